@@ -1,0 +1,13 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(quillet_options INTERFACE)
+target_compile_options(quillet_options INTERFACE -Wall -Wextra)
+target_include_directories(quillet_options INTERFACE
+  ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/exports)
+
+if(QUILLET_SANITIZE)
+  # Undefined behaviour must fail the test run, not print and carry on.
+  set(QUILLET_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  target_compile_options(quillet_options INTERFACE ${QUILLET_SANITIZER_FLAGS})
+  target_link_options(quillet_options INTERFACE ${QUILLET_SANITIZER_FLAGS})
+endif()
