@@ -1,0 +1,315 @@
+#include "platform/core/File.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+
+#include "platform/core/Exceptions.h"
+
+namespace {
+
+char FoldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return FoldAscii(x) == FoldAscii(y);
+           });
+}
+
+bool EntryExists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The entry of `folder` whose name equals `name` up to ASCII letter case, or an
+// empty string. Several matches (possible on this file system) give the first
+// in byte order, so that the choice does not depend on the directory order.
+std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return {};
+    }
+    std::string best;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view entryName = entry->d_name;
+        if (EqualsIgnoringAsciiCase(entryName, name) && (best.empty() || entryName < best)) {
+            best = entryName;
+        }
+    }
+    ::closedir(dir);
+    return best;
+}
+
+std::string WithSlashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+}  // namespace
+
+std::string ResolveWindowsPath(const std::string& path) {
+    const std::string slashed = WithSlashes(path);
+    if (slashed.empty() || EntryExists(slashed)) {
+        return slashed;
+    }
+    std::string result;  // the components resolved so far, each followed by '/'
+    bool prefixExists = true;
+    size_t pos = 0;
+    for (;;) {
+        const size_t slash = slashed.find('/', pos);
+        std::string component =
+            slashed.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        // Once a folder is missing nothing below it can exist: keep the rest as given.
+        if (prefixExists && !component.empty() && component != "." && component != ".." &&
+            !EntryExists(result + component)) {
+            std::string match = FindIgnoringCase(result, component);
+            if (match.empty()) {
+                prefixExists = false;
+            } else {
+                component = std::move(match);
+            }
+        }
+        result += component;
+        if (slash == std::string::npos) {
+            break;
+        }
+        result += '/';
+        pos = slash + 1;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// CFile
+
+CFile::CFile(const char* fileName, UINT openFlags) {
+    CFileException error;
+    if (!Open(fileName, openFlags, &error)) {
+        throw error;
+    }
+}
+
+CFile::~CFile() {
+    CFile::Abort();
+}
+
+bool CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
+    CFile::Abort();
+    m_strFileName = fileName != nullptr ? fileName : "";
+
+    int flags = O_CLOEXEC;
+    switch (openFlags & (modeWrite | modeReadWrite)) {
+        case modeWrite:
+            flags |= O_WRONLY;
+            break;
+        case modeReadWrite:
+            flags |= O_RDWR;
+            break;
+        default:
+            flags |= O_RDONLY;
+            break;
+    }
+    if (openFlags & modeCreate) {
+        flags |= O_CREAT;
+        if (!(openFlags & modeNoTruncate)) {
+            flags |= O_TRUNC;
+        }
+    }
+
+    const std::string path = ResolveWindowsPath(m_strFileName);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    int osError = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            ::close(fd);
+            fd = -1;
+            osError = EISDIR;
+        }
+    }
+    if (fd < 0) {
+        if (error != nullptr) {
+            *error =
+                CFileException(CFileException::CauseFromErrno(osError), osError, m_strFileName);
+        }
+        return false;
+    }
+    m_hFile = fd;
+    return true;
+}
+
+void CFile::ThrowErrno(int error) const {
+    throw CFileException(CFileException::CauseFromErrno(error), error, m_strFileName);
+}
+
+void CFile::CheckOpen() const {
+    if (!IsOpen()) {
+        throw CFileException(CFileException::invalidFile, EBADF, m_strFileName);
+    }
+}
+
+UINT CFile::Read(void* buffer, UINT count) {
+    CheckOpen();
+    auto* out = static_cast<BYTE*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(m_hFile, out + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowErrno(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        done += UINT(n);
+    }
+    return done;
+}
+
+void CFile::Write(const void* buffer, UINT count) {
+    CheckOpen();
+    const auto* in = static_cast<const BYTE*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(m_hFile, in + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowErrno(errno);
+        }
+        if (n == 0) {
+            ThrowErrno(ENOSPC);
+        }
+        done += UINT(n);
+    }
+}
+
+ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
+    CheckOpen();
+    int whence;
+    switch (from) {
+        case begin:
+            whence = SEEK_SET;
+            break;
+        case current:
+            whence = SEEK_CUR;
+            break;
+        case end:
+            whence = SEEK_END;
+            break;
+        default:
+            throw CFileException(CFileException::badSeek, EINVAL, m_strFileName);
+    }
+    const off_t pos = ::lseek(m_hFile, off_t(offset), whence);
+    if (pos < 0) {
+        if (errno == EINVAL) {
+            throw CFileException(CFileException::badSeek, EINVAL, m_strFileName);
+        }
+        ThrowErrno(errno);
+    }
+    return ULONGLONG(pos);
+}
+
+ULONGLONG CFile::GetPosition() const {
+    CheckOpen();
+    const off_t pos = ::lseek(m_hFile, 0, SEEK_CUR);
+    if (pos < 0) {
+        ThrowErrno(errno);
+    }
+    return ULONGLONG(pos);
+}
+
+ULONGLONG CFile::GetLength() const {
+    CheckOpen();
+    struct stat info;
+    if (::fstat(m_hFile, &info) != 0) {
+        ThrowErrno(errno);
+    }
+    return ULONGLONG(info.st_size);
+}
+
+void CFile::SetLength(ULONGLONG length) {
+    CheckOpen();
+    int result;
+    do {
+        result = ::ftruncate(m_hFile, off_t(length));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        ThrowErrno(errno);
+    }
+}
+
+void CFile::Flush() {
+    if (!IsOpen()) {
+        return;
+    }
+    // Descriptors that cannot be synchronised (pipes, some special files) have
+    // nothing to commit.
+    if (::fsync(m_hFile) != 0 && errno != EINVAL && errno != EROFS) {
+        ThrowErrno(errno);
+    }
+}
+
+void CFile::Close() {
+    if (!IsOpen()) {
+        return;
+    }
+    const int fd = m_hFile;
+    m_hFile = -1;
+    // After EINTR the descriptor is released all the same on Linux.
+    if (::close(fd) != 0 && errno != EINTR) {
+        ThrowErrno(errno);
+    }
+}
+
+void CFile::Abort() {
+    if (IsOpen()) {
+        ::close(m_hFile);
+        m_hFile = -1;
+    }
+}
+
+void CFile::Remove(const char* fileName) {
+    const std::string path = ResolveWindowsPath(fileName);
+    if (::unlink(path.c_str()) != 0) {
+        const int error = errno;
+        throw CFileException(CFileException::CauseFromErrno(error), error, fileName);
+    }
+}
+
+void CFile::Rename(const char* oldName, const char* newName) {
+    const std::string from = ResolveWindowsPath(oldName);
+    std::string to = ResolveWindowsPath(newName);
+    struct stat fromInfo;
+    struct stat toInfo;
+    if (::lstat(to.c_str(), &toInfo) == 0) {
+        const std::string newSlashed = WithSlashes(newName);
+        const std::string newLast = newSlashed.substr(newSlashed.rfind('/') + 1);
+        const std::string fromLast = from.substr(from.rfind('/') + 1);
+        const bool sameEntry =
+            ::lstat(from.c_str(), &fromInfo) == 0 && fromInfo.st_dev == toInfo.st_dev &&
+            fromInfo.st_ino == toInfo.st_ino && EqualsIgnoringAsciiCase(fromLast, newLast);
+        if (!sameEntry) {
+            throw CFileException(CFileException::accessDenied, EEXIST, newName);
+        }
+        // Only the letter case changes: the new name is taken as given.
+        to = to.substr(0, to.rfind('/') + 1) + newLast;
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        throw CFileException(CFileException::CauseFromErrno(error), error, oldName);
+    }
+}

@@ -1,0 +1,211 @@
+#pragma once
+// The doubly linked list behind CObList, CPtrList and CStringList. Nodes are
+// taken from blocks of `blockSize` nodes and go back to a free-node chain when
+// their element is removed, so a list that grows and shrinks reuses its memory;
+// the blocks themselves are released only by RemoveAll and the destructor.
+//
+// Positions stay valid until their own element is removed: adding or removing
+// other elements never moves a node.
+//
+// Preconditions (not checked, as for the arrays): the head and tail accessors
+// and RemoveHead/RemoveTail need a non-empty list; a position passed in must
+// be a live position of this list (nullptr only where stated).
+
+#include <new>
+#include <utility>
+
+#include "platform/core/Object.h"
+#include "platform/core/Position.h"
+#include "platform/core/Types.h"
+
+template <class TYPE, class ARG_TYPE = const TYPE&>
+class CNodeList : public CObject {
+public:
+    explicit CNodeList(INT_PTR blockSize = 10) : m_nBlockSize(blockSize > 0 ? blockSize : 1) {}
+    ~CNodeList() override { RemoveAll(); }
+    CNodeList(const CNodeList&) = delete;
+    CNodeList& operator=(const CNodeList&) = delete;
+
+    INT_PTR GetCount() const { return m_nCount; }
+    INT_PTR GetSize() const { return m_nCount; }
+    bool IsEmpty() const { return m_nCount == 0; }
+
+    TYPE& GetHead() { return m_pHead->Data(); }
+    const TYPE& GetHead() const { return m_pHead->Data(); }
+    TYPE& GetTail() { return m_pTail->Data(); }
+    const TYPE& GetTail() const { return m_pTail->Data(); }
+
+    POSITION GetHeadPosition() const { return ToPosition(m_pHead); }
+    POSITION GetTailPosition() const { return ToPosition(m_pTail); }
+
+    // The element at `pos`; `pos` moves to the next (previous) element, or to
+    // nullptr past the end.
+    TYPE& GetNext(POSITION& pos) { return Step(pos, &CNode::pNext); }
+    const TYPE& GetNext(POSITION& pos) const { return Step(pos, &CNode::pNext); }
+    TYPE& GetPrev(POSITION& pos) { return Step(pos, &CNode::pPrev); }
+    const TYPE& GetPrev(POSITION& pos) const { return Step(pos, &CNode::pPrev); }
+
+    TYPE& GetAt(POSITION pos) { return ToNode(pos)->Data(); }
+    const TYPE& GetAt(POSITION pos) const { return ToNode(pos)->Data(); }
+    void SetAt(POSITION pos, ARG_TYPE element) { ToNode(pos)->Data() = element; }
+
+    POSITION AddHead(ARG_TYPE element) { return LinkBefore(m_pHead, element); }
+    POSITION AddTail(ARG_TYPE element) { return LinkAfter(m_pTail, element); }
+
+    // Add every element of `list` in its order before the head or after the
+    // tail. A list may be added to itself (its elements appear twice).
+    void AddHead(const CNodeList* list) {
+        if (list == nullptr)
+            return;
+        INT_PTR remaining = list->m_nCount;  // fixed first: `list` may be this list
+        POSITION pos = list->GetTailPosition();
+        while (remaining-- > 0)
+            AddHead(list->GetPrev(pos));
+    }
+    void AddTail(const CNodeList* list) {
+        if (list == nullptr)
+            return;
+        INT_PTR remaining = list->m_nCount;
+        POSITION pos = list->GetHeadPosition();
+        while (remaining-- > 0)
+            AddTail(list->GetNext(pos));
+    }
+
+    // A null position inserts at the head (InsertBefore) or tail (InsertAfter).
+    POSITION InsertBefore(POSITION pos, ARG_TYPE element) {
+        return pos == nullptr ? AddHead(element) : LinkBefore(ToNode(pos), element);
+    }
+    POSITION InsertAfter(POSITION pos, ARG_TYPE element) {
+        return pos == nullptr ? AddTail(element) : LinkAfter(ToNode(pos), element);
+    }
+
+    TYPE RemoveHead() { return Take(m_pHead); }
+    TYPE RemoveTail() { return Take(m_pTail); }
+    void RemoveAt(POSITION pos) { Unlink(ToNode(pos)); }
+
+    // Destroys the elements (for pointer lists: forgets them; the objects
+    // pointed to stay with their owner) and releases every node block.
+    void RemoveAll() {
+        for (CNode* node = m_pHead; node != nullptr; node = node->pNext)
+            node->Data().~TYPE();
+        while (m_pBlocks != nullptr) {
+            CNode* block = m_pBlocks;
+            m_pBlocks = block->pNext;
+            delete[] block;
+        }
+        m_pHead = m_pTail = m_pFree = nullptr;
+        m_nCount = 0;
+    }
+
+    // The first element equal to `value` after `startAfter` (from the head
+    // when null), or nullptr.
+    POSITION Find(ARG_TYPE value, POSITION startAfter = nullptr) const {
+        CNode* node = startAfter == nullptr ? m_pHead : ToNode(startAfter)->pNext;
+        for (; node != nullptr; node = node->pNext) {
+            if (node->Data() == value)
+                return ToPosition(node);
+        }
+        return nullptr;
+    }
+
+    // The position of the element with 0-based `index`, or nullptr when the
+    // index is negative or not below the count.
+    POSITION FindIndex(INT_PTR index) const {
+        if (index < 0 || index >= m_nCount)
+            return nullptr;
+        CNode* node = m_pHead;
+        while (index-- > 0)
+            node = node->pNext;
+        return ToPosition(node);
+    }
+
+private:
+    // A node is plain memory; its element is constructed only while the node
+    // is in the list. The first node of every block only links the blocks.
+    struct CNode {
+        CNode* pNext;
+        CNode* pPrev;
+        alignas(TYPE) unsigned char storage[sizeof(TYPE)];
+
+        TYPE& Data() { return *std::launder(reinterpret_cast<TYPE*>(storage)); }
+    };
+
+    static CNode* ToNode(POSITION pos) { return reinterpret_cast<CNode*>(pos); }
+    static POSITION ToPosition(CNode* node) { return reinterpret_cast<POSITION>(node); }
+
+    static TYPE& Step(POSITION& pos, CNode* CNode::*link) {
+        CNode* node = ToNode(pos);
+        pos = ToPosition(node->*link);
+        return node->Data();
+    }
+
+    // A node holding a copy of `element`; it is taken from the free chain only
+    // once the copy succeeded, so a throwing copy leaves the list unchanged.
+    CNode* NewNode(ARG_TYPE element) {
+        if (m_pFree == nullptr)
+            AddBlock();
+        CNode* node = m_pFree;
+        ::new (static_cast<void*>(node->storage)) TYPE(element);
+        m_pFree = node->pNext;
+        ++m_nCount;
+        return node;
+    }
+
+    void AddBlock() {
+        CNode* block = new CNode[m_nBlockSize + 1];
+        block->pNext = m_pBlocks;
+        m_pBlocks = block;
+        // Chained in address order, so that a fresh block is used front to back.
+        for (INT_PTR i = m_nBlockSize; i >= 1; --i) {
+            block[i].pNext = m_pFree;
+            m_pFree = &block[i];
+        }
+    }
+
+    void FreeNode(CNode* node) {
+        node->Data().~TYPE();
+        node->pNext = m_pFree;
+        m_pFree = node;
+        --m_nCount;
+    }
+
+    POSITION LinkBefore(CNode* next, ARG_TYPE element) {
+        CNode* node = NewNode(element);
+        CNode* prev = next != nullptr ? next->pPrev : nullptr;
+        Link(node, prev, next);
+        return ToPosition(node);
+    }
+
+    POSITION LinkAfter(CNode* prev, ARG_TYPE element) {
+        CNode* node = NewNode(element);
+        CNode* next = prev != nullptr ? prev->pNext : nullptr;
+        Link(node, prev, next);
+        return ToPosition(node);
+    }
+
+    void Link(CNode* node, CNode* prev, CNode* next) {
+        node->pPrev = prev;
+        node->pNext = next;
+        (prev != nullptr ? prev->pNext : m_pHead) = node;
+        (next != nullptr ? next->pPrev : m_pTail) = node;
+    }
+
+    void Unlink(CNode* node) {
+        (node->pPrev != nullptr ? node->pPrev->pNext : m_pHead) = node->pNext;
+        (node->pNext != nullptr ? node->pNext->pPrev : m_pTail) = node->pPrev;
+        FreeNode(node);
+    }
+
+    TYPE Take(CNode* node) {
+        TYPE element(std::move(node->Data()));
+        Unlink(node);
+        return element;
+    }
+
+    CNode* m_pHead = nullptr;
+    CNode* m_pTail = nullptr;
+    CNode* m_pFree = nullptr;
+    CNode* m_pBlocks = nullptr;
+    INT_PTR m_nCount = 0;
+    INT_PTR m_nBlockSize;
+};

@@ -1,0 +1,675 @@
+#include "platform/core/Profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/File.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Text helpers
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A NUL inside a line ends the name or value seen by callers; the line itself
+// keeps its bytes for the rewrite.
+std::string_view CutAtNul(std::string_view text) {
+    const size_t nul = text.find('\0');
+    return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+char FoldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view StripQuotes(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// ---------------------------------------------------------------------------
+// The file as lines
+
+enum class LineKind { Other, Section, Entry };
+
+struct IniLine {
+    std::string text;  // as in the file, without its line ending
+    LineKind kind = LineKind::Other;
+    std::string name;   // section name or key
+    std::string value;  // entries: the text after '=', trimmed
+};
+
+IniLine ParseLine(std::string text) {
+    IniLine line;
+    const std::string_view content = Trim(text);
+    if (!content.empty() && content.front() == '[') {
+        const size_t close = content.find(']');
+        if (close != std::string_view::npos) {
+            line.kind = LineKind::Section;
+            line.name = std::string(CutAtNul(Trim(content.substr(1, close - 1))));
+        }
+    } else if (!content.empty() && content.front() != ';') {
+        const size_t equals = content.find('=');
+        if (equals != std::string_view::npos) {
+            const std::string_view key = CutAtNul(Trim(content.substr(0, equals)));
+            if (!key.empty()) {
+                line.kind = LineKind::Entry;
+                line.name = std::string(key);
+                line.value = std::string(CutAtNul(Trim(content.substr(equals + 1))));
+            }
+        }
+    }
+    line.text = std::move(text);
+    return line;
+}
+
+IniLine MakeSectionLine(std::string_view section) {
+    return ParseLine("[" + std::string(section) + "]");
+}
+
+IniLine MakeEntryLine(std::string_view key, std::string_view value) {
+    IniLine line;
+    line.kind = LineKind::Entry;
+    line.name = std::string(key);
+    line.value = std::string(CutAtNul(Trim(value)));
+    line.text = line.name + "=" + std::string(value);
+    return line;
+}
+
+class IniDocument {
+public:
+    void Parse(std::string_view bytes) {
+        m_lines.clear();
+        const size_t firstBreak = bytes.find('\n');
+        m_newline = (firstBreak == std::string_view::npos || firstBreak == 0 ||
+                     bytes[firstBreak - 1] == '\r')
+                        ? "\r\n"
+                        : "\n";
+        size_t start = 0;
+        while (start < bytes.size()) {
+            size_t end = bytes.find('\n', start);
+            const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+            if (end == std::string_view::npos) {
+                end = bytes.size();
+            }
+            std::string_view text = bytes.substr(start, end - start);
+            if (!text.empty() && text.back() == '\r') {
+                text.remove_suffix(1);
+            }
+            m_lines.push_back(ParseLine(std::string(text)));
+            start = next;
+        }
+    }
+
+    std::string Serialize() const {
+        std::string bytes;
+        for (const IniLine& line : m_lines) {
+            bytes += line.text;
+            bytes += m_newline;
+        }
+        return bytes;
+    }
+
+    std::vector<std::string> SectionNames() const {
+        std::vector<std::string> names;
+        for (const IniLine& line : m_lines) {
+            if (line.kind == LineKind::Section && !line.name.empty()) {
+                AddUnique(names, line.name);
+            }
+        }
+        return names;
+    }
+
+    std::vector<std::string> KeyNames(std::string_view section) const {
+        std::vector<std::string> names;
+        ForEachEntry(section, [&](size_t index) { AddUnique(names, m_lines[index].name); });
+        return names;
+    }
+
+    std::vector<std::string> SectionEntries(std::string_view section) const {
+        std::vector<std::string> entries;
+        ForEachEntry(section, [&](size_t index) {
+            entries.push_back(m_lines[index].name + "=" + m_lines[index].value);
+        });
+        return entries;
+    }
+
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const {
+        const std::optional<size_t> index = FindEntry(section, key);
+        if (!index) {
+            return std::nullopt;
+        }
+        return m_lines[*index].value;
+    }
+
+    void SetValue(std::string_view section, std::string_view key, std::string_view value) {
+        if (const std::optional<size_t> index = FindEntry(section, key)) {
+            // The key keeps its line and spelling; only the value changes.
+            const std::string spelling = m_lines[*index].name;
+            m_lines[*index] = MakeEntryLine(spelling, value);
+            return;
+        }
+        const std::optional<size_t> header = FindSection(section);
+        if (!header) {
+            m_lines.push_back(MakeSectionLine(section));
+            m_lines.push_back(MakeEntryLine(key, value));
+            return;
+        }
+        // After the section's last entry, so that blank lines and comments
+        // leading into the next section stay where they are.
+        size_t insertAt = *header + 1;
+        for (size_t i = *header + 1; i < m_lines.size() && m_lines[i].kind != LineKind::Section;
+             ++i) {
+            if (m_lines[i].kind == LineKind::Entry) {
+                insertAt = i + 1;
+            }
+        }
+        m_lines.insert(m_lines.begin() + std::ptrdiff_t(insertAt), MakeEntryLine(key, value));
+    }
+
+    // Removes every occurrence, so that no duplicate further down resurfaces.
+    void DeleteKey(std::string_view section, std::string_view key) {
+        std::vector<IniLine> kept;
+        kept.reserve(m_lines.size());
+        bool inSection = false;
+        for (IniLine& line : m_lines) {
+            if (line.kind == LineKind::Section) {
+                inSection = EqualsNoCase(line.name, section);
+            } else if (inSection && line.kind == LineKind::Entry && EqualsNoCase(line.name, key)) {
+                continue;
+            }
+            kept.push_back(std::move(line));
+        }
+        m_lines = std::move(kept);
+    }
+
+    // The header and every line up to the next section go, comments included.
+    void DeleteSection(std::string_view section) { ReplaceSection(section, nullptr); }
+
+    // Replaces the body of the first occurrence (entries nullptr: removes it)
+    // and drops any later occurrence of the same section.
+    void ReplaceSection(std::string_view section, const std::vector<IniLine>* body) {
+        std::vector<IniLine> kept;
+        kept.reserve(m_lines.size());
+        bool inSection = false;
+        bool replaced = false;
+        for (IniLine& line : m_lines) {
+            if (line.kind == LineKind::Section) {
+                inSection = EqualsNoCase(line.name, section);
+                if (inSection && body != nullptr && !replaced) {
+                    kept.push_back(std::move(line));
+                    kept.insert(kept.end(), body->begin(), body->end());
+                    replaced = true;
+                }
+                if (inSection) {
+                    continue;
+                }
+            } else if (inSection) {
+                continue;
+            }
+            kept.push_back(std::move(line));
+        }
+        if (body != nullptr && !replaced) {
+            kept.push_back(MakeSectionLine(section));
+            kept.insert(kept.end(), body->begin(), body->end());
+        }
+        m_lines = std::move(kept);
+    }
+
+private:
+    static void AddUnique(std::vector<std::string>& names, const std::string& name) {
+        const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& other) {
+            return EqualsNoCase(other, name);
+        });
+        if (!known) {
+            names.push_back(name);
+        }
+    }
+
+    // Lines before the first header belong to no section.
+    template <typename Visit>
+    void ForEachEntry(std::string_view section, Visit visit) const {
+        bool inSection = false;
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            const IniLine& line = m_lines[i];
+            if (line.kind == LineKind::Section) {
+                inSection = EqualsNoCase(line.name, section);
+            } else if (inSection && line.kind == LineKind::Entry) {
+                visit(i);
+            }
+        }
+    }
+
+    std::optional<size_t> FindEntry(std::string_view section, std::string_view key) const {
+        std::optional<size_t> found;
+        ForEachEntry(section, [&](size_t index) {
+            if (!found && EqualsNoCase(m_lines[index].name, key)) {
+                found = index;
+            }
+        });
+        return found;
+    }
+
+    std::optional<size_t> FindSection(std::string_view section) const {
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].kind == LineKind::Section && EqualsNoCase(m_lines[i].name, section)) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<IniLine> m_lines;
+    std::string m_newline = "\r\n";
+};
+
+// ---------------------------------------------------------------------------
+// Files
+
+enum class LoadResult { Loaded, Missing, Failed };
+
+LoadResult ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return errno == ENOENT ? LoadResult::Missing : LoadResult::Failed;
+    }
+    char chunk[65536];
+    size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, count);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? LoadResult::Failed : LoadResult::Loaded;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += size_t(written);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes through a temporary file next to the target, so that readers and a
+// crash see either the old or the new file, never a mix.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    std::error_code error;
+    if (fs::is_symlink(target, error)) {
+        // Replace the file the link points to, not the link.
+        const fs::path real = fs::canonical(target, error);
+        if (!error) {
+            target = real;
+        }
+    }
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+
+    static std::atomic<unsigned> s_counter{0};
+    const fs::path folder = target.parent_path();
+    std::string tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempName = (folder / ("." + target.filename().string() + ".tmp" +
+                              std::to_string(::getpid()) + "_" + std::to_string(s_counter++)))
+                       .string();
+        // 0666 lets the umask decide, as for any new file.
+        fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (ok && exists) {
+        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(tempName.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tempName.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+// One profile operation at a time, so that two read-modify-write cycles of
+// the same file in this process cannot lose each other's change.
+std::mutex& ProfileMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& ProgramProfileName() {
+    static std::string name;
+    return name;
+}
+
+struct LoadedFile {
+    std::string path;
+    std::string original;
+    LoadResult result = LoadResult::Failed;
+    IniDocument document;
+};
+
+LoadedFile Load(const char* fileName) {
+    LoadedFile file;
+    if (fileName == nullptr || *fileName == '\0') {
+        return file;
+    }
+    file.path = ResolveWindowsPath(fileName);
+    file.result = ReadWholeFile(file.path, file.original);
+    if (file.result == LoadResult::Loaded) {
+        file.document.Parse(file.original);
+    }
+    return file;
+}
+
+bool Store(const LoadedFile& file) {
+    const std::string bytes = file.document.Serialize();
+    if (file.result == LoadResult::Loaded && bytes == file.original) {
+        return true;
+    }
+    return ReplaceFileAtomically(file.path, bytes);
+}
+
+// ---------------------------------------------------------------------------
+// Results into callers' buffers
+
+DWORD CopyText(std::string_view text, char* buffer, DWORD size) {
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    const size_t count = std::min<size_t>(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return DWORD(count);
+}
+
+DWORD CopyList(const std::vector<std::string>& items, char* buffer, DWORD size) {
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    std::string list;
+    for (const std::string& item : items) {
+        list += item;
+        list += '\0';
+    }
+    if (list.size() + 1 <= size) {
+        std::memcpy(buffer, list.data(), list.size());
+        buffer[list.size()] = '\0';
+        if (list.empty() && size >= 2) {
+            buffer[1] = '\0';
+        }
+        return DWORD(list.size());
+    }
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::memcpy(buffer, list.data(), size - 2);
+    buffer[size - 2] = '\0';
+    buffer[size - 1] = '\0';
+    return size - 2;
+}
+
+std::string DefaultText(const char* defaultValue) {
+    std::string_view text = defaultValue == nullptr ? std::string_view() : defaultValue;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+std::optional<std::string> LookUp(const char* section, const char* key, const char* fileName) {
+    const LoadedFile file = Load(fileName);
+    if (file.result != LoadResult::Loaded) {
+        return std::nullopt;
+    }
+    std::optional<std::string> value = file.document.Value(section, key);
+    if (value) {
+        *value = std::string(StripQuotes(*value));
+    }
+    return value;
+}
+
+// Leading integer of `text`: optional sign, then decimal digits or "0x" and
+// hexadecimal digits. Arithmetic wraps at 32 bits like the value it becomes.
+std::optional<UINT> ParseLeadingInt(std::string_view text) {
+    size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    UINT base = 10;
+    if (pos + 2 < text.size() && text[pos] == '0' &&
+        (text[pos + 1] == 'x' || text[pos + 1] == 'X') &&
+        std::isxdigit(static_cast<unsigned char>(text[pos + 2]))) {
+        base = 16;
+        pos += 2;
+    }
+    UINT result = 0;
+    size_t digits = 0;
+    for (; pos < text.size(); ++pos, ++digits) {
+        const char c = text[pos];
+        UINT digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = UINT(c - '0');
+        } else if (base == 16 && c >= 'a' && c <= 'f') {
+            digit = UINT(c - 'a' + 10);
+        } else if (base == 16 && c >= 'A' && c <= 'F') {
+            digit = UINT(c - 'A' + 10);
+        } else {
+            break;
+        }
+        result = result * base + digit;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    return negative ? UINT(0u - result) : result;
+}
+
+UINT IntOrDefault(const std::optional<std::string>& value, int defaultValue) {
+    if (value) {
+        if (const std::optional<UINT> number = ParseLeadingInt(*value)) {
+            return *number;
+        }
+    }
+    return UINT(defaultValue);
+}
+
+BOOL WriteString(const char* section, const char* key, const char* value, const char* fileName) {
+    if (section == nullptr) {
+        // Both null asks to flush a cache, which this implementation has not.
+        return (key == nullptr && value == nullptr) ? TRUE : FALSE;
+    }
+    LoadedFile file = Load(fileName);
+    if (file.result == LoadResult::Failed) {
+        return FALSE;
+    }
+    if (key == nullptr) {
+        file.document.DeleteSection(section);
+    } else if (value == nullptr) {
+        file.document.DeleteKey(section, key);
+    } else {
+        file.document.SetValue(section, key, value);
+    }
+    if (file.result == LoadResult::Missing && (key == nullptr || value == nullptr)) {
+        return TRUE;  // nothing to delete, and no empty file to create
+    }
+    return Store(file) ? TRUE : FALSE;
+}
+
+}  // namespace
+
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                              char* buffer, DWORD size, const char* fileName) {
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    if (section == nullptr || key == nullptr) {
+        const LoadedFile file = Load(fileName);
+        std::vector<std::string> names;
+        if (file.result == LoadResult::Loaded) {
+            names =
+                section == nullptr ? file.document.SectionNames() : file.document.KeyNames(section);
+        }
+        return CopyList(names, buffer, size);
+    }
+    const std::optional<std::string> value = LookUp(section, key, fileName);
+    return CopyText(value ? *value : DefaultText(defaultValue), buffer, size);
+}
+
+UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
+                          const char* fileName) {
+    if (section == nullptr || key == nullptr) {
+        return UINT(defaultValue);
+    }
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    return IntOrDefault(LookUp(section, key, fileName), defaultValue);
+}
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const char* fileName) {
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    return WriteString(section, key, value, fileName);
+}
+
+DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size,
+                               const char* fileName) {
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    const LoadedFile file = Load(fileName);
+    std::vector<std::string> entries;
+    if (section != nullptr && file.result == LoadResult::Loaded) {
+        entries = file.document.SectionEntries(section);
+    }
+    return CopyList(entries, buffer, size);
+}
+
+BOOL WritePrivateProfileSection(const char* section, const char* entries, const char* fileName) {
+    if (section == nullptr) {
+        return FALSE;
+    }
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    LoadedFile file = Load(fileName);
+    if (file.result == LoadResult::Failed) {
+        return FALSE;
+    }
+    if (entries == nullptr) {
+        if (file.result == LoadResult::Missing) {
+            return TRUE;
+        }
+        file.document.DeleteSection(section);
+    } else {
+        std::vector<IniLine> body;
+        for (const char* entry = entries; *entry != '\0'; entry += std::strlen(entry) + 1) {
+            body.push_back(ParseLine(entry));
+        }
+        file.document.ReplaceSection(section, &body);
+    }
+    return Store(file) ? TRUE : FALSE;
+}
+
+void SetProgramProfileName(const char* fileName) {
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    ProgramProfileName() = fileName == nullptr ? std::string() : std::string(fileName);
+}
+
+std::string GetProfileString(const char* section, const char* key, const char* defaultValue) {
+    if (section == nullptr || key == nullptr) {
+        return DefaultText(defaultValue);
+    }
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    const std::optional<std::string> value = LookUp(section, key, ProgramProfileName().c_str());
+    return value ? *value : DefaultText(defaultValue);
+}
+
+UINT GetProfileInt(const char* section, const char* key, int defaultValue) {
+    if (section == nullptr || key == nullptr) {
+        return UINT(defaultValue);
+    }
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    return IntOrDefault(LookUp(section, key, ProgramProfileName().c_str()), defaultValue);
+}
+
+BOOL WriteProfileString(const char* section, const char* key, const char* value) {
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    if (ProgramProfileName().empty()) {
+        return FALSE;
+    }
+    return WriteString(section, key, value, ProgramProfileName().c_str());
+}
+
+BOOL WriteProfileInt(const char* section, const char* key, int value) {
+    return WriteProfileString(section, key, std::to_string(value).c_str());
+}

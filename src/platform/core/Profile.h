@@ -1,0 +1,60 @@
+#pragma once
+// INI profile files with the semantics the system's settings code relies on:
+// sections and keys match without regard to ASCII letter case, missing values
+// give the caller's default, results are cut to the caller's buffer, and a
+// rewrite keeps every line it does not change (comments, blank and unknown
+// lines, the file's line-ending style). Files are single-byte text, not
+// converted. File names may come in Windows form; they are resolved with
+// ResolveWindowsPath.
+//
+// Every change is written to a temporary file in the same folder, flushed to
+// disk and renamed over the target, so a crash never leaves half a settings
+// file. Calls are serialised process-wide.
+
+#include <string>
+
+#include "platform/core/Types.h"
+
+// section nullptr: the names of all sections; key nullptr: the names of all
+// keys of the section. Each name ends in a NUL and the list in one more NUL;
+// a list too long for the buffer is cut, ends in two NULs and returns size - 2.
+// Otherwise the key's value without surrounding white space and without one
+// pair of matching enclosing quotes, or `defaultValue` (nullptr: "") without
+// its trailing blanks when the key is missing; a text too long for the buffer
+// is cut, NUL-terminated and returns size - 1.
+// Returns the characters copied without the final NUL; 0 when `buffer` is
+// nullptr or `size` is 0.
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                              char* buffer, DWORD size, const char* fileName);
+
+// The leading decimal integer of the value (optional sign; "0x" introduces a
+// hexadecimal number), wrapped to 32 bits; `defaultValue` when the key is
+// missing or its value does not start with a number.
+UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
+                          const char* fileName);
+
+// key nullptr deletes the whole section, value nullptr deletes the key;
+// otherwise sets the value, creating section, key and file as needed. An
+// existing key keeps its line and its spelling. FALSE when the file cannot be
+// read or written.
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const char* fileName);
+
+// The "key=value" entries of the section, each ending in a NUL and the list in
+// one more NUL; cut like the name lists. Comment and unknown lines are left out.
+DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size, const char* fileName);
+
+// Replaces the whole content of the section with the NUL-separated lines of
+// `entries` (ended by an empty string); entries nullptr deletes the section.
+BOOL WritePrivateProfileSection(const char* section, const char* entries, const char* fileName);
+
+// The program profile: one INI file for the whole process, installed at start.
+// Until a name is set, reads give their defaults and writes fail.
+void SetProgramProfileName(const char* fileName);
+
+// The same semantics as the private functions on the program profile, without
+// a buffer limit. WriteProfileString with key nullptr deletes the section.
+std::string GetProfileString(const char* section, const char* key, const char* defaultValue);
+UINT GetProfileInt(const char* section, const char* key, int defaultValue);
+BOOL WriteProfileString(const char* section, const char* key, const char* value);
+BOOL WriteProfileInt(const char* section, const char* key, int value);

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ScratchFolder.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/File.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillet_test::ScratchFolder;
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Backslashed(std::string path) {
+    for (char& c : path) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    return path;
+}
+
+template <typename Fn>
+CFileException::Cause FileFailure(Fn&& fn) {
+    try {
+        fn();
+    } catch (const CFileException& e) {
+        return e.m_cause;
+    }
+    return CFileException::none;
+}
+
+TEST(ResolveWindowsPath, MatchesEveryComponentIgnoringCase) {
+    ScratchFolder folder;
+    fs::create_directories(folder.Path() / "Muster" / "Sub Dir");
+    WriteText(folder / "Muster/Sub Dir/Datei.TXT", "x");
+    const std::string root = folder.Path().string() + "/";
+
+    const struct {
+        const char* name;
+        const char* given;
+        const char* expected;
+    } cases[] = {
+        {"exact", "Muster/Sub Dir/Datei.TXT", "Muster/Sub Dir/Datei.TXT"},
+        {"every component in other case", "muster\\SUB DIR\\datei.txt", "Muster/Sub Dir/Datei.TXT"},
+        {"new file in an existing folder", "MUSTER\\sub dir\\Neu.dat", "Muster/Sub Dir/Neu.dat"},
+        {"missing folder keeps the rest as given", "muster\\Fehlt\\datei.txt",
+         "Muster/Fehlt/datei.txt"},
+        {"trailing separator", "MUSTER\\", "Muster/"},
+        {"dot components", "muster\\.\\sub dir\\..\\SUB DIR\\DATEI.txt",
+         "Muster/./Sub Dir/../Sub Dir/Datei.TXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ResolveWindowsPath(Backslashed(root) + c.given), root + c.expected);
+    }
+}
+
+TEST(ResolveWindowsPath, SeveralMatchesGiveTheFirstInByteOrder) {
+    ScratchFolder folder;
+    WriteText(folder / "abc", "lower");
+    WriteText(folder / "ABC", "upper");
+    EXPECT_EQ(ResolveWindowsPath(folder / "Abc"), folder / "ABC");
+    EXPECT_EQ(ResolveWindowsPath(folder / "abc"), folder / "abc");
+}
+
+TEST(File, OpenModes) {
+    ScratchFolder folder;
+    const std::string path = folder / "Stiche.dat";
+
+    // Without modeCreate the file must exist.
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(path.c_str(), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(error.m_strFileName, path);
+    EXPECT_EQ(FileFailure([&] { CFile(path.c_str(), CFile::modeReadWrite); }),
+              CFileException::fileNotFound);
+
+    {
+        CFile created(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        created.Write("hello world", 11);
+        created.Close();
+        EXPECT_FALSE(created.IsOpen());
+    }
+    {
+        // modeNoTruncate keeps the contents; writes go where the position is.
+        CFile kept(path.c_str(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
+        EXPECT_EQ(kept.GetLength(), 11u);
+        EXPECT_EQ(kept.SeekToEnd(), 11u);
+        kept.Write("!", 1);
+        kept.SeekToBegin();
+        char buffer[32] = {};
+        EXPECT_EQ(kept.Read(buffer, sizeof buffer), 12u);  // fewer at the end
+        EXPECT_STREQ(buffer, "hello world!");
+        EXPECT_EQ(kept.Read(buffer, 4), 0u);
+        EXPECT_EQ(FileFailure([&] { kept.Seek(-1, CFile::begin); }), CFileException::badSeek);
+        EXPECT_EQ(kept.Seek(-6, CFile::end), 6u);
+        kept.SetLength(5);
+        EXPECT_EQ(kept.GetLength(), 5u);
+    }
+    EXPECT_EQ(ReadText(path), "hello");
+    {
+        CFile readOnly(path.c_str(), CFile::modeRead);
+        EXPECT_NE(FileFailure([&] { readOnly.Write("x", 1); }), CFileException::none);
+    }
+    {
+        CFile truncated(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        EXPECT_EQ(truncated.GetLength(), 0u);
+    }
+    EXPECT_FALSE(file.Open(folder.Path().c_str(), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+}
+
+TEST(File, WindowsNamesOpenExistingFiles) {
+    ScratchFolder folder;
+    fs::create_directories(folder.Path() / "Alphabete");
+    WriteText(folder / "Alphabete/Block.ALF", "alphabet");
+    const std::string windowsName = Backslashed(folder / "ALPHABETE\\block.alf");
+    CFile file(windowsName.c_str(), CFile::modeRead);
+    EXPECT_EQ(file.GetFilePath(), windowsName);
+    char buffer[8];
+    ASSERT_EQ(file.Read(buffer, 8), 8u);
+    EXPECT_EQ(std::string(buffer, 8), "alphabet");
+}
+
+TEST(File, RemoveAndRename) {
+    ScratchFolder folder;
+    WriteText(folder / "Makro1.mak", "one");
+    WriteText(folder / "Makro2.mak", "two");
+
+    // A rename never replaces another file.
+    EXPECT_EQ(FileFailure([&] {
+                  CFile::Rename((folder / "makro1.MAK").c_str(), (folder / "MAKRO2.mak").c_str());
+              }),
+              CFileException::accessDenied);
+    EXPECT_EQ(ReadText(folder / "Makro2.mak"), "two");
+
+    CFile::Rename((folder / "makro1.MAK").c_str(), (folder / "Makro3.mak").c_str());
+    EXPECT_EQ(ReadText(folder / "Makro3.mak"), "one");
+    EXPECT_FALSE(fs::exists(folder / "Makro1.mak"));
+
+    // A change of letter case alone is a rename.
+    CFile::Rename((folder / "Makro3.mak").c_str(), (folder / "MAKRO3.MAK").c_str());
+    EXPECT_TRUE(fs::exists(folder / "MAKRO3.MAK"));
+    EXPECT_FALSE(fs::exists(folder / "Makro3.mak"));
+
+    CFile::Remove((folder / "makro2.mak").c_str());
+    EXPECT_FALSE(fs::exists(folder / "Makro2.mak"));
+    EXPECT_EQ(FileFailure([&] { CFile::Remove((folder / "Makro2.mak").c_str()); }),
+              CFileException::fileNotFound);
+    EXPECT_EQ(FileFailure([&] {
+                  CFile::Rename((folder / "Fehlt.mak").c_str(), (folder / "Neu.mak").c_str());
+              }),
+              CFileException::fileNotFound);
+}
+
+TEST(MemFile, GrowsAndFillsGapsWithZeros) {
+    CMemFile file(16);
+    std::vector<BYTE> expected;
+    for (int i = 0; i < 100; ++i) {
+        const BYTE chunk[3] = {BYTE(i), BYTE(i + 1), BYTE(i + 2)};
+        file.Write(chunk, 3);
+        expected.insert(expected.end(), chunk, chunk + 3);
+    }
+    EXPECT_EQ(file.GetBytes(), expected);
+
+    EXPECT_EQ(file.Seek(4, CFile::end), 304u);
+    file.Write("\x7F", 1);
+    expected.insert(expected.end(), {0, 0, 0, 0, 0x7F});
+    EXPECT_EQ(file.GetBytes(), expected);
+
+    file.SeekToBegin();
+    std::vector<BYTE> readBack(400);
+    EXPECT_EQ(file.Read(readBack.data(), 400), expected.size());
+    readBack.resize(expected.size());
+    EXPECT_EQ(readBack, expected);
+
+    file.SetLength(2);
+    EXPECT_EQ(file.GetPosition(), 2u);
+    file.SetLength(4);
+    EXPECT_EQ(file.GetBytes(), (std::vector<BYTE>{0, 1, 0, 0}));
+    EXPECT_EQ(FileFailure([&] { file.Seek(-5, CFile::current); }), CFileException::badSeek);
+}
+
+TEST(MemFile, FixedBufferIsFull) {
+    BYTE buffer[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+    CMemFile file(buffer, sizeof buffer);
+    EXPECT_EQ(file.GetLength(), 6u);
+    file.Seek(2, CFile::begin);
+    file.Write("XYZW", 4);
+    EXPECT_EQ(std::memcmp(buffer, "abXYZW", 6), 0);
+    EXPECT_EQ(FileFailure([&] { file.Write("!", 1); }), CFileException::diskFull);
+    EXPECT_EQ(file.Detach(), buffer);
+    EXPECT_EQ(file.GetLength(), 0u);
+}
+
+TEST(MemFile, GrowingPastACallersBufferLeavesItAlone) {
+    BYTE buffer[4] = {};
+    CMemFile file;
+    file.Attach(buffer, sizeof buffer, 8);
+    EXPECT_EQ(file.GetLength(), 0u);
+    file.Write("0123456789", 10);
+    EXPECT_EQ(file.GetLength(), 10u);
+    BYTE* own = file.Detach();
+    ASSERT_NE(own, buffer);
+    EXPECT_EQ(std::memcmp(own, "0123456789", 10), 0);
+    std::free(own);
+    EXPECT_EQ(std::memcmp(buffer, "\0\0\0\0", 4), 0);
+}
+
+}  // namespace
