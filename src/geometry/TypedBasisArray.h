@@ -1,0 +1,145 @@
+#pragma once
+// The accessor family the typed arrays share. A typed array looks at its block
+// as `count` elements of its own type, one after the other from the start of
+// the block. An archive or buffer may have given the array a different element
+// size; while that is at least the type's size the typed elements still lie
+// inside the block, and when it is smaller the array reads as empty to its
+// typed accessors (reads give the out-of-range value, writes are dropped).
+//
+// Every accessor checks its index: reads outside [0, count) give the class's
+// out-of-range value, writes there are dropped, and element references there
+// go to a dummy element that belongs to no array.
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "geometry/BasisArray.h"
+#include "geometry/SFloatVect.h"
+
+// The out-of-range value of most arrays: an all-zero element.
+template <class T>
+struct CZeroOutside {
+    static T Value() { return std::bit_cast<T>(std::array<BYTE, sizeof(T)>{}); }
+};
+
+// The out-of-range value of the point arrays: (0, 0) with the kind that
+// reports every mark.
+template <class T>
+struct CMarkedPointOutside {
+    static T Value() { return T(0, 0, PointKind::OutOfRange); }
+};
+
+template <class T, class Outside>
+class CTypedBasisArray : public CBasisArray {
+    static_assert(std::is_trivially_copyable_v<T>, "elements are moved as raw bytes");
+    static_assert(sizeof(T) <= 0xFFFF);
+
+protected:
+    CTypedBasisArray() : CBasisArray(WORD(sizeof(T))) {}
+
+    // Each class makes public the members of this family that it offers.
+
+    T GetAt(int index) const {
+        if (!IsInRange(index)) {
+            return Outside::Value();
+        }
+        T value;
+        std::memcpy(static_cast<void*>(&value), TypedBytes(index), sizeof(T));
+        return value;
+    }
+    void SetAt(int index, const T& value) {
+        if (IsInRange(index)) {
+            std::memcpy(TypedBytes(index), static_cast<const void*>(&value), sizeof(T));
+        }
+    }
+    // Outside [0, count) the reference is to the class's dummy element:
+    // writes through it reach no array.
+    T& ElementAt(int index) {
+        if (!IsInRange(index)) {
+            return Dummy();
+        }
+        return reinterpret_cast<T*>(m_pData)[index];
+    }
+    T& operator[](int index) { return ElementAt(index); }
+    T operator[](int index) const { return GetAt(index); }
+    T GetLast() const { return GetAt(m_nSize - 1); }
+    T& ElementAtLast() { return ElementAt(m_nSize - 1); }
+
+    // Grows the array to index + 1 elements first when index is at or behind
+    // the end.
+    void SetAtGrow(int index, const T& value) {
+        if (!HasTypedView() || index < 0) {
+            return;
+        }
+        if (index >= m_nSize && !SetSize(index + 1)) {
+            return;
+        }
+        SetAt(index, value);
+    }
+    // The index of the new element, or -1 when the array could not grow.
+    int Add(const T& value) {
+        const int index = m_nSize;
+        SetAtGrow(index, value);
+        return m_nSize > index ? index : -1;
+    }
+    // n copies of value at index.
+    void InsertAt(int index, const T& value, int n = 1) {
+        if (!HasTypedView() || n <= 0 || !InsertEmpty(index, n)) {
+            return;
+        }
+        for (int i = index; i < index + n; ++i) {
+            SetAt(i, value);
+        }
+    }
+    // Other's elements in their order at index; other may be this array.
+    void InsertArrayAt(int index, const CTypedBasisArray& other) {
+        const int n = other.GetTypedCount();
+        if (n == 0 || !HasTypedView()) {
+            return;
+        }
+        const size_t bytes = size_t(n) * sizeof(T);
+        std::vector<BYTE> copy;
+        const BYTE* source = other.m_pData;
+        if (&other == this) {
+            copy.assign(source, source + bytes);
+            source = copy.data();
+        }
+        if (!InsertEmpty(index, n)) {
+            return;
+        }
+        std::memcpy(TypedBytes(index), source, bytes);
+    }
+    void Append(const CTypedBasisArray& other) { InsertArrayAt(m_nSize, other); }
+    // Empties destination and appends this array to it.
+    void CopyTo(CTypedBasisArray& destination) const {
+        if (&destination != this) {
+            destination.RemoveAll();
+            destination.Append(*this);
+        }
+    }
+    // Linear search.
+    bool Contains(const T& value) const {
+        const int n = GetTypedCount();
+        for (int i = 0; i < n; ++i) {
+            if (GetAt(i) == value) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool HasTypedView() const { return m_nElementSize >= sizeof(T); }
+    int GetTypedCount() const { return HasTypedView() ? m_nSize : 0; }
+    bool IsInRange(int index) const { return HasTypedView() && index >= 0 && index < m_nSize; }
+    BYTE* TypedBytes(int index) const { return m_pData + size_t(index) * sizeof(T); }
+
+    // One per class, initialised like the out-of-range value; per thread, so
+    // that arrays used on different threads do not share it.
+    static T& Dummy() {
+        thread_local T dummy = Outside::Value();
+        return dummy;
+    }
+};

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ArrayTestSupport.h"
+#include "geometry/DoubleArray.h"
+#include "geometry/PointArray.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/TypedArrays.h"
+
+using namespace array_test;
+
+namespace {
+
+std::vector<int> Values(const CIntArray& array) {
+    std::vector<int> values;
+    for (int i = 0; i < array.GetSize(); ++i) {
+        values.push_back(array.GetAt(i));
+    }
+    return values;
+}
+
+void FillCounting(CIntArray& array, int count) {
+    for (int i = 0; i < count; ++i) {
+        array.Add(i + 1);
+    }
+}
+
+bool AllZero(const Bytes& bytes, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        if (bytes[i] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(BasisArrayGrowth, FirstBlockIsExactThenGrowsByStepWithZeroTail) {
+    Probe<CIntArray> array;
+    ASSERT_TRUE(array.SetSize(5, 10));
+    EXPECT_EQ(array.Capacity(), 5);
+
+    EXPECT_EQ(array.Add(42), 5);
+    EXPECT_EQ(array.GetSize(), 6);
+    EXPECT_EQ(array.Capacity(), 15);
+    const Bytes block = array.Block();
+    ASSERT_EQ(block.size(), 60u);
+    EXPECT_EQ(array.GetAt(5), 42);
+    EXPECT_TRUE(AllZero(block, 0, 20));
+    EXPECT_TRUE(AllZero(block, 24, 60));
+}
+
+TEST(BasisArrayGrowth, ShrinkKeepsBlockAndRegrowthZeroesStaleElements) {
+    Probe<CIntArray> array;
+    FillCounting(array, 10);
+    const int capacity = array.Capacity();
+    array.SetSize(3);
+    EXPECT_EQ(array.Capacity(), capacity);
+    array.SetSize(6);
+    EXPECT_EQ(Values(array), (std::vector<int>{1, 2, 3, 0, 0, 0}));
+
+    array.FreeExtra();
+    EXPECT_EQ(array.Capacity(), 6);
+    array.RemoveAll();
+    EXPECT_EQ(array.Capacity(), 0);
+    EXPECT_TRUE(array.Block().empty());
+}
+
+TEST(BasisArrayGrowth, InsertEmptyInsideAndBehindTheEnd) {
+    CIntArray array;
+    FillCounting(array, 3);
+    array.InsertEmpty(7, 2);
+    EXPECT_EQ(Values(array), (std::vector<int>{1, 2, 3, 0, 0, 0, 0, 0, 0}));
+
+    CIntArray inside;
+    FillCounting(inside, 4);
+    inside.InsertEmpty(1, 2);
+    EXPECT_EQ(Values(inside), (std::vector<int>{1, 0, 0, 2, 3, 4}));
+
+    EXPECT_FALSE(inside.InsertEmpty(-1, 2));
+    EXPECT_EQ(inside.GetSize(), 6);
+}
+
+TEST(BasisArrayGrowth, RemoveAtClipsToTheArray) {
+    struct Case {
+        const char* name;
+        int index;
+        int n;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"negative index shortens n", -2, 5, {4, 5, 6, 7, 8, 9, 10}},
+        {"n clipped at the end", 8, 5, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"middle", 3, 2, {1, 2, 3, 6, 7, 8, 9, 10}},
+        {"index at count", 10, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"negative index eats n", -5, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const Case& c : cases) {
+        CIntArray array;
+        FillCounting(array, 10);
+        array.RemoveAt(c.index, c.n);
+        EXPECT_EQ(Values(array), c.expected) << c.name;
+    }
+}
+
+TEST(CheckedAccessors, OutOfRangeReadsWritesAndDummy) {
+    CFloatArray floats;
+    floats.SetAtGrow(2, 1.5f);
+    EXPECT_EQ(floats.GetAt(-1), 0.0f);
+    EXPECT_EQ(floats.GetAt(3), 0.0f);
+    EXPECT_EQ(floats.GetAt(0), 0.0f);
+    EXPECT_EQ(floats.GetAt(2), 1.5f);
+
+    CSFloatVectArray points;
+    points.Add(CSFloatVect(1, 2, 0x0001));
+    const CSFloatVect outside = points.GetAt(points.GetSize());
+    EXPECT_EQ(outside.x, 0.0f);
+    EXPECT_EQ(outside.y, 0.0f);
+    EXPECT_EQ(outside.kind, 0xFFFF);
+    EXPECT_EQ(points.GetLast().kind, 0x0001);
+
+    points.SetAt(1, CSFloatVect(7, 7, 7));
+    EXPECT_EQ(points.GetSize(), 1);
+
+    // Writes through the dummy reach no array, and the dummy starts as the
+    // out-of-range point.
+    CSFloatVect& dummy = points.ElementAt(-1);
+    EXPECT_EQ(dummy.kind, 0xFFFF);
+    dummy = CSFloatVect(9, 9, 9);
+    EXPECT_EQ(points.GetAt(0).x, 1.0f);
+    EXPECT_EQ(points.GetSize(), 1);
+
+    CSFloatVectArray empty;
+    EXPECT_EQ(empty.GetLast().kind, 0xFFFF);
+}
+
+TEST(CheckedAccessors, ElementAtOrZeroResetsItsDummyOnEveryCall) {
+    CIntVectArray vects;
+    vects.SetAtGrow(0, CIntVect(3, 4));
+    vects.ElementAtOrZero(5) = CIntVect(8, 8);
+    const CIntVect again = vects.ElementAtOrZero(5);
+    EXPECT_EQ(again.x, 0);
+    EXPECT_EQ(again.y, 0);
+    EXPECT_EQ(vects.GetAtOrZero(0).y, 4);
+    EXPECT_EQ(vects.GetAtOrZero(1).x, 0);
+}
+
+TEST(TypedAccessors, InsertAtAndInsertArrayAtIncludingItself) {
+    CIntArray array;
+    FillCounting(array, 3);
+    array.InsertAt(1, 9, 2);
+    EXPECT_EQ(Values(array), (std::vector<int>{1, 9, 9, 2, 3}));
+
+    array.InsertArrayAt(2, array);
+    EXPECT_EQ(Values(array), (std::vector<int>{1, 9, 1, 9, 9, 2, 3, 9, 2, 3}));
+
+    CIntArray other;
+    FillCounting(other, 2);
+    other.Append(other);
+    EXPECT_EQ(Values(other), (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_TRUE(other.Contains(2));
+    EXPECT_FALSE(other.Contains(3));
+
+    other.CopyTo(array);
+    EXPECT_EQ(Values(array), Values(other));
+    other.CopyTo(other);
+    EXPECT_EQ(other.GetSize(), 4);
+}
+
+TEST(TypedAccessors, ShortArraySortsAscendingAndComparesAsShort) {
+    CShortArray shorts;
+    for (int16_t v : {5, -3, 5, 0, -32768, 2}) {
+        shorts.Add(v);
+    }
+    shorts.Sort();
+    std::vector<int> sorted;
+    for (int i = 0; i < shorts.GetSize(); ++i) {
+        sorted.push_back(shorts.GetAt(i));
+    }
+    EXPECT_EQ(sorted, (std::vector<int>{-32768, -3, 0, 2, 5, 5}));
+    EXPECT_TRUE(shorts.Contains(int16_t(-32768)));
+    EXPECT_FALSE(shorts.Contains(int16_t(1)));
+
+    shorts.InsertAt(10, 7, 0);
+    EXPECT_EQ(shorts.GetSize(), 6);
+}
+
+TEST(TypedAccessors, PointListsConvertIntegerPoints) {
+    CSVectArray svects;
+    svects.SetAtGrow(1, CSVect(-3, 4, 0x1002));
+    const CSVectArray copy(svects);
+    ASSERT_EQ(copy.GetSize(), 2);
+    EXPECT_EQ(copy.GetAt(1).kind, 0x1002);
+
+    CSFloatVectArray points;
+    points.Add(CSFloatVect(0.5, 0.5, 0));
+    points.InsertSVectArrayAt(0, copy);
+    ASSERT_EQ(points.GetSize(), 3);
+    EXPECT_EQ(points.GetAt(1).x, -3.0f);
+    EXPECT_EQ(points.GetAt(1).y, 4.0f);
+    EXPECT_EQ(points.GetAt(1).kind, 0x1002);
+    EXPECT_EQ(points.GetAt(2).x, 0.5f);
+
+    points.InsertArrayAt(-1, points);
+    EXPECT_EQ(points.GetSize(), 6);
+    EXPECT_EQ(points.GetAt(4).kind, 0x1002);
+    points.RemoveFrom(2);
+    EXPECT_EQ(points.GetSize(), 2);
+}
+
+TEST(SFloatVectArrayCache, EveryPointChangeClearsTheOrientation) {
+    using Op = std::function<void(CSFloatVectArray&)>;
+    CSVectArray svects;
+    svects.SetAtGrow(0, CSVect(1, 1, 0));
+    CSFloatVectArray other;
+    other.Add(CSFloatVect(1, 1, 0));
+    const std::vector<std::pair<std::string, Op>> ops = {
+        {"SetAt outside", [](auto& a) { a.SetAt(99, CSFloatVect(0, 0, 0)); }},
+        {"ElementAt outside", [](auto& a) { a.ElementAt(-1); }},
+        {"ElementAt inside", [](auto& a) { a.ElementAt(0); }},
+        {"ElementAtLast", [](auto& a) { a.ElementAtLast(); }},
+        {"operator[]", [](auto& a) { a[0]; }},
+        {"SetAtGrow", [](auto& a) { a.SetAtGrow(5, CSFloatVect(0, 0, 0)); }},
+        {"Add", [](auto& a) { a.Add(CSFloatVect(0, 0, 0)); }},
+        {"SetSize", [](auto& a) { a.SetSize(2); }},
+        {"InsertAt", [](auto& a) { a.InsertAt(0, CSFloatVect(0, 0, 0)); }},
+        {"InsertArrayAt", [&](auto& a) { a.InsertArrayAt(0, other); }},
+        {"InsertSVectArrayAt", [&](auto& a) { a.InsertSVectArrayAt(0, svects); }},
+        {"Append", [&](auto& a) { a.Append(other); }},
+        {"RemoveAt", [](auto& a) { a.RemoveAt(0); }},
+        {"RemoveFrom", [](auto& a) { a.RemoveFrom(1); }},
+        {"RemoveAll", [](auto& a) { a.RemoveAll(); }},
+    };
+    for (const auto& [name, op] : ops) {
+        CSFloatVectArray points;
+        points.Add(CSFloatVect(0, 0, 0));
+        points.Add(CSFloatVect(1, 0, 0));
+        points.Add(CSFloatVect(1, 1, 0));
+        points.SetOrientation(-7);
+        ASSERT_EQ(points.GetOrientationCache(), -1);
+        op(points);
+        EXPECT_EQ(points.GetOrientationCache(), 0) << name;
+    }
+}
+
+TEST(SFloatVectArrayCache, CopiesCarryOrientationAndClosedFlag) {
+    CSFloatVectArray points;
+    points.Add(CSFloatVect(0, 0, 0));
+    points.Add(CSFloatVect(4, 0, 0));
+    points.SetOrientation(3);
+    points.SetClosed(true);
+
+    const CSFloatVectArray& constPoints = points;
+    EXPECT_EQ(constPoints[1].x, 4.0f);
+    EXPECT_EQ(points.GetOrientationCache(), 1);
+
+    const CSFloatVectArray copy(points);
+    CSFloatVectArray target;
+    target.Add(CSFloatVect(9, 9, 9));
+    points.CopyTo(target);
+    for (const CSFloatVectArray* a : {&copy, static_cast<const CSFloatVectArray*>(&target)}) {
+        EXPECT_EQ(a->GetSize(), 2);
+        EXPECT_EQ(a->GetAt(1).x, 4.0f);
+        EXPECT_EQ(a->GetOrientationCache(), 1);
+        EXPECT_TRUE(a->IsClosed());
+    }
+
+    target.RemoveAll();
+    EXPECT_TRUE(target.IsClosed());
+    EXPECT_EQ(target.GetSize(), 0);
+}
+
+TEST(XPointArrayOrder, FirstSmallestWinsAndSelectionSortSwaps) {
+    // Curve-1 keys: A (1, 5), B (0, 3), C (1, 5), D (0, 3), E (0, 1); t2 names them.
+    CXPointArray xpoints;
+    xpoints.Add(CXPoint(1, 5.0, 9, 1.0));  // A
+    xpoints.Add(CXPoint(0, 3.0, 9, 2.0));  // B
+    xpoints.Add(CXPoint(1, 5.0, 0, 3.0));  // C
+    xpoints.Add(CXPoint(0, 3.0, 9, 4.0));  // D
+    xpoints.Add(CXPoint(0, 1.0, 0, 5.0));  // E
+
+    EXPECT_EQ(xpoints.IndexOfFirst(true), 4);
+    EXPECT_EQ(xpoints.IndexOfLast(true), 0);  // A and C tie: the first wins
+    EXPECT_EQ(xpoints.IndexOfFirst(false), 2);
+    EXPECT_EQ(xpoints.IndexOfLast(false), 3);
+
+    xpoints.Sort(true);
+    std::vector<double> order;
+    for (int i = 0; i < xpoints.GetSize(); ++i) {
+        order.push_back(xpoints.GetAt(i).t2);
+    }
+    // E to the front swaps A behind C: selection sort is not stable.
+    EXPECT_EQ(order, (std::vector<double>{5.0, 2.0, 4.0, 3.0, 1.0}));
+
+    CXPointArray empty;
+    EXPECT_EQ(empty.IndexOfFirst(true), -1);
+    EXPECT_EQ(empty.IndexOfLast(false), -1);
+}
+
+TEST(TemplateArrays, DoubleAndPointLists) {
+    CDoubleArray doubles;
+    doubles.Add(2.5);
+    EXPECT_EQ(doubles.GetAt(0), 2.5);
+    EXPECT_EQ(doubles.GetAt(1), 0.0);
+
+    CPointArray points;
+    points.Add(CPoint(3, -4));
+    EXPECT_TRUE(points.Contains(CPoint(3, -4)));
+    EXPECT_FALSE(points.Contains(CPoint(-4, 3)));
+}
