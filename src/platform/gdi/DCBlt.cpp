@@ -1,0 +1,226 @@
+// Block transfers and rectangle fills of CDC: ternary raster operations of a
+// pattern (the brush), a source image and the destination.
+
+#include "platform/gdi/DC.h"
+
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DCImpl.h"
+#include "platform/gdi/PaletteTable.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The brush as a pattern: a colour per device pixel.
+class Pattern {
+public:
+    Pattern(const BrushData& brush, COLORREF background, bool mono)
+        : m_style(brush.m_style), m_hatch(brush.m_hatch) {
+        m_color = gdi::RgbFromColorRef(ResolveColor(brush.m_color));
+        m_background = gdi::RgbFromColorRef(ResolveColor(background));
+        if (mono) {
+            m_color = gdi::NearestMono(m_color);
+            m_background = gdi::NearestMono(m_background);
+        }
+    }
+    bool IsNull() const { return m_style == BS_NULL; }
+    uint32_t At(int x, int y) const {
+        if (m_style == BS_HATCHED && !gdi::HatchCovers(m_hatch, x, y)) {
+            return m_background;
+        }
+        return m_color;
+    }
+
+private:
+    UINT m_style;
+    int m_hatch;
+    uint32_t m_color = 0;
+    uint32_t m_background = 0;
+};
+
+// Applies a raster operation without a source over device pixels.
+void PatFill(const CDC::Impl& impl, const QRect& area, const BrushData& brush, DWORD rop) {
+    QImage* surface = impl.Surface();
+    if (surface == nullptr || area.isEmpty()) {
+        return;
+    }
+    gdi::PixelAccess pixels(*surface);
+    const Pattern pattern(brush, impl.state.bkColor, pixels.IsMono());
+    if (gdi::Rop3UsesPattern(rop) && pattern.IsNull()) {
+        return;
+    }
+    const QRegion clip = impl.EffectiveClip() & area;
+    for (const QRect& rect : clip) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                pixels.Write(x, y, gdi::ApplyRop3(rop, pattern.At(x, y), 0, pixels.Read(x, y)));
+            }
+        }
+    }
+}
+
+// Device pixel i of a span of `count` pixels scaled onto `sourceCount`
+// pixels: the source pixel under the centre of the destination pixel.
+int64_t ScaledIndex(int64_t i, int64_t count, int64_t sourceCount) {
+    return ((2 * i + 1) * sourceCount) / (2 * count);
+}
+
+}  // namespace
+
+BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
+    if (m_impl->Surface() == nullptr || gdi::Rop3UsesSource(dwRop)) {
+        return FALSE;
+    }
+    const QRect area =
+        m_impl->DeviceRect(x, y, int(int64_t(x) + nWidth), int(int64_t(y) + nHeight));
+    PatFill(*m_impl, area, *m_impl->state.brush, dwRop);
+    return TRUE;
+}
+
+void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
+    if (lpRect == nullptr || pBrush == nullptr) {
+        return;
+    }
+    const auto brush = gdi::Lookup<BrushData>(pBrush->m_hObject);
+    if (brush == nullptr) {
+        return;
+    }
+    PatFill(*m_impl, m_impl->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom),
+            *brush, PATCOPY);
+}
+
+void CDC::FrameRect(LPCRECT lpRect, CBrush* pBrush) {
+    if (lpRect == nullptr || pBrush == nullptr) {
+        return;
+    }
+    const auto brush = gdi::Lookup<BrushData>(pBrush->m_hObject);
+    const QRect box = m_impl->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    if (brush == nullptr || box.isEmpty()) {
+        return;
+    }
+    const QRect bars[4] = {
+        QRect(box.left(), box.top(), box.width(), 1),
+        QRect(box.left(), box.bottom(), box.width(), 1),
+        QRect(box.left(), box.top() + 1, 1, box.height() - 2),
+        QRect(box.right(), box.top() + 1, 1, box.height() - 2),
+    };
+    // The union keeps a one-pixel-wide frame from being painted twice.
+    QRegion frame;
+    for (const QRect& bar : bars) {
+        frame |= bar;
+    }
+    for (const QRect& rect : frame) {
+        PatFill(*m_impl, rect, *brush, PATCOPY);
+    }
+}
+
+void CDC::InvertRect(LPCRECT lpRect) {
+    if (lpRect == nullptr) {
+        return;
+    }
+    PatFill(*m_impl, m_impl->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom),
+            *m_impl->state.brush, DSTINVERT);
+}
+
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                 DWORD dwRop) {
+    return StretchBlt(x, y, nWidth, nHeight, pSrcDC, xSrc, ySrc, nWidth, nHeight, dwRop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                     int nSrcWidth, int nSrcHeight, DWORD dwRop) {
+    QImage* surface = m_impl->Surface();
+    if (surface == nullptr) {
+        return FALSE;
+    }
+    if (!gdi::Rop3UsesSource(dwRop)) {
+        return PatBlt(x, y, nWidth, nHeight, dwRop);
+    }
+    if (pSrcDC == nullptr || pSrcDC->m_impl->Surface() == nullptr) {
+        return FALSE;
+    }
+    const Impl& source = *pSrcDC->m_impl;
+
+    // Device corners of both rectangles; a sign difference mirrors.
+    const POINT d0 = m_impl->ToDevice(x, y);
+    const POINT d1 = m_impl->ToDevice(int(int64_t(x) + nWidth), int(int64_t(y) + nHeight));
+    const POINT s0 = source.ToDevice(xSrc, ySrc);
+    const POINT s1 =
+        source.ToDevice(int(int64_t(xSrc) + nSrcWidth), int(int64_t(ySrc) + nSrcHeight));
+    const int64_t dw = int64_t(d1.x) - d0.x;
+    const int64_t dh = int64_t(d1.y) - d0.y;
+    const int64_t sw = int64_t(s1.x) - s0.x;
+    const int64_t sh = int64_t(s1.y) - s0.y;
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) {
+        return TRUE;
+    }
+    const bool mirrorX = (dw < 0) != (sw < 0);
+    const bool mirrorY = (dh < 0) != (sh < 0);
+    const QRect target(QPoint(std::min(d0.x, d1.x), std::min(d0.y, d1.y)),
+                       QPoint(std::max(d0.x, d1.x) - 1, std::max(d0.y, d1.y) - 1));
+    const int sourceLeft = std::min(s0.x, s1.x);
+    const int sourceTop = std::min(s0.y, s1.y);
+
+    // A copy of the source when it is the destination itself, so that an
+    // overlapping move reads the pixels as they were.
+    const QImage* sourceImage = source.Surface();
+    QImage copy;
+    if (sourceImage == surface) {
+        copy = surface->copy();
+        sourceImage = &copy;
+    }
+    const QRect sourceBounds = sourceImage->rect();
+    const bool sourceMono = sourceImage->format() == QImage::Format_Mono;
+
+    gdi::PixelAccess pixels(*surface);
+    const bool destMono = pixels.IsMono();
+    const uint32_t sourceBackground = gdi::RgbFromColorRef(ResolveColor(source.state.bkColor));
+    const uint32_t monoZero = gdi::RgbFromColorRef(ResolveColor(m_impl->state.textColor));
+    const uint32_t monoOne = gdi::RgbFromColorRef(ResolveColor(m_impl->state.bkColor));
+    const Pattern pattern(*m_impl->state.brush, m_impl->state.bkColor, destMono);
+    if (gdi::Rop3UsesPattern(dwRop) && pattern.IsNull()) {
+        return TRUE;
+    }
+
+    auto sourcePixel = [&](int sx, int sy) {
+        uint32_t rgb = gdi::ReadPixel(*sourceImage, sx, sy);
+        if (sourceMono && !destMono) {
+            return rgb != 0 ? monoOne : monoZero;
+        }
+        if (!sourceMono && destMono) {
+            return rgb == sourceBackground ? 0xFFFFFFu : 0u;
+        }
+        return rgb;
+    };
+
+    const int64_t width = target.width();
+    const int64_t height = target.height();
+    const QRegion clip = m_impl->EffectiveClip() & target;
+    for (const QRect& rect : clip) {
+        for (int py = rect.top(); py <= rect.bottom(); ++py) {
+            int64_t j = py - target.top();
+            if (mirrorY) {
+                j = height - 1 - j;
+            }
+            const int64_t sy = sourceTop + ScaledIndex(j, height, std::llabs(sh));
+            if (sy < sourceBounds.top() || sy > sourceBounds.bottom()) {
+                continue;
+            }
+            for (int px = rect.left(); px <= rect.right(); ++px) {
+                int64_t i = px - target.left();
+                if (mirrorX) {
+                    i = width - 1 - i;
+                }
+                const int64_t sx = sourceLeft + ScaledIndex(i, width, std::llabs(sw));
+                if (sx < sourceBounds.left() || sx > sourceBounds.right()) {
+                    continue;
+                }
+                const uint32_t result = gdi::ApplyRop3(
+                    dwRop, pattern.At(px, py), sourcePixel(int(sx), int(sy)), pixels.Read(px, py));
+                pixels.Write(px, py, result);
+            }
+        }
+    }
+    return TRUE;
+}

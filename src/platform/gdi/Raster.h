@@ -1,0 +1,206 @@
+#pragma once
+// The pixel engine under CDC: where a line, polygon or ellipse puts its
+// pixels, and how a pixel is painted with a raster operation. Shapes are
+// rasterised by rules of our own, never by the Qt rasteriser, so that every
+// pixel a figure covers is exact and is painted exactly once.
+//
+// Colours inside the engine are 0x00RRGGBB.
+
+#include "platform/gdi/GdiTypes.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QPolygonF>
+#include <QRect>
+#include <QRegion>
+#include <cstdint>
+#include <vector>
+
+namespace gdi {
+
+uint32_t RgbFromColorRef(COLORREF color);  // color must be a plain RGB
+COLORREF ColorRefFromRgb(uint32_t rgb);
+// Black or white, whichever is nearer (how colours reach a monochrome image).
+uint32_t NearestMono(uint32_t rgb);
+
+uint32_t ApplyRop2(int rop2, uint32_t pen, uint32_t dest);
+uint32_t ApplyRop3(DWORD rop, uint32_t pattern, uint32_t source, uint32_t dest);
+bool Rop3UsesSource(DWORD rop);
+bool Rop3UsesPattern(DWORD rop);
+
+// Whether a format is one the engine reads and writes.
+bool IsSupportedFormat(QImage::Format format);
+// A pixel of an image in a supported format, as 0x00RRGGBB.
+uint32_t ReadPixel(const QImage& image, int x, int y);
+
+// Pixel access for one drawing operation on a supported image.
+class PixelAccess {
+public:
+    explicit PixelAccess(QImage& image);
+    uint32_t Read(int x, int y) const;
+    void Write(int x, int y, uint32_t rgb);
+    bool IsMono() const { return m_format == QImage::Format_Mono; }
+
+private:
+    uchar* m_bits;
+    qsizetype m_stride;
+    QImage::Format m_format;
+};
+
+// What a pixel of a figure is painted with.
+enum Label : uint8_t { kNone = 0, kPen, kPenGap, kBrush };
+
+// The labels of the pixels a figure covers, within a bounding rectangle.
+class Mask {
+public:
+    explicit Mask(const QRect& bounds);
+    const QRect& Bounds() const { return m_bounds; }
+    uint8_t At(int x, int y) const;
+    // Both ignore pixels outside the bounds; right is inclusive.
+    void Set(int x, int y, uint8_t label);
+    void SetSpan(int y, int left, int right, uint8_t label);
+    void SetRect(const QRect& rect, uint8_t label);
+
+private:
+    QRect m_bounds;
+    std::vector<uint8_t> m_labels;
+};
+
+// The on/off pattern of a styled line, in pixels along the line's major
+// axis, starting with an "on" run; empty runs are allowed.
+class LineStyle {
+public:
+    LineStyle() = default;  // solid
+    explicit LineStyle(std::vector<int> runs);
+    bool On() const;
+    void Advance(int64_t pixels);
+
+private:
+    std::vector<int> m_runs;
+    int64_t m_total = 0;
+    int64_t m_position = 0;
+};
+
+// Calls visit(x, y, on) for each pixel of the one-pixel line from `from`
+// towards `to` that lies inside `bounds`, leaving out `to` itself; the style
+// advances over every pixel of the line, inside the bounds or not. The line
+// steps one pixel along its major axis at a time and takes the minor
+// coordinate nearest the exact line, halves towards positive infinity, so a
+// line covers the same pixels in either direction.
+template <class Visit>
+void ThinLine(QPoint from, QPoint to, const QRect& bounds, LineStyle& style, Visit&& visit);
+
+// Labels the pixels inside the polygons. Pixel x, y stands at the point
+// x, y, the point one-pixel lines pass through, so an outline drawn with
+// ThinLine closes up with the fill; a pixel on a left or top edge is
+// inside, on a right or bottom edge outside.
+void FillPolygons(Mask& mask, const std::vector<QPolygonF>& polygons, bool winding, uint8_t label);
+
+// The pixels [left, right] of row y of the ellipse inscribed in `box`
+// (which is not empty): the pixel centres inside the ellipse, widened so
+// that the figure touches all four sides of the box. Empty (left > right)
+// for a row outside the box.
+struct Span {
+    int left;
+    int right;
+};
+Span EllipseRow(const QRect& box, int y);
+
+// Where a figure's labels get their colours.
+struct PaintSource {
+    uint32_t pen = 0;
+    uint32_t background = 0xFFFFFF;
+    bool opaque = true;  // the background mode
+    int rop2 = R2_COPYPEN;
+    UINT brushStyle = BS_SOLID;
+    uint32_t brush = 0;
+    int hatch = 0;
+};
+
+// Whether the hatch pattern covers device pixel x, y.
+bool HatchCovers(int hatch, int x, int y);
+
+// Paints labelled pixels on an image through a clip region.
+class Rasterizer {
+public:
+    // `clip` is in device pixels and already limited to the image.
+    Rasterizer(QImage& surface, const QRegion& clip, const PaintSource& source);
+    const QRect& ClipBounds() const { return m_clipBounds; }
+    bool Visible(int x, int y) const;
+    void Plot(int x, int y, uint8_t label);
+    void Apply(const Mask& mask);
+
+private:
+    void Paint(int x, int y, uint8_t label);
+
+    PixelAccess m_pixels;
+    std::vector<QRect> m_clipRects;
+    QRect m_clipBounds;
+    PaintSource m_source;
+};
+
+// --- template definitions ---------------------------------------------------
+
+namespace detail {
+// floor((2 * num + den) / (2 * den)) for den > 0: num / den rounded half up.
+inline int64_t RoundHalfUp(int64_t num, int64_t den) {
+    const int64_t n = 2 * num + den;
+    const int64_t d = 2 * den;
+    int64_t q = n / d;
+    if ((n % d) != 0 && n < 0) {
+        --q;
+    }
+    return q;
+}
+}  // namespace detail
+
+template <class Visit>
+void ThinLine(QPoint from, QPoint to, const QRect& bounds, LineStyle& style, Visit&& visit) {
+    const int64_t dx = int64_t(to.x()) - from.x();
+    const int64_t dy = int64_t(to.y()) - from.y();
+    const int64_t adx = dx < 0 ? -dx : dx;
+    const int64_t ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const int64_t steps = xMajor ? adx : ady;
+    if (steps == 0) {
+        return;
+    }
+    // Only the steps whose major coordinate falls inside the bounds can be
+    // visible; the minor coordinate is checked per pixel.
+    const int64_t major0 = xMajor ? from.x() : from.y();
+    const int64_t dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int64_t lo = xMajor ? bounds.left() : bounds.top();
+    const int64_t hi = xMajor ? bounds.right() : bounds.bottom();  // inclusive
+    int64_t first = dir > 0 ? lo - major0 : major0 - hi;
+    int64_t last = dir > 0 ? hi - major0 : major0 - lo;
+    if (first < 0) {
+        first = 0;
+    }
+    if (last > steps - 1) {
+        last = steps - 1;
+    }
+    if (bounds.isEmpty() || first > last) {
+        style.Advance(steps);
+        return;
+    }
+    style.Advance(first);
+    for (int64_t i = first; i <= last; ++i) {
+        int64_t x;
+        int64_t y;
+        if (xMajor) {
+            x = from.x() + dir * i;
+            y = from.y() + detail::RoundHalfUp(i * dy, adx);
+        } else {
+            y = from.y() + dir * i;
+            x = from.x() + detail::RoundHalfUp(i * dx, ady);
+        }
+        if (x >= bounds.left() && x <= bounds.right() && y >= bounds.top() &&
+            y <= bounds.bottom()) {
+            visit(int(x), int(y), style.On());
+        }
+        style.Advance(1);
+    }
+    style.Advance(steps - 1 - last);
+}
+
+}  // namespace gdi
