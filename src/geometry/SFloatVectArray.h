@@ -87,8 +87,9 @@ public:
     void SetOrientation(SHORT value) { m_nOrientation = SHORT((value > 0) - (value < 0)); }
     // The sum of the turning angles in whole degrees, each turn taken as
     // incoming minus outgoing direction in [-180, 180]; the contour is closed
-    // through its first point whether or not the last point repeats it. A
-    // positive sum is a clockwise contour in a y-up frame. Sets the cache.
+    // through its first point whether or not the last point repeats it, and
+    // repeated points add no turn. A positive sum is a clockwise contour in a
+    // y-up frame. Sets the cache.
     int ComputeOrientation();
 
     // The point at index has a start or end mark; false behind the last
@@ -133,6 +134,10 @@ protected:
     BYTE m_bClosed = 0;
 
 private:
+    // A point reference that leaves the orientation cache alone, for the
+    // members that decide themselves what becomes of it.
+    CSFloatVect& PointRef(int index) { return CTypedBasisArray::ElementAt(index); }
+
     // Brings a loaded record to 10-byte points.
     void ConvertLoadedPoints();
     // The transfer of both record forms; withClosedFlag puts the closed flag

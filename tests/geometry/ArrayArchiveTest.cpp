@@ -26,13 +26,13 @@ void Load(Array& array, const Bytes& bytes) {
 CSFloatVectArray ClosedTriangleStart() {
     CSFloatVectArray points;
     points.Add(CSFloatVect(1, 2, 0x0005));
-    points.Add(CSFloatVect(3, 4, 0x0001));
+    points.Add(CSFloatVect(3, 4, 0x0005));
     points.SetClosed(true);
     return points;
 }
 
 const Bytes kClosedRecord =
-    Join({Header(2, 10), F32(1), F32(2), Le16(0x2005), F32(3), F32(4), Le16(0x0001)});
+    Join({Header(2, 10), F32(1), F32(2), Le16(0x2005), F32(3), F32(4), Le16(0x0005)});
 
 }  // namespace
 
@@ -43,7 +43,7 @@ TEST(ArrayRecord, ClosedPointListCarriesFlagInFirstPointOnly) {
 
     CSFloatVectArray loaded;
     Load(loaded, kClosedRecord);
-    EXPECT_TRUE(loaded.IsClosed());
+    EXPECT_TRUE(loaded.HasClosedFlag());
     ASSERT_EQ(loaded.GetSize(), 2);
     EXPECT_EQ(loaded.GetAt(0).kind, 0x0005);
     EXPECT_EQ(loaded.GetAt(1).x, 3.0f);
@@ -62,19 +62,19 @@ TEST(ArrayRecord, OpenListClearsAStrayEndMarkOfItsFirstPoint) {
     CSFloatVectArray loaded;
     loaded.SetClosed(true);
     Load(loaded, emptyRecord);
-    EXPECT_FALSE(loaded.IsClosed());
+    EXPECT_FALSE(loaded.HasClosedFlag());
 }
 
 TEST(ArrayRecord, SerializePointsLeavesTheFlagOut) {
     CSFloatVectArray points = ClosedTriangleStart();
     const Bytes record = StoreBytes([&](CArchive& ar) { points.SerializePoints(ar); });
     EXPECT_EQ(record,
-              Join({Header(2, 10), F32(1), F32(2), Le16(0x0005), F32(3), F32(4), Le16(0x0001)}));
+              Join({Header(2, 10), F32(1), F32(2), Le16(0x0005), F32(3), F32(4), Le16(0x0005)}));
 
     CSFloatVectArray loaded;
     loaded.SetClosed(true);
     LoadBytes(kClosedRecord, [&](CArchive& ar) { loaded.SerializePoints(ar); });
-    EXPECT_FALSE(loaded.IsClosed());
+    EXPECT_FALSE(loaded.HasClosedFlag());
     EXPECT_EQ(loaded.GetAt(0).kind, 0x0005);
 }
 
@@ -136,7 +136,7 @@ TEST(ArrayRecord, OlderElementSizesConvertOnLoad) {
     // An integer-point record whose first point has the flag bit is closed.
     CSFloatVectArray closed;
     Load(closed, Join({Header(1, 6), Le16(1), Le16(2), Le16(0x2001)}));
-    EXPECT_TRUE(closed.IsClosed());
+    EXPECT_TRUE(closed.HasClosedFlag());
     EXPECT_EQ(closed.GetAt(0).kind, 0x0001);
 }
 
@@ -184,7 +184,7 @@ TEST(ArrayRecord, ObjectReferenceRoundTrip) {
     auto* loaded = dynamic_cast<CSFloatVectArray*>(object.get());
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->IsKindOf(RUNTIME_CLASS(CBasisArray)));
-    EXPECT_TRUE(loaded->IsClosed());
+    EXPECT_TRUE(loaded->HasClosedFlag());
     ASSERT_EQ(loaded->GetSize(), 2);
     EXPECT_EQ(loaded->GetAt(1).y, 4.0f);
 }
@@ -226,7 +226,7 @@ TEST(ArrayBuffer, RoundTripIsTheRecordWithoutFlagOrConversion) {
 
     CSFloatVectArray loaded;
     EXPECT_EQ(loaded.LoadFromBuffer(buffer.data(), buffer.size()), 26u);
-    EXPECT_FALSE(loaded.IsClosed());
+    EXPECT_FALSE(loaded.HasClosedFlag());
     EXPECT_EQ(loaded.GetAt(1).y, 4.0f);
     EXPECT_EQ(loaded.LoadFromBuffer(buffer.data()), 26u);
 

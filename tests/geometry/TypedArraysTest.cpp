@@ -266,11 +266,11 @@ TEST(SFloatVectArrayCache, CopiesCarryOrientationAndClosedFlag) {
         EXPECT_EQ(a->GetSize(), 2);
         EXPECT_EQ(a->GetAt(1).x, 4.0f);
         EXPECT_EQ(a->GetOrientationCache(), 1);
-        EXPECT_TRUE(a->IsClosed());
+        EXPECT_TRUE(a->HasClosedFlag());
     }
 
     target.RemoveAll();
-    EXPECT_TRUE(target.IsClosed());
+    EXPECT_TRUE(target.HasClosedFlag());
     EXPECT_EQ(target.GetSize(), 0);
 }
 
