@@ -56,6 +56,7 @@ function(quillet_add_test_suite folder)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE quillet_options ${ARG_LINKS}
     GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     QUILLET_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     QUILLET_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")

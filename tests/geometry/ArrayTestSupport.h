@@ -6,12 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/core/Archive.h"
-#include "platform/core/File.h"
+#include "support/ArchiveBytes.h"
 
 namespace array_test {
 
-using Bytes = std::vector<BYTE>;
+using test_support::Bytes;
 
 // Derives from an array class to read its protected bookkeeping.
 template <class Array>
@@ -26,50 +25,14 @@ public:
     }
 };
 
-template <class Write>
-Bytes StoreBytes(Write write) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    return file.GetBytes();
-}
+using test_support::F32;
+using test_support::F64;
+using test_support::Join;
+using test_support::Le16;
+using test_support::Le32;
+using test_support::LoadBytes;
+using test_support::StoreBytes;
 
-// Loads through `read` and returns how many bytes were left unread.
-template <class Read>
-size_t LoadBytes(Bytes bytes, Read read) {
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-    return size_t(ar.GetRemaining());
-}
-
-inline Bytes Join(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
-inline Bytes Le16(unsigned value) {
-    return {BYTE(value), BYTE(value >> 8)};
-}
-inline Bytes Le32(uint32_t value) {
-    return {BYTE(value), BYTE(value >> 8), BYTE(value >> 16), BYTE(value >> 24)};
-}
-inline Bytes F32(float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    return Le32(bits);
-}
-inline Bytes F64(double value) {
-    uint64_t bits;
-    std::memcpy(&bits, &value, 8);
-    return Join({Le32(uint32_t(bits)), Le32(uint32_t(bits >> 32))});
-}
 // The array record header: i32 count, u16 element size.
 inline Bytes Header(int32_t count, unsigned elementSize) {
     return Join({Le32(uint32_t(count)), Le16(elementSize)});
