@@ -26,8 +26,14 @@
 #include "platform/core/Object.h"
 #include "platform/core/Types.h"
 
+class CDC;
 class CDoubleArray;
+class CSPArrayList;
+class CXPointArray;
+class CXSplineLineArray;
+class CFloatLine;
 class CSFloatVectArray;
+class CSPArray;
 class CSVectArray;
 
 // x brought into the period [0, p] (p > 0) or [p, 0] (p < 0) by whole periods;
@@ -211,12 +217,218 @@ public:
     CFloatRect GetFloatBoundingRect(int first, int last) const;
 
     // ---- Line intersections and orientation (SplineIntersect.cpp) ----
+    // Modes of IntersectLine:
+    //   0  every hit, its distance from line.A negated behind line.A;
+    //   1  hits ahead of line.A: all counted, those up to line.B appended;
+    //   2  hits ahead of line.A (the ray): counted and appended;
+    //   3  only the nearest hit ahead, then the nearest behind (negative);
+    //   4  only the nearest hit ahead;
+    //   other values: every hit with its unsigned distance.
+    // Hits of segments first..last (first < 0 means 0, last < 0 the last
+    // segment) with the infinite line through line.A and line.B are appended
+    // to out in segment order, within a segment in the solver's root order;
+    // the mode 3 and 4 hits come after all others. A line through a node is
+    // moved sideways by 0.01 and the cut starts again, at most 51 times.
+    // Result: the counted hits (modes 1, 2), 0 otherwise; an arc gives 0.
+    // -1, with nothing appended, for a curve without segments, an empty range,
+    // a zero-length line, or a line still meeting a node after 51 moves.
+    int IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
+                      int last) const;
+    // The hits of the whole curve lying between (tA, segA) and (tB, segB)
+    // (IsPosBetween), in out (emptied first). The record count, or -1 when the
+    // line could not be cut.
+    int IntersectLineBetween(const CFloatLine& line, int mode, CXSplineLineArray& out, int segA,
+                             int segB, double tA, double tB) const;
+    // The hits where the curve passes from one side of the line to the other:
+    // the curve is probed before and after each hit until it is more than
+    // tolerance away from the line. With tFrom and tTo both non-negative only
+    // hits between (tFrom, first) and (tTo, last) count. out is emptied first.
+    // The record count, or -1 when the line could not be cut.
+    int GetCrossings(const CFloatLine& line, int mode, double tolerance, CXSplineLineArray& out,
+                     int first, int last, double tFrom, double tTo) const;
+    // The nearest hits of the line through point along direction behind and
+    // ahead of point. sideMode > 0 (< 0) marks hits where the curve's tangent
+    // turns left (right) towards the hit; with sideRequired only marked hits
+    // are taken, and an unmarked hit nearer than the group's candidate clears
+    // it. True when both sides have a hit. An arc leaves both outputs alone;
+    // otherwise they are cleared first.
+    bool FindNearestHitsBothSides(CFloatVect point, CFloatVect direction, CXSplineLine* behind,
+                                  CXSplineLine* ahead, int sideMode, bool sideRequired) const;
+    // The nearest hit of the ray from point along direction farther than
+    // minDistance, between from and to when both have a segment >= 0. With
+    // sideRequired a nearer hit on the wrong side drops the candidate unless
+    // skipWrongSide. False (out's segment -1) when there is none.
+    bool FindNearestHit(CFloatVect point, CFloatVect direction, CXSplineLine* out, int sideMode,
+                        bool sideRequired, bool skipWrongSide, CSplinePos from, CSplinePos to,
+                        double minDistance) const;
+    // FindNearestHit from the point at pos, whole curve, farther than 1.0.
+    bool FindNearestHitFromPos(CSplinePos pos, CFloatVect direction, CXSplineLine* out,
+                               int sideMode, bool sideRequired, bool skipWrongSide) const;
+    // 1 when the curve crosses one of the rectangle's four edges, else 0 (an
+    // arc gives 0); -1 when no edge is crossed but an edge could not be cut.
+    int IntersectsRect(int left, int top, int right, int bottom) const;
+    // A sample position is left out of GetOrientation when this returns true.
+    using SampleFilter = bool (*)(void* context1, CSplinePos position, void* context2);
+    // The side of a closed curve's direction of travel on which its area lies:
+    // 1 when the right-hand side (T.y, -T.x) holds for more than three quarters
+    // of 50 sample positions, -1 when the left-hand side does, else 0. 0 also
+    // for an open curve or one of at most 2 segments; 1 for an arc. The
+    // samples are spread over the whole curve, or over the intervals (the
+    // arrays of exactly two positions) of the list when one is given; the
+    // filter is asked only when context2 is given too.
+    int16_t GetOrientation(void* context1, SampleFilter filter, void* context2,
+                           CSPArrayList* intervals) const;
+    // Whether direction leaves pos towards the inside (outside) of the curve
+    // of the given orientation (0: computed), read backwards when reversed.
+    bool IsDirectionInside(CSplinePos pos, CFloatVect direction, bool reversed,
+                           int16_t orientation) const;
+    bool IsDirectionOutside(CSplinePos pos, CFloatVect direction, bool reversed,
+                            int16_t orientation) const;
+
+private:
+    // The roots in [0, L_i + 0.005) of segment i against the working line.
+    int SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
+                         double roots[3]) const;
+    // +1 or -1: the side of the line on which the curve lies before (after)
+    // the hit, the first probe farther than tolerance deciding; 0 for none.
+    int GetSideOfHit(const CFloatLine& line, const CXSplineLine& hit, double tolerance,
+                     bool after) const;
+    // The parity of the hits of the right-hand ray at a sample: 1 odd, 0
+    // even, -1 when the ray could not be cut.
+    int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch) const;
+
+public:
 
     // ---- Distances and nearest positions (SplineDistance.cpp) ----
+    // Distances are Euclidean; positions use the chord-length measure. Where a
+    // query has outT and outSegment it writes (t, segment) when outSegment is
+    // given, the distance from the start into outT when only outT is given, and
+    // nothing when outT is null. Interval queries run forward from A to B and
+    // pass the seam when B lies before A; their indices are clamped into the
+    // curve (a start segment beyond the curve means its last segment).
+
+    // Walks from (t, segment) to the locally nearest point within segments
+    // first..last (a range with first > last runs over the seam) and returns
+    // its distance; the walk ends once a step gains less than a tenth of
+    // tolerance (at most 0.1). A step leaving the range stops on its end, or
+    // keeps the position before it when that end is farther. 1e6, with the
+    // position unchanged, for an arc, a curve without segments or a
+    // non-finite point.
+    double RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
+                            int last, double tolerance) const;
+    // The nearest position of the whole curve; 1e6 without segments. With
+    // preferOutside a candidate whose direction from the point leaves the
+    // closed curve (IsDirectionOutside) wins over one less than 1.0 nearer.
+    double GetNearestPos(const CFloatVect& point, double* outT, int16_t* outSegment,
+                         bool preferOutside = false, bool reversed = false,
+                         int orientation = 0) const;
+    // The nearest position within the interval from (tA, segA) to (tB, segB);
+    // 0, with no output, for an arc or a curve without segments.
+    double GetNearestPosBetween(const CFloatVect& point, double* outT, int16_t* outSegment,
+                                int segA, int segB, double tA, double tB) const;
+    // The same for distances from the start: sA < 0 means 0, sB < 0 the total
+    // length; without keepOrder the two are put in order.
+    double GetNearestPosBetweenLengths(const CFloatVect& point, double* outT, int16_t* outSegment,
+                                       double sA, double sB, bool keepOrder) const;
+    // Every local minimum of the distance to point within the interval: a
+    // minimum is listed once the distance rises above factor times it.
+    void FindNearPositions(const CFloatVect& point, CSPArray& out, int segA, double tA, int segB,
+                           double tB, double factor) const;
+    // The farthest sample of segment's stretch [t0, t1] (the later one of equal
+    // samples) in outT; 1e10 and outT -1 for an arc, no segments or a segment
+    // outside the curve.
+    double GetFarthestPosInSegment(double* outT, const CFloatVect& point, int segment, double t0,
+                                   double t1) const;
+    // Local maxima of the distance to the infinite line within from..to.
+    void FindDistancePeaks(CSPArray& out, const CFloatLine& line, const CSplinePos& from,
+                           const CSplinePos& to, double factor) const;
+    // The largest peak's distance from the line through a and b (0 without a
+    // peak); outPos gets its position, or (0, -1) without a peak.
+    double GetMaxDistanceFromLine(const CFloatVect& a, const CFloatVect& b, const CSplinePos& from,
+                                  const CSplinePos& to, CSplinePos* outPos) const;
+    // Local minima of the distance to the line (to the segment with
+    // toSegment) within from..to, together with the crossings of the line,
+    // which are valleys of distance 0.
+    void FindDistanceValleys(CSPArray& out, const CFloatLine& line, const CSplinePos& from,
+                             const CSplinePos& to, double factor, bool toSegment) const;
+    // The smallest valley distance with its position; -1.0 and outPos (0, -1)
+    // when there is no valley.
+    double GetMinDistanceFromLine(const CFloatVect& a, const CFloatVect& b, const CSplinePos& from,
+                                  const CSplinePos& to, CSplinePos* outPos, bool toSegment) const;
+    // The same between distances from the start (sFrom < 0: the start, sTo < 0:
+    // the end).
+    double GetMinDistanceFromLineBetweenLengths(const CFloatVect& a, const CFloatVect& b,
+                                                double sFrom, double sTo, CSplinePos* outPos,
+                                                bool toSegment) const;
+    // Nearest points of this curve (segA, tA) and other (segB, tB); 0 with
+    // zero outputs when either curve is an arc. Outputs may be null.
+    double GetMinDistance(const CSpline& other, int16_t* segA, int16_t* segB, double* tA,
+                          double* tB) const;
+    // Moves *s along the curve (by direction) until its point is at least
+    // minDistance from point; true when it is. direction 0 only checks.
+    bool FindPosAtDistanceFromPoint(double* s, const CFloatVect& point, double minDistance,
+                                    int direction) const;
+    // Shrinks [*sFrom, *sTo] so that its start keeps minDistance from pointA
+    // and its end from pointB. False when an end cannot be cleared, or when the
+    // ends cross and their middle is too near (unless allowEmpty).
+    bool ClearEndsFromPoints(double* sFrom, double* sTo, const CFloatVect& pointA,
+                             const CFloatVect& pointB, bool clearStart, bool clearEnd,
+                             double minDistance, int direction, bool allowEmpty) const;
+    // Cuts back or extends nodes, the list other was built from, so that other
+    // ends at its contact with this curve at its nearer end. 0: the end was
+    // moved, 1: the start was moved, -1: no contact; 0 and no change for an
+    // arc. outPos (may be null) gets the contact on this curve.
+    int TrimAtCurve(const CSpline& other, CSFloatVectArray& nodes, CSplinePos* outPos) const;
 
     // ---- Drawing (SplineDraw.cpp) ----
+    // Flags of Draw. The low two bits are the node marker size in pixels.
+    static constexpr uint32_t DrawMarkerSizeMask = 0x03;
+    static constexpr uint32_t DrawDirectionArrow = 0x08;
+    static constexpr uint32_t DrawDashed = 0x10;        // dashes and gaps of one sampling step
+    static constexpr uint32_t DrawArrowMarkers = 0x20;  // arrow heads instead of circles
+    static constexpr uint32_t DrawClosed = 0x40;        // a polygon instead of a polyline
+    // Draws segments first..last - 1 (first < 0 means 0; last -1 or above the
+    // count means the count) with offset added to every point. Curved
+    // segments, and every segment when dashed, are sampled every pixelStep
+    // device pixels, but at least 5 and at most 10000 times over the whole
+    // curve. It maps design units to device pixels itself with the mapping dc
+    // has on entry and draws with its current pen and brush; the dc's state
+    // is restored on return. Nothing is drawn for a null dc, a curve without
+    // segments (an exact arc has none) or an empty range. Defined in the
+    // drawing component (geometry/draw), which only the programs that draw
+    // link.
+    void Draw(CDC* dc, CFloatVect offset, int16_t first, int16_t last, uint32_t flags,
+              int16_t pixelStep) const;
 
     // ---- Crossings and self-intersections (SplineCrossings.cpp) ----
+    // Appends the crossings of this curve's segments firstA..lastA with
+    // other's segments firstB..lastB as (t and segment on this curve, t and
+    // segment on other), in the order of this curve. Only contacts where one
+    // curve passes to the other side of the other are reported; touches are
+    // not. A negative last means the last segment; indices outside a curve
+    // are brought into it. A range of this curve whose ends are within 0.5 is
+    // walked over its seam. Nothing is appended for an arc, a curve without
+    // segments or an empty range. A tolerance of 0 or
+    // less (or NaN) is raised to MinCrossingTolerance, so that the marching
+    // search always advances.
+    void Intersect(const CSpline& other, CXPointArray& out, int firstA, int firstB, int lastA,
+                   int lastB, double tolerance) const;
+    // Empties out and lists the crossings of the curve with itself as (earlier
+    // position, later position); the seam of a closed curve and places where
+    // the curve only touches itself are not listed. True when out is not
+    // empty; false for an arc or a curve without segments. Tolerances here
+    // and in CheckSelfIntersection follow the rule of Intersect.
+    bool FindSelfIntersections(double tolerance, CXPointArray& out) const;
+    // Whether the two positions of a candidate are a true crossing of the
+    // curve with itself (true) or only a touch or a stretch where two parts of
+    // the curve run side by side up to an end (false).
+    bool CheckSelfIntersection(const CXPoint& candidate, double tolerance) const;
+    // Whether this curve lies inside the closed curve other: other closed
+    // within 0.1, no crossing of the two within 0.2, and more than half of
+    // ten samples of this curve inside by an even-odd ray count.
+    bool IsInside(const CSpline& other) const;
+    // The smallest tolerance the crossing search works with.
+    static constexpr double MinCrossingTolerance = 0.01;
 
     // ---- Contour analysis (SplineContour.cpp) ----
 

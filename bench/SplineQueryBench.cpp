@@ -1,0 +1,77 @@
+// The curve queries the fills run most often on large contours: the nearest
+// position of a point, and the crossings of two curves.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+constexpr int kSegments = 1000;
+constexpr int kQueryPoints = 1000;
+constexpr double kPi = 3.14159265358979323846;
+
+// A wavy closed contour of curve points with kSegments segments.
+CSpline Contour(double cx, double waves, double phase) {
+    CSFloatVectArray points;
+    for (int k = 0; k < kSegments; ++k) {
+        const double a = 2.0 * kPi * k / kSegments;
+        const double r = 3000.0 + 60.0 * std::sin(waves * a + phase);
+        const uint16_t kind = k == 0 ? PointKind::Curved | PointKind::Closed : PointKind::Curved;
+        points.Add(CSFloatVect(cx + r * std::cos(a), r * std::sin(a), kind));
+    }
+    points.Add(points.GetAt(0));
+    CSpline curve;
+    curve.Create(points, 0, -1, -1);
+    return curve;
+}
+
+// Points spread over the contour's box, some near the curve, some far.
+std::vector<CFloatVect> QueryPoints() {
+    std::mt19937 gen(1);
+    std::uniform_real_distribution<double> coordinate(-3500.0, 3500.0);
+    std::vector<CFloatVect> points(kQueryPoints);
+    for (CFloatVect& p : points) {
+        p = CFloatVect(coordinate(gen), coordinate(gen));
+    }
+    return points;
+}
+
+void BM_GetNearestPos(benchmark::State& state) {
+    const CSpline curve = Contour(0.0, 37.0, 0.0);
+    const std::vector<CFloatVect> points = QueryPoints();
+    for (auto _ : state) {
+        for (const CFloatVect& p : points) {
+            double t;
+            int16_t segment;
+            benchmark::DoNotOptimize(curve.GetNearestPos(p, &t, &segment));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kQueryPoints);
+}
+BENCHMARK(BM_GetNearestPos)->Unit(benchmark::kMillisecond);
+
+// Two contours shifted against each other cross near both sides, and their
+// waves make them cross many times there.
+void BM_IntersectCurves(benchmark::State& state) {
+    const CSpline a = Contour(0.0, 37.0, 0.0);
+    const CSpline b = Contour(150.0, 41.0, 1.0);
+    CXPointArray crossings;
+    for (auto _ : state) {
+        crossings.RemoveAll();
+        a.Intersect(b, crossings, 0, 0, -1, -1, 2.0);
+        benchmark::DoNotOptimize(crossings.GetSize());
+    }
+    state.counters["crossings"] = double(crossings.GetSize());
+}
+BENCHMARK(BM_IntersectCurves)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

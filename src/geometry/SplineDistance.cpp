@@ -1,0 +1,589 @@
+// Nearest positions of a curve to a point: the refinement walk, the nearest
+// position over the whole curve or an interval, all local nearest positions,
+// the farthest point of a segment and the nearest points of two curves.
+//
+// Every query samples the curve coarsely first and then refines with
+// RefineNearestPos. Searches for the nearest element start from kFar and
+// replace the best only on a strictly smaller distance, so that the first of
+// equal candidates wins.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "geometry/GeoMath.h"
+#include "geometry/SplineDistance.h"
+#include "geometry/SplineIntervalWalk.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+// The "nothing found yet" distance of the nearest-element searches.
+constexpr double kFar = kNoMinimum;
+// Coarse samples lie at most this far apart along a segment ...
+constexpr double kMaxSampleStep = 10.0;
+// ... and, where a lower limit applies, at least this far.
+constexpr double kMinSampleStep = 0.1;
+// The refinement after a coarse search stops once a step gains less than a
+// tenth of this.
+constexpr double kRefineTolerance = 1.0;
+// A refinement never gains less than this per step before it stops.
+constexpr double kMaxRefineGain = 0.1;
+// Each refinement step gains at least the stop gain in distance, so a walk
+// from within any design ends long before this; the bound only ends a walk
+// whose stop gain is not positive (a tolerance of 0 or below, or NaN).
+constexpr int kMaxRefineSteps = 100000;
+// With preferOutside, candidates this close in distance are ranked by side.
+constexpr double kOutsidePreferenceBand = 1.0;
+// A position within this of a segment end is read as lying on the next node.
+constexpr double kNodeReach = 0.1;
+// The node between two segments is a corner unless its turn stays within this
+// cross product of the unit tangents.
+constexpr double kCornerTolerance = 0.1;
+// GetFarthestPosInSegment: sample step, and the shorter segments sampled
+// in quarters instead.
+constexpr double kFarthestStep = 10.0;
+constexpr double kFarthestShortSegment = 40.0;
+constexpr double kFarthestNone = 10000000000.0;
+// GetMinDistance: refinement passes, and the gain below which they stop.
+constexpr int kMaxMinDistancePasses = 100;
+constexpr double kMinDistanceGain = 0.1;
+constexpr int kMinDistanceSamples = 4;
+// The full turn as the arc queries write it.
+constexpr double kTwoPi = 6.28318530718;
+
+bool IsFinite(const CFloatVect& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+double Distance(const CFloatVect& a, const CFloatVect& b) {
+    return (a - b).GetLength();
+}
+
+// L/3 limited to 10 and raised to at least 0.1.
+double BoundedStep(double limit) {
+    return std::max(kMinSampleStep, std::min(kMaxSampleStep, limit));
+}
+
+// A position found by the coarse search of GetNearestPos.
+struct Candidate {
+    double t;
+    int segment;
+    double distance;
+};
+
+// Candidates of one search: a few in place, more on the heap only when a
+// point is about equally near to many segments (the centre of a circle).
+class CandidateList {
+public:
+    void Add(const Candidate& c) {
+        if (m_count < int(m_local.size())) {
+            m_local[size_t(m_count)] = c;
+        } else {
+            m_more.push_back(c);
+        }
+        ++m_count;
+    }
+    int Count() const { return m_count; }
+    Candidate& operator[](int i) {
+        return i < int(m_local.size()) ? m_local[size_t(i)] : m_more[size_t(i) - m_local.size()];
+    }
+    // Keeps the candidates for which keep() holds, in their order.
+    template <class Keep>
+    void Filter(Keep keep) {
+        int kept = 0;
+        for (int i = 0; i < m_count; ++i) {
+            const Candidate c = (*this)[i];
+            if (keep(c)) {
+                (*this)[kept++] = c;
+            }
+        }
+        m_count = kept;
+        if (kept <= int(m_local.size())) {
+            m_more.clear();
+        } else {
+            m_more.resize(size_t(kept) - m_local.size());
+        }
+    }
+
+private:
+    std::array<Candidate, 16> m_local{};
+    std::vector<Candidate> m_more;
+    int m_count = 0;
+};
+
+}  // namespace
+
+void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int segB, double tB,
+                        bool wrapped) {
+    if (segA != segB || tA <= tB) {
+        if (*segment == segA && *t < tA) {
+            *t = tA;
+        }
+        if (*segment == segB && *t > tB) {
+            *t = tB;
+        }
+        return;
+    }
+    if (*segment != segA) {
+        return;
+    }
+    if (!wrapped) {
+        if (*t < tA) {
+            *t = tA;
+        }
+    } else if (*t > tB) {
+        *t = tB;
+    }
+}
+
+SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB, double tB) {
+    const int last = curve.GetSegmentCount() - 1;
+    SplineInterval interval;
+    interval.segA = std::clamp(segA, 0, last);
+    interval.segB = segB < 0 || segB > last ? last : segB;
+    const double lengthA = curve.GetSegmentLength(interval.segA);
+    const double lengthB = curve.GetSegmentLength(interval.segB);
+    interval.tA = std::isnan(tA) || tA < 0.0 ? 0.0 : std::min(tA, lengthA);
+    interval.tB = std::isnan(tB) || tB < 0.0 ? lengthB : std::min(tB, lengthB);
+    interval.wraps = interval.End() < interval.Start();
+    return interval;
+}
+
+double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
+                                 int last, double tolerance) const {
+    const int n = m_nSegments;
+    if (IsArc() || n == 0 || !IsFinite(point)) {
+        return kFar;
+    }
+    if (last >= n) {
+        last = n - 1;
+    }
+    if (first < 0) {
+        first = 0;
+    }
+    if (last < 0) {
+        last = first;
+    }
+    first = std::min(first, n - 1);
+
+    int k = std::clamp(int(*segment), 0, n - 1);
+    double u = std::isfinite(*t) ? std::clamp(*t, 0.0, m_pLengths[k]) : 0.0;
+    // The position the best distance was measured at; a step that gets
+    // farther returns there. Until the first measurement it is the caller's.
+    int bestK = *segment;
+    double bestU = *t;
+    const double stopGain = std::min(0.1 * tolerance, kMaxRefineGain);
+    double best = kFar;
+
+    const auto finish = [&](int kEnd, double uEnd, double distance) {
+        *segment = int16_t(kEnd);
+        *t = uEnd;
+        return distance;
+    };
+
+    for (int step = 0; step < kMaxRefineSteps; ++step) {
+        const double uEval = std::clamp(u, 0.0, m_pLengths[k]);
+        const CFloatVect v = EvalPoint(k, uEval) - point;
+        const double e = v.GetLength();
+        if (e > best || std::isnan(e)) {
+            return finish(bestK, bestU, best);
+        }
+        if (std::fabs(e - best) < stopGain) {
+            return finish(k, u, e);
+        }
+        best = e;
+        bestK = k;
+        bestU = u;
+        CFloatVect tangent = EvalTangent(k, uEval);
+        tangent.SetLength(1.0);
+        u -= v.Dot(tangent);
+        // Past the start of a segment the walk continues on the previous one,
+        // but not beyond first (nor past the end of last); it stops on that
+        // end unless a step that overshot made the end farther than best.
+        const auto stopAtEnd = [&](double uEnd) {
+            const double atEnd = Distance(EvalPoint(k, uEnd), point);
+            return atEnd > best ? finish(bestK, bestU, best) : finish(k, uEnd, atEnd);
+        };
+        while (u < 0.0) {
+            if (k == first) {
+                return stopAtEnd(0.0);
+            }
+            k = PrevSegment(k);
+            u += m_pLengths[k];
+        }
+        while (u > m_pLengths[k]) {
+            if (k == last) {
+                return stopAtEnd(m_pLengths[k]);
+            }
+            u -= m_pLengths[k];
+            k = NextSegment(k);
+        }
+    }
+    return finish(bestK, bestU, best);
+}
+
+double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* outSegment,
+                              bool preferOutside, bool reversed, int orientation) const {
+    if (IsArc()) {
+        const CFloatVect d = point - m_arcCentre;
+        if (outSegment != nullptr) {
+            *outSegment = 0;
+        }
+        if (outT != nullptr) {
+            const double a =
+                WrapIntoRange(std::atan2(double(d.y), double(d.x)) - m_dArcStartAngle, 0.0, kTwoPi);
+            *outT = (kTwoPi - a) * m_dArcRadius;
+        }
+        return std::fabs(d.GetLength() - m_dArcRadius);
+    }
+
+    const int n = m_nSegments;
+    // Coarse search: the nearest sample of every segment is a candidate when
+    // it comes within twice the nearest distance seen before it.
+    CandidateList candidates;
+    double smallest = kFar;
+    for (int k = 0; k < n; ++k) {
+        const double length = m_pLengths[k];
+        const double step = BoundedStep(length / 3.0);
+        double segmentBest = kFar;
+        double segmentT = 0.0;
+        for (double t = 0.0; t < length; t += step) {
+            const double d = Distance(EvalPoint(k, t), point);
+            if (d < segmentBest) {
+                segmentBest = d;
+                segmentT = t;
+            }
+        }
+        if (k == n - 1) {
+            const double d = Distance(EvalPoint(k, length), point);
+            if (d < segmentBest) {
+                segmentBest = d;
+                segmentT = length;
+            }
+        }
+        if (segmentBest < 2.0 * smallest) {
+            candidates.Add(Candidate{segmentT, k, segmentBest});
+        }
+        if (segmentBest < smallest) {
+            smallest = segmentBest;
+        }
+    }
+    candidates.Filter([&](const Candidate& c) { return c.distance <= 2.0 * smallest; });
+
+    // The orientation that IsDirectionOutside would compute for 0, once for
+    // all candidates; a curve without one has no outside direction.
+    if (preferOutside && orientation == 0 && candidates.Count() > 0) {
+        orientation = GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    }
+    double bestDistance = kFar;
+    double bestT = 0.0;
+    int bestSegment = 0;
+    bool bestOutside = false;
+    for (int i = 0; i < candidates.Count(); ++i) {
+        int16_t segment = int16_t(candidates[i].segment);
+        double t = candidates[i].t;
+        const double d = RefineNearestPos(&segment, &t, point, 0, n - 1, kRefineTolerance);
+        bool wins = d < bestDistance;
+        bool outside = false;
+        if (preferOutside) {
+            const CSplinePos pos(t, segment);
+            outside = orientation != 0 && IsDirectionOutside(pos, GetPointAtPos(pos) - point,
+                                                             reversed, int16_t(orientation));
+            // Within the band an outside candidate beats an inside one.
+            if (std::fabs(d - bestDistance) < kOutsidePreferenceBand) {
+                wins = (outside == bestOutside && d < bestDistance) || (outside && !bestOutside);
+            }
+        }
+        if (wins) {
+            bestDistance = d;
+            bestT = t;
+            bestSegment = segment;
+            bestOutside = outside;
+        }
+    }
+
+    if (outT != nullptr) {
+        if (outSegment != nullptr) {
+            *outT = bestT;
+            *outSegment = int16_t(bestSegment);
+        } else {
+            *outT = GetLengthAt(bestT, bestSegment);
+        }
+    }
+    return bestDistance;
+}
+
+double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int16_t* outSegment,
+                                     int segA, int segB, double tA, double tB) const {
+    if (IsArc() || m_nSegments == 0) {
+        return 0.0;
+    }
+    const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+
+    // Coarse walk; the seam flag tells the clamp on which side of a seam
+    // inside one segment the position was found.
+    double nearest = kFar;
+    CSplinePos kept = in.Start();
+    bool keptPassedSeam = false;
+    const auto measure = [&](double t, int segment, bool passedSeam) {
+        const double d = Distance(EvalPoint(segment, t), point);
+        if (d < nearest) {
+            nearest = d;
+            kept = CSplinePos(t, segment);
+            keptPassedSeam = passedSeam;
+        }
+    };
+    WalkInterval(
+        *this, in,
+        [&](double length, bool onA, bool onB) {
+            // On A's and B's segments only the part inside the interval counts.
+            double limit = length / 3.0;
+            if (onA) {
+                limit = (length - in.tA) / 3.0;
+            }
+            if (onB) {
+                limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
+            }
+            return BoundedStep(limit);
+        },
+        measure);
+    // B lies after the seam of an interval that passes it.
+    measure(in.tB, in.segB, in.wraps);
+
+    // The stretch to refine over: across the node when the kept sample lies
+    // on it.
+    const int segment = kept.segment;
+    int before = segment;
+    int after = segment;
+    if (kept.t == 0.0 && segment != in.segA) {
+        before = PrevSegment(segment);
+    }
+    if (m_pLengths[segment] - kept.t < kNodeReach && segment != in.segB) {
+        after = NextSegment(segment);
+    }
+    const int node = before != segment ? segment : after;
+
+    int16_t resultSegment;
+    double resultT;
+    double result;
+    if (before == after || GetCornerTurn(node, kCornerTolerance) == 0) {
+        resultSegment = int16_t(segment);
+        resultT = kept.t;
+        RefineNearestPos(&resultSegment, &resultT, point, before, after, kRefineTolerance);
+        ClampPosToInterval(&resultSegment, &resultT, in.segA, in.tA, in.segB, in.tB,
+                           keptPassedSeam);
+        result = Distance(GetPoint(resultT, resultSegment), point);
+    } else {
+        // At a corner the nearest point of each side is searched on its own
+        // segment; the side after the corner wins a tie.
+        int16_t segBefore = int16_t(before);
+        double tBefore = m_pLengths[before];
+        RefineNearestPos(&segBefore, &tBefore, point, before, before, kRefineTolerance);
+        ClampPosToInterval(&segBefore, &tBefore, in.segA, in.tA, in.segB, in.tB, false);
+        const double dBefore = Distance(GetPoint(tBefore, segBefore), point);
+
+        int16_t segAfter = int16_t(after);
+        double tAfter = 0.0;
+        RefineNearestPos(&segAfter, &tAfter, point, after, after, kRefineTolerance);
+        ClampPosToInterval(&segAfter, &tAfter, in.segA, in.tA, in.segB, in.tB, false);
+        const double dAfter = Distance(GetPoint(tAfter, segAfter), point);
+
+        if (dBefore < dAfter) {
+            resultSegment = segBefore;
+            resultT = tBefore;
+            result = dBefore;
+        } else {
+            resultSegment = segAfter;
+            resultT = tAfter;
+            result = dAfter;
+        }
+    }
+
+    if (outT != nullptr) {
+        if (outSegment != nullptr) {
+            *outT = resultT;
+            *outSegment = resultSegment;
+        } else {
+            *outT = GetLengthAt(resultT, resultSegment);
+        }
+    }
+    return result;
+}
+
+double CSpline::GetNearestPosBetweenLengths(const CFloatVect& point, double* outT,
+                                            int16_t* outSegment, double sA, double sB,
+                                            bool keepOrder) const {
+    if (sA < 0.0) {
+        sA = 0.0;
+    }
+    if (sB < 0.0) {
+        sB = m_dLength;
+    }
+    if (!keepOrder && sA >= sB) {
+        std::swap(sA, sB);
+    }
+    int16_t segA;
+    int16_t segB;
+    const double tA = SplitLength(sA, segA);
+    const double tB = SplitLength(sB, segB);
+    return GetNearestPosBetween(point, outT, outSegment, segA, segB, tA, tB);
+}
+
+void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA, double tA,
+                                int segB, double tB, double factor) const {
+    out.RemoveAll();
+    if (IsArc() || m_nSegments == 0) {
+        return;
+    }
+    const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+
+    // A minimum is refined on its own segment and kept inside the interval.
+    const auto refined = [&](const CSplinePos& pos, bool passedSeam) {
+        int16_t segment = pos.segment;
+        double t = pos.t;
+        RefineNearestPos(&segment, &t, point, segment, segment, kRefineTolerance);
+        ClampPosToInterval(&segment, &t, in.segA, in.tA, in.segB, in.tB, in.wraps && passedSeam);
+        return CSplinePos(t, segment);
+    };
+
+    MinimumTracker tracker(factor);
+    tracker.SetStart(in.Start());
+    WalkInterval(
+        *this, in, [](double length, bool, bool) { return std::min(length / 3.0, kMaxSampleStep); },
+        [&](double t, int segment, bool seam) {
+            tracker.Sample(
+                Distance(EvalPoint(segment, t), point), CSplinePos(t, segment), seam,
+                [&](const CSplinePos& pos, bool posSeam) { out.Add(refined(pos, posSeam)); });
+        });
+    tracker.SampleLast(Distance(EvalPoint(in.segB, in.tB), point), in.End(), in.wraps);
+
+    FinishMinima(*this, in, tracker, out, refined);
+}
+
+double CSpline::GetFarthestPosInSegment(double* outT, const CFloatVect& point, int segment,
+                                        double t0, double t1) const {
+    if (outT != nullptr) {
+        *outT = -1.0;
+    }
+    if (IsArc() || m_nSegments == 0 || segment < 0 || segment >= m_nSegments) {
+        return kFarthestNone;
+    }
+    const double length = m_pLengths[segment];
+    if (std::isnan(t0) || t0 < 0.0) {
+        t0 = 0.0;
+    }
+    if (std::isnan(t1) || t1 < 0.0 || t1 > length) {
+        t1 = length;
+    }
+    if (t0 > t1) {
+        t0 = t1;
+    }
+    const double step = length < kFarthestShortSegment ? length / 4.0 : kFarthestStep;
+
+    // Equal distances move the best to the later sample.
+    double best = -1.0;
+    double bestT = t0;
+    for (double t = t0; t <= t1; t += step) {
+        const double d = Distance(EvalPoint(segment, t), point);
+        if (d >= best) {
+            best = d;
+            bestT = t;
+        }
+    }
+    const double atEnd = Distance(EvalPoint(segment, t1), point);
+    if (atEnd < best) {
+        if (outT != nullptr) {
+            *outT = bestT;
+        }
+        return best;
+    }
+    if (outT != nullptr) {
+        *outT = t1;
+    }
+    return atEnd;
+}
+
+double CSpline::GetMinDistance(const CSpline& other, int16_t* segA, int16_t* segB, double* tA,
+                               double* tB) const {
+    int16_t bestSegA = 0;
+    int16_t bestSegB = 0;
+    double bestTA = 0.0;
+    double bestTB = 0.0;
+    const auto write = [&](double distance) {
+        if (segA != nullptr) {
+            *segA = bestSegA;
+        }
+        if (segB != nullptr) {
+            *segB = bestSegB;
+        }
+        if (tA != nullptr) {
+            *tA = bestTA;
+        }
+        if (tB != nullptr) {
+            *tB = bestTB;
+        }
+        return distance;
+    };
+    if (IsArc() || other.IsArc()) {
+        return write(0.0);
+    }
+
+    // Coarse: four samples per segment on both curves, every pair compared.
+    const int n = m_nSegments;
+    const int m = other.m_nSegments;
+    std::vector<CFloatVect> otherSamples(size_t(m) * kMinDistanceSamples);
+    for (int j = 0; j < m; ++j) {
+        for (int b = 0; b < kMinDistanceSamples; ++b) {
+            otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)] =
+                other.EvalPoint(j, b * other.m_pLengths[j] / kMinDistanceSamples);
+        }
+    }
+    double best = kFar;
+    for (int i = 0; i < n; ++i) {
+        std::array<CFloatVect, kMinDistanceSamples> samples;
+        for (int a = 0; a < kMinDistanceSamples; ++a) {
+            samples[size_t(a)] = EvalPoint(i, a * m_pLengths[i] / kMinDistanceSamples);
+        }
+        for (int j = 0; j < m; ++j) {
+            for (int a = 0; a < kMinDistanceSamples; ++a) {
+                for (int b = 0; b < kMinDistanceSamples; ++b) {
+                    const double d =
+                        Distance(samples[size_t(a)],
+                                 otherSamples[size_t(j) * kMinDistanceSamples + size_t(b)]);
+                    if (d < best) {
+                        best = d;
+                        bestSegA = int16_t(i);
+                        bestSegB = int16_t(j);
+                        bestTA = a * m_pLengths[i] / kMinDistanceSamples;
+                        bestTB = b * other.m_pLengths[j] / kMinDistanceSamples;
+                    }
+                }
+            }
+        }
+    }
+
+    // Refinement: project each nearest point onto the other curve in turn.
+    for (int pass = 0; pass < kMaxMinDistancePasses; ++pass) {
+        const double before = best;
+        double t;
+        int16_t segment;
+        double d = other.GetNearestPos(GetPoint(bestTA, bestSegA), &t, &segment);
+        if (d < best) {
+            best = d;
+            bestTB = t;
+            bestSegB = segment;
+        }
+        d = GetNearestPos(other.GetPoint(bestTB, bestSegB), &t, &segment);
+        if (d < best) {
+            best = d;
+            bestTA = t;
+            bestSegA = segment;
+        }
+        if (!(before - best >= kMinDistanceGain)) {
+            break;
+        }
+    }
+    return write(best);
+}

@@ -1,0 +1,546 @@
+// Cuts of a curve with straight lines: all hits, hits on a ray or a segment,
+// the nearest hits, true crossings and the rectangle test.
+
+#include "geometry/SplineIntersect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/DoubleArray.h"
+#include "geometry/FloatLine.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+// A root this close to either end of its segment is a node: the line is
+// moved sideways and cut again, so that a hit on a node is neither lost nor
+// reported once for each of the two segments meeting there.
+constexpr double kNodeHitTolerance = 0.01;
+// The sideways move of the line after a node hit.
+constexpr double kLineShift = 0.01;
+// Moves after which a line that keeps meeting nodes gives up.
+constexpr int kMaxLineShifts = 51;
+// Direction components below this count as 0: the cut then uses the
+// axis-parallel form, which does not divide by them.
+constexpr double kAxisComponent = 0.0001;
+// Roots a little beyond the segment end still count (as node hits), so that
+// rounding at the end of a segment cannot slip a node through.
+constexpr double kRootLimitSlack = 0.005;
+// Cubic coefficients at most this large make the cubic formula unreliable:
+// the quadratic without the cubic term is solved as well.
+constexpr double kNearlyQuadratic = 1e-10;
+// The cubic's roots are kept while one of them lies this close to the line.
+constexpr double kCubicRootOnLine = 0.01;
+// Start of a nearest search: farther than any design coordinate.
+constexpr double kNoDistance = 1e9;
+constexpr double kNoRayDistance = 1e8;
+// A wrong-side hit must be this much nearer to clear a side's candidate.
+constexpr double kSideSlack = 0.0001;
+// Probes per segment of the side test of GetCrossings: t and ten steps.
+constexpr int kSideProbes = 11;
+// A ray from a curve point ignores the hits this near its start.
+constexpr double kRayStartDistance = 1.0;
+
+// IntersectLine's modes.
+constexpr int kModeAll = 0;
+constexpr int kModeSegment = 1;
+constexpr int kModeRay = 2;
+constexpr int kModeNearestBoth = 3;
+constexpr int kModeNearestAhead = 4;
+
+double SignedCubeRoot(double x) {
+    const double r = std::pow(std::fabs(x), 1.0 / 3.0);
+    return x < 0.0 ? -r : r;
+}
+
+// Whether a curve's tangent turns towards v on the side that sideMode asks.
+bool IsOnSide(const CFloatVect& tangent, const CFloatVect& v, int sideMode) {
+    if (sideMode > 0) {
+        return tangent.Cross(v) > 0.0;
+    }
+    if (sideMode < 0) {
+        return tangent.Cross(v) < 0.0;
+    }
+    return false;
+}
+
+void Clear(CXSplineLineArray& array) {
+    array.RemoveAt(0, array.GetSize());
+}
+
+}  // namespace
+
+void SolveQuadratic(double a, double b, double c, double limit, uint32_t* count, double* roots,
+                    CDoubleArray* allRoots) {
+    if (allRoots != nullptr) {
+        allRoots->RemoveAll();
+    }
+    if (count == nullptr || roots == nullptr) {
+        return;
+    }
+    uint32_t found = 0;
+    auto report = [&](double r) {
+        if (allRoots != nullptr) {
+            allRoots->Add(r);
+        }
+        if (r >= 0.0 && r < limit) {
+            roots[found++] = r;
+        }
+    };
+    if (a != 0.0) {
+        const double disc = b * b - 4.0 * a * c;
+        if (disc > 0.0) {
+            // The two roots of the textbook formula, each taken from the form
+            // that does not subtract nearly equal values: with a tiny a the
+            // root near -c/b would otherwise lose most of its digits.
+            const double root = std::sqrt(disc);
+            const double q = b >= 0.0 ? -(b + root) / 2.0 : (root - b) / 2.0;
+            const double plus = b >= 0.0 ? c / q : q / a;   // (sqrt(disc) - b) / 2a
+            const double minus = b >= 0.0 ? q / a : c / q;  // (-b - sqrt(disc)) / 2a
+            report(plus);
+            report(minus);
+        }
+    } else if (b != 0.0) {
+        report(-c / b);
+    }
+    *count = found;
+}
+
+void SolveCubic(double a, double b, double c, double d, double limit, int32_t* count,
+                double* roots) {
+    if (count == nullptr || roots == nullptr) {
+        return;
+    }
+    int32_t found = 0;
+    auto keep = [&](double r) {
+        if (r >= 0.0 && r < limit) {
+            roots[found++] = r;
+        }
+    };
+    if (a != 0.0) {
+        const double h = b / a;
+        const double g = c / a;
+        const double l = h * -0.3333333333333333;
+        const double p = g + l * (3.0 * l + 2.0 * h);
+        const double q = l * (l * (l + h) + g) + d / a;
+        const double p3 = p / 3.0;
+        const double q2 = q / 2.0;
+        const double disc = p3 * p3 * p3 + q2 * q2;
+        if (disc > 0.0) {
+            const double root = std::sqrt(disc);
+            keep(l + SignedCubeRoot(root - q2) + SignedCubeRoot(-q2 - root));
+        } else {
+            const double absP = std::fabs(p);
+            const double radius = std::sqrt(absP * absP * absP * 0.037037037037037035);
+            // Rounding can carry the cosine a hair past +-1 at a double root;
+            // p = 0 here is the triple root l, for which any angle serves.
+            double phi = 0.0;
+            if (radius > 0.0) {
+                const double cosine = -q2 / radius;
+                phi = std::isnan(cosine) ? cosine : std::acos(std::clamp(cosine, -1.0, 1.0));
+            }
+            const double v = 2.0 * std::sqrt(absP / 3.0);
+            keep(l + v * std::cos(phi / 3.0));
+            keep(l - v * std::cos(phi / 3.0 - 1.04719755));
+            keep(l - v * std::cos(phi / 3.0 + 1.04719755));
+        }
+    }
+    *count = found;
+}
+
+int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
+                              double roots[3]) const {
+    const Cubic& x = m_pX[i];
+    const Cubic& y = m_pY[i];
+    const double px = working.A.x;
+    const double py = working.A.y;
+    double e3, e2, e1, e0;
+    if (dx == 0.0) {
+        e3 = x.c3;
+        e2 = x.c2;
+        e1 = x.c1;
+        e0 = x.c0 - px;
+    } else if (dy == 0.0) {
+        e3 = y.c3;
+        e2 = y.c2;
+        e1 = y.c1;
+        e0 = y.c0 - py;
+    } else {
+        e3 = y.c3 / dy - x.c3 / dx;
+        e2 = y.c2 / dy - x.c2 / dx;
+        e1 = y.c1 / dy - x.c1 / dx;
+        e0 = (y.c0 - py) / dy - (x.c0 - px) / dx;
+    }
+    const double limit = m_pLengths[i] + kRootLimitSlack;
+    if (e3 == 0.0) {
+        uint32_t count = 0;
+        SolveQuadratic(e2, e1, e0, limit, &count, roots, nullptr);
+        return int(count);
+    }
+    if (std::fabs(e3) > kNearlyQuadratic) {
+        int32_t count = 0;
+        SolveCubic(e3, e2, e1, e0, limit, &count, roots);
+        return count;
+    }
+    // Nearly quadratic: keep whichever root set lies nearer to the line.
+    int32_t cubicCount = 0;
+    SolveCubic(e3, e2, e1, e0, limit, &cubicCount, roots);
+    double quadratic[2];
+    uint32_t quadraticCount = 0;
+    SolveQuadratic(e2, e1, e0, limit, &quadraticCount, quadratic, nullptr);
+    auto nearest = [&](const double* r, int n) {
+        double best = kNoDistance;
+        for (int k = 0; k < n; ++k) {
+            best = std::min(best, working.GetDistanceToLine(GetPoint(r[k], i)));
+        }
+        return best;
+    };
+    const double cubicBest = nearest(roots, cubicCount);
+    const double quadraticBest = nearest(quadratic, int(quadraticCount));
+    if (cubicBest > kCubicRootOnLine && quadraticBest < cubicBest && quadraticCount > 0) {
+        std::copy(quadratic, quadratic + quadraticCount, roots);
+        return int(quadraticCount);
+    }
+    return cubicCount;
+}
+
+int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
+                           int last) const {
+    if (IsArc()) {
+        return 0;
+    }
+    const int n = m_nSegments;
+    if (n == 0) {
+        return -1;
+    }
+    first = std::max(first, 0);
+    if (last < 0 || last >= n) {
+        last = n - 1;
+    }
+    if (last < first) {
+        return -1;
+    }
+    const int base = out.GetSize();
+    CFloatVect u = line.B - line.A;
+    const double lineLength = u.GetLength();
+    if (lineLength == 0.0 || !std::isfinite(lineLength)) {
+        return -1;
+    }
+    u.SetLength(1.0);
+    CFloatVect shift = u.GetNormal();
+    shift.SetLength(kLineShift);
+    const double dx = std::fabs(u.x) < kAxisComponent ? 0.0 : double(u.x);
+    const double dy = std::fabs(u.y) < kAxisComponent ? 0.0 : double(u.y);
+
+    auto fail = [&]() {
+        out.RemoveAt(base, out.GetSize() - base);
+        return -1;
+    };
+
+    CFloatLine working = line;
+    for (int shifts = 0;; ++shifts) {
+        int counter = 0;
+        bool haveAhead = false;
+        bool haveBehind = false;
+        CXSplineLine ahead;
+        CXSplineLine behind;
+        double aheadDistance = 0.0;
+        double behindDistance = 0.0;
+        bool nodeHit = false;
+        bool appendFailed = false;
+        auto append = [&](const CXSplineLine& record) {
+            appendFailed = appendFailed || out.Add(record) < 0;
+        };
+
+        for (int i = first; i <= last && !nodeHit; ++i) {
+            double roots[3];
+            const int count = SolveSegmentLine(i, working, dx, dy, roots);
+            for (int k = 0; k < count; ++k) {
+                const double t = roots[k];
+                if (t < kNodeHitTolerance || m_pLengths[i] - t < kNodeHitTolerance) {
+                    nodeHit = true;
+                    break;
+                }
+                const CFloatVect point = EvalPoint(i, t);
+                const CFloatVect v = point - working.A;
+                const double dist = v.GetLength();
+                const bool forward = u.Dot(v) >= 0.0;
+                switch (mode) {
+                    case kModeAll:
+                        append(CXSplineLine(t, i, forward ? dist : -dist, point));
+                        break;
+                    case kModeSegment:
+                        if (forward) {
+                            ++counter;
+                            if (dist <= lineLength) {
+                                append(CXSplineLine(t, i, dist, point));
+                            }
+                        }
+                        break;
+                    case kModeRay:
+                        if (forward) {
+                            ++counter;
+                            append(CXSplineLine(t, i, dist, point));
+                        }
+                        break;
+                    case kModeNearestBoth:
+                    case kModeNearestAhead:
+                        if (forward) {
+                            if (!haveAhead || dist < aheadDistance) {
+                                haveAhead = true;
+                                aheadDistance = dist;
+                                ahead = CXSplineLine(t, i, dist, point);
+                            }
+                        } else if (mode == kModeNearestBoth) {
+                            if (!haveBehind || dist < behindDistance) {
+                                haveBehind = true;
+                                behindDistance = dist;
+                                behind = CXSplineLine(t, i, -dist, point);
+                            }
+                        }
+                        break;
+                    default:
+                        append(CXSplineLine(t, i, dist, point));
+                        break;
+                }
+            }
+        }
+
+        if (!nodeHit) {
+            if (haveAhead) {
+                append(ahead);
+            }
+            if (haveBehind) {
+                append(behind);
+            }
+            if (appendFailed) {
+                return fail();
+            }
+            return mode == kModeSegment || mode == kModeRay ? counter : 0;
+        }
+        // Everything this pass found is discarded: the moved line may meet
+        // the curve elsewhere.
+        out.RemoveAt(base, out.GetSize() - base);
+        if (shifts == kMaxLineShifts) {
+            // The line runs along a row of nodes; its hits are unknown.
+            return fail();
+        }
+        working.A += shift;
+        working.B += shift;
+    }
+}
+
+int CSpline::IntersectLineBetween(const CFloatLine& line, int mode, CXSplineLineArray& out,
+                                  int segA, int segB, double tA, double tB) const {
+    out.RemoveAll();
+    CXSplineLineArray hits;
+    if (IntersectLine(line, mode, hits, -1, -1) < 0) {
+        return -1;
+    }
+    const CSplinePos from(tA, segA);
+    const CSplinePos to(tB, segB);
+    for (int k = 0; k < hits.GetSize(); ++k) {
+        const CXSplineLine hit = hits.GetAt(k);
+        if (IsPosBetween(hit.GetPos(), from, to) && out.Add(hit) < 0) {
+            out.RemoveAll();
+            return -1;
+        }
+    }
+    return out.GetSize();
+}
+
+int CSpline::GetSideOfHit(const CFloatLine& line, const CXSplineLine& hit, double tolerance,
+                          bool after) const {
+    const int n = m_nSegments;
+    const int segment = hit.segment;
+    if (segment < 0 || segment >= n) {
+        return 0;
+    }
+    const CFloatVect d = line.B - line.A;
+    int side = 0;
+    auto probe = [&](int k, double t) {
+        const CFloatVect p = EvalPoint(k, t);
+        const CFloatVect foot = line.GetFoot(p);
+        if ((foot - p).GetLength() > tolerance) {
+            side = d.Cross(foot - p) >= 0.0 ? 1 : -1;
+            return true;
+        }
+        return false;
+    };
+    const double length = m_pLengths[segment];
+    const double t = std::clamp(hit.t, 0.0, length);
+    const double step = after ? (length - t) / 10.0 : t / 10.0;
+    for (int k = 0; k < kSideProbes; ++k) {
+        if (probe(segment, after ? t + k * step : t - k * step)) {
+            return side;
+        }
+    }
+    for (int k = after ? NextSegment(segment) : PrevSegment(segment); k != segment;
+         k = after ? NextSegment(k) : PrevSegment(k)) {
+        const double l = m_pLengths[k];
+        for (int j = 0; j < kSideProbes; ++j) {
+            if (probe(k, after ? j * l / 10.0 : l - j * l / 10.0)) {
+                return side;
+            }
+        }
+    }
+    return 0;
+}
+
+int CSpline::GetCrossings(const CFloatLine& line, int mode, double tolerance,
+                          CXSplineLineArray& out, int first, int last, double tFrom,
+                          double tTo) const {
+    out.RemoveAll();
+    CXSplineLineArray hits;
+    if (IntersectLine(line, mode, hits, first, last) < 0) {
+        return -1;
+    }
+    const int n = m_nSegments;
+    const bool limited = tFrom >= 0.0 && tTo >= 0.0;
+    const CSplinePos from(tFrom, std::max(first, 0));
+    const CSplinePos to(tTo, last < 0 || last >= n ? n - 1 : last);
+    for (int k = 0; k < hits.GetSize(); ++k) {
+        const CXSplineLine hit = hits.GetAt(k);
+        if (limited && !IsPosBetween(hit.GetPos(), from, to)) {
+            continue;
+        }
+        const int before = GetSideOfHit(line, hit, tolerance, false);
+        const int after = GetSideOfHit(line, hit, tolerance, true);
+        if (before != 0 && after != 0 && before != after && out.Add(hit) < 0) {
+            out.RemoveAll();
+            return -1;
+        }
+    }
+    return out.GetSize();
+}
+
+bool CSpline::FindNearestHitsBothSides(CFloatVect point, CFloatVect direction, CXSplineLine* behind,
+                                       CXSplineLine* ahead, int sideMode, bool sideRequired) const {
+    if (IsArc()) {
+        return false;
+    }
+    if (behind != nullptr) {
+        *behind = CXSplineLine();
+    }
+    if (ahead != nullptr) {
+        *ahead = CXSplineLine();
+    }
+    CXSplineLineArray hits;
+    if (IntersectLine(CFloatLine(point, point + direction), kModeAll, hits, -1, -1) < 0) {
+        return false;
+    }
+    struct Side {
+        bool found = false;
+        double best = kNoDistance;
+        CXSplineLine hit;
+    };
+    Side sides[2];  // behind, ahead
+    for (int k = 0; k < hits.GetSize(); ++k) {
+        const CXSplineLine hit = hits.GetAt(k);
+        const CFloatVect v = hit.point - point;
+        const double dist = v.GetLength();
+        const bool marked = IsOnSide(GetTangent(hit.t, hit.segment), v, sideMode);
+        Side& side = sides[direction.Dot(v) <= 0.0 ? 0 : 1];
+        if (dist <= side.best && (!sideRequired || marked)) {
+            side.found = true;
+            side.best = dist;
+            side.hit = hit;
+        } else if (dist < side.best - kSideSlack) {
+            side.found = false;
+            side.best = dist + kSideSlack;
+        }
+    }
+    if (!sides[0].found || !sides[1].found) {
+        return false;
+    }
+    if (behind != nullptr) {
+        *behind = sides[0].hit;
+    }
+    if (ahead != nullptr) {
+        *ahead = sides[1].hit;
+    }
+    return true;
+}
+
+bool CSpline::FindNearestHit(CFloatVect point, CFloatVect direction, CXSplineLine* out,
+                             int sideMode, bool sideRequired, bool skipWrongSide, CSplinePos from,
+                             CSplinePos to, double minDistance) const {
+    double best = kNoRayDistance;
+    if (IsArc()) {
+        return false;
+    }
+    if (out != nullptr) {
+        out->segment = -1;
+    }
+    if (sideRequired && sideMode == 0) {
+        return false;
+    }
+    CXSplineLineArray hits;
+    if (IntersectLine(CFloatLine(point, point + direction), kModeRay, hits, -1, -1) < 0) {
+        return false;
+    }
+    const bool limited = from.segment >= 0 && to.segment >= 0;
+    bool found = false;
+    CXSplineLine candidate;
+    for (int k = 0; k < hits.GetSize(); ++k) {
+        const CXSplineLine hit = hits.GetAt(k);
+        if (limited && !IsPosBetween(hit.GetPos(), from, to)) {
+            continue;
+        }
+        const bool marked = IsOnSide(GetTangent(hit.t, hit.segment), direction, sideMode);
+        const double x = (hit.point - point).GetLength();
+        if (minDistance < x && x < best) {
+            if (!sideRequired || marked) {
+                found = true;
+                candidate = hit;
+                best = x;
+            } else if (!skipWrongSide) {
+                found = false;
+                best = x;
+            }
+        }
+    }
+    if (found && out != nullptr) {
+        *out = candidate;
+    }
+    return found;
+}
+
+bool CSpline::FindNearestHitFromPos(CSplinePos pos, CFloatVect direction, CXSplineLine* out,
+                                    int sideMode, bool sideRequired, bool skipWrongSide) const {
+    const CSplinePos unlimited(0.0, -1);
+    return FindNearestHit(GetPointAtPos(pos), direction, out, sideMode, sideRequired, skipWrongSide,
+                          unlimited, unlimited, kRayStartDistance);
+}
+
+int CSpline::IntersectsRect(int left, int top, int right, int bottom) const {
+    if (IsArc() || m_nSegments == 0) {
+        return 0;
+    }
+    const CFloatVect leftBottom(left, bottom);
+    const CFloatVect leftTop(left, top);
+    const CFloatVect rightBottom(right, bottom);
+    const CFloatVect rightTop(right, top);
+    const CFloatLine edges[4] = {{leftBottom, leftTop},
+                                 {rightBottom, rightTop},
+                                 {leftBottom, rightBottom},
+                                 {leftTop, rightTop}};
+    CXSplineLineArray hits;
+    bool unknown = false;
+    for (const CFloatLine& edge : edges) {
+        if (edge.A == edge.B) {
+            continue;  // a flat rectangle has no edge there
+        }
+        Clear(hits);
+        if (IntersectLine(edge, kModeSegment, hits, -1, -1) < 0) {
+            unknown = true;
+            continue;
+        }
+        // Only hits on the edge itself; the ray beyond it is another place.
+        if (hits.GetSize() > 0) {
+            return 1;
+        }
+    }
+    return unknown ? -1 : 0;
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The forward walk over an interval of a curve that the distance queries
+// sample before they refine. Internal to the distance queries.
+
+#include <cmath>
+
+#include "geometry/Spline.h"
+#include "geometry/SplinePos.h"
+#include "geometry/TypedArrays.h"
+
+// The "nothing found yet" distance of the searches for a nearest element.
+inline constexpr double kNoMinimum = 1000000.0;
+
+// An interval with its indices clamped into the curve.
+struct SplineInterval {
+    int segA = 0;
+    double tA = 0.0;
+    int segB = 0;
+    double tB = 0.0;
+    // B lies before A (segment first, then t): the interval passes the seam.
+    bool wraps = false;
+
+    CSplinePos Start() const { return CSplinePos(tA, segA); }
+    CSplinePos End() const { return CSplinePos(tB, segB); }
+};
+
+// A negative start segment means 0 and one beyond the curve its last segment;
+// an end segment that is negative or beyond the curve means the last segment.
+// A negative (or NaN) start t means 0, a negative (or NaN) end t the length of
+// its segment, and t values beyond their segment become its length. The curve
+// must have segments.
+SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB, double tB);
+
+// Walks from A forward to B, after the last segment continuing at segment 0.
+// Each segment is sampled from its start (from tA on A's segment) in steps of
+// stepFor(L, onA, onB) while t < L; on the final segment (B's, after the seam
+// for an interval that passes it) while t <= tB. sample(t, segment,
+// passedSeam) sees every sample; B itself is left to the caller.
+template <class StepFor, class Sample>
+void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor stepFor,
+                  Sample sample) {
+    int segment = interval.segA;
+    double t = interval.tA;
+    bool passedSeam = false;
+    bool onA = true;
+    // Each segment is visited once, B's segment at most twice (before and
+    // after the seam), so the walk ends after count + 1 visits.
+    const int maxVisits = curve.GetSegmentCount() + 1;
+    for (int visit = 0; visit < maxVisits; ++visit) {
+        const bool onB = segment == interval.segB && (!interval.wraps || passedSeam);
+        const double length = curve.GetSegmentLength(segment);
+        double step = stepFor(length, onA, onB);
+        if (!(step > 0.0) || !std::isfinite(step)) {
+            step = length;
+        }
+        const double end = onB ? interval.tB : length;
+        while (onB ? t <= end : t < end) {
+            sample(t, segment, passedSeam);
+            const double next = t + step;
+            if (!(next > t)) {
+                break;
+            }
+            t = next;
+        }
+        if (onB) {
+            return;
+        }
+        segment = curve.NextSegment(segment);
+        if (segment == 0) {
+            passedSeam = true;
+        }
+        t = 0.0;
+        onA = false;
+    }
+}
+
+// Tracks the local minima of a distance along a walk: a minimum is emitted
+// once the distance has risen above factor times it, and the search re-arms
+// only after the distance has fallen below the highest value since then
+// divided by factor, so that small ripples give no extra minima.
+class MinimumTracker {
+public:
+    explicit MinimumTracker(double factor) : m_factor(factor) {}
+
+    // emit(pos, passedSeam) receives a minimum once the distance has risen
+    // enough after it.
+    template <class Emit>
+    void Sample(double d, const CSplinePos& pos, bool passedSeam, Emit emit) {
+        if (d < m_minimum && !m_emitted) {
+            m_minimum = d;
+            m_pos = pos;
+            m_passedSeam = passedSeam;
+        } else if (d > m_minimum * m_factor) {
+            emit(m_pos, m_passedSeam);
+            m_emitted = true;
+            m_minimum = kNoMinimum;
+        }
+        if (d <= m_maximum && d < m_maximum / m_factor) {
+            m_maximum = d;
+            m_emitted = false;
+        } else if (d > m_maximum) {
+            m_maximum = d;
+        }
+    }
+    // The end of the walk counts only for the minimum.
+    void SampleLast(double d, const CSplinePos& pos, bool passedSeam) {
+        if (d < m_minimum && !m_emitted) {
+            m_minimum = d;
+            m_pos = pos;
+            m_passedSeam = passedSeam;
+        }
+    }
+
+    double Minimum() const { return m_minimum; }
+    const CSplinePos& Pos() const { return m_pos; }
+    bool PassedSeam() const { return m_passedSeam; }
+    bool IsEmitted() const { return m_emitted; }
+    void SetStart(const CSplinePos& pos) { m_pos = pos; }
+
+private:
+    double m_factor;
+    double m_minimum = kNoMinimum;
+    double m_maximum = 0.0;
+    CSplinePos m_pos;
+    bool m_passedSeam = false;
+    bool m_emitted = false;
+};
+
+// The end of a minimum walk, shared by the point and the line distances. The
+// last minimum is listed when it is a real one, unless it lies just before A
+// with a minimum listed already: on a curve walked once around that is the
+// first minimum again. Likewise a first minimum lying just after B is dropped
+// when the walk ended after an emitted one. listed(pos, passedSeam) gives the
+// position to list for a minimum.
+template <class Listed>
+void FinishMinima(const CSpline& curve, const SplineInterval& interval,
+                  const MinimumTracker& tracker, CSPArray& out, Listed listed) {
+    constexpr double kSameMinimumReach = 1.0;
+    constexpr double kListedMinimumLimit = 100000.0;
+    if (tracker.Minimum() < kListedMinimumLimit) {
+        const CSplinePos pos = listed(tracker.Pos(), tracker.PassedSeam());
+        const bool repeatsFirst =
+            out.GetSize() > 0 &&
+            curve.GetDistanceBetweenPos(pos, interval.Start(), 1) <= kSameMinimumReach;
+        if (!repeatsFirst) {
+            out.Add(pos);
+        }
+    }
+    if (tracker.IsEmitted() && out.GetSize() > 1 &&
+        curve.GetDistanceBetweenPos(interval.End(), out.GetAt(0), 1) < kSameMinimumReach) {
+        out.RemoveAt(0);
+    }
+}

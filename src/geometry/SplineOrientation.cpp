@@ -1,0 +1,150 @@
+// On which side of its direction of travel a closed curve holds its area, and
+// whether a direction leaves a curve position towards the inside.
+
+#include <cmath>
+
+#include "geometry/FloatLine.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+#include "geometry/VectorAngles.h"
+
+namespace {
+
+// Sample positions of the orientation vote, spread evenly.
+constexpr int kOrientationSamples = 50;
+constexpr double kSampleStep = 0.02;
+// A ray hit this near the ray's own start (both coordinates), and this near
+// along the curve, is the start itself.
+constexpr double kOwnStartDistance = 0.1;
+constexpr double kOwnStartLength = 1.0;
+// A curve counts as open when its ends lie farther apart than both of these
+// (the second as a fraction of the length).
+constexpr double kOpenEndDistance = 1.0;
+constexpr double kOpenEndFraction = 0.1;
+// The ray cut of IntersectLine.
+constexpr int kModeRay = 2;
+
+}  // namespace
+
+int CSpline::GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch) const {
+    const CFloatVect p = GetPointAtPos(pos);
+    const CFloatVect t = GetTangentAtPos(pos);
+    scratch.RemoveAt(0, scratch.GetSize());
+    if (IntersectLine(CFloatLine(p, p + CFloatVect(t.y, -t.x)), kModeRay, scratch, -1, -1) < 0) {
+        return -1;
+    }
+    const double s = GetLengthAtPos(pos);
+    int remaining = 0;
+    for (int k = 0; k < scratch.GetSize(); ++k) {
+        const CXSplineLine hit = scratch.GetAt(k);
+        const bool ownStart = hit.point.IsNear(p, kOwnStartDistance) &&
+                              std::fabs(GetLengthAtPos(hit.GetPos()) - s) < kOwnStartLength;
+        if (!ownStart) {
+            ++remaining;
+        }
+    }
+    return remaining % 2;
+}
+
+int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* context2,
+                                CSPArrayList* intervals) const {
+    if (IsArc()) {
+        return 1;
+    }
+    const int n = m_nSegments;
+    if (n <= 2) {
+        return 0;
+    }
+    const double gap = (EvalPoint(n - 1, m_pLengths[n - 1]) - NodePoint(0)).GetLength();
+    if (gap > kOpenEndDistance && gap > kOpenEndFraction * m_dLength) {
+        return 0;
+    }
+
+    // A ray from a sample towards the right-hand side meets a closed curve an
+    // odd number of times exactly when the area lies on that side.
+    int odd = 0;
+    int even = 0;
+    CXSplineLineArray scratch;
+    auto vote = [&](const CSplinePos& pos) {
+        if (filter != nullptr && context2 != nullptr && filter(context1, pos, context2)) {
+            return;
+        }
+        // A ray that could not be cut (it keeps meeting nodes) does not vote.
+        const int parity = GetSampleParity(pos, scratch);
+        if (parity == 1) {
+            ++odd;
+        } else if (parity == 0) {
+            ++even;
+        }
+    };
+
+    if (intervals == nullptr) {
+        for (int k = 0; k < kOrientationSamples; ++k) {
+            vote(GetPos(k * kSampleStep * m_dLength));
+        }
+    } else {
+        // Only arrays of exactly two positions are intervals, walked forwards.
+        auto isInterval = [](const CSPArray* a) { return a != nullptr && a->GetSize() == 2; };
+        double total = 0.0;
+        for (POSITION it = intervals->GetHeadPosition(); it != nullptr;) {
+            const CSPArray* a = intervals->GetNext(it);
+            if (isInterval(a)) {
+                total += GetDistanceBetweenPos(a->GetAt(0), a->GetAt(1), 1);
+            }
+        }
+        const double step = kSampleStep * total;
+        if (step > 0.0 && std::isfinite(step)) {
+            double offset = step / 2.0;
+            for (POSITION it = intervals->GetHeadPosition(); it != nullptr;) {
+                const CSPArray* a = intervals->GetNext(it);
+                if (!isInterval(a)) {
+                    continue;
+                }
+                const CSplinePos start = a->GetAt(0);
+                const CSplinePos end = a->GetAt(1);
+                // No interval holds more samples than its share of the steps;
+                // the bound only ends walks that rounding keeps going.
+                const double maxSamples = GetDistanceBetweenPos(start, end, 1) / step + 2.0;
+                CSplinePos previous = start;
+                CSplinePos pos = MovePos(start, offset);
+                for (int taken = 0; taken < maxSamples; ++taken) {
+                    if (!IsPosBetween(pos, start, end) || IsPosBetween(end, previous, pos)) {
+                        break;
+                    }
+                    vote(pos);
+                    previous = pos;
+                    pos = MovePos(pos, step);
+                }
+                offset = GetDistanceBetweenPos(previous, end, 1);
+            }
+        }
+    }
+
+    // A clear three-to-one majority decides; anything closer is undecided.
+    if (even * 3 < odd) {
+        return 1;
+    }
+    if (odd * 3 < even) {
+        return -1;
+    }
+    return 0;
+}
+
+bool CSpline::IsDirectionInside(CSplinePos pos, CFloatVect direction, bool reversed,
+                                int16_t orientation) const {
+    if (orientation == 0) {
+        orientation = GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    }
+    return IsDirectionInsideCorner(direction, GetTangentBeforePos(pos), GetTangentAfterPos(pos),
+                                   orientation, reversed);
+}
+
+bool CSpline::IsDirectionOutside(CSplinePos pos, CFloatVect direction, bool reversed,
+                                 int16_t orientation) const {
+    if (orientation == 0) {
+        orientation = GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    }
+    return IsDirectionOutsideCorner(direction, GetTangentBeforePos(pos), GetTangentAfterPos(pos),
+                                    orientation, reversed);
+}

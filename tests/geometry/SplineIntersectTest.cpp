@@ -1,0 +1,826 @@
+// Line cuts of curves: the root solvers, every mode of IntersectLine with its
+// node moves and their bound, true crossings, nearest hits, the rectangle
+// test, and the orientation vote with the inside/outside tests built on it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GeometryAsserts.h"
+#include "geometry/DoubleArray.h"
+#include "geometry/FloatLine.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+#include "geometry/SplineIntersect.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+constexpr uint16_t S = PointKind::Straight;
+constexpr uint16_t C = PointKind::Curved;
+constexpr uint16_t CL = PointKind::Closed;
+constexpr double kPi = 3.14159265358979323846;
+
+struct XY {
+    double x;
+    double y;
+};
+
+// A curve of straight segments through the points.
+CSpline Polyline(std::initializer_list<XY> points) {
+    CSFloatVectArray list;
+    for (const XY& p : points) {
+        list.Add(CSFloatVect(p.x, p.y, S));
+    }
+    CSpline curve;
+    EXPECT_EQ(curve.Create(list, 0, -1, -1), 1);
+    return curve;
+}
+
+// The square (0, 0)-(10, 10), counter-clockwise in a y-up frame, or clockwise.
+CSpline Square(bool clockwise) {
+    return clockwise ? Polyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}})
+                     : Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+}
+
+// Vertical lines x = 0 (up), x = 5 (down), x = 10 (up), joined at y = +-10.
+CSpline Meander() {
+    return Polyline({{0, -10}, {0, 10}, {5, 10}, {5, -10}, {10, -10}, {10, 10}});
+}
+
+// A closed periodic loop of curve points on an ellipse (convex) or with a
+// random radius at every node (generally not convex).
+CSpline Loop(std::mt19937& gen, bool convex) {
+    std::uniform_real_distribution<double> axis(40.0, 120.0);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double a = axis(gen);
+    const double b = axis(gen);
+    const double turn = 2.0 * kPi * unit(gen);
+    const int nodes = 8 + int(unit(gen) * 12);
+    CSFloatVectArray points;
+    for (int k = 0; k < nodes; ++k) {
+        const double phi = 2.0 * kPi * k / nodes;
+        const double r = convex ? 1.0 : 0.7 + 0.6 * unit(gen);
+        const double x = r * a * std::cos(phi);
+        const double y = r * b * std::sin(phi);
+        points.Add(CSFloatVect(x * std::cos(turn) - y * std::sin(turn),
+                               x * std::sin(turn) + y * std::cos(turn), k == 0 ? C | CL : C));
+    }
+    points.Add(points.GetAt(0));
+    CSpline curve;
+    EXPECT_EQ(curve.Create(points, 0, -1, -1), 1);
+    return curve;
+}
+
+std::vector<CXSplineLine> Records(const CXSplineLineArray& array, int from = 0) {
+    std::vector<CXSplineLine> records;
+    for (int k = from; k < array.GetSize(); ++k) {
+        records.push_back(array.GetAt(k));
+    }
+    return records;
+}
+
+// Checks the hits of one IntersectLine call (mode 0) against the curve and
+// the line: each lies on its segment away from the nodes, on the line moved
+// by the same whole number of 0.01 steps to the left, carries its signed
+// distance from the moved start, and the segments never decrease.
+void ExpectHitsOnCurveAndLine(const CSpline& curve, const CFloatLine& line,
+                              const std::vector<CXSplineLine>& hits, const std::string& what) {
+    CFloatVect u = line.B - line.A;
+    u.SetLength(1.0);
+    int shifts = -1;
+    int previousSegment = -1;
+    for (const CXSplineLine& hit : hits) {
+        ASSERT_GE(hit.segment, 0) << what;
+        ASSERT_LT(hit.segment, curve.GetSegmentCount()) << what;
+        EXPECT_GE(hit.segment, previousSegment) << what << ": hits out of segment order";
+        previousSegment = hit.segment;
+        EXPECT_GE(double(hit.t), 0.01) << what;
+        EXPECT_LE(double(hit.t), curve.GetSegmentLength(hit.segment) - 0.01) << what;
+        EXPECT_VECT_NEAR(curve.GetPoint(hit.t, hit.segment), hit.point, 1e-4) << what;
+
+        const CFloatVect w = hit.point - line.A;
+        const double offset = u.Cross(w);
+        const double along = u.Dot(w);
+        const int k = int(std::lround(offset / 0.01));
+        EXPECT_NEAR(offset, 0.01 * k, 1e-3) << what << ": hit off the line";
+        EXPECT_GE(k, 0) << what;
+        EXPECT_LE(k, 51) << what;
+        if (shifts >= 0) {
+            EXPECT_EQ(k, shifts) << what << ": hits of one call on different lines";
+        }
+        shifts = k;
+        const double expected = std::copysign(std::hypot(along, 0.01 * k), along);
+        EXPECT_NEAR(hit.distance, expected, 1e-3) << what;
+    }
+}
+
+// Sign changes of the side of the line along the whole curve, sampled densely:
+// the crossings an exact cut must find.
+int CountSideChanges(const CSpline& curve, const CFloatLine& line) {
+    CFloatVect u = line.B - line.A;
+    u.SetLength(1.0);
+    int changes = 0;
+    int previous = 0;
+    for (int k = 0; k < curve.GetSegmentCount(); ++k) {
+        const double length = curve.GetSegmentLength(k);
+        const int steps = int(std::ceil(length / 0.1));
+        for (int j = 0; j <= steps; ++j) {
+            const double side = u.Cross(curve.GetPoint(length * j / steps, k) - line.A);
+            const int sign = side > 0.0 ? 1 : (side < 0.0 ? -1 : 0);
+            if (sign != 0) {
+                changes += previous != 0 && sign != previous ? 1 : 0;
+                previous = sign;
+            }
+        }
+    }
+    return changes;
+}
+
+CXSplineLine Sentinel() {
+    return CXSplineLine(-7.0, 99, -7.0, CFloatVect(-7, -7));
+}
+
+}  // namespace
+
+// ---- Root solvers ----
+
+TEST(SplineIntersectSolve, QuadraticRootsCollectorAndOrder) {
+    struct Case {
+        const char* name;
+        double a, b, c, limit;
+        std::vector<double> roots;
+        std::vector<double> all;
+    };
+    const Case cases[] = {
+        {"two roots, plus-root first", 1, -3, 2, 10, {2, 1}, {2, 1}},
+        {"negative a keeps the formula's order", -1, 3, -2, 10, {1, 2}, {1, 2}},
+        {"limit filters, collector does not", 1, -3, 2, 1.5, {1}, {2, 1}},
+        {"limit is exclusive", 1, -3, 2, 2, {1}, {2, 1}},
+        {"negative roots dropped", 1, 3, 2, 10, {}, {-1, -2}},
+        {"double root not reported", 1, -4, 4, 10, {}, {}},
+        {"no real root", 1, 0, 1, 10, {}, {}},
+        {"linear", 0, 2, -4, 10, {2}, {2}},
+        {"linear, out of range", 0, 2, 4, 10, {}, {-2}},
+        {"constant", 0, 0, 1, 10, {}, {}},
+        // A tiny leading coefficient must not cost the root near -c/b its digits.
+        {"nearly linear", 1e-16, 1, -5, 10, {5}, {5, -1e16}},
+    };
+    for (const Case& c : cases) {
+        double roots[2] = {-1, -1};
+        uint32_t count = 99;
+        CDoubleArray all;
+        all.Add(123.0);
+        SolveQuadratic(c.a, c.b, c.c, c.limit, &count, roots, &all);
+        ASSERT_EQ(count, c.roots.size()) << c.name;
+        for (size_t k = 0; k < c.roots.size(); ++k) {
+            EXPECT_NEAR(roots[k], c.roots[k], 1e-9) << c.name << " root " << k;
+        }
+        ASSERT_EQ(size_t(all.GetSize()), c.all.size()) << c.name;
+        for (size_t k = 0; k < c.all.size(); ++k) {
+            EXPECT_NEAR(all.GetAt(INT_PTR(k)), c.all[k], 1e-9 * std::fabs(c.all[k]) + 1e-9)
+                << c.name << " collected " << k;
+        }
+    }
+}
+
+TEST(SplineIntersectSolve, CubicRootsInFormulaOrder) {
+    struct Case {
+        const char* name;
+        double a, b, c, d, limit;
+        std::vector<double> roots;
+    };
+    const Case cases[] = {
+        // (t - 1)(t - 2)(t - 3): the formula gives 3, 1, 2.
+        {"three roots, not sorted", 1, -6, 11, -6, 10, {3, 1, 2}},
+        {"three roots, limit", 1, -6, 11, -6, 2.5, {1, 2}},
+        {"scaled by -2", -2, 12, -22, 12, 10, {3, 1, 2}},
+        {"one real root", 1, 0, 0, -8, 10, {2}},
+        {"one real root below 0", 1, 0, 0, 8, 10, {}},
+        {"triple root", 1, -3, 3, -1, 10, {1, 1, 1}},
+        {"leading zero gives nothing", 0, 1, -3, 2, 10, {}},
+    };
+    for (const Case& c : cases) {
+        double roots[3] = {-1, -1, -1};
+        int32_t count = 99;
+        SolveCubic(c.a, c.b, c.c, c.d, c.limit, &count, roots);
+        ASSERT_EQ(count, int32_t(c.roots.size())) << c.name;
+        for (size_t k = 0; k < c.roots.size(); ++k) {
+            EXPECT_NEAR(roots[k], c.roots[k], 1e-6) << c.name << " root " << k;
+        }
+    }
+}
+
+TEST(SplineIntersectSolve, CubicDoubleRootKeepsTheSimpleRoot) {
+    // (t - 1)^2 (t - 3): the discriminant is 0 up to rounding; whichever
+    // branch rounding picks, the simple root 3 comes first and nothing is NaN.
+    double roots[3];
+    int32_t count = 0;
+    SolveCubic(1, -5, 7, -3, 10, &count, roots);
+    ASSERT_GE(count, 1);
+    EXPECT_NEAR(roots[0], 3.0, 1e-6);
+    for (int k = 1; k < count; ++k) {
+        EXPECT_NEAR(roots[k], 1.0, 1e-4);
+    }
+}
+
+// ---- IntersectLine ----
+
+TEST(SplineIntersectLine, HorizontalLineThroughStraightSegment) {
+    const CSpline curve = Polyline({{0, 0}, {0, 10}});
+    CXSplineLineArray out;
+    EXPECT_EQ(curve.IntersectLine(CFloatLine({5, 3}, {10, 3}), 0, out, -1, -1), 0);
+    ASSERT_EQ(out.GetSize(), 1);
+    const CXSplineLine hit = out.GetAt(0);
+    EXPECT_EQ(hit.segment, 0);
+    EXPECT_NEAR(hit.t, 3.0, 1e-6);
+    EXPECT_NEAR(hit.distance, -5.0, 1e-6);  // behind line.A
+    EXPECT_VECT_NEAR(hit.point, CFloatVect(0, 3), 1e-6);
+}
+
+TEST(SplineIntersectLine, LineThroughNodeIsMovedAndHitOnce) {
+    const CSpline curve = Polyline({{0, 0}, {10, 0}, {20, 0}});
+    CXSplineLineArray out;
+    // Upwards through the node (10, 0): moved 0.01 to the left, onto segment 0.
+    EXPECT_EQ(curve.IntersectLine(CFloatLine({10, -5}, {10, 5}), 0, out, -1, -1), 0);
+    ASSERT_EQ(out.GetSize(), 1);
+    const CXSplineLine hit = out.GetAt(0);
+    EXPECT_EQ(hit.segment, 0);
+    EXPECT_NEAR(hit.t, 9.99, 1e-5);
+    EXPECT_VECT_NEAR(hit.point, CFloatVect(9.99, 0), 1e-5);
+    EXPECT_NEAR(hit.distance, 5.0, 1e-5);
+}
+
+TEST(SplineIntersectLine, ModesOnMeander) {
+    // Hits of the line y = 0: x = 0 on segment 0, x = 5 on 2, x = 10 on 4.
+    const CSpline curve = Meander();
+    struct Expected {
+        int segment;
+        double x;
+        double distance;
+    };
+    struct Case {
+        const char* name;
+        CFloatLine line;
+        int mode;
+        int result;
+        std::vector<Expected> records;
+    };
+    const CFloatLine fromSeven({7, 0}, {8, 0});
+    const Case cases[] = {
+        {"0: all, signed", fromSeven, 0, 0, {{0, 0, -7}, {2, 5, -2}, {4, 10, 3}}},
+        {"9: all, unsigned", fromSeven, 9, 0, {{0, 0, 7}, {2, 5, 2}, {4, 10, 3}}},
+        {"1: beyond line.B counted only", fromSeven, 1, 1, {}},
+        {"1: on the segment", CFloatLine({7, 0}, {12, 0}), 1, 1, {{4, 10, 3}}},
+        {"1: two ahead, one on it", CFloatLine({-3, 0}, {3, 0}), 1, 3, {{0, 0, 3}}},
+        {"2: the ray", fromSeven, 2, 1, {{4, 10, 3}}},
+        {"2: ray from the left",
+         CFloatLine({-3, 0}, {-2, 0}),
+         2,
+         3,
+         {{0, 0, 3}, {2, 5, 8}, {4, 10, 13}}},
+        {"3: nearest ahead, then behind", fromSeven, 3, 0, {{4, 10, 3}, {2, 5, -2}}},
+        {"3: nothing behind", CFloatLine({-3, 0}, {-2, 0}), 3, 0, {{0, 0, 3}}},
+        {"4: nearest ahead only", fromSeven, 4, 0, {{4, 10, 3}}},
+        {"4: nothing ahead", CFloatLine({12, 0}, {13, 0}), 4, 0, {}},
+    };
+    for (const Case& c : cases) {
+        CXSplineLineArray out;
+        out.Add(Sentinel());  // the call appends
+        EXPECT_EQ(curve.IntersectLine(c.line, c.mode, out, -1, -1), c.result) << c.name;
+        ASSERT_EQ(out.GetSize(), int(c.records.size()) + 1) << c.name;
+        EXPECT_EQ(out.GetAt(0).segment, 99) << c.name;
+        for (size_t k = 0; k < c.records.size(); ++k) {
+            const CXSplineLine hit = out.GetAt(int(k) + 1);
+            EXPECT_EQ(hit.segment, c.records[k].segment) << c.name << " record " << k;
+            EXPECT_NEAR(hit.distance, c.records[k].distance, 1e-5) << c.name << " record " << k;
+            EXPECT_VECT_NEAR(hit.point, CFloatVect(c.records[k].x, 0), 1e-5)
+                << c.name << " record " << k;
+        }
+    }
+}
+
+TEST(SplineIntersectLine, SegmentRange) {
+    const CSpline curve = Meander();
+    CXSplineLineArray out;
+    EXPECT_EQ(curve.IntersectLine(CFloatLine({-3, 0}, {-2, 0}), 2, out, 1, 3), 1);
+    ASSERT_EQ(out.GetSize(), 1);
+    EXPECT_EQ(out.GetAt(0).segment, 2);
+    // A last beyond the curve is its last segment.
+    out.RemoveAll();
+    EXPECT_EQ(curve.IntersectLine(CFloatLine({-3, 0}, {-2, 0}), 2, out, 3, 40), 1);
+    ASSERT_EQ(out.GetSize(), 1);
+    EXPECT_EQ(out.GetAt(0).segment, 4);
+}
+
+TEST(SplineIntersectLine, DegenerateInput) {
+    const CSpline meander = Meander();
+    const CSpline empty;
+    CSpline arc;
+    ASSERT_EQ(arc.CreateArc(CFloatVect(0, 0), 10.0, 0.0, kPi), 1);
+    const CFloatLine through({-20, 0}, {20, 0});
+    struct Case {
+        const char* name;
+        const CSpline& curve;
+        CFloatLine line;
+        int first;
+        int last;
+        int result;
+    };
+    const Case cases[] = {
+        {"arc: no hits", arc, through, -1, -1, 0},
+        {"no segments", empty, through, -1, -1, -1},
+        {"last before first", meander, through, 3, 1, -1},
+        {"first beyond the curve", meander, through, 7, -1, -1},
+        {"zero-length line", meander, CFloatLine({1, 1}, {1, 1}), -1, -1, -1},
+        {"non-finite line", meander, CFloatLine({NAN, 0}, {1, 0}), -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        CXSplineLineArray out;
+        out.Add(Sentinel());
+        EXPECT_EQ(c.curve.IntersectLine(c.line, 0, out, c.first, c.last), c.result) << c.name;
+        EXPECT_EQ(out.GetSize(), 1) << c.name;
+    }
+}
+
+// A vertical chain of 0.01 segments, nodes at y = 0.01 j - 0.005 from j = -50
+// to top, then one long segment up to y = 10: the horizontal line y = 0 and
+// each of its moves by 0.01 meet a node until they pass the chain's top.
+CSpline NodeChain(int top) {
+    CSFloatVectArray points;
+    for (int j = -50; j <= top; ++j) {
+        points.Add(CSFloatVect(0.0, 0.01 * j - 0.005, S));
+    }
+    points.Add(CSFloatVect(0.0, 10.0, S));
+    CSpline curve;
+    EXPECT_EQ(curve.Create(points, 0, -1, -1), 1);
+    return curve;
+}
+
+TEST(SplineIntersectLine, NodeMovesEndAfterFiftyOne) {
+    const CFloatLine line({-5, 0}, {5, 0});
+    {
+        // 51 node hits and moves; the line at y = 0.51 then cuts cleanly.
+        const CSpline curve = NodeChain(50);
+        CXSplineLineArray out;
+        out.Add(Sentinel());
+        EXPECT_EQ(curve.IntersectLine(line, 0, out, -1, -1), 0);
+        ASSERT_EQ(out.GetSize(), 2);
+        const CXSplineLine hit = out.GetAt(1);
+        EXPECT_EQ(hit.segment, curve.GetSegmentCount() - 1);
+        EXPECT_VECT_NEAR(hit.point, CFloatVect(0, 0.51), 1e-4);
+        EXPECT_NEAR(hit.distance, 5.0, 1e-4);
+    }
+    {
+        // The 52nd node hit: the hits are unknown, which the caller is told;
+        // what out held before stays.
+        const CSpline curve = NodeChain(51);
+        for (int mode : {0, 1, 2, 3, 4}) {
+            CXSplineLineArray out;
+            out.Add(Sentinel());
+            EXPECT_EQ(curve.IntersectLine(line, mode, out, -1, -1), -1) << "mode " << mode;
+            ASSERT_EQ(out.GetSize(), 1) << "mode " << mode;
+            EXPECT_EQ(out.GetAt(0).segment, 99);
+        }
+    }
+}
+
+TEST(SplineIntersectLine, HitsLieOnCurveAndLineInSegmentOrder) {
+    std::mt19937 gen(1109);
+    std::uniform_real_distribution<double> coord(-150.0, 150.0);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * kPi);
+    for (int round = 0; round < 12; ++round) {
+        const CSpline curve = Loop(gen, false);
+        for (int k = 0; k < 15; ++k) {
+            const CFloatVect a(coord(gen), coord(gen));
+            const double phi = angle(gen);
+            const CFloatLine line(a, a + CFloatVect(std::cos(phi), std::sin(phi)) * 10.0);
+            const std::string what =
+                "round " + std::to_string(round) + " line " + std::to_string(k);
+            CXSplineLineArray out;
+            ASSERT_EQ(curve.IntersectLine(line, 0, out, -1, -1), 0) << what;
+            const std::vector<CXSplineLine> hits = Records(out);
+            ExpectHitsOnCurveAndLine(curve, line, hits, what);
+            // Nothing lost: as many hits as the side changes along the curve.
+            CFloatLine moved = line;
+            if (!hits.empty()) {
+                CFloatVect u = line.B - line.A;
+                u.SetLength(1.0);
+                moved.Offset(u.GetNormal() *
+                             (0.01 * std::lround(u.Cross(hits[0].point - line.A) / 0.01)));
+            }
+            EXPECT_EQ(int(hits.size()), CountSideChanges(curve, moved)) << what;
+        }
+    }
+}
+
+TEST(SplineIntersectLine, ConvexContourIsHitTwiceThroughItsInterior) {
+    std::mt19937 gen(4711);
+    std::uniform_real_distribution<double> inner(-0.5, 0.5);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * kPi);
+    for (int round = 0; round < 20; ++round) {
+        const CSpline curve = Loop(gen, true);
+        const CFloatRect box = curve.GetFloatBoundingRect(-1, -1);
+        const CFloatVect centre((box.Left() + box.Right()) / 2.0, (box.Top() + box.Bottom()) / 2.0);
+        for (int k = 0; k < 10; ++k) {
+            // Within the ellipse: at most half its smaller axis (40) from the centre.
+            const CFloatVect a = centre + CFloatVect(inner(gen), inner(gen)) * 40.0;
+            const double phi = angle(gen);
+            const CFloatLine line(a, a + CFloatVect(std::cos(phi), std::sin(phi)));
+            const std::string what =
+                "round " + std::to_string(round) + " line " + std::to_string(k);
+            CXSplineLineArray all;
+            ASSERT_EQ(curve.IntersectLine(line, 0, all, -1, -1), 0) << what;
+            ASSERT_EQ(all.GetSize(), 2) << what;
+            ExpectHitsOnCurveAndLine(curve, line, Records(all), what);
+            EXPECT_LT(all.GetAt(0).distance * all.GetAt(1).distance, 0.0) << what;
+
+            CXSplineLineArray ray;
+            EXPECT_EQ(curve.IntersectLine(line, 2, ray, -1, -1), 1) << what;
+            CXSplineLineArray nearest;
+            curve.IntersectLine(line, 3, nearest, -1, -1);
+            ASSERT_EQ(nearest.GetSize(), 2) << what;
+            EXPECT_GT(double(nearest.GetAt(0).distance), 0.0) << what;
+            EXPECT_LT(double(nearest.GetAt(1).distance), 0.0) << what;
+        }
+    }
+}
+
+// ---- Ranges, crossings, nearest hits, rectangles ----
+
+TEST(SplineIntersectBetween, KeepsHitsBetweenPositions) {
+    const CSpline curve = Meander();
+    CXSplineLineArray out;
+    out.Add(Sentinel());  // emptied first
+    EXPECT_EQ(curve.IntersectLineBetween(CFloatLine({7, 0}, {8, 0}), 0, out, 1, 4, 0.0, 5.0), 1);
+    ASSERT_EQ(out.GetSize(), 1);
+    EXPECT_EQ(out.GetAt(0).segment, 2);
+    // Over the seam: from segment 4 on, round to segment 0.
+    EXPECT_EQ(curve.IntersectLineBetween(CFloatLine({7, 0}, {8, 0}), 0, out, 4, 0, 5.0, 15.0), 2);
+    ASSERT_EQ(out.GetSize(), 2);
+    EXPECT_EQ(out.GetAt(0).segment, 0);
+    EXPECT_EQ(out.GetAt(1).segment, 4);
+    EXPECT_EQ(CSpline().IntersectLineBetween(CFloatLine({7, 0}, {8, 0}), 0, out, 0, 0, 0, 1), -1);
+    EXPECT_EQ(out.GetSize(), 0);
+}
+
+TEST(SplineIntersectCrossings, OnlyPassagesFromSideToSide) {
+    // A tent whose top pokes 0.05 above the line y = 10: a touch for a
+    // tolerance of 0.1, two crossings for 0.01.
+    const CSpline tent = Polyline({{0, 0}, {10, 10.05}, {20, 0}});
+    const CSpline meander = Meander();
+    const CFloatLine top({-5, 10}, {25, 10});
+    const CFloatLine middle({-5, 0}, {15, 0});
+    struct Case {
+        const char* name;
+        const CSpline& curve;
+        CFloatLine line;
+        double tolerance;
+        int first, last;
+        double tFrom, tTo;
+        std::vector<int> segments;
+    };
+    const Case cases[] = {
+        {"touch within tolerance", tent, top, 0.1, -1, -1, -1, -1, {}},
+        {"touch beyond tolerance", tent, top, 0.01, -1, -1, -1, -1, {0, 1}},
+        {"three crossings", meander, middle, 0.1, -1, -1, -1, -1, {0, 2, 4}},
+        {"segment range", meander, middle, 0.1, 2, 2, -1, -1, {2}},
+        {"position limits", meander, middle, 0.1, 0, 4, 0.0, 5.0, {0, 2}},
+        {"one limit negative: none", meander, middle, 0.1, 0, 4, -1.0, 5.0, {0, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        CXSplineLineArray out;
+        out.Add(Sentinel());
+        EXPECT_EQ(
+            c.curve.GetCrossings(c.line, 0, c.tolerance, out, c.first, c.last, c.tFrom, c.tTo),
+            int(c.segments.size()))
+            << c.name;
+        ASSERT_EQ(out.GetSize(), int(c.segments.size())) << c.name;
+        for (size_t k = 0; k < c.segments.size(); ++k) {
+            EXPECT_EQ(out.GetAt(int(k)).segment, c.segments[k]) << c.name;
+        }
+    }
+    CXSplineLineArray hits;
+    tent.IntersectLine(top, 0, hits, -1, -1);
+    EXPECT_EQ(hits.GetSize(), 2);  // the touch is two plain hits
+}
+
+TEST(SplineIntersectNearest, BothSides) {
+    // From (7, 0) along +x: ahead x = 10 (3, up); behind x = 5 (2, down) and
+    // x = 0 (7, up). The tangent turns left towards the hit (side 1) only at
+    // x = 0.
+    const CSpline curve = Meander();
+    struct Case {
+        const char* name;
+        int sideMode;
+        bool required;
+        bool result;
+        int behindSegment;
+        int aheadSegment;
+    };
+    const Case cases[] = {
+        {"any side", 0, false, true, 2, 4},
+        {"left side required: nearer wrong hits clear both", 1, true, false, 0, 0},
+        {"right side required: the far wrong hit is cleared", -1, true, true, 2, 4},
+    };
+    for (const Case& c : cases) {
+        CXSplineLine behind = Sentinel();
+        CXSplineLine ahead = Sentinel();
+        EXPECT_EQ(curve.FindNearestHitsBothSides(CFloatVect(7, 0), CFloatVect(1, 0), &behind,
+                                                 &ahead, c.sideMode, c.required),
+                  c.result)
+            << c.name;
+        EXPECT_EQ(behind.segment, c.behindSegment) << c.name;
+        EXPECT_EQ(ahead.segment, c.aheadSegment) << c.name;
+        if (c.result) {
+            EXPECT_NEAR(behind.distance, -2.0, 1e-5) << c.name;
+            EXPECT_NEAR(ahead.distance, 3.0, 1e-5) << c.name;
+        }
+    }
+    // Only ahead: false, outputs cleared; an arc leaves them alone.
+    CXSplineLine behind = Sentinel();
+    CXSplineLine ahead = Sentinel();
+    EXPECT_FALSE(curve.FindNearestHitsBothSides(CFloatVect(-3, 0), CFloatVect(1, 0), &behind,
+                                                &ahead, 0, false));
+    EXPECT_EQ(behind.segment, 0);
+    EXPECT_EQ(double(ahead.t), 0.0);
+    CSpline arc;
+    arc.CreateArc(CFloatVect(0, 0), 10.0, 0.0, kPi);
+    behind = Sentinel();
+    EXPECT_FALSE(arc.FindNearestHitsBothSides(CFloatVect(0, 0), CFloatVect(1, 0), &behind, &ahead,
+                                              0, false));
+    EXPECT_EQ(behind.segment, 99);
+}
+
+TEST(SplineIntersectNearest, Ray) {
+    // The counter-clockwise square from (-5, 4) along +x: x = 10 (segment 1,
+    // 15 away, tangent turning right) comes first in the hits, then x = 0
+    // (segment 3, 5 away, turning left).
+    const CSpline square = Square(false);
+    const CSplinePos none(0.0, -1);
+    struct Case {
+        const char* name;
+        int sideMode;
+        bool required;
+        bool skipWrongSide;
+        CSplinePos from;
+        CSplinePos to;
+        double minDistance;
+        bool result;
+        int segment;
+    };
+    const Case cases[] = {
+        {"nearest", 0, false, false, none, none, 0.0, true, 3},
+        {"left required", 1, true, false, none, none, 0.0, true, 3},
+        {"right required: nearer wrong hit drops it", -1, true, false, none, none, 0.0, false, -1},
+        {"right required, wrong hits skipped", -1, true, true, none, none, 0.0, true, 1},
+        {"side required without side", 0, true, false, none, none, 0.0, false, -1},
+        {"minimum distance", 0, false, false, none, none, 6.0, true, 1},
+        {"between positions", 0, false, false, CSplinePos(0, 1), CSplinePos(10, 2), 0.0, true, 1},
+    };
+    for (const Case& c : cases) {
+        CXSplineLine out = Sentinel();
+        EXPECT_EQ(square.FindNearestHit(CFloatVect(-5, 4), CFloatVect(1, 0), &out, c.sideMode,
+                                        c.required, c.skipWrongSide, c.from, c.to, c.minDistance),
+                  c.result)
+            << c.name;
+        EXPECT_EQ(out.segment, c.segment) << c.name;
+    }
+    // From the middle of the bottom side upwards: the start itself is nearer
+    // than 1.0, so the top side is the hit.
+    CXSplineLine out;
+    EXPECT_TRUE(
+        square.FindNearestHitFromPos(CSplinePos(5, 0), CFloatVect(0, 1), &out, 0, false, false));
+    EXPECT_EQ(out.segment, 2);
+    EXPECT_VECT_NEAR(out.point, CFloatVect(5, 10), 1e-5);
+}
+
+TEST(SplineIntersectRect, CrossesAnEdge) {
+    const CSpline square = Square(false);
+    const CSpline empty;
+    CSpline arc;
+    arc.CreateArc(CFloatVect(0, 0), 10.0, 0.0, kPi);
+    const CSpline chain = NodeChain(60);
+    struct Case {
+        const char* name;
+        const CSpline& curve;
+        int left, top, right, bottom;
+        int result;
+    };
+    const Case cases[] = {
+        {"over a corner", square, 5, 15, 15, 5, 1},
+        {"across one side only", square, 4, 12, 6, 8, 1},
+        {"inside", square, 2, 8, 8, 2, 0},
+        {"around", square, -5, 15, 15, -5, 0},
+        {"below: only the edges' rays reach it", square, 2, -5, 4, -10, 0},
+        {"flat rectangle", square, 5, 15, 5, 5, 1},
+        {"arc", arc, -20, 20, 20, -20, 0},
+        {"empty curve", empty, -20, 20, 20, -20, 0},
+        // The bottom edge runs through a row of nodes: no edge is known to
+        // be crossed, but one could not be cut.
+        {"edge along nodes", chain, -5, 20, 5, 0, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.curve.IntersectsRect(c.left, c.top, c.right, c.bottom), c.result) << c.name;
+    }
+}
+
+// ---- Orientation ----
+
+namespace {
+
+// Two rectangles meeting at the origin, drawn as one closed curve of length
+// 50: lobe A (w x h, below left, clockwise in a y-up frame, so its area lies
+// right of the travel) and lobe B (bw x bh, above right, counter-clockwise).
+// The curve starts 0.25 down lobe A's right side, so that every node lies
+// 0.25 from the samples at whole distances. Reversed, the two lobes swap
+// their sense.
+CSpline Lobes(double w, double h, double bw, double bh, bool reversed) {
+    std::vector<XY> points = {{0, -0.25}, {0, -h},  {-w, -h}, {-w, 0}, {0, 0},
+                              {bw, 0},    {bw, bh}, {0, bh},  {0, 0},  {0, -0.25}};
+    if (reversed) {
+        points = std::vector<XY>(points.rbegin(), points.rend());
+    }
+    CSFloatVectArray list;
+    for (const XY& p : points) {
+        list.Add(CSFloatVect(p.x, p.y, S));
+    }
+    CSpline curve;
+    EXPECT_EQ(curve.Create(list, 0, -1, -1), 1);
+    EXPECT_NEAR(curve.GetLength(), 50.0, 1e-4);
+    return curve;
+}
+
+struct SampleLog {
+    const CSpline* curve;
+    std::vector<double> lengths;
+    // Samples in [skipFrom, skipTo) are filtered out.
+    double skipFrom = 1e9;
+    double skipTo = 1e9;
+};
+
+bool LogSample(void* context1, CSplinePos position, void* context2) {
+    auto* log = static_cast<SampleLog*>(context1);
+    const double s = log->curve->GetLengthAtPos(position);
+    log->lengths.push_back(s);
+    return context2 != nullptr && s >= log->skipFrom && s < log->skipTo;
+}
+
+}  // namespace
+
+TEST(SplineOrientation, ThreeToOneMajority) {
+    struct Case {
+        const char* name;
+        double w, h, bw, bh;
+        bool reversed;
+        int16_t orientation;
+    };
+    const Case cases[] = {
+        {"38 right, 12 left", 10, 9, 3, 3, false, 1},
+        {"37 right, 13 left", 9.5, 9, 3, 3.5, false, 0},
+        {"12 right, 38 left", 10, 9, 3, 3, true, -1},
+        {"13 right, 37 left", 9.5, 9, 3, 3.5, true, 0},
+        {"25 : 25", 6.5, 6, 6.5, 6, false, 0},
+    };
+    for (const Case& c : cases) {
+        const CSpline curve = Lobes(c.w, c.h, c.bw, c.bh, c.reversed);
+        EXPECT_EQ(curve.GetOrientation(nullptr, nullptr, nullptr, nullptr), c.orientation)
+            << c.name;
+    }
+}
+
+TEST(SplineOrientation, SimpleCurves) {
+    CSpline arc;
+    arc.CreateArc(CFloatVect(0, 0), 10.0, 0.0, kPi);
+    std::mt19937 gen(17);
+    CSpline loop = Loop(gen, false);  // counter-clockwise
+    CSFloatVectArray points;
+    loop.GetPoints(points);
+    CSFloatVectArray reversedPoints;
+    for (int k = points.GetSize() - 1; k >= 0; --k) {
+        reversedPoints.Add(points.GetAt(k));
+    }
+    CSpline reversedLoop;
+    ASSERT_EQ(reversedLoop.Create(reversedPoints, 0, -1, -1), 1);
+    struct Case {
+        const char* name;
+        CSpline curve;
+        int16_t orientation;
+    };
+    Case cases[] = {
+        {"clockwise square", Square(true), 1},
+        {"counter-clockwise square", Square(false), -1},
+        {"counter-clockwise loop", std::move(loop), -1},
+        {"clockwise loop", std::move(reversedLoop), 1},
+        {"open", Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 0},
+        {"two segments", Polyline({{0, 0}, {10, 0}, {0, 0}}), 0},
+        {"empty", CSpline(), 0},
+        {"arc", std::move(arc), 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.curve.GetOrientation(nullptr, nullptr, nullptr, nullptr), c.orientation)
+            << c.name;
+    }
+}
+
+TEST(SplineOrientation, FilterSeesEverySample) {
+    const CSpline curve = Lobes(9.5, 9, 3, 3.5, false);  // 37 : 13, undecided
+    SampleLog log{&curve, {}};
+    int marker = 0;
+    // Without context2 the filter is not asked.
+    EXPECT_EQ(curve.GetOrientation(&log, LogSample, nullptr, nullptr), 0);
+    EXPECT_TRUE(log.lengths.empty());
+    // The 50 samples at whole fiftieths of the length; leaving out those on
+    // lobe B (from 36.75 on) decides the vote.
+    log.skipFrom = 36.75;
+    EXPECT_EQ(curve.GetOrientation(&log, LogSample, &marker, nullptr), 1);
+    ASSERT_EQ(log.lengths.size(), 50u);
+    for (int k = 0; k < 50; ++k) {
+        EXPECT_NEAR(log.lengths[k], k * 0.02 * curve.GetLength(), 1e-9) << k;
+    }
+}
+
+TEST(SplineOrientation, ExactlyThreeToOneIsUndecided) {
+    // 38 : 12 with the samples at 0 and 1 left out: 36 : 12, no majority of
+    // more than three to one.
+    const CSpline curve = Lobes(10, 9, 3, 3, false);
+    SampleLog log{&curve, {}};
+    int marker = 0;
+    log.skipFrom = -1.0;
+    log.skipTo = 1.5;
+    EXPECT_EQ(curve.GetOrientation(&log, LogSample, &marker, nullptr), 0);
+    log.skipTo = 0.5;  // 37 : 12
+    EXPECT_EQ(curve.GetOrientation(&log, LogSample, &marker, nullptr), 1);
+}
+
+TEST(SplineOrientation, Intervals) {
+    const CSpline square = Square(true);  // length 40
+    auto interval = [](CSplinePos a, CSplinePos b) {
+        auto* array = new CSPArray;
+        array->Add(a);
+        array->Add(b);
+        return array;
+    };
+    CSPArrayList intervals;
+    intervals.AddTail(interval(CSplinePos(0, 0), CSplinePos(5, 1)));  // 0 ... 15
+    auto* three = interval(CSplinePos(0, 0), CSplinePos(5, 3));       // not an interval
+    three->Add(CSplinePos(1, 3));
+    intervals.AddTail(three);
+    intervals.AddTail(interval(CSplinePos(0, 2), CSplinePos(5, 3)));  // 20 ... 35
+    SampleLog log{&square, {}};
+    int marker = 0;
+    EXPECT_EQ(square.GetOrientation(&log, LogSample, &marker, &intervals), 1);
+    // Step 0.02 x 30: from half a step into each interval.
+    ASSERT_EQ(log.lengths.size(), 50u);
+    for (int k = 0; k < 25; ++k) {
+        EXPECT_NEAR(log.lengths[k], 0.3 + 0.6 * k, 1e-9) << k;
+        EXPECT_NEAR(log.lengths[25 + k], 20.3 + 0.6 * k, 1e-9) << k;
+    }
+    // No interval at all: no sample, no decision.
+    CSPArrayList none;
+    none.AddTail(three);
+    log.lengths.clear();
+    EXPECT_EQ(square.GetOrientation(&log, LogSample, &marker, &none), 0);
+    EXPECT_TRUE(log.lengths.empty());
+    none.RemoveAll(false);
+    intervals.RemoveAll(true);
+}
+
+TEST(SplineOrientation, DirectionInsideOutside) {
+    const CSpline square = Square(false);  // orientation -1: the area lies left
+    const CSpline open = Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    struct Case {
+        const char* name;
+        const CSpline& curve;
+        CSplinePos pos;
+        CFloatVect direction;
+        bool reversed;
+        int16_t orientation;
+        bool inside;
+        bool outside;
+    };
+    const Case cases[] = {
+        {"side, inwards", square, CSplinePos(5, 0), CFloatVect(0, 1), false, 0, true, false},
+        {"side, outwards", square, CSplinePos(5, 0), CFloatVect(0, -1), false, 0, false, true},
+        {"side, inwards, reversed", square, CSplinePos(5, 0), CFloatVect(0, 1), true, 0, false,
+         true},
+        {"side, given orientation", square, CSplinePos(5, 0), CFloatVect(0, 1), false, 1, false,
+         true},
+        {"corner, inwards", square, CSplinePos(0, 1), CFloatVect(-1, 1), false, 0, true, false},
+        {"corner, outwards", square, CSplinePos(0, 1), CFloatVect(1, 1), false, 0, false, true},
+        {"open curve: undecided", open, CSplinePos(5, 0), CFloatVect(0, 1), false, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.curve.IsDirectionInside(c.pos, c.direction, c.reversed, c.orientation),
+                  c.inside)
+            << c.name;
+        EXPECT_EQ(c.curve.IsDirectionOutside(c.pos, c.direction, c.reversed, c.orientation),
+                  c.outside)
+            << c.name;
+    }
+}
