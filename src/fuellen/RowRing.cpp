@@ -1,0 +1,97 @@
+#include "fuellen/RowRing.h"
+
+#include <new>
+
+#include "geometry/Spline.h"
+
+CFloatVect CRasterZeile::GetStartPoint() const {
+    return m_pCurve != nullptr ? m_pCurve->GetPoint(m_dStartPos, -1) : m_Line.A;
+}
+
+CFloatVect CRasterZeile::GetEndPoint() const {
+    return m_pCurve != nullptr ? m_pCurve->GetPoint(m_dEndPos, -1) : m_Line.B;
+}
+
+CFloatVect CRasterZeile::GetDirectionAt(double position) const {
+    CFloatVect direction;
+    if (m_pCurve == nullptr) {
+        direction = m_Line.B - m_Line.A;
+    } else {
+        direction = m_pCurve->GetTangent(position, -1);
+        // The row may run against the curve.
+        if (!(m_dStartPos < m_dEndPos)) {
+            direction = direction.Negate();
+        }
+    }
+    direction.SetLength(1.0);
+    return direction;
+}
+
+CFloatVect CRasterZeile::GetStartDirection() const {
+    return GetDirectionAt(m_dStartPos);
+}
+
+CFloatVect CRasterZeile::GetEndDirection() const {
+    return GetDirectionAt(m_dEndPos);
+}
+
+CRasterZeilenRing::CRasterZeilenRing(int slots) {
+    if (slots > 0) {
+        m_pRecords.reset(new (std::nothrow) CRasterZeile[size_t(slots)]);
+        if (m_pRecords != nullptr) {
+            m_nLastSlot = slots - 1;
+        }
+    }
+}
+
+bool CRasterZeilenRing::Push(const CRasterZeile& record) {
+    if (m_nCount >= m_nLastSlot) {
+        return false;
+    }
+    m_pRecords[m_nWrite] = record;
+    ++m_nCount;
+    m_nWrite = (m_nWrite + 1) % (m_nLastSlot + 1);
+    return true;
+}
+
+bool CRasterZeilenRing::Pop(CRasterZeile& record) {
+    if (m_nCount <= 0 || m_nRead > m_nLastSlot) {
+        return false;
+    }
+    record = m_pRecords[m_nRead];
+    --m_nCount;
+    ++m_nTaken;
+    m_nRead = (m_nRead + 1) % (m_nLastSlot + 1);
+    return true;
+}
+
+CRasterZeile* CRasterZeilenRing::GetZeile(int i) {
+    if (m_pRecords == nullptr) {
+        return nullptr;
+    }
+    const long long slots = m_nLastSlot + 1;
+    long long index = (static_cast<long long>(m_nRead) + i) % slots;
+    if (index < 0) {
+        index += slots;
+    }
+    return &m_pRecords[size_t(index)];
+}
+
+CRasterZeile* CRasterZeilenRing::At(int slot) {
+    if (m_pRecords == nullptr || slot < 0 || slot > m_nLastSlot) {
+        return nullptr;
+    }
+    return &m_pRecords[size_t(slot)];
+}
+
+void CRasterZeilenRing::SetLink(intptr_t value) {
+    if (m_nCount > 0) {
+        m_pRecords[m_nRead].m_nLink = value;
+    }
+}
+
+void DeleteAllRows(CRasterZeilenList& list) {
+    while (!list.IsEmpty()) {
+        delete list.RemoveHead();
+    }
+}
