@@ -1,0 +1,200 @@
+#pragma once
+// The parameter object of the area fills (outline, satin segment, complex
+// fill): the values of the record head, the working state of the fill (the
+// current point, the stitches so far, the curves) and the virtual operations
+// by which the fills specialise the row placement.
+//
+// The fill steps are members of this class spread over files named after
+// their topic (RowPlacement.cpp, RowFeeding.cpp ...); each topic declares its
+// members in its own section below.
+
+#include <cstdint>
+
+#include "fuellen/CurveList.h"
+#include "fuellen/StichParameter.h"
+#include "fuellen/ZeilenVerbindung.h"
+#include "geometry/ArrayPtrArrays.h"
+#include "geometry/DoubleArray.h"
+#include "geometry/FloatVect.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/SplineList.h"
+#include "geometry/SplinePos.h"
+#include "platform/core/String.h"
+
+class CFloatArray;
+class CRasterlinienAbschnListe;
+class CRasterZeilenRing;
+class CSpline;
+
+class CFlaechenParameter : public CStichParameter {
+    DECLARE_DYNAMIC(CFlaechenParameter)
+
+public:
+    CFlaechenParameter() = default;
+    ~CFlaechenParameter() override;
+
+    // ---- Loading (FlaechenParameter.cpp) ----
+    // The record head: CStichParameter::Load, the error fields, working values,
+    // status and section-record word cleared, the head values copied with the
+    // limits they must keep, and the division lines turned into curves. The
+    // parameter points at the record's division lines, macro curve and
+    // template curve for the rest of the call.
+    void Load(FlaechenStruct& record);
+
+    // ---- Virtual operations of the fills ----
+    // The division kind (0-5).
+    virtual uint8_t GetTeilungsArt() const { return m_Teilung; }
+    // Running stitches along a curve from (fromT, fromSegment) to (toT,
+    // toSegment), forward for direction 1, else backward, with stitches
+    // between minLength and maxLength and a sideways zigzag of zigzagWidth (0:
+    // none), into output or, when it is null, into the working stitches.
+    // travelStart is read only by the gradient band's travel (KonturStiche.cpp).
+    virtual void AddKonturStiche(CSpline* curve, int16_t fromSegment, int16_t toSegment,
+                                 double fromT, double toT, int16_t direction, int16_t maxLength,
+                                 int16_t minLength, int16_t zigzagWidth, CSFloatVectArray* output,
+                                 const CSplinePos* travelStart);
+    // The macro motifs of one row; the plain fills have none.
+    virtual void PlaceMakroZeile(CFloatArray& positions, CRasterZeilenRing& ring);
+    // Places the stitches of the ring's next row (RowPlacement.cpp); 1.
+    virtual int32_t PlaceZeilenStiche(CRasterZeilenRing& ring);
+
+    // ---- Accessors ----
+    CFloatVect GetStartPunkt() const { return m_AktPunkt; }
+    // The minimum and maximum length; true when the division kind is 2
+    // (irregular).
+    bool GetTeilungsLaengen(uint16_t& minLength, uint16_t& maxLength) const;
+    uint16_t GetStichlaenge() const { return m_Stichlaenge; }
+    // The nominal stitch length: the maximum length for division kind 2, else
+    // the stitch length.
+    uint16_t GetNennStichlaenge() const;
+    uint16_t GetAbstechWinkel() const { return m_AbstechWinkel; }
+    void SetZeilenVerschiebung(float shift) { m_ZeilenVerschiebung = shift; }
+    // Edge kinds 1, 2, 7, 8: a := edge irregularity 0, b := edge irregularity
+    // 1 for kinds 2 and 8, else 0; true. Other kinds: both 0, false.
+    bool GetRandIrreg(int16_t& a, int16_t& b) const;
+    int32_t GetFehlerKontur() const { return m_FehlerKontur; }
+    int32_t GetFehlerPunkt() const { return m_FehlerPunkt; }
+    int32_t GetFehler() const { return m_Status; }
+    void SetFehler(int32_t status) { m_Status = status; }
+    void SetFehlerKontur(int32_t contour) { m_FehlerKontur = contour; }
+    void SetFehlerPunkt(int32_t point) { m_FehlerPunkt = point; }
+
+    // ---- Underlay bits ----
+    // Bits 0-3: underlay courses wanted; bits 5 and 6: further options.
+    bool HasUnterleger() const { return (m_UnterlegerArt & 0x0F) != 0; }
+    bool HasUnterlegerBits0or3() const { return (m_UnterlegerArt & 0x09) != 0; }
+    bool GetUnterlegerBit5() const { return (m_UnterlegerArt & 0x20) != 0; }
+    bool GetUnterlegerBit6() const { return (m_UnterlegerArt & 0x40) != 0; }
+
+    // ---- Fill start (RowPlacement.cpp) ----
+    // Starts a fill at (x, y): the working stitches become that one point,
+    // the division lines are added to the division curves once more, the run
+    // time's random sequence is seeded from the point and the fringe state is
+    // reset. Returns 1.
+    int32_t StartFill(float x, float y);
+
+    // ---- Row feeding (RowFeeding.cpp) ----
+    // The fringe draws to 0 and both fringe cursors to -1.
+    void ResetFransen();
+
+protected:
+    // Appends a curve through every division line of the record to the
+    // division curves; a line through which no curve can be built adds none.
+    void AddTeilungsKurven();
+
+public:
+    // ---- Working state of the fill ----
+    CFloatVect m_AktPunkt;                              // where the next stitch starts
+    CSFloatVectArray m_Stiche;                          // the stitches produced so far
+    int32_t m_ErsterStich = 0;                          // 1 from the fill start to the output
+    int32_t m_FehlerKontur = 0;                         // result: the contour at fault
+    int32_t m_FehlerPunkt = 0;                          // result: the point at fault
+    CCurveList m_Kurven;                                // contour and stitch-direction curves
+    CSFloatVectArrayList* m_pTeilungslinien = nullptr;  // the record's
+    CSplineList m_TeilungsKurven;                       // one curve per division line
+    float m_ZeilenVerschiebung = 0.0f;                  // per-row offset along the rows
+    CSFloatVectArrayPtrArray m_EigeneArrays;            // owned, e.g. the template rows
+
+    // ---- Macro and template (copied from the record head) ----
+    CSFloatVectArray* m_pMakroKurve = nullptr;  // the record's; a macro serves one output
+    CFloatVect m_MakroEcke1;
+    CFloatVect m_MakroEcke2;
+    float m_MakroBreite = 0.0f;
+    float m_MakroHoehe = 0.0f;
+    float m_MakroAbstand = 0.0f;  // repeat distance along the row
+    int32_t m_MakroVerschub = 0;
+    uint8_t m_MakroFlags = 0;
+    CSFloatVectArray* m_pSchabloneKurve = nullptr;  // the record's
+    CFloatVect m_SchablonePunkt1;
+    CFloatVect m_SchablonePunkt2;
+
+    // ---- Working values, cleared by the loader ----
+    int32_t m_ReferenzZeile = 0;  // set by the outline fill
+    int32_t m_Arbeitswert = 0;
+    double m_ZugVersatz = 0.0;  // pull offset carried from row to row
+    double m_Dichte = 0.0;      // row step = density x 0.005
+    int32_t m_Status = 0;       // result: status code of the calculation
+    CSplinePos m_ArbeitsPos;    // curve position of the last stitch
+    CSplinePos m_ArbeitsPos2;
+    // 1 while an underlay course of an outline or complex fill is computed, 2
+    // for a satin segment's underlay, else 0: the row placement, turns and
+    // area walk then follow their underlay rules.
+    int32_t m_AbschnittRecord = 0;
+    int32_t m_DeckstichSwing = 0;
+
+    // ---- Row link and optional outputs ----
+    CZeilenVerbindung m_Verbindung;  // what the last placed row leaves for the next
+    CSFloatVectArrayList* m_pRasterlinien = nullptr;    // one array per placed row
+    CRasterlinienAbschnListe* m_pAbschnitte = nullptr;  // one section per placed row
+
+    // ---- Head values (copied from the record) ----
+    uint8_t m_Teilung = 0;  // division kind
+    uint16_t m_MinLaenge = 10;
+    uint16_t m_MaxLaenge = 40;
+    int16_t m_TeilungWert = 50;
+    uint16_t m_Stichlaenge = 40;
+    int16_t m_Rhythmus = 3;
+    uint16_t m_AbstechWinkel = 45;  // row angle
+    CString m_SchabloneName;
+    uint16_t m_SchabloneBreite = 50;
+    uint8_t m_SchabloneVerschub = 0;
+    uint8_t m_SchabloneFlags = 0;
+    uint8_t m_RandArt = 0;  // edge kind: the placement mode of the rows
+    uint8_t m_RandStichLaenge = 10;
+    int16_t m_Rand0Irreg = 0;
+    int16_t m_Rand1Irreg = 0;
+    CDoubleArray m_RandFransenReihe;  // empty: random fringe fractions
+    uint8_t m_bMitKurzLangRegel = 0;
+    uint8_t m_bInselOhneEinstich = 0;
+    int16_t m_OverlapAbs = 0;
+    int16_t m_PullRel = 0;
+    int16_t m_PullAbs = 0;
+    int16_t m_RampeNr = 0;
+
+    // ---- Row placement options no loader sets ----
+    int16_t m_StichRepeat = 1;
+    uint8_t m_bBohnenstich = 0;  // 0: fill rows get no bean stitch
+    int16_t m_BohnenstichBreite = 0;
+
+    // ---- Underlay values (copied from the record) ----
+    uint16_t m_UnterlegerArt = 0;  // underlay bits
+    uint16_t m_RunAbst = 8;        // run distance
+    uint16_t m_ULKonturMindestRandAbstand = 4;
+    uint16_t m_RunMax = 40;
+    uint16_t m_RunMin = 10;
+    uint16_t m_ULKonturAnzahl = 1;
+    uint16_t m_UnterlegerSwing1 = 0;
+    uint16_t m_UnterlegerDichte = 2000;
+    uint16_t m_UnterlegerSwing2 = 0;
+    uint16_t m_UnterlegerFlaeche1 = 40;
+    uint16_t m_UnterlegerFlaeche2 = 5;
+    uint16_t m_UnterlegerWinkel = 45;
+    uint8_t m_ULFlaecheMitdrehend = 1;
+
+    // ---- Derived by the loader ----
+    float m_VerkuerzAnteil = 0.0f;   // "Verkuerzlaenge" / 100
+    float m_VerkuerzAnteil2 = 0.0f;  // its square
+    float m_VerschubAnteil = 0.0f;   // "Verschub" / 100
+    int32_t m_Rampe[5] = {0, 0, 0, 0, 0};
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The link that one placed fill row leaves for the next: the row's stitches,
+// its ends and its curve, read by the turn to the next row and by the fills
+// that continue from the last row.
+
+#include <cstdint>
+#include <memory>
+
+#include "geometry/FloatRect.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+
+// The points of the base are the row's stitches.
+class CZeilenVerbindung : public CSFloatVectArray {
+public:
+    CZeilenVerbindung() = default;
+    ~CZeilenVerbindung() override;
+    // Every field; the copy gets its own copy of the curve.
+    CZeilenVerbindung(const CZeilenVerbindung& source);
+    CZeilenVerbindung& operator=(const CZeilenVerbindung&) = delete;
+
+    // As the copy constructor, into an existing link.
+    void CopyFrom(const CZeilenVerbindung& source);
+    // Empties the points, clears every value and deletes the curve.
+    void Reset();
+
+    int16_t m_MehrAlsZweiPositionen = 0;  // the row had more than two positions
+    CFloatRect m_Enden;                   // the row's start and end point
+    double m_StartPos = 0.0;              // the row's start and end position
+    double m_EndePos = 0.0;
+    std::unique_ptr<CSpline> m_pKurve;  // copy of a curved row's curve
+    int32_t m_Flags = 0;                // the row's flags
+};
