@@ -17,3 +17,12 @@ void CSegmentParameter::Load(SegmentStruct& record) {
 
     StartFill(0.0f, 0.0f);
 }
+
+void CSegmentParameter::ReverseShorts(CShortArray& values) {
+    const int n = values.GetSize();
+    for (int i = 0; i < n / 2; ++i) {
+        const int16_t first = values.GetAt(i);
+        values.SetAt(i, values.GetAt(n - 1 - i));
+        values.SetAt(n - 1 - i, first);
+    }
+}

@@ -20,6 +20,9 @@ public:
     // values; the fill then starts at (0, 0).
     void Load(SegmentStruct& record);
 
+    // Reverses the per-segment values in place, for rails walked backwards.
+    static void ReverseShorts(CShortArray& values);
+
     // ---- The record's rails ----
     CSFloatVectArray* m_pSchiene1 = nullptr;
     CSFloatVectArray* m_pSchiene2 = nullptr;

@@ -802,3 +802,21 @@ TEST_F(ParameterLoad, RowLinkCopiesItsCurveAndResets) {
     EXPECT_EQ(link.m_pKurve, nullptr);
     EXPECT_NE(copy.m_pKurve, nullptr);
 }
+
+TEST(SegmentParameterValues, ReverseShortsOddEvenAndEmpty) {
+    struct Case {
+        std::vector<int16_t> in, out;
+    };
+    for (const Case& c : {Case{{}, {}}, Case{{7}, {7}}, Case{{1, 2}, {2, 1}},
+                          Case{{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}}}) {
+        CShortArray values;
+        for (int16_t v : c.in) {
+            values.Add(v);
+        }
+        CSegmentParameter::ReverseShorts(values);
+        ASSERT_EQ(values.GetSize(), int(c.out.size()));
+        for (size_t i = 0; i < c.out.size(); ++i) {
+            EXPECT_EQ(values.GetAt(int(i)), c.out[i]) << "index " << i;
+        }
+    }
+}
