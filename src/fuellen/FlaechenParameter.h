@@ -94,9 +94,17 @@ public:
     // reset. Returns 1.
     int32_t StartFill(float x, float y);
 
-    // ---- Row feeding (RowFeeding.cpp) ----
+    // ---- Row stitch placement (RowPlacement.cpp) ----
+
+    // ---- Bean stitch (BeanStitch.cpp) ----
+
+    // ---- Row stitch positions (RowPositions.cpp) ----
+
+    // ---- Row feeding and row ends (RowFeeding.cpp) ----
     // The fringe draws to 0 and both fringe cursors to -1.
     void ResetFransen();
+
+    // ---- Row turns by edge kind (RowTurns.cpp) ----
 
 protected:
     // Appends a curve through every division line of the record to the
