@@ -13,6 +13,7 @@
 #include "geometry/DoubleArray.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "PointLists.h"
 
 namespace {
 
@@ -22,18 +23,6 @@ constexpr uint16_t CL = PointKind::Closed;
 constexpr uint16_t K = PointKind::Corner;
 constexpr uint16_t D = PointKind::DetachedStraightEnd;
 constexpr double kPi = 3.14159265358979323846;
-
-CSFloatVectArray MakePoints(std::initializer_list<CSFloatVect> points) {
-    CSFloatVectArray list;
-    for (const CSFloatVect& p : points) {
-        list.Add(p);
-    }
-    return list;
-}
-
-bool IsFinite(const CFloatVect& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
 
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return std::hypot(double(a.x) - b.x, double(a.y) - b.y);

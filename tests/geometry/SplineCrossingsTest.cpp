@@ -14,6 +14,7 @@
 #include "GeometryAsserts.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "PointLists.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -22,14 +23,6 @@ constexpr uint16_t S = PointKind::Straight;
 constexpr uint16_t C = PointKind::Curved;
 constexpr uint16_t CL = PointKind::Closed;
 constexpr double kPi = 3.14159265358979323846;
-
-CSFloatVectArray MakePoints(std::initializer_list<CSFloatVect> points) {
-    CSFloatVectArray list;
-    for (const CSFloatVect& p : points) {
-        list.Add(p);
-    }
-    return list;
-}
 
 CSpline Line(double x0, double y0, double x1, double y1) {
     CSpline curve;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GeometryAsserts.h"
+#include "PointLists.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -42,19 +43,6 @@ CFloatVect NearPoint(const CSpline& curve, double s, double offset) {
 
 double AllowedExcess(double dense) {
     return dense < kNearBand ? kNearestTolerance : kFarNearestTolerance;
-}
-
-template <class Points>
-CSFloatVectArray MakePoints(const Points& points) {
-    CSFloatVectArray list;
-    for (const CSFloatVect& p : points) {
-        list.Add(p);
-    }
-    return list;
-}
-
-CSFloatVectArray MakePoints(std::initializer_list<CSFloatVect> points) {
-    return MakePoints<std::initializer_list<CSFloatVect>>(points);
 }
 
 CSpline Polyline(std::initializer_list<CSFloatVect> points) {

@@ -12,6 +12,7 @@
 #include "GeometryAsserts.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "PointLists.h"
 
 namespace {
 
@@ -20,18 +21,6 @@ constexpr uint16_t C = PointKind::Curved;
 constexpr uint16_t CL = PointKind::Closed;
 constexpr uint16_t K = PointKind::Corner;
 constexpr double kPi = 3.14159265358979323846;
-
-CSFloatVectArray MakePoints(std::initializer_list<CSFloatVect> points) {
-    CSFloatVectArray list;
-    for (const CSFloatVect& p : points) {
-        list.Add(p);
-    }
-    return list;
-}
-
-bool IsFinite(const CFloatVect& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
 
 // Straight, then a curved run, then straight again; the node at (30, 10) is
 // a corner.
