@@ -8,6 +8,7 @@
 //   0x44 m_ZeilenNr     0x50 m_EndePos    0x64 m_KonturEnde    0x78 m_EndPunkt
 
 #include <cstdint>
+#include <memory>
 
 #include "geometry/FloatVect.h"
 #include "geometry/Spline.h"
@@ -15,11 +16,20 @@
 #include "geometry/TypedObList.h"
 #include "platform/core/Object.h"
 
+struct CRasterZeile;
+
 class CRasterlinienAbschnitt : public CObject {
 public:
     CRasterlinienAbschnitt() = default;
     CRasterlinienAbschnitt(const CRasterlinienAbschnitt&) = delete;
     CRasterlinienAbschnitt& operator=(const CRasterlinienAbschnitt&) = delete;
+
+    // The piece of a row record, in stitching direction: start and end are
+    // exchanged in every field when the record's scan row is read in reverse.
+    // A curved record gives a copy of its curve with its start and end
+    // lengths, a straight one the line between its end points (start 0, end
+    // its length). (Defined in RasterlinienAbschnittFromZeile.cpp.)
+    static std::unique_ptr<CRasterlinienAbschnitt> FromZeile(const CRasterZeile& record);
 
     CSpline m_Zeile;           // the piece as a curve, in stitching direction
     int32_t m_ZeilenNr = -1;   // the scan row's number, -1 when there is none
