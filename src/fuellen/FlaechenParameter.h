@@ -24,6 +24,7 @@
 
 class CFloatArray;
 class CRasterlinienAbschnListe;
+struct CRasterZeile;
 class CRasterZeilenRing;
 class CSpline;
 
@@ -95,7 +96,76 @@ public:
     int32_t StartFill(float x, float y);
 
     // ---- Row stitch placement (RowPlacement.cpp) ----
+    // The working stitch array. AddStich passes over a point within 1.0 of
+    // the last stitch in both coordinates (result 1). A point nearer than the
+    // minimal stitch length, unless forced, loses the detached-straight bit
+    // 0x0800; with a kind of 0 left it is dropped (result 0), otherwise it
+    // replaces a last stitch of kind 0 or is appended. Any other point is
+    // appended. A stored point becomes the current point; result 1.
+    int32_t AddStich(const CFloatVect& point, int32_t kind, bool forced);
+    // Appends without the filter; the new stitch's index.
+    int AddStichDirekt(const CFloatVect& point, int32_t kind, bool setCurrent);
+    // Overwrites a stitch (nothing outside the array); the current point
+    // follows only when asked and the index is the last.
+    void SetStich(int index, const CFloatVect& point, int32_t kind, bool setCurrent);
+    // (0, 0) of kind 0 when there is no such stitch; GetVorletztenStich gives
+    // the last one when there is only one, GetStich clamps the index.
+    CSFloatVect GetLastStich() const;
+    CSFloatVect GetVorletztenStich() const;
+    CSFloatVect GetStich(int index) const;
+    // Keeps the first stitch; the current point becomes the last stitch.
+    void RemoveLastStich();
+    // Hands the stitches over: output is emptied and receives them, the
+    // working array, the division curves and the macro curve (it serves one
+    // output) are emptied, and the fill continues from point. Returns 1.
+    int32_t OutputStiche(const CFloatVect& point, CSFloatVectArray& output);
+    // As OutputStiche, dropping the stitches and keeping the current point.
+    int32_t ClearStiche();
+    int16_t GetTeilungWert() const { return m_TeilungWert; }
+    int32_t GetAbschnittRecord() const { return m_AbschnittRecord; }
 
+private:
+    struct ZeilenLauf;  // the state of one row being placed (RowPlacement.cpp)
+    // The steps of PlaceZeilenStiche.
+    void ZeilenWende(ZeilenLauf& lauf, CRasterZeilenRing& ring);
+    void ZeilenBereich(ZeilenLauf& lauf);
+    void ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring);
+    void ZeilenVerbindungMerken(ZeilenLauf& lauf);
+    CFloatVect ZeilenPunkt(const ZeilenLauf& lauf, double position) const;
+    void ZeilenStiche(ZeilenLauf& lauf);
+
+    // Calls into the row-end, turn and position steps, kept apart
+    // until those steps are built; each body does the neutral thing.
+    void CallPullKompensation(CRasterZeilenRing& ring);
+    void CallVerkuerzeZeile(CRasterZeile& row, CRasterZeilenRing& ring);
+    void CallFransenEnde(CFloatArray& positions, CRasterZeilenRing& ring, CRasterZeile& row);
+    void CallBogenEnden(CRasterZeilenRing& ring);
+    bool CallVerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end,
+                            bool noConnect, bool& endChanged);
+    void CallEckStartStich(CRasterZeilenRing& ring, const CFloatVect& start, const CFloatVect& end,
+                           bool noConnect, const CZeilenVerbindung& link);
+    void CallBogenStart(CRasterZeilenRing& ring);
+    void CallTeileVerbindung(const CFloatVect& from, const CFloatVect& to, double length);
+    bool CallPruefeKurzLang(CFloatVect& candidate, CFloatArray& positions, int index,
+                            const CZeilenVerbindung& link, bool connected, CRasterZeile& row);
+    void CallAddSchablone(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row);
+    void CallAddTeilungslinien(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row);
+    void CallTeilungEinfach(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row,
+                            int16_t value, double start, double end);
+    void CallTeilungIrregulaer(CFloatArray& positions, CIntArray& kinds, uint16_t minLength,
+                               uint16_t maxLength);
+    void CallTeilungRaster(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row,
+                           int16_t rhythm, uint16_t stitchLength);
+    void CallTeilungLaenge(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row,
+                           uint16_t stitchLength, double start, double end);
+    void CallAddInseln(CFloatArray& positions, CRasterZeile& row);
+
+    // The positions along the row being placed and their kinds, reused from
+    // row to row.
+    CFloatArray m_Positionen;
+    CIntArray m_PositionsArten;
+
+public:
     // ---- Bean stitch (BeanStitch.cpp) ----
 
     // ---- Row stitch positions (RowPositions.cpp) ----
