@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/SvgDump.h"
+#include "support/SvgDump.h"
 #include "GeometryAsserts.h"
 #include "geometry/OffsetJoints.h"
 #include "geometry/SFloatVectArray.h"
