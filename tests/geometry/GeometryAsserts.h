@@ -16,10 +16,13 @@ inline ::testing::AssertionResult VectNear(const char* actualExpr, const char* e
     if (dx <= tolerance && dy <= tolerance) {
         return ::testing::AssertionSuccess();
     }
+    // Copies, not the members: AssertionResult's operator<< takes a reference,
+    // and the members of a point inside a packed point list are not aligned.
+    const double ax = actual.x, ay = actual.y, ex = expected.x, ey = expected.y;
     return ::testing::AssertionFailure()
-           << actualExpr << " = (" << actual.x << ", " << actual.y << ") differs from "
-           << expectedExpr << " = (" << expected.x << ", " << expected.y << ") by (" << dx << ", "
-           << dy << "), more than " << tolExpr << " = " << tolerance;
+           << actualExpr << " = (" << ax << ", " << ay << ") differs from " << expectedExpr
+           << " = (" << ex << ", " << ey << ") by (" << dx << ", " << dy << "), more than "
+           << tolExpr << " = " << tolerance;
 }
 
 #define EXPECT_VECT_NEAR(actual, expected, tol) EXPECT_PRED_FORMAT3(VectNear, actual, expected, tol)

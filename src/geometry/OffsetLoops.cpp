@@ -1,0 +1,813 @@
+#include "geometry/OffsetLoops.h"
+
+#include <cmath>
+#include <utility>
+
+#include "geometry/FloatLine.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/OffsetJoints.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+// The self-crossings of the moved contour are searched with this tolerance.
+constexpr double kCrossingTolerance = 0.1;
+// Each pass cuts at most one loop; a contour that still has loops after this
+// many cuts is given up.
+constexpr int kMaxPasses = 1000;
+// A crossing nearer than this to a node (along its segment) moves the node
+// onto the crossing instead of inserting a new one; likewise a traced piece
+// starts with the crossing point only when it lies farther than this from the
+// segment's end, and the end points of traced sub-contours closer than this
+// count as one.
+constexpr double kNodeSnap = 1.0;
+// A curved segment cut by a crossing keeps its shape through a support node
+// placed at 70 % of the kept part, when 30 % of it exceeds one unit.
+constexpr double kSupportShare = 0.3;
+// The moved contour counts as closed when its ends lie within 5 % of its
+// length of each other.
+constexpr double kClosedShare = 0.05;
+// A lone reversed loop is cut only when shorter than this share of the contour.
+constexpr double kSmallLoopShare = 0.4;
+// A sub-contour longer than this share of the contour is the contour itself
+// rather than a loop of it.
+constexpr double kWholeShare = 0.9;
+// Hits of the probe ray nearer than this (along the source) to its start are
+// the start itself.
+constexpr double kOwnHitDistance = 1.0;
+constexpr double kFar = 1e9;
+
+constexpr uint16_t kMarks = PointKind::StartMark | PointKind::EndMark;
+// Points nearer than this are one point: traced sub-contours never get
+// zero-length segments.
+constexpr double kSamePoint = 1e-3;
+
+// Owns the two-position arrays of a piece list for GetOrientation.
+class CPieceList {
+public:
+    CPieceList() = default;
+    CPieceList(const CPieceList&) = delete;
+    CPieceList& operator=(const CPieceList&) = delete;
+    ~CPieceList() { m_list.RemoveAll(true); }
+
+    void Add(const CSplinePos& from, const CSplinePos& to) {
+        auto* piece = new CSPArray;
+        piece->Add(from);
+        piece->Add(to);
+        m_list.AddTail(piece);
+    }
+    CSPArrayList* Get() { return &m_list; }
+
+private:
+    CSPArrayList m_list;
+};
+
+bool HasMark(const CSFloatVect& point) {
+    return (point.kind & kMarks) != 0;
+}
+
+// Calls visit for the nodes that lie after from up to the node that starts
+// to's segment, walking forward over the end of a list of count points when
+// to lies before from. When the walk wraps and skipDuplicateStart is set, node
+// 0 is left out when it repeats the last node (within kNodeSnap). Every node
+// is visited at most once.
+template <class Visit>
+void ForEachNodeAfter(const CSFloatVectArray& points, const CSplinePos& from, const CSplinePos& to,
+                      bool skipDuplicateStart, Visit visit) {
+    const int count = points.GetSize();
+    if (count == 0 || from.segment < 0 || to.segment < 0) {
+        return;
+    }
+    const int first = from.segment + 1;
+    const int last = std::min(int(to.segment), count - 1);
+    if (!(to < from)) {
+        for (int k = first; k <= last; ++k) {
+            visit(k);
+        }
+        return;
+    }
+    for (int k = first; k < count; ++k) {
+        visit(k);
+    }
+    const bool skipZero =
+        skipDuplicateStart && count > 1 && (points[0] - points[count - 1]).GetLength() < kNodeSnap;
+    for (int k = skipZero ? 1 : 0; k <= last && k < first; ++k) {
+        visit(k);
+    }
+}
+
+void AddDistinct(CSFloatVectArray& out, const CSFloatVect& point) {
+    if (out.GetSize() > 0 && (out.GetLast() - point).GetLength() < kSamePoint) {
+        return;
+    }
+    out.Add(point);
+}
+
+// The sub-contour behind a crossing: from a forward along the curve, jumping
+// at every crossing met to its other branch, until b. points receives the
+// closed point list, pieces every traced stretch of the curve.
+void TraceSubContour(const CSFloatVectArray& points, const CSpline& curve, const CSplinePos& a,
+                     const CSplinePos& b, const CXPointArray& crossings, CSFloatVectArray& out,
+                     CPieceList& pieces) {
+    out.RemoveAll();
+    const int crossingCount = crossings.GetSize();
+    if (curve.GetSegmentLength(a.segment) - a.t > kNodeSnap) {
+        AddDistinct(out, CSFloatVect(curve.GetPointAtPos(a), points[a.segment].kind));
+    }
+    const auto addNodes = [&](const CSplinePos& from, const CSplinePos& to) {
+        ForEachNodeAfter(points, from, to, true, [&](int k) { AddDistinct(out, points[k]); });
+    };
+
+    CSplinePos start = a;
+    for (int step = 0;; ++step) {
+        if (step >= crossingCount) {
+            break;
+        }
+        CSplinePos end = b;
+        CSplinePos other;
+        bool found = false;
+        for (int i = 0; i < crossingCount; ++i) {
+            const CXPoint x = crossings[i];
+            const CSplinePos both[2] = {x.GetPos1(), x.GetPos2()};
+            for (int j = 0; j < 2; ++j) {
+                const CSplinePos& p = both[j];
+                if (curve.IsPosBetween(p, start, end) && p.IsDifferent(start) && p.IsDifferent(b)) {
+                    end = p;
+                    other = both[1 - j];
+                    found = true;
+                }
+            }
+        }
+        if (!found) {
+            addNodes(start, b);
+            pieces.Add(start, b);
+            break;
+        }
+        addNodes(start, end);
+        const uint16_t kind = uint16_t(points[other.segment].kind | PointKind::Corner);
+        AddDistinct(out, CSFloatVect(curve.GetPointAtPos(end), kind));
+        pieces.Add(start, end);
+        start = other;
+    }
+
+    if (out.GetSize() == 0) {
+        return;
+    }
+    CSFloatVect& first = out.ElementAt(0);
+    first.kind = uint16_t(first.kind | PointKind::Corner);
+    const CSFloatVect firstPoint = out[0];
+    if ((out.GetLast() - firstPoint).GetLength() > kNodeSnap) {
+        out.Add(firstPoint);
+    } else {
+        out.ElementAtLast().AssignVect(firstPoint);
+    }
+}
+
+int16_t OrientationOf(const CSpline& curve) {
+    return curve.GetOrientation(nullptr, nullptr, nullptr, nullptr);
+}
+
+bool IsTurn(int side, const CFloatVect& t1, const CFloatVect& t2) {
+    const double cross = t1.Cross(t2.Negate());
+    return (side > 0 && cross > 0.0) || (side < 0 && cross < 0.0);
+}
+
+// Inserts point at index, telling the caller. The point is taken by value: it
+// may be one of the list's own points.
+void InsertPoint(CSFloatVectArray& points, int index, CSFloatVect point, int orientation,
+                 void* context, OffsetPointInsertedFn pointInserted) {
+    if (pointInserted == nullptr) {
+        points.InsertAt(index, point);
+        return;
+    }
+    const CSFloatVectArray before(points);
+    points.InsertAt(index, point);
+    pointInserted(context, before, index, points, orientation);
+}
+
+void RebuildCurve(CSpline& curve, const CSFloatVectArray& points) {
+    curve.Create(points, 0, -1, -1);
+}
+
+// Where a support node goes on the kept part of a curved segment cut at pos:
+// before the cut (keptBefore) or after it. False when none is needed.
+bool GetSupportPos(const CSpline& curve, const CSplinePos& pos, bool keptBefore, CSplinePos& at) {
+    if (pos.segment < 0 || pos.segment >= curve.GetSegmentCount() ||
+        curve.IsSegmentStraight(pos.segment)) {
+        return false;
+    }
+    const double kept = keptBefore ? pos.t : curve.GetSegmentLength(pos.segment) - pos.t;
+    if (!(kSupportShare * kept > 1.0)) {
+        return false;
+    }
+    at = CSplinePos(keptBefore ? (1.0 - kSupportShare) * pos.t : pos.t + kSupportShare * kept,
+                    pos.segment);
+    return true;
+}
+
+// Inserts the support node of the cut at *cut (see GetSupportPos) and moves
+// the positions behind it; the curve is rebuilt.
+void InsertSupportNode(CSFloatVectArray& points, CSpline& curve, const CSplinePos& cut,
+                       bool keptBefore, CSplinePos* const* positions, int positionCount,
+                       int orientation, void* context, OffsetPointInsertedFn pointInserted) {
+    CSplinePos at;
+    if (!GetSupportPos(curve, cut, keptBefore, at)) {
+        return;
+    }
+    const CSFloatVect support(curve.GetPointAtPos(at),
+                              uint16_t(points[at.segment].kind & PointKind::SegmentBits));
+    InsertPoint(points, at.segment + 1, support, orientation, context, pointInserted);
+    for (int k = 0; k < positionCount; ++k) {
+        *positions[k] = ShiftPosAfterInsert(*positions[k], at);
+    }
+    RebuildCurve(curve, points);
+}
+
+// Makes the crossing at pos a node holding value: the node within kNodeSnap
+// of it (unless that node is marked) takes the value, else value is inserted
+// behind the segment's start. Returns the node's index; *inserted tells
+// whether a node was inserted (at that index).
+int MakeEndNode(CSFloatVectArray& points, const CSpline& curve, const CSplinePos& pos,
+                const CSFloatVect& value, int orientation, void* context,
+                OffsetPointInsertedFn pointInserted, bool* inserted) {
+    *inserted = false;
+    const int s = pos.segment;
+    if (pos.t >= kNodeSnap || points.HasStartEndMark(s)) {
+        if (curve.GetSegmentLength(s) - pos.t >= kNodeSnap || points.HasStartEndMark(s + 1)) {
+            InsertPoint(points, s + 1, value, orientation, context, pointInserted);
+            *inserted = true;
+        } else {
+            points.SetAt(s + 1, value);
+        }
+        return s + 1;
+    }
+    points.SetAt(s, value);
+    return s;
+}
+
+// Removes count nodes from index on, telling the caller.
+void RemovePoints(CSFloatVectArray& points, int index, int count, int orientation, void* context,
+                  OffsetPointsRemovedFn pointsRemoved) {
+    if (count <= 0) {
+        return;
+    }
+    if (pointsRemoved == nullptr) {
+        points.RemoveAt(index, count);
+        return;
+    }
+    const CSFloatVectArray before(points);
+    points.RemoveAt(index, count);
+    pointsRemoved(context, before, index, count, points, orientation);
+}
+
+CXPoint Swapped(const CXPoint& x) {
+    CXPoint s = x;
+    s.SwapCurves();
+    return s;
+}
+
+// The outcome of a pair cut for the pass loop.
+enum class PairCut { Done, Refused, Failed };
+
+PairCut RunPairCut(CSFloatVectArray& points, CSpline& curve, const CXPoint& x, const CXPoint& z,
+                   const CSFloatVectArray& source, int orientation, float distance, bool rebuild,
+                   void* context, OffsetPointInsertedFn pointInserted,
+                   OffsetPointsRemovedFn pointsRemoved) {
+    const int sizeBefore = points.GetSize();
+    const CSFloatVectArray copy(points);
+    if (CutOffsetLoopPair(points, curve, x, z, source, orientation, distance, rebuild, context,
+                          pointInserted, pointsRemoved)) {
+        return PairCut::Done;
+    }
+    // A refused cut leaves the points as they were.
+    bool unchanged = points.GetSize() == sizeBefore;
+    for (int i = 0; unchanged && i < sizeBefore; ++i) {
+        const CSFloatVect a = points[i];
+        const CSFloatVect b = copy[i];
+        unchanged = a.x == b.x && a.y == b.y && a.kind == b.kind;
+    }
+    return unchanged ? PairCut::Refused : PairCut::Failed;
+}
+
+}  // namespace
+
+CSplinePos ShiftPosAfterInsert(const CSplinePos& pos, const CSplinePos& inserted) {
+    CSplinePos shifted = pos;
+    if (pos.segment == inserted.segment && pos.t > inserted.t) {
+        shifted.segment = int16_t(pos.segment + 1);
+        shifted.t = pos.t - inserted.t;
+    } else if (pos.segment > inserted.segment) {
+        shifted.segment = int16_t(pos.segment + 1);
+    }
+    return shifted;
+}
+
+int ShiftIndexAfterRemove(int index, int first, int count) {
+    return index >= first + count ? index - count : index;
+}
+
+bool HasMarkedNodesInLoop(const CSFloatVectArray& points, const CXPoint& crossing,
+                          const CXPoint* partner) {
+    bool marked = false;
+    const auto test = [&](int k) { marked = marked || HasMark(points[k]); };
+    // Only the node range counts here, so the walk is by segments alone.
+    const auto nodesAfter = [&](int fromSegment, int toSegment) {
+        const CSplinePos from(0.0, fromSegment);
+        const CSplinePos to(toSegment < fromSegment ? 0.0 : 1.0, toSegment);
+        ForEachNodeAfter(points, from, to, false, test);
+    };
+    if (partner == nullptr) {
+        nodesAfter(crossing.segment1, crossing.segment2);
+    } else {
+        nodesAfter(crossing.segment1, partner->segment1);
+        nodesAfter(partner->segment2, crossing.segment2);
+    }
+    return marked;
+}
+
+int IsOnOffsetSide(const CSFloatVectArray& source, const CFloatVect& crossing,
+                   const CFloatVect& farNode, const CFloatVect& probe, bool positive) {
+    CSpline so;
+    if (!so.Create(source, CSpline::OptionClosed, -1, -1)) {
+        return 0;
+    }
+    double gT = 0.0;
+    int16_t gSegment = 0;
+    so.GetNearestPos(farNode, &gT, &gSegment);
+    const CSplinePos g(gT, gSegment);
+    const int16_t sourceOrientation = OrientationOf(so);
+    const bool outward =
+        (positive && sourceOrientation > 0) || (!positive && sourceOrientation < 0);
+
+    CXSplineLineArray hits;
+    CSplinePos h;
+    bool haveHit = false;
+    if (outward) {
+        so.IntersectLine(CFloatLine(crossing, crossing - probe), 4, hits, -1, -1);
+        if (hits.GetSize() > 0) {
+            h = hits[0].GetPos();
+            haveHit = true;
+        }
+    } else {
+        const CFloatVect start = so.GetPointAtPos(g);
+        so.IntersectLine(CFloatLine(start, start + (farNode - crossing)), 2, hits, -1, -1);
+        double nearest = kFar;
+        for (int i = 0; i < hits.GetSize(); ++i) {
+            const CXSplineLine hit = hits[i];
+            if (so.GetShortestDistanceBetweenPos(g, hit.GetPos()) > kOwnHitDistance &&
+                hit.distance < nearest) {
+                nearest = hit.distance;
+                h = hit.GetPos();
+                haveHit = true;
+            }
+        }
+    }
+    if (!haveHit) {
+        return 0;
+    }
+
+    double t = 0.0;
+    int16_t segment = 0;
+    so.GetNearestPosBetween(crossing, &t, &segment, g.segment, h.segment, g.t, h.t);
+    CSplinePos r(t, segment);
+    so.GetNearestPosBetween(crossing, &t, &segment, h.segment, g.segment, h.t, g.t);
+    CSplinePos q(t, segment);
+    if (r.IsEqual(q)) {
+        return 0;
+    }
+    if (!so.IsPosBetweenDirected(g, r, q, 1)) {
+        std::swap(r, q);
+    }
+
+    // The part of the source cut off by the probe, closed through the crossing.
+    CSFloatVectArray part;
+    part.Add(CSFloatVect(crossing, uint16_t(PointKind::Straight | PointKind::Corner)));
+    if (so.GetSegmentLength(r.segment) - r.t > kNodeSnap) {
+        AddDistinct(part, CSFloatVect(so.GetPointAtPos(r), source[r.segment].kind));
+    }
+    ForEachNodeAfter(source, r, q, true, [&](int k) { AddDistinct(part, source[k]); });
+    if (q.t > kNodeSnap) {
+        AddDistinct(part, CSFloatVect(so.GetPointAtPos(q), source[q.segment].kind));
+    }
+    if (part.GetSize() >= 2) {
+        part.ElementAt(1).kind = uint16_t(part[1].kind | PointKind::Corner);
+        part.ElementAtLast().kind = uint16_t(part.GetLast().kind | PointKind::Corner);
+    }
+    part.Add(part.GetAt(0));
+    for (int i = 0; i < part.GetSize(); ++i) {
+        if (HasMark(part[i])) {
+            return 0;
+        }
+    }
+    const CSpline partCurve(part, false);
+    return OrientationOf(partCurve);
+}
+
+int ClassifyCrossingClosed(const CSFloatVectArray& points, const CSpline& curve, int orientation,
+                           const CSplinePos& a, const CSplinePos& b, const CXPointArray& crossings,
+                           const CSFloatVectArray& /*source*/) {
+    CSFloatVectArray traced;
+    CPieceList pieces;
+    TraceSubContour(points, curve, a, b, crossings, traced, pieces);
+    const CSpline sub(traced, false);
+    const int n = OrientationOf(sub);
+    const int m = curve.GetOrientation(nullptr, nullptr, nullptr, pieces.Get());
+    const bool turn = IsTurn(orientation, curve.GetTangentAtPos(a), curve.GetTangentAtPos(b));
+
+    int cls = 0;
+    if (orientation == 0 || n == 0 || m == 0) {
+        cls = turn ? 2 : 1;
+    } else {
+        const bool sameM = m == orientation;
+        const bool sameN = n == orientation;
+        if (sameM) {
+            cls = sameN ? (turn ? 5 : 1) : (turn ? 5 : 0);
+        } else {
+            cls = sameN ? (turn ? 0 : 4) : (turn ? 2 : 3);
+        }
+    }
+    if (cls == 2 && sub.GetLength() > kWholeShare * curve.GetLength()) {
+        cls = 3;
+    }
+    return cls;
+}
+
+int ClassifyCrossingOpen(const CSFloatVectArray& points, const CSpline& curve, float distance,
+                         const CSplinePos& a, const CSplinePos& b, const CXPointArray& crossings,
+                         const CSFloatVectArray& source) {
+    CSFloatVectArray traced;
+    CPieceList pieces;
+    TraceSubContour(points, curve, a, b, crossings, traced, pieces);
+    const CSpline sub(traced, false);
+    int n = OrientationOf(sub);
+    for (int i = 0; n != 0 && i < traced.GetSize(); ++i) {
+        if (HasMark(traced[i])) {
+            n = 0;
+        }
+    }
+
+    const CFloatVect t1 = curve.GetTangentAtPos(a);
+    const CFloatVect t2 = curve.GetTangentAtPos(b);
+    const CFloatVect probe = (t1 - t2) / 2.0;
+    const CFloatVect crossing = curve.GetPointAtPos(a);
+    double farthest = -1.0;
+    int farNode = -1;
+    ForEachNodeAfter(points, a, b, false, [&](int k) {
+        const double d = (points[k] - crossing).GetLength();
+        if (d > farthest) {
+            farthest = d;
+            farNode = k;
+        }
+    });
+    const int v =
+        farNode < 0 ? 0 : IsOnOffsetSide(source, crossing, points[farNode], probe, distance > 0);
+    const bool turn = IsTurn(distance > 0 ? 1 : (distance < 0 ? -1 : 0), t1, t2);
+
+    int cls = 0;
+    if (n != 0 && v != 0) {
+        cls = turn ? (n == v ? 3 : 2) : (n == v ? 1 : 3);
+    } else {
+        cls = turn ? 2 : 1;
+    }
+    if (cls == 2 && sub.GetLength() > kWholeShare * curve.GetLength()) {
+        cls = 3;
+    }
+    return cls;
+}
+
+int ClassifyOffsetCrossing(const CSFloatVectArray& points, const CSpline& curve, int orientation,
+                           float distance, const CSplinePos& a, const CSplinePos& b,
+                           const CXPointArray& crossings, const CSFloatVectArray& source) {
+    if (curve.IsClosed(kClosedShare * curve.GetLength())) {
+        return ClassifyCrossingClosed(points, curve, orientation, a, b, crossings, source);
+    }
+    return ClassifyCrossingOpen(points, curve, distance, a, b, crossings, source);
+}
+
+void CutOffsetLoop(CSFloatVectArray& points, CSpline& curve, const CXPoint& crossing,
+                   int orientation, void* context, OffsetPointInsertedFn pointInserted,
+                   OffsetRangeRemovedFn rangeRemoved) {
+    CSplinePos p1 = crossing.GetPos1();
+    CSplinePos p2 = crossing.GetPos2();
+    const CSFloatVect x(
+        curve.GetPointAtPos(p1),
+        uint16_t((points[p2.segment].kind & PointKind::SegmentBits) | PointKind::Corner));
+
+    // Support nodes keep the shape of the curved parts that stay.
+    CSplinePos* const both[2] = {&p1, &p2};
+    InsertSupportNode(points, curve, p1, true, both, 2, orientation, context, pointInserted);
+    InsertSupportNode(points, curve, p2, false, both, 2, orientation, context, pointInserted);
+
+    bool inserted = false;
+    const CSplinePos firstCut = p1;
+    int e1 = MakeEndNode(points, curve, p1, x, orientation, context, pointInserted, &inserted);
+    if (inserted) {
+        p2 = ShiftPosAfterInsert(p2, firstCut);
+    }
+    RebuildCurve(curve, points);
+
+    const bool wraps = p2.segment < e1;
+    int e2 = -1;
+    if (wraps) {
+        e2 = MakeEndNode(points, curve, p2, x, orientation, context, pointInserted, &inserted);
+        if (inserted) {
+            e1 = ShiftIndexAfterInsert(e1, e2);
+        }
+        RebuildCurve(curve, points);
+    }
+
+    const CSFloatVectArray before(points);
+    int count = 0;
+    if (!wraps) {
+        count = p2.segment - e1;
+        if (count > 0) {
+            points.RemoveAt(e1 + 1, count);
+        }
+    } else {
+        const int tail = points.GetSize() - 1 - e1;
+        if (tail > 0) {
+            points.RemoveAt(e1 + 1, tail);
+        }
+        if (e2 > 0) {
+            points.RemoveAt(0, e2);
+        }
+        count = tail + e2;
+    }
+    if (count > 0 && rangeRemoved != nullptr) {
+        rangeRemoved(context, before, points, p1, p2, e1 + 1, count);
+    }
+    RebuildCurve(curve, points);
+}
+
+bool CutOffsetLoopPair(CSFloatVectArray& points, CSpline& curve, const CXPoint& x, const CXPoint& z,
+                       const CSFloatVectArray& source, int orientation, float distance,
+                       bool rebuild, void* context, OffsetPointInsertedFn pointInserted,
+                       OffsetPointsRemovedFn pointsRemoved) {
+    // The cut needs the order x first, z first, z second, x second.
+    const CSplinePos x1 = x.GetPos1();
+    const CSplinePos x2 = x.GetPos2();
+    const CSplinePos z1 = z.GetPos1();
+    const CSplinePos z2 = z.GetPos2();
+    if (curve.IsPosBetweenDirected(x2, x1, z1, 1) || curve.IsPosBetweenDirected(z2, x1, z1, 1) ||
+        curve.IsPosBetweenDirected(x1, z2, x2, 1) || curve.IsPosBetweenDirected(z1, z2, x2, 1)) {
+        return false;
+    }
+
+    const auto cornerKind = [&](const CSplinePos& second) {
+        return uint16_t((points[second.segment].kind & PointKind::SegmentBits) | PointKind::Corner);
+    };
+    const CSFloatVect xPoint(curve.GetPointAtPos(x1), cornerKind(x2));
+    const CSFloatVect zPoint(curve.GetPointAtPos(z1), cornerKind(z2));
+
+    // The four cut positions in their order along the curve; the parts before
+    // x first and z second and after z first and x second stay.
+    CSplinePos pos[4] = {x1, z1, z2, x2};
+    CSplinePos* const all[4] = {&pos[0], &pos[1], &pos[2], &pos[3]};
+    const bool keptBefore[4] = {true, false, true, false};
+    for (int k = 0; k < 4; ++k) {
+        InsertSupportNode(points, curve, pos[k], keptBefore[k], all, 4, orientation, context,
+                          pointInserted);
+    }
+
+    // End nodes. The bridges leave from x first's and z second's nodes and are
+    // straight.
+    int ends[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        CSFloatVect value = (k == 0 || k == 3) ? xPoint : zPoint;
+        if (keptBefore[k]) {
+            value.SetStraight();
+        }
+        bool inserted = false;
+        const CSplinePos cut = pos[k];
+        ends[k] =
+            MakeEndNode(points, curve, cut, value, orientation, context, pointInserted, &inserted);
+        if (inserted) {
+            for (int j = 0; j < k; ++j) {
+                ends[j] = ShiftIndexAfterInsert(ends[j], ends[k]);
+            }
+            for (int j = k + 1; j < 4; ++j) {
+                pos[j] = ShiftPosAfterInsert(pos[j], cut);
+            }
+        }
+        RebuildCurve(curve, points);
+    }
+
+    // Remove the two cut-off parts. A part running over the end of the list
+    // leaves the list starting at its end node; the list is closed again by a
+    // copy of that node, which then ends the bridge.
+    bool wrapped = false;
+    const auto removeBetween = [&](int from, int to) {
+        const auto shiftEnds = [&](int first, int count) {
+            for (int& e : ends) {
+                e = ShiftIndexAfterRemove(e, first, count);
+            }
+        };
+        const int endFrom = ends[from];
+        const int endTo = ends[to];
+        if (endTo > endFrom) {
+            const int count = endTo - endFrom - 1;
+            RemovePoints(points, endFrom + 1, count, orientation, context, pointsRemoved);
+            shiftEnds(endFrom + 1, std::max(count, 0));
+            return;
+        }
+        if (endTo == endFrom) {
+            return;
+        }
+        const int tail = points.GetSize() - 1 - endFrom;
+        RemovePoints(points, endFrom + 1, tail, orientation, context, pointsRemoved);
+        shiftEnds(endFrom + 1, std::max(tail, 0));
+        const int head = ends[to];
+        RemovePoints(points, 0, head, orientation, context, pointsRemoved);
+        shiftEnds(0, std::max(head, 0));
+        InsertPoint(points, points.GetSize(), points.GetAt(0), orientation, context, pointInserted);
+        ends[to] = points.GetSize() - 1;
+        wrapped = true;
+    };
+    removeBetween(0, 1);
+    removeBetween(2, 3);
+    RebuildCurve(curve, points);
+
+    if (!rebuild) {
+        return true;
+    }
+    // The joint rebuild takes the bridge that comes first in the list as its
+    // first bridge; the other one runs through the same points backwards.
+    int16_t a1 = int16_t(ends[0]);
+    int16_t b1 = int16_t(ends[1]);
+    int16_t b2 = int16_t(ends[2]);
+    int16_t a2 = int16_t(ends[3]);
+    if (b2 < a1) {
+        std::swap(a1, b2);
+        std::swap(b1, a2);
+    }
+    bool result = RerouteBridgeInside(points, &a1, &b1, &b2, &a2, source, orientation, context,
+                                      pointInserted);
+    if (result) {
+        CenterBridgeInChannel(points, &a1, &b1, &b2, &a2, source, orientation, context,
+                              pointInserted);
+        SeparateBridges(points, distance, &a1, &b1, &b2, &a2);
+    }
+    if (wrapped && points.GetSize() > 1) {
+        // The first point repeats the closing copy, which the rebuild may move.
+        points.ElementAt(0).AssignVect(points.GetLast());
+    }
+    RebuildCurve(curve, points);
+    return result;
+}
+
+bool RemoveOffsetLoops(CSFloatVectArray& points, float distance, const CSFloatVectArray& source,
+                       bool rebuild, bool chains, void* context,
+                       OffsetPointInsertedFn pointInserted, OffsetPointsRemovedFn pointsRemoved,
+                       OffsetRangeRemovedFn rangeRemoved) {
+    const CSpline sourceCurve(source, false);
+    const int orientation = OrientationOf(sourceCurve);
+
+    CSpline curve;
+    CXPointArray crossings;
+    CXPointArray lists[3];  // classes 1, 2 and 4
+    CXPointArray chain;
+    bool failed = false;
+
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        if (!curve.Create(points, 0, -1, -1)) {
+            return !failed;
+        }
+        for (CXPointArray& list : lists) {
+            list.RemoveAll();
+        }
+        curve.FindSelfIntersections(kCrossingTolerance, crossings);
+        for (int i = 0; i < crossings.GetSize(); ++i) {
+            const CXPoint seen[2] = {crossings[i], Swapped(crossings[i])};
+            for (const CXPoint& x : seen) {
+                const int cls = ClassifyOffsetCrossing(points, curve, orientation, distance,
+                                                       x.GetPos1(), x.GetPos2(), crossings, source);
+                const int list = cls == 1 ? 0 : (cls == 2 ? 1 : (cls == 4 ? 2 : -1));
+                if (list >= 0) {
+                    lists[list].Add(x);
+                }
+            }
+        }
+        const CXPointArray& class1 = lists[0];
+        const CXPointArray& class2 = lists[1];
+        const CXPointArray& class4 = lists[2];
+
+        bool cut = false;
+        // Loops to cut, alone or together with the loop end that follows them.
+        for (int i = 0; i < class2.GetSize() && !cut; ++i) {
+            const CXPoint x = class2[i];
+            const CSplinePos a = x.GetPos1();
+            CSplinePos b = x.GetPos2();
+            int partner = -1;
+            for (int j = 0; j < class1.GetSize(); ++j) {
+                const CSplinePos p = class1[j].GetPos1();
+                if (curve.IsPosBetween(p, a, b) && p.IsDifferent(b)) {
+                    partner = j;
+                    b = p;
+                }
+            }
+            const CXPoint partnerCrossing = partner >= 0 ? class1[partner] : CXPoint();
+            if (HasMarkedNodesInLoop(points, x, partner >= 0 ? &partnerCrossing : nullptr)) {
+                continue;
+            }
+            if (partner < 0) {
+                CutOffsetLoop(points, curve, x, orientation, context, pointInserted, rangeRemoved);
+                cut = true;
+                break;
+            }
+            const PairCut result =
+                RunPairCut(points, curve, x, partnerCrossing, source, orientation, distance,
+                           rebuild, context, pointInserted, pointsRemoved);
+            if (result == PairCut::Done) {
+                cut = true;
+            } else {
+                failed = true;
+                // A cut that failed half way has still changed the contour: the
+                // crossings of this pass no longer fit it.
+                cut = result == PairCut::Failed;
+                break;
+            }
+        }
+
+        // Reversed loops: a single small one, or a chain of two or four.
+        for (int i = 0; i < class4.GetSize() && !cut; ++i) {
+            const CXPoint x = class4[i];
+            chain.RemoveAll();
+            chain.Add(x);
+            CSplinePos start = x.GetPos1();
+            const CSplinePos xEnd = x.GetPos2();
+            bool closed = false;
+            for (int step = 0; step <= class4.GetSize(); ++step) {
+                CSplinePos end = xEnd;
+                int chosen = -1;
+                for (int j = 0; j < class4.GetSize(); ++j) {
+                    const CSplinePos p = class4[j].GetPos2();
+                    if (curve.IsPosBetween(p, start, end) && p.IsDifferent(start) &&
+                        p.IsDifferent(end)) {
+                        chosen = j;
+                        end = p;
+                    }
+                }
+                if (chosen < 0) {
+                    closed = true;
+                    break;
+                }
+                chain.Add(class4[chosen]);
+                start = class4[chosen].GetPos1();
+            }
+            if (!closed) {
+                continue;
+            }
+            const int length = chain.GetSize();
+            if (length == 1) {
+                if (curve.GetDistanceBetweenPos(x.GetPos1(), x.GetPos2(), 1) <
+                        kSmallLoopShare * curve.GetLength() &&
+                    !HasMarkedNodesInLoop(points, x, nullptr)) {
+                    CutOffsetLoop(points, curve, x, orientation, context, pointInserted,
+                                  rangeRemoved);
+                    cut = true;
+                }
+                continue;
+            }
+            if (!chains || (length != 2 && length != 4)) {
+                continue;
+            }
+            CXPoint first = chain[0];
+            CXPoint second = chain[1];
+            if (length == 4) {
+                double shortest = kFar;
+                int best = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const double d = curve.GetDistanceBetweenPos(chain[k].GetPos2(),
+                                                                 chain[(k + 1) % 4].GetPos1(), 1);
+                    if (d < shortest) {
+                        shortest = d;
+                        best = k;
+                    }
+                }
+                first = chain[(best + 3) % 4];
+                second = chain[(best + 2) % 4];
+            }
+            const CXPoint partner = Swapped(second);
+            if (HasMarkedNodesInLoop(points, first, &partner)) {
+                continue;
+            }
+            const PairCut result =
+                RunPairCut(points, curve, first, partner, source, orientation, distance, rebuild,
+                           context, pointInserted, pointsRemoved);
+            if (result == PairCut::Refused) {
+                // Every following pass would meet the same chain first and
+                // refuse it again: the removal gives up here.
+                return false;
+            }
+            failed = failed || result == PairCut::Failed;
+            cut = true;
+        }
+
+        if (!cut) {
+            return !failed;
+        }
+    }
+    return false;
+}

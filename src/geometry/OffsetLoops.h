@@ -1,0 +1,98 @@
+#pragma once
+// Removal of the loops that a contour forms after every point was moved
+// sideways by an offset distance: the moved contour crosses itself wherever
+// the distance exceeds the radius of an inner bend or two parts of the contour
+// come closer than twice the distance. Each self-crossing is classified by
+// tracing the sub-contour that starts there; cuttable loops are cut one at a
+// time, and the curve through the moved contour is rebuilt after every cut.
+//
+// Callers that attach data to the points are told of every inserted and
+// removed point through the offset's callbacks; each may be null.
+
+#include <cstdint>
+
+#include "geometry/FloatVect.h"
+#include "geometry/SplinePos.h"
+
+class CSFloatVectArray;
+class CSpline;
+class CXPointArray;
+
+// The offset's callbacks, plain functions taking the caller's context first;
+// orientation is that of the source contour. The same types as the offset's
+// own (a repeated alias of the same type is allowed), so that its callbacks
+// pass through unchanged.
+// A point was inserted at index: before and after are the list without and
+// with it.
+using OffsetPointInsertedFn = void (*)(void* context, const CSFloatVectArray& before, int index,
+                                       const CSFloatVectArray& after, int orientation);
+// count points were removed from index on.
+using OffsetPointsRemovedFn = void (*)(void* context, const CSFloatVectArray& before, int index,
+                                       int count, const CSFloatVectArray& after, int orientation);
+// A loop was cut between the positions first and second of the curve through
+// before: count nodes from firstIndex on were removed; the count may run past
+// the end of a closed list and go on at its start.
+using OffsetRangeRemovedFn = void (*)(void* context, const CSFloatVectArray& before,
+                                      const CSFloatVectArray& after, CSplinePos first,
+                                      CSplinePos second, int firstIndex, int count);
+
+// Cuts the loops of the moved contour points (edited in place) until none
+// that may be cut is left. source is the contour before the offset, distance
+// the offset distance; rebuild rebuilds the joints of pair cuts, chains cuts
+// chains of two and four reversed crossings. True when no cuttable loop is
+// left; false after 1000 passes or when a pair cut failed, with every cut made
+// so far kept. Loops holding a node with a start or end mark stay.
+bool RemoveOffsetLoops(CSFloatVectArray& points, float distance, const CSFloatVectArray& source,
+                       bool rebuild, bool chains, void* context,
+                       OffsetPointInsertedFn pointInserted, OffsetPointsRemovedFn pointsRemoved,
+                       OffsetRangeRemovedFn rangeRemoved);
+
+// The class (0 to 5) of the crossing at a, whose other branch is b, on the
+// open curve through points; only classes 1, 2 and 4 lead to a cut. crossings
+// are all self-crossings of that curve, orientation is that of the source.
+int ClassifyOffsetCrossing(const CSFloatVectArray& points, const CSpline& curve, int orientation,
+                           float distance, const CSplinePos& a, const CSplinePos& b,
+                           const CXPointArray& crossings, const CSFloatVectArray& source);
+// The classifiers for a curve closed within 5 % of its length and for an open
+// one (classes 1 to 3).
+int ClassifyCrossingClosed(const CSFloatVectArray& points, const CSpline& curve, int orientation,
+                           const CSplinePos& a, const CSplinePos& b, const CXPointArray& crossings,
+                           const CSFloatVectArray& source);
+int ClassifyCrossingOpen(const CSFloatVectArray& points, const CSpline& curve, float distance,
+                         const CSplinePos& a, const CSplinePos& b, const CXPointArray& crossings,
+                         const CSFloatVectArray& source);
+
+// On which side of the source contour the part of the moved contour from the
+// crossing point towards its far node lies, probed along probe: the
+// orientation (-1, 0, +1) of the sub-contour of the source that the probe cuts
+// off; 0 when nothing is cut off or the sub-contour holds a marked point.
+int IsOnOffsetSide(const CSFloatVectArray& source, const CFloatVect& crossing,
+                   const CFloatVect& farNode, const CFloatVect& probe, bool positive);
+
+// Whether a cut of the loop of crossing (with the pair partner, or none) would
+// remove a node with a start or end mark.
+bool HasMarkedNodesInLoop(const CSFloatVectArray& points, const CXPoint& crossing,
+                          const CXPoint* partner);
+
+// Cuts the loop from the crossing's first position to its second (positions
+// on curve, the open curve through points): the crossing becomes one corner
+// node. curve is rebuilt through the points afterwards.
+void CutOffsetLoop(CSFloatVectArray& points, CSpline& curve, const CXPoint& crossing,
+                   int orientation, void* context, OffsetPointInsertedFn pointInserted,
+                   OffsetRangeRemovedFn rangeRemoved);
+
+// Cuts the two loops between the crossings x and z, which must lie in the
+// order x first, z first, z second, x second along the curve, and joins the
+// rest by two straight bridges between the crossing points (rebuilt along the
+// source contour when rebuild is set). False, with nothing changed, when the
+// order does not hold, and false when the joint rebuild gave up.
+bool CutOffsetLoopPair(CSFloatVectArray& points, CSpline& curve, const CXPoint& x, const CXPoint& z,
+                       const CSFloatVectArray& source, int orientation, float distance,
+                       bool rebuild, void* context, OffsetPointInsertedFn pointInserted,
+                       OffsetPointsRemovedFn pointsRemoved);
+
+// A position after a node was inserted at (inserted.segment, inserted.t).
+CSplinePos ShiftPosAfterInsert(const CSplinePos& pos, const CSplinePos& inserted);
+// An index above the removed nodes first ... first + count - 1 goes down by
+// count.
+int ShiftIndexAfterRemove(int index, int first, int count);
