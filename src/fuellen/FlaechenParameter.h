@@ -169,12 +169,123 @@ public:
     // ---- Bean stitch (BeanStitch.cpp) ----
 
     // ---- Row stitch positions (RowPositions.cpp) ----
+    // The stitch positions of the row being placed: distances along the row
+    // in stitching order, the first the row start and the last the row end.
+    // Straight rows measure from the row record's start point, curved rows
+    // are lengths on the row curve and may run backward. kinds is empty
+    // (kinds ignored) or parallel to positions: 0 plain, 1 the row enters a
+    // template piece there, 2 it leaves one; kinds[0] holds the state at the
+    // row start. Every step keeps the positions in order along the row, adds
+    // none outside its ends and stops adding at a bound far above any real
+    // row. Template mode (SchabloneFlags & 3) 1 divides only inside the
+    // pieces, 2 only outside them.
+    //
+    // Inserts x by its distance from the row start, walking index (at least
+    // 1) forward; nothing when x lies within the minimal stitch length of the
+    // row end or of its neighbours, outside the row, or in a stretch the
+    // template mode excludes. last (the last index) and index move on past an
+    // inserted position.
+    void InsertPosition(CFloatArray& positions, CIntArray& kinds, int& last, int& index, double x);
+    // The places where the division curves cross the row.
+    void AddTeilungslinien(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row);
+    // Turns the template curve into template rows with the row step of the
+    // density (owned arrays, one per row step, x in [0, SchabloneBreite)
+    // ascending, kind 1 entering a piece and 2 leaving it). The curve is
+    // scaled so that the two template points lie SchabloneBreite apart; two
+    // points without an x difference, a curve of fewer than two points or a
+    // density without a row step leave no template rows.
+    void PrepareSchablone(double density);
+    // The template positions of the row from the template row of its scan
+    // row's number, repeated every SchabloneBreite; fills kinds. Nothing
+    // without template rows.
+    void AddSchablone(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row);
+    // Division kind 1: one position at an offset within [start, end] given by
+    // value (high byte the least distance to the neighbours, low byte the
+    // signed offset rule).
+    void TeilungEinfach(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row,
+                        int16_t value, double start, double end);
+    // Division kind 2: random steps between minLength and maxLength drawn from
+    // the run time's random sequence, one draw per step. A step is at least
+    // one unit, so that a minimum of 0 still gets on.
+    void TeilungIrregulaer(CFloatArray& positions, CIntArray& kinds, uint16_t minLength,
+                           uint16_t maxLength);
+    // Division kinds 3 and 4: a grid of stitchLength along the row whose
+    // origin moves from row to row by the rhythm (kind 3) or, for rhythm 0,
+    // by the row shift (kind 4). Edge kinds 1 and 2 first move the row end
+    // onto the grid. Nothing for a stitch length of 0.
+    void TeilungRaster(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row,
+                       int16_t rhythm, uint16_t stitchLength);
+    // Division kind 5: the stretch from start to end in N whole stitches and
+    // a half one, N kept process-wide while the stretches stay within 15 % of
+    // the length it was chosen for. Nothing for a stitch length of 0.
+    void TeilungLaenge(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row,
+                       uint16_t stitchLength, double start, double end);
+    // Outline fills (nothing for other parameters or while an underlay course
+    // runs): the islands crossed by the row's scan row replace the row's
+    // positions inside them by their own division; kinds are kept parallel.
+    void AddInseln(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row);
 
     // ---- Row feeding and row ends (RowFeeding.cpp) ----
+    // Places the ring's next row when it holds one; the number of rows it
+    // held.
+    int32_t PlaceZeile(CRasterZeilenRing& ring);
+    // Feeds one row: pushes it (placing a row first when the ring is full)
+    // and places the waiting rows whose look-ahead is known, marking rows
+    // whose ends converge for shortening (link value 1 or 2).
+    void PlaceZeilenBisEnde(CRasterZeilenRing& ring, const CRasterZeile& row);
+    // Marks the last waiting row as the end of its run and places every
+    // waiting row; 0.
+    int32_t FlushZeilen(CRasterZeilenRing& ring);
+    // Moves the ends of the ring's next row by the pull compensation; the
+    // start takes the amount carried from the previous row.
+    void PullKompensation(CRasterZeilenRing& ring);
+    // The pull amount for a row of that length: positive lengthens it,
+    // negative shortens it.
+    double GetPullWert(double length) const;
+    // Moves p and q apart by the pull amount of their distance.
+    void PullBeideEnden(CFloatVect& p, CFloatVect& q) const;
+    // Moves the end point of the row just taken from the ring towards the
+    // row two (link 1) or four (link 2) places after it.
+    void VerkuerzeZeile(CRasterZeile& row, CRasterZeilenRing& ring);
+    // Edge kinds with irregular edges: pulls the last position of the row
+    // back by a fringe draw; never lengthens the row.
+    void FransenEnde(CFloatArray& positions, CRasterZeilenRing& ring, const CRasterZeile& row);
+    // The next fringe fraction of a row side (0 or 1), in [0, 1] for a
+    // sequence of values in [0, 1].
+    double GetFransenAnteil(int side);
     // The fringe draws to 0 and both fringe cursors to -1.
     void ResetFransen();
 
     // ---- Row turns by edge kind (RowTurns.cpp) ----
+    // The turn into the row being placed (ring index -1): clips its ends at
+    // slanted contour corners and closes or shortens wide gaps to the
+    // previous and the next row. start and end receive the row's ends;
+    // endChanged tells whether the row's end moved in the ring. True when
+    // the gap to the previous row was stitched (the row start is joined).
+    bool VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end,
+                        bool noConnect, bool& endChanged);
+    // Corner edge kinds: the stitches from the previous row's end into the
+    // row start (start), second being another point of the row.
+    void EckStartStich(CRasterZeilenRing& ring, const CFloatVect& start, const CFloatVect& second,
+                       bool noConnect, const CZeilenVerbindung& link);
+    // An intermediate turn point about length from to, on the previous row
+    // (the link); true when it lies at least the minimal stitch length from
+    // both from and to.
+    bool ZwischenPunkt(CFloatVect& out, const CFloatVect& from, const CFloatVect& to,
+                       double length, const CZeilenVerbindung& link);
+    // Arc turns, before the row is taken: pulls the end of the ring's next
+    // row and the start of the one after it back to make room for the arc.
+    void BogenEnden(CRasterZeilenRing& ring);
+    // Arc turns: the arc stitches from the previous row into the row start.
+    void BogenStart(CRasterZeilenRing& ring);
+    // Splits a travel into pieces of about length; to itself is left to the
+    // row.
+    void TeileVerbindung(const CFloatVect& from, const CFloatVect& to, double length);
+    // The short-long rule for the first stitch candidate of a row (index i of
+    // the positions): may insert stitches before the last one and move the
+    // candidate; true when the candidate is to be skipped.
+    bool PruefeKurzLang(CFloatVect& candidate, CFloatArray& positions, int index,
+                        const CZeilenVerbindung& link, bool connected, const CRasterZeile& row);
 
 protected:
     // Appends a curve through every division line of the record to the
