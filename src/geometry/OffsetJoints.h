@@ -28,15 +28,8 @@
 #include <cstdint>
 
 #include "geometry/FloatVect.h"
+#include "geometry/OffsetCallbacks.h"
 #include "geometry/SFloatVectArray.h"
-
-// Told of every point inserted into an offset contour: the list before and
-// after the insertion, the index of the new point and the orientation of the
-// source contour. May be null wherever it is passed. The same type as the
-// offset's own callback (a repeated alias of one type is allowed), so that
-// the offset's callback passes through unchanged.
-using OffsetPointInsertedFn = void (*)(void* context, const CSFloatVectArray& before, int index,
-                                       const CSFloatVectArray& after, int orientation);
 
 // Whether w points out of a contour of the given orientation (1: the area
 // lies to the right of travel, -1: to the left) at a point with tangent t.

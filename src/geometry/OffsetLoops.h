@@ -12,29 +12,12 @@
 #include <cstdint>
 
 #include "geometry/FloatVect.h"
+#include "geometry/OffsetCallbacks.h"
 #include "geometry/SplinePos.h"
 
 class CSFloatVectArray;
 class CSpline;
 class CXPointArray;
-
-// The offset's callbacks, plain functions taking the caller's context first;
-// orientation is that of the source contour. The same types as the offset's
-// own (a repeated alias of the same type is allowed), so that its callbacks
-// pass through unchanged.
-// A point was inserted at index: before and after are the list without and
-// with it.
-using OffsetPointInsertedFn = void (*)(void* context, const CSFloatVectArray& before, int index,
-                                       const CSFloatVectArray& after, int orientation);
-// count points were removed from index on.
-using OffsetPointsRemovedFn = void (*)(void* context, const CSFloatVectArray& before, int index,
-                                       int count, const CSFloatVectArray& after, int orientation);
-// A loop was cut between the positions first and second of the curve through
-// before: count nodes from firstIndex on were removed; the count may run past
-// the end of a closed list and go on at its start.
-using OffsetRangeRemovedFn = void (*)(void* context, const CSFloatVectArray& before,
-                                      const CSFloatVectArray& after, CSplinePos first,
-                                      CSplinePos second, int firstIndex, int count);
 
 // Cuts the loops of the moved contour points (edited in place) until none
 // that may be cut is left. source is the contour before the offset, distance
