@@ -257,9 +257,10 @@ public:
     void ResetFransen();
 
     // ---- Row turns by edge kind (RowTurns.cpp) ----
-    // The turn into the row being placed (ring index -1): clips its ends at
-    // slanted contour corners and closes or shortens wide gaps to the
-    // previous and the next row. start and end receive the row's ends;
+    // (also RowTurnStitches.cpp and RowTurnKurzLang.cpp)
+    // The turn into the row being placed (ring index -1): moves its ends into
+    // contour corners that its crossings missed and closes or narrows wide
+    // gaps to the previous and the next row. start and end receive the row's ends;
     // endChanged tells whether the row's end moved in the ring. True when
     // the gap to the previous row was stitched (the row start is joined).
     bool VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end,
