@@ -10,6 +10,14 @@
 #include "geometry/SFloatVectArray.h"
 
 struct RunningStruct;
+class CNetzArray;
+class CNetzPunkt;
+class CSplineList;
+// Stitch emission and running macro:
+class CNetzPunktArray;
+class CSPArray;
+class CSpline;
+class CSplinePos;
 
 class CRunningParameter : public CStichParameter {
 public:
@@ -51,4 +59,73 @@ public:
     int16_t m_Swing[5] = {0, 0, 0, 0, 0};       // one per pass
     int16_t m_Shift[5] = {0, 0, 0, 0, 0};       // one per pass, percent
     CSFloatVectArray* m_pMakroKurve = nullptr;  // null without macro
+
+    // ---- The running network (RunningNetwork.cpp) ----
+    // Joins the curves (index 0 the main line) into one network; curves[i]
+    // and splines[i] are the same curve. A curve may be lengthened by a
+    // straight piece onto the curve it joins, its spline rebuilt. Returns 0
+    // for an empty curve list, else 1. The network is emptied first.
+    int BuildNetz(CSFloatVectArrayList& curves, CSplineList& splines, CNetzArray& network) const;
+    // Inserts a start or end mark (a point without link) into the list of the
+    // network that holds its place, snapped onto a connection point within
+    // the minimal stitch length.
+    void InsertStartEnde(CNetzArray& network, const CSplineList& splines, CNetzPunkt point) const;
+
+    // ---- Stitch emission along a curve (RunningEmission.cpp) ----
+    // Appends the stitch points of positions[startIndex] ... the last position
+    // to result (kind 0); the point at startIndex is already there. The
+    // positions are first shifted back by `shift` (ShiftPositionen; a shift of
+    // 0 means 1.0 with the swing turned to the other side); every interior
+    // point not marked kStichPosOhneSwing is swung sideways by `swing` (0.1
+    // mm; with RunSwingIrreg a random part of it), to the left of the running
+    // direction while *swingSide is set and to the right otherwise, the side
+    // byte turning after each swung point so that the caller can carry it
+    // from piece to piece (a null swingSide starts on the right every call).
+    // The last point is moved by endVector and not swung. Unless plain is
+    // set, each point gets the bean stitch or the stitch repeat and a cross
+    // stitch. endPos and startVector are not used. Returns the number of
+    // positions (after the shift) - 2, the start index of a following piece
+    // whose positions are appended to the same list; 0 without output when
+    // startIndex is not below the last index.
+    int32_t EmitStiche(const CSpline& spline, CSPArray& positions, CSFloatVectArray& result,
+                       int32_t startIndex, const CSplinePos& endPos, int32_t swing, double shift,
+                       const CFloatVect& startVector, const CFloatVect& endVector,
+                       uint8_t* swingSide, uint8_t plain) const;
+    // EmitStiche under the name the contour runs of the area fills call it by;
+    // the result is their carry value for the next stretch.
+    int32_t LaufeKurve(const CSpline& spline, CSPArray& positions, CSFloatVectArray& result,
+                       int32_t startIndex, const CSplinePos& endPos, int32_t swing, double shift,
+                       const CFloatVect& startVector, const CFloatVect& endVector,
+                       uint8_t* swingSide, uint8_t plain) const;
+    // One stitch to point: plain appends the point alone; otherwise the bean
+    // stitch from the last point of result (Bohnenstich) or the point with
+    // StichRepeat / 2 returns over the stitch, then the cross stitch along
+    // direction.
+    void EmitStich(CSFloatVectArray& result, const CFloatVect& point, const CFloatVect& direction,
+                   bool plain) const;
+    // Appends point + direction scaled by QuerstichBreite and turned by
+    // QuerstichWinkel, then point. False, adding nothing, when QuerstichBreite
+    // is 0 or direction is (0, 0).
+    bool AddQuerstich(CSFloatVectArray& result, const CFloatVect& point,
+                      const CFloatVect& direction) const;
+
+    // ---- Running macro (RunningMacro.cpp) ----
+    // A macro figure is set, with a macro length above 0 and a width and a
+    // height that are not 0.
+    bool IsMakroActive() const;
+    // Places the macro copies along the entries from..to (either order) of a
+    // route list: every run of entries on one curve is covered with copies
+    // at the macro spacing, a run against the curve's direction on the
+    // reversed curve. isBranch: the list is a side branch (it does not end
+    // the line); closed: its first and last entries meet. Returns true.
+    bool PlaceMakroSpan(const CNetzPunktArray& list, int from, int to, const CSplineList& splines,
+                        CSFloatVectArray& result, bool isBranch, bool closed) const;
+    // Stamps one copy of the figure between every two neighbouring positions,
+    // turned along the line between their points: a macro shorter than its
+    // spacing keeps its own length, otherwise a copy fills the room between
+    // its positions; the mirror flag (m_RunMakroFlag) puts the figure on the
+    // other side of the line. A stitch leads to the first point of each copy
+    // when the last stitch lies more than the minimal stitch length away.
+    void StampMakro(const CSpline& spline, CSFloatVectArray& result,
+                    const CSPArray& positions) const;
 };
