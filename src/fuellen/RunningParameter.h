@@ -128,4 +128,43 @@ public:
     // when the last stitch lies more than the minimal stitch length away.
     void StampMakro(const CSpline& spline, CSFloatVectArray& result,
                     const CSPArray& positions) const;
+
+    // ---- Running driver (RunningDriver.cpp) ----
+    // The stitches of the loaded object: its curves joined into a network,
+    // routed from the start point to the end point and stitched, after a
+    // straight run-in from the origin when the line starts away from it. On
+    // success (1) out holds exactly the new stitches, beginning at the origin;
+    // on failure (0: no curve, or a network that cannot be routed) out keeps
+    // its points. Either way out's spare capacity is released.
+    int BerechneRunning(CSFloatVectArray& out);
+    // Routes the network (start and end marks inserted) and appends the
+    // stitches of the route to stitches. 0, with stitches unchanged, when the
+    // graph refuses the network (not a tree, or its end out of reach of its
+    // start); the graph's exceptions end here.
+    int StitchNetz(CNetzArray& network, const CSplineList& splines, CSFloatVectArray& stitches);
+
+    // ---- Stitch placement along the route (RunningPlacement.cpp) ----
+    // Stitches route list `index` in its passes (LinienRepeat, each with its
+    // swing and shift), entering every branch linked from it out and back on
+    // the way. Writes the mirrored swing and shift of an added return pass
+    // into m_Swing / m_Shift. Links must lead to later lists of the route;
+    // others are taken as no link. Returns 1.
+    int PlaceRouteList(int index, const CNetzArray& route, const CSplineList& splines,
+                       CSFloatVectArray& result, CFloatVect startVector,
+                       const CFloatVect& endVector, bool isBranch);
+    // Stitches the entries from..to (either order) of a route list: every
+    // pair on one curve that keeps the run's direction becomes a curve piece,
+    // a change to another curve farther than the minimal stitch length a jump
+    // point (kind 0x0800). The last piece ends moved by endVector.
+    bool PlaceRouteSpan(const CNetzPunktArray& list, int from, int to, const CSplineList& splines,
+                        CSFloatVectArray& result, int swing, double shift,
+                        const CFloatVect& startVector, const CFloatVect& endVector,
+                        uint8_t* swingSide, bool plain) const;
+    // The running stitches from a to b along the curve (against its
+    // direction when b lies before a); nothing when they are less than the
+    // minimal stitch length apart. a's point is taken to be in result.
+    void StitchCurvePiece(const CSpline& spline, const CSplinePos& a, const CSplinePos& b,
+                          CSFloatVectArray& result, int swing, double shift,
+                          const CFloatVect& startVector, const CFloatVect& endVector,
+                          uint8_t* swingSide, bool plain) const;
 };

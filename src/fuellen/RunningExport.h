@@ -1,0 +1,21 @@
+#pragma once
+// The export that computes the stitches of a running object.
+
+#include "plenmora_export.h"
+
+class CRunningParameter;
+class CSFloatVectArray;
+struct RunningStruct;
+
+// Loads a running record into its parameter object. The export loads through
+// this pointer, which holds the standard loader (CRunningParameter::Load).
+using RunningLoader = void (*)(CRunningParameter& parameter, RunningStruct& record);
+extern RunningLoader g_pRunningLoader;
+
+// The stitches of the running record into out: 1 when stitches were
+// computed (out then holds exactly them), 0 when nothing was (out keeps its
+// points). The last argument is not read. A record that cannot be loaded,
+// and any failure of the calculation, give 0; no exception leaves. Loading
+// hands the record's curves to the calculation, which empties them. Records
+// for the sequin engine (sequin mode set) are not computed here: 0.
+PLENMORA_API int RunningBerechnen(RunningStruct& record, CSFloatVectArray& out, int unused);
