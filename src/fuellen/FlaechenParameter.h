@@ -134,32 +134,6 @@ private:
     CFloatVect ZeilenPunkt(const ZeilenLauf& lauf, double position) const;
     void ZeilenStiche(ZeilenLauf& lauf);
 
-    // Calls into the row-end, turn and position steps, kept apart
-    // until those steps are built; each body does the neutral thing.
-    void CallPullKompensation(CRasterZeilenRing& ring);
-    void CallVerkuerzeZeile(CRasterZeile& row, CRasterZeilenRing& ring);
-    void CallFransenEnde(CFloatArray& positions, CRasterZeilenRing& ring, CRasterZeile& row);
-    void CallBogenEnden(CRasterZeilenRing& ring);
-    bool CallVerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end,
-                            bool noConnect, bool& endChanged);
-    void CallEckStartStich(CRasterZeilenRing& ring, const CFloatVect& start, const CFloatVect& end,
-                           bool noConnect, const CZeilenVerbindung& link);
-    void CallBogenStart(CRasterZeilenRing& ring);
-    void CallTeileVerbindung(const CFloatVect& from, const CFloatVect& to, double length);
-    bool CallPruefeKurzLang(CFloatVect& candidate, CFloatArray& positions, int index,
-                            const CZeilenVerbindung& link, bool connected, CRasterZeile& row);
-    void CallAddSchablone(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row);
-    void CallAddTeilungslinien(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row);
-    void CallTeilungEinfach(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row,
-                            int16_t value, double start, double end);
-    void CallTeilungIrregulaer(CFloatArray& positions, CIntArray& kinds, uint16_t minLength,
-                               uint16_t maxLength);
-    void CallTeilungRaster(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row,
-                           int16_t rhythm, uint16_t stitchLength);
-    void CallTeilungLaenge(CFloatArray& positions, CIntArray& kinds, CRasterZeile& row,
-                           uint16_t stitchLength, double start, double end);
-    void CallAddInseln(CFloatArray& positions, CRasterZeile& row);
-
     // The positions along the row being placed and their kinds, reused from
     // row to row.
     CFloatArray m_Positionen;

@@ -273,15 +273,20 @@ void CFlaechenParameter::FransenEnde(CFloatArray& positions, CRasterZeilenRing& 
 
     PlenmoraState& state = GetPlenmoraState();
     const double last = positions.GetAt(n);
+    // The depth is measured from the row's start point, but a row whose start
+    // was projected from the current point begins at its first position: the
+    // end stays the minimal length beyond that, or the row would be stitched
+    // backwards.
+    const double first = positions.GetAt(0);
     bool shortened = false;
     if (!curved || stored->m_dEndPos > stored->m_dStartPos) {
-        const double end = curved ? e + stored->m_dStartPos : e;
+        const double end = std::max(curved ? e + stored->m_dStartPos : e, first + m);
         if (last >= end) {
             positions.SetAt(n, float(end));
             shortened = true;
         }
     } else {
-        const double end = stored->m_dStartPos - e;
+        const double end = std::min(stored->m_dStartPos - e, first - m);
         if (last <= end) {
             positions.SetAt(n, float(end));
             shortened = true;

@@ -190,10 +190,10 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
 
     // The ends of the row move while it still waits in the ring.
     if (!lauf.makro && m_AbschnittRecord == 0) {
-        CallPullKompensation(ring);
+        PullKompensation(ring);
     }
     if (!lauf.makro && m_RandArt == 5) {
-        CallBogenEnden(ring);
+        BogenEnden(ring);
     }
 
     ring.Pop(lauf.Z);
@@ -211,7 +211,7 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     m_Verbindung.Reset();
     lauf.H = !IsOn(lauf.fl, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
 
-    CallVerkuerzeZeile(lauf.Z, ring);
+    VerkuerzeZeile(lauf.Z, ring);
     lauf.u = lauf.Z.GetEndPoint() - lauf.Z.GetStartPoint();
     lauf.u.SetLength(1.0);
     lauf.M = ring.GetZeile(-1);
@@ -262,9 +262,9 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
 void CFlaechenParameter::ZeilenWende(ZeilenLauf& lauf, CRasterZeilenRing& ring) {
     const bool noConnect = IsOn(lauf.fl, kKeineVerbindung);
     if (lauf.s == 3 || lauf.D || (lauf.s == 0 && lauf.gekruemmt)) {
-        CFloatVect start;
-        CFloatVect end;
-        lauf.U = CallVerbindeZeilen(ring, start, end, noConnect, lauf.V);
+        // The turn writes the row's ends straight into its slot, where the
+        // corner step and the range read them.
+        lauf.U = VerbindeZeilen(ring, lauf.M->m_Line.A, lauf.M->m_Line.B, noConnect, lauf.V);
         if (lauf.V) {
             if (lauf.gekruemmt) {
                 lauf.Z.m_dEndPos = lauf.M->m_dEndPos;
@@ -274,12 +274,12 @@ void CFlaechenParameter::ZeilenWende(ZeilenLauf& lauf, CRasterZeilenRing& ring) 
         }
     }
     if ((!noConnect || IsOn(lauf.fl, kDennochVerbinden)) && lauf.D && !lauf.U) {
-        CallEckStartStich(ring, lauf.M->GetStartPoint(), lauf.M->GetEndPoint(), noConnect, lauf.F);
+        EckStartStich(ring, lauf.M->GetStartPoint(), lauf.M->GetEndPoint(), noConnect, lauf.F);
     }
     if (lauf.s == 5) {
-        CallBogenStart(ring);
+        BogenStart(ring);
     } else if (lauf.s == 6) {
-        CallTeileVerbindung(lauf.c0, lauf.M->GetStartPoint(), double(m_RandStichLaenge));
+        TeileVerbindung(lauf.c0, lauf.M->GetStartPoint(), double(m_RandStichLaenge));
     }
 }
 
@@ -322,13 +322,13 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
     const bool underlay = m_AbschnittRecord != 0;
 
     if (!lauf.W) {
-        CallFransenEnde(P, ring, Z);
+        FransenEnde(P, ring, Z);
     }
     if (!m_SchabloneName.IsEmpty() && !underlay) {
-        CallAddSchablone(P, K, Z);
+        AddSchablone(P, K, Z);
     }
     if (!lauf.makro && m_TeilungsKurven.GetCount() > 0 && !underlay) {
-        CallAddTeilungslinien(P, K, Z);
+        AddTeilungslinien(P, K, Z);
     }
 
     const double rowLength = (lauf.M->GetEndPoint() - lauf.M->GetStartPoint()).GetLength();
@@ -341,19 +341,24 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
                 start = P.GetAt(0);
                 end = P.GetAt(1);
             } else if (lauf.E) {
-                end = (m_AktPunkt - lauf.M->GetEndPoint()).GetLength();
+                // The row is stitched from the current point, which sits at
+                // position Q: the split is measured from there, not from the
+                // row's start point, or it could fall right next to the
+                // current point.
+                start = P.GetAt(0);
+                end = start + (m_AktPunkt - lauf.M->GetEndPoint()).GetLength();
             }
-            CallTeilungEinfach(P, K, Z, m_TeilungWert, start, end);
+            TeilungEinfach(P, K, Z, m_TeilungWert, start, end);
             break;
         }
         case 2:
-            CallTeilungIrregulaer(P, K, m_MinLaenge, m_MaxLaenge);
+            TeilungIrregulaer(P, K, m_MinLaenge, m_MaxLaenge);
             break;
         case 3:
-            CallTeilungRaster(P, K, Z, m_Rhythmus, m_Stichlaenge);
+            TeilungRaster(P, K, Z, m_Rhythmus, m_Stichlaenge);
             break;
         case 4:
-            CallTeilungRaster(P, K, Z, 0, m_Stichlaenge);
+            TeilungRaster(P, K, Z, 0, m_Stichlaenge);
             break;
         case 5: {
             double start = 0.0;
@@ -362,14 +367,14 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
                 start = P.GetAt(0);
                 end = P.GetAt(n);
             }
-            CallTeilungLaenge(P, K, Z, m_Stichlaenge, start, end);
+            TeilungLaenge(P, K, Z, m_Stichlaenge, start, end);
             break;
         }
         default:
             break;
     }
     if (!underlay && IsKindOf(RUNTIME_CLASS(COutlineParameter))) {
-        CallAddInseln(P, Z);
+        AddInseln(P, K, Z);
     }
     K.RemoveAt(0, K.GetSize());
 }
@@ -467,7 +472,7 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
         CIntVect roundedCurrent;
         roundedCurrent.SetRounded(m_AktPunkt);
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
-            if (firstStitch && CallPruefeKurzLang(d, P, i, lauf.F, lauf.U, lauf.Z)) {
+            if (firstStitch && PruefeKurzLang(d, P, i, lauf.F, lauf.U, lauf.Z)) {
                 continue;
             }
             AddStichDirekt(d, 0, false);
@@ -479,90 +484,4 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
         m_AktPunkt = d;
         m_ArbeitsPos = kKeinePos;
     }
-}
-
-// ---- Calls into the row-end, turn and position steps ----
-
-void CFlaechenParameter::CallPullKompensation(CRasterZeilenRing& /*ring*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallVerkuerzeZeile(CRasterZeile& /*row*/, CRasterZeilenRing& /*ring*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallFransenEnde(CFloatArray& /*positions*/, CRasterZeilenRing& /*ring*/,
-                                         CRasterZeile& /*row*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallBogenEnden(CRasterZeilenRing& /*ring*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-bool CFlaechenParameter::CallVerbindeZeilen(CRasterZeilenRing& /*ring*/, CFloatVect& /*start*/,
-                                            CFloatVect& /*end*/, bool /*noConnect*/,
-                                            bool& endChanged) {
-    // filled by the row-position/feeding/turn work
-    endChanged = false;
-    return false;
-}
-
-void CFlaechenParameter::CallEckStartStich(CRasterZeilenRing& /*ring*/, const CFloatVect& /*start*/,
-                                           const CFloatVect& /*end*/, bool /*noConnect*/,
-                                           const CZeilenVerbindung& /*link*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallBogenStart(CRasterZeilenRing& /*ring*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallTeileVerbindung(const CFloatVect& /*from*/, const CFloatVect& /*to*/,
-                                             double /*length*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-bool CFlaechenParameter::CallPruefeKurzLang(CFloatVect& /*candidate*/, CFloatArray& /*positions*/,
-                                            int /*index*/, const CZeilenVerbindung& /*link*/,
-                                            bool /*connected*/, CRasterZeile& /*row*/) {
-    // filled by the row-position/feeding/turn work
-    return false;
-}
-
-void CFlaechenParameter::CallAddSchablone(CFloatArray& /*positions*/, CIntArray& /*kinds*/,
-                                          CRasterZeile& /*row*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallAddTeilungslinien(CFloatArray& /*positions*/, CIntArray& /*kinds*/,
-                                               CRasterZeile& /*row*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallTeilungEinfach(CFloatArray& /*positions*/, CIntArray& /*kinds*/,
-                                            CRasterZeile& /*row*/, int16_t /*value*/,
-                                            double /*start*/, double /*end*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallTeilungIrregulaer(CFloatArray& /*positions*/, CIntArray& /*kinds*/,
-                                               uint16_t /*minLength*/, uint16_t /*maxLength*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallTeilungRaster(CFloatArray& /*positions*/, CIntArray& /*kinds*/,
-                                           CRasterZeile& /*row*/, int16_t /*rhythm*/,
-                                           uint16_t /*stitchLength*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallTeilungLaenge(CFloatArray& /*positions*/, CIntArray& /*kinds*/,
-                                           CRasterZeile& /*row*/, uint16_t /*stitchLength*/,
-                                           double /*start*/, double /*end*/) {
-    // filled by the row-position/feeding/turn work
-}
-
-void CFlaechenParameter::CallAddInseln(CFloatArray& /*positions*/, CRasterZeile& /*row*/) {
-    // filled by the row-position/feeding/turn work
 }

@@ -340,7 +340,9 @@ void CFlaechenParameter::TeilungRaster(CFloatArray& positions, CIntArray& kinds,
         if ((end - oldEnd) * dir > 0) {
             end -= a * dir;
         }
-        if ((end - first) * dir < 0) {
+        // An end on the grid nearer the row's start than the minimal length
+        // would leave the row a stitch too short to sew: nothing is placed.
+        if ((end - first) * dir < m) {
             return;
         }
         // Positions the end now passes go with the stretch it gave up.

@@ -239,13 +239,16 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
         const bool alongRow = dir.GetLength() > 0.0 && std::acos(cosine) < kBogenWinkel;
         if (!alongRow) {
             // The previous row does not run against this one: no arc, the
-            // start moves back and the turn is a single stitch.
+            // start is pulled back into the row, as the arc ends are, and the
+            // turn is a single stitch. Moved the other way the row would
+            // start outside the contour; it never passes the row's end.
             if (!HatFlag(M, kBogenStart)) {
-                const double back = r + edge;
                 if (M.m_pCurve != nullptr) {
-                    M.m_dStartPos -= Laufrichtung(M) * back;
+                    const double back = std::min(r + edge, std::fabs(M.m_dEndPos - M.m_dStartPos));
+                    M.m_dStartPos += Laufrichtung(M) * back;
                 } else {
-                    M.m_Line.A -= M.GetStartDirection() * back;
+                    const double back = std::min(r + edge, (M.m_Line.B - M.m_Line.A).GetLength());
+                    M.m_Line.A += M.GetStartDirection() * back;
                 }
                 M.m_nFlags |= kBogenStart;
             }

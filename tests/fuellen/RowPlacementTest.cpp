@@ -213,21 +213,25 @@ double DistanceToRow(const CRasterZeile& row, const CFloatVect& p) {
 
 }  // namespace
 
-TEST_F(RowPlacementTest, RowsThroughARectangleStitchOnlyOnTheirRows) {
+TEST_F(RowPlacementTest, RowsThroughARectangleStitchOnTheirRowsOrTurns) {
     struct Case {
         const char* name;
         uint8_t randArt;
         bool curved;
-        int stitches;  // the start plus what the rows add
+        int stitches;  // the start plus what the rows and turns add
+        int turns;     // of them, turn stitches off the rows
     };
     // Kind 0: the row ends (the first position is the current point or too
     // near the last stitch); kind 3: both ends of every row; kind 4: the
-    // last positions are left to the corner turns, only the run's last row
-    // places its end.
+    // last positions are left to the corner turns, which stitch halfway
+    // between a row's end and the next row's start (rows level with each
+    // other), and only the run's last row places its end.
     const Case cases[] = {
-        {"edge kind 0, straight rows", 0, false, 12}, {"edge kind 0, curved rows", 0, true, 12},
-        {"edge kind 3, straight rows", 3, false, 22}, {"edge kind 3, curved rows", 3, true, 22},
-        {"edge kind 4, straight rows", 4, false, 2},
+        {"edge kind 0, straight rows", 0, false, 12, 0},
+        {"edge kind 0, curved rows", 0, true, 12, 0},
+        {"edge kind 3, straight rows", 3, false, 22, 0},
+        {"edge kind 3, curved rows", 3, true, 22, 0},
+        {"edge kind 4, straight rows", 4, false, 12, 10},
     };
     for (const Case& c : cases) {
         std::vector<std::unique_ptr<CSpline>> curves;
@@ -242,14 +246,23 @@ TEST_F(RowPlacementTest, RowsThroughARectangleStitchOnlyOnTheirRows) {
 
         CRasterZeilenRing ring(10);
         size_t placed = 0;
+        int turnStitches = 0;
         auto placeOne = [&] {
             const int before = parameter.m_Stiche.GetSize();
             const CFloatVect entry = parameter.GetStartPunkt();
             parameter.PlaceZeilenStiche(ring);
             const CRasterZeile& row = rows[placed++];
             for (int i = before; i < parameter.m_Stiche.GetSize(); ++i) {
-                EXPECT_LT(DistanceToRow(row, parameter.m_Stiche.GetAt(i)), 1e-3)
+                const CSFloatVect stitch = parameter.m_Stiche.GetAt(i);
+                const bool onRow = DistanceToRow(row, stitch) < 1e-3;
+                bool onTurn = false;
+                if (placed >= 2) {
+                    const CFloatLine turn(rows[placed - 2].m_Line.B, row.m_Line.A);
+                    onTurn = turn.GetDistanceToSegment(stitch) < 1e-3;
+                }
+                EXPECT_TRUE(onRow || (c.turns > 0 && onTurn))
                     << c.name << ": stitch " << i << " of row " << placed - 1;
+                turnStitches += onRow ? 0 : 1;
             }
             const int link = parameter.m_Verbindung.GetSize();
             EXPECT_EQ(link, parameter.m_Stiche.GetSize() - before + (c.randArt <= 2 ? 1 : 0))
@@ -270,6 +283,7 @@ TEST_F(RowPlacementTest, RowsThroughARectangleStitchOnlyOnTheirRows) {
         }
 
         EXPECT_EQ(parameter.m_Stiche.GetSize(), c.stitches) << c.name;
+        EXPECT_EQ(turnStitches, c.turns) << c.name;
         EXPECT_EQ(parameter.GetLastStich(), rows.back().m_Line.B) << c.name << ": the run ends";
         EXPECT_EQ(rasterLines.GetCount(), int(rows.size())) << c.name;
         EXPECT_EQ(sections.GetCount(), int(rows.size())) << c.name;
@@ -281,7 +295,8 @@ TEST_F(RowPlacementTest, RowsThroughARectangleStitchOnlyOnTheirRows) {
                 EXPECT_EQ(line->GetAt(i).kind, 2) << c.name;
             }
         }
-        EXPECT_EQ(rasterPoints, c.stitches - 1) << c.name << ": every row stitch, no start";
+        EXPECT_EQ(rasterPoints, c.stitches - 1 - c.turns)
+            << c.name << ": every row stitch, no start, no turn";
         rasterLines.DeleteAll();
         sections.DeleteAll();
     }
