@@ -186,7 +186,8 @@ public:
     // Division kinds 3 and 4: a grid of stitchLength along the row whose
     // origin moves from row to row by the rhythm (kind 3) or, for rhythm 0,
     // by the row shift (kind 4). Edge kinds 1 and 2 first move the row end
-    // onto the grid. Nothing for a stitch length of 0.
+    // onto the grid; an end that lands within the minimal stitch length of
+    // the first position places nothing. Nothing for a stitch length of 0.
     void TeilungRaster(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row,
                        int16_t rhythm, uint16_t stitchLength);
     // Division kind 5: the stretch from start to end in N whole stitches and
@@ -222,7 +223,8 @@ public:
     // row two (link 1) or four (link 2) places after it.
     void VerkuerzeZeile(CRasterZeile& row, CRasterZeilenRing& ring);
     // Edge kinds with irregular edges: pulls the last position of the row
-    // back by a fringe draw; never lengthens the row.
+    // back by a fringe draw; never lengthens the row, and keeps the end at
+    // least the minimal stitch length beyond the first position.
     void FransenEnde(CFloatArray& positions, CRasterZeilenRing& ring, const CRasterZeile& row);
     // The next fringe fraction of a row side (0 or 1), in [0, 1] for a
     // sequence of values in [0, 1].

@@ -102,6 +102,20 @@ bool Contains(const CShortArray& values, int value) {
     return false;
 }
 
+// A node at the seam of a closed contour stands at both ends of the point
+// list: when one copy has moved, the other follows it.
+void CopyToSeamTwin(const CSFloatVectArray& source, CSFloatVectArray& offset, int node) {
+    const int last = source.GetUpperBound();
+    if (!source.GetAt(0).IsNear(source.GetAt(last), kClosedGap)) {
+        return;
+    }
+    if (node == 0) {
+        offset.ElementAt(offset.GetUpperBound()).AssignVect(offset.GetAt(0));
+    } else if (node == last) {
+        offset.ElementAt(0).AssignVect(offset.GetAt(offset.GetUpperBound()));
+    }
+}
+
 // Closes the moved contour again where its two ends have drifted apart: onto
 // each other when they are close, at their midpoint when they run on in the
 // same direction, else at the crossing of their last segments' lines (at
@@ -177,15 +191,7 @@ void MiterOffsetCorner(const CSpline& spline, const CSFloatVectArray& source,
         const CFloatVect v = Limited(crossing - p, kMiterLimit * std::fabs(distance));
         offset.ElementAt(node).AssignVect(p + v);
     }
-    // A corner at the seam of a closed contour moves both of its copies.
-    const int last = source.GetUpperBound();
-    if (source.GetAt(0).IsNear(source.GetAt(last), kClosedGap)) {
-        if (node == 0) {
-            offset.ElementAt(offset.GetUpperBound()).AssignVect(offset.GetAt(0));
-        } else if (node == last) {
-            offset.ElementAt(0).AssignVect(offset.GetAt(offset.GetUpperBound()));
-        }
-    }
+    CopyToSeamTwin(source, offset, node);
 }
 
 void JoinOffsetKink(const CSFloatVectArray& source, CSFloatVectArray& offset, int node,
@@ -201,14 +207,7 @@ void JoinOffsetKink(const CSFloatVectArray& source, CSFloatVectArray& offset, in
     }
     const CFloatVect v = Limited(crossing - p, kKinkLimit * std::fabs(distance));
     offset.ElementAt(node).AssignVect(p + v);
-    const int last = source.GetUpperBound();
-    if (source.GetAt(0).IsNear(source.GetAt(last), kClosedGap)) {
-        if (node == 0) {
-            offset.ElementAt(offset.GetUpperBound()).AssignVect(offset.GetAt(0));
-        } else if (node == last) {
-            offset.ElementAt(0).AssignVect(offset.GetAt(offset.GetUpperBound()));
-        }
-    }
+    CopyToSeamTwin(source, offset, node);
 }
 
 bool TrimInnerOffsetCorner(const CSpline& spline, const CSFloatVectArray& source,

@@ -66,6 +66,21 @@ double BoundedStep(double limit) {
     return std::max(kMinSampleStep, std::min(kMaxSampleStep, limit));
 }
 
+// The outputs of a nearest-position query: t and the segment when the caller
+// asks for the segment, else the distance from the start; nothing without outT.
+void StoreNearestPos(const CSpline& curve, double t, int segment, double* outT,
+                     int16_t* outSegment) {
+    if (outT == nullptr) {
+        return;
+    }
+    if (outSegment != nullptr) {
+        *outT = t;
+        *outSegment = int16_t(segment);
+    } else {
+        *outT = curve.GetLengthAt(t, segment);
+    }
+}
+
 // A position found by the coarse search of GetNearestPos.
 struct Candidate {
     double t;
@@ -304,14 +319,7 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         }
     }
 
-    if (outT != nullptr) {
-        if (outSegment != nullptr) {
-            *outT = bestT;
-            *outSegment = int16_t(bestSegment);
-        } else {
-            *outT = GetLengthAt(bestT, bestSegment);
-        }
-    }
+    StoreNearestPos(*this, bestT, bestSegment, outT, outSegment);
     return bestDistance;
 }
 
@@ -401,14 +409,7 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
         }
     }
 
-    if (outT != nullptr) {
-        if (outSegment != nullptr) {
-            *outT = resultT;
-            *outSegment = resultSegment;
-        } else {
-            *outT = GetLengthAt(resultT, resultSegment);
-        }
-    }
+    StoreNearestPos(*this, resultT, resultSegment, outT, outSegment);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "geometry/TypedArrays.h"
 
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "platform/core/Archive.h"
@@ -90,18 +91,18 @@ CSplinePos KeyOf(const CXPoint& point, bool onCurve1) {
     return onCurve1 ? point.GetPos1() : point.GetPos2();
 }
 
-}  // namespace
-
-int CXPointArray::IndexOfFirst(bool onCurve1) const {
-    const int n = GetTypedCount();
+// The first of the n keys that is ahead of every other by `isAhead`; -1 for
+// n == 0. A later equal key never replaces an earlier one.
+template <class KeyAt, class IsAhead>
+int IndexOfExtreme(int n, KeyAt keyAt, IsAhead isAhead) {
     if (n == 0) {
         return -1;
     }
     int best = 0;
-    CSplinePos bestKey = KeyOf(GetAt(0), onCurve1);
+    CSplinePos bestKey = keyAt(0);
     for (int i = 1; i < n; ++i) {
-        const CSplinePos key = KeyOf(GetAt(i), onCurve1);
-        if (key < bestKey) {
+        const CSplinePos key = keyAt(i);
+        if (isAhead(key, bestKey)) {
             best = i;
             bestKey = key;
         }
@@ -109,21 +110,16 @@ int CXPointArray::IndexOfFirst(bool onCurve1) const {
     return best;
 }
 
+}  // namespace
+
+int CXPointArray::IndexOfFirst(bool onCurve1) const {
+    return IndexOfExtreme(
+        GetTypedCount(), [&](int i) { return KeyOf(GetAt(i), onCurve1); }, std::less<>());
+}
+
 int CXPointArray::IndexOfLast(bool onCurve1) const {
-    const int n = GetTypedCount();
-    if (n == 0) {
-        return -1;
-    }
-    int best = 0;
-    CSplinePos bestKey = KeyOf(GetAt(0), onCurve1);
-    for (int i = 1; i < n; ++i) {
-        const CSplinePos key = KeyOf(GetAt(i), onCurve1);
-        if (key > bestKey) {
-            best = i;
-            bestKey = key;
-        }
-    }
-    return best;
+    return IndexOfExtreme(
+        GetTypedCount(), [&](int i) { return KeyOf(GetAt(i), onCurve1); }, std::greater<>());
 }
 
 void CXPointArray::Sort(bool onCurve1) {

@@ -102,21 +102,18 @@ bool Mapping::SetMode(int newMode) {
 }
 
 bool Mapping::SetWindowExt(SIZE ext) {
-    if (!HasFreeExtents() || ext.cx == 0 || ext.cy == 0) {
-        return false;
-    }
-    windowExt = ext;
-    if (mode == MM_ISOTROPIC) {
-        KeepIsotropic();
-    }
-    return true;
+    return SetExtent(windowExt, ext);
 }
 
 bool Mapping::SetViewportExt(SIZE ext) {
+    return SetExtent(viewportExt, ext);
+}
+
+bool Mapping::SetExtent(SIZE& extent, SIZE ext) {
     if (!HasFreeExtents() || ext.cx == 0 || ext.cy == 0) {
         return false;
     }
-    viewportExt = ext;
+    extent = ext;
     if (mode == MM_ISOTROPIC) {
         KeepIsotropic();
     }

@@ -37,6 +37,8 @@ struct Mapping {
     bool HasFreeExtents() const { return mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC; }
 
 private:
+    // The common rule of the two extent setters, for `extent` being one of them.
+    bool SetExtent(SIZE& extent, SIZE ext);
     void KeepIsotropic();
 };
 
