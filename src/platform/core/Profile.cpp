@@ -105,7 +105,11 @@ IniLine ParseLine(std::string text) {
 }
 
 IniLine MakeSectionLine(std::string_view section) {
-    return ParseLine("[" + std::string(section) + "]");
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+    // "literal" + std::string.
+    std::string text(1, '[');
+    text.append(section).push_back(']');
+    return ParseLine(text);
 }
 
 IniLine MakeEntryLine(std::string_view key, std::string_view value) {
@@ -370,9 +374,13 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     std::string tempName;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = (folder / ("." + target.filename().string() + ".tmp" +
-                              std::to_string(::getpid()) + "_" + std::to_string(s_counter++)))
-                       .string();
+        std::string name(1, '.');
+        name.append(target.filename().string())
+            .append(".tmp")
+            .append(std::to_string(::getpid()))
+            .append("_")
+            .append(std::to_string(s_counter++));
+        tempName = (folder / name).string();
         // 0666 lets the umask decide, as for any new file.
         fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
