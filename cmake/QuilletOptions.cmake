@@ -11,3 +11,9 @@ if(QUILLET_SANITIZE)
   target_compile_options(quillet_options INTERFACE ${QUILLET_SANITIZER_FLAGS})
   target_link_options(quillet_options INTERFACE ${QUILLET_SANITIZER_FLAGS})
 endif()
+
+if(QUILLET_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Coverage feedback for the fuzzers must reach the libraries they drive,
+  # not only the fuzz targets themselves.
+  target_compile_options(quillet_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
