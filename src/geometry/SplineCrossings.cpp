@@ -60,13 +60,18 @@ double MarchStep(double d, double tolerance) {
 
 // One run of Intersect: A = this curve over firstA..lastA, B = other over
 // firstB..lastB. Positions of A move by plain t arithmetic; positions of B
-// come from its nearest-point refinement.
+// come from its nearest-point refinement. lengthsA and lengthsB are the
+// segment lengths of the two curves (neither an arc), read directly in the
+// scans, which step over every segment of B for every position of A.
 class CCrossingSearch {
 public:
-    CCrossingSearch(const CSpline& a, const CSpline& b, int firstA, int lastA, int firstB,
-                    int lastB, double tolerance, CXPointArray& out)
+    CCrossingSearch(const CSpline& a, const CSpline& b, const double* lengthsA,
+                    const double* lengthsB, int firstA, int lastA, int firstB, int lastB,
+                    double tolerance, CXPointArray& out)
         : m_a(a),
           m_b(b),
+          m_lengthsA(lengthsA),
+          m_lengthsB(lengthsB),
           m_firstA(firstA),
           m_lastA(lastA),
           m_firstB(firstB),
@@ -112,7 +117,8 @@ private:
     void FindCrossingPoint(Contact& c);
     void WalkExit(Contact& c);
 
-    double Length(int segment) const { return m_a.GetSegmentLength(segment); }
+    // Segments stay within firstA..lastA (A) and firstB..lastB (B).
+    double Length(int segment) const { return m_lengthsA[segment]; }
     CFloatVect PointA(const CSplinePos& a) const { return m_a.GetPoint(a.t, a.segment); }
     // Refines q towards the point of A at a.
     double Refine(CSplinePos& q, const CSplinePos& a,
@@ -129,6 +135,8 @@ private:
 
     const CSpline& m_a;
     const CSpline& m_b;
+    const double* const m_lengthsA;
+    const double* const m_lengthsB;
     const int m_firstA;
     const int m_lastA;
     const int m_firstB;
@@ -225,9 +233,13 @@ bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, doub
             previousWasNearest = true;
         }
         b.t += MarchStep(d, m_tolerance);
-        while (b.t > m_b.GetSegmentLength(b.segment)) {
-            if (b.segment >= m_lastB) {
-                const CSplinePos end(m_b.GetSegmentLength(m_lastB), m_lastB);
+        // A far step passes many segments: this loop is the hot spot of the
+        // search, so it keeps the segment in a register.
+        int segment = b.segment;
+        double t = b.t;
+        while (t > m_lengthsB[segment]) {
+            if (segment >= m_lastB) {
+                const CSplinePos end(m_lengthsB[m_lastB], m_lastB);
                 const double de = Distance(pa, m_b.GetPointAtPos(end));
                 if (de <= m_tolerance) {
                     q = end;
@@ -237,9 +249,11 @@ bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, doub
                 m = std::min(m, de);
                 return false;
             }
-            b.t -= m_b.GetSegmentLength(b.segment);
-            b.segment = int16_t(b.segment + 1);
+            t -= m_lengthsB[segment];
+            ++segment;
         }
+        b.t = t;
+        b.segment = int16_t(segment);
     }
 }
 
@@ -492,7 +506,9 @@ void CSpline::Intersect(const CSpline& other, CXPointArray& out, int firstA, int
     if (!(tolerance >= MinCrossingTolerance)) {
         tolerance = MinCrossingTolerance;
     }
-    CCrossingSearch(*this, other, firstA, lastA, firstB, lastB, tolerance, out).Run();
+    CCrossingSearch(*this, other, m_pLengths.get(), other.m_pLengths.get(), firstA, lastA, firstB,
+                    lastB, tolerance, out)
+        .Run();
 }
 
 bool CSpline::IsInside(const CSpline& other) const {
