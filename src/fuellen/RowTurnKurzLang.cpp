@@ -9,23 +9,17 @@
 
 #include "fuellen/FlaechenParameter.h"
 #include "fuellen/RowRing.h"
+#include "fuellen/RowTurnHelpers.h"
 #include "geometry/Spline.h"
 
 namespace {
+
+using namespace row_turn;
 
 // Stitches whose lengths differ by less than this are too alike.
 constexpr double kLaengenAbstand = 8.0;
 // A candidate this much shorter than the last stitch is different enough.
 constexpr double kAehnlich = 0.9;
-
-CFloatVect Punkt(const CSFloatVect& stitch) {
-    return CFloatVect(stitch.x, stitch.y);
-}
-
-CFloatVect Einheit(CFloatVect v) {
-    v.SetLength(1.0);
-    return v;
-}
 
 // Half the rhythm's shift of a rhythm division; a rhythm of 0 shifts nothing.
 double RhythmusVersatz(double nominal, int16_t rhythm) {

@@ -8,11 +8,14 @@
 
 #include "fuellen/FlaechenParameter.h"
 #include "fuellen/RowRing.h"
+#include "fuellen/RowTurnHelpers.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoMath.h"
 #include "geometry/Spline.h"
 
 namespace {
+
+using namespace row_turn;
 
 // Set by the complex fill: the previous row ends at a fixed point.
 constexpr uint32_t kFesterEndpunkt = 0x80;
@@ -31,23 +34,6 @@ constexpr double kViertelKreis = 1.570796326795;
 // below which the search ends.
 constexpr int kMaxZwischenSchritte = 10;
 constexpr double kMinZwischenSchritt = 1.0;
-
-CFloatVect Einheit(CFloatVect v) {
-    v.SetLength(1.0);
-    return v;
-}
-
-bool HatFlag(const CRasterZeile& row, uint32_t flag) {
-    return (row.m_nFlags & flag) != 0;
-}
-
-double Laufrichtung(const CRasterZeile& row) {
-    return row.m_dEndPos >= row.m_dStartPos ? 1.0 : -1.0;
-}
-
-CFloatVect Punkt(const CSFloatVect& stitch) {
-    return CFloatVect(stitch.x, stitch.y);
-}
 
 }  // namespace
 

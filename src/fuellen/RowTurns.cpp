@@ -10,11 +10,14 @@
 #include "fuellen/CurveList.h"
 #include "fuellen/FlaechenParameter.h"
 #include "fuellen/RowRing.h"
+#include "fuellen/RowTurnHelpers.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
+
+using namespace row_turn;
 
 constexpr uint32_t kDennochVerbinden = 0x20;  // connect even without a connection
 
@@ -42,24 +45,6 @@ constexpr int kMinProben = 8;
 constexpr int kMaxProben = 128;
 
 constexpr double kWinzig = 1e-9;
-
-int Seite(double cross) {
-    return cross > 0.0 ? 1 : (cross < 0.0 ? -1 : 0);
-}
-
-CFloatVect Einheit(CFloatVect v) {
-    v.SetLength(1.0);
-    return v;
-}
-
-bool HatFlag(const CRasterZeile& row, uint32_t flag) {
-    return (row.m_nFlags & flag) != 0;
-}
-
-// +1 when a curved row runs forward on its curve.
-double Laufrichtung(const CRasterZeile& row) {
-    return row.m_dEndPos >= row.m_dStartPos ? 1.0 : -1.0;
-}
 
 // Length along the curve of the position nearest to p; its distance in
 // distance.
