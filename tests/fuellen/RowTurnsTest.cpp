@@ -123,6 +123,22 @@ CSplinePos ContourPos(const CFlaechenParameter& p, int number, const CFloatVect&
     return CSplinePos(t, segment, number);
 }
 
+// The ring after a previous row at y = 4, holding the row along y = 0 that
+// ends on contour 0 at (100, 0), with the next row starting on it at
+// (120, -4) waiting behind.
+void QueueRowEndingAtTheCorner(const CFlaechenParameter& p, CRasterZeilenRing& ring) {
+    CRasterZeile taken;
+    ring.Push(StraightRow(CFloatVect(100, 4), CFloatVect(0, 4)));
+    ring.Pop(taken);
+    CRasterZeile m = StraightRow(CFloatVect(0, 0), CFloatVect(100, 0));
+    m.m_EndCurvePos = ContourPos(p, 0, CFloatVect(100, 0));
+    CRasterZeile n = StraightRow(CFloatVect(120, -4), CFloatVect(0, -4));
+    n.m_StartCurvePos = ContourPos(p, 0, CFloatVect(120, -4));
+    ring.Push(m);
+    ring.Push(n);
+    ring.Pop(taken);
+}
+
 }  // namespace
 
 TEST_F(RowTurn, EdgeKind6SplitsTheTravelIntoEdgeStitches) {
@@ -271,16 +287,7 @@ TEST_F(RowTurn, RowReachesIntoAContourCornerItsCrossingMissed) {
                {CFloatVect(0, -12), CFloatVect(126.3, -12), CFloatVect(123, -7.8),
                 CFloatVect(117, -0.2), CFloatVect(100, 0), CFloatVect(100, 8), CFloatVect(0, 8)});
     CRasterZeilenRing ring(10);
-    CRasterZeile taken;
-    ring.Push(StraightRow(CFloatVect(100, 4), CFloatVect(0, 4)));
-    ring.Pop(taken);
-    CRasterZeile m = StraightRow(CFloatVect(0, 0), CFloatVect(100, 0));
-    m.m_EndCurvePos = ContourPos(p, 0, CFloatVect(100, 0));
-    CRasterZeile n = StraightRow(CFloatVect(120, -4), CFloatVect(0, -4));
-    n.m_StartCurvePos = ContourPos(p, 0, CFloatVect(120, -4));
-    ring.Push(m);
-    ring.Push(n);
-    ring.Pop(taken);
+    QueueRowEndingAtTheCorner(p, ring);
 
     CFloatVect a;
     CFloatVect b;
@@ -299,16 +306,7 @@ TEST_F(RowTurn, RowEndStaysWhereTheContourRunsStraightBetweenTheRows) {
                {CFloatVect(0, -12), CFloatVect(160, -12), CFloatVect(100, 0), CFloatVect(100, 8),
                 CFloatVect(0, 8)});
     CRasterZeilenRing ring(10);
-    CRasterZeile taken;
-    ring.Push(StraightRow(CFloatVect(100, 4), CFloatVect(0, 4)));
-    ring.Pop(taken);
-    CRasterZeile m = StraightRow(CFloatVect(0, 0), CFloatVect(100, 0));
-    m.m_EndCurvePos = ContourPos(p, 0, CFloatVect(100, 0));
-    CRasterZeile n = StraightRow(CFloatVect(120, -4), CFloatVect(0, -4));
-    n.m_StartCurvePos = ContourPos(p, 0, CFloatVect(120, -4));
-    ring.Push(m);
-    ring.Push(n);
-    ring.Pop(taken);
+    QueueRowEndingAtTheCorner(p, ring);
 
     CFloatVect a;
     CFloatVect b;
