@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuellen/FlaechenParameter.h"
-#include "fuellen/PlenmoraState.h"
-#include "fuellen/RowRing.h"
+#include "fuellen/parameters/FlaechenParameter.h"
+#include "fuellen/parameters/PlenmoraState.h"
+#include "fuellen/rows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 

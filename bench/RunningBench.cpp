@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "fuellen/PlenmoraState.h"
-#include "fuellen/RunningExport.h"
-#include "fuellen/RunningStructs.h"
+#include "fuellen/parameters/PlenmoraState.h"
+#include "fuellen/exports/RunningExport.h"
+#include "fuellen/records/RunningStructs.h"
 #include "geometry/SFloatVectArray.h"
 
 namespace {

@@ -1,7 +1,0 @@
-#include "fuellen/RasterlinienAbschnitt.h"
-
-void CRasterlinienAbschnListe::DeleteAll() {
-    while (!IsEmpty()) {
-        delete RemoveTail();
-    }
-}

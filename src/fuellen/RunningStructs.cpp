@@ -1,5 +1,0 @@
-#include "fuellen/RunningStructs.h"
-
-RunningStruct::~RunningStruct() {
-    m_WeitereKurven.DeleteAll();
-}

@@ -1,0 +1,366 @@
+#pragma once
+// The parameter object of the area fills (outline, satin segment, complex
+// fill): the values of the record head, the working state of the fill (the
+// current point, the stitches so far, the curves) and the virtual operations
+// by which the fills specialise the row placement.
+//
+// The fill steps are members of this class spread over files named after
+// their topic (RowPlacement.cpp, RowFeeding.cpp ...); each topic declares its
+// members in its own section below.
+
+#include <cstdint>
+
+#include "fuellen/curves/CurveList.h"
+#include "fuellen/parameters/StichParameter.h"
+#include "fuellen/parameters/ZeilenVerbindung.h"
+#include "geometry/ArrayPtrArrays.h"
+#include "geometry/DoubleArray.h"
+#include "geometry/FloatVect.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/SplineList.h"
+#include "geometry/SplinePos.h"
+#include "platform/core/String.h"
+
+class CFloatArray;
+class CRasterlinienAbschnListe;
+struct CRasterZeile;
+class CRasterZeilenRing;
+class CSpline;
+
+class CFlaechenParameter : public CStichParameter {
+    DECLARE_DYNAMIC(CFlaechenParameter)
+
+public:
+    CFlaechenParameter() = default;
+    ~CFlaechenParameter() override;
+
+    // ---- Loading (FlaechenParameter.cpp) ----
+    // The record head: CStichParameter::Load, the error fields, working values,
+    // status and section-record word cleared, the head values copied with the
+    // limits they must keep, and the division lines turned into curves. The
+    // parameter points at the record's division lines, macro curve and
+    // template curve for the rest of the call.
+    void Load(FlaechenStruct& record);
+
+    // ---- Virtual operations of the fills ----
+    // The division kind (0-5).
+    virtual uint8_t GetTeilungsArt() const { return m_Teilung; }
+    // Running stitches along a curve from (fromT, fromSegment) to (toT,
+    // toSegment), forward for direction 1, else backward, with stitches
+    // between minLength and maxLength and a sideways zigzag of zigzagWidth (0:
+    // none), into output or, when it is null, into the working stitches.
+    // travelStart is read only by the gradient band's travel (KonturStiche.cpp).
+    virtual void AddKonturStiche(CSpline* curve, int16_t fromSegment, int16_t toSegment,
+                                 double fromT, double toT, int16_t direction, int16_t maxLength,
+                                 int16_t minLength, int16_t zigzagWidth, CSFloatVectArray* output,
+                                 const CSplinePos* travelStart);
+    // The macro motifs of one row; the plain fills have none.
+    virtual void PlaceMakroZeile(CFloatArray& positions, CRasterZeilenRing& ring);
+    // Places the stitches of the ring's next row (RowPlacement.cpp); 1.
+    virtual int32_t PlaceZeilenStiche(CRasterZeilenRing& ring);
+
+    // ---- Accessors ----
+    CFloatVect GetStartPunkt() const { return m_AktPunkt; }
+    // The minimum and maximum length; true when the division kind is 2
+    // (irregular).
+    bool GetTeilungsLaengen(uint16_t& minLength, uint16_t& maxLength) const;
+    uint16_t GetStichlaenge() const { return m_Stichlaenge; }
+    // The nominal stitch length: the maximum length for division kind 2, else
+    // the stitch length.
+    uint16_t GetNennStichlaenge() const;
+    uint16_t GetAbstechWinkel() const { return m_AbstechWinkel; }
+    void SetZeilenVerschiebung(float shift) { m_ZeilenVerschiebung = shift; }
+    // Edge kinds 1, 2, 7, 8: a := edge irregularity 0, b := edge irregularity
+    // 1 for kinds 2 and 8, else 0; true. Other kinds: both 0, false.
+    bool GetRandIrreg(int16_t& a, int16_t& b) const;
+    int32_t GetFehlerKontur() const { return m_FehlerKontur; }
+    int32_t GetFehlerPunkt() const { return m_FehlerPunkt; }
+    int32_t GetFehler() const { return m_Status; }
+    void SetFehler(int32_t status) { m_Status = status; }
+    void SetFehlerKontur(int32_t contour) { m_FehlerKontur = contour; }
+    void SetFehlerPunkt(int32_t point) { m_FehlerPunkt = point; }
+
+    // ---- Underlay bits ----
+    // Bits 0-3: underlay courses wanted; bits 5 and 6: further options.
+    bool HasUnterleger() const { return (m_UnterlegerArt & 0x0F) != 0; }
+    bool HasUnterlegerBits0or3() const { return (m_UnterlegerArt & 0x09) != 0; }
+    bool GetUnterlegerBit5() const { return (m_UnterlegerArt & 0x20) != 0; }
+    bool GetUnterlegerBit6() const { return (m_UnterlegerArt & 0x40) != 0; }
+
+    // ---- Fill start (RowPlacement.cpp) ----
+    // Starts a fill at (x, y): the working stitches become that one point,
+    // the division lines are added to the division curves once more, the run
+    // time's random sequence is seeded from the point and the fringe state is
+    // reset. Returns 1.
+    int32_t StartFill(float x, float y);
+
+    // ---- Row stitch placement (RowPlacement.cpp) ----
+    // The working stitch array. AddStich passes over a point within 1.0 of
+    // the last stitch in both coordinates (result 1). A point nearer than the
+    // minimal stitch length, unless forced, loses the detached-straight bit
+    // 0x0800; with a kind of 0 left it is dropped (result 0), otherwise it
+    // replaces a last stitch of kind 0 or is appended. Any other point is
+    // appended. A stored point becomes the current point; result 1.
+    int32_t AddStich(const CFloatVect& point, int32_t kind, bool forced);
+    // Appends without the filter; the new stitch's index.
+    int AddStichDirekt(const CFloatVect& point, int32_t kind, bool setCurrent);
+    // Overwrites a stitch (nothing outside the array); the current point
+    // follows only when asked and the index is the last.
+    void SetStich(int index, const CFloatVect& point, int32_t kind, bool setCurrent);
+    // (0, 0) of kind 0 when there is no such stitch; GetVorletztenStich gives
+    // the last one when there is only one, GetStich clamps the index.
+    CSFloatVect GetLastStich() const;
+    CSFloatVect GetVorletztenStich() const;
+    CSFloatVect GetStich(int index) const;
+    // Keeps the first stitch; the current point becomes the last stitch.
+    void RemoveLastStich();
+    // Hands the stitches over: output is emptied and receives them, the
+    // working array, the division curves and the macro curve (it serves one
+    // output) are emptied, and the fill continues from point. Returns 1.
+    int32_t OutputStiche(const CFloatVect& point, CSFloatVectArray& output);
+    // As OutputStiche, dropping the stitches and keeping the current point.
+    int32_t ClearStiche();
+    int16_t GetTeilungWert() const { return m_TeilungWert; }
+    int32_t GetAbschnittRecord() const { return m_AbschnittRecord; }
+
+private:
+    struct ZeilenLauf;  // the state of one row being placed (RowPlacement.cpp)
+    // The steps of PlaceZeilenStiche.
+    void ZeilenWende(ZeilenLauf& lauf, CRasterZeilenRing& ring);
+    void ZeilenBereich(ZeilenLauf& lauf);
+    void ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring);
+    void ZeilenVerbindungMerken(ZeilenLauf& lauf);
+    CFloatVect ZeilenPunkt(const ZeilenLauf& lauf, double position) const;
+    void ZeilenStiche(ZeilenLauf& lauf);
+
+    // The positions along the row being placed and their kinds, reused from
+    // row to row.
+    CFloatArray m_Positionen;
+    CIntArray m_PositionsArten;
+
+public:
+    // ---- Bean stitch (BeanStitch.cpp) ----
+
+    // ---- Row stitch positions (RowPositions.cpp) ----
+    // The stitch positions of the row being placed: distances along the row
+    // in stitching order, the first the row start and the last the row end.
+    // Straight rows measure from the row record's start point, curved rows
+    // are lengths on the row curve and may run backward. kinds is empty
+    // (kinds ignored) or parallel to positions: 0 plain, 1 the row enters a
+    // template piece there, 2 it leaves one; kinds[0] holds the state at the
+    // row start. Every step keeps the positions in order along the row, adds
+    // none outside its ends and stops adding at a bound far above any real
+    // row. Template mode (SchabloneFlags & 3) 1 divides only inside the
+    // pieces, 2 only outside them.
+    //
+    // Inserts x by its distance from the row start, walking index (at least
+    // 1) forward; nothing when x lies within the minimal stitch length of the
+    // row end or of its neighbours, outside the row, or in a stretch the
+    // template mode excludes. last (the last index) and index move on past an
+    // inserted position.
+    void InsertPosition(CFloatArray& positions, CIntArray& kinds, int& last, int& index, double x);
+    // The places where the division curves cross the row.
+    void AddTeilungslinien(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row);
+    // Turns the template curve into template rows with the row step of the
+    // density (owned arrays, one per row step, x in [0, SchabloneBreite)
+    // ascending, kind 1 entering a piece and 2 leaving it). The curve is
+    // scaled so that the two template points lie SchabloneBreite apart; two
+    // points without an x difference, a curve of fewer than two points or a
+    // density without a row step leave no template rows.
+    void PrepareSchablone(double density);
+    // The template positions of the row from the template row of its scan
+    // row's number, repeated every SchabloneBreite; fills kinds. Nothing
+    // without template rows.
+    void AddSchablone(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row);
+    // Division kind 1: one position at an offset within [start, end] given by
+    // value (high byte the least distance to the neighbours, low byte the
+    // signed offset rule).
+    void TeilungEinfach(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row,
+                        int16_t value, double start, double end);
+    // Division kind 2: random steps between minLength and maxLength drawn from
+    // the run time's random sequence, one draw per step. A step is at least
+    // one unit, so that a minimum of 0 still gets on.
+    void TeilungIrregulaer(CFloatArray& positions, CIntArray& kinds, uint16_t minLength,
+                           uint16_t maxLength);
+    // Division kinds 3 and 4: a grid of stitchLength along the row whose
+    // origin moves from row to row by the rhythm (kind 3) or, for rhythm 0,
+    // by the row shift (kind 4). Edge kinds 1 and 2 first move the row end
+    // onto the grid; an end that lands within the minimal stitch length of
+    // the first position places nothing. Nothing for a stitch length of 0.
+    void TeilungRaster(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row,
+                       int16_t rhythm, uint16_t stitchLength);
+    // Division kind 5: the stretch from start to end in N whole stitches and
+    // a half one, N kept process-wide while the stretches stay within 15 % of
+    // the length it was chosen for. Nothing for a stitch length of 0.
+    void TeilungLaenge(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row,
+                       uint16_t stitchLength, double start, double end);
+    // Outline fills (nothing for other parameters or while an underlay course
+    // runs): the islands crossed by the row's scan row replace the row's
+    // positions inside them by their own division; kinds are kept parallel.
+    void AddInseln(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row);
+
+    // ---- Row feeding and row ends (RowFeeding.cpp) ----
+    // Places the ring's next row when it holds one; the number of rows it
+    // held.
+    int32_t PlaceZeile(CRasterZeilenRing& ring);
+    // Feeds one row: pushes it (placing a row first when the ring is full)
+    // and places the waiting rows whose look-ahead is known, marking rows
+    // whose ends converge for shortening (link value 1 or 2).
+    void PlaceZeilenBisEnde(CRasterZeilenRing& ring, const CRasterZeile& row);
+    // Marks the last waiting row as the end of its run and places every
+    // waiting row; 0.
+    int32_t FlushZeilen(CRasterZeilenRing& ring);
+    // Moves the ends of the ring's next row by the pull compensation; the
+    // start takes the amount carried from the previous row.
+    void PullKompensation(CRasterZeilenRing& ring);
+    // The pull amount for a row of that length: positive lengthens it,
+    // negative shortens it.
+    double GetPullWert(double length) const;
+    // Moves p and q apart by the pull amount of their distance.
+    void PullBeideEnden(CFloatVect& p, CFloatVect& q) const;
+    // Moves the end point of the row just taken from the ring towards the
+    // row two (link 1) or four (link 2) places after it.
+    void VerkuerzeZeile(CRasterZeile& row, CRasterZeilenRing& ring);
+    // Edge kinds with irregular edges: pulls the last position of the row
+    // back by a fringe draw; never lengthens the row, and keeps the end at
+    // least the minimal stitch length beyond the first position.
+    void FransenEnde(CFloatArray& positions, CRasterZeilenRing& ring, const CRasterZeile& row);
+    // The next fringe fraction of a row side (0 or 1), in [0, 1] for a
+    // sequence of values in [0, 1].
+    double GetFransenAnteil(int side);
+    // The fringe draws to 0 and both fringe cursors to -1.
+    void ResetFransen();
+
+    // ---- Row turns by edge kind (RowTurns.cpp) ----
+    // (also RowTurnStitches.cpp and RowTurnKurzLang.cpp)
+    // The turn into the row being placed (ring index -1): moves its ends into
+    // contour corners that its crossings missed and closes or narrows wide
+    // gaps to the previous and the next row. start and end receive the row's ends;
+    // endChanged tells whether the row's end moved in the ring. True when
+    // the gap to the previous row was stitched (the row start is joined).
+    bool VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end,
+                        bool noConnect, bool& endChanged);
+    // Corner edge kinds: the stitches from the previous row's end into the
+    // row start (start), second being another point of the row.
+    void EckStartStich(CRasterZeilenRing& ring, const CFloatVect& start, const CFloatVect& second,
+                       bool noConnect, const CZeilenVerbindung& link);
+    // An intermediate turn point about length from to, on the previous row
+    // (the link); true when it lies at least the minimal stitch length from
+    // both from and to.
+    bool ZwischenPunkt(CFloatVect& out, const CFloatVect& from, const CFloatVect& to,
+                       double length, const CZeilenVerbindung& link);
+    // Arc turns, before the row is taken: pulls the end of the ring's next
+    // row and the start of the one after it back to make room for the arc.
+    void BogenEnden(CRasterZeilenRing& ring);
+    // Arc turns: the arc stitches from the previous row into the row start.
+    void BogenStart(CRasterZeilenRing& ring);
+    // Splits a travel into pieces of about length; to itself is left to the
+    // row.
+    void TeileVerbindung(const CFloatVect& from, const CFloatVect& to, double length);
+    // The short-long rule for the first stitch candidate of a row (index i of
+    // the positions): may insert stitches before the last one and move the
+    // candidate; true when the candidate is to be skipped.
+    bool PruefeKurzLang(CFloatVect& candidate, CFloatArray& positions, int index,
+                        const CZeilenVerbindung& link, bool connected, const CRasterZeile& row);
+
+protected:
+    // Appends a curve through every division line of the record to the
+    // division curves; a line through which no curve can be built adds none.
+    void AddTeilungsKurven();
+
+public:
+    // ---- Working state of the fill ----
+    CFloatVect m_AktPunkt;                              // where the next stitch starts
+    CSFloatVectArray m_Stiche;                          // the stitches produced so far
+    int32_t m_ErsterStich = 0;                          // 1 from the fill start to the output
+    int32_t m_FehlerKontur = 0;                         // result: the contour at fault
+    int32_t m_FehlerPunkt = 0;                          // result: the point at fault
+    CCurveList m_Kurven;                                // contour and stitch-direction curves
+    CSFloatVectArrayList* m_pTeilungslinien = nullptr;  // the record's
+    CSplineList m_TeilungsKurven;                       // one curve per division line
+    float m_ZeilenVerschiebung = 0.0f;                  // per-row offset along the rows
+    CSFloatVectArrayPtrArray m_EigeneArrays;            // owned, e.g. the template rows
+
+    // ---- Macro and template (copied from the record head) ----
+    CSFloatVectArray* m_pMakroKurve = nullptr;  // the record's; a macro serves one output
+    CFloatVect m_MakroEcke1;
+    CFloatVect m_MakroEcke2;
+    float m_MakroBreite = 0.0f;
+    float m_MakroHoehe = 0.0f;
+    float m_MakroAbstand = 0.0f;  // repeat distance along the row
+    int32_t m_MakroVerschub = 0;
+    uint8_t m_MakroFlags = 0;
+    CSFloatVectArray* m_pSchabloneKurve = nullptr;  // the record's
+    CFloatVect m_SchablonePunkt1;
+    CFloatVect m_SchablonePunkt2;
+
+    // ---- Working values, cleared by the loader ----
+    int32_t m_ReferenzZeile = 0;  // set by the outline fill
+    int32_t m_Arbeitswert = 0;
+    double m_ZugVersatz = 0.0;  // pull offset carried from row to row
+    double m_Dichte = 0.0;      // row step = density x 0.005
+    int32_t m_Status = 0;       // result: status code of the calculation
+    CSplinePos m_ArbeitsPos;    // curve position of the last stitch
+    CSplinePos m_ArbeitsPos2;
+    // 1 while an underlay course of an outline or complex fill is computed, 2
+    // for a satin segment's underlay, else 0: the row placement, turns and
+    // area walk then follow their underlay rules.
+    int32_t m_AbschnittRecord = 0;
+    int32_t m_DeckstichSwing = 0;
+
+    // ---- Row link and optional outputs ----
+    CZeilenVerbindung m_Verbindung;  // what the last placed row leaves for the next
+    CSFloatVectArrayList* m_pRasterlinien = nullptr;    // one array per placed row
+    CRasterlinienAbschnListe* m_pAbschnitte = nullptr;  // one section per placed row
+
+    // ---- Head values (copied from the record) ----
+    uint8_t m_Teilung = 0;  // division kind
+    uint16_t m_MinLaenge = 10;
+    uint16_t m_MaxLaenge = 40;
+    int16_t m_TeilungWert = 50;
+    uint16_t m_Stichlaenge = 40;
+    int16_t m_Rhythmus = 3;
+    uint16_t m_AbstechWinkel = 45;  // row angle
+    CString m_SchabloneName;
+    uint16_t m_SchabloneBreite = 50;
+    uint8_t m_SchabloneVerschub = 0;
+    uint8_t m_SchabloneFlags = 0;
+    uint8_t m_RandArt = 0;  // edge kind: the placement mode of the rows
+    uint8_t m_RandStichLaenge = 10;
+    int16_t m_Rand0Irreg = 0;
+    int16_t m_Rand1Irreg = 0;
+    CDoubleArray m_RandFransenReihe;  // empty: random fringe fractions
+    uint8_t m_bMitKurzLangRegel = 0;
+    uint8_t m_bInselOhneEinstich = 0;
+    int16_t m_OverlapAbs = 0;
+    int16_t m_PullRel = 0;
+    int16_t m_PullAbs = 0;
+    int16_t m_RampeNr = 0;
+
+    // ---- Row placement options no loader sets ----
+    int16_t m_StichRepeat = 1;
+    uint8_t m_bBohnenstich = 0;  // 0: fill rows get no bean stitch
+    int16_t m_BohnenstichBreite = 0;
+
+    // ---- Underlay values (copied from the record) ----
+    uint16_t m_UnterlegerArt = 0;  // underlay bits
+    uint16_t m_RunAbst = 8;        // run distance
+    uint16_t m_ULKonturMindestRandAbstand = 4;
+    uint16_t m_RunMax = 40;
+    uint16_t m_RunMin = 10;
+    uint16_t m_ULKonturAnzahl = 1;
+    uint16_t m_UnterlegerSwing1 = 0;
+    uint16_t m_UnterlegerDichte = 2000;
+    uint16_t m_UnterlegerSwing2 = 0;
+    uint16_t m_UnterlegerFlaeche1 = 40;
+    uint16_t m_UnterlegerFlaeche2 = 5;
+    uint16_t m_UnterlegerWinkel = 45;
+    uint8_t m_ULFlaecheMitdrehend = 1;
+
+    // ---- Derived by the loader ----
+    float m_VerkuerzAnteil = 0.0f;   // "Verkuerzlaenge" / 100
+    float m_VerkuerzAnteil2 = 0.0f;  // its square
+    float m_VerschubAnteil = 0.0f;   // "Verschub" / 100
+    int32_t m_Rampe[5] = {0, 0, 0, 0, 0};
+};

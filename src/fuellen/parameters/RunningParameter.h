@@ -1,0 +1,170 @@
+#pragma once
+// The parameter object of the running-stitch calculation: the stitch values
+// plus the running values of the RunningStruct. It reports the run-time class
+// of the stitch parameter.
+
+#include <cstdint>
+
+#include "fuellen/parameters/StichParameter.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/SFloatVectArray.h"
+
+struct RunningStruct;
+class CNetzArray;
+class CNetzPunkt;
+class CSplineList;
+// Stitch emission and running macro:
+class CNetzPunktArray;
+class CSPArray;
+class CSpline;
+class CSplinePos;
+
+class CRunningParameter : public CStichParameter {
+public:
+    CRunningParameter() = default;
+    // Empties the record's line and deletes the arrays of its further curves:
+    // the running calculation consumes them.
+    ~CRunningParameter() override;
+
+    // ---- Loading (RunningParameter.cpp) ----
+    // The stitch values, the record's curves (pointed at) and the running
+    // values; then the run time's random sequence is seeded from the start
+    // point.
+    void Load(RunningStruct& record);
+
+    uint16_t GetRunLaenge() const { return m_RunLaenge; }
+
+    // ---- The record's curves ----
+    CSFloatVectArray* m_pLinie = nullptr;
+    CSFloatVectArrayList* m_pWeitereKurven = nullptr;
+
+    // ---- Running values ----
+    uint16_t m_RunLaenge = 40;
+    uint16_t m_RunLaengeVerkuerzt = 40;
+    uint8_t m_RunStichlaengeIrreg = 0;
+    uint8_t m_RunSwingIrreg = 0;
+    int16_t m_QuerstichBreite = 0;
+    int16_t m_QuerstichWinkel = 0;
+    int16_t m_UeberstechFaktor = 0;
+    int16_t m_StichRepeat = 1;
+    int16_t m_LinienRepeat = 1;  // passes, 1 to 5
+    uint8_t m_Bohnenstich = 0;
+    int16_t m_BohnenstichBreite = 0;
+    int16_t m_RunMakroBreite = 100;
+    int16_t m_RunMakroHoehe = 100;
+    uint8_t m_RunMakroFlag = 0;
+    float m_MakroSkalierung = 0.0f;
+    float m_RunMakroAbstand = 0.0f;
+    int16_t m_RunOption = 0;
+    int16_t m_Swing[5] = {0, 0, 0, 0, 0};       // one per pass
+    int16_t m_Shift[5] = {0, 0, 0, 0, 0};       // one per pass, percent
+    CSFloatVectArray* m_pMakroKurve = nullptr;  // null without macro
+
+    // ---- The running network (RunningNetwork.cpp) ----
+    // Joins the curves (index 0 the main line) into one network; curves[i]
+    // and splines[i] are the same curve. A curve may be lengthened by a
+    // straight piece onto the curve it joins, its spline rebuilt. Returns 0
+    // for an empty curve list, else 1. The network is emptied first.
+    int BuildNetz(CSFloatVectArrayList& curves, CSplineList& splines, CNetzArray& network) const;
+    // Inserts a start or end mark (a point without link) into the list of the
+    // network that holds its place, snapped onto a connection point within
+    // the minimal stitch length.
+    void InsertStartEnde(CNetzArray& network, const CSplineList& splines, CNetzPunkt point) const;
+
+    // ---- Stitch emission along a curve (RunningEmission.cpp) ----
+    // Appends the stitch points of positions[startIndex] ... the last position
+    // to result (kind 0); the point at startIndex is already there. The
+    // positions are first shifted back by `shift` (ShiftPositionen; a shift of
+    // 0 means 1.0 with the swing turned to the other side); every interior
+    // point not marked kStichPosOhneSwing is swung sideways by `swing` (0.1
+    // mm; with RunSwingIrreg a random part of it), to the left of the running
+    // direction while *swingSide is set and to the right otherwise, the side
+    // byte turning after each swung point so that the caller can carry it
+    // from piece to piece (a null swingSide starts on the right every call).
+    // The last point is moved by endVector and not swung. Unless plain is
+    // set, each point gets the bean stitch or the stitch repeat and a cross
+    // stitch. endPos and startVector are not used. Returns the number of
+    // positions (after the shift) - 2, the start index of a following piece
+    // whose positions are appended to the same list; 0 without output when
+    // startIndex is not below the last index.
+    int32_t EmitStiche(const CSpline& spline, CSPArray& positions, CSFloatVectArray& result,
+                       int32_t startIndex, const CSplinePos& endPos, int32_t swing, double shift,
+                       const CFloatVect& startVector, const CFloatVect& endVector,
+                       uint8_t* swingSide, uint8_t plain) const;
+    // EmitStiche under the name the contour runs of the area fills call it by;
+    // the result is their carry value for the next stretch.
+    int32_t LaufeKurve(const CSpline& spline, CSPArray& positions, CSFloatVectArray& result,
+                       int32_t startIndex, const CSplinePos& endPos, int32_t swing, double shift,
+                       const CFloatVect& startVector, const CFloatVect& endVector,
+                       uint8_t* swingSide, uint8_t plain) const;
+    // One stitch to point: plain appends the point alone; otherwise the bean
+    // stitch from the last point of result (Bohnenstich) or the point with
+    // StichRepeat / 2 returns over the stitch, then the cross stitch along
+    // direction.
+    void EmitStich(CSFloatVectArray& result, const CFloatVect& point, const CFloatVect& direction,
+                   bool plain) const;
+    // Appends point + direction scaled by QuerstichBreite and turned by
+    // QuerstichWinkel, then point. False, adding nothing, when QuerstichBreite
+    // is 0 or direction is (0, 0).
+    bool AddQuerstich(CSFloatVectArray& result, const CFloatVect& point,
+                      const CFloatVect& direction) const;
+
+    // ---- Running macro (RunningMacro.cpp) ----
+    // A macro figure is set, with a macro length above 0 and a width and a
+    // height that are not 0.
+    bool IsMakroActive() const;
+    // Places the macro copies along the entries from..to (either order) of a
+    // route list: every run of entries on one curve is covered with copies
+    // at the macro spacing, a run against the curve's direction on the
+    // reversed curve. isBranch: the list is a side branch (it does not end
+    // the line); closed: its first and last entries meet. Returns true.
+    bool PlaceMakroSpan(const CNetzPunktArray& list, int from, int to, const CSplineList& splines,
+                        CSFloatVectArray& result, bool isBranch, bool closed) const;
+    // Stamps one copy of the figure between every two neighbouring positions,
+    // turned along the line between their points: a macro shorter than its
+    // spacing keeps its own length, otherwise a copy fills the room between
+    // its positions; the mirror flag (m_RunMakroFlag) puts the figure on the
+    // other side of the line. A stitch leads to the first point of each copy
+    // when the last stitch lies more than the minimal stitch length away.
+    void StampMakro(const CSpline& spline, CSFloatVectArray& result,
+                    const CSPArray& positions) const;
+
+    // ---- Running driver (RunningDriver.cpp) ----
+    // The stitches of the loaded object: its curves joined into a network,
+    // routed from the start point to the end point and stitched, after a
+    // straight run-in from the origin when the line starts away from it. On
+    // success (1) out holds exactly the new stitches, beginning at the origin;
+    // on failure (0: no curve, or a network that cannot be routed) out keeps
+    // its points. Either way out's spare capacity is released.
+    int BerechneRunning(CSFloatVectArray& out);
+    // Routes the network (start and end marks inserted) and appends the
+    // stitches of the route to stitches. 0, with stitches unchanged, when the
+    // graph refuses the network (not a tree, or its end out of reach of its
+    // start); the graph's exceptions end here.
+    int StitchNetz(CNetzArray& network, const CSplineList& splines, CSFloatVectArray& stitches);
+
+    // ---- Stitch placement along the route (RunningPlacement.cpp) ----
+    // Stitches route list `index` in its passes (LinienRepeat, each with its
+    // swing and shift), entering every branch linked from it out and back on
+    // the way. Writes the mirrored swing and shift of an added return pass
+    // into m_Swing / m_Shift. Links must lead to later lists of the route;
+    // others are taken as no link. Returns 1.
+    int PlaceRouteList(int index, const CNetzArray& route, const CSplineList& splines,
+                       CSFloatVectArray& result, CFloatVect startVector,
+                       const CFloatVect& endVector, bool isBranch);
+    // Stitches the entries from..to (either order) of a route list: every
+    // pair on one curve that keeps the run's direction becomes a curve piece,
+    // a change to another curve farther than the minimal stitch length a jump
+    // point (kind 0x0800). The last piece ends moved by endVector.
+    bool PlaceRouteSpan(const CNetzPunktArray& list, int from, int to, const CSplineList& splines,
+                        CSFloatVectArray& result, int swing, double shift,
+                        const CFloatVect& startVector, const CFloatVect& endVector,
+                        uint8_t* swingSide, bool plain) const;
+    // The running stitches from a to b along the curve (against its
+    // direction when b lies before a); nothing when they are less than the
+    // minimal stitch length apart. a's point is taken to be in result.
+    void StitchCurvePiece(const CSpline& spline, const CSplinePos& a, const CSplinePos& b,
+                          CSFloatVectArray& result, int swing, double shift,
+                          const CFloatVect& startVector, const CFloatVect& endVector,
+                          uint8_t* swingSide, bool plain) const;
+};

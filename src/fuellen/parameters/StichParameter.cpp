@@ -1,0 +1,16 @@
+#include "fuellen/parameters/StichParameter.h"
+
+#include "fuellen/records/FillStructs.h"
+#include "fuellen/records/RunningStructs.h"
+
+IMPLEMENT_DYNAMIC(CStichParameter, CDataParameter)
+
+void CStichParameter::Load(const FlaechenStruct& record) {
+    CDataParameter::Load(record);
+    m_MinStichlaenge = record.m_MinimalerStich;
+}
+
+void CStichParameter::Load(const RunningStruct& record) {
+    CDataParameter::Load(record);
+    m_MinStichlaenge = record.m_MinimalerStich;
+}

@@ -1,0 +1,7 @@
+#include "fuellen/records/RasterlinienAbschnitt.h"
+
+void CRasterlinienAbschnListe::DeleteAll() {
+    while (!IsEmpty()) {
+        delete RemoveTail();
+    }
+}

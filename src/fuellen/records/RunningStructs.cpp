@@ -1,0 +1,5 @@
+#include "fuellen/records/RunningStructs.h"
+
+RunningStruct::~RunningStruct() {
+    m_WeitereKurven.DeleteAll();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The ring that row records pass through on their way to the row stitch
+// placement, which places a row's stitches only once the next row is known.
+
+#include <cstdint>
+#include <memory>
+
+#include "fuellen/rows/RasterZeile.h"
+
+// A fixed ring of row records. A ring of n slots holds at most n - 1 records.
+class CRasterZeilenRing {
+public:
+    explicit CRasterZeilenRing(int slots);
+    CRasterZeilenRing(const CRasterZeilenRing&) = delete;
+    CRasterZeilenRing& operator=(const CRasterZeilenRing&) = delete;
+
+    // False, changing nothing, when the ring is full.
+    bool Push(const CRasterZeile& record);
+    // The oldest record; false when the ring is empty.
+    bool Pop(CRasterZeile& record);
+    // The record i places after the oldest stored one; negative i reach back
+    // to the records already taken out. Null for a ring without slots.
+    CRasterZeile* GetZeile(int i);
+    // The record in a slot; null outside the slots.
+    CRasterZeile* At(int slot);
+    int GetCount() const { return m_nCount; }
+    int GetTaken() const { return m_nTaken; }
+    // Stores the value in the oldest stored record; nothing when empty.
+    void SetLink(intptr_t value);
+
+private:
+    int m_nWrite = 0;
+    int m_nRead = 0;
+    int m_nCount = 0;
+    int m_nTaken = 0;
+    int m_nLastSlot = 0;
+    std::unique_ptr<CRasterZeile[]> m_pRecords;
+};

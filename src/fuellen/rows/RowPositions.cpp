@@ -1,0 +1,437 @@
+// The stitch positions of a fill row: insertion, division lines and the
+// division kinds 1 to 5.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "fuellen/parameters/FlaechenParameter.h"
+#include "fuellen/rows/HashList.h"
+#include "fuellen/parameters/PlenmoraState.h"
+#include "fuellen/rows/RowPositionsShared.h"
+#include "fuellen/rows/RasterZeilenRing.h"
+#include "geometry/FloatLine.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+#include "platform/core/CrtRand.h"
+
+using namespace RowPositionen;
+
+namespace RowPositionen {
+
+int Richtung(const CFloatArray& positions) {
+    return positions.GetAt(positions.GetUpperBound()) >= positions.GetAt(0) ? 1 : -1;
+}
+
+int32_t StateAfter(const CIntArray& kinds, int index) {
+    int32_t state = 0;
+    for (int k = 0; k <= index && k < kinds.GetSize(); ++k) {
+        state = NextState(state, kinds.GetAt(k));
+    }
+    return state;
+}
+
+bool SkipStretch(int mode, int32_t state, bool unknownIsOutside) {
+    if (mode == 1) {
+        return state == KindAustritt || (unknownIsOutside && state == 0);
+    }
+    if (mode == 2) {
+        return state == KindEintritt;
+    }
+    return false;
+}
+
+bool InsertAt(CFloatArray& positions, CIntArray& kinds, int index, double x, int32_t kind) {
+    const int size = positions.GetSize();
+    if (size >= kMaxPositionen || index < 0 || index > size) {
+        return false;
+    }
+    const bool withKinds = kinds.GetSize() > 0;
+    positions.InsertAt(index, float(x));
+    if (positions.GetSize() != size + 1) {
+        return false;
+    }
+    if (withKinds) {
+        kinds.InsertAt(index, kind);
+    }
+    return true;
+}
+
+void RemoveAt(CFloatArray& positions, CIntArray& kinds, int index) {
+    positions.RemoveAt(index);
+    if (index < kinds.GetSize()) {
+        kinds.RemoveAt(index);
+    }
+}
+
+double PosMod(double x, double period) {
+    const double r = x - std::floor(x / period) * period;
+    // Rounding can give the period itself for a tiny negative x.
+    return r >= period ? 0.0 : r;
+}
+
+ZeilenRahmen RahmenVon(const CRasterZeile& row) {
+    ZeilenRahmen frame;
+    frame.m_bKurve = row.m_pCurve != nullptr;
+    frame.m_Start = row.GetStartPoint();
+    CFloatVect unit = row.GetEndPoint() - frame.m_Start;
+    unit.SetLength(1.0);
+    frame.m_Unit = unit;
+    frame.m_Zeilenpunkt = frame.m_Start;
+    if (row.m_pRow != nullptr) {
+        frame.m_Nummer = row.m_pRow->GetNummer();
+        frame.m_bRueckwaerts = row.m_pRow->IsRueckwaerts();
+        frame.m_Zeilenpunkt = row.m_pRow->GetZeilenpunkt();
+    }
+    return frame;
+}
+
+}  // namespace RowPositionen
+
+namespace {
+
+// The hits of a division curve with a straight row, in order along the row.
+// Insertion sort: a curve crosses a row a handful of times.
+void SortByDistance(CXSplineLineArray& hits) {
+    for (int k = 1; k < hits.GetSize(); ++k) {
+        const CXSplineLine hit = hits.GetAt(k);
+        int j = k;
+        while (j > 0 && hits.GetAt(j - 1).distance > hit.distance) {
+            hits.SetAt(j, hits.GetAt(j - 1));
+            --j;
+        }
+        hits.SetAt(j, hit);
+    }
+}
+
+// Whether x lies on the row from first to last (ends included).
+bool IsOnRow(double x, double first, double last) {
+    return x >= std::min(first, last) && x <= std::max(first, last);
+}
+
+}  // namespace
+
+void CFlaechenParameter::InsertPosition(CFloatArray& positions, CIntArray& kinds, int& last,
+                                        int& index, double x) {
+    if (last < 1 || last != positions.GetUpperBound() || !std::isfinite(x)) {
+        return;
+    }
+    const double m = GetMinStichlaenge();
+    const double first = positions.GetAt(0);
+    if (std::fabs(positions.GetAt(last) - x) < m) {
+        return;
+    }
+    // A place behind the start or beyond the end would be taken by its
+    // distance alone and land mirrored or out of order.
+    if (!IsOnRow(x, first, positions.GetAt(last))) {
+        return;
+    }
+    const double reach = std::fabs(x - first);
+    index = std::max(index, 1);
+    while (index < last && std::fabs(positions.GetAt(index) - first) <= reach) {
+        ++index;
+    }
+    if (kinds.GetSize() > 0 &&
+        SkipStretch(m_SchabloneFlags & 3, StateAfter(kinds, index - 1), false)) {
+        return;
+    }
+    if (index > last || std::fabs(x - positions.GetAt(index)) < m ||
+        std::fabs(x - positions.GetAt(index - 1)) < m) {
+        return;
+    }
+    if (InsertAt(positions, kinds, index, x, KindPlain)) {
+        ++index;
+        ++last;
+    }
+}
+
+void CFlaechenParameter::AddTeilungslinien(CFloatArray& positions, CIntArray& kinds,
+                                           const CRasterZeile& row) {
+    if (positions.GetSize() < 2 || m_TeilungsKurven.IsEmpty()) {
+        return;
+    }
+    int last = positions.GetUpperBound();
+    if (row.m_pCurve == nullptr) {
+        const CFloatLine line(row.GetStartPoint(), row.GetEndPoint());
+        CXSplineLineArray hits;
+        for (POSITION pos = m_TeilungsKurven.GetHeadPosition(); pos != nullptr;) {
+            const CSpline* curve = m_TeilungsKurven.GetNext(pos);
+            hits.RemoveAll();
+            if (curve == nullptr || curve->IntersectLine(line, 0, hits, -1, -1) < 0) {
+                continue;
+            }
+            SortByDistance(hits);
+            int index = 1;
+            for (int k = 0; k < hits.GetSize(); ++k) {
+                InsertPosition(positions, kinds, last, index, hits.GetAt(k).distance);
+            }
+        }
+        return;
+    }
+    CXPointArray hits;
+    for (POSITION pos = m_TeilungsKurven.GetHeadPosition(); pos != nullptr;) {
+        const CSpline* curve = m_TeilungsKurven.GetNext(pos);
+        if (curve == nullptr) {
+            continue;
+        }
+        hits.RemoveAll();
+        row.m_pCurve->Intersect(*curve, hits, 0, 0, -1, -1, 2.0);
+        for (int k = 0; k < hits.GetSize(); ++k) {
+            const CXPoint hit = hits.GetAt(k);
+            // The hits come in the row curve's order, which a backward row
+            // walks the other way: each is placed from the row start.
+            int index = 1;
+            InsertPosition(positions, kinds, last, index,
+                           row.m_pCurve->GetLengthAt(hit.t1, hit.segment1));
+        }
+    }
+}
+
+void CFlaechenParameter::TeilungEinfach(CFloatArray& positions, CIntArray& kinds,
+                                        const CRasterZeile& /*row*/, int16_t value, double start,
+                                        double end) {
+    if (positions.GetSize() < 2) {
+        return;
+    }
+    const int last = positions.GetUpperBound();
+    const int dir = Richtung(positions);
+    const double m = GetMinStichlaenge();
+    if (dir < 0 && start > end) {
+        std::swap(start, end);
+    }
+    const double span = end - start;
+
+    // High byte: the least distance to the neighbours; low byte: a percent of
+    // the span, or for 0 and below the middle moved on by that many units.
+    double least = double((uint16_t(value) >> 8) & 0xFF);
+    if (least == 255.0 || least < m) {
+        least = m;
+    }
+    const int offsetRule = int8_t(uint16_t(value) & 0xFF);
+    double offset = 0.0;
+    if (offsetRule >= 1) {
+        offset = offsetRule * span * 0.01;
+    } else {
+        if (span < 2.0 * least - offsetRule) {
+            return;
+        }
+        offset = (span - offsetRule) / 2.0;
+    }
+    const double x = dir > 0 ? start + offset : end - offset;
+    if (!std::isfinite(x) || !IsOnRow(x, positions.GetAt(0), positions.GetAt(last))) {
+        return;
+    }
+    if (std::fabs(positions.GetAt(last) - x) < least) {
+        return;
+    }
+    const bool withKinds = kinds.GetSize() > 0;
+    int32_t state = 0;
+    int index = 1;
+    for (; index <= last; ++index) {
+        if (withKinds) {
+            state = NextState(state, kinds.GetAt(index - 1));
+        }
+        if ((positions.GetAt(index) - x) * dir > 0) {
+            break;
+        }
+    }
+    if (index > last || (withKinds && SkipStretch(m_SchabloneFlags & 3, state, true))) {
+        return;
+    }
+    if (std::fabs(positions.GetAt(index) - x) >= least) {
+        InsertAt(positions, kinds, index, x, KindPlain);
+    }
+}
+
+void CFlaechenParameter::TeilungIrregulaer(CFloatArray& positions, CIntArray& kinds,
+                                           uint16_t minLength, uint16_t maxLength) {
+    // A draw of 0 (minimum 0) would leave the walk where it is, for ever with
+    // both lengths 0; every step is at least one unit. Lengths of 1 and more
+    // never draw less, so their positions stay as they are.
+    constexpr double kMinSchritt = 1.0;
+    if (positions.GetSize() < 2) {
+        return;
+    }
+    int last = positions.GetUpperBound();
+    const int dir = Richtung(positions);
+    const double m = GetMinStichlaenge();
+    const bool withKinds = kinds.GetSize() > 0;
+    const int mode = m_SchabloneFlags & 3;
+    const int range = int(maxLength) - int(minLength);
+
+    double walk = positions.GetAt(0);
+    int index = 1;
+    int32_t state = 0;
+    for (int steps = 0; index <= last && steps < kMaxSchritte; ++steps) {
+        // One draw per step, skipped stretches included, so that the sequence
+        // does not depend on the template.
+        const int draw = CrtRand();
+        const double step =
+            std::max(double(int(minLength) + draw * range / CRT_RAND_MAX), kMinSchritt);
+        if (withKinds) {
+            state = NextState(state, kinds.GetAt(index - 1));
+            if (SkipStretch(mode, state, true)) {
+                walk = positions.GetAt(index);
+                ++index;
+                continue;
+            }
+        }
+        const double room = (positions.GetAt(index) - walk) * dir;
+        if (!(step <= room)) {
+            // The random grid runs on across the fixed position.
+            walk += step * dir;
+            ++index;
+            continue;
+        }
+        if (index == last && room - step < m) {
+            break;
+        }
+        walk += step * dir;
+        if (room - step >= m) {
+            if (!InsertAt(positions, kinds, index, walk, KindPlain)) {
+                break;
+            }
+            ++last;
+            ++index;
+        }
+    }
+}
+
+void CFlaechenParameter::TeilungRaster(CFloatArray& positions, CIntArray& kinds,
+                                       const CRasterZeile& row, int16_t rhythm,
+                                       uint16_t stitchLength) {
+    if (positions.GetSize() < 2 || stitchLength == 0) {
+        return;
+    }
+    const double a = stitchLength;
+    int last = positions.GetUpperBound();
+    const int dir = Richtung(positions);
+    const double m = GetMinStichlaenge();
+    const ZeilenRahmen frame = RahmenVon(row);
+
+    // The grid's origin moves from row to row: by whole fractions of the
+    // stitch length in a rhythm, or by the row shift that keeps it at the
+    // fill's angle.
+    double phase = 0.0;
+    if (rhythm != 0) {
+        const uint32_t beat = uint32_t(std::abs(int(rhythm)));
+        phase = double((uint32_t(frame.m_Nummer) % beat) * stitchLength / beat);
+        if (rhythm < 0) {
+            phase = -phase;
+        }
+    } else {
+        phase = double(float(frame.m_Nummer) * m_ZeilenVerschiebung);
+    }
+    double anchor = phase * frame.Sinn();
+    if (!frame.m_bKurve) {
+        anchor += (frame.m_Zeilenpunkt - frame.m_Start).Dot(frame.m_Unit);
+    }
+    const double first = positions.GetAt(0);
+    const double g0 =
+        dir > 0 ? first + PosMod(anchor - first, a) : first - PosMod(first - anchor, a);
+    if (!std::isfinite(g0)) {
+        return;
+    }
+
+    // The fringed edges end their rows on the grid.
+    if (m_RandArt == 1 || m_RandArt == 2) {
+        const double oldEnd = positions.GetAt(last);
+        double end = g0 + std::floor((oldEnd - g0) * dir / a + 0.5) * a * dir;
+        if ((end - oldEnd) * dir > 0) {
+            end -= a * dir;
+        }
+        // An end on the grid nearer the row's start than the minimal length
+        // would leave the row a stitch too short to sew: nothing is placed.
+        if ((end - first) * dir < m) {
+            return;
+        }
+        // Positions the end now passes go with the stretch it gave up.
+        while (last > 1 && (positions.GetAt(last - 1) - end) * dir >= 0) {
+            RemoveAt(positions, kinds, last - 1);
+            --last;
+        }
+        positions.SetAt(last, float(end));
+    }
+
+    const bool withKinds = kinds.GetSize() > 0;
+    const int mode = m_SchabloneFlags & 3;
+    int32_t state = 0;
+    double grid = g0;
+    int steps = 0;
+    for (int index = 1; index <= last && steps < kMaxSchritte; ++index) {
+        const double stretchEnd = positions.GetAt(index);
+        if (withKinds) {
+            state = NextState(state, kinds.GetAt(index - 1));
+            if (SkipStretch(mode, state, false)) {
+                while ((grid - stretchEnd) * dir <= 0 && steps++ < kMaxSchritte) {
+                    grid += a * dir;
+                }
+                continue;
+            }
+        }
+        const double stretchStart = positions.GetAt(index - 1);
+        while ((grid - stretchEnd) * dir < 0 && steps++ < kMaxSchritte) {
+            if ((grid - stretchStart) * dir < m) {
+                grid += a * dir;
+                continue;
+            }
+            if ((stretchEnd - grid) * dir < m) {
+                break;  // considered again in the next stretch
+            }
+            if (!InsertAt(positions, kinds, index, grid, KindPlain)) {
+                return;
+            }
+            ++index;
+            ++last;
+            grid += a * dir;
+        }
+    }
+}
+
+void CFlaechenParameter::TeilungLaenge(CFloatArray& positions, CIntArray& kinds,
+                                       const CRasterZeile& /*row*/, uint16_t stitchLength,
+                                       double start, double end) {
+    if (positions.GetSize() < 2 || stitchLength == 0) {
+        return;
+    }
+    const double a = stitchLength;
+    int32_t& count = GetPlenmoraState().m_TeilungLaengeAnzahl;
+    const double expected = count > 0 ? a * (count + 0.5) : a;
+    const double length = std::fabs(end - start);
+    if (!std::isfinite(length)) {
+        return;
+    }
+    // The count changes only when the stretch leaves 15 % around the length
+    // it was chosen for, so that rows of similar length look alike.
+    if (length < 0.85 * expected || length > 1.15 * expected) {
+        if (length >= 1.15 * a) {
+            const double whole = length / a - 0.5;
+            if (whole >= double(kMaxPositionen)) {
+                count = kMaxPositionen;
+            } else {
+                const int32_t below = int32_t(whole);
+                if (whole - below >= 0.5 || length / (below + 0.5) > 1.15 * a) {
+                    count = below + 1;
+                } else {
+                    count = below;
+                }
+            }
+        } else {
+            count = 0;
+        }
+    }
+    if (count < 1) {
+        return;
+    }
+    // From start towards end: the half stitch is always the last.
+    const int dir = end >= start ? 1 : -1;
+    int last = positions.GetUpperBound();
+    int index = 1;
+    for (int32_t k = 1; k <= count; ++k) {
+        const double x = start + dir * length * k / (count + 0.5);
+        if ((x - end) * dir > 0 || positions.GetSize() >= kMaxPositionen) {
+            break;
+        }
+        InsertPosition(positions, kinds, last, index, x);
+    }
+}

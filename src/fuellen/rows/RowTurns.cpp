@@ -1,0 +1,500 @@
+// The turn from one fill row into the next: a row whose crossing missed a
+// corner of a slanted contour reaches into it, so that the turn follows the
+// contour, and wide gaps between the ends of neighbouring rows are closed by
+// stitches or by moving a row end.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "fuellen/curves/CurveList.h"
+#include "fuellen/parameters/FlaechenParameter.h"
+#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/rows/RowTurnHelpers.h"
+#include "geometry/FloatLine.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+using namespace row_turn;
+
+constexpr uint32_t kDennochVerbinden = 0x20;  // connect even without a connection
+
+// sin 20 degrees: a turn or a cut this far from the perpendicular counts as
+// slanted.
+constexpr double kSchraeg = 0.34;
+// tan 30 degrees: the steepest cut made when the contour leans the other way.
+constexpr double kTan30 = 0.57735;
+// A gap up to this many nominal stitch lengths is stitched as it is.
+constexpr double kLueckeFaktor = 1.05;
+// How far a row end is moved towards a distant neighbour: a curved row keeps
+// a little more room than a straight one.
+constexpr double kKurvenAnteil = 0.9;
+constexpr double kGeradenAnteil = 0.95;
+
+// A point this near the contour counts as on it; a contour piece that
+// reaches further into a turn than this is crossed by it.
+constexpr double kAufKontur = 1.0;
+constexpr double kPeakFaktor = 1.1;
+constexpr double kMinSehne = 0.5;
+// Contour pieces and row stretches are checked at about this spacing, with
+// a bounded number of samples.
+constexpr double kProbenSchritt = 2.0;
+constexpr int kMinProben = 8;
+constexpr int kMaxProben = 128;
+
+constexpr double kWinzig = 1e-9;
+
+// Length along the curve of the position nearest to p; its distance in
+// distance.
+double NaechsteLaenge(const CSpline& curve, const CFloatVect& p, double& distance) {
+    double length = 0.0;
+    distance = curve.GetNearestPos(p, &length, nullptr);
+    return length;
+}
+
+// One end of the row being placed against the end of its neighbour.
+struct Ecke {
+    bool amEnde = false;     // the row's end (else its start)
+    CFloatVect nachbar;      // the neighbour's end point s
+    CSplinePos eigenePos;    // the row's contour crossing at this end
+    CSplinePos nachbarPos;   // the neighbour's contour crossing
+    CSplinePos tangentePos;  // where the contour direction is taken
+};
+
+// The contour piece between the two crossings of a corner, the shorter way
+// round the contour.
+struct KonturStueck {
+    const CSpline* kurve = nullptr;
+    CSplinePos von;
+    CSplinePos bis;
+    double laenge = 0.0;
+};
+
+KonturStueck MachStueck(const CSpline& curve, const CSplinePos& a, const CSplinePos& b) {
+    KonturStueck piece;
+    piece.kurve = &curve;
+    const double forward = curve.GetDistanceBetweenPos(a, b, 1);
+    const double backward = curve.GetDistanceBetweenPos(a, b, -1);
+    if (forward <= backward) {
+        piece.von = a;
+        piece.bis = b;
+        piece.laenge = forward;
+    } else {
+        piece.von = b;
+        piece.bis = a;
+        piece.laenge = backward;
+    }
+    return piece;
+}
+
+// The piece may be cut along direction c: its chord must not run nearly
+// along c unless the piece is nearly straight, and it must not bulge into the
+// area beyond its chord (towards inner, a point inside the row).
+bool StueckErlaubtSchnitt(const KonturStueck& piece, const CFloatVect& c, const CFloatVect& ownEnd,
+                          const CFloatVect& otherEnd, const CFloatVect& inner) {
+    const CFloatVect chord = otherEnd - ownEnd;
+    if (chord.GetLength() < kMinSehne) {
+        return false;
+    }
+    if (std::fabs(Einheit(chord).Cross(c)) < kSchraeg) {
+        const CFloatVect t1 = Einheit(piece.kurve->GetTangentAtPos(piece.von));
+        const CFloatVect t2 = Einheit(piece.kurve->GetTangentAtPos(piece.bis));
+        if (std::fabs(t1.Cross(t2)) >= kSchraeg || t1.Dot(t2) <= 0.0) {
+            return false;
+        }
+    }
+    const int innerSide = Seite(chord.Cross(inner - ownEnd));
+    if (innerSide == 0) {
+        return false;
+    }
+    const CFloatLine line(ownEnd, otherEnd);
+    CSPArray peaks;
+    piece.kurve->FindDistancePeaks(peaks, line, piece.von, piece.bis, kPeakFaktor);
+    for (int i = 0; i < peaks.GetSize(); ++i) {
+        const CFloatVect p = piece.kurve->GetPointAtPos(peaks.GetAt(i));
+        if (Seite(chord.Cross(p - ownEnd)) == innerSide && line.GetDistanceToLine(p) > kAufKontur) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Proben(double length) {
+    return std::clamp(int(length / kProbenSchritt) + kMinProben, kMinProben, kMaxProben);
+}
+
+// Distance of p from the piece.
+double AbstandZumStueck(const KonturStueck& piece, const CFloatVect& p) {
+    return piece.kurve->GetNearestPosBetween(p, nullptr, nullptr, piece.von.segment,
+                                             piece.bis.segment, piece.von.t, piece.bis.t);
+}
+
+// The stretch from a to b keeps to the contour piece.
+bool StreckeAufStueck(const KonturStueck& piece, const CFloatVect& a, const CFloatVect& b) {
+    const int samples = Proben((b - a).GetLength());
+    for (int k = 0; k <= samples; ++k) {
+        if (AbstandZumStueck(piece, a + (b - a) * (double(k) / samples)) > kAufKontur) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The turn from x to s, both on the contour, stays inside the area when the
+// contour between them keeps to the outer side of it (away from inner).
+bool WendeImInnern(const CSpline& contour, const CSplinePos& xPos, const CSplinePos& sPos,
+                   const CFloatVect& x, const CFloatVect& s, const CFloatVect& inner) {
+    const CFloatVect turn = s - x;
+    const int innerSide = Seite(turn.Cross(inner - x));
+    if (turn.GetLength() < kMinSehne || innerSide == 0) {
+        return false;
+    }
+    const KonturStueck between = MachStueck(contour, xPos, sPos);
+    const CFloatLine line(x, s);
+    const int samples = Proben(between.laenge);
+    for (int k = 1; k < samples; ++k) {
+        const CFloatVect p =
+            contour.GetPointAtPos(contour.MovePos(between.von, between.laenge * k / samples));
+        if (Seite(turn.Cross(p - x)) == innerSide && line.GetDistanceToLine(p) > kAufKontur) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where the cut through s along c meets the row: the point, and its length
+// along the curve of a curved row (else its fraction of the row). False when
+// the cut misses the row, meets it more than once or the row would lose its
+// length.
+bool SchnittMitZeile(const CRasterZeile& row, bool atEnd, const CFloatVect& s, const CFloatVect& c,
+                     CFloatVect& x, double& length) {
+    if (row.m_pCurve == nullptr) {
+        const CFloatLine line(row.m_Line.A, row.m_Line.B);
+        bool found = false;
+        x = line.IntersectLines(s, s + c, &found);
+        const CFloatVect d = row.m_Line.B - row.m_Line.A;
+        const double squared = d.Dot(d);
+        if (!found || squared < kWinzig) {
+            return false;
+        }
+        length = (x - row.m_Line.A).Dot(d) / squared;
+        return atEnd ? length > kWinzig : length < 1.0 - kWinzig;
+    }
+    CXSplineLineArray hits;
+    row.m_pCurve->IntersectLine(CFloatLine(s, s + c), 0, hits, -1, -1);
+    if (hits.GetSize() != 1) {
+        return false;
+    }
+    const CXSplineLine hit = hits.GetAt(0);
+    x = hit.point;
+    length = row.m_pCurve->GetLengthAt(hit.t, hit.segment);
+    const double other = atEnd ? row.m_dStartPos : row.m_dEndPos;
+    const double own = atEnd ? row.m_dEndPos : row.m_dStartPos;
+    return (length - other) * (own - other) > kWinzig;
+}
+
+// Moves one end of the row at a slanted contour corner onto the cut through
+// the neighbour's end along the contour, so that a row whose crossing missed
+// a corner of the contour reaches into it and the turn follows the contour.
+// The end only moves onto the contour between the two rows' crossings, and
+// neither the moved row nor the turn may cross the contour. True when the
+// end moved.
+bool SchneideEcke(CFlaechenParameter& p, CRasterZeile& row, const Ecke& corner) {
+    const bool curved = row.m_pCurve != nullptr;
+    const CFloatVect end = corner.amEnde ? row.GetEndPoint() : row.GetStartPoint();
+    const CFloatVect other = corner.amEnde ? row.GetStartPoint() : row.GetEndPoint();
+    const CFloatVect& s = corner.nachbar;
+
+    CFloatVect v = end - s;
+    const CFloatVect rowVector = other - end;
+    if (v.GetLength() < kWinzig || rowVector.GetLength() < kWinzig) {
+        return false;
+    }
+    v.SetLength(1.0);
+    CFloatVect n = Einheit(rowVector.GetNormal());
+    if (n.Dot(v) < 0.0) {
+        n = n.Negate();
+    }
+    if (std::fabs(n.Cross(v)) <= kSchraeg) {
+        return false;
+    }
+
+    // The neighbour's end must lie beyond this end of the row.
+    if (curved) {
+        double distance = 0.0;
+        const double at = NaechsteLaenge(*row.m_pCurve, s, distance);
+        const double own = corner.amEnde ? row.m_dEndPos : row.m_dStartPos;
+        const double otherPos = corner.amEnde ? row.m_dStartPos : row.m_dEndPos;
+        const double outward = own >= otherPos ? 1.0 : -1.0;
+        if (!((at - own) * outward > 0.0)) {
+            return false;
+        }
+    } else {
+        const double side = (s - end).Dot(other - end);
+        if (p.m_AbschnittRecord != 0 ? !(side > 0.0) : !(side < 0.0)) {
+            return false;
+        }
+    }
+
+    if (corner.eigenePos.tag != corner.nachbarPos.tag) {
+        return false;  // the two ends lie on different contours
+    }
+    CCurveElement* element = p.m_Kurven.FindByNr(corner.tangentePos.tag, false);
+    if (element == nullptr || element->m_pFirstRail == nullptr ||
+        element->m_pFirstRail->GetSegmentCount() == 0) {
+        return false;
+    }
+    const CSpline& contour = *element->m_pFirstRail;
+
+    // The cut direction: the contour's direction, turned towards the row.
+    CFloatVect c = contour.GetTangentAtPos(corner.tangentePos);
+    if (c.GetLength() < kWinzig) {
+        return false;
+    }
+    c.SetLength(1.0);
+    const int rowSideOfC = Seite(rowVector.Cross(c));
+    if (rowSideOfC != 0 && rowSideOfC != Seite(rowVector.Cross(v))) {
+        c = c.Negate();
+    }
+    if (std::fabs(c.Cross(v)) < kSchraeg) {
+        return false;
+    }
+    if (Seite(n.Cross(c)) == Seite(n.Cross(v))) {
+        if (Seite(c.Cross(n)) == Seite(c.Cross(v))) {
+            return false;
+        }
+    } else {
+        CFloatVect q = Einheit(rowVector);
+        if (q.Dot(c) < 0.0) {
+            q = q.Negate();
+        }
+        const CFloatVect steep = n + q * kTan30;
+        if (Seite(c.Cross(n)) == Seite(c.Cross(steep))) {
+            c = Einheit(steep);
+        }
+    }
+
+    const KonturStueck piece = MachStueck(contour, corner.eigenePos, corner.nachbarPos);
+    const CFloatVect ownCrossing = contour.GetPointAtPos(corner.eigenePos);
+    const CFloatVect otherCrossing = contour.GetPointAtPos(corner.nachbarPos);
+    if (!StueckErlaubtSchnitt(piece, c, ownCrossing, otherCrossing, other)) {
+        return false;
+    }
+
+    CFloatVect x;
+    double length = 0.0;
+    if (!SchnittMitZeile(row, corner.amEnde, s, c, x, length)) {
+        return false;
+    }
+    // The new end lies on the contour between the two crossings ...
+    double t = 0.0;
+    int16_t segment = -1;
+    const double off = contour.GetNearestPos(x, &t, &segment);
+    const CSplinePos xPos(t, segment, corner.eigenePos.tag);
+    if (off > kAufKontur || !contour.IsPosBetween(xPos, piece.von, piece.bis)) {
+        return false;
+    }
+    // ... a lengthened row runs along the contour, not across it ...
+    const bool lengthened = (x - end).Dot(end - other) > 0.0;
+    if (lengthened && !StreckeAufStueck(piece, end, x)) {
+        return false;
+    }
+    // ... and the turn from it to the neighbour stays inside.
+    if (!WendeImInnern(contour, xPos, corner.nachbarPos, x, s, other)) {
+        return false;
+    }
+
+    if (corner.amEnde) {
+        row.m_Line.B = x;
+        if (curved) {
+            row.m_dEndPos = length;
+        }
+    } else {
+        row.m_Line.A = x;
+        if (curved) {
+            row.m_dStartPos = length;
+        }
+    }
+    return true;
+}
+
+// A wide gap between the previous row's end q and the start of the row:
+// q behind the row start pulls the start out towards q; otherwise the gap is
+// stitched. True when stitched.
+bool LueckeAmStart(CFlaechenParameter& p, CRasterZeile& row, const CFloatVect& q,
+                   CFloatVect& start) {
+    const double e = p.GetNennStichlaenge();
+    if (row.m_pCurve != nullptr) {
+        const CSpline& curve = *row.m_pCurve;
+        const double gap = (curve.GetPoint(row.m_dStartPos, -1) - q).GetLength();
+        if (!(gap > kLueckeFaktor * e)) {
+            return false;
+        }
+        double d = 0.0;
+        const double c = NaechsteLaenge(curve, q, d);
+        const double h = e > d ? kKurvenAnteil * std::sqrt(e * e - d * d) : 0.0;
+        const double forward = Laufrichtung(row);
+        if ((c - row.m_dStartPos) * forward < 0.0) {
+            row.m_dStartPos = c + forward * h;
+            row.m_Line.A = curve.GetPoint(row.m_dStartPos, -1);
+            return false;
+        }
+        // Until the contour run along a curve exists, the travel along the row
+        // curve ends in one stitch at its target.
+        p.AddStich(curve.GetPoint(c - forward * h, -1), 0, false);
+        return true;
+    }
+
+    const CFloatVect gapVector = row.m_Line.A - q;
+    const double gap = gapVector.GetLength();
+    if (!(gap > kLueckeFaktor * e) || !std::isfinite(gap)) {
+        return false;
+    }
+    const CFloatVect rowVector = row.m_Line.B - row.m_Line.A;
+    const double behind = (q - row.m_Line.A).Dot(rowVector);
+    const bool mirrored = p.m_AbschnittRecord != 0;
+    if (mirrored ? behind > 0.0 : behind < 0.0) {
+        const CFloatLine line(row.m_Line.A, row.m_Line.B);
+        const double d = line.GetDistanceToLine(q);
+        const double h = e > d ? std::sqrt(e * e - d * d) : 0.0;
+        const double sign = mirrored ? -1.0 : 1.0;
+        row.m_Line.A = line.GetFoot(q) + Einheit(rowVector) * (sign * kGeradenAnteil * h);
+        start = row.m_Line.A;
+        return false;
+    }
+    const int steps = int(gap / e) + 1;
+    for (int k = 1; k <= steps; ++k) {
+        p.AddStich(q + gapVector * (double(k) / steps), 0, false);
+    }
+    return true;
+}
+
+// A wide gap between the row's end and the next row's start q: q beyond the
+// row end pulls the end out towards q. True when the end moved.
+bool LueckeAmEnde(CFlaechenParameter& p, CRasterZeile& row, const CFloatVect& q, CFloatVect& end) {
+    const double e = p.GetNennStichlaenge();
+    if (row.m_pCurve != nullptr) {
+        const CSpline& curve = *row.m_pCurve;
+        const double gap = (curve.GetPoint(row.m_dEndPos, -1) - q).GetLength();
+        if (!(gap > kLueckeFaktor * e)) {
+            return false;
+        }
+        double d = 0.0;
+        const double c = NaechsteLaenge(curve, q, d);
+        const double h = e > d ? kKurvenAnteil * std::sqrt(e * e - d * d) : 0.0;
+        const double forward = Laufrichtung(row);
+        if ((c - row.m_dEndPos) * forward > 0.0) {
+            row.m_dEndPos = c - forward * h;
+            row.m_Line.B = curve.GetPoint(row.m_dEndPos, -1);
+            return true;
+        }
+        return false;
+    }
+
+    const double gap = (row.m_Line.B - q).GetLength();
+    if (!(gap > kLueckeFaktor * e) || !std::isfinite(gap)) {
+        return false;
+    }
+    const CFloatVect back = row.m_Line.A - row.m_Line.B;
+    const double beyond = (q - row.m_Line.B).Dot(back);
+    const bool mirrored = p.m_AbschnittRecord != 0;
+    if (mirrored ? beyond > 0.0 : beyond < 0.0) {
+        const CFloatLine line(row.m_Line.A, row.m_Line.B);
+        const double d = line.GetDistanceToLine(q);
+        const double h = e > d ? std::sqrt(e * e - d * d) : 0.0;
+        const double sign = mirrored ? -1.0 : 1.0;
+        row.m_Line.B = line.GetFoot(q) + Einheit(back) * (sign * kGeradenAnteil * h);
+        end = row.m_Line.B;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end,
+                                        bool noConnect, bool& endChanged) {
+    endChanged = false;
+    CRasterZeile* mp = ring.GetZeile(-1);
+    if (mp == nullptr) {
+        return false;
+    }
+    CRasterZeile& M = *mp;
+    // The previous row is only there once two rows have been taken.
+    CRasterZeile* previous = ring.GetTaken() >= 2 ? ring.GetZeile(-2) : nullptr;
+    CRasterZeile* next = ring.GetCount() > 0 ? ring.GetZeile(0) : nullptr;
+
+    if (M.m_pCurve != nullptr) {
+        start = M.GetStartPoint();
+        end = M.GetEndPoint();
+    } else {
+        start = M.m_Line.A;
+        end = M.m_Line.B;
+        M.m_dStartPos = 0.0;
+        if (!noConnect && previous != nullptr && previous->m_nLink != 0) {
+            // The previous row was shortened: this row starts level with
+            // where it ended.
+            const CFloatVect u = Einheit(M.m_Line.B - M.m_Line.A);
+            M.m_dStartPos = std::max(0.0, (previous->m_Vector - M.m_Line.A).Dot(u));
+            start = start + u * M.m_dStartPos;
+        }
+    }
+
+    const bool linked = M.m_nLink != 0;
+    const auto hasSegment = [](const CSplinePos& pos) { return pos.segment >= 0; };
+
+    // Contour corner at the start.
+    if (previous != nullptr && !linked && previous->m_nLink == 0 &&
+        (!noConnect || HatFlag(M, kDennochVerbinden)) && hasSegment(M.m_StartCurvePos) &&
+        hasSegment(previous->m_EndCurvePos)) {
+        Ecke corner;
+        corner.amEnde = false;
+        corner.nachbar = previous->GetEndPoint();
+        corner.eigenePos = M.m_StartCurvePos;
+        corner.nachbarPos = previous->m_EndCurvePos;
+        corner.tangentePos = M.m_StartCurvePos;
+        if (SchneideEcke(*this, M, corner)) {
+            start = M.GetStartPoint();
+        }
+    }
+
+    // Contour corner at the end.
+    if (next != nullptr && !linked && next->m_nLink == 0 && !HatFlag(M, CRasterZeile::FlagRunEnd) &&
+        hasSegment(M.m_EndCurvePos) && hasSegment(next->m_StartCurvePos)) {
+        Ecke corner;
+        corner.amEnde = true;
+        corner.nachbar = next->GetStartPoint();
+        corner.eigenePos = M.m_EndCurvePos;
+        corner.nachbarPos = next->m_StartCurvePos;
+        corner.tangentePos = next->m_StartCurvePos;
+        if (SchneideEcke(*this, M, corner)) {
+            end = M.GetEndPoint();
+            endChanged = true;
+        }
+    }
+
+    const uint8_t division = GetTeilungsArt();
+    const bool gapsChecked = division > 1 && GetNennStichlaenge() > 0;
+
+    // Gap at the start.
+    bool connected = false;
+    if (gapsChecked && (!noConnect || HatFlag(M, kDennochVerbinden)) && !linked &&
+        (previous == nullptr || previous->m_nLink == 0)) {
+        CFloatVect q = m_AktPunkt;
+        if (!noConnect && previous != nullptr) {
+            q = previous->m_pCurve != nullptr ? previous->GetEndPoint() : previous->m_Vector;
+        }
+        connected = LueckeAmStart(*this, M, q, start);
+    }
+
+    // Gap at the end.
+    if (gapsChecked && next != nullptr && !HatFlag(M, CRasterZeile::FlagRunEnd) && !linked &&
+        next->m_nLink == 0) {
+        if (LueckeAmEnde(*this, M, next->GetStartPoint(), end)) {
+            endChanged = true;
+        }
+    }
+    return connected;
+}

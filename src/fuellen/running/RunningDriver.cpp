@@ -1,0 +1,125 @@
+#include "fuellen/running/RunningDriver.h"
+
+#include "fuellen/running/Graph.h"
+#include "fuellen/running/RunningNetwork.h"
+#include "fuellen/parameters/RunningParameter.h"
+#include "fuellen/running/RunningRoute.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/SplineList.h"
+
+namespace {
+
+// Distance that any real curve beats.
+constexpr double kKeineKurve = 1.0e9;
+
+// The curve copies of one calculation; the curve list deletes its curves
+// itself.
+struct KurvenKopien {
+    CSFloatVectArrayList m_Curves;
+    CSplineList m_Splines;
+
+    KurvenKopien() = default;
+    KurvenKopien(const KurvenKopien&) = delete;
+    KurvenKopien& operator=(const KurvenKopien&) = delete;
+    ~KurvenKopien() { m_Curves.DeleteAll(); }
+
+    void Add(const CSFloatVectArray& points) {
+        auto* copy = new CSFloatVectArray(points);
+        m_Curves.AddTail(copy);
+        auto* spline = new CSpline;
+        m_Splines.AddTail(spline);
+        spline->Create(*copy, 0, -1, -1);
+    }
+};
+
+}  // namespace
+
+CSplinePos FindNearestKurvenPos(const CSplineList& splines, const CFloatVect& point) {
+    CSplinePos best(0.0, 0, 0);
+    double bestDistance = kKeineKurve;
+    const int count = int(splines.GetCount());
+    for (int i = 0; i < count; ++i) {
+        const CSpline* spline = splines.GetAt(i);
+        if (spline == nullptr) {
+            continue;
+        }
+        double t = 0.0;
+        int16_t segment = 0;
+        const double distance = spline->GetNearestPos(point, &t, &segment);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = CSplinePos(t, segment, i);
+        }
+    }
+    return best;
+}
+
+int CRunningParameter::StitchNetz(CNetzArray& network, const CSplineList& splines,
+                                  CSFloatVectArray& stitches) {
+    CNetzArray route;
+    try {
+        BuildRoute(network, route);
+    } catch (const Graph::Ausnahme&) {
+        return 0;
+    }
+    return PlaceRouteList(0, route, splines, stitches, CFloatVect(0.0, 0.0), CFloatVect(0.0, 0.0),
+                          false);
+}
+
+int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
+    const CFloatVect origin(0.0, 0.0);
+    CSFloatVectArray stitches;
+    stitches.Add(CSFloatVect(origin, 0));
+
+    KurvenKopien kurven;
+    if (m_pLinie != nullptr) {
+        kurven.Add(*m_pLinie);
+    }
+    if (m_pWeitereKurven != nullptr) {
+        const int count = int(m_pWeitereKurven->GetCount());
+        for (int i = 0; i < count; ++i) {
+            const CSFloatVectArray* curve = m_pWeitereKurven->GetAt(i);
+            if (curve != nullptr && curve->GetSize() > 1) {
+                kurven.Add(*curve);
+            }
+        }
+    }
+
+    CNetzArray network;
+    const int ok = BuildNetz(kurven.m_Curves, kurven.m_Splines, network);
+    const CSplinePos startPos = FindNearestKurvenPos(kurven.m_Splines, origin);
+    const CSplinePos endPos = FindNearestKurvenPos(kurven.m_Splines, m_EndPunkt);
+    InsertStartEnde(network, kurven.m_Splines, CNetzPunkt(startPos, -1, true, false));
+    InsertStartEnde(network, kurven.m_Splines, CNetzPunkt(endPos, -1, false, true));
+
+    int result = 0;
+    const CSpline* startCurve = kurven.m_Splines.GetAt(startPos.tag);
+    if (ok != 0 && startCurve != nullptr) {
+        // Run-in: straight stitches from the origin to the line's start; the
+        // last one may be up to a minimal stitch longer than the others.
+        const CFloatVect e = startCurve->GetPointAtPos(startPos);
+        const double minStich = GetMinStichlaenge();
+        if (e.GetLength() > minStich) {
+            CFloatVect cur = origin;
+            for (;;) {
+                CFloatVect d = e - cur;
+                const bool lastStep = d.GetLength() <= minStich + m_RunLaenge;
+                if (!lastStep) {
+                    d.SetLength(m_RunLaenge);
+                }
+                cur += d;
+                stitches.Add(CSFloatVect(cur, 0));
+                if (lastStep) {
+                    break;
+                }
+            }
+        }
+        result = StitchNetz(network, kurven.m_Splines, stitches);
+        if (result != 0) {
+            out.RemoveAll();
+            out.Append(stitches);
+        }
+    }
+    out.FreeExtra();
+    return result;
+}

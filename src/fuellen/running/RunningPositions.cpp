@@ -1,0 +1,415 @@
+#include "fuellen/running/RunningPositions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/SFloatVect.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+#include "platform/core/CrtRand.h"
+
+namespace {
+
+// A node kind bit that breaks a running line like a corner does.
+constexpr uint16_t kBreakMark = 0x0010;
+// Segments this short carry no direction worth comparing.
+constexpr double kMinCornerSegmentLength = 0.0001;
+// A turn sharper than 22.5 degrees between straight connections is a corner.
+constexpr double kCornerAngle = 0.39269908169875;
+// The walk along the curve advances by this much per probe.
+constexpr double kWalkStep = 0.5;
+// A stitch may leave the curve by at most 0.05 mm.
+constexpr double kMaxDeviation = 0.5;
+// Tries of pulling a stitch end back towards the curve.
+constexpr int kMaxStraightenTries = 101;
+// A stitch ending nearer than this to the previous position is dropped: it
+// would only pierce the same hole again.
+constexpr double kMinPositionGap = 1.5;
+// Stitch lengths are whole design units; a step of 0 would never leave its
+// start, so shorter requests are taken as one unit (0.1 mm).
+constexpr double kMinStichLaenge = 1.0;
+// Every step of the step list gains at least this much, so that the list of a
+// piece is bounded by its length even where the pull-back could stall.
+constexpr double kMinStepAdvance = 0.1;
+
+int LastSegment(const CSpline& spline) {
+    return spline.IsArc() ? 0 : int(spline.GetSegmentCount()) - 1;
+}
+
+bool HasSegments(const CSpline& spline) {
+    return spline.IsArc() || spline.GetSegmentCount() > 0;
+}
+
+// The kind word of node i (0 .. segment count - 1): the node that starts
+// segment i.
+uint16_t NodeKind(const CSpline& spline, int node) {
+    return spline.GetPointKind(0.0, node);
+}
+
+bool IsStraight(const CSpline& spline, int segment) {
+    return (NodeKind(spline, segment) & PointKind::Straight) != 0;
+}
+
+bool IsCurved(const CSpline& spline, int segment) {
+    return (NodeKind(spline, segment) & PointKind::Curved) != 0;
+}
+
+// Angle between two directions folded into [0, pi]; 0 when either is null.
+double TurnAngle(const CFloatVect& a, const CFloatVect& b) {
+    if ((a.x == 0.0f && a.y == 0.0f) || (b.x == 0.0f && b.y == 0.0f)) {
+        return 0.0;
+    }
+    return std::atan2(std::fabs(a.Cross(b)), a.Dot(b));
+}
+
+double Distance(const CFloatVect& a, const CFloatVect& b) {
+    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+}
+
+// Whether length s has reached the end length m in the walking direction.
+bool Reached(double s, double m, int g) {
+    return g == 1 ? s >= m : s <= m;
+}
+
+int NormalDirection(int direction) {
+    return direction == 1 ? 1 : -1;
+}
+
+// The interval's ends with the natural ends filled in for the walking
+// direction; indices and parameters brought into the curve.
+struct Interval {
+    int c;
+    int d;
+    double e;
+    double f;
+};
+
+Interval ResolveEnds(const CSpline& spline, int c, int d, double e, double f, int g) {
+    const int last = LastSegment(spline);
+    // A parameter that is not finite is unusable; it counts as unset.
+    if (!std::isfinite(e)) {
+        e = -1.0;
+    }
+    if (!std::isfinite(f)) {
+        f = -1.0;
+    }
+    c = std::min(c, last);
+    d = std::min(d, last);
+    if (g == 1) {
+        if (c < 0) {
+            c = 0;
+        }
+        if (e < 0.0) {
+            e = 0.0;
+        }
+        if (d < 0) {
+            d = last;
+        }
+        if (f < 0.0) {
+            f = spline.GetSegmentLength(d);
+        }
+    } else {
+        if (c < 0) {
+            c = last;
+        }
+        if (e < 0.0) {
+            e = spline.GetSegmentLength(c);
+        }
+        if (d < 0) {
+            d = 0;
+        }
+        if (f < 0.0) {
+            f = 0.0;
+        }
+    }
+    // A t beyond its segment names no point of it.
+    e = std::min(e, spline.GetSegmentLength(c));
+    f = std::min(f, spline.GetSegmentLength(d));
+    return Interval{c, d, e, f};
+}
+
+// The length of one stitch: the nominal length, or with irregular lengths a
+// draw between the shortened and the nominal length.
+double DrawStep(int stichLaenge, int verkuerzt, bool irregular) {
+    int64_t step = stichLaenge;
+    if (irregular) {
+        const int64_t r = CrtRand();
+        step = verkuerzt + r * (int64_t(stichLaenge) - verkuerzt) / CRT_RAND_MAX;
+    }
+    return std::max(double(step), kMinStichLaenge);
+}
+
+// Spreads the stitches of one corner-to-corner piece evenly: a short last
+// stitch either takes its share of the difference to the average, or is
+// dropped and its length shared out over the others. The last entry becomes
+// the piece's end.
+void SpreadEvenly(std::vector<double>& steps, double v, double m, int g) {
+    if (steps.size() <= 1) {
+        return;
+    }
+    const size_t n = steps.size() - 1;
+    const double lastGap = std::fabs(steps[n] - steps[n - 1]);
+    double sum = std::fabs(steps[0] - v);
+    for (size_t i = 1; i < n; ++i) {
+        sum += std::fabs(steps[i] - steps[i - 1]);
+    }
+    const double average = sum / double(n);
+    const double diff = average - lastGap;
+    if (std::fabs(diff) <= 0.5 * average) {
+        const double p = diff / double(n + 1) * g;
+        for (size_t i = 0; i <= n; ++i) {
+            steps[i] -= double(i + 1) * p;
+        }
+    } else {
+        steps.pop_back();
+        const double p = (m - steps.back()) / double(steps.size());
+        for (size_t i = 0; i < steps.size(); ++i) {
+            steps[i] += double(i + 1) * p;
+        }
+    }
+    steps.back() = m;
+}
+
+// The step list of one piece from length v to the end length m.
+std::vector<double> WalkPiece(const CSpline& spline, int stichLaenge, int verkuerzt, double v,
+                              double m, int g, bool irregular) {
+    std::vector<double> steps;
+    double current = v;
+    do {
+        const double step = DrawStep(stichLaenge, verkuerzt, irregular);
+        const double previous = current;
+        NextStichLaenge(spline, v, m, current, step, verkuerzt, g);
+        if (!Reached(current, m, g) && (current - previous) * g < kMinStepAdvance) {
+            current = previous + kMinStepAdvance * g;
+            // No progress left in floating point: the piece ends here.
+            if (Reached(current, m, g) || current == previous) {
+                current = m;
+            }
+        }
+        steps.push_back(current);
+    } while (!Reached(current, m, g));
+    return steps;
+}
+
+// The corner-search bound: the first segment from u on (stepping by g) whose
+// walk ends on a corner node, at most d.
+int NextCornerSegment(const CSpline& spline, int u, int d, int g) {
+    int l = u;
+    while ((l - d) * g < 0 && !IsEckKnoten(spline, l, g)) {
+        l += g;
+    }
+    return (l - d) * g < 0 ? l : d;
+}
+
+}  // namespace
+
+bool IsEckKnoten(const CSpline& spline, int a, int direction) {
+    const int last = LastSegment(spline);
+    if (last < 0 || a < 0 || a > last) {
+        return false;
+    }
+    const bool openCurve = (NodeKind(spline, 0) & PointKind::Closed) == 0;
+    const auto longEnough = [&](int segment) {
+        return spline.GetSegmentLength(segment) > kMinCornerSegmentLength;
+    };
+
+    if (NormalDirection(direction) == 1) {
+        const int n = a == last ? 0 : a + 1;
+        const int prev = a == 0 ? last : a - 1;
+        // The segment after n, when it needs no wrap past the curve's end.
+        const int nn = n + 1;
+        if (a == last && openCurve) {
+            return true;
+        }
+        if (NodeKind(spline, n) & (PointKind::Corner | kBreakMark)) {
+            return true;
+        }
+        if (!longEnough(a) || !longEnough(n)) {
+            return false;
+        }
+        const double angle = TurnAngle(spline.GetTangent(0.0, a), spline.GetTangent(0.0, n));
+        if (angle <= kCornerAngle) {
+            return false;
+        }
+        return (IsStraight(spline, a) && IsStraight(spline, n)) ||
+               (IsCurved(spline, a) && IsStraight(spline, n) && a == 0) ||
+               (IsStraight(spline, n) && IsCurved(spline, a) && IsStraight(spline, prev)) ||
+               (IsStraight(spline, a) && IsCurved(spline, n) && nn <= last &&
+                IsStraight(spline, nn));
+    }
+
+    // Against the curve: the node at the start of a, with the previous
+    // segment in the role of the next one.
+    const int p = a == 0 ? last : a - 1;
+    const int next = a == last ? 0 : a + 1;
+    const int pp = p - 1;
+    if (a == 0 && openCurve) {
+        return true;
+    }
+    if (NodeKind(spline, a) & (PointKind::Corner | kBreakMark)) {
+        return true;
+    }
+    if (!longEnough(a) || !longEnough(p)) {
+        return false;
+    }
+    const double angle =
+        TurnAngle(spline.GetTangent(spline.GetSegmentLength(p), p), spline.GetTangent(0.0, a));
+    if (angle <= kCornerAngle) {
+        return false;
+    }
+    return (IsStraight(spline, a) && IsStraight(spline, p)) ||
+           (IsCurved(spline, a) && IsStraight(spline, p) && a == last) ||
+           (IsStraight(spline, p) && IsCurved(spline, a) && IsStraight(spline, next)) ||
+           (IsStraight(spline, a) && IsCurved(spline, p) && pp >= 0 && IsStraight(spline, pp));
+}
+
+double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endLength,
+                       double& current, double step, double verkuerzt, int direction) {
+    const int g = NormalDirection(direction);
+    const CFloatVect p0 = spline.GetPoint(current, -1);
+    double candidate = current;
+
+    // Walk in half units until the chord is long enough; each probe moves
+    // towards the end length, so the walk ends there at the latest.
+    if (step > 0.0) {
+        double previousChord = 0.0;
+        for (;;) {
+            const double probe = candidate + kWalkStep * g;
+            if (Reached(probe, endLength, g) || probe == candidate) {
+                candidate = endLength;
+                break;
+            }
+            const double chord = Distance(spline.GetPoint(probe, -1), p0);
+            // The curve turns back towards the stitch's start.
+            if (chord < previousChord && previousChord > verkuerzt) {
+                break;
+            }
+            previousChord = chord;
+            candidate = probe;
+            if (!(chord < step)) {
+                break;
+            }
+        }
+    }
+
+    // Pull the end back while the chord strays from the curve, but not so far
+    // that the stitch becomes shorter than the shortened length.
+    for (int tries = 0; tries < kMaxStraightenTries; ++tries) {
+        const CFloatVect p = spline.GetPoint(candidate, -1);
+        const double dx = double(p.x) - p0.x;
+        const double dy = double(p.y) - p0.y;
+        double deviation = 0.0;
+        for (const double fraction : {0.5, 0.75, 0.25}) {
+            const CFloatVect onChord(p0.x + dx * fraction, p0.y + dy * fraction);
+            // A negative length would read as "the curve's end" to the query.
+            deviation = std::max(deviation, spline.GetNearestPosBetweenLengths(
+                                                onChord, nullptr, nullptr, std::max(current, 0.0),
+                                                std::max(candidate, 0.0), false));
+        }
+        if (deviation <= kMaxDeviation) {
+            break;
+        }
+        const double shorter = candidate - g * deviation * 0.5;
+        if (Distance(spline.GetPoint(shorter, -1), p0) < verkuerzt) {
+            break;
+        }
+        candidate = shorter;
+    }
+
+    current = candidate;
+    return candidate;
+}
+
+void CalcStichPositionenStueck(const CSpline& spline, int stichLaenge, int verkuerzt,
+                               CSPArray& positions, int fromSegment, int toSegment, double fromT,
+                               double toT, int direction, bool irregular) {
+    if (!HasSegments(spline)) {
+        return;
+    }
+    const int g = NormalDirection(direction);
+    Interval in = ResolveEnds(spline, fromSegment, toSegment, fromT, toT, g);
+    // Walking back from the joint of the curve starts at its end.
+    if (g == -1 && in.c == 0 && in.e == 0.0 && (in.d > 0 || in.f > 0.0)) {
+        in.c = LastSegment(spline);
+        in.e = spline.GetSegmentLength(in.c);
+    }
+
+    if (positions.GetSize() == 0) {
+        positions.Add(CSplinePos(in.e, in.c));
+    }
+
+    bool appended = false;
+    int u = in.c;
+    for (;;) {
+        const int l = NextCornerSegment(spline, u, in.d, g);
+        double m;
+        if (l == in.d) {
+            m = spline.GetLengthAt(in.f, in.d);
+        } else {
+            m = spline.GetLengthAt(g == 1 ? spline.GetSegmentLength(l) : 0.0, l);
+        }
+        double v;
+        if (u == in.c) {
+            v = spline.GetLengthAt(in.e, in.c);
+        } else {
+            v = spline.GetLengthAt(g == 1 ? 0.0 : spline.GetSegmentLength(u), u);
+        }
+
+        std::vector<double> steps = WalkPiece(spline, stichLaenge, verkuerzt, v, m, g, irregular);
+        SpreadEvenly(steps, v, m, g);
+
+        for (const double s : steps) {
+            const int count = positions.GetSize();
+            if (count > 0 && std::fabs(s - spline.GetLengthAtPos(positions.GetAt(count - 1))) <
+                                 kMinPositionGap) {
+                continue;
+            }
+            positions.Add(spline.GetPos(s));
+            appended = true;
+        }
+
+        if (l == in.d) {
+            break;
+        }
+        u = l + g;
+    }
+
+    if (appended) {
+        positions.SetAt(positions.GetSize() - 1, CSplinePos(in.f, in.d));
+    }
+}
+
+void CalcStichPositionen(const CSpline& spline, int stichLaenge, int verkuerzt, CSPArray& positions,
+                         int fromSegment, int toSegment, double fromT, double toT, int direction,
+                         bool irregular) {
+    if (!HasSegments(spline)) {
+        return;
+    }
+    const int g = NormalDirection(direction);
+    // Unset ends are settled for the walking direction before the wrap test:
+    // an unset start walking backwards is the curve's end, not a wrap.
+    const Interval in = ResolveEnds(spline, fromSegment, toSegment, fromT, toT, g);
+    const bool wraps = g == 1 ? (in.c == in.d && in.e > in.f) || in.d < in.c
+                              : (in.c == in.d && in.e < in.f) || in.c < in.d;
+    if (!wraps) {
+        CalcStichPositionenStueck(spline, stichLaenge, verkuerzt, positions, in.c, in.d, in.e, in.f,
+                                  g, irregular);
+        return;
+    }
+    CalcStichPositionenStueck(spline, stichLaenge, verkuerzt, positions, in.c, -1, in.e, -1.0, g,
+                              irregular);
+    CalcStichPositionenStueck(spline, stichLaenge, verkuerzt, positions, -1, in.d, -1.0, in.f, g,
+                              irregular);
+}
+
+void SammleKurvenStueck(const CSpline* spline, int16_t maxLaenge, int16_t minLaenge,
+                        CSPArray& positions, int16_t fromSegment, int16_t toSegment, double fromT,
+                        double toT, int16_t direction, int32_t flag) {
+    if (spline == nullptr) {
+        return;
+    }
+    CalcStichPositionen(*spline, maxLaenge, minLaenge, positions, fromSegment, toSegment, fromT,
+                        toT, direction, flag != 0);
+}

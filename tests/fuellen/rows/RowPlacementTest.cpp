@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuellen/parameters/FlaechenParameter.h"
+#include "fuellen/parameters/PlenmoraState.h"
+#include "fuellen/records/RasterlinienAbschnitt.h"
+#include "fuellen/rows/RasterZeilenRing.h"
+#include "geometry/FloatLine.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+#include "platform/core/CrtRand.h"
+
+namespace {
+
+struct Stitch {
+    double x;
+    double y;
+    uint16_t kind;
+};
+
+std::vector<Stitch> StitchesOf(const CSFloatVectArray& array) {
+    std::vector<Stitch> out;
+    for (int i = 0; i < array.GetSize(); ++i) {
+        const CSFloatVect p = array.GetAt(i);
+        out.push_back({p.x, p.y, p.kind});
+    }
+    return out;
+}
+
+void ExpectStitches(const CSFloatVectArray& array, const std::vector<Stitch>& expected,
+                    const std::string& what) {
+    const std::vector<Stitch> actual = StitchesOf(array);
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-5) << what << " stitch " << i;
+        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-5) << what << " stitch " << i;
+        EXPECT_EQ(actual[i].kind, expected[i].kind) << what << " stitch " << i;
+    }
+}
+
+class RowPlacementTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetPlenmoraState(); }
+};
+
+}  // namespace
+
+TEST_F(RowPlacementTest, StartFillSeedsWithTheTruncatedCoordinateSum) {
+    CrtSrand(1);
+    const int expected[3] = {CrtRand(), CrtRand(), CrtRand()};
+
+    CFlaechenParameter parameter;
+    parameter.StartFill(2.7f, -1.2f);  // 2 + -1: truncation, not rounding (3 + -1)
+    for (int value : expected) {
+        EXPECT_EQ(CrtRand(), value);
+    }
+    ExpectStitches(parameter.m_Stiche, {{2.7f, -1.2f, 0}}, "the fill starts at its point");
+    EXPECT_EQ(parameter.m_ErsterStich, 1);
+    EXPECT_EQ(parameter.GetStartPunkt(), CFloatVect(2.7f, -1.2f));
+}
+
+TEST_F(RowPlacementTest, AddStichFiltersByNearnessAndMinimalLength) {
+    struct Case {
+        const char* name;
+        bool hasLast;
+        uint16_t lastKind;
+        CFloatVect point;
+        int32_t kind;
+        bool forced;
+        int32_t result;
+        std::vector<Stitch> stitches;
+    };
+    // The last stitch, when there is one, is (0, 0); the minimal length is 5.
+    const Case cases[] = {
+        {"first stitch of an empty array", false, 0, {4, 0}, 0x0800, false, 1, {{4, 0, 0x0800}}},
+        {"within 1.0 in both coordinates", true, 0, {0.99, 0.5}, 7, false, 1, {{0, 0, 0}}},
+        {"exactly 1.0 in x is short: dropped", true, 0, {1.0, 0}, 0x0800, false, 0, {{0, 0, 0}}},
+        {"short detached-straight end dropped", true, 0, {4, 0}, 0x0800, false, 0, {{0, 0, 0}}},
+        {"short stitch replaces a plain last", true, 0, {4, 0}, 0x0801, false, 1, {{4, 0, 1}}},
+        {"short stitch after a marked last",
+         true,
+         5,
+         {4, 0},
+         0x0801,
+         false,
+         1,
+         {{0, 0, 5}, {4, 0, 1}}},
+        {"forced short stitch appended",
+         true,
+         0,
+         {2, 0},
+         0x0800,
+         true,
+         1,
+         {{0, 0, 0}, {2, 0, 0x0800}}},
+        {"long stitch appended as it is",
+         true,
+         0,
+         {5, 0},
+         0x0800,
+         false,
+         1,
+         {{0, 0, 0}, {5, 0, 0x0800}}},
+    };
+    for (const Case& c : cases) {
+        CFlaechenParameter parameter;
+        parameter.SetMinStichlaenge(5);
+        if (c.hasLast) {
+            parameter.AddStichDirekt(CFloatVect(0, 0), c.lastKind, true);
+        }
+        parameter.m_AktPunkt = CFloatVect(-9, -9);
+        parameter.m_ArbeitsPos = CSplinePos(3.0, 2, 1);
+
+        EXPECT_EQ(parameter.AddStich(c.point, c.kind, c.forced), c.result) << c.name;
+        ExpectStitches(parameter.m_Stiche, c.stitches, c.name);
+        const bool stored = c.result == 1 && parameter.GetLastStich() == c.point;
+        EXPECT_EQ(parameter.GetStartPunkt(), stored ? c.point : CFloatVect(-9, -9))
+            << c.name << ": only a stored stitch moves the current point";
+        EXPECT_EQ(parameter.m_ArbeitsPos.segment, stored ? -1 : 2) << c.name;
+    }
+}
+
+TEST_F(RowPlacementTest, StitchAccessorsAtTheEndsOfTheArray) {
+    CFlaechenParameter parameter;
+    EXPECT_EQ(parameter.GetLastStich().kind, 0) << "no stitch reads as (0, 0) kind 0";
+    EXPECT_EQ(parameter.GetVorletztenStich().kind, 0);
+    EXPECT_EQ(parameter.GetStich(3).kind, 0);
+
+    parameter.AddStichDirekt(CFloatVect(1, 1), 3, false);
+    EXPECT_EQ(parameter.GetVorletztenStich(), CFloatVect(1, 1)) << "one stitch: the last";
+    parameter.RemoveLastStich();
+    ExpectStitches(parameter.m_Stiche, {{1, 1, 3}}, "the only stitch stays");
+    EXPECT_EQ(parameter.GetStartPunkt(), CFloatVect(1, 1));
+
+    parameter.AddStichDirekt(CFloatVect(2, 2), 0, false);
+    parameter.AddStichDirekt(CFloatVect(3, 3), 0, false);
+    EXPECT_EQ(parameter.GetStich(-4), CFloatVect(1, 1)) << "clamped to the first";
+    EXPECT_EQ(parameter.GetStich(9), CFloatVect(3, 3)) << "clamped to the last";
+    EXPECT_EQ(parameter.GetVorletztenStich(), CFloatVect(2, 2));
+
+    parameter.SetStich(7, CFloatVect(9, 9), 0, true);
+    parameter.SetStich(1, CFloatVect(5, 5), 4, true);
+    EXPECT_EQ(parameter.GetStartPunkt(), CFloatVect(1, 1)) << "not the last: current stays";
+    parameter.SetStich(2, CFloatVect(6, 6), 0, true);
+    EXPECT_EQ(parameter.GetStartPunkt(), CFloatVect(6, 6));
+    ExpectStitches(parameter.m_Stiche, {{1, 1, 3}, {5, 5, 4}, {6, 6, 0}}, "overwritten in place");
+}
+
+TEST_F(RowPlacementTest, OutputSticheReplacesTheCallersArrayAndEndsTheFill) {
+    CSFloatVectArray macro;
+    macro.Add(CSFloatVect(0, 0, 0));
+    CFlaechenParameter parameter;
+    parameter.m_pMakroKurve = &macro;
+    parameter.StartFill(10, 20);
+    parameter.AddStichDirekt(CFloatVect(30, 20), 0x0800, true);
+    auto curve = std::make_unique<CSpline>();
+    curve->CreateLine(CFloatVect(0, 0), CFloatVect(0, 50));
+    parameter.m_TeilungsKurven.AddTail(curve.release());
+
+    CSFloatVectArray output;
+    output.Add(CSFloatVect(-1, -1, 9));
+    output.Add(CSFloatVect(-2, -2, 9));
+    EXPECT_EQ(parameter.OutputStiche(CFloatVect(7, 8), output), 1);
+
+    ExpectStitches(output, {{10, 20, 0}, {30, 20, 0x0800}}, "the caller's earlier points go");
+    EXPECT_EQ(parameter.m_Stiche.GetSize(), 0);
+    EXPECT_EQ(parameter.m_ErsterStich, 0);
+    EXPECT_EQ(parameter.m_TeilungsKurven.GetCount(), 0);
+    EXPECT_EQ(macro.GetSize(), 0) << "a macro serves one output";
+    EXPECT_EQ(parameter.GetStartPunkt(), CFloatVect(7, 8));
+
+    parameter.StartFill(1, 1);
+    parameter.AddStichDirekt(CFloatVect(4, 4), 0, true);
+    EXPECT_EQ(parameter.ClearStiche(), 1);
+    EXPECT_EQ(parameter.m_Stiche.GetSize(), 0);
+    EXPECT_EQ(parameter.GetStartPunkt(), CFloatVect(4, 4)) << "clearing keeps the current point";
+}
+
+namespace {
+
+// Rows across the rectangle (0, 0)-(100, 40), 4 apart, alternating in
+// direction; curved rows lie on a left-to-right curve and run backward on it
+// on every second row.
+std::vector<CRasterZeile> RectangleRows(bool curved,
+                                        std::vector<std::unique_ptr<CSpline>>& curves) {
+    std::vector<CRasterZeile> rows;
+    for (int k = 0; k <= 10; ++k) {
+        const double y = 4.0 * k;
+        const bool forward = k % 2 == 0;
+        CRasterZeile row;
+        row.m_Line = forward ? CFloatLine(CFloatVect(0, y), CFloatVect(100, y))
+                             : CFloatLine(CFloatVect(100, y), CFloatVect(0, y));
+        if (curved) {
+            curves.push_back(std::make_unique<CSpline>());
+            curves.back()->CreateLine(CFloatVect(0, y), CFloatVect(100, y));
+            row.m_pCurve = curves.back().get();
+            row.m_dStartPos = forward ? 0.0 : 100.0;
+            row.m_dEndPos = forward ? 100.0 : 0.0;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double DistanceToRow(const CRasterZeile& row, const CFloatVect& p) {
+    return row.m_Line.GetDistanceToSegment(p);
+}
+
+}  // namespace
+
+TEST_F(RowPlacementTest, RowsThroughARectangleStitchOnTheirRowsOrTurns) {
+    struct Case {
+        const char* name;
+        uint8_t randArt;
+        bool curved;
+        int stitches;  // the start plus what the rows and turns add
+        int turns;     // of them, turn stitches off the rows
+    };
+    // Kind 0: the row ends (the first position is the current point or too
+    // near the last stitch); kind 3: both ends of every row; kind 4: the
+    // last positions are left to the corner turns, which stitch halfway
+    // between a row's end and the next row's start (rows level with each
+    // other), and only the run's last row places its end.
+    const Case cases[] = {
+        {"edge kind 0, straight rows", 0, false, 12, 0},
+        {"edge kind 0, curved rows", 0, true, 12, 0},
+        {"edge kind 3, straight rows", 3, false, 22, 0},
+        {"edge kind 3, curved rows", 3, true, 22, 0},
+        {"edge kind 4, straight rows", 4, false, 12, 10},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<CSpline>> curves;
+        const std::vector<CRasterZeile> rows = RectangleRows(c.curved, curves);
+        CFlaechenParameter parameter;
+        parameter.m_RandArt = c.randArt;
+        CSFloatVectArrayList rasterLines;
+        CRasterlinienAbschnListe sections;
+        parameter.m_pRasterlinien = &rasterLines;
+        parameter.m_pAbschnitte = &sections;
+        parameter.StartFill(0, 0);
+
+        CRasterZeilenRing ring(10);
+        size_t placed = 0;
+        int turnStitches = 0;
+        auto placeOne = [&] {
+            const int before = parameter.m_Stiche.GetSize();
+            const CFloatVect entry = parameter.GetStartPunkt();
+            parameter.PlaceZeilenStiche(ring);
+            const CRasterZeile& row = rows[placed++];
+            for (int i = before; i < parameter.m_Stiche.GetSize(); ++i) {
+                const CSFloatVect stitch = parameter.m_Stiche.GetAt(i);
+                const bool onRow = DistanceToRow(row, stitch) < 1e-3;
+                bool onTurn = false;
+                if (placed >= 2) {
+                    const CFloatLine turn(rows[placed - 2].m_Line.B, row.m_Line.A);
+                    onTurn = turn.GetDistanceToSegment(stitch) < 1e-3;
+                }
+                EXPECT_TRUE(onRow || (c.turns > 0 && onTurn))
+                    << c.name << ": stitch " << i << " of row " << placed - 1;
+                turnStitches += onRow ? 0 : 1;
+            }
+            const int link = parameter.m_Verbindung.GetSize();
+            EXPECT_EQ(link, parameter.m_Stiche.GetSize() - before + (c.randArt <= 2 ? 1 : 0))
+                << c.name << ": the link holds the row's stitches";
+            if (c.randArt <= 2 && link > 0) {
+                EXPECT_EQ(parameter.m_Verbindung.GetAt(0), entry) << c.name;
+            }
+        };
+        for (const CRasterZeile& row : rows) {
+            ASSERT_TRUE(ring.Push(row));
+            if (ring.GetCount() >= 2) {
+                placeOne();
+            }
+        }
+        ring.GetZeile(ring.GetCount() - 1)->m_nFlags |= CRasterZeile::FlagRunEnd;
+        while (ring.GetCount() > 0) {
+            placeOne();
+        }
+
+        EXPECT_EQ(parameter.m_Stiche.GetSize(), c.stitches) << c.name;
+        EXPECT_EQ(turnStitches, c.turns) << c.name;
+        EXPECT_EQ(parameter.GetLastStich(), rows.back().m_Line.B) << c.name << ": the run ends";
+        EXPECT_EQ(rasterLines.GetCount(), int(rows.size())) << c.name;
+        EXPECT_EQ(sections.GetCount(), int(rows.size())) << c.name;
+        int rasterPoints = 0;
+        for (POSITION pos = rasterLines.GetHeadPosition(); pos != nullptr;) {
+            const CSFloatVectArray* line = rasterLines.GetNext(pos);
+            rasterPoints += line->GetSize();
+            for (int i = 0; i < line->GetSize(); ++i) {
+                EXPECT_EQ(line->GetAt(i).kind, 2) << c.name;
+            }
+        }
+        EXPECT_EQ(rasterPoints, c.stitches - 1 - c.turns)
+            << c.name << ": every row stitch, no start, no turn";
+        rasterLines.DeleteAll();
+        sections.DeleteAll();
+    }
+}
+
+// The simple edge kinds start a straight row where the current point
+// projects onto it, and stitch from the current point itself.
+TEST_F(RowPlacementTest, ProjectedStraightRowStartsAtTheCurrentPoint) {
+    struct Case {
+        const char* name;
+        CFloatVect start;
+        std::vector<Stitch> stitches;
+    };
+    const Case cases[] = {
+        {"off the row: no stitch at the foot", {3, 6}, {{3, 6, 0}, {20, 0, 0}}},
+        {"projecting onto the row end: nothing to place", {20, 5}, {{20, 5, 0}}},
+    };
+    for (const Case& c : cases) {
+        CFlaechenParameter parameter;
+        parameter.StartFill(c.start.x, c.start.y);
+        CRasterZeilenRing ring(4);
+        CRasterZeile row;
+        row.m_Line = CFloatLine(CFloatVect(0, 0), CFloatVect(20, 0));
+        row.m_nFlags = CRasterZeile::FlagNoConnection;  // the first position is not skipped
+        ASSERT_TRUE(ring.Push(row));
+
+        EXPECT_EQ(parameter.PlaceZeilenStiche(ring), 1) << c.name;
+        ExpectStitches(parameter.m_Stiche, c.stitches, c.name);
+        const CFloatVect last(c.stitches.back().x, c.stitches.back().y);
+        EXPECT_EQ(ring.GetZeile(-1)->m_Vector, last) << c.name << ": the row's end reached";
+    }
+}
