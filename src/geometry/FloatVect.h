@@ -5,6 +5,7 @@
 // alignment of 2 so that they can follow a 16-bit field inside a record.
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -83,3 +84,14 @@ static_assert(sizeof(CFloatVect) == 8 && alignof(CFloatVect) == 2);
 static_assert(offsetof(CFloatVect, x) == 0 && offsetof(CFloatVect, y) == 4);
 static_assert(sizeof(CIntVect) == 4 && alignof(CIntVect) == 2);
 static_assert(offsetof(CIntVect, x) == 0 && offsetof(CIntVect, y) == 2);
+
+// Both coordinates finite (no NaN, no infinity).
+inline bool IsFinite(const CFloatVect& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// v scaled to length 1; a zero vector stays zero.
+inline CFloatVect Einheit(CFloatVect v) {
+    v.SetLength(1.0);
+    return v;
+}

@@ -53,10 +53,6 @@ bool IsZero(const CFloatVect& v) {
     return v.x == 0.0f && v.y == 0.0f;
 }
 
-bool IsFinite(const CFloatVect& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 // v shortened to limit when longer.
 CFloatVect Limited(CFloatVect v, double limit) {
     if (v.GetLength() > limit) {

@@ -46,10 +46,6 @@ constexpr double kNoDistance = 1e9;
 // Point indices travel as 16-bit values: a list never grows beyond this.
 constexpr int kMaxPointCount = 0x7FFF;
 
-bool IsFinitePoint(const CFloatVect& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 // The two bridges seen through their four end nodes. A closed list (the last
 // point repeating the first) is read as a ring of its distinct nodes, so that
 // a bridge may run over the end of the list: index 0 then stands for the
@@ -316,7 +312,7 @@ bool FindNotchMidpoint(const CSpline& contour, const CFloatVect& p0, const CFloa
         nearest < kNearWallHitRatio * (hit.point - q).GetLength() ? nearWall : hit.point;
 
     *midpoint = q + (wall - q) * 0.5;
-    return IsFinitePoint(*midpoint);
+    return IsFinite(*midpoint);
 }
 
 // One wall's claim to move a bridge segment into the channel's middle.
@@ -393,7 +389,7 @@ ChannelTest FindChannelMiddle(const CSpline& contour, const CFloatVect& p0, cons
         return ChannelTest::NoCandidate;
     }
     *middle = wallAhead.ratio >= wallBehind.ratio ? wallAhead.middle : wallBehind.middle;
-    return IsFinitePoint(*middle) ? ChannelTest::Candidate : ChannelTest::NoCandidate;
+    return IsFinite(*middle) ? ChannelTest::Candidate : ChannelTest::NoCandidate;
 }
 
 }  // namespace

@@ -53,10 +53,6 @@ constexpr int kMinDistanceSamples = 4;
 // The full turn as the arc queries write it.
 constexpr double kTwoPi = 6.28318530718;
 
-bool IsFinite(const CFloatVect& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return (a - b).GetLength();
 }

@@ -18,7 +18,3 @@ CSFloatVectArray MakePoints(const Points& points) {
 inline CSFloatVectArray MakePoints(std::initializer_list<CSFloatVect> points) {
     return MakePoints<std::initializer_list<CSFloatVect>>(points);
 }
-
-inline bool IsFinite(const CFloatVect& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}

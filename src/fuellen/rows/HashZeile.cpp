@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "fuellen/rows/HashList.h"
+#include "fuellen/rows/HashZeile.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"

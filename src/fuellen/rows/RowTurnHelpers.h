@@ -14,12 +14,6 @@ inline int Seite(double cross) {
     return cross > 0.0 ? 1 : (cross < 0.0 ? -1 : 0);
 }
 
-// v scaled to length 1; a zero vector stays zero.
-inline CFloatVect Einheit(CFloatVect v) {
-    v.SetLength(1.0);
-    return v;
-}
-
 inline bool HatFlag(const CRasterZeile& row, uint32_t flag) {
     return (row.m_nFlags & flag) != 0;
 }

@@ -44,11 +44,6 @@ int Richtung(const CNetzPunkt& from, const CNetzPunkt& to) {
     return to.m_Pos > from.m_Pos ? 1 : -1;
 }
 
-CFloatVect Einheit(CFloatVect v) {
-    v.SetLength(1.0);
-    return v;
-}
-
 // The unit direction in which a walk from p towards `toward` (on p's curve)
 // leaves p.
 CFloatVect Abgangsrichtung(const CSpline& spline, const CNetzPunkt& p, bool forward) {
