@@ -23,6 +23,31 @@ uint16_t AtLeastOne(uint16_t length) {
 // grid step.
 constexpr float kMaxMakroAbstand = 32767.0f;
 
+// The limits the copied head values must keep for the fill steps; minStitch
+// is the minimal stitch length of the record.
+void KeepHeadLimits(FlaechenKopfWerte& werte, int32_t minStitch) {
+    // The irregular division draws lengths between these two; a draw of 0
+    // would never get on.
+    werte.m_MinLaenge = AtLeastOne(werte.m_MinLaenge);
+    werte.m_MaxLaenge = AtLeastOne(werte.m_MaxLaenge);
+    werte.m_Stichlaenge = AtLeastOne(werte.m_Stichlaenge);          // the grid spacing of the rows
+    werte.m_SchabloneBreite = AtLeastOne(werte.m_SchabloneBreite);  // the template's period
+    werte.m_RandStichLaenge = std::max<uint8_t>(werte.m_RandStichLaenge, 1);  // turn pieces
+    werte.m_UnterlegerDichte = AtLeastOne(werte.m_UnterlegerDichte);  // the underlay row step
+    // Stitch length and run maximum of the underlay courses.
+    werte.m_UnterlegerFlaeche1 = AtLeastOne(werte.m_UnterlegerFlaeche1);
+
+    // Runs may not be shorter than a stitch the fill keeps. The bound is held
+    // within the 16-bit field and at 1 at least, so that a run always
+    // advances.
+    const int32_t runFloor = int32_t(std::clamp<int64_t>(int64_t(minStitch) + 1, 1, UINT16_MAX));
+    werte.m_RunMin = uint16_t(std::max<int32_t>(werte.m_RunMin, runFloor));
+    werte.m_RunMax = uint16_t(std::max<int32_t>(werte.m_RunMax, runFloor));
+    if (werte.m_RunMin > werte.m_RunMax) {
+        werte.m_RunMin = werte.m_RunMax;
+    }
+}
+
 }  // namespace
 
 CFlaechenParameter::~CFlaechenParameter() {
@@ -41,66 +66,14 @@ void CFlaechenParameter::Load(FlaechenStruct& record) {
     m_AbschnittRecord = 0;
     m_ZeilenVerschiebung = 0.0f;
 
-    m_MakroEcke1 = record.m_MakroEcke1;
-    m_MakroEcke2 = record.m_MakroEcke2;
-    m_MakroBreite = record.m_MakroBreite;
-    m_MakroHoehe = record.m_MakroHoehe;
+    // The values the record head shares, in one step, then those the
+    // parameter holds apart from them.
+    FlaechenKopfWerte::operator=(record);
+    KeepHeadLimits(*this, m_MinStichlaenge);
+    m_RandFransenReihe.Copy(record.m_RandFransenReihe);
     m_MakroAbstand = record.m_MakroAbstandBreite;
-    m_MakroVerschub = record.m_MakroVerschub;
-    m_MakroFlags = record.m_MakroFlags;
-    m_SchablonePunkt1 = record.m_SchablonePunkt1;
-    m_SchablonePunkt2 = record.m_SchablonePunkt2;
     m_Dichte = record.m_Dichte;
     m_DeckstichSwing = record.m_DeckstichSwing;
-
-    m_Teilung = record.m_Teilung;
-    // The irregular division draws lengths between these two; a draw of 0
-    // would never get on.
-    m_MinLaenge = AtLeastOne(record.m_MinLaenge);
-    m_MaxLaenge = AtLeastOne(record.m_MaxLaenge);
-    m_TeilungWert = record.m_TeilungWert;
-    m_Stichlaenge = AtLeastOne(record.m_Stichlaenge);  // the grid spacing of the rows
-    m_Rhythmus = record.m_Rhythmus;
-    m_AbstechWinkel = record.m_AbstechWinkel;
-    m_SchabloneName = record.m_SchabloneName;
-    m_SchabloneBreite = AtLeastOne(record.m_SchabloneBreite);  // the template's period
-    m_SchabloneVerschub = record.m_SchabloneVerschub;
-    m_SchabloneFlags = record.m_SchabloneFlags;
-    m_RandArt = record.m_RandArt;
-    m_RandStichLaenge = std::max<uint8_t>(record.m_RandStichLaenge, 1);  // turn pieces
-    m_Rand0Irreg = record.m_Rand0Irreg;
-    m_Rand1Irreg = record.m_Rand1Irreg;
-    m_RandFransenReihe.Copy(record.m_RandFransenReihe);
-    m_bMitKurzLangRegel = record.m_bMitKurzLangRegel;
-    m_bInselOhneEinstich = record.m_bInselOhneEinstich;
-    m_OverlapAbs = record.m_OverlapAbs;
-    m_PullRel = record.m_PullRel;
-    m_PullAbs = record.m_PullAbs;
-    m_RampeNr = record.m_RampeNr;
-
-    m_UnterlegerArt = record.m_UnterlegerArt;
-    m_RunAbst = record.m_RunAbst;
-    m_ULKonturMindestRandAbstand = record.m_ULKonturMindestRandAbstand;
-    m_ULKonturAnzahl = record.m_ULKonturAnzahl;
-    m_UnterlegerSwing1 = record.m_UnterlegerSwing1;
-    m_UnterlegerDichte = AtLeastOne(record.m_UnterlegerDichte);  // the underlay row step
-    m_UnterlegerSwing2 = record.m_UnterlegerSwing2;
-    // Stitch length and run maximum of the underlay courses.
-    m_UnterlegerFlaeche1 = AtLeastOne(record.m_UnterlegerFlaeche1);
-    m_UnterlegerFlaeche2 = record.m_UnterlegerFlaeche2;
-    m_UnterlegerWinkel = record.m_UnterlegerWinkel;
-    m_ULFlaecheMitdrehend = record.m_ULFlaecheMitdrehend;
-
-    // Runs may not be shorter than a stitch the fill keeps. The bound is held
-    // within the 16-bit field and at 1 at least, so that a run always
-    // advances.
-    const int32_t runFloor =
-        int32_t(std::clamp<int64_t>(int64_t(m_MinStichlaenge) + 1, 1, UINT16_MAX));
-    m_RunMin = uint16_t(std::max<int32_t>(record.m_RunMin, runFloor));
-    m_RunMax = uint16_t(std::max<int32_t>(record.m_RunMax, runFloor));
-    if (m_RunMin > m_RunMax) {
-        m_RunMin = m_RunMax;
-    }
 
     m_VerkuerzAnteil = float(record.m_Verkuerzlaenge) * 0.01f;
     m_VerkuerzAnteil2 = m_VerkuerzAnteil * m_VerkuerzAnteil;
@@ -121,8 +94,6 @@ void CFlaechenParameter::Load(FlaechenStruct& record) {
         }
         m_MakroAbstand = std::min(m_MakroAbstand, kMaxMakroAbstand);
     }
-
-    std::copy(std::begin(record.m_Rampe), std::end(record.m_Rampe), std::begin(m_Rampe));
 
     AddTeilungsKurven();
 }

@@ -13,6 +13,7 @@
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/StichParameter.h"
 #include "fuellen/parameters/ZeilenVerbindung.h"
+#include "fuellen/records/FlaechenKopfWerte.h"
 #include "geometry/ArrayPtrArrays.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
@@ -20,7 +21,6 @@
 #include "geometry/SFloatVectArray.h"
 #include "geometry/SplineList.h"
 #include "geometry/SplinePos.h"
-#include "platform/core/String.h"
 
 class CFloatArray;
 class CRasterlinienAbschnListe;
@@ -28,7 +28,7 @@ struct CRasterZeile;
 class CRasterZeilenRing;
 class CSpline;
 
-class CFlaechenParameter : public CStichParameter {
+class CFlaechenParameter : public CStichParameter, public FlaechenKopfWerte {
     DECLARE_DYNAMIC(CFlaechenParameter)
 
 public:
@@ -282,18 +282,10 @@ public:
     float m_ZeilenVerschiebung = 0.0f;                  // per-row offset along the rows
     CSFloatVectArrayPtrArray m_EigeneArrays;            // owned, e.g. the template rows
 
-    // ---- Macro and template (copied from the record head) ----
-    CSFloatVectArray* m_pMakroKurve = nullptr;  // the record's; a macro serves one output
-    CFloatVect m_MakroEcke1;
-    CFloatVect m_MakroEcke2;
-    float m_MakroBreite = 0.0f;
-    float m_MakroHoehe = 0.0f;
-    float m_MakroAbstand = 0.0f;  // repeat distance along the row
-    int32_t m_MakroVerschub = 0;
-    uint8_t m_MakroFlags = 0;
+    // ---- Macro and template (their values in FlaechenKopfWerte) ----
+    CSFloatVectArray* m_pMakroKurve = nullptr;      // the record's; a macro serves one output
+    float m_MakroAbstand = 0.0f;                    // repeat distance along the row
     CSFloatVectArray* m_pSchabloneKurve = nullptr;  // the record's
-    CFloatVect m_SchablonePunkt1;
-    CFloatVect m_SchablonePunkt2;
 
     // ---- Working values, cleared by the loader ----
     int32_t m_ReferenzZeile = 0;  // set by the outline fill
@@ -315,52 +307,18 @@ public:
     CRasterlinienAbschnListe* m_pAbschnitte = nullptr;  // one section per placed row
 
     // ---- Head values (copied from the record) ----
-    uint8_t m_Teilung = 0;  // division kind
-    uint16_t m_MinLaenge = 10;
-    uint16_t m_MaxLaenge = 40;
-    int16_t m_TeilungWert = 50;
-    uint16_t m_Stichlaenge = 40;
-    int16_t m_Rhythmus = 3;
-    uint16_t m_AbstechWinkel = 45;  // row angle
-    CString m_SchabloneName;
-    uint16_t m_SchabloneBreite = 50;
-    uint8_t m_SchabloneVerschub = 0;
-    uint8_t m_SchabloneFlags = 0;
-    uint8_t m_RandArt = 0;  // edge kind: the placement mode of the rows
-    uint8_t m_RandStichLaenge = 10;
-    int16_t m_Rand0Irreg = 0;
-    int16_t m_Rand1Irreg = 0;
+    // The macro, template, division, edge, pull and underlay values and the
+    // ramp are those of the base FlaechenKopfWerte, which the record head
+    // shares; the fringe sequence, an array, is copied beside them.
     CDoubleArray m_RandFransenReihe;  // empty: random fringe fractions
-    uint8_t m_bMitKurzLangRegel = 0;
-    uint8_t m_bInselOhneEinstich = 0;
-    int16_t m_OverlapAbs = 0;
-    int16_t m_PullRel = 0;
-    int16_t m_PullAbs = 0;
-    int16_t m_RampeNr = 0;
 
     // ---- Row placement options no loader sets ----
     int16_t m_StichRepeat = 1;
     uint8_t m_bBohnenstich = 0;  // 0: fill rows get no bean stitch
     int16_t m_BohnenstichBreite = 0;
 
-    // ---- Underlay values (copied from the record) ----
-    uint16_t m_UnterlegerArt = 0;  // underlay bits
-    uint16_t m_RunAbst = 8;        // run distance
-    uint16_t m_ULKonturMindestRandAbstand = 4;
-    uint16_t m_RunMax = 40;
-    uint16_t m_RunMin = 10;
-    uint16_t m_ULKonturAnzahl = 1;
-    uint16_t m_UnterlegerSwing1 = 0;
-    uint16_t m_UnterlegerDichte = 2000;
-    uint16_t m_UnterlegerSwing2 = 0;
-    uint16_t m_UnterlegerFlaeche1 = 40;
-    uint16_t m_UnterlegerFlaeche2 = 5;
-    uint16_t m_UnterlegerWinkel = 45;
-    uint8_t m_ULFlaecheMitdrehend = 1;
-
     // ---- Derived by the loader ----
     float m_VerkuerzAnteil = 0.0f;   // "Verkuerzlaenge" / 100
     float m_VerkuerzAnteil2 = 0.0f;  // its square
     float m_VerschubAnteil = 0.0f;   // "Verschub" / 100
-    int32_t m_Rampe[5] = {0, 0, 0, 0, 0};
 };

@@ -3,48 +3,51 @@
 // stitch object, passes it by reference to an exported calculation and reads
 // the result fields back; the gradient fill builds further records for its
 // bands. The records travel only between our own deliverables, built
-// together, so they are plain classes: the fields keep the order, the widths
-// and the signedness of the exchange format, but no byte offset or packing is
-// reproduced. Unused filler bytes have no member. Other code names a field by
+// together, so they are plain classes: the fields keep the widths and the
+// signedness of the exchange format and, within each class that declares
+// them, its order, but no byte offset or packing is reproduced. Unused filler
+// bytes have no member. Other code names a field by
 // its offset in the exchange format; the tables below give its member.
 //
-// FlaechenStruct, the head of Outlinestruct, CxOutlineStruct and SegmentStruct:
-//   0x000 m_StartPunkt                   0x0C8 m_SchabloneName
-//   0x008 m_EndPunkt                     0x0CC m_SchabloneBreite
-//   0x010 m_MinimalerStich               0x0CE m_SchabloneVerschub
-//   0x014 m_FehlerKontur     (result)    0x0CF m_SchabloneFlags
-//   0x018 m_FehlerPunkt      (result)    0x0D0 m_RandArt
-//   0x01C m_Teilungslinien               0x0D1 m_RandStichLaenge
-//   0x038 m_MakroKurve                   0x0D2 m_Rand0Irreg
-//   0x052 m_MakroEcke1                   0x0D4 m_Rand1Irreg
-//   0x05A m_MakroEcke2                   0x0D6 m_RandFransenReihe
-//   0x062 m_MakroBreite                  0x0EA m_bMitKurzLangRegel
-//   0x066 m_MakroHoehe                   0x0EB m_bInselOhneEinstich
-//   0x06A m_MakroAbstandBreite           0x0EC m_OverlapAbs
-//   0x06E m_MakroVerschub                0x0EE m_PullRel
-//   0x072 m_MakroFlags                   0x0F0 m_PullAbs
-//   0x074 m_SchabloneKurve               0x0F2 m_RampeNr
-//   0x08E m_SchablonePunkt1              0x0F4 m_UnterlegerArt (underlay bits)
-//   0x096 m_SchablonePunkt2              0x0F6 m_RunAbst
-//   0x09E m_Dichte (row density)         0x0F8 m_RunMax
-//   0x0A6 m_Status           (result)    0x0FA m_RunMin
-//   0x0AA m_ReserveLong[2]               0x0FC m_UnterlegerSwing1
-//   0x0B2 m_ReserveShort[2]              0x0FE m_ULKonturMindestRandAbstand
-//   0x0B6 m_DeckstichSwing               0x100 m_ULKonturAbstandEndlage
-//   0x0BA m_Teilung (division kind)      0x102 m_ULKonturAnzahl
-//   0x0BC m_MinLaenge                    0x104 m_HolRunAufMitte
-//   0x0BE m_MaxLaenge                    0x106 m_UnterlegerWinkel
-//   0x0C0 m_TeilungWert                  0x108 m_ULFlaecheMitdrehend
-//   0x0C2 m_Stichlaenge                  0x10A m_UnterlegerDichte
-//   0x0C4 m_Rhythmus                     0x10C m_UnterlegerSwing2
-//   0x0C6 m_AbstechWinkel                0x10E m_UnterlegerFlaeche1
-//                                        0x110 m_UnterlegerFlaeche2
-//                                        0x112 m_ULFlaecheAbstandEndlage
-//                                        0x114 m_ULFlaecheEckenSonder
-//                                        0x116 m_Verkuerzlaenge
-//                                        0x118 m_Verschub
-//                                        0x11A m_Verkuerzung
-//                                        0x11C m_Rampe[5]
+// FlaechenStruct, the head of Outlinestruct, CxOutlineStruct and SegmentStruct.
+// W: declared in FlaechenKopfWerte, the values the fill parameter holds too;
+// L: a list or array, FlaechenStruct's own; the other fields: FlaechenKopf.
+//   0x000   m_StartPunkt                 0x0C8 W m_SchabloneName
+//   0x008   m_EndPunkt                   0x0CC W m_SchabloneBreite
+//   0x010   m_MinimalerStich             0x0CE W m_SchabloneVerschub
+//   0x014   m_FehlerKontur   (result)    0x0CF W m_SchabloneFlags
+//   0x018   m_FehlerPunkt    (result)    0x0D0 W m_RandArt
+//   0x01C L m_Teilungslinien             0x0D1 W m_RandStichLaenge
+//   0x038 L m_MakroKurve                 0x0D2 W m_Rand0Irreg
+//   0x052 W m_MakroEcke1                 0x0D4 W m_Rand1Irreg
+//   0x05A W m_MakroEcke2                 0x0D6 L m_RandFransenReihe
+//   0x062 W m_MakroBreite                0x0EA W m_bMitKurzLangRegel
+//   0x066 W m_MakroHoehe                 0x0EB W m_bInselOhneEinstich
+//   0x06A   m_MakroAbstandBreite         0x0EC W m_OverlapAbs
+//   0x06E W m_MakroVerschub              0x0EE W m_PullRel
+//   0x072 W m_MakroFlags                 0x0F0 W m_PullAbs
+//   0x074 L m_SchabloneKurve             0x0F2 W m_RampeNr
+//   0x08E W m_SchablonePunkt1            0x0F4 W m_UnterlegerArt (underlay bits)
+//   0x096 W m_SchablonePunkt2            0x0F6 W m_RunAbst
+//   0x09E   m_Dichte (row density)       0x0F8 W m_RunMax
+//   0x0A6   m_Status         (result)    0x0FA W m_RunMin
+//   0x0AA   m_ReserveLong[2]             0x0FC W m_UnterlegerSwing1
+//   0x0B2   m_ReserveShort[2]            0x0FE W m_ULKonturMindestRandAbstand
+//   0x0B6   m_DeckstichSwing             0x100   m_ULKonturAbstandEndlage
+//   0x0BA W m_Teilung (division kind)    0x102 W m_ULKonturAnzahl
+//   0x0BC W m_MinLaenge                  0x104   m_HolRunAufMitte
+//   0x0BE W m_MaxLaenge                  0x106 W m_UnterlegerWinkel
+//   0x0C0 W m_TeilungWert                0x108 W m_ULFlaecheMitdrehend
+//   0x0C2 W m_Stichlaenge                0x10A W m_UnterlegerDichte
+//   0x0C4 W m_Rhythmus                   0x10C W m_UnterlegerSwing2
+//   0x0C6 W m_AbstechWinkel              0x10E W m_UnterlegerFlaeche1
+//                                        0x110 W m_UnterlegerFlaeche2
+//                                        0x112   m_ULFlaecheAbstandEndlage
+//                                        0x114   m_ULFlaecheEckenSonder
+//                                        0x116   m_Verkuerzlaenge
+//                                        0x118   m_Verschub
+//                                        0x11A   m_Verkuerzung
+//                                        0x11C W m_Rampe[5]
 //
 // Outlinestruct (head, then):
 //   0x130 m_AussenKontur                 0x1EC m_ReferenzPunkt
@@ -81,6 +84,7 @@
 
 #include <cstdint>
 
+#include "fuellen/records/FlaechenKopfWerte.h"
 #include "fuellen/records/VerlaufsRandRecord.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
@@ -93,7 +97,32 @@
 #include "platform/core/String.h"
 #include "platform/core/WordArrays.h"
 
-struct FlaechenStruct {
+// The scalar fields of the record head: the values the fill parameter shares,
+// then the record's own, each group in the order of the exchange format. The
+// record copy takes them in one assignment.
+struct FlaechenKopf : FlaechenKopfWerte {
+    CFloatVect m_StartPunkt;
+    CFloatVect m_EndPunkt;
+    int32_t m_MinimalerStich = 5;
+    int32_t m_FehlerKontur = 0;
+    int32_t m_FehlerPunkt = 0;
+    float m_MakroAbstandBreite = 0.0f;
+    double m_Dichte = 0.0;  // row step = density x 0.005
+    int32_t m_Status = 0;
+    // Written as 0 by "Quillet", read by nothing, copied with the head.
+    int32_t m_ReserveLong[2] = {0, 0};
+    int16_t m_ReserveShort[2] = {0, 0};
+    int32_t m_DeckstichSwing = 0;
+    uint16_t m_ULKonturAbstandEndlage = 2;
+    uint8_t m_HolRunAufMitte = 1;
+    uint16_t m_ULFlaecheAbstandEndlage = 2;
+    uint8_t m_ULFlaecheEckenSonder = 100;
+    int16_t m_Verkuerzlaenge = 80;  // percent
+    int16_t m_Verschub = 50;        // percent
+    uint16_t m_Verkuerzung = 0;     // percent
+};
+
+struct FlaechenStruct : FlaechenKopf {
     // The values of a newly created fill object before a parameter set is
     // applied.
     FlaechenStruct() = default;
@@ -103,72 +132,10 @@ struct FlaechenStruct {
     // and arrays become deep copies.
     FlaechenStruct& operator=(const FlaechenStruct& source);
 
-    CFloatVect m_StartPunkt;
-    CFloatVect m_EndPunkt;
-    int32_t m_MinimalerStich = 5;
-    int32_t m_FehlerKontur = 0;
-    int32_t m_FehlerPunkt = 0;
     CSFloatVectArrayList m_Teilungslinien;
     CSFloatVectArray m_MakroKurve;
-    CFloatVect m_MakroEcke1;
-    CFloatVect m_MakroEcke2;
-    float m_MakroBreite = 0.0f;
-    float m_MakroHoehe = 0.0f;
-    float m_MakroAbstandBreite = 0.0f;
-    int32_t m_MakroVerschub = 0;
-    uint8_t m_MakroFlags = 0;  // bit 7: no macro
     CSFloatVectArray m_SchabloneKurve;
-    CFloatVect m_SchablonePunkt1;
-    CFloatVect m_SchablonePunkt2;
-    double m_Dichte = 0.0;  // row step = density x 0.005
-    int32_t m_Status = 0;
-    // Written as 0 by "Quillet", read by nothing, copied with the head.
-    int32_t m_ReserveLong[2] = {0, 0};
-    int16_t m_ReserveShort[2] = {0, 0};
-    int32_t m_DeckstichSwing = 0;
-    uint8_t m_Teilung = 0;
-    uint16_t m_MinLaenge = 10;
-    uint16_t m_MaxLaenge = 40;
-    int16_t m_TeilungWert = 50;
-    uint16_t m_Stichlaenge = 40;
-    int16_t m_Rhythmus = 3;  // negative: mirrored rhythm
-    uint16_t m_AbstechWinkel = 45;
-    CString m_SchabloneName;
-    uint16_t m_SchabloneBreite = 50;
-    uint8_t m_SchabloneVerschub = 0;
-    uint8_t m_SchabloneFlags = 0;
-    uint8_t m_RandArt = 0;
-    uint8_t m_RandStichLaenge = 10;
-    int16_t m_Rand0Irreg = 0;
-    int16_t m_Rand1Irreg = 0;
     CDoubleArray m_RandFransenReihe;  // empty: random fringe fractions
-    uint8_t m_bMitKurzLangRegel = 0;
-    uint8_t m_bInselOhneEinstich = 0;
-    int16_t m_OverlapAbs = 0;
-    int16_t m_PullRel = 0;
-    int16_t m_PullAbs = 0;
-    int16_t m_RampeNr = 0;
-    uint16_t m_UnterlegerArt = 0;
-    uint16_t m_RunAbst = 8;
-    uint16_t m_RunMax = 40;
-    uint16_t m_RunMin = 10;
-    uint16_t m_UnterlegerSwing1 = 0;
-    uint16_t m_ULKonturMindestRandAbstand = 4;
-    uint16_t m_ULKonturAbstandEndlage = 2;
-    uint16_t m_ULKonturAnzahl = 1;
-    uint8_t m_HolRunAufMitte = 1;
-    uint16_t m_UnterlegerWinkel = 45;
-    uint8_t m_ULFlaecheMitdrehend = 1;
-    uint16_t m_UnterlegerDichte = 2000;
-    uint16_t m_UnterlegerSwing2 = 0;
-    uint16_t m_UnterlegerFlaeche1 = 40;
-    uint16_t m_UnterlegerFlaeche2 = 5;
-    uint16_t m_ULFlaecheAbstandEndlage = 2;
-    uint8_t m_ULFlaecheEckenSonder = 100;
-    int16_t m_Verkuerzlaenge = 80;  // percent
-    int16_t m_Verschub = 50;        // percent
-    uint16_t m_Verkuerzung = 0;     // percent
-    int32_t m_Rampe[5] = {0, 0, 0, 0, 0};
 };
 
 struct Outlinestruct : FlaechenStruct {
