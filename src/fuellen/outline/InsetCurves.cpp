@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/FloatRect.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -86,6 +88,10 @@ struct Box {
     double maxX = 0.0;
     double maxY = 0.0;
 
+    bool Overlaps(const Box& o) const {
+        return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+
     double DistanceTo(const CFloatVect& p) const {
         const double dx = std::max({minX - p.x, 0.0, p.x - maxX});
         const double dy = std::max({minY - p.y, 0.0, p.y - maxY});
@@ -93,8 +99,10 @@ struct Box {
     }
 };
 
-Box ContourBox(const CSpline& curve) {
-    const CFloatRect r = curve.GetFloatBoundingRect(-1, -1);
+// Box of segments first..last - 1 (all for -1, -1), widened by the sampling
+// margin.
+Box ContourBox(const CSpline& curve, int first = -1, int last = -1) {
+    const CFloatRect r = curve.GetFloatBoundingRect(first, last);
     return Box{std::min(r.Left(), r.Right()) - kBoxRand, std::min(r.Top(), r.Bottom()) - kBoxRand,
                std::max(r.Left(), r.Right()) + kBoxRand, std::max(r.Top(), r.Bottom()) + kBoxRand};
 }
@@ -162,6 +170,11 @@ struct COutlineParameter::InnenkonturNachbarn {
             CCurveElement* element = curves.GetNext(pos);
             elemente.push_back(element);
             boxen.push_back(ContourBox(*element->m_pFirstRail));
+            std::vector<Box> segmente;
+            for (int i = 0; i < element->m_pFirstRail->GetSegmentCount(); ++i) {
+                segmente.push_back(ContourBox(*element->m_pFirstRail, i, i + 1));
+            }
+            segmentBoxen.push_back(std::move(segmente));
         }
         nachbarn.resize(elemente.size());
         for (size_t a = 0; a < elemente.size(); ++a) {
@@ -181,12 +194,30 @@ struct COutlineParameter::InnenkonturNachbarn {
                element.m_pSourcePoints->GetSize() >= 3;
     }
 
+    // No point of contour j lies nearer to p than this.
+    double MindestAbstand(int j, const CFloatVect& p) const {
+        double best = boxen[size_t(j)].DistanceTo(p);
+        if (best > 0.0) {
+            return best;  // outside the whole box: nearer than any segment's
+        }
+        best = kFarAway;
+        for (const Box& box : segmentBoxen[size_t(j)]) {
+            best = std::min(best, box.DistanceTo(p));
+        }
+        return best;
+    }
+
     std::vector<CCurveElement*> elemente;
     std::vector<Box> boxen;
+    // Per contour, the box of every segment: an enclosing contour's box
+    // holds every hole point, its segments' boxes do not.
+    std::vector<std::vector<Box>> segmentBoxen;
     std::vector<std::vector<int>> nachbarn;
     mutable CXSplineLineArray strahlTreffer;
     mutable CXPointArray kreuzungen;
     mutable std::vector<uint8_t> getroffen;
+    // Of the inset curves, kept up to date through an untangling pass.
+    mutable std::vector<Box> innenBoxen;
 };
 
 void COutlineParameter::BerechneInnenkonturen(CCurveList& curves, InnenkonturModus mode) {
@@ -269,7 +300,7 @@ bool COutlineParameter::HalteAbstandZuNachbarn(int k, const CFloatVect& point,
     for (const int j : nachbarn.nachbarn[size_t(k)]) {
         // Farther away than the ray and the run distance together, a
         // neighbour can neither be crossed nor come too close.
-        if (nachbarn.boxen[size_t(j)].DistanceTo(point) > voll + runAbst) {
+        if (nachbarn.MindestAbstand(j, point) > voll + runAbst) {
             continue;
         }
         const CSpline& kontur = *nachbarn.elemente[size_t(j)]->m_pFirstRail;
@@ -312,6 +343,12 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
                                               const InnenkonturNachbarn& nachbarn,
                                               CSFloatVectArray& innen) {
     bool changed = false;
+    // Curves whose boxes do not meet cannot cross: most pairs of holes.
+    std::vector<Box>& boxen = nachbarn.innenBoxen;
+    boxen.resize(nachbarn.elemente.size());
+    for (size_t k = 0; k < boxen.size(); ++k) {
+        boxen[k] = ContourBox(Innenkontur(*nachbarn.elemente[k], mode));
+    }
     for (int k = 0; k < int(nachbarn.elemente.size()); ++k) {
         if (!nachbarn.HatInnenpunkte(k)) {
             continue;
@@ -324,6 +361,9 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
             continue;  // no curve was built through the inset points
         }
         for (const int j : nachbarn.nachbarn[size_t(k)]) {
+            if (!boxen[size_t(k)].Overlaps(boxen[size_t(j)])) {
+                continue;
+            }
             CXPointArray& kreuzungen = nachbarn.kreuzungen;
             kreuzungen.RemoveAll();
             kurve.Intersect(Innenkontur(*nachbarn.elemente[size_t(j)], mode), kreuzungen, 0, 0, -1,
@@ -347,6 +387,7 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
                 }
             }
             kurve.Create(innen, 0, -1, -1);
+            boxen[size_t(k)] = ContourBox(kurve);
         }
     }
     return changed;
