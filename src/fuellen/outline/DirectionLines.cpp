@@ -121,8 +121,8 @@ int COutlineParameter::VerlaengereBisAussen(CCurveList& curves, CSFloatVectArray
             const CFloatVect richtung = amEnde ? lineCurve.GetSegmentEndTangent(0)
                                                : lineCurve.GetSegmentStartTangent(0).Negate();
             treffer.RemoveAll();
-            const int count = aussen.IntersectLine(CFloatLine(punkt, punkt + richtung), 2, treffer,
-                                                   -1, -1);
+            const int count =
+                aussen.IntersectLine(CFloatLine(punkt, punkt + richtung), 2, treffer, -1, -1);
             if (!(ganzHinaus ? count > 0 : count % 2 == 1)) {
                 break;
             }
@@ -138,8 +138,8 @@ int COutlineParameter::VerlaengereBisAussen(CCurveList& curves, CSFloatVectArray
     return result;
 }
 
-bool COutlineParameter::VerlaengereLagelinie(CCurveList& curves, CSFloatVectArray& line,
-                                             int side, bool shift) {
+bool COutlineParameter::VerlaengereLagelinie(CCurveList& curves, CSFloatVectArray& line, int side,
+                                             bool shift) {
     if (line.GetSize() < 2) {
         SetFehler(kStatusNichtFrei);
         return false;

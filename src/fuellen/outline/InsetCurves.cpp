@@ -29,8 +29,9 @@ constexpr double kStrahlStart = 0.1;
 // own contour, so that its inset curve does not run on the contour.
 constexpr double kMindestInsetAbstand = 3.0;
 // The approach to a neighbour shrinks the distance by 0.45 of the sum each
-// step; after this many steps the change is below a hundredth of a unit for
-// any embroidery-sized distance, and a point on the neighbour stops at once.
+// step and ends once the point keeps its miter's share of the distance; a
+// point on the neighbour never does, so the steps are bounded (after 64 the
+// distance is below 1e-20 of where it began).
 constexpr int kMaxAnnaeherungen = 64;
 // Rays of points up to this many places apart may cross at a sharp bend.
 constexpr int kStrahlNachbarschaft = 3;
@@ -79,7 +80,7 @@ bool SindNachbarn(const CCurveElement& a, const CCurveElement& b) {
 
 CSpline& Innenkontur(CCurveElement& element, COutlineParameter::InnenkonturModus mode) {
     return mode == COutlineParameter::InnenkonturModus::Unterleger ? element.m_ThirdSpline
-                                                                    : *element.m_pSecondRail;
+                                                                   : *element.m_pSecondRail;
 }
 
 struct Box {
@@ -307,8 +308,8 @@ bool COutlineParameter::HalteAbstandZuNachbarn(int k, const CFloatVect& point,
         if (voll > kStrahlStart) {
             CXSplineLineArray& treffer = nachbarn.strahlTreffer;
             treffer.RemoveAll();
-            kontur.IntersectLine(CFloatLine(point + normal * kStrahlStart, point + normal * voll), 1,
-                                 treffer, -1, -1);
+            kontur.IntersectLine(CFloatLine(point + normal * kStrahlStart, point + normal * voll),
+                                 1, treffer, -1, -1);
             for (int h = 0; h < treffer.GetSize(); ++h) {
                 distance = std::min(distance, (treffer[h].point - point).GetLength());
             }

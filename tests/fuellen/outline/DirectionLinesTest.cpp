@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "InsetFixture.h"
 #include "fuellen/outline/DirectionLines.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
-#include "InsetFixture.h"
 
 using namespace inset_fixture;
 using LinienEnde = COutlineParameter::LinienEnde;
@@ -120,8 +120,8 @@ TEST(DirectionLines, ALineCrossingTheContoursMovesBesideThemInStepsOfTwenty) {
         line.Add(CSFloatVect(1100, 900, 1));
         ASSERT_TRUE(fill.p.VerlaengereLagelinie(fill.p.m_Kurven, line, side, false));
         CXPointArray crossings;
-        CSpline(line, false).Intersect(fill.p.m_Kurven.GetHead()->m_FirstRail, crossings, 0, 0, -1,
-                                       -1, 2.0);
+        CSpline(line, false)
+            .Intersect(fill.p.m_Kurven.GetHead()->m_FirstRail, crossings, 0, 0, -1, -1, 2.0);
         EXPECT_EQ(crossings.GetSize(), 0);
         const double moved = line[0].y - 900.0;
         EXPECT_EQ(moved * side > 0, true) << "to the side asked for (normal (0, 1) x side)";

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "InsetFixture.h"
 #include "fuellen/outline/InsetCurves.h"
 #include "fuellen/parameters/OutlineParameter.h"
-#include "InsetFixture.h"
 
 using namespace inset_fixture;
 using Modus = COutlineParameter::InnenkonturModus;
@@ -132,7 +132,8 @@ TEST(InsetCurves, TheModeChoosesWhichCurveIsWritten) {
         EXPECT_EQ(element.m_SecondRail.GetSegmentCount() == 4, c.second) << c.name;
         EXPECT_EQ(element.m_ThirdSpline.GetSegmentCount() == 4, c.third) << c.name;
         if (c.second && c.third) {
-            EXPECT_EQ(element.m_SecondRail.GetPoint(5.0, 1), element.m_ThirdSpline.GetPoint(5.0, 1));
+            EXPECT_EQ(element.m_SecondRail.GetPoint(5.0, 1),
+                      element.m_ThirdSpline.GetPoint(5.0, 1));
         }
     }
 }
@@ -187,8 +188,7 @@ TEST(InsetCurves, AnIslandKeepsItsOutlineInEveryMode) {
         Kreis(points, CFloatVect(250, 250), 50, 24);
         CCurveElement& insel = AddKontur(p.m_Kurven, points, kInsel, 0x8000, 0);
         p.BerechneInnenkonturen(p.m_Kurven, mode);
-        const CSpline& inset =
-            mode == Modus::Unterleger ? insel.m_ThirdSpline : insel.m_SecondRail;
+        const CSpline& inset = mode == Modus::Unterleger ? insel.m_ThirdSpline : insel.m_SecondRail;
         ASSERT_EQ(inset.GetSegmentCount(), insel.m_FirstRail.GetSegmentCount());
         for (double s = 0.0; s < inset.GetLength(); s += 5.0) {
             EXPECT_EQ(inset.GetPoint(s, -1), insel.m_FirstRail.GetPoint(s, -1));
@@ -248,8 +248,8 @@ TEST(InsetCurves, FixtureShapesKeepTheInsetInvariants) {
         const CCurveElement& hole = Element(p.m_Kurven, 1);
         CSFloatVectArray innen;
         hole.m_SecondRail.GetPoints(innen);
-        const CFloatVect centre = shape.build == RechteckMitDreiLoechern ? CFloatVect(400, 500)
-                                                                          : CFloatVect(600, 600);
+        const CFloatVect centre =
+            shape.build == RechteckMitDreiLoechern ? CFloatVect(400, 500) : CFloatVect(600, 600);
         const double radius = shape.build == RechteckMitDreiLoechern ? 150.0 : 120.0;
         for (int i = 0; i < innen.GetSize(); ++i) {
             EXPECT_NEAR((CFloatVect(innen[i]) - centre).GetLength(), radius + kRunAbst, 0.1);

@@ -41,7 +41,8 @@ inline void Kreis(CSFloatVectArray& out, CFloatVect centre, double radius, int n
     out.RemoveAll();
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * kPi * i / n;
-        out.Add(CSFloatVect(centre + CFloatVect(radius * std::cos(a), radius * std::sin(a)), kBogen));
+        out.Add(
+            CSFloatVect(centre + CFloatVect(radius * std::cos(a), radius * std::sin(a)), kBogen));
     }
 }
 
@@ -81,8 +82,8 @@ inline void RechteckMitDreiLoechern(CCurveList& list) {
     const struct {
         CFloatVect centre;
         double radius;
-    } holes[] = {{CFloatVect(400, 500), 150}, {CFloatVect(900, 300), 100},
-                 {CFloatVect(1100, 700), 120}};
+    } holes[] = {
+        {CFloatVect(400, 500), 150}, {CFloatVect(900, 300), 100}, {CFloatVect(1100, 700), 120}};
     int nr = 1;
     for (const auto& hole : holes) {
         Kreis(points, hole.centre, hole.radius, 72);
