@@ -17,17 +17,7 @@ constexpr uint16_t kRunAbst = 10;
 // 300 x 300 mm with 16 holes of radius 290 on a 600 grid from (300, 300): the
 // holes are 20 apart and 10 from the left and bottom edges.
 void SechzehnNaheLoecher(CCurveList& list) {
-    using namespace inset_fixture;
-    CSFloatVectArray points;
-    Rechteck(points, CFloatVect(0, 0), CFloatVect(3000, 3000));
-    AddKontur(list, points, kAussen, 0, 0);
-    int nr = 1;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            Kreis(points, CFloatVect(300 + 600 * i, 300 + 600 * j), 290, 72);
-            AddKontur(list, points, kLoch, nr++, 0);
-        }
-    }
+    inset_fixture::QuadratMitLochRaster(list, 300, 290);
 }
 
 void BM_Innenkonturen(benchmark::State& state, void (*build)(CCurveList&)) {

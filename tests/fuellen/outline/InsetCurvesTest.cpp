@@ -196,37 +196,41 @@ TEST(InsetCurves, AnIslandKeepsItsOutlineInEveryMode) {
     }
 }
 
-// A hole whose edge runs a gap away from the outer contour's edge: both insets
-// pull back there and keep clear of each other.
-TEST(InsetCurves, InsetsOfContoursCloserThanTwiceTheDistanceDoNotCross) {
-    for (const double gap : {2.0, 1.5, 1.0, 0.5}) {
-        SCOPED_TRACE("gap " + std::to_string(gap) + " x RunAbst");
-        COutlineParameter p;
-        p.m_RunAbst = uint16_t(kRunAbst);
-        CSFloatVectArray points;
-        Rechteck(points, CFloatVect(0, 0), CFloatVect(400, 300));
-        AddKontur(p.m_Kurven, points, kAussen, 0, 0);
-        Kreis(points, CFloatVect(200, 100 + gap * kRunAbst), 100, 48);
-        AddKontur(p.m_Kurven, points, kLoch, 1, 0);
-        p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
-        ExpectInsetInvariants(p.m_Kurven, kRunAbst);
-    }
+// Contours whose edges run gap x RunAbst apart: both insets pull back there
+// and keep clear of each other.
+void HoleBesideOuterContour(CCurveList& list, double gap) {
+    CSFloatVectArray points;
+    Rechteck(points, CFloatVect(0, 0), CFloatVect(400, 300));
+    AddKontur(list, points, kAussen, 0, 0);
+    Kreis(points, CFloatVect(200, 100 + gap * kRunAbst), 100, 48);
+    AddKontur(list, points, kLoch, 1, 0);
 }
 
-TEST(InsetCurves, InsetsOfTwoHolesCloserThanTwiceTheDistanceDoNotCross) {
-    for (const double gap : {2.0, 1.0, 0.5}) {
-        SCOPED_TRACE("gap " + std::to_string(gap) + " x RunAbst");
-        COutlineParameter p;
-        p.m_RunAbst = uint16_t(kRunAbst);
-        CSFloatVectArray points;
-        Rechteck(points, CFloatVect(0, 0), CFloatVect(600, 400));
-        AddKontur(p.m_Kurven, points, kAussen, 0, 0);
-        Kreis(points, CFloatVect(200, 200), 80, 48);
-        AddKontur(p.m_Kurven, points, kLoch, 1, 0);
-        Kreis(points, CFloatVect(360 + gap * kRunAbst, 200), 80, 48);
-        AddKontur(p.m_Kurven, points, kLoch, 2, 0);
-        p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
-        ExpectInsetInvariants(p.m_Kurven, kRunAbst);
+void TwoHolesSideBySide(CCurveList& list, double gap) {
+    CSFloatVectArray points;
+    Rechteck(points, CFloatVect(0, 0), CFloatVect(600, 400));
+    AddKontur(list, points, kAussen, 0, 0);
+    Kreis(points, CFloatVect(200, 200), 80, 48);
+    AddKontur(list, points, kLoch, 1, 0);
+    Kreis(points, CFloatVect(360 + gap * kRunAbst, 200), 80, 48);
+    AddKontur(list, points, kLoch, 2, 0);
+}
+
+TEST(InsetCurves, InsetsOfContoursCloserThanTwiceTheDistanceDoNotCross) {
+    const struct {
+        const char* name;
+        void (*build)(CCurveList&, double);
+    } shapes[] = {{"hole beside the outer contour", HoleBesideOuterContour},
+                  {"two holes", TwoHolesSideBySide}};
+    for (const auto& shape : shapes) {
+        for (const double gap : {2.0, 1.5, 1.0, 0.5}) {
+            SCOPED_TRACE(std::string(shape.name) + ", gap " + std::to_string(gap) + " x RunAbst");
+            COutlineParameter p;
+            p.m_RunAbst = uint16_t(kRunAbst);
+            shape.build(p.m_Kurven, gap);
+            p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
+            ExpectInsetInvariants(p.m_Kurven, kRunAbst);
+        }
     }
 }
 

@@ -91,18 +91,24 @@ inline void RechteckMitDreiLoechern(CCurveList& list) {
     }
 }
 
-// 300 x 300 mm with 16 holes r 120 at (600 + 600 i, 600 + 600 j), i, j = 0-3.
-inline void QuadratMitSechzehnLoechern(CCurveList& list) {
+// 300 x 300 mm with 16 holes of the radius on a 600 grid whose first hole is
+// centred at (first, first).
+inline void QuadratMitLochRaster(CCurveList& list, double first, double radius) {
     CSFloatVectArray points;
     Rechteck(points, CFloatVect(0, 0), CFloatVect(3000, 3000));
     AddKontur(list, points, kAussen, 0, 0);
     int nr = 1;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            Kreis(points, CFloatVect(600 + 600 * i, 600 + 600 * j), 120, 72);
+            Kreis(points, CFloatVect(first + 600 * i, first + 600 * j), radius, 72);
             AddKontur(list, points, kLoch, nr++, 0);
         }
     }
+}
+
+// 300 x 300 mm with 16 holes r 120 at (600 + 600 i, 600 + 600 j), i, j = 0-3.
+inline void QuadratMitSechzehnLoechern(CCurveList& list) {
+    QuadratMitLochRaster(list, 600, 120);
 }
 
 }  // namespace inset_fixture
