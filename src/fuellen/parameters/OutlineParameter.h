@@ -86,4 +86,91 @@ public:
     // ---- Rows ----
     CFloatVect m_ZeilenOffsetVektor;  // of a single stitch-direction line
     CBesteZeile m_BesteZeile;
+
+    // ---- Inset curves of the contours (outline/InsetCurves.cpp) ----
+    // Which inset curve of each curve element BerechneInnenkonturen writes.
+    enum class InnenkonturModus : int16_t {
+        Schiene = 0,     // the second rail, which the travels follow
+        Unterleger = 1,  // the third spline, which the underlay courses follow
+        Beide = 2,       // the second rail, copied into the third spline
+    };
+    // Gives every curve element of curves an inset curve m_RunAbst inside the
+    // area (inside outer and secondary contours, around holes; the elements
+    // must be oriented with the area on their right-hand side). An island
+    // keeps its own outline. Where a hole and its fill curve, or two holes of
+    // one fill curve, come closer than the inset, the inset is pulled back so
+    // that their inset curves do not cross. Reads the source points of every
+    // element other than an island (closed: the last repeats the first) and
+    // its fill-curve number (m_nLinkB, as SetzeFuellKurven leaves it);
+    // changes only the inset curves.
+    void BerechneInnenkonturen(CCurveList& curves, InnenkonturModus mode);
+
+private:
+    struct InnenkonturNachbarn;
+    // The inset points of the contour at index k, before they are untangled.
+    // ramp carries the pull-back of the last point close to a neighbour.
+    void BerechneInnenpunkte(int k, const InnenkonturNachbarn& nachbarn, double& ramp,
+                             CSFloatVectArray& innen) const;
+    // Lowers distance (along the inset normal of point) until the point keeps
+    // clear of the neighbours of contour k; false when no neighbour made it
+    // change.
+    bool HalteAbstandZuNachbarn(int k, const CFloatVect& point, const CFloatVect& normal,
+                                double miter, const InnenkonturNachbarn& nachbarn,
+                                double& distance) const;
+    // One untangling pass over every contour; true when any inset curve
+    // crossed a neighbour's.
+    static bool EntwirreInnenkonturen(InnenkonturModus mode, const InnenkonturNachbarn& nachbarn,
+                                      CSFloatVectArray& innen);
+
+public:
+    // ---- Stitch-direction lines (outline/DirectionLines.cpp) ----
+    // The ends of a stitch-direction line that VerlaengereBisAussen extends;
+    // Beide only while the end lies inside the outer contour, the single ends
+    // until it is past the contour.
+    enum class LinienEnde : int16_t { Beide = 0, Anfang = 1, Ende = 2 };
+    // Result bits of VerlaengereBisAussen.
+    static constexpr int kAnfangVerlaengert = 0x1;
+    static constexpr int kEndeVerlaengert = 0x2;
+    // The side of consecutive lines that SchneideRichtungslinien trims.
+    enum class LinienSeite : int16_t { Anfang = 0, Ende = 1 };
+
+    // Makes the record's stitch-direction lines usable for rows between them
+    // (changing them in place): one line is moved until both its ends are
+    // free of the fill contours (its row offset vector set); with several,
+    // the first and last are pushed outside the contours on opposite sides,
+    // and the ends of consecutive lines are extended and trimmed until their
+    // joins cross no contour. False with status -11 (a line cannot be
+    // extended or freed), -12 (the first or last line crosses the outer
+    // contour), -13 (two ends cannot be joined) or -14 (two ends closer than
+    // 1.0 whose join crosses a contour, or which coincide inside the area).
+    // curves: the checked contour curves, the outer contour first.
+    bool PruefeRichtungslinien(CCurveList& curves);
+    // Trims every pair of consecutive lines that cross at their first
+    // (Anfang) or last (Ende) crossing, so that both begin or end there.
+    void SchneideRichtungslinien(LinienSeite seite);
+    // Extends line (points with their kinds) at each end until the normal
+    // through the end meets every fill contour or the contour lies ahead of
+    // the end, then moves it sideways (normal of its chord, times side = +1
+    // or -1) in steps of 20 until it crosses no contour; with shift, first by
+    // the distance that puts it beside the contours' first points. False with
+    // status -11 when an end needs more than 21 extensions, or when the line
+    // has no chord or does not come free within kMaxLinienVerschiebungen.
+    bool VerlaengereLagelinie(CCurveList& curves, CSFloatVectArray& line, int side, bool shift);
+    // Adds points 100 beyond the chosen ends of line while the ray continuing
+    // the line meets the outer contour (the head of curves), rebuilding
+    // lineCurve from line after each. The bits of the extended ends; 0 for an
+    // empty list; -1 with status -11 when an end needs more than
+    // kMaxLinienVerlaengerungen points (a ray that never leaves the contour).
+    int VerlaengereBisAussen(CCurveList& curves, CSFloatVectArray& line, CSpline& lineCurve,
+                             LinienEnde ende);
+    // A line end that is not past the contours after this many points of at
+    // least 50 lies more than 20 m out: its ray never leaves the contour.
+    static constexpr int kMaxLinienVerlaengerungen = 400;
+    // Steps of 20 that carry a line over any embroidery field (10 m).
+    static constexpr int kMaxLinienVerschiebungen = 5000;
+
+private:
+    // Whether the join of ends p and q still lies inside the area or crosses
+    // a contour.
+    bool VerbindungKreuzt(CCurveList& curves, const CFloatVect& p, const CFloatVect& q) const;
 };

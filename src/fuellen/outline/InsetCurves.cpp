@@ -1,0 +1,395 @@
+// The inset curves of the contours: every contour of a fill gets a curve at
+// the run distance inside the area, which the travels and underlays follow
+// instead of the contour. Each inset point lies on the inset normal of its
+// contour point, so that inset point i always belongs to contour point i;
+// the untangling steps rely on that when they pull points back.
+
+#include "fuellen/outline/InsetCurves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "fuellen/parameters/OutlineParameter.h"
+#include "geometry/FloatLine.h"
+#include "geometry/FloatRect.h"
+#include "geometry/GeoConstants.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+// The corner tangents are read this far before and after the node: close
+// enough to be the directions of the two segments meeting there.
+constexpr double kEckTangentenAbstand = 0.1;
+// The crossing search along an inset ray starts this far out, so that the
+// contour point itself is never taken for a crossing.
+constexpr double kStrahlStart = 0.1;
+// A point pulled back by a neighbour still keeps this much distance from its
+// own contour, so that its inset curve does not run on the contour.
+constexpr double kMindestInsetAbstand = 3.0;
+// The approach to a neighbour shrinks the distance by 0.45 of the sum each
+// step and ends once the point keeps its miter's share of the distance; a
+// point on the neighbour never does, so the steps are bounded (after 64 the
+// distance is below 1e-20 of where it began).
+constexpr int kMaxAnnaeherungen = 64;
+// Rays of points up to this many places apart may cross at a sharp bend.
+constexpr int kStrahlNachbarschaft = 3;
+// A ray crossing a nearby ray ends this fraction of the way to the crossing.
+constexpr double kStrahlKuerzung = 0.9;
+// A piece of an inset curve crossing a neighbour's is pulled back to this
+// fraction of its distance from the contour per pass.
+constexpr double kEntwirrFaktor = 0.8;
+constexpr int kMaxEntwirrDurchgaenge = 10;
+// Crossings of two inset curves are looked for with this tolerance: fine
+// enough that a crossing after a pull-back is still found.
+constexpr double kEntwirrToleranz = 0.01;
+// The bounding boxes of the contours are sampled at steps of 1: a curved
+// segment may reach this much beyond them.
+constexpr double kBoxRand = 1.0;
+// The contour kind that keeps its own outline.
+constexpr uint8_t kKindInsel = 5;
+
+bool IsInsel(const CCurveElement& element) {
+    return element.GetKind() == kKindInsel;
+}
+
+// The outer or secondary contour a contour belongs to: itself for those
+// kinds, else the fill curve its nesting gave it.
+int FuellKurvenNr(const CCurveElement& element) {
+    return element.IsKind0Or2() ? int(element.m_nNr) : int(element.m_nLinkB);
+}
+
+// A hole and the contour it lies in, or two holes in one contour, limit each
+// other's inset; islands have their own stitching and limit nothing.
+bool SindNachbarn(const CCurveElement& a, const CCurveElement& b) {
+    if (&a == &b || IsInsel(a) || IsInsel(b)) {
+        return false;
+    }
+    if (a.IsHole() && b.IsHole()) {
+        return FuellKurvenNr(a) >= 0 && FuellKurvenNr(a) == FuellKurvenNr(b);
+    }
+    if (a.IsHole() && b.IsKind0Or2()) {
+        return FuellKurvenNr(a) == int(b.m_nNr);
+    }
+    if (b.IsHole() && a.IsKind0Or2()) {
+        return FuellKurvenNr(b) == int(a.m_nNr);
+    }
+    return false;
+}
+
+CSpline& Innenkontur(CCurveElement& element, COutlineParameter::InnenkonturModus mode) {
+    return mode == COutlineParameter::InnenkonturModus::Unterleger ? element.m_ThirdSpline
+                                                                   : *element.m_pSecondRail;
+}
+
+struct Box {
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+
+    bool Overlaps(const Box& o) const {
+        return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+
+    double DistanceTo(const CFloatVect& p) const {
+        const double dx = std::max({minX - p.x, 0.0, p.x - maxX});
+        const double dy = std::max({minY - p.y, 0.0, p.y - maxY});
+        return std::hypot(dx, dy);
+    }
+};
+
+// Box of segments first..last - 1 (all for -1, -1), widened by the sampling
+// margin.
+Box ContourBox(const CSpline& curve, int first = -1, int last = -1) {
+    const CFloatRect r = curve.GetFloatBoundingRect(first, last);
+    return Box{std::min(r.Left(), r.Right()) - kBoxRand, std::min(r.Top(), r.Bottom()) - kBoxRand,
+               std::max(r.Left(), r.Right()) + kBoxRand, std::max(r.Top(), r.Bottom()) + kBoxRand};
+}
+
+double AbstandZu(const CSpline& curve, const CFloatVect& p) {
+    return curve.GetNearestPos(p, nullptr, nullptr);
+}
+
+// Moves inset point i to 0.9 of the way to the crossing of its ray with a
+// ray at most three places away, where a sharp bend makes them cross.
+void KuerzeKreuzendeStrahlen(const CSFloatVectArray& quelle, CSFloatVectArray& innen) {
+    const int n = quelle.GetUpperBound();  // points before the closing one
+    for (int i = 0; i < n; ++i) {
+        const CFloatVect si = quelle[i];
+        for (int k = -kStrahlNachbarschaft; k <= kStrahlNachbarschaft; ++k) {
+            const int j = ((i + k) % n + n) % n;
+            if (k == 0 || j == i) {
+                continue;
+            }
+            const CFloatLine strahl(si, innen[i]);
+            const CFloatVect sj = quelle[j];
+            const CFloatVect ij = innen[j];
+            if (!strahl.IntersectsSegment(sj, ij)) {
+                continue;
+            }
+            bool found = false;
+            const CFloatVect kreuzung = strahl.IntersectLines(sj, ij, &found);
+            if (found) {
+                innen.ElementAt(i).AssignVect(si + (kreuzung - si) * kStrahlKuerzung);
+            }
+        }
+    }
+    innen.ElementAt(n).AssignVect(innen[0]);
+}
+
+// Point i of the inset moved to factor of its distance from its contour
+// point; the first and the closing point move together.
+void ZieheZurueck(const CSFloatVectArray& quelle, CSFloatVectArray& innen, int i, double factor) {
+    const int n = quelle.GetUpperBound();
+    const int k = i >= n ? 0 : i;
+    const CFloatVect s = quelle[k];
+    innen.ElementAt(k).AssignVect(s + (CFloatVect(innen[k]) - s) * factor);
+    if (k == 0) {
+        innen.ElementAt(n).AssignVect(innen[0]);
+    }
+}
+
+}  // namespace
+
+CFloatVect InnenNormale(CFloatVect a, CFloatVect b) {
+    const CFloatVect s = Einheit(Einheit(a) + Einheit(b));
+    return CFloatVect(s.y, -s.x);
+}
+
+double MiterFaktor(CFloatVect a, CFloatVect b) {
+    const double sum = (Einheit(a) + Einheit(b)).GetLength();
+    return sum > 2.0 / kMaxMiterFaktor ? 2.0 / sum : kMaxMiterFaktor;
+}
+
+// The contours of the list in list order, which contours limit which, and the
+// scratch arrays the intersections reuse.
+struct COutlineParameter::InnenkonturNachbarn {
+    explicit InnenkonturNachbarn(CCurveList& curves) {
+        for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+            CCurveElement* element = curves.GetNext(pos);
+            elemente.push_back(element);
+            boxen.push_back(ContourBox(*element->m_pFirstRail));
+            std::vector<Box> segmente;
+            for (int i = 0; i < element->m_pFirstRail->GetSegmentCount(); ++i) {
+                segmente.push_back(ContourBox(*element->m_pFirstRail, i, i + 1));
+            }
+            segmentBoxen.push_back(std::move(segmente));
+        }
+        nachbarn.resize(elemente.size());
+        for (size_t a = 0; a < elemente.size(); ++a) {
+            for (size_t b = 0; b < elemente.size(); ++b) {
+                if (SindNachbarn(*elemente[a], *elemente[b])) {
+                    nachbarn[a].push_back(int(b));
+                }
+            }
+        }
+    }
+
+    // Whether the contour at k has points to inset: a closed list through
+    // which its curve was built.
+    bool HatInnenpunkte(int k) const {
+        const CCurveElement& element = *elemente[size_t(k)];
+        return !IsInsel(element) && element.m_pSourcePoints != nullptr &&
+               element.m_pSourcePoints->GetSize() >= 3;
+    }
+
+    // No point of contour j lies nearer to p than this.
+    double MindestAbstand(int j, const CFloatVect& p) const {
+        double best = boxen[size_t(j)].DistanceTo(p);
+        if (best > 0.0) {
+            return best;  // outside the whole box: nearer than any segment's
+        }
+        best = kFarAway;
+        for (const Box& box : segmentBoxen[size_t(j)]) {
+            best = std::min(best, box.DistanceTo(p));
+        }
+        return best;
+    }
+
+    std::vector<CCurveElement*> elemente;
+    std::vector<Box> boxen;
+    // Per contour, the box of every segment: an enclosing contour's box
+    // holds every hole point, its segments' boxes do not.
+    std::vector<std::vector<Box>> segmentBoxen;
+    std::vector<std::vector<int>> nachbarn;
+    mutable CXSplineLineArray strahlTreffer;
+    mutable CXPointArray kreuzungen;
+    mutable std::vector<uint8_t> getroffen;
+    // Of the inset curves, kept up to date through an untangling pass.
+    mutable std::vector<Box> innenBoxen;
+};
+
+void COutlineParameter::BerechneInnenkonturen(CCurveList& curves, InnenkonturModus mode) {
+    const InnenkonturNachbarn nachbarn(curves);
+    CSFloatVectArray innen;
+
+    // Each contour on its own, holding clear of its neighbours' contours.
+    double ramp = 1.0;
+    for (int k = 0; k < int(nachbarn.elemente.size()); ++k) {
+        CCurveElement& element = *nachbarn.elemente[size_t(k)];
+        CSpline& ziel = Innenkontur(element, mode);
+        if (!nachbarn.HatInnenpunkte(k)) {
+            ziel.CopySegments(*element.m_pFirstRail, -1, -1);
+            continue;
+        }
+        BerechneInnenpunkte(k, nachbarn, ramp, innen);
+        ziel.Create(innen, 0, -1, -1);
+    }
+
+    // The neighbours' inset curves may still cross where both pulled back
+    // too little.
+    for (int pass = 0; pass < kMaxEntwirrDurchgaenge; ++pass) {
+        if (!EntwirreInnenkonturen(mode, nachbarn, innen)) {
+            break;
+        }
+    }
+
+    if (mode == InnenkonturModus::Beide) {
+        for (CCurveElement* element : nachbarn.elemente) {
+            element->m_ThirdSpline.CopySegments(*element->m_pSecondRail, -1, -1);
+        }
+    }
+}
+
+void COutlineParameter::BerechneInnenpunkte(int k, const InnenkonturNachbarn& nachbarn,
+                                            double& ramp, CSFloatVectArray& innen) const {
+    const CCurveElement& element = *nachbarn.elemente[size_t(k)];
+    const CSFloatVectArray& quelle = *element.m_pSourcePoints;
+    const CSpline& kontur = *element.m_pFirstRail;
+    const int n = quelle.GetUpperBound();  // the closing point
+    // Corner tangents need the curve's segment i to start at point i.
+    const bool eckenAmKontur = kontur.GetSegmentCount() == n;
+    innen.SetSize(n + 1);
+
+    for (int i = 0; i < n; ++i) {
+        const CSFloatVect punkt = quelle[i];
+        CFloatVect ein = CFloatVect(punkt) - quelle[i == 0 ? n - 1 : i - 1];
+        CFloatVect aus = CFloatVect(quelle[i + 1]) - punkt;
+        if ((punkt.kind & PointKind::Corner) != 0 && eckenAmKontur) {
+            const double s = kontur.GetLengthAt(0.0, i);
+            ein = kontur.GetTangentWrapped(s - kEckTangentenAbstand);
+            aus = kontur.GetTangentWrapped(s + kEckTangentenAbstand);
+        }
+        const CFloatVect normal = InnenNormale(ein, aus);
+        const double miter = MiterFaktor(ein, aus);
+        ramp = (ramp + 1.0) * 0.5;
+        double distance = ramp * miter * m_RunAbst;
+        CFloatVect ziel = CFloatVect(punkt) + normal * distance;
+        if (HalteAbstandZuNachbarn(k, punkt, normal, miter, nachbarn, distance)) {
+            // The following points come back to the full distance over a few
+            // points instead of jumping there.
+            ziel = CFloatVect(punkt) + normal * (std::max(distance, kMindestInsetAbstand) * ramp);
+            ramp = (ramp + 0.5) * 0.5;
+        }
+        innen.SetAt(i, CSFloatVect(ziel, punkt.kind));
+    }
+    innen.SetAt(n, CSFloatVect(innen[0], quelle[n].kind));
+    if (quelle.GetSize() > 4) {
+        KuerzeKreuzendeStrahlen(quelle, innen);
+    }
+}
+
+bool COutlineParameter::HalteAbstandZuNachbarn(int k, const CFloatVect& point,
+                                               const CFloatVect& normal, double miter,
+                                               const InnenkonturNachbarn& nachbarn,
+                                               double& distance) const {
+    const double runAbst = m_RunAbst;
+    const double voll = distance;
+    bool adjusted = false;
+    for (const int j : nachbarn.nachbarn[size_t(k)]) {
+        // Farther away than the ray and the run distance together, a
+        // neighbour can neither be crossed nor come too close.
+        if (nachbarn.MindestAbstand(j, point) > voll + runAbst) {
+            continue;
+        }
+        const CSpline& kontur = *nachbarn.elemente[size_t(j)]->m_pFirstRail;
+        if (voll > kStrahlStart) {
+            CXSplineLineArray& treffer = nachbarn.strahlTreffer;
+            treffer.RemoveAll();
+            kontur.IntersectLine(CFloatLine(point + normal * kStrahlStart, point + normal * voll),
+                                 1, treffer, -1, -1);
+            for (int h = 0; h < treffer.GetSize(); ++h) {
+                distance = std::min(distance, (treffer[h].point - point).GetLength());
+            }
+        }
+        double z = AbstandZu(kontur, point + normal * distance);
+        if (z >= runAbst) {
+            continue;
+        }
+        // Halfway between the neighbour and the point, a little nearer the
+        // contour; then closer still while the point sits much nearer the
+        // neighbour than its miter allows.
+        double t = (z + distance) * 0.5 * 0.9;
+        for (int step = 0; step <= kMaxAnnaeherungen; ++step) {
+            if (step > 0) {
+                if (!(t * 0.5 > z * miter)) {
+                    break;
+                }
+                t = (z + t) * 0.5 * 0.9;
+            }
+            const double zNeu = AbstandZu(kontur, point + normal * t);
+            if (zNeu > z) {
+                distance = t;
+                z = zNeu;
+                adjusted = true;
+            }
+        }
+    }
+    return adjusted;
+}
+
+bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
+                                              const InnenkonturNachbarn& nachbarn,
+                                              CSFloatVectArray& innen) {
+    bool changed = false;
+    // Curves whose boxes do not meet cannot cross: most pairs of holes.
+    std::vector<Box>& boxen = nachbarn.innenBoxen;
+    boxen.resize(nachbarn.elemente.size());
+    for (size_t k = 0; k < boxen.size(); ++k) {
+        boxen[k] = ContourBox(Innenkontur(*nachbarn.elemente[k], mode));
+    }
+    for (int k = 0; k < int(nachbarn.elemente.size()); ++k) {
+        if (!nachbarn.HatInnenpunkte(k)) {
+            continue;
+        }
+        CCurveElement& element = *nachbarn.elemente[size_t(k)];
+        const CSFloatVectArray& quelle = *element.m_pSourcePoints;
+        CSpline& kurve = Innenkontur(element, mode);
+        kurve.GetPoints(innen);
+        if (innen.GetSize() != quelle.GetSize()) {
+            continue;  // no curve was built through the inset points
+        }
+        for (const int j : nachbarn.nachbarn[size_t(k)]) {
+            if (!boxen[size_t(k)].Overlaps(boxen[size_t(j)])) {
+                continue;
+            }
+            CXPointArray& kreuzungen = nachbarn.kreuzungen;
+            kreuzungen.RemoveAll();
+            kurve.Intersect(Innenkontur(*nachbarn.elemente[size_t(j)], mode), kreuzungen, 0, 0, -1,
+                            -1, kEntwirrToleranz);
+            if (kreuzungen.GetSize() == 0) {
+                continue;
+            }
+            changed = true;
+            std::vector<uint8_t>& getroffen = nachbarn.getroffen;
+            getroffen.assign(size_t(quelle.GetSize()), 0);
+            for (int h = 0; h < kreuzungen.GetSize(); ++h) {
+                const int segment = kreuzungen[h].segment1;
+                if (segment >= 0 && segment < int(getroffen.size())) {
+                    getroffen[size_t(segment)] = 1;
+                }
+            }
+            for (int i = 0; i + 1 < int(getroffen.size()); ++i) {
+                if (getroffen[size_t(i)] != 0) {
+                    ZieheZurueck(quelle, innen, i, kEntwirrFaktor);
+                    ZieheZurueck(quelle, innen, i + 1, kEntwirrFaktor);
+                }
+            }
+            kurve.Create(innen, 0, -1, -1);
+            boxen[size_t(k)] = ContourBox(kurve);
+        }
+    }
+    return changed;
+}

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "InsetFixture.h"
+#include "fuellen/outline/InsetCurves.h"
+#include "fuellen/parameters/OutlineParameter.h"
+
+using namespace inset_fixture;
+using Modus = COutlineParameter::InnenkonturModus;
+
+namespace {
+
+constexpr double kRunAbst = 10.0;
+
+CCurveElement& Element(CCurveList& list, int index) {
+    POSITION pos = list.FindIndex(index);
+    return *list.GetAt(pos);
+}
+
+// Even-odd test of p against the closed polygon of the source points.
+bool InPolygon(const CSFloatVectArray& polygon, CFloatVect p) {
+    bool inside = false;
+    for (int i = 0, j = polygon.GetSize() - 1; i < polygon.GetSize(); j = i++) {
+        const CFloatVect a = polygon[i];
+        const CFloatVect b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+int Crossings(const CSpline& a, const CSpline& b) {
+    CXPointArray out;
+    a.Intersect(b, out, 0, 0, -1, -1, 0.2);
+    return out.GetSize();
+}
+
+std::string Describe(const CFloatVect& p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
+// What holds for the inset of any fill: one inset point per contour point,
+// each no farther than the largest miter allows, inside the area; and no
+// two neighbouring inset curves cross.
+void ExpectInsetInvariants(CCurveList& list, double runAbst) {
+    const CSFloatVectArray& aussen = *Element(list, 0).m_pSourcePoints;
+    for (int k = 0; k < list.GetCount(); ++k) {
+        CCurveElement& element = Element(list, k);
+        CSFloatVectArray innen;
+        element.m_SecondRail.GetPoints(innen);
+        const CSFloatVectArray& quelle = *element.m_pSourcePoints;
+        ASSERT_EQ(innen.GetSize(), quelle.GetSize()) << "contour " << k;
+        for (int i = 0; i < innen.GetSize(); ++i) {
+            const CFloatVect p = innen[i];
+            const double shift = (p - CFloatVect(quelle[i])).GetLength();
+            EXPECT_LE(shift, kMaxMiterFaktor * runAbst + 1e-3) << "contour " << k << " point " << i;
+            EXPECT_TRUE(InPolygon(aussen, p)) << "contour " << k << " point " << Describe(p);
+            for (int h = 1; h < list.GetCount(); ++h) {
+                EXPECT_FALSE(InPolygon(*Element(list, h).m_pSourcePoints, p))
+                    << "contour " << k << " point " << Describe(p) << " inside hole " << h;
+            }
+        }
+        for (int j = k + 1; j < list.GetCount(); ++j) {
+            EXPECT_EQ(Crossings(element.m_SecondRail, Element(list, j).m_SecondRail), 0)
+                << "insets of " << k << " and " << j;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(InsetCurves, InnenNormaleIsTheRightHandUnitNormalOfTheMeanDirection) {
+    const CFloatVect n = InnenNormale(CFloatVect(10, 0), CFloatVect(0, -3));
+    EXPECT_NEAR(n.x, -std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(n.y, -std::sqrt(0.5), 1e-6);
+    const CFloatVect straight = InnenNormale(CFloatVect(5, 0), CFloatVect(1, 0));
+    EXPECT_NEAR(straight.x, 0.0, 1e-6);
+    EXPECT_NEAR(straight.y, -1.0, 1e-6);
+    const CFloatVect back = InnenNormale(CFloatVect(1, 0), CFloatVect(-1, 0));
+    EXPECT_EQ(back.x, 0.0f);
+    EXPECT_EQ(back.y, 0.0f);
+}
+
+TEST(InsetCurves, SquareCornersMoveAlongTheirBisectorAndEdgesKeepTheDistance) {
+    COutlineParameter p;
+    p.m_RunAbst = uint16_t(kRunAbst);
+    CSFloatVectArray points;
+    Rechteck(points, CFloatVect(0, 0), CFloatVect(100, 100));
+    AddKontur(p.m_Kurven, points, kAussen, 0, 0);
+    p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
+
+    CCurveElement& element = Element(p.m_Kurven, 0);
+    CSFloatVectArray innen;
+    element.m_SecondRail.GetPoints(innen);
+    ASSERT_EQ(innen.GetSize(), 5);
+    const CFloatVect centre(50, 50);
+    for (int i = 0; i < 5; ++i) {
+        const CFloatVect corner = (*element.m_pSourcePoints)[i];
+        const CFloatVect shift = CFloatVect(innen[i]) - corner;
+        EXPECT_NEAR(shift.GetLength(), kRunAbst * std::sqrt(2.0), 1e-4) << "corner " << i;
+        EXPECT_NEAR(std::fabs(shift.Cross(centre - corner)), 0.0, 1e-3) << "on the bisector";
+        EXPECT_GT(shift.Dot(centre - corner), 0.0) << "inwards";
+        EXPECT_EQ(innen[i].kind, (*element.m_pSourcePoints)[i].kind);
+    }
+    for (double s = 0.0; s < element.m_SecondRail.GetLength(); s += 7.0) {
+        const CFloatVect q = element.m_SecondRail.GetPoint(s, -1);
+        EXPECT_NEAR(element.m_FirstRail.GetNearestPos(q, nullptr, nullptr), kRunAbst, 1e-3);
+    }
+}
+
+TEST(InsetCurves, TheModeChoosesWhichCurveIsWritten) {
+    const struct {
+        const char* name;
+        Modus mode;
+        bool second;
+        bool third;
+    } cases[] = {{"rail", Modus::Schiene, true, false},
+                 {"underlay", Modus::Unterleger, false, true},
+                 {"both", Modus::Beide, true, true}};
+    for (const auto& c : cases) {
+        COutlineParameter p;
+        p.m_RunAbst = uint16_t(kRunAbst);
+        CSFloatVectArray points;
+        Rechteck(points, CFloatVect(0, 0), CFloatVect(100, 100));
+        AddKontur(p.m_Kurven, points, kAussen, 0, 0);
+        p.BerechneInnenkonturen(p.m_Kurven, c.mode);
+        const CCurveElement& element = Element(p.m_Kurven, 0);
+        EXPECT_EQ(element.m_SecondRail.GetSegmentCount() == 4, c.second) << c.name;
+        EXPECT_EQ(element.m_ThirdSpline.GetSegmentCount() == 4, c.third) << c.name;
+        if (c.second && c.third) {
+            EXPECT_EQ(element.m_SecondRail.GetPoint(5.0, 1),
+                      element.m_ThirdSpline.GetPoint(5.0, 1));
+        }
+    }
+}
+
+TEST(InsetCurves, ASharpTurnMovesFiveTimesTheRunDistance) {
+    // A wedge whose tip turns the contour by 170 degrees.
+    const double h = 1000.0 * std::tan(5.0 * kPi / 180.0);
+    COutlineParameter p;
+    p.m_RunAbst = uint16_t(kRunAbst);
+    CSFloatVectArray points;
+    Polygon(points, {CFloatVect(0, h), CFloatVect(1000, 0), CFloatVect(0, -h)});
+    AddKontur(p.m_Kurven, points, kAussen, 0, 0);
+    p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
+
+    const CCurveElement& element = Element(p.m_Kurven, 0);
+    CSFloatVectArray innen;
+    element.m_SecondRail.GetPoints(innen);
+    for (int i = 0; i < innen.GetSize(); ++i) {
+        const CFloatVect source = (*element.m_pSourcePoints)[i];
+        if (source.x == 1000.0f) {
+            const CFloatVect shift = CFloatVect(innen[i]) - source;
+            EXPECT_NEAR(shift.GetLength(), kMaxMiterFaktor * kRunAbst, 1e-3);
+            EXPECT_NEAR(shift.y, 0.0, 1e-3) << "along the bisector, back into the wedge";
+            EXPECT_LT(shift.x, 0.0);
+        }
+    }
+}
+
+TEST(InsetCurves, NoRunDistanceLeavesTheContourPoints) {
+    COutlineParameter p;
+    p.m_RunAbst = 0;
+    RechteckMitDreiLoechern(p.m_Kurven);
+    p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
+    for (int k = 0; k < p.m_Kurven.GetCount(); ++k) {
+        const CCurveElement& element = Element(p.m_Kurven, k);
+        CSFloatVectArray innen;
+        element.m_SecondRail.GetPoints(innen);
+        ASSERT_EQ(innen.GetSize(), element.m_pSourcePoints->GetSize());
+        for (int i = 0; i < innen.GetSize(); ++i) {
+            EXPECT_EQ(CFloatVect(innen[i]), CFloatVect((*element.m_pSourcePoints)[i]));
+        }
+    }
+}
+
+TEST(InsetCurves, AnIslandKeepsItsOutlineInEveryMode) {
+    for (const Modus mode : {Modus::Schiene, Modus::Unterleger, Modus::Beide}) {
+        COutlineParameter p;
+        p.m_RunAbst = uint16_t(kRunAbst);
+        CSFloatVectArray points;
+        Rechteck(points, CFloatVect(0, 0), CFloatVect(500, 500));
+        AddKontur(p.m_Kurven, points, kAussen, 0, 0);
+        Kreis(points, CFloatVect(250, 250), 50, 24);
+        CCurveElement& insel = AddKontur(p.m_Kurven, points, kInsel, 0x8000, 0);
+        p.BerechneInnenkonturen(p.m_Kurven, mode);
+        const CSpline& inset = mode == Modus::Unterleger ? insel.m_ThirdSpline : insel.m_SecondRail;
+        ASSERT_EQ(inset.GetSegmentCount(), insel.m_FirstRail.GetSegmentCount());
+        for (double s = 0.0; s < inset.GetLength(); s += 5.0) {
+            EXPECT_EQ(inset.GetPoint(s, -1), insel.m_FirstRail.GetPoint(s, -1));
+        }
+    }
+}
+
+// Contours whose edges run gap x RunAbst apart: both insets pull back there
+// and keep clear of each other.
+void HoleBesideOuterContour(CCurveList& list, double gap) {
+    CSFloatVectArray points;
+    Rechteck(points, CFloatVect(0, 0), CFloatVect(400, 300));
+    AddKontur(list, points, kAussen, 0, 0);
+    Kreis(points, CFloatVect(200, 100 + gap * kRunAbst), 100, 48);
+    AddKontur(list, points, kLoch, 1, 0);
+}
+
+void TwoHolesSideBySide(CCurveList& list, double gap) {
+    CSFloatVectArray points;
+    Rechteck(points, CFloatVect(0, 0), CFloatVect(600, 400));
+    AddKontur(list, points, kAussen, 0, 0);
+    Kreis(points, CFloatVect(200, 200), 80, 48);
+    AddKontur(list, points, kLoch, 1, 0);
+    Kreis(points, CFloatVect(360 + gap * kRunAbst, 200), 80, 48);
+    AddKontur(list, points, kLoch, 2, 0);
+}
+
+TEST(InsetCurves, InsetsOfContoursCloserThanTwiceTheDistanceDoNotCross) {
+    const struct {
+        const char* name;
+        void (*build)(CCurveList&, double);
+    } shapes[] = {{"hole beside the outer contour", HoleBesideOuterContour},
+                  {"two holes", TwoHolesSideBySide}};
+    for (const auto& shape : shapes) {
+        for (const double gap : {2.0, 1.5, 1.0, 0.5}) {
+            SCOPED_TRACE(std::string(shape.name) + ", gap " + std::to_string(gap) + " x RunAbst");
+            COutlineParameter p;
+            p.m_RunAbst = uint16_t(kRunAbst);
+            shape.build(p.m_Kurven, gap);
+            p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
+            ExpectInsetInvariants(p.m_Kurven, kRunAbst);
+        }
+    }
+}
+
+TEST(InsetCurves, FixtureShapesKeepTheInsetInvariants) {
+    const struct {
+        const char* name;
+        void (*build)(CCurveList&);
+    } shapes[] = {{"three holes", RechteckMitDreiLoechern},
+                  {"sixteen holes", QuadratMitSechzehnLoechern}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        COutlineParameter p;
+        p.m_RunAbst = uint16_t(kRunAbst);
+        shape.build(p.m_Kurven);
+        p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
+        ExpectInsetInvariants(p.m_Kurven, kRunAbst);
+        // Far from every neighbour, a round hole's inset is the circle one
+        // run distance larger.
+        const CCurveElement& hole = Element(p.m_Kurven, 1);
+        CSFloatVectArray innen;
+        hole.m_SecondRail.GetPoints(innen);
+        const CFloatVect centre =
+            shape.build == RechteckMitDreiLoechern ? CFloatVect(400, 500) : CFloatVect(600, 600);
+        const double radius = shape.build == RechteckMitDreiLoechern ? 150.0 : 120.0;
+        for (int i = 0; i < innen.GetSize(); ++i) {
+            EXPECT_NEAR((CFloatVect(innen[i]) - centre).GetLength(), radius + kRunAbst, 0.1);
+        }
+    }
+}

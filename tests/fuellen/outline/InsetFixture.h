@@ -1,0 +1,114 @@
+#pragma once
+// Contour curve elements as the contour set-up leaves them (closed, oriented
+// with the area on their right-hand side, numbered, with their fill curve),
+// built straight from point lists, and the fill shapes the tests and the
+// benchmark share: a 150 x 100 mm area with three round holes and a
+// 300 x 300 mm area with 16.
+
+#include <cmath>
+#include <initializer_list>
+
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/curves/CurveList.h"
+#include "geometry/GeoConstants.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+
+namespace inset_fixture {
+
+constexpr uint8_t kAussen = 0;
+constexpr uint8_t kLoch = 1;
+constexpr uint8_t kNeben = 2;
+constexpr uint8_t kInsel = 5;
+
+constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
+constexpr uint16_t kBogen = PointKind::Curved;
+
+inline void Polygon(CSFloatVectArray& out, std::initializer_list<CFloatVect> points,
+                    uint16_t kind = kEcke) {
+    out.RemoveAll();
+    for (const CFloatVect& p : points) {
+        out.Add(CSFloatVect(p, kind));
+    }
+}
+
+inline void Rechteck(CSFloatVectArray& out, CFloatVect low, CFloatVect high) {
+    Polygon(out, {low, CFloatVect(high.x, low.y), high, CFloatVect(low.x, high.y)});
+}
+
+// n points on the circle, counter-clockwise from angle 0.
+inline void Kreis(CSFloatVectArray& out, CFloatVect centre, double radius, int n) {
+    out.RemoveAll();
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * kPi * i / n;
+        out.Add(
+            CSFloatVect(centre + CFloatVect(radius * std::cos(a), radius * std::sin(a)), kBogen));
+    }
+}
+
+// Appends the contour through points (closed here) as an element of the kind
+// with number nr and fill-curve number fuellNr (-1: none). Fill kinds run
+// with their area on the right (orientation 1), holes and islands the other
+// way, as the contour set-up turns them.
+inline CCurveElement& AddKontur(CCurveList& list, const CSFloatVectArray& points, uint8_t kind,
+                                int nr, int fuellNr) {
+    auto* element = new CCurveElement();
+    list.AddTail(element);
+    element->CreateSourceArrays();
+    CSFloatVectArray& quelle = *element->m_pSourcePoints;
+    quelle.Copy(points);
+    const CSFloatVect first = quelle[0];  // Add may move the block
+    quelle.Add(first);
+    element->m_FirstRail.Create(quelle, 0, -1, -1);
+    const int orientation = element->m_FirstRail.GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    const bool fuellArt = kind == kAussen || kind == kNeben;
+    if ((fuellArt && orientation < 0) || (!fuellArt && orientation >= 0)) {
+        quelle.Reverse();
+        element->m_FirstRail.Create(quelle, 0, -1, -1);
+    }
+    element->m_nLastSource = int16_t(quelle.GetUpperBound());
+    element->m_nKind = kind;
+    element->m_nNr = uint16_t(nr);
+    element->m_nLinkB = fuellNr;
+    return *element;
+}
+
+// 150 x 100 mm with 72-point holes at (400, 500) r 150, (900, 300) r 100 and
+// (1100, 700) r 120.
+inline void RechteckMitDreiLoechern(CCurveList& list) {
+    CSFloatVectArray points;
+    Rechteck(points, CFloatVect(0, 0), CFloatVect(1500, 1000));
+    AddKontur(list, points, kAussen, 0, 0);
+    const struct {
+        CFloatVect centre;
+        double radius;
+    } holes[] = {
+        {CFloatVect(400, 500), 150}, {CFloatVect(900, 300), 100}, {CFloatVect(1100, 700), 120}};
+    int nr = 1;
+    for (const auto& hole : holes) {
+        Kreis(points, hole.centre, hole.radius, 72);
+        AddKontur(list, points, kLoch, nr++, 0);
+    }
+}
+
+// 300 x 300 mm with 16 holes of the radius on a 600 grid whose first hole is
+// centred at (first, first).
+inline void QuadratMitLochRaster(CCurveList& list, double first, double radius) {
+    CSFloatVectArray points;
+    Rechteck(points, CFloatVect(0, 0), CFloatVect(3000, 3000));
+    AddKontur(list, points, kAussen, 0, 0);
+    int nr = 1;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            Kreis(points, CFloatVect(first + 600 * i, first + 600 * j), radius, 72);
+            AddKontur(list, points, kLoch, nr++, 0);
+        }
+    }
+}
+
+// 300 x 300 mm with 16 holes r 120 at (600 + 600 i, 600 + 600 j), i, j = 0-3.
+inline void QuadratMitSechzehnLoechern(CCurveList& list) {
+    QuadratMitLochRaster(list, 600, 120);
+}
+
+}  // namespace inset_fixture
