@@ -43,6 +43,8 @@ function(quillet_add_deliverable name)
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PRIVATE quillet_options ${whole} ${ARG_LINKS})
+  # The export check (tests/exports) compares each deliverable with its list.
+  set_property(GLOBAL APPEND PROPERTY QUILLET_DELIVERABLES ${name})
 endfunction()
 
 # quillet_add_test_suite(FOLDER SOURCES ... LINKS ...)

@@ -3,11 +3,15 @@
 # everything is already there, so repeated runs stay fast.
 set -euo pipefail
 
+# clang builds the fuzz targets; libclang-rt-14-dev carries its libFuzzer and
+# sanitizer runtimes (clang brings it only as a recommendation, and
+# recommendations are not installed here).
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libpng-dev zlib1g-dev libjpeg-dev
   fonts-liberation fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()

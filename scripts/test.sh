@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds everything under the sanitizers and runs
-# every test. Exits non-zero when a test fails.
+# every test; then builds the optimised configuration with the benchmarks and
+# the fuzz targets without running them, so that neither can rot unnoticed.
+# Exits non-zero when a test or a build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Cache hits across checkouts in different folders (CI clones afresh).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 
 bash scripts/install-deps.sh
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
+
+# Built after the tests, so that a failing test is reported first.
+for preset in release fuzz; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+done

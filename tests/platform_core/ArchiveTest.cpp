@@ -11,6 +11,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "support/ArchiveBytes.h"
 
 // A plain record: a LONG and a WORD.
 class CArcItem : public CObject {
@@ -75,46 +76,14 @@ IMPLEMENT_SERIAL(CArcVersioned, CObject, VERSIONABLE_SCHEMA | 3)
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
-Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
-Bytes Text(const std::string& text) {
-    return Bytes(text.begin(), text.end());
-}
-
-template <typename WriteFn>
-Bytes Store(WriteFn&& write, int bufferSize = 4096) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store, bufferSize);
-    write(ar);
-    ar.Close();
-    return file.GetBytes();
-}
-
-// A loading archive over a copy of `bytes`.
-class Loader {
-public:
-    explicit Loader(Bytes bytes, int bufferSize = 4096)
-        : m_bytes(std::move(bytes)),
-          m_file(m_bytes.data(), UINT(m_bytes.size())),
-          m_ar(&m_file, CArchive::load, bufferSize) {}
-    CArchive& ar() { return m_ar; }
-
-private:
-    Bytes m_bytes;
-    CMemFile m_file;
-    CArchive m_ar;
-};
+using test_support::ArchiveLoader;
+using test_support::Bytes;
+using test_support::Join;
+using test_support::StoreBytes;
+using test_support::Text;
 
 CArchiveException::Cause LoadFailure(const Bytes& bytes, void (*read)(CArchive&)) {
-    Loader loader(bytes);
+    ArchiveLoader loader(bytes);
     try {
         read(loader.ar());
     } catch (const CArchiveException& e) {
@@ -125,7 +94,7 @@ CArchiveException::Cause LoadFailure(const Bytes& bytes, void (*read)(CArchive&)
 
 // Two items of one class, a null pointer and a back-reference to the first.
 // Indices: 1 class CArcItem, 2 the first item, 3 the second.
-const Bytes kItemsGolden = Concat({
+const Bytes kItemsGolden = Join({
     {0xFF, 0xFF, 0x01, 0x00, 0x08, 0x00},  // new class, schema 1, name length 8
     Text("CArcItem"),
     {0x44, 0x33, 0x22, 0x11, 0x05, 0x00},  // first item
@@ -158,7 +127,7 @@ void ReadItems(CArchive& ar) {
 // Nesting, interleaved class records and a node that refers to itself.
 // Indices: 1 class CArcNode, 2 node A, 3 class CArcItem, 4 item X (A's child),
 // 5 node B (its own child).
-const Bytes kNodesGolden = Concat({
+const Bytes kNodesGolden = Join({
     {0xFF, 0xFF, 0x01, 0x00, 0x08, 0x00},
     Text("CArcNode"),
     {0x07, 0x00, 0x00, 0x00},  // A
@@ -207,8 +176,8 @@ void ExpectNodes(const LoadedNodes& nodes) {
 }
 
 TEST(ArchiveFormat, ObjectsClassesNullAndBackReferences) {
-    EXPECT_EQ(Store(WriteItems), kItemsGolden);
-    Loader loader(kItemsGolden);
+    EXPECT_EQ(StoreBytes(WriteItems), kItemsGolden);
+    ArchiveLoader loader(kItemsGolden);
     std::unique_ptr<CObject> first(loader.ar().ReadObject(RUNTIME_CLASS(CArcItem)));
     std::unique_ptr<CObject> second(loader.ar().ReadObject(RUNTIME_CLASS(CArcItem)));
     EXPECT_EQ(loader.ar().ReadObject(RUNTIME_CLASS(CArcItem)), nullptr);
@@ -223,15 +192,15 @@ TEST(ArchiveFormat, NestedObjectsAndSelfReference) {
     // A small buffer makes the archive refill in the middle of records.
     for (int bufferSize : {16, 4096}) {
         SCOPED_TRACE(bufferSize);
-        EXPECT_EQ(Store(WriteNodes, bufferSize), kNodesGolden);
-        Loader loader(kNodesGolden, bufferSize);
+        EXPECT_EQ(StoreBytes(WriteNodes, bufferSize), kNodesGolden);
+        ArchiveLoader loader(kNodesGolden, bufferSize);
         ExpectNodes(ReadNodes(loader.ar()));
         EXPECT_EQ(loader.ar().GetRemaining(), 0u);
     }
 }
 
 TEST(ArchiveFormat, ValuesAreLittleEndian) {
-    const Bytes bytes = Store([](CArchive& ar) {
+    const Bytes bytes = StoreBytes([](CArchive& ar) {
         ar << BYTE(0x81) << WORD(0x1234) << int16_t(-2) << char('Q') << BOOL(TRUE)
            << DWORD(0xA1B2C3D4) << int64_t(-3) << 1.5f << 2.0;
     });
@@ -240,7 +209,7 @@ TEST(ArchiveFormat, ValuesAreLittleEndian) {
                             0xC0, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40};
     EXPECT_EQ(bytes, expected);
 
-    Loader loader(expected);
+    ArchiveLoader loader(expected);
     BYTE b;
     WORD w;
     int16_t s;
@@ -275,13 +244,13 @@ TEST(ArchiveFormat, Counts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Store([&](CArchive& ar) { ar.WriteCount(c.count); }), c.bytes);
+        EXPECT_EQ(StoreBytes([&](CArchive& ar) { ar.WriteCount(c.count); }), c.bytes);
 
         // A count is accepted when that many bytes follow, and refused when one is missing.
         Bytes input = c.bytes;
         input.resize(input.size() + c.count);
         {
-            Loader loader(input);
+            ArchiveLoader loader(input);
             EXPECT_EQ(loader.ar().ReadCount(), c.count);
             EXPECT_EQ(loader.ar().GetRemaining(), c.count);
         }
@@ -312,12 +281,12 @@ TEST(ArchiveFormat, StringLengths) {
             text[i] = char('a' + i % 26);
         }
         const Bytes bytes =
-            Store([&](CArchive& ar) { ar.WriteStringBytes(text.data(), text.size()); });
+            StoreBytes([&](CArchive& ar) { ar.WriteStringBytes(text.data(), text.size()); });
         ASSERT_EQ(bytes.size(), c.prefix.size() + c.length);
         EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin()));
         EXPECT_TRUE(std::equal(text.begin(), text.end(), bytes.begin() + c.prefix.size()));
 
-        Loader loader(bytes);
+        ArchiveLoader loader(bytes);
         EXPECT_EQ(loader.ar().ReadStringBytes(), text);
         EXPECT_EQ(loader.ar().GetRemaining(), 0u);
     }
@@ -333,14 +302,14 @@ TEST(ArchiveFormat, BigIndicesUseTheEscape) {
     CArcNode late1(1, nullptr);  // new class 0x8001, node 0x8002
     CArcNode late2(2, nullptr);  // node 0x8003
     CArcItem last(3, 4);         // item 0x8004
-    const Bytes bytes = Store([&](CArchive& ar) {
+    const Bytes bytes = StoreBytes([&](CArchive& ar) {
         for (const CArcItem& item : items) {
             ar << &item;
         }
         ar << &items[0x7FFC] << &items[0x7FFD] << &late1 << &late2 << &late1 << &last;
     });
 
-    const Bytes tail = Concat({
+    const Bytes tail = Join({
         {0xFE, 0x7F},                          // index 0x7FFE: short form
         {0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00},  // index 0x7FFF: escaped
         {0xFF, 0xFF, 0x01, 0x00, 0x08, 0x00},
@@ -354,7 +323,7 @@ TEST(ArchiveFormat, BigIndicesUseTheEscape) {
     ASSERT_GT(bytes.size(), tail.size());
     EXPECT_EQ(Bytes(bytes.end() - tail.size(), bytes.end()), tail);
 
-    Loader loader(bytes);
+    ArchiveLoader loader(bytes);
     std::vector<std::unique_ptr<CObject>> loaded;
     for (size_t i = 0; i < kItems; ++i) {
         loaded.emplace_back(loader.ar().ReadObject(RUNTIME_CLASS(CArcItem)));
@@ -374,16 +343,15 @@ TEST(ArchiveFormat, BigIndicesUseTheEscape) {
 TEST(ArchiveFormat, VersionableSchemaReportsTheStoredOne) {
     CArcVersioned object;
     object.m_value = 0x5A;
-    const Bytes stored = Store([&](CArchive& ar) { ar << &object; });
+    const Bytes stored = StoreBytes([&](CArchive& ar) { ar << &object; });
     // The versionable bit stays out of the file.
-    EXPECT_EQ(stored,
-              Concat({{0xFF, 0xFF, 0x03, 0x00, 0x0D, 0x00}, Text("CArcVersioned"), {0x5A}}));
+    EXPECT_EQ(stored, Join({{0xFF, 0xFF, 0x03, 0x00, 0x0D, 0x00}, Text("CArcVersioned"), {0x5A}}));
 
     for (BYTE schema : {1, 3, 7}) {
         SCOPED_TRACE(int(schema));
         Bytes bytes = stored;
         bytes[2] = schema;
-        Loader loader(bytes);
+        ArchiveLoader loader(bytes);
         std::unique_ptr<CObject> loaded(loader.ar().ReadObject(RUNTIME_CLASS(CArcVersioned)));
         auto* versioned = static_cast<CArcVersioned*>(loaded.get());
         EXPECT_EQ(versioned->m_loadedSchema, schema);
@@ -431,7 +399,7 @@ TEST(ArchiveLoadErrors, DamagedInput) {
 }
 
 TEST(ArchiveLoadErrors, BackReferenceOfAnotherClass) {
-    Loader loader(kNodesGolden);
+    ArchiveLoader loader(kNodesGolden);
     std::unique_ptr<CObject> a(loader.ar().ReadObject(RUNTIME_CLASS(CArcNode)));
     std::unique_ptr<CObject> b(loader.ar().ReadObject(RUNTIME_CLASS(CArcNode)));
     try {
@@ -484,7 +452,7 @@ TEST(ArchiveLoadErrors, StringsAndWrongDirection) {
         BYTE value;
         EXPECT_THROW(storing >> value, CArchiveException);
     }
-    Loader loader({0x00});
+    ArchiveLoader loader({0x00});
     try {
         loader.ar() << BYTE(1);
         FAIL() << "a loading archive accepted a write";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -167,6 +170,142 @@ TEST(File, RemoveAndRename) {
                   CFile::Rename((folder / "Fehlt.mak").c_str(), (folder / "Neu.mak").c_str());
               }),
               CFileException::fileNotFound);
+}
+
+// Every entry under the folder, relative to it, in byte order: a temporary
+// file left behind shows up here.
+std::vector<std::string> Entries(const ScratchFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        names.push_back(entry.path().lexically_relative(folder.Path()).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ReplaceFileContents, ReplacesTheFileTheNameResolvesTo) {
+    const struct {
+        const char* name;
+        const char* given;     // the name passed, relative to the folder
+        const char* replaced;  // the file that must hold the new content
+        bool link;             // Verweis.ini links to the existing file
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"new file",
+         "Neu.ini",
+         "Neu.ini",
+         false,
+         {"Einstellungen", "Einstellungen/Quillet.ini", "Neu.ini"}},
+        {"existing file",
+         "Einstellungen/Quillet.ini",
+         "Einstellungen/Quillet.ini",
+         false,
+         {"Einstellungen", "Einstellungen/Quillet.ini"}},
+        {"Windows name in another letter case",
+         "EINSTELLUNGEN\\quillet.INI",
+         "Einstellungen/Quillet.ini",
+         false,
+         {"Einstellungen", "Einstellungen/Quillet.ini"}},
+        {"symbolic link",
+         "Verweis.ini",
+         "Einstellungen/Quillet.ini",
+         true,
+         {"Einstellungen", "Einstellungen/Quillet.ini", "Verweis.ini"}},
+    };
+    const char raw[] = "[Neu]\r\nWert=2\r\n\0binary\xFF";
+    const std::string content(raw, sizeof raw - 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        fs::create_directories(folder.Path() / "Einstellungen");
+        WriteText(folder / "Einstellungen/Quillet.ini", "[Alt]\r\nWert=1\r\n");
+        if (c.link) {
+            fs::create_symlink("Einstellungen/Quillet.ini", folder.Path() / "Verweis.ini");
+        }
+
+        ASSERT_TRUE(
+            ReplaceFileContents((folder / c.given).c_str(), content.data(), content.size()));
+        EXPECT_EQ(ReadText(folder / c.replaced), content);
+        EXPECT_EQ(Entries(folder), c.entries);
+        EXPECT_EQ(fs::is_symlink(folder.Path() / "Verweis.ini"), c.link);
+    }
+    ScratchFolder folder;
+    WriteText(folder / "Stiche.dat", "old");
+    ASSERT_TRUE(ReplaceFileContents((folder / "Stiche.dat").c_str(), "", 0));
+    EXPECT_EQ(ReadText(folder / "Stiche.dat"), "");
+}
+
+TEST(ReplaceFileContents, FailureLeavesEverythingAsItWas) {
+    ScratchFolder folder;
+    fs::create_directories(folder.Path() / "Muster");
+    WriteText(folder / "Muster/Datei.dat", "old");
+    const std::vector<std::string> before = Entries(folder);
+    for (const char* name : {"Muster", "Fehlt/Datei.dat", "muster"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ReplaceFileContents((folder / name).c_str(), "new", 3));
+        EXPECT_EQ(Entries(folder), before);
+    }
+    EXPECT_EQ(ReadText(folder / "Muster/Datei.dat"), "old");
+}
+
+TEST(AtomicFile, TargetChangesOnlyOnClose) {
+    ScratchFolder folder;
+    WriteText(folder / "Design.arc", "old");
+    ::chmod((folder / "Design.arc").c_str(), 0640);
+
+    CAtomicFile file;
+    ASSERT_TRUE(file.Open((folder / "DESIGN.ARC").c_str(), CFile::modeCreate | CFile::modeWrite));
+    file.Write("new content", 11);
+    EXPECT_EQ(ReadText(folder / "Design.arc"), "old");
+    EXPECT_EQ(Entries(folder).size(), 2u) << "the new version is written beside the target";
+
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ReadText(folder / "Design.arc"), "new content");
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"Design.arc"});
+    EXPECT_EQ(fs::status(folder / "Design.arc").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(AtomicFile, UnfinishedSaveLeavesTheTargetAndNoTemporaryFile) {
+    const struct {
+        const char* name;
+        void (*finish)(CAtomicFile& file, const std::string& target);
+        CFileException::Cause cause;
+        bool targetBecomesFolder;
+    } cases[] = {
+        {"abort", [](CAtomicFile& file, const std::string&) { file.Abort(); }, CFileException::none,
+         false},
+        {"destroyed without close", [](CAtomicFile&, const std::string&) {}, CFileException::none,
+         false},
+        // A folder put in the target's place makes the final rename fail.
+        {"rename fails",
+         [](CAtomicFile& file, const std::string& target) {
+             fs::remove(target);
+             fs::create_directory(target);
+             file.Close();
+         },
+         CFileException::accessDenied, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const std::string target = folder / "Design.arc";
+        WriteText(target, "old");
+        EXPECT_EQ(FileFailure([&] {
+                      CAtomicFile file;
+                      ASSERT_TRUE(file.Open(target.c_str(), CFile::modeWrite));
+                      file.Write("new", 3);
+                      c.finish(file, target);
+                  }),
+                  c.cause);
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"Design.arc"});
+        if (c.targetBecomesFolder) {
+            EXPECT_TRUE(fs::is_directory(target));
+        } else {
+            EXPECT_EQ(ReadText(target), "old");
+        }
+    }
 }
 
 TEST(MemFile, GrowsAndFillsGapsWithZeros) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Archive.h"
@@ -14,24 +15,43 @@ namespace test_support {
 
 using Bytes = std::vector<BYTE>;
 
+// The archive's default buffer; a small one (at least 16) makes the archive
+// refill in the middle of records.
+constexpr int kArchiveBufferSize = 4096;
+
 template <class Write>
-Bytes StoreBytes(Write write) {
+Bytes StoreBytes(Write write, int bufferSize = kArchiveBufferSize) {
     CMemFile file;
     {
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&file, CArchive::store, bufferSize);
         write(ar);
         ar.Close();
     }
     return file.GetBytes();
 }
 
+// A loading archive over its own copy of the bytes, for tests that read in
+// several steps and look at what is left between them.
+class ArchiveLoader {
+public:
+    explicit ArchiveLoader(Bytes bytes, int bufferSize = kArchiveBufferSize)
+        : m_bytes(std::move(bytes)),
+          m_file(m_bytes.data(), UINT(m_bytes.size())),
+          m_ar(&m_file, CArchive::load, bufferSize) {}
+    CArchive& ar() { return m_ar; }
+
+private:
+    Bytes m_bytes;
+    CMemFile m_file;
+    CArchive m_ar;
+};
+
 // Loads through `read` and returns how many bytes were left unread.
 template <class Read>
 size_t LoadBytes(Bytes bytes, Read read) {
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-    return size_t(ar.GetRemaining());
+    ArchiveLoader loader(std::move(bytes));
+    read(loader.ar());
+    return size_t(loader.ar().GetRemaining());
 }
 
 inline Bytes Join(std::initializer_list<Bytes> parts) {

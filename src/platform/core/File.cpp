@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <filesystem>
+#include <limits>
 #include <string_view>
 
 #include "platform/core/Exceptions.h"
@@ -50,6 +53,56 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name)
 std::string WithSlashes(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
+}
+
+// The file a save replaces: a symbolic link is followed, so that the link
+// stays and the file it points to gets the new content.
+std::string ReplacedTarget(const std::string& resolved) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_symlink(resolved, error)) {
+        const fs::path real = fs::canonical(resolved, error);
+        if (!error) {
+            return real.string();
+        }
+    }
+    return resolved;
+}
+
+// Creates a new, empty file beside `target` under a name no other writer
+// uses (hidden, with the process id and a counter). Returns the descriptor
+// and fills `tempPath`, or -1 with errno set.
+int CreateTempBeside(const std::string& target, int accessFlags, std::string& tempPath) {
+    static std::atomic<unsigned> s_counter{0};
+    const std::filesystem::path path(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name(1, '.');
+        name.append(path.filename().string())
+            .append(".tmp")
+            .append(std::to_string(::getpid()))
+            .append("_")
+            .append(std::to_string(s_counter++));
+        tempPath = (path.parent_path() / name).string();
+        // 0666 lets the umask decide, as for any new file.
+        const int fd = ::open(tempPath.c_str(), accessFlags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes the rename to `file` durable by syncing its folder; a failure here
+// leaves the new file in place all the same, so it is not reported.
+void SyncFolder(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -311,5 +364,104 @@ void CFile::Rename(const char* oldName, const char* newName) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         const int error = errno;
         throw CFileException(CFileException::CauseFromErrno(error), error, oldName);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// CAtomicFile
+
+CAtomicFile::~CAtomicFile() {
+    CAtomicFile::Abort();
+}
+
+bool CAtomicFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
+    CAtomicFile::Abort();
+    m_strFileName = fileName != nullptr ? fileName : "";
+    const auto fail = [&](int osError) {
+        if (error != nullptr) {
+            *error =
+                CFileException(CFileException::CauseFromErrno(osError), osError, m_strFileName);
+        }
+        m_strTarget.clear();
+        return false;
+    };
+
+    m_strTarget = ReplacedTarget(ResolveWindowsPath(m_strFileName));
+    struct stat existing;
+    const bool exists = ::stat(m_strTarget.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) {
+        return fail(EISDIR);
+    }
+    const int accessFlags = (openFlags & modeReadWrite) ? O_RDWR : O_WRONLY;
+    const int fd = CreateTempBeside(m_strTarget, accessFlags, m_strTempPath);
+    if (fd < 0) {
+        const int osError = errno;
+        m_strTempPath.clear();
+        return fail(osError);
+    }
+    m_hFile = fd;
+    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        const int osError = errno;
+        CAtomicFile::Abort();
+        return fail(osError);
+    }
+    return true;
+}
+
+void CAtomicFile::Close() {
+    if (!IsOpen()) {
+        return;
+    }
+    int osError = 0;
+    if (::fsync(m_hFile) != 0) {
+        osError = errno;
+    }
+    const int fd = m_hFile;
+    m_hFile = -1;
+    if (::close(fd) != 0 && errno != EINTR && osError == 0) {
+        osError = errno;
+    }
+    if (osError == 0 && ::rename(m_strTempPath.c_str(), m_strTarget.c_str()) != 0) {
+        osError = errno;
+    }
+    if (osError != 0) {
+        Discard();
+        ThrowErrno(osError);
+    }
+    m_strTempPath.clear();
+    SyncFolder(m_strTarget);
+}
+
+void CAtomicFile::Abort() {
+    CFile::Abort();
+    Discard();
+}
+
+void CAtomicFile::Discard() {
+    if (!m_strTempPath.empty()) {
+        ::unlink(m_strTempPath.c_str());
+        m_strTempPath.clear();
+    }
+}
+
+bool ReplaceFileContents(const char* fileName, const void* bytes, size_t count) {
+    try {
+        CAtomicFile file;
+        if (!file.Open(fileName, CFile::modeCreate | CFile::modeWrite)) {
+            return false;
+        }
+        // CFile counts in 32 bits; larger contents go in pieces.
+        constexpr size_t kPiece = std::numeric_limits<UINT>::max();
+        const auto* next = static_cast<const BYTE*>(bytes);
+        for (size_t left = count; left > 0;) {
+            const size_t piece = std::min(left, kPiece);
+            file.Write(next, UINT(piece));
+            next += piece;
+            left -= piece;
+        }
+        file.Close();
+        return true;
+    } catch (const CFileException&) {
+        return false;
     }
 }

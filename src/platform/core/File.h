@@ -87,6 +87,43 @@ protected:
     std::string m_strFileName;
 };
 
+// The new version of a file, written under a temporary name in the target's
+// folder and put in the target's place whole by Close, so that readers and a
+// crash see either the old file or the complete new one, never a mix (settings
+// and documents are saved this way).
+//
+// Open resolves the name like CFile::Open; a symbolic link is followed, so the
+// file it points to is replaced and the link stays. The new version starts
+// empty (modeCreate and modeNoTruncate have no meaning) and gets the
+// permission bits of the file it replaces. Close commits the written bytes to
+// the disk and renames the temporary file over the target; when that fails it
+// raises CFileException and removes the temporary file. Abort, and the
+// destructor of a file not closed, remove the temporary file: the target stays
+// as it was.
+class CAtomicFile : public CFile {
+public:
+    CAtomicFile() = default;
+    ~CAtomicFile() override;
+
+    // False (with `error` filled when given) when the temporary file cannot be
+    // created or the target is a folder; nothing is left behind then.
+    bool Open(const char* fileName, UINT openFlags, CFileException* error = nullptr) override;
+    void Close() override;
+    void Abort() override;
+
+private:
+    // Removes the temporary file, if any; the descriptor must be closed.
+    void Discard();
+
+    std::string m_strTarget;    // the resolved file that Close replaces
+    std::string m_strTempPath;  // the temporary file beside it, while open
+};
+
+// Makes the `count` bytes at `bytes` the whole content of the file, through
+// CAtomicFile. False when that fails; the old file is then untouched and no
+// temporary file is left behind.
+bool ReplaceFileContents(const char* fileName, const void* bytes, size_t count);
+
 // A file in memory, growing by `growBytes` (0: fixed size over a caller's buffer).
 class CMemFile : public CFile {
 public:

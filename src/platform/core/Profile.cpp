@@ -1,16 +1,10 @@
 #include "platform/core/Profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -329,82 +323,6 @@ LoadResult ReadWholeFile(const std::string& path, std::string& bytes) {
     return failed ? LoadResult::Failed : LoadResult::Loaded;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += size_t(written);
-    }
-    return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes through a temporary file next to the target, so that readers and a
-// crash see either the old or the new file, never a mix.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    fs::path target(path);
-    std::error_code error;
-    if (fs::is_symlink(target, error)) {
-        // Replace the file the link points to, not the link.
-        const fs::path real = fs::canonical(target, error);
-        if (!error) {
-            target = real;
-        }
-    }
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-
-    static std::atomic<unsigned> s_counter{0};
-    const fs::path folder = target.parent_path();
-    std::string tempName;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name(1, '.');
-        name.append(target.filename().string())
-            .append(".tmp")
-            .append(std::to_string(::getpid()))
-            .append("_")
-            .append(std::to_string(s_counter++));
-        tempName = (folder / name).string();
-        // 0666 lets the umask decide, as for any new file.
-        fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes);
-    if (ok && exists) {
-        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tempName.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempName.c_str());
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
-}
-
 // One profile operation at a time, so that two read-modify-write cycles of
 // the same file in this process cannot lose each other's change.
 std::mutex& ProfileMutex() {
@@ -442,7 +360,7 @@ bool Store(const LoadedFile& file) {
     if (file.result == LoadResult::Loaded && bytes == file.original) {
         return true;
     }
-    return ReplaceFileAtomically(file.path, bytes);
+    return ReplaceFileContents(file.path.c_str(), bytes.data(), bytes.size());
 }
 
 // ---------------------------------------------------------------------------

@@ -7,9 +7,9 @@
 // converted. File names may come in Windows form; they are resolved with
 // ResolveWindowsPath.
 //
-// Every change is written to a temporary file in the same folder, flushed to
-// disk and renamed over the target, so a crash never leaves half a settings
-// file. Calls are serialised process-wide.
+// Every change replaces the file whole through ReplaceFileContents (File.h),
+// so a crash never leaves half a settings file. Calls are serialised
+// process-wide.
 
 #include <string>
 

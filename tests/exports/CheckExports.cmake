@@ -1,0 +1,70 @@
+# cmake -DLIBRARY=lib.so -DEXPECTED=list.exports -DNM=nm -P CheckExports.cmake
+#
+# Compares the symbols a shared library defines in its dynamic symbol table
+# (`nm -D --defined-only`, demangled) with the expected list: one symbol per
+# line, '#' starts a comment. Fails naming every symbol that is missing and
+# every one that leaks.
+#
+# Nothing is excluded from the comparison, because with the project's
+# toolchain nothing has to be: the sanitizer runtimes (libasan, libubsan) are
+# shared libraries of their own that the deliverable links against, so their
+# symbols appear in its table only as undefined references, which
+# --defined-only drops; the C++ runtime is linked the same way; and the
+# linker of Debian 12 defines no marker symbols (_edata, _end, __bss_start)
+# in a shared library. Should another toolchain add one, exclude it here by
+# name with its reason, never by a pattern that could hide our own symbols.
+
+foreach(variable LIBRARY EXPECTED NM)
+  if(NOT ${variable})
+    message(FATAL_ERROR "CheckExports.cmake needs -D${variable}=...")
+  endif()
+endforeach()
+if(NOT EXISTS "${EXPECTED}")
+  message(FATAL_ERROR "No list of the entry points of ${LIBRARY}: write ${EXPECTED}")
+endif()
+
+execute_process(
+  COMMAND "${NM}" -D --defined-only --demangle "${LIBRARY}"
+  OUTPUT_VARIABLE table
+  RESULT_VARIABLE result
+  ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}: ${errors}")
+endif()
+
+# Each line: value, type letter, name (a demangled name may hold blanks).
+set(exported)
+string(REPLACE "\n" ";" lines "${table}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
+    list(APPEND exported "${CMAKE_MATCH_1}")
+  elseif(NOT line STREQUAL "")
+    message(FATAL_ERROR "Unexpected line from ${NM}: ${line}")
+  endif()
+endforeach()
+
+set(expected)
+file(STRINGS "${EXPECTED}" listed)
+foreach(line IN LISTS listed)
+  string(STRIP "${line}" line)
+  if(NOT line STREQUAL "" AND NOT line MATCHES "^#")
+    list(APPEND expected "${line}")
+  endif()
+endforeach()
+
+set(missing ${expected})
+set(leaking ${exported})
+if(exported)
+  list(REMOVE_ITEM missing ${exported})
+endif()
+if(expected)
+  list(REMOVE_ITEM leaking ${expected})
+endif()
+if(missing OR leaking)
+  list(JOIN missing "\n  " missingText)
+  list(JOIN leaking "\n  " leakingText)
+  message(FATAL_ERROR "${LIBRARY} does not export exactly ${EXPECTED}.\n"
+    "Missing:\n  ${missingText}\nExported but not listed:\n  ${leakingText}")
+endif()
+list(LENGTH exported count)
+message(STATUS "${LIBRARY}: exactly the ${count} listed entry points")
