@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds everything under the sanitizers and runs
-# every test; then builds the optimised configuration with the benchmarks and
+# every test; also builds the optimised configuration with the benchmarks and
 # the fuzz targets without running them, so that neither can rot unnoticed.
 # Exits non-zero when a test or a build fails.
 set -euo pipefail
@@ -12,10 +12,13 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 bash scripts/install-deps.sh
 cmake --preset asan
 cmake --build --preset asan
-ctest --preset asan -j "$(nproc)"
 
-# Built after the tests, so that a failing test is reported first.
+# The optimised configuration with the benchmarks and the fuzz targets are
+# only built, never run here; the tests run last, so that their summary is
+# the closing line of the log.
 for preset in release fuzz; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
 done
+
+ctest --preset asan -j "$(nproc)"
