@@ -202,8 +202,7 @@ bool FindBulgeCut(const CSpline& curve, const CSplinePos& a, const CSplinePos& b
                   const CSplinePos& x, const CSplinePos& y, CFloatVect u, double margin,
                   CSplinePos* cutStart, CSplinePos* cutEnd) {
     // Without a direction no peak lies on either side of the line.
-    if (!IsOnCurve(curve, a) || !IsOnCurve(curve, b) || IsNull(u) || !std::isfinite(u.x) ||
-        !std::isfinite(u.y)) {
+    if (!IsOnCurve(curve, a) || !IsOnCurve(curve, b) || IsNull(u) || !IsFinite(u)) {
         return false;
     }
     const CFloatVect aPt = Pt(curve, a);

@@ -16,7 +16,9 @@ constexpr double kMinShortenedStep = 0.1;
 // No caller samples finer than this; a smaller step could make the walk
 // practically endless.
 constexpr double kMinSampleStep = 0.001;
-// The "no curvature seen yet" value of the records' lows and minimum.
+// The "no curvature seen yet" value of the records' lows and minimum (a
+// curvature, not kFarAway): that of a radius of 1e-9 units, far below what
+// float coordinates resolve, so the first sample of any real bend lies below.
 constexpr double kNoCurvature = 1e9;
 
 // An arc is read as one segment 0 with the arc's length.

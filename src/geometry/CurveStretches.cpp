@@ -4,13 +4,13 @@
 
 #include "geometry/CurveSectionWalk.h"
 #include "geometry/CurveSections.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 
 using namespace curve_walk;
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519944444;
 // A stretch shorter than this in its range is sampled once.
 constexpr double kMinStretchRange = 0.00001;
 
