@@ -1,9 +1,10 @@
 #pragma once
-// Small helpers that the curvature walks of the bend and stretch searches
-// share. Internal to those two files.
+// The curvature walk that the bend and stretch searches share, and its small
+// helpers. Internal to those two files.
 
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
+#include "platform/core/ObList.h"
 
 namespace curve_walk {
 
@@ -59,6 +60,68 @@ inline bool Advance(double& t, double step) {
     }
     t = next;
     return true;
+}
+
+// The part of a curve a walk samples: from (firstT, firstSegment) forward to
+// (lastT, lastSegment). With wrap the two lie on one segment, last before
+// first, and the walk goes once round: it passes that segment's end, comes
+// back to it and stops at lastT. Segments are ints, as the curve counts them.
+struct CWalkRange {
+    int firstSegment = 0;
+    double firstT = 0.0;
+    int lastSegment = 0;
+    double lastT = 0.0;
+    bool wrap = false;
+};
+
+// The walk of the bend and stretch searches. Each segment of the range is
+// sampled from the start of its span (firstT on the first segment, else 0) to
+// its end (lastT on the last, else the segment length) in steps of a tenth of
+// the span, at most kMaxStep; a step below shortestStep becomes 1, so that an
+// (almost) empty span gets one sample, at its start. Every sample goes to
+// search.Process(curvature, position). A corner node at the start of a
+// segment after the first first calls search.RestartAtCorner with the end of
+// the segment before it, so that no record runs across the corner.
+template <class Search>
+void WalkCurvature(const CSpline& curve, const CWalkRange& range, double shortestStep,
+                   Search& search) {
+    bool wrap = range.wrap;
+    for (int s = range.firstSegment, walked = 0;; s = NextSegmentOf(curve, s), ++walked) {
+        if (walked > 0 && IsCornerNode(curve, s, kCornerTolerance)) {
+            const int previous = PrevSegmentOf(curve, s);
+            search.RestartAtCorner(CSplinePos(curve.GetSegmentLength(previous), previous, 0));
+        }
+        const double spanStart = walked == 0 ? range.firstT : 0.0;
+        const double spanEnd =
+            s == range.lastSegment && !wrap ? range.lastT : curve.GetSegmentLength(s);
+        double step = 0.1 * (spanEnd - spanStart);
+        if (step >= kMaxStep) {
+            step = kMaxStep;
+        }
+        if (step < shortestStep) {
+            step = 1.0;
+        }
+        for (double t = spanStart; t <= spanEnd;) {
+            search.Process(curve.GetCurvature(t, s), CSplinePos(t, s, 0));
+            if (!Advance(t, step)) {
+                break;
+            }
+        }
+        if (s == range.lastSegment) {
+            if (!wrap) {
+                break;
+            }
+            wrap = false;
+        }
+    }
+}
+
+// Deletes every record of a search's list and empties it.
+inline void DeleteRecords(CObList& list) {
+    for (POSITION p = list.GetHeadPosition(); p != nullptr;) {
+        delete list.GetNext(p);
+    }
+    list.RemoveAll();
 }
 
 }  // namespace curve_walk

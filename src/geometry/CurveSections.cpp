@@ -19,6 +19,9 @@ constexpr double kMinReportedTurn = 0.5;
 constexpr double kHardlyTurns = 0.02;
 // Corner test of the bend extent: a little laxer than the searches' test.
 constexpr double kExtentCornerTolerance = 0.1;
+// Every segment of positive length is sampled in tenths of it; only an empty
+// one (a step of 0) gets the single sample.
+constexpr double kShortestSectionStep = std::numeric_limits<double>::denorm_min();
 
 // The walk of FindCurveSections: A holds the bend completed before the current
 // one and not yet reported, B the current bend.
@@ -28,8 +31,8 @@ public:
         : m_curve(curve), m_list(list), m_ratio(ratio) {}
 
     // A corner node: whatever was found so far is reported, the next sample
-    // starts a new bend.
-    void RestartAtCorner() {
+    // starts a new bend (a bend ends where its lows are, not at the corner).
+    void RestartAtCorner(const CSplinePos& /*endBeforeCorner*/) {
         Flush();
         m_a.Reset();
         m_b.Reset();
@@ -37,7 +40,6 @@ public:
     }
 
     void Process(double k, const CSplinePos& p);
-    void SampleDone() { m_fresh = false; }
     // Reports A and B (merged when they qualify).
     void Flush();
 
@@ -124,6 +126,7 @@ void CSectionSearch::Process(double k, const CSplinePos& p) {
         m_b.m_dEndCurvature = k;
         m_falling = true;
     }
+    m_fresh = false;
 }
 
 // Sampling with a known sample count; the public form hands out a 16-bit one.
@@ -253,30 +256,11 @@ void FindCurveSections(const CSpline& curve, CObList& list, double ratio, int fi
     if (last < 0 || last >= n) {
         last = n - 1;
     }
+    // Whole segments; a corner at the start of the first one needs no restart,
+    // as nothing has been found before it.
+    const CWalkRange range{first, 0.0, last, curve.GetSegmentLength(last), false};
     CSectionSearch search(curve, list, ratio);
-    for (int s = first;; s = NextSegmentOf(curve, s)) {
-        if (IsCornerNode(curve, s, kCornerTolerance)) {
-            search.RestartAtCorner();
-        }
-        const double length = curve.GetSegmentLength(s);
-        double step = 0.1 * length;
-        if (step >= kMaxStep) {
-            step = kMaxStep;
-        }
-        if (step == 0.0) {
-            step = 1.0;
-        }
-        for (double t = 0.0; t <= length;) {
-            search.Process(curve.GetCurvature(t, s), CSplinePos(t, s, 0));
-            search.SampleDone();
-            if (!Advance(t, step)) {
-                break;
-            }
-        }
-        if (s == last) {
-            break;
-        }
-    }
+    WalkCurvature(curve, range, kShortestSectionStep, search);
     search.Flush();
 }
 
@@ -399,8 +383,5 @@ void FindSectionExtent(const CSpline& curve, const CSplinePos& pos, double ratio
 }
 
 void DeleteCurveSections(CObList& list) {
-    for (POSITION p = list.GetHeadPosition(); p != nullptr;) {
-        delete list.GetNext(p);
-    }
-    list.RemoveAll();
+    DeleteRecords(list);
 }
