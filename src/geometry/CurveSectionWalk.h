@@ -3,6 +3,7 @@
 // helpers. Internal to those two files.
 
 #include "geometry/Spline.h"
+#include "geometry/SplineIntervalWalk.h"
 #include "geometry/SplinePos.h"
 #include "platform/core/ObList.h"
 
@@ -62,38 +63,28 @@ inline bool Advance(double& t, double step) {
     return true;
 }
 
-// The part of a curve a walk samples: from (firstT, firstSegment) forward to
-// (lastT, lastSegment). With wrap the two lie on one segment, last before
-// first, and the walk goes once round: it passes that segment's end, comes
-// back to it and stops at lastT. Segments are ints, as the curve counts them.
-struct CWalkRange {
-    int firstSegment = 0;
-    double firstT = 0.0;
-    int lastSegment = 0;
-    double lastT = 0.0;
-    bool wrap = false;
-};
-
-// The walk of the bend and stretch searches. Each segment of the range is
-// sampled from the start of its span (firstT on the first segment, else 0) to
-// its end (lastT on the last, else the segment length) in steps of a tenth of
-// the span, at most kMaxStep; a step below shortestStep becomes 1, so that an
-// (almost) empty span gets one sample, at its start. Every sample goes to
+// The walk of the bend and stretch searches over the interval from A forward
+// to B. Each segment is sampled from the start of its span (tA on the first
+// segment, else 0) to its end (tB on the last, else the segment length) in
+// steps of a tenth of the span, at most kMaxStep; a step below shortestStep
+// becomes 1, so that an (almost) empty span gets one sample, at its start. A
+// and B on one segment with B before A (wraps) go once round: that segment's
+// end, then the others, then the segment again up to tB. Every sample goes to
 // search.Process(curvature, position). A corner node at the start of a
 // segment after the first first calls search.RestartAtCorner with the end of
 // the segment before it, so that no record runs across the corner.
 template <class Search>
-void WalkCurvature(const CSpline& curve, const CWalkRange& range, double shortestStep,
+void WalkCurvature(const CSpline& curve, const SplineInterval& interval, double shortestStep,
                    Search& search) {
-    bool wrap = range.wrap;
-    for (int s = range.firstSegment, walked = 0;; s = NextSegmentOf(curve, s), ++walked) {
+    bool wrap = interval.wraps && interval.segA == interval.segB;
+    for (int s = interval.segA, walked = 0;; s = NextSegmentOf(curve, s), ++walked) {
         if (walked > 0 && IsCornerNode(curve, s, kCornerTolerance)) {
             const int previous = PrevSegmentOf(curve, s);
             search.RestartAtCorner(CSplinePos(curve.GetSegmentLength(previous), previous, 0));
         }
-        const double spanStart = walked == 0 ? range.firstT : 0.0;
+        const double spanStart = walked == 0 ? interval.tA : 0.0;
         const double spanEnd =
-            s == range.lastSegment && !wrap ? range.lastT : curve.GetSegmentLength(s);
+            s == interval.segB && !wrap ? interval.tB : curve.GetSegmentLength(s);
         double step = 0.1 * (spanEnd - spanStart);
         if (step >= kMaxStep) {
             step = kMaxStep;
@@ -107,7 +98,7 @@ void WalkCurvature(const CSpline& curve, const CWalkRange& range, double shortes
                 break;
             }
         }
-        if (s == range.lastSegment) {
+        if (s == interval.segB) {
             if (!wrap) {
                 break;
             }

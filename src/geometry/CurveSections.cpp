@@ -311,9 +311,9 @@ void FindCurveSections(const CSpline& curve, CObList& list, double ratio, int fi
     }
     // Whole segments; a corner at the start of the first one needs no restart,
     // as nothing has been found before it.
-    const CWalkRange range{first, 0.0, last, curve.GetSegmentLength(last), false};
+    const SplineInterval segments{first, 0.0, last, curve.GetSegmentLength(last), last < first};
     CSectionSearch search(curve, list, ratio);
-    WalkCurvature(curve, range, kShortestSectionStep, search);
+    WalkCurvature(curve, segments, kShortestSectionStep, search);
     search.Flush();
 }
 

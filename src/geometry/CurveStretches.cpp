@@ -166,11 +166,9 @@ void FindCurveStretches(const CSpline& curve, CObList& list, double ratio, doubl
     }
     from.t = ClampToSegment(curve, from.t, from.segment);
     to.t = ClampToSegment(curve, to.t, to.segment);
-    const bool wrap = from.segment == to.segment && from.t > to.t;
-
-    const CWalkRange range{from.segment, from.t, to.segment, to.t, wrap};
+    const SplineInterval interval{from.segment, from.t, to.segment, to.t, to < from};
     CStretchSearch search(curve, list, ratio, angle);
-    WalkCurvature(curve, range, kShortestStretchStep, search);
+    WalkCurvature(curve, interval, kShortestStretchStep, search);
     search.Finish(to);
 }
 
