@@ -107,22 +107,22 @@ double FindLongestSectionStretch(const CSpline& curve, const CSplinePos& k, cons
     for (POSITION pos = stretches.GetHeadPosition(); pos != nullptr;) {
         const auto& record = *static_cast<const CCurveStretch*>(stretches.GetNext(pos));
         const double minimum = std::fabs(parameter * record.m_dMinCurvature);
-        // An end on a strong bend is moved to the bend's edge: only the calm
-        // part between the bends counts.
-        CSplinePos e1 = record.m_start;
-        if (record.m_entryPeak.IsEqual(record.m_start) &&
-            minimum < std::fabs(record.m_dEntryPeakCurvature)) {
+        // An end on a strong bend is moved to the bend's edge (the end of the
+        // bend before the stretch, the start of the one after it): only the
+        // calm part between the bends counts.
+        auto calmEnd = [&](const CSplinePos& end, const CSplinePos& peak, double peakCurvature,
+                           bool bendBefore) {
+            if (!peak.IsEqual(end) || !(minimum < std::fabs(peakCurvature))) {
+                return end;
+            }
             CSplinePos bendStart, bendEnd;
-            FindSectionExtent(curve, record.m_entryPeak, parameter, bendStart, bendEnd);
-            e1 = bendEnd;
-        }
-        CSplinePos e2 = record.m_end;
-        if (record.m_exitPeak.IsEqual(record.m_end) &&
-            minimum < std::fabs(record.m_dExitPeakCurvature)) {
-            CSplinePos bendStart, bendEnd;
-            FindSectionExtent(curve, record.m_exitPeak, parameter, bendStart, bendEnd);
-            e2 = bendStart;
-        }
+            FindSectionExtent(curve, peak, parameter, bendStart, bendEnd);
+            return bendBefore ? bendEnd : bendStart;
+        };
+        const CSplinePos e1 =
+            calmEnd(record.m_start, record.m_entryPeak, record.m_dEntryPeakCurvature, true);
+        const CSplinePos e2 =
+            calmEnd(record.m_end, record.m_exitPeak, record.m_dExitPeakCurvature, false);
         const double length =
             curve.IsPosBetween(e1, k, e2) ? curve.GetChordLengthBetween(e1, e2, kChordSteps) : 0.0;
         if (length > best) {
@@ -202,8 +202,7 @@ bool FindBulgeCut(const CSpline& curve, const CSplinePos& a, const CSplinePos& b
                   const CSplinePos& x, const CSplinePos& y, CFloatVect u, double margin,
                   CSplinePos* cutStart, CSplinePos* cutEnd) {
     // Without a direction no peak lies on either side of the line.
-    if (!IsOnCurve(curve, a) || !IsOnCurve(curve, b) || IsNull(u) || !std::isfinite(u.x) ||
-        !std::isfinite(u.y)) {
+    if (!IsOnCurve(curve, a) || !IsOnCurve(curve, b) || IsNull(u) || !IsFinite(u)) {
         return false;
     }
     const CFloatVect aPt = Pt(curve, a);

@@ -2,6 +2,7 @@
 // Helpers shared by the two sources of the contour cut (not for other users).
 
 #include "geometry/FloatVect.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
 
@@ -16,7 +17,6 @@ constexpr double kMinTolerance = 0.001;
 constexpr int kChordSteps = 100;
 // Ratio of the bend and stretch searches over the features.
 constexpr double kSectionRatio = 2.0;
-constexpr double kDegreesPerRadian = 57.29577951307855;
 
 inline CFloatVect Pt(const CSpline& curve, const CSplinePos& pos) {
     return curve.GetPointAtPos(pos);

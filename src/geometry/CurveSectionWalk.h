@@ -1,9 +1,11 @@
 #pragma once
-// Small helpers that the curvature walks of the bend and stretch searches
-// share. Internal to those two files.
+// The curvature walk that the bend and stretch searches share, and its small
+// helpers. Internal to those two files.
 
 #include "geometry/Spline.h"
+#include "geometry/SplineIntervalWalk.h"
 #include "geometry/SplinePos.h"
+#include "platform/core/ObList.h"
 
 namespace curve_walk {
 
@@ -16,7 +18,9 @@ constexpr double kMinShortenedStep = 0.1;
 // No caller samples finer than this; a smaller step could make the walk
 // practically endless.
 constexpr double kMinSampleStep = 0.001;
-// The "no curvature seen yet" value of the records' lows and minimum.
+// The "no curvature seen yet" value of the records' lows and minimum (a
+// curvature, not kFarAway): that of a radius of 1e-9 units, far below what
+// float coordinates resolve, so the first sample of any real bend lies below.
 constexpr double kNoCurvature = 1e9;
 
 // An arc is read as one segment 0 with the arc's length.
@@ -57,6 +61,58 @@ inline bool Advance(double& t, double step) {
     }
     t = next;
     return true;
+}
+
+// The walk of the bend and stretch searches over the interval from A forward
+// to B. Each segment is sampled from the start of its span (tA on the first
+// segment, else 0) to its end (tB on the last, else the segment length) in
+// steps of a tenth of the span, at most kMaxStep; a step below shortestStep
+// becomes 1, so that an (almost) empty span gets one sample, at its start. A
+// and B on one segment with B before A (wraps) go once round: that segment's
+// end, then the others, then the segment again up to tB. Every sample goes to
+// search.Process(curvature, position). A corner node at the start of a
+// segment after the first first calls search.RestartAtCorner with the end of
+// the segment before it, so that no record runs across the corner.
+template <class Search>
+void WalkCurvature(const CSpline& curve, const SplineInterval& interval, double shortestStep,
+                   Search& search) {
+    bool wrap = interval.wraps && interval.segA == interval.segB;
+    for (int s = interval.segA, walked = 0;; s = NextSegmentOf(curve, s), ++walked) {
+        if (walked > 0 && IsCornerNode(curve, s, kCornerTolerance)) {
+            const int previous = PrevSegmentOf(curve, s);
+            search.RestartAtCorner(CSplinePos(curve.GetSegmentLength(previous), previous, 0));
+        }
+        const double spanStart = walked == 0 ? interval.tA : 0.0;
+        const double spanEnd =
+            s == interval.segB && !wrap ? interval.tB : curve.GetSegmentLength(s);
+        double step = 0.1 * (spanEnd - spanStart);
+        if (step >= kMaxStep) {
+            step = kMaxStep;
+        }
+        if (step < shortestStep) {
+            step = 1.0;
+        }
+        for (double t = spanStart; t <= spanEnd;) {
+            search.Process(curve.GetCurvature(t, s), CSplinePos(t, s, 0));
+            if (!Advance(t, step)) {
+                break;
+            }
+        }
+        if (s == interval.segB) {
+            if (!wrap) {
+                break;
+            }
+            wrap = false;
+        }
+    }
+}
+
+// Deletes every record of a search's list and empties it.
+inline void DeleteRecords(CObList& list) {
+    for (POSITION p = list.GetHeadPosition(); p != nullptr;) {
+        delete list.GetNext(p);
+    }
+    list.RemoveAll();
 }
 
 }  // namespace curve_walk

@@ -19,6 +19,16 @@ constexpr double kMinReportedTurn = 0.5;
 constexpr double kHardlyTurns = 0.02;
 // Corner test of the bend extent: a little laxer than the searches' test.
 constexpr double kExtentCornerTolerance = 0.1;
+// Every segment of positive length is sampled in tenths of it; only an empty
+// one (a step of 0) gets the single sample.
+constexpr double kShortestSectionStep = std::numeric_limits<double>::denorm_min();
+// The extent walks sample a span in tenths unless the tenth is below this:
+// forward, a span shorter than 0.00001 gets one sample; backward only an
+// empty one does.
+constexpr double kShortestExtentStepForward = 0.000001;
+constexpr double kShortestExtentStepBackward = std::numeric_limits<double>::denorm_min();
+
+enum class WalkDirection { Backward, Forward };
 
 // The walk of FindCurveSections: A holds the bend completed before the current
 // one and not yet reported, B the current bend.
@@ -28,8 +38,8 @@ public:
         : m_curve(curve), m_list(list), m_ratio(ratio) {}
 
     // A corner node: whatever was found so far is reported, the next sample
-    // starts a new bend.
-    void RestartAtCorner() {
+    // starts a new bend (a bend ends where its lows are, not at the corner).
+    void RestartAtCorner(const CSplinePos& /*endBeforeCorner*/) {
         Flush();
         m_a.Reset();
         m_b.Reset();
@@ -37,7 +47,6 @@ public:
     }
 
     void Process(double k, const CSplinePos& p);
-    void SampleDone() { m_fresh = false; }
     // Reports A and B (merged when they qualify).
     void Flush();
 
@@ -124,6 +133,7 @@ void CSectionSearch::Process(double k, const CSplinePos& p) {
         m_b.m_dEndCurvature = k;
         m_falling = true;
     }
+    m_fresh = false;
 }
 
 // Sampling with a known sample count; the public form hands out a 16-bit one.
@@ -178,6 +188,52 @@ bool SampleCurvatureCounted(double& negativeSum, double& positiveSum, const CSpl
             t = toT;
             last = true;
         }
+    }
+}
+
+// One side of FindSectionExtent: the last sample from pos in the direction
+// before a corner node or a sample outside the bend; pos when the first sample
+// is outside already. On a closed curve without either (constant curvature, or
+// k0 = 0 on a curve without corners) the walk would go round for ever, so it
+// also stops once it has come round to pos again: on its second visit to pos's
+// segment, at the first sample that reaches pos.t (from either side), or at the
+// end of that visit. A walk that ends before coming round is not affected.
+template <class Outside>
+CSplinePos WalkToBendEdge(const CSpline& curve, const CSplinePos& pos, double t0,
+                          WalkDirection direction, const Outside& isOutside) {
+    const bool forward = direction == WalkDirection::Forward;
+    CSplinePos edge = pos;
+    int segment = pos.segment;
+    double from = t0;
+    bool cameRound = false;
+    for (;;) {
+        const double length = curve.GetSegmentLength(segment);
+        double step = 0.1 * (forward ? length - from : from);
+        if (step >= kMaxStep) {
+            step = kMaxStep;
+        }
+        if (step < (forward ? kShortestExtentStepForward : kShortestExtentStepBackward)) {
+            step = 1.0;
+        }
+        for (double t = from; forward ? t <= length : t >= 0.0;) {
+            if ((cameRound && (forward ? t >= t0 : t <= t0)) ||
+                isOutside(curve.GetCurvature(t, segment))) {
+                return edge;
+            }
+            edge = CSplinePos(t, segment, 0);
+            if (!Advance(t, forward ? step : -step)) {
+                break;
+            }
+        }
+        // The node the walk crosses next: the start of the next segment
+        // forward, the start of this one backward.
+        const int node = forward ? NextSegmentOf(curve, segment) : segment;
+        if (cameRound || IsCornerNode(curve, node, kExtentCornerTolerance)) {
+            return edge;
+        }
+        segment = forward ? node : PrevSegmentOf(curve, segment);
+        cameRound = segment == pos.segment;
+        from = forward ? 0.0 : curve.GetSegmentLength(segment);
     }
 }
 
@@ -253,30 +309,11 @@ void FindCurveSections(const CSpline& curve, CObList& list, double ratio, int fi
     if (last < 0 || last >= n) {
         last = n - 1;
     }
+    // Whole segments; a corner at the start of the first one needs no restart,
+    // as nothing has been found before it.
+    const SplineInterval segments{first, 0.0, last, curve.GetSegmentLength(last), last < first};
     CSectionSearch search(curve, list, ratio);
-    for (int s = first;; s = NextSegmentOf(curve, s)) {
-        if (IsCornerNode(curve, s, kCornerTolerance)) {
-            search.RestartAtCorner();
-        }
-        const double length = curve.GetSegmentLength(s);
-        double step = 0.1 * length;
-        if (step >= kMaxStep) {
-            step = kMaxStep;
-        }
-        if (step == 0.0) {
-            step = 1.0;
-        }
-        for (double t = 0.0; t <= length;) {
-            search.Process(curve.GetCurvature(t, s), CSplinePos(t, s, 0));
-            search.SampleDone();
-            if (!Advance(t, step)) {
-                break;
-            }
-        }
-        if (s == last) {
-            break;
-        }
-    }
+    WalkCurvature(curve, segments, kShortestSectionStep, search);
     search.Flush();
 }
 
@@ -309,12 +346,6 @@ bool MergeCurveSections(const CSpline& /*curve*/, CCurveSection& a, CCurveSectio
     return true;
 }
 
-// Each walk stops at a corner node, a sign change or a fall below |k0| / ratio.
-// On a closed curve without any of these (constant curvature, or k0 = 0 on a
-// curve without corners) a walk would go round for ever, so it also stops once
-// it has come round to pos again: on its second visit to pos's segment, at
-// the first sample that reaches pos.t (from either side), or at the end of
-// that visit. A walk that ends before coming round is not affected.
 void FindSectionExtent(const CSpline& curve, const CSplinePos& pos, double ratio, CSplinePos& start,
                        CSplinePos& end) {
     start = pos;
@@ -326,81 +357,10 @@ void FindSectionExtent(const CSpline& curve, const CSplinePos& pos, double ratio
     const double low = std::fabs(k0) / ratio;
     auto isOutside = [&](double k) { return k * k0 < 0.0 || std::fabs(k) < low; };
     const double t0 = ClampToSegment(curve, pos.t, pos.segment);
-
-    // Forward.
-    {
-        int segment = pos.segment;
-        double from = t0;
-        bool cameRound = false;
-        bool done = false;
-        while (!done) {
-            const double length = curve.GetSegmentLength(segment);
-            double step = 0.1 * (length - from);
-            if (step >= kMaxStep) {
-                step = kMaxStep;
-            }
-            if (step < 0.000001) {
-                step = 1.0;
-            }
-            for (double t = from; t <= length;) {
-                if ((cameRound && t >= t0) || isOutside(curve.GetCurvature(t, segment))) {
-                    done = true;
-                    break;
-                }
-                end = CSplinePos(t, segment, 0);
-                if (!Advance(t, step)) {
-                    break;
-                }
-            }
-            if (done || cameRound) {
-                break;
-            }
-            segment = NextSegmentOf(curve, segment);
-            if (IsCornerNode(curve, segment, kExtentCornerTolerance)) {
-                break;
-            }
-            cameRound = segment == pos.segment;
-            from = 0.0;
-        }
-    }
-
-    // Backward.
-    {
-        int segment = pos.segment;
-        double from = t0;
-        bool cameRound = false;
-        bool done = false;
-        while (!done) {
-            double step = 0.1 * from;
-            if (step >= kMaxStep) {
-                step = kMaxStep;
-            }
-            if (step == 0.0) {
-                step = 1.0;
-            }
-            for (double t = from; t >= 0.0;) {
-                if ((cameRound && t <= t0) || isOutside(curve.GetCurvature(t, segment))) {
-                    done = true;
-                    break;
-                }
-                start = CSplinePos(t, segment, 0);
-                if (!Advance(t, -step)) {
-                    break;
-                }
-            }
-            if (done || cameRound || IsCornerNode(curve, segment, kExtentCornerTolerance)) {
-                break;
-            }
-            segment = PrevSegmentOf(curve, segment);
-            cameRound = segment == pos.segment;
-            from = curve.GetSegmentLength(segment);
-        }
-    }
+    end = WalkToBendEdge(curve, pos, t0, WalkDirection::Forward, isOutside);
+    start = WalkToBendEdge(curve, pos, t0, WalkDirection::Backward, isOutside);
 }
 
 void DeleteCurveSections(CObList& list) {
-    for (POSITION p = list.GetHeadPosition(); p != nullptr;) {
-        delete list.GetNext(p);
-    }
-    list.RemoveAll();
+    DeleteRecords(list);
 }

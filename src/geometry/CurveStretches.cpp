@@ -4,15 +4,15 @@
 
 #include "geometry/CurveSectionWalk.h"
 #include "geometry/CurveSections.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 
 using namespace curve_walk;
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519944444;
-// A stretch shorter than this in its range is sampled once.
-constexpr double kMinStretchRange = 0.00001;
+// A span whose tenth is below this (shorter than 0.0001) gets one sample.
+constexpr double kShortestStretchStep = 0.00001;
 
 // The walk of FindCurveStretches: A holds the stretch completed before the
 // current one and not yet reported, B the current stretch.
@@ -36,7 +36,6 @@ public:
     }
 
     void Process(double k, const CSplinePos& p);
-    void SampleDone() { m_fresh = false; }
 
 private:
     // The curve fell to below the ratio of the last peak: B ends at that peak.
@@ -131,6 +130,7 @@ void CStretchSearch::Process(double k, const CSplinePos& p) {
         m_b.m_dExitPeakCurvature = k;
         m_rising = true;
     }
+    m_fresh = false;
 }
 
 }  // namespace
@@ -166,37 +166,9 @@ void FindCurveStretches(const CSpline& curve, CObList& list, double ratio, doubl
     }
     from.t = ClampToSegment(curve, from.t, from.segment);
     to.t = ClampToSegment(curve, to.t, to.segment);
-    bool wrap = from.segment == to.segment && from.t > to.t;
-
+    const SplineInterval interval{from.segment, from.t, to.segment, to.t, to < from};
     CStretchSearch search(curve, list, ratio, angle);
-    for (int s = from.segment, walked = 0;; s = NextSegmentOf(curve, s), ++walked) {
-        if (walked > 0 && IsCornerNode(curve, s, kCornerTolerance)) {
-            const int previous = PrevSegmentOf(curve, s);
-            search.RestartAtCorner(CSplinePos(curve.GetSegmentLength(previous), previous, 0));
-        }
-        const double rangeStart = walked == 0 ? from.t : 0.0;
-        const double rangeEnd = s == to.segment && !wrap ? to.t : curve.GetSegmentLength(s);
-        double step = 0.1 * (rangeEnd - rangeStart);
-        if (step >= kMaxStep) {
-            step = kMaxStep;
-        }
-        if (step < kMinStretchRange) {
-            step = 1.0;
-        }
-        for (double t = rangeStart; t <= rangeEnd;) {
-            search.Process(curve.GetCurvature(t, s), CSplinePos(t, s, 0));
-            search.SampleDone();
-            if (!Advance(t, step)) {
-                break;
-            }
-        }
-        if (s == to.segment) {
-            if (!wrap) {
-                break;
-            }
-            wrap = false;
-        }
-    }
+    WalkCurvature(curve, interval, kShortestStretchStep, search);
     search.Finish(to);
 }
 
@@ -234,10 +206,7 @@ bool MergeCurveStretches(const CSpline& curve, CCurveStretch& a, CCurveStretch& 
 }
 
 void DeleteCurveStretches(CObList& list) {
-    for (POSITION p = list.GetHeadPosition(); p != nullptr;) {
-        delete list.GetNext(p);
-    }
-    list.RemoveAll();
+    DeleteRecords(list);
 }
 
 void AddCurveStretchCopy(CObList& list, const CCurveStretch& stretch) {

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
+#include "geometry/GeoConstants.h"
 #include "geometry/GeoMath.h"
 
 namespace {
-
-// Degrees per radian as the vector angles have always been converted.
-constexpr double kDegreesPerRadian = 57.29577951307855;
 
 // Axis-parallel vectors take their length from the one coordinate, which keeps
 // them exact; only the general case goes through the hypotenuse.
@@ -19,6 +17,11 @@ double AxisAwareLength(double x, double y) {
         return std::fabs(x);
     }
     return std::hypot(x, y);
+}
+
+// The direction of (x, y) in degrees, [-180, 180].
+double DirectionDegrees(double x, double y) {
+    return std::atan2(y, x) * kDegreesPerRadian;
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ CFloatVect& CFloatVect::SetLength(double length) {
 }
 
 double CFloatVect::GetAngle() const {
-    return std::atan2(double(y), double(x)) * kDegreesPerRadian;
+    return DirectionDegrees(x, y);
 }
 
 double CFloatVect::GetAngleRad() const {
@@ -100,5 +103,5 @@ CIntVect& CIntVect::Scale(double factor) {
 }
 
 double CIntVect::GetAngle() const {
-    return std::atan2(double(y), double(x)) * kDegreesPerRadian;
+    return DirectionDegrees(x, y);
 }

@@ -12,7 +12,9 @@ constexpr double kPiRounded = 3.14159265359;
 constexpr double kTwoPiRounded = 6.28318530718;
 // Degrees to radians through the 11-digit pi (kPiRounded / 180).
 constexpr double kRadiansPerDegree = 0.017453292519944444;
-// Radians to degrees (180 / pi to double precision).
+// Radians to degrees as the system has always converted them: 180 times its
+// 1/pi of 0.3183098861837697, which is off in the 14th digit (180 / pi would
+// be 57.29577951308232).
 constexpr double kDegreesPerRadian = 57.29577951307855;
 
 // Start value of a nearest-candidate search, and the distance that stands for

@@ -5,20 +5,21 @@
 #include <cfloat>
 #include <cmath>
 
+#include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 
 namespace {
 
-// The full turn and the sampling steps as the arc code has always written
-// them; the sampled nodes decide where stitches fall.
-constexpr double kFullTurn = 6.28318530718;
-constexpr double kArcStep = 0.39269908169875;   // pi / 8
-constexpr double kShortSpan = 0.7853981633975;  // pi / 4: below it the step is half the span
+// The sampling steps through the rounded pi, as the arc code has always
+// written them; the sampled nodes decide where stitches fall.
+constexpr double kArcStep = kPiRounded / 8;
+// Below this span the step is half the span.
+constexpr double kShortSpan = kPiRounded / 4;
 
 bool AllFinite(const CFloatVect& centre, double radius, double angleA, double angleB) {
-    return std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(radius) &&
-           std::isfinite(angleA) && std::isfinite(angleB);
+    return IsFinite(centre) && std::isfinite(radius) && std::isfinite(angleA) &&
+           std::isfinite(angleB);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ int CSpline::CreateArc(const CFloatVect& centre, double radius, double angleA, d
     m_dArcRadius = std::fabs(radius);
     m_arcCentre = centre;
     m_dArcStartAngle = angleB;
-    m_dArcEndAngle = angleA >= angleB ? angleA - kFullTurn : angleA;
+    m_dArcEndAngle = angleA >= angleB ? angleA - kTwoPiRounded : angleA;
     // The length is taken with the absolute radius: a negative radius draws
     // the same arc as a positive one.
     m_dLength = (angleB - m_dArcEndAngle) * m_dArcRadius;
@@ -52,7 +53,7 @@ int CSpline::CreateArcPolyline(const CFloatVect& centre, double radius, double a
     const bool fullCircle = angleA == angleB;
     const uint16_t kind =
         fullCircle ? uint16_t(PointKind::Curved | PointKind::Closed) : PointKind::Curved;
-    double a = angleA < angleB ? angleB : angleB + kFullTurn;
+    double a = angleA < angleB ? angleB : angleB + kTwoPiRounded;
     const double span = a - angleA;
     const double step = span < kShortSpan ? span / 2.0 : kArcStep;
     // More nodes than a curve can take: give up before sampling them.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/GeoConstants.h"
 #include "geometry/GeoMath.h"
 #include "geometry/SplineDistance.h"
 #include "geometry/SplineIntervalWalk.h"
@@ -50,8 +51,6 @@ constexpr double kFarthestNone = 10000000000.0;
 constexpr int kMaxMinDistancePasses = 100;
 constexpr double kMinDistanceGain = 0.1;
 constexpr int kMinDistanceSamples = 4;
-// The full turn as the arc queries write it.
-constexpr double kTwoPi = 6.28318530718;
 
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return (a - b).GetLength();
@@ -207,8 +206,7 @@ double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& 
         best = e;
         bestK = k;
         bestU = u;
-        CFloatVect tangent = EvalTangent(k, uEval);
-        tangent.SetLength(1.0);
+        const CFloatVect tangent = Einheit(EvalTangent(k, uEval));
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
@@ -244,8 +242,8 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
         }
         if (outT != nullptr) {
             const double a =
-                WrapIntoRange(std::atan2(double(d.y), double(d.x)) - m_dArcStartAngle, 0.0, kTwoPi);
-            *outT = (kTwoPi - a) * m_dArcRadius;
+                WrapIntoRange(std::atan2(double(d.y), double(d.x)) - m_dArcStartAngle, 0.0, kTwoPiRounded);
+            *outT = (kTwoPiRounded - a) * m_dArcRadius;
         }
         return std::fabs(d.GetLength() - m_dArcRadius);
     }

@@ -293,10 +293,8 @@ int16_t CSpline::GetCornerTurn(int i, double tolerance) const {
         return 0;
     }
     const int previous = i == 0 ? m_nSegments - 1 : i - 1;
-    CFloatVect in = EvalTangent(previous, m_pLengths[previous]);
-    CFloatVect out = EvalTangent(i, 0.0);
-    in.SetLength(1.0);
-    out.SetLength(1.0);
+    const CFloatVect in = Einheit(EvalTangent(previous, m_pLengths[previous]));
+    const CFloatVect out = Einheit(EvalTangent(i, 0.0));
     const double cross = in.Cross(out);
     if (in.Dot(out) < 0.0) {
         return cross > 0.0 ? -1 : 1;

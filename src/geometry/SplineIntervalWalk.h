@@ -1,6 +1,7 @@
 #pragma once
 // The forward walk over an interval of a curve that the distance queries
-// sample before they refine. Internal to the distance queries.
+// sample before they refine. Internal to the distance queries; the curvature
+// walk of the bend and stretch searches takes its interval type.
 
 #include <cmath>
 

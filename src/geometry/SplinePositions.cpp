@@ -21,7 +21,8 @@ constexpr double kClosedTolerance = 0.1;
 // seam.
 constexpr double kSeamSlack = 1.0;
 // A chord walk starting more samples than this before its segment starts at
-// the segment start instead.
+// the segment start instead. A sample count, not kFarAway: it keeps the count
+// inside a 32-bit long before the conversion.
 constexpr double kMaxSkippedSamples = 1e9;
 
 }  // namespace

@@ -2,17 +2,14 @@
 
 #include <cmath>
 
+#include "geometry/GeoConstants.h"
 #include "geometry/GeoMath.h"
 
 namespace {
 
-// Stored transforms were built and decomposed with these rounded constants;
-// keeping them keeps the recovered angles identical.
-constexpr double kPi = 3.14159265359;
-constexpr double kHalfPi = 1.570796326795;
-constexpr double kRotationDegreesToRadians = kPi * 0.005555555555555556;
-constexpr double kSlantDegreesToRadians = 0.017453292519944444;
-constexpr double kDegreesPerRadian = 180.0 * 0.3183098861837697;
+// Stored transforms were built and decomposed with the rounded pi; keeping it
+// keeps the recovered angles identical.
+constexpr double kHalfPi = kPiRounded / 2;
 // Below this a slant, determinant or divisor counts as zero: slants and
 // matrices closer to degenerate would give wild factors.
 constexpr double kZeroTolerance = 0.00001;
@@ -27,14 +24,14 @@ void CTransform2D::SetValues(double m11In, double m12In, double m21In, double m2
 }
 
 void CTransform2D::SetRotation(double degrees) {
-    const double a = degrees * kRotationDegreesToRadians;
+    const double a = degrees * kRadiansPerDegree;
     SetValues(std::cos(a), -std::sin(a), std::sin(a), std::cos(a), 0.0, 0.0);
 }
 
 void CTransform2D::SetSlant(double degrees) {
     double shear = 0.0;
     if (std::fabs(degrees) > kZeroTolerance) {
-        shear = 1.0 / std::tan((90.0 - degrees) * kSlantDegreesToRadians);
+        shear = 1.0 / std::tan((90.0 - degrees) * kRadiansPerDegree);
     }
     SetValues(1.0, 0.0, shear, 1.0, 0.0, 0.0);
 }
@@ -87,7 +84,7 @@ void CTransform2D::Decompose(double& sxPercent, double& syPercent, double& rotat
     if (sx < 0.0 && sy < 0.0) {
         sx = -sx;
         sy = -sy;
-        angle += kPi;
+        angle += kPiRounded;
     }
     sxPercent = sx * 100.0;
     syPercent = sy * 100.0;

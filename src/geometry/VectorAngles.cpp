@@ -3,18 +3,9 @@
 #include <cmath>
 
 #include "geometry/FloatVect.h"
+#include "geometry/GeoConstants.h"
 
 namespace {
-
-// The angle code has always worked with these rounded values of pi; keeping
-// them keeps the results (and the 180-degree borders) exactly as before.
-constexpr double kPi = 3.14159265359;
-constexpr double kTwoPi = 6.28318530718;
-constexpr double kDegreesPerRadian = 180.0 * 0.3183098861837697;
-
-double AngleDegrees(const CFloatVect& v) {
-    return std::atan2(double(v.y), double(v.x)) * kDegreesPerRadian;
-}
 
 double IntoHalfTurns(double degrees) {
     if (degrees < -180.0) {
@@ -46,15 +37,16 @@ double CFloatVect::GetAngleTo(const CFloatVect& b) const {
     const CFloatVect& a = *this;
     if (b.x != 0.0f && a.x != 0.0f) {
         double diff = std::atan2(double(b.y), double(b.x)) - std::atan2(double(a.y), double(a.x));
-        if (diff < -kPi) {
-            diff += kTwoPi;
-        } else if (diff > kPi) {
-            diff -= kTwoPi;
+        // The rounded pi keeps the 180-degree borders where they have always been.
+        if (diff < -kPiRounded) {
+            diff += kTwoPiRounded;
+        } else if (diff > kPiRounded) {
+            diff -= kTwoPiRounded;
         }
         return diff * kDegreesPerRadian;
     }
     if (b.x != 0.0f) {
-        const double d = AngleDegrees(b);
+        const double d = b.GetAngle();
         return IntoHalfTurns(a.y > 0.0f ? d - 90.0 : d + 90.0);
     }
     if (b.y == 0.0f) {
@@ -67,7 +59,7 @@ double CFloatVect::GetAngleTo(const CFloatVect& b) const {
     if (a.y == 0.0f) {
         return (a.x < 0.0f && b.y > 0.0f) || (a.x > 0.0f && b.y < 0.0f) ? -90.0 : 90.0;
     }
-    const double d = AngleDegrees(a);
+    const double d = a.GetAngle();
     return IntoHalfTurns(b.y > 0.0f ? 90.0 - d : -90.0 - d);
 }
 
