@@ -121,23 +121,23 @@ void CFlaechenParameter::PlaceMakroZeile(CFloatArray& /*positions*/, CRasterZeil
 bool CFlaechenParameter::GetTeilungsLaengen(uint16_t& minLength, uint16_t& maxLength) const {
     minLength = m_MinLaenge;
     maxLength = m_MaxLaenge;
-    return m_Teilung == 2;
+    return GetTeilung() == TeilungsArt::Irregulaer;
 }
 
 uint16_t CFlaechenParameter::GetNennStichlaenge() const {
-    return m_Teilung == 2 ? m_MaxLaenge : m_Stichlaenge;
+    return GetTeilung() == TeilungsArt::Irregulaer ? m_MaxLaenge : m_Stichlaenge;
 }
 
 bool CFlaechenParameter::GetRandIrreg(int16_t& a, int16_t& b) const {
     a = 0;
     b = 0;
-    switch (m_RandArt) {
-        case 1:
-        case 7:
+    switch (GetRandArt()) {
+        case RandArt::FransenEinseitig:
+        case RandArt::EckeFransenEinseitig:
             a = m_Rand0Irreg;
             return true;
-        case 2:
-        case 8:
+        case RandArt::FransenBeidseitig:
+        case RandArt::EckeFransenBeidseitig:
             a = m_Rand0Irreg;
             b = m_Rand1Irreg;
             return true;

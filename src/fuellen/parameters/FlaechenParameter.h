@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "fuellen/curves/CurveList.h"
+#include "fuellen/parameters/FillModes.h"
 #include "fuellen/parameters/StichParameter.h"
 #include "fuellen/parameters/ZeilenVerbindung.h"
 #include "fuellen/records/FlaechenKopfWerte.h"
@@ -27,6 +28,7 @@ class CRasterlinienAbschnListe;
 struct CRasterZeile;
 class CRasterZeilenRing;
 class CSpline;
+struct ZeilenLauf;
 
 class CFlaechenParameter : public CStichParameter, public FlaechenKopfWerte {
     DECLARE_DYNAMIC(CFlaechenParameter)
@@ -44,7 +46,7 @@ public:
     void Load(FlaechenStruct& record);
 
     // ---- Virtual operations of the fills ----
-    // The division kind (0-5).
+    // The division kind (0-5); GetTeilung gives it as its enumeration.
     virtual uint8_t GetTeilungsArt() const { return m_Teilung; }
     // Running stitches along a curve from (fromT, fromSegment) to (toT,
     // toSegment), forward for direction 1, else backward, with stitches
@@ -59,8 +61,17 @@ public:
     virtual void PlaceMakroZeile(CFloatArray& positions, CRasterZeilenRing& ring);
     // Places the stitches of the ring's next row (RowPlacement.cpp); 1.
     virtual int32_t PlaceZeilenStiche(CRasterZeilenRing& ring);
+    // The islands crossed by the row's scan row replace the row's positions
+    // inside them by the islands' own division; kinds are kept parallel.
+    // Only the outline fill has islands (RowPositionsIslands.cpp); nothing
+    // while an underlay course runs.
+    virtual void AddInseln(CFloatArray& /*positions*/, CIntArray& /*kinds*/,
+                           const CRasterZeile& /*row*/) {}
 
     // ---- Accessors ----
+    // The record's mode numbers as their enumerations (FillModes.h).
+    RandArt GetRandArt() const { return RandArt(m_RandArt); }
+    TeilungsArt GetTeilung() const { return TeilungsArt(GetTeilungsArt()); }
     CFloatVect GetStartPunkt() const { return m_AktPunkt; }
     // The minimum and maximum length; true when the division kind is 2
     // (irregular).
@@ -125,14 +136,15 @@ public:
     int32_t GetAbschnittRecord() const { return m_AbschnittRecord; }
 
 private:
-    struct ZeilenLauf;  // the state of one row being placed (RowPlacement.cpp)
-    // The steps of PlaceZeilenStiche.
+    // The steps of PlaceZeilenStiche, on the state of the row being placed
+    // (rows/ZeilenLauf.h).
+    void ZeilenBeginnen(ZeilenLauf& lauf, CRasterZeilenRing& ring);
     void ZeilenWende(ZeilenLauf& lauf, CRasterZeilenRing& ring);
     void ZeilenBereich(ZeilenLauf& lauf);
     void ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring);
     void ZeilenVerbindungMerken(ZeilenLauf& lauf);
-    CFloatVect ZeilenPunkt(const ZeilenLauf& lauf, double position) const;
     void ZeilenStiche(ZeilenLauf& lauf);
+    void ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf);
 
     // The positions along the row being placed and their kinds, reused from
     // row to row.
@@ -195,10 +207,6 @@ public:
     // the length it was chosen for. Nothing for a stitch length of 0.
     void TeilungLaenge(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row,
                        uint16_t stitchLength, double start, double end);
-    // Outline fills (nothing for other parameters or while an underlay course
-    // runs): the islands crossed by the row's scan row replace the row's
-    // positions inside them by their own division; kinds are kept parallel.
-    void AddInseln(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row);
 
     // ---- Row feeding and row ends (RowFeeding.cpp) ----
     // Places the ring's next row when it holds one; the number of rows it
@@ -239,8 +247,8 @@ public:
     // gaps to the previous and the next row. start and end receive the row's ends;
     // endChanged tells whether the row's end moved in the ring. True when
     // the gap to the previous row was stitched (the row start is joined).
-    bool VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end,
-                        bool noConnect, bool& endChanged);
+    bool VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& start, CFloatVect& end, bool noConnect,
+                        bool& endChanged);
     // Corner edge kinds: the stitches from the previous row's end into the
     // row start (start), second being another point of the row.
     void EckStartStich(CRasterZeilenRing& ring, const CFloatVect& start, const CFloatVect& second,
@@ -248,8 +256,8 @@ public:
     // An intermediate turn point about length from to, on the previous row
     // (the link); true when it lies at least the minimal stitch length from
     // both from and to.
-    bool ZwischenPunkt(CFloatVect& out, const CFloatVect& from, const CFloatVect& to,
-                       double length, const CZeilenVerbindung& link);
+    bool ZwischenPunkt(CFloatVect& out, const CFloatVect& from, const CFloatVect& to, double length,
+                       const CZeilenVerbindung& link);
     // Arc turns, before the row is taken: pulls the end of the ring's next
     // row and the start of the one after it back to make room for the arc.
     void BogenEnden(CRasterZeilenRing& ring);

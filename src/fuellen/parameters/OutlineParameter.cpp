@@ -29,7 +29,7 @@ int32_t UsableDichte(double density) {
 void CBesteZeile::Reset() {
     m_ZeilenNr = -1;
     m_Punkte.RemoveAll();
-    m_Abstand = 1e9;
+    m_Abstand = kFarAway;
 }
 
 COutlineParameter::~COutlineParameter() {

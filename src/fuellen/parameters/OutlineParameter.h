@@ -7,6 +7,7 @@
 
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/FloatVect.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/TypedArrays.h"
@@ -22,7 +23,7 @@ struct CBesteZeile {
 
     int32_t m_ZeilenNr = -1;  // -1: none
     CSFloatVectArray m_Punkte;
-    double m_Abstand = 1e9;  // 1e9: none
+    double m_Abstand = kFarAway;  // kFarAway: none
 };
 
 class COutlineParameter : public CFlaechenParameter {
@@ -53,6 +54,15 @@ public:
     // bits 4-15 and b bits 16-27. An island without a value gives 0, 0, 0.
     int32_t GetInselWerte(int32_t i, int32_t& a, int32_t& b) const;
     int32_t GetReferenzZeile() const { return m_ReferenzZeile; }
+
+    // ---- Islands on a fill row (RowPositionsIslands.cpp) ----
+    // Each island the row's scan row crosses (contour numbers with bit
+    // 0x8000, paired by number along the row) and that is at least 5 wide:
+    // unless it covers the row, the row's positions inside it go, division
+    // lines go on through it and, unless m_bInselOhneEinstich, its borders
+    // become positions; then the division of its island value (GetInselWerte)
+    // fills its part of the row.
+    void AddInseln(CFloatArray& positions, CIntArray& kinds, const CRasterZeile& row) override;
 
     // ---- The record's contours ----
     CSFloatVectArray* m_pAussenKontur = nullptr;

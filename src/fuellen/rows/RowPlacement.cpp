@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
 #include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/rows/ZeilenLauf.h"
 #include "geometry/FloatRect.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
@@ -42,31 +42,6 @@ bool IsOn(uint32_t flags, uint32_t flag) {
 }
 
 }  // namespace
-
-// Everything one row's placement carries from step to step.
-struct CFlaechenParameter::ZeilenLauf {
-    CRasterZeile Z;             // the row, taken out of the ring
-    CRasterZeile* M = nullptr;  // its slot in the ring, which later rows read
-    CZeilenVerbindung F;        // what the previous row left
-    CFloatVect c0;              // the current point on entry
-    int u0 = -1;                // the last stitch index on entry
-    uint32_t fl = 0;            // the row's flags
-    int s = 0;                  // the placement mode
-    bool makro = false;         // macro motifs instead of row stitches
-    bool W = false;             // no fringe: modes 0, 3, 4, 5, 6
-    bool D = false;             // corner turns: modes 4, 7, 8
-    bool E = false;             // start projection: modes 0, 1, 2
-    bool H = false;             // the previous row was shortened
-    bool U = false;             // the turn already joined the row start
-    bool V = false;             // the turn moved the row end in the ring
-    bool gekruemmt = false;     // the row has a curve
-    CFloatVect u;               // unit vector from Z's start to its end
-    double Q = 0.0;             // the range of the row
-    double R = 0.0;
-    CFloatVect c;     // the current point when the stitches begin
-    CFloatVect a;     // projected straight rows: the way per unit of position
-    double q0 = 0.0;  //   from c, which is the point of this position
-};
 
 int32_t CFlaechenParameter::StartFill(float x, float y) {
     m_ErsterStich = 1;
@@ -183,56 +158,24 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
         return 1;
     }
     ZeilenLauf lauf;
-    lauf.c0 = m_AktPunkt;
-    lauf.u0 = m_Stiche.GetUpperBound();
-    lauf.makro = m_pMakroKurve != nullptr && m_pMakroKurve->GetSize() > 0;
-    lauf.fl = ring.GetZeile(0)->m_nFlags;
-
-    // The ends of the row move while it still waits in the ring.
-    if (!lauf.makro && m_AbschnittRecord == 0) {
-        PullKompensation(ring);
-    }
-    if (!lauf.makro && m_RandArt == 5) {
-        BogenEnden(ring);
-    }
-
-    ring.Pop(lauf.Z);
-    if (m_pAbschnitte != nullptr) {
-        m_pAbschnitte->AddTail(CRasterlinienAbschnitt::FromZeile(lauf.Z).release());
-    }
-
-    lauf.s = lauf.makro ? 3 : m_RandArt;
-    lauf.W = lauf.s == 0 || lauf.s == 3 || lauf.s == 4 || lauf.s == 5 || lauf.s == 6;
-    lauf.D = lauf.s == 4 || lauf.s == 7 || lauf.s == 8;
-    lauf.E = lauf.s == 0 || lauf.s == 1 || lauf.s == 2;
-    lauf.gekruemmt = lauf.Z.m_pCurve != nullptr;
-
-    lauf.F.CopyFrom(m_Verbindung);
-    m_Verbindung.Reset();
-    lauf.H = !IsOn(lauf.fl, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
-
-    VerkuerzeZeile(lauf.Z, ring);
-    lauf.u = lauf.Z.GetEndPoint() - lauf.Z.GetStartPoint();
-    lauf.u.SetLength(1.0);
-    lauf.M = ring.GetZeile(-1);
-
-    if (!lauf.makro) {
+    ZeilenBeginnen(lauf, ring);
+    if (!lauf.m_bMakro) {
         ZeilenWende(lauf, ring);
     }
     ZeilenBereich(lauf);
 
-    if (lauf.Q == lauf.R) {
-        lauf.M->m_Vector = m_AktPunkt;
+    if (lauf.m_BereichStart == lauf.m_BereichEnde) {
+        lauf.m_pRingZeile->m_Vector = m_AktPunkt;
         return 1;
     }
 
     CFloatArray& positions = m_Positionen;
     positions.RemoveAt(0, positions.GetSize());
-    positions.SetAtGrow(0, float(lauf.Q));
-    positions.SetAtGrow(1, float(lauf.R));
+    positions.SetAtGrow(0, float(lauf.m_BereichStart));
+    positions.SetAtGrow(1, float(lauf.m_BereichEnde));
     m_PositionsArten.RemoveAt(0, m_PositionsArten.GetSize());
 
-    if (lauf.makro && m_AbschnittRecord == 0) {
+    if (lauf.m_bMakro && m_AbschnittRecord == 0) {
         PlaceMakroZeile(positions, ring);
         positions.RemoveAt(0, positions.GetSize());
         return 1;
@@ -243,71 +186,99 @@ int32_t CFlaechenParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     ZeilenStiche(lauf);
 
     positions.RemoveAt(0, positions.GetSize());
-    // The simple edge kinds start the link at the row's entry point.
-    if (m_RandArt <= 2) {
-        m_Verbindung.Add(CSFloatVect(lauf.c0, 0));
-    }
-    for (int i = lauf.u0 + 1; i < m_Stiche.GetSize(); ++i) {
-        m_Verbindung.Add(m_Stiche.GetAt(i));
-    }
-    if (lauf.gekruemmt) {
-        m_Verbindung.m_pKurve = std::make_unique<CSpline>();
-        m_Verbindung.m_pKurve->CopySegments(*lauf.Z.m_pCurve, 0, -1);
-    }
+    ZeilenVerbindungWeitergeben(lauf);
     return 1;
+}
+
+// Takes the row out of the ring, after moving its ends while it still waits
+// there, and with it what the previous row left.
+void CFlaechenParameter::ZeilenBeginnen(ZeilenLauf& lauf, CRasterZeilenRing& ring) {
+    lauf.m_EintrittsPunkt = m_AktPunkt;
+    lauf.m_LetzterAlterStich = m_Stiche.GetUpperBound();
+    lauf.m_bMakro = m_pMakroKurve != nullptr && m_pMakroKurve->GetSize() > 0;
+    lauf.m_Flags = ring.GetZeile(0)->m_nFlags;
+
+    if (!lauf.m_bMakro && m_AbschnittRecord == 0) {
+        PullKompensation(ring);
+    }
+    if (!lauf.m_bMakro && GetRandArt() == RandArt::Bogen) {
+        BogenEnden(ring);
+    }
+
+    ring.Pop(lauf.m_Zeile);
+    if (m_pAbschnitte != nullptr) {
+        m_pAbschnitte->AddTail(CRasterlinienAbschnitt::FromZeile(lauf.m_Zeile).release());
+    }
+
+    lauf.SetRandArt(lauf.m_bMakro ? RandArt::Kontur : GetRandArt());
+    lauf.m_bGekruemmt = lauf.m_Zeile.m_pCurve != nullptr;
+
+    lauf.m_VorigeVerbindung.CopyFrom(m_Verbindung);
+    m_Verbindung.Reset();
+    lauf.m_bVorigeVerkuerzt =
+        !IsOn(lauf.m_Flags, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
+
+    VerkuerzeZeile(lauf.m_Zeile, ring);
+    lauf.m_Richtung = lauf.m_Zeile.GetEndPoint() - lauf.m_Zeile.GetStartPoint();
+    lauf.m_Richtung.SetLength(1.0);
+    lauf.m_pRingZeile = ring.GetZeile(-1);
 }
 
 // The turn from the previous row, shaped by the edge kind; it may move the
 // row's ends in the ring and add stitches.
 void CFlaechenParameter::ZeilenWende(ZeilenLauf& lauf, CRasterZeilenRing& ring) {
-    const bool noConnect = IsOn(lauf.fl, kKeineVerbindung);
-    if (lauf.s == 3 || lauf.D || (lauf.s == 0 && lauf.gekruemmt)) {
+    const bool noConnect = IsOn(lauf.m_Flags, kKeineVerbindung);
+    CRasterZeile& slot = *lauf.m_pRingZeile;
+    if (lauf.m_RandArt == RandArt::Kontur || lauf.m_bEckWende ||
+        (lauf.m_RandArt == RandArt::Einfach && lauf.m_bGekruemmt)) {
         // The turn writes the row's ends straight into its slot, where the
         // corner step and the range read them.
-        lauf.U = VerbindeZeilen(ring, lauf.M->m_Line.A, lauf.M->m_Line.B, noConnect, lauf.V);
-        if (lauf.V) {
-            if (lauf.gekruemmt) {
-                lauf.Z.m_dEndPos = lauf.M->m_dEndPos;
+        lauf.m_bStartVerbunden =
+            VerbindeZeilen(ring, slot.m_Line.A, slot.m_Line.B, noConnect, lauf.m_bEndeVerschoben);
+        if (lauf.m_bEndeVerschoben) {
+            if (lauf.m_bGekruemmt) {
+                lauf.m_Zeile.m_dEndPos = slot.m_dEndPos;
             } else {
-                lauf.Z.m_Line.B = lauf.M->m_Line.B;
+                lauf.m_Zeile.m_Line.B = slot.m_Line.B;
             }
         }
     }
-    if ((!noConnect || IsOn(lauf.fl, kDennochVerbinden)) && lauf.D && !lauf.U) {
-        EckStartStich(ring, lauf.M->GetStartPoint(), lauf.M->GetEndPoint(), noConnect, lauf.F);
+    if ((!noConnect || IsOn(lauf.m_Flags, kDennochVerbinden)) && lauf.m_bEckWende &&
+        !lauf.m_bStartVerbunden) {
+        EckStartStich(ring, slot.GetStartPoint(), slot.GetEndPoint(), noConnect,
+                      lauf.m_VorigeVerbindung);
     }
-    if (lauf.s == 5) {
+    if (lauf.m_RandArt == RandArt::Bogen) {
         BogenStart(ring);
-    } else if (lauf.s == 6) {
-        TeileVerbindung(lauf.c0, lauf.M->GetStartPoint(), double(m_RandStichLaenge));
+    } else if (lauf.m_RandArt == RandArt::Geteilt) {
+        TeileVerbindung(lauf.m_EintrittsPunkt, slot.GetStartPoint(), double(m_RandStichLaenge));
     }
 }
 
-// The range [Q, R] of the row: positions on its curve, or lengths from its
-// start point; the simple edge kinds start a straight row where the current
-// point projects onto it.
+// The range of the row: positions on its curve, or lengths from its start
+// point; the simple edge kinds start a straight row where the current point
+// projects onto it.
 void CFlaechenParameter::ZeilenBereich(ZeilenLauf& lauf) {
-    CRasterZeile& Z = lauf.Z;
-    if (lauf.gekruemmt) {
-        lauf.Q = lauf.M->m_dStartPos;
-        lauf.R = lauf.V ? lauf.M->m_dEndPos : Z.m_dEndPos;
-        if (!lauf.W) {
-            double nearest = lauf.Q;
-            Z.m_pCurve->GetNearestPos(m_AktPunkt, &nearest, nullptr);
-            lauf.Q = nearest;
+    CRasterZeile& row = lauf.m_Zeile;
+    const CRasterZeile& slot = *lauf.m_pRingZeile;
+    if (lauf.m_bGekruemmt) {
+        lauf.m_BereichStart = slot.m_dStartPos;
+        lauf.m_BereichEnde = lauf.m_bEndeVerschoben ? slot.m_dEndPos : row.m_dEndPos;
+        if (!lauf.m_bOhneFransen) {
+            double nearest = lauf.m_BereichStart;
+            row.m_pCurve->GetNearestPos(m_AktPunkt, &nearest, nullptr);
+            lauf.m_BereichStart = nearest;
         }
     } else {
-        const bool turnMovesEnds =
-            lauf.s == 3 || lauf.s == 4 || lauf.s == 5 || lauf.s == 7 || lauf.s == 8;
-        if (!lauf.makro && turnMovesEnds) {
-            Z.m_Line = lauf.M->m_Line;
+        if (!lauf.m_bMakro && IsWendeMitEnden(lauf.m_RandArt)) {
+            row.m_Line = slot.m_Line;
         }
-        lauf.Q = 0.0;
-        lauf.R = (Z.m_Line.B - Z.m_Line.A).GetLength();
-        if (lauf.E) {
-            lauf.Q = lauf.u.Dot(m_AktPunkt - Z.m_Line.A);
-            if (lauf.Q > lauf.R) {
-                lauf.R = lauf.Q + kMindestBereich;
+        lauf.m_BereichStart = 0.0;
+        lauf.m_BereichEnde = (row.m_Line.B - row.m_Line.A).GetLength();
+        if (lauf.m_bProjizierterStart) {
+            lauf.m_BereichStart = lauf.m_Richtung.Dot(m_AktPunkt - row.m_Line.A);
+            if (lauf.m_BereichStart > lauf.m_BereichEnde) {
+                lauf.m_BereichEnde = lauf.m_BereichStart + kMindestBereich;
             }
         }
     }
@@ -318,63 +289,64 @@ void CFlaechenParameter::ZeilenBereich(ZeilenLauf& lauf) {
 void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring) {
     CFloatArray& P = m_Positionen;
     CIntArray& K = m_PositionsArten;
-    CRasterZeile& Z = lauf.Z;
+    CRasterZeile& row = lauf.m_Zeile;
+    const CRasterZeile& slot = *lauf.m_pRingZeile;
     const bool underlay = m_AbschnittRecord != 0;
 
-    if (!lauf.W) {
-        FransenEnde(P, ring, Z);
+    if (!lauf.m_bOhneFransen) {
+        FransenEnde(P, ring, row);
     }
     if (!m_SchabloneName.IsEmpty() && !underlay) {
-        AddSchablone(P, K, Z);
+        AddSchablone(P, K, row);
     }
-    if (!lauf.makro && m_TeilungsKurven.GetCount() > 0 && !underlay) {
-        AddTeilungslinien(P, K, Z);
+    if (!lauf.m_bMakro && m_TeilungsKurven.GetCount() > 0 && !underlay) {
+        AddTeilungslinien(P, K, row);
     }
 
-    const double rowLength = (lauf.M->GetEndPoint() - lauf.M->GetStartPoint()).GetLength();
+    const double rowLength = (slot.GetEndPoint() - slot.GetStartPoint()).GetLength();
     const int n = P.GetUpperBound();
-    switch (GetTeilungsArt()) {
-        case 1: {
+    switch (GetTeilung()) {
+        case TeilungsArt::Einfach: {
             double start = 0.0;
             double end = rowLength;
-            if (lauf.gekruemmt) {
+            if (lauf.m_bGekruemmt) {
                 start = P.GetAt(0);
                 end = P.GetAt(1);
-            } else if (lauf.E) {
+            } else if (lauf.m_bProjizierterStart) {
                 // The row is stitched from the current point, which sits at
-                // position Q: the split is measured from there, not from the
-                // row's start point, or it could fall right next to the
+                // the range start: the split is measured from there, not from
+                // the row's start point, or it could fall right next to the
                 // current point.
                 start = P.GetAt(0);
-                end = start + (m_AktPunkt - lauf.M->GetEndPoint()).GetLength();
+                end = start + (m_AktPunkt - slot.GetEndPoint()).GetLength();
             }
-            TeilungEinfach(P, K, Z, m_TeilungWert, start, end);
+            TeilungEinfach(P, K, row, m_TeilungWert, start, end);
             break;
         }
-        case 2:
+        case TeilungsArt::Irregulaer:
             TeilungIrregulaer(P, K, m_MinLaenge, m_MaxLaenge);
             break;
-        case 3:
-            TeilungRaster(P, K, Z, m_Rhythmus, m_Stichlaenge);
+        case TeilungsArt::RasterRhythmus:
+            TeilungRaster(P, K, row, m_Rhythmus, m_Stichlaenge);
             break;
-        case 4:
-            TeilungRaster(P, K, Z, 0, m_Stichlaenge);
+        case TeilungsArt::RasterVerschiebung:
+            TeilungRaster(P, K, row, 0, m_Stichlaenge);
             break;
-        case 5: {
+        case TeilungsArt::Laenge: {
             double start = 0.0;
             double end = rowLength;
-            if (lauf.gekruemmt || (lauf.E && P.GetSize() > 1)) {
+            if (lauf.m_bGekruemmt || (lauf.m_bProjizierterStart && P.GetSize() > 1)) {
                 start = P.GetAt(0);
                 end = P.GetAt(n);
             }
-            TeilungLaenge(P, K, Z, m_Stichlaenge, start, end);
+            TeilungLaenge(P, K, row, m_Stichlaenge, start, end);
             break;
         }
         default:
             break;
     }
-    if (!underlay && IsKindOf(RUNTIME_CLASS(COutlineParameter))) {
-        AddInseln(P, K, Z);
+    if (!underlay) {
+        AddInseln(P, K, row);
     }
     K.RemoveAt(0, K.GetSize());
 }
@@ -383,34 +355,25 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
 void CFlaechenParameter::ZeilenVerbindungMerken(ZeilenLauf& lauf) {
     const CFloatArray& P = m_Positionen;
     const int n = P.GetUpperBound();
-    lauf.M->m_Vector = lauf.M->GetStartPoint() + lauf.u * double(P.GetAt(n));
+    CRasterZeile& slot = *lauf.m_pRingZeile;
+    slot.m_Vector = slot.GetStartPoint() + lauf.m_Richtung * double(P.GetAt(n));
     m_Verbindung.m_MehrAlsZweiPositionen = P.GetSize() > 2 ? 1 : 0;
-    m_Verbindung.m_Enden = CFloatRect(lauf.Z.GetStartPoint(), lauf.Z.GetEndPoint());
-    m_Verbindung.m_StartPos = lauf.Q;
-    m_Verbindung.m_EndePos = lauf.R;
-    m_Verbindung.m_Flags = int32_t(lauf.Z.m_nFlags);
-}
-
-CFloatVect CFlaechenParameter::ZeilenPunkt(const ZeilenLauf& lauf, double position) const {
-    if (lauf.gekruemmt) {
-        return lauf.Z.m_pCurve->GetPoint(position, -1);
-    }
-    if (lauf.E) {
-        return lauf.c + lauf.a * (position - lauf.q0);
-    }
-    return lauf.Z.m_Line.A + lauf.u * position;
+    m_Verbindung.m_Enden = CFloatRect(lauf.m_Zeile.GetStartPoint(), lauf.m_Zeile.GetEndPoint());
+    m_Verbindung.m_StartPos = lauf.m_BereichStart;
+    m_Verbindung.m_EndePos = lauf.m_BereichEnde;
+    m_Verbindung.m_Flags = int32_t(lauf.m_Zeile.m_nFlags);
 }
 
 // The stitches of the row at its positions.
 void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     CFloatArray& P = m_Positionen;
     const int n = P.GetUpperBound();
-    const uint32_t fl = lauf.fl;
+    const uint32_t fl = lauf.m_Flags;
 
     // Corner turns leave the row's last position to the next row's corner.
-    const int t = (lauf.D && !IsOn(fl, kLaufEnde)) ? n - 1 : n;
+    const int t = (lauf.m_bEckWende && !IsOn(fl, kLaufEnde)) ? n - 1 : n;
     const bool mayskipFirst =
-        (lauf.D || lauf.E || lauf.H) &&
+        (lauf.m_bEckWende || lauf.m_bProjizierterStart || lauf.m_bVorigeVerkuerzt) &&
         (!IsOn(fl, kKeineVerbindung) || IsOn(fl, kStartFlaeche) || IsOn(fl, kDennochVerbinden));
 
     CSFloatVectArray* rasterLine = nullptr;
@@ -419,37 +382,39 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
         m_pRasterlinien->AddTail(rasterLine);
     }
 
-    // A projected straight row runs from the current point (position Q) to
-    // its end point (position R). Measured from Q as the positions hold it,
-    // so that Q gives the current point exactly; a range that vanishes in
-    // the positions' precision stays at the current point.
-    lauf.c = m_AktPunkt;
-    if (!lauf.gekruemmt && lauf.E) {
-        lauf.q0 = float(lauf.Q);
-        const double span = std::fabs(double(float(lauf.R)) - lauf.q0);
-        lauf.a = span > 0.0 ? (lauf.Z.m_Line.B - lauf.c) / span : CFloatVect(0, 0);
+    // A projected straight row runs from the current point (the range start)
+    // to its end point (the range end). Measured from the range start as the
+    // positions hold it, so that it gives the current point exactly; a range
+    // that vanishes in the positions' precision stays at the current point.
+    lauf.m_StichStart = m_AktPunkt;
+    if (!lauf.m_bGekruemmt && lauf.m_bProjizierterStart) {
+        lauf.m_PositionAmStichStart = float(lauf.m_BereichStart);
+        const double span =
+            std::fabs(double(float(lauf.m_BereichEnde)) - lauf.m_PositionAmStichStart);
+        lauf.m_WegProPosition =
+            span > 0.0 ? (lauf.m_Zeile.m_Line.B - lauf.m_StichStart) / span : CFloatVect(0, 0);
     }
 
     const double m = double(m_MinStichlaenge);
-    const uint8_t division = GetTeilungsArt();
+    const bool divided = IsLaengenTeilung(GetTeilung());
     int sigma = 1;
     bool firstStitch = true;
     for (int i = 0; i <= t; ++i) {
-        CFloatVect d = ZeilenPunkt(lauf, P.GetAt(i));
+        CFloatVect d = lauf.PunktBei(P.GetAt(i));
 
         if (m_DeckstichSwing != 0) {
             sigma = -sigma;
             const int64_t g = m_DeckstichSwing;
             const int64_t amount =
                 m_AbschnittRecord != 0 ? g * sigma : int64_t(CrtRand()) * g * sigma / CRT_RAND_MAX;
-            CFloatVect normal = lauf.gekruemmt
-                                    ? lauf.Z.m_pCurve->GetTangent(P.GetAt(i), -1).GetNormal()
-                                    : lauf.u.GetNormal();
+            CFloatVect normal = lauf.m_bGekruemmt
+                                    ? lauf.m_Zeile.m_pCurve->GetTangent(P.GetAt(i), -1).GetNormal()
+                                    : lauf.m_Richtung.GetNormal();
             normal.SetLength(1.0);
             d += normal * double(amount);
         }
 
-        if (lauf.gekruemmt && IsOn(fl, kStartFlaeche) && i == t &&
+        if (lauf.m_bGekruemmt && IsOn(fl, kStartFlaeche) && i == t &&
             (d - m_EndPunkt).GetLength() < kEndpunktFang) {
             d = m_EndPunkt;
         }
@@ -457,11 +422,10 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
         if (i == 0 && mayskipFirst) {
             const CFloatVect last = GetLastStich();
             const bool skip = t < 1 ||
-                              (ZeilenPunkt(lauf, P.GetAt(1)) - last).GetLength() <=
+                              (lauf.PunktBei(P.GetAt(1)) - last).GetLength() <=
                                   double(GetNennStichlaenge()) + m ||
                               (d - last).GetLength() < m ||
-                              (!lauf.gekruemmt && m_AbschnittRecord != 0) || division == 0 ||
-                              division == 1;
+                              (!lauf.m_bGekruemmt && m_AbschnittRecord != 0) || !divided;
             if (skip) {
                 continue;
             }
@@ -472,7 +436,8 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
         CIntVect roundedCurrent;
         roundedCurrent.SetRounded(m_AktPunkt);
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
-            if (firstStitch && PruefeKurzLang(d, P, i, lauf.F, lauf.U, lauf.Z)) {
+            if (firstStitch && PruefeKurzLang(d, P, i, lauf.m_VorigeVerbindung,
+                                              lauf.m_bStartVerbunden, lauf.m_Zeile)) {
                 continue;
             }
             AddStichDirekt(d, 0, false);
@@ -483,5 +448,20 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
         }
         m_AktPunkt = d;
         m_ArbeitsPos = kKeinePos;
+    }
+}
+
+// What the next row's turn reads of this one: its stitches (for the simple
+// edge kinds from the row's entry point on) and its curve.
+void CFlaechenParameter::ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf) {
+    if (IsEinfacherRand(GetRandArt())) {
+        m_Verbindung.Add(CSFloatVect(lauf.m_EintrittsPunkt, 0));
+    }
+    for (int i = lauf.m_LetzterAlterStich + 1; i < m_Stiche.GetSize(); ++i) {
+        m_Verbindung.Add(m_Stiche.GetAt(i));
+    }
+    if (lauf.m_bGekruemmt) {
+        m_Verbindung.m_pKurve = std::make_unique<CSpline>();
+        m_Verbindung.m_pKurve->CopySegments(*lauf.m_Zeile.m_pCurve, 0, -1);
     }
 }

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/HashList.h"
 #include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/rows/RowPositionsShared.h"
+#include "fuellen/rows/HashList.h"
 #include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
@@ -70,20 +70,20 @@ double PosMod(double x, double period) {
     return r >= period ? 0.0 : r;
 }
 
-ZeilenRahmen RahmenVon(const CRasterZeile& row) {
-    ZeilenRahmen frame;
-    frame.m_bKurve = row.m_pCurve != nullptr;
-    frame.m_Start = row.GetStartPoint();
-    CFloatVect unit = row.GetEndPoint() - frame.m_Start;
+ZeilenAchse AchseVon(const CRasterZeile& row) {
+    ZeilenAchse axis;
+    axis.m_bKurve = row.m_pCurve != nullptr;
+    axis.m_Start = row.GetStartPoint();
+    CFloatVect unit = row.GetEndPoint() - axis.m_Start;
     unit.SetLength(1.0);
-    frame.m_Unit = unit;
-    frame.m_Zeilenpunkt = frame.m_Start;
+    axis.m_Unit = unit;
+    axis.m_Zeilenpunkt = axis.m_Start;
     if (row.m_pRow != nullptr) {
-        frame.m_Nummer = row.m_pRow->GetNummer();
-        frame.m_bRueckwaerts = row.m_pRow->IsRueckwaerts();
-        frame.m_Zeilenpunkt = row.m_pRow->GetZeilenpunkt();
+        axis.m_Nummer = row.m_pRow->GetNummer();
+        axis.m_bRueckwaerts = row.m_pRow->IsRueckwaerts();
+        axis.m_Zeilenpunkt = row.m_pRow->GetZeilenpunkt();
     }
-    return frame;
+    return axis;
 }
 
 }  // namespace RowPositionen
@@ -307,7 +307,7 @@ void CFlaechenParameter::TeilungRaster(CFloatArray& positions, CIntArray& kinds,
     int last = positions.GetUpperBound();
     const int dir = Richtung(positions);
     const double m = GetMinStichlaenge();
-    const ZeilenRahmen frame = RahmenVon(row);
+    const ZeilenAchse axis = AchseVon(row);
 
     // The grid's origin moves from row to row: by whole fractions of the
     // stitch length in a rhythm, or by the row shift that keeps it at the
@@ -315,16 +315,16 @@ void CFlaechenParameter::TeilungRaster(CFloatArray& positions, CIntArray& kinds,
     double phase = 0.0;
     if (rhythm != 0) {
         const uint32_t beat = uint32_t(std::abs(int(rhythm)));
-        phase = double((uint32_t(frame.m_Nummer) % beat) * stitchLength / beat);
+        phase = double((uint32_t(axis.m_Nummer) % beat) * stitchLength / beat);
         if (rhythm < 0) {
             phase = -phase;
         }
     } else {
-        phase = double(float(frame.m_Nummer) * m_ZeilenVerschiebung);
+        phase = double(float(axis.m_Nummer) * m_ZeilenVerschiebung);
     }
-    double anchor = phase * frame.Sinn();
-    if (!frame.m_bKurve) {
-        anchor += (frame.m_Zeilenpunkt - frame.m_Start).Dot(frame.m_Unit);
+    double anchor = phase * axis.Sinn();
+    if (!axis.m_bKurve) {
+        anchor += (axis.m_Zeilenpunkt - axis.m_Start).Dot(axis.m_Unit);
     }
     const double first = positions.GetAt(0);
     const double g0 =
@@ -334,7 +334,7 @@ void CFlaechenParameter::TeilungRaster(CFloatArray& positions, CIntArray& kinds,
     }
 
     // The fringed edges end their rows on the grid.
-    if (m_RandArt == 1 || m_RandArt == 2) {
+    if (GetRandArt() == RandArt::FransenEinseitig || GetRandArt() == RandArt::FransenBeidseitig) {
         const double oldEnd = positions.GetAt(last);
         double end = g0 + std::floor((oldEnd - g0) * dir / a + 0.5) * a * dir;
         if ((end - oldEnd) * dir > 0) {

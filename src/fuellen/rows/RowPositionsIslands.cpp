@@ -1,15 +1,14 @@
-// Islands on a fill row: inside an island the row follows the island's own
-// division instead of the fill's.
+// Islands on a fill row (COutlineParameter::AddInseln): inside an island the
+// row follows the island's own division instead of the fill's.
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/HashList.h"
 #include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/rows/RowPositionsShared.h"
+#include "fuellen/rows/HashList.h"
 #include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/TypedArrays.h"
 
 using namespace RowPositionen;
@@ -23,12 +22,32 @@ constexpr double kMinInselBreite = 5.0;
 // A position this near an island border moves onto it instead of leaving a
 // tiny stitch beside the border stitch.
 constexpr double kRandFang = 5.0;
+// Degrees to radians for an island's grid angle, with the ten digits it has
+// always been computed with (kRadiansPerDegree differs in the last places).
 constexpr double kGradZuRad = 0.01745329252;
 
+// A crossing of the scan row with an island contour, as a distance along the
+// row.
 struct Kreuzung {
     int16_t m_Kurve;
     double m_Abstand;
     bool m_Benutzt;
+};
+
+// An island's part of the row: between its two crossings, m_Von <= m_Bis.
+struct Insel {
+    int16_t m_Kurve;
+    double m_Von;
+    double m_Bis;
+};
+
+// The row's positions as an island finds them: the first one, the lower and
+// the upper end, and the walking direction.
+struct Strecke {
+    double m_Erste;
+    double m_Unten;
+    double m_Oben;
+    int m_Richtung;
 };
 
 bool IsInsel(const CHashElement& element) {
@@ -51,152 +70,192 @@ void InsertSorted(CFloatArray& positions, CIntArray& kinds, double x, int dir) {
     InsertAt(positions, kinds, index, x, KindPlain);
 }
 
-}  // namespace
-
-void CFlaechenParameter::AddInseln(CFloatArray& positions, CIntArray& kinds,
-                                   const CRasterZeile& row) {
-    const auto* outline = dynamic_cast<const COutlineParameter*>(this);
-    if (outline == nullptr || m_AbschnittRecord != 0 || row.m_pRow == nullptr ||
-        positions.GetSize() < 2) {
-        return;
-    }
-    const ZeilenRahmen frame = RahmenVon(row);
-
-    // The island crossings of the scan row, as distances along this row:
-    // straight rows measure from the row start along the row (behind it
-    // negative), curved rows along the row curve.
+// The island crossings of the row's scan row, as distances along this row:
+// straight rows measure from the row start along the row (behind it
+// negative), curved rows along the row curve.
+std::vector<Kreuzung> InselKreuzungen(const CRasterZeile& row) {
+    const ZeilenAchse axis = AchseVon(row);
     std::vector<Kreuzung> crossings;
     for (POSITION pos = row.m_pRow->m_Elemente.GetHeadPosition(); pos != nullptr;) {
         const CHashElement* element = row.m_pRow->m_Elemente.GetNext(pos);
         if (element == nullptr || !IsInsel(*element)) {
             continue;
         }
-        const double distance = frame.m_bKurve
-                                    ? double(element->m_fAbstand)
-                                    : (element->m_Punkt - frame.m_Start).Dot(frame.m_Unit);
+        const double distance = axis.m_bKurve ? double(element->m_fAbstand)
+                                              : (element->m_Punkt - axis.m_Start).Dot(axis.m_Unit);
         crossings.push_back(Kreuzung{element->m_nKurve, distance, false});
     }
+    return crossings;
+}
 
-    const int dir = Richtung(positions);
+// The island of crossing a with its second crossing; crossings of other
+// islands between the two are taken up later. Both are used up; false when a
+// was used already or is the island's last crossing on the row.
+bool NaechsteInsel(std::vector<Kreuzung>& crossings, size_t a, Insel& island) {
+    if (crossings[a].m_Benutzt) {
+        return false;
+    }
+    size_t b = a + 1;
+    while (b < crossings.size() &&
+           (crossings[b].m_Benutzt || crossings[b].m_Kurve != crossings[a].m_Kurve)) {
+        ++b;
+    }
+    crossings[a].m_Benutzt = true;
+    if (b >= crossings.size()) {
+        return false;
+    }
+    crossings[b].m_Benutzt = true;
+    island.m_Kurve = crossings[a].m_Kurve;
+    island.m_Von = std::min(crossings[a].m_Abstand, crossings[b].m_Abstand);
+    island.m_Bis = std::max(crossings[a].m_Abstand, crossings[b].m_Abstand);
+    return true;
+}
+
+Strecke StreckeVon(const CFloatArray& positions, int dir) {
+    const double first = positions.GetAt(0);
+    const double last = positions.GetAt(positions.GetUpperBound());
+    return Strecke{first, std::min(first, last), std::max(first, last), dir};
+}
+
+// The row's own positions inside the island go; division lines go on through
+// it. False when the row has fewer than two positions left.
+bool RaeumeInsel(COutlineParameter& p, CFloatArray& positions, CIntArray& kinds,
+                 const CRasterZeile& row, const Insel& island, const Strecke& span) {
+    for (int k = positions.GetUpperBound() - 1; k >= 1; --k) {
+        const double x = positions.GetAt(k);
+        if (x > island.m_Von && x < island.m_Bis && x > span.m_Unten && x < span.m_Oben) {
+            RemoveAt(positions, kinds, k);
+        }
+    }
+    if (positions.GetSize() < 2) {
+        return false;
+    }
+    if (kinds.GetSize() == 0 && !p.m_TeilungsKurven.IsEmpty()) {
+        p.AddTeilungslinien(positions, kinds, row);
+    }
+    return true;
+}
+
+// An island border inside the row becomes a stitch: the nearest position
+// outside the island on that side (before the entry, after the exit) moves
+// onto it when it lies within kRandFang, else the border is inserted.
+void SetzeInselRand(CFloatArray& positions, CIntArray& kinds, double border, const Strecke& span,
+                    bool atEntry) {
+    if (!(border > span.m_Unten && border < span.m_Oben)) {
+        return;
+    }
+    const double first = span.m_Erste;
+    const int dir = span.m_Richtung;
+    const double w = Weg(border, first, dir);
+    int k = 0;
+    double outside = 0.0;
+    if (atEntry) {
+        while (k < positions.GetUpperBound() && Weg(positions.GetAt(k + 1), first, dir) <= w) {
+            ++k;
+        }
+        outside = w - Weg(positions.GetAt(k), first, dir);
+    } else {
+        k = positions.GetUpperBound();
+        while (k > 0 && Weg(positions.GetAt(k - 1), first, dir) >= w) {
+            --k;
+        }
+        outside = Weg(positions.GetAt(k), first, dir) - w;
+    }
+    if (!(outside > 0.0)) {
+        return;
+    }
+    if (outside <= kRandFang) {
+        positions.SetAt(k, float(border));
+    } else {
+        InsertAt(positions, kinds, atEntry ? k + 1 : k, border, KindPlain);
+    }
+}
+
+// The island's own division (its value's kind and lengths) over its part of
+// the row, merged into the row's positions in walking order.
+void InselTeilung(COutlineParameter& p, CFloatArray& positions, CIntArray& kinds,
+                  const CRasterZeile& row, const Insel& island, const Strecke& span) {
+    int32_t valueA = 0;
+    int32_t valueB = 0;
+    const int32_t islandKind =
+        p.GetInselWerte((uint16_t(island.m_Kurve) & ~kInselBit) + 1, valueA, valueB);
+    const double u = island.m_Von;
+    const double w = island.m_Bis;
+    const int dir = span.m_Richtung;
+    const double ownStart = std::max(span.m_Unten, u);
+    const double ownEnd = std::min(span.m_Oben, w);
     CFloatArray own;
     CIntArray noKinds;
-    for (size_t a = 0; a < crossings.size(); ++a) {
-        if (crossings[a].m_Benutzt) {
-            continue;
+    own.SetSize(2);
+    own.SetAt(0, float(dir > 0 ? ownStart : ownEnd));
+    own.SetAt(1, float(dir > 0 ? ownEnd : ownStart));
+    const uint16_t lengthA = uint16_t(valueA);
+    const uint16_t lengthB = uint16_t(valueB);
+    switch (TeilungsArt(islandKind)) {
+        case TeilungsArt::Einfach:
+            p.TeilungEinfach(own, noKinds, row, int16_t(valueA), u, w);
+            break;
+        case TeilungsArt::Irregulaer:
+            p.TeilungIrregulaer(own, noKinds, lengthA, lengthB);
+            break;
+        case TeilungsArt::RasterRhythmus:
+            p.TeilungRaster(own, noKinds, row, int8_t(valueA & 0xFF), lengthB);
+            break;
+        case TeilungsArt::RasterVerschiebung: {
+            // The island's grid runs at its own angle.
+            const float savedShift = p.m_ZeilenVerschiebung;
+            p.m_ZeilenVerschiebung =
+                (valueA == 0 || valueA == 90)
+                    ? 0.0f
+                    : float(-(p.m_Dichte / std::tan(valueA * kGradZuRad)) * 0.005);
+            p.TeilungRaster(own, noKinds, row, 0, lengthB);
+            p.m_ZeilenVerschiebung = savedShift;
+            break;
         }
-        // The island's second crossing; crossings of other islands between
-        // the two are taken up after this one.
-        size_t b = a + 1;
-        while (b < crossings.size() &&
-               (crossings[b].m_Benutzt || crossings[b].m_Kurve != crossings[a].m_Kurve)) {
-            ++b;
-        }
-        crossings[a].m_Benutzt = true;
-        if (b >= crossings.size()) {
-            continue;
-        }
-        crossings[b].m_Benutzt = true;
-        const double u = std::min(crossings[a].m_Abstand, crossings[b].m_Abstand);
-        const double w = std::max(crossings[a].m_Abstand, crossings[b].m_Abstand);
+        case TeilungsArt::Laenge:
+            p.TeilungLaenge(own, noKinds, row, lengthB, u, w);
+            break;
+        default:
+            break;
+    }
+    for (int k = 1; k < own.GetUpperBound(); ++k) {
+        InsertSorted(positions, kinds, own.GetAt(k), dir);
+    }
+}
 
-        const double first = positions.GetAt(0);
-        const double lo = std::min(first, double(positions.GetAt(positions.GetUpperBound())));
-        const double hi = std::max(first, double(positions.GetAt(positions.GetUpperBound())));
-        if (w < lo || u > hi || w - u < kMinInselBreite) {
+}  // namespace
+
+void COutlineParameter::AddInseln(CFloatArray& positions, CIntArray& kinds,
+                                  const CRasterZeile& row) {
+    if (m_AbschnittRecord != 0 || row.m_pRow == nullptr || positions.GetSize() < 2) {
+        return;
+    }
+    std::vector<Kreuzung> crossings = InselKreuzungen(row);
+    const int dir = Richtung(positions);
+    for (size_t a = 0; a < crossings.size(); ++a) {
+        Insel island{};
+        if (!NaechsteInsel(crossings, a, island)) {
             continue;
         }
-        const bool coversRow = u <= lo && w >= hi;
+        // Positions move as islands are placed: each island sees the row as
+        // the islands before it left it.
+        const Strecke span = StreckeVon(positions, dir);
+        if (island.m_Bis < span.m_Unten || island.m_Von > span.m_Oben ||
+            island.m_Bis - island.m_Von < kMinInselBreite) {
+            continue;
+        }
+        const bool coversRow = island.m_Von <= span.m_Unten && island.m_Bis >= span.m_Oben;
         if (!coversRow) {
-            for (int k = positions.GetUpperBound() - 1; k >= 1; --k) {
-                const double x = positions.GetAt(k);
-                if (x > u && x < w && x > lo && x < hi) {
-                    RemoveAt(positions, kinds, k);
-                }
-            }
-            if (positions.GetSize() < 2) {
+            if (!RaeumeInsel(*this, positions, kinds, row, island, span)) {
                 return;
             }
-            // Division lines go on through the island.
-            if (kinds.GetSize() == 0 && !m_TeilungsKurven.IsEmpty()) {
-                AddTeilungslinien(positions, kinds, row);
+            if (m_bInselOhneEinstich == 0) {
+                // The borders become stitches; a border on a row end has one.
+                SetzeInselRand(positions, kinds, dir > 0 ? island.m_Von : island.m_Bis, span, true);
+                SetzeInselRand(positions, kinds, dir > 0 ? island.m_Bis : island.m_Von, span,
+                               false);
             }
         }
-
-        if (!coversRow && m_bInselOhneEinstich == 0) {
-            // The border becomes a stitch. A border on a row end has one.
-            const double entry = dir > 0 ? u : w;
-            const double exit = dir > 0 ? w : u;
-            if (entry > lo && entry < hi) {
-                const double we = Weg(entry, first, dir);
-                int k = 0;
-                while (k < positions.GetUpperBound() &&
-                       Weg(positions.GetAt(k + 1), first, dir) <= we) {
-                    ++k;
-                }
-                const double before = we - Weg(positions.GetAt(k), first, dir);
-                if (before > 0.0 && before <= kRandFang) {
-                    positions.SetAt(k, float(entry));
-                } else if (before > 0.0) {
-                    InsertAt(positions, kinds, k + 1, entry, KindPlain);
-                }
-            }
-            if (exit > lo && exit < hi) {
-                const double wx = Weg(exit, first, dir);
-                int k = positions.GetUpperBound();
-                while (k > 0 && Weg(positions.GetAt(k - 1), first, dir) >= wx) {
-                    --k;
-                }
-                const double after = Weg(positions.GetAt(k), first, dir) - wx;
-                if (after > 0.0 && after <= kRandFang) {
-                    positions.SetAt(k, float(exit));
-                } else if (after > 0.0) {
-                    InsertAt(positions, kinds, k, exit, KindPlain);
-                }
-            }
-        }
-
-        // The island's own division over its part of the row.
-        int32_t valueA = 0;
-        int32_t valueB = 0;
-        const int islandKind = outline->GetInselWerte(
-            (uint16_t(crossings[a].m_Kurve) & ~kInselBit) + 1, valueA, valueB);
-        const double ownStart = std::max(lo, u);
-        const double ownEnd = std::min(hi, w);
-        own.SetSize(2);
-        own.SetAt(0, float(dir > 0 ? ownStart : ownEnd));
-        own.SetAt(1, float(dir > 0 ? ownEnd : ownStart));
-        noKinds.RemoveAll();
-        const uint16_t lengthA = uint16_t(valueA);
-        const uint16_t lengthB = uint16_t(valueB);
-        switch (islandKind) {
-            case 1:
-                TeilungEinfach(own, noKinds, row, int16_t(valueA), u, w);
-                break;
-            case 2:
-                TeilungIrregulaer(own, noKinds, lengthA, lengthB);
-                break;
-            case 3:
-                TeilungRaster(own, noKinds, row, int8_t(valueA & 0xFF), lengthB);
-                break;
-            case 4: {
-                // The island's grid runs at its own angle.
-                const float savedShift = m_ZeilenVerschiebung;
-                m_ZeilenVerschiebung =
-                    (valueA == 0 || valueA == 90)
-                        ? 0.0f
-                        : float(-(m_Dichte / std::tan(valueA * kGradZuRad)) * 0.005);
-                TeilungRaster(own, noKinds, row, 0, lengthB);
-                m_ZeilenVerschiebung = savedShift;
-                break;
-            }
-            case 5:
-                TeilungLaenge(own, noKinds, row, lengthB, u, w);
-                break;
-            default:
-                break;
-        }
-        for (int k = 1; k < own.GetUpperBound(); ++k) {
-            InsertSorted(positions, kinds, own.GetAt(k), dir);
-        }
+        InselTeilung(*this, positions, kinds, row, island, span);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the row position steps (RowPositions*.cpp) share: the bounds that keep
 // them finite on absurd input, the template kind state, insertion that keeps
-// the kinds parallel, and the frame a row record gives its positions.
+// the kinds parallel, and the axis along which a row record's positions lie.
 
 #include <cstdint>
 
@@ -50,10 +50,11 @@ void RemoveAt(CFloatArray& positions, CIntArray& kinds, int index);
 // x brought into [0, period) by whole periods (period > 0).
 double PosMod(double x, double period);
 
-// Where a row record's positions live. Straight rows: position d is the point
-// m_Start + m_Unit x d. The scan row gives the number, the reference point
-// and whether the row runs against its scan direction.
-struct ZeilenRahmen {
+// The axis of a row record, along which its positions lie. Straight rows:
+// position d is the point m_Start + m_Unit x d; curved rows measure along
+// their curve. The scan row gives the number, the reference point and
+// whether the row runs against its scan direction.
+struct ZeilenAchse {
     bool m_bKurve = false;
     CFloatVect m_Start;
     CFloatVect m_Unit;  // (0, 0) for a straight row without length
@@ -63,6 +64,6 @@ struct ZeilenRahmen {
     // +1, or -1 when the scan row is read in reverse.
     int Sinn() const { return m_bRueckwaerts ? -1 : 1; }
 };
-ZeilenRahmen RahmenVon(const CRasterZeile& row);
+ZeilenAchse AchseVon(const CRasterZeile& row);
 
 }  // namespace RowPositionen

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/RowPositionsShared.h"
 #include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -145,10 +145,10 @@ void CFlaechenParameter::AddSchablone(CFloatArray& positions, CIntArray& kinds,
     if (positions.GetSize() < 2 || rows == 0 || !(width > 0.0)) {
         return;
     }
-    const ZeilenRahmen frame = RahmenVon(row);
+    const ZeilenAchse axis = AchseVon(row);
     // Row r takes template row T - 1 - (r mod T); every repetition of the
     // template moves on by the template shift.
-    const int64_t number = frame.m_Nummer;
+    const int64_t number = axis.m_Nummer;
     const int64_t repetition = number >= 0 ? number / rows : -((-number + rows - 1) / rows);
     const int templateIndex = rows - 1 - int(number - repetition * rows);
     const CSFloatVectArray* templateRow = m_EigeneArrays.GetAt(templateIndex);
@@ -162,9 +162,9 @@ void CFlaechenParameter::AddSchablone(CFloatArray& positions, CIntArray& kinds,
     // direction from the scan row's reference point.
     double startX = first;
     int sense = dir;
-    if (!frame.m_bKurve) {
-        startX = ((frame.m_Start - frame.m_Zeilenpunkt).Dot(frame.m_Unit) + first) * frame.Sinn();
-        sense = frame.Sinn() * dir;
+    if (!axis.m_bKurve) {
+        startX = ((axis.m_Start - axis.m_Zeilenpunkt).Dot(axis.m_Unit) + first) * axis.Sinn();
+        sense = axis.Sinn() * dir;
     }
 
     kinds.SetSize(positions.GetSize());

@@ -36,7 +36,7 @@ CFloatVect PositionsPunkt(const CFlaechenParameter& p, const CRasterZeile& row, 
     if (row.m_pCurve != nullptr) {
         return row.m_pCurve->GetPoint(position, -1);
     }
-    if (p.m_RandArt <= 2) {
+    if (IsEinfacherRand(p.GetRandArt())) {
         const double q0 = float(p.m_Verbindung.m_StartPos);
         const double span = std::fabs(double(float(p.m_Verbindung.m_EndePos)) - q0);
         if (!(span > 0.0)) {
@@ -52,8 +52,9 @@ CFloatVect PositionsPunkt(const CFlaechenParameter& p, const CRasterZeile& row, 
 bool CFlaechenParameter::PruefeKurzLang(CFloatVect& candidate, CFloatArray& positions, int index,
                                         const CZeilenVerbindung& link, bool connected,
                                         const CRasterZeile& row) {
-    const uint8_t division = GetTeilungsArt();
-    if (m_bMitKurzLangRegel == 0 || division <= 1 || m_RandArt == 3 || m_RandArt == 6 ||
+    const TeilungsArt division = GetTeilung();
+    if (m_bMitKurzLangRegel == 0 || !IsLaengenTeilung(division) ||
+        GetRandArt() == RandArt::Kontur || GetRandArt() == RandArt::Geteilt ||
         positions.GetSize() < 3 || link.GetSize() == 0 || m_Stiche.GetSize() == 0) {
         return false;
     }
@@ -105,7 +106,7 @@ bool CFlaechenParameter::PruefeKurzLang(CFloatVect& candidate, CFloatArray& posi
     bool insertedY = false;
     if (o > 2.0 * m) {
         double l = m + 1.0;
-        if (division == 3) {
+        if (division == TeilungsArt::RasterRhythmus) {
             l = o - shift;
             if (l < m) {
                 l = m + 1.0;
@@ -140,7 +141,7 @@ bool CFlaechenParameter::PruefeKurzLang(CFloatVect& candidate, CFloatArray& posi
                                          : PositionsPunkt(*this, row, 0.0);
     const double room = (target - candidate).GetLength();
     double move = kLaengenAbstand - (u - q);
-    if (division == 3) {
+    if (division == TeilungsArt::RasterRhythmus) {
         const double alternative = room - shift;
         if (std::fabs(u - q) + alternative >= kLaengenAbstand) {
             move = alternative;

@@ -49,7 +49,7 @@ bool CFlaechenParameter::ZwischenPunkt(CFloatVect& out, const CFloatVect& from,
     out = from;
 
     if (link.m_pKurve == nullptr) {
-        if (m_RandArt <= 2 || m_AbschnittRecord != 0) {
+        if (IsEinfacherRand(GetRandArt()) || m_AbschnittRecord != 0) {
             out = to + Einheit(from - to) * l;
         } else {
             // On the previous row, l from to, towards the previous row's start.
@@ -145,9 +145,8 @@ void CFlaechenParameter::EckStartStich(CRasterZeilenRing& ring, const CFloatVect
     const double e = GetNennStichlaenge();
     const double m = m_MinStichlaenge;
     const CFloatVect last = Punkt(GetLastStich());
-    const uint8_t division = GetTeilungsArt();
     if (((a > 0.0 && c > 0.0) || (a < 0.0 && c < 0.0)) && !noConnect &&
-        (last - x).GetLength() > e + m && division > 1) {
+        (last - x).GetLength() > e + m && IsLaengenTeilung(GetTeilung())) {
         bool addS = true;
         if ((last - s).GetLength() < m || (x - s).GetLength() < m || m_AbschnittRecord != 0) {
             CFloatVect y;

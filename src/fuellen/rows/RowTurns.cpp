@@ -320,96 +320,78 @@ bool SchneideEcke(CFlaechenParameter& p, CRasterZeile& row, const Ecke& corner) 
     return true;
 }
 
-// A wide gap between the previous row's end q and the start of the row:
-// q behind the row start pulls the start out towards q; otherwise the gap is
-// stitched. True when stitched.
-bool LueckeAmStart(CFlaechenParameter& p, CRasterZeile& row, const CFloatVect& q,
-                   CFloatVect& start) {
+// The ends of a row.
+enum class ZeilenEnde { Start, Ende };
+
+// What closing a gap at a row end did.
+enum class LueckenSchluss {
+    Nichts,
+    EndeVerschoben,  // the row end moved out towards its neighbour
+    Gestickt,        // stitches were added from the neighbour into the row start
+};
+
+// A wide gap between one end of the row and its neighbour's end q (at the
+// start the previous row's end, at the end the next row's start): q beyond
+// that end pulls the end out towards q, by the nominal stitch length less a
+// little room. Otherwise a gap at the start is stitched from q; a gap at the
+// end is left to the next row's start. point receives a moved straight end.
+LueckenSchluss SchliesseLuecke(CFlaechenParameter& p, CRasterZeile& row, ZeilenEnde side,
+                               const CFloatVect& q, CFloatVect& point) {
+    const bool atEnd = side == ZeilenEnde::Ende;
+    double& ownPos = atEnd ? row.m_dEndPos : row.m_dStartPos;
+    CFloatVect& ownEnd = atEnd ? row.m_Line.B : row.m_Line.A;
+    const CFloatVect& otherEnd = atEnd ? row.m_Line.A : row.m_Line.B;
     const double e = p.GetNennStichlaenge();
     if (row.m_pCurve != nullptr) {
         const CSpline& curve = *row.m_pCurve;
-        const double gap = (curve.GetPoint(row.m_dStartPos, -1) - q).GetLength();
+        const double gap = (curve.GetPoint(ownPos, -1) - q).GetLength();
         if (!(gap > kLueckeFaktor * e)) {
-            return false;
+            return LueckenSchluss::Nichts;
         }
         double d = 0.0;
         const double c = NaechsteLaenge(curve, q, d);
         const double h = e > d ? kKurvenAnteil * std::sqrt(e * e - d * d) : 0.0;
-        const double forward = Laufrichtung(row);
-        if ((c - row.m_dStartPos) * forward < 0.0) {
-            row.m_dStartPos = c + forward * h;
-            row.m_Line.A = curve.GetPoint(row.m_dStartPos, -1);
-            return false;
+        // Along the curve from this end into the row.
+        const double inward = atEnd ? -Laufrichtung(row) : Laufrichtung(row);
+        if ((c - ownPos) * inward < 0.0) {
+            ownPos = c + inward * h;
+            ownEnd = curve.GetPoint(ownPos, -1);
+            return LueckenSchluss::EndeVerschoben;
+        }
+        if (atEnd) {
+            return LueckenSchluss::Nichts;
         }
         // Until the contour run along a curve exists, the travel along the row
         // curve ends in one stitch at its target.
-        p.AddStich(curve.GetPoint(c - forward * h, -1), 0, false);
-        return true;
+        p.AddStich(curve.GetPoint(c - inward * h, -1), 0, false);
+        return LueckenSchluss::Gestickt;
     }
 
-    const CFloatVect gapVector = row.m_Line.A - q;
+    const CFloatVect gapVector = ownEnd - q;
     const double gap = gapVector.GetLength();
     if (!(gap > kLueckeFaktor * e) || !std::isfinite(gap)) {
-        return false;
+        return LueckenSchluss::Nichts;
     }
-    const CFloatVect rowVector = row.m_Line.B - row.m_Line.A;
-    const double behind = (q - row.m_Line.A).Dot(rowVector);
+    const CFloatVect inward = otherEnd - ownEnd;
+    const double along = (q - ownEnd).Dot(inward);
     const bool mirrored = p.m_AbschnittRecord != 0;
-    if (mirrored ? behind > 0.0 : behind < 0.0) {
+    if (mirrored ? along > 0.0 : along < 0.0) {
         const CFloatLine line(row.m_Line.A, row.m_Line.B);
         const double d = line.GetDistanceToLine(q);
         const double h = e > d ? std::sqrt(e * e - d * d) : 0.0;
         const double sign = mirrored ? -1.0 : 1.0;
-        row.m_Line.A = line.GetFoot(q) + Einheit(rowVector) * (sign * kGeradenAnteil * h);
-        start = row.m_Line.A;
-        return false;
+        ownEnd = line.GetFoot(q) + Einheit(inward) * (sign * kGeradenAnteil * h);
+        point = ownEnd;
+        return LueckenSchluss::EndeVerschoben;
+    }
+    if (atEnd) {
+        return LueckenSchluss::Nichts;
     }
     const int steps = int(gap / e) + 1;
     for (int k = 1; k <= steps; ++k) {
         p.AddStich(q + gapVector * (double(k) / steps), 0, false);
     }
-    return true;
-}
-
-// A wide gap between the row's end and the next row's start q: q beyond the
-// row end pulls the end out towards q. True when the end moved.
-bool LueckeAmEnde(CFlaechenParameter& p, CRasterZeile& row, const CFloatVect& q, CFloatVect& end) {
-    const double e = p.GetNennStichlaenge();
-    if (row.m_pCurve != nullptr) {
-        const CSpline& curve = *row.m_pCurve;
-        const double gap = (curve.GetPoint(row.m_dEndPos, -1) - q).GetLength();
-        if (!(gap > kLueckeFaktor * e)) {
-            return false;
-        }
-        double d = 0.0;
-        const double c = NaechsteLaenge(curve, q, d);
-        const double h = e > d ? kKurvenAnteil * std::sqrt(e * e - d * d) : 0.0;
-        const double forward = Laufrichtung(row);
-        if ((c - row.m_dEndPos) * forward > 0.0) {
-            row.m_dEndPos = c - forward * h;
-            row.m_Line.B = curve.GetPoint(row.m_dEndPos, -1);
-            return true;
-        }
-        return false;
-    }
-
-    const double gap = (row.m_Line.B - q).GetLength();
-    if (!(gap > kLueckeFaktor * e) || !std::isfinite(gap)) {
-        return false;
-    }
-    const CFloatVect back = row.m_Line.A - row.m_Line.B;
-    const double beyond = (q - row.m_Line.B).Dot(back);
-    const bool mirrored = p.m_AbschnittRecord != 0;
-    if (mirrored ? beyond > 0.0 : beyond < 0.0) {
-        const CFloatLine line(row.m_Line.A, row.m_Line.B);
-        const double d = line.GetDistanceToLine(q);
-        const double h = e > d ? std::sqrt(e * e - d * d) : 0.0;
-        const double sign = mirrored ? -1.0 : 1.0;
-        row.m_Line.B = line.GetFoot(q) + Einheit(back) * (sign * kGeradenAnteil * h);
-        end = row.m_Line.B;
-        return true;
-    }
-    return false;
+    return LueckenSchluss::Gestickt;
 }
 
 }  // namespace
@@ -475,8 +457,7 @@ bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& sta
         }
     }
 
-    const uint8_t division = GetTeilungsArt();
-    const bool gapsChecked = division > 1 && GetNennStichlaenge() > 0;
+    const bool gapsChecked = IsLaengenTeilung(GetTeilung()) && GetNennStichlaenge() > 0;
 
     // Gap at the start.
     bool connected = false;
@@ -486,13 +467,15 @@ bool CFlaechenParameter::VerbindeZeilen(CRasterZeilenRing& ring, CFloatVect& sta
         if (!noConnect && previous != nullptr) {
             q = previous->m_pCurve != nullptr ? previous->GetEndPoint() : previous->m_Vector;
         }
-        connected = LueckeAmStart(*this, M, q, start);
+        connected =
+            SchliesseLuecke(*this, M, ZeilenEnde::Start, q, start) == LueckenSchluss::Gestickt;
     }
 
     // Gap at the end.
     if (gapsChecked && next != nullptr && !HatFlag(M, CRasterZeile::FlagRunEnd) && !linked &&
         next->m_nLink == 0) {
-        if (LueckeAmEnde(*this, M, next->GetStartPoint(), end)) {
+        if (SchliesseLuecke(*this, M, ZeilenEnde::Ende, next->GetStartPoint(), end) ==
+            LueckenSchluss::EndeVerschoben) {
             endChanged = true;
         }
     }

@@ -264,16 +264,44 @@ void PlaceFill(const Fill& fill, const Settings& s, Placed& out) {
     out.entries = p.m_Zeilen;
 }
 
-// The longest stitch a division kind makes: the random steps of kind 2 leave
-// no stub shorter than the minimal length, so a step may grow by less than
-// it; the grid of kinds 3 and 4 leaves out points nearer than that to either
-// end of a stretch; kind 5 keeps its stitch count while the row stays within
-// 15 % of it, and leaves out a position within the minimal length of a
-// fringed end. The short-long rule may move a row's first stitch on by up to
-// 8. Kinds 0 and 1 have no bound.
-double LongestStitch(const Settings& s, double m) {
+// A stitch of a row may run diagonally from where the previous row or its
+// corner turn left off: a corner point lies half a row step before its row,
+// and a corner edge kind whose row is one stitch leaves that stitch to the
+// next row, which a fringed end may enter at its start, one row step further.
+constexpr double kAcrossRows = 1.5 * kRowStep;
+
+// The widest the fill is along its rows: no row and no entry line is longer.
+double ExtentAlongRows(const Fill& fill) {
+    double low = 0.0;
+    double high = 0.0;
+    bool first = true;
+    for (const Contour& contour : fill.contours) {
+        for (const CFloatVect& c : contour.corners) {
+            low = first ? c.x : std::min(low, double(c.x));
+            high = first ? c.x : std::max(high, double(c.x));
+            first = false;
+        }
+    }
+    return high - low;
+}
+
+// The longest stitch a division kind makes: kind 0 leaves each row one stitch
+// and kind 1 splits it at its middle (division value 50 %), both entered
+// diagonally across at most kAcrossRows; kOnLine covers the single precision
+// of the stitch points. The random steps of kind 2 leave no stub shorter than
+// the minimal length, so a step may grow by less than it; the grid of kinds 3
+// and 4 leaves out points nearer than that to either end of a stretch; kind 5
+// keeps its stitch count while the row stays within 15 % of it, and leaves out
+// a position within the minimal length of a fringed end. The short-long rule
+// may move a row's first stitch on by up to 8.
+double LongestStitch(const Fill& fill, const Settings& s, double m) {
     const double rule = s.kurzLang ? 8.0 : 0.0;
+    const double extent = ExtentAlongRows(fill);
     switch (s.division) {
+        case 0:
+            return std::hypot(extent, kAcrossRows) + kOnLine;
+        case 1:
+            return std::hypot(extent / 2.0, kAcrossRows) + kOnLine;
         case 2:
             return 40.0 + m + rule;  // MaxLaenge
         case 3:
@@ -282,7 +310,8 @@ double LongestStitch(const Settings& s, double m) {
         case 5:
             return 1.15 * 40.0 + m + rule;
         default:
-            return 1e9;
+            ADD_FAILURE() << "no bound for division kind " << int(s.division);
+            return 0.0;
     }
 }
 
@@ -367,7 +396,7 @@ void CheckFill(const Fill& fill, const Settings& s) {
     ASSERT_GT(stitches.GetSize(), 1) << what;
     const Regions regions(fill, placed);
     const double m = 5.0;  // the minimal stitch length of a new parameter
-    const double longest = LongestStitch(s, m);
+    const double longest = LongestStitch(fill, s, m);
     // The simple edge kinds stitch a row on the line from where the previous
     // row left off (after its fringe) to the row's own end: no turn.
     const bool simple = s.edge <= 2;
