@@ -54,8 +54,7 @@ void AddKonturen(COutlineParameter& parameter, CSFloatVectArrayList* contours, i
 // after segment i or the seam where the last segment meets the first.
 bool IsKnotenBeruehrung(const CSpline& curve, int i, const CXPoint& x) {
     const int last = curve.GetSegmentCount() - 1;
-    if (curve.GetPoint(x.t2, x.segment2)
-            .IsNear(curve.GetPoint(0.0, i + 1), kKreuzungsToleranz)) {
+    if (curve.GetPoint(x.t2, x.segment2).IsNear(curve.GetPoint(0.0, i + 1), kKreuzungsToleranz)) {
         return true;
     }
     return x.segment1 == 0 && x.segment2 == last && std::fabs(x.t1) < kKreuzungsToleranz &&

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 bool IsUngeradeArt(uint8_t kind) {
     return (kind & 1) != 0;
 }
@@ -151,10 +150,11 @@ int COutlineParameter::CalcZeilen(CHashList& rows, CCurveList* curves) {
 
     const CSFloatVectArray* firstLine =
         m_pRichtungslinien != nullptr ? m_pRichtungslinien->GetAt(0) : nullptr;
-    const bool followLines = m_pRichtungslinien != nullptr &&
-                             (m_pRichtungslinien->GetCount() > 1 ||
-                              (firstLine != nullptr && firstLine->GetUpperBound() > 1));
-    int result = followLines ? BildeLagelinienZeilen(rows, target) : CalcParallelZeilen(rows, target);
+    const bool followLines =
+        m_pRichtungslinien != nullptr && (m_pRichtungslinien->GetCount() > 1 ||
+                                          (firstLine != nullptr && firstLine->GetUpperBound() > 1));
+    int result =
+        followLines ? BildeLagelinienZeilen(rows, target) : CalcParallelZeilen(rows, target);
 
     if (rowOutlineMode && result != 0 && !UpdateZeilenElemente(rows, curves)) {
         result = 0;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "OutlineFixtures.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/FillStructs.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
-#include "OutlineFixtures.h"
 
 using namespace outline_fixtures;
 
@@ -35,7 +35,8 @@ void AddLoch(Outlinestruct& record, CSFloatVectArray* points) {
 
 // A bow tie: segments 0 and 2 cross at (50, 50).
 CSFloatVectArray* Schleife() {
-    return Polygon({CFloatVect(0, 0), CFloatVect(100, 100), CFloatVect(100, 0), CFloatVect(0, 100)});
+    return Polygon(
+        {CFloatVect(0, 0), CFloatVect(100, 100), CFloatVect(100, 0), CFloatVect(0, 100)});
 }
 
 }  // namespace
@@ -280,9 +281,9 @@ TEST(PruefeKurven, MissingElementFailsWithMinusFive) {
 TEST(BereinigeKurven, PrunesCurvesThatBoundNothing) {
     Outlinestruct record;
     SetzeAussenKontur(record, Rechteck(0, 0, 1000, 1000));
-    AddLoch(record, Rechteck(100, 100, 500, 500));       // 1: kept
-    AddLoch(record, Rechteck(200, 200, 300, 300));       // 2: hole in hole
-    AddLoch(record, Rechteck(2000, 2000, 2100, 2100));   // 3: outside everything
+    AddLoch(record, Rechteck(100, 100, 500, 500));                 // 1: kept
+    AddLoch(record, Rechteck(200, 200, 300, 300));                 // 2: hole in hole
+    AddLoch(record, Rechteck(2000, 2000, 2100, 2100));             // 3: outside everything
     record.m_NebenKonturen.AddTail(Rechteck(600, 600, 900, 900));  // 4: inside the outer
     record.m_Inseln.AddTail(Rechteck(350, 350, 450, 450));         // island in hole 1
     record.m_Inseln.AddTail(Rechteck(600, 100, 700, 200));         // island in the outer

@@ -31,7 +31,8 @@ inline CSFloatVectArray* Polygon(std::initializer_list<CFloatVect> corners) {
 
 // The rectangle from (x0, y0) to (x1, y1), counter-clockwise in a y-up frame.
 inline CSFloatVectArray* Rechteck(double x0, double y0, double x1, double y1) {
-    return Polygon({CFloatVect(x0, y0), CFloatVect(x1, y0), CFloatVect(x1, y1), CFloatVect(x0, y1)});
+    return Polygon(
+        {CFloatVect(x0, y0), CFloatVect(x1, y0), CFloatVect(x1, y1), CFloatVect(x0, y1)});
 }
 
 // A circle of curve points, counter-clockwise in a y-up frame.
@@ -40,7 +41,8 @@ inline CSFloatVectArray* Kreis(double cx, double cy, double r, int count = kKrei
     points->SetSize(count);
     for (int i = 0; i < count; ++i) {
         const double a = 2.0 * kPi * i / count;
-        points->SetAt(i, CSFloatVect(cx + r * std::cos(a), cy + r * std::sin(a), PointKind::Curved));
+        points->SetAt(i,
+                      CSFloatVect(cx + r * std::cos(a), cy + r * std::sin(a), PointKind::Curved));
     }
     return points;
 }

@@ -106,9 +106,11 @@ void PruefeNummern(const CHashList& rows, const CCurveList& curves) {
         const int count = int(crossings.size());
         EXPECT_EQ(curve->m_nCrossingCount, count);
         const CSpline& rail = *curve->m_pFirstRail;
-        std::sort(crossings.begin(), crossings.end(), [&](const CHashElement* a, const CHashElement* b) {
-            return rail.GetLengthAtPos(a->GetContourPos()) < rail.GetLengthAtPos(b->GetContourPos());
-        });
+        std::sort(crossings.begin(), crossings.end(),
+                  [&](const CHashElement* a, const CHashElement* b) {
+                      return rail.GetLengthAtPos(a->GetContourPos()) <
+                             rail.GetLengthAtPos(b->GetContourPos());
+                  });
         if (count < 2) {
             continue;
         }
@@ -207,7 +209,8 @@ TEST(CalcZeilen, WithoutAFillCurveThereIsNoEdgeRow) {
     parameter.m_Dichte = kDichte;
     std::unique_ptr<CSFloatVectArray> hole(Rechteck(0, 0, 100, 100));
     int nr = 0;
-    parameter.AddKonturKurve(hole.get(), &nr, CCurveElement::KindHole, &parameter.m_Kurven, nullptr);
+    parameter.AddKonturKurve(hole.get(), &nr, CCurveElement::KindHole, &parameter.m_Kurven,
+                             nullptr);
     CHashList rows;
     EXPECT_EQ(parameter.CalcZeilen(rows, &parameter.m_Kurven), 0);
     EXPECT_EQ(parameter.GetFehler(), -7);
@@ -310,7 +313,8 @@ TEST(UpdateZeilenElemente, OddCrossingCountSetsMinusNine) {
     COutlineParameter parameter;
     parameter.m_Dichte = kDichte;
     parameter.m_Kurven.AddTail(OffeneKurve(
-        {CFloatVect(50, -50), CFloatVect(60, 150), CFloatVect(70, -50), CFloatVect(80, 150)}, 2, 0));
+        {CFloatVect(50, -50), CFloatVect(60, 150), CFloatVect(70, -50), CFloatVect(80, 150)}, 2,
+        0));
     CHashList rows;
     auto row = new CHashZeile;
     row->SetNummer(0);
@@ -339,7 +343,8 @@ void BaueZeilen(COutlineParameter& parameter, CHashList& rows, std::initializer_
             hits.RemoveAll();
             curve->m_pFirstRail->IntersectLine(CFloatLine(CFloatVect(-10, y), CFloatVect(0, y)), 0,
                                                hits, 0, -1);
-            int16_t& first = parameter.m_AbschnittRecord != 0 ? curve->m_nFirstRow2 : curve->m_nFirstRow;
+            int16_t& first =
+                parameter.m_AbschnittRecord != 0 ? curve->m_nFirstRow2 : curve->m_nFirstRow;
             if (hits.GetSize() > 0 && first < 0) {
                 first = int16_t(number);
             }
@@ -418,10 +423,10 @@ TEST(NummeriereKreuzungen, UnderlayGapLimitIsFortyAtDensity5000) {
         COutlineParameter parameter;
         parameter.m_Dichte = 5000.0;
         parameter.m_AbschnittRecord = c.underlay;
-        std::unique_ptr<CSFloatVectArray> contour(Polygon(
-            {CFloatVect(0, -50), CFloatVect(100, -50), CFloatVect(100, -2), CFloatVect(106, 6),
-             CFloatVect(94, 12.5), CFloatVect(106, 19), CFloatVect(100, 27), CFloatVect(100, 75),
-             CFloatVect(0, 75)}));
+        std::unique_ptr<CSFloatVectArray> contour(
+            Polygon({CFloatVect(0, -50), CFloatVect(100, -50), CFloatVect(100, -2),
+                     CFloatVect(106, 6), CFloatVect(94, 12.5), CFloatVect(106, 19),
+                     CFloatVect(100, 27), CFloatVect(100, 75), CFloatVect(0, 75)}));
         int nr = 0;
         parameter.AddKonturKurve(contour.get(), &nr, 0, &parameter.m_Kurven, nullptr);
         CHashList rows;
