@@ -22,12 +22,18 @@ void Platte(Outlinestruct& record, int64_t shape) {
     }
 }
 
+// A fresh copy of prototype loaded into parameter: the set-up edits the
+// record's contours.
+void Laden(const Outlinestruct& prototype, Outlinestruct& record, COutlineParameter& parameter) {
+    record = prototype;
+    parameter.LoadOutline(record);
+}
+
 const char* Name(int64_t shape) {
     return shape == 0 ? "150 x 100 mm, 3 holes" : "300 x 300 mm, 16 holes";
 }
 
-// range(0): the plate. The set-up edits the record's contours, so every
-// iteration starts from a fresh copy.
+// range(0): the plate.
 void BM_KonturenVorbereiten(benchmark::State& state) {
     Outlinestruct prototype;
     Platte(prototype, state.range(0));
@@ -35,9 +41,8 @@ void BM_KonturenVorbereiten(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Outlinestruct record;
-        record = prototype;
         COutlineParameter parameter;
-        parameter.LoadOutline(record);
+        Laden(prototype, record, parameter);
         state.ResumeTiming();
         benchmark::DoNotOptimize(BereiteKonturenVor(parameter));
         curves = parameter.m_Kurven.GetCount();
@@ -54,9 +59,8 @@ void BM_GeradeZeilen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Outlinestruct record;
-        record = prototype;
         COutlineParameter parameter;
-        parameter.LoadOutline(record);
+        Laden(prototype, record, parameter);
         BereiteKonturenVor(parameter);
         CHashList rows;
         state.ResumeTiming();

@@ -365,14 +365,24 @@ void BaueZeilen(COutlineParameter& parameter, CHashList& rows, std::initializer_
     rows.m_nLetzteZeile = int16_t(number - 1);
 }
 
+// A parameter whose curve list holds the one outer contour drawn by points.
+struct EineKontur {
+    EineKontur(CSFloatVectArray* drawn, double density) : points(drawn) {
+        parameter.m_Dichte = density;
+        int nr = 0;
+        parameter.AddKonturKurve(points.get(), &nr, 0, &parameter.m_Kurven, nullptr);
+    }
+    ~EineKontur() { parameter.m_Kurven.DeleteAll(); }
+
+    std::unique_ptr<CSFloatVectArray> points;
+    COutlineParameter parameter;
+};
+
 }  // namespace
 
 TEST(NummeriereKreuzungen, ContourCrossedByOneRowOnlyGetsOneAndTwo) {
-    COutlineParameter parameter;
-    parameter.m_Dichte = kDichte;
-    std::unique_ptr<CSFloatVectArray> thin(Rechteck(0, 0, 100, 2));
-    int nr = 0;
-    parameter.AddKonturKurve(thin.get(), &nr, 0, &parameter.m_Kurven, nullptr);
+    EineKontur thin(Rechteck(0, 0, 100, 2), kDichte);
+    COutlineParameter& parameter = thin.parameter;
     CHashList rows;
     BaueZeilen(parameter, rows, {-5.0, 1.0, 7.0});
     parameter.NummeriereKreuzungen(rows, &parameter.m_Kurven);
@@ -383,15 +393,11 @@ TEST(NummeriereKreuzungen, ContourCrossedByOneRowOnlyGetsOneAndTwo) {
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<int>{1, 2}));
     EXPECT_EQ(parameter.m_Kurven.GetHead()->m_nCrossingCount, 2);
-    parameter.m_Kurven.DeleteAll();
 }
 
 TEST(NummeriereKreuzungen, CrossingsTheWalkCannotReachKeepZero) {
-    COutlineParameter parameter;
-    parameter.m_Dichte = kDichte;
-    std::unique_ptr<CSFloatVectArray> box(Rechteck(0, 0, 100, 10));
-    int nr = 0;
-    parameter.AddKonturKurve(box.get(), &nr, 0, &parameter.m_Kurven, nullptr);
+    EineKontur box(Rechteck(0, 0, 100, 10), kDichte);
+    COutlineParameter& parameter = box.parameter;
     CHashList rows;
     BaueZeilen(parameter, rows, {3.0, 7.0, 20.0, 30.0});
     // A detached crossing of the same contour two rows away.
@@ -402,7 +408,6 @@ TEST(NummeriereKreuzungen, CrossingsTheWalkCannotReachKeepZero) {
     parameter.NummeriereKreuzungen(rows, &parameter.m_Kurven);
     EXPECT_EQ(stray->m_nWert, 0);
     EXPECT_EQ(parameter.m_Kurven.GetHead()->m_nCrossingCount, 4);
-    parameter.m_Kurven.DeleteAll();
 }
 
 TEST(NummeriereKreuzungen, UnderlayGapLimitIsFortyAtDensity5000) {
@@ -420,15 +425,12 @@ TEST(NummeriereKreuzungen, UnderlayGapLimitIsFortyAtDensity5000) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        COutlineParameter parameter;
-        parameter.m_Dichte = 5000.0;
+        EineKontur contour(Polygon({CFloatVect(0, -50), CFloatVect(100, -50), CFloatVect(100, -2),
+                                    CFloatVect(106, 6), CFloatVect(94, 12.5), CFloatVect(106, 19),
+                                    CFloatVect(100, 27), CFloatVect(100, 75), CFloatVect(0, 75)}),
+                           5000.0);
+        COutlineParameter& parameter = contour.parameter;
         parameter.m_AbschnittRecord = c.underlay;
-        std::unique_ptr<CSFloatVectArray> contour(
-            Polygon({CFloatVect(0, -50), CFloatVect(100, -50), CFloatVect(100, -2),
-                     CFloatVect(106, 6), CFloatVect(94, 12.5), CFloatVect(106, 19),
-                     CFloatVect(100, 27), CFloatVect(100, 75), CFloatVect(0, 75)}));
-        int nr = 0;
-        parameter.AddKonturKurve(contour.get(), &nr, 0, &parameter.m_Kurven, nullptr);
         CHashList rows;
         BaueZeilen(parameter, rows, {0.0, 25.0});
         parameter.NummeriereKreuzungen(rows, &parameter.m_Kurven);
@@ -443,6 +445,5 @@ TEST(NummeriereKreuzungen, UnderlayGapLimitIsFortyAtDensity5000) {
             }
         }
         EXPECT_EQ(marked, c.marked ? 1 : 0);
-        parameter.m_Kurven.DeleteAll();
     }
 }
