@@ -223,6 +223,24 @@ public:
     int16_t m_nFirstRow2 = -1;
     int16_t m_nLastRow2 = -1;
 
+    // ---- Contour records of the outline fill (outline/ContourCurves.cpp) ----
+    // The outline fill's names for the fields it keeps in link A, link B, the
+    // value after the links and the value after the kind.
+    static constexpr int32_t KeinElternteil = -1;
+    // The number of the curve that directly encloses this one.
+    int32_t GetElternNr() const { return m_nLinkA; }
+    void SetElternNr(int32_t nr) { m_nLinkA = nr; }
+    // The number of the nearest enclosing fill curve (kind 0 or 2).
+    int32_t GetFuellKurveNr() const { return m_nLinkB; }
+    void SetFuellKurveNr(int32_t nr) { m_nLinkB = nr; }
+    // The points were reversed against the caller's order.
+    bool IsUmgekehrt() const { return m_nValueAfterKind != 0; }
+    void SetUmgekehrt(bool reversed) { m_nValueAfterKind = reversed ? 1 : 0; }
+    int16_t GetGruppenIndex() const { return m_nValueAfterLinks; }
+    void SetGruppenIndex(int16_t index) { m_nValueAfterLinks = index; }
+    // Replaces the kind bits, keeping the marks above them.
+    void SetKind(uint8_t kind) { m_nKind = uint8_t((m_nKind & ~KindMask) | (kind & KindMask)); }
+
 private:
     std::unique_ptr<CCurveEndLink>& EndLinkSlot(bool startEnd) {
         return startEnd ? m_pStartLink : m_pEndLink;

@@ -15,6 +15,10 @@
 #include "platform/core/WordArrays.h"
 
 struct Outlinestruct;
+class CFloatLine;
+class CHashList;
+class CHashZeile;
+class CXSplineLineArray;
 
 // The row link nearest to an end position seen so far in a block.
 struct CBesteZeile {
@@ -97,6 +101,124 @@ public:
     CFloatVect m_ZeilenOffsetVektor;  // of a single stitch-direction line
     CBesteZeile m_BesteZeile;
 
+    // ---- Contour curves: set-up, nesting and checks (outline/ContourCurves.cpp) ----
+    // Contour numbers of the islands start here, apart from those of the other
+    // kinds, so that renumbering leaves them alone.
+    static constexpr int kErsteInselNr = 0x8000;
+    // Appends the record's contours of at least 3 points to m_Kurven through
+    // AddKonturKurve, numbered in this order from 0: the outer contour (kind
+    // 0), the holes (1) and, unless onlyOuterAndHoles, the secondary contours
+    // (2); then the islands (5) from kErsteInselNr.
+    void AddKonturKurven(bool onlyOuterAndHoles);
+    // Checks every curve of the list in order: fewer than two segments (or
+    // more than a 16-bit segment index reaches) -15; crossing itself other
+    // than at a node -10; crossing a later curve -6 (reported on the later
+    // curve); a missing element -5. The error contour and point (a segment
+    // index in the caller's point order) are set with -10 and -6. True when
+    // every curve passes.
+    bool PruefeKurven(CCurveList& curves);
+    // Sets the parent number of every curve of m_Kurven (with at least two
+    // curves) to the curve that a majority of ten normal rays says encloses
+    // it; unchanged when none does. rejectIntersecting drops candidates that
+    // cross the curve.
+    void SucheUmgebendeKurven(bool rejectIntersecting);
+    // Removes the curves that bound nothing (holes and islands outside every
+    // curve or inside a hole, fill curves inside fill curves), makes the
+    // outermost fill curve the head with kind 0, then NummeriereKurven.
+    void BereinigeKurven();
+    // Numbers the curves that are not islands 0, 1, 2 ... in list order and
+    // renumbers the parent numbers that name them; islands keep theirs.
+    void NummeriereKurven();
+    // Sets every curve's fill-curve number: its own for the fill kinds 0 and
+    // 2, else that of FindeFuellKurve (unchanged when there is none).
+    void SetzeFuellKurven();
+    // The fill curve (kind 0 or 2) that holds the curve numbered nr: itself
+    // when it is one, else the first fill curve up its chain of parents; null
+    // when there is none, when nr names no curve or a curve of another kind
+    // than hole or island. The walk takes at most as many steps as the list
+    // has curves, so a cycle of parents ends it.
+    static CCurveElement* FindeFuellKurve(const CCurveList& curves, int nr);
+    // Turns the contour positions of the raster-line sections on reversed
+    // curves back into the caller's point order; nothing without a section
+    // list.
+    void SpiegleAbschnitte();
+
+    // ---- Scan rows: set-up and dispatch (outline/ScanRows.cpp) ----
+    // A density d gives rows d x 0.005 design units apart (400: 2.0).
+    static constexpr double kZeilenSchrittProDichte = 0.005;
+    static constexpr double kDichteProZeilenSchritt = 200.0;
+    double GetZeilenSchritt() const { return m_Dichte * kZeilenSchrittProDichte; }
+    // Points closer than this merge when a contour becomes a curve: nearer
+    // points give no usable tangent.
+    static constexpr double kMinKonturPunktAbstand = 2.0;
+    // A contour whose end lies farther than this from its start is closed by
+    // a copy of its start point; a nearer end is moved onto the start.
+    static constexpr double kMaxSchliessAbstand = 5.0;
+    // Builds the scan rows of the fill into rows, with their crossings of
+    // curves: straight at the fill direction, or along the stitch-direction
+    // lines when there are two or more of them or one of more than two
+    // points. In row-outline mode (a gradient band's start at its start point
+    // with all raster lines wanted, a row outline and no underlay) the rows
+    // are laid against the row outline and then cut with curves. 1 when the
+    // rows are built; 0 with the status set on failure: -7 for a row step
+    // that is not positive or no edge row, -9 for an odd crossing count.
+    int CalcZeilen(CHashList& rows, CCurveList* curves);
+    // Makes points a curve element of kind and number *nextNr in curves and
+    // advances *nextNr (and *groupIndex when given). Edits points: closes
+    // them, merges points closer than kMinKonturPunktAbstand (unless the
+    // start is given) and reverses them when their orientation does not suit
+    // the kind (even kinds non-negative, odd kinds negative), marking the
+    // element reversed. The element points at points, which must outlive it.
+    // Adds nothing for fewer than three points (unless the start is given)
+    // or fewer than three left after merging.
+    void AddKonturKurve(CSFloatVectArray* points, int* nextNr, uint8_t kind, CCurveList* curves,
+                        int16_t* groupIndex);
+    // Replaces the crossings of every row by its crossings with curves; the
+    // rows after a hit-free pass of the head fill curve skip the other
+    // curves. False with -9 for an odd crossing count above one.
+    bool UpdateZeilenElemente(CHashList& rows, CCurveList* curves);
+    // The fill direction as a unit vector; (1, 0) for a direction without
+    // length.
+    CFloatVect GetZeilenRichtung() const;
+
+    // ---- Scan rows along stitch-direction lines (outline/DirectionLineRows.cpp) ----
+    // Rows that follow the stitch-direction lines; 1 when built, 0 on failure.
+    int BildeLagelinienZeilen(CHashList& rows, CCurveList* curves);
+
+    // ---- Straight scan rows (outline/ParallelRows.cpp) ----
+    // Rows one row step apart across the whole area, perpendicular steps
+    // from the upper to the lower edge row of the fill curves. Without a
+    // start at the start point the step is stretched so that the rows span
+    // start and end exactly. 1 when built (also when no row fits); 0 with -7
+    // (no usable row step, no edge row, more rows than 16-bit row numbers
+    // hold) or -9 (a row crosses a curve an odd number of times).
+    int CalcParallelZeilen(CHashList& rows, CCurveList* curves);
+    // The first row-grid line beyond curve on the side of direction turned by
+    // +90 degrees, not crossing the curve (or touching it once); written to
+    // *line. 1 when found; 0 when not, with -7 for the outer contour.
+    int FindRandZeile(CCurveElement* curve, CFloatVect direction, CFloatLine* line);
+
+    // ---- Numbering the crossings along each contour (outline/CrossingNumbers.cpp) ----
+    // Gap above which, in an underlay course, a step along the contour is
+    // checked for leaving the area (two row steps at most).
+    static constexpr double kMaxLueckeOhneTest = 40.0;
+    // Numbers the crossings of every contour crossed by the rows 1, 2, 3 ...
+    // in the order of a walk along the contour from row to neighbouring row;
+    // stores the last number in the contour's crossing count. Crossings the
+    // walk cannot reach keep 0.
+    void NummeriereKreuzungen(CHashList& rows, CCurveList* curves);
+
+private:
+    // Every hit becomes a crossing of row on curve, with the working word 0.
+    static void AddKreuzungen(CHashZeile& row, const CCurveElement& curve,
+                              const CXSplineLineArray& hits);
+    // The first-row and last-row words of curve for the active row set: the
+    // second pair while an underlay course runs.
+    int16_t& ErsteZeileVon(CCurveElement& curve) const;
+    int16_t& LetzteZeileVon(CCurveElement& curve) const;
+    int16_t& KreuzungsZahlVon(CCurveElement& curve) const;
+
+public:
     // ---- Inset curves of the contours (outline/InsetCurves.cpp) ----
     // Which inset curve of each curve element BerechneInnenkonturen writes.
     enum class InnenkonturModus : int16_t {

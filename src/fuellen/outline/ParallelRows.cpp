@@ -1,0 +1,243 @@
+// Straight scan rows at the fill direction: the edge rows beyond the fill
+// curves and the rows one row step apart between them.
+
+#include <algorithm>
+#include <cmath>
+
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/rows/HashList.h"
+#include "geometry/FloatLine.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+// Row numbers travel as 16-bit values in the curves' row words.
+constexpr double kMaxZeilen = 32767.0;
+// The reference line lies this far inside the end point, so that a row
+// through the end point itself is not taken for the edge.
+constexpr double kReferenzEinzug = 0.01;
+// The lower edge moves this much further, so that a row on it is laid.
+constexpr double kUntererRandZugabe = 0.0001;
+// When the start is not fixed, the rows together end this much short of the
+// end point, so that rounding never adds a row beyond it.
+constexpr double kSchrittKuerzung = 0.1;
+// FindRandZeile: the reference point lies this far below the end point.
+constexpr double kRandReferenzEinzug = 0.1;
+// FindRandZeile: backward steps tried from two steps beyond the start point.
+constexpr int kRueckwaertsVersuche = 21;
+// FindRandZeile: a curve that still crosses the candidate row twice after
+// this many climbs has no edge row the search can reach.
+constexpr int kMaxNeustarts = 10000;
+
+int Schneide(const CSpline& curve, const CFloatLine& line, CXSplineLineArray& hits) {
+    hits.RemoveAt(0, hits.GetSize());
+    curve.IntersectLine(line, 0, hits, 0, -1);
+    return hits.GetSize();
+}
+
+}  // namespace
+
+int COutlineParameter::FindRandZeile(CCurveElement* curve, CFloatVect direction, CFloatLine* line) {
+    const CSpline& rail = *curve->m_pFirstRail;
+    const double h = GetZeilenSchritt();
+    direction = Einheit(direction);
+    const CFloatVect n = direction.GetNormal();
+    const CFloatVect s = n * h;
+
+    CFloatVect p = rail.GetPoint(0.0, -1);
+    CFloatVect reference = m_StartAmStartpunkt != 0 && m_FesteReferenz != 0
+                               ? m_ReferenzPunkt
+                               : m_EndPunkt - m_StartPunkt;
+    reference -= n * kRandReferenzEinzug;
+
+    auto failed = [&]() {
+        if (curve->m_nNr == 0) {
+            SetFehler(-7);
+        }
+        return 0;
+    };
+
+    CXSplineLineArray hits;
+    CXSplineLineArray crossHits;
+    for (int restart = 0; restart < kMaxNeustarts; ++restart) {
+        // Snap the start onto the row grid through the reference point, then
+        // look two steps beyond it.
+        const double a = std::fabs(n.Dot(reference - p));
+        const double k = std::round(a / h);
+        p += n * (k * h - a);
+        p += s * 2.0;
+
+        CFloatLine candidate(p, p + direction);
+        *line = candidate;
+        const int count = Schneide(rail, candidate, hits);
+        if (count == 1) {
+            return 1;
+        }
+        if (count == 0) {
+            // Step back towards the curve: the last clear line is the edge,
+            // unless the first line met touches the curve once.
+            for (int attempt = 0; attempt < kRueckwaertsVersuche; ++attempt) {
+                const CFloatLine saved = candidate;
+                p -= s;
+                candidate = CFloatLine(p, p + direction);
+                const int backCount = Schneide(rail, candidate, hits);
+                if (backCount == 1) {
+                    *line = candidate;
+                    return 1;
+                }
+                if (backCount >= 2) {
+                    *line = saved;
+                    return 1;
+                }
+            }
+            return failed();
+        }
+
+        // The candidate still crosses the curve: climb to where the curve
+        // reaches beyond the middle of the first two crossings.
+        const CFloatVect m = (hits.GetAt(0).point + hits.GetAt(1).point) * 0.5;
+        const CFloatLine across(m, m + n);
+        const int crossCount = Schneide(rail, across, crossHits);
+        int beyond = -1;
+        for (int i = 0; i < crossCount && beyond < 0; ++i) {
+            if (n.Dot(crossHits.GetAt(i).point - m) > 0.0) {
+                beyond = i;
+            }
+        }
+        if (beyond >= 0) {
+            if (crossCount == 1) {
+                *line = across;
+                return 1;
+            }
+            p = crossHits.GetAt(beyond).point;
+            continue;
+        }
+        p += s;
+        candidate = CFloatLine(p, p + direction);
+        const int forwardCount = Schneide(rail, candidate, hits);
+        if (forwardCount == 0) {
+            SetFehler(-7);
+            return 0;
+        }
+        if (forwardCount == 1) {
+            *line = across;
+            return 1;
+        }
+    }
+    return failed();
+}
+
+int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
+    double h = GetZeilenSchritt();
+    if (!(h > 0.0)) {
+        SetFehler(-7);
+        return 0;
+    }
+    const CFloatVect d = GetZeilenRichtung();
+    const CFloatVect n = d.GetNormal();
+    CFloatVect s = n * h;
+
+    // Without a fixed start the step is stretched so that whole steps span
+    // start and end.
+    const CFloatVect endOffset = m_EndPunkt - m_StartPunkt;
+    const double steps = std::fabs(n.Dot(endOffset)) / h;
+    const double wholeSteps = std::round(steps);
+    const bool stretch = m_StartAmStartpunkt == 0;
+    if (stretch && 2.0 * h < steps && wholeSteps > 0.0) {
+        h = h * steps / wholeSteps;
+        m_Dichte = h * kDichteProZeilenSchritt;
+        s = n * h;
+    }
+
+    // The edge rows: the farthest beyond any fill curve on the +n side, the
+    // nearest on the other.
+    const CFloatVect reference = endOffset - n * kReferenzEinzug;
+    CFloatLine upper(reference, reference + d);
+    double upperValue = n.Dot(reference);
+    bool upperFound = false;
+    CFloatLine edge;
+    for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
+        CCurveElement* curve = curves->GetNext(pos);
+        if ((curve->m_nKind & 1) != 0 || FindRandZeile(curve, d, &edge) == 0) {
+            continue;
+        }
+        upperFound = true;
+        if (n.Dot(edge.A) > upperValue) {
+            upper = edge;
+            upperValue = n.Dot(edge.A);
+        }
+    }
+    double lowerValue = upperValue;
+    bool lowerFound = false;
+    for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
+        CCurveElement* curve = curves->GetNext(pos);
+        if ((curve->m_nKind & 1) != 0 || FindRandZeile(curve, d.Negate(), &edge) == 0) {
+            continue;
+        }
+        lowerFound = true;
+        lowerValue = std::min(lowerValue, n.Dot(edge.A));
+    }
+    lowerValue -= kUntererRandZugabe;
+    if (!upperFound || !lowerFound) {
+        SetFehler(-7);
+        return 0;
+    }
+
+    double current = n.Dot(upper.A);
+    if (stretch && wholeSteps > 0.0) {
+        const double e = kSchrittKuerzung / wholeSteps;
+        h -= e;
+        m_Dichte = h * kDichteProZeilenSchritt;
+        s = n * h;
+        upper.Offset(n * -e);
+    }
+    // The shortening can eat a tiny step whole; rows would then climb away
+    // from the lower edge for ever.
+    if (!(h > 0.0) || (current - lowerValue) / h > kMaxZeilen) {
+        SetFehler(-7);
+        return 0;
+    }
+
+    CXSplineLineArray hits;
+    int number = 0;
+    while (current > lowerValue) {
+        upper.Offset(s.Negate());
+        current = n.Dot(upper.A);
+        CFloatVect q = (upper.A + upper.B) * 0.5;
+        q = q - d * d.Dot(q);
+        auto row = new CHashZeile;
+        row->SetNummer(number);
+        row->SetPunkt(q);
+        rows.AddTail(row);
+        const CFloatLine line(q, q + d);
+        for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
+            CCurveElement* curve = curves->GetNext(pos);
+            int count = Schneide(*curve->m_pFirstRail, line, hits);
+            if (count == 1) {
+                // A tangent row touches the curve without entering it.
+                count = 0;
+                hits.RemoveAt(0, 1);
+            }
+            if (count % 2 != 0) {
+                rows.m_nLetzteZeile = int16_t(number);
+                SetFehler(-9);
+                return 0;
+            }
+            int16_t& firstRow = ErsteZeileVon(*curve);
+            int16_t& lastRow = LetzteZeileVon(*curve);
+            if (count > 0) {
+                if (firstRow == -1) {
+                    firstRow = int16_t(number);
+                }
+            } else if ((firstRow == -1) != (lastRow == -1)) {
+                lastRow = int16_t(number);
+            }
+            AddKreuzungen(*row, *curve, hits);
+        }
+        ++number;
+    }
+    rows.m_nLetzteZeile = int16_t(number - 1);
+    NummeriereKreuzungen(rows, curves);
+    return 1;
+}
