@@ -1,15 +1,17 @@
 #pragma once
 // Contour curve elements as the contour set-up leaves them (closed, oriented
 // with the area on their right-hand side, numbered, with their fill curve),
-// built straight from point lists, and the fill shapes the tests and the
-// benchmark share: a 150 x 100 mm area with three round holes and a
-// 300 x 300 mm area with 16.
+// built straight from point lists for shapes no record fixture has; and the
+// record fixtures taken through the real set-up.
 
 #include <cmath>
 #include <initializer_list>
 
+#include "OutlineFixtures.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/curves/CurveList.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/records/FillStructs.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -72,6 +74,23 @@ inline CCurveElement& AddKontur(CCurveList& list, const CSFloatVectArray& points
     element->m_nLinkB = fuellNr;
     return *element;
 }
+
+// A plate of OutlineFixtures.h (or any record builder) loaded into a
+// parameter and taken through the real contour set-up, as the fill driver
+// hands its curves to the inset computation. m_bVorbereitet is false when the
+// set-up's checks failed.
+struct VorbereitetePlatte {
+    explicit VorbereitetePlatte(void (*build)(Outlinestruct&)) {
+        build(m_Record);
+        m_Parameter.LoadOutline(m_Record);
+        m_bVorbereitet = outline_fixtures::BereiteKonturenVor(m_Parameter);
+    }
+
+    // Declared first: the curves' source points are its contours.
+    Outlinestruct m_Record;
+    COutlineParameter m_Parameter;
+    bool m_bVorbereitet = false;
+};
 
 // 150 x 100 mm with 72-point holes at (400, 500) r 150, (900, 300) r 100 and
 // (1100, 700) r 120.
