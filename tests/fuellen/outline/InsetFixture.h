@@ -92,42 +92,4 @@ struct VorbereitetePlatte {
     bool m_bVorbereitet = false;
 };
 
-// 150 x 100 mm with 72-point holes at (400, 500) r 150, (900, 300) r 100 and
-// (1100, 700) r 120.
-inline void RechteckMitDreiLoechern(CCurveList& list) {
-    CSFloatVectArray points;
-    Rechteck(points, CFloatVect(0, 0), CFloatVect(1500, 1000));
-    AddKontur(list, points, kAussen, 0, 0);
-    const struct {
-        CFloatVect centre;
-        double radius;
-    } holes[] = {
-        {CFloatVect(400, 500), 150}, {CFloatVect(900, 300), 100}, {CFloatVect(1100, 700), 120}};
-    int nr = 1;
-    for (const auto& hole : holes) {
-        Kreis(points, hole.centre, hole.radius, 72);
-        AddKontur(list, points, kLoch, nr++, 0);
-    }
-}
-
-// 300 x 300 mm with 16 holes of the radius on a 600 grid whose first hole is
-// centred at (first, first).
-inline void QuadratMitLochRaster(CCurveList& list, double first, double radius) {
-    CSFloatVectArray points;
-    Rechteck(points, CFloatVect(0, 0), CFloatVect(3000, 3000));
-    AddKontur(list, points, kAussen, 0, 0);
-    int nr = 1;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            Kreis(points, CFloatVect(first + 600 * i, first + 600 * j), radius, 72);
-            AddKontur(list, points, kLoch, nr++, 0);
-        }
-    }
-}
-
-// 300 x 300 mm with 16 holes r 120 at (600 + 600 i, 600 + 600 j), i, j = 0-3.
-inline void QuadratMitSechzehnLoechern(CCurveList& list) {
-    QuadratMitLochRaster(list, 600, 120);
-}
-
 }  // namespace inset_fixture
