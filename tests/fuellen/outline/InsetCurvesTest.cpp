@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -69,6 +70,54 @@ void ExpectInsetInvariants(CCurveList& list, double runAbst) {
                 << "insets of " << k << " and " << j;
         }
     }
+}
+
+// The two plates of the outline fixtures, as the contour set-up leaves them.
+struct PlattenFall {
+    const char* name;
+    void (*build)(Outlinestruct&);
+    int loecher;
+    // The first hole, far from every neighbour at the small run distance.
+    CFloatVect ersterLochMittelpunkt;
+    double ersterLochRadius;
+    // A run distance at which some hole lies closer than twice the distance
+    // to a neighbour.
+    uint16_t grosserRunAbst;
+};
+
+const PlattenFall kPlatten[] = {
+    // The hole at (1100, 700) r 120 lies 180 below the top edge.
+    {"150 x 100 mm, 3 holes", outline_fixtures::Platte150x100, 3, CFloatVect(400, 500), 150.0, 200},
+    // Neighbouring holes r 120 on the 600 grid leave 360 between them.
+    {"300 x 300 mm, 16 holes", outline_fixtures::Platte300x300, 16, CFloatVect(600, 600), 120.0,
+     200},
+};
+
+// Signed area of the closed polygon, positive counter-clockwise (y up).
+double SignedArea(const CSFloatVectArray& polygon) {
+    double twice = 0.0;
+    for (int i = 0, j = polygon.GetSize() - 1; i < polygon.GetSize(); j = i++) {
+        const CFloatVect a = polygon[j];
+        const CFloatVect b = polygon[i];
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return 0.5 * twice;
+}
+
+// The shortest move of a hole point from its contour point: below the run
+// distance only where a neighbour held the point back.
+double KuerzesteLochVerschiebung(CCurveList& list) {
+    double kuerzeste = kFarAway;
+    for (int k = 1; k < list.GetCount(); ++k) {
+        const CCurveElement& hole = Element(list, k);
+        CSFloatVectArray innen;
+        hole.m_SecondRail.GetPoints(innen);
+        for (int i = 0; i < innen.GetSize(); ++i) {
+            const CFloatVect quelle = (*hole.m_pSourcePoints)[i];
+            kuerzeste = std::min(kuerzeste, (CFloatVect(innen[i]) - quelle).GetLength());
+        }
+    }
+    return kuerzeste;
 }
 
 }  // namespace
@@ -163,9 +212,10 @@ TEST(InsetCurves, ASharpTurnMovesFiveTimesTheRunDistance) {
 }
 
 TEST(InsetCurves, NoRunDistanceLeavesTheContourPoints) {
-    COutlineParameter p;
+    VorbereitetePlatte platte(outline_fixtures::Platte150x100);
+    ASSERT_TRUE(platte.m_bVorbereitet);
+    COutlineParameter& p = platte.m_Parameter;
     p.m_RunAbst = 0;
-    RechteckMitDreiLoechern(p.m_Kurven);
     p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
     for (int k = 0; k < p.m_Kurven.GetCount(); ++k) {
         const CCurveElement& element = Element(p.m_Kurven, k);
@@ -234,29 +284,64 @@ TEST(InsetCurves, InsetsOfContoursCloserThanTwiceTheDistanceDoNotCross) {
     }
 }
 
+// The inset relies on what the contour set-up leaves: the outer contour at
+// the head and the holes numbered by their place, each curve through its
+// closed source points with segment i starting at point i, the area on its
+// right-hand side (fill kinds clockwise, holes counter-clockwise) and its
+// fill curve in m_nLinkB.
+TEST(InsetCurves, TheContourSetUpLeavesTheCurvesAsTheInsetReadsThem) {
+    for (const PlattenFall& platte : kPlatten) {
+        SCOPED_TRACE(platte.name);
+        VorbereitetePlatte vorbereitet(platte.build);
+        ASSERT_TRUE(vorbereitet.m_bVorbereitet);
+        CCurveList& list = vorbereitet.m_Parameter.m_Kurven;
+        ASSERT_EQ(list.GetCount(), 1 + platte.loecher);
+        for (int k = 0; k < list.GetCount(); ++k) {
+            SCOPED_TRACE("contour " + std::to_string(k));
+            const CCurveElement& element = Element(list, k);
+            EXPECT_EQ(element.GetKind(), k == 0 ? kAussen : kLoch);
+            EXPECT_EQ(int(element.m_nNr), k);
+            EXPECT_EQ(element.m_nLinkB, 0) << "the outer contour is every curve's fill curve";
+            ASSERT_NE(element.m_pSourcePoints, nullptr);
+            const CSFloatVectArray& quelle = *element.m_pSourcePoints;
+            const int n = quelle.GetUpperBound();
+            EXPECT_EQ(CFloatVect(quelle[n]), CFloatVect(quelle[0])) << "closed";
+            EXPECT_EQ(element.m_nLastSource, n);
+            EXPECT_EQ(element.m_pFirstRail->GetSegmentCount(), n);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(element.m_pFirstRail->GetPoint(0.0, i), CFloatVect(quelle[i]))
+                    << "segment " << i;
+            }
+            const double area = SignedArea(quelle);
+            EXPECT_TRUE(k == 0 ? area < 0.0 : area > 0.0) << "signed area " << area;
+        }
+    }
+}
+
 TEST(InsetCurves, FixtureShapesKeepTheInsetInvariants) {
-    const struct {
-        const char* name;
-        void (*build)(CCurveList&);
-    } shapes[] = {{"three holes", RechteckMitDreiLoechern},
-                  {"sixteen holes", QuadratMitSechzehnLoechern}};
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(shape.name);
-        COutlineParameter p;
-        p.m_RunAbst = uint16_t(kRunAbst);
-        shape.build(p.m_Kurven);
-        p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
-        ExpectInsetInvariants(p.m_Kurven, kRunAbst);
-        // Far from every neighbour, a round hole's inset is the circle one
-        // run distance larger.
-        const CCurveElement& hole = Element(p.m_Kurven, 1);
-        CSFloatVectArray innen;
-        hole.m_SecondRail.GetPoints(innen);
-        const CFloatVect centre =
-            shape.build == RechteckMitDreiLoechern ? CFloatVect(400, 500) : CFloatVect(600, 600);
-        const double radius = shape.build == RechteckMitDreiLoechern ? 150.0 : 120.0;
-        for (int i = 0; i < innen.GetSize(); ++i) {
-            EXPECT_NEAR((CFloatVect(innen[i]) - centre).GetLength(), radius + kRunAbst, 0.1);
+    for (const PlattenFall& platte : kPlatten) {
+        for (const uint16_t runAbst : {uint16_t(kRunAbst), platte.grosserRunAbst}) {
+            SCOPED_TRACE(std::string(platte.name) + ", RunAbst " + std::to_string(runAbst));
+            VorbereitetePlatte vorbereitet(platte.build);
+            ASSERT_TRUE(vorbereitet.m_bVorbereitet);
+            COutlineParameter& p = vorbereitet.m_Parameter;
+            p.m_RunAbst = runAbst;
+            p.BerechneInnenkonturen(p.m_Kurven, Modus::Schiene);
+            ExpectInsetInvariants(p.m_Kurven, runAbst);
+            const double kuerzeste = KuerzesteLochVerschiebung(p.m_Kurven);
+            if (runAbst == platte.grosserRunAbst) {
+                EXPECT_LT(kuerzeste, 0.9 * runAbst) << "no neighbour held a hole back";
+                continue;
+            }
+            EXPECT_GT(kuerzeste, runAbst - 0.1) << "a hole was held back";
+            // Far from every neighbour, a round hole's inset is the circle
+            // one run distance larger.
+            CSFloatVectArray innen;
+            Element(p.m_Kurven, 1).m_SecondRail.GetPoints(innen);
+            for (int i = 0; i < innen.GetSize(); ++i) {
+                EXPECT_NEAR((CFloatVect(innen[i]) - platte.ersterLochMittelpunkt).GetLength(),
+                            platte.ersterLochRadius + runAbst, 0.1);
+            }
         }
     }
 }

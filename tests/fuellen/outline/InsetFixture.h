@@ -1,15 +1,17 @@
 #pragma once
 // Contour curve elements as the contour set-up leaves them (closed, oriented
 // with the area on their right-hand side, numbered, with their fill curve),
-// built straight from point lists, and the fill shapes the tests and the
-// benchmark share: a 150 x 100 mm area with three round holes and a
-// 300 x 300 mm area with 16.
+// built straight from point lists for shapes no record fixture has; and the
+// record fixtures taken through the real set-up.
 
 #include <cmath>
 #include <initializer_list>
 
+#include "OutlineFixtures.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/curves/CurveList.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/records/FillStructs.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -73,42 +75,21 @@ inline CCurveElement& AddKontur(CCurveList& list, const CSFloatVectArray& points
     return *element;
 }
 
-// 150 x 100 mm with 72-point holes at (400, 500) r 150, (900, 300) r 100 and
-// (1100, 700) r 120.
-inline void RechteckMitDreiLoechern(CCurveList& list) {
-    CSFloatVectArray points;
-    Rechteck(points, CFloatVect(0, 0), CFloatVect(1500, 1000));
-    AddKontur(list, points, kAussen, 0, 0);
-    const struct {
-        CFloatVect centre;
-        double radius;
-    } holes[] = {
-        {CFloatVect(400, 500), 150}, {CFloatVect(900, 300), 100}, {CFloatVect(1100, 700), 120}};
-    int nr = 1;
-    for (const auto& hole : holes) {
-        Kreis(points, hole.centre, hole.radius, 72);
-        AddKontur(list, points, kLoch, nr++, 0);
+// A plate of OutlineFixtures.h (or any record builder) loaded into a
+// parameter and taken through the real contour set-up, as the fill driver
+// hands its curves to the inset computation. m_bVorbereitet is false when the
+// set-up's checks failed.
+struct VorbereitetePlatte {
+    explicit VorbereitetePlatte(void (*build)(Outlinestruct&)) {
+        build(m_Record);
+        m_Parameter.LoadOutline(m_Record);
+        m_bVorbereitet = outline_fixtures::BereiteKonturenVor(m_Parameter);
     }
-}
 
-// 300 x 300 mm with 16 holes of the radius on a 600 grid whose first hole is
-// centred at (first, first).
-inline void QuadratMitLochRaster(CCurveList& list, double first, double radius) {
-    CSFloatVectArray points;
-    Rechteck(points, CFloatVect(0, 0), CFloatVect(3000, 3000));
-    AddKontur(list, points, kAussen, 0, 0);
-    int nr = 1;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            Kreis(points, CFloatVect(first + 600 * i, first + 600 * j), radius, 72);
-            AddKontur(list, points, kLoch, nr++, 0);
-        }
-    }
-}
-
-// 300 x 300 mm with 16 holes r 120 at (600 + 600 i, 600 + 600 j), i, j = 0-3.
-inline void QuadratMitSechzehnLoechern(CCurveList& list) {
-    QuadratMitLochRaster(list, 600, 120);
-}
+    // Declared first: the curves' source points are its contours.
+    Outlinestruct m_Record;
+    COutlineParameter m_Parameter;
+    bool m_bVorbereitet = false;
+};
 
 }  // namespace inset_fixture
