@@ -51,9 +51,8 @@ void BM_KonturenVorbereiten(benchmark::State& state) {
     state.SetLabel(Name(state.range(0)));
 }
 
-void BM_GeradeZeilen(benchmark::State& state) {
-    Outlinestruct prototype;
-    Platte(prototype, state.range(0));
+// Times CalcZeilen on fresh copies of prototype, counting rows and crossings.
+void Zeilen(benchmark::State& state, const Outlinestruct& prototype, const char* label) {
     int64_t rowCount = 0;
     int64_t crossings = 0;
     for (auto _ : state) {
@@ -76,7 +75,13 @@ void BM_GeradeZeilen(benchmark::State& state) {
     }
     state.counters["rows"] = double(rowCount);
     state.counters["crossings"] = double(crossings);
-    state.SetLabel(Name(state.range(0)));
+    state.SetLabel(label);
+}
+
+void BM_GeradeZeilen(benchmark::State& state) {
+    Outlinestruct prototype;
+    Platte(prototype, state.range(0));
+    Zeilen(state, prototype, Name(state.range(0)));
 }
 
 // Curved rows between two direction lines over the 150 x 100 mm plate,
@@ -84,23 +89,7 @@ void BM_GeradeZeilen(benchmark::State& state) {
 void BM_KurvenZeilen(benchmark::State& state) {
     Outlinestruct prototype;
     Platte150x100ZweiLagelinien(prototype);
-    int64_t rowCount = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Outlinestruct record;
-        COutlineParameter parameter;
-        Laden(prototype, record, parameter);
-        BereiteKonturenVor(parameter);
-        CHashList rows;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(parameter.CalcZeilen(rows, &parameter.m_Kurven));
-        state.PauseTiming();
-        rowCount = rows.GetCount();
-        rows.DeleteAll();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = double(rowCount);
-    state.SetLabel("150 x 100 mm, two direction lines");
+    Zeilen(state, prototype, "150 x 100 mm, two direction lines");
 }
 
 }  // namespace

@@ -9,13 +9,22 @@
 
 using namespace outline_fixtures;
 
-TEST(LoadFromCx, ContoursBecomeNestedCurvesWithInsetRails) {
-    CxOutlineStruct record;
+namespace {
+
+// A record with the 1000 x 500 rectangle and the hole given.
+void Rechteck1000x500(CxOutlineStruct& record, CSFloatVectArray* hole) {
     record.m_Dichte = kDichte;
     CSFloatVectArray* outer = Rechteck(0, 0, 1000, 500);
     record.m_AussenKontur.Append(*outer);
     delete outer;
-    record.m_Loecher.AddTail(Kreis(300, 250, 100));
+    record.m_Loecher.AddTail(hole);
+}
+
+}  // namespace
+
+TEST(LoadFromCx, ContoursBecomeNestedCurvesWithInsetRails) {
+    CxOutlineStruct record;
+    Rechteck1000x500(record, Kreis(300, 250, 100));
     record.m_Loecher.AddTail(Rechteck(2000, 0, 2100, 100));  // outside: bounds nothing
     COutlineParameter p;
     p.LoadFromCx(record);
@@ -36,11 +45,7 @@ TEST(LoadFromCx, ContoursBecomeNestedCurvesWithInsetRails) {
 
 TEST(LoadFromCx, CrossingContoursStopWithTheirStatus) {
     CxOutlineStruct record;
-    record.m_Dichte = kDichte;
-    CSFloatVectArray* outer = Rechteck(0, 0, 1000, 500);
-    record.m_AussenKontur.Append(*outer);
-    delete outer;
-    record.m_Loecher.AddTail(Kreis(1000, 250, 100));
+    Rechteck1000x500(record, Kreis(1000, 250, 100));
     COutlineParameter p;
     p.LoadFromCx(record);
     EXPECT_EQ(p.GetFehler(), -6);
