@@ -1,7 +1,7 @@
 // The outline fill's preparation on the two plates of the fill fixtures
 // (150 x 100 mm with three holes, 300 x 300 mm with 16 holes; density 500,
 // rows at 30 degrees): contour set-up and checks, and the straight scan rows
-// with their numbered crossings.
+// with their numbered crossings; curved rows between two direction lines.
 
 #include <benchmark/benchmark.h>
 
@@ -51,9 +51,8 @@ void BM_KonturenVorbereiten(benchmark::State& state) {
     state.SetLabel(Name(state.range(0)));
 }
 
-void BM_GeradeZeilen(benchmark::State& state) {
-    Outlinestruct prototype;
-    Platte(prototype, state.range(0));
+// Times CalcZeilen on fresh copies of prototype, counting rows and crossings.
+void Zeilen(benchmark::State& state, const Outlinestruct& prototype, const char* label) {
     int64_t rowCount = 0;
     int64_t crossings = 0;
     for (auto _ : state) {
@@ -76,11 +75,26 @@ void BM_GeradeZeilen(benchmark::State& state) {
     }
     state.counters["rows"] = double(rowCount);
     state.counters["crossings"] = double(crossings);
-    state.SetLabel(Name(state.range(0)));
+    state.SetLabel(label);
+}
+
+void BM_GeradeZeilen(benchmark::State& state) {
+    Outlinestruct prototype;
+    Platte(prototype, state.range(0));
+    Zeilen(state, prototype, Name(state.range(0)));
+}
+
+// Curved rows between two direction lines over the 150 x 100 mm plate,
+// the lines' preparation included.
+void BM_KurvenZeilen(benchmark::State& state) {
+    Outlinestruct prototype;
+    Platte150x100ZweiLagelinien(prototype);
+    Zeilen(state, prototype, "150 x 100 mm, two direction lines");
 }
 
 }  // namespace
 
+BENCHMARK(BM_KurvenZeilen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KonturenVorbereiten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeradeZeilen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 #include "platform/core/WordArrays.h"
 
 struct Outlinestruct;
+struct CxOutlineStruct;
 class CFloatLine;
 class CHashList;
 class CHashZeile;
@@ -182,8 +183,53 @@ public:
     CFloatVect GetZeilenRichtung() const;
 
     // ---- Scan rows along stitch-direction lines (outline/DirectionLineRows.cpp) ----
-    // Rows that follow the stitch-direction lines; 1 when built, 0 on failure.
+    // Rows that follow the stitch-direction lines: orients several lines one
+    // way (RichteLagelinienAus), checks and extends them
+    // (PruefeRichtungslinien), resamples several to corresponding points
+    // (GleicheLagelinienAn), checks neighbours (PruefeLagelinienAbstand) and
+    // builds the rows (CalcKurvenZeilen). Edits the lines in place. 1 when
+    // built; 0 with the status of the step that failed (-9, -11 to -14).
     int BildeLagelinienZeilen(CHashList& rows, CCurveList* curves);
+    // Turns every line after the first to run the way of the line before it
+    // (MussUmdrehen); the first is turned so that the second lies on its
+    // left. Nothing with fewer than two lines.
+    void RichteLagelinienAus();
+    // Whether the line from c to d runs against the line from a to b that
+    // lies beside it.
+    static bool MussUmdrehen(const CFloatVect& a, const CFloatVect& b, const CFloatVect& c,
+                             const CFloatVect& d);
+    // Rebuilds every line (with at least two) with the same number of points
+    // at proportionally corresponding lengths, at least kMinLagenPunktAbstand
+    // apart on the first line's scale; each keeps its own ends.
+    void GleicheLagelinienAn();
+    static constexpr double kMinLagenPunktAbstand = 5.0;
+    // False with -14 when two consecutive lines cross, or when the straight
+    // join of point i of one line and point i of the next crosses either line
+    // twice or more.
+    bool PruefeLagelinienAbstand();
+    // The scan rows between consecutive stitch-direction lines (blends of the
+    // two), or along a single line moved by its row offset vector, with their
+    // crossings of curves; trims the outermost lines in place until they just
+    // reach the area and reverses and rescales m_ZeilenOffsetVektor. Each row
+    // records its pair index (from 1) and step in the pair, its blend
+    // fraction and its curve. The lines must hold the same number of points.
+    // 1 when built; 0 with -14 (no row fits between two lines), -11 (more
+    // than kMaxKurvenSchritte steps in one pair) or -9 (a row crosses a curve
+    // an odd number of times).
+    int CalcKurvenZeilen(CHashList& rows, CCurveList* curves);
+    // Row numbers travel as 16-bit values; a pair needing more steps has a
+    // degenerate frame.
+    static constexpr int kMaxKurvenSchritte = 32000;
+    // The row step of row: the row density's for a straight row; between two
+    // direction lines the steps of both blended by the row's fraction.
+    double GetZeilenAbstand(const CHashZeile& row) const;
+
+    // ---- The embedded outline of a complex fill (outline/LoadFromCx.cpp) ----
+    // The head, then the record's outer contour, holes and secondary contours
+    // (pointed at, not copied) as checked, nested curves with their inset
+    // curves (InnenkonturModus::Schiene). When the checks fail the status
+    // tells why and no inset curves are made.
+    void LoadFromCx(CxOutlineStruct& record);
 
     // ---- Straight scan rows (outline/ParallelRows.cpp) ----
     // Rows one row step apart across the whole area, perpendicular steps
@@ -209,6 +255,8 @@ public:
     void NummeriereKreuzungen(CHashList& rows, CCurveList* curves);
 
 private:
+    // The working state of CalcKurvenZeilen (outline/DirectionLineRows.cpp).
+    struct KurvenZeilenBau;
     // Every hit becomes a crossing of row on curve, with the working word 0.
     static void AddKreuzungen(CHashZeile& row, const CCurveElement& curve,
                               const CXSplineLineArray& hits);

@@ -89,6 +89,34 @@ inline void Platte300x300(Outlinestruct& record) {
     record.m_EndPunkt = CFloatVect(3000.0, 3000.0);
 }
 
+// A stitch-direction line through the given points.
+inline CSFloatVectArray* Lagelinie(std::initializer_list<CFloatVect> points) {
+    auto line = new CSFloatVectArray;
+    for (const CFloatVect& p : points) {
+        line->Add(CSFloatVect(p, PointKind::Straight));
+    }
+    return line;
+}
+
+// Replaces the record's direction lines by lines, each with density kDichte.
+inline void SetzeLagelinien(Outlinestruct& record,
+                            std::initializer_list<CSFloatVectArray*> lines) {
+    record.m_Richtungslinien.DeleteAll();
+    record.m_Stichdichten.RemoveAll();
+    for (CSFloatVectArray* line : lines) {
+        record.m_Richtungslinien.AddTail(line);
+        record.m_Stichdichten.Add(int(kDichte));
+    }
+}
+
+// The 150 x 100 mm plate with two direction lines beside it, below and above,
+// drawn the opposite way and opening slightly: the rows fan between them.
+inline void Platte150x100ZweiLagelinien(Outlinestruct& record) {
+    Platte150x100(record);
+    SetzeLagelinien(record, {Lagelinie({CFloatVect(-100.0, -50.0), CFloatVect(1600.0, -50.0)}),
+                             Lagelinie({CFloatVect(1600.0, 1150.0), CFloatVect(-100.0, 1050.0)})});
+}
+
 // The contour set-up of a plain outline fill, in the driver's order; false
 // when the checks fail.
 inline bool BereiteKonturenVor(COutlineParameter& parameter) {
