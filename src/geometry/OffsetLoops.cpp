@@ -661,8 +661,9 @@ bool RemoveOffsetLoops(CSFloatVectArray& points, float distance, const CSFloatVe
                        bool rebuild, bool chains, void* context,
                        OffsetPointInsertedFn pointInserted, OffsetPointsRemovedFn pointsRemoved,
                        OffsetRangeRemovedFn rangeRemoved) {
-    const CSpline sourceCurve(source, false);
-    const int orientation = OrientationOf(sourceCurve);
+    // The source's orientation is only needed once there is a crossing.
+    int orientation = 0;
+    bool haveOrientation = false;
 
     CSpline curve;
     CXPointArray crossings;
@@ -678,6 +679,10 @@ bool RemoveOffsetLoops(CSFloatVectArray& points, float distance, const CSFloatVe
             list.RemoveAll();
         }
         curve.FindSelfIntersections(kCrossingTolerance, crossings);
+        if (crossings.GetSize() > 0 && !haveOrientation) {
+            orientation = OrientationOf(CSpline(source, false));
+            haveOrientation = true;
+        }
         for (int i = 0; i < crossings.GetSize(); ++i) {
             const CXPoint seen[2] = {crossings[i], Swapped(crossings[i])};
             for (const CXPoint& x : seen) {
