@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/OffsetLoops.h"
 #include "geometry/Spline.h"
 
@@ -40,14 +41,11 @@ constexpr double kTrimCrossingTolerance = 2.0;
 // kMinSupportStep.
 constexpr double kSupportShare = 0.2;
 constexpr double kMinSupportStep = 1.0;
-constexpr double kDegreesToRadians = 0.017453292519944444;
 // Ends whose last segments run within this angle (degrees) are joined at their
 // midpoint rather than at the crossing of their nearly parallel lines.
 constexpr double kSeamAngle = 5.0;
 // A displacement that crosses another one stops this far before the crossing.
 constexpr double kCrossingBackoff = 2.0;
-// Searches for the nearest crossing start from here.
-constexpr double kFarAway = 1e9;
 
 bool IsZero(const CFloatVect& v) {
     return v.x == 0.0f && v.y == 0.0f;
@@ -271,7 +269,7 @@ bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
     const double angle = std::fabs(vA.GetAngleTo(vB));
     double extent = kTrimProbe * absDistance;
     if (angle > 90.0) {
-        extent = kTrimWindow * absDistance / std::cos((angle - 90.0) * kDegreesToRadians);
+        extent = kTrimWindow * absDistance / std::cos((angle - 90.0) * kRadiansPerDegree);
     }
 
     if (!std::isfinite(extent)) {

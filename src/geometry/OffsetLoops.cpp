@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/OffsetJoints.h"
 #include "geometry/SFloatVectArray.h"
@@ -37,7 +38,6 @@ constexpr double kWholeShare = 0.9;
 // Hits of the probe ray nearer than this (along the source) to its start are
 // the start itself.
 constexpr double kOwnHitDistance = 1.0;
-constexpr double kFar = 1e9;
 
 constexpr uint16_t kMarks = PointKind::StartMark | PointKind::EndMark;
 // Points nearer than this are one point: traced sub-contours never get
@@ -353,7 +353,7 @@ int IsOnOffsetSide(const CSFloatVectArray& source, const CFloatVect& crossing,
     } else {
         const CFloatVect start = so.GetPointAtPos(g);
         so.IntersectLine(CFloatLine(start, start + (farNode - crossing)), 2, hits, -1, -1);
-        double nearest = kFar;
+        double nearest = kFarAway;
         for (int i = 0; i < hits.GetSize(); ++i) {
             const CXSplineLine hit = hits[i];
             if (so.GetShortestDistanceBetweenPos(g, hit.GetPos()) > kOwnHitDistance &&
@@ -781,7 +781,7 @@ bool RemoveOffsetLoops(CSFloatVectArray& points, float distance, const CSFloatVe
             CXPoint first = chain[0];
             CXPoint second = chain[1];
             if (length == 4) {
-                double shortest = kFar;
+                double shortest = kFarAway;
                 int best = 0;
                 for (int k = 0; k < 4; ++k) {
                     const double d = curve.GetDistanceBetweenPos(chain[k].GetPos2(),

@@ -11,6 +11,7 @@
 
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 
@@ -35,8 +36,7 @@ constexpr double kRootLimitSlack = 0.005;
 constexpr double kNearlyQuadratic = 1e-10;
 // The cubic's roots are kept while one of them lies this close to the line.
 constexpr double kCubicRootOnLine = 0.01;
-// Start of a nearest search: farther than any design coordinate.
-constexpr double kNoDistance = 1e9;
+// Start of the nearest-hit search of a ray: farther than any design coordinate.
 constexpr double kNoRayDistance = 1e8;
 // A wrong-side hit must be this much nearer to clear a side's candidate.
 constexpr double kSideSlack = 0.0001;
@@ -252,7 +252,7 @@ int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, doubl
     uint32_t quadraticCount = 0;
     SolveQuadratic(e2, e1, e0, limit, &quadraticCount, quadratic, nullptr);
     auto nearest = [&](const double* r, int n) {
-        double best = kNoDistance;
+        double best = kFarAway;
         for (int k = 0; k < n; ++k) {
             best = std::min(best, working.GetDistanceToLine(GetPoint(r[k], i)));
         }
@@ -494,7 +494,7 @@ bool CSpline::FindNearestHitsBothSides(CFloatVect point, CFloatVect direction, C
     }
     struct Side {
         bool found = false;
-        double best = kNoDistance;
+        double best = kFarAway;
         CXSplineLine hit;
     };
     Side sides[2];  // behind, ahead

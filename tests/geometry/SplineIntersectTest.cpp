@@ -13,6 +13,7 @@
 #include "GeometryAsserts.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr uint16_t S = PointKind::Straight;
 constexpr uint16_t C = PointKind::Curved;
 constexpr uint16_t CL = PointKind::Closed;
-constexpr double kPi = 3.14159265358979323846;
 
 struct XY {
     double x;
@@ -660,8 +660,8 @@ struct SampleLog {
     const CSpline* curve;
     std::vector<double> lengths;
     // Samples in [skipFrom, skipTo) are filtered out.
-    double skipFrom = 1e9;
-    double skipTo = 1e9;
+    double skipFrom = kFarAway;
+    double skipTo = kFarAway;
 };
 
 bool LogSample(void* context1, CSplinePos position, void* context2) {
