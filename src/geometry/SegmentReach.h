@@ -7,8 +7,8 @@
 // The answer is conservative: a segment is reported as within reach whenever
 // some point that the curve's evaluation could return for it (rounded to
 // float coordinates), measured as the crossing search measures it, might lie
-// within the distance. A segment with non-finite coefficients is always
-// within reach.
+// within the distance. A coordinate whose coefficients are not all finite is
+// not bounded at all.
 
 #include <vector>
 
