@@ -412,14 +412,14 @@ void AddTrimSupports(const CSpline& spline, const TrimScratch& scratch,
     const CSplinePos& b = crossing.b;
     if (dropped.before && !spline.IsSegmentStraight(a.segment) &&
         kSupportShare * a.t > kMinSupportStep) {
-        inserts.push_back(
-            {scratch.sideA.GetPoint((1.0 - kSupportShare) * a.t, a.segment), int16_t(a.segment + 1)});
+        inserts.push_back({scratch.sideA.GetPoint((1.0 - kSupportShare) * a.t, a.segment),
+                           int16_t(a.segment + 1)});
     }
     const double restB = spline.GetSegmentLength(b.segment) - b.t;
     if (dropped.after && !spline.IsSegmentStraight(b.segment) &&
         kSupportShare * restB > kMinSupportStep) {
-        inserts.push_back(
-            {scratch.sideB.GetPoint(b.t + kSupportShare * restB, b.segment), int16_t(b.segment + 1)});
+        inserts.push_back({scratch.sideB.GetPoint(b.t + kSupportShare * restB, b.segment),
+                           int16_t(b.segment + 1)});
     }
 }
 
@@ -435,8 +435,8 @@ bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
         return false;
     }
     const bool limited = windowLo >= 0.0 && windowHi >= 0.0;
-    const double extent = GetTrimExtent(spline, source, node, std::fabs(distance), limited,
-                                        windowLo, windowHi);
+    const double extent =
+        GetTrimExtent(spline, source, node, std::fabs(distance), limited, windowLo, windowHi);
     const TrimWindow window =
         GetTrimWindow(spline, source, node, extent, limited, windowLo, windowHi);
     SideCrossing crossing;

@@ -219,8 +219,7 @@ bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, doub
         if (!previousWasNearest && b.segment > reachable) {
             // Only a distance below the minimum or the tolerance changes the
             // outcome (a rise after a new minimum is refined first).
-            reachable =
-                m_reachB.ReachableUpTo(pa, std::max(m, m_tolerance), b.segment, m_lastB);
+            reachable = m_reachB.ReachableUpTo(pa, std::max(m, m_tolerance), b.segment, m_lastB);
             if (reachable < 0) {
                 return false;
             }
@@ -537,8 +536,8 @@ void CSpline::Intersect(const CSpline& other, CXPointArray& out, int firstA, int
     if (!(tolerance >= MinCrossingTolerance)) {
         tolerance = MinCrossingTolerance;
     }
-    const CSegmentReach reachB = MakeSegmentReach(other.m_pX.get(), other.m_pY.get(),
-                                                  other.m_pLengths.get(), firstB, lastB);
+    const CSegmentReach reachB =
+        MakeSegmentReach(other.m_pX.get(), other.m_pY.get(), other.m_pLengths.get(), firstB, lastB);
     SearchCrossings(*this, other, m_pLengths.get(), other.m_pLengths.get(), reachB, firstA, lastA,
                     firstB, lastB, tolerance, out);
 }

@@ -163,8 +163,8 @@ bool CSpline::FindSelfIntersections(double tolerance, CXPointArray& out) const {
                 candidates.Add(CXPoint(i, hit.distance, hit.segment, hit.t));
             }
         } else {
-            SearchCrossings(*this, *this, m_pLengths.get(), m_pLengths.get(), reach, i, i,
-                            i + 1, n - 1, tolerance, candidates);
+            SearchCrossings(*this, *this, m_pLengths.get(), m_pLengths.get(), reach, i, i, i + 1,
+                            n - 1, tolerance, candidates);
         }
         const double length = m_pLengths[i];
         const CFloatVect node = GetPoint(0.0, i + 1);
