@@ -211,9 +211,9 @@ bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, doub
     CSplinePos nearest = b;
     bool previousWasNearest = false;
     m = kFarDistance;
-    // Segments up to this one may hold a point within reach (the first is
-    // taken to, as the scan has measured nothing yet); the reach of the rest
-    // is asked again once the scan has passed it.
+    // Segments up to this one may hold a point within reach (assumed of the
+    // first, before anything is measured); the reach of the rest is asked
+    // again once the scan has passed it.
     int reachable = m_firstB;
     for (;;) {
         if (!previousWasNearest && b.segment > reachable) {
