@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "geometry/GeoConstants.h"
 #include "geometry/OffsetContour.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kPoints = 5000;
-constexpr double kPi = 3.14159265358979323846;
 constexpr float kDistance = 20.0f;
 
 // A wavy closed contour of curve points with a few corners, kPoints points

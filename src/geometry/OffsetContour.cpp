@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/OffsetLoops.h"
 #include "geometry/Spline.h"
 
@@ -40,14 +41,11 @@ constexpr double kTrimCrossingTolerance = 2.0;
 // kMinSupportStep.
 constexpr double kSupportShare = 0.2;
 constexpr double kMinSupportStep = 1.0;
-constexpr double kDegreesToRadians = 0.017453292519944444;
 // Ends whose last segments run within this angle (degrees) are joined at their
 // midpoint rather than at the crossing of their nearly parallel lines.
 constexpr double kSeamAngle = 5.0;
 // A displacement that crosses another one stops this far before the crossing.
 constexpr double kCrossingBackoff = 2.0;
-// Searches for the nearest crossing start from here.
-constexpr double kFarAway = 1e9;
 
 bool IsZero(const CFloatVect& v) {
     return v.x == 0.0f && v.y == 0.0f;
@@ -223,33 +221,43 @@ void JoinOffsetCorner(const CSpline& spline, const CSFloatVectArray& source,
 
 namespace {
 
-bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
-                     CSFloatVectArray& offset, int node, float distance, double windowLo,
-                     double windowHi, OffsetJoinPointArray& inserts, CShortArray& drops,
-                     TrimScratch& scratch) {
-    const int n = spline.GetSegmentCount();
-    const int last = source.GetUpperBound();
-    if (n == 0 || node < 0 || node >= n || last != n) {
+// The stretch around a corner within which the two moved sides are searched
+// for their crossing; wrapped when it runs over the seam of a closed contour.
+struct TrimWindow {
+    CSplinePos lo;
+    CSplinePos hi;
+    bool wrapped = false;
+};
+
+// The crossing of the two moved sides: its position on side A (before the
+// corner) and on side B (after it), both measured along the contour.
+struct SideCrossing {
+    CSplinePos a;
+    CSplinePos b;
+};
+
+// Which halves of the corner lost nodes to the trim.
+struct DroppedSides {
+    bool before = false;
+    bool after = false;
+};
+
+// Both sides moved as a whole along their own normal: near the corner each
+// copy is the offset of one side, and the two cross where the offset folds.
+bool MoveSides(const CSpline& spline, int node, float distance, TrimScratch& scratch) {
+    if (!scratch.sideA.CopySegments(spline, 0, -1) || !scratch.sideB.CopySegments(spline, 0, -1)) {
         return false;
     }
-    const double absDistance = std::fabs(distance);
-    const double length = spline.GetLength();
-    const bool limited = windowLo >= 0.0 && windowHi >= 0.0;
+    scratch.sideA.Offset(GetOffsetVector(spline.GetSegmentEndTangent(node), distance));
+    scratch.sideB.Offset(GetOffsetVector(spline.GetSegmentStartTangent(node), distance));
+    return true;
+}
 
-    // Both sides moved as a whole along their own normal: near the corner each
-    // copy is the offset of one side, and the two cross where the offset folds.
-    const CFloatVect tin = spline.GetSegmentEndTangent(node);
-    const CFloatVect tout = spline.GetSegmentStartTangent(node);
-    CSpline& sideA = scratch.sideA;
-    CSpline& sideB = scratch.sideB;
-    if (!sideA.CopySegments(spline, 0, -1) || !sideB.CopySegments(spline, 0, -1)) {
-        return false;
-    }
-    sideA.Offset(GetOffsetVector(tin, distance));
-    sideB.Offset(GetOffsetVector(tout, distance));
-
-    // The sharper the corner, the farther from it the two offsets cross: the
-    // search window widens with the corner's turn beyond a right angle.
+// The sharper the corner, the farther from it the two offsets cross: the
+// window's half-width widens with the corner's turn beyond a right angle, as
+// measured between probe points (kept within the caller's window, if any).
+double GetTrimExtent(const CSpline& spline, const CSFloatVectArray& source, int node,
+                     double absDistance, bool limited, double windowLo, double windowHi) {
     const CSplinePos corner = NodePos(node);
     CSplinePos probeA = spline.MovePos(corner, -kTrimProbe * absDistance);
     CSplinePos probeB = spline.MovePos(corner, kTrimProbe * absDistance);
@@ -271,14 +279,19 @@ bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
     const double angle = std::fabs(vA.GetAngleTo(vB));
     double extent = kTrimProbe * absDistance;
     if (angle > 90.0) {
-        extent = kTrimWindow * absDistance / std::cos((angle - 90.0) * kDegreesToRadians);
+        extent = kTrimWindow * absDistance / std::cos((angle - 90.0) * kRadiansPerDegree);
     }
+    return std::isfinite(extent) ? extent : spline.GetLength();
+}
 
-    if (!std::isfinite(extent)) {
-        extent = length;
-    }
+// The window of the extent to either side of the corner: wrapped over the
+// seam of a closed contour, cut at the ends of an open one, and kept within
+// the caller's window, if any.
+TrimWindow GetTrimWindow(const CSpline& spline, const CSFloatVectArray& source, int node,
+                         double extent, bool limited, double windowLo, double windowHi) {
+    const double length = spline.GetLength();
     const double s = spline.GetLengthAt(0.0, node);
-    const bool closed = source.GetAt(0).IsNear(source.GetAt(last), kSnapGap);
+    const bool closed = source.GetAt(0).IsNear(source.GetAt(source.GetUpperBound()), kSnapGap);
     if (closed) {
         // Half the length to either side already reaches every crossing of a
         // closed contour; a wider window would only wrap onto itself.
@@ -286,9 +299,9 @@ bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
     }
     double lo = s - extent;
     double hi = s + extent;
-    bool wrapped = false;
+    TrimWindow window;
     if (closed) {
-        wrapped = lo < 0.0 || hi > length;
+        window.wrapped = lo < 0.0 || hi > length;
         lo = WrapPeriodic(lo, length);
         hi = WrapPeriodic(hi, length);
     } else {
@@ -299,52 +312,56 @@ bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
         lo = std::clamp(lo, windowLo, std::max(windowLo, windowHi));
         hi = std::clamp(hi, windowLo, std::max(windowLo, windowHi));
     }
-    const CSplinePos posLo = spline.GetPos(lo);
-    const CSplinePos posHi = spline.GetPos(hi);
+    window.lo = spline.GetPos(lo);
+    window.hi = spline.GetPos(hi);
+    return window;
+}
 
+// The crossing of the moved sides within the window nearest to the corner,
+// measured along both sides; false when they do not cross there.
+bool FindNearestSideCrossing(const CSpline& spline, int node, const TrimWindow& window,
+                             TrimScratch& scratch, SideCrossing& nearest) {
     CXPointArray& crossings = scratch.crossings;
     crossings.RemoveAll();
-    if (wrapped) {
-        sideA.Intersect(sideB, crossings, 0, 0, -1, -1, kTrimCrossingTolerance);
+    if (window.wrapped) {
+        scratch.sideA.Intersect(scratch.sideB, crossings, 0, 0, -1, -1, kTrimCrossingTolerance);
     } else {
-        sideA.Intersect(sideB, crossings, posLo.segment, node, node, posHi.segment,
-                        kTrimCrossingTolerance);
+        scratch.sideA.Intersect(scratch.sideB, crossings, window.lo.segment, node, node,
+                                window.hi.segment, kTrimCrossingTolerance);
     }
-
-    // The crossing nearest to the corner along both sides.
+    const CSplinePos corner = NodePos(node);
     double best = kFarAway;
-    CSplinePos bestA;
-    CSplinePos bestB;
     bool any = false;
     for (int k = 0; k < crossings.GetSize(); ++k) {
         const CXPoint x = crossings.GetAt(k);
         const CSplinePos a = x.GetPos1();
         const CSplinePos b = x.GetPos2();
-        if (!spline.IsPosBetween(a, posLo, corner) || !spline.IsPosBetween(b, corner, posHi)) {
+        if (!spline.IsPosBetween(a, window.lo, corner) ||
+            !spline.IsPosBetween(b, corner, window.hi)) {
             continue;
         }
         const double sum =
             spline.GetDistanceBetweenPos(a, corner, 1) + spline.GetDistanceBetweenPos(corner, b, 1);
         if (sum < best) {
             best = sum;
-            bestA = a;
-            bestB = b;
+            nearest = SideCrossing{a, b};
             any = true;
         }
     }
-    if (!any) {
-        return false;
-    }
-    offset.ElementAt(node).AssignVect(sideA.GetPointAtPos(bestA));
+    return any;
+}
 
-    // The nodes cut off between the two halves of the crossing go, except the
-    // other copy of a closed contour's seam node, marked nodes and corners,
-    // which keep their own joint.
+// The nodes cut off between the two halves of the crossing go to drops,
+// except the other copy of a closed contour's seam node, marked nodes and
+// corners, which keep their own joint.
+DroppedSides DropCutOffNodes(const CSpline& spline, const CSFloatVectArray& source, int node,
+                             const SideCrossing& crossing, CShortArray& drops) {
+    const int last = source.GetUpperBound();
+    const CSplinePos corner = NodePos(node);
     const bool closedEnds = source.GetAt(0).IsNear(source.GetAt(last), kClosedGap);
-    bool droppedBefore = false;
-    bool droppedAfter = false;
+    DroppedSides dropped;
     auto consider = [&](int j) {
-        if (j == node || !spline.IsPosBetween(NodePos(j), bestA, bestB)) {
+        if (j == node || !spline.IsPosBetween(NodePos(j), crossing.a, crossing.b)) {
             return;
         }
         if (closedEnds && ((node == 0 && j == last) || (node == last && j == 0))) {
@@ -354,18 +371,18 @@ bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
             return;
         }
         drops.Add(int16_t(j));
-        if (spline.IsPosBetween(NodePos(j), bestA, corner)) {
-            droppedBefore = true;
+        if (spline.IsPosBetween(NodePos(j), crossing.a, corner)) {
+            dropped.before = true;
         } else {
-            droppedAfter = true;
+            dropped.after = true;
         }
     };
-    // Only the nodes of the segments from bestA's to bestB's (over the seam
-    // when the stretch wraps) and the two seam nodes can lie between them;
-    // they are taken in ascending order.
-    const int from = bestA.segment;
-    const int to = std::min(bestB.segment + 1, last);
-    if (bestA <= bestB) {
+    // Only the nodes of the segments from the crossing's segment on side A to
+    // its segment on side B (over the seam when the stretch wraps) and the
+    // two seam nodes can lie between them; they are taken in ascending order.
+    const int from = crossing.a.segment;
+    const int to = std::min(crossing.b.segment + 1, last);
+    if (crossing.a <= crossing.b) {
         if (from > 0) {
             consider(0);
         }
@@ -383,21 +400,53 @@ bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
             consider(j);
         }
     }
-    if (drops.GetSize() == 0) {
-        return true;
+    return dropped;
+}
+
+// A curved segment cut short keeps a support point on the offset curve, so
+// that the curve through the remaining points does not straighten out.
+void AddTrimSupports(const CSpline& spline, const TrimScratch& scratch,
+                     const SideCrossing& crossing, const DroppedSides& dropped,
+                     OffsetJoinPointArray& inserts) {
+    const CSplinePos& a = crossing.a;
+    const CSplinePos& b = crossing.b;
+    if (dropped.before && !spline.IsSegmentStraight(a.segment) &&
+        kSupportShare * a.t > kMinSupportStep) {
+        inserts.push_back({scratch.sideA.GetPoint((1.0 - kSupportShare) * a.t, a.segment),
+                           int16_t(a.segment + 1)});
     }
-    // A curved segment cut short keeps a support point on the offset curve, so
-    // that the curve through the remaining points does not straighten out.
-    if (droppedBefore && !spline.IsSegmentStraight(bestA.segment) &&
-        kSupportShare * bestA.t > kMinSupportStep) {
-        inserts.push_back({sideA.GetPoint((1.0 - kSupportShare) * bestA.t, bestA.segment),
-                           int16_t(bestA.segment + 1)});
-    }
-    const double restB = spline.GetSegmentLength(bestB.segment) - bestB.t;
-    if (droppedAfter && !spline.IsSegmentStraight(bestB.segment) &&
+    const double restB = spline.GetSegmentLength(b.segment) - b.t;
+    if (dropped.after && !spline.IsSegmentStraight(b.segment) &&
         kSupportShare * restB > kMinSupportStep) {
-        inserts.push_back({sideB.GetPoint(bestB.t + kSupportShare * restB, bestB.segment),
-                           int16_t(bestB.segment + 1)});
+        inserts.push_back({scratch.sideB.GetPoint(b.t + kSupportShare * restB, b.segment),
+                           int16_t(b.segment + 1)});
+    }
+}
+
+bool TrimInnerCorner(const CSpline& spline, const CSFloatVectArray& source,
+                     CSFloatVectArray& offset, int node, float distance, double windowLo,
+                     double windowHi, OffsetJoinPointArray& inserts, CShortArray& drops,
+                     TrimScratch& scratch) {
+    const int n = spline.GetSegmentCount();
+    if (n == 0 || node < 0 || node >= n || source.GetUpperBound() != n) {
+        return false;
+    }
+    if (!MoveSides(spline, node, distance, scratch)) {
+        return false;
+    }
+    const bool limited = windowLo >= 0.0 && windowHi >= 0.0;
+    const double extent =
+        GetTrimExtent(spline, source, node, std::fabs(distance), limited, windowLo, windowHi);
+    const TrimWindow window =
+        GetTrimWindow(spline, source, node, extent, limited, windowLo, windowHi);
+    SideCrossing crossing;
+    if (!FindNearestSideCrossing(spline, node, window, scratch, crossing)) {
+        return false;
+    }
+    offset.ElementAt(node).AssignVect(scratch.sideA.GetPointAtPos(crossing.a));
+    const DroppedSides dropped = DropCutOffNodes(spline, source, node, crossing, drops);
+    if (drops.GetSize() > 0) {
+        AddTrimSupports(spline, scratch, crossing, dropped, inserts);
     }
     return true;
 }

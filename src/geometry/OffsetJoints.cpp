@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
@@ -39,9 +40,6 @@ constexpr double kNearWallHitRatio = 0.5;
 // A bridge is moved to a channel's middle when it runs nearer to one wall
 // than this fraction of the channel's width.
 constexpr double kChannelWallRatio = 0.33;
-
-// Start value of the nearest-candidate searches.
-constexpr double kNoDistance = 1e9;
 
 // Point indices travel as 16-bit values: a list never grows beyond this.
 constexpr int kMaxPointCount = 0x7FFF;
@@ -235,7 +233,7 @@ bool FindCutOffArc(const CSpline& contour, const CFloatVect& p0, const CFloatVec
                      });
     const CXSplineLine a = scratch.sorted.front();
     CXSplineLine b = scratch.sorted[1];
-    double nearest = kNoDistance;
+    double nearest = kFarAway;
     for (size_t k = 1; k < scratch.sorted.size(); ++k) {
         const double d =
             contour.GetShortestDistanceBetweenPos(a.GetPos(), scratch.sorted[k].GetPos());
@@ -293,7 +291,7 @@ bool FindNotchMidpoint(const CSpline& contour, const CFloatVect& p0, const CFloa
     }
 
     contour.FindNearPositions(q, scratch.nearPositions, 0, -1.0, -1, -1.0, kNearWallFactor);
-    double nearest = kNoDistance;
+    double nearest = kFarAway;
     CFloatVect nearWall;
     for (int k = 0; k < scratch.nearPositions.GetSize(); ++k) {
         const CSplinePos pos = scratch.nearPositions.GetAt(k);

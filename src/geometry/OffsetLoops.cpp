@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/OffsetJoints.h"
 #include "geometry/SFloatVectArray.h"
@@ -37,7 +38,6 @@ constexpr double kWholeShare = 0.9;
 // Hits of the probe ray nearer than this (along the source) to its start are
 // the start itself.
 constexpr double kOwnHitDistance = 1.0;
-constexpr double kFar = 1e9;
 
 constexpr uint16_t kMarks = PointKind::StartMark | PointKind::EndMark;
 // Points nearer than this are one point: traced sub-contours never get
@@ -172,6 +172,15 @@ int16_t OrientationOf(const CSpline& curve) {
 bool IsTurn(int side, const CFloatVect& t1, const CFloatVect& t2) {
     const double cross = t1.Cross(t2.Negate());
     return (side > 0 && cross > 0.0) || (side < 0 && cross < 0.0);
+}
+
+// A loop that takes up nearly the whole curve is the contour itself.
+OffsetCrossingClass KeepWholeContour(OffsetCrossingClass cls, const CSpline& sub,
+                                     const CSpline& curve) {
+    if (cls == OffsetCrossingClass::Loop && sub.GetLength() > kWholeShare * curve.GetLength()) {
+        return OffsetCrossingClass::Kept;
+    }
+    return cls;
 }
 
 // Inserts point at index, telling the caller. The point is taken by value: it
@@ -353,7 +362,7 @@ int IsOnOffsetSide(const CSFloatVectArray& source, const CFloatVect& crossing,
     } else {
         const CFloatVect start = so.GetPointAtPos(g);
         so.IntersectLine(CFloatLine(start, start + (farNode - crossing)), 2, hits, -1, -1);
-        double nearest = kFar;
+        double nearest = kFarAway;
         for (int i = 0; i < hits.GetSize(); ++i) {
             const CXSplineLine hit = hits[i];
             if (so.GetShortestDistanceBetweenPos(g, hit.GetPos()) > kOwnHitDistance &&
@@ -405,38 +414,40 @@ int IsOnOffsetSide(const CSFloatVectArray& source, const CFloatVect& crossing,
     return OrientationOf(partCurve);
 }
 
-int ClassifyCrossingClosed(const CSFloatVectArray& points, const CSpline& curve, int orientation,
-                           const CSplinePos& a, const CSplinePos& b, const CXPointArray& crossings,
-                           const CSFloatVectArray& /*source*/) {
+OffsetCrossingClass ClassifyCrossingClosed(const CSFloatVectArray& points, const CSpline& curve,
+                                           int orientation, const CSplinePos& a,
+                                           const CSplinePos& b, const CXPointArray& crossings,
+                                           const CSFloatVectArray& /*source*/) {
+    using Class = OffsetCrossingClass;
     CSFloatVectArray traced;
     CPieceList pieces;
     TraceSubContour(points, curve, a, b, crossings, traced, pieces);
     const CSpline sub(traced, false);
+    // The sub-contour's own orientation, and the whole curve's read along it.
     const int n = OrientationOf(sub);
     const int m = curve.GetOrientation(nullptr, nullptr, nullptr, pieces.Get());
     const bool turn = IsTurn(orientation, curve.GetTangentAtPos(a), curve.GetTangentAtPos(b));
 
-    int cls = 0;
+    Class cls = Class::Undecided;
     if (orientation == 0 || n == 0 || m == 0) {
-        cls = turn ? 2 : 1;
+        cls = turn ? Class::Loop : Class::LoopEnd;
     } else {
         const bool sameM = m == orientation;
         const bool sameN = n == orientation;
         if (sameM) {
-            cls = sameN ? (turn ? 5 : 1) : (turn ? 5 : 0);
+            cls = turn ? Class::KeptTurning : (sameN ? Class::LoopEnd : Class::Undecided);
         } else {
-            cls = sameN ? (turn ? 0 : 4) : (turn ? 2 : 3);
+            cls = sameN ? (turn ? Class::Undecided : Class::ReversedLoop)
+                        : (turn ? Class::Loop : Class::Kept);
         }
     }
-    if (cls == 2 && sub.GetLength() > kWholeShare * curve.GetLength()) {
-        cls = 3;
-    }
-    return cls;
+    return KeepWholeContour(cls, sub, curve);
 }
 
-int ClassifyCrossingOpen(const CSFloatVectArray& points, const CSpline& curve, float distance,
-                         const CSplinePos& a, const CSplinePos& b, const CXPointArray& crossings,
-                         const CSFloatVectArray& source) {
+OffsetCrossingClass ClassifyCrossingOpen(const CSFloatVectArray& points, const CSpline& curve,
+                                         float distance, const CSplinePos& a, const CSplinePos& b,
+                                         const CXPointArray& crossings,
+                                         const CSFloatVectArray& source) {
     CSFloatVectArray traced;
     CPieceList pieces;
     TraceSubContour(points, curve, a, b, crossings, traced, pieces);
@@ -465,21 +476,20 @@ int ClassifyCrossingOpen(const CSFloatVectArray& points, const CSpline& curve, f
         farNode < 0 ? 0 : IsOnOffsetSide(source, crossing, points[farNode], probe, distance > 0);
     const bool turn = IsTurn(distance > 0 ? 1 : (distance < 0 ? -1 : 0), t1, t2);
 
-    int cls = 0;
+    using Class = OffsetCrossingClass;
+    Class cls = Class::Undecided;
     if (n != 0 && v != 0) {
-        cls = turn ? (n == v ? 3 : 2) : (n == v ? 1 : 3);
+        cls = turn ? (n == v ? Class::Kept : Class::Loop) : (n == v ? Class::LoopEnd : Class::Kept);
     } else {
-        cls = turn ? 2 : 1;
+        cls = turn ? Class::Loop : Class::LoopEnd;
     }
-    if (cls == 2 && sub.GetLength() > kWholeShare * curve.GetLength()) {
-        cls = 3;
-    }
-    return cls;
+    return KeepWholeContour(cls, sub, curve);
 }
 
-int ClassifyOffsetCrossing(const CSFloatVectArray& points, const CSpline& curve, int orientation,
-                           float distance, const CSplinePos& a, const CSplinePos& b,
-                           const CXPointArray& crossings, const CSFloatVectArray& source) {
+OffsetCrossingClass ClassifyOffsetCrossing(const CSFloatVectArray& points, const CSpline& curve,
+                                           int orientation, float distance, const CSplinePos& a,
+                                           const CSplinePos& b, const CXPointArray& crossings,
+                                           const CSFloatVectArray& source) {
     if (curve.IsClosed(kClosedShare * curve.GetLength())) {
         return ClassifyCrossingClosed(points, curve, orientation, a, b, crossings, source);
     }
@@ -657,157 +667,276 @@ bool CutOffsetLoopPair(CSFloatVectArray& points, CSpline& curve, const CXPoint& 
     return result;
 }
 
+namespace {
+
+// The passes of RemoveOffsetLoops. Each pass rebuilds the curve through the
+// moved contour, finds its self-crossings, classifies them and cuts one loop.
+class COffsetLoopRemoval {
+public:
+    COffsetLoopRemoval(CSFloatVectArray& points, float distance, const CSFloatVectArray& source,
+                       bool rebuild, bool chains, void* context,
+                       OffsetPointInsertedFn pointInserted, OffsetPointsRemovedFn pointsRemoved,
+                       OffsetRangeRemovedFn rangeRemoved)
+        : m_points(points),
+          m_distance(distance),
+          m_source(source),
+          m_bRebuild(rebuild),
+          m_bChains(chains),
+          m_context(context),
+          m_pointInserted(pointInserted),
+          m_pointsRemoved(pointsRemoved),
+          m_rangeRemoved(rangeRemoved) {}
+
+    bool Run();
+
+private:
+    // What a pass did to the contour.
+    enum class Outcome { Cut, NoCut, GiveUp };
+
+    // The self-crossings of the curve through the points; false when no
+    // curve can be built through them.
+    bool FindCrossings();
+    // Sorts every crossing, read from both of its branches, into the lists
+    // of the classes that lead to a cut.
+    void ClassifyCrossings();
+    // Cuts the first loop that may go, alone or with the loop end that closes
+    // it first.
+    Outcome CutFirstLoop();
+    // The loop end that follows loop's first branch most closely before its
+    // second: -1 when none does.
+    int FindLoopEnd(const CXPoint& loop) const;
+    // Cuts a single small reversed loop, or a chain of two or four.
+    Outcome CutFirstReversedLoop();
+    // Follows the reversed loops from start on, each to the next one whose
+    // second branch comes first, until the chain returns to start's second
+    // branch (true) or runs longer than the list.
+    bool TraceReversedChain(const CXPoint& start);
+    // A chain of two or four reversed loops is cut as a pair: the two
+    // crossings around the shortest link of the chain.
+    Outcome CutReversedChain();
+    PairCut CutPair(const CXPoint& x, const CXPoint& z);
+    void CutLoop(const CXPoint& crossing);
+
+    CSFloatVectArray& m_points;
+    const float m_distance;
+    const CSFloatVectArray& m_source;
+    const bool m_bRebuild;
+    const bool m_bChains;
+    void* const m_context;
+    const OffsetPointInsertedFn m_pointInserted;
+    const OffsetPointsRemovedFn m_pointsRemoved;
+    const OffsetRangeRemovedFn m_rangeRemoved;
+
+    CSpline m_curve;
+    // The source's orientation is needed only once there is a crossing.
+    int m_orientation = 0;
+    bool m_bHaveOrientation = false;
+    // A pair cut failed: the removal ends false even when later cuts succeed.
+    bool m_bFailed = false;
+    CXPointArray m_crossings;
+    CXPointArray m_loopEnds;
+    CXPointArray m_loops;
+    CXPointArray m_reversedLoops;
+    CXPointArray m_chain;
+};
+
+bool COffsetLoopRemoval::Run() {
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        if (!FindCrossings()) {
+            return !m_bFailed;
+        }
+        ClassifyCrossings();
+        Outcome outcome = CutFirstLoop();
+        if (outcome == Outcome::NoCut) {
+            outcome = CutFirstReversedLoop();
+        }
+        if (outcome == Outcome::GiveUp) {
+            return false;
+        }
+        if (outcome == Outcome::NoCut) {
+            return !m_bFailed;
+        }
+    }
+    return false;
+}
+
+bool COffsetLoopRemoval::FindCrossings() {
+    if (!m_curve.Create(m_points, 0, -1, -1)) {
+        return false;
+    }
+    m_curve.FindSelfIntersections(kCrossingTolerance, m_crossings);
+    if (m_crossings.GetSize() > 0 && !m_bHaveOrientation) {
+        m_orientation = OrientationOf(CSpline(m_source, false));
+        m_bHaveOrientation = true;
+    }
+    return true;
+}
+
+void COffsetLoopRemoval::ClassifyCrossings() {
+    m_loopEnds.RemoveAll();
+    m_loops.RemoveAll();
+    m_reversedLoops.RemoveAll();
+    for (int i = 0; i < m_crossings.GetSize(); ++i) {
+        const CXPoint seen[2] = {m_crossings[i], Swapped(m_crossings[i])};
+        for (const CXPoint& x : seen) {
+            switch (ClassifyOffsetCrossing(m_points, m_curve, m_orientation, m_distance,
+                                           x.GetPos1(), x.GetPos2(), m_crossings, m_source)) {
+                case OffsetCrossingClass::LoopEnd:
+                    m_loopEnds.Add(x);
+                    break;
+                case OffsetCrossingClass::Loop:
+                    m_loops.Add(x);
+                    break;
+                case OffsetCrossingClass::ReversedLoop:
+                    m_reversedLoops.Add(x);
+                    break;
+                case OffsetCrossingClass::Undecided:
+                case OffsetCrossingClass::Kept:
+                case OffsetCrossingClass::KeptTurning:
+                    break;
+            }
+        }
+    }
+}
+
+COffsetLoopRemoval::Outcome COffsetLoopRemoval::CutFirstLoop() {
+    for (int i = 0; i < m_loops.GetSize(); ++i) {
+        const CXPoint x = m_loops[i];
+        const int end = FindLoopEnd(x);
+        const CXPoint partner = end >= 0 ? m_loopEnds[end] : CXPoint();
+        if (HasMarkedNodesInLoop(m_points, x, end >= 0 ? &partner : nullptr)) {
+            continue;
+        }
+        if (end < 0) {
+            CutLoop(x);
+            return Outcome::Cut;
+        }
+        const PairCut result = CutPair(x, partner);
+        if (result == PairCut::Done) {
+            return Outcome::Cut;
+        }
+        m_bFailed = true;
+        // A cut that failed half way has still changed the contour: the
+        // crossings of this pass no longer fit it. A refused one leaves the
+        // reversed loops to try.
+        return result == PairCut::Failed ? Outcome::Cut : Outcome::NoCut;
+    }
+    return Outcome::NoCut;
+}
+
+int COffsetLoopRemoval::FindLoopEnd(const CXPoint& loop) const {
+    const CSplinePos a = loop.GetPos1();
+    CSplinePos b = loop.GetPos2();
+    int found = -1;
+    for (int j = 0; j < m_loopEnds.GetSize(); ++j) {
+        const CSplinePos p = m_loopEnds[j].GetPos1();
+        if (m_curve.IsPosBetween(p, a, b) && p.IsDifferent(b)) {
+            found = j;
+            b = p;
+        }
+    }
+    return found;
+}
+
+COffsetLoopRemoval::Outcome COffsetLoopRemoval::CutFirstReversedLoop() {
+    for (int i = 0; i < m_reversedLoops.GetSize(); ++i) {
+        const CXPoint x = m_reversedLoops[i];
+        if (!TraceReversedChain(x)) {
+            continue;
+        }
+        if (m_chain.GetSize() == 1) {
+            // A lone reversed loop goes only when it is small.
+            if (m_curve.GetDistanceBetweenPos(x.GetPos1(), x.GetPos2(), 1) <
+                    kSmallLoopShare * m_curve.GetLength() &&
+                !HasMarkedNodesInLoop(m_points, x, nullptr)) {
+                CutLoop(x);
+                return Outcome::Cut;
+            }
+            continue;
+        }
+        if (!m_bChains || (m_chain.GetSize() != 2 && m_chain.GetSize() != 4)) {
+            continue;
+        }
+        const Outcome outcome = CutReversedChain();
+        if (outcome != Outcome::NoCut) {
+            return outcome;
+        }
+    }
+    return Outcome::NoCut;
+}
+
+bool COffsetLoopRemoval::TraceReversedChain(const CXPoint& start) {
+    m_chain.RemoveAll();
+    m_chain.Add(start);
+    CSplinePos from = start.GetPos1();
+    const CSplinePos startEnd = start.GetPos2();
+    for (int step = 0; step <= m_reversedLoops.GetSize(); ++step) {
+        CSplinePos end = startEnd;
+        int chosen = -1;
+        for (int j = 0; j < m_reversedLoops.GetSize(); ++j) {
+            const CSplinePos p = m_reversedLoops[j].GetPos2();
+            if (m_curve.IsPosBetween(p, from, end) && p.IsDifferent(from) && p.IsDifferent(end)) {
+                chosen = j;
+                end = p;
+            }
+        }
+        if (chosen < 0) {
+            return true;
+        }
+        m_chain.Add(m_reversedLoops[chosen]);
+        from = m_reversedLoops[chosen].GetPos1();
+    }
+    return false;
+}
+
+COffsetLoopRemoval::Outcome COffsetLoopRemoval::CutReversedChain() {
+    CXPoint first = m_chain[0];
+    CXPoint second = m_chain[1];
+    if (m_chain.GetSize() == 4) {
+        double shortest = kFarAway;
+        int best = 0;
+        for (int k = 0; k < 4; ++k) {
+            const double d = m_curve.GetDistanceBetweenPos(m_chain[k].GetPos2(),
+                                                           m_chain[(k + 1) % 4].GetPos1(), 1);
+            if (d < shortest) {
+                shortest = d;
+                best = k;
+            }
+        }
+        first = m_chain[(best + 3) % 4];
+        second = m_chain[(best + 2) % 4];
+    }
+    const CXPoint partner = Swapped(second);
+    if (HasMarkedNodesInLoop(m_points, first, &partner)) {
+        return Outcome::NoCut;
+    }
+    const PairCut result = CutPair(first, partner);
+    if (result == PairCut::Refused) {
+        // Every following pass would meet the same chain first and refuse it
+        // again: the removal gives up here.
+        return Outcome::GiveUp;
+    }
+    m_bFailed = m_bFailed || result == PairCut::Failed;
+    return Outcome::Cut;
+}
+
+PairCut COffsetLoopRemoval::CutPair(const CXPoint& x, const CXPoint& z) {
+    return RunPairCut(m_points, m_curve, x, z, m_source, m_orientation, m_distance, m_bRebuild,
+                      m_context, m_pointInserted, m_pointsRemoved);
+}
+
+void COffsetLoopRemoval::CutLoop(const CXPoint& crossing) {
+    CutOffsetLoop(m_points, m_curve, crossing, m_orientation, m_context, m_pointInserted,
+                  m_rangeRemoved);
+}
+
+}  // namespace
+
 bool RemoveOffsetLoops(CSFloatVectArray& points, float distance, const CSFloatVectArray& source,
                        bool rebuild, bool chains, void* context,
                        OffsetPointInsertedFn pointInserted, OffsetPointsRemovedFn pointsRemoved,
                        OffsetRangeRemovedFn rangeRemoved) {
-    const CSpline sourceCurve(source, false);
-    const int orientation = OrientationOf(sourceCurve);
-
-    CSpline curve;
-    CXPointArray crossings;
-    CXPointArray lists[3];  // classes 1, 2 and 4
-    CXPointArray chain;
-    bool failed = false;
-
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        if (!curve.Create(points, 0, -1, -1)) {
-            return !failed;
-        }
-        for (CXPointArray& list : lists) {
-            list.RemoveAll();
-        }
-        curve.FindSelfIntersections(kCrossingTolerance, crossings);
-        for (int i = 0; i < crossings.GetSize(); ++i) {
-            const CXPoint seen[2] = {crossings[i], Swapped(crossings[i])};
-            for (const CXPoint& x : seen) {
-                const int cls = ClassifyOffsetCrossing(points, curve, orientation, distance,
-                                                       x.GetPos1(), x.GetPos2(), crossings, source);
-                const int list = cls == 1 ? 0 : (cls == 2 ? 1 : (cls == 4 ? 2 : -1));
-                if (list >= 0) {
-                    lists[list].Add(x);
-                }
-            }
-        }
-        const CXPointArray& class1 = lists[0];
-        const CXPointArray& class2 = lists[1];
-        const CXPointArray& class4 = lists[2];
-
-        bool cut = false;
-        // Loops to cut, alone or together with the loop end that follows them.
-        for (int i = 0; i < class2.GetSize() && !cut; ++i) {
-            const CXPoint x = class2[i];
-            const CSplinePos a = x.GetPos1();
-            CSplinePos b = x.GetPos2();
-            int partner = -1;
-            for (int j = 0; j < class1.GetSize(); ++j) {
-                const CSplinePos p = class1[j].GetPos1();
-                if (curve.IsPosBetween(p, a, b) && p.IsDifferent(b)) {
-                    partner = j;
-                    b = p;
-                }
-            }
-            const CXPoint partnerCrossing = partner >= 0 ? class1[partner] : CXPoint();
-            if (HasMarkedNodesInLoop(points, x, partner >= 0 ? &partnerCrossing : nullptr)) {
-                continue;
-            }
-            if (partner < 0) {
-                CutOffsetLoop(points, curve, x, orientation, context, pointInserted, rangeRemoved);
-                cut = true;
-                break;
-            }
-            const PairCut result =
-                RunPairCut(points, curve, x, partnerCrossing, source, orientation, distance,
-                           rebuild, context, pointInserted, pointsRemoved);
-            if (result == PairCut::Done) {
-                cut = true;
-            } else {
-                failed = true;
-                // A cut that failed half way has still changed the contour: the
-                // crossings of this pass no longer fit it.
-                cut = result == PairCut::Failed;
-                break;
-            }
-        }
-
-        // Reversed loops: a single small one, or a chain of two or four.
-        for (int i = 0; i < class4.GetSize() && !cut; ++i) {
-            const CXPoint x = class4[i];
-            chain.RemoveAll();
-            chain.Add(x);
-            CSplinePos start = x.GetPos1();
-            const CSplinePos xEnd = x.GetPos2();
-            bool closed = false;
-            for (int step = 0; step <= class4.GetSize(); ++step) {
-                CSplinePos end = xEnd;
-                int chosen = -1;
-                for (int j = 0; j < class4.GetSize(); ++j) {
-                    const CSplinePos p = class4[j].GetPos2();
-                    if (curve.IsPosBetween(p, start, end) && p.IsDifferent(start) &&
-                        p.IsDifferent(end)) {
-                        chosen = j;
-                        end = p;
-                    }
-                }
-                if (chosen < 0) {
-                    closed = true;
-                    break;
-                }
-                chain.Add(class4[chosen]);
-                start = class4[chosen].GetPos1();
-            }
-            if (!closed) {
-                continue;
-            }
-            const int length = chain.GetSize();
-            if (length == 1) {
-                if (curve.GetDistanceBetweenPos(x.GetPos1(), x.GetPos2(), 1) <
-                        kSmallLoopShare * curve.GetLength() &&
-                    !HasMarkedNodesInLoop(points, x, nullptr)) {
-                    CutOffsetLoop(points, curve, x, orientation, context, pointInserted,
-                                  rangeRemoved);
-                    cut = true;
-                }
-                continue;
-            }
-            if (!chains || (length != 2 && length != 4)) {
-                continue;
-            }
-            CXPoint first = chain[0];
-            CXPoint second = chain[1];
-            if (length == 4) {
-                double shortest = kFar;
-                int best = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const double d = curve.GetDistanceBetweenPos(chain[k].GetPos2(),
-                                                                 chain[(k + 1) % 4].GetPos1(), 1);
-                    if (d < shortest) {
-                        shortest = d;
-                        best = k;
-                    }
-                }
-                first = chain[(best + 3) % 4];
-                second = chain[(best + 2) % 4];
-            }
-            const CXPoint partner = Swapped(second);
-            if (HasMarkedNodesInLoop(points, first, &partner)) {
-                continue;
-            }
-            const PairCut result =
-                RunPairCut(points, curve, first, partner, source, orientation, distance, rebuild,
-                           context, pointInserted, pointsRemoved);
-            if (result == PairCut::Refused) {
-                // Every following pass would meet the same chain first and
-                // refuse it again: the removal gives up here.
-                return false;
-            }
-            failed = failed || result == PairCut::Failed;
-            cut = true;
-        }
-
-        if (!cut) {
-            return !failed;
-        }
-    }
-    return false;
+    COffsetLoopRemoval removal(points, distance, source, rebuild, chains, context, pointInserted,
+                               pointsRemoved, rangeRemoved);
+    return removal.Run();
 }

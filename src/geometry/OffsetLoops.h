@@ -30,20 +30,45 @@ bool RemoveOffsetLoops(CSFloatVectArray& points, float distance, const CSFloatVe
                        OffsetPointInsertedFn pointInserted, OffsetPointsRemovedFn pointsRemoved,
                        OffsetRangeRemovedFn rangeRemoved);
 
-// The class (0 to 5) of the crossing at a, whose other branch is b, on the
-// open curve through points; only classes 1, 2 and 4 lead to a cut. crossings
-// are all self-crossings of that curve, orientation is that of the source.
-int ClassifyOffsetCrossing(const CSFloatVectArray& points, const CSpline& curve, int orientation,
-                           float distance, const CSplinePos& a, const CSplinePos& b,
-                           const CXPointArray& crossings, const CSFloatVectArray& source);
+// The class of a self-crossing of the moved contour, read from the sub-contour
+// that starts there (the numbers are the classifiers' own). Only LoopEnd, Loop
+// and ReversedLoop lead to a cut.
+enum class OffsetCrossingClass : int {
+    // The side readings of the sub-contour contradict each other: left alone.
+    Undecided = 0,
+    // Seen from the part of the contour that stays: where a loop ends, the
+    // partner of a Loop crossing in a pair cut.
+    LoopEnd = 1,
+    // Opens a loop that folded over to the wrong side: cut, alone or with the
+    // loop end that follows it.
+    Loop = 2,
+    // The sub-contour is the contour itself (or a part of it that stays).
+    Kept = 3,
+    // Opens a loop that runs against the contour's orientation: cut when it is
+    // small, or with its partners in a chain of two or four.
+    ReversedLoop = 4,
+    // The sub-contour keeps the contour's side, but the crossing turns
+    // towards the offset: left alone.
+    KeptTurning = 5,
+};
+
+// The class of the crossing at a, whose other branch is b, on the open curve
+// through points. crossings are all self-crossings of that curve,
+// orientation is that of the source.
+OffsetCrossingClass ClassifyOffsetCrossing(const CSFloatVectArray& points, const CSpline& curve,
+                                           int orientation, float distance, const CSplinePos& a,
+                                           const CSplinePos& b, const CXPointArray& crossings,
+                                           const CSFloatVectArray& source);
 // The classifiers for a curve closed within 5 % of its length and for an open
-// one (classes 1 to 3).
-int ClassifyCrossingClosed(const CSFloatVectArray& points, const CSpline& curve, int orientation,
-                           const CSplinePos& a, const CSplinePos& b, const CXPointArray& crossings,
-                           const CSFloatVectArray& source);
-int ClassifyCrossingOpen(const CSFloatVectArray& points, const CSpline& curve, float distance,
-                         const CSplinePos& a, const CSplinePos& b, const CXPointArray& crossings,
-                         const CSFloatVectArray& source);
+// one (LoopEnd, Loop and Kept only).
+OffsetCrossingClass ClassifyCrossingClosed(const CSFloatVectArray& points, const CSpline& curve,
+                                           int orientation, const CSplinePos& a,
+                                           const CSplinePos& b, const CXPointArray& crossings,
+                                           const CSFloatVectArray& source);
+OffsetCrossingClass ClassifyCrossingOpen(const CSFloatVectArray& points, const CSpline& curve,
+                                         float distance, const CSplinePos& a, const CSplinePos& b,
+                                         const CXPointArray& crossings,
+                                         const CSFloatVectArray& source);
 
 // On which side of the source contour the part of the moved contour from the
 // crossing point towards its far node lies, probed along probe: the

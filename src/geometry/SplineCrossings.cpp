@@ -6,11 +6,19 @@
 // see from which side of B it came, to the best crossing point, and forward
 // along A to see on which side of B it leaves. Only a change of side is a
 // crossing; touches are dropped.
+//
+// A scan of B ends as soon as no segment left ahead of it can come nearer than
+// the smallest distance already met (nor within the tolerance): what it would
+// still measure could change neither its minimum nor find a contact, so the
+// scan returns what walking on to B's end would have returned.
+
+#include "geometry/SplineCrossingSearch.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/FloatLine.h"
+#include "geometry/SegmentReach.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 
@@ -62,16 +70,18 @@ double MarchStep(double d, double tolerance) {
 // firstB..lastB. Positions of A move by plain t arithmetic; positions of B
 // come from its nearest-point refinement. lengthsA and lengthsB are the
 // segment lengths of the two curves (neither an arc), read directly in the
-// scans, which step over every segment of B for every position of A.
+// scans, which step over every segment of B for every position of A; reachB
+// indexes B's segments (at least firstB..lastB).
 class CCrossingSearch {
 public:
     CCrossingSearch(const CSpline& a, const CSpline& b, const double* lengthsA,
-                    const double* lengthsB, int firstA, int lastA, int firstB, int lastB,
-                    double tolerance, CXPointArray& out)
+                    const double* lengthsB, const CSegmentReach& reachB, int firstA, int lastA,
+                    int firstB, int lastB, double tolerance, CXPointArray& out)
         : m_a(a),
           m_b(b),
           m_lengthsA(lengthsA),
           m_lengthsB(lengthsB),
+          m_reachB(reachB),
           m_firstA(firstA),
           m_lastA(lastA),
           m_firstB(firstB),
@@ -137,6 +147,7 @@ private:
     const CSpline& m_b;
     const double* const m_lengthsA;
     const double* const m_lengthsB;
+    const CSegmentReach& m_reachB;
     const int m_firstA;
     const int m_lastA;
     const int m_firstB;
@@ -200,7 +211,19 @@ bool CCrossingSearch::ScanB(const CFloatVect& pa, CSplinePos& q, double& m, doub
     CSplinePos nearest = b;
     bool previousWasNearest = false;
     m = kFarDistance;
+    // Segments up to this one may hold a point within reach (assumed of the
+    // first, before anything is measured); the reach of the rest is asked
+    // again once the scan has passed it.
+    int reachable = m_firstB;
     for (;;) {
+        if (!previousWasNearest && b.segment > reachable) {
+            // Only a distance below the minimum or the tolerance changes the
+            // outcome (a rise after a new minimum is refined first).
+            reachable = m_reachB.ReachableUpTo(pa, std::max(m, m_tolerance), b.segment, m_lastB);
+            if (reachable < 0) {
+                return false;
+            }
+        }
         const double d = Distance(pa, m_b.GetPointAtPos(b));
         if (previousWasNearest && d > m) {
             // A minimum was passed: refine it, but do not let the refinement
@@ -483,6 +506,13 @@ void CCrossingSearch::WalkExit(Contact& c) {
 
 }  // namespace
 
+void SearchCrossings(const CSpline& a, const CSpline& b, const double* lengthsA,
+                     const double* lengthsB, const CSegmentReach& reachB, int firstA, int lastA,
+                     int firstB, int lastB, double tolerance, CXPointArray& out) {
+    CCrossingSearch(a, b, lengthsA, lengthsB, reachB, firstA, lastA, firstB, lastB, tolerance, out)
+        .Run();
+}
+
 void CSpline::Intersect(const CSpline& other, CXPointArray& out, int firstA, int firstB, int lastA,
                         int lastB, double tolerance) const {
     const int countA = m_nSegments;
@@ -506,9 +536,10 @@ void CSpline::Intersect(const CSpline& other, CXPointArray& out, int firstA, int
     if (!(tolerance >= MinCrossingTolerance)) {
         tolerance = MinCrossingTolerance;
     }
-    CCrossingSearch(*this, other, m_pLengths.get(), other.m_pLengths.get(), firstA, lastA, firstB,
-                    lastB, tolerance, out)
-        .Run();
+    const CSegmentReach reachB =
+        MakeSegmentReach(other.m_pX.get(), other.m_pY.get(), other.m_pLengths.get(), firstB, lastB);
+    SearchCrossings(*this, other, m_pLengths.get(), other.m_pLengths.get(), reachB, firstA, lastA,
+                    firstB, lastB, tolerance, out);
 }
 
 bool CSpline::IsInside(const CSpline& other) const {

@@ -4,10 +4,14 @@
 #include "geometry/SplineIntersect.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 
@@ -32,8 +36,7 @@ constexpr double kRootLimitSlack = 0.005;
 constexpr double kNearlyQuadratic = 1e-10;
 // The cubic's roots are kept while one of them lies this close to the line.
 constexpr double kCubicRootOnLine = 0.01;
-// Start of a nearest search: farther than any design coordinate.
-constexpr double kNoDistance = 1e9;
+// Start of the nearest-hit search of a ray: farther than any design coordinate.
 constexpr double kNoRayDistance = 1e8;
 // A wrong-side hit must be this much nearer to clear a side's candidate.
 constexpr double kSideSlack = 0.0001;
@@ -52,6 +55,52 @@ constexpr int kModeNearestAhead = 4;
 double SignedCubeRoot(double x) {
     const double r = std::pow(std::fabs(x), 1.0 / 3.0);
     return x < 0.0 ? -r : r;
+}
+
+// Bounds of what SignedCubeRoot returns, found without a call into the maths
+// library or a division; false when none are found (the caller then takes the
+// cube root). The start value (the exponent divided by three, with fdlibm's
+// bias) lies within 3.3 % of the cube root; the bounds lie kCubeRootBracket to
+// either side of it and are checked by cubing. pow(y, 1/3 rounded) differs
+// from the true cube root by less than 2e-14 relative (|ln y| < 745 times the
+// exponent's error of 2e-17) and by its own rounding, which kPowMargin covers.
+constexpr double kCubeRootBracket = 0.04;
+constexpr double kCubeMargin = 1e-14;
+constexpr double kPowMargin = 1e-13;
+bool SignedCubeRootBounds(double x, double& lo, double& hi) {
+    const double y = std::fabs(x);
+    if (y == 0.0) {
+        lo = hi = 0.0;
+        return true;
+    }
+    if (!std::isfinite(y)) {
+        return false;
+    }
+    const uint64_t high = std::bit_cast<uint64_t>(y) >> 32;
+    const double start = std::bit_cast<double>((high / 3 + 715094163u) << 32);
+    const double below = start * (1.0 - kCubeRootBracket);
+    const double above = start * (1.0 + kCubeRootBracket);
+    if (!(below * below * below * (1.0 + kCubeMargin) < y &&
+          above * above * above * (1.0 - kCubeMargin) > y)) {
+        return false;
+    }
+    lo = below * (1.0 - kPowMargin);
+    hi = above * (1.0 + kPowMargin);
+    if (x < 0.0) {
+        std::swap(lo, hi);
+        lo = -lo;
+        hi = -hi;
+    }
+    return true;
+}
+
+// Whether l + SignedCubeRoot(u) + SignedCubeRoot(w), summed in that order,
+// surely lies outside [0, limit). Rounding is monotonic, so the sums of the
+// bounds bound the rounded sum.
+bool IsCubeRootSumOutside(double l, double u, double w, double limit) {
+    double uLo, uHi, wLo, wHi;
+    return SignedCubeRootBounds(u, uLo, uHi) && SignedCubeRootBounds(w, wLo, wHi) &&
+           ((l + uHi) + wHi < 0.0 || (l + uLo) + wLo >= limit);
 }
 
 // Whether a curve's tangent turns towards v on the side that sideMode asks.
@@ -127,11 +176,25 @@ void SolveCubic(double a, double b, double c, double d, double limit, int32_t* c
         const double p3 = p / 3.0;
         const double q2 = q / 2.0;
         const double disc = p3 * p3 * p3 + q2 * q2;
+        // Most segments of a long curve lie far from the line: their roots
+        // surely fall outside [0, limit), which is told before the costly
+        // cube roots and cosines are taken.
         if (disc > 0.0) {
             const double root = std::sqrt(disc);
+            if (IsCubeRootSumOutside(l, root - q2, -q2 - root, limit)) {
+                *count = 0;
+                return;
+            }
             keep(l + SignedCubeRoot(root - q2) + SignedCubeRoot(-q2 - root));
         } else {
             const double absP = std::fabs(p);
+            const double v = 2.0 * std::sqrt(absP / 3.0);
+            // Each root is l plus or minus v times a cosine, so it lies in
+            // [l - v, l + v] also after rounding.
+            if (l + v < 0.0 || l - v >= limit) {
+                *count = 0;
+                return;
+            }
             const double radius = std::sqrt(absP * absP * absP * 0.037037037037037035);
             // Rounding can carry the cosine a hair past +-1 at a double root;
             // p = 0 here is the triple root l, for which any angle serves.
@@ -140,7 +203,6 @@ void SolveCubic(double a, double b, double c, double d, double limit, int32_t* c
                 const double cosine = -q2 / radius;
                 phi = std::isnan(cosine) ? cosine : std::acos(std::clamp(cosine, -1.0, 1.0));
             }
-            const double v = 2.0 * std::sqrt(absP / 3.0);
             keep(l + v * std::cos(phi / 3.0));
             keep(l - v * std::cos(phi / 3.0 - 1.04719755));
             keep(l - v * std::cos(phi / 3.0 + 1.04719755));
@@ -190,7 +252,7 @@ int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, doubl
     uint32_t quadraticCount = 0;
     SolveQuadratic(e2, e1, e0, limit, &quadraticCount, quadratic, nullptr);
     auto nearest = [&](const double* r, int n) {
-        double best = kNoDistance;
+        double best = kFarAway;
         for (int k = 0; k < n; ++k) {
             best = std::min(best, working.GetDistanceToLine(GetPoint(r[k], i)));
         }
@@ -432,7 +494,7 @@ bool CSpline::FindNearestHitsBothSides(CFloatVect point, CFloatVect direction, C
     }
     struct Side {
         bool found = false;
-        double best = kNoDistance;
+        double best = kFarAway;
         CXSplineLine hit;
     };
     Side sides[2];  // behind, ahead

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "geometry/FloatLine.h"
+#include "geometry/SegmentReach.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineCrossingSearch.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -147,6 +149,10 @@ bool CSpline::FindSelfIntersections(double tolerance, CXPointArray& out) const {
     }
     CXPointArray candidates;
     CXSplineLineArray hits;
+    // Every curved segment is searched against the rest of the curve: the
+    // rest is indexed once.
+    const CSegmentReach reach =
+        MakeSegmentReach(m_pX.get(), m_pY.get(), m_pLengths.get(), 0, n - 1);
     for (int i = 0; i + 1 < n; ++i) {
         candidates.RemoveAll();
         if (IsSegmentStraight(i)) {
@@ -157,7 +163,8 @@ bool CSpline::FindSelfIntersections(double tolerance, CXPointArray& out) const {
                 candidates.Add(CXPoint(i, hit.distance, hit.segment, hit.t));
             }
         } else {
-            Intersect(*this, candidates, i, i + 1, i, n - 1, tolerance);
+            SearchCrossings(*this, *this, m_pLengths.get(), m_pLengths.get(), reach, i, i, i + 1,
+                            n - 1, tolerance, candidates);
         }
         const double length = m_pLengths[i];
         const CFloatVect node = GetPoint(0.0, i + 1);

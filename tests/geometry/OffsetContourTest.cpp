@@ -14,6 +14,7 @@
 
 #include "GeometryAsserts.h"
 #include "PointLists.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/OffsetContour.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -25,7 +26,6 @@ constexpr uint16_t S = PointKind::Straight;
 constexpr uint16_t C = PointKind::Curved;
 constexpr uint16_t CL = PointKind::Closed;
 constexpr uint16_t K = PointKind::Corner;
-constexpr double kPi = 3.14159265358979323846;
 
 using Polyline = std::vector<CFloatVect>;
 

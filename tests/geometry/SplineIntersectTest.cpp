@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -13,6 +16,7 @@
 #include "GeometryAsserts.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -24,7 +28,6 @@ namespace {
 constexpr uint16_t S = PointKind::Straight;
 constexpr uint16_t C = PointKind::Curved;
 constexpr uint16_t CL = PointKind::Closed;
-constexpr double kPi = 3.14159265358979323846;
 
 struct XY {
     double x;
@@ -227,6 +230,96 @@ TEST(SplineIntersectSolve, CubicDoubleRootKeepsTheSimpleRoot) {
     for (int k = 1; k < count; ++k) {
         EXPECT_NEAR(roots[k], 1.0, 1e-4);
     }
+}
+
+namespace {
+
+// The closed cubic formula as it reads without any shortcut: a cube root
+// through pow and three cosines for every cubic.
+int32_t PlainCubicRoots(double a, double b, double c, double d, double limit, double roots[3]) {
+    int32_t found = 0;
+    auto keep = [&](double r) {
+        if (r >= 0.0 && r < limit) {
+            roots[found++] = r;
+        }
+    };
+    auto cubeRoot = [](double x) {
+        const double r = std::pow(std::fabs(x), 1.0 / 3.0);
+        return x < 0.0 ? -r : r;
+    };
+    if (a == 0.0) {
+        return 0;
+    }
+    const double h = b / a;
+    const double g = c / a;
+    const double l = h * -0.3333333333333333;
+    const double p = g + l * (3.0 * l + 2.0 * h);
+    const double q = l * (l * (l + h) + g) + d / a;
+    const double p3 = p / 3.0;
+    const double q2 = q / 2.0;
+    const double disc = p3 * p3 * p3 + q2 * q2;
+    if (disc > 0.0) {
+        const double root = std::sqrt(disc);
+        keep(l + cubeRoot(root - q2) + cubeRoot(-q2 - root));
+        return found;
+    }
+    const double absP = std::fabs(p);
+    const double radius = std::sqrt(absP * absP * absP * 0.037037037037037035);
+    double phi = 0.0;
+    if (radius > 0.0) {
+        const double cosine = -q2 / radius;
+        phi = std::isnan(cosine) ? cosine : std::acos(std::clamp(cosine, -1.0, 1.0));
+    }
+    const double v = 2.0 * std::sqrt(absP / 3.0);
+    keep(l + v * std::cos(phi / 3.0));
+    keep(l - v * std::cos(phi / 3.0 - 1.04719755));
+    keep(l - v * std::cos(phi / 3.0 + 1.04719755));
+    return found;
+}
+
+}  // namespace
+
+// SolveCubic tells roots that surely fall outside [0, limit) before it takes
+// their cube roots and cosines: it must keep exactly the roots, bit for bit,
+// that the plain formula keeps. Coefficients of every magnitude, and cubics
+// built from a root just inside or outside the range.
+TEST(SplineIntersectSolve, CubicShortcutKeepsThePlainFormulasRoots) {
+    std::mt19937_64 gen(20240611);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    auto coefficient = [&] { return gen() % 8 == 0 ? 0.0 : std::ldexp(unit(gen), exponent(gen)); };
+    int kept = 0;
+    for (int k = 0; k < 200000; ++k) {
+        const double limit = std::ldexp(1.0 + (gen() % 1000), int(gen() % 16) - 8);
+        double a = coefficient();
+        double b = coefficient();
+        double c = coefficient();
+        double d = coefficient();
+        if (k % 2 == 0) {
+            // (t - r1)(t - r2)(t - r3) scaled, r1 near the range.
+            const double r1 = (1.5 * unit(gen) + 0.5) * limit;
+            const double r2 = coefficient();
+            const double r3 = coefficient();
+            a = coefficient() + 1e-30;
+            b = -a * (r1 + r2 + r3);
+            c = a * (r1 * r2 + r1 * r3 + r2 * r3);
+            d = -a * r1 * r2 * r3;
+        }
+        double expected[3] = {0, 0, 0};
+        double actual[3] = {0, 0, 0};
+        const int32_t expectedCount = PlainCubicRoots(a, b, c, d, limit, expected);
+        int32_t actualCount = -1;
+        SolveCubic(a, b, c, d, limit, &actualCount, actual);
+        ASSERT_EQ(actualCount, expectedCount)
+            << "cubic " << a << " " << b << " " << c << " " << d << " limit " << limit;
+        for (int r = 0; r < expectedCount; ++r) {
+            ASSERT_EQ(std::bit_cast<uint64_t>(actual[r]), std::bit_cast<uint64_t>(expected[r]))
+                << "root " << r << " of cubic " << a << " " << b << " " << c << " " << d;
+        }
+        kept += expectedCount;
+    }
+    // The sample must exercise kept roots too, not only skipped ones.
+    EXPECT_GT(kept, 20000);
 }
 
 // ---- IntersectLine ----
@@ -660,8 +753,8 @@ struct SampleLog {
     const CSpline* curve;
     std::vector<double> lengths;
     // Samples in [skipFrom, skipTo) are filtered out.
-    double skipFrom = 1e9;
-    double skipTo = 1e9;
+    double skipFrom = kFarAway;
+    double skipTo = kFarAway;
 };
 
 bool LogSample(void* context1, CSplinePos position, void* context2) {
