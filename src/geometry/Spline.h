@@ -141,6 +141,10 @@ public:
     // the total length gives the end point; an explicit segment clamps t to
     // [0, L] and a segment at or beyond the count means the end point.
     CFloatVect GetPoint(double s, int segment) const;
+    // GetPoint(s, -1) for a walk in small steps: segment carries the segment
+    // of one answer to the next call (start it at -1), where the search for s
+    // begins.
+    CFloatVect GetPointAlong(double s, int& segment) const;
     CFloatVect GetPointAtPos(const CSplinePos& pos) const;
     CFloatVect GetPointWrapped(double s) const;
     // First derivative by the chord-length parameter (a unit vector on
@@ -463,13 +467,18 @@ private:
 
     // Evaluation on the blocks (SplineEval.cpp).
     // Resolves (s, segment) by the rules of GetPoint; false without segments.
-    bool ResolveParameter(double s, int segment, int& k, double& t) const;
+    // A hint (>= 0) is the segment where the search for a distance begins.
+    bool ResolveParameter(double s, int segment, int& k, double& t, int hint = -1) const;
     CFloatVect EvalPoint(int k, double t) const;
     CFloatVect EvalTangent(int k, double t) const;
     CFloatVect EvalSecondDerivative(int k, double t) const;
     CFloatVect NodePoint(int k) const;
+    // Every coarse sample of segment k (any t in [0, L]) lies farther than
+    // distance from point (SplineDistance.cpp); false where that cannot be
+    // told.
+    bool AreSamplesFartherThan(int k, const CFloatVect& point, double distance) const;
     double ArcAngle(double s) const;
-    int FindSegment(double s) const;
+    int FindSegment(double s, int hint = -1) const;
 
     uint16_t m_nSegments = 0;
     int16_t m_nReserved = 0;  // always 0; copied by CopySegments, read by nothing

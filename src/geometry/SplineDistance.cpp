@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "geometry/GeoMath.h"
@@ -50,11 +51,35 @@ constexpr double kFarthestNone = 10000000000.0;
 constexpr int kMaxMinDistancePasses = 100;
 constexpr double kMinDistanceGain = 0.1;
 constexpr int kMinDistanceSamples = 4;
+// AreSamplesFartherThan: samples are rounded to float coordinates and their
+// differences to the point again, each by a relative 6e-8 at most; the bound
+// gives away far more than that ...
+constexpr double kBoundSlack = 1e-5;
+// ... and makes no claim where samples could leave the float range.
+constexpr double kBoundMaxMagnitude = 1e30;
 // The full turn as the arc queries write it.
 constexpr double kTwoPi = 6.28318530718;
 
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return (a - b).GetLength();
+}
+
+// Squares this far apart (relative) order the lengths whatever the rounding of
+// the square and of the length (both far below 1e-15).
+constexpr double kSquareBand = 1e-12;
+
+// a.GetLength() < b.GetLength(), decided on the squares unless the call is too
+// close; float coordinates keep the squares exact and in the normal range.
+bool IsShorter(const CFloatVect& a, const CFloatVect& b) {
+    const double squareA = double(a.x) * a.x + double(a.y) * a.y;
+    const double squareB = double(b.x) * b.x + double(b.y) * b.y;
+    if (squareA < squareB * (1.0 - kSquareBand)) {
+        return true;
+    }
+    if (squareA > squareB * (1.0 + kSquareBand)) {
+        return false;
+    }
+    return a.GetLength() < b.GetLength();
 }
 
 // L/3 limited to 10 and raised to at least 0.1.
@@ -162,6 +187,46 @@ SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB
     return interval;
 }
 
+bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double distance) const {
+    if (!(distance >= 0.0)) {
+        return false;
+    }
+    // The cubic on [0, L] lies in the box of its Bezier control points; one
+    // axis alone may already put it out of reach.
+    const double length = m_pLengths[k];
+    double magnitude = std::max(std::fabs(double(point.x)), std::fabs(double(point.y)));
+    double gapSquare = 0.0;
+    const Cubic* cubics[2] = {&m_pX[k], &m_pY[k]};
+    const double coordinates[2] = {point.x, point.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        const Cubic& c = *cubics[axis];
+        const double a1 = c.c1 * length;
+        double low;
+        double high;
+        if (c.c2 == 0.0 && c.c3 == 0.0) {
+            // A straight piece: its two ends.
+            std::tie(low, high) = std::minmax(c.c0, c.c0 + a1);
+        } else {
+            const double a2 = c.c2 * length * length;
+            const double a3 = c.c3 * length * length * length;
+            std::tie(low, high) = std::minmax(
+                {c.c0, c.c0 + a1 / 3.0, c.c0 + (2.0 * a1 + a2) / 3.0, c.c0 + a1 + a2 + a3});
+        }
+        magnitude = std::max({magnitude, std::fabs(low), std::fabs(high)});
+        // Samples beyond the float range saturate towards the point: no claim.
+        if (!(magnitude < kBoundMaxMagnitude)) {
+            return false;
+        }
+        const double gap = std::max({low - coordinates[axis], coordinates[axis] - high, 0.0});
+        gapSquare += gap * gap;
+        const double reach = distance + kBoundSlack * (magnitude + 1.0);
+        if (gapSquare > reach * reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
                                  int last, double tolerance) const {
     const int n = m_nSegments;
@@ -251,15 +316,12 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
     }
 
     const int n = m_nSegments;
-    // Coarse search: the nearest sample of every segment is a candidate when
-    // it comes within twice the nearest distance seen before it.
-    CandidateList candidates;
-    double smallest = kFar;
-    for (int k = 0; k < n; ++k) {
+    // The nearest coarse sample of segment k.
+    const auto sampleSegment = [&](int k, double& segmentT) {
         const double length = m_pLengths[k];
         const double step = BoundedStep(length / 3.0);
         double segmentBest = kFar;
-        double segmentT = 0.0;
+        segmentT = 0.0;
         for (double t = 0.0; t < length; t += step) {
             const double d = Distance(EvalPoint(k, t), point);
             if (d < segmentBest) {
@@ -274,6 +336,34 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
                 segmentT = length;
             }
         }
+        return segmentBest;
+    };
+    // A segment whose samples all lie farther than twice some sample of the
+    // curve is never a candidate and never the nearest: it is left out. The
+    // segment starting at the nearest node gives that sample.
+    int nearestNode = 0;
+    double nearestSquare = kFar * kFar;
+    for (int k = 0; k < n; ++k) {
+        const double dx = m_pX[k].c0 - point.x;
+        const double dy = m_pY[k].c0 - point.y;
+        if (dx * dx + dy * dy < nearestSquare) {
+            nearestSquare = dx * dx + dy * dy;
+            nearestNode = k;
+        }
+    }
+    double unusedT;
+    const double farEnough = n > 0 ? 2.0 * sampleSegment(nearestNode, unusedT) : kFar;
+
+    // Coarse search: the nearest sample of every segment is a candidate when
+    // it comes within twice the nearest distance seen before it.
+    CandidateList candidates;
+    double smallest = kFar;
+    for (int k = 0; k < n; ++k) {
+        if (AreSamplesFartherThan(k, point, farEnough)) {
+            continue;
+        }
+        double segmentT;
+        const double segmentBest = sampleSegment(k, segmentT);
         if (segmentBest < 2.0 * smallest) {
             candidates.Add(Candidate{segmentT, k, segmentBest});
         }
@@ -328,13 +418,14 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
 
     // Coarse walk; the seam flag tells the clamp on which side of a seam
     // inside one segment the position was found.
-    double nearest = kFar;
+    // From point to the kept sample; at first a vector exactly kFar long.
+    CFloatVect nearest(kFar, 0.0);
     CSplinePos kept = in.Start();
     bool keptPassedSeam = false;
     const auto measure = [&](double t, int segment, bool passedSeam) {
-        const double d = Distance(EvalPoint(segment, t), point);
-        if (d < nearest) {
-            nearest = d;
+        const CFloatVect v = EvalPoint(segment, t) - point;
+        if (IsShorter(v, nearest)) {
+            nearest = v;
             kept = CSplinePos(t, segment);
             keptPassedSeam = passedSeam;
         }
