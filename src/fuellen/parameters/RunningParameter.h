@@ -134,8 +134,9 @@ public:
     // routed from the start point to the end point and stitched, after a
     // straight run-in from the origin when the line starts away from it. On
     // success (1) out holds exactly the new stitches, beginning at the origin;
-    // on failure (0: no curve, or a network that cannot be routed) out keeps
-    // its points. Either way out's spare capacity is released.
+    // on failure (0: no curve, a curve of more than CSpline::MaxSegments
+    // segments, or a network that cannot be routed) out keeps its points.
+    // Either way out's spare capacity is released.
     int BerechneRunning(CSFloatVectArray& out);
     // Routes the network (start and end marks inserted) and appends the
     // stitches of the route to stitches. 0, with stitches unchanged, when the

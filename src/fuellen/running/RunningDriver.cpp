@@ -23,6 +23,13 @@ struct KurvenKopien {
     KurvenKopien& operator=(const KurvenKopien&) = delete;
     ~KurvenKopien() { m_Curves.DeleteAll(); }
 
+    // A curve of more segments than one spline takes (its positions carry
+    // 16-bit segment indices) would build as an empty curve and lose its
+    // stitches; the calculation refuses it instead.
+    static bool FitsOneSpline(const CSFloatVectArray& points) {
+        return points.GetSize() - 1 <= CSpline::MaxSegments;
+    }
+
     void Add(const CSFloatVectArray& points) {
         auto* copy = new CSFloatVectArray(points);
         m_Curves.AddTail(copy);
@@ -72,7 +79,9 @@ int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
     stitches.Add(CSFloatVect(origin, 0));
 
     KurvenKopien kurven;
+    bool allFit = true;
     if (m_pLinie != nullptr) {
+        allFit = KurvenKopien::FitsOneSpline(*m_pLinie);
         kurven.Add(*m_pLinie);
     }
     if (m_pWeitereKurven != nullptr) {
@@ -80,9 +89,14 @@ int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
         for (int i = 0; i < count; ++i) {
             const CSFloatVectArray* curve = m_pWeitereKurven->GetAt(i);
             if (curve != nullptr && curve->GetSize() > 1) {
+                allFit = allFit && KurvenKopien::FitsOneSpline(*curve);
                 kurven.Add(*curve);
             }
         }
+    }
+    if (!allFit) {
+        out.FreeExtra();
+        return 0;
     }
 
     CNetzArray network;
