@@ -4,13 +4,11 @@
 #include "fuellen/running/RunningNetwork.h"
 #include "fuellen/parameters/RunningParameter.h"
 #include "fuellen/running/RunningRoute.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SplineList.h"
 
 namespace {
-
-// Distance that any real curve beats.
-constexpr double kKeineKurve = 1.0e9;
 
 // The curve copies of one calculation; the curve list deletes its curves
 // itself.
@@ -43,7 +41,7 @@ struct KurvenKopien {
 
 CSplinePos FindNearestKurvenPos(const CSplineList& splines, const CFloatVect& point) {
     CSplinePos best(0.0, 0, 0);
-    double bestDistance = kKeineKurve;
+    double bestDistance = kFarAway;
     const int count = int(splines.GetCount());
     for (int i = 0; i < count; ++i) {
         const CSpline* spline = splines.GetAt(i);

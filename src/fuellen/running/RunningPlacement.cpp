@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "fuellen/running/RunningEmission.h"
@@ -10,6 +9,7 @@
 #include "fuellen/running/RunningNetwork.h"
 #include "fuellen/parameters/RunningParameter.h"
 #include "fuellen/running/RunningPositions.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/SplineList.h"
 #include "geometry/TypedArrays.h"
 
@@ -74,15 +74,14 @@ int GueltigerAnschluss(const CNetzArray& route, int listIndex, const CNetzPunkt&
 }  // namespace
 
 double UeberstechLaenge(const CFloatVect& u, const CFloatVect& v, double faktor) {
-    constexpr double pi = std::numbers::pi;
-    double a = std::fmod(v.GetAngleRad() - u.GetAngleRad(), 2.0 * pi);
+    double a = std::fmod(v.GetAngleRad() - u.GetAngleRad(), 2.0 * kPi);
     if (a < 0.0) {
-        a += 2.0 * pi;
+        a += 2.0 * kPi;
     }
-    if (a > pi) {
-        a = 2.0 * pi - a;
+    if (a > kPi) {
+        a = 2.0 * kPi - a;
     }
-    return a <= pi / 2.0 ? faktor : 2.0 * faktor * (pi - a) / pi;
+    return a <= kPi / 2.0 ? faktor : 2.0 * faktor * (kPi - a) / kPi;
 }
 
 void CRunningParameter::StitchCurvePiece(const CSpline& spline, const CSplinePos& a,
