@@ -1,8 +1,12 @@
 #include "fuellen/running/RunningDriver.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "fuellen/parameters/RunningParameter.h"
 #include "fuellen/running/Graph.h"
 #include "fuellen/running/RunningNetwork.h"
-#include "fuellen/parameters/RunningParameter.h"
+#include "fuellen/running/RunningPlacement.h"
 #include "fuellen/running/RunningRoute.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
@@ -67,8 +71,13 @@ int CRunningParameter::StitchNetz(CNetzArray& network, const CSplineList& spline
     } catch (const Graph::Ausnahme&) {
         return 0;
     }
+    DurchgangsWerte werte;
+    static_assert(sizeof(werte.m_Swing) == sizeof(m_Swing) &&
+                  sizeof(werte.m_Shift) == sizeof(m_Shift));
+    std::copy(std::begin(m_Swing), std::end(m_Swing), std::begin(werte.m_Swing));
+    std::copy(std::begin(m_Shift), std::end(m_Shift), std::begin(werte.m_Shift));
     return PlaceRouteList(0, route, splines, stitches, CFloatVect(0.0, 0.0), CFloatVect(0.0, 0.0),
-                          false);
+                          false, werte);
 }
 
 int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
