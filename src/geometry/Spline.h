@@ -220,7 +220,8 @@ public:
     RECT GetBoundingRect(int first, int last) const;
     CFloatRect GetFloatBoundingRect(int first, int last) const;
 
-    // ---- Line intersections and orientation (SplineIntersect.cpp) ----
+    // ---- Line intersections and orientation (SplineIntersect.cpp,
+    //      SplineOrientation.cpp) ----
     // Modes of IntersectLine:
     //   0  every hit, its distance from line.A negated behind line.A;
     //   1  hits ahead of line.A: all counted, those up to line.B appended;
@@ -303,7 +304,8 @@ private:
 
 public:
 
-    // ---- Distances and nearest positions (SplineDistance.cpp) ----
+    // ---- Distances and nearest positions (SplineDistance.cpp,
+    //      SplineClearance.cpp) ----
     // Distances are Euclidean; positions use the chord-length measure. Where a
     // query has outT and outSegment it writes (t, segment) when outSegment is
     // given, the distance from the start into outT when only outT is given, and
@@ -384,7 +386,7 @@ public:
     // arc. outPos (may be null) gets the contact on this curve.
     int TrimAtCurve(const CSpline& other, CSFloatVectArray& nodes, CSplinePos* outPos) const;
 
-    // ---- Drawing (SplineDraw.cpp) ----
+    // ---- Drawing (draw/SplineDraw.cpp) ----
     // Flags of Draw. The low two bits are the node marker size in pixels.
     static constexpr uint32_t DrawMarkerSizeMask = 0x03;
     static constexpr uint32_t DrawDirectionArrow = 0x08;
@@ -404,7 +406,8 @@ public:
     void Draw(CDC* dc, CFloatVect offset, int16_t first, int16_t last, uint32_t flags,
               int16_t pixelStep) const;
 
-    // ---- Crossings and self-intersections (SplineCrossings.cpp) ----
+    // ---- Crossings and self-intersections (SplineCrossings.cpp,
+    //      SplineSelfCrossings.cpp) ----
     // Appends the crossings of this curve's segments firstA..lastA with
     // other's segments firstB..lastB as (t and segment on this curve, t and
     // segment on other), in the order of this curve. Only contacts where one
@@ -434,8 +437,6 @@ public:
     // The smallest tolerance the crossing search works with.
     static constexpr double MinCrossingTolerance = 0.01;
 
-    // ---- Contour analysis (SplineContour.cpp) ----
-
 private:
     // x(t) = c0 + c1 t + c2 t^2 + c3 t^3, t measured from the segment's node.
     struct Cubic {
@@ -446,6 +447,8 @@ private:
     };
 
     // Building (Spline.cpp, SplineSolve.cpp).
+    // Blocks for n segments, their entries unset: every build writes each
+    // one before it is read.
     bool AllocateBlocks(int n);
     void FreeBlocks();
     void FillStarts();
