@@ -35,6 +35,7 @@ class CFloatLine;
 class CSFloatVectArray;
 class CSPArray;
 class CSVectArray;
+struct SplineInterval;
 
 // x brought into the period [0, p] (p > 0) or [p, 0] (p < 0) by whole periods;
 // p = 0, a non-finite x or a non-finite p return x unchanged.
@@ -303,7 +304,6 @@ private:
     int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch) const;
 
 public:
-
     // ---- Distances and nearest positions (SplineDistance.cpp,
     //      SplineClearance.cpp) ----
     // Distances are Euclidean; positions use the chord-length measure. Where a
@@ -336,6 +336,16 @@ public:
     // length; without keepOrder the two are put in order.
     double GetNearestPosBetweenLengths(const CFloatVect& point, double* outT, int16_t* outSegment,
                                        double sA, double sB, bool keepOrder) const;
+    // The two queries above for count points over one interval, with the
+    // same results: distances[i] for points[i] and, where outT or outSegment
+    // is given, its position in outT[i] and outSegment[i]. The coarse samples
+    // are evaluated once for all points.
+    void GetNearestPositionsBetween(const CFloatVect* points, int count, double* distances,
+                                    double* outT, int16_t* outSegment, int segA, int segB,
+                                    double tA, double tB) const;
+    void GetNearestPositionsBetweenLengths(const CFloatVect* points, int count, double* distances,
+                                           double* outT, int16_t* outSegment, double sA, double sB,
+                                           bool keepOrder) const;
     // Every local minimum of the distance to point within the interval: a
     // minimum is listed once the distance rises above factor times it.
     void FindNearPositions(const CFloatVect& point, CSPArray& out, int segA, double tA, int segB,
@@ -476,6 +486,11 @@ private:
     CFloatVect EvalTangent(int k, double t) const;
     CFloatVect EvalSecondDerivative(int k, double t) const;
     CFloatVect NodePoint(int k) const;
+    // The nearest position to point within the interval, refined from the
+    // coarse sample kept for it (SplineDistance.cpp).
+    double RefineKeptSample(const CFloatVect& point, const SplineInterval& in,
+                            const CSplinePos& kept, bool keptPassedSeam, double* outT,
+                            int16_t* outSegment) const;
     // Every coarse sample of segment k (any t in [0, L]) lies farther than
     // distance from point (SplineDistance.cpp); false where that cannot be
     // told.

@@ -57,6 +57,9 @@ constexpr int kMinDistanceSamples = 4;
 constexpr double kBoundSlack = 1e-5;
 // ... and makes no claim where samples could leave the float range.
 constexpr double kBoundMaxMagnitude = 1e30;
+// GetNearestPositionsBetween measures each sample against this many points
+// at a time.
+constexpr int kMaxPointsAtOnce = 4;
 // The full turn as the arc queries write it.
 constexpr double kTwoPi = 6.28318530718;
 
@@ -411,42 +414,74 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
 
 double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int16_t* outSegment,
                                      int segA, int segB, double tA, double tB) const {
+    double distance;
+    GetNearestPositionsBetween(&point, 1, &distance, outT, outSegment, segA, segB, tA, tB);
+    return distance;
+}
+
+void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, double* distances,
+                                         double* outT, int16_t* outSegment, int segA, int segB,
+                                         double tA, double tB) const {
     if (IsArc() || m_nSegments == 0) {
-        return 0.0;
+        std::fill(distances, distances + std::max(count, 0), 0.0);
+        return;
     }
     const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+    for (int first = 0; first < count; first += kMaxPointsAtOnce) {
+        const int n = std::min(count - first, kMaxPointsAtOnce);
+        const CFloatVect* group = points + first;
 
-    // Coarse walk; the seam flag tells the clamp on which side of a seam
-    // inside one segment the position was found.
-    // From point to the kept sample; at first a vector exactly kFar long.
-    CFloatVect nearest(kFar, 0.0);
-    CSplinePos kept = in.Start();
-    bool keptPassedSeam = false;
-    const auto measure = [&](double t, int segment, bool passedSeam) {
-        const CFloatVect v = EvalPoint(segment, t) - point;
-        if (IsShorter(v, nearest)) {
-            nearest = v;
-            kept = CSplinePos(t, segment);
-            keptPassedSeam = passedSeam;
+        // Coarse walk, each sample measured against every point of the
+        // group; the seam flag tells the clamp on which side of a seam inside
+        // one segment a position was found. The vector from a point to its
+        // kept sample is at first exactly kFar long.
+        std::array<CFloatVect, kMaxPointsAtOnce> nearest;
+        std::array<CSplinePos, kMaxPointsAtOnce> kept;
+        std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
+        nearest.fill(CFloatVect(kFar, 0.0));
+        kept.fill(in.Start());
+        const auto measure = [&](double t, int segment, bool passedSeam) {
+            const CFloatVect sample = EvalPoint(segment, t);
+            for (int i = 0; i < n; ++i) {
+                const CFloatVect v = sample - group[i];
+                if (IsShorter(v, nearest[size_t(i)])) {
+                    nearest[size_t(i)] = v;
+                    kept[size_t(i)] = CSplinePos(t, segment);
+                    keptPassedSeam[size_t(i)] = passedSeam;
+                }
+            }
+        };
+        WalkInterval(
+            *this, in,
+            [&](double length, bool onA, bool onB) {
+                // On A's and B's segments only the part inside the interval
+                // counts.
+                double limit = length / 3.0;
+                if (onA) {
+                    limit = (length - in.tA) / 3.0;
+                }
+                if (onB) {
+                    limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
+                }
+                return BoundedStep(limit);
+            },
+            measure);
+        // B lies after the seam of an interval that passes it.
+        measure(in.tB, in.segB, in.wraps);
+
+        for (int i = 0; i < n; ++i) {
+            const int k = first + i;
+            distances[k] =
+                RefineKeptSample(group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)],
+                                 outT != nullptr ? &outT[k] : nullptr,
+                                 outSegment != nullptr ? &outSegment[k] : nullptr);
         }
-    };
-    WalkInterval(
-        *this, in,
-        [&](double length, bool onA, bool onB) {
-            // On A's and B's segments only the part inside the interval counts.
-            double limit = length / 3.0;
-            if (onA) {
-                limit = (length - in.tA) / 3.0;
-            }
-            if (onB) {
-                limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
-            }
-            return BoundedStep(limit);
-        },
-        measure);
-    // B lies after the seam of an interval that passes it.
-    measure(in.tB, in.segB, in.wraps);
+    }
+}
 
+double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& in,
+                                 const CSplinePos& kept, bool keptPassedSeam, double* outT,
+                                 int16_t* outSegment) const {
     // The stretch to refine over: across the node when the kept sample lies
     // on it.
     const int segment = kept.segment;
@@ -503,6 +538,15 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
 double CSpline::GetNearestPosBetweenLengths(const CFloatVect& point, double* outT,
                                             int16_t* outSegment, double sA, double sB,
                                             bool keepOrder) const {
+    double distance;
+    GetNearestPositionsBetweenLengths(&point, 1, &distance, outT, outSegment, sA, sB, keepOrder);
+    return distance;
+}
+
+void CSpline::GetNearestPositionsBetweenLengths(const CFloatVect* points, int count,
+                                                double* distances, double* outT,
+                                                int16_t* outSegment, double sA, double sB,
+                                                bool keepOrder) const {
     if (sA < 0.0) {
         sA = 0.0;
     }
@@ -516,7 +560,7 @@ double CSpline::GetNearestPosBetweenLengths(const CFloatVect& point, double* out
     int16_t segB;
     const double tA = SplitLength(sA, segA);
     const double tB = SplitLength(sB, segB);
-    return GetNearestPosBetween(point, outT, outSegment, segA, segB, tA, tB);
+    GetNearestPositionsBetween(points, count, distances, outT, outSegment, segA, segB, tA, tB);
 }
 
 void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA, double tA,

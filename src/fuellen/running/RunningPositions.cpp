@@ -373,13 +373,19 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         const CFloatVect p = spline.GetPoint(candidate, -1);
         const double dx = double(p.x) - p0.x;
         const double dy = double(p.y) - p0.y;
+        const double fractions[] = {0.5, 0.75, 0.25};
+        CFloatVect onChord[3];
+        for (int i = 0; i < 3; ++i) {
+            onChord[i] = CFloatVect(p0.x + dx * fractions[i], p0.y + dy * fractions[i]);
+        }
+        // A negative length would read as "the curve's end" to the query.
+        double distances[3];
+        spline.GetNearestPositionsBetweenLengths(onChord, 3, distances, nullptr, nullptr,
+                                                 std::max(current, 0.0), std::max(candidate, 0.0),
+                                                 false);
         double deviation = 0.0;
-        for (const double fraction : {0.5, 0.75, 0.25}) {
-            const CFloatVect onChord(p0.x + dx * fraction, p0.y + dy * fraction);
-            // A negative length would read as "the curve's end" to the query.
-            deviation = std::max(deviation, spline.GetNearestPosBetweenLengths(
-                                                onChord, nullptr, nullptr, std::max(current, 0.0),
-                                                std::max(candidate, 0.0), false));
+        for (const double distance : distances) {
+            deviation = std::max(deviation, distance);
         }
         if (deviation <= kMaxDeviation) {
             break;
