@@ -23,6 +23,7 @@ public:
     CSFloatVectArray& operator=(const CSFloatVectArray&) = delete;
 
     using CTypedBasisArray::GetAt;
+    using CTypedBasisArray::GetData;
     using CTypedBasisArray::GetLast;
     CSFloatVect operator[](int index) const { return GetAt(index); }
 

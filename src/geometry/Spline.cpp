@@ -24,9 +24,10 @@ constexpr int kMaxBuildSegments = 0xFFFF;
 constexpr int kClampedStart = 0x11;
 constexpr int kClampedEnd = 0x21;
 
+// Left uninitialised: every build writes each entry before it is read.
 template <class T>
 std::unique_ptr<T[]> AllocateArray(size_t n) {
-    return std::unique_ptr<T[]>(new (std::nothrow) T[n]());
+    return std::unique_ptr<T[]>(new (std::nothrow) T[n]);
 }
 
 // Node distances as the float points give them.
@@ -135,12 +136,18 @@ int CSpline::Create(const CSFloatVectArray& points, int options, int first, int 
     if (last - first > MaxSegments) {
         return 0;
     }
+    const bool closing = (options & OptionClosed) != 0;
+    options &= ~OptionClosed;
+    const bool addsClosingNode =
+        closing && NodeDistance(points.GetAt(first), points.GetAt(last)) > kSeamGap;
+    // The list's own points serve as nodes unless a closing node is added.
+    const CSFloatVect* own = points.GetData();
+    if (own != nullptr && !addsClosingNode) {
+        return BuildFromNodes(own + first, last - first + 1, options);
+    }
     std::vector<CSFloatVect> nodes = CopyPoints(points, first, last);
-    if (options & OptionClosed) {
-        options &= ~OptionClosed;
-        if (NodeDistance(nodes.front(), nodes.back()) > kSeamGap) {
-            nodes.push_back(nodes.front());
-        }
+    if (addsClosingNode) {
+        nodes.push_back(nodes.front());
     }
     if (nodes.size() - 1 > size_t(MaxSegments)) {
         return 0;
@@ -198,12 +205,20 @@ int CSpline::BuildFromNodes(const CSFloatVect* nodes, int count, int options) {
     }
     FillStarts();
 
-    std::vector<double> xs(size_t(n) + 1);
-    std::vector<double> ys(size_t(n) + 1);
-    for (int k = 0; k <= n; ++k) {
-        xs[k] = nodes[k].x;
-        ys[k] = nodes[k].y;
-    }
+    // The coordinates as the solver reads them, made for the first curved run
+    // only: a polyline never needs them.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    const auto coordinates = [&]() {
+        if (xs.empty()) {
+            xs.resize(size_t(n) + 1);
+            ys.resize(size_t(n) + 1);
+            for (int k = 0; k <= n; ++k) {
+                xs[k] = nodes[k].x;
+                ys[k] = nodes[k].y;
+            }
+        }
+    };
 
     // The seam of a periodic curve is smooth unless a corner sits on it.
     const bool seamSmooth = (options & 0xF) == kModePeriodic &&
@@ -227,8 +242,11 @@ int CSpline::BuildFromNodes(const CSFloatVect* nodes, int count, int options) {
             SolveSeamAtEnd(nodes, n, j);
         } else if (i - j <= 1) {
             SetStraightSegment(j, nodes[j], nodes[j + 1]);
-        } else if (!SolveRun(nodes, xs.data(), ys.data(), n, j, i, options)) {
-            return fail();
+        } else {
+            coordinates();
+            if (!SolveRun(nodes, xs.data(), ys.data(), n, j, i, options)) {
+                return fail();
+            }
         }
         j = i == j ? j + 1 : i;
     }

@@ -35,6 +35,7 @@ class CFloatLine;
 class CSFloatVectArray;
 class CSPArray;
 class CSVectArray;
+struct SplineInterval;
 
 // x brought into the period [0, p] (p > 0) or [p, 0] (p < 0) by whole periods;
 // p = 0, a non-finite x or a non-finite p return x unchanged.
@@ -141,6 +142,10 @@ public:
     // the total length gives the end point; an explicit segment clamps t to
     // [0, L] and a segment at or beyond the count means the end point.
     CFloatVect GetPoint(double s, int segment) const;
+    // GetPoint(s, -1) for a walk in small steps: segment carries the segment
+    // of one answer to the next call (start it at -1), where the search for s
+    // begins.
+    CFloatVect GetPointAlong(double s, int& segment) const;
     CFloatVect GetPointAtPos(const CSplinePos& pos) const;
     CFloatVect GetPointWrapped(double s) const;
     // First derivative by the chord-length parameter (a unit vector on
@@ -216,7 +221,8 @@ public:
     RECT GetBoundingRect(int first, int last) const;
     CFloatRect GetFloatBoundingRect(int first, int last) const;
 
-    // ---- Line intersections and orientation (SplineIntersect.cpp) ----
+    // ---- Line intersections and orientation (SplineIntersect.cpp,
+    //      SplineOrientation.cpp) ----
     // Modes of IntersectLine:
     //   0  every hit, its distance from line.A negated behind line.A;
     //   1  hits ahead of line.A: all counted, those up to line.B appended;
@@ -298,8 +304,8 @@ private:
     int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch) const;
 
 public:
-
-    // ---- Distances and nearest positions (SplineDistance.cpp) ----
+    // ---- Distances and nearest positions (SplineDistance.cpp,
+    //      SplineClearance.cpp) ----
     // Distances are Euclidean; positions use the chord-length measure. Where a
     // query has outT and outSegment it writes (t, segment) when outSegment is
     // given, the distance from the start into outT when only outT is given, and
@@ -330,6 +336,16 @@ public:
     // length; without keepOrder the two are put in order.
     double GetNearestPosBetweenLengths(const CFloatVect& point, double* outT, int16_t* outSegment,
                                        double sA, double sB, bool keepOrder) const;
+    // The two queries above for count points over one interval, with the
+    // same results: distances[i] for points[i] and, where outT or outSegment
+    // is given, its position in outT[i] and outSegment[i]. The coarse samples
+    // are evaluated once for all points.
+    void GetNearestPositionsBetween(const CFloatVect* points, int count, double* distances,
+                                    double* outT, int16_t* outSegment, int segA, int segB,
+                                    double tA, double tB) const;
+    void GetNearestPositionsBetweenLengths(const CFloatVect* points, int count, double* distances,
+                                           double* outT, int16_t* outSegment, double sA, double sB,
+                                           bool keepOrder) const;
     // Every local minimum of the distance to point within the interval: a
     // minimum is listed once the distance rises above factor times it.
     void FindNearPositions(const CFloatVect& point, CSPArray& out, int segA, double tA, int segB,
@@ -380,7 +396,7 @@ public:
     // arc. outPos (may be null) gets the contact on this curve.
     int TrimAtCurve(const CSpline& other, CSFloatVectArray& nodes, CSplinePos* outPos) const;
 
-    // ---- Drawing (SplineDraw.cpp) ----
+    // ---- Drawing (draw/SplineDraw.cpp) ----
     // Flags of Draw. The low two bits are the node marker size in pixels.
     static constexpr uint32_t DrawMarkerSizeMask = 0x03;
     static constexpr uint32_t DrawDirectionArrow = 0x08;
@@ -400,7 +416,8 @@ public:
     void Draw(CDC* dc, CFloatVect offset, int16_t first, int16_t last, uint32_t flags,
               int16_t pixelStep) const;
 
-    // ---- Crossings and self-intersections (SplineCrossings.cpp) ----
+    // ---- Crossings and self-intersections (SplineCrossings.cpp,
+    //      SplineSelfCrossings.cpp) ----
     // Appends the crossings of this curve's segments firstA..lastA with
     // other's segments firstB..lastB as (t and segment on this curve, t and
     // segment on other), in the order of this curve. Only contacts where one
@@ -430,8 +447,6 @@ public:
     // The smallest tolerance the crossing search works with.
     static constexpr double MinCrossingTolerance = 0.01;
 
-    // ---- Contour analysis (SplineContour.cpp) ----
-
 private:
     // x(t) = c0 + c1 t + c2 t^2 + c3 t^3, t measured from the segment's node.
     struct Cubic {
@@ -442,6 +457,8 @@ private:
     };
 
     // Building (Spline.cpp, SplineSolve.cpp).
+    // Blocks for n segments, their entries unset: every build writes each
+    // one before it is read.
     bool AllocateBlocks(int n);
     void FreeBlocks();
     void FillStarts();
@@ -463,13 +480,23 @@ private:
 
     // Evaluation on the blocks (SplineEval.cpp).
     // Resolves (s, segment) by the rules of GetPoint; false without segments.
-    bool ResolveParameter(double s, int segment, int& k, double& t) const;
+    // A hint (>= 0) is the segment where the search for a distance begins.
+    bool ResolveParameter(double s, int segment, int& k, double& t, int hint = -1) const;
     CFloatVect EvalPoint(int k, double t) const;
     CFloatVect EvalTangent(int k, double t) const;
     CFloatVect EvalSecondDerivative(int k, double t) const;
     CFloatVect NodePoint(int k) const;
+    // The nearest position to point within the interval, refined from the
+    // coarse sample kept for it (SplineDistance.cpp).
+    double RefineKeptSample(const CFloatVect& point, const SplineInterval& in,
+                            const CSplinePos& kept, bool keptPassedSeam, double* outT,
+                            int16_t* outSegment) const;
+    // Every coarse sample of segment k (any t in [0, L]) lies farther than
+    // distance from point (SplineDistance.cpp); false where that cannot be
+    // told.
+    bool AreSamplesFartherThan(int k, const CFloatVect& point, double distance) const;
     double ArcAngle(double s) const;
-    int FindSegment(double s) const;
+    int FindSegment(double s, int hint = -1) const;
 
     uint16_t m_nSegments = 0;
     int16_t m_nReserved = 0;  // always 0; copied by CopySegments, read by nothing

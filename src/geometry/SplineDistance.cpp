@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "geometry/GeoConstants.h"
@@ -51,9 +52,36 @@ constexpr double kFarthestNone = 10000000000.0;
 constexpr int kMaxMinDistancePasses = 100;
 constexpr double kMinDistanceGain = 0.1;
 constexpr int kMinDistanceSamples = 4;
+// AreSamplesFartherThan: samples are rounded to float coordinates and their
+// differences to the point again, each by a relative 6e-8 at most; the bound
+// gives away far more than that ...
+constexpr double kBoundSlack = 1e-5;
+// ... and makes no claim where samples could leave the float range.
+constexpr double kBoundMaxMagnitude = 1e30;
+// GetNearestPositionsBetween measures each sample against this many points
+// at a time.
+constexpr int kMaxPointsAtOnce = 4;
 
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return (a - b).GetLength();
+}
+
+// Squares this far apart (relative) order the lengths whatever the rounding of
+// the square and of the length (both far below 1e-15).
+constexpr double kSquareBand = 1e-12;
+
+// a.GetLength() < b.GetLength(), decided on the squares unless the call is too
+// close; float coordinates keep the squares exact and in the normal range.
+bool IsShorter(const CFloatVect& a, const CFloatVect& b) {
+    const double squareA = double(a.x) * a.x + double(a.y) * a.y;
+    const double squareB = double(b.x) * b.x + double(b.y) * b.y;
+    if (squareA < squareB * (1.0 - kSquareBand)) {
+        return true;
+    }
+    if (squareA > squareB * (1.0 + kSquareBand)) {
+        return false;
+    }
+    return a.GetLength() < b.GetLength();
 }
 
 // L/3 limited to 10 and raised to at least 0.1.
@@ -161,6 +189,46 @@ SplineInterval ClampInterval(const CSpline& curve, int segA, double tA, int segB
     return interval;
 }
 
+bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double distance) const {
+    if (!(distance >= 0.0)) {
+        return false;
+    }
+    // The cubic on [0, L] lies in the box of its Bezier control points; one
+    // axis alone may already put it out of reach.
+    const double length = m_pLengths[k];
+    double magnitude = std::max(std::fabs(double(point.x)), std::fabs(double(point.y)));
+    double gapSquare = 0.0;
+    const Cubic* cubics[2] = {&m_pX[k], &m_pY[k]};
+    const double coordinates[2] = {point.x, point.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        const Cubic& c = *cubics[axis];
+        const double a1 = c.c1 * length;
+        double low;
+        double high;
+        if (c.c2 == 0.0 && c.c3 == 0.0) {
+            // A straight piece: its two ends.
+            std::tie(low, high) = std::minmax(c.c0, c.c0 + a1);
+        } else {
+            const double a2 = c.c2 * length * length;
+            const double a3 = c.c3 * length * length * length;
+            std::tie(low, high) = std::minmax(
+                {c.c0, c.c0 + a1 / 3.0, c.c0 + (2.0 * a1 + a2) / 3.0, c.c0 + a1 + a2 + a3});
+        }
+        magnitude = std::max({magnitude, std::fabs(low), std::fabs(high)});
+        // Samples beyond the float range saturate towards the point: no claim.
+        if (!(magnitude < kBoundMaxMagnitude)) {
+            return false;
+        }
+        const double gap = std::max({low - coordinates[axis], coordinates[axis] - high, 0.0});
+        gapSquare += gap * gap;
+        const double reach = distance + kBoundSlack * (magnitude + 1.0);
+        if (gapSquare > reach * reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
                                  int last, double tolerance) const {
     const int n = m_nSegments;
@@ -249,15 +317,12 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
     }
 
     const int n = m_nSegments;
-    // Coarse search: the nearest sample of every segment is a candidate when
-    // it comes within twice the nearest distance seen before it.
-    CandidateList candidates;
-    double smallest = kFar;
-    for (int k = 0; k < n; ++k) {
+    // The nearest coarse sample of segment k.
+    const auto sampleSegment = [&](int k, double& segmentT) {
         const double length = m_pLengths[k];
         const double step = BoundedStep(length / 3.0);
         double segmentBest = kFar;
-        double segmentT = 0.0;
+        segmentT = 0.0;
         for (double t = 0.0; t < length; t += step) {
             const double d = Distance(EvalPoint(k, t), point);
             if (d < segmentBest) {
@@ -272,6 +337,34 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
                 segmentT = length;
             }
         }
+        return segmentBest;
+    };
+    // A segment whose samples all lie farther than twice some sample of the
+    // curve is never a candidate and never the nearest: it is left out. The
+    // segment starting at the nearest node gives that sample.
+    int nearestNode = 0;
+    double nearestSquare = kFar * kFar;
+    for (int k = 0; k < n; ++k) {
+        const double dx = m_pX[k].c0 - point.x;
+        const double dy = m_pY[k].c0 - point.y;
+        if (dx * dx + dy * dy < nearestSquare) {
+            nearestSquare = dx * dx + dy * dy;
+            nearestNode = k;
+        }
+    }
+    double unusedT;
+    const double farEnough = n > 0 ? 2.0 * sampleSegment(nearestNode, unusedT) : kFar;
+
+    // Coarse search: the nearest sample of every segment is a candidate when
+    // it comes within twice the nearest distance seen before it.
+    CandidateList candidates;
+    double smallest = kFar;
+    for (int k = 0; k < n; ++k) {
+        if (AreSamplesFartherThan(k, point, farEnough)) {
+            continue;
+        }
+        double segmentT;
+        const double segmentBest = sampleSegment(k, segmentT);
         if (segmentBest < 2.0 * smallest) {
             candidates.Add(Candidate{segmentT, k, segmentBest});
         }
@@ -319,41 +412,74 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
 
 double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int16_t* outSegment,
                                      int segA, int segB, double tA, double tB) const {
+    double distance;
+    GetNearestPositionsBetween(&point, 1, &distance, outT, outSegment, segA, segB, tA, tB);
+    return distance;
+}
+
+void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, double* distances,
+                                         double* outT, int16_t* outSegment, int segA, int segB,
+                                         double tA, double tB) const {
     if (IsArc() || m_nSegments == 0) {
-        return 0.0;
+        std::fill(distances, distances + std::max(count, 0), 0.0);
+        return;
     }
     const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+    for (int first = 0; first < count; first += kMaxPointsAtOnce) {
+        const int n = std::min(count - first, kMaxPointsAtOnce);
+        const CFloatVect* group = points + first;
 
-    // Coarse walk; the seam flag tells the clamp on which side of a seam
-    // inside one segment the position was found.
-    double nearest = kFar;
-    CSplinePos kept = in.Start();
-    bool keptPassedSeam = false;
-    const auto measure = [&](double t, int segment, bool passedSeam) {
-        const double d = Distance(EvalPoint(segment, t), point);
-        if (d < nearest) {
-            nearest = d;
-            kept = CSplinePos(t, segment);
-            keptPassedSeam = passedSeam;
+        // Coarse walk, each sample measured against every point of the
+        // group; the seam flag tells the clamp on which side of a seam inside
+        // one segment a position was found. The vector from a point to its
+        // kept sample is at first exactly kFar long.
+        std::array<CFloatVect, kMaxPointsAtOnce> nearest;
+        std::array<CSplinePos, kMaxPointsAtOnce> kept;
+        std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
+        nearest.fill(CFloatVect(kFar, 0.0));
+        kept.fill(in.Start());
+        const auto measure = [&](double t, int segment, bool passedSeam) {
+            const CFloatVect sample = EvalPoint(segment, t);
+            for (int i = 0; i < n; ++i) {
+                const CFloatVect v = sample - group[i];
+                if (IsShorter(v, nearest[size_t(i)])) {
+                    nearest[size_t(i)] = v;
+                    kept[size_t(i)] = CSplinePos(t, segment);
+                    keptPassedSeam[size_t(i)] = passedSeam;
+                }
+            }
+        };
+        WalkInterval(
+            *this, in,
+            [&](double length, bool onA, bool onB) {
+                // On A's and B's segments only the part inside the interval
+                // counts.
+                double limit = length / 3.0;
+                if (onA) {
+                    limit = (length - in.tA) / 3.0;
+                }
+                if (onB) {
+                    limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
+                }
+                return BoundedStep(limit);
+            },
+            measure);
+        // B lies after the seam of an interval that passes it.
+        measure(in.tB, in.segB, in.wraps);
+
+        for (int i = 0; i < n; ++i) {
+            const int k = first + i;
+            distances[k] =
+                RefineKeptSample(group[i], in, kept[size_t(i)], keptPassedSeam[size_t(i)],
+                                 outT != nullptr ? &outT[k] : nullptr,
+                                 outSegment != nullptr ? &outSegment[k] : nullptr);
         }
-    };
-    WalkInterval(
-        *this, in,
-        [&](double length, bool onA, bool onB) {
-            // On A's and B's segments only the part inside the interval counts.
-            double limit = length / 3.0;
-            if (onA) {
-                limit = (length - in.tA) / 3.0;
-            }
-            if (onB) {
-                limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
-            }
-            return BoundedStep(limit);
-        },
-        measure);
-    // B lies after the seam of an interval that passes it.
-    measure(in.tB, in.segB, in.wraps);
+    }
+}
 
+double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& in,
+                                 const CSplinePos& kept, bool keptPassedSeam, double* outT,
+                                 int16_t* outSegment) const {
     // The stretch to refine over: across the node when the kept sample lies
     // on it.
     const int segment = kept.segment;
@@ -410,6 +536,15 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
 double CSpline::GetNearestPosBetweenLengths(const CFloatVect& point, double* outT,
                                             int16_t* outSegment, double sA, double sB,
                                             bool keepOrder) const {
+    double distance;
+    GetNearestPositionsBetweenLengths(&point, 1, &distance, outT, outSegment, sA, sB, keepOrder);
+    return distance;
+}
+
+void CSpline::GetNearestPositionsBetweenLengths(const CFloatVect* points, int count,
+                                                double* distances, double* outT,
+                                                int16_t* outSegment, double sA, double sB,
+                                                bool keepOrder) const {
     if (sA < 0.0) {
         sA = 0.0;
     }
@@ -423,7 +558,7 @@ double CSpline::GetNearestPosBetweenLengths(const CFloatVect& point, double* out
     int16_t segB;
     const double tA = SplitLength(sA, segA);
     const double tB = SplitLength(sB, segB);
-    return GetNearestPosBetween(point, outT, outSegment, segA, segB, tA, tB);
+    GetNearestPositionsBetween(points, count, distances, outT, outSegment, segA, segB, tA, tB);
 }
 
 void CSpline::FindNearPositions(const CFloatVect& point, CSPArray& out, int segA, double tA,

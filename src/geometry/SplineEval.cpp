@@ -62,19 +62,33 @@ LONG TruncateToLong(double v) {
 
 }  // namespace
 
-int CSpline::FindSegment(double s) const {
+int CSpline::FindSegment(double s, int hint) const {
     const double* ends = m_pStarts.get() + 1;
-    return int(std::lower_bound(ends, ends + m_nSegments, s) - ends);
+    const int n = m_nSegments;
+    // The first k with ends[k] >= s; a walk in small steps finds it at its
+    // hint or the segment after.
+    const auto isFirstEnd = [&](int k) {
+        return (k == n || ends[k] >= s) && (k == 0 || ends[k - 1] < s);
+    };
+    if (hint >= 0 && hint < n) {
+        if (isFirstEnd(hint)) {
+            return hint;
+        }
+        if (isFirstEnd(hint + 1)) {
+            return hint + 1;
+        }
+    }
+    return int(std::lower_bound(ends, ends + n, s) - ends);
 }
 
-bool CSpline::ResolveParameter(double s, int segment, int& k, double& t) const {
+bool CSpline::ResolveParameter(double s, int segment, int& k, double& t, int hint) const {
     const int n = m_nSegments;
     if (n == 0) {
         return false;
     }
     s = SanitizeLength(s);
     if (segment == -1) {
-        k = FindSegment(s);
+        k = FindSegment(s, hint);
         if (k >= n) {
             k = n - 1;
             t = m_pLengths[k];
@@ -132,6 +146,19 @@ CFloatVect CSpline::GetPoint(double s, int segment) const {
     if (!ResolveParameter(s, segment, k, t)) {
         return CFloatVect(0.0, 0.0);
     }
+    return EvalPoint(k, t);
+}
+
+CFloatVect CSpline::GetPointAlong(double s, int& segment) const {
+    if (IsArc()) {
+        return GetPoint(s, -1);
+    }
+    int k;
+    double t;
+    if (!ResolveParameter(s, -1, k, t, segment)) {
+        return CFloatVect(0.0, 0.0);
+    }
+    segment = k;
     return EvalPoint(k, t);
 }
 

@@ -66,6 +66,12 @@ protected:
     T& operator[](int index) { return ElementAt(index); }
     T operator[](int index) const { return GetAt(index); }
     T GetLast() const { return GetAt(m_nSize - 1); }
+    // The elements as one run of count values, for readers that want them
+    // without a copy; null while the array reads as empty to its typed
+    // accessors. Valid until the array next changes its size.
+    const T* GetData() const {
+        return HasTypedView() && m_nSize > 0 ? reinterpret_cast<const T*>(m_pData) : nullptr;
+    }
     T& ElementAtLast() { return ElementAt(m_nSize - 1); }
 
     // Grows the array to index + 1 elements first when index is at or behind

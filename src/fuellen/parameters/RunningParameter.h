@@ -18,6 +18,7 @@ class CNetzPunktArray;
 class CSPArray;
 class CSpline;
 class CSplinePos;
+struct DurchgangsWerte;
 
 class CRunningParameter : public CStichParameter {
 public:
@@ -134,24 +135,27 @@ public:
     // routed from the start point to the end point and stitched, after a
     // straight run-in from the origin when the line starts away from it. On
     // success (1) out holds exactly the new stitches, beginning at the origin;
-    // on failure (0: no curve, or a network that cannot be routed) out keeps
-    // its points. Either way out's spare capacity is released.
+    // on failure (0: no curve, a curve of more than CSpline::MaxSegments
+    // segments, or a network that cannot be routed) out keeps its points.
+    // Either way out's spare capacity is released.
     int BerechneRunning(CSFloatVectArray& out);
     // Routes the network (start and end marks inserted) and appends the
-    // stitches of the route to stitches. 0, with stitches unchanged, when the
-    // graph refuses the network (not a tree, or its end out of reach of its
-    // start); the graph's exceptions end here.
+    // stitches of the route to stitches, the passes starting from m_Swing
+    // and m_Shift (which stay as loaded). 0, with stitches unchanged, when
+    // the graph refuses the network (not a tree, or its end out of reach of
+    // its start); the graph's exceptions end here.
     int StitchNetz(CNetzArray& network, const CSplineList& splines, CSFloatVectArray& stitches);
 
     // ---- Stitch placement along the route (RunningPlacement.cpp) ----
     // Stitches route list `index` in its passes (LinienRepeat, each with its
-    // swing and shift), entering every branch linked from it out and back on
-    // the way. Writes the mirrored swing and shift of an added return pass
-    // into m_Swing / m_Shift. Links must lead to later lists of the route;
-    // others are taken as no link. Returns 1.
+    // swing and shift from werte), entering every branch linked from it out
+    // and back on the way. Writes the mirrored swing and shift of a return
+    // pass it adds into werte, for this list and the lists walked after it.
+    // Links must lead to later lists of the route; others are taken as no
+    // link. Returns 1.
     int PlaceRouteList(int index, const CNetzArray& route, const CSplineList& splines,
                        CSFloatVectArray& result, CFloatVect startVector,
-                       const CFloatVect& endVector, bool isBranch);
+                       const CFloatVect& endVector, bool isBranch, DurchgangsWerte& werte);
     // Stitches the entries from..to (either order) of a route list: every
     // pair on one curve that keeps the run's direction becomes a curve piece,
     // a change to another curve farther than the minimal stitch length a jump

@@ -1,16 +1,18 @@
 #include "fuellen/running/RunningDriver.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "fuellen/parameters/RunningParameter.h"
 #include "fuellen/running/Graph.h"
 #include "fuellen/running/RunningNetwork.h"
-#include "fuellen/parameters/RunningParameter.h"
+#include "fuellen/running/RunningPlacement.h"
 #include "fuellen/running/RunningRoute.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SplineList.h"
 
 namespace {
-
-// Distance that any real curve beats.
-constexpr double kKeineKurve = 1.0e9;
 
 // The curve copies of one calculation; the curve list deletes its curves
 // itself.
@@ -22,6 +24,13 @@ struct KurvenKopien {
     KurvenKopien(const KurvenKopien&) = delete;
     KurvenKopien& operator=(const KurvenKopien&) = delete;
     ~KurvenKopien() { m_Curves.DeleteAll(); }
+
+    // A curve of more segments than one spline takes (its positions carry
+    // 16-bit segment indices) would build as an empty curve and lose its
+    // stitches; the calculation refuses it instead.
+    static bool FitsOneSpline(const CSFloatVectArray& points) {
+        return points.GetSize() - 1 <= CSpline::MaxSegments;
+    }
 
     void Add(const CSFloatVectArray& points) {
         auto* copy = new CSFloatVectArray(points);
@@ -36,7 +45,7 @@ struct KurvenKopien {
 
 CSplinePos FindNearestKurvenPos(const CSplineList& splines, const CFloatVect& point) {
     CSplinePos best(0.0, 0, 0);
-    double bestDistance = kKeineKurve;
+    double bestDistance = kFarAway;
     const int count = int(splines.GetCount());
     for (int i = 0; i < count; ++i) {
         const CSpline* spline = splines.GetAt(i);
@@ -62,8 +71,13 @@ int CRunningParameter::StitchNetz(CNetzArray& network, const CSplineList& spline
     } catch (const Graph::Ausnahme&) {
         return 0;
     }
+    DurchgangsWerte werte;
+    static_assert(sizeof(werte.m_Swing) == sizeof(m_Swing) &&
+                  sizeof(werte.m_Shift) == sizeof(m_Shift));
+    std::copy(std::begin(m_Swing), std::end(m_Swing), std::begin(werte.m_Swing));
+    std::copy(std::begin(m_Shift), std::end(m_Shift), std::begin(werte.m_Shift));
     return PlaceRouteList(0, route, splines, stitches, CFloatVect(0.0, 0.0), CFloatVect(0.0, 0.0),
-                          false);
+                          false, werte);
 }
 
 int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
@@ -72,7 +86,9 @@ int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
     stitches.Add(CSFloatVect(origin, 0));
 
     KurvenKopien kurven;
+    bool allFit = true;
     if (m_pLinie != nullptr) {
+        allFit = KurvenKopien::FitsOneSpline(*m_pLinie);
         kurven.Add(*m_pLinie);
     }
     if (m_pWeitereKurven != nullptr) {
@@ -80,9 +96,14 @@ int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
         for (int i = 0; i < count; ++i) {
             const CSFloatVectArray* curve = m_pWeitereKurven->GetAt(i);
             if (curve != nullptr && curve->GetSize() > 1) {
+                allFit = allFit && KurvenKopien::FitsOneSpline(*curve);
                 kurven.Add(*curve);
             }
         }
+    }
+    if (!allFit) {
+        out.FreeExtra();
+        return 0;
     }
 
     CNetzArray network;

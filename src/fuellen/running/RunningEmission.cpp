@@ -7,14 +7,13 @@
 #include "fuellen/rows/BeanStitch.h"
 #include "fuellen/parameters/RunningParameter.h"
 #include "geometry/SFloatVect.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/Spline.h"
 #include "geometry/Transform2D.h"
 #include "geometry/TypedArrays.h"
 #include "platform/core/CrtRand.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Shifts up to this fraction keep a corner in the place of the stitch after
 // it; from kShiftCornerKept on the corner keeps its own place as well.

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
+#include "fuellen/parameters/RunningParameter.h"
 #include "fuellen/running/RunningEmission.h"
 #include "fuellen/running/RunningMacro.h"
 #include "fuellen/running/RunningNetwork.h"
-#include "fuellen/parameters/RunningParameter.h"
 #include "fuellen/running/RunningPositions.h"
+#include "geometry/GeoConstants.h"
 #include "geometry/SplineList.h"
 #include "geometry/TypedArrays.h"
 
@@ -17,10 +17,6 @@ namespace {
 
 // Two route points count as one place (a list closed on itself) this close.
 constexpr double kGeschlossenToleranz = 1.0;
-
-// The passes take their swing and shift from five entries each; a repeat
-// count outside 1 ... 5 must never index beyond them.
-constexpr int kMaxDurchgaenge = 5;
 
 const CSpline* KurveVon(const CSplineList& splines, const CNetzPunkt& p) {
     return splines.GetAt(p.GetKurve());
@@ -74,15 +70,14 @@ int GueltigerAnschluss(const CNetzArray& route, int listIndex, const CNetzPunkt&
 }  // namespace
 
 double UeberstechLaenge(const CFloatVect& u, const CFloatVect& v, double faktor) {
-    constexpr double pi = std::numbers::pi;
-    double a = std::fmod(v.GetAngleRad() - u.GetAngleRad(), 2.0 * pi);
+    double a = std::fmod(v.GetAngleRad() - u.GetAngleRad(), 2.0 * kPi);
     if (a < 0.0) {
-        a += 2.0 * pi;
+        a += 2.0 * kPi;
     }
-    if (a > pi) {
-        a = 2.0 * pi - a;
+    if (a > kPi) {
+        a = 2.0 * kPi - a;
     }
-    return a <= pi / 2.0 ? faktor : 2.0 * faktor * (pi - a) / pi;
+    return a <= kPi / 2.0 ? faktor : 2.0 * faktor * (kPi - a) / kPi;
 }
 
 void CRunningParameter::StitchCurvePiece(const CSpline& spline, const CSplinePos& a,
@@ -157,225 +152,366 @@ bool CRunningParameter::PlaceRouteSpan(const CNetzPunktArray& list, int from, in
     return true;
 }
 
+namespace {
+
+// The overlap at a junction where there is none: the zero vector scaled by
+// -0, as the overlap formula gives it; its negative zeros reach the stitch
+// coordinates.
+CFloatVect KeinUeberstich() {
+    return CFloatVect(0.0, 0.0) * -0.0;
+}
+
+// The number of passes of a list: an open line ends at its far end, a branch
+// comes back to its junction, a closed line repeats along its loop. A return
+// pass added to an open line mirrors the swing of the pass before it and
+// takes its shift; those values are written into werte, where the passes of
+// this list and of every list walked later find them.
+int PlanPassesWritingReturnPass(int linienRepeat, bool closed, bool isBranch,
+                                DurchgangsWerte& werte) {
+    const int repeat = std::clamp<int>(linienRepeat, 1, kMaxDurchgaenge);
+    if (!closed && isBranch) {
+        if (repeat > 1) {
+            return repeat & ~1;
+        }
+        werte.m_Shift[1] = werte.m_Shift[0];
+        werte.m_Swing[1] = int16_t(-werte.m_Swing[0]);
+        return 2;
+    }
+    if (!closed && repeat % 2 == 0) {
+        // Repeat is at most 4 here.
+        werte.m_Swing[repeat] = int16_t(-werte.m_Swing[repeat - 1]);
+        werte.m_Shift[repeat] = werte.m_Shift[repeat - 1];
+        return repeat + 1;
+    }
+    return repeat;
+}
+
+// The walk of one route list: a branch phase that enters the branches linked
+// from it, the passes back and forth, and a branch's return to its junction.
+class ListenLauf {
+public:
+    ListenLauf(CRunningParameter& parameter, int index, const CNetzArray& route,
+               const CSplineList& splines, CSFloatVectArray& result, DurchgangsWerte& werte,
+               bool isBranch)
+        : m_parameter(parameter),
+          m_index(index),
+          m_route(route),
+          m_splines(splines),
+          m_result(result),
+          m_werte(werte),
+          m_list(route[index]),
+          m_last(m_list.GetUpperBound()),
+          m_minStich(parameter.GetMinStichlaenge()),
+          m_closed(PunktVon(splines, m_list[0])
+                       .IsNear(PunktVon(splines, m_list[m_last]), kGeschlossenToleranz)),
+          m_isBranch(isBranch && !m_closed),
+          m_makro(parameter.IsMakroActive()) {}
+
+    void Run(CFloatVect startVector, const CFloatVect& endVector) {
+        m_passes =
+            PlanPassesWritingReturnPass(m_parameter.m_LinienRepeat, m_closed, m_isBranch, m_werte);
+        m_plain = m_passes > 1;
+        SetBranchPhaseValues();
+        int start = HasLink() ? StitchBranchPhase(startVector) : 0;
+        start = WalkBackForMakro(start, startVector);
+        // A branch phase leaves a branch at its own junctions, away from the
+        // one it hangs on; the passes then end there, and a last return leads
+        // back to where the branch began.
+        const bool rueckweg = m_isBranch && start > 0;
+        StitchPasses(start, startVector, endVector, rueckweg);
+        if (rueckweg) {
+            StitchReturn(start, startVector, endVector);
+        }
+    }
+
+private:
+    // Where the branch phase stands: the entry where the current piece began,
+    // the direction of the run on the current curve, and the vector by which
+    // the next piece's start overlaps the junction just left.
+    struct Phase {
+        int prev = -1;
+        int memory = 0;
+        CFloatVect junction;
+    };
+    // Entry k as the branch phase meets it, against the entry before it.
+    struct Entry {
+        const CNetzPunkt* cur;
+        const CNetzPunkt* prev;  // null at the list's start
+        bool prevOnCurve;        // the entry before lies on the same curve
+        bool prevDiffers;        // ... at another place
+        int dirIn;               // direction from there, 0 for none
+        const CSpline* spline;   // of cur
+    };
+
+    // The branch phase stitches with the first pass's values; a single pass
+    // carries no swing under a macro and swings to the other side on a
+    // branch.
+    void SetBranchPhaseValues() {
+        m_swing0 = m_werte.Swing(0);
+        m_shift0 = m_werte.Shift(0);
+        if (m_passes == 1) {
+            if (m_makro) {
+                m_swing0 = 0;
+            }
+            if (m_isBranch) {
+                m_swing0 = -m_swing0;
+            }
+        }
+    }
+
+    bool HasLink() const {
+        for (int k = 0; k <= m_last; ++k) {
+            if (GueltigerAnschluss(m_route, m_index, m_list[k]) >= 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The list is walked once: a run of points on one curve is stitched when
+    // it ends (curve change, reversal or junction), and each branch is
+    // stitched out and back at its junction. Returns the entry the passes
+    // start from.
+    int StitchBranchPhase(const CFloatVect& startVector) {
+        const int n =
+            GueltigerAnschluss(m_route, m_index, m_list[m_last]) >= 0 ? m_last + 1 : m_last;
+        Phase phase;
+        phase.junction = startVector;
+        for (int k = 0; k < n; ++k) {
+            const Entry entry = EntryAt(k, phase);
+            const int x = GueltigerAnschluss(m_route, m_index, *entry.cur);
+            if (x < 0) {
+                ContinueRun(k, entry, phase);
+            } else {
+                EnterBranch(k, x, entry, phase);
+            }
+        }
+        return n - 1;
+    }
+
+    Entry EntryAt(int k, const Phase& phase) const {
+        Entry e;
+        e.cur = &m_list[k];
+        e.prev = phase.prev >= 0 ? &m_list[phase.prev] : nullptr;
+        e.prevOnCurve = e.prev != nullptr && GleicheKurve(*e.prev, *e.cur);
+        e.prevDiffers = e.prevOnCurve && e.prev->m_Pos.IsDifferent(e.cur->m_Pos);
+        e.dirIn = e.prevDiffers ? Richtung(*e.prev, *e.cur) : 0;
+        e.spline = KurveVon(m_splines, *e.cur);
+        return e;
+    }
+
+    // The piece of the branch phase from the entry before to cur, starting
+    // over the junction vector and ending moved by endVector.
+    void StitchPhasePiece(const Entry& e, const Phase& phase, const CFloatVect& endVector) {
+        m_parameter.StitchCurvePiece(*e.spline, e.prev->m_Pos, e.cur->m_Pos, m_result, m_swing0,
+                                     m_shift0, phase.junction, endVector, &m_swingSide, m_plain);
+    }
+
+    // An entry without a branch: the run is stitched where it changes curve
+    // or turns back, goes on otherwise, and a change of curve farther than a
+    // minimal stitch is a jump.
+    void ContinueRun(int k, const Entry& e, Phase& phase) {
+        const CFloatVect zero(0.0, 0.0);
+        if (!e.prevOnCurve) {
+            phase.memory = 0;
+        }
+        if (k < m_last && !GleicheKurve(m_list[k + 1], *e.cur)) {
+            if (e.prevDiffers && e.spline != nullptr) {
+                StitchPhasePiece(e, phase, zero);
+                phase.junction = zero;
+            }
+            phase.prev = k;
+            return;
+        }
+        if (k < m_last && Richtung(*e.cur, m_list[k + 1]) != e.dirIn) {
+            // The run turns back at cur.
+            if (phase.memory == 0 && e.prev != nullptr) {
+                phase.memory = e.dirIn;
+            }
+            if (e.prevDiffers && e.dirIn == phase.memory && e.spline != nullptr) {
+                StitchPhasePiece(e, phase, zero);
+                phase.junction = zero;
+            }
+            phase.prev = k;
+            return;
+        }
+        if (e.prevDiffers) {
+            // The run goes on: prev stays where the piece began.
+            if (phase.memory == 0) {
+                phase.memory = e.dirIn;
+            } else if (phase.memory != e.dirIn) {
+                phase.prev = k;
+            }
+            return;
+        }
+        if (e.prev != nullptr &&
+            (PunktVon(m_splines, *e.cur) - PunktVon(m_splines, *e.prev)).GetLength() > m_minStich) {
+            m_result.Add(CSFloatVect(PunktVon(m_splines, *e.cur), kStichSprung));
+        }
+        phase.prev = k;
+    }
+
+    // The first real point of branch x lies at the head of the chain of lists
+    // that begin with further branches.
+    int BranchHead(int x) const {
+        int head = x;
+        for (int y = GueltigerAnschluss(m_route, head, m_route[head][0]); y >= 0;
+             y = GueltigerAnschluss(m_route, head, m_route[head][0])) {
+            head = y;
+        }
+        return head;
+    }
+
+    // A branch starts at entry k: the arriving piece is stitched, the branch
+    // out and back (jumping to and from it when it starts away from the
+    // junction), and the walk goes on with the branch's overlap.
+    void EnterBranch(int k, int x, const Entry& e, Phase& phase) {
+        const int head = BranchHead(x);
+        const CFloatVect pointP = PunktVon(m_splines, *e.cur);
+        const CFloatVect pointQ = PunktVon(m_splines, m_route[head][0]);
+        bool jumpTo = false;
+        bool jumpBack = false;
+        if ((pointQ - pointP).GetLength() > m_minStich) {
+            jumpTo = true;
+            jumpBack = true;
+        } else if (e.prev != nullptr && !e.prevOnCurve &&
+                   (pointQ - PunktVon(m_splines, *e.prev)).GetLength() > m_minStich) {
+            jumpTo = true;
+        }
+
+        if (e.prevDiffers && e.spline != nullptr) {
+            const CFloatVect offset = jumpTo ? KeinUeberstich() : ArrivalOverlap(e, head);
+            StitchPhasePiece(e, phase, offset);
+            phase.junction = offset;
+        }
+        if (jumpTo) {
+            m_result.Add(CSFloatVect(pointQ, kStichSprung));
+        }
+        const CFloatVect departure = jumpBack ? KeinUeberstich() : DepartureOverlap(k, x, e);
+        m_parameter.PlaceRouteList(x, m_route, m_splines, m_result, departure, phase.junction, true,
+                                   m_werte);
+        phase.junction = departure;
+        if (jumpBack) {
+            m_result.Add(CSFloatVect(pointP, kStichSprung));
+        }
+        phase.prev = k;
+    }
+
+    // The arriving stitch ends beyond the junction, away from the branch, so
+    // that the branch's return covers the junction.
+    CFloatVect ArrivalOverlap(const Entry& e, int head) const {
+        const CFloatVect d1 = ListenAbgang(m_splines, m_route[head]);
+        const CFloatVect d2 = Abgangsrichtung(*e.spline, *e.cur, e.dirIn < 0);
+        const double z = UeberstechLaenge(d1, d2, m_parameter.m_UeberstechFaktor);
+        return d1 * -z;
+    }
+
+    // The branch's first stitch starts back over the junction against the
+    // direction in which the walk leaves it on the same curve.
+    CFloatVect DepartureOverlap(int k, int x, const Entry& e) const {
+        if (k < m_last && GleicheKurve(m_list[k + 1], *e.cur) && e.spline != nullptr) {
+            const CFloatVect d2 =
+                Abgangsrichtung(*e.spline, *e.cur, m_list[k + 1].m_Pos > e.cur->m_Pos);
+            const double z = UeberstechLaenge(d2, ListenAbgang(m_splines, m_route[x]),
+                                              m_parameter.m_UeberstechFaktor);
+            return d2 * -z;
+        }
+        return KeinUeberstich();
+    }
+
+    // The macro pass runs from the list's start: a single pass on the main
+    // line walks back there first.
+    int WalkBackForMakro(int start, const CFloatVect& startVector) {
+        if (!m_makro || m_isBranch || start <= 0 || m_passes != 1) {
+            return start;
+        }
+        m_parameter.PlaceRouteSpan(m_list, start, 0, m_splines, m_result, 0, m_shift0, startVector,
+                                   CFloatVect(0.0, 0.0), &m_swingSide, m_plain);
+        return 0;
+    }
+
+    // The passes back and forth (round a closed list), each with its own
+    // swing and shift and all but the last plain; the last one carries the
+    // macro when there is one. Leaves start and startVector where the last
+    // pass ended.
+    void StitchPasses(int& start, CFloatVect& startVector, const CFloatVect& endVector,
+                      bool rueckweg) {
+        const CFloatVect zero(0.0, 0.0);
+        int end = m_last;
+        for (int i = 0; i < m_passes; ++i) {
+            const bool lastPass = i == m_passes - 1;
+            const CFloatVect passEnd = lastPass && !rueckweg ? endVector : zero;
+            if (m_closed && start == 0) {
+                m_swingSide = uint8_t(i & 1);
+            }
+            const int swing = m_passes == 1 && m_makro ? 0 : m_werte.Swing(i);
+            if (lastPass && m_makro) {
+                m_parameter.PlaceMakroSpan(m_list, start, end, m_splines, m_result, m_isBranch,
+                                           m_closed);
+            } else {
+                m_parameter.PlaceRouteSpan(m_list, start, end, m_splines, m_result, swing,
+                                           m_werte.Shift(i), startVector, passEnd, &m_swingSide,
+                                           !lastPass || rueckweg);
+                startVector = passEnd;
+            }
+            if (m_closed) {
+                start = 0;
+            } else {
+                std::swap(start, end);
+            }
+            m_swingSide = m_swingSide != 0 ? 0 : 1;
+        }
+    }
+
+    // A branch left at its own junctions returns to where it began.
+    void StitchReturn(int start, const CFloatVect& startVector, const CFloatVect& endVector) {
+        if (m_makro) {
+            m_parameter.PlaceMakroSpan(m_list, start, 0, m_splines, m_result, m_isBranch, m_closed);
+            return;
+        }
+        const int lastPass = m_passes - 1;
+        m_parameter.PlaceRouteSpan(m_list, start, 0, m_splines, m_result, m_werte.Swing(lastPass),
+                                   m_werte.Shift(lastPass), startVector, endVector, &m_swingSide,
+                                   false);
+    }
+
+    CRunningParameter& m_parameter;
+    const int m_index;
+    const CNetzArray& m_route;
+    const CSplineList& m_splines;
+    CSFloatVectArray& m_result;
+    DurchgangsWerte& m_werte;
+    const CNetzPunktArray& m_list;
+    const int m_last;
+    const double m_minStich;
+    const bool m_closed;    // first and last entries meet: the passes go round
+    const bool m_isBranch;  // a side branch (never a closed one)
+    const bool m_makro;     // the last pass stamps the macro
+    int m_passes = 1;
+    bool m_plain = false;  // more than one pass: the branch phase is undecorated
+    int m_swing0 = 0;
+    double m_shift0 = 1.0;
+    uint8_t m_swingSide = 0;  // carried from piece to piece
+};
+
+}  // namespace
+
+int DurchgangsWerte::Swing(int pass) const {
+    return m_Swing[std::min(pass, kMaxDurchgaenge - 1)];
+}
+
+double DurchgangsWerte::Shift(int pass) const {
+    const int entry = m_Shift[std::min(pass, kMaxDurchgaenge - 1)];
+    return entry == 0 ? 1.0 : entry * 0.01;
+}
+
 int CRunningParameter::PlaceRouteList(int index, const CNetzArray& route,
                                       const CSplineList& splines, CSFloatVectArray& result,
                                       CFloatVect startVector, const CFloatVect& endVector,
-                                      bool isBranch) {
-    if (index < 0 || index >= route.GetSize()) {
+                                      bool isBranch, DurchgangsWerte& werte) {
+    if (index < 0 || index >= route.GetSize() || route[index].GetSize() == 0) {
         return 1;
     }
-    const CNetzPunktArray& list = route[index];
-    const int last = list.GetUpperBound();
-    if (last < 0) {
-        return 1;
-    }
-    const CFloatVect zero(0.0, 0.0);
-    const double minStich = GetMinStichlaenge();
-    const bool closed =
-        PunktVon(splines, list[0]).IsNear(PunktVon(splines, list[last]), kGeschlossenToleranz);
-    if (closed) {
-        isBranch = false;
-    }
-    const bool makro = IsMakroActive();
-
-    // Passes: an open line ends at its far end, a branch comes back to its
-    // junction, a closed line repeats along its loop.
-    const int repeat = std::clamp<int>(m_LinienRepeat, 1, kMaxDurchgaenge);
-    int passes = repeat;
-    if (!closed && isBranch) {
-        if (repeat == 1) {
-            m_Shift[1] = m_Shift[0];
-            m_Swing[1] = int16_t(-m_Swing[0]);
-            passes = 2;
-        } else {
-            passes = repeat & ~1;
-        }
-    } else if (!closed && repeat % 2 == 0) {
-        // The added pass mirrors the one before it; repeat is at most 4 here.
-        m_Swing[repeat] = int16_t(-m_Swing[repeat - 1]);
-        m_Shift[repeat] = m_Shift[repeat - 1];
-        passes = repeat + 1;
-    }
-    const auto passSwing = [&](int i) { return int(m_Swing[std::min(i, kMaxDurchgaenge - 1)]); };
-    const auto passShift = [&](int i) {
-        const int entry = m_Shift[std::min(i, kMaxDurchgaenge - 1)];
-        return entry == 0 ? 1.0 : entry * 0.01;
-    };
-
-    int swing0 = passSwing(0);
-    const double shift0 = passShift(0);
-    if (passes == 1) {
-        if (makro) {
-            swing0 = 0;
-        }
-        if (isBranch) {
-            swing0 = -swing0;
-        }
-    }
-    const bool plain = passes > 1;
-    uint8_t swingSide = 0;
-
-    int start = 0;
-    bool hasLink = false;
-    for (int k = 0; k <= last && !hasLink; ++k) {
-        hasLink = GueltigerAnschluss(route, index, list[k]) >= 0;
-    }
-    if (hasLink) {
-        // Branch phase: the list is walked once; a run of points on one curve
-        // is stitched when it ends (curve change, reversal or junction), and
-        // each branch is stitched out and back at its junction.
-        const int n = GueltigerAnschluss(route, index, list[last]) >= 0 ? last + 1 : last;
-        int prev = -1;
-        int memory = 0;
-        CFloatVect junction = startVector;
-        for (int k = 0; k < n; ++k) {
-            const CNetzPunkt& cur = list[k];
-            const CNetzPunkt* p = prev >= 0 ? &list[prev] : nullptr;
-            const bool prevOnCurve = p != nullptr && GleicheKurve(*p, cur);
-            const bool prevDiffers = prevOnCurve && p->m_Pos.IsDifferent(cur.m_Pos);
-            const int dirIn = prevDiffers ? Richtung(*p, cur) : 0;
-            const CSpline* spline = KurveVon(splines, cur);
-            const int x = GueltigerAnschluss(route, index, cur);
-
-            if (x < 0) {
-                if (!prevOnCurve) {
-                    memory = 0;
-                }
-                if (k < last && !GleicheKurve(list[k + 1], cur)) {
-                    if (prevDiffers && spline != nullptr) {
-                        StitchCurvePiece(*spline, p->m_Pos, cur.m_Pos, result, swing0, shift0,
-                                         junction, zero, &swingSide, plain);
-                        junction = zero;
-                    }
-                    prev = k;
-                    continue;
-                }
-                if (k < last && Richtung(cur, list[k + 1]) != dirIn) {
-                    // The run turns back at cur.
-                    if (memory == 0 && p != nullptr) {
-                        memory = dirIn;
-                    }
-                    if (prevDiffers && dirIn == memory && spline != nullptr) {
-                        StitchCurvePiece(*spline, p->m_Pos, cur.m_Pos, result, swing0, shift0,
-                                         junction, zero, &swingSide, plain);
-                        junction = zero;
-                    }
-                    prev = k;
-                    continue;
-                }
-                if (prevDiffers) {
-                    // The run goes on: prev stays where the piece began.
-                    if (memory == 0) {
-                        memory = dirIn;
-                    } else if (memory != dirIn) {
-                        prev = k;
-                    }
-                    continue;
-                }
-                if (p != nullptr &&
-                    (PunktVon(splines, cur) - PunktVon(splines, *p)).GetLength() > minStich) {
-                    result.Add(CSFloatVect(PunktVon(splines, cur), kStichSprung));
-                }
-                prev = k;
-                continue;
-            }
-
-            // A branch starts here. Its first real point lies at the head of
-            // the chain of lists that begin with further branches.
-            int firstList = x;
-            for (int y = GueltigerAnschluss(route, firstList, route[firstList][0]); y >= 0;
-                 y = GueltigerAnschluss(route, firstList, route[firstList][0])) {
-                firstList = y;
-            }
-            const CFloatVect pointP = PunktVon(splines, cur);
-            const CFloatVect pointQ = PunktVon(splines, route[firstList][0]);
-            double z = 0.0;
-            CFloatVect d1 = zero;
-            CFloatVect d2 = zero;
-
-            bool jumpTo = false;
-            bool jumpBack = false;
-            if ((pointQ - pointP).GetLength() > minStich) {
-                jumpTo = true;
-                jumpBack = true;
-            } else if (p != nullptr && !prevOnCurve &&
-                       (pointQ - PunktVon(splines, *p)).GetLength() > minStich) {
-                jumpTo = true;
-            }
-
-            if (!jumpTo && prevDiffers && spline != nullptr) {
-                // The arriving stitch ends beyond the junction, away from the
-                // branch, so that the branch's return covers the junction.
-                d1 = ListenAbgang(splines, route[firstList]);
-                d2 = Abgangsrichtung(*spline, cur, dirIn < 0);
-                z = UeberstechLaenge(d1, d2, m_UeberstechFaktor);
-            }
-            if (prevDiffers && spline != nullptr) {
-                const CFloatVect offset = d1 * -z;
-                StitchCurvePiece(*spline, p->m_Pos, cur.m_Pos, result, swing0, shift0, junction,
-                                 offset, &swingSide, plain);
-                junction = offset;
-            }
-            if (jumpTo) {
-                result.Add(CSFloatVect(pointQ, kStichSprung));
-            }
-            z = 0.0;
-            d2 = zero;
-            if (!jumpBack && k < last && GleicheKurve(list[k + 1], cur) && spline != nullptr) {
-                d2 = Abgangsrichtung(*spline, cur, list[k + 1].m_Pos > cur.m_Pos);
-                z = UeberstechLaenge(d2, ListenAbgang(splines, route[x]), m_UeberstechFaktor);
-            }
-            PlaceRouteList(x, route, splines, result, d2 * -z, junction, true);
-            junction = d2 * -z;
-            if (jumpBack) {
-                result.Add(CSFloatVect(pointP, kStichSprung));
-            }
-            prev = k;
-        }
-        start = n - 1;
-    }
-
-    if (makro && !isBranch && start > 0 && passes == 1) {
-        // The macro pass runs from the list's start: walk back there first.
-        PlaceRouteSpan(list, start, 0, splines, result, 0, shift0, startVector, zero, &swingSide,
-                       plain);
-        start = 0;
-    }
-
-    // A branch phase leaves a branch at its own junctions, away from the one
-    // it hangs on; the passes then end there, and a last return leads back
-    // to where the branch began.
-    const bool rueckweg = isBranch && start > 0;
-
-    int end = last;
-    for (int i = 0; i < passes; ++i) {
-        const bool lastPass = i == passes - 1;
-        const CFloatVect passEnd = lastPass && !rueckweg ? endVector : zero;
-        if (closed && start == 0) {
-            swingSide = uint8_t(i & 1);
-        }
-        const int swing = passes == 1 && makro ? 0 : passSwing(i);
-        if (lastPass && makro) {
-            PlaceMakroSpan(list, start, end, splines, result, isBranch, closed);
-        } else {
-            PlaceRouteSpan(list, start, end, splines, result, swing, passShift(i), startVector,
-                           passEnd, &swingSide, !lastPass || rueckweg);
-            startVector = passEnd;
-        }
-        if (closed) {
-            start = 0;
-        } else {
-            std::swap(start, end);
-        }
-        swingSide = swingSide != 0 ? 0 : 1;
-    }
-    if (rueckweg) {
-        if (makro) {
-            PlaceMakroSpan(list, start, 0, splines, result, isBranch, closed);
-        } else {
-            PlaceRouteSpan(list, start, 0, splines, result, passSwing(passes - 1),
-                           passShift(passes - 1), startVector, endVector, &swingSide, false);
-        }
-    }
+    ListenLauf(*this, index, route, splines, result, werte, isBranch).Run(startVector, endVector);
     return 1;
 }

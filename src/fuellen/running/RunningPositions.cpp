@@ -64,9 +64,83 @@ double TurnAngle(const CFloatVect& a, const CFloatVect& b) {
     return std::atan2(std::fabs(a.Cross(b)), a.Dot(b));
 }
 
+// !(TurnAngle(a, b) <= kCornerAngle): a turn of NaN counts. Turns clearly
+// below the corner angle by their tangent (relative 1e-9, far beyond the
+// rounding of atan2) are told without the arc tangent; closer calls take it.
+bool IsCornerTurn(const CFloatVect& a, const CFloatVect& b) {
+    static const double tangent = std::tan(kCornerAngle);
+    const double dot = a.Dot(b);
+    if (dot > 0.0 && std::fabs(a.Cross(b)) < dot * tangent * (1.0 - 1e-9)) {
+        return false;
+    }
+    return !(TurnAngle(a, b) <= kCornerAngle);
+}
+
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
 }
+
+// Squares of lengths this far apart (relative) order the lengths themselves
+// whatever the rounding of the square and of std::hypot (both far below
+// 1e-15); closer calls are decided on the exact Distance.
+constexpr double kSquareBand = 1e-12;
+
+// The chord from a to b as Distance gives it, compared through its square so
+// that the walk takes std::hypot only for comparisons too close to call. The
+// coordinates are floats, so the squares never leave the normal double range.
+class Chord {
+public:
+    Chord() = default;
+    Chord(const CFloatVect& a, const CFloatVect& b) : m_a(a), m_b(b) {
+        const double dx = double(a.x) - b.x;
+        const double dy = double(a.y) - b.y;
+        m_square = dx * dx + dy * dy;
+    }
+
+    // Distance(a, b) < limit.
+    bool IsBelow(double limit) const {
+        if (limit > 0.0 && std::isfinite(limit)) {
+            const double square = limit * limit;
+            if (m_square < square * (1.0 - kSquareBand)) {
+                return true;
+            }
+            if (m_square > square * (1.0 + kSquareBand)) {
+                return false;
+            }
+        }
+        return Length() < limit;
+    }
+    // Distance(a, b) > limit.
+    bool IsAbove(double limit) const {
+        if (limit > 0.0 && std::isfinite(limit)) {
+            const double square = limit * limit;
+            if (m_square > square * (1.0 + kSquareBand)) {
+                return true;
+            }
+            if (m_square < square * (1.0 - kSquareBand)) {
+                return false;
+            }
+        }
+        return Length() > limit;
+    }
+    // Distance of this chord < Distance of other.
+    bool IsShorterThan(const Chord& other) const {
+        if (m_square < other.m_square * (1.0 - kSquareBand)) {
+            return true;
+        }
+        if (m_square > other.m_square * (1.0 + kSquareBand)) {
+            return false;
+        }
+        return Length() < other.Length();
+    }
+
+private:
+    double Length() const { return Distance(m_a, m_b); }
+
+    CFloatVect m_a;
+    CFloatVect m_b;
+    double m_square = 0.0;
+};
 
 // Whether length s has reached the end length m in the walking direction.
 bool Reached(double s, double m, int g) {
@@ -229,8 +303,7 @@ bool IsEckKnoten(const CSpline& spline, int a, int direction) {
         if (!longEnough(a) || !longEnough(n)) {
             return false;
         }
-        const double angle = TurnAngle(spline.GetTangent(0.0, a), spline.GetTangent(0.0, n));
-        if (angle <= kCornerAngle) {
+        if (!IsCornerTurn(spline.GetTangent(0.0, a), spline.GetTangent(0.0, n))) {
             return false;
         }
         return (IsStraight(spline, a) && IsStraight(spline, n)) ||
@@ -254,9 +327,8 @@ bool IsEckKnoten(const CSpline& spline, int a, int direction) {
     if (!longEnough(a) || !longEnough(p)) {
         return false;
     }
-    const double angle =
-        TurnAngle(spline.GetTangent(spline.GetSegmentLength(p), p), spline.GetTangent(0.0, a));
-    if (angle <= kCornerAngle) {
+    if (!IsCornerTurn(spline.GetTangent(spline.GetSegmentLength(p), p),
+                      spline.GetTangent(0.0, a))) {
         return false;
     }
     return (IsStraight(spline, a) && IsStraight(spline, p)) ||
@@ -274,21 +346,22 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     // Walk in half units until the chord is long enough; each probe moves
     // towards the end length, so the walk ends there at the latest.
     if (step > 0.0) {
-        double previousChord = 0.0;
+        Chord previousChord;  // of length 0
+        int probeSegment = -1;
         for (;;) {
             const double probe = candidate + kWalkStep * g;
             if (Reached(probe, endLength, g) || probe == candidate) {
                 candidate = endLength;
                 break;
             }
-            const double chord = Distance(spline.GetPoint(probe, -1), p0);
+            const Chord chord(spline.GetPointAlong(probe, probeSegment), p0);
             // The curve turns back towards the stitch's start.
-            if (chord < previousChord && previousChord > verkuerzt) {
+            if (chord.IsShorterThan(previousChord) && previousChord.IsAbove(verkuerzt)) {
                 break;
             }
             previousChord = chord;
             candidate = probe;
-            if (!(chord < step)) {
+            if (!chord.IsBelow(step)) {
                 break;
             }
         }
@@ -300,13 +373,19 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         const CFloatVect p = spline.GetPoint(candidate, -1);
         const double dx = double(p.x) - p0.x;
         const double dy = double(p.y) - p0.y;
+        const double fractions[] = {0.5, 0.75, 0.25};
+        CFloatVect onChord[3];
+        for (int i = 0; i < 3; ++i) {
+            onChord[i] = CFloatVect(p0.x + dx * fractions[i], p0.y + dy * fractions[i]);
+        }
+        // A negative length would read as "the curve's end" to the query.
+        double distances[3];
+        spline.GetNearestPositionsBetweenLengths(onChord, 3, distances, nullptr, nullptr,
+                                                 std::max(current, 0.0), std::max(candidate, 0.0),
+                                                 false);
         double deviation = 0.0;
-        for (const double fraction : {0.5, 0.75, 0.25}) {
-            const CFloatVect onChord(p0.x + dx * fraction, p0.y + dy * fraction);
-            // A negative length would read as "the curve's end" to the query.
-            deviation = std::max(deviation, spline.GetNearestPosBetweenLengths(
-                                                onChord, nullptr, nullptr, std::max(current, 0.0),
-                                                std::max(candidate, 0.0), false));
+        for (const double distance : distances) {
+            deviation = std::max(deviation, distance);
         }
         if (deviation <= kMaxDeviation) {
             break;

@@ -117,11 +117,11 @@ void BuildRoute(CNetzArray& network, CNetzArray& route) {
 
 void WalkBranches(const Graph::Graph& graph, CNetzArray& route, const std::vector<int32_t>& path,
                   int32_t from, const CNetzArray& network) {
-    // One frame per path being walked: the innermost branch is on top. A
+    // One walk state per path being walked: the innermost branch is on top. A
     // point's copies go into its list as soon as its branches are opened;
     // a branch only fills lists opened after it, so the lists come out as a
     // recursive walk would leave them.
-    struct Rahmen {
+    struct PfadLauf {
         std::vector<int32_t> m_Path;
         int32_t m_nFrom = 0;
         int m_nListe = 0;  // the route list this path fills
@@ -134,8 +134,8 @@ void WalkBranches(const Graph::Graph& graph, CNetzArray& route, const std::vecto
     if (route.GetSize() == 0) {
         route.AddListe();
     }
-    std::vector<Rahmen> stack;
-    Rahmen root;
+    std::vector<PfadLauf> stack;
+    PfadLauf root;
     root.m_Path = path;
     root.m_nFrom = from;
     root.m_nListe = route.GetSize() - 1;
@@ -144,7 +144,7 @@ void WalkBranches(const Graph::Graph& graph, CNetzArray& route, const std::vecto
     int32_t branches = 0;
 
     while (!stack.empty()) {
-        Rahmen& top = stack.back();
+        PfadLauf& top = stack.back();
         if (!top.m_bAtPoint) {
             if (top.m_nIndex >= top.m_Path.size()) {
                 stack.pop_back();
@@ -195,7 +195,7 @@ void WalkBranches(const Graph::Graph& graph, CNetzArray& route, const std::vecto
 
         std::vector<int32_t> branchPath{first};
         ExtendBranchWith(graph, branchPath, junction, scratch);
-        Rahmen child;
+        PfadLauf child;
         child.m_Path = std::move(branchPath);
         child.m_nFrom = junction;
         child.m_nListe = branch;
