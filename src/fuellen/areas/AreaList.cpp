@@ -1,6 +1,7 @@
 #include "fuellen/areas/AreaList.h"
 
 #include <cmath>
+#include <utility>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/rows/HashList.h"
@@ -195,6 +196,30 @@ bool CAreaList::GetRowCrossings(const CAreaElement& area, int row, CHashElement*
     return left != nullptr && right != nullptr;
 }
 
+double CAreaList::DistanceToRowSpan(const CFloatVect& point, int row, const CAreaElement& area,
+                                    const CFloatVect& rowDirection, uint8_t& side) const {
+    CHashElement* left = nullptr;
+    CHashElement* right = nullptr;
+    if (!GetRowCrossings(area, row, left, right)) {
+        return -1.0;
+    }
+    double along = 0.0;
+    bool rightSide = false;
+    const double distance = RowAt(*m_pRows, row)->Projiziere(point, rowDirection, nullptr, &along,
+                                                             &rightSide);
+    side = rightSide ? 1 : 0;
+    if (left->m_fAbstand > right->m_fAbstand) {
+        std::swap(left, right);
+    }
+    if (along < left->m_fAbstand) {
+        return (point - left->m_Punkt).GetLength();
+    }
+    if (along > right->m_fAbstand) {
+        return (point - right->m_Punkt).GetLength();
+    }
+    return std::fabs(distance);
+}
+
 void CAreaList::SetSideKinds(const CCurveList& curves) {
     POSITION curvePos = curves.GetHeadPosition();
     while (curvePos != nullptr) {
@@ -305,4 +330,70 @@ int CAreaList::EntryCost(const CAreaElement& current, const CAreaElement& candid
         }
     }
     return cost < 0 ? 0 : cost;
+}
+
+int CAreaList::IsSideReachable(const CAreaElement& a, const CAreaElement& b, int corner) const {
+    int result = &a == &b ? 2 : 0;
+    const int starts[2] = {(corner & 1) == 0 ? corner : corner ^ 3,
+                           (corner & 1) != 0 ? corner : corner ^ 3};
+    for (int walk = 0; walk < 2; ++walk) {
+        // Turning to the other end of an entered area would cross rows
+        // already stitched.
+        if (starts[walk] != corner && (a.m_nFlags & CAreaElement::Entered) != 0) {
+            continue;
+        }
+        if (WalkColumnsTo(a, b, starts[walk])) {
+            result |= 1 << walk;
+        }
+    }
+    return result;
+}
+
+bool CAreaList::WalkColumnsTo(const CAreaElement& a, const CAreaElement& b, int corner) const {
+    const auto rowWidth = [](const CAreaElement& area, int c) {
+        return std::fabs(double(area.m_fPosition[c]) - area.m_fPosition[c ^ 1]);
+    };
+    const CAreaElement* current = &a;
+    int c = corner;
+    const int budget = 2 * int(GetCount());
+    for (int hop = 0; hop < budget; ++hop) {
+        if (!current->HasNeighbour(c)) {
+            return false;
+        }
+        const CAreaLink& link = current->m_Links[c];
+        if (link.m_pArea != current && link.m_nCorner == (c ^ 1)) {
+            // A run of side neighbours along the row: the walk may pass the
+            // area beyond it only when that area is no wider than the run
+            // or has not been entered yet.
+            double width = 0.0;
+            const CAreaElement* side = link.m_pArea;
+            for (int inRun = 0; inRun < budget; ++inRun) {
+                if (side == &b) {
+                    return true;
+                }
+                width += rowWidth(*side, c);
+                if (!side->HasNeighbour(c)) {
+                    return false;
+                }
+                const CAreaLink& next = side->m_Links[c];
+                if (next.m_nCorner != (c ^ 1)) {
+                    if (rowWidth(*next.m_pArea, next.m_nCorner) > width &&
+                        (next.m_pArea->m_nFlags & CAreaElement::Entered) != 0) {
+                        return false;
+                    }
+                    break;
+                }
+                side = next.m_pArea;
+            }
+        }
+        const CAreaElement* next = HopCorner(*current, c);
+        if (next == &b) {
+            return true;
+        }
+        if ((next->m_nFlags & CAreaElement::RunDone) != 0) {
+            return false;
+        }
+        current = next;
+    }
+    return false;
 }

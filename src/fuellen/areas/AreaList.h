@@ -59,6 +59,13 @@ public:
     // by one per row above the first. False unless the row and both exist.
     bool GetRowCrossings(const CAreaElement& area, int row, CHashElement*& left,
                          CHashElement*& right) const;
+    // The distance of point from area's piece of row number row: to the row
+    // line where the point's foot lies between the two crossings, else to
+    // the crossing beyond which it lies; side tells whether the point lies
+    // right of the row. -1.0 when GetRowCrossings fails. rowDirection is the
+    // fill direction along which straight rows run.
+    double DistanceToRowSpan(const CFloatVect& point, int row, const CAreaElement& area,
+                             const CFloatVect& rowDirection, uint8_t& side) const;
     // Writes every curve's kind bits (0-6) into the side kinds of the areas
     // whose corner-0 (kind 0) or corner-1 (kind 1) contour it is.
     void SetSideKinds(const CCurveList& curves);
@@ -94,6 +101,12 @@ public:
     // marking directions; true when it comes back to area leaving at corner,
     // false at a missing link or when the walk runs out of its bound.
     bool MarkRingDirections(CAreaElement& area, int corner);
+    // Whether b can be reached from a by hopping through columns of areas:
+    // bit 0 for the walk that starts at an even corner, bit 1 for the one
+    // that starts at an odd corner (c itself, or c ^ 3 when that has the
+    // wanted parity; such a start is not taken from an entered area). a = b
+    // counts for the odd walk.
+    int IsSideReachable(const CAreaElement& a, const CAreaElement& b, int corner) const;
     // Clears provisional marks and walks the ring of every contour from its
     // section start area; false when one ring does not close.
     bool CheckContourRings(const CCurveList& curves);
@@ -126,6 +139,8 @@ public:
 private:
     // The bound of a walk round the areas.
     int WalkBound() const { return kWalkStepsPerArea * int(GetCount()); }
+    // One walk of IsSideReachable from a's corner.
+    bool WalkColumnsTo(const CAreaElement& a, const CAreaElement& b, int corner) const;
     // Unlinks an area left without rows: its neighbours at the two corner
     // pairs are joined past it, and the area beyond it at corner joins area.
     static void Bypass(CAreaElement& area, int corner, CAreaElement& emptied, int acrossA,

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "AreaFixtures.h"
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/rows/HashElement.h"
+#include "fuellen/rows/HashList.h"
 
 using namespace area_fixtures;
 
@@ -178,6 +181,102 @@ TEST(AreaList, EntryCostWeighsRowsAndOpenCorners) {
     // An entered neighbour beyond the candidate makes the return dear.
     c->m_nFlags |= CAreaElement::Entered;
     EXPECT_EQ(list.EntryCost(*a, *b, 0, 0, false), 1500 + 2 * 10000);
+}
+
+}  // namespace
+
+namespace {
+
+// Three straight rows along x at y = 0, 1, 2, each crossing contour 0 at
+// x = 0 (ordinals falling 10, 9, 8) and at x = 10 (rising 1, 2, 3).
+struct ThreeRows {
+    CHashList rows;
+    CAreaList list;
+    CAreaElement* area = AddArea(list, {0, 0, 2, {0, 0, 0, 0}, {10, 1, 3, 8}});
+
+    ThreeRows() {
+        for (int r = 0; r < 3; ++r) {
+            auto row = new CHashZeile;
+            row->SetNummer(r);
+            row->SetPunkt(CFloatVect(0, r));
+            for (const auto& [x, ordinal] : {std::pair{0, 10 - r}, std::pair{10, 1 + r}}) {
+                auto crossing = new CHashElement;
+                crossing->m_nKurve = 0;
+                crossing->m_nWert = ordinal;
+                crossing->m_fAbstand = float(x);
+                crossing->m_Punkt = CFloatVect(x, r);
+                row->InsertSorted(crossing);
+            }
+            rows.AddTail(row);
+        }
+        list.m_pRows = &rows;
+    }
+};
+
+TEST(AreaList, RowCrossingsFollowTheOrdinals) {
+    ThreeRows f;
+    for (int r = 0; r < 3; ++r) {
+        CHashElement* left = nullptr;
+        CHashElement* right = nullptr;
+        ASSERT_TRUE(f.list.GetRowCrossings(*f.area, r, left, right)) << r;
+        EXPECT_EQ(left->m_nWert, 10 - r);
+        EXPECT_EQ(right->m_nWert, 1 + r);
+        EXPECT_FLOAT_EQ(left->m_Punkt.y, float(r));
+    }
+    CHashElement* left = nullptr;
+    CHashElement* right = nullptr;
+    EXPECT_FALSE(f.list.GetRowCrossings(*f.area, 3, left, right));
+    f.area->m_nOrdinal[1] = 5;
+    EXPECT_FALSE(f.list.GetRowCrossings(*f.area, 1, left, right));
+}
+
+TEST(AreaList, DistanceToRowSpanMeasuresToTheRowOrItsEnds) {
+    struct Case {
+        const char* name;
+        CFloatVect point;
+        int row;
+        double distance;
+    };
+    const Case cases[] = {
+        {"above the span", CFloatVect(4, 3), 1, 2.0},
+        {"on the span", CFloatVect(7, 2), 2, 0.0},
+        {"beyond the left end", CFloatVect(-3, 5), 1, 5.0},
+        {"beyond the right end", CFloatVect(13, 4), 0, 5.0},
+        {"no such row", CFloatVect(4, 3), 7, -1.0},
+    };
+    ThreeRows f;
+    for (const Case& c : cases) {
+        uint8_t side = 9;
+        EXPECT_NEAR(f.list.DistanceToRowSpan(c.point, c.row, *f.area, CFloatVect(1, 0), side),
+                    c.distance, 1e-6)
+            << c.name;
+    }
+}
+
+TEST(AreaList, SideReachableThroughAColumn) {
+    CAreaList list;
+    CAreaElement* a = AddArea(list, {0, 0, 2, {}, {}});
+    CAreaElement* mid = AddArea(list, {1, 3, 5, {}, {}});
+    CAreaElement* top = AddArea(list, {2, 6, 8, {}, {}});
+    CAreaElement* apart = AddArea(list, {3, 0, 8, {}, {}});
+    Link(*a, 3, *mid, 0);
+    Link(*a, 2, *mid, 1);
+    Link(*mid, 3, *top, 0);
+    Link(*mid, 2, *top, 1);
+    // Up the odd corners from a's corner 3; the even walk starts at corner 0,
+    // which leads nowhere.
+    EXPECT_EQ(list.IsSideReachable(*a, *top, 3), 2);
+    EXPECT_EQ(list.IsSideReachable(*a, *top, 0), 2);
+    EXPECT_EQ(list.IsSideReachable(*a, *apart, 3), 0);
+    EXPECT_EQ(list.IsSideReachable(*a, *a, 0), 2);
+    // A run already stitched over blocks the way.
+    mid->m_nFlags |= CAreaElement::RunDone;
+    EXPECT_EQ(list.IsSideReachable(*a, *top, 3), 0);
+    EXPECT_EQ(list.IsSideReachable(*a, *mid, 3), 2);
+    // An entered area does not turn to its other end first.
+    mid->m_nFlags = 0;
+    a->m_nFlags |= CAreaElement::Entered;
+    EXPECT_EQ(list.IsSideReachable(*a, *top, 0), 0);
 }
 
 }  // namespace
