@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "AreaFixtures.h"
@@ -277,6 +278,122 @@ TEST(AreaList, SideReachableThroughAColumn) {
     mid->m_nFlags = 0;
     a->m_nFlags |= CAreaElement::Entered;
     EXPECT_EQ(list.IsSideReachable(*a, *top, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A closed square of side 100 from (0, 0), one straight segment per side.
+struct SquareContour {
+    CCurveElement curve;
+    SquareContour() {
+        curve.m_nNr = 0;
+        CSFloatVectArray points;
+        for (const CFloatVect& p : {CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100),
+                                    CFloatVect(0, 100), CFloatVect(0, 0)}) {
+            points.Add(CSFloatVect(p, PointKind::Straight));
+        }
+        EXPECT_EQ(curve.m_FirstRail.Create(points, CSpline::OptionPolyline, -1, -1), 1);
+        curve.m_pFirstRail = &curve.m_FirstRail;
+    }
+};
+
+TEST(AreaList, CurveDistanceTakesTheAskedWayRound) {
+    SquareContour k;
+    const CSplinePos a(10.0, 0), b(20.0, 1);
+    struct Case {
+        int mode;
+        double length;
+        int modeAfter;
+    };
+    for (const Case& c : {Case{1, 110.0, 1}, Case{2, 290.0, -1}, Case{3, 110.0, 1}}) {
+        int mode = c.mode;
+        EXPECT_NEAR(CAreaList::CurveDistance(k.curve, a, b, mode, true), c.length, 1e-6) << c.mode;
+        EXPECT_EQ(mode, c.modeAfter) << c.mode;
+    }
+    // Both ways round make the whole contour, and mode 3 takes the shorter.
+    int forward = 1, backward = 2, shorter = 3;
+    const double f = CAreaList::CurveDistance(k.curve, b, a, forward, true);
+    const double r = CAreaList::CurveDistance(k.curve, b, a, backward, true);
+    EXPECT_NEAR(f + r, 400.0, 1e-6);
+    EXPECT_NEAR(CAreaList::CurveDistance(k.curve, b, a, shorter, true), std::min(f, r), 1e-9);
+    EXPECT_EQ(shorter, -1);
+}
+
+TEST(AreaList, NearestCornerAlongTheContour) {
+    SquareContour k;
+    CAreaList list;
+    CAreaElement* low = AddArea(list, {0, 0, 1, {0, 0, 0, 0}, {}});
+    CAreaElement* high = AddArea(list, {1, 2, 3, {0, 5, 0, 0}, {}});
+    const float ts[2][4] = {{5, 10, 80, 60}, {50, 1, 0, 40}};
+    const int segments[2][4] = {{0, 1, 3, 0}, {2, 0, 1, 3}};
+    for (int c = 0; c < 4; ++c) {
+        low->m_fT[c] = ts[0][c];
+        low->m_nSegment[c] = segments[0][c];
+        high->m_fT[c] = ts[1][c];
+        high->m_nSegment[c] = segments[1][c];
+    }
+    int corner = -1;
+    // (seg 0, 98) lies 2 before high's corner 2 and 38 after low's corner 3;
+    // high's corner 1 is on another contour.
+    EXPECT_EQ(list.FindNearestCorner(k.curve, CSplinePos(98.0, 0), corner), high);
+    EXPECT_EQ(corner, 2);
+    // Backwards over the start: (seg 3, 95) is 10 from low's corner 0.
+    EXPECT_EQ(list.FindNearestCorner(k.curve, CSplinePos(95.0, 3), corner), low);
+    EXPECT_EQ(corner, 0);
+}
+
+TEST(AreaList, BridgeAreaSpansBothSideNeighbours) {
+    ThreeRows f;
+    // a and b side by side on row 1 only; the bridge lies on row 0 below.
+    CAreaElement* a = AddArea(f.list, {1, 1, 1, {}, {}});
+    CAreaElement* b = AddArea(f.list, {2, 1, 1, {}, {}});
+    a->m_fPosition[0] = 3.0f;
+    b->m_fPosition[1] = 6.0f;
+    Link(*a, 0, *b, 1);
+    CHashZeile* row0 = f.rows.GetHead();
+    f.area->m_pCrossing[2] = row0->GetFirstElement();
+    f.area->m_fPosition[2] = 0.0f;
+    f.area->m_fPosition[3] = 10.0f;
+    CAreaElement* bridge = nullptr;
+    int first = -1, second = -1;
+    ASSERT_TRUE(f.list.FindBridgeArea(*a, 0, *b, 1, bridge, first, second));
+    EXPECT_EQ(bridge, f.area);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 3);
+    // Reversed positions give the corners the other way round.
+    f.area->m_fPosition[2] = 10.0f;
+    f.area->m_fPosition[3] = 0.0f;
+    ASSERT_TRUE(f.list.FindBridgeArea(*a, 0, *b, 1, bridge, first, second));
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 2);
+    // Not side neighbours at that corner pair, or another group: none.
+    EXPECT_FALSE(f.list.FindBridgeArea(*a, 1, *b, 0, bridge, first, second));
+    f.area->m_nGroup = 4;
+    EXPECT_FALSE(f.list.FindBridgeArea(*a, 0, *b, 1, bridge, first, second));
+}
+
+TEST(AreaElement, PendingCornerIsWrittenBackOnce) {
+    CHashElement crossing;
+    crossing.m_fAbstand = 4.5f;
+    crossing.m_fT = 2.25f;
+    crossing.m_nSegment = 3;
+    crossing.m_Punkt = CFloatVect(7, 8);
+    CAreaElement area;
+    area.m_pCrossing[2] = &crossing;
+    area.SavePendingCorner(2);
+    ASSERT_NE(area.m_pPending, nullptr);
+    crossing.m_fAbstand = 0.0f;
+    crossing.m_Punkt = CFloatVect();
+    area.ApplyPendingCorner();
+    EXPECT_EQ(area.m_pPending, nullptr);
+    EXPECT_FLOAT_EQ(area.m_fPosition[2], 4.5f);
+    EXPECT_EQ(area.m_nSegment[2], 3);
+    EXPECT_FLOAT_EQ(area.m_fT[2], 2.25f);
+    EXPECT_FLOAT_EQ(crossing.m_fAbstand, 4.5f);
+    EXPECT_FLOAT_EQ(area.GetCornerPoint(2).x, 7.0f);
+    EXPECT_EQ(area.GetCornerCurvePos(2).segment, 3);
 }
 
 }  // namespace
