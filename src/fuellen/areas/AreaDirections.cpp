@@ -94,8 +94,7 @@ void CAreaList::Bypass(CAreaElement& area, int corner, CAreaElement& emptied, in
 
 bool CAreaList::GrowIntoNeighbours(CAreaElement& area, int corner) {
     // Step 1: two different neighbours, neither start-marked nor excluded.
-    if (corner < 0 || corner > 3 || !area.HasNeighbour(corner) ||
-        !area.HasNeighbour(corner ^ 1)) {
+    if (corner < 0 || corner > 3 || !area.HasNeighbour(corner) || !area.HasNeighbour(corner ^ 1)) {
         return false;
     }
     CAreaElement& s = *area.m_Links[corner].m_pArea;

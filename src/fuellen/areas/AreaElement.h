@@ -19,10 +19,18 @@
 class CHashElement;
 
 // Corner arithmetic shared by every user of an area.
-constexpr int EndCornerOf(int corner) { return corner ^ 3; }
-constexpr int SideCornerOf(int corner) { return corner > 3 ? 0 : corner ^ 1; }
-constexpr bool IsLowSideCorner(int corner) { return corner == 0 || corner == 3; }
-constexpr int OtherEndFirstCorner(int corner) { return corner < 2 ? 2 : corner < 4 ? 0 : -1; }
+constexpr int EndCornerOf(int corner) {
+    return corner ^ 3;
+}
+constexpr int SideCornerOf(int corner) {
+    return corner > 3 ? 0 : corner ^ 1;
+}
+constexpr bool IsLowSideCorner(int corner) {
+    return corner == 0 || corner == 3;
+}
+constexpr int OtherEndFirstCorner(int corner) {
+    return corner < 2 ? 2 : corner < 4 ? 0 : -1;
+}
 
 class CAreaElement;
 

@@ -40,7 +40,9 @@ CHashElement* CrossingOf(const CHashZeile& row, uint32_t contour, int ordinal) {
     return nullptr;
 }
 
-int RowParity(int row, int referenceRow) { return ((row - referenceRow) % 2 + 2) % 2; }
+int RowParity(int row, int referenceRow) {
+    return ((row - referenceRow) % 2 + 2) % 2;
+}
 
 }  // namespace
 
@@ -122,7 +124,8 @@ bool CAreaList::FindBridgeArea(const CAreaElement& a, int c, const CAreaElement&
     POSITION pos = GetHeadPosition();
     while (pos != nullptr) {
         CAreaElement* candidate = GetNext(pos);
-        if (candidate->m_nGroup != a.m_nGroup || !row->ContainsElement(candidate->m_pCrossing[first])) {
+        if (candidate->m_nGroup != a.m_nGroup ||
+            !row->ContainsElement(candidate->m_pCrossing[first])) {
             continue;
         }
         const float p1 = candidate->m_fPosition[first];
@@ -205,8 +208,8 @@ double CAreaList::DistanceToRowSpan(const CFloatVect& point, int row, const CAre
     }
     double along = 0.0;
     bool rightSide = false;
-    const double distance = RowAt(*m_pRows, row)->Projiziere(point, rowDirection, nullptr, &along,
-                                                             &rightSide);
+    const double distance =
+        RowAt(*m_pRows, row)->Projiziere(point, rowDirection, nullptr, &along, &rightSide);
     side = rightSide ? 1 : 0;
     if (left->m_fAbstand > right->m_fAbstand) {
         std::swap(left, right);
@@ -259,12 +262,10 @@ double CAreaList::CurveDistance(const CCurveElement& curve, const CSplinePos& a,
     if (spline == nullptr) {
         return 0.0;
     }
-    const double forward = (mode & 1) != 0
-                               ? spline->GetLengthBetween(a.segment, b.segment, a.t, b.t, 1)
-                               : 0.0;
-    const double backward = (mode & 2) != 0
-                                ? spline->GetLengthBetween(a.segment, b.segment, a.t, b.t, -1)
-                                : 0.0;
+    const double forward =
+        (mode & 1) != 0 ? spline->GetLengthBetween(a.segment, b.segment, a.t, b.t, 1) : 0.0;
+    const double backward =
+        (mode & 2) != 0 ? spline->GetLengthBetween(a.segment, b.segment, a.t, b.t, -1) : 0.0;
     switch (mode & 3) {
         case 1:
             mode = 1;

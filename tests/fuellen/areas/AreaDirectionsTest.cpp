@@ -17,8 +17,8 @@ constexpr uint32_t kHole = 1;
 struct HoleEnd {
     CAreaList list;
     CAreaElement* a = AddArea(list, {0, 1, 3, {kOuter, kOuter, kOuter, kOuter}, {20, 5, 7, 18}});
-    CAreaElement* s = AddArea(list, {1, 0, 0, {kOuter, kHole, kHole, kOuter}, {21, 1, 1, 21},
-                                     CAreaElement::FixedUp});
+    CAreaElement* s = AddArea(
+        list, {1, 0, 0, {kOuter, kHole, kHole, kOuter}, {21, 1, 1, 21}, CAreaElement::FixedUp});
     CAreaElement* t = AddArea(list, {2, 0, 0, {kHole, kOuter, kOuter, kHole}, {2, 4, 4, 2}});
 
     HoleEnd() {
@@ -38,9 +38,10 @@ std::vector<int64_t> Snapshot(const CAreaList& list) {
         values.insert(values.end(), {area->m_nFirstRow, area->m_nLastRow, area->m_nInitialFirstRow,
                                      area->m_nInitialLastRow, area->m_nRowCount});
         for (int c = 0; c < 4; ++c) {
-            values.insert(values.end(), {area->m_nOrdinal[c], area->m_nOrdinalCopy[c],
-                                         area->m_Links[c].m_nId, area->m_Links[c].m_nCorner,
-                                         int64_t(reinterpret_cast<intptr_t>(area->m_Links[c].m_pArea))});
+            values.insert(values.end(),
+                          {area->m_nOrdinal[c], area->m_nOrdinalCopy[c], area->m_Links[c].m_nId,
+                           area->m_Links[c].m_nCorner,
+                           int64_t(reinterpret_cast<intptr_t>(area->m_Links[c].m_pArea))});
         }
     }
     return values;
@@ -87,26 +88,6 @@ TEST(GrowIntoNeighbours, ChangesNothingWhenNotAllowed) {
         EXPECT_TRUE(NoLinkToEmptiedArea(f.list)) << c.name;
     }
 }
-
-// Four areas round a hole: b below, l left, r right, u above; outer contour
-// ordinals run up the right side and down the left.
-struct HoleRing {
-    CAreaList list;
-    CAreaElement* b = AddArea(list, {0, 0, 1, {kOuter, kOuter, kOuter, kOuter}, {12, 1, 2, 11}});
-    CAreaElement* l = AddArea(list, {1, 2, 3, {kOuter, kHole, kHole, kOuter}, {10, 1, 2, 9}});
-    CAreaElement* r = AddArea(list, {2, 2, 3, {kHole, kOuter, kOuter, kHole}, {4, 3, 4, 3}});
-    CAreaElement* u = AddArea(list, {3, 4, 5, {kOuter, kOuter, kOuter, kOuter}, {8, 5, 6, 7}});
-
-    // The links along the outer contour.
-    void LinkOuter() {
-        Link(*b, 2, *r, 1);
-        Link(*r, 2, *u, 1);
-        Link(*u, 0, *l, 3);
-        Link(*l, 0, *b, 3);
-        Link(*b, 0, *b, 1);
-        Link(*u, 2, *u, 3);
-    }
-};
 
 TEST(MarkRingDirections, ClosedRingComesBack) {
     HoleRing f;

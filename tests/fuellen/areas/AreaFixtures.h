@@ -54,4 +54,26 @@ inline bool NoLinkToEmptiedArea(const CAreaList& list) {
     return true;
 }
 
+// Four areas round a hole (contour 1) inside the outer contour (0): b
+// below, l left, r right, u above, two rows each. The outer contour's 12
+// ordinals run up the right side and down the left, the hole's 4 up its
+// left side and down its right.
+struct HoleRing {
+    CAreaList list;
+    CAreaElement* b = AddArea(list, {0, 0, 1, {0, 0, 0, 0}, {12, 1, 2, 11}});
+    CAreaElement* l = AddArea(list, {1, 2, 3, {0, 1, 1, 0}, {10, 1, 2, 9}});
+    CAreaElement* r = AddArea(list, {2, 2, 3, {1, 0, 0, 1}, {4, 3, 4, 3}});
+    CAreaElement* u = AddArea(list, {3, 4, 5, {0, 0, 0, 0}, {8, 5, 6, 7}});
+
+    // The links along the outer contour.
+    void LinkOuter() {
+        Link(*b, 2, *r, 1);
+        Link(*r, 2, *u, 1);
+        Link(*u, 0, *l, 3);
+        Link(*l, 0, *b, 3);
+        Link(*b, 0, *b, 1);
+        Link(*u, 2, *u, 3);
+    }
+};
+
 }  // namespace area_fixtures

@@ -84,16 +84,11 @@ TEST(VerketteBereiche, IslandsAndContoursWithoutCrossingsGetNoLinks) {
     }
 }
 
-// Four areas round a hole: b below, l left, r right, u above.
-struct HoleRing {
+// The ring of areas round a hole with its two contours.
+struct ContouredRing : HoleRing {
     Contours k;
-    CAreaList list;
-    CAreaElement* b = AddArea(list, {0, 0, 1, {0, 0, 0, 0}, {12, 1, 2, 11}});
-    CAreaElement* l = AddArea(list, {1, 2, 3, {0, 1, 1, 0}, {10, 1, 2, 9}});
-    CAreaElement* r = AddArea(list, {2, 2, 3, {1, 0, 0, 1}, {4, 3, 4, 3}});
-    CAreaElement* u = AddArea(list, {3, 4, 5, {0, 0, 0, 0}, {8, 5, 6, 7}});
 
-    HoleRing() {
+    ContouredRing() {
         k.Add(0, 12);
         k.Add(1, 4);
         list.m_pCurves = &k.curves;
@@ -101,7 +96,7 @@ struct HoleRing {
 };
 
 TEST(VerketteBereiche, CornersAroundAHoleAreLinkedBothWaysAlongEachContour) {
-    HoleRing f;
+    ContouredRing f;
     CFlaechenParameter parameter;
     EXPECT_EQ(parameter.VerketteBereiche(f.list), 1);
     ExpectMutual(f.list);
@@ -112,7 +107,7 @@ TEST(VerketteBereiche, CornersAroundAHoleAreLinkedBothWaysAlongEachContour) {
 }
 
 TEST(VerketteBereiche, AnOrdinalNoCornerHoldsStopsWithStatusMinus2) {
-    HoleRing f;
+    ContouredRing f;
     f.k.curves.GetHead()->m_nCrossingCount = 13;
     CFlaechenParameter parameter;
     EXPECT_EQ(parameter.VerketteBereiche(f.list), 0);
@@ -122,7 +117,7 @@ TEST(VerketteBereiche, AnOrdinalNoCornerHoldsStopsWithStatusMinus2) {
 }
 
 TEST(VerketteBereiche, TheSectionCountsWhileASectionRecordIsSet) {
-    HoleRing f;
+    ContouredRing f;
     for (POSITION pos = f.k.curves.GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = f.k.curves.GetNext(pos);
         curve->m_nCrossingCount2 = curve->m_nCrossingCount;

@@ -18,7 +18,10 @@ TEST(AreaCorners, ArithmeticFollowsTheNumbering) {
         bool low;
     };
     const Case cases[] = {
-        {0, 3, 1, 2, true}, {1, 2, 0, 2, false}, {2, 1, 3, 0, false}, {3, 0, 2, 0, true},
+        {0, 3, 1, 2, true},
+        {1, 2, 0, 2, false},
+        {2, 1, 3, 0, false},
+        {3, 0, 2, 0, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EndCornerOf(c.corner), c.end) << c.corner;
