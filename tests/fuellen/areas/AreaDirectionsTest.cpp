@@ -181,3 +181,30 @@ TEST(PresetColumnDirection, RegressionColumnRingEndsAtItsBound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mirror of HoleEnd: a hole begins above the three rows of a, with the
+// one-row areas s (left) and t (right) at row 3.
+TEST(GrowIntoNeighbours, TakesTheFirstRowOfNeighboursAbove) {
+    CAreaList list;
+    CAreaElement* a = AddArea(list, {0, 0, 2, {kOuter, kOuter, kOuter, kOuter}, {20, 5, 7, 18}});
+    CAreaElement* s = AddArea(
+        list, {1, 3, 3, {kOuter, kHole, kHole, kOuter}, {17, 1, 1, 17}, CAreaElement::FixedDown});
+    CAreaElement* t = AddArea(list, {2, 3, 3, {kHole, kOuter, kOuter, kHole}, {2, 8, 8, 2}});
+    Link(*a, 3, *s, 0);
+    Link(*a, 2, *t, 1);
+    Link(*s, 1, *t, 0);
+    Link(*s, 2, *t, 3);
+    ASSERT_TRUE(list.GrowIntoNeighbours(*a, 3));
+    EXPECT_EQ(a->m_nLastRow, 3);
+    EXPECT_EQ(a->m_nInitialLastRow, 3);
+    EXPECT_EQ(a->m_nRowCount, 4);
+    EXPECT_EQ(a->m_nOrdinal[3], 17);
+    EXPECT_EQ(a->m_nOrdinal[2], 8);
+    EXPECT_EQ(s->m_nRowCount, 0);
+    EXPECT_EQ(t->m_nRowCount, 0);
+    EXPECT_TRUE(NoLinkToEmptiedArea(list));
+}
+
+}  // namespace

@@ -400,3 +400,24 @@ TEST(AreaElement, PendingCornerIsWrittenBackOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Beyond the candidate the outer contour closes in beside two separate end
+// neighbours: the entry costs nothing.
+TEST(AreaList, EntryCostIsZeroAgainstTheOuterContour) {
+    CAreaList list;
+    list.m_nRowsBefore = 4;
+    list.m_nRowsAfter = 5;
+    CAreaElement* a = AddArea(list, {0, 20, 30, {0, 0, 0, 0}, {}});
+    CAreaElement* candidate = AddArea(list, {1, 0, 2, {1, 1, 1, 1}, {}});
+    CAreaElement* x = AddArea(list, {2, 3, 5, {0, 1, 1, 1}, {}});
+    CAreaElement* y = AddArea(list, {3, 3, 5, {1, 1, 1, 1}, {}});
+    Link(*candidate, 2, *x, 1);
+    Link(*candidate, 3, *y, 0);
+    EXPECT_EQ(list.EntryCost(*a, *candidate, 0, 0, false), 0);
+    x->m_nContour[0] = 1;
+    EXPECT_EQ(list.EntryCost(*a, *candidate, 0, 0, false), 1500 + 10000);
+}
+
+}  // namespace
