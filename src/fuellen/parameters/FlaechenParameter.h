@@ -23,6 +23,8 @@
 #include "geometry/SplineList.h"
 #include "geometry/SplinePos.h"
 
+class CAreaElement;
+class CAreaList;
 class CFloatArray;
 class CRasterlinienAbschnListe;
 struct CRasterZeile;
@@ -329,4 +331,23 @@ public:
     float m_VerkuerzAnteil = 0.0f;   // "Verkuerzlaenge" / 100
     float m_VerkuerzAnteil2 = 0.0f;  // its square
     float m_VerschubAnteil = 0.0f;   // "Verschub" / 100
+
+public:
+    // ---- Area links along contours (areas/AreaLinks.cpp) ----
+    // Links the area corners on every contour (islands and contours without
+    // crossings left out) to the corners before and after them along it,
+    // closing each contour's chain. 1 on success; 0 with status -2 when a
+    // contour's crossings cannot be walked through (the links made so far
+    // stay).
+    int32_t VerketteBereiche(CAreaList& areas);
+    // A contour walk that has not reached its last crossing after this many
+    // passes over the areas never will.
+    static constexpr int kMaxVerkettungsSchritte = 10000;
+
+private:
+    // The crossing count of curve in the current section, or in the whole
+    // fill without a section record.
+    int KreuzungsAnzahl(const CCurveElement& curve) const;
+    // One contour's walk; false when it does not finish.
+    bool VerketteKontur(CAreaList& areas, const CCurveElement& curve);
 };

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+// The one area header here: the area list is a member by value.
+#include "fuellen/areas/AreaList.h"
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/FloatVect.h"
 #include "geometry/GeoConstants.h"
@@ -353,4 +355,9 @@ private:
     // Whether the join of ends p and q still lies inside the area or crosses
     // a contour.
     bool VerbindungKreuzt(CCurveList& curves, const CFloatVect& p, const CFloatVect& q) const;
+
+public:
+    // ---- Fill areas ----
+    // The areas of the region being filled; built per region, emptied with it.
+    CAreaList m_Bereiche;
 };

@@ -1,0 +1,148 @@
+#pragma once
+// The fill areas of one region of the outline fill, with the settings the
+// area walk needs for the contour section being stitched. The list owns its
+// areas and its visit records; the rows and curves it points at belong to
+// the fill.
+//
+// The member operations are spread by topic: lookups and corner operations
+// (AreaList.cpp), the row hand-over, direction presets and ring checks
+// (AreaDirections.cpp).
+
+#include <cstdint>
+
+#include "fuellen/areas/AreaElement.h"
+#include "geometry/TypedObList.h"
+
+class CCurveElement;
+class CCurveList;
+class CHashElement;
+class CHashList;
+
+class CAreaList : public CTypedObList<CAreaElement> {
+    DECLARE_DYNAMIC(CAreaList)
+
+public:
+    explicit CAreaList(INT_PTR blockSize = 10) : CTypedObList(blockSize) {}
+    // Deletes every area (from the tail), then every visit (from the head).
+    ~CAreaList() override;
+    CAreaList(const CAreaList&) = delete;
+    CAreaList& operator=(const CAreaList&) = delete;
+
+    // Deletes the area at pos and removes its node.
+    void RemoveAndDelete(POSITION pos);
+
+    // ---- Lookups (AreaList.cpp); each walks the list from the head ----
+    // The area with that id; the last area when none has it; null when empty.
+    CAreaElement* FindById(int32_t id) const;
+    // The first area not yet entered (flag 0x040 clear) with contour at one of
+    // its corners, and its lowest such corner; null when none.
+    CAreaElement* FindByCornerContour(int16_t& corner, uint32_t contour) const;
+    // Among the areas whose corner-0 contour (sideMask bit 1) or corner-1
+    // contour (bit 2) is contour: the one with the largest last row (topEnd)
+    // or the smallest first row; the first found wins a tie.
+    CAreaElement* FindEndArea(bool topEnd, uint8_t contour, int32_t sideMask) const;
+    // The area that continues the side neighbours a (at corner c) and b (at
+    // d = c ^ 1) across the row beyond their end row, and its two corners in
+    // the order of a's and b's positions along the row. False when b is not
+    // a's side neighbour at c or no area of a's group spans both positions.
+    bool FindBridgeArea(const CAreaElement& a, int c, const CAreaElement& b, int d,
+                        CAreaElement*& area, int& cornerA, int& cornerB) const;
+    // The last area that has crossing at a corner, with its lowest such
+    // corner; null and corner -1 when none.
+    CAreaElement* FindByCornerElement(const CHashElement* crossing, int16_t& corner) const;
+    // The area and corner on curve's contour nearest along the contour (both
+    // directions) to pos; null when no corner lies on it.
+    CAreaElement* FindNearestCorner(const CCurveElement& curve, const CSplinePos& pos,
+                                    int& corner) const;
+    // The crossings that bound area's piece of row number row: on the
+    // corner-0 contour the ordinal falls and on the corner-1 contour it rises
+    // by one per row above the first. False unless the row and both exist.
+    bool GetRowCrossings(const CAreaElement& area, int row, CHashElement*& left,
+                         CHashElement*& right) const;
+    // The distance of point from area's piece of row number row: to the row
+    // line where the point's foot lies between the two crossings, else to
+    // the crossing beyond which it lies; side tells whether the point lies
+    // right of the row. -1.0 when GetRowCrossings fails. rowDirection is the
+    // fill direction along which straight rows run.
+    double DistanceToRowSpan(const CFloatVect& point, int row, const CAreaElement& area,
+                             const CFloatVect& rowDirection, uint8_t& side) const;
+    // Writes every curve's kind bits (0-6) into the side kinds of the areas
+    // whose corner-0 (kind 0) or corner-1 (kind 1) contour it is.
+    void SetSideKinds(const CCurveList& curves);
+
+    // ---- Corner operations (AreaList.cpp) ----
+    // The neighbour at corner; corner becomes the far end of the neighbour's
+    // touching side (touching corner ^ 3), so that repeated hops walk
+    // through a column. Null, corner unchanged, without a neighbour.
+    static CAreaElement* HopCorner(const CAreaElement& area, int& corner);
+    // The corner at which stitching the area begins, from the row parity.
+    int GetStartCorner(const CAreaElement& area) const;
+    // Length along curve's contour (first or second rail) from a to b. mode
+    // bit 1: forward, bit 2: backward; with both the shorter, forward on a
+    // tie only when strictly shorter. mode becomes 1 (forward) or -1.
+    static double CurveDistance(const CCurveElement& curve, const CSplinePos& a,
+                                const CSplinePos& b, int& mode, bool firstRail);
+    // The cost of continuing from current (left at currentCorner) into
+    // candidate at its corner; -1 when the candidate's fixed direction
+    // forbids entering there, otherwise at least 0.
+    int EntryCost(const CAreaElement& current, const CAreaElement& candidate, int corner,
+                  int currentCorner, bool fixedDirectionBonus) const;
+
+    // ---- Row hand-over, direction presets, rings (AreaDirections.cpp) ----
+    // Moves the end row on the corner side of area's two neighbours at
+    // corner and corner ^ 1 into area; a neighbour left without rows leaves
+    // the neighbour graph. Whether it did.
+    bool GrowIntoNeighbours(CAreaElement& area, int corner);
+    // Fixes the direction of the column of areas reached through the side
+    // corner of corner. False only when the walk ran out of its bound (a
+    // ring round a hole never reaching a stop).
+    bool PresetColumnDirection(CAreaElement& area, int corner);
+    // Walks the ring of areas that starts at area's neighbour at corner,
+    // marking directions; true when it comes back to area leaving at corner,
+    // false at a missing link or when the walk runs out of its bound.
+    bool MarkRingDirections(CAreaElement& area, int corner);
+    // Whether b can be reached from a by hopping through columns of areas:
+    // bit 0 for the walk that starts at an even corner, bit 1 for the one
+    // that starts at an odd corner (c itself, or c ^ 3 when that has the
+    // wanted parity; such a start is not taken from an entered area). a = b
+    // counts for the odd walk.
+    int IsSideReachable(const CAreaElement& a, const CAreaElement& b, int corner) const;
+    // Clears provisional marks and walks the ring of every contour from its
+    // section start area; false when one ring does not close.
+    bool CheckContourRings(const CCurveList& curves);
+
+    // Every bounded walk round a ring of areas gives up after this many
+    // steps per area: a ring round a hole would otherwise circle forever.
+    static constexpr int kWalkStepsPerArea = 4;
+
+    // ---- Fields ----
+    CHashList* m_pRows = nullptr;
+    CCurveList* m_pCurves = nullptr;
+    CAreaElement* m_pStartArea = nullptr;
+    // 1 when the start mark lies on the start area's corner-1 crossing only.
+    int16_t m_nStartSide = -1;
+    // The area at which the current contour section is entered.
+    int32_t m_nCurrentStartId = 0;
+    int32_t m_nFlipBit = 0;
+    int32_t m_nReferenceRow = 0;
+    // Owned visit records of the area walk.
+    CObList m_Visits{10};
+    // Rows of the current section below and above the reference row.
+    int32_t m_nRowsBefore = 0;
+    int32_t m_nRowsAfter = 0;
+    int16_t m_nRunDistance = 0;
+    int16_t m_nRunMin = 0;
+    int16_t m_nRunMax = 0;
+    // Set while an underlay course is computed: no row hand-over.
+    int32_t m_nUnderlayMode = 0;
+
+private:
+    // The bound of a walk round the areas.
+    int WalkBound() const { return kWalkStepsPerArea * int(GetCount()); }
+    // One walk of IsSideReachable from a's corner.
+    bool WalkColumnsTo(const CAreaElement& a, const CAreaElement& b, int corner) const;
+    // Unlinks an area left without rows: its neighbours at the two corner
+    // pairs are joined past it, and the area beyond it at corner joins area.
+    static void Bypass(CAreaElement& area, int corner, CAreaElement& emptied, int acrossA,
+                       int acrossB);
+};
