@@ -17,6 +17,7 @@
 struct Outlinestruct;
 struct CxOutlineStruct;
 class CFloatLine;
+class CHashElement;
 class CHashList;
 class CHashZeile;
 class CXSplineLineArray;
@@ -353,4 +354,59 @@ private:
     // Whether the join of ends p and q still lies inside the area or crosses
     // a contour.
     bool VerbindungKreuzt(CCurveList& curves, const CFloatVect& p, const CFloatVect& q) const;
+
+public:
+    // ---- Start and entry crossings of the rows (outline/StartCrossings.cpp) ----
+    // Crossing marks (CHashElement::m_nMarke) of the two crossings below.
+    static constexpr uint8_t kMarkeEintritt = 1;
+    static constexpr uint8_t kMarkeStart = 2;
+    // The crossing nearest to the start point (to (0, 0) without a start at
+    // the start point) becomes the rows' start crossing with mark
+    // kMarkeStart; its contour position becomes the start position and
+    // m_ArbeitsPos. Contours without a crossing are passed over for the next
+    // nearest, islands are never used. Nothing changes when no crossing is
+    // found.
+    void SetzeStartKreuzung(CHashList& rows);
+    // The crossing nearest to point (the driver passes the end point)
+    // becomes the rows' entry crossing with mark kMarkeEintritt; its row
+    // number becomes the reference row and whether it ends its pair the
+    // row-direction value (m_Arbeitswert), which fix the row parity. A
+    // gradient band that continues a previous one (start at the start point
+    // and m_FesteReferenz) takes the crossing of the pair side that keeps
+    // the rows alternating with that band, and stores the value 0; the first
+    // band records its entry (m_ReferenzPunkt, m_BandZeile, m_ReferenzWert)
+    // and sets m_FesteReferenz for the next. Without a crossing the entry
+    // crossing, reference row and row-direction value stay reset (none, 0,
+    // 0).
+    void SetzeEintrittsKreuzung(const CFloatVect& point, CHashList& rows);
+    // The number of the row nearest to point: distance to the curve of a
+    // curved row, to the line through the row point along direction of a
+    // straight one; the first of equal distances wins. -1 without rows.
+    static int32_t FindeNaechsteZeile(const CHashList& rows, const CFloatVect& direction,
+                                      const CFloatVect& point);
+    // For the per-area fill: the crossing (of a curve with a non-negative
+    // number) whose point is nearest to (x, y) becomes the entry crossing
+    // with mark kMarkeEintritt and its contour position the entry position;
+    // its row's index in the list becomes the reference row and the lowest
+    // bit of its index in its row the row-direction value. Without one (none
+    // nearer than kMaxEintrittsAbstand) the entry crossing becomes none.
+    void SetzeEintrittsKreuzungBeiPunkt(double x, double y, CHashList& rows);
+    // A crossing farther than this from the point is no entry of the
+    // per-area fill (10 m: any crossing of an embroidery field qualifies).
+    static constexpr double kMaxEintrittsAbstand = 1e5;
+    void SetzeReferenzZeile(int32_t row) { m_ReferenzZeile = row; }
+    // The row-direction value: 1 when the entry crossing ends its pair.
+    void SetzeZeilenRichtung(int32_t value) { m_Arbeitswert = value; }
+    int32_t GetZeilenRichtungsWert() const { return m_Arbeitswert; }
+    // True when the rows are straight: no stitch-direction line list, an
+    // empty one, or exactly one line of exactly two points.
+    bool HatGeradeZeilen() const;
+
+private:
+    // The crossing nearest to point on the nearest contour that has one
+    // (islands never): the contours are tried by rising distance. False when
+    // no contour offers a crossing.
+    bool SucheNaechsteKreuzung(const CFloatVect& point, const CHashList& rows,
+                               CHashElement*& crossing, CHashZeile*& row,
+                               CSplinePos& position) const;
 };
