@@ -4,6 +4,8 @@
 // contours of the Outlinestruct and the values of the gradient bands.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/FloatVect.h"
@@ -11,6 +13,7 @@
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/TypedArrays.h"
+#include "geometry/TypedObList.h"
 #include "platform/core/ObList.h"
 #include "platform/core/WordArrays.h"
 
@@ -18,6 +21,7 @@ struct Outlinestruct;
 struct CxOutlineStruct;
 class CFloatLine;
 class CHashElement;
+class KurvenVerbindung;
 class CHashList;
 class CHashZeile;
 class CXSplineLineArray;
@@ -409,4 +413,39 @@ private:
     bool SucheNaechsteKreuzung(const CFloatVect& point, const CHashList& rows,
                                CHashElement*& crossing, CHashZeile*& row,
                                CSplinePos& position) const;
+
+public:
+    // ---- Contour groups and links between fill curves (outline/ContourGroups.cpp) ----
+    // Empties out, then appends every curve of m_Kurven whose parent is
+    // curve, in list order. out does not own them.
+    void SammleKinder(const CCurveElement& curve, CTypedObList<CCurveElement>& out) const;
+    // Empties out, then appends the children of curve and, breadth first,
+    // the children of every island among them: what lies inside curve's
+    // area. Each curve is appended once, so a cycle of parents ends.
+    void SammleNachkommen(const CCurveElement& curve, CTypedObList<CCurveElement>& out) const;
+    // Empties out; when a fill curve holds the curve numbered nr
+    // (FindeFuellKurve), out gets that fill curve followed by its
+    // descendants.
+    void GetKurvenGruppe(int nr, CTypedObList<CCurveElement>& out) const;
+    // Links the fill curves that the rows cross into one stitch run: from
+    // the fill curve of the entry crossing (else the first crossed curve),
+    // the nearest not yet reached fill curve is linked, again and again,
+    // each link joining a free crossing of each curve near where the two
+    // come nearest (VerbindeKreuzungen). Candidates join fill curves side
+    // by side under one parent, or a hole with a fill curve inside it.
+    void VerbindeFuellKurven(CHashList& rows);
+    // Links the free crossing of link's curve A nearest to its place on A
+    // with that of B: the crossing N on the new curve (A when aIsNew) gets
+    // its second link record, the crossing O on the reached curve its
+    // first, each naming the other. Nothing when either curve has no free
+    // crossing.
+    void VerbindeKreuzungen(const KurvenVerbindung& link, CHashList& rows, bool aIsNew);
+
+private:
+    // The curves of m_Kurven that some row crosses, in list order.
+    std::vector<CCurveElement*> BehalteKurvenMitKreuzung(const CHashList& rows) const;
+    // The candidate links among curves, each measured where its two curves
+    // come nearest.
+    static std::vector<std::unique_ptr<KurvenVerbindung>> SammleVerbindungen(
+        const std::vector<CCurveElement*>& curves);
 };
