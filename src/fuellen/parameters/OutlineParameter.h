@@ -448,4 +448,19 @@ private:
     // come nearest.
     static std::vector<std::unique_ptr<KurvenVerbindung>> SammleVerbindungen(
         const std::vector<CCurveElement*>& curves);
+
+public:
+    // ---- Travel positions at an area's row end (outline/ContourTravelPos.cpp) ----
+    // Where the travel rail (the second rail of curve, m_RunAbst inside the
+    // edge) meets row between crossing, on curve, and other, the other end
+    // of the area's span on that row: of those meetings the one nearest
+    // along the rail to crossing's place there. With a run distance of 0 the
+    // crossing's own contour position. False, with out cleared (segment -1),
+    // when the rail does not meet the span.
+    static bool SucheReiseKonturPosZwischen(const CCurveElement& curve, const CHashZeile& row,
+                                            const CHashElement& crossing, const CHashElement& other,
+                                            double runDistance, CSplinePos& out);
+    // A row curve meets the travel rail where the two come this close: the
+    // tolerance the curved rows are cut with.
+    static constexpr double kReiseSchnittToleranz = 2.0;
 };
