@@ -67,6 +67,13 @@ CCurveElement* NeueKurve(COutlineParameter& p, int nr, uint8_t kind, int parent)
     return curve;
 }
 
+// Two 400 x 400 contours side by side, 200 apart.
+void ZweiKonturenNebeneinander(Outlinestruct& record) {
+    SetzeKopf(record);
+    SetzeAussenKontur(record, Rechteck(0, 0, 400, 400));
+    record.m_NebenKonturen.AddTail(Rechteck(600, 0, 1000, 400));
+}
+
 constexpr uint8_t kAussen = 0;
 constexpr uint8_t kInsel = 5;
 
@@ -86,9 +93,7 @@ TEST(VerbindeFuellKurven, OneFillCurveGetsNoLink) {
 
 TEST(VerbindeFuellKurven, TwoContoursSideBySideGetOneLinkAtTheirNearestPoints) {
     Outlinestruct record;
-    SetzeKopf(record);
-    SetzeAussenKontur(record, Rechteck(0, 0, 400, 400));
-    record.m_NebenKonturen.AddTail(Rechteck(600, 0, 1000, 400));
+    ZweiKonturenNebeneinander(record);
     ZeilenFill fill(record);
     ASSERT_TRUE(fill.ok);
     // The entry lies on the right contour, so the left one is the new end.
@@ -137,9 +142,7 @@ TEST(VerbindeFuellKurven, ContourInsideAHoleIsReachedThroughTheHole) {
 
 TEST(VerbindeKreuzungen, ALinkedCrossingIsNeverLinkedTwice) {
     Outlinestruct record;
-    SetzeKopf(record);
-    SetzeAussenKontur(record, Rechteck(0, 0, 400, 400));
-    record.m_NebenKonturen.AddTail(Rechteck(600, 0, 1000, 400));
+    ZweiKonturenNebeneinander(record);
     ZeilenFill fill(record);
     ASSERT_TRUE(fill.ok);
     CCurveElement* left = fill.parameter.m_Kurven.FindByNr(0, false);

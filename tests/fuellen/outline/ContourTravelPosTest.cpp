@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "OutlineFixtures.h"
 #include "RowFillFixture.h"
@@ -99,41 +100,45 @@ TEST(SucheReiseKonturPosZwischen, OnTheRailWhereItMeetsTheRowNearTheCrossing) {
     }
 }
 
-TEST(SucheReiseKonturPosZwischen, RunDistanceZeroGivesTheCrossingsOwnPosition) {
-    Outlinestruct record;
-    RechteckMitLoch(record);
-    ZeilenFill fill(record);
-    ASSERT_TRUE(fill.ok);
-    BereiteSchienenVor(fill);
-    const CHashZeile* row = fill.rows.FindZeile(fill.rows.m_nLetzteZeile / 2);
-    const CHashElement* crossing = row->GetFirstElement();
-    const CHashElement* other = row->GetPartner(crossing);
-    ASSERT_NE(other, nullptr);
+// The first span of the middle row of the rectangle with a hole, with the
+// travel rails made.
+class MittlereZeile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RechteckMitLoch(m_record);
+        m_fill = std::make_unique<ZeilenFill>(m_record);
+        ASSERT_TRUE(m_fill->ok);
+        BereiteSchienenVor(*m_fill);
+        m_row = m_fill->rows.FindZeile(m_fill->rows.m_nLetzteZeile / 2);
+        ASSERT_NE(m_row, nullptr);
+        m_crossing = m_row->GetFirstElement();
+        m_curve = m_fill->parameter.m_Kurven.FindByNr(m_crossing->m_nKurve, false);
+    }
 
+    Outlinestruct m_record;
+    std::unique_ptr<ZeilenFill> m_fill;
+    const CHashZeile* m_row = nullptr;
+    const CHashElement* m_crossing = nullptr;
+    const CCurveElement* m_curve = nullptr;
+};
+
+TEST_F(MittlereZeile, RunDistanceZeroGivesTheCrossingsOwnPosition) {
+    const CHashElement* other = m_row->GetPartner(m_crossing);
+    ASSERT_NE(other, nullptr);
     CSplinePos found;
-    ASSERT_TRUE(COutlineParameter::SucheReiseKonturPosZwischen(
-        *fill.parameter.m_Kurven.FindByNr(crossing->m_nKurve, false), *row, *crossing, *other, 0.0,
-        found));
-    EXPECT_TRUE(found.IsEqual(crossing->GetContourPos()));
+    ASSERT_TRUE(COutlineParameter::SucheReiseKonturPosZwischen(*m_curve, *m_row, *m_crossing,
+                                                               *other, 0.0, found));
+    EXPECT_TRUE(found.IsEqual(m_crossing->GetContourPos()));
 }
 
-TEST(SucheReiseKonturPosZwischen, ASpanThatDoesNotReachTheRailFindsNothing) {
-    Outlinestruct record;
-    RechteckMitLoch(record);
-    ZeilenFill fill(record);
-    ASSERT_TRUE(fill.ok);
-    BereiteSchienenVor(fill);
-    const CHashZeile* row = fill.rows.FindZeile(fill.rows.m_nLetzteZeile / 2);
-    const CHashElement* crossing = row->GetFirstElement();
+TEST_F(MittlereZeile, ASpanThatDoesNotReachTheRailFindsNothing) {
     // A span end one unit into the area: the rail lies farther in.
     CHashElement near;
+    near.m_fAbstand = m_crossing->m_fAbstand + 1.0f;
     near.m_Punkt =
-        row->GetPunktBeiAbstand(crossing->m_fAbstand + 1.0, fill.parameter.GetZeilenRichtung());
-    near.m_fAbstand = crossing->m_fAbstand + 1.0f;
-
+        m_row->GetPunktBeiAbstand(near.m_fAbstand, m_fill->parameter.GetZeilenRichtung());
     CSplinePos found(5.0, 3, 3);
-    EXPECT_FALSE(COutlineParameter::SucheReiseKonturPosZwischen(
-        *fill.parameter.m_Kurven.FindByNr(crossing->m_nKurve, false), *row, *crossing, near,
-        kRunAbst, found));
+    EXPECT_FALSE(COutlineParameter::SucheReiseKonturPosZwischen(*m_curve, *m_row, *m_crossing, near,
+                                                                kRunAbst, found));
     EXPECT_EQ(found.segment, -1);
 }

@@ -21,6 +21,13 @@ void RechteckMitLochUndInsel(Outlinestruct& record) {
     record.m_Inseln.AddTail(Rechteck(400, 250, 500, 350));
 }
 
+// The same fill, starting at start.
+void MitStartpunkt(Outlinestruct& record, const CFloatVect& start) {
+    RechteckMitLochUndInsel(record);
+    record.m_StartAmStartpunkt = 1;
+    record.m_StartPunkt = start;
+}
+
 const CCurveElement* KurveMitNr(const COutlineParameter& p, int nr) {
     return p.m_Kurven.FindByNr(nr, false);
 }
@@ -52,9 +59,7 @@ CHashElement* NaechsteKreuzungAufKurve(const ZeilenFill& fill, int nr, const CFl
 
 TEST(SetzeStartKreuzung, TakesTheNearestCrossingOfTheNearestContour) {
     Outlinestruct record;
-    RechteckMitLochUndInsel(record);
-    record.m_StartAmStartpunkt = 1;
-    record.m_StartPunkt = CFloatVect(190, 150);  // just left of the hole
+    MitStartpunkt(record, CFloatVect(190, 150));  // just left of the hole
     ZeilenFill fill(record);
     ASSERT_TRUE(fill.ok);
 
@@ -70,9 +75,7 @@ TEST(SetzeStartKreuzung, TakesTheNearestCrossingOfTheNearestContour) {
 
 TEST(SetzeStartKreuzung, ContourWithoutCrossingsIsSkipped) {
     Outlinestruct record;
-    RechteckMitLochUndInsel(record);
-    record.m_StartAmStartpunkt = 1;
-    record.m_StartPunkt = CFloatVect(250, 150);  // the hole's centre
+    MitStartpunkt(record, CFloatVect(250, 150));  // the hole's centre
     ZeilenFill fill(record);
     ASSERT_TRUE(fill.ok);
     EntferneKreuzungen(fill.rows, 1);
@@ -86,9 +89,7 @@ TEST(SetzeStartKreuzung, ContourWithoutCrossingsIsSkipped) {
 
 TEST(SetzeStartKreuzung, IslandsAreNeverUsed) {
     Outlinestruct record;
-    RechteckMitLochUndInsel(record);
-    record.m_StartAmStartpunkt = 1;
-    record.m_StartPunkt = CFloatVect(450, 300);  // the island's centre
+    MitStartpunkt(record, CFloatVect(450, 300));  // the island's centre
     ZeilenFill fill(record);
     ASSERT_TRUE(fill.ok);
     bool islandCrossed = false;
