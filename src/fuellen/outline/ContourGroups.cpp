@@ -58,18 +58,22 @@ void COutlineParameter::GetKurvenGruppe(int nr, CTypedObList<CCurveElement>& out
 
 std::vector<CCurveElement*> COutlineParameter::BehalteKurvenMitKreuzung(
     const CHashList& rows) const {
-    std::set<int16_t> crossed;
-    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
-        const CHashZeile* row = rows.GetNext(pos);
-        for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
-            crossed.insert(row->m_Elemente.GetNext(p)->m_nKurve);
+    // Crossings carry the curve number as a 16-bit value.
+    auto hasCrossing = [&rows](const CCurveElement* curve) {
+        for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+            const CHashZeile* row = rows.GetNext(pos);
+            for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
+                if (row->m_Elemente.GetNext(p)->m_nKurve == int16_t(curve->m_nNr)) {
+                    return true;
+                }
+            }
         }
-    }
+        return false;
+    };
     std::vector<CCurveElement*> out;
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = m_Kurven.GetNext(pos);
-        // Crossings carry the curve number as a 16-bit value.
-        if (crossed.count(int16_t(curve->m_nNr)) != 0) {
+        if (hasCrossing(curve)) {
             out.push_back(curve);
         }
     }

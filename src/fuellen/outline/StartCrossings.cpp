@@ -1,7 +1,8 @@
 // The start and entry crossings of an outline fill's rows: where the contour
 // travel begins, and the crossing whose row fixes the row parity.
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
@@ -18,14 +19,21 @@ constexpr double kMaxKonturAbstand = 1e7;
 bool COutlineParameter::SucheNaechsteKreuzung(const CFloatVect& point, const CHashList& rows,
                                               CHashElement*& crossing, CHashZeile*& row,
                                               CSplinePos& position) const {
-    std::set<int> tried;
+    // By element, not by number: containers of plain numbers would be
+    // exported from the library.
+    std::vector<const CCurveElement*> tried;
+    auto isTried = [&tried](const CCurveElement* curve) {
+        return std::any_of(tried.begin(), tried.end(), [curve](const CCurveElement* t) {
+            return t->m_nNr == curve->m_nNr;
+        });
+    };
     for (;;) {
         const CCurveElement* nearest = nullptr;
         CSplinePos nearestPos;
         double best = kMaxKonturAbstand;
         for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
             const CCurveElement* curve = m_Kurven.GetNext(pos);
-            if (curve->IsKind5() || tried.count(curve->m_nNr) != 0) {
+            if (curve->IsKind5() || isTried(curve)) {
                 continue;
             }
             double t = 0.0;
@@ -40,7 +48,7 @@ bool COutlineParameter::SucheNaechsteKreuzung(const CFloatVect& point, const CHa
         if (nearest == nullptr) {
             return false;
         }
-        tried.insert(nearest->m_nNr);
+        tried.push_back(nearest);
         // Crossings carry the curve number as a 16-bit value.
         if (rows.FindNaechstesElement(int16_t(nearest->m_nNr), *nearest->m_pFirstRail, nearestPos,
                                       false, crossing, row)) {
