@@ -23,9 +23,8 @@ bool COutlineParameter::SucheNaechsteKreuzung(const CFloatVect& point, const CHa
     // exported from the library.
     std::vector<const CCurveElement*> tried;
     auto isTried = [&tried](const CCurveElement* curve) {
-        return std::any_of(tried.begin(), tried.end(), [curve](const CCurveElement* t) {
-            return t->m_nNr == curve->m_nNr;
-        });
+        return std::any_of(tried.begin(), tried.end(),
+                           [curve](const CCurveElement* t) { return t->m_nNr == curve->m_nNr; });
     };
     for (;;) {
         const CCurveElement* nearest = nullptr;
