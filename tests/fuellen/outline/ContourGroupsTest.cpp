@@ -140,6 +140,36 @@ TEST(VerbindeFuellKurven, ContourInsideAHoleIsReachedThroughTheHole) {
     EXPECT_NEAR((a - b).GetLength(), 200.0, 1e-3);
 }
 
+// The links join the fill curves into one tree rooted at the entry's curve:
+// every other fill curve is reached by exactly one link, which arrives at
+// its crossing's second record.
+TEST(VerbindeFuellKurven, EveryFillCurveIsReachedOnceFromTheEntryCurve) {
+    Outlinestruct record;
+    SetzeKopf(record);
+    SetzeAussenKontur(record, Rechteck(0, 0, 300, 300));
+    record.m_NebenKonturen.AddTail(Rechteck(500, 0, 800, 300));
+    record.m_NebenKonturen.AddTail(Rechteck(1000, 0, 1300, 300));
+    record.m_NebenKonturen.AddTail(Rechteck(500, 500, 800, 800));
+    ZeilenFill fill(record);
+    ASSERT_TRUE(fill.ok);
+    fill.parameter.SetzeEintrittsKreuzung(CFloatVect(650, 150), fill.rows);
+    ASSERT_NE(fill.rows.m_pEintrittsElement, nullptr);
+    const int start = fill.rows.m_pEintrittsElement->m_nKurve;
+
+    fill.parameter.VerbindeFuellKurven(fill.rows);
+    PruefeGegenseitig(fill.rows);
+    std::vector<int> arrivals(4, 0);
+    for (const CHashElement* e : Verknuepfte(fill.rows)) {
+        if (e->m_Links[1].m_pLink != nullptr) {
+            ASSERT_LT(e->m_nKurve, 4);
+            ++arrivals[size_t(e->m_nKurve)];
+        }
+    }
+    for (int nr = 0; nr < 4; ++nr) {
+        EXPECT_EQ(arrivals[size_t(nr)], nr == start ? 0 : 1) << "curve " << nr;
+    }
+}
+
 TEST(VerbindeKreuzungen, ALinkedCrossingIsNeverLinkedTwice) {
     Outlinestruct record;
     ZweiKonturenNebeneinander(record);
