@@ -4,6 +4,8 @@
 // contours of the Outlinestruct and the values of the gradient bands.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // The one area header here: the area list is a member by value.
 #include "fuellen/areas/AreaList.h"
@@ -13,12 +15,15 @@
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/TypedArrays.h"
+#include "geometry/TypedObList.h"
 #include "platform/core/ObList.h"
 #include "platform/core/WordArrays.h"
 
 struct Outlinestruct;
 struct CxOutlineStruct;
 class CFloatLine;
+class CHashElement;
+class KurvenVerbindung;
 class CHashList;
 class CHashZeile;
 class CXSplineLineArray;
@@ -357,6 +362,110 @@ private:
     bool VerbindungKreuzt(CCurveList& curves, const CFloatVect& p, const CFloatVect& q) const;
 
 public:
+    // ---- Start and entry crossings of the rows (outline/StartCrossings.cpp) ----
+    // Crossing marks (CHashElement::m_nMarke) of the two crossings below.
+    static constexpr uint8_t kMarkeEintritt = 1;
+    static constexpr uint8_t kMarkeStart = 2;
+    // The crossing nearest to the start point (to (0, 0) without a start at
+    // the start point) becomes the rows' start crossing with mark
+    // kMarkeStart; its contour position becomes the start position and
+    // m_ArbeitsPos. Contours without a crossing are passed over for the next
+    // nearest, islands are never used. Nothing changes when no crossing is
+    // found.
+    void SetzeStartKreuzung(CHashList& rows);
+    // The crossing nearest to point (the driver passes the end point)
+    // becomes the rows' entry crossing with mark kMarkeEintritt; its row
+    // number becomes the reference row and whether it ends its pair the
+    // row-direction value (m_Arbeitswert), which fix the row parity. A
+    // gradient band that continues a previous one (start at the start point
+    // and m_FesteReferenz) takes the crossing of the pair side that keeps
+    // the rows alternating with that band, and stores the value 0; the first
+    // band records its entry (m_ReferenzPunkt, m_BandZeile, m_ReferenzWert)
+    // and sets m_FesteReferenz for the next. Without a crossing the entry
+    // crossing, reference row and row-direction value stay reset (none, 0,
+    // 0).
+    void SetzeEintrittsKreuzung(const CFloatVect& point, CHashList& rows);
+    // The number of the row nearest to point: distance to the curve of a
+    // curved row, to the line through the row point along direction of a
+    // straight one; the first of equal distances wins. -1 without rows.
+    static int32_t FindeNaechsteZeile(const CHashList& rows, const CFloatVect& direction,
+                                      const CFloatVect& point);
+    // For the per-area fill: the crossing (of a curve with a non-negative
+    // number) whose point is nearest to (x, y) becomes the entry crossing
+    // with mark kMarkeEintritt and its contour position the entry position;
+    // its row's index in the list becomes the reference row and the lowest
+    // bit of its index in its row the row-direction value. Without one (none
+    // nearer than kMaxEintrittsAbstand) the entry crossing becomes none.
+    void SetzeEintrittsKreuzungBeiPunkt(double x, double y, CHashList& rows);
+    // A crossing farther than this from the point is no entry of the
+    // per-area fill (10 m: any crossing of an embroidery field qualifies).
+    static constexpr double kMaxEintrittsAbstand = 1e5;
+    void SetzeReferenzZeile(int32_t row) { m_ReferenzZeile = row; }
+    // The row-direction value: 1 when the entry crossing ends its pair.
+    void SetzeZeilenRichtung(int32_t value) { m_Arbeitswert = value; }
+    int32_t GetZeilenRichtungsWert() const { return m_Arbeitswert; }
+    // True when the rows are straight: no stitch-direction line list, an
+    // empty one, or exactly one line of exactly two points.
+    bool HatGeradeZeilen() const;
+
+private:
+    // The crossing nearest to point on the nearest contour that has one
+    // (islands never): the contours are tried by rising distance. False when
+    // no contour offers a crossing.
+    bool SucheNaechsteKreuzung(const CFloatVect& point, const CHashList& rows,
+                               CHashElement*& crossing, CHashZeile*& row,
+                               CSplinePos& position) const;
+
+public:
+    // ---- Contour groups and links between fill curves (outline/ContourGroups.cpp) ----
+    // Empties out, then appends every curve of m_Kurven whose parent is
+    // curve, in list order. out does not own them.
+    void SammleKinder(const CCurveElement& curve, CTypedObList<CCurveElement>& out) const;
+    // Empties out, then appends the children of curve and, breadth first,
+    // the children of every island among them: what lies inside curve's
+    // area. Each curve is appended once, so a cycle of parents ends.
+    void SammleNachkommen(const CCurveElement& curve, CTypedObList<CCurveElement>& out) const;
+    // Empties out; when a fill curve holds the curve numbered nr
+    // (FindeFuellKurve), out gets that fill curve followed by its
+    // descendants.
+    void GetKurvenGruppe(int nr, CTypedObList<CCurveElement>& out) const;
+    // Links the fill curves that the rows cross into one stitch run: from
+    // the fill curve of the entry crossing (else the first crossed curve),
+    // the nearest not yet reached fill curve is linked, again and again,
+    // each link joining a free crossing of each curve near where the two
+    // come nearest (VerbindeKreuzungen). Candidates join fill curves side
+    // by side under one parent, or a hole with a fill curve inside it.
+    void VerbindeFuellKurven(CHashList& rows);
+    // Links the free crossing of link's curve A nearest to its place on A
+    // with that of B: the crossing N on the new curve (A when aIsNew) gets
+    // its second link record, the crossing O on the reached curve its
+    // first, each naming the other. Nothing when either curve has no free
+    // crossing.
+    void VerbindeKreuzungen(const KurvenVerbindung& link, CHashList& rows, bool aIsNew);
+
+private:
+    // The curves of m_Kurven that some row crosses, in list order.
+    std::vector<CCurveElement*> BehalteKurvenMitKreuzung(const CHashList& rows) const;
+    // The candidate links among curves, each measured where its two curves
+    // come nearest.
+    static std::vector<std::unique_ptr<KurvenVerbindung>> SammleVerbindungen(
+        const std::vector<CCurveElement*>& curves);
+
+public:
+    // ---- Travel positions at an area's row end (outline/ContourTravelPos.cpp) ----
+    // Where the travel rail (the second rail of curve, m_RunAbst inside the
+    // edge) meets row between crossing, on curve, and other, the other end
+    // of the area's span on that row: of those meetings the one nearest
+    // along the rail to crossing's place there. With a run distance of 0 the
+    // crossing's own contour position. False, with out cleared (segment -1),
+    // when the rail does not meet the span.
+    static bool SucheReiseKonturPosZwischen(const CCurveElement& curve, const CHashZeile& row,
+                                            const CHashElement& crossing, const CHashElement& other,
+                                            double runDistance, CSplinePos& out);
+    // A row curve meets the travel rail where the two come this close: the
+    // tolerance the curved rows are cut with.
+    static constexpr double kReiseSchnittToleranz = 2.0;
+
     // ---- Fill areas ----
     // The areas of the region being filled; built per region, emptied with it.
     CAreaList m_Bereiche;

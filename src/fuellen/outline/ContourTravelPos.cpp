@@ -1,0 +1,76 @@
+// Where a travel along a contour leaves or enters an area's row end: on the
+// travel rail, which runs inside the edge, not on the contour itself.
+
+#include <utility>
+
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/rows/HashZeile.h"
+#include "geometry/FloatLine.h"
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+
+namespace {
+
+// The nearest of the candidate places on rail to target; the first of equal
+// distances wins.
+class NaechsteSchienenPos {
+public:
+    NaechsteSchienenPos(const CSpline& rail, const CSplinePos& target)
+        : m_rail(rail), m_target(target) {}
+
+    void Biete(const CSplinePos& candidate) {
+        const double d = m_rail.GetShortestDistanceBetweenPos(candidate, m_target);
+        if (d < m_best) {
+            m_best = d;
+            m_pos = candidate;
+        }
+    }
+    const CSplinePos& Pos() const { return m_pos; }
+
+private:
+    const CSpline& m_rail;
+    CSplinePos m_target;
+    CSplinePos m_pos{0.0, -1, -1};
+    double m_best = kFarAway;
+};
+
+}  // namespace
+
+bool COutlineParameter::SucheReiseKonturPosZwischen(const CCurveElement& curve,
+                                                    const CHashZeile& row,
+                                                    const CHashElement& crossing,
+                                                    const CHashElement& other, double runDistance,
+                                                    CSplinePos& out) {
+    out = CSplinePos(0.0, -1, -1);
+    if (runDistance == 0.0) {
+        out = crossing.GetContourPos();
+        return true;
+    }
+    const CSpline& rail = *curve.m_pSecondRail;
+    NaechsteSchienenPos nearest(rail, curve.MapToSecondRail(crossing.GetContourPos()));
+    if (const CSpline* rowCurve = row.GetKurve()) {
+        CSplinePos from = rowCurve->GetPos(crossing.m_fAbstand);
+        CSplinePos to = rowCurve->GetPos(other.m_fAbstand);
+        if (to < from) {
+            std::swap(from, to);
+        }
+        CXPointArray hits;
+        rail.Intersect(*rowCurve, hits, 0, 0, -1, -1, kReiseSchnittToleranz);
+        for (int i = 0; i < hits.GetSize(); ++i) {
+            const CXPoint& hit = hits.GetAt(i);
+            if (from <= hit.GetPos2() && hit.GetPos2() <= to) {
+                nearest.Biete(hit.GetPos1());
+            }
+        }
+    } else {
+        // Mode 1 keeps the hits between the two crossings.
+        CXSplineLineArray hits;
+        rail.IntersectLine(CFloatLine(crossing.m_Punkt, other.m_Punkt), 1, hits, -1, -1);
+        for (int i = 0; i < hits.GetSize(); ++i) {
+            nearest.Biete(hits.GetAt(i).GetPos());
+        }
+    }
+    out = nearest.Pos();
+    return out.segment >= 0;
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "OutlineFixtures.h"
+#include "RowFillFixture.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/records/FillStructs.h"
+#include "fuellen/rows/HashList.h"
+#include "geometry/Spline.h"
+
+using namespace outline_fixtures;
+
+namespace {
+
+constexpr double kRunAbst = 8.0;
+// The inset rail keeps the run distance along the edges and turns mitred
+// corners, up to run distance x sqrt(2) away at the rectangles' corners.
+constexpr double kRailTolerance = 0.5;
+constexpr double kMaxEckAbstand = kRunAbst * 1.4142135623730951;
+// The rows this near the first and last run within the run distance along
+// the edge and need not meet the rail.
+constexpr int kRandZeilen = 10;
+// A straight row's hit is exact up to float storage; a curved row's comes
+// from the curve crossing search, accurate to 0.1.
+constexpr double kAufGeraderZeile = 0.05;
+constexpr double kAufKurvenZeile = 0.1;
+
+void RechteckMitLoch(Outlinestruct& record) {
+    SetzeKopf(record);
+    SetzeAussenKontur(record, Rechteck(0, 0, 600, 400));
+    record.m_Loecher.AddTail(Rechteck(200, 100, 400, 300));
+}
+
+// The fill with its travel rails kRunAbst inside the edge.
+void BereiteSchienenVor(ZeilenFill& fill) {
+    fill.parameter.m_RunAbst = uint16_t(kRunAbst);
+    fill.parameter.BerechneInnenkonturen(fill.parameter.m_Kurven,
+                                         COutlineParameter::InnenkonturModus::Schiene);
+}
+
+}  // namespace
+
+// For every span of every row: the travel position lies on the travel rail,
+// on the row, inside the span and nearer its own crossing than the other.
+TEST(SucheReiseKonturPosZwischen, OnTheRailWhereItMeetsTheRowNearTheCrossing) {
+    struct Case {
+        const char* name;
+        void (*build)(Outlinestruct&);
+        double onRow;
+    };
+    const Case cases[] = {
+        {"straight rows, rectangle with a hole", RechteckMitLoch, kAufGeraderZeile},
+        {"curved rows, plate with three holes", Platte150x100ZweiLagelinien, kAufKurvenZeile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outlinestruct record;
+        c.build(record);
+        ZeilenFill fill(record);
+        ASSERT_TRUE(fill.ok);
+        BereiteSchienenVor(fill);
+        const CFloatVect d = fill.parameter.GetZeilenRichtung();
+        int checked = 0;
+        for (POSITION pos = fill.rows.GetHeadPosition(); pos != nullptr;) {
+            const CHashZeile* row = fill.rows.GetNext(pos);
+            if (row->GetNummer() < kRandZeilen ||
+                row->GetNummer() > fill.rows.m_nLetzteZeile - kRandZeilen) {
+                continue;
+            }
+            for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
+                const CHashElement* crossing = row->m_Elemente.GetNext(p);
+                const CHashElement* other = row->GetPartner(crossing);
+                if (other == nullptr) {
+                    continue;
+                }
+                const double span = std::fabs(other->m_fAbstand - crossing->m_fAbstand);
+                if (span < 4.0 * kRunAbst) {
+                    continue;  // a span that narrow may miss the rail
+                }
+                const CCurveElement& curve =
+                    *fill.parameter.m_Kurven.FindByNr(crossing->m_nKurve, false);
+                CSplinePos found;
+                ASSERT_TRUE(COutlineParameter::SucheReiseKonturPosZwischen(curve, *row, *crossing,
+                                                                           *other, kRunAbst, found))
+                    << "row " << row->GetNummer();
+                const CFloatVect q = curve.m_pSecondRail->GetPointAtPos(found);
+                EXPECT_LT(row->Projiziere(q, d, nullptr, nullptr, nullptr), c.onRow)
+                    << "on the row";
+                const double inside = curve.m_pFirstRail->GetNearestPos(q, nullptr, nullptr);
+                EXPECT_GT(inside, kRunAbst - kRailTolerance) << "the rail's distance inside";
+                EXPECT_LT(inside, kMaxEckAbstand + kRailTolerance) << "the rail's distance inside";
+                EXPECT_LT((q - crossing->m_Punkt).GetLength(), (q - other->m_Punkt).GetLength())
+                    << "at this crossing's end of the span";
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100);
+    }
+}
+
+// The first span of the middle row of the rectangle with a hole, with the
+// travel rails made.
+class MittlereZeile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RechteckMitLoch(m_record);
+        m_fill = std::make_unique<ZeilenFill>(m_record);
+        ASSERT_TRUE(m_fill->ok);
+        BereiteSchienenVor(*m_fill);
+        m_row = m_fill->rows.FindZeile(m_fill->rows.m_nLetzteZeile / 2);
+        ASSERT_NE(m_row, nullptr);
+        m_crossing = m_row->GetFirstElement();
+        m_curve = m_fill->parameter.m_Kurven.FindByNr(m_crossing->m_nKurve, false);
+    }
+
+    Outlinestruct m_record;
+    std::unique_ptr<ZeilenFill> m_fill;
+    const CHashZeile* m_row = nullptr;
+    const CHashElement* m_crossing = nullptr;
+    const CCurveElement* m_curve = nullptr;
+};
+
+TEST_F(MittlereZeile, RunDistanceZeroGivesTheCrossingsOwnPosition) {
+    const CHashElement* other = m_row->GetPartner(m_crossing);
+    ASSERT_NE(other, nullptr);
+    CSplinePos found;
+    ASSERT_TRUE(COutlineParameter::SucheReiseKonturPosZwischen(*m_curve, *m_row, *m_crossing,
+                                                               *other, 0.0, found));
+    EXPECT_TRUE(found.IsEqual(m_crossing->GetContourPos()));
+}
+
+TEST_F(MittlereZeile, ASpanThatDoesNotReachTheRailFindsNothing) {
+    // A span end one unit into the area: the rail lies farther in.
+    CHashElement near;
+    near.m_fAbstand = m_crossing->m_fAbstand + 1.0f;
+    near.m_Punkt =
+        m_row->GetPunktBeiAbstand(near.m_fAbstand, m_fill->parameter.GetZeilenRichtung());
+    CSplinePos found(5.0, 3, 3);
+    EXPECT_FALSE(COutlineParameter::SucheReiseKonturPosZwischen(*m_curve, *m_row, *m_crossing, near,
+                                                                kRunAbst, found));
+    EXPECT_EQ(found.segment, -1);
+}
