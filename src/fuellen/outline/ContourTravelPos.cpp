@@ -3,8 +3,11 @@
 
 #include <utility>
 
+#include "fuellen/areas/AreaList.h"
 #include "fuellen/curves/CurveElement.h"
+#include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/rows/HashList.h"
 #include "fuellen/rows/HashZeile.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
@@ -73,4 +76,21 @@ bool COutlineParameter::SucheReiseKonturPosZwischen(const CCurveElement& curve,
     }
     out = nearest.Pos();
     return out.segment >= 0;
+}
+
+bool COutlineParameter::SucheReiseKonturPos(const CAreaElement& area, bool lowSide, int row,
+                                            const CCurveList& curves, const CAreaList& areas,
+                                            double runDistance, CSplinePos& out) {
+    out = CSplinePos(0.0, -1, -1);
+    const CCurveElement* curve = curves.FindByNr(int(area.m_nContour[lowSide ? 0 : 1]), false);
+    const CHashZeile* hashRow = areas.m_pRows != nullptr ? areas.m_pRows->FindZeile(row) : nullptr;
+    CHashElement* left = nullptr;
+    CHashElement* right = nullptr;
+    if (curve == nullptr || hashRow == nullptr || !areas.GetRowCrossings(area, row, left, right)) {
+        return false;
+    }
+    if (!lowSide) {
+        std::swap(left, right);
+    }
+    return SucheReiseKonturPosZwischen(*curve, *hashRow, *left, *right, runDistance, out);
 }

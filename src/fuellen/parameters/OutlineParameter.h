@@ -462,6 +462,16 @@ public:
     static bool SucheReiseKonturPosZwischen(const CCurveElement& curve, const CHashZeile& row,
                                             const CHashElement& crossing, const CHashElement& other,
                                             double runDistance, CSplinePos& out);
+    // The travel position at area's end of row number row on one side:
+    // lowSide picks the contour of corners 0 and 3, otherwise that of
+    // corners 1 and 2. The area's span on that row runs between its two
+    // crossings there (CAreaList::GetRowCrossings); the position is
+    // SucheReiseKonturPosZwischen's from the chosen side's crossing towards
+    // the other one. False, with out cleared, when the row, either crossing
+    // or the side's contour curve is missing, or the rail misses the span.
+    static bool SucheReiseKonturPos(const CAreaElement& area, bool lowSide, int row,
+                                    const CCurveList& curves, const CAreaList& areas,
+                                    double runDistance, CSplinePos& out);
     // A row curve meets the travel rail where the two come this close: the
     // tolerance the curved rows are cut with.
     static constexpr double kReiseSchnittToleranz = 2.0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "OutlineFixtures.h"
 #include "RowFillFixture.h"
@@ -141,4 +142,125 @@ TEST_F(MittlereZeile, ASpanThatDoesNotReachTheRailFindsNothing) {
     EXPECT_FALSE(COutlineParameter::SucheReiseKonturPosZwischen(*m_curve, *m_row, *m_crossing, near,
                                                                 kRunAbst, found));
     EXPECT_EQ(found.segment, -1);
+}
+
+namespace {
+
+// An area over five middle rows of the rectangle with a hole, between the
+// outer contour (corner 0 side) and the hole (corner 1 side): the first two
+// crossings of each row, numbered so that the ordinals fall along the
+// corner-0 side and rise along the corner-1 side.
+class BereichNebenLoch : public ::testing::Test {
+protected:
+    static constexpr int kZeilen = 5;
+    static constexpr int kErsteOrdinal0 = 100;
+    static constexpr int kErsteOrdinal1 = 200;
+
+    void SetUp() override {
+        RechteckMitLoch(m_record);
+        m_fill = std::make_unique<ZeilenFill>(m_record);
+        ASSERT_TRUE(m_fill->ok);
+        BereiteSchienenVor(*m_fill);
+        m_first = m_fill->rows.m_nLetzteZeile / 2 - kZeilen / 2;
+        for (int k = 0; k < kZeilen; ++k) {
+            const CHashZeile* row = m_fill->rows.FindZeile(m_first + k);
+            ASSERT_NE(row, nullptr);
+            ASSERT_GE(row->m_Elemente.GetCount(), 4);
+            POSITION pos = row->m_Elemente.GetHeadPosition();
+            CHashElement* left = row->m_Elemente.GetNext(pos);
+            CHashElement* right = row->m_Elemente.GetNext(pos);
+            left->m_nWert = kErsteOrdinal0 - k;
+            right->m_nWert = kErsteOrdinal1 + k;
+            if (k == 0) {
+                m_area.m_nContour[0] = uint32_t(uint16_t(left->m_nKurve));
+                m_area.m_nContour[1] = uint32_t(uint16_t(right->m_nKurve));
+            }
+        }
+        ASSERT_NE(m_area.m_nContour[0], m_area.m_nContour[1]);
+        m_area.m_nFirstRow = m_first;
+        m_area.m_nLastRow = m_first + kZeilen - 1;
+        m_area.m_nOrdinal[0] = kErsteOrdinal0;
+        m_area.m_nOrdinal[1] = kErsteOrdinal1;
+        m_areas.m_pRows = &m_fill->rows;
+    }
+
+    // The area's crossing on row on the chosen side, and the other one.
+    void Kreuzungen(int row, bool lowSide, CHashElement*& crossing, CHashElement*& other) {
+        ASSERT_TRUE(m_areas.GetRowCrossings(m_area, row, crossing, other));
+        if (!lowSide) {
+            std::swap(crossing, other);
+        }
+    }
+
+    bool Suche(int row, bool lowSide, double runDistance, CSplinePos& out) {
+        return COutlineParameter::SucheReiseKonturPos(
+            m_area, lowSide, row, m_fill->parameter.m_Kurven, m_areas, runDistance, out);
+    }
+
+    Outlinestruct m_record;
+    std::unique_ptr<ZeilenFill> m_fill;
+    CAreaElement m_area;
+    CAreaList m_areas;
+    int m_first = 0;
+};
+
+}  // namespace
+
+// On every row of the area and on both sides: a place on the chosen side's
+// travel rail, on the row, inside the area's span at the chosen end.
+TEST_F(BereichNebenLoch, TravelPositionAtTheChosenSidesEndOfTheSpan) {
+    const CFloatVect d = m_fill->parameter.GetZeilenRichtung();
+    for (int k = 0; k < kZeilen; ++k) {
+        for (const bool lowSide : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "row " << m_first + k << (lowSide ? " low" : " high"));
+            CHashElement* crossing = nullptr;
+            CHashElement* other = nullptr;
+            Kreuzungen(m_first + k, lowSide, crossing, other);
+            CSplinePos found;
+            ASSERT_TRUE(Suche(m_first + k, lowSide, kRunAbst, found));
+            const CCurveElement& curve =
+                *m_fill->parameter.m_Kurven.FindByNr(crossing->m_nKurve, false);
+            const CFloatVect q = curve.m_pSecondRail->GetPointAtPos(found);
+            const CHashZeile& row = *m_fill->rows.FindZeile(m_first + k);
+            EXPECT_LT(row.Projiziere(q, d, nullptr, nullptr, nullptr), kAufGeraderZeile);
+            const double inside = curve.m_pFirstRail->GetNearestPos(q, nullptr, nullptr);
+            EXPECT_GT(inside, kRunAbst - kRailTolerance);
+            const double span = (other->m_Punkt - crossing->m_Punkt).GetLength();
+            EXPECT_LT((q - crossing->m_Punkt).GetLength(), (q - other->m_Punkt).GetLength());
+            EXPECT_LT((q - other->m_Punkt).GetLength(), span);
+        }
+    }
+}
+
+// With a run distance of 0 the side flag alone decides: the chosen side's
+// crossing's own contour position.
+TEST_F(BereichNebenLoch, RunDistanceZeroGivesTheChosenSidesCrossing) {
+    for (const bool lowSide : {true, false}) {
+        CHashElement* crossing = nullptr;
+        CHashElement* other = nullptr;
+        Kreuzungen(m_first + 1, lowSide, crossing, other);
+        CSplinePos found;
+        ASSERT_TRUE(Suche(m_first + 1, lowSide, 0.0, found));
+        EXPECT_TRUE(found.IsEqual(crossing->GetContourPos())) << lowSide;
+    }
+}
+
+TEST_F(BereichNebenLoch, NoPositionWithoutTheRowItsCrossingsOrTheContour) {
+    struct Case {
+        const char* name;
+        int row;
+        uint32_t lowContour;
+    };
+    const Case cases[] = {
+        {"a row number past the rows", m_fill->rows.m_nLetzteZeile + 5, m_area.m_nContour[0]},
+        {"a row the area's ordinals do not reach", m_first + kZeilen, m_area.m_nContour[0]},
+        {"no curve has the side's contour number", m_first, 77},
+    };
+    for (const Case& c : cases) {
+        m_area.m_nContour[0] = c.lowContour;
+        CSplinePos found(5.0, 3, 3);
+        EXPECT_FALSE(Suche(c.row, true, kRunAbst, found)) << c.name;
+        EXPECT_EQ(found.segment, -1) << c.name;
+    }
 }
