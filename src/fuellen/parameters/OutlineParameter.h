@@ -479,4 +479,23 @@ public:
     // ---- Fill areas ----
     // The areas of the region being filled; built per region, emptied with it.
     CAreaList m_Bereiche;
+
+    // ---- Sections from the scan rows (outline/Sections.cpp) ----
+    // Row indices are positions in the row list; ranks count a contour's
+    // crossings along one row from 1. Contour numbers compare as 16-bit
+    // values, so a crossing with the ignore bit set matches only that value.
+
+    // Whether a pair (a, b) of one row and a pair (c, d) of the next follow
+    // each other along their contours: b = a + 1 and c = d + 1, or a = b and
+    // c = d, all as 16-bit values.
+    static bool IstFortsetzung(int32_t a, int32_t b, int32_t c, int32_t d);
+    // The crossing of rank rank of contour in row; null when the row has
+    // fewer crossings of it.
+    static CHashElement* NteKreuzung(const CHashZeile& row, int rank, int contour);
+    // The crossing of contour numbered number (m_nWert) in the rows at
+    // indices rowIndex - 1 to rowIndex + 1 that exist, searched in that
+    // order; rowIndex becomes its row's index and rank its rank. Null, both
+    // unchanged, when none of those rows holds it.
+    static CHashElement* FindeKreuzung(const CHashList& rows, int& rowIndex, int contour,
+                                       int number, int& rank);
 };
