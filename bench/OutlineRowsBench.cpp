@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "../tests/fuellen/outline/OutlineFixtures.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 
 namespace {
 

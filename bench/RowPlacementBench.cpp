@@ -9,7 +9,7 @@
 
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 

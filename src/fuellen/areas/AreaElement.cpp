@@ -1,6 +1,6 @@
 #include "fuellen/areas/AreaElement.h"
 
-#include "fuellen/rows/HashElement.h"
+#include "fuellen/scanrows/HashElement.h"
 
 IMPLEMENT_DYNAMIC(CAreaElement, CObject)
 

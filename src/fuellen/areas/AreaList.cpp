@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "fuellen/curves/CurveList.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 
 IMPLEMENT_DYNAMIC(CAreaList, CObList)
 

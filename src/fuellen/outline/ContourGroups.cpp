@@ -7,7 +7,7 @@
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/outline/KurvenVerbindung.h"
 #include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 
 void COutlineParameter::SammleKinder(const CCurveElement& curve,
                                      CTypedObList<CCurveElement>& out) const {

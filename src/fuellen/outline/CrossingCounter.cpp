@@ -1,6 +1,6 @@
 #include "fuellen/outline/CrossingCounter.h"
 
-#include "fuellen/rows/HashElement.h"
+#include "fuellen/scanrows/HashElement.h"
 
 namespace {
 

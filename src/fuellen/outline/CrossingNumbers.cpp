@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"

@@ -6,7 +6,7 @@
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 
 namespace {
 

@@ -333,7 +333,7 @@ public:
     float m_VerschubAnteil = 0.0f;   // "Verschub" / 100
 
 public:
-    // ---- Area links along contours (areas/AreaLinks.cpp) ----
+    // ---- Area links along contours (outline/AreaLinks.cpp) ----
     // Links the area corners on every contour (islands and contours without
     // crossings left out) to the corners before and after them along it,
     // closing each contour's chain. 1 on success; 0 with status -2 when a

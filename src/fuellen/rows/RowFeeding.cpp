@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 #include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "platform/core/CrtRand.h"

@@ -8,7 +8,7 @@
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "fuellen/rows/ZeilenLauf.h"
 #include "geometry/FloatRect.h"
 #include "geometry/SFloatVect.h"

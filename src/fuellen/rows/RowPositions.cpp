@@ -7,8 +7,8 @@
 
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/rows/HashList.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/rows/HashList.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/TypedArrays.h"
 

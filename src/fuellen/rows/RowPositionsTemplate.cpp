@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "fuellen/rows/RowPositionsShared.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SFloatVect.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "fuellen/rows/RowTurnHelpers.h"
 #include "geometry/Spline.h"
 

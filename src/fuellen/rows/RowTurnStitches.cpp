@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "fuellen/rows/RowTurnHelpers.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoMath.h"

@@ -9,7 +9,7 @@
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "fuellen/rows/RowTurnHelpers.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"

@@ -6,7 +6,7 @@
 
 #include "fuellen/parameters/FillModes.h"
 #include "fuellen/parameters/ZeilenVerbindung.h"
-#include "fuellen/rows/RasterZeile.h"
+#include "fuellen/scanrows/RasterZeile.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Spline.h"
 

@@ -5,8 +5,8 @@
 
 #include "AreaFixtures.h"
 #include "fuellen/curves/CurveList.h"
-#include "fuellen/rows/HashElement.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashElement.h"
+#include "fuellen/scanrows/HashList.h"
 
 using namespace area_fixtures;
 

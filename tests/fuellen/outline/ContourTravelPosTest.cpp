@@ -8,7 +8,7 @@
 #include "RowFillFixture.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/FillStructs.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 #include "geometry/Spline.h"
 
 using namespace outline_fixtures;

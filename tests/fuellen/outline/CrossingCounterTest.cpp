@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuellen/outline/CrossingCounter.h"
-#include "fuellen/rows/HashElement.h"
+#include "fuellen/scanrows/HashElement.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "OutlineFixtures.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 #include "geometry/Spline.h"
 
 using namespace outline_fixtures;

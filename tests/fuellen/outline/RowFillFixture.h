@@ -7,7 +7,7 @@
 #include "OutlineFixtures.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/FillStructs.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 
 namespace outline_fixtures {
 

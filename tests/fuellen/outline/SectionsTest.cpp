@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/rows/HashList.h"
-#include "fuellen/rows/HashZeile.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/HashZeile.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 #include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 

@@ -17,9 +17,9 @@
 
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/FlaechenParameter.h"
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 #include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"

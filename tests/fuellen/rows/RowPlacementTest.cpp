@@ -8,7 +8,7 @@
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/FloatLine.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"

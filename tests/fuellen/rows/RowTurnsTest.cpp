@@ -7,7 +7,7 @@
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"

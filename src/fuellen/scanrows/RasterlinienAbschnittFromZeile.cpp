@@ -1,8 +1,8 @@
 #include <utility>
 
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 
 std::unique_ptr<CRasterlinienAbschnitt> CRasterlinienAbschnitt::FromZeile(
     const CRasterZeile& record) {

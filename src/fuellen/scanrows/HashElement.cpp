@@ -1,4 +1,4 @@
-#include "fuellen/rows/HashElement.h"
+#include "fuellen/scanrows/HashElement.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "fuellen/rows/HashZeile.h"
+#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
 

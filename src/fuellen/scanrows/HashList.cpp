@@ -1,4 +1,4 @@
-#include "fuellen/rows/HashList.h"
+#include "fuellen/scanrows/HashList.h"
 
 #include "geometry/Spline.h"
 

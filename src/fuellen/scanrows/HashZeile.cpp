@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "fuellen/rows/HashZeile.h"
+#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"

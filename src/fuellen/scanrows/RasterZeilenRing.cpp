@@ -1,4 +1,4 @@
-#include "fuellen/rows/RasterZeilenRing.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "fuellen/rows/RasterZeile.h"
+#include "fuellen/scanrows/RasterZeile.h"
 
 #include "geometry/Spline.h"
 

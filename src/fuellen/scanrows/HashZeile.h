@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fuellen/rows/HashElement.h"
+#include "fuellen/scanrows/HashElement.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedObList.h"
