@@ -9,7 +9,7 @@
 
 namespace area_fixtures {
 
-struct AreaSpec {
+struct AreaShape {
     int32_t id = 0;
     int32_t firstRow = 0;
     int32_t lastRow = 0;
@@ -19,16 +19,16 @@ struct AreaSpec {
 };
 
 // Appends an area to the list (which owns it).
-inline CAreaElement* AddArea(CAreaList& list, const AreaSpec& spec) {
+inline CAreaElement* AddArea(CAreaList& list, const AreaShape& shape) {
     auto area = new CAreaElement;
-    area->m_nId = spec.id;
-    area->m_nFirstRow = area->m_nInitialFirstRow = spec.firstRow;
-    area->m_nLastRow = area->m_nInitialLastRow = spec.lastRow;
-    area->m_nRowCount = spec.lastRow - spec.firstRow + 1;
-    area->m_nFlags = spec.flags;
+    area->m_nId = shape.id;
+    area->m_nFirstRow = area->m_nInitialFirstRow = shape.firstRow;
+    area->m_nLastRow = area->m_nInitialLastRow = shape.lastRow;
+    area->m_nRowCount = shape.lastRow - shape.firstRow + 1;
+    area->m_nFlags = shape.flags;
     for (int c = 0; c < 4; ++c) {
-        area->m_nContour[c] = spec.contours[c];
-        area->m_nOrdinal[c] = area->m_nOrdinalCopy[c] = spec.ordinals[c];
+        area->m_nContour[c] = shape.contours[c];
+        area->m_nOrdinal[c] = area->m_nOrdinalCopy[c] = shape.ordinals[c];
     }
     list.AddTail(area);
     return area;
