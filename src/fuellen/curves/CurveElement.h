@@ -235,6 +235,11 @@ public:
     void SetFuellKurveNr(int32_t nr) { m_nLinkB = nr; }
     // The points were reversed against the caller's order.
     bool IsUmgekehrt() const { return m_nValueAfterKind != 0; }
+    // A segment index of the first rail in the caller's point order, which a
+    // reversed element runs against.
+    int ImAufruferSinn(int segment) const {
+        return IsUmgekehrt() ? m_pFirstRail->GetSegmentCount() - 1 - segment : segment;
+    }
     void SetUmgekehrt(bool reversed) { m_nValueAfterKind = reversed ? 1 : 0; }
     int16_t GetGruppenIndex() const { return m_nValueAfterLinks; }
     void SetGruppenIndex(int16_t index) { m_nValueAfterLinks = index; }

@@ -32,11 +32,6 @@ bool IsLochOderInsel(uint8_t kind) {
     return kind == CCurveElement::KindHole || kind == CCurveElement::KindOriented;
 }
 
-// A segment index of curve in the caller's point order.
-int ImAufruferSinn(const CCurveElement& curve, int segment) {
-    return curve.IsUmgekehrt() ? curve.m_pFirstRail->GetSegmentCount() - 1 - segment : segment;
-}
-
 void AddKonturen(COutlineParameter& parameter, CSFloatVectArrayList* contours, int* nr,
                  uint8_t kind) {
     if (contours == nullptr) {
@@ -143,7 +138,7 @@ bool COutlineParameter::PruefeKurven(CCurveList& curves) {
                 const CXPoint x = crossings.GetAt(k);
                 if (!IsKnotenBeruehrung(rail, i, x)) {
                     SetFehlerKontur(curve->m_nNr);
-                    SetFehlerPunkt(ImAufruferSinn(*curve, x.segment1));
+                    SetFehlerPunkt(curve->ImAufruferSinn(x.segment1));
                     SetFehler(-10);
                     return false;
                 }
@@ -158,7 +153,7 @@ bool COutlineParameter::PruefeKurven(CCurveList& curves) {
             }
             if (Schneiden(rail, *other->m_pFirstRail, crossings)) {
                 SetFehlerKontur(other->m_nNr);
-                SetFehlerPunkt(ImAufruferSinn(*other, crossings.GetAt(0).segment2));
+                SetFehlerPunkt(other->ImAufruferSinn(crossings.GetAt(0).segment2));
                 SetFehler(-6);
                 return false;
             }

@@ -26,6 +26,7 @@ class CHashElement;
 class KurvenVerbindung;
 class CHashList;
 class CHashZeile;
+class CKreuzungsZaehler;
 class CXSplineLineArray;
 
 // The row link nearest to an end position seen so far in a block.
@@ -498,4 +499,87 @@ public:
     // unchanged, when none of those rows holds it.
     static CHashElement* FindeKreuzung(const CHashList& rows, int& rowIndex, int contour,
                                        int number, int& rank);
+
+    // ---- Preparing the fill areas (outline/Sections.cpp, outline/SectionChecks.cpp,
+    //      outline/SectionBuilding.cpp, outline/SectionLinks.cpp) ----
+    // Builds the fill areas of rows into areas (emptied first) once the rows
+    // hold their numbered crossings and their start and entry crossings:
+    // links the separate fill curves into one stitch run
+    // (VerbindeFuellKurven), checks the crossings (PruefeKreuzungen), builds
+    // the areas (BildeAbschnitte), links their corners along the contours
+    // (VerketteBereiche), ties the contour links and the blocks to them
+    // (VerknuepfeAbschnitte) and sets their side kinds. False when a step
+    // fails: with its status (-16, -10, -1, -12, -2), or without a new
+    // status when no area holds the entry or the start crossing.
+    bool BereiteAbschnitteVor(CHashList& rows, CAreaList& areas);
+    // PruefeLagekruemmung, then PruefeKonturfolge.
+    bool PruefeKreuzungen(CHashList& rows);
+    // With exactly one stitch-direction line that is not a straight line of
+    // two points (the rows are bent along it): false with status -16 when
+    // the next row lies on both sides of a row's crossings of one contour,
+    // so that the rows fold back over themselves.
+    bool PruefeLagekruemmung(const CHashList& rows);
+    // Follows the crossing numbers of every crossed contour from the row where
+    // it starts: consecutive numbers must step to a neighbouring row or rank
+    // the way the contour runs (a change of rank and a change of row of
+    // different parity). A crossing that runs against the contour is
+    // repaired once, by exchanging its number with a not yet followed
+    // crossing beside it; false with status -10 (error contour: the contour's
+    // number, error point: the offending crossing's segment in the caller's
+    // point order, 0 when the number is missing) when that does not help.
+    bool PruefeKonturfolge(CHashList& rows);
+    // Cuts the rows into areas, appended to areas: consecutive rows whose
+    // counted crossings pair up the same way and follow each other along
+    // their contours extend the same areas; the entry row and the row after
+    // it, rows with linked crossings and changes of the crossing count start
+    // new ones. Areas that continue each other across a contour's last
+    // number are merged; the areas are numbered in list order, get their row
+    // counts, ordinal copies and corner positions. The area holding the entry
+    // crossing is the start area. 1 on success; 0 with status -1 (an odd
+    // number of counted crossings in a row) or -12 (a counted crossing
+    // without a number), or without a status when no start area results.
+    int BildeAbschnitte(CHashList& rows, CAreaList& areas);
+    // Whether the areas must start afresh at current (1) or may go on from
+    // previous (0): the counted crossings of both rows, taken pair by pair,
+    // must carry no link and follow each other along their contours
+    // (IstFortsetzung of the left numbers and of the right numbers), unless
+    // one of them is marked. A pair whose two contours crossed over between
+    // the rows has its two crossings of current exchanged (CHashElement::
+    // Tausche) first. The two lists must be equally long.
+    static int ZeilenPassen(std::vector<CHashElement*>& current,
+                            const std::vector<CHashElement*>& previous);
+    // Every area's four corner positions (CAreaElement::m_CurvePos): its
+    // travel positions m_RunAbst inside the contour at the ends of its first
+    // (corners 0, 1) and last (corners 3, 2) row, SucheReiseKonturPos; the
+    // corner's own crossing position where the rail misses the span. The
+    // tags carry the contour numbers.
+    void BerechneAbschnittEcken(CAreaList& areas) const;
+    // Ties the areas to the crossing links and the blocks. The area holding a
+    // crossing O whose first link reaches a crossing N on the next fill curve
+    // records at O's corner the run to N (CAreaElement::m_Runs). Every curve
+    // then records its block: the area and corner where its stitching ends
+    // (the entry crossing for the block of the entry crossing, the arriving
+    // crossing N for a block reached through a link), that row, the rows of
+    // the block's areas, and where the block loop goes on afterwards (back
+    // to O; none for the entry crossing's block); the curves of the entry
+    // crossing's block record the entry position as their end position.
+    // False when no area holds the rows' start crossing.
+    bool VerknuepfeAbschnitte(const CHashList& rows, CAreaList& areas);
+    // The area whose side runs through crossing, and the corner on that side
+    // at its first row (0 or 1) or, when crossing lies on its last row only,
+    // at its last row (3 or 2). Null, corner -1, when no area holds it.
+    static CAreaElement* FindeBereichMitKreuzung(const CAreaList& areas, const CHashList& rows,
+                                                 const CHashElement* crossing, int& corner);
+
+private:
+    // The steps of BildeAbschnitte.
+    struct AbschnittBau;
+    // The crossings of row that bound areas, through counter.
+    static void SammleGezaehlteKreuzungen(const CHashZeile& row, CKreuzungsZaehler& counter,
+                                          std::vector<CHashElement*>& out);
+    // Merges every area without a start or exclusion mark with the later
+    // areas that continue it across its contours' last numbers.
+    void VerschmelzeAbschnitte(CAreaList& areas);
+    // The block data of every curve (VerknuepfeAbschnitte).
+    void SetzeBlockDaten(const CHashList& rows, const CAreaList& areas);
 };

@@ -1,0 +1,270 @@
+// The fill areas cut from the scan rows: row by row, the counted crossings
+// pair up into area pieces, and rows whose pieces follow the previous row's
+// along the contours extend the same areas.
+
+#include <cstdint>
+#include <vector>
+
+#include "fuellen/curves/CurveList.h"
+#include "fuellen/outline/CrossingCounter.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/HashZeile.h"
+
+namespace {
+
+// Corner c of area sits on crossing.
+void SetzeEcke(CAreaElement& area, int corner, CHashElement* crossing) {
+    area.m_fPosition[corner] = crossing->m_fAbstand;
+    area.m_nOrdinal[corner] = crossing->m_nWert;
+    area.m_nContour[corner] = uint16_t(crossing->m_nKurve);
+    area.m_nSegment[corner] = crossing->m_nSegment;
+    area.m_fT[corner] = crossing->m_fT;
+    area.m_pCrossing[corner] = crossing;
+}
+
+// Corner c of area takes the crossing of corner from of other.
+void KopiereEcke(CAreaElement& area, int corner, const CAreaElement& other, int from) {
+    area.m_fPosition[corner] = other.m_fPosition[from];
+    area.m_nOrdinal[corner] = other.m_nOrdinal[from];
+    area.m_nContour[corner] = other.m_nContour[from];
+    area.m_nSegment[corner] = other.m_nSegment[from];
+    area.m_fT[corner] = other.m_fT[from];
+    area.m_pCrossing[corner] = other.m_pCrossing[from];
+}
+
+bool IstMarkiert(const CHashElement& crossing) {
+    return crossing.m_nMarke != 0;
+}
+
+}  // namespace
+
+// The working state of BildeAbschnitte while it walks the rows.
+struct COutlineParameter::AbschnittBau {
+    AbschnittBau(COutlineParameter& parameter, CAreaList& areas)
+        : m_Parameter(parameter), m_Areas(areas), m_Zaehler(parameter.m_AbschnittRecord != 0) {}
+
+    // One row: an odd count stops with -1, a restart makes new areas, else
+    // the open areas take the row as their last.
+    bool Zeile(const CHashZeile& row) {
+        SammleGezaehlteKreuzungen(row, m_Zaehler, m_Jetzt);
+        if (m_Jetzt.size() % 2 != 0) {
+            m_Parameter.SetFehler(-1);
+            return false;
+        }
+        if (m_Jetzt.empty()) {
+            // A row without crossings separates what lies below and above it.
+            m_Offen.clear();
+            m_Vorher.clear();
+            return true;
+        }
+        const int number = row.GetNummer();
+        const int reference = m_Parameter.m_ReferenzZeile;
+        const bool restart = m_Offen.empty() || m_Jetzt.size() != m_Vorher.size() ||
+                             ZeilenPassen(m_Jetzt, m_Vorher) != 0 || number == reference ||
+                             number == reference + 1;
+        if (restart && !NeueAbschnitte(number)) {
+            return false;
+        }
+        if (!restart) {
+            Verlaengere(number);
+        }
+        m_Vorher.swap(m_Jetzt);
+        return true;
+    }
+
+    // An area per pair of counted crossings; -12 for an unnumbered crossing.
+    bool NeueAbschnitte(int number) {
+        m_Offen.clear();
+        for (size_t i = 0; i + 1 < m_Jetzt.size(); i += 2) {
+            CHashElement* left = m_Jetzt[i];
+            CHashElement* right = m_Jetzt[i + 1];
+            if (left->m_nWert <= 0 || right->m_nWert <= 0) {
+                m_Parameter.SetFehler(-12);
+                return false;
+            }
+            auto area = new CAreaElement;
+            SetzeEcke(*area, 0, left);
+            SetzeEcke(*area, 1, right);
+            SetzeEcke(*area, 3, left);
+            SetzeEcke(*area, 2, right);
+            area->m_nFirstRow = area->m_nLastRow = number;
+            area->m_nInitialFirstRow = area->m_nInitialLastRow = number;
+            const CCurveElement* curve =
+                m_Parameter.m_Kurven.FindByNr(uint16_t(left->m_nKurve), false);
+            area->m_nGroup = curve != nullptr ? curve->GetFuellKurveNr() : -1;
+            for (const CHashElement* c : {left, right}) {
+                if (c->m_nMarke == kMarkeEintritt) {
+                    area->m_nFlags |= CAreaElement::StartMarked;
+                }
+                if (c->m_nMarke == kMarkeStart || c->IsVerknuepft()) {
+                    area->m_nFlags |= CAreaElement::Excluded;
+                }
+            }
+            m_Areas.AddTail(area);
+            m_Offen.push_back(area);
+        }
+        return true;
+    }
+
+    void Verlaengere(int number) {
+        for (size_t j = 0; j < m_Offen.size(); ++j) {
+            CAreaElement& area = *m_Offen[j];
+            SetzeEcke(area, 3, m_Jetzt[2 * j]);
+            SetzeEcke(area, 2, m_Jetzt[2 * j + 1]);
+            area.m_nLastRow = area.m_nInitialLastRow = number;
+        }
+    }
+
+    COutlineParameter& m_Parameter;
+    CAreaList& m_Areas;
+    CKreuzungsZaehler m_Zaehler;
+    std::vector<CHashElement*> m_Vorher;
+    std::vector<CHashElement*> m_Jetzt;
+    // The areas the previous row extended or started, in row order.
+    std::vector<CAreaElement*> m_Offen;
+};
+
+void COutlineParameter::SammleGezaehlteKreuzungen(const CHashZeile& row, CKreuzungsZaehler& counter,
+                                                  std::vector<CHashElement*>& out) {
+    out.clear();
+    for (POSITION p = row.m_Elemente.GetHeadPosition(); p != nullptr;) {
+        CHashElement* crossing = row.m_Elemente.GetNext(p);
+        if (counter.Zaehlt(*crossing)) {
+            out.push_back(crossing);
+        }
+    }
+    counter.ZeileBeendet();
+}
+
+int COutlineParameter::ZeilenPassen(std::vector<CHashElement*>& current,
+                                    const std::vector<CHashElement*>& previous) {
+    for (size_t i = 0; i + 1 < current.size() && i + 1 < previous.size(); i += 2) {
+        CHashElement* p = current[i];
+        const CHashElement* q = previous[i];
+        CHashElement* r = current[i + 1];
+        const CHashElement* s = previous[i + 1];
+        if (p->IsVerknuepft() || q->IsVerknuepft() || r->IsVerknuepft() || s->IsVerknuepft()) {
+            return 1;
+        }
+        // Two crossings of one contour met in the wrong order along the row
+        // (nearly equal distances): the numbers continue crosswise. Only
+        // crossings of one contour trade places, since a crossing keeps its
+        // contour.
+        const bool eineKontur =
+            p->m_nKurve == q->m_nKurve && p->m_nKurve == r->m_nKurve && p->m_nKurve == s->m_nKurve;
+        if (eineKontur && !IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert) &&
+            IstFortsetzung(r->m_nWert, q->m_nWert, p->m_nWert, s->m_nWert)) {
+            p->Tausche(*r);
+        }
+        if (!IstMarkiert(*p) && !IstMarkiert(*q) && !IstMarkiert(*r) && !IstMarkiert(*s) &&
+            !IstFortsetzung(p->m_nWert, q->m_nWert, r->m_nWert, s->m_nWert)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int COutlineParameter::BildeAbschnitte(CHashList& rows, CAreaList& areas) {
+    areas.m_pRows = &rows;
+    areas.m_pCurves = &m_Kurven;
+    AbschnittBau bau(*this, areas);
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        if (!bau.Zeile(*rows.GetNext(pos))) {
+            return 0;
+        }
+    }
+    VerschmelzeAbschnitte(areas);
+
+    // Ids are list positions; the area of the entry crossing is the start.
+    int id = 0;
+    areas.m_pStartArea = nullptr;
+    for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
+        CAreaElement& area = *areas.GetNext(pos);
+        area.m_nId = id++;
+        if ((area.m_nFlags & CAreaElement::StartMarked) != 0 && areas.m_pStartArea == nullptr) {
+            areas.m_pStartArea = &area;
+            const bool linksEintritt = area.m_pCrossing[0]->m_nMarke == kMarkeEintritt;
+            const bool rechtsEintritt = area.m_pCrossing[1]->m_nMarke == kMarkeEintritt;
+            areas.m_nStartSide = !linksEintritt && rechtsEintritt ? 1 : 0;
+            area.m_nRowCount = 1;
+        } else {
+            area.m_nRowCount = area.m_nLastRow - area.m_nFirstRow + 1;
+        }
+        for (int c = 0; c < 4; ++c) {
+            area.m_nOrdinalCopy[c] = area.m_nOrdinal[c];
+        }
+    }
+    BerechneAbschnittEcken(areas);
+    return areas.m_pStartArea != nullptr ? 1 : 0;
+}
+
+void COutlineParameter::VerschmelzeAbschnitte(CAreaList& areas) {
+    constexpr uint32_t kFest = CAreaElement::StartMarked | CAreaElement::Excluded;
+    // Ordinals step round a contour: before the first comes the last.
+    const auto grenzen = [this](uint32_t contour, int& first, int& last) {
+        CCurveElement* curve = m_Kurven.FindByNr(int(contour), false);
+        if (curve == nullptr) {
+            return false;
+        }
+        first = curve->m_nFirstCrossing;
+        last = first + KreuzungsZahlVon(*curve) - 1;
+        return true;
+    };
+    for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
+        CAreaElement& a = *areas.GetNext(pos);
+        if ((a.m_nFlags & kFest) != 0) {
+            continue;
+        }
+        int firstLeft = 0;
+        int lastLeft = 0;
+        int firstRight = 0;
+        int lastRight = 0;
+        if (!grenzen(a.m_nContour[0], firstLeft, lastLeft) ||
+            !grenzen(a.m_nContour[1], firstRight, lastRight)) {
+            continue;
+        }
+        for (POSITION later = pos; later != nullptr;) {
+            const POSITION here = later;
+            CAreaElement& b = *areas.GetNext(later);
+            if ((b.m_nFlags & kFest) != 0 || b.m_nContour[0] != a.m_nContour[0] ||
+                b.m_nContour[1] != a.m_nContour[1] || b.m_nFirstRow != a.m_nLastRow + 1) {
+                continue;
+            }
+            // Going up, the corner-0 ordinals fall and the corner-1 ordinals rise.
+            const int left = a.m_nOrdinal[3] == firstLeft ? lastLeft : a.m_nOrdinal[3] - 1;
+            const int right = a.m_nOrdinal[2] == lastRight ? firstRight : a.m_nOrdinal[2] + 1;
+            if (b.m_nOrdinal[0] != left || b.m_nOrdinal[1] != right) {
+                continue;
+            }
+            KopiereEcke(a, 3, b, 3);
+            KopiereEcke(a, 2, b, 2);
+            a.m_nLastRow = a.m_nInitialLastRow = b.m_nLastRow;
+            if (pos == here) {
+                pos = later;
+            }
+            areas.RemoveAndDelete(here);
+        }
+    }
+}
+
+void COutlineParameter::BerechneAbschnittEcken(CAreaList& areas) const {
+    for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
+        CAreaElement& area = *areas.GetNext(pos);
+        const bool oneRow = area.m_nFirstRow == area.m_nLastRow;
+        for (int c = 0; c < 4; ++c) {
+            if (oneRow && c >= 2) {
+                area.m_CurvePos[c] = area.m_CurvePos[c ^ 3];
+                continue;
+            }
+            const int row = c < 2 ? area.m_nFirstRow : area.m_nLastRow;
+            CSplinePos out;
+            if (!SucheReiseKonturPos(area, IsLowSideCorner(c), row, m_Kurven, areas, m_RunAbst,
+                                     out)) {
+                out = area.GetCornerCurvePos(c);
+            }
+            out.tag = int16_t(area.m_nContour[c]);
+            area.m_CurvePos[c] = out;
+        }
+    }
+}

@@ -1,0 +1,216 @@
+// The fill areas tied to the links between fill curves and to the blocks of
+// the block loop, and the whole preparation of the areas.
+//
+// The links between fill curves form a tree rooted at the fill curve of the
+// entry crossing (VerbindeFuellKurven): each other fill curve is reached by
+// one link, from a crossing O on a curve already reached to a crossing N on
+// it. The block loop fills the tree depth first: from the start it follows
+// links outwards while they lead on, fills the block it arrives in, ending at
+// N, and goes back to O, whose link is then used up. So a block reached
+// through a link ends at N and continues at O; the entry crossing's block is
+// filled last and ends at the entry crossing, near the end point.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "fuellen/curves/CurveList.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/HashZeile.h"
+
+namespace {
+
+// Where a block's stitching ends and where the block loop goes on.
+struct BlockDaten {
+    int32_t m_nGruppe = -1;  // the fill-curve number of the block's curves
+    const CAreaElement* m_pEnde = nullptr;
+    int m_nEndEcke = -1;
+    int m_nEndZeile = -1;
+    const CAreaElement* m_pWeiter = nullptr;
+    int m_nWeiterEcke = -1;
+    CSplinePos m_WeiterPos{0.0, -1, 0};
+    bool m_bEintritt = false;
+};
+
+void DeleteAreas(CAreaList& areas) {
+    while (!areas.IsEmpty()) {
+        areas.RemoveAndDelete(areas.GetTailPosition());
+    }
+    areas.m_pStartArea = nullptr;
+    areas.m_nStartSide = -1;
+}
+
+// The row number of the row holding crossing; -1 when none does.
+int ZeileVon(const CHashList& rows, const CHashElement* crossing) {
+    const CHashZeile* row = rows.FindZeileMitElement(crossing);
+    return row != nullptr ? row->GetNummer() : -1;
+}
+
+void LoescheBlockDaten(CCurveElement& curve) {
+    curve.m_nSectionStartArea = -1;
+    curve.m_nSectionStartCorner = -1;
+    curve.m_nReferenceRow = -1;
+    curve.m_nNextInSection = -1;
+    curve.m_nResetCorner = -1;
+    curve.m_SectionStart = CSplinePos(0.0, -1, 0);
+    curve.m_SecondPos = CSplinePos(0.0, -1, -1);
+}
+
+}  // namespace
+
+CAreaElement* COutlineParameter::FindeBereichMitKreuzung(const CAreaList& areas,
+                                                         const CHashList& rows,
+                                                         const CHashElement* crossing,
+                                                         int& corner) {
+    corner = -1;
+    if (crossing == nullptr) {
+        return nullptr;
+    }
+    int16_t atCorner = -1;
+    if (CAreaElement* area = areas.FindByCornerElement(crossing, atCorner)) {
+        corner = atCorner;
+        return area;
+    }
+    const int row = ZeileVon(rows, crossing);
+    for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
+        CAreaElement* area = areas.GetNext(pos);
+        if (row < area->m_nFirstRow || row > area->m_nLastRow) {
+            continue;
+        }
+        CHashElement* left = nullptr;
+        CHashElement* right = nullptr;
+        if (areas.GetRowCrossings(*area, row, left, right) &&
+            (left == crossing || right == crossing)) {
+            corner = left == crossing ? 0 : 1;
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+bool COutlineParameter::VerknuepfeAbschnitte(const CHashList& rows, CAreaList& areas) {
+    // The run from O to the next fill curve, recorded at O's corner.
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CHashZeile* row = rows.GetNext(pos);
+        for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
+            const CHashElement* o = row->m_Elemente.GetNext(p);
+            const CHashElement::CLink& link = o->m_Links[0];
+            if (link.m_pLink == nullptr) {
+                continue;
+            }
+            int corner = -1;
+            int targetCorner = -1;
+            CAreaElement* area = FindeBereichMitKreuzung(areas, rows, o, corner);
+            const CAreaElement* target =
+                FindeBereichMitKreuzung(areas, rows, link.m_pLink, targetCorner);
+            if (area == nullptr || target == nullptr) {
+                continue;
+            }
+            CCornerRun& run = area->m_Runs[corner];
+            run.m_Pos = link.m_Pos;
+            run.m_nCount = target->m_nId;
+            run.m_nNumber = int16_t(targetCorner);
+            run.m_SecondPos = link.m_FernPos;
+        }
+    }
+    SetzeBlockDaten(rows, areas);
+    int corner = -1;
+    return FindeBereichMitKreuzung(areas, rows, rows.m_pStartElement, corner) != nullptr;
+}
+
+void COutlineParameter::SetzeBlockDaten(const CHashList& rows, const CAreaList& areas) {
+    std::vector<BlockDaten> blocks;
+    const auto gruppeVon = [this](const CHashElement* crossing) {
+        const CCurveElement* fill = FindeFuellKurve(m_Kurven, crossing->m_nKurve);
+        return fill != nullptr ? int32_t(fill->m_nNr) : -1;
+    };
+
+    // The entry crossing's block.
+    if (const CHashElement* entry = rows.m_pEintrittsElement) {
+        BlockDaten block;
+        block.m_nGruppe = gruppeVon(entry);
+        block.m_pEnde = FindeBereichMitKreuzung(areas, rows, entry, block.m_nEndEcke);
+        block.m_nEndZeile = ZeileVon(rows, entry);
+        block.m_bEintritt = true;
+        blocks.push_back(block);
+    }
+    // The blocks reached through a link: from N back to O.
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CHashZeile* row = rows.GetNext(pos);
+        for (POSITION p = row->m_Elemente.GetHeadPosition(); p != nullptr;) {
+            const CHashElement* n = row->m_Elemente.GetNext(p);
+            const CHashElement::CLink& back = n->m_Links[1];
+            if (back.m_pLink == nullptr) {
+                continue;
+            }
+            BlockDaten block;
+            block.m_nGruppe = gruppeVon(n);
+            block.m_pEnde = FindeBereichMitKreuzung(areas, rows, n, block.m_nEndEcke);
+            block.m_nEndZeile = row->GetNummer();
+            block.m_pWeiter =
+                FindeBereichMitKreuzung(areas, rows, back.m_pLink, block.m_nWeiterEcke);
+            block.m_WeiterPos = back.m_FernPos;
+            blocks.push_back(block);
+        }
+    }
+
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        CCurveElement& curve = *m_Kurven.GetNext(pos);
+        LoescheBlockDaten(curve);
+        const auto block =
+            std::find_if(blocks.begin(), blocks.end(), [&curve](const BlockDaten& b) {
+                return b.m_nGruppe >= 0 && b.m_nGruppe == curve.GetFuellKurveNr();
+            });
+        if (block == blocks.end() || block->m_pEnde == nullptr) {
+            continue;
+        }
+        curve.m_nSectionStartArea = int16_t(block->m_pEnde->m_nId);
+        curve.m_nSectionStartCorner = int16_t(block->m_nEndEcke);
+        curve.m_nReferenceRow = int16_t(block->m_nEndZeile);
+        int first = block->m_nEndZeile;
+        int last = block->m_nEndZeile;
+        for (POSITION a = areas.GetHeadPosition(); a != nullptr;) {
+            const CAreaElement* area = areas.GetNext(a);
+            if (area->m_nGroup == block->m_nGruppe) {
+                first = std::min(first, area->m_nFirstRow);
+                last = std::max(last, area->m_nLastRow);
+            }
+        }
+        ErsteZeileVon(curve) = int16_t(first);
+        LetzteZeileVon(curve) = int16_t(last);
+        if (block->m_pWeiter != nullptr) {
+            curve.m_nNextInSection = int16_t(block->m_pWeiter->m_nId);
+            curve.m_nResetCorner = int16_t(block->m_nWeiterEcke);
+            curve.m_SectionStart = block->m_WeiterPos;
+        }
+        if (block->m_bEintritt) {
+            curve.m_SecondPos = rows.m_EintrittsPos;
+            curve.m_SecondPos.tag = rows.m_pEintrittsElement->m_nKurve;
+        }
+    }
+}
+
+bool COutlineParameter::BereiteAbschnitteVor(CHashList& rows, CAreaList& areas) {
+    DeleteAreas(areas);
+    areas.m_pRows = &rows;
+    areas.m_pCurves = &m_Kurven;
+    // The links decide which crossings start areas of their own.
+    VerbindeFuellKurven(rows);
+    if (!PruefeKreuzungen(rows)) {
+        return false;
+    }
+    if (BildeAbschnitte(rows, areas) == 0) {
+        return false;
+    }
+    // A contour whose corners cannot be walked leaves the areas unlinked: the
+    // walk over them could not be trusted.
+    if (VerketteBereiche(areas) == 0) {
+        return false;
+    }
+    if (!VerknuepfeAbschnitte(rows, areas)) {
+        return false;
+    }
+    areas.SetSideKinds(m_Kurven);
+    return true;
+}
