@@ -26,6 +26,8 @@ class CHashElement;
 class KurvenVerbindung;
 class CHashList;
 class CHashZeile;
+class CRasterZeilenRing;
+struct CRasterZeile;
 class CKreuzungsZaehler;
 class CXSplineLineArray;
 
@@ -499,6 +501,23 @@ public:
     // unchanged, when none of those rows holds it.
     static CHashElement* FindeKreuzung(const CHashList& rows, int& rowIndex, int contour,
                                        int number, int& rank);
+
+    // ---- Finishing at the end point (outline/EndTravel.cpp) ----
+    // Places the ring's current row (CFlaechenParameter::PlaceZeilenStiche),
+    // then offers it to MerkeNaechsteZeile. 1.
+    int32_t PlaceZeilenStiche(CRasterZeilenRing& ring) override;
+    // Keeps the link the row just placed leaves for the next (m_Verbindung)
+    // in m_BesteZeile when it passes nearer the end position of the row's
+    // contour than the link kept so far; the first of equally near links
+    // stays. Nothing while an underlay course runs, for a row without scan
+    // row or contour (its start contour position's tag), a contour without
+    // end position, or a link of fewer than two points.
+    void MerkeNaechsteZeile(const CRasterZeile& row);
+    // Whether the polyline runs from a towards b: the segment nearest to a
+    // comes before the one nearest to b, or on one segment a's foot lies
+    // before b's. False for fewer than two points.
+    static bool PruefeLaufrichtung(const CSFloatVectArray& line, const CFloatVect& a,
+                                   const CFloatVect& b);
 
     // ---- Preparing the fill areas (outline/Sections.cpp, outline/SectionChecks.cpp,
     //      outline/SectionBuilding.cpp, outline/SectionLinks.cpp) ----

@@ -1,0 +1,83 @@
+// The end of a block: the row placement remembers the row link that passed
+// nearest the end point, which the travel to the end point follows.
+
+#include "fuellen/curves/CurveList.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/scanrows/HashZeile.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
+#include "geometry/FloatLine.h"
+#include "geometry/Spline.h"
+
+namespace {
+
+// The segment (i, i + 1) of line nearest to p, and its distance; the first of
+// equally near segments wins.
+int NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p, double* distance) {
+    int nearest = -1;
+    double best = kFarAway;
+    for (INT_PTR i = 0; i + 1 < line.GetSize(); ++i) {
+        const double d = CFloatLine(line[i], line[i + 1]).GetDistanceToSegment(p);
+        if (d < best) {
+            best = d;
+            nearest = int(i);
+        }
+    }
+    if (distance != nullptr) {
+        *distance = best;
+    }
+    return nearest;
+}
+
+}  // namespace
+
+int32_t COutlineParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
+    const CRasterZeile* current = ring.GetZeile(0);
+    if (current == nullptr) {
+        return CFlaechenParameter::PlaceZeilenStiche(ring);
+    }
+    // The ring reuses the slot once the row is placed.
+    const CRasterZeile row = *current;
+    CFlaechenParameter::PlaceZeilenStiche(ring);
+    MerkeNaechsteZeile(row);
+    return 1;
+}
+
+void COutlineParameter::MerkeNaechsteZeile(const CRasterZeile& row) {
+    if (m_AbschnittRecord != 0 || row.m_StartCurvePos.tag < 0 || row.m_pRow == nullptr ||
+        m_Verbindung.GetSize() < 2) {
+        return;
+    }
+    const CCurveElement* curve = m_Kurven.FindByNr(row.m_StartCurvePos.tag, false);
+    if (curve == nullptr || curve->m_SecondPos.segment < 0) {
+        return;
+    }
+    const CSplinePos& end = curve->m_SecondPos;
+    const CCurveElement* endCurve = m_Kurven.FindByNr(end.tag, true);
+    if (endCurve == nullptr) {
+        return;
+    }
+    const CFloatVect e = endCurve->m_pFirstRail->GetPointAtPos(end);
+    double d = kFarAway;
+    NaechstesSegment(m_Verbindung, e, &d);
+    if (m_BesteZeile.m_ZeilenNr < 0 || d < m_BesteZeile.m_Abstand) {
+        m_BesteZeile.m_Abstand = d;
+        m_BesteZeile.m_ZeilenNr = row.m_pRow->GetNummer();
+        m_BesteZeile.m_Punkte.Copy(m_Verbindung);
+    }
+}
+
+bool COutlineParameter::PruefeLaufrichtung(const CSFloatVectArray& line, const CFloatVect& a,
+                                           const CFloatVect& b) {
+    if (line.GetSize() < 2) {
+        return false;
+    }
+    const int i = NaechstesSegment(line, a, nullptr);
+    const int j = NaechstesSegment(line, b, nullptr);
+    if (i != j) {
+        return i < j;
+    }
+    const CFloatLine segment(line[i], line[i + 1]);
+    const CFloatVect fa = segment.GetFoot(a);
+    const CFloatVect fb = segment.GetFoot(b);
+    return (fb - line[i]).GetLength() > (fa - line[i]).GetLength();
+}

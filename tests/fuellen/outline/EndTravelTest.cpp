@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "SectionFixture.h"
+#include "fuellen/curves/CurveList.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/RasterZeile.h"
+#include "geometry/Spline.h"
+
+using namespace outline_fixtures;
+
+namespace {
+
+CSFloatVectArray Linie(std::initializer_list<CFloatVect> points) {
+    CSFloatVectArray line;
+    for (const CFloatVect& p : points) {
+        line.Add(CSFloatVect(p, 0));
+    }
+    return line;
+}
+
+}  // namespace
+
+TEST(PruefeLaufrichtung, TellsWhetherThePolylineRunsFromAToB) {
+    const CSFloatVectArray l = Linie({CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100)});
+    struct Case {
+        const char* name;
+        CFloatVect a, b;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"a on the first segment, b on the second", CFloatVect(10, 5), CFloatVect(95, 60), true},
+        {"the other way", CFloatVect(95, 60), CFloatVect(10, 5), false},
+        {"one segment, b's foot farther on", CFloatVect(20, -3), CFloatVect(70, 4), true},
+        {"one segment, b's foot behind", CFloatVect(70, 4), CFloatVect(20, -3), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(COutlineParameter::PruefeLaufrichtung(l, c.a, c.b), c.expected) << c.name;
+    }
+    EXPECT_FALSE(COutlineParameter::PruefeLaufrichtung(Linie({CFloatVect(0, 0)}), CFloatVect(),
+                                                       CFloatVect(1, 1)));
+}
+
+TEST(MerkeNaechsteZeile, KeepsTheFirstOfTheRowLinksPassingNearestTheEndPoint) {
+    Outlinestruct record;
+    ZweiNebenkonturen(record);
+    AbschnittFill fill(record);
+    ASSERT_TRUE(fill.prepared);
+    COutlineParameter& p = fill.parameter;
+    // The end point's block is that of the entry crossing.
+    const CCurveElement* endCurve =
+        p.m_Kurven.FindByNr(fill.rows.m_pEintrittsElement->m_nKurve, false);
+    ASSERT_GE(endCurve->m_SecondPos.segment, 0);
+    const CFloatVect e = endCurve->m_pFirstRail->GetPointAtPos(endCurve->m_SecondPos);
+
+    CRasterZeile row;
+    row.m_StartCurvePos.tag = int16_t(endCurve->m_nNr);
+    struct Step {
+        const char* name;
+        int rowIndex;
+        double distance;  // of the row link from the end point
+        int keptRow;
+        bool underlay = false;
+    };
+    const Step steps[] = {
+        {"the first row is kept", 3, 40.0, 3},
+        {"an equally near row is not", 4, 40.0, 3},
+        {"a farther row is not", 5, 80.0, 3},
+        {"a nearer row replaces it", 6, 10.0, 6},
+        {"nothing while an underlay course runs", 7, 1.0, 6, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        row.m_pRow = fill.rows.FindZeile(s.rowIndex);
+        p.m_Verbindung.RemoveAll();
+        p.m_Verbindung.Add(CSFloatVect(e + CFloatVect(-50, s.distance), 0));
+        p.m_Verbindung.Add(CSFloatVect(e + CFloatVect(50, s.distance), 0));
+        p.m_AbschnittRecord = s.underlay ? 1 : 0;
+        p.MerkeNaechsteZeile(row);
+        EXPECT_EQ(p.m_BesteZeile.m_ZeilenNr, s.keptRow);
+    }
+    EXPECT_NEAR(p.m_BesteZeile.m_Abstand, 10.0, 1e-3);
+    EXPECT_EQ(p.m_BesteZeile.m_Punkte.GetSize(), 2);
+
+    // A contour outside the end point's block has no end position.
+    p.m_AbschnittRecord = 0;
+    p.m_BesteZeile.Reset();
+    for (POSITION pos = p.m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        const CCurveElement* curve = p.m_Kurven.GetNext(pos);
+        if (curve->m_SecondPos.segment < 0) {
+            row.m_StartCurvePos.tag = int16_t(curve->m_nNr);
+        }
+    }
+    ASSERT_NE(row.m_StartCurvePos.tag, int16_t(endCurve->m_nNr));
+    p.MerkeNaechsteZeile(row);
+    EXPECT_EQ(p.m_BesteZeile.m_ZeilenNr, -1);
+}
