@@ -200,7 +200,7 @@ bool CAreaList::MarkRingDirections(CAreaElement& area, int corner) {
     return false;
 }
 
-bool CAreaList::CheckContourRings(const CCurveList& curves) {
+bool CAreaList::CheckContourRings(const CTypedObList<CCurveElement>& curves) {
     POSITION curvePos = curves.GetHeadPosition();
     while (curvePos != nullptr) {
         const CCurveElement* curve = curves.GetNext(curvePos);

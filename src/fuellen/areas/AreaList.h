@@ -109,7 +109,48 @@ public:
     int IsSideReachable(const CAreaElement& a, const CAreaElement& b, int corner) const;
     // Clears provisional marks and walks the ring of every contour from its
     // section start area; false when one ring does not close.
-    bool CheckContourRings(const CCurveList& curves);
+    bool CheckContourRings(const CTypedObList<CCurveElement>& curves);
+
+    // ---- Fill directions of a block (AreaDirectionRules.cpp) ----
+    // The direction codes of the flags' direction bits.
+    static constexpr int kCodeUp = 2;    // FixedUp >> 2
+    static constexpr int kCodeDown = 3;  // FixedDown >> 2
+    // Gives every area but the current start area a fixed direction, from
+    // the rules below applied round after round: RegelEnden, RegelLage,
+    // RegelEndkette, RegelUebergang and RegelGegenueber while they change
+    // something, then RegelNaechsterBereich, which fixes one more area and
+    // starts the rounds afresh. Its default direction is upwards when more
+    // areas begin below the reference row than end above it.
+    void SetzeRichtungen();
+    // Each rule looks at area, whose direction is not fixed, and fixes it
+    // (and with it some neighbours) when its neighbourhood decides; true
+    // when a direction changed.
+    // An area without neighbours at one end row starts there.
+    bool RegelEnden(CAreaElement& area);
+    // A fixed area beyond a row of side-by-side areas at one end decides.
+    bool RegelLage(CAreaElement& area);
+    // An end row whose neighbour chains all run one way takes that way.
+    bool RegelEndkette(CAreaElement& area);
+    // Between two fixed side neighbours of different ways, the way of the
+    // far one.
+    bool RegelUebergang(CAreaElement& area);
+    // Two fixed end neighbours of different ways at one end row.
+    bool RegelGegenueber(CAreaElement& area);
+    // Fixes the lowest (code kCodeUp) or highest (kCodeDown) area whose
+    // column neighbour is fixed, and the columns along holes beside it.
+    bool RegelNaechsterBereich(uint8_t defaultCode);
+    // Fixes, down along the holes' sides from area's corner c (c < 2) or up
+    // (c >= 2), the areas of the column until the contour's lowest or
+    // highest area; already fixed areas keep their direction.
+    void FolgeSpalte(CAreaElement& area, int corner);
+
+    // ---- The start ring of a block (StartRing.cpp) ----
+    // Walks the ring of areas along contour from its section start area
+    // (the curve names area and corner) and marks their directions; true
+    // when the walk comes back to the start area, which then fixes its
+    // neighbours across the contour. False at a missing link, when the
+    // contour leaves the ring's corners or after the walk's bound.
+    bool LaufeUmStartKontur(const CCurveElement& contour);
 
     // Every bounded walk round a ring of areas gives up after this many
     // steps per area: a ring round a hole would otherwise circle forever.
@@ -139,6 +180,9 @@ public:
 private:
     // The bound of a walk round the areas.
     int WalkBound() const { return kWalkStepsPerArea * int(GetCount()); }
+    // The start ring closed: the start area's direction is cleared and its
+    // neighbours across the contour fixed (LaufeUmStartKontur).
+    void CloseStartRing(const CCurveElement& contour);
     // One walk of IsSideReachable from a's corner.
     bool WalkColumnsTo(const CAreaElement& a, const CAreaElement& b, int corner) const;
     // Unlinks an area left without rows: its neighbours at the two corner

@@ -502,6 +502,16 @@ public:
     static CHashElement* FindeKreuzung(const CHashList& rows, int& rowIndex, int contour,
                                        int number, int& rank);
 
+    // ---- The start contour of a block (outline/StartContourCheck.cpp) ----
+    // MarkiereStartRing on the group of curve (GetKurvenGruppe).
+    bool PruefeStartKontur(CAreaList& areas, const CCurveElement& curve);
+    // Clears the areas' direction bits, walks the start ring of the group's
+    // fill curve (the group's head): along the contour of the fill curve's
+    // start area at its start corner (CAreaList::LaufeUmStartKontur), then
+    // checks the rings of the group's other curves (CheckContourRings).
+    // False for an empty group or when a ring does not close.
+    static bool MarkiereStartRing(CAreaList& areas, const CTypedObList<CCurveElement>& group);
+
     // ---- Finishing at the end point (outline/EndTravel.cpp) ----
     // Places the ring's current row (CFlaechenParameter::PlaceZeilenStiche),
     // then offers it to MerkeNaechsteZeile. 1.

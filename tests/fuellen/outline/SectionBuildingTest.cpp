@@ -166,6 +166,52 @@ TEST_P(SectionInvariants, AreasCoverEverySpanOnceAndLinkIntoClosedRings) {
     PruefeBloecke(fill);
 }
 
+TEST_P(SectionInvariants, EveryBlockStartsOnAClosedRingAndGetsItsDirections) {
+    Outlinestruct record;
+    GetParam().form(record);
+    AbschnittFill fill(record);
+    ASSERT_TRUE(fill.prepared);
+    CAreaList& areas = fill.areas();
+    const CCurveList& curves = fill.parameter.m_Kurven;
+    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+        const CCurveElement* curve = curves.GetNext(pos);
+        if (!curve->IsKind0Or2()) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "block of curve " << curve->m_nNr);
+        ASSERT_TRUE(fill.parameter.PruefeStartKontur(areas, *curve));
+        areas.m_nCurrentStartId = curve->m_nSectionStartArea;
+        areas.m_nReferenceRow = curve->m_nReferenceRow;
+        areas.SetzeRichtungen();
+        for (const CAreaElement* a : Areas(areas)) {
+            if (a->m_nGroup == int(curve->m_nNr) && a->m_nId != areas.m_nCurrentStartId) {
+                EXPECT_TRUE(a->IsDirectionFixed()) << "area " << a->m_nId;
+            }
+        }
+    }
+}
+
+TEST(PruefeStartKontur, AnOpenRingFails) {
+    Outlinestruct record;
+    RechteckMitLoch(record);
+    AbschnittFill fill(record);
+    ASSERT_TRUE(fill.prepared);
+    const CCurveElement& outer = *fill.parameter.m_Kurven.GetHead();
+    ASSERT_TRUE(fill.parameter.PruefeStartKontur(fill.areas(), outer));
+    // Cut the ring: two corners on the outer contour lose their link to
+    // each other.
+    for (CAreaElement* a : Areas(fill.areas())) {
+        const CAreaLink link = a->m_Links[1];
+        if (a->m_nId != outer.m_nSectionStartArea && a->m_nContour[1] == outer.m_nNr &&
+            link.m_pArea != nullptr && link.m_pArea != a) {
+            a->ClearLink(1);
+            link.m_pArea->ClearLink(link.m_nCorner);
+            break;
+        }
+    }
+    EXPECT_FALSE(fill.parameter.PruefeStartKontur(fill.areas(), outer));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formen, SectionInvariants,
                          ::testing::Values(FormFall{"Rechteck", RechteckFlaeche},
                                            FormFall{"RechteckMitLoch", RechteckMitLoch},
