@@ -104,7 +104,8 @@ long TempFileWriter(std::string_view name, std::string_view targetName) {
     const size_t underscore = rest.find('_');
     const auto allDigits = [](std::string_view digits) {
         return !digits.empty() && digits.size() <= 9 &&
-               std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+               std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
     };
     if (underscore == std::string_view::npos || !allDigits(rest.substr(0, underscore)) ||
         !allDigits(rest.substr(underscore + 1))) {
@@ -120,9 +121,9 @@ int CreateTempBeside(const std::string& target, int accessFlags, std::string& te
     static std::atomic<unsigned> s_counter{0};
     const std::filesystem::path path(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = (path.parent_path() / TempFileName(path.filename().string(), ::getpid(),
-                                                      s_counter++))
-                       .string();
+        tempPath =
+            (path.parent_path() / TempFileName(path.filename().string(), ::getpid(), s_counter++))
+                .string();
         // 0666 lets the umask decide, as for any new file.
         const int fd = ::open(tempPath.c_str(), accessFlags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {

@@ -74,7 +74,7 @@ std::string_view StripQuotes(std::string_view value) {
 enum class LineKind { Other, Section, Entry };
 
 struct IniLine {
-    std::string text;    // as in the file, without its line ending
+    std::string text;  // as in the file, without its line ending
     // "\r\n" or "\n" as in the file, empty for its unterminated last line;
     // none for a new line, which takes the file's style.
     std::optional<std::string> ending;
@@ -131,8 +131,7 @@ bool HasOuterBlank(std::string_view text) {
 }
 
 bool IsStorableSection(std::string_view name) {
-    return !HasLineBreak(name) && name.find(']') == std::string_view::npos &&
-           !HasOuterBlank(name);
+    return !HasLineBreak(name) && name.find(']') == std::string_view::npos && !HasOuterBlank(name);
 }
 
 bool IsStorableKey(std::string_view name) {
