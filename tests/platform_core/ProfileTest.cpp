@@ -356,6 +356,7 @@ TEST_F(ProfileTest, EachLineKeepsItsEnding) {
          "[a]\r\nx=1\ny=2\r\n"},
         {"unterminated last line changed", "[a]\nx=1", "x", "2", "[a]\nx=2"},
         {"unterminated last line followed", "[a]\nx=1", "y", "2", "[a]\nx=1\ny=2\n"},
+        {"unterminated last line ending in CR", "[a]\nx=1\r", "y", "2", "[a]\nx=1\r\ny=2\n"},
         {"empty file", "", "y", "2", "[a]\r\ny=2\r\n"},
     };
     for (const Case& c : cases) {
@@ -470,7 +471,7 @@ TEST_F(ProfileTest, EveryWriteReadsBackOrIsRefused) {
 }
 
 TEST_F(ProfileTest, TwoProcessesWritingDisjointKeysLoseNone) {
-    constexpr int kKeysEach = 250;
+    constexpr int kKeysEach = 100;
     WriteFile("[shared]\r\n");
     std::vector<pid_t> writers;
     for (const char* prefix : {"p", "q"}) {

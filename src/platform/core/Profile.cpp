@@ -172,7 +172,9 @@ public:
             }
             std::string_view text = bytes.substr(start, end - start);
             std::string_view ending = bytes.substr(end, next - end);
-            if (!text.empty() && text.back() == '\r') {
+            // A CR ends a line only before its LF; one at the very end stays
+            // in the text.
+            if (!ending.empty() && !text.empty() && text.back() == '\r') {
                 text.remove_suffix(1);
                 ending = bytes.substr(end - 1, next - end + 1);
             }
