@@ -424,7 +424,10 @@ public:
     // Waits for the lock of `target` (as AtomicFileTarget gives it).
     explicit WriteLock(const std::string& target) {
         const std::filesystem::path path(target);
-        m_path = (path.parent_path() / ("." + path.filename().string() + ".lock")).string();
+        // Built piece by piece for GCC 12's false -Wrestrict (see MakeSectionLine).
+        std::string name(1, '.');
+        name.append(path.filename().string()).append(".lock");
+        m_path = (path.parent_path() / name).string();
         while (!TryLockCurrentFile()) {
             if (m_fd < 0) {
                 return;
