@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Profile.h"
@@ -160,7 +161,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 },
                 ample) == "Vorgabe");
 
-    if (!sections.empty()) {
+    // A section name read from the file can be written to, unless writes
+    // refuse it: for a carriage return (other readers take it for a line
+    // break) or a blank at an end (left there by a NUL that cut the name).
+    const auto writable = [](const std::string& name) {
+        const auto blank = [](char c) {
+            return std::string_view(" \t\r\v\f").find(c) != std::string_view::npos;
+        };
+        return name.find('\r') == std::string::npos && !blank(name.front()) && !blank(name.back());
+    };
+    if (!sections.empty() && writable(sections.front())) {
         const char* section = sections.front().c_str();
         Require(WritePrivateProfileString(section, "Fuzz", "Wert", file) == TRUE);
         char buffer[8];

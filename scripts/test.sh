@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds everything under the sanitizers and runs
 # every test; also builds the optimised configuration with the benchmarks and
-# the fuzz targets without running them, so that neither can rot unnoticed.
+# the fuzz targets, so that neither can rot unnoticed. The fuzz targets are
+# not fuzzed here; the archive fuzzer only replays its seed inputs (valid
+# archives of every array and list class, about a second).
 # Exits non-zero when a test or a build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,5 +22,6 @@ for preset in release fuzz; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
 done
+build/fuzz/fuzz/fuzz_array_archive build/fuzz/fuzz/seeds/array_archive/*
 
 ctest --preset asan -j "$(nproc)"

@@ -1,8 +1,12 @@
 #include "platform/core/Profile.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +15,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/core/File.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +70,32 @@ const char* const kSample =
     "\r\n"
     "[other]\r\n"
     "key=1\r\n";
+
+// Runs `work` in a child process, which exits with 0 when it returns true.
+template <typename Work>
+pid_t StartProcess(Work work) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(work() ? 0 : 1);
+    }
+    return pid;
+}
+
+// True when the child exited with 0 within `limit`; a child still running
+// then is killed, so that a hang fails the test instead of stalling it.
+bool Finished(pid_t pid, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return false;
+        }
+        ::usleep(10000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace
 
@@ -306,4 +338,244 @@ TEST_F(ProfileTest, ProgramProfile) {
     EXPECT_TRUE(WriteProfileString("Einstellungen", nullptr, nullptr));
     EXPECT_EQ(ReadFile(), "");
     SetProgramProfileName(nullptr);
+}
+
+TEST_F(ProfileTest, EachLineKeepsItsEnding) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* key;
+        const char* value;
+        const char* after;
+    } cases[] = {
+        {"LF file starting with an empty line", "\n[a]\nx=1\n", "y", "2", "\n[a]\nx=1\ny=2\n"},
+        {"CRLF file starting with an empty line", "\r\n[a]\r\nx=1\r\n", "y", "2",
+         "\r\n[a]\r\nx=1\r\ny=2\r\n"},
+        {"mixed: a changed line keeps its own", "[a]\nx=1\r\nz=0\n", "x", "3", "[a]\nx=3\r\nz=0\n"},
+        {"mixed: a new line takes the first break's", "[a]\r\nx=1\n", "y", "2",
+         "[a]\r\nx=1\ny=2\r\n"},
+        {"unterminated last line changed", "[a]\nx=1", "x", "2", "[a]\nx=2"},
+        {"unterminated last line followed", "[a]\nx=1", "y", "2", "[a]\nx=1\ny=2\n"},
+        {"unterminated last line ending in CR", "[a]\nx=1\r", "y", "2", "[a]\nx=1\r\ny=2\n"},
+        {"empty file", "", "y", "2", "[a]\r\ny=2\r\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.before);
+        EXPECT_TRUE(WritePrivateProfileString("a", c.key, c.value, m_ini.c_str())) << c.name;
+        EXPECT_EQ(ReadFile(), c.after) << c.name;
+    }
+}
+
+TEST_F(ProfileTest, NamesAndValuesTheFileCannotHoldAreRefused) {
+    const std::string before = "; keep\r\n[s]\r\na=1\r\n";
+    struct Case {
+        const char* name;
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"value adding a section and key", "s", "a", "1\n[t]\nz=evil"},
+        {"value with a carriage return", "s", "a", "1\r[t]"},
+        {"section with ']'", "a]b", "k", "v"},
+        {"section with a line break", "a\nb", "k", "v"},
+        {"section with a blank at the start", " s", "k", "v"},
+        {"section with a blank at the end", "s\t", "k", "v"},
+        {"key with '='", "s", "k=v", "v"},
+        {"key with a blank at the start", "s", " k", "v"},
+        {"key with a blank at the end", "s", "k ", "v"},
+        {"empty key", "s", "", "v"},
+        {"key starting a comment", "s", ";k", "v"},
+        {"key shaped as a section", "s", "[evil]", "v"},
+        {"key starting with '['", "s", "[k", "v]"},
+        {"key with a line break", "s", "k\n[t]", "v"},
+        {"deleting a key with '='", "s", "a=1", nullptr},
+        {"deleting a section with ']'", "s]", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        WriteFile(before);
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, m_ini.c_str())) << c.name;
+        EXPECT_EQ(ReadFile(), before) << c.name;
+    }
+    using namespace std::string_literals;
+    for (const std::string& entries : {"a=1\0b=2\n[t]\0"s, "a=1\0[t]\0"s, "a=1\r\0"s}) {
+        EXPECT_FALSE(WritePrivateProfileSection("s", entries.c_str(), m_ini.c_str()));
+        EXPECT_EQ(ReadFile(), before);
+    }
+    EXPECT_FALSE(WritePrivateProfileSection("a]b", "k=v\0"s.c_str(), m_ini.c_str()));
+    EXPECT_EQ(ReadFile(), before);
+}
+
+// Any name and value: an accepted write reads back, adds no section or key
+// but its own and is not repeated by writing it again; a refused one changes
+// no byte of the file.
+TEST_F(ProfileTest, EveryWriteReadsBackOrIsRefused) {
+    static const char kAlphabet[] = {'a', 'B', ' ', '\t', '[', ']', '=', ';', '"', '\r', '\n', '#'};
+    std::mt19937 random(761012);
+    const auto text = [&](size_t maxLength) {
+        std::string result(random() % (maxLength + 1), 'a');
+        for (char& c : result) {
+            c = kAlphabet[random() % sizeof kAlphabet];
+        }
+        return result;
+    };
+    // The names listed for `section` (nullptr: the sections), without letter case.
+    const auto names = [&](const char* section) {
+        std::vector<std::string> result;
+        const std::string list = List(section, 8192).first;
+        for (size_t start = 0; start < list.size() && list[start] != '\0';) {
+            const size_t end = list.find('\0', start);
+            std::string name = list.substr(start, end - start);
+            std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+            result.push_back(name);
+            start = end + 1;
+        }
+        return result;
+    };
+    const auto withName = [](std::vector<std::string> list, std::string name) {
+        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+        if (std::find(list.begin(), list.end(), name) == list.end()) {
+            list.push_back(name);
+        }
+        return list;
+    };
+    WriteFile("[base]\r\nk=1\r\n");
+    int accepted = 0;
+    int refused = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string section = text(3);
+        const std::string key = text(3);
+        const std::string value = "v" + text(3);
+        SCOPED_TRACE('[' + section + "] " + key + '=' + value);
+        const std::string before = ReadFile();
+        const std::vector<std::string> sectionsBefore = names(nullptr);
+        const std::vector<std::string> keysBefore = names(section.c_str());
+        if (!WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(),
+                                       m_ini.c_str())) {
+            ++refused;
+            EXPECT_EQ(ReadFile(), before);
+            continue;
+        }
+        ++accepted;
+        EXPECT_EQ(Get(section.c_str(), key.c_str()),
+                  value.substr(0, value.find_last_not_of(" \t") + 1));
+        EXPECT_EQ(names(nullptr),
+                  section.empty() ? sectionsBefore : withName(sectionsBefore, section));
+        EXPECT_EQ(names(section.c_str()), withName(keysBefore, key));
+        const std::string after = ReadFile();
+        EXPECT_TRUE(
+            WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), m_ini.c_str()));
+        EXPECT_EQ(ReadFile(), after) << "a repeated write changed the file";
+    }
+    EXPECT_GT(accepted, 20);
+    EXPECT_GT(refused, 20);
+}
+
+TEST_F(ProfileTest, TwoProcessesWritingDisjointKeysLoseNone) {
+    constexpr int kKeysEach = 100;
+    WriteFile("[shared]\r\n");
+    std::vector<pid_t> writers;
+    for (const char* prefix : {"p", "q"}) {
+        writers.push_back(StartProcess([&] {
+            bool allWritten = true;
+            for (int i = 0; i < kKeysEach; ++i) {
+                const std::string key = prefix + std::to_string(i);
+                allWritten &= WritePrivateProfileString("shared", key.c_str(), key.c_str(),
+                                                        m_ini.c_str()) == TRUE;
+            }
+            return allWritten;
+        }));
+    }
+    for (const pid_t writer : writers) {
+        ASSERT_GT(writer, 0);
+        EXPECT_TRUE(Finished(writer, std::chrono::seconds(60)));
+    }
+    int missing = 0;
+    for (const char* prefix : {"p", "q"}) {
+        for (int i = 0; i < kKeysEach; ++i) {
+            const std::string key = prefix + std::to_string(i);
+            missing += Get("shared", key.c_str()) != key;
+        }
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(fs::directory_iterator(m_folder)->path().filename(), "test.ini")
+        << "the lock file is removed again";
+}
+
+TEST_F(ProfileTest, WriteThroughADanglingLinkCreatesItsTarget) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // name, target
+        std::string created;  // empty: the write fails and creates nothing
+    } cases[] = {
+        {"relative link", {{"link.ini", "target.ini"}}, "target.ini"},
+        {"link into a folder", {{"link.ini", "sub/target.ini"}}, "sub/target.ini"},
+        {"absolute link", {{"link.ini", (m_folder / "target.ini").string()}}, "target.ini"},
+        {"chain of links",
+         {{"link.ini", "middle.ini"}, {"middle.ini", "target.ini"}},
+         "target.ini"},
+        {"into a missing folder", {{"link.ini", "none/target.ini"}}, ""},
+        {"loop of links", {{"link.ini", "middle.ini"}, {"middle.ini", "link.ini"}}, ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder / "sub");
+        for (const auto& [name, target] : c.links) {
+            fs::create_symlink(target, m_folder / name);
+        }
+        const std::string link = (m_folder / "link.ini").string();
+        EXPECT_EQ(WritePrivateProfileString("a", "x", "1", link.c_str()), !c.created.empty())
+            << c.name;
+        for (const auto& [name, target] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(m_folder / name)) << c.name << ": " << name;
+        }
+        size_t entries = 0;
+        for (auto it = fs::recursive_directory_iterator(m_folder); it != fs::end(it); ++it) {
+            ++entries;
+        }
+        if (c.created.empty()) {
+            EXPECT_EQ(entries, c.links.size() + 1) << c.name << ": nothing created";
+            continue;
+        }
+        EXPECT_EQ(entries, c.links.size() + 2) << c.name << ": only the target created";
+        std::ifstream in(m_folder / c.created, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[a]\r\nx=1\r\n") << c.name;
+        EXPECT_EQ(GetPrivateProfileInt("a", "x", 0, link.c_str()), 1u) << c.name;
+    }
+}
+
+TEST_F(ProfileTest, StaleTempFilesOfKilledWritersAreRemovedAtTheNextWrite) {
+    WriteFile("[a]\r\nx=1\r\n");
+    const auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // A writer killed halfway through its new version.
+    const pid_t killed = StartProcess([&] {
+        CAtomicFile file;
+        file.Open(m_ini.c_str(), CFile::modeCreate | CFile::modeWrite);
+        file.Write("[a]\r\nx=", 7);
+        ::kill(::getpid(), SIGKILL);
+        return true;
+    });
+    ASSERT_GT(killed, 0);
+    EXPECT_FALSE(Finished(killed, std::chrono::seconds(30)));
+    const std::vector<std::string> leftBehind = entries();
+    ASSERT_EQ(leftBehind.size(), 2u) << "the killed writer left its temporary file";
+    const std::string stale = leftBehind[leftBehind[0] == "test.ini" ? 1 : 0];
+    // Not stale: a version being written by this process, and a leftover of
+    // another file.
+    CAtomicFile open;
+    ASSERT_TRUE(open.Open(m_ini.c_str(), CFile::modeCreate | CFile::modeWrite));
+    std::ofstream(m_folder / (".other.ini.tmp" + std::to_string(killed) + "_0")) << "x";
+    std::vector<std::string> kept = entries();
+    std::erase(kept, stale);
+    ASSERT_EQ(kept.size(), 3u);
+
+    EXPECT_TRUE(WritePrivateProfileString("a", "x", "2", m_ini.c_str()));
+    EXPECT_EQ(entries(), kept);
+    EXPECT_EQ(Get("a", "x"), "2");
 }

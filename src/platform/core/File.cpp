@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,18 +56,62 @@ std::string WithSlashes(std::string path) {
     return path;
 }
 
-// The file a save replaces: a symbolic link is followed, so that the link
-// stays and the file it points to gets the new content.
+// Link chains longer than this are taken for a loop, as the kernel does.
+constexpr int kMaxLinkHops = 40;
+
+// The file a save replaces: symbolic links are followed, also one whose file
+// does not exist yet, so that the link stays and the file it points to gets
+// the new content (or is created). Empty for a loop of links.
 std::string ReplacedTarget(const std::string& resolved) {
     namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::is_symlink(resolved, error)) {
-        const fs::path real = fs::canonical(resolved, error);
-        if (!error) {
-            return real.string();
+    fs::path path = resolved;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(path, error)) {
+            return path.string();
         }
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) {
+            return path.string();
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    return resolved;
+    return {};
+}
+
+// The name of a temporary file of `target`: hidden, with the writer's
+// process id and a counter, so that no two writers share one.
+std::string TempFileName(const std::string& targetName, long pid, unsigned counter) {
+    std::string name(1, '.');
+    name.append(targetName)
+        .append(".tmp")
+        .append(std::to_string(pid))
+        .append("_")
+        .append(std::to_string(counter));
+    return name;
+}
+
+// The process id in a temporary file name of `targetName`, or -1 when `name`
+// is not one.
+long TempFileWriter(std::string_view name, std::string_view targetName) {
+    std::string_view prefix = ".tmp";
+    if (name.size() < 1 + targetName.size() + prefix.size() || name[0] != '.' ||
+        name.substr(1, targetName.size()) != targetName ||
+        name.substr(1 + targetName.size(), prefix.size()) != prefix) {
+        return -1;
+    }
+    const std::string_view rest = name.substr(1 + targetName.size() + prefix.size());
+    const size_t underscore = rest.find('_');
+    const auto allDigits = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 9 &&
+               std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (underscore == std::string_view::npos || !allDigits(rest.substr(0, underscore)) ||
+        !allDigits(rest.substr(underscore + 1))) {
+        return -1;
+    }
+    return std::stol(std::string(rest.substr(0, underscore)));
 }
 
 // Creates a new, empty file beside `target` under a name no other writer
@@ -76,13 +121,9 @@ int CreateTempBeside(const std::string& target, int accessFlags, std::string& te
     static std::atomic<unsigned> s_counter{0};
     const std::filesystem::path path(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name(1, '.');
-        name.append(path.filename().string())
-            .append(".tmp")
-            .append(std::to_string(::getpid()))
-            .append("_")
-            .append(std::to_string(s_counter++));
-        tempPath = (path.parent_path() / name).string();
+        tempPath =
+            (path.parent_path() / TempFileName(path.filename().string(), ::getpid(), s_counter++))
+                .string();
         // 0666 lets the umask decide, as for any new file.
         const int fd = ::open(tempPath.c_str(), accessFlags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
@@ -386,7 +427,10 @@ bool CAtomicFile::Open(const char* fileName, UINT openFlags, CFileException* err
         return false;
     };
 
-    m_strTarget = ReplacedTarget(ResolveWindowsPath(m_strFileName));
+    m_strTarget = AtomicFileTarget(m_strFileName.c_str());
+    if (m_strTarget.empty()) {
+        return fail(ELOOP);
+    }
     struct stat existing;
     const bool exists = ::stat(m_strTarget.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) {
@@ -441,6 +485,36 @@ void CAtomicFile::Discard() {
     if (!m_strTempPath.empty()) {
         ::unlink(m_strTempPath.c_str());
         m_strTempPath.clear();
+    }
+}
+
+std::string AtomicFileTarget(const char* fileName) {
+    return ReplacedTarget(ResolveWindowsPath(fileName != nullptr ? fileName : ""));
+}
+
+void RemoveStaleTempFiles(const std::string& target) {
+    const std::filesystem::path path(target);
+    const std::string targetName = path.filename().string();
+    const std::string folder = path.parent_path().string();
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const long pid = TempFileWriter(entry->d_name, targetName);
+        // Only a writer that no longer exists; EPERM means it lives under
+        // another user.
+        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
+            stale.push_back((path.parent_path() / entry->d_name).string());
+        }
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        struct stat info;
+        if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            ::unlink(name.c_str());
+        }
     }
 }
 

@@ -93,7 +93,7 @@ protected:
 // and documents are saved this way).
 //
 // Open resolves the name like CFile::Open; a symbolic link is followed, so the
-// file it points to is replaced and the link stays. The new version starts
+// file it points to is replaced (created when missing) and the link stays. The new version starts
 // empty (modeCreate and modeNoTruncate have no meaning) and gets the
 // permission bits of the file it replaces. Close commits the written bytes to
 // the disk and renames the temporary file over the target; when that fails it
@@ -118,6 +118,18 @@ private:
     std::string m_strTarget;    // the resolved file that Close replaces
     std::string m_strTempPath;  // the temporary file beside it, while open
 };
+
+// The file that CAtomicFile::Open(fileName) replaces: the name resolved like
+// ResolveWindowsPath with symbolic links followed, also a link whose file does
+// not exist yet. Empty when the links form a loop (Open then fails).
+std::string AtomicFileTarget(const char* fileName);
+
+// Removes the temporary files that CAtomicFile writers of `target` (as
+// AtomicFileTarget gives it) left behind when their process died before Close
+// or Abort: those whose writer process no longer exists. The caller keeps
+// other writers of this file from starting meanwhile (the profile functions
+// hold their lock).
+void RemoveStaleTempFiles(const std::string& target);
 
 // Makes the `count` bytes at `bytes` the whole content of the file, through
 // CAtomicFile. False when that fails; the old file is then untouched and no

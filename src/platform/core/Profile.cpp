@@ -1,10 +1,16 @@
 #include "platform/core/Profile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -69,6 +75,9 @@ enum class LineKind { Other, Section, Entry };
 
 struct IniLine {
     std::string text;  // as in the file, without its line ending
+    // "\r\n" or "\n" as in the file, empty for its unterminated last line;
+    // none for a new line, which takes the file's style.
+    std::optional<std::string> ending;
     LineKind kind = LineKind::Other;
     std::string name;   // section name or key
     std::string value;  // entries: the text after '=', trimmed
@@ -106,6 +115,34 @@ IniLine MakeSectionLine(std::string_view section) {
     return ParseLine(text);
 }
 
+// Names and values the file can hold: each reads back as written and cannot
+// start a line, key or section of its own. A section name holds no line
+// break and no ']' (which would end it), and no blanks at either end (which
+// reading trims). A key is not empty, holds no line break and no '=' (which
+// would end it), starts with neither ';' (a comment) nor '[' (a section
+// header), and has no blanks at either end. A value holds no line break;
+// its blanks and quotes are written and trimmed on reading as ever.
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool HasOuterBlank(std::string_view text) {
+    return !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
+}
+
+bool IsStorableSection(std::string_view name) {
+    return !HasLineBreak(name) && name.find(']') == std::string_view::npos && !HasOuterBlank(name);
+}
+
+bool IsStorableKey(std::string_view name) {
+    return !name.empty() && !HasLineBreak(name) && name.find('=') == std::string_view::npos &&
+           name.front() != ';' && name.front() != '[' && !HasOuterBlank(name);
+}
+
+bool IsStorableValue(std::string_view value) {
+    return !HasLineBreak(value);
+}
+
 IniLine MakeEntryLine(std::string_view key, std::string_view value) {
     IniLine line;
     line.kind = LineKind::Entry;
@@ -119,9 +156,11 @@ class IniDocument {
 public:
     void Parse(std::string_view bytes) {
         m_lines.clear();
+        // New lines take the style of the first line break; a file without
+        // one gets the system's own.
         const size_t firstBreak = bytes.find('\n');
-        m_newline = (firstBreak == std::string_view::npos || firstBreak == 0 ||
-                     bytes[firstBreak - 1] == '\r')
+        m_newline = (firstBreak == std::string_view::npos ||
+                     (firstBreak > 0 && bytes[firstBreak - 1] == '\r'))
                         ? "\r\n"
                         : "\n";
         size_t start = 0;
@@ -132,19 +171,28 @@ public:
                 end = bytes.size();
             }
             std::string_view text = bytes.substr(start, end - start);
-            if (!text.empty() && text.back() == '\r') {
+            std::string_view ending = bytes.substr(end, next - end);
+            // A CR ends a line only before its LF; one at the very end stays
+            // in the text.
+            if (!ending.empty() && !text.empty() && text.back() == '\r') {
                 text.remove_suffix(1);
+                ending = bytes.substr(end - 1, next - end + 1);
             }
             m_lines.push_back(ParseLine(std::string(text)));
+            m_lines.back().ending = std::string(ending);
             start = next;
         }
     }
 
     std::string Serialize() const {
         std::string bytes;
-        for (const IniLine& line : m_lines) {
-            bytes += line.text;
-            bytes += m_newline;
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            bytes += m_lines[i].text;
+            // Every line keeps its own ending; an unterminated last line gets
+            // one only when a line now follows it.
+            const std::optional<std::string>& ending = m_lines[i].ending;
+            const bool last = i + 1 == m_lines.size();
+            bytes += (!ending || (ending->empty() && !last)) ? m_newline : *ending;
         }
         return bytes;
     }
@@ -184,8 +232,9 @@ public:
     void SetValue(std::string_view section, std::string_view key, std::string_view value) {
         if (const std::optional<size_t> index = FindEntry(section, key)) {
             // The key keeps its line and spelling; only the value changes.
-            const std::string spelling = m_lines[*index].name;
-            m_lines[*index] = MakeEntryLine(spelling, value);
+            const IniLine old = std::move(m_lines[*index]);
+            m_lines[*index] = MakeEntryLine(old.name, value);
+            m_lines[*index].ending = old.ending;
             return;
         }
         const std::optional<size_t> header = FindSection(section);
@@ -324,7 +373,8 @@ LoadResult ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 // One profile operation at a time, so that two read-modify-write cycles of
-// the same file in this process cannot lose each other's change.
+// the same file in this process cannot lose each other's change (the write
+// lock below keeps other processes out).
 std::mutex& ProfileMutex() {
     static std::mutex mutex;
     return mutex;
@@ -361,6 +411,97 @@ bool Store(const LoadedFile& file) {
         return true;
     }
     return ReplaceFileContents(file.path.c_str(), bytes.data(), bytes.size());
+}
+
+// Serialises the read-modify-write cycles of one profile across processes,
+// as the system's profile functions do: an advisory lock on a hidden file
+// beside the profile (".name.lock"). The holder removes the lock file before
+// releasing it, so none stays behind; whoever then holds the lock of a file
+// no longer under that name tries again on the current one. Readers need no
+// lock: every write replaces the profile whole.
+class WriteLock {
+public:
+    // Waits for the lock of `target` (as AtomicFileTarget gives it).
+    explicit WriteLock(const std::string& target) {
+        const std::filesystem::path path(target);
+        // Built piece by piece for GCC 12's false -Wrestrict (see MakeSectionLine).
+        std::string name(1, '.');
+        name.append(path.filename().string()).append(".lock");
+        m_path = (path.parent_path() / name).string();
+        while (!TryLockCurrentFile()) {
+            if (m_fd < 0) {
+                return;
+            }
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~WriteLock() {
+        if (m_fd >= 0) {
+            ::unlink(m_path.c_str());
+            ::close(m_fd);
+        }
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    // False when the lock file cannot be made (no such folder, no rights).
+    bool IsHeld() const { return m_fd >= 0; }
+
+private:
+    // True when the lock is held on the file now under the lock's name; false
+    // with m_fd -1 on failure, false with the descriptor open when the file
+    // was removed meanwhile.
+    bool TryLockCurrentFile() {
+        // No link is followed: a planted link must not make us create files
+        // elsewhere.
+        m_fd = ::open(m_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_fd < 0) {
+            return false;
+        }
+        while (::flock(m_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(m_fd);
+                m_fd = -1;
+                return false;
+            }
+        }
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(m_fd, &held) == 0 && ::stat(m_path.c_str(), &named) == 0 &&
+               held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+
+    std::string m_path;
+    int m_fd = -1;
+};
+
+// One read-modify-write cycle of a profile under its write lock; stale
+// temporary files of killed writers go first. `change` edits the document.
+// A missing file is created only when `creates` (deletions create nothing).
+template <typename Change>
+BOOL Rewrite(const char* fileName, bool creates, Change change) {
+    if (fileName == nullptr || *fileName == '\0') {
+        return FALSE;
+    }
+    const std::string target = AtomicFileTarget(fileName);
+    if (target.empty()) {
+        return FALSE;
+    }
+    const WriteLock lock(target);
+    if (!lock.IsHeld()) {
+        return FALSE;
+    }
+    RemoveStaleTempFiles(target);
+    LoadedFile file = Load(fileName);
+    if (file.result == LoadResult::Failed) {
+        return FALSE;
+    }
+    if (file.result == LoadResult::Missing && !creates) {
+        return TRUE;  // nothing to delete, and no empty file to create
+    }
+    change(file.document);
+    return Store(file) ? TRUE : FALSE;
 }
 
 // ---------------------------------------------------------------------------
@@ -475,21 +616,22 @@ BOOL WriteString(const char* section, const char* key, const char* value, const 
         // Both null asks to flush a cache, which this implementation has not.
         return (key == nullptr && value == nullptr) ? TRUE : FALSE;
     }
-    LoadedFile file = Load(fileName);
-    if (file.result == LoadResult::Failed) {
+    // A name or value the file cannot hold would be lost or, worse, add
+    // lines of its own: refused, the file stays as it is.
+    if (!IsStorableSection(section) || (key != nullptr && !IsStorableKey(key)) ||
+        (value != nullptr && !IsStorableValue(value))) {
         return FALSE;
     }
-    if (key == nullptr) {
-        file.document.DeleteSection(section);
-    } else if (value == nullptr) {
-        file.document.DeleteKey(section, key);
-    } else {
-        file.document.SetValue(section, key, value);
-    }
-    if (file.result == LoadResult::Missing && (key == nullptr || value == nullptr)) {
-        return TRUE;  // nothing to delete, and no empty file to create
-    }
-    return Store(file) ? TRUE : FALSE;
+    const bool creates = key != nullptr && value != nullptr;
+    return Rewrite(fileName, creates, [&](IniDocument& document) {
+        if (key == nullptr) {
+            document.DeleteSection(section);
+        } else if (value == nullptr) {
+            document.DeleteKey(section, key);
+        } else {
+            document.SetValue(section, key, value);
+        }
+    });
 }
 
 }  // namespace
@@ -543,27 +685,23 @@ DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size,
 }
 
 BOOL WritePrivateProfileSection(const char* section, const char* entries, const char* fileName) {
-    if (section == nullptr) {
+    if (section == nullptr || !IsStorableSection(section)) {
         return FALSE;
+    }
+    std::vector<IniLine> body;
+    for (const char* entry = entries; entry != nullptr && *entry != '\0';
+         entry += std::strlen(entry) + 1) {
+        body.push_back(ParseLine(entry));
+        // An entry may be any line of the section but must stay one line of
+        // it, not start a section of its own.
+        if (HasLineBreak(entry) || body.back().kind == LineKind::Section) {
+            return FALSE;
+        }
     }
     std::lock_guard<std::mutex> lock(ProfileMutex());
-    LoadedFile file = Load(fileName);
-    if (file.result == LoadResult::Failed) {
-        return FALSE;
-    }
-    if (entries == nullptr) {
-        if (file.result == LoadResult::Missing) {
-            return TRUE;
-        }
-        file.document.DeleteSection(section);
-    } else {
-        std::vector<IniLine> body;
-        for (const char* entry = entries; *entry != '\0'; entry += std::strlen(entry) + 1) {
-            body.push_back(ParseLine(entry));
-        }
-        file.document.ReplaceSection(section, &body);
-    }
-    return Store(file) ? TRUE : FALSE;
+    return Rewrite(fileName, entries != nullptr, [&](IniDocument& document) {
+        document.ReplaceSection(section, entries != nullptr ? &body : nullptr);
+    });
 }
 
 void SetProgramProfileName(const char* fileName) {

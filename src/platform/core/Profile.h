@@ -3,13 +3,25 @@
 // sections and keys match without regard to ASCII letter case, missing values
 // give the caller's default, results are cut to the caller's buffer, and a
 // rewrite keeps every line it does not change (comments, blank and unknown
-// lines, the file's line-ending style). Files are single-byte text, not
+// lines, each line's ending; new lines take the style of the file's first
+// line break, CRLF in a file without one). Files are single-byte text, not
 // converted. File names may come in Windows form; they are resolved with
 // ResolveWindowsPath.
 //
 // Every change replaces the file whole through ReplaceFileContents (File.h),
-// so a crash never leaves half a settings file. Calls are serialised
-// process-wide.
+// so a crash never leaves half a settings file; a symbolic link stays and its
+// file is replaced, or created when missing. Calls are serialised
+// process-wide, and every read-modify-write also across processes through an
+// advisory lock on a hidden ".name.lock" file beside the profile, removed
+// again after the write. A write first removes the temporary files that
+// writers of this profile killed halfway left behind.
+//
+// A write whose section name, key or value the file cannot hold (it would
+// not read back, or would add lines of its own) is refused: FALSE, the file
+// unchanged. A section name must not contain a line break or ']' nor start
+// or end with a blank; a key must not be empty, contain a line break or '='
+// nor start with ';' or '[' nor start or end with a blank; a value must not
+// contain a line break. Blanks are space, tab, CR, VT and FF.
 
 #include <string>
 
@@ -36,7 +48,7 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue
 // key nullptr deletes the whole section, value nullptr deletes the key;
 // otherwise sets the value, creating section, key and file as needed. An
 // existing key keeps its line and its spelling. FALSE when the file cannot be
-// read or written.
+// read or written, or a name or value is refused (see above).
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
 
@@ -46,6 +58,8 @@ DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size, co
 
 // Replaces the whole content of the section with the NUL-separated lines of
 // `entries` (ended by an empty string); entries nullptr deletes the section.
+// Refused (FALSE, file unchanged) for a section name as above, and for an
+// entry with a line break or one that would be a section header.
 BOOL WritePrivateProfileSection(const char* section, const char* entries, const char* fileName);
 
 // The program profile: one INI file for the whole process, installed at start.
