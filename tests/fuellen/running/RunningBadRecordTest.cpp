@@ -74,6 +74,28 @@ void SetMacro(RunningStruct& record, int points, float length, float spacing) {
     record.m_RunMakroHoehe = 100;
 }
 
+// The longest main line one curve holds, waving, with eight small curves:
+// four cross it, four lie far beside it and join where they come closest.
+void LongLineWithSmallCurves(RunningStruct& record) {
+    const int count = CSpline::MaxSegments + 1;
+    for (int i = 0; i < count; ++i) {
+        const double x = 3.0 * i;
+        record.m_Linie.Add(CSFloatVect(x, 40.0 * std::sin(x / 150.0), PointKind::Straight));
+    }
+    record.m_EndPunkt = CFloatVect(record.m_Linie.GetLast());
+    constexpr int kSmallCurves = 8;
+    const double length = 3.0 * (count - 1);
+    for (int i = 0; i < kSmallCurves; ++i) {
+        const double x = length * (i + 1) / (kSmallCurves + 1);
+        const double y = 40.0 * std::sin(x / 150.0) + (i % 2 == 0 ? -30.0 : 3000.0);
+        auto* small = new CSFloatVectArray;
+        for (int k = 0; k < 5; ++k) {
+            small->Add(CSFloatVect(x + 10.0 * k, y + 12.0 * k, PointKind::Straight));
+        }
+        record.m_WeitereKurven.AddTail(small);
+    }
+}
+
 struct Ergebnis {
     int result = 0;
     CSFloatVectArray out;
@@ -175,6 +197,14 @@ const Fall kFaelle[] = {
          r.m_MinimalerStich = std::numeric_limits<int32_t>::max();
      },
      ExpectCallersPointsKept, 5.0},
+    // Once took minutes: every pass measured every candidate again.
+    {"LongLineWithSmallCurves", LongLineWithSmallCurves,
+     [](const Ergebnis& e) {
+         ExpectFiniteStitches(e);
+         const CSFloatVect last = e.out.GetLast();
+         EXPECT_NEAR(last.x, 3.0 * CSpline::MaxSegments, 0.01);
+     },
+     120.0},
     // Once made non-finite stitches and reported success.
     {"MacroPointInfinite",
      [](RunningStruct& r) {
