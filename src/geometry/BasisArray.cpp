@@ -24,7 +24,8 @@ constexpr size_t kMaxTransferBytes = 0x7fffffff;
 // A resize that takes longer than this while loading is reported as a trace line.
 constexpr DWORD kSlowLoadMilliseconds = 20;
 
-// A growing block takes at least this part of its capacity again.
+// A block that grows gains at least its capacity / kGrowthDivisor elements,
+// so that appending n elements one by one copies O(n) bytes.
 constexpr int64_t kGrowthDivisor = 2;
 
 // capacity + step, at least the count and at most the i32 range.
