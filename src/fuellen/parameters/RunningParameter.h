@@ -167,8 +167,9 @@ public:
     // straight run-in from the origin when the line starts away from it. On
     // success (kRunningBerechnet) out holds exactly the new stitches,
     // beginning at the origin. It fails (kRunningKeineStiche) and out keeps
-    // its points for a refused record, a main line of fewer than 2 points, a
-    // curve of more than CSpline::MaxSegments segments, a network that cannot
+    // its points for a refused record, a main line of fewer than 2 points or
+    // one no curve can be built through, a curve of more than
+    // CSpline::MaxSegments segments, a network that cannot
     // be routed, a run-in that cannot get along in float coordinates, a line
     // that gives no stitch beyond the origin, more than kMaxRunningStiche
     // stitches, or memory running out. Either way out's spare capacity is

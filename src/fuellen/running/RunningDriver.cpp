@@ -5,7 +5,6 @@
 #include <new>
 
 #include "fuellen/parameters/RunningParameter.h"
-#include "platform/core/Exceptions.h"
 #include "fuellen/running/Graph.h"
 #include "fuellen/running/RunningNetwork.h"
 #include "fuellen/running/RunningPlacement.h"
@@ -13,6 +12,7 @@
 #include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SplineList.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -34,12 +34,14 @@ struct KurvenKopien {
         return points.GetSize() - 1 <= CSpline::MaxSegments;
     }
 
-    void Add(const CSFloatVectArray& points) {
+    // False when no curve could be built through the points (too many of
+    // them, say); the copy and its empty spline are added all the same.
+    bool Add(const CSFloatVectArray& points) {
         auto* copy = new CSFloatVectArray(points);
         m_Curves.AddTail(copy);
         auto* spline = new CSpline;
         m_Splines.AddTail(spline);
-        spline->Create(*copy, 0, -1, -1);
+        return spline->Create(*copy, 0, -1, -1) != 0;
     }
 };
 
@@ -125,6 +127,8 @@ void CRunningParameter::PruefeStichGrenze(const CSFloatVectArray& stitches) cons
 }
 
 int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
+    // out is touched only once every stitch is there: whatever ends the
+    // calculation early leaves it as the caller passed it.
     int result = kRunningKeineStiche;
     try {
         CSFloatVectArray stitches;
@@ -147,8 +151,11 @@ bool CRunningParameter::BerechneStiche(CSFloatVectArray& stitches) {
     stitches.Add(CSFloatVect(origin, 0));
 
     KurvenKopien kurven;
-    bool allFit = KurvenKopien::FitsOneSpline(*m_pLinie);
-    kurven.Add(*m_pLinie);
+    // Without a curve through the main line there is nothing to stitch.
+    if (!kurven.Add(*m_pLinie)) {
+        return false;
+    }
+    bool allFit = true;
     if (m_pWeitereKurven != nullptr) {
         const int count = int(m_pWeitereKurven->GetCount());
         for (int i = 0; i < count; ++i) {
