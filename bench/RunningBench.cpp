@@ -38,6 +38,24 @@ void FillNetwork(RunningStruct& record, int edges) {
     record.m_EndPunkt = CFloatVect(length, 0.0);
 }
 
+// The waving main line of `count` points with eight small curves: four cross
+// it, four lie beside it and join at their nearest approach.
+void FillLongNetwork(RunningStruct& record, int count) {
+    FillPolyline(record, count);
+    constexpr int kSmallCurves = 8;
+    const double length = 3.0 * (count - 1);
+    for (int i = 0; i < kSmallCurves; ++i) {
+        const double x = length * (i + 1) / (kSmallCurves + 1);
+        const double y = 40.0 * std::sin(x / 150.0);
+        const double offset = i % 2 == 0 ? -30.0 : 3000.0;
+        auto* small = new CSFloatVectArray;
+        for (int k = 0; k < 5; ++k) {
+            small->Add(CSFloatVect(x + 10.0 * k, y + offset + 12.0 * k, PointKind::Straight));
+        }
+        record.m_WeitereKurven.AddTail(small);
+    }
+}
+
 template <void (*Fill)(RunningStruct&, int)>
 void BM_RunningBerechnen(benchmark::State& state) {
     const int size = int(state.range(0));
@@ -66,6 +84,10 @@ BENCHMARK(BM_RunningBerechnen<FillPolyline>)
 BENCHMARK(BM_RunningBerechnen<FillNetwork>)
     ->Name("RunningBerechnen/network_edges")
     ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunningBerechnen<FillLongNetwork>)
+    ->Name("RunningBerechnen/long_line_network")
+    ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

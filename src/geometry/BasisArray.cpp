@@ -24,6 +24,16 @@ constexpr size_t kMaxTransferBytes = 0x7fffffff;
 // A resize that takes longer than this while loading is reported as a trace line.
 constexpr DWORD kSlowLoadMilliseconds = 20;
 
+// A block that grows gains at least its capacity / kGrowthDivisor elements,
+// so that appending n elements one by one copies O(n) bytes.
+constexpr int64_t kGrowthDivisor = 2;
+
+// capacity + step, at least the count and at most the i32 range.
+int32_t GrownCapacity(int32_t capacity, int64_t step, int32_t count) {
+    return int32_t(std::clamp<int64_t>(int64_t(capacity) + step, count,
+                                       std::numeric_limits<int32_t>::max()));
+}
+
 // Heap blocks of size 0 may come back as null, which would read as failure.
 size_t BlockBytes(size_t elements, size_t elementSize) {
     return std::max<size_t>(elements * elementSize, 1);
@@ -63,18 +73,19 @@ bool CBasisArray::SetSize(int newCount, int growBy) {
         return true;
     }
     if (newCount > m_nMaxSize) {
-        const int64_t stepped = int64_t(m_nMaxSize) + m_nGrowBy;
-        const int32_t newMax =
-            int32_t(std::clamp<int64_t>(stepped, newCount, std::numeric_limits<int32_t>::max()));
-        const size_t newBytes = BlockBytes(size_t(newMax), elementSize);
-        auto* block = static_cast<BYTE*>(std::realloc(m_pData, newBytes));
+        // The step grows with the block, so that appending stays linear;
+        // when that much cannot be had, the plain step is tried.
+        const int32_t plainMax = GrownCapacity(m_nMaxSize, m_nGrowBy, newCount);
+        const int64_t proportional =
+            std::max<int64_t>(m_nGrowBy, int64_t(m_nMaxSize) / kGrowthDivisor);
+        int32_t newMax = GrownCapacity(m_nMaxSize, proportional, newCount);
+        BYTE* block = GrowBlock(newMax);
+        if (block == nullptr && newMax != plainMax) {
+            newMax = plainMax;
+            block = GrowBlock(newMax);
+        }
         if (block == nullptr) {
-            block = static_cast<BYTE*>(std::malloc(newBytes));
-            if (block == nullptr) {
-                return false;
-            }
-            std::memcpy(block, m_pData, size_t(m_nMaxSize) * elementSize);
-            std::free(m_pData);
+            return false;
         }
         const size_t keep = size_t(m_nSize) * elementSize;
         std::memset(block + keep, 0, size_t(newMax) * elementSize - keep);
@@ -88,6 +99,21 @@ bool CBasisArray::SetSize(int newCount, int growBy) {
     }
     m_nSize = newCount;
     return true;
+}
+
+BYTE* CBasisArray::GrowBlock(int32_t capacity) {
+    const size_t elementSize = m_nElementSize;
+    const size_t newBytes = BlockBytes(size_t(capacity), elementSize);
+    auto* block = static_cast<BYTE*>(std::realloc(m_pData, newBytes));
+    if (block == nullptr) {
+        block = static_cast<BYTE*>(std::malloc(newBytes));
+        if (block == nullptr) {
+            return nullptr;
+        }
+        std::memcpy(block, m_pData, size_t(m_nMaxSize) * elementSize);
+        std::free(m_pData);
+    }
+    return block;
 }
 
 void CBasisArray::FreeExtra() {

@@ -31,9 +31,12 @@ public:
 
     // Resizes to newCount elements; growBy other than -1 first replaces the
     // growth step. Growing past the capacity reallocates to at least
-    // capacity + growBy elements; new elements are zero; shrinking keeps the
-    // block and a count of 0 frees it. False (array unchanged apart from the
-    // growth step) for a negative count or a failed allocation.
+    // capacity + growBy elements, and to capacity + half the capacity when
+    // that is more (so that appending stays linear), falling back to the
+    // plain step when the larger block cannot be had; new elements are zero;
+    // shrinking keeps the block and a count of 0 frees it. False (array
+    // unchanged apart from the growth step) for a negative count or a failed
+    // allocation.
     bool SetSize(int newCount, int growBy = -1);
     // Empties the array and frees the block; the growth step is kept.
     void RemoveAll() { SetSize(0, -1); }
@@ -86,5 +89,8 @@ private:
     // needs a new block (capacities are counted in elements); the old one is
     // freed only once the new one exists.
     bool Reshape(WORD elementSize, int count);
+    // The block reallocated to capacity elements (contents kept), or null
+    // with the block untouched.
+    BYTE* GrowBlock(int32_t capacity);
     void MoveElements(size_t to, size_t from, size_t count);
 };

@@ -73,9 +73,10 @@ void CSFloatVectArray::InsertArrayAt(int index, const CSFloatVectArray& other) {
 void CSFloatVectArray::InsertSVectArrayAt(int index, const CSVectArray& other) {
     m_nOrientation = 0;
     const int n = other.GetTypedCount();
-    if (n == 0 || !HasTypedView() || !InsertEmpty(index, n)) {
+    if (n == 0 || !HasTypedView() || index < 0) {
         return;
     }
+    GrowOrThrow(InsertEmpty(index, n));
     for (int i = 0; i < n; ++i) {
         CTypedBasisArray::SetAt(index + i, CSFloatVect(other.GetAt(i)));
     }
@@ -104,9 +105,7 @@ void CSFloatVectArray::Copy(const CSFloatVectArray& source) {
         DropElements(sizeof(CSFloatVect));
     }
     const int n = source.GetTypedCount();
-    if (!CBasisArray::SetSize(n)) {
-        return;
-    }
+    GrowOrThrow(CBasisArray::SetSize(n));
     if (n > 0) {
         std::memcpy(m_pData, source.m_pData, size_t(n) * sizeof(CSFloatVect));
     }

@@ -28,7 +28,8 @@ public:
     CSFloatVect operator[](int index) const { return GetAt(index); }
 
     // Every member below may change points and so clears the orientation
-    // cache, even when it changes nothing (an index out of range).
+    // cache, even when it changes nothing (an index out of range). Those
+    // that grow the list raise CMemoryException when it cannot grow.
     void SetAt(int index, const CSFloatVect& point);
     CSFloatVect& ElementAt(int index);
     CSFloatVect& ElementAtLast();

@@ -320,7 +320,7 @@ double CSpline::GetNearestPos(const CFloatVect& point, double* outT, int16_t* ou
     // The nearest coarse sample of segment k.
     const auto sampleSegment = [&](int k, double& segmentT) {
         const double length = m_pLengths[k];
-        const double step = BoundedStep(length / 3.0);
+        const double step = BoundedSampleStep(BoundedStep(length / 3.0), 0.0, length);
         double segmentBest = kFar;
         segmentT = 0.0;
         for (double t = 0.0; t < length; t += step) {
@@ -610,7 +610,8 @@ double CSpline::GetFarthestPosInSegment(double* outT, const CFloatVect& point, i
     if (t0 > t1) {
         t0 = t1;
     }
-    const double step = length < kFarthestShortSegment ? length / 4.0 : kFarthestStep;
+    const double step = BoundedSampleStep(
+        length < kFarthestShortSegment ? length / 4.0 : kFarthestStep, t0, t1);
 
     // Equal distances move the best to the later sample.
     double best = -1.0;
@@ -620,6 +621,10 @@ double CSpline::GetFarthestPosInSegment(double* outT, const CFloatVect& point, i
         if (d >= best) {
             best = d;
             bestT = t;
+        }
+        // A segment of length 0 gives a step that never moves.
+        if (!(t + step > t)) {
+            break;
         }
     }
     const double atEnd = Distance(EvalPoint(segment, t1), point);

@@ -12,6 +12,19 @@
 // The "nothing found yet" distance of the searches for a nearest element.
 inline constexpr double kNoMinimum = 1000000.0;
 
+// The coarse samples of one stretch of a segment are at most this many: on
+// a longer stretch they spread apart. Below 10,000,000 units (a kilometre,
+// far beyond any design) the usual steps stay as they are; beyond, a sampling
+// that would never end in floating point ends after this many steps.
+inline constexpr double kMaxSamplesPerStretch = 1000000.0;
+
+// step, widened so that the stretch [from, to] takes at most
+// kMaxSamplesPerStretch of them.
+inline double BoundedSampleStep(double step, double from, double to) {
+    const double spread = (to - from) / kMaxSamplesPerStretch;
+    return spread > step ? spread : step;
+}
+
 // An interval with its indices clamped into the curve.
 struct SplineInterval {
     int segA = 0;
@@ -50,11 +63,11 @@ void WalkInterval(const CSpline& curve, const SplineInterval& interval, StepFor 
     for (int visit = 0; visit < maxVisits; ++visit) {
         const bool onB = segment == interval.segB && (!interval.wraps || passedSeam);
         const double length = curve.GetSegmentLength(segment);
-        double step = stepFor(length, onA, onB);
+        const double end = onB ? interval.tB : length;
+        double step = BoundedSampleStep(stepFor(length, onA, onB), t, end);
         if (!(step > 0.0) || !std::isfinite(step)) {
             step = length;
         }
-        const double end = onB ? interval.tB : length;
         while (onB ? t <= end : t < end) {
             sample(t, segment, passedSeam);
             const double next = t + step;

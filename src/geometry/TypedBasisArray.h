@@ -9,15 +9,22 @@
 // Every accessor checks its index: reads outside [0, count) give the class's
 // out-of-range value, writes there are dropped, and element references there
 // go to a dummy element that belongs to no array.
+//
+// The growing operations (SetAtGrow, Add, InsertAt, InsertArrayAt, Append,
+// CopyTo) raise CMemoryException when the block cannot grow (no memory, or a
+// count beyond the i32 range); the array is then as it was. They never drop
+// data silently.
 
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
 #include "geometry/BasisArray.h"
 #include "geometry/SFloatVect.h"
+#include "platform/core/Exceptions.h"
 
 // The out-of-range value of most arrays: an all-zero element.
 template <class T>
@@ -80,12 +87,13 @@ protected:
         if (!HasTypedView() || index < 0) {
             return;
         }
-        if (index >= m_nSize && !SetSize(index + 1)) {
-            return;
+        if (index >= m_nSize) {
+            GrowOrThrow(index < std::numeric_limits<int>::max() && SetSize(index + 1));
         }
         SetAt(index, value);
     }
-    // The index of the new element, or -1 when the array could not grow.
+    // The index of the new element, or -1 when the array reads as empty to
+    // its typed accessors.
     int Add(const T& value) {
         const int index = m_nSize;
         SetAtGrow(index, value);
@@ -93,9 +101,10 @@ protected:
     }
     // n copies of value at index.
     void InsertAt(int index, const T& value, int n = 1) {
-        if (!HasTypedView() || n <= 0 || !InsertEmpty(index, n)) {
+        if (!HasTypedView() || n <= 0 || index < 0) {
             return;
         }
+        GrowOrThrow(InsertEmpty(index, n));
         for (int i = index; i < index + n; ++i) {
             SetAt(i, value);
         }
@@ -113,9 +122,10 @@ protected:
             copy.assign(source, source + bytes);
             source = copy.data();
         }
-        if (!InsertEmpty(index, n)) {
+        if (index < 0) {
             return;
         }
+        GrowOrThrow(InsertEmpty(index, n));
         std::memcpy(TypedBytes(index), source, bytes);
     }
     void Append(const CTypedBasisArray& other) { InsertArrayAt(m_nSize, other); }
@@ -135,6 +145,13 @@ protected:
             }
         }
         return false;
+    }
+
+    // The class library's answer to a block that cannot grow.
+    static void GrowOrThrow(bool grown) {
+        if (!grown) {
+            throw CMemoryException();
+        }
     }
 
     bool HasTypedView() const { return m_nElementSize >= sizeof(T); }

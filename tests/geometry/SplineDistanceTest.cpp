@@ -635,3 +635,21 @@ TEST(SplineDistance, TrimAtCurveMovesTheNearerEnd) {
     EXPECT_EQ(arc.TrimAtCurve(other, nodes, nullptr), 0);
     EXPECT_EQ(nodes.GetSize(), 2);
 }
+
+// The coarse sampling once stepped by 10 units along a segment of 3e38,
+// where from about 1e17 on the steps no longer move: it never ended. A
+// stretch takes at most a million samples, so these end in well under a
+// second even under the sanitizers.
+TEST(SplineDistance, SamplingAHugeSegmentEnds) {
+    const CSpline curve = Polyline({{0, 0, S}, {3e38f, 0, S}});
+    const CFloatVect point(1e37, 5.0);
+    double t = -1.0;
+    int16_t segment = -1;
+    EXPECT_TRUE(std::isfinite(curve.GetNearestPos(point, &t, &segment)));
+    EXPECT_EQ(segment, 0);
+    EXPECT_TRUE(t >= 0.0 && t <= curve.GetLength());
+    EXPECT_TRUE(std::isfinite(curve.GetNearestPosBetween(point, &t, &segment, 0, 0, 0.0, 1e38)));
+    double farthest = -1.0;
+    EXPECT_TRUE(std::isfinite(curve.GetFarthestPosInSegment(&farthest, point, 0, 0.0, 3e38)));
+    EXPECT_GE(farthest, 0.0);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "geometry/PointArray.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/TypedArrays.h"
+#include "platform/core/Exceptions.h"
 
 using namespace array_test;
 
@@ -105,6 +107,65 @@ TEST(BasisArrayGrowth, RemoveAtClipsToTheArray) {
         array.RemoveAt(c.index, c.n);
         EXPECT_EQ(Values(array), c.expected) << c.name;
     }
+}
+
+// Appending once copied the whole block every ten elements: appending n
+// elements took time in n squared.
+TEST(BasisArrayGrowth, AppendingReallocatesLogarithmicallyOften) {
+    constexpr int kElements = 200000;
+    // Growing by half the capacity each time from the first element.
+    constexpr int kMostReallocations = 40;
+    Probe<CSFloatVectArray> points;
+    int reallocations = 0;
+    int capacity = points.Capacity();
+    for (int i = 0; i < kElements; ++i) {
+        points.Add(CSFloatVect(i, -i, 0));
+        if (points.Capacity() != capacity) {
+            ++reallocations;
+            capacity = points.Capacity();
+        }
+    }
+    EXPECT_LE(reallocations, kMostReallocations);
+    ASSERT_EQ(points.GetSize(), kElements);
+    EXPECT_EQ(points.GetAt(kElements - 1), CSFloatVect(kElements - 1, -(kElements - 1), 0));
+    // The step asked for still holds where it is the larger one.
+    Probe<CIntArray> stepped;
+    ASSERT_TRUE(stepped.SetSize(100, 1000));
+    stepped.Add(1);
+    EXPECT_EQ(stepped.Capacity(), 1100);
+}
+
+// A growing operation that could not grow once dropped its data silently.
+TEST(BasisArrayGrowth, AGrowthThatCannotBeHadRaisesTheMemoryException) {
+    constexpr int kBeyondTheCount = std::numeric_limits<int>::max();
+    CIntArray ints;
+    FillCounting(ints, 3);
+    CIntArray three;
+    FillCounting(three, 3);
+    CSFloatVectArray points;
+    points.Add(CSFloatVect(1, 2, 0));
+    CSVectArray integerPoints;
+    integerPoints.SetAtGrow(0, CSVect(3, 4, 0));
+    struct Case {
+        const char* name;
+        std::function<void()> grow;
+    };
+    const Case cases[] = {
+        {"SetAtGrow", [&] { ints.SetAtGrow(kBeyondTheCount, 5); }},
+        {"InsertAt", [&] { ints.InsertAt(kBeyondTheCount - 1, 5, 2); }},
+        {"InsertArrayAt", [&] { ints.InsertArrayAt(kBeyondTheCount - 2, three); }},
+        {"point InsertAt", [&] { points.InsertAt(kBeyondTheCount, CSFloatVect(0, 0, 0)); }},
+        {"InsertSVectArrayAt", [&] { points.InsertSVectArrayAt(kBeyondTheCount, integerPoints); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(c.grow(), CMemoryException) << c.name;
+    }
+    EXPECT_EQ(Values(ints), (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(points.GetSize(), 1);
+    EXPECT_EQ(points.GetAt(0), CSFloatVect(1, 2, 0));
+    // A negative index is no growth: nothing happens, as before.
+    EXPECT_NO_THROW(ints.InsertAt(-1, 5));
+    EXPECT_EQ(ints.GetSize(), 3);
 }
 
 TEST(CheckedAccessors, OutOfRangeReadsWritesAndDummy) {

@@ -12,10 +12,12 @@ struct RunningStruct;
 using RunningLoader = void (*)(CRunningParameter& parameter, RunningStruct& record);
 extern RunningLoader g_pRunningLoader;
 
-// The stitches of the running record into out: 1 when stitches were
-// computed (out then holds exactly them), 0 when nothing was (out keeps its
-// points). The last argument is not read. A record that cannot be loaded,
-// and any failure of the calculation, give 0; no exception leaves. Loading
-// hands the record's curves to the calculation, which empties them. Records
-// for the sequin engine (sequin mode set) are not computed here: 0.
+// The stitches of the running record into out: kRunningBerechnet (1) when
+// stitches were computed (out then holds exactly them), kRunningKeineStiche
+// (negative) when the calculation computed nothing (out keeps its points;
+// CRunningParameter::BerechneRunning names the cases, memory running out
+// among them). The last argument is not read. A loader that throws gives 0,
+// and so does any other exception of the calculation; no exception leaves.
+// Loading hands the record's curves to the calculation, which empties them.
+// Records for the sequin engine (sequin mode set) are not computed here: 0.
 PLENMORA_API int RunningBerechnen(RunningStruct& record, CSFloatVectArray& out, int unused);

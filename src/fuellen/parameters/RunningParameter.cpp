@@ -1,6 +1,7 @@
 #include "fuellen/parameters/RunningParameter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fuellen/parameters/PlenmoraState.h"
 #include "fuellen/records/RunningStructs.h"
@@ -9,6 +10,24 @@ namespace {
 
 // The passes pick their swing and shift from five entries each.
 constexpr int16_t kMaxLinienRepeat = 5;
+
+bool IsHaltbar(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kMaxRunningKoordinate;
+}
+
+bool IsHaltbar(const CFloatVect& point) {
+    return IsHaltbar(point.x) && IsHaltbar(point.y);
+}
+
+bool AllHaltbar(const CSFloatVectArray& points) {
+    const int n = points.GetSize();
+    for (int i = 0; i < n; ++i) {
+        if (!IsHaltbar(CFloatVect(points.GetAt(i)))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -23,6 +42,11 @@ CRunningParameter::~CRunningParameter() {
 
 void CRunningParameter::Load(RunningStruct& record) {
     CStichParameter::Load(record);
+    // A negative minimal stitch would let the run-in's last step run past
+    // the line's start and away from it.
+    if (GetMinStichlaenge() < 0) {
+        SetMinStichlaenge(0);
+    }
 
     m_pLinie = &record.m_Linie;
     m_pWeitereKurven = &record.m_WeitereKurven;
@@ -54,5 +78,27 @@ void CRunningParameter::Load(RunningStruct& record) {
         m_RunMakroAbstand = 1.0f;
     }
 
+    m_bAbgelehnt = !IsRecordHaltbar(record);
+
     SeedRandFromPoint(m_StartPunkt);
+}
+
+bool CRunningParameter::IsRecordHaltbar(const RunningStruct& record) const {
+    if (!IsHaltbar(record.m_EndPunkt) || !AllHaltbar(record.m_Linie)) {
+        return false;
+    }
+    const int count = int(record.m_WeitereKurven.GetCount());
+    for (int i = 0; i < count; ++i) {
+        const CSFloatVectArray* curve = record.m_WeitereKurven.GetAt(i);
+        if (curve != nullptr && !AllHaltbar(*curve)) {
+            return false;
+        }
+    }
+    if (m_pMakroKurve == nullptr) {
+        return true;
+    }
+    // The macro length is a length along the line, the spacing a stitch
+    // length: neither can exceed what the line itself can span.
+    return AllHaltbar(*m_pMakroKurve) && IsHaltbar(m_MakroSkalierung) &&
+           m_MakroSkalierung >= 0.0f && IsHaltbar(m_RunMakroAbstand);
 }

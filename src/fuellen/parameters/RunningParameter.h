@@ -20,6 +20,32 @@ class CSpline;
 class CSplinePos;
 struct DurchgangsWerte;
 
+// The largest coordinate, in design units, that the running calculation takes
+// in its curves, end point, macro figure, macro length and spacing. The
+// design program places points within 9,999.9 mm of the design's origin (the
+// widest position its status bar shows, "X: -0000.0") and a running object's
+// points are relative to its start point, so no line point of a design lies
+// farther than twice that from the object's origin. Up to here float
+// coordinates still resolve 1/64 unit, far below the shortest stitch.
+constexpr double kMaxRunningKoordinate = 200000.0;
+
+// The most points the running calculation writes for one object. The design
+// program keeps every stitch of an object three times (the object's 10-byte
+// point, the design's 4-byte machine record and the 12-byte absolute record)
+// in a 32-bit address space; ten million stitches of one object already take
+// 260 MB of it, far beyond any running line a machine sews.
+constexpr int kMaxRunningStiche = 10000000;
+
+// BerechneRunning's results: stitches computed, or nothing computed. The
+// failure is negative because the design program counts every result from 0
+// up as stitched.
+constexpr int kRunningBerechnet = 1;
+constexpr int kRunningKeineStiche = -1;
+
+// Raised by the stitch writers of the running calculation once its stitches
+// pass kMaxRunningStiche; BerechneRunning ends with failure on it.
+struct CStichGrenzeErreicht {};
+
 class CRunningParameter : public CStichParameter {
 public:
     CRunningParameter() = default;
@@ -30,8 +56,12 @@ public:
     // ---- Loading (RunningParameter.cpp) ----
     // The stitch values, the record's curves (pointed at) and the running
     // values; then the run time's random sequence is seeded from the start
-    // point.
+    // point. A negative minimal stitch is taken as 0. A record whose end
+    // point, curve points, macro figure, macro length or macro spacing are
+    // not finite or lie beyond kMaxRunningKoordinate is loaded as refused:
+    // BerechneRunning then computes nothing.
     void Load(RunningStruct& record);
+    bool IsAbgelehnt() const { return m_bAbgelehnt; }
 
     uint16_t GetRunLaenge() const { return m_RunLaenge; }
 
@@ -60,6 +90,7 @@ public:
     int16_t m_Swing[5] = {0, 0, 0, 0, 0};       // one per pass
     int16_t m_Shift[5] = {0, 0, 0, 0, 0};       // one per pass, percent
     CSFloatVectArray* m_pMakroKurve = nullptr;  // null without macro
+    bool m_bAbgelehnt = false;                  // the record was refused
 
     // ---- The running network (RunningNetwork.cpp) ----
     // Joins the curves (index 0 the main line) into one network; curves[i]
@@ -134,11 +165,19 @@ public:
     // The stitches of the loaded object: its curves joined into a network,
     // routed from the start point to the end point and stitched, after a
     // straight run-in from the origin when the line starts away from it. On
-    // success (1) out holds exactly the new stitches, beginning at the origin;
-    // on failure (0: no curve, a curve of more than CSpline::MaxSegments
-    // segments, or a network that cannot be routed) out keeps its points.
-    // Either way out's spare capacity is released.
+    // success (kRunningBerechnet) out holds exactly the new stitches,
+    // beginning at the origin. It fails (kRunningKeineStiche) and out keeps
+    // its points for a refused record, a main line of fewer than 2 points or
+    // one no curve can be built through, a curve of more than
+    // CSpline::MaxSegments segments, a network that cannot
+    // be routed, a run-in that cannot get along in float coordinates, a line
+    // that gives no stitch beyond the origin, more than kMaxRunningStiche
+    // stitches, or memory running out. Either way out's spare capacity is
+    // released.
     int BerechneRunning(CSFloatVectArray& out);
+    // Throws CStichGrenzeErreicht when stitches holds more than
+    // kMaxRunningStiche points.
+    void PruefeStichGrenze(const CSFloatVectArray& stitches) const;
     // Routes the network (start and end marks inserted) and appends the
     // stitches of the route to stitches, the passes starting from m_Swing
     // and m_Shift (which stay as loaded). 0, with stitches unchanged, when
@@ -171,4 +210,19 @@ public:
                           CSFloatVectArray& result, int swing, double shift,
                           const CFloatVect& startVector, const CFloatVect& endVector,
                           uint8_t* swingSide, bool plain) const;
+
+private:
+    // The steps of BerechneRunning: the stitches into `stitches` (true when
+    // there are any beyond the origin) ...
+    bool BerechneStiche(CSFloatVectArray& stitches);
+    // ... the straight run-in from the origin to e, false when a stitch no
+    // longer moves in float coordinates ...
+    bool AppendRunIn(const CFloatVect& e, CSFloatVectArray& stitches) const;
+    // ... and out replaced by them, false (out unchanged) when out cannot
+    // hold them.
+    static bool ReplaceStiche(CSFloatVectArray& out, const CSFloatVectArray& stitches);
+
+    // Every place and length of the loaded record lies within what a design
+    // can hold (kMaxRunningKoordinate).
+    bool IsRecordHaltbar(const RunningStruct& record) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 #include "fuellen/parameters/RunningParameter.h"
 #include "fuellen/running/Graph.h"
@@ -11,6 +12,7 @@
 #include "geometry/GeoConstants.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SplineList.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -32,12 +34,14 @@ struct KurvenKopien {
         return points.GetSize() - 1 <= CSpline::MaxSegments;
     }
 
-    void Add(const CSFloatVectArray& points) {
+    // False when no curve could be built through the points (too many of
+    // them, say); the copy and its empty spline are added all the same.
+    bool Add(const CSFloatVectArray& points) {
         auto* copy = new CSFloatVectArray(points);
         m_Curves.AddTail(copy);
         auto* spline = new CSpline;
         m_Splines.AddTail(spline);
-        spline->Create(*copy, 0, -1, -1);
+        return spline->Create(*copy, 0, -1, -1) != 0;
     }
 };
 
@@ -80,17 +84,78 @@ int CRunningParameter::StitchNetz(CNetzArray& network, const CSplineList& spline
                           false, werte);
 }
 
-int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
+namespace {
+
+// The run-in's stitches leave the origin in float coordinates; one that no
+// longer moves the point would repeat for ever.
+bool Advances(const CFloatVect& from, const CFloatVect& to) {
+    return to.x != from.x || to.y != from.y;
+}
+
+}  // namespace
+
+bool CRunningParameter::AppendRunIn(const CFloatVect& e, CSFloatVectArray& stitches) const {
     const CFloatVect origin(0.0, 0.0);
-    CSFloatVectArray stitches;
+    const double minStich = GetMinStichlaenge();
+    if (!(e.GetLength() > minStich)) {
+        return true;
+    }
+    CFloatVect cur = origin;
+    for (;;) {
+        CFloatVect d = e - cur;
+        const bool lastStep = d.GetLength() <= minStich + m_RunLaenge;
+        if (!lastStep) {
+            d.SetLength(m_RunLaenge);
+        }
+        const CFloatVect next = cur + d;
+        if (!lastStep && !Advances(cur, next)) {
+            return false;
+        }
+        cur = next;
+        stitches.Add(CSFloatVect(cur, 0));
+        PruefeStichGrenze(stitches);
+        if (lastStep) {
+            return true;
+        }
+    }
+}
+
+void CRunningParameter::PruefeStichGrenze(const CSFloatVectArray& stitches) const {
+    if (stitches.GetSize() > kMaxRunningStiche) {
+        throw CStichGrenzeErreicht();
+    }
+}
+
+int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
+    // out is touched only once every stitch is there: whatever ends the
+    // calculation early leaves it as the caller passed it.
+    int result = kRunningKeineStiche;
+    try {
+        CSFloatVectArray stitches;
+        if (BerechneStiche(stitches) && ReplaceStiche(out, stitches)) {
+            result = kRunningBerechnet;
+        }
+    } catch (const CStichGrenzeErreicht&) {
+    } catch (const CMemoryException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    out.FreeExtra();
+    return result;
+}
+
+bool CRunningParameter::BerechneStiche(CSFloatVectArray& stitches) {
+    if (m_bAbgelehnt || m_pLinie == nullptr || m_pLinie->GetSize() < 2) {
+        return false;
+    }
+    const CFloatVect origin(0.0, 0.0);
     stitches.Add(CSFloatVect(origin, 0));
 
     KurvenKopien kurven;
-    bool allFit = true;
-    if (m_pLinie != nullptr) {
-        allFit = KurvenKopien::FitsOneSpline(*m_pLinie);
-        kurven.Add(*m_pLinie);
+    // Without a curve through the main line there is nothing to stitch.
+    if (!kurven.Add(*m_pLinie)) {
+        return false;
     }
+    bool allFit = true;
     if (m_pWeitereKurven != nullptr) {
         const int count = int(m_pWeitereKurven->GetCount());
         for (int i = 0; i < count; ++i) {
@@ -102,8 +167,7 @@ int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
         }
     }
     if (!allFit) {
-        out.FreeExtra();
-        return 0;
+        return false;
     }
 
     CNetzArray network;
@@ -113,34 +177,32 @@ int CRunningParameter::BerechneRunning(CSFloatVectArray& out) {
     InsertStartEnde(network, kurven.m_Splines, CNetzPunkt(startPos, -1, true, false));
     InsertStartEnde(network, kurven.m_Splines, CNetzPunkt(endPos, -1, false, true));
 
-    int result = 0;
     const CSpline* startCurve = kurven.m_Splines.GetAt(startPos.tag);
-    if (ok != 0 && startCurve != nullptr) {
-        // Run-in: straight stitches from the origin to the line's start; the
-        // last one may be up to a minimal stitch longer than the others.
-        const CFloatVect e = startCurve->GetPointAtPos(startPos);
-        const double minStich = GetMinStichlaenge();
-        if (e.GetLength() > minStich) {
-            CFloatVect cur = origin;
-            for (;;) {
-                CFloatVect d = e - cur;
-                const bool lastStep = d.GetLength() <= minStich + m_RunLaenge;
-                if (!lastStep) {
-                    d.SetLength(m_RunLaenge);
-                }
-                cur += d;
-                stitches.Add(CSFloatVect(cur, 0));
-                if (lastStep) {
-                    break;
-                }
-            }
-        }
-        result = StitchNetz(network, kurven.m_Splines, stitches);
-        if (result != 0) {
-            out.RemoveAll();
-            out.Append(stitches);
-        }
+    if (ok == 0 || startCurve == nullptr) {
+        return false;
     }
-    out.FreeExtra();
-    return result;
+    // Run-in: straight stitches from the origin to the line's start; the last
+    // one may be up to a minimal stitch longer than the others.
+    if (!AppendRunIn(startCurve->GetPointAtPos(startPos), stitches)) {
+        return false;
+    }
+    if (StitchNetz(network, kurven.m_Splines, stitches) == 0) {
+        return false;
+    }
+    // The origin alone is no stitch: every piece was shorter than the
+    // minimal stitch.
+    return stitches.GetSize() > 1 && stitches.GetSize() <= kMaxRunningStiche;
+}
+
+bool CRunningParameter::ReplaceStiche(CSFloatVectArray& out, const CSFloatVectArray& stitches) {
+    // Sized first, so that out keeps its points when it cannot hold the new
+    // ones.
+    const int n = stitches.GetSize();
+    if (!out.SetSize(n)) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        out.SetAt(i, stitches.GetAt(i));
+    }
+    return true;
 }

@@ -240,6 +240,7 @@ void CRunningParameter::EmitStich(CSFloatVectArray& result, const CFloatVect& po
                                   const CFloatVect& direction, bool plain) const {
     if (plain) {
         result.Add(CSFloatVect(point, 0));
+        PruefeStichGrenze(result);
         return;
     }
     // Without a stitch before it the point stitches onto itself.
@@ -254,6 +255,7 @@ void CRunningParameter::EmitStich(CSFloatVectArray& result, const CFloatVect& po
         }
     }
     AddQuerstich(result, point, direction);
+    PruefeStichGrenze(result);
 }
 
 bool CRunningParameter::AddQuerstich(CSFloatVectArray& result, const CFloatVect& point,

@@ -265,6 +265,7 @@ void CRunningParameter::StampMakro(const CSpline& spline, CSFloatVectArray& resu
                 const CSFloatVect p = shape.GetAt(k);
                 result.Add(CSFloatVect(transform.Transform(p) + a, p.kind));
             }
+            PruefeStichGrenze(result);
         }
         a = b;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -128,6 +130,25 @@ private:
     CFloatVect EndPoint(int curve) const { return Spline(curve).GetPointAtPos(EndPos(curve)); }
     bool IsCandidate(int i, int L) const { return i != L && !m_Deferred[size_t(i)]; }
 
+    // What FindAnschluss measures between a pending curve L and a candidate
+    // i. A pass that joins nothing is followed by a forced pass over the
+    // same curves, and a curve waits through several passes: the values are
+    // kept until L or i changes (a curve changes only when it joins).
+    struct PaarWerte {
+        uint32_t m_nStandL = 0;
+        uint32_t m_nStandI = 0;
+        bool m_bSchnitte = false;
+        std::vector<double> m_Schnitte;  // arc lengths along L of the crossings
+        bool m_bEnden = false;
+        double m_Enden[4] = {0.0, 0.0, 0.0, 0.0};  // in the order of the kinds 5, 6, 3, 4
+        bool m_bNaehe = false;
+        double m_dNaehe = 0.0;  // the closest approach
+    };
+    PaarWerte& Werte(int L, int i);
+    // The crossings of curve i with L, nearest to either end of L, offered
+    // to best; true when the curves cross.
+    bool OfferSchnitte(int i, int L, Anschluss& best);
+
     CNetzArray& m_Netz;
     double m_dMinStich;
     double m_dRunLaenge;
@@ -135,6 +156,8 @@ private:
     std::vector<CSpline*> m_Splines;
     std::vector<uint8_t> m_Pending;   // not yet part of the network
     std::vector<uint8_t> m_Deferred;  // waits for a pending curve in this pass
+    std::vector<uint32_t> m_Stand;    // counts the changes of each curve
+    std::unordered_map<int64_t, PaarWerte> m_Paare;
     CXPointArray m_Schnitte;          // scratch of the crossing searches
 };
 
@@ -148,6 +171,7 @@ int CNetzBauer::Build() {
     m_Netz[first].Add(CNetzPunkt(StartPos(0), -1, false, false));
     m_Netz[first].Add(CNetzPunkt(EndPos(0), -1, false, false));
 
+    m_Stand.assign(size_t(count), 0);
     m_Pending.assign(size_t(count), 1);
     m_Deferred.assign(size_t(count), 0);
     m_Pending[0] = 0;
@@ -212,6 +236,44 @@ bool CNetzBauer::NearestSchnitt(int i, int L, Anschluss& best, CSplinePos* posI,
     return n > 0;
 }
 
+CNetzBauer::PaarWerte& CNetzBauer::Werte(int L, int i) {
+    const int64_t key = int64_t(L) * int64_t(m_Splines.size()) + i;
+    PaarWerte& werte = m_Paare[key];
+    const uint32_t standL = m_Stand[size_t(L)];
+    const uint32_t standI = m_Stand[size_t(i)];
+    if (werte.m_nStandL != standL || werte.m_nStandI != standI) {
+        werte = PaarWerte();
+        werte.m_nStandL = standL;
+        werte.m_nStandI = standI;
+    }
+    return werte;
+}
+
+bool CNetzBauer::OfferSchnitte(int i, int L, Anschluss& best) {
+    PaarWerte& werte = Werte(L, i);
+    if (!werte.m_bSchnitte) {
+        const CSpline& splineL = Spline(L);
+        m_Schnitte.RemoveAll();
+        Spline(i).Intersect(splineL, m_Schnitte, 0, 0, -1, -1, kSchnittToleranz);
+        const int n = m_Schnitte.GetSize();
+        werte.m_Schnitte.reserve(size_t(n));
+        for (int k = 0; k < n; ++k) {
+            werte.m_Schnitte.push_back(splineL.GetLengthAtPos(m_Schnitte.GetAt(k).GetPos2()));
+        }
+        werte.m_bSchnitte = true;
+    }
+    const double length = Spline(L).GetLength();
+    for (const double d : werte.m_Schnitte) {
+        if (d < best.m_dAbstand) {
+            best = {d, i, kArtSchnitt};
+        }
+        if (length - d < best.m_dAbstand) {
+            best = {length - d, i, kArtSchnitt};
+        }
+    }
+    return !werte.m_Schnitte.empty();
+}
+
 int CNetzBauer::FindAnschluss(int L, bool force, int& kind) {
     const int count = int(m_Splines.size());
     Anschluss placed;
@@ -224,7 +286,7 @@ int CNetzBauer::FindAnschluss(int L, bool force, int& kind) {
         if (!IsCandidate(i, L) || (crossing && m_Pending[size_t(i)])) {
             continue;
         }
-        crossing = NearestSchnitt(i, L, placed, nullptr, nullptr) || crossing;
+        crossing = OfferSchnitte(i, L, placed) || crossing;
     }
     if (crossing) {
         if (placed.m_nKurve >= 0 && !m_Pending[size_t(placed.m_nKurve)]) {
@@ -252,12 +314,25 @@ int CNetzBauer::FindAnschluss(int L, bool force, int& kind) {
                 best = {d, i, art};
             }
         };
-        offer(splineI.GetNearestPos(p0, nullptr, nullptr), kArtStartVonL);
-        offer(splineI.GetNearestPos(p1, nullptr, nullptr), kArtEndeVonL);
-        offer(splineL.GetNearestPos(StartPoint(i), nullptr, nullptr), kArtStartVonR);
-        offer(splineL.GetNearestPos(EndPoint(i), nullptr, nullptr), kArtEndeVonR);
+        PaarWerte& werte = Werte(L, i);
+        if (!werte.m_bEnden) {
+            werte.m_Enden[0] = splineI.GetNearestPos(p0, nullptr, nullptr);
+            werte.m_Enden[1] = splineI.GetNearestPos(p1, nullptr, nullptr);
+            werte.m_Enden[2] = splineL.GetNearestPos(StartPoint(i), nullptr, nullptr);
+            werte.m_Enden[3] = splineL.GetNearestPos(EndPoint(i), nullptr, nullptr);
+            werte.m_bEnden = true;
+        }
+        offer(werte.m_Enden[0], kArtStartVonL);
+        offer(werte.m_Enden[1], kArtEndeVonL);
+        offer(werte.m_Enden[2], kArtStartVonR);
+        offer(werte.m_Enden[3], kArtEndeVonR);
         if (!isPending) {
-            const double d = splineL.GetMinDistance(splineI, nullptr, nullptr, nullptr, nullptr);
+            if (!werte.m_bNaehe) {
+                werte.m_dNaehe =
+                    splineL.GetMinDistance(splineI, nullptr, nullptr, nullptr, nullptr);
+                werte.m_bNaehe = true;
+            }
+            const double d = werte.m_dNaehe;
             if (d < closest.m_dAbstand) {
                 closest = {d, i, kArtNaehe};
             }
@@ -327,6 +402,8 @@ void CNetzBauer::Verbinde(int L, int r, int kind) {
     CSplinePos posL;
     CSplinePos posR;
     GetAnschlussPos(L, r, kind, posL, posR);
+    // The join may have lengthened L.
+    ++m_Stand[size_t(L)];
     posL = WithCurve(posL, L);
     posR = WithCurve(posR, r);
 

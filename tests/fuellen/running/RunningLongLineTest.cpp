@@ -7,6 +7,7 @@
 
 #include "fuellen/exports/RunningExport.h"
 #include "fuellen/parameters/PlenmoraState.h"
+#include "fuellen/parameters/RunningParameter.h"
 #include "fuellen/records/RunningStructs.h"
 #include "fuellen/running/RunningPlacement.h"
 #include "geometry/SFloatVectArray.h"
@@ -105,7 +106,7 @@ TEST(RunningLongLine, LineBeyondOneCurveIsNotReportedAsComputed) {
         }
         CSFloatVectArray out;
         out.Add(CSFloatVect(7.0, 8.0, 0));
-        EXPECT_EQ(RunningBerechnen(record, out, 0), 0);
+        EXPECT_EQ(RunningBerechnen(record, out, 0), kRunningKeineStiche);
         ASSERT_EQ(out.GetSize(), 1);
         EXPECT_EQ(out.GetAt(0).x, 7.0f);
         EXPECT_EQ(out.GetAt(0).y, 8.0f);
