@@ -9,8 +9,8 @@
 
 void CFlaechenParameter::AddKonturStiche(CSpline* curve, int16_t fromSegment, int16_t toSegment,
                                          double fromT, double toT, int16_t direction,
-                                         int16_t maxLength, int16_t minLength,
-                                         int16_t zigzagWidth, CSFloatVectArray* output,
+                                         int16_t maxLength, int16_t minLength, int16_t zigzagWidth,
+                                         CSFloatVectArray* output,
                                          const CSplinePos* /*travelStart*/) {
     // The running placement's walker spaces the stitches, so that a contour
     // run looks like a running line of the same lengths.

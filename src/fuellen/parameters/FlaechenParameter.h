@@ -376,10 +376,8 @@ public:
 private:
     // The direction (1 or -1) of the shorter way from from to to, with the
     // way's length in length; forwardOnTie decides equal ways.
-    static int16_t KuerzereRichtung(const CSpline& curve, double from, double to,
-                                    bool forwardOnTie, double& length);
-
-public:
+    static int16_t KuerzereRichtung(const CSpline& curve, double from, double to, bool forwardOnTie,
+                                    double& length);
 
 protected:
     // Appends a curve through every division line of the record to the

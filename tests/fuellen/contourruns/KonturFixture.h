@@ -42,7 +42,8 @@ inline void Vieleck(CSpline& curve, std::initializer_list<CFloatVect> corners) {
 // The square (0, 0), (100, 0), (100, 100), (0, 100): length 400, corner
 // (100, 0) at length 100 and (0, 100) at 300.
 inline void Quadrat(CSpline& curve) {
-    Vieleck(curve, {CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100), CFloatVect(0, 100)});
+    Vieleck(curve,
+            {CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100), CFloatVect(0, 100)});
 }
 
 // A smooth closed curve through n points of a circle round (0, 0).
@@ -50,8 +51,8 @@ inline void Kreis(CSpline& curve, double radius, int n) {
     CSFloatVectArray points;
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * kPi * i / n;
-        points.Add(CSFloatVect(CFloatVect(radius * std::cos(a), radius * std::sin(a)),
-                               PointKind::Curved));
+        points.Add(
+            CSFloatVect(CFloatVect(radius * std::cos(a), radius * std::sin(a)), PointKind::Curved));
     }
     points.ElementAt(0).kind |= PointKind::Closed;
     ASSERT_EQ(curve.Create(points, CSpline::OptionClosed, -1, -1), 1);

@@ -178,8 +178,8 @@ TEST_F(KonturLauf, OpenRowCurveIsNeverRunOverItsEnds) {
 
         CFlaechenParameter q;
         StarteFern(q);
-        EXPECT_EQ(q.AddKuerzerenAbgesetztenKonturLauf(&row, c.from, c.to, CFloatVect(-500, 0), true),
-                  1);
+        EXPECT_EQ(
+            q.AddKuerzerenAbgesetztenKonturLauf(&row, c.from, c.to, CFloatVect(-500, 0), true), 1);
         ErwarteLaufAufKurve(Ab(q.m_Stiche, 1), row, q.m_RunMax);
     }
 }
@@ -234,7 +234,8 @@ TEST_F(KonturLauf, RunWithClearanceKeepsTheFlaggedEndsAway) {
     struct Case {
         bool withStart, withEnd;
     };
-    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    for (const Case c :
+         {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         SCOPED_TRACE(std::to_string(c.withStart) + std::to_string(c.withEnd));
         CFlaechenParameter p;
         p.SetMinStichlaenge(5);
@@ -277,7 +278,8 @@ TEST_F(KonturLauf, RunsStayOnTheCurveWithinTheRunLength) {
     const Kurve curves[] = {
         {"square", [](CSpline& c) { Quadrat(c); }},
         {"circle", [](CSpline& c) { Kreis(c, 120.0, 16); }},
-        {"notch", [](CSpline& c) {
+        {"notch",
+         [](CSpline& c) {
              Vieleck(c, {CFloatVect(0, 0), CFloatVect(200, 0), CFloatVect(200, 150),
                          CFloatVect(110, 150), CFloatVect(100, 20), CFloatVect(90, 150),
                          CFloatVect(0, 150)});

@@ -130,7 +130,8 @@ TEST_F(KonturStiche, BetweenLengthsZeroAndTheLengthCoversTheWholeCurve) {
     const Case cases[] = {
         {"square", [](CSpline& c) { Quadrat(c); }},
         {"circle", [](CSpline& c) { Kreis(c, 150.0, 12); }},
-        {"open wave", [](CSpline& c) {
+        {"open wave",
+         [](CSpline& c) {
              Offen(c, {CFloatVect(0, 0), CFloatVect(80, 60), CFloatVect(160, -40),
                        CFloatVect(240, 30)});
          }},

@@ -32,6 +32,8 @@ TEST(RailRuns, ContourRunsLieOnTheSecondRail) {
         CSpline* rail = element->m_pSecondRail;
         ASSERT_NE(rail, nullptr);
         ASSERT_GT(rail->GetSegmentCount(), 0);
+        // A closed rail: the shorter way may pass its joint.
+        EXPECT_TRUE(rail->IsClosed(1.0));
         const double length = rail->GetLength();
         SCOPED_TRACE("contour " + std::to_string(element->m_nNr));
 
