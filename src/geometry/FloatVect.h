@@ -35,6 +35,8 @@ public:
     // The divisor must not be 0.
     CFloatVect operator/(double d) const { return CFloatVect(x / d, y / d); }
     bool operator==(const CFloatVect& o) const { return x == o.x && y == o.y; }
+    // Both coordinates exactly these values.
+    bool IsAt(float xIn, float yIn) const { return x == xIn && y == yIn; }
 
     double GetLength() const;
     // Scales to the given length; (0, 0) stays unchanged.
@@ -59,6 +61,12 @@ public:
     // Angle between the two directions taken as lines, 0 ... 90 degrees.
     double GetLineAngleTo(const CFloatVect& b) const;
 };
+
+inline void SwapFloatVect(CFloatVect& a, CFloatVect& b) {
+    const CFloatVect t = a;
+    a = b;
+    b = t;
+}
 
 class CIntVect {
 public:

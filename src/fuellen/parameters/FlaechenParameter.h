@@ -54,7 +54,8 @@ public:
     // toSegment), forward for direction 1, else backward, with stitches
     // between minLength and maxLength and a sideways zigzag of zigzagWidth (0:
     // none), into output or, when it is null, into the working stitches.
-    // travelStart is read only by the gradient band's travel (KonturStiche.cpp).
+    // travelStart is read only by the gradient band's override; the base
+    // (contourruns/KonturStiche.cpp) ignores it.
     virtual void AddKonturStiche(CSpline* curve, int16_t fromSegment, int16_t toSegment,
                                  double fromT, double toT, int16_t direction, int16_t maxLength,
                                  int16_t minLength, int16_t zigzagWidth, CSFloatVectArray* output,
@@ -273,6 +274,110 @@ public:
     // candidate; true when the candidate is to be skipped.
     bool PruefeKurzLang(CFloatVect& candidate, CFloatArray& positions, int index,
                         const CZeilenVerbindung& link, bool connected, const CRasterZeile& row);
+
+    // ---- Small fill accessors ----
+    // Edge kinds 0-2 (rows start where the current point projects onto
+    // them), and 3 and above (turns of their own).
+    bool IsRandArtEinfach() const { return m_RandArt <= 2; }
+    bool IsRandArtErweitert() const { return m_RandArt >= 3; }
+    // Switches the placement mode, e.g. for one travel row and back.
+    void SetRandArt(uint8_t art) { m_RandArt = art; }
+    // An underlay course is being computed (the section-record word is set).
+    bool HasAbschnittRecord() const { return m_AbschnittRecord != 0; }
+    // "RunAbst": how far inside the contour the travels run.
+    double GetRunAbstand() const { return double(m_RunAbst); }
+    int GetStichAnzahl() const { return m_Stiche.GetSize(); }
+    // Row step = density x 0.005.
+    double GetZeilenDichte() const { return m_Dichte; }
+    bool HasMakro() const { return m_pMakroKurve != nullptr && m_pMakroKurve->GetSize() > 0; }
+    bool HasSchablonenKurve() const {
+        return m_pSchabloneKurve != nullptr && m_pSchabloneKurve->GetSize() > 0;
+    }
+
+    // ---- Contour runs (contourruns/KonturStiche.cpp, contourruns/KonturLauf.cpp) ----
+    // A run is a line of running stitches that later rows cover, so that the
+    // fill gets from one place to another without a jump. Runs go along a
+    // curve between two lengths (arc lengths from its start) in a direction
+    // (1 forward, over the end of a closed curve, -1 backward), or along a
+    // straight line, with stitches between "RunMin" and "RunMax"; each ends
+    // in the virtual AddKonturStiche, a single stitch in AddStich. They sit
+    // on the fill parameter because the row turns of every fill and the
+    // satin rail travels stitch them as well as the outline fill. A null
+    // curve stitches nothing.
+    //
+    // AddKonturStiche between two lengths (the virtual call, so the gradient
+    // band's override applies).
+    void AddKonturSticheZwischenLaengen(CSpline* curve, double fromLength, double toLength,
+                                        int16_t direction, int16_t maxLength, int16_t minLength,
+                                        int16_t zigzagWidth, CSFloatVectArray* output,
+                                        const CSplinePos* travelStart);
+    // A straight run from a to b. output, when given, is emptied and receives
+    // the stitches, else they go to the working stitches. withFirst puts a
+    // first; b itself is left to the caller unless keepLast. Identical points
+    // stitch nothing beyond a.
+    void AddGeradenLauf(const CFloatVect& a, const CFloatVect& b, bool withFirst,
+                        CSFloatVectArray* output, bool keepLast);
+    // The run from one length (position) to the other in direction.
+    void AddKonturLauf(CSpline* curve, double from, double to, int16_t direction);
+    void AddKonturLaufPos(CSpline* curve, const CSplinePos& from, const CSplinePos& to,
+                          int16_t direction);
+    // The run the shorter way (forward on a tie); a single stitch at to
+    // instead when the shorter way is below the minimal stitch length. On an
+    // open curve (a row curve) the way never passes its ends.
+    void AddKuerzerenKonturLauf(CSpline* curve, double from, double to);
+    void AddKuerzerenKonturLaufPos(CSpline* curve, const CSplinePos& from, const CSplinePos& to);
+    // The run with its start pushed along the curve until it lies the
+    // minimal stitch length + 0.5 from p and its end as far from q. When the
+    // ends cannot be cleared the whole range is run only when it is longer
+    // than ten times that distance, else nothing.
+    void AddFreienKonturLauf(CSpline* curve, double from, double to, int16_t direction,
+                             const CFloatVect& p, const CFloatVect& q,
+                             const CSplinePos* travelStart = nullptr);
+    void AddFreienKonturLaufPos(CSpline* curve, double fromT, int16_t fromSegment, double toT,
+                                int16_t toSegment, int16_t direction, const CFloatVect& p,
+                                const CFloatVect& q, const CSplinePos* travelStart = nullptr);
+    // The run with one end (the start when atStart, else the end) pushed
+    // along the run until it lies the minimal stitch length + 0.5 from p. 1
+    // when the run was made; 0, stitching nothing, when that end cannot be
+    // cleared within the range.
+    uint8_t AddAbgesetztenKonturLauf(CSpline* curve, double from, double to, int16_t direction,
+                                     const CFloatVect& p, bool atStart);
+    uint8_t AddAbgesetztenKonturLaufPos(CSpline* curve, const CSplinePos& from,
+                                        const CSplinePos& to, int16_t direction,
+                                        const CFloatVect& p, bool atStart);
+    // AddAbgesetztenKonturLauf the shorter way (backward on a tie).
+    uint8_t AddKuerzerenAbgesetztenKonturLauf(CSpline* curve, double from, double to,
+                                              const CFloatVect& p, bool atStart);
+    uint8_t AddKuerzerenAbgesetztenKonturLaufPos(CSpline* curve, const CSplinePos& from,
+                                                 const CSplinePos& to, const CFloatVect& p,
+                                                 bool atStart);
+    // The run with its start pushed away from s (withStart) and its end from
+    // e (withEnd): AddFreienKonturLaufPos for both, AddAbgesetztenKonturLaufPos
+    // for one, AddKonturLaufPos for none.
+    void AddKonturLaufMitAbstand(CSpline* curve, const CSplinePos& from, const CSplinePos& to,
+                                 int16_t direction, bool withStart, const CFloatVect& s,
+                                 bool withEnd, const CFloatVect& e);
+    // As AddKonturLaufMitAbstand; an end that is checked (checkStart,
+    // checkEnd) is not pushed away when its point lies on the curve
+    // (kAufDerKurve): it is the run's own end, not a stitch to keep clear of.
+    void AddKonturLaufMitAbstandGeprueft(CSpline* curve, const CSplinePos& from,
+                                         const CSplinePos& to, int16_t direction, bool withStart,
+                                         const CFloatVect& s, bool withEnd, const CFloatVect& e,
+                                         bool checkStart, bool checkEnd);
+    // A point nearer than this to the curve lies on it.
+    static constexpr double kAufDerKurve = 1.0;
+    // Pushed-away ends keep the minimal stitch length and this much more
+    // from their point, so that the first stitch is not dropped as too short.
+    static constexpr double kAbsetzZugabe = 0.5;
+    // Beyond this many push-away distances a range whose ends cannot be
+    // cleared is long enough to be run as it is.
+    static constexpr double kFreierLaufFaktor = 10.0;
+
+private:
+    // The direction (1 or -1) of the shorter way from from to to, with the
+    // way's length in length; forwardOnTie decides equal ways.
+    static int16_t KuerzereRichtung(const CSpline& curve, double from, double to, bool forwardOnTie,
+                                    double& length);
 
 protected:
     // Appends a curve through every division line of the record to the

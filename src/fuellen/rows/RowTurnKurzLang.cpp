@@ -36,7 +36,7 @@ CFloatVect PositionsPunkt(const CFlaechenParameter& p, const CRasterZeile& row, 
     if (row.m_pCurve != nullptr) {
         return row.m_pCurve->GetPoint(position, -1);
     }
-    if (IsEinfacherRand(p.GetRandArt())) {
+    if (p.IsRandArtEinfach()) {
         const double q0 = float(p.m_Verbindung.m_StartPos);
         const double span = std::fabs(double(float(p.m_Verbindung.m_EndePos)) - q0);
         if (!(span > 0.0)) {

@@ -49,7 +49,7 @@ bool CFlaechenParameter::ZwischenPunkt(CFloatVect& out, const CFloatVect& from,
     out = from;
 
     if (link.m_pKurve == nullptr) {
-        if (IsEinfacherRand(GetRandArt()) || m_AbschnittRecord != 0) {
+        if (IsRandArtEinfach() || HasAbschnittRecord()) {
             out = to + Einheit(from - to) * l;
         } else {
             // On the previous row, l from to, towards the previous row's start.
@@ -148,7 +148,7 @@ void CFlaechenParameter::EckStartStich(CRasterZeilenRing& ring, const CFloatVect
     if (((a > 0.0 && c > 0.0) || (a < 0.0 && c < 0.0)) && !noConnect &&
         (last - x).GetLength() > e + m && IsLaengenTeilung(GetTeilung())) {
         bool addS = true;
-        if ((last - s).GetLength() < m || (x - s).GetLength() < m || m_AbschnittRecord != 0) {
+        if ((last - s).GetLength() < m || (x - s).GetLength() < m || HasAbschnittRecord()) {
             CFloatVect y;
             const double l = std::max((x - last).GetLength() - e, m + 1.0);
             if (ZwischenPunkt(y, last, x, l, link)) {
@@ -157,8 +157,7 @@ void CFlaechenParameter::EckStartStich(CRasterZeilenRing& ring, const CFloatVect
                 addS = false;
             }
         }
-        const bool hasTemplate = m_pSchabloneKurve != nullptr && m_pSchabloneKurve->GetSize() > 0;
-        if (addS && !hasTemplate) {
+        if (addS && !HasSchablonenKurve()) {
             AddStich(s, 0, false);
         }
     }
@@ -202,7 +201,7 @@ void CFlaechenParameter::BogenStart(CRasterZeilenRing& ring) {
         return;
     }
     CRasterZeile& M = *mp;
-    const double r = m_RunAbst;
+    const double r = GetRunAbstand();
     const double edge = m_RandStichLaenge;
 
     CFloatVect q = M.GetStartPoint();

@@ -233,7 +233,7 @@ bool SchneideEcke(CFlaechenParameter& p, CRasterZeile& row, const Ecke& corner) 
         }
     } else {
         const double side = (s - end).Dot(other - end);
-        if (p.m_AbschnittRecord != 0 ? !(side > 0.0) : !(side < 0.0)) {
+        if (p.HasAbschnittRecord() ? !(side > 0.0) : !(side < 0.0)) {
             return false;
         }
     }
@@ -361,9 +361,9 @@ LueckenSchluss SchliesseLuecke(CFlaechenParameter& p, CRasterZeile& row, ZeilenE
         if (atEnd) {
             return LueckenSchluss::Nichts;
         }
-        // Until the contour run along a curve exists, the travel along the row
-        // curve ends in one stitch at its target.
-        p.AddStich(curve.GetPoint(c - inward * h, -1), 0, false);
+        // The needle steps onto the row curve within a stitch of q and runs
+        // back along it to the row start, so that the row covers the run.
+        p.AddKuerzerenKonturLauf(row.m_pCurve, c - inward * h, ownPos);
         return LueckenSchluss::Gestickt;
     }
 
@@ -374,7 +374,7 @@ LueckenSchluss SchliesseLuecke(CFlaechenParameter& p, CRasterZeile& row, ZeilenE
     }
     const CFloatVect inward = otherEnd - ownEnd;
     const double along = (q - ownEnd).Dot(inward);
-    const bool mirrored = p.m_AbschnittRecord != 0;
+    const bool mirrored = p.HasAbschnittRecord();
     if (mirrored ? along > 0.0 : along < 0.0) {
         const CFloatLine line(row.m_Line.A, row.m_Line.B);
         const double d = line.GetDistanceToLine(q);

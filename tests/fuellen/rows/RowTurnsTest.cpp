@@ -363,3 +363,62 @@ TEST_F(RowTurn, ShortLongRuleSetsTheFirstStitchApartFromTheLastOne) {
         ExpectVect(candidate, c.candidateX, -4);
     }
 }
+
+// A curved row starting far before the previous row's end q, which lies
+// beside the row's span: the needle steps onto the row curve within one
+// stitch of q and runs back along it to the row start in running stitches,
+// which the row then covers.
+TEST_F(RowTurn, CurvedRowGapIsRunAlongTheRowCurveBackToTheRowStart) {
+    CSpline curve;
+    CSFloatVectArray nodes;
+    for (const CFloatVect& n : {CFloatVect(0, -4), CFloatVect(150, -2), CFloatVect(300, -4)}) {
+        nodes.Add(CSFloatVect(n, PointKind::Curved));
+    }
+    ASSERT_EQ(curve.Create(nodes, 0, -1, -1), 1);
+
+    CFlaechenParameter p;
+    p.m_RandArt = 3;
+    p.m_Teilung = 4;
+    p.m_Stichlaenge = 40;
+    p.m_RunMax = 30;
+    p.m_RunMin = 10;
+    const CFloatVect q(150, 6);
+    p.StartFill(0.0f, 0.0f);
+    p.AddStich(q, 0, false);
+    const int before = p.m_Stiche.GetSize();
+
+    CRasterZeilenRing ring(10);
+    CRasterZeile taken;
+    ring.Push(StraightRow(CFloatVect(300, 10), CFloatVect(0, 10)));
+    CRasterZeile b = StraightRow(CFloatVect(0, 6), q);
+    b.m_Vector = q;
+    ring.Push(b);
+    CRasterZeile m;
+    m.m_pCurve = &curve;
+    m.m_dStartPos = 20.0;
+    m.m_dEndPos = 280.0;
+    m.m_Line = CFloatLine(curve.GetPoint(20.0, -1), curve.GetPoint(280.0, -1));
+    ring.Push(m);
+    for (int i = 0; i < 3; ++i) {
+        ring.Pop(taken);
+    }
+
+    CFloatVect a;
+    CFloatVect e;
+    bool endChanged = true;
+    EXPECT_TRUE(p.VerbindeZeilen(ring, a, e, false, endChanged));
+    EXPECT_FALSE(endChanged);
+    const int count = p.m_Stiche.GetSize();
+    ASSERT_GE(count - before, 4);
+    EXPECT_LE((At(p, before) - q).GetLength(), 40.0 + kEps);
+    for (int i = before; i < count; ++i) {
+        EXPECT_LT(curve.GetNearestPos(At(p, i), nullptr, nullptr), 0.01) << "stitch " << i;
+        if (i > before) {
+            // The run's walker may stretch a stitch by up to half when it
+            // shares out a short last one.
+            EXPECT_LE((At(p, i) - At(p, i - 1)).GetLength(), 1.5 * 30.5) << "stitch " << i;
+            EXPECT_LT(At(p, i).x, At(p, i - 1).x) << "stitch " << i;
+        }
+    }
+    ExpectVect(At(p, count - 1), curve.GetPoint(20.0, -1).x, curve.GetPoint(20.0, -1).y);
+}
