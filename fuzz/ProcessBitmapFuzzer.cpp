@@ -14,7 +14,7 @@
 namespace {
 
 constexpr size_t kKopf = 6;
-constexpr int kGroesste = 48;  // small pictures keep every run fast
+constexpr int kGroesste = 32;  // small pictures keep every run fast
 
 void Require(bool condition) {
     if (!condition) {

@@ -15,6 +15,7 @@
 // Branches are followed with an explicit stack, so the depth of a picture's
 // branching never reaches the call stack.
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -27,6 +28,15 @@ using CKette = std::vector<CPixelPos>;
 
 // Gap jumps that are tried where a line ends: the first nine entries of the table.
 constexpr int kGenutzteLueckenSpruenge = 9;
+
+// Branches followed for one line at most. Released branches free their
+// pixels for the branches after them, so in a dithered area (a branch at
+// every pixel) the walks would multiply without end; past this many, a branch
+// point goes on with its last accepted candidate and no gap is jumped.
+constexpr size_t kMaxZweige = 1024;
+// The same for the short lines followed with a point limit (crossing arms,
+// neighbouring lines), which are asked millions of times in a noisy picture.
+constexpr size_t kMaxZweigeBegrenzt = 8;
 
 // The thin-step rule: a step that widens into an area is refused.
 template <class Politik>
@@ -85,14 +95,16 @@ bool IstLueckenSprung(Politik& politik, CPixelPos p, CPixelPos direction, int j)
 template <class Politik>
 class CLinienVerfolger {
 public:
+    // A line of at most `limit` points, branches included.
     explicit CLinienVerfolger(Politik& politik, size_t limit = std::numeric_limits<size_t>::max())
-        : m_Politik(politik), m_Limit(limit) {}
+        : m_Politik(politik), m_Limit(limit), m_MaxZweige(limit == std::numeric_limits<size_t>::max() ? kMaxZweige : kMaxZweigeBegrenzt) {}
 
     // The line through `start`, first followed in `direction`; empty when the
     // start pixel is taken. Its pixels stay marked until released.
     CKette Verfolge(CPixelPos start, CPixelPos direction) {
+        m_Zweige = 0;
         std::vector<Frame> stack;
-        stack.push_back(Begin(start, direction, false));
+        stack.push_back(Begin(start, direction, false, m_Limit));
         while (true) {
             Frame& frame = stack.back();
             if (frame.wait == Warte::Nichts && !frame.done) {
@@ -100,7 +112,10 @@ public:
             }
             if (!frame.done && frame.next < frame.starts.size()) {
                 const auto [pos, dir] = frame.starts[frame.next++];
-                stack.push_back(Begin(pos, dir, true));
+                ++m_Zweige;
+                // A branch may add no more points than its line has room for.
+                const size_t room = frame.room - frame.chain.size();
+                stack.push_back(Begin(pos, dir, true, room));
                 continue;
             }
             if (!frame.done) {
@@ -129,6 +144,7 @@ private:
         CPixelPos direction;
         bool branch = false;
         bool done = false;
+        size_t room = 0;  // points this chain may hold
         CPixelBox box;
         Warte wait = Warte::Nichts;
         std::vector<std::pair<CPixelPos, CPixelPos>> starts;
@@ -136,11 +152,12 @@ private:
         std::vector<CKette> results;
     };
 
-    Frame Begin(CPixelPos start, CPixelPos direction, bool branch) {
+    Frame Begin(CPixelPos start, CPixelPos direction, bool branch, size_t room) {
         Frame frame;
         frame.direction = direction;
         frame.branch = branch;
-        if (!m_Politik.Frei(start)) {
+        frame.room = room;
+        if (room == 0 || !m_Politik.Frei(start)) {
             frame.done = true;
             return frame;
         }
@@ -154,7 +171,7 @@ private:
     void Schreite(Frame& frame) {
         CPixelPos accepted[kKandidaten];
         while (true) {
-            if (frame.chain.size() >= m_Limit) {
+            if (frame.chain.size() >= frame.room) {
                 frame.done = true;
                 return;
             }
@@ -166,6 +183,10 @@ private:
             if (count == 0) {
                 SucheLuecke(frame, p);
                 return;
+            }
+            if (count > 1 && m_Zweige >= m_MaxZweige) {
+                accepted[0] = accepted[count - 1];
+                count = 1;
             }
             if (count > 1) {
                 frame.wait = !frame.branch && frame.chain.size() == 1 ? Warte::ErsterZweig
@@ -193,7 +214,8 @@ private:
 
     void SucheLuecke(Frame& frame, CPixelPos p) {
         const size_t shortest = frame.branch ? 2 : 4;
-        if (frame.chain.size() <= shortest || LaeuftInFlaeche(m_Politik, p, frame.direction)) {
+        if (frame.chain.size() <= shortest || m_Zweige >= m_MaxZweige ||
+            LaeuftInFlaeche(m_Politik, p, frame.direction)) {
             frame.done = true;
             return;
         }
@@ -249,4 +271,6 @@ private:
 
     Politik& m_Politik;
     size_t m_Limit;
+    size_t m_MaxZweige;
+    size_t m_Zweige = 0;  // branches followed for the current line
 };

@@ -21,15 +21,7 @@ bool CFarbLinie::Doppelschritt(CPixelPos p, CPixelPos direction, CPixelPos& next
         return false;
     }
     CPixelPos steps[3];
-    int count = 0;
-    if (IsDiagonal(direction)) {
-        steps[count++] = {direction.x, 0};
-        steps[count++] = {0, direction.y};
-    } else {
-        steps[count++] = direction;
-        steps[count++] = {direction.y, direction.x};
-        steps[count++] = {-direction.y, -direction.x};
-    }
+    const int count = DoppelSchritte(direction, steps);
     for (int i = 0; i < count; ++i) {
         const CPixelPos q = p + steps[i];
         if (!Aehnlich(p, q)) {
@@ -45,6 +37,18 @@ bool CFarbLinie::Doppelschritt(CPixelPos p, CPixelPos direction, CPixelPos& next
         }
     }
     return false;
+}
+
+int DoppelSchritte(CPixelPos direction, CPixelPos (&steps)[3]) {
+    if (IsDiagonal(direction)) {
+        steps[0] = {direction.x, 0};
+        steps[1] = {0, direction.y};
+        return 2;
+    }
+    steps[0] = direction;
+    steps[1] = {direction.y, direction.x};
+    steps[2] = {-direction.y, -direction.x};
+    return 3;
 }
 
 CKette FolgeRegionsLinie(const CRegionMap& regions, CRegionMap& marks, int32_t region,

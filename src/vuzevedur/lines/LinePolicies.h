@@ -79,6 +79,11 @@ private:
     int32_t m_Region;
 };
 
+// The steps a double-width line may take in `direction`: straight on and both
+// sides for an axis direction, the x and the y step for a diagonal one.
+// Returns their count (2 or 3).
+int DoppelSchritte(CPixelPos direction, CPixelPos (&steps)[3]);
+
 // Follows the region line of region `region` from `start` in `direction`, at
 // most `limit` points, and releases its marks again.
 CKette FolgeRegionsLinie(const CRegionMap& regions, CRegionMap& marks, int32_t region,

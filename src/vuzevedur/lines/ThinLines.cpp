@@ -261,15 +261,7 @@ private:
     bool DoppelSchritt(CPixelPos p, CPixelPos direction, const PIXEL& start, CPixelPos& next,
                        CPixelPos& partner, CPixelPos& ownPartner) const {
         CPixelPos steps[3];
-        int count = 0;
-        if (IsDiagonal(direction)) {
-            steps[count++] = {direction.x, 0};
-            steps[count++] = {0, direction.y};
-        } else {
-            steps[count++] = direction;
-            steps[count++] = {direction.y, direction.x};
-            steps[count++] = {-direction.y, -direction.x};
-        }
+        const int count = DoppelSchritte(direction, steps);
         for (int i = 0; i < count; ++i) {
             const CPixelPos q = p + steps[i];
             if (!Inside(q) || m_N.At(q.x, q.y) != 0 || FarbAbstand(Farbe(p), Farbe(q)) > m_T ||

@@ -188,47 +188,72 @@ void CRegionsArbeit::TrenneZerfalleneRegionen(const std::vector<CPixelPos>& take
 void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     const int32_t region = Region(first);
     const DI_REGION record = m_Table[region];
-    // A fill within the region (four neighbours) from the first pixel.
+    // Fills within the region (four neighbours) from both pixels in turn: they
+    // meet when the region still holds together, and the fill of a part that
+    // fell off runs dry after that part alone, so a small piece never costs a
+    // walk through the whole of a large region.
     constexpr CPixelPos kVier[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    std::vector<CPixelPos> reached{first};
-    m_S2.At(first.x, first.y) = 1;
-    bool found = false;
-    for (size_t read = 0; read < reached.size() && !found; ++read) {
+    constexpr int32_t kVonErstem = 1;
+    constexpr int32_t kVonZweitem = 2;
+    std::vector<CPixelPos> fromFirst{first};
+    std::vector<CPixelPos> fromSecond{second};
+    m_S2.At(first.x, first.y) = kVonErstem;
+    m_S2.At(second.x, second.y) = kVonZweitem;
+    size_t readFirst = 0;
+    size_t readSecond = 0;
+    bool met = false;
+    // One pixel of one fill; false when that fill has run dry.
+    auto grow = [&](std::vector<CPixelPos>& reached, size_t& read, int32_t own) {
+        if (read == reached.size()) {
+            return false;
+        }
+        const CPixelPos p = reached[read++];
         for (const CPixelPos& step : kVier) {
-            const CPixelPos q = reached[read] + step;
-            if (Region(q) != region || m_S2.At(q.x, q.y) != 0) {
+            const CPixelPos q = p + step;
+            if (Region(q) != region) {
                 continue;
             }
-            m_S2.At(q.x, q.y) = 1;
-            reached.push_back(q);
-            found = found || q == second;
+            const int32_t mark = m_S2.At(q.x, q.y);
+            if (mark == 0) {
+                m_S2.At(q.x, q.y) = own;
+                reached.push_back(q);
+            } else if (mark != own) {
+                met = true;
+            }
+        }
+        return true;
+    };
+    bool firstDry = false;
+    bool secondDry = false;
+    while (!met && !firstDry && !secondDry) {
+        firstDry = !grow(fromFirst, readFirst, kVonErstem);
+        if (!met && !firstDry) {
+            secondDry = !grow(fromSecond, readSecond, kVonZweitem);
         }
     }
-    for (const CPixelPos& q : reached) {
+    if (!met && !secondDry) {
+        // The first part is the small one: the second part still has to be
+        // found whole, for it is the one that becomes a new region.
+        while (grow(fromSecond, readSecond, kVonZweitem)) {
+        }
+    }
+    for (const CPixelPos& q : fromFirst) {
         m_S2.At(q.x, q.y) = 0;
     }
-    if (found) {
+    for (const CPixelPos& q : fromSecond) {
+        m_S2.At(q.x, q.y) = 0;
+    }
+    if (met) {
         return;
     }
-    // The part reachable from the second pixel becomes a new region.
     const int32_t fresh = int32_t(m_Table.GetSize());
     DI_REGION created;
     created.m_Colour = record.m_Colour;
     created.StartBox(m_M.Width(), m_M.Height());
     m_Table.Add(created);
-    std::vector<CPixelPos> part{second};
-    m_M.At(second.x, second.y) = fresh;
-    for (size_t read = 0; read < part.size(); ++read) {
-        for (const CPixelPos& step : kVier) {
-            const CPixelPos q = part[read] + step;
-            if (Region(q) == region) {
-                m_M.At(q.x, q.y) = fresh;
-                part.push_back(q);
-            }
-        }
-    }
-    for (const CPixelPos& q : part) {
+    for (const CPixelPos& q : fromSecond) {
+        m_M.At(q.x, q.y) = fresh;
         m_Table[fresh].AddPixel(q.x, q.y);
     }
-    m_Table[region].m_PixelCount -= int64_t(part.size());
+    m_Table[region].m_PixelCount -= int64_t(fromSecond.size());
 }

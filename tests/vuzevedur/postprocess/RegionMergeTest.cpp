@@ -238,6 +238,26 @@ TEST(GapClosing, CrossingLineBlocksTheJoin) {
     EXPECT_NE(a.map.At(11, 5), a.map.At(2, 5));
 }
 
+TEST(GapClosing, ClosingAGapAcrossThePictureSplitsTheBackground) {
+    // The line runs from border to border; its gap pixel is the only bridge
+    // between the background above and below, which fall apart when it closes.
+    Arbeit a(Bild(22, 12, [](int x, int y) { return y == 5 && x != 10 ? kLinie : kWeiss; }), 4389,
+             0);
+    a.Regionen();
+    const int32_t background = a.map.At(0, 0);
+    ASSERT_EQ(a.map.At(0, 11), background);
+    a.work->SchliesseLueckenInLinien();
+    EXPECT_EQ(a.map.At(10, 5), a.map.At(0, 5));
+    const int32_t above = a.map.At(0, 0);
+    const int32_t below = a.map.At(0, 11);
+    EXPECT_NE(above, below);
+    EXPECT_EQ(Zaehle(a.map, above) + Zaehle(a.map, below), 22 * 11);
+    EXPECT_EQ(a.table[above].m_PixelCount, Zaehle(a.map, above));
+    EXPECT_EQ(a.table[below].m_PixelCount, Zaehle(a.map, below));
+    EXPECT_EQ(a.table[below].m_Colour, kWeiss);
+    a.PruefeFarben();
+}
+
 TEST(GapClosing, LinesOfFourPointsAreNeitherJoinedNorExtended) {
     Arbeit a = LueckenBild({5, 6, 10, MakePixel(128, 128, 128), false});
     a.Regionen();
