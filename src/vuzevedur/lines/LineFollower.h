@@ -32,7 +32,8 @@ constexpr int kGenutzteLueckenSpruenge = 9;
 // Branches followed for one line at most. Released branches free their
 // pixels for the branches after them, so in a dithered area (a branch at
 // every pixel) the walks would multiply without end; past this many, a branch
-// point goes on with its last accepted candidate and no gap is jumped.
+// point goes on with its first accepted candidate (straight on) and no gap is
+// jumped.
 constexpr size_t kMaxZweige = 1024;
 // The same for the short lines followed with a point limit (crossing arms,
 // neighbouring lines), which are asked millions of times in a noisy picture.
@@ -185,8 +186,7 @@ private:
                 return;
             }
             if (count > 1 && m_Zweige >= m_MaxZweige) {
-                accepted[0] = accepted[count - 1];
-                count = 1;
+                count = 1;  // the first candidate goes straight on
             }
             if (count > 1) {
                 frame.wait = !frame.branch && frame.chain.size() == 1 ? Warte::ErsterZweig

@@ -118,4 +118,21 @@ TEST(ThinLines, OnePixelGapIsBridgedAndFilled) {
     EXPECT_TRUE(VierfachVerbunden(*run.picture, kSchwarz));
 }
 
+// A line with a one-pixel stub at every fourth pixel branches at each stub,
+// one branch inside the other: thousands of levels, past the branch budget,
+// must neither exhaust the stack nor cut the line.
+TEST(ThinLines, LineWithAStubAtEveryFourthPixelStaysOneLine) {
+    constexpr int kLaenge = 6000;
+    ThinLineRun run = Suche(Bild(kLaenge + 4, 14, [](int x, int y) {
+        const bool line = y == 10 && x >= 2 && x < kLaenge + 2;
+        const bool stub = y == 11 && x >= 6 && x < kLaenge && x % 4 == 0;
+        return line || stub ? kSchwarz : kWeiss;
+    }));
+    const int32_t number = run.lines.At(2, 10);
+    EXPECT_GT(number, 0);
+    for (int x = 2; x < kLaenge + 2; ++x) {
+        ASSERT_EQ(run.lines.At(x, 10), number) << x;
+    }
+}
+
 }  // namespace

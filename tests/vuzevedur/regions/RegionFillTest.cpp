@@ -16,6 +16,16 @@ TEST(MakeRegions, UniformPictureIsOneRegion) {
     EXPECT_EQ(Zaehle(map, 1), 9 * 7);
 }
 
+// Regression: fill queue entries of 16-bit columns wrapped beyond 32767, so a
+// wide picture fell apart into regions (or filled the wrong pixels).
+TEST(MakeRegions, PictureWiderThanSixteenBitColumnsIsOneRegion) {
+    constexpr int kBreite = 40000;
+    CRgbaImagePtr picture = Bild(kBreite, 2, MakePixel(7, 7, 7));
+    CRegionMap map(kBreite, 2);
+    EXPECT_EQ(MakeRegions(*picture, map, 0), 1);
+    EXPECT_EQ(Zaehle(map, 1), 2 * kBreite);
+}
+
 TEST(MakeRegions, GradientSplitsWithinTwiceTheToleranceOfTheSeed) {
     // Neighbours differ by 10^2 = 100 <= T, the ends by far more than 2T.
     constexpr int kT = 100;
