@@ -34,20 +34,20 @@ DI_IMAGE_VUQ_RGBA* Zeichnung(int size, bool greyscale) {
     const int greys[5] = {0, 60, 110, 160, 200};
     std::vector<Form> forms;
     for (int i = 0; i < 40; ++i) {
-        forms.push_back({position(random), position(random), radius(random), i % 2 == 1,
-                         greys[i % 5]});
+        forms.push_back(
+            {position(random), position(random), radius(random), i % 2 == 1, greys[i % 5]});
     }
     std::uniform_int_distribution<int> noise(-10, 10);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            int value = greyscale ? std::clamp(225 + (x * 30) / size - 15 + noise(random), 0, 255)
-                                  : 255;
+            int value =
+                greyscale ? std::clamp(225 + (x * 30) / size - 15 + noise(random), 0, 255) : 255;
             for (const Form& f : forms) {
                 const int dx = x - f.cx;
                 const int dy = y - f.cy;
                 const int d2 = dx * dx + dy * dy;
-                const bool inside = f.ring ? d2 < f.r * f.r && d2 > (f.r - 3) * (f.r - 3)
-                                           : d2 < f.r * f.r;
+                const bool inside =
+                    f.ring ? d2 < f.r * f.r && d2 > (f.r - 3) * (f.r - 3) : d2 < f.r * f.r;
                 if (inside) {
                     value = greyscale ? f.grey : 0;
                 }

@@ -101,5 +101,4 @@ VUZEVEDUR_API DI_IMAGE_VUQ_RGBA* UpScaler_RGBA(const DI_IMAGE_VUQ_RGBA* source, 
 VUZEVEDUR_API DI_IMAGE_VUQ_RGBA* DI_ProcessBitmap(const DI_IMAGE_VUQ_RGBA* source,
                                                   DI_IMAGE_VUQ_RGBA** regionPicture,
                                                   VuzevedurProgress progress, bool keepDarkLines,
-                                                  bool undither, int tolerance,
-                                                  float sizeFraction);
+                                                  bool undither, int tolerance, float sizeFraction);

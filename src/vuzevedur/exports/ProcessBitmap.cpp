@@ -26,8 +26,8 @@ public:
           m_Progress(progress),
           m_KeepDark(keepDark),
           m_Undither(undither),
-          m_Settings(CArbeitsEinstellungen::For(source.m_Width, source.m_Height, tolerance,
-                                                sizeFraction)),
+          m_Settings(
+              CArbeitsEinstellungen::For(source.m_Width, source.m_Height, tolerance, sizeFraction)),
           m_Start(GetTickCount()) {}
 
     // The reduced picture, or null on cancel or when a work picture is missing.

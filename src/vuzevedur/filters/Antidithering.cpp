@@ -89,14 +89,26 @@ void LinienAntidithering(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& tar
     constexpr int kDx[] = {-1, 1, 0, 0, -1, 1, -1, 1};
     constexpr int kDy[] = {0, 0, -1, 1, -1, -1, 1, 1};
     // The twenty lines of three pixels through P, in the order of preference.
-    constexpr Nachbar kLinien[20][2] = {
-        {Links, Rechts},          {UntenLinks, ObenRechts}, {Unten, Oben},
-        {UntenRechts, ObenLinks}, {UntenLinks, Oben},       {UntenRechts, Oben},
-        {UntenRechts, Links},     {ObenRechts, Links},      {ObenRechts, Unten},
-        {ObenLinks, Unten},       {ObenLinks, Rechts},      {UntenLinks, Rechts},
-        {Links, Unten},           {Links, Oben},            {Rechts, Unten},
-        {Rechts, Oben},           {UntenLinks, UntenRechts}, {UntenRechts, ObenRechts},
-        {ObenRechts, ObenLinks},  {ObenLinks, UntenLinks}};
+    constexpr Nachbar kLinien[20][2] = {{Links, Rechts},
+                                        {UntenLinks, ObenRechts},
+                                        {Unten, Oben},
+                                        {UntenRechts, ObenLinks},
+                                        {UntenLinks, Oben},
+                                        {UntenRechts, Oben},
+                                        {UntenRechts, Links},
+                                        {ObenRechts, Links},
+                                        {ObenRechts, Unten},
+                                        {ObenLinks, Unten},
+                                        {ObenLinks, Rechts},
+                                        {UntenLinks, Rechts},
+                                        {Links, Unten},
+                                        {Links, Oben},
+                                        {Rechts, Unten},
+                                        {Rechts, Oben},
+                                        {UntenLinks, UntenRechts},
+                                        {UntenRechts, ObenRechts},
+                                        {ObenRechts, ObenLinks},
+                                        {ObenLinks, UntenLinks}};
     for (int y = 1; y <= source.m_Height - 2; ++y) {
         for (int x = 1; x <= source.m_Width - 2; ++x) {
             const PIXEL& p = PixelAt(source, x, y);

@@ -5,11 +5,11 @@
 //
 // A Politik provides:
 //   bool Aehnlich(CPixelPos p, CPixelPos q)   q continues from p: inside, free and similar
-//   bool Nah(CPixelPos p, CPixelPos q)        q lies inside and within T of p (for the thin-step rule)
-//   bool NahStart(CPixelPos p, CPixelPos q)   q inside, within T of p and of the line's start, taken or free
-//   bool Frei(CPixelPos q)                    q inside and not taken
-//   void Markiere(CPixelPos q) / void GibFrei(CPixelPos q)
-//   bool Doppelschritt(CPixelPos p, CPixelPos direction, CPixelPos& next)
+//   bool Nah(CPixelPos p, CPixelPos q)        q lies inside and within T of p (for the thin-step
+//   rule) bool NahStart(CPixelPos p, CPixelPos q)   q inside, within T of p and of the line's
+//   start, taken or free bool Frei(CPixelPos q)                    q inside and not taken void
+//   Markiere(CPixelPos q) / void GibFrei(CPixelPos q) bool Doppelschritt(CPixelPos p, CPixelPos
+//   direction, CPixelPos& next)
 //                                              a double-width step where no thin one is found
 //
 // Branches are followed with an explicit stack, so the depth of a picture's
@@ -98,7 +98,10 @@ class CLinienVerfolger {
 public:
     // A line of at most `limit` points, branches included.
     explicit CLinienVerfolger(Politik& politik, size_t limit = std::numeric_limits<size_t>::max())
-        : m_Politik(politik), m_Limit(limit), m_MaxZweige(limit == std::numeric_limits<size_t>::max() ? kMaxZweige : kMaxZweigeBegrenzt) {}
+        : m_Politik(politik),
+          m_Limit(limit),
+          m_MaxZweige(limit == std::numeric_limits<size_t>::max() ? kMaxZweige
+                                                                  : kMaxZweigeBegrenzt) {}
 
     // The line through `start`, first followed in `direction`; empty when the
     // start pixel is taken. Its pixels stay marked until released.
@@ -189,8 +192,8 @@ private:
                 count = 1;  // the first candidate goes straight on
             }
             if (count > 1) {
-                frame.wait = !frame.branch && frame.chain.size() == 1 ? Warte::ErsterZweig
-                                                                       : Warte::Zweig;
+                frame.wait =
+                    !frame.branch && frame.chain.size() == 1 ? Warte::ErsterZweig : Warte::Zweig;
                 for (int i = 0; i < count; ++i) {
                     frame.starts.push_back({accepted[i], accepted[i] - p});
                 }
@@ -221,8 +224,7 @@ private:
         }
         for (int j = 0; j < kGenutzteLueckenSpruenge; ++j) {
             const CPixelPos jump = Lueckensprung(frame.direction, j);
-            if (IstLueckenSprung(m_Politik, p, frame.direction, j) &&
-                m_Politik.Frei(p + jump)) {
+            if (IstLueckenSprung(m_Politik, p, frame.direction, j) && m_Politik.Frei(p + jump)) {
                 frame.starts.push_back({p + jump, jump});
             }
         }

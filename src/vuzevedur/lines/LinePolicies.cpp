@@ -5,7 +5,7 @@
 namespace {
 
 // Below, right, above, left, then the diagonals: the order of the area counts.
-constexpr CPixelPos kAchtNachbarn[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0},
+constexpr CPixelPos kAchtNachbarn[] = {{0, 1}, {1, 0},  {0, -1}, {-1, 0},
                                        {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 // Square directions to an axis step.

@@ -17,12 +17,7 @@ constexpr int kKurzeLinieBasis = 8;
 class CDuenneLinien {
 public:
     CDuenneLinien(DI_IMAGE_VUQ_RGBA& picture, CRegionMap& m, CRegionMap& n, int tolerance)
-        : m_B(picture),
-          m_M(m),
-          m_N(n),
-          m_Q(n.Width(), n.Height()),
-          m_T(tolerance),
-          m_Lines(1) {}
+        : m_B(picture), m_M(m), m_N(n), m_Q(n.Width(), n.Height()), m_T(tolerance), m_Lines(1) {}
 
     void Run() {
         SucheLinien();
@@ -94,7 +89,8 @@ private:
             return false;
         }
         const int k = kKurzeLinieBasis - int(count);
-        std::vector<CPixelPos> marked = {points[0], points[1], points[count - 2], points[count - 1]};
+        std::vector<CPixelPos> marked = {points[0], points[1], points[count - 2],
+                                         points[count - 1]};
         for (const CPixelPos& p : marked) {
             m_M.At(p.x, p.y) = 1;
         }
@@ -155,7 +151,8 @@ private:
             CKette& points = line.points;
             const size_t n = points.size();
             const CPixelPos e = end == 0 ? points[0] : points[n - 1];
-            const CPixelPos direction = end == 0 ? points[0] - points[1] : points[n - 1] - points[n - 2];
+            const CPixelPos direction =
+                end == 0 ? points[0] - points[1] : points[n - 1] - points[n - 2];
             CFarbLinie politik(m_B, m_N, m_T, line.colour, number);
             if (LaeuftInFlaeche(politik, e, direction)) {
                 continue;
@@ -271,8 +268,8 @@ private:
             const CPixelPos sides[2] = {{-steps[i].y, steps[i].x}, {steps[i].y, -steps[i].x}};
             for (const CPixelPos& side : sides) {
                 const CPixelPos beside = q + side;
-                const bool fromQ = Inside(beside) && m_N.At(beside.x, beside.y) == 0 &&
-                                   Breit(q, side, start);
+                const bool fromQ =
+                    Inside(beside) && m_N.At(beside.x, beside.y) == 0 && Breit(q, side, start);
                 const bool fromP = Breit(p, side, start);
                 if (fromP || fromQ) {
                     next = q;

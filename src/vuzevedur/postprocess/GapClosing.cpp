@@ -42,7 +42,8 @@ void CRegionsArbeit::SchliesseLueckenInLinien() {
                 const CPixelPos q = line[i];
                 const CPixelPos step = q - line[i - 1];
                 if (std::abs(step.x) == 1 && std::abs(step.y) == 1 &&
-                    Region({q.x - step.x, q.y}) != region && Region({q.x, q.y - step.y}) != region) {
+                    Region({q.x - step.x, q.y}) != region &&
+                    Region({q.x, q.y - step.y}) != region) {
                     MacheKontaktVierfach(q, step, region);
                 }
             }
@@ -186,7 +187,8 @@ void CRegionsArbeit::VerlaengereEnden(CKette& line) {
                 const CPixelPos c2{c.x, e.y};
                 const int32_t third = Region(c1);
                 if (third > 0 && third == Region(c2) && third != own && third != Region(c) &&
-                    FolgeRegionsLinie(m_M, m_S2, third, c1, c2 - c1, kDritteLinieGrenze).size() > 2) {
+                    FolgeRegionsLinie(m_M, m_S2, third, c1, c2 - c1, kDritteLinieGrenze).size() >
+                        2) {
                     break;  // a line of a third region runs across the step
                 }
             }

@@ -73,7 +73,8 @@ bool CRegionsArbeit::IstLinienStueck(int32_t region) {
     if (map == nullptr) {
         throw std::bad_alloc();
     }
-    const uint16_t thickness = FuelleRegionsAbstaende(m_M, region, box, *map, box.m_Left, box.m_Top);
+    const uint16_t thickness =
+        FuelleRegionsAbstaende(m_M, region, box, *map, box.m_Left, box.m_Top);
     FreeAbstaendeMap(map);
     return thickness <= kLinienDicke;
 }
@@ -130,7 +131,8 @@ bool CRegionsArbeit::SucheFortsetzung(int32_t region, const CKette& line, CKette
         return false;
     }
     const CPixelPos end = line.back();
-    const CPixelPos from = line[line.size() > kRichtungsPunkte ? line.size() - 1 - kRichtungsPunkte : 0];
+    const CPixelPos from =
+        line[line.size() > kRichtungsPunkte ? line.size() - 1 - kRichtungsPunkte : 0];
     CPixelPos v = end - from;
     if (v.x == 0 && v.y == 0) {
         v = {0, 1};
@@ -149,7 +151,8 @@ bool CRegionsArbeit::SucheFortsetzung(int32_t region, const CKette& line, CKette
             if (candidate.size() <= kFortsetzungMindestens) {
                 continue;
             }
-            const CPixelPos towards = candidate[std::min<size_t>(4, candidate.size() - 1)] - candidate[0];
+            const CPixelPos towards =
+                candidate[std::min<size_t>(4, candidate.size() - 1)] - candidate[0];
             const double angle = CFloatVect(v.x, v.y).GetAngleTo(CFloatVect(towards.x, towards.y));
             if (std::fabs(angle) < kFortsetzungsWinkel && candidate.size() > best.size()) {
                 best = std::move(candidate);

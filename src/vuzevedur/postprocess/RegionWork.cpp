@@ -97,7 +97,8 @@ void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
     into.m_PixelCount += from.m_PixelCount;
     into.m_InnerDistance = std::max(into.m_InnerDistance, from.m_InnerDistance);
     for (int y = std::max(oldBox.m_Top, 0); y <= std::min(oldBox.m_Bottom, m_M.Height() - 1); ++y) {
-        for (int x = std::max(oldBox.m_Left, 0); x <= std::min(oldBox.m_Right, m_M.Width() - 1); ++x) {
+        for (int x = std::max(oldBox.m_Left, 0); x <= std::min(oldBox.m_Right, m_M.Width() - 1);
+             ++x) {
             if (m_M.At(x, y) == r) {
                 m_M.At(x, y) = k;
             }
@@ -105,7 +106,8 @@ void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
     }
     const CPixelBox paint = into.m_Colour == before ? oldBox : into.Box();
     for (int y = std::max(paint.m_Top, 0); y <= std::min(paint.m_Bottom, m_M.Height() - 1); ++y) {
-        for (int x = std::max(paint.m_Left, 0); x <= std::min(paint.m_Right, m_M.Width() - 1); ++x) {
+        for (int x = std::max(paint.m_Left, 0); x <= std::min(paint.m_Right, m_M.Width() - 1);
+             ++x) {
             if (m_M.At(x, y) == k) {
                 PixelAt(m_B, x, y) = into.m_Colour;
             }

@@ -31,9 +31,8 @@ CRegionsArbeit::CArm CRegionsArbeit::Arm(CPixelPos start, CPixelPos away, size_t
     CArm arm;
     const CKette line = FolgeFarbLinie(m_B, m_S2, m_T, start, away, limit);
     if (line.size() <= 1) {
-        arm.code = ZaehleFlaeche(m_B, nullptr, m_S2, m_T, start, kArmFlaeche).count >= kArmFlaeche
-                       ? 2
-                       : 0;
+        arm.code =
+            ZaehleFlaeche(m_B, nullptr, m_S2, m_T, start, kArmFlaeche).count >= kArmFlaeche ? 2 : 0;
         return arm;
     }
     arm.length = int(line.size());
@@ -126,7 +125,7 @@ bool CRegionsArbeit::DiagonalErlaubt(int bound, CPixelPos p, CPixelPos q) {
 
 void CRegionsArbeit::EntferneZuKleineRegionen() {
     // Sides first (above, right, left, below), then the diagonals.
-    constexpr CPixelPos kNachbarn[] = {{0, -1}, {1, 0}, {-1, 0}, {0, 1},
+    constexpr CPixelPos kNachbarn[] = {{0, -1}, {1, 0},  {-1, 0}, {0, 1},
                                        {1, 1},  {1, -1}, {-1, 1}, {-1, -1}};
     m_S1.Clear();
     for (INT_PTR index = 1; index < m_Table.GetSize(); ++index) {

@@ -13,8 +13,8 @@ using namespace vuz_test;
 
 namespace {
 
-constexpr int kToleranz = 4389;           // the program's default "Toleranz" 150
-constexpr float kSaeubern = 0.0006f;      // the program's default "Saeubern" 60
+constexpr int kToleranz = 4389;       // the program's default "Toleranz" 150
+constexpr float kSaeubern = 0.0006f;  // the program's default "Saeubern" 60
 
 std::vector<float> g_Reported;
 float g_RefuseAt = -1.0f;
@@ -65,12 +65,16 @@ TEST_P(ProcessBitmapProgress, ReportsItsFixedPointsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProcessBitmapProgress,
-    testing::Values(ProgressCase{"BothFlagsOff", false, false,
+    testing::Values(ProgressCase{"BothFlagsOff",
+                                 false,
+                                 false,
                                  {0.02f, 0.03f, 0.04f, 0.2f, 0.4f, 0.5f, 0.6f, 0.752f, 0.79f,
                                   0.828f, 0.98f}},
-                    ProgressCase{"KeepDarkLines", true, true,
-                                 {0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.2f, 0.4f, 0.5f,
-                                  0.6f, 0.752f, 0.79f, 0.828f, 0.98f}}),
+                    ProgressCase{"KeepDarkLines",
+                                 true,
+                                 true,
+                                 {0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.2f, 0.4f, 0.5f, 0.6f,
+                                  0.752f, 0.79f, 0.828f, 0.98f}}),
     [](const testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });
 
 TEST(ProcessBitmap, RefusalAwayFromSixTenthsChangesNothing) {
@@ -88,9 +92,9 @@ TEST(ProcessBitmap, RefusalAtSixTenthsGivesNullAndNoRegionPicture) {
     CRgbaImagePtr source = Motiv(20, 20, 3);
     DI_IMAGE_VUQ_RGBA untouched{};
     DI_IMAGE_VUQ_RGBA* borders = &untouched;
-    EXPECT_EQ(DI_ProcessBitmap(source.get(), &borders, Protokoll, false, false, kToleranz,
-                               kSaeubern),
-              nullptr);
+    EXPECT_EQ(
+        DI_ProcessBitmap(source.get(), &borders, Protokoll, false, false, kToleranz, kSaeubern),
+        nullptr);
     EXPECT_EQ(borders, &untouched);
     EXPECT_NEAR(g_Reported.back(), 0.6f, 1e-6);
 }
@@ -138,8 +142,8 @@ TEST(ProcessBitmap, WritesItsTimingTracesWithoutACallback) {
     SetTraceSink(previous);
     ASSERT_TRUE(r.result);
     for (const char* step :
-         {"Nach LinienAntidithering ", "Nach DuenneLinienSuchenUndVerdicken ", "Nach Antidithering ",
-          "Nach MakeRegions ", "Nach RegionenAufEinerLinieVerschmelzen ",
+         {"Nach LinienAntidithering ", "Nach DuenneLinienSuchenUndVerdicken ",
+          "Nach Antidithering ", "Nach MakeRegions ", "Nach RegionenAufEinerLinieVerschmelzen ",
           "Nach EntferneZuKleineRegionen ", "Nach VerschmelzeRegionenMitGleicherFarbe ",
           "Nach SchliesseLueckenInLinien "}) {
         EXPECT_NE(lines.find(step), std::string::npos) << step;
@@ -187,11 +191,12 @@ TEST_P(RegionColours, EveryPixelCarriesItsRegionsColour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RegionColours,
-    testing::Values(InvariantCase{"Defaults", 1, kToleranz, kSaeubern},
-                    InvariantCase{"FineTolerance", 2, 300, 0.002f},
-                    InvariantCase{"CoarseCleaning", 3, 8000, 0.01f}),
-    [](const testing::TestParamInfo<InvariantCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RegionColours,
+                         testing::Values(InvariantCase{"Defaults", 1, kToleranz, kSaeubern},
+                                         InvariantCase{"FineTolerance", 2, 300, 0.002f},
+                                         InvariantCase{"CoarseCleaning", 3, 8000, 0.01f}),
+                         [](const testing::TestParamInfo<InvariantCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

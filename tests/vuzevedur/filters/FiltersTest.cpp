@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "vuzevedur/support/Pictures.h"
 #include "vuzevedur/filters/Antidithering.h"
 #include "vuzevedur/filters/DarkLines.h"
+#include "vuzevedur/support/Pictures.h"
 
 using namespace vuz_test;
 
@@ -47,12 +47,13 @@ TEST_P(DarkRestore, OnlyPixelsNearerThanTheFixedBoundComeBack) {
 }
 
 // 999 is no sum of three squares, so 998 is the nearest distance below the bound.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DarkRestore,
-    testing::Values(RestoreCase{"Distance998", MakePixel(31, 6, 1), true},
-                    RestoreCase{"Distance1000", MakePixel(30, 10, 0), false},
-                    RestoreCase{"Distance1001", MakePixel(31, 6, 2), false}),
-    [](const testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DarkRestore,
+                         testing::Values(RestoreCase{"Distance998", MakePixel(31, 6, 1), true},
+                                         RestoreCase{"Distance1000", MakePixel(30, 10, 0), false},
+                                         RestoreCase{"Distance1001", MakePixel(31, 6, 2), false}),
+                         [](const testing::TestParamInfo<RestoreCase>& info) {
+                             return info.param.name;
+                         });
 
 struct ShareCase {
     const char* name;
@@ -85,7 +86,8 @@ TEST(Antidithering, CheckerboardTakesTheCommonBlockMean) {
     CopyImage(*board, *out);
     CRegionMap noLines(6, 5);
     Antidithering(*board, *out, noLines);
-    const PIXEL mean = MakePixel((2 * 10 + 2 * 21) / 4, (2 * 20 + 2 * 40) / 4, (2 * 30 + 2 * 61) / 4);
+    const PIXEL mean =
+        MakePixel((2 * 10 + 2 * 21) / 4, (2 * 20 + 2 * 40) / 4, (2 * 30 + 2 * 61) / 4);
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 6; ++x) {
             EXPECT_EQ(PixelAt(*out, x, y), mean) << x << "," << y;
@@ -110,7 +112,8 @@ TEST(Antidithering, PixelsOfFoundLinesKeepTheirValue) {
 TEST(LineAntidithering, SinglePixelTakesTwoThirdsOfItsSurroundings) {
     const PIXEL area = MakePixel(90, 30, 200);
     const PIXEL speck = MakePixel(10, 250, 1);
-    CRgbaImagePtr source = Bild(5, 5, [&](int x, int y) { return x == 2 && y == 2 ? speck : area; });
+    CRgbaImagePtr source =
+        Bild(5, 5, [&](int x, int y) { return x == 2 && y == 2 ? speck : area; });
     CRgbaImagePtr target = Bild(5, 5);
     CopyImage(*source, *target);
     LinienAntidithering(*source, *target);

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "vuzevedur/support/Pictures.h"
 #include "vuzevedur/lines/ThinLines.h"
+#include "vuzevedur/support/Pictures.h"
 
 using namespace vuz_test;
 
@@ -45,8 +45,8 @@ bool VierfachVerbunden(const DI_IMAGE_VUQ_RGBA& picture, const PIXEL& colour) {
     while (!queue.empty()) {
         const auto [x, y] = queue.back();
         queue.pop_back();
-        for (const auto& n : {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1},
-                              std::pair{x, y - 1}}) {
+        for (const auto& n :
+             {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}}) {
             if (all.count(n) != 0 && reached.insert(n).second) {
                 queue.push_back(n);
             }
@@ -57,9 +57,8 @@ bool VierfachVerbunden(const DI_IMAGE_VUQ_RGBA& picture, const PIXEL& colour) {
 
 TEST(ThinLines, DiagonalLineIsFoundPaintedAndMadeFourConnected) {
     const PIXEL dark = MakePixel(30, 20, 10);
-    ThinLineRun run = Suche(Bild(30, 30, [&](int x, int y) {
-        return x == y && x >= 5 && x < 25 ? dark : kWeiss;
-    }));
+    ThinLineRun run = Suche(
+        Bild(30, 30, [&](int x, int y) { return x == y && x >= 5 && x < 25 ? dark : kWeiss; }));
     const int32_t number = run.lines.At(5, 5);
     EXPECT_GT(number, 0);
     int dark_pixels = 0;
@@ -90,7 +89,8 @@ TEST(ThinLines, TwoDiagonalPointsAreNoLine) {
 
 TEST(ThinLines, LineTwoPixelsWideIsMarkedNegativeAndKeepsItsColours) {
     auto band = [](int x, int y) { return (y == 5 || y == 6) && x >= 3 && x <= 20; };
-    CRgbaImagePtr original = Bild(30, 12, [&](int x, int y) { return band(x, y) ? kSchwarz : kWeiss; });
+    CRgbaImagePtr original =
+        Bild(30, 12, [&](int x, int y) { return band(x, y) ? kSchwarz : kWeiss; });
     CRgbaImagePtr copy = Bild(30, 12);
     CopyImage(*original, *copy);
     ThinLineRun run = Suche(std::move(copy));

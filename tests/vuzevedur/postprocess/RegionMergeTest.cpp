@@ -66,19 +66,22 @@ TEST_P(RegionMerge, ColourFollowsTheSizeRule) {
     const MergeCase& c = GetParam();
     // Row 0 holds the staying region, row 1 the merged one, row 2 a filler.
     const int width = std::max(c.intoCount, c.fromCount);
-    Arbeit a(Bild(width, 3, [&](int x, int y) {
-                 if (y == 0) {
-                     return x < c.intoCount ? kInto : kWeiss;
-                 }
-                 return y == 1 && x < c.fromCount ? kFrom : kWeiss;
-             }),
+    Arbeit a(Bild(width, 3,
+                  [&](int x, int y) {
+                      if (y == 0) {
+                          return x < c.intoCount ? kInto : kWeiss;
+                      }
+                      return y == 1 && x < c.fromCount ? kFrom : kWeiss;
+                  }),
              0, 0);
-    a.Regionen([&](int x, int y) {
-        if (y == 0 && x < c.intoCount) {
-            return 1;
-        }
-        return y == 1 && x < c.fromCount ? 2 : 3;
-    }, 3);
+    a.Regionen(
+        [&](int x, int y) {
+            if (y == 0 && x < c.intoCount) {
+                return 1;
+            }
+            return y == 1 && x < c.fromCount ? 2 : 3;
+        },
+        3);
     a.work->Verschmelze(1, 2);
     EXPECT_EQ(a.table[1].m_Colour, c.expected);
     EXPECT_EQ(a.table[1].m_PixelCount, c.intoCount + c.fromCount);
@@ -200,15 +203,16 @@ struct GapPicture {
 };
 
 Arbeit LueckenBild(const GapPicture& g) {
-    return Arbeit(Bild(22, 12, [&](int x, int y) {
-                      if (g.crossing && x == g.lineEnd + 1 && y >= 1 && y <= 9) {
-                          return g.gapColour;
-                      }
-                      if (y != 5 || x < 2 || x > g.secondEnd) {
-                          return kWeiss;
-                      }
-                      return x > g.lineEnd && x <= g.gapEnd ? g.gapColour : kLinie;
-                  }),
+    return Arbeit(Bild(22, 12,
+                       [&](int x, int y) {
+                           if (g.crossing && x == g.lineEnd + 1 && y >= 1 && y <= 9) {
+                               return g.gapColour;
+                           }
+                           if (y != 5 || x < 2 || x > g.secondEnd) {
+                               return kWeiss;
+                           }
+                           return x > g.lineEnd && x <= g.gapEnd ? g.gapColour : kLinie;
+                       }),
                   4389, 0);
 }
 

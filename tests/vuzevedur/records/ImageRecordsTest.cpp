@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "vuzevedur/support/Pictures.h"
 #include "vuzevedur/records/Settings.h"
+#include "vuzevedur/support/Pictures.h"
 
 using namespace vuz_test;
 
@@ -104,7 +104,8 @@ TEST(UpScaler, FactorRepeatsEveryPixelAsABlock) {
     CRgbaImagePtr source = Bild(2, 1, [&](int x, int) { return x == 0 ? left : right; });
     CRgbaImagePtr result(UpScaler_RGBA(source.get(), 3));
     ASSERT_TRUE(result);
-    EXPECT_TRUE(GleicheBytes(*result, *Bild(6, 3, [&](int x, int) { return x < 3 ? left : right; })));
+    EXPECT_TRUE(
+        GleicheBytes(*result, *Bild(6, 3, [&](int x, int) { return x < 3 ? left : right; })));
     CRgbaImagePtr empty(UpScaler_RGBA(source.get(), 0));
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->m_Width, 0);

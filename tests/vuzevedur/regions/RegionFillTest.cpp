@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "vuzevedur/support/Pictures.h"
 #include "vuzevedur/records/Region.h"
 #include "vuzevedur/regions/RegionFill.h"
 #include "vuzevedur/regions/RegionOutput.h"
+#include "vuzevedur/support/Pictures.h"
 
 using namespace vuz_test;
 
@@ -58,8 +58,7 @@ TEST(MakeRegions, PixelsTouchingAtACornerStayApart) {
 }
 
 TEST(PunktRegion, SeedRegionIsTwoAndTheRestOne) {
-    CRgbaImagePtr picture =
-        Bild(6, 6, [](int x, int) { return x < 3 ? kSchwarz : kWeiss; });
+    CRgbaImagePtr picture = Bild(6, 6, [](int x, int) { return x < 3 ? kSchwarz : kWeiss; });
     CRegionMap map(6, 6);
     EXPECT_EQ(PunktRegion(*picture, map, 4, 2, 0), 2);
     EXPECT_EQ(Zaehle(map, 2), 18);
