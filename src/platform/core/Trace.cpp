@@ -50,6 +50,10 @@ void OutputDebugString(const char* text) {
     sink(text);
 }
 
+void OutputDebugStringA(const char* text) {
+    OutputDebugString(text);
+}
+
 void TraceFormat(const char* format, ...) {
     if (format == nullptr) {
         return;

@@ -14,6 +14,9 @@ TraceSink SetTraceSink(TraceSink sink);
 // Passes `text` unchanged to the current sink; nullptr is ignored.
 void OutputDebugString(const char* text);
 
+// The name the system's libraries call the same output by.
+void OutputDebugStringA(const char* text);
+
 // printf-style formatting of any length, then OutputDebugString.
 void TraceFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

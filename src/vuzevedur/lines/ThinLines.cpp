@@ -1,0 +1,431 @@
+#include "vuzevedur/lines/ThinLines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "vuzevedur/lines/LinePolicies.h"
+
+namespace {
+
+// Longest stretch of a neighbouring line that is measured.
+constexpr size_t kNachbarLinieGrenze = 10;
+// Lines of this many points or more are accepted as they are.
+constexpr size_t kLangeLinie = 6;
+// The area beside a short line's ends is counted up to 2 * (this - points).
+constexpr int kKurzeLinieBasis = 8;
+
+class CDuenneLinien {
+public:
+    CDuenneLinien(DI_IMAGE_VUQ_RGBA& picture, CRegionMap& m, CRegionMap& n, int tolerance)
+        : m_B(picture), m_M(m), m_N(n), m_Q(n.Width(), n.Height()), m_T(tolerance), m_Lines(1) {}
+
+    void Run() {
+        SucheLinien();
+        VerbindeLinien();
+        MarkiereDoppelteLinien();
+        Verdicke();
+        m_M.Clear();
+    }
+
+private:
+    struct CLinie {
+        CKette points;
+        PIXEL colour{};
+        size_t joinedFront = 0;  // length of the line joined at each end, 0 when none
+        size_t joinedBack = 0;
+    };
+
+    bool Inside(CPixelPos p) const { return m_N.Inside(p.x, p.y); }
+    const PIXEL& Farbe(CPixelPos p) const { return PixelAt(m_B, p.x, p.y); }
+
+    // Phase 1: every free pixel with a thin continuation down-right starts a line.
+    void SucheLinien() {
+        for (int y = 0; y < m_N.Height(); ++y) {
+            for (int x = 0; x < m_N.Width(); ++x) {
+                if (m_N.At(x, y) != 0) {
+                    continue;
+                }
+                const int32_t number = int32_t(m_Lines.size());
+                CFarbLinie politik(m_B, m_N, m_T, PixelAt(m_B, x, y), number);
+                CPixelPos accepted[kKandidaten];
+                if (AkzeptierteKandidaten(politik, {x, y}, {1, 1}, accepted) == 0) {
+                    continue;
+                }
+                CLinienVerfolger<CFarbLinie> verfolger(politik);
+                CLinie line;
+                line.points = verfolger.Verfolge({x, y}, {1, 1});
+                if (Akzeptiere(line)) {
+                    for (const CPixelPos& p : line.points) {
+                        PixelAt(m_B, p.x, p.y) = line.colour;
+                    }
+                    m_Lines.push_back(std::move(line));
+                } else {
+                    verfolger.GibFrei(line.points);
+                }
+            }
+        }
+    }
+
+    PIXEL Mittel(const CKette& points) const {
+        CFarbSumme sum;
+        for (const CPixelPos& p : points) {
+            sum.Add(Farbe(p));
+        }
+        return sum.Mean();
+    }
+
+    // Whether a traced line counts as a line, and its colour.
+    bool Akzeptiere(CLinie& line) {
+        const CKette& points = line.points;
+        const size_t count = points.size();
+        if (count < 2) {
+            return false;
+        }
+        line.colour = Mittel(points);
+        if (count >= kLangeLinie) {
+            return true;
+        }
+        if (count == 2 && IsDiagonal(points[1] - points[0])) {
+            return false;
+        }
+        const int k = kKurzeLinieBasis - int(count);
+        std::vector<CPixelPos> marked = {points[0], points[1], points[count - 2],
+                                         points[count - 1]};
+        for (const CPixelPos& p : marked) {
+            m_M.At(p.x, p.y) = 1;
+        }
+        const CFlaechenZaehlung front = Ende(points[0], points[0] - points[1], line.colour, k);
+        const CFlaechenZaehlung back =
+            Ende(points[count - 1], points[count - 1] - points[count - 2], line.colour, k);
+        for (const CPixelPos& p : marked) {
+            m_M.At(p.x, p.y) = 0;
+        }
+        const bool accepted = (front.count >= k && back.count >= k) ||
+                              (count > 3 && front.count + back.count >= 2 * k);
+        if (!accepted) {
+            return false;
+        }
+        CFarbSumme sum;
+        sum.Add(line.colour, int64_t(count));
+        sum.Add(front.mean, front.count);
+        sum.Add(back.mean, back.count);
+        line.colour = sum.Mean();
+        return true;
+    }
+
+    // The area beyond a short line's end: counted from the first candidate near
+    // the end and the line's colour, up to 2k pixels.
+    CFlaechenZaehlung Ende(CPixelPos end, CPixelPos direction, const PIXEL& colour, int k) {
+        for (int c = 0; c < kKandidaten; ++c) {
+            const CPixelPos q = end + Kandidat(direction, c);
+            if (Inside(q) && FarbAbstand(Farbe(end), Farbe(q)) <= m_T &&
+                FarbAbstand(colour, Farbe(q)) <= 2 * int64_t(m_T)) {
+                return ZaehleFlaeche(m_B, &m_M, m_Q, m_T, q, 2 * k);
+            }
+        }
+        return {};
+    }
+
+    size_t LinienLaenge(int32_t number) const {
+        if (number <= 0 || size_t(number) >= m_Lines.size()) {
+            return 0;
+        }
+        return std::min(m_Lines[size_t(number)].points.size(), kNachbarLinieGrenze);
+    }
+
+    // Phase 2: lines that end at another line are joined to it, and short
+    // stubs of a line crossing them diagonally are released.
+    void VerbindeLinien() {
+        for (size_t i = 1; i < m_Lines.size(); ++i) {
+            VerbindeEnden(int32_t(i));
+            LoeseKreuzendeStuemmel(int32_t(i));
+        }
+    }
+
+    void VerbindeEnden(int32_t number) {
+        CLinie& line = m_Lines[size_t(number)];
+        if (line.points.size() < 2) {
+            return;
+        }
+        for (int end = 0; end < 2; ++end) {
+            CKette& points = line.points;
+            const size_t n = points.size();
+            const CPixelPos e = end == 0 ? points[0] : points[n - 1];
+            const CPixelPos direction =
+                end == 0 ? points[0] - points[1] : points[n - 1] - points[n - 2];
+            CFarbLinie politik(m_B, m_N, m_T, line.colour, number);
+            if (LaeuftInFlaeche(politik, e, direction)) {
+                continue;
+            }
+            CPixelPos best{-1, -1};
+            size_t bestLength = 0;
+            for (int c = 0; c < kKandidaten; ++c) {
+                const CPixelPos q = e + Kandidat(direction, c);
+                if (!Inside(q)) {
+                    continue;
+                }
+                const int32_t other = m_N.At(q.x, q.y);
+                if (other <= 0 || other == number || FarbAbstand(Farbe(e), Farbe(q)) > m_T) {
+                    continue;
+                }
+                const size_t length = LinienLaenge(other);
+                if (best.x < 0 || length > bestLength) {
+                    best = q;
+                    bestLength = length;
+                }
+            }
+            if (best.x < 0) {
+                continue;
+            }
+            if (end == 0) {
+                points.insert(points.begin(), best);
+                line.joinedFront = bestLength;
+            } else {
+                points.push_back(best);
+                line.joinedBack = bestLength;
+            }
+        }
+    }
+
+    void LoeseKreuzendeStuemmel(int32_t number) {
+        const CKette& points = m_Lines[size_t(number)].points;
+        const CLinie& line = m_Lines[size_t(number)];
+        const size_t n = points.size();
+        for (size_t i = 1; i < n; ++i) {
+            const CPixelPos q = points[i];
+            const CPixelPos step = q - points[i - 1];
+            if (!IsDiagonal(step) || std::abs(step.x) != 1 || std::abs(step.y) != 1) {
+                continue;
+            }
+            if (i + line.joinedFront <= 2 || (n - 1 - i) + line.joinedBack <= 2) {
+                continue;
+            }
+            const CPixelPos c1{q.x - step.x, q.y};
+            const CPixelPos c2{q.x, q.y - step.y};
+            const int32_t crossing = m_N.At(c1.x, c1.y);
+            if (m_N.At(q.x, q.y) == crossing || crossing <= 0 || crossing == number ||
+                m_N.At(c2.x, c2.y) != crossing) {
+                continue;
+            }
+            const CKette part1 =
+                FolgeRegionsLinie(m_N, m_M, crossing, c1, {-step.x, step.y}, kNachbarLinieGrenze);
+            const CKette part2 =
+                FolgeRegionsLinie(m_N, m_M, crossing, c2, {step.x, -step.y}, kNachbarLinieGrenze);
+            if (part1.size() <= 1) {
+                Loese(part1);
+                if (part2.size() < 3) {
+                    Loese(part2);
+                }
+            } else if (part2.size() <= 1) {
+                Loese(part2);
+                if (part1.size() < 3) {
+                    Loese(part1);
+                }
+            }
+        }
+    }
+
+    void Loese(const CKette& part) {
+        for (const CPixelPos& p : part) {
+            m_N.At(p.x, p.y) = 0;
+        }
+    }
+
+    // Phase 3: lines two pixels wide get negative numbers, so that no corner
+    // pixel is filled on them.
+    void MarkiereDoppelteLinien() {
+        int32_t number = -1;
+        for (int y = 0; y < m_N.Height(); ++y) {
+            for (int x = 0; x < m_N.Width(); ++x) {
+                if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
+                    --number;
+                }
+            }
+        }
+    }
+
+    bool Breit(CPixelPos p, CPixelPos side, const PIXEL& start) const {
+        auto similar = [&](CPixelPos q) {
+            return Inside(q) && FarbAbstand(Farbe(p), Farbe(q)) <= m_T &&
+                   FarbAbstand(start, Farbe(q)) <= 2 * int64_t(m_T);
+        };
+        return similar(p + side) && !similar({p.x + 2 * side.x, p.y + 2 * side.y}) &&
+               !similar(p - side);
+    }
+
+    // The next pixel of a double-width line from p (and its partner beside it).
+    // ownPartner: the pixel beside p that makes p's side two pixels wide.
+    bool DoppelSchritt(CPixelPos p, CPixelPos direction, const PIXEL& start, CPixelPos& next,
+                       CPixelPos& partner, CPixelPos& ownPartner) const {
+        CPixelPos steps[3];
+        const int count = DoppelSchritte(direction, steps);
+        for (int i = 0; i < count; ++i) {
+            const CPixelPos q = p + steps[i];
+            if (!Inside(q) || m_N.At(q.x, q.y) != 0 || FarbAbstand(Farbe(p), Farbe(q)) > m_T ||
+                FarbAbstand(start, Farbe(q)) > 2 * int64_t(m_T)) {
+                continue;
+            }
+            const CPixelPos sides[2] = {{-steps[i].y, steps[i].x}, {steps[i].y, -steps[i].x}};
+            for (const CPixelPos& side : sides) {
+                const CPixelPos beside = q + side;
+                const bool fromQ =
+                    Inside(beside) && m_N.At(beside.x, beside.y) == 0 && Breit(q, side, start);
+                const bool fromP = Breit(p, side, start);
+                if (fromP || fromQ) {
+                    next = q;
+                    partner = fromQ ? beside : CPixelPos{-1, -1};
+                    ownPartner = fromP ? p + side : CPixelPos{-1, -1};
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool FolgeDoppelteLinie(CPixelPos start, int32_t number) {
+        const PIXEL colour = Farbe(start);
+        std::vector<CPixelPos> marked{start};
+        m_N.At(start.x, start.y) = number;
+        CPixelPos p = start;
+        CPixelPos partner{-1, -1};
+        CPixelPos direction{0, 1};
+        size_t points = 1;
+        while (true) {
+            CPixelPos next, nextPartner, ownPartner;
+            CPixelPos from = p;
+            bool found = DoppelSchritt(p, direction, colour, next, nextPartner, ownPartner);
+            if (!found && partner.x >= 0) {
+                from = partner;
+                found = DoppelSchritt(partner, direction, colour, next, nextPartner, ownPartner);
+            }
+            if (!found) {
+                break;
+            }
+            direction = next - from;
+            if (ownPartner.x >= 0 && m_N.At(ownPartner.x, ownPartner.y) == 0) {
+                m_N.At(ownPartner.x, ownPartner.y) = number;
+                marked.push_back(ownPartner);
+            }
+            m_N.At(next.x, next.y) = number;
+            marked.push_back(next);
+            if (nextPartner.x >= 0) {
+                m_N.At(nextPartner.x, nextPartner.y) = number;
+                marked.push_back(nextPartner);
+            }
+            ++points;
+            p = next;
+            partner = nextPartner;
+        }
+        if (points < 3) {
+            for (const CPixelPos& q : marked) {
+                m_N.At(q.x, q.y) = 0;
+            }
+            return false;
+        }
+        return true;
+    }
+
+    // Phase 4: jumps of the lines are closed and every diagonal step gets one
+    // corner pixel in the line's colour, so the line is 4-connected.
+    void Verdicke() {
+        for (size_t i = 1; i < m_Lines.size(); ++i) {
+            SchliesseSpruenge(int32_t(i));
+            FuelleEcken(int32_t(i));
+        }
+    }
+
+    void SchliesseSpruenge(int32_t number) {
+        CKette& points = m_Lines[size_t(number)].points;
+        for (size_t i = 1; i < points.size(); ++i) {
+            const CPixelPos a = points[i - 1];
+            const CPixelPos b = points[i];
+            const CPixelPos jump = b - a;
+            if (std::max(std::abs(jump.x), std::abs(jump.y)) != 2) {
+                continue;
+            }
+            // Halfway along the long axis, in the later point's row or column.
+            CPixelPos gap = b;
+            if (std::abs(jump.x) == 2) {
+                gap.x = a.x + jump.x / 2;
+            }
+            if (std::abs(jump.y) == 2) {
+                gap.y = a.y + jump.y / 2;
+            }
+            if (m_N.At(gap.x, gap.y) == 0) {
+                m_N.At(gap.x, gap.y) = m_N.At(b.x, b.y);
+                PixelAt(m_B, gap.x, gap.y) = Farbe(b);
+            }
+            points.insert(points.begin() + ptrdiff_t(i), gap);
+        }
+    }
+
+    bool Nutzbar(CPixelPos c, int32_t number) const {
+        if (!Inside(c)) {
+            return false;
+        }
+        const int32_t n = m_N.At(c.x, c.y);
+        return (n == 0 && m_M.At(c.x, c.y) == 0) || n == number;
+    }
+
+    int NahZaehlen(CPixelPos q, CPixelPos a, CPixelPos b) const {
+        const int half = m_T / 2;
+        int count = 0;
+        for (const CPixelPos& p : {a, b}) {
+            if (Inside(p) && FarbAbstand(Farbe(q), Farbe(p)) <= half) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    void FuelleEcken(int32_t number) {
+        const CKette& points = m_Lines[size_t(number)].points;
+        for (size_t i = 1; i < points.size(); ++i) {
+            const CPixelPos q = points[i];
+            const CPixelPos step = q - points[i - 1];
+            if (std::abs(step.x) != 1 || std::abs(step.y) != 1) {
+                continue;
+            }
+            const int dx = step.x;
+            const int dy = step.y;
+            const CPixelPos c1{q.x - dx, q.y};
+            const CPixelPos c2{q.x, q.y - dy};
+            const bool use1 = Nutzbar(c1, number);
+            const bool use2 = Nutzbar(c2, number);
+            if ((use1 && m_N.At(c1.x, c1.y) == number) || (use2 && m_N.At(c2.x, c2.y) == number)) {
+                continue;
+            }
+            CPixelPos chosen;
+            if (use1 && use2) {
+                const int a = NahZaehlen(q, {q.x, q.y + dy}, {q.x - 2 * dx, q.y - dy});
+                const int b = NahZaehlen(q, {q.x - dx, q.y - 2 * dy}, {q.x + dx, q.y});
+                chosen = a < b ? c2 : c1;
+            } else if (use1) {
+                chosen = c1;
+            } else if (use2) {
+                chosen = c2;
+            } else {
+                continue;
+            }
+            PixelAt(m_B, chosen.x, chosen.y) = Farbe(q);
+            if (m_N.At(chosen.x, chosen.y) == 0) {
+                m_M.At(chosen.x, chosen.y) = 2;
+            }
+            m_N.At(chosen.x, chosen.y) = number;
+        }
+    }
+
+    DI_IMAGE_VUQ_RGBA& m_B;
+    CRegionMap& m_M;
+    CRegionMap& m_N;
+    CRegionMap m_Q;
+    int m_T;
+    std::vector<CLinie> m_Lines;  // index = line number; entry 0 unused
+};
+
+}  // namespace
+
+void DuenneLinienSuchenUndVerdicken(DI_IMAGE_VUQ_RGBA& picture, CRegionMap& scratch,
+                                    CRegionMap& lines, int tolerance) {
+    CDuenneLinien(picture, scratch, lines, tolerance).Run();
+}

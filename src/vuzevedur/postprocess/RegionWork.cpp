@@ -1,0 +1,261 @@
+#include "vuzevedur/postprocess/RegionWork.h"
+
+#include <algorithm>
+
+#include "platform/core/Tick.h"
+#include "vuzevedur/lines/LinePolicies.h"
+#include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/Timing.h"
+
+CRegionsArbeit::CRegionsArbeit(const DI_IMAGE_VUQ_RGBA& colours, DI_IMAGE_VUQ_RGBA& output,
+                               CRegionMap& regions, CRegionArray& table,
+                               const CArbeitsEinstellungen& settings)
+    : m_A(colours),
+      m_B(output),
+      m_M(regions),
+      m_Table(table),
+      m_Settings(settings),
+      m_T(settings.m_Toleranz),
+      m_S1(regions.Width(), regions.Height()),
+      m_S2(regions.Width(), regions.Height()) {}
+
+void CRegionsArbeit::Run(int regionCount, VuzevedurProgress progress, float start, float end) {
+    const DWORD started = GetTickCount();
+    auto report = [&](float share) {
+        if (progress != nullptr) {
+            progress(start + (end - start) * share);  // answers are not tested here
+        }
+    };
+    RegionsStatistik(regionCount);
+    RegionenAufEinerLinieVerschmelzen();
+    report(0.4f);
+    SchreibeZeit("Nach RegionenAufEinerLinieVerschmelzen", started);
+    EntferneZuKleineRegionen();
+    report(0.5f);
+    SchreibeZeit("Nach EntferneZuKleineRegionen", started);
+    VerschmelzeRegionenMitGleicherFarbe();
+    report(0.6f);
+    SchreibeZeit("Nach VerschmelzeRegionenMitGleicherFarbe", started);
+    SchliesseLueckenInLinien();
+    SchreibeZeit("Nach SchliesseLueckenInLinien", started);
+}
+
+void CRegionsArbeit::RegionsStatistik(int regionCount) {
+    const int width = m_M.Width();
+    const int height = m_M.Height();
+    m_Table.RemoveAll();
+    m_Table.SetSize(INT_PTR(regionCount) + 1);
+    for (INT_PTR i = 1; i <= regionCount; ++i) {
+        m_Table[i].StartBox(width, height);
+    }
+    std::vector<CFarbSumme> sums(size_t(regionCount) + 1);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int32_t k = m_M.At(x, y);
+            if (k <= 0 || k > regionCount) {
+                continue;
+            }
+            sums[size_t(k)].Add(PixelAt(m_A, x, y));
+            m_Table[k].AddPixel(x, y);
+        }
+    }
+    for (INT_PTR i = 1; i <= regionCount; ++i) {
+        m_Table[i].m_Colour = sums[size_t(i)].Mean();
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int32_t k = m_M.At(x, y);
+            if (k > 0 && k <= regionCount) {
+                PixelAt(m_B, x, y) = m_Table[k].m_Colour;
+            }
+        }
+    }
+}
+
+int CRegionsArbeit::Abstand(int32_t a, int32_t b) const {
+    return FarbAbstand(m_Table[a].m_Colour, m_Table[b].m_Colour);
+}
+
+void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
+    if (k == r || k <= 0 || r <= 0) {
+        return;
+    }
+    DI_REGION& into = m_Table[k];
+    const DI_REGION from = m_Table[r];
+    const CPixelBox oldBox = from.Box();
+    into.WidenBox(oldBox);
+    const PIXEL before = into.m_Colour;
+    // A much larger region keeps its colour; one of similar size mixes in.
+    if (from.m_PixelCount > 10 * into.m_PixelCount) {
+        into.m_Colour = from.m_Colour;
+    } else if (into.m_PixelCount < 10 * from.m_PixelCount) {
+        CFarbSumme sum;
+        sum.Add(from.m_Colour, from.m_PixelCount);
+        sum.Add(into.m_Colour, into.m_PixelCount);
+        into.m_Colour = sum.Mean();
+    }
+    into.m_PixelCount += from.m_PixelCount;
+    into.m_InnerDistance = std::max(into.m_InnerDistance, from.m_InnerDistance);
+    for (int y = std::max(oldBox.m_Top, 0); y <= std::min(oldBox.m_Bottom, m_M.Height() - 1); ++y) {
+        for (int x = std::max(oldBox.m_Left, 0); x <= std::min(oldBox.m_Right, m_M.Width() - 1);
+             ++x) {
+            if (m_M.At(x, y) == r) {
+                m_M.At(x, y) = k;
+            }
+        }
+    }
+    const CPixelBox paint = into.m_Colour == before ? oldBox : into.Box();
+    for (int y = std::max(paint.m_Top, 0); y <= std::min(paint.m_Bottom, m_M.Height() - 1); ++y) {
+        for (int x = std::max(paint.m_Left, 0); x <= std::min(paint.m_Right, m_M.Width() - 1);
+             ++x) {
+            if (m_M.At(x, y) == k) {
+                PixelAt(m_B, x, y) = into.m_Colour;
+            }
+        }
+    }
+    m_Table[r].Reset();
+}
+
+void CRegionsArbeit::UebernehmePixel(CPixelPos p, int32_t region) {
+    const int32_t old = m_M.At(p.x, p.y);
+    if (old == region) {
+        return;
+    }
+    if (old > 0 && m_Table[old].m_PixelCount > 0) {
+        --m_Table[old].m_PixelCount;
+    }
+    m_M.At(p.x, p.y) = region;
+    m_Table[region].AddPixel(p.x, p.y);
+    PixelAt(m_B, p.x, p.y) = m_Table[region].m_Colour;
+}
+
+bool CRegionsArbeit::EckeNutzbar(CPixelPos corner, CPixelPos away, int32_t region) {
+    constexpr size_t kEckLinieGrenze = 10;
+    constexpr size_t kEckLinieKurz = 4;
+    if (!Inside(corner)) {
+        return false;
+    }
+    const int32_t own = m_M.At(corner.x, corner.y);
+    if (own == 0 || own == region) {
+        return true;
+    }
+    const CKette line = FolgeRegionsLinie(m_M, m_S2, own, corner, away, kEckLinieGrenze);
+    return line.size() <= kEckLinieKurz &&
+           (line.empty() || line.front() == corner || line.back() == corner);
+}
+
+CPixelPos CRegionsArbeit::MacheKontaktVierfach(CPixelPos q, CPixelPos step, int32_t region) {
+    const int dx = step.x;
+    const int dy = step.y;
+    const CPixelPos c1{q.x - dx, q.y};
+    const CPixelPos c2{q.x, q.y - dy};
+    const bool use1 = EckeNutzbar(c1, {-dx, dy}, region);
+    const bool use2 = EckeNutzbar(c2, {dx, -dy}, region);
+    if ((use1 && Region(c1) == region) || (use2 && Region(c2) == region)) {
+        return {-1, -1};
+    }
+    CPixelPos chosen{-1, -1};
+    if (use1 && use2) {
+        auto own = [&](CPixelPos p) { return Region(p) == region ? 1 : 0; };
+        const int a = own({q.x, q.y + dy}) + own({q.x - 2 * dx, q.y - dy});
+        const int b = own({q.x - dx, q.y - 2 * dy}) + own({q.x + dx, q.y});
+        chosen = a < b ? c2 : c1;
+    } else if (use1) {
+        chosen = c1;
+    } else if (use2) {
+        chosen = c2;
+    }
+    if (chosen.x >= 0) {
+        UebernehmePixel(chosen, region);
+    }
+    return chosen;
+}
+
+void CRegionsArbeit::TrenneZerfalleneRegionen(const std::vector<CPixelPos>& taken) {
+    constexpr CPixelPos kVier[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    for (const CPixelPos& p : taken) {
+        for (size_t a = 0; a < 4; ++a) {
+            for (size_t b = a + 1; b < 4; ++b) {
+                const CPixelPos first = p + kVier[a];
+                const CPixelPos second = p + kVier[b];
+                const int32_t region = Region(first);
+                if (region > 0 && region != Region(p) && Region(second) == region) {
+                    TrenneAb(first, second);
+                }
+            }
+        }
+    }
+}
+
+void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
+    const int32_t region = Region(first);
+    const DI_REGION record = m_Table[region];
+    // Fills within the region (four neighbours) from both pixels in turn: they
+    // meet when the region still holds together, and the fill of a part that
+    // fell off runs dry after that part alone, so a small piece never costs a
+    // walk through the whole of a large region.
+    constexpr CPixelPos kVier[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    constexpr int32_t kVonErstem = 1;
+    constexpr int32_t kVonZweitem = 2;
+    std::vector<CPixelPos> fromFirst{first};
+    std::vector<CPixelPos> fromSecond{second};
+    m_S2.At(first.x, first.y) = kVonErstem;
+    m_S2.At(second.x, second.y) = kVonZweitem;
+    size_t readFirst = 0;
+    size_t readSecond = 0;
+    bool met = false;
+    // One pixel of one fill; false when that fill has run dry.
+    auto grow = [&](std::vector<CPixelPos>& reached, size_t& read, int32_t own) {
+        if (read == reached.size()) {
+            return false;
+        }
+        const CPixelPos p = reached[read++];
+        for (const CPixelPos& step : kVier) {
+            const CPixelPos q = p + step;
+            if (Region(q) != region) {
+                continue;
+            }
+            const int32_t mark = m_S2.At(q.x, q.y);
+            if (mark == 0) {
+                m_S2.At(q.x, q.y) = own;
+                reached.push_back(q);
+            } else if (mark != own) {
+                met = true;
+            }
+        }
+        return true;
+    };
+    bool firstDry = false;
+    bool secondDry = false;
+    while (!met && !firstDry && !secondDry) {
+        firstDry = !grow(fromFirst, readFirst, kVonErstem);
+        if (!met && !firstDry) {
+            secondDry = !grow(fromSecond, readSecond, kVonZweitem);
+        }
+    }
+    if (!met && !secondDry) {
+        // The first part is the small one: the second part still has to be
+        // found whole, for it is the one that becomes a new region.
+        while (grow(fromSecond, readSecond, kVonZweitem)) {
+        }
+    }
+    for (const CPixelPos& q : fromFirst) {
+        m_S2.At(q.x, q.y) = 0;
+    }
+    for (const CPixelPos& q : fromSecond) {
+        m_S2.At(q.x, q.y) = 0;
+    }
+    if (met) {
+        return;
+    }
+    const int32_t fresh = int32_t(m_Table.GetSize());
+    DI_REGION created;
+    created.m_Colour = record.m_Colour;
+    created.StartBox(m_M.Width(), m_M.Height());
+    m_Table.Add(created);
+    for (const CPixelPos& q : fromSecond) {
+        m_M.At(q.x, q.y) = fresh;
+        m_Table[fresh].AddPixel(q.x, q.y);
+    }
+    m_Table[region].m_PixelCount -= int64_t(fromSecond.size());
+}

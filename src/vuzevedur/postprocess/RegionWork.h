@@ -1,0 +1,90 @@
+#pragma once
+// The region post-processing: after the regions are built, pieces of broken
+// thin lines are joined, regions below the minimum size are handed to a
+// neighbour, touching regions of nearly equal colour are merged and one-pixel
+// gaps in lines are closed; every region is painted in its mean colour.
+//
+// One object holds what all these steps share (the pictures, the region map
+// and table, two scratch maps); each step lives in a source file of its own.
+
+#include <cstdint>
+#include <vector>
+
+#include "vuzevedur/Vuzevedur.h"
+#include "vuzevedur/lines/LineFollower.h"
+#include "vuzevedur/records/Region.h"
+#include "vuzevedur/records/RegionMap.h"
+#include "vuzevedur/records/Settings.h"
+
+class CRegionsArbeit {
+public:
+    // colours: the colour source A; output: B, which receives the region
+    // colours; regions: the map of n regions; table: filled by the statistics.
+    CRegionsArbeit(const DI_IMAGE_VUQ_RGBA& colours, DI_IMAGE_VUQ_RGBA& output, CRegionMap& regions,
+                   CRegionArray& table, const CArbeitsEinstellungen& settings);
+
+    // The whole post-processing; progress (may be null) is told the fractions
+    // start + (end - start) * 0.4, 0.5 and 0.6 between the steps.
+    void Run(int regionCount, VuzevedurProgress progress, float start, float end);
+
+    // ---- Steps, public for the tests ----
+    // Counts, boxes and mean colours (64-bit sums) of the regions; paints B.
+    void RegionsStatistik(int regionCount);
+    void RegionenAufEinerLinieVerschmelzen();
+    void EntferneZuKleineRegionen();
+    void VerschmelzeRegionenMitGleicherFarbe();
+    void SchliesseLueckenInLinien();
+
+    // Merges region r into region k (nothing when k == r): box union, colour
+    // by the size rule, counts added, pixels renumbered and repainted.
+    void Verschmelze(int32_t k, int32_t r);
+
+    // Whether regions may be merged across the diagonal contact of pixels p and
+    // q (side neighbours always may): a crossing of two thin diagonal lines
+    // must not be merged along the other line.
+    bool DiagonalErlaubt(int bound, CPixelPos p, CPixelPos q);
+
+    CRegionMap& Scratch1() { return m_S1; }
+
+private:
+    bool Inside(CPixelPos p) const { return m_M.Inside(p.x, p.y); }
+    int32_t Region(CPixelPos p) const { return m_M.Get(p.x, p.y, -1); }
+    int Abstand(int32_t a, int32_t b) const;
+    // Moves pixel p into region `region` (count and box, colour in B).
+    void UebernehmePixel(CPixelPos p, int32_t region);
+    // Makes the diagonal step onto q (from q - step) 4-connected by moving a
+    // usable corner pixel into `region`; returns it, or (-1, -1).
+    CPixelPos MacheKontaktVierfach(CPixelPos q, CPixelPos step, int32_t region);
+    bool EckeNutzbar(CPixelPos corner, CPixelPos away, int32_t region);
+    // Regions that lost one of `taken` may have fallen apart: a part no longer
+    // reachable becomes a region of its own.
+    void TrenneZerfalleneRegionen(const std::vector<CPixelPos>& taken);
+    void TrenneAb(CPixelPos first, CPixelPos second);
+
+    // Crossing arms of the diagonal check.
+    struct CArm {
+        int length = 0;
+        int code = 0;
+    };
+    CArm Arm(CPixelPos start, CPixelPos away, size_t limit);
+
+    // Steps of the line merge.
+    bool IstLinienStueck(int32_t region);
+    bool VerschmelzeLinie(int32_t region);
+    bool SucheFortsetzung(int32_t region, const CKette& line, CKette& continuation);
+    bool Verbinde(int32_t region, const CKette& line, const CKette& continuation);
+
+    // Steps of the gap closing.
+    void SchliesseEnden(CKette& line);
+    bool SchliesseEnde(CKette& line);
+    void VerlaengereEnden(CKette& line);
+
+    const DI_IMAGE_VUQ_RGBA& m_A;
+    DI_IMAGE_VUQ_RGBA& m_B;
+    CRegionMap& m_M;
+    CRegionArray& m_Table;
+    const CArbeitsEinstellungen& m_Settings;
+    int m_T;
+    CRegionMap m_S1;
+    CRegionMap m_S2;
+};

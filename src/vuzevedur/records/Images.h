@@ -1,0 +1,22 @@
+#pragma once
+// Internal handling of the library's images: owning handles that release an
+// image through its export, allocation without exceptions, and the one-block
+// copy between work pictures.
+
+#include <memory>
+
+#include "vuzevedur/Vuzevedur.h"
+
+struct CRgbaImageRelease {
+    void operator()(DI_IMAGE_VUQ_RGBA* image) const { FreeImage_RGBA(image); }
+};
+using CRgbaImagePtr = std::unique_ptr<DI_IMAGE_VUQ_RGBA, CRgbaImageRelease>;
+
+// A new all-zero colour image, or null (negative or oversized size, no memory).
+CRgbaImagePtr MakeRgbaImage(int width, int height);
+
+// Copies all pixels of source into target; both have the same size.
+void CopyImage(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& target);
+
+// Fills every pixel of image with colour.
+void FillImage(DI_IMAGE_VUQ_RGBA& image, const PIXEL& colour);

@@ -1,0 +1,36 @@
+#include "vuzevedur/records/RegionMap.h"
+
+#include <algorithm>
+
+void CPixelBox::Widen(int x, int y) {
+    if (IsEmpty()) {
+        m_Left = m_Right = x;
+        m_Top = m_Bottom = y;
+        return;
+    }
+    m_Left = std::min(m_Left, x);
+    m_Right = std::max(m_Right, x);
+    m_Top = std::min(m_Top, y);
+    m_Bottom = std::max(m_Bottom, y);
+}
+
+CRegionMap::CRegionMap(int width, int height)
+    : m_Width(std::max(width, 0)),
+      m_Height(std::max(height, 0)),
+      m_Cells(size_t(m_Width) * size_t(m_Height), 0) {}
+
+void CRegionMap::Clear() {
+    std::fill(m_Cells.begin(), m_Cells.end(), 0);
+}
+
+void CRegionMap::ClearBox(const CPixelBox& box) {
+    const int left = std::max(box.m_Left, 0);
+    const int right = std::min(box.m_Right, m_Width - 1);
+    const int top = std::max(box.m_Top, 0);
+    const int bottom = std::min(box.m_Bottom, m_Height - 1);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            At(x, y) = 0;
+        }
+    }
+}

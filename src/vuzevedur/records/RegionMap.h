@@ -1,0 +1,39 @@
+#pragma once
+// A map of one i32 per pixel: the region number of every pixel (0 = none yet,
+// regions from 1) or scratch marks of a step. A new map is all zero.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct CPixelBox {
+    int32_t m_Left = 0;
+    int32_t m_Right = -1;
+    int32_t m_Top = 0;
+    int32_t m_Bottom = -1;
+
+    bool IsEmpty() const { return m_Right < m_Left || m_Bottom < m_Top; }
+    void Widen(int x, int y);
+};
+
+class CRegionMap {
+public:
+    CRegionMap(int width, int height);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_Width && y < m_Height; }
+    int32_t& At(int x, int y) { return m_Cells[size_t(y) * size_t(m_Width) + size_t(x)]; }
+    int32_t At(int x, int y) const { return m_Cells[size_t(y) * size_t(m_Width) + size_t(x)]; }
+    // The value at (x, y), or `outside` for a position off the map.
+    int32_t Get(int x, int y, int32_t outside) const { return Inside(x, y) ? At(x, y) : outside; }
+
+    void Clear();
+    // Clears the part of the box that lies on the map.
+    void ClearBox(const CPixelBox& box);
+
+private:
+    int m_Width;
+    int m_Height;
+    std::vector<int32_t> m_Cells;
+};
