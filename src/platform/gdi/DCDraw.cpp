@@ -98,12 +98,14 @@ void ThinOutline(gdi::Mask& mask, const std::vector<QPoint>& points, const PenGe
 struct Drawing {
     explicit Drawing(const CDC::Impl& impl)
         : surface(impl.Surface()),
+          bottomUp(impl.SurfaceBottomUp()),
           clip(impl.EffectiveClip()),
           pen(impl.Pen()),
           source(impl.Source()) {}
     bool CanDraw() const { return surface != nullptr && !clip.isEmpty(); }
 
     QImage* surface;
+    bool bottomUp;
     QRegion clip;
     PenGeometry pen;
     gdi::PaintSource source;
@@ -116,7 +118,7 @@ void DrawPolyline(const CDC::Impl& impl, const std::vector<QPoint>& points) {
     if (!drawing.CanDraw() || !drawing.pen.visible || points.size() < 2) {
         return;
     }
-    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source);
+    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
     if (drawing.pen.thin) {
         gdi::LineStyle style(drawing.pen.runs);
         for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -261,7 +263,7 @@ BOOL CDC::Polygon(const POINT* lpPoints, int nCount) {
         stroke = Stroke(PathThrough(points, true), drawing.pen);
     }
     const QRect outline = QPolygon(QList<QPoint>(points.begin(), points.end())).boundingRect();
-    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source);
+    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
     gdi::Mask mask((outline | BoundsOf(stroke)) & rasterizer.ClipBounds());
     // The outline is labelled over the fill, so every pixel is painted once.
     if (drawing.source.brushStyle != BS_NULL) {
@@ -287,7 +289,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
     if (!drawing.CanDraw() || box.isEmpty()) {
         return TRUE;
     }
-    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source);
+    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
     if (!drawing.pen.visible) {
         // Without a pen the fill stops one pixel short of the right and
         // bottom edges, where the pen would have been.
@@ -331,7 +333,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
     if (!drawing.CanDraw() || box.isEmpty()) {
         return TRUE;
     }
-    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source);
+    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
     std::vector<QPolygonF> stroke;
     if (drawing.pen.visible && !drawing.pen.thin) {
         QPainterPath path;
@@ -379,8 +381,8 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
     if (surface == nullptr || !m_impl->EffectiveClip().contains(QPoint(p.x, p.y))) {
         return CLR_INVALID;
     }
-    gdi::PixelAccess pixels(*surface);
-    uint32_t rgb = gdi::RgbFromColorRef(ResolveColor(crColor));
+    gdi::PixelAccess pixels(*surface, m_impl->SurfaceBottomUp());
+    uint32_t rgb = gdi::RgbFromColorRef(m_impl->Resolve(crColor));
     if (pixels.IsMono()) {
         rgb = gdi::NearestMono(rgb);
     }
@@ -398,7 +400,7 @@ COLORREF CDC::GetPixel(int x, int y) const {
     if (surface == nullptr || !m_impl->EffectiveClip().contains(QPoint(p.x, p.y))) {
         return CLR_INVALID;
     }
-    return gdi::ColorRefFromRgb(gdi::ReadPixel(*surface, p.x, p.y));
+    return gdi::ColorRefFromRgb(gdi::ReadPixel(*surface, p.x, p.y, m_impl->SurfaceBottomUp()));
 }
 
 COLORREF CDC::GetPixel(POINT point) const {
