@@ -44,8 +44,10 @@ void EnsureTextEngine() {
         static int argc = 1;
         static char name[] = "quillet";
         static char* argv[] = {name, nullptr};
-        // Kept for the life of the process, like a program's own.
-        new QGuiApplication(argc, argv);
+        // Ends with the process, like a program's own, so that the font
+        // caches are released.
+        static QGuiApplication* application = new QGuiApplication(argc, argv);
+        std::atexit([] { delete application; });
     });
 }
 
