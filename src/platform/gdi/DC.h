@@ -191,9 +191,9 @@ public:
 
     // --- paths ----------------------------------------------------------------
     // Between BeginPath and EndPath the line and figure calls (MoveTo,
-    // LineTo, Polyline, PolylineTo, Polygon, PolyPolygon, Rectangle, Ellipse,
-    // RoundRect, Arc, ArcTo, Chord, Pie, PolyBezier, PolyBezierTo) record
-    // figures instead of drawing. The drawing calls draw the path and
+    // LineTo, Polyline, PolylineTo, Polygon, PolyPolygon, RoundRect, Arc,
+    // ArcTo, Chord, Pie, PolyBezier, PolyBezierTo) record figures instead of
+    // drawing. The drawing calls draw the path and
     // discard it.
     BOOL BeginPath();
     BOOL EndPath();
