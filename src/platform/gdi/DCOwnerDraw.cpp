@@ -6,6 +6,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DCImpl.h"
 #include "platform/gdi/DeviceCaps.h"
+#include "platform/gdi/Resources.h"
 
 namespace {
 
@@ -140,4 +141,33 @@ void CDC::DrawFocusRect(LPCRECT lpRect) {
             invert(box.right(), y);
         }
     }
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
+    const auto icon = gdi::LookupIcon(hIcon);
+    QImage* surface = m_impl->Surface();
+    if (icon == nullptr || surface == nullptr) {
+        return FALSE;
+    }
+    const POINT origin = m_impl->ToDevice(x, y);
+    const QImage& image = icon->image;
+    const QRegion clip =
+        m_impl->EffectiveClip() & QRect(origin.x, origin.y, image.width(), image.height());
+    gdi::PixelAccess pixels(*surface, m_impl->SurfaceBottomUp());
+    for (const QRect& rect : clip) {
+        for (int py = rect.top(); py <= rect.bottom(); ++py) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(py - origin.y));
+            for (int px = rect.left(); px <= rect.right(); ++px) {
+                const QRgb pixel = row[px - origin.x];
+                if (qAlpha(pixel) >= 128) {
+                    pixels.Write(px, py, pixel & 0xFFFFFF);
+                }
+            }
+        }
+    }
+    return TRUE;
+}
+
+BOOL CDC::DrawIcon(POINT point, HICON hIcon) {
+    return DrawIcon(point.x, point.y, hIcon);
 }

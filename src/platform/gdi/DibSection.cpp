@@ -368,3 +368,37 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
     CGdiObject* previous = dc->SelectObject(object);
     return previous != nullptr ? previous->m_hObject : nullptr;
 }
+
+namespace gdi {
+
+BOOL SplitPackedDib(const uint8_t* data, size_t size, const BITMAPINFO** info, const void** bits) {
+    if (data == nullptr || info == nullptr || bits == nullptr || size < kHeaderSize) {
+        return FALSE;
+    }
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, data, kHeaderSize);
+    if (header.biSize < kHeaderSize || header.biSize > size || !ValidHeader(header)) {
+        return FALSE;
+    }
+    const int bitCount = header.biBitCount;
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
+        bitCount != 32) {
+        return FALSE;
+    }
+    uint64_t colors = 0;
+    if (bitCount <= 8) {
+        const uint64_t most = uint64_t(1) << bitCount;
+        colors = header.biClrUsed == 0 || header.biClrUsed > most ? most : header.biClrUsed;
+    }
+    const uint64_t tableEnd = uint64_t(header.biSize) + colors * sizeof(RGBQUAD);
+    const int64_t height = header.biHeight < 0 ? -int64_t(header.biHeight) : header.biHeight;
+    const uint64_t bitsSize = uint64_t(Stride(header.biWidth, bitCount)) * uint64_t(height);
+    if (tableEnd > size || bitsSize > size - tableEnd) {
+        return FALSE;
+    }
+    *info = reinterpret_cast<const BITMAPINFO*>(data);
+    *bits = data + tableEnd;
+    return TRUE;
+}
+
+}  // namespace gdi

@@ -12,6 +12,9 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <cstddef>
+#include <cstdint>
+
 struct BITMAPINFOHEADER {
     DWORD biSize;  // 40
     LONG biWidth;
@@ -81,3 +84,10 @@ HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit, con
 // number of entries set or read.
 UINT SetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, const RGBQUAD* prgbq);
 UINT GetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, RGBQUAD* prgbq);
+
+namespace gdi {
+// Splits a packed DIB (header, colour table, bits) after checking that the
+// header is one this layer reads and that the table and every row lie
+// within `size` bytes.
+BOOL SplitPackedDib(const uint8_t* data, size_t size, const BITMAPINFO** info, const void** bits);
+}  // namespace gdi
