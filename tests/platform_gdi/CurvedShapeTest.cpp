@@ -56,7 +56,7 @@ TEST(CurvedShapes, FiguresStayInsideTheirRectangle) {
         c.draw(canvas.dc);
         EXPECT_GT(InkCount(canvas, 32, 24), 0) << c.name;
         EXPECT_TRUE(InkInside(canvas, 32, 24, CRect(3, 4, 27, 19))) << c.name << "\n"
-                                                                   << canvas.Picture();
+                                                                    << canvas.Picture();
     }
 }
 

@@ -110,7 +110,8 @@ TEST(DibSection, EightAndSixteenBitSectionsKeepTheirLayout) {
     dc.CreateCompatibleDC(nullptr);
     void* bits = nullptr;
     CBitmap bitmap;
-    bitmap.Attach(CreateDIBSection(dc.GetSafeHdc(), &table.info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap.Attach(
+        CreateDIBSection(dc.GetSafeHdc(), &table.info, DIB_RGB_COLORS, &bits, nullptr, 0));
     dc.SelectObject(&bitmap);
     dc.SetPixel(1, 0, RGB(250, 5, 5));
     EXPECT_EQ(static_cast<uint8_t*>(bits)[8 + 1], 1);  // stride 8, nearest entry red

@@ -56,10 +56,7 @@ TEST(Region, ARegionClipLeavesOutsidePixelsUntouched) {
     CBrush black(RGB(0, 0, 0));
     const CRect all(0, 0, 8, 4);
     canvas.dc.FillRect(&all, &black);
-    EXPECT_EQ(canvas.Picture(), Rows({"........",
-                                      "..###...",
-                                      "..###...",
-                                      "........"}));
+    EXPECT_EQ(canvas.Picture(), Rows({"........", "..###...", "..###...", "........"}));
     // The clip is a copy: changing the region afterwards changes nothing.
     clip.OffsetRgn(3, 0);
     canvas.Fill(RGB(255, 255, 255));
@@ -67,10 +64,7 @@ TEST(Region, ARegionClipLeavesOutsidePixelsUntouched) {
     CRgn area;
     area.CreateRectRgn(0, 0, 8, 4);
     canvas.dc.FillRgn(&area, &red);
-    EXPECT_EQ(canvas.Picture(), Rows({"........",
-                                      "..rrr...",
-                                      "..rrr...",
-                                      "........"}));
+    EXPECT_EQ(canvas.Picture(), Rows({"........", "..rrr...", "..rrr...", "........"}));
     EXPECT_EQ(canvas.dc.SelectClipRgn(nullptr), SIMPLEREGION);
 }
 
@@ -111,7 +105,7 @@ TEST(Display, TheScreenIsATrueColourDeviceWithoutPalette) {
     EXPECT_EQ(GetDeviceCaps(screen.GetSafeHdc(), HORZRES), 1920);
     EXPECT_EQ(screen.GetDeviceCaps(HORZSIZE), 508);
     EXPECT_EQ(GetSystemPaletteEntries(screen.GetSafeHdc(), 0, 256, nullptr), 0u);
-    EXPECT_FALSE(screen.LineTo(5, 5));  // draws nothing
+    EXPECT_FALSE(screen.LineTo(5, 5));                 // draws nothing
     EXPECT_GT(screen.GetTextExtent("Text", 4).cx, 0);  // measures
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(192, 192, 192));
     EXPECT_EQ(GetSysColor(COLOR_BTNTEXT), RGB(0, 0, 0));

@@ -66,9 +66,9 @@ TEST_F(Resources, TheScopeGuardSwitchesAndRestoresTheModule) {
 }
 
 TEST_F(Resources, ALanguageFileReplacesTextsAndFallsBackForTheRest) {
-    const std::string path = WriteFile(
-        "language/english.txt",
-        "QUILLET LANGUAGE 1\r\n; program texts\r\n1025=Create bitmap\\nnow\r\n\r\n");
+    const std::string path =
+        WriteFile("language/english.txt",
+                  "QUILLET LANGUAGE 1\r\n; program texts\r\n1025=Create bitmap\\nnow\r\n\r\n");
     HINSTANCE english = gdi::LoadLanguageFile(path.c_str(), "Quillet english", program);
     ASSERT_NE(english, nullptr);
     AfxSetResourceHandle(english);
@@ -78,24 +78,26 @@ TEST_F(Resources, ALanguageFileReplacesTextsAndFallsBackForTheRest) {
 
 TEST_F(Resources, DamagedLanguageFilesAreRefused) {
     const char* damaged[] = {
-        "",                                       // no header
-        "QUILLET LANGUAGE 2\n1=a\n",              // unknown version
-        "QUILLET LANGUAGE 1\n1025 Create\n",      // no "="
-        "QUILLET LANGUAGE 1\n65536=a\n",          // id out of range
-        "QUILLET LANGUAGE 1\n-1=a\n",             // not a number
-        "QUILLET LANGUAGE 1\n1=a\n1=b\n",         // an id twice
-        "QUILLET LANGUAGE 1\n1=a\\q\n",           // unknown escape
-        "QUILLET LANGUAGE 1\n1=a\\",              // cut escape
+        "",                                   // no header
+        "QUILLET LANGUAGE 2\n1=a\n",          // unknown version
+        "QUILLET LANGUAGE 1\n1025 Create\n",  // no "="
+        "QUILLET LANGUAGE 1\n65536=a\n",      // id out of range
+        "QUILLET LANGUAGE 1\n-1=a\n",         // not a number
+        "QUILLET LANGUAGE 1\n1=a\n1=b\n",     // an id twice
+        "QUILLET LANGUAGE 1\n1=a\\q\n",       // unknown escape
+        "QUILLET LANGUAGE 1\n1=a\\",          // cut escape
     };
     for (const char* text : damaged) {
-        EXPECT_FALSE(gdi::ParseLanguageFile(reinterpret_cast<const uint8_t*>(text), std::strlen(text))
-                         .has_value())
+        EXPECT_FALSE(
+            gdi::ParseLanguageFile(reinterpret_cast<const uint8_t*>(text), std::strlen(text))
+                .has_value())
             << text;
     }
     const std::string nul("QUILLET LANGUAGE 1\n1=a\0b\n", 25);
     EXPECT_FALSE(gdi::ParseLanguageFile(reinterpret_cast<const uint8_t*>(nul.data()), nul.size())
                      .has_value());
-    const std::string path = WriteFile("language/damaged.txt", "QUILLET LANGUAGE 1\n1025=x\nrest\n");
+    const std::string path =
+        WriteFile("language/damaged.txt", "QUILLET LANGUAGE 1\n1025=x\nrest\n");
     EXPECT_EQ(gdi::LoadLanguageFile(path.c_str(), "Quillet damaged", program), nullptr);
     EXPECT_EQ(gdi::LoadLanguageFile("/nonexistent/language.txt", "Quillet none", program), nullptr);
     EXPECT_STREQ(LoadResourceString(1025), "Bitmap anlegen");
@@ -162,9 +164,7 @@ TEST_F(Resources, CursorsKeepTheirHotSpotAndIconsDrawThroughTheirMask) {
     ASSERT_NE(icon, nullptr);
     Canvas canvas(3, 3);
     canvas.dc.DrawIcon(1, 1, icon);
-    EXPECT_EQ(canvas.Picture(), Rows({"...",
-                                      ".r.",
-                                      "..b"}));
+    EXPECT_EQ(canvas.Picture(), Rows({"...", ".r.", "..b"}));
     DestroyIcon(icon);
 }
 

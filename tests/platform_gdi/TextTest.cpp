@@ -7,8 +7,8 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/FontMapping.h"
 
-#include <QFontInfo>
 #include <gtest/gtest.h>
+#include <QFontInfo>
 
 namespace {
 
@@ -106,7 +106,8 @@ TEST_F(Text, CalcRectWithWordBreakAnswersOneLineHeightPerWord) {
     ASSERT_TRUE(canvas.dc.GetTextMetrics(&metrics));
     const CSize word = canvas.dc.GetTextExtent("Nadel", 5);
     CRect rect(0, 0, word.cx + 5, 10);
-    const int height = canvas.dc.DrawText("Nadel Nadel Nadel", -1, &rect, DT_CALCRECT | DT_WORDBREAK);
+    const int height =
+        canvas.dc.DrawText("Nadel Nadel Nadel", -1, &rect, DT_CALCRECT | DT_WORDBREAK);
     EXPECT_EQ(height, 3 * metrics.tmHeight);
     EXPECT_EQ(rect.bottom, 3 * metrics.tmHeight);
     EXPECT_EQ(rect.right, word.cx);

@@ -245,10 +245,10 @@ public:
                                 const int* lpnTabStopPositions, int nTabOrigin);
     // Formats into the rectangle: DT_LEFT, DT_CENTER, DT_RIGHT; DT_TOP,
     // DT_VCENTER, DT_BOTTOM (single line); DT_SINGLELINE, DT_WORDBREAK
-    // (at blanks; a longer word keeps its own line), DT_NOCLIP; "&" underlines the next character ("&&" is
-    // one "&") unless DT_NOPREFIX. DT_CALCRECT draws nothing and sets the
-    // rectangle's right and bottom to the text's. Answers the text height
-    // (with DT_VCENTER or DT_BOTTOM from the rectangle's top).
+    // (at blanks; a longer word keeps its own line), DT_NOCLIP; "&" underlines the next character
+    // ("&&" is one "&") unless DT_NOPREFIX. DT_CALCRECT draws nothing and sets the rectangle's
+    // right and bottom to the text's. Answers the text height (with DT_VCENTER or DT_BOTTOM from
+    // the rectangle's top).
     virtual int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
     // UTF-16 text, otherwise as DrawText.

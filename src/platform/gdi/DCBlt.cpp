@@ -73,8 +73,8 @@ void CopyRows(const gdi::PixelAccess& source, gdi::PixelAccess& dest, const QRec
             const uchar* from = source.Row(y + dy) + 3 * (rect.left() + dx);
             auto* to = reinterpret_cast<uint32_t*>(dest.Row(y)) + rect.left();
             for (int i = 0; i < rect.width(); ++i, from += 3) {
-                to[i] = 0xFF000000u | (uint32_t(from[2]) << 16) | (uint32_t(from[1]) << 8) |
-                        from[0];
+                to[i] =
+                    0xFF000000u | (uint32_t(from[2]) << 16) | (uint32_t(from[1]) << 8) | from[0];
             }
             continue;
         }
@@ -238,8 +238,8 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     if (dwRop == SRCCOPY && !mirrorX && !mirrorY && dw == sw && dh == sh && !sourceMono &&
         !destMono) {
         // Every view paint copies this way: a plain copy row by row.
-        const QRect shifted = sourceBounds.translated(target.left() - sourceLeft,
-                                                      target.top() - sourceTop);
+        const QRect shifted =
+            sourceBounds.translated(target.left() - sourceLeft, target.top() - sourceTop);
         const QRegion clip = m_impl->EffectiveClip() & target & shifted;
         for (const QRect& rect : clip) {
             CopyRows(sourcePixels, pixels, rect, sourceLeft - target.left(),

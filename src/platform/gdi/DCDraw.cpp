@@ -198,8 +198,8 @@ void PaintPolyline(const CDC::Impl& impl, const std::vector<QPoint>& points) {
     DrawPolyline(impl, points);
 }
 
-void PaintFigure(const CDC::Impl& impl, const std::vector<std::vector<QPoint>>& contours,
-                 bool fill, bool outline) {
+void PaintFigure(const CDC::Impl& impl, const std::vector<std::vector<QPoint>>& contours, bool fill,
+                 bool outline) {
     Drawing drawing(impl);
     if (!drawing.CanDraw() || contours.empty()) {
         return;

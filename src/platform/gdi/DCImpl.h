@@ -90,8 +90,8 @@ namespace gdi {
 void PaintPolyline(const CDC::Impl& impl, const std::vector<QPoint>& points);
 // Fills closed contours (device points) together under the polygon fill
 // mode with the brush and outlines each with the pen, as Polygon does.
-void PaintFigure(const CDC::Impl& impl, const std::vector<std::vector<QPoint>>& contours,
-                 bool fill, bool outline);
+void PaintFigure(const CDC::Impl& impl, const std::vector<std::vector<QPoint>>& contours, bool fill,
+                 bool outline);
 // Continues the open figure of the path being recorded with the points
 // after the first (a figure starting at the first when none is open).
 void PathLineTo(CDC::Impl& impl, const std::vector<QPoint>& points);

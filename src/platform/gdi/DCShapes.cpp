@@ -34,8 +34,7 @@ struct DeviceEllipse {
     // The points from one angle counter-clockwise over `sweep`, about a
     // pixel apart.
     std::vector<QPoint> Points(double from, double sweep) const {
-        const double steps =
-            std::clamp(std::ceil(std::max(a, b) * sweep), 4.0, kMaxCurvePoints);
+        const double steps = std::clamp(std::ceil(std::max(a, b) * sweep), 4.0, kMaxCurvePoints);
         std::vector<QPoint> points;
         points.reserve(size_t(steps) + 1);
         for (int i = 0; i <= int(steps); ++i) {
@@ -77,13 +76,14 @@ std::vector<QPoint> BezierPoints(QPoint start, const std::vector<QPoint>& contro
         const QPointF p1 = controls[i];
         const QPointF p2 = controls[i + 1];
         const QPointF p3 = controls[i + 2];
-        const double length = QLineF(p0, p1).length() + QLineF(p1, p2).length() +
-                              QLineF(p2, p3).length();
+        const double length =
+            QLineF(p0, p1).length() + QLineF(p1, p2).length() + QLineF(p2, p3).length();
         const int steps = int(std::clamp(std::ceil(length / 2), 1.0, kMaxCurvePoints));
         for (int s = 1; s <= steps; ++s) {
             const double t = double(s) / steps;
             const double u = 1 - t;
-            const QPointF q = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+            const QPointF q =
+                u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
             const QPoint r(int(std::lround(q.x())), int(std::lround(q.y())));
             if (points.back() != r) {
                 points.push_back(r);
@@ -224,10 +224,10 @@ BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
         return TRUE;
     }
     const Mapping& mapping = m_impl->state.mapping;
-    const int w = std::clamp(int(std::lround(std::abs(x3) * std::fabs(mapping.ScaleX()))), 1,
-                             box.width());
-    const int h = std::clamp(int(std::lround(std::abs(y3) * std::fabs(mapping.ScaleY()))), 1,
-                             box.height());
+    const int w =
+        std::clamp(int(std::lround(std::abs(x3) * std::fabs(mapping.ScaleX()))), 1, box.width());
+    const int h =
+        std::clamp(int(std::lround(std::abs(y3) * std::fabs(mapping.ScaleY()))), 1, box.height());
     // Quarter ellipses in the four corners, counter-clockwise from the
     // top right.
     const QRect corners[4] = {QRect(box.right() - w + 1, box.top(), w, h),

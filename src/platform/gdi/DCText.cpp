@@ -166,8 +166,8 @@ void PaintLine(const CDC::Impl& impl, const gdi::DeviceFont& font, const TextLin
 
 // Draws a line at a logical point with the context's alignment, and moves
 // the current position past it under TA_UPDATECP.
-BOOL DrawLineAt(CDC::Impl& impl, const gdi::DeviceFont& font, int x, int y,
-                const TextLine& line, std::optional<QRegion> clip) {
+BOOL DrawLineAt(CDC::Impl& impl, const gdi::DeviceFont& font, int x, int y, const TextLine& line,
+                std::optional<QRegion> clip) {
     if (impl.Surface() == nullptr) {
         return FALSE;
     }
@@ -218,8 +218,8 @@ struct LineRange {
 };
 
 // Breaks a paragraph at blanks so that its lines fit `width` where they can.
-void BreakWords(const gdi::DeviceFont& font, const QString& text, qsizetype start,
-                qsizetype end, int width, std::vector<LineRange>& lines) {
+void BreakWords(const gdi::DeviceFont& font, const QString& text, qsizetype start, qsizetype end,
+                int width, std::vector<LineRange>& lines) {
     qsizetype lineStart = start;
     qsizetype lineEnd = start;  // end of the last word that fits
     qsizetype i = start;
@@ -266,9 +266,8 @@ std::vector<LineRange> LayOut(const gdi::DeviceFont& font, const QString& text, 
         if (end >= text.size()) {
             break;
         }
-        start = end + ((text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
-                           ? 2
-                           : 1);
+        start =
+            end + ((text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') ? 2 : 1);
     }
     return lines;
 }
@@ -299,7 +298,8 @@ int FormatText(CDC::Impl& impl, const QString& source, LPRECT lpRect, UINT forma
     if ((format & DT_CALCRECT) != 0) {
         const int sx = mapping.ScaleX() < 0 ? -1 : 1;
         const int sy = mapping.ScaleY() < 0 ? -1 : 1;
-        lpRect->right = lpRect->left + sx * int(std::lround(DeviceToLogical(maxWidth, mapping.ScaleX())));
+        lpRect->right =
+            lpRect->left + sx * int(std::lround(DeviceToLogical(maxWidth, mapping.ScaleX())));
         lpRect->bottom =
             lpRect->top + sy * int(std::lround(DeviceToLogical(totalHeight, mapping.ScaleY())));
         return int(std::lround(DeviceToLogical(totalHeight, mapping.ScaleY())));
@@ -325,8 +325,10 @@ int FormatText(CDC::Impl& impl, const QString& source, LPRECT lpRect, UINT forma
             const LineRange& range = ranges[i];
             TextLine line = PlainLine(font, shown.text.mid(range.start, range.length));
             if (shown.underlined >= range.start && shown.underlined < range.start + range.length) {
-                const int offset = font.Advance(shown.text.mid(range.start, shown.underlined - range.start));
-                line.underlines.emplace_back(offset, font.Advance(QString(shown.text[shown.underlined])));
+                const int offset =
+                    font.Advance(shown.text.mid(range.start, shown.underlined - range.start));
+                line.underlines.emplace_back(offset,
+                                             font.Advance(QString(shown.text[shown.underlined])));
             }
             int left = area.left();
             if ((format & DT_CENTER) != 0) {
@@ -368,14 +370,15 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
     return TextOut(x, y, str, str.GetLength());
 }
 
-BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString,
-                     UINT nCount, const int* lpDxWidths) {
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount,
+                     const int* lpDxWidths) {
     if (m_impl->Surface() == nullptr) {
         return FALSE;
     }
     std::optional<QRegion> clip;
     if (lpRect != nullptr) {
-        const QRect box = m_impl->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+        const QRect box =
+            m_impl->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
         if ((nOptions & ETO_OPAQUE) != 0) {
             CBrush background(m_impl->state.bkColor);
             FillRect(lpRect, &background);
@@ -395,8 +398,8 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
     } else {
         double position = 0.0;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            line.pieces.push_back({LogicalToDevice(position, m_impl->state.mapping.ScaleX()),
-                                   QString(text[i])});
+            line.pieces.push_back(
+                {LogicalToDevice(position, m_impl->state.mapping.ScaleX()), QString(text[i])});
             position += i < qsizetype(nCount) ? lpDxWidths[i] : 0;
         }
         line.width = LogicalToDevice(position, m_impl->state.mapping.ScaleX());
@@ -514,9 +517,9 @@ CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
     }
     const gdi::DeviceFont font = CurrentFont(*m_impl);
     const Mapping& mapping = m_impl->state.mapping;
-    return CSize(
-        int(std::lround(DeviceToLogical(font.Advance(ByteText(lpszString, nCount)), mapping.ScaleX()))),
-        int(std::lround(DeviceToLogical(font.Height(), mapping.ScaleY()))));
+    return CSize(int(std::lround(DeviceToLogical(font.Advance(ByteText(lpszString, nCount)),
+                                                 mapping.ScaleX()))),
+                 int(std::lround(DeviceToLogical(font.Height(), mapping.ScaleY()))));
 }
 
 CSize CDC::GetTextExtent(const CString& str) const {
@@ -529,8 +532,12 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
     }
     const gdi::DeviceFont font = CurrentFont(*m_impl);
     const Mapping& mapping = m_impl->state.mapping;
-    auto y = [&](int pixels) { return LONG(std::lround(DeviceToLogical(pixels, mapping.ScaleY()))); };
-    auto x = [&](int pixels) { return LONG(std::lround(DeviceToLogical(pixels, mapping.ScaleX()))); };
+    auto y = [&](int pixels) {
+        return LONG(std::lround(DeviceToLogical(pixels, mapping.ScaleY())));
+    };
+    auto x = [&](int pixels) {
+        return LONG(std::lround(DeviceToLogical(pixels, mapping.ScaleX())));
+    };
     const LOGFONT& logFont = font.LogFont();
     TEXTMETRIC metrics{};
     metrics.tmHeight = y(font.Height());

@@ -54,8 +54,8 @@ public:
         if (h.biBitCount <= 8) {
             const DWORD most = DWORD(1) << h.biBitCount;
             const DWORD count = h.biClrUsed == 0 || h.biClrUsed > most ? most : h.biClrUsed;
-            const auto* table = reinterpret_cast<const RGBQUAD*>(
-                reinterpret_cast<const uint8_t*>(info) + h.biSize);
+            const auto* table =
+                reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const uint8_t*>(info) + h.biSize);
             for (DWORD i = 0; i < count; ++i) {
                 reader.m_colors.push_back((uint32_t(table[i].rgbRed) << 16) |
                                           (uint32_t(table[i].rgbGreen) << 8) | table[i].rgbBlue);
@@ -109,9 +109,7 @@ public:
     }
 
 private:
-    uint32_t Color(uint32_t index) const {
-        return index < m_colors.size() ? m_colors[index] : 0;
-    }
+    uint32_t Color(uint32_t index) const { return index < m_colors.size() ? m_colors[index] : 0; }
 
     int m_width = 0;
     int m_height = 0;
@@ -192,7 +190,7 @@ HBITMAP CreateDIBSection(HDC /*hdc*/, const BITMAPINFO* pbmi, UINT usage, void**
         QList<QRgb> table;
         for (int i = 0; i < 256; ++i) {
             const RGBQUAD q = i < int(h.biClrUsed == 0 ? 256 : h.biClrUsed) ? pbmi->bmiColors[i]
-                                                                             : RGBQUAD{0, 0, 0, 0};
+                                                                            : RGBQUAD{0, 0, 0, 0};
             table.append(qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue));
         }
         image.setColorTable(table);
@@ -210,9 +208,9 @@ BOOL GdiFlush() {
     return TRUE;
 }
 
-int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
-                  int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
-                  const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop) {
+int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
+                  int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi,
+                  UINT iUsage, DWORD rop) {
     CDC* dc = CDC::FromHandle(hdc);
     const auto reader = DibReader::Make(lpbmi, lpBits, iUsage);
     if (dc == nullptr || !reader.has_value()) {
@@ -238,12 +236,13 @@ int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc,
     // The bits hold only the given scan lines: read them as a picture of
     // that many lines.
     std::vector<uint8_t> header(lpbmi->bmiHeader.biSize + 256 * sizeof(RGBQUAD));
-    std::memcpy(header.data(), lpbmi, std::min<size_t>(header.size(),
-                                                       lpbmi->bmiHeader.biSize +
-                                                           (lpbmi->bmiHeader.biBitCount <= 8
-                                                                ? (size_t(1) << lpbmi->bmiHeader.biBitCount) *
-                                                                      sizeof(RGBQUAD)
-                                                                : 0)));
+    std::memcpy(
+        header.data(), lpbmi,
+        std::min<size_t>(header.size(),
+                         lpbmi->bmiHeader.biSize +
+                             (lpbmi->bmiHeader.biBitCount <= 8
+                                  ? (size_t(1) << lpbmi->bmiHeader.biBitCount) * sizeof(RGBQUAD)
+                                  : 0)));
     auto* part = reinterpret_cast<BITMAPINFO*>(header.data());
     const bool bottomUp = lpbmi->bmiHeader.biHeight > 0;
     part->bmiHeader.biHeight = bottomUp ? LONG(cLines) : -LONG(cLines);
@@ -256,7 +255,8 @@ int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc,
     const int partTop = bottomUp ? fullHeight - int(StartScan) - int(cLines) : int(StartScan);
     const int sourceTop = bottomUp ? fullHeight - ySrc - int(h) : ySrc;
     TemporaryBitmap source(reader->ToImage());
-    if (!dc->BitBlt(xDest, yDest, int(w), int(h), &source.Dc(), xSrc, sourceTop - partTop, SRCCOPY)) {
+    if (!dc->BitBlt(xDest, yDest, int(w), int(h), &source.Dc(), xSrc, sourceTop - partTop,
+                    SRCCOPY)) {
         return 0;
     }
     return int(cLines);
@@ -307,8 +307,8 @@ int GetDIBits(HDC /*hdc*/, HBITMAP hbm, UINT StartScan, UINT cLines, LPVOID lpvB
     return int(lines);
 }
 
-HBITMAP CreateDIBitmap(HDC /*hdc*/, const BITMAPINFOHEADER* pbmih, DWORD flInit,
-                       const void* pjBits, const BITMAPINFO* pbmi, UINT iUsage) {
+HBITMAP CreateDIBitmap(HDC /*hdc*/, const BITMAPINFOHEADER* pbmih, DWORD flInit, const void* pjBits,
+                       const BITMAPINFO* pbmi, UINT iUsage) {
     if (pbmih == nullptr || !ValidHeader(*pbmih)) {
         return nullptr;
     }
@@ -333,7 +333,8 @@ HBITMAP CreateDIBitmap(HDC /*hdc*/, const BITMAPINFOHEADER* pbmih, DWORD flInit,
 
 UINT SetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, const RGBQUAD* prgbq) {
     const auto section = SelectedDibSection(hdc);
-    if (section == nullptr || prgbq == nullptr || section->m_image.format() != QImage::Format_Indexed8) {
+    if (section == nullptr || prgbq == nullptr ||
+        section->m_image.format() != QImage::Format_Indexed8) {
         return 0;
     }
     QImage& image = section->m_image;
@@ -348,7 +349,8 @@ UINT SetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, const RGBQUAD* prgbq)
 
 UINT GetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, RGBQUAD* prgbq) {
     const auto section = SelectedDibSection(hdc);
-    if (section == nullptr || prgbq == nullptr || section->m_image.format() != QImage::Format_Indexed8) {
+    if (section == nullptr || prgbq == nullptr ||
+        section->m_image.format() != QImage::Format_Indexed8) {
         return 0;
     }
     const QList<QRgb> table = section->m_image.colorTable();

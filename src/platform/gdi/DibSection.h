@@ -60,9 +60,9 @@ BOOL GdiFlush();
 // Draws the source rectangle of a picture (ySrc from the bottom row for a
 // bottom-up picture) scaled onto the destination rectangle (logical units)
 // with a raster operation, as StretchBlt does. The scan lines drawn, or 0.
-int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
-                  int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
-                  const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop);
+int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
+                  int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi,
+                  UINT iUsage, DWORD rop);
 // Copies a w x h part of the picture to the destination, unscaled. lpvBits
 // holds scan lines StartScan to StartScan + cLines - 1 (counted from the
 // bottom for a bottom-up picture); the rest is left alone. The scan lines
@@ -74,8 +74,8 @@ int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc,
 // biBitCount is 0, biSizeImage); with it copies cLines scan lines from
 // StartScan on into lpvBits at the header's depth (24 or 32 bits) and
 // direction. The scan lines copied, or 0.
-int GetDIBits(HDC hdc, HBITMAP hbm, UINT StartScan, UINT cLines, LPVOID lpvBits,
-              BITMAPINFO* lpbmi, UINT usage);
+int GetDIBits(HDC hdc, HBITMAP hbm, UINT StartScan, UINT cLines, LPVOID lpvBits, BITMAPINFO* lpbmi,
+              UINT usage);
 // A device-dependent (32-bit) bitmap of the header's size, set from the
 // picture's bits with CBM_INIT (any depth 1 to 32), black without.
 HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit, const void* pjBits,

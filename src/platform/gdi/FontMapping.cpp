@@ -1,12 +1,12 @@
 #include "platform/gdi/FontMapping.h"
 
+#include <strings.h>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <numbers>
-#include <strings.h>
 
 namespace gdi {
 

@@ -27,7 +27,8 @@ int CPalette::GetEntryCount() const {
 UINT CPalette::GetPaletteEntries(UINT nStartIndex, UINT nNumEntries,
                                  PALETTEENTRY* lpPaletteColors) const {
     auto palette = gdi::Lookup<PaletteData>(m_hObject);
-    if (palette == nullptr || lpPaletteColors == nullptr || nStartIndex >= palette->m_entries.size()) {
+    if (palette == nullptr || lpPaletteColors == nullptr ||
+        nStartIndex >= palette->m_entries.size()) {
         return 0;
     }
     const UINT count = std::min<UINT>(nNumEntries, UINT(palette->m_entries.size()) - nStartIndex);
@@ -38,7 +39,8 @@ UINT CPalette::GetPaletteEntries(UINT nStartIndex, UINT nNumEntries,
 UINT CPalette::SetPaletteEntries(UINT nStartIndex, UINT nNumEntries,
                                  const PALETTEENTRY* lpPaletteColors) {
     auto palette = gdi::Lookup<PaletteData>(m_hObject);
-    if (palette == nullptr || lpPaletteColors == nullptr || nStartIndex >= palette->m_entries.size()) {
+    if (palette == nullptr || lpPaletteColors == nullptr ||
+        nStartIndex >= palette->m_entries.size()) {
         return 0;
     }
     const UINT count = std::min<UINT>(nNumEntries, UINT(palette->m_entries.size()) - nStartIndex);

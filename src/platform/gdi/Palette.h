@@ -15,8 +15,7 @@ public:
     int GetEntryCount() const;
     // These copy entries from nStartIndex on, as many as exist: the count.
     UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, PALETTEENTRY* lpPaletteColors) const;
-    UINT SetPaletteEntries(UINT nStartIndex, UINT nNumEntries,
-                           const PALETTEENTRY* lpPaletteColors);
+    UINT SetPaletteEntries(UINT nStartIndex, UINT nNumEntries, const PALETTEENTRY* lpPaletteColors);
     void AnimatePalette(UINT nStartIndex, UINT nNumEntries, const PALETTEENTRY* lpPaletteColors);
     // The entry nearest the colour (least squared RGB distance, the first of
     // equals); CLR_INVALID without entries.

@@ -183,8 +183,8 @@ void PixelAccess::Write(int x, int y, uint32_t rgb) {
             break;
         }
         case QImage::Format_RGB555: {
-            const uint32_t v = (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) |
-                               ((rgb >> 3) & 0x1F);
+            const uint32_t v =
+                (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) | ((rgb >> 3) & 0x1F);
             line[2 * x] = uchar(v);
             line[2 * x + 1] = uchar(v >> 8);
             break;

@@ -51,11 +51,11 @@ QRegion RegionOfMask(const gdi::Mask& mask) {
     const QRect& bounds = mask.Bounds();
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         std::vector<QRect> runs = RowRuns(mask, y);
-        const bool same = runs.size() == band.size() &&
-                          std::equal(runs.begin(), runs.end(), band.begin(),
-                                     [](const QRect& a, const QRect& b) {
-                                         return a.left() == b.left() && a.right() == b.right();
-                                     });
+        const bool same =
+            runs.size() == band.size() &&
+            std::equal(runs.begin(), runs.end(), band.begin(), [](const QRect& a, const QRect& b) {
+                return a.left() == b.left() && a.right() == b.right();
+            });
         if (same && !band.empty()) {
             for (QRect& rect : band) {
                 rect.setBottom(y);
@@ -86,7 +86,8 @@ BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2) {
 }
 
 BOOL CRgn::CreateRectRgnIndirect(LPCRECT lpRect) {
-    return lpRect != nullptr && CreateRectRgn(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    return lpRect != nullptr &&
+           CreateRectRgn(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
 }
 
 BOOL CRgn::CreatePolygonRgn(const POINT* lpPoints, int nCount, int nMode) {

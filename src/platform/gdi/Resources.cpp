@@ -49,6 +49,19 @@ HINSTANCE HandleOf(size_t index) {
     return reinterpret_cast<HINSTANCE>(uintptr_t(index + 1));
 }
 
+// Changes a module under the lock; FALSE for an unknown module.
+template <class Change>
+BOOL ChangeModule(HINSTANCE module, Change&& change) {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    Module* m = ModuleLocked(r, module);
+    if (m == nullptr) {
+        return FALSE;
+    }
+    change(*m);
+    return TRUE;
+}
+
 HINSTANCE ModuleOrCurrent(HINSTANCE module) {
     return module != nullptr ? module : AfxGetResourceHandle();
 }
@@ -138,15 +151,14 @@ void ResetResourceModule() {
 }
 
 void AddStringResources(HINSTANCE module, const StringResource* table, size_t count) {
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    Module* m = ModuleLocked(r, module);
-    if (m == nullptr || table == nullptr) {
+    if (table == nullptr) {
         return;
     }
-    for (size_t i = 0; i < count; ++i) {
-        m->strings[table[i].id] = table[i].text != nullptr ? table[i].text : "";
-    }
+    ChangeModule(module, [&](Module& m) {
+        for (size_t i = 0; i < count; ++i) {
+            m.strings[table[i].id] = table[i].text != nullptr ? table[i].text : "";
+        }
+    });
 }
 
 void SetStringResource(HINSTANCE module, UINT id, const char* text) {
@@ -155,11 +167,7 @@ void SetStringResource(HINSTANCE module, UINT id, const char* text) {
 }
 
 void ReplaceStringResources(HINSTANCE module, const std::map<UINT, std::string>& texts) {
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    if (Module* m = ModuleLocked(r, module)) {
-        m->strings = texts;
-    }
+    ChangeModule(module, [&](Module& m) { m.strings = texts; });
 }
 
 BOOL AddBitmapResource(HINSTANCE module, UINT id, const uint8_t* packedDib, size_t size) {
@@ -173,14 +181,7 @@ BOOL AddBitmapResource(HINSTANCE module, UINT id, const uint8_t* packedDib, size
     if (!SplitPackedDib(copy.data(), copy.size(), &info, &bits)) {
         return FALSE;
     }
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    Module* m = ModuleLocked(r, module);
-    if (m == nullptr) {
-        return FALSE;
-    }
-    m->bitmaps[id] = std::move(copy);
-    return TRUE;
+    return ChangeModule(module, [&](Module& m) { m.bitmaps[id] = std::move(copy); });
 }
 
 namespace {
@@ -189,14 +190,8 @@ BOOL AddIconKind(HINSTANCE module, const IconResource& icon, bool cursor) {
     if (image == nullptr) {
         return FALSE;
     }
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    Module* m = ModuleLocked(r, module);
-    if (m == nullptr) {
-        return FALSE;
-    }
-    (cursor ? m->cursors : m->icons)[icon.id] = std::move(image);
-    return TRUE;
+    return ChangeModule(
+        module, [&](Module& m) { (cursor ? m.cursors : m.icons)[icon.id] = std::move(image); });
 }
 }  // namespace
 
@@ -232,8 +227,7 @@ void AfxSetResourceHandle(HINSTANCE module) {
     }
 }
 
-CResourceModuleScope::CResourceModuleScope(HINSTANCE module)
-    : m_previous(AfxGetResourceHandle()) {
+CResourceModuleScope::CResourceModuleScope(HINSTANCE module) : m_previous(AfxGetResourceHandle()) {
     AfxSetResourceHandle(module);
 }
 
@@ -284,8 +278,8 @@ HANDLE LoadImage(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT f
     if (type == IMAGE_ICON || type == IMAGE_CURSOR) {
         HICON icon = LoadIconKind(hInst, name, type == IMAGE_CURSOR);
         const auto image = gdi::LookupIcon(icon);
-        if (image != nullptr && ((cx != 0 && cx != image->image.width()) ||
-                                 (cy != 0 && cy != image->image.height()))) {
+        if (image != nullptr &&
+            ((cx != 0 && cx != image->image.width()) || (cy != 0 && cy != image->image.height()))) {
             DestroyIcon(icon);
             return nullptr;
         }
@@ -321,9 +315,11 @@ HANDLE LoadImage(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT f
         // An 8-bit section keeps the resource's colour table.
         std::vector<uint8_t> withTable(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
         std::memcpy(withTable.data(), &sectionInfo.bmiHeader, sizeof(BITMAPINFOHEADER));
-        const DWORD colors = header.biClrUsed == 0 || header.biClrUsed > 256 ? 256 : header.biClrUsed;
+        const DWORD colors =
+            header.biClrUsed == 0 || header.biClrUsed > 256 ? 256 : header.biClrUsed;
         std::memcpy(withTable.data() + sizeof(BITMAPINFOHEADER),
-                    reinterpret_cast<const uint8_t*>(info) + header.biSize, colors * sizeof(RGBQUAD));
+                    reinterpret_cast<const uint8_t*>(info) + header.biSize,
+                    colors * sizeof(RGBQUAD));
         void* sectionBits = nullptr;
         HBITMAP section = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(withTable.data()),
                                            DIB_RGB_COLORS, &sectionBits, nullptr, 0);
@@ -334,7 +330,8 @@ HANDLE LoadImage(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT f
         return section;
     }
     void* sectionBits = nullptr;
-    HBITMAP section = CreateDIBSection(nullptr, &sectionInfo, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
+    HBITMAP section =
+        CreateDIBSection(nullptr, &sectionInfo, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
     if (section == nullptr) {
         return nullptr;
     }
@@ -347,8 +344,8 @@ HANDLE LoadImage(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT f
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(dc.GetSafeHdc(), section);
-    StretchDIBits(dc.GetSafeHdc(), 0, 0, header.biWidth, height, 0, 0, header.biWidth, height,
-                  bits, info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc.GetSafeHdc(), 0, 0, header.biWidth, height, 0, 0, header.biWidth, height, bits,
+                  info, DIB_RGB_COLORS, SRCCOPY);
     SelectObject(dc.GetSafeHdc(), previous);
     return section;
 }

@@ -15,10 +15,10 @@
 
 #include <QImage>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <cstdint>
 
 using HINSTANCE = struct HINSTANCE__*;
 using HMODULE = HINSTANCE;
