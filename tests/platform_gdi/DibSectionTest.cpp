@@ -174,4 +174,17 @@ TEST(DibSection, FourBitPicturesBecomeDeviceBitmapsAndStretchOntoAContext) {
     EXPECT_EQ(out[12 + 0], 192);  // top row: light grey
 }
 
+TEST(DibSection, SetDIBitsToDeviceCopiesTheGivenScanLinesUnscaled) {
+    // 2 x 3 bottom-up 32-bit picture, given as its two lower scan lines.
+    BITMAPINFO info = Header(2, 3, 32);
+    const uint8_t lines[16] = {0, 0,   255, 0, 255, 0,   0,   0,   // bottom: red, blue
+                               0, 255, 0,   0, 255, 255, 255, 0};  // middle: green, white
+    Canvas canvas(3, 3, RGB(128, 128, 128));
+    EXPECT_EQ(SetDIBitsToDevice(canvas.dc.GetSafeHdc(), 1, 0, 2, 3, 0, 0, 0, 2, lines, &info,
+                                DIB_RGB_COLORS),
+              2);
+    EXPECT_EQ(canvas.Picture(), Rows({"ggg", "g?.", "grb"}));
+    EXPECT_EQ(canvas.At(1, 1), RGB(0, 255, 0));
+}
+
 }  // namespace

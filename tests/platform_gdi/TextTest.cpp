@@ -208,4 +208,23 @@ TEST_F(Text, StockFontsAndMetricsFollowTheMapping) {
     EXPECT_EQ(logFont.lfHeight, -12);  // 9 points at 96 dpi
 }
 
+TEST_F(Text, TabsGoToTheirStopsAndExtTextOutClipsToItsRectangle) {
+    Canvas canvas(200, 40);
+    canvas.dc.SelectObject(&font);
+    const int stops[] = {60, 120};
+    const CSize extent = canvas.dc.TabbedTextOut(0, 0, "a\tb\tc", 5, 2, stops, 0);
+    EXPECT_EQ(extent.cx, 120 + canvas.dc.GetTextExtent("c", 1).cx);
+    EXPECT_EQ(extent.cy, canvas.dc.GetTextExtent("c", 1).cy);
+    const CSize fixed = canvas.dc.TabbedTextOut(0, 0, "a\tb", 3, 1, stops, 0);
+    EXPECT_EQ(fixed.cx, 60 + canvas.dc.GetTextExtent("b", 1).cx);
+
+    Canvas clipped(60, 30, kRed);
+    clipped.dc.SelectObject(&font);
+    clipped.dc.SetBkColor(kWhite);
+    clipped.dc.SetBkMode(TRANSPARENT);
+    const CRect box(5, 5, 20, 25);
+    clipped.dc.ExtTextOut(5, 5, ETO_OPAQUE | ETO_CLIPPED, &box, "WWWW", 4, nullptr);
+    EXPECT_EQ(InkBox(clipped, 60, 30, kRed), box);
+}
+
 }  // namespace

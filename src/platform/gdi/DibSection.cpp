@@ -230,7 +230,11 @@ int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc,
                       UINT StartScan, UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi,
                       UINT ColorUse) {
     CDC* dc = CDC::FromHandle(hdc);
-    if (dc == nullptr || lpbmi == nullptr || cLines == 0) {
+    // Headers longer than the largest one Windows defines (124 bytes) are
+    // not taken apart.
+    constexpr DWORD kLongestHeader = 124;
+    if (dc == nullptr || lpbmi == nullptr || cLines == 0 || lpbmi->bmiHeader.biSize < kHeaderSize ||
+        lpbmi->bmiHeader.biSize > kLongestHeader) {
         return 0;
     }
     // The bits hold only the given scan lines: read them as a picture of
