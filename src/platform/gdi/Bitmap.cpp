@@ -119,6 +119,12 @@ int CBitmap::GetBitmap(BITMAP* pBitMap) const {
     pBitMap->bmPlanes = 1;
     pBitMap->bmBitsPixel = bitmap->m_bitsPixel;
     pBitMap->bmBits = nullptr;
+    if (bitmap->m_dibSection) {
+        // A DIB section's rows are padded to 4 bytes, and its bits are the
+        // program's to see.
+        pBitMap->bmWidthBytes = LONG(bitmap->m_image.bytesPerLine());
+        pBitMap->bmBits = bitmap->m_image.bits();
+    }
     return int(sizeof(BITMAP));
 }
 

@@ -21,7 +21,8 @@ public:
     // its 1 x 1 monochrome bitmap, gives a monochrome one); the display's 32
     // bits for pDC nullptr.
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
-    // sizeof(BITMAP), or 0 without an object. bmBits is always nullptr.
+    // sizeof(BITMAP), or 0 without an object. bmBits is nullptr except for a
+    // DIB section (DibSection.h), whose bits and 4-byte row padding it gives.
     int GetBitmap(BITMAP* pBitMap) const;
 
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }

@@ -5,11 +5,14 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DCImpl.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/PaletteTable.h"
 #include "platform/gdi/Pen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
@@ -20,7 +23,34 @@ DcState DefaultState() {
     DcState state;
     state.pen = std::static_pointer_cast<PenData>(gdi::StockObject(BLACK_PEN));
     state.brush = std::static_pointer_cast<BrushData>(gdi::StockObject(WHITE_BRUSH));
+    state.font = std::static_pointer_cast<FontData>(gdi::StockObject(SYSTEM_FONT));
     return state;
+}
+
+// The live contexts by handle, for the functions that take an HDC.
+struct ContextTable {
+    std::mutex mutex;
+    std::unordered_map<HDC, CDC*> contexts;
+};
+
+ContextTable& Contexts() {
+    static ContextTable* table = new ContextTable;
+    return *table;
+}
+
+void Enter(HDC handle, CDC* dc) {
+    ContextTable& table = Contexts();
+    std::lock_guard lock(table.mutex);
+    table.contexts[handle] = dc;
+}
+
+void Leave(HDC handle) {
+    if (handle == nullptr) {
+        return;
+    }
+    ContextTable& table = Contexts();
+    std::lock_guard lock(table.mutex);
+    table.contexts.erase(handle);
 }
 
 // The dash patterns of the predefined styles, in pixels.
@@ -50,6 +80,22 @@ QImage* CDC::Impl::Surface() const {
         return state.bitmap != nullptr ? &state.bitmap->m_image : nullptr;
     }
     return external;
+}
+
+bool CDC::Impl::SurfaceBottomUp() const {
+    return memory && state.bitmap != nullptr && state.bitmap->m_bottomUp;
+}
+
+COLORREF CDC::Impl::Resolve(COLORREF color) const {
+    if ((color >> 24) == 0x01 && state.palette != nullptr) {
+        const UINT index = color & 0xFFFF;
+        if (index >= state.palette->m_entries.size()) {
+            return RGB(0, 0, 0);
+        }
+        const PALETTEENTRY& entry = state.palette->m_entries[index];
+        return RGB(entry.peRed, entry.peGreen, entry.peBlue);
+    }
+    return ResolveColor(color);
 }
 
 QRect CDC::Impl::SurfaceRect() const {
@@ -127,12 +173,12 @@ PenGeometry CDC::Impl::Pen() const {
 
 gdi::PaintSource CDC::Impl::Source() const {
     gdi::PaintSource source;
-    source.pen = gdi::RgbFromColorRef(ResolveColor(state.pen->m_color));
-    source.background = gdi::RgbFromColorRef(ResolveColor(state.bkColor));
+    source.pen = gdi::RgbFromColorRef(Resolve(state.pen->m_color));
+    source.background = gdi::RgbFromColorRef(Resolve(state.bkColor));
     source.opaque = state.bkMode == OPAQUE;
     source.rop2 = state.rop2;
     source.brushStyle = state.brush->m_style;
-    source.brush = gdi::RgbFromColorRef(ResolveColor(state.brush->m_color));
+    source.brush = gdi::RgbFromColorRef(Resolve(state.brush->m_color));
     source.hatch = state.brush->m_hatch;
     return source;
 }
@@ -169,7 +215,28 @@ CDC::CDC() : m_impl(std::make_unique<Impl>()) {
 }
 
 CDC::~CDC() {
+    Leave(m_hDC);
     m_impl->ReleaseBitmap();
+}
+
+CDC* CDC::FromHandle(HDC hDC) {
+    if (hDC == nullptr) {
+        return nullptr;
+    }
+    ContextTable& table = Contexts();
+    std::lock_guard lock(table.mutex);
+    auto it = table.contexts.find(hDC);
+    return it != table.contexts.end() ? it->second : nullptr;
+}
+
+BOOL CDC::CreateScreenDC() {
+    if (m_hDC != nullptr) {
+        return FALSE;
+    }
+    m_impl->information = true;
+    m_hDC = reinterpret_cast<HDC>(m_impl.get());
+    Enter(m_hDC, this);
+    return TRUE;
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* /*pDC*/) {
@@ -179,6 +246,7 @@ BOOL CDC::CreateCompatibleDC(CDC* /*pDC*/) {
     m_impl->memory = true;
     m_impl->state.bitmap = gdi::DefaultBitmap();
     m_hDC = reinterpret_cast<HDC>(m_impl.get());
+    Enter(m_hDC, this);
     return TRUE;
 }
 
@@ -190,6 +258,7 @@ BOOL CDC::AttachImage(QImage* image) {
     m_impl->memory = false;
     m_impl->external = image;
     m_hDC = reinterpret_cast<HDC>(m_impl.get());
+    Enter(m_hDC, this);
     return TRUE;
 }
 
@@ -197,6 +266,7 @@ BOOL CDC::DeleteDC() {
     if (m_hDC == nullptr) {
         return FALSE;
     }
+    Leave(m_hDC);
     m_impl->ReleaseBitmap();
     m_impl = std::make_unique<Impl>();
     m_impl->state = DefaultState();
@@ -255,6 +325,11 @@ HGDIOBJ SelectHandle(CDC::Impl& impl, HGDIOBJ handle) {
             state.brush = std::static_pointer_cast<BrushData>(object);
             return previous;
         }
+        case OBJ_FONT: {
+            HGDIOBJ previous = state.font->m_handle;
+            state.font = std::static_pointer_cast<FontData>(object);
+            return previous;
+        }
         case OBJ_BITMAP: {
             auto bitmap = std::static_pointer_cast<BitmapData>(object);
             const void* owner = bitmap->m_selectedIn.load();
@@ -302,6 +377,17 @@ CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {
     return CGdiObject::FromHandle(SelectHandle(*m_impl, ::GetStockObject(nIndex)));
+}
+
+CFont* CDC::SelectObject(CFont* pFont) {
+    if (pFont == nullptr) {
+        return nullptr;
+    }
+    return CFont::FromHandle(static_cast<HFONT>(SelectHandle(*m_impl, pFont->m_hObject)));
+}
+
+CFont* CDC::GetCurrentFont() const {
+    return CFont::FromHandle(static_cast<HFONT>(m_impl->state.font->m_handle));
 }
 
 CPen* CDC::GetCurrentPen() const {

@@ -6,6 +6,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DCImpl.h"
 #include "platform/gdi/PaletteTable.h"
+#include "platform/gdi/Region.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,10 +16,10 @@ namespace {
 // The brush as a pattern: a colour per device pixel.
 class Pattern {
 public:
-    Pattern(const BrushData& brush, COLORREF background, bool mono)
+    Pattern(const CDC::Impl& impl, const BrushData& brush, bool mono)
         : m_style(brush.m_style), m_hatch(brush.m_hatch) {
-        m_color = gdi::RgbFromColorRef(ResolveColor(brush.m_color));
-        m_background = gdi::RgbFromColorRef(ResolveColor(background));
+        m_color = gdi::RgbFromColorRef(impl.Resolve(brush.m_color));
+        m_background = gdi::RgbFromColorRef(impl.Resolve(impl.state.bkColor));
         if (mono) {
             m_color = gdi::NearestMono(m_color);
             m_background = gdi::NearestMono(m_background);
@@ -45,8 +46,8 @@ void PatFill(const CDC::Impl& impl, const QRect& area, const BrushData& brush, D
     if (surface == nullptr || area.isEmpty()) {
         return;
     }
-    gdi::PixelAccess pixels(*surface);
-    const Pattern pattern(brush, impl.state.bkColor, pixels.IsMono());
+    gdi::PixelAccess pixels(*surface, impl.SurfaceBottomUp());
+    const Pattern pattern(impl, brush, pixels.IsMono());
     if (gdi::Rop3UsesPattern(rop) && pattern.IsNull()) {
         return;
     }
@@ -56,6 +57,29 @@ void PatFill(const CDC::Impl& impl, const QRect& area, const BrushData& brush, D
             for (int x = rect.left(); x <= rect.right(); ++x) {
                 pixels.Write(x, y, gdi::ApplyRop3(rop, pattern.At(x, y), 0, pixels.Read(x, y)));
             }
+        }
+    }
+}
+
+// Copies the device rectangle `rect` of the destination from the source
+// pixels offset by (dx, dy), neither of them monochrome.
+void CopyRows(const gdi::PixelAccess& source, gdi::PixelAccess& dest, const QRect& rect, int dx,
+              int dy) {
+    const bool dest32 = dest.Format() == QImage::Format_RGB32 ||
+                        dest.Format() == QImage::Format_ARGB32 ||
+                        dest.Format() == QImage::Format_ARGB32_Premultiplied;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        if (dest32 && source.Format() == QImage::Format_BGR888) {
+            const uchar* from = source.Row(y + dy) + 3 * (rect.left() + dx);
+            auto* to = reinterpret_cast<uint32_t*>(dest.Row(y)) + rect.left();
+            for (int i = 0; i < rect.width(); ++i, from += 3) {
+                to[i] =
+                    0xFF000000u | (uint32_t(from[2]) << 16) | (uint32_t(from[1]) << 8) | from[0];
+            }
+            continue;
+        }
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            dest.Write(x, y, source.Read(x + dx, y + dy));
         }
     }
 }
@@ -88,6 +112,21 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
     }
     PatFill(*m_impl, m_impl->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom),
             *brush, PATCOPY);
+}
+
+BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {
+    if (pRgn == nullptr || pBrush == nullptr) {
+        return FALSE;
+    }
+    const auto region = gdi::Lookup<RegionData>(pRgn->m_hObject);
+    const auto brush = gdi::Lookup<BrushData>(pBrush->m_hObject);
+    if (region == nullptr || brush == nullptr || m_impl->Surface() == nullptr) {
+        return FALSE;
+    }
+    for (const QRect& rect : region->m_region) {
+        PatFill(*m_impl, rect, *brush, PATCOPY);
+    }
+    return TRUE;
 }
 
 void CDC::FrameRect(LPCRECT lpRect, CBrush* pBrush) {
@@ -172,19 +211,21 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     }
     const QRect sourceBounds = sourceImage->rect();
     const bool sourceMono = sourceImage->format() == QImage::Format_Mono;
+    const gdi::PixelAccess sourcePixels =
+        gdi::PixelAccess::Reading(*sourceImage, source.SurfaceBottomUp());
 
-    gdi::PixelAccess pixels(*surface);
+    gdi::PixelAccess pixels(*surface, m_impl->SurfaceBottomUp());
     const bool destMono = pixels.IsMono();
-    const uint32_t sourceBackground = gdi::RgbFromColorRef(ResolveColor(source.state.bkColor));
-    const uint32_t monoZero = gdi::RgbFromColorRef(ResolveColor(m_impl->state.textColor));
-    const uint32_t monoOne = gdi::RgbFromColorRef(ResolveColor(m_impl->state.bkColor));
-    const Pattern pattern(*m_impl->state.brush, m_impl->state.bkColor, destMono);
+    const uint32_t sourceBackground = gdi::RgbFromColorRef(source.Resolve(source.state.bkColor));
+    const uint32_t monoZero = gdi::RgbFromColorRef(m_impl->Resolve(m_impl->state.textColor));
+    const uint32_t monoOne = gdi::RgbFromColorRef(m_impl->Resolve(m_impl->state.bkColor));
+    const Pattern pattern(*m_impl, *m_impl->state.brush, destMono);
     if (gdi::Rop3UsesPattern(dwRop) && pattern.IsNull()) {
         return TRUE;
     }
 
     auto sourcePixel = [&](int sx, int sy) {
-        uint32_t rgb = gdi::ReadPixel(*sourceImage, sx, sy);
+        uint32_t rgb = sourcePixels.Read(sx, sy);
         if (sourceMono && !destMono) {
             return rgb != 0 ? monoOne : monoZero;
         }
@@ -193,6 +234,19 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
         }
         return rgb;
     };
+
+    if (dwRop == SRCCOPY && !mirrorX && !mirrorY && dw == sw && dh == sh && !sourceMono &&
+        !destMono) {
+        // Every view paint copies this way: a plain copy row by row.
+        const QRect shifted =
+            sourceBounds.translated(target.left() - sourceLeft, target.top() - sourceTop);
+        const QRegion clip = m_impl->EffectiveClip() & target & shifted;
+        for (const QRect& rect : clip) {
+            CopyRows(sourcePixels, pixels, rect, sourceLeft - target.left(),
+                     sourceTop - target.top());
+        }
+        return TRUE;
+    }
 
     const int64_t width = target.width();
     const int64_t height = target.height();

@@ -4,6 +4,7 @@
 #include "platform/gdi/DC.h"
 
 #include "platform/gdi/DCImpl.h"
+#include "platform/gdi/Region.h"
 
 #include <algorithm>
 
@@ -80,4 +81,48 @@ BOOL CDC::PtVisible(int x, int y) const {
 
 BOOL CDC::PtVisible(POINT point) const {
     return PtVisible(point.x, point.y);
+}
+
+int CDC::SelectClipRgn(CRgn* pRgn) {
+    return SelectClipRgn(pRgn, RGN_COPY);
+}
+
+int CDC::SelectClipRgn(CRgn* pRgn, int nMode) {
+    auto& clip = m_impl->state.clip;
+    if (pRgn == nullptr) {
+        if (nMode != RGN_COPY) {
+            return RGN_ERROR;
+        }
+        clip.reset();
+        return RegionKind(m_impl->EffectiveClip());
+    }
+    const auto region = gdi::Lookup<RegionData>(pRgn->m_hObject);
+    if (region == nullptr) {
+        return RGN_ERROR;
+    }
+    const QRegion current = clip.has_value() ? *clip : QRegion(kWholePlane);
+    switch (nMode) {
+        case RGN_COPY:
+            clip = region->m_region;
+            break;
+        case RGN_AND:
+            clip = current & region->m_region;
+            break;
+        case RGN_OR:
+            clip = current | region->m_region;
+            break;
+        case RGN_XOR:
+            clip = current ^ region->m_region;
+            break;
+        case RGN_DIFF:
+            clip = current - region->m_region;
+            break;
+        default:
+            return RGN_ERROR;
+    }
+    return RegionKind(m_impl->EffectiveClip());
+}
+
+int CDC::SelectObject(CRgn* pRgn) {
+    return pRgn != nullptr ? SelectClipRgn(pRgn, RGN_COPY) : RGN_ERROR;
 }

@@ -98,12 +98,14 @@ void ThinOutline(gdi::Mask& mask, const std::vector<QPoint>& points, const PenGe
 struct Drawing {
     explicit Drawing(const CDC::Impl& impl)
         : surface(impl.Surface()),
+          bottomUp(impl.SurfaceBottomUp()),
           clip(impl.EffectiveClip()),
           pen(impl.Pen()),
           source(impl.Source()) {}
     bool CanDraw() const { return surface != nullptr && !clip.isEmpty(); }
 
     QImage* surface;
+    bool bottomUp;
     QRegion clip;
     PenGeometry pen;
     gdi::PaintSource source;
@@ -116,7 +118,7 @@ void DrawPolyline(const CDC::Impl& impl, const std::vector<QPoint>& points) {
     if (!drawing.CanDraw() || !drawing.pen.visible || points.size() < 2) {
         return;
     }
-    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source);
+    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
     if (drawing.pen.thin) {
         gdi::LineStyle style(drawing.pen.runs);
         for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -190,9 +192,65 @@ std::vector<QPoint> EllipseOutlineInOrder(const QRect& box) {
 
 }  // namespace
 
+namespace gdi {
+
+void PaintPolyline(const CDC::Impl& impl, const std::vector<QPoint>& points) {
+    DrawPolyline(impl, points);
+}
+
+void PaintFigure(const CDC::Impl& impl, const std::vector<std::vector<QPoint>>& contours, bool fill,
+                 bool outline) {
+    Drawing drawing(impl);
+    if (!drawing.CanDraw() || contours.empty()) {
+        return;
+    }
+    std::vector<QPolygonF> areas;
+    std::vector<QPolygonF> stroke;
+    QRect bounds;
+    for (const std::vector<QPoint>& points : contours) {
+        if (points.empty()) {
+            continue;
+        }
+        QPolygonF area;
+        for (const QPoint& p : points) {
+            area.append(QPointF(p));
+        }
+        areas.push_back(area);
+        bounds |= QPolygon(QList<QPoint>(points.begin(), points.end())).boundingRect();
+        if (outline && drawing.pen.visible && !drawing.pen.thin && !AllSame(points)) {
+            const std::vector<QPolygonF> part = Stroke(PathThrough(points, true), drawing.pen);
+            stroke.insert(stroke.end(), part.begin(), part.end());
+        }
+    }
+    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
+    gdi::Mask mask((bounds | BoundsOf(stroke)) & rasterizer.ClipBounds());
+    // The outline is labelled over the fill, so every pixel is painted once.
+    if (fill && drawing.source.brushStyle != BS_NULL) {
+        gdi::FillPolygons(mask, areas, impl.state.polyFillMode == WINDING, kBrush);
+    }
+    if (outline && drawing.pen.visible) {
+        if (drawing.pen.thin) {
+            for (const std::vector<QPoint>& points : contours) {
+                if (!points.empty()) {
+                    ThinOutline(mask, points, drawing.pen);
+                }
+            }
+        } else {
+            gdi::FillPolygons(mask, stroke, true, kPen);
+        }
+    }
+    rasterizer.Apply(mask);
+}
+
+}  // namespace gdi
+
 // --- lines ------------------------------------------------------------------------
 
 CPoint CDC::MoveTo(int x, int y) {
+    if (m_impl->path.open) {
+        const POINT p = m_impl->ToDevice(x, y);
+        m_impl->path.figures.push_back({{QPoint(p.x, p.y)}, false});
+    }
     return std::exchange(m_impl->state.position, POINT{x, y});
 }
 
@@ -207,6 +265,10 @@ CPoint CDC::GetCurrentPosition() const {
 BOOL CDC::LineTo(int x, int y) {
     const POINT points[2] = {m_impl->state.position, {x, y}};
     m_impl->state.position = points[1];
+    if (m_impl->path.open) {
+        gdi::PathLineTo(*m_impl, ToDevice(*m_impl, points, 2));
+        return TRUE;
+    }
     if (m_impl->Surface() == nullptr) {
         return FALSE;
     }
@@ -219,6 +281,10 @@ BOOL CDC::LineTo(POINT point) {
 }
 
 BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
+    if (lpPoints != nullptr && nCount >= 2 && m_impl->path.open) {
+        m_impl->path.figures.push_back({ToDevice(*m_impl, lpPoints, nCount), false});
+        return TRUE;
+    }
     if (lpPoints == nullptr || nCount < 2 || m_impl->Surface() == nullptr) {
         return FALSE;
     }
@@ -227,6 +293,15 @@ BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
 }
 
 BOOL CDC::PolylineTo(const POINT* lpPoints, int nCount) {
+    if (lpPoints != nullptr && nCount >= 1 && m_impl->path.open) {
+        std::vector<QPoint> device = ToDevice(*m_impl, &m_impl->state.position, 1);
+        for (const QPoint& p : ToDevice(*m_impl, lpPoints, nCount)) {
+            device.push_back(p);
+        }
+        m_impl->state.position = lpPoints[nCount - 1];
+        gdi::PathLineTo(*m_impl, device);
+        return TRUE;
+    }
     if (lpPoints == nullptr || nCount < 1 || m_impl->Surface() == nullptr) {
         return FALSE;
     }
@@ -244,37 +319,17 @@ BOOL CDC::PolylineTo(const POINT* lpPoints, int nCount) {
 // --- filled figures -------------------------------------------------------------------
 
 BOOL CDC::Polygon(const POINT* lpPoints, int nCount) {
-    if (lpPoints == nullptr || nCount < 2 || m_impl->Surface() == nullptr) {
+    if (lpPoints == nullptr || nCount < 2) {
         return FALSE;
     }
-    Drawing drawing(*m_impl);
-    if (!drawing.CanDraw()) {
+    if (m_impl->path.open) {
+        m_impl->path.figures.push_back({ToDevice(*m_impl, lpPoints, nCount), true});
         return TRUE;
     }
-    const std::vector<QPoint> points = ToDevice(*m_impl, lpPoints, nCount);
-    QPolygonF area;
-    for (const QPoint& p : points) {
-        area.append(QPointF(p));
+    if (m_impl->Surface() == nullptr) {
+        return FALSE;
     }
-    std::vector<QPolygonF> stroke;
-    if (drawing.pen.visible && !drawing.pen.thin && !AllSame(points)) {
-        stroke = Stroke(PathThrough(points, true), drawing.pen);
-    }
-    const QRect outline = QPolygon(QList<QPoint>(points.begin(), points.end())).boundingRect();
-    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source);
-    gdi::Mask mask((outline | BoundsOf(stroke)) & rasterizer.ClipBounds());
-    // The outline is labelled over the fill, so every pixel is painted once.
-    if (drawing.source.brushStyle != BS_NULL) {
-        gdi::FillPolygons(mask, {area}, m_impl->state.polyFillMode == WINDING, kBrush);
-    }
-    if (drawing.pen.visible) {
-        if (drawing.pen.thin) {
-            ThinOutline(mask, points, drawing.pen);
-        } else {
-            gdi::FillPolygons(mask, stroke, true, kPen);
-        }
-    }
-    rasterizer.Apply(mask);
+    gdi::PaintFigure(*m_impl, {ToDevice(*m_impl, lpPoints, nCount)}, true, true);
     return TRUE;
 }
 
@@ -287,7 +342,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
     if (!drawing.CanDraw() || box.isEmpty()) {
         return TRUE;
     }
-    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source);
+    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
     if (!drawing.pen.visible) {
         // Without a pen the fill stops one pixel short of the right and
         // bottom edges, where the pen would have been.
@@ -331,7 +386,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
     if (!drawing.CanDraw() || box.isEmpty()) {
         return TRUE;
     }
-    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source);
+    gdi::Rasterizer rasterizer(*drawing.surface, drawing.clip, drawing.source, drawing.bottomUp);
     std::vector<QPolygonF> stroke;
     if (drawing.pen.visible && !drawing.pen.thin) {
         QPainterPath path;
@@ -379,8 +434,8 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
     if (surface == nullptr || !m_impl->EffectiveClip().contains(QPoint(p.x, p.y))) {
         return CLR_INVALID;
     }
-    gdi::PixelAccess pixels(*surface);
-    uint32_t rgb = gdi::RgbFromColorRef(ResolveColor(crColor));
+    gdi::PixelAccess pixels(*surface, m_impl->SurfaceBottomUp());
+    uint32_t rgb = gdi::RgbFromColorRef(m_impl->Resolve(crColor));
     if (pixels.IsMono()) {
         rgb = gdi::NearestMono(rgb);
     }
@@ -398,7 +453,7 @@ COLORREF CDC::GetPixel(int x, int y) const {
     if (surface == nullptr || !m_impl->EffectiveClip().contains(QPoint(p.x, p.y))) {
         return CLR_INVALID;
     }
-    return gdi::ColorRefFromRgb(gdi::ReadPixel(*surface, p.x, p.y));
+    return gdi::ColorRefFromRgb(gdi::ReadPixel(*surface, p.x, p.y, m_impl->SurfaceBottomUp()));
 }
 
 COLORREF CDC::GetPixel(POINT point) const {

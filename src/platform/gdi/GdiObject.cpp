@@ -2,8 +2,14 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiObjectData.h"
+#include "platform/gdi/Palette.h"
+#include "platform/gdi/PaletteTable.h"
 #include "platform/gdi/Pen.h"
+#include "platform/gdi/Region.h"
+
+#include <cstring>
 
 #include <cstdint>
 #include <mutex>
@@ -41,7 +47,28 @@ std::shared_ptr<GdiObjectData> MakeStockObject(int index) {
         data->m_color = color;
         return std::shared_ptr<GdiObjectData>(data);
     };
+    auto font = [](LONG height, LONG weight, const char* face) {
+        auto data = std::make_shared<FontData>();
+        data->m_logFont.lfHeight = height;
+        data->m_logFont.lfWeight = weight;
+        data->m_logFont.lfCharSet = ANSI_CHARSET;
+        data->m_logFont.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        std::strncpy(data->m_logFont.lfFaceName, face, LF_FACESIZE - 1);
+        return std::shared_ptr<GdiObjectData>(data);
+    };
     switch (index) {
+        case SYSTEM_FONT:
+            return font(16, FW_BOLD, "System");
+        case DEFAULT_GUI_FONT:
+            return font(-11, FW_NORMAL, "MS Sans Serif");
+        case DEFAULT_PALETTE: {
+            auto data = std::make_shared<PaletteData>();
+            for (int i = 0; i < STANDARD_PALETTE_SIZE; ++i) {
+                const COLORREF c = StandardPaletteColor(i);
+                data->m_entries.push_back({GetRValue(c), GetGValue(c), GetBValue(c), 0});
+            }
+            return std::shared_ptr<GdiObjectData>(data);
+        }
         case WHITE_BRUSH:
             return brush(BS_SOLID, RGB(255, 255, 255));
         case LTGRAY_BRUSH:
@@ -65,7 +92,7 @@ std::shared_ptr<GdiObjectData> MakeStockObject(int index) {
     }
 }
 
-constexpr int kStockCount = NULL_PEN + 1;
+constexpr int kStockCount = DEFAULT_GUI_FONT + 1;
 
 // The wrapper class matching an object's type, for temporary wrappers.
 std::unique_ptr<CGdiObject> NewWrapperFor(UINT type) {
@@ -77,6 +104,12 @@ std::unique_ptr<CGdiObject> NewWrapperFor(UINT type) {
             return std::make_unique<CBrush>();
         case OBJ_BITMAP:
             return std::make_unique<CBitmap>();
+        case OBJ_FONT:
+            return std::make_unique<CFont>();
+        case OBJ_REGION:
+            return std::make_unique<CRgn>();
+        case OBJ_PAL:
+            return std::make_unique<CPalette>();
         default:
             return std::make_unique<CGdiObject>();
     }

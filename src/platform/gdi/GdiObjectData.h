@@ -5,8 +5,10 @@
 // stays usable until it is deselected.
 
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/TextTypes.h"
 
 #include <QImage>
+#include <QRegion>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -45,12 +47,36 @@ struct BrushData : GdiObjectData {
 
 struct BitmapData : GdiObjectData {
     BitmapData() : GdiObjectData(OBJ_BITMAP) {}
-    // Format_RGB32 (32 bit), Format_RGB888 (24 bit) or Format_Mono (1 bit).
+    // Format_RGB32 (32 bit), Format_RGB888 (24 bit) or Format_Mono (1 bit);
+    // a DIB section's image is its memory as the program sees it:
+    // Format_RGB32, Format_BGR888, Format_RGB555 or Format_Indexed8, rows
+    // in memory order. The image is never copied shallowly, so that its
+    // bits stay where the program was told they are.
     QImage m_image;
     WORD m_bitsPixel = 32;
+    // A DIB section with a positive height: the image's first row is the
+    // bottom row of the picture.
+    bool m_bottomUp = false;
+    bool m_dibSection = false;
     // The device context the bitmap is selected into, if any: a bitmap can
     // be selected into one memory context at a time.
     std::atomic<const void*> m_selectedIn{nullptr};
+};
+
+struct FontData : GdiObjectData {
+    FontData() : GdiObjectData(OBJ_FONT) {}
+    LOGFONT m_logFont{};
+};
+
+// A region in the units of whoever made it (device pixels when it clips).
+struct RegionData : GdiObjectData {
+    RegionData() : GdiObjectData(OBJ_REGION) {}
+    QRegion m_region;
+};
+
+struct PaletteData : GdiObjectData {
+    PaletteData() : GdiObjectData(OBJ_PAL) {}
+    std::vector<PALETTEENTRY> m_entries;
 };
 
 namespace gdi {

@@ -11,6 +11,16 @@ using HPEN = struct HPEN__*;
 using HBRUSH = struct HBRUSH__*;
 using HBITMAP = struct HBITMAP__*;
 using HDC = struct HDC__*;
+using HFONT = struct HFONT__*;
+using HRGN = struct HRGN__*;
+using HPALETTE = struct HPALETTE__*;
+using HICON = struct HICON__*;
+using HCURSOR = HICON;
+using HANDLE = void*;
+using LPVOID = void*;
+using LPARAM = intptr_t;
+using WCHAR = char16_t;
+using LPCWSTR = const WCHAR*;
 
 using LPPOINT = POINT*;
 using LPSIZE = SIZE*;
@@ -109,6 +119,13 @@ constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
 
+// How CombineRgn joins two regions.
+constexpr int RGN_AND = 1;
+constexpr int RGN_OR = 2;
+constexpr int RGN_XOR = 3;
+constexpr int RGN_DIFF = 4;
+constexpr int RGN_COPY = 5;
+
 // Stock objects.
 constexpr int WHITE_BRUSH = 0;
 constexpr int LTGRAY_BRUSH = 1;
@@ -120,19 +137,25 @@ constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
+constexpr int SYSTEM_FONT = 13;
+constexpr int DEFAULT_PALETTE = 15;
+constexpr int DEFAULT_GUI_FONT = 17;
 
 // Object types (GetObjectType).
 constexpr UINT OBJ_PEN = 1;
 constexpr UINT OBJ_BRUSH = 2;
 constexpr UINT OBJ_DC = 3;
+constexpr UINT OBJ_PAL = 5;
+constexpr UINT OBJ_FONT = 6;
 constexpr UINT OBJ_BITMAP = 7;
+constexpr UINT OBJ_REGION = 8;
 constexpr UINT OBJ_MEMDC = 10;
 constexpr UINT OBJ_EXTPEN = 11;
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-// A colour given as an entry of the colour table (see PaletteTable.h)
-// instead of as red, green and blue.
+// A colour given as an entry of the palette selected into the context that
+// draws it, or of the colour table (see PaletteTable.h) while none is.
 constexpr COLORREF PALETTEINDEX(WORD index) {
     return 0x01000000u | COLORREF(index);
 }
@@ -156,3 +179,27 @@ struct BITMAP {
     WORD bmBitsPixel;
     void* bmBits;
 };
+
+// One colour of a logical palette; peFlags takes the PC_ values.
+struct PALETTEENTRY {
+    BYTE peRed;
+    BYTE peGreen;
+    BYTE peBlue;
+    BYTE peFlags;
+};
+constexpr BYTE PC_RESERVED = 0x01;
+constexpr BYTE PC_EXPLICIT = 0x02;
+constexpr BYTE PC_NOCOLLAPSE = 0x04;
+
+// A logical palette as the program builds it: the header followed by
+// palNumEntries entries (the program allocates room for all of them).
+struct LOGPALETTE {
+    WORD palVersion;
+    WORD palNumEntries;
+    PALETTEENTRY palPalEntry[1];
+};
+
+// The system palette use of a palette device.
+constexpr UINT SYSPAL_ERROR = 0;
+constexpr UINT SYSPAL_STATIC = 1;
+constexpr UINT SYSPAL_NOSTATIC = 2;

@@ -7,24 +7,24 @@ namespace {
 
 using Table = std::array<std::atomic<COLORREF>, PALETTE_TABLE_SIZE>;
 
+// The twenty colours a default palette reserves, ten at each of its ends.
+constexpr COLORREF kStandard[STANDARD_PALETTE_SIZE] = {
+    RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),
+    RGB(0, 0, 128),     RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192),
+    RGB(192, 220, 192), RGB(166, 202, 240), RGB(255, 251, 240), RGB(160, 160, 164),
+    RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(255, 255, 0),
+    RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255)};
+
 struct DefaultTable {
     Table entries;
     DefaultTable() {
-        // The twenty colours a default palette reserves at its two ends.
-        constexpr COLORREF low[10] = {RGB(0, 0, 0),      RGB(128, 0, 0),     RGB(0, 128, 0),
-                                      RGB(128, 128, 0),  RGB(0, 0, 128),     RGB(128, 0, 128),
-                                      RGB(0, 128, 128),  RGB(192, 192, 192), RGB(192, 220, 192),
-                                      RGB(166, 202, 240)};
-        constexpr COLORREF high[10] = {RGB(255, 251, 240), RGB(160, 160, 164), RGB(128, 128, 128),
-                                       RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(255, 255, 0),
-                                       RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),
-                                       RGB(255, 255, 255)};
+        constexpr int kHalf = STANDARD_PALETTE_SIZE / 2;
         for (auto& entry : entries) {
             entry.store(0);
         }
-        for (int i = 0; i < 10; ++i) {
-            entries[i].store(low[i]);
-            entries[PALETTE_TABLE_SIZE - 10 + i].store(high[i]);
+        for (int i = 0; i < kHalf; ++i) {
+            entries[i].store(kStandard[i]);
+            entries[PALETTE_TABLE_SIZE - kHalf + i].store(kStandard[kHalf + i]);
         }
     }
 };
@@ -35,6 +35,10 @@ Table& TheTable() {
 }
 
 }  // namespace
+
+COLORREF StandardPaletteColor(int index) {
+    return index >= 0 && index < STANDARD_PALETTE_SIZE ? kStandard[index] : RGB(0, 0, 0);
+}
 
 void SetPaletteIndexTable(const COLORREF* colors, int count) {
     if (colors == nullptr || count <= 0) {

@@ -6,6 +6,11 @@
 #include "platform/core/Types.h"
 
 constexpr int PALETTE_TABLE_SIZE = 256;
+constexpr int STANDARD_PALETTE_SIZE = 20;
+
+// Entry `index` (0 to 19) of the default palette: the twenty standard
+// system colours; black for another index.
+COLORREF StandardPaletteColor(int index);
 
 // Replaces the entries from 0 up to `count` (at most PALETTE_TABLE_SIZE) with
 // plain RGB colours; later entries keep their colours. Until the program sets

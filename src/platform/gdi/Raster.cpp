@@ -67,6 +67,9 @@ bool IsSupportedFormat(QImage::Format format) {
         case QImage::Format_ARGB32:
         case QImage::Format_ARGB32_Premultiplied:
         case QImage::Format_RGB888:
+        case QImage::Format_BGR888:
+        case QImage::Format_RGB555:
+        case QImage::Format_Indexed8:
         case QImage::Format_Mono:
             return true;
         default:
@@ -76,11 +79,29 @@ bool IsSupportedFormat(QImage::Format format) {
 
 namespace {
 
-uint32_t ReadAt(const uchar* line, QImage::Format format, int x) {
+// A five-bit channel widened to eight bits, so that white stays white.
+uint32_t Widen5(uint32_t v) {
+    return (v << 3) | (v >> 2);
+}
+
+uint32_t ReadAt(const uchar* line, QImage::Format format, int x, const QList<QRgb>* table) {
     switch (format) {
         case QImage::Format_RGB888: {
             const uchar* p = line + 3 * x;
             return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
+        case QImage::Format_BGR888: {
+            const uchar* p = line + 3 * x;
+            return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+        }
+        case QImage::Format_RGB555: {
+            const uint32_t v = uint32_t(line[2 * x]) | (uint32_t(line[2 * x + 1]) << 8);
+            return (Widen5((v >> 10) & 0x1F) << 16) | (Widen5((v >> 5) & 0x1F) << 8) |
+                   Widen5(v & 0x1F);
+        }
+        case QImage::Format_Indexed8: {
+            const uchar index = line[x];
+            return table != nullptr && index < table->size() ? (*table)[index] & 0xFFFFFF : 0;
         }
         case QImage::Format_Mono:
             return ((line[x >> 3] >> (7 - (x & 7))) & 1) ? 0xFFFFFF : 0;
@@ -91,15 +112,57 @@ uint32_t ReadAt(const uchar* line, QImage::Format format, int x) {
 
 }  // namespace
 
-uint32_t ReadPixel(const QImage& image, int x, int y) {
-    return ReadAt(image.constScanLine(y), image.format(), x);
+uint32_t ReadPixel(const QImage& image, int x, int y, bool bottomUp) {
+    const int row = bottomUp ? image.height() - 1 - y : y;
+    if (image.format() == QImage::Format_Indexed8) {
+        const QList<QRgb> table = image.colorTable();
+        return ReadAt(image.constScanLine(row), image.format(), x, &table);
+    }
+    return ReadAt(image.constScanLine(row), image.format(), x, nullptr);
 }
 
-PixelAccess::PixelAccess(QImage& image)
-    : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_format(image.format()) {}
+PixelAccess::PixelAccess(QImage& image, bool bottomUp)
+    : PixelAccess(image, bottomUp, image.bits()) {}
+
+PixelAccess PixelAccess::Reading(const QImage& image, bool bottomUp) {
+    // constBits never detaches a shared image, and this access only reads.
+    return PixelAccess(const_cast<QImage&>(image), bottomUp, image.constBits());
+}
+
+PixelAccess::PixelAccess(QImage& image, bool bottomUp, const uchar* bits)
+    : m_bits(const_cast<uchar*>(bits)), m_stride(image.bytesPerLine()), m_format(image.format()) {
+    if (bottomUp && image.height() > 0) {
+        m_bits += (image.height() - 1) * m_stride;
+        m_stride = -m_stride;
+    }
+    if (m_format == QImage::Format_Indexed8) {
+        m_colorTable = image.colorTable();
+    }
+}
 
 uint32_t PixelAccess::Read(int x, int y) const {
-    return ReadAt(m_bits + y * m_stride, m_format, x);
+    return ReadAt(m_bits + y * m_stride, m_format, x, &m_colorTable);
+}
+
+uint8_t PixelAccess::NearestIndex(uint32_t rgb) {
+    if (rgb == m_lastRgb) {
+        return m_lastIndex;
+    }
+    int64_t best = INT64_MAX;
+    uint8_t bestIndex = 0;
+    for (qsizetype i = 0; i < m_colorTable.size() && i < 256; ++i) {
+        const int64_t dr = int64_t(qRed(m_colorTable[i])) - ((rgb >> 16) & 0xFF);
+        const int64_t dg = int64_t(qGreen(m_colorTable[i])) - ((rgb >> 8) & 0xFF);
+        const int64_t db = int64_t(qBlue(m_colorTable[i])) - (rgb & 0xFF);
+        const int64_t distance = dr * dr + dg * dg + db * db;
+        if (distance < best) {
+            best = distance;
+            bestIndex = uint8_t(i);
+        }
+    }
+    m_lastRgb = rgb;
+    m_lastIndex = bestIndex;
+    return bestIndex;
 }
 
 void PixelAccess::Write(int x, int y, uint32_t rgb) {
@@ -112,6 +175,23 @@ void PixelAccess::Write(int x, int y, uint32_t rgb) {
             p[2] = uchar(rgb);
             break;
         }
+        case QImage::Format_BGR888: {
+            uchar* p = line + 3 * x;
+            p[0] = uchar(rgb);
+            p[1] = uchar(rgb >> 8);
+            p[2] = uchar(rgb >> 16);
+            break;
+        }
+        case QImage::Format_RGB555: {
+            const uint32_t v =
+                (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) | ((rgb >> 3) & 0x1F);
+            line[2 * x] = uchar(v);
+            line[2 * x + 1] = uchar(v >> 8);
+            break;
+        }
+        case QImage::Format_Indexed8:
+            line[x] = NearestIndex(rgb & 0xFFFFFF);
+            break;
         case QImage::Format_Mono: {
             const uchar bit = uchar(0x80 >> (x & 7));
             if (NearestMono(rgb) != 0) {
@@ -322,8 +402,9 @@ bool HatchCovers(int hatch, int x, int y) {
     }
 }
 
-Rasterizer::Rasterizer(QImage& surface, const QRegion& clip, const PaintSource& source)
-    : m_pixels(surface), m_clipBounds(clip.boundingRect()), m_source(source) {
+Rasterizer::Rasterizer(QImage& surface, const QRegion& clip, const PaintSource& source,
+                       bool bottomUp)
+    : m_pixels(surface, bottomUp), m_clipBounds(clip.boundingRect()), m_source(source) {
     for (const QRect& rect : clip) {
         m_clipRects.push_back(rect);
     }

@@ -28,23 +28,39 @@ uint32_t ApplyRop3(DWORD rop, uint32_t pattern, uint32_t source, uint32_t dest);
 bool Rop3UsesSource(DWORD rop);
 bool Rop3UsesPattern(DWORD rop);
 
-// Whether a format is one the engine reads and writes.
+// Whether a format is one the engine reads and writes: the 32-, 24- and
+// 1-bit formats of bitmaps and the BGR888, RGB555 and Indexed8 formats of
+// DIB sections.
 bool IsSupportedFormat(QImage::Format format);
-// A pixel of an image in a supported format, as 0x00RRGGBB.
-uint32_t ReadPixel(const QImage& image, int x, int y);
+// A pixel of an image in a supported format, as 0x00RRGGBB. A bottom-up
+// image holds device row y in image row height - 1 - y.
+uint32_t ReadPixel(const QImage& image, int x, int y, bool bottomUp = false);
 
-// Pixel access for one drawing operation on a supported image.
+// Pixel access for one drawing operation on a supported image, in device
+// rows (see ReadPixel for bottom-up images). An indexed image takes the
+// entry of its colour table nearest a written colour.
 class PixelAccess {
 public:
-    explicit PixelAccess(QImage& image);
+    explicit PixelAccess(QImage& image, bool bottomUp = false);
+    // Read-only access: Write must not be called.
+    static PixelAccess Reading(const QImage& image, bool bottomUp = false);
     uint32_t Read(int x, int y) const;
     void Write(int x, int y, uint32_t rgb);
     bool IsMono() const { return m_format == QImage::Format_Mono; }
+    // The bytes of device row y.
+    uchar* Row(int y) const { return m_bits + y * m_stride; }
+    QImage::Format Format() const { return m_format; }
 
 private:
+    PixelAccess(QImage& image, bool bottomUp, const uchar* bits);
+    uint8_t NearestIndex(uint32_t rgb);
+
     uchar* m_bits;
     qsizetype m_stride;
     QImage::Format m_format;
+    QList<QRgb> m_colorTable;
+    uint32_t m_lastRgb = 0xFFFFFFFFu;
+    uint8_t m_lastIndex = 0;
 };
 
 // What a pixel of a figure is painted with.
@@ -124,7 +140,8 @@ bool HatchCovers(int hatch, int x, int y);
 class Rasterizer {
 public:
     // `clip` is in device pixels and already limited to the image.
-    Rasterizer(QImage& surface, const QRegion& clip, const PaintSource& source);
+    Rasterizer(QImage& surface, const QRegion& clip, const PaintSource& source,
+               bool bottomUp = false);
     const QRect& ClipBounds() const { return m_clipBounds; }
     bool Visible(int x, int y) const;
     void Plot(int x, int y, uint8_t label);
