@@ -6,15 +6,19 @@
 //
 // The member operations are spread by topic: lookups and corner operations
 // (AreaList.cpp), the row hand-over, direction presets and ring checks
-// (AreaDirections.cpp).
+// (AreaDirections.cpp); the area walk that orders the areas into visits
+// lives one layer up, in fuellen/areawalk, because it reports its dead end
+// through the fill parameter.
 
 #include <cstdint>
 
 #include "fuellen/areas/AreaElement.h"
 #include "geometry/TypedObList.h"
 
+class CAreaVisit;
 class CCurveElement;
 class CCurveList;
+class CFlaechenParameter;
 class CHashElement;
 class CHashList;
 
@@ -152,6 +156,68 @@ public:
     // contour leaves the ring's corners or after the walk's bound.
     bool LaufeUmStartKontur(const CCurveElement& contour);
 
+    // ---- Area walk (areawalk/AreaWalk.cpp, areawalk/AreaChainSearch.cpp,
+    //      areawalk/OverlapRuns.cpp) ----
+    // The visit list of the current section (emptied first), walking from
+    // startArea: each step decides where to leave the area, whether to leave
+    // its last row for a later return and how the next area runs. A dead end
+    // sets status -4 on parameter and keeps the visits made so far; an area
+    // entered for the fourth time ends the walk. Afterwards every area has its
+    // rows, ordinals and links back; walk counters and directions stay.
+    // hasMacro is accepted for the block filling's call and not read.
+    void BuildVisits(CFlaechenParameter& parameter, CAreaElement* startArea, bool hasMacro);
+    // The neighbour bits of area seen from its stitching order (bits 0-3:
+    // the start and end corners of the first and last stitched rows have a
+    // neighbour; 4-7: that neighbour lies beside on the same row; 8-15: the
+    // direction code of fixed neighbours), and the corner at which the last
+    // stitched row ends.
+    void GetExitCode(uint32_t& code, const CAreaElement& area, int32_t& exitCorner) const;
+    // One step of the walk from area (code and corner from GetExitCode):
+    // appends area's visit and returns the next area, corner becoming the
+    // corner the visit leaves by. Null when the walk ends: at the closing
+    // visit of the start area, when no chain goes on from it, or at a dead end
+    // (status -4). current becomes the area of a closing visit.
+    CAreaElement* WalkStep(CFlaechenParameter& parameter, uint32_t code, CAreaElement*& current,
+                           CAreaElement& area, int& corner);
+    // Sets to -1 the id of the neighbours' links back to area at the corners of
+    // the row area starts at (corner ^ 2, corner ^ 3) and, unless the last row
+    // is left, at those of the row it ends at, so that no step comes back.
+    void UnlinkVisitedCorners(bool leaveLastRow, CAreaElement& area, int corner);
+    // Every link that has an area gets that area's id again.
+    void RelinkAll();
+    // With overlapRows above 0: inserts the bridge visits, then plans the
+    // overlap runs of every visit, same-corner runs first, other-corner runs
+    // in a second pass. maxDistance bounds the gap a partner run crosses.
+    void PlanOverlapRuns(uint16_t overlapRows, double maxDistance);
+    // A placeholder bridge visit for a one-row area that joins a visit's
+    // entry end to the area beyond it, inserted before the next visit, where
+    // the area beyond was visited in the other direction before.
+    void InsertBridgeVisits();
+    // The overlap run of one visit (nothing when it has one): kind 1 in the
+    // first pass, kind 2 in the second, else a partner run (kind 8 or 4) on a
+    // later visit beyond the visit's far row.
+    void PlanVisitOverlap(CAreaVisit& visit, int overlapRows, double maxDistance, bool firstPass);
+    // Hands overlapRows chain rows out along the chain that starts at first,
+    // into visit's chain (with visit's area and direction as reference).
+    void AssignChainRows(CAreaVisit& visit, CAreaElement& first, int overlapRows);
+    // Hands overlapRows (one less with lessOne) chain rows out from first on,
+    // area by area through the end neighbours in direction, while the next
+    // area is visited after reference, runs the other way and is free of
+    // chains; each area joins chain and gets its chain barrier. An odd total
+    // is cut by one row from the end, so the run ends on its own side.
+    void AssignChainRowsFrom(CAreaElement& first, int32_t direction, const CAreaElement& reference,
+                             bool lessOne, int overlapRows, CTypedObList<CAreaElement>& chain);
+    // The start corners of the rows at the reference parity: corner 0 or 3
+    // with flip bit 0, corner 1 or 2 with flip bit 1.
+    bool IsStartEcke(int corner) const;
+    // The look-ahead of the walk from corner startCorner of start along the
+    // chain of neighbouring areas: the best free end area of the chain
+    // (weighed by EntryCost, nearer ones preferred) with the corner to enter
+    // it by, the section's start area where the chain reaches it at a start
+    // corner first, or null when the chain offers no continuation. mode 0, 1
+    // or 2 as the walk passes it.
+    CAreaElement* SucheInKette(CAreaElement& start, int startCorner, int& corner, int mode) const;
+
     // Every bounded walk round a ring of areas gives up after this many
     // steps per area: a ring round a hole would otherwise circle forever.
     static constexpr int kWalkStepsPerArea = 4;
@@ -178,6 +244,33 @@ public:
     int32_t m_nUnderlayMode = 0;
 
 private:
+    // The working values of one walk step and of one chain search.
+    struct WalkState;
+    struct ChainSearch;
+    // The steps of WalkStep: the exit preferred by the decision table (after
+    // taking over a row from the neighbours beyond), the way out with the
+    // area entered there (false at a dead end, status -4), whether the last
+    // row is left (may turn the exit to the other corner), the visit, and the
+    // return to the section's start area.
+    void ChooseExit(WalkState& w);
+    bool FindWayOut(CFlaechenParameter& parameter, WalkState& w);
+    int DecideLeave(WalkState& w) const;
+    void AppendVisit(WalkState& w);
+    CAreaElement* CloseAtStartArea(WalkState& w, CAreaElement*& current, int& corner);
+    // The steps of SucheInKette: into the next area of the chain, the
+    // candidate value of a free end, a pair of side neighbours that carries
+    // the chain across, and the end of the chain; the last two say whether
+    // the search has its result.
+    void StepIntoNext(ChainSearch& s) const;
+    void WeighCandidate(ChainSearch& s) const;
+    bool FollowSideChain(ChainSearch& s) const;
+    bool ChainEnds(ChainSearch& s) const;
+    // The corner at which the first (upperEnd false) or the last row of area
+    // starts by the row parity, whatever the area's direction.
+    int RowStartCorner(const CAreaElement& area, bool upperEnd) const;
+    // The decision table's index for code, with ownCode the walking area's
+    // direction code (3 when it leaves at its first row, else 2).
+    static int DecisionIndex(uint32_t code, uint32_t ownCode);
     // The bound of a walk round the areas.
     int WalkBound() const { return kWalkStepsPerArea * int(GetCount()); }
     // The start ring closed: the start area's direction is cleared and its
