@@ -117,10 +117,11 @@ struct WalkCase {
     const char* name;
     Form form;
     bool underlay;
-    // Whether the walk reaches every area of the block. Without the direction
-    // presets of the block filling it closes at the start area of the U, and
-    // stops at the bottom area of the 3-hole plate, before all areas are in.
-    bool reachesAll;
+    // Walks after the block filling's start-ring check and direction presets,
+    // as the block filling does; else the raw walk, which without them closes
+    // at the start area of the U and stops at the bottom area of the 3-hole
+    // plate before every area is in.
+    bool blockPrepared;
 };
 
 class WalkInvariants : public ::testing::TestWithParam<WalkCase> {};
@@ -151,6 +152,9 @@ TEST_P(WalkInvariants, RowsHandedOnceAndAreasRestored) {
         ordinals[a].assign(a->m_nOrdinal, a->m_nOrdinal + 4);
     }
 
+    if (c.blockPrepared) {
+        ASSERT_TRUE(fill.BereiteBlockVor());
+    }
     list.BuildVisits(fill.parameter, fill.first, false);
     EXPECT_NE(fill.parameter.GetFehler(), -4);
     ASSERT_GT(list.m_Visits.GetCount(), 0);
@@ -181,7 +185,7 @@ TEST_P(WalkInvariants, RowsHandedOnceAndAreasRestored) {
             const int count = handed[{a, row}];
             if (a->m_nGroup != group) {
                 EXPECT_EQ(count, 0) << "area " << a->m_nId << " of another block";
-            } else if (c.reachesAll) {
+            } else if (c.blockPrepared) {
                 EXPECT_EQ(count, 1) << "area " << a->m_nId << " row " << row;
             } else {
                 EXPECT_LE(count, 1) << "area " << a->m_nId << " row " << row;
@@ -220,12 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"RechteckUnterleger", outline_fixtures::RechteckFlaeche, true, true},
         WalkCase{"RechteckMitLoch", outline_fixtures::RechteckMitLoch, false, true},
         WalkCase{"RechteckMitLochUnterleger", outline_fixtures::RechteckMitLoch, true, true},
-        WalkCase{"UForm", outline_fixtures::UForm, false, false},
-        WalkCase{"UFormUnterleger", outline_fixtures::UForm, true, false},
+        WalkCase{"UForm", outline_fixtures::UForm, false, true},
+        WalkCase{"UFormUnterleger", outline_fixtures::UForm, true, true},
+        WalkCase{"UFormOhneVorbereitung", outline_fixtures::UForm, false, false},
         WalkCase{"ZweiNebenkonturen", outline_fixtures::ZweiNebenkonturen, false, true},
         WalkCase{"ZweiNebenkonturenUnterleger", outline_fixtures::ZweiNebenkonturen, true, true},
-        WalkCase{"Platte150x100", outline_fixtures::Platte150x100, false, false},
-        WalkCase{"Platte150x100Unterleger", outline_fixtures::Platte150x100, true, false},
+        WalkCase{"Platte150x100", outline_fixtures::Platte150x100, false, true},
+        WalkCase{"Platte150x100Unterleger", outline_fixtures::Platte150x100, true, true},
+        WalkCase{"Platte150x100OhneVorbereitung", outline_fixtures::Platte150x100, false, false},
         WalkCase{"Platte300x300", outline_fixtures::Platte300x300, false, true},
         WalkCase{"Platte300x300Unterleger", outline_fixtures::Platte300x300, true, true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -87,6 +87,19 @@ struct WalkFill : AbschnittFill {
         return chosen;
     }
 
+    // What the block filling does before the walk: the start ring of the
+    // entry crossing's block is checked and marked, and every area but the
+    // start area gets its direction. False when the ring does not close.
+    bool BereiteBlockVor() {
+        const CCurveElement* fill = COutlineParameter::FindeFuellKurve(
+            parameter.m_Kurven, rows.m_pEintrittsElement->m_nKurve);
+        if (fill == nullptr || !parameter.PruefeStartKontur(areas(), *fill)) {
+            return false;
+        }
+        areas().SetzeRichtungen();
+        return true;
+    }
+
     CAreaElement* first = nullptr;
 };
 
