@@ -69,6 +69,8 @@ public:
     void LagenBerechnen(bool zweiterDurchgang);
 
     double GetSkalierung() const { return m_Skalierung; }
+    double GetToleranz() const { return m_Toleranz; }
+    double GetAbstand() const { return m_Abstand; }
     const CObList& Konturen() const { return m_Konturen; }
 
 private:
