@@ -197,11 +197,12 @@ TEST(KonturElemente, PositionenZwischenIsStrictAndFollowsTheWayFromAToB) {
 TEST(KonturElemente, AGentleCentreLineArcBecomesAStraight) {
     CKontur kontur(RechteckRechts(-100, -500, 1200, 1000), CKontur::AussenKontur, 1.0, true, true,
                    0.0, nullptr, 0);
-    // An arc of radius 5000 over 8 degrees.
+    // An arc of radius 1500 over 8 degrees: curved segment by segment, but
+    // turning too little to count as a bend of the centre line.
     CSFloatVectArray bogen;
     for (int i = 0; i <= 8; ++i) {
         const double a = (i - 4) * kPi / 180.0;
-        bogen.Add(CSFloatVect(5000.0 * std::sin(a) + 500.0, 5000.0 * (1.0 - std::cos(a)), 0x0002));
+        bogen.Add(CSFloatVect(1500.0 * std::sin(a) + 500.0, 1500.0 * (1.0 - std::cos(a)), 0x0002));
     }
     kontur.MittelLinieVorgeben(bogen);
     CKonturElementListe elemente;
