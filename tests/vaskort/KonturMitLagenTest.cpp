@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "support/ArchiveBytes.h"
 #include "vaskort/ergebnis/KonturMitLagen.h"
 
@@ -316,4 +317,17 @@ TEST(KonturMitLagen, RemoveLoneMarksKeepsOnlyPairs) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(element.Kontur().GetAt(i).kind, expected[i]) << i;
     }
+}
+
+// Regression: a layer dropped by a contour without layers was freed while
+// the archive could still refer back to it.
+TEST(KonturMitLagenArchive, AReferenceToADroppedLayerIsRefused) {
+    const Bytes record =
+        Join({Le16(2), NewClass("CKonturMitLagen"), Header(2, 10), Point(1, 2, 0x0801),
+              Point(1, 2, 1), Le16(1), NewClass("CSPArray"), Header(1, 12), Position(0.5, 0, 0),
+              Le16(0x8001), Header(2, 10), Point(3, 4, 1), Point(3, 4, 1), Le16(1), Le16(4)});
+    CListeKonturenMitLagen loaded;
+    EXPECT_THROW(LoadBytes(record, [&](CArchive& ar) { loaded.Serialize(ar); }),
+                 CArchiveException);
+    EXPECT_TRUE(loaded.IsEmpty());
 }

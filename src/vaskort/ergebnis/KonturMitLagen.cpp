@@ -234,11 +234,19 @@ void CKonturMitLagen::Serialize(CArchive& ar) {
         setFirstBit(false);
         return;
     }
+    // The layers read belong to this load until it is done: the archive may
+    // still refer back to a layer that a contour without layers drops, so a
+    // dropped layer stays alive (retired) until the outermost load ends.
+    CListLoad load(m_layers, ar, DestroyElement);
     m_contour.Serialize(ar);
     m_layers.Serialize(ar);
     if (m_contour.GetSize() > 0 && (m_contour.GetAt(0).kind & kArchivOhneLagenBit) != 0) {
-        SetLoch();
+        m_kind = KindOhneLagen;
+        while (!m_layers.IsEmpty()) {
+            load.Retire(m_layers.RemoveTail());
+        }
     }
+    load.Commit();
     setFirstBit(false);
 }
 
