@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     bool anyHole = false;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
-        anyHole = anyHole || list.GetNext(pos)->IsLoch();
+        const bool hole = list.GetNext(pos)->IsLoch();
+        anyHole = anyHole || hole;
     }
     if (listUsed != 0 && !anyHole) {
         RoundTrip(list, data, listUsed);
