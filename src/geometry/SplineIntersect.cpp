@@ -185,6 +185,30 @@ void SolveCubic(double a, double b, double c, double d, double limit, int32_t* c
     *count = found;
 }
 
+void CSpline::GetLineCubic(int i, const CFloatLine& working, double dx, double dy, double& e3,
+                           double& e2, double& e1, double& e0) const {
+    const Cubic& x = m_pX[i];
+    const Cubic& y = m_pY[i];
+    const double px = working.A.x;
+    const double py = working.A.y;
+    if (dx == 0.0) {
+        e3 = x.c3;
+        e2 = x.c2;
+        e1 = x.c1;
+        e0 = x.c0 - px;
+    } else if (dy == 0.0) {
+        e3 = y.c3;
+        e2 = y.c2;
+        e1 = y.c1;
+        e0 = y.c0 - py;
+    } else {
+        e3 = y.c3 / dy - x.c3 / dx;
+        e2 = y.c2 / dy - x.c2 / dx;
+        e1 = y.c1 / dy - x.c1 / dx;
+        e0 = (y.c0 - py) / dy - (x.c0 - px) / dx;
+    }
+}
+
 int CSpline::IntersectLineBetween(const CFloatLine& line, int mode, CXSplineLineArray& out,
                                   int segA, int segB, double tA, double tB) const {
     out.RemoveAll();

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+#include "geometry/FloatVect.h"
+#include "geometry/SplinePos.h"
+#include "geometry/TypedArrays.h"
+
 class CDoubleArray;
 
 // Real roots of a t^2 + b t + c in [0, limit), at most two, into roots; count
@@ -47,4 +51,72 @@ inline constexpr double kRootLimitSlack = 0.005;
 inline constexpr double kNearlyQuadratic = 1e-10;
 // The cubic's roots are kept while one of them lies this close to the line.
 inline constexpr double kCubicRootOnLine = 0.01;
+
+// One pass of a line cut over the segments: takes every hit as the mode says
+// (appends it, counts it or keeps it as the nearest on its side) and appends
+// the kept nearest hits at the end.
+class HitCollector {
+public:
+    HitCollector(int mode, double lineLength) : m_mode(mode), m_lineLength(lineLength) {}
+
+    // A hit at t on segment, at point, distance from the line's start,
+    // forward when it lies ahead of the start. False when an append failed.
+    bool Take(CXSplineLineArray& out, double t, int segment, const CFloatVect& point,
+              double distance, bool forward) {
+        switch (m_mode) {
+            case ModeAll:
+                return out.Add(CXSplineLine(t, segment, forward ? distance : -distance, point)) >=
+                       0;
+            case ModeSegment:
+            case ModeRay:
+                if (!forward) {
+                    return true;
+                }
+                ++m_counter;
+                if (m_mode == ModeSegment && distance > m_lineLength) {
+                    return true;
+                }
+                return out.Add(CXSplineLine(t, segment, distance, point)) >= 0;
+            case ModeNearestBoth:
+            case ModeNearestAhead:
+                // The first of equally near hits stays.
+                if (forward) {
+                    if (!m_haveAhead || distance < m_ahead.distance) {
+                        m_haveAhead = true;
+                        m_ahead = CXSplineLine(t, segment, distance, point);
+                    }
+                } else if (m_mode == ModeNearestBoth) {
+                    if (!m_haveBehind || distance < -m_behind.distance) {
+                        m_haveBehind = true;
+                        m_behind = CXSplineLine(t, segment, -distance, point);
+                    }
+                }
+                return true;
+            default:
+                return out.Add(CXSplineLine(t, segment, distance, point)) >= 0;
+        }
+    }
+    // Appends the kept nearest hits, ahead first. False when an append failed.
+    bool Finish(CXSplineLineArray& out) {
+        bool ok = true;
+        if (m_haveAhead) {
+            ok = out.Add(m_ahead) >= 0;
+        }
+        if (m_haveBehind) {
+            ok = out.Add(m_behind) >= 0 && ok;
+        }
+        return ok;
+    }
+    // The cut's result: the counted hits in modes 1 and 2, else 0.
+    int Result() const { return m_mode == ModeSegment || m_mode == ModeRay ? m_counter : 0; }
+
+private:
+    int m_mode;
+    double m_lineLength;
+    int m_counter = 0;
+    bool m_haveAhead = false;
+    bool m_haveBehind = false;
+    CXSplineLine m_ahead;
+    CXSplineLine m_behind;
+};
 }  // namespace LineCut

@@ -14,27 +14,8 @@
 
 int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                               double roots[3]) const {
-    const Cubic& x = m_pX[i];
-    const Cubic& y = m_pY[i];
-    const double px = working.A.x;
-    const double py = working.A.y;
     double e3, e2, e1, e0;
-    if (dx == 0.0) {
-        e3 = x.c3;
-        e2 = x.c2;
-        e1 = x.c1;
-        e0 = x.c0 - px;
-    } else if (dy == 0.0) {
-        e3 = y.c3;
-        e2 = y.c2;
-        e1 = y.c1;
-        e0 = y.c0 - py;
-    } else {
-        e3 = y.c3 / dy - x.c3 / dx;
-        e2 = y.c2 / dy - x.c2 / dx;
-        e1 = y.c1 / dy - x.c1 / dx;
-        e0 = (y.c0 - py) / dy - (x.c0 - px) / dx;
-    }
+    GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
     const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
     if (e3 == 0.0) {
         uint32_t count = 0;
@@ -103,25 +84,17 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
 
     CFloatLine working = line;
     for (int shifts = 0;; ++shifts) {
-        int counter = 0;
-        bool haveAhead = false;
-        bool haveBehind = false;
-        CXSplineLine ahead;
-        CXSplineLine behind;
-        double aheadDistance = 0.0;
-        double behindDistance = 0.0;
+        LineCut::HitCollector collector(mode, lineLength);
         bool nodeHit = false;
         bool appendFailed = false;
-        auto append = [&](const CXSplineLine& record) {
-            appendFailed = appendFailed || out.Add(record) < 0;
-        };
 
         for (int i = first; i <= last && !nodeHit; ++i) {
             double roots[3];
             const int count = SolveSegmentLine(i, working, dx, dy, roots);
             for (int k = 0; k < count; ++k) {
                 const double t = roots[k];
-                if (t < LineCut::kNodeHitTolerance || m_pLengths[i] - t < LineCut::kNodeHitTolerance) {
+                if (t < LineCut::kNodeHitTolerance ||
+                    m_pLengths[i] - t < LineCut::kNodeHitTolerance) {
                     nodeHit = true;
                     break;
                 }
@@ -129,58 +102,16 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
                 const CFloatVect v = point - working.A;
                 const double dist = v.GetLength();
                 const bool forward = u.Dot(v) >= 0.0;
-                switch (mode) {
-                    case LineCut::ModeAll:
-                        append(CXSplineLine(t, i, forward ? dist : -dist, point));
-                        break;
-                    case LineCut::ModeSegment:
-                        if (forward) {
-                            ++counter;
-                            if (dist <= lineLength) {
-                                append(CXSplineLine(t, i, dist, point));
-                            }
-                        }
-                        break;
-                    case LineCut::ModeRay:
-                        if (forward) {
-                            ++counter;
-                            append(CXSplineLine(t, i, dist, point));
-                        }
-                        break;
-                    case LineCut::ModeNearestBoth:
-                    case LineCut::ModeNearestAhead:
-                        if (forward) {
-                            if (!haveAhead || dist < aheadDistance) {
-                                haveAhead = true;
-                                aheadDistance = dist;
-                                ahead = CXSplineLine(t, i, dist, point);
-                            }
-                        } else if (mode == LineCut::ModeNearestBoth) {
-                            if (!haveBehind || dist < behindDistance) {
-                                haveBehind = true;
-                                behindDistance = dist;
-                                behind = CXSplineLine(t, i, -dist, point);
-                            }
-                        }
-                        break;
-                    default:
-                        append(CXSplineLine(t, i, dist, point));
-                        break;
-                }
+                appendFailed = !collector.Take(out, t, i, point, dist, forward) || appendFailed;
             }
         }
 
         if (!nodeHit) {
-            if (haveAhead) {
-                append(ahead);
-            }
-            if (haveBehind) {
-                append(behind);
-            }
+            appendFailed = !collector.Finish(out) || appendFailed;
             if (appendFailed) {
                 return fail();
             }
-            return mode == LineCut::ModeSegment || mode == LineCut::ModeRay ? counter : 0;
+            return collector.Result();
         }
         // Everything this pass found is discarded: the moved line may meet
         // the curve elsewhere.
