@@ -172,7 +172,8 @@ TEST(KonturElemente, BendsOfACircleAreConvexFeaturePoints) {
     CKontur kontur(Kreis(0, 0, 500, 8, true), CKontur::Figur, 1.0, true, true, 0.0, nullptr, 0);
     for (POSITION pos = kontur.MerkPunkte().GetHeadPosition(); pos != nullptr;) {
         const CMerkPunkt* p = kontur.MerkPunkte().GetNext(pos);
-        EXPECT_TRUE(p->m_Art == MerkPunktArt::KruemmungNegativ || p->m_Art == MerkPunktArt::EckePlus);
+        EXPECT_TRUE(p->m_Art == MerkPunktArt::KruemmungNegativ ||
+                    p->m_Art == MerkPunktArt::EckePlus);
     }
 }
 

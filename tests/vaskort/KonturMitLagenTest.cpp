@@ -20,7 +20,9 @@ Bytes NewClass(const std::string& name) {
     return Join({Le16(0xFFFF), Le16(1), Le16(unsigned(name.size())), Text(name)});
 }
 
-Bytes Point(float x, float y, unsigned kind) { return Join({F32(x), F32(y), Le16(kind)}); }
+Bytes Point(float x, float y, unsigned kind) {
+    return Join({F32(x), F32(y), Le16(kind)});
+}
 
 Bytes Position(double t, int segment, int tag) {
     return Join({F64(t), Le16(unsigned(uint16_t(segment))), Le16(unsigned(uint16_t(tag)))});
@@ -51,11 +53,10 @@ void FillSquare(CKonturMitLagen& element) {
     layers.RemoveAll(true);
 }
 
-const Bytes kSquareRecord = Join({
-    Le16(0), Header(5, 10), Point(0, 0, 1), Point(10, 0, 1), Point(10, 10, 1), Point(0, 10, 1),
-    Point(0, 0, 1), Le32(2),
-    Header(2, 12), Position(0.5, 0, 7), Position(0.25, 2, 0),
-    Header(2, 12), Position(0.0, 1, 0), Position(1.0, 3, -1)});
+const Bytes kSquareRecord =
+    Join({Le16(0), Header(5, 10), Point(0, 0, 1), Point(10, 0, 1), Point(10, 10, 1),
+          Point(0, 10, 1), Point(0, 0, 1), Le32(2), Header(2, 12), Position(0.5, 0, 7),
+          Position(0.25, 2, 0), Header(2, 12), Position(0.0, 1, 0), Position(1.0, 3, -1)});
 
 std::vector<CSplinePos> LayerPositions(const CKonturMitLagen& element) {
     std::vector<CSplinePos> all;
@@ -81,8 +82,8 @@ TEST(KonturMitLagenArchive, ContourWithoutLayersCarriesItsKindInTheFirstStoredPo
     element.SetLoch();
     element.SetKontur(Points({{1, 2, 1}, {3, 4, 1}, {1, 2, 1}}));
     const Bytes stored = StoreBytes([&](CArchive& ar) { element.Serialize(ar); });
-    EXPECT_EQ(stored, Join({Header(3, 10), Point(1, 2, 0x0801), Point(3, 4, 1), Point(1, 2, 1),
-                            Le16(0)}));
+    EXPECT_EQ(stored,
+              Join({Header(3, 10), Point(1, 2, 0x0801), Point(3, 4, 1), Point(1, 2, 1), Le16(0)}));
     EXPECT_EQ(element.Kontur().GetAt(0).kind, 1);
 
     CKonturMitLagen loaded;
@@ -127,12 +128,11 @@ TEST(KonturMitLagenArchive, ListRoundTripsByteForByte) {
                                       Point(10, 10, 1), Point(0, 10, 1), Point(0, 0, 1)});
     // The second layer array and the second element refer back to their
     // classes (class index 1 and 3, tagged 0x8000).
-    EXPECT_EQ(stored,
-              Join({Le16(2), NewClass("CKonturMitLagen"), squareContour, Le16(2),
-                    NewClass("CSPArray"), Header(2, 12), Position(0.5, 0, 7), Position(0.25, 2, 0),
-                    Le16(0x8003), Header(2, 12), Position(0.0, 1, 0), Position(1.0, 3, -1),
-                    Le16(0x8001), Header(3, 10), Point(2, 2, 0x0801), Point(4, 2, 1),
-                    Point(2, 2, 1), Le16(0)}));
+    EXPECT_EQ(stored, Join({Le16(2), NewClass("CKonturMitLagen"), squareContour, Le16(2),
+                            NewClass("CSPArray"), Header(2, 12), Position(0.5, 0, 7),
+                            Position(0.25, 2, 0), Le16(0x8003), Header(2, 12), Position(0.0, 1, 0),
+                            Position(1.0, 3, -1), Le16(0x8001), Header(3, 10), Point(2, 2, 0x0801),
+                            Point(4, 2, 1), Point(2, 2, 1), Le16(0)}));
 
     CListeKonturenMitLagen loaded;
     EXPECT_EQ(LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
@@ -192,8 +192,8 @@ TEST(KonturMitLagenBuffer, DamagedCountsAndSizesFail) {
         {"kind 2", Join({Le16(2), Header(0, 10), Le32(0)})},
         {"point size 8", Join({Le16(0), Header(1, 8), F32(1), F32(2), Le32(0)})},
         {"negative point count", Join({Le16(0), Header(-1, 10), Le32(0)})},
-        {"position size 10", Join({Le16(0), Header(0, 10), Le32(1), Header(1, 10), F64(0.5),
-                                   Le16(0)})},
+        {"position size 10",
+         Join({Le16(0), Header(0, 10), Le32(1), Header(1, 10), F64(0.5), Le16(0)})},
         {"huge layer count", Join({Le16(0), Header(0, 10), Le32(0xFFFFFFFF)})},
     };
     for (const Case& c : cases) {
@@ -252,8 +252,8 @@ TEST(ListeKonturenMitLagen, InsertCopyPlacesTheRunByIndex) {
         int index;
         std::vector<float> expected;
     };
-    const Case cases[] = {{0, {7, 8, 1, 2}}, {1, {1, 7, 8, 2}}, {2, {1, 2, 7, 8}},
-                          {5, {1, 2, 7, 8}}};
+    const Case cases[] = {
+        {0, {7, 8, 1, 2}}, {1, {1, 7, 8, 2}}, {2, {1, 2, 7, 8}}, {5, {1, 2, 7, 8}}};
     const auto other = make({7, 8});
     for (const Case& c : cases) {
         auto list = make({1, 2});
@@ -327,7 +327,6 @@ TEST(KonturMitLagenArchive, AReferenceToADroppedLayerIsRefused) {
               Point(1, 2, 1), Le16(1), NewClass("CSPArray"), Header(1, 12), Position(0.5, 0, 0),
               Le16(0x8001), Header(2, 10), Point(3, 4, 1), Point(3, 4, 1), Le16(1), Le16(4)});
     CListeKonturenMitLagen loaded;
-    EXPECT_THROW(LoadBytes(record, [&](CArchive& ar) { loaded.Serialize(ar); }),
-                 CArchiveException);
+    EXPECT_THROW(LoadBytes(record, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
     EXPECT_TRUE(loaded.IsEmpty());
 }

@@ -181,8 +181,7 @@ TEST(Kontur, PunktEinfuegenTable) {
 }
 
 TEST(Kontur, StartpunktWiederherstellenRotatesPointsAndLayers) {
-    const CSFloatVectArray given =
-        Punkte({{100, 50}, {100, 0}, {0, 0}, {0, 50}, {100, 50}});
+    const CSFloatVectArray given = Punkte({{100, 50}, {100, 0}, {0, 0}, {0, 50}, {100, 50}});
     const auto kontur = Bauen(given, CKontur::AussenKontur);
     LageZwischen(*kontur, CSplinePos(10.0, 0), CSplinePos(20.0, 3));
     const CFloatVect a = kontur->Kurve().GetPointAtPos(CSplinePos(10.0, 0));

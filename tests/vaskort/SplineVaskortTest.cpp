@@ -27,7 +27,9 @@ CSpline Polygon(std::initializer_list<CFloatVect> corners, uint16_t kind = 0x000
     return curve;
 }
 
-CSpline Square() { return Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}); }
+CSpline Square() {
+    return Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+}
 
 CSpline Circle(double radius, int nodes) {
     CSFloatVectArray points;
@@ -68,7 +70,8 @@ TEST(SplineVaskortCut, RaysFromInsideMeetTheContourAnOddNumberOfTimes) {
         const CFloatVect from(coordinate(random), coordinate(random));
         const double a = angle(random);
         CXSplineLineArray hits;
-        const int count = Cut(curve, from, from + CFloatVect(std::cos(a), std::sin(a)), kModeRay, hits);
+        const int count =
+            Cut(curve, from, from + CFloatVect(std::cos(a), std::sin(a)), kModeRay, hits);
         const bool inside = from.GetLength() < 99.0;
         const bool outside = from.GetLength() > 101.0;
         if (inside) {
@@ -141,12 +144,12 @@ TEST(SplineVaskortCut, GeometryQueriesInsideTheLibraryCutThePunchingWay) {
     CXSplineLineArray out;
     EXPECT_EQ(row.GetCrossings(CFloatLine({0, -10}, {0, 10}), kModeAll, 0.1, out, -1, -1, -1, -1),
               0);
-    EXPECT_EQ(row.IntersectLineBetween(CFloatLine({0, -10}, {0, 10}), kModeAll, out, 0, 219, 0.0,
-                                       0.005),
-              0);
-    EXPECT_EQ(Square().GetCrossings(CFloatLine({-10, 50}, {10, 50}), kModeAll, 0.1, out, 0, 9, -1,
-                                    -1),
-              -1);
+    EXPECT_EQ(
+        row.IntersectLineBetween(CFloatLine({0, -10}, {0, 10}), kModeAll, out, 0, 219, 0.0, 0.005),
+        0);
+    EXPECT_EQ(
+        Square().GetCrossings(CFloatLine({-10, 50}, {10, 50}), kModeAll, 0.1, out, 0, 9, -1, -1),
+        -1);
 }
 
 TEST(SplineVaskortNearest, InSegmentTable) {
@@ -229,8 +232,8 @@ TEST(SplineVaskortNearest, RangeDefaultsAndFailures) {
     double t = 0.0;
     int16_t segment = 0;
     const CFloatVect p(0, 130);
-    const double whole = GetNearestPosInRange(curve, p, &t, &segment, CSplinePos(0, -1),
-                                              CSplinePos(0, -1));
+    const double whole =
+        GetNearestPosInRange(curve, p, &t, &segment, CSplinePos(0, -1), CSplinePos(0, -1));
     EXPECT_NEAR(whole, 30.0, 0.5);
     double fromStart = 0.0;
     GetNearestPosInRange(curve, p, &fromStart, nullptr, CSplinePos(0, -1), CSplinePos(0, -1));

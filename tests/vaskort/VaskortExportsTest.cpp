@@ -126,8 +126,8 @@ TEST_F(VaskortExports, ErrorsNameTheContourAmongTheGivenOnes) {
     for (const Case& c : cases) {
         CListeKonturenMitLagen ergebnis;
         ErrorVaskort fehler;
-        EXPECT_FALSE(Punchen(RechteckRechts(0, 0, 1000, 1000), c.figuren, c.loecher, ergebnis,
-                             fehler))
+        EXPECT_FALSE(
+            Punchen(RechteckRechts(0, 0, 1000, 1000), c.figuren, c.loecher, ergebnis, fehler))
             << c.name;
         EXPECT_EQ(fehler.code, VaskortFehler::Selbstschnitt) << c.name;
         EXPECT_EQ(fehler.isHole, c.isHole) << c.name;

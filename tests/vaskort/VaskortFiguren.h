@@ -40,7 +40,9 @@ inline CSFloatVectArray Kreis(float cx, float cy, float r, int n, bool rechts) {
 }
 
 // A figure eight: its first and third segments cross at (50, 50).
-inline CSFloatVectArray Acht() { return Punkte({{0, 0}, {100, 100}, {100, 0}, {0, 100}, {0, 0}}); }
+inline CSFloatVectArray Acht() {
+    return Punkte({{0, 0}, {100, 100}, {100, 0}, {0, 100}, {0, 0}});
+}
 
 // Owns the arrays it is given.
 class Liste : public CSFloatVectArrayList {

@@ -33,11 +33,12 @@ void PutLe32(BYTE* p, uint32_t v) {
     }
 }
 
-uint16_t GetLe16(const BYTE* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint16_t GetLe16(const BYTE* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
 
 uint32_t GetLe32(const BYTE* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-           (uint32_t(p[3]) << 24);
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
 // Reads the records of a memory buffer front to back; every read checks what
@@ -103,18 +104,26 @@ private:
     bool m_bOk = true;
 };
 
-void DestroyElement(CObject* element) { delete element; }
+void DestroyElement(CObject* element) {
+    delete element;
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // CKonturMitLagen
 
-CKonturMitLagen::~CKonturMitLagen() { DeleteLagen(); }
+CKonturMitLagen::~CKonturMitLagen() {
+    DeleteLagen();
+}
 
-void CKonturMitLagen::GetKontur(CSFloatVectArray& out) const { m_contour.CopyTo(out); }
+void CKonturMitLagen::GetKontur(CSFloatVectArray& out) const {
+    m_contour.CopyTo(out);
+}
 
-void CKonturMitLagen::SetKontur(const CSFloatVectArray& in) { in.CopyTo(m_contour); }
+void CKonturMitLagen::SetKontur(const CSFloatVectArray& in) {
+    in.CopyTo(m_contour);
+}
 
 void CKonturMitLagen::GetLagen(CSPArrayList& out) const {
     out.RemoveAll(true);
@@ -304,7 +313,9 @@ size_t CKonturMitLagen::LoadFromBuffer(const BYTE* src, size_t available) {
 // ---------------------------------------------------------------------------
 // CListeKonturenMitLagen
 
-CListeKonturenMitLagen::~CListeKonturenMitLagen() { DeleteAll(); }
+CListeKonturenMitLagen::~CListeKonturenMitLagen() {
+    DeleteAll();
+}
 
 void CListeKonturenMitLagen::DeleteAll() {
     for (POSITION pos = GetHeadPosition(); pos != nullptr;) {

@@ -12,7 +12,9 @@
 
 namespace {
 
-CKontur* Kontur(CObject* object) { return static_cast<CKontur*>(object); }
+CKontur* Kontur(CObject* object) {
+    return static_cast<CKontur*>(object);
+}
 
 // The contours of a list as they are now, for walks during which contours
 // are appended.
@@ -129,8 +131,8 @@ CKontur* CVaskort::KonturAnlegen(const CSFloatVectArray& punkte, int art, bool h
                                  int16_t herkunftIndex) {
     CSFloatVectArray kopie(punkte);
     InArbeitsMass(kopie);
-    auto kontur = std::make_unique<CKontur>(kopie, art, m_Toleranz, m_WinkelLinear, true,
-                                            m_Abstand, &m_Konturen, int16_t(0));
+    auto kontur = std::make_unique<CKontur>(kopie, art, m_Toleranz, m_WinkelLinear, true, m_Abstand,
+                                            &m_Konturen, int16_t(0));
     kontur->SetHerkunft(herkunftLoch, herkunftIndex);
     CKontur* k = kontur.release();
     if (art == CKontur::AussenKontur) {
@@ -215,8 +217,8 @@ void CVaskort::GemeinsameLagenSuchen() {
     for (POSITION pos = m_Konturen.GetHeadPosition(); pos != nullptr;) {
         const POSITION hier = pos;
         CObList neue;
-        Kontur(m_Konturen.GetAt(hier))->GemeinsameLageSuchen(abgelehnterWinkel, angenommenerWinkel,
-                                                              neue);
+        Kontur(m_Konturen.GetAt(hier))
+            ->GemeinsameLageSuchen(abgelehnterWinkel, angenommenerWinkel, neue);
         Anhaengen(m_Konturen, neue);
         pos = hier;
         m_Konturen.GetNext(pos);
@@ -326,8 +328,8 @@ void CVaskort::GetKonturenMitLagen(CListeKonturenMitLagen& ergebnis) {
         element->Scale(zurueck, zurueck);
         return element;
     };
-    const auto aussen =
-        std::find_if(konturen.begin(), konturen.end(), [](CKontur* k) { return k->IstAussenkontur(); });
+    const auto aussen = std::find_if(konturen.begin(), konturen.end(),
+                                     [](CKontur* k) { return k->IstAussenkontur(); });
     if (aussen != konturen.end()) {
         ergebnis.AddHead(ausgeben(*aussen).release());
     }

@@ -24,9 +24,13 @@ void VaskortAbbruchLoeschen() {
     s_mittelLinienZweig.store(false, std::memory_order_relaxed);
 }
 
-bool IstArbeiterAbgebrochen() { return s_arbeiter.load(std::memory_order_relaxed); }
+bool IstArbeiterAbgebrochen() {
+    return s_arbeiter.load(std::memory_order_relaxed);
+}
 
-bool IstMittelLinieAbgebrochen() { return s_mittelLinie.load(std::memory_order_relaxed); }
+bool IstMittelLinieAbgebrochen() {
+    return s_mittelLinie.load(std::memory_order_relaxed);
+}
 
 bool IstMittelLinienZweigAbgebrochen() {
     return s_mittelLinienZweig.load(std::memory_order_relaxed);

@@ -216,8 +216,14 @@ bool SchlauchVaskorten(const CSFloatVectArray& aussen, const CSFloatVectArray& i
     });
 }
 
-void VaskortAbbrechen() { VaskortAbbruchSetzen(); }
+void VaskortAbbrechen() {
+    VaskortAbbruchSetzen();
+}
 
-bool IsVaskortAbbrechen() { return IstArbeiterAbgebrochen(); }
+bool IsVaskortAbbrechen() {
+    return IstArbeiterAbgebrochen();
+}
 
-void ResetVaskortAbbrechen() { VaskortAbbruchLoeschen(); }
+void ResetVaskortAbbrechen() {
+    VaskortAbbruchLoeschen();
+}

@@ -5,7 +5,11 @@
 #include "vaskort/exports/Vaskort.h"
 
 // Platzhalter: hole removal; every hole stays.
-bool CVaskort::LoecherEntfernen(bool) { return true; }
+bool CVaskort::LoecherEntfernen(bool) {
+    return true;
+}
 
 // Platzhalter: the tube connection; the inner contour stays a hole.
-bool CVaskort::InnenKonturImSchlauchVerbinden(bool, bool) { return true; }
+bool CVaskort::InnenKonturImSchlauchVerbinden(bool, bool) {
+    return true;
+}

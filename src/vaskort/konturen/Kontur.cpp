@@ -88,7 +88,9 @@ void CKontur::EckenAbgleichen() {
     }
 }
 
-void CKontur::KurveNeuBauen() { m_Kurve->Create(*m_Punkte, 0, -1, -1); }
+void CKontur::KurveNeuBauen() {
+    m_Kurve->Create(*m_Punkte, 0, -1, -1);
+}
 
 void CKontur::SelbstschnittPruefen(double toleranz) {
     CXPointArray schnitte;
@@ -98,18 +100,12 @@ void CKontur::SelbstschnittPruefen(double toleranz) {
     }
 }
 
-void CKontur::ObjekteLoeschen(CObList& liste) {
-    while (!liste.IsEmpty()) {
-        delete liste.RemoveTail();
-    }
-}
-
 void CKontur::Zuruecksetzen(bool mitVorgaben) {
     m_KurvenElemente.DeleteAll();
     DeleteCurveSections(m_KruemmungsAbschnitte);
     m_MerkPunkte.DeleteAll();
-    ObjekteLoeschen(m_ZweigPunkte);
-    ObjekteLoeschen(m_ZweigSchnitte);
+    m_ZweigPunkte.DeleteAll();
+    m_ZweigSchnitte.DeleteAll();
     MittelLinieLoeschen();
     StichlagenLoeschen(mitVorgaben);
 }
@@ -126,8 +122,8 @@ void CKontur::MittelLinienDatenLoeschen() {
     m_MittelLinienElemente.DeleteAll();
     m_MittelLinienStuecke.DeleteAll();
     m_LagenStuecke.DeleteAll();
-    ObjekteLoeschen(m_MittelLinienMarken);
-    ObjekteLoeschen(m_MittelLinienIntervalle);
+    m_MittelLinienMarken.DeleteAll();
+    m_MittelLinienIntervalle.DeleteAll();
 }
 
 void CKontur::StichlagenLoeschen(bool mitVorgaben) {
@@ -135,7 +131,7 @@ void CKontur::StichlagenLoeschen(bool mitVorgaben) {
         m_VorgabeLagen1.DeleteAll();
         m_VorgabeLagen2.DeleteAll();
     }
-    ObjekteLoeschen(m_LagenGruppen);
+    m_LagenGruppen.DeleteAll();
     m_Stichlagen.DeleteAll();
     m_IntervalleGebildet = 0;
     m_StartLagenVorhanden = 0;

@@ -29,14 +29,14 @@ class CUeberlappung;
 
 // Point kind bits of the punching library beyond the geometry's PointKind.
 namespace VaskortPunkt {
-constexpr uint16_t Eingefuegt = 0x4000;  // a point the library inserted
+constexpr uint16_t Eingefuegt = 0x4000;   // a point the library inserted
 constexpr uint16_t SchnittEnde = 0x8000;  // set with the corner bit on the ends of a cut
 }  // namespace VaskortPunkt
 
 // The error codes a contour reports (negative, in the first word of Fehler).
 namespace VaskortFehler {
 constexpr int16_t Keiner = 0;
-constexpr int16_t LochKreuzt = -6;     // a hole crosses a contour
+constexpr int16_t LochKreuzt = -6;      // a hole crosses a contour
 constexpr int16_t Selbstschnitt = -10;  // self-intersection or undetermined orientation
 }  // namespace VaskortFehler
 
@@ -53,8 +53,7 @@ public:
     // Ungueltig and the code -10. orientierung, when not 0, is stored as
     // the caller's direction in place of the one found.
     CKontur(const CSFloatVectArray& punkte, int art, double toleranz, bool winkelLinear,
-            bool selbstschnittPruefen, double abstand, CObList* alleKonturen,
-            int16_t orientierung);
+            bool selbstschnittPruefen, double abstand, CObList* alleKonturen, int16_t orientierung);
     ~CKontur() override;
     CKontur(const CKontur&) = delete;
     CKontur& operator=(const CKontur&) = delete;
@@ -169,8 +168,7 @@ public:
     // contour followed by the pieces split off it.
     bool VerzweigungenAufloesen(CObList& aufgeteilt);
     // Splits at sharp bends; appends new contours to neue.
-    void GemeinsameLageSuchen(double& abgelehnterWinkel, double& angenommenerWinkel,
-                              CObList& neue);
+    void GemeinsameLageSuchen(double& abgelehnterWinkel, double& angenommenerWinkel, CObList& neue);
     void StichlagenSuchen();
     void HakenKorrigieren();
     // Splits off the areas no layer covers; appends them to neue.
@@ -183,8 +181,6 @@ private:
     void EckenAbgleichen();
     void KurveNeuBauen();
     void SelbstschnittPruefen(double toleranz);
-    // Drops the elements of a list of owned objects of later stages.
-    static void ObjekteLoeschen(CObList& liste);
 
     int32_t m_Art;
     std::unique_ptr<CSFloatVectArray> m_Punkte;
@@ -199,8 +195,8 @@ private:
     CObList* m_AlleKonturen;         // the worker's list, not owned
     CKonturElementListe m_KurvenElemente;
     CMerkPunktListe m_MerkPunkte;
-    CObList m_ZweigPunkte;   // owned branch points
-    CObList m_ZweigSchnitte;  // owned branch cuts
+    CBesitzListe<CObject> m_ZweigPunkte;    // branch points
+    CBesitzListe<CObject> m_ZweigSchnitte;  // branch cuts
     uint8_t m_StartLagenVorhanden = 0;
     uint8_t m_EndLagenVorhanden = 0;
     int16_t m_AnzahlStartLagen = 0;
@@ -215,9 +211,9 @@ private:
     CKonturElementListe m_MittelLinienElemente;
     CKonturElementListe m_MittelLinienStuecke;
     CKonturElementListe m_LagenStuecke;
-    CObList m_MittelLinienMarken;      // owned marks
-    CObList m_MittelLinienIntervalle;  // owned intervals
-    CObList m_LagenGruppen;            // owned layer groups
+    CBesitzListe<CObject> m_MittelLinienMarken;      // begin and end marks
+    CBesitzListe<CObject> m_MittelLinienIntervalle;  // intervals
+    CBesitzListe<CObject> m_LagenGruppen;            // layer groups
     uint8_t m_IntervalleGebildet = 0;
     bool m_HerkunftLoch = false;
     int16_t m_HerkunftIndex = 0;

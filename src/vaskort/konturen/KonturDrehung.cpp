@@ -16,7 +16,9 @@ constexpr double kEinseitigMindestens = 30.0;
 // ... while the other side stays below this (degrees).
 constexpr double kEinseitigHoechstens = 40.0;
 
-double Vollkreis(double winkel) { return winkel < 0.0 ? winkel + 360.0 : winkel; }
+double Vollkreis(double winkel) {
+    return winkel < 0.0 ? winkel + 360.0 : winkel;
+}
 
 double Gefaltet(double winkel) {
     if (winkel > 180.0) {
@@ -122,7 +124,8 @@ int16_t CKontur::KurvenDrehsinn(const CSpline& kurve, CSplinePos a, CSplinePos b
 bool CKontur::IstEinseitigGedreht(const CSpline& kurve, CSplinePos a, CSplinePos b) {
     double r, l;
     Drehsummen(kurve, a, b, r, l);
-    return (r - l > kEinseitigUeberschuss && r > kEinseitigMindestens && l < kEinseitigHoechstens) ||
+    return (r - l > kEinseitigUeberschuss && r > kEinseitigMindestens &&
+            l < kEinseitigHoechstens) ||
            (l - r > kEinseitigUeberschuss && l > kEinseitigMindestens && r < kEinseitigHoechstens);
 }
 

@@ -21,27 +21,11 @@ constexpr double kGeradeKruemmung = 0.0005;
 // (plain difference in 0..360, not folded) form one straight.
 constexpr double kGeradeWinkel = 15.0;
 
-double Vollkreis(double winkel) { return winkel < 0.0 ? winkel + 360.0 : winkel; }
+double Vollkreis(double winkel) {
+    return winkel < 0.0 ? winkel + 360.0 : winkel;
+}
 
 }  // namespace
-
-void CKonturElementListe::DeleteAll() {
-    while (!IsEmpty()) {
-        delete RemoveTail();
-    }
-}
-
-void CKonturElementListe::DeleteAt(POSITION pos) {
-    CKonturElement* element = GetAt(pos);
-    RemoveAt(pos);
-    delete element;
-}
-
-void CMerkPunktListe::DeleteAll() {
-    while (!IsEmpty()) {
-        delete RemoveTail();
-    }
-}
 
 void ZerlegeInElemente(const CSpline& kurve, CKonturElementListe& liste) {
     liste.DeleteAll();
@@ -114,8 +98,10 @@ CKonturElement* FindeStueckAnPos(const CKonturElementListe& liste, const CSpline
         }
         const CSplinePos s = element->GetStartPos();
         const CSplinePos e = element->GetEndPos();
-        const bool nichtDavor = pos.segment > s.segment || (pos.segment == s.segment && s.t <= pos.t);
-        const bool nichtDanach = pos.segment < e.segment || (pos.segment == e.segment && e.t >= pos.t);
+        const bool nichtDavor =
+            pos.segment > s.segment || (pos.segment == s.segment && s.t <= pos.t);
+        const bool nichtDanach =
+            pos.segment < e.segment || (pos.segment == e.segment && e.t >= pos.t);
         const bool umlaufend = s.segment > e.segment || (s.segment == e.segment && s.t > e.t);
         if (umlaufend ? (nichtDavor || nichtDanach) : (nichtDavor && nichtDanach)) {
             return element;

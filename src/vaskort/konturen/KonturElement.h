@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "geometry/SplinePos.h"
-#include "geometry/TypedObList.h"
 #include "platform/core/Object.h"
+#include "vaskort/konturen/BesitzListe.h"
 
 class CSpline;
 class CSPArray;
@@ -140,17 +140,7 @@ public:
 };
 
 // An owning list of elements.
-class CKonturElementListe : public CTypedObList<CKonturElement> {
-public:
-    CKonturElementListe() = default;
-    ~CKonturElementListe() override { DeleteAll(); }
-    CKonturElementListe(const CKonturElementListe&) = delete;
-    CKonturElementListe& operator=(const CKonturElementListe&) = delete;
-
-    void DeleteAll();
-    // Takes the element at pos out of the list and deletes it.
-    void DeleteAt(POSITION pos);
-};
+using CKonturElementListe = CBesitzListe<CKonturElement>;
 
 // The stored kinds of feature points: corners by their element kind, bends by
 // the sign of their curvature (positive: the contour turns left, concave).
@@ -165,7 +155,8 @@ enum class MerkPunktArt : int32_t {
 class CMerkPunkt : public CObject {
 public:
     CMerkPunkt() = default;
-    CMerkPunkt(MerkPunktArt art, int16_t segment, double t) : m_Art(art), m_Segment(segment), m_T(t) {}
+    CMerkPunkt(MerkPunktArt art, int16_t segment, double t)
+        : m_Art(art), m_Segment(segment), m_T(t) {}
 
     // (T, Segment); (0, -1) for a point of kind Keine.
     CSplinePos GetPos() const {
@@ -178,15 +169,7 @@ public:
 };
 
 // An owning list of feature points, sorted by position.
-class CMerkPunktListe : public CTypedObList<CMerkPunkt> {
-public:
-    CMerkPunktListe() = default;
-    ~CMerkPunktListe() override { DeleteAll(); }
-    CMerkPunktListe(const CMerkPunktListe&) = delete;
-    CMerkPunktListe& operator=(const CMerkPunktListe&) = delete;
-
-    void DeleteAll();
-};
+using CMerkPunktListe = CBesitzListe<CMerkPunkt>;
 
 // Empties liste and fills it with the corners, arcs and straights of kurve
 // in curve order. A corner at node 0 only when kurve is closed within 0.1.

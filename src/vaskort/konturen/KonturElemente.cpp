@@ -18,7 +18,7 @@ constexpr double kEckenNaehe = 50.0;
 
 CBogen* AlsBogen(CKonturElement* element) {
     return element != nullptr && element->m_Art == ElementArt::Bogen ? static_cast<CBogen*>(element)
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 bool IstArt(const CMerkPunkt& punkt, MerkPunktArt a, MerkPunktArt b, bool mitB) {
@@ -47,21 +47,21 @@ void CKontur::MerkPunkteBilden() {
             continue;
         }
         const auto* ecke = static_cast<const CEcke*>(element);
-        const MerkPunktArt art = ecke->m_Art == ElementArt::EckeMinus ? MerkPunktArt::EckeMinus
-                                                                       : MerkPunktArt::EckePlus;
+        const MerkPunktArt art =
+            ecke->m_Art == ElementArt::EckeMinus ? MerkPunktArt::EckeMinus : MerkPunktArt::EckePlus;
         m_MerkPunkte.AddTail(new CMerkPunkt(art, ecke->m_Segment, 0.0));
     }
     for (POSITION pos = m_KruemmungsAbschnitte.GetHeadPosition(); pos != nullptr;) {
-        const auto* abschnitt = static_cast<const CCurveSection*>(m_KruemmungsAbschnitte.GetNext(pos));
+        const auto* abschnitt =
+            static_cast<const CCurveSection*>(m_KruemmungsAbschnitte.GetNext(pos));
         const double wert = abschnitt->m_dPeakCurvature;
         if (wert == 0.0) {
             continue;
         }
-        MerkPunktEinfuegen(m_MerkPunkte,
-                           std::make_unique<CMerkPunkt>(wert > 0.0 ? MerkPunktArt::KruemmungPositiv
-                                                                   : MerkPunktArt::KruemmungNegativ,
-                                                        abschnitt->m_nKeySegment,
-                                                        abschnitt->m_dKeyT));
+        MerkPunktEinfuegen(m_MerkPunkte, std::make_unique<CMerkPunkt>(
+                                             wert > 0.0 ? MerkPunktArt::KruemmungPositiv
+                                                        : MerkPunktArt::KruemmungNegativ,
+                                             abschnitt->m_nKeySegment, abschnitt->m_dKeyT));
     }
 }
 
@@ -143,9 +143,9 @@ void CKontur::StueckeZusammenfassen() {
             continue;
         }
         auto* gerade = static_cast<CGerade*>(e);
-        const double sehne = (kurve.GetPointAtPos(gerade->GetEndPos()) -
-                              kurve.GetPointAtPos(gerade->GetStartPos()))
-                                 .GetLength();
+        const double sehne =
+            (kurve.GetPointAtPos(gerade->GetEndPos()) - kurve.GetPointAtPos(gerade->GetStartPos()))
+                .GetLength();
         if (sehne >= kKurzeGerade) {
             p = e;
             continue;
@@ -153,7 +153,8 @@ void CKontur::StueckeZusammenfassen() {
         CKonturElement* n = pos != nullptr ? liste.GetAt(pos) : nullptr;
         CBogen* vorBogen = AlsBogen(p);
         CBogen* nachBogen = AlsBogen(n);
-        if (vorBogen != nullptr && (nachBogen == nullptr || nachBogen->m_Seite == vorBogen->m_Seite)) {
+        if (vorBogen != nullptr &&
+            (nachBogen == nullptr || nachBogen->m_Seite == vorBogen->m_Seite)) {
             vorBogen->SetEndPos(gerade->GetEndPos());
             liste.DeleteAt(here);
         } else if (vorBogen == nullptr && nachBogen != nullptr) {
@@ -216,8 +217,9 @@ void CKontur::MittelLinienStueckeBilden() {
         CBogen* nach = AlsBogen(n);
         const bool plus = e->m_Art == ElementArt::EckePlus;
         const bool minus = e->m_Art == ElementArt::EckeMinus;
-        if (vor != nullptr && nach != nullptr && ((plus && vor->m_Seite == 1 && nach->m_Seite == 1) ||
-                                                  (minus && vor->m_Seite == 0 && nach->m_Seite == 0))) {
+        if (vor != nullptr && nach != nullptr &&
+            ((plus && vor->m_Seite == 1 && nach->m_Seite == 1) ||
+             (minus && vor->m_Seite == 0 && nach->m_Seite == 0))) {
             vor->SetEndPos(nach->GetEndPos());
             vor->m_Drehung += nach->m_Drehung + static_cast<CEcke*>(e)->m_Winkel;
             const POSITION nachPos = pos;

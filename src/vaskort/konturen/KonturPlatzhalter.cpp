@@ -32,7 +32,9 @@ void CKontur::HakenKorrigieren() {}
 void CKontur::VergesseneGebieteAbtrennen(CObList&) {}
 
 // Platzhalter: where cut figures meet; no marked segment is matched.
-bool CKontur::UeberlappungSuchen(int16_t, CUeberlappung&, CObList&) { return false; }
+bool CKontur::UeberlappungSuchen(int16_t, CUeberlappung&, CObList&) {
+    return false;
+}
 
 // Platzhalter: the common layers where cut figures meet.
 void LagenBeiUeberlappungSetzen(CUeberlappung*) {}

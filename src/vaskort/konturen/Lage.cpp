@@ -13,7 +13,9 @@ double CLage::Winkel(const CSpline& kurve) const {
     return winkel < 0.0 ? winkel + 360.0 : winkel;
 }
 
-double CLage::Laenge(const CSpline& kurve) const { return Richtung(kurve).GetLength(); }
+double CLage::Laenge(const CSpline& kurve) const {
+    return Richtung(kurve).GetLength();
+}
 
 CFloatLine CLage::Linie(const CSpline& kurve) const {
     return CFloatLine(kurve.GetPointAtPos(m_Pos1), kurve.GetPointAtPos(m_Pos2));
@@ -24,10 +26,6 @@ bool CLage::Schneidet(const CLage& andere, const CSpline& kurve) const {
     return Linie(kurve).IntersectsSegment(other.A, other.B);
 }
 
-void CLage::Umdrehen() { std::swap(m_Pos1, m_Pos2); }
-
-void CLagenListe::DeleteAll() {
-    while (!IsEmpty()) {
-        delete RemoveTail();
-    }
+void CLage::Umdrehen() {
+    std::swap(m_Pos1, m_Pos2);
 }

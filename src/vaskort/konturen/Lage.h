@@ -9,8 +9,8 @@
 #include "geometry/FloatLine.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
-#include "geometry/TypedObList.h"
 #include "platform/core/Object.h"
+#include "vaskort/konturen/BesitzListe.h"
 
 class CSpline;
 
@@ -42,12 +42,4 @@ public:
 };
 
 // An owning list of layers.
-class CLagenListe : public CTypedObList<CLage> {
-public:
-    CLagenListe() = default;
-    ~CLagenListe() override { DeleteAll(); }
-    CLagenListe(const CLagenListe&) = delete;
-    CLagenListe& operator=(const CLagenListe&) = delete;
-
-    void DeleteAll();
-};
+using CLagenListe = CBesitzListe<CLage>;

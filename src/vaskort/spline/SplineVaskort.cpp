@@ -68,8 +68,8 @@ void SolveIntersectionCubic(double c3, double c2, double c1, double c0, const CS
         const double dr = dist(r);
         for (int k = 0; k < all.GetSize(); ++k) {
             const double a = all.GetAt(k);
-            const bool beside = atStart ? std::fabs(a) < kEndBereich
-                                        : (a > tMax && a < tMax + kEndBereich);
+            const bool beside =
+                atStart ? std::fabs(a) < kEndBereich : (a > tMax && a < tMax + kEndBereich);
             if (beside && dist(a) < dr) {
                 return true;
             }
@@ -114,7 +114,7 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
     if (lineLength == 0.0 || !std::isfinite(lineLength)) {
         return -1;
     }
-    u = u / lineLength;
+    u.SetLength(1.0);
     CFloatVect shift = u.GetNormal();
     shift.SetLength(LineCut::kLineShift);
     const double ux = std::fabs(u.x) < LineCut::kAxisComponent ? 0.0 : double(u.x);
@@ -123,35 +123,12 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
     CFloatLine working = line;
     int restarts = 0;
     for (;;) {
-        int counter = 0;
-        bool haveAhead = false;
-        bool haveBehind = false;
-        CXSplineLine ahead;
-        CXSplineLine behind;
-        double aheadDistance = 0.0;
-        double behindDistance = 0.0;
+        LineCut::HitCollector collector(mode, lineLength);
         bool nodeHit = false;
 
         for (int i = first; i <= last && !nodeHit; ++i) {
-            const Cubic& x = m_pX[i];
-            const Cubic& y = m_pY[i];
             double c3, c2, c1, c0;
-            if (ux == 0.0) {
-                c3 = x.c3;
-                c2 = x.c2;
-                c1 = x.c1;
-                c0 = x.c0 - working.A.x;
-            } else if (uy == 0.0) {
-                c3 = y.c3;
-                c2 = y.c2;
-                c1 = y.c1;
-                c0 = y.c0 - working.A.y;
-            } else {
-                c3 = y.c3 / uy - x.c3 / ux;
-                c2 = y.c2 / uy - x.c2 / ux;
-                c1 = y.c1 / uy - x.c1 / ux;
-                c0 = (y.c0 - working.A.y) / uy - (x.c0 - working.A.x) / ux;
-            }
+            GetLineCubic(i, working, ux, uy, c3, c2, c1, c0);
             const double length = m_pLengths[i];
             const double tMax = length + LineCut::kRootLimitSlack;
             double roots[3];
@@ -170,57 +147,13 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
                 }
                 const CFloatVect point = EvalPoint(i, t);
                 const CFloatVect v = point - working.A;
-                const double d = v.GetLength();
-                const bool forward = u.Dot(v) >= 0.0;
-                switch (mode) {
-                    case LineCut::ModeAll:
-                        hits.Add(CXSplineLine(t, i, forward ? d : -d, point));
-                        break;
-                    case LineCut::ModeSegment:
-                        if (forward) {
-                            ++counter;
-                            if (d <= lineLength) {
-                                hits.Add(CXSplineLine(t, i, d, point));
-                            }
-                        }
-                        break;
-                    case LineCut::ModeRay:
-                        if (forward) {
-                            ++counter;
-                            hits.Add(CXSplineLine(t, i, d, point));
-                        }
-                        break;
-                    case LineCut::ModeNearestBoth:
-                    case LineCut::ModeNearestAhead:
-                        if (forward) {
-                            if (!haveAhead || d < aheadDistance) {
-                                haveAhead = true;
-                                aheadDistance = d;
-                                ahead = CXSplineLine(t, i, d, point);
-                            }
-                        } else if (mode == LineCut::ModeNearestBoth) {
-                            if (!haveBehind || d < behindDistance) {
-                                haveBehind = true;
-                                behindDistance = d;
-                                behind = CXSplineLine(t, i, -d, point);
-                            }
-                        }
-                        break;
-                    default:
-                        hits.Add(CXSplineLine(t, i, d, point));
-                        break;
-                }
+                collector.Take(hits, t, i, point, v.GetLength(), u.Dot(v) >= 0.0);
             }
         }
 
         if (!nodeHit) {
-            if (haveAhead) {
-                hits.Add(ahead);
-            }
-            if (haveBehind) {
-                hits.Add(behind);
-            }
-            return mode == LineCut::ModeSegment || mode == LineCut::ModeRay ? counter : 0;
+            collector.Finish(hits);
+            return collector.Result();
         }
         // A hit on a node: drop this pass and cut again with the line moved
         // a little to its left, so that the node is passed on one side.
