@@ -283,25 +283,21 @@ void CKontur::MarkenPaare(CIntArray& out) const {
 }
 
 void CKontur::MarkenPaareMitStart(CFloatVect p, CIntArray& out) const {
-    CIntArray alle;
-    MarkenPaare(alle);
-    out.RemoveAll();
-    for (int k = 0; k < alle.GetSize(); ++k) {
-        const int i = alle.GetAt(k);
-        if (static_cast<const CFloatVect&>(m_Punkte->GetAt(i)) == p) {
-            out.Add(i);
-        }
-    }
+    MarkenPaareAn(p, 0, out);
 }
 
 void CKontur::MarkenPaareMitEnde(CFloatVect p, CIntArray& out) const {
+    MarkenPaareAn(p, 1, out);
+}
+
+void CKontur::MarkenPaareAn(CFloatVect p, int ende, CIntArray& out) const {
     CIntArray alle;
     MarkenPaare(alle);
     out.RemoveAll();
     for (int k = 0; k < alle.GetSize(); ++k) {
-        const int i = alle.GetAt(k);
-        if (static_cast<const CFloatVect&>(m_Punkte->GetAt(i + 1)) == p) {
-            out.Add(i + 1);
+        const int i = alle.GetAt(k) + ende;
+        if (static_cast<const CFloatVect&>(m_Punkte->GetAt(i)) == p) {
+            out.Add(i);
         }
     }
 }

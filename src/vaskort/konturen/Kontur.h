@@ -180,6 +180,11 @@ private:
     void PunkteSchliessen(double toleranz);
     void EckenAbgleichen();
     void KurveNeuBauen();
+    // The point indices (start + ende) of the marked segments whose start
+    // (ende 0) or end (ende 1) point lies exactly at p.
+    void MarkenPaareAn(CFloatVect p, int ende, CIntArray& out) const;
+    // The positions of the feature points of the given kinds, in list order.
+    void MerkPunktPositionen(CSPArray& out, bool eckePlus, bool eckeMinus, bool mitKruemmung) const;
     void SelbstschnittPruefen(double toleranz);
 
     int32_t m_Art;

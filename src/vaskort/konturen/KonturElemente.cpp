@@ -65,35 +65,30 @@ void CKontur::MerkPunkteBilden() {
     }
 }
 
-void CKontur::EckenPositionen(CSPArray& out, bool mitKruemmung) const {
+void CKontur::MerkPunktPositionen(CSPArray& out, bool eckePlus, bool eckeMinus,
+                                  bool mitKruemmung) const {
     out.RemoveAll();
     for (POSITION pos = m_MerkPunkte.GetHeadPosition(); pos != nullptr;) {
         const CMerkPunkt* p = m_MerkPunkte.GetNext(pos);
-        if (IstArt(*p, MerkPunktArt::EckePlus, MerkPunktArt::KruemmungNegativ, mitKruemmung) ||
-            IstArt(*p, MerkPunktArt::EckeMinus, MerkPunktArt::KruemmungPositiv, mitKruemmung)) {
+        if ((eckePlus &&
+             IstArt(*p, MerkPunktArt::EckePlus, MerkPunktArt::KruemmungNegativ, mitKruemmung)) ||
+            (eckeMinus &&
+             IstArt(*p, MerkPunktArt::EckeMinus, MerkPunktArt::KruemmungPositiv, mitKruemmung))) {
             out.Add(CSplinePos(p->m_T, p->m_Segment));
         }
     }
+}
+
+void CKontur::EckenPositionen(CSPArray& out, bool mitKruemmung) const {
+    MerkPunktPositionen(out, true, true, mitKruemmung);
 }
 
 void CKontur::EckenPositionenPlus(CSPArray& out, bool mitKruemmung) const {
-    out.RemoveAll();
-    for (POSITION pos = m_MerkPunkte.GetHeadPosition(); pos != nullptr;) {
-        const CMerkPunkt* p = m_MerkPunkte.GetNext(pos);
-        if (IstArt(*p, MerkPunktArt::EckePlus, MerkPunktArt::KruemmungNegativ, mitKruemmung)) {
-            out.Add(CSplinePos(p->m_T, p->m_Segment));
-        }
-    }
+    MerkPunktPositionen(out, true, false, mitKruemmung);
 }
 
 void CKontur::EckenPositionenMinus(CSPArray& out, bool mitKruemmung) const {
-    out.RemoveAll();
-    for (POSITION pos = m_MerkPunkte.GetHeadPosition(); pos != nullptr;) {
-        const CMerkPunkt* p = m_MerkPunkte.GetNext(pos);
-        if (IstArt(*p, MerkPunktArt::EckeMinus, MerkPunktArt::KruemmungPositiv, mitKruemmung)) {
-            out.Add(CSplinePos(p->m_T, p->m_Segment));
-        }
-    }
+    MerkPunktPositionen(out, false, true, mitKruemmung);
 }
 
 CKonturElement* CKontur::FindeEcke(const CSplinePos& pos) const {
