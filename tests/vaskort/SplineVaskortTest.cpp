@@ -7,6 +7,7 @@
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineIntersect.h"
 #include "geometry/TypedArrays.h"
 #include "vaskort/spline/SplineVaskort.h"
 
@@ -243,4 +244,41 @@ TEST(SplineVaskortNearest, RangeDefaultsAndFailures) {
               0.0);
     EXPECT_EQ(segment, -1);
     EXPECT_EQ(t, -1.0);
+}
+
+// A nearly vanishing cubic term displaces the root of a crossing that lies
+// just beyond the segment's end into the segment; the neighbouring segment
+// reports that crossing, so this one must not.
+TEST(SplineVaskortCut, ADisplacedRootNearTheSegmentEndIsDropped) {
+    const CSpline strecke = Polygon({{0, 0}, {100, 0}});  // x = t, y = 0
+    const CFloatLine linie({100.3f, -10.0f}, {100.3f, 10.0f});
+    // The quadratic part k (t - 100.3) (t + 1000) crosses only outside; a
+    // cubic term of 1e-10 moves its root at 100.3 back by about 2.
+    const double k = 5e-8;
+    const double c2 = k;
+    const double c1 = k * (1000.0 - 100.3);
+    const double c0 = -k * 100.3 * 1000.0;
+    const double tMax = 100.005;
+    struct Case {
+        const char* name;
+        double c3;
+        uint32_t roots;
+    };
+    // The cubic alone has its displaced root inside the segment.
+    int32_t cubicCount = 0;
+    double cubic[3];
+    SolveCubic(1e-10, c2, c1, c0, tMax, &cubicCount, cubic);
+    ASSERT_EQ(cubicCount, 1);
+    EXPECT_LT(cubic[0], 99.0);
+    const Case cases[] = {{"cubic term kept", 1.5e-10, 1}, {"nearly quadratic", 1e-10, 0}};
+    for (const Case& c : cases) {
+        uint32_t count = 0;
+        double roots[3] = {-1, -1, -1};
+        SolveIntersectionCubic(c.c3, c2, c1, c0, strecke, 0, tMax, linie, &count, roots);
+        EXPECT_EQ(count, c.roots) << c.name;
+        for (uint32_t k = 0; k < count; ++k) {
+            EXPECT_GT(roots[k], 90.0) << c.name;
+            EXPECT_LT(roots[k], tMax) << c.name;
+        }
+    }
 }
