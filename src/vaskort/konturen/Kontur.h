@@ -200,6 +200,10 @@ private:
     CObList* m_AlleKonturen;         // the worker's list, not owned
     CKonturElementListe m_KurvenElemente;
     CMerkPunktListe m_MerkPunkte;
+    // Platzhalter: the lists and the object below hold the records of later
+    // stages (branch points and cuts, the centre-line computation, its marks
+    // and intervals, layer groups) as plain objects until those stages bring
+    // their classes; nothing fills them yet.
     CBesitzListe<CObject> m_ZweigPunkte;    // branch points
     CBesitzListe<CObject> m_ZweigSchnitte;  // branch cuts
     uint8_t m_StartLagenVorhanden = 0;
