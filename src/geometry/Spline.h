@@ -292,6 +292,11 @@ public:
                             int16_t orientation) const;
 
 private:
+    // The cubic e3 t^3 + e2 t^2 + e1 t + e0 whose roots are the points of
+    // segment i on the working line of unit direction (dx, dy), a component
+    // below the axis threshold given as 0.
+    void GetLineCubic(int i, const CFloatLine& working, double dx, double dy, double& e3,
+                      double& e2, double& e1, double& e0) const;
     // The roots in [0, L_i + 0.005) of segment i against the working line.
     int SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                          double roots[3]) const;

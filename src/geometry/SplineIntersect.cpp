@@ -17,25 +17,6 @@
 
 namespace {
 
-// A root this close to either end of its segment is a node: the line is
-// moved sideways and cut again, so that a hit on a node is neither lost nor
-// reported once for each of the two segments meeting there.
-constexpr double kNodeHitTolerance = 0.01;
-// The sideways move of the line after a node hit.
-constexpr double kLineShift = 0.01;
-// Moves after which a line that keeps meeting nodes gives up.
-constexpr int kMaxLineShifts = 51;
-// Direction components below this count as 0: the cut then uses the
-// axis-parallel form, which does not divide by them.
-constexpr double kAxisComponent = 0.0001;
-// Roots a little beyond the segment end still count (as node hits), so that
-// rounding at the end of a segment cannot slip a node through.
-constexpr double kRootLimitSlack = 0.005;
-// Cubic coefficients at most this large make the cubic formula unreliable:
-// the quadratic without the cubic term is solved as well.
-constexpr double kNearlyQuadratic = 1e-10;
-// The cubic's roots are kept while one of them lies this close to the line.
-constexpr double kCubicRootOnLine = 0.01;
 // Start of the nearest-hit search of a ray: farther than any design coordinate.
 constexpr double kNoRayDistance = 1e8;
 // A wrong-side hit must be this much nearer to clear a side's candidate.
@@ -44,13 +25,6 @@ constexpr double kSideSlack = 0.0001;
 constexpr int kSideProbes = 11;
 // A ray from a curve point ignores the hits this near its start.
 constexpr double kRayStartDistance = 1.0;
-
-// IntersectLine's modes.
-constexpr int kModeAll = 0;
-constexpr int kModeSegment = 1;
-constexpr int kModeRay = 2;
-constexpr int kModeNearestBoth = 3;
-constexpr int kModeNearestAhead = 4;
 
 double SignedCubeRoot(double x) {
     const double r = std::pow(std::fabs(x), 1.0 / 3.0);
@@ -211,13 +185,12 @@ void SolveCubic(double a, double b, double c, double d, double limit, int32_t* c
     *count = found;
 }
 
-int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
-                              double roots[3]) const {
+void CSpline::GetLineCubic(int i, const CFloatLine& working, double dx, double dy, double& e3,
+                           double& e2, double& e1, double& e0) const {
     const Cubic& x = m_pX[i];
     const Cubic& y = m_pY[i];
     const double px = working.A.x;
     const double py = working.A.y;
-    double e3, e2, e1, e0;
     if (dx == 0.0) {
         e3 = x.c3;
         e2 = x.c2;
@@ -233,163 +206,6 @@ int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, doubl
         e2 = y.c2 / dy - x.c2 / dx;
         e1 = y.c1 / dy - x.c1 / dx;
         e0 = (y.c0 - py) / dy - (x.c0 - px) / dx;
-    }
-    const double limit = m_pLengths[i] + kRootLimitSlack;
-    if (e3 == 0.0) {
-        uint32_t count = 0;
-        SolveQuadratic(e2, e1, e0, limit, &count, roots, nullptr);
-        return int(count);
-    }
-    if (std::fabs(e3) > kNearlyQuadratic) {
-        int32_t count = 0;
-        SolveCubic(e3, e2, e1, e0, limit, &count, roots);
-        return count;
-    }
-    // Nearly quadratic: keep whichever root set lies nearer to the line.
-    int32_t cubicCount = 0;
-    SolveCubic(e3, e2, e1, e0, limit, &cubicCount, roots);
-    double quadratic[2];
-    uint32_t quadraticCount = 0;
-    SolveQuadratic(e2, e1, e0, limit, &quadraticCount, quadratic, nullptr);
-    auto nearest = [&](const double* r, int n) {
-        double best = kFarAway;
-        for (int k = 0; k < n; ++k) {
-            best = std::min(best, working.GetDistanceToLine(GetPoint(r[k], i)));
-        }
-        return best;
-    };
-    const double cubicBest = nearest(roots, cubicCount);
-    const double quadraticBest = nearest(quadratic, int(quadraticCount));
-    if (cubicBest > kCubicRootOnLine && quadraticBest < cubicBest && quadraticCount > 0) {
-        std::copy(quadratic, quadratic + quadraticCount, roots);
-        return int(quadraticCount);
-    }
-    return cubicCount;
-}
-
-int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
-                           int last) const {
-    if (IsArc()) {
-        return 0;
-    }
-    const int n = m_nSegments;
-    if (n == 0) {
-        return -1;
-    }
-    first = std::max(first, 0);
-    if (last < 0 || last >= n) {
-        last = n - 1;
-    }
-    if (last < first) {
-        return -1;
-    }
-    const int base = out.GetSize();
-    CFloatVect u = line.B - line.A;
-    const double lineLength = u.GetLength();
-    if (lineLength == 0.0 || !std::isfinite(lineLength)) {
-        return -1;
-    }
-    u.SetLength(1.0);
-    CFloatVect shift = u.GetNormal();
-    shift.SetLength(kLineShift);
-    const double dx = std::fabs(u.x) < kAxisComponent ? 0.0 : double(u.x);
-    const double dy = std::fabs(u.y) < kAxisComponent ? 0.0 : double(u.y);
-
-    auto fail = [&]() {
-        out.RemoveAt(base, out.GetSize() - base);
-        return -1;
-    };
-
-    CFloatLine working = line;
-    for (int shifts = 0;; ++shifts) {
-        int counter = 0;
-        bool haveAhead = false;
-        bool haveBehind = false;
-        CXSplineLine ahead;
-        CXSplineLine behind;
-        double aheadDistance = 0.0;
-        double behindDistance = 0.0;
-        bool nodeHit = false;
-        bool appendFailed = false;
-        auto append = [&](const CXSplineLine& record) {
-            appendFailed = appendFailed || out.Add(record) < 0;
-        };
-
-        for (int i = first; i <= last && !nodeHit; ++i) {
-            double roots[3];
-            const int count = SolveSegmentLine(i, working, dx, dy, roots);
-            for (int k = 0; k < count; ++k) {
-                const double t = roots[k];
-                if (t < kNodeHitTolerance || m_pLengths[i] - t < kNodeHitTolerance) {
-                    nodeHit = true;
-                    break;
-                }
-                const CFloatVect point = EvalPoint(i, t);
-                const CFloatVect v = point - working.A;
-                const double dist = v.GetLength();
-                const bool forward = u.Dot(v) >= 0.0;
-                switch (mode) {
-                    case kModeAll:
-                        append(CXSplineLine(t, i, forward ? dist : -dist, point));
-                        break;
-                    case kModeSegment:
-                        if (forward) {
-                            ++counter;
-                            if (dist <= lineLength) {
-                                append(CXSplineLine(t, i, dist, point));
-                            }
-                        }
-                        break;
-                    case kModeRay:
-                        if (forward) {
-                            ++counter;
-                            append(CXSplineLine(t, i, dist, point));
-                        }
-                        break;
-                    case kModeNearestBoth:
-                    case kModeNearestAhead:
-                        if (forward) {
-                            if (!haveAhead || dist < aheadDistance) {
-                                haveAhead = true;
-                                aheadDistance = dist;
-                                ahead = CXSplineLine(t, i, dist, point);
-                            }
-                        } else if (mode == kModeNearestBoth) {
-                            if (!haveBehind || dist < behindDistance) {
-                                haveBehind = true;
-                                behindDistance = dist;
-                                behind = CXSplineLine(t, i, -dist, point);
-                            }
-                        }
-                        break;
-                    default:
-                        append(CXSplineLine(t, i, dist, point));
-                        break;
-                }
-            }
-        }
-
-        if (!nodeHit) {
-            if (haveAhead) {
-                append(ahead);
-            }
-            if (haveBehind) {
-                append(behind);
-            }
-            if (appendFailed) {
-                return fail();
-            }
-            return mode == kModeSegment || mode == kModeRay ? counter : 0;
-        }
-        // Everything this pass found is discarded: the moved line may meet
-        // the curve elsewhere.
-        out.RemoveAt(base, out.GetSize() - base);
-        if (shifts == kMaxLineShifts) {
-            // The line runs along a row of nodes; its hits are unknown.
-            return fail();
-        }
-        working.A += shift;
-        working.B += shift;
     }
 }
 
@@ -489,7 +305,7 @@ bool CSpline::FindNearestHitsBothSides(CFloatVect point, CFloatVect direction, C
         *ahead = CXSplineLine();
     }
     CXSplineLineArray hits;
-    if (IntersectLine(CFloatLine(point, point + direction), kModeAll, hits, -1, -1) < 0) {
+    if (IntersectLine(CFloatLine(point, point + direction), LineCut::ModeAll, hits, -1, -1) < 0) {
         return false;
     }
     struct Side {
@@ -539,7 +355,7 @@ bool CSpline::FindNearestHit(CFloatVect point, CFloatVect direction, CXSplineLin
         return false;
     }
     CXSplineLineArray hits;
-    if (IntersectLine(CFloatLine(point, point + direction), kModeRay, hits, -1, -1) < 0) {
+    if (IntersectLine(CFloatLine(point, point + direction), LineCut::ModeRay, hits, -1, -1) < 0) {
         return false;
     }
     const bool limited = from.segment >= 0 && to.segment >= 0;
@@ -595,7 +411,7 @@ int CSpline::IntersectsRect(int left, int top, int right, int bottom) const {
             continue;  // a flat rectangle has no edge there
         }
         Clear(hits);
-        if (IntersectLine(edge, kModeSegment, hits, -1, -1) < 0) {
+        if (IntersectLine(edge, LineCut::ModeSegment, hits, -1, -1) < 0) {
             unknown = true;
             continue;
         }

@@ -1,0 +1,126 @@
+// The cut of a curve with a straight line on which every line query of the
+// geometry rests. A deliverable with its own rules for this cut builds the
+// geometry without this file and defines CSpline::IntersectLine itself.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "geometry/FloatLine.h"
+#include "geometry/GeoConstants.h"
+#include "geometry/Spline.h"
+#include "geometry/SplineIntersect.h"
+#include "geometry/TypedArrays.h"
+
+int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
+                              double roots[3]) const {
+    double e3, e2, e1, e0;
+    GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
+    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
+    if (e3 == 0.0) {
+        uint32_t count = 0;
+        SolveQuadratic(e2, e1, e0, limit, &count, roots, nullptr);
+        return int(count);
+    }
+    if (std::fabs(e3) > LineCut::kNearlyQuadratic) {
+        int32_t count = 0;
+        SolveCubic(e3, e2, e1, e0, limit, &count, roots);
+        return count;
+    }
+    // Nearly quadratic: keep whichever root set lies nearer to the line.
+    int32_t cubicCount = 0;
+    SolveCubic(e3, e2, e1, e0, limit, &cubicCount, roots);
+    double quadratic[2];
+    uint32_t quadraticCount = 0;
+    SolveQuadratic(e2, e1, e0, limit, &quadraticCount, quadratic, nullptr);
+    auto nearest = [&](const double* r, int n) {
+        double best = kFarAway;
+        for (int k = 0; k < n; ++k) {
+            best = std::min(best, working.GetDistanceToLine(GetPoint(r[k], i)));
+        }
+        return best;
+    };
+    const double cubicBest = nearest(roots, cubicCount);
+    const double quadraticBest = nearest(quadratic, int(quadraticCount));
+    if (cubicBest > LineCut::kCubicRootOnLine && quadraticBest < cubicBest && quadraticCount > 0) {
+        std::copy(quadratic, quadratic + quadraticCount, roots);
+        return int(quadraticCount);
+    }
+    return cubicCount;
+}
+
+int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
+                           int last) const {
+    if (IsArc()) {
+        return 0;
+    }
+    const int n = m_nSegments;
+    if (n == 0) {
+        return -1;
+    }
+    first = std::max(first, 0);
+    if (last < 0 || last >= n) {
+        last = n - 1;
+    }
+    if (last < first) {
+        return -1;
+    }
+    const int base = out.GetSize();
+    CFloatVect u = line.B - line.A;
+    const double lineLength = u.GetLength();
+    if (lineLength == 0.0 || !std::isfinite(lineLength)) {
+        return -1;
+    }
+    u.SetLength(1.0);
+    CFloatVect shift = u.GetNormal();
+    shift.SetLength(LineCut::kLineShift);
+    const double dx = std::fabs(u.x) < LineCut::kAxisComponent ? 0.0 : double(u.x);
+    const double dy = std::fabs(u.y) < LineCut::kAxisComponent ? 0.0 : double(u.y);
+
+    auto fail = [&]() {
+        out.RemoveAt(base, out.GetSize() - base);
+        return -1;
+    };
+
+    CFloatLine working = line;
+    for (int shifts = 0;; ++shifts) {
+        LineCut::HitCollector collector(mode, lineLength);
+        bool nodeHit = false;
+        bool appendFailed = false;
+
+        for (int i = first; i <= last && !nodeHit; ++i) {
+            double roots[3];
+            const int count = SolveSegmentLine(i, working, dx, dy, roots);
+            for (int k = 0; k < count; ++k) {
+                const double t = roots[k];
+                if (t < LineCut::kNodeHitTolerance ||
+                    m_pLengths[i] - t < LineCut::kNodeHitTolerance) {
+                    nodeHit = true;
+                    break;
+                }
+                const CFloatVect point = EvalPoint(i, t);
+                const CFloatVect v = point - working.A;
+                const double dist = v.GetLength();
+                const bool forward = u.Dot(v) >= 0.0;
+                appendFailed = !collector.Take(out, t, i, point, dist, forward) || appendFailed;
+            }
+        }
+
+        if (!nodeHit) {
+            appendFailed = !collector.Finish(out) || appendFailed;
+            if (appendFailed) {
+                return fail();
+            }
+            return collector.Result();
+        }
+        // Everything this pass found is discarded: the moved line may meet
+        // the curve elsewhere.
+        out.RemoveAt(base, out.GetSize() - base);
+        if (shifts == LineCut::kMaxLineShifts) {
+            // The line runs along a row of nodes; its hits are unknown.
+            return fail();
+        }
+        working.A += shift;
+        working.B += shift;
+    }
+}

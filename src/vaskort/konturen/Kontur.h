@@ -1,0 +1,229 @@
+#pragma once
+// The working form of one contour of a figure being punched. Every contour
+// keeps the material of its figure on its right-hand side: outer contours and
+// further figures run at orientation +1, holes at -1 (as CSpline::
+// GetOrientation counts them), so a left turn is a concave corner. Its point
+// list is always closed (the last point repeats the first, with the same
+// corner bit) and Kurve is always the spline built from it with option 0.
+//
+// Coordinates and lengths are the worker's working units (see CVaskort).
+// The stitch-layer, centre-line, branch and overlap members are filled by
+// the steps that build on this class; this class builds, resets and exports.
+
+#include <cstdint>
+#include <memory>
+
+#include "geometry/FloatVect.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+#include "geometry/SplinePos.h"
+#include "geometry/TypedArrays.h"
+#include "platform/core/ObList.h"
+#include "platform/core/Object.h"
+#include "vaskort/ergebnis/ErrorVaskort.h"
+#include "vaskort/konturen/KonturElement.h"
+#include "vaskort/konturen/Lage.h"
+
+class CKonturMitLagen;
+class CUeberlappung;
+
+// Point kind bits of the punching library beyond the geometry's PointKind.
+namespace VaskortPunkt {
+constexpr uint16_t Eingefuegt = 0x4000;   // a point the library inserted
+constexpr uint16_t SchnittEnde = 0x8000;  // set with the corner bit on the ends of a cut
+}  // namespace VaskortPunkt
+
+// The error codes a contour reports (negative, in the first word of Fehler).
+namespace VaskortFehler {
+constexpr int16_t Keiner = 0;
+constexpr int16_t LochKreuzt = -6;      // a hole crosses a contour
+constexpr int16_t Selbstschnitt = -10;  // self-intersection or undetermined orientation
+}  // namespace VaskortFehler
+
+class CKontur : public CObject {
+public:
+    // The stored values of Art.
+    enum Art : int32_t { AussenKontur = 0, Figur = 1, Loch = 2 };
+
+    // Copies punkte, closes them (a last point nearer than toleranz to the
+    // first becomes its copy, else a copy is appended), marks them closed,
+    // builds Kurve, tests for self-intersection (selbstschnittPruefen),
+    // determines the orientation and turns the points to this kind's
+    // direction; then builds the elements and feature points. A fault sets
+    // Ungueltig and the code -10. orientierung, when not 0, is stored as
+    // the caller's direction in place of the one found.
+    CKontur(const CSFloatVectArray& punkte, int art, double toleranz, bool winkelLinear,
+            bool selbstschnittPruefen, double abstand, CObList* alleKonturen, int16_t orientierung);
+    ~CKontur() override;
+    CKontur(const CKontur&) = delete;
+    CKontur& operator=(const CKontur&) = delete;
+
+    // ---- Resets (Kontur.cpp) ----
+    // Drops everything derived from the points: elements, bends, feature
+    // points, branch data, the centre line and the layers (the given layers
+    // too with mitVorgaben).
+    void Zuruecksetzen(bool mitVorgaben);
+    void MittelLinieLoeschen();
+    void MittelLinienDatenLoeschen();
+    void StichlagenLoeschen(bool mitVorgaben);
+
+    // ---- Kind, state and error (Kontur.cpp) ----
+    bool IstAussenkontur() const { return m_Art == AussenKontur; }
+    bool IstInnenkurve() const { return m_Art == Loch; }
+    bool IstFigurUmriss() const { return m_Art == AussenKontur || m_Art == Figur; }
+    int GetArt() const { return m_Art; }
+    uint8_t GetLagenBerechnet() const { return m_LagenBerechnet; }
+    void SetLagenBerechnet(uint8_t value) { m_LagenBerechnet = value; }
+    void GetFehler(ErrorVaskort& out) const { out = m_Fehler; }
+    int16_t GetFehlerCode() const { return m_Fehler.code; }
+    bool IstUngueltig() const { return m_Ungueltig != 0; }
+    int16_t GetOrientierung() const { return m_Orientierung; }
+    const CSFloatVectArray& Punkte() const { return *m_Punkte; }
+    const CSpline& Kurve() const { return *m_Kurve; }
+    // Where this contour came from: its kind and index among the caller's
+    // contours (see CVaskort::GetFehler); pieces split off keep their
+    // origin's.
+    void SetHerkunft(bool loch, int16_t index) {
+        m_HerkunftLoch = loch;
+        m_HerkunftIndex = index;
+    }
+    bool GetHerkunftLoch() const { return m_HerkunftLoch; }
+    int16_t GetHerkunftIndex() const { return m_HerkunftIndex; }
+
+    // ---- Orientation, tangents, points (Kontur.cpp) ----
+    // CSpline::GetOrientation of Kurve, stored in the point list's cache.
+    int16_t BestimmeOrientierung();
+    // Tangent at the end of segment knoten - 1 (knoten <= 0: the curve's end).
+    void EinlaufTangente(CFloatVect& out, int16_t knoten) const;
+    // Tangent at the start of segment knoten.
+    void AuslaufTangente(CFloatVect& out, int16_t knoten) const;
+    // Makes pos a node and returns its index. A neighbouring node within 0.5
+    // is reused (pos is then moved onto it); otherwise a point is inserted
+    // behind node s (eingefuegt true) and pos is left for the caller to shift.
+    int16_t PunktEinfuegen(CSplinePos& pos, bool* eingefuegt);
+    // Rotates the contour to start at its first point at exactly (0, 0) and
+    // moves the layer ends with it; nothing without such a point.
+    void StartpunktWiederherstellen();
+    // Exports the contour and its layers (t as a fraction of the segment), in
+    // the caller's direction. False, with out emptied, for holes and empty
+    // contours.
+    bool GetKurveMitLage(CKonturMitLagen& out);
+    // Indices i of marked segments (point i has 0x1000, point i + 1 0x2000),
+    // of those starting at p, and (as i + 1) of those ending at p.
+    void MarkenPaare(CIntArray& out) const;
+    void MarkenPaareMitStart(CFloatVect p, CIntArray& out) const;
+    void MarkenPaareMitEnde(CFloatVect p, CIntArray& out) const;
+
+    // ---- Turning (KonturDrehung.cpp) ----
+    // -1, 0 or +1 from the cross product of the two layer directions
+    // (positive cross product: -1).
+    int16_t Drehsinn(const CLage& a, const CLage& b) const;
+    // The right and left turning of kurve from a forward to b, in degrees.
+    static void Drehsummen(const CSpline& kurve, CSplinePos a, CSplinePos b, double& rechts,
+                           double& links);
+    // +1 when kurve turns more to the right than to the left from a to b, -1
+    // in the mirrored case, 0 when equal or a position has no segment.
+    static int16_t KurvenDrehsinn(const CSpline& kurve, CSplinePos a, CSplinePos b);
+    static bool IstEinseitigGedreht(const CSpline& kurve, CSplinePos a, CSplinePos b);
+    static bool IstBeidseitigGedreht(const CSpline& kurve, CSplinePos a, CSplinePos b);
+
+    // ---- Elements and feature points (KonturElemente.cpp) ----
+    // Elements of Kurve, its bends and its feature points.
+    void ElementeBilden();
+    void MerkPunkteBilden();
+    // Rebuilds MittelLinienStuecke from MittelLinienElemente: merged, nearly
+    // straight arcs made straights, arcs joined across corners of their side.
+    void MittelLinienStueckeBilden();
+    void StueckeZusammenfassen();
+    // Positions of the corner feature points (with the bends when asked):
+    // all, the convex ones, the concave ones.
+    void EckenPositionen(CSPArray& out, bool mitKruemmung) const;
+    void EckenPositionenPlus(CSPArray& out, bool mitKruemmung) const;
+    void EckenPositionenMinus(CSPArray& out, bool mitKruemmung) const;
+    CKonturElement* FindeEcke(const CSplinePos& pos) const;
+    bool HatEcke(const CSplinePos& pos) const { return FindeEcke(pos) != nullptr; }
+    bool IstEckeMinus(int16_t knoten) const;
+    // Whether a concave corner lies within 50 of (t, segment) at either end
+    // of the segment.
+    bool IstNaheEckeMinus(const CSpline& kurve, int16_t segment, double t) const;
+    const CKonturElementListe& KurvenElemente() const { return m_KurvenElemente; }
+    const CMerkPunktListe& MerkPunkte() const { return m_MerkPunkte; }
+
+    // ---- Centre line (KonturMittelLinie.cpp) ----
+    bool MittelLinieVorhanden() const { return m_MittelLinie.GetSize() > 0; }
+    // Takes a caller's centre line: densified to at most 200 between points,
+    // elements and pieces built, not shortened at its ends.
+    void MittelLinieVorgeben(const CSFloatVectArray& punkte);
+    const CSFloatVectArray& MittelLinie() const { return m_MittelLinie; }
+    const CSpline* MittelLinienKurve() const { return m_MittelLinienKurve.get(); }
+    const CKonturElementListe& MittelLinienStuecke() const { return m_MittelLinienStuecke; }
+    const CLagenListe& Stichlagen() const { return m_Stichlagen; }
+    CLagenListe& Stichlagen() { return m_Stichlagen; }
+    CLagenListe& VorgabeLagen1() { return m_VorgabeLagen1; }
+    CLagenListe& VorgabeLagen2() { return m_VorgabeLagen2; }
+
+    // ---- Steps of later stages (KonturPlatzhalter.cpp) ----
+    bool MittelLinieBerechnen();
+    // Splits off the arms at the branch points; aufgeteilt receives this
+    // contour followed by the pieces split off it.
+    bool VerzweigungenAufloesen(CObList& aufgeteilt);
+    // Splits at sharp bends; appends new contours to neue.
+    void GemeinsameLageSuchen(double& abgelehnterWinkel, double& angenommenerWinkel, CObList& neue);
+    void StichlagenSuchen();
+    void HakenKorrigieren();
+    // Splits off the areas no layer covers; appends them to neue.
+    void VergesseneGebieteAbtrennen(CObList& neue);
+    bool UeberlappungSuchen(int16_t index, CUeberlappung& u, CObList& konturen);
+
+private:
+    // The closing, corner and direction rules of the construction.
+    void PunkteSchliessen(double toleranz);
+    void EckenAbgleichen();
+    void KurveNeuBauen();
+    // The point indices (start + ende) of the marked segments whose start
+    // (ende 0) or end (ende 1) point lies exactly at p.
+    void MarkenPaareAn(CFloatVect p, int ende, CIntArray& out) const;
+    // The positions of the feature points of the given kinds, in list order.
+    void MerkPunktPositionen(CSPArray& out, bool eckePlus, bool eckeMinus, bool mitKruemmung) const;
+    void SelbstschnittPruefen(double toleranz);
+
+    int32_t m_Art;
+    std::unique_ptr<CSFloatVectArray> m_Punkte;
+    std::unique_ptr<CSpline> m_Kurve;
+    uint8_t m_LagenBerechnet = 0;
+    double m_Toleranz;
+    int16_t m_Orientierung = 0;
+    uint8_t m_Ungueltig = 0;
+    ErrorVaskort m_Fehler;
+    uint8_t m_WinkelLinear;
+    CObList m_KruemmungsAbschnitte;  // owned CCurveSection records
+    CObList* m_AlleKonturen;         // the worker's list, not owned
+    CKonturElementListe m_KurvenElemente;
+    CMerkPunktListe m_MerkPunkte;
+    // Platzhalter: the lists and the object below hold the records of later
+    // stages (branch points and cuts, the centre-line computation, its marks
+    // and intervals, layer groups) as plain objects until those stages bring
+    // their classes; nothing fills them yet.
+    CBesitzListe<CObject> m_ZweigPunkte;    // branch points
+    CBesitzListe<CObject> m_ZweigSchnitte;  // branch cuts
+    uint8_t m_StartLagenVorhanden = 0;
+    uint8_t m_EndLagenVorhanden = 0;
+    int16_t m_AnzahlStartLagen = 0;
+    int16_t m_AnzahlEndLagen = 0;
+    CLagenListe m_VorgabeLagen1;
+    CLagenListe m_VorgabeLagen2;
+    double m_Abstand;
+    CLagenListe m_Stichlagen;
+    std::unique_ptr<CObject> m_MittelLinienObjekt;  // the centre-line computation
+    CSFloatVectArray m_MittelLinie;
+    std::unique_ptr<CSpline> m_MittelLinienKurve;
+    CKonturElementListe m_MittelLinienElemente;
+    CKonturElementListe m_MittelLinienStuecke;
+    CKonturElementListe m_LagenStuecke;
+    CBesitzListe<CObject> m_MittelLinienMarken;      // begin and end marks
+    CBesitzListe<CObject> m_MittelLinienIntervalle;  // intervals
+    CBesitzListe<CObject> m_LagenGruppen;            // layer groups
+    uint8_t m_IntervalleGebildet = 0;
+    bool m_HerkunftLoch = false;
+    int16_t m_HerkunftIndex = 0;
+};

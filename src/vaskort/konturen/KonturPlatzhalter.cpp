@@ -1,0 +1,40 @@
+// Platzhalter: the contour operations of the later punching stages. Each
+// leaves the contour as it is, so that the worker's steps already run end to
+// end; each is replaced where its stage is built, and this file goes when
+// the last one is.
+
+#include "vaskort/konturen/Kontur.h"
+#include "vaskort/konturen/Ueberlappung.h"
+
+// Platzhalter: the centre-line computation; until it exists no contour has a
+// computed centre line.
+bool CKontur::MittelLinieBerechnen() {
+    MittelLinieLoeschen();
+    return false;
+}
+
+// Platzhalter: branch removal; the contour stays whole.
+bool CKontur::VerzweigungenAufloesen(CObList& aufgeteilt) {
+    aufgeteilt.AddTail(this);
+    return true;
+}
+
+// Platzhalter: splitting at sharp bends; nothing is split.
+void CKontur::GemeinsameLageSuchen(double&, double&, CObList&) {}
+
+// Platzhalter: the stitch-layer search; the contour keeps no layers.
+void CKontur::StichlagenSuchen() {}
+
+// Platzhalter: the hook correction at the centre-line ends.
+void CKontur::HakenKorrigieren() {}
+
+// Platzhalter: forgotten areas; none are split off.
+void CKontur::VergesseneGebieteAbtrennen(CObList&) {}
+
+// Platzhalter: where cut figures meet; no marked segment is matched.
+bool CKontur::UeberlappungSuchen(int16_t, CUeberlappung&, CObList&) {
+    return false;
+}
+
+// Platzhalter: the common layers where cut figures meet.
+void LagenBeiUeberlappungSetzen(CUeberlappung*) {}
