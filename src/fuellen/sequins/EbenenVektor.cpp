@@ -12,17 +12,29 @@ namespace {
 constexpr double kGradAnteil = 0.005555555555555556;
 }  // namespace
 
-EbenenVektor Vektor(double x, double y) { return {x, y}; }
+EbenenVektor Vektor(double x, double y) {
+    return {x, y};
+}
 
-EbenenVektor VektorAdd(EbenenVektor a, EbenenVektor b) { return {a.x + b.x, a.y + b.y}; }
+EbenenVektor VektorAdd(EbenenVektor a, EbenenVektor b) {
+    return {a.x + b.x, a.y + b.y};
+}
 
-EbenenVektor VektorSub(EbenenVektor a, EbenenVektor b) { return {a.x - b.x, a.y - b.y}; }
+EbenenVektor VektorSub(EbenenVektor a, EbenenVektor b) {
+    return {a.x - b.x, a.y - b.y};
+}
 
-EbenenVektor VektorSkal(double s, EbenenVektor v) { return {s * v.x, s * v.y}; }
+EbenenVektor VektorSkal(double s, EbenenVektor v) {
+    return {s * v.x, s * v.y};
+}
 
-double VektorLaenge(EbenenVektor v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+double VektorLaenge(EbenenVektor v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
-double PunktAbstand(EbenenVektor a, EbenenVektor b) { return VektorLaenge(VektorSub(a, b)); }
+double PunktAbstand(EbenenVektor a, EbenenVektor b) {
+    return VektorLaenge(VektorSub(a, b));
+}
 
 EbenenVektor VektorNorm(EbenenVektor v) {
     const double laenge = VektorLaenge(v);
@@ -36,7 +48,9 @@ EbenenVektor Mittelpunkt(EbenenVektor a, EbenenVektor b) {
     return VektorAdd(a, VektorSkal(0.5, VektorSub(b, a)));
 }
 
-EbenenVektor VektorSenkrecht(EbenenVektor v) { return {-v.y, v.x}; }
+EbenenVektor VektorSenkrecht(EbenenVektor v) {
+    return {-v.y, v.x};
+}
 
 EbenenVektor Normale(EbenenVektor v) {
     if (VektorLaenge(v) < kNullToleranz) {
@@ -45,9 +59,13 @@ EbenenVektor Normale(EbenenVektor v) {
     return VektorNorm(VektorSenkrecht(v));
 }
 
-double Skalarprodukt(EbenenVektor a, EbenenVektor b) { return a.x * b.x + a.y * b.y; }
+double Skalarprodukt(EbenenVektor a, EbenenVektor b) {
+    return a.x * b.x + a.y * b.y;
+}
 
-void VektorTausch(EbenenVektor& a, EbenenVektor& b) { std::swap(a, b); }
+void VektorTausch(EbenenVektor& a, EbenenVektor& b) {
+    std::swap(a, b);
+}
 
 double VektorWinkel(EbenenVektor v) {
     if (std::fabs(v.x) < kNullToleranz) {

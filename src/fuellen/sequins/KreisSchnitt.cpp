@@ -24,7 +24,9 @@ constexpr double kNewtonGenauigkeit = 1e-6;
 // also lets a Newton result sit a hair beyond its piece.
 constexpr double kGleicherSchnitt = 0.00001;
 
-Koeffizienten Ableitung(const Koeffizienten& c) { return PolynomAbleiten(c, 1); }
+Koeffizienten Ableitung(const Koeffizienten& c) {
+    return PolynomAbleiten(c, 1);
+}
 
 bool GleicheStuecke(const LinienPfad& a, int16_t i, const LinienPfad& b, int16_t j) {
     for (int k = 0; k < 4; ++k) {
@@ -46,8 +48,8 @@ SchnittKnoten** EinfuegeStelle(SchnittKnoten*& liste, int16_t stueck, double t,
                                SchnittKnoten** vorher) {
     SchnittKnoten** stelle = &liste;
     *vorher = nullptr;
-    while (*stelle != nullptr &&
-           ((*stelle)->ueberlappung == 1 || PositionVor((*stelle)->stueck, (*stelle)->t, stueck, t))) {
+    while (*stelle != nullptr && ((*stelle)->ueberlappung == 1 ||
+                                  PositionVor((*stelle)->stueck, (*stelle)->t, stueck, t))) {
         if ((*stelle)->ueberlappung == 0) {
             *vorher = *stelle;
         }
@@ -93,7 +95,9 @@ void PfadKreisSchnitt(LinienPfad& linie, int16_t von, int16_t bis, EbenenVektor 
     if (radius == 0.0) {
         return;
     }
-    const std::unique_ptr<LinienPfad> kreis = NeuerLinienPfad();
+    // The circle fills and reads only its first 13 points: a record left
+    // uninitialised spares clearing 230 kB for every sequin.
+    const std::unique_ptr<LinienPfad> kreis(new LinienPfad);
     PfadLeeren(*kreis);
     KreisPfad(*kreis, mitte, radius, kKreisPunkte);
     SplineBerechnen(*kreis, 0, kreis->letzterPunkt);
@@ -106,6 +110,8 @@ void PfadPfadSchnitt(LinienPfad& a, LinienPfad& b, int16_t aVon, int16_t aBis, i
                      int16_t bBis, SchnittKnoten*& listeA, SchnittKnoten*& listeB,
                      int32_t /*modus*/) {
     // Piece n does not exist: its coefficients are left over from earlier.
+    aVon = std::max<int16_t>(aVon, 0);
+    bVon = std::max<int16_t>(bVon, 0);
     aBis = int16_t(std::min<int32_t>(aBis, a.letzterPunkt - 1));
     bBis = int16_t(std::min<int32_t>(bBis, b.letzterPunkt - 1));
     listeA = nullptr;
@@ -113,11 +119,17 @@ void PfadPfadSchnitt(LinienPfad& a, LinienPfad& b, int16_t aVon, int16_t aBis, i
     if (aBis < aVon || bBis < bVon) {
         return;
     }
-    std::vector<StueckBox> boxenA(size_t(aBis) + 1);
-    std::vector<StueckBox> boxenB(size_t(bBis) + 1);
-    StueckGrenzenListe(a, aVon, aBis, 1, boxenA.data());
-    StueckGrenzenListe(b, bVon, bBis, 1, boxenB.data());
-    Teilung teilung{&a, &b, boxenA.data(), boxenB.data(), nullptr, nullptr};
+    std::vector<StueckBox> boxenA;
+    std::vector<StueckBox> boxenB;
+    boxenA.reserve(size_t(aBis - aVon + 1));
+    boxenB.reserve(size_t(bBis - bVon + 1));
+    for (int32_t i = aVon; i <= aBis; ++i) {
+        boxenA.push_back(StueckGrenzen(a, int16_t(i), 1));
+    }
+    for (int32_t j = bVon; j <= bBis; ++j) {
+        boxenB.push_back(StueckGrenzen(b, int16_t(j), 1));
+    }
+    Teilung teilung{&a, &b, aVon, bVon, boxenA.data(), boxenB.data(), nullptr, nullptr};
     StueckPaareSchneiden(teilung, aVon, aBis, bVon, bBis);
     listeA = teilung.listeA;
     listeB = teilung.listeB;
@@ -133,7 +145,8 @@ void StueckPaareSchneiden(Teilung& teilung, int16_t aVon, int16_t aBis, int16_t 
             const int16_t sj = int16_t(j);
             if (GleicheStuecke(*teilung.a, si, *teilung.b, sj)) {
                 SchnittEintragen(teilung, si, sj, -1.0, -1.0);
-            } else if (!BoxenGetrennt(teilung.boxenA[i], teilung.boxenB[j])) {
+            } else if (!BoxenGetrennt(teilung.boxenA[i - teilung.aVon],
+                                      teilung.boxenB[j - teilung.bVon])) {
                 StueckeTeilen(teilung, si, sj, 0.0, teilung.a->stueckLaenge[i], 0.0,
                               teilung.b->stueckLaenge[j]);
             }
@@ -201,7 +214,8 @@ bool SchnittNewton(const LinienPfad& a, const LinienPfad& b, int16_t i, int16_t 
         tb += (dx * ya - dy * xa) / d;
         const double neuDx = PolynomWert(ta, a.koeffX[i]) - PolynomWert(tb, b.koeffX[j]);
         const double neuDy = PolynomWert(ta, a.koeffY[i]) - PolynomWert(tb, b.koeffY[j]);
-        konvergiert = std::fabs(neuDx) < kNewtonGenauigkeit && std::fabs(neuDy) < kNewtonGenauigkeit;
+        konvergiert =
+            std::fabs(neuDx) < kNewtonGenauigkeit && std::fabs(neuDy) < kNewtonGenauigkeit;
     }
     return konvergiert && ta >= -kGleicherSchnitt && ta <= a.stueckLaenge[i] + kGleicherSchnitt &&
            tb >= -kGleicherSchnitt && tb <= b.stueckLaenge[j] + kGleicherSchnitt;

@@ -17,8 +17,8 @@ namespace Pailletten {
 // SchnittListeFreigeben.
 struct SchnittKnoten {
     int16_t stueck = 0;
-    double t = 0.0;              // normalised parameter; -1 for an overlap
-    int32_t ueberlappung = 0;    // 1: the record stands for two identical pieces
+    double t = 0.0;            // normalised parameter; -1 for an overlap
+    int32_t ueberlappung = 0;  // 1: the record stands for two identical pieces
     SchnittKnoten* naechster = nullptr;
 };
 
@@ -35,19 +35,21 @@ void PfadPfadSchnitt(LinienPfad& a, LinienPfad& b, int16_t aVon, int16_t aBis, i
 void SchnittListeFreigeben(SchnittKnoten*& liste);
 
 // The steps of the crossing search. A Teilung is the state of one search: the
-// two lines, their piece boxes and the two lists.
+// two lines, the boxes of their pieces from aVon and bVon on, and the two
+// lists.
 struct Teilung {
     const LinienPfad* a = nullptr;
     const LinienPfad* b = nullptr;
-    const StueckBox* boxenA = nullptr;
+    int16_t aVon = 0;
+    int16_t bVon = 0;
+    const StueckBox* boxenA = nullptr;  // piece aVon + k at k
     const StueckBox* boxenB = nullptr;
     SchnittKnoten* listeA = nullptr;
     SchnittKnoten* listeB = nullptr;
 };
 // Every piece pair: identical pieces as overlap records, overlapping boxes
 // halved.
-void StueckPaareSchneiden(Teilung& teilung, int16_t aVon, int16_t aBis, int16_t bVon,
-                          int16_t bBis);
+void StueckPaareSchneiden(Teilung& teilung, int16_t aVon, int16_t aBis, int16_t bVon, int16_t bBis);
 // Halves both intervals and checks the four pairs of halves.
 void StueckeTeilen(Teilung& teilung, int16_t i, int16_t j, double a1, double a2, double b1,
                    double b2);

@@ -56,7 +56,11 @@ bool GleicherPunkt(const LinienPfad& pfad, int32_t i, double x, double y) {
 
 }  // namespace
 
-std::unique_ptr<LinienPfad> NeuerLinienPfad() { return std::make_unique<LinienPfad>(); }
+std::unique_ptr<LinienPfad> NeuerLinienPfad() {
+    auto pfad = std::make_unique<LinienPfad>();
+    PfadLeeren(*pfad);
+    return pfad;
+}
 
 void PfadLeeren(LinienPfad& pfad) {
     pfad.letzterPunkt = 0;

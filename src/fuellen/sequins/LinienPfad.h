@@ -33,44 +33,47 @@ constexpr double kHilfspunktAbstand = 10.0;
 // whether the piece that starts at it is straight or curved. The values are
 // the stored kinds.
 enum PunktArt : int32_t {
-    KurvenPunkt = 0,      // smooth, curve piece follows
-    GeradenPunkt = 1,     // smooth, straight piece follows
-    KurvenEcke = 2,       // corner, curve piece follows
-    GeradenEcke = 3,      // corner, straight piece follows
-    Bruch = 4,            // the sub-path ends here; no piece follows
-    GeradenFolge = 5,     // continues a straight run
-    KurvenFolge = 6,      // continues a curve run
-    KurvenArt7 = 7,       // curve piece follows
-    GeradenArt8 = 8,      // straight piece follows
-    BruchArt9 = 9,        // handled like Bruch
+    KurvenPunkt = 0,   // smooth, curve piece follows
+    GeradenPunkt = 1,  // smooth, straight piece follows
+    KurvenEcke = 2,    // corner, curve piece follows
+    GeradenEcke = 3,   // corner, straight piece follows
+    Bruch = 4,         // the sub-path ends here; no piece follows
+    GeradenFolge = 5,  // continues a straight run
+    KurvenFolge = 6,   // continues a curve run
+    KurvenArt7 = 7,    // curve piece follows
+    GeradenArt8 = 8,   // straight piece follows
+    BruchArt9 = 9,     // handled like Bruch
 };
 
 // Cubic coefficients c0..c3 of one coordinate over one piece.
 using Koeffizienten = std::array<double, 4>;
 
 // The fields and their order are those of the engine's record. Sub-path
-// tables are indexed from 1; entry 0 is unused.
+// tables are indexed from 1; entry 0 is unused. The record has no
+// initialisers of its own: value-initialisation (NeuerLinienPfad, or the
+// engine's context) zeroes it, and a working record that fills only what it
+// reads is spared clearing 230 kB.
 struct LinienPfad {
-    int16_t letzterPunkt = 0;  // n: points 0..n, pieces 0..n-1
-    double punktX[kMaxPfadPunkte] = {};
-    double punktY[kMaxPfadPunkte] = {};
-    int32_t art[kMaxPfadPunkte] = {};
+    int16_t letzterPunkt;  // n: points 0..n, pieces 0..n-1
+    double punktX[kMaxPfadPunkte];
+    double punktY[kMaxPfadPunkte];
+    int32_t art[kMaxPfadPunkte];
     // Chord length of piece i, divided by skala once normalised; 0 at n.
-    double stueckLaenge[kMaxPfadPunkte] = {};
-    Koeffizienten koeffX[kMaxStuecke] = {};
-    Koeffizienten koeffY[kMaxStuecke] = {};
-    int32_t koeffGueltig = 0;  // 1: the pieces belong to the current points
+    double stueckLaenge[kMaxPfadPunkte];
+    Koeffizienten koeffX[kMaxStuecke];
+    Koeffizienten koeffY[kMaxStuecke];
+    int32_t koeffGueltig;  // 1: the pieces belong to the current points
     EbenenVektor ursprung;
-    double skala = 1.0;
-    double skalaInv = 1.0;
-    int32_t normGeneration = 0;  // the module box counter at normalisation
-    int32_t teilpfadAnzahl = 0;  // R; 0: rebuild the table from the kinds
-    int32_t konturGeschlossen[kMaxPfadPunkte] = {};
-    int32_t periodisch[kMaxPfadPunkte] = {};  // smooth closed loop
-    int32_t teilAnfang[kMaxPfadPunkte] = {};
-    int32_t teilEnde[kMaxPfadPunkte] = {};
-    int32_t anfangGlatt[kMaxPfadPunkte] = {};  // first piece of a closed loop is curved
-    int32_t endeGlatt[kMaxPfadPunkte] = {};    // last piece of a closed loop is curved
+    double skala;
+    double skalaInv;
+    int32_t normGeneration;  // the module box counter at normalisation
+    int32_t teilpfadAnzahl;  // R; 0: rebuild the table from the kinds
+    int32_t konturGeschlossen[kMaxPfadPunkte];
+    int32_t periodisch[kMaxPfadPunkte];  // smooth closed loop
+    int32_t teilAnfang[kMaxPfadPunkte];
+    int32_t teilEnde[kMaxPfadPunkte];
+    int32_t anfangGlatt[kMaxPfadPunkte];  // first piece of a closed loop is curved
+    int32_t endeGlatt[kMaxPfadPunkte];    // last piece of a closed loop is curved
 
     EbenenVektor Punkt(int32_t i) const { return {punktX[i], punktY[i]}; }
     void SetzePunkt(int32_t i, EbenenVektor p) {
@@ -79,7 +82,7 @@ struct LinienPfad {
     }
 };
 
-// A cleared record on the heap.
+// A zeroed and cleared record on the heap.
 std::unique_ptr<LinienPfad> NeuerLinienPfad();
 
 // n := 0, unit normalisation, no pieces, empty sub-path table; the point

@@ -12,7 +12,9 @@ namespace {
 constexpr double kDrittel = 0.3333333333;
 constexpr double kSechstel = 0.16666666666666666;
 
-bool IstBruchArt(int32_t art) { return art == Bruch || art == BruchArt9; }
+bool IstBruchArt(int32_t art) {
+    return art == Bruch || art == BruchArt9;
+}
 
 EbenenVektor Sehne(const LinienPfad& pfad, int32_t i) {
     return VektorSkal(1.0 / pfad.stueckLaenge[i], VektorSub(pfad.Punkt(i + 1), pfad.Punkt(i)));
@@ -278,8 +280,8 @@ void SplinePeriodisch(Koeffizienten* koeff, const double* h, const double* v, in
         double diag[kMaxPfadPunkte];
         double korrektur[kMaxPfadPunkte];
         const double gamma = -2.0;
-        const double ecke1 = unter[0];            // M(last) in row 0
-        const double ecke2 = ueber[anzahl - 1];   // M(0) in the last row
+        const double ecke1 = unter[0];           // M(last) in row 0
+        const double ecke2 = ueber[anzahl - 1];  // M(0) in the last row
         for (int32_t r = 0; r < anzahl; ++r) {
             diag[r] = 2.0;
             korrektur[r] = 0.0;

@@ -43,8 +43,7 @@ void SplineLinear(Koeffizienten* koeff, const double* h, const double* v, int32_
 void SplineOffen(Koeffizienten* koeff, const double* h, const double* v, int32_t l, int32_t u,
                  bool fs, bool fe, double ds, double de);
 // The periodic cubic spline over a closed run whose point u equals point l.
-void SplinePeriodisch(Koeffizienten* koeff, const double* h, const double* v, int32_t l,
-                      int32_t u);
+void SplinePeriodisch(Koeffizienten* koeff, const double* h, const double* v, int32_t l, int32_t u);
 
 // The point of piece stueck at t; piece n gives point n as stored.
 EbenenVektor PfadPunkt(const LinienPfad& pfad, int16_t stueck, double t);

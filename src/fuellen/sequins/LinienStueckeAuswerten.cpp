@@ -16,7 +16,9 @@ constexpr double kSimpsonDrittel = 0.3333333333333333;
 constexpr int32_t kMinBogenSchritte = 2;
 constexpr int32_t kMaxBogenSchritte = 100;
 
-bool GibtStueck(int32_t stueck) { return stueck >= 0 && stueck < kMaxStuecke; }
+bool GibtStueck(int32_t stueck) {
+    return stueck >= 0 && stueck < kMaxStuecke;
+}
 
 // Lowers the minimum or raises the maximum of one coordinate over [von, bis]
 // by the extremes of its cubic inside the interval.

@@ -31,7 +31,9 @@ double Potenz(double s, int32_t j) {
     return (s < 0.0 && (j % 2) != 0) ? -betrag : betrag;
 }
 
-bool IstBruch(int32_t art) { return art == Bruch || art == BruchArt9; }
+bool IstBruch(int32_t art) {
+    return art == Bruch || art == BruchArt9;
+}
 
 void Erweitern(EbenenVektor& minimum, EbenenVektor& maximum, EbenenVektor p) {
     minimum.x = std::min(minimum.x, p.x);
@@ -48,7 +50,9 @@ void NormBoxSetzen(double minX, double minY, double maxX, double maxY) {
     g_normBox.generation = int32_t((int64_t(g_normBox.generation) + 1) % INT_MAX);
 }
 
-const NormBox& AktuelleNormBox() { return g_normBox; }
+const NormBox& AktuelleNormBox() {
+    return g_normBox;
+}
 
 void PfadNormieren(LinienPfad& pfad, int16_t von, int16_t bis) {
     if (pfad.koeffGueltig == 0) {

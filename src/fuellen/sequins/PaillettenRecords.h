@@ -43,9 +43,9 @@ Stichart StichartAusDialog(int16_t dialogWert);
 // Kinds of the engine's output points; the values are the stored kinds.
 enum AusgabeArt : int32_t {
     NormalerStich = 1,
-    PailletteAbwerfen = 4,        // the chosen strip drops its sequin here
-    AnderesBandAbwerfen = 5,      // the other strip drops (2-point row on the way back)
-    SchliessWeg = 7,              // travel stitch closing a closed line
+    PailletteAbwerfen = 4,    // the chosen strip drops its sequin here
+    AnderesBandAbwerfen = 5,  // the other strip drops (2-point row on the way back)
+    SchliessWeg = 7,          // travel stitch closing a closed line
 };
 
 // The call record, packed in this field order. The running calculation
@@ -54,13 +54,13 @@ enum AusgabeArt : int32_t {
 #pragma pack(push, 1)
 struct PaillettenStruct {
     uint8_t winkelTausch = 0;
-    uint8_t ohneRest = 0;       // "Ohne Rest"
-    uint8_t eckeAnfahren = 0;   // "Ecke anfahren"
-    uint8_t verdeckt = 0;       // "Verdeckt"
-    uint8_t gespiegelt = 0;     // "Gespiegelt"
-    int16_t mehrStiche = 0;     // "Mehr Stiche" 1..8
-    int16_t stichart = 0;       // DialogStichart
-    int16_t abstand = 0;        // gap between sequins, negative: overlap
+    uint8_t ohneRest = 0;      // "Ohne Rest"
+    uint8_t eckeAnfahren = 0;  // "Ecke anfahren"
+    uint8_t verdeckt = 0;      // "Verdeckt"
+    uint8_t gespiegelt = 0;    // "Gespiegelt"
+    int16_t mehrStiche = 0;    // "Mehr Stiche" 1..8
+    int16_t stichart = 0;      // DialogStichart
+    int16_t abstand = 0;       // gap between sequins, negative: overlap
     int16_t ueberstechwert = 0;
     int16_t maxSteppstich = 0;
     int16_t minStichlaenge = 0;
@@ -82,7 +82,7 @@ struct PaillettenStruct {
     int16_t innenX = 0;
     int16_t innenY = 0;
     int16_t lochAbstand = 0;
-    int16_t form = 0;  // 0..4
+    int16_t form = 0;         // 0..4
     int16_t einrichtung = 0;  // 0: left device "1", 1: right device "2"
     int16_t band = 0;         // 1: strip a, 2: strip b, 3: both
     uint8_t lochZentrisch = 0;
@@ -106,10 +106,10 @@ uint16_t PaillettenFlagwort(int32_t art, int16_t einrichtung, int16_t band);
 // One sequin of the placement: where it lies and how the step reached it.
 struct PaillettenPosition {
     EbenenVektor punkt;
-    int32_t stueck = 0;     // piece of pfad
-    double t = 0.0;         // parameter on that piece
-    int32_t schrittArt = 0;      // 1, 2, 3, 4 or 6
-    int32_t schrittUnterart = 0; // 0..3
+    int32_t stueck = 0;           // piece of pfad
+    double t = 0.0;               // parameter on that piece
+    int32_t schrittArt = 0;       // 1, 2, 3, 4 or 6
+    int32_t schrittUnterart = 0;  // 0..3
 };
 
 // Value 0 of abbruch: go on; any other value stops the engine and suppresses

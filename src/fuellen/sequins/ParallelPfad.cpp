@@ -71,10 +71,10 @@ bool MittenVerfeinern(LinienPfad& quelle, const LinienPfad& arbeit, const Linien
         if (schnitt.anzahl < 1) {
             continue;  // the normal misses the piece: leave it
         }
-        const double fehler = std::fabs(1.0 - std::fabs(abstand) / PunktAbstand(schnitt.punkte[1], m));
-        if (fehler > toleranz &&
-            KnotenEinfuegen(knoten, int16_t(k), 0.5 * arbeit.stueckLaenge[k], m, KurvenPunkt,
-                            mitte.stueck, mitte.anteil)) {
+        const double fehler =
+            std::fabs(1.0 - std::fabs(abstand) / PunktAbstand(schnitt.punkte[1], m));
+        if (fehler > toleranz && KnotenEinfuegen(knoten, int16_t(k), 0.5 * arbeit.stueckLaenge[k],
+                                                 m, KurvenPunkt, mitte.stueck, mitte.anteil)) {
             verfeinert = true;
         }
     }
@@ -156,8 +156,7 @@ void ParallelAnnaehern(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_
         }
         ArbeitslinieAusZiel(ziel, herkunft, von, bis, arbeit);
         if (!voll) {
-            EndenVersetzen(quelle, von, bis, arbeit, von != 0, bis != quelle.letzterPunkt,
-                           abstand);
+            EndenVersetzen(quelle, von, bis, arbeit, von != 0, bis != quelle.letzterPunkt, abstand);
         }
         PfadKopieren(arbeit, ziel);
         SplineBerechnen(ziel, 0, ziel.letzterPunkt);
@@ -165,8 +164,7 @@ void ParallelAnnaehern(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_
     }
 }
 
-void PfadVersetzen(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_t bis,
-                   double abstand) {
+void PfadVersetzen(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_t bis, double abstand) {
     if (quelle.koeffGueltig == 0) {
         SplineBerechnen(quelle, von, bis);
     }
@@ -179,13 +177,13 @@ void PfadVersetzen(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_t bi
             // A smooth point, or an end: along the normal of its own piece.
             const double t = amEnde ? quelle.stueckLaenge[vorher] : 0.0;
             const int16_t s = amEnde ? vorher : stueck;
-            ziel.SetzePunkt(i, Versetzt(PfadPunkt(quelle, s, t), PfadTangente(quelle, s, t),
-                                        abstand));
+            ziel.SetzePunkt(i,
+                            Versetzt(PfadPunkt(quelle, s, t), PfadTangente(quelle, s, t), abstand));
             continue;
         }
         // A corner: where the parallels of its two pieces meet.
-        const EbenenVektor ein = VektorSkal(
-            quelle.skala, PfadTangente(quelle, vorher, quelle.stueckLaenge[vorher]));
+        const EbenenVektor ein =
+            VektorSkal(quelle.skala, PfadTangente(quelle, vorher, quelle.stueckLaenge[vorher]));
         const EbenenVektor aus = VektorSkal(quelle.skala, PfadTangente(quelle, stueck, 0.0));
         const EbenenVektor c = PfadPunkt(quelle, stueck, 0.0);
         const EbenenVektor a1 = Versetzt(c, ein, abstand);
@@ -197,8 +195,8 @@ void PfadVersetzen(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_t bi
         if (parallel == 1) {
             x = Versetzt(c, PfadTangente(quelle, stueck, 0.0), abstand);
         } else if (PunktAbstand(x, c) > kMaxGehrung * std::fabs(abstand)) {
-            x = VektorAdd(c, VektorSkal(kMaxGehrung * std::fabs(abstand),
-                                        VektorNorm(VektorSub(x, c))));
+            x = VektorAdd(
+                c, VektorSkal(kMaxGehrung * std::fabs(abstand), VektorNorm(VektorSub(x, c))));
         }
         ziel.SetzePunkt(i, x);
     }
@@ -211,8 +209,8 @@ void EndenVersetzen(LinienPfad& quelle, int16_t von, int16_t bis, LinienPfad& zi
         SplineBerechnen(quelle, 0, quelle.letzterPunkt);
     }
     if (anfang == 1) {
-        ziel.SetzePunkt(0, Versetzt(PfadPunkt(quelle, von, 0.0), PfadTangente(quelle, von, 0.0),
-                                    abstand));
+        ziel.SetzePunkt(
+            0, Versetzt(PfadPunkt(quelle, von, 0.0), PfadTangente(quelle, von, 0.0), abstand));
     }
     if (ende == 1) {
         const int16_t s = int16_t(bis - 1);

@@ -52,8 +52,7 @@ void ParallelAnnaehern(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_
 // Copies quelle into ziel and moves its points von..bis to the parallel
 // position: smooth points along their normal, corners to the mitre point cut
 // to three times the distance.
-void PfadVersetzen(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_t bis,
-                   double abstand);
+void PfadVersetzen(LinienPfad& quelle, LinienPfad& ziel, int16_t von, int16_t bis, double abstand);
 // Recomputes the first (anfang 1) and last (ende 1) point of a partial
 // parallel line from the source line.
 void EndenVersetzen(LinienPfad& quelle, int16_t von, int16_t bis, LinienPfad& ziel, int32_t anfang,

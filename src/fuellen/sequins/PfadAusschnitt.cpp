@@ -17,7 +17,9 @@ constexpr double kAnteilAnfang = 0.18;
 constexpr double kAnteilMitte = 0.5;
 constexpr double kAnteilEnde = 0.82;
 
-bool IstEcke(int32_t art) { return art == KurvenEcke || art == GeradenEcke; }
+bool IstEcke(int32_t art) {
+    return art == KurvenEcke || art == GeradenEcke;
+}
 
 // The first corner from von on (a curve corner at point 0 does not count:
 // every loaded line starts as one), n when there is none.
@@ -56,7 +58,8 @@ void HilfspunktSetzen(LinienPfad& quelle, LinienPfad& ziel, double anteil, int16
         i >= n ? quelle.Punkt(n) : PfadPunkt(quelle, int16_t(i - 1), quelle.stueckLaenge[i - 1]);
     const EbenenVektor ende2 =
         i >= n ? quelle.Punkt(n) : PfadPunkt(quelle, i, quelle.stueckLaenge[i]);
-    if (PunktAbstand(x, ende1) > kHilfspunktAbstand && PunktAbstand(x, ende2) > kHilfspunktAbstand) {
+    if (PunktAbstand(x, ende1) > kHilfspunktAbstand &&
+        PunktAbstand(x, ende2) > kHilfspunktAbstand) {
         const int32_t z = ++ziel.letzterPunkt;
         ziel.SetzePunkt(z, x);
         ziel.art[z] = KurvenPunkt;

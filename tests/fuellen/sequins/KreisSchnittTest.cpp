@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/sequins/KreisSchnitt.h"
 #include "SequinFixtures.h"
+#include "fuellen/sequins/KreisSchnitt.h"
 
 namespace {
 
@@ -67,11 +67,7 @@ TEST(KreisSchnitt, NoCrossingAndRadiusZero) {
 }
 
 TEST(KreisSchnitt, CurvedLineCrossingsLieOnTheCircle) {
-    CSFloatVectArray welle;
-    sequin_test::Welle(welle, 200);
-    const auto linie = NeuerLinienPfad();
-    PfadLaden(*linie, welle, 0);
-    sequin_test::Berechnen(*linie);
+    const auto linie = sequin_test::GeladeneWelle(200);
     const EbenenVektor mitte = PfadPunkt(*linie, 77, 0.3 * linie->stueckLaenge[77]);
     const std::vector<Treffer> treffer = Kreuzungen(*linie, mitte, 40.0);
     ASSERT_EQ(treffer.size(), 2u);

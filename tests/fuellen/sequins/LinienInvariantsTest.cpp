@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "SequinFixtures.h"
 #include "fuellen/sequins/LinienStuecke.h"
 #include "fuellen/sequins/ParallelPfad.h"
-#include "SequinFixtures.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ const LinienFall kLinien[] = {
 std::unique_ptr<LinienPfad> Geladen(const LinienFall& fall) {
     CSFloatVectArray array;
     fall.bauen(array);
-    auto pfad = NeuerLinienPfad();
-    PfadLaden(*pfad, array, 0);
-    sequin_test::Berechnen(*pfad);
-    return pfad;
+    return sequin_test::Geladen(array);
 }
 
 TEST(LinienInvariants, PiecesPassThroughTheirPoints) {
@@ -71,7 +68,8 @@ TEST(LinienInvariants, EvaluationDoesNotDependOnTheNormBox) {
 TEST(LinienInvariants, ClosedRingIsSmoothAtItsJoint) {
     const auto pfad = Geladen(kLinien[1]);
     const int32_t n = pfad->letzterPunkt;
-    const EbenenVektor ende = VektorNorm(PfadTangente(*pfad, int16_t(n - 1), pfad->stueckLaenge[n - 1]));
+    const EbenenVektor ende =
+        VektorNorm(PfadTangente(*pfad, int16_t(n - 1), pfad->stueckLaenge[n - 1]));
     const EbenenVektor anfang = VektorNorm(PfadTangente(*pfad, 0, 0.0));
     EXPECT_NEAR(ende.x, anfang.x, 1e-9);
     EXPECT_NEAR(ende.y, anfang.y, 1e-9);
@@ -95,13 +93,11 @@ TEST(LinienInvariants, EditsAtCapacityStayInsideTheLine) {
 
     // A smooth range asks for auxiliary points on every piece; the extracted
     // points keep their room.
-    const auto weit = NeuerLinienPfad();
     CSFloatVectArray grob;
     for (int i = 0; i < 2000; ++i) {
         grob.Add(CSFloatVect(100.0 * i, 30.0 * (i % 2), 0));
     }
-    PfadLaden(*weit, grob, 0);
-    sequin_test::Berechnen(*weit);
+    const auto weit = sequin_test::Geladen(grob);
     PfadAusschnitt(*weit, *ziel, 1, 1998);
     EXPECT_EQ(ziel->letzterPunkt, kMaxPfadPunkte - 1);
     EXPECT_EQ(ziel->punktX[kMaxPfadPunkte - 1], weit->punktX[1998]);
@@ -117,8 +113,8 @@ TEST(LinienInvariants, EditsAtCapacityStayInsideTheLine) {
 
 TEST(LinienInvariants, RepeatedPointsGiveNoNaN) {
     CSFloatVectArray linie;
-    sequin_test::Fuellen(linie, {{0, 0, 0}, {0, 0, 0}, {50, 20, 0}, {50, 20, 8},
-                                 {100, 0, 0}, {100, 0, 0}});
+    sequin_test::Fuellen(
+        linie, {{0, 0, 0}, {0, 0, 0}, {50, 20, 0}, {50, 20, 8}, {100, 0, 0}, {100, 0, 0}});
     const auto pfad = NeuerLinienPfad();
     PfadLaden(*pfad, linie, 0);
     sequin_test::Berechnen(*pfad);

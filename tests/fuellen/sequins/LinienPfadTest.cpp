@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "SequinFixtures.h"
 #include "fuellen/sequins/LinienPfad.h"
 #include "fuellen/sequins/LinienStuecke.h"
 #include "fuellen/sequins/PaillettenRecords.h"
-#include "SequinFixtures.h"
 
 namespace {
 
@@ -203,8 +203,7 @@ TEST(LinienPfad, ExtractingASmoothRangeAddsAuxiliaryPoints) {
     PfadAusschnitt(*quelle, *ziel, 0, 2);
     // 0, aux 0.18, aux 0.5, 1, aux 0.5, aux 0.82, 2.
     ASSERT_EQ(ziel->letzterPunkt, 6);
-    const std::vector<std::pair<int, double>> erwartet{
-        {0, 0.18}, {0, 0.5}, {1, 0.5}, {1, 0.82}};
+    const std::vector<std::pair<int, double>> erwartet{{0, 0.18}, {0, 0.5}, {1, 0.5}, {1, 0.82}};
     const int hilfsIndex[] = {1, 2, 4, 5};
     for (size_t k = 0; k < erwartet.size(); ++k) {
         const auto [stueck, anteil] = erwartet[k];

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fuellen/sequins/LinienStuecke.h"
 #include "SequinFixtures.h"
+#include "fuellen/sequins/LinienStuecke.h"
 
 namespace {
 
@@ -110,8 +110,8 @@ TEST(LinienStuecke, PositionNormierenCarriesOverPieceEnds) {
     };
     const Fall faelle[] = {
         {"one and a half pieces", 0, 1.5 * l0, 1, 0.5 * l0},
-        {"surplus stays on the last piece", 1, pfad->stueckLaenge[1] + 3.0 * pfad->stueckLaenge[2], 2,
-         3.0 * pfad->stueckLaenge[2]},
+        {"surplus stays on the last piece", 1, pfad->stueckLaenge[1] + 3.0 * pfad->stueckLaenge[2],
+         2, 3.0 * pfad->stueckLaenge[2]},
         {"back to the previous piece", 1, -0.25 * l0, 0, 0.75 * l0},
         {"negative on piece 0 stays", 0, -1.0, 0, -1.0},
         {"inside stays", 1, 0.5, 1, 0.5},

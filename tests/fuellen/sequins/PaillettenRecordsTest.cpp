@@ -35,9 +35,8 @@ struct ModusFall {
 };
 
 TEST(PaillettenRecords, SequinModeGivesDeviceAndStrip) {
-    const ModusFall faelle[] = {{1, 1, 1},  {2, 0, 2},  {3, 1, 2}, {4, 0, 3},
-                                {5, 1, 3},  {0, 0, 1},  {6, 0, 1}, {-1, 0, 1},
-                                {-32768, 0, 1}};
+    const ModusFall faelle[] = {{1, 1, 1}, {2, 0, 2}, {3, 1, 2},  {4, 0, 3},     {5, 1, 3},
+                                {0, 0, 1}, {6, 0, 1}, {-1, 0, 1}, {-32768, 0, 1}};
     for (const ModusFall& f : faelle) {
         const EinrichtungBand eb = EinrichtungUndBand(f.modus);
         EXPECT_EQ(eb.einrichtung, f.einrichtung) << f.modus;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "SequinFixtures.h"
 #include "fuellen/sequins/LinienStuecke.h"
 #include "fuellen/sequins/ParallelPfad.h"
 #include "fuellen/sequins/PfadSchnitt.h"
-#include "SequinFixtures.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ TEST(ParallelPfad, SharpMitreIsCutToThreeDistances) {
     const EbenenVektor gehrung = VektorSub(q->Punkt(1), {100, 0});
     EXPECT_NEAR(VektorLaenge(gehrung), 30.0, 1e-9);
     // Along the bisector: the uncut mitre lies 10 / sin(10 deg) away.
-    const EbenenVektor halbierende = VektorNorm(VektorAdd(Normale({1, 0}), Normale(VektorSub(ende, {100, 0}))));
+    const EbenenVektor halbierende =
+        VektorNorm(VektorAdd(Normale({1, 0}), Normale(VektorSub(ende, {100, 0}))));
     EXPECT_NEAR(std::fabs(Skalarprodukt(VektorNorm(gehrung), halbierende)), 1.0, 1e-9);
     EXPECT_GT(10.0 / std::sin(10.0 * kPi / 180.0), 5.7 * 10.0);
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "fuellen/sequins/PfadSchnitt.h"
 #include "SequinFixtures.h"
+#include "fuellen/sequins/PfadSchnitt.h"
 
 namespace {
 
@@ -81,11 +81,7 @@ TEST(PfadSchnitt, NearestPointOffAStraightPieceIsTheFootAsARoot) {
 // Oracle: the nearest point is no farther than any point of a dense sampling
 // and lies on the line.
 TEST(PfadSchnitt, NearestPointBeatsDenseSampling) {
-    CSFloatVectArray welle;
-    sequin_test::Welle(welle, 60);
-    const auto pfad = NeuerLinienPfad();
-    PfadLaden(*pfad, welle, 0);
-    sequin_test::Berechnen(*pfad);
+    const auto pfad = sequin_test::GeladeneWelle(60);
     std::mt19937 zufall(7);
     std::uniform_real_distribution<double> x(0.0, 10000.0);
     std::uniform_real_distribution<double> y(-400.0, 400.0);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "SequinFixtures.h"
 #include "fuellen/sequins/LinienStuecke.h"
 #include "fuellen/sequins/PfadTeilen.h"
-#include "SequinFixtures.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct TeilFall {
     std::string name;
     EbenenVektor endPunkt;
     int32_t ergebnis;
-    int32_t punkteDanach;       // n of pfad afterwards
+    int32_t punkteDanach;        // n of pfad afterwards
     EbenenVektor teilungsPunkt;  // the last point of teilA
 };
 

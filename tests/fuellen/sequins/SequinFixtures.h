@@ -74,6 +74,23 @@ inline void Ring(CSFloatVectArray& array, int anzahl) {
     }
 }
 
-inline double Abstand(EbenenVektor a, EbenenVektor b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// The array loaded into a line, the module box set from it and its pieces
+// computed, as an engine call has its line.
+inline std::unique_ptr<LinienPfad> Geladen(const CSFloatVectArray& array) {
+    auto pfad = Pailletten::NeuerLinienPfad();
+    Pailletten::PfadLaden(*pfad, array, 0);
+    Berechnen(*pfad);
+    return pfad;
+}
+
+inline std::unique_ptr<LinienPfad> GeladeneWelle(int anzahl) {
+    CSFloatVectArray array;
+    Welle(array, anzahl);
+    return Geladen(array);
+}
+
+inline double Abstand(EbenenVektor a, EbenenVektor b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace sequin_test
