@@ -1,6 +1,7 @@
 #include "parameters/IniAccess.h"
 
 #include <locale.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/File.h"
 #include "platform/core/Profile.h"
 
 namespace {
@@ -49,9 +51,22 @@ int GetIniInt(const char* section, const char* key, int defaultValue, const char
     return int(GetPrivateProfileInt(section, key, defaultValue, fileName));
 }
 
+bool IsSchreibgeschuetzt(const char* fileName) {
+    if (fileName == nullptr || *fileName == '\0') {
+        return false;
+    }
+    const std::string target = AtomicFileTarget(fileName);
+    struct stat status {};
+    return !target.empty() && ::stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool WriteIniString(const char* section, const char* key, const char* text, const char* fileName) {
     if (fileName == nullptr) {
         return WriteProfileString(section, key, text) != FALSE;
+    }
+    if (IsSchreibgeschuetzt(fileName)) {
+        return false;
     }
     return WritePrivateProfileString(section, key, text, fileName) != FALSE;
 }

@@ -17,6 +17,11 @@ bool WriteIniString(const char* section, const char* key, const char* text, cons
 // Writes the value in decimal ("%d").
 bool WriteIniInt(const char* section, const char* key, int value, const char* fileName);
 
+// A settings file that exists without any write permission is read-only:
+// the writes above fail on it and leave it as it is, as they fail on a file
+// with the read-only attribute where the system comes from.
+bool IsSchreibgeschuetzt(const char* fileName);
+
 // The value rules of the stitch parameter INI form. An integer is the decimal
 // number at the start of the text (an optional minus sign, then digits),
 // wrapped to 32 bits; text that does not begin with one reads as 0.

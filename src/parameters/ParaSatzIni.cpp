@@ -272,6 +272,9 @@ bool CParaSatz::WriteIni(const char* section, const char* fileName, int mask) {
     if ((mask & kIniRunning) != 0) {
         Runningteil(schreiber, *this);
     }
+    if (IsSchreibgeschuetzt(m_IniDatei)) {
+        return false;
+    }
     return WritePrivateProfileEntries(m_IniSektion, schreiber.Entries(), m_IniDatei) != FALSE;
 }
 
