@@ -52,8 +52,8 @@ void BM_WriteTemplateFile(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove(file);
         for (const std::string& section : sections) {
-            benchmark::DoNotOptimize(set.WriteIni(section.c_str(), file.c_str(),
-                                                  CParaSatz::kIniAlles));
+            benchmark::DoNotOptimize(
+                set.WriteIni(section.c_str(), file.c_str(), CParaSatz::kIniAlles));
         }
     }
     state.counters["sections"] = double(sections.size());
@@ -71,8 +71,8 @@ void BM_ReadTemplateFile(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& section : sections) {
             CParaSatz back;
-            benchmark::DoNotOptimize(back.ReadIni(section.c_str(), file.c_str(),
-                                                  CParaSatz::kIniAlles));
+            benchmark::DoNotOptimize(
+                back.ReadIni(section.c_str(), file.c_str(), CParaSatz::kIniAlles));
         }
     }
     std::filesystem::remove(file);
@@ -87,9 +87,9 @@ void BM_WriteOneSectionKeyByKey(benchmark::State& state) {
     for (const std::string& section : sections) {
         set.WriteIni(section.c_str(), file.c_str(), CParaSatz::kIniAlles);
     }
-    const std::vector<const char*> keys = {"StichGruppe", "StichName", "Stichdichte", "Breite",
-                                           "MakroName", "UnterlegerArt", "FVReihe", "RunLaenge",
-                                           "Swing[0]", "Shift[4]"};
+    const std::vector<const char*> keys = {
+        "StichGruppe",   "StichName", "Stichdichte", "Breite",   "MakroName",
+        "UnterlegerArt", "FVReihe",   "RunLaenge",   "Swing[0]", "Shift[4]"};
     for (auto _ : state) {
         for (int repeat = 0; repeat < 10; ++repeat) {
             for (const char* key : keys) {

@@ -222,13 +222,12 @@ public:
     void GetUnterleger(uint16_t& runAbst, uint16_t& runMax, uint16_t& runMin,
                        uint16_t& ulKonturAbstandEndlage, uint8_t& unterlegerArt,
                        uint16_t& ulKonturSwing, uint16_t& ulKonturMindestRandAbstand,
-                       uint16_t& ulFlaecheSwing, int16_t& unterlegerDichte,
-                       int16_t& deckstichSwing, uint16_t& ulFlaecheStichlaenge,
-                       uint16_t& ulFlaecheRandAbstand, int16_t& ulFlaecheWinkel,
-                       uint16_t& ulKonturAnzahl, uint16_t& ulFlaecheAbstandEndlage,
-                       uint8_t& ulFlaecheEckenSonder, int32_t& bMitKurzLangRegel,
-                       int32_t& holRunAufMitte, int32_t& ulFlaecheMitdrehend,
-                       int32_t& bInselOhneEinstich) const;
+                       uint16_t& ulFlaecheSwing, int16_t& unterlegerDichte, int16_t& deckstichSwing,
+                       uint16_t& ulFlaecheStichlaenge, uint16_t& ulFlaecheRandAbstand,
+                       int16_t& ulFlaecheWinkel, uint16_t& ulKonturAnzahl,
+                       uint16_t& ulFlaecheAbstandEndlage, uint8_t& ulFlaecheEckenSonder,
+                       int32_t& bMitKurzLangRegel, int32_t& holRunAufMitte,
+                       int32_t& ulFlaecheMitdrehend, int32_t& bInselOhneEinstich) const;
 
     // ---- accessors (ParaSatzAccessors.cpp); every setter makes its field defined
 
@@ -364,12 +363,11 @@ public:
                         int16_t minStichLaenge, int16_t holstichLaenge, int16_t stichwinkel,
                         int16_t toleranzwinkel, int16_t zugausgleich);
     void GetSonderlinie(bool& ohneRest, bool& eckeAnfahren, bool& verdeckt, bool& gespiegelt,
-                        bool& einmalUeberstechen, bool& anderesBandZurueck,
-                        bool& keinZwischenstich, int16_t& mehrStiche, int16_t& aufteilungAbstand,
-                        int16_t& ueberstechwert, int16_t& maxSteppstichLaenge,
-                        int16_t& zwischenstichanzahl, int16_t& minStichLaenge,
-                        int16_t& holstichLaenge, int16_t& stichwinkel, int16_t& toleranzwinkel,
-                        int16_t& zugausgleich) const;
+                        bool& einmalUeberstechen, bool& anderesBandZurueck, bool& keinZwischenstich,
+                        int16_t& mehrStiche, int16_t& aufteilungAbstand, int16_t& ueberstechwert,
+                        int16_t& maxSteppstichLaenge, int16_t& zwischenstichanzahl,
+                        int16_t& minStichLaenge, int16_t& holstichLaenge, int16_t& stichwinkel,
+                        int16_t& toleranzwinkel, int16_t& zugausgleich) const;
 
     // ---- INI form (ParaSatzIni.cpp)
 

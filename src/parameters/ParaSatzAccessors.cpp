@@ -131,9 +131,8 @@ void CParaSatz::SetMakro(const CString& name, uint16_t breite, uint16_t hoehe,
     m_MakroFlags = flags;
 }
 
-bool CParaSatz::GetMakro(CString& name, uint16_t& breite, uint16_t& hoehe,
-                         uint16_t& abstandBreite, uint16_t& abstand, uint8_t& verschub,
-                         uint8_t& flags) const {
+bool CParaSatz::GetMakro(CString& name, uint16_t& breite, uint16_t& hoehe, uint16_t& abstandBreite,
+                         uint16_t& abstand, uint8_t& verschub, uint8_t& flags) const {
     name = m_MakroName;
     breite = m_MakroBreite;
     hoehe = m_MakroHoehe;
@@ -161,8 +160,7 @@ void CParaSatz::SetSchablone(const CString& name, uint16_t breite, uint8_t versc
     m_SchabloneName = name;
     m_SchabloneBreite = breite;
     m_SchabloneVerschub = verschub;
-    m_SchabloneFlags =
-        uint8_t((m_SchabloneFlags.Get() & kNichtBenutzt) | (flags & ~kNichtBenutzt));
+    m_SchabloneFlags = uint8_t((m_SchabloneFlags.Get() & kNichtBenutzt) | (flags & ~kNichtBenutzt));
 }
 
 bool CParaSatz::GetSchablone(CString& name, uint16_t& breite, uint8_t& verschub,
@@ -187,8 +185,8 @@ void CParaSatz::SetRunningMakro(const CString& name, uint16_t breite, uint16_t h
     m_RunMakroFlags = flags;
 }
 
-bool CParaSatz::GetRunningMakro(CString& name, uint16_t& breite, uint16_t& hoehe,
-                                uint16_t& abstand, uint8_t& flags) const {
+bool CParaSatz::GetRunningMakro(CString& name, uint16_t& breite, uint16_t& hoehe, uint16_t& abstand,
+                                uint8_t& flags) const {
     name = m_RunningMakro;
     breite = m_RunMakroBreite;
     hoehe = m_RunMakroHoehe;
@@ -257,9 +255,8 @@ void CParaSatz::SetSonderlinie(bool ohneRest, bool eckeAnfahren, bool verdeckt, 
                                bool keinZwischenstich, int16_t mehrStiche,
                                int16_t aufteilungAbstand, int16_t ueberstechwert,
                                int16_t maxSteppstichLaenge, int16_t zwischenstichanzahl,
-                               int16_t minStichLaenge, int16_t holstichLaenge,
-                               int16_t stichwinkel, int16_t toleranzwinkel,
-                               int16_t zugausgleich) {
+                               int16_t minStichLaenge, int16_t holstichLaenge, int16_t stichwinkel,
+                               int16_t toleranzwinkel, int16_t zugausgleich) {
     m_OhneRest = ohneRest;
     m_EckeAnfahren = eckeAnfahren;
     m_Verdeckt = verdeckt;
@@ -279,14 +276,14 @@ void CParaSatz::SetSonderlinie(bool ohneRest, bool eckeAnfahren, bool verdeckt, 
     m_Zugausgleich = zugausgleich;
 }
 
-void CParaSatz::GetSonderlinie(bool& ohneRest, bool& eckeAnfahren, bool& verdeckt,
-                               bool& gespiegelt, bool& einmalUeberstechen,
-                               bool& anderesBandZurueck, bool& keinZwischenstich,
-                               int16_t& mehrStiche, int16_t& aufteilungAbstand,
-                               int16_t& ueberstechwert, int16_t& maxSteppstichLaenge,
-                               int16_t& zwischenstichanzahl, int16_t& minStichLaenge,
-                               int16_t& holstichLaenge, int16_t& stichwinkel,
-                               int16_t& toleranzwinkel, int16_t& zugausgleich) const {
+void CParaSatz::GetSonderlinie(bool& ohneRest, bool& eckeAnfahren, bool& verdeckt, bool& gespiegelt,
+                               bool& einmalUeberstechen, bool& anderesBandZurueck,
+                               bool& keinZwischenstich, int16_t& mehrStiche,
+                               int16_t& aufteilungAbstand, int16_t& ueberstechwert,
+                               int16_t& maxSteppstichLaenge, int16_t& zwischenstichanzahl,
+                               int16_t& minStichLaenge, int16_t& holstichLaenge,
+                               int16_t& stichwinkel, int16_t& toleranzwinkel,
+                               int16_t& zugausgleich) const {
     ohneRest = m_OhneRest;
     eckeAnfahren = m_EckeAnfahren;
     verdeckt = m_Verdeckt;

@@ -78,8 +78,7 @@ constexpr int kRunMakroHoeheMaske = 0x3FFF;
 
 // A key that packs two fields into its low and high byte.
 template <typename Form>
-void ZweiBytes(Form& form, const char* key, ParamValue<uint16_t>& low,
-               ParamValue<uint16_t>& high) {
+void ZweiBytes(Form& form, const char* key, ParamValue<uint16_t>& low, ParamValue<uint16_t>& high) {
     const int packed = ((high.Get() & kByte) << 8) | (low.Get() & kByte);
     if constexpr (Form::kLiest) {
         const int value = form.Zahl(key, packed);
@@ -167,8 +166,7 @@ void Flaechenteil(Form& form, CParaSatz& set) {
     form.Wert("MakroHoehe", set.m_MakroHoehe);
     form.Wert("MakroAbstandBreite", set.m_MakroAbstandBreite);
     form.Wert("MakroAbstand", set.m_MakroAbstand);
-    VerschubUndFlags(form, "MakroVerschub", set.m_MakroVerschub, "MakroFlags",
-                     set.m_MakroFlags);
+    VerschubUndFlags(form, "MakroVerschub", set.m_MakroVerschub, "MakroFlags", set.m_MakroFlags);
     form.Wert("OverlapAbs", set.m_OverlapAbs);
     form.Wert("PullRel", set.m_PullRel);
     form.Wert("PullAbs", set.m_PullAbs);

@@ -66,8 +66,7 @@ void CParaSatz::Copy(const CParaSatz& source) {
     if (&source == this) {
         return;
     }
-    ForEachParam([](ParamGruppe, auto& ziel, const auto& quelle) { ziel = quelle; }, *this,
-                 source);
+    ForEachParam([](ParamGruppe, auto& ziel, const auto& quelle) { ziel = quelle; }, *this, source);
     m_EditAuswahl = source.m_EditAuswahl;
     // The property pages alone decide this flag.
     const bool inselOhneEinstich = m_Uebernahme[UebInselOhneEinstich];

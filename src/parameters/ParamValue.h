@@ -42,67 +42,27 @@ public:
     }
 
     // Flag bytes combined over several items; the result counts.
-    T operator&=(T bits)
-        requires FlagByte<T>
-    {
+    T operator&=(T bits) requires FlagByte<T> {
         m_value = T(m_value & bits);
         m_defined = true;
         return m_value;
     }
-    T operator|=(T bits)
-        requires FlagByte<T>
-    {
+    T operator|=(T bits) requires FlagByte<T> {
         m_value = T(m_value | bits);
         m_defined = true;
         return m_value;
     }
 
     // The typed forms the rest of the system calls.
-    int32_t GetInt() const
-        requires std::is_same_v<T, int32_t>
-    {
-        return m_value;
-    }
-    void SetInt(int32_t value)
-        requires std::is_same_v<T, int32_t>
-    {
-        Set(value);
-    }
-    T GetShortValue() const
-        requires(sizeof(T) == 2 && std::is_integral_v<T>)
-    {
-        return m_value;
-    }
-    void SetShort(T value)
-        requires(sizeof(T) == 2 && std::is_integral_v<T>)
-    {
-        Set(value);
-    }
-    int8_t GetCharValue() const
-        requires FlagByte<T>
-    {
-        return int8_t(m_value);
-    }
-    uint8_t GetByteValue() const
-        requires FlagByte<T>
-    {
-        return uint8_t(m_value);
-    }
-    void SetChar(T value)
-        requires FlagByte<T>
-    {
-        Set(value);
-    }
-    T OrChar(T bits)
-        requires FlagByte<T>
-    {
-        return *this |= bits;
-    }
-    const CString& GetString() const
-        requires std::is_same_v<T, CString>
-    {
-        return m_value;
-    }
+    int32_t GetInt() const requires std::is_same_v<T, int32_t> { return m_value; }
+    void SetInt(int32_t value) requires std::is_same_v<T, int32_t> { Set(value); }
+    T GetShortValue() const requires(sizeof(T) == 2 && std::is_integral_v<T>) { return m_value; }
+    void SetShort(T value) requires(sizeof(T) == 2 && std::is_integral_v<T>) { Set(value); }
+    int8_t GetCharValue() const requires FlagByte<T> { return int8_t(m_value); }
+    uint8_t GetByteValue() const requires FlagByte<T> { return uint8_t(m_value); }
+    void SetChar(T value) requires FlagByte<T> { Set(value); }
+    T OrChar(T bits) requires FlagByte<T> { return *this |= bits; }
+    const CString& GetString() const requires std::is_same_v<T, CString> { return m_value; }
     bool IsIntDefined() const { return m_defined; }
     bool IsShortDefined() const { return m_defined; }
     bool IsCharDefined() const { return m_defined; }

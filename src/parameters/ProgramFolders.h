@@ -7,14 +7,14 @@
 
 // Folder kinds of GetPfad; the values are the numbers the system passes.
 enum Pfadart : unsigned {
-    kPfadSchriften = 1,    // font data
-    kPfadRahmen = 2,       // frame data: the frame libraries
-    kPfadSchablonen = 3,   // stencil data
-    kPfadMakros = 4,       // macro data
-    kPfadLeer = 5,         // always an empty text
-    kPfadEdit = 6,         // the fixed edit folder
+    kPfadSchriften = 1,      // font data
+    kPfadRahmen = 2,         // frame data: the frame libraries
+    kPfadSchablonen = 3,     // stencil data
+    kPfadMakros = 4,         // macro data
+    kPfadLeer = 5,           // always an empty text
+    kPfadEdit = 6,           // the fixed edit folder
     kPfadProgrammdatei = 7,  // the program file's folder, asked anew each time
-    kPfadProgramm = 8,     // the program folder as the application object keeps it
+    kPfadProgramm = 8,       // the program folder as the application object keeps it
 };
 
 // The folder without a trailing backslash; an empty text for kind 5, for a

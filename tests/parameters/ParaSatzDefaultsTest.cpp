@@ -37,9 +37,8 @@ TEST_F(ParaSatzDefaults, NewSetHasTheDefaultsEveryParameterDefined) {
         EXPECT_FALSE(flag);
     }
     const EditAuswahl& auswahl = set.m_EditAuswahl;
-    EXPECT_EQ(auswahl.m_PunktIndex + auswahl.m_Loch + auswahl.m_Schnitt +
-                  auswahl.m_Verzahnungslinie,
-              0);
+    EXPECT_EQ(
+        auswahl.m_PunktIndex + auswahl.m_Loch + auswahl.m_Schnitt + auswahl.m_Verzahnungslinie, 0);
 }
 
 TEST_F(ParaSatzDefaults, SetBuiltUndefinedCarriesNothingUntilAValueIsStored) {

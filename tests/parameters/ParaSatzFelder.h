@@ -29,8 +29,8 @@ struct Bereich {
 struct Feld {
     std::string name;
     Gruppe gruppe;
-    bool ini;  // stored by the INI form
-    std::function<void(CParaSatz&, std::mt19937&)> zufall;  // a random defined value
+    bool ini;                                                        // stored by the INI form
+    std::function<void(CParaSatz&, std::mt19937&)> zufall;           // a random defined value
     std::function<bool(const CParaSatz&, const CParaSatz&)> gleich;  // values only
     std::function<bool(const CParaSatz&)> definiert;
     std::function<void(CParaSatz&, bool)> setzeDefiniert;
@@ -40,7 +40,7 @@ struct Feld {
 // Texts the INI form keeps as they are: no outer blanks or quotes, no line
 // breaks; some repeat, so that random sets are often equal.
 inline CString ZufallsText(std::mt19937& random) {
-    static const char* const kTexte[] = {"", "A", "Standard", "Makro 1.mak", "0.5, 0.25, 1.0",
+    static const char* const kTexte[] = {"",     "A", "Standard", "Makro 1.mak", "0.5, 0.25, 1.0",
                                          "x,y;z"};
     return kTexte[std::uniform_int_distribution<size_t>(0, std::size(kTexte) - 1)(random)];
 }
@@ -92,6 +92,8 @@ Feld FeldAus(std::string name, Gruppe gruppe, bool ini, Zugriff zugriff, Bereich
 
 inline const std::vector<Feld>& AlleFelder() {
     using G = Gruppe;
+    // One row per field, in field order.
+    // clang-format off
     static const std::vector<Feld> felder = {
         FeldAus("StichGruppe", G::Name, true, [](auto& s) -> auto& { return s.m_StichGruppe; }),
         FeldAus("StichName", G::Name, true, [](auto& s) -> auto& { return s.m_StichName; }),
@@ -223,6 +225,7 @@ inline const std::vector<Feld>& AlleFelder() {
         FeldAus("RunLaengeProzent", G::Wert, false, [](auto& s) -> auto& { return s.m_RunLaengeProzent; }),
         FeldAus("BreiteProzent", G::Wert, false, [](auto& s) -> auto& { return s.m_BreiteProzent; }),
     };
+    // clang-format on
     return felder;
 }
 

@@ -134,8 +134,8 @@ TEST_F(ParaSatzIni, StatedValueCases) {
          [](auto& s) { return s.m_ULFlaecheStichlaenge.Get(); }, 21},
         {"underlay kinds and angle", "UnterlegerArt=11813",
          [](auto& s) { return s.GetUnterlegerArt(); }, 0x25},
-        {"underlay angle", "UnterlegerArt=11813",
-         [](auto& s) { return s.m_ULFlaecheWinkel.Get(); }, 46},
+        {"underlay angle", "UnterlegerArt=11813", [](auto& s) { return s.m_ULFlaecheWinkel.Get(); },
+         46},
         {"running macro height masked", "RunMakroHoehe=16390",
          [](auto& s) { return s.m_RunMakroHoehe.Get(); }, 6},
         {"low 16 bits", "MinLaenge=70000", [](auto& s) { return s.m_MinLaenge.Get(); }, 4464},
@@ -148,8 +148,8 @@ TEST_F(ParaSatzIni, StatedValueCases) {
         {"absent keeps the value", "", [](auto& s) { return s.m_Breite.Get(); }, 50},
     };
     for (const auto& row : rows) {
-        SchreibeDatei(m_datei, std::string("[Punchpara]\r\nStichdichte=400\r\n") + row.zeilen +
-                                   "\r\n");
+        SchreibeDatei(m_datei,
+                      std::string("[Punchpara]\r\nStichdichte=400\r\n") + row.zeilen + "\r\n");
         CParaSatz set;
         ASSERT_TRUE(set.ReadIni("Punchpara", m_datei.c_str(), CParaSatz::kIniAlles)) << row.name;
         EXPECT_EQ(row.wert(set), row.soll) << row.name;
@@ -160,8 +160,10 @@ TEST_F(ParaSatzIni, RealValues) {
     const struct {
         const char* zeile;
         double soll;
-    } rows[] = {{"FVStichUeberlapp=", 15.0},      {"FVStichUeberlapp=abc", 0.0},
-                {"FVStichUeberlapp=2.5x", 2.5},   {"FVStichUeberlapp=-0.125", -0.125},
+    } rows[] = {{"FVStichUeberlapp=", 15.0},
+                {"FVStichUeberlapp=abc", 0.0},
+                {"FVStichUeberlapp=2.5x", 2.5},
+                {"FVStichUeberlapp=-0.125", -0.125},
                 {"Anderes=1", 15.0}};
     for (const auto& row : rows) {
         SchreibeDatei(m_datei, std::string("[P]\r\nStichdichte=400\r\n") + row.zeile + "\r\n");

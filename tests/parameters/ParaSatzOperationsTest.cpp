@@ -113,7 +113,8 @@ TEST_F(ParaSatzOperations, MergeDefinedStatedCases) {
         const char* name;
         const CParaSatz& quelle;
         bool ergebnis;
-    } rows[] = {{"nothing", nichts, false}, {"only StichName", nurName, false},
+    } rows[] = {{"nothing", nichts, false},
+                {"only StichName", nurName, false},
                 {"only Stichdichte", nurDichte, true}};
     for (const auto& row : rows) {
         CParaSatz ziel;
@@ -121,8 +122,8 @@ TEST_F(ParaSatzOperations, MergeDefinedStatedCases) {
         EXPECT_EQ(ziel.MergeDefined(row.quelle), row.ergebnis) << row.name;
         EXPECT_EQ(ziel.m_StichName.Get(), row.quelle.m_StichName.IsDefined() ? "Kreuz" : "None");
         EXPECT_EQ(ziel.m_Stichdichte.Get(), row.quelle.m_Stichdichte.IsDefined() ? 320 : 500);
-        EXPECT_EQ(ziel == vorher, !row.quelle.m_StichName.IsDefined() &&
-                                      !row.quelle.m_Stichdichte.IsDefined());
+        EXPECT_EQ(ziel == vorher,
+                  !row.quelle.m_StichName.IsDefined() && !row.quelle.m_Stichdichte.IsDefined());
     }
 }
 
@@ -133,7 +134,8 @@ TEST_F(ParaSatzOperations, CopyKeepsFileSectionSwingShiftCountAndIslandFlag) {
     ziel.m_IniDatei = "a.ini";
     ziel.m_IniSektion = "Punchpara";
     ziel.m_SwingShiftAnzahl = uint16_t(3);
-    ziel.m_Uebernahme[CParaSatz::UebInselOhneEinstich] = !quelle.m_Uebernahme[CParaSatz::UebInselOhneEinstich];
+    ziel.m_Uebernahme[CParaSatz::UebInselOhneEinstich] =
+        !quelle.m_Uebernahme[CParaSatz::UebInselOhneEinstich];
     const bool insel = ziel.m_Uebernahme[CParaSatz::UebInselOhneEinstich];
     CParaSatz quelleMitAuswahl(quelle);
     quelleMitAuswahl.m_EditAuswahl.m_Schnitt = 4;
@@ -155,24 +157,23 @@ TEST_F(ParaSatzOperations, ApplyFlagGroups) {
     CParaSatz set;
     set.SetFlaechenUebernahme(TRUE);
     for (int flag = 0; flag < CParaSatz::kUebernahmeAnzahl; ++flag) {
-        const bool soll = (flag >= CParaSatz::UebRand && flag <= CParaSatz::UebULFlaecheEckenSonder &&
-                           flag != CParaSatz::UebBreiteRelativ &&
-                           flag != CParaSatz::UebInselOhneEinstich);
+        const bool soll =
+            (flag >= CParaSatz::UebRand && flag <= CParaSatz::UebULFlaecheEckenSonder &&
+             flag != CParaSatz::UebBreiteRelativ && flag != CParaSatz::UebInselOhneEinstich);
         EXPECT_EQ(set.m_Uebernahme[size_t(flag)], soll) << flag;
     }
     CParaSatz run;
     run.SetRunUebernahme(TRUE);
     for (int flag = 0; flag < CParaSatz::kUebernahmeAnzahl; ++flag) {
-        const bool soll = flag == CParaSatz::UebRunLaenge ||
-                          (flag >= CParaSatz::UebRunVerkuerzung && flag <= CParaSatz::UebRunningMakro);
+        const bool soll =
+            flag == CParaSatz::UebRunLaenge ||
+            (flag >= CParaSatz::UebRunVerkuerzung && flag <= CParaSatz::UebRunningMakro);
         EXPECT_EQ(run.m_Uebernahme[size_t(flag)], soll) << flag;
     }
 }
 
 TEST_F(ParaSatzOperations, StitchRepeatIsAlwaysOdd) {
-    const struct {
-        uint16_t count, stored;
-    } rows[] = {{4, 5}, {0, 1}, {5, 5}, {65534, 65535}};
+    const struct { uint16_t count, stored; } rows[] = {{4, 5}, {0, 1}, {5, 5}, {65534, 65535}};
     for (const auto& row : rows) {
         CParaSatz set(FALSE);
         set.SetStichRepeat(row.count);
@@ -187,8 +188,8 @@ TEST_F(ParaSatzOperations, AbsolutePullCompensation) {
         int16_t pullAbs, pullRel;
         bool absolut;
         int back;
-    } rows[] = {{1, 0, 99, true, 0}, {-7, 3, -99, true, -6}, {0, 0, 0, false, 0},
-                {40, 20, 99, true, 40}};
+    } rows[] = {
+        {1, 0, 99, true, 0}, {-7, 3, -99, true, -6}, {0, 0, 0, false, 0}, {40, 20, 99, true, 40}};
     for (const auto& row : rows) {
         CParaSatz set;
         set.SetPullAbs(row.value);
@@ -218,8 +219,8 @@ TEST_F(ParaSatzOperations, UnderlayRules) {
         {"line underlay on", 0x08, [](auto& s) { s.SetKonturUnterleger(TRUE); }, 0x01},
         {"line before", 0x00, [](auto& s) { s.SetULKonturVor(TRUE); }, 0x08},
         {"line after off", 0x01, [](auto& s) { s.SetULKonturNach(FALSE); }, 0x00},
-        {"short form keeps the other bits", 0xD0,
-         [](auto& s) { s.SetUnterlegerArtKurz(0xFF); }, 0xFF},
+        {"short form keeps the other bits", 0xD0, [](auto& s) { s.SetUnterlegerArtKurz(0xFF); },
+         0xFF},
     };
     for (const auto& row : rows) {
         CParaSatz set(FALSE);
@@ -260,8 +261,8 @@ TEST_F(ParaSatzOperations, UnderlayValuesTravelInTheirOrder) {
     int32_t q, r, s, t;
     set.GetUnterleger(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t);
     EXPECT_EQ(std::vector<int>({a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t}),
-              std::vector<int>({1, 2, 3, 4, 0x21, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                19, 20}));
+              std::vector<int>(
+                  {1, 2, 3, 4, 0x21, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_EQ(set.m_ULFlaecheStichlaenge.Get(), 11);
     EXPECT_EQ(set.m_ULFlaecheRandAbstand.Get(), 12);
     EXPECT_TRUE(set.m_bInselOhneEinstich.IsDefined());
@@ -347,9 +348,11 @@ TEST_F(ParaSatzOperations, DefaultParameterTexts) {
         int kind;
         const char* para;
         const char* para2;
-    } rows[] = {{3, flaeche, zweit}, {4, flaeche, zweit}, {6, flaeche, zweit},
-                {7, "1 1 500 100 3 20 40 50 40 3 90 4 0 0 100  0 2565 15 10", zweit},
-                {5, standard, ""}, {0, standard, ""}, {-1, standard, ""}};
+    } rows[] = {
+        {3, flaeche, zweit}, {4, flaeche, zweit},
+        {6, flaeche, zweit}, {7, "1 1 500 100 3 20 40 50 40 3 90 4 0 0 100  0 2565 15 10", zweit},
+        {5, standard, ""},   {0, standard, ""},
+        {-1, standard, ""}};
     for (const auto& row : rows) {
         EXPECT_EQ(CParaSatz::GetDefaultPara(row.kind), row.para) << row.kind;
         EXPECT_EQ(CParaSatz::GetDefaultPara2(row.kind), row.para2) << row.kind;

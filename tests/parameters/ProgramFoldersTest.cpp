@@ -25,9 +25,15 @@ TEST_F(ProgramFolders, FolderKindsOneToNine) {
     const struct {
         unsigned kind;
         std::string folder;
-    } rows[] = {{1, "/daten/Fonts"},      {2, "/daten/Rahmen"}, {3, "/daten/Schablonen"},
-                {4, "/daten/Makros"},     {5, ""},              {6, "C:\\Vuqstart\\Edit"},
-                {7, programmdatei},       {8, "/programm"},     {9, ""},
+    } rows[] = {{1, "/daten/Fonts"},
+                {2, "/daten/Rahmen"},
+                {3, "/daten/Schablonen"},
+                {4, "/daten/Makros"},
+                {5, ""},
+                {6, "C:\\Vuqstart\\Edit"},
+                {7, programmdatei},
+                {8, "/programm"},
+                {9, ""},
                 {0, ""}};
     for (const auto& row : rows) {
         EXPECT_EQ(GetPfad(row.kind), row.folder.c_str()) << row.kind;
@@ -41,12 +47,18 @@ TEST_F(ProgramFolders, PlainNames) {
     const struct {
         std::string name;
         bool plain;
-    } rows[] = {{"Makro 1.mak", true},       {"..\\x", false},
-                {"C:x", false},              {"a/b", false},
-                {"", false},                 {".", false},
-                {"..", false},               {"...", true},
-                {"a\tb", false},             {"\x7f", false},
-                {"\xe4rmel.sch", true},      {std::string(255, 'n'), true},
+    } rows[] = {{"Makro 1.mak", true},
+                {"..\\x", false},
+                {"C:x", false},
+                {"a/b", false},
+                {"", false},
+                {".", false},
+                {"..", false},
+                {"...", true},
+                {"a\tb", false},
+                {"\x7f", false},
+                {"\xe4rmel.sch", true},
+                {std::string(255, 'n'), true},
                 {std::string(256, 'n'), false}};
     for (const auto& row : rows) {
         EXPECT_EQ(IsPlainName(row.name.c_str()), row.plain) << '"' << row.name << '"';
@@ -77,10 +89,14 @@ TEST_F(CheckSchabloneMakro, MissingOrUnplainFilesSwitchOff) {
     const struct {
         std::string name;
         bool bleibt;
-    } rows[] = {{"Stern.mak", true},        {"STERN.MAK", true},  {"Fehlt.mak", false},
-                {"..\\geheim.mak", false},  {"../geheim.mak", false},
+    } rows[] = {{"Stern.mak", true},
+                {"STERN.MAK", true},
+                {"Fehlt.mak", false},
+                {"..\\geheim.mak", false},
+                {"../geheim.mak", false},
                 {(std::filesystem::path(m_folder) / "geheim.mak").string(), false},
-                {"C:geheim.mak", false},    {".", false}};
+                {"C:geheim.mak", false},
+                {".", false}};
     for (const auto& row : rows) {
         CParaSatz set(FALSE);
         set.SetMakro(row.name.c_str(), 100, 100, 100, 100, 0, 0x01);
