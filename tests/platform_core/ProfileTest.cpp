@@ -579,3 +579,55 @@ TEST_F(ProfileTest, StaleTempFilesOfKilledWritersAreRemovedAtTheNextWrite) {
     EXPECT_EQ(entries(), kept);
     EXPECT_EQ(Get("a", "x"), "2");
 }
+
+TEST_F(ProfileTest, BatchedWriteLeavesTheFileThatSingleWritesLeave) {
+    const char* const starts[] = {nullptr, "", kSample, "[General]\nname=1\n; end\n[other]\nkey=2",
+                                  "[a]\r\nx=1\r\n[A]\r\nx=2\r\ny=3\r\n"};
+    const char* const sections[] = {"General", "general", "a", "neu"};
+    // Keys and values of every kind: existing in another case, new, repeated,
+    // and refused ones (an empty key, a key with '=', a value with a break).
+    const char* const keys[] = {"Name", "KEY", "x", "y", "neu", "", "a=b", "[k", " lead"};
+    const char* const values[] = {"1", "", "  spaced  ", "\"q\"", "a\nb", "0.500000"};
+    std::mt19937 random(77);
+    const std::string batchIni = (m_folder / "batch.ini").string();
+    for (int round = 0; round < 120; ++round) {
+        const char* start = starts[round % std::size(starts)];
+        const char* section = sections[random() % std::size(sections)];
+        std::vector<std::pair<std::string, std::string>> entries(random() % 6);
+        for (auto& [key, value] : entries) {
+            key = keys[random() % std::size(keys)];
+            value = values[random() % std::size(values)];
+        }
+        fs::remove(m_ini);
+        fs::remove(batchIni);
+        if (start != nullptr) {
+            WriteFile(start);
+            fs::copy_file(m_ini, batchIni);
+        }
+        bool allWritten = true;
+        for (const auto& [key, value] : entries) {
+            allWritten = WritePrivateProfileString(section, key.c_str(), value.c_str(),
+                                                   m_ini.c_str()) &&
+                         allWritten;
+        }
+        EXPECT_EQ(WritePrivateProfileEntries(section, entries, batchIni.c_str()) != FALSE,
+                  allWritten)
+            << round;
+        ASSERT_EQ(fs::exists(batchIni), fs::exists(m_ini)) << round;
+        if (fs::exists(m_ini)) {
+            std::ifstream in(batchIni, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ReadFile()) << round;
+        }
+    }
+}
+
+TEST_F(ProfileTest, BatchedWriteWithARefusedSectionOrFileChangesNothing) {
+    WriteFile(kSample);
+    const std::vector<std::pair<std::string, std::string>> entries = {{"k", "v"}};
+    EXPECT_FALSE(WritePrivateProfileEntries("bad]", entries, m_ini.c_str()));
+    EXPECT_FALSE(WritePrivateProfileEntries(nullptr, entries, m_ini.c_str()));
+    EXPECT_EQ(ReadFile(), kSample);
+    const std::string noFolder = (m_folder / "missing" / "x.ini").string();
+    EXPECT_FALSE(WritePrivateProfileEntries("s", entries, noFolder.c_str()));
+    EXPECT_FALSE(fs::exists(noFolder));
+}

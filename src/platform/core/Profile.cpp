@@ -670,6 +670,30 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     return WriteString(section, key, value, fileName);
 }
 
+BOOL WritePrivateProfileEntries(const char* section,
+                                const std::vector<std::pair<std::string, std::string>>& entries,
+                                const char* fileName) {
+    if (section == nullptr || !IsStorableSection(section)) {
+        return FALSE;
+    }
+    std::vector<std::pair<std::string_view, std::string_view>> storable;
+    storable.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        const std::string_view cutKey = CutAtNul(key);
+        const std::string_view cutValue = CutAtNul(value);
+        if (IsStorableKey(cutKey) && IsStorableValue(cutValue)) {
+            storable.emplace_back(cutKey, cutValue);
+        }
+    }
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    const BOOL written = Rewrite(fileName, !storable.empty(), [&](IniDocument& document) {
+        for (const auto& [key, value] : storable) {
+            document.SetValue(section, key, value);
+        }
+    });
+    return (written && storable.size() == entries.size()) ? TRUE : FALSE;
+}
+
 DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size,
                                const char* fileName) {
     if (buffer == nullptr || size == 0) {

@@ -24,6 +24,8 @@
 // contain a line break. Blanks are space, tab, CR, VT and FF.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Types.h"
 
@@ -51,6 +53,17 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue
 // read or written, or a name or value is refused (see above).
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
+
+// Sets several keys of one section in one read-modify-write cycle: the file
+// ends as WritePrivateProfileString would leave it after writing the entries
+// one by one in this order, but it is read once and replaced once. Each key
+// and value ends at its first NUL, as a C string would. An entry that
+// WritePrivateProfileString would refuse is left out and makes the result
+// FALSE; a refused section name, or a file that cannot be read or written,
+// gives FALSE with the file unchanged.
+BOOL WritePrivateProfileEntries(const char* section,
+                                const std::vector<std::pair<std::string, std::string>>& entries,
+                                const char* fileName);
 
 // The "key=value" entries of the section, each ending in a NUL and the list in
 // one more NUL; cut like the name lists. Comment and unknown lines are left out.
