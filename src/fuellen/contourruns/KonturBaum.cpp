@@ -134,8 +134,7 @@ void CRunningParameter::LaufeKonturBaum(CSFloatVectArray& out, const CCurveList&
             stack.push_back(std::move(inner));
             continue;
         }
-        if (gang.m_pSchiene->GetDistanceBetweenPos(gang.m_Aktuell, gang.m_Start, 1) >
-            kRestLaenge) {
+        if (gang.m_pSchiene->GetDistanceBetweenPos(gang.m_Aktuell, gang.m_Start, 1) > kRestLaenge) {
             stitchPiece(gang, gang.m_Start);
         }
         if (gang.m_bHatRueckweg) {

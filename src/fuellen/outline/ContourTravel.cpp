@@ -167,8 +167,8 @@ bool COutlineParameter::FahreZwischenKurven(const CCurveElement* r, CSplinePos p
 }
 
 bool COutlineParameter::FahreGeradeOhneKreuzung(const CCurveElement* a, CSplinePos pA,
-                                                const CCurveElement* b, CSplinePos pB,
-                                                bool checkA, bool checkB) {
+                                                const CCurveElement* b, CSplinePos pB, bool checkA,
+                                                bool checkB) {
     if (a == nullptr || b == nullptr || !GleicheGruppe(*a, *b)) {
         return false;
     }

@@ -10,6 +10,7 @@
 
 #include "InsetFixture.h"
 #include "SectionFixture.h"
+#include "TravelChecks.h"
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/outline/KreuzungArray.h"
@@ -19,41 +20,12 @@
 #include "geometry/Spline.h"
 
 using namespace outline_fixtures;
+using namespace travel_checks;
 
 namespace {
 
-// A stitch of a travel is a float-rounded point of a rail or of a straight
-// piece, measured by the nearest-point search.
-constexpr double kAufSchiene = 0.1;
-
-std::vector<CFloatVect> Stiche(const COutlineParameter& p, int first = 0) {
-    std::vector<CFloatVect> out;
-    for (int i = first; i < p.m_Stiche.GetSize(); ++i) {
-        const CSFloatVect s = p.m_Stiche.GetAt(i);
-        out.emplace_back(s.x, s.y);
-    }
-    return out;
-}
-
 double AbstandZurSchiene(const CCurveElement& curve, const CFloatVect& point) {
     return curve.m_pSecondRail->GetNearestPos(point, nullptr, nullptr);
-}
-
-// Whether the step from a to b passes through the inside of curve's contour
-// (its first rail, sampled finely).
-bool KreuztKontur(const CCurveElement& curve, const CFloatVect& a, const CFloatVect& b) {
-    const CSpline& rail = *curve.m_pFirstRail;
-    const int samples = 400;
-    const CFloatLine step(a, b);
-    CFloatVect previous = rail.GetPoint(0.0, -1);
-    for (int i = 1; i <= samples; ++i) {
-        const CFloatVect next = rail.GetPoint(rail.GetLength() * i / samples, -1);
-        if (step.IntersectsSegment(previous, next)) {
-            return true;
-        }
-        previous = next;
-    }
-    return false;
 }
 
 // A parameter whose curves are built straight from polygons, every second
@@ -106,10 +78,10 @@ TEST(KreuzungArray, SortsAlongTheLineFirstOfEqualFirst) {
 TEST(FahreGeradeOhneKreuzung, FollowsAContourCrossedTwiceElseGoesStraight) {
     struct Case {
         const char* name;
-        double endX;         // where the travel ends on the target rail, at y = 200
-        bool folgt;          // goes round the obstacle
-        bool zweitesLoch;    // a second obstacle overlapping the first
-        uint8_t kind;        // of the obstacle
+        double endX;       // where the travel ends on the target rail, at y = 200
+        bool folgt;        // goes round the obstacle
+        bool zweitesLoch;  // a second obstacle overlapping the first
+        uint8_t kind;      // of the obstacle
     };
     const Case cases[] = {
         {"crossed twice: round it", 500.0, true, false, 1},
@@ -126,8 +98,7 @@ TEST(FahreGeradeOhneKreuzung, FollowsAContourCrossedTwiceElseGoesStraight) {
             world.Rechteck(300, 100, 450, 300, 1, 2);
         }
         // The target: a small contour around the end point.
-        const CCurveElement& target =
-            world.Rechteck(c.endX - 10, 190, c.endX + 10, 210, 1, 3);
+        const CCurveElement& target = world.Rechteck(c.endX - 10, 190, c.endX + 10, 210, 1, 3);
         const CSplinePos from = HandKurven::Pos(outer, CFloatVect(0, 200));
         const CSplinePos to = HandKurven::Pos(target, CFloatVect(c.endX - 10, 200));
         world.p.StartFill(0.0f, 200.0f);
@@ -155,8 +126,8 @@ TEST(FahreGeradeOhneKreuzung, DifferentGroupsFailAndJumpModeStitchesNothing) {
     world.p.StartFill(0.0f, 50.0f);
     const int before = world.p.GetStichAnzahl();
     EXPECT_FALSE(world.p.FahreGeradeOhneKreuzung(&a, HandKurven::Pos(a, CFloatVect(100, 50)), &b,
-                                                  HandKurven::Pos(b, CFloatVect(200, 50)), true,
-                                                  true));
+                                                 HandKurven::Pos(b, CFloatVect(200, 50)), true,
+                                                 true));
     CSplinePos out;
     EXPECT_FALSE(world.p.FahreZwischenKurven(&a, HandKurven::Pos(a, CFloatVect(100, 50)), &b, out));
     EXPECT_EQ(out.segment, -1);
@@ -183,11 +154,10 @@ TEST(FahreGeradeOhneKreuzung, AnEndBehindItsOwnRailRunsAlongIt) {
     HandKurven world;
     const CCurveElement& outer = world.Rechteck(0, 0, 600, 400, 0, 0);
     // A U-shaped hole whose inner bay faces the travel's start.
-    const CCurveElement& u = world.Add({CFloatVect(300, 100), CFloatVect(500, 100),
-                                        CFloatVect(500, 300), CFloatVect(300, 300),
-                                        CFloatVect(300, 250), CFloatVect(450, 250),
-                                        CFloatVect(450, 150), CFloatVect(300, 150)},
-                                       1, 1);
+    const CCurveElement& u = world.Add(
+        {CFloatVect(300, 100), CFloatVect(500, 100), CFloatVect(500, 300), CFloatVect(300, 300),
+         CFloatVect(300, 250), CFloatVect(450, 250), CFloatVect(450, 150), CFloatVect(300, 150)},
+        1, 1);
     // The end on the hole's right edge: the line from the start passes the
     // bay's mouth and meets the hole's rail at the bay's back wall first.
     const CSplinePos from = HandKurven::Pos(outer, CFloatVect(0, 200));
@@ -227,6 +197,13 @@ TEST(FahreGeradeOhneKreuzung, NeverCrossesAHoleOfThePlate) {
         const CCurveElement& outer = *p.m_Kurven.GetHead();
         const CSpline& rail = *outer.m_pSecondRail;
         const double length = rail.GetLength();
+        std::vector<KonturPolygon> holes;
+        for (POSITION pos = p.m_Kurven.GetHeadPosition(); pos != nullptr;) {
+            const CCurveElement& curve = *p.m_Kurven.GetNext(pos);
+            if (curve.IsHole()) {
+                holes.emplace_back(curve);
+            }
+        }
 
         for (int k = 0; k < 12; ++k) {
             SCOPED_TRACE("travel " + std::to_string(k));
@@ -241,8 +218,7 @@ TEST(FahreGeradeOhneKreuzung, NeverCrossesAHoleOfThePlate) {
                 run = Stiche(p);
             }
             EXPECT_EQ(runs[0].size(), runs[1].size());
-            EXPECT_TRUE(std::equal(runs[0].begin(), runs[0].end(), runs[1].begin(),
-                                   runs[1].end()));
+            EXPECT_TRUE(std::equal(runs[0].begin(), runs[0].end(), runs[1].begin(), runs[1].end()));
 
             const std::vector<CFloatVect>& stitches = runs[0];
             const CFloatLine straight(a, b);
@@ -255,12 +231,9 @@ TEST(FahreGeradeOhneKreuzung, NeverCrossesAHoleOfThePlate) {
                 if (i == 0) {
                     continue;
                 }
-                for (POSITION pos = p.m_Kurven.GetHeadPosition(); pos != nullptr;) {
-                    const CCurveElement& hole = *p.m_Kurven.GetNext(pos);
-                    if (hole.IsHole()) {
-                        EXPECT_FALSE(KreuztKontur(hole, stitches[i - 1], stitches[i]))
-                            << "step " << i << " through hole " << hole.m_nNr;
-                    }
+                for (size_t k = 0; k < holes.size(); ++k) {
+                    EXPECT_FALSE(holes[k].WirdGekreuzt(stitches[i - 1], stitches[i]))
+                        << "step " << i << " through hole " << k + 1;
                 }
             }
             // The end point itself is left to the caller.
@@ -300,8 +273,9 @@ TEST(FahreZurHauptkurve, FromAHoleToTheOuterContour) {
     const CFloatVect arrival = outer.m_pSecondRail->GetPointAtPos(outer.MapToSecondRail(q));
     EXPECT_NEAR(AbstandZurSchiene(hole, arrival), 100.0 - 2.0 * p.m_RunAbst, 0.5);
     const std::vector<CFloatVect> stitches = Stiche(p);
+    const KonturPolygon contour(hole);
     for (size_t i = 1; i < stitches.size(); ++i) {
-        EXPECT_FALSE(KreuztKontur(hole, stitches[i - 1], stitches[i])) << "step " << i;
+        EXPECT_FALSE(contour.WirdGekreuzt(stitches[i - 1], stitches[i])) << "step " << i;
     }
 }
 
@@ -341,8 +315,8 @@ TEST(FahreZurNaechstenEcke, OnTheSameCurveTheShorterWayAlongIt) {
         CAreaElement* jumpArea = nullptr;
         int16_t jumpCorner = -1;
         CSplinePos jumpPos;
-        ASSERT_TRUE(p.FahreZurNaechstenEcke(fill.areas(), start, &outer, jumpArea, jumpCorner,
-                                            jumpPos));
+        ASSERT_TRUE(
+            p.FahreZurNaechstenEcke(fill.areas(), start, &outer, jumpArea, jumpCorner, jumpPos));
         EXPECT_EQ(p.GetStichAnzahl(), 1);
 
         p.m_UnterlegerArt = 0;

@@ -10,6 +10,7 @@
 
 #include "InsetFixture.h"
 #include "SectionFixture.h"
+#include "TravelChecks.h"
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
@@ -18,24 +19,9 @@
 #include "geometry/Spline.h"
 
 using namespace outline_fixtures;
+using namespace travel_checks;
 
 namespace {
-
-constexpr double kAufSchiene = 0.1;
-// The walker's longest stitch: spread evenly between corners, a short rest
-// shared out stretches a stitch by up to half.
-double MaxStich(double runMax) {
-    return 1.5 * (runMax + 0.5);
-}
-
-std::vector<CFloatVect> Stiche(const COutlineParameter& p, int first = 0) {
-    std::vector<CFloatVect> out;
-    for (int i = first; i < p.m_Stiche.GetSize(); ++i) {
-        const CSFloatVect s = p.m_Stiche.GetAt(i);
-        out.emplace_back(s.x, s.y);
-    }
-    return out;
-}
 
 double AbstandZuUnterleger(const CCurveElement& curve, const CFloatVect& point) {
     return curve.m_ThirdSpline.GetNearestPos(point, nullptr, nullptr);
@@ -88,8 +74,8 @@ struct Unterlegt : inset_fixture::VorbereitetePlatte {
 };
 
 // Hand-built curves whose three rails are the polygon drawn.
-CCurveElement& HandKontur(CCurveList& list, std::initializer_list<CFloatVect> corners,
-                          uint8_t kind, int nr) {
+CCurveElement& HandKontur(CCurveList& list, std::initializer_list<CFloatVect> corners, uint8_t kind,
+                          int nr) {
     CSFloatVectArray points;
     inset_fixture::Polygon(points, corners);
     CCurveElement& curve = inset_fixture::AddKontur(list, points, kind, nr, 0);
@@ -139,14 +125,26 @@ TEST(TeileStrecke, EqualPiecesNoLongerThanTheMaximum) {
         std::vector<CFloatVect> points;
     };
     const Case cases[] = {
-        {"100 at 40: three pieces, the end included", CFloatVect(100, 0), 40, true,
+        {"100 at 40: three pieces, the end included",
+         CFloatVect(100, 0),
+         40,
+         true,
          {CFloatVect(100.0 / 3, 0), CFloatVect(200.0 / 3, 0), CFloatVect(100, 0)}},
-        {"100 at 40 without the end", CFloatVect(100, 0), 40, false,
+        {"100 at 40 without the end",
+         CFloatVect(100, 0),
+         40,
+         false,
          {CFloatVect(100.0 / 3, 0), CFloatVect(200.0 / 3, 0)}},
-        {"a link shorter than a piece: the far end only", CFloatVect(0, 30), 40, true,
+        {"a link shorter than a piece: the far end only",
+         CFloatVect(0, 30),
+         40,
+         true,
          {CFloatVect(0, 30)}},
         {"a link shorter than a piece, back: nothing", CFloatVect(0, 30), 40, false, {}},
-        {"80 at 40: the trunc adds a piece", CFloatVect(80, 0), 40, true,
+        {"80 at 40: the trunc adds a piece",
+         CFloatVect(80, 0),
+         40,
+         true,
          {CFloatVect(80.0 / 3, 0), CFloatVect(160.0 / 3, 0), CFloatVect(80, 0)}},
     };
     for (const Case& c : cases) {
@@ -330,10 +328,10 @@ TEST(SucheLochAnbindung, TwoHolesWhoseLinksCrossEachOtherStayReachable) {
     for (const CCurveElement* hole : {&h1, &h2}) {
         int onIt = 0;
         for (int i = 0; i < out.GetSize(); ++i) {
-            onIt += AbstandZuUnterleger(*hole, CFloatVect(out.GetAt(i).x, out.GetAt(i).y)) <
-                            kAufSchiene
-                        ? 1
-                        : 0;
+            onIt +=
+                AbstandZuUnterleger(*hole, CFloatVect(out.GetAt(i).x, out.GetAt(i).y)) < kAufSchiene
+                    ? 1
+                    : 0;
         }
         EXPECT_GT(onIt, 5) << "hole " << hole->m_nNr;
     }
@@ -392,5 +390,65 @@ TEST(LaufeKonturBaum, BranchListsInACircleWalkEveryHoleOnce) {
         };
         EXPECT_GT(onIt(circle), 5) << "hole " << nr;
         EXPECT_NEAR(double(onIt(circle)), double(onIt(plain)), 3.0) << "hole " << nr;
+    }
+}
+
+// On the plates every hole is walked, no step passes through a hole or
+// outside the outer contour, no step is longer than a running stitch, and
+// the same call gives the same stitches.
+TEST(AddKonturUnterleger, EveryHoleOfThePlatesOnceNeverThroughOne) {
+    struct Case {
+        const char* name;
+        void (*build)(Outlinestruct&);
+        uint16_t swing;
+    };
+    const Case cases[] = {
+        {"three holes", Platte150x100, 0},
+        {"sixteen holes, swung", Platte300x300, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Unterlegt fill(c.build);
+        ASSERT_TRUE(fill.m_bVorbereitet);
+        COutlineParameter& p = fill.m_Parameter;
+        p.m_UnterlegerSwing1 = c.swing;
+        std::vector<CFloatVect> runs[2];
+        for (std::vector<CFloatVect>& run : runs) {
+            p.StartFill(0.0f, 0.0f);
+            p.AddKonturUnterleger(p.m_Kurven, fill.Start(0, 0.0));
+            run = Stiche(p);
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+        const std::vector<CFloatVect>& stitches = runs[0];
+
+        for (POSITION pos = p.m_Kurven.GetHeadPosition(); pos != nullptr;) {
+            const CCurveElement& curve = *p.m_Kurven.GetNext(pos);
+            // Swung stitches lie the swing beside the rail.
+            int onIt = 0;
+            for (size_t i = 0; i < stitches.size() && onIt <= 10; ++i) {
+                onIt += AbstandZuUnterleger(curve, stitches[i]) < c.swing * 1.5 + kAufSchiene;
+            }
+            EXPECT_GT(onIt, 10) << "curve " << curve.m_nNr;
+        }
+        const CCurveElement& outer = fill.Kurve(0);
+        // The plates are upright rectangles.
+        const CFloatRect box = outer.m_pFirstRail->GetFloatBoundingRect(-1, -1);
+        std::vector<KonturPolygon> contours;
+        for (POSITION pos = p.m_Kurven.GetHeadPosition(); pos != nullptr;) {
+            contours.emplace_back(*p.m_Kurven.GetNext(pos));
+        }
+        for (size_t i = 2; i < stitches.size(); ++i) {
+            EXPECT_LE((stitches[i] - stitches[i - 1]).GetLength(),
+                      MaxStich(p.m_RunMax) + 2.0 * c.swing)
+                << "step " << i;
+            for (size_t k = 0; k < contours.size(); ++k) {
+                EXPECT_FALSE(contours[k].WirdGekreuzt(stitches[i - 1], stitches[i]))
+                    << "step " << i << " across curve " << k;
+            }
+            const double inside = std::min({stitches[i].x - box.Left(), box.Right() - stitches[i].x,
+                                            stitches[i].y - std::min(box.Top(), box.Bottom()),
+                                            std::max(box.Top(), box.Bottom()) - stitches[i].y});
+            EXPECT_GT(inside, double(p.m_RunAbst) - c.swing - 1.0) << "stitch " << i;
+        }
     }
 }
