@@ -13,6 +13,7 @@
 #include "../tests/fuellen/outline/InsetFixture.h"
 #include "../tests/fuellen/outline/OutlineFixtures.h"
 #include "../tests/fuellen/outline/SectionFixture.h"
+#include "../tests/fuellen/outline/TravelChecks.h"
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
@@ -96,18 +97,9 @@ void BM_FahreZurNaechstenEcke(benchmark::State& state) {
     ResetPlenmoraState();
     Outlinestruct record;
     outline_fixtures::ZweiNebenkonturen(record);
-    outline_fixtures::AbschnittFill fill(record);
+    travel_checks::ReiseFill fill(record);
     COutlineParameter& p = fill.parameter;
-    p.BerechneInnenkonturen(p.m_Kurven, COutlineParameter::InnenkonturModus::Schiene);
-    const CCurveElement* linked = nullptr;
-    for (POSITION pos = fill.areas().GetHeadPosition(); pos != nullptr && linked == nullptr;) {
-        const CAreaElement* area = fill.areas().GetNext(pos);
-        for (int i = 0; i < 4 && linked == nullptr; ++i) {
-            if (area->m_Runs[i].m_nNumber >= 0) {
-                linked = p.m_Kurven.FindByNr(int(area->m_nContour[i]), false);
-            }
-        }
-    }
+    const CCurveElement* linked = fill.VerbundeneKurve();
     if (!fill.prepared || linked == nullptr) {
         state.SkipWithError("no linked corner");
         return;

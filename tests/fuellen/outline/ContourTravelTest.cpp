@@ -249,10 +249,9 @@ TEST(FahreZurHauptkurve, FromAHoleToTheOuterContour) {
     ResetPlenmoraState();
     Outlinestruct record;
     RechteckMitLoch(record);
-    AbschnittFill fill(record);
+    ReiseFill fill(record);
     ASSERT_TRUE(fill.prepared);
     COutlineParameter& p = fill.parameter;
-    p.BerechneInnenkonturen(p.m_Kurven, COutlineParameter::InnenkonturModus::Schiene);
     const CCurveElement& outer = *p.m_Kurven.FindByNr(0, false);
     const CCurveElement& hole = *p.m_Kurven.FindByNr(1, false);
 
@@ -286,20 +285,11 @@ TEST(FahreZurNaechstenEcke, OnTheSameCurveTheShorterWayAlongIt) {
     ResetPlenmoraState();
     Outlinestruct record;
     ZweiNebenkonturen(record);
-    AbschnittFill fill(record);
+    ReiseFill fill(record);
     ASSERT_TRUE(fill.prepared);
     COutlineParameter& p = fill.parameter;
-    p.BerechneInnenkonturen(p.m_Kurven, COutlineParameter::InnenkonturModus::Schiene);
     // The curve the first corner that leaves for another fill curve lies on.
-    const CCurveElement* linked = nullptr;
-    for (POSITION pos = fill.areas().GetHeadPosition(); pos != nullptr && linked == nullptr;) {
-        const CAreaElement* area = fill.areas().GetNext(pos);
-        for (int i = 0; i < 4 && linked == nullptr; ++i) {
-            if (area->m_Runs[i].m_nNumber >= 0) {
-                linked = p.m_Kurven.FindByNr(int(area->m_nContour[i]), false);
-            }
-        }
-    }
+    const CCurveElement* linked = fill.VerbundeneKurve();
     ASSERT_NE(linked, nullptr);
     const CCurveElement& outer = *linked;
     const CSpline& rail = *outer.m_pSecondRail;

@@ -1,12 +1,17 @@
 #pragma once
-// Checks on the stitches of travels and underlays: the stitches as points,
-// and whether a step passes through a contour.
+// Fills ready for travels, and checks on the stitches of travels and
+// underlays: the stitches as points, and whether a step passes through a
+// contour.
 
 #include <algorithm>
 #include <vector>
 
+#include "SectionFixture.h"
+#include "fuellen/areas/AreaList.h"
 #include "fuellen/curves/CurveElement.h"
+#include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/FlaechenParameter.h"
+#include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 
@@ -63,6 +68,28 @@ private:
     std::vector<CFloatVect> m_Punkte;
     CFloatVect m_Min;
     CFloatVect m_Max;
+};
+
+// The areas of record's fill with the travel rails built (at the record's
+// run distance).
+struct ReiseFill : outline_fixtures::AbschnittFill {
+    explicit ReiseFill(Outlinestruct& record) : AbschnittFill(record) {
+        parameter.BerechneInnenkonturen(parameter.m_Kurven,
+                                        COutlineParameter::InnenkonturModus::Schiene);
+    }
+    // The curve of the first area corner whose corner run leads to another
+    // fill curve; null when there is none.
+    const CCurveElement* VerbundeneKurve() {
+        for (POSITION pos = areas().GetHeadPosition(); pos != nullptr;) {
+            const CAreaElement* area = areas().GetNext(pos);
+            for (int i = 0; i < 4; ++i) {
+                if (area->m_Runs[i].m_nNumber >= 0) {
+                    return parameter.m_Kurven.FindByNr(int(area->m_nContour[i]), false);
+                }
+            }
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace travel_checks
