@@ -22,7 +22,10 @@ namespace {
 struct KonturGang {
     const CSpline* m_pSchiene = nullptr;
     const CSPArray* m_pAeste = nullptr;  // null: no branches
-    int m_nNaechsterAst = 0;
+    // The branches are taken from the first one at or after the start,
+    // round to the one before it.
+    int m_nErsterAst = 0;
+    int m_nGenommen = 0;
     CSplinePos m_Aktuell;
     CSplinePos m_Start;
     CSPArray m_Positionen;
@@ -56,6 +59,20 @@ bool BeginneGang(KonturGang& gang, const CCurveElement& curve, const CSPArrayPtr
     gang.m_Start = pos;
     gang.m_Aktuell = pos;
     gang.m_Aktuell.t += CRunningParameter::kEndAbstand / 2.0;
+    const int count = gang.m_pAeste != nullptr ? gang.m_pAeste->GetSize() : 0;
+    while (gang.m_nErsterAst < count && gang.m_pAeste->GetAt(gang.m_nErsterAst) < gang.m_Aktuell) {
+        ++gang.m_nErsterAst;
+    }
+    return true;
+}
+
+// The next branch of the walk in walking order; false when all are taken.
+bool NaechsterAst(KonturGang& gang, CSplinePos& branch) {
+    const int count = gang.m_pAeste != nullptr ? gang.m_pAeste->GetSize() : 0;
+    if (gang.m_nGenommen >= count) {
+        return false;
+    }
+    branch = gang.m_pAeste->GetAt((gang.m_nErsterAst + gang.m_nGenommen++) % count);
     return true;
 }
 
@@ -111,8 +128,8 @@ void CRunningParameter::LaufeKonturBaum(CSFloatVectArray& out, const CCurveList&
 
     while (!stack.empty()) {
         KonturGang& gang = *stack.back();
-        if (gang.m_pAeste != nullptr && gang.m_nNaechsterAst < gang.m_pAeste->GetSize()) {
-            const CSplinePos branch = gang.m_pAeste->GetAt(gang.m_nNaechsterAst++);
+        CSplinePos branch;
+        if (NaechsterAst(gang, branch)) {
             stitchPiece(gang, branch);
             const int holeNr = branch.tag;
             const CCurveElement* hole = curves.FindByNr(holeNr, false);

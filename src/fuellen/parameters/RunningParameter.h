@@ -239,7 +239,9 @@ public:
     // start, writing running stitches (running length, swing entry 0) into
     // out: piece by piece to each branch of the curve's branch list
     // (branches[curve number], positions ordered along the rail, tag = the
-    // hole hanging there), then straight to that hole's start
+    // hole hanging there), taken in walking order from the first at or
+    // after start (so that a walk starting between branches goes round
+    // once, not past its start again), then straight to that hole's start
     // (holeStarts[hole number - 1]), round the hole and its own branches, and
     // straight back; finally the closing piece to start when more than
     // kRestLaenge of the rail is left. Each hole is walked at most once, and

@@ -452,3 +452,58 @@ TEST(AddKonturUnterleger, EveryHoleOfThePlatesOnceNeverThroughOne) {
         }
     }
 }
+
+// Two holes off one curve are visited in order along it from the start, and
+// a start between their branches still walks the curve once round: the
+// branches before the start come after the joint.
+TEST(LaufeKonturBaum, FromAStartBetweenBranchesOnceRoundInWalkingOrder) {
+    COutlineParameter p;
+    CCurveList& curves = p.m_Kurven;
+    const CCurveElement& outer = HandRechteck(curves, 0, 0, 1000, 700, 0, 0);
+    HandRechteck(curves, 100, 100, 200, 200, 1, 1);
+    HandRechteck(curves, 600, 400, 700, 500, 1, 2);
+    CSPArrayPtrArray branches;
+    CSPArray holeStarts;
+    for (int nr = 1; nr <= 2; ++nr) {
+        const CCurveElement& hole = *curves.FindByNr(nr, false);
+        COutlineParameter::SucheLochAnbindung(curves, hole, branches, holeStarts,
+                                              COutlineParameter::KonturMitte(hole));
+    }
+    ASSERT_TRUE(HaengtAn(branches, 0, 1));
+    ASSERT_TRUE(HaengtAn(branches, 0, 2));
+    const CSPArray& list = *branches.GetAt(0);
+    ASSERT_EQ(list.GetSize(), 2);
+    const int secondOnRail = list.GetAt(1).tag;
+
+    const CSpline& rail = outer.m_ThirdSpline;
+    // Just after the first branch: the second comes first, then the first
+    // beyond the joint.
+    CCurvePosition start;
+    start.SetFromSplinePos(rail.GetPos(rail.GetLengthAtPos(list.GetAt(0)) + 50.0));
+    start.m_nCurve = 0;
+    CRunningParameter lauf;
+    CSFloatVectArray out;
+    lauf.LaufeKonturBaum(out, curves, branches, holeStarts, start, 10);
+    branches.DeleteAll();
+
+    double along = 0.0;
+    int firstHole = 0;
+    CFloatVect previous = CFloatVect(rail.GetPointAtPos(start.GetSplinePos()));
+    bool previousOnOuter = true;
+    for (int i = 0; i < out.GetSize(); ++i) {
+        const CFloatVect s(out.GetAt(i).x, out.GetAt(i).y);
+        const bool onOuter = AbstandZuUnterleger(outer, s) < kAufSchiene;
+        if (onOuter && previousOnOuter) {
+            along += (s - previous).GetLength();
+        }
+        for (int nr = 1; nr <= 2 && firstHole == 0; ++nr) {
+            if (AbstandZuUnterleger(*curves.FindByNr(nr, false), s) < kAufSchiene) {
+                firstHole = nr;
+            }
+        }
+        previous = s;
+        previousOnOuter = onOuter;
+    }
+    EXPECT_EQ(firstHole, secondOnRail);
+    EXPECT_NEAR(along, rail.GetLength(), 1.0);
+}
