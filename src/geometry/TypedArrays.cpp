@@ -141,3 +141,20 @@ void CXPointArray::Sort(bool onCurve1) {
         }
     }
 }
+
+void CXSplineLineArray::SortiereNachAbstand() {
+    const int n = GetTypedCount();
+    for (int i = 0; i + 1 < n; ++i) {
+        int smallest = i;
+        for (int j = i + 1; j < n; ++j) {
+            if (GetAt(j).distance < GetAt(smallest).distance) {
+                smallest = j;
+            }
+        }
+        if (smallest != i) {
+            const CXSplineLine moved = GetAt(smallest);
+            SetAt(smallest, GetAt(i));
+            SetAt(i, moved);
+        }
+    }
+}

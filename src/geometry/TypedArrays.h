@@ -188,4 +188,9 @@ public:
     using CTypedBasisArray::operator[];
     using CTypedBasisArray::SetAt;
     using CTypedBasisArray::SetAtGrow;
+
+    // Selection sort by ascending distance along the line: the first
+    // strictly smallest of [i, count) is swapped to i. Not stable: a swap
+    // can carry a hit behind an equal one.
+    void SortiereNachAbstand();
 };

@@ -362,6 +362,25 @@ TEST(XPointArrayOrder, FirstSmallestWinsAndSelectionSortSwaps) {
     EXPECT_EQ(empty.IndexOfLast(false), -1);
 }
 
+TEST(XSplineLineArrayOrder, SortsByDistanceWithTheSelectionSortsSwaps) {
+    // Distances 4, 2, 4, 2, 1; t names the hits A ... E.
+    CXSplineLineArray hits;
+    const double distances[] = {4.0, 2.0, 4.0, 2.0, 1.0};
+    for (int i = 0; i < 5; ++i) {
+        hits.Add(CXSplineLine(double(i), 0, distances[i], CFloatVect(0.0, 0.0)));
+    }
+    hits.SortiereNachAbstand();
+    std::vector<double> order;
+    for (int i = 0; i < hits.GetSize(); ++i) {
+        order.push_back(hits.GetAt(i).t);
+        if (i > 0) {
+            EXPECT_LE(hits.GetAt(i - 1).distance, hits.GetAt(i).distance);
+        }
+    }
+    // E to the front swaps A behind C; the first of equal later ones wins.
+    EXPECT_EQ(order, (std::vector<double>{4.0, 1.0, 3.0, 2.0, 0.0}));
+}
+
 TEST(TemplateArrays, DoubleAndPointLists) {
     CDoubleArray doubles;
     doubles.Add(2.5);

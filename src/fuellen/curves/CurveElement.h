@@ -81,6 +81,8 @@ public:
     void Assign(const CCurvePosition& other);
     // The position's tag carries the curve number.
     void SetFromSplinePos(const CSplinePos& pos);
+    // (parameter, segment, tag = the curve number).
+    CSplinePos GetSplinePos() const { return CSplinePos(m_dT, m_nSegment, m_nCurve); }
 
     int16_t m_nCurve = 0;
     int16_t m_nSegment = 0;

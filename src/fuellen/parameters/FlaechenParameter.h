@@ -137,6 +137,7 @@ public:
     int32_t ClearStiche();
     int16_t GetTeilungWert() const { return m_TeilungWert; }
     int32_t GetAbschnittRecord() const { return m_AbschnittRecord; }
+    void SetAbschnittRecord(int32_t value) { m_AbschnittRecord = value; }
 
 private:
     // The steps of PlaceZeilenStiche, on the state of the row being placed

@@ -30,6 +30,9 @@ class CRasterZeilenRing;
 struct CRasterZeile;
 class CKreuzungsZaehler;
 class CXSplineLineArray;
+class CCurvePosition;
+class CSPArray;
+class CSPArrayPtrArray;
 
 // The row link nearest to an end position seen so far in a block.
 struct CBesteZeile {
@@ -478,6 +481,103 @@ public:
     // A row curve meets the travel rail where the two come this close: the
     // tolerance the curved rows are cut with.
     static constexpr double kReiseSchnittToleranz = 2.0;
+
+    // ---- Travel between contour curves (outline/ContourTravel.cpp) ----
+    // Travels run along the second rails (m_RunAbst inside the edge) and on
+    // straight lines between them, never across a contour of the group
+    // where its hole would show. Curves of different groups (fill-curve
+    // numbers) are never joined. In jump mode the same areas and positions
+    // are chosen but nothing is stitched.
+    //
+    // Jump instead of travel: underlay bit 0x80.
+    bool IsSprungStattReise() const { return (m_UnterlegerArt & kSprungBit) != 0; }
+    static constexpr uint16_t kSprungBit = 0x80;
+    // From p (on the first rail of its tag's curve, the last curve when none
+    // has it) to the linked area corner on curve's contour nearest along the
+    // curve: an area corner whose corner run names a target (m_nNumber >= 0)
+    // on curve's contour, the shorter way round from where curve comes
+    // nearest p's curve; the first of equally near corners wins. Stitches
+    // the travel there: along p's curve to that nearest place, straight
+    // across (FahreGeradeOhneKreuzung), along curve to the corner run's
+    // leaving position (the corner's crossing when it has none). area,
+    // corner and position (the leaving position, tag = curve's number) get
+    // the corner; false, with null, -1 and (0, -1, 0), when none qualifies
+    // or curve is null. The curves are the area list's (m_Kurven when it
+    // has none).
+    bool FahreZurNaechstenEcke(CAreaList& areas, CSplinePos p, const CCurveElement* curve,
+                               CAreaElement*& area, int16_t& corner, CSplinePos& position);
+    // From p on a hole (tag = its number) to the fill curve of its group
+    // (FahreZwischenKurven); q gets the arrival on the fill curve's first
+    // rail, tag = its number. False, q (0, -1, 0), when p's curve is no hole,
+    // the hole has no fill curve or the travel fails.
+    bool FahreZurHauptkurve(CAreaList& areas, CSplinePos p, CSplinePos& q);
+    // From p on r's second rail along r to where r comes nearest q, straight
+    // across to q's second rail; out gets the arrival there. r itself gives
+    // out = p. False, out (-1.0, -1), for a missing curve, curves of
+    // different groups or a failing straight travel (the run along r stays).
+    bool FahreZwischenKurven(const CCurveElement* r, CSplinePos p, const CCurveElement* q,
+                             CSplinePos& out);
+    // Straight from pA on a's second rail to pB on b's, following the second
+    // rail of every other curve of the group (by number, islands left out)
+    // that the line crosses twice in a row, between the two crossings the
+    // shorter way; once the crossings in a row belong to different curves
+    // (or one is left over) the rest goes straight. checkA: where the line
+    // from b's end meets a's rail before reaching pA's point (farther than
+    // kReiseTreffer), the travel first runs along a to there; checkB the same
+    // at b's end, run from there to pB last. The point at pB is left to the
+    // caller. False for a missing curve or curves of different groups.
+    bool FahreGeradeOhneKreuzung(const CCurveElement* a, CSplinePos pA, const CCurveElement* b,
+                                 CSplinePos pB, bool checkA, bool checkB);
+    // A hit of a rail this near the travel's own end point (both coordinates)
+    // is that end, not a contour in the way.
+    static constexpr double kReiseTreffer = 2.0;
+    // A last stitch farther than this from the rail is pushed away from when
+    // a travel along the rail begins.
+    static constexpr double kNebenDerSchiene = 1.0;
+
+private:
+    // The run along curve's second rail from from to to (both on it) the
+    // shorter way; its start is pushed off a last stitch lying beside the
+    // rail.
+    void FahreEntlangSchiene(const CCurveElement& curve, const CSplinePos& from,
+                             const CSplinePos& to);
+    // The curves travels look curves up in: the area list's, else m_Kurven.
+    const CCurveList& ReiseKurven(const CAreaList& areas) const;
+
+public:
+    // ---- Contour underlay path (outline/ContourUnderlay.cpp) ----
+    // The contour underlay of a block: a running line along the underlay
+    // rails (m_RunAbst + underlay swing 1 inside the edge, swung by underlay
+    // swing 1) once round start's curve, with a detour straight to every
+    // hole and round it (a hole hangs off the curve nearest its straight
+    // link, SucheLochAnbindung), at "RunMax" stitches of at least "RunMin".
+    // A start stitch leads to start (pushed forward on the second rail to
+    // the minimal stitch length from the last stitch) unless the last
+    // stitch lies within kStartStichAbstand. Rebuilds the curves' underlay
+    // rails; the section-record word is 1 while it runs and 0 afterwards.
+    // Holes are curves of odd kind with a non-negative 16-bit number; start's
+    // curve hangs off the first curve when it is not it. Nothing is
+    // stitched when start names no curve. 1.
+    int32_t AddKonturUnterleger(CCurveList& curves, const CCurvePosition& start);
+    // A last stitch this near the start point is the start stitch already
+    // (AddStich would pass over it too).
+    static constexpr double kStartStichAbstand = 1.0;
+    // Where hole hangs off: the point W of the first curve's first rail
+    // nearest the hole (nearest to centre, then to the hole's point S
+    // nearest that), or the nearest place where the piece S-W meets the
+    // second rail of another curve (islands and the first curve left out)
+    // unless that curve hangs off the hole itself, directly or through other
+    // holes. The place goes, tagged with the hole's number, into that
+    // curve's branch list (branches[its number], created when missing,
+    // kept ordered along the curve; a place equal to the last is not
+    // stored); the hole's point nearest W becomes holeStarts[hole number -
+    // 1], tagged with it.
+    static void SucheLochAnbindung(const CCurveList& curves, const CCurveElement& hole,
+                                   CSPArrayPtrArray& branches, CSPArray& holeStarts,
+                                   const CFloatVect& centre);
+    // The length-weighted mean of the midpoints of curve's first-rail
+    // segments: the reference point a hole's link is searched from.
+    static CFloatVect KonturMitte(const CCurveElement& curve);
 
     // ---- Fill areas ----
     // The areas of the region being filled; built per region, emptied with it.

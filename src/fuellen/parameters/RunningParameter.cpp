@@ -102,3 +102,51 @@ bool CRunningParameter::IsRecordHaltbar(const RunningStruct& record) const {
     return AllHaltbar(*m_pMakroKurve) && IsHaltbar(m_MakroSkalierung) &&
            m_MakroSkalierung >= 0.0f && IsHaltbar(m_RunMakroAbstand);
 }
+
+// ---- Contour underlay path ----
+
+int CRunningParameter::SetRunLaenge(uint16_t length) {
+    if (m_RunLaenge == length) {
+        return 0;
+    }
+    m_RunLaenge = length;
+    return 1;
+}
+
+int CRunningParameter::SetSwingShift(int i, int16_t swing, int16_t shift) {
+    if (i < 0 || i >= kMaxLinienRepeat) {
+        return 0;
+    }
+    int changed = 0;
+    if (m_LinienRepeat < i + 1) {
+        m_LinienRepeat = int16_t(i + 1);
+        changed = 1;
+    }
+    if (m_Swing[i] != swing || m_Shift[i] != shift) {
+        m_Swing[i] = swing;
+        m_Shift[i] = shift;
+        changed = 1;
+    }
+    return changed;
+}
+
+void CRunningParameter::GetSwingShift(int i, int16_t& swing, int16_t& shift) const {
+    if (i < 0 || i >= m_LinienRepeat || i >= kMaxLinienRepeat) {
+        swing = 0;
+        shift = 0;
+        return;
+    }
+    swing = m_Swing[i];
+    shift = m_Shift[i];
+}
+
+void CRunningParameter::TeileStrecke(CSFloatVectArray& out, const CFloatVect& a,
+                                     const CFloatVect& b, int maxLength, bool withEnd) {
+    const CFloatVect d = b - a;
+    const int n = int(d.GetLength() / double(std::max(maxLength, 1))) + 1;
+    const CFloatVect step = d / double(n);
+    const int last = withEnd ? n : n - 1;
+    for (int i = 1; i <= last; ++i) {
+        out.Add(CSFloatVect(a + step * double(i), 0));
+    }
+}

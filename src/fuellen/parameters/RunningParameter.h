@@ -19,6 +19,10 @@ class CSPArray;
 class CSpline;
 class CSplinePos;
 struct DurchgangsWerte;
+// Contour underlay path:
+class CCurveList;
+class CCurvePosition;
+class CSPArrayPtrArray;
 
 // The largest coordinate, in design units, that the running calculation takes
 // in its curves, end point, macro figure, macro length and spacing. The
@@ -50,7 +54,8 @@ class CRunningParameter : public CStichParameter {
 public:
     CRunningParameter() = default;
     // Empties the record's line and deletes the arrays of its further curves:
-    // the running calculation consumes them.
+    // the running calculation consumes them. A parameter that loaded no
+    // record (the contour underlay's) touches nothing.
     ~CRunningParameter() override;
 
     // ---- Loading (RunningParameter.cpp) ----
@@ -210,6 +215,50 @@ public:
                           CSFloatVectArray& result, int swing, double shift,
                           const CFloatVect& startVector, const CFloatVect& endVector,
                           uint8_t* swingSide, bool plain) const;
+
+    // ---- Contour underlay path (RunningParameter.cpp, contourruns/KonturBaum.cpp) ----
+    // The outline fill's contour underlay borrows this engine with a local
+    // parameter that loads no record: only the running length and swing
+    // entry 0 are set.
+    //
+    // Sets the running length; 1 when it changed, else 0.
+    int SetRunLaenge(uint16_t length);
+    // Stores swing and shift as entry i (0 to 4) and raises the entry count
+    // (m_LinienRepeat, the passes) to i + 1 when it is lower; 1 when anything
+    // changed, else 0. An entry outside 0 to 4 changes nothing.
+    int SetSwingShift(int i, int16_t swing, int16_t shift);
+    // The pair of entry i; (0, 0) when i is negative or not below the entry
+    // count.
+    void GetSwingShift(int i, int16_t& swing, int16_t& shift) const;
+    // Appends the points from a to b in n = trunc(|b - a| / maxLength) + 1
+    // equal steps, kind 0: never a itself, b only with withEnd. A maximum
+    // below 1 counts as 1.
+    static void TeileStrecke(CSFloatVectArray& out, const CFloatVect& a, const CFloatVect& b,
+                             int maxLength, bool withEnd);
+    // Walks the underlay rail (third spline) of start's curve once round from
+    // start, writing running stitches (running length, swing entry 0) into
+    // out: piece by piece to each branch of the curve's branch list
+    // (branches[curve number], positions ordered along the rail, tag = the
+    // hole hanging there), taken in walking order from the first at or
+    // after start (so that a walk starting between branches goes round
+    // once, not past its start again), then straight to that hole's start
+    // (holeStarts[hole number - 1]), round the hole and its own branches, and
+    // straight back; finally the closing piece to start when more than
+    // kRestLaenge of the rail is left. Each hole is walked at most once, and
+    // holes hanging off holes are walked from an explicit stack, so branch
+    // lists that lead in a circle end and any depth of nesting fits. A hole
+    // that names no curve or has no start is passed over. start's parameter
+    // is limited to its segment's length less kEndAbstand; start keeps that
+    // on return. minLength is the shortest stitch the collector makes.
+    void LaufeKonturBaum(CSFloatVectArray& out, const CCurveList& curves,
+                         const CSPArrayPtrArray& branches, const CSPArray& holeStarts,
+                         CCurvePosition& start, int minLength) const;
+    // The closing piece is stitched only beyond this rail length: shorter,
+    // the last stitch already lies at the start.
+    static constexpr double kRestLaenge = 10.0;
+    // The walk starts this far before its segment's end and leaves its start
+    // by half of it, so that the closing piece runs once round, not 0 long.
+    static constexpr double kEndAbstand = 0.00002;
 
 private:
     // The steps of BerechneRunning: the stitches into `stitches` (true when
