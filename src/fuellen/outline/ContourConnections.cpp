@@ -145,40 +145,28 @@ void COutlineParameter::VerschiebeKurvenPos(const CSpline& curve, int direction,
     }
     double t = pos.t;
     int segment = pos.segment;
-    // A turn round the curve that gains no length would go on forever.
+    // Segments without length (repeated points) would let the walk circle
+    // forever: it goes round the curve once at most.
     int steps = 0;
-    double gained = 0.0;
-    const auto turnDone = [&](double length) {
-        gained += length;
-        if (++steps <= lastSegment) {
-            return false;
-        }
-        const bool stuck = !(gained > 0.0);
-        steps = 0;
-        gained = 0.0;
-        return stuck;
-    };
     if (direction == 1) {
         t += distance;
         while (t > curve.GetSegmentLength(segment)) {
-            const double length = curve.GetSegmentLength(segment);
-            t -= length;
-            segment = segment >= lastSegment ? 0 : segment + 1;
-            if (turnDone(length)) {
+            if (++steps > lastSegment + 1) {
                 t = curve.GetSegmentLength(segment);
                 break;
             }
+            t -= curve.GetSegmentLength(segment);
+            segment = segment >= lastSegment ? 0 : segment + 1;
         }
     } else {
         t -= distance;
         while (t < 0.0) {
-            segment = segment <= 0 ? lastSegment : segment - 1;
-            const double length = curve.GetSegmentLength(segment);
-            t += length;
-            if (turnDone(length)) {
+            if (++steps > lastSegment + 1) {
                 t = 0.0;
                 break;
             }
+            segment = segment <= 0 ? lastSegment : segment - 1;
+            t += curve.GetSegmentLength(segment);
         }
     }
     pos.t = t;
@@ -334,11 +322,10 @@ void COutlineParameter::StichInsEintrittsgebiet(const KonturVerbindung& v) {
     if (GetRunAbstand() != 0.0) {
         // The step must not cross the area's contours: pulled back towards
         // the corner while it does.
-        const CCurveElement* seiten[2] = {
-            curves.FindByNr(int(area.m_nContour[0]), false),
-            area.m_nContour[1] != area.m_nContour[0]
-                ? curves.FindByNr(int(area.m_nContour[1]), false)
-                : nullptr};
+        const CCurveElement* seiten[2] = {curves.FindByNr(int(area.m_nContour[0]), false),
+                                          area.m_nContour[1] != area.m_nContour[0]
+                                              ? curves.FindByNr(int(area.m_nContour[1]), false)
+                                              : nullptr};
         const CFloatVect start = ecke + Einheit(target - ecke) * kInnenStart;
         CXSplineLineArray hits;
         for (int round = 0; round < kMaxInnenRunden; ++round) {

@@ -627,9 +627,11 @@ public:
                                 int row, const CCurveList& curves, const CAreaList& areas,
                                 bool travel, CSplinePos& travelPos);
     // Moves pos (t, segment) by distance along curve, forward for direction 1, else backward,
-    // segment by segment over the closed curve's seam (segments 0 to lastSegment). When a
-    // whole turn round the curve gains no length (every segment of length 0) the walk stops
-    // there, at the end of the segment it is on (forward) or its start (backward).
+    // segment by segment over the closed curve's seam (segments 0 to lastSegment). The walk
+    // goes round the curve once at most: where the distance is not used up after a whole
+    // turn (a curve of segments without length) it stops at the end of the segment it
+    // started on (forward) or at its start (backward). Nothing for a position outside
+    // segments 0 to lastSegment.
     static void VerschiebeKurvenPos(const CSpline& curve, int direction, int lastSegment,
                                     int distance, CSplinePos& pos);
     // The travel from exitArea's corner exitCorner (row exitRow, contour position exitPos)
