@@ -243,6 +243,15 @@ public:
     // Set while an underlay course is computed: no row hand-over.
     int32_t m_nUnderlayMode = 0;
 
+    // ---- Area sides on the travel rail (AreaSides.cpp) ----
+    // Whether pos, on the travel rail of area's contour at corner, lies on the side of area
+    // (between its corner positions m_CurvePos), on the contour piece closing a one-row end,
+    // or on an area that continues that side along the contour, walking from corner and from
+    // corner ^ 3. A place on an area with flag RunDone does not count (on a gap between two
+    // areas only when both have it). False for a corner outside 0-3.
+    bool IstPosAnBereichsSeite(const CSplinePos& pos, const CCurveList& curves,
+                               const CAreaElement& area, int corner) const;
+
 private:
     // The working values of one walk step and of one chain search.
     struct WalkState;

@@ -711,4 +711,82 @@ private:
     void VerschmelzeAbschnitte(CAreaList& areas);
     // The block data of every curve (VerknuepfeAbschnitte).
     void SetzeBlockDaten(const CHashList& rows, const CAreaList& areas);
+
+public:
+    // ---- Connections along the contour between area visits (outline/ContourConnections.cpp) ----
+    // Where a travel along the contour leaves (exit) or enters an area at corner (its row
+    // number row): on the travel rail of the corner's contour, the place nearest along the
+    // rail to the corner among those where the rail comes locally nearest to h (the current
+    // stitch on exit, else the corner's crossing point); the row-based travel position
+    // (SucheReiseKonturPos) instead when that place lies on no side of the area
+    // (CAreaList::IstPosAnBereichsSeite). With travel, the way from h to that place (on
+    // exit) or back (on entry) is stitched as a straight run. travelPos receives the place
+    // (segment -1 when the contour has no curve); out and the result are its point (the
+    // corner's crossing point without a curve).
+    CFloatVect GetEckReisePunkt(CFloatVect& out, bool exit, const CAreaElement& area, int corner,
+                                int row, const CCurveList& curves, const CAreaList& areas,
+                                bool travel, CSplinePos& travelPos);
+    // Moves pos (t, segment) by distance along curve, forward for direction 1, else backward,
+    // segment by segment over the closed curve's seam (segments 0 to lastSegment). The walk
+    // goes round the curve once at most: where the distance is not used up after a whole
+    // turn (a curve of segments without length) it stops at the end of the segment it
+    // started on (forward) or at its start (backward). Nothing for a position outside
+    // segments 0 to lastSegment.
+    static void VerschiebeKurvenPos(const CSpline& curve, int direction, int lastSegment,
+                                    int distance, CSplinePos& pos);
+    // The travel from exitArea's corner exitCorner (row exitRow, contour position exitPos)
+    // to entryArea's corner entryCorner (entryPos), both on one contour curve of curves: a
+    // short step into the entry area when the corners' travel places lie within
+    // max("RunMin", minimal stitch length) along the travel rail, else a run along the rail
+    // pushed away from the stitches at its ends; then a stitch at the entry corner. While an
+    // underlay course runs (section-record word) the travel is one run pushed away from the
+    // exit corner. The result of the last AddStich, or of that run; 0 when exitArea,
+    // entryArea or the contour's curve is missing.
+    int32_t VerbindeUeberKontur(const CSplinePos& exitPos, const CSplinePos& entryPos,
+                                CAreaElement* exitArea, int exitCorner, CAreaElement* entryArea,
+                                int entryCorner, int exitRow, CCurveList& curves,
+                                CAreaList& areas);
+    // The direction of a run along travelRail from from to to, starting from direction: it
+    // turns round when the run would cover more than kUmwegAnteil of the rail while the way
+    // in that direction between the corners, contourFrom to contourTo on contour, is shorter
+    // than kKurzwegAnteil of the contour (the travel places lie the other way round than
+    // their corners). way receives the run's length along travelRail.
+    static int16_t WaehleLaufRichtung(const CSpline& contour, const CSpline& travelRail,
+                                      const CSplinePos& contourFrom, const CSplinePos& contourTo,
+                                      const CSplinePos& from, const CSplinePos& to,
+                                      int16_t direction, double& way);
+    static constexpr double kUmwegAnteil = 0.8;
+    static constexpr double kKurzwegAnteil = 0.2;
+    // The values a connection decides with when the record leaves them 0.
+    static constexpr double kErsatzRunAbst = 3.0;
+    static constexpr double kErsatzRunMax = 20.0;
+    static constexpr double kErsatzRunMin = 5.0;
+    // Farther than this many run distances, the way from the stitch to the travel rail is
+    // checked for crossing a curved row.
+    static constexpr double kEckWegFaktor = 3.0;
+    // A crossing this near the stitch is where the way starts, not a crossing.
+    static constexpr double kEckWegNahbereich = 1.0;
+    // A row curve that passes this far to the other side of the way crosses it.
+    static constexpr double kEckWegKreuzungsToleranz = 0.5;
+    // A local minimum of the distance to the rail counts once the distance rises this much.
+    static constexpr double kNahpositionenFaktor = 1.1;
+    // The step into the entry area starts this far inside from the corner, off its contour.
+    static constexpr double kInnenStart = 0.5;
+    // The step into the entry area is pulled back from the contours at most this often.
+    static constexpr int kMaxInnenRunden = 10;
+
+private:
+    // The working state of VerbindeUeberKontur.
+    struct KonturVerbindung;
+    bool BeginneVerbindung(KonturVerbindung& v, CCurveList& curves, CAreaList& areas) const;
+    // Beside a side neighbour close along the contour the fill steps over to it first.
+    void HuepfeZumSeitenNachbarn(KonturVerbindung& v);
+    // A gradient border may forbid the travel at the exit.
+    bool ReiseAmAusgangErlaubt(const KonturVerbindung& v) const;
+    // The travel places of both corners on the rail, with the rails' offsets there.
+    void SucheReisePunkte(KonturVerbindung& v, bool travel);
+    // Corners close along the rail: one stitch inside the entry area.
+    void StichInsEintrittsgebiet(const KonturVerbindung& v);
+    // Corners far apart: a run along the travel rail.
+    void LaufEntlangSchiene(KonturVerbindung& v);
 };

@@ -47,6 +47,7 @@ VerlaufsRandRecord& VerlaufsRandRecord::operator=(const VerlaufsRandRecord& sour
     m_Richtung = source.m_Richtung;
     m_Wert = source.m_Wert;
     m_Aktiv = source.m_Aktiv;
+    m_Seite = source.m_Seite;
     m_Randlinie1.Copy(source.m_Randlinie1);
     m_Randlinie2.Copy(source.m_Randlinie2);
 

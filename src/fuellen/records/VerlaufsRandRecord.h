@@ -79,6 +79,10 @@ public:
     int32_t m_Wert = -1;
     uint8_t m_Aktiv = 0;
     CVerlaufsRandStueckListe m_Stuecke{10};  // owned
+    // Not in the exchange layout: the side of the border on which the band
+    // lies along the contour, once the border preparation has decided it (0
+    // not yet known, 1 or -1, 2 undecided).
+    int16_t m_Seite = 0;
 };
 
 // The gradient records of an Outlinestruct; the struct owns them.
