@@ -2,6 +2,8 @@
 // row ring, joined to the visit before when it continues it directly, and
 // leaves its area shrunk to the row it leaves for later.
 
+#include <utility>
+
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/areawalk/AreaVisit.h"
 #include "fuellen/parameters/FlaechenParameter.h"
@@ -21,7 +23,7 @@ void ShrinkToFarRow(CAreaElement& area, bool downwards) {
     } else {
         area.m_nFirstRow = area.m_nLastRow;
     }
-    for (const auto [from, to] : {std::pair{keepLow, dropLow}, std::pair{keepHigh, dropHigh}}) {
+    for (const auto& [from, to] : {std::pair{keepLow, dropLow}, std::pair{keepHigh, dropHigh}}) {
         area.m_nOrdinal[to] = area.m_nOrdinal[from];
         area.m_nSegment[to] = area.m_nSegment[from];
         area.m_fT[to] = area.m_fT[from];
