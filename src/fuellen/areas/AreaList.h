@@ -222,7 +222,7 @@ public:
     CAreaElement* SucheInKette(CAreaElement& start, int startCorner, int& corner, int mode) const;
 
     // ---- Stitching the visits (areawalk/VisitStitching.cpp, areawalk/RowWalk.cpp,
-    //      areawalk/Travel.cpp, areawalk/ChainRuns.cpp) ----
+    //      areawalk/Travel.cpp, areawalk/ChainRuns.cpp, areawalk/GapJoin.cpp) ----
     // Hands the rows of visit to ring (one row fewer when it leaves its last
     // row), connected to previous when that visit continues directly into it
     // and neither noLinkA nor noLinkB is set; then shrinks the area to its
@@ -280,6 +280,18 @@ public:
     // Returns whether more than the target itself was placed.
     bool TravelTo(const CFloatVect& target, CAreaElement& area, int row, bool downward,
                   CFlaechenParameter& parameter, CSFloatVectArray* output);
+    // Joins the side neighbour N of visit's area A at its entry corner c
+    // (touching corner c ^ 1, both corners' crossings on one row) to A when
+    // the gap between them is narrow: their crossings less than 1.5 row
+    // spacings apart, or the contour between them bulging less than 0.6 row
+    // spacings from the row. N keeps its corner in a pending update and
+    // takes A's corner. Nothing (false) in an underlay course, with a macro,
+    // when skipMerge, on a curved row, or without such a neighbour. target is
+    // the area the caller's run aims at; the join is decided by A's link.
+    // The travel round a wide gap is not part of it.
+    bool ConnectAcrossGap(CFlaechenParameter& parameter, CAreaVisit& visit,
+                          CAreaElement* target, bool skipMerge);
+
     // The overlap run planned for visit (chain kinds 1, 2, 4, 8); whether
     // anything was stitched. Nothing without overlap rows or a chain.
     bool RunChain(CAreaVisit& visit, CFlaechenParameter& parameter, CRasterZeilenRing& ring);

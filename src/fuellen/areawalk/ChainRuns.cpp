@@ -76,6 +76,8 @@ bool CAreaList::RunChain(CAreaVisit& visit, CFlaechenParameter& parameter,
                 TravelTo(last->GetCornerPoint(entry), partner, startRow, down, parameter,
                          nullptr);
             }
+        } else {
+            ConnectAcrossGap(parameter, visit, last, false);
         }
         RunChainAreas(visit, false, parameter, ring);
         return true;
