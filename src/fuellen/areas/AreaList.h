@@ -358,6 +358,10 @@ private:
     // The start ring closed: the start area's direction is cleared and its
     // neighbours across the contour fixed (LaufeUmStartKontur).
     void CloseStartRing(const CCurveElement& contour);
+    // The outputs of NextRowAcrossVisits for row of visit; false, outputs
+    // unchanged, when the row has no crossings of the visit's area.
+    bool TakeRow(CAreaVisit& visit, int row, CAreaVisit*& outVisit, int& outRow,
+                 CHashElement*& left, CHashElement*& right) const;
     // One walk of IsSideReachable from a's corner.
     bool WalkColumnsTo(const CAreaElement& a, const CAreaElement& b, int corner) const;
     // Unlinks an area left without rows: its neighbours at the two corner

@@ -108,6 +108,20 @@ bool CAreaList::IsDirectContinuation(const CAreaVisit* previous, const CAreaVisi
            previous->m_pArea->GetEndNeighbour(previous->m_nEntryCorner) == visit.m_pArea;
 }
 
+bool CAreaList::TakeRow(CAreaVisit& visit, int row, CAreaVisit*& outVisit, int& outRow,
+                        CHashElement*& left, CHashElement*& right) const {
+    CHashElement* l = nullptr;
+    CHashElement* r = nullptr;
+    if (!GetRowCrossings(*visit.m_pArea, row, l, r)) {
+        return false;
+    }
+    outVisit = &visit;
+    outRow = row;
+    left = l;
+    right = r;
+    return true;
+}
+
 bool CAreaList::NextRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit*& outVisit,
                                     int& outRow, CHashElement*& left,
                                     CHashElement*& right) const {
@@ -131,16 +145,7 @@ bool CAreaList::NextRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit
         }
         target = after;
     }
-    CHashElement* l = nullptr;
-    CHashElement* r = nullptr;
-    if (!GetRowCrossings(*target->m_pArea, next, l, r)) {
-        return false;
-    }
-    outVisit = target;
-    outRow = next;
-    left = l;
-    right = r;
-    return true;
+    return TakeRow(*target, next, outVisit, outRow, left, right);
 }
 
 bool CAreaList::PrevRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit*& outVisit,
@@ -166,14 +171,5 @@ bool CAreaList::PrevRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit
         }
         target = before;
     }
-    CHashElement* l = nullptr;
-    CHashElement* r = nullptr;
-    if (!GetRowCrossings(*target->m_pArea, prev, l, r)) {
-        return false;
-    }
-    outVisit = target;
-    outRow = prev;
-    left = l;
-    right = r;
-    return true;
+    return TakeRow(*target, prev, outVisit, outRow, left, right);
 }

@@ -74,6 +74,23 @@ double InsideDistance(const CSFloatVectArray& polygon, const CFloatVect& p) {
     return inside ? nearest : -nearest;
 }
 
+// A row of an area: its crossings in row order, the unit direction from
+// the first to the second and the piece's length; left null without them.
+struct MiddleRow {
+    MiddleRow(const CAreaList& list, const CAreaElement& area, int row) {
+        CHashElement* right = nullptr;
+        if (!list.GetRowCrossings(area, row, left, right)) {
+            left = nullptr;
+            return;
+        }
+        along = Einheit(right->m_Punkt - left->m_Punkt);
+        length = (right->m_Punkt - left->m_Punkt).GetLength();
+    }
+    CHashElement* left = nullptr;
+    CFloatVect along;
+    double length = 0.0;
+};
+
 // The direction of a record along its row: +1 with growing positions.
 int RecordDirection(const CRasterZeile& r) {
     return r.m_dEndPos >= r.m_dStartPos ? 1 : -1;
@@ -296,12 +313,12 @@ TEST(GetRowApproachPoints, KeepsAClampedFootClearOfItsPoint) {
     ASSERT_TRUE(s.ok());
     CAreaElement& a = s.area();
     const int row = (a.m_nFirstRow + a.m_nLastRow) / 2;
-    CHashElement* left = nullptr;
-    CHashElement* right = nullptr;
-    ASSERT_TRUE(s.list().GetRowCrossings(a, row, left, right));
-    const CFloatVect along = Einheit(right->m_Punkt - left->m_Punkt);
+    const MiddleRow m(s.list(), a, row);
+    ASSERT_NE(m.left, nullptr);
+    CHashElement* left = m.left;
+    const CFloatVect along = m.along;
     const CFloatVect normal(-along.y, along.x);
-    const double length = (right->m_Punkt - left->m_Punkt).GetLength();
+    const double length = m.length;
     ASSERT_GT(length, 100.0);
     const CFloatVect a0 = left->m_Punkt + along * (0.2 * length) + normal * 2.0;
     const CFloatVect b0 = left->m_Punkt + along * (0.8 * length);
@@ -327,12 +344,12 @@ TEST(TravelTo, RunsAlongTheRowAndRestoresTheEdgeKind) {
     ASSERT_TRUE(s.ok());
     CAreaElement& a = s.area();
     const int row = (a.m_nFirstRow + a.m_nLastRow) / 2;
-    CHashElement* left = nullptr;
-    CHashElement* right = nullptr;
-    ASSERT_TRUE(s.list().GetRowCrossings(a, row, left, right));
-    const CFloatVect along = Einheit(right->m_Punkt - left->m_Punkt);
+    const MiddleRow m(s.list(), a, row);
+    ASSERT_NE(m.left, nullptr);
+    CHashElement* left = m.left;
+    const CFloatVect along = m.along;
     const CFloatVect normal(-along.y, along.x);
-    const double length = (right->m_Punkt - left->m_Punkt).GetLength();
+    const double length = m.length;
     const CFloatVect start = left->m_Punkt + along * (0.1 * length) + normal * 8.0;
     const CFloatVect target = left->m_Punkt + along * (0.9 * length);
     for (const bool intoOutput : {false, true}) {
