@@ -21,6 +21,9 @@ class CCurveList;
 class CFlaechenParameter;
 class CHashElement;
 class CHashList;
+class CHashZeile;
+class CRasterZeilenRing;
+class CSFloatVectArray;
 
 class CAreaList : public CTypedObList<CAreaElement> {
     DECLARE_DYNAMIC(CAreaList)
@@ -218,6 +221,85 @@ public:
     // or 2 as the walk passes it.
     CAreaElement* SucheInKette(CAreaElement& start, int startCorner, int& corner, int mode) const;
 
+    // ---- Stitching the visits (areawalk/VisitStitching.cpp, areawalk/RowWalk.cpp,
+    //      areawalk/Travel.cpp, areawalk/ChainRuns.cpp, areawalk/GapJoin.cpp) ----
+    // Hands the rows of visit to ring (one row fewer when it leaves its last
+    // row), connected to previous when that visit continues directly into it
+    // and neither noLinkA nor noLinkB is set; then shrinks the area to its
+    // left-over row and marks it done and entered. Nothing when the area has
+    // no more rows than the visit leaves.
+    void StitchVisitRows(CAreaVisit& visit, bool noLinkA, bool noLinkB,
+                         const CAreaVisit* previous, CFlaechenParameter& parameter,
+                         CRasterZeilenRing& ring);
+    // The row walk: area's rows from..to (by -1 when downward), each a row
+    // record between the area's two crossings, running by the row parity,
+    // fed to ring. The first record breaks the run (0x01) unless connect.
+    // A clamp point moves the first (last) row's start (end) to its foot when
+    // that lies inside the row piece. outPos/outRow receive the start of the
+    // latest row. Ends early, keeping what it fed, at a missing crossing or
+    // row. The ring is closed afterwards when closeAtEnd. Returns the number
+    // of rows fed. Row link records are not part of the scan rows, so
+    // useRowLinks and lookAhead have nothing to act on yet.
+    int StitchRows(CAreaElement& area, int from, int to, bool downward, bool connect,
+                   bool closeAtEnd, CFlaechenParameter& parameter, CRasterZeilenRing& ring,
+                   CAreaVisit* visit, bool useRowLinks, bool lookAhead,
+                   const CFloatVect* clampStart, const CFloatVect* clampEnd, CSplinePos* outPos,
+                   int32_t* outRow);
+    // StitchRows for the single row through a scratch ring of 10 records,
+    // closed at the end: the row's stitches land in the parameter's working
+    // stitches. Returns the number of rows fed (0 or 1).
+    int StitchRowsCaptured(CAreaElement& area, int row, bool downward,
+                           const CFloatVect* clampStart, const CFloatVect* clampEnd,
+                           CFlaechenParameter& parameter);
+    // visit's first row follows previous's last row in previous's direction
+    // and visit's area is the end neighbour of previous's area at its entry
+    // corner. False when previous is null or either has no rows.
+    static bool IsDirectContinuation(const CAreaVisit* previous, const CAreaVisit& visit);
+    // The crossings of the row after (before) row in stitching order: within
+    // visit when row is not its last (first) row, else in the visit after
+    // (before) it when that one has rows, runs the same way, starts there
+    // and its area continues visit's area at its entry corner. False,
+    // outputs unchanged, otherwise.
+    bool NextRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit*& outVisit,
+                             int& outRow, CHashElement*& left, CHashElement*& right) const;
+    bool PrevRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit*& outVisit,
+                             int& outRow, CHashElement*& left, CHashElement*& right) const;
+    // The points where a travel from a to b joins area's piece of row: the
+    // feet of a and b on the row; a clamped foot nearer than minDistance to
+    // its point moves along the row to keep minDistance + 0.5, falling back
+    // to the crossing it would pass. Unless allowBehind, a' must lie on b's
+    // side. False when the row is not one of the area's initial rows, a
+    // crossing is missing, or a clamped foot stays too near.
+    bool GetRowApproachPoints(const CFloatVect& a, const CFloatVect& b, bool clampA, bool clampB,
+                              const CAreaElement& area, int row, double minDistance,
+                              bool allowBehind, CFloatVect& outA, CFloatVect& outB) const;
+    // The travel from the last working stitch to target along area's row:
+    // the row stitched once with edge kind 3 (the kind is restored on every
+    // exit), and of its stitches the stretch between the approach points.
+    // The points go into output when given, else into the working stitches.
+    // Returns whether more than the target itself was placed.
+    bool TravelTo(const CFloatVect& target, CAreaElement& area, int row, bool downward,
+                  CFlaechenParameter& parameter, CSFloatVectArray* output);
+    // Joins the side neighbour N of visit's area A at its entry corner c
+    // (touching corner c ^ 1, both corners' crossings on one row) to A when
+    // the gap between them is narrow: their crossings less than 1.5 row
+    // spacings apart, or the contour between them bulging less than 0.6 row
+    // spacings from the row. N keeps its corner in a pending update and
+    // takes A's corner. Nothing (false) in an underlay course, with a macro,
+    // when skipMerge, on a curved row, or without such a neighbour. target is
+    // the area the caller's run aims at; the join is decided by A's link.
+    // The travel round a wide gap is not part of it.
+    bool ConnectAcrossGap(CFlaechenParameter& parameter, CAreaVisit& visit,
+                          CAreaElement* target, bool skipMerge);
+
+    // The overlap run planned for visit (chain kinds 1, 2, 4, 8); whether
+    // anything was stitched. Nothing without overlap rows or a chain.
+    bool RunChain(CAreaVisit& visit, CFlaechenParameter& parameter, CRasterZeilenRing& ring);
+    // The chain rows of every area of visit's chain, fed in order; visit
+    // then stands in the last of them.
+    void RunChainAreas(CAreaVisit& visit, bool connect, CFlaechenParameter& parameter,
+                       CRasterZeilenRing& ring);
+
     // Every bounded walk round a ring of areas gives up after this many
     // steps per area: a ring round a hole would otherwise circle forever.
     static constexpr int kWalkStepsPerArea = 4;
@@ -285,6 +367,10 @@ private:
     // The start ring closed: the start area's direction is cleared and its
     // neighbours across the contour fixed (LaufeUmStartKontur).
     void CloseStartRing(const CCurveElement& contour);
+    // The outputs of NextRowAcrossVisits for row of visit; false, outputs
+    // unchanged, when the row has no crossings of the visit's area.
+    bool TakeRow(CAreaVisit& visit, int row, CAreaVisit*& outVisit, int& outRow,
+                 CHashElement*& left, CHashElement*& right) const;
     // One walk of IsSideReachable from a's corner.
     bool WalkColumnsTo(const CAreaElement& a, const CAreaElement& b, int corner) const;
     // Unlinks an area left without rows: its neighbours at the two corner

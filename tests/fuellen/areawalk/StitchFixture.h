@@ -1,0 +1,45 @@
+#pragma once
+// A walked fill whose visits are stitched through a parameter of their own
+// that keeps every row record as the row placement takes it, so that tests
+// can see which rows were handed over, in which order and which way.
+
+#include <vector>
+
+#include "WalkFixture.h"
+#include "fuellen/scanrows/RasterZeilenRing.h"
+
+namespace walk_fixtures {
+
+// An outline parameter loaded from the same record as the fill, with its
+// contours set up for the row turns, that records the rows it places.
+struct RecordingParameter : COutlineParameter {
+    explicit RecordingParameter(Outlinestruct& record) {
+        LoadOutline(record);
+        ready = outline_fixtures::BereiteKonturenVor(*this);
+    }
+    int32_t PlaceZeilenStiche(CRasterZeilenRing& ring) override {
+        if (const CRasterZeile* next = ring.GetZeile(0)) {
+            placed.push_back(*next);
+        }
+        return COutlineParameter::PlaceZeilenStiche(ring);
+    }
+    std::vector<CRasterZeile> placed;
+    bool ready = false;
+};
+
+// Ring size of the outline fill's row placement.
+constexpr int kRingSlots = 10;
+
+// The visits of the walked fill, each stitched after the one before it, and
+// the ring closed at the end.
+inline void StitchAllVisits(CAreaList& list, CFlaechenParameter& parameter) {
+    CRasterZeilenRing ring(kRingSlots);
+    const CAreaVisit* previous = nullptr;
+    for (CAreaVisit* visit : Visits(list)) {
+        list.StitchVisitRows(*visit, false, false, previous, parameter, ring);
+        previous = visit;
+    }
+    parameter.FlushZeilen(ring);
+}
+
+}  // namespace walk_fixtures
