@@ -228,9 +228,8 @@ public:
     // and neither noLinkA nor noLinkB is set; then shrinks the area to its
     // left-over row and marks it done and entered. Nothing when the area has
     // no more rows than the visit leaves.
-    void StitchVisitRows(CAreaVisit& visit, bool noLinkA, bool noLinkB,
-                         const CAreaVisit* previous, CFlaechenParameter& parameter,
-                         CRasterZeilenRing& ring);
+    void StitchVisitRows(CAreaVisit& visit, bool noLinkA, bool noLinkB, const CAreaVisit* previous,
+                         CFlaechenParameter& parameter, CRasterZeilenRing& ring);
     // The row walk: area's rows from..to (by -1 when downward), each a row
     // record between the area's two crossings, running by the row parity,
     // fed to ring. The first record breaks the run (0x01) unless connect.
@@ -248,9 +247,8 @@ public:
     // StitchRows for the single row through a scratch ring of 10 records,
     // closed at the end: the row's stitches land in the parameter's working
     // stitches. Returns the number of rows fed (0 or 1).
-    int StitchRowsCaptured(CAreaElement& area, int row, bool downward,
-                           const CFloatVect* clampStart, const CFloatVect* clampEnd,
-                           CFlaechenParameter& parameter);
+    int StitchRowsCaptured(CAreaElement& area, int row, bool downward, const CFloatVect* clampStart,
+                           const CFloatVect* clampEnd, CFlaechenParameter& parameter);
     // visit's first row follows previous's last row in previous's direction
     // and visit's area is the end neighbour of previous's area at its entry
     // corner. False when previous is null or either has no rows.
@@ -260,10 +258,10 @@ public:
     // (before) it when that one has rows, runs the same way, starts there
     // and its area continues visit's area at its entry corner. False,
     // outputs unchanged, otherwise.
-    bool NextRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit*& outVisit,
-                             int& outRow, CHashElement*& left, CHashElement*& right) const;
-    bool PrevRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit*& outVisit,
-                             int& outRow, CHashElement*& left, CHashElement*& right) const;
+    bool NextRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit*& outVisit, int& outRow,
+                             CHashElement*& left, CHashElement*& right) const;
+    bool PrevRowAcrossVisits(const CAreaVisit& visit, int row, CAreaVisit*& outVisit, int& outRow,
+                             CHashElement*& left, CHashElement*& right) const;
     // The points where a travel from a to b joins area's piece of row: the
     // feet of a and b on the row; a clamped foot nearer than minDistance to
     // its point moves along the row to keep minDistance + 0.5, falling back
@@ -289,8 +287,8 @@ public:
     // when skipMerge, on a curved row, or without such a neighbour. target is
     // the area the caller's run aims at; the join is decided by A's link.
     // The travel round a wide gap is not part of it.
-    bool ConnectAcrossGap(CFlaechenParameter& parameter, CAreaVisit& visit,
-                          CAreaElement* target, bool skipMerge);
+    bool ConnectAcrossGap(CFlaechenParameter& parameter, CAreaVisit& visit, CAreaElement* target,
+                          bool skipMerge);
 
     // The overlap run planned for visit (chain kinds 1, 2, 4, 8); whether
     // anything was stitched. Nothing without overlap rows or a chain.
@@ -299,6 +297,15 @@ public:
     // then stands in the last of them.
     void RunChainAreas(CAreaVisit& visit, bool connect, CFlaechenParameter& parameter,
                        CRasterZeilenRing& ring);
+
+    // ---- Area sides on the travel rail (AreaSides.cpp) ----
+    // Whether pos, on the travel rail of area's contour at corner, lies on the side of area
+    // (between its corner positions m_CurvePos), on the contour piece closing a one-row end,
+    // or on an area that continues that side along the contour, walking from corner and from
+    // corner ^ 3. A place on an area with flag RunDone does not count (on a gap between two
+    // areas only when both have it). False for a corner outside 0-3.
+    bool IstPosAnBereichsSeite(const CSplinePos& pos, const CCurveList& curves,
+                               const CAreaElement& area, int corner) const;
 
     // Every bounded walk round a ring of areas gives up after this many
     // steps per area: a ring round a hole would otherwise circle forever.
@@ -324,15 +331,6 @@ public:
     int16_t m_nRunMax = 0;
     // Set while an underlay course is computed: no row hand-over.
     int32_t m_nUnderlayMode = 0;
-
-    // ---- Area sides on the travel rail (AreaSides.cpp) ----
-    // Whether pos, on the travel rail of area's contour at corner, lies on the side of area
-    // (between its corner positions m_CurvePos), on the contour piece closing a one-row end,
-    // or on an area that continues that side along the contour, walking from corner and from
-    // corner ^ 3. A place on an area with flag RunDone does not count (on a gap between two
-    // areas only when both have it). False for a corner outside 0-3.
-    bool IstPosAnBereichsSeite(const CSplinePos& pos, const CCurveList& curves,
-                               const CAreaElement& area, int corner) const;
 
 private:
     // The working values of one walk step and of one chain search.
