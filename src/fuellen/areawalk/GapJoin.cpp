@@ -7,7 +7,7 @@
 
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/areawalk/AreaVisit.h"
-#include "fuellen/areawalk/RowPieces.h"
+#include "fuellen/areawalk/RowSpans.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/FlaechenParameter.h"

@@ -11,7 +11,7 @@
 #include "fuellen/scanrows/HashElement.h"
 #include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/RasterZeilenRing.h"
-#include "fuellen/areawalk/RowPieces.h"
+#include "fuellen/areawalk/RowSpans.h"
 
 namespace {
 

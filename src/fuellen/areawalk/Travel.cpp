@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuellen/areas/AreaList.h"
-#include "fuellen/areawalk/RowPieces.h"
+#include "fuellen/areawalk/RowSpans.h"
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"

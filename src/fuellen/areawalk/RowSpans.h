@@ -1,5 +1,5 @@
 #pragma once
-// Reading an area's piece of a scan row: the helpers the row walk and the
+// Reading an area's span of a scan row: the helpers the row walk and the
 // travels along rows share.
 
 #include "fuellen/scanrows/HashElement.h"
