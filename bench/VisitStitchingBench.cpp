@@ -21,7 +21,9 @@ void BM_StitchVisits(benchmark::State& state) {
         Outlinestruct record;
         outline_fixtures::Platte300x300(record);
         WalkFill fill(record, false);
-        if (!fill.prepared || fill.first == nullptr) {
+        // As the block filling walks: after the start-ring check and the
+        // direction presets.
+        if (!fill.prepared || fill.first == nullptr || !fill.BereiteBlockVor()) {
             state.SkipWithError("the areas cannot be built");
             break;
         }
