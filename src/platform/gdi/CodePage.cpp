@@ -144,4 +144,35 @@ QString FromAnsi(const char* text, int nCount) {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(out.data()), qsizetype(units));
 }
 
+std::string ToAnsi(const QString& text) {
+    std::string bytes;
+    const char* name = IconvName(GetACP());
+    iconv_t cd = name != nullptr ? iconv_open(name, "UTF-16LE") : iconv_t(-1);
+    for (qsizetype i = 0; i < text.size();) {
+        // One character: a surrogate pair stays together.
+        const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        char16_t in16[2] = {text.at(i).unicode(), units == 2 ? text.at(i + 1).unicode() : u'\0'};
+        char out[8];
+        char* in = reinterpret_cast<char*>(in16);
+        size_t inLeft = size_t(units) * 2;
+        char* outPtr = out;
+        size_t outLeft = sizeof(out);
+        if (cd != iconv_t(-1) && iconv(cd, &in, &inLeft, &outPtr, &outLeft) != size_t(-1)) {
+            bytes.append(out, size_t(outPtr - out));
+        } else if (cd == iconv_t(-1) && in16[0] < 0x100) {
+            bytes.push_back(char(in16[0]));
+        } else {
+            bytes.push_back('?');
+        }
+        if (cd != iconv_t(-1)) {
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        i += units;
+    }
+    if (cd != iconv_t(-1)) {
+        iconv_close(cd);
+    }
+    return bytes;
+}
+
 }  // namespace gdi

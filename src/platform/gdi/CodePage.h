@@ -7,6 +7,7 @@
 #include "platform/core/Types.h"
 
 #include <QString>
+#include <string>
 
 // The current ANSI code page.
 UINT GetACP();
@@ -22,5 +23,9 @@ void ResetAnsiCodePage();
 // terminating NUL. A byte sequence the code page does not define becomes
 // U+FFFD, one per byte, and conversion goes on after it.
 QString FromAnsi(const char* text, int nCount = -1);
+
+// Characters as bytes of the current code page (typed text on its way to
+// the program); a character the code page lacks becomes '?'.
+std::string ToAnsi(const QString& text);
 
 }  // namespace gdi

@@ -203,6 +203,10 @@ BOOL AddCursorResource(HINSTANCE module, const IconResource& cursor) {
     return AddIconKind(module, cursor, true);
 }
 
+bool IsSystemCursorId(UINT id) {
+    return id >= kFirstSystemCursor && id <= kLastSystemCursor;
+}
+
 std::shared_ptr<const IconImage> LookupIcon(HICON icon) {
     Registry& r = TheRegistry();
     std::lock_guard lock(r.mutex);
@@ -267,6 +271,11 @@ HICON LoadIcon(HINSTANCE hInstance, LPCSTR lpIconName) {
 }
 
 HCURSOR LoadCursor(HINSTANCE hInstance, LPCSTR lpCursorName) {
+    // The system's own cursors need no module: their handle is their id.
+    if (hInstance == nullptr && IS_INTRESOURCE(lpCursorName) &&
+        gdi::IsSystemCursorId(UINT(reinterpret_cast<uintptr_t>(lpCursorName)))) {
+        return reinterpret_cast<HCURSOR>(const_cast<char*>(lpCursorName));
+    }
     return LoadIconKind(hInstance, lpCursorName, true);
 }
 

@@ -93,6 +93,12 @@ struct IconImage {
 // The image of a live icon or cursor handle, or nullptr.
 std::shared_ptr<const IconImage> LookupIcon(HICON icon);
 
+// The ids of the system's cursors (IDC_ARROW ...): LoadCursor without a
+// module answers them with a handle equal to the id.
+constexpr UINT kFirstSystemCursor = 32512;
+constexpr UINT kLastSystemCursor = 32651;
+bool IsSystemCursorId(UINT id);
+
 }  // namespace gdi
 
 HINSTANCE AfxGetResourceHandle();

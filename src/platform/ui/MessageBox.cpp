@@ -1,0 +1,199 @@
+#include "platform/ui/MessageBox.h"
+
+#include "platform/gdi/CodePage.h"
+#include "platform/gdi/Resources.h"
+#include "platform/ui/ModalHook.h"
+#include "platform/ui/WindowTable.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+CString g_title = "Quillet";
+HWND g_mainWindow = nullptr;
+
+struct Button {
+    int id;
+    const char* label;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<Button> ButtonsOf(UINT type) {
+    const Button ok{IDOK, "OK", QMessageBox::AcceptRole};
+    const Button cancel{IDCANCEL, "Abbrechen", QMessageBox::RejectRole};
+    const Button yes{IDYES, "&Ja", QMessageBox::YesRole};
+    const Button no{IDNO, "&Nein", QMessageBox::NoRole};
+    const Button retry{IDRETRY, "&Wiederholen", QMessageBox::AcceptRole};
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {ok, cancel};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, "&Abbrechen", QMessageBox::RejectRole},
+                retry,
+                {IDIGNORE, "&Ignorieren", QMessageBox::AcceptRole}};
+    case MB_YESNOCANCEL:
+        return {yes, no, cancel};
+    case MB_YESNO:
+        return {yes, no};
+    case MB_RETRYCANCEL:
+        return {retry, cancel};
+    default:
+        return {ok};
+    }
+}
+
+QMessageBox::Icon IconOf(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+bool HasButton(const std::vector<Button>& buttons, int id) {
+    for (const Button& b : buttons) {
+        if (b.id == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
+    ModalRequest request;
+    request.kind = ModalKind::MessageBox;
+    request.id = promptId;
+    request.caption = caption != nullptr ? CString(caption) : g_title;
+    request.text = text;
+    request.type = type;
+    request.cancelAnswer = CancelAnswer(type);
+    ModalGate gate(request);
+    if (gate.AnsweredAtOnce()) {
+        return int(gate.Answer());
+    }
+
+    WindowRecord* ownerRecord = Lookup(owner != nullptr ? owner : g_mainWindow);
+    auto* box = new QMessageBox(ownerRecord != nullptr ? ownerRecord->widget->window() : nullptr);
+    box->setWindowTitle(gdi::FromAnsi(request.caption));
+    box->setText(gdi::FromAnsi(text));
+    box->setIcon(IconOf(type));
+    const std::vector<Button> buttons = ButtonsOf(type);
+    const size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = box->addButton(QString::fromUtf8(buttons[i].label), buttons[i].role);
+        const int id = buttons[i].id;
+        QObject::connect(button, &QPushButton::clicked, box, [box, id] { box->done(id); });
+        if (i == defaultIndex) {
+            box->setDefaultButton(button);
+        }
+        if (id == request.cancelAnswer) {
+            box->setEscapeButton(button);
+        }
+    }
+    box->adjustSize();
+    const QSize size = box->sizeHint();
+    QRect area = ownerRecord != nullptr ? ownerRecord->widget->window()->frameGeometry()
+                 : QGuiApplication::primaryScreen() != nullptr
+                     ? QGuiApplication::primaryScreen()->availableGeometry()
+                     : QRect(0, 0, 1024, 768);
+    const QPoint corner = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    const HWND hwnd = CreateWidgetWindow(box, WS_EX_TOPMOST, WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                         RECT{corner.x(), corner.y(), corner.x() + size.width(),
+                                              corner.y() + size.height()},
+                                         ownerRecord != nullptr ? ownerRecord->hwnd : nullptr, 0,
+                                         nullptr);
+    if (hwnd == nullptr) {
+        return int(gate.Finish(request.cancelAnswer));
+    }
+    const int cancel = int(request.cancelAnswer);
+    // A button's command and closing the box end it as the user would.
+    Lookup(hwnd)->extraDefault = [box, buttons, cancel](UINT message, WPARAM wParam, LPARAM,
+                                                        LRESULT& result) {
+        result = 0;
+        if (message == WM_COMMAND && HasButton(buttons, LOWORD(DWORD(wParam)))) {
+            box->done(LOWORD(DWORD(wParam)));
+            return true;
+        }
+        if (message == WM_CLOSE) {
+            box->done(cancel);
+            return true;
+        }
+        return false;
+    };
+    gate.WindowUp(hwnd, [box](INT_PTR answer) { box->done(int(answer)); });
+    const int result = box->exec();
+    ::DestroyWindow(hwnd);
+    return int(gate.Finish(result));
+}
+
+}  // namespace
+
+void SetApplicationTitle(const char* title) {
+    g_title = title;
+}
+
+CString ApplicationTitle() {
+    return g_title;
+}
+
+void SetMainWindow(HWND hWnd) {
+    g_mainWindow = hWnd;
+}
+
+HWND MainWindow() {
+    return Lookup(g_mainWindow) != nullptr ? g_mainWindow : nullptr;
+}
+
+int CancelAnswer(UINT type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL:
+        return IDCANCEL;
+    case MB_YESNO:
+        return IDNO;
+    case MB_ABORTRETRYIGNORE:
+        return IDABORT;
+    default:
+        return IDOK;
+    }
+}
+
+}  // namespace ui
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
+    return ui::RunBox(nullptr, lpszText, nullptr, nType, nIDHelp);
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
+    const CString text = LoadResourceString(nIDPrompt);
+    return ui::RunBox(nullptr, text, nullptr, nType, nIDHelp == UINT(-1) ? nIDPrompt : nIDHelp);
+}
+
+int MessageBox(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+    return ui::RunBox(hWnd, lpText, lpCaption, uType, 0);
+}
+
+int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    return ui::RunBox(m_hWnd, lpszText, lpszCaption, nType, 0);
+}
+
+BOOL MessageBeep(UINT) {
+    if (QApplication::instance() != nullptr) {
+        QApplication::beep();
+    }
+    return TRUE;
+}

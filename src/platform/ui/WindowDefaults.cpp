@@ -1,0 +1,169 @@
+// DefWindowProc: what a window does with a message nobody handled.
+
+#include "platform/gdi/DC.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WindowTable.h"
+
+#include <cstring>
+
+namespace ui {
+
+namespace {
+
+constexpr UINT SC_CLOSE = 0xF060;
+constexpr LRESULT MA_ACTIVATE = 1;
+
+LRESULT CalcSize(WindowRecord& r, WPARAM wParam, LPARAM lParam) {
+    RECT* rect = wParam != 0 ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                             : reinterpret_cast<RECT*>(lParam);
+    const QMargins frame = DefaultFrame(r);
+    rect->left += frame.left();
+    rect->top += frame.top();
+    rect->right = std::max(rect->left, rect->right - frame.right());
+    rect->bottom = std::max(rect->top, rect->bottom - frame.bottom());
+    return 0;
+}
+
+LRESULT SetCursorDefault(WindowRecord& r, WPARAM wParam, LPARAM lParam) {
+    // The parent decides first.
+    if (r.parent != nullptr && ::SendMessage(r.parent, WM_SETCURSOR, wParam, lParam) != 0) {
+        return TRUE;
+    }
+    const int hitTest = SHORT(LOWORD(DWORD(lParam)));
+    if (hitTest == HTERROR && HIWORD(DWORD(lParam)) == WM_LBUTTONDOWN) {
+        MessageBeep(0);
+    }
+    if (reinterpret_cast<HWND>(wParam) != r.hwnd) {
+        return FALSE;
+    }
+    ::SetCursor(CursorForHitTest(hitTest, r.cursor));
+    return TRUE;
+}
+
+LRESULT WindowPosChanged(WindowRecord& r, LPARAM lParam) {
+    const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+    const HWND hwnd = r.hwnd;
+    if ((pos->flags & SWP_NOMOVE) == 0) {
+        const POINT origin = ClientPositionInParent(r);
+        ::SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+    }
+    WindowRecord* again = Lookup(hwnd);
+    if (again != nullptr && (pos->flags & SWP_NOSIZE) == 0) {
+        const QRect client = again->ClientRect();
+        const WPARAM kind = again->zoomed ? SIZE_MAXIMIZED : again->iconic ? SIZE_MINIMIZED : SIZE_RESTORED;
+        ::SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(client.width(), client.height()));
+    }
+    return 0;
+}
+
+LRESULT GetText(WindowRecord& r, WPARAM wParam, LPARAM lParam) {
+    char* buffer = reinterpret_cast<char*>(lParam);
+    if (buffer == nullptr || wParam == 0) {
+        return 0;
+    }
+    const size_t copied = std::min(size_t(r.text.GetLength()), size_t(wParam) - 1);
+    std::memcpy(buffer, r.text.str().data(), copied);
+    buffer[copied] = '\0';
+    return LRESULT(copied);
+}
+
+}  // namespace
+
+LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return 0;
+    }
+    if (r->extraDefault) {
+        LRESULT result = 0;
+        WindowDefault extra = r->extraDefault;
+        if (extra(message, wParam, lParam, result)) {
+            return result;
+        }
+        r = Lookup(hWnd);
+        if (r == nullptr) {
+            return result;
+        }
+    }
+    if (QtDefaultScope::Take(hWnd, message)) {
+        return 0;
+    }
+    switch (message) {
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_NCCALCSIZE:
+        return CalcSize(*r, wParam, lParam);
+    case WM_NCHITTEST:
+        return DefaultHitTest(*r, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT:
+        PaintDefaultFrame(*r);
+        return 0;
+    case WM_SETCURSOR:
+        return SetCursorDefault(*r, wParam, lParam);
+    case WM_CLOSE:
+        ::DestroyWindow(hWnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE) {
+            ::SendMessage(hWnd, WM_CLOSE, 0, 0);
+        }
+        return 0;
+    case WM_ERASEBKGND:
+        if (r->wrapsControl || !r->erases) {
+            return FALSE;
+        }
+        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
+            const QRect client = r->ClientRect();
+            dc->FillSolidRect(0, 0, client.width(), client.height(), r->background);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_PAINT: {
+        // Nobody paints: the update region is taken as painted.
+        PAINTSTRUCT ps;
+        if (CWnd* wnd = CWnd::FromHandle(hWnd); wnd != nullptr && !r->update.isEmpty()) {
+            wnd->BeginPaint(&ps);
+            wnd->EndPaint(&ps);
+        }
+        return 0;
+    }
+    case WM_WINDOWPOSCHANGED:
+        return WindowPosChanged(*r, lParam);
+    case WM_SETTEXT:
+        r->text = reinterpret_cast<const char*>(lParam);
+        if (!r->widget.isNull() && r->widget->isWindow()) {
+            r->widget->setWindowTitle(QString::fromLatin1(r->text.str().c_str()));
+        }
+        return TRUE;
+    case WM_GETTEXT:
+        return GetText(*r, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return r->text.GetLength();
+    case WM_MOUSEWHEEL:
+    case WM_CONTEXTMENU:
+        // Unhandled, they go on to the parent.
+        return r->parent != nullptr ? ::SendMessage(r->parent, message, wParam, lParam) : 0;
+    case WM_NCLBUTTONDOWN:
+        if (ScrollBarClick(*r, int(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
+            return 0;
+        }
+        return 0;
+    case WM_NCLBUTTONUP:
+        if (int(wParam) == HTCLOSE) {
+            ::SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        }
+        return 0;
+    case WM_MOUSEACTIVATE:
+        return MA_ACTIVATE;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace ui
+
+LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ui::DefaultProcedure(hWnd, message, wParam, lParam);
+}

@@ -1,0 +1,496 @@
+// Window geometry: rectangles, coordinate conversion, positioning with its
+// messages, showing, enabling and placement.
+
+#include "platform/ui/WindowTable.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+QPoint ParentClientOffset(const WindowRecord& r) {
+    const WindowRecord* parent = Lookup(r.parent);
+    return parent != nullptr ? QPoint(parent->frame.left(), parent->frame.top()) : QPoint(0, 0);
+}
+
+}  // namespace
+
+QPoint WindowOrigin(const WindowRecord& r) {
+    if (r.widget.isNull()) {
+        return QPoint(0, 0);
+    }
+    return r.widget->isWindow() ? r.widget->pos() : r.widget->mapToGlobal(QPoint(0, 0));
+}
+
+QPoint ClientOrigin(const WindowRecord& r) {
+    return WindowOrigin(r) + QPoint(r.frame.left(), r.frame.top());
+}
+
+POINT ClientPositionInParent(const WindowRecord& r) {
+    const QRect rect = WindowRectInParent(r);
+    return POINT{rect.left() + r.frame.left(), rect.top() + r.frame.top()};
+}
+
+QRect WindowRectInParent(const WindowRecord& r) {
+    if (r.parent == nullptr) {
+        return QRect(WindowOrigin(r), r.geometry.size());
+    }
+    return r.geometry.translated(-ParentClientOffset(r));
+}
+
+void PlaceWidget(WindowRecord& r, const QRect& windowRect) {
+    const QRect target =
+        r.parent != nullptr ? windowRect.translated(ParentClientOffset(r)) : windowRect;
+    r.geometry = target;
+    if (!r.widget.isNull() && r.widget->geometry() != target) {
+        r.widget->setGeometry(target);
+    }
+}
+
+void SyncGeometryFromQt(HWND hWnd) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr || r->widget.isNull() || r->widget->geometry() == r->geometry) {
+        return;
+    }
+    const QRect now = r->widget->geometry();
+    const bool sized = now.size() != r->geometry.size();
+    const bool moved = now.topLeft() != r->geometry.topLeft();
+    r->geometry = now;
+    if (sized) {
+        RecalcFrame(*r);
+        ResizeBuffer(*r);
+    }
+    const QRect rect = WindowRectInParent(*r);
+    WINDOWPOS pos{hWnd, nullptr, rect.left(), rect.top(), rect.width(), rect.height(),
+                  UINT(SWP_NOZORDER | SWP_NOACTIVATE | (sized ? 0 : SWP_NOSIZE) |
+                       (moved ? 0 : SWP_NOMOVE))};
+    ::SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+}  // namespace ui
+
+using ui::Lookup;
+using ui::WindowRecord;
+
+void CWnd::GetWindowRect(LPRECT lpRect) const {
+    WindowRecord* r = Lookup(m_hWnd);
+    if (r == nullptr || lpRect == nullptr) {
+        return;
+    }
+    const QPoint origin = ui::WindowOrigin(*r);
+    *lpRect = RECT{origin.x(), origin.y(), origin.x() + r->geometry.width(),
+                   origin.y() + r->geometry.height()};
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    WindowRecord* r = Lookup(m_hWnd);
+    if (r == nullptr || lpRect == nullptr) {
+        return;
+    }
+    const QRect client = r->ClientRect();
+    *lpRect = RECT{0, 0, client.width(), client.height()};
+}
+
+void CWnd::ClientToScreen(LPPOINT lpPoint) const {
+    WindowRecord* r = Lookup(m_hWnd);
+    if (r == nullptr) {
+        return;
+    }
+    const QPoint origin = ui::ClientOrigin(*r);
+    lpPoint->x += origin.x();
+    lpPoint->y += origin.y();
+}
+
+void CWnd::ClientToScreen(LPRECT lpRect) const {
+    ClientToScreen(reinterpret_cast<LPPOINT>(&lpRect->left));
+    ClientToScreen(reinterpret_cast<LPPOINT>(&lpRect->right));
+}
+
+void CWnd::ScreenToClient(LPPOINT lpPoint) const {
+    WindowRecord* r = Lookup(m_hWnd);
+    if (r == nullptr) {
+        return;
+    }
+    const QPoint origin = ui::ClientOrigin(*r);
+    lpPoint->x -= origin.x();
+    lpPoint->y -= origin.y();
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const {
+    ScreenToClient(reinterpret_cast<LPPOINT>(&lpRect->left));
+    ScreenToClient(reinterpret_cast<LPPOINT>(&lpRect->right));
+}
+
+void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const {
+    for (UINT i = 0; i < nCount; ++i) {
+        if (m_hWnd != nullptr) {
+            ClientToScreen(&lpPoint[i]);
+        }
+        if (pwndTo != nullptr) {
+            pwndTo->ScreenToClient(&lpPoint[i]);
+        }
+    }
+}
+
+void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const {
+    MapWindowPoints(pwndTo, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
+    SetWindowPos(nullptr, x, y, nWidth, nHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW));
+}
+
+void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left,
+               lpRect->bottom - lpRect->top, bRepaint);
+}
+
+namespace {
+
+HWND InsertAfterHandle(const CWnd* pWndInsertAfter) {
+    if (pWndInsertAfter == &CWnd::wndTop || pWndInsertAfter == nullptr) {
+        return HWND_TOP;
+    }
+    if (pWndInsertAfter == &CWnd::wndBottom) {
+        return HWND_BOTTOM;
+    }
+    if (pWndInsertAfter == &CWnd::wndTopMost) {
+        return HWND_TOPMOST;
+    }
+    if (pWndInsertAfter == &CWnd::wndNoTopMost) {
+        return HWND_NOTOPMOST;
+    }
+    return pWndInsertAfter->m_hWnd;
+}
+
+void ApplyZOrder(WindowRecord& r, HWND after) {
+    QWidget* widget = r.widget.data();
+    if (after == HWND_TOP) {
+        widget->raise();
+    } else if (after == HWND_BOTTOM) {
+        widget->lower();
+    } else if (after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
+        const bool topmost = after == HWND_TOPMOST;
+        r.exStyle = topmost ? (r.exStyle | WS_EX_TOPMOST) : (r.exStyle & ~WS_EX_TOPMOST);
+        if (widget->isWindow()) {
+            const bool visible = widget->isVisible();
+            widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+            widget->setVisible(visible);
+        }
+        widget->raise();
+    } else if (WindowRecord* other = Lookup(after); other != nullptr && !other->widget.isNull()) {
+        widget->stackUnder(other->widget.data());
+    }
+}
+
+}  // namespace
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
+    return ::SetWindowPos(m_hWnd, InsertAfterHandle(pWndInsertAfter), x, y, cx, cy, nFlags);
+}
+
+BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT uFlags) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return FALSE;
+    }
+    WINDOWPOS pos{hWnd, hWndInsertAfter, x, y, cx, cy, uFlags};
+    if ((uFlags & SWP_NOSENDCHANGING) == 0) {
+        ::SendMessage(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+        r = Lookup(hWnd);
+        if (r == nullptr) {
+            return FALSE;
+        }
+    }
+    const QRect before = ui::WindowRectInParent(*r);
+    QRect after = before;
+    if ((pos.flags & SWP_NOMOVE) == 0) {
+        after.moveTopLeft(QPoint(pos.x, pos.y));
+    }
+    if ((pos.flags & SWP_NOSIZE) == 0) {
+        after.setSize(QSize(std::max(0, pos.cx), std::max(0, pos.cy)));
+    }
+    const bool moved = after.topLeft() != before.topLeft();
+    const bool sized = after.size() != before.size();
+    if (moved || sized) {
+        ui::PlaceWidget(*r, after);
+    }
+    if ((pos.flags & SWP_NOZORDER) == 0) {
+        ApplyZOrder(*r, pos.hwndInsertAfter);
+    }
+    if (sized || (pos.flags & SWP_FRAMECHANGED) != 0) {
+        ui::RecalcFrame(*r);
+        ui::ResizeBuffer(*r);
+    }
+    if ((pos.flags & SWP_SHOWWINDOW) != 0) {
+        r->style |= WS_VISIBLE;
+        r->widget->show();
+    } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
+        r->style &= ~WS_VISIBLE;
+        r->widget->hide();
+    }
+    pos.x = after.left();
+    pos.y = after.top();
+    pos.cx = after.width();
+    pos.cy = after.height();
+    pos.flags |= (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE);
+    ::SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    return TRUE;
+}
+
+BOOL ShowWindow(HWND hWnd, int nCmdShow) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return FALSE;
+    }
+    const bool wasVisible = (r->style & WS_VISIBLE) != 0;
+    const bool show = nCmdShow != SW_HIDE;
+    if (show != wasVisible) {
+        ::SendMessage(hWnd, WM_SHOWWINDOW, WPARAM(show ? TRUE : FALSE), 0);
+        r = Lookup(hWnd);
+        if (r == nullptr) {
+            return FALSE;
+        }
+    }
+    QWidget* widget = r->widget.data();
+    switch (nCmdShow) {
+    case SW_HIDE:
+        r->style &= ~WS_VISIBLE;
+        widget->hide();
+        break;
+    case SW_SHOWMAXIMIZED:
+        r->style |= WS_VISIBLE;
+        r->zoomed = true;
+        r->iconic = false;
+        widget->isWindow() ? widget->showMaximized() : widget->show();
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        r->style |= WS_VISIBLE;
+        r->iconic = true;
+        widget->isWindow() ? widget->showMinimized() : widget->show();
+        break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+        r->style |= WS_VISIBLE;
+        r->zoomed = false;
+        r->iconic = false;
+        widget->isWindow() ? widget->showNormal() : widget->show();
+        break;
+    default:
+        r->style |= WS_VISIBLE;
+        widget->show();
+        break;
+    }
+    if (show) {
+        ::InvalidateRect(hWnd, nullptr, TRUE);
+    }
+    ui::SyncGeometryFromQt(hWnd);
+    return wasVisible ? TRUE : FALSE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    return ::ShowWindow(m_hWnd, nCmdShow);
+}
+
+BOOL IsWindowVisible(HWND hWnd) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return FALSE;
+    }
+    // Visible when it and all its parents have the visible style.
+    for (; r != nullptr; r = Lookup(r->parent)) {
+        if ((r->style & WS_VISIBLE) == 0) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    return ::IsWindowVisible(m_hWnd);
+}
+
+BOOL CWnd::IsIconic() const {
+    WindowRecord* r = Lookup(m_hWnd);
+    return r != nullptr && r->iconic ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsZoomed() const {
+    WindowRecord* r = Lookup(m_hWnd);
+    return r != nullptr && r->zoomed ? TRUE : FALSE;
+}
+
+BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return FALSE;
+    }
+    const bool wasDisabled = (r->style & WS_DISABLED) != 0;
+    if (wasDisabled == !bEnable) {
+        return wasDisabled ? TRUE : FALSE;
+    }
+    if (bEnable) {
+        r->style &= ~WS_DISABLED;
+    } else {
+        r->style |= WS_DISABLED;
+        // A disabled window keeps neither focus nor capture.
+        if (GetCapture() == hWnd) {
+            ReleaseCapture();
+        }
+    }
+    r->widget->setEnabled(bEnable != FALSE);
+    ::SendMessage(hWnd, WM_ENABLE, WPARAM(bEnable ? TRUE : FALSE), 0);
+    return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hWnd) {
+    WindowRecord* r = Lookup(hWnd);
+    return r != nullptr && (r->style & WS_DISABLED) == 0 ? TRUE : FALSE;
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    return ::EnableWindow(m_hWnd, bEnable);
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    return ::IsWindowEnabled(m_hWnd);
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
+    WindowRecord* r = Lookup(m_hWnd);
+    if (r == nullptr || lpwndpl == nullptr) {
+        return FALSE;
+    }
+    const QRect normal = r->zoomed || r->iconic ? r->normalRect : ui::WindowRectInParent(*r);
+    lpwndpl->length = sizeof(WINDOWPLACEMENT);
+    lpwndpl->flags = 0;
+    lpwndpl->showCmd = (r->style & WS_VISIBLE) == 0 ? SW_HIDE
+                       : r->iconic                  ? SW_SHOWMINIMIZED
+                       : r->zoomed                  ? SW_SHOWMAXIMIZED
+                                                    : SW_SHOWNORMAL;
+    lpwndpl->ptMinPosition = POINT{-1, -1};
+    lpwndpl->ptMaxPosition = POINT{-1, -1};
+    lpwndpl->rcNormalPosition =
+        RECT{normal.left(), normal.top(), normal.left() + normal.width(), normal.top() + normal.height()};
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
+    WindowRecord* r = Lookup(m_hWnd);
+    if (r == nullptr || lpwndpl == nullptr) {
+        return FALSE;
+    }
+    const RECT& n = lpwndpl->rcNormalPosition;
+    SetWindowPos(nullptr, n.left, n.top, n.right - n.left, n.bottom - n.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (WindowRecord* again = Lookup(m_hWnd)) {
+        again->normalRect = QRect(n.left, n.top, n.right - n.left, n.bottom - n.top);
+    }
+    ShowWindow(int(lpwndpl->showCmd));
+    return TRUE;
+}
+
+void CWnd::BringWindowToTop() {
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL CWnd::SetForegroundWindow() {
+    WindowRecord* r = Lookup(m_hWnd);
+    if (r == nullptr) {
+        return FALSE;
+    }
+    r->widget->window()->raise();
+    r->widget->window()->activateWindow();
+    return TRUE;
+}
+
+CWnd* CWnd::SetActiveWindow() {
+    CWnd* previous = GetActiveWindow();
+    SetForegroundWindow();
+    return previous;
+}
+
+CWnd* CWnd::GetActiveWindow() {
+    WindowRecord* r = ui::LookupWidget(QApplication::activeWindow());
+    return r != nullptr ? FromHandle(r->hwnd) : nullptr;
+}
+
+HWND WindowFromPoint(POINT point) {
+    QWidget* widget = QApplication::widgetAt(QPoint(point.x, point.y));
+    WindowRecord* r = ui::LookupWidgetOrAncestor(widget);
+    return r != nullptr ? r->hwnd : nullptr;
+}
+
+CWnd* CWnd::WindowFromPoint(POINT point) {
+    return FromHandle(::WindowFromPoint(point));
+}
+
+BOOL IsWindow(HWND hWnd) {
+    return Lookup(hWnd) != nullptr ? TRUE : FALSE;
+}
+
+HWND GetParent(HWND hWnd) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return nullptr;
+    }
+    return r->parent != nullptr ? r->parent : r->owner;
+}
+
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    CWnd* wnd = CWnd::FromHandle(hWnd);
+    if (wnd == nullptr) {
+        return FALSE;
+    }
+    wnd->GetWindowRect(lpRect);
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
+    CWnd* wnd = CWnd::FromHandle(hWnd);
+    if (wnd == nullptr) {
+        return FALSE;
+    }
+    wnd->GetClientRect(lpRect);
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+    CWnd* wnd = CWnd::FromHandle(hWnd);
+    if (wnd == nullptr) {
+        return FALSE;
+    }
+    wnd->ClientToScreen(lpPoint);
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
+    CWnd* wnd = CWnd::FromHandle(hWnd);
+    if (wnd == nullptr) {
+        return FALSE;
+    }
+    wnd->ScreenToClient(lpPoint);
+    return TRUE;
+}
+
+LONG GetWindowLong(HWND hWnd, int nIndex) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return 0;
+    }
+    switch (nIndex) {
+    case GWL_STYLE:
+        return LONG(r->style);
+    case GWL_EXSTYLE:
+        return LONG(r->exStyle);
+    case GWL_ID:
+        return LONG(r->id);
+    default:
+        return 0;
+    }
+}
