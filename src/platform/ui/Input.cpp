@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleHints>
 #include <QWheelEvent>
 #include <array>
@@ -24,7 +25,32 @@ HWND g_capture = nullptr;
 HWND g_focus = nullptr;
 bool g_settingFocus = false;
 int g_translating = 0;
-const QEvent* g_passedEvent = nullptr;
+// The last event let through to a Qt control. Qt hands an event the control
+// ignores on to its parent widgets; those must not translate it again.
+struct PassedEvent {
+    const QEvent* event = nullptr;
+    QPointer<QObject> receiver;
+    QEvent::Type type = QEvent::None;
+    quint64 time = 0;
+};
+PassedEvent g_passed;
+
+void RememberPassed(QObject* receiver, const QInputEvent* event) {
+    g_passed = PassedEvent{event, receiver, event->type(), event->timestamp()};
+}
+
+bool IsPropagated(QObject* receiver, const QInputEvent* event) {
+    if (event != g_passed.event || event->type() != g_passed.type ||
+        event->timestamp() != g_passed.time || g_passed.receiver.isNull()) {
+        return false;
+    }
+    for (QObject* o = g_passed.receiver->parent(); o != nullptr; o = o->parent()) {
+        if (o == receiver) {
+            return true;
+        }
+    }
+    return false;
+}
 POINT g_lastPos{0, 0};
 DWORD g_lastTime = 0;
 
@@ -121,7 +147,7 @@ bool Translate(MSG& msg) {
 
 bool HandleMouse(QObject* receiver, QMouseEvent* event) {
     WindowRecord* r = LookupWidgetOrAncestor(receiver);
-    if (r == nullptr || event == g_passedEvent) {
+    if (r == nullptr || IsPropagated(receiver, event)) {
         return false;
     }
     const HWND receiverHwnd = r->hwnd;
@@ -221,7 +247,7 @@ bool HandleMouse(QObject* receiver, QMouseEvent* event) {
     TranslationScope translating;
     const bool reached = Translate(msg);
     if (reached && wrapsControl && target == receiverHwnd && action != MouseAction::Double) {
-        g_passedEvent = event;
+        RememberPassed(receiver, event);
         return false;
     }
     return true;
@@ -229,7 +255,7 @@ bool HandleMouse(QObject* receiver, QMouseEvent* event) {
 
 bool HandleWheel(QObject* receiver, QWheelEvent* event) {
     WindowRecord* r = LookupWidgetOrAncestor(receiver);
-    if (r == nullptr || event == g_passedEvent) {
+    if (r == nullptr || IsPropagated(receiver, event)) {
         return false;
     }
     const QPoint global = event->globalPosition().toPoint();
@@ -247,7 +273,7 @@ bool HandleWheel(QObject* receiver, QWheelEvent* event) {
             MAKELPARAM(screen.x, screen.y), DWORD(event->timestamp()), screen};
     TranslationScope translating;
     if (Translate(msg) && wrapsControl) {
-        g_passedEvent = event;
+        RememberPassed(receiver, event);
         return false;
     }
     return true;
@@ -255,7 +281,7 @@ bool HandleWheel(QObject* receiver, QWheelEvent* event) {
 
 bool HandleKey(QObject* receiver, QKeyEvent* event) {
     WindowRecord* r = LookupWidgetOrAncestor(receiver);
-    if (r == nullptr || event == g_passedEvent) {
+    if (r == nullptr || IsPropagated(receiver, event)) {
         return false;
     }
     const HWND target = r->hwnd;
@@ -308,7 +334,7 @@ bool HandleKey(QObject* receiver, QKeyEvent* event) {
         }
     }
     if (reached && wrapsControl && Lookup(target) != nullptr) {
-        g_passedEvent = event;
+        RememberPassed(receiver, event);
         return false;
     }
     return true;
@@ -426,7 +452,7 @@ void ResetInputState() {
     g_capture = nullptr;
     g_focus = nullptr;
     g_click = Click{};
-    g_passedEvent = nullptr;
+    g_passed = PassedEvent{};
     EndScrollThumbTracking();
 }
 
@@ -460,7 +486,10 @@ HWND SetCapture(HWND hWnd) {
     if (previous != nullptr && previous != hWnd) {
         ::SendMessage(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
     }
-    if (ui::WindowRecord* now = Lookup(hWnd); now != nullptr && now->widget->isVisible()) {
+    // Qt's grab brings moves from outside every window of ours; the offscreen
+    // platform has no such moves and cannot grab.
+    const bool canGrab = QGuiApplication::platformName() != "offscreen";
+    if (ui::WindowRecord* now = Lookup(hWnd); now != nullptr && canGrab && now->widget->isVisible()) {
         now->widget->grabMouse();
     }
     return previous;

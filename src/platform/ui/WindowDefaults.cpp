@@ -87,7 +87,7 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             return result;
         }
     }
-    if (QtDefaultScope::Take(hWnd, message)) {
+    if (r->wrapsControl && QtDefaultScope::Take(hWnd, message)) {
         return 0;
     }
     switch (message) {
