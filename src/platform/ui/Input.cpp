@@ -397,9 +397,15 @@ public:
             return false;
         case QEvent::Close:
             if (WindowRecord* r = LookupWidget(watched)) {
-                // The window decides: DefWindowProc destroys it.
-                event->ignore();
+                // A Qt control closes itself after its WM_CLOSE (a dialog ending
+                // closes its widget); a window of ours decides: DefWindowProc
+                // destroys it.
+                const bool control = r->wrapsControl;
                 ::SendMessage(r->hwnd, WM_CLOSE, 0, 0);
+                if (control) {
+                    return false;
+                }
+                event->ignore();
                 return true;
             }
             return false;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -91,11 +92,20 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
     box->setText(gdi::FromAnsi(text));
     box->setIcon(IconOf(type));
     const std::vector<Button> buttons = ButtonsOf(type);
+    // Ending the box closes its widget, which asks for a close again: only
+    // the first answer counts.
+    auto ended = std::make_shared<bool>(false);
+    auto finish = [box, ended](int id) {
+        if (!*ended) {
+            *ended = true;
+            box->done(id);
+        }
+    };
     const size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
     for (size_t i = 0; i < buttons.size(); ++i) {
         QPushButton* button = box->addButton(QString::fromUtf8(buttons[i].label), buttons[i].role);
         const int id = buttons[i].id;
-        QObject::connect(button, &QPushButton::clicked, box, [box, id] { box->done(id); });
+        QObject::connect(button, &QPushButton::clicked, box, [finish, id] { finish(id); });
         if (i == defaultIndex) {
             box->setDefaultButton(button);
         }
@@ -120,20 +130,24 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
     }
     const int cancel = int(request.cancelAnswer);
     // A button's command and closing the box end it as the user would.
-    Lookup(hwnd)->extraDefault = [box, buttons, cancel](UINT message, WPARAM wParam, LPARAM,
-                                                        LRESULT& result) {
+    Lookup(hwnd)->extraDefault = [finish, buttons, cancel](UINT message, WPARAM wParam, LPARAM,
+                                                           LRESULT& result) {
         result = 0;
         if (message == WM_COMMAND && HasButton(buttons, LOWORD(DWORD(wParam)))) {
-            box->done(LOWORD(DWORD(wParam)));
+            finish(LOWORD(DWORD(wParam)));
             return true;
         }
         if (message == WM_CLOSE) {
-            box->done(cancel);
+            finish(cancel);
             return true;
         }
         return false;
     };
-    gate.WindowUp(hwnd, [box](INT_PTR answer) { box->done(int(answer)); });
+    // The hook's end (a watchdog) ends the box whatever was asked before.
+    gate.WindowUp(hwnd, [box, ended](INT_PTR answer) {
+        *ended = true;
+        box->done(int(answer));
+    });
     const int result = box->exec();
     ::DestroyWindow(hwnd);
     return int(gate.Finish(result));

@@ -103,7 +103,10 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SETCURSOR:
         return SetCursorDefault(*r, wParam, lParam);
     case WM_CLOSE:
-        ::DestroyWindow(hWnd);
+        // A Qt control's own closing follows its WM_CLOSE.
+        if (!r->wrapsControl) {
+            ::DestroyWindow(hWnd);
+        }
         return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) {
