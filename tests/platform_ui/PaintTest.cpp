@@ -92,7 +92,7 @@ TEST_F(PaintTest, XorLinesThroughAClientContextRestoreThePixelsWithoutPaint) {
     Pump(30);
     wnd.journal.clear();
     const QImage before = *ui::BackBuffer(wnd.m_hWnd);
-    {
+    auto rubberLine = [&wnd] {
         CClientDC dc(&wnd);
         CPen pen;
         pen.CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
@@ -100,17 +100,10 @@ TEST_F(PaintTest, XorLinesThroughAClientContextRestoreThePixelsWithoutPaint) {
         dc.SetROP2(R2_XORPEN);
         dc.MoveTo(0, 20);
         dc.LineTo(60, 20);
-    }
+    };
+    rubberLine();
     EXPECT_NE(Pixel(wnd, 30, 20), RGB(0, 0, 255));  // shown at once
-    {
-        CClientDC dc(&wnd);
-        CPen pen;
-        pen.CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-        dc.SelectObject(&pen);
-        dc.SetROP2(R2_XORPEN);
-        dc.MoveTo(0, 20);
-        dc.LineTo(60, 20);
-    }
+    rubberLine();
     Pump(30);
     EXPECT_EQ(*ui::BackBuffer(wnd.m_hWnd), before);
     EXPECT_TRUE(wnd.journal.empty());

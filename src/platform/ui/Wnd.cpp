@@ -107,7 +107,7 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), nID,
+                    rect.right - rect.left, rect.bottom - rect.top, SafeHwnd(pParentWnd), nID,
                     lpParam);
 }
 
@@ -139,7 +139,7 @@ BOOL CWnd::CreateFromWidget(QWidget* widget, DWORD dwExStyle, DWORD dwStyle, con
     if (m_hWnd != nullptr || widget == nullptr) {
         return FALSE;
     }
-    return ui::CreateWidgetWindow(widget, dwExStyle, dwStyle, rect, pParentWnd->GetSafeHwnd(), nID,
+    return ui::CreateWidgetWindow(widget, dwExStyle, dwStyle, rect, SafeHwnd(pParentWnd), nID,
                                   this) != nullptr;
 }
 
@@ -348,22 +348,24 @@ CWnd* CWnd::GetParent() const {
 
 CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
     ui::WindowRecord* r = ui::Lookup(m_hWnd);
-    ui::WindowRecord* p = ui::Lookup(pWndNewParent->GetSafeHwnd());
+    ui::WindowRecord* p = ui::Lookup(SafeHwnd(pWndNewParent));
     if (r == nullptr) {
         return nullptr;
     }
     CWnd* old = GetParent();
-    const bool visible = !r->widget->isHidden();
-    const QRect geometry = r->widget->geometry();
-    if (p != nullptr && (r->style & WS_CHILD) != 0) {
-        r->widget->setParent(p->widget.data());
-        r->widget->move(geometry.topLeft() - ui::ClientOrigin(*ui::Lookup(old->GetSafeHwnd())) +
-                        ui::ClientOrigin(*p));
-        r->parent = p->hwnd;
-    } else {
+    if ((r->style & WS_CHILD) == 0) {
         r->owner = p != nullptr ? p->hwnd : nullptr;
+        return old;
     }
-    r->geometry = r->widget->geometry();
+    if (p == nullptr) {
+        return nullptr;  // a child window needs a parent
+    }
+    // The window keeps its place in client coordinates of the new parent.
+    const QRect rect = ui::WindowRectInParent(*r);
+    const bool visible = !r->widget->isHidden();
+    r->widget->setParent(p->widget.data());
+    r->parent = p->hwnd;
+    ui::PlaceWidget(*r, rect);
     r->widget->setVisible(visible);
     return old;
 }
@@ -419,7 +421,7 @@ CWnd* CWnd::GetWindow(UINT nCmd) const {
 }
 
 BOOL CWnd::IsChild(const CWnd* pWnd) const {
-    ui::WindowRecord* r = ui::Lookup(pWnd->GetSafeHwnd());
+    ui::WindowRecord* r = ui::Lookup(SafeHwnd(pWnd));
     while (r != nullptr && r->parent != nullptr) {
         if (r->parent == m_hWnd) {
             return TRUE;

@@ -44,8 +44,8 @@ public:
     static CWnd* FromHandlePermanent(HWND hWnd);
     // Deletes the temporary wrappers (at idle time).
     static void DeleteTempMap();
-    HWND GetSafeHwnd() const { return this != nullptr ? m_hWnd : nullptr; }
-    operator HWND() const { return GetSafeHwnd(); }
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    operator HWND() const { return m_hWnd; }
     // Makes this object the permanent object of a window that has none
     // (a control made from a template). FALSE when it has one or is not live.
     BOOL SubclassWindow(HWND hWnd);
@@ -277,6 +277,11 @@ private:
 class CScrollBar : public CWnd {
     DECLARE_DYNAMIC(CScrollBar)
 };
+
+// The handle of a window object that may be nullptr (then nullptr).
+inline HWND SafeHwnd(const CWnd* wnd) {
+    return wnd != nullptr ? wnd->m_hWnd : nullptr;
+}
 
 // --- window functions by handle ------------------------------------------------------------------
 BOOL IsWindow(HWND hWnd);

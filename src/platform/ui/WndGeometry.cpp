@@ -442,40 +442,35 @@ HWND GetParent(HWND hWnd) {
     return r->parent != nullptr ? r->parent : r->owner;
 }
 
-BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
+namespace {
+
+// The handle form of a CWnd member: FALSE for a handle that is not live.
+template <class Arg>
+BOOL ByHandle(HWND hWnd, void (CWnd::*member)(Arg) const, Arg arg) {
     CWnd* wnd = CWnd::FromHandle(hWnd);
     if (wnd == nullptr) {
         return FALSE;
     }
-    wnd->GetWindowRect(lpRect);
+    (wnd->*member)(arg);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    return ByHandle<LPRECT>(hWnd, &CWnd::GetWindowRect, lpRect);
 }
 
 BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
-    CWnd* wnd = CWnd::FromHandle(hWnd);
-    if (wnd == nullptr) {
-        return FALSE;
-    }
-    wnd->GetClientRect(lpRect);
-    return TRUE;
+    return ByHandle<LPRECT>(hWnd, &CWnd::GetClientRect, lpRect);
 }
 
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
-    CWnd* wnd = CWnd::FromHandle(hWnd);
-    if (wnd == nullptr) {
-        return FALSE;
-    }
-    wnd->ClientToScreen(lpPoint);
-    return TRUE;
+    return ByHandle<LPPOINT>(hWnd, &CWnd::ClientToScreen, lpPoint);
 }
 
 BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
-    CWnd* wnd = CWnd::FromHandle(hWnd);
-    if (wnd == nullptr) {
-        return FALSE;
-    }
-    wnd->ScreenToClient(lpPoint);
-    return TRUE;
+    return ByHandle<LPPOINT>(hWnd, &CWnd::ScreenToClient, lpPoint);
 }
 
 LONG GetWindowLong(HWND hWnd, int nIndex) {

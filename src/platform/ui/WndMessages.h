@@ -8,10 +8,6 @@ class CDC;
 
 namespace ui::msgmap {
 
-using ::ui::msgmap::ClassOf;
-using ::ui::msgmap::kHasSignature;
-using ::ui::msgmap::Target;
-
 inline CPoint PointOf(LPARAM l) {
     return CPoint(GET_X_LPARAM(l), GET_Y_LPARAM(l));
 }

@@ -348,7 +348,7 @@ int CWnd::ReleaseDC(CDC* pDC) {
     return 1;
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) {
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) {
     if (m_hWnd != nullptr) {
         ui::AttachClientArea(m_hWnd, *this, m_view);
     } else {
@@ -361,7 +361,7 @@ CClientDC::~CClientDC() {
     ui::ShowDrawn(m_hWnd);
 }
 
-CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) {
+CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) {
     if (m_hWnd != nullptr) {
         ui::AttachWholeWindow(m_hWnd, *this);
     } else {
@@ -374,7 +374,7 @@ CWindowDC::~CWindowDC() {
     ui::ShowDrawn(m_hWnd);
 }
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) {
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(SafeHwnd(pWnd)) {
     ui::BeginPaintOn(m_hWnd, *this, m_view, m_ps);
 }
 

@@ -1,0 +1,99 @@
+// Screen metrics, monitors, cursors and the wait cursor.
+
+#include "UiTestSupport.h"
+
+#include "platform/ui/Cursor.h"
+#include "platform/ui/SystemMetrics.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+using ScreenTest = UiTest;
+
+TEST_F(ScreenTest, ScreenMetricsComeFromThePrimaryScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screen.width());
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), screen.height());
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 17);
+    EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 19);
+    EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
+    EXPECT_EQ(GetSystemMetrics(12345), 0);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_LE(work.right - work.left, screen.width());
+    BOOL full = FALSE;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &full, 0));
+    EXPECT_TRUE(full);
+}
+
+BOOL Collect(HMONITOR monitor, HDC, LPRECT rect, LPARAM data) {
+    auto* all = reinterpret_cast<CRect*>(data);
+    all->UnionRect(all, rect);
+    MONITORINFO info{sizeof(MONITORINFO), {}, {}, 0};
+    return GetMonitorInfo(monitor, &info);
+}
+
+TEST_F(ScreenTest, MonitorUnionIsTheVirtualScreen) {
+    CRect all(0, 0, 0, 0);
+    ASSERT_TRUE(EnumDisplayMonitors(nullptr, nullptr, &Collect, reinterpret_cast<LPARAM>(&all)));
+    EXPECT_EQ(all, CRect(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                         GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                         GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+    MONITORINFO info{sizeof(MONITORINFO), {}, {}, 0};
+    ASSERT_TRUE(GetMonitorInfo(MonitorFromPoint(POINT{1, 1}, MONITOR_DEFAULTTONEAREST), &info));
+    EXPECT_EQ(info.dwFlags, MONITORINFOF_PRIMARY);
+    EXPECT_EQ(MonitorFromPoint(POINT{-100000, -100000}, MONITOR_DEFAULTTONULL), nullptr);
+}
+
+TEST_F(ScreenTest, SystemCursorsNeedNoModule) {
+    const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), arrow);
+    EXPECT_NE(LoadCursor(nullptr, IDC_CROSS), arrow);
+    EXPECT_EQ(ui::ToQCursor(LoadCursor(nullptr, IDC_HAND)).shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ui::ToQCursor(LoadCursor(nullptr, IDC_WAIT)).shape(), Qt::WaitCursor);
+    EXPECT_EQ(SetCursor(arrow), nullptr);
+    EXPECT_EQ(GetCursor(), arrow);
+}
+
+TEST_F(ScreenTest, ResourceCursorKeepsItsHotSpot) {
+    static const uint32_t pixels[4 * 4] = {};
+    HINSTANCE module = gdi::ModuleHandle("CursorTest");
+    ASSERT_TRUE(gdi::AddCursorResource(module, IconResource{500, 4, 4, POINT{3, 1}, pixels}));
+    const HCURSOR cursor = LoadCursor(module, MAKEINTRESOURCE(500));
+    ASSERT_NE(cursor, nullptr);
+    const QCursor q = ui::ToQCursor(cursor);
+    EXPECT_EQ(q.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(q.hotSpot(), QPoint(3, 1));
+    DestroyCursor(cursor);
+}
+
+TEST_F(ScreenTest, WaitCursorNests) {
+    {
+        CWaitCursor outer;
+        EXPECT_EQ(ui::WaitCursorCount(), 1);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            CWaitCursor inner;
+            EXPECT_EQ(ui::WaitCursorCount(), 2);
+        }
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(ui::WaitCursorCount(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    CCmdTarget target;
+    target.EndWaitCursor();  // an unmatched end does not go below zero
+    EXPECT_EQ(ui::WaitCursorCount(), 0);
+}
+
+TEST_F(ScreenTest, WindowFromPointFindsTheWindowUnderIt) {
+    CWnd wnd;
+    ASSERT_TRUE(CreateTopLevel(wnd, 300, 200, 50, 40));
+    EXPECT_EQ(CWnd::WindowFromPoint(POINT{310, 210}), &wnd);
+    EXPECT_EQ(CWnd::WindowFromPoint(POINT{290, 190}), nullptr);
+}
+
+}  // namespace
