@@ -152,3 +152,13 @@ void CTransform2D::SetBilinearCoefficients(double width, double height, const CF
     dx = (double(p3.y) - p0.y) / height;
     dy = (double(p2.y) - p1.y - (double(p3.y) - p0.y)) / area;
 }
+
+CFloatVect CTransform2D::TransformBilinear(const CFloatVect& p) const {
+    const double x = p.x;
+    const double y = p.y;
+    return CFloatVect(x * m11 + y * m12 + x * y * m21, x * m22 + y * dx + x * y * dy);
+}
+
+CFloatVect CTransform2D::TransformBilinear(const CTransform2D* t, const CFloatVect& p) {
+    return t == nullptr ? p : t->TransformBilinear(p);
+}

@@ -46,6 +46,13 @@ public:
     static CFloatVect Transform(const CTransform2D* t, const CFloatVect& p);
     static CIntVect TransformIntVect(const CTransform2D* t, const CIntVect& p);
 
+    // The envelope mapping of a block transform with bilinear terms, over the
+    // six fields in order (m0 ... m5) and without translation:
+    //   x' = m0 x + m1 y + m2 x y,  y' = m3 x + m4 y + m5 x y.
+    // Through a missing (null) transform the point comes back unchanged.
+    CFloatVect TransformBilinear(const CFloatVect& p) const;
+    static CFloatVect TransformBilinear(const CTransform2D* t, const CFloatVect& p);
+
     // Coefficients of the bilinear map of [0, width] x [0, height] onto the
     // quadrilateral p0 (0, 0), p1 (width, 0), p2 (width, height), p3 (0, height)
     // without its constant term, in the six fields in order:

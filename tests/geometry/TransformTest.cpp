@@ -166,4 +166,24 @@ TEST(Transform2D, BilinearCoefficientsReachTheCorners) {
     ExpectSameMapping(t, before, 0.0, "zero width changes nothing");
 }
 
+TEST(Transform2D, BilinearMappingUsesTheCoefficientsWithoutTranslation) {
+    const CFloatVect p[4] = {{10, 20}, {50, 25}, {60, 70}, {5, 55}};
+    const double w = 8, h = 4;
+    CTransform2D t;
+    t.SetBilinearCoefficients(w, h, p[0], p[1], p[2], p[3]);
+    // The envelope mapping has no constant term: the corners come out
+    // relative to the first one.
+    EXPECT_VECT_NEAR(t.TransformBilinear(CFloatVect(0, 0)), CFloatVect(0, 0), 1e-5);
+    EXPECT_VECT_NEAR(t.TransformBilinear(CFloatVect(w, 0)), p[1] - p[0], 1e-5);
+    EXPECT_VECT_NEAR(t.TransformBilinear(CFloatVect(w, h)), p[2] - p[0], 1e-5);
+    EXPECT_VECT_NEAR(t.TransformBilinear(CFloatVect(0, h)), p[3] - p[0], 1e-5);
+
+    const CTransform2D m(2, 3, 0.5, -1, 4, 0.25);
+    // x' = 2x + 3y + 0.5xy, y' = -x + 4y + 0.25xy at (2, -3).
+    EXPECT_VECT_NEAR(CTransform2D::TransformBilinear(&m, CFloatVect(2, -3)),
+                     CFloatVect(2 * 2 + 3 * -3 + 0.5 * -6, -2 + 4 * -3 + 0.25 * -6), 1e-6);
+    EXPECT_VECT_NEAR(CTransform2D::TransformBilinear(nullptr, CFloatVect(7, -9)),
+                     CFloatVect(7, -9), 1e-6);
+}
+
 }  // namespace

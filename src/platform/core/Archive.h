@@ -139,6 +139,13 @@ public:
     // The longest class name a class record may hold.
     static constexpr size_t kMaxClassNameLength = 64;
 
+    // The document being stored or loaded, set by whoever opens the archive
+    // for a document (null otherwise). Records whose layout depends on the
+    // document's settings (its file format, whether it keeps stitches) ask it
+    // through the interface the document implements. The archive does not
+    // own it. Held as CObject so that the base layer needs no document class.
+    CObject* m_pDocument = nullptr;
+
 private:
     template <typename T>
     void WriteLittleEndian(T value);

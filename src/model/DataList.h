@@ -1,0 +1,44 @@
+#pragma once
+// The owning list of the design objects of a data block. The list owns its
+// objects, but only DeleteAll deletes them; destroying or emptying the list
+// leaves them to whoever holds them (moving objects between lists hands them
+// over). Its record is the class library's object list: the count, then each
+// object with its class.
+
+#include "geometry/TypedObList.h"
+#include "model/DataObject.h"
+
+class CDataList : public CTypedObList<CDataObject> {
+    DECLARE_SERIAL(CDataList)
+
+public:
+    explicit CDataList(INT_PTR blockSize = 10) : CTypedObList(blockSize) {}
+
+    // Removes every object from the head and deletes it.
+    void DeleteAll();
+    // Clones of the source's objects, in its order, before the n-th element
+    // from the head (at the tail when the list is shorter). The source may be
+    // this list.
+    void InsertClones(int n, const CDataList* source);
+    // Moves the source's objects behind the position (to the tail for null),
+    // keeping their order; returns the position of the first one moved, null
+    // when the source was empty. The source ends empty.
+    POSITION InsertListAfter(POSITION position, CDataList* source);
+    // The union of the objects' rectangles; (0, 0, 0, 0) when empty.
+    CRect GetBoundingRect() const;
+    BOOL HasMittelLinienMarke() const;
+    void ClearMittelLinienMarken(CDatenBaustein* block);
+    // TRUE when any object changed.
+    BOOL CleanupKonturen(CDatenBaustein* block, int flags, int minDistance, int value);
+    // Neighbours of an object; null at the ends and for an object not here.
+    CDataObject* GetNextObject(const CDataObject* object) const;
+    CDataObject* GetPrevObject(const CDataObject* object) const;
+    // 1-based: null for 0, an empty list and beyond the end.
+    CDataObject* GetObjectAt(int n) const;
+    // 1-based; 0 when absent.
+    int GetObjectIndex(const CDataObject* object) const;
+
+    // Loading takes only design objects; an archive holding anything else
+    // raises CArchiveException and leaves nothing behind.
+    void Serialize(CArchive& ar) override;
+};

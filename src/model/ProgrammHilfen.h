@@ -1,0 +1,44 @@
+#pragma once
+// The program helpers the design objects call: texts of the string table,
+// needle numbers of needle codes, and the program settings that stand in for
+// the active design's values until the design document answers them.
+
+#include "platform/core/Rect.h"
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+// The string-table text of the id in the current resource module (the
+// program's module "Quillet", or the language module replacing it); empty
+// when missing. A copy each time, so two texts taken in a row stay apart.
+CString LoadResString(UINT id);
+
+// Needle number 1 to 19 of a needle code below 1000: the code's two decimal
+// halves number pairs (p, r), 1 <= p <= r, enumerated row by row; codes above
+// 999 give 1.
+int NadelcodeToNadel(WORD code);
+// The needle number of a colour code: codes above 999 count round the 19
+// needles from 1000, smaller ones are needle codes.
+int GetNadelNummer(WORD code);
+
+// The shortest stitch in design units: the program setting
+// "Einstellungen"/"MinimalerStich" (default 5), read on first use.
+int GetMinimalerStich();
+// Forgets the cached value (tests, and a changed setting).
+void ResetMinimalerStich();
+
+// Sequin sizes of a sequin kind from the program profile: kinds 0 to 3 the
+// right and left device's sizes a and b, kinds 4 and 5 (both sizes of the
+// right or left device) the larger of the two by x, the b size on equal x;
+// any other kind reads as kind 0. Outer size default 66, hole size default
+// 16, the y value defaulting to the x value.
+CSize GetPaillettenGroesseAussen(int kind);
+CSize GetPaillettenGroesseInnen(int kind);
+
+// The number of construction colours (ObjektFarben.h).
+constexpr int kObjektFarbenAnzahl = 14;
+// Reads the fourteen standard construction colours, "Standard Koordinaten
+// aktiv Farbe" to "Standard Konturschnittlinien inaktiv Farbe" of section
+// "Einstellungen", each "red green blue", and stores them through the
+// pointers in order. A value that does not hold three numbers takes its
+// default.
+void ReadStandardFarben(COLORREF* const colours[kObjektFarbenAnzahl]);

@@ -1,0 +1,134 @@
+#pragma once
+// The design object that carries a list of stitches. Used directly (kind 9)
+// it holds raw stitch data that stays as entered or read; as the base of the
+// fill and running objects it holds the stitches their calculation produced.
+// Besides the stitches it keeps the needle and needle attributes they are
+// sewn with, where they lie in the design's stitch data, whether they were
+// edited by hand, and a few cached figures.
+//
+// Stitches are relative to the start point; each stitch's kind word is its
+// flag word (StichFlag): what the machine does on the way to the stitch.
+
+#include "geometry/SFloatVectArray.h"
+#include "model/DataObject.h"
+
+class CStichObject : public CDataObject {
+    DECLARE_SERIAL(CStichObject)
+
+public:
+    // Raw stitches (kind 9), as dynamic creation makes them.
+    CStichObject() : CStichObject(kObjektStich) {}
+    // Empty stitch list, needle 1, no records, generated stitches.
+    explicit CStichObject(int32_t kind);
+    // Start at the context's current position; needle, needle status, borer
+    // and colour-code mode from the context's machine state.
+    CStichObject(const CEingabeKontext* context, int32_t kind);
+
+    // ---- stitches and figures
+
+    const CSFloatVectArray& GetStiche() const { return m_Stiche; }
+    CSFloatVectArray& GetStiche() { return m_Stiche; }
+    int GetStichAnzahl() const { return m_Stiche.GetSize(); }
+    int32_t GetErsterSatz() const { return m_nErsterSatz; }
+    int32_t GetSatzAnzahl() const { return m_nSatzAnzahl; }
+    void SetSaetze(int32_t erster, int32_t anzahl) {
+        m_nErsterSatz = erster;
+        m_nSatzAnzahl = anzahl;
+    }
+    int32_t GetFunktionsAnzahl() const { return m_nFunktionsAnzahl; }
+    BYTE IsVerstickenFaellig() const { return m_bVerstickenFaellig; }
+    void SetVerstickenFaellig(BYTE due) { m_bVerstickenFaellig = due; }
+    WORD GetFlags() const { return m_wFlags; }
+    int32_t GetKuerzesterStich() const { return m_nKuerzesterStich; }
+
+    // Subtracts the offset from every stitch (from the second when keepFirst
+    // is set), after the start moved by it; returns the stitch count.
+    int MoveStiche(CFloatVect offset, BOOL keepFirst);
+    // Counts each function bit of each stitch once.
+    void UpdateFunktionsAnzahl();
+    // The indices of the longest and shortest stitch (0 when none; ties keep
+    // the earlier index).
+    void UpdateStichLaengen();
+    // The longest-stitch index; vector, when asked and the index is not 0,
+    // receives that stitch's step.
+    int GetLaengsterStich(CFloatVect* vector) const;
+
+    // ---- needle and attributes
+
+    // TRUE when the needle changed.
+    BOOL SetNadel(int16_t nadel);
+    // The needle for colours and display: in colour-code mode the needle of
+    // the colour code, else the stored number.
+    int16_t GetNadel() const;
+    int16_t GetGespeicherteNadel() const { return m_nNadel; }
+    // The needle in effect at stitch i: the stored needle, changed by every
+    // needle change on stitches 1 to i + 1 (i limited to the last index - 1).
+    int16_t GetNadelAtStich(int i) const;
+    BOOL SetFarbcodeModus(BOOL on);
+    BOOL IsFarbcodeModus() const { return (m_wFlags & ObjektFlag::Farbcode) != 0; }
+    int GetModeBits() const { return m_wFlags & ObjektFlag::NadelStatus; }
+    BOOL SetModeBits(int value);
+    BOOL GetModeBit2() const { return (m_wFlags & ObjektFlag::Bohrer) != 0; }
+    BOOL SetModeBit2(BOOL on);
+    // Sets or clears one of the block's generated-connection bits (4, 5).
+    void SetVerbindungsBit(WORD bit, BOOL on);
+
+    // ---- display settings of "Einstellungen", cached for the process
+
+    // Stitches longer than this are shown as jumps (0.1 mm).
+    static int GetMaximalerStich();
+    // Only the cache: the settings dialog writes the profile itself.
+    static void SetMaximalerStich(int value);
+    // Stitches from this length on are hidden (0.1 mm).
+    static int GetSticheAusblendenAb();
+    static void SetSticheAusblendenAb(int value);
+    // Moves after a trim are hidden.
+    static BOOL IsFadenschneidenAusblenden();
+    static void SetFadenschneidenAusblenden(BOOL hide);
+    // Forgets the three cached values (tests, and a changed profile).
+    static void ResetEinstellungen();
+
+    // ---- interface
+
+    // Raises CArchiveException. The stitch list travels only when the
+    // design stores stitches; otherwise the object keeps its first stitch.
+    void Serialize(CArchive& ar) override;
+
+    CDataObject* Clone() const override;
+    void CopyFrom(const CDataObject* other) override;
+    CFloatVect GetEndpunkt() const override;
+    BOOL IsEmpty() const override;
+    BOOL GetBoundingRect(CEingabeKontext* context, CFloatRect* out) override;
+    int16_t GetStichStatus() const override { return m_nStichStatus; }
+    // 2 only while the state is 1; any non-zero state switches the
+    // calculated flag off.
+    void SetStichStatus(int16_t state) override;
+    int UpdateExtent(int unused) override;
+    int Transform(CDatenBaustein* block, const CTransform2D* transform) override;
+    void TransformRelativ(CBaustein* block, const CTransform2D* envelope,
+                          CFloatVect origin) override;
+    void RoundKoordinaten(CFloatVect reference) override;
+    // Each flag word stays with its stitch.
+    void Reverse() override;
+    int MirrorPailletten(CEingabeKontext* context, BYTE swapDevices, BYTE swapLeft,
+                         BYTE swapRight) override;
+    void GetParameter(CParaSatz* set) override;
+    void SetParameter(const CParaSatz* set) override;
+    void SetDefinedParameter(const CParaSatz* set) override;
+
+protected:
+    CSFloatVectArray m_Stiche;
+    int32_t m_nErsterSatz = -1;     // first record in the design's stitch data
+    int32_t m_nSatzAnzahl = -1;     // number of records there
+    int16_t m_nStichStatus = 0;     // 0 generated, else edited by hand
+    int16_t m_nNadel = 1;           // needle 1 to 19, or a colour code
+    WORD m_wFlags = 0;              // ObjektFlag
+    BYTE m_bVerstickenFaellig = 0;  // the tie-off at trims is still due
+    int32_t m_nLaengsterStich = 0;
+    int32_t m_nKuerzesterStich = 0;
+    int32_t m_nFunktionsAnzahl = 0;
+
+private:
+    // The last stitch, or (0, 0) for an empty list.
+    CFloatVect LetzterStich() const;
+};

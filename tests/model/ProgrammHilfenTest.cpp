@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "ModelUmgebung.h"
+#include "model/ProgrammHilfen.h"
+#include "platform/gdi/Resources.h"
+
+namespace {
+
+TEST(ProgrammHilfen, NeedleNumbersOfCodes) {
+    struct Case {
+        WORD code;
+        int nadel;
+    } nummern[] = {{1000, 1}, {1019, 1}, {1020, 2}, {0, 1}, {2, 2}, {102, 2}, {5, 3}, {9, 4}};
+    for (const Case& c : nummern) {
+        EXPECT_EQ(GetNadelNummer(c.code), c.nadel) << "code " << c.code;
+    }
+    EXPECT_EQ(NadelcodeToNadel(1000), 1);
+    EXPECT_EQ(NadelcodeToNadel(2), 2);
+    // Pair 99 is (9, 14): ((p2 - 1) * 14 + 9 - 1) mod 19 + 1 with pair 9 = (4, 4).
+    EXPECT_EQ(NadelcodeToNadel(999), (3 * 14 + 8) % 19 + 1);
+}
+
+TEST(ProgrammHilfen, TextsTakenInARowStayApart) {
+    HINSTANCE module = gdi::ModuleHandle(gdi::kProgramModule);
+    gdi::SetStringResource(module, 59001, "erster");
+    gdi::SetStringResource(module, 59002, "zweiter");
+    const CString a = LoadResString(59001);
+    const CString b = LoadResString(59002);
+    EXPECT_EQ(a, "erster");
+    EXPECT_EQ(b, "zweiter");
+    EXPECT_EQ(LoadResString(59003), "");
+}
+
+class ProgrammEinstellungen : public ModelUmgebung {};
+
+TEST_F(ProgrammEinstellungen, MinimumStitchIsReadOnce) {
+    EXPECT_EQ(GetMinimalerStich(), 5);
+    WriteProfileInt("Einstellungen", "MinimalerStich", 8);
+    EXPECT_EQ(GetMinimalerStich(), 5);
+    ResetMinimalerStich();
+    EXPECT_EQ(GetMinimalerStich(), 8);
+}
+
+TEST_F(ProgrammEinstellungen, SequinSizesByKind) {
+    EXPECT_EQ(GetPaillettenGroesseAussen(0), CSize(66, 66));
+    EXPECT_EQ(GetPaillettenGroesseInnen(3), CSize(16, 16));
+    WriteProfileInt("Einstellungen", "PaillettenGroesseAussen", 50);
+    WriteProfileInt("Einstellungen", "PaillettenGroesseAussen1b", 50);
+    WriteProfileInt("Einstellungen", "PaillettenGroesseAussen1bY", 40);
+    WriteProfileInt("Einstellungen", "PaillettenGroesseAussen2", 70);
+    WriteProfileInt("Einstellungen", "PaillettenGroesseAussen2b", 20);
+    EXPECT_EQ(GetPaillettenGroesseAussen(0), CSize(50, 50));
+    EXPECT_EQ(GetPaillettenGroesseAussen(2), CSize(50, 40));
+    // Both sizes of a device: the larger by x, the b size on a tie.
+    EXPECT_EQ(GetPaillettenGroesseAussen(4), CSize(50, 40));
+    EXPECT_EQ(GetPaillettenGroesseAussen(5), CSize(70, 70));
+    EXPECT_EQ(GetPaillettenGroesseAussen(9), CSize(50, 50));
+}
+
+}  // namespace
