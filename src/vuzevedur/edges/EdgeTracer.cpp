@@ -1,0 +1,246 @@
+#include "vuzevedur/edges/EdgeTracer.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "vuzevedur/edges/EdgeChain.h"
+#include "vuzevedur/records/Colour.h"
+
+namespace {
+
+// A chain needs more points than this to become an edge: a single pixel has 4.
+constexpr int kMindestPunkte = 5;
+// The tracer moves at most this many times per region pixel (plus a few)
+// before it gives up an edge; a sound trace passes a pixel a few times at
+// most, so the bound only guards against a walk that never ends.
+constexpr int64_t kSchritteProPixel = 8;
+constexpr int64_t kSchritteZusatz = 16;
+
+constexpr CPixelPos kOben{0, -1};
+constexpr CPixelPos kRechts{1, 0};
+constexpr CPixelPos kUnten{0, 1};
+constexpr CPixelPos kLinks{-1, 0};
+
+constexpr CPixelPos kStartAussen{0, -1};
+constexpr CPixelPos kStartLoch{-1, -1};
+
+// Per direction of the last step: the sides of the pixel to inspect, and the
+// steps to try, in order. The sides start behind the left hand and the steps
+// turn from the left forward, so the region stays on the right of the walk.
+struct CRichtung {
+    CPixelPos m_Richtung;
+    CPixelPos m_Seiten[3];
+    int m_Kandidaten;
+    CPixelPos m_Schritte[7];
+};
+
+constexpr CRichtung kRichtungen[] = {
+    {{1, 0}, {kOben, kRechts, kUnten}, 6, {{1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}},
+    {{1, 1},
+     {kOben, kRechts, kUnten},
+     7,
+     {{1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}},
+    {{0, 1}, {kRechts, kUnten, kLinks}, 6, {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}}},
+    {{-1, 1},
+     {kRechts, kUnten, kLinks},
+     7,
+     {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}},
+    {{-1, 0}, {kUnten, kLinks, kOben}, 6, {{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}}},
+    {{-1, -1},
+     {kUnten, kLinks, kOben},
+     7,
+     {{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}}},
+    {{0, -1}, {kLinks, kOben, kRechts}, 6, {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}}},
+    {{1, -1},
+     {kLinks, kOben, kRechts},
+     7,
+     {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}}},
+};
+
+const CRichtung& RichtungFuer(CPixelPos direction) {
+    for (const CRichtung& r : kRichtungen) {
+        if (r.m_Richtung == direction) {
+            return r;
+        }
+    }
+    return kRichtungen[6];  // not reached: every step comes from the tables
+}
+
+int32_t AlsI32(int64_t value) {
+    return int32_t(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+CKantenVerfolgung::CKantenVerfolgung(const CRegionMap& regions, const CRegionArray& table)
+    : m_Regions(regions),
+      m_Table(table),
+      m_Width(regions.Width()),
+      m_Height(regions.Height()),
+      m_E(size_t(regions.Width()) * size_t(regions.Height()), 0) {}
+
+void CKantenVerfolgung::BaueListe(CEDGE_RGBA_List& list, int first, int last,
+                                  const CHintergrundWahl& background) {
+    const int upper = std::min<INT_PTR>(last, m_Table.GetSize() - 1);
+    for (int region = std::max(first, 1); region <= upper; ++region) {
+        const DI_REGION& record = m_Table[region];
+        if (record.BoxIsEmpty()) {
+            continue;
+        }
+        CPixelBox box = record.Box();
+        box.m_Left = std::max(box.m_Left, 0);
+        box.m_Top = std::max(box.m_Top, 0);
+        box.m_Right = std::min(box.m_Right, m_Width - 1);
+        box.m_Bottom = std::min(box.m_Bottom, m_Height - 1);
+        if (box.IsEmpty()) {
+            continue;
+        }
+        const CMarkierung marks = MarkiereRegion(region, box);
+        if (marks.m_Pixels == 0 || IstHintergrund(record, marks, background)) {
+            continue;
+        }
+        VerfolgeRegion(list, region, box, marks);
+    }
+}
+
+CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
+                                                                 const CPixelBox& box) {
+    const int left = std::max(box.m_Left - 1, 0);
+    const int right = std::min(box.m_Right + 1, m_Width - 1);
+    for (int y = std::max(box.m_Top - 1, 0); y <= std::min(box.m_Bottom + 1, m_Height - 1); ++y) {
+        std::fill_n(&m_E[size_t(y) * size_t(m_Width) + size_t(left)], right - left + 1, 0);
+    }
+    CMarkierung marks;
+    auto other = [&](int x, int y) { return m_Regions.Get(x, y, -1) != region; };
+    for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
+        for (int x = box.m_Left; x <= box.m_Right; ++x) {
+            if (m_Regions.At(x, y) != region) {
+                continue;
+            }
+            const bool up = other(x, y - 1);
+            const bool down = other(x, y + 1);
+            const bool leftSide = other(x - 1, y);
+            const bool rightSide = other(x + 1, y);
+            E({x, y}) = uint8_t(kMarke + int(up) + int(down) + int(leftSide) + int(rightSide));
+            ++marks.m_Pixels;
+            const bool onSide = x == 0 || x == m_Width - 1;
+            const bool onTopOrBottom = y == 0 || y == m_Height - 1;
+            if ((onSide && (!up || !down)) || (onTopOrBottom && (!leftSide || !rightSide))) {
+                marks.m_AmRand = true;
+            }
+        }
+    }
+    return marks;
+}
+
+bool CKantenVerfolgung::IstHintergrund(const DI_REGION& record, const CMarkierung& marks,
+                                       const CHintergrundWahl& background) const {
+    if (FarbAbstand(record.m_Colour, background.m_Farbe) > background.m_Toleranz) {
+        return false;
+    }
+    switch (background.m_Modus) {
+    case EHintergrundModus::Alle:
+        return true;
+    case EHintergrundModus::Aussen:
+        return marks.m_AmRand;
+    case EHintergrundModus::Keiner:
+        break;
+    }
+    return false;
+}
+
+void CKantenVerfolgung::VerfolgeRegion(CEDGE_RGBA_List& list, int32_t region,
+                                       const CPixelBox& box, const CMarkierung& marks) {
+    const DI_REGION& record = m_Table[region];
+    const int64_t moveLimit = kSchritteProPixel * marks.m_Pixels + kSchritteZusatz;
+    CPixelPos cursor{box.m_Left, box.m_Top};
+    bool hole = false;
+    auto edge = std::make_unique<CEDGE_RGBA>();
+    while (SucheStart(box, cursor)) {
+        VerfolgeKante(cursor, hole, *edge, moveLimit);
+        if (edge->m_PointCount > kMindestPunkte) {
+            edge->m_Region = region;
+            edge->m_Colour = MakePixel(record.m_Colour.m_R, record.m_Colour.m_G,
+                                       record.m_Colour.m_B);
+            edge->m_Hole = hole ? 1 : 0;
+            edge->m_RegionPixels = AlsI32(marks.m_Pixels);
+            edge->m_InnerDistance = record.m_InnerDistance;
+            list.AddTail(edge.get());
+            edge.release();
+            edge = std::make_unique<CEDGE_RGBA>();
+        } else if (edge->m_PointCount == 0) {
+            // Nothing traced and nothing changed: the search would find the
+            // same start again for ever. Its sides stay untraced.
+            ++cursor.x;
+        } else {
+            DeleteChain(*edge);
+        }
+        hole = true;
+    }
+}
+
+bool CKantenVerfolgung::SucheStart(const CPixelBox& box, CPixelPos& cursor) const {
+    for (int y = cursor.y; y <= box.m_Bottom; ++y) {
+        const int from = y == cursor.y ? cursor.x : box.m_Left;
+        const uint8_t* row = &m_E[size_t(y) * size_t(m_Width)];
+        for (int x = from; x <= box.m_Right; ++x) {
+            if (row[x] > kMarke) {
+                cursor = {x, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void CKantenVerfolgung::VerfolgeKante(CPixelPos start, bool hole, CEDGE_RGBA& edge,
+                                      int64_t moveLimit) {
+    CPixelPos p = start;
+    CPixelPos direction = hole ? kStartLoch : kStartAussen;
+    int returns = 0;
+    for (int64_t moves = 0; moves < moveLimit; ++moves) {
+        PruefeSeiten(p, direction, edge);
+        if (!Schritt(p, direction)) {
+            return;
+        }
+        // Back at the start: once more only while it has sides left.
+        if (p == start && (++returns == 2 || E(start) <= kMarke)) {
+            return;
+        }
+    }
+}
+
+void CKantenVerfolgung::PruefeSeiten(CPixelPos p, CPixelPos direction, CEDGE_RGBA& edge) {
+    for (const CPixelPos side : RichtungFuer(direction).m_Seiten) {
+        const CPixelPos q = p + side;
+        if (Inside(q) && E(q) != 0) {
+            if (edge.m_PointCount > 0) {
+                return;
+            }
+            continue;
+        }
+        if (E(p) == kMarke) {
+            return;
+        }
+        HaengePunktAn(edge, float(p.x) + 0.5f * float(side.x), float(p.y) + 0.5f * float(side.y));
+        --E(p);
+    }
+}
+
+bool CKantenVerfolgung::Schritt(CPixelPos& p, CPixelPos& direction) const {
+    const CRichtung& r = RichtungFuer(direction);
+    for (int k = 0; k < r.m_Kandidaten; ++k) {
+        const CPixelPos target = p + r.m_Schritte[k];
+        if (!Inside(target) || E(target) < kMarke) {
+            continue;
+        }
+        if (E(target) == kMarke) {
+            return false;
+        }
+        direction = r.m_Schritte[k];
+        p = target;
+        return true;
+    }
+    return false;
+}

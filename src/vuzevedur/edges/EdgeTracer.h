@@ -1,0 +1,69 @@
+#pragma once
+// Tracing the borders of the regions of a region map into closed edges: per
+// region the outer border first, then its holes, each a chain of points on the
+// midpoints of the pixel sides.
+
+#include <cstdint>
+#include <vector>
+
+#include "vuzevedur/Vuzevedur.h"
+#include "vuzevedur/edges/Background.h"
+#include "vuzevedur/records/Directions.h"
+#include "vuzevedur/records/Region.h"
+#include "vuzevedur/records/RegionMap.h"
+
+// The background regions the edge list leaves out: those whose colour lies
+// within `m_Toleranz` of `m_Farbe`, as `m_Modus` says.
+struct CHintergrundWahl {
+    EHintergrundModus m_Modus = EHintergrundModus::Keiner;
+    PIXEL m_Farbe{};
+    int m_Toleranz = 0;
+};
+
+class CKantenVerfolgung {
+public:
+    // regions and table: the finished region map and its table.
+    CKantenVerfolgung(const CRegionMap& regions, const CRegionArray& table);
+
+    // Appends the edges of the regions first to last (those the table holds)
+    // to list, leaving out the background regions. Chains of 5 points or fewer
+    // are dropped.
+    void BaueListe(CEDGE_RGBA_List& list, int first, int last, const CHintergrundWahl& background);
+
+    // One pixel of E: 240 plus the sides still to trace; 0 outside the region.
+    static constexpr uint8_t kMarke = 240;
+
+private:
+    struct CMarkierung {
+        int64_t m_Pixels = 0;
+        bool m_AmRand = false;  // runs along the picture's border
+    };
+
+    // Clears E over the box and one pixel around it, then marks the region's
+    // pixels with 240 plus their sides that face the border or another region.
+    CMarkierung MarkiereRegion(int32_t region, const CPixelBox& box);
+    bool IstHintergrund(const DI_REGION& record, const CMarkierung& marks,
+                        const CHintergrundWahl& background) const;
+    // The edges of the marked region, appended to list.
+    void VerfolgeRegion(CEDGE_RGBA_List& list, int32_t region, const CPixelBox& box,
+                        const CMarkierung& marks);
+    // The next pixel with sides to trace, from `cursor` on in row order. Values
+    // only ever fall, so the search never has to look behind the last start.
+    bool SucheStart(const CPixelBox& box, CPixelPos& cursor) const;
+    // Traces one edge from start into edge's chain.
+    void VerfolgeKante(CPixelPos start, bool hole, CEDGE_RGBA& edge, int64_t moveLimit);
+    // Appends the points of the sides of p that face outside.
+    void PruefeSeiten(CPixelPos p, CPixelPos direction, CEDGE_RGBA& edge);
+    // Moves p to the next border pixel; false when the edge ends there.
+    bool Schritt(CPixelPos& p, CPixelPos& direction) const;
+
+    bool Inside(CPixelPos p) const { return m_Regions.Inside(p.x, p.y); }
+    uint8_t& E(CPixelPos p) { return m_E[size_t(p.y) * size_t(m_Width) + size_t(p.x)]; }
+    uint8_t E(CPixelPos p) const { return m_E[size_t(p.y) * size_t(m_Width) + size_t(p.x)]; }
+
+    const CRegionMap& m_Regions;
+    const CRegionArray& m_Table;
+    int m_Width;
+    int m_Height;
+    std::vector<uint8_t> m_E;
+};

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "vuzevedur/edges/DistanceMap.h"
+#include "vuzevedur/postprocess/DistanceFill.h"
+#include "vuzevedur/postprocess/RegionWork.h"
+#include "vuzevedur/regions/RegionFill.h"
+#include "vuzevedur/support/EdgeLists.h"
+#include "vuzevedur/support/Pictures.h"
+#include "vuzevedur/support/TestPictures.h"
+
+namespace {
+
+using namespace vuz_test;
+
+const PIXEL kGruen = MakePixel(20, 160, 20);
+
+// Regions whose shapes make the shrinking boxes matter: an L, a ring, a
+// U, a comb and a thin diagonal band; all on white.
+CRgbaImagePtr Formen(int w, int h) {
+    return Bild(w, h, [](int x, int y) {
+        const bool l = (x >= 2 && x < 6 && y >= 2 && y < 30) || (x >= 2 && x < 30 && y >= 26 && y < 30);
+        const bool ring = x >= 34 && x < 60 && y >= 2 && y < 28 && !(x >= 40 && x < 52 && y >= 8 && y < 22);
+        const bool u = (x >= 4 && x < 30 && y >= 34 && y < 38) || ((x >= 4 && x < 8) || (x >= 26 && x < 30)) && y >= 34 && y < 60;
+        const bool comb = x >= 36 && x < 62 && y >= 34 && y < 60 && (y < 40 || x % 5 < 2);
+        const bool band = std::abs(x - y) < 3 && x > 62;
+        return l || ring || u || comb || band ? kGruen : kWeiss;
+    });
+}
+
+// The regions of picture with their table, as the edge list builds them.
+struct CRegionen {
+    CRegionMap map;
+    CRegionArray table;
+    explicit CRegionen(const DI_IMAGE_VUQ_RGBA& picture, int tolerance)
+        : map(picture.m_Width, picture.m_Height) {
+        const int count = MakeRegions(picture, map, tolerance);
+        CRgbaImagePtr output = MakeRgbaImage(picture.m_Width, picture.m_Height);
+        const CArbeitsEinstellungen settings =
+            CArbeitsEinstellungen::For(picture.m_Width, picture.m_Height, tolerance, 0.0f);
+        CRegionsArbeit work(picture, *output, map, table, settings);
+        work.RegionsStatistik(count);
+    }
+};
+
+// The pass-by-pass filling, region by region, gives the same distances and
+// inner distances as the filling driven by each pass's pixels.
+void VergleicheMitPassweiserFuellung(const DI_IMAGE_VUQ_RGBA& picture, int tolerance) {
+    CRegionen regions(picture, tolerance);
+    const int w = picture.m_Width;
+    const int h = picture.m_Height;
+    CKartePtr fast(NeueAbstaendeMap(w, h));
+    FuelleAbstandsKarte(regions.map, regions.table, *fast);
+    int deepest = 0;
+    for (INT_PTR i = 1; i < regions.table.GetSize(); ++i) {
+        const DI_REGION& record = regions.table[i];
+        CKartePtr reference(NeueAbstaendeMap(w, h));
+        const uint16_t inner =
+            FuelleRegionsAbstaende(regions.map, int32_t(i), record.Box(), *reference, 0, 0);
+        ASSERT_EQ(record.m_InnerDistance, inner) << "region " << i;
+        deepest = std::max(deepest, int(inner));
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (regions.map.At(x, y) == i) {
+                    ASSERT_EQ(fast->m_Abstaende[y][x], reference->m_Abstaende[y][x])
+                        << "region " << i << " at " << x << ", " << y;
+                    ASSERT_EQ(fast->m_Regionen[y][x], i);
+                }
+            }
+        }
+    }
+    EXPECT_GT(deepest, 3);
+}
+
+TEST(DistanceMap, EqualsThePassByPassFillingOnShapes) {
+    VergleicheMitPassweiserFuellung(*Formen(90, 64), 100);
+}
+
+TEST(DistanceMap, EqualsThePassByPassFillingOnAPicture) {
+    VergleicheMitPassweiserFuellung(*Motiv(120, 90, 5), 400);
+}
+
+TEST(DistanceMap, EveryPixelOfAConcaveRegionGetsItsDistance) {
+    // The L's arms are 4 pixels thick (1, 2, 2, 1); its inner corner lies 3
+    // steps from the border. The shrinking boxes must not cut it off.
+    const auto picture = Formen(90, 64);
+    CRegionen regions(*picture, 100);
+    CKartePtr map(NeueAbstaendeMap(90, 64));
+    FuelleAbstandsKarte(regions.map, regions.table, *map);
+    int zeros = 0;
+    const int32_t l = regions.map.At(2, 2);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 90; ++x) {
+            zeros += regions.map.At(x, y) == l && map->m_Abstaende[y][x] == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(regions.table[l].m_InnerDistance, 3);
+    EXPECT_EQ(zeros, 0);
+}
+
+}  // namespace
