@@ -199,51 +199,12 @@ bool CCurveElement::FindNodeForLength(double x, double tolerance, int& node) {
     }
     const CCurveNode found = m_Nodes.GetAt(nearest);
     const double length = backward ? found.m_dBackward : found.m_dForward;
-    if (m_pFirstRail->GetShortestDistance(length, x) > tolerance && InsertNode(x, bracket)) {
+    if (m_pFirstRail->GetShortestDistance(length, x) > tolerance && InsertLageAmPunkt(x, bracket, false)) {
         node = bracket + 1;
     } else {
         node = nearest;
     }
     return node >= 0;
-}
-
-bool CCurveElement::InsertNode(double x, int i) {
-    if (m_pFirstRail == nullptr || i < 0 || i + 1 >= m_Nodes.GetSize()) {
-        return false;
-    }
-    const CSpline& rail = *m_pFirstRail;
-    const CCurveNode a = m_Nodes.GetAt(i);
-    const CCurveNode b = m_Nodes.GetAt(i + 1);
-    // The fraction of the way along one stretch; a stretch of no length gives 0.
-    auto fraction = [&rail](double from, double at, double to) {
-        const double span = rail.GetDistanceBetween(from, to, 1);
-        if (!(span > 0.0)) {
-            return 0.0;
-        }
-        return std::clamp(rail.GetDistanceBetween(from, at, 1) / span, 0.0, 1.0);
-    };
-
-    CCurveNode inserted;
-    double f = 0.0;
-    // Backward lengths fall from node i to node i + 1, forward ones rise.
-    if (rail.IsLengthBetween(x, b.m_dBackward, a.m_dBackward)) {
-        f = 1.0 - fraction(b.m_dBackward, x, a.m_dBackward);
-        inserted.m_dBackward = x;
-        inserted.m_dForward = rail.AddLength(
-            a.m_dForward, f * rail.GetDistanceBetween(a.m_dForward, b.m_dForward, 1));
-    } else if (rail.IsLengthBetween(x, a.m_dForward, b.m_dForward)) {
-        f = fraction(a.m_dForward, x, b.m_dForward);
-        inserted.m_dForward = x;
-        inserted.m_dBackward = rail.AddLength(
-            a.m_dBackward, -f * rail.GetDistanceBetween(b.m_dBackward, a.m_dBackward, 1));
-    } else {
-        return false;
-    }
-    const double value = a.m_nRowDistance + (b.m_nRowDistance - a.m_nRowDistance) * f;
-    inserted.m_nRowDistance = int16_t(std::lround(value));
-    const int before = m_Nodes.GetSize();
-    m_Nodes.InsertAt(i + 1, inserted);
-    return m_Nodes.GetSize() > before;
 }
 
 void CCurveElement::CopyNodes(CCurveNodeArray& destination) const {

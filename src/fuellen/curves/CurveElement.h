@@ -17,6 +17,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
@@ -29,24 +30,43 @@
 // A node along a curve: a place where the row spacing is given. Both lengths
 // are lengths along the first rail, one for each direction the rows of the
 // complex fill are counted in. Stored raw in a CCurveNodeArray (30 bytes).
+//
+// In the complex fill a node is one stitch-direction chord across the area:
+// m_dForward is its B end (sB), m_dBackward its A end (sA).
 struct CCurveNode {
     double m_dForward = 0.0;
     double m_dBackward = 0.0;
     // Row spacing in design units is this value x 0.005.
     int16_t m_nRowDistance = 400;
-    int32_t m_nValue1 = 0;
-    int32_t m_nValue2 = 0;
-    int16_t m_nValue3 = 0;
-    int16_t m_nValue4 = 0;
+    // The chord's kind: 1 a boundary line the rows follow, 2 and 3 kept as
+    // given, anything else 0.
+    int32_t m_nArt = 0;
+    // Low two bits: the side on which rows must end (0 none, 1 side 1,
+    // 2 side 0, 3 computed).
+    int16_t m_nSeitenWort = 0;
+    int16_t m_nReserve = 0;
+    // The signed side offset of a row fan's guide curve.
+    int16_t m_nFaecherWort = 0;
+    int16_t m_nEinzugWort = 0;
+
+    // Row spacing of the node: density x 0.005, neither scaled nor limited.
+    double GetZeilenAbstand() const { return double(m_nRowDistance) * 0.005; }
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(CCurveNode) == 30 && std::is_trivially_copyable_v<CCurveNode>);
-static_assert(offsetof(CCurveNode, m_nRowDistance) == 16 && offsetof(CCurveNode, m_nValue1) == 18 &&
-              offsetof(CCurveNode, m_nValue3) == 26);
+static_assert(offsetof(CCurveNode, m_nRowDistance) == 16 && offsetof(CCurveNode, m_nArt) == 18 &&
+              offsetof(CCurveNode, m_nSeitenWort) == 22 &&
+              offsetof(CCurveNode, m_nFaecherWort) == 26 && offsetof(CCurveNode, m_nEinzugWort) == 28);
 
-class CCurveNodeArray : public CTypedBasisArray<CCurveNode, CZeroOutside<CCurveNode>> {
+// Nodes read outside the array are the default node (density 400), so that a
+// missing neighbour chord still has a usable spacing.
+struct CDefaultNodeOutside {
+    static CCurveNode Value() { return CCurveNode{}; }
+};
+
+class CCurveNodeArray : public CTypedBasisArray<CCurveNode, CDefaultNodeOutside> {
 public:
     CCurveNodeArray() = default;
     ~CCurveNodeArray() override = default;
@@ -139,16 +159,10 @@ public:
     // for fewer than two nodes).
     bool FindNodeAt(double x, int& node, int& nearest, bool& backward) const;
     // The node for x: the nearest node when its length is within tolerance
-    // of x along the first rail, else a node inserted for x (InsertNode) when
-    // that succeeds, else the nearest node. True when a node results.
+    // of x along the first rail, else a node inserted for x (InsertLageAmPunkt,
+    // complexfill/LagenInterpolation.cpp) when that succeeds, else the nearest
+    // node. True when a node results.
     bool FindNodeForLength(double x, double tolerance, int& node);
-    // Inserts after node i a node for x, which must lie between the forward
-    // lengths (or the backward lengths) of nodes i and i + 1: the matched
-    // length is x, the other is interpolated at the same fraction f of the
-    // way, and the row distance is round(v_i + (v_{i+1} - v_i) x f), f
-    // clamped to [0, 1]. False, with the nodes unchanged, when i + 1 is no
-    // node, there is no first rail or x lies between neither pair.
-    bool InsertNode(double x, int i);
     // Sets destination to a copy of this element's nodes.
     void CopyNodes(CCurveNodeArray& destination) const;
     // Copies node into an index inside the array; nothing for a null array
@@ -247,6 +261,73 @@ public:
     void SetGruppenIndex(int16_t index) { m_nValueAfterLinks = index; }
     // Replaces the kind bits, keeping the marks above them.
     void SetKind(uint8_t kind) { m_nKind = uint8_t((m_nKind & ~KindMask) | (kind & KindMask)); }
+
+    // ---- Contour elements of the complex fill (complexfill/*.cpp) ----
+    // The nodes are the element's stitch-direction chords, ordered along the
+    // contour; the first rail is the contour curve. A chord is given by its A
+    // end and its B end (contour lengths).
+    //
+    // The area number of the sub-blocks on this element (link B).
+    int32_t GetGebiet() const { return m_nLinkB; }
+    void SetGebiet(int32_t gebiet) { m_nLinkB = gebiet; }
+    // Whether any chord is a boundary line (kind 1).
+    bool HasLageTyp1() const;
+    // Adds a chord before the first and after the last one where the contour
+    // cap beyond them is curved (complexfill/EndLagen.cpp).
+    void AddEndLagen(int minStichlaenge);
+    // The chord through contour length s between chord 1 (a1, b1) and chord 2
+    // (a2, b2): its A end and B end (-1.0 when none) and its fraction of the
+    // way from chord 1 to chord 2 (complexfill/LagenInterpolation.cpp). The
+    // fan construction first, the length-ratio construction when it fails.
+    // Kinds k1, k2 of 1 move the other chord out of the boundary line's
+    // blocked stretch for a row spacing w first.
+    bool InterpoliereLage(double s, double a1, double b1, double a2, double b2, bool pruefen,
+                          double w, int32_t k1, int32_t k2, double& aEnde, double& bEnde,
+                          double* anteil) const;
+    bool InterpoliereLageFaecher(double s, double a1, double b1, double a2, double b2,
+                                 bool pruefen, double& aEnde, double& bEnde,
+                                 double& anteil) const;
+    bool InterpoliereLageLaenge(double s, double a1, double b1, double a2, double b2,
+                                bool pruefen, double& aEnde, double& bEnde, double& anteil) const;
+    // Inserts the chord through s between nodes i and i + 1 with the density
+    // interpolated at its fraction; false, nodes unchanged, when none results.
+    bool InsertLageAmPunkt(double s, int i, bool pruefen);
+    // The chord through s between the node pair that holds it, with the pair's
+    // lower index and the side byte of the search (1: found on the A side).
+    bool GetLageAmPunkt(double s, bool pruefen, double w, double& aEnde, double& bEnde,
+                        int& index, uint8_t& seite) const;
+    // The density-weighted distance from node a to node b on each interval's
+    // reference side.
+    double GetLagenSumme(int a, int b) const;
+    // The rows of spacing w between two chords on one side (1: B side, from
+    // von's B end forward to bis's B end; 0: A side, from bis's A end forward
+    // to von's A end); 0 for a spacing that is not positive.
+    double GetReihenZahl(const CCurveNode& von, const CCurveNode& bis, double w,
+                         int seite) const;
+    // The reference side of the interval between two chords (1: B side): the
+    // side farther from where the chords' lines meet; B for parallel chords.
+    bool IsReferenzSeiteEins(const CCurveNode& von, const CCurveNode& bis) const;
+
+    // ---- Blocked stretches beside boundary lines (complexfill/Sperre.cpp) ----
+    // s moved out of the stretch that the rows beside a boundary line leave
+    // free: mode 1 to the boundary line's end, 0 to the stretch's other end,
+    // 2 to the nearer of the two. False, result s, when no rule applies.
+    bool VerschiebeAusSperre(double s, int modus, double& ergebnis) const;
+    bool IsInSperre(const CSplinePos& pos) const;
+    // The ends (aEnde, bEnde) of a chord one spacing w beside the boundary
+    // chord (kind 1) towards the ordinary chord; false when none is found.
+    bool PasseSperrLageAn(double aNormal, double bNormal, double aSperr, double bSperr, double w,
+                          double& aEnde, double& bEnde) const;
+    // The contour length on the stretch from von to bis (forward) where the
+    // line meets it; the middle of the stretch when it does not.
+    double SucheSperrKreuzung(const CFloatLine& linie, double von, double bis) const;
+
+    // The value of the contour record, a visited byte of the route search and
+    // a done flag of the area underlay.
+    int16_t m_nKonturWert = 0;
+    uint8_t m_bBesucht = 0;
+    uint32_t m_nErledigt = 0;
+    int16_t m_nKonturWort = 1;
 
 private:
     std::unique_ptr<CCurveEndLink>& EndLinkSlot(bool startEnd) {

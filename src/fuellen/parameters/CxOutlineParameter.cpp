@@ -16,6 +16,9 @@ constexpr int32_t kCxStandardDichte = 400;
 
 constexpr double kGradInRad = 0.01745329252;
 
+// Bit 1 of the export's flag word: a template was loaded.
+constexpr int kSchablonenFlag = 0x2;
+
 }  // namespace
 
 CCxOutlineParameter::CCxOutlineParameter() {
@@ -31,7 +34,7 @@ int32_t CCxOutlineParameter::GetCxDichte(const CxOutlineStruct& record) {
     return std::max<int32_t>(first->m_Abschnitte[0].m_Dichte, 1);
 }
 
-void CCxOutlineParameter::Load(CxOutlineStruct& record, int /*flags*/) {
+void CCxOutlineParameter::Load(CxOutlineStruct& record, int flags) {
     m_Verkuerzung = record.m_Verkuerzung;
     const int32_t density = GetCxDichte(record);
 
@@ -55,6 +58,11 @@ void CCxOutlineParameter::Load(CxOutlineStruct& record, int /*flags*/) {
         m_UnterlegerSwing1 = 0;
     }
 
+    // A template fill takes its row step from the first chord's density.
+    if ((flags & kSchablonenFlag) != 0 && !record.m_LagenKurven.IsEmpty()) {
+        SetDichteAusLage(int16_t(density));
+    }
+
     // Rows at an angle start each row further along by the density's share of
     // the slant; rows at 0 or 90 degrees do not shift.
     if (m_AbstechWinkel != 0 && m_AbstechWinkel != 90) {
@@ -63,4 +71,10 @@ void CCxOutlineParameter::Load(CxOutlineStruct& record, int /*flags*/) {
     } else {
         m_ZeilenVerschiebung = 0.0f;
     }
+
+    int32_t counter = 0;
+    for (POSITION pos = record.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+        AddLagenKurve(*record.m_LagenKurven.GetNext(pos), counter);
+    }
+    m_Outline.LoadFromCx(record);
 }

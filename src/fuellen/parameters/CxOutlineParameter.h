@@ -11,6 +11,9 @@
 #include "fuellen/records/SubBlockOutl.h"
 
 struct CxOutlineStruct;
+class CLagenKurve;
+class CLagenAbschnittArray;
+class CSubBlockZeilenListe;
 
 class CCxOutlineParameter : public CFlaechenParameter {
     DECLARE_DYNAMIC(CCxOutlineParameter)
@@ -30,6 +33,41 @@ public:
     static int32_t GetCxDichte(const CxOutlineStruct& record);
 
     uint8_t IsHolRunAufMitte() const { return m_HolRunAufMitte; }
+
+    // ---- Contour elements (complexfill/LagenKurven.cpp) ----
+    // Turns a contour record into a contour element numbered with counter
+    // (then incremented): the points cleaned, closed, both splines built, the
+    // chords ordered along the contour. Nothing below three points.
+    void AddLagenKurve(CLagenKurve& record, int32_t& counter);
+    // The chords of a record as nodes: lengths, density, kind and words,
+    // oriented and ordered along the contour.
+    static void BaueKurvenKnoten(CCurveNodeArray& nodes, const CSpline& contour,
+                                 const CLagenAbschnittArray& chords);
+    // The density comes from the first chord: the template rows are made
+    // with it.
+    void SetDichteAusLage(int16_t density);
+    // Drops chords of no length, adds chords at curved caps and drops
+    // elements left with fewer than two chords.
+    void PrepareLagenKurven();
+
+    // ---- Row fans beside boundary lines (complexfill/FaecherReihen.cpp) ----
+    // The fan beside a boundary start line, from its fan end sF towards the
+    // target p; true with the rows in list and p where the ordinary rows
+    // begin; false (list empty, p unchanged) when fewer than two rows fit.
+    static bool LegeStartFaecher(const CSpline& contour, int16_t elementNr, double sF, double& p,
+                                 double sO, double e1, double e2, double w, uint8_t seite,
+                                 int32_t richtung, CSubBlockZeilenListe& list);
+    // The fan beside a boundary end line, from p up to the line; false when
+    // no row fits.
+    static bool LegeEndFaecher(const CSpline& contour, int16_t elementNr, double p, double sF,
+                               double sO, double e1, double e2, double w, uint8_t seite,
+                               int32_t richtung, CSubBlockZeilenListe& list);
+
+    // ---- Connecting run (complexfill/Verbindungslinie.cpp) ----
+    // Running stitches on the straight line from one point to the other
+    // (AddLaufStiche).
+    void Verbindungslinie(const CFloatVect& from, const CFloatVect& to, uint8_t withStart,
+                          CSFloatVectArray* output, uint8_t keepEnd);
 
     // ---- Sub-blocks ----
     CSubBlockListOutl m_SubBlocks;       // the main list

@@ -374,6 +374,14 @@ public:
     // cleared is long enough to be run as it is.
     static constexpr double kFreierLaufFaktor = 10.0;
 
+    // ---- Straight runs between points (complexfill/Verbindungslinie.cpp) ----
+    // Running stitches on the line from from to to with "RunMax" and
+    // "RunMin": output, when given, is emptied and receives them, else they
+    // go through AddStich (kind 0, not forced). withStart puts from first;
+    // keepEnd 0 drops the last point.
+    void AddLaufStiche(const CFloatVect& from, const CFloatVect& to, uint8_t withStart,
+                       CSFloatVectArray* output, uint8_t keepEnd);
+
 private:
     // The direction (1 or -1) of the shorter way from from to to, with the
     // way's length in length; forwardOnTie decides equal ways.

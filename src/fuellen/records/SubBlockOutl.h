@@ -1,27 +1,317 @@
 #pragma once
 // The sub-blocks of the complex fill: the four-sided pieces its area is cut
-// into, and the owning list that holds them with the start of the fill.
+// into, the junctions where they branch, and the owning list that holds them
+// with the start, end and pass records of the fill.
 //
-// The complex fill adds the sub-block's geometry, neighbours and rows in its
-// own files; the list fields here are the ones the small fill accessors read.
+// The records live here because the complex fill's parameter object holds the
+// lists; the operations that need the contour (corner geometry, walks,
+// neighbour tests) are defined by the complex fill (complexfill/SubBlock*.cpp).
+// Corner and edge numbering: see SubBlockRecords.h.
 
 #include <cstdint>
 
+#include "fuellen/records/SubBlockRecords.h"
+#include "geometry/FloatLine.h"
+#include "geometry/TypedArrays.h"
 #include "geometry/TypedObList.h"
+#include "platform/core/ObList.h"
 #include "platform/core/Object.h"
+#include "platform/core/WordArrays.h"
+
+class CCurveElement;
+class CSpline;
+
+// ---- Edge-index functions ----
+inline int16_t IsGeradeKante(int16_t kante) {
+    return (kante & 1) == 0 ? 1 : 0;
+}
+inline int16_t IsUngeradeKante(int16_t kante) {
+    return (kante & 1) != 0 ? 1 : 0;
+}
+// The even edge at a corner: 2 for corners 0 and 1, 0 for 2 and 3.
+inline int16_t GetGegenKantenPaar(int16_t ecke) {
+    return ecke < 2 ? 2 : 0;
+}
+// The odd edge at a corner: 1 for corners 1 and 3, 3 for 0 and 2.
+inline int16_t GetQuerKante(int16_t ecke) {
+    return (ecke & 1) != 0 ? 1 : 3;
+}
+// The corner at one end of a side edge: side 3 gives 2 (which 0) or 0, any
+// other side 3 or 1.
+int16_t GetEckeAnSeite(int16_t welche, int16_t seite);
+// The other edge at the corner: odd for an even edge, even for an odd one.
+int16_t GetAndereKante(int16_t ecke, int16_t kante);
+// The edge joining two corners (either order); -1 when none does.
+int16_t GetKanteZwischenEcken(int16_t c1, int16_t c2);
+// The corner of the even and the odd edge; -1 when they share none.
+int16_t GetEckeAusKanten(int16_t paarKante, int16_t querKante);
+// Whether the corner is the first (second) corner of the edge in the order
+// edge 0 = (3, 2), 1 = (1, 3), 2 = (0, 1), 3 = (2, 0).
+bool IsKantenAnfang(int16_t ecke, int16_t kante);
+bool IsKantenEnde(int16_t ecke, int16_t kante);
+// The complex fill's tolerance for equal lengths along an edge.
+inline double GetCxToleranz() {
+    return 2.0;
+}
+
+// One slot of the neighour table.
+struct CSubBlockNachbar {
+    CSubBlockOutl* m_pBlock = nullptr;
+    int16_t m_Ecke = -1;
+    int16_t m_Kante = -1;
+};
+
+class CSubBlockZeilenListe : public CTypedObList<CSubBlockZeile> {
+public:
+    CSubBlockZeilenListe() : CTypedObList(10) {}
+    ~CSubBlockZeilenListe() override;
+    CSubBlockZeilenListe(const CSubBlockZeilenListe&) = delete;
+    CSubBlockZeilenListe& operator=(const CSubBlockZeilenListe&) = delete;
+    // Removes and deletes every row, from the tail.
+    void DeleteAll();
+};
+
+class CSubBlockEckenListe : public CTypedObList<CSubBlockEcke> {
+public:
+    CSubBlockEckenListe() : CTypedObList(10) {}
+    ~CSubBlockEckenListe() override;
+    CSubBlockEckenListe(const CSubBlockEckenListe&) = delete;
+    CSubBlockEckenListe& operator=(const CSubBlockEckenListe&) = delete;
+    void DeleteAll();
+};
 
 class CSubBlockOutl : public CObject {
+    DECLARE_DYNAMIC(CSubBlockOutl)
+
 public:
-    CSubBlockOutl() = default;
-    ~CSubBlockOutl() override = default;
+    // Flag word bits.
+    enum Flag : uint32_t {
+        ZeilenFolgeMaske = 0x0003,  // row order: 0 unset, 2 or 3
+        ZeilenFolgeFest = 0x0004,
+        Besucht = 0x0008,       // visited by the area numbering or a route
+        EckeMaske = 0x0030,     // a chain corner in bits 4-5
+        EndBlock = 0x0040,      // the area's fill ends at the corner in bits 4-5
+        EckeGesetzt = 0x0080,   // bits 4-5 set by a walk
+        EndStelle = 0x0100,     // the end lies on an open pair edge
+        KantenPaar = 0x0200,    // bits 10-11 hold the required exit edges
+        KantenPaarGerade = 0x0400,
+        KantenPaarQuer = 0x0800,
+        Verkettet = 0x1000,     // chained: left out of walks and row computations
+        Erledigt = 0x2000,
+        Gefuellt = 0x4000,
+        SprungUeberlapp = 0x8000,
+        StartUmgekehrt = 0x10000,
+        StartWendeGemacht = 0x20000,
+    };
+
+    CSubBlockOutl();
+    ~CSubBlockOutl() override;
     CSubBlockOutl(const CSubBlockOutl&) = delete;
     CSubBlockOutl& operator=(const CSubBlockOutl&) = delete;
 
+    // ---- Rows ----
+    void DeleteZeilen() { m_Zeilen.DeleteAll(); }
+    void SetZeilenIndex(int16_t index);
+
+    // ---- Neighbour table (corner c, edge e) ----
+    // The slot of (c, e): the first slot when c is odd and e even, or when c
+    // is 0 or 1 and e odd; else the second. Null for numbers outside 0..3.
+    CSubBlockNachbar* GetSlot(int16_t ecke, int16_t kante);
+    const CSubBlockNachbar* GetSlot(int16_t ecke, int16_t kante) const;
+    // The neighbour with its corner and edge; null and -1, -1 when empty.
+    CSubBlockOutl* GetEckenData(int16_t ecke, int16_t kante, int16_t& nachbarEcke,
+                                int16_t& nachbarKante) const;
+    CSubBlockOutl* GetNachbar(int16_t ecke, int16_t kante) const;
+    // A null neighbour clears the slot.
+    void SetEckenData(int16_t ecke, int16_t kante, CSubBlockOutl* nachbar, int16_t nachbarEcke,
+                      int16_t nachbarKante);
+    void ClearEckenData(int16_t ecke, int16_t kante);
+
+    // ---- Corner geometry (complexfill/SubBlockGeometrie.cpp) ----
+    CSpline* GetKurve() const;
+    int GetKurvenNr() const;
+    int32_t GetGebiet() const;
+    void BerechneEckpunkte();
+    CFloatVect GetEckPunkt(int16_t ecke) const;
+    void GetEckPunkte(CFloatVect punkte[4]) const;
+    // Any corner other than 1, 2, 3 counts as 0.
+    double GetEckLaenge(int16_t ecke, CFloatVect* punkt = nullptr) const;
+    // t is the fraction of its segment.
+    CSplinePos GetEckPos(int16_t ecke, CFloatVect* punkt = nullptr) const;
+    // Edge vectors; (0, 0) for an edge outside 0..3.
+    CFloatVect GetKantenVektor(int16_t kante) const;
+    CFloatLine GetKante(int16_t kante) const;
+    // The contour length of an odd edge (wrapping); 0 for even edges.
+    double GetSeitenLaenge(int16_t kante) const;
+    // GetSeitenLaenge for odd edges, the chord's length for even ones.
+    double GetKantenLaenge(int16_t kante) const;
+    // The length at fraction f of the way from corner c to corner c ^ 2
+    // along its side, wrapped into the contour.
+    double GetPosZwischenEcken(int16_t ecke, double anteil) const;
+    // Unit direction along the side at c, pointing away from the corner.
+    CFloatVect GetSeitenRichtung(int16_t ecke) const;
+    // The corner whose length is nearest to s either way; ties to the lower.
+    int16_t GetNaechsteEcke(double s) const;
+    double GetLagenSumme() const;
+
+    // ---- Entry and exit ----
+    void SetAusgang(int16_t ecke, double laenge, CSubBlockOutl* verbunden, int16_t verbundenEcke,
+                    double verbundenLaenge);
+    void AddEinstieg(const CSubBlockEinstieg& einstieg) { m_Einstiege.Add(einstieg); }
+    bool IsStartEcke(int16_t ecke) const {
+        return HasStartEcke() && int16_t((m_Flags & EckeMaske) >> 4) == ecke;
+    }
+    bool HasStartEcke() const { return (m_Flags & (EndBlock | EckeGesetzt)) != 0; }
+    int16_t GetStartEckeBits() const { return int16_t((m_Flags & EckeMaske) >> 4); }
+    void SetStartEckeBits(int16_t ecke) {
+        m_Flags = (m_Flags & ~uint32_t(EckeMaske)) | (uint32_t(ecke & 3) << 4);
+    }
+    // The required exit: the corner of the edge pair in bits 10-11, -1
+    // without bit 9.
+    int16_t GetMarkierteEcke() const;
+
+    // ---- Flags ----
+    bool IsGefuellt() const { return (m_Flags & Gefuellt) != 0; }
+    bool IsVerkettet() const { return (m_Flags & Verkettet) != 0; }
+    bool HasWegSchritte() const { return m_AnfahrWeg.GetSize() > 0; }
+
+    // ---- Walks around a corner point (complexfill/SubBlockUmgebung.cpp) ----
+    // Each walk stops after kMaxUmlaufSchritte steps, back at this sub-block
+    // or at an empty slot.
+    static constexpr int kMaxUmlaufSchritte = 100;
+    // Empties the list and appends (N, c', e') for every step.
+    void GetUmgebung(int16_t ecke, int16_t kante, CSubBlockEckenListe& liste);
+    // Whether the walk reaches target; passes tell whether a chained or a
+    // filled sub-block was passed on the way.
+    bool IsErreichbar(int16_t ecke, int16_t kante, const CSubBlockOutl* ziel, bool* verkettetPassiert,
+                      bool* gefuelltPassiert);
+    // The last sub-block met on the walk that is neither chained nor filled,
+    // with its corner and edge; null when none.
+    CSubBlockOutl* SucheUmEcke(int16_t ecke, int16_t kante, int16_t& outEcke, int16_t& outKante);
+
+    // ---- Neighbour tests (complexfill/SubBlockNachbarn.cpp) ----
+    CSubBlockOutl* GetNachbarUeberKante(int16_t kante, int16_t* nachbarKante) const;
+    CSubBlockOutl* GetNachbarEcke(int16_t kante, int16_t ecke, int16_t& nachbarEcke) const;
+    CSubBlockOutl* GetFortsetzung(int16_t kante) const;
+    bool IsFortsetzungBis(int16_t kante, const CSubBlockOutl* ziel) const;
+    bool IsKanteOffen(int16_t kante) const;
+    bool IsLaengeAnKante(double s, int16_t kante, double d) const;
+    bool IsKanteZusammenhaengend(int16_t kante, bool nichtVerkettet, bool nichtGefuellt) const;
+    bool IsKanteGleichLang(int16_t kante, bool nurUngerade) const;
+
+    // ---- Row order (bits 0-1 = v, bit 2 = fixed) ----
+    // Only when not fixed or forced: v := 2 for an edge below 2, else 3;
+    // forcing also fixes it.
+    void SetZeilenStart(int16_t kante, bool erzwingen);
+    // The second variant: v := 3 for edge 0, else 2.
+    void SetEintrittsKante(int16_t kante, bool erzwingen);
+    int16_t GetZeilenFolge() const { return int16_t(m_Flags & ZeilenFolgeMaske); }
+    // v = 3 with edge 2, or v = 2 with edge 0.
+    bool IstGegenRichtung(int16_t kante) const;
+    // v = 3 with edge 0, or v = 2 with edge 2.
+    bool IstMitRichtung(int16_t kante) const;
+    // False while v < 2; else whether (v == 2) differs from (edge > 1),
+    // respectively from (edge < 2).
+    bool IsSeiteOben(int16_t kante) const;
+    bool IsSeiteUnten(int16_t kante) const;
+
+    // ---- Fixed corner pairs, byte tables and rank ----
+    void SetFestEcken(int16_t ecke1, int16_t kante1, int16_t ecke2, int16_t kante2);
+    void ClearFestEcken();
+    bool IsFestEcke(int16_t ecke, int16_t kante) const;
+    void ClearTabellen();
+    // The edges at the chain corner when one is given; otherwise the edge
+    // both fixed corners share (-1 for the kind they do not share).
+    void GetKantenPaar(int16_t& paarKante, int16_t& querKante) const;
+    bool IsRangAusserhalb(int16_t i) const { return m_Stempel >= 0 && (i < 0 || i > m_Stempel); }
+    bool IsRangUnter(int16_t i) const { return m_Stempel >= 0 && i >= 0 && i < m_Stempel; }
+    void ResetArbeitsdaten() {
+        m_Umlauf = CUmlaufDaten{};
+        m_RingSeiten = -1;
+    }
+
+    // ---- Fields ----
     int32_t m_Nummer = -1;  // set when the area is cut into sub-blocks
+    CCurveElement* m_pKurve = nullptr;  // not owned
+    double m_EckLaenge[4] = {0.0, 0.0, 0.0, 0.0};
+    CFloatVect m_EckPunkt[4];
+    int16_t m_ErsteKurve = 0;  // node index of the first chord
+    int16_t m_LetzteKurve = 0;
+    CSubBlockNachbar m_Nachbarn[4][2];
+    int16_t m_ZeilenRichtung = 0;  // +1 or -1
+    int16_t m_EintrittEcke3 = 0;
+    int16_t m_AustrittEcke3 = 0;
+    CSubBlockZeilenListe m_Zeilen;
+    uint8_t m_bErsteZeile = 0;
+    uint8_t m_bLetzteZeile = 0;
+    // The fan centres, radii and running parameters of the two halves of
+    // every chord interval, read for the first stitch points of the rows.
+    CFloatVectArray m_DrehzentrenErste;
+    CFloatVectArray m_DrehzentrenZweite;
+    CFloatArray m_RadienErste;
+    CFloatArray m_RadienZweite;
+    CFloatArray m_ParameterErste;
+    CFloatArray m_ParameterZweite;
+    uint32_t m_Flags = 0;
+    uint32_t m_Flags2 = 0;
+    CUmlaufDaten m_Umlauf;
+    int16_t m_RingSeiten = -1;
+    CSubBlockEinstiegArray m_Einstiege;
+    CSubBlockEinstieg m_Ausgang;
+    CSubBlockOutl* m_pNaechster = nullptr;  // next of the fill chain
+    CAnfahrPunktArray m_AnfahrWeg;
+    CWordArray m_Gruppen;
+    // The passage record: entry and exit corner and edge, -1 when unset.
+    int16_t m_DurchlaufEingangEcke = -1;
+    int16_t m_DurchlaufEingangKante = -1;
+    int16_t m_DurchlaufAusgangEcke = -1;
+    int16_t m_DurchlaufAusgangKante = -1;
+    uint8_t m_EingangTabelle[4][4] = {};
+    uint8_t m_AusgangTabelle[4][4] = {};
+    int16_t m_UmlaufRichtung = 0;
+    int16_t m_FolgeNr = 0;
+    int16_t m_Stempel = -1;  // rank; -1 none
+    CSubBlockOutl* m_pPartner = nullptr;
 };
 
-// Owns its sub-blocks: the destructor deletes them.
+// A junction where sub-blocks branch: two sides, each with its straight part
+// and its branch, a corner word per side and the side through which the
+// junction is passed (-1 none).
+class CSubBlockVerzweigung : public CObject {
+public:
+    CSubBlockVerzweigung() = default;
+
+    bool IsGueltig() const;
+    // 0 or 1 for the side whose lists hold block, -1 when neither.
+    int GetSeite(const CSubBlockOutl* block) const;
+    // Whether either side's straight part holds block.
+    bool Enthaelt(const CSubBlockOutl* block) const;
+    // The passage direction: -1 while a side still holds an unchained
+    // sub-block; otherwise the side whose sub-blocks carry a chain corner at
+    // the junction's corner, or the side of block when all others are chained.
+    void BestimmeDurchgang(const CSubBlockOutl* block);
+
+    CTypedObList<CSubBlockOutl> m_GeradeA;  // not owned
+    CTypedObList<CSubBlockOutl> m_GeradeB;
+    CTypedObList<CSubBlockOutl> m_ZweigA;
+    CTypedObList<CSubBlockOutl> m_ZweigB;
+    int16_t m_EckeA = -1;
+    int16_t m_EckeB = -1;
+    int16_t m_Durchgang = -1;
+
+private:
+    const CTypedObList<CSubBlockOutl>& Gerade(int seite) const {
+        return seite == 0 ? m_GeradeA : m_GeradeB;
+    }
+    const CTypedObList<CSubBlockOutl>& Zweig(int seite) const {
+        return seite == 0 ? m_ZweigA : m_ZweigB;
+    }
+};
+
+// Owns its sub-blocks: the reset and the destructor delete them.
 class CSubBlockListOutl : public CTypedObList<CSubBlockOutl> {
+    DECLARE_DYNAMIC(CSubBlockListOutl)
+
 public:
     CSubBlockListOutl() : CTypedObList(10) {}
     ~CSubBlockListOutl() override;
@@ -31,12 +321,47 @@ public:
     // Removes and deletes every sub-block, from the tail, and clears the start
     // and the next sub-block, which pointed into the list.
     void DeleteAll();
+    // DeleteAll, both inner lists emptied (their elements deleted), every
+    // record and byte at its reset value.
+    void Reset();
+    // Deletes the sub-block at pos and removes it.
+    void RemoveAt(POSITION pos);
+    CSubBlockOutl* FindNummer(int32_t nummer) const;
+    void ClearBesucht();
+    void ClearVerkettet();
+    void ClearWortListen();
+    void ResetArbeitsdaten();
 
-    // Where the fill starts: the sub-block (null when none), its corner (-1
-    // when none) and the length along its contour curve (-1.0 when none).
+    // ---- Junctions ----
+    // The first junction holding block, with its side; null when none.
+    CSubBlockVerzweigung* FindKnoten(const CSubBlockOutl* block, int* seite) const;
+    bool IsGleicherKnoten(const CSubBlockOutl* a, const CSubBlockOutl* b) const;
+    // block's junction has a passage direction equal to (different from)
+    // block's side.
+    bool IsDurchgangSeite(const CSubBlockOutl* block) const;
+    bool IsNichtDurchgangSeite(const CSubBlockOutl* block) const;
+    bool IsKnotenKante(const CSubBlockOutl* block, int16_t querKante) const;
+    void BestimmeDurchgaenge();
+    void BestimmeDurchgang(const CSubBlockOutl* block);
+
+    // Start entry: where the fill starts.
     CSubBlockOutl* m_pStartBlock = nullptr;
     int16_t m_StartEcke = -1;
     double m_StartPos = -1.0;
-    // The sub-block to fill next; null when none.
+    // End entry: the sub-block holding the fill's end point.
+    CSubBlockOutl* m_pEndBlock = nullptr;
+    double m_EndPos = -1.0;
+    // Pass-end entry: where the current pass ended.
+    CSubBlockOutl* m_pDurchgangEnde = nullptr;
+    int16_t m_DurchgangEndeEcke = -1;
+    double m_DurchgangEndePos = -1.0;
+    // Pass target: where the area's fill has to finish.
+    CSubBlockOutl* m_pDurchgangZiel = nullptr;
+    double m_DurchgangZielPos = -1.0;
+    // The head of the fill chain: the sub-block to fill next; null when none.
     CSubBlockOutl* m_pNaechsterBlock = nullptr;
+    CTypedObList<CSubBlockVerzweigung> m_Verzweigungen;  // owned
+    uint8_t m_bVerbinden = 0;
+    CObList m_GespeicherteWege;  // owned prepared paths
+    uint8_t m_bWegeGespeichert = 0;
 };

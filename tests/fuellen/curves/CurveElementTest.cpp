@@ -218,7 +218,7 @@ TEST(CurveElement, FindNodeAtBracketsAndPicksTheNearerNode) {
     EXPECT_EQ(node, -1);
 }
 
-TEST(CurveElement, InsertNodeInterpolatesTheRowDistance) {
+TEST(CurveElement, InsertLageAmPunktInterpolatesTheRowDistance) {
     struct Case {
         const char* name;
         double x;
@@ -241,24 +241,24 @@ TEST(CurveElement, InsertNodeInterpolatesTheRowDistance) {
         SCOPED_TRACE(c.name);
         auto element = SquareElement();
         SetCrossNodes(*element, {{0, c.v0}, {50, c.v1}});
-        ASSERT_TRUE(element->InsertNode(c.x, 0));
+        ASSERT_TRUE(element->InsertLageAmPunkt(c.x, 0, false));
         ASSERT_EQ(element->m_Nodes.GetSize(), 3);
         const CCurveNode inserted = element->m_Nodes.GetAt(1);
         EXPECT_DOUBLE_EQ(double(inserted.m_dForward), c.forward);
         EXPECT_DOUBLE_EQ(double(inserted.m_dBackward), c.backward);
         EXPECT_EQ(int(inserted.m_nRowDistance), c.value);
-        EXPECT_EQ(int(inserted.m_nValue1), 0);
+        EXPECT_EQ(int(inserted.m_nArt), 0);
         EXPECT_EQ(int(element->m_Nodes.GetAt(2).m_nRowDistance), c.v1) << "the old node moved up";
     }
 }
 
-TEST(CurveElement, InsertNodeClampsTheFractionOverTheSeam) {
+TEST(CurveElement, InsertLageAmPunktClampsTheFractionOverTheSeam) {
     // Forward lengths 390 -> 10 run over the seam of the 400-long square; a
     // negative x counts as lying before 10 but gives a fraction below 0.
     auto element = SquareElement();
     element->m_Nodes.Add(Node(390, 0, 400));
     element->m_Nodes.Add(Node(10, 0, 200));
-    ASSERT_TRUE(element->InsertNode(-50, 0));
+    ASSERT_TRUE(element->InsertLageAmPunkt(-50, 0, false));
     EXPECT_EQ(int(element->m_Nodes.GetAt(1).m_nRowDistance), 400) << "f clamped to 0";
     EXPECT_DOUBLE_EQ(double(element->m_Nodes.GetAt(1).m_dBackward), 0.0);
 
@@ -266,21 +266,21 @@ TEST(CurveElement, InsertNodeClampsTheFractionOverTheSeam) {
     auto backward = SquareElement();
     backward->m_Nodes.Add(Node(-1000, 10, 400));
     backward->m_Nodes.Add(Node(-1000, 390, 200));
-    ASSERT_TRUE(backward->InsertNode(-50, 0));
+    ASSERT_TRUE(backward->InsertLageAmPunkt(-50, 0, false));
     EXPECT_EQ(int(backward->m_Nodes.GetAt(1).m_nRowDistance), 200) << "f clamped to 1";
 }
 
-TEST(CurveElement, InsertNodeRefusesWhatItCannotPlace) {
+TEST(CurveElement, InsertLageAmPunktRefusesWhatItCannotPlace) {
     auto element = SquareElement();
     SetCrossNodes(*element, {{0, 400}, {50, 200}, {100, 600}});
     const std::vector<double> before = Forwards(*element);
-    EXPECT_FALSE(element->InsertNode(150, 0)) << "x outside both stretches";
-    EXPECT_FALSE(element->InsertNode(75, 0)) << "x beyond the pair";
-    EXPECT_FALSE(element->InsertNode(75, 2)) << "the last node has no successor";
-    EXPECT_FALSE(element->InsertNode(25, -1));
-    EXPECT_FALSE(element->InsertNode(std::nan(""), 0));
+    EXPECT_FALSE(element->InsertLageAmPunkt(150, 0, false)) << "x outside both stretches";
+    EXPECT_FALSE(element->InsertLageAmPunkt(75, 0, false)) << "x beyond the pair";
+    EXPECT_FALSE(element->InsertLageAmPunkt(75, 2, false)) << "the last node has no successor";
+    EXPECT_FALSE(element->InsertLageAmPunkt(25, -1, false));
+    EXPECT_FALSE(element->InsertLageAmPunkt(std::nan(""), 0, false));
     element->m_pFirstRail = nullptr;
-    EXPECT_FALSE(element->InsertNode(25, 0));
+    EXPECT_FALSE(element->InsertLageAmPunkt(25, 0, false));
     EXPECT_EQ(Forwards(*element), before);
 }
 
@@ -460,8 +460,9 @@ TEST(CurveElement, DegenerateContoursGiveFiniteResults) {
         int node = 0;
         int nearest = 0;
         bool backward = false;
-        if (element.FindNodeAt(0.0, node, nearest, backward)) {
-            EXPECT_TRUE(element.InsertNode(0.0, node));
+        // A contour without segments gives no chord; any chord given is finite.
+        if (element.FindNodeAt(0.0, node, nearest, backward) &&
+            element.InsertLageAmPunkt(0.0, node, false)) {
             const CCurveNode inserted = element.m_Nodes.GetAt(node + 1);
             EXPECT_TRUE(std::isfinite(double(inserted.m_dForward)) &&
                         std::isfinite(double(inserted.m_dBackward)));
