@@ -19,5 +19,8 @@ extern RunningLoader g_pRunningLoader;
 // among them). The last argument is not read. A loader that throws gives 0,
 // and so does any other exception of the calculation; no exception leaves.
 // Loading hands the record's curves to the calculation, which empties them.
-// Records for the sequin engine (sequin mode set) are not computed here: 0.
+// With the sequin flag set the sequin engine computes the record's line:
+// kRunningBerechnet, or kRunningKeineStiche with out empty when the record
+// cannot be computed (a sequin form outside 0..4, a line of fewer than two
+// distinct points, memory running out).
 PLENMORA_API int RunningBerechnen(RunningStruct& record, CSFloatVectArray& out, int unused);

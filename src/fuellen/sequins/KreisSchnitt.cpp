@@ -95,14 +95,16 @@ void PfadKreisSchnitt(LinienPfad& linie, int16_t von, int16_t bis, EbenenVektor 
     if (radius == 0.0) {
         return;
     }
-    // The circle fills and reads only its first 13 points: a record left
-    // uninitialised spares clearing 230 kB for every sequin.
-    const std::unique_ptr<LinienPfad> kreis(new LinienPfad);
-    PfadLeeren(*kreis);
-    KreisPfad(*kreis, mitte, radius, kKreisPunkte);
-    SplineBerechnen(*kreis, 0, kreis->letzterPunkt);
+    // The circle fills and reads only its first 13 points. One record for
+    // the module, like the engine's box (engine calls do not overlap): the
+    // walk asks for a circle at every step, and a fresh 230 kB record each
+    // time cost more than the crossing itself.
+    static LinienPfad kreis;
+    PfadLeeren(kreis);
+    KreisPfad(kreis, mitte, radius, kKreisPunkte);
+    SplineBerechnen(kreis, 0, kreis.letzterPunkt);
     SchnittKnoten* kreisListe = nullptr;
-    PfadPfadSchnitt(linie, *kreis, von, bis, 0, kKreisPunkte - 1, liste, kreisListe, 0);
+    PfadPfadSchnitt(linie, kreis, von, bis, 0, kKreisPunkte - 1, liste, kreisListe, 0);
     SchnittListeFreigeben(kreisListe);
 }
 

@@ -119,6 +119,34 @@ enum Abbruch : int32_t {
     FormUngueltig = 50,  // form outside 0..4
 };
 
+// The walk of the placement: step lengths, the position reached, the target
+// in front of the next corner and the best attempt of the "Ohne Rest"
+// fitting.
+struct PlatzierungsZustand {
+    double steppLaenge = 0.0;
+    double ueberstech = 0.0;
+    double ueberlapp = 0.0;
+    double schrittPaillette = 0.0;
+    double schrittUeberlapp = 0.0;
+    double schrittStepp = 0.0;
+    double segLaenge = 0.0;
+    double schritt = 0.0;
+    int32_t schrittZaehler = 0;
+    // The kinds that the pending step gives the entry it reaches.
+    int32_t schrittArt = 0;
+    int32_t schrittUnterart = 0;
+    PaillettenPosition aktuell;
+    int32_t eckZiel = 0;
+    EbenenVektor eckPunkt;
+    int32_t eckStueck = 0;
+    double eckT = 0.0;
+    double besteDistanz = 0.0;
+    double besterRest = 0.0;
+    int32_t versuchAnfang = 0;
+    int32_t besteAnzahl = 0;
+    PaillettenPosition besteListe[kMaxPositionen + 1] = {};
+};
+
 // The working state of one engine call (about 1.6 MB: allocate it with
 // NeuerPaillettenKontext, which zeroes it as the engine's global memory is).
 struct PaillettenKontext {
@@ -183,9 +211,15 @@ struct PaillettenKontext {
     int32_t eckenAnzahl = 0;
     int32_t ecken[kMaxPfadPunkte] = {};
 
+    PlatzierungsZustand platz;
+
     // Sequin list, indexed 1..positionenAnzahl.
     int32_t positionenAnzahl = 0;
     PaillettenPosition positionen[kMaxPositionen + 1] = {};
+
+    // Per sequin list entry: how far the second arm of the Y stitch may open
+    // (degrees), from the line's turn at the entry.
+    double grenzWinkel[kMaxPositionen + 1] = {};
 
     // Output list, indexed 1..ausgabeAnzahl.
     int32_t ausgabeAnzahl = 0;
