@@ -294,6 +294,9 @@ public:
     bool HasSchablonenKurve() const {
         return m_pSchabloneKurve != nullptr && m_pSchabloneKurve->GetSize() > 0;
     }
+    // The row density of stitch-direction line i: one density for every
+    // line here; the outline fill reads its list of densities.
+    virtual int32_t GetDichte(int32_t /*i*/) const { return int32_t(m_Dichte); }
 
     // ---- Contour runs (contourruns/KonturStiche.cpp, contourruns/KonturLauf.cpp) ----
     // A run is a line of running stitches that later rows cover, so that the
