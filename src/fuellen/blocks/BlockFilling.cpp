@@ -229,8 +229,10 @@ uint8_t COutlineParameter::VerbindeBereiche(CAreaVisit* previous, CAreaVisit& ne
 
     FlushZeilen(ring);
     const uint32_t n = a.m_nContour[k];
+    // The visit's position is where its latest row starts; only on the
+    // exit contour is it where the travel leaves.
     CSplinePos from = previous->m_EntryPos;
-    if (from.segment < 0) {
+    if (from.segment < 0 || uint32_t(uint16_t(from.tag)) != n) {
         from = a.GetCornerCurvePos(k);
         from.tag = int16_t(n);
     }

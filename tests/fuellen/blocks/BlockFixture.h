@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../outline/SectionFixture.h"
+#include "fuellen/parameters/FillModes.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/FillStructs.h"
 #include "fuellen/scanrows/HashList.h"
@@ -29,9 +30,11 @@ inline void NebenkonturImLoch(Outlinestruct& record) {
 }
 
 // The driver's steps up to the block loop on record (which must outlive the
-// fill), then FuelleFlaechen without hook and band.
-struct GanzeFuellung {
-    explicit GanzeFuellung(Outlinestruct& record) {
+// fill), then FuelleFlaechen without hook and band; Parameter may record
+// what the row placement is handed.
+template <class Parameter>
+struct GanzeFuellungMit {
+    explicit GanzeFuellungMit(Outlinestruct& record) {
         parameter.LoadOutline(record);
         vorbereitet = BereiteKonturenVor(parameter);
         if (!vorbereitet) {
@@ -46,14 +49,15 @@ struct GanzeFuellung {
         parameter.SetzeStartKreuzung(rows);
         parameter.SetzeEintrittsKreuzung(parameter.m_EndPunkt, rows);
     }
-    ~GanzeFuellung() { rows.DeleteAll(); }
+    ~GanzeFuellungMit() { rows.DeleteAll(); }
 
     int32_t Fuelle() { return parameter.FuelleFlaechen(rows, nullptr, nullptr, nullptr); }
 
-    COutlineParameter parameter;
+    Parameter parameter;
     CHashList rows;
     bool vorbereitet = false;
 };
+using GanzeFuellung = GanzeFuellungMit<COutlineParameter>;
 
 // A record of shape with the given underlay bits and overlap.
 inline std::unique_ptr<Outlinestruct> Record(Form form, uint16_t underlay, int16_t overlap = 0) {
@@ -61,6 +65,8 @@ inline std::unique_ptr<Outlinestruct> Record(Form form, uint16_t underlay, int16
     form(*record);
     record->m_UnterlegerArt = underlay;
     record->m_OverlapAbs = overlap;
+    // A grid division, so that no row is one long stitch.
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
     record->m_PullAbs = 0;
     record->m_PullRel = 0;
     return record;
