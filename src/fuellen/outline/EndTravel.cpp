@@ -8,11 +8,8 @@
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 
-namespace {
-
-// The segment (i, i + 1) of line nearest to p, and its distance; the first of
-// equally near segments wins.
-int NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p, double* distance) {
+int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
+                                        double* distance) {
     int nearest = -1;
     double best = kFarAway;
     for (INT_PTR i = 0; i + 1 < line.GetSize(); ++i) {
@@ -27,8 +24,6 @@ int NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p, double* 
     }
     return nearest;
 }
-
-}  // namespace
 
 int32_t COutlineParameter::PlaceZeilenStiche(CRasterZeilenRing& ring) {
     const CRasterZeile* current = ring.GetZeile(0);

@@ -298,6 +298,14 @@ public:
     // line here; the outline fill reads its list of densities.
     virtual int32_t GetDichte(int32_t /*i*/) const { return int32_t(m_Dichte); }
 
+    // ---- Row settings an area underlay course swaps (blocks/AreaUnderlay.cpp) ----
+    // Stores the row density; 1 when it differs from the old one (exactly),
+    // else 0 and nothing is written.
+    int SetZeilenDichte(double density);
+    int16_t GetRhythmus() const { return m_Rhythmus; }
+    // Bit 0x10 of the underlay bits keeps the fill's own division.
+    bool IsUnterlegerBit4Clear() const { return (m_UnterlegerArt & 0x10) == 0; }
+
     // ---- Contour runs (contourruns/KonturStiche.cpp, contourruns/KonturLauf.cpp) ----
     // A run is a line of running stitches that later rows cover, so that the
     // fill gets from one place to another without a jump. Runs go along a

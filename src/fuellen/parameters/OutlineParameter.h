@@ -33,6 +33,8 @@ class CXSplineLineArray;
 class CCurvePosition;
 class CSPArray;
 class CSPArrayPtrArray;
+class CAreaVisit;
+struct VerlaufsBandRecord;
 
 // The row link nearest to an end position seen so far in a block.
 struct CBesteZeile {
@@ -803,4 +805,120 @@ private:
     void StichInsEintrittsgebiet(const KonturVerbindung& v);
     // Corners far apart: a run along the travel rail.
     void LaufEntlangSchiene(KonturVerbindung& v);
+
+public:
+    // ---- The block loop, block filling, underlays and the end travel (blocks/) ----
+    // The hook the colour-gradient fill installs: context, start (1 for the
+    // start call), the byte the head copies to m_StartByte, the area list, the
+    // parameter, a point, two values and the fill direction. Its result
+    // counts only for block calls: false skips that block's stitches.
+    using FuellBlockHook = bool (*)(void* context, uint8_t start, uint8_t flag, CAreaList* areas,
+                                    COutlineParameter* parameter, CFloatVect point, int32_t a,
+                                    int32_t b, CFloatVect direction);
+    // Turns the rows into stitches, block by block (blocks/BlockLoop.cpp):
+    // builds the areas (BereiteAbschnitteVor, whose failure gives 0 with its
+    // status), calls the hook's start call, prepares the gradient borders,
+    // and then, from the rows' start position on, per block: the start
+    // search, the start ring check (-3 and 0 when it fails), the section
+    // values, the underlays, FuelleBlock; the next block starts where the
+    // start curve says. 1 when every block was filled. band is the gradient
+    // band's travel record, which only the colour gradient passes: the band's
+    // contour run comes with it, so a band record gives 0 here. The loop runs
+    // at most kWalkStepsPerArea x the area count + 1 blocks.
+    int32_t FuelleFlaechen(CHashList& rows, void* hookContext, FuellBlockHook hook,
+                           const VerlaufsBandRecord* band);
+    // From p, follows the contour links (FahreZurNaechstenEcke, which
+    // stitches the travel) from group to group until no linked corner is
+    // left; then from a hole over to its fill curve (FahreZurHauptkurve).
+    // q gets the block's start position (tag = its contour); p itself when
+    // nothing is found. At most kWalkStepsPerArea x the area count links are
+    // followed.
+    void SucheStartBereich(CAreaList& areas, CSplinePos p, CSplinePos& q);
+    // The underlays of a block as the underlay bits ask: contour underlay
+    // (bit 0x08), the crossed area underlays at the underlay angle and + 90
+    // (bit 0x04), the area underlay at the angle, + 45 after bit 0x04 (bit
+    // 0x02), the contour underlay again (bit 0x01).
+    void AddUnterleger(CCurvePosition position);
+    // The hook's start call, when hook and context are given and the head's
+    // start byte is 0.
+    void MeldeStart(void* hookContext, FuellBlockHook hook, CAreaList& areas);
+    // The gradient band's borders; nothing without border records, which
+    // only the colour gradient loads.
+    void BearbeiteVerlaufsRaender(CAreaList& areas);
+    // Underlay bits of the block loop.
+    static constexpr uint16_t kUnterlegerKonturVorher = 0x08;
+    static constexpr uint16_t kUnterlegerKreuz = 0x04;
+    static constexpr uint16_t kUnterlegerFlaeche = 0x02;
+    static constexpr uint16_t kUnterlegerKonturNachher = 0x01;
+
+    // Stitches one block (blocks/BlockFilling.cpp): the first area and the
+    // travel to it, the fill directions, the visits with the connections
+    // between them and their overlap runs, then the travel to the end point
+    // (without macro) or a contour run towards it (with macro, unless macro
+    // flag 0x08). Nothing for an underlay-only fill outside an underlay
+    // course, without a first area, without visits or when the hook declines.
+    void FuelleBlock(CAreaList& areas, CCurveList& curves, CCurvePosition* position,
+                     void* hookContext, FuellBlockHook hook);
+    // The area the block begins with: of the areas with a corner on
+    // position's curve, the one whose first or last row lies farthest from
+    // the curve's start row (the head without any). Travels from position
+    // to its start corner along the travel rail (or along its row), then
+    // places the first stitch there; kind 0x800 and no travel in jump mode;
+    // neither with a macro, no first stitch in an underlay course. first is
+    // null when position's curve has no area corner.
+    void WaehleErstenBereich(CAreaList& areas, CCurveList& curves, const CCurvePosition& position,
+                             bool hasMacro, CAreaElement*& first);
+    // The connection from visit previous to visit next: the join across a
+    // narrow gap beside previous's area, then, when next does not follow on
+    // directly, the travel along the contour to next's start corner (a jump
+    // stitch of kind 0x800 in jump mode). True when a connection was
+    // stitched; false for the first visit or one without connection.
+    uint8_t VerbindeBereiche(CAreaVisit* previous, CAreaVisit& next, CAreaList& areas,
+                             CCurveList& curves, CRasterZeilenRing& ring);
+    // Macro flags the block filling reads.
+    static constexpr uint8_t kMakroOhneReise = 0x08;
+    static constexpr uint8_t kMakroReiseUeberKontur = 0x04;
+    // A start within this along the contour needs no travel; a macro block
+    // nearer than this to its end point needs no run.
+    static constexpr double kReiseSchwelle = 5.0;
+    // The stitch kind of a jump (underlay bit 0x80).
+    static constexpr int32_t kSprungStich = 0x800;
+
+    // Travels from the current point to the end point of contour n's end
+    // position (blocks/EndPointTravel.cpp): along the row link that passed
+    // nearest it (m_BesteZeile), trimmed to the part between the two, or
+    // with the start at the start point along area last's row reference.
+    // Nothing without end position, without remembered link, or when the
+    // end point lies before or beyond the link.
+    void FahreZumEndpunkt(uint16_t n, int32_t reference, CAreaList& areas, CAreaElement* last);
+    // The segment (i, i + 1) of line nearest to p, its distance in
+    // *distance; the first of equally near ones. -1 for fewer than 2 points.
+    static int NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
+                                double* distance);
+
+    // One area underlay course under the block that starts at position
+    // (blocks/AreaUnderlay.cpp): the block's fill curve and its holes,
+    // copied and inset by underlay area value 2, cut by straight rows at
+    // angle degrees to the direction lines' mean direction, row step from the
+    // underlay density, stitched by FuelleBlock with the underlay's row
+    // settings. rows and areas are emptied first and keep the course's rows
+    // and areas. Every setting it changes is restored on every exit, but
+    // direction lines of fewer than two points stay dropped; the
+    // section-record word is 0 afterwards. 1 when the course was stitched; 0 when position's
+    // curve is no fill curve, or the rows, the crossing check or the areas
+    // fail (with their status), or no start area or start ring results.
+    int32_t FuelleUnterlegerFlaeche(CHashList& rows, CAreaList& areas, CCurvePosition position,
+                                    int32_t angle);
+    // The underlay direction at angle 0 without direction lines.
+    static constexpr double kUnterlegerRichtungsLaenge = 100.0;
+
+private:
+    // The working state of FuelleUnterlegerFlaeche, which restores the
+    // settings on every exit.
+    struct UnterlegerFlaeche;
+    // The steps of FuelleFlaechen and FuelleBlock.
+    void SetzeAbschnittWerte(CAreaList& areas, const CCurveElement& start) const;
+    void FahreZumMakroEnde(CCurveList& curves, const CCurvePosition& position, uint32_t contour);
+    bool ErreicheEckeDurchZeile(CAreaList& areas, const CCurveElement& curve, const CSplinePos& p,
+                                CAreaElement& first, int corner, const CFloatVect& w);
 };
