@@ -360,3 +360,15 @@ TEST(ConnectAcrossGap, NoTravelRoundAGapWithASimpleEdgeOrWithoutTheAreaBeyond) {
         EXPECT_EQ(visit.m_pCurrentArea, t.a);
     }
 }
+
+// Both ends of a short travel nearest to one stitch of the row: the travel
+// is the two approach points, and reads no stitch beyond the row's.
+TEST(TravelTo, BothEndsNearestToOneRowStitch) {
+    Tongue t;
+    t.parameter.AddStich(CFloatVect(30, 10), 0, false);
+    const int before = t.parameter.GetStichAnzahl();
+    EXPECT_TRUE(t.list.TravelTo(CFloatVect(33, 10), *t.h, 4, false, t.parameter, nullptr));
+    ASSERT_EQ(t.parameter.GetStichAnzahl(), before + 2);
+    EXPECT_EQ(CFloatVect(t.parameter.GetStich(before)), CFloatVect(30, 12));
+    EXPECT_EQ(CFloatVect(t.parameter.GetStich(before + 1)), CFloatVect(33, 12));
+}
