@@ -91,27 +91,26 @@ void CCurveElement::AddEndLagen(int minStichlaenge) {
         return std::max(kMinKappenToleranz, node.GetZeilenAbstand() * kKappenToleranzAnteil);
     };
 
-    // The cap before the first chord runs forward from its A end to its B end.
-    const CCurveNode erste = m_Nodes.GetAt(0);
+    // A new chord with the density of the chord it lies beyond.
+    auto neu = [](double a, double b, const CCurveNode& neben) {
+        CCurveNode node;
+        node.m_dBackward = a;
+        node.m_dForward = b;
+        node.m_nRowDistance = neben.m_nRowDistance;
+        return node;
+    };
     double x = -1.0;
     double y = -1.0;
+    // The cap before the first chord runs forward from its A end to its B end.
+    const CCurveNode erste = m_Nodes.GetAt(0);
     if (BestimmeEndLagen(*m_pSourcePoints, contour, erste.m_dBackward, erste.m_dForward,
                          toleranz(erste), minStichlaenge, x, y)) {
-        CCurveNode neu;
-        neu.m_dBackward = x;
-        neu.m_dForward = y;
-        neu.m_nRowDistance = erste.m_nRowDistance;
-        m_Nodes.InsertAt(0, neu);
+        m_Nodes.InsertAt(0, neu(x, y, erste));
     }
-
     // The cap after the last chord runs forward from its B end to its A end.
     const CCurveNode letzte = m_Nodes.GetAt(m_Nodes.GetUpperBound());
     if (BestimmeEndLagen(*m_pSourcePoints, contour, letzte.m_dForward, letzte.m_dBackward,
                          toleranz(letzte), minStichlaenge, x, y)) {
-        CCurveNode neu;
-        neu.m_dForward = x;
-        neu.m_dBackward = y;
-        neu.m_nRowDistance = letzte.m_nRowDistance;
-        m_Nodes.Add(neu);
+        m_Nodes.Add(neu(y, x, letzte));
     }
 }

@@ -199,6 +199,22 @@ public:
     bool IsKanteZusammenhaengend(int16_t kante, bool nichtVerkettet, bool nichtGefuellt) const;
     bool IsKanteGleichLang(int16_t kante, bool nurUngerade) const;
 
+    // ---- Sides of the chords (complexfill/SubBlockKurvenSeite.cpp) ----
+    // For an inner chord i of the contour element, the side (1 or 0) on
+    // which its neighbouring chords lie: for a boundary chord by where its
+    // line meets chord i - 1, else by the turn of the neighbours' chords
+    // against it (the one at the larger angle decides a disagreement); -1
+    // for an outer chord or lines that do not meet.
+    int16_t GetKurvenSeite(int i) const;
+    // The side word of the chord at the end in row direction: 1 side 1, 0
+    // side 0, -1 none; computed (berechnet set) for word 3 or a boundary chord.
+    int16_t GetEndKurvenSeite(bool& berechnet) const;
+    bool IsStartKurveTyp1() const;
+    bool IsEndKurveTyp1() const;
+    // The node index of the chord at the start (end) in row direction.
+    int GetStartKurvenIndex() const;
+    int GetEndKurvenIndex() const;
+
     // ---- Row order (bits 0-1 = v, bit 2 = fixed) ----
     // Only when not fixed or forced: v := 2 for an edge below 2, else 3;
     // forcing also fixes it.

@@ -1,0 +1,93 @@
+// The contour elements of the complex fill on its two benchmark shapes (1500
+// x 1000 with three holes, 3000 x 3000 with sixteen, every hole joined into
+// the one contour by cut lines): loading (AddLagenKurve, PrepareLagenKurven)
+// and 100,000 interpolated chords (InterpoliereLage) spread over the gaps
+// between the chords.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "../tests/fuellen/complexfill/CxShapes.h"
+#include "fuellen/parameters/CxOutlineParameter.h"
+#include "geometry/Spline.h"
+
+namespace {
+
+using Form = std::unique_ptr<CxOutlineStruct> (*)();
+
+void Laden(benchmark::State& state, Form form) {
+    auto record = form();
+    int64_t chords = 0;
+    for (auto _ : state) {
+        CCxOutlineParameter parameter;
+        int32_t counter = 0;
+        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+            parameter.AddLagenKurve(*record->m_LagenKurven.GetNext(pos), counter);
+        }
+        parameter.PrepareLagenKurven();
+        if (parameter.m_LagenKurven.IsEmpty()) {
+            state.SkipWithError("the shape gives no contour element");
+            break;
+        }
+        chords += parameter.m_LagenKurven.GetHead()->m_Nodes.GetSize();
+    }
+    state.counters["chords"] = benchmark::Counter(double(chords), benchmark::Counter::kAvgIterations);
+}
+
+void Interpolieren(benchmark::State& state, Form form) {
+    auto record = form();
+    CCxOutlineParameter parameter;
+    int32_t counter = 0;
+    parameter.AddLagenKurve(*record->m_LagenKurven.GetHead(), counter);
+    parameter.PrepareLagenKurven();
+    const CCurveElement* e = parameter.m_LagenKurven.GetHead();
+    if (e == nullptr || e->m_Nodes.GetSize() < 2) {
+        state.SkipWithError("the shape gives no chord pair");
+        return;
+    }
+    const CSpline& kontur = *e->m_pFirstRail;
+    constexpr int kAufrufe = 100000;
+    const int paare = e->m_Nodes.GetSize() - 1;
+    int64_t found = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kAufrufe; ++i) {
+            const CCurveNode k1 = e->m_Nodes.GetAt(i % paare);
+            const CCurveNode k2 = e->m_Nodes.GetAt(i % paare + 1);
+            // Along the B side of the pair, from chord 1 to chord 2.
+            const double anteil = double(i % 97 + 1) / 98.0;
+            const double s = kontur.AddLength(
+                k1.m_dForward, anteil * kontur.GetDistanceBetween(k1.m_dForward, k2.m_dForward, 1));
+            double a = 0.0;
+            double b = 0.0;
+            double f = 0.0;
+            found += e->InterpoliereLage(s, k1.m_dBackward, k1.m_dForward, k2.m_dBackward,
+                                         k2.m_dForward, true, 2.5, k1.m_nArt, k2.m_nArt, a, b, &f);
+            benchmark::DoNotOptimize(a);
+        }
+    }
+    state.counters["found"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+}
+
+void BM_LadeKleineForm(benchmark::State& state) {
+    Laden(state, cxshapes::KleineForm);
+}
+void BM_LadeGrosseForm(benchmark::State& state) {
+    Laden(state, cxshapes::GrosseForm);
+}
+void BM_InterpoliereKleineForm(benchmark::State& state) {
+    Interpolieren(state, cxshapes::KleineForm);
+}
+void BM_InterpoliereGrosseForm(benchmark::State& state) {
+    Interpolieren(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LadeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LadeGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InterpoliereKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InterpoliereGrosseForm)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
