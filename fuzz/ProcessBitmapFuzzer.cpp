@@ -2,7 +2,9 @@
 // of any content): the first bytes choose the size, the flags, the tolerance
 // and the cleaning, the rest are the pixels. Besides not crashing: the result
 // has the source's size, the source is unchanged, and a second run gives the
-// same bytes.
+// same bytes. The reduced picture then goes through the edge list (all
+// regions, and the region under a point the bytes choose) and the curve fit:
+// every call returns and every chain is a sound closed chain.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,54 @@ bool Gleich(const DI_IMAGE_VUQ_RGBA& a, const DI_IMAGE_VUQ_RGBA& b) {
     return a.m_Width == b.m_Width && a.m_Height == b.m_Height &&
            (a.m_Width == 0 || a.m_Height == 0 ||
             std::memcmp(a.m_Rows[0], b.m_Rows[0], size_t(a.m_Width) * size_t(a.m_Height) * 4) == 0);
+}
+
+// The links run both ways, the ends and the count agree; a traced chain has
+// more than 5 points, a fitted one at least one, each with a flag.
+void PruefeListe(const CEDGE_RGBA_List* list, bool fitted) {
+    Require(list != nullptr);
+    POSITION pos = list->GetHeadPosition();
+    while (pos != nullptr) {
+        const auto* edge = static_cast<const CEDGE_RGBA*>(list->GetNext(pos));
+        Require(edge != nullptr && edge->m_pFirst != nullptr);
+        Require(edge->m_pFirst->m_pPrevious == nullptr && edge->m_pLast->m_pNext == nullptr);
+        int count = 0;
+        const CEDGE_POINT* previous = nullptr;
+        for (const CEDGE_POINT* p = edge->m_pFirst; p != nullptr; p = p->m_pNext) {
+            Require(p->m_pPrevious == previous);
+            Require(!fitted || p->m_Flags != 0);
+            previous = p;
+            ++count;
+        }
+        Require(previous == edge->m_pLast && count == edge->m_PointCount);
+        Require(fitted ? count >= 1 : count > 5);
+    }
+}
+
+// Edge lists of the reduced picture, fitted.
+void PruefeKanten(DI_IMAGE_VUQ_RGBA* picture, uint8_t flags, int tolerance, float fraction,
+                  const uint8_t* data) {
+    const bool outerOnly = (flags & 4) != 0;
+    const bool find = (flags & 8) != 0;
+    AbstaendeZuGrenzen* map = NeueAbstaendeMap(picture->m_Width, picture->m_Height);
+    Require(map != nullptr);
+    CEDGE_RGBA_List* list = DI_MakeEdgelist(picture, map, nullptr, tolerance, fraction, outerOnly,
+                                            find, PIXEL{data[0], data[1], data[3], 0});
+    PruefeListe(list, false);
+    const float fitTolerance = float(data[4] % 16) / 4.0f;
+    const double smoothing = double(data[5] % 100);
+    Require(DI_CurveFitting(list, 0, fitTolerance, 0, smoothing) == list);
+    PruefeListe(list, true);
+    FreeEdgeList(list);
+    if (picture->m_Width > 0 && picture->m_Height > 0) {
+        const int x = data[3] % picture->m_Width;
+        const int y = data[4] % picture->m_Height;
+        list = DI_MakeEdgelistFromPoint(picture, map, nullptr, x, y, tolerance, fraction);
+        PruefeListe(list, false);
+        DI_SmoothEdges(list, smoothing);
+        FreeEdgeList(list);
+    }
+    FreeAbstaendeMap(map);
 }
 
 }  // namespace
@@ -68,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DI_IMAGE_VUQ_RGBA* second =
         DI_ProcessBitmap(source, nullptr, nullptr, keepDark, undither, tolerance, fraction);
     Require(second != nullptr && Gleich(*first, *second));
+    PruefeKanten(first, data[2], tolerance, fraction, data);
 
     FreeImage_RGBA(second);
     FreeImage_RGBA(first);

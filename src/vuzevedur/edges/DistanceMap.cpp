@@ -1,6 +1,5 @@
 #include "vuzevedur/edges/DistanceMap.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -23,10 +22,13 @@ public:
     CAbstandsPaesse(const CRegionMap& regions, AbstaendeZuGrenzen& map)
         : m_Regions(regions), m_Map(map) {}
 
-    uint16_t Fuelle(int32_t region, const CPixelBox& box) {
-        MarkiereRand(region, box);
-        if (m_Current.empty()) {
-            return 0;
+    // Passes 2, 3, ... from the region's border pixels (distance 1); returns
+    // the last distance given.
+    uint16_t Fuelle(int32_t region, const CPixelPos* border, size_t count) {
+        m_Current.assign(border, border + count);
+        m_Ring = CPixelBox{};
+        for (const CPixelPos p : m_Current) {
+            m_Ring.Widen(p.x, p.y);
         }
         int last = 1;
         for (int j = 2; j <= kGroessterAbstand; ++j) {
@@ -40,33 +42,6 @@ public:
 
 private:
     uint16_t& Distance(int x, int y) { return m_Map.m_Abstaende[y][x]; }
-
-    // Region numbers over the box; distance 1 on the border, 0 inside.
-    void MarkiereRand(int32_t region, const CPixelBox& box) {
-        const int width = m_Regions.Width();
-        const int height = m_Regions.Height();
-        m_Current.clear();
-        m_Ring = CPixelBox{};
-        for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
-            for (int x = box.m_Left; x <= box.m_Right; ++x) {
-                const int32_t number = m_Regions.At(x, y);
-                m_Map.m_Regionen[y][x] = number;
-                if (number != region) {
-                    continue;
-                }
-                const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1 ||
-                                    m_Regions.At(x - 1, y) != region ||
-                                    m_Regions.At(x + 1, y) != region ||
-                                    m_Regions.At(x, y - 1) != region ||
-                                    m_Regions.At(x, y + 1) != region;
-                Distance(x, y) = border ? 1 : 0;
-                if (border) {
-                    m_Current.push_back({x, y});
-                    m_Ring.Widen(x, y);
-                }
-            }
-        }
-    }
 
     // Pass j; false when it gives no pixel.
     bool Pass(int32_t region, int j) {
@@ -103,20 +78,76 @@ private:
     CPixelBox m_Ring;
 };
 
+// The border pixels (distance 1) of all regions, grouped by region: one scan
+// of the picture for all regions, since the boxes of large regions (a
+// background cut up by lines) each cover most of the picture.
+class CRandPixel {
+public:
+    CRandPixel(const CRegionMap& regions, const CRegionArray& table, AbstaendeZuGrenzen& map)
+        : m_Regions(regions), m_Table(table), m_Map(map), m_Start(size_t(table.GetSize()) + 1, 0) {}
+
+    // Region plane, distance 1 on the border and 0 inside, for every pixel of
+    // a region of the table; then the border pixels sorted by region.
+    void Sammle() {
+        const int width = m_Regions.Width();
+        const int height = m_Regions.Height();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int32_t k = m_Regions.At(x, y);
+                m_Map.m_Regionen[y][x] = k;
+                if (!Gueltig(k)) {
+                    continue;
+                }
+                const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1 ||
+                                    m_Regions.At(x - 1, y) != k || m_Regions.At(x + 1, y) != k ||
+                                    m_Regions.At(x, y - 1) != k || m_Regions.At(x, y + 1) != k;
+                m_Map.m_Abstaende[y][x] = border ? 1 : 0;
+                m_Start[size_t(k) + 1] += border ? 1 : 0;
+            }
+        }
+        for (size_t k = 1; k < m_Start.size(); ++k) {
+            m_Start[k] += m_Start[k - 1];
+        }
+        m_Pixels.resize(m_Start.back());
+        std::vector<size_t> fill(m_Start.begin(), m_Start.end() - 1);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int32_t k = m_Regions.At(x, y);
+                if (Gueltig(k) && m_Map.m_Abstaende[y][x] == 1) {
+                    m_Pixels[fill[size_t(k)]++] = CPixelPos{x, y};
+                }
+            }
+        }
+    }
+
+    const CPixelPos* Von(INT_PTR region) const { return m_Pixels.data() + m_Start[size_t(region)]; }
+    size_t Anzahl(INT_PTR region) const {
+        return m_Start[size_t(region) + 1] - m_Start[size_t(region)];
+    }
+
+private:
+    bool Gueltig(int32_t k) const {
+        return k >= 1 && k < m_Table.GetSize() && !m_Table[k].IsEmpty();
+    }
+
+    const CRegionMap& m_Regions;
+    const CRegionArray& m_Table;
+    AbstaendeZuGrenzen& m_Map;
+    std::vector<size_t> m_Start;  // first border pixel of every region, and the end
+    std::vector<CPixelPos> m_Pixels;
+};
+
 }  // namespace
 
 void FuelleAbstandsKarte(const CRegionMap& regions, CRegionArray& table, AbstaendeZuGrenzen& map) {
+    CRandPixel border(regions, table, map);
+    border.Sammle();
     CAbstandsPaesse passes(regions, map);
     for (INT_PTR index = 1; index < table.GetSize(); ++index) {
         DI_REGION& record = table[index];
-        if (record.IsEmpty() || record.BoxIsEmpty()) {
+        if (record.IsEmpty() || border.Anzahl(index) == 0) {
             continue;
         }
-        CPixelBox box = record.Box();
-        box.m_Left = std::max(box.m_Left, 0);
-        box.m_Top = std::max(box.m_Top, 0);
-        box.m_Right = std::min(box.m_Right, regions.Width() - 1);
-        box.m_Bottom = std::min(box.m_Bottom, regions.Height() - 1);
-        record.m_InnerDistance = passes.Fuelle(int32_t(index), box);
+        record.m_InnerDistance = passes.Fuelle(int32_t(index), border.Von(index), border.Anzahl(index));
     }
 }

@@ -7,8 +7,8 @@
 #include "vuzevedur/records/Region.h"
 #include "vuzevedur/records/RegionMap.h"
 
-// For every region of the table (1 to its last index): over the region's box
-// the region plane takes the numbers of `regions`; the region's pixels get 1
+// For every region of the table (1 to its last index): the region plane takes
+// the numbers of `regions` (over the whole picture); the region's pixels get 1
 // on the picture's border or beside another region, then 2, 3, ... inwards,
 // each pass only strictly inside the box of the pixels of the pass before.
 // The region's inner distance becomes the last distance given. `map` has the
