@@ -115,6 +115,27 @@ TEST(PaillettenBerechnen, RefusedRecordsReturnMinusOneWithEmptyOutput) {
     }
 }
 
+TEST(PaillettenBerechnen, MaxRunningStitchZeroBehavesAsThreeMillimetres) {
+    // "Abstand" 100: the gap is cut into running stitches of at most this.
+    CSFloatVectArray linie;
+    Gerade(linie, 0.0, 0.0, 1000.0, 0.0);
+    PaillettenStruct d = StandardDaten();
+    d.abstand = 100;
+    d.endPunkt[0] = 1000.0;
+    for (uint8_t ohneRest : {uint8_t(0), uint8_t(1)}) {
+        d.ohneRest = ohneRest;
+        d.maxSteppstich = 0;
+        const std::vector<Stich> null = Berechnet(d, linie);
+        d.maxSteppstich = 30;
+        const std::vector<Stich> dreissig = Berechnet(d, linie);
+        ASSERT_GT(null.size(), 20u);
+        ASSERT_EQ(null.size(), dreissig.size());
+        for (size_t i = 0; i < null.size(); ++i) {
+            EXPECT_EQ(null[i].x, dreissig[i].x) << i;
+        }
+    }
+}
+
 TEST(PaillettenBerechnen, TravelLengthZeroBehavesAsThreeMillimetres) {
     CSFloatVectArray linie;
     Gerade(linie, 200.0, 100.0, 900.0, 100.0);
