@@ -80,8 +80,10 @@ void SegmentLaufen(PaillettenKontext& kontext, int32_t i, bool mitAnpassung) {
     PlatzierungsZustand& platz = kontext.platz;
     SegmentAnfang(kontext, i);
     ErsterSchritt(kontext, i);
+    // Once the list is full every further entry would be dropped: the walk
+    // stops there rather than step on along a long line for nothing.
     bool fertig = false;
-    while (!fertig) {
+    while (!fertig && kontext.positionenAnzahl < kMaxPositionen) {
         NaechstePosition(kontext, i, fertig);
     }
     const int32_t z = platz.schrittZaehler;

@@ -15,27 +15,6 @@ namespace {
 constexpr double kHalbkreis = 180.0;
 constexpr double kVollkreis = 360.0;
 
-double Rad(double grad) {
-    return grad * M_PI / kHalbkreis;
-}
-
-EbenenVektor AusWinkel(double grad) {
-    return {std::cos(Rad(grad)), std::sin(Rad(grad))};
-}
-
-// The fastening distance from a sequin's centre.
-double Fassung(const PaillettenKontext& kontext) {
-    return kontext.ueberstechwert + kontext.halbAussenX;
-}
-
-void Stich(PaillettenKontext& kontext, EbenenVektor p) {
-    PunktAnhaengen(kontext, p, NormalerStich);
-}
-
-void Abwurf(PaillettenKontext& kontext, EbenenVektor p) {
-    PunktAnhaengen(kontext, p, PailletteAbwerfen);
-}
-
 bool IstPailletteArt(int32_t art) {
     return art == PaillettenMitte || art == EckPailletten;
 }
@@ -67,6 +46,19 @@ void YSchluss(PaillettenKontext& kontext) {
 }
 
 }  // namespace
+
+EbenenVektor AusWinkel(double grad) {
+    const double rad = grad * M_PI / kHalbkreis;
+    return {std::cos(rad), std::sin(rad)};
+}
+
+double Fassung(const PaillettenKontext& kontext) {
+    return kontext.ueberstechwert + kontext.halbAussenX;
+}
+
+int32_t ExtraPaesse(const PaillettenKontext& kontext) {
+    return kontext.mehrStiche > 1 ? kontext.mehrStiche / 2 : 0;
+}
 
 EbenenVektor EintragRichtung(const PaillettenKontext& kontext, int32_t k, int32_t vorEcke) {
     return AusWinkel(TangentenWinkel(kontext, k, vorEcke));
@@ -138,7 +130,7 @@ void GemeinsamerLauf(PaillettenKontext& kontext, SequinFunktion sequin, bool yLa
                         continue;
                     }
                     if (gesetzt < 2) {
-                        Stich(kontext, kontext.positionen[j].punkt);
+                        StichAnhaengen(kontext, kontext.positionen[j].punkt);
                     } else {
                         ZwischenstichSetzen(kontext, kontext.positionen[j].punkt);
                     }
@@ -194,37 +186,37 @@ void ZweiPunktSequin(PaillettenKontext& kontext, PunktBlock& b) {
     const double tol = kontext.toleranzwinkel;
     const double unten = kontext.winkelTausch == 1 ? kVollkreis - tol : kHalbkreis - tol;
     const double oben = kontext.winkelTausch == 1 ? tol + kHalbkreis : tol;
-    const int32_t paesse = kontext.mehrStiche > 1 ? kontext.mehrStiche / 2 : 0;
+    const int32_t paesse = ExtraPaesse(kontext);
     double alpha = b.winkelEin;
     if (b.istEcke && b.winkelAus >= unten && b.winkelEin < unten) {
         alpha = b.winkelAus;
         if (b.erster) {
-            Stich(kontext, b.vorher);
+            StichAnhaengen(kontext, b.vorher);
         }
-        Stich(kontext, b.seitenPunkt);
-        Stich(kontext, b.ecke);
+        StichAnhaengen(kontext, b.seitenPunkt);
+        StichAnhaengen(kontext, b.ecke);
         b.vorher = b.ecke;
     }
     if (alpha < oben || alpha > unten) {
         if (b.erster && zwischen) {
             ZwischenstichSetzen(kontext, b.vorher);
         }
-        Abwurf(kontext, b.mitte);
+        AbwurfAnhaengen(kontext, b.mitte);
         if (!zwischen) {
             return;
         }
-        Stich(kontext, b.danach);
+        StichAnhaengen(kontext, b.danach);
         if (negativ && (i < n - 2 || (i == n - 1 && kontext.geteiltLauf == 1))) {
-            Stich(kontext, b.mitte);
+            StichAnhaengen(kontext, b.mitte);
         }
         for (int32_t k = 1; k <= paesse; ++k) {
             if (!(k == 1 && negativ)) {
-                Stich(kontext, b.mitte);
+                StichAnhaengen(kontext, b.mitte);
             }
-            Stich(kontext, b.vorher);
-            Stich(kontext, b.mitte);
+            StichAnhaengen(kontext, b.vorher);
+            StichAnhaengen(kontext, b.mitte);
             if (!negativ || (0 < k && k < paesse)) {
-                Stich(kontext, b.danach);
+                StichAnhaengen(kontext, b.danach);
             }
         }
         return;
@@ -232,21 +224,21 @@ void ZweiPunktSequin(PaillettenKontext& kontext, PunktBlock& b) {
     if (b.erster) {
         ZwischenstichSetzen(kontext, b.vorher);
     }
-    Stich(kontext, b.seitenPunkt);
-    Stich(kontext, b.danach);
-    Abwurf(kontext, b.mitte);
-    Stich(kontext, b.vorher);
-    Stich(kontext, b.mitte);
+    StichAnhaengen(kontext, b.seitenPunkt);
+    StichAnhaengen(kontext, b.danach);
+    AbwurfAnhaengen(kontext, b.mitte);
+    StichAnhaengen(kontext, b.vorher);
+    StichAnhaengen(kontext, b.mitte);
     const bool letzter = i + 1 == n;
     if (!(negativ && !letzter && kontext.mehrStiche == 1)) {
-        Stich(kontext, b.danach);
+        StichAnhaengen(kontext, b.danach);
     }
     for (int32_t k = 1; k <= paesse; ++k) {
-        Stich(kontext, b.mitte);
-        Stich(kontext, b.vorher);
-        Stich(kontext, b.mitte);
+        StichAnhaengen(kontext, b.mitte);
+        StichAnhaengen(kontext, b.vorher);
+        StichAnhaengen(kontext, b.mitte);
         if (!negativ || (0 < k && k < paesse) || letzter) {
-            Stich(kontext, b.danach);
+            StichAnhaengen(kontext, b.danach);
         }
     }
 }
@@ -259,44 +251,44 @@ void DreiPunktSequin(PaillettenKontext& kontext, PunktBlock& b) {
     b.arm2 = VektorAdd(b.mitte,
                        VektorSkal(r, AusWinkel(kHalbkreis + (kontext.stichwinkel - halb) + theta)));
     if (b.erster) {
-        Stich(kontext, b.vorher);
+        StichAnhaengen(kontext, b.vorher);
     }
-    Stich(kontext, b.mitte);
-    Stich(kontext, b.danach);
-    Abwurf(kontext, b.mitte);
-    const int32_t paesse = 1 + (kontext.mehrStiche > 1 ? kontext.mehrStiche / 2 : 0);
+    StichAnhaengen(kontext, b.mitte);
+    StichAnhaengen(kontext, b.danach);
+    AbwurfAnhaengen(kontext, b.mitte);
+    const int32_t paesse = 1 + ExtraPaesse(kontext);
     for (int32_t k = 0; k < paesse; ++k) {
-        Stich(kontext, b.arm1);
-        Stich(kontext, b.mitte);
-        Stich(kontext, b.arm2);
-        Stich(kontext, b.mitte);
+        StichAnhaengen(kontext, b.arm1);
+        StichAnhaengen(kontext, b.mitte);
+        StichAnhaengen(kontext, b.arm2);
+        StichAnhaengen(kontext, b.mitte);
     }
     const bool letzter = b.index + 1 >= kontext.positionenAnzahl;
     if (!(kontext.negativAbstand == 1 && !letzter)) {
-        Stich(kontext, b.danach);
+        StichAnhaengen(kontext, b.danach);
     }
 }
 
 void ISequin(PaillettenKontext& kontext, PunktBlock& b) {
     if (b.erster) {
-        Stich(kontext, b.vorher);
+        StichAnhaengen(kontext, b.vorher);
     }
     if (kontext.negativAbstand == 0) {
         // The fastening point before the sequin, mirror of danach.
-        Stich(kontext, VektorSub(b.mitte, VektorSkal(Fassung(kontext), b.richtung)));
+        StichAnhaengen(kontext, VektorSub(b.mitte, VektorSkal(Fassung(kontext), b.richtung)));
     } else if (PunktAbstand(b.mitte, LetzterPunkt(kontext)) > kontext.minStichlaenge) {
-        Stich(kontext, b.mitte);
+        StichAnhaengen(kontext, b.mitte);
     }
-    Stich(kontext, b.danach);
-    Abwurf(kontext, b.mitte);
-    const int32_t paesse = kontext.mehrStiche > 1 ? kontext.mehrStiche / 2 : 0;
+    StichAnhaengen(kontext, b.danach);
+    AbwurfAnhaengen(kontext, b.mitte);
+    const int32_t paesse = ExtraPaesse(kontext);
     for (int32_t k = 0; k < paesse; ++k) {
-        Stich(kontext, b.danach);
-        Stich(kontext, b.mitte);
+        StichAnhaengen(kontext, b.danach);
+        StichAnhaengen(kontext, b.mitte);
     }
     const bool letzter = b.index + 1 >= kontext.positionenAnzahl;
     if (!(kontext.negativAbstand == 1 && !letzter)) {
-        Stich(kontext, b.danach);
+        StichAnhaengen(kontext, b.danach);
     }
 }
 
@@ -306,14 +298,14 @@ void EinmalUeberstechen(PaillettenKontext& kontext) {
         const PaillettenPosition& e = kontext.positionen[i];
         if (e.schrittArt == LinienAnfang) {
             if (i == 1) {
-                Stich(kontext, VorDemAnfang(kontext, i));
+                StichAnhaengen(kontext, VorDemAnfang(kontext, i));
             }
             continue;
         }
         if (IstPailletteArt(e.schrittArt)) {
             PunktAnhaengen(kontext, e.punkt, art);
         } else if (e.schrittArt == StichPosition) {
-            Stich(kontext, e.punkt);
+            StichAnhaengen(kontext, e.punkt);
         }
     }
 }

@@ -28,6 +28,14 @@ struct PunktBlock {
     double winkelAus = 0.0;
 };
 
+// The unit vector at an angle in degrees.
+EbenenVektor AusWinkel(double grad);
+// The distance of the fastening points from a sequin's centre: the
+// overstitch beyond its edge.
+double Fassung(const PaillettenKontext& kontext);
+// Extra passes of the fastening stitches ("Mehr Stiche" / 2 above 1).
+int32_t ExtraPaesse(const PaillettenKontext& kontext);
+
 // The approach travel, then the stitch type of kontext.stichart.
 void StichartAusfuehren(PaillettenKontext& kontext);
 // The closing sequin at linienEnde after a closed or split line.

@@ -61,6 +61,14 @@ int32_t PunktAnhaengen(PaillettenKontext& kontext, EbenenVektor punkt, int32_t a
     return i;
 }
 
+void StichAnhaengen(PaillettenKontext& kontext, EbenenVektor punkt) {
+    PunktAnhaengen(kontext, punkt, NormalerStich);
+}
+
+void AbwurfAnhaengen(PaillettenKontext& kontext, EbenenVektor punkt) {
+    PunktAnhaengen(kontext, punkt, PailletteAbwerfen);
+}
+
 EbenenVektor LetzterPunkt(const PaillettenKontext& kontext) {
     return kontext.ausgabeAnzahl > 0 ? kontext.ausgabePunkte[kontext.ausgabeAnzahl]
                                      : EbenenVektor{};

@@ -13,6 +13,10 @@ namespace Pailletten {
 // Appends the point with its kind; a full list (kMaxAusgabe points) takes
 // nothing more. Returns the count.
 int32_t PunktAnhaengen(PaillettenKontext& kontext, EbenenVektor punkt, int32_t art);
+// A plain stitch (kind 1); the stitch at which the chosen strip drops its
+// sequin (kind 4).
+void StichAnhaengen(PaillettenKontext& kontext, EbenenVektor punkt);
+void AbwurfAnhaengen(PaillettenKontext& kontext, EbenenVektor punkt);
 // The last output point; (0, 0) for an empty list.
 EbenenVektor LetzterPunkt(const PaillettenKontext& kontext);
 

@@ -24,34 +24,9 @@ constexpr double kSeitenRichtung = 210.0;
 // Direction of the Y block's stem point: opposite the arms' bisector.
 constexpr double kStammRichtung = 270.0;
 
-double Rad(double grad) {
-    return grad * M_PI / kHalbkreis;
-}
-
-EbenenVektor AusWinkel(double grad) {
-    return {std::cos(Rad(grad)), std::sin(Rad(grad))};
-}
-
 EbenenVektor Gedreht(EbenenVektor v, double grad) {
-    const double c = std::cos(Rad(grad));
-    const double s = std::sin(Rad(grad));
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
-double Fassung(const PaillettenKontext& kontext) {
-    return kontext.ueberstechwert + kontext.halbAussenX;
-}
-
-void Stich(PaillettenKontext& kontext, EbenenVektor p) {
-    PunktAnhaengen(kontext, p, NormalerStich);
-}
-
-void Abwurf(PaillettenKontext& kontext, EbenenVektor p) {
-    PunktAnhaengen(kontext, p, PailletteAbwerfen);
-}
-
-int32_t ExtraPaesse(const PaillettenKontext& kontext) {
-    return kontext.mehrStiche > 1 ? kontext.mehrStiche / 2 : 0;
+    const EbenenVektor e = AusWinkel(grad);
+    return {e.x * v.x - e.y * v.y, e.y * v.x + e.x * v.y};
 }
 
 // The fastening point before the sequin along the line.
@@ -118,11 +93,21 @@ void WegAufLinie(PaillettenKontext& kontext, LinienWeg& weg, EbenenVektor ziel,
         for (int32_t k = 1; k < n; ++k) {
             const LinienPosition p = PositionBei(kontext.pfadKopie, weg.position, zielPosition,
                                                  double(k) / n);
-            Stich(kontext, PfadPunkt(kontext.pfadKopie, p.stueck, p.t));
+            StichAnhaengen(kontext, PfadPunkt(kontext.pfadKopie, p.stueck, p.t));
         }
-        Stich(kontext, ziel);
+        StichAnhaengen(kontext, ziel);
     }
     weg.position = zielPosition;
+}
+
+// The E stitch's way to its next prong root, and the V stitch's to its next
+// first arm: both run along the unchanged line.
+void EStichWeg(PaillettenKontext& kontext, LinienWeg& weg, EbenenVektor ziel) {
+    WegAufLinie(kontext, weg, ziel, PositionAufLinie(kontext, weg.position, ziel));
+}
+
+void VStichWeg(PaillettenKontext& kontext, LinienWeg& weg, EbenenVektor ziel) {
+    WegAufLinie(kontext, weg, ziel, PositionAufLinie(kontext, weg.position, ziel));
 }
 
 void WegZumEnde(PaillettenKontext& kontext, LinienWeg& weg) {
@@ -195,7 +180,7 @@ void Steppweg(PaillettenKontext& kontext, EbenenVektor ziel, int32_t art) {
                         : int32_t(std::floor(d / kontext.maxSteppstich + 0.5));
         n = std::max(n, 1);
         for (int32_t k = 1; k < n; ++k) {
-            Stich(kontext, VektorAdd(a, VektorSkal(double(k) / n, VektorSub(ziel, a))));
+            StichAnhaengen(kontext, VektorAdd(a, VektorSkal(double(k) / n, VektorSub(ziel, a))));
         }
         PunktAnhaengen(kontext, ziel, art);
         return;
@@ -220,36 +205,36 @@ void YSequin(PaillettenKontext& kontext, PunktBlock& b) {
     const bool ausserhalb = gespiegelt ? (alpha > unten && alpha < oben)
                                        : (alpha < oben || alpha > unten);
     if (b.erster) {
-        Stich(kontext, vor);
+        StichAnhaengen(kontext, vor);
     } else {
         Steppweg(kontext, vor, NormalerStich);
     }
     if (ausserhalb) {
-        Abwurf(kontext, b.mitte);
-        Stich(kontext, b.arm1);
-        Stich(kontext, b.mitte);
+        AbwurfAnhaengen(kontext, b.mitte);
+        StichAnhaengen(kontext, b.arm1);
+        StichAnhaengen(kontext, b.mitte);
         for (int32_t k = 0; k < ExtraPaesse(kontext); ++k) {
-            Stich(kontext, b.arm1);
-            Stich(kontext, b.mitte);
+            StichAnhaengen(kontext, b.arm1);
+            StichAnhaengen(kontext, b.mitte);
         }
-        Stich(kontext, vor);
+        StichAnhaengen(kontext, vor);
         return;
     }
     const bool zweiterFall = gespiegelt ? (alpha >= unten || alpha <= kViertelkreis)
                                         : alpha > kViertelkreis;
     if (!zweiterFall) {
-        Stich(kontext, stamm);
+        StichAnhaengen(kontext, stamm);
     }
-    Stich(kontext, b.arm2);
-    Stich(kontext, b.arm1);
-    Abwurf(kontext, b.mitte);
-    Stich(kontext, vor);
-    Stich(kontext, b.mitte);
+    StichAnhaengen(kontext, b.arm2);
+    StichAnhaengen(kontext, b.arm1);
+    AbwurfAnhaengen(kontext, b.mitte);
+    StichAnhaengen(kontext, vor);
+    StichAnhaengen(kontext, b.mitte);
     for (int32_t k = 0; k < ExtraPaesse(kontext); ++k) {
-        Stich(kontext, b.arm2);
-        Stich(kontext, b.mitte);
+        StichAnhaengen(kontext, b.arm2);
+        StichAnhaengen(kontext, b.mitte);
     }
-    Stich(kontext, vor);
+    StichAnhaengen(kontext, vor);
 }
 
 void YVerdecktSequin(PaillettenKontext& kontext, PunktBlock& b) {
@@ -262,37 +247,37 @@ void YVerdecktSequin(PaillettenKontext& kontext, PunktBlock& b) {
     const double alpha = b.winkelEin;
     if (alpha <= oben || alpha >= unten) {
         if (b.erster || b.istEcke) {
-            Stich(kontext, anfahrt);
+            StichAnhaengen(kontext, anfahrt);
         }
-        Abwurf(kontext, b.mitte);
-        Stich(kontext, b.arm1);
-        Stich(kontext, b.mitte);
-        Stich(kontext, b.arm2);
-        Stich(kontext, b.mitte);
+        AbwurfAnhaengen(kontext, b.mitte);
+        StichAnhaengen(kontext, b.arm1);
+        StichAnhaengen(kontext, b.mitte);
+        StichAnhaengen(kontext, b.arm2);
+        StichAnhaengen(kontext, b.mitte);
         return;
     }
     if (b.erster) {
-        Stich(kontext, anfahrt);
+        StichAnhaengen(kontext, anfahrt);
     }
     const bool links = alpha <= kViertelkreis;
-    Stich(kontext, b.seitenPunkt);
-    Stich(kontext, links ? b.arm2 : b.arm1);
-    Abwurf(kontext, b.mitte);
-    Stich(kontext, anfahrt);
-    Stich(kontext, b.mitte);
-    Stich(kontext, links ? b.arm1 : b.arm2);
+    StichAnhaengen(kontext, b.seitenPunkt);
+    StichAnhaengen(kontext, links ? b.arm2 : b.arm1);
+    AbwurfAnhaengen(kontext, b.mitte);
+    StichAnhaengen(kontext, anfahrt);
+    StichAnhaengen(kontext, b.mitte);
+    StichAnhaengen(kontext, links ? b.arm1 : b.arm2);
 }
 
 void VVerdecktSequin(PaillettenKontext& kontext, PunktBlock& b) {
     EbenenVektor stamm;
     YPunkte(kontext, b, YDrehung(b, false), stamm);
     if (b.erster) {
-        Stich(kontext, PunktVor(kontext, b));
+        StichAnhaengen(kontext, PunktVor(kontext, b));
     }
-    Stich(kontext, b.seitenPunkt);
-    Stich(kontext, b.arm2);
-    Abwurf(kontext, b.mitte);
-    Stich(kontext, b.arm1);
+    StichAnhaengen(kontext, b.seitenPunkt);
+    StichAnhaengen(kontext, b.arm2);
+    AbwurfAnhaengen(kontext, b.mitte);
+    StichAnhaengen(kontext, b.arm1);
 }
 
 void EStich(PaillettenKontext& kontext) {
@@ -322,13 +307,13 @@ void EStich(PaillettenKontext& kontext) {
             ZwischenstichSetzen(kontext, kontext.pfadKopie.Punkt(0));
             erster = false;
         }
-        WegAufLinie(kontext, weg, wurzel, PositionAufLinie(kontext, weg.position, wurzel));
-        Abwurf(kontext, loch);
+        EStichWeg(kontext, weg, wurzel);
+        AbwurfAnhaengen(kontext, loch);
         for (int32_t p = 0; p < ExtraPaesse(kontext); ++p) {
-            Stich(kontext, wurzel);
-            Stich(kontext, loch);
+            StichAnhaengen(kontext, wurzel);
+            StichAnhaengen(kontext, loch);
         }
-        Stich(kontext, dritter);
+        StichAnhaengen(kontext, dritter);
     }
     if (!erster) {
         WegZumEnde(kontext, weg);
@@ -356,13 +341,13 @@ void VStich(PaillettenKontext& kontext) {
             ZwischenstichSetzen(kontext, kontext.pfadKopie.Punkt(0));
             erster = false;
         }
-        WegAufLinie(kontext, weg, arm1, PositionAufLinie(kontext, weg.position, arm1));
-        Abwurf(kontext, e.punkt);
-        Stich(kontext, arm2);
+        VStichWeg(kontext, weg, arm1);
+        AbwurfAnhaengen(kontext, e.punkt);
+        StichAnhaengen(kontext, arm2);
         for (int32_t p = 0; p < ExtraPaesse(kontext); ++p) {
-            Stich(kontext, arm1);
-            Stich(kontext, e.punkt);
-            Stich(kontext, arm2);
+            StichAnhaengen(kontext, arm1);
+            StichAnhaengen(kontext, e.punkt);
+            StichAnhaengen(kontext, arm2);
         }
     }
     if (!erster) {

@@ -115,6 +115,27 @@ TEST(PaillettenBerechnen, RefusedRecordsReturnMinusOneWithEmptyOutput) {
     }
 }
 
+TEST(PaillettenBerechnen, MaxRunningStitchZeroBehavesAsThreeMillimetres) {
+    // "Abstand" 100: the gap is cut into running stitches of at most this.
+    CSFloatVectArray linie;
+    Gerade(linie, 0.0, 0.0, 1000.0, 0.0);
+    PaillettenStruct d = StandardDaten();
+    d.abstand = 100;
+    d.endPunkt[0] = 1000.0;
+    for (uint8_t ohneRest : {uint8_t(0), uint8_t(1)}) {
+        d.ohneRest = ohneRest;
+        d.maxSteppstich = 0;
+        const std::vector<Stich> null = Berechnet(d, linie);
+        d.maxSteppstich = 30;
+        const std::vector<Stich> dreissig = Berechnet(d, linie);
+        ASSERT_GT(null.size(), 20u);
+        ASSERT_EQ(null.size(), dreissig.size());
+        for (size_t i = 0; i < null.size(); ++i) {
+            EXPECT_EQ(null[i].x, dreissig[i].x) << i;
+        }
+    }
+}
+
 TEST(PaillettenBerechnen, TravelLengthZeroBehavesAsThreeMillimetres) {
     CSFloatVectArray linie;
     Gerade(linie, 200.0, 100.0, 900.0, 100.0);
@@ -150,6 +171,77 @@ TEST(PaillettenBerechnen, HoleCentredDeviceTakesItsHoleDistanceFromTheSizes) {
     d.lochZentrisch = 1;
     PaillettenParameter(d, *k);
     EXPECT_EQ(k->lochAbstand, 23.0);
+}
+
+// The drop points (the points before flagged ones).
+std::vector<Stich> DropPunkte(const std::vector<Stich>& stiche) {
+    std::vector<Stich> drops;
+    for (size_t i = 1; i < stiche.size(); ++i) {
+        if ((stiche[i].kind & kSequinBit) != 0) {
+            drops.push_back(stiche[i - 1]);
+        }
+    }
+    return drops;
+}
+
+bool DropBei(const std::vector<Stich>& drops, double x, double y, double toleranz) {
+    for (const Stich& d : drops) {
+        if (std::hypot(d.x - x, d.y - y) <= toleranz) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(PaillettenBerechnen, SplitOnALineEndRunsTheLineWhole) {
+    // The end point lies beyond the line's end: its nearest point is the end.
+    CSFloatVectArray linie;
+    Gerade(linie, 0.0, 0.0, 500.0, 0.0);
+    PaillettenStruct d = StandardDaten();
+    d.endPunkt[0] = 800.0;
+    const std::vector<Stich> frei = Berechnet(d, linie);
+    d.endPunkt[0] = 500.0;
+    const std::vector<Stich> ganz = Berechnet(d, linie);
+    ASSERT_GT(DropPunkte(frei).size(), 3u);
+    ASSERT_EQ(frei.size(), ganz.size());
+    for (size_t i = 0; i < frei.size(); ++i) {
+        EXPECT_EQ(frei[i].x, ganz[i].x);
+        EXPECT_EQ(frei[i].kind, ganz[i].kind);
+    }
+}
+
+TEST(PaillettenBerechnen, FreeEndPointSplitsTheLineAndClosesWithASequinThere) {
+    CSFloatVectArray linie;
+    Gerade(linie, 0.0, 0.0, 1000.0, 0.0);
+    PaillettenStruct d = StandardDaten();
+    d.endPunkt[0] = 500.0;
+    d.endPunkt[1] = 80.0;
+    const std::vector<Stich> drops = DropPunkte(Berechnet(d, linie));
+    ASSERT_GT(drops.size(), 6u);
+    // Both halves run towards the split point; the closing sequin sits on it.
+    EXPECT_TRUE(DropBei(drops, 500.0, 0.0, 0.01));
+    EXPECT_TRUE(DropBei(drops, 33.0, 0.0, 0.01));
+    EXPECT_TRUE(DropBei(drops, 1000.0 - 33.0, 0.0, 0.01));
+    for (const Stich& p : drops) {
+        EXPECT_NEAR(p.y, 0.0, 0.01);
+    }
+}
+
+TEST(PaillettenBerechnen, ClosedRingClosesWithASequinAtItsJoint) {
+    CSFloatVectArray linie;
+    Kreis(linie, 500.0, 500.0, 300.0, 24);
+    PaillettenStruct d = StandardDaten();
+    d.endPunkt[0] = 800.0;
+    d.endPunkt[1] = 500.0;
+    for (uint8_t ohneRest : {uint8_t(0), uint8_t(1)}) {
+        d.ohneRest = ohneRest;
+        const std::vector<Stich> drops = DropPunkte(Berechnet(d, linie));
+        ASSERT_GT(drops.size(), 10u);
+        EXPECT_TRUE(DropBei(drops, 800.0, 500.0, 0.01)) << int(ohneRest);
+        for (const Stich& p : drops) {
+            EXPECT_NEAR(std::hypot(p.x - 500.0, p.y - 500.0), 300.0, 3.0);
+        }
+    }
 }
 
 }  // namespace

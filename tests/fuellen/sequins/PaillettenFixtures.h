@@ -3,6 +3,8 @@
 // options most tests use, lines of the usual shapes, and the output read back
 // as points with their flag words.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -77,6 +79,14 @@ inline std::vector<Stich> Lesen(const CSFloatVectArray& ausgabe) {
         stiche.push_back({p.x, p.y, p.kind});
     }
     return stiche;
+}
+
+// A whole engine call that must succeed, its output read back.
+inline std::vector<Stich> Berechnet(const Pailletten::PaillettenStruct& d,
+                                    const CSFloatVectArray& linie) {
+    CSFloatVectArray out;
+    EXPECT_EQ(Pailletten::PaillettenBerechnen(d, linie, out), Pailletten::kPaillettenBerechnet);
+    return Lesen(out);
 }
 
 // The distance from p to the polyline of the array.

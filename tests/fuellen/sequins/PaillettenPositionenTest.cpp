@@ -170,4 +170,21 @@ TEST(PaillettenPositionen, WalkStepOfZeroStillAdvances) {
     }
 }
 
+TEST(PaillettenPositionen, FullListEndsTheWalkOfAVeryLongLine) {
+    // Sequins 0.2 mm wide touching along 3 m: far more than the list holds.
+    CSFloatVectArray linie;
+    Gerade(linie, 0.0, 0.0, 30000.0, 0.0);
+    PaillettenStruct d = StandardDaten();
+    d.aussenX = 2;
+    d.innenX = 1;
+    d.ueberstechwert = 0;
+    d.abstand = 0;
+    d.endPunkt[0] = 30000.0;
+    const Lauf lauf(d, linie);
+    // Full, less the trailing sequin that has no fastening stitch.
+    EXPECT_GE(lauf.kontext->positionenAnzahl, kMaxPositionen - 1);
+    EXPECT_LE(lauf.kontext->ausgabeAnzahl, kMaxAusgabe);
+    EXPECT_LT(lauf.kontext->positionen[kMaxPositionen].punkt.x, 30000.0);
+}
+
 }  // namespace

@@ -18,12 +18,6 @@ using namespace sequin_test;
 
 constexpr uint16_t kDrop = 0x20E7;  // device 0, strip a
 
-std::vector<Stich> Berechnet(const PaillettenStruct& d, const CSFloatVectArray& linie) {
-    CSFloatVectArray out;
-    EXPECT_EQ(PaillettenBerechnen(d, linie, out), kPaillettenBerechnet);
-    return Lesen(out);
-}
-
 // The index of the n-th drop: the point before the n-th flagged point.
 int DropIndex(const std::vector<Stich>& stiche, int n) {
     for (size_t i = 1; i < stiche.size(); ++i) {
@@ -188,13 +182,18 @@ double DropAbstand(const PaillettenStruct& d, const TypFall& t) {
     return 0.01;
 }
 
-TEST(PaillettenSticharten, EveryTypeKeepsItsInvariantsOnEveryShape) {
-    // The circle's spline bulges up to r (1 - cos 7.5 degrees) = 2.6 beyond
-    // its 24 chords.
-    const Form formen[] = {{"straight", &GeradeLinie, 0.0, 1.0},
-                           {"right angle", &RechterWinkel, 0.0, std::sqrt(2.0)},
-                           {"circle", &KreisLinie, 3.0, 1.0},
-                           {"free end", &FreiesEnde, 0.0, 1.06}};
+class PaillettenFormen : public testing::TestWithParam<Form> {};
+
+// The circle's spline bulges up to r (1 - cos 7.5 degrees) = 2.6 beyond its
+// 24 chords.
+INSTANTIATE_TEST_SUITE_P(Formen, PaillettenFormen,
+                         testing::Values(Form{"straight", &GeradeLinie, 0.0, 1.0},
+                                         Form{"right angle", &RechterWinkel, 0.0, std::sqrt(2.0)},
+                                         Form{"circle", &KreisLinie, 3.0, 1.0},
+                                         Form{"free end", &FreiesEnde, 0.0, 1.06}));
+
+TEST_P(PaillettenFormen, EveryTypeKeepsItsInvariants) {
+    const Form& form = GetParam();
     const TypFall typen[] = {
         {DialogStichart::ZweiPunktReihe, 0, 0}, {DialogStichart::DreiPunktReihe, 0, 0},
         {DialogStichart::YStich, 0, 0},         {DialogStichart::YStich, 0, 1},
@@ -204,7 +203,7 @@ TEST(PaillettenSticharten, EveryTypeKeepsItsInvariantsOnEveryShape) {
     };
     CSFloatVectArray andere;
     Punkte(andere, {Ecke(-300, 40), Ecke(200, 900)});
-    for (const Form& form : formen) {
+    {
         for (const TypFall& typ : typen) {
             for (uint8_t ohneRest : {uint8_t(0), uint8_t(1)}) {
                 const std::string name = form.name + " type " + std::to_string(int(typ.art)) +
