@@ -46,8 +46,12 @@ void Fuelle(CDataList& list) {
     }
 }
 
+// A memory file growing in steps of 1 MB: the default 1 KB step would make
+// the file's reallocations, not the records, the measured cost.
+constexpr UINT kDateiSchritt = 1u << 20;
+
 std::vector<BYTE> Speichere(CDataList& list, BenchDesign& design) {
-    CMemFile file;
+    CMemFile file(kDateiSchritt);
     {
         CArchive ar(&file, CArchive::store);
         ar.m_pDocument = &design;
