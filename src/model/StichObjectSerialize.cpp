@@ -39,6 +39,10 @@ void CStichObject::Serialize(CArchive& ar) {
             ar << erster.x << erster.y;
         }
         if (IsDesignMitStichen(ar)) {
+            // The point list's own record, whose first point carries the
+            // list's closed flag in bit 0x2000: a sequin flag on the first
+            // stitch, which has no previous needle position to drop it at,
+            // does not survive.
             m_Stiche.Serialize(ar);
         }
         return;

@@ -1,0 +1,170 @@
+#pragma once
+// The element input context: the per-view state of point input and element
+// editing. It answers, for one view, which stitch object (the element) is
+// being built or edited and in which data block, which input command is
+// active, which part of a complex fill and which point of it is current,
+// which form the next input point gets, which stitch parameters new elements
+// receive, and which machine state is in effect at the current position.
+//
+// It is at the same time a drawing context (its first base, constructed
+// first) and a stitch parameter set (its second base, which carries the part
+// selection). Pointers are not owned: blocks belong to the design, objects to
+// their blocks, the view to the window system.
+
+#include <cstdint>
+
+#include "geometry/FloatRect.h"
+#include "geometry/FloatVect.h"
+#include "model/DarstellungsKontext.h"
+#include "model/ModelDecl.h"
+#include "parameters/ParaSatz.h"
+
+class CDataObject;
+class CEingabeView;
+class CObject;
+
+// Input commands (the ids of their commands).
+enum EingabeArt : uint16_t {
+    kEingabePaarweise = 32798,     // satin, rails input in pairs
+    kEingabeAussenkontur = 32801,  // complex fill from its outer contour
+    kEingabeMittellinie = 32820,   // satin input as a centre line
+    kEingabeLinie = 32826,         // running line
+    kEingabeManuell = 32865,       // raw stitches
+    kEingabeGegliedert = 33077,    // complex fill, structured input
+};
+
+// Edit modes of a complex fill.
+enum StichlagenModus : int32_t {
+    kModusPunkte = 0,
+    kModusStichlagen = 1,
+    kModusSchnitte = 2,
+};
+
+// The criteria of the stitch search; the context only holds them.
+struct SuchKriterien {
+    uint16_t art = 0;
+    int32_t funktion = 0;
+    int32_t stichNummer = 0;
+    int32_t minLaenge = 128;
+    int32_t maxLaenge = 16000;
+    BYTE maschinentyp[3] = {0, 0, 0};
+};
+
+class CEingabeKontext : public CDarstellungsKontext, public CParaSatz {
+public:
+    // Form word of the next input point: a curve.
+    static constexpr uint16_t kFormVorgabe = 0x0002;
+
+    // No element, input command "manuell", stitch mode, the parameter set's
+    // defaults; with an initial state, the machine state is a copy of it.
+    explicit CEingabeKontext(const CMaschinenZustand* anfangszustand = nullptr);
+    ~CEingabeKontext() override;
+    CEingabeKontext(const CEingabeKontext&) = delete;
+    CEingabeKontext& operator=(const CEingabeKontext&) = delete;
+
+    // ---- the owner
+    // The design view that owns the context (null in the alphabet editor and
+    // in local contexts); the alphabet view that owns it instead.
+    void SetView(CEingabeView* view);
+    void SetFenster(CEingabeView* window);
+    CEingabeView* GetView() const { return m_pView; }
+
+    // ---- the element
+    // With forget set, invalidates the element's feedback and forgets block,
+    // object, neighbour block and saved object. Always clears the part
+    // selection and the pick state; the rail-end flag becomes 1.
+    void Reset(int forget);
+    CDatenBaustein* GetBlock() const { return m_pBlock; }
+    CDataObject* GetCurrentObject() const { return m_pObject; }
+    // The current object; in the alphabet editor without one, its letter.
+    CDataObject* GetObject() const;
+    // Both set and the object an element of the block.
+    BOOL IsObjectInBlock() const;
+
+    // The block model answers whether a block holds an object; until it is
+    // linked no block holds any.
+    using BausteinEnthaeltFn = BOOL (*)(const CDatenBaustein* block, const CDataObject* object);
+    static void SetBausteinEnthaelt(BausteinEnthaeltFn fn);
+
+    // ---- view updates; without an owner they do nothing (and report 0)
+    int UpdateViews(int hint, CObject* hintObject);
+    int UpdateRegion(const CRect& rect);
+    int UpdateElementBlock();
+    void InvalidateView();
+    void InvalidateRect(const CRect& rect);
+    // The element's edit feedback: its edit rectangle moved by the block
+    // origin, inflated by 6 pixels (the whole window when it has none); the
+    // whole window too while the construction is not shown.
+    void InvalidateElement();
+    // Stitch-layer and cut handles depend on view settings: refreshed while
+    // they are shown.
+    void RefreshEditFeedback();
+    void SetModified(BOOL modified);
+    BOOL IsGummibandModus() const;
+
+    // ---- input command and insert mode
+    // The deferred refresh of a design view starts when the command changes.
+    void SetEingabeArt(uint16_t command);
+    uint16_t GetEingabeArtFeld() const { return m_nEingabeArt; }
+    BOOL IsEinfuegeModus() const { return m_nEinfuegeModus != 0 ? TRUE : FALSE; }
+    // The insert mode, inverted while Ctrl is held.
+    BOOL IsEinfuegen() const;
+    BOOL IsAlt() const;
+    void SetEinfuegeModus(BOOL on);
+
+    // ---- machine state
+    // The initial state of the owner's design, else of the active design
+    // view's design, else the defaults of a context without a design.
+    void InitMaschinenZustand();
+
+    // ---- complex-fill parts
+    // The edit mode while a complex fill is edited outside stitch mode, else 0.
+    int GetStichlagenModus() const;
+    void SetSonderlage(BYTE on) { m_bSonderlage = on; }
+
+    // ---- the fields, in their order
+    uint16_t m_nEingabeArt = kEingabeManuell;
+    uint16_t m_nVorherigeEingabeArt = kEingabePaarweise;
+    uint16_t m_nParameterEingabeArt = kEingabePaarweise;
+    int32_t m_nKlickEinfuegen = 0;  // the insert mode of the press being handled
+    int32_t m_nStichlagenModus = kModusPunkte;
+    BYTE m_bSonderlage = 0;
+    CEingabeView* m_pView = nullptr;  // owning design view
+    CDatenBaustein* m_pBlock = nullptr;
+    CDataObject* m_pObject = nullptr;
+    CBaustein* m_pNachbarBlock = nullptr;       // next to the insertion position
+    CDataObject* m_pGemerktesObject = nullptr;  // input continues from it
+    CFloatRect m_FeedbackRect;
+    BYTE m_bFeedbackAusstehend = 0;
+    int32_t m_nErsterStich = 1;
+    CFloatVect m_BlockOrigin;
+    SuchKriterien m_Suche;
+    int32_t m_nNadelVorWechsel = 0;
+    BYTE m_bBohrenVorWechsel = 0;
+    int32_t m_nMaxStichWert = 0;
+    int32_t m_nEinfuegeModus = 0;
+    int32_t m_bZiehen = 0;      // a point or handle is dragged
+    int32_t m_nStichModus = 1;  // raw stitch data are edited
+    int32_t m_bNadelwechselAusstehend = 0;
+    int32_t m_bBohrwechselAusstehend = 0;
+    int32_t m_bSchienenEnde = 1;
+    int32_t m_bKeinAutoSchliessen = 0;
+    int32_t m_bEndpunktGetroffen = 0;
+    int32_t m_bStartpunktGetroffen = 0;
+    uint16_t m_wRunningForm = kFormVorgabe;
+    uint16_t m_wFlaechenForm = kFormVorgabe;
+    uint16_t m_wSchiene1Form = kFormVorgabe;
+    uint16_t m_wSchiene2Form = kFormVorgabe;
+    BYTE m_bGeschlossen = 0;
+    BYTE m_bSegmentGetroffen = 0;
+    CFloatVect m_SegmentPunkt;
+    BYTE m_bGeradeLagen = 0;      // stitch-direction lines are input straight
+    BYTE m_bNachPunktWeiter = 0;  // the next pick searches after the current point
+    BYTE m_bErsterPunktAusstehend = 0;
+    CFloatVect m_ErsterPunkt;
+    CEingabeView* m_pFenster = nullptr;  // owning alphabet editor view
+
+private:
+    // The design view or, in the alphabet editor, its view.
+    CEingabeView* Owner() const { return m_pView != nullptr ? m_pView : m_pFenster; }
+};

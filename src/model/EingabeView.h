@@ -1,0 +1,71 @@
+#pragma once
+// What the element input context needs of the view that owns it: its window
+// (invalidating, design-to-device conversion, the deferred refresh timer),
+// its document (update hints to all views, the modified flag, the design),
+// its modes (rubber band, coordinate editing) and the state of the Ctrl and
+// Alt keys. The design views and the alphabet editor view implement it; a
+// context without an owning view does without.
+
+#include "geometry/FloatRect.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Types.h"
+
+class CDataObject;
+class CDatenBaustein;
+class CDesignInfo;
+class CObject;
+
+// The timer with which a design view refreshes itself after the input
+// command changed (10 ms, started only when not running).
+constexpr UINT kRefreshTimerId = 1152;
+constexpr UINT kRefreshTimerMs = 10;
+
+// Update hints the context broadcasts.
+enum UpdateHint : int {
+    kHintBaustein = 1,  // redraw the block given with the hint
+    kHintRegion = 6,    // repaint the region given with the hint
+};
+
+class CEingabeView {
+public:
+    virtual ~CEingabeView() = default;
+
+    // ---- the window
+    // The whole window, with the background erased.
+    virtual void InvalidateView() = 0;
+    // A rectangle of the window in device units.
+    virtual void InvalidateRect(const CRect& rect) = 0;
+    // A rectangle in design coordinates as device pixels of the window.
+    virtual CRect LogicalToClient(const CFloatRect& rect) const = 0;
+    // Starts the deferred refresh timer (kRefreshTimerId) unless it runs.
+    virtual void StartRefreshTimer() = 0;
+
+    // ---- the document
+    // Passes a hint to every view of the document.
+    virtual void UpdateAllViews(int hint, CObject* hintObject) = 0;
+    // The same with a data block as the hint's object.
+    virtual void UpdateAllViewsBaustein(int hint, CDatenBaustein* block) = 0;
+    virtual void SetModifiedFlag(BOOL modified) = 0;
+    // The design shown; null when the document is no design.
+    virtual const CDesignInfo* GetDesign() const = 0;
+
+    // ---- modes
+    // FALSE for a design view; the alphabet editor view answers TRUE.
+    virtual BOOL IsAlphabetView() const = 0;
+    // The design view edits coordinates (not raw stitch data).
+    virtual BOOL IsKoordinatenModus() const = 0;
+    virtual BOOL IsGummibandModus() const = 0;
+    // The view's rubber band follows a changed insert mode.
+    virtual void RefreshGummiband() = 0;
+    // The letter object the alphabet editor edits; null in a design view.
+    virtual CDataObject* GetBuchstabenObjekt() const = 0;
+
+    // ---- keys, as the mouse tools see them
+    virtual BOOL IsCtrlGedrueckt() const = 0;
+    virtual BOOL IsAltGedrueckt() const = 0;
+};
+
+// The design view of the active frame, null when there is none. The shell
+// provides the lookup when it starts; until then there is no active view.
+CEingabeView* GetActiveVuqView();
+void SetActiveVuqViewLookup(CEingabeView* (*lookup)());
