@@ -318,4 +318,33 @@ TEST_F(InputTest, ClicksOnTheScrollBarBecomeScrollCodes) {
                              {SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}, {SB_PAGEDOWN, 0}, {SB_ENDSCROLL, 0}}));
 }
 
+TEST_F(InputTest, DraggingTheThumbTracksThenSetsThePosition) {
+    class ScrollWnd : public CWnd {
+    public:
+        std::vector<std::pair<UINT, UINT>> codes;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_HSCROLL) {
+                codes.emplace_back(LOWORD(DWORD(wParam)), HIWORD(DWORD(wParam)));
+            }
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    } wnd;
+    // A 234-pixel bar: 17-pixel arrows, a 200-pixel track, a 20-pixel thumb.
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "s", WS_POPUP | WS_HSCROLL | WS_VISIBLE, 0, 0, 234, 100, nullptr, 0));
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 0, 0};
+    wnd.SetScrollInfo(SB_HORZ, &si);
+    QWidget* w = wnd.GetWidget();
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 90));  // on the thumb at its start
+    QTest::mouseMove(w, QPoint(110, 90));                       // half the free track on
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(110, 90));
+    ASSERT_EQ(wnd.codes.size(), 3u);
+    EXPECT_EQ(wnd.codes[0].first, SB_THUMBTRACK);
+    EXPECT_EQ(wnd.codes[0].second, 45u);  // 90 of 180 free pixels over positions 0 to 90
+    EXPECT_EQ(wnd.codes[1], (std::pair<UINT, UINT>{SB_THUMBPOSITION, 45}));
+    EXPECT_EQ(wnd.codes[2].first, SB_ENDSCROLL);
+    EXPECT_EQ(wnd.GetScrollPos(SB_HORZ), 0);  // the window moves the position itself
+}
+
 }  // namespace

@@ -206,4 +206,36 @@ TEST_F(WindowTest, WindowTextRoundTrips) {
     EXPECT_EQ(wnd.GetWindowTextLength(), 11);
 }
 
+struct HitCase {
+    const char* name;
+    POINT at;  // in the window
+    int expected;
+};
+
+TEST_F(WindowTest, ChildFrameAnswersItsHitTestCodes) {
+    CWnd parent;
+    ASSERT_TRUE(CreateTopLevel(parent, 0, 0, 400, 300));
+    CWnd bar;
+    ASSERT_TRUE(bar.Create(nullptr, "Leiste",
+                           WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VSCROLL,
+                           CRect(50, 40, 250, 190), &parent, 3));
+    CRect client;
+    bar.GetClientRect(&client);
+    // Four pixels of sizing frame, a 19-pixel caption, a 17-pixel bar.
+    EXPECT_EQ(client, CRect(0, 0, 200 - 8 - 17, 150 - 8 - 19));
+    const HitCase cases[] = {
+        {"client", {100, 80}, HTCLIENT},   {"caption", {60, 10}, HTCAPTION},
+        {"close box", {185, 12}, HTCLOSE}, {"scroll bar", {185, 80}, HTVSCROLL},
+        {"left edge", {1, 80}, HTLEFT},    {"right edge", {198, 80}, HTRIGHT},
+        {"top edge", {80, 1}, HTTOP},      {"bottom edge", {80, 148}, HTBOTTOM},
+        {"corner", {1, 148}, HTBOTTOMLEFT}, {"outside", {-5, 80}, HTNOWHERE},
+    };
+    CRect window;
+    bar.GetWindowRect(&window);
+    for (const HitCase& c : cases) {
+        const LRESULT code = bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(window.left + c.at.x, window.top + c.at.y));
+        EXPECT_EQ(code, c.expected) << c.name;
+    }
+}
+
 }  // namespace

@@ -317,15 +317,13 @@ void ScrollThumbMove(POINT screen) {
 }
 
 void ScrollThumbRelease(POINT screen) {
-    WindowRecord* r = Lookup(g_track.hwnd);
     const ThumbTrack track = g_track;
+    WindowRecord* r = Lookup(track.hwnd);
+    const int position = r != nullptr ? TrackPosition(*r, screen) : 0;
     g_track = ThumbTrack{};
     if (r == nullptr) {
         return;
     }
-    g_track = track;
-    const int position = TrackPosition(*r, screen);
-    g_track = ThumbTrack{};
     ::SendMessage(track.hwnd, ScrollMessage(track.bar), MAKEWPARAM(int(SB_THUMBPOSITION), position), 0);
     ::SendMessage(track.hwnd, ScrollMessage(track.bar), MAKEWPARAM(int(SB_ENDSCROLL), 0), 0);
 }
