@@ -28,18 +28,6 @@ CHashZeile* RowAt(const CHashList& rows, int row) {
     return nullptr;
 }
 
-// The crossing of that row on contour with that ordinal, or null.
-CHashElement* CrossingOf(const CHashZeile& row, uint32_t contour, int ordinal) {
-    POSITION pos = row.m_Elemente.GetHeadPosition();
-    while (pos != nullptr) {
-        CHashElement* crossing = row.m_Elemente.GetNext(pos);
-        if (uint32_t(uint16_t(crossing->m_nKurve)) == contour && crossing->m_nWert == ordinal) {
-            return crossing;
-        }
-    }
-    return nullptr;
-}
-
 int RowParity(int row, int referenceRow) {
     return ((row - referenceRow) % 2 + 2) % 2;
 }
@@ -185,6 +173,17 @@ CAreaElement* CAreaList::FindNearestCorner(const CCurveElement& curve, const CSp
         }
     }
     return nearest;
+}
+
+CHashElement* CAreaList::CrossingOf(const CHashZeile& row, uint32_t contour, int ordinal) {
+    POSITION pos = row.m_Elemente.GetHeadPosition();
+    while (pos != nullptr) {
+        CHashElement* crossing = row.m_Elemente.GetNext(pos);
+        if (uint32_t(uint16_t(crossing->m_nKurve)) == contour && crossing->m_nWert == ordinal) {
+            return crossing;
+        }
+    }
+    return nullptr;
 }
 
 bool CAreaList::GetRowCrossings(const CAreaElement& area, int row, CHashElement*& left,

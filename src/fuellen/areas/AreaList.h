@@ -66,6 +66,8 @@ public:
     // by one per row above the first. False unless the row and both exist.
     bool GetRowCrossings(const CAreaElement& area, int row, CHashElement*& left,
                          CHashElement*& right) const;
+    // The crossing of row on contour with that ordinal, or null.
+    static CHashElement* CrossingOf(const CHashZeile& row, uint32_t contour, int ordinal);
     // The distance of point from area's piece of row number row: to the row
     // line where the point's foot lies between the two crossings, else to
     // the crossing beyond which it lies; side tells whether the point lies
@@ -282,13 +284,34 @@ public:
     // (touching corner c ^ 1, both corners' crossings on one row) to A when
     // the gap between them is narrow: their crossings less than 1.5 row
     // spacings apart, or the contour between them bulging less than 0.6 row
-    // spacings from the row. N keeps its corner in a pending update and
-    // takes A's corner. Nothing (false) in an underlay course, with a macro,
-    // when skipMerge, on a curved row, or without such a neighbour. target is
-    // the area the caller's run aims at; the join is decided by A's link.
-    // The travel round a wide gap is not part of it.
+    // spacings from the row (on a curved row, at the spacing of the direction
+    // lines there). N keeps its corner in a pending update and takes A's
+    // corner. Otherwise (or with skipMerge), unless the edge kind is simple,
+    // the fill travels round the gap along the row beyond the pair's end row,
+    // in the area that spans both corners there, when both corners reach that
+    // row: the travel ends at N's corner, visit goes on from N and A is marked
+    // CornerConnected. Nothing (false) in an underlay course, with a macro, or
+    // without such a neighbour. target is the area the caller's run aims at;
+    // the join is decided by A's link.
     bool ConnectAcrossGap(CFlaechenParameter& parameter, CAreaVisit& visit, CAreaElement* target,
                           bool skipMerge);
+
+    // Where the contour through pos (on curve's first rail) meets row on
+    // the travel rail: of the row's hits with the second rail that lie behind
+    // pos along the contour, the nearest to pos's point. On a curved row a
+    // nearer such hit with the first rail clears the result (the row would
+    // carry the position across the contour). With run distance 0, pos.
+    // Whether a position was found.
+    bool NearestRowCrossingPos(const CFlaechenParameter& parameter, const CCurveElement& curve,
+                               const CSplinePos& pos, const CHashZeile& row,
+                               CSplinePos& out) const;
+    // Makes area's corner take the crossing of its neighbour's touching
+    // corner, in area's end row at corner (one row further in with stepIn,
+    // both ordinals stepping along the contour). A neighbour with more than
+    // one row left needs a finished area (AllRowsDone) within twice the run
+    // distance of rows below (lookBelow) or above area whose row end spans
+    // one of the two corner positions. Whether the corner moved.
+    bool SnapCornerToNeighbour(CAreaElement& area, bool stepIn, bool lookBelow, int corner);
 
     // The overlap run planned for visit (chain kinds 1, 2, 4, 8); whether
     // anything was stitched. Nothing without overlap rows or a chain.
@@ -369,6 +392,15 @@ private:
     // unchanged, when the row has no crossings of the visit's area.
     bool TakeRow(CAreaVisit& visit, int row, CAreaVisit*& outVisit, int& outRow,
                  CHashElement*& left, CHashElement*& right) const;
+    // The two ways of ConnectAcrossGap: the corners made one, and the travel
+    // round the gap.
+    static bool MergeAcrossGap(const CFlaechenParameter& parameter, const CHashZeile& row,
+                               const CCurveElement& curve, CAreaElement& a, int c,
+                               CAreaElement& n);
+    bool TravelAroundGap(CFlaechenParameter& parameter, CAreaVisit& visit, CAreaElement& n);
+    // SnapCornerToNeighbour's test for a finished area near area's end row.
+    bool HasFinishedAreaNear(const CAreaElement& area, const CAreaElement& n, int d, int corner,
+                             bool lookBelow) const;
     // One walk of IsSideReachable from a's corner.
     bool WalkColumnsTo(const CAreaElement& a, const CAreaElement& b, int corner) const;
     // Unlinks an area left without rows: its neighbours at the two corner

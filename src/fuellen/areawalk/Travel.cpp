@@ -162,7 +162,8 @@ bool CAreaList::TravelTo(const CFloatVect& target, CAreaElement& area, int row, 
         const int ib = NearestIndex(rowStitches, approachB);
         const int step = ia <= ib ? 1 : -1;
         std::vector<CFloatVect> kept{approachA};
-        for (int i = ia + step; i != ib; i += step) {
+        // Both ends nearest to one row stitch: nothing lies between them.
+        for (int i = ia + step; ia != ib && i != ib; i += step) {
             kept.push_back(rowStitches[size_t(i)]);
         }
         kept.push_back(approachB);

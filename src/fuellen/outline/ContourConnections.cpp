@@ -10,6 +10,8 @@
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/VerlaufsRandRecord.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/HashZeile.h"
 #include "geometry/FloatLine.h"
 #include "geometry/FloatVect.h"
 #include "geometry/GeoConstants.h"
@@ -89,9 +91,33 @@ struct COutlineParameter::KonturVerbindung {
     double entryOffset = 0.0;
 };
 
-CFloatVect COutlineParameter::GetEckReisePunkt(CFloatVect& out, bool exit, const CAreaElement& area,
+bool COutlineParameter::KreuztZeilenKurve(const CFloatVect& p, const CFloatVect& h, int row,
+                                          const CAreaList& areas) const {
+    if ((p - h).GetLength() <= kReiseOhneZeilenTest * GetRunAbstand() ||
+        areas.m_pRows == nullptr || row < 0) {
+        return false;
+    }
+    const POSITION pos = areas.m_pRows->FindIndex(row);
+    const CSpline* kurve = pos != nullptr ? areas.m_pRows->GetAt(pos)->GetKurve() : nullptr;
+    if (kurve == nullptr) {
+        return false;
+    }
+    CXSplineLineArray kreuzungen;
+    // Only hits between p and h, where the row passes from one side of the
+    // way to the other.
+    kurve->GetCrossings(CFloatLine(p, h), kNurBisEnde, kKreuzungsToleranz, kreuzungen, 0, -1,
+                        -1.0, -1.0);
+    for (int i = 0; i < kreuzungen.GetSize(); ++i) {
+        if ((kreuzungen.ElementAt(i).point - h).GetLength() >= kNaheAmZiel) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CFloatVect COutlineParameter::GetEckReisePunkt(CFloatVect& out, bool exit, CAreaElement& area,
                                                int corner, int row, const CCurveList& curves,
-                                               const CAreaList& areas, bool travel,
+                                               CAreaList& areas, bool travel,
                                                CSplinePos& travelPos) {
     out = area.GetCornerPoint(corner);
     const CCurveElement* curve = curves.FindByNr(int(area.m_nContour[corner]), false);
@@ -130,8 +156,14 @@ CFloatVect COutlineParameter::GetEckReisePunkt(CFloatVect& out, bool exit, const
     }
     const CFloatVect p = rail.GetPointAtPos(chosen);
     if (travel) {
-        // The stitch steps straight onto the rail (on exit) or off it (on entry).
-        AddGeradenLauf(exit ? h : p, exit ? p : h, false, nullptr, false);
+        // The stitch steps onto the rail (on exit) or off it (on entry):
+        // straight, unless the way would cross a curved row of the area,
+        // where it follows the row instead.
+        if (KreuztZeilenKurve(p, h, row, areas)) {
+            areas.TravelTo(exit ? p : h, area, row, false, *this, nullptr);
+        } else {
+            AddGeradenLauf(exit ? h : p, exit ? p : h, false, nullptr, false);
+        }
     }
     travelPos = chosen;
     out = p;

@@ -294,6 +294,9 @@ public:
     bool HasSchablonenKurve() const {
         return m_pSchabloneKurve != nullptr && m_pSchabloneKurve->GetSize() > 0;
     }
+    // The row density of stitch-direction line i: one density for every
+    // line here; the outline fill reads its list of densities.
+    virtual int32_t GetDichte(int32_t /*i*/) const { return int32_t(m_Dichte); }
 
     // ---- Row settings an area underlay course swaps (blocks/AreaUnderlay.cpp) ----
     // Stores the row density; 1 when it differs from the old one (exactly),

@@ -66,7 +66,7 @@ public:
     // With a macro the row density; else row density i of the record, i
     // clamped to the entries there are. A density below 1 reads as 1, and a
     // record without densities gives 500, the density a new object passes.
-    int32_t GetDichte(int32_t i) const;
+    int32_t GetDichte(int32_t i) const override;
     // Writes row density i (clamped as in GetDichte); nothing without
     // densities.
     void SetDichte(int32_t i, int32_t value);
@@ -722,12 +722,26 @@ public:
     // stitch on exit, else the corner's crossing point); the row-based travel position
     // (SucheReiseKonturPos) instead when that place lies on no side of the area
     // (CAreaList::IstPosAnBereichsSeite). With travel, the way from h to that place (on
-    // exit) or back (on entry) is stitched as a straight run. travelPos receives the place
+    // exit) or back (on entry) is stitched as a straight run, or along the area's row
+    // (CAreaList::TravelTo) where it would cross a curved row. travelPos receives the place
     // (segment -1 when the contour has no curve); out and the result are its point (the
     // corner's crossing point without a curve).
-    CFloatVect GetEckReisePunkt(CFloatVect& out, bool exit, const CAreaElement& area, int corner,
-                                int row, const CCurveList& curves, const CAreaList& areas,
+    CFloatVect GetEckReisePunkt(CFloatVect& out, bool exit, CAreaElement& area, int corner,
+                                int row, const CCurveList& curves, CAreaList& areas,
                                 bool travel, CSplinePos& travelPos);
+    // Whether the straight way from p to h, when longer than
+    // kReiseOhneZeilenTest run distances, truly crosses the row curve of row
+    // (the step onto the rail would cut through rows): a crossing within the
+    // way that is not within kNaheAmZiel of h. False on a straight row.
+    bool KreuztZeilenKurve(const CFloatVect& p, const CFloatVect& h, int row,
+                           const CAreaList& areas) const;
+    static constexpr double kReiseOhneZeilenTest = 3.0;
+    static constexpr double kNaheAmZiel = 1.0;
+    // How far the row curve must leave the way on both sides of a hit to
+    // count as crossing it.
+    static constexpr double kKreuzungsToleranz = 0.1;
+    // IntersectLine's mode for the hits between the way's two ends.
+    static constexpr int kNurBisEnde = 1;
     // Moves pos (t, segment) by distance along curve, forward for direction 1, else backward,
     // segment by segment over the closed curve's seam (segments 0 to lastSegment). The walk
     // goes round the curve once at most: where the distance is not used up after a whole

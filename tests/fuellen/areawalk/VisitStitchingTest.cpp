@@ -50,30 +50,6 @@ struct Stitching : FormRecord {
     CRasterZeilenRing ring{kRingSlots};
 };
 
-// Distance of p from the segment ab.
-double SegmentDistance(const CFloatVect& p, const CFloatVect& a, const CFloatVect& b) {
-    const CFloatVect ab = b - a;
-    const double len2 = ab.Dot(ab);
-    const double t = len2 > 0.0 ? std::clamp((p - a).Dot(ab) / len2, 0.0, 1.0) : 0.0;
-    return (p - (a + ab * t)).GetLength();
-}
-
-// Signed distance of p from a closed polygon: positive inside.
-double InsideDistance(const CSFloatVectArray& polygon, const CFloatVect& p) {
-    bool inside = false;
-    double nearest = 1e30;
-    const int n = polygon.GetSize();
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-        const CFloatVect a = polygon.GetAt(i);
-        const CFloatVect b = polygon.GetAt(j);
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-            inside = !inside;
-        }
-        nearest = std::min(nearest, SegmentDistance(p, a, b));
-    }
-    return inside ? nearest : -nearest;
-}
-
 // A row of an area: its crossings in row order, the unit direction from
 // the first to the second and the piece's length; left null without them.
 struct MiddleRow {

@@ -493,3 +493,38 @@ TEST(VerbindeUeberKontur, AGradientBorderOnTheExitSideBlocksTheStepOntoTheRail) 
     const int blocked = stitches();
     EXPECT_LT(blocked, plain);
 }
+
+// The step from a corner onto the travel rail follows the area's row where
+// the straight way would cut through a curved row.
+TEST(KreuztZeilenKurve, OnlyALongWayTrulyCrossingACurvedRowCounts) {
+    CHashList rows;
+    auto* straight = new CHashZeile;
+    rows.AddTail(straight);
+    auto* curved = new CHashZeile;
+    CSFloatVectArray line;
+    for (const CFloatVect& p : {CFloatVect(0, 10), CFloatVect(50, 12), CFloatVect(100, 10)}) {
+        line.Add(CSFloatVect(p, PointKind::Straight));
+    }
+    CSpline curve;
+    ASSERT_EQ(curve.Create(line, CSpline::OptionPolyline, -1, -1), 1);
+    curved->SetKurve(curve);
+    rows.AddTail(curved);
+    CAreaList areas;
+    areas.m_pRows = &rows;
+    COutlineParameter p;
+    p.m_RunAbst = 3;
+    struct Case {
+        const char* name;
+        int row;
+        CFloatVect from, to;
+        bool crosses;
+    };
+    for (const Case& c : {Case{"across the curved row", 1, {20, 0}, {20, 30}, true},
+                          Case{"along the straight row", 0, {20, 0}, {20, 30}, false},
+                          Case{"not reaching the row", 1, {20, 0}, {20, 9.5}, false},
+                          Case{"ending on the row", 1, {20, 0}, {20, 10.8}, false},
+                          Case{"within three run distances", 1, {20, 5}, {20, 13}, false},
+                          Case{"a row that does not exist", 7, {20, 0}, {20, 30}, false}}) {
+        EXPECT_EQ(p.KreuztZeilenKurve(c.from, c.to, c.row, areas), c.crosses) << c.name;
+    }
+}
