@@ -20,7 +20,8 @@ CRgbaImagePtr Formen(int w, int h) {
     return Bild(w, h, [](int x, int y) {
         const bool l = (x >= 2 && x < 6 && y >= 2 && y < 30) || (x >= 2 && x < 30 && y >= 26 && y < 30);
         const bool ring = x >= 34 && x < 60 && y >= 2 && y < 28 && !(x >= 40 && x < 52 && y >= 8 && y < 22);
-        const bool u = (x >= 4 && x < 30 && y >= 34 && y < 38) || ((x >= 4 && x < 8) || (x >= 26 && x < 30)) && y >= 34 && y < 60;
+        const bool u = (x >= 4 && x < 30 && y >= 34 && y < 38) ||
+                       (((x >= 4 && x < 8) || (x >= 26 && x < 30)) && y >= 34 && y < 60);
         const bool comb = x >= 36 && x < 62 && y >= 34 && y < 60 && (y < 40 || x % 5 < 2);
         const bool band = std::abs(x - y) < 3 && x > 62;
         return l || ring || u || comb || band ? kGruen : kWeiss;
