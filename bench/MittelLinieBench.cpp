@@ -17,12 +17,18 @@ void MittelLinieBench(benchmark::State& state, void (*figur)(Figur&)) {
     Figur f;
     figur(f);
     const CSFloatVectArray kontur = ImArbeitsRahmen(FigurRechts(f.aussen));
+    bool gefunden = false;
+    INT_PTR punkte = 0;
     for (auto _ : state) {
         CMittelLinie ml(kontur);
         CSFloatVectArray linie;
-        benchmark::DoNotOptimize(ml.GetMittelLinie(linie));
-        benchmark::DoNotOptimize(linie.GetSize());
+        gefunden = ml.GetMittelLinie(linie);
+        punkte = linie.GetSize();
+        benchmark::DoNotOptimize(punkte);
     }
+    // A figure whose search fails is fast for the wrong reason: show it.
+    state.counters["gefunden"] = gefunden ? 1 : 0;
+    state.counters["punkte"] = double(punkte);
 }
 
 }  // namespace
