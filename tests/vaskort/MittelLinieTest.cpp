@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "MittelLinienFiguren.h"
-#include "vaskort/exports/VaskortAbbruch.h"
+#include "vaskort/abbruch/VaskortAbbruch.h"
 
 using namespace vaskort_test;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/FloatRect.h"
-#include "vaskort/exports/VaskortAbbruch.h"
+#include "vaskort/abbruch/VaskortAbbruch.h"
 #include "vaskort/konturen/Kontur.h"
 #include "vaskort/konturen/Ueberlappung.h"
 

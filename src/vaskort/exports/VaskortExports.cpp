@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "vaskort/exports/Vaskort.h"
-#include "vaskort/exports/VaskortAbbruch.h"
+#include "vaskort/abbruch/VaskortAbbruch.h"
 
 namespace {
 

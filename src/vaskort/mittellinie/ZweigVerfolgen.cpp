@@ -6,7 +6,7 @@
 #include "geometry/FloatLine.h"
 #include "geometry/TypedArrays.h"
 #include "geometry/VectorAngles.h"
-#include "vaskort/exports/VaskortAbbruch.h"
+#include "vaskort/abbruch/VaskortAbbruch.h"
 #include "vaskort/mittellinie/MittelLinie.h"
 #include "vaskort/mittellinie/MittelLinienZweig.h"
 

@@ -1,4 +1,4 @@
-#include "vaskort/exports/VaskortAbbruch.h"
+#include "vaskort/abbruch/VaskortAbbruch.h"
 
 #include <atomic>
 
