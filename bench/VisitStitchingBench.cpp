@@ -21,9 +21,7 @@ void BM_StitchVisits(benchmark::State& state) {
         Outlinestruct record;
         outline_fixtures::Platte300x300(record);
         WalkFill fill(record, false);
-        // As the block filling walks: after the start-ring check and the
-        // direction presets.
-        if (!fill.prepared || fill.first == nullptr || !fill.BereiteBlockVor()) {
+        if (!fill.BereitZumGehen()) {
             state.SkipWithError("the areas cannot be built");
             break;
         }

@@ -100,6 +100,10 @@ struct WalkFill : AbschnittFill {
         return true;
     }
 
+    // Built, with a first area, and prepared as the block filling leaves the
+    // areas before it walks them.
+    bool BereitZumGehen() { return prepared && first != nullptr && BereiteBlockVor(); }
+
     CAreaElement* first = nullptr;
 };
 
