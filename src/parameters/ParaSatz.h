@@ -234,7 +234,8 @@ public:
     CString GetStichGruppe() const { return m_StichGruppe; }
     void SetStichGruppe(const CString& value) { m_StichGruppe = value; }
     CString GetStichName() const { return m_StichName; }
-    // A new name is stored; the current one changes nothing.
+    // A new name is stored and its type loaded from the library; the current
+    // one changes nothing.
     void SetStichName(const CString& name);
     CString GetRunGruppe() const { return m_RunGruppe; }
     void SetRunGruppe(const CString& value) { m_RunGruppe = value; }
@@ -368,6 +369,35 @@ public:
                         int16_t& maxSteppstichLaenge, int16_t& zwischenstichanzahl,
                         int16_t& minStichLaenge, int16_t& holstichLaenge, int16_t& stichwinkel,
                         int16_t& toleranzwinkel, int16_t& zugausgleich) const;
+
+    // ---- stitch-type library (ParaSatzStichart.cpp, StichartBibliothek.cpp)
+
+    // The five parameter strings of a stored stitch type: Para, Para2 ... Para5.
+    using StichartStrings = std::array<CString, 5>;
+    // The strings of the set's part for the element kind; those the kind does
+    // not store stay empty.
+    StichartStrings BuildStichartStrings(int kind) const;
+    // Takes a stored type's strings into the set, with the clamps and
+    // defaults of their layout. An empty Para or Para2 stands for a missing
+    // one (the library puts the kind's default text in its place first); an
+    // empty Para3 to Para5 keeps its fields.
+    void ParseStichartStrings(int kind, const StichartStrings& strings);
+
+    // The section of the set's own group and the type name for the kind.
+    CString GetStichartSection(int kind) const;
+    CString GetStichartName(int kind) const;
+    // Loads the type the set names for the kind from the program profile;
+    // an unknown area or running type changes nothing, an unknown monogram or
+    // frame part loads the kind's default texts.
+    void LoadStichart(int kind);
+    // Asks for group and name where the kind needs it and stores the set as
+    // a type; false when nothing was stored.
+    bool SaveStichart(int kind);
+    void LoadLastStichartNames();
+    void SaveLastStichartName(int kind);
+    // The parameters of the last used area and running types; the set keeps
+    // its own names.
+    void LoadLastStichart();
 
     // ---- INI form (ParaSatzIni.cpp)
 

@@ -18,12 +18,14 @@ constexpr size_t kSwingShiftWerte = 5;
 void CParaSatz::SetStichName(const CString& name) {
     if (name != m_StichName.Get()) {
         m_StichName = name;
+        LoadStichart(kElementFlaeche);
     }
 }
 
 void CParaSatz::SetRunName(const CString& name) {
     if (name != m_RunName.Get()) {
         m_RunName = name;
+        LoadStichart(kElementRunning);
     }
 }
 

@@ -733,6 +733,11 @@ void SetProgramProfileName(const char* fileName) {
     ProgramProfileName() = fileName == nullptr ? std::string() : std::string(fileName);
 }
 
+std::string GetProgramProfileName() {
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    return ProgramProfileName();
+}
+
 std::string GetProfileString(const char* section, const char* key, const char* defaultValue) {
     if (section == nullptr || key == nullptr) {
         return DefaultText(defaultValue);

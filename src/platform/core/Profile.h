@@ -78,6 +78,8 @@ BOOL WritePrivateProfileSection(const char* section, const char* entries, const 
 // The program profile: one INI file for the whole process, installed at start.
 // Until a name is set, reads give their defaults and writes fail.
 void SetProgramProfileName(const char* fileName);
+// The name installed; empty while none is.
+std::string GetProgramProfileName();
 
 // The same semantics as the private functions on the program profile, without
 // a buffer limit. WriteProfileString with key nullptr deletes the section.
