@@ -130,6 +130,24 @@ TEST_F(ProfileTest, ValuesDefaultsAndLetterCase) {
     EXPECT_STREQ(buffer, "def");
 }
 
+// Lookups reuse the last parsed file only while its bytes are unchanged: an
+// edit from outside of the same size, and another file, are seen at once.
+TEST_F(ProfileTest, EveryLookupSeesTheFileAsItIsNow) {
+    WriteFile("[a]\nk=1\n");
+    EXPECT_EQ(Get("a", "k"), "1");
+    EXPECT_EQ(Get("a", "k"), "1");
+    WriteFile("[a]\nk=2\n");
+    EXPECT_EQ(Get("a", "k"), "2");
+    const std::string other = (m_folder / "other.ini").string();
+    std::ofstream(other, std::ios::binary) << "[a]\nk=3\n";
+    char buffer[8];
+    GetPrivateProfileString("a", "k", "", buffer, sizeof buffer, other.c_str());
+    EXPECT_STREQ(buffer, "3");
+    EXPECT_EQ(Get("a", "k"), "2");
+    fs::remove(m_ini);
+    EXPECT_EQ(Get("a", "k", "gone"), "gone");
+}
+
 TEST_F(ProfileTest, BufferLimits) {
     WriteFile(kSample);
     char buffer[8];

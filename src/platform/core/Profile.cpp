@@ -552,12 +552,41 @@ std::string DefaultText(const char* defaultValue) {
     return std::string(text);
 }
 
+// The document of the last lookup. Every lookup still reads its file, but
+// parsing dominates a lookup in a big profile (the stitch-type library reads
+// hundreds of keys of one file in a row): while the bytes are the same, the
+// parsed document is too. Guarded by ProfileMutex.
+struct ParsedCache {
+    std::string path;
+    std::string original;
+    IniDocument document;
+    bool valid = false;
+};
+
+ParsedCache& LastParsed() {
+    static ParsedCache cache;
+    return cache;
+}
+
 std::optional<std::string> LookUp(const char* section, const char* key, const char* fileName) {
-    const LoadedFile file = Load(fileName);
-    if (file.result != LoadResult::Loaded) {
+    if (fileName == nullptr || *fileName == '\0') {
         return std::nullopt;
     }
-    std::optional<std::string> value = file.document.Value(section, key);
+    ParsedCache& cache = LastParsed();
+    const std::string path = ResolveWindowsPath(fileName);
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != LoadResult::Loaded) {
+        return std::nullopt;
+    }
+    if (!cache.valid || cache.path != path || cache.original != bytes) {
+        cache.valid = false;
+        cache.path = path;
+        cache.original = std::move(bytes);
+        cache.document = IniDocument();
+        cache.document.Parse(cache.original);
+        cache.valid = true;
+    }
+    std::optional<std::string> value = cache.document.Value(section, key);
     if (value) {
         *value = std::string(StripQuotes(*value));
     }
