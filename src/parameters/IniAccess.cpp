@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace {
 // The first buffer covers every value of the parameter files; longer ones
 // double it until the value fits.
 constexpr DWORD kErsterPuffer = 256;
+// The section names of a settings file are read up to this many bytes.
+constexpr DWORD kAbschnittsnamenPuffer = 32 * 1024;
 
 // Parameter files use a '.' as decimal point whatever locale the program runs
 // under.
@@ -49,6 +52,29 @@ int GetIniInt(const char* section, const char* key, int defaultValue, const char
         return int(GetProfileInt(section, key, defaultValue));
     }
     return int(GetPrivateProfileInt(section, key, defaultValue, fileName));
+}
+
+bool GetSectionNames(CStringList& names, const char* word, const char* fileName) {
+    names.RemoveAll();
+    const std::string file = fileName != nullptr ? std::string(fileName) : GetProgramProfileName();
+    if (file.empty()) {
+        return true;
+    }
+    std::vector<char> buffer(kAbschnittsnamenPuffer);
+    GetPrivateProfileString(nullptr, nullptr, "", buffer.data(), DWORD(buffer.size()), file.c_str());
+    const bool filtered = word != nullptr && *word != '\0';
+    for (const char* name = buffer.data(); *name != '\0'; name += std::strlen(name) + 1) {
+        const CString section(name);
+        if (!filtered) {
+            names.AddTail(section);
+            continue;
+        }
+        const int at = section.Find(word);
+        if (at > 0) {
+            names.AddTail(section.Left(at));
+        }
+    }
+    return true;
 }
 
 bool IsSchreibgeschuetzt(const char* fileName) {

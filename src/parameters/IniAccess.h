@@ -5,6 +5,7 @@
 // number).
 
 #include "platform/core/String.h"
+#include "platform/core/StringList.h"
 
 CString GetIniString(const char* section, const char* key, const char* defaultText,
                      const char* fileName);
@@ -16,6 +17,12 @@ int GetIniInt(const char* section, const char* key, int defaultValue, const char
 bool WriteIniString(const char* section, const char* key, const char* text, const char* fileName);
 // Writes the value in decimal ("%d").
 bool WriteIniInt(const char* section, const char* key, int value, const char* fileName);
+
+// The section names of the file (the program profile for a null name) in
+// file order, at most 32 KB of them. With a word, only the names holding it
+// after their first character, each as the text before the word ("Standard"
+// of "StandardFlaechen"). Always true; a file that cannot be read has none.
+bool GetSectionNames(CStringList& names, const char* word, const char* fileName);
 
 // A settings file that exists without any write permission is read-only:
 // the writes above fail on it and leave it as it is, as they fail on a file

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "parameters/IniAccess.h"
 #include "parameters/ParaSatz.h"
-#include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
@@ -82,27 +80,12 @@ bool LoescheSlot(const CString& section, int slot, const char* iniFile) {
     return ok;
 }
 
-// The group a section of the family names: the part before the first
-// occurrence of the word, when at least one character stands before it.
-bool GruppeAusSektion(const CString& section, const char* wort, CString& group) {
-    const int at = section.Find(wort, 1);
-    if (at < 1) {
-        return false;
-    }
-    group = section.Left(at);
-    return true;
-}
-
 std::vector<CString> LiesGruppen(bool areas, const char* iniFile) {
-    CStringList sections;
-    GetSectionNames(sections, iniFile);
+    CStringList names;
+    GetSectionNames(names, areas ? kWortFlaechen : kWortLinien, iniFile);
     std::vector<CString> groups;
-    const char* wort = areas ? kWortFlaechen : kWortLinien;
-    for (POSITION pos = sections.GetHeadPosition(); pos != nullptr;) {
-        CString group;
-        if (GruppeAusSektion(sections.GetNext(pos), wort, group)) {
-            groups.push_back(group);
-        }
+    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;) {
+        groups.push_back(names.GetNext(pos));
     }
     return groups;
 }
@@ -165,28 +148,6 @@ CString StichartPrefix(int position) {
 CString OhneStichartPrefix(const CString& entry) {
     const int colon = entry.Find(':');
     return colon < 0 ? entry : entry.Mid(colon + 1);
-}
-
-void GetSectionNames(CStringList& names, const char* iniFile) {
-    names.RemoveAll();
-    const std::string file = iniFile != nullptr ? std::string(iniFile) : GetProgramProfileName();
-    if (file.empty()) {
-        return;
-    }
-    std::vector<char> buffer(4096);
-    for (;;) {
-        const DWORD count =
-            GetPrivateProfileString(nullptr, nullptr, "", buffer.data(), DWORD(buffer.size()),
-                                    file.c_str());
-        // A list cut to the buffer comes back with size - 2 characters.
-        if (count + 2 < buffer.size()) {
-            break;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    for (const char* name = buffer.data(); *name != '\0'; name += std::strlen(name) + 1) {
-        names.AddTail(CString(name));
-    }
 }
 
 void LoadStichartListe(CStringList& names, const CString& group, int kind,

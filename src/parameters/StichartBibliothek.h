@@ -32,10 +32,6 @@ CString StichartPrefix(int position);
 // The entry without everything up to and including its first ':'.
 CString OhneStichartPrefix(const CString& entry);
 
-// The section names of the INI file in file order (the program profile for
-// a null name); empty when the file cannot be read.
-void GetSectionNames(CStringList& names, const char* iniFile);
-
 // The prefixed names of the used slots of the kind's section in the group,
 // and, when asked, a parallel list with each slot's five parameter strings
 // joined by tabs.

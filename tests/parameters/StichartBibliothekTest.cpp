@@ -308,3 +308,17 @@ TEST_F(StichartBibliothek, LastUsedNames) {
     EXPECT_EQ(other.m_Stichdichte, 820);
     EXPECT_EQ(other.GetStichName(), "Eigen");
 }
+
+TEST_F(StichartBibliothek, SectionNamesWithAndWithoutAWord) {
+    const std::string file = Pfad("andere.ini");
+    WritePrivateProfileString("AFlaechen", "k", "1", file.c_str());
+    WritePrivateProfileString("Flaechen", "k", "1", file.c_str());
+    WritePrivateProfileString("BFlaechenFlaechen", "k", "1", file.c_str());
+    CStringList names;
+    EXPECT_TRUE(GetSectionNames(names, nullptr, file.c_str()));
+    EXPECT_EQ(Liste(names), "AFlaechen|Flaechen|BFlaechenFlaechen|");
+    EXPECT_TRUE(GetSectionNames(names, "Flaechen", file.c_str()));
+    EXPECT_EQ(Liste(names), "A|B|");
+    EXPECT_TRUE(GetSectionNames(names, "", Pfad("fehlt.ini").c_str()));
+    EXPECT_TRUE(names.IsEmpty());
+}
