@@ -440,6 +440,9 @@ public:
     CZeilenVerbindung m_Verbindung;  // what the last placed row leaves for the next
     CSFloatVectArrayList* m_pRasterlinien = nullptr;    // one array per placed row
     CRasterlinienAbschnListe* m_pAbschnitte = nullptr;  // one section per placed row
+    // The optional outputs of the raster-line exports (not owned).
+    void SetRasterlinienListe(CSFloatVectArrayList* list) { m_pRasterlinien = list; }
+    void SetRasterlinienAbschnListe(CRasterlinienAbschnListe* list) { m_pAbschnitte = list; }
 
     // ---- Head values (copied from the record) ----
     // The macro, template, division, edge, pull and underlay values and the

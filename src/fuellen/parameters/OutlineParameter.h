@@ -921,4 +921,80 @@ private:
     void FahreZumMakroEnde(CCurveList& curves, const CCurvePosition& position, uint32_t contour);
     bool ErreicheEckeDurchZeile(CAreaList& areas, const CCurveElement& curve, const CSplinePos& p,
                                 CAreaElement& first, int corner, const CFloatVect& w);
+
+public:
+    // ---- Outline fill driver (exports/OutlineDriver.cpp), macro rows and motifs (macrofill/) ----
+    // The whole fill of the loaded record into out (flags: the masked flag
+    // word of the exports): contours, checks, nesting, rows (macro rows for a
+    // macro fill with straight rows), inset curves, template set-up, row
+    // shift, start and entry crossings, then FuelleFlaechen with hook and
+    // band. 1 with out holding exactly the stitches; 0 with the status of the
+    // failing step and out untouched. An outer contour of at most 2 points
+    // gives one straight row from its first point ((0, 0) without one) to
+    // the end point. With a section list the contour points are all kept and
+    // the sections' contour positions end in the caller's directions, also
+    // after a failure.
+    int32_t Berechnen(CSFloatVectArray& out, int flags, void* hookContext, FuellBlockHook hook,
+                      const VerlaufsBandRecord* band);
+    // The density of stitch-direction line n counted from 1 (n <= 0: the
+    // first), with GetDichte's guards: n clamped to the lines there are, at
+    // least 1, 500 without densities.
+    int32_t GetLagelinienDichte(int32_t n) const;
+    // The offset along the row between neighbouring rows that lines their
+    // needle points up at angle degrees: 0 for 0 and 90, else -(density /
+    // tan(angle)) x 0.005.
+    static float ZeilenVerschiebungFuer(double density, uint16_t angle);
+
+    // The scan rows of a macro fill (macrofill/MakroZeilen.cpp): straight
+    // rows at the fill direction whose ends are pulled in until the macro's
+    // whole height stays inside (edge lines at the macro's upper and lower
+    // edge, at most kMaxMakroRand row steps away), widened or narrowed by the
+    // macro's horizontal overhang, with reference points on the grid of the
+    // macro spacing and row numbers on the outer contour's grid. Numbers the
+    // crossings. 1 when built; 0 with -7 when the row step is not positive or
+    // the outer contour has no first row.
+    int BildeMakroZeilen(CHashList& rows, CCurveList& curves);
+    static constexpr double kMaxMakroRand = 0.98;
+
+    // The macro motifs of the ring's row just taken (macrofill/MakroMotive.cpp):
+    // repeated every macro distance along the row, scaled, turned to the row,
+    // mirrored on rows of odd parity unless macro flag bit 0; whole, clipped
+    // at the contours or skipped by where the motif's box lies; the cut
+    // points joined along the contour.
+    void PlaceMakroZeile(CFloatArray& positions, CRasterZeilenRing& ring) override;
+    // Where the motif grid starts on the row: the first anchor at or after
+    // the row start p0 (curved rows in their own direction).
+    double CalcMakroStart(const CRasterZeile& row, const CFloatArray& positions, double shift) const;
+    // Placement code of a motif box (four corners on the row): bit 1 when an
+    // edge of the box crosses a contour, bit 0 when the doubled test line
+    // through the box crosses the contours an even number of times.
+    int TestMakroLage(const CFloatVect corners[4]) const;
+    // Bits of m_MakroFlags.
+    static constexpr uint8_t kMakroNieSpiegeln = 0x01;
+    static constexpr uint8_t kMakroRueckwaerts = 0x02;
+    static constexpr uint8_t kMakroGanzOderNicht = 0x04;
+    static constexpr uint8_t kMakroOhneKonturLauf = 0x08;
+    static constexpr uint8_t kMakroHoeheNachAbstand = 0x10;
+    // Motif points with this kind bit have their kind bits 5-9 moved down.
+    static constexpr uint16_t kMakroArtVerschoben = 0x0400;
+    // Contour runs between cut points when the record's run lengths are 0.
+    static constexpr int16_t kMakroRunMax = 20;
+    static constexpr int16_t kMakroRunMin = 5;
+    // Anchors up to this far beyond the row end are still tried.
+    static constexpr double kMakroUeberstand = 100.0;
+    // The last cut where a clipped motif left the fill side: contour
+    // position and curve number (-1: none).
+    CSplinePos m_MakroSchnitt{0.0, -1, -1};
+    int16_t m_MakroSchnittKurve = -1;
+
+private:
+    // The steps of Berechnen.
+    int32_t BerechneEineZeile(CSFloatVectArray& out);
+    bool BerechneFlaeche(CHashList& rows, int flags, void* hookContext, FuellBlockHook hook,
+                         const VerlaufsBandRecord* band);
+    // The working state of BildeMakroZeilen and PlaceMakroZeile.
+    struct MakroZeilenBau;
+    struct MakroMotiv;
+    void PlaceMakroMotiv(MakroMotiv& motiv, double anchor, bool clipped);
+    void VerbindeMakroSchnitt(int16_t curveNr, const CSplinePos& entry);
 };

@@ -1,0 +1,260 @@
+#pragma once
+// Checks on the stitches an outline export hands back, measured against the
+// contours of the record as the caller drew them: where the stitches lie,
+// how long their steps are, and whether every span of the area is covered.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "fuellen/records/FillStructs.h"
+#include "geometry/FloatLine.h"
+#include "geometry/FloatVect.h"
+#include "geometry/SFloatVectArray.h"
+
+namespace outline_checks {
+
+// A contour of the record as a polygon of its points; fill contours (outer,
+// secondary) bound the area, holes cut it away, islands lie inside it.
+struct Polygon {
+    std::vector<CFloatVect> punkte;
+    bool loch = false;
+    double flaeche = 0.0;
+    // The fill contour whose group the contour belongs to (index).
+    size_t gruppe = 0;
+
+    bool Enthaelt(const CFloatVect& p) const {
+        bool inside = false;
+        for (size_t i = 0, j = punkte.size() - 1; i < punkte.size(); j = i++) {
+            const CFloatVect& a = punkte[i];
+            const CFloatVect& b = punkte[j];
+            if ((a.y > p.y) != (b.y > p.y) &&
+                p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+                inside = !inside;
+            }
+        }
+        return inside;
+    }
+    double Abstand(const CFloatVect& p) const {
+        double best = 1e18;
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            const CFloatLine edge(punkte[i], punkte[(i + 1) % punkte.size()]);
+            best = std::min(best, edge.GetDistanceToSegment(p));
+        }
+        return best;
+    }
+};
+
+inline Polygon MachePolygon(const CSFloatVectArray& points, bool loch) {
+    Polygon out;
+    out.loch = loch;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        out.punkte.emplace_back(points.GetAt(i));
+    }
+    for (size_t i = 0; i < out.punkte.size(); ++i) {
+        const CFloatVect& a = out.punkte[i];
+        const CFloatVect& b = out.punkte[(i + 1) % out.punkte.size()];
+        out.flaeche += 0.5 * (double(a.x) * b.y - double(b.x) * a.y);
+    }
+    out.flaeche = std::fabs(out.flaeche);
+    return out;
+}
+
+// The outer contour, the secondary contours and the holes of record; taken
+// before the calculation, which edits the record's contours.
+inline std::vector<Polygon> Polygone(const Outlinestruct& record) {
+    std::vector<Polygon> out;
+    out.push_back(MachePolygon(record.m_AussenKontur, false));
+    for (POSITION pos = record.m_NebenKonturen.GetHeadPosition(); pos != nullptr;) {
+        out.push_back(MachePolygon(*record.m_NebenKonturen.GetNext(pos), false));
+    }
+    for (POSITION pos = record.m_Loecher.GetHeadPosition(); pos != nullptr;) {
+        out.push_back(MachePolygon(*record.m_Loecher.GetNext(pos), true));
+    }
+    // A fill contour is its own group; a hole belongs to the smallest fill
+    // contour around it.
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i].gruppe = i;
+        if (!out[i].loch) {
+            continue;
+        }
+        double smallest = 1e30;
+        for (size_t j = 0; j < out.size(); ++j) {
+            if (!out[j].loch && out[j].flaeche < smallest && out[j].Enthaelt(out[i].punkte.front())) {
+                smallest = out[j].flaeche;
+                out[i].gruppe = j;
+            }
+        }
+    }
+    return out;
+}
+
+// Whether p lies in the area: the smallest contour around it bounds the
+// area (not a hole), or p lies within tolerance of a contour.
+inline bool ImGebiet(const std::vector<Polygon>& polygone, const CFloatVect& p, double tolerance) {
+    const Polygon* innerstes = nullptr;
+    for (const Polygon& k : polygone) {
+        if (k.Enthaelt(p) && (innerstes == nullptr || k.flaeche < innerstes->flaeche)) {
+            innerstes = &k;
+        }
+    }
+    if (innerstes != nullptr && !innerstes->loch) {
+        return true;
+    }
+    return std::any_of(polygone.begin(), polygone.end(),
+                       [&](const Polygon& k) { return k.Abstand(p) <= tolerance; });
+}
+
+inline std::vector<int> SticheAusserhalb(const std::vector<Polygon>& polygone,
+                                         const CSFloatVectArray& stitches, double tolerance) {
+    std::vector<int> out;
+    for (int i = 0; i < stitches.GetSize(); ++i) {
+        if (!ImGebiet(polygone, CFloatVect(stitches.GetAt(i)), tolerance)) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+// The contour (index into polygone) nearest to p.
+inline size_t NaechsteKontur(const std::vector<Polygon>& polygone, const CFloatVect& p) {
+    size_t best = 0;
+    double bestDistance = 1e18;
+    for (size_t i = 0; i < polygone.size(); ++i) {
+        const double d = polygone[i].Abstand(p);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Steps longer than limit that are no jump (kind 0x800) and do not join two
+// separate fill contours (which the fill crosses straight).
+inline std::vector<int> ZuLangeSchritte(const std::vector<Polygon>& polygone,
+                                        const CSFloatVectArray& stitches, double limit) {
+    constexpr uint16_t kSprung = 0x800;
+    std::vector<int> out;
+    for (int i = 1; i < stitches.GetSize(); ++i) {
+        const CSFloatVect a = stitches.GetAt(i - 1);
+        const CSFloatVect b = stitches.GetAt(i);
+        if ((b.kind & kSprung) != 0 || !((CFloatVect(b) - CFloatVect(a)).GetLength() > limit)) {
+            continue;
+        }
+        if (polygone[NaechsteKontur(polygone, a)].gruppe !=
+            polygone[NaechsteKontur(polygone, b)].gruppe) {
+            continue;
+        }
+        out.push_back(i);
+    }
+    return out;
+}
+
+// The stitch segments bucketed by grid cell, for nearest-segment queries.
+class SegmentGitter {
+public:
+    SegmentGitter(const CSFloatVectArray& stitches, double cell) : m_Zelle(cell) {
+        for (int i = 1; i < stitches.GetSize(); ++i) {
+            const CFloatVect a(stitches.GetAt(i - 1));
+            const CFloatVect b(stitches.GetAt(i));
+            m_Segmente.emplace_back(a, b);
+            const double length = (b - a).GetLength();
+            const int steps = int(length / (0.5 * cell)) + 1;
+            for (int k = 0; k <= steps; ++k) {
+                const CFloatVect p = a + (b - a) * (double(k) / steps);
+                const auto key = Schluessel(p);
+                for (int dx = -1; dx <= 1; ++dx) {
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        auto& bucket = m_Zellen[{key.first + dx, key.second + dy}];
+                        if (bucket.empty() || bucket.back() != int(m_Segmente.size() - 1)) {
+                            bucket.push_back(int(m_Segmente.size() - 1));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The distance from p to the nearest segment within one cell; far when none.
+    double Abstand(const CFloatVect& p) const {
+        const auto it = m_Zellen.find(Schluessel(p));
+        double best = 1e18;
+        if (it != m_Zellen.end()) {
+            for (int i : it->second) {
+                best = std::min(best, m_Segmente[size_t(i)].GetDistanceToSegment(p));
+            }
+        }
+        return best;
+    }
+
+private:
+    std::pair<int, int> Schluessel(const CFloatVect& p) const {
+        return {int(std::floor(p.x / m_Zelle)), int(std::floor(p.y / m_Zelle))};
+    }
+    double m_Zelle;
+    std::vector<CFloatLine> m_Segmente;
+    std::map<std::pair<int, int>, std::vector<int>> m_Zellen;
+};
+
+// The points of the area's scan-row spans that no stitch segment passes
+// within half a row step: scan lines at angle degrees, step apart, cut by
+// every contour; along each span points one step apart, from one step
+// inside its ends.
+inline int UnbedeckteSpannenPunkte(const std::vector<Polygon>& polygone,
+                                   const CSFloatVectArray& stitches, double angle, double step,
+                                   CFloatVect* first) {
+    const double a = angle * 3.14159265358979323846 / 180.0;
+    const CFloatVect d(std::cos(a), std::sin(a));
+    const CFloatVect n(-d.y, d.x);
+    double low = 1e18;
+    double high = -1e18;
+    for (const CFloatVect& p : polygone.front().punkte) {
+        low = std::min(low, n.Dot(p));
+        high = std::max(high, n.Dot(p));
+    }
+    const SegmentGitter gitter(stitches, step);
+    // Rows step apart leave no point farther than half a step from a row
+    // line; the rows' turns tilt them a little, so that neighbouring rows
+    // lie up to 0.3 steps farther apart at one end. A missing row leaves
+    // points a whole step away.
+    const double limit = 0.8 * step;
+    int missing = 0;
+    // Half a step off the grid, so that no scan line runs along a side.
+    for (double h = low + 1.5 * step; h < high - step; h += step) {
+        std::vector<double> cuts;
+        for (const Polygon& k : polygone) {
+            for (size_t i = 0; i < k.punkte.size(); ++i) {
+                const CFloatVect& p = k.punkte[i];
+                const CFloatVect& q = k.punkte[(i + 1) % k.punkte.size()];
+                const double hp = n.Dot(p) - h;
+                const double hq = n.Dot(q) - h;
+                if ((hp < 0.0) != (hq < 0.0)) {
+                    const CFloatVect x = p + (q - p) * (hp / (hp - hq));
+                    cuts.push_back(d.Dot(x));
+                }
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+            const CFloatVect mid = n * h + d * (0.5 * (cuts[i] + cuts[i + 1]));
+            if (!ImGebiet(polygone, mid, 0.0)) {
+                continue;
+            }
+            for (double s = cuts[i] + step; s < cuts[i + 1] - step; s += step) {
+                const CFloatVect p = n * h + d * s;
+                if (gitter.Abstand(p) > limit) {
+                    if (missing == 0 && first != nullptr) {
+                        *first = p;
+                    }
+                    ++missing;
+                }
+            }
+        }
+    }
+    return missing;
+}
+
+}  // namespace outline_checks

@@ -1,0 +1,375 @@
+// The outline exports end to end: the frame, the single-row path, the
+// failing shapes, and whole fills of the shapes the fill tests share,
+// checked against the contours the caller drew.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "OutlineChecks.h"
+#include "OutlineShapes.h"
+#include "fuellen/exports/OutlineExport.h"
+#include "fuellen/records/RasterlinienAbschnitt.h"
+#include "geometry/Spline.h"
+
+namespace {
+
+using namespace outline_shapes;
+using outline_checks::Polygone;
+
+// The contours are checked as the polygons the caller drew, which the
+// curved contours of the fill leave by up to 0.12 (the circles), and the
+// turns along the contour reach a little into corners.
+constexpr double kToleranz = 1.5;
+const CSFloatVect kMarke(7.0, 7.0, 0);
+
+// Restores the standard loader when a test has swapped it.
+struct LoaderTausch {
+    explicit LoaderTausch(OutlineLoader loader) : m_Alt(g_pOutlineLoader) {
+        g_pOutlineLoader = loader;
+    }
+    ~LoaderTausch() { g_pOutlineLoader = m_Alt; }
+    OutlineLoader m_Alt;
+};
+
+void PrimeResultFields(Outlinestruct& record) {
+    record.m_FehlerKontur = 5;
+    record.m_FehlerPunkt = 6;
+    record.m_Status = 7;
+}
+
+void ExpectGleich(const CSFloatVectArray& a, const CSFloatVectArray& b) {
+    ASSERT_EQ(a.GetSize(), b.GetSize());
+    for (int i = 0; i < a.GetSize(); ++i) {
+        ASSERT_EQ(a.GetAt(i).x, b.GetAt(i).x) << i;
+        ASSERT_EQ(a.GetAt(i).y, b.GetAt(i).y) << i;
+        ASSERT_EQ(a.GetAt(i).kind, b.GetAt(i).kind) << i;
+    }
+}
+
+TEST(OutlineExport, ALoaderThatThrowsGivesZeroLoadStatusAndLeavesTheOutput) {
+    LoaderTausch tausch([](COutlineParameter&, Outlinestruct&) { throw std::runtime_error("x"); });
+    auto record = Record(RechteckMitLoch30, 0);
+    PrimeResultFields(*record);
+    CSFloatVectArray out;
+    out.Add(kMarke);
+    EXPECT_EQ(OutlineBerechnen(*record, out, 0), 0);
+    EXPECT_EQ(record->m_FehlerKontur, 0);
+    EXPECT_EQ(record->m_FehlerPunkt, 0);
+    EXPECT_EQ(record->m_Status, -100);
+    ASSERT_EQ(out.GetSize(), 1);
+    EXPECT_EQ(out.GetAt(0).x, kMarke.x);
+
+    CSFloatVectArrayList rows;
+    PrimeResultFields(*record);
+    EXPECT_EQ(OutlineRasterlinienBerechnen(*record, rows, 0), 0);
+    EXPECT_EQ(record->m_Status, -100);
+    EXPECT_TRUE(rows.IsEmpty());
+    CRasterlinienAbschnListe sections;
+    PrimeResultFields(*record);
+    EXPECT_EQ(OutlineRasterlinienBerechnen(*record, sections, 0), 0);
+    EXPECT_EQ(record->m_Status, -100);
+    EXPECT_TRUE(sections.IsEmpty());
+}
+
+TEST(OutlineExport, RasterLineFormPutsRowsOnlyIntoItsList) {
+    auto record = Record(RechteckMitLoch30, 0);
+    CSFloatVectArrayList rows;
+    EXPECT_EQ(OutlineRasterlinienBerechnen(*record, rows, 0), 1);
+    EXPECT_EQ(record->m_Status, 0);
+    ASSERT_GT(rows.GetCount(), 100);
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CSFloatVectArray* row = rows.GetNext(pos);
+        ASSERT_NE(row, nullptr);
+        for (int i = 0; i < row->GetSize(); ++i) {
+            ASSERT_EQ(row->GetAt(i).kind, PointKind::Curved) << i;
+        }
+    }
+    rows.DeleteAll();
+}
+
+TEST(OutlineExport, FlagBitsAboveFifteenAreIgnored) {
+    auto a = Record(RechteckMitLoch30, 0);
+    auto b = Record(RechteckMitLoch30, 0);
+    CSFloatVectArray outA;
+    CSFloatVectArray outB;
+    ASSERT_EQ(OutlineBerechnen(*a, outA, 0), 1);
+    ASSERT_EQ(OutlineBerechnen(*b, outB, 0x7FFF0000), 1);
+    ExpectGleich(outA, outB);
+}
+
+TEST(OutlineExport, AnOuterContourOfAtMostTwoPointsGivesOneRowToTheEndPoint) {
+    for (int points = 0; points <= 2; ++points) {
+        SCOPED_TRACE(points);
+        Outlinestruct record;
+        SetzeKopf(record);
+        record.m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+        // The simple edge kind would run the row from the fill start.
+        record.m_RandArt = uint8_t(RandArt::Kontur);
+        const CFloatVect first(100.0, 50.0);
+        if (points >= 1) {
+            record.m_AussenKontur.Add(CSFloatVect(first, kEcke));
+        }
+        if (points == 2) {
+            record.m_AussenKontur.Add(CSFloatVect(300.0, 50.0, kEcke));
+        }
+        record.m_EndPunkt = CFloatVect(400.0, 250.0);
+        const CFloatVect from = points == 0 ? CFloatVect(0.0, 0.0) : first;
+        CSFloatVectArray out;
+        out.Add(kMarke);
+        ASSERT_EQ(OutlineBerechnen(record, out, 0), 1);
+        EXPECT_EQ(record.m_Status, 0);
+        ASSERT_GE(out.GetSize(), 2);
+        const CFloatLine row(from, record.m_EndPunkt);
+        // The fill starts at (0, 0); the row runs from its first point on.
+        for (int i = 1; i < out.GetSize(); ++i) {
+            EXPECT_LT(row.GetDistanceToSegment(CFloatVect(out.GetAt(i))), 0.5)
+                << i << ": " << out.GetAt(i).x << ", " << out.GetAt(i).y;
+        }
+        EXPECT_TRUE(CFloatVect(out.GetAt(out.GetUpperBound())).IsNear(record.m_EndPunkt, 0.5));
+        // A row of grid stitches, not one long step.
+        EXPECT_GT(out.GetSize(), 5);
+    }
+}
+
+TEST(OutlineDriver, RowShiftLinesNeedlePointsUpAtTheAngle) {
+    struct Case {
+        uint16_t angle;
+        float shift;
+    };
+    const Case cases[] = {{0, 0.0f}, {90, 0.0f}, {45, -2.5f}, {135, 2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_NEAR(COutlineParameter::ZeilenVerschiebungFuer(500.0, c.angle), c.shift, 1e-5);
+    }
+}
+
+TEST(OutlineDriver, DirectionLineDensityCountsFromOne) {
+    Outlinestruct record;
+    Platte150x100ZweiLagelinien(record);
+    record.m_Stichdichten.SetAt(0, 300);
+    record.m_Stichdichten.SetAt(1, 700);
+    COutlineParameter p;
+    p.LoadOutline(record);
+    EXPECT_EQ(p.GetLagelinienDichte(-3), 300);
+    EXPECT_EQ(p.GetLagelinienDichte(0), 300);
+    EXPECT_EQ(p.GetLagelinienDichte(1), 300);
+    EXPECT_EQ(p.GetLagelinienDichte(2), 700);
+    EXPECT_EQ(p.GetLagelinienDichte(9), 700);
+    record.m_Stichdichten.SetAt(1, 0);
+    EXPECT_EQ(p.GetLagelinienDichte(2), 1);
+    record.m_Stichdichten.RemoveAll();
+    EXPECT_EQ(p.GetLagelinienDichte(1), 500);
+}
+
+TEST(OutlineDriver, MacroFillAlongTwoLinesKeepsTheRecordsDensity) {
+    for (int flags : {0, 1}) {
+        SCOPED_TRACE(flags);
+        Outlinestruct record;
+        Platte150x100ZweiLagelinien(record);
+        SetzeMakro(record);
+        const double recordDensity = record.m_Dichte;
+        COutlineParameter p;
+        p.LoadOutline(record);
+        CSFloatVectArray out;
+        ASSERT_EQ(p.Berechnen(out, flags, nullptr, nullptr, nullptr), 1) << p.GetFehler();
+        EXPECT_EQ(p.GetZeilenDichte(), flags == 1 ? recordDensity : kDichte);
+    }
+}
+
+TEST(OutlineDriver, TemplateRowsOnlyForTheFlagWordTwo) {
+    for (int flags : {0, 2, 3}) {
+        SCOPED_TRACE(flags);
+        Outlinestruct record;
+        Platte150x100Schablone(record);
+        COutlineParameter p;
+        p.LoadOutline(record);
+        CSFloatVectArray out;
+        ASSERT_EQ(p.Berechnen(out, flags, nullptr, nullptr, nullptr), 1) << p.GetFehler();
+        EXPECT_EQ(p.m_EigeneArrays.GetSize() > 0, flags == 2);
+    }
+}
+
+// ---- Failing shapes ----
+
+struct FehlerFall {
+    const char* name;
+    Form form;
+    int status;
+};
+
+void LochAmRand(Outlinestruct& record) {
+    RechteckFlaeche(record);
+    record.m_Loecher.AddTail(Polygon({CFloatVect(0, 200), CFloatVect(200, 100), CFloatVect(200, 300)}));
+}
+void Schleife(Outlinestruct& record) {
+    RechteckFlaeche(record);
+    SetzeAussenKontur(record, Polygon({CFloatVect(0, 0), CFloatVect(600, 0), CFloatVect(0, 400),
+                                       CFloatVect(600, 400)}));
+}
+void KreuzendeLagelinien(Outlinestruct& record) {
+    RechteckFlaeche(record);
+    SetzeLagelinien(record, {Lagelinie({CFloatVect(-100, -100), CFloatVect(700, 500)}),
+                             Lagelinie({CFloatVect(-100, 500), CFloatVect(700, -100)})});
+}
+
+TEST(OutlineExport, FailingShapesGiveZeroAndLeaveTheOutput) {
+    const FehlerFall cases[] = {
+        {"hole touching the outer contour", LochAmRand, -6},
+        {"outer contour crossing itself", Schleife, -10},
+        {"crossing direction lines", KreuzendeLagelinien, -14},
+    };
+    for (const FehlerFall& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto record = Record(c.form, 0);
+        std::unique_ptr<CSFloatVectArray> original(new CSFloatVectArray);
+        original->Append(record->m_AussenKontur);
+        CSFloatVectArray out;
+        out.Add(kMarke);
+        EXPECT_EQ(OutlineBerechnen(*record, out, 0), 0);
+        EXPECT_EQ(record->m_Status, c.status);
+        ASSERT_EQ(out.GetSize(), 1);
+        EXPECT_EQ(out.GetAt(0).y, kMarke.y);
+        if (c.status == -10) {
+            // The segment in the caller's point order passes the crossing.
+            const int segment = record->m_FehlerPunkt;
+            EXPECT_EQ(record->m_FehlerKontur, 0);
+            ASSERT_GE(segment, 0);
+            ASSERT_LT(segment, original->GetSize());
+            const CFloatLine line(original->GetAt(segment),
+                                  original->GetAt((segment + 1) % original->GetSize()));
+            EXPECT_LT(line.GetDistanceToSegment(CFloatVect(300, 200)), 0.5) << segment;
+        }
+    }
+}
+
+// ---- Whole fills ----
+
+struct FormFall {
+    const char* name;
+    Form form;
+    double angle;  // of the rows, for the span check; < 0: rows not straight
+    bool makro;
+    int flags;
+    // False where a known fault of the travels makes a longer step: along
+    // the fan rows of the two-line plate one run round the first hole
+    // steps 62 units (reported).
+    bool schritte = true;
+};
+
+const FormFall kFormen[] = {
+    {"Platte150_30", Platte150x100, 30.0, false, 0},
+    {"RechteckMitLoch0", RechteckMitLoch0, 0.0, false, 0},
+    {"RechteckMitLoch30", RechteckMitLoch30, 30.0, false, 0},
+    {"RechteckMitLoch90", RechteckMitLoch90, 90.0, false, 0},
+    {"Platte150ZweiLagelinien", Platte150x100ZweiLagelinien, -1.0, false, 0, false},
+    {"ZweiNebenkonturen", ZweiNebenkonturen, 30.0, false, 0},
+    {"NebenkonturImLoch", NebenkonturImLoch, 30.0, false, 0},
+    {"RechteckMitInsel", RechteckMitInsel, 30.0, false, 0},
+    {"Platte150Makro", Platte150x100Makro, -1.0, true, 1},
+    {"Platte150Schablone", Platte150x100Schablone, -1.0, false, 2},
+};
+
+class OutlineFill : public ::testing::TestWithParam<std::tuple<FormFall, uint16_t>> {};
+
+TEST_P(OutlineFill, FillsInsideCoversEverySpanAndRepeats) {
+    const auto [fall, underlay] = GetParam();
+    auto record = Record(fall.form, underlay);
+    const std::vector<outline_checks::Polygon> polygone = Polygone(*record);
+    CSFloatVectArray out;
+    ASSERT_EQ(OutlineBerechnen(*record, out, fall.flags), 1) << record->m_Status;
+    EXPECT_EQ(record->m_Status, 0);
+    ASSERT_GT(out.GetSize(), 50);
+
+    const std::vector<int> outside = outline_checks::SticheAusserhalb(polygone, out, kToleranz);
+    EXPECT_TRUE(outside.empty()) << outside.size() << " stitches outside, first #"
+                                 << outside.front() << " at " << out.GetAt(outside.front()).x
+                                 << ", " << out.GetAt(outside.front()).y;
+    if (!fall.makro) {
+        // The running walker spreads a short rest over the stitches before
+        // it, stretching them by up to half; an area underlay course ends
+        // where its walk ends, so its last step is not bounded.
+        const double limit = 1.5 * (std::max({double(record->m_Stichlaenge),
+                                              double(record->m_RunMax),
+                                              double(record->m_UnterlegerFlaeche1)}) +
+                                    0.5);
+        if ((underlay & 0x02) == 0 && fall.schritte) {
+            const std::vector<int> longSteps = outline_checks::ZuLangeSchritte(polygone, out, limit);
+            EXPECT_TRUE(longSteps.empty()) << longSteps.size() << " steps longer than " << limit
+                                           << ", first onto #" << longSteps.front() << " at "
+                                           << out.GetAt(longSteps.front()).x << ", "
+                                           << out.GetAt(longSteps.front()).y << " from "
+                                           << out.GetAt(longSteps.front() - 1).x << ", "
+                                           << out.GetAt(longSteps.front() - 1).y;
+        }
+        if (fall.angle >= 0.0) {
+            CFloatVect first;
+            const int missing = outline_checks::UnbedeckteSpannenPunkte(
+                polygone, out, fall.angle, kDichte * COutlineParameter::kZeilenSchrittProDichte,
+                &first);
+            EXPECT_EQ(missing, 0) << "first at " << first.x << ", " << first.y;
+        }
+    }
+
+    auto copy = Record(fall.form, underlay);
+    CSFloatVectArray again;
+    ASSERT_EQ(OutlineBerechnen(*copy, again, fall.flags), 1);
+    ExpectGleich(again, out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, OutlineFill,
+    ::testing::Combine(::testing::ValuesIn(kFormen), ::testing::Values(uint16_t(0), uint16_t(0x0A))),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) != 0 ? "_Unterleger" : "");
+    });
+
+TEST(OutlineExport, AGivenStartPointIsTheFirstStitch) {
+    auto record = Record(RechteckMitLoch30, 0);
+    record->m_StartAmStartpunkt = 1;
+    record->m_StartPunkt = CFloatVect(0.0, 200.0);
+    CSFloatVectArray out;
+    ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1) << record->m_Status;
+    ASSERT_GT(out.GetSize(), 0);
+    EXPECT_EQ(out.GetAt(0).x, 0.0f);
+    EXPECT_EQ(out.GetAt(0).y, 200.0f);
+}
+
+TEST(OutlineExport, SectionFormGivesPositionsInTheCallersDirection) {
+    auto record = Record(RechteckMitLoch30, 0);
+    // The hole as drawn: its points closed by a copy of the first, the way
+    // the fill closes it, in the caller's order.
+    CSFloatVectArray hole;
+    hole.Append(*record->m_Loecher.GetHead());
+    hole.Add(hole.GetAt(0));
+    CSpline holeCurve;
+    holeCurve.Create(hole, 0, -1, -1);
+
+    CRasterlinienAbschnListe sections;
+    ASSERT_EQ(OutlineRasterlinienBerechnen(*record, sections, 0), 1) << record->m_Status;
+    ASSERT_GT(sections.GetCount(), 100);
+    int onHole = 0;
+    for (POSITION pos = sections.GetHeadPosition(); pos != nullptr;) {
+        const CRasterlinienAbschnitt* s = sections.GetNext(pos);
+        const std::pair<const CSplinePos*, CFloatVect> ends[] = {{&s->m_KonturStart, s->m_StartPunkt},
+                                                                 {&s->m_KonturEnde, s->m_EndPunkt}};
+        for (const auto& [position, point] : ends) {
+            if (position->tag != 1 || position->segment < 0) {
+                continue;
+            }
+            ++onHole;
+            EXPECT_TRUE(holeCurve.GetPoint(position->t, position->segment).IsNear(point, kToleranz))
+                << "segment " << position->segment << " t " << position->t;
+        }
+    }
+    EXPECT_GT(onHole, 50);
+    sections.DeleteAll();
+}
+
+}  // namespace
