@@ -255,3 +255,91 @@ TEST(SatinPieces, TJunctionOfTwoPieces) {
     EXPECT_TRUE(right);
     EXPECT_TRUE(top);
 }
+
+namespace {
+
+std::vector<Paar> Stem() {
+    std::vector<Paar> stem;
+    for (int i = 0; i <= 8; ++i) {
+        const double y = 40 + 20 * i;
+        stem.push_back({CSFloatVect(90, y, 0), CSFloatVect(130, y, 0)});
+    }
+    return stem;
+}
+
+}  // namespace
+
+TEST(SatinSubBlocks, TJunctionSplitsTheBarAndLinksTheStem) {
+    OwnedPiece bar(Band(10, 200, 40, 10));
+    OwnedPiece stem(Stem());
+    stem.piece.m_nNr = 1;
+    stem.piece.m_bStartCorner = 1;
+    stem.piece.m_nValueAfterRails = 1;
+    CSegmentParameter p;
+    p.m_EndPunkt = CFloatVect(110, 200);
+    p.m_Kurven.AddTail(&bar.piece);
+    p.m_Kurven.AddTail(&stem.piece);
+    CSubBlockList list;
+    EXPECT_EQ(p.BildeSubBlocks(list), 0);
+    p.m_Kurven.RemoveAll();
+    ASSERT_EQ(list.GetCount(), 4) << "the bar in three, the stem in one";
+    CSubBlockElement* stemBlock = list.GetSubBlock(1, 0);
+    ASSERT_NE(stemBlock, nullptr);
+    const CSubBlockLink& link = stemBlock->m_Links[2];
+    ASSERT_NE(link.m_pNachbar, nullptr);
+    EXPECT_EQ(link.m_pNachbar->m_nKurvenNr, 0);
+    EXPECT_EQ(link.m_nSeite, 3) << "the bar's second rail is its side 3";
+    EXPECT_EQ(link.m_pNachbar->m_Links[3].m_pNachbar, stemBlock);
+    EXPECT_EQ(link.m_pNachbar->m_Links[3].m_nSeite, 2);
+    // The middle part of the bar lies under the stem.
+    const double x0 = bar.a.GetAt(link.m_pNachbar->m_nErstesSegment).x;
+    const double x1 = bar.a.GetAt(link.m_pNachbar->m_nLetztesSegment + 1).x;
+    EXPECT_NEAR(x0, 90, 0.5);
+    EXPECT_NEAR(x1, 130, 0.5);
+    EXPECT_EQ(list.m_pAktuell, stemBlock) << "the end point lies on the stem";
+}
+
+TEST(SatinPieces, EveryPieceGetsItsUnderlayOnce) {
+    std::vector<Paar> stem = Stem();
+    stem[0].a.kind |= 0x0800;
+    SegmentStruct record;
+    SetRails(record, Concat(Band(10, 200, 40, 10), stem));
+    record.m_SegmentOption = 1;
+    record.m_EndPunkt = CFloatVect(110, 200);
+    record.m_UnterlegerArt = 0x8;
+    CSegmentParameter p;
+    p.Load(record);
+    ResetPlenmoraState();
+    CSFloatVectArray out;
+    ASSERT_EQ(p.Berechnen(out, 0), 1);
+    ASSERT_EQ(p.m_Kurven.GetCount(), 2);
+    for (POSITION pos = p.m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        EXPECT_NE(p.m_Kurven.GetNext(pos)->m_nKind & CCurveElement::KindPreparedMark, 0);
+    }
+}
+
+TEST(SatinTravel, IntoASubBlockOnTheInsetRail) {
+    struct Case {
+        const char* name;
+        double width;
+        bool second;
+        bool clamp;
+        CFloatVect target;
+    };
+    const Case cases[] = {
+        {"wide: the run distance inside, clamped", 40, false, true, CFloatVect(28, 8)},
+        {"wide: from the node's far end", 40, false, false, CFloatVect(22, 8)},
+        {"narrow: 0.1 below the middle", 10, false, true, CFloatVect(28, 4.9)},
+        {"narrow, second rail", 10, true, true, CFloatVect(28, 5.1)},
+    };
+    for (const Case& c : cases) {
+        OwnedPiece piece(Band(10, 30, c.width, 10));
+        CSegmentParameter p;
+        p.m_RunAbst = 8;
+        p.SetMinStichlaenge(0);
+        p.FahreInSubBlock(CFloatVect(12, 3), true, piece.piece, c.second, 1, c.clamp);
+        const CSFloatVect last = p.GetLastStich();
+        EXPECT_NEAR(last.x, c.target.x, 1e-3) << c.name;
+        EXPECT_NEAR(last.y, c.target.y, 1e-3) << c.name;
+    }
+}
