@@ -549,9 +549,9 @@ int CSegmentParameter::OrdneSubBlocks(CSubBlockList& list, CCurveList& reversed)
         r = side1 ? x1 : x3;
         q->m_nAustritt = piece->GetSeitenIndex(side1 ? 1 : 3);
         q->m_pNext = successor;
-        if (!firstStep) {
-            q->ComputeSegmentRowCounts();
-        }
+        // Also at the first step: a sub-block without row counts would be
+        // passed over by the stitching and its rows lost.
+        q->ComputeSegmentRowCounts();
         if (successor == nullptr) {
             return complete();
         }
