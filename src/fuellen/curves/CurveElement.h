@@ -329,6 +329,42 @@ public:
     uint32_t m_nErledigt = 0;
     int16_t m_nKonturWort = 1;
 
+    // ---- Satin pieces (satin/CurveElementSatin.cpp) ----
+    // A satin piece: the source points are its first rail, the second pointer
+    // holds the second rail's points, the point values are its "Stichdichte"
+    // and the source values its "Verkuerzung" values; the start-corner byte
+    // is its orientation byte and m_nValueAfterRails its direction value (0
+    // or 1). Kind bit 0x40 marks a piece whose underlay has been laid.
+    CSFloatVectArray* GetSchiene1() const { return m_pSourcePoints; }
+    CSFloatVectArray* GetSchiene2() const { return static_cast<CSFloatVectArray*>(m_pSecondPointer); }
+    int32_t GetRichtungsWert() const { return m_nValueAfterRails; }
+    // Builds both rail splines over the whole rails; false when one fails.
+    bool BaueSchienen();
+    // Corner 1: the side byte is set; corner 3: it is clear; else false.
+    bool IsRailZweite(int16_t corner) const;
+    // The side a spline (0 first rail, 1 second) forms: 1 or 3.
+    int16_t GetStartSeite(int spline) const;
+    // The spline on side 1 or 3 (0 or 1); 0 for the end sides.
+    int16_t GetSeitenIndex(int side) const;
+    // Side 1: the second-rail spline; any other side: the first-rail spline.
+    CSpline* GetSeitenSpline(int side) const;
+    // t x (segment length on the other rail / on spline); t when either is 0.
+    double UmrechnenAufSchiene(int spline, int segment, double t) const;
+    // True when point lies closer than maxDistance to a rail; pos gets the
+    // nearer rail's position, its tag the spline (the second on a tie).
+    bool NaechsterSchienenpunkt(const CFloatVect& point, double maxDistance, CSplinePos& pos) const;
+    // Row-count estimates between two rows across the rails (A, B on one
+    // rail, C, D on the other; lengths within `segment` or, with full, along
+    // the rails); the rows at spacing s.
+    double RowsBetween(double A, double B, double C, double D, double s, int segment, bool keepOrder,
+                       bool full) const;
+    double RowsBetweenOrdered(double a1, double a2, double b1, double b2, double s) const;
+    // -1 for a second-rail span below 1.
+    static double RowsOnSegment(const CSpline& railX, const CSpline& railY, double A, double B,
+                                double C, double D, double s, int segment, bool swap);
+    static bool RowsDiverge(const CSpline& rail, double p1, double p2, double p3, double p4,
+                            bool check);
+
 private:
     std::unique_ptr<CCurveEndLink>& EndLinkSlot(bool startEnd) {
         return startEnd ? m_pStartLink : m_pEndLink;

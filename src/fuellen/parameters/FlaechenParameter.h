@@ -298,6 +298,10 @@ public:
     // line here; the outline fill reads its list of densities.
     virtual int32_t GetDichte(int32_t /*i*/) const { return int32_t(m_Dichte); }
 
+    // ---- Ramp factor of the satin and complex fills (satin/RampFactor.cpp) ----
+    // The factor for the row spacing of a column x wide, from the ramp values.
+    double GetRampenFaktor(double x) const;
+
     // ---- Row settings an area underlay course swaps (blocks/AreaUnderlay.cpp) ----
     // Stores the row density; 1 when it differs from the old one (exactly),
     // else 0 and nothing is written.

@@ -1,0 +1,21 @@
+#include "fuellen/exports/SegmentExport.h"
+
+#include "fuellen/exports/PlenmoraExports.h"
+#include "fuellen/parameters/SegmentParameter.h"
+
+namespace {
+
+void LadeSegment(CSegmentParameter& parameter, SegmentStruct& record) {
+    parameter.Load(record);
+}
+
+}  // namespace
+
+SegmentLoader g_pSegmentLoader = &LadeSegment;
+
+int SegmentBerechnen(SegmentStruct& record, CSFloatVectArray& out, int flags) {
+    const int masked = MaskPlenmoraFlags(flags);
+    return RunGuarded<CSegmentParameter>(
+        record, [](CSegmentParameter& parameter, SegmentStruct& r) { g_pSegmentLoader(parameter, r); },
+        [&out, masked](CSegmentParameter& parameter) { return parameter.Berechnen(out, masked); });
+}
