@@ -352,5 +352,7 @@ void COutlineParameter::BereiteVerlaufsRaenderVor(CHashList& rows) {
         }
     }
 
-    (void)rows;
+    for (POSITION pos = m_VerlaufsRaender.GetHeadPosition(); pos != nullptr;) {
+        BaueZeilenRaender(*GetNextVerlaufsRand(pos), rows, aktiv);
+    }
 }
