@@ -7,6 +7,7 @@
 
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/curves/CurveList.h"
+#include "fuellen/gradient/VerlaufsBandRecord.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashElement.h"
 #include "fuellen/scanrows/HashList.h"
@@ -56,8 +57,8 @@ int32_t COutlineParameter::FuelleFlaechen(CHashList& rows, void* hookContext, Fu
     MeldeStart(hookContext, hook, areas);
     BearbeiteVerlaufsRaender(areas);
     if (band != nullptr) {
-        // The band's contour run belongs to the colour gradient.
-        return 0;
+        // A band's travel is its contour run; the colour gradient fills the band.
+        return FahreVerlaufsWeg(*band) ? 1 : 0;
     }
 
     CSplinePos p = rows.m_StartPos;
@@ -198,7 +199,10 @@ void COutlineParameter::MeldeStart(void* hookContext, FuellBlockHook hook, CArea
     }
 }
 
-void COutlineParameter::BearbeiteVerlaufsRaender(CAreaList& /*areas*/) {
-    // The border records come with the colour gradient's band; a plain fill
-    // has none.
+void COutlineParameter::BearbeiteVerlaufsRaender(CAreaList& areas) {
+    // Both steps do nothing in a plain fill, which has no border records.
+    if (areas.m_pRows != nullptr) {
+        BereiteVerlaufsRaenderVor(*areas.m_pRows);
+    }
+    OrdneVerlaufsRaender(areas);
 }

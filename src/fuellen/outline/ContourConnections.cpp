@@ -8,8 +8,8 @@
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/curves/CurveList.h"
+#include "fuellen/gradient/VerlaufsRand.h"
 #include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
 #include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/HashZeile.h"
 #include "geometry/FloatLine.h"
@@ -305,14 +305,15 @@ bool COutlineParameter::ReiseAmAusgangErlaubt(const KonturVerbindung& v) const {
     }
     const CSpline& contour = *v.curve->m_pFirstRail;
     for (POSITION pos = m_VerlaufsRaender.GetHeadPosition(); pos != nullptr;) {
-        const auto* rand = dynamic_cast<const VerlaufsRandRecord*>(m_VerlaufsRaender.GetNext(pos));
-        if (rand == nullptr || rand->m_KonturNr != int32_t(v.curve->m_nNr) ||
-            !contour.IsPosBetweenDirected(v.exitPos, rand->m_SpanStart, rand->m_SpanEnde, 1)) {
+        const CVerlaufsRand* rand = GetNextVerlaufsRand(pos);
+        if (rand == nullptr || rand->m_nKonturNr != int32_t(v.curve->m_nNr) ||
+            !contour.IsPosBetweenDirected(v.exitPos, rand->m_Spanne[0], rand->m_Spanne[1], 1)) {
             continue;
         }
         // The band lies beyond the border on the side of these corners.
         const bool hoheSeite = v.exitCorner == 1 || v.exitCorner == 2;
-        if ((rand->m_Seite == 1 && hoheSeite) || (rand->m_Seite == -1 && !hoheSeite)) {
+        if ((rand->m_nArbeitswert == 1 && hoheSeite) ||
+            (rand->m_nArbeitswert == -1 && !hoheSeite)) {
             return false;
         }
     }

@@ -62,6 +62,7 @@ void COutlineParameter::LoadOutline(Outlinestruct& record) {
     m_FVUeberlapp = record.m_FVUeberlapp;
     m_ZeilenUmriss.RemoveAll();
     m_ZeilenUmriss.Append(record.m_ZeilenUmriss);
+    LoadVerlaufsRaender(record.m_VerlaufsRaender);
 
     if (m_StartAmStartpunkt != 0) {
         m_bStartGegeben = 1;

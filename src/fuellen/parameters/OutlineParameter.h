@@ -35,6 +35,10 @@ class CSPArray;
 class CSPArrayPtrArray;
 class CAreaVisit;
 struct VerlaufsBandRecord;
+class CVerlaufsRand;
+class CVerlaufsRandStueck;
+class CRandSeite;
+class VerlaufsRandRecord;
 
 // The row link nearest to an end position seen so far in a block.
 struct CBesteZeile {
@@ -822,8 +826,9 @@ public:
     // search, the start ring check (-3 and 0 when it fails), the section
     // values, the underlays, FuelleBlock; the next block starts where the
     // start curve says. 1 when every block was filled. band is the gradient
-    // band's travel record, which only the colour gradient passes: the band's
-    // contour run comes with it, so a band record gives 0 here. The loop runs
+    // band's travel record, which only the colour gradient passes: with it
+    // only the band's contour run is made (FahreVerlaufsWeg), 1 when it was
+    // made, and no block is filled. The loop runs
     // at most kWalkStepsPerArea x the area count + 1 blocks.
     int32_t FuelleFlaechen(CHashList& rows, void* hookContext, FuellBlockHook hook,
                            const VerlaufsBandRecord* band);
@@ -997,4 +1002,64 @@ private:
     struct MakroMotiv;
     void PlaceMakroMotiv(MakroMotiv& motiv, double anchor, bool clipped);
     void VerbindeMakroSchnitt(int16_t curveNr, const CSplinePos& entry);
+public:
+    // ---- Gradient band borders (gradient/) ----
+    // m_VerlaufsRaender holds CVerlaufsRand records only.
+    // Loading (gradient/BorderRecordsLoad.cpp). A contour number of the
+    // caller (0 outer, 1..S secondary, S+1..S+H holes) in the curve
+    // numbering (0 outer, 1..H holes, H+1..H+S secondary); -1 stays -1. Any
+    // other number sets error and comes back unchanged.
+    int32_t MapKonturNr(int32_t number, bool& error) const;
+    // Replaces the border records by those of the gradient records, in list
+    // order; a piece kind other than 0, 1, 2 becomes 0. One unmappable
+    // contour number drops all of them.
+    void LoadVerlaufsRaender(const CTypedObList<VerlaufsRandRecord>& records);
+    void DeleteVerlaufsRaender();
+    // The border record at pos, pos moved on; null for another object.
+    CVerlaufsRand* GetNextVerlaufsRand(POSITION& pos) const;
+    // The curve with that number, never another one.
+    CCurveElement* FindeKurveGenau(int32_t nr) const;
+
+    // Band entry points (gradient/BandEntryPoints.cpp). Loads the band's
+    // struct and prepares its contour curves and travel rails; false with
+    // the status of the failing step (-100 when loading fails).
+    bool BereiteVerlaufsBandVor(Outlinestruct& record, CSFloatVectArray& output);
+    // A run along contour nr's second rail from from to to (first-rail
+    // positions in the caller's point order) in direction k, the two points
+    // kept clear of when their flags are set. False without that curve.
+    bool FahreVerlaufsKontur(int32_t nr, CSplinePos from, CSplinePos to, int32_t k,
+                             const CFloatVect& first, uint8_t firstFlag, const CFloatVect& second,
+                             uint8_t secondFlag);
+    // The straight travel between two contour positions (caller's point
+    // order) that runs along the contours it would cross.
+    bool FahreZwischenVerlaufsKonturen(int32_t nr1, CSplinePos pos1, int32_t nr2,
+                                       CSplinePos pos2, int32_t valueA, int32_t valueB);
+    bool FahreVerlaufsWeg(const VerlaufsBandRecord& band);
+    // A first-rail position in the caller's point order, mirrored onto a
+    // reversed curve's own order.
+    static CSplinePos InKurvenSinn(const CCurveElement& curve, const CSplinePos& pos);
+
+    // Border preparation (gradient/BorderPreparation.cpp): checks the border
+    // records against the curves, initialises their spans and pieces, cuts
+    // the pieces at the contours, decides the travel-span flags and builds
+    // the row-following borders. Nothing unless m_StartAmStartpunkt is set.
+    void BereiteVerlaufsRaenderVor(CHashList& rows);
+    bool IstEinzigerGanzerRand() const;
+    // A tolerance of the border records: a piece ends this near its span.
+    static constexpr double kRandSpanToleranz = 1.0;
+    // Curves cut each other within this.
+    static constexpr double kRandSchnittToleranz = 2.0;
+    // The row-following borders of the kind-1 pieces of an active record
+    // without contour pieces (gradient/RowBorders.cpp); active holds the
+    // values of the active records.
+    void BaueZeilenRaender(CVerlaufsRand& rand, CHashList& rows, const CIntArray& active);
+    // One piece's border along the row marks, stored with its cuts at the
+    // contours when it is sound; otherwise the piece keeps its positions.
+    void BaueZeilenRand(CVerlaufsRand& rand, CVerlaufsRandStueck& piece, CHashList& rows,
+                        const CIntArray& active);
+
+    // Border sides (gradient/BorderSides.cpp): for every border record the
+    // chain of area sides along its stretch of contour, with their contour
+    // positions. Nothing without border records.
+    void OrdneVerlaufsRaender(CAreaList& areas);
 };

@@ -91,10 +91,19 @@ public:
 };
 
 // A mark placed on a row by the colour-gradient fill: where a border crosses
-// the row.
+// the row. Its distance is the end of the row's interlock: where the band on
+// the mark's side stops along the row.
 class CHashMarke : public CObject {
 public:
-    int32_t m_nKey = 0;
-    double m_dAbstand = 0.0;  // along the row
-    int16_t m_nRichtung = 1;  // +1 or -1
+    // A distance along the row not yet known.
+    static constexpr double kUngesetzt = 1e9;
+
+    int32_t m_nKey = -1;
+    // The two places that bound the interlock zone on its curves.
+    CSplinePos m_Zone[2] = {CSplinePos(0.0, -1), CSplinePos(0.0, -1)};
+    double m_dErsteKreuzung = kUngesetzt;   // along the row
+    double m_dZweiteKreuzung = kUngesetzt;  // along the row
+    double m_dGrenze = kUngesetzt;          // along the row
+    int16_t m_nRichtung = 0;                // +1 or -1: towards the target side
+    double m_dAbstand = kUngesetzt;         // the end, along the row
 };

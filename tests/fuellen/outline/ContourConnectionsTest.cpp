@@ -9,8 +9,8 @@
 #include "RowFillFixture.h"
 #include "SectionFixture.h"
 #include "fuellen/curves/CurveList.h"
+#include "fuellen/gradient/VerlaufsRand.h"
 #include "fuellen/parameters/OutlineParameter.h"
-#include "fuellen/records/VerlaufsRandRecord.h"
 #include "geometry/FloatLine.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/SFloatVectArray.h"
@@ -482,14 +482,14 @@ TEST(VerbindeUeberKontur, AGradientBorderOnTheExitSideBlocksTheStepOntoTheRail) 
     };
     p.m_StartAmStartpunkt = 1;
     const int plain = stitches();
-    auto rand = new VerlaufsRandRecord;
-    rand->m_KonturNr = int32_t(area->m_nContour[exitCorner]);
-    rand->m_SpanStart = CSplinePos(0.0, 0);
-    rand->m_SpanEnde = fill.curve(rand->m_KonturNr).m_pFirstRail->GetEndPos();
-    rand->m_Seite = -1;  // the other side: blocks nothing here
+    auto rand = new CVerlaufsRand;
+    rand->m_nKonturNr = int32_t(area->m_nContour[exitCorner]);
+    rand->m_Spanne[0] = CSplinePos(0.0, 0);
+    rand->m_Spanne[1] = fill.curve(rand->m_nKonturNr).m_pFirstRail->GetEndPos();
+    rand->m_nArbeitswert = -1;  // the other side: blocks nothing here
     p.m_VerlaufsRaender.AddTail(rand);
     EXPECT_EQ(stitches(), plain);
-    rand->m_Seite = 1;
+    rand->m_nArbeitswert = 1;
     const int blocked = stitches();
     EXPECT_LT(blocked, plain);
 }
