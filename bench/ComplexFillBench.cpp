@@ -2,7 +2,9 @@
 // x 1000 with three holes, 3000 x 3000 with sixteen, every hole joined into
 // the one contour by cut lines): loading (AddLagenKurve, PrepareLagenKurven)
 // and 100,000 interpolated chords (InterpoliereLage) spread over the gaps
-// between the chords.
+// between the chords; the decomposition into linked sub-blocks
+// (BereiteSubBlocksVor), the area numbering and linking (NummeriereGebiete,
+// VerbindeGebiete) and the border walks (BestimmeBlockFolge).
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +72,60 @@ void Interpolieren(benchmark::State& state, Form form) {
     state.counters["found"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
 }
 
+// A parameter object with the shape's contour elements loaded.
+void LadeForm(CCxOutlineParameter& parameter, const CxOutlineStruct& record) {
+    int32_t counter = 0;
+    for (POSITION pos = record.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+        parameter.AddLagenKurve(*record.m_LagenKurven.GetNext(pos), counter);
+    }
+    parameter.PrepareLagenKurven();
+    parameter.m_EndPunkt = record.m_EndPunkt;
+}
+
+enum class Schritt { Zerlegen, Nummerieren, Verbinden, Folge };
+
+// Each iteration decomposes afresh (the steps change the sub-blocks); only
+// the named step is timed.
+void Zerlegung(benchmark::State& state, Form form, Schritt schritt) {
+    auto record = form();
+    int64_t bloecke = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        LadeForm(parameter, *record);
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        if (schritt != Schritt::Zerlegen) {
+            if (!parameter.BereiteSubBlocksVor()) {
+                state.SkipWithError("the shape does not decompose");
+                break;
+            }
+            if (schritt != Schritt::Nummerieren) {
+                liste.NummeriereGebiete();
+            }
+        }
+        state.ResumeTiming();
+        switch (schritt) {
+            case Schritt::Zerlegen:
+                if (!parameter.BereiteSubBlocksVor()) {
+                    state.SkipWithError("the shape does not decompose");
+                }
+                break;
+            case Schritt::Nummerieren:
+                benchmark::DoNotOptimize(liste.NummeriereGebiete());
+                break;
+            case Schritt::Verbinden:
+                liste.VerbindeGebiete(parameter.m_LagenKurven);
+                break;
+            case Schritt::Folge:
+                liste.BestimmeBlockFolge();
+                break;
+        }
+        bloecke += liste.GetCount();
+    }
+    state.counters["sub-blocks"] =
+        benchmark::Counter(double(bloecke), benchmark::Counter::kAvgIterations);
+}
+
 void BM_LadeKleineForm(benchmark::State& state) {
     Laden(state, cxshapes::KleineForm);
 }
@@ -83,11 +139,45 @@ void BM_InterpoliereGrosseForm(benchmark::State& state) {
     Interpolieren(state, cxshapes::GrosseForm);
 }
 
+void BM_ZerlegeKleineForm(benchmark::State& state) {
+    Zerlegung(state, cxshapes::KleineForm, Schritt::Zerlegen);
+}
+void BM_ZerlegeGrosseForm(benchmark::State& state) {
+    Zerlegung(state, cxshapes::GrosseForm, Schritt::Zerlegen);
+}
+void BM_NummeriereGebieteKleineForm(benchmark::State& state) {
+    Zerlegung(state, cxshapes::KleineForm, Schritt::Nummerieren);
+}
+void BM_NummeriereGebieteGrosseForm(benchmark::State& state) {
+    Zerlegung(state, cxshapes::GrosseForm, Schritt::Nummerieren);
+}
+void BM_VerbindeGebieteKleineForm(benchmark::State& state) {
+    Zerlegung(state, cxshapes::KleineForm, Schritt::Verbinden);
+}
+void BM_VerbindeGebieteGrosseForm(benchmark::State& state) {
+    Zerlegung(state, cxshapes::GrosseForm, Schritt::Verbinden);
+}
+void BM_BlockFolgeKleineForm(benchmark::State& state) {
+    Zerlegung(state, cxshapes::KleineForm, Schritt::Folge);
+}
+void BM_BlockFolgeGrosseForm(benchmark::State& state) {
+    Zerlegung(state, cxshapes::GrosseForm, Schritt::Folge);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LadeKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LadeGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InterpoliereKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InterpoliereGrosseForm)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ZerlegeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZerlegeGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NummeriereGebieteKleineForm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NummeriereGebieteGrosseForm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VerbindeGebieteKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerbindeGebieteGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlockFolgeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlockFolgeGrosseForm)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -61,18 +61,58 @@ bool CSubBlockOutl::IsErreichbar(int16_t ecke, int16_t kante, const CSubBlockOut
     return erreicht;
 }
 
-CSubBlockOutl* CSubBlockOutl::SucheUmEcke(int16_t ecke, int16_t kante, int16_t& outEcke,
-                                          int16_t& outKante) {
+namespace {
+
+// The last (with erster: the first) sub-block of the walk that passes the
+// test, with its corner and edge; null, -1, -1 when none does.
+template <class Test>
+CSubBlockOutl* SucheAufUmlauf(CSubBlockOutl* start, int16_t ecke, int16_t kante, bool erster,
+                              int16_t& outEcke, int16_t& outKante, Test test) {
     CSubBlockOutl* gefunden = nullptr;
     outEcke = -1;
     outKante = -1;
-    LaufeUmEcke(this, ecke, kante, [&](CSubBlockOutl* n, int16_t c, int16_t e) {
-        if (!n->IsVerkettet() && !n->IsGefuellt()) {
+    LaufeUmEcke(start, ecke, kante, [&](CSubBlockOutl* n, int16_t c, int16_t e) {
+        if (test(n, c, e)) {
             gefunden = n;
             outEcke = c;
             outKante = e;
+            return erster;
         }
         return false;
     });
     return gefunden;
+}
+
+bool IstFrei(const CSubBlockOutl* n, int16_t, int16_t) {
+    return !n->IsVerkettet() && !n->IsGefuellt();
+}
+
+bool HatKettenEckeDort(const CSubBlockOutl* n, int16_t c, int16_t) {
+    return (n->m_Flags & CSubBlockOutl::EckeGesetzt) != 0 && n->GetStartEckeBits() == c;
+}
+
+bool HatFestEckeDort(const CSubBlockOutl* n, int16_t c, int16_t e) {
+    return n->IsFestEcke(c, e);
+}
+
+}  // namespace
+
+CSubBlockOutl* CSubBlockOutl::SucheUmEcke(int16_t ecke, int16_t kante, int16_t& outEcke,
+                                          int16_t& outKante) {
+    return SucheAufUmlauf(this, ecke, kante, false, outEcke, outKante, IstFrei);
+}
+
+CSubBlockOutl* CSubBlockOutl::SucheErstenUmEcke(int16_t ecke, int16_t kante, int16_t& outEcke,
+                                                int16_t& outKante) {
+    return SucheAufUmlauf(this, ecke, kante, true, outEcke, outKante, IstFrei);
+}
+
+CSubBlockOutl* CSubBlockOutl::SucheUmEckeKettenEcke(int16_t ecke, int16_t kante, bool erster,
+                                                    int16_t& outEcke, int16_t& outKante) {
+    return SucheAufUmlauf(this, ecke, kante, erster, outEcke, outKante, HatKettenEckeDort);
+}
+
+CSubBlockOutl* CSubBlockOutl::SucheUmEckeFestEcke(int16_t ecke, int16_t kante, bool erster,
+                                                  int16_t& outEcke, int16_t& outKante) {
+    return SucheAufUmlauf(this, ecke, kante, erster, outEcke, outKante, HatFestEckeDort);
 }

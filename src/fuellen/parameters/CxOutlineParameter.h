@@ -69,6 +69,33 @@ public:
     void Verbindungslinie(const CFloatVect& from, const CFloatVect& to, uint8_t withStart,
                           CSFloatVectArray* output, uint8_t keepEnd);
 
+    // ---- Decomposition into sub-blocks (complexfill/SubBlocksVorbereiten.cpp, Anfahrweg.cpp) ----
+    bool BereiteSubBlocksVor();
+    bool ErzeugeSubBlocks();
+    // The splits at an element's corners, cut marks, boundary chords and at
+    // the places its chord ends come near another element.
+    void TeileAnKurvenStellen(CCurveElement* element);
+    CSubBlockOutl* SucheStartBlock(const CFloatVect& punkt, int16_t* ecke, double* laenge,
+                                   uint8_t* seite, uint8_t* aufKurve);
+    CSubBlockOutl* SucheEndBlock(const CFloatVect& punkt, int16_t* ecke, double* laenge);
+    // The element whose contour lies nearest the point, with the length there.
+    CCurveElement* SucheNaechsteKurve(const CFloatVect& punkt, double& laenge) const;
+    // The end at length L lies on the open pair edge through corner c, at
+    // least the minimal stitch length from the corner point.
+    bool IsEndeAufPaarKante(double laenge, const CSubBlockOutl* block, int16_t ecke) const;
+    // An intermediate sub-block from A's corner point around which B is met.
+    struct CZwischenBlock {
+        CSubBlockOutl* m_pBlock = nullptr;  // L
+        int16_t m_Ecke = -1;                // v, L's corner at A's corner point
+        int16_t m_ZielEcke = -1;            // m, the corner walked round
+        int16_t m_Kante = -1;               // w
+        int16_t m_ErreichtEcke = -1;        // s, B's corner met; -1 for an exact hit
+    };
+    bool SucheZwischenBlock(CSubBlockOutl* a, int16_t ecke, CSubBlockOutl* b, int16_t zielEcke,
+                            CZwischenBlock& ergebnis);
+    void BerechneAnfahrweg(CSubBlockOutl* a, int16_t ecke, CSubBlockOutl* b, int16_t zielEcke,
+                           CAnfahrPunktArray& weg);
+
     // ---- Sub-blocks ----
     CSubBlockListOutl m_SubBlocks;       // the main list
     int32_t m_SchabloneVorbereitet = 0;  // 1 once the template rows are made

@@ -19,6 +19,8 @@
 #include "platform/core/WordArrays.h"
 
 class CCurveElement;
+class CCurveList;
+class CGebietsVerbindung;
 class CSpline;
 
 // ---- Edge-index functions ----
@@ -188,6 +190,16 @@ public:
     // The last sub-block met on the walk that is neither chained nor filled,
     // with its corner and edge; null when none.
     CSubBlockOutl* SucheUmEcke(int16_t ecke, int16_t kante, int16_t& outEcke, int16_t& outKante);
+    // The first such sub-block met.
+    CSubBlockOutl* SucheErstenUmEcke(int16_t ecke, int16_t kante, int16_t& outEcke,
+                                     int16_t& outKante);
+    // The last (erster: first) sub-block met whose bits 4-5 hold the corner
+    // met there with bit 7; respectively for which the corner and edge met
+    // are one of its fixed corner pairs.
+    CSubBlockOutl* SucheUmEckeKettenEcke(int16_t ecke, int16_t kante, bool erster, int16_t& outEcke,
+                                         int16_t& outKante);
+    CSubBlockOutl* SucheUmEckeFestEcke(int16_t ecke, int16_t kante, bool erster, int16_t& outEcke,
+                                       int16_t& outKante);
 
     // ---- Neighbour tests (complexfill/SubBlockNachbarn.cpp) ----
     CSubBlockOutl* GetNachbarUeberKante(int16_t kante, int16_t* nachbarKante) const;
@@ -245,6 +257,38 @@ public:
         m_Umlauf = CUmlaufDaten{};
         m_RingSeiten = -1;
     }
+
+    // ---- Pointed corner (bits 9-11: marked, pair edge 2, cross edge 3) ----
+    void SetMarkierteEcke(int16_t paarKante, int16_t querKante);
+    void ClearMarkierteEcke() { m_Flags &= ~uint32_t(KantenPaar | KantenPaarGerade | KantenPaarQuer); }
+    bool IsMarkiert() const { return (m_Flags & KantenPaar) != 0; }
+    int16_t GetMarkiertePaarKante() const { return (m_Flags & KantenPaarGerade) != 0 ? 2 : 0; }
+    int16_t GetMarkierteQuerKante() const { return (m_Flags & KantenPaarQuer) != 0 ? 3 : 1; }
+
+    // ---- Border-walk services (complexfill/Umlauf.cpp) ----
+    void SetDurchlauf(int16_t eingangEcke, int16_t eingangKante, int16_t ausgangEcke,
+                      int16_t ausgangKante) {
+        SetFestEcken(eingangEcke, eingangKante, ausgangEcke, ausgangKante);
+    }
+    // Bits 0-1: v := 2 for a corner below 2, else 3 (as SetZeilenStart).
+    void SetzeRichtung(int16_t ecke, bool fest) { SetZeilenStart(ecke, fest); }
+    bool IsRichtungFest() const { return (m_Flags & ZeilenFolgeFest) != 0; }
+    bool IsVoreingestellt() const { return (m_Flags & EndBlock) != 0; }
+    // A walk stamp that is earlier than s: 0 or more, and s negative or larger.
+    bool HatFruehererenStempel(int16_t s) const { return m_Stempel >= 0 && (s < 0 || m_Stempel < s); }
+    bool HatEckeMarke() const;
+    // The preset corner (bit 6), else a corner around whose point a
+    // neighbour has its preset corner at the corner met there.
+    bool SucheStartEckeBeiNachbarn(int16_t& ecke);
+    // The corner that gives the stitch direction: the preset corner, else the
+    // passage's entry corner; false, -1, when neither is set.
+    bool BestimmeRichtungsEcke(int16_t& ecke) const;
+    // A continuing sub-block across the pair edge through the corner has a
+    // fixed direction that the corner would contradict.
+    bool IstRichtungsEckeGesperrt(int16_t ecke) const;
+    // Around the corner point: the usable sub-block with the earliest stamp.
+    CSubBlockOutl* SucheUmEckeMinStempel(int16_t ecke, int16_t kante, int16_t& outEcke,
+                                         int16_t& outKante);
 
     // ---- Fields ----
     int32_t m_Nummer = -1;  // set when the area is cut into sub-blocks
@@ -347,6 +391,92 @@ public:
     void ClearVerkettet();
     void ClearWortListen();
     void ResetArbeitsdaten();
+
+    // ---- Lookup and split at contour positions (complexfill/SubBlockTeilen.cpp) ----
+    // The sub-block of element on whose contour sides length s lies; seite 1
+    // for the A side, 0 for the B side (across the first or last chord: the
+    // side of the nearer corner, aufKurve 1). Null, bytes 0, when none.
+    CSubBlockOutl* FindKurvenPunkt(const CCurveElement* element, double s, uint8_t* seite = nullptr,
+                                   uint8_t* aufKurve = nullptr) const;
+    // Cuts the sub-block holding s along the chord through s (inserted when
+    // none lies close); the new sub-block beyond the cut, null when nothing
+    // was cut. With a marker request the cut chord's side word is marked
+    // with the side of s.
+    CSubBlockOutl* TeileAnKonturPos(CCurveElement* element, double s, bool markerAnfrage);
+    // Steps of the split: entry and exit records at corners 2 and 3 move to
+    // the new sub-block; the chord indices of the sub-blocks beyond it move
+    // on after an inserted chord; the list's records follow the corners.
+    void UebergebeEinstiege(CSubBlockOutl* alt, CSubBlockOutl* neu);
+    void ZaehleKurvenWeiter(CSubBlockOutl* neu);
+    void UebergebeListenEintraege(CSubBlockOutl* alt, CSubBlockOutl* neu);
+
+    // ---- Neighbour links (complexfill/SubBlockVerbindungen.cpp, SubBlockSpitzen.cpp) ----
+    void VerbindeEcken();
+    void MarkiereSpitzen();
+    void VerbindeKanten();
+    bool PruefeKantenNachbarschaft(CSubBlockOutl* a, int16_t i, CSubBlockOutl* b, int16_t j);
+    // Links a's edge from ca to ca2 with b's edge from cb to cb2.
+    static bool VerbindeEckenPaar(CSubBlockOutl* a, CSubBlockOutl* b, int16_t ca, int16_t ca2,
+                                  int16_t cb, int16_t cb2);
+    // The contour length where the line through punkt along richtung meets
+    // the block's side of corner ecke within its chord intervals; -1.0 none.
+    static double GetAnschlussLaenge(const CSubBlockOutl* block, int16_t ecke,
+                                     const CFloatVect& punkt, const CFloatVect& richtung);
+    void ErzeugeVerzweigung(CSubBlockOutl* a, int16_t i, CSubBlockOutl* b, int16_t j);
+    static void SammleRingUmSpitze(CSubBlockOutl* block, CTypedObList<CSubBlockOutl>& liste);
+    static bool SammleGeradeKette(CSubBlockOutl* block, CTypedObList<CSubBlockOutl>& liste);
+    // Steps of the links: the edges at two near corners tried in turn; the
+    // cross-edge links dropped where a pair-edge link meets the same
+    // neighbour; a junction's far link moved to the other branch; the split
+    // of the chain beside a marked wedge.
+    bool VerbindeEckenKanten(CSubBlockOutl* a, int16_t i, CSubBlockOutl* b, int16_t j, double d);
+    void LoescheDoppelteQuerLinks();
+    void VerschiebeFernenLink(CSubBlockVerzweigung& knoten);
+    void TeileKetteAnSpitze(CSubBlockOutl* block);
+    void MarkiereSpitze(CSubBlockOutl* block);
+
+    // ---- Areas (complexfill/Gebiete.cpp) ----
+    int NummeriereGebiete();
+    void MarkiereGebiet(CSubBlockOutl* block, int32_t gebiet);
+    void VerbindeGebiete(CCurveList& kurven);
+    void SammleGebietsVerbindungen(CCurveList& kurven, CTypedObList<CGebietsVerbindung>& liste);
+    bool SucheGebietsVerbindung(CCurveList& kurven, int32_t a, int32_t b,
+                                CGebietsVerbindung& verbindung);
+    void SetzeGebietsVerbindung(const CGebietsVerbindung& verbindung, uint8_t modus);
+    static void GetGebietsElemente(const CCurveList& kurven, int32_t gebiet,
+                                   CTypedObList<CCurveElement>& elemente);
+    static int32_t GetMaxGebiet(const CCurveList& kurven);
+
+    // ---- Border walks (complexfill/Umlauf.cpp) ----
+    // Walk limits: steps of a marking walk; a corner walk may take five
+    // times the number of sub-blocks; four steps in one sub-block before the
+    // walk leaves it through its entry.
+    static constexpr int kMaxRandSchritte = 100000;
+    static constexpr int kLaufFaktor = 5;
+    static constexpr int kMaxBesuche = 4;
+    void BestimmeBlockFolge();
+    void MarkiereRingBloecke();
+    bool UmlaufeBloecke(CSubBlockOutl* start, int16_t ecke, int16_t kante, uint8_t zyklisch,
+                        int16_t stempel, int16_t folgeNr);
+    bool LaufeZuEcke(CSubBlockOutl* start, int16_t ecke, int16_t kante, CSubBlockOutl* ziel,
+                     int16_t zielEcke, int16_t zielKante, uint8_t markieren, double* laenge,
+                     int16_t gruppe, CAnfahrPunktArray* weg);
+    bool SetzeUmlaufFort(int16_t& folgeNr);
+    bool StarteNeuenUmlauf(int16_t& folgeNr);
+    // zyklisch is cleared when the start came from the group-start fallback.
+    bool SucheUmlaufStart(CSubBlockOutl*& block, int16_t& ecke, bool* zyklisch = nullptr);
+    void SetzeRichtungenAusDurchlauf();
+    void SetzeFolgeZurueck();
+    void LoescheUmlaufDaten();
+    void BereiteUmlaufVor();
+    // One step of UmlaufeBloecke from (b, c, e); false when the walk fails.
+    bool UmlaufSchritt(CSubBlockOutl*& b, int16_t& c, int16_t& e, bool erzwungen, bool& ueber,
+                       bool& erster, int r, CSubBlockOutl* start, uint8_t zyklisch, int16_t s,
+                       int16_t folgeNr, bool& erfolg);
+    // The first usable sub-block of the group with no usable neighbour at
+    // either end of pair edge 0 (corner 0), then of pair edge 2 (corner 2);
+    // else the last usable one with corner -1; null when none.
+    CSubBlockOutl* SucheGruppenAnfang(int32_t gruppe, int16_t& ecke, bool* mitEcke = nullptr) const;
 
     // ---- Junctions ----
     // The first junction holding block, with its side; null when none.

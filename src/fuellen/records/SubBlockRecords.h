@@ -118,3 +118,20 @@ struct CUmlaufDaten {
     int16_t m_AusgangKante = -1;
     uint8_t m_Besuche = 0;
 };
+
+class CCurveElement;
+
+// The closest approach between two areas of sub-blocks: the two areas, their
+// distance (-1.0 none) and the contour place on an element of each.
+class CGebietsVerbindung : public CObject {
+public:
+    CGebietsVerbindung() = default;
+
+    int32_t m_GebietA = -1;
+    int32_t m_GebietB = -1;
+    double m_Abstand = -1.0;
+    CCurveElement* m_pElementA = nullptr;  // not owned
+    CCurveElement* m_pElementB = nullptr;
+    double m_LaengeA = 0.0;
+    double m_LaengeB = 0.0;
+};

@@ -1,0 +1,666 @@
+// The decomposition of the complex fill into sub-blocks: lookup and split at
+// contour lengths, creation with start and end, neighbour links, areas,
+// border walks and short approach paths.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/records/FillStructs.h"
+#include "fuellen/records/SubBlockOutl.h"
+#include "geometry/Spline.h"
+
+namespace {
+
+constexpr uint16_t E = PointKind::Straight | PointKind::Corner;
+
+// A w x h rectangle at (x0, y0), area on the right (up the left side, along
+// the top, down the right side, back along the bottom), with upright chords
+// at the given x (A end on the top, B end on the bottom).
+void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                 const std::vector<double>& xs, int32_t& counter) {
+    CLagenKurve kurve;
+    for (const CFloatVect& pt : {CFloatVect(x0, y0), CFloatVect(x0, y0 + h),
+                                 CFloatVect(x0 + w, y0 + h), CFloatVect(x0 + w, y0),
+                                 CFloatVect(x0, y0)}) {
+        kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, E));
+    }
+    for (double x : xs) {
+        CLagenAbschnitt s;
+        s.m_Start = CSplinePos((x - x0) / w, 1, 0);
+        s.m_Ende = CSplinePos(1.0 - (x - x0) / w, 3, 0);
+        s.m_Dichte = 500;
+        kurve.m_Abschnitte.Add(s);
+    }
+    p.AddLagenKurve(kurve, counter);
+}
+
+// One sub-block per element, as the creation makes them before any split.
+void ErzeugeEinfach(CCxOutlineParameter& p) {
+    p.m_SubBlocks.Reset();
+    for (POSITION pos = p.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+        CCurveElement* e = p.m_LagenKurven.GetNext(pos);
+        const int n = e->m_Nodes.GetSize();
+        auto* b = new CSubBlockOutl;
+        b->m_Nummer = int32_t(p.m_SubBlocks.GetCount());
+        b->m_pKurve = e;
+        b->m_EckLaenge[0] = e->m_Nodes.GetAt(0).m_dBackward;
+        b->m_EckLaenge[1] = e->m_Nodes.GetAt(0).m_dForward;
+        b->m_EckLaenge[2] = e->m_Nodes.GetAt(n - 1).m_dBackward;
+        b->m_EckLaenge[3] = e->m_Nodes.GetAt(n - 1).m_dForward;
+        b->m_LetzteKurve = int16_t(n - 2);
+        b->BerechneEckpunkte();
+        p.m_SubBlocks.AddTail(b);
+    }
+}
+
+// 200 x 100 with chords at x = 150, 100, 50: one sub-block with corners at
+// lengths 250, 450 (first chord), 150, 550 (last chord).
+struct Streifen {
+    Streifen() {
+        int32_t counter = 0;
+        AddRechteck(p, 0, 0, 200, 100, {150, 100, 50}, counter);
+        e = p.m_LagenKurven.GetHead();
+        ErzeugeEinfach(p);
+        b = p.m_SubBlocks.GetHead();
+    }
+    CCxOutlineParameter p;
+    CCurveElement* e = nullptr;
+    CSubBlockOutl* b = nullptr;
+};
+
+std::vector<CSubBlockOutl*> Bloecke(const CSubBlockListOutl& liste) {
+    std::vector<CSubBlockOutl*> v;
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        v.push_back(liste.GetNext(pos));
+    }
+    return v;
+}
+
+// Every link is answered by the neighbour's slot at the shared corner and
+// edge.
+void ExpectGespiegelt(const CSubBlockListOutl& liste) {
+    for (CSubBlockOutl* b : Bloecke(liste)) {
+        for (int16_t c = 0; c < 4; ++c) {
+            for (int16_t k : {GetGegenKantenPaar(c), GetQuerKante(c)}) {
+                int16_t nc = -1;
+                int16_t ne = -1;
+                CSubBlockOutl* n = b->GetEckenData(c, k, nc, ne);
+                if (n == nullptr) {
+                    continue;
+                }
+                int16_t bc = -1;
+                int16_t be = -1;
+                EXPECT_EQ(n->GetEckenData(nc, ne, bc, be), b)
+                    << "block " << b->m_Nummer << " corner " << c << " edge " << k;
+                EXPECT_EQ(bc, c);
+                EXPECT_EQ(be, k);
+            }
+        }
+    }
+}
+
+// The sub-blocks of each element cover its chord intervals without gap.
+void ExpectLueckenlos(const CCxOutlineParameter& p) {
+    std::map<const CCurveElement*, std::vector<const CSubBlockOutl*>> proElement;
+    for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
+        if (b->m_pKurve != nullptr) {
+            proElement[b->m_pKurve].push_back(b);
+        }
+    }
+    for (auto& [e, bloecke] : proElement) {
+        std::sort(bloecke.begin(), bloecke.end(), [](auto* x, auto* y) {
+            return x->m_ErsteKurve < y->m_ErsteKurve;
+        });
+        int erwartet = 0;
+        for (const CSubBlockOutl* b : bloecke) {
+            EXPECT_EQ(b->m_ErsteKurve, erwartet) << "element " << e->m_nNr;
+            EXPECT_GE(b->m_LetzteKurve, b->m_ErsteKurve);
+            const CCurveNode erste = e->m_Nodes.GetAt(b->m_ErsteKurve);
+            const CCurveNode letzte = e->m_Nodes.GetAt(b->m_LetzteKurve + 1);
+            EXPECT_DOUBLE_EQ(b->m_EckLaenge[0], erste.m_dBackward);
+            EXPECT_DOUBLE_EQ(b->m_EckLaenge[1], erste.m_dForward);
+            EXPECT_DOUBLE_EQ(b->m_EckLaenge[2], letzte.m_dBackward);
+            EXPECT_DOUBLE_EQ(b->m_EckLaenge[3], letzte.m_dForward);
+            erwartet = b->m_LetzteKurve + 1;
+        }
+        EXPECT_EQ(erwartet, e->m_Nodes.GetSize() - 1) << "element " << e->m_nNr;
+    }
+}
+
+}  // namespace
+
+// ---- Lookup ----
+
+TEST(SubBlockZerlegung, FindKurvenPunktSidesAndCaps) {
+    Streifen s;
+    struct Case {
+        double laenge;
+        uint8_t seite;
+        uint8_t aufKurve;
+    };
+    const Case cases[] = {
+        {200.0, 1, 0},  // A side
+        {150.0, 1, 0},  // corner 2
+        {500.0, 0, 0},  // B side
+        {300.0, 1, 1},  // across the first chord, nearer corner 0
+        {400.0, 0, 1},  // nearer corner 1
+        {10.0, 0, 1},   // across the last chord, nearer corner 3
+        {100.0, 1, 1},  // nearer corner 2
+    };
+    for (const Case& c : cases) {
+        uint8_t seite = 9;
+        uint8_t auf = 9;
+        EXPECT_EQ(s.p.m_SubBlocks.FindKurvenPunkt(s.e, c.laenge, &seite, &auf), s.b) << c.laenge;
+        EXPECT_EQ(seite, c.seite) << c.laenge;
+        EXPECT_EQ(auf, c.aufKurve) << c.laenge;
+    }
+    // The total length is the contour's start.
+    uint8_t seite0 = 9;
+    uint8_t seiteL = 9;
+    uint8_t auf = 9;
+    EXPECT_EQ(s.p.m_SubBlocks.FindKurvenPunkt(s.e, 600.0, &seiteL, &auf), s.b);
+    EXPECT_EQ(s.p.m_SubBlocks.FindKurvenPunkt(s.e, 0.0, &seite0, nullptr), s.b);
+    EXPECT_EQ(seiteL, seite0);
+    EXPECT_EQ(auf, 1);
+
+    CCurveElement fremd;
+    EXPECT_EQ(s.p.m_SubBlocks.FindKurvenPunkt(&fremd, 200.0, &seite0, &auf), nullptr);
+    EXPECT_EQ(seite0, 0);
+    EXPECT_EQ(auf, 0);
+}
+
+// ---- Split ----
+
+TEST(SubBlockZerlegung, SplitNearACornerOnlyMarksTheChord) {
+    Streifen s;
+    EXPECT_EQ(s.p.m_SubBlocks.TeileAnKonturPos(s.e, 248.5, true), nullptr);
+    EXPECT_EQ(s.p.m_SubBlocks.GetCount(), 1);
+    EXPECT_EQ(s.e->m_Nodes.GetSize(), 3);
+    EXPECT_EQ(s.e->m_Nodes.GetAt(0).m_nSeitenWort, 1) << "A side marks 1";
+    EXPECT_EQ(s.p.m_SubBlocks.TeileAnKonturPos(s.e, 548.5, true), nullptr);
+    EXPECT_EQ(s.e->m_Nodes.GetAt(2).m_nSeitenWort, 2) << "B side marks 2";
+    // Without a marker request the chord keeps its word.
+    EXPECT_EQ(s.p.m_SubBlocks.TeileAnKonturPos(s.e, 151.0, false), nullptr);
+    EXPECT_EQ(s.e->m_Nodes.GetAt(2).m_nSeitenWort, 2);
+    // 0.5 from the sub-block's first chord, nearer it than the next.
+    EXPECT_EQ(s.p.m_SubBlocks.TeileAnKonturPos(s.e, 249.5, false), nullptr);
+    EXPECT_EQ(s.p.m_SubBlocks.GetCount(), 1);
+}
+
+TEST(SubBlockZerlegung, SplitAtAnInnerChordOrThroughANewOne) {
+    struct Case {
+        double laenge;
+        int knoten;        // nodes afterwards
+        int16_t ersteNeu;  // the new sub-block's first and last chord index
+        int16_t letzteNeu;
+    };
+    const Case cases[] = {
+        {200.05, 3, 1, 1},  // 0.05 from the inner chord: cut there
+        {200.5, 4, 1, 2},   // 0.5 from it: a chord is inserted
+        {499.95, 3, 1, 1},  // the same on the B side
+    };
+    for (const Case& c : cases) {
+        Streifen s;
+        CSubBlockOutl* neu = s.p.m_SubBlocks.TeileAnKonturPos(s.e, c.laenge, false);
+        ASSERT_NE(neu, nullptr) << c.laenge;
+        EXPECT_EQ(s.e->m_Nodes.GetSize(), c.knoten) << c.laenge;
+        EXPECT_EQ(neu->m_ErsteKurve, c.ersteNeu);
+        EXPECT_EQ(neu->m_LetzteKurve, c.letzteNeu);
+        EXPECT_EQ(neu->m_Nummer, 1);
+        EXPECT_EQ(s.b->m_LetzteKurve + 1, neu->m_ErsteKurve) << "they share the cut chord";
+        EXPECT_DOUBLE_EQ(s.b->m_EckLaenge[2], neu->m_EckLaenge[0]);
+        EXPECT_DOUBLE_EQ(s.b->m_EckLaenge[3], neu->m_EckLaenge[1]);
+        EXPECT_EQ(s.b->GetNachbar(3, 0), neu);
+        EXPECT_EQ(s.b->GetNachbar(2, 0), neu);
+        EXPECT_EQ(neu->GetNachbar(1, 2), s.b);
+        EXPECT_EQ(neu->GetNachbar(0, 2), s.b);
+        ExpectGespiegelt(s.p.m_SubBlocks);
+        ExpectLueckenlos(s.p);
+    }
+}
+
+TEST(SubBlockZerlegung, SecondSplitShiftsTheChordsBeyondIt) {
+    Streifen s;
+    // Exit and entry records at corners 2 and 3 follow the split.
+    auto* fremd = new CSubBlockOutl;  // owned by the list, on no element
+    s.p.m_SubBlocks.AddTail(fremd);
+    s.b->SetAusgang(3, 550.0, fremd, 0, 0.0);
+    s.b->AddEinstieg(CSubBlockEinstieg{0, 250.0, fremd, 1, 0.0});
+    s.b->AddEinstieg(CSubBlockEinstieg{2, 150.0, fremd, 1, 0.0});
+    fremd->SetAusgang(0, 0.0, s.b, 2, 150.0);
+
+    CSubBlockOutl* hinten = s.p.m_SubBlocks.TeileAnKonturPos(s.e, 175.0, false);
+    ASSERT_NE(hinten, nullptr);
+    EXPECT_EQ(hinten->m_Ausgang.m_pVerbunden, fremd);
+    EXPECT_EQ(s.b->m_Ausgang.m_pVerbunden, nullptr);
+    ASSERT_EQ(hinten->m_Einstiege.GetSize(), 1);
+    EXPECT_EQ(hinten->m_Einstiege[0].m_Ecke, 2);
+    EXPECT_EQ(s.b->m_Einstiege.GetSize(), 1);
+    EXPECT_EQ(fremd->m_Ausgang.m_pVerbunden, hinten) << "links to corner 2 follow";
+
+    CSubBlockOutl* mitte = s.p.m_SubBlocks.TeileAnKonturPos(s.e, 225.0, false);
+    ASSERT_NE(mitte, nullptr);
+    EXPECT_EQ(s.e->m_Nodes.GetSize(), 5);
+    EXPECT_EQ(mitte->m_ErsteKurve, 1);
+    EXPECT_EQ(hinten->m_ErsteKurve, 3) << "moved on past the inserted chord";
+    EXPECT_EQ(hinten->m_LetzteKurve, 3);
+    EXPECT_EQ(mitte->GetNachbar(3, 0), hinten);
+    ExpectGespiegelt(s.p.m_SubBlocks);
+    ExpectLueckenlos(s.p);
+}
+
+// ---- Creation ----
+
+TEST(SubBlockZerlegung, CreationFailsWithoutSubBlocks) {
+    CCxOutlineParameter leer;
+    EXPECT_FALSE(leer.BereiteSubBlocksVor());
+
+    // A contour with a single chord gives no sub-block.
+    CCxOutlineParameter p;
+    int32_t counter = 0;
+    AddRechteck(p, 0, 0, 200, 100, {100}, counter);
+    ASSERT_EQ(p.m_LagenKurven.GetCount(), 1);
+    EXPECT_FALSE(p.ErzeugeSubBlocks());
+    EXPECT_TRUE(p.m_SubBlocks.IsEmpty());
+}
+
+TEST(SubBlockZerlegung, ChordEndsNearAnotherElementSplitIt) {
+    struct Case {
+        double abstand;
+        INT_PTR bloecke;
+    };
+    for (const Case& c : {Case{4.9, 4}, Case{5.0, 2}}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        AddRechteck(p, 0, 0, 200, 100, {150, 50}, counter);
+        AddRechteck(p, 0, 100 + c.abstand, 200, 100, {125, 75}, counter);
+        p.m_EndPunkt = CFloatVect(200, 0);
+        ASSERT_TRUE(p.ErzeugeSubBlocks()) << c.abstand;
+        EXPECT_EQ(p.m_SubBlocks.GetCount(), c.bloecke) << c.abstand;
+        ExpectLueckenlos(p);
+    }
+}
+
+TEST(SubBlockZerlegung, StartAndEndEntries) {
+    for (int32_t minStich : {49, 51}) {
+        Streifen s;
+        s.p.m_EndPunkt = CFloatVect(200, 0);  // length 400, 50 from corner 1
+        s.p.SetMinStichlaenge(minStich);
+        ASSERT_TRUE(s.p.BereiteSubBlocksVor());
+        const CSubBlockListOutl& l = s.p.m_SubBlocks;
+        ASSERT_NE(l.m_pStartBlock, nullptr);
+        EXPECT_DOUBLE_EQ(l.m_StartPos, 0.0);
+        EXPECT_EQ(l.m_StartEcke, 3) << "(0, 0) is nearest the last chord's B end";
+        ASSERT_NE(l.m_pEndBlock, nullptr);
+        EXPECT_NEAR(l.m_EndPos, 400.0, 1e-6);
+        EXPECT_TRUE(l.m_pEndBlock->m_Flags & CSubBlockOutl::EndBlock);
+        EXPECT_EQ(l.m_pEndBlock->GetStartEckeBits(), 1);
+        EXPECT_EQ((l.m_pEndBlock->m_Flags & CSubBlockOutl::EndStelle) != 0, minStich == 49);
+        EXPECT_EQ(s.p.IsEndeAufPaarKante(400.0, l.m_pEndBlock, 1), minStich == 49);
+    }
+    Streifen s;
+    EXPECT_FALSE(s.p.IsEndeAufPaarKante(-1.0, s.b, 1));
+    EXPECT_FALSE(s.p.IsEndeAufPaarKante(400.0, nullptr, 1));
+    EXPECT_FALSE(s.p.IsEndeAufPaarKante(500.0, s.b, 1)) << "not on the pair edge's stretch";
+}
+
+// ---- Links ----
+
+TEST(SubBlockZerlegung, CornersCloseTogetherAreLinked) {
+    struct Case {
+        double luecke;
+        bool verbunden;
+    };
+    for (const Case& c : {Case{1.9, true}, Case{25.0, false}}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        const double h = c.luecke / 2.0;
+        AddRechteck(p, 0, 0, 100, 100, {100 - h, 0.5}, counter);
+        AddRechteck(p, 100, 0, 100, 100, {199.5, 100 + h}, counter);
+        ErzeugeEinfach(p);
+        p.m_SubBlocks.VerbindeEcken();
+        CSubBlockOutl* a = p.m_SubBlocks.GetHead();
+        CSubBlockOutl* b = p.m_SubBlocks.GetTail();
+        EXPECT_EQ(a->GetNachbar(0, 2) == b, c.verbunden) << c.luecke;
+        EXPECT_EQ(a->GetNachbar(1, 2) == b, c.verbunden) << c.luecke;
+        EXPECT_EQ(a->GetNachbarUeberKante(2, nullptr) == b, c.verbunden);
+        EXPECT_EQ(a->GetNachbar(0, 3), nullptr) << "the sides run apart";
+        ExpectGespiegelt(p.m_SubBlocks);
+    }
+    // Just beyond the tolerance only pair edges can still meet.
+    CCxOutlineParameter p;
+    int32_t counter = 0;
+    AddRechteck(p, 0, 0, 100, 100, {98.95, 0.5}, counter);
+    AddRechteck(p, 100, 0, 100, 100, {199.5, 101.05}, counter);
+    ErzeugeEinfach(p);
+    p.m_SubBlocks.VerbindeEcken();
+    for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
+        for (int16_t ecke = 0; ecke < 4; ++ecke) {
+            EXPECT_EQ(b->GetNachbar(ecke, GetQuerKante(ecke)), nullptr);
+        }
+    }
+    ExpectGespiegelt(p.m_SubBlocks);
+}
+
+TEST(SubBlockZerlegung, LinkRefusedForEdgeEndsOfOneKind) {
+    Streifen s;
+    CSubBlockOutl anderer;
+    anderer.m_pKurve = s.e;
+    // (0, 2) and (3, 0) both begin their edge.
+    EXPECT_FALSE(CSubBlockListOutl::VerbindeEckenPaar(s.b, &anderer, 0, 1, 3, 2));
+    EXPECT_EQ(s.b->GetNachbar(0, 2), nullptr);
+    EXPECT_TRUE(CSubBlockListOutl::VerbindeEckenPaar(s.b, &anderer, 0, 1, 2, 3));
+    EXPECT_EQ(s.b->GetNachbar(0, 2), &anderer);
+    EXPECT_EQ(anderer.GetNachbar(2, 0), s.b);
+    EXPECT_FALSE(CSubBlockListOutl::VerbindeEckenPaar(s.b, &anderer, 0, 3, 2, 3))
+        << "no edge joins corners 0 and 3";
+}
+
+TEST(SubBlockZerlegung, PointedCornerRatio) {
+    // A wedge: its first chord (pair edge 2) short against its last, its
+    // cross edge 1 continuing straight into a neighbour that lies beyond it.
+    for (double verhaeltnis : {10.0, 9.9}) {
+        CSubBlockOutl keil;
+        CSubBlockOutl nachbar;
+        keil.m_EckPunkt[0] = CFloatVect(100, 10.0);
+        keil.m_EckPunkt[1] = CFloatVect(100, 0);
+        keil.m_EckPunkt[2] = CFloatVect(0, 10.0 * verhaeltnis);
+        keil.m_EckPunkt[3] = CFloatVect(0, 0);
+        nachbar.m_EckPunkt[1] = CFloatVect(300, 0);
+        nachbar.m_EckPunkt[3] = CFloatVect(100, 0);
+        nachbar.m_EckPunkt[0] = CFloatVect(300, -50);
+        nachbar.m_EckPunkt[2] = CFloatVect(100, -50);
+        CSubBlockListOutl liste;
+        keil.SetEckenData(1, 1, &nachbar, 3, 1);
+        nachbar.SetEckenData(3, 1, &keil, 1, 1);
+        liste.MarkiereSpitze(&keil);
+        EXPECT_EQ(keil.IsMarkiert(), verhaeltnis >= 10.0) << verhaeltnis;
+        if (keil.IsMarkiert()) {
+            EXPECT_EQ(keil.GetMarkierteEcke(), 1);
+        }
+        keil.SetEckenData(1, 1, nullptr, -1, -1);
+        nachbar.SetEckenData(3, 1, nullptr, -1, -1);
+    }
+}
+
+// ---- Areas ----
+
+TEST(SubBlockZerlegung, OneAreaHasNoConnections) {
+    Streifen s;
+    s.p.m_EndPunkt = CFloatVect(200, 0);
+    ASSERT_TRUE(s.p.BereiteSubBlocksVor());
+    EXPECT_EQ(s.p.m_SubBlocks.NummeriereGebiete(), 1);
+    s.p.m_SubBlocks.VerbindeGebiete(s.p.m_LagenKurven);
+    for (CSubBlockOutl* b : Bloecke(s.p.m_SubBlocks)) {
+        EXPECT_EQ(b->GetGebiet(), 0);
+        EXPECT_EQ(b->m_Einstiege.GetSize(), 0);
+        EXPECT_EQ(b->m_Ausgang.m_pVerbunden, nullptr);
+        EXPECT_FALSE(b->m_Flags & CSubBlockOutl::Besucht);
+    }
+}
+
+TEST(SubBlockZerlegung, SeparateAreasAreJoinedFromTheEndArea) {
+    struct Case {
+        double x0;       // the second rectangle's left side
+        double abstand;  // expected connection distance
+    };
+    for (const Case& c : {Case{100.0, 0.0}, Case{130.0, 30.0}}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        AddRechteck(p, 0, 0, 100, 100, {80, 20}, counter);
+        AddRechteck(p, c.x0, 0, 100, 100, {c.x0 + 80, c.x0 + 20}, counter);
+        p.m_EndPunkt = CFloatVect(50, 0);
+        ASSERT_TRUE(p.BereiteSubBlocksVor());
+        CSubBlockListOutl& l = p.m_SubBlocks;
+        EXPECT_EQ(l.NummeriereGebiete(), 2) << c.x0;
+        CTypedObList<CGebietsVerbindung> verbindungen;
+        l.SammleGebietsVerbindungen(p.m_LagenKurven, verbindungen);
+        ASSERT_EQ(verbindungen.GetCount(), 1);
+        EXPECT_NEAR(verbindungen.GetHead()->m_Abstand, c.abstand, 1e-6);
+        while (!verbindungen.IsEmpty()) {
+            delete verbindungen.RemoveTail();
+        }
+        l.VerbindeGebiete(p.m_LagenKurven);
+        int einstiege = 0;
+        for (CSubBlockOutl* b : Bloecke(l)) {
+            for (INT_PTR i = 0; i < b->m_Einstiege.GetSize(); ++i) {
+                ++einstiege;
+                const CSubBlockEinstieg& e = b->m_Einstiege[i];
+                ASSERT_NE(e.m_pVerbunden, nullptr);
+                // The entry lies in the end area; the other side leads back.
+                EXPECT_EQ(b->GetGebiet(), l.m_pEndBlock->GetGebiet());
+                EXPECT_EQ(e.m_pVerbunden->m_Ausgang.m_pVerbunden, b);
+                EXPECT_EQ(e.m_pVerbunden->m_Ausgang.m_VerbundenEcke, e.m_Ecke);
+            }
+        }
+        EXPECT_EQ(einstiege, 1) << c.x0;
+    }
+}
+
+TEST(SubBlockZerlegung, LinkedElementsFormOneArea) {
+    for (double luecke : {1.9, 25.0}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        const double h = luecke / 2.0;
+        AddRechteck(p, 0, 0, 100, 100, {100 - h, 0.5}, counter);
+        AddRechteck(p, 100, 0, 100, 100, {199.5, 100 + h}, counter);
+        AddRechteck(p, 300, 0, 100, 100, {380, 320}, counter);
+        p.m_EndPunkt = CFloatVect(400, 0);
+        ASSERT_TRUE(p.BereiteSubBlocksVor());
+        EXPECT_EQ(p.m_SubBlocks.NummeriereGebiete(), luecke < 2.0 ? 2 : 3) << luecke;
+        ExpectGespiegelt(p.m_SubBlocks);
+    }
+}
+
+// ---- Border walks ----
+
+TEST(SubBlockZerlegung, SingleSubBlockWalkTurnsThroughAllEdges) {
+    Streifen s;
+    EXPECT_TRUE(s.p.m_SubBlocks.UmlaufeBloecke(s.b, 0, 2, 1, 0, 0));
+    EXPECT_EQ(s.b->m_Umlauf.m_Quer1Marke, 1);
+    EXPECT_EQ(s.b->m_Umlauf.m_Quer3Marke, 1);
+    EXPECT_EQ(s.b->m_Umlauf.m_bAbgeschlossen, 1);
+    EXPECT_EQ(s.b->m_Stempel, 0);
+
+    double laenge = 0.0;
+    CAnfahrPunktArray weg;
+    EXPECT_TRUE(s.p.m_SubBlocks.LaufeZuEcke(s.b, 0, 2, s.b, 0, 2, 0, &laenge, 3, &weg));
+    EXPECT_NEAR(laenge, 400.0, 1e-3) << "all four edges walked";
+    EXPECT_EQ(weg.GetSize(), 0) << "the walk never left the sub-block";
+    ASSERT_EQ(s.b->m_Gruppen.GetSize(), 1);
+    EXPECT_EQ(s.b->m_Gruppen[0], 3);
+}
+
+TEST(SubBlockZerlegung, WalkIntoAnEarlierStampFails) {
+    Streifen s;
+    CSubBlockOutl* hinten = s.p.m_SubBlocks.TeileAnKonturPos(s.e, 200.0, false);
+    ASSERT_NE(hinten, nullptr);
+    hinten->m_Stempel = 0;
+    EXPECT_FALSE(s.p.m_SubBlocks.UmlaufeBloecke(s.b, 0, 2, 1, 5, 0));
+    hinten->m_Stempel = 7;
+    s.p.m_SubBlocks.SetzeFolgeZurueck();
+    EXPECT_EQ(hinten->m_Stempel, -1);
+    EXPECT_TRUE(s.p.m_SubBlocks.UmlaufeBloecke(s.b, 0, 2, 1, 5, 2));
+    EXPECT_EQ(hinten->m_Stempel, 5);
+    EXPECT_EQ(hinten->m_FolgeNr, 2);
+}
+
+TEST(SubBlockZerlegung, BlockOrderStampsEverySubBlock) {
+    Streifen s;
+    s.p.m_EndPunkt = CFloatVect(200, 0);
+    ASSERT_TRUE(s.p.BereiteSubBlocksVor());
+    CSubBlockListOutl& l = s.p.m_SubBlocks;
+    ASSERT_NE(l.TeileAnKonturPos(s.e, 200.0, false), nullptr);
+    l.NummeriereGebiete();
+    l.BestimmeBlockFolge();
+    for (CSubBlockOutl* b : Bloecke(l)) {
+        EXPECT_GE(b->m_Stempel, 0) << b->m_Nummer;
+    }
+    l.MarkiereRingBloecke();
+    for (CSubBlockOutl* b : Bloecke(l)) {
+        EXPECT_EQ(b->m_Umlauf.m_Besuche, 0) << "walk records cleared afterwards";
+    }
+}
+
+TEST(SubBlockZerlegung, WalkVariantsAroundACorner) {
+    // Four sub-blocks around one point, each met at its corner 0 on edge 2.
+    std::vector<std::unique_ptr<CSubBlockOutl>> k;
+    for (int i = 0; i < 4; ++i) {
+        k.push_back(std::make_unique<CSubBlockOutl>());
+    }
+    for (int i = 0; i < 4; ++i) {
+        k[i]->SetEckenData(0, 3, k[(i + 1) % 4].get(), 0, 2);
+    }
+    for (int i : {1, 3}) {
+        k[i]->m_Flags |= CSubBlockOutl::EckeGesetzt;
+        k[i]->SetStartEckeBits(0);
+    }
+    k[2]->m_Flags |= CSubBlockOutl::EckeGesetzt;
+    k[2]->SetStartEckeBits(1);  // a chain corner elsewhere
+    int16_t c = -1;
+    int16_t e = -1;
+    EXPECT_EQ(k[0]->SucheUmEckeKettenEcke(0, 3, true, c, e), k[1].get());
+    EXPECT_EQ(k[0]->SucheUmEckeKettenEcke(0, 3, false, c, e), k[3].get());
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(e, 2);
+    EXPECT_EQ(k[0]->SucheUmEckeFestEcke(0, 3, false, c, e), nullptr);
+    EXPECT_EQ(c, -1);
+    k[2]->SetFestEcken(0, 2, -1, -1);
+    EXPECT_EQ(k[0]->SucheUmEckeFestEcke(0, 3, true, c, e), k[2].get());
+    k[1]->m_Flags |= CSubBlockOutl::Gefuellt;
+    EXPECT_EQ(k[0]->SucheErstenUmEcke(0, 3, c, e), k[2].get());
+    EXPECT_EQ(k[0]->SucheUmEcke(0, 3, c, e), k[3].get());
+}
+
+// ---- Approach paths ----
+
+TEST(SubBlockZerlegung, ApproachPathBetweenCorners) {
+    Streifen s;
+    // Three sub-blocks in a row: x 150..100, 100..75, 75..50.
+    CSubBlockOutl* mitte = s.p.m_SubBlocks.TeileAnKonturPos(s.e, 200.0, false);
+    ASSERT_NE(mitte, nullptr);
+    CSubBlockOutl* hinten = s.p.m_SubBlocks.TeileAnKonturPos(s.e, 175.0, false);
+    ASSERT_NE(hinten, nullptr);
+    CAnfahrPunktArray weg;
+    weg.Add(CAnfahrPunkt());
+    s.p.BerechneAnfahrweg(s.b, 1, s.b, 1, weg);
+    EXPECT_EQ(weg.GetSize(), 0);
+    s.p.BerechneAnfahrweg(s.b, 1, s.b, 0, weg);
+    ASSERT_EQ(weg.GetSize(), 1);
+    EXPECT_EQ(weg[0].m_VonEcke, 1);
+    EXPECT_EQ(weg[0].m_VonKante, 2);
+    EXPECT_EQ(weg[0].m_ZuEcke, 0);
+
+    // Around s.b's corner 3 the middle sub-block is met at its corner 1.
+    s.p.BerechneAnfahrweg(s.b, 3, mitte, 1, weg);
+    EXPECT_EQ(weg.GetSize(), 0);
+    s.p.BerechneAnfahrweg(s.b, 3, mitte, 3, weg);
+    ASSERT_EQ(weg.GetSize(), 1);
+    EXPECT_EQ(weg[0].m_pBlock, mitte);
+    EXPECT_EQ(weg[0].m_VonEcke, 1);
+    EXPECT_EQ(weg[0].m_ZuEcke, 3);
+    EXPECT_EQ(weg[0].m_ZuKante, 0);
+
+    // The last one is reached through the middle one; the candidate on the
+    // target's cross edge wins over the first one found.
+    CCxOutlineParameter::CZwischenBlock z;
+    ASSERT_TRUE(s.p.SucheZwischenBlock(s.b, 3, hinten, 3, z));
+    EXPECT_EQ(z.m_pBlock, mitte);
+    EXPECT_EQ(z.m_Ecke, 1);
+    EXPECT_EQ(z.m_ZielEcke, 3);
+    EXPECT_EQ(z.m_ErreichtEcke, 1);
+    s.p.BerechneAnfahrweg(s.b, 3, hinten, 3, weg);
+    ASSERT_EQ(weg.GetSize(), 2);
+    EXPECT_EQ(weg[0].m_pBlock, mitte);
+    EXPECT_EQ(weg[1].m_pBlock, hinten);
+    EXPECT_EQ(weg[1].m_VonEcke, 1);
+    EXPECT_EQ(weg[1].m_ZuEcke, 3);
+
+    // Only filled sub-blocks around the point: nothing is found.
+    mitte->m_Flags |= CSubBlockOutl::Gefuellt;
+    EXPECT_FALSE(s.p.SucheZwischenBlock(s.b, 3, hinten, 3, z));
+    s.p.BerechneAnfahrweg(s.b, 3, hinten, 3, weg);
+    EXPECT_EQ(weg.GetSize(), 0);
+    s.p.BerechneAnfahrweg(s.b, 0, nullptr, 0, weg);
+    EXPECT_EQ(weg.GetSize(), 0);
+}
+
+// ---- Benchmark shapes ----
+
+TEST(SubBlockZerlegung, BenchmarkShapesDecomposeConsistently) {
+    for (auto form : {cxshapes::KleineForm, cxshapes::GrosseForm}) {
+        auto record = form();
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+            p.AddLagenKurve(*record->m_LagenKurven.GetNext(pos), counter);
+        }
+        p.PrepareLagenKurven();
+        p.m_EndPunkt = record->m_EndPunkt;
+        ASSERT_TRUE(p.BereiteSubBlocksVor());
+        CSubBlockListOutl& l = p.m_SubBlocks;
+        EXPECT_GT(l.GetCount(), 1);
+        for (CSubBlockOutl* b : Bloecke(l)) {
+            const CSpline& kontur = *b->GetKurve();
+            for (int16_t c = 0; c < 4; ++c) {
+                EXPECT_GE(b->m_EckLaenge[c], 0.0);
+                EXPECT_LE(b->m_EckLaenge[c], kontur.GetLength());
+                const CFloatVect soll = kontur.GetPoint(b->m_EckLaenge[c], -1);
+                EXPECT_NEAR((b->GetEckPunkt(c) - soll).GetLength(), 0.0, 1e-6);
+            }
+        }
+        ExpectGespiegelt(l);
+        ExpectLueckenlos(p);
+        ASSERT_NE(l.m_pStartBlock, nullptr);
+        ASSERT_NE(l.m_pEndBlock, nullptr);
+
+        const int gebiete = l.NummeriereGebiete();
+        EXPECT_GE(gebiete, 1);
+        for (CSubBlockOutl* b : Bloecke(l)) {
+            for (int16_t c = 0; c < 4; ++c) {
+                for (int16_t k : {GetGegenKantenPaar(c), GetQuerKante(c)}) {
+                    if (const CSubBlockOutl* n = b->GetNachbar(c, k)) {
+                        EXPECT_EQ(n->GetGebiet(), b->GetGebiet());
+                    }
+                }
+            }
+        }
+        l.VerbindeGebiete(p.m_LagenKurven);
+        int einstiege = 0;
+        for (CSubBlockOutl* b : Bloecke(l)) {
+            for (INT_PTR i = 0; i < b->m_Einstiege.GetSize(); ++i) {
+                ++einstiege;
+                EXPECT_EQ(b->m_Einstiege[i].m_pVerbunden->m_Ausgang.m_pVerbunden, b);
+            }
+        }
+        EXPECT_EQ(einstiege, gebiete - 1);
+
+        l.BestimmeBlockFolge();
+        l.MarkiereRingBloecke();
+        EXPECT_GE(l.m_pStartBlock->m_Stempel, 0);
+        // Deterministic: the same input gives the same decomposition.
+        CCxOutlineParameter q;
+        counter = 0;
+        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+            q.AddLagenKurve(*record->m_LagenKurven.GetNext(pos), counter);
+        }
+        q.PrepareLagenKurven();
+        q.m_EndPunkt = record->m_EndPunkt;
+        ASSERT_TRUE(q.BereiteSubBlocksVor());
+        ASSERT_EQ(q.m_SubBlocks.GetCount(), l.GetCount());
+        auto vb = Bloecke(q.m_SubBlocks);
+        auto va = Bloecke(l);
+        for (size_t i = 0; i < va.size(); ++i) {
+            for (int16_t c = 0; c < 4; ++c) {
+                EXPECT_EQ(va[i]->m_EckLaenge[c], vb[i]->m_EckLaenge[c]);
+            }
+        }
+    }
+}
