@@ -23,6 +23,7 @@
 #include "vaskort/ergebnis/ErrorVaskort.h"
 #include "vaskort/konturen/KonturElement.h"
 #include "vaskort/konturen/Lage.h"
+#include "vaskort/konturen/MittelLinienMarke.h"
 #include "vaskort/mittellinie/MittelLinie.h"
 
 class CKonturMitLagen;
@@ -244,6 +245,65 @@ public:
     bool LageAnPosition(const CSplinePos& p, CLage& n) const;
     bool SehneAusserhalb(const CSplinePos& p1, const CSplinePos& p2, const CLage& a,
                          const CLage& b) const;
+    // The centre-line length where the rotation from a to the rib first
+    // reaches grenze, searched from von towards bis.
+    double DrehgrenzeVorwaerts(const CLage& a, double von, double bis, int16_t s,
+                               double grenze) const;
+    double DrehgrenzeRueckwaerts(const CLage& a, double von, double bis, int16_t s,
+                                 double grenze) const;
+    // Moves b along the centre line until its side distances to a balance.
+    bool LageVorwaertsAusgleichen(const CLage& a, CLage& b, double bis, int16_t s) const;
+    bool LageRueckwaertsAusgleichen(CLage& b, const CLage& a, double bis, int16_t s) const;
+    bool LagenpaarAusgleichen(CLage& a, CLage& b, double grenzeA, double grenzeB) const;
+    // The rib at a centre-line length as a layer (MittelPos, Pos1, Pos2).
+    bool RippenLage(double laenge, CLage& n) const;
+    double MittelLaenge(const CSplinePos& p) const;
+    // Centre-line analysis (MittelLinienAnalyse.cpp).
+    double MittelLinienLaengeAnKreuzung(double laengeA, double laengeB) const;
+    void MittelLinienMarkenBilden();
+    bool EckenMarke(int16_t knoten, int16_t& art, CSplinePos& mittelPos, CSplinePos& pos1,
+                    CSplinePos& pos2) const;
+    bool BreitenSprung(int16_t segment, double t1, double t2, int16_t& art,
+                       double* seitenAbstand = nullptr) const;
+    bool BreitenSprungOrt(int16_t segment, int16_t art, double& t, CSplinePos& pos1,
+                          CSplinePos& pos2) const;
+    bool SucheEndMarke(const CSplinePos& start, CSplinePos& ende) const;
+    bool MarkenPaar(const CMittelLinienMarke& a, const CMittelLinienMarke& b) const;
+    bool RippeEinfach(const CMittelLinienMarke& marke) const;
+    bool DrehungZwischen(const CKonturElementListe& liste, const CSpline& spline,
+                         const CSplinePos& a, const CSplinePos& b, double& links,
+                         double& rechts) const;
+    bool DrehungZwischenLagen(const CLage& l1, const CLage& l2, double& links,
+                              double& rechts) const;
+    static int16_t VergleicheDrehung(double links, double rechts);
+    bool EinseitigeDrehungZwischen(const CSplinePos& a, const CSplinePos& b) const;
+    bool BeidseitigeDrehungZwischen(const CSplinePos& a, const CSplinePos& b) const;
+    bool BeidseitigeDrehungZwischenLagen(const CLage& l1, const CLage& l2) const;
+    bool GeringeDrehung(const CKonturElementListe& liste, const CSpline& spline,
+                        const CSplinePos& a, const CSplinePos& b) const;
+    int16_t VergleicheDrehungZwischen(const CSplinePos& a, const CSplinePos& b) const;
+    int16_t VergleicheDrehungZwischenLagen(const CLage& l1, const CLage& l2) const;
+    // Where the centre line has turned by more than 40 degrees, walking from
+    // the interval's end back towards the start, or from its start on.
+    CSplinePos PositionNachDrehungZurueck(const CKonturElementListe& liste, const CSpline& spline,
+                                          const CMittelLinienIntervall& intervall) const;
+    CSplinePos PositionNachDrehungVor(const CKonturElementListe& liste, const CSpline& spline,
+                                      const CMittelLinienIntervall& intervall) const;
+    const CMittelLinienMarkenListe& MittelLinienMarken() const { return m_MittelLinienMarken; }
+    // Layer groups on centre-line intervals (LagenGruppen.cpp).
+    void IntervalleUndGruppenBilden();
+    void MarkenIntervalleBilden();
+    void KnickIntervalleBilden();
+    void LagenGruppenBilden();
+    bool GruppenLagenBerechnen(CLagenGruppe& g) const;
+    bool GruppenRandLagenSuchen(const CMittelLinienIntervall& i, CLage& erste,
+                                CLage& letzte) const;
+    void GruppenLagenFuellen(const CMittelLinienIntervall& i, CLage* mitte, CLage& erste,
+                             CLage& letzte) const;
+    const CMittelLinienIntervallListe& MittelLinienIntervalle() const {
+        return m_MittelLinienIntervalle;
+    }
+    const CLagenGruppenListe& LagenGruppen() const { return m_LagenGruppen; }
 
     // ---- Steps of later stages (KonturPlatzhalter.cpp) ----
     // Splits off the arms at the branch points; aufgeteilt receives this
@@ -251,6 +311,7 @@ public:
     bool VerzweigungenAufloesen(CObList& aufgeteilt);
     // Splits at sharp bends; appends new contours to neue.
     void GemeinsameLageSuchen(double& abgelehnterWinkel, double& angenommenerWinkel, CObList& neue);
+    void StichlagenVerfeinern();
     void HakenKorrigieren();
     // Splits off the areas no layer covers; appends them to neue.
     void VergesseneGebieteAbtrennen(CObList& neue);
@@ -273,6 +334,13 @@ private:
     bool LageAbschliessen(const CLage& a, const CLage& b, CLage& n) const;
     // One step of the end trimming for the first (amStart) or last layer.
     bool RandLageAnpassen(bool amStart, bool& entfernen);
+    // One walk of PositionNachDrehungZurueck (rueckwaerts) or ...Vor.
+    CSplinePos PositionNachDrehung(const CKonturElementListe& liste, const CSpline& spline,
+                                   const CMittelLinienIntervall& intervall, bool rueckwaerts) const;
+    // One of the two balancing walks of a single layer.
+    bool LageAusgleichen(const CLage& a, CLage& b, double bis, int16_t s, bool vorwaerts) const;
+    double Drehgrenze(const CLage& a, double von, double bis, int16_t s, double grenze,
+                      bool vorwaerts) const;
     // A run of one layer at the head (amStart) or the tail of Stichlagen.
     void RandLageSetzen(bool amStart, const CSplinePos& pos1, const CSplinePos& pos2, uint16_t art);
     // A given group as the start run (each layer with its ends swapped) or as
@@ -292,10 +360,8 @@ private:
     CObList* m_AlleKonturen;         // the worker's list, not owned
     CKonturElementListe m_KurvenElemente;
     CMerkPunktListe m_MerkPunkte;
-    // Platzhalter: the lists and the object below hold the records of later
-    // stages (branch points and cuts, the centre-line computation, its marks
-    // and intervals, layer groups) as plain objects until those stages bring
-    // their classes; nothing fills them yet.
+    // Platzhalter: the two lists below hold the branch points and cuts of a
+    // later stage as plain objects until that stage brings their classes.
     CBesitzListe<CObject> m_ZweigPunkte;    // branch points
     CBesitzListe<CObject> m_ZweigSchnitte;  // branch cuts
     uint8_t m_StartLagenVorhanden = 0;
@@ -312,9 +378,9 @@ private:
     CKonturElementListe m_MittelLinienElemente;
     CKonturElementListe m_MittelLinienStuecke;
     CKonturElementListe m_LagenStuecke;
-    CBesitzListe<CObject> m_MittelLinienMarken;      // begin and end marks
-    CBesitzListe<CObject> m_MittelLinienIntervalle;  // intervals
-    CBesitzListe<CObject> m_LagenGruppen;            // layer groups
+    CMittelLinienMarkenListe m_MittelLinienMarken;
+    CMittelLinienIntervallListe m_MittelLinienIntervalle;
+    CLagenGruppenListe m_LagenGruppen;
     uint8_t m_IntervalleGebildet = 0;
     bool m_HerkunftLoch = false;
     int16_t m_HerkunftIndex = 0;

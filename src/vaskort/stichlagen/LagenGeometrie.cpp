@@ -113,10 +113,14 @@ bool CKontur::LageDurchPunktZwischen(CLage& n, bool pAlsPos1, const CSplinePos& 
 
 bool CKontur::ZwischenLage(const CLage& a, const CLage& b, CLage& n, double f, int16_t s) const {
     LageLeeren(n);
-    if (!(f >= 0.0 && f <= 1.0) || s == 0) {
-        // The turn sense from the centre line is not known here: a caller
-        // passes it.
+    if (!(f >= 0.0 && f <= 1.0)) {
         return false;
+    }
+    if (s == 0) {
+        s = VergleicheDrehungZwischenLagen(a, b);
+        if (s == 0) {
+            return false;
+        }
     }
     const CSpline& k = *m_Kurve;
     double wa = a.Winkel(k);

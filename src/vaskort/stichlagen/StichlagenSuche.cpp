@@ -18,6 +18,9 @@ bool CKontur::StichlagenSuchen() {
         return StichlagenOhneMittelLinie();
     }
     StartUndEndLagenSetzen();
+    IntervalleUndGruppenBilden();
+    LagenGruppenBilden();
+    StichlagenVerfeinern();
     EndLagenBereinigen();
     m_LagenBerechnet = 1;
     return true;
