@@ -7,8 +7,10 @@
 //   star8               eight arms 900 x 100 on a disc r 200;
 //   bend_v              a stroke 100 wide turning back by 150 degrees after 1000;
 //   s_stroke            a stroke 80 wide along an S about 3000 long.
-// AutomatischPunchen on each as the library stands, and 10,000 rays of the
-// punching line cut across square300_16holes.
+// AutomatischPunchen on each as the library stands, the layer form of
+// StichlagenBerechnen on s_stroke, bend_v and the outer contour of
+// rect150x100_3holes, and 10,000 rays of the punching line cut across
+// square300_16holes.
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,18 @@ void PunchBench(benchmark::State& state, void (*figur)(Figur&)) {
         benchmark::DoNotOptimize(AutomatischPunchen(f.aussen, keine, f.loecher, 2.0, true, false,
                                                     3.0, ergebnis, &fehler));
         ergebnis.DeleteAll();
+    }
+}
+
+void LagenBench(benchmark::State& state, void (*figur)(Figur&)) {
+    Figur f;
+    figur(f);
+    for (auto _ : state) {
+        CSPArrayList lagen;
+        ErrorVaskort fehler;
+        StichlagenBerechnen(f.aussen, false, 3.0, lagen, nullptr, &fehler);
+        benchmark::DoNotOptimize(lagen.GetCount());
+        lagen.RemoveAll(true);
     }
 }
 
@@ -85,6 +99,10 @@ BENCHMARK_CAPTURE(PunchBench, ring_tube, RingTube)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(PunchBench, star8, Star8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PunchBench, bend_v, BendV)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PunchBench, s_stroke, SStroke)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LagenBench, s_stroke, SStroke)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LagenBench, bend_v, BendV)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LagenBench, rect150x100_3holes_outer, Rect150x100Holes3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rays_square300_16holes)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -194,11 +194,11 @@ TEST_F(VaskortExports, CentreLinesAreTakenOnlyOnePerContour) {
     struct Case {
         const char* name;
         Liste linien;
-        int punkte;  // of the centre line handed back
+        int punkte;  // of the centre line handed back; -1: one of its own
     };
     const Case cases[] = {
         {"one per contour", Liste{linie}, 3},
-        {"one too many", Liste{linie, linie}, 0},
+        {"one too many", Liste{linie, linie}, -1},
     };
     for (const Case& c : cases) {
         CListeKonturenMitLagen ergebnis;
@@ -208,7 +208,13 @@ TEST_F(VaskortExports, CentreLinesAreTakenOnlyOnePerContour) {
         StichlagenBerechnen(aussen, Liste{}, const_cast<Liste*>(&c.linien), true, kAbstand,
                             ergebnis, linienAus, &fehler);
         ASSERT_EQ(linienAus.GetCount(), 2) << c.name;
-        EXPECT_EQ(linienAus.GetAt(1)->GetSize(), c.punkte) << c.name;
+        if (c.punkte >= 0) {
+            EXPECT_EQ(linienAus.GetAt(1)->GetSize(), c.punkte) << c.name;
+        } else {
+            // The layer search computes the centre line itself.
+            EXPECT_GT(linienAus.GetAt(1)->GetSize(), 1) << c.name;
+            EXPECT_NE(linienAus.GetAt(1)->GetSize(), 3) << c.name;
+        }
     }
 }
 

@@ -23,6 +23,8 @@
 #include "vaskort/ergebnis/ErrorVaskort.h"
 #include "vaskort/konturen/KonturElement.h"
 #include "vaskort/konturen/Lage.h"
+#include "vaskort/konturen/MittelLinienMarke.h"
+#include "vaskort/mittellinie/MittelLinie.h"
 
 class CKonturMitLagen;
 class CUeberlappung;
@@ -162,14 +164,154 @@ public:
     CLagenListe& VorgabeLagen1() { return m_VorgabeLagen1; }
     CLagenListe& VorgabeLagen2() { return m_VorgabeLagen2; }
 
-    // ---- Steps of later stages (KonturPlatzhalter.cpp) ----
+    // ---- Centre line for the layer search (KonturMittelLinie.cpp) ----
+    // Computes the centre line from the points; false leaves no centre-line
+    // object.
     bool MittelLinieBerechnen();
+    // (Re)reads the centre line from its object, shortens both ends to clean
+    // end ribs and builds its elements and pieces.
+    bool MittelLinieAufbauen();
+    // Drops points at one end until the rib there crosses the centre line
+    // only near its own point; false when only one point is left.
+    bool MittelLinieEndeKuerzen(bool amStart);
+    // A convex figure whose centre line runs far from the contour compared
+    // with its reach is too compact for a search along it.
+    bool MittelLinieUnbrauchbar() const;
+    // The rib at the centre-line start (second hit first) and end (first hit
+    // first), only when it crosses the centre line nowhere else.
+    bool StartRippe(CSplinePos& zweiter, CSplinePos& erster) const;
+    bool EndRippe(CSplinePos& erster, CSplinePos& zweiter) const;
+    // The contour hits of the line through spline's point at (t, segment)
+    // along its normal: pos1 against the normal, pos2 along it; both none
+    // (segment -1) when either is missing.
+    bool MittelLinieRippe(const CSpline& spline, double t, int16_t segment, CSplinePos& pos1,
+                          CSplinePos& pos2) const;
+    bool MittelLinieRippeBeiLaenge(const CSpline& spline, double laenge, CSplinePos& pos1,
+                                   CSplinePos& pos2) const;
+    // Where the chord between contour positions a and b crosses the centre
+    // line (segment -1: nowhere inside the figure).
+    CSplinePos MittelLinieKreuzung(const CSplinePos& a, const CSplinePos& b) const;
+    // How often that chord crosses the centre line (hits within 0.5 of the
+    // previous one count once).
+    int16_t ZaehleKreuzungen(const CSplinePos& a, const CSplinePos& b) const;
+    int16_t ZaehleKreuzungenDerLage(const CLage& lage) const;
+
+    // ---- Stitch-layer search (src/vaskort/stichlagen) ----
+    // The whole search; true when layers were produced.
+    bool StichlagenSuchen();
+    void VorgabeLageHinzufuegen(CSplinePos a, CSplinePos b);
+    void VorgabeLageHinzufuegen(int16_t knotenA, int16_t knotenB);
+    void VorgabeGruppeSetzen(const CTypedObList<CLage>& gruppe);
+    void VorgabeLagenKopieren(const CKontur& andere);
+    CLage* ErsteStartLage() const;
+    CLage* ErsteEndLage() const;
+    // Removes and deletes a layer, keeping the start and end counts.
+    void LageEntfernen(POSITION pos, CLage* lage);
+    bool LiegtPositionAmStart(const CSplinePos& p) const;
+    bool GetStartLagenVorhanden() const { return m_StartLagenVorhanden != 0; }
+    bool GetEndLagenVorhanden() const { return m_EndLagenVorhanden != 0; }
+    int16_t GetAnzahlStartLagen() const { return m_AnzahlStartLagen; }
+    int16_t GetAnzahlEndLagen() const { return m_AnzahlEndLagen; }
+    double GetAbstand() const { return m_Abstand; }
+    // Given groups and rib layers at the two ends (RandLagen.cpp).
+    void StartUndEndLagenSetzen();
+    void VorgabeLagenEinordnen();
+    bool RippenLagenSetzen();
+    bool GruppeAmMittelLinienStart(const CTypedObList<CLage>& gruppe) const;
+    // One chord across the figure, a start and an end layer on it.
+    bool StichlagenOhneMittelLinie();
+    // Replaces or drops end layers shorter than Abstand.
+    void EndLagenBereinigen();
+    bool StartLageAnpassen(bool& entfernen);
+    bool EndLageAnpassen(bool& entfernen);
+    // Layer geometry (LagenGeometrie.cpp). Every output layer is reset first
+    // and filled only on success.
+    double LagenDrehwinkel(const CLage& a, const CLage& b, int16_t s) const;
+    double LagenWinkel(const CLage& a, const CLage& b) const;
+    bool RippenKreuzen(const CSplinePos& a1, const CSplinePos& a2, const CSplinePos& b1,
+                       const CSplinePos& b2) const;
+    bool LagenInOrdnung(const CLage& a, const CLage& b) const;
+    bool LageDurchPunkt(CLage& n, bool pAlsPos1, const CSplinePos& p, CFloatVect d) const;
+    bool LageDurchPunktZwischen(CLage& n, bool pAlsPos1, const CSplinePos& p, CFloatVect d,
+                                const CSplinePos& von, const CSplinePos& bis) const;
+    bool ZwischenLage(const CLage& a, const CLage& b, CLage& n, double f, int16_t s) const;
+    bool MittlereZwischenLage(const CLage& a, const CLage& b, CLage& n, int16_t s) const;
+    bool MittelLage(const CLage& a, const CLage& b, CLage& n) const;
+    bool LageZwischenLagen(const CLage& a, const CLage& b, const CSplinePos& p, int16_t s,
+                           CLage& n) const;
+    bool LageProportional(const CLage& a, const CLage& b, const CSplinePos& p, CLage& n) const;
+    bool LageGedreht(const CLage& a, const CLage& b, const CSplinePos& p, int16_t s,
+                     CLage& n) const;
+    bool LageAnPosition(const CSplinePos& p, CLage& n) const;
+    bool SehneAusserhalb(const CSplinePos& p1, const CSplinePos& p2, const CLage& a,
+                         const CLage& b) const;
+    // The centre-line length where the rotation from a to the rib first
+    // reaches grenze, searched from von towards bis.
+    double DrehgrenzeVorwaerts(const CLage& a, double von, double bis, int16_t s,
+                               double grenze) const;
+    double DrehgrenzeRueckwaerts(const CLage& a, double von, double bis, int16_t s,
+                                 double grenze) const;
+    // Moves b along the centre line until its side distances to a balance.
+    bool LageVorwaertsAusgleichen(const CLage& a, CLage& b, double bis, int16_t s) const;
+    bool LageRueckwaertsAusgleichen(CLage& b, const CLage& a, double bis, int16_t s) const;
+    bool LagenpaarAusgleichen(CLage& a, CLage& b, double grenzeA, double grenzeB) const;
+    // The rib at a centre-line length as a layer (MittelPos, Pos1, Pos2).
+    bool RippenLage(double laenge, CLage& n) const;
+    double MittelLaenge(const CSplinePos& p) const;
+    // Centre-line analysis (MittelLinienAnalyse.cpp).
+    double MittelLinienLaengeAnKreuzung(double laengeA, double laengeB) const;
+    void MittelLinienMarkenBilden();
+    bool EckenMarke(int16_t knoten, int16_t& art, CSplinePos& mittelPos, CSplinePos& pos1,
+                    CSplinePos& pos2) const;
+    bool BreitenSprung(int16_t segment, double t1, double t2, int16_t& art,
+                       double* seitenAbstand = nullptr) const;
+    bool BreitenSprungOrt(int16_t segment, int16_t art, double& t, CSplinePos& pos1,
+                          CSplinePos& pos2) const;
+    bool SucheEndMarke(const CSplinePos& start, CSplinePos& ende) const;
+    bool MarkenPaar(const CMittelLinienMarke& a, const CMittelLinienMarke& b) const;
+    bool RippeEinfach(const CMittelLinienMarke& marke) const;
+    bool DrehungZwischen(const CKonturElementListe& liste, const CSpline& spline,
+                         const CSplinePos& a, const CSplinePos& b, double& links,
+                         double& rechts) const;
+    bool DrehungZwischenLagen(const CLage& l1, const CLage& l2, double& links,
+                              double& rechts) const;
+    static int16_t VergleicheDrehung(double links, double rechts);
+    bool EinseitigeDrehungZwischen(const CSplinePos& a, const CSplinePos& b) const;
+    bool BeidseitigeDrehungZwischen(const CSplinePos& a, const CSplinePos& b) const;
+    bool BeidseitigeDrehungZwischenLagen(const CLage& l1, const CLage& l2) const;
+    bool GeringeDrehung(const CKonturElementListe& liste, const CSpline& spline,
+                        const CSplinePos& a, const CSplinePos& b) const;
+    int16_t VergleicheDrehungZwischen(const CSplinePos& a, const CSplinePos& b) const;
+    int16_t VergleicheDrehungZwischenLagen(const CLage& l1, const CLage& l2) const;
+    // Where the centre line has turned by more than 40 degrees, walking from
+    // the interval's end back towards the start, or from its start on.
+    CSplinePos PositionNachDrehungZurueck(const CKonturElementListe& liste, const CSpline& spline,
+                                          const CMittelLinienIntervall& intervall) const;
+    CSplinePos PositionNachDrehungVor(const CKonturElementListe& liste, const CSpline& spline,
+                                      const CMittelLinienIntervall& intervall) const;
+    const CMittelLinienMarkenListe& MittelLinienMarken() const { return m_MittelLinienMarken; }
+    // Layer groups on centre-line intervals (LagenGruppen.cpp).
+    void IntervalleUndGruppenBilden();
+    void MarkenIntervalleBilden();
+    void KnickIntervalleBilden();
+    void LagenGruppenBilden();
+    bool GruppenLagenBerechnen(CLagenGruppe& g) const;
+    bool GruppenRandLagenSuchen(const CMittelLinienIntervall& i, CLage& erste,
+                                CLage& letzte) const;
+    void GruppenLagenFuellen(const CMittelLinienIntervall& i, CLage* mitte, CLage& erste,
+                             CLage& letzte) const;
+    const CMittelLinienIntervallListe& MittelLinienIntervalle() const {
+        return m_MittelLinienIntervalle;
+    }
+    const CLagenGruppenListe& LagenGruppen() const { return m_LagenGruppen; }
+
+    // ---- Steps of later stages (KonturPlatzhalter.cpp) ----
     // Splits off the arms at the branch points; aufgeteilt receives this
     // contour followed by the pieces split off it.
     bool VerzweigungenAufloesen(CObList& aufgeteilt);
     // Splits at sharp bends; appends new contours to neue.
     void GemeinsameLageSuchen(double& abgelehnterWinkel, double& angenommenerWinkel, CObList& neue);
-    void StichlagenSuchen();
+    void StichlagenVerfeinern();
     void HakenKorrigieren();
     // Splits off the areas no layer covers; appends them to neue.
     void VergesseneGebieteAbtrennen(CObList& neue);
@@ -186,6 +328,24 @@ private:
     // The positions of the feature points of the given kinds, in list order.
     void MerkPunktPositionen(CSPArray& out, bool eckePlus, bool eckeMinus, bool mitKruemmung) const;
     void SelbstschnittPruefen(double toleranz);
+    // The common end of the new-layer operations: the direction lies between
+    // a's and b's, the centre-line crossing is set, and the line runs inside
+    // the contour.
+    bool LageAbschliessen(const CLage& a, const CLage& b, CLage& n) const;
+    // One step of the end trimming for the first (amStart) or last layer.
+    bool RandLageAnpassen(bool amStart, bool& entfernen);
+    // One walk of PositionNachDrehungZurueck (rueckwaerts) or ...Vor.
+    CSplinePos PositionNachDrehung(const CKonturElementListe& liste, const CSpline& spline,
+                                   const CMittelLinienIntervall& intervall, bool rueckwaerts) const;
+    // One of the two balancing walks of a single layer.
+    bool LageAusgleichen(const CLage& a, CLage& b, double bis, int16_t s, bool vorwaerts) const;
+    double Drehgrenze(const CLage& a, double von, double bis, int16_t s, double grenze,
+                      bool vorwaerts) const;
+    // A run of one layer at the head (amStart) or the tail of Stichlagen.
+    void RandLageSetzen(bool amStart, const CSplinePos& pos1, const CSplinePos& pos2, uint16_t art);
+    // A given group as the start run (each layer with its ends swapped) or as
+    // the end run, outermost layer at the head or the tail.
+    void GruppeEinordnen(const CLagenListe& gruppe, bool amStart);
 
     int32_t m_Art;
     std::unique_ptr<CSFloatVectArray> m_Punkte;
@@ -200,10 +360,8 @@ private:
     CObList* m_AlleKonturen;         // the worker's list, not owned
     CKonturElementListe m_KurvenElemente;
     CMerkPunktListe m_MerkPunkte;
-    // Platzhalter: the lists and the object below hold the records of later
-    // stages (branch points and cuts, the centre-line computation, its marks
-    // and intervals, layer groups) as plain objects until those stages bring
-    // their classes; nothing fills them yet.
+    // Platzhalter: the two lists below hold the branch points and cuts of a
+    // later stage as plain objects until that stage brings their classes.
     CBesitzListe<CObject> m_ZweigPunkte;    // branch points
     CBesitzListe<CObject> m_ZweigSchnitte;  // branch cuts
     uint8_t m_StartLagenVorhanden = 0;
@@ -214,15 +372,15 @@ private:
     CLagenListe m_VorgabeLagen2;
     double m_Abstand;
     CLagenListe m_Stichlagen;
-    std::unique_ptr<CObject> m_MittelLinienObjekt;  // the centre-line computation
+    std::unique_ptr<CMittelLinie> m_MittelLinienObjekt;  // the centre-line computation
     CSFloatVectArray m_MittelLinie;
     std::unique_ptr<CSpline> m_MittelLinienKurve;
     CKonturElementListe m_MittelLinienElemente;
     CKonturElementListe m_MittelLinienStuecke;
     CKonturElementListe m_LagenStuecke;
-    CBesitzListe<CObject> m_MittelLinienMarken;      // begin and end marks
-    CBesitzListe<CObject> m_MittelLinienIntervalle;  // intervals
-    CBesitzListe<CObject> m_LagenGruppen;            // layer groups
+    CMittelLinienMarkenListe m_MittelLinienMarken;
+    CMittelLinienIntervallListe m_MittelLinienIntervalle;
+    CLagenGruppenListe m_LagenGruppen;
     uint8_t m_IntervalleGebildet = 0;
     bool m_HerkunftLoch = false;
     int16_t m_HerkunftIndex = 0;

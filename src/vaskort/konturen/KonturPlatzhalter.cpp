@@ -6,13 +6,6 @@
 #include "vaskort/konturen/Kontur.h"
 #include "vaskort/konturen/Ueberlappung.h"
 
-// Platzhalter: the centre-line computation; until it exists no contour has a
-// computed centre line.
-bool CKontur::MittelLinieBerechnen() {
-    MittelLinieLoeschen();
-    return false;
-}
-
 // Platzhalter: branch removal; the contour stays whole.
 bool CKontur::VerzweigungenAufloesen(CObList& aufgeteilt) {
     aufgeteilt.AddTail(this);
@@ -22,8 +15,10 @@ bool CKontur::VerzweigungenAufloesen(CObList& aufgeteilt) {
 // Platzhalter: splitting at sharp bends; nothing is split.
 void CKontur::GemeinsameLageSuchen(double&, double&, CObList&) {}
 
-// Platzhalter: the stitch-layer search; the contour keeps no layers.
-void CKontur::StichlagenSuchen() {}
+// Platzhalter: the refinement of the layer search (layers along the centre
+// line, the groups put in, order, thinning and turn limits); the search hands
+// out its start and end runs only.
+void CKontur::StichlagenVerfeinern() {}
 
 // Platzhalter: the hook correction at the centre-line ends.
 void CKontur::HakenKorrigieren() {}
