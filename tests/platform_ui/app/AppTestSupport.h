@@ -8,6 +8,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/app/Accelerator.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"

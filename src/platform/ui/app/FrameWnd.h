@@ -16,7 +16,7 @@ struct CCreateContext;
 
 // Frame styles: the caption shows the document's title.
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
-constexpr DWORD FWS_PREFIXTITLE = 0x00040000;
+constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)

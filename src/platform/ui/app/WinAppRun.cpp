@@ -10,6 +10,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -34,6 +35,15 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            // Moves that do not move (Qt repeats the position when windows
+            // change under the pointer) are no input.
+            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            if (at == m_lastMouse) {
+                return false;
+            }
+            m_lastMouse = at;
+        }
         if (IsInput(event)) {
             m_count = 0;
             m_pending = true;
@@ -76,6 +86,7 @@ private:
     CWinApp& m_app;
     int m_level;
     LONG m_count = 0;
+    QPoint m_lastMouse{-1, -1};
     bool m_pending = true;
     bool m_running = false;
 };
