@@ -391,21 +391,27 @@ DWORD CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck) {
 }
 
 BOOL CheckMenuRadioItem(HMENU hmenu, UINT first, UINT last, UINT check, UINT flags) {
-    bool found = false;
-    for (UINT at = first; at <= last && at != 0xFFFFFFFFu; ++at) {
-        ItemRef ref;
-        if (!Locate(hmenu, at, flags, ref)) {
+    // The group lies in one menu: the one holding the item to check. Only
+    // its items are walked, so any range is cheap.
+    ItemRef target;
+    if (first > last || check < first || check > last || !Locate(hmenu, check, flags, target)) {
+        return FALSE;
+    }
+    const bool byPosition = (flags & MF_BYPOSITION) != 0;
+    std::vector<ui::MenuItem>& items = target.menu->items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        ui::MenuItem& item = items[i];
+        const UINT key = byPosition ? UINT(i) : item.id;
+        if ((item.flags & (MF_POPUP | MF_SEPARATOR)) != 0 || key < first || key > last) {
             continue;
         }
-        UINT& itemFlags = ref.Item()->flags;
-        if (at == check) {
-            itemFlags |= MF_CHECKED | MFT_RADIOCHECK;
-            found = true;
+        if (i == target.index) {
+            item.flags |= MF_CHECKED | MFT_RADIOCHECK;
         } else {
-            itemFlags &= ~MF_CHECKED;
+            item.flags &= ~MF_CHECKED;
         }
     }
-    return found ? TRUE : FALSE;
+    return TRUE;
 }
 
 BOOL SetMenu(HWND hWnd, HMENU hMenu) {
