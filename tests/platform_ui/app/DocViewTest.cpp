@@ -256,5 +256,36 @@ TEST_F(DocViewTest, ChildFramesMaximiseAndRestoreInTheClient) {
     EXPECT_FALSE(child->IsZoomed());
 }
 
+class PlacedChild : public CMDIChildWnd {
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+        cs.x = 10;
+        cs.y = 20;
+        cs.cx = 300;
+        cs.cy = 200;
+        return CMDIChildWnd::PreCreateWindow(cs);
+    }
+};
+
+TEST_F(DocViewTest, AChildFrameKeepsThePlaceItsClassChoseAndReportsItWhileMaximised) {
+    auto* child = new PlacedChild;  // deletes itself with its window
+    ASSERT_TRUE(child->LoadFrame(kDesignId, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_main));
+    child->ActivateFrame(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(child->IsZoomed());
+    EXPECT_EQ(m_main->MDIGetActive(), child);
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    ASSERT_TRUE(child->GetWindowPlacement(&placement));
+    EXPECT_EQ(placement.showCmd, UINT(SW_SHOWMAXIMIZED));
+    EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(10, 20, 310, 220));
+    child->MDIRestore();
+    RECT rect;
+    child->GetWindowRect(&rect);
+    m_main->m_wndMDIClient.ScreenToClient(&rect);
+    EXPECT_EQ(CRect(rect), CRect(10, 20, 310, 220));
+    child->DestroyWindow();
+    EXPECT_EQ(m_main->MDIGetActive(), nullptr);
+}
+
 }  // namespace
 }  // namespace apptest

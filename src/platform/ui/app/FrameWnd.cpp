@@ -53,9 +53,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     m_dwFrameStyle = dwDefaultStyle & (FWS_ADDTOTITLE | FWS_PREFIXTITLE);
     m_hIcon = LoadIcon(nullptr, MAKEINTRESOURCE(nIDResource));
     HWND parent = SafeHwnd(pParentWnd);
-    if (!CreateEx(0, nullptr, m_strTitle, style, kDefaultFrameRect.left, kDefaultFrameRect.top,
-                  kDefaultFrameRect.right - kDefaultFrameRect.left,
-                  kDefaultFrameRect.bottom - kDefaultFrameRect.top, parent, 0, pContext)) {
+    if (!CreateEx(0, nullptr, m_strTitle, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, parent, 0, pContext)) {
         if (menu != nullptr) {
             ::DestroyMenu(menu);
         }
@@ -77,6 +76,14 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     if (cs.lpszClass == nullptr) {
         cs.lpszClass = kFrameClassName;
+    }
+    if (cs.x == CW_USEDEFAULT) {
+        cs.x = kDefaultFrameRect.left;
+        cs.y = kDefaultFrameRect.top;
+    }
+    if (cs.cx == CW_USEDEFAULT) {
+        cs.cx = kDefaultFrameRect.right - kDefaultFrameRect.left;
+        cs.cy = kDefaultFrameRect.bottom - kDefaultFrameRect.top;
     }
     return CWnd::PreCreateWindow(cs);
 }

@@ -17,6 +17,8 @@ struct CCreateContext;
 // Frame styles: the caption shows the document's title.
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
+// A position or size that PreCreateWindow chooses.
+constexpr int CW_USEDEFAULT = int(0x80000000u);
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -37,7 +39,7 @@ public:
     BOOL m_bAutoMenuEnable = TRUE;
 
     // Creates the window (overlapped, or a child of pParentWnd's client for
-    // a child frame) with the resource's menu, accelerators, icon and
+    // a child frame; position and size CW_USEDEFAULT for PreCreateWindow) with the resource's menu, accelerators, icon and
     // title; with a context it also makes the view. FALSE when it failed.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);

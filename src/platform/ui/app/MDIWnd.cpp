@@ -98,11 +98,8 @@ void CMDIFrameWnd::MDIMaximize(CWnd* pWnd) {
     if (child == nullptr || child->GetParent() != &m_wndMDIClient) {
         return;
     }
-    if (!child->IsZoomed()) {
-        RECT normal;
-        child->GetWindowRect(&normal);
-        m_wndMDIClient.ScreenToClient(&normal);
-        child->m_rectNormal = normal;
+    if (ui::WindowRecord* r = ui::Lookup(child->m_hWnd); r != nullptr && !r->zoomed) {
+        r->normalRect = ui::WindowRectInParent(*r);  // what the placement reports while maximised
     }
     child->ShowWindow(SW_SHOWMAXIMIZED);
     RECT client;
@@ -115,8 +112,11 @@ void CMDIFrameWnd::MDIRestore(CWnd* pWnd) {
     if (child == nullptr || child->GetParent() != &m_wndMDIClient || !child->IsZoomed()) {
         return;
     }
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    child->GetWindowPlacement(&placement);
     child->ShowWindow(SW_RESTORE);
-    child->MoveWindow(&child->m_rectNormal);
+    child->MoveWindow(&placement.rcNormalPosition);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
@@ -316,10 +316,14 @@ BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs) {
         RECT area;
         client->GetClientRect(&area);
         const int step = int(ui::ChildrenOf(cs.hwndParent).size()) % kCascadeSteps;
-        cs.x = step * kCascadeStep;
-        cs.y = step * kCascadeStep;
-        cs.cx = std::max(1, (area.right - area.left) * 2 / 3);
-        cs.cy = std::max(1, (area.bottom - area.top) * 2 / 3);
+        if (cs.x == CW_USEDEFAULT) {
+            cs.x = step * kCascadeStep;
+            cs.y = step * kCascadeStep;
+        }
+        if (cs.cx == CW_USEDEFAULT) {
+            cs.cx = std::max(1, (area.right - area.left) * 2 / 3);
+            cs.cy = std::max(1, (area.bottom - area.top) * 2 / 3);
+        }
     }
     return CFrameWnd::PreCreateWindow(cs);
 }

@@ -78,10 +78,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-    // The default place: cascaded in the client, two thirds of its size.
+    // Where the frame's class left CW_USEDEFAULT: cascaded in the client,
+    // two thirds of its size.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-
-private:
-    friend class CMDIFrameWnd;
-    RECT m_rectNormal{0, 0, 0, 0};  // the place before maximising
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/app/IndexPosition.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/Document.h"
@@ -29,15 +30,6 @@ constexpr UINT kMaxRecentFiles = ID_FILE_MRU_LAST - ID_FILE_MRU_FILE1 + 1;
 // Longest path the list keeps; longer entries in the profile are skipped.
 constexpr size_t kMaxRecentPath = 1024;
 
-template <class T>
-POSITION ToPosition(size_t index) {
-    return reinterpret_cast<POSITION>(uintptr_t(index + 1));
-}
-
-size_t FromPosition(POSITION pos) {
-    return size_t(reinterpret_cast<uintptr_t>(pos)) - 1;
-}
-
 }  // namespace
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName != nullptr ? lpszAppName : "Quillet") {
@@ -46,6 +38,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName != nullptr ? lp
 }
 
 CWinApp::~CWinApp() {
+    for (CDocTemplate* t : m_templates) {
+        delete t;
+    }
     if (g_app == this) {
         g_app = nullptr;
     }
@@ -175,21 +170,15 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
         return;
     }
     pTemplate->LoadTemplate();
-    m_templates.emplace_back(pTemplate);
+    m_templates.push_back(pTemplate);
 }
 
 POSITION CWinApp::GetFirstDocTemplatePosition() const {
-    return m_templates.empty() ? nullptr : ToPosition<CDocTemplate>(0);
+    return ui::FirstPosition(m_templates);
 }
 
 CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
-    const size_t index = FromPosition(rPosition);
-    if (rPosition == nullptr || index >= m_templates.size()) {
-        rPosition = nullptr;
-        return nullptr;
-    }
-    rPosition = index + 1 < m_templates.size() ? ToPosition<CDocTemplate>(index + 1) : nullptr;
-    return m_templates[index].get();
+    return ui::NextAtPosition(m_templates, rPosition);
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
@@ -204,7 +193,7 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
         const CDocTemplate::Confidence confidence = t->MatchDocType(lpszFileName, match);
         if (confidence > bestMatch) {
             bestMatch = confidence;
-            best = t.get();
+            best = t;
             open = match;
         }
         if (confidence == CDocTemplate::yesAlreadyOpen) {

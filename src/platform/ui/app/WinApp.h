@@ -114,7 +114,7 @@ private:
     friend class CWinAppIdle;
     std::string m_strAppName;
     std::string m_strProfileName;
-    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::vector<CDocTemplate*> m_templates;  // owned
     std::vector<std::string> m_recentFiles;
     UINT m_nMaxMRU = 0;  // 0: no list loaded
     int m_nModelessDisabled = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/app/IndexPosition.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/Menu.h"
@@ -20,14 +21,6 @@ namespace {
 // The name of untitled documents of a template without a document name.
 constexpr const char* kUntitledName = "Unbenannt";
 constexpr const char* kCreateFailedMessage = "Das Dokument konnte nicht angelegt werden.";
-
-POSITION ToPosition(size_t index) {
-    return reinterpret_cast<POSITION>(uintptr_t(index + 1));
-}
-
-size_t FromPosition(POSITION pos) {
-    return size_t(reinterpret_cast<uintptr_t>(pos)) - 1;
-}
 
 }  // namespace
 
@@ -205,17 +198,11 @@ HMENU CMultiDocTemplate::ReloadTemplate() {
 }
 
 POSITION CMultiDocTemplate::GetFirstDocPosition() const {
-    return m_docList.empty() ? nullptr : ToPosition(0);
+    return ui::FirstPosition(m_docList);
 }
 
 CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const {
-    const size_t index = FromPosition(rPos);
-    if (rPos == nullptr || index >= m_docList.size()) {
-        rPos = nullptr;
-        return nullptr;
-    }
-    rPos = index + 1 < m_docList.size() ? ToPosition(index + 1) : nullptr;
-    return m_docList[index];
+    return ui::NextAtPosition(m_docList, rPos);
 }
 
 void CMultiDocTemplate::AddDocument(CDocument* pDoc) {

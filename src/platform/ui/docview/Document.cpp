@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/app/IndexPosition.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/docview/DocTemplate.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr const char* kSaveChangesQuestion = "\xC4nderungen an \"%s\" speichern?";
 constexpr const char* kOpenFailedMessage = "Die Datei \"%s\" konnte nicht gelesen werden.";
 constexpr const char* kSaveFailedMessage = "Die Datei \"%s\" konnte nicht gespeichert werden.";
-
-POSITION ToPosition(size_t index) {
-    return reinterpret_cast<POSITION>(uintptr_t(index + 1));
-}
-
-size_t FromPosition(POSITION pos) {
-    return size_t(reinterpret_cast<uintptr_t>(pos)) - 1;
-}
 
 void ReportFileError(const char* format, const CString& path) {
     CString text;
@@ -96,17 +89,11 @@ void CDocument::OnChangedViewList() {
 }
 
 POSITION CDocument::GetFirstViewPosition() const {
-    return m_views.empty() ? nullptr : ToPosition(0);
+    return ui::FirstPosition(m_views);
 }
 
 CView* CDocument::GetNextView(POSITION& rPosition) const {
-    const size_t index = FromPosition(rPosition);
-    if (rPosition == nullptr || index >= m_views.size()) {
-        rPosition = nullptr;
-        return nullptr;
-    }
-    rPosition = index + 1 < m_views.size() ? ToPosition(index + 1) : nullptr;
-    return m_views[index];
+    return ui::NextAtPosition(m_views, rPosition);
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
