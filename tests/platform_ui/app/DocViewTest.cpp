@@ -256,6 +256,17 @@ TEST_F(DocViewTest, ChildFramesMaximiseAndRestoreInTheClient) {
     EXPECT_FALSE(child->IsZoomed());
 }
 
+TEST_F(DocViewTest, AViewGoingAloneLeavesItsFrameWithoutActiveViewAndClosesItsDocument) {
+    ASSERT_NE(m_app->OpenDocumentFile(WriteDesign("a.NC", "x").c_str()), nullptr);
+    CMDIChildWnd* child = m_main->MDIGetActive();
+    ASSERT_NE(child->GetActiveView(), nullptr);
+    child->GetActiveView()->DestroyWindow();
+    EXPECT_EQ(child->GetActiveView(), nullptr);
+    EXPECT_EQ(child->GetActiveDocument(), nullptr);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+    EXPECT_FALSE(UpdateState(kDocOnly).m_bEnabled);
+}
+
 class PlacedChild : public CMDIChildWnd {
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override {

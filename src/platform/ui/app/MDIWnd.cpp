@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -303,11 +304,11 @@ void CMDIChildWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
     }
 }
 
-BOOL CMDIChildWnd::DestroyWindow() {
+void CMDIChildWnd::OnDestroy() {
     if (CMDIFrameWnd* frame = GetMDIFrame()) {
         frame->ChildGoing(this);
     }
-    return CFrameWnd::DestroyWindow();
+    CFrameWnd::OnDestroy();
 }
 
 BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs) {

@@ -72,12 +72,13 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
-    BOOL DestroyWindow() override;
 
     // Key messages are the multi-document frame's to translate.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // The next child frame becomes the active one.
+    void OnDestroy();
     // Where the frame's class left CW_USEDEFAULT: cascaded in the client,
     // two thirds of its size.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

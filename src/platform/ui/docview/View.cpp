@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CView, CWnd)
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
     ON_WM_PAINT()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -18,9 +19,6 @@ constexpr const char* kViewClassName = "AfxFrameOrView";
 }  // namespace
 
 CView::~CView() {
-    if (CFrameWnd* frame = GetParentFrame()) {
-        frame->ViewGoing(this);
-    }
     if (m_pDocument != nullptr) {
         m_pDocument->RemoveView(this);
     }
@@ -46,6 +44,14 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         context->m_pCurrentDoc->AddView(this);
     }
     return 0;
+}
+
+void CView::OnDestroy() {
+    // While the window still has its parent: the frame forgets the view.
+    if (CFrameWnd* frame = GetParentFrame()) {
+        frame->ViewGoing(this);
+    }
+    CWnd::OnDestroy();
 }
 
 void CView::PostNcDestroy() {

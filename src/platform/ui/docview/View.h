@@ -53,6 +53,7 @@ protected:
     void PostNcDestroy() override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnPaint();
+    void OnDestroy();
 
 private:
     friend class CDocument;
