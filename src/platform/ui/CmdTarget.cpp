@@ -1,6 +1,7 @@
 #include "platform/ui/CmdTarget.h"
 
 #include "platform/ui/Cursor.h"
+#include "platform/ui/app/CmdUI.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -26,6 +27,9 @@ bool Matches(const MessageMapEntry& e, MessageEntryKind kind, UINT message, UINT
     case MessageEntryKind::Command:
         return (e.kind == MessageEntryKind::Command && e.id == id) ||
                (e.kind == MessageEntryKind::CommandRange && e.id <= id && id <= e.lastId);
+    case MessageEntryKind::UpdateCommand:
+        return (e.kind == MessageEntryKind::UpdateCommand && e.id == id) ||
+               (e.kind == MessageEntryKind::UpdateCommandRange && e.id <= id && id <= e.lastId);
     case MessageEntryKind::Control:
     case MessageEntryKind::Notify:
         return e.kind == kind && e.code == code && e.id == id;
@@ -52,12 +56,31 @@ const MessageMapEntry* CCmdTarget::FindMessageEntry(MessageEntryKind kind, UINT 
     return nullptr;
 }
 
-BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void*, void*) {
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
     const MessageMapEntry* entry =
         nCode == CN_COMMAND ? FindMessageEntry(MessageEntryKind::Command, 0, 0, nID)
-                            : FindMessageEntry(MessageEntryKind::Control, 0, UINT(nCode), nID);
+        : nCode == CN_UPDATE_COMMAND_UI
+            ? FindMessageEntry(MessageEntryKind::UpdateCommand, 0, 0, nID)
+            : FindMessageEntry(MessageEntryKind::Control, 0, UINT(nCode), nID);
     if (entry == nullptr) {
         return FALSE;
+    }
+    if (pHandlerInfo != nullptr) {
+        auto* info = static_cast<AFX_CMDHANDLERINFO*>(pHandlerInfo);
+        info->pTarget = this;
+        info->pEntry = entry;
+        return TRUE;
+    }
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+        auto* cmdUI = static_cast<CCmdUI*>(pExtra);
+        if (cmdUI == nullptr) {
+            return FALSE;
+        }
+        cmdUI->m_bContinueRouting = FALSE;
+        entry->handler(this, WPARAM(nID), reinterpret_cast<LPARAM>(cmdUI));
+        const BOOL handled = !cmdUI->m_bContinueRouting;
+        cmdUI->m_bContinueRouting = FALSE;
+        return handled;
     }
     entry->handler(this, WPARAM(nID), 0);
     return TRUE;

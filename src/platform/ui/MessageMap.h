@@ -33,6 +33,9 @@ enum class MessageEntryKind : UINT {
     Notify = 6,        // WM_NOTIFY with a code from a child control
     ControlReflect = 7,  // a control's own WM_COMMAND notification, reflected to it
     NotifyReflect = 8,   // a control's own WM_NOTIFY, reflected to it
+    // Command-update requests (see app/CmdUI.h).
+    UpdateCommand = 9,        // the update request of one command id
+    UpdateCommandRange = 10,  // the update requests of an id range
 };
 
 // Calls the entry's member on the target. Window messages pass their own

@@ -235,6 +235,10 @@ int RunWindowModalLoop(CWnd& wnd, DWORD, bool& running, int& result, QEventLoop*
     return gate ? int(gate->Finish(result)) : result;
 }
 
+bool IsQueueWakeEvent(const QEvent* event) {
+    return event != nullptr && event->type() == kDrainEvent;
+}
+
 void KillWindowTimers(HWND hWnd) {
     Queue& q = TheQueue();
     for (auto it = q.timers.begin(); it != q.timers.end();) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 class CWnd;
+class QEvent;
 class QEventLoop;
 
 namespace ui {
@@ -29,5 +30,9 @@ void MarkLive(HWND hWnd, bool live);
 void ResetQueue();
 // Drops the timers of a window that is being destroyed.
 void KillWindowTimers(HWND hWnd);
+
+// Idle processing: whether a Qt event is the queue's wake-up that runs
+// posted messages (new input for the application's idle count).
+bool IsQueueWakeEvent(const QEvent* event);
 
 }  // namespace ui
