@@ -12,6 +12,9 @@
 #include "geometry/SFloatVectArray.h"
 #include "model/DataObject.h"
 
+struct LStichDaten;
+class CMaschinenZustand;
+
 class CStichObject : public CDataObject {
     DECLARE_SERIAL(CStichObject)
 
@@ -115,6 +118,31 @@ public:
     void GetParameter(CParaSatz* set) override;
     void SetParameter(const CParaSatz* set) override;
     void SetDefinedParameter(const CParaSatz* set) override;
+
+    // ---- stitch-data conversion (stichdaten/StichObjectStichdaten.cpp)
+    // The conversions advance the context's machine state and positions, so
+    // a design's objects are converted in design order with one context.
+    int WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeKontext* context) override;
+    int AppendStichListe(CLDatenArray* out, CFloatVect origin, CEingabeKontext* context) override;
+    // Reads only records that lie inside the data.
+    int ReadStichdaten(const CDatenArray* data) override;
+    int CountStichdaten(CFloatVect origin, CEingabeKontext* context) override;
+    void UpdateNadelStatus(CEingabeKontext* context) override;
+    // Every stitch object begins with a move, also a zero one.
+    BOOL NeedsSprung(CFloatVect origin, CFloatVect previous) override;
+    CFloatVect GetStartStich(CFloatVect origin) override;
+    // The record with the 1-based index among the object's 12-byte records;
+    // a needle change comes before its move here. The context is only read.
+    void GetStichRecord(CEingabeKontext* context, int index, CFloatVect origin,
+                        LStichDaten* out);
+
+private:
+    // The first stitch, or (0, 0) for an empty list.
+    CFloatVect ErsterStich() const;
+    // Raises CMemoryException when the list cannot take count stitches.
+    void GrowOrThrowStiche(int count);
+    // Sequin stitches take the sub-codes the machine state gives them.
+    void AbgleichPailletten(CMaschinenZustand& zustand);
 
 protected:
     CSFloatVectArray m_Stiche;
