@@ -5,6 +5,7 @@
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/stichdaten/DatenArray.h"
+#include "geometry/Transform2D.h"
 
 namespace {
 
@@ -41,6 +42,16 @@ Bewegung TeileBewegung(Bewegung& rest) {
     rest.dx -= piece.dx;
     rest.dy -= piece.dy;
     return piece;
+}
+
+CFloatVect AusgabePosition(const CEingabeKontext* context, const CFloatVect& p) {
+    return RundeVect(CTransform2D::Transform(context->m_pAusgabeTransform, p));
+}
+
+CFloatVect VorherigeSchreibPosition(const CEingabeKontext* context) {
+    const CTransform2D* t = context->m_pAusgabeTransform;
+    return t == nullptr ? context->m_StichdatenPosition
+                        : t->Inverse().Transform(context->m_StichdatenPosition);
 }
 
 CBewegungsSchreiber::CBewegungsSchreiber(CDatenArray* out, CEingabeKontext* context)
@@ -84,9 +95,3 @@ void CBewegungsSchreiber::SchreibeRest() {
     m_Rest = Bewegung{};
 }
 
-void CBewegungsSchreiber::UebergeheRest() {
-    const CFloatVect step(m_Rest.dx, m_Rest.dy);
-    m_pKontext->m_StichdatenPosition += step;
-    m_P += step;
-    m_Rest = Bewegung{};
-}

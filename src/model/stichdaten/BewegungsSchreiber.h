@@ -29,6 +29,13 @@ bool IsBewegungZuLang(int32_t dx, int32_t dy);
 // with truncation towards zero.
 Bewegung TeileBewegung(Bewegung& rest);
 
+// A design position as the machine gets it: through the context's output
+// transform, rounded.
+CFloatVect AusgabePosition(const CEingabeKontext* context, const CFloatVect& p);
+// The writing position mapped back through the output transform, for the
+// jump test in design coordinates.
+CFloatVect VorherigeSchreibPosition(const CEingabeKontext* context);
+
 class CBewegungsSchreiber {
 public:
     // P := the context's writing position, rounded.
@@ -41,9 +48,6 @@ public:
     void SchreibeStuecke(const CFloatVect& ziel);
     // The rest of the move as one record, which P and the context follow.
     void SchreibeRest();
-    // The rest is dropped; P and the context's writing position take the
-    // target anyway (a function that needs no jump).
-    void UebergeheRest();
     void Schreibe(const CFloatVect& ziel) {
         SchreibeStuecke(ziel);
         SchreibeRest();

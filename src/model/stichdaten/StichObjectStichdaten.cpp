@@ -13,20 +13,6 @@
 
 namespace {
 
-// A position as the machine gets it: through the output transform, rounded.
-CFloatVect Ausgabe(const CEingabeKontext* context, const CFloatVect& p) {
-    return RundeVect(CTransform2D::Transform(context->m_pAusgabeTransform, p));
-}
-
-// The previous position for the jump test, in design coordinates.
-CFloatVect VorherigePosition(const CEingabeKontext* context) {
-    const CTransform2D* t = context->m_pAusgabeTransform;
-    if (t == nullptr) {
-        return context->m_StichdatenPosition;
-    }
-    return t->Inverse().Transform(context->m_StichdatenPosition);
-}
-
 int NeueNadel(uint16_t flags) {
     return flags & StichFlag::NadelMaske;
 }
@@ -63,8 +49,8 @@ int CStichObject::WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeK
         zustand.SetSchnittMarke(FALSE);
     }
     CBewegungsSchreiber schreiber(out, context);
-    if (NeedsSprung(origin, VorherigePosition(context)) && context->m_nErsterStich == 0) {
-        schreiber.Schreibe(Ausgabe(context, m_Startpunkt + origin + ErsterStich()));
+    if (NeedsSprung(origin, VorherigeSchreibPosition(context)) && context->m_nErsterStich == 0) {
+        schreiber.Schreibe(AusgabePosition(context, m_Startpunkt + origin + ErsterStich()));
     }
     context->m_nErsterStich = 0;
     m_nErsterSatz = out->GetSize();
@@ -79,7 +65,7 @@ int CStichObject::WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeK
     }
     for (int i = 1; i < count; ++i) {
         const CSFloatVect stich = m_Stiche.GetAt(i);
-        schreiber.SchreibeStuecke(Ausgabe(context, stich + stichOrigin));
+        schreiber.SchreibeStuecke(AusgabePosition(context, stich + stichOrigin));
         StichDaten record;
         if ((stich.kind & StichFlag::Stop) != 0) {
             record.SetStop(0, 0);
@@ -123,8 +109,8 @@ int CStichObject::AppendStichListe(CLDatenArray* out, CFloatVect origin,
         context->m_StichdatenPosition += d;
         p = ziel;
     };
-    if (NeedsSprung(origin, VorherigePosition(context)) && context->m_nErsterStich == 0) {
-        bewegung(Ausgabe(context, m_Startpunkt + origin + ErsterStich()));
+    if (NeedsSprung(origin, VorherigeSchreibPosition(context)) && context->m_nErsterStich == 0) {
+        bewegung(AusgabePosition(context, m_Startpunkt + origin + ErsterStich()));
     }
     context->m_nErsterStich = 0;
     m_nErsterSatz = out->GetSize();
@@ -144,7 +130,7 @@ int CStichObject::AppendStichListe(CLDatenArray* out, CFloatVect origin,
             out->Add(MakeFunktionsSatz(kFunktionPaillette, NeueNadel(stich.kind),
                                        zustand.GetPaillettenCode()));
         }
-        bewegung(Ausgabe(context, stich + stichOrigin));
+        bewegung(AusgabePosition(context, stich + stichOrigin));
         if ((stich.kind & StichFlag::Nadelwechsel) != 0) {
             record.MakeNadelRecord(NeueNadel(stich.kind), alteNadel);
             out->Add(record);
