@@ -173,6 +173,7 @@ public:
     BYTE m_bNurStiche = 0;                 // the writer writes stitches only
     BYTE m_bNadelWiederholungPruefen = 0;  // a change to the current needle is not written
     BYTE m_bSuchSperre = 0;                // the next hit test starts after the current stitch
+    BYTE m_bGummibandEinfuegen = 0;        // the rubber band inserts instead of showing the stitch
 
 private:
     // The design view or, in the alphabet editor, its view.

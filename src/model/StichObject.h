@@ -158,6 +158,10 @@ public:
     CFloatVect MoveAll(CEingabeKontext* context, CFloatVect offset) override;
     int AppendInfoText(CEingabeKontext* context, int kind, CString& text) override;
     BOOL FindStichInRect(CEingabeKontext* context, const CRect* rect) override;
+    // Feeds the view's rubber band with the current stitch and its
+    // neighbours (offset by the block origin); 3 beyond the last stitch, 5
+    // without a current one.
+    int DrawStichCursor(CEingabeKontext* context, int kind, CGummiband* band) override;
 
     // Switches the function of the record on the stitch after the current one.
     BOOL ToggleFunktion(CEingabeKontext* context, StichDaten record);

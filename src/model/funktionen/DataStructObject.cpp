@@ -343,6 +343,10 @@ int CDataStructObject::AppendInfoText(CEingabeKontext*, int kind, CString& text)
     return 3;
 }
 
+int CDataStructObject::DrawStichCursor(CEingabeKontext* context, int kind, CGummiband* band) {
+    return FunktionsCursor(context, kind, band, RundeVect(m_Startpunkt + context->m_BlockOrigin));
+}
+
 BOOL CDataStructObject::FindStichInRect(CEingabeKontext* context, const CRect* rect) {
     SetzeRapport(context, m_Nummer);
     if (IsImRect(RundeVect(m_Startpunkt), *rect)) {

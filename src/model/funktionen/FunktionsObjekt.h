@@ -7,6 +7,7 @@
 
 #include "geometry/FloatVect.h"
 #include "model/EingabeKontext.h"
+#include "model/gummiband/Gummiband.h"
 #include "platform/core/Rect.h"
 
 // Search modes of the context's search record.
@@ -35,4 +36,39 @@ inline void SetzeAktuell(CEingabeKontext* context) {
 // Left and top inside, right and bottom outside.
 inline bool IsImRect(const CFloatVect& p, const CRect& rect) {
     return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
+}
+
+// The rubber band shows the current stitch itself: the all-layers setting
+// (the insert mode, inverted while Ctrl is held) is on, the band does not
+// insert and the view's rubber-band mode is on.
+inline bool IsGummibandAmStich(const CEingabeKontext* context) {
+    return context->IsEinfuegen() && context->m_bGummibandEinfuegen == 0 &&
+           context->IsGummibandModus();
+}
+
+// The rubber-band cursor of an object without stitches of its own at p:
+// kind 1 puts it in front, kind 2 appends it, kind 0 restarts there (and
+// puts it in front too while the band shows the stitch: result 2, else 3).
+inline int FunktionsCursor(const CEingabeKontext* context, int kind, CGummiband* band,
+                           const CFloatVect& p) {
+    if (band == nullptr) {
+        return 0;
+    }
+    switch (kind) {
+    case 0:
+        band->RestartAt(p);
+        if (IsGummibandAmStich(context)) {
+            band->InsertPoint(p, FALSE);
+            return 2;
+        }
+        return 3;
+    case 1:
+        band->InsertPoint(p, FALSE);
+        return 0;
+    case 2:
+        band->AddPoint(p, FALSE);
+        return 0;
+    default:
+        return 0;
+    }
 }

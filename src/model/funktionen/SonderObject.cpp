@@ -464,6 +464,10 @@ int CSonderObject::AppendInfoText(CEingabeKontext*, int kind, CString& text) {
     return 3;
 }
 
+int CSonderObject::DrawStichCursor(CEingabeKontext* context, int kind, CGummiband* band) {
+    return FunktionsCursor(context, kind, band, RundeVect(m_Startpunkt + context->m_BlockOrigin));
+}
+
 BOOL CSonderObject::FindStichInRect(CEingabeKontext* context, const CRect* rect) {
     WendeAn(context->m_Zustand, m_Parameter);
     if (IsImRect(RundeVect(m_Startpunkt), *rect)) {

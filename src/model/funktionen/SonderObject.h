@@ -73,6 +73,7 @@ public:
     // setting, 5 the repeat marker of a repeat jump.
     BOOL IsSameFunktion(StichDaten record) override;
     int AppendInfoText(CEingabeKontext* context, int kind, CString& text) override;
+    int DrawStichCursor(CEingabeKontext* context, int kind, CGummiband* band) override;
     BOOL FindStichInRect(CEingabeKontext* context, const CRect* rect) override;
     void GetParameter(CParaSatz* set) override;
     void SetParameter(const CParaSatz* set) override;

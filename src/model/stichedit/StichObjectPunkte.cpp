@@ -234,3 +234,46 @@ BOOL CStichObject::FindStichInRect(CEingabeKontext* context, const CRect* rect) 
     context->Reset(1);
     return FALSE;
 }
+
+int CStichObject::DrawStichCursor(CEingabeKontext* context, int kind, CGummiband* band) {
+    const int i = Index(context);
+    const int last = LetzterIndex();
+    if (i > last) {
+        return 3;
+    }
+    if (i < 0) {
+        return 5;
+    }
+    if (band == nullptr) {
+        return 0;
+    }
+    const auto q = [&](int j) {
+        return RundeVect(m_Startpunkt + context->m_BlockOrigin + StichAt(j));
+    };
+    switch (kind) {
+    case 0: {
+        int result = 0;
+        band->RestartAt(q(i));
+        if (IsGummibandAmStich(context)) {
+            band->InsertPoint(q(i), FALSE);
+        } else if (i >= 1) {
+            band->InsertPoint(q(i - 1), FALSE);
+        } else {
+            result |= 1;
+        }
+        if (i == last) {
+            return result | 2;
+        }
+        band->AddPoint(q(i + 1), FALSE);
+        return result;
+    }
+    case 1:
+        band->InsertPoint(q(i), FALSE);
+        return 0;
+    case 2:
+        band->AddPoint(q(i), FALSE);
+        return 0;
+    default:
+        return 0;
+    }
+}
