@@ -8,6 +8,9 @@
 #include "geometry/TypedObList.h"
 #include "model/DataObject.h"
 
+struct LStichDaten;
+class CStichObject;
+
 class CDataList : public CTypedObList<CDataObject> {
     DECLARE_SERIAL(CDataList)
 
@@ -41,4 +44,22 @@ public:
     // Loading takes only design objects; an archive holding anything else
     // raises CArchiveException and leaves nothing behind.
     void Serialize(CArchive& ar) override;
+
+    // Stitch-data conversion of every object in list order with one context
+    // (stichdaten/DataListStichdaten.cpp).
+    int WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeKontext* context);
+    int AppendStichListe(CLDatenArray* out, CFloatVect origin, CEingabeKontext* context);
+    // With a context, inserts the needle-status, borer and needle-change
+    // function objects a stitch object needs against the state before it.
+    int ReadStichdaten(const CDatenArray* data, CEingabeKontext* context);
+    // The records of the objects before the stop object (all without it).
+    int CountStichdaten(CFloatVect origin, CEingabeKontext* context, const CDataObject* stop);
+    // The 12-byte record with the 1-based index; a move (0, 0) when no object
+    // holds it.
+    void GetStichRecord(LStichDaten* out, int index, CFloatVect origin, CEingabeKontext* context);
+
+private:
+    // The function objects a stitch object at `at` needs so that the state
+    // has its needle status, borer and needle.
+    void GleicheZustandAn(POSITION at, CStichObject* stich, CEingabeKontext* context);
 };

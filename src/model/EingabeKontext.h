@@ -164,6 +164,17 @@ public:
     CFloatVect m_ErsterPunkt;
     CEingabeView* m_pFenster = nullptr;  // owning alphabet editor view
 
+    // Stitch-data conversion and stitch editing. The current stitch is the
+    // part selection's point index, the first-object flag the first-stitch
+    // flag, the counting position the drawing position, and the function
+    // search reads the search record (kind = mode, function code = filter).
+    CFloatVect m_StichdatenPosition;  // advanced while writing stitch data
+    const CTransform2D* m_pAusgabeTransform = nullptr;  // all written positions pass it
+    BYTE m_bNurStiche = 0;                 // the writer writes stitches only
+    BYTE m_bNadelWiederholungPruefen = 0;  // a change to the current needle is not written
+    BYTE m_bSuchSperre = 0;                // the next hit test starts after the current stitch
+    BYTE m_bGummibandEinfuegen = 0;        // the rubber band inserts instead of showing the stitch
+
 private:
     // The design view or, in the alphabet editor, its view.
     CEingabeView* Owner() const { return m_pView != nullptr ? m_pView : m_pFenster; }

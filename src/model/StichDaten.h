@@ -69,6 +69,12 @@ public:
     DWORD GetDWord() const { return MAKELONG(w0, w1); }
 
     bool operator==(const StichDaten& o) const { return w0 == o.w0 && w1 == o.w1; }
+
+    // Record makers of the stitch-data conversion.
+    void SetStop(int a, int b) { SetFunktion(kFunktionStop, a, b); }
+    void SetFadenschneiden() { SetFunktion(kFunktionFadenschneiden); }
+    void SetBohren(int a, int b) { SetFunktion(kFunktionBohren, a, b); }
+    DWORD GetValue() const { return GetDWord(); }
 };
 
 static_assert(sizeof(StichDaten) == 4);

@@ -12,6 +12,12 @@
 #include "geometry/SFloatVectArray.h"
 #include "model/DataObject.h"
 
+struct LStichDaten;
+class CDataList;
+class CNadelStopListe;
+class FunktionsNutzung;
+class CMaschinenZustand;
+
 class CStichObject : public CDataObject {
     DECLARE_SERIAL(CStichObject)
 
@@ -115,6 +121,92 @@ public:
     void GetParameter(CParaSatz* set) override;
     void SetParameter(const CParaSatz* set) override;
     void SetDefinedParameter(const CParaSatz* set) override;
+
+    // ---- stitch-data conversion (stichdaten/StichObjectStichdaten.cpp)
+    // The conversions advance the context's machine state and positions, so
+    // a design's objects are converted in design order with one context.
+    int WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeKontext* context) override;
+    int AppendStichListe(CLDatenArray* out, CFloatVect origin, CEingabeKontext* context) override;
+    // Reads only records that lie inside the data.
+    int ReadStichdaten(const CDatenArray* data) override;
+    int CountStichdaten(CFloatVect origin, CEingabeKontext* context) override;
+    void UpdateNadelStatus(CEingabeKontext* context) override;
+    // Every stitch object begins with a move, also a zero one.
+    BOOL NeedsSprung(CFloatVect origin, CFloatVect previous) override;
+    CFloatVect GetStartStich(CFloatVect origin) override;
+    // The record with the 1-based index among the object's 12-byte records;
+    // a needle change comes before its move here. The context is only read.
+    void GetStichRecord(CEingabeKontext* context, int index, CFloatVect origin,
+                        LStichDaten* out);
+
+    // ---- stitch-data editing (stichedit/)
+    // The current stitch is the context's current index; navigation replays
+    // needle changes into the context's machine state.
+    CFloatVect GetAktuellerStich(CEingabeKontext* context) override;
+    BOOL GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) override;
+    BOOL GetNaechsterStich(CEingabeKontext* context, CFloatVect* out) override;
+    BOOL GotoErsterStich(CEingabeKontext* context) override;
+    BOOL GotoNaechsterStich(CEingabeKontext* context) override;
+    BOOL GotoVorherigerStich(CEingabeKontext* context) override;
+    BOOL GotoLetzterStich(CEingabeKontext* context) override;
+    int16_t GotoNaechsteFunktion(CEingabeKontext* context) override;
+    int16_t GotoVorherigeFunktion(CEingabeKontext* context) override;
+    BOOL InsertPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    BOOL InsertPunkte(CEingabeKontext* context, const CSFloatVectArray* punkte) override;
+    BOOL DeletePunkt(CEingabeKontext* context, int mode) override;
+    CFloatVect SetPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    CFloatVect MoveAll(CEingabeKontext* context, CFloatVect offset) override;
+    int AppendInfoText(CEingabeKontext* context, int kind, CString& text) override;
+    BOOL FindStichInRect(CEingabeKontext* context, const CRect* rect) override;
+    // Feeds the view's rubber band with the current stitch and its
+    // neighbours (offset by the block origin); 3 beyond the last stitch, 5
+    // without a current one.
+    int DrawStichCursor(CEingabeKontext* context, int kind, CGummiband* band) override;
+
+    // Switches the function of the record on the stitch after the current one.
+    BOOL ToggleFunktion(CEingabeKontext* context, StichDaten record);
+    // Mode -1 clears stop and needle change, 0 sets a stop, n > 0 a change to
+    // needle n; below -1 nothing.
+    BOOL SetStopOderNadel(int k, int mode);
+    // Splits before stitch k and returns the part from k on (null when k is
+    // not below the last index). With cut, stitch k is dropped and its
+    // position handed out; at the last index it removes the last stitch.
+    // einzelnerStich at the last index hands out the last stitch as an object
+    // of its own.
+    CStichObject* TeileAnStich(int k, CFloatVect* cut, bool einzelnerStich = false);
+    // Appends other's stitches; returns the index of the first one.
+    int AppendStiche(const CStichObject* other);
+    // Raw stitch objects and function objects in place of the flags.
+    BOOL AufloesenInObjekte(CDataList* out);
+    // Splits wherever the laser beam must switch (moves longer than the
+    // threshold with the beam off); the parts follow in out.
+    BOOL TeileFuerLaser(CFloatVect origin, CEingabeKontext* context, int threshold,
+                        CDataList* out);
+    BOOL InsertZwischenstiche(CEingabeKontext* context);
+    BOOL CanInsertZwischenstiche(const CEingabeKontext* context) const;
+    BOOL InsertErsterStich(CFloatVect punkt);
+    BOOL DeleteErsterStich();
+    int GetRecordNummer(int n) const;
+    CFloatVect GetStichPosition(int index) const;
+    BOOL CountFunktion(FunktionsNutzung* nutzung) const;
+    BOOL AddToNadelStopListe(CEingabeKontext* context, CNadelStopListe* list);
+
+private:
+    // Stitch j, or (0, 0) with flag word 0 outside the list.
+    CSFloatVect StichAt(int j) const;
+    int LetzterIndex() const { return m_Stiche.GetSize() - 1; }
+    // The start point moves onto d relative to the old one; the stitches
+    // stay where they are.
+    void VerschiebeStart(const CFloatVect& d);
+    // A hand edit: stitch state 1, modified.
+    void Bearbeitet();
+
+    // The first stitch, or (0, 0) for an empty list.
+    CFloatVect ErsterStich() const;
+    // Raises CMemoryException when the list cannot take count stitches.
+    void GrowOrThrowStiche(int count);
+    // Sequin stitches take the sub-codes the machine state gives them.
+    void AbgleichPailletten(CMaschinenZustand& zustand);
 
 protected:
     CSFloatVectArray m_Stiche;

@@ -1,0 +1,261 @@
+// The stitch object's conversion to and from the machine records: golden
+// records for the record kinds and round trips on random stitch lists.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "model/EingabeKontext.h"
+#include "model/StichObject.h"
+#include "model/stichdaten/BewegungsSchreiber.h"
+#include "model/stichdaten/DatenArray.h"
+
+namespace {
+
+StichDaten F(WORD w1, WORD w0) {
+    StichDaten r(0, 0);
+    r.w1 = w1;
+    r.w0 = w0;
+    return r;
+}
+
+std::unique_ptr<CStichObject> Objekt(CFloatVect start, const std::vector<CSFloatVect>& stiche,
+                                     int16_t nadel = 1) {
+    auto object = std::make_unique<CStichObject>();
+    object->SetStartpunkt(start);
+    for (const CSFloatVect& s : stiche) {
+        object->GetStiche().Add(s);
+    }
+    object->SetNadel(nadel);
+    object->UpdateExtent(0);
+    return object;
+}
+
+// A context as the block sets it up for the first object: the first-object
+// flag set and the writing position on the object's first stitch.
+struct Kontext {
+    explicit Kontext(CFloatVect p = CFloatVect()) {
+        ctx.m_nErsterStich = 1;
+        ctx.m_StichdatenPosition = p;
+        ctx.m_Position = p;
+    }
+    CEingabeKontext ctx;
+};
+
+std::vector<StichDaten> Records(const CDatenArray& a) {
+    std::vector<StichDaten> v;
+    for (int i = 0; i < a.GetSize(); ++i) {
+        v.push_back(a.GetAt(i));
+    }
+    return v;
+}
+
+TEST(Stichdaten, LongMoveIsSplitWithTheNeedleOffAndReadsBackAsOneStitch) {
+    auto object = Objekt(CFloatVect(), {{0, 0, 0}, {20000, 5, 0}});
+    Kontext k;
+    CDatenArray out;
+    object->WriteStichdaten(&out, CFloatVect(), &k.ctx);
+    const std::vector<StichDaten> expected = {F(0xE102, 0x0100), StichDaten(16383, 4),
+                                              F(0xE102, 0x0001), StichDaten(3617, 1)};
+    EXPECT_EQ(Records(out), expected);
+    EXPECT_EQ(object->GetErsterSatz(), 0);
+    EXPECT_EQ(object->GetSatzAnzahl(), 4);
+    EXPECT_EQ(k.ctx.m_StichdatenPosition, CFloatVect(20000, 5));
+
+    object->GetStiche().SetSize(1);
+    object->ReadStichdaten(&out);
+    ASSERT_EQ(object->GetStichAnzahl(), 2);
+    EXPECT_EQ(CFloatVect(object->GetStiche().GetAt(1)), CFloatVect(20000, 5));
+}
+
+TEST(Stichdaten, MoveLimits) {
+    EXPECT_FALSE(IsBewegungZuLang(-16383, 16383));
+    EXPECT_TRUE(IsBewegungZuLang(16384, 0));
+    EXPECT_TRUE(IsBewegungZuLang(0, -16384));
+    Bewegung rest{-20000, 20000};  // equal magnitudes take the second form
+    const Bewegung piece = TeileBewegung(rest);
+    EXPECT_EQ(piece.dx, -16383);
+    EXPECT_EQ(piece.dy, 16383);
+    EXPECT_EQ(rest.dx, -3617);
+
+    CDatenArray out;
+    Kontext k;
+    Objekt(CFloatVect(), {{0, 0, 0}, {-16383, 16383, 0}})->WriteStichdaten(&out, {}, &k.ctx);
+    EXPECT_EQ(out.GetSize(), 1);
+    CDatenArray out2;
+    Kontext k2;
+    Objekt(CFloatVect(), {{0, 0, 0}, {16384, 0, 0}})->WriteStichdaten(&out2, {}, &k2.ctx);
+    EXPECT_EQ(out2.GetSize(), 4);
+}
+
+TEST(Stichdaten, NeedleChangeIsWrittenInTwoHalvesAndReadAsOne) {
+    const uint16_t wechsel = StichFlag::Nadelwechsel | 3 | (1 << 5);
+    auto object = Objekt(CFloatVect(), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 5, wechsel}}, 1);
+    Kontext k;
+    CDatenArray out;
+    object->WriteStichdaten(&out, {}, &k.ctx);
+    const std::vector<StichDaten> expected = {StichDaten(10, 0), StichDaten(10, 0),
+                                              F(0xA103, 0x0103), StichDaten(10, 5),
+                                              F(0xC103, 0x0103)};
+    EXPECT_EQ(Records(out), expected);
+
+    auto gelesen = Objekt(CFloatVect(), {{0, 0, 0}});
+    gelesen->SetSaetze(0, out.GetSize());
+    gelesen->ReadStichdaten(&out);
+    ASSERT_EQ(gelesen->GetStichAnzahl(), 4);
+    EXPECT_EQ(gelesen->GetStiche().GetAt(3).kind, wechsel);
+    EXPECT_EQ(gelesen->GetFunktionsAnzahl(), 1);
+}
+
+TEST(Stichdaten, OnlyLaterObjectsWriteAJumpAlsoAZeroOne) {
+    auto a = Objekt(CFloatVect(100, 100), {{0, 0, 0}, {10, 0, 0}});
+    auto b = Objekt(CFloatVect(110, 100), {{0, 0, 0}, {0, 10, 0}});
+    Kontext k(CFloatVect(100, 100));
+    CDatenArray out;
+    a->WriteStichdaten(&out, {}, &k.ctx);
+    b->WriteStichdaten(&out, {}, &k.ctx);
+    const std::vector<StichDaten> expected = {StichDaten(10, 0), StichDaten(0, 0),
+                                              StichDaten(0, 10)};
+    EXPECT_EQ(Records(out), expected);
+    EXPECT_EQ(a->GetSatzAnzahl(), 1);
+    EXPECT_EQ(b->GetErsterSatz(), 2);
+    EXPECT_EQ(b->GetSatzAnzahl(), 1);
+}
+
+TEST(Stichdaten, StopTrimAndSequinRecordsPrecedeTheirMove) {
+    const uint16_t flags = StichFlag::Stop | StichFlag::Fadenschneiden;
+    auto object = Objekt(CFloatVect(), {{0, 0, 0}, {5, 5, flags}, {9, 5, StichFlag::Paillette | 0x11}});
+    Kontext k;
+    k.ctx.m_Zustand.SetPaillette(0x11);
+    CDatenArray out;
+    object->WriteStichdaten(&out, {}, &k.ctx);
+    const BYTE state = k.ctx.m_Zustand.GetPaillettenCode();
+    const std::vector<StichDaten> expected = {F(0xE101, 0), F(0xE105, 0), StichDaten(5, 5),
+                                              F(0xE10B, WORD(state << 8 | 0x11)),
+                                              StichDaten(4, 0)};
+    EXPECT_EQ(Records(out), expected);
+}
+
+TEST(Stichdaten, CountOfALaterObjectWithOneStop) {
+    auto object = Objekt(CFloatVect(50, 0),
+                         {{0, 0, 0}, {1, 0, 0}, {2, 0, StichFlag::Stop}, {3, 0, 0}, {4, 0, 0}});
+    Kontext k;
+    k.ctx.m_nErsterStich = 0;
+    EXPECT_EQ(object->CountStichdaten({}, &k.ctx), 6);
+    EXPECT_EQ(k.ctx.m_Position, CFloatVect(54, 0));
+    EXPECT_EQ(object->CountStichdaten({}, nullptr), 5);
+}
+
+// Reading takes only records inside the data, whatever the stored first
+// record and count claim.
+TEST(Stichdaten, ReadingAWildRangeStaysInsideTheData) {
+    CDatenArray data;
+    data.Add(StichDaten(5, 0));
+    data.Add(StichDaten(5, 0));
+    auto object = Objekt(CFloatVect(), {{0, 0, 0}});
+    const struct {
+        int32_t erster, anzahl, stiche;
+    } cases[] = {{0, 0x7FFFFFFF, 3}, {1, 1000000000, 2}, {-5, 6, 2}, {7, 2, 1}, {0, -4, 1}};
+    for (const auto& c : cases) {
+        object->SetSaetze(c.erster, c.anzahl);
+        object->ReadStichdaten(&data);
+        EXPECT_EQ(object->GetStichAnzahl(), c.stiche) << c.erster << " " << c.anzahl;
+    }
+    object->ReadStichdaten(nullptr);
+    EXPECT_EQ(object->GetStichAnzahl(), 1);
+}
+
+TEST(Stichdaten, UpdateNadelStatusTakesTheNeedleAndLeavesTheLastChange) {
+    auto object = Objekt(CFloatVect(), {{0, 0, 0}, {1, 0, StichFlag::Nadelwechsel | 4},
+                                        {2, 0, StichFlag::Nadelwechsel | 6}});
+    Kontext k;
+    k.ctx.m_Zustand.SetNadel(2);
+    object->UpdateNadelStatus(&k.ctx);
+    EXPECT_EQ(object->GetGespeicherteNadel(), 2);
+    EXPECT_EQ(k.ctx.m_Zustand.m_Nadel, 6u);
+}
+
+// Random stitch lists with functions and long moves: writing and reading
+// back gives the rounded stitches with their flags, the count is the number
+// of 12-byte records, and each looked-up record is the appended one (but for
+// the needle change, which the look-up puts before its move).
+class Zufall : public ::testing::TestWithParam<int> {};
+
+std::unique_ptr<CStichObject> ZufallsObjekt(std::mt19937& rng, CFloatVect start) {
+    std::uniform_real_distribution<double> schritt(-300.0, 300.0);
+    std::uniform_int_distribution<int> wurf(0, 99);
+    std::vector<CSFloatVect> stiche = {{0, 0, 0}};
+    CFloatVect p;
+    int nadel = 1;
+    const int n = 2 + wurf(rng);
+    for (int i = 1; i < n; ++i) {
+        const int w = wurf(rng);
+        p += w < 5 ? CFloatVect(schritt(rng) * 100, schritt(rng) * 60) : CFloatVect(schritt(rng), schritt(rng));
+        uint16_t flags = 0;
+        if (w % 17 == 3) flags |= StichFlag::Stop;
+        if (w % 13 == 4) flags |= StichFlag::Fadenschneiden;
+        if (w % 11 == 5) {
+            const int neu = 1 + wurf(rng) % 15;
+            flags |= StichFlag::Nadelwechsel | neu | (nadel << StichFlag::AlteNadelShift);
+            nadel = neu;
+        }
+        stiche.push_back(CSFloatVect(RundeVect(p), flags));
+    }
+    return Objekt(start, stiche);
+}
+
+TEST_P(Zufall, WriteReadCountAndLookUpAgree) {
+    std::mt19937 rng(GetParam());
+    auto object = ZufallsObjekt(rng, CFloatVect(1000, -2000));
+    const CFloatVect origin(7, 3);
+    const CFloatVect anfang = object->GetStartStich(origin);
+
+    Kontext k(anfang);
+    CDatenArray out;
+    out.Add(StichDaten(1, 1));  // records of an object before
+    object->WriteStichdaten(&out, origin, &k.ctx);
+    auto gelesen = std::unique_ptr<CStichObject>(static_cast<CStichObject*>(object->Clone()));
+    gelesen->SetSaetze(object->GetErsterSatz(), object->GetSatzAnzahl());
+    gelesen->GetStiche().SetSize(1);
+    gelesen->ReadStichdaten(&out);
+    ASSERT_EQ(gelesen->GetStichAnzahl(), object->GetStichAnzahl());
+    for (int i = 0; i < object->GetStichAnzahl(); ++i) {
+        const CSFloatVect a = object->GetStiche().GetAt(i);
+        const CSFloatVect b = gelesen->GetStiche().GetAt(i);
+        EXPECT_EQ(RundeVect(a + object->GetStartpunkt() + origin),
+                  RundeVect(b + object->GetStartpunkt() + origin)) << i;
+        EXPECT_EQ(a.kind, b.kind) << i;
+    }
+    EXPECT_EQ(gelesen->GetFunktionsAnzahl(), object->GetFunktionsAnzahl());
+
+    // A later object: with a jump.
+    Kontext z(CFloatVect(0, 0));
+    z.ctx.m_nErsterStich = 0;
+    CLDatenArray liste;
+    object->AppendStichListe(&liste, origin, &z.ctx);
+    Kontext c(CFloatVect(0, 0));
+    c.ctx.m_nErsterStich = 0;
+    ASSERT_EQ(object->CountStichdaten(origin, &c.ctx), liste.GetSize());
+    // The look-up order: each needle change one place earlier, before its move.
+    std::vector<LStichDaten> expected;
+    int wechsel = 0;
+    for (int i = 0; i < liste.GetSize(); ++i) {
+        expected.push_back(liste.GetAt(i));
+        if (liste.GetAt(i).w1 == 0xE103) {
+            std::swap(expected[i], expected[i - 1]);
+            ++wechsel;
+        }
+    }
+    Kontext g(CFloatVect(0, 0));
+    g.ctx.m_nErsterStich = 0;
+    for (int i = 0; i < liste.GetSize(); ++i) {
+        LStichDaten record;
+        object->GetStichRecord(&g.ctx, i + 1, origin, &record);
+        EXPECT_EQ(record, expected[i]) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stichlisten, Zufall, ::testing::Range(1, 25));
+
+}  // namespace
