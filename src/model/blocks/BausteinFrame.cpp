@@ -10,12 +10,22 @@
 
 namespace {
 
+// Rounded coordinates of the block rectangles stay within this bound, so
+// that a box moved by the origin cannot overflow an int even for the values
+// of a damaged file; real designs lie far inside it.
+constexpr int kMaxRectCoordinate = 1000000000;
+
+int RoundCoordinate(float value) {
+    return std::clamp(RoundToInt(value), -kMaxRectCoordinate, kMaxRectCoordinate);
+}
+
 CRect RoundedRect(const CFloatVect& min, const CFloatVect& max) {
-    return CRect(RoundToInt(min.x), RoundToInt(min.y), RoundToInt(max.x), RoundToInt(max.y));
+    return CRect(RoundCoordinate(min.x), RoundCoordinate(min.y), RoundCoordinate(max.x),
+                 RoundCoordinate(max.y));
 }
 
 CPoint Rounded(const CFloatVect& p) {
-    return CPoint(RoundToInt(p.x), RoundToInt(p.y));
+    return CPoint(RoundCoordinate(p.x), RoundCoordinate(p.y));
 }
 
 double AngleDegrees(const CFloatVect& from, const CFloatVect& to) {
