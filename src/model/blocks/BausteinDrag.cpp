@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "geometry/GeoConstants.h"
-#include "geometry/GeoMath.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/DehnenDrehenDialog.h"
 #include "model/blocks/StitchProcessorSetting.h"
@@ -32,10 +31,9 @@ double WithMinimum(double scale) {
 }
 
 // Whether a drag turned an edge round: its direction changed by more than a
-// right angle. The difference is taken round the circle, so that an edge
-// near 180 degrees is not taken for mirrored when it crosses to -180.
+// right angle.
 bool IsTurnedRound(const CFloatVect& before, const CFloatVect& after) {
-    return std::fabs(WrapIntoRange(after.GetAngle() - before.GetAngle(), -180.0, 180.0)) > 90.0;
+    return std::fabs(after.GetAngle() - before.GetAngle()) > 90.0;
 }
 
 // The linear part of a change matrix applied to a vector.

@@ -101,7 +101,8 @@ int CBaustein::HitTestHandle(const CFloatVect& point) const {
         return kHandleNone;
     }
     auto toDevice = [view](const CFloatVect& p) {
-        return view->LogicalToClient(CFloatRect(p, p)).TopLeft();
+        const CRect device = view->LogicalToClient(CFloatRect(p, p));
+        return CPoint(device.left, device.top);
     };
     const CPoint p = toDevice(point);
     if (PixelDistance(p, toDevice(m_RefPoint)) < kHandleRadius) {
