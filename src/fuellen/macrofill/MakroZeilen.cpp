@@ -118,6 +118,9 @@ struct COutlineParameter::MakroZeilenBau {
         // curve and the first one after it that does not.
         curve.m_nFirstRow = -1;
         curve.m_nLastRow = -1;
+        // The centre offset may move the first lines that far beyond the
+        // curve: they are empty too.
+        const int leading = kLeereAnfangsZeilen + int(std::ceil(std::fabs(mitte) / a));
         int walked = 0;
         for (; number < kMaxZeilen; ++number, ++walked) {
             const CFloatVect base = ersteLinie - n * (number * a);
@@ -129,7 +132,7 @@ struct COutlineParameter::MakroZeilenBau {
             if (hit && curve.m_nFirstRow == -1) {
                 curve.m_nFirstRow = int16_t(number);
             }
-            if (!hit && walked >= kLeereAnfangsZeilen) {
+            if (!hit && (walked >= leading || curve.m_nFirstRow != -1)) {
                 break;
             }
         }
@@ -168,7 +171,7 @@ struct COutlineParameter::MakroZeilenBau {
                 ? Schneide(rail, CFloatLine(origin + n * unten, origin + n * unten + d), tief)
                 : 0;
         if (count == 0 && countUp < 2 && countDown < 2) {
-            if (outer && number < kLeereAnfangsZeilen) {
+            if (outer && curve.m_nFirstRow == -1) {
                 Neu(rows, number, origin);
             }
             return false;
@@ -204,8 +207,8 @@ struct COutlineParameter::MakroZeilenBau {
         for (const Intervall& piece : own) {
             double from = piece.von - eintritt;
             double to = piece.bis + austritt;
-            Einpassen(up, outer, from, to);
-            Einpassen(down, outer, from, to);
+            Einpassen(up, outer, piece, from, to);
+            Einpassen(down, outer, piece, from, to);
             positions.push_back(from);
             positions.push_back(to);
         }
@@ -230,13 +233,14 @@ struct COutlineParameter::MakroZeilenBau {
     }
 
     // Keeps the macro's height inside: a span of the area (outer contour)
-    // narrows to the pieces of the edge line that overlap it, a span of a
-    // hole widens to them. Nothing when no piece overlaps.
-    static void Einpassen(const std::vector<Intervall>& edge, bool area, double& from,
-                          double& to) {
+    // narrows to the pieces of the edge line that overlap the row's own
+    // piece, a span of a hole widens to them. Nothing when no piece
+    // overlaps.
+    static void Einpassen(const std::vector<Intervall>& edge, bool area, const Intervall& piece,
+                          double& from, double& to) {
         double low = 0.0;
         double high = 0.0;
-        if (!Ueberdeckung(edge, from, to, low, high)) {
+        if (!Ueberdeckung(edge, piece.von, piece.bis, low, high)) {
             return;
         }
         if (area) {

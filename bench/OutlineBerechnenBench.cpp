@@ -1,0 +1,136 @@
+// The outline export OutlineBerechnen end to end on the two plates with
+// circular holes (0.25 mm rows, 3 mm stitches, 30 degrees), without and with
+// the contour and area underlays (bits 0x08 | 0x02), and on the 3-hole plate
+// along two stitch-direction lines. Beside it, as the yardstick, a plain
+// scan-line fill of the 16-hole plate: rows cut by the contour polygons,
+// stitches evenly along each span, no travel, no underlay. The calculation
+// edits its record, so every run gets a fresh one, made untimed.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "../tests/fuellen/exports/OutlineShapes.h"
+#include "fuellen/exports/OutlineExport.h"
+
+namespace {
+
+using namespace outline_shapes;
+
+// A record of form as the fill tests use it, with the simple turn of a new
+// fill object.
+std::unique_ptr<Outlinestruct> BenchRecord(Form form, uint16_t underlay) {
+    auto record = Record(form, underlay);
+    record->m_RandArt = uint8_t(RandArt::Einfach);
+    return record;
+}
+
+void Outline(benchmark::State& state, Form form, uint16_t underlay, const char* label) {
+    int64_t stitches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto record = BenchRecord(form, underlay);
+        CSFloatVectArray out;
+        state.ResumeTiming();
+        const int result = OutlineBerechnen(*record, out, 0);
+        state.PauseTiming();
+        if (result != 1) {
+            state.SkipWithError("the fill failed");
+            break;
+        }
+        stitches = out.GetSize();
+        state.ResumeTiming();
+    }
+    state.counters["stitches"] = double(stitches);
+    state.SetLabel(label);
+}
+
+// The yardstick: rows at the fill angle one row step apart, cut by every
+// side of the record's polygons, stitched evenly along each span.
+int64_t ScanLineFill(const Outlinestruct& record, double angle, double step, double length,
+                     std::vector<CFloatVect>& out) {
+    std::vector<std::pair<CFloatVect, CFloatVect>> sides;
+    auto addPolygon = [&sides](const CSFloatVectArray& points) {
+        for (int i = 0; i < points.GetSize(); ++i) {
+            sides.emplace_back(CFloatVect(points.GetAt(i)),
+                               CFloatVect(points.GetAt((i + 1) % points.GetSize())));
+        }
+    };
+    addPolygon(record.m_AussenKontur);
+    for (POSITION pos = record.m_Loecher.GetHeadPosition(); pos != nullptr;) {
+        addPolygon(*record.m_Loecher.GetNext(pos));
+    }
+    const double a = angle * kRadiansPerDegree;
+    const CFloatVect d(std::cos(a), std::sin(a));
+    const CFloatVect n(-d.y, d.x);
+    double low = 1e18;
+    double high = -1e18;
+    for (const auto& side : sides) {
+        low = std::min(low, double(n.Dot(side.first)));
+        high = std::max(high, double(n.Dot(side.first)));
+    }
+    out.clear();
+    std::vector<double> cuts;
+    cuts.reserve(64);
+    for (double h = low + 0.5 * step; h < high; h += step) {
+        cuts.clear();
+        for (const auto& [p, q] : sides) {
+            const double hp = n.Dot(p) - h;
+            const double hq = n.Dot(q) - h;
+            if ((hp < 0.0) != (hq < 0.0)) {
+                cuts.push_back(d.Dot(p + (q - p) * (hp / (hp - hq))));
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (size_t i = 0; i + 1 < cuts.size(); i += 2) {
+            const int count = std::max(1, int(std::ceil((cuts[i + 1] - cuts[i]) / length)));
+            for (int k = 0; k <= count; ++k) {
+                const double s = cuts[i] + (cuts[i + 1] - cuts[i]) * k / count;
+                out.push_back(n * h + d * s);
+            }
+        }
+    }
+    return int64_t(out.size());
+}
+
+void BM_OutlineBerechnen_Platte150(benchmark::State& state) {
+    Outline(state, Platte150x100, 0, "150 x 100 mm, 3 holes");
+}
+void BM_OutlineBerechnen_Platte150_Unterleger(benchmark::State& state) {
+    Outline(state, Platte150x100, 0x0A, "150 x 100 mm, 3 holes, contour and area underlay");
+}
+void BM_OutlineBerechnen_Platte300(benchmark::State& state) {
+    Outline(state, Platte300x300, 0, "300 x 300 mm, 16 holes");
+}
+void BM_OutlineBerechnen_Platte300_Unterleger(benchmark::State& state) {
+    Outline(state, Platte300x300, 0x0A, "300 x 300 mm, 16 holes, contour and area underlay");
+}
+void BM_OutlineBerechnen_Platte150_ZweiLagelinien(benchmark::State& state) {
+    Outline(state, Platte150x100ZweiLagelinien, 0, "150 x 100 mm, 3 holes, two direction lines");
+}
+void BM_ScanLineFill_Platte300(benchmark::State& state) {
+    auto record = BenchRecord(Platte300x300, 0);
+    std::vector<CFloatVect> out;
+    int64_t stitches = 0;
+    for (auto _ : state) {
+        stitches = ScanLineFill(*record, kRichtungGrad, kDichte * COutlineParameter::kZeilenSchrittProDichte,
+                                kStichlaenge, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["stitches"] = double(stitches);
+    state.SetLabel("300 x 300 mm, 16 holes: plain scan-line fill, the yardstick (aim: within 20x)");
+}
+
+}  // namespace
+
+BENCHMARK(BM_OutlineBerechnen_Platte150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineBerechnen_Platte150_Unterleger)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineBerechnen_Platte300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineBerechnen_Platte300_Unterleger)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineBerechnen_Platte150_ZweiLagelinien)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLineFill_Platte300)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
