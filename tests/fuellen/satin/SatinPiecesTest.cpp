@@ -343,3 +343,56 @@ TEST(SatinTravel, IntoASubBlockOnTheInsetRail) {
         EXPECT_NEAR(last.y, c.target.y, 1e-3) << c.name;
     }
 }
+
+TEST(SatinSubBlockRows, NumberedUpForwardAndDownBackward) {
+    int results[2] = {0, 0};
+    for (int backward = 0; backward < 2; ++backward) {
+        OwnedPiece piece(Band(10, 20, 30, 10));
+        CCurveList curves;
+        curves.AddTail(&piece.piece);
+        CSubBlockList list;
+        CSubBlockElement* S = AddBlock(list, piece.piece, 0, 1);
+        list.BerechneDrehpunkte(curves);
+        curves.RemoveAll();
+        S->ComputeSegmentRowCounts();
+        S->m_nErsteZeile = 1;
+        S->m_nLetzteZeile = 11;
+        S->m_nRichtung = int16_t(backward != 0 ? -1 : 1);
+        CSegmentParameter p;
+        ResetPlenmoraState();
+        results[backward] = p.SubBlockZeilen(piece.piece, *S);
+        EXPECT_TRUE(S->IsFlagBit3()) << backward;
+        EXPECT_GT(p.GetStichAnzahl(), 5) << backward;
+    }
+    // Forward: 1 + rows - 1; backward: 11 - rows - 1.
+    EXPECT_GT(results[0], 5);
+    EXPECT_EQ(results[0] + results[1], 10);
+}
+
+TEST(SatinSubBlockRows, ShortArraysLeaveTheSubBlockUndone) {
+    struct Case {
+        const char* name;
+        bool dropRowCounts;
+        bool dropPivots;
+    };
+    for (const Case& c : {Case{"row counts", true, false}, Case{"pivots", false, true}}) {
+        OwnedPiece piece(Band(10, 20, 30, 10));
+        CCurveList curves;
+        curves.AddTail(&piece.piece);
+        CSubBlockList list;
+        CSubBlockElement* S = AddBlock(list, piece.piece, 0, 1);
+        list.BerechneDrehpunkte(curves);
+        curves.RemoveAll();
+        S->ComputeSegmentRowCounts();
+        if (c.dropRowCounts) {
+            S->m_ZeilenZahlen.SetSize(1);
+        }
+        if (c.dropPivots) {
+            S->m_EndSummen.SetSize(1);
+        }
+        CSegmentParameter p;
+        EXPECT_EQ(p.SubBlockZeilen(piece.piece, *S), 0) << c.name;
+        EXPECT_FALSE(S->IsFlagBit3()) << c.name;
+        EXPECT_EQ(p.GetStichAnzahl(), 0) << c.name;
+    }
+}
