@@ -223,3 +223,27 @@ TEST(FindeNachbarRand, TheNearestRecordOnTheSameContourBeyondTheSpanEnd) {
     EXPECT_EQ(FindeNachbarRand(curves, band.parameter, *eigener, false), nah);
     (void)fern;
 }
+
+// The whole band through the block loop: the border preparation and the side
+// chains run before the blocks, and the band still fills.
+TEST(BearbeiteVerlaufsRaender, ABandWithABorderFillsAndOrdersItsSides) {
+    Reihenband band(250.0);
+    band.Markiere(250.0);
+    band.parameter.SetzeStartKreuzung(band.rows);
+    band.parameter.SetzeEintrittsKreuzung(band.parameter.m_EndPunkt, band.rows);
+    ASSERT_EQ(band.parameter.FuelleFlaechen(band.rows, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(band.Anzahl(), 1);
+    EXPECT_EQ(band.piece->m_bStartVerschoben, 1);
+    EXPECT_EQ(band.piece->m_bEndeVerschoben, 1);
+    EXPECT_GT(band.parameter.m_Stiche.GetSize(), 100);
+    EXPECT_FALSE(band.rand->m_Seiten.IsEmpty());
+    const CRandSeite* q = nullptr;
+    for (POSITION pos = band.rand->m_Seiten.GetHeadPosition(); pos != nullptr;) {
+        const CRandSeite* s = band.rand->m_Seiten.GetNext(pos);
+        if (q != nullptr) {
+            EXPECT_NE(q->m_nArt, s->m_nArt);
+            EXPECT_EQ(q->m_pBereich2, s->m_pBereich1);
+        }
+        q = s;
+    }
+}
