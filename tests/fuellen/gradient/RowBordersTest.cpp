@@ -195,3 +195,55 @@ TEST(SetzeRandAnfang, CapsTheStartWithTheTwoRailPointsOnce) {
     SetzeRandEnde(kurz, curve, a, b);
     EXPECT_EQ(kurz.GetSize(), 1);
 }
+
+TEST(FindeNachbarRand, TheNearestRecordOnTheSameContourBeyondTheSpanEnd) {
+    GeladenesBand band;
+    ASSERT_TRUE(band.Lade());
+    const CSpline& rail = *band.Kurve(kAussen).m_pFirstRail;
+    const CSplinePos mitte = band.Auf(kAussen, CFloatVect(500, 0));
+    const auto neu = [&](int nr, double vonMitte, double laenge) {
+        auto* rand = new CVerlaufsRand;
+        rand->m_nKonturNr = nr;
+        rand->m_nRichtung = 1;
+        rand->m_Spanne[0] = rail.MovePos(mitte, vonMitte);
+        rand->m_Spanne[1] = rail.MovePos(mitte, vonMitte + laenge);
+        band.parameter.m_VerlaufsRaender.AddTail(rand);
+        return rand;
+    };
+    CVerlaufsRand* eigener = neu(kAussen, 0.0, 20.0);
+    CVerlaufsRand* fern = neu(kAussen, 120.0, 10.0);
+    CVerlaufsRand* nah = neu(kAussen, 60.0, 10.0);
+    neu(kLoch, 25.0, 10.0);  // nearer, but on the hole
+    CVerlaufsRand* davor = neu(kAussen, -40.0, 10.0);
+    const CCurveList& curves = band.parameter.m_Kurven;
+    EXPECT_EQ(FindeNachbarRand(curves, band.parameter, *eigener, true), nah);
+    EXPECT_EQ(FindeNachbarRand(curves, band.parameter, *eigener, false), davor);
+    // Against the record's direction the ends swap.
+    eigener->m_nRichtung = -1;
+    EXPECT_EQ(FindeNachbarRand(curves, band.parameter, *eigener, false), nah);
+    (void)fern;
+}
+
+// The whole band through the block loop: the border preparation and the side
+// chains run before the blocks, and the band still fills.
+TEST(BearbeiteVerlaufsRaender, ABandWithABorderFillsAndOrdersItsSides) {
+    Reihenband band(250.0);
+    band.Markiere(250.0);
+    band.parameter.SetzeStartKreuzung(band.rows);
+    band.parameter.SetzeEintrittsKreuzung(band.parameter.m_EndPunkt, band.rows);
+    ASSERT_EQ(band.parameter.FuelleFlaechen(band.rows, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(band.Anzahl(), 1);
+    EXPECT_EQ(band.piece->m_bStartVerschoben, 1);
+    EXPECT_EQ(band.piece->m_bEndeVerschoben, 1);
+    EXPECT_GT(band.parameter.m_Stiche.GetSize(), 100);
+    EXPECT_FALSE(band.rand->m_Seiten.IsEmpty());
+    const CRandSeite* q = nullptr;
+    for (POSITION pos = band.rand->m_Seiten.GetHeadPosition(); pos != nullptr;) {
+        const CRandSeite* s = band.rand->m_Seiten.GetNext(pos);
+        if (q != nullptr) {
+            EXPECT_NE(q->m_nArt, s->m_nArt);
+            EXPECT_EQ(q->m_pBereich2, s->m_pBereich1);
+        }
+        q = s;
+    }
+}
