@@ -14,7 +14,7 @@ namespace {
 constexpr int16_t kDrehung[4][2][2] = {
     {{3, 2}, {1, 3}}, {{0, 3}, {2, 1}}, {{1, 1}, {3, 0}}, {{2, 0}, {0, 2}}};
 
-void Drehe(int r, int16_t& ecke, int16_t& kante) {
+void DreheZurNaechstenKante(int r, int16_t& ecke, int16_t& kante) {
     const int16_t alt = kante;
     kante = kDrehung[alt][r][0];
     ecke = kDrehung[alt][r][1];
@@ -69,6 +69,41 @@ Weiter SucheWeiter(const CSubBlockOutl* b, int16_t c, int16_t e, bool gesperrt) 
         }
     }
     return w;
+}
+
+// The walk leaves b through its entry: b's exit becomes its entry and the
+// walk stands in the sub-block beyond it at its corner and edge there; false
+// when b has no entry or nothing lies beyond it. The border walk also marks
+// the exit table and the passage (VerlasseUeberEingang); the corner walk
+// only turns back (KehreUeberEingangZurueck).
+bool KehreUeberEingangZurueck(CSubBlockOutl*& b, int16_t& c, int16_t& e) {
+    CUmlaufDaten& u = b->m_Umlauf;
+    if (u.m_EingangEcke < 0) {
+        return false;
+    }
+    int16_t nc = -1;
+    int16_t ne = -1;
+    CSubBlockOutl* n = b->GetEckenData(u.m_EingangEcke, u.m_EingangKante, nc, ne);
+    if (n == nullptr) {
+        return false;
+    }
+    u.m_AusgangEcke = u.m_EingangEcke;
+    u.m_AusgangKante = u.m_EingangKante;
+    b = n;
+    c = nc;
+    e = ne;
+    return true;
+}
+
+bool VerlasseUeberEingang(CSubBlockOutl*& b, int16_t& c, int16_t& e) {
+    CSubBlockOutl* alt = b;
+    const CUmlaufDaten& u = alt->m_Umlauf;
+    if (!KehreUeberEingangZurueck(b, c, e)) {
+        return false;
+    }
+    alt->m_AusgangTabelle[u.m_EingangEcke][u.m_EingangKante] = 1;
+    alt->SetDurchlauf(u.m_EingangEcke, u.m_EingangKante, u.m_EingangEcke, u.m_EingangKante);
+    return true;
 }
 
 int16_t Richtungszustand(const CSubBlockOutl* b) {
@@ -280,22 +315,9 @@ bool CSubBlockListOutl::UmlaufeBloecke(CSubBlockOutl* start, int16_t ecke0, int1
         }
         bool erzwungen = false;
         if (u.m_Besuche > kMaxBesuche) {
-            // Leave through the entry.
-            int16_t nc = -1;
-            int16_t ne = -1;
-            CSubBlockOutl* n = u.m_EingangEcke < 0
-                                   ? nullptr
-                                   : b->GetEckenData(u.m_EingangEcke, u.m_EingangKante, nc, ne);
-            if (n == nullptr) {
+            if (!VerlasseUeberEingang(b, c, e)) {
                 return false;
             }
-            u.m_AusgangEcke = u.m_EingangEcke;
-            u.m_AusgangKante = u.m_EingangKante;
-            b->m_AusgangTabelle[u.m_EingangEcke][u.m_EingangKante] = 1;
-            b->SetDurchlauf(u.m_EingangEcke, u.m_EingangKante, u.m_EingangEcke, u.m_EingangKante);
-            b = n;
-            c = nc;
-            e = ne;
             erster = false;
             ueber = false;
             if (b == start && zyklisch == 0) {
@@ -361,7 +383,7 @@ bool CSubBlockListOutl::UmlaufSchritt(CSubBlockOutl*& b, int16_t& c, int16_t& e,
         }
     }
     if (n == nullptr) {
-        Drehe(r, c, e);
+        DreheZurNaechstenKante(r, c, e);
         return true;
     }
     if (zyklisch != 0 || b != start) {
@@ -392,7 +414,7 @@ bool CSubBlockListOutl::UmlaufSchritt(CSubBlockOutl*& b, int16_t& c, int16_t& e,
     if (amAnderenEnde) {
         ueber = true;
     } else {
-        Drehe(r, c, e);
+        DreheZurNaechstenKante(r, c, e);
     }
     return true;
 }
@@ -460,18 +482,12 @@ bool CSubBlockListOutl::LaufeZuEcke(CSubBlockOutl* start, int16_t ecke0, int16_t
             if (b == start || u.m_EingangEcke < 0) {
                 return false;
             }
-            int16_t nc = -1;
-            int16_t ne = -1;
-            CSubBlockOutl* n = b->GetEckenData(u.m_EingangEcke, u.m_EingangKante, nc, ne);
-            if (n == nullptr) {
+            CSubBlockOutl* n = b;
+            if (!KehreUeberEingangZurueck(n, c, e)) {
                 return false;
             }
-            u.m_AusgangEcke = u.m_EingangEcke;
-            u.m_AusgangKante = u.m_EingangKante;
             schrittAnhaengen(b, vonEcke, vonKante, u.m_EingangEcke, u.m_EingangKante);
-            betreten(n, nc, ne);
-            c = nc;
-            e = ne;
+            betreten(n, c, e);
             ueber = false;
             erzwungen = true;
         }
@@ -501,7 +517,7 @@ bool CSubBlockListOutl::LaufeZuEcke(CSubBlockOutl* start, int16_t ecke0, int16_t
                                           : b->GetKantenVektor(e).GetLength();
         }
         if (n == nullptr) {
-            Drehe(r, c, e);
+            DreheZurNaechstenKante(r, c, e);
         } else {
             schrittAnhaengen(b, vonEcke, vonKante, c2, e);
             betreten(n, nc, ne);
@@ -511,7 +527,7 @@ bool CSubBlockListOutl::LaufeZuEcke(CSubBlockOutl* start, int16_t ecke0, int16_t
             if (amAnderenEnde && !amZiel) {
                 ueber = true;
             } else if (!amZiel) {
-                Drehe(r, c, e);
+                DreheZurNaechstenKante(r, c, e);
             }
         }
         if (schritt > grenze) {

@@ -357,6 +357,7 @@ void CSubBlockVerzweigung::BestimmeDurchgang(const CSubBlockOutl* block) {
     // its sub-blocks has its chain corner at the side's corner.
     bool offen[2] = {false, false};
     bool eckeAmKnoten[2] = {false, false};
+    bool tabelleAmKnoten[2] = {false, false};
     bool andereVerkettet = true;
     for (int seite = 0; seite < 2; ++seite) {
         const int16_t ecke = seite == 0 ? m_EckeA : m_EckeB;
@@ -371,6 +372,14 @@ void CSubBlockVerzweigung::BestimmeDurchgang(const CSubBlockOutl* block) {
                 }
                 if (b->IsStartEcke(ecke)) {
                     eckeAmKnoten[seite] = true;
+                }
+                if (ecke >= 0 && ecke < 4) {
+                    for (int kante = 0; kante < 4; ++kante) {
+                        if (b->m_EingangTabelle[ecke][kante] != 0 ||
+                            b->m_AusgangTabelle[ecke][kante] != 0) {
+                            tabelleAmKnoten[seite] = true;
+                        }
+                    }
                 }
             }
         }
@@ -387,6 +396,12 @@ void CSubBlockVerzweigung::BestimmeDurchgang(const CSubBlockOutl* block) {
     // on side a makes it the passage side, else one on side b.
     if (eckeAmKnoten[0] != eckeAmKnoten[1]) {
         m_Durchgang = eckeAmKnoten[0] ? 0 : 1;
+        return;
+    }
+    // Otherwise the side that a walk entered or left at the junction's
+    // corner, as the byte tables recorded it.
+    if (tabelleAmKnoten[0] != tabelleAmKnoten[1]) {
+        m_Durchgang = tabelleAmKnoten[0] ? 0 : 1;
     }
 }
 

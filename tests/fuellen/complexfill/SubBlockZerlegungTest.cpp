@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -390,6 +391,46 @@ TEST(SubBlockZerlegung, PointedCornerRatio) {
     }
 }
 
+TEST(SubBlockZerlegung, JunctionBranchesByTheFarEdgeAngle) {
+    constexpr double kPiGrad = 3.14159265358979323846 / 180.0;
+    for (double winkel : {4.9, 5.0}) {
+        CSubBlockListOutl liste;
+        auto* a0 = new CSubBlockOutl;
+        auto* a1 = new CSubBlockOutl;  // continues a0, its cross edge turned
+        auto* b0 = new CSubBlockOutl;
+        for (auto* x : {a0, a1, b0}) {
+            liste.AddTail(x);
+        }
+        a0->m_EckPunkt[0] = CFloatVect(0, 100);
+        a0->m_EckPunkt[1] = CFloatVect(0, 0);
+        a0->m_EckPunkt[2] = CFloatVect(100, 100);
+        a0->m_EckPunkt[3] = CFloatVect(100, 0);
+        a1->m_EckPunkt[0] = CFloatVect(100, 100);
+        a1->m_EckPunkt[1] = CFloatVect(100, 0);
+        a1->m_EckPunkt[2] = CFloatVect(200, 100);
+        a1->m_EckPunkt[3] = CFloatVect(200, -20);
+        for (int16_t c : {int16_t(2), int16_t(3)}) {
+            a0->SetEckenData(c, 0, a1, int16_t(c - 2), 2);
+            a1->SetEckenData(int16_t(c - 2), 2, a0, c, 0);
+        }
+        // b0's far pair edge starts on the line of a1's far edge and turns
+        // away from it by the angle.
+        b0->m_EckPunkt[2] = CFloatVect(200, 150);
+        b0->m_EckPunkt[3] = b0->m_EckPunkt[2] -
+                            CFloatVect(100 * std::sin(winkel * kPiGrad), 100 * std::cos(winkel * kPiGrad));
+        b0->m_EckPunkt[0] = CFloatVect(300, 250);
+        b0->m_EckPunkt[1] = CFloatVect(300, 150);
+        liste.ErzeugeVerzweigung(a0, 1, b0, 0);
+        ASSERT_EQ(liste.m_Verzweigungen.GetCount(), 1);
+        const CSubBlockVerzweigung* k = liste.m_Verzweigungen.GetHead();
+        EXPECT_EQ(k->m_GeradeA.GetCount(), 1) << "a1's cross edge turns";
+        EXPECT_EQ(k->m_ZweigA.GetCount(), winkel < 5.0 ? 2 : 1) << winkel;
+        EXPECT_EQ(k->m_ZweigB.GetCount(), 1);
+        EXPECT_EQ(k->m_EckeA, 1);
+        EXPECT_EQ(k->m_EckeB, 0);
+    }
+}
+
 // ---- Areas ----
 
 TEST(SubBlockZerlegung, OneAreaHasNoConnections) {
@@ -492,6 +533,30 @@ TEST(SubBlockZerlegung, WalkIntoAnEarlierStampFails) {
     EXPECT_EQ(hinten->m_FolgeNr, 2);
 }
 
+TEST(SubBlockZerlegung, NewWalkTakesItsNeighboursStampPlusOne) {
+    Streifen s;
+    CSubBlockOutl* hinten = s.p.m_SubBlocks.TeileAnKonturPos(s.e, 200.0, false);
+    ASSERT_NE(hinten, nullptr);
+    CSubBlockListOutl& l = s.p.m_SubBlocks;
+    l.m_pStartBlock = s.b;
+    s.b->m_Stempel = 3;
+    s.b->m_Umlauf.m_EckeMarke[0] = 1;
+    int16_t folge = 7;
+    // The walk runs into s.b, whose stamp is earlier: it fails, but the new
+    // start is stamped and numbered on.
+    EXPECT_FALSE(l.StarteNeuenUmlauf(folge));
+    EXPECT_EQ(hinten->m_Stempel, 4);
+    EXPECT_TRUE(hinten->m_Flags & CSubBlockOutl::EckeGesetzt);
+    EXPECT_EQ(hinten->GetStartEckeBits(), 0);
+    EXPECT_EQ(folge, 8);
+    // Nothing stamped around any corner: no new walk.
+    s.b->m_Stempel = -1;
+    hinten->m_Umlauf = CUmlaufDaten{};
+    hinten->m_Stempel = -1;
+    EXPECT_FALSE(l.StarteNeuenUmlauf(folge));
+    EXPECT_EQ(folge, 8);
+}
+
 TEST(SubBlockZerlegung, BlockOrderStampsEverySubBlock) {
     Streifen s;
     s.p.m_EndPunkt = CFloatVect(200, 0);
@@ -537,6 +602,34 @@ TEST(SubBlockZerlegung, WalkVariantsAroundACorner) {
     k[1]->m_Flags |= CSubBlockOutl::Gefuellt;
     EXPECT_EQ(k[0]->SucheErstenUmEcke(0, 3, c, e), k[2].get());
     EXPECT_EQ(k[0]->SucheUmEcke(0, 3, c, e), k[3].get());
+}
+
+TEST(SubBlockZerlegung, JunctionPassageFromTheByteTables) {
+    CSubBlockListOutl liste;
+    CSubBlockOutl* b[3];
+    for (auto*& x : b) {
+        x = new CSubBlockOutl;
+        x->m_Flags |= CSubBlockOutl::Verkettet;
+        liste.AddTail(x);
+    }
+    auto* k = new CSubBlockVerzweigung;
+    k->m_GeradeA.AddTail(b[0]);
+    k->m_ZweigA.AddTail(b[0]);
+    k->m_GeradeB.AddTail(b[1]);
+    k->m_ZweigB.AddTail(b[1]);
+    k->m_ZweigB.AddTail(b[2]);
+    k->m_EckeA = 1;
+    k->m_EckeB = 2;
+    liste.m_Verzweigungen.AddTail(k);
+    liste.BestimmeDurchgaenge();
+    EXPECT_EQ(k->m_Durchgang, -1) << "neither corners nor tables decide";
+    b[2]->m_AusgangTabelle[2][0] = 1;
+    liste.BestimmeDurchgaenge();
+    EXPECT_EQ(k->m_Durchgang, 1) << "a walk left side b at its corner";
+    b[0]->m_EingangTabelle[1][2] = 1;
+    b[0]->m_Flags |= CSubBlockOutl::EckeGesetzt | (1u << 4);
+    liste.BestimmeDurchgaenge();
+    EXPECT_EQ(k->m_Durchgang, 0) << "a chain corner decides first";
 }
 
 // ---- Approach paths ----
