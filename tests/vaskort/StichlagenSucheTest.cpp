@@ -411,3 +411,20 @@ TEST(StichlagenExport, LayerFormHandsOutTheSearchedLayers) {
         EXPECT_EQ(berechnen(), erste);
     }
 }
+
+// Without a centre line the first group stays and a third replaces the
+// second.
+TEST(StichlagenSuche, ThirdGivenGroupWithoutCentreLine) {
+    auto k = Bauen(Kreis(0, 0, 500, 72, true));
+    ASSERT_FALSE(k->MittelLinieBerechnen());
+    for (int16_t knoten : {0, 10, 20}) {
+        k->VorgabeLageHinzufuegen(knoten, int16_t(knoten + 72 + 36));
+    }
+    ASSERT_FALSE(k->MittelLinieVorhanden());
+    ASSERT_EQ(k->VorgabeLagen1().GetCount(), 1);
+    ASSERT_EQ(k->VorgabeLagen2().GetCount(), 1);
+    EXPECT_EQ(k->VorgabeLagen1().GetHead()->m_Pos1.segment, 0);
+    EXPECT_EQ(k->VorgabeLagen2().GetHead()->m_Pos1.segment, 20);
+    // A node index beyond the segment count wraps once.
+    EXPECT_EQ(k->VorgabeLagen2().GetHead()->m_Pos2.segment, 20 + 36);
+}
