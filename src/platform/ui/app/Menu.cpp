@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -418,7 +419,16 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu) {
     if (!IsWindow(hWnd) || (hMenu != nullptr && Find(hMenu) == nullptr)) {
         return FALSE;
     }
-    ui::State().bars[hWnd] = hMenu;
+    // Handles are never reused: what windows that are gone left goes now.
+    auto& bars = ui::State().bars;
+    for (auto it = bars.begin(); it != bars.end();) {
+        it = IsWindow(it->first) ? std::next(it) : bars.erase(it);
+    }
+    auto& draws = ui::State().barDraws;
+    for (auto it = draws.begin(); it != draws.end();) {
+        it = IsWindow(it->first) ? std::next(it) : draws.erase(it);
+    }
+    bars[hWnd] = hMenu;
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/app/WinApp.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -30,9 +31,15 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
 }
 
 void SetWindowClassName(HWND hWnd, LPCTSTR lpszClassName) {
-    if (IsWindow(hWnd)) {
-        ClassNames()[hWnd] = lpszClassName != nullptr ? lpszClassName : "";
+    if (!IsWindow(hWnd)) {
+        return;
     }
+    auto& names = ClassNames();
+    // Handles are never reused; the names of windows that are gone go now.
+    for (auto it = names.begin(); it != names.end();) {
+        it = IsWindow(it->first) ? std::next(it) : names.erase(it);
+    }
+    names[hWnd] = lpszClassName != nullptr ? lpszClassName : "";
 }
 
 CString GetWindowClassName(HWND hWnd) {
