@@ -278,7 +278,8 @@ int CSonderObject::CountStichdaten(CFloatVect origin, CEingabeKontext* context) 
         } else if (state == 1) {
             zustand.SetPaillette(m_Parameter);
         } else if (state >= 2) {
-            m_Parameter = BYTE(((zustand.m_PaillettenEinrichtung - 1) << 4) | (m_Parameter & 0x0F));
+            // The drop takes the device the machine has.
+            m_Parameter = BYTE((zustand.GetPaillettenCode() & 0xF0) | (m_Parameter & 0x0F));
         }
     } else {
         const SonderFunktionsArt* art = FindSonderFunktion(m_Funktion);

@@ -4,31 +4,12 @@
 #include <cstdint>
 
 #include "geometry/Transform2D.h"
-#include "platform/core/Exceptions.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/stichdaten/BewegungsSchreiber.h"
 #include "model/stichdaten/DatenArray.h"
 #include "model/stichdaten/StichdatenCodes.h"
-
-namespace {
-
-int NeueNadel(uint16_t flags) {
-    return flags & StichFlag::NadelMaske;
-}
-
-int AlteNadel(uint16_t flags) {
-    return (flags & StichFlag::AlteNadelMaske) >> StichFlag::AlteNadelShift;
-}
-
-// A flag word with new and old needle (or sequin sub-codes) in bits 0-9.
-uint16_t MitNadeln(uint16_t flags, int neu, int alt) {
-    return uint16_t((flags & ~(StichFlag::NadelMaske | StichFlag::AlteNadelMaske)) |
-                    (neu & StichFlag::NadelMaske) |
-                    ((alt << StichFlag::AlteNadelShift) & StichFlag::AlteNadelMaske));
-}
-
-}  // namespace
+#include "platform/core/Exceptions.h"
 
 BOOL CStichObject::NeedsSprung(CFloatVect, CFloatVect) {
     return TRUE;
@@ -244,8 +225,9 @@ void CStichObject::AbgleichPailletten(CMaschinenZustand& zustand) {
         } else if (modus == 1) {
             zustand.SetPaillette(code);
         } else if (modus >= 2) {
-            // The drop takes the device the machine has.
-            code = BYTE((~code & 0x0F) ^ ((zustand.m_PaillettenEinrichtung << 4) - 1));
+            // The drop takes the device the machine has (a state without
+            // one counts as the right device).
+            code = BYTE((zustand.GetPaillettenCode() & 0xF0) | (code & 0x0F));
         }
         stich.kind = MitNadeln(stich.kind, code, vorher);
     }

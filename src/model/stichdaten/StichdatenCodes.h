@@ -3,6 +3,9 @@
 // read besides those of StichDaten.h, and the flag forms of two-half
 // records.
 
+#include <cstdint>
+
+#include "model/ObjektTyp.h"
 #include "model/StichDaten.h"
 #include "model/stichdaten/DatenArray.h"
 
@@ -57,4 +60,21 @@ inline LStichDaten MakeFunktionsSatz(int code, int low, int high) {
     record.w1 = WORD(0xE100 | (code & 0xFF));
     record.w0 = WORD(((high & 0xFF) << 8) | (low & 0xFF));
     return record;
+}
+
+// The new needle (or sequin sub-code) of a stitch flag word, bits 0-4.
+inline int NeueNadel(uint16_t flags) {
+    return flags & StichFlag::NadelMaske;
+}
+
+// The needle before (or the previous sequin sub-code), bits 5-9.
+inline int AlteNadel(uint16_t flags) {
+    return (flags & StichFlag::AlteNadelMaske) >> StichFlag::AlteNadelShift;
+}
+
+// The flag word with new and old needle in bits 0-9.
+inline uint16_t MitNadeln(uint16_t flags, int neu, int alt) {
+    return uint16_t((flags & ~(StichFlag::NadelMaske | StichFlag::AlteNadelMaske)) |
+                    (neu & StichFlag::NadelMaske) |
+                    ((alt << StichFlag::AlteNadelShift) & StichFlag::AlteNadelMaske));
 }

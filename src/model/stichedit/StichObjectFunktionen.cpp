@@ -14,10 +14,6 @@ constexpr uint16_t kNadelBits = StichFlag::NadelMaske | StichFlag::AlteNadelMask
 // The sequin state "drop" that a toggled sequin gets.
 constexpr BYTE kPaillettenAbwurfZustand = 3;
 
-uint16_t MitNadeln(uint16_t flags, int neu, int alt) {
-    return uint16_t((flags & ~kNadelBits) | (neu & StichFlag::NadelMaske) |
-                    ((alt << StichFlag::AlteNadelShift) & StichFlag::AlteNadelMaske));
-}
 
 int FunktionsBits(uint16_t flags) {
     int n = 0;

@@ -21,13 +21,7 @@ int& Index(CEingabeKontext* context) {
     return context->m_EditAuswahl.m_PunktIndex;
 }
 
-int NeueNadel(uint16_t flags) {
-    return flags & StichFlag::NadelMaske;
-}
 
-int AlteNadel(uint16_t flags) {
-    return (flags & StichFlag::AlteNadelMaske) >> StichFlag::AlteNadelShift;
-}
 
 // The function the search stops at, or 0; a needle change passed on the way
 // sets the needle of the state directly.

@@ -147,6 +147,20 @@ TEST(Stichdaten, CountOfALaterObjectWithOneStop) {
     EXPECT_EQ(object->CountStichdaten({}, nullptr), 5);
 }
 
+// Counting brings the sequin stitches in line with the machine state: an
+// "on" takes its setting into the state, a drop takes the state's device.
+TEST(Stichdaten, CountingAlignsSequinSubCodes) {
+    const uint16_t ein = StichFlag::Paillette | 0x11;    // left device, on
+    const uint16_t abwurf = StichFlag::Paillette | 0x02;  // right device, drop
+    auto object = Objekt(CFloatVect(), {{0, 0, 0}, {5, 0, ein}, {10, 0, abwurf}});
+    Kontext k;
+    object->CountStichdaten({}, &k.ctx);
+    EXPECT_EQ(k.ctx.m_Zustand.m_Paillette, 1);
+    EXPECT_EQ(k.ctx.m_Zustand.m_PaillettenEinrichtung, kPaillettenLinks);
+    EXPECT_EQ(object->GetStiche().GetAt(1).kind, ein | (0x04 << 5));
+    EXPECT_EQ(object->GetStiche().GetAt(2).kind, StichFlag::Paillette | 0x12 | (0x15 << 5));
+}
+
 // Reading takes only records inside the data, whatever the stored first
 // record and count claim.
 TEST(Stichdaten, ReadingAWildRangeStaysInsideTheData) {
