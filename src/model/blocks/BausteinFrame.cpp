@@ -220,7 +220,7 @@ bool CBaustein::IntersectsRect(const CRect& rect) const {
 }
 
 bool CBaustein::IsInsideRect(const CRect& rect, CNeedleSet needles) const {
-    if ((GetVisible() & 1) == 0 || !PassesNeedleFilter(needles)) {
+    if ((m_bVisible & 1) == 0 || !PassesNeedleFilter(needles)) {
         return false;
     }
     CRect own;

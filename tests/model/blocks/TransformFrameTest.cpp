@@ -192,6 +192,30 @@ TEST(TransformFrame, DrawMarksRUnlessAskedNotTo) {
     }
 }
 
+TEST(TransformFrame, EdgeCirclesSitOnTheEdgeMiddles) {
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    ASSERT_TRUE(dc.AttachImage(&image));
+    dc.SetTextColor(RGB(200, 200, 200));
+    CTransformFrame f = Rechteck(40, 30, CFloatVect(20, 15));
+    f.Apply(CFloatVect(5, 5));
+    f.Draw(&dc, kFrameEdgeCircles | kFrameNoRefMarker);
+    // Edge 1-2 has its middle at (45, 20): the circle of radius 3 around it.
+    auto markerPixels = [&](int cx, int cy) {
+        int n = 0;
+        for (int y = cy - 4; y <= cy + 4; ++y) {
+            for (int x = cx - 4; x <= cx + 4; ++x) {
+                n += dc.GetPixel(x, y) == RGB(5, 5, 5) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(markerPixels(45, 20), 4);
+    EXPECT_GT(markerPixels(25, 5), 4);
+    EXPECT_EQ(markerPixels(25, 20), 0);  // no marker at R
+}
+
 TEST(TransformFrame, SimpleShapesAndMeasures) {
     CTransformFrame f;
     f.P[0] = CFloatVect(10, 20);
