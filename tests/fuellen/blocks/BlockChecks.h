@@ -13,6 +13,7 @@
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/scanrows/RasterZeilenRing.h"
 #include "geometry/Spline.h"
+#include "support/PolygonChecks.h"
 
 namespace block_fixtures {
 
@@ -24,33 +25,10 @@ struct KonturFlaeche {
         for (int i = 0; i < samples; ++i) {
             punkte.push_back(rail.GetPoint(rail.GetLength() * i / samples, -1));
         }
-        for (size_t i = 0; i < punkte.size(); ++i) {
-            const CFloatVect& a = punkte[i];
-            const CFloatVect& b = punkte[(i + 1) % punkte.size()];
-            flaeche += 0.5 * (double(a.x) * b.y - double(b.x) * a.y);
-        }
-        flaeche = std::fabs(flaeche);
+        flaeche = std::fabs(test_support::PolygonFlaeche(punkte));
     }
-    bool Enthaelt(const CFloatVect& p) const {
-        bool inside = false;
-        for (size_t i = 0, j = punkte.size() - 1; i < punkte.size(); j = i++) {
-            const CFloatVect& a = punkte[i];
-            const CFloatVect& b = punkte[j];
-            if ((a.y > p.y) != (b.y > p.y) &&
-                p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-                inside = !inside;
-            }
-        }
-        return inside;
-    }
-    double Abstand(const CFloatVect& p) const {
-        double best = 1e18;
-        for (size_t i = 0; i < punkte.size(); ++i) {
-            const CFloatLine edge(punkte[i], punkte[(i + 1) % punkte.size()]);
-            best = std::min(best, edge.GetDistanceToSegment(p));
-        }
-        return best;
-    }
+    bool Enthaelt(const CFloatVect& p) const { return test_support::PolygonEnthaelt(punkte, p); }
+    double Abstand(const CFloatVect& p) const { return test_support::PolygonAbstand(punkte, p); }
     std::vector<CFloatVect> punkte;
     double flaeche = 0.0;
     uint8_t kind;

@@ -14,6 +14,7 @@
 #include "geometry/FloatLine.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SFloatVectArray.h"
+#include "support/PolygonChecks.h"
 
 namespace outline_checks {
 
@@ -26,26 +27,8 @@ struct Polygon {
     // The fill contour whose group the contour belongs to (index).
     size_t gruppe = 0;
 
-    bool Enthaelt(const CFloatVect& p) const {
-        bool inside = false;
-        for (size_t i = 0, j = punkte.size() - 1; i < punkte.size(); j = i++) {
-            const CFloatVect& a = punkte[i];
-            const CFloatVect& b = punkte[j];
-            if ((a.y > p.y) != (b.y > p.y) &&
-                p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-                inside = !inside;
-            }
-        }
-        return inside;
-    }
-    double Abstand(const CFloatVect& p) const {
-        double best = 1e18;
-        for (size_t i = 0; i < punkte.size(); ++i) {
-            const CFloatLine edge(punkte[i], punkte[(i + 1) % punkte.size()]);
-            best = std::min(best, edge.GetDistanceToSegment(p));
-        }
-        return best;
-    }
+    bool Enthaelt(const CFloatVect& p) const { return test_support::PolygonEnthaelt(punkte, p); }
+    double Abstand(const CFloatVect& p) const { return test_support::PolygonAbstand(punkte, p); }
 };
 
 inline Polygon MachePolygon(const CSFloatVectArray& points, bool loch) {
@@ -54,12 +37,7 @@ inline Polygon MachePolygon(const CSFloatVectArray& points, bool loch) {
     for (int i = 0; i < points.GetSize(); ++i) {
         out.punkte.emplace_back(points.GetAt(i));
     }
-    for (size_t i = 0; i < out.punkte.size(); ++i) {
-        const CFloatVect& a = out.punkte[i];
-        const CFloatVect& b = out.punkte[(i + 1) % out.punkte.size()];
-        out.flaeche += 0.5 * (double(a.x) * b.y - double(b.x) * a.y);
-    }
-    out.flaeche = std::fabs(out.flaeche);
+    out.flaeche = std::fabs(test_support::PolygonFlaeche(out.punkte));
     return out;
 }
 
