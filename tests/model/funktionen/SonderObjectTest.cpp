@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "../stichdaten/StichdatenRecords.h"
 #include "../ModelUmgebung.h"
 #include "model/EingabeKontext.h"
 #include "model/funktionen/FunktionsNutzung.h"
@@ -11,21 +12,6 @@
 #include "model/stichdaten/StichdatenCodes.h"
 
 namespace {
-
-StichDaten F(WORD w1, WORD w0) {
-    StichDaten r(0, 0);
-    r.w1 = w1;
-    r.w0 = w0;
-    return r;
-}
-
-std::vector<StichDaten> Records(const CDatenArray& a) {
-    std::vector<StichDaten> v;
-    for (int i = 0; i < a.GetSize(); ++i) {
-        v.push_back(a.GetAt(i));
-    }
-    return v;
-}
 
 class SonderObject : public ModelUmgebung {
 protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "StichdatenRecords.h"
 #include "../ModelUmgebung.h"
 #include "model/DataList.h"
 #include "model/EingabeKontext.h"
@@ -7,13 +8,6 @@
 #include "model/stichdaten/DatenArray.h"
 
 namespace {
-
-StichDaten F(WORD w1, WORD w0) {
-    StichDaten r(0, 0);
-    r.w1 = w1;
-    r.w0 = w0;
-    return r;
-}
 
 CStichObject* Stiche(CFloatVect start, int16_t nadel, int n) {
     auto* object = new CStichObject();

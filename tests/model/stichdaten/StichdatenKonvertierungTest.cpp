@@ -6,19 +6,13 @@
 #include <random>
 #include <vector>
 
+#include "StichdatenRecords.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/stichdaten/BewegungsSchreiber.h"
 #include "model/stichdaten/DatenArray.h"
 
 namespace {
-
-StichDaten F(WORD w1, WORD w0) {
-    StichDaten r(0, 0);
-    r.w1 = w1;
-    r.w0 = w0;
-    return r;
-}
 
 std::unique_ptr<CStichObject> Objekt(CFloatVect start, const std::vector<CSFloatVect>& stiche,
                                      int16_t nadel = 1) {
@@ -42,14 +36,6 @@ struct Kontext {
     }
     CEingabeKontext ctx;
 };
-
-std::vector<StichDaten> Records(const CDatenArray& a) {
-    std::vector<StichDaten> v;
-    for (int i = 0; i < a.GetSize(); ++i) {
-        v.push_back(a.GetAt(i));
-    }
-    return v;
-}
 
 TEST(Stichdaten, LongMoveIsSplitWithTheNeedleOffAndReadsBackAsOneStitch) {
     auto object = Objekt(CFloatVect(), {{0, 0, 0}, {20000, 5, 0}});

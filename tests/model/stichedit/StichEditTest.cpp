@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "../stichdaten/StichdatenRecords.h"
 #include "../ModelUmgebung.h"
 #include "model/DataList.h"
 #include "model/EingabeKontext.h"
@@ -15,13 +16,6 @@
 #include "model/funktionen/SonderObject.h"
 
 namespace {
-
-StichDaten F(WORD w1, WORD w0) {
-    StichDaten r(0, 0);
-    r.w1 = w1;
-    r.w0 = w0;
-    return r;
-}
 
 // Stitches (10 j, 0) for j = 0 .. n - 1 at start, with flags on some.
 std::unique_ptr<CStichObject> Reihe(int n, std::vector<std::pair<int, uint16_t>> flags = {},
