@@ -31,6 +31,11 @@ private:
     struct CLinie {
         CKette points;
         PIXEL colour{};
+    };
+
+    // A line with the neighbouring lines' pixels it was joined to at its ends.
+    struct CVerbundeneLinie {
+        CKette points;
         size_t joinedFront = 0;  // length of the line joined at each end, 0 when none
         size_t joinedBack = 0;
     };
@@ -126,34 +131,44 @@ private:
         return {};
     }
 
-    size_t LinienLaenge(int32_t number) const {
-        if (number <= 0 || size_t(number) >= m_Lines.size()) {
-            return 0;
+    // The points of a line that still carry its number: releasing the stubs of
+    // crossing lines can take pixels from a line traced earlier.
+    CKette AktuelleLinie(int32_t number) const {
+        const CKette& traced = m_Lines[size_t(number)].points;
+        CKette points;
+        points.reserve(traced.size());
+        for (const CPixelPos& p : traced) {
+            if (m_N.At(p.x, p.y) == number) {
+                points.push_back(p);
+            }
         }
-        return std::min(m_Lines[size_t(number)].points.size(), kNachbarLinieGrenze);
+        return points;
     }
 
     // Phase 2: lines that end at another line are joined to it, and short
     // stubs of a line crossing them diagonally are released.
     void VerbindeLinien() {
         for (size_t i = 1; i < m_Lines.size(); ++i) {
-            VerbindeEnden(int32_t(i));
-            LoeseKreuzendeStuemmel(int32_t(i));
+            const CVerbundeneLinie joined = VerbindeEnden(int32_t(i), AktuelleLinie(int32_t(i)));
+            LoeseKreuzendeStuemmel(int32_t(i), joined);
         }
     }
 
-    void VerbindeEnden(int32_t number) {
-        CLinie& line = m_Lines[size_t(number)];
+    // The line with, at each end that does not run into an area, the pixel of
+    // the longest other line among the end's candidates whose colour is near.
+    CVerbundeneLinie VerbindeEnden(int32_t number, CKette points) {
+        CVerbundeneLinie line;
+        line.points = std::move(points);
         if (line.points.size() < 2) {
-            return;
+            return line;
         }
+        const PIXEL colour = m_Lines[size_t(number)].colour;
         for (int end = 0; end < 2; ++end) {
-            CKette& points = line.points;
-            const size_t n = points.size();
-            const CPixelPos e = end == 0 ? points[0] : points[n - 1];
-            const CPixelPos direction =
-                end == 0 ? points[0] - points[1] : points[n - 1] - points[n - 2];
-            CFarbLinie politik(m_B, m_N, m_T, line.colour, number);
+            CKette& chain = line.points;
+            const size_t n = chain.size();
+            const CPixelPos e = end == 0 ? chain[0] : chain[n - 1];
+            const CPixelPos direction = end == 0 ? chain[0] - chain[1] : chain[n - 1] - chain[n - 2];
+            CFarbLinie politik(m_B, m_N, m_T, colour, number);
             if (LaeuftInFlaeche(politik, e, direction)) {
                 continue;
             }
@@ -168,7 +183,10 @@ private:
                 if (other <= 0 || other == number || FarbAbstand(Farbe(e), Farbe(q)) > m_T) {
                     continue;
                 }
-                const size_t length = LinienLaenge(other);
+                // The other line as it stands in the map now, measured from
+                // the meeting pixel onwards.
+                const size_t length =
+                    FolgeRegionsLinie(m_N, m_Q, other, q, q - e, kNachbarLinieGrenze).size();
                 if (best.x < 0 || length > bestLength) {
                     best = q;
                     bestLength = length;
@@ -178,18 +196,18 @@ private:
                 continue;
             }
             if (end == 0) {
-                points.insert(points.begin(), best);
+                chain.insert(chain.begin(), best);
                 line.joinedFront = bestLength;
             } else {
-                points.push_back(best);
+                chain.push_back(best);
                 line.joinedBack = bestLength;
             }
         }
+        return line;
     }
 
-    void LoeseKreuzendeStuemmel(int32_t number) {
-        const CKette& points = m_Lines[size_t(number)].points;
-        const CLinie& line = m_Lines[size_t(number)];
+    void LoeseKreuzendeStuemmel(int32_t number, const CVerbundeneLinie& line) {
+        const CKette& points = line.points;
         const size_t n = points.size();
         for (size_t i = 1; i < n; ++i) {
             const CPixelPos q = points[i];
@@ -329,13 +347,14 @@ private:
     // corner pixel in the line's colour, so the line is 4-connected.
     void Verdicke() {
         for (size_t i = 1; i < m_Lines.size(); ++i) {
-            SchliesseSpruenge(int32_t(i));
-            FuelleEcken(int32_t(i));
+            const int32_t number = int32_t(i);
+            CKette points = AktuelleLinie(number);
+            SchliesseSpruenge(points);
+            FuelleEcken(number, VerbindeEnden(number, std::move(points)).points);
         }
     }
 
-    void SchliesseSpruenge(int32_t number) {
-        CKette& points = m_Lines[size_t(number)].points;
+    void SchliesseSpruenge(CKette& points) {
         for (size_t i = 1; i < points.size(); ++i) {
             const CPixelPos a = points[i - 1];
             const CPixelPos b = points[i];
@@ -378,8 +397,7 @@ private:
         return count;
     }
 
-    void FuelleEcken(int32_t number) {
-        const CKette& points = m_Lines[size_t(number)].points;
+    void FuelleEcken(int32_t number, const CKette& points) {
         for (size_t i = 1; i < points.size(); ++i) {
             const CPixelPos q = points[i];
             const CPixelPos step = q - points[i - 1];
