@@ -42,6 +42,13 @@ constexpr int kQuerProben = 21;
 // Lines whose middle points lie this close give no frame to step across.
 constexpr double kMinRahmenLaenge = 1e-6;
 
+// The inside test casts its ray at an angle no side of a drawn contour is
+// likely to run at, far beyond any design.
+constexpr double kInnenStrahlWinkel = 0.3141592653589793;
+constexpr double kInnenStrahlLaenge = 1e6;
+// IntersectLine mode: hits along the ray from the line's start.
+constexpr int kStrahlModus = 2;
+
 constexpr int kStatusUngerade = -9;
 constexpr int kStatusZuVieleSchritte = -11;
 constexpr int kStatusKeineZeile = -14;
@@ -265,6 +272,49 @@ Ausdehnung AusdehnungAusProbe(const CSFloatVectArray& line, const CSpline& probe
     const double scale =
         probe.GetLength() > 0.0 ? CSpline(line, false).GetLength() / probe.GetLength() : 1.0;
     return BestimmeAusdehnung(line, lo * scale, hi * scale);
+}
+
+// Whether p lies inside the closed curve: its ray crosses it an odd number of
+// times (a ray through a node is moved aside by the cut itself).
+bool LiegtInnen(const CSpline& contour, const CFloatVect& p, CXSplineLineArray& scratch) {
+    static const CFloatVect ray(std::cos(kInnenStrahlWinkel) * kInnenStrahlLaenge,
+                                std::sin(kInnenStrahlWinkel) * kInnenStrahlLaenge);
+    scratch.RemoveAll();
+    const int count = contour.IntersectLine(CFloatLine(p, p + ray), kStrahlModus, scratch, 0, -1);
+    return count > 0 && count % 2 == 1;
+}
+
+// Keeps only the hits of the row curve at which it passes from one side of
+// the closed contour to the other. The curve search reports a contact as a
+// crossing when the row only passes a corner of the contour within its
+// tolerance (the side is judged against the corner's segment, not the one
+// the row comes nearest to): such a hit leaves the row on the side it came
+// from. The side between consecutive hits is tested at their middle, before
+// the first and after the last at the middle of the row's rest, which lies
+// outside the area (the lines reach beyond the contours).
+void BehalteEchteKreuzungen(const CSpline& rowCurve, const CSpline& contour, CXPointArray& hits,
+                            std::vector<double>& along, CXSplineLineArray& scratch) {
+    const int count = hits.GetSize();
+    if (count == 0) {
+        return;
+    }
+    hits.Sort(true);
+    along.clear();
+    for (int i = 0; i < count; ++i) {
+        along.push_back(rowCurve.GetLengthAt(hits[i].t1, hits[i].segment1));
+    }
+    auto innenBei = [&](double s) { return LiegtInnen(contour, rowCurve.GetPoint(s, -1), scratch); };
+    bool before = innenBei(along[0] * 0.5);
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const double next = i + 1 < count ? along[i + 1] : rowCurve.GetLength();
+        const bool after = innenBei((along[i] + next) * 0.5);
+        if (after != before) {
+            hits.SetAt(kept++, hits[i]);
+        }
+        before = after;
+    }
+    hits.RemoveAt(kept, count - kept);
 }
 
 // Every crossing of the row curve with curve becomes a crossing of row, with
@@ -544,6 +594,8 @@ struct COutlineParameter::KurvenZeilenBau {
     double offsetSumme = 0.0;
     CFloatVect vorigeMitte;
     CFloatVect vorigeNormale;
+    // The lengths along the row of one curve's hits, kept for every row.
+    std::vector<double> m_HitLaengen;
 };
 
 bool COutlineParameter::KurvenZeilenBau::TrimmeAussenlinie(int outer, int neighbour,
@@ -744,6 +796,7 @@ bool COutlineParameter::KurvenZeilenBau::SchneideZeile(const CSpline& rowCurve, 
     unfinished = false;
     CHashZeile* row = nullptr;
     CXPointArray hits;
+    CXSplineLineArray scratch;
     for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = curves.GetNext(pos);
         int16_t& firstRow = p.ErsteZeileVon(*curve);
@@ -752,6 +805,7 @@ bool COutlineParameter::KurvenZeilenBau::SchneideZeile(const CSpline& rowCurve, 
             unfinished = true;
         }
         Schneide(rowCurve, *curve->m_pFirstRail, hits);
+        BehalteEchteKreuzungen(rowCurve, *curve->m_pFirstRail, hits, m_HitLaengen, scratch);
         if (hits.GetSize() % 2 != 0) {
             rows.m_nLetzteZeile = int16_t(nummer);
             p.SetFehler(kStatusUngerade);

@@ -268,6 +268,7 @@ const FormFall kFormen[] = {
     {"RechteckMitLoch30", RechteckMitLoch30, 30.0, false, 0},
     {"RechteckMitLoch90", RechteckMitLoch90, 90.0, false, 0},
     {"Platte150ZweiLagelinien", Platte150x100ZweiLagelinien, -1.0, false, 0, false},
+    {"Platte150Bogen", Platte150x100Bogen, -1.0, false, 0, false},
     {"ZweiNebenkonturen", ZweiNebenkonturen, 30.0, false, 0},
     {"NebenkonturImLoch", NebenkonturImLoch, 30.0, false, 0},
     {"RechteckMitInsel", RechteckMitInsel, 30.0, false, 0},

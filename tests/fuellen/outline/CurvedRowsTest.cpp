@@ -174,3 +174,50 @@ TEST(CurvedRows, TheRowStepBlendsTheDensitiesOfBothLines) {
     curved.SetLagenAnteil(0.25f);
     EXPECT_DOUBLE_EQ(p.GetZeilenAbstand(curved), (0.75 * 400 + 0.25 * 800) * 0.005);
 }
+
+namespace {
+
+// Whether p lies inside the rectangle from the origin to (w, h).
+bool ImRechteck(const CFloatVect& p, double w, double h) {
+    return p.x > 0.0 && p.x < w && p.y > 0.0 && p.y < h;
+}
+
+}  // namespace
+
+TEST(CurvedRows, ARowPassingAContourCornerWithinTheToleranceGetsNoCrossingThere) {
+    // Copies of one gently curved line: near the plate's bottom the rows
+    // pass its lower corners half a unit away before they enter it.
+    Outlinestruct record;
+    Platte150x100(record);
+    SetzeLagelinien(record, {Lagelinie({CFloatVect(-100.0, -100.0), CFloatVect(750.0, -40.0),
+                                        CFloatVect(1600.0, -100.0)})});
+    Fill fill(record);
+    ASSERT_TRUE(fill.ok);
+    ASSERT_EQ(fill.p.BildeLagelinienZeilen(fill.rows, &fill.p.m_Kurven), 1) << fill.p.GetFehler();
+    EXPECT_GT(fill.rows.GetCount(), 350);
+    PruefeZeilen(fill.p, fill.rows);
+    // Along every row the outer contour's crossings alternate entering and
+    // leaving the plate.
+    const CCurveElement& outer = *fill.p.m_Kurven.GetHead();
+    for (POSITION pos = fill.rows.GetHeadPosition(); pos != nullptr;) {
+        const CHashZeile* row = fill.rows.GetNext(pos);
+        SCOPED_TRACE(testing::Message() << "row " << row->GetNummer());
+        const CSpline& curve = *row->GetKurve();
+        double previous = 0.0;
+        bool inside = false;
+        for (POSITION e = row->m_Elemente.GetHeadPosition(); e != nullptr;) {
+            const CHashElement* x = row->m_Elemente.GetNext(e);
+            if (x->m_nKurve != int16_t(outer.m_nNr)) {
+                continue;
+            }
+            // A third of the way: one row's apex touches the top side halfway.
+            const CFloatVect before =
+                curve.GetPoint((2.0 * previous + x->m_fAbstand) / 3.0, -1);
+            EXPECT_EQ(ImRechteck(before, 1500.0, 1000.0), inside)
+                << "before the crossing at " << double(x->m_Punkt.x) << ", " << double(x->m_Punkt.y);
+            inside = !inside;
+            previous = x->m_fAbstand;
+        }
+        EXPECT_FALSE(inside);
+    }
+}
