@@ -39,6 +39,7 @@ class CVerlaufsRand;
 class CVerlaufsRandStueck;
 class CRandSeite;
 class VerlaufsRandRecord;
+class CWegListe;
 
 // The row link nearest to an end position seen so far in a block.
 struct CBesteZeile {
@@ -1062,4 +1063,61 @@ public:
     // chain of area sides along its stretch of contour, with their contour
     // positions. Nothing without border records.
     void OrdneVerlaufsRaender(CAreaList& areas);
+
+    // ---- Travel inside a gradient band (gradient/BandTravel.cpp, gradient/RouteSearch.cpp) ----
+    // The values every run of one travel passes on unchanged.
+    struct ReiseWerte {
+        int16_t maxLength = 0;
+        int16_t minLength = 0;
+        int16_t zigzagWidth = 0;
+        CSFloatVectArray* output = nullptr;
+    };
+    // A plain fill, a raster-line request or an underlay travels along the
+    // curve (the base run, travelStart dropped); a gradient band's travel
+    // goes round the stretches of other bands (AddVerlaufsKonturStiche).
+    void AddKonturStiche(CSpline* curve, int16_t fromSegment, int16_t toSegment, double fromT,
+                         double toT, int16_t direction, int16_t maxLength, int16_t minLength,
+                         int16_t zigzagWidth, CSFloatVectArray* output,
+                         const CSplinePos* travelStart) override;
+    // The travel of a gradient band along curve from from to to: through the
+    // border records it meets (the start and end record by route search,
+    // those in between along their border pieces), else along the curve,
+    // with a straight step to from first when the last stitch lies farther
+    // than "RunMax" from it on a record's stretch. travelStart is handed to
+    // the route search of the start record.
+    void AddVerlaufsKonturStiche(CSpline* curve, int16_t fromSegment, int16_t toSegment,
+                                 double fromT, double toT, int16_t direction, int16_t maxLength,
+                                 int16_t minLength, int16_t zigzagWidth, CSFloatVectArray* output,
+                                 const CSplinePos* travelStart);
+    // Stitches the pieces of route in order; border-piece runs along rand's
+    // pieces. A row piece whose row or area is gone runs straight to its
+    // second point.
+    void AddWegStiche(const CWegListe& route, const CVerlaufsRand& rand, const ReiseWerte& values);
+    // Runs along pieces from first (from) to last (to), from the head when
+    // forward, else from the tail; a null first (last) piece is the list's
+    // end with its travel position. Nothing for an empty list.
+    void AddRandStiche(const CTypedObList<CVerlaufsRandStueck>& pieces, bool forward,
+                       const CVerlaufsRandStueck* first, CSplinePos from,
+                       const CVerlaufsRandStueck* last, CSplinePos to, const ReiseWerte& values);
+    // A route from contour position p (travel rail of rand's curve) in
+    // direction k to rand along its chain of sides; out is emptied first.
+    // When the first pass runs through the record's end, a pass the other
+    // way replaces it if it finds one. False, out empty, when none is found.
+    bool SucheWeg(const CSplinePos& p, int16_t k, const CVerlaufsRand& rand,
+                  const CSplinePos* hint, CWegListe& out);
+    // One pass of SucheWeg on curve (rand's contour); throughEnd, when given,
+    // tells whether the route runs through the record's end.
+    bool SucheWegSchritt(const CSplinePos& p, int16_t k, bool forward, uint8_t pass,
+                         const CVerlaufsRand& rand, CCurveElement* curve, const CSplinePos* hint,
+                         CWegListe& out, uint8_t* throughEnd);
+    // A run to the end record's entry longer than this share of the contour
+    // is dropped: the route from the end record is stitched directly.
+    static constexpr double kLangerEndLauf = 0.9;
+    // Set while a band's travel runs: the runs it makes itself (straight
+    // steps, row travels) take the base run, so that a travel never starts
+    // another.
+    uint8_t m_bVerlaufsReise = 0;
+    // The base run between two positions with the travel's values.
+    void BasisReise(CSpline* curve, const CSplinePos& from, const CSplinePos& to,
+                    int16_t direction, const ReiseWerte& values);
 };

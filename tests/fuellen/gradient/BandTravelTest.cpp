@@ -1,0 +1,197 @@
+// The contour travel of a gradient band: a plain fill, a raster-line or
+// underlay travel and a band without records in the way run along the
+// curve; a record lying wholly in the way is passed along its border pieces.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GradientFixture.h"
+#include "fuellen/gradient/RoutePieces.h"
+#include "fuellen/parameters/OutlineParameter.h"
+#include "geometry/FloatLine.h"
+
+using namespace gradient_fixtures;
+
+namespace {
+
+// The band with a record on the bottom edge of its outer contour from x =
+// 300 to 700, whose single kind-1 piece leaves the edge and crosses the
+// band at y = 150: a travel along the bottom edge passes the record there.
+struct BandMitUmweg : GeladenesBand {
+    BandMitUmweg() {
+        EXPECT_TRUE(Lade());
+        c = Kurve(kAussen).m_pSecondRail;
+        const CSpline& rail1 = *Kurve(kAussen).m_pFirstRail;
+        // The direction that runs along the bottom edge towards +x.
+        const CSplinePos a = PosAuf(*c, CFloatVect(100, 0));
+        const CSplinePos b = PosAuf(*c, CFloatVect(900, 0));
+        k = c->GetDistanceBetweenPos(a, b, 1) < c->GetDistanceBetweenPos(a, b, -1) ? 1 : -1;
+        von = a;
+        bis = b;
+        // The travel span runs forwards along the curve: from x = 300 to
+        // 700 when the edge runs towards +x, else from 700 to 300.
+        xs = k == 1 ? 300.0 : 700.0;
+        xe = k == 1 ? 700.0 : 300.0;
+        rand = new CVerlaufsRand;
+        rand->m_nKonturNr = kAussen;
+        rand->m_nRichtung = 1;
+        rand->m_bAktiv = 1;
+        rand->m_bReiseSpanne = 1;
+        rand->m_Spanne[0] = PosAuf(rail1, CFloatVect(xs, 0));
+        rand->m_Spanne[1] = PosAuf(rail1, CFloatVect(xe, 0));
+        rand->m_ReiseSpanne[0] = PosAuf(*c, CFloatVect(xs, 0));
+        rand->m_ReiseSpanne[1] = PosAuf(*c, CFloatVect(xe, 0));
+        rand->m_Stuecke.AddTail(Umweg(150.0, umweg));
+        parameter.m_VerlaufsRaender.AddTail(rand);
+        parameter.StartFill(float(c->GetPointAtPos(von).x), float(c->GetPointAtPos(von).y));
+    }
+
+    // A kind-1 piece from the span's start up to height y, across and down
+    // to its end; curve gets its polyline.
+    CVerlaufsRandStueck* Umweg(double y, CSpline& curve) const {
+        auto* piece = new CVerlaufsRandStueck;
+        piece->m_nArt = CVerlaufsRandStueck::EntlangLinie1;
+        piece->m_nKontur1 = kAussen;
+        piece->m_nRichtung = 1;
+        Linie(piece->m_ZeilenRand, {CFloatVect(xs, 10), CFloatVect(xs, y), CFloatVect(xe, y),
+                                    CFloatVect(xe, 10)});
+        curve.Create(piece->m_ZeilenRand, 0, -1, -1);
+        piece->m_ReisePaar[0] = CSplinePos(0.0, 0);
+        piece->m_ReisePaar[1] = PosAuf(curve, CFloatVect(xe, 10));
+        return piece;
+    }
+
+    CSFloatVectArray Reise() {
+        CSFloatVectArray out;
+        parameter.AddKonturStiche(c, von.segment, bis.segment, von.t, bis.t, int16_t(k), 30, 10, 0,
+                                  &out, nullptr);
+        return out;
+    }
+    CSFloatVectArray Basis() {
+        CSFloatVectArray out;
+        parameter.CFlaechenParameter::AddKonturStiche(c, von.segment, bis.segment, von.t, bis.t,
+                                                      int16_t(k), 30, 10, 0, &out, nullptr);
+        return out;
+    }
+
+    CSpline* c = nullptr;
+    int k = 1;
+    CSplinePos von;
+    CSplinePos bis;
+    CVerlaufsRand* rand = nullptr;
+    double xs = 300.0;
+    double xe = 700.0;
+    CSpline umweg;
+};
+
+std::vector<CFloatVect> Punkte(const CSFloatVectArray& a) {
+    std::vector<CFloatVect> out;
+    for (int i = 0; i < a.GetSize(); ++i) {
+        out.emplace_back(a.GetAt(i).x, a.GetAt(i).y);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(AddKonturStiche, OnlyABandsTravelPassesARecordInTheWayAlongItsBorderPieces) {
+    struct Fall {
+        const char* name;
+        uint8_t band;
+        int32_t abschnitt;
+        uint8_t aktiv;
+        bool umweg;
+    };
+    const Fall faelle[] = {
+        {"plain fill", 0, 0, 1, false},
+        {"underlay course or raster-line section", 1, 1, 1, false},
+        {"inactive record", 1, 0, 0, false},
+        {"band with the record in the way", 1, 0, 1, true},
+    };
+    for (const Fall& fall : faelle) {
+        BandMitUmweg band;
+        band.parameter.m_StartAmStartpunkt = fall.band;
+        band.parameter.SetAbschnittRecord(fall.abschnitt);
+        band.rand->m_bAktiv = fall.aktiv;
+        const CSFloatVectArray reise = band.Reise();
+        const std::vector<CFloatVect> punkte = Punkte(reise);
+        if (!fall.umweg) {
+            EXPECT_EQ(punkte, Punkte(band.Basis())) << fall.name;
+            continue;
+        }
+        ASSERT_FALSE(punkte.empty());
+        bool oben = false;
+        for (const CFloatVect& p : punkte) {
+            // Nothing runs along the record's stretch of the edge.
+            EXPECT_FALSE(p.x > 310 && p.x < 690 && p.y < 100) << p.x << " " << p.y;
+            oben = oben || p.y > 140;
+            double t = 0.0;
+            int16_t s = 0;
+            const double aufKante = band.c->GetNearestPos(p, &t, &s);
+            const double aufUmweg = band.umweg.GetNearestPos(p, &t, &s);
+            EXPECT_LE(std::min(aufKante, aufUmweg), 1.0) << p.x << " " << p.y;
+        }
+        EXPECT_TRUE(oben);
+        EXPECT_NEAR(punkte.back().x, band.c->GetPointAtPos(band.bis).x, 1.0);
+        // The same travel again gives the same stitches.
+        EXPECT_EQ(Punkte(band.Reise()), punkte);
+    }
+}
+
+TEST(AddKonturStiche, ATravelFarFromTheLastStitchOnARecordsStretchStepsOverStraightFirst) {
+    BandMitUmweg band;
+    // The record holds the travel's start and is inactive: no route, but
+    // the start lies on a band border.
+    band.rand->m_bAktiv = 0;
+    (band.k == 1 ? band.rand->m_Spanne[0] : band.rand->m_Spanne[1]) =
+        band.Auf(kAussen, CFloatVect(50, 0));
+    const CFloatVect weit(100, 400);
+    band.parameter.StartFill(float(weit.x), float(weit.y));
+    const std::vector<CFloatVect> basis = Punkte(band.Basis());
+    const std::vector<CFloatVect> reise = Punkte(band.Reise());
+    ASSERT_GT(reise.size(), basis.size());
+    const size_t schritt = reise.size() - basis.size();
+    const CFloatLine linie(weit, band.c->GetPointAtPos(band.von));
+    for (size_t i = 0; i < schritt; ++i) {
+        EXPECT_LE(linie.GetDistanceToSegment(reise[i]), 1.0) << i;
+    }
+    EXPECT_EQ(std::vector<CFloatVect>(reise.begin() + long(schritt), reise.end()), basis);
+    // Near the last stitch there is no step.
+    band.parameter.StartFill(float(band.c->GetPointAtPos(band.von).x),
+                             float(band.c->GetPointAtPos(band.von).y));
+    EXPECT_EQ(Punkte(band.Reise()), basis);
+}
+
+TEST(AddKonturStiche, RecordsInTheWayAtTheSameDistanceArePassedInListOrder) {
+    for (const bool zweiterVorne : {false, true}) {
+        BandMitUmweg band;
+        // A second record over the same stretch whose piece crosses at y = 250.
+        auto* rand = new CVerlaufsRand;
+        rand->m_nKonturNr = kAussen;
+        rand->m_nRichtung = band.rand->m_nRichtung;
+        rand->m_bAktiv = 1;
+        rand->m_bReiseSpanne = 1;
+        for (int i = 0; i < 2; ++i) {
+            rand->m_Spanne[i] = band.rand->m_Spanne[i];
+            rand->m_ReiseSpanne[i] = band.rand->m_ReiseSpanne[i];
+        }
+        CSpline kurve;
+        rand->m_Stuecke.AddTail(band.Umweg(250.0, kurve));
+        if (zweiterVorne) {
+            band.parameter.m_VerlaufsRaender.AddHead(rand);
+        } else {
+            band.parameter.m_VerlaufsRaender.AddTail(rand);
+        }
+        band.parameter.m_StartAmStartpunkt = 1;
+        const std::vector<CFloatVect> punkte = Punkte(band.Reise());
+        double ersteHoehe = 0.0;
+        for (const CFloatVect& p : punkte) {
+            if (p.y > 140 && p.x > 310 && p.x < 690) {
+                ersteHoehe = p.y;
+                break;
+            }
+        }
+        EXPECT_NEAR(ersteHoehe, zweiterVorne ? 250.0 : 150.0, 1.0) << zweiterVorne;
+    }
+}
