@@ -4,11 +4,14 @@
 // and 100,000 interpolated chords (InterpoliereLage) spread over the gaps
 // between the chords; the decomposition into linked sub-blocks
 // (BereiteSubBlocksVor), the area numbering and linking (NummeriereGebiete,
-// VerbindeGebiete) and the border walks (BestimmeBlockFolge).
+// VerbindeGebiete) and the border walks (BestimmeBlockFolge); the routes
+// between 1,000 fixed corner pairs of the large shape (SucheWeg) and the
+// chaining of every sub-block of both shapes (BildeKette).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 #include <memory>
 
 #include "../tests/fuellen/complexfill/CxShapes.h"
@@ -126,6 +129,89 @@ void Zerlegung(benchmark::State& state, Form form, Schritt schritt) {
         benchmark::Counter(double(bloecke), benchmark::Counter::kAvgIterations);
 }
 
+// The routes between 1,000 corner pairs fixed by a linear congruential
+// sequence over the decomposed shape's sub-blocks.
+void Wege(benchmark::State& state, Form form) {
+    auto record = form();
+    CCxOutlineParameter parameter;
+    LadeForm(parameter, *record);
+    if (!parameter.BereiteSubBlocksVor()) {
+        state.SkipWithError("the shape does not decompose");
+        return;
+    }
+    CSubBlockListOutl& liste = parameter.m_SubBlocks;
+    liste.NummeriereGebiete();
+    std::vector<CSubBlockOutl*> bloecke;
+    bloecke.reserve(size_t(liste.GetCount()));
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        bloecke.push_back(liste.GetNext(pos));
+    }
+    struct Paar {
+        CSubBlockOutl* a;
+        int16_t ecke;
+        CSubBlockOutl* b;
+        int16_t zielEcke;
+    };
+    std::vector<Paar> paare;
+    paare.reserve(1000);
+    uint32_t z = 12345;
+    auto naechste = [&z](uint32_t n) {
+        z = z * 1103515245u + 12345u;
+        return (z >> 8) % n;
+    };
+    const uint32_t n = uint32_t(bloecke.size());
+    for (int i = 0; i < 1000; ++i) {
+        CSubBlockOutl* a = bloecke[naechste(n)];
+        const auto ecke = int16_t(naechste(4));
+        CSubBlockOutl* b = bloecke[naechste(n)];
+        paare.push_back(Paar{a, ecke, b, int16_t(naechste(4))});
+    }
+    CAnfahrPunktArray weg;
+    int64_t gefunden = 0;
+    for (auto _ : state) {
+        for (const Paar& p : paare) {
+            double laenge = 0.0;
+            gefunden += parameter.SucheWeg(liste, p.a, p.ecke, p.b, p.zielEcke, true, weg, laenge);
+        }
+    }
+    state.counters["found"] =
+        benchmark::Counter(double(gefunden), benchmark::Counter::kAvgIterations);
+}
+
+// Decomposes afresh each iteration (untimed), then chains until every
+// sub-block is chained, each chain from the first unchained sub-block.
+void Verketten(benchmark::State& state, Form form) {
+    auto record = form();
+    int64_t ketten = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        LadeForm(parameter, *record);
+        if (!parameter.BereiteSubBlocksVor()) {
+            state.SkipWithError("the shape does not decompose");
+            break;
+        }
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        liste.NummeriereGebiete();
+        state.ResumeTiming();
+        for (INT_PTR i = 0; i < liste.GetCount(); ++i) {
+            CSubBlockOutl* frei = nullptr;
+            for (POSITION pos = liste.GetHeadPosition(); pos != nullptr && frei == nullptr;) {
+                CSubBlockOutl* b = liste.GetNext(pos);
+                frei = b->IsVerkettet() ? nullptr : b;
+            }
+            if (frei == nullptr) {
+                break;
+            }
+            liste.m_pDurchgangEnde = frei;
+            liste.m_DurchgangEndeEcke = 0;
+            liste.BildeKette(0);
+            ++ketten;
+        }
+    }
+    state.counters["chains"] = benchmark::Counter(double(ketten), benchmark::Counter::kAvgIterations);
+}
+
 void BM_LadeKleineForm(benchmark::State& state) {
     Laden(state, cxshapes::KleineForm);
 }
@@ -163,6 +249,15 @@ void BM_BlockFolgeKleineForm(benchmark::State& state) {
 void BM_BlockFolgeGrosseForm(benchmark::State& state) {
     Zerlegung(state, cxshapes::GrosseForm, Schritt::Folge);
 }
+void BM_SucheWegGrosseForm(benchmark::State& state) {
+    Wege(state, cxshapes::GrosseForm);
+}
+void BM_VerketteKleineForm(benchmark::State& state) {
+    Verketten(state, cxshapes::KleineForm);
+}
+void BM_VerketteGrosseForm(benchmark::State& state) {
+    Verketten(state, cxshapes::GrosseForm);
+}
 
 }  // namespace
 
@@ -179,5 +274,8 @@ BENCHMARK(BM_VerbindeGebieteKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerbindeGebieteGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlockFolgeKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlockFolgeGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SucheWegGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerketteKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerketteGrosseForm)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

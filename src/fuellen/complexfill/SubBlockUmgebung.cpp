@@ -116,3 +116,20 @@ CSubBlockOutl* CSubBlockOutl::SucheUmEckeFestEcke(int16_t ecke, int16_t kante, b
                                                   int16_t& outEcke, int16_t& outKante) {
     return SucheAufUmlauf(this, ecke, kante, erster, outEcke, outKante, HatFestEckeDort);
 }
+
+CSubBlockOutl* CSubBlockOutl::SucheBestenUmEcke(int16_t ecke, int16_t kante, int16_t& outEcke,
+                                                int16_t& outKante) {
+    CSubBlockOutl* bester = nullptr;
+    outEcke = -1;
+    outKante = -1;
+    LaufeUmEcke(this, ecke, kante, [&](CSubBlockOutl* n, int16_t c, int16_t e) {
+        const bool kandidat = !n->IsVerkettet() && HatKettenEckeDort(n, c, e) && n->m_Stempel > 0;
+        if (kandidat && (bester == nullptr || n->m_Stempel > bester->m_Stempel)) {
+            bester = n;
+            outEcke = c;
+            outKante = e;
+        }
+        return false;
+    });
+    return bester;
+}

@@ -21,3 +21,13 @@ CCurveElement* CCurveList::FindByNr(int nr, bool lastWhenMissing) const {
     }
     return lastWhenMissing ? GetTail() : nullptr;
 }
+
+void CCurveList::ResetBesucht(bool erledigt) {
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        CCurveElement* e = GetNext(pos);
+        e->m_bBesucht = 0;
+        if (erledigt) {
+            e->m_nErledigt = 0;
+        }
+    }
+}

@@ -19,4 +19,9 @@ public:
     // The first element whose number is nr. When none has it: the last
     // element with lastWhenMissing, else null; null for an empty list.
     CCurveElement* FindByNr(int nr, bool lastWhenMissing) const;
+
+    // ---- Route search marks ----
+    // Clears the visited byte of every element; with erledigt also the done
+    // flag.
+    void ResetBesucht(bool erledigt = false);
 };

@@ -96,6 +96,24 @@ public:
     void BerechneAnfahrweg(CSubBlockOutl* a, int16_t ecke, CSubBlockOutl* b, int16_t zielEcke,
                            CAnfahrPunktArray& weg);
 
+    // ---- Route search between sub-blocks (complexfill/SucheWeg.cpp) ----
+    // The better of the route across the contour elements and the list's
+    // route from (a, ecke) to (b, zielEcke); listenSuche is handed to the
+    // list's search.
+    bool SucheWeg(CSubBlockListOutl& liste, CSubBlockOutl* a, int16_t ecke, CSubBlockOutl* b,
+                  int16_t zielEcke, bool listenSuche, CAnfahrPunktArray& weg, double& laenge);
+    // SucheWeg from the corner on edge kante of a, the path then leaving
+    // along that edge.
+    bool SucheWegMitKante(CSubBlockListOutl& liste, CSubBlockOutl* a, int16_t kante,
+                          CSubBlockOutl* b, int16_t zielEcke, bool listenSuche,
+                          CAnfahrPunktArray& weg, double& laenge);
+    // Breadth first over the contour elements linked to each other, then
+    // the routes within each element along the chain found; a failure
+    // leaves the partial path and length.
+    bool SucheWegUeberKurven(CSubBlockListOutl& liste, CSubBlockOutl* a, int16_t ecke,
+                             CSubBlockOutl* b, int16_t zielEcke, CAnfahrPunktArray& weg,
+                             double& laenge);
+
     // ---- Sub-blocks ----
     CSubBlockListOutl m_SubBlocks;       // the main list
     int32_t m_SchabloneVorbereitet = 0;  // 1 once the template rows are made

@@ -22,6 +22,7 @@ class CCurveElement;
 class CCurveList;
 class CGebietsVerbindung;
 class CSpline;
+class CSubBlockListOutl;
 
 // ---- Edge-index functions ----
 inline int16_t IsGeradeKante(int16_t kante) {
@@ -290,6 +291,80 @@ public:
     CSubBlockOutl* SucheUmEckeMinStempel(int16_t ecke, int16_t kante, int16_t& outEcke,
                                          int16_t& outKante);
 
+    // ---- Routes between corners and the tests of the next-block route (complexfill/Wege.cpp, NaechsterBlock.cpp) ----
+    // The length that stands for no route.
+    static constexpr double kKeinWeg = 1e20;
+    // c when the current walk reached it; else the first reached of c ^ 1,
+    // c ^ 2, c ^ 3; c when none was reached.
+    int16_t GetNutzbareEcke(int16_t ecke) const;
+    // The route along the row of sub-blocks of one contour element from
+    // (von, a, kanteA) to (nach, c, kanteC); false, length kKeinWeg, when
+    // the two lie on different elements or the row does not lead there.
+    static bool WegLaenge(CSubBlockOutl* von, int16_t a, int16_t kanteA, CSubBlockOutl* nach,
+                          int16_t c, int16_t kanteC, CAnfahrPunktArray& weg, double& laenge);
+    // The general route through the list's unchained sub-blocks from (von, a)
+    // to (nach, b); with ersatz the route to the reached corner point
+    // nearest to the target when the target itself is not reached.
+    static bool WegSuchen(CSubBlockListOutl& liste, CSubBlockOutl* von, int16_t a,
+                          CSubBlockOutl* nach, int16_t b, bool ersatz, CAnfahrPunktArray& weg,
+                          double& laenge);
+    // WegSuchen, and when it fails the route from a ^ 1, led back to a.
+    static bool WegSuchenMitNachbarecke(CSubBlockListOutl& liste, CSubBlockOutl* von, int16_t a,
+                                        CSubBlockOutl* nach, int16_t b, bool ersatz,
+                                        CAnfahrPunktArray& weg, double& laenge);
+    // The length of a path by the route rule: a side length for every step
+    // that changes pair edge, the pair edge's length for every step that
+    // changes cross edge.
+    static double GetWegLaenge(const CAnfahrPunktArray& weg);
+    // The chord-to-chord length along the element: from the first chord's
+    // middle to the middle of the chord after the last.
+    double GetBlockLaenge() const;
+    bool HatRingSeiten() const { return m_RingSeiten > 0; }
+    // The passage record enters and leaves at this corner and edge.
+    bool IstDurchlaufAnEcke(int16_t ecke, int16_t kante) const;
+    // The preset corner or the passage record names this edge.
+    bool IstDurchlaufKante(int16_t kante) const;
+    // Not chained, and no fixed direction contradicts the corner.
+    bool IstStartEckeErlaubt(int16_t ecke) const;
+    // The sub-block may be started at the pair edge: unchained, the start
+    // corners on it allowed, and no fixed row order leaves through it.
+    bool KannAnKanteBeginnen(int16_t paarKante) const;
+    // Around the corner point, the usable sub-block whose walk start corner
+    // (bit 7) is the corner met there, the largest stamp above 0 winning.
+    CSubBlockOutl* SucheBestenUmEcke(int16_t ecke, int16_t kante, int16_t& outEcke,
+                                     int16_t& outKante);
+    // Chaining tests (complexfill/KettenTests.cpp). Required edges come from
+    // GetKantenPaar; the required exit is the marked corner's edge pair.
+    bool IsPflichtKante(int16_t kante) const;
+    bool IsPflichtGegenkante(int16_t kante) const;
+    // The corner of the required edges; -1 when either is unset.
+    int16_t GetPflichtEcke() const;
+    // The required exit's even and odd edge; false without one.
+    bool GetPflichtAusgang(int16_t& paarKante, int16_t& querKante) const;
+    // Row-order tests: v = 2 enters at edge 0 and leaves at 2, v = 3 the
+    // other way; all false while bit 1 of v is clear.
+    bool IsEintrittsKante(int16_t kante) const;
+    bool IsAustrittsKante(int16_t kante) const;
+    bool IsEckeAmEintritt(int16_t ecke) const;
+    bool IsEckeAmAusgang(int16_t ecke) const;
+    // The corner with its even or its odd edge is a fixed corner-edge pair.
+    bool IsFestEckpunkt(int16_t ecke) const;
+    // Whether the sub-block may be entered at the corner: unchained, the
+    // corner not on the recorded entry edge, and IsEckeFrei.
+    bool IsEckeOffen(int16_t ecke);
+    bool IsEckeFrei(int16_t ecke);
+    // The even edge leads nowhere the chain must still go.
+    bool IsSackgasse(int16_t kante);
+    // The crossing flags q[a][b-2] for a corner a of the first and b of the
+    // last chord; whether any is set.
+    bool GetQuerungen(bool q[2][2]) const;
+    static bool HatQuerungAnEcke(const bool q[2][2], int16_t ecke);
+    // Up to two crossings read from the walk marks; (-1, -1) when not found.
+    bool GetUmlaufQuerungen(int16_t& a1, int16_t& b1, int16_t& a2, int16_t& b2) const;
+    // The walk around the corner point meets target before a missing or
+    // chained sub-block or this one.
+    bool IsUmEckeErreichbar(int16_t ecke, int16_t kante, const CSubBlockOutl* ziel);
+
     // ---- Fields ----
     int32_t m_Nummer = -1;  // set when the area is cut into sub-blocks
     CCurveElement* m_pKurve = nullptr;  // not owned
@@ -489,6 +564,68 @@ public:
     bool IsKnotenKante(const CSubBlockOutl* block, int16_t querKante) const;
     void BestimmeDurchgaenge();
     void BestimmeDurchgang(const CSubBlockOutl* block);
+
+    // ---- Route to the next sub-block and chaining (complexfill/NaechsterBlock.cpp, KettenTests.cpp, Nachfolger.cpp, Kette.cpp) ----
+    // Result bits of SucheNaechstenBlock.
+    enum WegErgebnis : int32_t {
+        GegenRichtung = 1,  // the route crossed a sub-block against its direction
+        Sackgasse = 2,      // it ended in a dead end or came back
+        NurStart = 4,       // only the start sub-block itself
+    };
+    // The next sub-block that may be started at a pair edge, from the pair
+    // edge e0 and cross edge q0 of b0, with the approach path, its length
+    // and the result bits; null when none.
+    CSubBlockOutl* SucheNaechstenBlock(CSubBlockOutl* b0, int16_t e0, int16_t q0, int16_t ziel,
+                                       uint8_t querZuerst, CAnfahrPunktArray& weg,
+                                       int16_t& outPaar, int16_t& outQuer, double& laenge,
+                                       int32_t& ergebnis);
+    // Takes over the first unused stored path that begins in b at (c, e)
+    // and leads on to a sub-block that can be started; false when none.
+    bool UebernimmGespeichertenWeg(CSubBlockOutl* b, int16_t c, int16_t e, CSubBlockOutl*& outBlock,
+                                   int16_t& outEcke, int16_t& outKante, CAnfahrPunktArray& weg);
+    bool IstWegEndeMoeglich(CSubBlockOutl* b, int16_t ecke, int16_t kante);
+    // The route may end at b's pair edge: b can be started there and nothing
+    // unchained continues it.
+    bool PruefeWegEnde(CSubBlockOutl* b, int16_t ecke, int16_t paarKante);
+
+    // What the successor search reports.
+    struct CNachfolger {
+        CSubBlockOutl* m_pBlock = nullptr;
+        int16_t m_EingangKante = -1;  // the entry even edge
+        int16_t m_EingangQuer = -1;   // the entry odd edge
+        int16_t m_GegenKante = -1;    // handed on as the opposite edge
+        int16_t m_AusgangQuer = 1;    // the current sub-block's exit odd edge
+        uint8_t m_Sprung = 0;         // reached by a jump
+    };
+    // The chain from the pass-end entry; umkehrbar lets the start move to
+    // the other odd edge.
+    void BildeKette(uint8_t umkehrbar);
+    bool PruefeKettenstart(CSubBlockOutl*& start, int16_t& ecke, CAnfahrPunktArray& weg,
+                           bool& vorbereitet);
+    bool SucheNachfolger(CSubBlockOutl* b, int16_t ausgang, int16_t quer, CNachfolger& n);
+    CSubBlockOutl* SucheSprungziel(CSubBlockOutl* von, int16_t paar, int16_t quer, int16_t gegen,
+                                   uint8_t kettenAnfang, uint8_t vorbereitet, uint8_t nochmal,
+                                   int16_t& eingangKante, int16_t& eingangQuer,
+                                   CAnfahrPunktArray& weg);
+    bool VerbindeMitWeg(CSubBlockOutl* b, int16_t ausgang, CNachfolger& n, CAnfahrPunktArray& weg);
+    // The seven successor strategies, tried in this order.
+    bool SucheMarkiertenNachfolger(CSubBlockOutl* b, int16_t x, int16_t c, CNachfolger& n);
+    bool SucheSeitenNachfolger(CSubBlockOutl* b, int16_t x, int16_t c, CNachfolger& n);
+    bool SuchePflichtNachfolger(CSubBlockOutl* b, int16_t x, int16_t c, CNachfolger& n);
+    bool SucheAusgangsNachfolger(CSubBlockOutl* b, int16_t x, int16_t c, CNachfolger& n);
+    bool SucheOffenenNachfolger(CSubBlockOutl* b, int16_t x, int16_t c, CNachfolger& n);
+    bool SucheNachfolgerUmEcke(CSubBlockOutl* b, int16_t x, int16_t c, CNachfolger& n);
+    bool SucheFreiesStreifenende(int32_t gebiet, CNachfolger& n) const;
+    // Tests of the strategies.
+    bool IsAusgangMoeglich(CSubBlockOutl* p, int16_t kante);
+    bool IsOffenOhneGegenpflicht(CSubBlockOutl* z, int16_t ecke);
+    bool HatRingPaar(CSubBlockOutl* b, int16_t d, int16_t x);
+    bool IsStreifenRing(CSubBlockOutl* block, int16_t ecke);
+    bool BildetSeitenSchleife(CSubBlockOutl* b, int16_t d, CSubBlockOutl* z, int16_t ecke);
+    bool SperrtSeitenNachfolger(CSubBlockOutl* b, int16_t d, int16_t x, CSubBlockOutl* z);
+    bool PruefeAusgangsNachfolger(CSubBlockOutl* z, int16_t ecke, int16_t d, CNachfolger& n);
+    bool PruefePflichtNachfolger(CSubBlockOutl* z, int16_t ecke, int16_t kante);
+    bool PruefePflichtAusgang(CSubBlockOutl* p, int16_t f, int16_t d, CNachfolger& n);
 
     // Start entry: where the fill starts.
     CSubBlockOutl* m_pStartBlock = nullptr;

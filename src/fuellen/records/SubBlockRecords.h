@@ -135,3 +135,15 @@ public:
     double m_LaengeA = 0.0;
     double m_LaengeB = 0.0;
 };
+
+// A prepared path: made by the underlay's path planning, consumed at most
+// once by the chaining (used byte).
+class CSubBlockWeg : public CObject {
+public:
+    CSubBlockWeg() = default;
+
+    void* m_pZeiger = nullptr;  // not owned
+    int16_t m_Wert = -1;
+    CAnfahrPunktArray m_Weg;
+    uint8_t m_bBenutzt = 0;
+};

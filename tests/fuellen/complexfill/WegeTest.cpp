@@ -1,0 +1,349 @@
+// Routes between sub-block corners: along a row of one contour element,
+// through the patchwork by the border walk, and across contour elements.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/WegKnoten.h"
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/records/SubBlockOutl.h"
+
+namespace {
+
+constexpr uint16_t E = PointKind::Straight | PointKind::Corner;
+
+void AddRechteck(CCxOutlineParameter& p, double x0, double w, const std::vector<double>& xs,
+                 int32_t& counter) {
+    CLagenKurve kurve;
+    for (const CFloatVect& pt : {CFloatVect(x0, 0), CFloatVect(x0, 100), CFloatVect(x0 + w, 100),
+                                 CFloatVect(x0 + w, 0), CFloatVect(x0, 0)}) {
+        kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, E));
+    }
+    for (double x : xs) {
+        CLagenAbschnitt s;
+        s.m_Start = CSplinePos((x - x0) / w, 1, 0);
+        s.m_Ende = CSplinePos(1.0 - (x - x0) / w, 3, 0);
+        s.m_Dichte = 500;
+        kurve.m_Abschnitte.Add(s);
+    }
+    p.AddLagenKurve(kurve, counter);
+}
+
+// 200 x 100 with chords at x = 150, 100, 50, cut at x = 100 and 75 into
+// three sub-blocks in a row: vorne 150..100, mitte 100..75, hinten 75..50.
+struct Reihe {
+    Reihe() {
+        int32_t counter = 0;
+        AddRechteck(p, 0, 200, {150, 100, 50}, counter);
+        p.m_EndPunkt = CFloatVect(200, 0);
+        EXPECT_TRUE(p.BereiteSubBlocksVor());
+        CCurveElement* e = p.m_LagenKurven.GetHead();
+        vorne = p.m_SubBlocks.GetHead();
+        mitte = p.m_SubBlocks.TeileAnKonturPos(e, 200.0, false);
+        hinten = p.m_SubBlocks.TeileAnKonturPos(e, 175.0, false);
+    }
+    CCxOutlineParameter p;
+    CSubBlockOutl* vorne = nullptr;
+    CSubBlockOutl* mitte = nullptr;
+    CSubBlockOutl* hinten = nullptr;
+};
+
+// (b, c) and (n, k) are one corner point: the same corner, or linked
+// across one of the corner's edges.
+bool GleicherPunkt(const CSubBlockOutl* b, int16_t c, const CSubBlockOutl* n, int16_t k) {
+    if (b == n) {
+        return c == k;
+    }
+    for (int16_t e : {GetGegenKantenPaar(c), GetQuerKante(c)}) {
+        int16_t nc = -1;
+        int16_t ne = -1;
+        if (b->GetEckenData(c, e, nc, ne) == n && nc == k) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The path starts at (von, a) and ends at (nach, zielEcke); each step starts
+// where the one before ended.
+void ExpectZusammenhaengend(const CAnfahrPunktArray& weg, const CSubBlockOutl* von, int16_t a,
+                            const CSubBlockOutl* nach, int16_t zielEcke) {
+    ASSERT_GT(weg.GetSize(), 0);
+    EXPECT_TRUE(GleicherPunkt(von, a, weg[0].m_pBlock, weg[0].m_VonEcke));
+    for (INT_PTR i = 0; i + 1 < weg.GetSize(); ++i) {
+        const CAnfahrPunkt& s = weg[i];
+        const CAnfahrPunkt& t = weg[i + 1];
+        EXPECT_TRUE(GleicherPunkt(s.m_pBlock, s.m_ZuEcke, t.m_pBlock, t.m_VonEcke)) << "step " << i;
+    }
+    const CAnfahrPunkt& letzter = weg[weg.GetSize() - 1];
+    EXPECT_TRUE(GleicherPunkt(letzter.m_pBlock, letzter.m_ZuEcke, nach, zielEcke));
+}
+
+std::vector<CSubBlockOutl*> Bloecke(const CSubBlockListOutl& liste) {
+    std::vector<CSubBlockOutl*> v;
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        v.push_back(liste.GetNext(pos));
+    }
+    return v;
+}
+
+}  // namespace
+
+TEST(Wege, RouteAlongTheRow) {
+    Reihe r;
+    ASSERT_NE(r.hinten, nullptr);
+    struct Case {
+        const char* name;
+        CSubBlockOutl* von;
+        int16_t a;
+        CSubBlockOutl* nach;
+        int16_t c;
+        double laenge;
+        int schritte;
+    };
+    const Case cases[] = {
+        {"to itself", r.vorne, 0, r.vorne, 0, 0.0, 0},
+        {"across the first chord", r.vorne, 0, r.vorne, 1, 100.0, 1},
+        {"along the A side", r.vorne, 0, r.vorne, 2, 50.0, 1},
+        {"diagonal", r.vorne, 0, r.vorne, 3, 150.0, 1},
+        {"to the last along the row", r.vorne, 0, r.hinten, 2, 100.0, 3},
+        {"back from the last", r.hinten, 2, r.vorne, 0, 100.0, 3},
+        {"from the far chord to the next", r.vorne, 2, r.mitte, 2, 25.0, 1},
+        {"to the other side of the last", r.vorne, 0, r.hinten, 3, 200.0, 3},
+    };
+    for (const Case& c : cases) {
+        CAnfahrPunktArray weg;
+        double laenge = -1.0;
+        ASSERT_TRUE(CSubBlockOutl::WegLaenge(c.von, c.a, GetGegenKantenPaar(c.a), c.nach, c.c,
+                                             GetGegenKantenPaar(c.c), weg, laenge))
+            << c.name;
+        EXPECT_NEAR(laenge, c.laenge, 1e-6) << c.name;
+        EXPECT_EQ(weg.GetSize(), c.schritte) << c.name;
+        if (c.schritte > 0) {
+            ExpectZusammenhaengend(weg, c.von, c.a, c.nach, c.c);
+        }
+    }
+}
+
+TEST(Wege, NoRouteBetweenElements) {
+    CCxOutlineParameter p;
+    int32_t counter = 0;
+    AddRechteck(p, 0, 100, {80, 20}, counter);
+    AddRechteck(p, 300, 100, {380, 320}, counter);
+    p.m_EndPunkt = CFloatVect(50, 0);
+    ASSERT_TRUE(p.BereiteSubBlocksVor());
+    CSubBlockOutl* a = p.m_SubBlocks.GetHead();
+    CSubBlockOutl* b = nullptr;
+    for (CSubBlockOutl* x : Bloecke(p.m_SubBlocks)) {
+        if (x->m_pKurve != a->m_pKurve) {
+            b = x;
+        }
+    }
+    ASSERT_NE(b, nullptr);
+    CAnfahrPunktArray weg;
+    weg.Add(CAnfahrPunkt());
+    double laenge = 0.0;
+    EXPECT_FALSE(CSubBlockOutl::WegLaenge(a, 0, 2, b, 0, 2, weg, laenge));
+    EXPECT_EQ(laenge, CSubBlockOutl::kKeinWeg);
+    EXPECT_EQ(weg.GetSize(), 0);
+    EXPECT_FALSE(CSubBlockOutl::WegSuchen(p.m_SubBlocks, a, 0, b, 0, false, weg, laenge));
+    EXPECT_EQ(laenge, CSubBlockOutl::kKeinWeg);
+    EXPECT_FALSE(p.SucheWeg(p.m_SubBlocks, a, 0, b, 0, false, weg, laenge));
+}
+
+TEST(Wege, GeneralRouteThroughThePatchwork) {
+    Reihe r;
+    CSubBlockListOutl& l = r.p.m_SubBlocks;
+    CAnfahrPunktArray weg;
+    double laenge = -1.0;
+    ASSERT_TRUE(CSubBlockOutl::WegSuchen(l, r.vorne, 1, r.vorne, 1, false, weg, laenge));
+    EXPECT_EQ(laenge, 0.0);
+    EXPECT_EQ(weg.GetSize(), 0);
+    for (int16_t ziel = 0; ziel < 4; ++ziel) {
+        ASSERT_TRUE(CSubBlockOutl::WegSuchen(l, r.vorne, 0, r.hinten, ziel, false, weg, laenge))
+            << ziel;
+        ExpectZusammenhaengend(weg, r.vorne, 0, r.hinten, ziel);
+        EXPECT_DOUBLE_EQ(laenge, CSubBlockOutl::GetWegLaenge(weg));
+        EXPECT_GE(laenge, 50.0 - 1e-9) << "at least the distance along the row";
+    }
+    // A chained sub-block between blocks the walk.
+    r.mitte->m_Flags |= CSubBlockOutl::Verkettet;
+    EXPECT_FALSE(CSubBlockOutl::WegSuchen(l, r.vorne, 0, r.hinten, 2, false, weg, laenge));
+    EXPECT_EQ(laenge, CSubBlockOutl::kKeinWeg);
+    // With the fall-back the route ends at the reached corner nearest the
+    // target: vorne's corner on the cut.
+    ASSERT_TRUE(CSubBlockOutl::WegSuchen(l, r.vorne, 1, r.hinten, 2, true, weg, laenge));
+    ASSERT_GT(weg.GetSize(), 0);
+    EXPECT_EQ(weg[weg.GetSize() - 1].m_pBlock, r.vorne);
+    EXPECT_EQ(weg[weg.GetSize() - 1].m_ZuEcke, 2);
+}
+
+TEST(Wege, UsableCornerPrefersTheReachedOnes) {
+    CSubBlockOutl b;
+    EXPECT_EQ(b.GetNutzbareEcke(2), 2) << "none reached";
+    b.m_Umlauf.m_EckeBesucht[1] = 1;
+    b.m_Umlauf.m_EckeBesucht[0] = 1;
+    EXPECT_EQ(b.GetNutzbareEcke(2), 0) << "2 ^ 1 = 3 not reached, 2 ^ 2 = 0 is";
+    EXPECT_EQ(b.GetNutzbareEcke(1), 1);
+    EXPECT_EQ(b.GetNutzbareEcke(3), 1);
+}
+
+TEST(Wege, LeavesOfTheSearchTreeDepthFirst) {
+    CWegKnoten wurzel(0, nullptr);
+    auto* a = new CWegKnoten(1, &wurzel);
+    auto* b = new CWegKnoten(2, &wurzel);
+    wurzel.m_Kinder.AddTail(a);
+    wurzel.m_Kinder.AddTail(b);
+    a->m_Kinder.AddTail(new CWegKnoten(3, a));
+    a->m_Kinder.AddTail(new CWegKnoten(4, a));
+    CWegKnotenListe blaetter;
+    SammleBlaetter(&wurzel, blaetter);
+    std::vector<int32_t> nummern;
+    for (POSITION pos = blaetter.GetHeadPosition(); pos != nullptr;) {
+        nummern.push_back(blaetter.GetNext(pos)->m_Nummer);
+    }
+    EXPECT_EQ(nummern, (std::vector<int32_t>{3, 4, 2}));
+    CWegKnoten allein;
+    SammleBlaetter(&allein, blaetter);
+    ASSERT_EQ(blaetter.GetCount(), 1);
+    EXPECT_EQ(blaetter.GetHead(), &allein);
+}
+
+// Three elements side by side, each touching the next: 0 | 1 | 2.
+struct DreiElemente {
+    DreiElemente() {
+        int32_t counter = 0;
+        AddRechteck(p, 0, 100, {99.05, 0.5}, counter);
+        AddRechteck(p, 100, 100, {199.5, 100.95}, counter);
+        AddRechteck(p, 200, 100, {299.5, 200.95}, counter);
+        p.m_EndPunkt = CFloatVect(300, 0);
+        EXPECT_TRUE(p.BereiteSubBlocksVor());
+        for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
+            if (erster == nullptr || b->GetKurvenNr() < erster->GetKurvenNr()) {
+                erster = b;
+            }
+            if (letzter == nullptr || b->GetKurvenNr() > letzter->GetKurvenNr()) {
+                letzter = b;
+            }
+        }
+    }
+    CCxOutlineParameter p;
+    CSubBlockOutl* erster = nullptr;
+    CSubBlockOutl* letzter = nullptr;
+};
+
+TEST(Wege, RouteAcrossContourElements) {
+    DreiElemente d;
+    ASSERT_NE(d.erster->GetKurvenNr(), d.letzter->GetKurvenNr());
+    CAnfahrPunktArray weg;
+    double laenge = -1.0;
+    ASSERT_TRUE(d.p.SucheWegUeberKurven(d.p.m_SubBlocks, d.erster, 0, d.letzter, 2, weg, laenge));
+    ExpectZusammenhaengend(weg, d.erster, 0, d.letzter, 2);
+    EXPECT_GT(laenge, 0.0);
+    EXPECT_LT(laenge, 1e9);
+    // Every element's visited byte is left set; a second search resets them.
+    CAnfahrPunktArray nochmal;
+    double l2 = 0.0;
+    ASSERT_TRUE(d.p.SucheWegUeberKurven(d.p.m_SubBlocks, d.erster, 0, d.letzter, 2, nochmal, l2));
+    EXPECT_EQ(l2, laenge);
+    ASSERT_EQ(nochmal.GetSize(), weg.GetSize());
+
+    // The combined search keeps the route across elements unless the list's
+    // route is clearly shorter.
+    CAnfahrPunktArray besser;
+    double lb = 0.0;
+    ASSERT_TRUE(d.p.SucheWeg(d.p.m_SubBlocks, d.erster, 0, d.letzter, 2, true, besser, lb));
+    EXPECT_LE(lb, laenge);
+    CAnfahrPunktArray liste;
+    double ll = 0.0;
+    if (CSubBlockOutl::WegSuchenMitNachbarecke(d.p.m_SubBlocks, d.erster, 0, d.letzter, 2, true,
+                                               liste, ll) &&
+        ll < laenge * 0.99 - 1.0) {
+        EXPECT_EQ(lb, ll);
+    } else {
+        EXPECT_EQ(lb, laenge);
+    }
+
+    // Same element: only the route within it counts.
+    ASSERT_TRUE(d.p.SucheWegUeberKurven(d.p.m_SubBlocks, d.erster, 0, d.erster, 1, weg, laenge));
+    EXPECT_NEAR(laenge, d.erster->GetKantenVektor(2).GetLength(), 1e-9);
+}
+
+TEST(Wege, RouteFromAnEdge) {
+    Reihe r;
+    CSubBlockListOutl& l = r.p.m_SubBlocks;
+    CAnfahrPunktArray a;
+    CAnfahrPunktArray b;
+    double la = 0.0;
+    double lb = 0.0;
+    // An even edge: the route from its corner on cross edge 1.
+    ASSERT_TRUE(r.p.SucheWegMitKante(l, r.vorne, 0, r.hinten, 2, true, a, la));
+    ASSERT_TRUE(r.p.SucheWeg(l, r.vorne, GetEckeAusKanten(0, 1), r.hinten, 2, true, b, lb));
+    EXPECT_EQ(la, lb);
+    ASSERT_EQ(a.GetSize(), b.GetSize());
+    for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+        EXPECT_EQ(a[i].m_pBlock, b[i].m_pBlock);
+        EXPECT_EQ(a[i].m_VonEcke, b[i].m_VonEcke);
+        EXPECT_EQ(a[i].m_ZuEcke, b[i].m_ZuEcke);
+    }
+    // A cross edge: the path leaves along it.
+    ASSERT_TRUE(r.p.SucheWegMitKante(l, r.vorne, 3, r.hinten, 2, true, a, la));
+    ASSERT_GT(a.GetSize(), 0);
+    EXPECT_EQ(a[0].m_pBlock, r.vorne);
+    EXPECT_EQ(a[0].m_VonKante, 3);
+    // The same sub-block at the target corner: one step from the edge.
+    ASSERT_TRUE(r.p.SucheWegMitKante(l, r.mitte, 1, r.mitte, 1, true, a, la));
+    ASSERT_EQ(a.GetSize(), 1);
+    EXPECT_EQ(a[0].m_VonKante, 1);
+    EXPECT_EQ(a[0].m_ZuEcke, 1);
+}
+
+TEST(Wege, BenchmarkShapesRoutesAreContinuous) {
+    for (auto form : {cxshapes::KleineForm, cxshapes::GrosseForm}) {
+        auto record = form();
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+            p.AddLagenKurve(*record->m_LagenKurven.GetNext(pos), counter);
+        }
+        p.PrepareLagenKurven();
+        p.m_EndPunkt = record->m_EndPunkt;
+        ASSERT_TRUE(p.BereiteSubBlocksVor());
+        CSubBlockListOutl& l = p.m_SubBlocks;
+        const std::vector<CSubBlockOutl*> bloecke = Bloecke(l);
+        uint32_t z = 7;
+        auto naechste = [&z](uint32_t n) {
+            z = z * 1103515245u + 12345u;
+            return (z >> 8) % n;
+        };
+        int gefunden = 0;
+        for (int i = 0; i < 100; ++i) {
+            CSubBlockOutl* a = bloecke[naechste(uint32_t(bloecke.size()))];
+            const auto ecke = int16_t(naechste(4));
+            CSubBlockOutl* b = bloecke[naechste(uint32_t(bloecke.size()))];
+            const auto zielEcke = int16_t(naechste(4));
+            CAnfahrPunktArray weg;
+            double laenge = 0.0;
+            if (!p.SucheWeg(l, a, ecke, b, zielEcke, false, weg, laenge)) {
+                continue;
+            }
+            ++gefunden;
+            EXPECT_GE(laenge, 0.0);
+            EXPECT_LT(laenge, 1e9);
+            if (weg.GetSize() > 0) {
+                ExpectZusammenhaengend(weg, a, ecke, b, zielEcke);
+            } else {
+                EXPECT_TRUE(GleicherPunkt(a, ecke, b, zielEcke));
+            }
+            CAnfahrPunktArray nochmal;
+            double l2 = 0.0;
+            ASSERT_TRUE(p.SucheWeg(l, a, ecke, b, zielEcke, false, nochmal, l2));
+            EXPECT_EQ(l2, laenge);
+            EXPECT_EQ(nochmal.GetSize(), weg.GetSize());
+        }
+        EXPECT_GT(gefunden, 50) << "one connected patchwork";
+    }
+}
