@@ -8,8 +8,9 @@
 //   bend_v              a stroke 100 wide turning back by 150 degrees after 1000;
 //   s_stroke            a stroke 80 wide along an S about 3000 long.
 // AutomatischPunchen on each as the library stands, the layer form of
-// StichlagenBerechnen on s_stroke, bend_v and the outer contour of
-// rect150x100_3holes, and 10,000 rays of the punching line cut across
+// StichlagenBerechnen (the whole layer search with its refinement) on
+// s_stroke, bend_v, star8 and the outer contours of rect150x100_3holes and
+// square300_16holes, and 10,000 rays of the punching line cut across
 // square300_16holes.
 
 #include <benchmark/benchmark.h>
@@ -102,6 +103,9 @@ BENCHMARK_CAPTURE(PunchBench, s_stroke, SStroke)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LagenBench, s_stroke, SStroke)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LagenBench, bend_v, BendV)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LagenBench, rect150x100_3holes_outer, Rect150x100Holes3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LagenBench, star8, Star8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LagenBench, square300_16holes_outer, Square300Holes16)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rays_square300_16holes)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 // the steps that build on this class; this class builds, resets and exports.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "geometry/FloatVect.h"
@@ -304,6 +305,53 @@ public:
         return m_MittelLinienIntervalle;
     }
     const CLagenGruppenListe& LagenGruppen() const { return m_LagenGruppen; }
+    // Refinement of the layer run (stichlagen/) and the hook correction (konturen/KonturHaken.cpp).
+    void LagenEntlangMittelLinie();
+    bool LageQuerZuRichtung(const CSplinePos& m, double winkel, CLage& n) const;
+    void LagenLaengsBogen(const CBogen& b, CLagenListe& lagen) const;
+    bool LageAmMittelLinienEnde(const CSplinePos& m, CLage& n) const;
+    void GruppenEinsetzen();
+    const CKonturElementListe& LagenStuecke() const { return m_LagenStuecke; }
+    // Inserts a new middle layer before the end run (appends without one).
+    POSITION MittelLageEinfuegen(CLage* lage);
+    // 0 start or end layer, 1 crossing the centre line once, 2 any other.
+    int LagenKlasse(const CLage& lage) const;
+    // The larger side distance of a before b over the smaller (infinite for a
+    // smaller of 0, 0 when both are 0).
+    double SeitenVerhaeltnis(const CLage& a, const CLage& b) const;
+    void LagenOrdnen();
+    void KreuzendeLagenEntfernen(CLage* lage, bool vorwaerts);
+    void LagenAusduennen();
+    bool LageBehalten(const CLage& u, const CLage& v, const CLage& n) const;
+    void LagenAbstandPruefen();
+    bool EckLagenZusammenfassen(CLage& a, const CLage& b, const CLage* vorA,
+                                const CLage* nachB) const;
+    void DrehungBegrenzen();
+    void SeitenVerhaeltnisGlaetten();
+    void SeitenVerhaeltnisAusgleichen(const CLage& a0, CLage& a1, CLage& a2, const CLage& a3) const;
+    void SpreizungBegrenzen();
+    bool SpreizungImIntervallBegrenzen(double von, double bis);
+    // Calls aufruf(i) for the ranges 0 .. bereiche - 1, each repeated while it
+    // changes something, at most kMaxSpreizungsAufrufe calls in all but at
+    // least one per range; returns the number of calls.
+    static constexpr int kMaxSpreizungsAufrufe = 50;
+    static int SpreizungsAufrufeVerteilen(int bereiche, const std::function<bool(int)>& aufruf);
+    bool RippenAusgeglichen(const CLage& p, const CLage& q) const;
+    void UebergangsLagenSetzen(double& von, double& bis);
+    bool UebergangsLageVorwaerts(const CLage& q, CLage& c, double grenze) const;
+    bool UebergangsLageRueckwaerts(CLage& c, const CLage& q, double grenze) const;
+    void MarkenLagenSetzen();
+    void MarkenStartLageSetzen();
+    void MarkenEndLageSetzen();
+    void MarkenLageSetzen(bool amStart);
+    void UeberdrehungAmStartEntfernen();
+    void UeberdrehungAmEndeEntfernen();
+    // The partial removal after the over-rotation walk, K its last layer.
+    void UeberdrehungTeilweiseEntfernen(bool amStart, const CLage* s, const CLage* k, int16_t d);
+    void EckLagenSetzen();
+    POSITION LageNachEinfuegen(CLage* n, const CLage* a, const CLage* b);
+    bool IstHakenAmStart() const;
+    bool IstHakenAmEnde() const;
 
     // ---- Steps of later stages (KonturPlatzhalter.cpp) ----
     // Splits off the arms at the branch points; aufgeteilt receives this

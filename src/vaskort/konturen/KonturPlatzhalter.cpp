@@ -15,14 +15,6 @@ bool CKontur::VerzweigungenAufloesen(CObList& aufgeteilt) {
 // Platzhalter: splitting at sharp bends; nothing is split.
 void CKontur::GemeinsameLageSuchen(double&, double&, CObList&) {}
 
-// Platzhalter: the refinement of the layer search (layers along the centre
-// line, the groups put in, order, thinning and turn limits); the search hands
-// out its start and end runs only.
-void CKontur::StichlagenVerfeinern() {}
-
-// Platzhalter: the hook correction at the centre-line ends.
-void CKontur::HakenKorrigieren() {}
-
 // Platzhalter: forgotten areas; none are split off.
 void CKontur::VergesseneGebieteAbtrennen(CObList&) {}
 
