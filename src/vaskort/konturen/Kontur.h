@@ -334,8 +334,8 @@ public:
     // Cut costs and cut searches (SchnittKosten.cpp); -1: no result.
     double Verbindungskosten(CFloatVect p, CFloatVect q, CFloatVect tinP, CFloatVect toutP,
                              CFloatVect tinQ, CFloatVect toutQ) const;
-    double SeitenKosten(bool seite, CFloatVect p, CFloatVect q, CFloatVect tinP,
-                        CFloatVect toutP, CFloatVect tinQ, CFloatVect toutQ) const;
+    double SeitenKosten(bool seite, CFloatVect p, CFloatVect q, CFloatVect tinP, CFloatVect toutP,
+                        CFloatVect tinQ, CFloatVect toutQ) const;
     double StrahlVerbindung(bool seite, CFloatVect p, CFloatVect tinP, CFloatVect toutP,
                             int16_t& segment, double& t) const;
     double BesteVerbindungsPosition(const CSpline& kurve, CFloatVect p, CFloatVect tinP,
@@ -357,9 +357,11 @@ public:
     // of the holes and feature points; Kontur1 is the contour searched on.
     void VerbindungenSuchen(const CTypedObList<CKontur>& loecher,
                             CVerbindungsListe& verbindungen) const;
-    void VerbindungenZuLoechern(const CTypedObList<CKontur>& loecher, const CTypedObList<CMerkPunkt>& punkte,
+    void VerbindungenZuLoechern(const CTypedObList<CKontur>& loecher,
+                                const CTypedObList<CMerkPunkt>& punkte,
                                 CVerbindungsListe& verbindungen) const;
-    void VerbindungenZuLoch(CKontur* loch, const CTypedObList<CMerkPunkt>& punkte, CVerbindungsListe& out) const;
+    void VerbindungenZuLoch(CKontur* loch, const CTypedObList<CMerkPunkt>& punkte,
+                            CVerbindungsListe& out) const;
     void VerbindungenVonPunkten(CKontur* loch, const CTypedObList<CMerkPunkt>& punkte,
                                 CVerbindungsListe& out) const;
     void VerbindungenZurFigur(CKontur* figur, CVerbindungsListe& out) const;
