@@ -252,3 +252,20 @@ TEST(ZweigPunkte, ConvexFigureHasNone) {
     k.SucheVerzweigungen();
     EXPECT_EQ(k.ZweigPunkte().GetCount(), 0);
 }
+
+// Through the export: the joined tube comes out as one contour, the same
+// with and without the direct join.
+TEST_F(LochSchnitt, TubeExportHandsOutOneContour) {
+    Figur f;
+    RingTube(f);
+    for (bool verbinden : {true, false}) {
+        CListeKonturenMitLagen ergebnis;
+        ErrorVaskort fehler;
+        EXPECT_TRUE(SchlauchVaskorten(f.aussen, *f.loecher.GetHead(), nullptr, verbinden,
+                                      kToleranz, true, false, 3.0, ergebnis, &fehler))
+            << verbinden;
+        EXPECT_EQ(ergebnis.GetCount(), 1) << verbinden;
+        EXPECT_EQ(fehler.code, 0) << verbinden;
+        ergebnis.DeleteAll();
+    }
+}
