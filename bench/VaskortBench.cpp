@@ -118,11 +118,11 @@ void LoecherBench(benchmark::State& state, void (*figur)(Figur&), bool mitSchnit
         CSFloatVectArray aussen;
         CSFloatVectArrayList konturen;
         ErrorVaskort fehler;
-        benchmark::DoNotOptimize(
-            mitSchnitten ? SchnitteBerechnen(f.aussen, keine, f.loecher, 2.0, true, false, aussen,
-                                             konturen, &fehler)
-                         : LoecherEntfernen(f.aussen, keine, f.loecher, 2.0, true, false, aussen,
-                                            konturen, &fehler));
+        benchmark::DoNotOptimize(mitSchnitten
+                                     ? SchnitteBerechnen(f.aussen, keine, f.loecher, 2.0, true,
+                                                         false, aussen, konturen, &fehler)
+                                     : LoecherEntfernen(f.aussen, keine, f.loecher, 2.0, true,
+                                                        false, aussen, konturen, &fehler));
         konturen.DeleteAll();
     }
 }

@@ -261,11 +261,58 @@ TEST_F(LochSchnitt, TubeExportHandsOutOneContour) {
     for (bool verbinden : {true, false}) {
         CListeKonturenMitLagen ergebnis;
         ErrorVaskort fehler;
-        EXPECT_TRUE(SchlauchVaskorten(f.aussen, *f.loecher.GetHead(), nullptr, verbinden,
-                                      kToleranz, true, false, 3.0, ergebnis, &fehler))
+        EXPECT_TRUE(SchlauchVaskorten(f.aussen, *f.loecher.GetHead(), nullptr, verbinden, kToleranz,
+                                      true, false, 3.0, ergebnis, &fehler))
             << verbinden;
         EXPECT_EQ(ergebnis.GetCount(), 1) << verbinden;
         EXPECT_EQ(fehler.code, 0) << verbinden;
         ergebnis.DeleteAll();
     }
+}
+
+// ---- Hole connection search ----
+
+// A plain rectangle has no concave feature point; a square hole (run with
+// its material, the figure, on the right) has four concave corners: every
+// candidate starts on the hole.
+TEST_F(LochSchnitt, CandidatesFromTheHoleSideStartOnTheHole) {
+    const auto v = Arbeiter(RechteckLinks(0, 0, 1000, 1000), Liste{},
+                            Liste{RechteckLinks(300, 400, 200, 200)});
+    CKontur* figur = Kontur(v->Konturen(), 0);
+    CKontur* loch = Kontur(v->Konturen(), 1);
+    CTypedObList<CKontur> loecher;
+    loecher.AddTail(loch);
+    CVerbindungsListe kandidaten;
+    figur->VerbindungenSuchen(loecher, kandidaten);
+    ASSERT_FALSE(kandidaten.IsEmpty());
+    for (POSITION pos = kandidaten.GetHeadPosition(); pos != nullptr;) {
+        const CKonturVerbindung& k = *kandidaten.GetNext(pos);
+        EXPECT_TRUE(k.IstGueltig());
+        EXPECT_EQ(k.m_Kontur1, loch);
+        EXPECT_EQ(k.m_Kontur2, figur);
+        EXPECT_EQ(k.m_Punkt1.m_Art, MerkPunktArt::EckeMinus);
+        EXPECT_EQ(k.m_Punkt2.m_Art, MerkPunktArt::Keine);
+        EXPECT_GE(k.m_Kosten, 0.0);
+    }
+}
+
+// A round hole gives no corner to start from and its bends are no branches:
+// one candidate between the nearest points of both curves.
+TEST_F(LochSchnitt, RoundHoleFallsBackToTheNearestPoints) {
+    const auto v =
+        Arbeiter(RechteckLinks(0, 0, 1000, 1000), Liste{}, Liste{Kreis(300, 500, 100, 24, false)});
+    CKontur* figur = Kontur(v->Konturen(), 0);
+    CTypedObList<CKontur> loecher;
+    loecher.AddTail(Kontur(v->Konturen(), 1));
+    CVerbindungsListe kandidaten;
+    figur->VerbindungenSuchen(loecher, kandidaten);
+    ASSERT_EQ(kandidaten.GetCount(), 1);
+    const CKonturVerbindung& k = *kandidaten.GetHead();
+    EXPECT_EQ(k.m_Kontur1, figur);
+    EXPECT_EQ(k.m_Punkt1.m_Art, MerkPunktArt::Keine);
+    EXPECT_EQ(k.m_Punkt2.m_Art, MerkPunktArt::Keine);
+    const CFloatVect a = figur->Kurve().GetPointAtPos(k.m_Pos1);
+    const CFloatVect b = k.m_Kontur2->Kurve().GetPointAtPos(k.m_Pos2);
+    EXPECT_NEAR((b - a).GetLength(), 200.0, 1.0);
+    EXPECT_NEAR(a.x, 0.0, 1e-3);
 }
