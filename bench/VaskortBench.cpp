@@ -109,4 +109,52 @@ BENCHMARK_CAPTURE(LagenBench, square300_16holes_outer, Square300Holes16)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rays_square300_16holes)->Unit(benchmark::kMillisecond);
 
+// ---- Hole removal: LoecherEntfernen and SchnitteBerechnen on the figures
+// with holes, SchlauchVaskorten on ring_tube with the inner contour joined
+// directly and by hole removal.
+namespace {
+
+void LoecherBench(benchmark::State& state, void (*figur)(Figur&), bool mitSchnitten) {
+    Figur f;
+    figur(f);
+    const CSFloatVectArrayList keine;
+    for (auto _ : state) {
+        CSFloatVectArray aussen;
+        CSFloatVectArrayList konturen;
+        ErrorVaskort fehler;
+        benchmark::DoNotOptimize(mitSchnitten
+                                     ? SchnitteBerechnen(f.aussen, keine, f.loecher, 2.0, true,
+                                                         false, aussen, konturen, &fehler)
+                                     : LoecherEntfernen(f.aussen, keine, f.loecher, 2.0, true,
+                                                        false, aussen, konturen, &fehler));
+        konturen.DeleteAll();
+    }
+}
+
+void SchlauchBench(benchmark::State& state, bool verbinden) {
+    Figur f;
+    RingTube(f);
+    const CSFloatVectArray& innen = *f.loecher.GetHead();
+    for (auto _ : state) {
+        CListeKonturenMitLagen ergebnis;
+        ErrorVaskort fehler;
+        benchmark::DoNotOptimize(SchlauchVaskorten(f.aussen, innen, nullptr, verbinden, 2.0, true,
+                                                   false, 3.0, ergebnis, &fehler));
+        ergebnis.DeleteAll();
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(LoecherBench, LoecherEntfernen_rect150x100_3holes, Rect150x100Holes3, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoecherBench, LoecherEntfernen_square300_16holes, Square300Holes16, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoecherBench, SchnitteBerechnen_rect150x100_3holes, Rect150x100Holes3, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoecherBench, SchnitteBerechnen_square300_16holes, Square300Holes16, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SchlauchBench, ring_tube_joined, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SchlauchBench, ring_tube_by_hole_removal, false)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

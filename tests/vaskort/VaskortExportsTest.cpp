@@ -92,7 +92,7 @@ TEST_F(VaskortExports, AFigureIsWorkedAtTheWorkingSizeAndHandedBackInItsOwn) {
     EXPECT_DOUBLE_EQ(behalten.GetToleranz(), kToleranz);
 }
 
-TEST_F(VaskortExports, ResultsComeOutInOrderWithHolesEmpty) {
+TEST_F(VaskortExports, ResultsComeOutInOrderWithTheHoleCutIn) {
     const CSFloatVectArray aussen = RechteckLinks(0, 0, 1000, 1000);
     const Liste figuren{RechteckRechts(2000, 0, 100, 100), Punkte({{7, 7}}),
                         RechteckRechts(3000, 0, 100, 100)};
@@ -100,12 +100,15 @@ TEST_F(VaskortExports, ResultsComeOutInOrderWithHolesEmpty) {
     CListeKonturenMitLagen ergebnis;
     ErrorVaskort fehler;
     ASSERT_TRUE(Punchen(aussen, figuren, loecher, ergebnis, fehler));
-    ASSERT_EQ(ergebnis.GetCount(), 4);
-    // The outer contour in the direction it was given, then the figures.
-    EXPECT_EQ(ergebnis.GetAt(0)->Kontur().GetAt(1).x, 1000.0f);
+    ASSERT_EQ(ergebnis.GetCount(), 3);
+    // The outer contour, holding the hole, in the direction it was given;
+    // then the figures.
+    CSFloatVectArray mitLoch(ergebnis.GetAt(0)->Kontur());
+    CSFloatVectArray gegeben(aussen);
+    EXPECT_GE(mitLoch.GetSize(), aussen.GetSize() + 13);
+    EXPECT_EQ(mitLoch.ComputeOrientation() > 0, gegeben.ComputeOrientation() > 0);
     EXPECT_EQ(ergebnis.GetAt(1)->Kontur().GetAt(0).x, 2000.0f);
     EXPECT_EQ(ergebnis.GetAt(2)->Kontur().GetAt(0).x, 3000.0f);
-    EXPECT_EQ(ergebnis.GetAt(3)->Kontur().GetSize(), 0);
 }
 
 TEST_F(VaskortExports, ErrorsNameTheContourAmongTheGivenOnes) {

@@ -7,9 +7,12 @@
 // hands the contours back in the caller's scale.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
+#include "geometry/TypedObList.h"
 #include "platform/core/ObList.h"
 #include "vaskort/ergebnis/ErrorVaskort.h"
 #include "vaskort/ergebnis/KonturMitLagen.h"
@@ -86,6 +89,17 @@ private:
     CKontur* KonturAnlegen(const CSFloatVectArray& punkte, int art, bool herkunftLoch,
                            int16_t herkunftIndex);
     void MittelLinienVorgeben(const CSFloatVectArrayList& mittelLinien);
+    // Hole removal (VaskortLoecher.cpp). The pairs hole -> enclosing contour
+    // in the order of Konturen, so that every run lists a figure's holes
+    // alike.
+    using LochZuordnung = std::vector<std::pair<CKontur*, CKontur*>>;
+    bool LoecherZuordnen(LochZuordnung& zuordnung);
+    void VerschachtelteLoecherAufloesen(LochZuordnung& zuordnung);
+    void GetFiguren(std::vector<CKontur*>& figuren) const;
+    static void GetLoecherVon(const CKontur* figur, const LochZuordnung& zuordnung,
+                              CTypedObList<CKontur>& loecher);
+    // Takes kontur out of Konturen (where it is) and deletes it.
+    void KonturLoeschen(CKontur* kontur);
 
     CObList m_Konturen;  // owned CKontur, the outer contour first
     double m_Toleranz;

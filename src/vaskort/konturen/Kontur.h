@@ -23,10 +23,12 @@
 #include "platform/core/Object.h"
 #include "vaskort/ergebnis/ErrorVaskort.h"
 #include "vaskort/konturen/KonturElement.h"
+#include "vaskort/konturen/KonturVerbindung.h"
 #include "vaskort/konturen/Lage.h"
 #include "vaskort/konturen/MittelLinienMarke.h"
 #include "vaskort/mittellinie/MittelLinie.h"
 
+class CKonturAenderung;
 class CKonturMitLagen;
 class CUeberlappung;
 
@@ -353,6 +355,104 @@ public:
     bool IstHakenAmStart() const;
     bool IstHakenAmEnde() const;
 
+    // ---- Hole removal: crossings, cut points, cut costs, branch points, hole
+    //      connections, hole cut and tube join (src/vaskort/loecher) ----
+    double GetToleranz() const { return m_Toleranz; }
+    bool GetWinkelLinear() const { return m_WinkelLinear != 0; }
+    CObList* AlleKonturen() const { return m_AlleKonturen; }
+    CZweigPunktListe& ZweigPunkte() { return m_ZweigPunkte; }
+    CZweigSchnittListe& ZweigSchnitte() { return m_ZweigSchnitte; }
+    // Crossings (SchnittKreuzung.cpp). pos within 0.1 of a node where the
+    // contour passes d on the same side before and after: d only touches.
+    bool BeruehrtNurAmKnoten(CFloatVect d, const CSplinePos& pos) const;
+    // Whether the straight line from (tA, segA) here to (tB, segB) on ander
+    // crosses a contour of the figure; hits within 10 along the curve of
+    // either end are the ends themselves.
+    bool SchnittKreuztKontur(int16_t segA, double tA, const CKontur* ander, int16_t segB,
+                             double tB) const;
+    // Cut points (SchnittpunktEinfuegen.cpp). Makes pos a node and returns its
+    // index; every change of the nodes goes into protokoll (emptied first)
+    // and pos follows them.
+    int16_t SchnittpunktEinfuegen(CSplinePos& pos, CFloatVect gegenpunkt,
+                                  CBesitzListe<CKonturAenderung>& protokoll, bool ohneEckenwahl);
+    bool HatStartEndMarke(int16_t knoten) const;
+    // The same, with the connections brought along.
+    int16_t SchnittpunktMitVerbindungenEinfuegen(CSplinePos pos, CFloatVect gegenpunkt,
+                                                 CVerbindungsListe& verbindungen);
+    // Cut costs and cut searches (SchnittKosten.cpp); -1: no result.
+    double Verbindungskosten(CFloatVect p, CFloatVect q, CFloatVect tinP, CFloatVect toutP,
+                             CFloatVect tinQ, CFloatVect toutQ) const;
+    double SeitenKosten(bool seite, CFloatVect p, CFloatVect q, CFloatVect tinP, CFloatVect toutP,
+                        CFloatVect tinQ, CFloatVect toutQ) const;
+    double StrahlVerbindung(bool seite, CFloatVect p, CFloatVect tinP, CFloatVect toutP,
+                            int16_t& segment, double& t) const;
+    double BesteVerbindungsPosition(const CSpline& kurve, CFloatVect p, CFloatVect tinP,
+                                    CFloatVect toutP, CSplinePos start, int16_t& segment,
+                                    double& t) const;
+    bool SucheGegenPosition(bool seite, CFloatVect p, CFloatVect tinP, CFloatVect toutP,
+                            CSplinePos& out) const;
+    // Near positions and branch points (NahePositionen.cpp, ZweigPunkte.cpp).
+    bool SucheNahePositionen(const CMerkPunkt& m, CSPArray& positionen, double faktor) const;
+    void SucheVerzweigungen();
+    void SucheVerzweigungen(CZweigPunktListe& liste, CSplinePos von, CSplinePos bis);
+    // Probes with a spike into the figure; Punkte and Kurve are restored.
+    bool IstVerzweigungsPunkt(const CMerkPunkt& m, CSPArray* positionen);
+    bool PruefeVerzweigung(const CMerkPunkt& m, CSPArray* positionen, double faktor) const;
+    bool PruefeVerzweigungMitStufe(const CMerkPunkt& m, int16_t stufe) const;
+    bool BogenEntferntSich(CFloatVect p, CSplinePos a, CSplinePos b) const;
+    bool BogenDrehtSich(CSplinePos a, CSplinePos b, double grenzWinkel) const;
+    // Hole connection search (LochVerbindungen.cpp): candidates in list order
+    // of the holes and feature points; Kontur1 is the contour searched on.
+    void VerbindungenSuchen(const CTypedObList<CKontur>& loecher,
+                            CVerbindungsListe& verbindungen) const;
+    void VerbindungenZuLoechern(const CTypedObList<CKontur>& loecher,
+                                const CTypedObList<CMerkPunkt>& punkte,
+                                CVerbindungsListe& verbindungen) const;
+    void VerbindungenZuLoch(CKontur* loch, const CTypedObList<CMerkPunkt>& punkte,
+                            CVerbindungsListe& out) const;
+    void VerbindungenVonPunkten(CKontur* loch, const CTypedObList<CMerkPunkt>& punkte,
+                                CVerbindungsListe& out) const;
+    void VerbindungenZurFigur(CKontur* figur, CVerbindungsListe& out) const;
+    bool EckeZuEcke(const CMerkPunkt& m, CKontur* ander, CKonturVerbindung& out) const;
+    bool EckeZuKontur(const CMerkPunkt& m, CKontur* ander, CKonturVerbindung& out) const;
+    bool MerkPunktZuMerkPunkt(const CMerkPunkt& m, CKontur* ander, CKonturVerbindung& out) const;
+    bool ErsatzVerbindung(CKontur* loch, CKonturVerbindung& out) const;
+    // Enclosing contour, hole cut and tube join (LochSchnitt.cpp).
+    CKontur* SucheUmgebendeKontur(const CObList& konturen, bool* abbruch);
+    void LochZuFigur();
+    bool LochEinschneiden(CVerbindungsListe& verbindungen, CKontur** loch,
+                          CTypedObList<CKontur>& loecher);
+    void VerbindungenNachLochSchnittAktualisieren(CVerbindungsListe& verbindungen,
+                                                  CKonturVerbindung schnitt, int16_t h,
+                                                  CTypedObList<CKontur>& loecher);
+    void InnenKonturVerbinden(CKontur* innen);
+
+private:
+    bool KannSchnittEndeSein(int16_t knoten, CFloatVect p, CFloatVect gegenpunkt,
+                             bool ohneEckenwahl) const;
+    void KnotenLoeschen(int16_t knoten, CSplinePos& pos, CBesitzListe<CKonturAenderung>& protokoll);
+    // The geometry of a feature point as a cut end: point, incoming and
+    // outgoing tangent (a bend has one tangent).
+    void MerkPunktGeometrie(const CMerkPunkt& m, CFloatVect& p, CFloatVect& tin,
+                            CFloatVect& tout) const;
+    // A candidate cheaper than best that crosses no contour becomes out.
+    bool KandidatNehmen(double kosten, double& best, const CMerkPunkt& punkt1,
+                        const CSplinePos& pos1, CKontur* ander, const CMerkPunkt& punkt2,
+                        const CSplinePos& pos2, CKonturVerbindung& out) const;
+    // The extra point before (vorher) or after node knoten of kontur, with
+    // this contour's tolerance; false when none is due.
+    bool ExtraPunkt(const CKontur& kontur, int16_t knoten, bool vorher, CSFloatVect& punkt,
+                    CSplinePos& split) const;
+    // The probe of IstVerzweigungsPunkt: a spike from p along d (cut to
+    // length) put into the contour, its tip tested, the contour restored.
+    bool SondeTesten(const CMerkPunkt& m, CFloatVect p, CFloatVect d, double dNah);
+    // The extra points at a cut node of kontur, the node index following
+    // them and the connections brought along.
+    void ExtraPunkteEinsetzen(CKontur& kontur, int16_t& knoten, CVerbindungsListe& verbindungen);
+    // Inserts a point into the point list and rebuilds the curve.
+    void PunktEinsetzen(int index, const CSFloatVect& punkt);
+
+public:
     // ---- Steps of later stages (KonturPlatzhalter.cpp) ----
     // Splits off the arms at the branch points; aufgeteilt receives this
     // contour followed by the pieces split off it.
@@ -408,10 +508,8 @@ private:
     CObList* m_AlleKonturen;         // the worker's list, not owned
     CKonturElementListe m_KurvenElemente;
     CMerkPunktListe m_MerkPunkte;
-    // Platzhalter: the two lists below hold the branch points and cuts of a
-    // later stage as plain objects until that stage brings their classes.
-    CBesitzListe<CObject> m_ZweigPunkte;    // branch points
-    CBesitzListe<CObject> m_ZweigSchnitte;  // branch cuts
+    CZweigPunktListe m_ZweigPunkte;      // branch points
+    CZweigSchnittListe m_ZweigSchnitte;  // branch cuts
     uint8_t m_StartLagenVorhanden = 0;
     uint8_t m_EndLagenVorhanden = 0;
     int16_t m_AnzahlStartLagen = 0;
