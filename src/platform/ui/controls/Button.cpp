@@ -237,15 +237,7 @@ HWND CreateButtonControl(const ControlSpec& spec) {
 // --- CButton --------------------------------------------------------------------------------
 
 BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    ui::ControlSpec spec;
-    spec.className = "BUTTON";
-    spec.text = lpszCaption != nullptr ? lpszCaption : "";
-    spec.style = dwStyle;
-    spec.rect = rect;
-    spec.parent = SafeHwnd(pParentWnd);
-    spec.id = nID;
-    spec.permanent = this;
-    return ui::CreateButtonControl(spec) != nullptr;
+    return ui::CreateControlObject(*this, "BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
 }
 
 int CButton::GetCheck() const { return int(::SendMessage(m_hWnd, BM_GETCHECK, 0, 0)); }

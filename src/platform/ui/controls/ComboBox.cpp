@@ -260,29 +260,16 @@ HWND CreateComboBoxControl(const ControlSpec& spec) {
 // --- CComboBox -----------------------------------------------------------------------------------------
 
 BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    ui::ControlSpec spec;
-    spec.className = "COMBOBOX";
-    spec.style = dwStyle;
-    spec.rect = rect;
-    spec.parent = SafeHwnd(pParentWnd);
-    spec.id = nID;
-    spec.permanent = this;
-    return ui::CreateComboBoxControl(spec) != nullptr;
+    return ui::CreateControlObject(*this, "COMBOBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-namespace {
-LRESULT Send(HWND hwnd, UINT message, WPARAM w = 0, LPARAM l = 0) {
-    return ::SendMessage(hwnd, message, w, l);
-}
-LPARAM Text(LPCTSTR text) {
-    return reinterpret_cast<LPARAM>(text);
-}
-}  // namespace
+using ui::Send;
+using ui::TextParam;
 
 int CComboBox::GetCount() const { return int(Send(m_hWnd, CB_GETCOUNT)); }
-int CComboBox::AddString(LPCTSTR lpszString) { return int(Send(m_hWnd, CB_ADDSTRING, 0, Text(lpszString))); }
+int CComboBox::AddString(LPCTSTR lpszString) { return int(Send(m_hWnd, CB_ADDSTRING, 0, TextParam(lpszString))); }
 int CComboBox::InsertString(int nIndex, LPCTSTR lpszString) {
-    return int(Send(m_hWnd, CB_INSERTSTRING, WPARAM(nIndex), Text(lpszString)));
+    return int(Send(m_hWnd, CB_INSERTSTRING, WPARAM(nIndex), TextParam(lpszString)));
 }
 int CComboBox::DeleteString(UINT nIndex) { return int(Send(m_hWnd, CB_DELETESTRING, nIndex)); }
 void CComboBox::ResetContent() { Send(m_hWnd, CB_RESETCONTENT); }
@@ -292,14 +279,7 @@ int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const {
     return int(Send(m_hWnd, CB_GETLBTEXT, WPARAM(nIndex), reinterpret_cast<LPARAM>(lpszText)));
 }
 void CComboBox::GetLBText(int nIndex, CString& rString) const {
-    const int length = GetLBTextLen(nIndex);
-    if (length < 0) {
-        rString = "";
-        return;
-    }
-    std::string buffer(size_t(length) + 1, '\0');
-    GetLBText(nIndex, buffer.data());
-    rString = CString(buffer.c_str());
+    rString = ui::ListItemText(m_hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex);
 }
 int CComboBox::GetLBTextLen(int nIndex) const { return int(Send(m_hWnd, CB_GETLBTEXTLEN, WPARAM(nIndex))); }
 DWORD_PTR CComboBox::GetItemData(int nIndex) const { return DWORD_PTR(Send(m_hWnd, CB_GETITEMDATA, WPARAM(nIndex))); }
@@ -307,13 +287,13 @@ int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
     return int(Send(m_hWnd, CB_SETITEMDATA, WPARAM(nIndex), LPARAM(dwItemData)));
 }
 int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const {
-    return int(Send(m_hWnd, CB_FINDSTRING, WPARAM(nStartAfter), Text(lpszString)));
+    return int(Send(m_hWnd, CB_FINDSTRING, WPARAM(nStartAfter), TextParam(lpszString)));
 }
 int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
-    return int(Send(m_hWnd, CB_FINDSTRINGEXACT, WPARAM(nIndexStart), Text(lpszFind)));
+    return int(Send(m_hWnd, CB_FINDSTRINGEXACT, WPARAM(nIndexStart), TextParam(lpszFind)));
 }
 int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString) {
-    return int(Send(m_hWnd, CB_SELECTSTRING, WPARAM(nStartAfter), Text(lpszString)));
+    return int(Send(m_hWnd, CB_SELECTSTRING, WPARAM(nStartAfter), TextParam(lpszString)));
 }
 BOOL CComboBox::LimitText(int nMaxChars) { return BOOL(Send(m_hWnd, CB_LIMITTEXT, WPARAM(nMaxChars))); }
 void CComboBox::ShowDropDown(BOOL bShowIt) { Send(m_hWnd, CB_SHOWDROPDOWN, WPARAM(bShowIt)); }

@@ -6,6 +6,7 @@
 #include "platform/gdi/CodePage.h"
 #include "platform/gdi/DC.h"
 
+#include <QAbstractSlider>
 #include <QImage>
 #include <QPalette>
 #include <algorithm>
@@ -45,6 +46,42 @@ const ControlClass* FindClass(const char* name) {
 HWND CreateControlWindow(const ControlSpec& spec) {
     const ControlClass* c = FindClass(spec.className);
     return c != nullptr ? c->create(spec) : nullptr;
+}
+
+BOOL CreateControlObject(CWnd& wnd, const char* className, LPCTSTR text, DWORD style, const RECT& rect,
+                         CWnd* parent, UINT id) {
+    ControlSpec spec;
+    spec.className = className;
+    spec.text = text != nullptr ? text : "";
+    spec.style = style;
+    spec.rect = rect;
+    spec.parent = SafeHwnd(parent);
+    spec.id = id;
+    spec.permanent = &wnd;
+    return CreateControlWindow(spec) != nullptr;
+}
+
+CString ListItemText(HWND control, UINT lengthMessage, UINT textMessage, int index) {
+    const int length = int(::SendMessage(control, lengthMessage, WPARAM(index), 0));
+    if (length < 0) {
+        return CString();
+    }
+    std::string buffer(size_t(length) + 1, '\0');
+    ::SendMessage(control, textMessage, WPARAM(index), reinterpret_cast<LPARAM>(buffer.data()));
+    return CString(buffer.c_str());
+}
+
+bool ScrollCodeOf(int sliderAction, UINT& code) {
+    switch (sliderAction) {
+    case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; return true;
+    case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; return true;
+    case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; return true;
+    case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; return true;
+    case QAbstractSlider::SliderToMinimum: code = SB_TOP; return true;
+    case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; return true;
+    case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; return true;
+    default: return false;
+    }
 }
 
 bool IsControlClass(const char* className) {

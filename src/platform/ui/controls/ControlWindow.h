@@ -43,6 +43,24 @@ HWND CreateTrackbarControl(const ControlSpec& spec);
 HWND CreateProgressControl(const ControlSpec& spec);
 HWND CreateUpDownControl(const ControlSpec& spec);
 
+// Creates a control of the class for its object (CButton::Create ...).
+BOOL CreateControlObject(CWnd& wnd, const char* className, LPCTSTR text, DWORD style, const RECT& rect,
+                         CWnd* parent, UINT id);
+// The text of a list item through the control's length and text messages
+// (LB_GETTEXTLEN/LB_GETTEXT, CB_GETLBTEXTLEN/CB_GETLBTEXT); empty for a bad index.
+CString ListItemText(HWND control, UINT lengthMessage, UINT textMessage, int index);
+// The scroll code of a Qt slider action (scroll bars and trackbars share
+// the numbers); false for an action without one.
+bool ScrollCodeOf(int sliderAction, UINT& code);
+
+// The wrappers' way to their control's messages.
+inline LRESULT Send(HWND control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return ::SendMessage(control, message, wParam, lParam);
+}
+inline LPARAM TextParam(LPCTSTR text) {
+    return reinterpret_cast<LPARAM>(text);
+}
+
 // Wraps the widget and installs the class procedure; the window text is
 // set through WM_SETTEXT afterwards, so the procedure shows it.
 HWND MakeControl(QWidget* widget, const ControlSpec& spec, WindowDefault procedure);

@@ -174,14 +174,7 @@ HWND CreateEditControl(const ControlSpec& spec) {
 }  // namespace ui
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    ui::ControlSpec spec;
-    spec.className = "EDIT";
-    spec.style = dwStyle;
-    spec.rect = rect;
-    spec.parent = SafeHwnd(pParentWnd);
-    spec.id = nID;
-    spec.permanent = this;
-    return ui::CreateEditControl(spec) != nullptr;
+    return ui::CreateControlObject(*this, "EDIT", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
 void CEdit::LimitText(int nChars) { ::SendMessage(m_hWnd, EM_LIMITTEXT, WPARAM(nChars), 0); }

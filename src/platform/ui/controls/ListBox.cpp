@@ -30,9 +30,10 @@ bool HasStrings(DWORD style) {
 }
 
 // The list widget of a list box: owner-drawn items paint through the
-// parent's WM_DRAWITEM. Each item keeps the image its owner drew, so that
-// selection and focus changes draw over it (ODA_SELECT, ODA_FOCUS) as they
-// do in a list box, and a full repaint asks for ODA_DRAWENTIRE.
+// parent's WM_DRAWITEM. Each item keeps the image its owner drew, which
+// Qt's repaints show again; selection and focus changes draw over it
+// (ODA_SELECT, ODA_FOCUS) as they do in a list box, and a new or resized
+// item asks for ODA_DRAWENTIRE.
 class ListWidget : public QListWidget {
 public:
     HWND hwnd = nullptr;
@@ -61,6 +62,12 @@ public:
         const int index = row(item);
         UINT action = ODA_DRAWENTIRE;
         const QImage* base = nullptr;
+        // What the owner drew stays on the screen until something changes it.
+        const auto cached = drawn.find(item);
+        const bool pending = pendingAction.count(item) != 0;
+        if (!pending && cached != drawn.end() && cached->second.size() == rect.size()) {
+            return cached->second;
+        }
         if (auto p = pendingAction.find(item); p != pendingAction.end()) {
             auto d = drawn.find(item);
             if (d != drawn.end() && d->second.size() == rect.size()) {
@@ -127,6 +134,7 @@ int InsertAt(ListWidget& list, DWORD style, int index, const CString& text, DWOR
     } else if (index < 0 || index > list.count()) {
         index = list.count();
     }
+    list.drawn.clear();  // the items after it have new numbers
     auto* item = new QListWidgetItem(HasStrings(style) ? ToQt(text) : QString());
     item->setData(kDataRole, QVariant::fromValue<qulonglong>(data));
     item->setSizeHint(QSize(0, list.itemHeight));
@@ -432,29 +440,16 @@ HWND CreateListBoxControl(const ControlSpec& spec) {
 // --- CListBox ---------------------------------------------------------------------------------------
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    ui::ControlSpec spec;
-    spec.className = "LISTBOX";
-    spec.style = dwStyle;
-    spec.rect = rect;
-    spec.parent = SafeHwnd(pParentWnd);
-    spec.id = nID;
-    spec.permanent = this;
-    return ui::CreateListBoxControl(spec) != nullptr;
+    return ui::CreateControlObject(*this, "LISTBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-namespace {
-LRESULT Send(HWND hwnd, UINT message, WPARAM w = 0, LPARAM l = 0) {
-    return ::SendMessage(hwnd, message, w, l);
-}
-LPARAM Text(LPCTSTR text) {
-    return reinterpret_cast<LPARAM>(text);
-}
-}  // namespace
+using ui::Send;
+using ui::TextParam;
 
 int CListBox::GetCount() const { return int(Send(m_hWnd, LB_GETCOUNT)); }
-int CListBox::AddString(LPCTSTR lpszItem) { return int(Send(m_hWnd, LB_ADDSTRING, 0, Text(lpszItem))); }
+int CListBox::AddString(LPCTSTR lpszItem) { return int(Send(m_hWnd, LB_ADDSTRING, 0, TextParam(lpszItem))); }
 int CListBox::InsertString(int nIndex, LPCTSTR lpszItem) {
-    return int(Send(m_hWnd, LB_INSERTSTRING, WPARAM(nIndex), Text(lpszItem)));
+    return int(Send(m_hWnd, LB_INSERTSTRING, WPARAM(nIndex), TextParam(lpszItem)));
 }
 int CListBox::DeleteString(UINT nIndex) { return int(Send(m_hWnd, LB_DELETESTRING, nIndex)); }
 void CListBox::ResetContent() { Send(m_hWnd, LB_RESETCONTENT); }
@@ -462,14 +457,7 @@ int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
     return int(Send(m_hWnd, LB_GETTEXT, WPARAM(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
 }
 void CListBox::GetText(int nIndex, CString& rString) const {
-    const int length = GetTextLen(nIndex);
-    if (length < 0) {
-        rString = "";
-        return;
-    }
-    std::string buffer(size_t(length) + 1, '\0');
-    GetText(nIndex, buffer.data());
-    rString = CString(buffer.c_str());
+    rString = ui::ListItemText(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, nIndex);
 }
 int CListBox::GetTextLen(int nIndex) const { return int(Send(m_hWnd, LB_GETTEXTLEN, WPARAM(nIndex))); }
 int CListBox::GetCurSel() const { return int(Send(m_hWnd, LB_GETCURSEL)); }
@@ -494,13 +482,13 @@ int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
     return int(Send(m_hWnd, LB_SETITEMHEIGHT, WPARAM(nIndex), MAKELPARAM(cyItemHeight, 0)));
 }
 int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const {
-    return int(Send(m_hWnd, LB_FINDSTRING, WPARAM(nStartAfter), Text(lpszItem)));
+    return int(Send(m_hWnd, LB_FINDSTRING, WPARAM(nStartAfter), TextParam(lpszItem)));
 }
 int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
-    return int(Send(m_hWnd, LB_FINDSTRINGEXACT, WPARAM(nIndexStart), Text(lpszFind)));
+    return int(Send(m_hWnd, LB_FINDSTRINGEXACT, WPARAM(nIndexStart), TextParam(lpszFind)));
 }
 int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem) {
-    return int(Send(m_hWnd, LB_SELECTSTRING, WPARAM(nStartAfter), Text(lpszItem)));
+    return int(Send(m_hWnd, LB_SELECTSTRING, WPARAM(nStartAfter), TextParam(lpszItem)));
 }
 int CListBox::GetCaretIndex() const { return int(Send(m_hWnd, LB_GETCARETINDEX)); }
 int CListBox::SetCaretIndex(int nIndex, BOOL bScroll) {

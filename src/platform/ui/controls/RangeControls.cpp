@@ -60,15 +60,8 @@ HWND CreateScrollBarControl(const ControlSpec& spec) {
             return;
         }
         UINT code = SB_ENDSCROLL;
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
-        case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
-        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
-        case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
-        case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
-        case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
-        case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
-        default: return;
+        if (!ScrollCodeOf(action, code)) {
+            return;
         }
         const int tracked = guard->sliderPosition();
         if (code != SB_THUMBTRACK) {
@@ -178,15 +171,8 @@ HWND CreateTrackbarControl(const ControlSpec& spec) {
             return;
         }
         UINT code = TB_ENDTRACK;
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: code = TB_LINEDOWN; break;
-        case QAbstractSlider::SliderSingleStepSub: code = TB_LINEUP; break;
-        case QAbstractSlider::SliderPageStepAdd: code = TB_PAGEDOWN; break;
-        case QAbstractSlider::SliderPageStepSub: code = TB_PAGEUP; break;
-        case QAbstractSlider::SliderToMinimum: code = TB_TOP; break;
-        case QAbstractSlider::SliderToMaximum: code = TB_BOTTOM; break;
-        case QAbstractSlider::SliderMove: code = TB_THUMBTRACK; break;
-        default: return;
+        if (!ScrollCodeOf(action, code)) {
+            return;
         }
         // A trackbar moves itself before it tells the parent.
         guard->setValue(guard->sliderPosition());
@@ -459,28 +445,10 @@ HWND CreateUpDownControl(const ControlSpec& spec) {
 
 // --- wrappers ---------------------------------------------------------------------------------------------
 
-namespace {
-
-BOOL CreateRangeControl(CWnd& wnd, const char* className, HWND (*create)(const ui::ControlSpec&),
-                        DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    ui::ControlSpec spec;
-    spec.className = className;
-    spec.style = dwStyle;
-    spec.rect = rect;
-    spec.parent = SafeHwnd(pParentWnd);
-    spec.id = nID;
-    spec.permanent = &wnd;
-    return create(spec) != nullptr;
-}
-
-LRESULT Send(HWND hwnd, UINT message, WPARAM w = 0, LPARAM l = 0) {
-    return ::SendMessage(hwnd, message, w, l);
-}
-
-}  // namespace
+using ui::Send;
 
 BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return CreateRangeControl(*this, "SCROLLBAR", &ui::CreateScrollBarControl, dwStyle, rect, pParentWnd, nID);
+    return ui::CreateControlObject(*this, "SCROLLBAR", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 int CScrollBar::GetScrollPos() const { return int(Send(m_hWnd, SBM_GETPOS)); }
 int CScrollBar::SetScrollPos(int nPos, BOOL bRedraw) { return int(Send(m_hWnd, SBM_SETPOS, WPARAM(nPos), bRedraw)); }
@@ -505,7 +473,7 @@ int CScrollBar::GetScrollLimit() {
 }
 
 BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return CreateRangeControl(*this, TRACKBAR_CLASS, &ui::CreateTrackbarControl, dwStyle, rect, pParentWnd, nID);
+    return ui::CreateControlObject(*this, TRACKBAR_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 int CSliderCtrl::GetPos() const { return int(Send(m_hWnd, TBM_GETPOS)); }
 void CSliderCtrl::SetPos(int nPos) { Send(m_hWnd, TBM_SETPOS, TRUE, nPos); }
@@ -528,7 +496,7 @@ int CSliderCtrl::GetLineSize() const { return int(Send(m_hWnd, TBM_GETLINESIZE))
 void CSliderCtrl::SetTicFreq(int nFreq) { Send(m_hWnd, TBM_SETTICFREQ, WPARAM(nFreq)); }
 
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return CreateRangeControl(*this, PROGRESS_CLASS, &ui::CreateProgressControl, dwStyle, rect, pParentWnd, nID);
+    return ui::CreateControlObject(*this, PROGRESS_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 void CProgressCtrl::SetRange(short nLower, short nUpper) { Send(m_hWnd, PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper)); }
 void CProgressCtrl::SetRange32(int nLower, int nUpper) { Send(m_hWnd, PBM_SETRANGE32, WPARAM(nLower), nUpper); }
@@ -545,7 +513,7 @@ int CProgressCtrl::SetStep(int nStep) { return int(Send(m_hWnd, PBM_SETSTEP, WPA
 int CProgressCtrl::StepIt() { return int(Send(m_hWnd, PBM_STEPIT)); }
 
 BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return CreateRangeControl(*this, UPDOWN_CLASS, &ui::CreateUpDownControl, dwStyle, rect, pParentWnd, nID);
+    return ui::CreateControlObject(*this, UPDOWN_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 void CSpinButtonCtrl::SetRange(short nLower, short nUpper) { Send(m_hWnd, UDM_SETRANGE, 0, MAKELPARAM(nUpper, nLower)); }
 void CSpinButtonCtrl::SetRange32(int nLower, int nUpper) { Send(m_hWnd, UDM_SETRANGE32, WPARAM(nLower), nUpper); }

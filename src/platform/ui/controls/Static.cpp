@@ -142,15 +142,7 @@ HWND CreateStaticControl(const ControlSpec& spec) {
 }  // namespace ui
 
 BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    ui::ControlSpec spec;
-    spec.className = "STATIC";
-    spec.text = lpszText != nullptr ? lpszText : "";
-    spec.style = dwStyle;
-    spec.rect = rect;
-    spec.parent = SafeHwnd(pParentWnd);
-    spec.id = nID;
-    spec.permanent = this;
-    return ui::CreateStaticControl(spec) != nullptr;
+    return ui::CreateControlObject(*this, "STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
 }
 
 HBITMAP CStatic::SetBitmap(HBITMAP hBitmap) {

@@ -25,12 +25,17 @@ void Complain(CDataExchange* pDX, const CString& text) {
     pDX->Fail();
 }
 
-CString ItemText(CDataExchange* pDX, HWND control) {
+CString ItemText(HWND control) {
     CString text;
     if (CWnd* item = CWnd::FromHandle(control)) {
         item->GetWindowText(text);
     }
-    (void)pDX;
+    return text;
+}
+
+CString TrimmedText(HWND control) {
+    CString text = ItemText(control);
+    text.Trim();
     return text;
 }
 
@@ -52,8 +57,7 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value) {
     }
     const HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        CString text = ItemText(pDX, control);
-        text.Trim();
+        const CString text = TrimmedText(control);
         const char* begin = text.str().c_str();
         char* end = nullptr;
         errno = 0;
@@ -84,8 +88,7 @@ void ExchangeFloating(CDataExchange* pDX, int nIDC, T& value, int digits) {
     }
     const HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        CString text = ItemText(pDX, control);
-        text.Trim();
+        const CString text = TrimmedText(control);
         const char* begin = text.str().c_str();
         char* end = nullptr;
         const double parsed = std::strtod(begin, &end);
@@ -126,17 +129,11 @@ void ExchangeListString(CDataExchange* pDX, int nIDC, CString& value, bool combo
     const HWND control = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         if (combo) {
-            value = ItemText(pDX, control);
+            value = ItemText(control);
             return;
         }
         const int index = int(::SendMessage(control, LB_GETCURSEL, 0, 0));
-        value = "";
-        if (index >= 0) {
-            const int length = int(::SendMessage(control, LB_GETTEXTLEN, WPARAM(index), 0));
-            std::string buffer(size_t(std::max(length, 0)) + 1, '\0');
-            ::SendMessage(control, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(buffer.data()));
-            value = CString(buffer.c_str());
-        }
+        value = index >= 0 ? ui::ListItemText(control, LB_GETTEXTLEN, LB_GETTEXT, index) : CString();
         return;
     }
     const LPARAM text = reinterpret_cast<LPARAM>(value.str().c_str());
@@ -200,7 +197,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     }
     const HWND control = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        value = ItemText(pDX, control);
+        value = ItemText(control);
     } else {
         SetItemText(control, value);
     }
