@@ -29,9 +29,10 @@ public:
 };
 
 // A dialog step of a script that acts on the dialog through its driver.
-inline ui::ModalScript::Step DialogStep(const char* caption, std::function<void(ui::DialogDriver&)> act) {
+inline ui::ModalScript::Step DialogStep(const char* caption, std::function<void(ui::DialogDriver&)> act,
+                                       ui::ModalKind kind = ui::ModalKind::Dialog) {
     ui::ModalScript::Step step;
-    step.kind = ui::ModalKind::Dialog;
+    step.kind = kind;
     step.textContains = caption;
     step.act = [act](HWND dialog) {
         ui::DialogDriver driver(dialog);

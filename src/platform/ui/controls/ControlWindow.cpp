@@ -26,7 +26,7 @@ const ControlClass kClasses[] = {
     {"STATIC", &CreateStaticControl},       {"LISTBOX", &CreateListBoxControl},
     {"COMBOBOX", &CreateComboBoxControl},   {"SCROLLBAR", &CreateScrollBarControl},
     {TRACKBAR_CLASS, &CreateTrackbarControl}, {PROGRESS_CLASS, &CreateProgressControl},
-    {UPDOWN_CLASS, &CreateUpDownControl},
+    {UPDOWN_CLASS, &CreateUpDownControl},     {"SysTabControl32", &CreateTabControl},
 };
 
 const ControlClass* FindClass(const char* name) {

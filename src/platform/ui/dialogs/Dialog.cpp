@@ -161,7 +161,7 @@ INT_PTR CDialog::DoModal() {
         return -1;
     }
     ui::ModalRequest request;
-    request.kind = ui::ModalKind::Dialog;
+    request.kind = m_modalKind;
     request.id = m_nIDTemplate;
     request.caption = dialog->caption;
     request.text = dialog->caption;

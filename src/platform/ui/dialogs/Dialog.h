@@ -7,6 +7,7 @@
 // first offered to the focused control through WM_GETDLGCODE.
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalHook.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/controls/ControlMessages.h"
 #include "platform/ui/controls/ControlStyles.h"
@@ -58,6 +59,8 @@ protected:
     BOOL CreateFromTemplate(const ui::DialogResource& dialog, CWnd* pParentWnd, bool asChild,
                             POINT childOrigin = POINT{0, 0});
     bool IsModalRunning() const { return m_bInModalLoop; }
+    // What the modal hook is told this dialog is.
+    ui::ModalKind m_modalKind = ui::ModalKind::Dialog;
 
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
