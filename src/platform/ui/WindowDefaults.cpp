@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/controls/OwnerDraw.h"
 
 #include <cstring>
 
@@ -160,6 +161,12 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_MOUSEACTIVATE:
         return MA_ACTIVATE;
+    case WM_DRAWITEM:
+    case WM_COMPAREITEM: {
+        // Nobody at the parent draws or compares: the control's own object.
+        LRESULT reflected = 0;
+        return ReflectToControl(message, wParam, lParam, &reflected) ? reflected : 0;
+    }
     default:
         return 0;
     }

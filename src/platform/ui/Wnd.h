@@ -205,7 +205,37 @@ public:
 
     static CWnd* WindowFromPoint(POINT point);
 
+    // --- dialog items and controls (dialogs/DlgItems.cpp) ------------------------------------
+    // Centres on the owner (or the given window), else on the work area.
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    // The next (previous) visible, enabled WS_TABSTOP control after pWndCtl,
+    // wrapping; pWndCtl nullptr starts at the first control.
+    CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    // The next (previous) control of pWndCtl's WS_GROUP group, wrapping inside it.
+    CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    void SetDlgItemText(int nID, LPCTSTR lpszString);
+    int GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const;
+    int GetDlgItemText(int nID, CString& rString) const;
+    void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
+    UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
+    void CheckDlgButton(int nIDButton, UINT nCheck);
+    UINT IsDlgButtonChecked(int nIDButton) const;
+    // Checks nIDCheckButton and unchecks the other buttons of the id range.
+    void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+    int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton);
+    LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Makes this object the permanent object of the parent's control nID.
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+
 protected:
+    // Handlers of the control messages a parent gets; each does the default
+    // processing (owner drawing and comparing go to the control's object).
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnDrawItem(int nIDCtl, struct DRAWITEMSTRUCT* lpDrawItemStruct);
+    void OnMeasureItem(int nIDCtl, struct MEASUREITEMSTRUCT* lpMeasureItemStruct);
+    int OnCompareItem(int nIDCtl, struct COMPAREITEMSTRUCT* lpCompareItemStruct);
+    UINT OnGetDlgCode();
+
     // Called after WM_NCDESTROY, when the handle is gone; classes that are
     // made with new and own themselves delete themselves here.
     virtual void PostNcDestroy();
@@ -273,9 +303,18 @@ private:
     class QEventLoop* m_pModalLoop = nullptr;
 };
 
-// A window of the scroll-bar control class; the control layer fills it in.
+// A window of the scroll-bar control class (controls/RangeControls.cpp).
 class CScrollBar : public CWnd {
     DECLARE_DYNAMIC(CScrollBar)
+public:
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    int GetScrollPos() const;
+    int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const;
+    void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    int GetScrollLimit();
 };
 
 // The handle of a window object that may be nullptr (then nullptr).

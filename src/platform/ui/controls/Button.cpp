@@ -1,0 +1,269 @@
+#include "platform/ui/controls/Button.h"
+
+#include "platform/gdi/DC.h"
+#include "platform/ui/controls/ControlWindow.h"
+#include "platform/ui/controls/OwnerDraw.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+namespace ui {
+
+namespace {
+
+// A push button that paints through WM_DRAWITEM of its parent.
+class OwnerDrawButton : public QPushButton {
+public:
+    explicit OwnerDrawButton(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        WindowRecord* r = LookupWidget(this);
+        if (r == nullptr) {
+            return;
+        }
+        UINT state = 0;
+        state |= isDown() ? ODS_SELECTED : 0;
+        state |= hasFocus() ? ODS_FOCUS : 0;
+        state |= isEnabled() ? 0 : ODS_DISABLED;
+        const QImage image = DrawOwnerItem(r->hwnd, ODT_BUTTON, 0, ODA_DRAWENTIRE, state, 0,
+                                           QRect(QPoint(0, 0), size()), nullptr);
+        QPainter painter(this);
+        painter.drawImage(0, 0, image);
+    }
+};
+
+struct ButtonState {
+    DWORD type = 0;
+    UINT check = BST_UNCHECKED;
+    bool pushed = false;
+    HBITMAP bitmap = nullptr;
+};
+
+bool IsCheckType(DWORD type) {
+    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
+           type == BS_AUTO3STATE;
+}
+bool IsRadioType(DWORD type) {
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+
+void ShowCheck(QAbstractButton* button, UINT check) {
+    const QSignalBlocker block(button);
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        box->setCheckState(check == BST_CHECKED         ? Qt::Checked
+                           : check == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
+    } else if (button->isCheckable()) {
+        button->setChecked(check == BST_CHECKED);
+    }
+}
+
+// The state a click leaves: auto buttons change themselves, the others
+// keep theirs for the parent to set.
+UINT CheckAfterClick(DWORD type, UINT check) {
+    switch (type) {
+    case BS_AUTOCHECKBOX:
+        return check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    case BS_AUTO3STATE:
+        return check == BST_UNCHECKED ? BST_CHECKED
+               : check == BST_CHECKED ? BST_INDETERMINATE
+                                      : BST_UNCHECKED;
+    case BS_AUTORADIOBUTTON:
+        return BST_CHECKED;
+    default:
+        return check;
+    }
+}
+
+void Clicked(HWND hwnd, QAbstractButton* button, const std::shared_ptr<ButtonState>& state) {
+    const UINT after = CheckAfterClick(state->type, state->check);
+    if (state->type == BS_AUTORADIOBUTTON) {
+        // The other automatic radio buttons of the group go out.
+        for (HWND sibling : GroupOf(hwnd)) {
+            if (sibling != hwnd && ::SendMessage(sibling, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) {
+                ::SendMessage(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
+            }
+        }
+    }
+    state->check = after;
+    ShowCheck(button, after);
+    NotifyParent(hwnd, BN_CLICKED);
+}
+
+UINT DialogCode(const ButtonState& s) {
+    if (s.type == BS_DEFPUSHBUTTON) {
+        return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    }
+    if (s.type == BS_PUSHBUTTON || s.type == BS_OWNERDRAW) {
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    }
+    if (IsRadioType(s.type)) {
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    }
+    return s.type == BS_GROUPBOX ? DLGC_STATIC : DLGC_BUTTON;
+}
+
+QAbstractButton* MakeButtonWidget(DWORD type) {
+    if (IsCheckType(type)) {
+        auto* box = new QCheckBox;
+        box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
+        return box;
+    }
+    if (IsRadioType(type)) {
+        auto* radio = new QRadioButton;
+        radio->setAutoExclusive(false);  // groups are the dialog's (WS_GROUP)
+        return radio;
+    }
+    if (type == BS_OWNERDRAW) {
+        return new OwnerDrawButton(nullptr);
+    }
+    auto* push = new QPushButton;
+    push->setAutoDefault(false);
+    push->setDefault(type == BS_DEFPUSHBUTTON);
+    return push;
+}
+
+}  // namespace
+
+HWND CreateButtonControl(const ControlSpec& spec) {
+    auto state = std::make_shared<ButtonState>();
+    state->type = spec.style & BS_TYPEMASK;
+    if (state->type == BS_GROUPBOX) {
+        auto* group = new QGroupBox;
+        QPointer<QGroupBox> guard(group);
+        return MakeControl(group, spec, [guard, state](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+            if (message == WM_SETTEXT && guard) {
+                guard->setTitle(WithoutMnemonics(reinterpret_cast<const char*>(lParam)));
+            } else if (message == WM_GETDLGCODE) {
+                result = DLGC_STATIC;
+                return true;
+            }
+            return false;
+        });
+    }
+    QAbstractButton* button = MakeButtonWidget(state->type);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QPointer<QAbstractButton> guard(button);
+    auto hwndHolder = std::make_shared<HWND>(nullptr);
+    QObject::connect(button, &QAbstractButton::clicked, button, [guard, state, hwndHolder] {
+        if (guard && Lookup(*hwndHolder) != nullptr) {
+            Clicked(*hwndHolder, guard.data(), state);
+        }
+    });
+    const HWND hwnd = MakeControl(button, spec, [guard, state, hwndHolder](UINT message, WPARAM wParam,
+                                                                        LPARAM lParam, LRESULT& result) {
+        result = 0;
+        switch (message) {
+        case WM_SETTEXT:
+            if (guard) {
+                QString text = ToQt(reinterpret_cast<const char*>(lParam));
+                guard->setText(text);  // Qt buttons show "&x" as a mnemonic
+            }
+            return false;
+        case WM_GETDLGCODE:
+            result = DialogCode(*state);
+            return true;
+        case BM_GETCHECK:
+            result = LRESULT(state->check);
+            return true;
+        case BM_SETCHECK:
+            if (IsCheckType(state->type) || IsRadioType(state->type)) {
+                state->check = UINT(wParam) > BST_INDETERMINATE ? BST_CHECKED : UINT(wParam);
+                if (state->check == BST_INDETERMINATE && state->type != BS_3STATE &&
+                    state->type != BS_AUTO3STATE) {
+                    state->check = BST_CHECKED;
+                }
+                if (guard) {
+                    ShowCheck(guard.data(), state->check);
+                }
+            }
+            return true;
+        case BM_GETSTATE:
+            result = LRESULT(state->check | (state->pushed ? BST_PUSHED : 0) |
+                             (guard && guard->hasFocus() ? BST_FOCUS : 0));
+            return true;
+        case BM_SETSTATE:
+            state->pushed = wParam != 0;
+            if (guard) {
+                guard->setDown(state->pushed);
+            }
+            return true;
+        case BM_SETSTYLE:
+            // Push and default push trade places as the default moves.
+            if ((state->type == BS_PUSHBUTTON || state->type == BS_DEFPUSHBUTTON) &&
+                ((wParam & BS_TYPEMASK) == BS_PUSHBUTTON || (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON)) {
+                state->type = DWORD(wParam) & BS_TYPEMASK;
+                if (WindowRecord* r = Lookup(*hwndHolder)) {
+                    r->style = (r->style & ~BS_TYPEMASK) | state->type;
+                }
+                if (auto* push = qobject_cast<QPushButton*>(guard.data())) {
+                    push->setDefault(state->type == BS_DEFPUSHBUTTON);
+                }
+            }
+            return true;
+        case BM_CLICK:
+            if (guard && guard->isEnabled()) {
+                guard->click();
+            }
+            return true;
+        case BM_SETIMAGE: {
+            result = reinterpret_cast<LRESULT>(state->bitmap);
+            state->bitmap = reinterpret_cast<HBITMAP>(lParam);
+            return true;
+        }
+        case BM_GETIMAGE:
+            result = reinterpret_cast<LRESULT>(state->bitmap);
+            return true;
+        default:
+            return false;
+        }
+    });
+    *hwndHolder = hwnd;
+    if (hwnd != nullptr) {
+        Lookup(hwnd)->style = (Lookup(hwnd)->style & ~BS_TYPEMASK) | state->type;
+    }
+    return hwnd;
+}
+
+}  // namespace ui
+
+// --- CButton --------------------------------------------------------------------------------
+
+BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return ui::CreateControlObject(*this, "BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+}
+
+int CButton::GetCheck() const { return int(::SendMessage(m_hWnd, BM_GETCHECK, 0, 0)); }
+void CButton::SetCheck(int nCheck) { ::SendMessage(m_hWnd, BM_SETCHECK, WPARAM(nCheck), 0); }
+UINT CButton::GetState() const { return UINT(::SendMessage(m_hWnd, BM_GETSTATE, 0, 0)); }
+void CButton::SetState(BOOL bHighlight) { ::SendMessage(m_hWnd, BM_SETSTATE, WPARAM(bHighlight), 0); }
+UINT CButton::GetButtonStyle() const { return UINT(GetStyle() & 0xFFFF); }
+void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw) {
+    ::SendMessage(m_hWnd, BM_SETSTYLE, WPARAM(nStyle), LPARAM(bRedraw));
+}
+HBITMAP CButton::SetBitmap(HBITMAP hBitmap) {
+    return reinterpret_cast<HBITMAP>(
+        ::SendMessage(m_hWnd, BM_SETIMAGE, 0, reinterpret_cast<LPARAM>(hBitmap)));
+}
+HBITMAP CButton::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, BM_GETIMAGE, 0, 0));
+}
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        if (pResult != nullptr) {
+            *pResult = TRUE;
+        }
+        return TRUE;
+    }
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+}

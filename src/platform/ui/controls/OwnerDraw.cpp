@@ -1,0 +1,57 @@
+#include "platform/ui/controls/OwnerDraw.h"
+
+#include "platform/gdi/DC.h"
+#include "platform/ui/WindowTable.h"
+
+namespace ui {
+
+QImage DrawOwnerItem(HWND control, UINT type, UINT itemId, UINT action, UINT state,
+                     DWORD_PTR itemData, const QRect& itemRect, const QImage* base) {
+    WindowRecord* r = Lookup(control);
+    QImage image = base != nullptr && base->size() == itemRect.size()
+                       ? base->copy()
+                       : QImage(itemRect.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (base == nullptr || base->size() != itemRect.size()) {
+        image.fill(r != nullptr && !r->widget.isNull() ? r->widget->palette().color(QPalette::Base)
+                                                       : QColor(Qt::white));
+    }
+    if (r == nullptr || r->parent == nullptr) {
+        return image;
+    }
+    CDC dc;
+    if (!dc.AttachImage(&image)) {
+        return image;
+    }
+    // The context's origin is the item's corner: the item rectangle is
+    // handed over in control coordinates, as the parent expects it.
+    dc.SetViewportOrg(-itemRect.left(), -itemRect.top());
+    DRAWITEMSTRUCT item{type,
+                        r->id,
+                        itemId,
+                        action,
+                        state,
+                        control,
+                        dc.GetSafeHdc(),
+                        RECT{itemRect.left(), itemRect.top(), itemRect.right() + 1, itemRect.bottom() + 1},
+                        itemData};
+    ::SendMessage(r->parent, WM_DRAWITEM, WPARAM(r->id), reinterpret_cast<LPARAM>(&item));
+    return image;
+}
+
+bool ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    HWND control = nullptr;
+    switch (message) {
+    case WM_DRAWITEM:
+        control = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
+        break;
+    case WM_COMPAREITEM:
+        control = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+        break;
+    default:
+        return false;
+    }
+    CWnd* object = CWnd::FromHandlePermanent(control);
+    return object != nullptr && object->OnChildNotify(message, wParam, lParam, result);
+}
+
+}  // namespace ui

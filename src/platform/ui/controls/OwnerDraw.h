@@ -1,0 +1,25 @@
+#pragma once
+// Owner drawing: a control asks its parent to draw an item (WM_DRAWITEM)
+// on a context over an image of the item; a parent that leaves the message
+// to its default processing hands it to the control's own object
+// (reflection).
+
+#include "platform/ui/controls/ControlStyles.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace ui {
+
+// Draws one item of the control through WM_DRAWITEM and returns the image;
+// `base` (may be nullptr) is what the item showed before (selection and
+// focus actions draw over it), else the control's background colour.
+QImage DrawOwnerItem(HWND control, UINT type, UINT itemId, UINT action, UINT state,
+                     DWORD_PTR itemData, const QRect& itemRect, const QImage* base);
+
+// The default processing of WM_DRAWITEM, WM_MEASUREITEM, WM_COMPAREITEM and
+// WM_DELETEITEM at a parent: the control's object handles it (OnChildNotify).
+// True when it did.
+bool ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+}  // namespace ui

@@ -1,0 +1,314 @@
+// The controls' messages and notifications, owner drawing and colours.
+
+#include "DialogTestSupport.h"
+
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DC.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/RangeControls.h"
+#include "platform/ui/controls/Static.h"
+
+#include <tuple>
+
+namespace {
+
+// A parent that logs what its controls tell it and draws and colours them.
+class ParentWnd : public CWnd {
+    DECLARE_MESSAGE_MAP()
+public:
+    std::vector<std::pair<int, int>> commands;  // (id, code)
+    std::vector<UINT> notifications;
+    std::vector<std::tuple<UINT, UINT, UINT>> draws;  // (item, action, state)
+    std::vector<int> deltas;
+    bool refuseSpin = false;
+    CBrush labelBrush;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.emplace_back(LOWORD(DWORD(wParam)), HIWORD(DWORD(wParam)));
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        notifications.push_back(header->code);
+        if (header->code == UDN_DELTAPOS) {
+            deltas.push_back(reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta);
+            *pResult = refuseSpin ? 1 : 0;
+            return TRUE;
+        }
+        return CWnd::OnNotify(wParam, lParam, pResult);
+    }
+    void OnDrawItem(int, DRAWITEMSTRUCT* item) {
+        draws.emplace_back(item->itemID, item->itemAction, item->itemState);
+    }
+    HBRUSH OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor) {
+        if (nCtlColor != CTLCOLOR_STATIC) {
+            return nullptr;
+        }
+        pDC->SetTextColor(RGB(0, 0, 255));
+        if (labelBrush.GetSafeHandle() == nullptr) {
+            labelBrush.CreateSolidBrush(RGB(255, 0, 0));
+        }
+        return static_cast<HBRUSH>(labelBrush.GetSafeHandle());
+    }
+};
+BEGIN_MESSAGE_MAP(ParentWnd, CWnd)
+    ON_WM_DRAWITEM()
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+class ControlsTest : public DialogTest {
+protected:
+    ParentWnd parent;
+    void SetUp() override {
+        DialogTest::SetUp();
+        ASSERT_TRUE(CreateTopLevel(parent, 50, 50, 400, 300));
+    }
+    static CRect At(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
+};
+
+TEST_F(ControlsTest, SortedListBoxFindsSelectsAndKeepsItemData) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, At(5, 5, 100, 100), &parent, 20));
+    for (const char* text : {"Kreis", "ecke", "Bogen", "Dreieck"}) {
+        list.SetItemData(list.AddString(text), DWORD_PTR(text[0]));
+    }
+    CString texts;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString item;
+        list.GetText(i, item);
+        texts += item + ";";
+        EXPECT_EQ(list.GetItemData(i), DWORD_PTR(item[0]));
+    }
+    EXPECT_EQ(texts, CString("Bogen;Dreieck;ecke;Kreis;"));
+    EXPECT_EQ(list.FindStringExact(-1, "ECKE"), 2);
+    EXPECT_EQ(list.FindString(2, "b"), 0);  // the search wraps
+    EXPECT_EQ(list.FindString(-1, "x"), LB_ERR);
+    EXPECT_EQ(list.SetCurSel(7), LB_ERR);
+    EXPECT_EQ(list.GetCurSel(), LB_ERR);
+    EXPECT_EQ(list.SetCurSel(1), 1);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    EXPECT_TRUE(parent.commands.empty());  // messages are not the user's changes
+    EXPECT_EQ(list.DeleteString(0), 3);
+    EXPECT_EQ(list.DeleteString(3), LB_ERR);
+    EXPECT_EQ(list.GetCurSel(), 0);
+}
+
+TEST_F(ControlsTest, ExtendedListBoxReportsEverySelectedItem) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_EXTENDEDSEL, At(5, 5, 100, 100), &parent, 21));
+    for (const char* text : {"a", "b", "c", "d"}) {
+        list.AddString(text);
+    }
+    list.SetSel(-1, TRUE);
+    list.SetSel(2, FALSE);
+    int selected[4] = {};
+    ASSERT_EQ(list.GetSelCount(), 3);
+    ASSERT_EQ(list.GetSelItems(4, selected), 3);
+    EXPECT_EQ(std::vector<int>(selected, selected + 3), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(list.SetCurSel(0), LB_ERR);  // single selection only
+}
+
+TEST_F(ControlsTest, OwnerDrawnListBoxDrawsItemsSelectionAndFocus) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                            At(5, 5, 100, 100), &parent, 22));
+    for (const char* text : {"eins", "zwei", "drei"}) {
+        list.AddString(text);
+    }
+    list.GetWidget()->grab();
+    const std::vector<std::tuple<UINT, UINT, UINT>> entire{
+        {0, ODA_DRAWENTIRE, 0}, {1, ODA_DRAWENTIRE, 0}, {2, ODA_DRAWENTIRE, 0}};
+    EXPECT_EQ(parent.draws, entire);
+
+    parent.draws.clear();
+    list.SetCurSel(1);
+    list.GetWidget()->grab();
+    ASSERT_FALSE(parent.draws.empty());
+    EXPECT_EQ(parent.draws.front(), std::make_tuple(1u, UINT(ODA_SELECT), UINT(ODS_SELECTED)));
+
+    parent.draws.clear();
+    list.SetFocus();
+    Pump(20);
+    list.GetWidget()->grab();
+    bool focusDrawn = false;
+    for (const auto& [item, action, state] : parent.draws) {
+        focusDrawn = focusDrawn || (item == 1 && action == ODA_FOCUS && (state & ODS_FOCUS) != 0);
+    }
+    EXPECT_TRUE(focusDrawn);
+}
+
+TEST_F(ControlsTest, ComboBoxChoiceNotifiesInOrderAndShowsTheItem) {
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, At(5, 5, 100, 120), &parent, 30));
+    combo.AddString("mm");
+    combo.AddString("Zoll");
+    CRect window;
+    combo.GetWindowRect(&window);
+    EXPECT_LT(window.Height(), 120);  // the closed field only
+    ui::DialogDriver(parent.m_hWnd).Select(30, 1);
+    EXPECT_EQ(parent.commands, (std::vector<std::pair<int, int>>{{30, CBN_SELENDOK}, {30, CBN_SELCHANGE}}));
+    CString shown;
+    combo.GetWindowText(shown);
+    EXPECT_EQ(shown, CString("Zoll"));
+    EXPECT_EQ(combo.SetCurSel(5), CB_ERR);
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    combo.SetDroppedWidth(250);
+    EXPECT_EQ(combo.GetDroppedWidth(), 250);
+}
+
+TEST_F(ControlsTest, NumberEditRefusesLettersAndAnnouncesChanges) {
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER, At(5, 5, 80, 20), &parent, 40));
+    edit.SetFocus();
+    QTest::keyClicks(edit.GetWidget(), "1a2");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString("12"));
+    EXPECT_TRUE(edit.GetModify());
+    int changes = 0;
+    for (const auto& [id, code] : parent.commands) {
+        changes += id == 40 && code == EN_CHANGE ? 1 : 0;
+    }
+    EXPECT_EQ(changes, 2);
+    edit.LimitText(3);
+    QTest::keyClicks(edit.GetWidget(), "345");
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString("123"));
+    edit.SetSel(0, -1);
+    int start = -1;
+    int end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 3));
+}
+
+TEST_F(ControlsTest, ButtonsChangeTheirStateAsTheirKindSays) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        std::vector<int> afterClicks;
+    };
+    const Case cases[] = {
+        {"check box", BS_CHECKBOX, {0, 0}},  // the parent sets the state
+        {"automatic check box", BS_AUTOCHECKBOX, {1, 0}},
+        {"automatic three states", BS_AUTO3STATE, {1, 2, 0}},
+        {"push button", BS_PUSHBUTTON, {0}},
+    };
+    UINT id = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CButton button;
+        ASSERT_TRUE(button.Create(c.name, WS_CHILD | WS_VISIBLE | c.style, At(5, 5, 80, 20), &parent, ++id));
+        parent.commands.clear();
+        for (int expected : c.afterClicks) {
+            button.SendMessage(BM_CLICK);
+            EXPECT_EQ(button.GetCheck(), expected);
+        }
+        EXPECT_EQ(parent.commands.size(), c.afterClicks.size());
+        EXPECT_EQ(parent.commands.front(), std::make_pair(int(id), int(BN_CLICKED)));
+    }
+}
+
+TEST_F(ControlsTest, CheckRadioButtonLeavesOneOfTheRangeChecked) {
+    std::vector<std::unique_ptr<CButton>> radios;
+    for (UINT id = 60; id < 63; ++id) {
+        radios.push_back(std::make_unique<CButton>());
+        ASSERT_TRUE(radios.back()->Create("r", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (id == 60 ? WS_GROUP : 0),
+                                          At(5, 5 + 20 * int(id - 60), 80, 20), &parent, id));
+    }
+    parent.CheckRadioButton(60, 62, 61);
+    EXPECT_EQ(parent.GetCheckedRadioButton(60, 62), 61);
+    radios[2]->SendMessage(BM_CLICK);  // an automatic radio button clears its group
+    EXPECT_EQ(parent.IsDlgButtonChecked(61), BST_UNCHECKED);
+    EXPECT_EQ(parent.GetCheckedRadioButton(60, 62), 62);
+}
+
+TEST_F(ControlsTest, RangeControlsKeepTheirPositionsInRange) {
+    CProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_CHILD | WS_VISIBLE | PBS_VERTICAL, At(5, 5, 20, 100), &parent, 70));
+    progress.SetRange(0, 25);
+    progress.SetStep(10);
+    EXPECT_EQ(progress.SetPos(30), 0);
+    EXPECT_EQ(progress.GetPos(), 25);
+    progress.SetPos(20);
+    progress.StepIt();  // past the end: starts over
+    EXPECT_EQ(progress.GetPos(), 5);
+
+    CScrollBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, At(5, 120, 200, 16), &parent, 71));
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 20, 95, 0};
+    bar.SetScrollInfo(&info);
+    EXPECT_EQ(bar.GetScrollPos(), 81);  // max - (page - 1)
+    EXPECT_EQ(bar.GetScrollLimit(), 81);
+
+    CSliderCtrl slider;
+    ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | TBS_HORZ, At(5, 140, 200, 30), &parent, 72));
+    slider.SetRange(10, 50);
+    slider.SetPos(70);
+    EXPECT_EQ(slider.GetPos(), 50);
+    int low = 0;
+    int high = 0;
+    slider.GetRange(low, high);
+    EXPECT_EQ(std::make_pair(low, high), std::make_pair(10, 50));
+}
+
+TEST_F(ControlsTest, SpinButtonStepsItsBuddyAndTheParentMayRefuse) {
+    CEdit buddy;
+    ASSERT_TRUE(buddy.Create(WS_CHILD | WS_VISIBLE, At(5, 5, 60, 20), &parent, 80));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_AUTOBUDDY, At(65, 5, 16, 20), &parent, 81));
+    EXPECT_EQ(spin.GetBuddy()->m_hWnd, buddy.m_hWnd);
+    spin.SetRange32(0, 3);
+    spin.SetPos32(2);
+    CString text;
+    buddy.GetWindowText(text);
+    EXPECT_EQ(text, CString("2"));
+    spin.Step(+1);
+    spin.Step(+1);  // at the upper end
+    buddy.GetWindowText(text);
+    EXPECT_EQ(text, CString("3"));
+    EXPECT_EQ(parent.deltas, (std::vector<int>{1, 1}));
+    parent.refuseSpin = true;
+    spin.Step(-1);
+    EXPECT_EQ(spin.GetPos32(), 3);
+}
+
+// A label that colours itself through the reflected colour message.
+class GreenLabel : public CStatic {
+    DECLARE_MESSAGE_MAP()
+public:
+    CBrush brush;
+
+protected:
+    HBRUSH CtlColor(CDC* pDC, UINT) {
+        pDC->SetTextColor(RGB(255, 255, 255));
+        pDC->SetBkMode(TRANSPARENT);
+        if (brush.GetSafeHandle() == nullptr) {
+            brush.CreateSolidBrush(RGB(0, 128, 0));
+        }
+        return static_cast<HBRUSH>(brush.GetSafeHandle());
+    }
+};
+BEGIN_MESSAGE_MAP(GreenLabel, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+TEST_F(ControlsTest, ControlColoursComeFromTheLabelFirstThenItsParent) {
+    CStatic plain;
+    ASSERT_TRUE(plain.Create("rot", WS_CHILD | WS_VISIBLE, At(5, 5, 80, 20), &parent, 90));
+    GreenLabel own;
+    ASSERT_TRUE(own.Create("grün", WS_CHILD | WS_VISIBLE, At(5, 30, 80, 20), &parent, 91));
+    plain.GetWidget()->grab();
+    own.GetWidget()->grab();
+    const QPalette painted = plain.GetWidget()->palette();
+    EXPECT_EQ(painted.color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(painted.color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(plain.GetWidget()->autoFillBackground());
+    EXPECT_EQ(own.GetWidget()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_FALSE(own.GetWidget()->autoFillBackground());  // transparent background mode
+}
+
+}  // namespace
