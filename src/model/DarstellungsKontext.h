@@ -7,18 +7,22 @@
 // and a progress count. A plain record copied member by member: it owns none
 // of the objects its pointers name.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "geometry/FloatVect.h"
 #include "model/MaschinenZustand.h"
 #include "model/NeedleSet.h"
+#include "model/darstellung/RapportMuster.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
 
+class CDC;
 class CTransform2D;
-class CVerimo;
+class CRealistischeAusgabe;
 class CWnd;
-class CObList;
+class CPtrList;
 class CKopfSelektionArray;
 
 // Display flag bits the context and the objects share.
@@ -65,6 +69,61 @@ public:
     // process-wide caches.
     CDarstellungsKontext();
 
+    // ---- drawing primitives (darstellung/DarstellungsKontextStriche.cpp)
+    // Stitch lengths compared with the hide and dash limits are maximum
+    // norms, max(|dx|, |dy|), in design units.
+    // Moves the pen to p rounded half away from zero; that point becomes the
+    // current position.
+    void MoveTo(CDC* dc, CFloatVect p);
+    // From the current position to p, hidden, dotted, dashed or solid by its
+    // length and the machine state, with head copies under a repeat count;
+    // bStich FALSE for moves (always dotted). p rounded becomes the current
+    // position.
+    void LineTo(CDC* dc, CFloatVect p, BOOL bStich);
+    // One stitch that does not continue the current position, drawn with the
+    // extra flags; both ends go into the bounds.
+    void DrawStich(CDC* dc, CFloatVect from, CFloatVect to, DWORD extraFlags);
+    // A run of rounded design points; the last becomes the current position.
+    void DrawPolyline(CDC* dc, const POINT* points, int n);
+    // The stitch points as pixels, squares or crosses in the text colour;
+    // nothing for the realistic renderer or a window extent of 0.
+    void DrawPunkte(CDC* dc, const POINT* points, int n, BOOL bKreuz);
+    // The line colour: the override, the repeat colour of a head copy, or the
+    // needle colour.
+    COLORREF GetFarbe() const;
+    // Black (light grey with 0x2) under 0x4; else the palette entry of the
+    // current needle, 100 higher with 0x2. A needle whose entry cannot exist
+    // gives an entry beyond every table, which draws black.
+    COLORREF GetNadelFarbe(DWORD flags) const;
+    BOOL IsNadelSichtbar() const;
+    BOOL IsKoordinatenSichtbar() const;
+    void UpdateBounds(CPoint p);
+    // Adds drawn stitches to the progress count and moves the progress
+    // control, when one is set, to the percentage.
+    void AddFortschritt(int stiche);
+    // Stitches drawn in percent of the total; a total below 1 counts as 1.
+    int GetFortschritt() const;
+
+    // ---- head repeats (darstellung/DarstellungsKontextRapport.cpp)
+    // A negative count draws copies to both sides. Count 0 switches repeats
+    // off and drops the other values. The offset starts at 0.
+    void SetRapport(int count, int distance, COLORREF colour, const CPtrList* patterns,
+                    const CKopfSelektionArray* heads);
+    // The first active head of the machine state's head selection or repeat
+    // pattern (0 for a pattern without an active head).
+    int GetErsterKopf() const;
+    // Whether head k (zero or negative on the left side) is active.
+    BOOL IsKopfAktiv(int k) const;
+
+    // ---- sequins (darstellung/DarstellungsKontextPaillette.cpp)
+    // Kinds: 0 device 1 a, 1 device 2 a, 2 device 1 b, 3 device 2 b, 4 and 5
+    // both variants of device 1 or 2. colour -1 takes the entry's colour.
+    // With a repeat count the head copies are drawn too.
+    void DrawPaillette(CDC* dc, CPoint pos, int kind, COLORREF colour);
+    // One sequin (both for kinds 4 and 5): its outer rectangle, empty for a
+    // kind outside 0 to 5 (nothing drawn).
+    CRect DrawEinzelPaillette(CDC* dc, CPoint pos, int kind, COLORREF colour);
+
     DWORD m_dwFlags = DarstellungsFlag::Vorgabe;
     COLORREF m_crOverride = kKeineFarbe;  // every line in this colour when set
     // -1 in either makes the objects skip their outline drawing.
@@ -78,7 +137,7 @@ public:
     CRect m_ClipRect;       // the device context's clip box, logical units
     CFloatVect m_Position;  // the pen position
     const CTransform2D* m_pTransform = nullptr;
-    CVerimo* m_pVerimo = nullptr;  // the realistic renderer; null draws with GDI
+    CRealistischeAusgabe* m_pVerimo = nullptr;  // the realistic renderer; null draws with GDI
     CWnd* m_pProgress = nullptr;
     BYTE m_bNormaleSticheSichtbar = 1;
     BYTE m_bKoordinatenAlleNadeln = 1;
@@ -89,7 +148,7 @@ public:
     COLORREF m_crRapportFarbe = kKeineFarbe;
     int32_t m_nRapportOffset = 0;  // 0.01 mm
     BYTE m_bKopie = 0;             // the copies of a line are being drawn
-    const CObList* m_pRapportMuster = nullptr;
+    const CPtrList* m_pRapportMuster = nullptr;  // of RapportMuster records
     const CKopfSelektionArray* m_pKopfSelektionen = nullptr;
     int32_t m_bPolylineSegmente = 0;
     BYTE m_bFadenschneidenAusblenden = 0;
@@ -97,4 +156,59 @@ public:
     int32_t m_nSticheAusblendenAb = 0;  // from this length on stitches are hidden
     int32_t m_nGezeichnet = 0;          // progress numerator
     int32_t m_nGesamt = 1;              // progress denominator
+
+private:
+    // Pen style by the machine state: laser dotted or dashed; else solid for
+    // a stitch shorter than the dash limit with the needle on, else dotted.
+    int GetStrichArt(BOOL bStich, double laenge) const;
+    // The line primitive from the device context's position to the target,
+    // to GDI or to the realistic renderer.
+    void Linie(CDC* dc, CPoint to, int style);
+    // The line primitive of LineTo with its head copies.
+    void LinieMitKopien(CDC* dc, CPoint from, CPoint to, int style);
+    // The run shifted along x into the scratch points.
+    const POINT* Verschoben(const POINT* points, int n, int dx);
+    void PolylineEinfach(CDC* dc, const POINT* points, int n, int style);
+    void PunkteEinfach(CDC* dc, const POINT* points, int n, BOOL bKreuz);
+    // The realistic renderer's colour index of the current line.
+    unsigned char GetVerimoFarbe() const;
+    // Draws the main image and the head copies: zeichnen(dx) draws once
+    // shifted by dx design units along x.
+    template <class Zeichnen>
+    void DrawKopien(Zeichnen&& zeichnen);
+    // The expanded pattern of the machine state's pattern number, kept while
+    // the number and record stay the same; nullptr without a record.
+    const char* GetMusterPositionen(const RapportMuster*& muster) const;
+
+    // Kept for a pass: the last expanded pattern and scratch points.
+    mutable const RapportMuster* m_pMusterCache = nullptr;
+    mutable CString m_strMusterCache;
+    mutable std::array<char, kRapportPositionen> m_MusterPositionen{};
+    std::vector<POINT> m_Verschoben;
 };
+
+template <class Zeichnen>
+void CDarstellungsKontext::DrawKopien(Zeichnen&& zeichnen) {
+    // Shifts are (offset + i * distance) / 10 design units, truncated towards 0.
+    auto verschiebung = [this](int64_t schritte) {
+        return int((int64_t(m_nRapportOffset) + schritte * m_nRapportAbstand) / 10);
+    };
+    const int b = GetErsterKopf();
+    if (b <= m_nRapportAnzahl) {
+        zeichnen(verschiebung(0));
+    }
+    m_bKopie = 1;
+    for (int64_t i = 1; i <= int64_t(m_nRapportAnzahl) - b + 1; ++i) {
+        if (IsKopfAktiv(int(b + i))) {
+            zeichnen(verschiebung(i));
+        }
+    }
+    if (m_bRapportBeidseitig) {
+        for (int64_t j = 1; j <= int64_t(b) + m_nRapportAnzahl - 1; ++j) {
+            if (IsKopfAktiv(int(b - j))) {
+                zeichnen(verschiebung(-j));
+            }
+        }
+    }
+    m_bKopie = 0;
+}

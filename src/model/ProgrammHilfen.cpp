@@ -104,6 +104,13 @@ int NadelcodeToNadel(WORD code) {
     return index % kNadelAnzahl + 1;
 }
 
+int NadelcodePeriode(WORD code) {
+    if (code >= kFarbcodeBasis) {
+        return 1;
+    }
+    return PaarNummer(code % 100).r * PaarNummer(code / 100).r;
+}
+
 int GetNadelNummer(WORD code) {
     if (code >= kFarbcodeBasis) {
         return (code - kFarbcodeBasis) % kNadelAnzahl + 1;

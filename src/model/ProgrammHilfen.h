@@ -16,6 +16,9 @@ CString LoadResString(UINT id);
 // halves number pairs (p, r), 1 <= p <= r, enumerated row by row; codes above
 // 999 give 1.
 int NadelcodeToNadel(WORD code);
+// The period of a repeat number below 1000 as a head pattern: the product of
+// the rows r of its two pairs; numbers above 999 give 1.
+int NadelcodePeriode(WORD code);
 // The needle number of a colour code: codes above 999 count round the 19
 // needles from 1000, smaller ones are needle codes.
 int GetNadelNummer(WORD code);
