@@ -48,7 +48,7 @@ public:
 
     // The enhanced metafile's bytes, or an empty vector with the last error set.
     std::vector<uint8_t> Run() {
-        m_out.reserve(m_size * 2 + 256);
+        m_out.reserve(m_size + m_size / 2 + 256);
         WriteHeader();
         size_t offset = kWmfHeaderBytes;
         for (;;) {
