@@ -608,3 +608,26 @@ TEST(MetaFilePlay, BitmapBeyondTheCapEndsPlayingWithAnError) {
     DeleteEnhMetaFile(emf);
 }
 
+
+TEST(MetaFilePlay, APenWiderThanTheCapDrawsNarrowed) {
+    // Two logical units are 1,000 pixels here: the pen is drawn one pixel
+    // wide instead of covering the whole section.
+    EmfWriter w(SIZE{64, 64});
+    w.SetMapMode(MM_ANISOTROPIC);
+    w.SetWindowExt(1, 1);
+    w.SetViewportExt(500, 500);
+    w.CreatePen(1, PS_SOLID, 2, RGB(0, 0, 0));
+    w.SelectObject(1);
+    w.MoveTo(0, 0);
+    w.LineTo(0, 1);
+    const std::vector<uint8_t> bytes = w.Finish();
+    HENHMETAFILE emf = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    ASSERT_NE(emf, nullptr);
+    Section target(64, 64);
+    target.dc.PatBlt(0, 0, 64, 64, WHITENESS);
+    const RECT rect{0, 0, 64, 64};
+    EXPECT_TRUE(PlayEnhMetaFile(target.dc.GetSafeHdc(), emf, &rect));
+    EXPECT_EQ(target.dc.GetPixel(0, 30), RGB(0, 0, 0));
+    EXPECT_EQ(target.dc.GetPixel(32, 30), RGB(255, 255, 255));
+    DeleteEnhMetaFile(emf);
+}

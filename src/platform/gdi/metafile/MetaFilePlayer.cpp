@@ -123,6 +123,7 @@ bool EmfPlayer::Play(const RECT& rect) {
     m_base.windowExt = m_dc.GetWindowExt();
     m_base.viewportExt = m_dc.GetViewportExt();
     m_objects.resize(Read16(m_bytes.data() + offsetof(ENHMETAHEADER, nHandles)));
+    m_sizes.resize(m_objects.size());
     PlaceFrame(rect);
 
     const int level = m_dc.SaveDC();
@@ -143,6 +144,7 @@ bool EmfPlayer::Play(const RECT& rect) {
     }
     m_dc.RestoreDC(level);
     m_objects.clear();
+    m_narrowPen.reset();
     return !m_failed;
 }
 
@@ -304,7 +306,7 @@ bool EmfPlayer::PlayStateRecord(DWORD type, const uint8_t* record) {
                 return true;
             }
             m_dc.SaveDC();
-            m_savedPictures.push_back(m_picture);
+            m_savedPictures.push_back({m_picture, m_pen, m_font});
             return true;
         case EMR_RESTOREDC: {
             // Only relative levels reach back, and never past the state the
@@ -313,7 +315,9 @@ bool EmfPlayer::PlayStateRecord(DWORD type, const uint8_t* record) {
             if (relative < 0 && uint64_t(-int64_t(relative)) <= m_savedPictures.size()) {
                 m_dc.RestoreDC(relative);
                 const size_t keep = m_savedPictures.size() - size_t(-int64_t(relative));
-                m_picture = m_savedPictures[keep];
+                m_picture = m_savedPictures[keep].mapping;
+                m_pen = m_savedPictures[keep].pen;
+                m_font = m_savedPictures[keep].font;
                 m_savedPictures.resize(keep);
                 ApplyMapping();
             }
@@ -363,6 +367,7 @@ bool EmfPlayer::PlayObjectRecord(DWORD type, const uint8_t* record, DWORD size) 
         case EMR_CREATEPEN: {
             auto pen = std::make_unique<CPen>();
             pen->CreatePen(int(r.D(12)), int(r.L(16)), r.D(24));
+            m_sizes[r.D(8)] = {true, false, r.D(12), std::fabs(double(r.L(16))), r.D(24)};
             CreateObject(r.D(8), std::move(pen));
             return true;
         }
@@ -379,6 +384,8 @@ bool EmfPlayer::PlayObjectRecord(DWORD type, const uint8_t* record, DWORD size) 
             auto pen = std::make_unique<CPen>();
             pen->CreatePen(int(style), int(r.D(offsetof(EMREXTCREATEPEN, elp.elpWidth))), &brush,
                            int(entries), entries != 0 ? lengths.data() : nullptr);
+            m_sizes[r.D(8)] = {true, false, style & PS_STYLE_MASK,
+                               double(r.D(offsetof(EMREXTCREATEPEN, elp.elpWidth))), brush.lbColor};
             CreateObject(r.D(8), std::move(pen));
             return true;
         }
@@ -410,6 +417,7 @@ bool EmfPlayer::PlayObjectRecord(DWORD type, const uint8_t* record, DWORD size) 
             std::memcpy(lf.lfFaceName, name.data(), std::min<size_t>(name.size(), LF_FACESIZE - 1));
             auto font = std::make_unique<CFont>();
             font->CreateFontIndirect(&lf);
+            m_sizes[r.D(8)] = {false, true, 0, std::fabs(double(lf.lfHeight)), 0};
             CreateObject(r.D(8), std::move(font));
             return true;
         }
@@ -438,9 +446,18 @@ bool EmfPlayer::PlayObjectRecord(DWORD type, const uint8_t* record, DWORD size) 
             return true;
         }
         case EMR_SELECTOBJECT: {
-            CGdiObject* object = Object(r.D(8));
-            if (object != nullptr && object->GetObjectType() != OBJ_PAL) {
-                m_dc.SelectObject(object);
+            const DWORD index = r.D(8);
+            CGdiObject* object = Object(index);
+            if (object == nullptr || object->GetObjectType() == OBJ_PAL) {
+                return true;
+            }
+            m_dc.SelectObject(object);
+            const bool stock = (index & ENHMETA_STOCK_OBJECT) != 0;
+            const UINT kind = object->GetObjectType();
+            if (kind == OBJ_PEN || kind == OBJ_EXTPEN) {
+                m_pen = stock ? ObjectSize{} : m_sizes[index];
+            } else if (kind == OBJ_FONT) {
+                m_font = stock ? ObjectSize{false, true, 0, 16, 0} : m_sizes[index];
             }
             return true;
         }
@@ -468,8 +485,25 @@ bool EmfPlayer::PlayObjectRecord(DWORD type, const uint8_t* record, DWORD size) 
     }
 }
 
+void EmfPlayer::KeepPenWithinCap() {
+    const double scale = DeviceScale();
+    if (!m_pen.pen || m_pen.size * scale <= kMaxPenPixels) {
+        return;
+    }
+    auto pen = std::make_unique<CPen>();
+    // Width 0 is the one-pixel pen.
+    const double width = std::floor(kMaxPenPixels / scale);
+    pen->CreatePen(int(m_pen.style & PS_STYLE_MASK), int(width), m_pen.color);
+    m_pen.size = std::max(width, 1.0 / scale);
+    if (pen->GetSafeHandle() != nullptr) {
+        m_dc.SelectObject(pen.get());
+        m_narrowPen = std::move(pen);  // the one before stays selected nowhere
+    }
+}
+
 bool EmfPlayer::PlayFigureRecord(DWORD type, const uint8_t* record) {
     const Rec r{record};
+    KeepPenWithinCap();
     switch (type) {
         case EMR_MOVETOEX:
             m_dc.MoveTo(r.Pt(8));
@@ -557,6 +591,7 @@ bool EmfPlayer::PlayPolyRecord(DWORD type, const uint8_t* record) {
         default:
             return false;
     }
+    KeepPenWithinCap();
     const Rec r{record};
     const DWORD polys = poly ? r.D(24) : 0;
     const DWORD count = poly ? r.D(28) : r.D(24);
@@ -646,9 +681,11 @@ bool EmfPlayer::PlayPathRecord(DWORD type) {
             m_dc.FillPath();
             break;
         case EMR_STROKEPATH:
+            KeepPenWithinCap();
             m_dc.StrokePath();
             break;
         case EMR_STROKEANDFILLPATH:
+            KeepPenWithinCap();
             m_dc.StrokeAndFillPath();
             break;
         default:
@@ -661,6 +698,9 @@ bool EmfPlayer::PlayPathRecord(DWORD type) {
 bool EmfPlayer::PlayTextRecord(DWORD type, const uint8_t* record) {
     if (type != EMR_EXTTEXTOUTA && type != EMR_EXTTEXTOUTW) {
         return false;
+    }
+    if (m_font.size * DeviceScale() > kMaxTextPixels) {
+        return true;
     }
     const Rec r{record};
     constexpr size_t text = offsetof(EMREXTTEXTOUTW, emrtext);

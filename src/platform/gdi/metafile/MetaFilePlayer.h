@@ -27,7 +27,10 @@
 //
 // Outside input sets no limit here: saved states, path points and bitmaps
 // are capped, and a record beyond a cap ends playing with FALSE and
-// ERROR_NOT_ENOUGH_MEMORY.
+// ERROR_NOT_ENOUGH_MEMORY. A pen wider than kMaxPenPixels device pixels
+// draws that wide, and text taller than kMaxTextPixels is left out, so
+// that a picture cannot make the drawing layer stroke or render without
+// end.
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObject.h"
@@ -48,8 +51,25 @@ public:
 
     static constexpr size_t kMaxSavedStates = 1024;
     static constexpr double kMaxPathPoints = 4e6;
+    static constexpr double kMaxPenPixels = 256;
+    static constexpr double kMaxTextPixels = 2048;
 
 private:
+    // What the player knows of a pen or font it created (or a stock one).
+    struct ObjectSize {
+        bool pen = false;
+        bool font = false;
+        UINT style = PS_SOLID;
+        double size = 1;  // pen width or font height, logical units
+        COLORREF color = 0;
+    };
+    // The state saved by EMR_SAVEDC besides the context's own.
+    struct SavedPicture {
+        Mapping mapping;
+        ObjectSize pen;
+        ObjectSize font;
+    };
+
     // Per axis: target logical = picture pixel * scale + offset.
     struct Placement {
         double scaleX = 1;
@@ -71,6 +91,9 @@ private:
     bool PlayBitmapRecord(DWORD type, const uint8_t* record);
     // Counts path points against the cap while a path is being recorded.
     bool SpendPathPoints(double points);
+    // Selects a narrower copy of the current pen when it would draw wider
+    // than kMaxPenPixels under the current mapping.
+    void KeepPenWithinCap();
     // Device pixels per logical unit of the picture, the larger axis.
     double DeviceScale() const;
     CGdiObject* Object(DWORD index) const;
@@ -81,7 +104,11 @@ private:
     const std::vector<uint8_t>& m_bytes;
     Mapping m_base;     // the context's own mapping when playing began
     Mapping m_picture;  // the picture's mapping, as its records set it
-    std::vector<Mapping> m_savedPictures;
+    std::vector<SavedPicture> m_savedPictures;
+    std::vector<ObjectSize> m_sizes;  // by object index
+    ObjectSize m_pen{true, false, PS_SOLID, 1, 0};
+    ObjectSize m_font{false, true, 0, 16, 0};
+    std::unique_ptr<CGdiObject> m_narrowPen;
     Placement m_place;
     std::vector<std::unique_ptr<CGdiObject>> m_objects;
     std::vector<POINT> m_points;  // scratch for the point records
