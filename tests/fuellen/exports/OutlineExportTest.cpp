@@ -256,9 +256,9 @@ struct FormFall {
     double angle;  // of the rows, for the span check; < 0: rows not straight
     bool makro;
     int flags;
-    // False where a known fault of the travels makes a longer step: along
-    // the fan rows of the two-line plate one run round the first hole
-    // steps 62 units (reported).
+    // False where a known fault makes a longer step: along the curved line
+    // the rows of the plate's two upper arms meet in one row, and the second
+    // arm's last row starts without a travel from the first's (reported).
     bool schritte = true;
 };
 
@@ -267,7 +267,7 @@ const FormFall kFormen[] = {
     {"RechteckMitLoch0", RechteckMitLoch0, 0.0, false, 0},
     {"RechteckMitLoch30", RechteckMitLoch30, 30.0, false, 0},
     {"RechteckMitLoch90", RechteckMitLoch90, 90.0, false, 0},
-    {"Platte150ZweiLagelinien", Platte150x100ZweiLagelinien, -1.0, false, 0, false},
+    {"Platte150ZweiLagelinien", Platte150x100ZweiLagelinien, -1.0, false, 0},
     {"Platte150Bogen", Platte150x100Bogen, -1.0, false, 0, false},
     {"ZweiNebenkonturen", ZweiNebenkonturen, 30.0, false, 0},
     {"NebenkonturImLoch", NebenkonturImLoch, 30.0, false, 0},
