@@ -221,6 +221,14 @@ uint8_t COutlineParameter::VerbindeBereiche(CAreaVisit* previous, CAreaVisit& ne
         if (!previous->IsPartnerChain()) {
             connected =
                 areas.ConnectAcrossGap(*this, *previous, &b, travel || next.m_bPlaceholder != 0);
+            // Side neighbours whose gap could be neither closed nor travelled
+            // round lie apart (a hole side along the row, the two ends of a
+            // notch): the needle travels along the contour between them
+            // rather than stepping straight across the gap.
+            if (!connected && !HasAbschnittRecord() &&
+                !(macro && (m_MakroFlags & kMakroOhneReise) != 0)) {
+                travel = true;
+            }
         }
     }
     if (!travel || (macro && (m_MakroFlags & kMakroReiseUeberKontur) == 0)) {
