@@ -221,6 +221,14 @@ uint8_t COutlineParameter::VerbindeBereiche(CAreaVisit* previous, CAreaVisit& ne
         if (!previous->IsPartnerChain()) {
             connected =
                 areas.ConnectAcrossGap(*this, *previous, &b, travel || next.m_bPlaceholder != 0);
+            // Side neighbours whose gap could be neither closed nor travelled
+            // round lie apart (a hole side along the row, the two ends of a
+            // notch): the needle travels along the contour between them
+            // rather than stepping straight across the gap.
+            if (!connected && !HasAbschnittRecord() &&
+                !(macro && (m_MakroFlags & kMakroOhneReise) != 0)) {
+                travel = true;
+            }
         }
     }
     if (!travel || (macro && (m_MakroFlags & kMakroReiseUeberKontur) == 0)) {
@@ -228,12 +236,23 @@ uint8_t COutlineParameter::VerbindeBereiche(CAreaVisit* previous, CAreaVisit& ne
     }
 
     FlushZeilen(ring);
-    const uint32_t n = a.m_nContour[k];
+    // A travel round the gap left the needle at the side neighbour's corner
+    // (the visit's position is that corner's): the contour travel leaves
+    // from there. From the corner it left, the travel would run back across
+    // the gap and return along the contour.
+    CAreaElement* exitArea = &a;
+    int exitCorner = k;
+    if (connected && previous->m_pCurrentArea != nullptr &&
+        previous->m_pCurrentArea == a.GetSideNeighbour(k) && previous->m_nExitCorner == (k ^ 1)) {
+        exitArea = previous->m_pCurrentArea;
+        exitCorner = previous->m_nExitCorner;
+    }
+    const uint32_t n = exitArea->m_nContour[exitCorner];
     // The visit's position is where its latest row starts; only on the
     // exit contour is it where the travel leaves.
     CSplinePos from = previous->m_EntryPos;
     if (from.segment < 0 || uint32_t(uint16_t(from.tag)) != n) {
-        from = a.GetCornerCurvePos(k);
+        from = exitArea->GetCornerCurvePos(exitCorner);
         from.tag = int16_t(n);
     }
     int u = e;
@@ -251,7 +270,8 @@ uint8_t COutlineParameter::VerbindeBereiche(CAreaVisit* previous, CAreaVisit& ne
         }
         return connected ? 1 : 0;
     }
-    VerbindeUeberKontur(from, to, &a, k, &b, u, previous->m_nStartRow, curves, areas);
+    VerbindeUeberKontur(from, to, exitArea, exitCorner, &b, u, previous->m_nStartRow, curves,
+                        areas);
     if (u != e) {
         AddGeradenLauf(b.GetCornerPoint(u), b.GetCornerPoint(e), false, nullptr, true);
     }

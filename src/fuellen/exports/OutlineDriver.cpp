@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/PlenmoraExports.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashList.h"
@@ -60,6 +61,8 @@ int32_t COutlineParameter::Berechnen(CSFloatVectArray& out, int flags, void* hoo
         CHashList rows(10);
         ok = BerechneFlaeche(rows, flags, hookContext, hook, band);
         rows.DeleteAll();
+        // The area list must not keep pointing at the rows just deleted.
+        m_Bereiche.m_pRows = nullptr;
     }
     SpiegleAbschnitte();
     if (ok) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "fuellen/parameters/OutlineParameter.h"
+#include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/HashZeile.h"
 #include "fuellen/scanrows/RasterZeile.h"
 #include "fuellen/scanrows/RasterZeilenRing.h"
@@ -22,6 +23,8 @@ namespace {
 // The motif grid shift repeats every 100 percent.
 constexpr int64_t kVerschubPeriode = 100;
 constexpr double kProzent = 0.01;
+// The transform takes its scales in percent.
+constexpr double kProzentFaktor = 100.0;
 constexpr double kVollerKreis = 360.0;
 // Curved rows try motifs from this many distances before their start.
 constexpr double kBogenVorlauf = 3.0;
@@ -118,6 +121,37 @@ double COutlineParameter::CalcMakroStart(const CRasterZeile& row, const CFloatAr
     return anchor;
 }
 
+const CSpline* COutlineParameter::MakroNachbarKurve(const CRasterZeile& row) const {
+    const CHashList* rows = m_Bereiche.m_pRows;
+    if (rows == nullptr || row.m_pRow == nullptr) {
+        return nullptr;
+    }
+    const int number = row.m_pRow->GetNummer();
+    if (rows->FindZeile(number) != row.m_pRow) {
+        return nullptr;
+    }
+    for (const int neighbour : {number - 1, number + 1}) {
+        if (const CHashZeile* other = rows->FindZeile(neighbour)) {
+            return other->GetKurve();
+        }
+    }
+    return nullptr;
+}
+
+double COutlineParameter::MakroHoehenFaktor(const CSpline& neighbour, const CFloatVect& r1,
+                                            const CFloatVect& r2) const {
+    const double step = GetZeilenSchritt();
+    if (!(step > 0.0) || neighbour.GetSegmentCount() == 0) {
+        return 1.0;
+    }
+    double t = 0.0;
+    int16_t segment = 0;
+    const double d1 = neighbour.GetNearestPos(r1, &t, &segment);
+    const double d2 = neighbour.GetNearestPos(r2, &t, &segment);
+    const double f = 0.5 * (d1 + d2) / step;
+    return std::isfinite(f) ? f : 1.0;
+}
+
 int COutlineParameter::TestMakroLage(const CFloatVect corners[4]) const {
     int code = 0;
     CXSplineLineArray hits;
@@ -192,14 +226,27 @@ void COutlineParameter::PlaceMakroZeile(CFloatArray& positions, CRasterZeilenRin
     double anchor = first - (motiv.gekruemmt ? kBogenVorlauf * step : motiv.abstand);
 
     const bool wholeOrNothing = (m_MakroFlags & kMakroGanzOderNicht) != 0;
+    // On a curved row the motif may take the height of the local row spacing.
+    const CSpline* neighbour = motiv.gekruemmt && (m_MakroFlags & kMakroHoeheNachAbstand) != 0
+                                   ? MakroNachbarKurve(*row)
+                                   : nullptr;
+    const double width = double(m_MakroBreite) * kProzentFaktor;
+    const double height = double(m_MakroHoehe) * kProzentFaktor;
     CFloatVect previous = motiv.PunktBei(anchor - step);
     const double limit = motiv.k >= 1.0 ? end + kMakroUeberstand : end - kMakroUeberstand;
     for (; motiv.k >= 1.0 ? anchor <= limit : anchor >= limit; anchor += step) {
         const CFloatVect base = motiv.PunktBei(anchor);
         const CFloatVect chord = motiv.gekruemmt ? base - previous : motiv.richtung;
         previous = base;
-        motiv.t.Set(double(m_MakroBreite) * 100.0, double(m_MakroHoehe) * 100.0,
-                    kVollerKreis - chord.GetAngle(), 0.0);
+        const double angle = kVollerKreis - chord.GetAngle();
+        double factor = 1.0;
+        if (neighbour != nullptr) {
+            motiv.t.Set(width, height, angle, 0.0);
+            factor = MakroHoehenFaktor(
+                *neighbour, motiv.Abbilden(CFloatVect(m_MakroEcke1.x, m_MakroEcke1.y), base),
+                motiv.Abbilden(CFloatVect(m_MakroEcke2.x, m_MakroEcke2.y), base));
+        }
+        motiv.t.Set(width, height * factor, angle, 0.0);
         const CFloatVect boxCorners[4] = {
             motiv.Abbilden(CFloatVect(m_MakroEcke1.x, m_MakroEcke1.y), base),
             motiv.Abbilden(CFloatVect(m_MakroEcke2.x, m_MakroEcke1.y), base),

@@ -975,6 +975,15 @@ public:
     // edge of the box crosses a contour, bit 0 when the doubled test line
     // through the box crosses the contours an even number of times.
     int TestMakroLage(const CFloatVect corners[4]) const;
+    // The curve of the row beside a curved row (number - 1, else number + 1)
+    // in the fill's row list; null when the row is not in that list (an
+    // underlay's rows) or has no such neighbour with a curve.
+    const CSpline* MakroNachbarKurve(const CRasterZeile& row) const;
+    // The motif height factor on a curved row: the mean distance of the two
+    // motif reference points r1, r2 (placed on the row at full height) from
+    // the neighbour row's curve, over the row step; 1 without a step.
+    double MakroHoehenFaktor(const CSpline& neighbour, const CFloatVect& r1,
+                             const CFloatVect& r2) const;
     // Bits of m_MakroFlags.
     static constexpr uint8_t kMakroNieSpiegeln = 0x01;
     static constexpr uint8_t kMakroRueckwaerts = 0x02;

@@ -182,6 +182,26 @@ TEST(OutlineDriver, MacroFillAlongTwoLinesKeepsTheRecordsDensity) {
     }
 }
 
+TEST(OutlineDriver, MacroHeightFollowsTheRowSpacingOnlyOnCurvedRows) {
+    // Bit 4 reaches the fill's own rows: along the fan rows it changes the
+    // motifs, along straight rows nothing.
+    for (const Form form : {Platte150x100Makro, Platte150x100ZweiLagelinienMakro}) {
+        const bool curved = form == Platte150x100ZweiLagelinienMakro;
+        SCOPED_TRACE(curved);
+        CSFloatVectArray out[2];
+        for (int bit = 0; bit < 2; ++bit) {
+            auto record = Record(form, 0);
+            record->m_MakroFlags = bit != 0 ? COutlineParameter::kMakroHoeheNachAbstand : 0;
+            ASSERT_EQ(OutlineBerechnen(*record, out[bit], 1), 1) << record->m_Status;
+        }
+        bool same = out[0].GetSize() == out[1].GetSize();
+        for (int i = 0; same && i < out[0].GetSize(); ++i) {
+            same = out[0].GetAt(i).x == out[1].GetAt(i).x && out[0].GetAt(i).y == out[1].GetAt(i).y;
+        }
+        EXPECT_EQ(same, !curved);
+    }
+}
+
 TEST(OutlineDriver, TemplateRowsOnlyForTheFlagWordTwo) {
     for (int flags : {0, 2, 3}) {
         SCOPED_TRACE(flags);
@@ -256,10 +276,6 @@ struct FormFall {
     double angle;  // of the rows, for the span check; < 0: rows not straight
     bool makro;
     int flags;
-    // False where a known fault of the travels makes a longer step: along
-    // the fan rows of the two-line plate one run round the first hole
-    // steps 62 units (reported).
-    bool schritte = true;
 };
 
 const FormFall kFormen[] = {
@@ -267,12 +283,13 @@ const FormFall kFormen[] = {
     {"RechteckMitLoch0", RechteckMitLoch0, 0.0, false, 0},
     {"RechteckMitLoch30", RechteckMitLoch30, 30.0, false, 0},
     {"RechteckMitLoch90", RechteckMitLoch90, 90.0, false, 0},
-    {"Platte150ZweiLagelinien", Platte150x100ZweiLagelinien, -1.0, false, 0, false},
-    {"Platte150Bogen", Platte150x100Bogen, -1.0, false, 0, false},
+    {"Platte150ZweiLagelinien", Platte150x100ZweiLagelinien, -1.0, false, 0},
+    {"Platte150Bogen", Platte150x100Bogen, -1.0, false, 0},
     {"ZweiNebenkonturen", ZweiNebenkonturen, 30.0, false, 0},
     {"NebenkonturImLoch", NebenkonturImLoch, 30.0, false, 0},
     {"RechteckMitInsel", RechteckMitInsel, 30.0, false, 0},
     {"Platte150Makro", Platte150x100Makro, -1.0, true, 1},
+    {"Platte150ZweiLagelinienMakro", Platte150x100ZweiLagelinienMakro, -1.0, true, 1},
     {"Platte150Schablone", Platte150x100Schablone, -1.0, false, 2},
 };
 
@@ -299,7 +316,7 @@ TEST_P(OutlineFill, FillsInsideCoversEverySpanAndRepeats) {
                                               double(record->m_RunMax),
                                               double(record->m_UnterlegerFlaeche1)}) +
                                     0.5);
-        if ((underlay & 0x02) == 0 && fall.schritte) {
+        if ((underlay & 0x02) == 0) {
             const std::vector<int> longSteps = outline_checks::ZuLangeSchritte(polygone, out, limit);
             EXPECT_TRUE(longSteps.empty()) << longSteps.size() << " steps longer than " << limit
                                            << ", first onto #" << longSteps.front() << " at "

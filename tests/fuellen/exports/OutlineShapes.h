@@ -32,12 +32,9 @@ inline void RechteckMitLoch30(Outlinestruct& record) {
     RechteckMitLoch(record);
     SetzeWinkel(record, 30.0);
 }
-// At 90 degrees the hole's sides lie off the row grid: a row 0.01 beside a
-// side of the hole is stitched along it, through the hole (a fault of the
-// row placement, reported).
+// At 90 degrees the hole's sides lie on the row grid.
 inline void RechteckMitLoch90(Outlinestruct& record) {
-    RechteckFlaeche(record);
-    record.m_Loecher.AddTail(Rechteck(201.0, 100.0, 351.0, 250.0));
+    RechteckMitLoch(record);
     SetzeWinkel(record, 90.0);
 }
 
@@ -82,6 +79,14 @@ inline void SetzeMakro(Outlinestruct& record) {
 inline void Platte150x100Makro(Outlinestruct& record) {
     Platte150x100(record);
     SetzeMakro(record);
+}
+
+// The macro along the fan rows between the two direction lines, its height
+// following the spacing to the neighbour row.
+inline void Platte150x100ZweiLagelinienMakro(Outlinestruct& record) {
+    Platte150x100ZweiLagelinien(record);
+    SetzeMakro(record);
+    record.m_MakroFlags = COutlineParameter::kMakroHoeheNachAbstand;
 }
 
 // A template of diamonds, one per 50 units.

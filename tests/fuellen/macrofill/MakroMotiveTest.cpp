@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "../exports/OutlineShapes.h"
+#include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/HashZeile.h"
 #include "fuellen/scanrows/RasterZeile.h"
 #include "fuellen/scanrows/RasterZeilenRing.h"
+#include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -45,16 +47,21 @@ struct MotivFill {
         CHashZeile scan;
         scan.SetNummer(number);
         scan.SetPunkt(CFloatVect(gridX, a.y));
-        CRasterZeilenRing ring(10);
         CRasterZeile row;
         row.m_Line = CFloatLine(a, b);
         row.m_pRow = &scan;
+        return Motive(row, (b - a).GetLength());
+    }
+
+    // The stitches the motifs of row, length long, add.
+    std::vector<CFloatVect> Motive(const CRasterZeile& row, double length) {
+        CRasterZeilenRing ring(10);
         ring.Push(row);
         CRasterZeile taken;
         ring.Pop(taken);
         CFloatArray positions;
         positions.SetAtGrow(0, 0.0f);
-        positions.SetAtGrow(1, float((b - a).GetLength()));
+        positions.SetAtGrow(1, float(length));
         const int before = p.m_Stiche.GetSize();
         p.PlaceMakroZeile(positions, ring);
         std::vector<CFloatVect> out;
@@ -227,6 +234,111 @@ TEST(PlaceMakroZeile, CutPointsAreJoinedAlongTheContourOnlyWhenFarApart) {
             }
             EXPECT_NEAR(groups[g].back().x - groups[g].front().x, 36.0, 0.05);
         }
+    }
+}
+
+
+// A row curve along the straight line from a to b.
+void SetzeGeradeKurve(CHashZeile& row, const CFloatVect& a, const CFloatVect& b) {
+    CSFloatVectArray points;
+    points.Add(CSFloatVect(a, PointKind::Straight));
+    points.Add(CSFloatVect(b, PointKind::Straight));
+    row.SetKurve(CSpline(points, false));
+}
+
+// The spike of each motif (its stitches at one x): its length from the
+// lowest to the highest stitch, by x.
+std::vector<std::pair<double, double>> Spitzen(const std::vector<CFloatVect>& stitches) {
+    std::vector<std::pair<double, double>> out;
+    for (const CFloatVect& s : stitches) {
+        auto same = std::find_if(out.begin(), out.end(),
+                                 [&](const auto& e) { return std::fabs(e.first - s.x) < 0.01; });
+        if (same == out.end()) {
+            out.emplace_back(s.x, 0.0);
+        }
+    }
+    for (auto& [x, length] : out) {
+        double lo = 1e9;
+        double hi = -1e9;
+        for (const CFloatVect& s : stitches) {
+            if (std::fabs(s.x - x) < 0.01) {
+                lo = std::min(lo, double(s.y));
+                hi = std::max(hi, double(s.y));
+            }
+        }
+        length = hi - lo;
+    }
+    return out;
+}
+
+TEST(PlaceMakroZeile, FlagBitFourScalesTheHeightOnCurvedRowsByTheSpacingToTheNeighbourRow) {
+    // A vertical spike through the middle of the unit box, 20 high at the
+    // row step of 20. Row 1 runs along y = 200; its neighbour, row 0, falls
+    // away from it: the spacing grows from 10 at x = 0 by 1 every 30.
+    const double slope = 1.0 / 30.0;
+    const auto neighbourY = [slope](double x) { return 190.0 - slope * x; };
+    const double cosine = 1.0 / std::sqrt(1.0 + slope * slope);
+    struct Case {
+        const char* name;
+        uint8_t flags;
+        bool curved;
+        bool inList;
+        bool scaled;
+    };
+    const Case cases[] = {
+        {"bit 4 on a curved row", COutlineParameter::kMakroHoeheNachAbstand, true, true, true},
+        {"without bit 4", 0, true, true, false},
+        {"bit 4 on a straight row", COutlineParameter::kMakroHoeheNachAbstand, false, true, false},
+        {"bit 4 on a row of another list", COutlineParameter::kMakroHoeheNachAbstand, true, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MotivFill fill({CFloatVect(0.5, 0.0), CFloatVect(0.5, 1.0), CFloatVect(0.5, 0.0)},
+                       uint8_t(c.flags | COutlineParameter::kMakroNieSpiegeln));
+        ASSERT_TRUE(fill.ok);
+        ASSERT_DOUBLE_EQ(fill.p.GetZeilenSchritt(), 20.0);
+        CHashList rows;
+        auto* neighbour = new CHashZeile;
+        neighbour->SetNummer(0);
+        SetzeGeradeKurve(*neighbour, CFloatVect(-100.0, neighbourY(-100.0)),
+                         CFloatVect(700.0, neighbourY(700.0)));
+        rows.AddTail(neighbour);
+        auto* scan = new CHashZeile;
+        scan->SetNummer(1);
+        scan->m_nWert = 1;
+        SetzeGeradeKurve(*scan, CFloatVect(0.0, 200.0), CFloatVect(600.0, 200.0));
+        CHashZeile stranger;
+        stranger.SetNummer(1);
+        stranger.m_nWert = 1;
+        SetzeGeradeKurve(stranger, CFloatVect(0.0, 200.0), CFloatVect(600.0, 200.0));
+        rows.AddTail(scan);
+        fill.p.m_Bereiche.m_pRows = &rows;
+
+        CRasterZeile row;
+        CHashZeile& own = c.inList ? *scan : stranger;
+        row.m_pRow = &own;
+        row.m_Line = CFloatLine(CFloatVect(0.0, 200.0), CFloatVect(600.0, 200.0));
+        if (c.curved) {
+            row.m_pCurve = const_cast<CSpline*>(own.GetKurve());
+            row.m_dStartPos = 0.0;
+            row.m_dEndPos = 600.0;
+        }
+        const std::vector<CFloatVect> stitches = fill.Motive(row, 600.0);
+        fill.p.m_Bereiche.m_pRows = nullptr;
+
+        int measured = 0;
+        for (const auto& [x, length] : Spitzen(stitches)) {
+            if (x < 60.0 || x > 540.0) {
+                continue;  // motifs cut at the sides
+            }
+            ++measured;
+            // The spacing where the spike stands, square to the neighbour.
+            const double spacing = (200.0 - neighbourY(x)) * cosine;
+            EXPECT_NEAR(length, c.scaled ? spacing : 20.0, 0.05) << "spike at x " << x;
+        }
+        EXPECT_GE(measured, 10);
+        rows.DeleteAll();
     }
 }
 
