@@ -253,7 +253,10 @@ void COutlineParameter::AddWegStiche(const CWegListe& route, const CVerlaufsRand
             }
         } else if (piece->IsGerade()) {
             const auto& g = static_cast<const CWegGerade&>(*piece);
-            const CSFloatVect last = GetLastStich();
+            // Into an output array the route goes on from its last point.
+            const CSFloatVect last = values.output != nullptr && values.output->GetSize() > 0
+                                         ? values.output->GetAt(values.output->GetSize() - 1)
+                                         : GetLastStich();
             const CFloatVect a(last.x, last.y);
             CHashList* rows = m_Bereiche.m_pRows;
             const CHashZeile* row = rows != nullptr ? rows->FindZeile(g.m_nZeile) : nullptr;

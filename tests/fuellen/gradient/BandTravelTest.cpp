@@ -195,3 +195,57 @@ TEST(AddKonturStiche, RecordsInTheWayAtTheSameDistanceArePassedInListOrder) {
         EXPECT_NEAR(ersteHoehe, zweiterVorne ? 250.0 : 150.0, 1.0) << zweiterVorne;
     }
 }
+
+TEST(AddRandStiche, RunsOverTheWholePieceListInEitherDirectionAndNothingForAnEmptyList) {
+    BandMitUmweg band;
+    const COutlineParameter::ReiseWerte leer{30, 10, 0, nullptr};
+    for (const bool vorwaerts : {true, false}) {
+        CSFloatVectArray out;
+        const COutlineParameter::ReiseWerte werte{30, 10, 0, &out};
+        band.parameter.AddRandStiche(band.rand->m_Stuecke, vorwaerts, nullptr, kUngesetztePosition,
+                                     nullptr, kUngesetztePosition, werte);
+        const std::vector<CFloatVect> punkte = Punkte(out);
+        ASSERT_GE(punkte.size(), 2u);
+        const CFloatVect anfang(band.xs, 10);
+        const CFloatVect ende(band.xe, 10);
+        EXPECT_LE((punkte.front() - (vorwaerts ? anfang : ende)).GetLength(), 1.0) << vorwaerts;
+        EXPECT_LE((punkte.back() - (vorwaerts ? ende : anfang)).GetLength(), 1.0) << vorwaerts;
+        for (const CFloatVect& p : punkte) {
+            double t = 0.0;
+            int16_t s = 0;
+            EXPECT_LE(band.umweg.GetNearestPos(p, &t, &s), 1.0) << p.x << " " << p.y;
+        }
+    }
+    const int vorher = band.parameter.GetStichAnzahl();
+    CVerlaufsRandStueckList keine;
+    band.parameter.AddRandStiche(keine, true, nullptr, kUngesetztePosition, nullptr,
+                                 kUngesetztePosition, leer);
+    EXPECT_EQ(band.parameter.GetStichAnzahl(), vorher);
+}
+
+TEST(AddWegStiche, ARowPieceWhoseRowIsGoneRunsStraightToItsSecondPoint) {
+    BandMitUmweg band;
+    const CFloatVect start = band.c->GetPointAtPos(band.von);
+    const CSplinePos mitte = PosAuf(*band.c, CFloatVect(500, 0));
+    const CFloatVect ziel(500, 300);
+    CEigenerWeg weg;
+    weg.AddTail(new CWegKurve(band.parameter.m_Kurven.FindByNr(kAussen, false), band.von, mitte,
+                              int16_t(band.k), 0));
+    weg.AddTail(new CWegGerade(99999, nullptr, CFloatVect(0, 0), ziel));
+    weg.AddTail(new CWegKnoten);
+    CSFloatVectArray out;
+    const COutlineParameter::ReiseWerte werte{30, 10, 0, &out};
+    band.parameter.AddWegStiche(weg, *band.rand, werte);
+    const std::vector<CFloatVect> punkte = Punkte(out);
+    ASSERT_GE(punkte.size(), 3u);
+    EXPECT_LE((punkte.front() - start).GetLength(), 1.0);
+    EXPECT_EQ(punkte.back(), ziel);
+    const CFloatVect knick = band.c->GetPointAtPos(mitte);
+    const CFloatLine gerade(knick, ziel);
+    for (const CFloatVect& p : punkte) {
+        double t = 0.0;
+        int16_t s = 0;
+        EXPECT_LE(std::min(band.c->GetNearestPos(p, &t, &s), gerade.GetDistanceToSegment(p)), 1.0)
+            << p.x << " " << p.y;
+    }
+}

@@ -147,7 +147,13 @@ TEST(SucheWeg, FailsWithoutASideAtTheStartAndWhenTheSideChainComesBack) {
     weg.AddTail(new CWegKnoten);
     EXPECT_FALSE(band.parameter.SucheWeg(auf(950), 1, *rand, nullptr, weg));
     EXPECT_TRUE(weg.IsEmpty());
+    // A record whose contour has no curve finds no route (no other curve
+    // stands in for it).
     rand->m_Seiten.RemoveTail();
+    rand->m_bReiseSpanne = 1;
+    rand->m_nKonturNr = 77;
+    EXPECT_FALSE(band.parameter.SucheWeg(auf(150), 1, *rand, nullptr, weg));
+    EXPECT_TRUE(weg.IsEmpty());
 }
 
 TEST(PruefeWeg, ARunAcrossAnAreaAfterAContourRunReportsThePassageThroughTheEndInPassZero) {
