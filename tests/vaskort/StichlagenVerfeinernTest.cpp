@@ -330,3 +330,39 @@ TEST(StichlagenVerfeinern, HookCorrectionWithoutItsInputsChangesNothing) {
     g->HakenKorrigieren();
     EXPECT_EQ(Bild(*g), einzeln);
 }
+
+// Of three layers in a row, the middle one goes when it is nearly parallel
+// to both neighbours and a layer interpolated at its place runs the same
+// way; tilted by 14 degrees against that layer it stays.
+TEST(StichlagenVerfeinern, ThinningKeepsLayersWithTheirOwnDirection) {
+    struct Case {
+        const char* name;
+        float unten, oben;  // x of the middle layer at the bottom and the top
+        int bleiben;
+    };
+    for (const Case& c : {Case{"parallel", 1000, 1000, 2}, Case{"tilted 14 degrees", 950, 1050, 3}}) {
+        auto k = Kontur(RechteckLinks(0, 0, 2000, 400));
+        Lage(*k, {200, 0}, {200, 400});
+        Lage(*k, {c.unten, 0}, {c.oben, 400});
+        Lage(*k, {1800, 0}, {1800, 400});
+        k->LagenAusduennen();
+        EXPECT_EQ(k->Stichlagen().GetCount(), c.bleiben) << c.name;
+    }
+}
+
+// A quarter turn between two neighbours gets one layer between them, halfway
+// along both sides, which turns by half.
+TEST(StichlagenVerfeinern, QuarterTurnGetsOneMiddleLayer) {
+    auto k = Kontur(Punkte({{0, 0}, {600, 0}, {600, 100}, {100, 100}, {100, 1000}, {0, 1000}, {0, 0}}));
+    const CLage* a = Lage(*k, {0, 800}, {100, 800});
+    const CLage* c = Lage(*k, {400, 0}, {400, 100});
+    k->DrehungBegrenzen();
+    ASSERT_EQ(k->Stichlagen().GetCount(), 3);
+    POSITION pos = k->Stichlagen().GetHeadPosition();
+    EXPECT_EQ(k->Stichlagen().GetNext(pos), a);
+    const CLage* e = k->Stichlagen().GetNext(pos);
+    EXPECT_EQ(k->Stichlagen().GetNext(pos), c);
+    EXPECT_TRUE(k->Kurve().GetPointAtPos(e->m_Pos1).IsNear(CFloatVect(0, 200), 1e-2));
+    EXPECT_TRUE(k->Kurve().GetPointAtPos(e->m_Pos2).IsNear(CFloatVect(100, 300), 1e-2));
+    EXPECT_NEAR(k->LagenWinkel(*a, *e), 45.0, 1e-3);
+}
