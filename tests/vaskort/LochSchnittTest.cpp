@@ -316,3 +316,33 @@ TEST_F(LochSchnitt, RoundHoleFallsBackToTheNearestPoints) {
     EXPECT_NEAR((b - a).GetLength(), 200.0, 1.0);
     EXPECT_NEAR(a.x, 0.0, 1e-3);
 }
+
+// An arc winds around when it turns at least 30 degrees to the left and
+// more than 90 to the right: a polyline heading east turns left, then right.
+TEST(ZweigPunkte, ArcTurningBothWays) {
+    struct Case {
+        const char* name;
+        double links;
+        double rechts;
+        bool erwartet;
+    };
+    const Case cases[] = {
+        {"31 left, 91 right", 31.0, 91.0, true},
+        {"31 left, 89 right", 31.0, 89.0, false},
+        {"29 left, 91 right", 29.0, 91.0, false},
+    };
+    for (const Case& c : cases) {
+        const double a = c.links * kPi / 180.0;
+        const double b = (c.links - c.rechts) * kPi / 180.0;
+        const CFloatVect n1(500, 0);
+        const CFloatVect n2 = n1 + CFloatVect(300 * std::cos(a), 300 * std::sin(a));
+        const CFloatVect n3 = n2 + CFloatVect(300 * std::cos(b), 300 * std::sin(b));
+        const CSFloatVectArray punkte =
+            Punkte({{0, 0}, n1, n2, n3, {n3.x, -1000}, {0, -1000}, {0, 0}});
+        const auto v = Arbeiter(punkte, Liste{}, Liste{});
+        const CKontur& k = *Kontur(v->Konturen(), 0);
+        ASSERT_EQ(CFloatVect(k.Punkte().GetAt(1)), n1) << c.name;
+        EXPECT_EQ(k.BogenDrehtSich(CSplinePos(50.0, 0), CSplinePos(50.0, 2), 30.0), c.erwartet)
+            << c.name;
+    }
+}

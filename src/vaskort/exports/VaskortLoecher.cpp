@@ -67,22 +67,16 @@ bool CVaskort::LoecherZuordnen(LochZuordnung& zuordnung) {
 }
 
 void CVaskort::VerschachtelteLoecherAufloesen(LochZuordnung& zuordnung) {
-    auto wert = [&](const CKontur* schluessel) -> CKontur* {
-        for (const auto& paar : zuordnung) {
-            if (paar.first == schluessel) {
-                return paar.second;
-            }
-        }
-        return nullptr;
-    };
     bool geaendert = true;
     while (geaendert) {
         geaendert = false;
         std::vector<CKontur*> figuren;
         GetFiguren(figuren);
         for (CKontur* figur : figuren) {
+            // Only pairs whose contour is a hole are taken out below, so the
+            // holes of a figure stay in the list while it is walked.
             for (const auto& a : LochZuordnung(zuordnung)) {
-                if (a.second != figur || wert(a.first) != figur) {
+                if (a.second != figur) {
                     continue;
                 }
                 // An island in a hole becomes a figure; a hole in it stays
