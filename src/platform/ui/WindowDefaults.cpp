@@ -162,10 +162,11 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOUSEACTIVATE:
         return MA_ACTIVATE;
     case WM_DRAWITEM:
+    case WM_MEASUREITEM:
     case WM_COMPAREITEM: {
-        // Nobody at the parent draws or compares: the control's own object.
+        // Nobody at the parent draws, measures or compares: the control's own object.
         LRESULT reflected = 0;
-        return ReflectToControl(message, wParam, lParam, &reflected) ? reflected : 0;
+        return ReflectToControl(hWnd, message, wParam, lParam, &reflected) ? reflected : 0;
     }
     default:
         return 0;

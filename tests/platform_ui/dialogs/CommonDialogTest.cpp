@@ -154,8 +154,7 @@ TEST_F(DialogTest, SavingOverAnExistingFileAsksFirst) {
     script.Then(DialogStep("Speichern", [](ui::DialogDriver& d) {
         d.SetText(edt1, "C");  // the default extension and the letter case are the chooser's
         d.Click(IDOK);
-        d.SetText(edt1, "neu");
-        d.Click(IDOK);
+        d.ChooseFile("neu");
     }, kCommon));
     script.AnswerMessageBox(IDNO, "ist bereits vorhanden");
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -41,6 +41,7 @@ protected:
         }
         return CWnd::OnNotify(wParam, lParam, pResult);
     }
+    void OnMeasureItem(int, MEASUREITEMSTRUCT* item) { item->itemHeight = 24; }
     void OnDrawItem(int, DRAWITEMSTRUCT* item) {
         draws.emplace_back(item->itemID, item->itemAction, item->itemState);
     }
@@ -57,6 +58,7 @@ protected:
 };
 BEGIN_MESSAGE_MAP(ParentWnd, CWnd)
     ON_WM_DRAWITEM()
+    ON_WM_MEASUREITEM()
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
@@ -119,6 +121,10 @@ TEST_F(ControlsTest, OwnerDrawnListBoxDrawsItemsSelectionAndFocus) {
     for (const char* text : {"eins", "zwei", "drei"}) {
         list.AddString(text);
     }
+    EXPECT_EQ(list.GetItemHeight(0), 24);  // the parent measured the items
+    CRect second;
+    list.GetItemRect(1, &second);
+    EXPECT_EQ(second.Height(), 24);
     list.GetWidget()->grab();
     const std::vector<std::tuple<UINT, UINT, UINT>> entire{
         {0, ODA_DRAWENTIRE, 0}, {1, ODA_DRAWENTIRE, 0}, {2, ODA_DRAWENTIRE, 0}};

@@ -83,7 +83,7 @@ TEST_F(DialogTest, SheetCallsOnOkOnlyOnTheVisitedPages) {
             tabs.emplace_back(text);
         }
         applyShown = d.Item(ID_APPLY_NOW) != nullptr;
-        SheetOf(d)->SetActivePage(2);
+        d.ShowPage(2);
         d.SetText(602, "7");
         d.Click(IDOK);
     }, kSheet));

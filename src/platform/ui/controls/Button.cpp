@@ -1,6 +1,7 @@
 #include "platform/ui/controls/Button.h"
 
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlWindow.h"
 #include "platform/ui/controls/OwnerDraw.h"
 
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
+IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
 
 namespace ui {
 
@@ -266,4 +268,52 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
         return TRUE;
     }
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+// --- CBitmapButton ---------------------------------------------------------------------------------
+
+BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel, UINT nIDBitmapResourceFocus,
+                                UINT nIDBitmapResourceDisabled) {
+    CBitmap* targets[] = {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled};
+    const UINT ids[] = {nIDBitmapResource, nIDBitmapResourceSel, nIDBitmapResourceFocus, nIDBitmapResourceDisabled};
+    BOOL all = TRUE;
+    for (size_t i = 0; i < 4; ++i) {
+        targets[i]->DeleteObject();
+        if (ids[i] == 0) {
+            continue;
+        }
+        const HBITMAP loaded = ::LoadBitmap(nullptr, MAKEINTRESOURCE(ids[i]));
+        if (loaded == nullptr || !targets[i]->Attach(loaded)) {
+            all = FALSE;
+        }
+    }
+    return m_bitmap.GetSafeHandle() != nullptr && all;
+}
+
+void CBitmapButton::SizeToContent() {
+    BITMAP info{};
+    if (m_bitmap.GetSafeHandle() != nullptr && m_bitmap.GetBitmap(&info) != 0) {
+        SetWindowPos(nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    CBitmap* shown = &m_bitmap;
+    const UINT state = lpDrawItemStruct->itemState;
+    if ((state & ODS_SELECTED) != 0 && m_bitmapSel.GetSafeHandle() != nullptr) {
+        shown = &m_bitmapSel;
+    } else if ((state & ODS_FOCUS) != 0 && m_bitmapFocus.GetSafeHandle() != nullptr) {
+        shown = &m_bitmapFocus;
+    } else if ((state & ODS_DISABLED) != 0 && m_bitmapDisabled.GetSafeHandle() != nullptr) {
+        shown = &m_bitmapDisabled;
+    }
+    CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+    CDC memory;
+    if (dc == nullptr || shown->GetSafeHandle() == nullptr || !memory.CreateCompatibleDC(dc)) {
+        return;
+    }
+    CBitmap* old = memory.SelectObject(shown);
+    const RECT& r = lpDrawItemStruct->rcItem;
+    dc->BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
 }

@@ -251,6 +251,9 @@ HWND CreateComboBoxControl(const ControlSpec& spec) {
     });
     if (hwnd != nullptr) {
         combo->hwnd = hwnd;
+        if (OwnerDrawn(spec.style)) {
+            MeasureOwnerItems(hwnd, ODT_COMBOBOX, combo->itemHeight);
+        }
     }
     return hwnd;
 }

@@ -27,6 +27,7 @@ const ControlClass kClasses[] = {
     {"COMBOBOX", &CreateComboBoxControl},   {"SCROLLBAR", &CreateScrollBarControl},
     {TRACKBAR_CLASS, &CreateTrackbarControl}, {PROGRESS_CLASS, &CreateProgressControl},
     {UPDOWN_CLASS, &CreateUpDownControl},     {"SysTabControl32", &CreateTabControl},
+    {"SysListView32", &CreateListViewControl},  {"SysAnimate32", &CreateAnimateControl},
 };
 
 const ControlClass* FindClass(const char* name) {

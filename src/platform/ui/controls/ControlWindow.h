@@ -43,6 +43,8 @@ HWND CreateTrackbarControl(const ControlSpec& spec);
 HWND CreateProgressControl(const ControlSpec& spec);
 HWND CreateUpDownControl(const ControlSpec& spec);
 HWND CreateTabControl(const ControlSpec& spec);
+HWND CreateListViewControl(const ControlSpec& spec);
+HWND CreateAnimateControl(const ControlSpec& spec);
 
 // Creates a control of the class for its object (CButton::Create ...).
 BOOL CreateControlObject(CWnd& wnd, const char* className, LPCTSTR text, DWORD style, const RECT& rect,

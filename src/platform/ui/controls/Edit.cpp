@@ -24,6 +24,18 @@ Qt::Alignment AlignmentOf(DWORD style) {
     return horizontal | Qt::AlignVCenter;
 }
 
+// An edit takes its colours from the parent before it paints: read-only
+// edits ask as statics do.
+class EditField : public QLineEdit {
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (WindowRecord* r = LookupWidget(this)) {
+            ApplyControlColours(r->hwnd, isReadOnly() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
+        }
+        QLineEdit::paintEvent(event);
+    }
+};
+
 bool Selection(const QLineEdit& edit, int& start, int& end) {
     if (edit.hasSelectedText()) {
         start = edit.selectionStart();
@@ -37,7 +49,7 @@ bool Selection(const QLineEdit& edit, int& start, int& end) {
 }  // namespace
 
 HWND CreateEditControl(const ControlSpec& spec) {
-    auto* edit = new QLineEdit;
+    auto* edit = new EditField;
     edit->setFrame((spec.style & WS_BORDER) != 0 || (spec.exStyle & WS_EX_CLIENTEDGE) != 0);
     edit->setAlignment(AlignmentOf(spec.style));
     edit->setReadOnly((spec.style & ES_READONLY) != 0);
@@ -64,16 +76,11 @@ HWND CreateEditControl(const ControlSpec& spec) {
         }
         WindowRecord* r = Lookup(*hwndHolder);
         switch (message) {
-        case WM_SETTEXT: {
-            const CString text = reinterpret_cast<const char*>(lParam);
-            if (r != nullptr) {
-                r->text = text;
-            }
-            guard->setText(ToQt(text));
+        case WM_SETTEXT:
+            // The default procedure keeps the window text; the field shows it.
+            guard->setText(ToQt(reinterpret_cast<const char*>(lParam)));
             guard->setModified(false);
-            result = TRUE;
-            return true;
-        }
+            return false;
         case WM_GETDLGCODE:
             result = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
             return true;

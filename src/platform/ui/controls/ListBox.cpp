@@ -91,6 +91,10 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        ApplyControlColours(hwnd, WM_CTLCOLORLISTBOX);
+        QListWidget::paintEvent(event);
+    }
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
         DrawAction(currentItem(), ODA_FOCUS);
@@ -431,6 +435,9 @@ HWND CreateListBoxControl(const ControlSpec& spec) {
     });
     if (hwnd != nullptr) {
         list->hwnd = hwnd;
+        if (OwnerDrawn(spec.style)) {
+            MeasureOwnerItems(hwnd, ODT_LISTBOX, list->itemHeight);
+        }
     }
     return hwnd;
 }

@@ -38,9 +38,18 @@ QImage DrawOwnerItem(HWND control, UINT type, UINT itemId, UINT action, UINT sta
     return image;
 }
 
-bool ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+bool ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     HWND control = nullptr;
     switch (message) {
+    case WM_MEASUREITEM:
+        // The record names the control only by its id.
+        for (HWND child : ChildrenOf(parent)) {
+            if (Lookup(child)->id == reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID) {
+                control = child;
+                break;
+            }
+        }
+        break;
     case WM_DRAWITEM:
         control = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
         break;
@@ -52,6 +61,18 @@ bool ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resul
     }
     CWnd* object = CWnd::FromHandlePermanent(control);
     return object != nullptr && object->OnChildNotify(message, wParam, lParam, result);
+}
+
+void MeasureOwnerItems(HWND control, UINT type, int& height) {
+    WindowRecord* r = Lookup(control);
+    if (r == nullptr || r->parent == nullptr) {
+        return;
+    }
+    MEASUREITEMSTRUCT measure{type, r->id, 0, UINT(r->widget.isNull() ? 0 : r->widget->width()), UINT(height), 0};
+    ::SendMessage(r->parent, WM_MEASUREITEM, WPARAM(r->id), reinterpret_cast<LPARAM>(&measure));
+    if (measure.itemHeight > 0 && measure.itemHeight < 256) {
+        height = int(measure.itemHeight);
+    }
 }
 
 }  // namespace ui

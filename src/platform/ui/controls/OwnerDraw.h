@@ -20,6 +20,10 @@ QImage DrawOwnerItem(HWND control, UINT type, UINT itemId, UINT action, UINT sta
 // The default processing of WM_DRAWITEM, WM_MEASUREITEM, WM_COMPAREITEM and
 // WM_DELETEITEM at a parent: the control's object handles it (OnChildNotify).
 // True when it did.
-bool ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+bool ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+// Asks the parent for the height of an owner-drawn control's items
+// (WM_MEASUREITEM); `height` is kept when nobody answers.
+void MeasureOwnerItems(HWND control, UINT type, int& height);
 
 }  // namespace ui

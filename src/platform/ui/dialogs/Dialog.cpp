@@ -6,6 +6,10 @@
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/controls/ControlWindow.h"
 
+#include <QWidget>
+#include "platform/ui/dialogs/FileDialog.h"
+#include "platform/ui/dialogs/PropertySheet.h"
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -179,6 +183,11 @@ INT_PTR CDialog::DoModal() {
     m_nResult = -1;
     const ui::DialogResource copy = *dialog;  // the template may be replaced meanwhile
     if (CreateFromTemplate(copy, owner, false)) {
+        // Qt disables the windows of a disabled parent; a window a dialog
+        // owns stays usable, as the dialog itself must.
+        if (QWidget* widget = GetWidget(); widget != nullptr && (GetStyle() & WS_DISABLED) == 0) {
+            widget->setEnabled(true);
+        }
         if (!m_bEnded) {
             ShowWindow(SW_SHOW);
             gate.WindowUp(m_hWnd, [this](INT_PTR answer) { EndDialog(int(answer)); });
@@ -372,6 +381,15 @@ void DialogDriver::Click(int id) const {
     if (HWND item = Item(id)) {
         ::SendMessage(item, BM_CLICK, 0, 0);
     }
+}
+
+void DialogDriver::ShowPage(int index) const {
+    ::SendMessage(m_dialog, PSM_SETCURSEL, WPARAM(index), 0);
+}
+
+void DialogDriver::ChooseFile(const char* name) const {
+    SetText(edt1, name);
+    Click(IDOK);
 }
 
 }  // namespace ui

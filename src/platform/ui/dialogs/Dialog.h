@@ -92,6 +92,10 @@ public:
     // Selects an entry of a list or combo box as the user would.
     void Select(int id, int index) const;
     void Click(int id) const;
+    // A property sheet's page, as a click on its tab.
+    void ShowPage(int index) const;
+    // A file chooser's name typed and confirmed.
+    void ChooseFile(const char* name) const;
     HWND Window() const { return m_dialog; }
 
 private:
