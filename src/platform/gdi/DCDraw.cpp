@@ -173,8 +173,15 @@ std::vector<QPoint> EllipseOutlineInOrder(const QRect& box) {
     std::vector<QPoint> pixels;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const EllipseRowParts parts = EllipseParts(box, y);
-        for (int x = parts.row.left; x <= parts.row.right; ++x) {
-            if (x < parts.inner.left || x > parts.inner.right) {
+        // Only the row's ends are outline: walking the inside too would cost
+        // the ellipse's area instead of its perimeter.
+        const bool hollow = parts.inner.left <= parts.inner.right;
+        const int leftEnd = hollow ? std::min(parts.row.right, parts.inner.left - 1) : parts.row.right;
+        for (int x = parts.row.left; x <= leftEnd; ++x) {
+            pixels.emplace_back(x, y);
+        }
+        if (hollow) {
+            for (int x = std::max(parts.row.left, parts.inner.right + 1); x <= parts.row.right; ++x) {
                 pixels.emplace_back(x, y);
             }
         }
