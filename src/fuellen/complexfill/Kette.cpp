@@ -117,32 +117,25 @@ CSubBlockOutl* CSubBlockListOutl::SucheSprungziel(CSubBlockOutl* von, int16_t pa
             weg.RemoveAll();
         }
     }
-    if (ziel == nullptr || kategorie == Sackgasse || kategorie == NurStart) {
-        if (nochmal != 0) {
-            CAnfahrPunktArray weg2;
-            int16_t p2 = -1;
-            int16_t q2 = -1;
-            CSubBlockOutl* ziel2 = SucheSprungziel(von, paar, quer, gegen, kettenAnfang,
-                                                   vorbereitet, 0, p2, q2, weg2);
-            if (ziel2 != nullptr) {
-                eingangKante = p2;
-                eingangQuer = q2;
-                weg.Kopiere(weg2);
-                return ziel2;
-            }
-        } else if (m_bWegeGespeichert != 0) {
-            m_bWegeGespeichert = 0;
-            CAnfahrPunktArray weg2;
-            int16_t p2 = -1;
-            int16_t q2 = -1;
-            CSubBlockOutl* ziel2 = SucheSprungziel(von, paar, quer, gegen, kettenAnfang,
-                                                   vorbereitet, 0, p2, q2, weg2);
-            if (ziel2 != nullptr) {
-                eingangKante = p2;
-                eingangQuer = q2;
-                weg.Kopiere(weg2);
-                return ziel2;
-            }
+    // A poor result: once more without the retry, else without the stored
+    // paths.
+    const bool schwach = ziel == nullptr || kategorie == Sackgasse || kategorie == NurStart;
+    bool nochmalSuchen = schwach && nochmal != 0;
+    if (schwach && nochmal == 0 && m_bWegeGespeichert != 0) {
+        m_bWegeGespeichert = 0;
+        nochmalSuchen = true;
+    }
+    if (nochmalSuchen) {
+        CAnfahrPunktArray weg2;
+        int16_t p2 = -1;
+        int16_t q2 = -1;
+        CSubBlockOutl* ziel2 = SucheSprungziel(von, paar, quer, gegen, kettenAnfang, vorbereitet,
+                                               0, p2, q2, weg2);
+        if (ziel2 != nullptr) {
+            eingangKante = p2;
+            eingangQuer = q2;
+            weg.Kopiere(weg2);
+            return ziel2;
         }
     }
     if (ziel != nullptr) {

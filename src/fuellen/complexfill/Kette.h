@@ -40,3 +40,9 @@ struct CRingPaar {
     int16_t m_RKante = -1;
 };
 bool SucheRingPaar(CSubBlockOutl* block, int16_t ecke, int16_t kante, CRingPaar& paar);
+
+// Accepts z, met at its corner ecke from the current sub-block's exit
+// corner d: entered at the even and odd edge of ecke, the opposite edge
+// handed on; always true.
+bool NimmNachfolger(CSubBlockListOutl::CNachfolger& n, CSubBlockOutl* z, int16_t ecke, int16_t d,
+                    uint8_t sprung);

@@ -540,19 +540,6 @@ bool CSubBlockListOutl::SperrtSeitenNachfolger(CSubBlockOutl* b, int16_t d, int1
     return !(HatRingPaar(b, d, x) && !IsStreifenRing(n, k));
 }
 
-namespace {
-
-void Annehmen(CSubBlockListOutl::CNachfolger& n, CSubBlockOutl* z, int16_t ecke, int16_t d,
-              uint8_t sprung) {
-    n.m_pBlock = z;
-    n.m_EingangKante = GGKP(ecke);
-    n.m_EingangQuer = GQK(ecke);
-    n.m_GegenKante = int16_t(n.m_EingangKante ^ 2);
-    n.m_AusgangQuer = GQK(d);
-    n.m_Sprung = sprung;
-}
-
-}  // namespace
 
 bool CSubBlockListOutl::PruefeAusgangsNachfolger(CSubBlockOutl* z, int16_t ecke, int16_t d,
                                                  CNachfolger& n) {
@@ -560,14 +547,14 @@ bool CSubBlockListOutl::PruefeAusgangsNachfolger(CSubBlockOutl* z, int16_t ecke,
         return false;
     }
     if (IsAusgangMoeglich(z, GGKP(ecke))) {
-        Annehmen(n, z, ecke, d, 0);
+        NimmNachfolger(n, z, ecke, d, 0);
         return true;
     }
     if (z->IsPflichtKante(int16_t(GGKP(ecke) ^ 2))) {
         return false;
     }
     if (z->IsEckeOffen(ecke)) {
-        Annehmen(n, z, ecke, d, 1);
+        NimmNachfolger(n, z, ecke, d, 1);
         return true;
     }
     return false;

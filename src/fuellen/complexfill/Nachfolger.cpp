@@ -2,6 +2,7 @@
 // around the corners of its exit edge, from the block marked by the border
 // walks down to the first free strip end of the area.
 
+#include "fuellen/complexfill/Kette.h"
 #include "fuellen/records/SubBlockOutl.h"
 
 namespace {
@@ -19,15 +20,8 @@ int16_t GQK(int16_t ecke) {
 
 using CNachfolger = CSubBlockListOutl::CNachfolger;
 
-// Accepts z met at its corner z from B's exit corner d.
 bool Annehmen(CNachfolger& n, CSubBlockOutl* z, int16_t ecke, int16_t d, uint8_t sprung) {
-    n.m_pBlock = z;
-    n.m_EingangKante = GGKP(ecke);
-    n.m_EingangQuer = GQK(ecke);
-    n.m_GegenKante = int16_t(n.m_EingangKante ^ 2);
-    n.m_AusgangQuer = GQK(d);
-    n.m_Sprung = sprung;
-    return true;
+    return NimmNachfolger(n, z, ecke, d, sprung);
 }
 
 void Zuruecksetzen(CNachfolger& n) {
@@ -52,6 +46,16 @@ bool HatKettenEcke(const CSubBlockOutl* z, int16_t ecke) {
 }
 
 }  // namespace
+
+bool NimmNachfolger(CNachfolger& n, CSubBlockOutl* z, int16_t ecke, int16_t d, uint8_t sprung) {
+    n.m_pBlock = z;
+    n.m_EingangKante = GGKP(ecke);
+    n.m_EingangQuer = GQK(ecke);
+    n.m_GegenKante = int16_t(n.m_EingangKante ^ 2);
+    n.m_AusgangQuer = GQK(d);
+    n.m_Sprung = sprung;
+    return true;
+}
 
 bool CSubBlockListOutl::SucheMarkiertenNachfolger(CSubBlockOutl* b, int16_t x, int16_t c,
                                                   CNachfolger& n) {

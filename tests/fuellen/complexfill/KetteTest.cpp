@@ -8,46 +8,25 @@
 #include <vector>
 
 #include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/Kette.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
 
 namespace {
 
-constexpr uint16_t E = PointKind::Straight | PointKind::Corner;
+using cxtest::Bloecke;
 
 // A 200 x h rectangle with upright chords at the given x, cut into one
 // sub-block over all chords, then at the given x on the top into a row of
 // sub-blocks (first the one at the largest x).
 struct Band {
     Band(double h, const std::vector<double>& sehnen, const std::vector<double>& schnitte) {
-        CLagenKurve kurve;
-        for (const CFloatVect& pt : {CFloatVect(0, 0), CFloatVect(0, h), CFloatVect(200, h),
-                                     CFloatVect(200, 0), CFloatVect(0, 0)}) {
-            kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, E));
-        }
-        for (double x : sehnen) {
-            CLagenAbschnitt s;
-            s.m_Start = CSplinePos(x / 200.0, 1, 0);
-            s.m_Ende = CSplinePos(1.0 - x / 200.0, 3, 0);
-            s.m_Dichte = 500;
-            kurve.m_Abschnitte.Add(s);
-        }
         int32_t counter = 0;
-        p.AddLagenKurve(kurve, counter);
+        cxtest::AddRechteck(p, 0, 0, 200, h, sehnen, counter);
         CCurveElement* e = p.m_LagenKurven.GetHead();
-        const int n = e->m_Nodes.GetSize();
-        auto* b = new CSubBlockOutl;
-        b->m_Nummer = 0;
-        b->m_pKurve = e;
-        b->m_EckLaenge[0] = e->m_Nodes.GetAt(0).m_dBackward;
-        b->m_EckLaenge[1] = e->m_Nodes.GetAt(0).m_dForward;
-        b->m_EckLaenge[2] = e->m_Nodes.GetAt(n - 1).m_dBackward;
-        b->m_EckLaenge[3] = e->m_Nodes.GetAt(n - 1).m_dForward;
-        b->m_LetzteKurve = int16_t(n - 2);
-        b->BerechneEckpunkte();
-        p.m_SubBlocks.AddTail(b);
-        bloecke.push_back(b);
+        bloecke.push_back(cxtest::ErzeugeEinfach(p, e));
         for (double x : schnitte) {
             CSubBlockOutl* neu = p.m_SubBlocks.TeileAnKonturPos(e, h + x, false);
             EXPECT_NE(neu, nullptr) << x;
@@ -62,13 +41,6 @@ struct Band {
     std::vector<CSubBlockOutl*> bloecke;
 };
 
-std::vector<CSubBlockOutl*> Bloecke(const CSubBlockListOutl& liste) {
-    std::vector<CSubBlockOutl*> v;
-    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
-        v.push_back(liste.GetNext(pos));
-    }
-    return v;
-}
 
 CSubBlockOutl* ErsterFreier(const CSubBlockListOutl& liste) {
     for (CSubBlockOutl* b : Bloecke(liste)) {
@@ -177,6 +149,108 @@ TEST(NaechsterBlock, StoredPathNeedsALongEnoughStrip) {
     }
 }
 
+// ---- Tests of the chaining ----
+
+TEST(KettenTests, CrossingsFromTheWalkMarks) {
+    CSubBlockOutl b;
+    int16_t a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+    EXPECT_FALSE(b.GetUmlaufQuerungen(a1, b1, a2, b2)) << "no walk passed";
+    // Entered at (0, 3) on the first chord, left at (2, 0) on the last.
+    b.m_EingangTabelle[0][3] = 1;
+    b.m_AusgangTabelle[2][0] = 1;
+    b.m_UmlaufRichtung = 1;
+    ASSERT_TRUE(b.GetUmlaufQuerungen(a1, b1, a2, b2));
+    EXPECT_EQ(a1, 0);
+    EXPECT_EQ(b1, 2);
+    EXPECT_EQ(a2, -1);
+    EXPECT_EQ(b2, -1);
+    bool q[2][2];
+    ASSERT_TRUE(b.GetQuerungen(q));
+    EXPECT_TRUE(q[0][0]);
+    EXPECT_FALSE(q[1][1]);
+    EXPECT_TRUE(CSubBlockOutl::HatQuerungAnEcke(q, 0));
+    EXPECT_TRUE(CSubBlockOutl::HatQuerungAnEcke(q, 2));
+    EXPECT_FALSE(CSubBlockOutl::HatQuerungAnEcke(q, 1));
+    EXPECT_FALSE(CSubBlockOutl::HatQuerungAnEcke(q, 3));
+    // The other sense reads the tables the other way round.
+    b.m_UmlaufRichtung = -1;
+    ASSERT_TRUE(b.GetUmlaufQuerungen(a1, b1, a2, b2));
+    EXPECT_EQ(a1, -1);
+    EXPECT_EQ(a2, 0);
+    EXPECT_EQ(b2, 2);
+    // Ring sides count as connected sides.
+    CSubBlockOutl r;
+    r.m_RingSeiten = 2;
+    ASSERT_TRUE(r.GetQuerungen(q));
+    EXPECT_TRUE(q[1][1]) << "side 1 joins corners 1 and 3";
+    EXPECT_FALSE(q[0][0]);
+}
+
+TEST(KettenTests, EdgesOfABand) {
+    Band band(100, {150, 100, 50}, {120, 90, 70});
+    CSubBlockListOutl& l = band.p.m_SubBlocks;
+    CSubBlockOutl* b0 = band.bloecke[0];
+    CSubBlockOutl* b3 = band.bloecke[3];
+    // Strip lengths: the pair edge one neighbour covers; no odd-edge strip.
+    CSubBlockOutl* letzter = nullptr;
+    int16_t ecke = -1;
+    EXPECT_NEAR(GetStreifenLaenge(b0, 2, 0, &letzter, &ecke), 100.0, 1e-9);
+    EXPECT_EQ(letzter, b0);
+    EXPECT_EQ(ecke, 3);
+    EXPECT_EQ(GetStreifenLaenge(b0, 0, 2, &letzter, &ecke), 0.0) << "the outer chord";
+    EXPECT_EQ(GetStreifenLaenge(b0, 2, 3), 0.0) << "nothing beyond the contour";
+    EXPECT_FALSE(l.IsStreifenRing(b0, 2));
+    CRingPaar paar;
+    EXPECT_FALSE(SucheRingPaar(b0, 2, 0, paar));
+    EXPECT_TRUE(l.HatRingPaar(b0, 2, 0)) << "no pair: nothing forbids";
+    // Route ends: the far end of the band, not where a neighbour goes on.
+    EXPECT_TRUE(l.PruefeWegEnde(b3, 2, 0));
+    EXPECT_FALSE(l.PruefeWegEnde(b0, 2, 0));
+    EXPECT_FALSE(b0->IsSackgasse(1)) << "odd edge";
+    EXPECT_TRUE(b3->IsSackgasse(0));
+    EXPECT_TRUE(l.IsAusgangMoeglich(b3, 0));
+    EXPECT_FALSE(l.IsAusgangMoeglich(nullptr, 0));
+    b3->SetEintrittsKante(0, true);  // leaves at edge 0
+    EXPECT_TRUE(b3->IsAustrittsKante(0));
+    EXPECT_TRUE(b3->IsEckeAmAusgang(2));
+    EXPECT_TRUE(b3->IsEckeAmEintritt(0));
+    EXPECT_FALSE(b3->IsSackgasse(0)) << "its recorded exit";
+    EXPECT_FALSE(b3->IsEckeOffen(1)) << "a corner of its entry edge";
+    EXPECT_TRUE(b3->IsEckeOffen(2));
+    b3->m_Flags |= CSubBlockOutl::Verkettet;
+    EXPECT_FALSE(b3->IsEckeOffen(2));
+    // The cross-edge chain step needs a pair edge and a cross edge.
+    CAnfahrPunktArray weg;
+    weg.Add(CAnfahrPunkt());
+    CWegSchrittFolge folge;
+    EXPECT_FALSE(LaufeUeberQuerKette(b0, 0, 2, 2, 0, band.bloecke[1], 0, 2, weg, folge));
+    EXPECT_EQ(weg.GetSize(), 0);
+    EXPECT_EQ(folge.m_pFolger, band.bloecke[1]) << "the outputs copy the inputs";
+}
+
+TEST(KettenTests, RequiredEdgesFromTheCornerPair) {
+    CSubBlockOutl b;
+    EXPECT_EQ(b.GetPflichtEcke(), -1);
+    EXPECT_FALSE(b.IsPflichtKante(2));
+    b.SetFestEcken(0, 2, 1, 2);  // both on pair edge 2
+    EXPECT_TRUE(b.IsPflichtKante(2));
+    EXPECT_TRUE(b.IsPflichtGegenkante(0));
+    EXPECT_FALSE(b.IsPflichtKante(3));
+    EXPECT_EQ(b.GetPflichtEcke(), -1) << "no common odd edge";
+    EXPECT_TRUE(b.IsFestEckpunkt(0));
+    EXPECT_FALSE(b.IsFestEckpunkt(2));
+    b.SetFestEcken(0, 2, 2, 3);  // both on odd edge 3
+    EXPECT_TRUE(b.IsPflichtKante(3));
+    EXPECT_FALSE(b.IsPflichtKante(2));
+    int16_t r = -1;
+    int16_t q = -1;
+    EXPECT_FALSE(b.GetPflichtAusgang(r, q));
+    b.SetMarkierteEcke(2, 3);
+    ASSERT_TRUE(b.GetPflichtAusgang(r, q));
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(q, 3);
+}
+
 // ---- Chaining ----
 
 TEST(Kette, SingleSubBlock) {
@@ -242,18 +316,63 @@ TEST(Kette, StartEdgeWithAnUnchainedNeighbourBeginsWithAJump) {
     EXPECT_EQ(weg.GetSize(), 0);
 }
 
+TEST(Kette, MarkedSuccessorOfHigherRankWins) {
+    // b1 lies across b0's exit edge, b2 beyond b1's far corners; both carry
+    // a walk start corner where they are met.
+    struct Case {
+        int16_t rang1;
+        int16_t rang2;
+        int erwartet;  // index in the band
+    };
+    for (const Case& c : {Case{1, 5, 2}, Case{5, 1, 1}, Case{1, 0, 1}}) {
+        Band band(100, {150, 100, 50}, {120, 90});
+        CSubBlockListOutl& l = band.p.m_SubBlocks;
+        CSubBlockOutl* b0 = band.bloecke[0];
+        CSubBlockOutl* b1 = band.bloecke[1];
+        CSubBlockOutl* b2 = band.bloecke[2];
+        b0->m_Flags |= CSubBlockOutl::Verkettet;
+        for (CSubBlockOutl* b : {b1, b2}) {
+            b->m_Flags |= CSubBlockOutl::EckeGesetzt;
+            b->SetStartEckeBits(0);
+        }
+        b1->m_Stempel = c.rang1;
+        b2->m_Stempel = c.rang2;
+        CSubBlockListOutl::CNachfolger n;
+        ASSERT_TRUE(l.SucheMarkiertenNachfolger(b0, 0, GetEckeAusKanten(0, 3), n));
+        EXPECT_EQ(n.m_pBlock, band.bloecke[size_t(c.erwartet)]) << c.rang1 << " " << c.rang2;
+        EXPECT_EQ(n.m_EingangKante, 2);
+        EXPECT_EQ(n.m_EingangQuer, 3);
+    }
+}
+
+TEST(Kette, PreparedPathReplacesTheSuccessor) {
+    // 30 high: half an edge is 15, the strip beyond the path (40) is enough.
+    Band band(30, {150, 100, 50}, {120, 90, 70});
+    CSubBlockListOutl& l = band.p.m_SubBlocks;
+    CSubBlockOutl* b1 = band.bloecke[1];
+    auto* gw = new CSubBlockWeg;
+    gw->m_Weg.Add(CAnfahrPunkt(b1, 0, 2, 2, 0));
+    l.m_GespeicherteWege.AddTail(gw);
+    l.m_bWegeGespeichert = 1;
+    l.m_pDurchgangEnde = band.bloecke[0];
+    l.m_DurchgangEndeEcke = 0;
+    l.BildeKette(0);
+    EXPECT_EQ(gw->m_bBenutzt, 1);
+    CSubBlockOutl* nach = band.bloecke[0]->m_pNaechster;
+    ASSERT_NE(nach, nullptr);
+    EXPECT_NE(nach, b1) << "the successor was replaced";
+    ASSERT_GT(nach->m_AnfahrWeg.GetSize(), 0);
+    EXPECT_EQ(nach->m_AnfahrWeg[0].m_pBlock, b1) << "the prepared steps come first";
+    EXPECT_EQ(nach->m_AnfahrWeg[0].m_ZuEcke, 2);
+}
+
 // ---- Benchmark shapes ----
 
 namespace {
 
 struct Form {
     explicit Form(std::unique_ptr<CxOutlineStruct> record) {
-        int32_t counter = 0;
-        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
-            p.AddLagenKurve(*record->m_LagenKurven.GetNext(pos), counter);
-        }
-        p.PrepareLagenKurven();
-        p.m_EndPunkt = record->m_EndPunkt;
+        cxtest::LadeForm(p, *record);
         EXPECT_TRUE(p.BereiteSubBlocksVor());
         p.m_SubBlocks.NummeriereGebiete();
     }

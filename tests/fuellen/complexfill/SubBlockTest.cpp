@@ -3,32 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/FillStructs.h"
 #include "fuellen/records/SubBlockOutl.h"
 
 namespace {
 
-constexpr uint16_t E = PointKind::Straight | PointKind::Corner;
-
 // The 200 x 100 rectangle (area on the right) with the chords at x = 150
 // (first: A end 250, B end 450) and x = 50 (last: A end 150, B end 550).
 struct Rechteck {
     Rechteck() {
-        CLagenKurve kurve;
-        for (const CFloatVect& p : {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(200, 100),
-                                    CFloatVect(200, 0), CFloatVect(0, 0)}) {
-            kurve.m_Punkte.Add(CSFloatVect(p.x, p.y, E));
-        }
-        for (double x : {150.0, 50.0}) {
-            CLagenAbschnitt s;
-            s.m_Start = CSplinePos(x / 200.0, 1, 0);
-            s.m_Ende = CSplinePos(1.0 - x / 200.0, 3, 0);
-            s.m_Dichte = 500;
-            kurve.m_Abschnitte.Add(s);
-        }
         int32_t counter = 0;
-        parameter.AddLagenKurve(kurve, counter);
+        cxtest::AddRechteck(parameter, 0, 0, 200, 100, {150.0, 50.0}, counter);
         element = parameter.m_LagenKurven.GetHead();
         block.m_pKurve = element;
         block.m_EckLaenge[0] = 250;

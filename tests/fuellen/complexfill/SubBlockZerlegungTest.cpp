@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/FillStructs.h"
@@ -19,45 +20,14 @@
 
 namespace {
 
-constexpr uint16_t E = PointKind::Straight | PointKind::Corner;
-
-// A w x h rectangle at (x0, y0), area on the right (up the left side, along
-// the top, down the right side, back along the bottom), with upright chords
-// at the given x (A end on the top, B end on the bottom).
-void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
-                 const std::vector<double>& xs, int32_t& counter) {
-    CLagenKurve kurve;
-    for (const CFloatVect& pt : {CFloatVect(x0, y0), CFloatVect(x0, y0 + h),
-                                 CFloatVect(x0 + w, y0 + h), CFloatVect(x0 + w, y0),
-                                 CFloatVect(x0, y0)}) {
-        kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, E));
-    }
-    for (double x : xs) {
-        CLagenAbschnitt s;
-        s.m_Start = CSplinePos((x - x0) / w, 1, 0);
-        s.m_Ende = CSplinePos(1.0 - (x - x0) / w, 3, 0);
-        s.m_Dichte = 500;
-        kurve.m_Abschnitte.Add(s);
-    }
-    p.AddLagenKurve(kurve, counter);
-}
+using cxtest::AddRechteck;
+using cxtest::Bloecke;
 
 // One sub-block per element, as the creation makes them before any split.
 void ErzeugeEinfach(CCxOutlineParameter& p) {
     p.m_SubBlocks.Reset();
     for (POSITION pos = p.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
-        CCurveElement* e = p.m_LagenKurven.GetNext(pos);
-        const int n = e->m_Nodes.GetSize();
-        auto* b = new CSubBlockOutl;
-        b->m_Nummer = int32_t(p.m_SubBlocks.GetCount());
-        b->m_pKurve = e;
-        b->m_EckLaenge[0] = e->m_Nodes.GetAt(0).m_dBackward;
-        b->m_EckLaenge[1] = e->m_Nodes.GetAt(0).m_dForward;
-        b->m_EckLaenge[2] = e->m_Nodes.GetAt(n - 1).m_dBackward;
-        b->m_EckLaenge[3] = e->m_Nodes.GetAt(n - 1).m_dForward;
-        b->m_LetzteKurve = int16_t(n - 2);
-        b->BerechneEckpunkte();
-        p.m_SubBlocks.AddTail(b);
+        cxtest::ErzeugeEinfach(p, p.m_LagenKurven.GetNext(pos));
     }
 }
 
@@ -76,13 +46,6 @@ struct Streifen {
     CSubBlockOutl* b = nullptr;
 };
 
-std::vector<CSubBlockOutl*> Bloecke(const CSubBlockListOutl& liste) {
-    std::vector<CSubBlockOutl*> v;
-    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
-        v.push_back(liste.GetNext(pos));
-    }
-    return v;
-}
 
 // Every link is answered by the neighbour's slot at the shared corner and
 // edge.
@@ -691,12 +654,7 @@ TEST(SubBlockZerlegung, BenchmarkShapesDecomposeConsistently) {
     for (auto form : {cxshapes::KleineForm, cxshapes::GrosseForm}) {
         auto record = form();
         CCxOutlineParameter p;
-        int32_t counter = 0;
-        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
-            p.AddLagenKurve(*record->m_LagenKurven.GetNext(pos), counter);
-        }
-        p.PrepareLagenKurven();
-        p.m_EndPunkt = record->m_EndPunkt;
+        cxtest::LadeForm(p, *record);
         ASSERT_TRUE(p.BereiteSubBlocksVor());
         CSubBlockListOutl& l = p.m_SubBlocks;
         EXPECT_GT(l.GetCount(), 1);
@@ -740,12 +698,7 @@ TEST(SubBlockZerlegung, BenchmarkShapesDecomposeConsistently) {
         EXPECT_GE(l.m_pStartBlock->m_Stempel, 0);
         // Deterministic: the same input gives the same decomposition.
         CCxOutlineParameter q;
-        counter = 0;
-        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
-            q.AddLagenKurve(*record->m_LagenKurven.GetNext(pos), counter);
-        }
-        q.PrepareLagenKurven();
-        q.m_EndPunkt = record->m_EndPunkt;
+        cxtest::LadeForm(q, *record);
         ASSERT_TRUE(q.BereiteSubBlocksVor());
         ASSERT_EQ(q.m_SubBlocks.GetCount(), l.GetCount());
         auto vb = Bloecke(q.m_SubBlocks);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/complexfill/WegKnoten.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -13,31 +14,15 @@
 
 namespace {
 
-constexpr uint16_t E = PointKind::Straight | PointKind::Corner;
-
-void AddRechteck(CCxOutlineParameter& p, double x0, double w, const std::vector<double>& xs,
-                 int32_t& counter) {
-    CLagenKurve kurve;
-    for (const CFloatVect& pt : {CFloatVect(x0, 0), CFloatVect(x0, 100), CFloatVect(x0 + w, 100),
-                                 CFloatVect(x0 + w, 0), CFloatVect(x0, 0)}) {
-        kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, E));
-    }
-    for (double x : xs) {
-        CLagenAbschnitt s;
-        s.m_Start = CSplinePos((x - x0) / w, 1, 0);
-        s.m_Ende = CSplinePos(1.0 - (x - x0) / w, 3, 0);
-        s.m_Dichte = 500;
-        kurve.m_Abschnitte.Add(s);
-    }
-    p.AddLagenKurve(kurve, counter);
-}
+using cxtest::AddRechteck;
+using cxtest::Bloecke;
 
 // 200 x 100 with chords at x = 150, 100, 50, cut at x = 100 and 75 into
 // three sub-blocks in a row: vorne 150..100, mitte 100..75, hinten 75..50.
 struct Reihe {
     Reihe() {
         int32_t counter = 0;
-        AddRechteck(p, 0, 200, {150, 100, 50}, counter);
+        AddRechteck(p, 0, 0, 200, 100, {150, 100, 50}, counter);
         p.m_EndPunkt = CFloatVect(200, 0);
         EXPECT_TRUE(p.BereiteSubBlocksVor());
         CCurveElement* e = p.m_LagenKurven.GetHead();
@@ -82,13 +67,6 @@ void ExpectZusammenhaengend(const CAnfahrPunktArray& weg, const CSubBlockOutl* v
     EXPECT_TRUE(GleicherPunkt(letzter.m_pBlock, letzter.m_ZuEcke, nach, zielEcke));
 }
 
-std::vector<CSubBlockOutl*> Bloecke(const CSubBlockListOutl& liste) {
-    std::vector<CSubBlockOutl*> v;
-    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
-        v.push_back(liste.GetNext(pos));
-    }
-    return v;
-}
 
 }  // namespace
 
@@ -131,8 +109,8 @@ TEST(Wege, RouteAlongTheRow) {
 TEST(Wege, NoRouteBetweenElements) {
     CCxOutlineParameter p;
     int32_t counter = 0;
-    AddRechteck(p, 0, 100, {80, 20}, counter);
-    AddRechteck(p, 300, 100, {380, 320}, counter);
+    AddRechteck(p, 0, 0, 100, 100, {80, 20}, counter);
+    AddRechteck(p, 300, 0, 100, 100, {380, 320}, counter);
     p.m_EndPunkt = CFloatVect(50, 0);
     ASSERT_TRUE(p.BereiteSubBlocksVor());
     CSubBlockOutl* a = p.m_SubBlocks.GetHead();
@@ -216,9 +194,9 @@ TEST(Wege, LeavesOfTheSearchTreeDepthFirst) {
 struct DreiElemente {
     DreiElemente() {
         int32_t counter = 0;
-        AddRechteck(p, 0, 100, {99.05, 0.5}, counter);
-        AddRechteck(p, 100, 100, {199.5, 100.95}, counter);
-        AddRechteck(p, 200, 100, {299.5, 200.95}, counter);
+        AddRechteck(p, 0, 0, 100, 100, {99.05, 0.5}, counter);
+        AddRechteck(p, 100, 0, 100, 100, {199.5, 100.95}, counter);
+        AddRechteck(p, 200, 0, 100, 100, {299.5, 200.95}, counter);
         p.m_EndPunkt = CFloatVect(300, 0);
         EXPECT_TRUE(p.BereiteSubBlocksVor());
         for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
@@ -305,12 +283,7 @@ TEST(Wege, BenchmarkShapesRoutesAreContinuous) {
     for (auto form : {cxshapes::KleineForm, cxshapes::GrosseForm}) {
         auto record = form();
         CCxOutlineParameter p;
-        int32_t counter = 0;
-        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
-            p.AddLagenKurve(*record->m_LagenKurven.GetNext(pos), counter);
-        }
-        p.PrepareLagenKurven();
-        p.m_EndPunkt = record->m_EndPunkt;
+        cxtest::LadeForm(p, *record);
         ASSERT_TRUE(p.BereiteSubBlocksVor());
         CSubBlockListOutl& l = p.m_SubBlocks;
         const std::vector<CSubBlockOutl*> bloecke = Bloecke(l);

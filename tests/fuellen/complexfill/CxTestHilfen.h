@@ -1,0 +1,72 @@
+#pragma once
+// Helpers of the complex-fill tests: rectangles with upright chords as
+// contour elements, one sub-block over a whole element, a benchmark shape
+// loaded into a parameter object, and the sub-blocks of a list in order.
+
+#include <vector>
+
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/records/FillStructs.h"
+#include "fuellen/records/SubBlockOutl.h"
+
+namespace cxtest {
+
+// A w x h rectangle at (x0, y0), area on the right (up the left side, along
+// the top, down the right side, back along the bottom), with upright chords
+// at the given x (A end on the top, B end on the bottom).
+inline void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                        const std::vector<double>& xs, int32_t& counter) {
+    constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
+    CLagenKurve kurve;
+    for (const CFloatVect& pt : {CFloatVect(x0, y0), CFloatVect(x0, y0 + h),
+                                 CFloatVect(x0 + w, y0 + h), CFloatVect(x0 + w, y0),
+                                 CFloatVect(x0, y0)}) {
+        kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, kEcke));
+    }
+    for (double x : xs) {
+        CLagenAbschnitt s;
+        s.m_Start = CSplinePos((x - x0) / w, 1, 0);
+        s.m_Ende = CSplinePos(1.0 - (x - x0) / w, 3, 0);
+        s.m_Dichte = 500;
+        kurve.m_Abschnitte.Add(s);
+    }
+    p.AddLagenKurve(kurve, counter);
+}
+
+// One sub-block over all chords of the element, as the creation makes it
+// before any split; appended to the main list.
+inline CSubBlockOutl* ErzeugeEinfach(CCxOutlineParameter& p, CCurveElement* e) {
+    const int n = e->m_Nodes.GetSize();
+    auto* b = new CSubBlockOutl;
+    b->m_Nummer = int32_t(p.m_SubBlocks.GetCount());
+    b->m_pKurve = e;
+    b->m_EckLaenge[0] = e->m_Nodes.GetAt(0).m_dBackward;
+    b->m_EckLaenge[1] = e->m_Nodes.GetAt(0).m_dForward;
+    b->m_EckLaenge[2] = e->m_Nodes.GetAt(n - 1).m_dBackward;
+    b->m_EckLaenge[3] = e->m_Nodes.GetAt(n - 1).m_dForward;
+    b->m_LetzteKurve = int16_t(n - 2);
+    b->BerechneEckpunkte();
+    p.m_SubBlocks.AddTail(b);
+    return b;
+}
+
+// The shape's contour elements loaded and prepared, with its end point.
+inline void LadeForm(CCxOutlineParameter& p, const CxOutlineStruct& record) {
+    int32_t counter = 0;
+    for (POSITION pos = record.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+        p.AddLagenKurve(*record.m_LagenKurven.GetNext(pos), counter);
+    }
+    p.PrepareLagenKurven();
+    p.m_EndPunkt = record.m_EndPunkt;
+}
+
+inline std::vector<CSubBlockOutl*> Bloecke(const CSubBlockListOutl& liste) {
+    std::vector<CSubBlockOutl*> v;
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        v.push_back(liste.GetNext(pos));
+    }
+    return v;
+}
+
+}  // namespace cxtest
