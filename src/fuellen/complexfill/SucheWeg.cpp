@@ -2,7 +2,7 @@
 // breadth-first search over the elements that touch each other, within each
 // element along its row of sub-blocks, and against the list's own route.
 
-#include "fuellen/complexfill/WegKnoten.h"
+#include "fuellen/complexfill/KurvenWegKnoten.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 
@@ -27,13 +27,13 @@ CCurveElement* Element(const CCurveList& kurven, int32_t nummer) {
 // Expands every unfinished leaf of a visited element by the elements its
 // sub-blocks touch; true when a node was added. ziel is set when the target
 // element's node is made.
-bool Erweitere(CWegKnoten& wurzel, CSubBlockListOutl& liste, const CCurveList& kurven,
-               int32_t zielNummer, CWegKnoten*& ziel) {
-    CWegKnotenListe blaetter;
+bool Erweitere(CKurvenWegKnoten& wurzel, CSubBlockListOutl& liste, const CCurveList& kurven,
+               int32_t zielNummer, CKurvenWegKnoten*& ziel) {
+    CKurvenWegKnotenListe blaetter;
     SammleBlaetter(&wurzel, blaetter);
     bool neu = false;
     for (POSITION lp = blaetter.GetHeadPosition(); lp != nullptr;) {
-        CWegKnoten* blatt = blaetter.GetNext(lp);
+        CKurvenWegKnoten* blatt = blaetter.GetNext(lp);
         const CCurveElement* element = Element(kurven, blatt->m_Nummer);
         if (blatt->m_bFertig != 0 || element == nullptr || element->m_bBesucht == 0) {
             continue;
@@ -50,7 +50,7 @@ bool Erweitere(CWegKnoten& wurzel, CSubBlockListOutl& liste, const CCurveList& k
                         continue;
                     }
                     n->m_pKurve->m_bBesucht = 1;
-                    auto* kind = new CWegKnoten(n->GetKurvenNr(), blatt);
+                    auto* kind = new CKurvenWegKnoten(n->GetKurvenNr(), blatt);
                     blatt->m_Kinder.AddTail(kind);
                     neu = true;
                     if (ziel == nullptr && kind->m_Nummer == zielNummer) {
@@ -68,13 +68,13 @@ bool Erweitere(CWegKnoten& wurzel, CSubBlockListOutl& liste, const CCurveList& k
 
 }  // namespace
 
-CWegKnoten::~CWegKnoten() {
+CKurvenWegKnoten::~CKurvenWegKnoten() {
     while (!m_Kinder.IsEmpty()) {
         delete m_Kinder.RemoveTail();
     }
 }
 
-void SammleBlaetter(CWegKnoten* knoten, CWegKnotenListe& liste) {
+void SammleBlaetter(CKurvenWegKnoten* knoten, CKurvenWegKnotenListe& liste) {
     liste.RemoveAll();
     if (knoten == nullptr) {
         return;
@@ -83,7 +83,7 @@ void SammleBlaetter(CWegKnoten* knoten, CWegKnotenListe& liste) {
         liste.AddTail(knoten);
         return;
     }
-    CWegKnotenListe teil;
+    CKurvenWegKnotenListe teil;
     for (POSITION pos = knoten->m_Kinder.GetHeadPosition(); pos != nullptr;) {
         SammleBlaetter(knoten->m_Kinder.GetNext(pos), teil);
         for (POSITION tp = teil.GetHeadPosition(); tp != nullptr;) {
@@ -106,16 +106,16 @@ bool CCxOutlineParameter::SucheWegUeberKurven(CSubBlockListOutl& liste, CSubBloc
     }
     m_LagenKurven.ResetBesucht();
     a->m_pKurve->m_bBesucht = 1;
-    CWegKnoten wurzel(a->GetKurvenNr(), nullptr);
-    CWegKnoten* ziel = nullptr;
+    CKurvenWegKnoten wurzel(a->GetKurvenNr(), nullptr);
+    CKurvenWegKnoten* ziel = nullptr;
     while (ziel == nullptr && Erweitere(wurzel, liste, m_LagenKurven, b->GetKurvenNr(), ziel)) {
     }
     if (ziel == nullptr) {
         return false;
     }
     // The chain from the root down to the target's parent.
-    CWegKnotenListe kette;
-    for (CWegKnoten* k = ziel->m_pEltern; k != nullptr; k = k->m_pEltern) {
+    CKurvenWegKnotenListe kette;
+    for (CKurvenWegKnoten* k = ziel->m_pEltern; k != nullptr; k = k->m_pEltern) {
         kette.AddHead(k);
     }
     if (kette.IsEmpty() || kette.GetHead()->m_Nummer != a->GetKurvenNr()) {
@@ -127,7 +127,7 @@ bool CCxOutlineParameter::SucheWegUeberKurven(CSubBlockListOutl& liste, CSubBloc
     CAnfahrPunktArray teil;
     CAnfahrPunktArray bester;
     for (POSITION kp = kette.GetHeadPosition(); kp != nullptr;) {
-        const CWegKnoten* k = kette.GetNext(kp);
+        const CKurvenWegKnoten* k = kette.GetNext(kp);
         const int32_t naechste = kp != nullptr ? kette.GetAt(kp)->m_Nummer : ziel->m_Nummer;
         if (x == nullptr || x->GetKurvenNr() != k->m_Nummer) {
             break;

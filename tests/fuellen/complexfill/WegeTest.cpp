@@ -7,7 +7,7 @@
 
 #include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
-#include "fuellen/complexfill/WegKnoten.h"
+#include "fuellen/complexfill/KurvenWegKnoten.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -170,21 +170,21 @@ TEST(Wege, UsableCornerPrefersTheReachedOnes) {
 }
 
 TEST(Wege, LeavesOfTheSearchTreeDepthFirst) {
-    CWegKnoten wurzel(0, nullptr);
-    auto* a = new CWegKnoten(1, &wurzel);
-    auto* b = new CWegKnoten(2, &wurzel);
+    CKurvenWegKnoten wurzel(0, nullptr);
+    auto* a = new CKurvenWegKnoten(1, &wurzel);
+    auto* b = new CKurvenWegKnoten(2, &wurzel);
     wurzel.m_Kinder.AddTail(a);
     wurzel.m_Kinder.AddTail(b);
-    a->m_Kinder.AddTail(new CWegKnoten(3, a));
-    a->m_Kinder.AddTail(new CWegKnoten(4, a));
-    CWegKnotenListe blaetter;
+    a->m_Kinder.AddTail(new CKurvenWegKnoten(3, a));
+    a->m_Kinder.AddTail(new CKurvenWegKnoten(4, a));
+    CKurvenWegKnotenListe blaetter;
     SammleBlaetter(&wurzel, blaetter);
     std::vector<int32_t> nummern;
     for (POSITION pos = blaetter.GetHeadPosition(); pos != nullptr;) {
         nummern.push_back(blaetter.GetNext(pos)->m_Nummer);
     }
     EXPECT_EQ(nummern, (std::vector<int32_t>{3, 4, 2}));
-    CWegKnoten allein;
+    CKurvenWegKnoten allein;
     SammleBlaetter(&allein, blaetter);
     ASSERT_EQ(blaetter.GetCount(), 1);
     EXPECT_EQ(blaetter.GetHead(), &allein);
