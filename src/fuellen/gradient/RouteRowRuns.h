@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "fuellen/gradient/RoutePieces.h"
+#include "fuellen/gradient/RouteElements.h"
 #include "fuellen/gradient/VerlaufsRand.h"
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fuellen/gradient/RoutePieces.h"
+#include "fuellen/gradient/RouteElements.h"
 #include "geometry/SplinePos.h"
 
 class CCurveElement;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GradientFixture.h"
-#include "fuellen/gradient/RoutePieces.h"
+#include "fuellen/gradient/RouteElements.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 

@@ -10,7 +10,7 @@
 #include "GradientFixture.h"
 #include "fuellen/areas/AreaElement.h"
 #include "fuellen/gradient/BorderSides.h"
-#include "fuellen/gradient/RoutePieces.h"
+#include "fuellen/gradient/RouteElements.h"
 #include "fuellen/gradient/RouteRowRuns.h"
 #include "fuellen/gradient/RouteSearch.h"
 #include "fuellen/scanrows/HashList.h"

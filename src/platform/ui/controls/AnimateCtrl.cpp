@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
 
 namespace ui {
 
-HWND CreateAnimateControl(const ControlSpec& spec) {
+HWND CreateAnimateControl(const ControlDesc& desc) {
     auto* frame = new QFrame;
     frame->setFocusPolicy(Qt::NoFocus);
     struct State {
@@ -17,8 +17,8 @@ HWND CreateAnimateControl(const ControlSpec& spec) {
         bool playing = false;
     };
     auto state = std::make_shared<State>();
-    const bool autoPlay = (spec.style & ACS_AUTOPLAY) != 0;
-    return MakeControl(frame, spec, [state, autoPlay](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    const bool autoPlay = (desc.style & ACS_AUTOPLAY) != 0;
+    return MakeControl(frame, desc, [state, autoPlay](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
         switch (message) {
         case ACM_OPEN:
             // A null name closes; an id opens (and plays with ACS_AUTOPLAY).

@@ -134,13 +134,13 @@ QAbstractButton* MakeButtonWidget(DWORD type) {
 
 }  // namespace
 
-HWND CreateButtonControl(const ControlSpec& spec) {
+HWND CreateButtonControl(const ControlDesc& desc) {
     auto state = std::make_shared<ButtonState>();
-    state->type = spec.style & BS_TYPEMASK;
+    state->type = desc.style & BS_TYPEMASK;
     if (state->type == BS_GROUPBOX) {
         auto* group = new QGroupBox;
         QPointer<QGroupBox> guard(group);
-        return MakeControl(group, spec, [guard, state](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+        return MakeControl(group, desc, [guard, state](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
             if (message == WM_SETTEXT && guard) {
                 guard->setTitle(WithoutMnemonics(reinterpret_cast<const char*>(lParam)));
             } else if (message == WM_GETDLGCODE) {
@@ -159,7 +159,7 @@ HWND CreateButtonControl(const ControlSpec& spec) {
             Clicked(*hwndHolder, guard.data(), state);
         }
     });
-    const HWND hwnd = MakeControl(button, spec, [guard, state, hwndHolder](UINT message, WPARAM wParam,
+    const HWND hwnd = MakeControl(button, desc, [guard, state, hwndHolder](UINT message, WPARAM wParam,
                                                                         LPARAM lParam, LRESULT& result) {
         result = 0;
         switch (message) {

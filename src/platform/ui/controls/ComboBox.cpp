@@ -193,19 +193,19 @@ LRESULT ComboMessage(ComboWidget& combo, DWORD style, UINT message, WPARAM wPara
 
 }  // namespace
 
-HWND CreateComboBoxControl(const ControlSpec& spec) {
+HWND CreateComboBoxControl(const ControlDesc& desc) {
     auto* combo = new ComboWidget;
-    const DWORD kind = spec.style & 3;
+    const DWORD kind = desc.style & 3;
     combo->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    if (OwnerDrawn(spec.style)) {
+    if (OwnerDrawn(desc.style)) {
         combo->setItemDelegate(new ComboDelegate(combo));
     }
     // A combo box's window is as high as its closed field: the template's
     // height includes the dropped list.
-    ControlSpec shaped = spec;
+    ControlDesc shaped = desc;
     const int field = std::max(combo->sizeHint().height(), 20);
-    shaped.rect.bottom = std::min(spec.rect.bottom, spec.rect.top + field);
+    shaped.rect.bottom = std::min(desc.rect.bottom, desc.rect.top + field);
     QPointer<ComboWidget> guard(combo);
     // A choice the user makes in the list: the choice counts, the list
     // closes, the selection changed.
@@ -223,7 +223,7 @@ HWND CreateComboBoxControl(const ControlSpec& spec) {
             }
         });
     }
-    const DWORD style = spec.style;
+    const DWORD style = desc.style;
     const HWND hwnd = MakeControl(combo, shaped, [guard, style](UINT message, WPARAM wParam, LPARAM lParam,
                                                              LRESULT& result) {
         if (!guard) {
@@ -251,7 +251,7 @@ HWND CreateComboBoxControl(const ControlSpec& spec) {
     });
     if (hwnd != nullptr) {
         combo->hwnd = hwnd;
-        if (OwnerDrawn(spec.style)) {
+        if (OwnerDrawn(desc.style)) {
             MeasureOwnerItems(hwnd, ODT_COMBOBOX, combo->itemHeight);
         }
     }

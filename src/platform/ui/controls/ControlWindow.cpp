@@ -18,7 +18,7 @@ namespace {
 
 struct ControlClass {
     const char* name;
-    HWND (*create)(const ControlSpec&);
+    HWND (*create)(const ControlDesc&);
 };
 
 const ControlClass kClasses[] = {
@@ -44,22 +44,22 @@ const ControlClass* FindClass(const char* name) {
 
 }  // namespace
 
-HWND CreateControlWindow(const ControlSpec& spec) {
-    const ControlClass* c = FindClass(spec.className);
-    return c != nullptr ? c->create(spec) : nullptr;
+HWND CreateControlWindow(const ControlDesc& desc) {
+    const ControlClass* c = FindClass(desc.className);
+    return c != nullptr ? c->create(desc) : nullptr;
 }
 
 BOOL CreateControlObject(CWnd& wnd, const char* className, LPCTSTR text, DWORD style, const RECT& rect,
                          CWnd* parent, UINT id) {
-    ControlSpec spec;
-    spec.className = className;
-    spec.text = text != nullptr ? text : "";
-    spec.style = style;
-    spec.rect = rect;
-    spec.parent = SafeHwnd(parent);
-    spec.id = id;
-    spec.permanent = &wnd;
-    return CreateControlWindow(spec) != nullptr;
+    ControlDesc desc;
+    desc.className = className;
+    desc.text = text != nullptr ? text : "";
+    desc.style = style;
+    desc.rect = rect;
+    desc.parent = SafeHwnd(parent);
+    desc.id = id;
+    desc.permanent = &wnd;
+    return CreateControlWindow(desc) != nullptr;
 }
 
 CString ListItemText(HWND control, UINT lengthMessage, UINT textMessage, int index) {
@@ -89,16 +89,16 @@ bool IsControlClass(const char* className) {
     return FindClass(className) != nullptr;
 }
 
-HWND MakeControl(QWidget* widget, const ControlSpec& spec, WindowDefault procedure) {
-    const DWORD style = spec.style | WS_CHILD;
-    const HWND hwnd = CreateWidgetWindow(widget, spec.exStyle, style & ~WS_VISIBLE, spec.rect,
-                                         spec.parent, spec.id, spec.permanent);
+HWND MakeControl(QWidget* widget, const ControlDesc& desc, WindowDefault procedure) {
+    const DWORD style = desc.style | WS_CHILD;
+    const HWND hwnd = CreateWidgetWindow(widget, desc.exStyle, style & ~WS_VISIBLE, desc.rect,
+                                         desc.parent, desc.id, desc.permanent);
     if (hwnd == nullptr) {
         return nullptr;
     }
     Lookup(hwnd)->extraDefault = std::move(procedure);
-    if (!spec.text.IsEmpty()) {
-        ::SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(spec.text.str().c_str()));
+    if (!desc.text.IsEmpty()) {
+        ::SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(desc.text.str().c_str()));
     }
     if ((style & WS_VISIBLE) != 0 && Lookup(hwnd) != nullptr) {
         // Shown like CreateRecordWindow shows: the style bit follows.

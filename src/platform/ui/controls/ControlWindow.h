@@ -15,7 +15,7 @@ class CDC;
 
 namespace ui {
 
-struct ControlSpec {
+struct ControlDesc {
     CString className;
     CString text;
     DWORD style = 0;
@@ -29,22 +29,22 @@ struct ControlSpec {
 // Makes a control of a class the layer knows ("BUTTON", "EDIT", "STATIC",
 // "LISTBOX", "COMBOBOX", "SCROLLBAR" and the common controls); nullptr for
 // an unknown class or a failed creation.
-HWND CreateControlWindow(const ControlSpec& spec);
+HWND CreateControlWindow(const ControlDesc& desc);
 bool IsControlClass(const char* className);
 
 // The control factories of the control files.
-HWND CreateButtonControl(const ControlSpec& spec);
-HWND CreateEditControl(const ControlSpec& spec);
-HWND CreateStaticControl(const ControlSpec& spec);
-HWND CreateListBoxControl(const ControlSpec& spec);
-HWND CreateComboBoxControl(const ControlSpec& spec);
-HWND CreateScrollBarControl(const ControlSpec& spec);
-HWND CreateTrackbarControl(const ControlSpec& spec);
-HWND CreateProgressControl(const ControlSpec& spec);
-HWND CreateUpDownControl(const ControlSpec& spec);
-HWND CreateTabControl(const ControlSpec& spec);
-HWND CreateListViewControl(const ControlSpec& spec);
-HWND CreateAnimateControl(const ControlSpec& spec);
+HWND CreateButtonControl(const ControlDesc& desc);
+HWND CreateEditControl(const ControlDesc& desc);
+HWND CreateStaticControl(const ControlDesc& desc);
+HWND CreateListBoxControl(const ControlDesc& desc);
+HWND CreateComboBoxControl(const ControlDesc& desc);
+HWND CreateScrollBarControl(const ControlDesc& desc);
+HWND CreateTrackbarControl(const ControlDesc& desc);
+HWND CreateProgressControl(const ControlDesc& desc);
+HWND CreateUpDownControl(const ControlDesc& desc);
+HWND CreateTabControl(const ControlDesc& desc);
+HWND CreateListViewControl(const ControlDesc& desc);
+HWND CreateAnimateControl(const ControlDesc& desc);
 
 // Creates a control of the class for its object (CButton::Create ...).
 BOOL CreateControlObject(CWnd& wnd, const char* className, LPCTSTR text, DWORD style, const RECT& rect,
@@ -66,7 +66,7 @@ inline LPARAM TextParam(LPCTSTR text) {
 
 // Wraps the widget and installs the class procedure; the window text is
 // set through WM_SETTEXT afterwards, so the procedure shows it.
-HWND MakeControl(QWidget* widget, const ControlSpec& spec, WindowDefault procedure);
+HWND MakeControl(QWidget* widget, const ControlDesc& desc, WindowDefault procedure);
 
 // WM_COMMAND with the notification code to the control's parent.
 void NotifyParent(HWND control, WORD code);

@@ -48,13 +48,13 @@ bool Selection(const QLineEdit& edit, int& start, int& end) {
 
 }  // namespace
 
-HWND CreateEditControl(const ControlSpec& spec) {
+HWND CreateEditControl(const ControlDesc& desc) {
     auto* edit = new EditField;
-    edit->setFrame((spec.style & WS_BORDER) != 0 || (spec.exStyle & WS_EX_CLIENTEDGE) != 0);
-    edit->setAlignment(AlignmentOf(spec.style));
-    edit->setReadOnly((spec.style & ES_READONLY) != 0);
+    edit->setFrame((desc.style & WS_BORDER) != 0 || (desc.exStyle & WS_EX_CLIENTEDGE) != 0);
+    edit->setAlignment(AlignmentOf(desc.style));
+    edit->setReadOnly((desc.style & ES_READONLY) != 0);
     edit->setMaxLength(kDefaultEditLimit);
-    if ((spec.style & ES_PASSWORD) != 0) {
+    if ((desc.style & ES_PASSWORD) != 0) {
         edit->setEchoMode(QLineEdit::Password);
     }
     QPointer<QLineEdit> guard(edit);
@@ -68,7 +68,7 @@ HWND CreateEditControl(const ControlSpec& spec) {
             NotifyParent(*hwndHolder, EN_CHANGE);
         }
     });
-    const HWND hwnd = MakeControl(edit, spec, [guard, hwndHolder](UINT message, WPARAM wParam, LPARAM lParam,
+    const HWND hwnd = MakeControl(edit, desc, [guard, hwndHolder](UINT message, WPARAM wParam, LPARAM lParam,
                                                               LRESULT& result) {
         result = 0;
         if (!guard) {

@@ -354,19 +354,19 @@ LRESULT ListMessage(ListWidget& list, ListState& state, UINT message, WPARAM wPa
 
 }  // namespace
 
-HWND CreateListBoxControl(const ControlSpec& spec) {
+HWND CreateListBoxControl(const ControlDesc& desc) {
     auto* list = new ListWidget;
     auto state = std::make_shared<ListState>();
-    state->style = spec.style;
-    list->setSelectionMode((spec.style & LBS_EXTENDEDSEL) != 0   ? QAbstractItemView::ExtendedSelection
-                           : (spec.style & LBS_MULTIPLESEL) != 0 ? QAbstractItemView::MultiSelection
+    state->style = desc.style;
+    list->setSelectionMode((desc.style & LBS_EXTENDEDSEL) != 0   ? QAbstractItemView::ExtendedSelection
+                           : (desc.style & LBS_MULTIPLESEL) != 0 ? QAbstractItemView::MultiSelection
                                                                  : QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
-    if ((spec.style & LBS_MULTICOLUMN) != 0) {
+    if ((desc.style & LBS_MULTICOLUMN) != 0) {
         list->setFlow(QListView::TopToBottom);
         list->setWrapping(true);
     }
-    if (OwnerDrawn(spec.style)) {
+    if (OwnerDrawn(desc.style)) {
         list->setItemDelegate(new OwnerDrawDelegate(list));
     }
     QPointer<ListWidget> guard(list);
@@ -399,7 +399,7 @@ HWND CreateListBoxControl(const ControlSpec& spec) {
             NotifyParent(guard->hwnd, LBN_DBLCLK);
         }
     });
-    const HWND hwnd = MakeControl(list, spec, [guard, state](UINT message, WPARAM wParam, LPARAM lParam,
+    const HWND hwnd = MakeControl(list, desc, [guard, state](UINT message, WPARAM wParam, LPARAM lParam,
                                                           LRESULT& result) {
         if (!guard) {
             return false;
@@ -435,7 +435,7 @@ HWND CreateListBoxControl(const ControlSpec& spec) {
     });
     if (hwnd != nullptr) {
         list->hwnd = hwnd;
-        if (OwnerDrawn(spec.style)) {
+        if (OwnerDrawn(desc.style)) {
             MeasureOwnerItems(hwnd, ODT_LISTBOX, list->itemHeight);
         }
     }

@@ -249,14 +249,14 @@ HWND OpenLabelEditor(ReportWidget& list, int row) {
         return nullptr;  // the parent refused
     }
     const QRect cell = list.ToClient(list.visualRect(list.indexFromItem(item, 0)));
-    ControlSpec spec;
-    spec.className = "EDIT";
-    spec.text = text;
-    spec.style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
-    spec.rect = RECT{cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1};
-    spec.parent = list.hwnd;
-    spec.id = kLabelEditorId;
-    const HWND editor = CreateEditControl(spec);
+    ControlDesc desc;
+    desc.className = "EDIT";
+    desc.text = text;
+    desc.style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
+    desc.rect = RECT{cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1};
+    desc.parent = list.hwnd;
+    desc.id = kLabelEditorId;
+    const HWND editor = CreateEditControl(desc);
     if (editor == nullptr) {
         return nullptr;
     }
@@ -338,23 +338,23 @@ LRESULT ListMessage(ReportWidget& list, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-HWND CreateListViewControl(const ControlSpec& spec) {
+HWND CreateListViewControl(const ControlDesc& desc) {
     auto* list = new ReportWidget;
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setColumnCount(0);
-    list->setSelectionMode((spec.style & LVS_SINGLESEL) != 0 ? QAbstractItemView::SingleSelection
+    list->setSelectionMode((desc.style & LVS_SINGLESEL) != 0 ? QAbstractItemView::SingleSelection
                                                              : QAbstractItemView::ExtendedSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setDragEnabled(true);
     list->setDragDropMode(QAbstractItemView::DragOnly);
     auto* header = new OwnerHeader(list);
-    header->setSectionsClickable((spec.style & LVS_NOSORTHEADER) == 0);
+    header->setSectionsClickable((desc.style & LVS_NOSORTHEADER) == 0);
     header->setStretchLastSection(false);
     list->setHeader(header);
     list->ownerHeader = header;
-    list->setHeaderHidden((spec.style & LVS_NOCOLUMNHEADER) != 0);
+    list->setHeaderHidden((desc.style & LVS_NOCOLUMNHEADER) != 0);
     list->setItemDelegate(new CustomDrawDelegate(list));
     QPointer<ReportWidget> guard(list);
     QObject::connect(list, &QTreeWidget::itemSelectionChanged, list, [guard] {
@@ -387,7 +387,7 @@ HWND CreateListViewControl(const ControlSpec& spec) {
             NotifyParent(guard->hwnd, click.hdr, LVN_COLUMNCLICK);
         }
     });
-    const HWND hwnd = MakeControl(list, spec, [guard](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const HWND hwnd = MakeControl(list, desc, [guard](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         if (!guard) {
             return false;
         }

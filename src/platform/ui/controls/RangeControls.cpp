@@ -49,8 +49,8 @@ int ScrollLimit(const SCROLLINFO& info) {
 
 }  // namespace
 
-HWND CreateScrollBarControl(const ControlSpec& spec) {
-    const bool vertical = (spec.style & SBS_VERT) != 0;
+HWND CreateScrollBarControl(const ControlDesc& desc) {
+    const bool vertical = (desc.style & SBS_VERT) != 0;
     auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal);
     auto state = std::make_shared<ScrollState>();
     auto hwndHolder = std::make_shared<HWND>(nullptr);
@@ -81,7 +81,7 @@ HWND CreateScrollBarControl(const ControlSpec& spec) {
             ShowScroll(*guard, state->info);
         }
     });
-    const HWND hwnd = MakeControl(bar, spec, [guard, state](UINT message, WPARAM wParam, LPARAM lParam,
+    const HWND hwnd = MakeControl(bar, desc, [guard, state](UINT message, WPARAM wParam, LPARAM lParam,
                                                          LRESULT& result) {
         SCROLLINFO& info = state->info;
         switch (message) {
@@ -155,14 +155,14 @@ HWND CreateScrollBarControl(const ControlSpec& spec) {
 
 // --- trackbars ----------------------------------------------------------------------------------
 
-HWND CreateTrackbarControl(const ControlSpec& spec) {
-    const bool vertical = (spec.style & TBS_VERT) != 0;
+HWND CreateTrackbarControl(const ControlDesc& desc) {
+    const bool vertical = (desc.style & TBS_VERT) != 0;
     auto* slider = new QSlider(vertical ? Qt::Vertical : Qt::Horizontal);
     slider->setRange(0, 100);
     slider->setPageStep(20);
     slider->setFocusPolicy(Qt::StrongFocus);
-    if ((spec.style & TBS_NOTICKS) == 0 && (spec.style & TBS_AUTOTICKS) != 0) {
-        slider->setTickPosition((spec.style & TBS_BOTH) != 0 ? QSlider::TicksBothSides : QSlider::TicksBelow);
+    if ((desc.style & TBS_NOTICKS) == 0 && (desc.style & TBS_AUTOTICKS) != 0) {
+        slider->setTickPosition((desc.style & TBS_BOTH) != 0 ? QSlider::TicksBothSides : QSlider::TicksBelow);
     }
     auto hwndHolder = std::make_shared<HWND>(nullptr);
     QPointer<QSlider> guard(slider);
@@ -190,7 +190,7 @@ HWND CreateTrackbarControl(const ControlSpec& spec) {
         NMHDR header{};
         NotifyParent(*hwndHolder, header, NM_RELEASEDCAPTURE);
     });
-    const HWND hwnd = MakeControl(slider, spec, [guard](UINT message, WPARAM wParam, LPARAM lParam,
+    const HWND hwnd = MakeControl(slider, desc, [guard](UINT message, WPARAM wParam, LPARAM lParam,
                                                       LRESULT& result) {
         if (!guard) {
             return false;
@@ -249,15 +249,15 @@ HWND CreateTrackbarControl(const ControlSpec& spec) {
 
 // --- progress bars --------------------------------------------------------------------------------
 
-HWND CreateProgressControl(const ControlSpec& spec) {
+HWND CreateProgressControl(const ControlDesc& desc) {
     auto* bar = new QProgressBar;
-    bar->setOrientation((spec.style & PBS_VERTICAL) != 0 ? Qt::Vertical : Qt::Horizontal);
+    bar->setOrientation((desc.style & PBS_VERTICAL) != 0 ? Qt::Vertical : Qt::Horizontal);
     bar->setTextVisible(false);
     bar->setRange(0, 100);
     bar->setValue(0);
     auto step = std::make_shared<int>(10);
     QPointer<QProgressBar> guard(bar);
-    return MakeControl(bar, spec, [guard, step](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    return MakeControl(bar, desc, [guard, step](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         if (!guard) {
             return false;
         }
@@ -362,9 +362,9 @@ void StepUpDown(UpDownState& s, int direction) {
 
 }  // namespace
 
-HWND CreateUpDownControl(const ControlSpec& spec) {
+HWND CreateUpDownControl(const ControlDesc& desc) {
     auto* box = new QWidget;
-    const bool horizontal = (spec.style & UDS_HORZ) != 0;
+    const bool horizontal = (desc.style & UDS_HORZ) != 0;
     QBoxLayout* layout = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(box))
                                     : static_cast<QBoxLayout*>(new QVBoxLayout(box));
     layout->setContentsMargins(0, 0, 0, 0);
@@ -380,10 +380,10 @@ HWND CreateUpDownControl(const ControlSpec& spec) {
     layout->addWidget(horizontal ? down : up);
     layout->addWidget(horizontal ? up : down);
     auto state = std::make_shared<UpDownState>();
-    state->style = spec.style;
+    state->style = desc.style;
     QObject::connect(up, &QToolButton::clicked, box, [state] { StepUpDown(*state, +1); });
     QObject::connect(down, &QToolButton::clicked, box, [state] { StepUpDown(*state, -1); });
-    const HWND hwnd = MakeControl(box, spec, [state](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const HWND hwnd = MakeControl(box, desc, [state](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         switch (message) {
         case UDM_SETRANGE:
             state->upper = SHORT(LOWORD(DWORD(lParam)));
@@ -429,9 +429,9 @@ HWND CreateUpDownControl(const ControlSpec& spec) {
         }
     });
     state->hwnd = hwnd;
-    if (hwnd != nullptr && (spec.style & UDS_AUTOBUDDY) != 0) {
+    if (hwnd != nullptr && (desc.style & UDS_AUTOBUDDY) != 0) {
         // The buddy is the control made just before.
-        const std::vector<HWND> siblings = ChildrenOf(spec.parent);
+        const std::vector<HWND> siblings = ChildrenOf(desc.parent);
         const auto at = std::find(siblings.begin(), siblings.end(), hwnd);
         if (at != siblings.begin() && at != siblings.end()) {
             state->buddy = *(at - 1);

@@ -85,14 +85,14 @@ void Configure(QLabel& label, DWORD style) {
 
 }  // namespace
 
-HWND CreateStaticControl(const ControlSpec& spec) {
+HWND CreateStaticControl(const ControlDesc& desc) {
     auto* label = new StaticLabel;
-    Configure(*label, spec.style);
+    Configure(*label, desc.style);
     label->setFocusPolicy(Qt::NoFocus);
     QPointer<QLabel> guard(label);
     auto state = std::make_shared<StaticState>();
     auto hwndHolder = std::make_shared<HWND>(nullptr);
-    const HWND hwnd = MakeControl(label, spec, [guard, state, hwndHolder](UINT message, WPARAM wParam,
+    const HWND hwnd = MakeControl(label, desc, [guard, state, hwndHolder](UINT message, WPARAM wParam,
                                                                        LPARAM lParam, LRESULT& result) {
         result = 0;
         WindowRecord* r = Lookup(*hwndHolder);

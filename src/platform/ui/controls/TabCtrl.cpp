@@ -54,7 +54,7 @@ void ApplyItem(QTabBar& bar, int index, const TCITEM& item) {
 
 }  // namespace
 
-HWND CreateTabControl(const ControlSpec& spec) {
+HWND CreateTabControl(const ControlDesc& desc) {
     auto* bar = new TabBar;
     bar->setDrawBase(true);
     bar->setExpanding(false);
@@ -66,7 +66,7 @@ HWND CreateTabControl(const ControlSpec& spec) {
             NotifyParent(guard->hwnd, header, TCN_SELCHANGE);
         }
     });
-    const HWND hwnd = MakeControl(bar, spec, [guard](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const HWND hwnd = MakeControl(bar, desc, [guard](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         if (!guard) {
             return false;
         }

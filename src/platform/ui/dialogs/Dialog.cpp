@@ -23,10 +23,10 @@ namespace {
 // A row of a class the layer does not build itself (the program's own
 // window classes): a plain window of that class name, without an object,
 // for the dialog's code to subclass.
-HWND CreatePlainItem(const ui::ControlSpec& spec) {
+HWND CreatePlainItem(const ui::ControlDesc& desc) {
     CWnd maker;
-    if (!maker.CreateEx(spec.exStyle, spec.className, spec.text, spec.style, spec.rect, CWnd::FromHandle(spec.parent),
-                        spec.id)) {
+    if (!maker.CreateEx(desc.exStyle, desc.className, desc.text, desc.style, desc.rect, CWnd::FromHandle(desc.parent),
+                        desc.id)) {
         return nullptr;
     }
     return maker.UnsubclassWindow();
@@ -127,15 +127,15 @@ BOOL CDialog::CreateFromTemplate(const ui::DialogResource& dialog, CWnd* pParent
     m_nDefId = IDOK;
     bool defaultFound = false;
     for (const ui::DialogResource::Item& item : dialog.items) {
-        ui::ControlSpec spec;
-        spec.className = item.className;
-        spec.text = item.text;
-        spec.style = item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE);
-        spec.exStyle = item.exStyle;
-        spec.rect = ui::MapDialogUnits(item.rect, m_baseUnits);
-        spec.parent = m_hWnd;
-        spec.id = UINT(item.id);
-        const HWND control = ui::IsControlClass(spec.className) ? ui::CreateControlWindow(spec) : CreatePlainItem(spec);
+        ui::ControlDesc desc;
+        desc.className = item.className;
+        desc.text = item.text;
+        desc.style = item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE);
+        desc.exStyle = item.exStyle;
+        desc.rect = ui::MapDialogUnits(item.rect, m_baseUnits);
+        desc.parent = m_hWnd;
+        desc.id = UINT(item.id);
+        const HWND control = ui::IsControlClass(desc.className) ? ui::CreateControlWindow(desc) : CreatePlainItem(desc);
         if (control == nullptr) {
             DestroyWindow();
             return FALSE;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GradientFixture.h"
-#include "fuellen/gradient/RoutePieces.h"
+#include "fuellen/gradient/RouteElements.h"
 #include "fuellen/gradient/RouteSearch.h"
 
 using namespace gradient_fixtures;
