@@ -427,6 +427,45 @@ public:
                                                   CTypedObList<CKontur>& loecher);
     void InnenKonturVerbinden(CKontur* innen);
 
+    // ---- Branch cuts and the split along them (loecher/ZweigSchnitte.cpp,
+    //      loecher/ZweigTrennung.cpp, konturen/VorgabeLagenAnpassen.cpp) ----
+    // Replaces schnitte by one cut for every branch point that gets one.
+    void SucheZweigSchnitte(CZweigPunktListe& punkte, CZweigSchnittListe& schnitte) const;
+    bool SucheBestenZweigSchnitt(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
+    // The candidates; each resets schnitt first.
+    bool SchnittEckeZuEcke(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
+    bool SchnittZuMerkPunkt(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
+    bool SchnittEckeZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
+    bool SchnittBogenZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
+    bool SucheGegenPositionAnEcke(bool seite, const CSplinePos& ecke, CFloatVect tin,
+                                  CFloatVect tout, CSplinePos& gegen) const;
+    bool IstSchnittZulaessig(const CSplinePos& a, const CSplinePos& b) const;
+    bool IstSchnittZulaessigEinfach(const CSplinePos& a, const CSplinePos& b) const;
+    bool ZweigSchnittKreuztKontur(const CSplinePos& a, const CSplinePos& b) const;
+    bool BogenWeichtAb(const CSplinePos& a, const CSplinePos& b) const;
+    bool IstGlatterBogen(const CSplinePos& a, const CSplinePos& b) const;
+    // Splits until no cut is left; at most as many splits as the contour had
+    // points on entry (a split inserts nodes, so the count alone need not
+    // fall).
+    bool ZerlegeAnZweigSchnitten(CObList& teile);
+    CKontur* TrenneBestenZweigAb();
+    bool IstSchnittWinkelZulaessig(const CZweigSchnitt& schnitt) const;
+    // Splits along the cut; the new piece (a further figure) or nullptr when
+    // either side would keep fewer than three points.
+    CKontur* TrenneAnSchnitt(const CZweigSchnitt& schnitt, bool schnitteMitnehmen);
+    // Makes pos a node; the given layers, the cuts, *andererKnoten and
+    // *anderePos follow every change.
+    int16_t KnotenEinfuegen(CSplinePos pos, CFloatVect gegenpunkt, int16_t* andererKnoten,
+                            CSplinePos* anderePos = nullptr);
+    void ZweigeNachTrennungAnpassen(CZweigSchnittListe& alte, int16_t a, int16_t b,
+                                    const CSpline& alteKurve, CKontur* teil);
+    // Drops or renumbers the given layers after the segments from .. to
+    // (wrapping when from >= to) of alteKurve went to the other side.
+    void VorgabeLagenAnpassen(int16_t von, int16_t bis, const CSpline& alteKurve);
+    void VorgabeLagenNachEinfuegen(const CSplinePos& split);
+    void VorgabeLagenNachLoeschen(int16_t knoten, const CSpline& alt, const CSpline& neu);
+    void VorgabeLagenNachRotation(int16_t start, const CSpline& neu);
+
 private:
     bool KannSchnittEndeSein(int16_t knoten, CFloatVect p, CFloatVect gegenpunkt,
                              bool ohneEckenwahl) const;

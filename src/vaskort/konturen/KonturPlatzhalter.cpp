@@ -6,12 +6,6 @@
 #include "vaskort/konturen/Kontur.h"
 #include "vaskort/konturen/Ueberlappung.h"
 
-// Platzhalter: branch removal; the contour stays whole.
-bool CKontur::VerzweigungenAufloesen(CObList& aufgeteilt) {
-    aufgeteilt.AddTail(this);
-    return true;
-}
-
 // Platzhalter: splitting at sharp bends; nothing is split.
 void CKontur::GemeinsameLageSuchen(double&, double&, CObList&) {}
 
