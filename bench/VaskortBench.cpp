@@ -154,6 +154,8 @@ BENCHMARK_CAPTURE(LoecherBench, SchnitteBerechnen_rect150x100_3holes, Rect150x10
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoecherBench, SchnitteBerechnen_square300_16holes, Square300Holes16, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoecherBench, SchnitteBerechnen_star8, Star8, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SchlauchBench, ring_tube_joined, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SchlauchBench, ring_tube_by_hole_removal, false)->Unit(benchmark::kMillisecond);
 

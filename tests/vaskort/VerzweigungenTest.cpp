@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "VaskortFiguren.h"
@@ -138,3 +139,153 @@ TEST_P(VerzweigungenAufloesen, PiecesAddUpAndShareEveryCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Figuren, VerzweigungenAufloesen, ::testing::Values(0, 1));
+
+// ---- Forgotten areas ----
+
+// A change that never stops the walk (an end move that moves nothing) ends
+// after the cap, as after a failed change.
+TEST(VergesseneGebiete, RestartsAreCapped) {
+    int durchgaenge = 0;
+    EXPECT_EQ(CKontur::NeustartsBegrenzen(5, [&] {
+                  ++durchgaenge;
+                  return true;
+              }),
+              5);
+    EXPECT_EQ(durchgaenge, 5);
+    // A walk that finds nothing more runs once.
+    durchgaenge = 0;
+    EXPECT_EQ(CKontur::NeustartsBegrenzen(5, [&] {
+                  ++durchgaenge;
+                  return false;
+              }),
+              0);
+    EXPECT_EQ(durchgaenge, 1);
+}
+
+TEST(VergesseneGebiete, ConvexFigureHasNone) {
+    ResetVaskortAbbrechen();
+    CVaskort v(RechteckLinks(0, 0, 1000, 300), nullptr, nullptr, kToleranz, true, 3.0, false,
+               nullptr, nullptr);
+    CKontur* k = Kontur(v.Konturen(), 0);
+    k->StichlagenSuchen();
+    EXPECT_FALSE(k->HatVergessenesGebiet());
+    CObList neue;
+    k->VergesseneGebieteAbtrennen(neue);
+    EXPECT_TRUE(neue.IsEmpty());
+    // Only concave corners are asked.
+    bool trennen = true;
+    EXPECT_FALSE(k->IstVergessenesGebiet(CMerkPunkt(MerkPunktArt::EckePlus, 1, 0.0), trennen));
+    EXPECT_FALSE(trennen);
+}
+
+// ---- The whole punching run ----
+
+namespace {
+
+using FigurBauen = void (*)(Figur&);
+
+std::vector<BYTE> Bytes(const CListeKonturenMitLagen& liste) {
+    std::vector<BYTE> bytes(liste.GetBufferSize());
+    liste.SaveToBuffer(bytes.data());
+    return bytes;
+}
+
+bool Punchen(const Figur& f, CListeKonturenMitLagen& ergebnis, ErrorVaskort& fehler) {
+    const Liste keine;
+    return AutomatischPunchen(f.aussen, keine, f.loecher, kToleranz, true, false, 3.0, ergebnis,
+                              &fehler);
+}
+
+class GanzerLauf : public ::testing::TestWithParam<FigurBauen> {
+protected:
+    void SetUp() override { ResetVaskortAbbrechen(); }
+    void TearDown() override { ResetVaskortAbbrechen(); }
+};
+
+}  // namespace
+
+// Every contour closed, every layer end on a segment of its contour, no
+// error, and the same bytes on a second run.
+TEST_P(GanzerLauf, ClosedContoursLayersOnThemAndTheSameTwice) {
+    Figur f;
+    GetParam()(f);
+    CListeKonturenMitLagen ergebnis;
+    ErrorVaskort fehler;
+    ASSERT_TRUE(Punchen(f, ergebnis, fehler));
+    EXPECT_EQ(fehler.code, 0);
+    ASSERT_FALSE(ergebnis.IsEmpty());
+    for (POSITION pos = ergebnis.GetHeadPosition(); pos != nullptr;) {
+        const CKonturMitLagen* k = ergebnis.GetNext(pos);
+        const CSFloatVectArray& p = k->Kontur();
+        ASSERT_GE(p.GetSize(), 4);
+        EXPECT_TRUE(p.IsFirstEqualLast());
+        const int segmente = p.GetSize() - 1;
+        for (POSITION l = k->Lagen().GetHeadPosition(); l != nullptr;) {
+            const CSPArray* lage = k->Lagen().GetNext(l);
+            for (int i = 0; i < lage->GetSize(); ++i) {
+                const CSplinePos e = lage->GetAt(i);
+                EXPECT_GE(e.segment, 0);
+                EXPECT_LT(e.segment, segmente);
+                EXPECT_GE(e.t, 0.0);
+                EXPECT_LE(e.t, 1.0);
+            }
+        }
+    }
+    CListeKonturenMitLagen zweiter;
+    ASSERT_TRUE(Punchen(f, zweiter, fehler));
+    EXPECT_EQ(Bytes(zweiter), Bytes(ergebnis));
+    ergebnis.DeleteAll();
+    zweiter.DeleteAll();
+}
+
+// square300_16holes in small: four holes, the same pattern (the full one
+// takes too long under the sanitizers; the benchmark runs it).
+void Square150Holes4(Figur& f) {
+    RechteckLinks(0, 0, 1500, 1500).CopyTo(f.aussen);
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            f.loecher.AddTail(
+                new CSFloatVectArray(Kreis(500 + 500 * i, 500 + 500 * j, 120, 24, false)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figuren, GanzerLauf,
+                         ::testing::Values(&Rect150x100Holes3, &Square150Holes4, &Star8, &BendV));
+
+// Eight threads at once give what one run gives; a cancel before the run
+// gives false and nothing.
+TEST(GanzerLaufParallel, EightThreadsGiveWhatOneGivesAndACancelGivesNothing) {
+    ResetVaskortAbbrechen();
+    Figur f;
+    Star8(f);
+    CListeKonturenMitLagen seriell;
+    ErrorVaskort fehler;
+    ASSERT_TRUE(Punchen(f, seriell, fehler));
+    const std::vector<BYTE> erwartet = Bytes(seriell);
+    seriell.DeleteAll();
+    std::vector<std::vector<BYTE>> ergebnisse(8);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&, i] {
+            CListeKonturenMitLagen ergebnis;
+            ErrorVaskort eigener;
+            if (Punchen(f, ergebnis, eigener)) {
+                ergebnisse[i] = Bytes(ergebnis);
+            }
+            ergebnis.DeleteAll();
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(ergebnisse[i], erwartet) << i;
+    }
+
+    VaskortAbbrechen();
+    CListeKonturenMitLagen abgebrochen;
+    EXPECT_FALSE(Punchen(f, abgebrochen, fehler));
+    EXPECT_TRUE(abgebrochen.IsEmpty());
+    ResetVaskortAbbrechen();
+}

@@ -465,6 +465,13 @@ public:
     void VorgabeLagenNachEinfuegen(const CSplinePos& split);
     void VorgabeLagenNachLoeschen(int16_t knoten, const CSpline& alt, const CSpline& neu);
     void VorgabeLagenNachRotation(int16_t start, const CSpline& neu);
+    // Forgotten areas (stichlagen/VergesseneGebiete.cpp): at a concave corner
+    // between two neighbouring layers; trennen when it is to be split off.
+    bool IstVergessenesGebiet(const CMerkPunkt& m, bool& trennen) const;
+    bool HatVergessenesGebiet() const;
+    // Runs durchgang again while it reports a change, at most hoechstens
+    // times after the first; returns the restarts made.
+    static int NeustartsBegrenzen(int hoechstens, const std::function<bool()>& durchgang);
 
 private:
     bool KannSchnittEndeSein(int16_t knoten, CFloatVect p, CFloatVect gegenpunkt,

@@ -9,9 +9,6 @@
 // Platzhalter: splitting at sharp bends; nothing is split.
 void CKontur::GemeinsameLageSuchen(double&, double&, CObList&) {}
 
-// Platzhalter: forgotten areas; none are split off.
-void CKontur::VergesseneGebieteAbtrennen(CObList&) {}
-
 // Platzhalter: where cut figures meet; no marked segment is matched.
 bool CKontur::UeberlappungSuchen(int16_t, CUeberlappung&, CObList&) {
     return false;
