@@ -14,6 +14,7 @@
 #include "vaskort/exports/Vaskort.h"
 #include "vaskort/exports/VaskortExports.h"
 #include "vaskort/konturen/Kontur.h"
+#include "vaskort/konturen/Ueberlappung.h"
 
 using namespace vaskort_test;
 
@@ -288,4 +289,60 @@ TEST(GanzerLaufParallel, EightThreadsGiveWhatOneGivesAndACancelGivesNothing) {
     EXPECT_FALSE(Punchen(f, abgebrochen, fehler));
     EXPECT_TRUE(abgebrochen.IsEmpty());
     ResetVaskortAbbrechen();
+}
+
+// ---- Where cut figures meet ----
+
+namespace {
+
+// A closed list of straight corners with kind bits added at given indices.
+CSFloatVectArray MitMarken(std::initializer_list<CFloatVect> punkte, int start, int ende) {
+    CSFloatVectArray p = Punkte(punkte);
+    p.ElementAt(start).kind |= kMarkeStart;
+    p.ElementAt(ende).kind |= kMarkeEnde;
+    return p;
+}
+
+}  // namespace
+
+TEST(Ueberlappung, TwoFiguresMeetingAtACutEndGiveATwoFigureRecord) {
+    CObList alle;
+    // P's cut edge runs up from (0, 0); H's ends at (0, 0), coming from the left.
+    CKontur p(MitMarken({{0, 0}, {0, 200}, {200, 200}, {200, 0}, {0, 0}}, 0, 1),
+              CKontur::Figur, 1.0, true, true, 3.0, &alle, 0);
+    CKontur h(MitMarken({{-200, 0}, {0, 0}, {0, -200}, {-200, -200}, {-200, 0}}, 0, 1),
+              CKontur::Figur, 1.0, true, true, 3.0, &alle, 0);
+    alle.AddTail(&p);
+    alle.AddTail(&h);
+    CUeberlappung u;
+    ASSERT_TRUE(p.UeberlappungSuchen(0, u, alle));
+    EXPECT_EQ(u.m_Figur1, &p);
+    EXPECT_EQ(u.m_Figur2, &h);
+    EXPECT_EQ(u.m_Figur3, nullptr);
+    EXPECT_EQ(u.m_KnotenA[0], 0);
+    EXPECT_EQ(u.m_KnotenB[0], 1);
+    EXPECT_EQ(u.m_KnotenA[1], 0);
+    EXPECT_EQ(u.m_KnotenB[1], 1);
+    EXPECT_EQ(u.m_KnotenA[2], -1);
+
+    // H's edge has no partner ending at its start point: no record.
+    EXPECT_FALSE(h.UeberlappungSuchen(0, u, alle));
+    EXPECT_EQ(u.m_Figur1, nullptr);
+    EXPECT_EQ(u.m_KnotenA[0], -1);
+    alle.RemoveAll();
+}
+
+TEST(Ueberlappung, AParallelPartnerGivesNoRecord) {
+    CObList alle;
+    // The two sides of one cut: the same edge both ways.
+    CKontur links(MitMarken({{0, 0}, {0, 200}, {500, 200}, {500, 0}, {0, 0}}, 2, 3),
+                  CKontur::Figur, 1.0, true, true, 3.0, &alle, 0);
+    CKontur rechts(MitMarken({{500, 0}, {500, 200}, {1000, 200}, {1000, 0}, {500, 0}}, 0, 1),
+                   CKontur::Figur, 1.0, true, true, 3.0, &alle, 0);
+    alle.AddTail(&links);
+    alle.AddTail(&rechts);
+    CUeberlappung u;
+    EXPECT_FALSE(rechts.UeberlappungSuchen(0, u, alle));
+    EXPECT_FALSE(links.UeberlappungSuchen(2, u, alle));
+    alle.RemoveAll();
 }

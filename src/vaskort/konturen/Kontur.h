@@ -472,6 +472,10 @@ public:
     // Runs durchgang again while it reports a change, at most hoechstens
     // times after the first; returns the restarts made.
     static int NeustartsBegrenzen(int hoechstens, const std::function<bool()>& durchgang);
+    // Where cut figures meet (stichlagen/Ueberlappungen.cpp): the small figure
+    // between two cut figures gets its start layer across its cut edge (node
+    // b to node a) and an end layer.
+    bool SetzeLagenFuerKleineFigurBeiUeberlappung(int16_t a, int16_t b);
 
 private:
     bool KannSchnittEndeSein(int16_t knoten, CFloatVect p, CFloatVect gegenpunkt,

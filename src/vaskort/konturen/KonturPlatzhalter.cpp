@@ -9,10 +9,3 @@
 // Platzhalter: splitting at sharp bends; nothing is split.
 void CKontur::GemeinsameLageSuchen(double&, double&, CObList&) {}
 
-// Platzhalter: where cut figures meet; no marked segment is matched.
-bool CKontur::UeberlappungSuchen(int16_t, CUeberlappung&, CObList&) {
-    return false;
-}
-
-// Platzhalter: the common layers where cut figures meet.
-void LagenBeiUeberlappungSetzen(CUeberlappung*) {}

@@ -32,3 +32,6 @@ public:
 
 // Places the common layers of the figures that meet at u.
 void LagenBeiUeberlappungSetzen(CUeberlappung* u);
+// Two figures without a small one: each gets a layer from the common point
+// straight across itself, on opposite sides.
+void LagenBeiZweiFigurenSetzen(CUeberlappung* u);
