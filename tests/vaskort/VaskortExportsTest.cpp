@@ -100,15 +100,27 @@ TEST_F(VaskortExports, ResultsComeOutInOrderWithTheHoleCutIn) {
     CListeKonturenMitLagen ergebnis;
     ErrorVaskort fehler;
     ASSERT_TRUE(Punchen(aussen, figuren, loecher, ergebnis, fehler));
-    ASSERT_EQ(ergebnis.GetCount(), 3);
-    // The outer contour, holding the hole, in the direction it was given;
-    // then the figures.
-    CSFloatVectArray mitLoch(ergebnis.GetAt(0)->Kontur());
+    // The square with its hole cut in is a ring open at the cut: it bends
+    // round by far more than a right angle and is split once more. The
+    // outer contour comes first, in the direction it was given; the two
+    // halves of the ring hold the hole between them, and the figures keep
+    // their order.
+    ASSERT_EQ(ergebnis.GetCount(), 4);
+    CSFloatVectArray erste(ergebnis.GetAt(0)->Kontur());
     CSFloatVectArray gegeben(aussen);
-    EXPECT_GE(mitLoch.GetSize(), aussen.GetSize() + 13);
-    EXPECT_EQ(mitLoch.ComputeOrientation() > 0, gegeben.ComputeOrientation() > 0);
-    EXPECT_EQ(ergebnis.GetAt(1)->Kontur().GetAt(0).x, 2000.0f);
-    EXPECT_EQ(ergebnis.GetAt(2)->Kontur().GetAt(0).x, 3000.0f);
+    EXPECT_EQ(erste.ComputeOrientation() > 0, gegeben.ComputeOrientation() > 0);
+    std::vector<float> starts;
+    int ringPunkte = 0;
+    for (int i = 0; i < 4; ++i) {
+        const CSFloatVectArray& k = ergebnis.GetAt(i)->Kontur();
+        if (k.GetAt(0).x >= 2000.0f) {
+            starts.push_back(k.GetAt(0).x);
+        } else {
+            ringPunkte += k.GetSize();
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<float>{2000.0f, 3000.0f}));
+    EXPECT_GE(ringPunkte, aussen.GetSize() + 13);
 }
 
 TEST_F(VaskortExports, ErrorsNameTheContourAmongTheGivenOnes) {

@@ -45,6 +45,29 @@ constexpr int16_t LochKreuzt = -6;      // a hole crosses a contour
 constexpr int16_t Selbstschnitt = -10;  // self-intersection or undetermined orientation
 }  // namespace VaskortFehler
 
+// The cut of a two-figure split at a sharp bend: the apex, the ends of the
+// interval's first and last layer, the two ray hits across the figure and
+// the corner layer line as the contour keeps it (ecke1, ecke2) and as the
+// new figure gets it (ecke3, ecke4).
+struct CZweiFigurenSchnitt {
+    CSplinePos spitze{0.0, -1};
+    CSplinePos lb{0.0, -1};
+    CSplinePos fb{0.0, -1};
+    CSplinePos la{0.0, -1};
+    CSplinePos fa{0.0, -1};
+    CSplinePos treffer1{0.0, -1};
+    CSplinePos treffer2{0.0, -1};
+    CSplinePos ecke1{0.0, -1};
+    CSplinePos ecke2{0.0, -1};
+    CSplinePos ecke3{0.0, -1};
+    CSplinePos ecke4{0.0, -1};
+};
+
+// Positions and line hits following a node insertion.
+void PositionenNachEinfuegen(CSPArray& positionen, const CSplinePos& split);
+void LinienNachEinfuegen(CXSplineLineArray& linien, const CSplinePos& split);
+void LinieNachRotation(CXSplineLine& linie, int16_t start, const CSpline& neu);
+
 class CKontur : public CObject {
 public:
     // The stored values of Art.
@@ -476,6 +499,37 @@ public:
     // between two cut figures gets its start layer across its cut edge (node
     // b to node a) and an end layer.
     bool SetzeLagenFuerKleineFigurBeiUeberlappung(int16_t a, int16_t b);
+    // Splitting at sharp bends (loecher/KnickTeilung.cpp): the gap test of
+    // an interval's ribs (true: no sharp bend), the apex on the inner side,
+    // the two-figure cut and split.
+    bool IstZwischenraumZuGross(const CSplinePos& a1, const CSplinePos& a2, const CSplinePos& b1,
+                                const CSplinePos& b2, bool positiv) const;
+    void SpitzeSuchen(CFloatVect d, const CSplinePos& la, const CSplinePos& fa, CSplinePos& spitze,
+                      bool& ecke) const;
+    bool SpitzeUeberStrahl(CFloatVect d, const CSplinePos& la, const CSplinePos& fa,
+                           CSplinePos& spitze, bool& ecke) const;
+    bool SpitzeAusMerkPunkten(const CSplinePos& la, const CSplinePos& fa, CSplinePos& spitze,
+                              bool& ecke) const;
+    bool SucheSchnitteFuerZweiFiguren(const CMittelLinienIntervall& intervall, bool positiv,
+                                      CZweiFigurenSchnitt& schnitt);
+    bool InZweiFigurenTeilen(const CZweiFigurenSchnitt& schnitt, CObList& neue);
+    // Makes pos a node; the given layers, positionen and linien follow.
+    int16_t SchnittpunktMitPositionenEinfuegen(CSplinePos pos, CFloatVect gegenpunkt,
+                                               bool ohneEckenwahl, CSPArray& positionen,
+                                               CXSplineLineArray& linien);
+    // Nodes on curved segments beside node knoten (which follows them).
+    void NachbarnTeilen(int16_t& knoten, CSPArray& positionen);
+    // Given layers of split figures (stichlagen/TeilfigurLagen.cpp).
+    void BildeVorgabeLagen(CLagenListe& gruppe, const CSplinePos& p1, const CSplinePos& p2,
+                           int16_t knoten, const CSplinePos& q1, const CSplinePos& q2,
+                           CFloatVect e1, CFloatVect e2, bool rueckwaerts);
+    void SetzeLagenDerTeilfigur(int16_t k1, int16_t k2, int16_t knoten, const CSplinePos& q1,
+                                const CSplinePos& q2, CFloatVect e1, CFloatVect e2,
+                                bool rueckwaerts);
+    // Keeps the given layers on the nodes from von forward to bis of
+    // alteKurve (anzahl points), renumbered for the new start node start.
+    void VorgabeLagenBeschneiden(int16_t start, int16_t bis, int16_t von, int16_t anzahl,
+                                 const CSpline& alteKurve);
 
 private:
     bool KannSchnittEndeSein(int16_t knoten, CFloatVect p, CFloatVect gegenpunkt,
@@ -503,7 +557,7 @@ private:
     void PunktEinsetzen(int index, const CSFloatVect& punkt);
 
 public:
-    // ---- Steps of later stages (KonturPlatzhalter.cpp) ----
+    // ---- Steps of the worker (loecher/, stichlagen/) ----
     // Splits off the arms at the branch points; aufgeteilt receives this
     // contour followed by the pieces split off it.
     bool VerzweigungenAufloesen(CObList& aufgeteilt);
