@@ -1,5 +1,7 @@
 #include "PictureFixtures.h"
 
+#include <QApplication>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,14 @@ std::string WriteTestFile(const std::string& name, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path.string();
+}
+
+void TestApplication() {
+    static int argc = 1;
+    static char name[] = "test_pictures";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
 }
 
 Bytes ReadTestFile(const std::string& path) {

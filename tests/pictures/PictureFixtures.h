@@ -85,6 +85,9 @@ inline DWORD LoadBytes(CDibImage& picture, const Bytes& bytes) {
 std::string WriteTestFile(const std::string& name, const Bytes& bytes);
 Bytes ReadTestFile(const std::string& path);
 
+// The one application object of the test process (windows need it).
+void TestApplication();
+
 // One row of a picture's bits (row 0 is the bottom row).
 inline const BYTE* Row(const CDibImage& picture, int y) {
     return picture.GetBits() + size_t(y) * size_t(picture.GetStride());
