@@ -108,6 +108,8 @@ DWORD CDibImage::LoadMetafile(const char* path) {
     const bool enhanced = name.size() >= 3 && Lower(name.substr(name.size() - 3)) == "emf";
     HENHMETAFILE emf = enhanced ? GetEnhMetaFile(path) : ConvertWmfToEmf(path);
     if (emf == nullptr) {
+        // As a file that cannot be opened: no message, but no success either.
+        m_nStatus = int(std::max<DWORD>(GetLastError(), ERROR_INVALID_DATA) | kPictureOpenErrorFlag);
         return 0;
     }
     struct Release {

@@ -6,6 +6,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/gdi/Resources.h"
 #include "vuzevedur/Vuzevedur.h"
 
 #include <gtest/gtest.h>
@@ -399,4 +400,13 @@ TEST(DibImage, SaveAndLoadByPath) {
     EXPECT_EQ(picture.Save((path + ".pcx").c_str(), 3), 0u);
     CDibImage loaded;
     EXPECT_EQ(LoadPictureFile(path.c_str(), loaded), 0);
+}
+
+TEST(DibImage, MessagesAreInTheStringTable) {
+    AddPictureTexte();
+    char text[100] = {};
+    ASSERT_GT(LoadString(nullptr, GetPictureErrorId(6), text, sizeof text), 0);
+    EXPECT_STREQ(text, "Falsche Bildgr\xF6sse in BMP");
+    ASSERT_GT(LoadString(nullptr, GetPictureErrorId(96), text, sizeof text), 0);
+    EXPECT_STREQ(text, "Unbekanntes Bildformat wird nicht unterst\xFCtzt");
 }
