@@ -23,5 +23,7 @@ for preset in release fuzz; do
   cmake --build --preset "$preset"
 done
 build/fuzz/fuzz/fuzz_array_archive build/fuzz/fuzz/seeds/array_archive/*
+build/fuzz/fuzz/fuzz_picture_file build/fuzz/fuzz/seeds/picture_file/*
+build/fuzz/fuzz/fuzz_packed_dib build/fuzz/fuzz/seeds/packed_dib/*
 
 ctest --preset asan -j "$(nproc)"

@@ -1,0 +1,33 @@
+#include "PictureFixtures.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace picture_test {
+
+std::string WriteTestFile(const std::string& name, const Bytes& bytes) {
+    const std::filesystem::path folder = std::filesystem::path(QUILLET_TEST_OUTPUT_DIR) / "pictures";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path.string();
+}
+
+void TestApplication() {
+    static int argc = 1;
+    static char name[] = "test_pictures";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+Bytes ReadTestFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace picture_test
