@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CDockBar, CControlBar)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CFrameWnd)
+    ON_MESSAGE(kDestroyEmptyFrame, &CMiniDockFrameWnd::OnDestroyWhenEmpty)
     ON_WM_CLOSE()
     ON_WM_NCLBUTTONDBLCLK()
 END_MESSAGE_MAP()
@@ -402,6 +403,11 @@ BOOL CDockBar::RemoveControlBar(CControlBar* pBar) {
     }
     m_arrBars = std::move(kept);
     pBar->m_pDockBar = nullptr;
+    // A floating frame whose bar left goes, once the bar's own move or
+    // destruction is over.
+    if (m_bFloating && m_arrBars.empty() && GetParent() != nullptr) {
+        GetParent()->PostMessage(kDestroyEmptyFrame);
+    }
     return TRUE;
 }
 
@@ -554,6 +560,13 @@ void CMiniDockFrameWnd::RecalcLayout(BOOL) {
     if (current != title) {
         SetWindowText(title);
     }
+}
+
+LRESULT CMiniDockFrameWnd::OnDestroyWhenEmpty(WPARAM, LPARAM) {
+    if (GetBar() == nullptr) {
+        DestroyWindow();
+    }
+    return 0;
 }
 
 void CMiniDockFrameWnd::OnClose() {

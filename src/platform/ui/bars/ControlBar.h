@@ -61,6 +61,9 @@ constexpr UINT AFX_IDW_DOCKBAR_RIGHT = 0xE81D;
 constexpr UINT AFX_IDW_DOCKBAR_BOTTOM = 0xE81E;
 constexpr UINT AFX_IDW_DOCKBAR_FLOAT = 0xE81F;
 
+// Posted to a floating frame whose bar left it (a message of this layer's own).
+constexpr UINT kDestroyEmptyFrame = 0x036F;
+
 class CDockBar;
 class CDockContext;
 class CMiniDockFrameWnd;
@@ -215,6 +218,7 @@ public:
     CDockBar m_wndDockBar{TRUE};
 
 protected:
+    LRESULT OnDestroyWhenEmpty(WPARAM wParam, LPARAM lParam);
     void OnClose();
     void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
 };

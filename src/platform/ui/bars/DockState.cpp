@@ -5,7 +5,13 @@
 #include "platform/ui/bars/ControlBar.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,13 +27,75 @@ CString SummaryOf(LPCTSTR name) {
     return section;
 }
 
-int ReadInt(const CString& section, const char* key, int defaultValue) {
-    return int(::GetProfileInt(section, key, defaultValue));
-}
+// One section read at once: the layout has some twenty keys per bar, and
+// every single profile read would read the whole file again.
+class SectionReader {
+public:
+    explicit SectionReader(const CString& section) {
+        const std::string file = GetProgramProfileName();
+        if (file.empty()) {
+            return;
+        }
+        std::vector<char> buffer(kSectionBuffer);
+        const DWORD length = GetPrivateProfileSection(section, buffer.data(), DWORD(buffer.size()), file.c_str());
+        for (size_t at = 0; at < length && buffer[at] != '\0';) {
+            const std::string line(&buffer[at]);
+            at += line.size() + 1;
+            const size_t equal = line.find('=');
+            if (equal != std::string::npos) {
+                std::string key = line.substr(0, equal);
+                for (char& c : key) {
+                    c = char(std::tolower(static_cast<unsigned char>(c)));
+                }
+                m_values.emplace(std::move(key), line.substr(equal + 1));
+            }
+        }
+    }
+    bool Empty() const { return m_values.empty(); }
+    // The value's leading decimal number, the default when there is none.
+    int Int(const char* key, int defaultValue) const {
+        std::string lower(key);
+        for (char& c : lower) {
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        }
+        auto it = m_values.find(lower);
+        if (it == m_values.end()) {
+            return defaultValue;
+        }
+        const char* text = it->second.c_str();
+        char* end = nullptr;
+        const long long value = std::strtoll(text, &end, 10);
+        if (end == text) {
+            return defaultValue;
+        }
+        return int(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+    }
 
-void WriteInt(const CString& section, const char* key, int value) {
-    ::WriteProfileInt(section, key, value);
-}
+private:
+    static constexpr size_t kSectionBuffer = 64 * 1024;
+    std::map<std::string, std::string> m_values;
+};
+
+// A section written whole in one replacement of the file.
+class SectionWriter {
+public:
+    void Int(const char* key, int value) {
+        m_text += key;
+        m_text += '=';
+        m_text += std::to_string(value);
+        m_text += '\0';
+    }
+    void Write(const CString& section) const {
+        const std::string file = GetProgramProfileName();
+        if (!file.empty()) {
+            const std::string entries = m_text + '\0';
+            WritePrivateProfileSection(section, entries.c_str(), file.c_str());
+        }
+    }
+
+private:
+    std::string m_text;
+};
 
 CMiniDockFrameWnd* FloatingFrameOf(CControlBar* bar) {
     if (bar == nullptr || !bar->IsFloating()) {
@@ -54,56 +122,59 @@ UINT IdOf(void* entry) {
 // --- CControlBarInfo -------------------------------------------------------------------------
 
 BOOL CControlBarInfo::LoadState(LPCTSTR lpszProfileName, int nIndex) {
-    const CString s = SectionOf(lpszProfileName, nIndex);
-    m_nBarID = UINT(ReadInt(s, "BarID", 0));
-    m_bVisible = ReadInt(s, "Visible", TRUE) != 0;
-    m_bHorz = ReadInt(s, "Horz", TRUE) != 0;
-    m_bFloating = ReadInt(s, "Floating", FALSE) != 0;
-    m_bDockBar = ReadInt(s, "DockBar", FALSE) != 0;
-    m_pointPos = CPoint(ReadInt(s, "XPos", 0), ReadInt(s, "YPos", 0));
-    m_nMRUWidth = std::clamp(ReadInt(s, "MRUWidth", 32767), 0, 32767);
-    m_bDocking = ReadInt(s, "Docking", FALSE) != 0;
-    m_uMRUDockID = UINT(ReadInt(s, "MRUDockID", 0));
-    m_rectMRUDockPos = CRect(ReadInt(s, "MRUDockLeftPos", 0), ReadInt(s, "MRUDockTopPos", 0),
-                             ReadInt(s, "MRUDockRightPos", 0), ReadInt(s, "MRUDockBottomPos", 0));
-    m_dwMRUFloatStyle = DWORD(ReadInt(s, "MRUFloatStyle", 0));
-    m_ptMRUFloatPos = CPoint(ReadInt(s, "MRUFloatXPos", 0), ReadInt(s, "MRUFloatYPos", 0));
+    const SectionReader s(SectionOf(lpszProfileName, nIndex));
+    if (s.Empty()) {
+        return FALSE;
+    }
+    m_nBarID = UINT(s.Int("BarID", 0));
+    m_bVisible = s.Int("Visible", TRUE) != 0;
+    m_bHorz = s.Int("Horz", TRUE) != 0;
+    m_bFloating = s.Int("Floating", FALSE) != 0;
+    m_bDockBar = s.Int("DockBar", FALSE) != 0;
+    m_pointPos = CPoint(s.Int("XPos", 0), s.Int("YPos", 0));
+    m_nMRUWidth = std::clamp(s.Int("MRUWidth", 32767), 0, 32767);
+    m_bDocking = s.Int("Docking", FALSE) != 0;
+    m_uMRUDockID = UINT(s.Int("MRUDockID", 0));
+    m_rectMRUDockPos = CRect(s.Int("MRUDockLeftPos", 0), s.Int("MRUDockTopPos", 0),
+                             s.Int("MRUDockRightPos", 0), s.Int("MRUDockBottomPos", 0));
+    m_dwMRUFloatStyle = DWORD(s.Int("MRUFloatStyle", 0));
+    m_ptMRUFloatPos = CPoint(s.Int("MRUFloatXPos", 0), s.Int("MRUFloatYPos", 0));
     m_arrBarID.RemoveAll();
-    const int count = std::clamp(ReadInt(s, "Bars", 0), 0, kMaxDockStateBarIds);
+    const int count = std::clamp(s.Int("Bars", 0), 0, kMaxDockStateBarIds);
     for (int i = 0; i < count; ++i) {
         CString key;
         key.Format("Bar#%d", i);
-        m_arrBarID.Add(IdEntry(UINT(ReadInt(s, key, 0))));
+        m_arrBarID.Add(IdEntry(UINT(s.Int(key, 0))));
     }
     return TRUE;
 }
 
 BOOL CControlBarInfo::SaveState(LPCTSTR lpszProfileName, int nIndex) const {
-    const CString s = SectionOf(lpszProfileName, nIndex);
-    ::WriteProfileString(s, nullptr, nullptr);  // no keys of an older layout stay
-    WriteInt(s, "BarID", int(m_nBarID));
-    WriteInt(s, "Visible", m_bVisible ? 1 : 0);
-    WriteInt(s, "Horz", m_bHorz ? 1 : 0);
-    WriteInt(s, "Floating", m_bFloating ? 1 : 0);
-    WriteInt(s, "DockBar", m_bDockBar ? 1 : 0);
-    WriteInt(s, "XPos", m_pointPos.x);
-    WriteInt(s, "YPos", m_pointPos.y);
-    WriteInt(s, "MRUWidth", m_nMRUWidth);
-    WriteInt(s, "Docking", m_bDocking ? 1 : 0);
-    WriteInt(s, "MRUDockID", int(m_uMRUDockID));
-    WriteInt(s, "MRUDockLeftPos", m_rectMRUDockPos.left);
-    WriteInt(s, "MRUDockTopPos", m_rectMRUDockPos.top);
-    WriteInt(s, "MRUDockRightPos", m_rectMRUDockPos.right);
-    WriteInt(s, "MRUDockBottomPos", m_rectMRUDockPos.bottom);
-    WriteInt(s, "MRUFloatStyle", int(m_dwMRUFloatStyle));
-    WriteInt(s, "MRUFloatXPos", m_ptMRUFloatPos.x);
-    WriteInt(s, "MRUFloatYPos", m_ptMRUFloatPos.y);
-    WriteInt(s, "Bars", int(m_arrBarID.GetSize()));
+    SectionWriter w;
+    w.Int("BarID", int(m_nBarID));
+    w.Int("Visible", m_bVisible ? 1 : 0);
+    w.Int("Horz", m_bHorz ? 1 : 0);
+    w.Int("Floating", m_bFloating ? 1 : 0);
+    w.Int("DockBar", m_bDockBar ? 1 : 0);
+    w.Int("XPos", m_pointPos.x);
+    w.Int("YPos", m_pointPos.y);
+    w.Int("MRUWidth", m_nMRUWidth);
+    w.Int("Docking", m_bDocking ? 1 : 0);
+    w.Int("MRUDockID", int(m_uMRUDockID));
+    w.Int("MRUDockLeftPos", m_rectMRUDockPos.left);
+    w.Int("MRUDockTopPos", m_rectMRUDockPos.top);
+    w.Int("MRUDockRightPos", m_rectMRUDockPos.right);
+    w.Int("MRUDockBottomPos", m_rectMRUDockPos.bottom);
+    w.Int("MRUFloatStyle", int(m_dwMRUFloatStyle));
+    w.Int("MRUFloatXPos", m_ptMRUFloatPos.x);
+    w.Int("MRUFloatYPos", m_ptMRUFloatPos.y);
+    w.Int("Bars", int(m_arrBarID.GetSize()));
     for (INT_PTR i = 0; i < m_arrBarID.GetSize(); ++i) {
         CString key;
         key.Format("Bar#%d", int(i));
-        WriteInt(s, key, int(IdOf(m_arrBarID[i])));
+        w.Int(key, int(IdOf(m_arrBarID[i])));
     }
+    w.Write(SectionOf(lpszProfileName, nIndex));
     return TRUE;
 }
 
@@ -122,24 +193,24 @@ void CDockState::Clear() {
 
 void CDockState::LoadState(LPCTSTR lpszProfileName) {
     Clear();
-    const CString summary = SummaryOf(lpszProfileName);
-    const int count = std::clamp(ReadInt(summary, "Bars", 0), 0, kMaxDockStateEntries);
+    const SectionReader summary(SummaryOf(lpszProfileName));
+    const int count = std::clamp(summary.Int("Bars", 0), 0, kMaxDockStateEntries);
     for (int i = 0; i < count; ++i) {
         auto* info = new CControlBarInfo;
-        if (info->LoadState(lpszProfileName, i)) {
-            m_arrBarInfo.Add(info);
-        } else {
+        if (!info->LoadState(lpszProfileName, i)) {
             delete info;
+            break;  // a count beyond the entries written
         }
+        m_arrBarInfo.Add(info);
     }
 }
 
 void CDockState::SaveState(LPCTSTR lpszProfileName) const {
-    const CString summary = SummaryOf(lpszProfileName);
-    ::WriteProfileString(summary, nullptr, nullptr);
-    WriteInt(summary, "Bars", int(m_arrBarInfo.GetSize()));
-    WriteInt(summary, "ScreenCX", GetSystemMetrics(SM_CXSCREEN));
-    WriteInt(summary, "ScreenCY", GetSystemMetrics(SM_CYSCREEN));
+    SectionWriter summary;
+    summary.Int("Bars", int(m_arrBarInfo.GetSize()));
+    summary.Int("ScreenCX", GetSystemMetrics(SM_CXSCREEN));
+    summary.Int("ScreenCY", GetSystemMetrics(SM_CYSCREEN));
+    summary.Write(SummaryOf(lpszProfileName));
     for (INT_PTR i = 0; i < m_arrBarInfo.GetSize(); ++i) {
         static_cast<const CControlBarInfo*>(m_arrBarInfo[i])->SaveState(lpszProfileName, int(i));
     }

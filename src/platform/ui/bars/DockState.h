@@ -5,7 +5,8 @@
 // the program profile under a name: a summary section "<name>-Summary" and
 // one section "<name>-Bar<n>" per entry. The profile is outside input: a
 // damaged layout loads as far as it is valid, and SetDockState skips what
-// does not fit the frame (unknown ids, bars named twice).
+// does not fit the frame (unknown ids, bars named twice). Loading stops at
+// the first missing entry section.
 
 #include "platform/core/PtrArray.h"
 #include "platform/core/Rect.h"
@@ -31,7 +32,7 @@ public:
     CPtrArray m_arrBarID;
     CControlBar* m_pBar = nullptr;  // filled in by GetDockState
 
-    // FALSE when the section is missing or malformed beyond use.
+    // FALSE when the section is missing.
     BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
     BOOL SaveState(LPCTSTR lpszProfileName, int nIndex) const;
 };
