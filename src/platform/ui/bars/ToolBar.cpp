@@ -7,6 +7,7 @@
 #include "platform/gdi/Resources.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/bars/ToolTips.h"
 
 #include <QWidget>
 
@@ -220,6 +221,20 @@ int CToolBar::HitTest(CPoint point) const {
         }
     }
     return -1;
+}
+
+INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+    const int index = HitTest(point);
+    if (index < 0) {
+        return CControlBar::OnToolHitTest(point, pTI);  // a control in a separator slot
+    }
+    if (pTI != nullptr) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = m_buttons[size_t(index)].id;
+        pTI->rect = m_itemRects[size_t(index)];
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
+    }
+    return INT_PTR(m_buttons[size_t(index)].id);
 }
 
 int CToolBar::ItemWidth(const Button& button) const {

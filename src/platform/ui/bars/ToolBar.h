@@ -107,6 +107,8 @@ public:
     CString GetButtonTip(int nIndex) const;
     // The button under a client point, -1 when none.
     int HitTest(CPoint point) const;
+    // A button is a tool of its command id, its text asked for.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
