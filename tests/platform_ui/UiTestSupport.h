@@ -20,7 +20,13 @@ inline QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "test_platform_ui";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv);
+        // Tests close windows all the time; Qt's quit on the last one would
+        // end whatever nested loop runs when its event arrives.
+        QApplication::setQuitOnLastWindowClosed(false);
+        return made;
+    }();
     return *app;
 }
 

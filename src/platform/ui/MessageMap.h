@@ -36,6 +36,9 @@ enum class MessageEntryKind : UINT {
     // Command-update requests (see app/CmdUI.h).
     UpdateCommand = 9,        // the update request of one command id
     UpdateCommandRange = 10,  // the update requests of an id range
+    // WM_NOTIFY with a code from an id range; the handler answers whether
+    // it took it, else the search goes on (tool-tip text requests).
+    NotifyExRange = 11,
 };
 
 // Calls the entry's member on the target. Window messages pass their own
@@ -109,6 +112,15 @@ LRESULT Notify(CCmdTarget* t, WPARAM, LPARAM l) {
     return result;
 }
 
+template <auto F>
+LRESULT NotifyEx(CCmdTarget* t, WPARAM w, LPARAM l) {
+    static_assert(kHasSignature<F, BOOL, UINT, NMHDR*, LRESULT*>,
+                  "ON_NOTIFY_EX_RANGE needs BOOL (UINT id, NMHDR*, LRESULT*)");
+    // wParam carries where the handler's result goes.
+    return (Target<F>(t)->*F)(UINT(reinterpret_cast<NMHDR*>(l)->idFrom), reinterpret_cast<NMHDR*>(l),
+                              reinterpret_cast<LRESULT*>(w));
+}
+
 }  // namespace ui::msgmap
 
 #define DECLARE_MESSAGE_MAP()                          \
@@ -154,6 +166,10 @@ protected:                                             \
 #define ON_NOTIFY(code, id, memberFxn)                                 \
     {MessageEntryKind::Notify, 0, UINT(code), UINT(id), UINT(id), nullptr, \
      &::ui::msgmap::Notify<memberFxn>},
+#define ON_NOTIFY_EX_RANGE(code, id, idLast, memberFxn)                           \
+    {MessageEntryKind::NotifyExRange, 0, UINT(code), UINT(id), UINT(idLast), nullptr, \
+     &::ui::msgmap::NotifyEx<memberFxn>},
+#define ON_NOTIFY_EX(code, id, memberFxn) ON_NOTIFY_EX_RANGE(code, id, id, memberFxn)
 #define ON_CONTROL_REFLECT(code, memberFxn)                           \
     {MessageEntryKind::ControlReflect, 0, UINT(code), 0, 0, nullptr, \
      &::ui::msgmap::Command<memberFxn>},

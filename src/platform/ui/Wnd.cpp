@@ -233,6 +233,21 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     const MessageMapEntry* entry =
         FindMessageEntry(MessageEntryKind::Notify, 0, header->code, UINT(header->idFrom));
     if (entry == nullptr) {
+        // Range entries that may decline, most derived table first.
+        LRESULT result = 0;
+        for (const MessageMap* map = GetMessageMap(); map != nullptr;
+             map = map->baseMap != nullptr ? map->baseMap() : nullptr) {
+            for (const MessageMapEntry* e = map->entries; e->kind != MessageEntryKind::End; ++e) {
+                if (e->kind == MessageEntryKind::NotifyExRange && e->code == header->code &&
+                    e->id <= UINT(header->idFrom) && UINT(header->idFrom) <= e->lastId &&
+                    e->handler(this, reinterpret_cast<WPARAM>(&result), lParam) != 0) {
+                    if (pResult != nullptr) {
+                        *pResult = result;
+                    }
+                    return TRUE;
+                }
+            }
+        }
         return FALSE;
     }
     const LRESULT result = entry->handler(this, 0, lParam);

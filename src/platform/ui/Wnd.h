@@ -17,6 +17,7 @@ class CDC;
 class CRgn;
 class CScrollBar;
 class QWidget;
+struct TOOLINFO;
 
 // RunModalLoop flags.
 constexpr DWORD MLF_NOIDLEMSG = 0x0001;
@@ -226,6 +227,17 @@ public:
     LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Makes this object the permanent object of the parent's control nID.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+
+    // --- tool tips (bars/ToolTips.cpp) ---------------------------------------------------------------
+    // Shows tool tips for the tools OnToolHitTest reports while the mouse rests on them.
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // The tool under a client point: fills pTI and answers its id, -1 for
+    // none. The base reports the child control under the point (uId its
+    // handle, TTF_IDISHWND, the text asked for with TTN_NEEDTEXT).
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
+    // Offers a mouse message to the window's tool tips (updates the tip
+    // of the tool under the mouse); FALSE, the message is never consumed.
+    BOOL FilterToolTipMessage(MSG* pMsg);
 
 protected:
     // Handlers of the control messages a parent gets; each does the default

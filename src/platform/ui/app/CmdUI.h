@@ -19,6 +19,11 @@ class CWnd;
 // Sent to the frames and owned windows at idle time: update your command
 // buttons; wParam TRUE disables the commands without a handler.
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+// Sent to a frame: show a prompt in the status bar's message pane; wParam
+// a string id (lParam 0), or lParam the text.
+constexpr UINT WM_SETMESSAGESTRING = 0x0362;
+// The idle prompt of the message pane.
+constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 
 // Command ids of this layer.
 constexpr UINT ID_FILE_MRU_FILE1 = 57616;  // the recently-used files, 16 at most

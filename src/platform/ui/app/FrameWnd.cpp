@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SETFOCUS()
     ON_MESSAGE(WM_INITMENUPOPUP, &CFrameWnd::OnInitMenuPopup)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
 END_MESSAGE_MAP()
 
 namespace {
@@ -170,10 +171,12 @@ void CFrameWnd::RecalcLayout(BOOL) {
     if (m_hWnd == nullptr) {
         return;
     }
+    m_bRecalcPending = false;
     RECT client;
     GetClientRect(&client);
+    const CRect rest = RepositionControlBars(client);
     if (CWnd* pane = GetDlgItem(int(AFX_IDW_PANE_FIRST))) {
-        pane->MoveWindow(&client);
+        pane->MoveWindow(&rest);
     }
 }
 
@@ -264,6 +267,7 @@ void CFrameWnd::SendIdleUpdate() {
             ::SendMessage(child, WM_IDLEUPDATECMDUI, TRUE, 0);
         }
     }
+    SendIdleUpdateToFloatingBars();
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
@@ -389,6 +393,9 @@ LRESULT CFrameWnd::OnInitMenuPopup(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+    if (m_bRecalcPending) {
+        RecalcLayout();
+    }
     SendIdleUpdate();
     return 0;
 }

@@ -9,7 +9,12 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/app/Accelerator.h"
 
+#include <vector>
+
 class CCmdUI;
+class CControlBar;
+class CDockBar;
+class CDockState;
 class CDocument;
 class CView;
 struct CCreateContext;
@@ -68,6 +73,40 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // --- control bars and the message line (bars/FrameDocking.cpp, bars/DockState.cpp) ---
+    // Makes the dock bars of the sides in dwDockStyle (CBRS_ALIGN_ bits).
+    void EnableDocking(DWORD dwDockStyle);
+    // Docks the bar into the dock bar (nDockBarID 0: the first side the
+    // bar allows) at the rectangle (screen; nullptr: a new last row).
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+    // Floats the bar in a small frame whose top-left is the screen point;
+    // dwStyle's CBRS_ALIGN_ bits choose a horizontal or vertical layout.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = 0x2000 /* CBRS_ALIGN_TOP */);
+    // Shows or hides the bar (a floating bar with its frame) and lays out
+    // the frame, at once or at idle time (bDelay).
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // The frame's bar of the id, docked, floating or free; nullptr when none.
+    CControlBar* GetControlBar(UINT nID);
+    // Lays the frame out at the next idle time.
+    void DelayRecalcLayout(BOOL bNotify = TRUE);
+    // The layout of all bars in the program profile under the name, and back.
+    void SaveBarState(LPCTSTR lpszProfileName) const;
+    void LoadBarState(LPCTSTR lpszProfileName);
+    void GetDockState(CDockState& state) const;
+    void SetDockState(const CDockState& state);
+    // The prompt of a command: the text before the "\n" of its string.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
+    // Pane 0 of the status bar (WM_SETMESSAGESTRING).
+    void SetMessageText(LPCTSTR lpszText);
+    void SetMessageText(UINT nID);
+    CWnd* GetMessageBar();
+    // The frame's bars, in the order they were made (dock bars included).
+    std::vector<CControlBar*> m_listControlBars;
+    // The command whose prompt shows; AFX_IDS_IDLEMESSAGE when none.
+    UINT m_nIDTracking = 0;
+    UINT m_nIDLastMessage = 0;
+
 protected:
     // Makes the view of the context in the client area.
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
@@ -83,6 +122,12 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // wParam a string id (lParam 0) or lParam the text itself.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    // Places the bars along the edges of the client rectangle; what is left.
+    CRect RepositionControlBars(const CRect& client);
+    void SendIdleUpdateToFloatingBars();
+    bool m_bRecalcPending = false;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 

@@ -108,3 +108,15 @@ BOOL CImageList::DeleteImageList() {
 const QImage* CImageList::Image(int nImage) const {
     return nImage >= 0 && nImage < int(m_images.size()) ? &m_images[size_t(nImage)] : nullptr;
 }
+
+int CImageList::AddImage(const QImage& image) {
+    if (image.isNull()) {
+        return -1;
+    }
+    m_images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+    if (m_cx <= 0) {
+        m_cx = image.width();
+        m_cy = image.height();
+    }
+    return int(m_images.size()) - 1;
+}

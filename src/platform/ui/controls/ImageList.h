@@ -16,6 +16,8 @@ constexpr UINT ILC_COLOR32 = 0x0020;
 constexpr UINT ILD_NORMAL = 0x0000;
 constexpr UINT ILD_TRANSPARENT = 0x0001;
 
+class CWnd;
+
 class CImageList : public CObject {
     DECLARE_DYNAMIC(CImageList)
 public:
@@ -35,6 +37,25 @@ public:
     BOOL DeleteImageList();
     // The image, for the controls that show one.
     const QImage* Image(int nImage) const;
+    // Adds a picture as one image (a control's picture of an item).
+    int AddImage(const QImage& image);
+
+    // --- dragging an image (bars/DragImage.cpp) ---------------------------------------------
+    // One drag at a time: BeginDrag takes a copy of the image and its hot
+    // spot; DragEnter shows it at a point of the lock window (nullptr: the
+    // screen) with the hot spot under the point, DragMove moves it,
+    // DragLeave and DragShowNolock(FALSE) hide it, EndDrag ends the drag.
+    BOOL BeginDrag(int nImage, CPoint ptHotSpot);
+    static BOOL DragEnter(CWnd* pWndLock, CPoint point);
+    static BOOL DragMove(CPoint pt);
+    static BOOL DragLeave(CWnd* pWndLock);
+    static void EndDrag();
+    static BOOL DragShowNolock(BOOL bShow);
+    // The dragged image's list (a copy the drag owns), the point it was last
+    // shown at (lock window coordinates) and its hot spot; nullptr when no drag runs.
+    static CImageList* GetDragImage(LPPOINT lpPoint, LPPOINT lpPointHotSpot);
+    // Whether the drag image shows, and its top-left on the screen.
+    static bool IsDragImageShown(LPPOINT lpTopLeft = nullptr);
 
 private:
     int m_cx = 0;

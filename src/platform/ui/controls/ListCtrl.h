@@ -8,6 +8,8 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/controls/ControlStyles.h"
 
+class CImageList;
+
 constexpr const char* WC_LISTVIEW = "SysListView32";
 constexpr const char* WC_HEADER = "SysHeader32";
 
@@ -205,6 +207,9 @@ public:
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     int GetNextItem(int nItem, int nFlags) const;
     BOOL GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const;
+    // A picture of the item for dragging (the caller deletes it); lpPoint
+    // gets the item's top-left in client coordinates. nullptr for no item.
+    CImageList* CreateDragImage(int nItem, LPPOINT lpPoint);
     BOOL GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) const;
     int HitTest(CPoint pt, UINT* pFlags = nullptr) const;
     int SubItemHitTest(LVHITTESTINFO* pInfo);
