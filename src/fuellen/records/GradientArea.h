@@ -177,6 +177,17 @@ public:
     // neighbour the copy at the same place; the outline is rebuilt from the
     // source's points when it is assembled there.
     void CopyWerte(const CFarbVerlaufsGebiet& source);
+    // Assembles the closed outline from the boundary pieces (each along its
+    // curve between its two positions, walked as a ring from the piece
+    // chosen by AnfangsStueck), sets every piece's place on it and builds its
+    // spline; m_bUmrissGebaut tells whether that succeeded. Pieces whose
+    // curve cannot be had add nothing.
+    void KonturAufbauen();
+    // The piece the outline starts with: a kind-0 piece across the first
+    // node of its contour whose first list flag is clear; else the last
+    // such piece with the flag set; else the first kind-0 piece with a clear
+    // flag after a kind-1 piece; else the head. Null for an empty list.
+    POSITION AnfangsStueck() const;
 
     // The spline option of an area's outline and group contour.
     static constexpr int kUmrissOption = 0x200;
