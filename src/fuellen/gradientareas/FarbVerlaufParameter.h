@@ -14,6 +14,7 @@
 #include "platform/core/Object.h"
 
 struct OutlineFarbverlaufStruct;
+struct Outlinestruct;
 
 // Appends piece to out; when the last point of out lies closer than
 // minDistance to the first of piece, that last point goes first.
@@ -54,6 +55,11 @@ public:
     // otherwise.
     int32_t LokalerKonturIndex(const CFarbVerlaufsGebiet* area, int32_t index,
                                uint8_t zweiteListe) const;
+    // The underlay bits of the head's underlay word; bit 0x80 suppresses the
+    // route.
+    static constexpr uint16_t kUnterlegerBits = 0x0F;
+    static constexpr uint16_t kOhneWeg = 0x80;
+
     // The struct's minimum stitch length; 10 without a struct.
     double GetMinAbstand() const;
     static constexpr double kMinAbstandOhneStruct = 10.0;
@@ -71,6 +77,27 @@ public:
     // method inverted (0 to 1, any other to 0), else any non-zero side 1;
     // -1 (none) stays -1 either way.
     static int32_t KonvertiereSeite(int32_t side, uint8_t starkeVerzahnung);
+    // Where the underlay and the cover rows of the current area start: the
+    // point of the group contour at the area's start position, or, when its
+    // contour start position is set on a contour other than the outer one,
+    // the point there on that contour. A contour index or segment that names
+    // nothing keeps the group-contour point; without a usable group contour
+    // the point where the stitches so far end. Stored in m_StartPunkt.
+    CFloatVect BerechneStartPunkt();
+
+    // ---- Steps that run the outline fill (exports/FarbVerlaufsGebietExport.cpp) ----
+    // The current area's underlay into out (emptied first), its last point
+    // dropped: for the area's group once (the group contour with every
+    // second contour) when the struct asks for it per group, else for the
+    // area alone (its own contour with the second contours it holds); none
+    // without underlay bits, for a group already sewn or without a contour.
+    // true when an underlay was sewn.
+    bool UnterlegerBerechnen(CSFloatVectArray& out);
+    // The struct's common values with the parameter's flags for a fill of
+    // the current area: outer contour, second contours, no direction lines,
+    // start and end at p, the fill beginning at p.
+    void LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer, bool alleZweiten,
+                       const CFloatVect& p) const;
 
     // Where the values come from: the intake keeps the struct.
     int32_t m_nFlags = 0;

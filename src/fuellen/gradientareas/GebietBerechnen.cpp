@@ -4,6 +4,8 @@
 
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
 
+#include "geometry/Spline.h"
+
 void AnhaengenMitAbstand(CSFloatVectArray& out, const CSFloatVectArray& piece, double minDistance) {
     if (out.GetSize() > 0 && piece.GetSize() > 0) {
         const CSFloatVect last = out.GetAt(out.GetSize() - 1);
@@ -55,4 +57,33 @@ void CFarbVerlaufParameter::UebernimmEintritt() {
         area->m_bHatEintritt = 1;
         return;
     }
+}
+
+CFloatVect CFarbVerlaufParameter::BerechneStartPunkt() {
+    m_StartPunkt = m_LetzterPunkt;
+    const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
+    if (area == nullptr) {
+        return m_StartPunkt;
+    }
+    const auto punktAuf = [](const CSFloatVectArray& points, const CSplinePos& pos,
+                             CFloatVect& out) {
+        CSpline spline;
+        if (points.GetSize() < 2 ||
+            spline.Create(points, CFarbVerlaufsGebiet::kUmrissOption, -1, -1) != 1 ||
+            pos.segment < 0 || pos.segment >= spline.GetSegmentCount()) {
+            return false;
+        }
+        out = spline.GetPointAtPos(pos);
+        return true;
+    };
+    CFloatVect p;
+    if (punktAuf(area->m_GruppenKontur, area->m_StartPos, p)) {
+        m_StartPunkt = p;
+    }
+    const CSplinePos& k = area->m_KonturStartPos;
+    const CSFloatVectArray* contour = k.segment != -1 && k.tag > 0 ? GetKontur(k.tag) : nullptr;
+    if (contour != nullptr && punktAuf(*contour, k, p)) {
+        m_StartPunkt = p;
+    }
+    return m_StartPunkt;
 }
