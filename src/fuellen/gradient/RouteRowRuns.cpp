@@ -280,6 +280,40 @@ bool SucheRandStueck(const COutlineParameter& parameter, const CHashZeile& row,
     return outPiece != nullptr;
 }
 
+bool SucheBrueckenZeile(const CAreaList& areas, const CFloatVect& g, CAreaElement* bridge,
+                        int corner, const CFloatVect& direction, int32_t& outRow,
+                        CAreaElement*& outArea) {
+    outRow = -1;
+    outArea = nullptr;
+    double best = kNochKeiner;
+    bool stopped = false;
+    // Each area of the column at most once: a ring of end neighbours ends it.
+    CAreaElement* area = bridge;
+    for (int steps = 0; area != nullptr && !stopped && steps <= int(areas.GetCount()); ++steps) {
+        const int first = area->m_nFirstRow;
+        const int last = area->m_nLastRow;
+        for (int n = 0; n <= last - first; ++n) {
+            const int row = corner < 2 ? first + n : last - n;
+            uint8_t seite = 0;
+            const double d = areas.DistanceToRowSpan(g, row, *area, direction, seite);
+            if (d != -1.0 && d < best) {
+                best = d;
+                outRow = row;
+                outArea = area;
+            } else if (outRow >= 0) {
+                stopped = true;
+                break;
+            }
+        }
+        if (stopped) {
+            break;
+        }
+        CAreaElement* next = area->GetEndNeighbour(corner ^ 3);
+        area = next != nullptr && next == area->GetEndNeighbour(corner ^ 3 ^ 1) ? next : nullptr;
+    }
+    return outRow >= 0;
+}
+
 bool SucheZeilenWegZwischen(COutlineParameter& parameter, CAreaElement* a, CAreaElement* b,
                             int16_t ca, int16_t cb, const CVerlaufsRand& rand, bool towardLeft,
                             int16_t /*direction*/, bool forward, CSplinePos& crossing,
@@ -307,36 +341,9 @@ bool SucheZeilenWegZwischen(COutlineParameter& parameter, CAreaElement* a, CArea
     if (!areas.FindBridgeArea(*a, ca, *b, cb, bridge, k, other) || bridge == nullptr || k < 0) {
         return false;
     }
-    const CFloatVect direction = parameter.GetRichtung();
     int32_t bestRow = -1;
     CAreaElement* bestArea = nullptr;
-    double best = kNochKeiner;
-    bool stopped = false;
-    // Each area of the column at most once: a ring of end neighbours ends it.
-    CAreaElement* area = bridge;
-    for (int steps = 0; area != nullptr && !stopped && steps <= int(areas.GetCount()); ++steps) {
-        const int first = area->m_nFirstRow;
-        const int last = area->m_nLastRow;
-        for (int n = 0; n <= last - first; ++n) {
-            const int row = k < 2 ? first + n : last - n;
-            uint8_t seite = 0;
-            const double d = areas.DistanceToRowSpan(g, row, *area, direction, seite);
-            if (d != -1.0 && d < best) {
-                best = d;
-                bestRow = row;
-                bestArea = area;
-            } else if (bestRow >= 0) {
-                stopped = true;
-                break;
-            }
-        }
-        if (stopped) {
-            break;
-        }
-        CAreaElement* next = area->GetEndNeighbour(k ^ 3);
-        area = next != nullptr && next == area->GetEndNeighbour(k ^ 3 ^ 1) ? next : nullptr;
-    }
-    if (bestRow < 0) {
+    if (!SucheBrueckenZeile(areas, g, bridge, k, parameter.GetRichtung(), bestRow, bestArea)) {
         return false;
     }
     if (!BaueZeilenStueck(parameter, bestRow, *bestArea, g, towardLeft, forward, rand, route,

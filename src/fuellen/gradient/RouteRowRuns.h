@@ -14,6 +14,7 @@
 #include "geometry/SplinePos.h"
 
 class CAreaElement;
+class CAreaList;
 class CCurveElement;
 class CCurveList;
 class CHashElement;
@@ -85,6 +86,16 @@ bool SucheRandStueck(const COutlineParameter& parameter, const CHashZeile& row,
                      const CFloatVect& p, const CHashElement& from, const CHashElement& to,
                      const CVerlaufsRandStueckList& pieces, CVerlaufsRandStueck*& outPiece,
                      CSplinePos& outPos, CFloatVect& outPoint);
+
+// The row of the bridge area's column nearest to g: the rows are walked
+// from the bridge's first row (corner below 2) or its last, on into the end
+// neighbour beyond while both its corners there name the same area; the
+// walk stops at the first row that does not come nearer once one was found,
+// and rows without both crossings never count. False (row -1, area null)
+// when no row was found.
+bool SucheBrueckenZeile(const CAreaList& areas, const CFloatVect& g, CAreaElement* bridge,
+                        int corner, const CFloatVect& direction, int32_t& outRow,
+                        CAreaElement*& outArea);
 
 // The row run across the row end between side neighbours a (corner ca) and b
 // (corner cb): from where the border crosses the row end (crossing) along

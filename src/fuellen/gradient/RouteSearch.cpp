@@ -255,14 +255,12 @@ bool COutlineParameter::SucheWegSchritt(const CSplinePos& p, int16_t k, bool for
 
 namespace {
 
-// Shortens route at the flagged contour piece at rPos followed by the link
-// at nPos: see PruefeWeg. false when no plain contour piece before it
-// reaches np, leaving the route unchanged.
-bool KuerzeWeg(CWegListe& route, POSITION rPos, POSITION nPos, const CCurveElement& curve,
-               const CSplinePos& np, const CSplinePos& f, CWegListe& rowRun, POSITION& resume) {
+// The first plain contour piece on curve in route, before stop (null: up to
+// the end), that reaches np in its direction; null when there is none.
+POSITION ErsteKurveBis(const CWegListe& route, POSITION stop, const CCurveElement& curve,
+                       const CSplinePos& np) {
     const CSpline& rail = *curve.m_pSecondRail;
-    POSITION cut = nullptr;
-    for (POSITION pos = route.GetHeadPosition(); pos != nullptr && pos != rPos;) {
+    for (POSITION pos = route.GetHeadPosition(); pos != nullptr && pos != stop;) {
         const POSITION here = pos;
         const CWegElement* piece = route.GetNext(pos);
         if (!piece->IsKurve()) {
@@ -271,26 +269,62 @@ bool KuerzeWeg(CWegListe& route, POSITION rPos, POSITION nPos, const CCurveEleme
         const auto& k = static_cast<const CWegKurve&>(*piece);
         if (k.m_bFlag == 0 && k.m_pKurve == &curve &&
             rail.IsPosBetweenDirected(np, k.m_Von, k.m_Bis, k.m_nRichtung)) {
-            cut = here;
+            return here;
+        }
+    }
+    return nullptr;
+}
+
+// Deletes the pieces of route after pos up to and including stop (to the
+// end when stop is null or not met); the position after them.
+POSITION LoescheAb(CWegListe& route, POSITION pos, POSITION stop) {
+    POSITION next = pos;
+    route.GetNext(next);
+    while (next != nullptr) {
+        const POSITION here = next;
+        route.GetNext(next);
+        delete route.GetAt(here);
+        route.RemoveAt(here);
+        if (here == stop) {
             break;
         }
     }
-    if (cut == nullptr) {
-        return false;
+    return next;
+}
+
+}  // namespace
+
+bool KuerzeWeg(CWegListe& route, POSITION nPos, const CCurveElement& curve, const CSplinePos& np,
+               const CSplinePos& f, CWegListe& rowRun, CWegListe* vorweg, POSITION& resume) {
+    POSITION cut = nullptr;
+    if (vorweg == nullptr) {
+        cut = ErsteKurveBis(route, nPos, curve, np);
+        if (cut == nullptr) {
+            return false;
+        }
+    } else {
+        const POSITION lead = ErsteKurveBis(*vorweg, nullptr, curve, np);
+        if (lead == nullptr) {
+            return false;
+        }
+        LoescheAb(*vorweg, lead, nullptr);
+        // The route's pieces before the link give way to the other way's
+        // leading pieces.
+        while (route.GetHeadPosition() != nPos) {
+            delete route.RemoveHead();
+        }
+        while (!vorweg->IsEmpty()) {
+            route.AddHead(vorweg->RemoveTail());
+        }
+        cut = route.GetHeadPosition();
+        for (POSITION pos = cut; pos != nullptr && pos != nPos;) {
+            cut = pos;
+            route.GetNext(pos);
+        }
     }
     static_cast<CWegKurve*>(route.GetAt(cut))->m_Bis = np;
     // The pieces after the cut piece up to and including the link go.
-    POSITION pos = cut;
-    route.GetNext(pos);
-    while (pos != nullptr) {
-        const POSITION here = pos;
-        route.GetNext(pos);
-        delete route.GetAt(here);
-        route.RemoveAt(here);
-        if (here == nPos) {
-            break;
-        }
-    }
+    const POSITION pos = LoescheAb(route, cut, nPos);
     if (pos != nullptr && route.GetAt(pos)->IsKurve()) {
         static_cast<CWegKurve*>(route.GetAt(pos))->m_Von = f;
     }
@@ -304,10 +338,8 @@ bool KuerzeWeg(CWegListe& route, POSITION rPos, POSITION nPos, const CCurveEleme
     return true;
 }
 
-}  // namespace
-
 void PruefeWeg(COutlineParameter& parameter, CWegListe& route, const CVerlaufsRand& rand,
-               const CCurveElement& curve, const CSplinePos& p, const CSplinePos& t, bool forward,
+               CCurveElement& curve, const CSplinePos& p, const CSplinePos& t, bool forward,
                uint8_t pass, uint8_t* throughEnd) {
     if (throughEnd != nullptr) {
         *throughEnd = 0;
@@ -350,13 +382,23 @@ void PruefeWeg(COutlineParameter& parameter, CWegListe& route, const CVerlaufsRa
             }
             return;
         }
-        if (res.naechsteSeite == nullptr ||
-            !rail.IsPosBetweenDirected(res.naechstePos, p, t, r.m_nRichtung)) {
-            // The place lies behind the start: the route stays as it is.
+        if (res.naechsteSeite == nullptr) {
             continue;
         }
+        CEigenerWeg rueckweg;
+        CWegListe* vorweg = nullptr;
+        if (!rail.IsPosBetweenDirected(res.naechstePos, p, t, r.m_nRichtung)) {
+            // The place lies behind the start: the first pass reaches it
+            // by the way the other way round; the second leaves the route.
+            if (pass != 0 ||
+                !parameter.SucheWegSchritt(p, int16_t(-r.m_nRichtung), forward, 1, rand,
+                                           &curve, nullptr, rueckweg, nullptr)) {
+                continue;
+            }
+            vorweg = &rueckweg;
+        }
         POSITION resume = nullptr;
-        if (KuerzeWeg(route, here, nPos, curve, res.naechstePos, f, rowRun, resume)) {
+        if (KuerzeWeg(route, nPos, curve, res.naechstePos, f, rowRun, vorweg, resume)) {
             // The walk goes on after the inserted row run.
             prev = resume;
             pos = resume;

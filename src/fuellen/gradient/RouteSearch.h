@@ -20,11 +20,24 @@ class CVerlaufsRand;
 // on to a contour side shortens the route: the earliest plain contour piece
 // on curve's contour that reaches that side's place ends there, the pieces
 // after it up to the link go, the row run follows reversed and the contour
-// piece after the link starts where the row run began. throughEnd may be
-// null.
+// piece after the link starts where the row run began. When that place lies
+// behind p, pass 0 takes the leading pieces of a pass-1 route the other way
+// round instead of the route's pieces before the link (pass 1 leaves the
+// route). throughEnd may be null.
 void PruefeWeg(COutlineParameter& parameter, CWegListe& route, const CVerlaufsRand& rand,
-               const CCurveElement& curve, const CSplinePos& p, const CSplinePos& t, bool forward,
+               CCurveElement& curve, const CSplinePos& p, const CSplinePos& t, bool forward,
                uint8_t pass, uint8_t* throughEnd);
+
+// Shortens route at the row-end link at nPos by the row run from f to np
+// (rowRun, reversed into the route and emptied). Without vorweg the first
+// plain contour piece on curve before the link that reaches np ends there;
+// with it, vorweg's pieces up to its first such piece, cut at np, replace
+// the route's pieces before the link (the rest of vorweg is deleted). The
+// pieces after the cut up to and including the link are deleted and the
+// contour piece after the link starts at f. resume is the last piece put
+// in. False, everything unchanged, when no contour piece reaches np.
+bool KuerzeWeg(CWegListe& route, POSITION nPos, const CCurveElement& curve, const CSplinePos& np,
+               const CSplinePos& f, CWegListe& rowRun, CWegListe* vorweg, POSITION& resume);
 
 // Joins the route from the travel's start to rand (forward) and the route
 // from its end to rand (backward) into out (emptied first): both are taken

@@ -9,7 +9,11 @@
 
 #include <cstdint>
 
+#include "geometry/FloatVect.h"
 #include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
+#include "geometry/SplinePos.h"
+#include "geometry/TypedArrays.h"
 #include "geometry/TypedObList.h"
 #include "platform/core/Object.h"
 
@@ -30,6 +34,30 @@ public:
     // Gradient lines.
     CSFloatVectArray* m_pLinien[2] = {nullptr, nullptr};
     int32_t m_LinienNr[2] = {-1, -1};
+
+    // ---- The stretch itself, as the gradient-area fill reads it ----
+    enum Art : int32_t {
+        KonturStueck = 0,      // a stretch of a contour
+        VerzahnungsStueck = 1,  // a stretch of an interlock curve
+        LinienStueck = 2,      // a stretch of a further array
+    };
+    int32_t m_nArt = KonturStueck;
+    // 1 or more: the stretch runs forwards along its curve.
+    int16_t m_nRichtung = 0;
+    int16_t m_nWert = 0;
+    CSplinePos m_KonturVon{0.0, -1, 0};
+    CSplinePos m_KonturBis{0.0, -1, 0};
+    CSplinePos m_VerzahnungVon{0.0, -1, 0};
+    CSplinePos m_VerzahnungBis{0.0, -1, 0};
+    // Per contour index: it names a contour of the second contour list.
+    uint8_t m_bZweiteListe[2] = {0, 0};
+    CSplinePos m_LinieVon{0.0, -1, 0};
+    CSplinePos m_LinieBis{0.0, -1, 0};
+    int32_t m_nStartFlags = 0;
+    int32_t m_nEndFlags = 0;
+    // Where the stretch starts and ends on the area's assembled outline.
+    CSplinePos m_UmrissVon{0.0, -1, 0};
+    CSplinePos m_UmrissBis{0.0, -1, 0};
 };
 
 // A list of boundary pieces that owns them.
@@ -53,6 +81,83 @@ public:
     void CopyTo(CFarbVerlaufsBandListeListe& destination) const;
 };
 
+class CFarbVerlaufsGebiet;
+
+// One step of the travel from the previous area: along the area with the
+// identifier, from one position to another. The tag of each position is its
+// contour index (0 the outer contour).
+class CFarbVerlaufsWegSchritt : public CObject {
+public:
+    CFarbVerlaufsWegSchritt() = default;
+    CFarbVerlaufsWegSchritt(const CFarbVerlaufsWegSchritt&) = default;
+    CFarbVerlaufsWegSchritt& operator=(const CFarbVerlaufsWegSchritt&) = default;
+
+    int32_t m_nGebiet = -1;
+    CSplinePos m_Von{0.0, -1, 0};
+    CSplinePos m_Bis{0.0, -1, 0};
+    int16_t m_nRichtung = 0;
+};
+
+// The route steps of an area; owned.
+class CFarbVerlaufsWegListe : public CTypedObList<CFarbVerlaufsWegSchritt> {
+public:
+    CFarbVerlaufsWegListe() : CTypedObList(10) {}
+
+    // Removes the steps from the tail and deletes each.
+    void DeleteAll();
+    // Deletes the destination's steps, then appends a copy of every step.
+    void CopyTo(CFarbVerlaufsWegListe& destination) const;
+};
+
+// Boundary pieces that a neighbour piece refers to; it does not own them.
+class CFarbVerlaufsStueckVerweise : public CTypedObList<CFarbVerlaufsRandstueck> {
+public:
+    CFarbVerlaufsStueckVerweise() : CTypedObList(10) {}
+};
+
+// A contact of an area with a neighbouring area. Kinds 0 to 3; a kind-2
+// piece of one area and a kind-3 piece of the other describe one contact.
+class CFarbVerlaufsNachbar : public CObject {
+public:
+    enum Art : int32_t {
+        KeineArt = 4,  // after a reset
+    };
+
+    CFarbVerlaufsNachbar() = default;
+    // Deletes the zone's boundary pieces.
+    ~CFarbVerlaufsNachbar() override;
+    CFarbVerlaufsNachbar(const CFarbVerlaufsNachbar&) = delete;
+    // Every value; the zone's boundary pieces become new copies, every
+    // other pointer (and the referring lists) is taken as it is.
+    CFarbVerlaufsNachbar& operator=(const CFarbVerlaufsNachbar& source);
+
+    int32_t m_nArt = KeineArt;
+    int16_t m_nWert = 0;
+    CFarbVerlaufsRandstueck* m_pErstes = nullptr;
+    CFarbVerlaufsRandstueck* m_pLetztes = nullptr;
+    CFarbVerlaufsStueckVerweise m_Stuecke;
+    CFarbVerlaufsRandstueck* m_pStueck = nullptr;
+    CSFloatVectArray* m_pVerzahnung = nullptr;
+    int32_t m_Werte[2] = {0, 0};
+    CFarbVerlaufsBandListe m_Zone;  // owned
+    CFarbVerlaufsGebiet* m_pPartner = nullptr;
+    CFarbVerlaufsRandstueck* m_pPartnerStuecke[2] = {nullptr, nullptr};
+    CFarbVerlaufsStueckVerweise m_Weitere;
+    CFarbVerlaufsRandstueck* m_pEndStuecke[2] = {nullptr, nullptr};
+    int32_t m_nLaufNr = -1;  // sequence number within one calculation
+    int32_t m_Endwerte[2] = {0, 0};
+};
+
+// The neighbour pieces of an area; owned.
+class CFarbVerlaufsNachbarListe : public CTypedObList<CFarbVerlaufsNachbar> {
+public:
+    CFarbVerlaufsNachbarListe() : CTypedObList(10) {}
+
+    void DeleteAll();
+    // Deletes the destination's pieces, then appends a copy of every piece.
+    void CopyTo(CFarbVerlaufsNachbarListe& destination) const;
+};
+
 class CFarbVerlaufsGebiet : public CObject {
 public:
     CFarbVerlaufsGebiet() = default;
@@ -65,6 +170,55 @@ public:
     CFarbVerlaufsBandListe m_Randstuecke;            // the area's boundary
     CFarbVerlaufsBandListe m_UnterlegerRandstuecke;  // boundary of its own underlay
     CFarbVerlaufsBandListeListe m_BandRandListen;    // further groups of pieces
+
+    // ---- The area as the gradient-area fill reads and writes it ----
+    // Every value of source except the lists above and the outline: the
+    // route and the neighbour pieces become new copies, the selected
+    // neighbour the copy at the same place; the outline is rebuilt from the
+    // source's points when it is assembled there.
+    void CopyWerte(const CFarbVerlaufsGebiet& source);
+    // Assembles the closed outline from the boundary pieces (each along its
+    // curve between its two positions, walked as a ring from the piece
+    // chosen by AnfangsStueck), sets every piece's place on it and builds its
+    // spline; m_bUmrissGebaut tells whether that succeeded. Pieces whose
+    // curve cannot be had add nothing.
+    void KonturAufbauen();
+    // The piece the outline starts with: a kind-0 piece across the first
+    // node of its contour whose first list flag is clear; else the last
+    // such piece with the flag set; else the first kind-0 piece with a clear
+    // flag after a kind-1 piece; else the head. Null for an empty list.
+    POSITION AnfangsStueck() const;
+
+    // The spline option of an area's outline and group contour.
+    static constexpr int kUmrissOption = 0x200;
+
+    int32_t m_nId = -1;
+    // The outline assembled from the boundary pieces and its spline; valid
+    // when m_bUmrissGebaut is set.
+    CSFloatVectArray m_Umriss;
+    CSpline m_UmrissSpline;
+    uint8_t m_bUmrissGebaut = 0;
+    // Per contour of the second contour list: low byte set = it lies in the area.
+    CIntArray m_Inseln;
+    // The contour that bounds the area's group (the areas sharing one
+    // underlay); -1 none. Start and end positions lie on its outline.
+    int32_t m_nGruppe = -1;
+    CSFloatVectArray m_GruppenKontur;
+    CSFloatVectArray m_EigeneKontur;  // the area alone, for its own underlay
+    uint8_t m_Marke = 0;
+    CFarbVerlaufsNachbar* m_pGewaehlterNachbar = nullptr;  // one of m_Nachbarn
+    int16_t m_nWortWert = 0;
+    int32_t m_nWert = -1;
+    CSplinePos m_StartPos{0.0, -1, 0};
+    CSplinePos m_KonturStartPos{0.0, -1, 0};  // tag: contour index
+    CSplinePos m_EndPos{0.0, -1, 0};
+    CFarbVerlaufsWegListe m_Weg;  // from the previous area
+    uint8_t m_bFertig = 0;        // set by the main program once sewn
+    CFarbVerlaufsNachbarListe m_Nachbarn;
+    uint8_t m_bHatEintritt = 0;
+    CFloatVect m_EintrittsPunkt;
+    int32_t m_nEintrittsSeite = -1;  // 0 or 1; -1 none
+    int32_t m_nEintrittsZeile = -1;  // not handed back
 };
 
 // The areas of an OutlineFarbverlaufStruct; the struct owns them.

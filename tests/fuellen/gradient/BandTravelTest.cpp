@@ -249,3 +249,112 @@ TEST(AddWegStiche, ARowPieceWhoseRowIsGoneRunsStraightToItsSecondPoint) {
             << p.x << " " << p.y;
     }
 }
+
+namespace {
+
+// The band with records on its outer contour whose side chain is a single
+// contour side (kind 0): their routes run along the contour to the record's
+// travel end. Places are arc lengths along the first rail; the travel runs
+// along the second rail forwards.
+struct BandMitKonturRaendern : GeladenesBand {
+    BandMitKonturRaendern() {
+        EXPECT_TRUE(Lade());
+        element = parameter.m_Kurven.FindByNr(kAussen, false);
+        c = element->m_pSecondRail;
+    }
+
+    CSplinePos Auf1(double d) const { return element->m_pFirstRail->GetPos(d); }
+    CSplinePos Auf2(double d) const { return element->MapToSecondRail(Auf1(d)); }
+
+    CVerlaufsRand* NeuerRand(double d0, double d1) {
+        auto* rand = new CVerlaufsRand;
+        rand->m_nKonturNr = kAussen;
+        rand->m_nRichtung = 1;
+        rand->m_bAktiv = 1;
+        rand->m_bReiseSpanne = 1;
+        for (CSplinePos* paar : {rand->m_Spanne, rand->m_SuchSpanne, rand->m_ErsteSpanne}) {
+            paar[0] = Auf1(d0);
+            paar[1] = Auf1(d1);
+        }
+        rand->m_ReiseSpanne[0] = Auf2(d0);
+        rand->m_ReiseSpanne[1] = Auf2(d1);
+        auto* side = new CRandSeite;
+        side->m_nArt = CRandSeite::KonturSeite0;
+        side->m_Start = Auf1(d0);
+        side->m_Ende = Auf1(d1);
+        rand->m_Seiten.AddTail(side);
+        parameter.m_VerlaufsRaender.AddTail(rand);
+        return rand;
+    }
+
+    std::vector<CFloatVect> Reise(double d0, double d1) {
+        const CSplinePos von = Auf2(d0);
+        const CSplinePos bis = Auf2(d1);
+        parameter.StartFill(float(c->GetPointAtPos(von).x), float(c->GetPointAtPos(von).y));
+        CSFloatVectArray out;
+        parameter.AddKonturStiche(c, von.segment, bis.segment, von.t, bis.t, 1, 30, 10, 0, &out,
+                                  nullptr);
+        return Punkte(out);
+    }
+    std::vector<CFloatVect> Basis(double d0, double d1) {
+        const CSplinePos von = Auf2(d0);
+        const CSplinePos bis = Auf2(d1);
+        CSFloatVectArray out;
+        parameter.CFlaechenParameter::AddKonturStiche(c, von.segment, bis.segment, von.t, bis.t, 1,
+                                                      30, 10, 0, &out, nullptr);
+        return Punkte(out);
+    }
+    // The arc length along the first rail of the place nearest p.
+    double Bogen(const CFloatVect& p) const {
+        const CSpline& rail = *element->m_pFirstRail;
+        return rail.GetDistanceBetweenPos(rail.GetPos(0.0), PosAuf(rail, p), 1);
+    }
+
+    CCurveElement* element = nullptr;
+    CSpline* c = nullptr;
+};
+
+}  // namespace
+
+TEST(AddKonturStiche, FromAndToInOneRecordJoinTheTwoRoutesIntoTheDirectRun) {
+    BandMitKonturRaendern band;
+    band.NeuerRand(100, 1800);
+    // Both routes run to the record's travel end at 1800; joined, only the
+    // stretch between the two places is left.
+    const std::vector<CFloatVect> reise = band.Reise(500, 1500);
+    ASSERT_FALSE(reise.empty());
+    EXPECT_EQ(reise, band.Basis(500, 1500));
+}
+
+TEST(AddKonturStiche, ARunToTheEndRecordOverNineTenthsOfTheContourIsDropped) {
+    struct Fall {
+        const char* name;
+        double endeAnfang;  // where the end record starts; the start record ends at 900
+        bool rueckschritt;  // the end record's route starts behind the start record's end
+    };
+    const Fall faelle[] = {
+        {"a gap after the start record: the run between them is stitched", 1000, false},
+        {"the end record begins before the start record ends", 850, true},
+    };
+    for (const Fall& fall : faelle) {
+        BandMitKonturRaendern band;
+        band.NeuerRand(100, 900);
+        band.NeuerRand(fall.endeAnfang, 1800);
+        const std::vector<CFloatVect> reise = band.Reise(500, 1500);
+        ASSERT_GE(reise.size(), 2u) << fall.name;
+        EXPECT_LE((reise.front() - band.c->GetPointAtPos(band.Auf2(500))).GetLength(), 1.0)
+            << fall.name;
+        EXPECT_LE((reise.back() - band.c->GetPointAtPos(band.Auf2(1500))).GetLength(), 1.0)
+            << fall.name;
+        bool zurueck = false;
+        double vorher = 0.0;
+        for (const CFloatVect& p : reise) {
+            // Nothing runs round the rest of the contour.
+            const double d = band.Bogen(p);
+            EXPECT_TRUE(d > 480 && d < 1520) << fall.name << " " << d;
+            zurueck = zurueck || d < vorher - 20.0;
+            vorher = d;
+        }
+        EXPECT_EQ(zurueck, fall.rueckschritt) << fall.name;
+    }
+}

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "GradientFixture.h"
 #include "fuellen/areas/AreaElement.h"
+#include "fuellen/areas/AreaList.h"
+#include "fuellen/scanrows/HashElement.h"
 #include "fuellen/gradient/BorderSides.h"
 #include "fuellen/gradient/RouteElements.h"
 #include "fuellen/gradient/RouteRowRuns.h"
@@ -390,5 +394,361 @@ TEST(SucheRandStueck, AHitWithinATravelPairWinsAndOnlyTheEndPiecesReachIntoTheir
         while (!pieces.IsEmpty()) {
             delete pieces.RemoveHead();
         }
+    }
+}
+
+namespace {
+
+// The route as text: contour pieces by their t values (segment 0) and
+// direction, row pieces by their points' x, links, border-piece runs.
+std::string Beschreibe(const CWegListe& weg) {
+    std::string out;
+    char buf[64];
+    for (POSITION pos = weg.GetHeadPosition(); pos != nullptr;) {
+        const CWegElement* e = weg.GetNext(pos);
+        if (e->IsKurve()) {
+            const auto& k = static_cast<const CWegKurve&>(*e);
+            std::snprintf(buf, sizeof buf, "K%g..%g%c ", k.m_Von.t, k.m_Bis.t,
+                          k.m_nRichtung > 0 ? '+' : '-');
+        } else if (e->IsGerade()) {
+            const auto& g = static_cast<const CWegGerade&>(*e);
+            std::snprintf(buf, sizeof buf, "G%g>%g ", g.m_Punkt1.x, g.m_Punkt2.x);
+        } else {
+            std::snprintf(buf, sizeof buf, "%s ", e->IsKnoten() ? "N" : "R");
+        }
+        out += buf;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(KuerzeWeg, ARowRunReplacesTheStretchUpToTheLinkAndTheOtherWaysLeadOnBehindTheStart) {
+    GeladenesBand band;
+    ASSERT_TRUE(band.Lade());
+    CCurveElement* c = band.parameter.m_Kurven.FindByNr(kAussen, false);
+    const auto kurve = [&](double von, double bis, int16_t d, uint8_t flag) {
+        return new CWegKurve(c, CSplinePos(von, 0), CSplinePos(bis, 0), d, flag);
+    };
+    struct Fall {
+        const char* name;
+        double np;
+        bool vorweg;  // a way the other way round is given
+        double vorwegBis[2];
+        bool gekuerzt;
+        const char* erwartet;
+    };
+    // The route: plain 10..200, flagged 200..300, link, plain 300..500; the
+    // row run goes from the crossing f (x 350) to np (x = np).
+    const Fall faelle[] = {
+        {"the plain piece before the link ends at np", 100, false, {0, 0}, true,
+         "K10..100+ G100>350 K350..500+ "},
+        {"only the flagged piece reaches np: unchanged", 250, false, {0, 0}, false,
+         "K10..200+ K200..300+ N K300..500+ "},
+        {"the other way's first piece that reaches np leads", 5, true, {3, 1}, true,
+         "K10..5- G5>350 K350..500+ "},
+        {"its second piece is the first that reaches np", 2, true, {3, 1}, true,
+         "K10..3- K3..2- G2>350 K350..500+ "},
+        {"no piece of the other way reaches np: unchanged", 0.5, true, {3, 1}, false,
+         "K10..200+ K200..300+ N K300..500+ "},
+    };
+    for (const Fall& fall : faelle) {
+        CEigenerWeg weg;
+        weg.AddTail(kurve(10, 200, 1, 0));
+        weg.AddTail(kurve(200, 300, 1, 1));
+        const POSITION n = weg.AddTail(new CWegKnoten);
+        weg.AddTail(kurve(300, 500, 1, 0));
+        CEigenerWeg zeile;
+        zeile.AddTail(new CWegGerade(5, nullptr, CFloatVect(350, 0), CFloatVect(fall.np, 0)));
+        CEigenerWeg anders;
+        anders.AddTail(kurve(10, fall.vorwegBis[0], -1, 0));
+        anders.AddTail(kurve(fall.vorwegBis[0], fall.vorwegBis[1], -1, 0));
+        anders.AddTail(new CWegKnoten);
+        POSITION resume = nullptr;
+        EXPECT_EQ(KuerzeWeg(weg, n, *c, CSplinePos(fall.np, 0), CSplinePos(350, 0), zeile,
+                            fall.vorweg ? &anders : nullptr, resume),
+                  fall.gekuerzt)
+            << fall.name;
+        EXPECT_EQ(Beschreibe(weg), fall.erwartet) << fall.name;
+        if (fall.gekuerzt) {
+            EXPECT_TRUE(zeile.IsEmpty()) << fall.name;
+            ASSERT_NE(resume, nullptr) << fall.name;
+            EXPECT_TRUE(weg.GetAt(resume)->IsGerade()) << fall.name;
+            // The other way's pieces are all taken or deleted.
+            EXPECT_TRUE(anders.IsEmpty() || !fall.vorweg) << fall.name;
+        } else {
+            EXPECT_EQ(zeile.GetCount(), 1) << fall.name;
+            EXPECT_EQ(anders.GetCount(), 3) << fall.name;
+        }
+    }
+}
+
+TEST(SucheZeilenWeg, AClearlyNearestRowWinsAndComparableRowsOnBothSidesFollowTheDirection) {
+    BandMitSeiten band;
+    const CCurveElement& c = band.Kurve(kAussen);
+    const CSpline& rail1 = *c.m_pFirstRail;
+    const CFloatVect r = band.parameter.GetRichtung();
+    const CFloatVect u = r * (1.0 / r.GetLength());
+    // A kind-1 side on the left edge from y 50 to 150, across the area that
+    // holds the rows there.
+    CSplinePos a = PosAuf(rail1, CFloatVect(0, 50));
+    CSplinePos b = PosAuf(rail1, CFloatVect(0, 150));
+    if (rail1.GetDistanceBetweenPos(a, b, 1) > rail1.GetDistanceBetweenPos(b, a, 1)) {
+        std::swap(a, b);
+    }
+    auto* rand = new CVerlaufsRand;
+    rand->m_nKonturNr = kAussen;
+    rand->m_nRichtung = 1;
+    rand->m_bReiseSpanne = 1;
+    for (CSplinePos* paar : {rand->m_Spanne, rand->m_SuchSpanne, rand->m_ErsteSpanne}) {
+        paar[0] = a;
+        paar[1] = b;
+    }
+    rand->m_ReiseSpanne[0] = a;
+    rand->m_ReiseSpanne[1] = b;
+    band.parameter.m_VerlaufsRaender.AddTail(rand);
+    CRandSeite* side = Seite(CRandSeite::KonturSeite1, a, b);
+    side->m_nEcke1 = 0;
+    side->m_nEcke2 = 0;
+    rand->m_Seiten.AddTail(side);
+    const CFloatVect mitte = c.m_pSecondRail->GetPointAtPos(PosAuf(rail1, CFloatVect(0, 100)));
+    for (POSITION pos = band.parameter.m_Bereiche.GetHeadPosition(); pos != nullptr;) {
+        CAreaElement* area = band.parameter.m_Bereiche.GetNext(pos);
+        for (int32_t i = area->m_nFirstRow; i <= area->m_nLastRow; ++i) {
+            uint8_t seite = 0;
+            const double d =
+                band.parameter.m_Bereiche.DistanceToRowSpan(mitte, i, *area, r, seite);
+            if (d >= 0.0 && d < 5.0) {
+                side->m_pBereich1 = side->m_pBereich2 = area;
+            }
+        }
+    }
+    ASSERT_NE(side->m_pBereich1, nullptr);
+    CAreaElement* area = side->m_pBereich1;
+    // The signed distance of p from the line of row i.
+    const auto abstand = [&](const CFloatVect& p, int32_t i) {
+        const CFloatVect v = p - band.rows.FindZeile(i)->GetZeilenpunkt();
+        return u.x * v.y - u.y * v.x;
+    };
+    int klar = 0;
+    int vergleichbar = 0;
+    for (double y = 80.0; y <= 120.0; y += 0.25) {
+        const CSplinePos q = PosAuf(rail1, CFloatVect(0, y));
+        const CFloatVect p = c.m_pSecondRail->GetPointAtPos(q);
+        // The two rows of the area on either side of p.
+        int32_t unten = -1;
+        for (int32_t i = area->m_nFirstRow; i < area->m_nLastRow; ++i) {
+            if ((abstand(p, i) > 0.0) != (abstand(p, i + 1) > 0.0)) {
+                unten = i;
+            }
+        }
+        if (unten < 0) {
+            continue;
+        }
+        const double d0 = std::abs(abstand(p, unten));
+        const double d1 = std::abs(abstand(p, unten + 1));
+        if (std::min(d0, d1) < 0.01 || std::abs(std::max(d0, d1) * 0.2 - std::min(d0, d1)) < 0.01) {
+            continue;  // on a row, or at the rule's boundary
+        }
+        const int32_t naeher = d0 < d1 ? unten : unten + 1;
+        int32_t zeile[2] = {-1, -1};
+        CAreaElement* bereich = nullptr;
+        for (int j = 0; j < 2; ++j) {
+            ASSERT_TRUE(SucheZeilenWeg(band.parameter, q, *rand, &c, int16_t(j == 0 ? 1 : -1),
+                                       *side, r, zeile[j], bereich))
+                << y << " " << side->m_pBereich1->m_nFirstRow << " " << unten;
+            EXPECT_EQ(bereich, area);
+        }
+        if (std::max(d0, d1) * 0.2 > std::min(d0, d1)) {
+            ++klar;
+            EXPECT_EQ(zeile[0], naeher) << y;
+            EXPECT_EQ(zeile[1], naeher) << y;
+        } else {
+            ++vergleichbar;
+            EXPECT_NE(zeile[0], zeile[1]) << y;
+            EXPECT_TRUE(zeile[0] == unten || zeile[0] == unten + 1) << y;
+            EXPECT_TRUE(zeile[1] == unten || zeile[1] == unten + 1) << y;
+        }
+    }
+    EXPECT_GT(klar, 0);
+    EXPECT_GT(vergleichbar, 0);
+}
+
+TEST(BaueZeilenStueck, ARowEndsOnABorderPieceOrOnlyOnAKindZeroSideOfOneContour) {
+    BandMitSeiten band;
+    const CCurveElement& c = band.Kurve(kAussen);
+    const double laenge = c.m_pFirstRail->GetLength();
+    // A whole-contour record whose one side covers the outer contour.
+    auto* rand = new CVerlaufsRand;
+    rand->m_nKonturNr = kAussen;
+    rand->m_nRichtung = 1;
+    rand->m_bGanzeKontur = 1;
+    rand->m_bReiseSpanne = 1;
+    band.parameter.m_VerlaufsRaender.AddTail(rand);
+    CRandSeite* side = Seite(CRandSeite::KonturSeite0, c.m_pFirstRail->GetPos(1.0),
+                             c.m_pFirstRail->GetPos(laenge - 1.0));
+    rand->m_Seiten.AddTail(side);
+    // An area with both row ends on the outer contour, one with a row end on
+    // the hole; the middle row of each.
+    CAreaElement* aussen = nullptr;
+    CAreaElement* gemischt = nullptr;
+    for (POSITION pos = band.parameter.m_Bereiche.GetHeadPosition(); pos != nullptr;) {
+        CAreaElement* a = band.parameter.m_Bereiche.GetNext(pos);
+        CAreaElement*& wahl =
+            a->m_nContour[0] == kAussen && a->m_nContour[1] == kAussen ? aussen : gemischt;
+        if (wahl == nullptr) {
+            wahl = a;
+        }
+    }
+    ASSERT_NE(aussen, nullptr);
+    ASSERT_NE(gemischt, nullptr);
+    const CFloatVect r = band.parameter.GetRichtung();
+    const CFloatVect n = r.GetNormal() * (1.0 / r.GetLength());
+    struct Fall {
+        const char* name;
+        bool gemischt;
+        int32_t art;
+        bool stueck;  // a border piece crosses the row between p and its left end
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {"a border piece in the way completes the route", false, CRandSeite::KonturSeite0, true,
+         true},
+        {"the row end on a kind-0 side of the one contour", false, CRandSeite::KonturSeite0, false,
+         true},
+        {"the row end on a kind-1 side", false, CRandSeite::KonturSeite1, false, false},
+        {"the area's row ends on two contours", true, CRandSeite::KonturSeite0, false, false},
+    };
+    for (const Fall& fall : faelle) {
+        CAreaElement& area = *(fall.gemischt ? gemischt : aussen);
+        const int32_t row = (area.m_nFirstRow + area.m_nLastRow) / 2;
+        CHashElement* links = nullptr;
+        CHashElement* rechts = nullptr;
+        ASSERT_TRUE(band.parameter.m_Bereiche.GetRowCrossings(area, row, links, rechts));
+        const CFloatVect p = (links->m_Punkt + rechts->m_Punkt) * 0.5;
+        side->m_nArt = fall.art;
+        CSpline linie;
+        if (fall.stueck) {
+            auto* piece = new CVerlaufsRandStueck;
+            piece->m_nArt = CVerlaufsRandStueck::EntlangLinie1;
+            piece->m_nRichtung = 1;
+            const CFloatVect m = (p + links->m_Punkt) * 0.5;
+            Linie(piece->m_ZeilenRand, {m - n * 50.0, m + n * 50.0});
+            linie.Create(piece->m_ZeilenRand, 0, -1, -1);
+            piece->m_ReisePaar[0] = CSplinePos(0.0, 0);
+            piece->m_ReisePaar[1] = PosAuf(linie, m + n * 50.0);
+            rand->m_Stuecke.AddTail(piece);
+        }
+        CEigenerWeg weg;
+        ZeilenStueckErgebnis res;
+        EXPECT_EQ(BaueZeilenStueck(band.parameter, row, area, p, true, true, *rand, weg, res),
+                  fall.ok)
+            << fall.name;
+        rand->DeleteStuecke();
+        if (!fall.ok) {
+            EXPECT_TRUE(weg.IsEmpty()) << fall.name;
+            EXPECT_EQ(res.naechsteSeite, nullptr) << fall.name;
+            continue;
+        }
+        ASSERT_FALSE(weg.IsEmpty()) << fall.name;
+        ASSERT_TRUE(weg.GetHead()->IsGerade()) << fall.name;
+        const auto& g = static_cast<const CWegGerade&>(*weg.GetHead());
+        EXPECT_EQ(g.m_nZeile, row) << fall.name;
+        EXPECT_EQ(g.m_Punkt1, p) << fall.name;
+        if (fall.stueck) {
+            EXPECT_EQ(res.erreicht, 1) << fall.name;
+            EXPECT_EQ(weg.GetCount(), 2) << fall.name;
+            EXPECT_TRUE(weg.GetTail()->IsRand()) << fall.name;
+            double t = 0.0;
+            int16_t s = 0;
+            EXPECT_LE(linie.GetNearestPos(g.m_Punkt2, &t, &s), 0.5) << fall.name;
+        } else {
+            EXPECT_EQ(res.erreicht, 0) << fall.name;
+            EXPECT_EQ(res.naechsteSeite, side) << fall.name;
+            EXPECT_EQ(weg.GetCount(), 1) << fall.name;
+            EXPECT_LE((g.m_Punkt2 - links->m_Punkt).GetLength(), 20.0) << fall.name;
+        }
+    }
+}
+
+TEST(SucheBrueckenZeile, StopsAtTheFirstRowThatComesNoNearerAndSkipsRowsWithoutCrossings) {
+    // Straight rows along x, crossing contour 0 at x 0 and contour 1 at x
+    // 100; the bridge area holds rows 0 to 5, the area beyond it rows 6 to
+    // 8. A row height below 0 leaves that row without crossings.
+    constexpr double kOhne = -1.0;
+    struct Fall {
+        const char* name;
+        double hoehe[9];
+        double g;
+        int corner;
+        int32_t erwartet;
+        bool weiter;  // the area beyond continues the bridge
+    };
+    const Fall faelle[] = {
+        {"nearest row upwards", {0, 10, 20, 30, 40, 50, 60, 70, 80}, 22, 0, 2, true},
+        {"a nearer row after a farther one is not reached", {0, 10, 20, 5, 21, 22, 60, 70, 80},
+         21.5, 0, 2, true},
+        {"rows without crossings before the first are passed",
+         {kOhne, kOhne, 40, 30, 20, 50, 60, 70, 80}, 19, 0, 4, true},
+        {"a row without crossings after one ends the walk",
+         {0, 10, 20, kOhne, 21, 22, 60, 70, 80}, 21.9, 0, 2, true},
+        {"downwards from the last row", {22, 5, 20, 30, 40, 50, 60, 70, 80}, 21.5, 2, 2, true},
+        {"on into the area beyond", {0, 10, 20, 30, 40, 50, 60, 70, 80}, 69, 0, 7, true},
+        {"not into an area beyond on one corner only", {0, 10, 20, 30, 40, 50, 60, 70, 80}, 69,
+         0, 5, false},
+        {"no row with crossings", {kOhne, kOhne, kOhne, kOhne, kOhne, kOhne, kOhne, kOhne, kOhne},
+         5, 0, -1, true},
+    };
+    const CFloatVect richtung(100, 0);
+    for (const Fall& fall : faelle) {
+        CHashList rows;
+        CAreaList areas;
+        areas.m_pRows = &rows;
+        auto* bruecke = new CAreaElement;
+        auto* jenseits = new CAreaElement;
+        areas.AddTail(bruecke);
+        areas.AddTail(jenseits);
+        bruecke->m_nId = 0;
+        jenseits->m_nId = 1;
+        bruecke->m_nFirstRow = 0;
+        bruecke->m_nLastRow = 5;
+        jenseits->m_nFirstRow = 6;
+        jenseits->m_nLastRow = 8;
+        for (CAreaElement* a : {bruecke, jenseits}) {
+            a->m_nContour[0] = 0;
+            a->m_nContour[1] = 1;
+            a->m_nOrdinal[0] = 20;
+            a->m_nOrdinal[1] = 0;
+        }
+        bruecke->SetLink(3, jenseits, 0);
+        bruecke->SetLink(2, fall.weiter ? jenseits : nullptr, 1);
+        for (int i = 0; i < 9; ++i) {
+            auto* row = new CHashZeile;
+            row->SetNummer(i);
+            row->SetPunkt(CFloatVect(0, fall.hoehe[i]));
+            rows.AddTail(row);
+            if (fall.hoehe[i] < 0.0) {
+                continue;
+            }
+            const int k = i - (i < 6 ? 0 : 6);
+            for (int seite = 0; seite < 2; ++seite) {
+                auto* e = new CHashElement;
+                e->m_nKurve = int16_t(seite);
+                e->m_nWert = seite == 0 ? 20 - k : k;
+                e->m_fAbstand = float(100 * seite);
+                e->m_Punkt = CFloatVect(100.0 * seite, fall.hoehe[i]);
+                row->InsertSorted(e);
+            }
+        }
+        int32_t zeile = 99;
+        CAreaElement* bereich = nullptr;
+        EXPECT_EQ(SucheBrueckenZeile(areas, CFloatVect(50, fall.g), bruecke, fall.corner, richtung,
+                                     zeile, bereich),
+                  fall.erwartet >= 0)
+            << fall.name;
+        EXPECT_EQ(zeile, fall.erwartet) << fall.name;
+        EXPECT_EQ(bereich, fall.erwartet < 0 ? nullptr : fall.erwartet < 6 ? bruecke : jenseits)
+            << fall.name;
+        rows.DeleteAll();
     }
 }

@@ -1,0 +1,150 @@
+#pragma once
+// The parameter object of one colour-gradient area call: everything the
+// calculation needs, copied out of the caller's OutlineFarbverlaufStruct.
+// Only the areas' entry data go back into the struct.
+
+#include <cstdint>
+
+#include "fuellen/records/GradientArea.h"
+#include "geometry/DoubleArray.h"
+#include "geometry/FloatVect.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/TypedArrays.h"
+#include "platform/core/Object.h"
+
+struct OutlineFarbverlaufStruct;
+struct Outlinestruct;
+
+// Appends piece to out; when the last point of out lies closer than
+// minDistance to the first of piece, that last point goes first.
+void AnhaengenMitAbstand(CSFloatVectArray& out, const CSFloatVectArray& piece, double minDistance);
+
+class CFarbVerlaufParameter : public CObject {
+    DECLARE_DYNAMIC(CFarbVerlaufParameter)
+
+public:
+    CFarbVerlaufParameter();
+    // Deletes the copied contours, interlock lines, further contours and areas.
+    ~CFarbVerlaufParameter() override;
+    CFarbVerlaufParameter(const CFarbVerlaufParameter&) = delete;
+    CFarbVerlaufParameter& operator=(const CFarbVerlaufParameter&) = delete;
+
+    // The values of the neighbour piece in work back to none.
+    void Reset();
+    // Takes over flags and the struct: contours, interlock lines, settings
+    // and a copy of every area, whose boundary pieces point at the copies
+    // here; the copy with the struct's current identifier becomes current.
+    // Drops whatever an earlier intake left.
+    void Laden(int flags, OutlineFarbverlaufStruct& record);
+    // Hands every area's entry data back to the struct's area list (same
+    // count only): point and side where the copy has an entry, else the
+    // entry flag cleared. The entry row stays here.
+    void EintrittZurueckschreiben(CFarbVerlaufsGebietListe& areas) const;
+
+    // The contour with index: 0 the outer contour, then the holes, then the
+    // second contours; null for a negative index or one past the end.
+    CSFloatVectArray* GetKontur(int32_t index) const;
+    // The interlock curve with index, counted over all line pairs in order;
+    // null for -1 or one past the end.
+    CSFloatVectArray* GetVerzahnung(int32_t index) const;
+    // The contour index as the local struct of area sees it (its holes list
+    // empty, its second list only the contours the area's hole flags
+    // select): 0 for the outer contour, the 1-based rank among the selected
+    // contours for a selected second contour when zweiteListe is set, -1
+    // otherwise.
+    int32_t LokalerKonturIndex(const CFarbVerlaufsGebiet* area, int32_t index,
+                               uint8_t zweiteListe) const;
+    // The underlay bits of the head's underlay word; bit 0x80 suppresses the
+    // route.
+    static constexpr uint16_t kUnterlegerBits = 0x0F;
+    static constexpr uint16_t kOhneWeg = 0x80;
+
+    // The struct's minimum stitch length; 10 without a struct.
+    double GetMinAbstand() const;
+    static constexpr double kMinAbstandOhneStruct = 10.0;
+    // The area with that identifier, or null.
+    CFarbVerlaufsGebiet* FindeGebiet(int32_t id) const;
+
+    // ---- Steps of the area calculation (gradientareas/GebietBerechnen.cpp) ----
+    // Gives every neighbour piece of the current area the next sequence number.
+    void NummeriereNachbarn();
+    // An area without entry takes the entry of the first partner (in the
+    // order of its neighbour pieces) that has one, the side converted
+    // (KonvertiereSeite); nothing when none has.
+    void UebernimmEintritt();
+    // A partner's entry side as seen from the other area: with the strong
+    // method inverted (0 to 1, any other to 0), else any non-zero side 1;
+    // -1 (none) stays -1 either way.
+    static int32_t KonvertiereSeite(int32_t side, uint8_t starkeVerzahnung);
+    // Where the underlay and the cover rows of the current area start: the
+    // point of the group contour at the area's start position, or, when its
+    // contour start position is set on a contour other than the outer one,
+    // the point there on that contour. A contour index or segment that names
+    // nothing keeps the group-contour point; without a usable group contour
+    // the point where the stitches so far end. Stored in m_StartPunkt.
+    CFloatVect BerechneStartPunkt();
+
+    // ---- Steps that run the outline fill (exports/FarbVerlaufsGebietExport.cpp) ----
+    // The current area's underlay into out (emptied first), its last point
+    // dropped: for the area's group once (the group contour with every
+    // second contour) when the struct asks for it per group, else for the
+    // area alone (its own contour with the second contours it holds); none
+    // without underlay bits, for a group already sewn or without a contour.
+    // true when an underlay was sewn.
+    bool UnterlegerBerechnen(CSFloatVectArray& out);
+    // The struct's common values with the parameter's flags for a fill of
+    // the current area: outer contour, second contours, no direction lines,
+    // start and end at p, the fill beginning at p.
+    void LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer, bool alleZweiten,
+                       const CFloatVect& p) const;
+
+    // Where the values come from: the intake keeps the struct.
+    int32_t m_nFlags = 0;
+    CSFloatVectArray m_AussenKontur;
+    CSFloatVectArrayList m_Loecher{10};         // the struct's first contour list
+    CSFloatVectArrayList m_ZweiteKonturen{10};  // second list: islands, chosen per area
+    CSFloatVectArrayListList m_Verzahnungslinien;  // at most two curves per pair
+    CSFloatVectArrayList m_Verlaufslinien{10};     // further contours
+    CFarbVerlaufsGebietListe m_Gebiete;            // owned
+    CFarbVerlaufsGebiet* m_pAktuellesGebiet = nullptr;
+    CFloatVect m_LetzterPunkt;
+    CFloatVect m_StartPunkt;
+    OutlineFarbverlaufStruct* m_pStruct = nullptr;
+    OutlineFarbverlaufStruct* m_pKopierStruct = nullptr;
+    CFloatVect m_AktuellePosition;  // of the outline walk
+    int32_t m_nVorherigesGebiet = -1;
+    int32_t m_nStueckZaehler = -1;  // last sequence number given to a neighbour piece
+    CShortArray m_GruppenMitUnterleger;
+    uint8_t m_bVerzahnungBegonnen = 0;
+    void* m_pWalk = nullptr;
+    void* m_pWalkOwner = nullptr;
+    // The neighbour piece in work.
+    int32_t m_nNachbarNr = -1;
+    int32_t m_nNachbarArt = CFarbVerlaufsNachbar::KeineArt;
+    CFarbVerlaufsGebiet* m_pNachbarPartner = nullptr;
+    CFarbVerlaufsRandstueck* m_pNachbarStuecke[2] = {nullptr, nullptr};
+    CFarbVerlaufsStueckVerweise m_NachbarWeitere;  // not owned
+    CFarbVerlaufsRandstueck* m_pNachbarEnden[2] = {nullptr, nullptr};
+    int32_t m_nNachbarWert = 0;
+    void* m_pPartnerWalk = nullptr;
+    void* m_pPartnerWalkOwner = nullptr;
+    uint8_t m_FVMethodeStarkeVerzahnung = 0;
+    double m_FVStichUeberlapp = 15.0;
+    double m_FVStichUeberlappExtra = 25.0;
+    double m_FVMindestRandAbstand = 2.0;
+    double m_FVMindestDiffGraben = 5.0;
+    uint8_t m_FVUnterlegerUeberGruppe = 1;
+    // The spread of the interlock; fixed, never loaded.
+    static constexpr double kSpreizFaktor = 1.15;
+    double m_fSpreizung = kSpreizFaktor;
+    uint8_t m_bErweiterterRand = 1;  // edge kind above 2
+    CDoubleArray m_FVReihe;          // each in [0, 1]
+
+private:
+    void LoescheKopien();
+    // The copy of the struct's array that p points at, by place; null when
+    // p is null or none matches.
+    CSFloatVectArray* BildeAb(const CSFloatVectArray* p, const OutlineFarbverlaufStruct& record) const;
+    void BildeStueckeAb(CFarbVerlaufsBandListe& list, const OutlineFarbverlaufStruct& record) const;
+};

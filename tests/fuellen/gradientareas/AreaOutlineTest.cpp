@@ -1,0 +1,127 @@
+// The outline of a gradient area assembled from its boundary pieces.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fuellen/records/GradientArea.h"
+
+namespace {
+
+CSFloatVectArray Gerade(std::initializer_list<CFloatVect> points) {
+    CSFloatVectArray a;
+    for (const CFloatVect& p : points) {
+        a.Add(CSFloatVect(p, PointKind::Straight));
+    }
+    return a;
+}
+
+std::vector<CFloatVect> Punkte(const CSFloatVectArray& a) {
+    std::vector<CFloatVect> out;
+    for (int i = 0; i < a.GetSize(); ++i) {
+        out.emplace_back(a.GetAt(i).x, a.GetAt(i).y);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The lower half of a 100 x 50 rectangle, cut off by an interlock line at
+// y 25: one piece along the contour round its first node, one along the
+// line. Segments of the contour: 0 bottom, 1 right, 2 top, 3 left (down).
+// The contour piece's ends lie 25 from the nodes beyond them: each adds its
+// own point and one a third of the way; the line piece's ends lie on its
+// nodes and add nothing but its end, which closes the ring.
+TEST(KonturAufbauen, PiecesAddTheNodesTheyPassInTheirDirectionAndPointsNearTheirEnds) {
+    const CSFloatVectArray kontur =
+        Gerade({CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 50), CFloatVect(0, 50)});
+    const CSFloatVectArray linie = Gerade({CFloatVect(0, 25), CFloatVect(100, 25)});
+    struct Fall {
+        const char* name;
+        bool rueckwaerts;  // the contour piece runs backwards, from the right
+        std::vector<CFloatVect> erwartet;
+    };
+    const Fall faelle[] = {
+        {"forwards",
+         false,
+         {{0, 25}, {0, 16.67f}, {0, 0}, {100, 0}, {100, 16.75f}, {100, 25}}},
+        {"backwards: the nodes in reverse",
+         true,
+         {{100, 25}, {100, 16.67f}, {100, 0}, {0, 0}, {0, 16.75f}, {0, 25}}},
+    };
+    for (const Fall& fall : faelle) {
+        CFarbVerlaufsGebiet area;
+        // The line piece first: the contour piece across the first node is
+        // chosen as the start.
+        auto* quer = new CFarbVerlaufsRandstueck;
+        quer->m_nArt = CFarbVerlaufsRandstueck::VerzahnungsStueck;
+        quer->m_pVerzahnungen[0] = const_cast<CSFloatVectArray*>(&linie);
+        quer->m_nRichtung = fall.rueckwaerts ? 1 : 0;
+        quer->m_VerzahnungVon = CSplinePos(fall.rueckwaerts ? 0.0 : 100.0, 0);
+        quer->m_VerzahnungBis = CSplinePos(fall.rueckwaerts ? 100.0 : 0.0, 0);
+        auto* rand = new CFarbVerlaufsRandstueck;
+        rand->m_nArt = CFarbVerlaufsRandstueck::KonturStueck;
+        rand->m_pKonturen[0] = const_cast<CSFloatVectArray*>(&kontur);
+        rand->m_nRichtung = fall.rueckwaerts ? 0 : 1;
+        rand->m_KonturVon = fall.rueckwaerts ? CSplinePos(25.0, 1) : CSplinePos(25.0, 3);
+        rand->m_KonturBis = fall.rueckwaerts ? CSplinePos(25.0, 3) : CSplinePos(25.0, 1);
+        area.m_Randstuecke.AddTail(quer);
+        area.m_Randstuecke.AddTail(rand);
+        EXPECT_EQ(area.AnfangsStueck(), area.m_Randstuecke.GetTailPosition()) << fall.name;
+        area.KonturAufbauen();
+        EXPECT_EQ(area.m_bUmrissGebaut, 1) << fall.name;
+        const std::vector<CFloatVect> punkte = Punkte(area.m_Umriss);
+        std::string text;
+        for (const CFloatVect& p : punkte) {
+            text += std::to_string(p.x) + "," + std::to_string(p.y) + " ";
+        }
+        ASSERT_EQ(punkte.size(), fall.erwartet.size()) << fall.name << ": " << text;
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            EXPECT_LE((punkte[i] - fall.erwartet[i]).GetLength(), 0.1)
+                << fall.name << " " << i << ": " << punkte[i].x << " " << punkte[i].y;
+        }
+        // Each piece knows where it lies on the outline; the ring closes.
+        EXPECT_EQ(rand->m_UmrissVon.segment, 0) << fall.name;
+        EXPECT_EQ(rand->m_UmrissBis.segment, 5) << fall.name;
+        EXPECT_EQ(quer->m_UmrissVon.segment, 5) << fall.name;
+        EXPECT_EQ(quer->m_UmrissBis.segment, 0) << fall.name;
+        EXPECT_EQ(area.m_UmrissSpline.GetSegmentCount(), punkte.size()) << fall.name;
+    }
+}
+
+TEST(AnfangsStueck, ThePieceAcrossTheFirstNodeElseTheOneAfterAnInterlockPieceElseTheHead) {
+    struct Fall {
+        const char* name;
+        int32_t art[3];
+        uint8_t flag[3];
+        bool naht[3];  // the contour piece runs across the first node
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"across the first node", {0, 0, 1}, {0, 0, 0}, {false, true, false}, 1},
+        {"across with the flag: only when nothing else", {0, 1, 0}, {0, 0, 1}, {false, false, true},
+         2},
+        {"across without the flag wins over one with it", {0, 0, 0}, {1, 0, 0}, {true, true, false},
+         1},
+        {"after an interlock piece", {1, 0, 0}, {0, 0, 0}, {false, false, false}, 1},
+        {"after the last piece, an interlock piece, round the ring", {0, 0, 1}, {0, 0, 0},
+         {false, false, false}, 0},
+        {"a flagged piece after an interlock piece does not count", {1, 0, 0}, {0, 1, 0},
+         {false, false, false}, 0},
+    };
+    for (const Fall& fall : faelle) {
+        CFarbVerlaufsGebiet area;
+        std::vector<POSITION> plaetze;
+        for (int i = 0; i < 3; ++i) {
+            auto* p = new CFarbVerlaufsRandstueck;
+            p->m_nArt = fall.art[i];
+            p->m_bZweiteListe[0] = fall.flag[i];
+            p->m_nRichtung = 1;
+            p->m_KonturVon = CSplinePos(fall.naht[i] ? 10.0 : 2.0, fall.naht[i] ? 3 : 0);
+            p->m_KonturBis = CSplinePos(5.0, fall.naht[i] ? 1 : 2);
+            plaetze.push_back(area.m_Randstuecke.AddTail(p));
+        }
+        EXPECT_EQ(area.AnfangsStueck(), plaetze[size_t(fall.erwartet)]) << fall.name;
+    }
+}
