@@ -5,6 +5,7 @@
 #include "geometry/Transform2D.h"
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"
@@ -238,19 +239,24 @@ int CRunningObject::AppendInfoText(CEingabeKontext* context, int kind, CString& 
     return 0;
 }
 
-int CRunningObject::Transform(CDatenBaustein* block, const CTransform2D* transform) {
+void CRunningObject::AbbildenKurven(const std::function<CFloatVect(CFloatVect)>& map) {
     const CFloatVect alterStart = m_Startpunkt;
-    const CFloatVect start = CTransform2D::Transform(transform, alterStart);
+    const CFloatVect start = map(alterStart);
     ResetExtent();
     ForEachKurve([&](CSFloatVectArray& kurve) {
         for (int i = 0; i < kurve.GetSize(); ++i) {
             CSFloatVect& p = kurve.ElementAt(i);
-            p.AssignVect(CTransform2D::Transform(transform, alterStart + p) - start);
+            p.AssignVect(map(alterStart + p) - start);
             ExtendBounds(p);
         }
     });
-    m_EndOffset = CTransform2D::Transform(transform, alterStart + m_EndOffset) - start;
+    m_EndOffset = map(alterStart + m_EndOffset) - start;
     m_Startpunkt = start;
+}
+
+int CRunningObject::Transform(CDatenBaustein* block, const CTransform2D* transform) {
+    const CFloatVect alterStart = m_Startpunkt;
+    AbbildenKurven([transform](CFloatVect p) { return CTransform2D::Transform(transform, p); });
     if (transform != nullptr) {
         double sx = 0;
         double sy = 0;
@@ -264,11 +270,36 @@ int CRunningObject::Transform(CDatenBaustein* block, const CTransform2D* transfo
         }
     }
     if (m_nStichStatus != 0) {
-        return CStichObject::Transform(block, transform);
+        // Hand-edited stitches follow the transform; they lie relative to
+        // the start, which has moved already.
+        const CFloatVect neuerStart = m_Startpunkt;
+        m_Startpunkt = alterStart;
+        CStichObject::Transform(block, transform);
+        m_Startpunkt = neuerStart;
+        return 1;
     }
     SetCalculated(FALSE);
     CalcStiche(block, 1, CFloatVect(0.0, 0.0));
     return 1;
+}
+
+void CRunningObject::TransformRelativ(CBaustein* block, const CTransform2D* envelope,
+                                      CFloatVect origin) {
+    const CFloatVect alterStart = m_Startpunkt;
+    AbbildenKurven([envelope, origin](CFloatVect p) {
+        return CTransform2D::TransformBilinear(envelope, origin + p) - origin;
+    });
+    if (m_nStichStatus != 0) {
+        const CFloatVect neuerStart = m_Startpunkt;
+        m_Startpunkt = alterStart;
+        CStichObject::TransformRelativ(block, envelope, origin);
+        m_Startpunkt = neuerStart;
+        return;
+    }
+    // The building block is not a data block the calculation can reach here;
+    // the block's own calculation applies its follow-ups.
+    SetCalculated(FALSE);
+    CalcStiche(nullptr, 1, CFloatVect(0.0, 0.0));
 }
 
 // ---- macro names

@@ -8,6 +8,7 @@
 // number.
 
 #include <cstdint>
+#include <functional>
 
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
@@ -96,7 +97,11 @@ public:
     void CopyFrom(const CDataObject* other) override;
     int WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeKontext* context) override;
     BOOL IsEmpty() const override;
+    // Mirrors turn the E-stitch; hand-edited stitches follow the transform,
+    // others are calculated anew.
     int Transform(CDatenBaustein* block, const CTransform2D* transform) override;
+    void TransformRelativ(CBaustein* block, const CTransform2D* envelope,
+                          CFloatVect origin) override;
     BOOL CalcStiche(CDatenBaustein* block, int mode, CFloatVect origin) override;
     int16_t GetKoordStatus() const override { return KoordStatus; }
     BOOL SetCalculated(BOOL calculated) override;
@@ -171,6 +176,9 @@ private:
     void KopiereParameter(const CRunningObject& other);
     // Every running and sequin-stitch parameter by value, flags not looked at.
     void SetParameterWerte(const CParaSatz& set);
+    // Start, end and every point of every curve through map (absolute
+    // positions); the extent from the mapped points.
+    void AbbildenKurven(const std::function<CFloatVect(CFloatVect)>& map);
     // Every curve, the main line first.
     template <class Visit>
     void ForEachKurve(Visit&& visit);

@@ -2,6 +2,7 @@
 // stitches are kept or dropped by the length of the move they cut, and the
 // thread is secured around those that matter.
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/GeoMath.h"
@@ -103,53 +104,59 @@ BOOL CStichObject::ApplyVerstickGrenzen(int tieOffLimit, int trimLimit) {
     if (m_nFunktionsAnzahl == 0 || m_bVerstickenFaellig == 0) {
         return TRUE;
     }
+    // One pass into a new list: what lies before a trim is final when the
+    // trim is reached, so the directions are read from the new list and
+    // nothing is inserted into the middle of a long one.
+    const int count = m_Stiche.GetSize();
+    CSFloatVectArray out;
+    out.SetSize(0, std::max(count / 4, 64));
     CSFloatVectArray points;
-    // Inserts the tie-off before the trim stitch s; s names the trim again.
-    auto verstechen = [&](int& s, const CFloatVect& a, const CFloatVect& b) {
-        CDatenBaustein::BuildTieOffStitches(points, a, b, b);
-        points.RemoveAt(0);
-        points.Offset(CFloatVect(m_Stiche[s - 1]));
-        m_Stiche.InsertArrayAt(s, points);
-        s += points.GetSize();
-    };
-    // A short stitch forwards towards the next stitch and back after the
-    // landing s, when at least two stitches follow it.
-    auto einstechen = [&](int& s) {
-        if (s >= LetzterIndex() - 1) {
-            return;
-        }
-        const CFloatVect landing(m_Stiche[s]);
-        CFloatVect d = CFloatVect(m_Stiche[s + 1]) - landing;
-        if (d.GetLength() > kEinstichLaenge) {
-            d.SetLength(kEinstichLaenge);
-        }
-        m_Stiche.InsertAt(s + 1, CSFloatVect(landing + d, 0));
-        m_Stiche.InsertAt(s + 2, CSFloatVect(landing, 0));
-        s += 2;
-    };
-
-    for (int s = 1; s < m_Stiche.GetSize(); ++s) {
-        if ((m_Stiche[s].kind & StichFlag::Fadenschneiden) == 0) {
+    if (count > 0) {
+        out.Add(m_Stiche.GetAt(0));
+    }
+    for (int i = 1; i < count; ++i) {
+        CSFloatVect trim = m_Stiche.GetAt(i);
+        if ((trim.kind & StichFlag::Fadenschneiden) == 0) {
+            out.Add(trim);
             continue;
         }
-        const int move =
-            RoundToInt((CFloatVect(m_Stiche[s]) - CFloatVect(m_Stiche[s - 1])).GetLength());
+        const CFloatVect before(out.GetLast());
+        const int move = RoundToInt((CFloatVect(trim) - before).GetLength());
+        const bool keep = move > trimLimit;
+        if (!keep) {
+            trim.kind &= uint16_t(~StichFlag::Fadenschneiden);
+            --m_nFunktionsAnzahl;
+        }
+        out.Add(trim);
+        if (!keep && move <= tieOffLimit) {
+            continue;
+        }
+        const int s = out.GetSize() - 1;
         CFloatVect a;
         CFloatVect b;
-        if (move > trimLimit) {
-            if (GetVerstichRichtungen(m_Stiche, s, &a, &b)) {
-                verstechen(s, a, b);
-            }
-            einstechen(s);
-            continue;
+        const bool directions = GetVerstichRichtungen(out, s, &a, &b) != FALSE;
+        if (directions) {
+            // The tie-off goes between the last stitch and the trim stitch.
+            CDatenBaustein::BuildTieOffStitches(points, a, b, b);
+            points.RemoveAt(0);
+            points.Offset(before);
+            out.RemoveAt(s);
+            out.Append(points);
+            out.Add(trim);
         }
-        m_Stiche.ElementAt(s).kind &= uint16_t(~StichFlag::Fadenschneiden);
-        --m_nFunktionsAnzahl;
-        if (move > tieOffLimit && GetVerstichRichtungen(m_Stiche, s, &a, &b)) {
-            verstechen(s, a, b);
-            einstechen(s);
+        // A short stitch forwards towards the next stitch and back after
+        // the landing, when at least two stitches follow it.
+        if ((keep || directions) && i < count - 2) {
+            const CFloatVect landing(trim);
+            CFloatVect d = CFloatVect(m_Stiche.GetAt(i + 1)) - landing;
+            if (d.GetLength() > kEinstichLaenge) {
+                d.SetLength(kEinstichLaenge);
+            }
+            out.Add(CSFloatVect(landing + d, 0));
+            out.Add(CSFloatVect(landing, 0));
         }
     }
+    m_Stiche.Copy(out);
     m_bVerstickenFaellig = 0;
     return TRUE;
 }
