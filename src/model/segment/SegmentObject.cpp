@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CSegmentObject, CFlaechenObject, 1)
 namespace {
 
 constexpr WORD kVersionOhneUnterleger = 1;
-constexpr WORD kVersion = 2;
+constexpr WORD kSegmentVersion = 2;
 constexpr WORD kWinkelMin = 45;
 constexpr WORD kWinkelMax = 135;
 constexpr WORD kBreiteMin = 5;
@@ -238,7 +238,7 @@ void CSegmentObject::GleicheAnzahlen() {
 void CSegmentObject::Serialize(CArchive& ar) {
     CFlaechenObject::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << kVersion << WORD(m_StichlageWinkel) << WORD(m_Breite);
+        ar << kSegmentVersion << WORD(m_StichlageWinkel) << WORD(m_Breite);
         m_Mittellinie.Serialize(ar);
         m_Schiene0.Serialize(ar);
         m_Schiene1.Serialize(ar);
@@ -260,7 +260,7 @@ void CSegmentObject::Serialize(CArchive& ar) {
     m_Schiene1.Serialize(ar);
     m_Verkuerzungen.Serialize(ar);
     m_SegStichdichten.Serialize(ar);
-    if (version < kVersion) {
+    if (version < kSegmentVersion) {
         UnterlegerArtFlags = 0;
         UnterlegerWinkel = kUnterlegerWinkelAlt;
     }

@@ -179,6 +179,8 @@ int CSegmentObject::WriteStichdaten(CDatenArray* out, CFloatVect origin,
     }
     context->m_nErsterStich = 0;
     WriteKonstruktion(out, context);
+    // The travel to the start is written above; the stitches follow on.
+    context->m_nErsterStich = 1;
     CFlaechenObject::WriteStichdaten(out, origin, context);
     const int mode = GetTeilungsCode(Teilung, RandArt, Teilungslinien.GetCount() > 0);
     out->Add(KonstruktionsWert(WORD(kObjektEnde | mode), kObjektEndeWert));
