@@ -515,6 +515,29 @@ TEST_F(SegmentRecords, CentreLineSatinWritesCentrePointsOnly) {
     EXPECT_EQ(r[10], F(0xC301, 0x0001));
 }
 
+TEST_F(SegmentRecords, TravelsToTheStartOnceAndSkipsAConstructionBeyondReach) {
+    CSegmentObject s;
+    Schienen(s, {{0, 0, 0, 50}, {100, 0, 100, 50}});
+    s.CDataObject::SetStartpunkt(CFloatVect(100, 7));
+    CEingabeKontext ctx;
+    ctx.m_nStichModus = 0;
+    ctx.m_nErsterStich = 0;
+    CDatenArray data;
+    s.WriteStichdaten(&data, CFloatVect(), &ctx);
+    const auto r = Records(data);
+    ASSERT_EQ(r.size(), 13u);
+    EXPECT_EQ(r[0], F(0x0007, 0x0064));
+    EXPECT_EQ(r[1], F(0xA301, 0x0100));
+    EXPECT_EQ(r[12], F(0xC301, 0x0001));
+
+    // A rail point a record cannot hold: no construction bracket at all.
+    CSegmentObject weit;
+    Schienen(weit, {{0, 0, 0, 50}, {20000, 0, 20000, 50}});
+    for (const StichDaten& d : Schreibe(weit)) {
+        EXPECT_NE(d.w1 & 0xFF00, 0xA300);
+    }
+}
+
 // ---- error report
 
 TEST_F(SegmentObjectTest, ErrorReportShowsTheCodeOnceAndResetsIt) {
