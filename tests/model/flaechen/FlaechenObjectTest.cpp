@@ -7,6 +7,7 @@
 #include "model/EingabeKontext.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "model/stichdaten/DatenArray.h"
+#include "parameters/ParaSatz.h"
 #include "platform/core/StringList.h"
 
 namespace {
@@ -330,6 +331,37 @@ TEST_F(FlaechenObjectTest, DivisionLineRecords) {
     ASSERT_GE(records.size(), erwartet.size());
     records.erase(records.begin(), records.end() - long(erwartet.size()));
     EXPECT_EQ(records, erwartet);
+}
+
+TEST_F(FlaechenObjectTest, ParameterSetExchange) {
+    CFlaechenObject object;
+    object.StichName = "Satin";
+    object.Teilung = 3;
+    object.Rhythmus = -5;
+    object.UnterlegerArtFlags = 0x05;
+    object.UnterlegerSwing2 = 9;
+    object.UnterlegerFlaeche1 = 6;
+    object.UnterlegerWinkel = 30;
+    object.RandFransenReihe = "0.5,0.7";
+    CParaSatz set;
+    object.GetParameter(&set);
+    EXPECT_EQ(set.m_ULFlaecheSwing.Get(), 9);
+    EXPECT_EQ(set.m_ULFlaecheRandAbstand.Get(), 6);
+    EXPECT_EQ(set.m_ULFlaecheWinkel.Get(), 30);
+    CFlaechenObject kopie(set, kObjektFlaeche);
+    EXPECT_EQ(kopie.StichName, CString("Satin"));
+    EXPECT_EQ(kopie.Teilung, 3);
+    EXPECT_EQ(kopie.Rhythmus, -5);
+    EXPECT_EQ(kopie.UnterlegerArtFlags, 0x05);
+    EXPECT_EQ(kopie.UnterlegerSwing2, 9);
+    EXPECT_EQ(kopie.RandFransenReihe, CString("0.5,0.7"));
+
+    CParaSatz leer(false);
+    leer.m_Teilung.Set(1);
+    kopie.SetDefinedParameter(&leer);
+    EXPECT_EQ(kopie.Teilung, 1);
+    EXPECT_EQ(kopie.Rhythmus, -5);
+    EXPECT_EQ(kopie.UnterlegerArtFlags, 0x05);
 }
 
 TEST_F(FlaechenObjectTest, MacroAndTemplateNamesListAndRename) {

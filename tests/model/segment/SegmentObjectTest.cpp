@@ -10,6 +10,7 @@
 #include "model/segment/SegmentObject.h"
 #include "model/segment/SegmentTexte.h"
 #include "model/stichdaten/DatenArray.h"
+#include "parameters/ParaSatz.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/UiTypes.h"
@@ -177,6 +178,31 @@ TEST_F(SegmentObjectTest, EmptyAndCompleteWithOneIndex) {
     s.Mittellinie().ElementAt(0).kind |= SegmentPunkt::Mittelmarke;
     EXPECT_EQ(s.IsEmpty(), TRUE);
     EXPECT_EQ(s.IsComplete(), FALSE);
+}
+
+TEST_F(SegmentObjectTest, NewDensityAtIndexZeroChangesEveryIndex) {
+    struct Fall {
+        int index;
+        std::vector<int16_t> erwartet;
+    };
+    for (const Fall& f : {Fall{0, {90, 90, 90, 90}}, Fall{2, {100, 50, 90, 90}}}) {
+        CSegmentObject s;
+        Schienen(s, {{0, 0, 0, 5}, {1, 0, 1, 5}, {2, 0, 2, 5}, {3, 0, 3, 5}});
+        s.SetStichdichteAll(100);
+        s.SetStichdichte(1, 50);
+        CParaSatz set;
+        set.m_EditAuswahl.m_PunktIndex = f.index;
+        s.GetParameter(&set);
+        set.m_Stichdichte.Set(90);
+        s.SetCalculated(TRUE);
+        s.SetParameter(&set);
+        for (int i = f.index == 0 ? 0 : 2; i < 4; ++i) {
+            EXPECT_EQ(s.GetStichdichte(i), f.erwartet[size_t(i)]) << f.index << " " << i;
+        }
+        EXPECT_EQ(s.IsCalculated(), FALSE);
+    }
+    CSegmentObject vonSatz(CParaSatz{});
+    EXPECT_EQ(vonSatz.GetTyp(), kObjektSegment);
 }
 
 // ---- end pairing and untwisting
