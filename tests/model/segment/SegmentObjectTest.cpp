@@ -464,6 +464,41 @@ TEST_F(SegmentObjectTest, MirroringACentreLineSatinMirrorsTheAngle) {
     EXPECT_NEAR(Abs(schienen, schienen.Schiene0().GetAt(1)).x, -100.0, 1e-3);
 }
 
+TEST_F(SegmentObjectTest, BlockTransformDoublesARailSatin) {
+    // x' = 2x, y' = 2y as a bilinear map without constant term.
+    const CTransform2D doppelt(2, 0, 0, 0, 2, 0);
+    CSegmentObject s;
+    Schienen(s, {{0, 0, 0, 50}, {100, 0, 100, 50}});
+    s.CDataObject::SetStartpunkt(CFloatVect(10, 10));
+    s.SetStichStatus(1);
+    s.TransformRelativ(nullptr, &doppelt, CFloatVect(5, 0));
+    EXPECT_EQ(s.GetStartpunkt(), CFloatVect(25, 20));
+    EXPECT_EQ(CFloatVect(s.Schiene1().GetAt(1)), CFloatVect(200, 100));
+    EXPECT_EQ(s.GetExtentMax(), CFloatVect(200, 100));
+}
+
+TEST_F(SegmentObjectTest, ClearingTheMarksMovesTheAnchorToRailOne) {
+    CSegmentObject s;
+    Mitte(s, {CSFloatVect(0, 0, 1), CSFloatVect(100, 0, 1)});
+    s.Mittellinie().ElementAt(1).kind |= SegmentPunkt::Endanker;
+    s.ClearMittelLinienMarken(nullptr);
+    EXPECT_EQ(s.HasMittelLinienMarke(), FALSE);
+    EXPECT_NE(s.Schiene1().GetAt(1).kind & SegmentPunkt::Endanker, 0);
+    EXPECT_EQ(s.Mittellinie().GetAt(1).kind & SegmentPunkt::Endanker, 0);
+    EXPECT_EQ(s.GetEndOffset(), CFloatVect(s.Schiene1().GetAt(1)));
+    EXPECT_EQ(CFloatVect(s.Schiene0().GetAt(0)), CFloatVect(0, 0));
+    EXPECT_EQ(s.IsModified(), 1);
+}
+
+TEST_F(SegmentObjectTest, ExtentCoversTheRailCurves) {
+    CSegmentObject s;
+    Schienen(s, {{0, 0, 0, 50}, {100, 0, 100, 50}, {200, 0, 200, 50}, {300, 0, 300, 50}});
+    s.UpdateExtent(0);
+    EXPECT_LE(s.GetExtentMin().x, 0.0f);
+    EXPECT_GE(s.GetExtentMax().x, 300.0f);
+    EXPECT_GE(s.GetExtentMax().y, 50.0f);
+}
+
 TEST_F(SegmentObjectTest, ThinningDropsNearIndicesWithTheirValues) {
     CSegmentObject s;
     Schienen(s, {{0, 0, 0, 50}, {20, 0, 20, 50}, {23, 3, 23, 53}, {50, 0, 50, 50}});
