@@ -168,6 +168,37 @@ BOOL CFlaechenObject::SetUnterleger(
     return TRUE;
 }
 
+BOOL CFlaechenObject::GetUnterleger(
+    uint16_t* runAbst, uint16_t* runMax, uint16_t* runMin, int16_t* ulKonturAbstandEndlage,
+    uint16_t* unterlegerArtFlags, uint8_t* unterlegerSwing1, int16_t* ulKonturMindestRandAbstand,
+    uint8_t* unterlegerSwing2, int16_t* unterlegerDichte, int16_t* deckstichSwing,
+    uint8_t* unterlegerFlaeche2, uint8_t* unterlegerFlaeche1, int16_t* unterlegerWinkel,
+    uint8_t* ulKonturAnzahl, int16_t* ulFlaecheAbstandEndlage, uint8_t* ulFlaecheEckenSonder,
+    int32_t* bMitKurzLangRegelOut, int32_t* holRunAufMitte, int32_t* ulFlaecheMitdrehend,
+    int32_t* bInselOhneEinstichOut) const {
+    *runAbst = RunAbst;
+    *runMax = RunMax;
+    *runMin = RunMin;
+    *ulKonturAbstandEndlage = ULKonturAbstandEndlage;
+    *unterlegerArtFlags = UnterlegerArtFlags;
+    *unterlegerSwing1 = UnterlegerSwing1;
+    *ulKonturMindestRandAbstand = ULKonturMindestRandAbstand;
+    *unterlegerSwing2 = UnterlegerSwing2;
+    *unterlegerDichte = UnterlegerDichte;
+    *deckstichSwing = DeckstichSwing;
+    *unterlegerFlaeche2 = UnterlegerFlaeche2;
+    *unterlegerFlaeche1 = UnterlegerFlaeche1;
+    *unterlegerWinkel = UnterlegerWinkel;
+    *ulKonturAnzahl = ULKonturAnzahl;
+    *ulFlaecheAbstandEndlage = ULFlaecheAbstandEndlage;
+    *ulFlaecheEckenSonder = ULFlaecheEckenSonder;
+    *bMitKurzLangRegelOut = bMitKurzLangRegel;
+    *holRunAufMitte = HolRunAufMitte;
+    *ulFlaecheMitdrehend = ULFlaecheMitdrehend;
+    *bInselOhneEinstichOut = bInselOhneEinstich;
+    return TRUE;
+}
+
 BOOL CFlaechenObject::SetMakroReihenWert(double value) {
     if (value == MakroReihenWert) {
         return FALSE;

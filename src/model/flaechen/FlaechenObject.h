@@ -96,6 +96,16 @@ public:
                        int16_t ulFlaecheAbstandEndlage, uint8_t ulFlaecheEckenSonder,
                        int32_t bMitKurzLangRegelIn, int32_t holRunAufMitte,
                        int32_t ulFlaecheMitdrehend, int32_t bInselOhneEinstichIn);
+    // The same twenty members as SetUnterleger; 1.
+    BOOL GetUnterleger(uint16_t* runAbst, uint16_t* runMax, uint16_t* runMin,
+                       int16_t* ulKonturAbstandEndlage, uint16_t* unterlegerArtFlags,
+                       uint8_t* unterlegerSwing1, int16_t* ulKonturMindestRandAbstand,
+                       uint8_t* unterlegerSwing2, int16_t* unterlegerDichte, int16_t* deckstichSwing,
+                       uint8_t* unterlegerFlaeche2, uint8_t* unterlegerFlaeche1,
+                       int16_t* unterlegerWinkel, uint8_t* ulKonturAnzahl,
+                       int16_t* ulFlaecheAbstandEndlage, uint8_t* ulFlaecheEckenSonder,
+                       int32_t* bMitKurzLangRegelOut, int32_t* holRunAufMitte,
+                       int32_t* ulFlaecheMitdrehend, int32_t* bInselOhneEinstichOut) const;
     // Compared exactly.
     BOOL SetMakroReihenWert(double value);
 

@@ -278,6 +278,29 @@ TEST_F(FlaechenObjectTest, SettersCompareFirstAndMark) {
     EXPECT_EQ(object.GetKoordStatus(), 0);  // 2 only follows 1
 }
 
+TEST_F(FlaechenObjectTest, UnderlayValuesGoInAndOutTogether) {
+    CFlaechenObject object;
+    object.SetCalculated(TRUE);
+    EXPECT_EQ(object.SetUnterleger(8, 40, 10, 2, 0, 0, 4, 0, 2000, 0, 40, 5, 45, 1, 2, 100, 0, 1,
+                                   1, 0),
+              FALSE);
+    EXPECT_EQ(object.IsCalculated(), TRUE);
+    EXPECT_EQ(object.SetUnterleger(8, 40, 10, 2, 0, 0, 4, 0, 2000, 0, 40, 5, 45, 1, 2, 100, 0, 1,
+                                   1, 7),
+              TRUE);
+    EXPECT_EQ(object.IsCalculated(), FALSE);
+    uint16_t a, b, c, art;
+    int16_t d, e, f, g, h, w;
+    uint8_t s1, s2, f2, f1, anzahl, ecken;
+    int32_t kl, hol, mit, insel;
+    object.GetUnterleger(&a, &b, &c, &d, &art, &s1, &e, &s2, &f, &g, &f2, &f1, &w, &anzahl, &h,
+                         &ecken, &kl, &hol, &mit, &insel);
+    EXPECT_EQ(insel, 7);
+    EXPECT_EQ(f, 2000);
+    EXPECT_EQ(f2, 40);
+    EXPECT_EQ(f1, 5);
+}
+
 TEST_F(FlaechenObjectTest, CloneCopiesValuesAndLinesButNotErrors) {
     CFlaechenObject object;
     object.MakroName = "M";
