@@ -191,6 +191,14 @@ public:
     BOOL CountFunktion(FunktionsNutzung* nutzung) const;
     BOOL AddToNadelStopListe(CEingabeKontext* context, CNadelStopListe* list);
 
+    // ---- tie-off at trims (stichedit/StichObjectVerstich.cpp)
+    // Once after a calculation (while the tie-off is due and the object has
+    // functions): a trim before a move longer than trimLimit stays and is
+    // secured by a tie-off before it and a tie-in after its landing; a
+    // shorter move loses its trim and, when longer than tieOffLimit, still
+    // gets both. The tie-off is then no longer due. Always TRUE.
+    BOOL ApplyVerstickGrenzen(int tieOffLimit, int trimLimit);
+
 private:
     // Stitch j, or (0, 0) with flag word 0 outside the list.
     CSFloatVect StichAt(int j) const;

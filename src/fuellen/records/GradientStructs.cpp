@@ -63,3 +63,39 @@ void ResolveGradientIndices(CFarbVerlaufsBandListe& list, OutlineFarbverlaufStru
         }
     }
 }
+
+// The gradient fill copies the whole record for nested calculations; the copy
+// is deep, as the other record copies are.
+OutlineFarbverlaufStruct& OutlineFarbverlaufStruct::operator=(
+    const OutlineFarbverlaufStruct& source) {
+    if (&source == this) {
+        return *this;
+    }
+    Outlinestruct::operator=(source);
+    source.m_Verzahnungslinien.CopyTo(m_Verzahnungslinien);
+    source.m_Verlaufslinien.CopyTo(m_Verlaufslinien);
+    m_AktuellesGebiet = source.m_AktuellesGebiet;
+    m_VorherigesGebiet = source.m_VorherigesGebiet;
+    m_LetzterPunkt = source.m_LetzterPunkt;
+    m_FVMethodeStarkeVerzahnung = source.m_FVMethodeStarkeVerzahnung;
+    m_FVStichUeberlapp = source.m_FVStichUeberlapp;
+    m_FVStichUeberlappExtra = source.m_FVStichUeberlappExtra;
+    m_FVUnterlegerUeberGruppe = source.m_FVUnterlegerUeberGruppe;
+    source.m_GruppenMitUnterleger.CopyTo(m_GruppenMitUnterleger);
+    m_FVReihe.Copy(source.m_FVReihe);
+    m_FVMindestDiffGraben = source.m_FVMindestDiffGraben;
+    m_FVMindestRandAbstand = source.m_FVMindestRandAbstand;
+    CopyFarbVerlaufsGebietListe(source.m_Gebiete, m_Gebiete);
+
+    // The copied areas still point at the source's arrays; their numbers
+    // name the same arrays in this record.
+    for (POSITION pos = m_Gebiete.GetHeadPosition(); pos != nullptr;) {
+        CFarbVerlaufsGebiet* gebiet = m_Gebiete.GetNext(pos);
+        ResolveGradientIndices(gebiet->m_Randstuecke, *this);
+        ResolveGradientIndices(gebiet->m_UnterlegerRandstuecke, *this);
+        for (POSITION inner = gebiet->m_BandRandListen.GetHeadPosition(); inner != nullptr;) {
+            ResolveGradientIndices(*gebiet->m_BandRandListen.GetNext(inner), *this);
+        }
+    }
+    return *this;
+}

@@ -1,10 +1,9 @@
 // The copies of the call records. "Quillet" copies records between its
-// objects and the gradient fill copies the whole gradient record for nested
-// calculations, so every copy is deep: no list or array of the destination is
-// shared with the source.
+// objects, so every copy is deep: no list or array of the destination is
+// shared with the source. The gradient record's copy lives with the gradient
+// areas, in the library alone.
 
 #include "fuellen/records/FillStructs.h"
-#include "fuellen/records/GradientStructs.h"
 
 FlaechenStruct& FlaechenStruct::operator=(const FlaechenStruct& source) {
     // A list copied onto itself would be deleted first.
@@ -43,40 +42,6 @@ Outlinestruct& Outlinestruct::operator=(const Outlinestruct& source) {
     m_FVErsatzStichLaenge = source.m_FVErsatzStichLaenge;
     m_FVUeberlapp = source.m_FVUeberlapp;
     CopyVerlaufsRandList(source.m_VerlaufsRaender, m_VerlaufsRaender);
-    return *this;
-}
-
-OutlineFarbverlaufStruct& OutlineFarbverlaufStruct::operator=(
-    const OutlineFarbverlaufStruct& source) {
-    if (&source == this) {
-        return *this;
-    }
-    Outlinestruct::operator=(source);
-    source.m_Verzahnungslinien.CopyTo(m_Verzahnungslinien);
-    source.m_Verlaufslinien.CopyTo(m_Verlaufslinien);
-    m_AktuellesGebiet = source.m_AktuellesGebiet;
-    m_VorherigesGebiet = source.m_VorherigesGebiet;
-    m_LetzterPunkt = source.m_LetzterPunkt;
-    m_FVMethodeStarkeVerzahnung = source.m_FVMethodeStarkeVerzahnung;
-    m_FVStichUeberlapp = source.m_FVStichUeberlapp;
-    m_FVStichUeberlappExtra = source.m_FVStichUeberlappExtra;
-    m_FVUnterlegerUeberGruppe = source.m_FVUnterlegerUeberGruppe;
-    source.m_GruppenMitUnterleger.CopyTo(m_GruppenMitUnterleger);
-    m_FVReihe.Copy(source.m_FVReihe);
-    m_FVMindestDiffGraben = source.m_FVMindestDiffGraben;
-    m_FVMindestRandAbstand = source.m_FVMindestRandAbstand;
-    CopyFarbVerlaufsGebietListe(source.m_Gebiete, m_Gebiete);
-
-    // The copied areas still point at the source's arrays; their numbers
-    // name the same arrays in this record.
-    for (POSITION pos = m_Gebiete.GetHeadPosition(); pos != nullptr;) {
-        CFarbVerlaufsGebiet* gebiet = m_Gebiete.GetNext(pos);
-        ResolveGradientIndices(gebiet->m_Randstuecke, *this);
-        ResolveGradientIndices(gebiet->m_UnterlegerRandstuecke, *this);
-        for (POSITION inner = gebiet->m_BandRandListen.GetHeadPosition(); inner != nullptr;) {
-            ResolveGradientIndices(*gebiet->m_BandRandListen.GetNext(inner), *this);
-        }
-    }
     return *this;
 }
 

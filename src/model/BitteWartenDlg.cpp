@@ -1,0 +1,54 @@
+#include "model/BitteWartenDlg.h"
+
+namespace {
+
+// The installed display and whether one of its windows is open; the window
+// lives on the user-interface thread, as the operations that show it do.
+CBitteWartenDlg::Anzeige* g_pAnzeige = nullptr;
+bool g_bFensterOffen = false;
+
+}  // namespace
+
+CBitteWartenDlg::~CBitteWartenDlg() {
+    Hide();
+}
+
+BOOL CBitteWartenDlg::Show(const CString* text) {
+    if (g_pAnzeige == nullptr) {
+        return FALSE;
+    }
+    if (g_bFensterOffen) {
+        Step();
+        return FALSE;
+    }
+    if (!g_pAnzeige->Oeffnen(text)) {
+        return FALSE;
+    }
+    g_bFensterOffen = true;
+    m_bShown = TRUE;
+    return TRUE;
+}
+
+BOOL CBitteWartenDlg::Hide() {
+    if (!m_bShown) {
+        return FALSE;
+    }
+    m_bShown = FALSE;
+    g_bFensterOffen = false;
+    if (g_pAnzeige != nullptr) {
+        g_pAnzeige->Schliessen();
+    }
+    return TRUE;
+}
+
+void CBitteWartenDlg::Step() {
+    if (g_pAnzeige != nullptr && g_bFensterOffen) {
+        g_pAnzeige->Punkt();
+    }
+}
+
+CBitteWartenDlg::Anzeige* CBitteWartenDlg::SetAnzeige(Anzeige* anzeige) {
+    Anzeige* previous = g_pAnzeige;
+    g_pAnzeige = anzeige;
+    return previous;
+}
