@@ -413,7 +413,3 @@ void CSegmentObject::SetDefinedParameter(const CParaSatz* set) {
         ParameterUebernehmen(*set, true);
     }
 }
-
-BOOL CSegmentObject::CalcStiche(CDatenBaustein*, int, CFloatVect) {
-    return FALSE;
-}
