@@ -137,6 +137,30 @@ CSize GetPaillettenGroesseInnen(int kind) {
     return PaillettenGroesse(kind, false);
 }
 
+namespace {
+
+// The profile value of the sequin setting for a mode: the key's stem
+// followed by the mode's suffix.
+UINT PaillettenWert(const char* stem, int mode) {
+    static constexpr const char* kSuffix[] = {"1", "2", "1b", "2b"};
+    const CString key = CString(stem) + kSuffix[mode >= 0 && mode < 4 ? mode : 0];
+    return GetProfileInt(kEinstellungen, key, 0);
+}
+
+}  // namespace
+
+uint16_t GetPaillettenLochAbstand(int mode) {
+    return uint16_t(PaillettenWert("PaillettenLochAbstand", mode));
+}
+
+uint8_t GetPaillettenLochZentrisch(int mode) {
+    return uint8_t(PaillettenWert("PaillettenLochZentrisch", mode));
+}
+
+uint16_t GetPaillettenForm(int mode) {
+    return uint16_t(PaillettenWert("PaillettenForm", mode));
+}
+
 void ReadStandardFarben(COLORREF* const colours[kObjektFarbenAnzahl]) {
     for (int i = 0; i < kObjektFarbenAnzahl; ++i) {
         const FarbSchluessel& s = kStandardFarben[i];

@@ -3,6 +3,8 @@
 // needle numbers of needle codes, and the program settings that stand in for
 // the active design's values until the design document answers them.
 
+#include <cstdint>
+
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
@@ -36,6 +38,13 @@ void ResetMinimalerStich();
 // 16, the y value defaulting to the x value.
 CSize GetPaillettenGroesseAussen(int kind);
 CSize GetPaillettenGroesseInnen(int kind);
+
+// The sequin device's hole distance, hole-centred switch and form for modes
+// 0 to 3 (right a, left a, right b, left b) from the program profile, 0 when
+// not set; any other mode reads as mode 0.
+uint16_t GetPaillettenLochAbstand(int mode);
+uint8_t GetPaillettenLochZentrisch(int mode);
+uint16_t GetPaillettenForm(int mode);
 
 // The number of construction colours (ObjektFarben.h).
 constexpr int kObjektFarbenAnzahl = 14;

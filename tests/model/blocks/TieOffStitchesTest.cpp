@@ -31,8 +31,8 @@ TEST_P(TieOffStitchesTest, GivesTheShapeRelativeToTheEndPoint) {
     CDatenBaustein::BuildTieOffStitches(out, tc.a, tc.b, tc.c);
     ASSERT_EQ(out.GetSize(), int(tc.expected.size()));
     for (int i = 0; i < out.GetSize(); ++i) {
-        EXPECT_NEAR(out[i].x, tc.expected[i].x, 1e-3) << i;
-        EXPECT_NEAR(out[i].y, tc.expected[i].y, 1e-3) << i;
+        EXPECT_NEAR(float(out[i].x), tc.expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(float(out[i].y), tc.expected[i].y, 1e-3) << i;
         EXPECT_EQ(out[i].kind, 0) << i;
     }
 }
@@ -76,7 +76,7 @@ TEST(TieOffStitches, SmallSideStepOnAShortPreviousRunIsScaledToAFifthOfIt) {
     ASSERT_EQ(out.GetSize(), 8);
     const CFloatVect e = CFloatVect(out[2]) - CFloatVect(-0.7, 0.0);
     EXPECT_NEAR(e.GetLength(), 0.2 * a.GetLength(), 1e-3);
-    EXPECT_NEAR(out[3].x, -7.0, 1e-4);
+    EXPECT_NEAR(float(out[3].x), -7.0, 1e-4);
 }
 
 }  // namespace

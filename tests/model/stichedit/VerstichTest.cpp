@@ -37,7 +37,7 @@ void LaufMitTrim(RechenObjekt& object, float move, int after = 3) {
 std::vector<float> Xs(const CStichObject& object) {
     std::vector<float> xs;
     for (int i = 0; i < object.GetStichAnzahl(); ++i) {
-        EXPECT_EQ(object.GetStiche()[i].y, 0.0f) << i;
+        EXPECT_EQ(float(object.GetStiche()[i].y), 0.0f) << i;
         xs.push_back(object.GetStiche()[i].x);
     }
     return xs;
@@ -115,8 +115,8 @@ TEST(ApplyVerstickGrenzen, TrimOnStitchOneOrTwoGetsNoTieOffButATieIn) {
         ASSERT_EQ(object.GetStichAnzahl(), 7) << trimAt;
         EXPECT_EQ(object.GetStiche()[trimAt].kind, T) << trimAt;
         const float landing = object.GetStiche()[trimAt].x;
-        EXPECT_FLOAT_EQ(object.GetStiche()[trimAt + 1].x, landing + 10) << trimAt;
-        EXPECT_FLOAT_EQ(object.GetStiche()[trimAt + 2].x, landing) << trimAt;
+        EXPECT_FLOAT_EQ(float(object.GetStiche()[trimAt + 1].x), landing + 10) << trimAt;
+        EXPECT_FLOAT_EQ(float(object.GetStiche()[trimAt + 2].x), landing) << trimAt;
     }
 }
 

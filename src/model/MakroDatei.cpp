@@ -1,0 +1,64 @@
+#include "model/MakroDatei.h"
+
+#include <cmath>
+
+#include "geometry/SFloatVectArray.h"
+#include "model/ObjektTyp.h"
+#include "parameters/ProgramFolders.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/File.h"
+
+namespace {
+
+// The sequin parameter a macro stitch without one takes.
+constexpr uint16_t kPaillettenParameterVorgabe = 7;
+
+}  // namespace
+
+double LoadMakroDatei(const CString& name, CSFloatVectArray* stitches, CFloatVect* p1,
+                      CFloatVect* p2) {
+    stitches->RemoveAll();
+    if (name.IsEmpty()) {
+        return 0.0;
+    }
+    // A name from a design or a rename list never reaches outside the folder.
+    const CString path = JoinPfad(GetPfad(kPfadMakros), name);
+    if (path.IsEmpty()) {
+        return 0.0;
+    }
+    float corners[4] = {};
+    double length = 0.0;
+    CSFloatVectArray loaded;
+    try {
+        CFile file;
+        if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+            return 0.0;
+        }
+        CArchive ar(&file, CArchive::load);
+        ar >> corners[0] >> corners[1] >> corners[2] >> corners[3] >> length;
+        loaded.SerializePoints(ar);
+        ar.Close();
+    } catch (const CException&) {
+        return 0.0;
+    }
+    // The readers scale by the length and divide by it.
+    if (!std::isfinite(length) || length <= 0.0) {
+        return 0.0;
+    }
+    CFloatVect a(corners[0], corners[1]);
+    CFloatVect b(corners[2], corners[3]);
+    if (a.y == b.y) {
+        b.y = float(a.y + 1.0 / length);
+    }
+    for (int i = 0; i < loaded.GetSize(); ++i) {
+        CSFloatVect& p = loaded.ElementAt(i);
+        if ((p.kind & StichFlag::Paillette) != 0 && (p.kind & StichFlag::NadelMaske) == 0) {
+            p.kind |= kPaillettenParameterVorgabe;
+        }
+    }
+    stitches->Copy(loaded);
+    *p1 = a;
+    *p2 = b;
+    return length;
+}
