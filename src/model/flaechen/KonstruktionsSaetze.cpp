@@ -1,0 +1,30 @@
+#include "model/flaechen/KonstruktionsSaetze.h"
+
+#include <cmath>
+
+#include "geometry/SFloatVect.h"
+#include "geometry/Transform2D.h"
+#include "model/DataObject.h"
+#include "model/EingabeKontext.h"
+
+int KonturPunktCode(uint16_t kind) {
+    if ((kind & PointKind::Straight) != 0 || (kind & PointKind::Curved) == 0) {
+        return 0;
+    }
+    return (kind & PointKind::Closed) != 0 ? 2 : 1;
+}
+
+CFloatVect KonstruktionsPunkt(const CEingabeKontext* context, const CFloatVect& p) {
+    const CTransform2D* t = context != nullptr ? context->m_pAusgabeTransform : nullptr;
+    return RundeVect(t != nullptr ? t->Transform(p) : p);
+}
+
+bool PasstInSatz(const CEingabeKontext* context, const CFloatVect& p) {
+    const CFloatVect q = KonstruktionsPunkt(context, p);
+    return std::fabs(q.x) <= kKonstruktionsGrenze && std::fabs(q.y) <= kKonstruktionsGrenze;
+}
+
+StichDaten KonstruktionsSatz(const CEingabeKontext* context, const CFloatVect& p) {
+    const CFloatVect q = KonstruktionsPunkt(context, p);
+    return StichDaten(int(q.x), int(q.y));
+}
