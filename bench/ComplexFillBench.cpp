@@ -5,8 +5,10 @@
 // between the chords; the decomposition into linked sub-blocks
 // (BereiteSubBlocksVor), the area numbering and linking (NummeriereGebiete,
 // VerbindeGebiete) and the border walks (BestimmeBlockFolge); the routes
-// between 1,000 fixed corner pairs of the large shape (SucheWeg) and the
-// chaining of every sub-block of both shapes (BildeKette).
+// between 1,000 fixed corner pairs of the large shape (SucheWeg), the
+// chaining of every sub-block of both shapes (BildeKette), and for every
+// chain of both shapes its rows (FuelleKette) and its stitches run by run
+// (StichleLauf).
 
 #include <benchmark/benchmark.h>
 
@@ -212,6 +214,66 @@ void Verketten(benchmark::State& state, Form form) {
     state.counters["chains"] = benchmark::Counter(double(ketten), benchmark::Counter::kAvgIterations);
 }
 
+enum class ReihenSchritt { Reihen, Stiche };
+
+// Decomposes and chains afresh each iteration (untimed); the rows of each
+// chain are laid as soon as it is built, then, for the stitches, every run
+// of every chain is stitched.
+void Reihen(benchmark::State& state, Form form, ReihenSchritt schritt) {
+    auto record = form();
+    int64_t zeilen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        parameter.Load(*record, 0);
+        LadeForm(parameter, *record);
+        if (!parameter.BereiteSubBlocksVor()) {
+            state.SkipWithError("the shape does not decompose");
+            break;
+        }
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        liste.NummeriereGebiete();
+        std::vector<CSubBlockOutl*> koepfe;
+        for (INT_PTR i = 0; i < liste.GetCount(); ++i) {
+            CSubBlockOutl* frei = nullptr;
+            for (POSITION pos = liste.GetHeadPosition(); pos != nullptr && frei == nullptr;) {
+                CSubBlockOutl* b = liste.GetNext(pos);
+                frei = b->IsVerkettet() ? nullptr : b;
+            }
+            if (frei == nullptr) {
+                break;
+            }
+            liste.m_pDurchgangEnde = frei;
+            liste.m_DurchgangEndeEcke = 0;
+            liste.BildeKette(0);
+            koepfe.push_back(liste.m_pNaechsterBlock);
+            if (schritt == ReihenSchritt::Reihen) {
+                state.ResumeTiming();
+            }
+            parameter.FuelleKette();
+            if (schritt == ReihenSchritt::Reihen) {
+                state.PauseTiming();
+            }
+        }
+        state.ResumeTiming();
+        if (schritt == ReihenSchritt::Stiche) {
+            for (CSubBlockOutl* k : koepfe) {
+                for (CSubBlockOutl* b = k; b != nullptr;) {
+                    CSubBlockOutl* letzter = parameter.StichleLauf(b);
+                    b = letzter == nullptr ? nullptr : letzter->m_pNaechster;
+                }
+            }
+            zeilen += parameter.m_Stiche.GetSize();
+        } else {
+            for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+                zeilen += liste.GetNext(pos)->m_Zeilen.GetCount();
+            }
+        }
+    }
+    state.counters[schritt == ReihenSchritt::Reihen ? "rows" : "stitches"] =
+        benchmark::Counter(double(zeilen), benchmark::Counter::kAvgIterations);
+}
+
 void BM_LadeKleineForm(benchmark::State& state) {
     Laden(state, cxshapes::KleineForm);
 }
@@ -258,6 +320,18 @@ void BM_VerketteKleineForm(benchmark::State& state) {
 void BM_VerketteGrosseForm(benchmark::State& state) {
     Verketten(state, cxshapes::GrosseForm);
 }
+void BM_FuelleKetteKleineForm(benchmark::State& state) {
+    Reihen(state, cxshapes::KleineForm, ReihenSchritt::Reihen);
+}
+void BM_FuelleKetteGrosseForm(benchmark::State& state) {
+    Reihen(state, cxshapes::GrosseForm, ReihenSchritt::Reihen);
+}
+void BM_StichleLaufKleineForm(benchmark::State& state) {
+    Reihen(state, cxshapes::KleineForm, ReihenSchritt::Stiche);
+}
+void BM_StichleLaufGrosseForm(benchmark::State& state) {
+    Reihen(state, cxshapes::GrosseForm, ReihenSchritt::Stiche);
+}
 
 }  // namespace
 
@@ -277,5 +351,9 @@ BENCHMARK(BM_BlockFolgeGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SucheWegGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerketteKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerketteGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuelleKetteKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuelleKetteGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StichleLaufKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StichleLaufGrosseForm)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

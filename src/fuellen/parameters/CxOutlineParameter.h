@@ -11,6 +11,8 @@
 #include "fuellen/records/SubBlockOutl.h"
 
 struct CxOutlineStruct;
+struct RASTERLINIEN_START_ENDE;
+class CSFloatVectArrayList;
 class CLagenKurve;
 class CLagenAbschnittArray;
 class CSubBlockZeilenListe;
@@ -113,6 +115,110 @@ public:
     bool SucheWegUeberKurven(CSubBlockListOutl& liste, CSubBlockOutl* a, int16_t ecke,
                              CSubBlockOutl* b, int16_t zielEcke, CAnfahrPunktArray& weg,
                              double& laenge);
+
+    // ---- Rows of the strips and chains, their stitches, raster lines (complexfill/StreifenReihen.cpp, LaufReihen.cpp, Glaetten.cpp, StichleLauf.cpp, Rasterlinien.cpp) ----
+    // Least row spacing, bisection trials of SucheAbstandsPos, fan tolerance
+    // and parity layings.
+    static constexpr double kMinAbstand = 0.1;
+    static constexpr int kMaxAbstandsVersuche = 10001;
+    static constexpr double kFaecherToleranz = 0.2;
+    static constexpr int kMaxParitaetsSchritte = 5;
+    // The spacing at a line: density x 0.005 x scale, at least kMinAbstand.
+    static double GetLinienAbstand(const CCurveNode& linie, double skala);
+    // The ramped spacing of a row of that length, kept at kMinAbstand.
+    double GetRampenAbstand(double abstand, double laenge) const;
+    // One strip of block from line d towards d + row direction: rows into
+    // out, positions reached in outB / outA (B side, A side). The row count
+    // measure, -1.0 when no row resulted.
+    double LegeStreifenReihen(CSubBlockOutl* block, int16_t d, double startB, double startA,
+                              double endB, double endA, double skala, bool ersterStreifen,
+                              bool letzterStreifen, int z, double bisher, CSubBlockZeilenListe& out,
+                              double& outB, double& outA);
+    // The strip seen by the four row generators.
+    struct CStreifen {
+        const CCurveElement* m_pElement = nullptr;
+        const CSpline* m_pKontur = nullptr;
+        int16_t m_Richtung = 1;  // row direction: +1 B side forward along the contour
+        double m_StartB = 0.0, m_StartA = 0.0, m_EndB = 0.0, m_EndA = 0.0;
+        double m_AbstandStart = 0.0, m_AbstandEnde = 0.0;
+        CFloatLine m_StartLinie, m_EndLinie;  // from the B end to the A end
+        bool m_AbschnittRecord = false;
+        // The contour direction in which a side's position advances.
+        int RichtungB() const { return m_Richtung; }
+        int RichtungA() const { return -m_Richtung; }
+        CFloatVect Punkt(double s) const;
+        // Whether s lies on the side's way from its start to its end.
+        bool AufSeiteB(double s) const;
+        bool AufSeiteA(double s) const;
+        CCurveNode Knoten(double b, double a) const;
+    };
+    // Generators: fan, two-sided, one-sided, proportional. outB / outA get
+    // the positions where they stopped; zuKurz reports a fan row shorter
+    // than 1 with the section record set.
+    bool LegeReihenFaecher(const CStreifen& s, CSubBlockZeilenListe& out, double& outB,
+                           double& outA, bool& zuKurz, bool& faecherAufA) const;
+    bool LegeReihenBeidseitig(const CStreifen& s, CSubBlockZeilenListe& out, double& outB,
+                              double& outA) const;
+    bool LegeReihenEinseitig(const CStreifen& s, CSubBlockZeilenListe& out, double& outB,
+                             double& outA) const;
+    void LegeReihenProportional(const CStreifen& s, CSubBlockZeilenListe& out, double& outB,
+                                double& outA) const;
+    // Along the contour from a towards b (direction richtung), the position
+    // at perpendicular distance e from the line reihe; -1.0 when none.
+    static double SucheAbstandsPos(const CSpline& kontur, const CFloatLine& reihe, double a,
+                                   double b, double e, int richtung);
+    // A gap above 1.2 x the larger spacing between consecutive rows on the
+    // side (1: first end point = B side).
+    static bool HatZeilenLuecke(const CStreifen& s, const CSubBlockZeilenListe& rows, int seite);
+    // True when the rows leave the strip's end unreached (orientation 1: the
+    // B side decides first, 0: the A side).
+    static bool PruefeStreifenEnde(const CStreifen& s, const CSubBlockZeilenListe& rows,
+                                   double posB, double posA, int orientierung);
+    // A row between the contour positions b (first end) and a (second end).
+    static CSubBlockZeile* NeueZeile(const CStreifen& s, double b, double a);
+
+    // Chains and runs.
+    void FuelleKette();
+    void SammleLauf(CSubBlockOutl* erster, CTypedObList<CSubBlockOutl>& lauf);
+    bool SammleKettenLauf(CSubBlockOutl* erster, CTypedObList<CSubBlockOutl>& lauf);
+    bool IstLaufFortsetzung(CSubBlockOutl* block, int16_t kante, CSubBlockOutl*& nachfolger);
+    void PruefeLaufRaender(CTypedObList<CSubBlockOutl>& lauf, uint8_t& ersteBehalten,
+                           uint8_t& letzteBehalten);
+    void FuelleLauf(CTypedObList<CSubBlockOutl>& lauf);
+    double LegeLaufReihen(CTypedObList<CSubBlockOutl>& lauf, uint8_t ersteBehalten,
+                          uint8_t letzteBehalten, int z, double skala);
+    // The parity flag of a run (1: an even row count measure wanted).
+    int GetParitaet(CTypedObList<CSubBlockOutl>& lauf, uint8_t ersteBehalten,
+                    uint8_t letzteBehalten) const;
+    // The target of the parity iteration for measure x and parity z.
+    static double GetParitaetsZiel(double x, int z);
+    void SetzeReihenRichtung(CTypedObList<CSubBlockOutl>& lauf);
+    void VerlaengereReihe(CSubBlockOutl* block, CSubBlockZeile* zeile);
+    void ErgaenzeLaufEnde(CTypedObList<CSubBlockOutl>& lauf);
+    void EntferneAusgangsReihen(CTypedObList<CSubBlockOutl>& lauf);
+    void SetzeErsteStiche(CTypedObList<CSubBlockOutl>& lauf);
+    // The first stitch of a row from the block's fan arrays of strip index i.
+    CFloatVect GetErsterStich(const CSubBlockOutl* block, const CSubBlockZeile& zeile) const;
+    void NummeriereReihen();
+    // The side (0 or 1) at which the rows must end at the line, -1 when free.
+    int GetFesteSeite(const CSubBlockOutl* block, int16_t knoten) const;
+
+    // Smoothing of the spacing where it jumps at strip borders.
+    void GlaetteUebergaenge();
+    void GlaetteLauf(CTypedObList<CSubBlockOutl>& lauf);
+
+    // Stitch output of a run.
+    CSubBlockOutl* StichleLauf(CSubBlockOutl* block);
+    void StichleLaufAnfang(CTypedObList<CSubBlockOutl>& lauf);
+    CFloatVect GetSprungEndpunkt(CSubBlockOutl* block) const;
+
+    // Raster lines at the start and the end of the fill.
+    void SetRasterlinienStartEnde(RASTERLINIEN_START_ENDE& linien, uint8_t maximum);
+    void SammleRasterlinien(CSubBlockOutl* block, int16_t ecke, CSFloatVectArrayList& liste,
+                            uint8_t maximum);
+
+    // Overlap rows at the ends of a run (0: none, and no travel to a run).
+    uint16_t m_UeberlappZeilen = 0;
 
     // ---- Sub-blocks ----
     CSubBlockListOutl m_SubBlocks;       // the main list

@@ -627,6 +627,12 @@ public:
     bool PruefePflichtNachfolger(CSubBlockOutl* z, int16_t ecke, int16_t kante);
     bool PruefePflichtAusgang(CSubBlockOutl* p, int16_t f, int16_t d, CNachfolger& n);
 
+    // ---- Fan centres between chords (complexfill/Drehzentren.cpp) ----
+    // For each chord interval of every element, the fan centres, radii and
+    // running parameters of its two halves, appended to the sub-block at the
+    // interval's first chord.
+    void BerechneDrehzentren(const CCurveList& kurven);
+
     // Start entry: where the fill starts.
     CSubBlockOutl* m_pStartBlock = nullptr;
     int16_t m_StartEcke = -1;

@@ -1,0 +1,356 @@
+// Rows of the complex fill: the rows of one strip and of a chain, their
+// stitches, the raster lines at the start and the end and the fan centres;
+// stated cases on rectangles with upright chords and invariants on the
+// benchmark shapes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/ReihenHilfen.h"
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/parameters/FillModes.h"
+#include "fuellen/records/FillStructs.h"
+#include "fuellen/records/SubBlockOutl.h"
+#include "geometry/ObjectLists.h"
+#include "geometry/Spline.h"
+
+namespace {
+
+using cxtest::Bloecke;
+using CLauf = CTypedObList<CSubBlockOutl>;
+
+struct Form {
+    // The parameter object keeps pointers into the record: it stays alive.
+    explicit Form(std::unique_ptr<CxOutlineStruct> r) : record(std::move(r)) {
+        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+        p.Load(*record, 0);
+        cxtest::LadeForm(p, *record);
+        EXPECT_TRUE(p.BereiteSubBlocksVor());
+        p.m_SubBlocks.NummeriereGebiete();
+    }
+    std::unique_ptr<CxOutlineStruct> record;
+    CCxOutlineParameter p;
+};
+
+CSubBlockOutl* ErsterFreier(const CSubBlockListOutl& liste) {
+    for (CSubBlockOutl* b : Bloecke(liste)) {
+        if (!b->IsVerkettet()) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+// Chains every sub-block, chain by chain, laying the rows of each chain
+// right after it is built, as the driver does; returns the chain heads.
+std::vector<CSubBlockOutl*> FuelleAlle(CCxOutlineParameter& p) {
+    CSubBlockListOutl& l = p.m_SubBlocks;
+    std::vector<CSubBlockOutl*> koepfe;
+    for (INT_PTR i = 0; i < l.GetCount(); ++i) {
+        CSubBlockOutl* frei = ErsterFreier(l);
+        if (frei == nullptr) {
+            break;
+        }
+        l.m_pDurchgangEnde = frei;
+        l.m_DurchgangEndeEcke = 0;
+        l.BildeKette(0);
+        koepfe.push_back(l.m_pNaechsterBlock);
+        p.FuelleKette();
+    }
+    return koepfe;
+}
+
+// Whether the segments cross inside both (touching ends do not count).
+bool Kreuzen(const CSubBlockZeile& a, const CSubBlockZeile& b) {
+    const CFloatVect d = a.m_Punkt2 - a.m_Punkt1;
+    const CFloatVect e = b.m_Punkt2 - b.m_Punkt1;
+    const double s1 = d.Cross(b.m_Punkt1 - a.m_Punkt1);
+    const double s2 = d.Cross(b.m_Punkt2 - a.m_Punkt1);
+    const double t1 = e.Cross(a.m_Punkt1 - b.m_Punkt1);
+    const double t2 = e.Cross(a.m_Punkt2 - b.m_Punkt1);
+    constexpr double eps = 1e-3;
+    return ((s1 > eps && s2 < -eps) || (s1 < -eps && s2 > eps)) &&
+           ((t1 > eps && t2 < -eps) || (t1 < -eps && t2 > eps));
+}
+
+CFloatVect ZeilenStart(const CSubBlockOutl* b) {
+    if (b->m_Zeilen.IsEmpty()) {
+        return CFloatVect(0, 0);
+    }
+    const CSubBlockZeile* z = b->m_Zeilen.GetHead();
+    return z->m_Richtung == 1 ? z->m_Punkt2 : z->m_Punkt1;
+}
+
+// Stitches of every run of every chain, run by run; per run the stitches
+// it added.
+std::vector<std::vector<CFloatVect>> StichleAlle(CCxOutlineParameter& p,
+                                                 const std::vector<CSubBlockOutl*>& koepfe) {
+    std::vector<std::vector<CFloatVect>> laeufe;
+    for (CSubBlockOutl* k : koepfe) {
+        int schritte = 0;
+        for (CSubBlockOutl* b = k; b != nullptr && schritte < 10000; ++schritte) {
+            const int vorher = p.m_Stiche.GetSize();
+            // The travel between runs is the driver's: each run starts at
+            // its first row.
+            p.m_AktPunkt = ZeilenStart(b);
+            CSubBlockOutl* letzter = p.StichleLauf(b);
+            EXPECT_NE(letzter, nullptr);
+            std::vector<CFloatVect> lauf;
+            for (int i = vorher; i < p.m_Stiche.GetSize(); ++i) {
+                lauf.emplace_back(p.m_Stiche.GetAt(i).x, p.m_Stiche.GetAt(i).y);
+            }
+            laeufe.push_back(lauf);
+            b = letzter == nullptr ? nullptr : letzter->m_pNaechster;
+        }
+    }
+    return laeufe;
+}
+
+// A rectangle with upright chords at xs of the given densities, one
+// sub-block over it with row direction +1, chained alone.
+struct Rechteck {
+    Rechteck(double w, double h, const std::vector<double>& xs, const std::vector<int16_t>& dichten) {
+        int32_t counter = 0;
+        cxtest::AddRechteck(p, 0, 0, w, h, xs, counter);
+        e = p.m_LagenKurven.GetHead();
+        // The nodes run against x: the first node is the chord at the largest x.
+        for (int i = 0; i < e->m_Nodes.GetSize(); ++i) {
+            e->m_Nodes.ElementAt(i).m_nRowDistance = dichten[size_t(i)];
+        }
+        b = cxtest::ErzeugeEinfach(p, e);
+        b->m_ZeilenRichtung = 1;
+        b->m_Flags |= 3;
+        p.m_Stichlaenge = 30;
+        p.m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    }
+    // The rows of strip d alone.
+    double Streifen(int16_t d, CSubBlockZeilenListe& out) {
+        double oB = 0.0;
+        double oA = 0.0;
+        return p.LegeStreifenReihen(b, d, -1.0, -1.0, -1.0, -1.0, 1.0, true, false, 1, 0.0, out,
+                                    oB, oA);
+    }
+    CCxOutlineParameter p;
+    CCurveElement* e = nullptr;
+    CSubBlockOutl* b = nullptr;
+};
+
+std::vector<double> Abstaende(const CSubBlockZeilenListe& rows) {
+    std::vector<double> g;
+    const CSubBlockZeile* v = nullptr;
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CSubBlockZeile* z = rows.GetNext(pos);
+        if (v != nullptr) {
+            g.push_back(AbstandVonZeile(*v, *z, 1));
+        }
+        v = z;
+    }
+    return g;
+}
+
+}  // namespace
+
+// ---- Rows of one strip ----
+
+TEST(StreifenReihen, ParallelChordsGiveEvenUprightRows) {
+    Rechteck r(200, 100, {50, 150}, {400, 400});
+    CSubBlockZeilenListe rows;
+    const double messung = r.Streifen(0, rows);
+    ASSERT_GE(rows.GetCount(), 50);
+    EXPECT_NEAR(messung, 50.0, 0.05);
+    EXPECT_NEAR(rows.GetHead()->m_Punkt1.x, 150.0, 1e-3);
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CSubBlockZeile* z = rows.GetNext(pos);
+        EXPECT_NEAR(z->m_Punkt1.x, z->m_Punkt2.x, 1e-3);
+        EXPECT_NEAR(z->m_Punkt1.y, 0.0, 1e-3);
+        EXPECT_NEAR(z->m_Punkt2.y, 100.0, 1e-3);
+        EXPECT_EQ(z->m_LinienIndex, 0);
+    }
+    for (double g : Abstaende(rows)) {
+        EXPECT_NEAR(g, 2.0, 0.02);
+    }
+}
+
+TEST(StreifenReihen, SpacingStepsEvenlyFromOneDensityToTheOther) {
+    Rechteck r(200, 100, {50, 150}, {400, 200});
+    CSubBlockZeilenListe rows;
+    r.Streifen(0, rows);
+    const std::vector<double> g = Abstaende(rows);
+    ASSERT_GT(g.size(), 50u);
+    EXPECT_NEAR(g.front(), 2.0, 0.05);
+    EXPECT_NEAR(g.back(), 1.0, 0.05);
+    const double schritt = g[1] - g[0];
+    for (size_t i = 1; i < g.size(); ++i) {
+        EXPECT_LE(g[i], g[i - 1] + 1e-3);
+        EXPECT_NEAR(g[i] - g[i - 1], schritt, 0.01) << i;
+    }
+}
+
+TEST(StreifenReihen, SpacingKeepsItsFloor) {
+    struct Fall {
+        const char* name;
+        int16_t dichte;
+        int32_t rampe[5];
+    };
+    // A density of 10 asks for 0.05; a ramp whose last value passes 100
+    // gives a factor below 0 for rows wider than its third value.
+    for (const Fall& c : {Fall{"density 10", 10, {0, 0, 0, 0, 0}},
+                          Fall{"ramp to 150", 400, {0, 0, 10, 20, 150}}}) {
+        Rechteck r(40, 100, {10, 30}, {c.dichte, c.dichte});
+        for (int i = 0; i < 5; ++i) {
+            r.p.m_Rampe[i] = c.rampe[i];
+        }
+        CSubBlockZeilenListe rows;
+        r.Streifen(0, rows);
+        ASSERT_GT(rows.GetCount(), 150) << c.name;
+        EXPECT_LT(rows.GetCount(), 220) << c.name;
+        for (double g : Abstaende(rows)) {
+            EXPECT_NEAR(g, CCxOutlineParameter::kMinAbstand, 0.002) << c.name;
+        }
+    }
+}
+
+TEST(StreifenReihen, DistancePositionOnTheContour) {
+    Rechteck r(200, 100, {50, 150}, {400, 400});
+    const CSpline& k = *r.e->m_pFirstRail;
+    // The bottom runs from x = 200 (length 400) back to x = 0 (600).
+    const CFloatLine reihe(CFloatVect(150, 0), CFloatVect(150, 100));
+    const double s = CCxOutlineParameter::SucheAbstandsPos(k, reihe, 450.0, 550.0, 7.5, 1);
+    EXPECT_NEAR(s, 457.5, 0.08);
+    // Beyond the end of the way: none.
+    EXPECT_EQ(CCxOutlineParameter::SucheAbstandsPos(k, reihe, 450.0, 455.0, 7.5, 1), -1.0);
+}
+
+// ---- Rows of a chain ----
+
+TEST(LaufReihen, ParityTarget) {
+    struct Fall {
+        double x;
+        int z;
+        double ziel;
+    };
+    for (const Fall& c : {Fall{7.95, 1, 8.0}, Fall{6.8, 1, 8.0}, Fall{6.05, 1, 6.0},
+                          Fall{7.05, 0, 7.0}, Fall{6.5, 0, 7.0}, Fall{0.5, 0, 1.0}}) {
+        EXPECT_EQ(CCxOutlineParameter::GetParitaetsZiel(c.x, c.z), c.ziel) << c.x << " " << c.z;
+    }
+}
+
+TEST(LaufReihen, ChainOfOneBlockGetsRowsAndStitches) {
+    Rechteck r(200, 100, {30, 100, 170}, {400, 500, 400});
+    CSubBlockListOutl& l = r.p.m_SubBlocks;
+    l.m_pDurchgangEnde = r.b;
+    l.m_DurchgangEndeEcke = 0;
+    l.BildeKette(0);
+    ASSERT_EQ(l.m_pNaechsterBlock, r.b);
+    r.p.FuelleKette();
+    const CSubBlockZeilenListe& rows = r.b->m_Zeilen;
+    ASSERT_GT(rows.GetCount(), 50);
+    const CSubBlockZeile* v = nullptr;
+    int32_t nr = 0;
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CSubBlockZeile* z = rows.GetNext(pos);
+        EXPECT_GE(z->m_Punkt1.x, 30.0 - 1e-3);
+        EXPECT_LE(z->m_Punkt1.x, 170.0 + 1e-3);
+        EXPECT_NEAR(z->m_Punkt1.y, 0.0, 1e-3);
+        EXPECT_NEAR(z->m_Punkt2.y, 100.0, 1e-3);
+        EXPECT_EQ(z->m_ZeilenNr, nr++);
+        if (v != nullptr) {
+            EXPECT_NE(z->m_Richtung, v->m_Richtung);
+            EXPECT_FALSE(Kreuzen(*v, *z));
+            EXPECT_LE(AbstandVonZeile(*v, *z, 1), 2.5 * 1.3 + 1e-3);
+        }
+        v = z;
+    }
+    // The rows end on the exit chord.
+    EXPECT_NEAR(rows.GetTail()->m_Punkt1.x, 30.0, 1e-3);
+
+    r.p.m_AktPunkt = ZeilenStart(r.b);
+    CSubBlockOutl* letzter = r.p.StichleLauf(r.b);
+    EXPECT_EQ(letzter, r.b);
+    EXPECT_TRUE(r.b->IsGefuellt());
+    const CSFloatVectArray& st = r.p.m_Stiche;
+    ASSERT_GT(st.GetSize(), 200);
+    const double maxStich = r.p.m_Stichlaenge + r.p.GetMinStichlaenge();
+    for (int i = 0; i < st.GetSize(); ++i) {
+        EXPECT_GE(st.GetAt(i).x, 30.0 - 0.5);
+        EXPECT_LE(st.GetAt(i).x, 170.0 + 0.5);
+        EXPECT_GE(st.GetAt(i).y, -0.5);
+        EXPECT_LE(st.GetAt(i).y, 100.5);
+        if (i > 0) {
+            const CFloatVect d(st.GetAt(i).x - st.GetAt(i - 1).x, st.GetAt(i).y - st.GetAt(i - 1).y);
+            EXPECT_LE(d.GetLength(), maxStich) << i;
+        }
+    }
+}
+
+// ---- Invariants on the benchmark shapes ----
+
+TEST(LaufReihen, BenchmarkShapesGetRowsAndStitchesChainByChain) {
+    for (auto form : {cxshapes::KleineForm, cxshapes::GrosseForm}) {
+        Form f(form());
+        const std::vector<CSubBlockOutl*> koepfe = FuelleAlle(f.p);
+        ASSERT_FALSE(koepfe.empty());
+        const CSpline& k = *f.p.m_LagenKurven.GetHead()->m_pFirstRail;
+        INT_PTR zeilen = 0;
+        for (CSubBlockOutl* b : Bloecke(f.p.m_SubBlocks)) {
+            int16_t paar = -1;
+            int16_t quer = -1;
+            const bool pflicht = b->GetPflichtAusgang(paar, quer);
+            const CSpline& bk = *b->GetKurve();
+            for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+                const CSubBlockZeile* z = b->m_Zeilen.GetNext(pos);
+                ++zeilen;
+                // Ends on the contour, but for the lengthened end at a
+                // required exit.
+                if (!(pflicht && quer == 1)) {
+                    EXPECT_LE((bk.GetPointAtPos(z->m_Pos1) - z->m_Punkt1).GetLength(), 0.1);
+                }
+                if (!(pflicht && quer == 3)) {
+                    EXPECT_LE((bk.GetPointAtPos(z->m_Pos2) - z->m_Punkt2).GetLength(), 0.1);
+                }
+                EXPECT_TRUE(z->m_Richtung == 0 || z->m_Richtung == 1);
+            }
+        }
+        EXPECT_GT(zeilen, 1000);
+
+        if (form != cxshapes::KleineForm) {
+            continue;  // the stitches of the small shape keep the test short
+        }
+        // Every run gets stitches, none longer than the row placement lets
+        // through but for a few turns where a strip's side curls round a
+        // hole; a second fill gives the same stitches.
+        const std::vector<std::vector<CFloatVect>> laeufe = StichleAlle(f.p, koepfe);
+        size_t stiche = 0;
+        size_t lang = 0;
+        const double maxStich = f.p.m_Stichlaenge + f.p.GetMinStichlaenge();
+        const CFloatRect box = k.GetFloatBoundingRect(-1, -1);
+        for (const std::vector<CFloatVect>& lauf : laeufe) {
+            stiche += lauf.size();
+            for (size_t i = 0; i < lauf.size(); ++i) {
+                EXPECT_TRUE(box.PtInRect(lauf[i].x, lauf[i].y, 0.5));
+                if (i > 0 && (lauf[i] - lauf[i - 1]).GetLength() > maxStich) {
+                    ++lang;
+                    EXPECT_LE((lauf[i] - lauf[i - 1]).GetLength(), 1.5 * maxStich);
+                }
+            }
+        }
+        EXPECT_GT(stiche, 1000u);
+        EXPECT_LE(lang, 10u);
+        for (CSubBlockOutl* b : Bloecke(f.p.m_SubBlocks)) {
+            EXPECT_TRUE(b->IsGefuellt()) << b->m_Nummer;
+        }
+
+        Form g(form());
+        StichleAlle(g.p, FuelleAlle(g.p));
+        ASSERT_EQ(g.p.m_Stiche.GetSize(), f.p.m_Stiche.GetSize());
+        for (int i = 0; i < f.p.m_Stiche.GetSize(); ++i) {
+            ASSERT_EQ(g.p.m_Stiche.GetAt(i).x, f.p.m_Stiche.GetAt(i).x) << i;
+            ASSERT_EQ(g.p.m_Stiche.GetAt(i).y, f.p.m_Stiche.GetAt(i).y) << i;
+        }
+    }
+}
