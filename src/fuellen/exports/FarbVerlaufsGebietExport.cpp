@@ -69,3 +69,27 @@ bool CFarbVerlaufParameter::UnterlegerBerechnen(CSFloatVectArray& out) {
     }
     return true;
 }
+
+bool CFarbVerlaufParameter::FuellStructAufbauen(Outlinestruct& local) {
+    CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
+    if (m_pStruct == nullptr || area == nullptr) {
+        return false;
+    }
+    if (area->m_bUmrissGebaut == 0) {
+        area->KonturAufbauen();
+    }
+    if (area->m_Umriss.GetSize() < 2) {
+        return false;
+    }
+    LokalerStruct(local, area->m_Umriss, false, m_StartPunkt);
+    local.m_ZeilenUmriss.Copy(area->m_GruppenKontur);
+    // The underlay was sewn before.
+    local.m_UnterlegerArt = uint16_t(local.m_UnterlegerArt & ~kUnterlegerBits);
+    local.m_EndPunkt = EndPunkt();
+    if (area->m_bHatEintritt != 0) {
+        local.m_ReferenzPunkt = area->m_EintrittsPunkt;
+        local.m_ReferenzWert = area->m_nEintrittsSeite;
+        local.m_FesteReferenz = 1;
+    }
+    return true;
+}

@@ -84,6 +84,10 @@ public:
     // nothing keeps the group-contour point; without a usable group contour
     // the point where the stitches so far end. Stored in m_StartPunkt.
     CFloatVect BerechneStartPunkt();
+    // Where the current area's cover fill ends: the point at its end
+    // position on the group contour (tag 0) or on the contour the tag
+    // names; the start point when that names nothing.
+    CFloatVect EndPunkt() const;
 
     // ---- Steps that run the outline fill (exports/FarbVerlaufsGebietExport.cpp) ----
     // The current area's underlay into out (emptied first), its last point
@@ -93,6 +97,13 @@ public:
     // without underlay bits, for a group already sewn or without a contour.
     // true when an underlay was sewn.
     bool UnterlegerBerechnen(CSFloatVectArray& out);
+    // The local struct of the current area's cover fill, without its cut
+    // records: the assembled outline (assembled first when needed) with the
+    // second contours the area holds, the group contour as the row outline,
+    // no underlay bits, from the start point to the point at the area's end
+    // position (on the group contour, or on the contour its tag names), and
+    // the area's entry. false when the outline has fewer than 2 points.
+    bool FuellStructAufbauen(Outlinestruct& local);
     // The struct's common values with the parameter's flags for a fill of
     // the current area: outer contour, second contours, no direction lines,
     // start and end at p, the fill beginning at p.

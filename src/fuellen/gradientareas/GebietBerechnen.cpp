@@ -59,31 +59,51 @@ void CFarbVerlaufParameter::UebernimmEintritt() {
     }
 }
 
+namespace {
+
+// The point at pos of the closed curve through points; false when there is
+// no such curve or pos names no segment of it.
+bool PunktAuf(const CSFloatVectArray& points, const CSplinePos& pos, CFloatVect& out) {
+    CSpline spline;
+    if (points.GetSize() < 2 ||
+        spline.Create(points, CFarbVerlaufsGebiet::kUmrissOption, -1, -1) != 1 ||
+        pos.segment < 0 || pos.segment >= spline.GetSegmentCount()) {
+        return false;
+    }
+    out = spline.GetPointAtPos(pos);
+    return true;
+}
+
+}  // namespace
+
 CFloatVect CFarbVerlaufParameter::BerechneStartPunkt() {
     m_StartPunkt = m_LetzterPunkt;
     const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
     if (area == nullptr) {
         return m_StartPunkt;
     }
-    const auto punktAuf = [](const CSFloatVectArray& points, const CSplinePos& pos,
-                             CFloatVect& out) {
-        CSpline spline;
-        if (points.GetSize() < 2 ||
-            spline.Create(points, CFarbVerlaufsGebiet::kUmrissOption, -1, -1) != 1 ||
-            pos.segment < 0 || pos.segment >= spline.GetSegmentCount()) {
-            return false;
-        }
-        out = spline.GetPointAtPos(pos);
-        return true;
-    };
     CFloatVect p;
-    if (punktAuf(area->m_GruppenKontur, area->m_StartPos, p)) {
+    if (PunktAuf(area->m_GruppenKontur, area->m_StartPos, p)) {
         m_StartPunkt = p;
     }
     const CSplinePos& k = area->m_KonturStartPos;
     const CSFloatVectArray* contour = k.segment != -1 && k.tag > 0 ? GetKontur(k.tag) : nullptr;
-    if (contour != nullptr && punktAuf(*contour, k, p)) {
+    if (contour != nullptr && PunktAuf(*contour, k, p)) {
         m_StartPunkt = p;
     }
     return m_StartPunkt;
+}
+
+CFloatVect CFarbVerlaufParameter::EndPunkt() const {
+    const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
+    CFloatVect p = m_StartPunkt;
+    if (area == nullptr) {
+        return p;
+    }
+    const CSplinePos& e = area->m_EndPos;
+    const CSFloatVectArray* contour = e.tag == 0 ? &area->m_GruppenKontur : GetKontur(e.tag);
+    if (contour == nullptr || !PunktAuf(*contour, e, p)) {
+        p = m_StartPunkt;
+    }
+    return p;
 }

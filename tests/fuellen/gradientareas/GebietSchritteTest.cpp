@@ -139,3 +139,42 @@ TEST(UnterlegerBerechnen, PerAreaOrOncePerGroupAndInsideItsContour) {
         }
     }
 }
+
+TEST(FuellStructAufbauen, TheAssembledOutlineWithTheAreasIslandsItsEndAndItsEntry) {
+    ZweiGebiete v;
+    // Area 2 bounded by one contour piece round the whole group contour is
+    // not needed: its outline is given assembled.
+    CFarbVerlaufsGebiet& quelle = *v.r.m_Gebiete.GetTail();
+    Setze(quelle.m_Umriss, Rechteck(500, 0, 1000, 600));
+    quelle.m_bUmrissGebaut = 1;
+    quelle.m_EndPos = CSplinePos(400.0, 2, 0);  // on the group contour's top edge
+    quelle.m_bHatEintritt = 1;
+    quelle.m_EintrittsPunkt = CFloatVect(500, 300);
+    quelle.m_nEintrittsSeite = 1;
+    v.r.m_UnterlegerArt = 0x83;
+    CFarbVerlaufParameter p;
+    p.Laden(0x01, v.r);
+    p.BerechneStartPunkt();
+    Outlinestruct local;
+    ASSERT_TRUE(p.FuellStructAufbauen(local));
+    EXPECT_EQ(local.m_AussenKontur.GetSize(), 4);
+    EXPECT_EQ(local.m_AussenKontur.GetAt(0).x, 500.0f);
+    EXPECT_EQ(local.m_NebenKonturen.GetCount(), 0);
+    ASSERT_EQ(local.m_Loecher.GetCount(), 1);  // the island the area holds
+    EXPECT_EQ(local.m_Loecher.GetHead()->GetAt(0).x, 700.0f);
+    EXPECT_EQ(local.m_Richtungslinien.GetCount(), 0);
+    EXPECT_EQ(local.m_ZeilenUmriss.GetSize(), 4);
+    EXPECT_EQ(local.m_UnterlegerArt, 0x80);
+    EXPECT_EQ(local.m_StartPunkt, CFloatVect(600, 0));
+    EXPECT_LE((local.m_EndPunkt - CFloatVect(600, 600)).GetLength(), 0.01);
+    EXPECT_EQ(local.m_FesteReferenz, 1);
+    EXPECT_EQ(local.m_ReferenzPunkt, CFloatVect(500, 300));
+    EXPECT_EQ(local.m_ReferenzWert, 1);
+    EXPECT_EQ(local.m_Dichte, v.r.m_Dichte);
+    // An area without an outline has no cover fill.
+    CFarbVerlaufsGebiet& area = *p.m_pAktuellesGebiet;
+    area.m_Umriss.RemoveAll();
+    area.m_bUmrissGebaut = 0;
+    Outlinestruct leer;
+    EXPECT_FALSE(p.FuellStructAufbauen(leer));
+}
