@@ -76,7 +76,9 @@ TEST_F(IdleTest, OnIdleCountsUpAndStartsOverAfterInput) {
         }
         return count < 2;
     };
-    QTimer::singleShot(3000, [] { PostQuitMessage(-1); });  // nothing may block
+    // Nothing may block; the guard keeps the watchdog from ending a later test's loop.
+    QObject watchdogGuard;
+    QTimer::singleShot(3000, &watchdogGuard, [] { PostQuitMessage(-1); });
     const int code = m_app->Run();
     EXPECT_EQ(code, 7);
     EXPECT_EQ(m_app->idleCounts, (std::vector<LONG>{0, 1, 2, 0, 1, 2}));

@@ -96,7 +96,9 @@ TEST_F(WorkerTest, FourSuspendedWorkersPostEveryStepAndTheLoopEndsAfterTheLast) 
     // The script's watchdog ends a loop that never ends, and fails the test.
     ui::ModalScript script(5000);
     script.Then({ui::ModalKind::ModalLoop, "", nullptr, false, 0});
-    EXPECT_EQ(wnd.RunModalLoop(), 0);
+    const int answer = wnd.RunModalLoop();
+    EXPECT_EQ(answer, 0) << "steps " << wnd.steps << " ticks " << wnd.timerTicksWhileRunning << " queued "
+                         << ui::QueuedMessageCount() << " seen " << script.Seen().size();
     EXPECT_EQ(script.Remaining(), 0u);
     Pump();
     EXPECT_EQ(wnd.steps, kWorkers * kStepsPerWorker);

@@ -1,6 +1,7 @@
 #include "BarTestSupport.h"
 
 #include "platform/gdi/CodePage.h"
+#include "platform/ui/bars/DeferWindowPos.h"
 #include "platform/ui/bars/ToolTips.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ImageList.h"
@@ -142,6 +143,36 @@ TEST_F(BarTest, ADraggedRowImageFollowsTheMouseWithItsHotSpot) {
     EXPECT_EQ(CImageList::GetDragImage(nullptr, nullptr), nullptr);
     EXPECT_FALSE(CImageList::IsDragImageShown());
     image.reset();  // the drag kept its own copy
+}
+
+}  // namespace
+}  // namespace bartest
+
+namespace bartest {
+namespace {
+
+TEST_F(BarTest, DeferredMovesApplyTogetherAtTheEnd) {
+    CWnd first;
+    CWnd second;
+    ASSERT_TRUE(first.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_frame, 1));
+    ASSERT_TRUE(second.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_frame, 2));
+    HDWP moves = BeginDeferWindowPos(2);
+    ASSERT_NE(moves, nullptr);
+    moves = DeferWindowPos(moves, first.m_hWnd, nullptr, 5, 6, 20, 30, SWP_NOZORDER);
+    moves = DeferWindowPos(moves, second.m_hWnd, nullptr, 40, 0, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    ASSERT_NE(moves, nullptr);
+    EXPECT_EQ(WindowRect(first).Width(), 10);  // nothing moved yet
+    EXPECT_TRUE(EndDeferWindowPos(moves));
+    CRect rect = WindowRect(first);
+    m_frame->ScreenToClient(&rect);
+    EXPECT_EQ(rect, CRect(5, 6, 25, 36));
+    rect = WindowRect(second);
+    m_frame->ScreenToClient(&rect);
+    EXPECT_EQ(rect, CRect(40, 0, 50, 10));
+    EXPECT_FALSE(EndDeferWindowPos(moves));  // ended already
+    HDWP broken = BeginDeferWindowPos(1);
+    EXPECT_EQ(DeferWindowPos(broken, reinterpret_cast<HWND>(intptr_t(12345)), nullptr, 0, 0, 1, 1, 0), nullptr);
+    EXPECT_EQ(BeginDeferWindowPos(-1), nullptr);
 }
 
 }  // namespace
