@@ -69,8 +69,10 @@ void CRunningObject::Serialize(CArchive& ar) {
                                 ? WORD(((BohnenstichBreite | 0x80) << 8) | (StichRepeat & 0xFF))
                                 : WORD(StichRepeat);
         ar << repeat << WORD(LinienRepeat);
-        for (int i = 0; i < std::min<int>(LinienRepeat, 5); ++i) {
-            ar << WORD(Swing[i]) << WORD(Shift[i]);
+        // As many pairs as the count says, so that the record reads back;
+        // passes beyond the five kept have none.
+        for (int i = 0; i < int(LinienRepeat); ++i) {
+            ar << WORD(i < 5 ? Swing[i] : 0) << WORD(i < 5 ? Shift[i] : 0);
         }
         if (version == kVersionMitPailletten) {
             WORD flags = 0;

@@ -231,6 +231,20 @@ TEST_F(RunningObjectTest, LoadingBringsRepeatsIntoRange) {
     EXPECT_EQ(back.BohnenstichBreite, 3);
 }
 
+TEST_F(RunningObjectTest, TooManyLinePassesStillReadBackWhole) {
+    FakeDesign design(1, FALSE);
+    CRunningObject run;
+    Linie(run, {{0, 0, 0}, {100, 0, 0}});
+    run.LinienRepeat = 7;
+    run.Swing[4] = 11;
+    const auto bytes = Store(design, [&](CArchive& ar) { run.Serialize(ar); });
+    CRunningObject back;
+    EXPECT_EQ(Load(design, bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_EQ(back.LinienRepeat, 5);
+    EXPECT_EQ(back.Swing[4], 11);
+    EXPECT_EQ(back.Linie.GetSize(), 2);
+}
+
 TEST_F(RunningObjectTest, RepeatTwoToThreeAsksBeforeMovingTheEndPoint) {
     CRunningObject run;
     Linie(run, {{0, 0, 0}, {100, 0, 0}});
