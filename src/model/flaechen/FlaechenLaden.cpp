@@ -1,6 +1,7 @@
 // The fill's macro and template shapes, loaded just before a calculation.
 #include "model/flaechen/FlaechenLaden.h"
 
+#include "model/MakroDatei.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/Archive.h"
@@ -17,6 +18,11 @@ SchablonenAuswahl s_SchablonenAuswahl = nullptr;
 constexpr double kProzent = 0.01;
 // The row value counts the macro's height twice, in percent.
 constexpr double kReihenFaktor = 0.02;
+
+double LeseMakroDatei(const CString& name, CSFloatVectArray& shape, CFloatVect& min,
+                      CFloatVect& max) {
+    return LoadMakroDatei(name, &shape, &min, &max);
+}
 
 bool FrageSchablone(SchablonenWahl&) {
     ui::ModalRequest request;
@@ -75,12 +81,13 @@ SchablonenAuswahl SetSchablonenAuswahl(SchablonenAuswahl auswahl) {
 
 BOOL CFlaechenObject::LoadMakro() {
     MakroForm.RemoveAll();
-    if (MakroName.IsEmpty() || (MakroFlags & kFlagAbgeschaltet) != 0 || s_MakroLader == nullptr) {
+    if (MakroName.IsEmpty() || (MakroFlags & kFlagAbgeschaltet) != 0) {
         return FALSE;
     }
     CFloatVect min;
     CFloatVect max;
-    const double s = s_MakroLader(MakroName, MakroForm, min, max);
+    const MakroDateiLader lader = s_MakroLader != nullptr ? s_MakroLader : &LeseMakroDatei;
+    const double s = lader(MakroName, MakroForm, min, max);
     if (s == 0.0) {
         MakroName.Empty();
         MakroForm.RemoveAll();

@@ -1,8 +1,9 @@
 #pragma once
-// Where the fill's calculation gets its macro and template shapes from. The
-// macro file reader belongs to the macro subsystem and the stencil selection
-// dialog to the stencil library; each installs itself here, so that the
-// design objects do not depend on them.
+// Where the fill's calculation gets its macro and template shapes from: the
+// macro files through LoadMakroDatei (a test may put a reader of its own in
+// its place), and the stencil selection dialog, which belongs to the stencil
+// library and installs itself here, so that the design objects do not depend
+// on it.
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ class CSFloatVectArray;
 // frame corners; returns the scale, 0 on any failure.
 using MakroDateiLader = double (*)(const CString& name, CSFloatVectArray& shape, CFloatVect& min,
                                    CFloatVect& max);
-// The installed reader (null: none); returns the previous one.
+// The installed reader (null: LoadMakroDatei); returns the previous one.
 MakroDateiLader SetMakroDateiLader(MakroDateiLader lader);
 
 // The stencil selection: preset with the fill's width, shift and flags;

@@ -149,6 +149,12 @@ TEST_F(FlaechenLaden, MacroMeasuresFollowTheScale) {
     EXPECT_EQ(fill.LoadMakro(), FALSE);
     EXPECT_TRUE(fill.MakroName.IsEmpty());
     EXPECT_EQ(fill.MakroForm.GetSize(), 0);
+
+    // The program's own reader: no macro folder, no macro.
+    SetMakroDateiLader(nullptr);
+    fill.MakroName = "welle";
+    EXPECT_EQ(fill.LoadMakro(), FALSE);
+    EXPECT_TRUE(fill.MakroName.IsEmpty());
 }
 
 }  // namespace
