@@ -102,6 +102,7 @@ TEST(Rasterlinien, RowsContinueIntoTheNextSubBlockUpToTheMaximum) {
     EXPECT_EQ(Punkt(*liste.GetAt(11), 0), CFloatVect(11, 50));
     EXPECT_EQ(Punkt(*liste.GetAt(12), 0), CFloatVect(12, 50));
     EXPECT_EQ(Punkt(*liste.GetAt(29), 0), CFloatVect(29, 50));
+    liste.DeleteAll();
 
     // The end sub-block's continuation is its chain successor: flag 0.
     p.m_SubBlocks.m_pStartBlock = b;
@@ -126,6 +127,7 @@ TEST(Rasterlinien, EqualLastLinesLeaveOne) {
     p.SammleRasterlinien(a, 0, liste, 4);
     ASSERT_EQ(liste.GetCount(), 3);
     EXPECT_EQ(Punkt(*liste.GetTail(), 0), CFloatVect(2, 50));
+    liste.DeleteAll();
 }
 
 TEST(Rasterlinien, ContinuingSubBlockAcrossATurnedEdge) {
