@@ -180,6 +180,26 @@ void Wege(benchmark::State& state, Form form) {
         benchmark::Counter(double(gefunden), benchmark::Counter::kAvgIterations);
 }
 
+// Chains until every sub-block is chained, each chain from the first
+// unchained sub-block at its corner 0; nachKette runs after each chain.
+template <typename F>
+void KetteAlle(CSubBlockListOutl& liste, F nachKette) {
+    for (INT_PTR i = 0; i < liste.GetCount(); ++i) {
+        CSubBlockOutl* frei = nullptr;
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr && frei == nullptr;) {
+            CSubBlockOutl* b = liste.GetNext(pos);
+            frei = b->IsVerkettet() ? nullptr : b;
+        }
+        if (frei == nullptr) {
+            break;
+        }
+        liste.m_pDurchgangEnde = frei;
+        liste.m_DurchgangEndeEcke = 0;
+        liste.BildeKette(0);
+        nachKette();
+    }
+}
+
 // Decomposes afresh each iteration (untimed), then chains until every
 // sub-block is chained, each chain from the first unchained sub-block.
 void Verketten(benchmark::State& state, Form form) {
@@ -196,20 +216,7 @@ void Verketten(benchmark::State& state, Form form) {
         CSubBlockListOutl& liste = parameter.m_SubBlocks;
         liste.NummeriereGebiete();
         state.ResumeTiming();
-        for (INT_PTR i = 0; i < liste.GetCount(); ++i) {
-            CSubBlockOutl* frei = nullptr;
-            for (POSITION pos = liste.GetHeadPosition(); pos != nullptr && frei == nullptr;) {
-                CSubBlockOutl* b = liste.GetNext(pos);
-                frei = b->IsVerkettet() ? nullptr : b;
-            }
-            if (frei == nullptr) {
-                break;
-            }
-            liste.m_pDurchgangEnde = frei;
-            liste.m_DurchgangEndeEcke = 0;
-            liste.BildeKette(0);
-            ++ketten;
-        }
+        KetteAlle(liste, [&ketten] { ++ketten; });
     }
     state.counters["chains"] = benchmark::Counter(double(ketten), benchmark::Counter::kAvgIterations);
 }
@@ -234,18 +241,7 @@ void Reihen(benchmark::State& state, Form form, ReihenSchritt schritt) {
         CSubBlockListOutl& liste = parameter.m_SubBlocks;
         liste.NummeriereGebiete();
         std::vector<CSubBlockOutl*> koepfe;
-        for (INT_PTR i = 0; i < liste.GetCount(); ++i) {
-            CSubBlockOutl* frei = nullptr;
-            for (POSITION pos = liste.GetHeadPosition(); pos != nullptr && frei == nullptr;) {
-                CSubBlockOutl* b = liste.GetNext(pos);
-                frei = b->IsVerkettet() ? nullptr : b;
-            }
-            if (frei == nullptr) {
-                break;
-            }
-            liste.m_pDurchgangEnde = frei;
-            liste.m_DurchgangEndeEcke = 0;
-            liste.BildeKette(0);
+        KetteAlle(liste, [&] {
             koepfe.push_back(liste.m_pNaechsterBlock);
             if (schritt == ReihenSchritt::Reihen) {
                 state.ResumeTiming();
@@ -254,7 +250,7 @@ void Reihen(benchmark::State& state, Form form, ReihenSchritt schritt) {
             if (schritt == ReihenSchritt::Reihen) {
                 state.PauseTiming();
             }
-        }
+        });
         state.ResumeTiming();
         if (schritt == ReihenSchritt::Stiche) {
             for (CSubBlockOutl* k : koepfe) {

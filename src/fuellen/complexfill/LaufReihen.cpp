@@ -149,30 +149,21 @@ bool CCxOutlineParameter::IstLaufFortsetzung(CSubBlockOutl* block, int16_t kante
     return true;
 }
 
-bool CCxOutlineParameter::SammleKettenLauf(CSubBlockOutl* erster, CLauf& lauf) {
-    lauf.RemoveAll();
-    CSubBlockOutl* b = erster;
-    for (INT_PTR i = 0; b != nullptr && i <= m_SubBlocks.GetCount(); ++i) {
-        lauf.AddTail(b);
-        CSubBlockOutl* n = nullptr;
-        if (!IstLaufFortsetzung(b, AustrittsKante(b), n)) {
-            break;
-        }
-        b = n;
-    }
-    return !lauf.IsEmpty();
-}
+namespace {
 
-void CCxOutlineParameter::SammleLauf(CSubBlockOutl* erster, CLauf& lauf) {
+// The blocks that continue each other from erster on; with mitSeite the run
+// also stops where an exit chord fixes the side the rows end on, and that
+// side is stored at both blocks.
+void SammleBloecke(CCxOutlineParameter& p, CSubBlockOutl* erster, CLauf& lauf, bool mitSeite) {
     lauf.RemoveAll();
     CSubBlockOutl* b = erster;
-    for (INT_PTR i = 0; b != nullptr && i <= m_SubBlocks.GetCount(); ++i) {
+    for (INT_PTR i = 0; b != nullptr && i <= p.m_SubBlocks.GetCount(); ++i) {
         lauf.AddTail(b);
         CSubBlockOutl* n = nullptr;
-        if (!IstLaufFortsetzung(b, AustrittsKante(b), n)) {
+        if (!p.IstLaufFortsetzung(b, AustrittsKante(b), n)) {
             break;
         }
-        const int seite = GetFesteSeite(b, AustrittsLinie(b));
+        const int seite = mitSeite ? p.GetFesteSeite(b, AustrittsLinie(b)) : -1;
         if (seite >= 0) {
             b->m_AustrittEcke3 = int16_t(seite);
             n->m_EintrittEcke3 = int16_t(seite);
@@ -180,6 +171,17 @@ void CCxOutlineParameter::SammleLauf(CSubBlockOutl* erster, CLauf& lauf) {
         }
         b = n;
     }
+}
+
+}  // namespace
+
+bool CCxOutlineParameter::SammleKettenLauf(CSubBlockOutl* erster, CLauf& lauf) {
+    SammleBloecke(*this, erster, lauf, false);
+    return !lauf.IsEmpty();
+}
+
+void CCxOutlineParameter::SammleLauf(CSubBlockOutl* erster, CLauf& lauf) {
+    SammleBloecke(*this, erster, lauf, true);
 }
 
 void CCxOutlineParameter::PruefeLaufRaender(CLauf& lauf, uint8_t& ersteBehalten,

@@ -1,9 +1,12 @@
 #pragma once
 // Helpers of the complex-fill tests: rectangles with upright chords as
 // contour elements, one sub-block over a whole element, a benchmark shape
-// loaded into a parameter object, and the sub-blocks of a list in order.
+// loaded into a parameter object, the sub-blocks of a list in order, and a
+// band of sub-blocks cut from one rectangle.
 
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -68,5 +71,28 @@ inline std::vector<CSubBlockOutl*> Bloecke(const CSubBlockListOutl& liste) {
     }
     return v;
 }
+
+// A 200 x h rectangle with upright chords at the given x, cut into one
+// sub-block over all chords, then at the given x on the top into a row of
+// sub-blocks (first the one at the largest x).
+struct Band {
+    Band(double h, const std::vector<double>& sehnen, const std::vector<double>& schnitte) {
+        int32_t counter = 0;
+        cxtest::AddRechteck(p, 0, 0, 200, h, sehnen, counter);
+        CCurveElement* e = p.m_LagenKurven.GetHead();
+        bloecke.push_back(cxtest::ErzeugeEinfach(p, e));
+        for (double x : schnitte) {
+            CSubBlockOutl* neu = p.m_SubBlocks.TeileAnKonturPos(e, h + x, false);
+            EXPECT_NE(neu, nullptr) << x;
+            bloecke.push_back(neu);
+        }
+        int32_t nr = 0;
+        for (POSITION pos = p.m_SubBlocks.GetHeadPosition(); pos != nullptr;) {
+            p.m_SubBlocks.GetNext(pos)->m_Nummer = nr++;
+        }
+    }
+    CCxOutlineParameter p;
+    std::vector<CSubBlockOutl*> bloecke;
+};
 
 }  // namespace cxtest

@@ -354,3 +354,164 @@ TEST(LaufReihen, BenchmarkShapesGetRowsAndStitchesChainByChain) {
         }
     }
 }
+
+// ---- Finishing steps, smoothing and stitch output on hand-made rows ----
+
+namespace {
+
+// Upright rows at the given x across a 200 x 100 rectangle (bottom B side,
+// top A side), with their contour positions.
+void SetzeZeilen(CSubBlockOutl* b, const std::vector<double>& xs, int16_t linie) {
+    const CSpline& k = *b->GetKurve();
+    for (double x : xs) {
+        auto* z = new CSubBlockZeile;
+        z->m_Punkt1 = CFloatVect(x, 0);
+        z->m_Punkt2 = CFloatVect(x, 100);
+        z->m_Pos1 = k.GetPos(600.0 - x);
+        z->m_Pos2 = k.GetPos(100.0 + x);
+        z->m_LinienIndex = linie;
+        z->m_Richtung = int16_t(b->m_Zeilen.GetCount() % 2);
+        z->m_ErsterStich = z->m_Punkt1;
+        b->m_Zeilen.AddTail(z);
+    }
+}
+
+std::vector<double> Reihe(double von, double schritt, int n) {
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i) {
+        v.push_back(von - schritt * i);
+    }
+    return v;
+}
+
+}  // namespace
+
+TEST(LaufReihen, RunWithoutRowsGetsItsEndRows) {
+    for (int16_t austritt : {0, 1}) {
+        Rechteck r(200, 100, {50, 150}, {400, 400});
+        r.b->m_EintrittEcke3 = 0;
+        r.b->m_AustrittEcke3 = austritt;
+        CTypedObList<CSubBlockOutl> lauf;
+        lauf.AddTail(r.b);
+        r.p.ErgaenzeLaufEnde(lauf);
+        const CSubBlockZeilenListe& z = r.b->m_Zeilen;
+        ASSERT_EQ(z.GetCount(), austritt == 0 ? 2 : 1);
+        if (austritt == 0) {
+            // A middle row, then the exit row.
+            EXPECT_NEAR(z.GetHead()->m_Punkt1.x, 100.0, 1e-3);
+            EXPECT_NEAR(z.GetHead()->m_Punkt2.x, 100.0, 1e-3);
+            EXPECT_NEAR(z.GetHead()->m_Punkt2.y, 100.0, 1e-3);
+            EXPECT_EQ(z.GetHead()->m_Richtung, 0);
+        }
+        const CSubBlockZeile* aus = z.GetTail();
+        EXPECT_EQ(aus->m_Punkt1, CFloatVect(50, 0));
+        EXPECT_EQ(aus->m_Punkt2, CFloatVect(50, 100));
+        EXPECT_EQ(aus->m_Richtung, austritt ^ 1);
+    }
+}
+
+TEST(LaufReihen, RowNumbersRestartPerElement) {
+    CCxOutlineParameter p;
+    int32_t counter = 0;
+    cxtest::AddRechteck(p, 0, 0, 200, 100, {50, 150}, counter);
+    cxtest::AddRechteck(p, 0, 200, 200, 100, {50, 150}, counter);
+    std::vector<CSubBlockOutl*> bloecke;
+    for (POSITION pos = p.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+        CSubBlockOutl* b = cxtest::ErzeugeEinfach(p, p.m_LagenKurven.GetNext(pos));
+        b->m_ZeilenRichtung = 1;
+        for (int i = 0; i < 3; ++i) {
+            b->m_Zeilen.AddTail(new CSubBlockZeile);
+        }
+        bloecke.push_back(b);
+    }
+    p.NummeriereReihen();
+    for (CSubBlockOutl* b : bloecke) {
+        int32_t nr = 0;
+        for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+            EXPECT_EQ(b->m_Zeilen.GetNext(pos)->m_ZeilenNr, nr++);
+        }
+    }
+}
+
+TEST(GlaetteUebergaenge, JumpsAboveThirtyPercentAreSmoothed) {
+    struct Fall {
+        double nachher;
+        bool geglaettet;
+    };
+    for (const Fall& c : {Fall{2.4, false}, Fall{2.8, true}}) {
+        Rechteck r(200, 100, {50, 100, 150}, {400, 400, 400});
+        SetzeZeilen(r.b, Reihe(150, 2.0, 16), 0);
+        SetzeZeilen(r.b, Reihe(120 - c.nachher, c.nachher, 15), 1);
+        std::vector<double> vorher;
+        for (POSITION pos = r.b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+            vorher.push_back(r.b->m_Zeilen.GetNext(pos)->m_Punkt1.x);
+        }
+        CTypedObList<CSubBlockOutl> lauf;
+        lauf.AddTail(r.b);
+        r.p.GlaetteLauf(lauf);
+        std::vector<double> xs;
+        for (POSITION pos = r.b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+            const CSubBlockZeile* z = r.b->m_Zeilen.GetNext(pos);
+            xs.push_back(z->m_Punkt1.x);
+            EXPECT_NEAR(z->m_Punkt2.x, z->m_Punkt1.x, 0.05);
+        }
+        ASSERT_EQ(xs.size(), vorher.size());
+        // With the simple edge kinds six rows on each side move at most.
+        for (size_t i = 0; i < xs.size(); ++i) {
+            if (!c.geglaettet || i < 10 || i > 21) {
+                EXPECT_NEAR(xs[i], vorher[i], 1e-3) << c.nachher << " row " << i;
+            }
+        }
+        if (c.geglaettet) {
+            EXPECT_GT(std::fabs(xs[15] - vorher[15]), 0.05);
+            for (size_t i = 10; i + 1 < 23; ++i) {
+                const double g0 = xs[i - 1] - xs[i];
+                const double g1 = xs[i] - xs[i + 1];
+                EXPECT_GE(g1, g0 - 0.05) << i;
+                EXPECT_LE(g1 / g0, 1.15) << i;
+            }
+        }
+    }
+}
+
+TEST(StichleLauf, RunOfTwoBlocksGoesRowByRowToThePlacement) {
+    cxtest::Band band(100, {150, 100, 50}, {100});
+    ASSERT_EQ(band.bloecke.size(), 2u);
+    CSubBlockOutl* a = band.bloecke[0];
+    CSubBlockOutl* b = band.bloecke[1];
+    for (CSubBlockOutl* x : {a, b}) {
+        x->m_ZeilenRichtung = 1;
+        x->m_Flags |= 3;
+    }
+    a->m_pNaechster = b;
+    SetzeZeilen(a, Reihe(145, 10, 5), 0);
+    SetzeZeilen(b, Reihe(95, 10, 4), 1);
+    CCxOutlineParameter& p = band.p;
+    // The directions alternate over the whole run.
+    CTypedObList<CSubBlockOutl> lauf;
+    lauf.AddTail(a);
+    lauf.AddTail(b);
+    p.SetzeReihenRichtung(lauf);
+    EXPECT_EQ(b->m_Zeilen.GetHead()->m_Richtung, 1);
+    p.m_Stichlaenge = 30;
+    p.m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    CSFloatVectArrayList linien;
+    p.SetRasterlinienListe(&linien);
+    p.m_AktPunkt = ZeilenStart(a);
+    EXPECT_EQ(p.StichleLauf(a), b);
+    p.SetRasterlinienListe(nullptr);
+    EXPECT_TRUE(a->IsGefuellt());
+    EXPECT_TRUE(b->IsGefuellt());
+    ASSERT_EQ(linien.GetCount(), 9);
+    // Row 1 has direction flag 1: stitched from its second end to its first.
+    const CSFloatVectArray& zweite = *linien.GetAt(1);
+    ASSERT_GT(zweite.GetSize(), 0);
+    EXPECT_NEAR(zweite.GetAt(zweite.GetSize() - 1).y, 0.0, 0.5);
+    EXPECT_NEAR(zweite.GetAt(zweite.GetSize() - 1).x, 135.0, 0.5);
+    linien.DeleteAll();
+    // A run with no rows is only marked.
+    cxtest::Band leer(100, {150, 50}, {});
+    EXPECT_EQ(leer.p.StichleLauf(leer.bloecke[0]), leer.bloecke[0]);
+    EXPECT_TRUE(leer.bloecke[0]->IsGefuellt());
+    EXPECT_EQ(leer.p.m_Stiche.GetSize(), 0);
+}
