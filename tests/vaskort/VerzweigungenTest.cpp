@@ -346,3 +346,161 @@ TEST(Ueberlappung, AParallelPartnerGivesNoRecord) {
     EXPECT_FALSE(links.UeberlappungSuchen(2, u, alle));
     alle.RemoveAll();
 }
+
+// ---- Branch cuts and the split along one ----
+
+namespace {
+
+// The enclosed area of a contour's node polygon.
+double PolygonFlaeche(const CSFloatVectArray& p) {
+    double summe = 0.0;
+    for (int i = 0; i + 1 < p.GetSize(); ++i) {
+        summe += double(p.GetAt(i).x) * p.GetAt(i + 1).y - double(p.GetAt(i + 1).x) * p.GetAt(i).y;
+    }
+    return std::fabs(summe) / 2.0;
+}
+
+CLage* VorgabeLage(CSplinePos a, CSplinePos b) {
+    auto* lage = new CLage;
+    lage->m_Pos1 = a;
+    lage->m_Pos2 = b;
+    return lage;
+}
+
+}  // namespace
+
+TEST(ZweigTrennung, AContourWithoutBranchPointsComesBackAlone) {
+    ResetVaskortAbbrechen();
+    CKontur k(RechteckRechts(0, 0, 1000, 200), CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+    const CSFloatVectArray vorher(k.Punkte());
+    CObList teile;
+    EXPECT_TRUE(k.VerzweigungenAufloesen(teile));
+    ASSERT_EQ(teile.GetCount(), 1);
+    EXPECT_EQ(teile.GetHead(), &k);
+    ASSERT_EQ(k.Punkte().GetSize(), vorher.GetSize());
+    for (int i = 0; i < vorher.GetSize(); ++i) {
+        EXPECT_EQ(CFloatVect(k.Punkte().GetAt(i)), CFloatVect(vorher.GetAt(i)));
+    }
+}
+
+// Both sides carry the cut as a marked straight segment between two cut
+// corners, the area is kept, and a given layer goes with the side it lies on.
+TEST(ZweigTrennung, BothSidesCarryTheCutAndTheGivenLayerGoesWithItsSide) {
+    CKontur k(RechteckRechts(0, 0, 1000, 200), CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+    // Segment 1 is the top edge from (0, 200), segment 3 the bottom edge
+    // from (1000, 0).
+    ASSERT_EQ(CFloatVect(k.Punkte().GetAt(1)), CFloatVect(0, 200));
+    k.VorgabeLagen1().AddTail(VorgabeLage(CSplinePos(800.0, 1), CSplinePos(200.0, 3)));
+    CZweigSchnitt schnitt;
+    schnitt.m_Pos1 = CSplinePos(500.0, 1);
+    schnitt.m_Pos2 = CSplinePos(500.0, 3);
+    schnitt.m_Kosten = 1.0;
+    std::unique_ptr<CKontur> teil(k.TrenneAnSchnitt(schnitt, false));
+    ASSERT_NE(teil, nullptr);
+    EXPECT_NEAR(PolygonFlaeche(k.Punkte()) + PolygonFlaeche(teil->Punkte()), 200000.0, 1.0);
+    for (const CKontur* c : {&k, teil.get()}) {
+        const std::vector<Kante> kanten = MarkierteKanten(*c);
+        ASSERT_EQ(kanten.size(), 1u);
+        EXPECT_TRUE(GleicheKante(kanten[0], {CFloatVect(500, 200), CFloatVect(500, 0)}));
+        for (int i = 0; i < c->Punkte().GetSize(); ++i) {
+            const CSFloatVect& p = c->Punkte().GetAt(i);
+            if (p.x == 500.0f) {
+                EXPECT_EQ(p.kind & 0x8008, 0x8008) << i;
+            }
+        }
+    }
+    EXPECT_TRUE(k.VorgabeLagen1().IsEmpty());
+    ASSERT_EQ(teil->VorgabeLagen1().GetCount(), 1);
+    const CLage* lage = teil->VorgabeLagen1().GetHead();
+    EXPECT_EQ(teil->Kurve().GetPointAtPos(lage->m_Pos1), CFloatVect(800, 200));
+    EXPECT_EQ(teil->Kurve().GetPointAtPos(lage->m_Pos2), CFloatVect(800, 0));
+}
+
+// Ends within 1.0 of a cut end stay, snapped onto its node; a list that
+// loses more ends than it keeps is emptied.
+TEST(ZweigTrennung, GivenLayersAtTheCutEndsSnapAndMostlyRemovedGroupsGo) {
+    CKontur k(Punkte({{0, 0}, {0, 100}, {0, 200}, {100, 200}, {200, 200}, {200, 100}, {200, 0},
+                      {100, 0}, {0, 0}}),
+              CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+    CSpline alt;
+    alt.CopySegments(k.Kurve(), 0, -1);
+    // Segments 2, 3 and 4 go away (from 2 to 5).
+    k.VorgabeLagen1().AddTail(VorgabeLage(CSplinePos(0.5, 2), CSplinePos(10.0, 6)));
+    k.VorgabeLagen1().AddTail(VorgabeLage(CSplinePos(99.5, 4), CSplinePos(5.0, 7)));
+    k.VorgabeLagen2().AddTail(VorgabeLage(CSplinePos(10.0, 3), CSplinePos(10.0, 7)));
+    k.VorgabeLagenAnpassen(2, 5, alt);
+    ASSERT_EQ(k.VorgabeLagen1().GetCount(), 2);
+    const CLage* a = k.VorgabeLagen1().GetHead();
+    EXPECT_EQ(int(a->m_Pos1.segment), 2);
+    EXPECT_EQ(double(a->m_Pos1.t), 0.0);
+    EXPECT_EQ(int(a->m_Pos2.segment), 4);
+    EXPECT_EQ(double(a->m_Pos2.t), 10.0);
+    const CLage* b = k.VorgabeLagen1().GetTail();
+    EXPECT_EQ(int(b->m_Pos1.segment), 3);
+    EXPECT_EQ(double(b->m_Pos1.t), 0.0);
+    EXPECT_EQ(int(b->m_Pos2.segment), 5);
+    EXPECT_TRUE(k.VorgabeLagen2().IsEmpty());
+}
+
+// Four sharp convex corners on the way are never a smooth arc; the short
+// way past one slight concave bend is.
+TEST(ZweigSchnitte, FourSharpCornersAreNoSmoothArc) {
+    CKontur k(Punkte({{0, 0}, {100, 500}, {0, 1000}, {1000, 1000}, {1000, 0}, {0, 0}}),
+              CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+    const CSplinePos a(250.0, 1);
+    const CSplinePos b(250.0, 0);
+    EXPECT_FALSE(k.IstGlatterBogen(a, b));
+    EXPECT_TRUE(k.IstGlatterBogen(b, a));
+}
+
+// ---- Sharp bends ----
+
+// Ribs whose ends on the inner side nearly meet (a gap of at most a fifth
+// of the narrower rib) make a sharp bend; crossing ribs always do.
+TEST(KnickTeilung, GapTest) {
+    CKontur k(RechteckRechts(0, 0, 1000, 100), CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+    // Segment 1 runs along the top from x 0, segment 3 along the bottom
+    // from x 1000.
+    const CSplinePos a1(100.0, 1);
+    const CSplinePos a2(900.0, 3);
+    EXPECT_FALSE(k.IstZwischenraumZuGross(a1, a2, CSplinePos(80.0, 1), CSplinePos(920.0, 3), true));
+    EXPECT_TRUE(k.IstZwischenraumZuGross(a1, a2, CSplinePos(70.0, 1), CSplinePos(930.0, 3), true));
+    // The second rib's inner end lies between the first rib's ends.
+    EXPECT_FALSE(k.IstZwischenraumZuGross(a1, a2, CSplinePos(500.0, 1), CSplinePos(500.0, 3), true));
+}
+
+// The V is split in two at its bend; the angle taken is kept for the next
+// figure, and a bend not 10 degrees beyond a refused one is left whole.
+TEST(KnickTeilung, TheVIsSplitAndTheThresholdsCarryOver) {
+    ResetVaskortAbbrechen();
+    Figur f;
+    BendV(f);
+    auto neu = [&](double& abgelehnt, double& angenommen) {
+        CVaskort v(f.aussen, nullptr, nullptr, kToleranz, true, 3.0, false, nullptr, nullptr);
+        CKontur* k = Kontur(v.Konturen(), 0);
+        CObList neue;
+        k->GemeinsameLageSuchen(abgelehnt, angenommen, neue);
+        const int anzahl = neue.GetCount();
+        for (POSITION pos = neue.GetHeadPosition(); pos != nullptr;) {
+            EXPECT_FALSE(static_cast<CKontur*>(neue.GetNext(pos))->IstUngueltig());
+        }
+        while (!neue.IsEmpty()) {
+            delete static_cast<CKontur*>(neue.RemoveHead());
+        }
+        return anzahl;
+    };
+    double abgelehnt = 0.0;
+    double angenommen = 360.0;
+    EXPECT_EQ(neu(abgelehnt, angenommen), 1);
+    EXPECT_GT(angenommen, 130.0);
+    EXPECT_LT(angenommen, 360.0);
+    const double knick = angenommen;
+    // Refused at knick - 5: knick is not 10 beyond it.
+    double a2 = knick - 5.0;
+    double b2 = 360.0;
+    EXPECT_EQ(neu(a2, b2), 0);
+    EXPECT_EQ(a2, knick - 5.0);
+    double a3 = knick - 15.0;
+    double b3 = 360.0;
+    EXPECT_EQ(neu(a3, b3), 1);
+}
