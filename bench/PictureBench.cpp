@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -251,3 +252,12 @@ BENCHMARK(BM_Transform30Degrees)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawTransparent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToRGBA)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FromRGBA24)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // Drawing goes through Qt's GUI layer; without a display it runs off-screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
