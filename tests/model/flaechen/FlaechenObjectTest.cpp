@@ -202,6 +202,23 @@ TEST_F(FlaechenObjectTest, LongFringeIsStoredCutTo255Characters) {
     EXPECT_EQ(loaded.RandFransenReihe.GetLength(), 255);
 }
 
+// The reader takes an underlay word whose low byte is 0 as absent; an angle
+// of 256 written as it stands would shift every later field by one word.
+TEST_F(FlaechenObjectTest, UnderlayAngleWithAZeroLowByteKeepsTheRecordInStep) {
+    CFlaechenObject object;
+    object.DeckstichSwing = 3;
+    object.UnterlegerWinkel = 256;
+    object.UnterlegerDichte = 1500;
+    object.Verschub = 60;
+    object.Verkuerzlaenge = 70;
+    CFlaechenObject loaded;
+    RoundTrip(object, loaded);
+    EXPECT_EQ(loaded.UnterlegerWinkel, 45);
+    EXPECT_EQ(loaded.UnterlegerDichte, 1500);
+    EXPECT_EQ(loaded.Verschub, 60);
+    EXPECT_EQ(loaded.Verkuerzlaenge, 70);
+}
+
 TEST_F(FlaechenObjectTest, ReadClampsAndDefaults) {
     // Template width 0, edge stitch length 0, underlay angle 0 with no area word.
     const Bytes schablone = Join({Str("S"), Le16(0), Le16(0x0203)});
