@@ -191,6 +191,64 @@ TEST_F(ControlsTest, NumberEditRefusesLettersAndAnnouncesChanges) {
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 3));
 }
 
+TEST_F(ControlsTest, MultiLineEditCountsLinesAndPositionsWithTwoCharacterLineEnds) {
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL, At(5, 5, 200, 90),
+                            &parent, 41));
+    edit.SetWindowText("eins\r\nzwei\r\n\r\ndrei");
+    EXPECT_TRUE(parent.commands.empty());  // a multi-line edit does not announce a set text
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString("eins\r\nzwei\r\n\r\ndrei"));
+    EXPECT_EQ(edit.GetWindowTextLength(), 18);
+    EXPECT_EQ(edit.GetLineCount(), 4);
+    EXPECT_EQ(std::vector<int>({edit.LineIndex(0), edit.LineIndex(1), edit.LineIndex(2), edit.LineIndex(3),
+                                edit.LineIndex(4)}),
+              std::vector<int>({0, 6, 12, 14, -1}));
+    EXPECT_EQ(edit.LineLength(6), 4);
+    EXPECT_EQ(edit.LineLength(12), 0);
+    EXPECT_EQ(edit.LineFromChar(15), 3);
+    EXPECT_EQ(edit.LineFromChar(5), 0);  // inside a line end: still the line before it
+    char buffer[16] = {};
+    EXPECT_EQ(edit.GetLine(1, buffer, sizeof buffer), 4);
+    EXPECT_EQ(std::string(buffer, 4), "zwei");
+    EXPECT_EQ(edit.GetLine(1, buffer, 3), 3);  // cut to the buffer
+    EXPECT_EQ(edit.GetLine(9, buffer, sizeof buffer), 0);
+
+    edit.SetSel(6, 10);
+    int start = -1;
+    int end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(6, 10));
+    edit.ReplaceSel("zwo\r\nzwo");
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString("eins\r\nzwo\r\nzwo\r\n\r\ndrei"));
+    EXPECT_EQ(edit.GetLineCount(), 5);
+}
+
+TEST_F(ControlsTest, MultiLineEditKeepsTypingWithinItsLimit) {
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, At(5, 5, 200, 90), &parent, 42));
+    edit.SetWindowText("eins\r\nzwei");
+    edit.LimitText(12);
+    edit.SetFocus();
+    edit.SetSel(4, 4);
+    QTest::keyClicks(edit.GetWidget(), "xyz");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, CString("einsxy\r\nzwei"));
+    EXPECT_TRUE(edit.GetModify());
+    int start = -1;
+    int end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 6);
+    int changes = 0;
+    for (const auto& [id, code] : parent.commands) {
+        changes += id == 42 && code == EN_CHANGE ? 1 : 0;
+    }
+    EXPECT_EQ(changes, 3);
+}
+
 TEST_F(ControlsTest, ButtonsChangeTheirStateAsTheirKindSays) {
     struct Case {
         const char* name;

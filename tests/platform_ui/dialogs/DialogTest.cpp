@@ -204,6 +204,34 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
     }
 }
 
+TEST_F(DialogTest, EnterInAMultiLineEditStartsALineOnlyWhenItWantsReturns) {
+    ui::AddDialogResource(DialogTest::Program(), 301,
+                          {"Mehrzeilig", kModal, 0, 0, 200, 100, "MS Sans Serif", 8,
+                           {{10, "EDIT", kEdit | ES_MULTILINE, "", 5, 5, 80, 30},
+                            {11, "EDIT", kEdit | ES_MULTILINE | ES_WANTRETURN, "", 5, 40, 80, 30},
+                            {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 100, 5, 50, 14},
+                            {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 100, 22, 50, 14}}});
+    CDialog dlg(301);
+    CString typed;
+    int afterTab = 0;
+    ui::ModalScript script;
+    script.Then(DialogStep("Mehrzeilig", [&](ui::DialogDriver& d) {
+        CWnd* wantsReturns = CWnd::FromHandle(d.Item(11));
+        wantsReturns->SetFocus();
+        QTest::keyClicks(wantsReturns->GetWidget(), "a");
+        Type(Qt::Key_Return);
+        QTest::keyClicks(wantsReturns->GetWidget(), "b");
+        wantsReturns->GetWindowText(typed);
+        Type(Qt::Key_Tab);  // Tab stays the dialog's
+        afterTab = FocusId();
+        CWnd::FromHandle(d.Item(10))->SetFocus();
+        Type(Qt::Key_Return);  // the default button
+    }));
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(typed, CString("a\r\nb"));
+    EXPECT_EQ(afterTab, IDOK);
+}
+
 TEST_F(DialogTest, MnemonicOfALabelMovesToTheControlAfterIt) {
     AddNavigationTemplate();
     NavigationDlg dlg;

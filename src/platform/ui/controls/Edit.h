@@ -1,6 +1,7 @@
 #pragma once
-// Single-line edit controls: text limit, selection, modify flag, alignment,
-// read-only, password and digits-only (ES_NUMBER) input.
+// Edit controls: text limit, selection, modify flag, alignment, read-only,
+// password and digits-only (ES_NUMBER) input; multi-line edits
+// (ES_MULTILINE) with their line functions.
 
 #include "platform/ui/Wnd.h"
 #include "platform/ui/controls/ControlStyles.h"
@@ -26,4 +27,14 @@ public:
     void Copy() { SendMessage(WM_COPY); }
     void Cut() { SendMessage(WM_CUT); }
     void Paste() { SendMessage(WM_PASTE); }
+
+    // Lines of a multi-line edit, in positions counting "\r\n" as two
+    // characters; a single-line edit has one line.
+    int GetLineCount() const;
+    int LineIndex(int nLine = -1) const;
+    int LineLength(int nLine = -1) const;
+    int LineFromChar(int nIndex = -1) const;
+    int GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const;
+    int GetFirstVisibleLine() const;
+    void LineScroll(int nLines, int nChars = 0);
 };
