@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
@@ -373,6 +374,41 @@ TEST_F(ControlsTest, ControlColoursComeFromTheLabelFirstThenItsParent) {
     EXPECT_TRUE(plain.GetWidget()->autoFillBackground());
     EXPECT_EQ(own.GetWidget()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_FALSE(own.GetWidget()->autoFillBackground());  // transparent background mode
+}
+
+// A label that paints itself, or hands painting on to the standard static.
+class SelfPaintingLabel : public CStatic {
+    DECLARE_MESSAGE_MAP()
+public:
+    bool own = true;
+    int paints = 0;
+
+protected:
+    void OnPaint() {
+        ++paints;
+        if (!own) {
+            Default();
+            return;
+        }
+        CPaintDC dc(this);
+        dc.FillSolidRect(2, 2, 6, 6, RGB(0, 0, 255));
+    }
+};
+BEGIN_MESSAGE_MAP(SelfPaintingLabel, CStatic)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(ControlsTest, ALabelWithItsOwnPaintHandlerIsShownAsItDrawsOnTheBackground) {
+    SelfPaintingLabel label;
+    ASSERT_TRUE(label.Create("", WS_CHILD | WS_VISIBLE, At(5, 5, 40, 20), &parent, 92));
+    QImage shown = label.GetWidget()->grab().toImage();
+    EXPECT_GE(label.paints, 1);
+    EXPECT_EQ(shown.pixelColor(4, 4), QColor(0, 0, 255));
+    EXPECT_EQ(shown.pixelColor(20, 10), QColor(255, 0, 0));  // the parent's brush for statics
+
+    label.own = false;
+    shown = label.GetWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(4, 4), QColor(255, 0, 0));  // the standard painting
 }
 
 }  // namespace

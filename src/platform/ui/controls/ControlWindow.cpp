@@ -8,7 +8,9 @@
 
 #include <QAbstractSlider>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -215,6 +217,43 @@ void ApplyControlColours(HWND control, UINT message) {
         w->setAutoFillBackground(brush && !colours.transparent);
         w->setPalette(wanted);
     }
+}
+
+bool PaintControlBySubclass(QWidget* widget, const QRect& area) {
+    WindowRecord* r = LookupWidget(widget);
+    if (r == nullptr || !r->wrapsControl || r->permanent == nullptr ||
+        r->permanent->FindMessageEntry(MessageEntryKind::Window, WM_PAINT, 0, 0) == nullptr) {
+        return false;
+    }
+    const HWND hwnd = r->hwnd;
+    const QSize size = widget->size().expandedTo(QSize(1, 1));
+    if (r->buffer.size() != size) {
+        r->buffer = QImage(size, QImage::Format_RGB32);
+    }
+    // The background the control would show: its own brush, else its parent's.
+    QColor background = widget->palette().color(QPalette::Window);
+    if (!widget->autoFillBackground()) {
+        if (const WindowRecord* parent = Lookup(r->parent)) {
+            background = QColor(GetRValue(parent->background), GetGValue(parent->background),
+                                GetBValue(parent->background));
+        }
+    }
+    r->buffer.fill(background);
+    r->update = QRegion(QRect(QPoint(0, 0), size));
+    r->erasePending = false;
+    QtDefaultScope standard(hwnd, WM_PAINT);
+    ::SendMessage(hwnd, WM_PAINT, 0, 0);
+    r = Lookup(hwnd);
+    if (r == nullptr) {
+        return true;
+    }
+    r->update = QRegion();
+    if (standard.Reached()) {
+        return false;
+    }
+    QPainter painter(widget);
+    painter.drawImage(area, r->buffer, area);
+    return true;
 }
 
 std::vector<HWND> GroupOf(HWND control) {

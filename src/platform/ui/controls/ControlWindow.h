@@ -12,6 +12,8 @@
 #include <QString>
 
 class CDC;
+class QWidget;
+class QRect;
 
 namespace ui {
 
@@ -91,6 +93,13 @@ struct ControlColours {
 bool AskControlColours(HWND control, UINT message, ControlColours& colours);
 // Asks and applies the answer to the widget's palette (only when it changed).
 void ApplyControlColours(HWND control, UINT message);
+// A control whose object handles WM_PAINT paints itself: the handler draws
+// into the window's back buffer (filled with the background first), which
+// is shown instead of the Qt painting. Called from the widget's paint
+// event; false when the widget should paint as usual, also when the
+// handler hands the message on to Default (the standard painting; what it
+// drew besides is then not shown).
+bool PaintControlBySubclass(QWidget* widget, const QRect& area);
 
 // The siblings of a control's group (from the WS_GROUP control at or before
 // it up to the next WS_GROUP control), in order.

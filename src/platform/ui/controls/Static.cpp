@@ -6,6 +6,7 @@
 #include "platform/ui/controls/ControlWindow.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
@@ -25,7 +26,9 @@ protected:
         if (WindowRecord* r = LookupWidget(this)) {
             ApplyControlColours(r->hwnd, WM_CTLCOLORSTATIC);
         }
-        QLabel::paintEvent(event);
+        if (!PaintControlBySubclass(this, event->rect())) {
+            QLabel::paintEvent(event);
+        }
     }
 };
 
