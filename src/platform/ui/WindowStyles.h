@@ -107,3 +107,4 @@ constexpr UINT GW_CHILD = 5;
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr int GWL_ID = -12;
+constexpr int GWLP_WNDPROC = -4;

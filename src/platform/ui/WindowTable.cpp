@@ -132,15 +132,23 @@ LRESULT Deliver(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const CurrentMessage outer = g_current;
     g_current = {hWnd, message, wParam, lParam};
     ++r->delivering;
-    CWnd* target = r->permanent;
     // The record may be gone when the handler destroyed its window.
-    const LRESULT result = target != nullptr ? target->WindowProc(message, wParam, lParam)
-                                             : DefaultProcedure(hWnd, message, wParam, lParam);
+    const LRESULT result = r->procedure != nullptr ? r->procedure(hWnd, message, wParam, lParam)
+                                                   : StandardProcedure(hWnd, message, wParam, lParam);
     if (WindowRecord* again = Lookup(hWnd)) {
         --again->delivering;
     }
     g_current = outer;
     return result;
+}
+
+LRESULT StandardProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return 0;
+    }
+    return r->permanent != nullptr ? r->permanent->WindowProc(message, wParam, lParam)
+                                   : DefaultProcedure(hWnd, message, wParam, lParam);
 }
 
 // The message CWnd::Default repeats.

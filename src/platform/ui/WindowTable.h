@@ -39,6 +39,7 @@ struct WindowRecord {
     bool erases = true;                        // WM_ERASEBKGND fills the background
     HCURSOR cursor = nullptr;                  // the class cursor; nullptr: the arrow
     WindowDefault extraDefault;
+    WNDPROC procedure = nullptr;  // put in front by SetWindowLongPtr(GWLP_WNDPROC)
 
     QRect geometry;           // the widget's geometry as last applied or seen
     QMargins frame;           // the non-client area around the client area
@@ -75,8 +76,11 @@ std::vector<HWND> ChildrenOf(HWND hWnd);
 HWND CreateWidgetWindow(QWidget* widget, DWORD exStyle, DWORD style, const RECT& rect,
                         HWND parent, UINT id, CWnd* permanent);
 
-// Hands a message to the window's permanent object or its default procedure.
+// Hands a message to the window's procedure: the one put in front, else the
+// standard procedure.
 LRESULT Deliver(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The window's own handling: its permanent object or its default procedure.
+LRESULT StandardProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The message being delivered right now (for CWnd::Default); false when none.
 bool CurrentDelivery(HWND& hwnd, UINT& message, WPARAM& wParam, LPARAM& lParam);
 // Creates a window record around the widget for the creation parameters and

@@ -365,6 +365,13 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
 BOOL UpdateWindow(HWND hWnd);
 LONG GetWindowLong(HWND hWnd, int nIndex);
+// GWLP_WNDPROC: a procedure put in front of the window's own handling
+// (subclassing by procedure). Without one the window answers the layer's
+// standard procedure, which hands messages to the window's object or its
+// default procedure; CallWindowProc passes a message on to a kept one.
+LONG_PTR GetWindowLongPtr(HWND hWnd, int nIndex);
+LONG_PTR SetWindowLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
+LRESULT CallWindowProc(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 DWORD GetMessagePos();
 DWORD GetMessageTime();
 

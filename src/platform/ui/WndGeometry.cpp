@@ -489,3 +489,30 @@ LONG GetWindowLong(HWND hWnd, int nIndex) {
         return 0;
     }
 }
+
+LONG_PTR GetWindowLongPtr(HWND hWnd, int nIndex) {
+    if (nIndex != GWLP_WNDPROC) {
+        return GetWindowLong(hWnd, nIndex);
+    }
+    const WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr) {
+        return 0;
+    }
+    return reinterpret_cast<LONG_PTR>(r->procedure != nullptr ? r->procedure : &ui::StandardProcedure);
+}
+
+LONG_PTR SetWindowLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+    WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr || nIndex != GWLP_WNDPROC || dwNewLong == 0) {
+        return 0;
+    }
+    const LONG_PTR previous = GetWindowLongPtr(hWnd, GWLP_WNDPROC);
+    const auto procedure = reinterpret_cast<WNDPROC>(dwNewLong);
+    // Putting the standard procedure back takes the front one away.
+    r->procedure = procedure == &ui::StandardProcedure ? nullptr : procedure;
+    return previous;
+}
+
+LRESULT CallWindowProc(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return lpPrevWndFunc != nullptr ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+}

@@ -145,6 +145,54 @@ TEST_F(DialogTest, FolderChooserHidesNameAndTypeAndFollowsTheFolders) {
     EXPECT_EQ(dlg.folders, (std::vector<CString>{folder.Path(), folder.File("sub")}));
 }
 
+// A procedure put in front of the chooser's frame, as the folder chooser
+// takes OK for "this folder" without a file name.
+WNDPROC g_chooserProcedure = nullptr;
+CString g_folderAtOk;
+
+LRESULT FolderFrameProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(DWORD(wParam)) == IDOK && HIWORD(DWORD(wParam)) == 0) {
+        g_folderAtOk = CString(QDir::currentPath().toUtf8().constData());
+        EndDialog(hWnd, IDOK);
+    }
+    return CallWindowProc(g_chooserProcedure, hWnd, message, wParam, lParam);
+}
+
+class FrameProcedureFolderDialog : public FolderDialog {
+public:
+    using FolderDialog::FolderDialog;
+
+protected:
+    void OnInitDone() override {
+        FolderDialog::OnInitDone();
+        g_chooserProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
+            GetParent()->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FolderFrameProcedure)));
+    }
+};
+
+TEST_F(DialogTest, AProcedureInFrontOfTheChooserTakesOkForTheFolderShown) {
+    const QString startedIn = QDir::currentPath();
+    Folder folder;
+    FrameProcedureFolderDialog dlg(folder.Path());
+    dlg.m_ofn.Flags &= ~OFN_NOCHANGEDIR;  // browsing moves the current folder
+    LONG_PTR frontAfterInit = 0;
+    ui::ModalScript script;
+    script.Then(DialogStep("", [&](ui::DialogDriver& d) {
+        frontAfterInit = GetWindowLongPtr(d.Window(), GWLP_WNDPROC);
+        const std::vector<CString> entries = ListEntries(d.Item(lst1));
+        const auto sub = std::find(entries.begin(), entries.end(), CString("[sub]"));
+        ::SendMessage(d.Item(lst1), LB_SETCURSEL, WPARAM(sub - entries.begin()), 0);
+        ui::NotifyParent(d.Item(lst1), LBN_DBLCLK);
+        d.Click(IDOK);
+    }, kCommon));
+    const INT_PTR result = dlg.DoModal();
+    QDir::setCurrent(startedIn);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(frontAfterInit, reinterpret_cast<LONG_PTR>(&FolderFrameProcedure));
+    EXPECT_NE(g_chooserProcedure, nullptr);  // the chooser's own procedure, passed on to
+    EXPECT_EQ(g_folderAtOk, folder.File("sub"));
+}
+
 TEST_F(DialogTest, SavingOverAnExistingFileAsksFirst) {
     Folder folder;
     CFileDialog dlg(FALSE, "txt", nullptr, OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR, "Text|*.txt||");

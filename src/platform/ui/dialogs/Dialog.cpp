@@ -238,6 +238,15 @@ void CDialog::EndDialog(int nResult) {
     }
 }
 
+BOOL EndDialog(HWND hDlg, INT_PTR nResult) {
+    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hDlg));
+    if (dialog == nullptr) {
+        return FALSE;
+    }
+    dialog->EndDialog(int(nResult));
+    return TRUE;
+}
+
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
     return OnInitDialog();
 }

@@ -77,6 +77,10 @@ private:
     void PressButton(int id);
 };
 
+// Ends the dialog of the handle (a procedure put in front of a dialog's own
+// has no object to call); FALSE when the handle is no dialog.
+BOOL EndDialog(HWND hDlg, INT_PTR nResult);
+
 // The modal hook drives a dialog by control id as a user would: texts,
 // checks, selections and clicks, each with the notifications it causes.
 namespace ui {
