@@ -1,6 +1,8 @@
 // DefWindowProc: what a window does with a message nobody handled.
 
 #include "platform/gdi/DC.h"
+#include "platform/gdi/FontMapping.h"
+#include "platform/gdi/GdiObjectData.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Input.h"
@@ -14,6 +16,23 @@ namespace ui {
 namespace {
 
 constexpr UINT SC_CLOSE = 0xF060;
+
+// A control shows its text in the font it was given; windows of our own
+// draw their text themselves and only keep the handle.
+void SetControlFont(WindowRecord& r, HFONT font, bool redraw) {
+    r.font = font;
+    if (!r.wrapsControl || r.widget.isNull()) {
+        return;
+    }
+    if (const auto data = gdi::Lookup<FontData>(font)) {
+        r.widget->setFont(gdi::DeviceFont(data->m_logFont, 1.0, 1.0).Font());
+    } else {
+        r.widget->setFont(QFont());
+    }
+    if (redraw) {
+        r.widget->update();
+    }
+}
 constexpr LRESULT MA_ACTIVATE = 1;
 
 LRESULT CalcSize(WindowRecord& r, WPARAM wParam, LPARAM lParam) {
@@ -141,6 +160,11 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             r->widget->setWindowTitle(QString::fromLatin1(r->text.str().c_str()));
         }
         return TRUE;
+    case WM_SETFONT:
+        SetControlFont(*r, reinterpret_cast<HFONT>(wParam), lParam != 0);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(r->font);
     case WM_GETTEXT:
         return GetText(*r, wParam, lParam);
     case WM_GETTEXTLENGTH:

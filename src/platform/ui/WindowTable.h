@@ -2,6 +2,7 @@
 // The window table: what this layer keeps for every live window handle,
 // shared by the files that implement windows. User-interface thread only.
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/Wnd.h"
 
 #include <QImage>
@@ -39,6 +40,7 @@ struct WindowRecord {
     bool erases = true;                        // WM_ERASEBKGND fills the background
     HCURSOR cursor = nullptr;                  // the class cursor; nullptr: the arrow
     WindowDefault extraDefault;
+    HFONT font = nullptr;  // WM_SETFONT; not owned
     WNDPROC procedure = nullptr;  // put in front by SetWindowLongPtr(GWLP_WNDPROC)
 
     QRect geometry;           // the widget's geometry as last applied or seen

@@ -4,6 +4,7 @@
 #include "platform/ui/WindowTable.h"
 
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Font.h"
 
 #include <QEventLoop>
 #include <algorithm>
@@ -460,6 +461,16 @@ void CWnd::GetWindowText(CString& rString) const {
 
 int CWnd::GetWindowTextLength() const {
     return int(::SendMessage(m_hWnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
+    ::SendMessage(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(pFont != nullptr ? pFont->m_hObject : nullptr),
+                  bRedraw);
+}
+
+CFont* CWnd::GetFont() const {
+    const auto font = reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0));
+    return font != nullptr ? CFont::FromHandle(font) : nullptr;
 }
 
 // --- modal loops ---------------------------------------------------------------------------------

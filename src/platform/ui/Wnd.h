@@ -14,6 +14,7 @@
 #include "platform/ui/WindowStyles.h"
 
 class CDC;
+class CFont;
 class CRgn;
 class CScrollBar;
 class QWidget;
@@ -118,6 +119,10 @@ public:
     void SetWindowText(LPCTSTR lpszString);
     void GetWindowText(CString& rString) const;
     int GetWindowTextLength() const;
+    // The font a control draws its text with (WM_SETFONT); the object is not
+    // owned by the window and must outlive it. GetFont: nullptr for none.
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
 
     // --- geometry -----------------------------------------------------------------
     void GetWindowRect(LPRECT lpRect) const;  // screen

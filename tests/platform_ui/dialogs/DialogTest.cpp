@@ -4,6 +4,7 @@
 
 #include "DialogTestSupport.h"
 
+#include "platform/gdi/Font.h"
 #include "platform/ui/controls/Edit.h"
 
 namespace {
@@ -107,6 +108,31 @@ TEST_F(DialogTest, ControlsArePlacedByTheFontsDialogUnits) {
     RECT units{80, 252, 100, 264};
     dlg.MapDialogRect(&units);
     EXPECT_EQ(CRect(units), CRect(120, 410, 150, 429));
+}
+
+TEST_F(DialogTest, ControlsShowTheTemplatesFontUntilGivenAnother) {
+    AddSaeubernTemplate();
+    CWnd owner;
+    ASSERT_TRUE(CreateTopLevel(owner, 100, 100, 400, 300));
+    CFont larger;
+    ASSERT_TRUE(larger.CreatePointFont(100, "Arial"));
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(806, &owner));
+    CWnd* field = dlg.GetDlgItem(1285);
+    CFont* font = field->GetFont();
+    ASSERT_NE(font, nullptr);
+    LOGFONT logFont{};
+    font->GetLogFont(&logFont);
+    EXPECT_STREQ(logFont.lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(logFont.lfHeight, -11);  // 8 points at 96 dots per inch
+    EXPECT_EQ(field->GetWidget()->font().pixelSize(), 11);
+
+    CWnd* ok = dlg.GetDlgItem(IDOK);
+    ok->SetFont(&larger);
+    EXPECT_EQ(ok->GetFont()->m_hObject, larger.m_hObject);
+    EXPECT_EQ(ok->GetWidget()->font().pixelSize(), 13);
+    EXPECT_EQ(field->GetWidget()->font().pixelSize(), 11);
+    dlg.DestroyWindow();
 }
 
 // An edit that takes every key itself, as the numeric boxes do.

@@ -124,6 +124,11 @@ BOOL CDialog::CreateFromTemplate(const ui::DialogResource& dialog, CWnd* pParent
                      window.Height() + height - client.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     InstallDialogProcedure();
+    m_templateFont.DeleteObject();
+    if (!dialog.faceName.IsEmpty()) {
+        m_templateFont.CreatePointFont(int(dialog.pointSize) * 10, dialog.faceName);
+    }
+    SetFont(&m_templateFont, FALSE);
     m_nDefId = IDOK;
     bool defaultFound = false;
     for (const ui::DialogResource::Item& item : dialog.items) {
@@ -139,6 +144,9 @@ BOOL CDialog::CreateFromTemplate(const ui::DialogResource& dialog, CWnd* pParent
         if (control == nullptr) {
             DestroyWindow();
             return FALSE;
+        }
+        if (m_templateFont.m_hObject != nullptr) {
+            ::SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_templateFont.m_hObject), FALSE);
         }
         if (!defaultFound && CString(item.className).CompareNoCase("BUTTON") == 0 &&
             (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {

@@ -6,6 +6,7 @@
 // Enter for the default button, Escape for Cancel, mnemonics), each key
 // first offered to the focused control through WM_GETDLGCODE.
 
+#include "platform/gdi/Font.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/Wnd.h"
@@ -70,6 +71,7 @@ private:
     int m_nResult = 0;
     UINT m_nDefId = IDOK;
     SIZE m_baseUnits{6, 13};
+    CFont m_templateFont;  // the template's face and size, given to every control
 
     void InstallDialogProcedure();
     bool NavigateByKey(LPMSG lpMsg);
