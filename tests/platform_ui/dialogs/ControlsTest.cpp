@@ -11,6 +11,10 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/RangeControls.h"
 #include "platform/ui/controls/Static.h"
+#include "platform/ui/controls/ImageList.h"
+#include "platform/ui/controls/TabCtrl.h"
+
+#include <QTabBar>
 
 #include <tuple>
 
@@ -409,6 +413,42 @@ TEST_F(ControlsTest, ALabelWithItsOwnPaintHandlerIsShownAsItDrawsOnTheBackground
     label.own = false;
     shown = label.GetWidget()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(4, 4), QColor(255, 0, 0));  // the standard painting
+}
+
+TEST_F(ControlsTest, TabsShowTheImagesOfTheirListAndChangeThemOnRequest) {
+    CImageList images;
+    ASSERT_TRUE(images.Create(23, 16, ILC_COLOR24 | ILC_MASK, 4, 0));
+    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)}) {
+        QImage picture(23, 16, QImage::Format_ARGB32);
+        picture.fill(colour);
+        images.AddImage(picture);
+    }
+    CTabCtrl tabs;
+    ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, At(5, 5, 200, 30), &parent, 50));
+    tabs.InsertItem(0, "Buchstaben");
+    tabs.InsertItem(1, "Vorlagen");
+    EXPECT_EQ(tabs.SetImageList(&images), nullptr);
+    EXPECT_EQ(tabs.GetImageList(), &images);
+    auto* bar = static_cast<QTabBar*>(tabs.GetWidget());
+    EXPECT_TRUE(bar->tabIcon(0).isNull());  // no image chosen yet
+    EXPECT_EQ(bar->iconSize(), QSize(23, 16));
+
+    TCITEM item{TCIF_IMAGE, 0, 0, nullptr, 0, 2, 0};
+    ASSERT_TRUE(tabs.SetItem(0, &item));
+    item.iImage = 7;  // beyond the list: shows nothing
+    ASSERT_TRUE(tabs.SetItem(1, &item));
+    TCITEM read{TCIF_IMAGE, 0, 0, nullptr, 0, -5, 0};
+    ASSERT_TRUE(tabs.GetItem(0, &read));
+    EXPECT_EQ(read.iImage, 2);
+    const QImage shown = bar->tabIcon(0).pixmap(QSize(23, 16)).toImage();
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(0, 0, 255));
+    EXPECT_TRUE(bar->tabIcon(1).isNull());
+
+    tabs.InsertItem(0, "Neu");  // the images move with their tabs
+    ASSERT_TRUE(tabs.GetItem(1, &read));
+    EXPECT_EQ(read.iImage, 2);
+    ASSERT_TRUE(tabs.GetItem(0, &read));
+    EXPECT_EQ(read.iImage, -1);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "platform/ui/controls/TabCtrl.h"
 
 #include "platform/ui/controls/ControlWindow.h"
+#include "platform/ui/controls/ImageList.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <vector>
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -16,6 +21,26 @@ namespace {
 class TabBar : public QTabBar {
 public:
     HWND hwnd = nullptr;
+    CImageList* images = nullptr;
+    std::vector<int> imageOfTab;  // -1: none
+
+    // Shows the tab's image from the current list (none for -1 or an index
+    // the list does not have).
+    void ShowImage(int index) {
+        const int image = imageOfTab[size_t(index)];
+        const QImage* picture = images != nullptr && image >= 0 ? images->Image(image) : nullptr;
+        setTabIcon(index, picture != nullptr ? QIcon(QPixmap::fromImage(*picture)) : QIcon());
+    }
+    void ShowImages() {
+        int cx = 0;
+        int cy = 0;
+        if (images != nullptr && images->GetImageSize(cx, cy)) {
+            setIconSize(QSize(cx, cy));
+        }
+        for (int i = 0; i < count(); ++i) {
+            ShowImage(i);
+        }
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -31,7 +56,7 @@ protected:
     }
 };
 
-void FillItem(const QTabBar& bar, int index, TCITEM& item) {
+void FillItem(const TabBar& bar, int index, TCITEM& item) {
     if ((item.mask & TCIF_TEXT) != 0 && item.pszText != nullptr && item.cchTextMax > 0) {
         CopyText(FromQt(bar.tabText(index)), WPARAM(item.cchTextMax), reinterpret_cast<LPARAM>(item.pszText));
     }
@@ -39,16 +64,20 @@ void FillItem(const QTabBar& bar, int index, TCITEM& item) {
         item.lParam = LPARAM(bar.tabData(index).toLongLong());
     }
     if ((item.mask & TCIF_IMAGE) != 0) {
-        item.iImage = -1;
+        item.iImage = bar.imageOfTab[size_t(index)];
     }
 }
 
-void ApplyItem(QTabBar& bar, int index, const TCITEM& item) {
+void ApplyItem(TabBar& bar, int index, const TCITEM& item) {
     if ((item.mask & TCIF_TEXT) != 0 && item.pszText != nullptr) {
         bar.setTabText(index, WithoutMnemonics(item.pszText));
     }
     if ((item.mask & TCIF_PARAM) != 0) {
         bar.setTabData(index, QVariant::fromValue<qlonglong>(item.lParam));
+    }
+    if ((item.mask & TCIF_IMAGE) != 0) {
+        bar.imageOfTab[size_t(index)] = item.iImage;
+        bar.ShowImage(index);
     }
 }
 
@@ -80,6 +109,7 @@ HWND CreateTabControl(const ControlDesc& desc) {
         case TCM_INSERTITEM: {
             const int at = std::clamp(index, 0, guard->count());
             guard->insertTab(at, QString());
+            guard->imageOfTab.insert(guard->imageOfTab.begin() + at, -1);
             ApplyItem(*guard, at, *reinterpret_cast<const TCITEM*>(lParam));
             result = at;
             return true;
@@ -99,6 +129,7 @@ HWND CreateTabControl(const ControlDesc& desc) {
         case TCM_DELETEITEM:
             if (valid) {
                 guard->removeTab(index);
+                guard->imageOfTab.erase(guard->imageOfTab.begin() + index);
             }
             result = valid ? TRUE : FALSE;
             return true;
@@ -106,6 +137,7 @@ HWND CreateTabControl(const ControlDesc& desc) {
             while (guard->count() > 0) {
                 guard->removeTab(0);
             }
+            guard->imageOfTab.clear();
             result = TRUE;
             return true;
         case TCM_GETITEMRECT: {
@@ -128,6 +160,14 @@ HWND CreateTabControl(const ControlDesc& desc) {
             } else {
                 result = -1;
             }
+            return true;
+        case TCM_GETIMAGELIST:
+            result = reinterpret_cast<LRESULT>(guard->images);
+            return true;
+        case TCM_SETIMAGELIST:
+            result = reinterpret_cast<LRESULT>(guard->images);
+            guard->images = reinterpret_cast<CImageList*>(lParam);
+            guard->ShowImages();
             return true;
         case WM_GETDLGCODE:
             result = DLGC_WANTARROWS;
@@ -169,3 +209,9 @@ BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const {
 }
 int CTabCtrl::GetCurSel() const { return int(Send(m_hWnd, TCM_GETCURSEL)); }
 int CTabCtrl::SetCurSel(int nItem) { return int(Send(m_hWnd, TCM_SETCURSEL, WPARAM(nItem))); }
+CImageList* CTabCtrl::SetImageList(CImageList* pImageList) {
+    return reinterpret_cast<CImageList*>(Send(m_hWnd, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pImageList)));
+}
+CImageList* CTabCtrl::GetImageList() const {
+    return reinterpret_cast<CImageList*>(Send(m_hWnd, TCM_GETIMAGELIST));
+}

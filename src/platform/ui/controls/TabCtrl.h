@@ -1,10 +1,14 @@
 #pragma once
-// Tab controls: items with text and item data, the current item, and the
-// notifications of a change the user makes (TCN_SELCHANGING, which the
-// parent may refuse, then TCN_SELCHANGE).
+// Tab controls: items with text, item data and an image of the control's
+// image list, the current item, and the notifications of a change the user
+// makes (TCN_SELCHANGING, which the parent may refuse, then TCN_SELCHANGE).
 
 #include "platform/ui/Wnd.h"
 #include "platform/ui/controls/ControlStyles.h"
+
+class CImageList;
+// An image list as a control message carries it.
+using HIMAGELIST = struct HIMAGELIST__*;
 
 constexpr const char* WC_TABCONTROL = "SysTabControl32";
 
@@ -13,6 +17,8 @@ constexpr UINT TCIF_IMAGE = 0x0002;
 constexpr UINT TCIF_PARAM = 0x0008;
 
 constexpr UINT TCM_FIRST = 0x1300;
+constexpr UINT TCM_GETIMAGELIST = TCM_FIRST + 2;
+constexpr UINT TCM_SETIMAGELIST = TCM_FIRST + 3;
 constexpr UINT TCM_GETITEMCOUNT = TCM_FIRST + 4;
 constexpr UINT TCM_GETITEM = TCM_FIRST + 5;
 constexpr UINT TCM_SETITEM = TCM_FIRST + 6;
@@ -51,4 +57,7 @@ public:
     BOOL GetItemRect(int nItem, LPRECT lpRect) const;
     int GetCurSel() const;
     int SetCurSel(int nItem);
+    // The list the items' images come from (not owned); the previous one.
+    CImageList* SetImageList(CImageList* pImageList);
+    CImageList* GetImageList() const;
 };
