@@ -188,16 +188,46 @@ TEST_F(ControlKitTest, ImageListCutsABitmapAndLeavesTheMaskColourOut) {
     EXPECT_EQ(QColor(surface.pixel(5, 4)), QColor(Qt::white));  // the mask colour is not drawn
 }
 
-TEST_F(ControlKitTest, AnimationKeepsItsOpenAndPlayingState) {
+TEST_F(ControlKitTest, AnimationPlaysTheFramesOfItsStripAndStops) {
+    // Three 4 x 4 frames: red, green, blue.
+    std::vector<uint8_t> strip = SolidBitmap(12, 4, 255, 0, 0);
+    const int stride = (12 * 3 + 3) & ~3;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 4; x < 12; ++x) {
+            uint8_t* p = &strip[40 + size_t(y) * size_t(stride) + size_t(x) * 3];
+            p[0] = x >= 8 ? 255 : 0;
+            p[1] = x < 8 ? 255 : 0;
+            p[2] = 0;
+        }
+    }
+    ASSERT_TRUE(gdi::AddBitmapResource(Program(), 920, strip.data(), strip.size()));
+    ASSERT_TRUE(ui::AddAnimationResource(Program(), 1717, 920, 3, 5));
+    EXPECT_FALSE(ui::AddAnimationResource(Program(), 1718, 920, 0, 5));
+
     CAnimateCtrl animation;
     ASSERT_TRUE(animation.Create(WS_CHILD | WS_VISIBLE | ACS_AUTOPLAY | ACS_CENTER, CRect(5, 5, 50, 50), &owner, 71));
     EXPECT_FALSE(animation.Play(0, 0xFFFF, 1));  // nothing open
-    EXPECT_TRUE(animation.Open(1717));
-    EXPECT_TRUE(animation.IsPlaying());
+    EXPECT_FALSE(animation.Open(999));
+    ASSERT_TRUE(animation.Open(1717));
+    EXPECT_TRUE(animation.IsPlaying());  // for ever, as it opened
     animation.Stop();
     EXPECT_FALSE(animation.IsPlaying());
+
+    ASSERT_TRUE(animation.Seek(2));
+    EXPECT_FALSE(animation.IsPlaying());
+    const auto centre = [&] { return QColor(animation.GetWidget()->grab().toImage().pixel(22, 22)); };
+    EXPECT_EQ(centre(), QColor(0, 0, 255));
+
+    ASSERT_TRUE(animation.Play(0, 0xFFFF, 1));  // once through: ends by itself on the last frame
+    EXPECT_TRUE(animation.IsPlaying());
+    for (int i = 0; i < 100 && animation.IsPlaying(); ++i) {
+        Pump(10);
+    }
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_EQ(centre(), QColor(0, 0, 255));
     animation.Close();
     EXPECT_FALSE(animation.Play(0, 0xFFFF, 1));
+    ui::ResetAnimationResources();
 }
 
 }  // namespace
