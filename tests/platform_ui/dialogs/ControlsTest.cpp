@@ -451,4 +451,46 @@ TEST_F(ControlsTest, TabsShowTheImagesOfTheirListAndChangeThemOnRequest) {
     EXPECT_EQ(read.iImage, -1);
 }
 
+// A parent that sorts its owner-drawn items by their data, largest last.
+class SortingParent : public CWnd {
+    DECLARE_MESSAGE_MAP()
+public:
+    std::vector<UINT> newItemIds;
+
+protected:
+    int OnCompareItem(int, LPCOMPAREITEMSTRUCT compare) {
+        newItemIds.push_back(compare->itemID1);
+        return compare->itemData1 < compare->itemData2 ? -1 : compare->itemData1 > compare->itemData2 ? 1 : 0;
+    }
+};
+BEGIN_MESSAGE_MAP(SortingParent, CWnd)
+    ON_WM_COMPAREITEM()
+END_MESSAGE_MAP()
+
+TEST_F(ControlsTest, SortedOwnerDrawnItemsWithoutStringsAreOrderedByTheOwner) {
+    SortingParent owner;
+    ASSERT_TRUE(CreateTopLevel(owner, 60, 60, 300, 200));
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_SORT, At(5, 5, 100, 100), &owner, 23));
+    CComboBox combo;
+    ASSERT_TRUE(
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT, At(120, 5, 100, 100),
+                     &owner, 24));
+    for (DWORD_PTR data : {30, 10, 20, 10}) {
+        list.AddString(reinterpret_cast<LPCTSTR>(data));  // item data, never read as text
+        combo.AddString(reinterpret_cast<LPCTSTR>(data));
+    }
+    std::vector<DWORD_PTR> listOrder;
+    std::vector<DWORD_PTR> comboOrder;
+    for (int i = 0; i < 4; ++i) {
+        listOrder.push_back(list.GetItemData(i));
+        comboOrder.push_back(combo.GetItemData(i));
+    }
+    EXPECT_EQ(listOrder, (std::vector<DWORD_PTR>{10, 10, 20, 30}));
+    EXPECT_EQ(comboOrder, listOrder);
+    ASSERT_FALSE(owner.newItemIds.empty());
+    EXPECT_TRUE(std::all_of(owner.newItemIds.begin(), owner.newItemIds.end(),
+                            [](UINT id) { return id == UINT(-1); }));
+}
+
 }  // namespace

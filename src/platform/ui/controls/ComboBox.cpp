@@ -75,6 +75,10 @@ int Insert(ComboWidget& combo, DWORD style, int index, const CString& text, DWOR
         while (index < combo.count() && FromQt(combo.itemText(index)).CompareNoCase(text.str().c_str()) <= 0) {
             ++index;
         }
+    } else if (sorted && (style & CBS_SORT) != 0) {
+        index = SortedOwnerPosition(combo.hwnd, ODT_COMBOBOX, data, combo.count(), [&combo](int i) {
+            return DWORD_PTR(combo.itemData(i, kDataRole).toULongLong());
+        });
     } else if (index < 0 || index > combo.count()) {
         index = combo.count();
     }

@@ -135,6 +135,10 @@ int InsertAt(ListWidget& list, DWORD style, int index, const CString& text, DWOR
                FromQt(list.item(index)->text()).CompareNoCase(text.str().c_str()) <= 0) {
             ++index;
         }
+    } else if (sorted && (style & LBS_SORT) != 0) {
+        index = SortedOwnerPosition(list.hwnd, ODT_LISTBOX, data, list.count(), [&list](int i) {
+            return DWORD_PTR(list.item(i)->data(kDataRole).toULongLong());
+        });
     } else if (index < 0 || index > list.count()) {
         index = list.count();
     }
@@ -180,10 +184,10 @@ LRESULT ListMessage(ListWidget& list, ListState& state, UINT message, WPARAM wPa
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LB_ADDSTRING:
-        return InsertAt(list, state.style, -1, reinterpret_cast<const char*>(lParam),
+        return InsertAt(list, state.style, -1, HasStrings(state.style) ? reinterpret_cast<const char*>(lParam) : "",
                         HasStrings(state.style) ? 0 : DWORD_PTR(lParam), true);
     case LB_INSERTSTRING:
-        return InsertAt(list, state.style, index, reinterpret_cast<const char*>(lParam),
+        return InsertAt(list, state.style, index, HasStrings(state.style) ? reinterpret_cast<const char*>(lParam) : "",
                         HasStrings(state.style) ? 0 : DWORD_PTR(lParam), false);
     case LB_DELETESTRING:
         if (!valid) {

@@ -63,6 +63,27 @@ bool ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, L
     return object != nullptr && object->OnChildNotify(message, wParam, lParam, result);
 }
 
+int SortedOwnerPosition(HWND control, UINT type, DWORD_PTR newData, int count,
+                        const std::function<DWORD_PTR(int)>& dataAt) {
+    // The user's default locale, as the system passes it.
+    constexpr DWORD kUserDefaultLocale = 0x0400;
+    const WindowRecord* r = Lookup(control);
+    if (r == nullptr || r->parent == nullptr) {
+        return count;
+    }
+    const HWND parent = r->parent;
+    const UINT id = r->id;
+    int index = 0;
+    while (index < count) {
+        COMPAREITEMSTRUCT compare{type, id, control, UINT(-1), newData, UINT(index), dataAt(index), kUserDefaultLocale};
+        if (::SendMessage(parent, WM_COMPAREITEM, WPARAM(id), reinterpret_cast<LPARAM>(&compare)) < 0) {
+            break;
+        }
+        ++index;
+    }
+    return index;
+}
+
 void MeasureOwnerItems(HWND control, UINT type, int& height) {
     WindowRecord* r = Lookup(control);
     if (r == nullptr || r->parent == nullptr) {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <functional>
 
 namespace ui {
 
@@ -21,6 +22,13 @@ QImage DrawOwnerItem(HWND control, UINT type, UINT itemId, UINT action, UINT sta
 // WM_DELETEITEM at a parent: the control's object handles it (OnChildNotify).
 // True when it did.
 bool ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+// Where a new item goes in a sorted owner-drawn control without strings:
+// the owner compares it (WM_COMPAREITEM, item 1 = the new one, index -1)
+// with the items in order; it goes before the first it does not follow.
+// `dataAt` gives an existing item's data.
+int SortedOwnerPosition(HWND control, UINT type, DWORD_PTR newData, int count,
+                        const std::function<DWORD_PTR(int)>& dataAt);
 
 // Asks the parent for the height of an owner-drawn control's items
 // (WM_MEASUREITEM); `height` is kept when nobody answers.
