@@ -493,4 +493,44 @@ TEST_F(ControlsTest, SortedOwnerDrawnItemsWithoutStringsAreOrderedByTheOwner) {
                             [](UINT id) { return id == UINT(-1); }));
 }
 
+// A parent that gives every owner-drawn item ten pixels per unit of its data.
+class MeasuringParent : public CWnd {
+    DECLARE_MESSAGE_MAP()
+public:
+    std::vector<UINT> measured;
+
+protected:
+    void OnMeasureItem(int, MEASUREITEMSTRUCT* item) {
+        measured.push_back(item->itemID);
+        item->itemHeight = UINT(item->itemData * 10);
+    }
+};
+BEGIN_MESSAGE_MAP(MeasuringParent, CWnd)
+    ON_WM_MEASUREITEM()
+END_MESSAGE_MAP()
+
+TEST_F(ControlsTest, VariableHeightItemsAreMeasuredOneByOne) {
+    MeasuringParent owner;
+    ASSERT_TRUE(CreateTopLevel(owner, 60, 60, 300, 200));
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE, At(5, 5, 100, 150), &owner, 25));
+    owner.measured.clear();
+    for (DWORD_PTR data : {2, 4, 1}) {
+        list.AddString(reinterpret_cast<LPCTSTR>(data));
+    }
+    EXPECT_EQ(owner.measured, (std::vector<UINT>{0, 1, 2}));
+    EXPECT_EQ(std::vector<int>({list.GetItemHeight(0), list.GetItemHeight(1), list.GetItemHeight(2)}),
+              std::vector<int>({20, 40, 10}));
+    CRect first;
+    CRect third;
+    list.GetItemRect(0, &first);
+    list.GetItemRect(2, &third);
+    EXPECT_EQ(third.Height(), 10);
+    EXPECT_EQ(third.top - first.top, 60);  // below 20 + 40
+    EXPECT_EQ(list.SetItemHeight(1, 15), 0);
+    EXPECT_EQ(list.GetItemHeight(1), 15);
+    EXPECT_EQ(list.GetItemHeight(0), 20);
+    EXPECT_EQ(list.SetItemHeight(7, 15), LB_ERR);
+}
+
 }  // namespace

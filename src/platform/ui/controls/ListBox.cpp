@@ -117,7 +117,9 @@ public:
         painter->drawImage(option.rect.topLeft(), image);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_list->itemHeight);
+        // Variable-height items keep their own measured height.
+        const int own = index.data(Qt::SizeHintRole).toSize().height();
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), own > 0 ? own : m_list->itemHeight);
     }
 
 private:
@@ -145,8 +147,11 @@ int InsertAt(ListWidget& list, DWORD style, int index, const CString& text, DWOR
     list.drawn.clear();  // the items after it have new numbers
     auto* item = new QListWidgetItem(HasStrings(style) ? ToQt(text) : QString());
     item->setData(kDataRole, QVariant::fromValue<qulonglong>(data));
-    item->setSizeHint(QSize(0, list.itemHeight));
     list.insertItem(index, item);
+    const int height = (style & LBS_OWNERDRAWVARIABLE) != 0
+                           ? MeasureOwnerItem(list.hwnd, ODT_LISTBOX, UINT(index), data, list.itemHeight)
+                           : list.itemHeight;
+    item->setSizeHint(QSize(0, height));
     return index;
 }
 
@@ -306,10 +311,21 @@ LRESULT ListMessage(ListWidget& list, ListState& state, UINT message, WPARAM wPa
         return 0;
     }
     case LB_GETITEMHEIGHT:
+        if ((state.style & LBS_OWNERDRAWVARIABLE) != 0) {
+            return valid ? list.item(index)->sizeHint().height() : LB_ERR;
+        }
         return list.itemHeight;
     case LB_SETITEMHEIGHT:
         if (LOWORD(DWORD(lParam)) == 0 || LOWORD(DWORD(lParam)) > 255) {
             return LB_ERR;
+        }
+        if ((state.style & LBS_OWNERDRAWVARIABLE) != 0) {
+            // Each item has its own height.
+            if (!valid) {
+                return LB_ERR;
+            }
+            list.item(index)->setSizeHint(QSize(0, LOWORD(DWORD(lParam))));
+            return 0;
         }
         list.itemHeight = LOWORD(DWORD(lParam));
         for (int i = 0; i < count; ++i) {
@@ -365,7 +381,8 @@ HWND CreateListBoxControl(const ControlDesc& desc) {
     list->setSelectionMode((desc.style & LBS_EXTENDEDSEL) != 0   ? QAbstractItemView::ExtendedSelection
                            : (desc.style & LBS_MULTIPLESEL) != 0 ? QAbstractItemView::MultiSelection
                                                                  : QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
+    // Only variable-height owner-drawn items differ in height.
+    list->setUniformItemSizes((desc.style & LBS_OWNERDRAWVARIABLE) == 0);
     if ((desc.style & LBS_MULTICOLUMN) != 0) {
         list->setFlow(QListView::TopToBottom);
         list->setWrapping(true);

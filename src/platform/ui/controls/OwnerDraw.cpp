@@ -84,6 +84,17 @@ int SortedOwnerPosition(HWND control, UINT type, DWORD_PTR newData, int count,
     return index;
 }
 
+int MeasureOwnerItem(HWND control, UINT type, UINT index, DWORD_PTR data, int height) {
+    const WindowRecord* r = Lookup(control);
+    if (r == nullptr || r->parent == nullptr) {
+        return height;
+    }
+    MEASUREITEMSTRUCT measure{type, r->id, index, UINT(r->widget.isNull() ? 0 : r->widget->width()), UINT(height),
+                              data};
+    ::SendMessage(r->parent, WM_MEASUREITEM, WPARAM(r->id), reinterpret_cast<LPARAM>(&measure));
+    return measure.itemHeight > 0 && measure.itemHeight < 256 ? int(measure.itemHeight) : height;
+}
+
 void MeasureOwnerItems(HWND control, UINT type, int& height) {
     WindowRecord* r = Lookup(control);
     if (r == nullptr || r->parent == nullptr) {

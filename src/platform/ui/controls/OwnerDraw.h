@@ -23,6 +23,11 @@ QImage DrawOwnerItem(HWND control, UINT type, UINT itemId, UINT action, UINT sta
 // True when it did.
 bool ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
+// The height of one item of a variable-height owner-drawn control
+// (WM_MEASUREITEM with the item's index and data); `height` when nobody
+// answers or the answer is outside 1 to 255.
+int MeasureOwnerItem(HWND control, UINT type, UINT index, DWORD_PTR data, int height);
+
 // Where a new item goes in a sorted owner-drawn control without strings:
 // the owner compares it (WM_COMPAREITEM, item 1 = the new one, index -1)
 // with the items in order; it goes before the first it does not follow.
