@@ -17,7 +17,6 @@ using LONGLONG = int64_t;
 using ULONGLONG = uint64_t;
 using INT_PTR = intptr_t;
 using UINT_PTR = uintptr_t;
-using LONG_PTR = intptr_t;
 using DWORD_PTR = uintptr_t;
 using COLORREF = uint32_t;
 using LPCSTR = const char*;

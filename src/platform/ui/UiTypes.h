@@ -13,6 +13,7 @@ using HMONITOR = struct HMONITOR__*;
 using HMENU = struct HMENU__*;
 using WPARAM = uintptr_t;
 using LRESULT = intptr_t;
+using LONG_PTR = intptr_t;
 using ATOM = WORD;
 using LPINT = int*;
 
