@@ -5,6 +5,7 @@
 // shift the index on every point insertion and deletion, or rebuild.
 
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "geometry/FloatVect.h"

@@ -4,6 +4,7 @@
 // contours and moves every junction's points to the junction's new place
 // afterwards.
 
+#include <cstddef>
 #include <vector>
 
 #include "model/outline/KantenPos.h"

@@ -3,6 +3,7 @@
 // them, and a growable array of them.
 
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 class CSFloatVectArray;
