@@ -103,6 +103,11 @@ public:
     // contours a cut list is built from.
     SchnittBau::KonturFolge GetRandKonturen();
     SchnittBau::KonturFolge GetSchnittKonturen();
+    // Calls visit(curve) for every curve in stepping order; with
+    // onlyAreaContours the walk ends before the islands (the outer contour,
+    // the secondary contours and the holes).
+    template <class Visit>
+    void FuerAlleKurven(bool onlyAreaContours, Visit visit);
     // Interlock lines over all groups, first and second curve of each in
     // turn; GetVerzahnungslinie is 1-based (null outside).
     int GetVerzahnungslinienAnzahl() const;
@@ -345,3 +350,16 @@ public:
     void SetMinLinienLaenge(double value) { m_MinLinienLaenge = value; }
     void SetSchnittOption(uint8_t value) { m_bSchnittOption = value; }
 };
+
+template <class Visit>
+void COutlineObject::FuerAlleKurven(bool onlyAreaContours, Visit visit) {
+    int loch = 0;
+    int insel = 0;
+    int linie = 0;
+    int neben = 0;
+    int verzahnung = 0;
+    do {
+        visit(*GetKontur(loch, insel, linie, neben, verzahnung));
+    } while (NextKonturIndex(loch, insel, linie, neben, verzahnung) &&
+             (!onlyAreaContours || (insel == 0 && linie == 0 && verzahnung == 0)));
+}
