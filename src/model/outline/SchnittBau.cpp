@@ -190,9 +190,8 @@ void BuildSchnittListe(const KonturFolge& konturen, CSchnittListe& liste) {
             schnitt->GetHinweg().Add(e0);
             liste.AddTail(schnitt.release());
         }
-        // The filled chains need not pass e0 when several edges continue the
-        // line at one point; e0 must leave the set all the same, or the loop
-        // would take it up again.
+        // e0 leaves the set in every case (a filled record has already taken
+        // it with its edges), so that every round shortens the set.
         kanten.RemoveFirst(e0.GetKontur(), e0.GetIndex());
     }
     DropInvalid(liste);

@@ -365,3 +365,17 @@ TEST(EckpunktFang, DirectedSnapNeedsTheLineToPointIntoTheCorner) {
     CSplinePos pos{90.0, 1, 0};
     EXPECT_FALSE(SnapToEckpunktRichtung(pos, spline, 0, P, r, keineGrenze));
 }
+
+TEST(LageOutlPositions, FailedLookupLeavesThePointsAlone) {
+    auto punkte = Quadrat();
+    const CSpline spline = Polylinie(*punkte, true);
+    CLageOutl lage = Lage({0.5, 7, 0}, {0.5, 1, 0});
+    CFloatVect a(1, 2);
+    CFloatVect b(3, 4);
+    EXPECT_FALSE(lage.GetPunkte(spline, a, b));
+    EXPECT_EQ(a, CFloatVect(1, 2));
+    EXPECT_EQ(b, CFloatVect(3, 4));
+    const CSpline leer;
+    CLageOutl gueltig = Lage({0.5, 0, 0}, {0.5, 1, 0});
+    EXPECT_FALSE(gueltig.CheckPositionen(leer));
+}

@@ -226,3 +226,18 @@ TEST(LagenListenListe, LoadRefusesObjectsOfOtherClasses) {
     EXPECT_THROW(LoadBytes(bytes, [&](CArchive& ar) { geladen.liste.Serialize(ar); }), CArchiveException);
     EXPECT_EQ(geladen.liste.GetCount(), 0);
 }
+
+TEST(LagenListe, CopyFromEmptiesWithoutDeletingTheFormerCurves) {
+    LagenListeMitBesitz quelle;
+    quelle.liste.AddTail(NeueLage(1, 0.1, 2, 0.1, 60));
+    LagenListeMitBesitz ziel;
+    CLageOutl* frueher = NeueLage(5, 0.1, 6, 0.1);
+    ziel.liste.AddTail(frueher);
+    ziel.liste.CopyFrom(quelle.liste);
+    EXPECT_EQ(StartSegmente(ziel.liste), (std::vector<int>{1}));
+    EXPECT_NE(ziel.liste.GetAt(0), quelle.liste.GetAt(0));
+    EXPECT_EQ(ziel.liste.GetAt(0)->GetDichte(), 60);
+    // The former curve still belongs to whoever held it.
+    EXPECT_EQ(frueher->GetStartSegment(), 5);
+    delete frueher;
+}
