@@ -138,7 +138,7 @@ void COutlineObject::CopyFrom(const CDataObject* other) {
     m_FVBasisLinie = o->m_FVBasisLinie;
     m_FVVerzahnBreite = o->m_FVVerzahnBreite;
     m_FVUnverzahnBreite = o->m_FVUnverzahnBreite;
-    ErneuereSchnittListe();
+    UpdateSchnittListe();
 }
 
 // ---- the contours the cut list is built from
@@ -160,10 +160,6 @@ SchnittBau::KonturFolge COutlineObject::GetSchnittKonturen() {
         konturen.push_back(m_Lochkurven.GetAt(i));
     }
     return konturen;
-}
-
-void COutlineObject::ErneuereSchnittListe() {
-    SchnittBau::BuildSchnittListe(GetSchnittKonturen(), m_Schnitte);
 }
 
 // ---- contour access

@@ -294,8 +294,6 @@ private:
     void SetzeVerlaufsVorgaben();
     // Deletes every element of every list (destructor).
     void LoescheAlles();
-    // The cut list from the contours' marks, without touching them.
-    void ErneuereSchnittListe();
     // Error contour number of a contour (0 outer, k + 1 hole k, H + i
     // secondary i), -1 when it belongs to none of them.
     int FehlerKonturNummer(const CSFloatVectArray* contour) const;

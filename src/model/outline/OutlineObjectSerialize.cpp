@@ -190,7 +190,7 @@ void COutlineObject::SerializeLesen(CArchive& ar) {
         LeseVerlaufsBlock(ar, version);
     }
     LeseKonturen(ar, version);
-    ErneuereSchnittListe();
+    UpdateSchnittListe();
 }
 
 void COutlineObject::LeseVerlaufsBlock(CArchive& ar, WORD version) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LochSchlitze.h"
 #include "OutlineObjectTestHilfen.h"
 #include "geometry/Spline.h"
 #include "model/outline/OutlineMarken.h"
@@ -240,6 +241,30 @@ TEST_F(OutlineObjectSchleifenTest, SegmentCrossingAHole) {
     EXPECT_TRUE(o.SegmentKreuztLoch(CFloatVect(100, 500), CFloatVect(900, 500)));
     EXPECT_FALSE(o.SegmentKreuztLoch(CFloatVect(100, 100), CFloatVect(900, 100)));
     EXPECT_FALSE(o.SegmentKreuztLoch(CFloatVect(100, 500), CFloatVect(300, 500)));
+}
+
+// ---- cut lines in the contour
+
+class OutlineObjectSchlitzTest : public OutlineUmgebung {};
+
+TEST_F(OutlineObjectSchlitzTest, CopyAndLoadRebuildTheCutListFromTheMarks) {
+    COutlineObject quelle;
+    quelle.GetAussenkurve().Copy(LochSchlitzKontur().Kontur());
+    COutlineObject kopie;
+    kopie.CopyFrom(&quelle);
+    EXPECT_EQ(kopie.GetSchnittAnzahl(), kLochSpalten * kLochZeilen);
+    EXPECT_TRUE(kopie.IsGegliedert());
+
+    COutlineObject geladen;
+    const auto bytes = Store(design, [&](CArchive& ar) { kopie.Serialize(ar); });
+    EXPECT_EQ(Load(design, bytes, [&](CArchive& ar) { geladen.Serialize(ar); }), 0u);
+    EXPECT_EQ(geladen.GetSchnittAnzahl(), kLochSpalten * kLochZeilen);
+
+    COutlineObject ohne;
+    Setze(ohne.GetAussenkurve(), Quadrat(0, 0, kSeite));
+    const int16_t erwartet = ohne.GetKonturOrientierung(&ohne.GetAussenkurve());
+    ASSERT_NE(erwartet, 0);
+    EXPECT_EQ(kopie.GetKonturOrientierung(&kopie.GetAussenkurve()), erwartet);
 }
 
 }  // namespace

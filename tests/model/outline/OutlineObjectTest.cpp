@@ -96,6 +96,30 @@ TEST_F(OutlineObjectTest, ContourIndicesTakeTheLaterKindsFirstAndClamp) {
     EXPECT_EQ(o.GetKonturIndex(o.GetLochkurven().GetAt(0)), -1);
 }
 
+TEST_F(OutlineObjectTest, ContourCopiesForTheCutComputation) {
+    COutlineObject o;
+    Fuelle(o, 2, 1, 1);
+    CSFloatVectArrayList alle;
+    alle.AddTail(Quadrat(0, 0, 1));
+    o.GetAlleKonturen(alle);
+    ASSERT_EQ(alle.GetCount(), 4);
+    EXPECT_EQ(alle.GetAt(0)->GetAt(1).x, 1000.0f);
+    EXPECT_EQ(alle.GetAt(2)->GetAt(0).x, 2500.0f);
+    EXPECT_EQ(alle.GetAt(3)->GetAt(0).x, 100.0f);
+    EXPECT_NE(alle.GetAt(3), o.GetLochkurven().GetAt(0));
+    CSFloatVectArray aussen;
+    CSFloatVectArrayList neben;
+    CSFloatVectArrayList loecher;
+    o.GetKonturen(aussen, neben);
+    o.GetLoecher(loecher);
+    EXPECT_EQ(aussen.GetSize(), o.GetAussenkurve().GetSize());
+    EXPECT_EQ(neben.GetCount(), 2);
+    EXPECT_EQ(loecher.GetCount(), 1);
+    alle.DeleteAll();
+    neben.DeleteAll();
+    loecher.DeleteAll();
+}
+
 TEST_F(OutlineObjectTest, SteppingVisitsEveryCurveOnce) {
     COutlineObject o;
     Fuelle(o, 1, 2, 1);
