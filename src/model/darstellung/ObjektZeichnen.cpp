@@ -3,11 +3,13 @@
 
 #include "model/darstellung/ObjektZeichnen.h"
 
+#include "model/DarstellungsKontext.h"
 #include "model/DataObject.h"
 #include "model/blocks/DeviceMapping.h"
 #include "model/blocks/SymbolGlyph.h"
 #include "model/darstellung/GeraeteEinheiten.h"
 #include "platform/gdi/Brush.h"
+#include "geometry/GeoMath.h"
 #include "geometry/Transform2D.h"
 #include "platform/gdi/DC.h"
 
@@ -38,6 +40,16 @@ void DrawLinie(CDC* dc, CFloatVect a, CFloatVect b) {
     GeraeteEinheiten einheiten(*dc);
     dc->MoveTo(pa);
     dc->LineTo(pb);
+}
+
+void AddUpdateRect(CDarstellungsKontext& drawing, const CRect& rect, CFloatVect origin) {
+    if (rect.IsRectEmpty()) {
+        return;
+    }
+    drawing.UpdateBounds(
+        CPoint(RoundToInt(rect.left + origin.x), RoundToInt(rect.top + origin.y)));
+    drawing.UpdateBounds(
+        CPoint(RoundToInt(rect.right + origin.x), RoundToInt(rect.bottom + origin.y)));
 }
 
 void LineToPunkt(CDC* dc, CFloatVect punkt) {

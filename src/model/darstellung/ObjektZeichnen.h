@@ -12,6 +12,7 @@
 #include "platform/core/Types.h"
 
 class CDC;
+class CDarstellungsKontext;
 
 // Mode bits of DrawKontur; the rest of the mode is the edit mode.
 namespace KonturModus {
@@ -51,3 +52,6 @@ void LineToPunkt(CDC* dc, CFloatVect punkt);
 // origin).
 CRect DrawKontur(CDC* dc, CFloatVect origin, const CSFloatVectArray* punkte, int index, int mode,
                  CSFloatVect ersatz);
+// The drawing context's update rectangle grows by a contour rectangle (in the
+// contour's own coordinates, moved by origin); an empty one adds nothing.
+void AddUpdateRect(CDarstellungsKontext& drawing, const CRect& rect, CFloatVect origin);

@@ -122,11 +122,7 @@ int CRunningObject::DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode
                                    konturModus | geschlossen,
                                    CSFloatVect(cursor - origin, context->m_wRunningForm));
         dc->SelectObject(alt);
-        if (!r.IsRectEmpty()) {
-            context->UpdateBounds(CPoint(RoundToInt(r.left + origin.x), RoundToInt(r.top + origin.y)));
-            context->UpdateBounds(
-                CPoint(RoundToInt(r.right + origin.x), RoundToInt(r.bottom + origin.y)));
-        }
+        AddUpdateRect(*context, r, origin);
         ZeichnePunktMarken(dc, *context, origin, kurve);
     }
     if (aktuelle != 0) {
