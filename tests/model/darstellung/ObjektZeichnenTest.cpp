@@ -166,4 +166,27 @@ TEST_F(KonturZeichnen, TheMovePreviewDrawsThePointAtItsNewPlace) {
     EXPECT_EQ(k[1].y, 10.0f);
 }
 
+TEST_F(KonturZeichnen, TheInsertPreviewJoinsTheNewPointBehindTheCurrentOne) {
+    const CSFloatVectArray k = Kontur({{10, 10}, {90, 10}});
+    SetGummibandFarbe(RGB(0, 0, 200));
+    DrawKontur(&bild.dc, CFloatVect(), &k, 0, KonturModus::Einfuegen | KonturModus::OhnePfeil,
+               CSFloatVect(50, 60, kGerade));
+    // Drawn through the inserted point: 10,10 -> 50,60 -> 90,10, not straight across.
+    EXPECT_EQ(bild.At(50, 10), kWeiss);
+    EXPECT_NE(bild.At(30, 35), kWeiss);
+    EXPECT_NE(bild.At(70, 35), kWeiss);
+    EXPECT_EQ(bild.At(30, 35), RGB(0, 0, 200));  // the current range
+    EXPECT_EQ(k.GetSize(), 2);
+}
+
+TEST_F(KonturZeichnen, MarkedDrawingShowsOnlyTheMarkedStretches) {
+    CSFloatVectArray k = Kontur({{10, 10}, {30, 10}, {50, 10}, {70, 10}});
+    k[2].kind |= KonturPunkt::Markiert;
+    k[3].kind |= KonturPunkt::Markiert;
+    Zeichnen(k, KonturModus::Markiert);
+    EXPECT_EQ(bild.At(20, 10), kWeiss);
+    EXPECT_EQ(bild.At(40, 10), kWeiss);
+    EXPECT_NE(bild.At(60, 10), kWeiss);
+}
+
 }  // namespace

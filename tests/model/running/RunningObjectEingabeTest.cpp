@@ -200,6 +200,12 @@ TEST_F(RunningEingabe, NavigationWalksAcrossTheCurves) {
     EXPECT_EQ(ctx.m_EditAuswahl.m_PunktIndex, 1);
 }
 
+TEST_F(RunningEingabe, ForgettingTheSelectionForgetsTheCurve) {
+    Auf(2, 3);
+    ctx.Reset(0);
+    EXPECT_EQ(ctx.m_nAktuelleKurve, 0);
+}
+
 TEST_F(RunningEingabe, TheBoundingRectIsTheCurrentCurvesInDesignCoordinates) {
     Linie({{50, 20}, {150, 20}});
     Kurve({{60, 100}, {40, 130}});
