@@ -39,6 +39,18 @@ constexpr DWORD Textfarbe = 0x200000;
 constexpr DWORD RapportSprung = 0x8000000;  // behind a repeat jump
 // Without a view: drawing on, filled display, construction, curved.
 constexpr DWORD Vorgabe = 0x2141;
+// Stitch-object drawing: plain stitches, colour choice, point markers and
+// the direction of the needle exchange.
+constexpr DWORD EinfacheStiche = 0x8;      // stitches only, no construction preview
+constexpr DWORD FarbenGetauscht = 0x200;   // active and inactive colours swapped
+constexpr DWORD Bearbeitungsfarben = 0x400;  // grey and black
+constexpr DWORD GefuellteAnsicht = 0x800;  // no construction preview
+constexpr DWORD Tabellenfarben = 0x1000;   // the construction colours of the objects
+constexpr DWORD PunktMarken = 0xC000;      // marker size 1 (0x4000), 2 (0x8000), 3 (both)
+constexpr DWORD PunktMarkenShift = 14;
+constexpr DWORD ObjektNadel = 0x4000000;   // the object's needle goes into the state
+// Cleared before an object with the needle on or with the borer is drawn.
+constexpr DWORD NadelAbhaengig = 0x100000 | 0x200000 | 0x8000000;
 }  // namespace DarstellungsFlag
 
 // "None" for the override and repeat colours.
@@ -156,6 +168,12 @@ public:
     int32_t m_nSticheAusblendenAb = 0;  // from this length on stitches are hidden
     int32_t m_nGezeichnet = 0;          // progress numerator
     int32_t m_nGesamt = 1;              // progress denominator
+    // Stitch-object drawing: the stitches of the object to draw (both 0: all;
+    // -1 in either: none, the pen only moves to its end) and whether the pen
+    // position is known (a jump to the next object can be drawn).
+    int32_t m_nStichVon = 0;
+    int32_t m_nStichBis = 0;
+    BYTE m_bPositionBekannt = 1;
 
 private:
     // Pen style by the machine state: laser dotted or dashed; else solid for

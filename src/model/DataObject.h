@@ -79,6 +79,14 @@ public:
     // versions below 3 hold 16-bit points. Raises CArchiveException.
     void Serialize(CArchive& ar) override;
 
+    // ---- drawing the object's ends (darstellung/ObjektZeichnen.cpp)
+    // The start marker at origin + start, the end marker at origin + start +
+    // end offset, both mapped by the transform when one is given: the symbol
+    // strip's start and end cells with bitmaps, else crosses (and rings at
+    // the end) in device pixels with the current pen and brush.
+    void DrawStartEnde(CDC* dc, CFloatVect origin, const CTransform2D* transform,
+                       BOOL bitmaps) const;
+
     // ---- the object interface, in slot order
 
     virtual CDataObject* Clone() const;

@@ -56,6 +56,7 @@ void CEingabeKontext::Reset(int forget) {
         m_pGemerktesObject = nullptr;
     }
     m_EditAuswahl = EditAuswahl{};
+    m_nAktuelleKurve = 0;
     m_bZiehen = 0;
     m_bFeedbackAusstehend = 0;
     m_bSegmentGetroffen = 0;

@@ -163,6 +163,8 @@ public:
     BYTE m_bErsterPunktAusstehend = 0;
     CFloatVect m_ErsterPunkt;
     CEingabeView* m_pFenster = nullptr;  // owning alphabet editor view
+    // The running line's current curve: 0 the main line, n further curve n.
+    int32_t m_nAktuelleKurve = 0;
 
     // Stitch-data conversion and stitch editing. The current stitch is the
     // part selection's point index, the first-object flag the first-stitch

@@ -17,6 +17,7 @@ class CDataList;
 class CNadelStopListe;
 class FunktionsNutzung;
 class CMaschinenZustand;
+class CNeedleSet;
 
 class CStichObject : public CDataObject {
     DECLARE_SERIAL(CStichObject)
@@ -231,4 +232,45 @@ protected:
 private:
     // The last stitch, or (0, 0) for an empty list.
     CFloatVect LetzterStich() const;
+
+public:
+    // ---- stitch drawing (darstellung/StichObjectZeichnen.cpp)
+    // The stitches as runs of up to 1000 points in the needle colour: hidden
+    // from SticheAusblendenAb on, jumps from MaximalerStich on, trims hidden
+    // on request, colours switched at needle changes, sequin symbols, markers
+    // or borer crosses; the drawing context's needle, range and position are
+    // kept in step with the object. Without a context a default one is used.
+    // 1 after drawing or moving, 0 with drawing switched off or without
+    // memory for the points.
+    int DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing) override;
+    // The stitches first to last (last 0: to the end) only, entered from the
+    // stitch before first (from the start point when first is 0).
+    int DrawStichBereich(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing, int first,
+                         int last);
+    // The stitches around the context's current stitch, by the drawing mode;
+    // bit 0 of the result: no stitch before it, bit 1: none after it.
+    int DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect cursor) override;
+    // Symbols of the stops (kinds 0x1), needle changes (0x2) and trims (0x4)
+    // at the stitches where the machine performs them, for the needles in
+    // the set; needle changes also switch the context's needle. Returns the
+    // stitch count.
+    int DrawFunktionsSymbole(CDC* dc, CEingabeKontext* context, const CNeedleSet& needles,
+                             int kinds);
+
+protected:
+    // The needle exchange with the drawing context's machine state: into the
+    // state (objectToState) or from it.
+    void AbgleichNadel(CDarstellungsKontext& drawing, bool objectToState);
+
+private:
+    // Stitch drawing steps.
+    // The way in: a move for the borer, else a line (a jump when the needles
+    // agree); the needle-dependent display bits are cleared for an object
+    // with the needle on or the borer. False when the realistic renderer
+    // draws nothing more (needle off).
+    bool ZeichneEinstieg(CDC* dc, CDarstellungsKontext& drawing, CFloatVect einstieg);
+    // The batches of stitches first to last, point 0 at stitch first. False
+    // without memory for the points.
+    bool ZeichneStapel(CDC* dc, CFloatVect origin, CDarstellungsKontext& drawing, int first,
+                       int last);
 };

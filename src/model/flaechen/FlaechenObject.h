@@ -128,6 +128,13 @@ public:
     // template, after a cancelled selection or an unreadable file.
     BOOL LoadSchablone(CSFloatVectArray& shape, CFloatVect& origin, CFloatVect& size);
 
+    // ---- drawing the division lines (FlaechenObjectDraw.cpp)
+    // The construction: every division line in mode 5 (with the edit preview
+    // of the point at the cursor), else the current one, with point markers.
+    int DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect cursor) override;
+    // The division lines as curves in their inactive colour; 0 without any.
+    int DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing) override;
+
     // ---- the object interface
 
     void Serialize(CArchive& ar) override;

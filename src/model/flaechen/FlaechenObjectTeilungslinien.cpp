@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/ContourAnalysis.h"
 #include "geometry/Transform2D.h"
 #include "model/EingabeKontext.h"
 #include "model/flaechen/FlaechenObject.h"
+#include "model/flaechen/KonturBereinigung.h"
 #include "model/flaechen/KonstruktionsSaetze.h"
 #include "model/stichdaten/DatenArray.h"
 
@@ -16,37 +16,8 @@ namespace {
 constexpr WORD kLinienAnfang = 1;
 constexpr WORD kLinienEnde = 2;
 
-// Tolerances of the simplification, each at least its floor and otherwise a
-// share of the smaller extent side.
-constexpr double kVereinfachAbstandMin = 2.0;
-constexpr double kVereinfachAbstandAnteil = 0.005;
-constexpr double kVereinfachAbweichungMin = 1.0;
-constexpr double kVereinfachAbweichungAnteil = 0.003;
-constexpr double kVereinfachGeradeMin = 30.0;
-constexpr double kVereinfachGeradeAnteil = 0.02;
-constexpr double kVereinfachSchleife = 0.5;
-
 WORD CodePaar(int vorher, int neu) {
     return WORD(((vorher & 0xFF) << 8) | (neu & 0xFF));
-}
-
-// Removes points nearer than d to the kept point before them; corners, the
-// first and the last point stay.
-bool DuenneAus(CSFloatVectArray& linie, double d) {
-    bool geaendert = false;
-    int vorher = 0;
-    for (int i = 1; i < linie.GetSize() - 1;) {
-        const CSFloatVect p = linie.GetAt(i);
-        const bool nah = (CFloatVect(p) - linie.GetAt(vorher)).GetLength() < d;
-        if ((p.kind & TeilungsPunkt::Ecke) == 0 && nah) {
-            linie.RemoveAt(i);
-            geaendert = true;
-        } else {
-            vorher = i;
-            ++i;
-        }
-    }
-    return geaendert;
 }
 
 }  // namespace
@@ -114,30 +85,7 @@ BOOL CFlaechenObject::CleanupKonturen(CDatenBaustein* block, int flags, int minD
     const CFloatVect groesse = GetExtentMax() - GetExtentMin();
     const double s = std::min(std::fabs(groesse.x), std::fabs(groesse.y));
     for (int k = 0; k < Teilungslinien.GetCount(); ++k) {
-        CSFloatVectArray& linie = *Teilungslinien.GetAt(k);
-        if ((flags & Bereinigung::Vereinfachen) != 0) {
-            geaendert |= SimplifyContour(
-                linie, std::max(kVereinfachAbstandMin, kVereinfachAbstandAnteil * s),
-                std::max(kVereinfachAbweichungMin, kVereinfachAbweichungAnteil * s),
-                std::max(kVereinfachGeradeMin, kVereinfachGeradeAnteil * s), kVereinfachSchleife,
-                nullptr);
-        }
-        for (int i = 0; i < linie.GetSize(); ++i) {
-            CSFloatVect& p = linie.ElementAt(i);
-            const uint16_t vorher = p.kind;
-            if ((flags & Bereinigung::EckenEntfernen) != 0) {
-                p.kind &= uint16_t(~TeilungsPunkt::Ecke);
-            }
-            if ((flags & (Bereinigung::Gerade | Bereinigung::Kurve)) != 0) {
-                const uint16_t art = (flags & Bereinigung::Gerade) != 0 ? TeilungsPunkt::Gerade
-                                                                         : TeilungsPunkt::Kurve;
-                p.kind = uint16_t((p.kind & ~(TeilungsPunkt::Gerade | TeilungsPunkt::Kurve)) | art);
-            }
-            geaendert |= p.kind != vorher;
-        }
-        if ((flags & Bereinigung::Ausduennen) != 0) {
-            geaendert |= DuenneAus(linie, minDistance);
-        }
+        geaendert |= BereinigeKontur(*Teilungslinien.GetAt(k), flags, minDistance, s);
     }
     return geaendert ? TRUE : FALSE;
 }

@@ -82,6 +82,13 @@ public:
     // Start and end number change places, the jump its sign.
     void Reverse() override;
 
+    // ---- drawing (funktionen/FunktionsZeichnen.cpp)
+    // Nothing; 2 in drawing mode 2, else 3.
+    int DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect cursor) override;
+    // The jump line to the marker; a repeat sets the drawing context's repeat
+    // number and moves its head copies by its jump. Always 1.
+    int DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing) override;
+
 private:
     // The repeat number of the state follows the marker.
     void SetzeRapport(CEingabeKontext* context, WORD nummer) const;

@@ -86,6 +86,15 @@ public:
     // The info text's name and parameter, without the column formatting.
     CString GetFunktionsText() const;
 
+    // ---- drawing (funktionen/FunktionsZeichnen.cpp)
+    // A sequin drop shows its sequin outside drawing mode 2; 2 in mode 2,
+    // else 3.
+    int DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect cursor) override;
+    // The way to the function (a borer cross, a jump line, or for a sequin
+    // drop the sequin), then the drawing context's state takes the function.
+    // Always 1.
+    int DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing) override;
+
 private:
     // The state value of the function becomes the byte (write form: the
     // trim sets the trim mark, a sequin takes its sub-code).

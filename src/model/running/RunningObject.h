@@ -118,6 +118,93 @@ public:
     void AddMakroName(CStringList* names) override;
     void RenameMakro(const CStringList* pairs) override;
 
+    // ---- drawing, clean-up and point navigation (RunningObjectZeichnen.cpp,
+    // RunningObjectBereinigen.cpp, RunningObjectEingabe.cpp)
+    // Every curve (only the current one outside mode 5) as its spline in the
+    // active or inactive colour, with the edit preview of the point at the
+    // cursor; bit 0: the current point is the first, bit 1: it carries the
+    // end point (main line only).
+    int DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect cursor) override;
+    // The needle exchange, the construction preview (curves and the jump to
+    // them) when asked, then the stitches.
+    int DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing) override;
+    // The current curve's rectangle in design coordinates; FALSE when the
+    // context names no curve of the object.
+    BOOL GetBoundingRect(CEingabeKontext* context, CFloatRect* out) override;
+    // Simplification, corner and connection flags, thinning of every curve;
+    // a calculated object is recalculated after a change.
+    BOOL CleanupKonturen(CDatenBaustein* block, int flags, int minDistance, int value) override;
+    // After a mirror: the sequin device and sizes swapped as asked, then a
+    // new calculation; the context ends on the last point.
+    int MirrorPailletten(CEingabeKontext* context, BYTE swapDevices, BYTE swapLeft,
+                         BYTE swapRight) override;
+    // Curve 0, point 0 / the last point of the last curve (in stitch mode:
+    // the stitches); TRUE when the context moved.
+    BOOL GotoErsterStich(CEingabeKontext* context) override;
+    BOOL GotoLetzterStich(CEingabeKontext* context) override;
+    // Point editing on the context's current curve and point (stitch mode:
+    // the stitches). Inserted points take the context's point form; the start
+    // and end point stay on the curve that carries them.
+    BOOL InsertPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    BOOL InsertPunkte(CEingabeKontext* context, const CSFloatVectArray* punkte) override;
+    // -1: back to the first point of the main line, without further curves
+    // and stitches; n: the n points up to the current one. TRUE while the
+    // main line has points.
+    BOOL DeletePunkt(CEingabeKontext* context, int anzahl) override;
+    CFloatVect SetPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    CFloatVect MoveAll(CEingabeKontext* context, CFloatVect offset) override;
+    BOOL SetEckpunkt(CEingabeKontext* context, BOOL corner) override;
+    BOOL SetVerbindungsart(CEingabeKontext* context, int art) override;
+    BOOL SetKonturClosed(CEingabeKontext* context, BOOL closed) override;
+    BOOL IsEckpunkt(CEingabeKontext* context) override;
+    BOOL IsKurvenpunkt(CEingabeKontext* context) override;
+    BOOL IsKonturClosed(CEingabeKontext* context) override;
+    // Navigation over the points of all curves (RunningObjectNavigation.cpp).
+    CFloatVect GetAktuellerStich(CEingabeKontext* context) override;
+    BOOL GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) override;
+    BOOL GetNaechsterStich(CEingabeKontext* context, CFloatVect* out) override;
+    CSFloatVectArray* GetAktuelleKontur(CEingabeKontext* context) override;
+    BOOL GotoNaechsterStich(CEingabeKontext* context) override;
+    BOOL GotoVorherigerStich(CEingabeKontext* context) override;
+    int16_t GotoNaechsteFunktion(CEingabeKontext* context) override;
+    int16_t GotoVorherigeFunktion(CEingabeKontext* context) override;
+    int DrawStichCursor(CEingabeKontext* context, int kind, CGummiband* band) override;
+    // The point of all curves nearest to the design position becomes current;
+    // returns its distance.
+    double SelectNaechsterPunkt(CEingabeKontext* context, CFloatVect position);
+
+private:
+    // Whether the start and end point lie on a curve (within the minimum
+    // stitch length of its spline), and where.
+    struct Anhaftung {
+        bool start = false;
+        bool startEntlang = false;  // on the first segment near the first point
+        double startT = 0;
+        bool ende = false;
+        bool endeAmLetzten = false;
+    };
+    Anhaftung AnhaftungVorher(const CSFloatVectArray& kurve) const;
+    // Puts the attached points back on the changed curve; returns the move
+    // of the start point.
+    CFloatVect AnhaftungNachher(CSFloatVectArray& kurve, const Anhaftung& a);
+    // The start point moves by p; every relative point moves back by it.
+    void VerschiebeStartpunkt(CFloatVect p);
+    // A hand edit: modified, coordinates changed, extent widened.
+    void PunkteGeaendert(const CSFloatVectArray& kurve);
+    void SetzeEndpunktAuf(int index);
+    CSFloatVect* AktuellerPunkt(CEingabeKontext* context);
+    // After a start move reported by the stitch editing: the curves move back.
+    CFloatVect MitKurven(CFloatVect verschiebung);
+    COLORREF KurvenFarbe(const CDarstellungsKontext& dk, bool hauptlinie, bool aktiv) const;
+    void ZeichnePunktMarken(CDC* dc, const CDarstellungsKontext& dk, CFloatVect origin,
+                            const CSFloatVectArray& kurve) const;
+    void ZeichneVorschau(CDC* dc, CFloatVect origin, CDarstellungsKontext& dk);
+    // The context on a point: curve, index, the point's kind bits and the
+    // input command. TRUE when that moved it.
+    BOOL SetzeAktuellenPunkt(CEingabeKontext* context, int kurve, int index);
+
+public:
+
     // ---- the object's data, in stored order
 
     CSFloatVectArray Linie;

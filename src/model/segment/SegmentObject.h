@@ -112,6 +112,36 @@ public:
     void VerankereNeu(CFloatVect p, BOOL keepFirstStitch = TRUE);
     void SetMittelLinienModus();
 
+    // ---- construction and stitch display (SegmentObjectDraw.cpp). The
+    // context's current line is its hole number (0 rail 0, 1 rail 1, 2 the
+    // centre line), its current contour its division line number, the forms
+    // of rail 0 and rail 1 its first and second rail forms.
+    // The rails, marked centre stretches, rungs and point markers branch by
+    // branch, with the feedback of the point or rung under the cursor; bit 0:
+    // the current point is the first, bit 1: it carries the end anchor.
+    int DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect cursor) override;
+    // The construction of the branch first..last; the rectangle to repaint.
+    CRect DrawTeil(CDC* dc, int first, int last, CFloatVect origin, CEingabeKontext* context,
+                   int mode, int line, CFloatVect cursor, BOOL rungFeedback, COLORREF override);
+    // The stitches, with a construction preview of rails and rungs (or the
+    // filled band) when the drawing context asks for the construction. 1.
+    int DrawStiche(CDC* dc, CFloatVect origin, CDarstellungsKontext* drawing) override;
+    // The preview of the branch first..last: rails, marked centre-line
+    // stretches and rungs at the origin (the start point included), through
+    // the drawing context's transform when it has one.
+    void DrawTeilVorschau(CDC* dc, int first, int last, CFloatVect origin,
+                          const CDarstellungsKontext& drawing, int konturModus) const;
+
+private:
+    // The preview colour of branch 0 or of the later branches.
+    COLORREF VorschauFarbe(const CDarstellungsKontext& dk, DWORD flags, bool ersterZweig) const;
+    // The construction preview of DrawStiche; the jump into the satin first
+    // when the stitch drawing drew nothing.
+    void ZeichneVorschau(CDC* dc, CFloatVect origin, CDarstellungsKontext& dk, DWORD flags,
+                         int konturModus, bool sprung);
+
+public:
+
     // ---- start and end point (SegmentEndpunkt.cpp)
 
     // The start point moves onto the first point nearest to p (relative).

@@ -1,0 +1,203 @@
+// Walking the points of a running line's curves in the element input: the
+// current point, its neighbours, the first and last point of the next and
+// previous curve, the nearest point, and the rubber band at the line's ends.
+
+#include <cmath>
+#include <limits>
+
+#include "model/EingabeKontext.h"
+#include "model/gummiband/Gummiband.h"
+#include "model/running/RunningObject.h"
+
+namespace {
+
+bool IsStichModus(const CEingabeKontext* context) {
+    return context->m_nStichModus != 0;
+}
+
+// Rubber-band kinds of DrawStichCursor.
+constexpr int kBandNeu = 0;
+constexpr int kBandVorne = 1;
+constexpr int kBandHinten = 2;
+constexpr int kBandZumEnde = 5;
+
+}  // namespace
+
+CSFloatVectArray* CRunningObject::GetAktuelleKontur(CEingabeKontext* context) {
+    const int n = context->m_nAktuelleKurve;
+    return n > GetKurvenAnzahl() ? nullptr : GetKurve(n);
+}
+
+CFloatVect CRunningObject::GetAktuellerStich(CEingabeKontext* context) {
+    if (IsStichModus(context)) {
+        return CStichObject::GetAktuellerStich(context);
+    }
+    if (context->m_EditAuswahl.m_PunktIndex != -1) {
+        GetParameter(context);
+    }
+    const int modus = GetPaillettenModus(context->m_Zustand);
+    if (PaillettenModus != modus) {
+        if (PaillettenModus == -1) {
+            SetModified(1);
+        }
+        PaillettenModus = int16_t(modus);
+    }
+    context->m_Zustand.SetNadel(GetNadelAtStich(-1));
+    context->m_Zustand.m_NadelStatus = uint8_t(GetModeBits());
+    context->m_Zustand.m_Bohren = GetModeBit2() ? 1 : 0;
+    context->SetEingabeArt(kEingabeLinie);
+    int& kurve = context->m_nAktuelleKurve;
+    kurve = std::clamp(int(kurve), 0, GetKurvenAnzahl());
+    const CSFloatVectArray& punkte = *GetKurve(kurve);
+    int& i = context->m_EditAuswahl.m_PunktIndex;
+    if (i == -1 || punkte.GetSize() == 0) {
+        return m_Startpunkt;
+    }
+    i = std::clamp(int(i), 0, punkte.GetSize() - 1);
+    return m_Startpunkt + punkte.GetAt(i);
+}
+
+BOOL CRunningObject::GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) {
+    if (IsStichModus(context)) {
+        return CStichObject::GetStichPos(context, out, current);
+    }
+    const CSFloatVectArray* kurve = GetAktuelleKontur(context);
+    const int i = context->m_EditAuswahl.m_PunktIndex;
+    *out = m_Startpunkt;
+    if (kurve == nullptr || i < 0 || kurve->GetSize() == 0) {
+        return FALSE;
+    }
+    if (i >= kurve->GetSize()) {
+        *out = m_Startpunkt + kurve->GetLast();
+        return FALSE;
+    }
+    if (current) {
+        *out = m_Startpunkt + kurve->GetAt(i);
+        return TRUE;
+    }
+    if (i == 0) {
+        *out = m_Startpunkt + kurve->GetAt(0);
+        return FALSE;
+    }
+    *out = m_Startpunkt + kurve->GetAt(i - 1);
+    return TRUE;
+}
+
+BOOL CRunningObject::GetNaechsterStich(CEingabeKontext* context, CFloatVect* out) {
+    if (IsStichModus(context)) {
+        return CStichObject::GetNaechsterStich(context, out);
+    }
+    const CSFloatVectArray* kurve = GetAktuelleKontur(context);
+    const int i = context->m_EditAuswahl.m_PunktIndex;
+    if (kurve == nullptr || i < 0 || kurve->GetSize() == 0) {
+        *out = m_Startpunkt;
+        return FALSE;
+    }
+    if (i + 1 < kurve->GetSize()) {
+        *out = m_Startpunkt + kurve->GetAt(i + 1);
+        return TRUE;
+    }
+    *out = m_Startpunkt + kurve->GetLast();
+    return FALSE;
+}
+
+BOOL CRunningObject::GotoNaechsterStich(CEingabeKontext* context) {
+    if (IsStichModus(context)) {
+        return CStichObject::GotoNaechsterStich(context);
+    }
+    const int k = context->m_nAktuelleKurve;
+    const int i = context->m_EditAuswahl.m_PunktIndex;
+    const CSFloatVectArray* kurve = GetAktuelleKontur(context);
+    if (kurve != nullptr && i + 1 < kurve->GetSize()) {
+        return SetzeAktuellenPunkt(context, k, i + 1);
+    }
+    for (int n = k + 1; n <= GetKurvenAnzahl(); ++n) {
+        if (GetKurve(n)->GetSize() > 0) {
+            SetzeAktuellenPunkt(context, n, 0);
+            context->InvalidateView();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CRunningObject::GotoVorherigerStich(CEingabeKontext* context) {
+    if (IsStichModus(context)) {
+        return CStichObject::GotoVorherigerStich(context);
+    }
+    const int k = std::min(int(context->m_nAktuelleKurve), GetKurvenAnzahl() + 1);
+    const int i = context->m_EditAuswahl.m_PunktIndex;
+    if (k <= GetKurvenAnzahl() && i > 0) {
+        return SetzeAktuellenPunkt(context, k, std::min(i, GetKurve(k)->GetSize()) - 1);
+    }
+    for (int n = k - 1; n >= 0; --n) {
+        if (GetKurve(n)->GetSize() > 0) {
+            SetzeAktuellenPunkt(context, n, GetKurve(n)->GetSize() - 1);
+            context->InvalidateView();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+int16_t CRunningObject::GotoNaechsteFunktion(CEingabeKontext* context) {
+    return IsStichModus(context) ? CStichObject::GotoNaechsteFunktion(context) : int16_t(0);
+}
+
+int16_t CRunningObject::GotoVorherigeFunktion(CEingabeKontext* context) {
+    return IsStichModus(context) ? CStichObject::GotoVorherigeFunktion(context) : int16_t(0);
+}
+
+int CRunningObject::DrawStichCursor(CEingabeKontext* context, int kind, CGummiband* band) {
+    if (IsStichModus(context)) {
+        return CStichObject::DrawStichCursor(context, kind, band);
+    }
+    if (band == nullptr) {
+        return 0;
+    }
+    const CFloatVect start = m_Startpunkt + context->m_Position;
+    const CFloatVect ende = start + m_EndOffset;
+    switch (kind) {
+    case kBandNeu: {
+        CFloatVect aktuell;
+        GetStichPos(context, &aktuell, TRUE);
+        band->RestartAt(aktuell + context->m_Position);
+        break;
+    }
+    case kBandVorne:
+        band->InsertPoint(ende, FALSE);
+        break;
+    case kBandHinten:
+        band->AddPoint(start, FALSE);
+        break;
+    case kBandZumEnde:
+        band->RestartAt(ende);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+double CRunningObject::SelectNaechsterPunkt(CEingabeKontext* context, CFloatVect position) {
+    const CFloatVect relativ = position - m_Startpunkt;
+    double best = std::numeric_limits<double>::max();
+    int bestKurve = 0;
+    int bestIndex = 0;
+    if (Linie.GetSize() > 0) {
+        best = (CFloatVect(Linie.GetAt(0)) - relativ).GetLength();
+    }
+    for (int k = 0; k <= GetKurvenAnzahl(); ++k) {
+        const CSFloatVectArray& kurve = *GetKurve(k);
+        for (int i = 0; i < kurve.GetSize(); ++i) {
+            const double d = (CFloatVect(kurve.GetAt(i)) - relativ).GetLength();
+            if (d < best) {
+                best = d;
+                bestKurve = k;
+                bestIndex = i;
+            }
+        }
+    }
+    SetzeAktuellenPunkt(context, bestKurve, bestIndex);
+    return best;
+}
