@@ -456,9 +456,12 @@ TEST(GlaetteUebergaenge, JumpsAboveThirtyPercentAreSmoothed) {
     struct Fall {
         double nachher;
         bool geglaettet;
+        uint8_t randArt;
+        size_t fenster;  // rows that may move on each side of the border
     };
-    for (const Fall& c : {Fall{2.4, false}, Fall{2.8, true}}) {
+    for (const Fall& c : {Fall{2.4, false, 0, 6}, Fall{2.8, true, 0, 6}, Fall{2.8, true, 3, 3}}) {
         Rechteck r(200, 100, {50, 100, 150}, {400, 400, 400});
+        r.p.m_RandArt = c.randArt;
         SetzeZeilen(r.b, Reihe(150, 2.0, 16), 0);
         SetzeZeilen(r.b, Reihe(120 - c.nachher, c.nachher, 15), 1);
         std::vector<double> vorher;
@@ -475,15 +478,19 @@ TEST(GlaetteUebergaenge, JumpsAboveThirtyPercentAreSmoothed) {
             EXPECT_NEAR(z->m_Punkt2.x, z->m_Punkt1.x, 0.05);
         }
         ASSERT_EQ(xs.size(), vorher.size());
-        // With the simple edge kinds six rows on each side move at most.
+        // With the simple edge kinds six rows on each side move at most,
+        // with the extended ones three. The border lies after row 15.
+        const size_t erste = 16 - c.fenster;
+        const size_t letzte = 15 + c.fenster;
         for (size_t i = 0; i < xs.size(); ++i) {
-            if (!c.geglaettet || i < 10 || i > 21) {
+            if (!c.geglaettet || i < erste || i > letzte) {
                 EXPECT_NEAR(xs[i], vorher[i], 1e-3) << c.nachher << " row " << i;
             }
         }
         if (c.geglaettet) {
             EXPECT_GT(std::fabs(xs[15] - vorher[15]), 0.05);
-            for (size_t i = 10; i + 1 < 23; ++i) {
+            EXPECT_GT(std::fabs(xs[erste] - vorher[erste]), 1e-3) << "the window's first row";
+            for (size_t i = erste; i + 1 < letzte + 2; ++i) {
                 const double g0 = xs[i - 1] - xs[i];
                 const double g1 = xs[i] - xs[i + 1];
                 EXPECT_GE(g1, g0 - 0.05) << i;
@@ -808,5 +815,88 @@ TEST(StichleLauf, TravelToTheFirstRowOfARun) {
             EXPECT_NEAR(st.GetAt(i).x, f.erwartet[size_t(i)].x, 1e-3) << f.name << " " << i;
             EXPECT_NEAR(st.GetAt(i).y, f.erwartet[size_t(i)].y, 1e-3) << f.name << " " << i;
         }
+    }
+}
+
+TEST(StreifenReihen, GapAndEndChecks) {
+    // Upright rows in a strip from x = 150 to x = 50 at spacing 2.0 (the
+    // bottom is the B side).
+    Rechteck r(200, 100, {50, 150}, {400, 400});
+    CCxOutlineParameter::CStreifen s;
+    s.m_pElement = r.e;
+    s.m_pKontur = r.e->m_pFirstRail;
+    s.m_StartB = 450.0;
+    s.m_StartA = 250.0;
+    s.m_EndB = 550.0;
+    s.m_EndA = 150.0;
+    s.m_AbstandStart = 2.0;
+    s.m_AbstandEnde = 2.0;
+    s.m_StartLinie = CFloatLine(CFloatVect(150, 0), CFloatVect(150, 100));
+    s.m_EndLinie = CFloatLine(CFloatVect(50, 0), CFloatVect(50, 100));
+    struct Fall {
+        const char* name;
+        double luecke;  // the gap before the last row
+        double rest;    // left from the last row to the end chord
+        bool hatLuecke, abgelehnt;
+    };
+    // A gap above 1.2 spacings; an end more than 1.1 spacings away.
+    for (const Fall& c :
+         {Fall{"even", 2.0, 2.0, false, false}, Fall{"gap 2.3", 2.3, 2.0, false, false},
+          Fall{"gap 2.5", 2.5, 2.0, true, false}, Fall{"end 2.4 away", 2.0, 2.4, false, true}}) {
+        CSubBlockZeilenListe rows;
+        const double letzte = 50.0 + c.rest;
+        std::vector<double> xs = Reihe(letzte + c.luecke + 10.0, 2.0, 6);
+        xs.push_back(letzte);
+        for (double x : xs) {
+            rows.AddTail(CCxOutlineParameter::NeueZeile(s, 600.0 - x, 100.0 + x));
+        }
+        EXPECT_EQ(CCxOutlineParameter::HatZeilenLuecke(s, rows, 1), c.hatLuecke) << c.name;
+        EXPECT_EQ(CCxOutlineParameter::HatZeilenLuecke(s, rows, 0), c.hatLuecke) << c.name;
+        EXPECT_EQ(
+            CCxOutlineParameter::PruefeStreifenEnde(s, rows, 600.0 - letzte, 100.0 + letzte, 1),
+            c.abgelehnt)
+            << c.name;
+    }
+}
+
+TEST(LaufReihen, KeptFirstAndLastRows) {
+    struct Fall {
+        const char* name;
+        bool zweiBloecke;      // the run is block b of a band, a lies across its entry
+        bool abschnitt;        // the section record is set
+        int32_t eintrittsArt;  // kind of the entry chord
+        uint8_t erste, letzte;
+    };
+    // Without a neighbour across an even edge nobody else lays the row on it;
+    // a neighbour of the same run lays it; a boundary chord keeps its row.
+    for (const Fall& c : {Fall{"lone block", false, false, 0, 1, 1},
+                          Fall{"with the section record", false, true, 0, 0, 0},
+                          Fall{"neighbour across the entry", true, false, 0, 0, 1},
+                          Fall{"boundary entry chord", true, false, 1, 1, 1}}) {
+        ZweiBloecke zwei;
+        Rechteck allein(200, 100, {50, 150}, {400, 400});
+        CCxOutlineParameter& p = c.zweiBloecke ? zwei.band.p : allein.p;
+        CSubBlockOutl* b = c.zweiBloecke ? zwei.b : allein.b;
+        p.m_LagenKurven.GetHead()->m_Nodes.ElementAt(b->m_ErsteKurve).m_nArt = c.eintrittsArt;
+        p.SetAbschnittRecord(c.abschnitt ? 1 : 0);
+        CTypedObList<CSubBlockOutl> lauf;
+        lauf.AddTail(b);
+        uint8_t erste = 9;
+        uint8_t letzte = 9;
+        p.PruefeLaufRaender(lauf, erste, letzte);
+        EXPECT_EQ(erste, c.erste) << c.name;
+        EXPECT_EQ(letzte, c.letzte) << c.name;
+    }
+}
+
+TEST(StichleLauf, JumpEndWithoutAJumpIsTheExitCorner) {
+    // No successor reached by a jump: the row ends at the exit corner on the
+    // side the block's exit fixes (edge 1 at the bottom, edge 3 at the top).
+    for (int16_t seite : {int16_t(0), int16_t(1)}) {
+        Rechteck r(200, 100, {50, 150}, {400, 400});
+        r.b->m_AustrittEcke3 = seite;
+        const CFloatVect ende = r.p.GetSprungEndpunkt(r.b);
+        EXPECT_NEAR(ende.x, 50.0, 1e-3) << seite;
+        EXPECT_NEAR(ende.y, seite == 0 ? 0.0 : 100.0, 1e-3) << seite;
     }
 }
