@@ -28,8 +28,10 @@ using CLauf = CTypedObList<CSubBlockOutl>;
 
 struct Form {
     // The parameter object keeps pointers into the record: it stays alive.
-    explicit Form(std::unique_ptr<CxOutlineStruct> r) : record(std::move(r)) {
+    explicit Form(std::unique_ptr<CxOutlineStruct> r, int16_t ueberlapp = 0)
+        : record(std::move(r)) {
         record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+        record->m_OverlapAbs = ueberlapp;
         p.Load(*record, 0);
         cxtest::LadeForm(p, *record);
         EXPECT_TRUE(p.BereiteSubBlocksVor());
@@ -65,6 +67,30 @@ std::vector<CSubBlockOutl*> FuelleAlle(CCxOutlineParameter& p) {
         p.FuelleKette();
     }
     return koepfe;
+}
+
+// Every row ends on its element's contour, but for the lengthened end at
+// a required exit, and has a direction flag of 0 or 1; the number of rows.
+INT_PTR PruefeZeilenAufKontur(const CCxOutlineParameter& p) {
+    INT_PTR zeilen = 0;
+    for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
+        int16_t paar = -1;
+        int16_t quer = -1;
+        const bool pflicht = b->GetPflichtAusgang(paar, quer);
+        const CSpline& bk = *b->GetKurve();
+        for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+            const CSubBlockZeile* z = b->m_Zeilen.GetNext(pos);
+            ++zeilen;
+            if (!(pflicht && quer == 1)) {
+                EXPECT_LE((bk.GetPointAtPos(z->m_Pos1) - z->m_Punkt1).GetLength(), 0.1);
+            }
+            if (!(pflicht && quer == 3)) {
+                EXPECT_LE((bk.GetPointAtPos(z->m_Pos2) - z->m_Punkt2).GetLength(), 0.1);
+            }
+            EXPECT_TRUE(z->m_Richtung == 0 || z->m_Richtung == 1);
+        }
+    }
+    return zeilen;
 }
 
 // Whether the segments cross inside both (touching ends do not count).
@@ -298,26 +324,7 @@ TEST(LaufReihen, BenchmarkShapesGetRowsAndStitchesChainByChain) {
         const std::vector<CSubBlockOutl*> koepfe = FuelleAlle(f.p);
         ASSERT_FALSE(koepfe.empty());
         const CSpline& k = *f.p.m_LagenKurven.GetHead()->m_pFirstRail;
-        INT_PTR zeilen = 0;
-        for (CSubBlockOutl* b : Bloecke(f.p.m_SubBlocks)) {
-            int16_t paar = -1;
-            int16_t quer = -1;
-            const bool pflicht = b->GetPflichtAusgang(paar, quer);
-            const CSpline& bk = *b->GetKurve();
-            for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
-                const CSubBlockZeile* z = b->m_Zeilen.GetNext(pos);
-                ++zeilen;
-                // Ends on the contour, but for the lengthened end at a
-                // required exit.
-                if (!(pflicht && quer == 1)) {
-                    EXPECT_LE((bk.GetPointAtPos(z->m_Pos1) - z->m_Punkt1).GetLength(), 0.1);
-                }
-                if (!(pflicht && quer == 3)) {
-                    EXPECT_LE((bk.GetPointAtPos(z->m_Pos2) - z->m_Punkt2).GetLength(), 0.1);
-                }
-                EXPECT_TRUE(z->m_Richtung == 0 || z->m_Richtung == 1);
-            }
-        }
+        const INT_PTR zeilen = PruefeZeilenAufKontur(f.p);
         EXPECT_GT(zeilen, 1000);
 
         if (form != cxshapes::KleineForm) {
@@ -899,4 +906,31 @@ TEST(StichleLauf, JumpEndWithoutAJumpIsTheExitCorner) {
         EXPECT_NEAR(ende.x, 50.0, 1e-3) << seite;
         EXPECT_NEAR(ende.y, seite == 0 ? 0.0 : 100.0, 1e-3) << seite;
     }
+}
+
+TEST(LaufReihen, OverlapRowsOnTheSmallBenchmarkShapeEndOnTheContour) {
+    // The head's overlap rows reach into strips filled before: the rows
+    // still end on the contour and the fill stays the same from run to run.
+    Form f(cxshapes::KleineForm(), 2);
+    ASSERT_EQ(f.p.GetUeberlappZeilen(), 2);
+    FuelleAlle(f.p);
+    const INT_PTR zeilen = PruefeZeilenAufKontur(f.p);
+    EXPECT_GT(zeilen, 1000);
+    // The rows differ from those without overlap, and a second fill lays
+    // the same rows.
+    const auto alle = [](CCxOutlineParameter& p) {
+        std::vector<CFloatVect> v;
+        for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
+            for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+                v.push_back(b->m_Zeilen.GetNext(pos)->m_Punkt1);
+            }
+        }
+        return v;
+    };
+    Form ohne(cxshapes::KleineForm(), 0);
+    FuelleAlle(ohne.p);
+    EXPECT_NE(alle(ohne.p), alle(f.p));
+    Form nochmal(cxshapes::KleineForm(), 2);
+    FuelleAlle(nochmal.p);
+    EXPECT_EQ(alle(nochmal.p), alle(f.p));
 }
