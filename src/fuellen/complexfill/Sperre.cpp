@@ -15,6 +15,10 @@ namespace {
 // pulled back by kSperrRueckzug, so that a row still fits beside it.
 constexpr double kSperrAbstand = 2.0;
 constexpr double kSperrRueckzug = 1.0;
+// Chords closer than this in angle (degrees) count as parallel beside a
+// boundary line; a stretch shorter than kSperrMinWeg takes no row.
+constexpr double kSperrMinWinkel = 2.0;
+constexpr double kSperrMinWeg = 1e-6;
 
 // Where s lies against one blocked stretch from x (its end away from the
 // boundary line) to the boundary end g: mode 1 gives g, 0 gives x, 2 the
@@ -48,6 +52,53 @@ double CCurveElement::SucheSperrKreuzung(const CFloatLine& linie, double von, do
         }
     }
     return kontur.GetMidLength(von, bis);
+}
+
+bool CCurveElement::SucheSperrKreuzung(double fan, double fern, double andereFan, double andereFern,
+                                       double w, int richtung, double& ergebnis) const {
+    ergebnis = -1.0;
+    if (m_pFirstRail == nullptr || !(w > 0.0) || (richtung != 1 && richtung != -1)) {
+        return false;
+    }
+    const CSpline& kontur = *m_pFirstRail;
+    const double weg = kontur.GetDistanceBetween(fan, andereFan, richtung);
+    const CFloatVect pF = kontur.GetPoint(fan, -1);
+    const CFloatVect pO = kontur.GetPoint(fern, -1);
+    const CFloatVect qF = kontur.GetPoint(andereFan, -1);
+    const CFloatVect qO = kontur.GetPoint(andereFern, -1);
+    const CFloatVect grenz = pO - pF;
+    const CFloatVect andere = qO - qF;
+    if (!(weg > kSperrMinWeg) || grenz.GetLength() == 0.0 || andere.GetLength() == 0.0) {
+        return false;
+    }
+    // Chords nearly parallel: the rows begin one spacing off the boundary
+    // chord. Otherwise the first ordinary row runs from the far end, where
+    // the chords close in, parallel to the other chord, and the wedge between
+    // it and the boundary chord is left to the fan.
+    CFloatLine linie;
+    if (grenz.GetLineAngleTo(andere) < kSperrMinWinkel) {
+        CFloatVect versatz = grenz.GetNormal();
+        if (versatz.Dot(qF - pF) < 0.0) {
+            versatz = versatz.Negate();
+        }
+        versatz.SetLength(w);
+        linie = CFloatLine(pF + versatz, pO + versatz);
+    } else {
+        linie = CFloatLine(pO, pO + andere);
+    }
+    CXSplineLineArray treffer;
+    if (kontur.IntersectLine(linie, 0, treffer, -1, -1) > -1) {
+        for (int i = 0; i < treffer.GetSize(); ++i) {
+            const double s = kontur.GetLengthAtPos(treffer.GetAt(i).GetPos());
+            if (kontur.IsLengthBetweenDirected(s, fan, andereFan, richtung) &&
+                kontur.GetDistanceBetween(fan, s, richtung) > kSperrMinWeg) {
+                ergebnis = s;
+                return true;
+            }
+        }
+    }
+    ergebnis = kontur.AddLength(fan, richtung * weg / 2.0);
+    return true;
 }
 
 bool CCurveElement::PasseSperrLageAn(double aNormal, double bNormal, double aSperr, double bSperr,

@@ -28,6 +28,8 @@ constexpr uint32_t kGrenzZeile = 0x80;
 constexpr double kMinAnfahrt = 1.0;
 // The jump end lies within this of the jump's first point.
 constexpr double kSprungNaehe = 2.0;
+// The nearest-position query answers this for a curve without segments.
+constexpr double kKeineNaehe = 1e6;
 
 }  // namespace
 
@@ -77,18 +79,140 @@ CFloatVect CCxOutlineParameter::GetSprungEndpunkt(CSubBlockOutl* block) const {
     return gefunden == 1 ? ende : eckPunkt;
 }
 
+namespace {
+
+// The one crossing of the row's line with the contour on the stretch of the
+// strip before the run's first chord, on the side where the row starts.
+bool KreuzungDavor(const CSubBlockOutl* p, const CSubBlockZeile& r, CFloatVect& punkt) {
+    const CSpline* k = p->GetKurve();
+    if (k == nullptr || p->m_pKurve == nullptr) {
+        return false;
+    }
+    const bool vor = p->m_ZeilenRichtung >= 0;
+    const int16_t eintritt = vor ? p->m_ErsteKurve : int16_t(p->m_LetzteKurve + 1);
+    const int16_t davor = int16_t(eintritt + (vor ? -1 : 1));
+    if (davor < 0 || davor >= p->m_pKurve->m_Nodes.GetSize()) {
+        return false;
+    }
+    const CCurveNode n0 = p->m_pKurve->m_Nodes.GetAt(davor);
+    const CCurveNode n1 = p->m_pKurve->m_Nodes.GetAt(eintritt);
+    // The row starts at its second end for direction flag 1 (the A side).
+    const bool seiteA = r.m_Richtung == 1;
+    const int richtung = (vor ? 1 : -1) * (seiteA ? -1 : 1);
+    const double von = seiteA ? n0.m_dBackward : n0.m_dForward;
+    const double bis = seiteA ? n1.m_dBackward : n1.m_dForward;
+    CXSplineLineArray treffer;
+    if (k->IntersectLine(CFloatLine(r.m_Punkt1, r.m_Punkt2), 0, treffer, -1, -1) < 0) {
+        return false;
+    }
+    int gefunden = 0;
+    for (INT_PTR h = 0; h < treffer.GetSize(); ++h) {
+        const double s = k->GetLengthAtPos(treffer[h].GetPos());
+        if (k->IsLengthBetweenDirected(s, von, bis, richtung)) {
+            ++gefunden;
+            punkt = treffer[h].point;
+        }
+    }
+    return gefunden == 1;
+}
+
+// The contour length nearest to p; -1.0 for a curve without segments.
+double NaechsteLaenge(const CSpline& k, const CFloatVect& p) {
+    double t = 0.0;
+    int16_t segment = -1;
+    if (!(k.GetNearestPos(p, &t, &segment) < kKeineNaehe)) {
+        return -1.0;
+    }
+    return k.GetLengthAtPos(CSplinePos(t, segment, 0));
+}
+
+// The contour's own points between the lengths von and bis, the shorter way
+// round, as travel stitches.
+void KonturWeg(CCxOutlineParameter& param, const CSpline& k, double von, double bis) {
+    const int richtung =
+        k.GetDistanceBetween(von, bis, 1) <= k.GetDistanceBetween(von, bis, -1) ? 1 : -1;
+    const double weg = k.GetDistanceBetween(von, bis, richtung);
+    const int n = k.GetSegmentCount();
+    // The segment ends in walking order from von on.
+    int16_t segment = 0;
+    k.SplitLength(von, segment);
+    for (int i = 0; i < n; ++i) {
+        const int j = richtung > 0 ? (segment + 1 + i) % n : ((segment - i) % n + n) % n;
+        const double s = k.GetLengthAtPos(CSplinePos(0.0, int16_t(j), 0));
+        if (k.GetDistanceBetween(von, s, richtung) >= weg) {
+            break;
+        }
+        param.AddStich(k.GetPointWrapped(s), 0, false);
+    }
+}
+
+}  // namespace
+
+CRasterZeile CCxOutlineParameter::GetRasterZeile(const CSubBlockZeile& z, CHashZeile* h, bool erste,
+                                                 bool letzte) {
+    const bool rueck = z.m_Richtung == 1;
+    CRasterZeile rz;
+    rz.m_Line = rueck ? CFloatLine(z.m_Punkt2, z.m_Punkt1) : CFloatLine(z.m_Punkt1, z.m_Punkt2);
+    rz.m_StartCurvePos = rueck ? z.m_Pos2 : z.m_Pos1;
+    rz.m_EndCurvePos = rueck ? z.m_Pos1 : z.m_Pos2;
+    rz.m_dStartPos = 0.0;
+    rz.m_dEndPos = rz.m_Line.GetLength();
+    rz.m_pRow = h;
+    rz.m_nFlags = (erste ? kErsteZeile : 0) | (letzte ? kLetzteZeile : 0) |
+                  (z.m_Flag2 != 0 ? kFaecherZeile : 0) | (z.m_Flag3 != 0 ? kGrenzZeile : 0);
+    return rz;
+}
+
 void CCxOutlineParameter::StichleLaufAnfang(CLauf& lauf) {
-    if (m_UeberlappZeilen == 0 || lauf.IsEmpty() || lauf.GetHead()->m_Zeilen.IsEmpty() ||
+    if (GetUeberlappZeilen() == 0 || lauf.IsEmpty() || lauf.GetHead()->m_Zeilen.IsEmpty() ||
         m_Stiche.GetSize() == 0) {
         return;
     }
-    const CSubBlockZeile* r = lauf.GetHead()->m_Zeilen.GetHead();
-    const CFloatVect c = r->m_Richtung == 1 ? r->m_Punkt2 : r->m_Punkt1;
-    const CSFloatVect& letzter = m_Stiche.GetAt(m_Stiche.GetSize() - 1);
+    CSubBlockOutl* p = lauf.GetHead();
+    const CSubBlockZeile* r = p->m_Zeilen.GetHead();
+    CFloatVect c = r->m_Richtung == 1 ? r->m_Punkt2 : r->m_Punkt1;
+    if (IsRandArtEinfach() && p->m_bErsteZeile == 0) {
+        KreuzungDavor(p, *r, c);
+    }
+    const CSFloatVect letzter = GetLastStich();
     const CFloatVect t(letzter.x, letzter.y);
     const double abstand = (c - t).GetLength();
-    if (abstand < kMinAnfahrt || abstand <= double(GetMinStichlaenge())) {
+    if (abstand < kMinAnfahrt) {
         return;
+    }
+    // A last stitch on the side of the exit chord that the rows cover lies
+    // in the run already: the rows reach it on their own.
+    const CFloatLine ausgang = p->GetKante(p->m_ZeilenRichtung < 0 ? 2 : 0);
+    const CFloatVect d = ausgang.GetDirection();
+    const double seiteT = d.Cross(t - ausgang.A);
+    const double seiteR = d.Cross((r->m_Punkt1 + r->m_Punkt2) * 0.5 - ausgang.A);
+    if ((seiteT > 0.0 && seiteR > 0.0) || (seiteT < 0.0 && seiteR < 0.0)) {
+        return;
+    }
+    const double minAbstand = double(GetMinStichlaenge());
+    const CSubBlockListOutl& liste = m_SubBlocks;
+    const bool kettenStart = p == liste.m_pDurchgangEnde && p == liste.m_pNaechsterBlock &&
+                             !p->HasWegSchritte() && liste.m_DurchgangEndeEcke >= 0;
+    if (!kettenStart) {
+        if (p->HasWegSchritte()) {
+            RemoveLastStich();
+        } else if (abstand <= minAbstand) {
+            return;
+        }
+        AddStich(c, 0, false);
+        return;
+    }
+    if (abstand <= minAbstand) {
+        return;
+    }
+    const CSpline* k = p->GetKurve();
+    RemoveLastStich();
+    if (k != nullptr) {
+        const double von = NaechsteLaenge(*k, t);
+        const double bis = NaechsteLaenge(*k, c);
+        if (von >= 0.0 && bis >= 0.0) {
+            KonturWeg(*this, *k, von, bis);
+        }
     }
     AddStich(c, 0, false);
 }
@@ -117,21 +241,10 @@ CSubBlockOutl* CCxOutlineParameter::StichleLauf(CSubBlockOutl* block) {
             h->SetPunkt(z->m_ErsterStich);
             h->SetTyp(int16_t(m_Verkuerzung));
             h->m_nWert = z->m_Richtung == 1 ? 1 : -1;
-            const bool rueck = z->m_Richtung == 1;
-            CRasterZeile rz;
-            rz.m_Line = rueck ? CFloatLine(z->m_Punkt2, z->m_Punkt1)
-                              : CFloatLine(z->m_Punkt1, z->m_Punkt2);
-            rz.m_StartCurvePos = rueck ? z->m_Pos2 : z->m_Pos1;
-            rz.m_EndCurvePos = rueck ? z->m_Pos1 : z->m_Pos2;
-            rz.m_dStartPos = 0.0;
-            rz.m_dEndPos = rz.m_Line.GetLength();
-            rz.m_pRow = h;
+            CRasterZeile rz = GetRasterZeile(*z, h, nr == 0, nr == gesamt - 1);
             if (sprung && zp == nullptr) {
                 rz.m_Line.B = GetSprungEndpunkt(b);
             }
-            rz.m_nFlags = (nr == 0 ? kErsteZeile : 0) | (nr == gesamt - 1 ? kLetzteZeile : 0) |
-                          (z->m_Flag2 != 0 ? kFaecherZeile : 0) |
-                          (z->m_Flag3 != 0 ? kGrenzZeile : 0);
             ++nr;
             PlaceZeilenBisEnde(ring, rz);
         }

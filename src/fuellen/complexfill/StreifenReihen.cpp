@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "fuellen/complexfill/Faecher.h"
+#include "fuellen/complexfill/KonturPunkte.h"
 #include "fuellen/complexfill/ReihenHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -487,6 +488,213 @@ void CCxOutlineParameter::LegeReihenProportional(const CStreifen& s, CSubBlockZe
     }
 }
 
+// ---- Overlap at the ends of a run ----
+
+namespace {
+
+// The overlap length split between the sides in proportion to their row
+// count measures: the side with the longer measure takes all of it.
+void TeileUeberlapp(const CStreifen& s, double laenge, double& lB, double& lA) {
+    const double m = MittelAbstand(s);
+    const double nB = Messung(s, 1, s.m_StartB, s.m_StartA, s.m_EndB, s.m_EndA, m);
+    const double nA = Messung(s, 0, s.m_StartB, s.m_StartA, s.m_EndB, s.m_EndA, m);
+    const double n = std::max(nB, nA);
+    lB = n > 0.0 ? laenge * nB / n : laenge;
+    lA = n > 0.0 ? laenge * nA / n : laenge;
+}
+
+// Whether the position neu, moved from the chord end von by the direction
+// richtung, stays before the chord end grenze.
+bool BleibtImStreifen(const CSpline& k, double von, double neu, double grenze, int richtung) {
+    return k.GetDistanceBetween(von, neu, richtung) <=
+           k.GetDistanceBetween(von, grenze, richtung) + kPosToleranz;
+}
+
+// The positions (posB, posA) moved by the overlap rows out of the strip:
+// back across its start chord (sinn -1) or on across its end chord (+1),
+// as long as both stay before the chord grenze beyond.
+void VerschiebeUeberlapp(const CCxOutlineParameter& p, const CStreifen& s, uint16_t zeilen,
+                         const CCurveNode& grenze, int sinn, double& posB, double& posA) {
+    const double laenge = double(zeilen) *
+                          (p.GetRampenAbstand(s.m_AbstandStart, s.m_StartLinie.GetLength()) +
+                           p.GetRampenAbstand(s.m_AbstandEnde, s.m_EndLinie.GetLength())) /
+                          2.0;
+    double lB = 0.0;
+    double lA = 0.0;
+    TeileUeberlapp(s, laenge, lB, lA);
+    const CSpline& k = *s.m_pKontur;
+    const int rB = sinn * s.RichtungB();
+    const int rA = sinn * s.RichtungA();
+    const double b = k.AddLength(posB, rB * lB);
+    const double a = k.AddLength(posA, rA * lA);
+    if (BleibtImStreifen(k, posB, b, grenze.m_dForward, rB) &&
+        BleibtImStreifen(k, posA, a, grenze.m_dBackward, rA)) {
+        posB = b;
+        posA = a;
+    }
+}
+
+}  // namespace
+
+void CCxOutlineParameter::GetUeberlappStart(const CSubBlockOutl* block, int16_t d,
+                                            CStreifen& s) const {
+    const uint16_t zeilen = GetUeberlappZeilen();
+    const int16_t r = s.m_Richtung;
+    const CSubBlockOutl* n = block->GetFortsetzung(r > 0 ? 2 : 0);
+    const int16_t vor = int16_t(d - r);
+    if (zeilen == 0 || n == nullptr || n->m_Zeilen.IsEmpty() ||
+        (n == block->m_pNaechster && !n->HasWegSchritte()) || vor < 0 ||
+        vor >= s.m_pElement->m_Nodes.GetSize()) {
+        return;
+    }
+    VerschiebeUeberlapp(*this, s, zeilen, s.m_pElement->m_Nodes.GetAt(vor), -1, s.m_StartB,
+                        s.m_StartA);
+}
+
+void CCxOutlineParameter::GetUeberlappEnde(const CSubBlockOutl* block, int16_t d,
+                                           CStreifen& s) const {
+    const uint16_t zeilen = GetUeberlappZeilen();
+    const int16_t r = s.m_Richtung;
+    const CSubBlockOutl* n = block->GetFortsetzung(r > 0 ? 0 : 2);
+    const int16_t nach = int16_t(d + 2 * r);
+    if (zeilen == 0 || n == nullptr || n->m_Zeilen.IsEmpty() ||
+        (n == block->m_pNaechster && !n->HasWegSchritte()) || nach < 0 ||
+        nach >= s.m_pElement->m_Nodes.GetSize()) {
+        return;
+    }
+    VerschiebeUeberlapp(*this, s, zeilen, s.m_pElement->m_Nodes.GetAt(nach), 1, s.m_EndB, s.m_EndA);
+}
+
+// ---- Boundary chords ----
+
+namespace {
+
+// The fan construction's half-length of a chord.
+constexpr double kLangeLinie = 30.0;
+constexpr double kFaecherHalbLang = 20.0;
+
+double FaecherHalbLaenge(double laenge) {
+    return laenge > kLangeLinie ? kFaecherHalbLang : laenge / 2.0;
+}
+
+// The two ends of a chord as contour lengths.
+struct CLinienEnden {
+    double b = 0.0;
+    double a = 0.0;
+};
+
+// The last crossing in list order of the line with the contour that lies
+// on the way from von to bis in direction richtung; -1.0 when none.
+double LetzteKreuzung(const CSpline& k, const CXSplineLineArray& treffer, double von, double bis,
+                      int richtung) {
+    double ergebnis = -1.0;
+    for (INT_PTR h = 0; h < treffer.GetSize(); ++h) {
+        const double s = k.GetLengthAtPos(treffer[h].GetPos());
+        if (k.IsLengthBetweenDirected(s, von, bis, richtung)) {
+            ergebnis = s;
+        }
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+void CCxOutlineParameter::PruefeGrenzLinien(const CCurveElement& e, int16_t d, int16_t d2,
+                                            CStreifen& s, CGrenzLinien& g) const {
+    const CSpline& k = *s.m_pKontur;
+    const double laenge = k.GetLength();
+    const CCurveNode nS = e.m_Nodes.GetAt(d);
+    const CCurveNode nE = e.m_Nodes.GetAt(d2);
+    const CLinienEnden start{std::min(nS.m_dForward, laenge), std::min(nS.m_dBackward, laenge)};
+    const CLinienEnden ende{std::min(nE.m_dForward, laenge), std::min(nE.m_dBackward, laenge)};
+    g.m_Start = nS.m_nArt == 1;
+    g.m_Ende = nE.m_nArt == 1;
+    if (!g.m_Start && !g.m_Ende) {
+        return;
+    }
+    const int r = s.m_Richtung;
+    const CFloatLine linieS(k.GetPointWrapped(start.b), k.GetPointWrapped(start.a));
+    const CFloatLine linieE(k.GetPointWrapped(ende.b), k.GetPointWrapped(ende.a));
+    // The line each boundary chord is compared with, and the ends that stand
+    // for it in the searches.
+    CFloatLine andereS = linieE;
+    CFloatLine andereE = linieS;
+    CLinienEnden zuS = ende;
+    CLinienEnden zuE = start;
+    if (g.m_Start && g.m_Ende) {
+        // Two boundary chords: each is compared with the middle line between
+        // them, which ends where it crosses the contour between their ends.
+        bool schnitt = false;
+        const CFloatVect x = linieS.IntersectLines(linieE.A, linieE.B, &schnitt);
+        CFloatLine mitte((linieS.A + linieE.A) * 0.5, (linieS.B + linieE.B) * 0.5);
+        if (schnitt) {
+            mitte = CFloatLine(x, x + EinheitsVektor(linieS.GetDirection()) +
+                                      EinheitsVektor(linieE.GetDirection()));
+        }
+        CXSplineLineArray treffer;
+        double mB = -1.0;
+        double mA = -1.0;
+        if (mitte.GetLength() > 0.0 && k.IntersectLine(mitte, 0, treffer, -1, -1) > -1) {
+            mB = LetzteKreuzung(k, treffer, start.b, ende.b, r);
+            mA = LetzteKreuzung(k, treffer, start.a, ende.a, -r);
+        }
+        if (mB >= 0.0 && mA >= 0.0) {
+            mitte = CFloatLine(k.GetPointWrapped(mB), k.GetPointWrapped(mA));
+        } else {
+            mitte = CFloatLine((linieS.A + linieE.A) * 0.5, (linieS.B + linieE.B) * 0.5);
+        }
+        // A crossing not found: the middle of the contour between the two
+        // chords' ends on that side.
+        const CLinienEnden m{
+            mB >= 0.0 ? mB
+                      : k.AddLength(start.b, r * k.GetDistanceBetween(start.b, ende.b, r) / 2.0),
+            mA >= 0.0 ? mA
+                      : k.AddLength(start.a, -r * k.GetDistanceBetween(start.a, ende.a, -r) / 2.0)};
+        andereS = mitte;
+        andereE = mitte;
+        zuS = m;
+        zuE = m;
+    }
+
+    if (g.m_Start) {
+        const int v = VergleicheLinien(linieS, andereS);
+        g.m_StartFaecherB = v == 2;
+        double ziel = -1.0;
+        const bool gefunden =
+            v == 2 ? e.SucheSperrKreuzung(start.b, start.a, zuS.b, zuS.a, s.m_AbstandStart, r, ziel)
+            : v == 1
+                ? e.SucheSperrKreuzung(start.a, start.b, zuS.a, zuS.b, s.m_AbstandStart, -r, ziel)
+                : false;
+        g.m_Start = gefunden;
+        if (gefunden) {
+            g.m_StartZiel = ziel;
+            // The generators see the start chord from where the ordinary rows
+            // may begin.
+            (g.m_StartFaecherB ? s.m_StartLinie.A : s.m_StartLinie.B) = k.GetPointWrapped(ziel);
+        }
+    }
+    if (g.m_Ende) {
+        const int v = VergleicheLinien(linieE, andereE);
+        g.m_EndeFaecherB = v == 2;
+        double ziel = -1.0;
+        const bool gefunden =
+            v == 2 ? e.SucheSperrKreuzung(ende.b, ende.a, zuE.b, zuE.a, s.m_AbstandStart, -r, ziel)
+            : v == 1 ? e.SucheSperrKreuzung(ende.a, ende.b, zuE.a, zuE.b, s.m_AbstandStart, r, ziel)
+                     : false;
+        g.m_Ende = gefunden;
+        if (gefunden) {
+            (g.m_EndeFaecherB ? s.m_EndB : s.m_EndA) = ziel;
+            // The closing row lies on the piece of the chord next to its fan
+            // end, from the inset to the fan half-length.
+            const CFloatVect u = EinheitsVektor(linieE.GetDirection());
+            const double halb = FaecherHalbLaenge(linieE.GetLength());
+            const double einzug = double(nE.m_nEinzugWort);
+            g.m_Schluss = g.m_EndeFaecherB ? CFloatLine(linieE.A + u * einzug, linieE.A + u * halb)
+                                           : CFloatLine(linieE.B - u * halb, linieE.B - u * einzug);
+        }
+    }
+}
+
 // ---- One strip ----
 
 double CCxOutlineParameter::LegeStreifenReihen(CSubBlockOutl* block, int16_t d, double startB,
@@ -495,7 +703,6 @@ double CCxOutlineParameter::LegeStreifenReihen(CSubBlockOutl* block, int16_t d, 
                                                bool letzterStreifen, int z, double bisher,
                                                CSubBlockZeilenListe& out, double& outB,
                                                double& outA) {
-    (void)ersterStreifen;
     out.DeleteAll();
     const CCurveElement* e = block == nullptr ? nullptr : block->m_pKurve;
     if (e == nullptr || e->m_pFirstRail == nullptr) {
@@ -514,6 +721,7 @@ double CCxOutlineParameter::LegeStreifenReihen(CSubBlockOutl* block, int16_t d, 
     const double lsA = std::min(startLinie.m_dBackward, laenge);
     const double leB = std::min(endLinie.m_dForward, laenge);
     const double leA = std::min(endLinie.m_dBackward, laenge);
+    const int16_t nr = int16_t(e->m_nNr);
 
     CStreifen s;
     s.m_pElement = e;
@@ -526,8 +734,31 @@ double CCxOutlineParameter::LegeStreifenReihen(CSubBlockOutl* block, int16_t d, 
     s.m_AbstandStart = GetLinienAbstand(startLinie, skala);
     s.m_AbstandEnde = GetLinienAbstand(endLinie, skala);
     s.m_StartLinie = CFloatLine(k.GetPointWrapped(lsB), k.GetPointWrapped(lsA));
-    s.m_EndLinie = CFloatLine(k.GetPointWrapped(s.m_EndB), k.GetPointWrapped(s.m_EndA));
+    s.m_EndLinie = CFloatLine(k.GetPointWrapped(leB), k.GetPointWrapped(leA));
     s.m_AbschnittRecord = HasAbschnittRecord();
+    if (ersterStreifen) {
+        GetUeberlappStart(block, d, s);
+    }
+    if (letzterStreifen) {
+        GetUeberlappEnde(block, d, s);
+    }
+
+    CGrenzLinien g;
+    PruefeGrenzLinien(*e, d, d2, s, g);
+    CSubBlockZeilenListe startFaecher;
+    if (g.m_Start) {
+        double ziel = g.m_StartZiel;
+        const double fan = g.m_StartFaecherB ? lsB : lsA;
+        const double fern = g.m_StartFaecherB ? lsA : lsB;
+        if (LegeStartFaecher(k, nr, fan, ziel, fern, s.m_AbstandStart, s.m_AbstandStart,
+                             double(startLinie.m_nFaecherWort / 2), g.m_StartFaecherB ? 1 : 0,
+                             g.m_StartFaecherB ? r : -r, startFaecher)) {
+            (g.m_StartFaecherB ? s.m_StartB : s.m_StartA) = ziel;
+            (g.m_StartFaecherB ? s.m_StartLinie.A : s.m_StartLinie.B) = k.GetPointWrapped(ziel);
+        }
+    }
+    // The generators stop at the end positions.
+    s.m_EndLinie = CFloatLine(k.GetPointWrapped(s.m_EndB), k.GetPointWrapped(s.m_EndA));
 
     outB = s.m_StartB;
     outA = s.m_StartA;
@@ -541,6 +772,21 @@ double CCxOutlineParameter::LegeStreifenReihen(CSubBlockOutl* block, int16_t d, 
             }
         }
     }
+    if (g.m_Ende) {
+        CSubBlockZeilenListe endFaecher;
+        LegeEndFaecher(k, nr, g.m_EndeFaecherB ? outB : outA, g.m_EndeFaecherB ? leB : leA,
+                       g.m_EndeFaecherB ? leA : leB, s.m_AbstandEnde, s.m_AbstandEnde,
+                       double(endLinie.m_nFaecherWort), g.m_EndeFaecherB ? 1 : 0,
+                       g.m_EndeFaecherB ? r : -r, endFaecher);
+        while (!endFaecher.IsEmpty()) {
+            out.AddTail(endFaecher.RemoveHead());
+        }
+        outB = leB;
+        outA = leA;
+    }
+    while (!startFaecher.IsEmpty()) {
+        out.AddHead(startFaecher.RemoveTail());
+    }
     if (out.IsEmpty()) {
         return -1.0;
     }
@@ -549,12 +795,25 @@ double CCxOutlineParameter::LegeStreifenReihen(CSubBlockOutl* block, int16_t d, 
     const CSubBlockZeile* letzte = out.GetTail();
     const CFloatVect n = EinheitsVektor((letzte->m_Punkt2 - letzte->m_Punkt1).GetNormal());
     const CFloatVect a = faecherAufA ? letzte->m_Punkt2 : letzte->m_Punkt1;
-    const CFloatVect p = faecherAufA ? s.Punkt(s.m_EndA) : s.Punkt(s.m_EndB);
+    const double zielB = g.m_Ende ? leB : s.m_EndB;
+    const double zielA = g.m_Ende ? leA : s.m_EndA;
+    const CFloatVect p = faecherAufA ? s.Punkt(zielA) : s.Punkt(zielB);
     const double f = std::fabs((p - a).Dot(n)) / MittelAbstand(s);
     const auto zeilen = int(out.GetCount());
     const double messung = (zeilen - 1) + f;
 
-    if (letzterStreifen) {
+    if (g.m_Ende) {
+        // The closing row on the boundary chord, without contour positions.
+        auto* schluss = new CSubBlockZeile;
+        schluss->m_Punkt1 = g.m_Schluss.A;
+        schluss->m_Punkt2 = g.m_Schluss.B;
+        schluss->m_Pos1 = CSplinePos(0.0, -1, -1);
+        schluss->m_Pos2 = CSplinePos(0.0, -1, -1);
+        schluss->m_Flag1 = 1;
+        schluss->m_Flag2 = 1;
+        schluss->m_Flag3 = 1;
+        out.AddTail(schluss);
+    } else if (letzterStreifen) {
         const int gezaehlt = int(bisher) + zeilen - 1;
         const bool gerade = gezaehlt % 2 == 0;
         if (gerade == (z == 1)) {
@@ -568,8 +827,13 @@ double CCxOutlineParameter::LegeStreifenReihen(CSubBlockOutl* block, int16_t d, 
         outA = s.m_EndA;
     }
     const int16_t index = r > 0 ? d : int16_t(d - 1);
+    const int32_t behalten = g.m_Start || g.m_Ende ? 1 : 0;
     for (POSITION pos = out.GetHeadPosition(); pos != nullptr;) {
-        out.GetNext(pos)->m_LinienIndex = index;
+        CSubBlockZeile* zeile = out.GetNext(pos);
+        zeile->m_LinienIndex = index;
+        if (behalten != 0) {
+            zeile->m_bBehalten = behalten;
+        }
     }
     return messung;
 }

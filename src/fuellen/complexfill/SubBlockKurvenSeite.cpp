@@ -49,12 +49,14 @@ int16_t CSubBlockOutl::GetKurvenSeite(int i) const {
     return (wVor >= wNach ? kVor : kNach) > 0.0 ? 1 : 0;
 }
 
+// A sub-block spans the chords from its first curve index to its last curve
+// index + 1: the last index names the start of its last strip.
 int CSubBlockOutl::GetEndKurvenIndex() const {
-    return m_ZeilenRichtung < 0 ? m_ErsteKurve : m_LetzteKurve;
+    return m_ZeilenRichtung < 0 ? m_ErsteKurve : m_LetzteKurve + 1;
 }
 
 int CSubBlockOutl::GetStartKurvenIndex() const {
-    return m_ZeilenRichtung < 0 ? m_LetzteKurve : m_ErsteKurve;
+    return m_ZeilenRichtung < 0 ? m_LetzteKurve + 1 : m_ErsteKurve;
 }
 
 int16_t CSubBlockOutl::GetEndKurvenSeite(bool& berechnet) const {

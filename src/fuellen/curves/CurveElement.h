@@ -321,6 +321,13 @@ public:
     // The contour length on the stretch from von to bis (forward) where the
     // line meets it; the middle of the stretch when it does not.
     double SucheSperrKreuzung(const CFloatLine& linie, double von, double bis) const;
+    // Beside a boundary chord from its fan end (contour length fan) to its
+    // far end, facing the chord from andereFan to andereFern: the position on
+    // the fan side, from fan towards andereFan (direction richtung), where
+    // the ordinary rows may begin, at spacing w. False when there is no
+    // stretch between the two chords on that side.
+    bool SucheSperrKreuzung(double fan, double fern, double andereFan, double andereFern, double w,
+                            int richtung, double& ergebnis) const;
 
     // The value of the contour record, a visited byte of the route search and
     // a done flag of the area underlay.

@@ -16,6 +16,7 @@ class CSFloatVectArrayList;
 class CLagenKurve;
 class CLagenAbschnittArray;
 class CSubBlockZeilenListe;
+class CHashZeile;
 
 class CCxOutlineParameter : public CFlaechenParameter {
     DECLARE_DYNAMIC(CCxOutlineParameter)
@@ -217,8 +218,30 @@ public:
     void SammleRasterlinien(CSubBlockOutl* block, int16_t ecke, CSFloatVectArrayList& liste,
                             uint8_t maximum);
 
-    // Overlap rows at the ends of a run (0: none, and no travel to a run).
-    uint16_t m_UeberlappZeilen = 0;
+    // The overlap row count of the head ("OverlapAbs"; 0: no overlap at
+    // the ends of a run and no travel to a run's first row).
+    uint16_t GetUeberlappZeilen() const { return uint16_t(m_OverlapAbs); }
+    // The start positions moved back across the strip's start chord (the
+    // end positions on across its end chord) into a neighbouring strip that
+    // already has rows, by the overlap rows; unchanged when that leaves the
+    // neighbouring strip.
+    void GetUeberlappStart(const CSubBlockOutl* block, int16_t d, CStreifen& s) const;
+    void GetUeberlappEnde(const CSubBlockOutl* block, int16_t d, CStreifen& s) const;
+    // Boundary chords of a strip: the comparison line of each, whether it
+    // stays a boundary, the fan end and the positions the searches set.
+    struct CGrenzLinien {
+        bool m_Start = false, m_Ende = false;                  // still a boundary chord
+        bool m_StartFaecherB = false, m_EndeFaecherB = false;  // fan end on the B side
+        double m_StartZiel = -1.0;  // where the ordinary rows may begin on the fan side
+        CFloatLine m_Schluss;       // the end chord's piece that the closing row lies on
+    };
+    void PruefeGrenzLinien(const CCurveElement& e, int16_t d, int16_t d2, CStreifen& s,
+                           CGrenzLinien& g) const;
+    // The raster row of a run's row: its ends in stitch order, the hash row
+    // h and the flags of the first and last row of the run, of fan rows and
+    // of rows with the third flag byte.
+    static CRasterZeile GetRasterZeile(const CSubBlockZeile& z, CHashZeile* h, bool erste,
+                                       bool letzte);
 
     // ---- Sub-blocks ----
     CSubBlockListOutl m_SubBlocks;       // the main list

@@ -270,9 +270,13 @@ TEST(LagenInterpolation, SideOfAChordBetweenItsNeighbours) {
     fl.Sehne(50, 50);
     CSubBlockOutl block;
     block.m_pKurve = fl.element;
+    // The block spans chords 0 and 1: its last curve index names the start
+    // of its last strip.
     block.m_ErsteKurve = 0;
-    block.m_LetzteKurve = 1;
+    block.m_LetzteKurve = 0;
     block.m_ZeilenRichtung = 1;
+    EXPECT_EQ(block.GetStartKurvenIndex(), 0);
+    EXPECT_EQ(block.GetEndKurvenIndex(), 1) << "the exit chord";
     bool berechnet = true;
     EXPECT_EQ(block.GetEndKurvenSeite(berechnet), -1) << "no side given";
     EXPECT_FALSE(berechnet);
@@ -291,5 +295,7 @@ TEST(LagenInterpolation, SideOfAChordBetweenItsNeighbours) {
     block.GetEndKurvenSeite(berechnet);
     EXPECT_TRUE(berechnet) << "a boundary chord's side is always computed";
     block.m_ZeilenRichtung = -1;
+    EXPECT_EQ(block.GetStartKurvenIndex(), 1);
+    EXPECT_EQ(block.GetEndKurvenIndex(), 0);
     EXPECT_TRUE(block.IsStartKurveTyp1()) << "rows the other way";
 }

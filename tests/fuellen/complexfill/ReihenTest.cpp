@@ -16,6 +16,8 @@
 #include "fuellen/parameters/FillModes.h"
 #include "fuellen/records/FillStructs.h"
 #include "fuellen/records/SubBlockOutl.h"
+#include "fuellen/scanrows/HashZeile.h"
+#include "fuellen/scanrows/RasterZeile.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/Spline.h"
 
@@ -26,8 +28,10 @@ using CLauf = CTypedObList<CSubBlockOutl>;
 
 struct Form {
     // The parameter object keeps pointers into the record: it stays alive.
-    explicit Form(std::unique_ptr<CxOutlineStruct> r) : record(std::move(r)) {
+    explicit Form(std::unique_ptr<CxOutlineStruct> r, int16_t ueberlapp = 0)
+        : record(std::move(r)) {
         record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+        record->m_OverlapAbs = ueberlapp;
         p.Load(*record, 0);
         cxtest::LadeForm(p, *record);
         EXPECT_TRUE(p.BereiteSubBlocksVor());
@@ -63,6 +67,30 @@ std::vector<CSubBlockOutl*> FuelleAlle(CCxOutlineParameter& p) {
         p.FuelleKette();
     }
     return koepfe;
+}
+
+// Every row ends on its element's contour, but for the lengthened end at
+// a required exit, and has a direction flag of 0 or 1; the number of rows.
+INT_PTR PruefeZeilenAufKontur(const CCxOutlineParameter& p) {
+    INT_PTR zeilen = 0;
+    for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
+        int16_t paar = -1;
+        int16_t quer = -1;
+        const bool pflicht = b->GetPflichtAusgang(paar, quer);
+        const CSpline& bk = *b->GetKurve();
+        for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+            const CSubBlockZeile* z = b->m_Zeilen.GetNext(pos);
+            ++zeilen;
+            if (!(pflicht && quer == 1)) {
+                EXPECT_LE((bk.GetPointAtPos(z->m_Pos1) - z->m_Punkt1).GetLength(), 0.1);
+            }
+            if (!(pflicht && quer == 3)) {
+                EXPECT_LE((bk.GetPointAtPos(z->m_Pos2) - z->m_Punkt2).GetLength(), 0.1);
+            }
+            EXPECT_TRUE(z->m_Richtung == 0 || z->m_Richtung == 1);
+        }
+    }
+    return zeilen;
 }
 
 // Whether the segments cross inside both (touching ends do not count).
@@ -296,26 +324,7 @@ TEST(LaufReihen, BenchmarkShapesGetRowsAndStitchesChainByChain) {
         const std::vector<CSubBlockOutl*> koepfe = FuelleAlle(f.p);
         ASSERT_FALSE(koepfe.empty());
         const CSpline& k = *f.p.m_LagenKurven.GetHead()->m_pFirstRail;
-        INT_PTR zeilen = 0;
-        for (CSubBlockOutl* b : Bloecke(f.p.m_SubBlocks)) {
-            int16_t paar = -1;
-            int16_t quer = -1;
-            const bool pflicht = b->GetPflichtAusgang(paar, quer);
-            const CSpline& bk = *b->GetKurve();
-            for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
-                const CSubBlockZeile* z = b->m_Zeilen.GetNext(pos);
-                ++zeilen;
-                // Ends on the contour, but for the lengthened end at a
-                // required exit.
-                if (!(pflicht && quer == 1)) {
-                    EXPECT_LE((bk.GetPointAtPos(z->m_Pos1) - z->m_Punkt1).GetLength(), 0.1);
-                }
-                if (!(pflicht && quer == 3)) {
-                    EXPECT_LE((bk.GetPointAtPos(z->m_Pos2) - z->m_Punkt2).GetLength(), 0.1);
-                }
-                EXPECT_TRUE(z->m_Richtung == 0 || z->m_Richtung == 1);
-            }
-        }
+        const INT_PTR zeilen = PruefeZeilenAufKontur(f.p);
         EXPECT_GT(zeilen, 1000);
 
         if (form != cxshapes::KleineForm) {
@@ -375,6 +384,23 @@ void SetzeZeilen(CSubBlockOutl* b, const std::vector<double>& xs, int16_t linie)
         b->m_Zeilen.AddTail(z);
     }
 }
+
+// A 200 x 100 band with chords at x = 150, 100, 50, cut at 100 into the
+// blocks a (the larger x) and b, both with row direction +1.
+struct ZweiBloecke {
+    ZweiBloecke() : band(100, {150, 100, 50}, {100}) {
+        EXPECT_EQ(band.bloecke.size(), 2u);
+        a = band.bloecke[0];
+        b = band.bloecke[1];
+        for (CSubBlockOutl* x : {a, b}) {
+            x->m_ZeilenRichtung = 1;
+            x->m_Flags |= 3;
+        }
+    }
+    cxtest::Band band;
+    CSubBlockOutl* a = nullptr;
+    CSubBlockOutl* b = nullptr;
+};
 
 std::vector<double> Reihe(double von, double schritt, int n) {
     std::vector<double> v;
@@ -437,9 +463,12 @@ TEST(GlaetteUebergaenge, JumpsAboveThirtyPercentAreSmoothed) {
     struct Fall {
         double nachher;
         bool geglaettet;
+        uint8_t randArt;
+        size_t fenster;  // rows that may move on each side of the border
     };
-    for (const Fall& c : {Fall{2.4, false}, Fall{2.8, true}}) {
+    for (const Fall& c : {Fall{2.4, false, 0, 6}, Fall{2.8, true, 0, 6}, Fall{2.8, true, 3, 3}}) {
         Rechteck r(200, 100, {50, 100, 150}, {400, 400, 400});
+        r.p.m_RandArt = c.randArt;
         SetzeZeilen(r.b, Reihe(150, 2.0, 16), 0);
         SetzeZeilen(r.b, Reihe(120 - c.nachher, c.nachher, 15), 1);
         std::vector<double> vorher;
@@ -456,15 +485,19 @@ TEST(GlaetteUebergaenge, JumpsAboveThirtyPercentAreSmoothed) {
             EXPECT_NEAR(z->m_Punkt2.x, z->m_Punkt1.x, 0.05);
         }
         ASSERT_EQ(xs.size(), vorher.size());
-        // With the simple edge kinds six rows on each side move at most.
+        // With the simple edge kinds six rows on each side move at most,
+        // with the extended ones three. The border lies after row 15.
+        const size_t erste = 16 - c.fenster;
+        const size_t letzte = 15 + c.fenster;
         for (size_t i = 0; i < xs.size(); ++i) {
-            if (!c.geglaettet || i < 10 || i > 21) {
+            if (!c.geglaettet || i < erste || i > letzte) {
                 EXPECT_NEAR(xs[i], vorher[i], 1e-3) << c.nachher << " row " << i;
             }
         }
         if (c.geglaettet) {
             EXPECT_GT(std::fabs(xs[15] - vorher[15]), 0.05);
-            for (size_t i = 10; i + 1 < 23; ++i) {
+            EXPECT_GT(std::fabs(xs[erste] - vorher[erste]), 1e-3) << "the window's first row";
+            for (size_t i = erste; i + 1 < letzte + 2; ++i) {
                 const double g0 = xs[i - 1] - xs[i];
                 const double g1 = xs[i] - xs[i + 1];
                 EXPECT_GE(g1, g0 - 0.05) << i;
@@ -475,18 +508,13 @@ TEST(GlaetteUebergaenge, JumpsAboveThirtyPercentAreSmoothed) {
 }
 
 TEST(StichleLauf, RunOfTwoBlocksGoesRowByRowToThePlacement) {
-    cxtest::Band band(100, {150, 100, 50}, {100});
-    ASSERT_EQ(band.bloecke.size(), 2u);
-    CSubBlockOutl* a = band.bloecke[0];
-    CSubBlockOutl* b = band.bloecke[1];
-    for (CSubBlockOutl* x : {a, b}) {
-        x->m_ZeilenRichtung = 1;
-        x->m_Flags |= 3;
-    }
+    ZweiBloecke zwei;
+    CSubBlockOutl* a = zwei.a;
+    CSubBlockOutl* b = zwei.b;
     a->m_pNaechster = b;
     SetzeZeilen(a, Reihe(145, 10, 5), 0);
     SetzeZeilen(b, Reihe(95, 10, 4), 1);
-    CCxOutlineParameter& p = band.p;
+    CCxOutlineParameter& p = zwei.band.p;
     // The directions alternate over the whole run.
     CTypedObList<CSubBlockOutl> lauf;
     lauf.AddTail(a);
@@ -514,4 +542,395 @@ TEST(StichleLauf, RunOfTwoBlocksGoesRowByRowToThePlacement) {
     EXPECT_EQ(leer.p.StichleLauf(leer.bloecke[0]), leer.bloecke[0]);
     EXPECT_TRUE(leer.bloecke[0]->IsGefuellt());
     EXPECT_EQ(leer.p.m_Stiche.GetSize(), 0);
+}
+
+// ---- Boundary chords, overlap and the travel to a run ----
+
+namespace {
+
+// Chord i of the rectangle turned so that its A end lies on the top at
+// xOben, with the given kind; the block's corners follow.
+void SetzeSehne(Rechteck& r, int i, double xOben, int32_t art) {
+    CCurveNode& n = r.e->m_Nodes.ElementAt(i);
+    n.m_dBackward = 100.0 + xOben;
+    n.m_nArt = art;
+    r.b->m_EckLaenge[0] = r.e->m_Nodes.GetAt(0).m_dBackward;
+    const int letzte = r.e->m_Nodes.GetSize() - 1;
+    r.b->m_EckLaenge[2] = r.e->m_Nodes.GetAt(letzte).m_dBackward;
+    r.b->BerechneEckpunkte();
+}
+
+// No two rows cross; the first row of a start fan is left out: it ends at
+// a fixed length along the guide curve, not where its line meets it.
+bool KeineKreuzt(const CSubBlockZeilenListe& rows) {
+    std::vector<const CSubBlockZeile*> v;
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CSubBlockZeile* z = rows.GetNext(pos);
+        if (z->m_Flag1 == 0 || z == rows.GetTail()) {
+            v.push_back(z);
+        }
+    }
+    for (size_t i = 0; i < v.size(); ++i) {
+        for (size_t j = i + 1; j < v.size(); ++j) {
+            if (Kreuzen(*v[i], *v[j])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(StreifenReihen, BoundaryEndChordEndsTheStripWithAKeptRowBesideItsFanEnd) {
+    // The end chord runs from (50, 0) to (100, 100): it closes in on the
+    // upright start chord at x = 150 towards its A end, so its fan end is
+    // the B end at the bottom.
+    Rechteck r(200, 100, {50, 150}, {400, 400});
+    SetzeSehne(r, 1, 100.0, 1);
+    CSubBlockZeilenListe rows;
+    ASSERT_GT(r.Streifen(0, rows), 0.0);
+    ASSERT_GT(rows.GetCount(), 20);
+    int faecher = 0;
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CSubBlockZeile* z = rows.GetNext(pos);
+        EXPECT_EQ(z->m_bBehalten, 1);
+        if (z == rows.GetTail()) {
+            break;
+        }
+        if (z->m_Flag2 != 0) {
+            // Fan rows run from the bottom between the fan end and where the
+            // ordinary rows stopped up to the boundary chord.
+            ++faecher;
+            EXPECT_GE(z->m_Punkt1.x, 50.0 - 1e-3);
+            EXPECT_LE(z->m_Punkt1.x, 100.0 + 2.0);
+            EXPECT_NEAR(z->m_Punkt1.y, 0.0, 1e-3);
+            EXPECT_NEAR(z->m_Punkt2.x, 50.0 + z->m_Punkt2.y / 2.0, 0.5);
+        } else {
+            // The ordinary rows stay upright and stop at x = 100, where the
+            // row from the chord's far end parallel to the start chord meets
+            // the bottom.
+            EXPECT_NEAR(z->m_Punkt1.x, z->m_Punkt2.x, 0.05);
+            EXPECT_GE(z->m_Punkt1.x, 100.0 - 1e-3);
+        }
+    }
+    EXPECT_GT(faecher, 5);
+    EXPECT_TRUE(KeineKreuzt(rows));
+    // The closing row lies on the chord from its B end to 20 along it.
+    const CSubBlockZeile* schluss = rows.GetTail();
+    EXPECT_NEAR(schluss->m_Punkt1.x, 50.0, 1e-3);
+    EXPECT_NEAR(schluss->m_Punkt1.y, 0.0, 1e-3);
+    EXPECT_NEAR(schluss->m_Punkt2.x, 50.0 + 20.0 / std::sqrt(5.0), 1e-3);
+    EXPECT_NEAR(schluss->m_Punkt2.y, 40.0 / std::sqrt(5.0), 1e-3);
+    EXPECT_EQ(schluss->m_Pos1.segment, -1);
+    EXPECT_EQ(schluss->m_Flag1 + schluss->m_Flag2 + schluss->m_Flag3, 3);
+}
+
+TEST(StreifenReihen, OrdinaryAndParallelBoundaryChordsKeepNoRow) {
+    struct Fall {
+        const char* name;
+        double xOben;
+        int32_t art;
+    };
+    // A slanted ordinary chord, and a boundary chord parallel to the start
+    // chord: the comparison finds no meeting point and the chord counts as
+    // ordinary.
+    for (const Fall& c : {Fall{"ordinary", 100.0, 0}, Fall{"parallel boundary", 50.0, 1}}) {
+        Rechteck r(200, 100, {50, 150}, {400, 400});
+        SetzeSehne(r, 1, c.xOben, c.art);
+        CSubBlockZeilenListe rows;
+        ASSERT_GT(r.Streifen(0, rows), 0.0) << c.name;
+        for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+            const CSubBlockZeile* z = rows.GetNext(pos);
+            EXPECT_EQ(z->m_bBehalten, 0) << c.name;
+            EXPECT_EQ(z->m_Flag2, 0) << c.name;
+            EXPECT_GE(z->m_Pos1.segment, 0) << c.name;
+        }
+        EXPECT_TRUE(KeineKreuzt(rows)) << c.name;
+    }
+}
+
+TEST(StreifenReihen, TwoBoundaryChordsCompareWithTheMiddleLine) {
+    // Both chords are boundaries; they meet at (150, 200). The middle line
+    // from there halves their angle and crosses the bottom at 102.8 and the
+    // top at 126.4. The start fan beside the upright chord ends where the
+    // row from (150, 100) parallel to the middle line meets the bottom, at
+    // 126.4; compared with the other boundary chord it would end at 100.
+    Rechteck r(200, 100, {50, 150}, {400, 400});
+    SetzeSehne(r, 0, 150.0, 1);
+    SetzeSehne(r, 1, 100.0, 1);
+    CSubBlockZeilenListe rows;
+    ASSERT_GT(r.Streifen(0, rows), 0.0);
+    const CSubBlockZeile* erste = rows.GetHead();
+    EXPECT_EQ(erste->m_Flag1 + erste->m_Flag2 + erste->m_Flag3, 3) << "the start fan's first row";
+    const CSubBlockZeile* ordentlich = nullptr;
+    int startFaecher = 0;
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        const CSubBlockZeile* z = rows.GetNext(pos);
+        EXPECT_EQ(z->m_bBehalten, 1);
+        if (z->m_Flag2 == 0) {
+            ordentlich = z;
+            break;
+        }
+        ++startFaecher;
+        EXPECT_GE(z->m_Punkt1.x, 126.4 - 2.0);
+        EXPECT_LE(z->m_Punkt1.x, 150.0 + 1e-3);
+    }
+    EXPECT_GT(startFaecher, 3);
+    ASSERT_NE(ordentlich, nullptr);
+    EXPECT_NEAR(ordentlich->m_Punkt1.x, 126.4, 2.5);
+    EXPECT_NEAR(ordentlich->m_Punkt2.x, 150.0, 1e-3) << "from the far end of the start chord";
+    EXPECT_TRUE(KeineKreuzt(rows));
+    EXPECT_EQ(rows.GetTail()->m_Pos1.segment, -1) << "the closing row on the end chord";
+}
+
+TEST(StreifenReihen, OverlapReachesIntoTheFilledStripBeyondTheChord) {
+    struct Fall {
+        const char* name;
+        int16_t zeilen;
+        bool nachfolger;  // the filled block is this block's chain successor
+        double erstesX;   // the first row of the later block
+        double letztesX;  // the last row of the earlier block
+    };
+    // Density 500 gives a spacing of 2.5: two rows reach 5 beyond the
+    // chord at x = 100; thirty would leave the neighbouring strip.
+    for (const Fall& c : {Fall{"none", 0, false, 100.0, 100.0}, Fall{"two", 2, false, 105.0, 95.0},
+                          Fall{"successor", 2, true, 100.0, 100.0},
+                          Fall{"beyond the strip", 30, false, 100.0, 100.0}}) {
+        ZweiBloecke zwei;
+        CSubBlockOutl* a = zwei.a;
+        CSubBlockOutl* b = zwei.b;
+        CCxOutlineParameter& p = zwei.band.p;
+        for (CSubBlockOutl* x : {a, b}) {
+            x->m_Zeilen.AddTail(new CSubBlockZeile);
+        }
+        if (c.nachfolger) {
+            a->m_pNaechster = b;
+            b->m_pNaechster = a;
+        }
+        p.m_OverlapAbs = c.zeilen;
+        CSubBlockZeilenListe rows;
+        double oB = 0.0;
+        double oA = 0.0;
+        ASSERT_GT(p.LegeStreifenReihen(b, b->m_ErsteKurve, -1.0, -1.0, -1.0, -1.0, 1.0, true, false,
+                                       1, 0.0, rows, oB, oA),
+                  0.0);
+        EXPECT_NEAR(rows.GetHead()->m_Punkt1.x, c.erstesX, 0.05) << c.name;
+        EXPECT_NEAR(rows.GetHead()->m_Punkt2.x, c.erstesX, 0.05) << c.name;
+        ASSERT_GT(p.LegeStreifenReihen(a, a->m_ErsteKurve, -1.0, -1.0, -1.0, -1.0, 1.0, false, true,
+                                       1, 0.0, rows, oB, oA),
+                  0.0);
+        EXPECT_NEAR(rows.GetTail()->m_Punkt1.x, c.letztesX, 0.05) << c.name;
+        EXPECT_NEAR(rows.GetTail()->m_Punkt2.x, c.letztesX, 0.05) << c.name;
+    }
+}
+
+// ---- Raster rows and the travel to a run ----
+
+TEST(StichleLauf, RasterRowFlagsAndStitchOrder) {
+    struct Fall {
+        const char* name;
+        bool erste, letzte;
+        uint8_t flag2, flag3;
+        int16_t richtung;
+        uint32_t flags;
+    };
+    for (const Fall& c : {Fall{"middle row", false, false, 0, 0, 0, 0x00},
+                          Fall{"first row", true, false, 0, 0, 0, 0x11},
+                          Fall{"last row", false, true, 0, 0, 1, 0x02},
+                          Fall{"the only row", true, true, 0, 0, 0, 0x13},
+                          Fall{"fan row", false, false, 1, 0, 0, 0x40},
+                          Fall{"first row of a start fan", true, false, 1, 1, 1, 0xD1}}) {
+        CSubBlockZeile z;
+        z.m_Punkt1 = CFloatVect(10, 0);
+        z.m_Punkt2 = CFloatVect(10, 40);
+        z.m_Pos1 = CSplinePos(0.25, 3, 7);
+        z.m_Pos2 = CSplinePos(0.75, 1, 7);
+        z.m_Flag2 = c.flag2;
+        z.m_Flag3 = c.flag3;
+        z.m_Richtung = c.richtung;
+        CHashZeile h;
+        const CRasterZeile rz = CCxOutlineParameter::GetRasterZeile(z, &h, c.erste, c.letzte);
+        EXPECT_EQ(rz.m_nFlags, c.flags) << c.name;
+        EXPECT_EQ(rz.m_pRow, &h);
+        // Direction flag 1: from the second end to the first.
+        const bool rueck = c.richtung == 1;
+        EXPECT_EQ(rz.m_Line.A, rueck ? z.m_Punkt2 : z.m_Punkt1) << c.name;
+        EXPECT_EQ(rz.m_Line.B, rueck ? z.m_Punkt1 : z.m_Punkt2) << c.name;
+        EXPECT_EQ(rz.m_StartCurvePos.segment, rueck ? 1 : 3) << c.name;
+        EXPECT_EQ(rz.m_EndCurvePos.segment, rueck ? 3 : 1) << c.name;
+        EXPECT_DOUBLE_EQ(rz.m_dEndPos, 40.0);
+    }
+}
+
+TEST(StichleLauf, TravelToTheFirstRowOfARun) {
+    struct Fall {
+        const char* name;
+        int16_t zeilen;
+        CFloatVect letzter;
+        bool sprung;                       // the run's first block is entered by a jump
+        bool kettenStart;                  // the run starts the chain at its start block
+        std::vector<CFloatVect> erwartet;  // the stitches afterwards
+    };
+    // Rows upright at x = 148, 146, ... from the bottom; the exit chord at
+    // x = 50. The run's first row starts at (148, 0).
+    const CFloatVect vor(0, 60);
+    const CFloatVect c(148, 0);
+    for (const Fall& f : {
+             Fall{"no overlap", 0, CFloatVect(20, 50), false, false, {vor, CFloatVect(20, 50)}},
+             Fall{"at the row",
+                  2,
+                  CFloatVect(148.5, 0.5),
+                  false,
+                  false,
+                  {vor, CFloatVect(148.5, 0.5)}},
+             Fall{"on the rows' side",
+                  2,
+                  CFloatVect(120, 50),
+                  false,
+                  false,
+                  {vor, CFloatVect(120, 50)}},
+             Fall{"beyond the exit chord",
+                  2,
+                  CFloatVect(20, 50),
+                  false,
+                  false,
+                  {vor, CFloatVect(20, 50), c}},
+             Fall{"entered by a jump", 2, CFloatVect(20, 50), true, false, {vor, c}},
+             Fall{"chain start", 2, CFloatVect(0, 30), false, true, {vor, CFloatVect(0, 0), c}},
+         }) {
+        Rechteck r(200, 100, {50, 150}, {400, 400});
+        SetzeZeilen(r.b, Reihe(148, 2, 4), 0);
+        r.p.m_OverlapAbs = f.zeilen;
+        r.p.m_RandArt = 0;
+        if (f.sprung) {
+            r.b->m_AnfahrWeg.Add(CAnfahrPunkt());
+        }
+        if (f.kettenStart) {
+            r.p.m_SubBlocks.m_pDurchgangEnde = r.b;
+            r.p.m_SubBlocks.m_DurchgangEndeEcke = 0;
+            r.p.m_SubBlocks.m_pNaechsterBlock = r.b;
+        }
+        r.p.AddStichDirekt(vor, 0, true);
+        r.p.AddStichDirekt(f.letzter, 0, true);
+        CTypedObList<CSubBlockOutl> lauf;
+        lauf.AddTail(r.b);
+        r.p.StichleLaufAnfang(lauf);
+        const CSFloatVectArray& st = r.p.m_Stiche;
+        ASSERT_EQ(size_t(st.GetSize()), f.erwartet.size()) << f.name;
+        for (int i = 0; i < st.GetSize(); ++i) {
+            EXPECT_NEAR(st.GetAt(i).x, f.erwartet[size_t(i)].x, 1e-3) << f.name << " " << i;
+            EXPECT_NEAR(st.GetAt(i).y, f.erwartet[size_t(i)].y, 1e-3) << f.name << " " << i;
+        }
+    }
+}
+
+TEST(StreifenReihen, GapAndEndChecks) {
+    // Upright rows in a strip from x = 150 to x = 50 at spacing 2.0 (the
+    // bottom is the B side).
+    Rechteck r(200, 100, {50, 150}, {400, 400});
+    CCxOutlineParameter::CStreifen s;
+    s.m_pElement = r.e;
+    s.m_pKontur = r.e->m_pFirstRail;
+    s.m_StartB = 450.0;
+    s.m_StartA = 250.0;
+    s.m_EndB = 550.0;
+    s.m_EndA = 150.0;
+    s.m_AbstandStart = 2.0;
+    s.m_AbstandEnde = 2.0;
+    s.m_StartLinie = CFloatLine(CFloatVect(150, 0), CFloatVect(150, 100));
+    s.m_EndLinie = CFloatLine(CFloatVect(50, 0), CFloatVect(50, 100));
+    struct Fall {
+        const char* name;
+        double luecke;  // the gap before the last row
+        double rest;    // left from the last row to the end chord
+        bool hatLuecke, abgelehnt;
+    };
+    // A gap above 1.2 spacings; an end more than 1.1 spacings away.
+    for (const Fall& c :
+         {Fall{"even", 2.0, 2.0, false, false}, Fall{"gap 2.3", 2.3, 2.0, false, false},
+          Fall{"gap 2.5", 2.5, 2.0, true, false}, Fall{"end 2.4 away", 2.0, 2.4, false, true}}) {
+        CSubBlockZeilenListe rows;
+        const double letzte = 50.0 + c.rest;
+        std::vector<double> xs = Reihe(letzte + c.luecke + 10.0, 2.0, 6);
+        xs.push_back(letzte);
+        for (double x : xs) {
+            rows.AddTail(CCxOutlineParameter::NeueZeile(s, 600.0 - x, 100.0 + x));
+        }
+        EXPECT_EQ(CCxOutlineParameter::HatZeilenLuecke(s, rows, 1), c.hatLuecke) << c.name;
+        EXPECT_EQ(CCxOutlineParameter::HatZeilenLuecke(s, rows, 0), c.hatLuecke) << c.name;
+        EXPECT_EQ(
+            CCxOutlineParameter::PruefeStreifenEnde(s, rows, 600.0 - letzte, 100.0 + letzte, 1),
+            c.abgelehnt)
+            << c.name;
+    }
+}
+
+TEST(LaufReihen, KeptFirstAndLastRows) {
+    struct Fall {
+        const char* name;
+        bool zweiBloecke;      // the run is block b of a band, a lies across its entry
+        bool abschnitt;        // the section record is set
+        int32_t eintrittsArt;  // kind of the entry chord
+        uint8_t erste, letzte;
+    };
+    // Without a neighbour across an even edge nobody else lays the row on it;
+    // a neighbour of the same run lays it; a boundary chord keeps its row.
+    for (const Fall& c : {Fall{"lone block", false, false, 0, 1, 1},
+                          Fall{"with the section record", false, true, 0, 0, 0},
+                          Fall{"neighbour across the entry", true, false, 0, 0, 1},
+                          Fall{"boundary entry chord", true, false, 1, 1, 1}}) {
+        ZweiBloecke zwei;
+        Rechteck allein(200, 100, {50, 150}, {400, 400});
+        CCxOutlineParameter& p = c.zweiBloecke ? zwei.band.p : allein.p;
+        CSubBlockOutl* b = c.zweiBloecke ? zwei.b : allein.b;
+        p.m_LagenKurven.GetHead()->m_Nodes.ElementAt(b->m_ErsteKurve).m_nArt = c.eintrittsArt;
+        p.SetAbschnittRecord(c.abschnitt ? 1 : 0);
+        CTypedObList<CSubBlockOutl> lauf;
+        lauf.AddTail(b);
+        uint8_t erste = 9;
+        uint8_t letzte = 9;
+        p.PruefeLaufRaender(lauf, erste, letzte);
+        EXPECT_EQ(erste, c.erste) << c.name;
+        EXPECT_EQ(letzte, c.letzte) << c.name;
+    }
+}
+
+TEST(StichleLauf, JumpEndWithoutAJumpIsTheExitCorner) {
+    // No successor reached by a jump: the row ends at the exit corner on the
+    // side the block's exit fixes (edge 1 at the bottom, edge 3 at the top).
+    for (int16_t seite : {int16_t(0), int16_t(1)}) {
+        Rechteck r(200, 100, {50, 150}, {400, 400});
+        r.b->m_AustrittEcke3 = seite;
+        const CFloatVect ende = r.p.GetSprungEndpunkt(r.b);
+        EXPECT_NEAR(ende.x, 50.0, 1e-3) << seite;
+        EXPECT_NEAR(ende.y, seite == 0 ? 0.0 : 100.0, 1e-3) << seite;
+    }
+}
+
+TEST(LaufReihen, OverlapRowsOnTheSmallBenchmarkShapeEndOnTheContour) {
+    // The head's overlap rows reach into strips filled before: the rows
+    // still end on the contour and the fill stays the same from run to run.
+    Form f(cxshapes::KleineForm(), 2);
+    ASSERT_EQ(f.p.GetUeberlappZeilen(), 2);
+    FuelleAlle(f.p);
+    const INT_PTR zeilen = PruefeZeilenAufKontur(f.p);
+    EXPECT_GT(zeilen, 1000);
+    // The rows differ from those without overlap, and a second fill lays
+    // the same rows.
+    const auto alle = [](CCxOutlineParameter& p) {
+        std::vector<CFloatVect> v;
+        for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
+            for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+                v.push_back(b->m_Zeilen.GetNext(pos)->m_Punkt1);
+            }
+        }
+        return v;
+    };
+    Form ohne(cxshapes::KleineForm(), 0);
+    FuelleAlle(ohne.p);
+    EXPECT_NE(alle(ohne.p), alle(f.p));
+    Form nochmal(cxshapes::KleineForm(), 2);
+    FuelleAlle(nochmal.p);
+    EXPECT_EQ(alle(nochmal.p), alle(f.p));
 }
