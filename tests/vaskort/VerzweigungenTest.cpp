@@ -469,8 +469,9 @@ TEST(KnickTeilung, GapTest) {
     EXPECT_FALSE(k.IstZwischenraumZuGross(a1, a2, CSplinePos(500.0, 1), CSplinePos(500.0, 3), true));
 }
 
-// The V is split in two at its bend; the angle taken is kept for the next
-// figure, and a bend not 10 degrees beyond a refused one is left whole.
+// The V is split in three at its bend (two new figures); the angle taken is
+// kept for the next figure, and a bend not 10 degrees beyond a refused one
+// is left whole.
 TEST(KnickTeilung, TheVIsSplitAndTheThresholdsCarryOver) {
     ResetVaskortAbbrechen();
     Figur f;
@@ -491,7 +492,7 @@ TEST(KnickTeilung, TheVIsSplitAndTheThresholdsCarryOver) {
     };
     double abgelehnt = 0.0;
     double angenommen = 360.0;
-    EXPECT_EQ(neu(abgelehnt, angenommen), 1);
+    EXPECT_EQ(neu(abgelehnt, angenommen), 2);
     EXPECT_GT(angenommen, 130.0);
     EXPECT_LT(angenommen, 360.0);
     const double knick = angenommen;
@@ -502,5 +503,5 @@ TEST(KnickTeilung, TheVIsSplitAndTheThresholdsCarryOver) {
     EXPECT_EQ(a2, knick - 5.0);
     double a3 = knick - 15.0;
     double b3 = 360.0;
-    EXPECT_EQ(neu(a3, b3), 1);
+    EXPECT_EQ(neu(a3, b3), 2);
 }

@@ -1,0 +1,317 @@
+// Splits at a sharp bend: the three-figure split of the V, the choice of
+// the cut direction, the flatness limit of the part kept, and how the
+// corner layer ends beyond the ray hits change a two-figure cut.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "VaskortFiguren.h"
+#include "vaskort/abbruch/VaskortAbbruch.h"
+#include "vaskort/exports/Vaskort.h"
+#include "vaskort/exports/VaskortExports.h"
+#include "vaskort/konturen/Kontur.h"
+
+using namespace vaskort_test;
+
+namespace {
+
+constexpr double kToleranz = 2.0;
+constexpr uint16_t kMarkeStart = 0x1000;
+constexpr uint16_t kMarkeEnde = 0x2000;
+
+double PolygonFlaeche(const CSFloatVectArray& p) {
+    double summe = 0.0;
+    for (int i = 0; i + 1 < p.GetSize(); ++i) {
+        summe += double(p.GetAt(i).x) * p.GetAt(i + 1).y - double(p.GetAt(i + 1).x) * p.GetAt(i).y;
+    }
+    return std::fabs(summe) / 2.0;
+}
+
+// The points of a contour without its closing copy.
+std::vector<CFloatVect> Ecken(const CSFloatVectArray& p) {
+    std::vector<CFloatVect> out;
+    for (int i = 0; i + 1 < p.GetSize(); ++i) {
+        out.emplace_back(p.GetAt(i));
+    }
+    return out;
+}
+
+bool Enthaelt(const std::vector<CFloatVect>& liste, CFloatVect p) {
+    for (const CFloatVect& q : liste) {
+        if (q == p) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The V of the benchmarks split at its bend by the sharp-bend step.
+struct GeteiltesV {
+    std::unique_ptr<CVaskort> arbeiter;
+    CKontur* kontur = nullptr;
+    CSFloatVectArray vorher;
+    CObList neue;
+    double abgelehnt = 0.0;
+    double angenommen = 360.0;
+
+    GeteiltesV() {
+        ResetVaskortAbbrechen();
+        Figur f;
+        BendV(f);
+        arbeiter = std::make_unique<CVaskort>(f.aussen, nullptr, nullptr, kToleranz, true, 3.0,
+                                              false, nullptr, nullptr);
+        kontur = static_cast<CKontur*>(arbeiter->Konturen().GetHead());
+        kontur->Punkte().CopyTo(vorher);
+        kontur->GemeinsameLageSuchen(abgelehnt, angenommen, neue);
+    }
+    ~GeteiltesV() {
+        while (!neue.IsEmpty()) {
+            delete static_cast<CKontur*>(neue.RemoveHead());
+        }
+    }
+    CKontur* Neu(int i) const { return static_cast<CKontur*>(neue.GetAt(neue.FindIndex(i))); }
+};
+
+}  // namespace
+
+// The V is cut into three: the corner part stays with the contour and has
+// its start layer on the cut edge and an end layer; the two arms overlap in
+// the triangle between the lines from the apex and the cut, and together
+// with the corner part cover the V once more by exactly that triangle.
+TEST(DreiFigurenTeilung, TheVGivesACornerWithItsLayersAndTwoOverlappingArms) {
+    GeteiltesV v;
+    ASSERT_EQ(v.neue.GetCount(), 2);
+    CKontur& k = *v.kontur;
+    EXPECT_EQ(k.GetLagenBerechnet(), 1);
+    EXPECT_GT(v.angenommen, 130.0);
+    ASSERT_EQ(k.Stichlagen().GetCount(), 2);
+    const CLage* start = k.Stichlagen().GetHead();
+    const CLage* ende = k.Stichlagen().GetTail();
+    EXPECT_TRUE(start->IstStart());
+    EXPECT_TRUE(ende->IstEnde());
+    EXPECT_TRUE(k.GetStartLagenVorhanden());
+    EXPECT_TRUE(k.GetEndLagenVorhanden());
+
+    // The start layer runs along the contour's one marked edge, the cut.
+    ASSERT_EQ(double(start->m_Pos1.t), 0.0);
+    ASSERT_EQ(double(start->m_Pos2.t), 0.0);
+    const CSFloatVectArray& p = k.Punkte();
+    const int a = start->m_Pos1.segment;
+    const int b = start->m_Pos2.segment;
+    EXPECT_EQ((a + 1) % (p.GetSize() - 1), b);
+    EXPECT_NE(p.GetAt(a).kind & kMarkeStart, 0);
+    EXPECT_NE(p.GetAt(b).kind & kMarkeEnde, 0);
+    const CFloatLine schnitt(p.GetAt(a), p.GetAt(b));
+
+    CKontur* arm1 = v.Neu(0);
+    CKontur* arm2 = v.Neu(1);
+    for (CKontur* arm : {arm1, arm2}) {
+        EXPECT_FALSE(arm->IstUngueltig());
+        EXPECT_EQ(arm->GetLagenBerechnet(), 0);
+        EXPECT_FALSE(arm->VorgabeLagen1().IsEmpty());
+    }
+    // The old start point went with the second arm, which is now the outer
+    // contour.
+    EXPECT_EQ(k.GetArt(), CKontur::Figur);
+    EXPECT_EQ(arm2->GetArt(), CKontur::AussenKontur);
+    EXPECT_TRUE(Enthaelt(Ecken(arm2->Punkte()), CFloatVect(v.vorher.GetAt(0))));
+
+    // The triangle: the points both arms hold; all but the apex on the cut.
+    std::vector<CFloatVect> dreieck;
+    const std::vector<CFloatVect> ecken2 = Ecken(arm2->Punkte());
+    for (const CFloatVect& q : Ecken(arm1->Punkte())) {
+        if (Enthaelt(ecken2, q)) {
+            dreieck.push_back(q);
+        }
+    }
+    ASSERT_EQ(dreieck.size(), 3u);
+    int aufSchnitt = 0;
+    for (const CFloatVect& q : dreieck) {
+        aufSchnitt += schnitt.GetDistanceToSegment(q) < 0.5 ? 1 : 0;
+    }
+    EXPECT_EQ(aufSchnitt, 2);
+    CSFloatVectArray d;
+    for (const CFloatVect& q : dreieck) {
+        d.Add(CSFloatVect(q, 1));
+    }
+    d.Add(d.GetAt(0));
+    const double soll = PolygonFlaeche(v.vorher) + PolygonFlaeche(d);
+    const double summe =
+        PolygonFlaeche(p) + PolygonFlaeche(arm1->Punkte()) + PolygonFlaeche(arm2->Punkte());
+    EXPECT_NEAR(summe, soll, 0.01 * soll);
+}
+
+// The same V split twice gives the same points.
+TEST(DreiFigurenTeilung, Deterministic) {
+    GeteiltesV a;
+    GeteiltesV b;
+    ASSERT_EQ(a.neue.GetCount(), b.neue.GetCount());
+    EXPECT_EQ(a.kontur->Punkte().GetSize(), b.kontur->Punkte().GetSize());
+    for (int i = 0; i < a.neue.GetCount(); ++i) {
+        const CSFloatVectArray& x = a.Neu(i)->Punkte();
+        const CSFloatVectArray& y = b.Neu(i)->Punkte();
+        ASSERT_EQ(x.GetSize(), y.GetSize());
+        for (int j = 0; j < x.GetSize(); ++j) {
+            EXPECT_EQ(CFloatVect(x.GetAt(j)), CFloatVect(y.GetAt(j)));
+            EXPECT_EQ(x.GetAt(j).kind, y.GetAt(j).kind);
+        }
+    }
+}
+
+// ---- The cut direction ----
+
+namespace {
+
+// A square 2000 wide, figure on the right of its run.
+CKontur Quadrat() {
+    return CKontur(RechteckRechts(0, 0, 2000, 2000), CKontur::Figur, 1.0, true, true, 3.0, nullptr,
+                   0);
+}
+
+// Where the ray from von in the direction of winkel degrees leaves the
+// square (von may lie on it: the line is cast from a point just ahead).
+CSplinePos Treffer(const CKontur& k, CFloatVect von, double winkel) {
+    const double w = winkel * kPi / 180.0;
+    const CFloatVect r(std::cos(w), std::sin(w));
+    CXSplineLine hinten;
+    CXSplineLine vorn;
+    EXPECT_TRUE(k.Kurve().FindNearestHitsBothSides(von + r, r, &hinten, &vorn, 0, false));
+    return vorn.GetPos();
+}
+
+struct RichtungsFall {
+    const char* name;
+    double u, a, b, c;  // the four candidate directions in degrees
+    char erwartet;      // 'u', 'a' or 'b'
+};
+
+}  // namespace
+
+class SchnittRichtung : public ::testing::TestWithParam<RichtungsFall> {};
+
+// u = lb - fb, a = fa - fb, b = lb - la, c = ecke1 - ecke2: the first of
+// u, a, b that lies between the others and c.
+TEST_P(SchnittRichtung, TheFirstCandidateBetweenTheOthersAndTheCornerLayer) {
+    const RichtungsFall& f = GetParam();
+    const CKontur k = Quadrat();
+    const CFloatVect mitte(1000, 1000);
+    const CSplinePos fb = Treffer(k, mitte, f.u + 180.0);
+    const CSplinePos lb = Treffer(k, mitte, f.u);
+    const CSplinePos fa = Treffer(k, k.Kurve().GetPointAtPos(fb), f.a);
+    const CSplinePos la = Treffer(k, k.Kurve().GetPointAtPos(lb), f.b + 180.0);
+    const CSplinePos ecke2 = Treffer(k, mitte, f.c + 180.0);
+    const CSplinePos ecke1 = Treffer(k, mitte, f.c);
+    const double w = (f.erwartet == 'u' ? f.u : f.erwartet == 'a' ? f.a : f.b) * kPi / 180.0;
+    const CFloatVect r = k.SchnittRichtungWaehlen(lb, fb, la, fa, ecke1, ecke2);
+    EXPECT_NEAR(r.x, std::cos(w), 1e-4);
+    EXPECT_NEAR(r.y, std::sin(w), 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SchnittRichtung,
+    ::testing::Values(RichtungsFall{"u_between_both", 90, 110, 110, 70, 'u'},
+                      // u is not between a and c, so b is not tried for u.
+                      RichtungsFall{"a_between_b_and_c", 90, 125, 80, 135, 'a'},
+                      RichtungsFall{"b_between_a_and_c", 90, 73, 117, 135, 'b'},
+                      RichtungsFall{"none_between", 90, 100, 150, 135, 'u'},
+                      // Along c within a sine of 0.1 counts as between.
+                      RichtungsFall{"u_along_c", 90, 120, 120, 95, 'u'}),
+    [](const ::testing::TestParamInfo<RichtungsFall>& i) { return std::string(i.param.name); });
+
+// ---- The flatness of the part the cut leaves ----
+
+// A triangle of base 1000 and height h: the part from the base's far end
+// round the apex bulges h from the cut along the base; 0.3 of the cut's
+// length is still enough, less is too flat.
+TEST(DreiFigurenSchnitt, APartBulgingExactlyThreeTenthsOfTheCutIsKept) {
+    for (const auto& [hoehe, zuFlach] : {std::pair{300.0f, false}, std::pair{299.0f, true}}) {
+        const CKontur k(Punkte({{0, 0}, {500, hoehe}, {1000, 0}, {0, 0}}), CKontur::Figur, 1.0,
+                        true, true, 3.0, nullptr, 0);
+        const CSFloatVectArray& p = k.Punkte();
+        CSplinePos links;
+        CSplinePos rechts;
+        CSplinePos spitze;
+        for (int i = 0; i + 1 < p.GetSize(); ++i) {
+            const CSplinePos pos(0.0, int16_t(i));
+            (p.GetAt(i).x == 0.0f ? links : p.GetAt(i).x == 1000.0f ? rechts : spitze) = pos;
+        }
+        // schnitt2 is the end from which the kept part runs round the apex.
+        const bool rechtsZuerst = k.Kurve().IsPosBetween(spitze, rechts, links);
+        const CSplinePos schnitt2 = rechtsZuerst ? rechts : links;
+        const CSplinePos schnitt1 = rechtsZuerst ? links : rechts;
+        EXPECT_EQ(k.IstSchnittZuFlach(schnitt1, schnitt2), zuFlach) << hoehe;
+    }
+}
+
+// ---- Corner layer ends beyond the ray hits of a two-figure cut ----
+
+namespace {
+
+// Positions on RechteckRechts(0, 0, 1000, 200): oben(x) on the top edge
+// (segment 1, running +x), rechts(y) on the right edge (segment 2, down).
+CSplinePos Oben(double x) { return CSplinePos(x, 1); }
+CSplinePos RechtsKante(double y) { return CSplinePos(200.0 - y, 2); }
+
+struct EckenFall {
+    const char* name;
+    CSplinePos treffer1, treffer2, e1, e2;
+    // What the two hits and the two corner ends that may move become.
+    CSplinePos erwartetTreffer1, erwartetTreffer2, erwartetEcke1, erwartetEcke4;
+};
+
+bool Gleich(const CSplinePos& a, const CSplinePos& b) {
+    return a.segment == b.segment && std::fabs(a.t - b.t) < 1e-9;
+}
+
+}  // namespace
+
+class EckenBeiZweiFiguren : public ::testing::TestWithParam<EckenFall> {};
+
+TEST_P(EckenBeiZweiFiguren, HitsAndCornerEnds) {
+    const EckenFall& f = GetParam();
+    const CKontur k(RechteckRechts(0, 0, 1000, 200), CKontur::Figur, 1.0, true, true, 3.0, nullptr,
+                    0);
+    ASSERT_EQ(CFloatVect(k.Punkte().GetAt(1)), CFloatVect(0, 200));
+    CZweiFigurenSchnitt s;
+    s.treffer1 = f.treffer1;
+    s.treffer2 = f.treffer2;
+    k.TrefferAnEckenAnpassen(f.e1, f.e2, s);
+    EXPECT_TRUE(Gleich(s.treffer1, f.erwartetTreffer1));
+    EXPECT_TRUE(Gleich(s.treffer2, f.erwartetTreffer2));
+    EXPECT_TRUE(Gleich(s.ecke1, f.erwartetEcke1));
+    EXPECT_TRUE(Gleich(s.ecke4, f.erwartetEcke4));
+    EXPECT_TRUE(Gleich(s.ecke2, f.e2));
+    EXPECT_TRUE(Gleich(s.ecke3, f.e1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EckenBeiZweiFiguren,
+    ::testing::Values(
+        // Both corner ends between the hits: nothing moves.
+        EckenFall{"inside", Oben(400), Oben(600), Oben(450), Oben(550), Oben(400), Oben(600),
+                  Oben(450), Oben(550)},
+        // W2: e2 beyond treffer2 and nearer to it: the cut ends at e2.
+        EckenFall{"w2", Oben(400), Oben(600), Oben(500), Oben(700), Oben(400), Oben(700),
+                  Oben(500), Oben(700)},
+        // W4: e1 before treffer1 and nearer to it: the cut starts at e1.
+        EckenFall{"w4", Oben(400), Oben(600), Oben(300), Oben(500), Oben(300), Oben(600),
+                  Oben(300), Oben(500)},
+        // W3 along the corner layer: the contour's corner layer ends at treffer2.
+        EckenFall{"w3_along", Oben(400), Oben(600), Oben(700), Oben(500), Oben(400), Oben(600),
+                  Oben(600), Oben(500)},
+        // W3 with treffer2 within 2.0 of ecke2: the cut ends at e1.
+        EckenFall{"w3_near", Oben(400), Oben(600), Oben(700), Oben(599), Oben(400), Oben(700),
+                  Oben(700), Oben(599)},
+        // W1 along the corner layer: the new figure's corner layer ends at treffer1.
+        EckenFall{"w1_along", Oben(400), Oben(600), Oben(500), Oben(300), Oben(400), Oben(600),
+                  Oben(500), Oben(400)},
+        // W1 with treffer1 within 2.0 of ecke3: the cut starts at e2.
+        EckenFall{"w1_near", Oben(400), Oben(600), Oben(401), Oben(300), Oben(300), Oben(600),
+                  Oben(401), Oben(300)},
+        // W1 across the corner layer (a sine of 0.6): the cut starts at e2.
+        EckenFall{"w1_across", Oben(900), RechtsKante(100), RechtsKante(110), Oben(50), Oben(50),
+                  RechtsKante(100), RechtsKante(110), Oben(50)}),
+    [](const ::testing::TestParamInfo<EckenFall>& i) { return std::string(i.param.name); });
