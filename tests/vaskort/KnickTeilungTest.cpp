@@ -315,3 +315,36 @@ INSTANTIATE_TEST_SUITE_P(
         EckenFall{"w1_across", Oben(900), RechtsKante(100), RechtsKante(110), Oben(50), Oben(50),
                   RechtsKante(100), RechtsKante(110), Oben(50)}),
     [](const ::testing::TestParamInfo<EckenFall>& i) { return std::string(i.param.name); });
+
+// ---- Given layers of split figures ----
+
+// On RechteckRechts(0, 0, 1000, 200) a first layer across at x 500 and a
+// layer beyond the bend from the top at x 510 to the bottom at x: the arcs
+// beside the corner layer are 10 on top and x - 500 below. Within a factor
+// 2.5 of each other (strictly) they give the second layer; 10 and 25 do not.
+TEST(TeilfigurLagen, TheCornerArcsWithinAFactorOfTwoAndAHalf) {
+    ResetVaskortAbbrechen();
+    for (const auto& [unten, zweite] : {std::pair{520.0, true}, std::pair{524.0, true},
+                                        std::pair{525.0, false}, std::pair{530.0, false}}) {
+        CKontur k(RechteckRechts(0, 0, 1000, 200), CKontur::Figur, 1.0, true, true, 3.0, nullptr,
+                  0);
+        const CSplinePos p1 = Oben(500);
+        const CSplinePos p2(500.0, 3);
+        const CSplinePos q2 = Oben(510);
+        const CSplinePos q1(1000.0 - unten, 3);
+        // The other figure's layer along this one: no layer from the apex.
+        const CFloatVect e1 = k.Kurve().GetPointAtPos(q2);
+        const CFloatVect e2 = k.Kurve().GetPointAtPos(q1);
+        CLagenListe gruppe;
+        k.BildeVorgabeLagen(gruppe, p1, p2, -1, q1, q2, e1, e2, false);
+        ASSERT_EQ(gruppe.GetCount(), zweite ? 2 : 1) << unten;
+        EXPECT_TRUE(Gleich(gruppe.GetHead()->m_Pos1, p1));
+        EXPECT_TRUE(Gleich(gruppe.GetHead()->m_Pos2, p2));
+        if (zweite) {
+            // Its chord crosses the centre line: it stays as built.
+            EXPECT_TRUE(Gleich(gruppe.GetTail()->m_Pos1, q2));
+            EXPECT_TRUE(Gleich(gruppe.GetTail()->m_Pos2, q1));
+        }
+        gruppe.DeleteAll();
+    }
+}

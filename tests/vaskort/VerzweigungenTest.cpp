@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -291,6 +292,40 @@ TEST(GanzerLaufParallel, EightThreadsGiveWhatOneGivesAndACancelGivesNothing) {
     ResetVaskortAbbrechen();
 }
 
+// A cancel at any moment of a run: either the run ended first and gave its
+// whole result, or it gives false and nothing.
+TEST(GanzerLaufParallel, ACancelDuringARunGivesNothingOrTheWholeResult) {
+    ResetVaskortAbbrechen();
+    Figur f;
+    Star8(f);
+    CListeKonturenMitLagen ganz;
+    ErrorVaskort fehler;
+    ASSERT_TRUE(Punchen(f, ganz, fehler));
+    const std::vector<BYTE> erwartet = Bytes(ganz);
+    ganz.DeleteAll();
+    int abgebrochen = 0;
+    for (const int ms : {0, 20, 60, 150}) {
+        ResetVaskortAbbrechen();
+        CListeKonturenMitLagen ergebnis;
+        ErrorVaskort eigener;
+        bool erfolg = true;
+        std::thread lauf([&] { erfolg = Punchen(f, ergebnis, eigener); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        VaskortAbbrechen();
+        lauf.join();
+        if (erfolg) {
+            EXPECT_EQ(Bytes(ergebnis), erwartet) << ms;
+        } else {
+            EXPECT_TRUE(ergebnis.IsEmpty()) << ms;
+            ++abgebrochen;
+        }
+        ergebnis.DeleteAll();
+    }
+    ResetVaskortAbbrechen();
+    // A cancel right after the start always lands within the run.
+    EXPECT_GE(abgebrochen, 1);
+}
+
 // ---- Where cut figures meet ----
 
 namespace {
@@ -345,6 +380,36 @@ TEST(Ueberlappung, AParallelPartnerGivesNoRecord) {
     EXPECT_FALSE(rechts.UeberlappungSuchen(0, u, alle));
     EXPECT_FALSE(links.UeberlappungSuchen(2, u, alle));
     alle.RemoveAll();
+}
+
+// The small figure between two cut figures gets a start layer on its cut
+// edge and an end layer when it is short; one whose end layer is more than
+// twice its cut edge, or one with a branch point, keeps none.
+TEST(Ueberlappung, OnlyASmallFigureWithoutBranchesGetsItsTwoLayers) {
+    ResetVaskortAbbrechen();
+    struct Fall {
+        const char* name;
+        CSFloatVectArray punkte;
+        bool lagen;
+    };
+    const Fall faelle[] = {
+        // Node 0 (0, 0) to node 1 (0, 100) is the cut edge in each; the T
+        // has its stem on the top.
+        {"short_bar", RechteckRechts(0, 0, 300, 100), true},
+        {"widening", Punkte({{0, 0}, {0, 100}, {300, 400}, {300, -300}, {0, 0}}), false},
+        {"branching", Punkte({{0, 0}, {0, 100}, {150, 100}, {150, 400}, {250, 400}, {250, 100},
+                              {400, 100}, {400, 0}, {0, 0}}),
+         false},
+    };
+    for (const Fall& f : faelle) {
+        CKontur k(f.punkte, CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+        ASSERT_EQ(CFloatVect(k.Punkte().GetAt(1)), CFloatVect(0, 100)) << f.name;
+        EXPECT_EQ(k.SetzeLagenFuerKleineFigurBeiUeberlappung(1, 0), f.lagen) << f.name;
+        EXPECT_EQ(k.Stichlagen().GetCount(), f.lagen ? 2 : 0) << f.name;
+        EXPECT_EQ(k.GetLagenBerechnet(), f.lagen ? 1 : 0) << f.name;
+        // The T is refused for its branch point, the others have none.
+        EXPECT_EQ(k.ZweigPunkte().IsEmpty(), std::string(f.name) != "branching") << f.name;
+    }
 }
 
 // ---- Branch cuts and the split along one ----
@@ -452,6 +517,76 @@ TEST(ZweigSchnitte, FourSharpCornersAreNoSmoothArc) {
     EXPECT_FALSE(k.IstGlatterBogen(a, b));
     EXPECT_TRUE(k.IstGlatterBogen(b, a));
 }
+
+namespace {
+
+// A 1000 x 60 bar (figure on the right of its run) whose top edge folds
+// back in a Z at x 500: from (490, 60) to (500 + z, 60), back to
+// (500 - z, 60 - 2z), on to (510, 60 - 2z) and up to the top again. From
+// the cut end at (500, 60) there are three crossings of the line x 500:
+// at the top, and 2.41 z and 4.83 z further along the curve. start
+// names the point the list starts with (0: the lower left corner).
+struct ZBalken {
+    CSFloatVectArray punkte;
+    ZBalken(float z, int start) {
+        const std::vector<CFloatVect> ecken = {{0, 0},          {0, 60},
+                                               {490, 60},       {500 + z, 60},
+                                               {500 - z, 60 - 2 * z}, {510, 60 - 2 * z},
+                                               {510 + 2 * z, 60}, {1000, 60},
+                                               {1000, 0}};
+        for (int i = 0; i <= int(ecken.size()); ++i) {
+            punkte.Add(CSFloatVect(ecken[(start + i) % ecken.size()], 1));
+        }
+    }
+};
+
+// The position at distance t along the segment that starts at point p.
+CSplinePos AufSegmentAb(const CKontur& k, CFloatVect p, double t) {
+    for (int i = 0; i + 1 < k.Punkte().GetSize(); ++i) {
+        if (CFloatVect(k.Punkte().GetAt(i)) == p) {
+            return CSplinePos(t, int16_t(i));
+        }
+    }
+    ADD_FAILURE() << "no node at " << p.x << ", " << p.y;
+    return CSplinePos(0.0, -1);
+}
+
+struct KreuzungsFall {
+    const char* name;
+    float z;
+    int start;
+    bool kreuzt;
+};
+
+}  // namespace
+
+class ZweigSchnittKreuzung : public ::testing::TestWithParam<KreuzungsFall> {};
+
+// Crossings within 10 along the curve of a cut end are the end itself, also
+// when the start of the closed curve lies between them; one beyond is a
+// crossing. (The cut is 60 long: no crossing lies near its extended ends
+// by 0.05 of its length, so the arc rule alone decides.)
+TEST_P(ZweigSchnittKreuzung, CrossingsNearAnEndAlongTheCurve) {
+    const KreuzungsFall& f = GetParam();
+    const ZBalken balken(f.z, f.start);
+    const CKontur k(balken.punkte, CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+    ASSERT_FALSE(k.IstUngueltig());
+    const CSplinePos a = AufSegmentAb(k, CFloatVect(490, 60), 10.0);
+    const CSplinePos b = AufSegmentAb(k, CFloatVect(1000, 0), 500.0);
+    ASSERT_EQ(k.Kurve().GetPointAtPos(a), CFloatVect(500, 60));
+    EXPECT_EQ(k.ZweigSchnittKreuztKontur(a, b), f.kreuzt);
+    EXPECT_EQ(k.ZweigSchnittKreuztKontur(b, a), f.kreuzt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZweigSchnittKreuzung,
+    ::testing::Values(KreuzungsFall{"within_10", 2.0f, 0, false},
+                      KreuzungsFall{"beyond_10", 3.0f, 0, true},
+                      // The list starts at (500 + z, 60): the end lies just
+                      // before the seam, the crossings just after it.
+                      KreuzungsFall{"within_10_across_the_seam", 2.0f, 3, false},
+                      KreuzungsFall{"beyond_10_across_the_seam", 3.0f, 3, true}),
+    [](const ::testing::TestParamInfo<KreuzungsFall>& i) { return std::string(i.param.name); });
 
 // ---- Sharp bends ----
 
