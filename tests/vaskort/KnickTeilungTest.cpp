@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "KonturPositionen.h"
 #include "VaskortFiguren.h"
 #include "vaskort/abbruch/VaskortAbbruch.h"
 #include "vaskort/exports/Vaskort.h"
@@ -160,6 +161,145 @@ TEST(DreiFigurenTeilung, Deterministic) {
         }
     }
 }
+
+// ---- The three-figure split of a given cut set ----
+
+namespace {
+
+// A point of a piece as the test expects it: where, and its two marks.
+struct Soll {
+    CFloatVect p;
+    uint16_t marken;
+};
+
+constexpr uint16_t kMarken = kMarkeStart | kMarkeEnde;
+
+// The contour's ring (without its closing copy) equals soll up to where
+// it starts, and the closing copy repeats the first point.
+void RingPruefen(const CSFloatVectArray& ist, const std::vector<Soll>& soll, CFloatVect d) {
+    const int n = ist.GetSize() - 1;
+    ASSERT_EQ(n, int(soll.size()));
+    EXPECT_EQ(CFloatVect(ist.GetAt(0)), CFloatVect(ist.GetAt(n)));
+    int start = 0;
+    while (start < n && CFloatVect(ist.GetAt(start)) != soll[0].p + d) {
+        ++start;
+    }
+    ASSERT_LT(start, n) << "first point missing";
+    for (int i = 0; i < n; ++i) {
+        const CSFloatVect& q = ist.GetAt((start + i) % n);
+        EXPECT_EQ(CFloatVect(q), soll[i].p + d) << i;
+        EXPECT_EQ(q.kind & kMarken, soll[i].marken) << i;
+    }
+}
+
+// The ends of all given layers of a contour as point pairs.
+std::vector<std::pair<CFloatVect, CFloatVect>> VorgabeEnden(CKontur& k) {
+    std::vector<std::pair<CFloatVect, CFloatVect>> out;
+    for (CLagenListe* liste : {&k.VorgabeLagen1(), &k.VorgabeLagen2()}) {
+        for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+            const CLage* l = liste->GetNext(pos);
+            out.emplace_back(k.Kurve().GetPointAtPos(l->m_Pos1), k.Kurve().GetPointAtPos(l->m_Pos2));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class DreiFigurenAmL : public ::testing::TestWithParam<int> {};
+
+// An L (arms 400 wide, outer corner at (0, 0), inner corner the apex at
+// (400, 400)) cut across its corner from (0, 300) to (300, 0); the first
+// line from the apex ends on the cut at (200, 100), the second misses the
+// cut and ends on the contour at (0, 350). The list starts at the outer
+// corner (parameter 0) or at (1000, 0) (parameter 1), always moved so
+// that its start is the origin.
+TEST_P(DreiFigurenAmL, PiecesMarksGivenLayersAndTheOuterContour) {
+    ResetVaskortAbbrechen();
+    const std::vector<CFloatVect> l = {{0, 0},      {0, 1000},   {400, 1000},
+                                       {400, 400},  {1000, 400}, {1000, 0}};
+    const int erster = GetParam() == 0 ? 0 : 5;
+    const CFloatVect d = CFloatVect(0, 0) - l[erster];
+    CSFloatVectArray punkte;
+    for (int i = 0; i <= int(l.size()); ++i) {
+        punkte.Add(CSFloatVect(l[(erster + i) % l.size()] + d, 1));
+    }
+    CKontur k(punkte, CKontur::AussenKontur, 1.0, true, true, 3.0, nullptr, 0);
+    ASSERT_FALSE(k.IstUngueltig());
+    auto auf = [&](CFloatVect p, double t) { return AufSegmentAb(k, p + d, t); };
+    CDreiFigurenSchnitt s;
+    s.spitze = auf({400, 400}, 0.0);
+    s.schnitt1 = auf({0, 0}, 300.0);
+    s.schnitt2 = auf({1000, 0}, 700.0);
+    const CSplinePos h2 = auf({0, 0}, 350.0);
+    s.ende1 = CXSplineLine(h2.t, h2.segment, 0.0, CFloatVect(0, 350) + d);
+    s.ende2 = CXSplineLine(0.0, -1, 0.0, CFloatVect(200, 100) + d);
+    s.ecke1 = auf({1000, 0}, 900.0);
+    s.ecke2 = auf({0, 0}, 100.0);
+    // The b-ends lie on the part the contour keeps; the a-ends on the arms.
+    s.fb = auf({1000, 0}, 950.0);
+    s.lb = auf({0, 0}, 50.0);
+    s.fa = auf({1000, 0}, 500.0);
+    s.la = auf({0, 0}, 500.0);
+    CObList neue;
+    ASSERT_TRUE(k.InDreiFigurenTeilen(s, neue));
+    ASSERT_EQ(neue.GetCount(), 2);
+    std::unique_ptr<CKontur> erste(static_cast<CKontur*>(neue.RemoveHead()));
+    std::unique_ptr<CKontur> zweite(static_cast<CKontur*>(neue.RemoveHead()));
+
+    // The corner triangle stays, its cut edge marked from (0, 300) to (300, 0).
+    RingPruefen(k.Punkte(), {{{0, 0}, 0}, {{0, 300}, kMarkeStart}, {{300, 0}, kMarkeEnde}}, d);
+    ASSERT_EQ(k.Stichlagen().GetCount(), 2);
+    const CSpline& kurve = k.Kurve();
+    const CLage* start = k.Stichlagen().GetHead();
+    const CLage* ende = k.Stichlagen().GetTail();
+    EXPECT_EQ(kurve.GetPointAtPos(start->m_Pos1), CFloatVect(0, 300) + d);
+    EXPECT_EQ(kurve.GetPointAtPos(start->m_Pos2), CFloatVect(300, 0) + d);
+    EXPECT_EQ(kurve.GetPointAtPos(ende->m_Pos1), CFloatVect(100, 0) + d);
+    EXPECT_EQ(kurve.GetPointAtPos(ende->m_Pos2), CFloatVect(0, 100) + d);
+    EXPECT_TRUE(k.VorgabeLagen1().IsEmpty());
+    EXPECT_TRUE(k.VorgabeLagen2().IsEmpty());
+
+    // The horizontal arm with the triangle: along the cut to (0, 300), up
+    // the contour to the second line's end, back to the apex.
+    RingPruefen(erste->Punkte(),
+                {{{400, 400}, kMarkeEnde},
+                 {{1000, 400}, 0},
+                 {{1000, 0}, 0},
+                 {{300, 0}, kMarkeStart},
+                 {{200, 100}, kMarken},
+                 {{0, 300}, kMarkeEnde},
+                 {{0, 350}, kMarkeStart}},
+                d);
+    // The vertical arm with the triangle; the second line's contour end
+    // carries both marks.
+    RingPruefen(zweite->Punkte(),
+                {{{0, 300}, kMarkeEnde},
+                 {{0, 350}, kMarken},
+                 {{0, 1000}, 0},
+                 {{400, 1000}, 0},
+                 {{400, 400}, kMarkeStart},
+                 {{200, 100}, kMarken}},
+                d);
+    // Each arm's given layer lies on its cut edge (the b-ends were on the
+    // corner, so no second layer).
+    const auto g1 = VorgabeEnden(*erste);
+    ASSERT_EQ(g1.size(), 1u);
+    EXPECT_EQ(g1[0].first, CFloatVect(0, 300) + d);
+    EXPECT_EQ(g1[0].second, CFloatVect(300, 0) + d);
+    const auto g2 = VorgabeEnden(*zweite);
+    ASSERT_EQ(g2.size(), 1u);
+    EXPECT_EQ(g2[0].first, CFloatVect(0, 300) + d);
+    EXPECT_EQ(g2[0].second, CFloatVect(200, 100) + d);
+
+    // The figure holding the start point is the outer contour.
+    const bool ersteHatStart = GetParam() == 1;
+    EXPECT_EQ(k.GetArt(), ersteHatStart ? CKontur::Figur : CKontur::AussenKontur);
+    EXPECT_EQ(erste->GetArt(), ersteHatStart ? CKontur::AussenKontur : CKontur::Figur);
+    EXPECT_EQ(zweite->GetArt(), CKontur::Figur);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, DreiFigurenAmL, ::testing::Values(0, 1));
 
 // ---- The cut direction ----
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "KonturPositionen.h"
 #include "VaskortFiguren.h"
 #include "vaskort/abbruch/VaskortAbbruch.h"
 #include "vaskort/exports/Vaskort.h"
@@ -539,17 +540,6 @@ struct ZBalken {
         }
     }
 };
-
-// The position at distance t along the segment that starts at point p.
-CSplinePos AufSegmentAb(const CKontur& k, CFloatVect p, double t) {
-    for (int i = 0; i + 1 < k.Punkte().GetSize(); ++i) {
-        if (CFloatVect(k.Punkte().GetAt(i)) == p) {
-            return CSplinePos(t, int16_t(i));
-        }
-    }
-    ADD_FAILURE() << "no node at " << p.x << ", " << p.y;
-    return CSplinePos(0.0, -1);
-}
 
 struct KreuzungsFall {
     const char* name;
