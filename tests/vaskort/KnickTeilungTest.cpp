@@ -23,6 +23,10 @@ constexpr double kToleranz = 2.0;
 constexpr uint16_t kMarkeStart = 0x1000;
 constexpr uint16_t kMarkeEnde = 0x2000;
 
+bool Gleich(const CSplinePos& a, const CSplinePos& b) {
+    return a.segment == b.segment && std::fabs(a.t - b.t) < 1e-9;
+}
+
 double PolygonFlaeche(const CSFloatVectArray& p) {
     double summe = 0.0;
     for (int i = 0; i + 1 < p.GetSize(); ++i) {
@@ -386,6 +390,33 @@ TEST(DreiFigurenSchnitt, APartBulgingExactlyThreeTenthsOfTheCutIsKept) {
     }
 }
 
+// ---- The snap of the corner layer's second end ----
+
+// On RechteckRechts(0, 0, 1000, 200): an end within the snap distance
+// (0.05 of the layer, at most 2.0) before the next node moves onto it,
+// across the closing point to node 0; one at a node or farther stays.
+TEST(DreiFigurenSchnitt, TheSecondCornerEndSnapsToTheNextNode) {
+    const CKontur k(RechteckRechts(0, 0, 1000, 200), CKontur::Figur, 1.0, true, true, 3.0, nullptr,
+                    0);
+    struct Fall {
+        const char* name;
+        CSplinePos ecke1, ecke2, erwartet;
+    };
+    const Fall faelle[] = {
+        {"within_2", CSplinePos(500.0, 1), CSplinePos(198.5, 0), CSplinePos(0.0, 1)},
+        {"beyond_2", CSplinePos(500.0, 1), CSplinePos(197.5, 0), CSplinePos(197.5, 0)},
+        {"at_a_node", CSplinePos(500.0, 1), CSplinePos(0.0, 2), CSplinePos(0.0, 2)},
+        // A layer about 10 long snaps within 0.5 only.
+        {"short_layer", CSplinePos(10.0, 1), CSplinePos(199.0, 0), CSplinePos(199.0, 0)},
+        {"over_the_closing_point", CSplinePos(500.0, 1), CSplinePos(999.0, 3), CSplinePos(0.0, 0)},
+    };
+    for (const Fall& f : faelle) {
+        CSplinePos e2 = f.ecke2;
+        k.Ecke2Fangen(f.ecke1, e2);
+        EXPECT_TRUE(Gleich(e2, f.erwartet)) << f.name;
+    }
+}
+
 // ---- Corner layer ends beyond the ray hits of a two-figure cut ----
 
 namespace {
@@ -401,10 +432,6 @@ struct EckenFall {
     // What the two hits and the two corner ends that may move become.
     CSplinePos erwartetTreffer1, erwartetTreffer2, erwartetEcke1, erwartetEcke4;
 };
-
-bool Gleich(const CSplinePos& a, const CSplinePos& b) {
-    return a.segment == b.segment && std::fabs(a.t - b.t) < 1e-9;
-}
 
 }  // namespace
 

@@ -544,6 +544,9 @@ public:
     CFloatVect SchnittRichtungWaehlen(const CSplinePos& lb, const CSplinePos& fb,
                                       const CSplinePos& la, const CSplinePos& fa,
                                       const CSplinePos& ecke1, const CSplinePos& ecke2) const;
+    // A second corner layer end near the next node (within 0.05 of the
+    // layer's length, at most 2.0) moves onto it.
+    void Ecke2Fangen(const CSplinePos& ecke1, CSplinePos& ecke2) const;
     // The part the cut leaves here, from schnitt2 forward to schnitt1, is
     // too flat to be a figure.
     bool IstSchnittZuFlach(const CSplinePos& schnitt1, const CSplinePos& schnitt2) const;

@@ -80,13 +80,7 @@ bool CKontur::SucheSchnitteFuerEineLageInDreiFiguren(const CMittelLinienInterval
                         kLagenGrenze)) {
         return false;
     }
-    const double fang =
-        std::min(kFangAnteil * (punkt(s.ecke1) - punkt(s.ecke2)).GetLength(), kFangHoechstens);
-    if (s.ecke2.t != 0.0 && s.ecke2.segment >= 0 && s.ecke2.segment + 1 < m_Punkte->GetSize() &&
-        punkt(s.ecke2).IsNear(m_Punkte->GetAt(s.ecke2.segment + 1), fang)) {
-        const int k = s.ecke2.segment + 1;
-        s.ecke2 = CSplinePos(0.0, int16_t(k >= kurve.GetSegmentCount() ? 0 : k));
-    }
+    Ecke2Fangen(s.ecke1, s.ecke2);
     CFloatVect d = SchnittRichtungWaehlen(s.lb, s.fb, s.la, s.fa, s.ecke1, s.ecke2);
     bool ecke = false;
     SpitzeSuchen(d, s.la, s.fa, s.spitze, ecke);
@@ -156,6 +150,18 @@ bool CKontur::SucheSchnitteFuerEineLageInDreiFiguren(const CMittelLinienInterval
         return false;
     }
     return !IstSchnittZuFlach(s.schnitt1, s.schnitt2);
+}
+
+void CKontur::Ecke2Fangen(const CSplinePos& ecke1, CSplinePos& ecke2) const {
+    const CSpline& kurve = *m_Kurve;
+    const double fang = std::min(
+        kFangAnteil * (kurve.GetPointAtPos(ecke1) - kurve.GetPointAtPos(ecke2)).GetLength(),
+        kFangHoechstens);
+    const int k = ecke2.segment + 1;
+    if (ecke2.t != 0.0 && ecke2.segment >= 0 && k < m_Punkte->GetSize() &&
+        kurve.GetPointAtPos(ecke2).IsNear(m_Punkte->GetAt(k), fang)) {
+        ecke2 = CSplinePos(0.0, int16_t(k >= kurve.GetSegmentCount() ? 0 : k));
+    }
 }
 
 bool CKontur::IstSchnittZuFlach(const CSplinePos& schnitt1, const CSplinePos& schnitt2) const {
