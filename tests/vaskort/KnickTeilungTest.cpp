@@ -515,3 +515,47 @@ TEST(TeilfigurLagen, TheCornerArcsWithinAFactorOfTwoAndAHalf) {
         gruppe.DeleteAll();
     }
 }
+
+// ---- Two sharp bends ----
+
+// A Z of three strokes 100 wide turning back by 150 degrees twice: the first
+// bend is cut into three; the arm holding the second bend goes through the
+// step again when the worker reaches it and is cut there too. Every corner
+// part keeps its two layers, every arm none yet.
+TEST(KnickTeilung, AFigureWithTwoSharpBendsIsSplitAtBoth) {
+    ResetVaskortAbbrechen();
+    const double a = 150.0 * kPi / 180.0;
+    const CFloatVect p1(1000, 0);
+    const CFloatVect p2 = p1 + CFloatVect(1000 * std::cos(a), 1000 * std::sin(a));
+    CSFloatVectArray z;
+    Strich({CFloatVect(0, 0), p1, p2, p2 + CFloatVect(1000, 0)}, 100.0, kEcke).CopyTo(z);
+    CVaskort v(z, nullptr, nullptr, kToleranz, true, 3.0, false, nullptr, nullptr);
+    v.GemeinsameLagenSuchen();
+    int ecken = 0;
+    int arme = 0;
+    for (POSITION pos = v.Konturen().GetHeadPosition(); pos != nullptr;) {
+        const CKontur* k = static_cast<const CKontur*>(v.Konturen().GetNext(pos));
+        EXPECT_FALSE(k->IstUngueltig());
+        if (k->GetLagenBerechnet() != 0) {
+            ++ecken;
+            EXPECT_EQ(k->Stichlagen().GetCount(), 2);
+        } else {
+            ++arme;
+        }
+    }
+    EXPECT_EQ(ecken, 2);
+    EXPECT_EQ(arme, 3);
+
+    // The whole run (whose branch removal comes first) hands out figures
+    // that all have layers, and no error.
+    const Liste keine;
+    CListeKonturenMitLagen ergebnis;
+    ErrorVaskort fehler;
+    ASSERT_TRUE(AutomatischPunchen(z, keine, keine, kToleranz, true, false, 3.0, ergebnis, &fehler));
+    EXPECT_EQ(fehler.code, 0);
+    EXPECT_FALSE(ergebnis.IsEmpty());
+    for (POSITION pos = ergebnis.GetHeadPosition(); pos != nullptr;) {
+        EXPECT_FALSE(ergebnis.GetNext(pos)->Lagen().IsEmpty());
+    }
+    ergebnis.DeleteAll();
+}
