@@ -254,7 +254,9 @@ bool CKontur::InDreiFigurenTeilen(const CDreiFigurenSchnitt& schnitt, CObList& n
         NachNeuemStart(ecke1, b, n);
         NachNeuemStart(ecke2, b, n);
     }
-    punkte.ElementAt(punkte.GetUpperBound()).kind = punkte.GetAt(0).kind;
+    // The closing point repeats point 0's corner.
+    punkte.ElementAt(punkte.GetUpperBound()).kind |=
+        uint16_t(punkte.GetAt(0).kind & (PointKind::Corner | VaskortPunkt::SchnittEnde));
 
     auto figur = [&](const CStueck& stueck, int von, int bis) {
         auto k = std::make_unique<CKontur>(stueck.punkte, Figur, m_Toleranz, m_WinkelLinear != 0,
