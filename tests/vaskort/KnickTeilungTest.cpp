@@ -27,6 +27,12 @@ bool Gleich(const CSplinePos& a, const CSplinePos& b) {
     return a.segment == b.segment && std::fabs(a.t - b.t) < 1e-9;
 }
 
+// Positions on RechteckRechts(0, 0, w, 200): Oben(x) on the top edge
+// (segment 1, running +x), RechtsKante(y) on the right edge (segment 2,
+// running down).
+CSplinePos Oben(double x) { return CSplinePos(x, 1); }
+CSplinePos RechtsKante(double y) { return CSplinePos(200.0 - y, 2); }
+
 double PolygonFlaeche(const CSFloatVectArray& p) {
     double summe = 0.0;
     for (int i = 0; i + 1 < p.GetSize(); ++i) {
@@ -390,6 +396,39 @@ TEST(DreiFigurenSchnitt, APartBulgingExactlyThreeTenthsOfTheCutIsKept) {
     }
 }
 
+// ---- The cut line's bisection along the longer line ----
+
+// On RechteckRechts(0, 0, 2000, 200) from the apex (1000, 0): the longer
+// line runs to (700, 200), the other to (1300, 200). A horizontal cut at
+// fraction f of the longer line leaves 1000 + 300 f of its 2000 beside
+// each line, more than 0.6 of it only for f > 2/3: 0.5 fails, 0.75 holds,
+// 0.625 fails, 0.6875 holds, 0.65625 fails; the last accepted line stays.
+TEST(DreiFigurenSchnitt, TheCutLineIsHalvedTowardsTheApexAndTheLastAcceptedStays) {
+    const CKontur k(RechteckRechts(0, 0, 2000, 200), CKontur::Figur, 1.0, true, true, 3.0, nullptr,
+                    0);
+    ASSERT_EQ(CFloatVect(k.Punkte().GetAt(1)), CFloatVect(0, 200));
+    const CFloatVect a(1000, 0);
+    CDreiFigurenSchnitt s;
+    ASSERT_TRUE(k.SchnittLinieHalbieren(a, Oben(700), Oben(1300), true, CFloatVect(1, 0), s));
+    EXPECT_TRUE(Gleich(s.schnitt1, RechtsKante(137.5)));
+    EXPECT_TRUE(Gleich(s.schnitt2, CSplinePos(137.5, 0)));
+    EXPECT_EQ(int(s.ende2.segment), -1);
+    EXPECT_EQ(s.ende2.point, CFloatVect(793.75, 137.5));
+    EXPECT_EQ(int(s.ende1.segment), -1);
+    EXPECT_EQ(s.ende1.point, CFloatVect(1206.25, 137.5));
+
+    // A cut that misses the other line counts the whole width on that side,
+    // and that line's own contour end is its end.
+    const CSplinePos rechts = RechtsKante(50);
+    ASSERT_TRUE(k.SchnittLinieHalbieren(a, Oben(700), rechts, true, CFloatVect(1, 0), s));
+    EXPECT_EQ(s.ende2.point, CFloatVect(793.75, 137.5));
+    EXPECT_TRUE(Gleich(s.ende1.GetPos(), rechts));
+    EXPECT_EQ(s.ende1.point, CFloatVect(2000, 50));
+
+    // Towards (900, 200) no cut leaves enough: five failures.
+    EXPECT_FALSE(k.SchnittLinieHalbieren(a, Oben(900), Oben(1300), true, CFloatVect(1, 0), s));
+}
+
 // ---- The snap of the corner layer's second end ----
 
 // On RechteckRechts(0, 0, 1000, 200): an end within the snap distance
@@ -420,11 +459,6 @@ TEST(DreiFigurenSchnitt, TheSecondCornerEndSnapsToTheNextNode) {
 // ---- Corner layer ends beyond the ray hits of a two-figure cut ----
 
 namespace {
-
-// Positions on RechteckRechts(0, 0, 1000, 200): oben(x) on the top edge
-// (segment 1, running +x), rechts(y) on the right edge (segment 2, down).
-CSplinePos Oben(double x) { return CSplinePos(x, 1); }
-CSplinePos RechtsKante(double y) { return CSplinePos(200.0 - y, 2); }
 
 struct EckenFall {
     const char* name;

@@ -508,6 +508,20 @@ TEST(ZweigTrennung, GivenLayersAtTheCutEndsSnapAndMostlyRemovedGroupsGo) {
     EXPECT_TRUE(k.VorgabeLagen2().IsEmpty());
 }
 
+// The side-0 opposite position of a corner counts only more than 20 along
+// the curve from the side-1 one; without a side-1 position (-1) that lets
+// only positions beyond 19 through.
+TEST(ZweigSchnitte, TheSideZeroPositionMustLieApartFromSideOne) {
+    const double keine = CKontur::kKeineSeiteEins;
+    EXPECT_FALSE(CKontur::SeiteNullGetrennt(keine, 0.0));
+    EXPECT_FALSE(CKontur::SeiteNullGetrennt(keine, 19.0));
+    EXPECT_TRUE(CKontur::SeiteNullGetrennt(keine, 19.5));
+    EXPECT_FALSE(CKontur::SeiteNullGetrennt(100.0, 80.0));
+    EXPECT_FALSE(CKontur::SeiteNullGetrennt(100.0, 120.0));
+    EXPECT_TRUE(CKontur::SeiteNullGetrennt(100.0, 79.5));
+    EXPECT_TRUE(CKontur::SeiteNullGetrennt(100.0, 120.5));
+}
+
 // Four sharp convex corners on the way are never a smooth arc; the short
 // way past one slight concave bend is.
 TEST(ZweigSchnitte, FourSharpCornersAreNoSmoothArc) {

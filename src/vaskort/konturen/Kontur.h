@@ -478,6 +478,12 @@ public:
     bool SchnittEckeZuEcke(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
     bool SchnittZuMerkPunkt(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
     bool SchnittEckeZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
+    // The opposite position found on side 0 (arc length laengeQ0) counts
+    // only when it lies more than 20 along the curve from side 1's;
+    // laengeQ1 is kKeineSeiteEins when side 1 found none, which lets
+    // only positions beyond 19 through.
+    static constexpr double kKeineSeiteEins = -1.0;
+    static bool SeiteNullGetrennt(double laengeQ1, double laengeQ0);
     bool SchnittBogenZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
     bool SucheGegenPositionAnEcke(bool seite, const CSplinePos& ecke, CFloatVect tin,
                                   CFloatVect tout, CSplinePos& gegen) const;
@@ -544,6 +550,13 @@ public:
     CFloatVect SchnittRichtungWaehlen(const CSplinePos& lb, const CSplinePos& fb,
                                       const CSplinePos& la, const CSplinePos& fa,
                                       const CSplinePos& ecke1, const CSplinePos& ecke2) const;
+    // The cut line across the lines from a (the apex) to the contour
+    // positions laengere and kuerzere, searched by halving steps along the
+    // longer line (the first one when ersteLaenger) in direction d (or -d):
+    // its ends and where it meets the lines go to schnitt.
+    bool SchnittLinieHalbieren(CFloatVect a, const CSplinePos& laengere,
+                               const CSplinePos& kuerzere, bool ersteLaenger, CFloatVect d,
+                               CDreiFigurenSchnitt& schnitt) const;
     // A second corner layer end near the next node (within 0.05 of the
     // layer's length, at most 2.0) moves onto it.
     void Ecke2Fangen(const CSplinePos& ecke1, CSplinePos& ecke2) const;

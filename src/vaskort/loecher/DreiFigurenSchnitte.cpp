@@ -81,7 +81,7 @@ bool CKontur::SucheSchnitteFuerEineLageInDreiFiguren(const CMittelLinienInterval
         return false;
     }
     Ecke2Fangen(s.ecke1, s.ecke2);
-    CFloatVect d = SchnittRichtungWaehlen(s.lb, s.fb, s.la, s.fa, s.ecke1, s.ecke2);
+    const CFloatVect d = SchnittRichtungWaehlen(s.lb, s.fb, s.la, s.fa, s.ecke1, s.ecke2);
     bool ecke = false;
     SpitzeSuchen(d, s.la, s.fa, s.spitze, ecke);
     if (s.spitze.segment < 0) {
@@ -100,16 +100,23 @@ bool CKontur::SucheSchnitteFuerEineLageInDreiFiguren(const CMittelLinienInterval
         MittelLinieKreuzung(h1, s.spitze).segment < 0) {
         return false;
     }
-    const CFloatVect p1 = punkt(h1);
-    const CFloatVect p2 = punkt(h2);
-    const bool ersteLaenger = (p1 - a).GetLength() > (p2 - a).GetLength();
-    const CFloatVect dm = (ersteLaenger ? p1 : p2) - a;
-    const CFloatVect anderesEnde = ersteLaenger ? p2 : p1;
-    const CSplinePos& anderePos = ersteLaenger ? h2 : h1;
+    const bool ersteLaenger = (punkt(h1) - a).GetLength() > (punkt(h2) - a).GetLength();
+    if (!SchnittLinieHalbieren(a, ersteLaenger ? h1 : h2, ersteLaenger ? h2 : h1, ersteLaenger, d,
+                               s)) {
+        return false;
+    }
+    return !IstSchnittZuFlach(s.schnitt1, s.schnitt2);
+}
+
+bool CKontur::SchnittLinieHalbieren(CFloatVect a, const CSplinePos& laengere,
+                                    const CSplinePos& kuerzere, bool ersteLaenger, CFloatVect d,
+                                    CDreiFigurenSchnitt& s) const {
+    const CSpline& kurve = *m_Kurve;
+    const CFloatVect dm = kurve.GetPointAtPos(laengere) - a;
+    const CFloatVect anderesEnde = kurve.GetPointAtPos(kuerzere);
     if (dm.Cross(d) < 0.0) {
         d = d * -1.0;
     }
-
     // Bisection along the longer line for a cut that leaves more than
     // kTeilAnteil of its length on either side of each line.
     double f = kSchnittStart;
@@ -137,7 +144,7 @@ bool CKontur::SucheSchnitteFuerEineLageInDreiFiguren(const CMittelLinienInterval
             s.schnitt2 = x2.GetPos();
             const CXSplineLine amSchnitt(0.0, -1, 0.0, q);
             const CXSplineLine andere = kreuzt ? CXSplineLine(0.0, -1, 0.0, kreuzung)
-                                               : CXSplineLine(anderePos.t, anderePos.segment,
+                                               : CXSplineLine(kuerzere.t, kuerzere.segment,
                                                               0.0, anderesEnde);
             s.ende2 = ersteLaenger ? amSchnitt : andere;
             s.ende1 = ersteLaenger ? andere : amSchnitt;
@@ -146,10 +153,7 @@ bool CKontur::SucheSchnitteFuerEineLageInDreiFiguren(const CMittelLinienInterval
         }
         schritt *= 0.5;
     }
-    if (!erfolg) {
-        return false;
-    }
-    return !IstSchnittZuFlach(s.schnitt1, s.schnitt2);
+    return erfolg;
 }
 
 void CKontur::Ecke2Fangen(const CSplinePos& ecke1, CSplinePos& ecke2) const {
