@@ -18,7 +18,8 @@ namespace {
 // A point where a line from the apex ends on the cut line: inserted,
 // straight on, the end of one marked segment and the start of the next.
 constexpr uint16_t kSchnittEndPunkt = VaskortPunkt::Eingefuegt | 0x3000 | PointKind::Straight;
-constexpr uint16_t kBeideMarken = 0x3000;
+constexpr uint16_t kMarkeAnfang = 0x1000;
+constexpr uint16_t kBeideMarken = kMarkeAnfang | kMarkeEnde;
 
 // The next node of a closed contour of n points (the closing one counted),
 // stepping over the closing point.
@@ -106,13 +107,29 @@ void CKontur::SchnittPunkteEinfuegen(CDreiFigurenSchnitt& s) {
 
     const CFloatVect zwischenEnden = (s.ende1.point + s.ende2.point) * 0.5;
     pos.SetAt(Spitze, CSplinePos(0.0, knoten(pos.GetAt(Spitze), zwischenEnden)));
+    auto zurueckLesen = [&]() {
+        for (int i = 0; i < Anzahl; ++i) {
+            *felder[i] = pos.GetAt(i);
+        }
+        s.ende1 = linien.GetAt(0);
+        s.ende2 = linien.GetAt(1);
+    };
+    if (pos.GetAt(Spitze).segment < 0) {
+        // No apex node: the split fails on it.
+        zurueckLesen();
+        return;
+    }
     uint16_t gesetzt[2] = {0, 0};
     const int schnitte[2] = {Schnitt1, Schnitt2};
-    const uint16_t marken[2] = {kMarkeEnde, 0x1000};
+    const uint16_t marken[2] = {kMarkeEnde, kMarkeAnfang};
     for (int i = 0; i < 2; ++i) {
         const int eigener = schnitte[i];
         const CFloatVect gegen = punkt(pos.GetAt(schnitte[1 - i]));
         int16_t k = knoten(pos.GetAt(eigener), gegen);
+        if (k < 0) {
+            pos.SetAt(eigener, CSplinePos(0.0, -1));
+            continue;
+        }
         if ((m_Punkte->GetAt(k).kind & kBeideMarken) == 0) {
             markieren(k, marken[i]);
             gesetzt[i] = marken[i];
@@ -125,18 +142,17 @@ void CKontur::SchnittPunkteEinfuegen(CDreiFigurenSchnitt& s) {
             continue;
         }
         const int16_t k = knoten(linien.GetAt(i).GetPos(), punkt(pos.GetAt(Spitze)));
+        if (k < 0) {
+            continue;
+        }
         CXSplineLine& l = linien.ElementAt(i);
         l.t = 0.0;
         l.segment = k;
         l.point = CFloatVect(m_Punkte->GetAt(k));
     }
-    for (int i = 0; i < Anzahl; ++i) {
-        *felder[i] = pos.GetAt(i);
-    }
-    s.ende1 = linien.GetAt(0);
-    s.ende2 = linien.GetAt(1);
+    zurueckLesen();
     for (int i = 0; i < 2; ++i) {
-        if (gesetzt[i] != 0) {
+        if (gesetzt[i] != 0 && pos.GetAt(schnitte[i]).segment >= 0) {
             markeLoeschen(pos.GetAt(schnitte[i]).segment, gesetzt[i]);
         }
     }
