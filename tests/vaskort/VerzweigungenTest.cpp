@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "KonturPositionen.h"
 #include "VaskortFiguren.h"
 #include "vaskort/abbruch/VaskortAbbruch.h"
 #include "vaskort/exports/Vaskort.h"
@@ -291,6 +293,40 @@ TEST(GanzerLaufParallel, EightThreadsGiveWhatOneGivesAndACancelGivesNothing) {
     ResetVaskortAbbrechen();
 }
 
+// A cancel at any moment of a run: either the run ended first and gave its
+// whole result, or it gives false and nothing.
+TEST(GanzerLaufParallel, ACancelDuringARunGivesNothingOrTheWholeResult) {
+    ResetVaskortAbbrechen();
+    Figur f;
+    Star8(f);
+    CListeKonturenMitLagen ganz;
+    ErrorVaskort fehler;
+    ASSERT_TRUE(Punchen(f, ganz, fehler));
+    const std::vector<BYTE> erwartet = Bytes(ganz);
+    ganz.DeleteAll();
+    int abgebrochen = 0;
+    for (const int ms : {0, 20, 60, 150}) {
+        ResetVaskortAbbrechen();
+        CListeKonturenMitLagen ergebnis;
+        ErrorVaskort eigener;
+        bool erfolg = true;
+        std::thread lauf([&] { erfolg = Punchen(f, ergebnis, eigener); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        VaskortAbbrechen();
+        lauf.join();
+        if (erfolg) {
+            EXPECT_EQ(Bytes(ergebnis), erwartet) << ms;
+        } else {
+            EXPECT_TRUE(ergebnis.IsEmpty()) << ms;
+            ++abgebrochen;
+        }
+        ergebnis.DeleteAll();
+    }
+    ResetVaskortAbbrechen();
+    // A cancel right after the start always lands within the run.
+    EXPECT_GE(abgebrochen, 1);
+}
+
 // ---- Where cut figures meet ----
 
 namespace {
@@ -345,6 +381,36 @@ TEST(Ueberlappung, AParallelPartnerGivesNoRecord) {
     EXPECT_FALSE(rechts.UeberlappungSuchen(0, u, alle));
     EXPECT_FALSE(links.UeberlappungSuchen(2, u, alle));
     alle.RemoveAll();
+}
+
+// The small figure between two cut figures gets a start layer on its cut
+// edge and an end layer when it is short; one whose end layer is more than
+// twice its cut edge, or one with a branch point, keeps none.
+TEST(Ueberlappung, OnlyASmallFigureWithoutBranchesGetsItsTwoLayers) {
+    ResetVaskortAbbrechen();
+    struct Fall {
+        const char* name;
+        CSFloatVectArray punkte;
+        bool lagen;
+    };
+    const Fall faelle[] = {
+        // Node 0 (0, 0) to node 1 (0, 100) is the cut edge in each; the T
+        // has its stem on the top.
+        {"short_bar", RechteckRechts(0, 0, 300, 100), true},
+        {"widening", Punkte({{0, 0}, {0, 100}, {300, 400}, {300, -300}, {0, 0}}), false},
+        {"branching", Punkte({{0, 0}, {0, 100}, {150, 100}, {150, 400}, {250, 400}, {250, 100},
+                              {400, 100}, {400, 0}, {0, 0}}),
+         false},
+    };
+    for (const Fall& f : faelle) {
+        CKontur k(f.punkte, CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+        ASSERT_EQ(CFloatVect(k.Punkte().GetAt(1)), CFloatVect(0, 100)) << f.name;
+        EXPECT_EQ(k.SetzeLagenFuerKleineFigurBeiUeberlappung(1, 0), f.lagen) << f.name;
+        EXPECT_EQ(k.Stichlagen().GetCount(), f.lagen ? 2 : 0) << f.name;
+        EXPECT_EQ(k.GetLagenBerechnet(), f.lagen ? 1 : 0) << f.name;
+        // The T is refused for its branch point, the others have none.
+        EXPECT_EQ(k.ZweigPunkte().IsEmpty(), std::string(f.name) != "branching") << f.name;
+    }
 }
 
 // ---- Branch cuts and the split along one ----
@@ -442,6 +508,20 @@ TEST(ZweigTrennung, GivenLayersAtTheCutEndsSnapAndMostlyRemovedGroupsGo) {
     EXPECT_TRUE(k.VorgabeLagen2().IsEmpty());
 }
 
+// The side-0 opposite position of a corner counts only more than 20 along
+// the curve from the side-1 one; without a side-1 position (-1) that lets
+// only positions beyond 19 through.
+TEST(ZweigSchnitte, TheSideZeroPositionMustLieApartFromSideOne) {
+    const double keine = CKontur::kKeineSeiteEins;
+    EXPECT_FALSE(CKontur::SeiteNullGetrennt(keine, 0.0));
+    EXPECT_FALSE(CKontur::SeiteNullGetrennt(keine, 19.0));
+    EXPECT_TRUE(CKontur::SeiteNullGetrennt(keine, 19.5));
+    EXPECT_FALSE(CKontur::SeiteNullGetrennt(100.0, 80.0));
+    EXPECT_FALSE(CKontur::SeiteNullGetrennt(100.0, 120.0));
+    EXPECT_TRUE(CKontur::SeiteNullGetrennt(100.0, 79.5));
+    EXPECT_TRUE(CKontur::SeiteNullGetrennt(100.0, 120.5));
+}
+
 // Four sharp convex corners on the way are never a smooth arc; the short
 // way past one slight concave bend is.
 TEST(ZweigSchnitte, FourSharpCornersAreNoSmoothArc) {
@@ -452,6 +532,65 @@ TEST(ZweigSchnitte, FourSharpCornersAreNoSmoothArc) {
     EXPECT_FALSE(k.IstGlatterBogen(a, b));
     EXPECT_TRUE(k.IstGlatterBogen(b, a));
 }
+
+namespace {
+
+// A 1000 x 60 bar (figure on the right of its run) whose top edge folds
+// back in a Z at x 500: from (490, 60) to (500 + z, 60), back to
+// (500 - z, 60 - 2z), on to (510, 60 - 2z) and up to the top again. From
+// the cut end at (500, 60) there are three crossings of the line x 500:
+// at the top, and 2.41 z and 4.83 z further along the curve. start
+// names the point the list starts with (0: the lower left corner).
+struct ZBalken {
+    CSFloatVectArray punkte;
+    ZBalken(float z, int start) {
+        const std::vector<CFloatVect> ecken = {{0, 0},          {0, 60},
+                                               {490, 60},       {500 + z, 60},
+                                               {500 - z, 60 - 2 * z}, {510, 60 - 2 * z},
+                                               {510 + 2 * z, 60}, {1000, 60},
+                                               {1000, 0}};
+        for (int i = 0; i <= int(ecken.size()); ++i) {
+            punkte.Add(CSFloatVect(ecken[(start + i) % ecken.size()], 1));
+        }
+    }
+};
+
+struct KreuzungsFall {
+    const char* name;
+    float z;
+    int start;
+    bool kreuzt;
+};
+
+}  // namespace
+
+class ZweigSchnittKreuzung : public ::testing::TestWithParam<KreuzungsFall> {};
+
+// Crossings within 10 along the curve of a cut end are the end itself, also
+// when the start of the closed curve lies between them; one beyond is a
+// crossing. (The cut is 60 long: no crossing lies near its extended ends
+// by 0.05 of its length, so the arc rule alone decides.)
+TEST_P(ZweigSchnittKreuzung, CrossingsNearAnEndAlongTheCurve) {
+    const KreuzungsFall& f = GetParam();
+    const ZBalken balken(f.z, f.start);
+    const CKontur k(balken.punkte, CKontur::Figur, 1.0, true, true, 3.0, nullptr, 0);
+    ASSERT_FALSE(k.IstUngueltig());
+    const CSplinePos a = AufSegmentAb(k, CFloatVect(490, 60), 10.0);
+    const CSplinePos b = AufSegmentAb(k, CFloatVect(1000, 0), 500.0);
+    ASSERT_EQ(k.Kurve().GetPointAtPos(a), CFloatVect(500, 60));
+    EXPECT_EQ(k.ZweigSchnittKreuztKontur(a, b), f.kreuzt);
+    EXPECT_EQ(k.ZweigSchnittKreuztKontur(b, a), f.kreuzt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZweigSchnittKreuzung,
+    ::testing::Values(KreuzungsFall{"within_10", 2.0f, 0, false},
+                      KreuzungsFall{"beyond_10", 3.0f, 0, true},
+                      // The list starts at (500 + z, 60): the end lies just
+                      // before the seam, the crossings just after it.
+                      KreuzungsFall{"within_10_across_the_seam", 2.0f, 3, false},
+                      KreuzungsFall{"beyond_10_across_the_seam", 3.0f, 3, true}),
+    [](const ::testing::TestParamInfo<KreuzungsFall>& i) { return std::string(i.param.name); });
 
 // ---- Sharp bends ----
 
@@ -469,8 +608,9 @@ TEST(KnickTeilung, GapTest) {
     EXPECT_FALSE(k.IstZwischenraumZuGross(a1, a2, CSplinePos(500.0, 1), CSplinePos(500.0, 3), true));
 }
 
-// The V is split in two at its bend; the angle taken is kept for the next
-// figure, and a bend not 10 degrees beyond a refused one is left whole.
+// The V is split in three at its bend (two new figures); the angle taken is
+// kept for the next figure, and a bend not 10 degrees beyond a refused one
+// is left whole.
 TEST(KnickTeilung, TheVIsSplitAndTheThresholdsCarryOver) {
     ResetVaskortAbbrechen();
     Figur f;
@@ -491,7 +631,7 @@ TEST(KnickTeilung, TheVIsSplitAndTheThresholdsCarryOver) {
     };
     double abgelehnt = 0.0;
     double angenommen = 360.0;
-    EXPECT_EQ(neu(abgelehnt, angenommen), 1);
+    EXPECT_EQ(neu(abgelehnt, angenommen), 2);
     EXPECT_GT(angenommen, 130.0);
     EXPECT_LT(angenommen, 360.0);
     const double knick = angenommen;
@@ -502,5 +642,5 @@ TEST(KnickTeilung, TheVIsSplitAndTheThresholdsCarryOver) {
     EXPECT_EQ(a2, knick - 5.0);
     double a3 = knick - 15.0;
     double b3 = 360.0;
-    EXPECT_EQ(neu(a3, b3), 1);
+    EXPECT_EQ(neu(a3, b3), 2);
 }

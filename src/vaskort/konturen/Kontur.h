@@ -63,6 +63,25 @@ struct CZweiFigurenSchnitt {
     CSplinePos ecke4{0.0, -1};
 };
 
+// The cut set of a three-figure split at a sharp bend: the apex, the ends of
+// the interval's first and last layer, the cut line across the figure
+// (schnitt1, schnitt2), where the two lines from the apex end on it (ende1
+// for the second, ende2 for the first; segment -1 for a point on the cut
+// line, else the line's own contour end) and the corner layer line.
+struct CDreiFigurenSchnitt {
+    CSplinePos spitze{0.0, -1};
+    CSplinePos lb{0.0, -1};
+    CSplinePos fb{0.0, -1};
+    CSplinePos la{0.0, -1};
+    CSplinePos fa{0.0, -1};
+    CSplinePos schnitt1{0.0, -1};
+    CSplinePos schnitt2{0.0, -1};
+    CXSplineLine ende1{0.0, -1, 0.0, CFloatVect()};
+    CXSplineLine ende2{0.0, -1, 0.0, CFloatVect()};
+    CSplinePos ecke1{0.0, -1};
+    CSplinePos ecke2{0.0, -1};
+};
+
 // Positions and line hits following a node insertion.
 void PositionenNachEinfuegen(CSPArray& positionen, const CSplinePos& split);
 void LinienNachEinfuegen(CXSplineLineArray& linien, const CSplinePos& split);
@@ -459,6 +478,12 @@ public:
     bool SchnittEckeZuEcke(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
     bool SchnittZuMerkPunkt(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
     bool SchnittEckeZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
+    // The opposite position found on side 0 (arc length laengeQ0) counts
+    // only when it lies more than 20 along the curve from side 1's;
+    // laengeQ1 is kKeineSeiteEins when side 1 found none, which lets
+    // only positions beyond 19 through.
+    static constexpr double kKeineSeiteEins = -1.0;
+    static bool SeiteNullGetrennt(double laengeQ1, double laengeQ0);
     bool SchnittBogenZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt) const;
     bool SucheGegenPositionAnEcke(bool seite, const CSplinePos& ecke, CFloatVect tin,
                                   CFloatVect tout, CSplinePos& gegen) const;
@@ -513,12 +538,43 @@ public:
     bool SucheSchnitteFuerZweiFiguren(const CMittelLinienIntervall& intervall, bool positiv,
                                       CZweiFigurenSchnitt& schnitt);
     bool InZweiFigurenTeilen(const CZweiFigurenSchnitt& schnitt, CObList& neue);
+    // The cut search's last step: the corner layer ends e1, e2 lying beyond
+    // the ray hits become cut ends or corner layer ends of schnitt.
+    void TrefferAnEckenAnpassen(const CSplinePos& e1, const CSplinePos& e2,
+                                CZweiFigurenSchnitt& schnitt) const;
+    // The three-figure split (loecher/DreiFigurenSchnitte.cpp and
+    // DreiFigurenTeilung.cpp): its cut search, the cut direction, the split
+    // with the cut ends made nodes, and the two layers of the kept part.
+    bool SucheSchnitteFuerEineLageInDreiFiguren(const CMittelLinienIntervall& intervall,
+                                                bool positiv, CDreiFigurenSchnitt& schnitt);
+    CFloatVect SchnittRichtungWaehlen(const CSplinePos& lb, const CSplinePos& fb,
+                                      const CSplinePos& la, const CSplinePos& fa,
+                                      const CSplinePos& ecke1, const CSplinePos& ecke2) const;
+    // The cut line across the lines from a (the apex) to the contour
+    // positions laengere and kuerzere, searched by halving steps along the
+    // longer line (the first one when ersteLaenger) in direction d (or -d):
+    // its ends and where it meets the lines go to schnitt.
+    bool SchnittLinieHalbieren(CFloatVect a, const CSplinePos& laengere,
+                               const CSplinePos& kuerzere, bool ersteLaenger, CFloatVect d,
+                               CDreiFigurenSchnitt& schnitt) const;
+    // A second corner layer end near the next node (within 0.05 of the
+    // layer's length, at most 2.0) moves onto it.
+    void Ecke2Fangen(const CSplinePos& ecke1, CSplinePos& ecke2) const;
+    // The part the cut leaves here, from schnitt2 forward to schnitt1, is
+    // too flat to be a figure.
+    bool IstSchnittZuFlach(const CSplinePos& schnitt1, const CSplinePos& schnitt2) const;
+    bool InDreiFigurenTeilen(const CDreiFigurenSchnitt& schnitt, CObList& neue);
+    void SchnittPunkteEinfuegen(CDreiFigurenSchnitt& schnitt);
+    void GemeinsameLagenSetzen(int16_t k1, int16_t k2, const CSplinePos& ecke1,
+                               const CSplinePos& ecke2);
     // Makes pos a node; the given layers, positionen and linien follow.
     int16_t SchnittpunktMitPositionenEinfuegen(CSplinePos pos, CFloatVect gegenpunkt,
                                                bool ohneEckenwahl, CSPArray& positionen,
                                                CXSplineLineArray& linien);
-    // Nodes on curved segments beside node knoten (which follows them).
-    void NachbarnTeilen(int16_t& knoten, CSPArray& positionen);
+    // Nodes on curved segments beside node knoten (which follows them, as
+    // do positionen and linien).
+    void NachbarnTeilen(int16_t& knoten, CSPArray& positionen,
+                        CXSplineLineArray* linien = nullptr);
     // Given layers of split figures (stichlagen/TeilfigurLagen.cpp).
     void BildeVorgabeLagen(CLagenListe& gruppe, const CSplinePos& p1, const CSplinePos& p2,
                            int16_t knoten, const CSplinePos& q1, const CSplinePos& q2,

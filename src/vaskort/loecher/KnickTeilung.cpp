@@ -11,6 +11,7 @@
 #include "geometry/Transform2D.h"
 #include "geometry/TypedArrays.h"
 #include "vaskort/konturen/Kontur.h"
+#include "vaskort/loecher/KnickTeilung.h"
 #include "vaskort/loecher/KonturAenderung.h"
 
 namespace {
@@ -42,14 +43,6 @@ constexpr double kSpitzeKeinTreffer = 1000000.0;
 constexpr double kKnotenNaehe = 0.1;
 constexpr double kEckenToleranz = 0.1;
 constexpr double kVollerMassstab = 100.0;
-constexpr uint16_t kMarkeStart = 0x1000 | PointKind::Straight;
-constexpr uint16_t kMarkeEnde = 0x2000;
-
-CFloatVect Gedreht(CFloatVect v, double winkel) {
-    CTransform2D t;
-    t.Set(kVollerMassstab, kVollerMassstab, winkel, 0.0);
-    return t.Transform(v);
-}
 
 // The curve position at arc length s, wrapped onto the closed curve.
 CSplinePos PosBeiLaenge(const CSpline& kurve, double s) {
@@ -64,8 +57,19 @@ CSplinePos PosBeiLaenge(const CSpline& kurve, double s) {
     return CSplinePos(t, segment);
 }
 
-// The nearest hit of the ray from a through a + r farther than kStartNaehe
-// (both coordinates).
+}  // namespace
+
+using namespace knick;
+
+namespace knick {
+
+CFloatVect Gedreht(CFloatVect v, double winkel) {
+    CTransform2D t;
+    t.Set(kVollerMassstab, kVollerMassstab, winkel, 0.0);
+    return t.Transform(v);
+}
+
+// Farther than kStartNaehe in either coordinate.
 CSplinePos StrahlTreffer(const CSpline& kurve, CFloatVect a, CFloatVect r) {
     CXSplineLineArray hits;
     kurve.IntersectLine(CFloatLine(a, a + r), 2, hits, -1, -1);
@@ -93,15 +97,38 @@ void MarkeStartSetzen(CSFloatVect& p) {
     EckeMarkieren(p);
 }
 
-// A segment index of the contour that now starts at its former node start
-// (n points before, the closing one included).
 void NachNeuemStart(CSplinePos& p, int start, int n) {
     if (p.segment >= 0) {
         p.segment = int16_t(p.segment >= start ? p.segment - start : p.segment + n - start - 1);
     }
 }
 
-}  // namespace
+CFloatVect SeitenRichtung(const CSpline& kurve, CFloatVect m, const CSplinePos& spitze, bool ecke) {
+    if (ecke) {
+        return m.GetNormal();
+    }
+    const CFloatVect tangente = kurve.GetTangentAtPos(spitze);
+    return CFloatVect(tangente.y, -tangente.x);
+}
+
+bool LagenEndenSuchen(const CKontur& kontur, const CMittelLinienIntervall& intervall,
+                      bool positiv, CSplinePos& lb, CSplinePos& fb, CSplinePos& la,
+                      CSplinePos& fa) {
+    CLage erste;
+    CLage letzte;
+    if (!kontur.GruppenRandLagenSuchen(intervall, erste, letzte)) {
+        return false;
+    }
+    const CLage& f = positiv ? erste : letzte;
+    const CLage& l = positiv ? letzte : erste;
+    fa = positiv ? f.m_Pos1 : f.m_Pos2;
+    fb = positiv ? f.m_Pos2 : f.m_Pos1;
+    la = positiv ? l.m_Pos1 : l.m_Pos2;
+    lb = positiv ? l.m_Pos2 : l.m_Pos1;
+    return true;
+}
+
+}  // namespace knick
 
 void CKontur::GemeinsameLageSuchen(double& abgelehnterWinkel, double& angenommenerWinkel,
                                    CObList& neue) {
@@ -152,16 +179,27 @@ void CKontur::GemeinsameLageSuchen(double& abgelehnterWinkel, double& angenommen
             if (u > kKnickWinkel && u < angenommenerWinkel) {
                 angenommenerWinkel = u;
             }
-            CZweiFigurenSchnitt s;
-            if (!SucheSchnitteFuerZweiFiguren(intervall, sinn > 0, s)) {
+            // Three figures where the cut set allows, else two.
+            CObList lokal;
+            CDreiFigurenSchnitt drei;
+            CZweiFigurenSchnitt zwei;
+            bool erfolg = false;
+            if (SucheSchnitteFuerEineLageInDreiFiguren(intervall, sinn > 0, drei)) {
+                erfolg = InDreiFigurenTeilen(drei, lokal);
+            } else if (SucheSchnitteFuerZweiFiguren(intervall, sinn > 0, zwei)) {
+                erfolg = InZweiFigurenTeilen(zwei, lokal);
+            } else {
                 continue;
             }
-            CObList lokal;
-            if (!InZweiFigurenTeilen(s, lokal)) {
+            if (!erfolg) {
                 return;
             }
             for (POSITION l = lokal.GetHeadPosition(); l != nullptr;) {
                 neue.AddTail(lokal.GetNext(l));
+            }
+            // The corner part a three-figure split leaves here has its layers.
+            if (m_LagenBerechnet != 0) {
+                return;
             }
             geteilt = true;
             break;
@@ -296,17 +334,9 @@ bool CKontur::SpitzeAusMerkPunkten(const CSplinePos& la, const CSplinePos& fa, C
 bool CKontur::SucheSchnitteFuerZweiFiguren(const CMittelLinienIntervall& intervall, bool positiv,
                                            CZweiFigurenSchnitt& s) {
     s = CZweiFigurenSchnitt();
-    CLage erste;
-    CLage letzte;
-    if (!GruppenRandLagenSuchen(intervall, erste, letzte)) {
+    if (!LagenEndenSuchen(*this, intervall, positiv, s.lb, s.fb, s.la, s.fa)) {
         return false;
     }
-    const CLage& f = positiv ? erste : letzte;
-    const CLage& l = positiv ? letzte : erste;
-    s.fa = positiv ? f.m_Pos1 : f.m_Pos2;
-    s.fb = positiv ? f.m_Pos2 : f.m_Pos1;
-    s.la = positiv ? l.m_Pos1 : l.m_Pos2;
-    s.lb = positiv ? l.m_Pos2 : l.m_Pos1;
     const CSpline& kurve = *m_Kurve;
     auto punkt = [&](const CSplinePos& p) { return kurve.GetPointAtPos(p); };
     const CFloatVect m = punkt(s.lb) - punkt(s.fb);
@@ -315,25 +345,27 @@ bool CKontur::SucheSchnitteFuerZweiFiguren(const CMittelLinienIntervall& interva
     if (!FindContourCut(&e1, &e2, m_Punkte.get(), kurve, s.lb, s.fb, m_Abstand, kLagenGrenze)) {
         return false;
     }
-    const CFloatVect t = Einheit(punkt(e1) - punkt(e2));
     bool ecke = false;
     SpitzeSuchen(m, s.la, s.fa, s.spitze, ecke);
     if (s.spitze.segment < 0) {
         return false;
     }
-    CFloatVect n;
-    if (ecke) {
-        n = m.GetNormal();
-    } else {
-        const CFloatVect tangente = kurve.GetTangentAtPos(s.spitze);
-        n = CFloatVect(tangente.y, -tangente.x);
-    }
+    const CFloatVect n = SeitenRichtung(kurve, m, s.spitze, ecke);
     const CFloatVect a = punkt(s.spitze);
     s.treffer1 = StrahlTreffer(kurve, a, Gedreht(n, -kStrahlWinkel));
     s.treffer2 = StrahlTreffer(kurve, a, Gedreht(n, kStrahlWinkel));
     if (s.treffer1.segment < 0 || s.treffer2.segment < 0) {
         return false;
     }
+    TrefferAnEckenAnpassen(e1, e2, s);
+    return true;
+}
+
+void CKontur::TrefferAnEckenAnpassen(const CSplinePos& e1, const CSplinePos& e2,
+                                     CZweiFigurenSchnitt& s) const {
+    const CSpline& kurve = *m_Kurve;
+    auto punkt = [&](const CSplinePos& p) { return kurve.GetPointAtPos(p); };
+    const CFloatVect t = Einheit(punkt(e1) - punkt(e2));
     const double d1 = kurve.GetLengthAtPos(s.treffer1);
     const double d2 = kurve.GetLengthAtPos(s.treffer2);
     auto ausserhalb = [&](const CSplinePos& p) {
@@ -384,7 +416,6 @@ bool CKontur::SucheSchnitteFuerZweiFiguren(const CMittelLinienIntervall& interva
             s.treffer1 = e2;
         }
     }
-    return true;
 }
 
 int16_t CKontur::SchnittpunktMitPositionenEinfuegen(CSplinePos pos, CFloatVect gegenpunkt,
@@ -451,7 +482,7 @@ void LinieNachRotation(CXSplineLine& linie, int16_t start, const CSpline& neu) {
     linie.segment = p.segment;
 }
 
-void CKontur::NachbarnTeilen(int16_t& knoten, CSPArray& positionen) {
+void CKontur::NachbarnTeilen(int16_t& knoten, CSPArray& positionen, CXSplineLineArray* linien) {
     for (const bool vorher : {true, false}) {
         CSFloatVect punkt;
         CSplinePos split;
@@ -463,6 +494,9 @@ void CKontur::NachbarnTeilen(int16_t& knoten, CSPArray& positionen) {
         PunktEinsetzen(index, punkt);
         VorgabeLagenNachEinfuegen(split);
         PositionenNachEinfuegen(positionen, split);
+        if (linien != nullptr) {
+            LinienNachEinfuegen(*linien, split);
+        }
         if (knoten >= index) {
             ++knoten;
         }

@@ -248,9 +248,7 @@ bool CKontur::SchnittEckeZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt)
         const double kosten = StrahlVerbindung(seite, a, tinA, toutA, seg, t);
         nehmen(kosten, seg, t);
     }
-    // With no side-1 position the side-0 one must lie beyond 19 along the
-    // curve (-1 + 20).
-    double laengeQ1 = -1.0;
+    double laengeQ1 = kKeineSeiteEins;
     CSplinePos g;
     if (SucheGegenPositionAnEcke(true, ecke, tinA, toutA, g)) {
         laengeQ1 = kurve.GetLengthAtPos(g);
@@ -260,7 +258,7 @@ bool CKontur::SchnittEckeZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt)
         nehmen(kosten, seg, t);
     }
     if (SucheGegenPositionAnEcke(false, ecke, tinA, toutA, g) &&
-        std::fabs(laengeQ1 - kurve.GetLengthAtPos(g)) > kSeitenAbstand) {
+        SeiteNullGetrennt(laengeQ1, kurve.GetLengthAtPos(g))) {
         int16_t seg = -1;
         double t = 0.0;
         const double kosten = BesteVerbindungsPosition(kurve, a, tinA, toutA, g, seg, t);
@@ -271,6 +269,10 @@ bool CKontur::SchnittEckeZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt)
     }
     SchnittSetzen(schnitt, p, CMerkPunkt(), ecke, ziel, best);
     return true;
+}
+
+bool CKontur::SeiteNullGetrennt(double laengeQ1, double laengeQ0) {
+    return std::fabs(laengeQ1 - laengeQ0) > kSeitenAbstand;
 }
 
 bool CKontur::SchnittBogenZurKontur(const CZweigPunkt& p, CZweigSchnitt& schnitt) const {
