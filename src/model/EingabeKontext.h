@@ -177,6 +177,18 @@ public:
     BYTE m_bSuchSperre = 0;                // the next hit test starts after the current stitch
     BYTE m_bGummibandEinfuegen = 0;        // the rubber band inserts instead of showing the stitch
 
+    // Point editing of fills and satins. The satin's current line (0 rail 0,
+    // 1 rail 1, 2 centre line) is the part selection's hole number, its
+    // current contour (0 the satin, above 0 a division line) the division
+    // line number; the first-rail and second-rail form words are its forms 0
+    // and 1, and the rail-end flag says that appending at the end of branch 0
+    // carries the end anchor forward.
+    BYTE m_bZwischenPunkt = 0;  // the last curve hit lies between two points
+    CFloatVect m_ZwischenPunkt;  // that hit, relative to the element's start point
+    BYTE m_bPaarNeuAnfang = 0;   // every new rail pair starts on rail 0
+    BYTE m_bNichtEntkreuzen = 0;  // insertions leave the rails and the extent alone
+    BYTE m_bNurSticheSuchen = 0;  // the hit test looks at stitches only
+
 private:
     // The design view or, in the alphabet editor, its view.
     CEingabeView* Owner() const { return m_pView != nullptr ? m_pView : m_pFenster; }

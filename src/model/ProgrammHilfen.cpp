@@ -1,6 +1,7 @@
 #include "model/ProgrammHilfen.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/Profile.h"
@@ -127,6 +128,17 @@ int GetMinimalerStich() {
 
 void ResetMinimalerStich() {
     s_minimalerStich = -1;
+}
+
+double GetFreihandPunktabstand() {
+    constexpr double kErsatz = 10.0;
+    const std::string text = GetProfileString(kEinstellungen, "FreihandPunktabstand", "1.0");
+    char* ende = nullptr;
+    const double wert = std::strtod(text.c_str(), &ende);
+    if (ende == text.c_str() || !(wert > 0.0)) {
+        return kErsatz;
+    }
+    return wert;
 }
 
 CSize GetPaillettenGroesseAussen(int kind) {

@@ -31,6 +31,11 @@ int GetMinimalerStich();
 // Forgets the cached value (tests, and a changed setting).
 void ResetMinimalerStich();
 
+// The freehand point distance in millimetres: the program setting
+// "Einstellungen"/"FreihandPunktabstand" (default "1.0"); a value that is
+// not a number or not above 0 gives 10.0.
+double GetFreihandPunktabstand();
+
 // Sequin sizes of a sequin kind from the program profile: kinds 0 to 3 the
 // right and left device's sizes a and b, kinds 4 and 5 (both sizes of the
 // right or left device) the larger of the two by x, the b size on equal x;

@@ -41,6 +41,18 @@ TEST_F(ProgrammEinstellungen, MinimumStitchIsReadOnce) {
     EXPECT_EQ(GetMinimalerStich(), 8);
 }
 
+TEST_F(ProgrammEinstellungen, FreehandPointDistanceFallsBackToTen) {
+    EXPECT_DOUBLE_EQ(GetFreihandPunktabstand(), 1.0);
+    const struct {
+        const char* text;
+        double wert;
+    } faelle[] = {{"2.5", 2.5}, {"0", 10.0}, {"-1", 10.0}, {"abc", 10.0}, {"nan", 10.0}};
+    for (const auto& fall : faelle) {
+        WriteProfileString("Einstellungen", "FreihandPunktabstand", fall.text);
+        EXPECT_DOUBLE_EQ(GetFreihandPunktabstand(), fall.wert) << fall.text;
+    }
+}
+
 TEST_F(ProgrammEinstellungen, SequinSizesByKind) {
     EXPECT_EQ(GetPaillettenGroesseAussen(0), CSize(66, 66));
     EXPECT_EQ(GetPaillettenGroesseInnen(3), CSize(16, 16));

@@ -156,6 +156,39 @@ public:
     void RenameSchablone(const CStringList* pairs) override;
     virtual void SetEndpunktNearest(CFloatVect) {}
 
+    // ---- division-line editing, navigation and hit test
+    // (FlaechenObjectEditieren.cpp, FlaechenObjectNavigation.cpp). The
+    // current line is the context's division line number (1-based, 0 none),
+    // the current point its point index (-1 none), the next point's kind its
+    // area form word.
+    BOOL GetBoundingRect(CEingabeKontext* context, CFloatRect* out) override;
+    BOOL InsertPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    BOOL InsertPunkte(CEingabeKontext* context, const CSFloatVectArray* punkte) override;
+    BOOL DeletePunkt(CEingabeKontext* context, int mode) override;
+    CFloatVect SetPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    CFloatVect MoveAll(CEingabeKontext* context, CFloatVect offset) override;
+    BOOL SetEckpunkt(CEingabeKontext* context, BOOL corner) override;
+    BOOL SetVerbindungsart(CEingabeKontext* context, int art) override;
+    BOOL SetKonturClosed(CEingabeKontext* context, BOOL closed) override;
+    BOOL IsEckpunkt(CEingabeKontext* context) override;
+    BOOL IsKurvenpunkt(CEingabeKontext* context) override;
+    BOOL IsKonturClosed(CEingabeKontext* context) override;
+    CFloatVect GetAktuellerStich(CEingabeKontext* context) override;
+    BOOL GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) override;
+    BOOL GetNaechsterStich(CEingabeKontext* context, CFloatVect* out) override;
+    BOOL GotoErsterStich(CEingabeKontext* context) override;
+    BOOL GotoNaechsterStich(CEingabeKontext* context) override;
+    BOOL GotoVorherigerStich(CEingabeKontext* context) override;
+    BOOL GotoLetzterStich(CEingabeKontext* context) override;
+    int16_t GotoNaechsteFunktion(CEingabeKontext*) override { return 0; }
+    int16_t GotoVorherigeFunktion(CEingabeKontext*) override { return 0; }
+    int AppendInfoText(CEingabeKontext*, int, CString&) override { return 0; }
+    int DrawStichCursor(CEingabeKontext* context, int mode, CGummiband* band) override;
+    BOOL FindStichInRect(CEingabeKontext* context, const CRect* rect) override;
+    // The division-line point nearest to p (absolute) becomes current; its
+    // distance, FLT_MAX without division lines.
+    double FindNaechstenPunkt(CEingabeKontext* context, CFloatVect p);
+
 protected:
     // Modified and the coordinates changed.
     void Markiere();

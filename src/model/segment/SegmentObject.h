@@ -177,6 +177,66 @@ public:
     void Reverse() override {}
     void SetEndpunktNearest(CFloatVect punkt) override;
 
+    // ---- point input, editing and navigation (SegmentObjectEingabe.cpp,
+    // SegmentObjectNavigation.cpp, SegmentObjectTreffer.cpp). The context's
+    // stitch mode hands them to the stitch object, a current contour above 0
+    // (a division line) to the fill area.
+    // Opens index k + 1 at q (relative) on the context's current line; false
+    // when a centre point is refused as too near the last one.
+    BOOL InsertPunktpaar(CEingabeKontext* context, CFloatVect q);
+    BOOL InsertPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    BOOL InsertPunkte(CEingabeKontext* context, const CSFloatVectArray* punkte) override;
+    BOOL DeletePunkt(CEingabeKontext* context, int mode) override;
+    CFloatVect SetPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    CFloatVect MoveAll(CEingabeKontext* context, CFloatVect offset) override;
+    BOOL SetEckpunkt(CEingabeKontext* context, BOOL corner) override;
+    BOOL SetVerbindungsart(CEingabeKontext* context, int art) override;
+    BOOL SetKonturClosed(CEingabeKontext* context, BOOL closed) override;
+    BOOL IsEckpunkt(CEingabeKontext* context) override;
+    // The pair code: 2 both rails straight, 3 both curved, 4 rail 0 curved,
+    // 5 rail 1 curved.
+    BOOL IsKurvenpunkt(CEingabeKontext* context) override;
+    BOOL IsKonturClosed(CEingabeKontext* context) override;
+    // Arms (1) or drops (0) a branch start for the next point entered.
+    int ZweigUmschalten(CEingabeKontext* context);
+    // 0 enabled, 1 armed, 2 disabled, 3 disabled inside a later branch.
+    int GetZweigStatus(CEingabeKontext* context);
+    CFloatVect GetAktuellerStich(CEingabeKontext* context) override;
+    BOOL GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) override;
+    BOOL GetNaechsterStich(CEingabeKontext* context, CFloatVect* out) override;
+    CSFloatVectArray* GetAktuelleKontur(CEingabeKontext* context) override;
+    BOOL GotoErsterStich(CEingabeKontext* context) override;
+    BOOL GotoNaechsterStich(CEingabeKontext* context) override;
+    BOOL GotoVorherigerStich(CEingabeKontext* context) override;
+    BOOL GotoLetzterStich(CEingabeKontext* context) override;
+    int16_t GotoNaechsteFunktion(CEingabeKontext* context) override;
+    int16_t GotoVorherigeFunktion(CEingabeKontext* context) override;
+    int DrawStichCursor(CEingabeKontext* context, int mode, CGummiband* band) override;
+    BOOL FindStichInRect(CEingabeKontext* context, const CRect* rect) override;
+    // The point nearest to p (absolute) becomes current; its distance.
+    double SelectNaechstenPunkt(CEingabeKontext* context, CFloatVect p);
+    BOOL GetBoundingRect(CEingabeKontext* context, CFloatRect* out) override;
+
+private:
+    // Steps of the editing above.
+    // Rail r of index k takes q as an entered point (the pair completed).
+    void VervollstaendigePaar(CEingabeKontext* context, int r, CFloatVect q);
+    // The context's current index, line and forms at index k of line c.
+    void NimmIndex(CEingabeKontext* context, int k, int c);
+    // Removes the n indices ending at k; a removed branch start passes to
+    // the index after them.
+    void EntferneIndizes(int ab, int n);
+    BOOL SucheTrefferPunkte(CEingabeKontext* context, const CRect& rect, int ab);
+    BOOL SucheTrefferKurven(CEingabeKontext* context, const CRect& rect);
+    BOOL SucheTrefferSprossen(CEingabeKontext* context, const CRect& rect);
+    void ExtendAllePunkte();
+    // Re-anchors when the first point (rail 0, or a marked centre point
+    // nearer to the start) left the start point.
+    void HalteStartpunkt();
+    // Re-anchors by s unless it is (0, 0), updates the extent and marks the
+    // object; returns s.
+    CFloatVect BeendeVerschiebung(CFloatVect s);
+
 private:
     // Truncates the lines to the shortest and brings both arrays to that
     // count (a stored satin whose counts differ).
