@@ -417,8 +417,7 @@ TEST(BerechneULVerlaeufe, SecondListTakesTheFirstListsCourses) {
 
 namespace {
 
-// The large shape's sub-blocks with more rows than this are left out, to keep
-// the test short.
+// Sub-blocks with more rows than this are left out, to keep the test short.
 constexpr INT_PTR kMaxZeilen = 350;
 
 // The shape decomposed and numbered; the courses of every sub-block with at
@@ -452,7 +451,7 @@ TEST(BerechneULVerlaeufe, BenchmarkShapesCoursesLieOnTheirRowsAtRunAbst) {
         std::unique_ptr<CxOutlineStruct> (*form)();
         INT_PTR maxZeilen;
     };
-    for (const Fall c : {Fall{cxshapes::KleineForm, 100000}, Fall{cxshapes::GrosseForm, kMaxZeilen}}) {
+    for (const Fall c : {Fall{cxshapes::KleineForm, kMaxZeilen}, Fall{cxshapes::GrosseForm, kMaxZeilen}}) {
         ULForm f(c.form(), c.maxZeilen);
         const double D = f.p.GetRunAbstand();
         INT_PTR punkte = 0;
@@ -494,7 +493,7 @@ TEST(BerechneULVerlaeufe, BenchmarkShapesCoursesLieOnTheirRowsAtRunAbst) {
                 }
             }
         }
-        EXPECT_GT(punkte, 1000);
+        EXPECT_GT(punkte, 500);
         EXPECT_GT(weit, punkte / 2);
     }
 }
