@@ -8,7 +8,9 @@
 // between 1,000 fixed corner pairs of the large shape (SucheWeg), the
 // chaining of every sub-block of both shapes (BildeKette), and for every
 // chain of both shapes its rows (FuelleKette) and its stitches run by run
-// (StichleLauf).
+// (StichleLauf); the underlay edge courses of every sub-block
+// (BerechneULVerlaeufe) and the stitches of one pass along every edge
+// course (StickeDurchgaenge).
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,8 @@
 
 #include "../tests/fuellen/complexfill/CxShapes.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/parameters/FillModes.h"
+#include "fuellen/records/Durchgang.h"
 #include "geometry/Spline.h"
 
 namespace {
@@ -270,6 +274,64 @@ void Reihen(benchmark::State& state, Form form, ReihenSchritt schritt) {
         benchmark::Counter(double(zeilen), benchmark::Counter::kAvgIterations);
 }
 
+enum class ULSchritt { Verlaeufe, Durchgaenge };
+
+// Decomposes afresh each iteration (untimed); times the edge courses of
+// every sub-block, or, with the courses made untimed, one pass along every
+// edge course turned into stitches.
+void ULVerlaeufe(benchmark::State& state, Form form, ULSchritt schritt) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t zahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        parameter.Load(*record, 0);
+        LadeForm(parameter, *record);
+        if (!parameter.BereiteSubBlocksVor()) {
+            state.SkipWithError("the shape does not decompose");
+            break;
+        }
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        liste.NummeriereGebiete();
+        if (schritt == ULSchritt::Verlaeufe) {
+            state.ResumeTiming();
+        }
+        parameter.BerechneULVerlaeufe(true, -1);
+        if (schritt == ULSchritt::Verlaeufe) {
+            for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+                zahl += liste.GetNext(pos)->m_ULVerlauf.m_Verlauf1.GetSize();
+            }
+            continue;
+        }
+        state.ResumeTiming();
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+            CSubBlockOutl* b = liste.GetNext(pos);
+            for (int16_t quer : {int16_t(1), int16_t(3)}) {
+                const CULVerlaufPunktArray& v = b->m_ULVerlauf.GetVerlauf(quer);
+                if (v.IsEmpty()) {
+                    continue;
+                }
+                CDurchgangListe durchgaenge;
+                auto* d = new CDurchgang;
+                for (INT_PTR i = 0; i < v.GetSize(); ++i) {
+                    d->m_Punkte.Add(CDurchgangPunkt(v.GetAt(i), b));
+                }
+                d->m_pKurve = b->m_pKurve;
+                d->m_Querkante = quer;
+                d->m_Richtung = 1;
+                durchgaenge.AddTail(d);
+                parameter.StickeDurchgaenge(durchgaenge, &liste, v.GetAt(v.GetUpperBound()).m_Punkt,
+                                            0, 0, nullptr);
+                durchgaenge.DeleteAll();
+            }
+        }
+        zahl += parameter.m_Stiche.GetSize();
+    }
+    state.counters[schritt == ULSchritt::Verlaeufe ? "course points" : "stitches"] =
+        benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
+}
+
 void BM_LadeKleineForm(benchmark::State& state) {
     Laden(state, cxshapes::KleineForm);
 }
@@ -328,6 +390,18 @@ void BM_StichleLaufKleineForm(benchmark::State& state) {
 void BM_StichleLaufGrosseForm(benchmark::State& state) {
     Reihen(state, cxshapes::GrosseForm, ReihenSchritt::Stiche);
 }
+void BM_BerechneULVerlaeufeKleineForm(benchmark::State& state) {
+    ULVerlaeufe(state, cxshapes::KleineForm, ULSchritt::Verlaeufe);
+}
+void BM_BerechneULVerlaeufeGrosseForm(benchmark::State& state) {
+    ULVerlaeufe(state, cxshapes::GrosseForm, ULSchritt::Verlaeufe);
+}
+void BM_StickeDurchgaengeKleineForm(benchmark::State& state) {
+    ULVerlaeufe(state, cxshapes::KleineForm, ULSchritt::Durchgaenge);
+}
+void BM_StickeDurchgaengeGrosseForm(benchmark::State& state) {
+    ULVerlaeufe(state, cxshapes::GrosseForm, ULSchritt::Durchgaenge);
+}
 
 }  // namespace
 
@@ -351,5 +425,9 @@ BENCHMARK(BM_FuelleKetteKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FuelleKetteGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StichleLaufKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StichleLaufGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULVerlaeufeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULVerlaeufeGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StickeDurchgaengeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StickeDurchgaengeGrosseForm)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

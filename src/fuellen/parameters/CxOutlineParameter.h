@@ -17,6 +17,9 @@ class CLagenKurve;
 class CLagenAbschnittArray;
 class CSubBlockZeilenListe;
 class CHashZeile;
+class CDurchgang;
+class CDurchgangListe;
+struct CULVerlaufPunkt;
 
 class CCxOutlineParameter : public CFlaechenParameter {
     DECLARE_DYNAMIC(CCxOutlineParameter)
@@ -242,6 +245,38 @@ public:
     // of rows with the third flag byte.
     static CRasterZeile GetRasterZeile(const CSubBlockZeile& z, CHashZeile* h, bool erste,
                                        bool letzte);
+
+    // ---- Line underlay: edge courses and stitch output of passes (complexfill/ULVerlauf.cpp, ULVerlaufEcken.cpp, Durchgaenge.cpp) ----
+    // Both edge courses of one sub-block, its rows first computed when it
+    // has none and is not chained.
+    void BerechneULVerlauf(CSubBlockOutl* block, CSubBlockListOutl* liste);
+    // The courses of the first (or second) list, of one group (all when
+    // negative), then corrected at the contour corners; the second list takes
+    // the first list's courses over once those are complete.
+    void BerechneULVerlaeufe(bool ersteListe, int32_t gruppe);
+    // A row in the middle of every gap above 2.5 between consecutive rows.
+    void FuelleZeilenLuecken(CSubBlockOutl* block);
+    // The course point nearest every sharp contour corner on a rail is
+    // pulled onto the point RunAbst inside the corner and fixed.
+    void KorrigiereULVerlaufAnKurvenEcken(CSubBlockListOutl* liste, int32_t gruppe);
+    bool SucheNaechstenVerlaufPunkt(const CCurveElement* kurve, CSubBlockListOutl* liste,
+                                    double laenge, const CFloatVect& punkt,
+                                    CULVerlaufPunkt** verlaufPunkt, CSubBlockOutl** block,
+                                    int32_t* index);
+    // Stitches of a pass list, repeated ULKonturAnzahl times (once with
+    // bMitVorbereitung) alternating with the offset run; out, when given,
+    // gets the last pass's transition points.
+    void StickeDurchgaenge(CDurchgangListe& liste, CSubBlockListOutl* bloecke,
+                           const CFloatVect& start, uint8_t bMitVorbereitung,
+                           uint8_t bOhneEndStiche, CSFloatVectArray* out);
+    void BaueDurchgangLauf(const CDurchgang& durchgang, bool erster, bool letzter,
+                           const CFloatVect& vorher, bool ersterBleibt, CSFloatVectArray& out);
+    void BaueVersetztenLauf(CDurchgangListe& liste, const CFloatVect& vorher,
+                            const CFloatVect& start, CSFloatVectArray& out);
+    // The step distance of the passes: the larger of RunMin and the minimal
+    // stitch length.
+    double GetDurchgangSchritt() const;
+
 
     // ---- Sub-blocks ----
     CSubBlockListOutl m_SubBlocks;       // the main list

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "fuellen/records/SubBlockRecords.h"
+#include "fuellen/records/ULKantenVerlauf.h"
 #include "geometry/FloatLine.h"
 #include "geometry/TypedArrays.h"
 #include "geometry/TypedObList.h"
@@ -407,6 +408,8 @@ public:
     int16_t m_FolgeNr = 0;
     int16_t m_Stempel = -1;  // rank; -1 none
     CSubBlockOutl* m_pPartner = nullptr;
+    // Line underlay: the edge courses of the sub-block.
+    CULKantenVerlauf m_ULVerlauf;
 };
 
 // A junction where sub-blocks branch: two sides, each with its straight part
@@ -653,4 +656,6 @@ public:
     uint8_t m_bVerbinden = 0;
     CObList m_GespeicherteWege;  // owned prepared paths
     uint8_t m_bWegeGespeichert = 0;
+    // Line underlay: set once the edge courses of the list are complete.
+    uint8_t m_bULVerlaeufeBerechnet = 0;
 };
