@@ -162,6 +162,7 @@ public:
     // Navigation over the points of all curves (RunningObjectNavigation.cpp).
     CFloatVect GetAktuellerStich(CEingabeKontext* context) override;
     BOOL GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) override;
+    BOOL FindStichInRect(CEingabeKontext* context, const CRect* rect) override;
     BOOL GetNaechsterStich(CEingabeKontext* context, CFloatVect* out) override;
     CSFloatVectArray* GetAktuelleKontur(CEingabeKontext* context) override;
     BOOL GotoNaechsterStich(CEingabeKontext* context) override;
@@ -202,6 +203,10 @@ private:
     // The context on a point: curve, index, the point's kind bits and the
     // input command. TRUE when that moved it.
     BOOL SetzeAktuellenPunkt(CEingabeKontext* context, int kurve, int index);
+    // The steps of the hit test outside stitch mode: a point of the curves,
+    // then the first curve whose spline crosses the rectangle.
+    BOOL SucheTrefferPunkt(CEingabeKontext* context, const CRect& rect);
+    BOOL SucheTrefferKurve(CEingabeKontext* context, const CRect& rect);
 
 public:
 

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/Spline.h"
+#include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
+#include "model/funktionen/FunktionsObjekt.h"
 #include "model/gummiband/Gummiband.h"
 #include "model/running/RunningObject.h"
 
@@ -13,6 +16,16 @@ namespace {
 
 bool IsStichModus(const CEingabeKontext* context) {
     return context->m_nStichModus != 0;
+}
+
+// A curve hit marks an insertion between two points only on the middle of
+// a segment; near an end it picks that end.
+constexpr double kZwischenAnfang = 0.2;
+constexpr double kZwischenEnde = 0.8;
+constexpr double kSegmentMitte = 0.5;
+
+CFloatVect RechteckMitte(const CRect& rect) {
+    return CFloatVect(float((rect.left + rect.right) * 0.5), float((rect.top + rect.bottom) * 0.5));
 }
 
 // Rubber-band kinds of DrawStichCursor.
@@ -60,6 +73,12 @@ CFloatVect CRunningObject::GetAktuellerStich(CEingabeKontext* context) {
 BOOL CRunningObject::GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) {
     if (IsStichModus(context)) {
         return CStichObject::GetStichPos(context, out, current);
+    }
+    // A curve hit between two points stands for the point an insertion
+    // would make there.
+    if (context->m_bZwischenPunkt != 0) {
+        *out = m_Startpunkt + context->m_ZwischenPunkt;
+        return TRUE;
     }
     const CSFloatVectArray* kurve = GetAktuelleKontur(context);
     const int i = context->m_EditAuswahl.m_PunktIndex;
@@ -200,4 +219,86 @@ double CRunningObject::SelectNaechsterPunkt(CEingabeKontext* context, CFloatVect
     }
     SetzeAktuellenPunkt(context, bestKurve, bestIndex);
     return best;
+}
+
+BOOL CRunningObject::FindStichInRect(CEingabeKontext* context, const CRect* rect) {
+    if (rect == nullptr) {
+        return FALSE;
+    }
+    if (IsStichModus(context)) {
+        return CStichObject::FindStichInRect(context, rect);
+    }
+    if (context->m_bSuchSperre != 0) {
+        context->Reset(1);
+        return FALSE;
+    }
+    const bool konstruktion = context->GetCurrentObject() == this ||
+                              (context->m_dwFlags & DarstellungsFlag::Konstruktion) != 0;
+    if (konstruktion && SucheTrefferPunkt(context, *rect)) {
+        return TRUE;
+    }
+    if (SucheTrefferKurve(context, *rect)) {
+        return TRUE;
+    }
+    if (CStichObject::FindStichInRect(context, rect)) {
+        context->m_bZwischenPunkt = 0;
+        SelectNaechsterPunkt(context, RechteckMitte(*rect));
+        return TRUE;
+    }
+    context->Reset(1);
+    return FALSE;
+}
+
+BOOL CRunningObject::SucheTrefferPunkt(CEingabeKontext* context, const CRect& rect) {
+    const int kurve0 = std::clamp(int(context->m_nAktuelleKurve), 0, GetKurvenAnzahl());
+    const int punkt0 = std::max(int(context->m_EditAuswahl.m_PunktIndex), 0);
+    // From the current point on through the later curves; when that did not
+    // begin at the very first point, once more from there.
+    const bool vonAnfang = kurve0 == 0 && punkt0 == 0;
+    for (int durchgang = 0; durchgang < (vonAnfang ? 1 : 2); ++durchgang) {
+        const int ersteKurve = durchgang == 0 ? kurve0 : 0;
+        for (int k = ersteKurve; k <= GetKurvenAnzahl(); ++k) {
+            const CSFloatVectArray& punkte = *GetKurve(k);
+            const int ab = durchgang == 0 && k == kurve0 ? punkt0 : 0;
+            for (int i = ab; i < punkte.GetSize(); ++i) {
+                if (IsImRect(RundeVect(m_Startpunkt + punkte.GetAt(i)), rect)) {
+                    context->m_bZwischenPunkt = 0;
+                    SetzeAktuellenPunkt(context, k, i);
+                    return TRUE;
+                }
+            }
+        }
+    }
+    return FALSE;
+}
+
+BOOL CRunningObject::SucheTrefferKurve(CEingabeKontext* context, const CRect& rect) {
+    const CFloatVect mitte = RechteckMitte(rect);
+    for (int k = 0; k <= GetKurvenAnzahl(); ++k) {
+        const CSFloatVectArray& punkte = *GetKurve(k);
+        if (punkte.GetSize() < 2) {
+            continue;
+        }
+        CSpline spline;
+        if (!spline.Create(punkte, 0, -1, -1)) {
+            continue;
+        }
+        spline.Move(m_Startpunkt);
+        if (spline.IntersectsRect(rect.left, rect.top, rect.right, rect.bottom) != 1) {
+            continue;
+        }
+        double t = 0.0;
+        int16_t segment = 0;
+        spline.GetNearestPos(mitte, &t, &segment);
+        const double laenge = spline.GetSegmentLength(segment);
+        const int i = t > kSegmentMitte * laenge ? std::min(segment + 1, punkte.GetSize() - 1) : segment;
+        SetzeAktuellenPunkt(context, k, i);
+        const bool zwischen = t >= kZwischenAnfang * laenge && t <= kZwischenEnde * laenge;
+        context->m_bZwischenPunkt = zwischen ? 1 : 0;
+        if (zwischen) {
+            context->m_ZwischenPunkt = spline.GetPoint(t, segment) - m_Startpunkt;
+        }
+        return TRUE;
+    }
+    return FALSE;
 }

@@ -237,6 +237,26 @@ CRect CSegmentObject::DrawTeil(CDC* dc, int first, int last, CFloatVect origin,
     const CPoint erster = Gerundet(origin + m_Schiene0.GetAt(0));
     CRect rechteck(erster.x, erster.y, erster.x, erster.y);
     const CPoint o = Gerundet(origin);
+    // An in-between drag moves the run of indices around k whose centre
+    // points carry k's mark, by the drag since the hit.
+    const bool zwischenZiehen =
+        m == KonturModus::Verschieben && context->m_bZwischenPunkt != 0 && kontur0 &&
+        first <= k && k <= last && !(mode & DarstellungsFlag::Kurvig);
+    const CFloatVect versatz = cursor - origin - context->m_ZwischenPunkt;
+    int laufVon = k;
+    int laufBis = k;
+    if (context->m_bZwischenPunkt != 0 && first <= k && k <= last) {
+        const auto marke = [&](int j) {
+            return j < m_Mittellinie.GetSize() ? (m_Mittellinie.GetAt(j).kind & SegmentPunkt::Mittelmarke) : 0;
+        };
+        const auto markeK = marke(k);
+        while (laufVon > first && marke(laufVon - 1) == markeK) {
+            --laufVon;
+        }
+        while (laufBis < last && marke(laufBis + 1) == markeK) {
+            ++laufBis;
+        }
+    }
     if (first < last) {
         const CSFloatVectArray* linien[3] = {&m_Schiene0, &m_Schiene1, &m_Mittellinie};
         for (int e = 0; e < 3; ++e) {
@@ -249,16 +269,49 @@ CRect CSegmentObject::DrawTeil(CDC* dc, int first, int last, CFloatVect origin,
                                   : -1;
             CSFloatVectArray teil;
             teil.SetSize(0, last - first + 1);
+            const bool gezogen = zwischenZiehen && index != -1;
             for (int i = first; i <= last && i < linien[e]->GetSize(); ++i) {
-                teil.Add(linien[e]->GetAt(i));
+                CSFloatVect p = linien[e]->GetAt(i);
+                if (gezogen && laufVon <= i && i <= laufBis) {
+                    p.x += versatz.x;
+                    p.y += versatz.y;
+                }
+                teil.Add(p);
             }
-            CRect r = DrawKontur(dc, origin, &teil, index, konturModus, ersatz);
+            CRect r = gezogen ? DrawKontur(dc, origin, &teil, -1, konturModus, CSFloatVect(0, 0, 0))
+                              : DrawKontur(dc, origin, &teil, index, konturModus, ersatz);
             r.OffsetRect(o.x, o.y);
             Vereinige(rechteck, r);
         }
     }
     const CSFloatVectArray& andere = line == 0 ? m_Schiene1 : m_Schiene0;
-    for (int j = first; j <= last && j < m_Schiene1.GetSize(); ++j) {
+    const CSFloatVectArray* gezogeneLinie = line == 0 ? &m_Schiene0 : &m_Schiene1;
+    const bool zwischenSprossen = context->m_bZwischenPunkt != 0 && first <= k && k <= last;
+    if (zwischenSprossen) {
+        const bool ziehen = line < 2 && kontur0 && m == KonturModus::Verschieben;
+        const auto sprosse = [&](int j) {
+            if (j >= m_Schiene0.GetSize() || j >= m_Schiene1.GetSize() ||
+                !IsDefiniert(m_Schiene0.GetAt(j)) || !IsDefiniert(m_Schiene1.GetAt(j))) {
+                return;
+            }
+            if (ziehen && laufVon <= j && j <= laufBis) {
+                const CFloatVect von = origin + andere.GetAt(j);
+                const CFloatVect bis = origin + gezogeneLinie->GetAt(j) + versatz;
+                DrawLinie(dc, von, bis);
+                SchliesseEin(rechteck, von);
+                SchliesseEin(rechteck, bis);
+            } else {
+                DrawLinie(dc, origin + m_Schiene0.GetAt(j), origin + m_Schiene1.GetAt(j));
+            }
+        };
+        for (int j = k; j >= first; --j) {
+            sprosse(j);
+        }
+        for (int j = k + 1; j <= last; ++j) {
+            sprosse(j);
+        }
+    }
+    for (int j = first; !zwischenSprossen && j <= last && j < m_Schiene1.GetSize(); ++j) {
         const bool beide = IsDefiniert(m_Schiene0.GetAt(j)) && IsDefiniert(m_Schiene1.GetAt(j));
         const bool zumCursor = beide ? line < 2 && j == k && kontur0 && m == KonturModus::Verschieben
                                      : rungFeedback != FALSE && line < 2;
@@ -283,7 +336,7 @@ CRect CSegmentObject::DrawTeil(CDC* dc, int first, int last, CFloatVect origin,
         for (int j = first; j <= last && j < m_Schiene1.GetSize() && j < m_Mittellinie.GetSize(); ++j) {
             if (m_Mittellinie.GetAt(j).kind & SegmentPunkt::Mittelmarke) {
                 marke(m_Mittellinie.GetAt(j));
-            } else if (!(m == KonturModus::Verschieben && j == k)) {
+            } else if (!(m == KonturModus::Verschieben && (j == k || context->m_bZwischenPunkt != 0))) {
                 if (IsDefiniert(m_Schiene0.GetAt(j))) {
                     marke(m_Schiene0.GetAt(j));
                 }
@@ -375,8 +428,15 @@ int CSegmentObject::DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode
                 const unsigned rolle = n == 0 ? (aktiv ? kRolleA0 : kRolleI0) : (aktiv ? kRolleA1 : kRolleI1);
                 CPen pen(PS_SOLID, breite, farbe(rolle));
                 CPen* alt = dc->SelectObject(&pen);
+                // A rubber band joins the cursor to the point, not to the
+                // last hit between points.
+                const BYTE zwischen = context->m_bZwischenPunkt;
+                if (band) {
+                    context->m_bZwischenPunkt = 0;
+                }
                 const CRect r = DrawTeil(dc, first, last, origin, context, konturModus, f, cursor,
                                          g ? TRUE : FALSE, context->m_crOverride);
+                context->m_bZwischenPunkt = zwischen;
                 dc->SelectObject(alt);
                 AddUpdateRect(*context, r, CFloatVect(0, 0));
             }

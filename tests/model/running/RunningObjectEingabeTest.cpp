@@ -200,6 +200,67 @@ TEST_F(RunningEingabe, NavigationWalksAcrossTheCurves) {
     EXPECT_EQ(ctx.m_EditAuswahl.m_PunktIndex, 1);
 }
 
+TEST_F(RunningEingabe, TheHitTestFindsPointsThenCurvesAndMarksHitsBetweenPoints) {
+    Linie({{50, 20}, {150, 20}});
+    Kurve({{0, 100}, {40, 100}});
+    ctx.m_dwFlags |= DarstellungsFlag::Konstruktion;
+    struct Fall {
+        const char* name;
+        CFloatVect mitte;
+        int kurve, index;
+        bool zwischen;
+    };
+    const Fall faelle[] = {
+        {"end point", {150, 20}, 0, 1, false},
+        {"middle of the segment", {100, 21}, 0, 0, true},
+        {"at 0.3 of the segment", {80, 21}, 0, 0, true},
+        {"first fifth picks the start", {60, 21}, 0, 0, false},
+        {"last fifth picks the end", {140, 21}, 0, 1, false},
+        {"further curve", {20, 101}, 1, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Auf(0, 0);
+        const CRect rect(int(f.mitte.x) - 3, int(f.mitte.y) - 3, int(f.mitte.x) + 3, int(f.mitte.y) + 3);
+        ASSERT_TRUE(run.FindStichInRect(&ctx, &rect));
+        EXPECT_EQ(ctx.m_nAktuelleKurve, f.kurve);
+        EXPECT_EQ(ctx.m_EditAuswahl.m_PunktIndex, f.index);
+        EXPECT_EQ(ctx.m_bZwischenPunkt != 0, f.zwischen);
+        EXPECT_EQ(ctx.GetEingabeArtFeld(), kEingabeLinie);
+        CFloatVect p;
+        EXPECT_TRUE(run.GetStichPos(&ctx, &p, TRUE));
+        if (f.zwischen) {
+            // The hit lies on the line under the rectangle's centre.
+            EXPECT_NEAR(p.x, f.mitte.x, 0.5);
+            EXPECT_NEAR(p.y, f.mitte.y - 1, 0.5);
+        } else {
+            EXPECT_EQ(p, Absolut(f.kurve, f.index));
+        }
+    }
+}
+
+TEST_F(RunningEingabe, ThePointSearchWrapsOnceAndAMissOrTheSearchLockForgetsTheElement) {
+    Linie({{50, 20}, {150, 20}});
+    Kurve({{0, 100}, {40, 100}});
+    ctx.m_dwFlags |= DarstellungsFlag::Konstruktion;
+    const CRect start(48, 18, 53, 23);
+    Auf(1, 1);
+    ASSERT_TRUE(run.FindStichInRect(&ctx, &start));
+    EXPECT_EQ(ctx.m_nAktuelleKurve, 0);
+    EXPECT_EQ(ctx.m_EditAuswahl.m_PunktIndex, 0);
+    const CRect daneben(200, 200, 210, 210);
+    Auf(1, 1);
+    ctx.m_pObject = &run;
+    EXPECT_FALSE(run.FindStichInRect(&ctx, &daneben));
+    EXPECT_EQ(ctx.GetCurrentObject(), nullptr);
+    EXPECT_EQ(ctx.m_nAktuelleKurve, 0);
+    Auf(1, 1);
+    ctx.m_pObject = &run;
+    ctx.m_bSuchSperre = 1;
+    EXPECT_FALSE(run.FindStichInRect(&ctx, &start));
+    EXPECT_EQ(ctx.GetCurrentObject(), nullptr);
+}
+
 TEST_F(RunningEingabe, ForgettingTheSelectionForgetsTheCurve) {
     Auf(2, 3);
     ctx.Reset(0);

@@ -9,6 +9,7 @@
 #include "../darstellung/DarstellungsBild.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
+#include "model/darstellung/ObjektZeichnen.h"
 #include "model/segment/SegmentObject.h"
 
 namespace {
@@ -151,6 +152,39 @@ TEST_F(SegmentKonstruktion, BranchesTakeTheTableColoursOfTheirState) {
     zweige.DrawKonstruktion(&bild.dc, &ctx, 1, CFloatVect(0, 0));
     EXPECT_EQ(bild.At(40, 20), farben[0]);
     EXPECT_EQ(bild.At(140, 20), farben[3]);
+}
+
+TEST_F(SegmentKonstruktion, AnInBetweenDragMovesTheRunOfLikeMarkedIndicesWithItsRungs) {
+    // Hit between rail-0 points 1 and 2 at (140, 20), dragged 10 up.
+    ctx.m_EditAuswahl.m_PunktIndex = 1;
+    ctx.m_bZwischenPunkt = 1;
+    ctx.m_ZwischenPunkt = CFloatVect(140, 20);
+    ctx.m_dwFlags &= ~DarstellungsFlag::PunktMarken;
+    const CFloatVect cursor(140, 10);
+    const int modus = KonturModus::Verschieben;
+    satin.DrawTeil(&bild.dc, 0, 2, CFloatVect(0, 0), &ctx, modus, 0, cursor, FALSE, kKeineFarbe);
+    EXPECT_NE(bild.At(140, 10), kWeiss);  // rail 0 as dragged
+    EXPECT_EQ(bild.At(140, 20), kWeiss);  // not where it was
+    EXPECT_NE(bild.At(20, 15), kWeiss);   // every rung reaches the dragged rail
+    EXPECT_NE(bild.At(100, 15), kWeiss);
+    EXPECT_NE(bild.At(140, 60), kWeiss);  // rail 1 stays
+
+    // A differently marked centre point ends the run: index 0 stays put.
+    bild.Leeren();
+    satin.Mittellinie().ElementAt(0).kind |= SegmentPunkt::Mittelmarke;
+    satin.DrawTeil(&bild.dc, 0, 2, CFloatVect(0, 0), &ctx, modus, 0, cursor, FALSE, kKeineFarbe);
+    EXPECT_NE(bild.At(140, 10), kWeiss);
+    EXPECT_EQ(bild.At(20, 15), kWeiss);  // the plain rung at index 0 starts at y = 20
+    EXPECT_NE(bild.At(20, 25), kWeiss);
+    EXPECT_NE(bild.At(100, 15), kWeiss);
+
+    // Without the in-between hit only point k follows the cursor.
+    bild.Leeren();
+    ctx.m_bZwischenPunkt = 0;
+    satin.DrawTeil(&bild.dc, 0, 2, CFloatVect(0, 0), &ctx, modus, 0, cursor, FALSE, kKeineFarbe);
+    EXPECT_NE(bild.At(140, 10), kWeiss);
+    EXPECT_GT(bild.Gesetzt(160, 11, 161, 20), 0);  // from the cursor to rail-0 point 2
+    EXPECT_EQ(bild.At(20, 15), kWeiss);
 }
 
 }  // namespace
