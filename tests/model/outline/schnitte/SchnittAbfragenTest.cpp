@@ -174,3 +174,32 @@ TEST(SchnittAbfragenRing, DependentCutsOfDamagedMarksEndEachOnce) {
     EXPECT_EQ(out, COutlineObject::SchnittZeiger{a});
     fill.GetSchnitte().DeleteAll();
 }
+
+TEST(SchnittAbfragenUeberlappung, WalksEndAfterOneLapWhereverThePositionIs) {
+    // No node carries a cut mark, so neither walk meets a stop: each must
+    // end after one lap, also from the closing node and from node 0.
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+    CSFloatVectArray* k = &fill.GetAussenkurve();
+    for (const CSplinePos& pos : {CSplinePos(0.0, 4), CSplinePos(0.0, 0), CSplinePos(5.0, 3)}) {
+        EXPECT_FALSE(fill.IsPosInUeberlappung(k, pos)) << pos.segment;
+    }
+    EXPECT_FALSE(fill.IsBereichInUeberlappung(k, 3, 1));
+}
+
+TEST(SchnittAbfragenMerge, HolesSharingACutMergeIntoOneHoleThatLeavesTheListOnce) {
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{-500, -500}, {700, -500}, {700, 600}, {-500, 600}, {-500, -500}});
+    auto* a = new CSFloatVectArray();
+    SetzePunkte(*a, {{0, 0}, {100, 0, S}, {100, 100, E}, {0, 100}, {0, 0}});
+    auto* b = new CSFloatVectArray();
+    SetzePunkte(*b, {{100, 0}, {200, 0}, {200, 100}, {100, 100, S}, {100, 0, E}});
+    fill.GetLochkurven().AddTail(a);
+    fill.GetLochkurven().AddTail(b);
+    ASSERT_TRUE(fill.VereinigeKonturen(CKantenPos(a, 1), CKantenPos(b, 3), true, nullptr));
+    ASSERT_EQ(fill.GetLochkurven().GetCount(), 1);
+    EXPECT_EQ(fill.GetLochkurven().GetHead(), a);
+    EXPECT_DOUBLE_EQ(KonturFlaeche(*a), 200.0 * 100.0);
+    EXPECT_EQ(fill.GetSchnittAnzahl(), 0);
+    EXPECT_FALSE(fill.VereinigeKonturen(CKantenPos(a, 0), CKantenPos(a, 2), true, nullptr));
+}

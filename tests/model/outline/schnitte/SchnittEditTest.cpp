@@ -181,3 +181,22 @@ TEST_F(SchnittEdit, SameInputTwiceGivesTheSameContours) {
         EXPECT_EQ(fill.GetAussenkurve().GetAt(i).kind, zweite.GetAussenkurve().GetAt(i).kind);
     }
 }
+
+TEST(SchnittEditSechzehn, EverySixteenthHoleJoinedFromBelowOrFromTheHoleBelow) {
+    COutlineObject fill;
+    SechzehnLoecher(fill);
+    const double vorher = Flaeche(fill);
+    for (int i = 0; i < kLochReihen; ++i) {
+        for (int j = 0; j < kLochReihen; ++j) {
+            EXPECT_GT(VerbindeLoch(fill, i, j), 0) << i << " " << j;
+        }
+    }
+    EXPECT_TRUE(fill.GetLochkurven().IsEmpty());
+    EXPECT_EQ(fill.GetSchnittAnzahl(), kLochReihen * kLochReihen);
+    EXPECT_NEAR(Flaeche(fill), vorher, 1e-3);
+    // Every cut deleted again gives the holes back.
+    EXPECT_TRUE(fill.LoescheAlleSchnitte(nullptr, true, nullptr, true));
+    EXPECT_EQ(fill.GetLochkurven().GetCount(), kLochReihen * kLochReihen);
+    EXPECT_EQ(fill.GetAussenkurve().GetSize(), 5);
+    EXPECT_NEAR(Flaeche(fill), vorher, 1e-3);
+}

@@ -80,3 +80,63 @@ inline double Flaeche(COutlineObject& fill) {
 }
 
 }  // namespace outline_test
+
+namespace outline_test {
+
+// An overlap area: the outer contour (left half of 0..1000 square) bulges
+// over the chord X (500, 0) - P1 (500, 600) to A (700, 300), and the
+// secondary contour (right half) runs down that chord and back up to A, so
+// that the triangle X, A, P1 belongs to both. Its two one-sided cuts: W from
+// A to P1 in the outer contour (edge 2) and C from P1 to X in the secondary
+// contour (edge 3), chained at the apex P1.
+inline void UeberlappungsFlaeche(COutlineObject& fill) {
+    SetzePunkte(fill.GetAussenkurve(),
+                {{0, 0}, {500, 0}, {700, 300, S}, {500, 600, E}, {500, 1000}, {0, 1000}, {0, 0}});
+    auto* rechts = new CSFloatVectArray();
+    SetzePunkte(*rechts, {{1000, 0},
+                          {1000, 1000},
+                          {500, 1000},
+                          {500, 600, S},
+                          {500, 0, E},
+                          {700, 300},
+                          {1000, 0}});
+    fill.GetNebenkonturen().AddTail(rechts);
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+}
+
+}  // namespace outline_test
+
+namespace outline_test {
+
+// The 300 x 300 mm fill with 16 square holes of side 24 mm at (600 + 600 i,
+// 600 + 600 j); VerbindeLoch joins hole (i, j) by a segment from below the
+// fill (j = 0) or from the middle of the hole below it.
+constexpr int kLochReihen = 4;
+
+inline float LochMitte(int i) { return 600.0f * float(i + 1); }
+
+inline void SechzehnLoecher(COutlineObject& fill) {
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}, {0, 0}});
+    for (int i = 0; i < kLochReihen; ++i) {
+        for (int j = 0; j < kLochReihen; ++j) {
+            const float x = LochMitte(i);
+            const float y = LochMitte(j);
+            auto* loch = new CSFloatVectArray();
+            SetzePunkte(*loch, {{x - 120, y - 120}, {x + 120, y - 120}, {x + 120, y + 120},
+                                {x - 120, y + 120}, {x - 120, y - 120}});
+            fill.GetLochkurven().AddTail(loch);
+        }
+    }
+    fill.SetKonturenClosed(1);
+}
+
+inline int16_t VerbindeLoch(COutlineObject& fill, int i, int j) {
+    const float x = LochMitte(i) + (j == 0 ? -50.0f : 50.0f);
+    const float von = j == 0 ? -100.0f : LochMitte(j - 1);
+    int16_t nummer = 0;
+    fill.SchnittEingeben(CFloatVect(x, von), CFloatVect(x, LochMitte(j)), nummer);
+    return nummer;
+}
+
+}  // namespace outline_test
