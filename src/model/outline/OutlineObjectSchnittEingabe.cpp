@@ -29,6 +29,10 @@ constexpr double kMinVerlaengerung = 0.5;
 constexpr double kEckAnteil = 0.03;
 constexpr double kMinEckAbstand = 2.0;
 constexpr double kEckToleranz = 0.1;
+// Approaches of the contour are looked for with this valley factor and
+// count from this distance on (nearer ones are crossings).
+constexpr double kTalFaktor = 1.1;
+constexpr double kMinTalAbstand = 0.1;
 // A hit farther than this from P1 counts as none.
 constexpr double kKeinTreffer = 10000000.0;
 // A leaving hit must lie this much farther from P1 than the entering one.
@@ -157,6 +161,26 @@ void COutlineObject::FindeSchnittTreffer(CSFloatVectArray* contour, CFloatVect p
         if (IsDirectionIntoArea(d, tin, tout, o, side)) {
             entering.Add(treffer);
         } else if (IsDirectionIntoArea(CFloatVect(-d.x, -d.y), tin, tout, o, side)) {
+            leaving.Add(treffer);
+        }
+    }
+    // Where the contour comes near the segment from inside without crossing
+    // it: the nearest place of each such approach is a hit too.
+    CSPArray taeler;
+    s.FindDistanceValleys(taeler, strecke, CSplinePos(0.0, 0), s.GetEndPos(), kTalFaktor, true);
+    for (int k = 0; k < taeler.GetSize(); ++k) {
+        const CSplinePos pos = taeler.GetAt(k);
+        const CFloatVect x = s.GetPointAtPos(pos);
+        const double abstand = strecke.GetDistanceToSegment(x);
+        if (abstand < kMinTalAbstand || abstand >= grenze || pos.segment >= segmente ||
+            Skalar(q1 - x, d) > 0.0 || Skalar(q2 - x, d) < 0.0 ||
+            !RichtungInnen(s, pos, strecke.GetNearestPoint(x) - x, o, side != 0)) {
+            continue;
+        }
+        const CXSplineLine treffer(pos.t, pos.segment, Skalar(x - q1, d) / d.GetLength(), x);
+        if (IsEnteringCrossing(d, s.GetTangentAtPos(pos), o, side)) {
+            entering.Add(treffer);
+        } else {
             leaving.Add(treffer);
         }
     }

@@ -411,18 +411,27 @@ bool COutlineObject::EntferneSpitze(CKantenPos a, CKantenPos b, bool removeInser
     }
     RemoveLagenInKonturRange(lagen, alt, int16_t(i), int16_t(j + 1));
     const int u = c->GetSize() - 1;
+    // Node i leads on to what followed the spike, so it starts a cut edge
+    // exactly when the spike's last node did.
+    const bool startetKante = HasSchnittStartMarke(*c, int16_t(j + 1));
     int erster = i + 1;
     int anzahl = j - i + 1;
+    int neuI = i;
     if (j < i) {
         // The spike wraps over the closing point: nodes i + 1 .. u and 0 ..
         // j + 1 go, and a copy of the new first point closes the contour.
         c->RemoveAt(i + 1, u - i);
         c->RemoveAt(0, j + 2);
         c->Add(c->GetAt(0));
-        erster = 0;
         anzahl = u - i + j + 1;
+        neuI = i - (j + 2);
     } else {
         c->RemoveAt(i + 1, anzahl);
+    }
+    if (startetKante) {
+        SetSchnittStartMarke(*c, int16_t(neuI));
+    } else {
+        ClearSchnittStartMarke(*c, int16_t(neuI));
     }
     ReanchorLagenForRemovedPoints(c, alt, 0, int16_t(erster), int16_t(anzahl));
     if (removeInserted && c->GetSize() > 1) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "geometry/TypedArrays.h"
 #include "model/outline/schnitte/SchnittFuellungen.h"
 
 using namespace outline_test;
@@ -199,4 +200,30 @@ TEST(SchnittEditSechzehn, EverySixteenthHoleJoinedFromBelowOrFromTheHoleBelow) {
     EXPECT_EQ(fill.GetLochkurven().GetCount(), kLochReihen * kLochReihen);
     EXPECT_EQ(fill.GetAussenkurve().GetSize(), 5);
     EXPECT_NEAR(Flaeche(fill), vorher, 1e-3);
+}
+
+TEST(SchnittTreffer, AHoleTouchedFromOutsideWithinTheToleranceIsAHit) {
+    // A round hole of radius 100 whose top the segment passes 1.0 (or 3.0)
+    // above: only the side outside the hole is the fill's, and only the
+    // nearer pass lies within the tolerance of a 100 long segment.
+    COutlineObject fill;
+    CSFloatVectArray kreis;
+    for (int i = 0; i <= 16; ++i) {
+        const double w = 2.0 * M_PI * (i % 16) / 16.0;
+        kreis.Add(CSFloatVect(float(100.0 * std::cos(w)), float(100.0 * std::sin(w)), PointKind::Curved));
+    }
+    struct Fall {
+        float y;
+        int side;
+        int treffer;
+    } faelle[] = {{101.0f, 1, 1}, {101.0f, 0, 0}, {103.0f, 1, 0}};
+    for (const Fall& f : faelle) {
+        CXSplineLineArray rein;
+        CXSplineLineArray raus;
+        fill.FindeSchnittTreffer(&kreis, {-50, f.y}, {50, f.y}, rein, raus, f.side);
+        EXPECT_EQ(rein.GetSize() + raus.GetSize(), f.treffer) << f.y << " " << f.side;
+        for (int k = 0; k < raus.GetSize(); ++k) {
+            EXPECT_TRUE(raus.GetAt(k).point.IsNear(CFloatVect(0, 100), 2.0));
+        }
+    }
 }

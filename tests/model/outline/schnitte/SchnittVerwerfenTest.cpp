@@ -69,3 +69,76 @@ TEST_F(SchnittVerwerfen, FailedDeletionThatDroppedTheCutStillMarksAndClamps) {
     EXPECT_EQ(fill.GetAussenkurve().GetAt(1).kind & SchnittMarke::Alle, 0);
     EXPECT_EQ(fill.GetAussenkurve().GetAt(2).kind & SchnittMarke::Alle, 0);
 }
+
+TEST(SchnittReduktion, CutOfThreeCollinearEdgesLosesItsInnerNodesThenTheSlit) {
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {600, 0, S},
+                                        {600, 100, S | E},
+                                        {600, 300, S | E},
+                                        {600, 400, E},
+                                        {400, 400},
+                                        {400, 600},
+                                        {800, 600},
+                                        {800, 400},
+                                        {600, 400, S},
+                                        {600, 300, S | E},
+                                        {600, 100, S | E},
+                                        {600, 0, E},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+    ASSERT_EQ(fill.GetSchnitt(1)->GetHinweg().GetSize(), 3);
+    const double vorher = Flaeche(fill);
+    int16_t nummer = 1;
+    bool geaendert = false;
+    ASSERT_TRUE(fill.LoescheSchnitt(nummer, geaendert, true));
+    EXPECT_TRUE(geaendert);
+    EXPECT_EQ(fill.GetSchnittAnzahl(), 0);
+    ASSERT_EQ(fill.GetLochkurven().GetCount(), 1);
+    EXPECT_EQ(fill.GetLochkurven().GetHead()->GetSize(), 6);
+    EXPECT_EQ(fill.GetAussenkurve().GetSize(), 6);
+    EXPECT_NEAR(Flaeche(fill), vorher, 1e-6);
+}
+
+TEST(SchnittSpitze, ASpikeIsFoundAndRemovedWithoutChangingTheArea) {
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {100, 0, S},
+                                        {100, 50, S | E},
+                                        {100, 0, E},
+                                        {200, 0},
+                                        {200, 200},
+                                        {0, 200},
+                                        {0, 0}});
+    CSFloatVectArray* k = &fill.GetAussenkurve();
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+    struct Fall {
+        int i;
+        int j;
+        int art;
+    } faelle[] = {{1, 2, 1}, {2, 1, 2}, {1, 4, 0}, {0, 2, 0}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(fill.IsSpitze(CKantenPos(k, f.i), CKantenPos(k, f.j)), f.art) << f.i << " " << f.j;
+    }
+    CSchnitt* spitze = nullptr;
+    EXPECT_TRUE(fill.FindSpitzenSchnitt(k, 2, 1, spitze));
+    EXPECT_EQ(spitze, fill.GetSchnitt(1));
+    int16_t nummer = 1;
+    bool geaendert = false;
+    ASSERT_TRUE(fill.LoescheSchnitt(nummer, geaendert, true));
+    EXPECT_EQ(k->GetSize(), 6);
+    EXPECT_EQ(fill.GetSchnittAnzahl(), 0);
+    EXPECT_DOUBLE_EQ(KonturFlaeche(*k), 200.0 * 200.0);
+    EXPECT_TRUE(fill.GetLochkurven().IsEmpty());
+    // The spike's start mark does not survive on the node that now leads on.
+    for (int i = 0; i < k->GetSize(); ++i) {
+        EXPECT_EQ(k->GetAt(i).kind & SchnittMarke::Alle, 0) << i;
+    }
+}
