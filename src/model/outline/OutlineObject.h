@@ -51,6 +51,7 @@ class CListeKonturenMitLagen;
 struct EditAuswahl;
 class CDatenArray;
 class CXPointArray;
+class CXSplineLineArray;
 struct ErrorVaskort;
 
 // Kept on the first point of the first direction line once the lines were
@@ -216,6 +217,119 @@ public:
     bool PositionInInnenschleife(CSFloatVectArray* contour, const CSpline& spline,
                                  const int16_t* orientation, CSplinePos pos);
     bool SegmentKreuztLoch(CFloatVect a, CFloatVect b) const;
+
+    // ---- stitch-direction curves: order, re-anchoring, adding, dragging (OutlineObjectLagen*.cpp)
+
+    // How the contour of ReanchorLage was edited at node Z (the stored numbers).
+    enum LagenAnkerModus : int { kAnkerVerschoben = 0, kAnkerEingefuegt = 1, kAnkerGeloescht = 2 };
+    // Handle codes of the curve drags.
+    enum LagenGriff : int { kGriffStart = 0, kGriffEnde = 1, kGriffGanz = 2 };
+
+    // Ladder order and placement geometry (OutlineObjectLagenOrdnung.cpp);
+    // all positions absolute on the contour's closed spline.
+    static bool IsLageOrderValid(CLageOutl* a, CLageOutl* b, const CSpline& spline);
+    static void CleanupLagenListe(CLagenListe* list, const CSpline& spline, bool dropLater,
+                                  CLageOutl* from, CLageOutl* to);
+    static bool PlaceLageAtTip(const CSpline& spline, int16_t orientation, const CFloatLine& line,
+                               CSplinePos from, CSplinePos to, CSplinePos& first,
+                               CSplinePos& second);
+    static bool FindLageAlongEdge(int node, CFloatVect direction, const CSpline& spline,
+                                  int& first, int& second);
+
+    // After one point edit (OutlineObjectLagenPunkt.cpp): the contour is
+    // already changed, oldSpline is its closed spline from before.
+    void ReanchorLagenForInsertedPoint(CSFloatVectArray* contour, const CSpline& oldSpline, int z,
+                                       int16_t orientation = 0);
+    void ReanchorLagenForDeletedPoint(CSFloatVectArray* contour, const CSpline& oldSpline, int z);
+    void ReanchorLagenForMovedPoint(CSFloatVectArray* contour, const CSpline& oldSpline, int z);
+    // One curve; false when it is to be deleted. Unset outputs (segment -1)
+    // keep the old position.
+    static bool ReanchorLage(CSplinePos start, CSplinePos end, CSplinePos& newStart,
+                             CSplinePos& newEnd, const CSpline& oldSpline,
+                             const CSpline& newSpline, int16_t orientation,
+                             const CLagenListe* copies, int z, int mode);
+
+    // After edits of runs of points (OutlineObjectLagenLauf.cpp). A removed
+    // run may wrap past the contour's end (l + m beyond the old last index).
+    void ReanchorLagenForRemovedPoints(CSFloatVectArray* contour, const CSpline& oldSpline,
+                                       int16_t orientation, int l, int m);
+    void ReanchorLagenForInsertedPoints(CSFloatVectArray* contour, const CSpline& oldSpline, int a,
+                                        const CSFloatVectArray& inserted,
+                                        int16_t orientation = 0);
+    void ReanchorLagenForReplacedRange(CSFloatVectArray* contour, const CSFloatVectArray& oldPoints,
+                                       int16_t orientation, CSplinePos k1, CSplinePos k2, int c,
+                                       int d);
+    static bool ReanchorLageRemovedPoints(CSplinePos start, CSplinePos end, CSplinePos& newStart,
+                                          CSplinePos& newEnd, const CSpline& oldSpline,
+                                          const CSpline& newSpline, int16_t orientation,
+                                          const CLagenListe* copies, int l, int m);
+    static bool ReanchorLageInsertedPoints(CSplinePos start, CSplinePos end, CSplinePos& newStart,
+                                           CSplinePos& newEnd, const CSpline& oldSpline,
+                                           const CSpline& newSpline, int16_t orientation,
+                                           const CLagenListe* copies, int a, int count);
+    static bool ReanchorLageReplacedRange(CSplinePos start, CSplinePos end, CSplinePos& newStart,
+                                          CSplinePos& newEnd, const CSpline& oldSpline,
+                                          const CSpline& newSpline, int16_t orientation,
+                                          const CLagenListe* copies, CSplinePos k1, CSplinePos k2,
+                                          int c, int d, int last, CSplinePos k1New);
+
+    // On a changed node list (OutlineObjectLagenAnker.cpp).
+    static void ShiftLagenForInsertedPoint(CLagenListe* list, const CSpline& oldSpline, double d,
+                                           int s);
+    static void ShiftLagenForRemovedPoint(CLagenListe* list, const CSpline& oldSpline, int k);
+    // kept: one byte per old node, non-zero when it survived; null = all.
+    void ReanchorLagenListe(CSFloatVectArray* contour, const CSpline& oldSpline,
+                            const CByteArray* kept, int16_t orientation);
+    static bool MapLageToNewKontur(CSplinePos start, CSplinePos end, const CSpline& oldSpline,
+                                   const CSpline& newSpline, int16_t orientation,
+                                   const CByteArray& kept, CSplinePos& newStart,
+                                   CSplinePos& newEnd);
+    static bool RefindLageEnds(CSplinePos start, CSplinePos end, const CSpline& oldSpline,
+                               const CSpline& newSpline, int16_t orientation, bool keepNodeEnds,
+                               CSplinePos& newStart, CSplinePos& newEnd);
+    // whichEnd 0 finds the end, 1 the start; newNode -1 for none.
+    static bool RefindLageEnd(CSplinePos start, CSplinePos end, const CSpline& oldSpline,
+                              const CSpline& newSpline, int16_t orientation, int whichEnd,
+                              CSplinePos& out, int newNode);
+    void RemoveInvalidLagen();
+    static void RemoveLagenInKonturRange(CLagenListe* list, const CSpline& spline, int a, int b);
+
+    // Adding and deleting (OutlineObjectLagenEdit.cpp); numbers are the
+    // running curve numbers over all lists.
+    bool AddLagenFromLine(CFloatVect first, CFloatVect second, int16_t density, int16_t form,
+                          int& number);
+    bool CanAddLagen() const;
+    int InsertChordLage(CLagenListe* list, const CSpline& spline, CSplinePos a, CSplinePos b,
+                        int16_t density, int16_t form);
+    bool AddTipLage(CLagenListe* list, const CSpline& spline, int16_t orientation,
+                    const CFloatLine& line, bool& appended, int16_t density, int16_t form);
+    // pairs is emptied and refilled with (entering, leaving) records side by
+    // side: pair i at 2i and 2i + 1.
+    static void PairLageHits(CLagenListe* list, const CSpline& spline,
+                             const CXSplineLineArray& entering, const CXSplineLineArray& leaving,
+                             CXSplineLineArray& pairs);
+    static void GetLagenRegion(CLagenListe* list, const CSpline& spline, CSplinePos pos,
+                               CSplinePos& ownFrom, CSplinePos& ownTo, CSplinePos& oppositeFrom,
+                               CSplinePos& oppositeTo);
+    bool DeleteLage(int& number);
+    bool IsSonderlage(int number);
+    bool GetSonderlage(int number, int16_t& form, int16_t& overlap, int16_t& rounding);
+    bool SetSonderlage(int number, int16_t form, int16_t overlap, int16_t rounding);
+
+    // Handle drags (OutlineObjectLagenGriff.cpp): DragLageHandle and the two
+    // under it change nothing; MoveLageHandle commits (point in design
+    // coordinates, the others relative to the object).
+    bool MoveLageHandle(int number, int handle, CFloatVect point, int& outNumber);
+    bool DragLageHandle(int number, const CSpline& spline, int handle, CFloatVect point,
+                        CSplinePos& start, CSplinePos& end, int& outNumber);
+    bool DragLageEnd(int number, const CSpline& spline, int endFlag, CFloatVect point,
+                     CSplinePos& start, CSplinePos& end, int& outNumber);
+    bool DragLageParallel(int number, const CSpline& spline, CFloatVect point, CSplinePos& start,
+                          CSplinePos& end, int& outNumber);
+
+    // The end point snapped back onto the nearest contour after a geometry
+    // change; true when it moved (the end-changed flag is then set).
+    bool UpdateEndpunkt();
 
     // ---- contours as a whole and the end point (OutlineObjectEndpunkt.cpp)
 
