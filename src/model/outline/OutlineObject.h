@@ -28,6 +28,7 @@
 // OutlineObjectUeberlappung.cpp.
 
 #include <cstdint>
+#include <vector>
 
 #include "fuellen/records/FillStructs.h"
 #include "geometry/ObjectLists.h"
@@ -46,6 +47,7 @@
 
 class CFloatLine;
 class CSpline;
+class CSPArray;
 class CSPArrayList;
 class CListeKonturenMitLagen;
 struct EditAuswahl;
@@ -383,6 +385,174 @@ public:
     void GetSchnittEndpunkte(const CSchnittListe& list, CPunktPosArray& out) const;
     void BereinigeSchnittFlags();
 
+    // ---- cut-line queries, contour nodes, insertion, deletion and contour
+    // split and merge (OutlineObjectSchnittAbfragen.cpp, OutlineObjectKnoten.cpp,
+    // OutlineObjectSchnittEingabe.cpp, OutlineObjectUeberlappungAufloesen.cpp,
+    // OutlineObjectSchnittLoeschen.cpp, OutlineObjectKonturTeilung.cpp)
+
+    // Lists of cut records that do not own them; every query empties its out
+    // list first.
+    using SchnittZeiger = std::vector<CSchnitt*>;
+    using KonturZeiger = std::vector<CSFloatVectArray*>;
+
+    void GetSchnitteAmPunkt(CSFloatVectArray* contour, int16_t node, SchnittZeiger& out);
+    void GetSchnitteAmPunktInListe(CSFloatVectArray* contour, int16_t node, SchnittZeiger& out,
+                                   const CSchnittListe* list);
+    void SammleSchnitteAmPunkt(CSFloatVectArray* contour, int16_t node, SchnittZeiger& out,
+                               const CSchnittListe& list);
+    // side 0 both chains, 1 and 2 the chain on that side of the orientation
+    // (0 = the orientation of the first forward edge's contour).
+    void GetAbzweigendeSchnitte(CSchnitt* cut, SchnittZeiger& out, int side, int16_t orientation);
+    // Each dependent cut once, even when damaged marks form a ring.
+    void GetAbhaengigeSchnitte(CSchnitt* cut, SchnittZeiger& out, int16_t orientation);
+    void GetSchnitteZwischen(CSFloatVectArray* contour, CSplinePos from, CSplinePos to,
+                             SchnittZeiger& out);
+    void GetSchnitteAnPos(CSFloatVectArray* contour, CSplinePos pos, SchnittZeiger& out);
+    void GetSchnitteAnPosInListe(CSFloatVectArray* contour, CSplinePos pos, SchnittZeiger& out,
+                                 const CSchnittListe& list);
+    void GetSchnitteBeiPos(CSFloatVectArray* contour, const CSpline& spline, CSplinePos pos,
+                           SchnittZeiger& out);
+    void GetSchnitteMitEndeNahe(CSFloatVectArray* contour, int16_t node, float tolerance,
+                                SchnittZeiger& out);
+    void FindSchnittEnden(CSFloatVectArray* contour, int16_t node, CSchnitt*& first,
+                          CSchnitt*& second, const CSchnittListe& list);
+    bool FindSchnittMitInnenpunkt(CSFloatVectArray* contour, int16_t node, CSchnitt*& out);
+    void GetAnschlussSchnitte(CSchnitt* cut, CSchnitt*& atStart, CSchnitt*& atEnd);
+    void GetDeckungsgleicheKnoten(CSFloatVectArray* contour, int16_t node, CPunktPosArray& out,
+                                  bool rebuiltList);
+    // Flags: 0 the boundary leaves the occurrence by the edge after it, 1 by
+    // the edge before it; flag3 is 1 when the third has the first's flag.
+    bool GetRandKnoten(CSFloatVectArray* contour, int16_t node, CPunktPos& first,
+                       CPunktPos& second, int& flag1, int& flag2, CPunktPos* third = nullptr,
+                       int* flag3 = nullptr);
+    void BuildKnotenPunkte(CKnotenPunktArray& out);
+    void GetVerbundeneKonturen(CSFloatVectArray* contour, KonturZeiger& out);
+    bool IsKnotenBelegt(CSFloatVectArray* contour, const CSpline* spline, int16_t node);
+    bool IsSchnittEndpunkt(CSFloatVectArray* contour, int16_t node, bool rebuiltList);
+    bool IsEndpunktVonSchnitt(const CSFloatVectArray* contour, int16_t node, CSchnitt* cut) const;
+    bool IsNaheSchnittEnde(CSchnitt* cut, const CSFloatVectArray* contour, int16_t node,
+                           double tolerance) const;
+    bool SchnittBeruehrtPos(const CSchnitt* cut, const CSFloatVectArray* contour, CSplinePos pos,
+                            int side) const;
+    bool IsSchnittAnPos(CSFloatVectArray* contour, CSplinePos pos, bool overlapTest);
+    bool IsSchnittAmKnoten(CSFloatVectArray* contour, int16_t node, bool overlapTest);
+    bool IsSchnittAnPosInListe(CSFloatVectArray* contour, CSplinePos pos, const CSchnittListe& list,
+                               bool overlapTest);
+    bool IsPosImSchnitt(CSFloatVectArray* contour, CSplinePos pos);
+    bool IsKnotenImSchnitt(CSFloatVectArray* contour, int16_t node);
+    bool HabenGemeinsamenSchnitt(CSFloatVectArray* contour, int16_t a, int16_t b);
+    bool IsSchnittInEinerKontur(const CSchnitt* cut) const;
+    // Each walk goes once round the contour at most.
+    bool IsPosInUeberlappung(CSFloatVectArray* contour, CSplinePos pos, CSchnitt** atPos = nullptr,
+                             CSchnitt** first = nullptr, CSchnitt** second = nullptr);
+    bool IsBereichInUeberlappung(CSFloatVectArray* contour, int16_t first, int16_t last);
+
+    // Contour nodes for cut ends (OutlineObjectKnoten.cpp). The references
+    // handed in stay valid for the changed contour; the spline is rebuilt.
+    int16_t SetzeSchnittKnoten(CSplinePos& pos, CSFloatVectArray* contour, CSpline& spline,
+                               int excluded, const CFloatVect* target, CPunktPosArray* points,
+                               CSPArray* positions, CLagenListe* curves, bool shiftCuts,
+                               bool invert);
+    // `inserted` is the position that was split; `spline` the one before.
+    void OnKnotenEingefuegt(CSplinePos inserted, CSFloatVectArray* contour, const CSpline& spline,
+                            CPunktPosArray* points, CSPArray* positions, CLagenListe* curves,
+                            bool shiftCuts);
+    void OnKnotenEntfernt(int16_t removed, CSFloatVectArray* contour, const CSpline& spline,
+                          CPunktPosArray* points, CSPArray* positions, CLagenListe* curves,
+                          bool shiftCuts);
+
+    // Entering a cut line (OutlineObjectSchnittEingabe.cpp): P1 and P2 in
+    // design coordinates; the new cut's number, or -1.
+    bool KannSchnitteEingeben() const;
+    bool SchnittEingeben(CFloatVect p1, CFloatVect p2, int16_t& number);
+    bool SchnittZuLoch(CFloatVect p1, CFloatVect p2, int16_t& number);
+    bool SchnittInKontur(int16_t contourNumber, CFloatVect p1, CFloatVect p2, int16_t& number);
+    bool SchnittEinfuegen(int16_t contourNumber, CSplinePos from, CSplinePos to, int16_t& number);
+    bool LochAnbinden(CSFloatVectArray* boundary, CSplinePos b, CSFloatVectArray* hole,
+                      CSplinePos h, int16_t& number);
+    // side 1 takes the other side of the contour as the area (a hole).
+    void FindeSchnittTreffer(CSFloatVectArray* contour, CFloatVect p1, CFloatVect p2,
+                             CXSplineLineArray& entering, CXSplineLineArray& leaving, int side);
+
+    // Overlap areas dissolved (OutlineObjectUeberlappungAufloesen.cpp). The
+    // changed flag tells that the contours changed even when the result is
+    // false.
+    bool AufloesenUeberlappung(CSchnitt*& cut, bool tidy, CSPArray* positions, uint16_t* flagWord,
+                               bool* noCut, bool* changed);
+    bool RemoveUeberlappung(int16_t cutIndex, bool* changed = nullptr);
+
+    // Deleting and carrying out cut lines (OutlineObjectSchnittLoeschen.cpp).
+    // The renumbering array pairs each boundary contour at the start with the
+    // contour that holds it now.
+    bool LoescheSchnitt(int16_t& number, bool& changed, bool removeInserted);
+    bool LoescheAlleSchnitte(bool* changed, bool removeInserted, CShortArray* renumbering,
+                             bool clearAllFlags);
+    bool EntferneSchnitt(CSchnitt*& cut, bool& changed, bool dropOnFailure, bool removeInserted,
+                         CPunktPosArray* renumbering);
+    bool ReduziereSchnitt(CSchnitt*& cut, bool& changed, bool dropOnFailure, bool removeInserted,
+                          CPunktPosArray* renumbering);
+    bool SchnittDurchfuehren(int16_t number);
+    bool SchnittDurchfuehrenRekursiv(CSchnitt* cut);
+    void LoeseSchnittMarken(CSchnitt* cut);
+    void LoeseEinseitigenSchnittMarken(CSchnitt* cut);
+    // Bit 0: b comes back along a right after it; bit 1 the other way round.
+    int IsSpitze(const CKantenPos& a, const CKantenPos& b) const;
+    bool EntferneSpitze(CKantenPos a, CKantenPos b, bool removeInserted,
+                        CPunktPosArray* renumbering);
+    // `segment` is the caller's position segment; the node decides.
+    bool FindSpitzenSchnitt(CSFloatVectArray* contour, int16_t node, int16_t segment,
+                            CSchnitt*& out);
+
+    // Splitting and merging contours at a cut (OutlineObjectKonturTeilung.cpp).
+    bool TrenneKontur(const CKantenPos& a, const CKantenPos& b, bool removeInserted,
+                      CPunktPosArray* renumbering);
+    bool VereinigeKonturen(CKantenPos a, CKantenPos b, bool removeInserted,
+                           CPunktPosArray* renumbering);
+    void AbgleichLagenBeimVereinigen(CLagenListe* survivor, const CSpline& survivorSpline, int i,
+                                     CLagenListe* absorbed, const CSpline& absorbedSpline, int j);
+
+private:
+    // Steps of the cut-line editing: the references a node operation keeps
+    // valid, the direction test at a node, a free node moved aside (true
+    // when it had to be dropped) and a node removed with the closed seam kept.
+    struct KnotenBezuege {
+        CPunktPosArray* points;
+        CSPArray* positions;
+        CLagenListe* curves;
+        bool shiftCuts;
+    };
+    bool SchnittRichtungAmKnoten(CSFloatVectArray* contour, const CSpline& spline, int node,
+                                 CFloatVect p, const CFloatVect* target, bool invert);
+    bool SchiebeKnotenBeiseite(CSplinePos& pos, CSFloatVectArray* contour, CSpline& spline,
+                               int node, bool forward, CFloatVect p, const KnotenBezuege& refs);
+    void EntferneKnoten(CSplinePos& pos, CSFloatVectArray* contour, CSpline& spline, int node,
+                        const KnotenBezuege& refs);
+    // Curved segments beside a cut end get a node near it; both indices follow.
+    void SchaerfeSchnittKnoten(CSFloatVectArray* contour, CSpline& spline, int& node, int& other);
+    // The direction curves of a divided contour: those inside w..v go to the
+    // new contour's list, those across the cut are deleted.
+    void TeileLagenAufKontur(CLagenListe* curves, CLagenListe* newCurves, const CSpline& old,
+                             int w, int v, const CSFloatVectArray& c, const CSFloatVectArray& n);
+    // The direction curves after the loop x..y was cut out (kante: the new edge).
+    void UebertrageLagenNachSchleife(CSFloatVectArray* contour, const CSpline& old,
+                                     const CSpline& now, int x, int y, int kante, int removed);
+    // A record dropped as plain contour edges, when it is still in the list.
+    void VerwerfeSchnitt(CSchnitt* cut, bool& changed);
+    void LoeseEndMarkenAm(CSFloatVectArray* contour, int node);
+    // A node deleted with the curves shifted; at the seam of a closed contour
+    // point 1 takes point 0's place and node 1 goes.
+    bool LoescheKnotenGeschlossen(CSFloatVectArray* contour, int node);
+    // A free node inserted by a cut is deleted (true); otherwise, with
+    // undoCorner, it loses its cut corner. keepShape spares shape nodes.
+    bool RaeumeKnotenAuf(CSFloatVectArray* contour, int node, bool undoCorner, bool keepShape);
+    void RaeumeTrennstelleAuf(CSFloatVectArray* contour, int junction);
+    void RaeumeVereinigungAuf(CSFloatVectArray* m, int junction);
+    // Out of the secondary or the hole list, with its curve list; deleted.
+    void EntferneKonturMitLagen(CSFloatVectArray* contour, CPunktPosArray* renumbering);
+    void UebernehmeLagenBeimVereinigen(const CSFloatVectArray& m, CLagenListe& lm, int i, int r,
+                                       CLagenListe& ll, int j, int lLetzter);
+
+public:
     // ---- the object interface
 
     void Serialize(CArchive& ar) override;
