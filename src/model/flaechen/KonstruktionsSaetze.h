@@ -26,6 +26,25 @@ constexpr WORD Teilungslinie = 0x850C;
 constexpr WORD Mittelmarke = 0x850E;
 }  // namespace KonstruktionsCode
 
+// The division mode in the low byte of the begin and end records of a
+// construction.
+enum TeilungsCode : int {
+    kCodeKeine = 1,
+    kCodeEinfach = 2,
+    kCodeIrregulaer = 3,
+    kCodeTeilungslinien = 4,
+    kCodeRand = 5,
+    kCodeRhythmus = 10,
+};
+int GetTeilungsCode(int teilung, int randArt, bool teilungslinien);
+// "TeilungWert" in sign and magnitude: its low byte as a signed byte b; b,
+// or 0x8000 | -b when negative.
+WORD TeilungWertSatzWert(int teilungWert);
+// The two bytes of a value record.
+inline WORD SatzBytes(int high, int low) {
+    return WORD(((high & 0xFF) << 8) | (low & 0xFF));
+}
+
 // The largest magnitude of a construction point's coordinates.
 constexpr float kKonstruktionsGrenze = 16383.0f;
 

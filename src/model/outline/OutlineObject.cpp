@@ -523,19 +523,7 @@ void COutlineObject::SetStichdichte(int line, int curve, int16_t value) {
 }
 
 int16_t COutlineObject::GetStichdichte(const CEingabeKontext& context) {
-    const EditAuswahl& auswahl = context.m_EditAuswahl;
-    if (GetStichlagekurvenAnzahl() == 0) {
-        const int linie = auswahl.m_Lagelinie == 0 ? 0 : auswahl.m_Lagelinie - 1;
-        if (auswahl.m_Lagelinie < 0 || linie >= m_Stichdichten.GetSize()) {
-            return -1;
-        }
-        return m_Stichdichten.GetAt(linie);
-    }
-    const CLageOutl* kurve = GetStichlagekurve(auswahl.m_Stichlage, nullptr, nullptr, nullptr);
-    if (kurve == nullptr) {
-        kurve = GetStichlagekurve(1, nullptr, nullptr, nullptr);
-    }
-    return kurve == nullptr ? int16_t(-1) : kurve->GetDichte();
+    return GetStichdichte(context.m_EditAuswahl);
 }
 
 void COutlineObject::SkaliereStichdichten(double factor) {

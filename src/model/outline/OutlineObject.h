@@ -49,6 +49,9 @@ class CFloatLine;
 class CSpline;
 class CSPArray;
 class CSPArrayList;
+class CListeKonturenMitLagen;
+struct EditAuswahl;
+class CDatenArray;
 class CXPointArray;
 class CXSplineLineArray;
 struct ErrorVaskort;
@@ -557,6 +560,108 @@ public:
     void CopyFrom(const CDataObject* other) override;
     void SetEndpunkt(CFloatVect punkt) override;
     void SetEndpunktNearest(CFloatVect punkt) override;
+
+    // ---- contours as a whole, parameters, stitch data, tie-in and the calculation
+    // (OutlineObjectKonturTausch.cpp, OutlineObjectParameter.cpp,
+    // OutlineObjectStichdaten.cpp, OutlineObjectVerstich.cpp,
+    // OutlineObjectBerechnung.cpp)
+
+    // Contours from the automatic punching: holes (kind 1) drop every curve
+    // list; the density goes to the new curves only.
+    void SetFromKonturenMitLagen(const CListeKonturenMitLagen& list, int16_t density);
+    void AddKonturenMitLagen(const CListeKonturenMitLagen& list, int16_t density);
+    // Rebuilds the curve list of a boundary contour from position pairs.
+    void SetStichlagenInKontur(CSFloatVectArray* contour, const CSPArrayList& positions,
+                               int16_t density);
+    // The outer contour first with its layers, the secondary contours with
+    // theirs, the holes without; empty for an empty outer contour.
+    bool GetKonturenMitLagen(CListeKonturenMitLagen& list) const;
+    void SetKonturen(const CSFloatVectArray& outer, const CSFloatVectArrayList& secondary,
+                     const CSFloatVectArrayList& holes, int16_t density, bool makeLists);
+    // Closes outer, secondary and hole contours geometrically (gap 1.0).
+    void CloseKonturen();
+    // Subtracts the offset from every contour point (keepFirst: not from
+    // outer point 0).
+    void MoveKonturen(CFloatVect offset, bool keepFirst);
+    // Keeps (or removes) the boundary contours joined to secondary contour n
+    // (0: the outer contour) through cut lines.
+    void BehalteVerbundeneKonturen(int n);
+    void EntferneVerbundeneKonturen(int n);
+    // Points nearer than 2.0 to their predecessor leave every boundary
+    // contour and hole (corners and cut marks stay).
+    bool EntferneNahePunkte();
+    bool VereinfacheKonturen(double minDistance, double maxDeviation, double smoothing);
+
+    // The shortening percentage; 1 when it changed.
+    int SetVerkuerzung(int16_t value);
+
+    void GetParameter(CParaSatz* set) override;
+    void SetParameter(const CParaSatz* set) override;
+    void SetDefinedParameter(const CParaSatz* set) override;
+    BOOL IsComplete() const override;
+    int UpdateExtent(int arg) override;
+    BOOL GetBoundingRect(CEingabeKontext* context, CFloatRect* out) override;
+    // Shows the stored calculation error once and moves the context to its
+    // cause; the code is 0 afterwards.
+    int ReportFehler(CEingabeKontext* context) override;
+    BOOL NeedsSprung(CFloatVect origin, CFloatVect previous) override;
+    int AppendInfoText(CEingabeKontext* context, int kind, CString& text) override;
+
+    // The construction (outer contour, holes, direction, density, division)
+    // instead of the stitches.
+    int WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeKontext* context) override;
+    BOOL IsEmpty() const override;
+    BOOL CleanupKonturen(CDatenBaustein* block, int flags, int minDistance, int value) override;
+
+    // Tie-in and tie-off stitches from a profile along the row ends the
+    // structured calculation left; relative to the fill's reference point
+    // (tie-in) or its last stitch (tie-off). True when stitches were appended.
+    bool BerechneAnstick(CSFloatVectArray& out, int profileNumber);
+    bool BerechneVerstick(CSFloatVectArray& out, int profileNumber);
+
+    // Colour gradient, plain fill or structured fill.
+    BOOL CalcStiche(CDatenBaustein* block, int mode, CFloatVect origin) override;
+    // The code of a calculation path the program does not carry yet (the
+    // colour gradient, the structured fill's library call).
+    static constexpr int kFehlerPfadFehlt = -101;
+    // Removes the direction curves that no longer lie on their contour.
+    void EntferneUngueltigeLagen();
+
+private:
+    // The curves of a boundary contour after points left it (keep record:
+    // one byte per old point, null when every point stayed).
+    void LagenNachAusduennen(CSFloatVectArray& contour, const CSpline& before,
+                             const CByteArray* keep);
+    // The calculation's three paths; each sets result, status, error
+    // contour and error point.
+    struct BerechnungsErgebnis {
+        int r = 0;
+        int status = 0;
+        int kontur = 0;
+        int punkt = 0;
+    };
+    BerechnungsErgebnis BerechneEinfach(int flags);
+    BerechnungsErgebnis BerechneGegliedert(int flags);
+    BerechnungsErgebnis BerechneFarbverlauf(int flags);
+    // Parameter exchange steps: the density of the part selection's line or
+    // curve (-1 without), the values of the set (all or only the defined
+    // ones), the island division word and the special-layer values.
+    int16_t GetStichdichte(const EditAuswahl& auswahl);
+    void ParameterAnwenden(const CParaSatz& set, bool onlyDefined);
+    void InselTeilungAusSatz(const CParaSatz& set);
+    void SonderlageNachSatz(CParaSatz& set);
+    void SonderlageAusSatz(const CParaSatz& set, bool onlyDefined);
+    // Number -1: every curve of a special-layer form; a value -1 stays.
+    void SetzeSonderlage(int nummer, int16_t typ, int16_t ueberlappung, int16_t rundung);
+    // Stitch-data steps: whether every construction point fits a record; the
+    // points 1.. of a contour with their connection and corner records; the
+    // point clean-up of every curve.
+    bool KonstruktionPasst(const CEingabeKontext* context) const;
+    void SchreibeKonturPunkte(CDatenArray* out, CEingabeKontext* context,
+                              const CSFloatVectArray& kontur, int& zuletzt) const;
+    bool BereinigeKurven(int flags, int minDistance);
+    // Tie-in (false) or tie-off (true) from the profile.
+    bool BerechneSicherung(CSFloatVectArray& out, int profileNumber, bool tieOff);
 
 private:
     // Serialisation steps (OutlineObjectSerialize.cpp).

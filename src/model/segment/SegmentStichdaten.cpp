@@ -17,45 +17,9 @@ constexpr WORD kObjektEnde = 0xC300;
 constexpr WORD kObjektEndeWert = 0x0001;
 // Word 0 bit of the point that carries the end anchor.
 constexpr WORD kAnkerBit = 0x8000;
-constexpr WORD kVorzeichenBit = 0x8000;
-
-// The division mode of the bracket records.
-enum TeilungsCode : int {
-    kCodeKeine = 1,
-    kCodeEinfach = 2,
-    kCodeIrregulaer = 3,
-    kCodeTeilungslinien = 4,
-    kCodeRand = 5,
-    kCodeRhythmus = 10,
-};
-
-int GetTeilungsCode(int teilung, int randArt, bool teilungslinien) {
-    if (teilungslinien) {
-        return kCodeTeilungslinien;
-    }
-    if (randArt == 1 || randArt == 2) {
-        return kCodeRand;
-    }
-    switch (teilung) {
-    case kTeilungEinfach:
-        return kCodeEinfach;
-    case kTeilungIrregulaer:
-        return kCodeIrregulaer;
-    case kTeilungRhythmisch:
-    case kTeilungAbgestochen:
-    case kTeilungRegelmaessig:
-        return kCodeRhythmus;
-    default:
-        return kCodeKeine;
-    }
-}
 
 int PaarCode(const CSFloatVect& p0, const CSFloatVect& p1) {
     return KonturPunktCode(p0.kind) + 16 * KonturPunktCode(p1.kind);
-}
-
-WORD Bytes(int high, int low) {
-    return WORD(((high & 0xFF) << 8) | (low & 0xFF));
 }
 
 int Marke(const CSFloatVect& p) {
@@ -102,19 +66,18 @@ void CSegmentObject::WriteKonstruktion(CDatenArray* out, CEingabeKontext* contex
     out->Add(KonstruktionsWert(Mittelmarke, WORD(Marke(m_Mittellinie.GetAt(0)))));
     out->Add(KonstruktionsWert(Dichte, WORD(GetStichdichte(0))));
     out->Add(KonstruktionsWert(Breite, WORD(m_Breite)));
-    out->Add(KonstruktionsWert(Verkuerzung, Bytes(GetVerkuerzung(0), GetVerkuerzung(0))));
+    out->Add(KonstruktionsWert(Verkuerzung, SatzBytes(GetVerkuerzung(0), GetVerkuerzung(0))));
     if (mode == kCodeRhythmus) {
-        out->Add(KonstruktionsWert(KonstruktionsCode::Rhythmus, Bytes(Rhythmus, Stichlaenge)));
+        out->Add(KonstruktionsWert(KonstruktionsCode::Rhythmus, SatzBytes(Rhythmus, Stichlaenge)));
     }
     out->Add(KonstruktionsWert(Winkel, WORD(m_StichlageWinkel)));
     int zuletzt = PaarCode(m_Schiene0.GetAt(0), m_Schiene1.GetAt(0));
-    out->Add(KonstruktionsWert(Verbindung, Bytes(zuletzt, zuletzt)));
+    out->Add(KonstruktionsWert(Verbindung, SatzBytes(zuletzt, zuletzt)));
     if (mode == kCodeEinfach) {
-        const int8_t b = int8_t(TeilungWert & 0xFF);
-        const WORD wert = b >= 0 ? WORD(b) : WORD(kVorzeichenBit | WORD(-b));
-        out->Add(KonstruktionsWert(KonstruktionsCode::TeilungWert, wert));
+        out->Add(KonstruktionsWert(KonstruktionsCode::TeilungWert,
+                                   TeilungWertSatzWert(TeilungWert)));
     } else if (mode == kCodeIrregulaer) {
-        out->Add(KonstruktionsWert(MinMaxLaenge, Bytes(MaxLaenge, MinLaenge)));
+        out->Add(KonstruktionsWert(MinMaxLaenge, SatzBytes(MaxLaenge, MinLaenge)));
     }
 
     const bool einzeln = n == 1;
@@ -134,7 +97,7 @@ void CSegmentObject::WriteKonstruktion(CDatenArray* out, CEingabeKontext* contex
         const CSFloatVect mitte = m_Mittellinie.GetAt(i);
         const int paar = PaarCode(m_Schiene0.GetAt(i - 1), m_Schiene1.GetAt(i - 1));
         if (paar != zuletzt) {
-            out->Add(KonstruktionsWert(Verbindung, Bytes(zuletzt, paar)));
+            out->Add(KonstruktionsWert(Verbindung, SatzBytes(zuletzt, paar)));
             zuletzt = paar;
         }
         const int ecken = ((p0.kind & PointKind::Corner) != 0 ? 1 : 0) |
@@ -147,11 +110,11 @@ void CSegmentObject::WriteKonstruktion(CDatenArray* out, CEingabeKontext* contex
         }
         if (GetVerkuerzung(i) != GetVerkuerzung(i - 1)) {
             out->Add(KonstruktionsWert(Verkuerzung,
-                                       Bytes(GetVerkuerzung(i - 1), GetVerkuerzung(i))));
+                                       SatzBytes(GetVerkuerzung(i - 1), GetVerkuerzung(i))));
         }
         const int markeVorher = Marke(m_Mittellinie.GetAt(i - 1));
         if (Marke(mitte) != markeVorher) {
-            out->Add(KonstruktionsWert(Mittelmarke, Bytes(markeVorher, Marke(mitte))));
+            out->Add(KonstruktionsWert(Mittelmarke, SatzBytes(markeVorher, Marke(mitte))));
         }
         if (Marke(mitte) == 0) {
             if (Anker(p0)) {

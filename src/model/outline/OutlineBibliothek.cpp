@@ -1,0 +1,7 @@
+#include "model/outline/OutlineBibliothek.h"
+
+#include "fuellen/exports/OutlineExport.h"
+
+int BerechneOutline(Outlinestruct& record, CSFloatVectArray& out, int flags) {
+    return OutlineBerechnen(record, out, flags);
+}

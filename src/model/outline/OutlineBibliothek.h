@@ -1,0 +1,10 @@
+#pragma once
+// The stitch library's plain-fill export as the complex fill calls it. The
+// export's own header brings the library's fill enumerations, whose names
+// the model uses for its own; this header keeps them apart.
+
+class CSFloatVectArray;
+struct Outlinestruct;
+
+// OutlineBerechnen of the stitch library.
+int BerechneOutline(Outlinestruct& record, CSFloatVectArray& out, int flags);

@@ -1,0 +1,32 @@
+#include "model/outline/OutlineTexte.h"
+
+#include <iterator>
+
+#include "platform/gdi/Resources.h"
+
+namespace {
+
+const StringResource kTexte[] = {
+    {kTextOutlineFehlerTitel, "Fehler bei Aussenkontur"},
+    {kTextOutlineFehlerHinweis,
+     "Endpunkt, Distanz oder Stichlage aendern!\n\nBitte senden Sie dieses Muster im 'VUQ "
+     "Format' an "},
+    {kTextKonturenSchneiden, "Konturen schneiden sich!\n\nBitte korrigieren!"},
+    {kTextKonturSchleife, "Schleife in einer Kontur!\n\nBitte korrigieren!"},
+    {kTextStichlageOhneSchnitt,
+     "Die Stichlagekurve schneidet die Aussenkurve nicht!\n\nBitte korrigieren!"},
+    {kTextStichlageSchneidet, "Eine Stichlagekurve schneidet die Aussenkurve!\n\nBitte korrigieren!"},
+    {kTextStichlagenZuKurz, "Die Stichlagekurven sind nicht lang genug!\n\nBitte korrigieren!"},
+    {kTextStichlagenUnzulaessig, "Unzulässige Stichlagekurven!\n\nBitte korrigieren!"},
+    {kTextStichlageGekruemmt, "Die Stichlagekurve ist zu stark gekrümmt!\n\nBitte korrigieren!"},
+    {kTextSchnittFehlt,
+     "Erzeugen Sie bitte zuerst eine Verbindung zwischen Lochkurve und Außenkurve.\nGeben Sie "
+     "dazu eine Schnittlinie ein oder lassen Sie die Schnitte neu berechnen."},
+    {kTextSchnitteNichtGeloescht, "Fehler! Einige Schnitte konnten nicht gelöscht werden!"},
+};
+
+}  // namespace
+
+void AddOutlineTexte() {
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
+}
