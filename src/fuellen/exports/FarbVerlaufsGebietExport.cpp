@@ -1,9 +1,16 @@
 // The steps of a colour-gradient area that run the outline fill: they sit
-// beside its worker.
+// beside its worker. And the export that strings them together.
 
+#include "fuellen/exports/FarbVerlaufsGebietExport.h"
+
+#include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/OutlineExport.h"
+#include "fuellen/exports/PlenmoraExports.h"
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
+#include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/GradientStructs.h"
+#include "fuellen/records/VerlaufsRandRecord.h"
+#include "fuellen/scanrows/HashList.h"
 
 void CFarbVerlaufParameter::LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer,
                                           bool alleZweiten, const CFloatVect& p) const {
@@ -92,4 +99,199 @@ bool CFarbVerlaufParameter::FuellStructAufbauen(Outlinestruct& local) {
         local.m_FesteReferenz = 1;
     }
     return true;
+}
+
+namespace {
+
+// The points of piece, its last one dropped, appended to out.
+void OhneLetzten(CSFloatVectArray& out, const CSFloatVectArray& piece) {
+    const int n = int(piece.GetSize());
+    for (int i = 0; i + 1 < n; ++i) {
+        out.Add(piece.GetAt(i));
+    }
+}
+
+}  // namespace
+
+bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
+    out.RemoveAll();
+    const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
+    if (m_pStruct == nullptr || area == nullptr) {
+        return false;
+    }
+    if ((m_pStruct->m_UnterlegerArt & kOhneWeg) != 0 || area->m_Weg.IsEmpty()) {
+        return true;
+    }
+    // The travel runs on the whole fill: every contour of both lists.
+    Outlinestruct local;
+    LokalerStruct(local, m_AussenKontur, true, m_LetzterPunkt);
+    for (POSITION pos = m_Loecher.GetHeadPosition(); pos != nullptr;) {
+        const CSFloatVectArray* contour = m_Loecher.GetNext(pos);
+        if (contour != nullptr) {
+            auto* copy = new CSFloatVectArray;
+            copy->Copy(*contour);
+            local.m_NebenKonturen.AddTail(copy);
+        }
+    }
+    local.m_EndPunkt = CFloatVect();
+    COutlineParameter travel;
+    CSFloatVectArray unused;
+    if (!travel.BereiteVerlaufsBandVor(local, unused)) {
+        return false;
+    }
+    for (POSITION pos = area->m_Weg.GetHeadPosition(); pos != nullptr;) {
+        const CFarbVerlaufsWegSchritt* step = area->m_Weg.GetNext(pos);
+        const CFarbVerlaufsGebiet* along = step != nullptr ? FindeGebiet(step->m_nGebiet) : nullptr;
+        if (along == nullptr) {
+            return false;
+        }
+        bool error = false;
+        bool ok = false;
+        if (step->m_Von.tag == step->m_Bis.tag) {
+            const int32_t nr = travel.MapKonturNr(along->m_nGruppe, error);
+            ok = travel.FahreVerlaufsKontur(nr, step->m_Von, step->m_Bis, step->m_nRichtung,
+                                            CFloatVect(), 0, CFloatVect(), 0);
+        } else {
+            const int32_t a = travel.MapKonturNr(step->m_Von.tag, error);
+            const int32_t b = travel.MapKonturNr(step->m_Bis.tag, error);
+            ok = travel.FahreZwischenVerlaufsKonturen(a, step->m_Von, b, step->m_Bis, 0, 0);
+        }
+        if (error || !ok) {
+            return false;
+        }
+    }
+    OhneLetzten(out, travel.m_Stiche);
+    return true;
+}
+
+int CFarbVerlaufParameter::DeckstichBerechnen(CSFloatVectArray& out) {
+    out.RemoveAll();
+    Outlinestruct local;
+    if (!FuellStructAufbauen(local)) {
+        return 0;
+    }
+    SchnittRecordsAufbauen(local);
+    m_bVerzahnungBegonnen = 0;
+    m_pWalk = nullptr;
+    m_pWalkOwner = nullptr;
+    const int result =
+        OutlineBerechnenIntern(local, out, m_nFlags, this, &FarbVerlaufCallback, nullptr);
+    if (result != 0 && out.GetSize() > 0) {
+        out.RemoveAt(out.GetSize() - 1);
+    }
+    if (result == 0 && local.m_Status != 0 && m_pStruct != nullptr) {
+        m_pStruct->m_Status = local.m_Status;
+    }
+    m_pWalk = nullptr;
+    m_pWalkOwner = nullptr;
+    return result;
+}
+
+int CFarbVerlaufParameter::GebietBerechnen(CSFloatVectArray& out) {
+    out.RemoveAll();
+    CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
+    if (m_pStruct == nullptr || area == nullptr) {
+        return 0;
+    }
+    if (area->m_Nachbarn.IsEmpty()) {
+        area->NachbarnAufbauen(m_Gebiete, m_Verzahnungslinien);
+    }
+    NummeriereNachbarn();
+    UebernimmEintritt();
+    CSFloatVectArray weg;
+    if (!WegBerechnen(weg)) {
+        return 0;
+    }
+    BerechneStartPunkt();
+    CSFloatVectArray unterleger;
+    UnterlegerBerechnen(unterleger);
+    CSFloatVectArray deck;
+    const int result = DeckstichBerechnen(deck);
+    if (result != 0) {
+        const double minimum = GetMinAbstand();
+        AnhaengenMitAbstand(out, weg, minimum);
+        AnhaengenMitAbstand(out, unterleger, minimum);
+        AnhaengenMitAbstand(out, deck, minimum);
+    }
+    return result;
+}
+
+bool CFarbVerlaufParameter::FarbVerlaufCallback(void* context, uint8_t start, uint8_t partner,
+                                                CAreaList* walk, COutlineParameter* owner,
+                                                CFloatVect point, int32_t row, int32_t side,
+                                                CFloatVect current) {
+    auto* object = static_cast<CObject*>(context);
+    if (object == nullptr || walk == nullptr || walk->m_pRows == nullptr || owner == nullptr ||
+        !object->IsKindOf(RUNTIME_CLASS(CFarbVerlaufParameter))) {
+        return false;
+    }
+    auto& self = static_cast<CFarbVerlaufParameter&>(*object);
+    CFarbVerlaufsGebiet* area = self.m_pAktuellesGebiet;
+    if (area == nullptr) {
+        return false;
+    }
+    CHashList& rows = *walk->m_pRows;
+    const CFloatVect direction = owner->GetRichtung();
+    if (start != 0) {
+        self.m_pWalk = walk;
+        self.m_pWalkOwner = owner;
+        self.m_AktuellePosition = owner->m_AktPunkt;
+        for (POSITION pos = area->m_Nachbarn.GetHeadPosition(); pos != nullptr;) {
+            const CFarbVerlaufsNachbar* n = area->m_Nachbarn.GetNext(pos);
+            if (n != nullptr && n->m_pPartner != nullptr &&
+                self.VerzahnungsZeilen(rows, *n, direction) > 0) {
+                self.SetzeZeilenEnden(rows, *n, direction);
+            }
+        }
+        self.m_bVerzahnungBegonnen = 1;
+        return true;
+    }
+    if (partner != 0) {
+        // Partner runs end in their first section.
+        self.m_pPartnerWalk = walk;
+        self.m_pPartnerWalkOwner = owner;
+        return false;
+    }
+    if (area->m_bHatEintritt == 0) {
+        area->m_bHatEintritt = 1;
+        area->m_EintrittsPunkt = point;
+        area->m_nEintrittsZeile = row;
+        area->m_nEintrittsSeite = side;
+    } else {
+        area->m_nEintrittsZeile =
+            COutlineParameter::FindeNaechsteZeile(rows, direction, area->m_EintrittsPunkt);
+    }
+    self.m_AktuellePosition = current;
+    self.m_pWalk = walk;
+    self.m_pWalkOwner = owner;
+    return true;
+}
+
+void CFarbVerlaufParameter::SchnittRecordsAufbauen(Outlinestruct& local) const {
+    DeleteVerlaufsRandList(local.m_VerlaufsRaender);
+}
+
+void CopyResultFields(const CFarbVerlaufParameter& /*parameter*/, int /*result*/,
+                      OutlineFarbverlaufStruct& /*record*/) {
+    // The fill runs of the call wrote their status themselves.
+}
+
+int FarbVerlaufsGebietBerechnen(OutlineFarbverlaufStruct& record, int flags,
+                                CSFloatVectArray& out) {
+    return RunGuarded<CFarbVerlaufParameter>(
+        record,
+        [flags](CFarbVerlaufParameter& parameter, OutlineFarbverlaufStruct& r) {
+            parameter.Laden(flags, r);
+        },
+        [&record, &out](CFarbVerlaufParameter& parameter) {
+            int result = 0;
+            try {
+                result = parameter.GebietBerechnen(out);
+            } catch (...) {
+                parameter.EintrittZurueckschreiben(record.m_Gebiete);
+                throw;
+            }
+            parameter.EintrittZurueckschreiben(record.m_Gebiete);
+            return result;
+        });
 }

@@ -13,8 +13,12 @@
 #include "geometry/TypedArrays.h"
 #include "platform/core/Object.h"
 
+class CAreaList;
+class CHashList;
+class COutlineParameter;
 struct OutlineFarbverlaufStruct;
 struct Outlinestruct;
+struct VerlaufsBandRecord;
 
 // Appends piece to out; when the last point of out lies closer than
 // minDistance to the first of piece, that last point goes first.
@@ -109,6 +113,47 @@ public:
     // start and end at p, the fill beginning at p.
     void LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer, bool alleZweiten,
                        const CFloatVect& p) const;
+
+    // ---- The driver and its steps (exports/FarbVerlaufsGebietExport.cpp) ----
+    // One area's stitches into out (emptied first): route, underlay, cover
+    // rows, joined by AnhaengenMitAbstand. The cover fill's result; 0 with
+    // out empty without struct or current area, or when the route fails.
+    int GebietBerechnen(CSFloatVectArray& out);
+    // The travel from the previous area along the current area's route
+    // steps into out; true with out empty without steps or with bit kOhneWeg.
+    bool WegBerechnen(CSFloatVectArray& out);
+    // The cover rows of the current area into out, the last point dropped.
+    // The worker's result; its status reaches the struct on failure.
+    int DeckstichBerechnen(CSFloatVectArray& out);
+    // The cut records of the current area's neighbour pieces into the local
+    // struct (emptied first): where the area's outline runs along an
+    // interlock zone, keyed by the piece's sequence number.
+    void SchnittRecordsAufbauen(Outlinestruct& local) const;
+    // The hook of the outline fill worker: the start call computes the
+    // interlock row records of every neighbour piece and places the row
+    // ends; a block call of the area's own run keeps or takes its entry.
+    // False at once for a null or foreign context or without row list.
+    static bool FarbVerlaufCallback(void* context, uint8_t start, uint8_t partner,
+                                    CAreaList* walk, COutlineParameter* owner, CFloatVect point,
+                                    int32_t row, int32_t side, CFloatVect current);
+
+    // ---- Row ends in the interlock zones (gradientareas/VerzahnungsZeilen.cpp) ----
+    // Hangs on every row of rows that ends inside the zone of neighbour
+    // piece n a record keyed by its sequence number: both crossings, the
+    // limit (the partner's outline, kept FVMindestRandAbstand away) and the
+    // direction; replaces the rows' earlier records of that key. The number
+    // of records hung.
+    int VerzahnungsZeilen(CHashList& rows, const CFarbVerlaufsNachbar& n,
+                          const CFloatVect& direction) const;
+    // Places the row ends of neighbour piece n on rows: as the fixed side by
+    // the interlock sequence, or, when the partner is done, as the later side
+    // reaching past the partner's ends by the overlap; clamped to their
+    // limits. The rows' crossings inside the zone move to the ends.
+    void SetzeZeilenEnden(CHashList& rows, const CFarbVerlaufsNachbar& n,
+                          const CFloatVect& direction) const;
+    // Zone curves are continued straight along their end tangents by this
+    // much, once, so that rows past their ends still meet them.
+    static constexpr double kKurvenVerlaengerung = 1000.0;
 
     // Where the values come from: the intake keeps the struct.
     int32_t m_nFlags = 0;

@@ -82,6 +82,8 @@ public:
 };
 
 class CFarbVerlaufsGebiet;
+class CFarbVerlaufsGebietListe;
+class CSFloatVectArrayListList;
 
 // One step of the travel from the previous area: along the area with the
 // identifier, from one position to another. The tag of each position is its
@@ -188,6 +190,13 @@ public:
     // such piece with the flag set; else the first kind-0 piece with a clear
     // flag after a kind-1 piece; else the head. Null for an empty list.
     POSITION AnfangsStueck() const;
+    // Rebuilds the neighbour pieces from the boundary pieces, against the
+    // other areas of areas, in four passes: kind 1 (a run along an interlock
+    // curve that has a pair), kind 2, kind 3, kind 0 (a run along a curve
+    // without pair). A boundary piece one pass used is skipped by the later
+    // ones. lines are the interlock line pairs the pieces' curves belong to.
+    void NachbarnAufbauen(const CFarbVerlaufsGebietListe& areas,
+                          const CSFloatVectArrayListList& lines);
 
     // The spline option of an area's outline and group contour.
     static constexpr int kUmrissOption = 0x200;

@@ -1,0 +1,285 @@
+// Row ends inside the interlock zones of a gradient area: the records a zone
+// leaves on the rows, and the ends placed from them, so that the rows of two
+// neighbouring areas mesh like teeth.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "fuellen/gradientareas/FarbVerlaufParameter.h"
+#include "fuellen/gradientareas/Verzahnung.h"
+#include "fuellen/scanrows/HashElement.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/HashZeile.h"
+#include "geometry/Spline.h"
+#include "geometry/SplinePos.h"
+
+namespace {
+
+// A row crossing this close to the zone still ends inside it.
+constexpr double kZonenToleranz = 1.0;
+// A partner outline met nearer than this to the first crossing is where the
+// zone begins, not a limit inside it.
+constexpr double kAnfangsToleranz = 1e-6;
+
+// The curve continued straight along its end tangents (once, by length)
+// as an open spline; false for fewer than 2 distinct points.
+bool VerlaengerteKurve(const CSFloatVectArray& points, double length, CSpline& out) {
+    const int n = int(points.GetSize());
+    if (n < 2) {
+        return false;
+    }
+    const CSFloatVect a = points.GetAt(0);
+    const CSFloatVect b = points.GetAt(1);
+    const CSFloatVect y = points.GetAt(n - 2);
+    const CSFloatVect z = points.GetAt(n - 1);
+    CFloatVect anfang(double(a.x) - b.x, double(a.y) - b.y);
+    CFloatVect ende(double(z.x) - y.x, double(z.y) - y.y);
+    if (anfang.GetLength() <= 0.0 || ende.GetLength() <= 0.0) {
+        return false;
+    }
+    anfang = anfang * (length / anfang.GetLength());
+    ende = ende * (length / ende.GetLength());
+    CSFloatVectArray copy;
+    copy.SetSize(0, n + 2);
+    copy.Add(CSFloatVect(CFloatVect(a.x, a.y) + anfang, a.kind));
+    copy.Append(points);
+    copy.Add(CSFloatVect(CFloatVect(z.x, z.y) + ende, z.kind));
+    return out.Create(copy, 0, -1, -1) == 1;
+}
+
+// Where the row first meets curve, along the row; -1.0 without a meeting.
+double ErsterSchnitt(const CHashZeile& row, const CSpline& curve, const CFloatVect& direction) {
+    CXSplineLineArray xs;
+    row.Schneide(curve, direction, xs);
+    return xs.GetSize() > 0 ? xs.GetAt(0).distance : -1.0;
+}
+
+// The direction of a record whose crossings coincide: towards the row's
+// last crossing when that lies nearer the crossing than its first.
+int16_t RichtungBeiGleichenKreuzungen(const CHashZeile& row, double crossing) {
+    const CHashElement* first = row.GetFirstElement();
+    const CHashElement* last = row.GetLastElement();
+    if (first == nullptr || last == nullptr || first == last ||
+        first->m_fAbstand == last->m_fAbstand) {
+        return 0;
+    }
+    return std::abs(last->m_fAbstand - crossing) < std::abs(first->m_fAbstand - crossing) ? 1
+                                                                                          : -1;
+}
+
+// The row's crossing inside [from, to] (either order, with the tolerance)
+// nearest to target; null without one.
+CHashElement* KreuzungInZone(const CHashZeile& row, double from, double to, double target) {
+    const double lo = std::min(from, to) - kZonenToleranz;
+    const double hi = std::max(from, to) + kZonenToleranz;
+    CHashElement* best = nullptr;
+    for (POSITION pos = row.m_Elemente.GetHeadPosition(); pos != nullptr;) {
+        CHashElement* e = row.m_Elemente.GetNext(pos);
+        if (e == nullptr || e->IsExtra() || e->m_fAbstand < lo || e->m_fAbstand > hi) {
+            continue;
+        }
+        if (best == nullptr ||
+            std::abs(e->m_fAbstand - target) < std::abs(best->m_fAbstand - target)) {
+            best = e;
+        }
+    }
+    return best;
+}
+
+void EntferneMarken(CHashZeile& row, int32_t key) {
+    for (POSITION pos = row.m_Marken.GetHeadPosition(); pos != nullptr;) {
+        const POSITION here = pos;
+        CHashMarke* m = row.m_Marken.GetNext(pos);
+        if (m != nullptr && m->m_nKey == key) {
+            row.m_Marken.RemoveAt(here);
+            delete m;
+        }
+    }
+}
+
+// A row's record of the zone in work, with its working copy.
+struct ZonenZeile {
+    CHashZeile* row = nullptr;
+    CHashMarke* mark = nullptr;
+    CVerzahnungsZeile rec;
+};
+
+CVerzahnungsZeile AlsRecord(const CHashMarke& m) {
+    CVerzahnungsZeile r;
+    r.m_nSchluessel = m.m_nKey;
+    r.m_fErste = m.m_dErsteKreuzung;
+    r.m_fZweite = m.m_dZweiteKreuzung;
+    r.m_fGrenze = m.m_dGrenze;
+    r.m_nRichtung = m.m_nRichtung;
+    r.m_fEnde = m.m_dAbstand;
+    return r;
+}
+
+// Moves the row's crossing at the zone's far side to the end, when the end
+// keeps the crossings in their order along the row.
+void VerschiebeKreuzung(CHashZeile& row, const CVerzahnungsZeile& r, const CFloatVect& direction) {
+    if (!CVerzahnungsZeile::IstGesetzt(r.m_fEnde)) {
+        return;
+    }
+    CHashElement* e = KreuzungInZone(row, r.m_fErste, r.m_fZweite, r.m_fZweite);
+    if (e == nullptr) {
+        return;
+    }
+    double lo = -HUGE_VAL;
+    double hi = HUGE_VAL;
+    for (POSITION pos = row.m_Elemente.GetHeadPosition(); pos != nullptr;) {
+        const CHashElement* other = row.m_Elemente.GetNext(pos);
+        if (other == e) {
+            continue;
+        }
+        if (other->m_fAbstand <= e->m_fAbstand) {
+            lo = std::max(lo, double(other->m_fAbstand));
+        } else {
+            hi = std::min(hi, double(other->m_fAbstand));
+        }
+    }
+    if (r.m_fEnde <= lo || r.m_fEnde >= hi) {
+        return;
+    }
+    e->m_fAbstand = float(r.m_fEnde);
+    e->m_Punkt = row.GetPunktBeiAbstand(r.m_fEnde, direction);
+}
+
+}  // namespace
+
+int CFarbVerlaufParameter::VerzahnungsZeilen(CHashList& rows, const CFarbVerlaufsNachbar& n,
+                                             const CFloatVect& direction) const {
+    const CSFloatVectArray* own = n.m_pVerzahnung;
+    if (own == nullptr) {
+        return 0;
+    }
+    // The zone's second curve: the pair of the first, the same curve twice
+    // for a curve without pair.
+    const CSFloatVectArray* second = own;
+    for (POSITION pos = m_Verzahnungslinien.GetHeadPosition(); pos != nullptr;) {
+        const CSFloatVectArrayList* pair = m_Verzahnungslinien.GetNext(pos);
+        if (pair != nullptr && pair->GetCount() == 2) {
+            if (pair->GetAt(0) == own) {
+                second = pair->GetAt(1);
+            } else if (pair->GetAt(1) == own) {
+                second = pair->GetAt(0);
+            }
+        }
+    }
+    CSpline first;
+    CSpline paired;
+    if (!VerlaengerteKurve(*own, kKurvenVerlaengerung, first) ||
+        !VerlaengerteKurve(*second, kKurvenVerlaengerung, paired)) {
+        return 0;
+    }
+    CFarbVerlaufsGebiet* partner = n.m_pPartner;
+    if (partner != nullptr && partner->m_bUmrissGebaut == 0) {
+        partner->KonturAufbauen();
+    }
+    const CSpline* partnerOutline =
+        partner != nullptr && partner->m_bUmrissGebaut != 0 ? &partner->m_UmrissSpline : nullptr;
+
+    int count = 0;
+    CXSplineLineArray xs;
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        CHashZeile* row = rows.GetNext(pos);
+        if (row == nullptr) {
+            continue;
+        }
+        EntferneMarken(*row, n.m_nLaufNr);
+        const double s = ErsterSchnitt(*row, paired, direction);
+        const double f = second == own ? s : ErsterSchnitt(*row, first, direction);
+        if (s == -1.0 || f == -1.0 || KreuzungInZone(*row, f, s, s) == nullptr) {
+            continue;
+        }
+        const int16_t richtung = s > f ? 1 : s < f ? -1 : RichtungBeiGleichenKreuzungen(*row, s);
+        double grenze = s;
+        if (partnerOutline != nullptr && richtung != 0) {
+            row->Schneide(*partnerOutline, direction, xs);
+            const double zone = (s - f) * richtung;
+            double naechste = HUGE_VAL;
+            for (int k = 0; k < xs.GetSize(); ++k) {
+                const double tiefe = (xs.GetAt(k).distance - f) * richtung;
+                if (tiefe > kAnfangsToleranz && tiefe <= zone) {
+                    naechste = std::min(naechste, tiefe);
+                }
+            }
+            if (naechste != HUGE_VAL) {
+                const double g = f + richtung * naechste - richtung * m_FVMindestRandAbstand;
+                if ((g - f) * richtung < zone) {
+                    grenze = g;
+                }
+            }
+        }
+        CHashMarke* mark = row->AddMarke(n.m_nLaufNr, CHashMarke::kUngesetzt, richtung);
+        mark->m_Zone[0] = n.m_pErstes != nullptr ? n.m_pErstes->m_VerzahnungVon : CSplinePos();
+        mark->m_Zone[1] = n.m_pLetztes != nullptr ? n.m_pLetztes->m_VerzahnungBis : CSplinePos();
+        mark->m_dErsteKreuzung = f;
+        mark->m_dZweiteKreuzung = s;
+        mark->m_dGrenze = grenze;
+        ++count;
+    }
+    return count;
+}
+
+void CFarbVerlaufParameter::SetzeZeilenEnden(CHashList& rows, const CFarbVerlaufsNachbar& n,
+                                             const CFloatVect& direction) const {
+    std::vector<ZonenZeile> zeilen;
+    zeilen.reserve(size_t(rows.GetCount()));
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+        CHashZeile* row = rows.GetNext(pos);
+        CHashMarke* mark = row != nullptr ? row->FindMarke(n.m_nLaufNr) : nullptr;
+        if (mark != nullptr) {
+            zeilen.push_back(ZonenZeile{row, mark, AlsRecord(*mark)});
+        }
+    }
+    if (zeilen.empty() || m_FVReihe.GetSize() == 0) {
+        return;
+    }
+    // Turns: consecutive rows paired from the first row that holds a record;
+    // a row whose neighbour holds none turns alone. Both areas of a zone
+    // share the rows of their group, so the pairing is the same on both sides.
+    std::vector<CVerzahnungsWende> turns;
+    turns.reserve(zeilen.size());
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        CVerzahnungsWende w;
+        w.m_pZeile1 = zeilen[i].row;
+        w.m_pRecord1 = &zeilen[i].rec;
+        if (i + 1 < zeilen.size() &&
+            zeilen[i + 1].row->GetNummer() == zeilen[i].row->GetNummer() + 1) {
+            ++i;
+            w.m_pZeile2 = zeilen[i].row;
+            w.m_pRecord2 = &zeilen[i].rec;
+        }
+        turns.push_back(w);
+    }
+    const double halb = m_FVStichUeberlapp / 2.0;
+    const INT_PTR reihe = m_FVReihe.GetSize();
+    const bool spaeter = n.m_pPartner != nullptr && n.m_pPartner->m_bFertig != 0;
+    for (size_t k = 0; k < turns.size(); ++k) {
+        const double fraction = m_FVReihe.GetAt(INT_PTR(k) % reihe);
+        if (!spaeter) {
+            SetzeAnteil(turns[k], fraction, halb, false);
+            continue;
+        }
+        // The partner placed its ends of this turn from its own side, its
+        // first crossing being this side's second: reach past them by the
+        // overlap.
+        for (CVerzahnungsZeile* r : {turns[k].m_pRecord1, turns[k].m_pRecord2}) {
+            if (r == nullptr || !CVerzahnungsZeile::IstGesetzt(r->m_fErste) ||
+                !CVerzahnungsZeile::IstGesetzt(r->m_fZweite)) {
+                continue;
+            }
+            const double f = !(fraction >= 0.0) ? 0.0 : std::min(fraction, 1.0);
+            const double partnerEnde =
+                r->m_fZweite + (r->m_fErste - r->m_fZweite) * f - r->m_nRichtung * halb;
+            r->SchiebeTiefer(partnerEnde + r->m_nRichtung * m_FVStichUeberlapp);
+        }
+    }
+    for (ZonenZeile& z : zeilen) {
+        z.rec.SetVerzahnungsEnde(z.rec.m_fEnde);
+        z.mark->m_dAbstand = z.rec.m_fEnde;
+        VerschiebeKreuzung(*z.row, z.rec, direction);
+    }
+}

@@ -1,0 +1,217 @@
+// The export that sews one gradient area per call, on two areas that meet
+// in one interlock zone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ZweiGebieteZone.h"
+#include "fuellen/exports/FarbVerlaufsGebietExport.h"
+#include "fuellen/gradientareas/FarbVerlaufParameter.h"
+#include "fuellen/parameters/PlenmoraState.h"
+
+namespace {
+
+using zwei_gebiete::kZoneLinks;
+using zwei_gebiete::kZoneRechts;
+
+// Sews the areas in order as the program does: previous area, last point
+// and done flag kept in the record between the calls.
+std::vector<CSFloatVectArray> Naehe(zwei_gebiete::Zone& z, std::initializer_list<int> order,
+                                    std::vector<int>* results = nullptr) {
+    std::vector<CSFloatVectArray> out;
+    for (int id : order) {
+        z.r.m_AktuellesGebiet = id;
+        CSFloatVectArray stitches;
+        const int result = FarbVerlaufsGebietBerechnen(z.r, 0, stitches);
+        if (results != nullptr) {
+            results->push_back(result);
+        }
+        for (POSITION pos = z.r.m_Gebiete.GetHeadPosition(); pos != nullptr;) {
+            CFarbVerlaufsGebiet* g = z.r.m_Gebiete.GetNext(pos);
+            if (g->m_nId == id) {
+                g->m_bFertig = 1;
+            }
+        }
+        z.r.m_VorherigesGebiet = id;
+        if (stitches.GetSize() > 0) {
+            const CSFloatVect last = stitches.GetAt(stitches.GetSize() - 1);
+            z.r.m_LetzterPunkt = CFloatVect(last.x, last.y);
+        }
+        out.push_back(stitches);
+    }
+    return out;
+}
+
+}  // namespace
+
+
+namespace {
+
+// The ends of the first area sewn (the fixed side) lie at the interlock
+// sequence's fractions of the zone plus half the overlap, measured from its
+// own side of the zone; those of the later side 15 (the overlap) deeper.
+constexpr double kTiefe25 = 15.0 + 7.5;  // 0.25 x 60 + half the overlap
+constexpr double kTiefe75 = 45.0 + 7.5;
+constexpr double kUeberlapp = 15.0;
+constexpr double kToleranz = 0.05;
+// Row ends one row apart or in the neighbouring row.
+constexpr double kZeilenNachbarschaft = 5.1;
+
+struct Zonenpunkt {
+    double x;
+    double y;
+};
+
+// The row ends inside the zone; points on the top and bottom edge belong to
+// travels along the contour.
+std::vector<Zonenpunkt> ImInnernDerZone(const CSFloatVectArray& s) {
+    std::vector<Zonenpunkt> out;
+    for (int i = 0; i < s.GetSize(); ++i) {
+        const double x = s.GetAt(i).x;
+        const double y = s.GetAt(i).y;
+        if (x > kZoneLinks + 0.5 && x < kZoneRechts - 0.5 && y > 0.5 && y < 599.5) {
+            out.push_back({x, s.GetAt(i).y});
+        }
+    }
+    return out;
+}
+
+bool Gleich(double a, double b) {
+    return std::abs(a - b) <= kToleranz;
+}
+
+}  // namespace
+
+TEST(FarbVerlaufsGebietBerechnen, TwoAreasMeshInTheirZoneInEitherOrder) {
+    struct Fall {
+        const char* name;
+        int erstes;
+        int zweites;
+    };
+    for (const Fall& fall : {Fall{"A then B", 1, 2}, Fall{"B then A", 2, 1}}) {
+        ResetPlenmoraState();
+        zwei_gebiete::Zone z;
+        std::vector<int> results;
+        const auto out = Naehe(z, {fall.erstes, fall.zweites}, &results);
+        ASSERT_EQ(results, (std::vector<int>{1, 1})) << fall.name;
+        // Every stitch inside its area's outline, which reaches over the zone.
+        for (size_t k = 0; k < 2; ++k) {
+            const bool links = (k == 0 ? fall.erstes : fall.zweites) == 1;
+            const CSFloatVectArray& s = out[k];
+            ASSERT_GT(s.GetSize(), 200) << fall.name;
+            for (int i = 0; i < s.GetSize(); ++i) {
+                const double x = s.GetAt(i).x;
+                const double y = s.GetAt(i).y;
+                EXPECT_TRUE(y >= -kToleranz && y <= 600 + kToleranz) << fall.name << " " << i;
+                EXPECT_TRUE(links ? x >= -kToleranz && x <= kZoneRechts + kToleranz
+                                  : x >= kZoneLinks - kToleranz && x <= 1000 + kToleranz)
+                    << fall.name << " " << i << ": " << x;
+            }
+        }
+        // The fixed side's row ends follow the sequence (0.25, 0.75) turn
+        // by turn, seen from its own side of the zone.
+        const bool fixLinks = fall.erstes == 1;
+        const double anfang = fixLinks ? kZoneLinks : kZoneRechts;
+        const double richtung = fixLinks ? 1.0 : -1.0;
+        const std::vector<Zonenpunkt> fest = ImInnernDerZone(out[0]);
+        ASSERT_GT(fest.size(), 100u) << fall.name;
+        for (size_t i = 0; i < fest.size(); ++i) {
+            const double tiefe = (fest[i].x - anfang) * richtung;
+            EXPECT_TRUE(Gleich(tiefe, kTiefe25) || Gleich(tiefe, kTiefe75))
+                << fall.name << " " << fest[i].x << " " << fest[i].y;
+            if (i > 0) {
+                EXPECT_FALSE(Gleich(fest[i].x, fest[i - 1].x)) << fall.name << " turn " << i;
+            }
+        }
+        // The later side reaches the overlap past the fixed ends beside it.
+        const std::vector<Zonenpunkt> spaeter = ImInnernDerZone(out[1]);
+        size_t verzahnt = 0;
+        for (const Zonenpunkt& p : spaeter) {
+            for (const Zonenpunkt& q : fest) {
+                if (std::abs(p.y - q.y) <= kZeilenNachbarschaft &&
+                    Gleich((q.x - p.x) * richtung, kUeberlapp)) {
+                    ++verzahnt;
+                    break;
+                }
+            }
+        }
+        // The zone's first and last row may have no fixed end beside them.
+        EXPECT_GE(verzahnt + 2, spaeter.size()) << fall.name;
+        EXPECT_GT(spaeter.size(), 100u) << fall.name;
+    }
+}
+
+TEST(FarbVerlaufsGebietBerechnen, TheSecondAreaTakesTheEntryOfTheFirstAndRunsRepeat) {
+    std::vector<std::vector<CSFloatVectArray>> runs;
+    for (int run = 0; run < 2; ++run) {
+        ResetPlenmoraState();
+        zwei_gebiete::Zone z;
+        runs.push_back(Naehe(z, {1, 2}));
+        const CFarbVerlaufsGebiet* a = z.r.m_Gebiete.GetHead();
+        const CFarbVerlaufsGebiet* b = z.r.m_Gebiete.GetTail();
+        ASSERT_EQ(a->m_bHatEintritt, 1);
+        ASSERT_EQ(b->m_bHatEintritt, 1);
+        EXPECT_EQ(b->m_EintrittsPunkt, a->m_EintrittsPunkt);
+        EXPECT_EQ(b->m_nEintrittsSeite,
+                  CFarbVerlaufParameter::KonvertiereSeite(a->m_nEintrittsSeite, 0));
+    }
+    for (size_t k = 0; k < 2; ++k) {
+        ASSERT_EQ(runs[0][k].GetSize(), runs[1][k].GetSize());
+        for (int i = 0; i < runs[0][k].GetSize(); ++i) {
+            ASSERT_EQ(runs[0][k].GetAt(i), runs[1][k].GetAt(i)) << k << " " << i;
+        }
+    }
+}
+
+TEST(FarbVerlaufsGebietBerechnen, AnUnknownAreaOrAFailedRouteGiveNothingButTheEntriesGoBack) {
+    struct Fall {
+        const char* name;
+        int gebiet;
+    };
+    for (const Fall& fall : {Fall{"unknown area", 7}, Fall{"route along an unknown area", 1}}) {
+        zwei_gebiete::Zone z;
+        CFarbVerlaufsGebiet* a = z.r.m_Gebiete.GetHead();
+        CFarbVerlaufsGebiet* b = z.r.m_Gebiete.GetTail();
+        b->m_bHatEintritt = 1;
+        b->m_EintrittsPunkt = CFloatVect(500, 300);
+        b->m_nEintrittsSeite = 1;
+        auto* step = new CFarbVerlaufsWegSchritt;
+        step->m_nGebiet = 9;
+        step->m_Von = step->m_Bis = CSplinePos(10.0, 0);
+        a->m_Weg.AddTail(step);
+        z.r.m_AktuellesGebiet = fall.gebiet;
+        CSFloatVectArray out;
+        out.Add(CSFloatVect(1, 1, 0));
+        EXPECT_EQ(FarbVerlaufsGebietBerechnen(z.r, 0, out), 0) << fall.name;
+        EXPECT_EQ(out.GetSize(), 0) << fall.name;
+        // Area 1 took its partner's entry before the route failed.
+        EXPECT_EQ(a->m_bHatEintritt, fall.gebiet == 1 ? 1 : 0) << fall.name;
+        EXPECT_EQ(b->m_bHatEintritt, 1) << fall.name;
+    }
+}
+
+TEST(FarbVerlaufsGebietBerechnen, AGroupWhoseUnderlayIsSewnGetsNoUnderlayAgain) {
+    auto stitches = [](uint16_t underlay, bool listed) {
+        ResetPlenmoraState();
+        zwei_gebiete::Zone z;
+        z.r.m_UnterlegerArt = underlay;
+        z.r.m_FVUnterlegerUeberGruppe = 1;
+        if (listed) {
+            z.r.m_GruppenMitUnterleger.Add(0);
+        }
+        CSFloatVectArray out;
+        EXPECT_EQ(FarbVerlaufsGebietBerechnen(z.r, 0, out), 1);
+        return out;
+    };
+    const CSFloatVectArray ohne = stitches(0, false);
+    const CSFloatVectArray gelistet = stitches(0x02, true);
+    const CSFloatVectArray mit = stitches(0x02, false);
+    ASSERT_EQ(gelistet.GetSize(), ohne.GetSize());
+    for (int i = 0; i < ohne.GetSize(); ++i) {
+        EXPECT_EQ(gelistet.GetAt(i), ohne.GetAt(i)) << i;
+    }
+    EXPECT_GT(mit.GetSize(), ohne.GetSize());
+}
