@@ -12,6 +12,7 @@
 
 class CDataObject;
 class CDatenBaustein;
+class CDesignEinstellungen;
 class CDesignInfo;
 class CObject;
 
@@ -63,6 +64,11 @@ public:
     // ---- keys, as the mouse tools see them
     virtual BOOL IsCtrlGedrueckt() const = 0;
     virtual BOOL IsAltGedrueckt() const = 0;
+
+    // ---- settings that follow the design
+    // The settings of the view's design, or null where its document has
+    // none and the program's settings apply.
+    virtual const CDesignEinstellungen* GetDesignEinstellungen() const { return nullptr; }
 };
 
 // The design view of the active frame, null when there is none. The shell

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/DesignEinstellungen.h"
+#include "model/EingabeView.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 
@@ -67,6 +69,12 @@ CSize PaillettenGroesse(int kind, bool aussen) {
     return einfach(kind >= 0 && kind < 4 ? kind : 0);
 }
 
+// The settings of the active design view's design, or null.
+const CDesignEinstellungen* AktiveDesignEinstellungen() {
+    const CEingabeView* view = GetActiveVuqView();
+    return view == nullptr ? nullptr : view->GetDesignEinstellungen();
+}
+
 struct FarbSchluessel {
     const char* key;
     BYTE r, g, b;
@@ -92,6 +100,12 @@ constexpr FarbSchluessel kStandardFarben[kObjektFarbenAnzahl] = {
 
 CString LoadResString(UINT id) {
     return LoadResourceString(id);
+}
+
+CString LoadCommandName(UINT id) {
+    const CString text = LoadResourceString(id);
+    const int zeilenende = text.Find('\n');
+    return zeilenende < 0 ? text : text.Mid(zeilenende + 1);
 }
 
 int NadelcodeToNadel(WORD code) {
@@ -120,6 +134,9 @@ int GetNadelNummer(WORD code) {
 }
 
 int GetMinimalerStich() {
+    if (const CDesignEinstellungen* design = AktiveDesignEinstellungen()) {
+        return design->GetMinimalerStich();
+    }
     if (s_minimalerStich < 0) {
         s_minimalerStich = int(GetProfileInt(kEinstellungen, "MinimalerStich", 5));
     }
@@ -130,22 +147,17 @@ void ResetMinimalerStich() {
     s_minimalerStich = -1;
 }
 
-double GetFreihandPunktabstand() {
-    constexpr double kErsatz = 10.0;
-    const std::string text = GetProfileString(kEinstellungen, "FreihandPunktabstand", "1.0");
-    char* ende = nullptr;
-    const double wert = std::strtod(text.c_str(), &ende);
-    if (ende == text.c_str() || !(wert > 0.0)) {
-        return kErsatz;
-    }
-    return wert;
-}
-
 CSize GetPaillettenGroesseAussen(int kind) {
+    if (const CDesignEinstellungen* design = AktiveDesignEinstellungen()) {
+        return design->GetPaillettenGroesseAussen(kind);
+    }
     return PaillettenGroesse(kind, true);
 }
 
 CSize GetPaillettenGroesseInnen(int kind) {
+    if (const CDesignEinstellungen* design = AktiveDesignEinstellungen()) {
+        return design->GetPaillettenGroesseInnen(kind);
+    }
     return PaillettenGroesse(kind, false);
 }
 
@@ -162,14 +174,23 @@ UINT PaillettenWert(const char* stem, int mode) {
 }  // namespace
 
 uint16_t GetPaillettenLochAbstand(int mode) {
+    if (const CDesignEinstellungen* design = AktiveDesignEinstellungen()) {
+        return uint16_t(design->GetPaillettenLochAbstand(mode));
+    }
     return uint16_t(PaillettenWert("PaillettenLochAbstand", mode));
 }
 
 uint8_t GetPaillettenLochZentrisch(int mode) {
+    if (const CDesignEinstellungen* design = AktiveDesignEinstellungen()) {
+        return design->IsPaillettenLochZentrisch(mode) ? 1 : 0;
+    }
     return uint8_t(PaillettenWert("PaillettenLochZentrisch", mode));
 }
 
 uint16_t GetPaillettenForm(int mode) {
+    if (const CDesignEinstellungen* design = AktiveDesignEinstellungen()) {
+        return uint16_t(design->GetPaillettenForm(mode));
+    }
     return uint16_t(PaillettenWert("PaillettenForm", mode));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The program helpers the design objects call: texts of the string table,
-// needle numbers of needle codes, and the program settings that stand in for
-// the active design's values until the design document answers them.
+// needle numbers of needle codes, and the settings that follow the active
+// design (its own when it has them, else the program's).
 
 #include <cstdint>
 
+#include "model/FreihandEinstellungen.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
@@ -13,6 +14,10 @@
 // program's module "Quillet", or the language module replacing it); empty
 // when missing. A copy each time, so two texts taken in a row stay apart.
 CString LoadResString(UINT id);
+// The display name of a command: the text after the first newline of its
+// prompt string (status-bar text, newline, short name), or the whole text
+// when it has none. Empty for a missing string.
+CString LoadCommandName(UINT id);
 
 // Needle number 1 to 19 of a needle code below 1000: the code's two decimal
 // halves number pairs (p, r), 1 <= p <= r, enumerated row by row; codes above
@@ -21,20 +26,22 @@ int NadelcodeToNadel(WORD code);
 // The period of a repeat number below 1000 as a head pattern: the product of
 // the rows r of its two pairs; numbers above 999 give 1.
 int NadelcodePeriode(WORD code);
+// The needle cycle of a needle code: the same period.
+inline int GetNadelcodeZyklus(WORD code) {
+    return NadelcodePeriode(code);
+}
 // The needle number of a colour code: codes above 999 count round the 19
 // needles from 1000, smaller ones are needle codes.
 int GetNadelNummer(WORD code);
 
-// The shortest stitch in design units: the program setting
+// The settings below follow the active design: the design view's own
+// settings when it has some (EingabeView.h), otherwise the program's.
+
+// The shortest stitch in design units; the program setting is
 // "Einstellungen"/"MinimalerStich" (default 5), read on first use.
 int GetMinimalerStich();
 // Forgets the cached value (tests, and a changed setting).
 void ResetMinimalerStich();
-
-// The freehand point distance in millimetres: the program setting
-// "Einstellungen"/"FreihandPunktabstand" (default "1.0"); a value that is
-// not a number or not above 0 gives 10.0.
-double GetFreihandPunktabstand();
 
 // Sequin sizes of a sequin kind from the program profile: kinds 0 to 3 the
 // right and left device's sizes a and b, kinds 4 and 5 (both sizes of the

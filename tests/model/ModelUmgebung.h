@@ -56,6 +56,7 @@ protected:
         CStichObject::ResetEinstellungen();
         ResetObjektFarben();
         ResetMinimalerStich();
+        ResetFreihandEinstellungen();
     }
 
     // Stores through write with the design as the archive's document.

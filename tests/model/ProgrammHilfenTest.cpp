@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "FakeView.h"
 #include "ModelUmgebung.h"
+#include "model/DesignEinstellungen.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/gdi/Resources.h"
 
@@ -42,6 +44,7 @@ TEST_F(ProgrammEinstellungen, MinimumStitchIsReadOnce) {
 }
 
 TEST_F(ProgrammEinstellungen, FreehandPointDistanceFallsBackToTen) {
+    ResetFreihandEinstellungen();
     EXPECT_DOUBLE_EQ(GetFreihandPunktabstand(), 1.0);
     const struct {
         const char* text;
@@ -49,6 +52,7 @@ TEST_F(ProgrammEinstellungen, FreehandPointDistanceFallsBackToTen) {
     } faelle[] = {{"2.5", 2.5}, {"0", 10.0}, {"-1", 10.0}, {"abc", 10.0}, {"nan", 10.0}};
     for (const auto& fall : faelle) {
         WriteProfileString("Einstellungen", "FreihandPunktabstand", fall.text);
+        ResetFreihandEinstellungen();
         EXPECT_DOUBLE_EQ(GetFreihandPunktabstand(), fall.wert) << fall.text;
     }
 }
@@ -67,6 +71,84 @@ TEST_F(ProgrammEinstellungen, SequinSizesByKind) {
     EXPECT_EQ(GetPaillettenGroesseAussen(4), CSize(50, 40));
     EXPECT_EQ(GetPaillettenGroesseAussen(5), CSize(70, 70));
     EXPECT_EQ(GetPaillettenGroesseAussen(9), CSize(50, 50));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgrammHilfen, CommandNamesAfterTheFirstNewline) {
+    HINSTANCE module = gdi::ModuleHandle(gdi::kProgramModule);
+    const struct {
+        UINT id;
+        const char* text;
+        const char* name;
+    } faelle[] = {
+        {59011, "Status\nKurz", "Kurz"},
+        {59012, "Status\nKurz\nRest", "Kurz\nRest"},
+        {59013, "Ganzer Text", "Ganzer Text"},
+        {59014, "\n", ""},
+    };
+    for (const auto& fall : faelle) {
+        gdi::SetStringResource(module, fall.id, fall.text);
+        EXPECT_EQ(LoadCommandName(fall.id), fall.name) << fall.id;
+    }
+    EXPECT_EQ(LoadCommandName(59019), "");
+}
+
+TEST(ProgrammHilfen, NeedleCycles) {
+    const struct {
+        WORD code;
+        int nadel, zyklus;
+    } faelle[] = {{0, 1, 1}, {2, 2, 2}, {102, 2, 4}, {1000, 1, 1}};
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(NadelcodeToNadel(fall.code), fall.nadel) << fall.code;
+        EXPECT_EQ(GetNadelcodeZyklus(fall.code), fall.zyklus) << fall.code;
+    }
+}
+
+// A design with settings of its own.
+class EigeneEinstellungen : public CDesignEinstellungen {
+public:
+    int GetMinimalerStich() const override { return 17; }
+    CSize GetPaillettenGroesseAussen(int kind) const override { return CSize(100 + kind, 1); }
+    CSize GetPaillettenGroesseInnen(int kind) const override { return CSize(200 + kind, 2); }
+    int GetPaillettenLochAbstand(int kind) const override { return 30 + kind; }
+    bool IsPaillettenLochZentrisch(int) const override { return true; }
+    int GetPaillettenForm(int kind) const override { return 40 + kind; }
+};
+
+class ViewMitEinstellungen : public FakeView {
+public:
+    const CDesignEinstellungen* GetDesignEinstellungen() const override { return einstellungen; }
+    const CDesignEinstellungen* einstellungen = nullptr;
+};
+
+ViewMitEinstellungen* s_aktiveView = nullptr;
+
+TEST_F(ProgrammEinstellungen, DesignSettingsComeFromTheActiveDesign) {
+    EigeneEinstellungen eigene;
+    ViewMitEinstellungen view;
+    s_aktiveView = &view;
+    SetActiveVuqViewLookup([]() -> CEingabeView* { return s_aktiveView; });
+
+    // A view whose design has no settings of its own: the program's.
+    EXPECT_EQ(GetMinimalerStich(), 5);
+    EXPECT_EQ(GetPaillettenGroesseAussen(1), CSize(66, 66));
+    EXPECT_EQ(GetPaillettenForm(1), 0);
+
+    view.einstellungen = &eigene;
+    EXPECT_EQ(GetMinimalerStich(), 17);
+    EXPECT_EQ(GetPaillettenGroesseAussen(1), CSize(101, 1));
+    EXPECT_EQ(GetPaillettenGroesseInnen(2), CSize(202, 2));
+    EXPECT_EQ(GetPaillettenLochAbstand(3), 33);
+    EXPECT_EQ(GetPaillettenLochZentrisch(0), 1);
+    EXPECT_EQ(GetPaillettenForm(1), 41);
+
+    SetActiveVuqViewLookup(nullptr);
+    EXPECT_EQ(GetMinimalerStich(), 5);
+    EXPECT_EQ(GetPaillettenLochAbstand(3), 0);
+    s_aktiveView = nullptr;
 }
 
 }  // namespace

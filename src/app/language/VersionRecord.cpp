@@ -1,0 +1,113 @@
+#include "app/language/VersionRecord.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "platform/core/File.h"
+
+namespace {
+
+constexpr const char* kKeineVersion = "-.--";
+// Values of this length or more are not version texts.
+constexpr size_t kMaxVersionLaenge = 20;
+constexpr size_t kMinVersionLaenge = 4;
+// Only the lines right after the header are looked at.
+constexpr int kMaxKopfzeilen = 16;
+constexpr std::streamsize kMaxZeile = 256;
+
+std::mutex s_mutex;
+std::map<std::string, VersionRecord>& Records() {
+    static std::map<std::string, VersionRecord> records;
+    return records;
+}
+
+std::string OhneRaender(std::string s) {
+    const auto anfang = s.find_first_not_of(" \t\r");
+    if (anfang == std::string::npos) {
+        return {};
+    }
+    const auto ende = s.find_last_not_of(" \t\r");
+    return s.substr(anfang, ende - anfang + 1);
+}
+
+std::optional<VersionRecord> LeseSprachdatei(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string zeile;
+    if (!in || !std::getline(in, zeile) || OhneRaender(zeile).rfind("QUILLET LANGUAGE ", 0) != 0) {
+        return std::nullopt;
+    }
+    VersionRecord record;
+    bool gefunden = false;
+    char puffer[kMaxZeile];
+    for (int i = 0; i < kMaxKopfzeilen && in.getline(puffer, kMaxZeile); ++i) {
+        const std::string text = OhneRaender(puffer);
+        if (text.empty() || text[0] != ';') {
+            break;
+        }
+        const std::string inhalt = OhneRaender(text.substr(1));
+        const auto gleich = inhalt.find('=');
+        if (gleich == std::string::npos) {
+            continue;
+        }
+        const std::string key = OhneRaender(inhalt.substr(0, gleich));
+        const std::string wert = OhneRaender(inhalt.substr(gleich + 1));
+        if (key == "FileVersion") {
+            record.fileVersion = wert;
+            gefunden = true;
+        } else if (key == "ProductVersion") {
+            record.productVersion = wert;
+            gefunden = true;
+        }
+    }
+    if (!gefunden) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+}  // namespace
+
+void RegisterVersionRecord(const std::string& path, const VersionRecord& record) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    Records()[ResolveWindowsPath(path)] = record;
+}
+
+void ClearVersionRecords() {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    Records().clear();
+}
+
+std::optional<VersionRecord> ReadVersionRecord(const char* path) {
+    if (path == nullptr || path[0] == '\0') {
+        return std::nullopt;
+    }
+    const std::string resolved = ResolveWindowsPath(path);
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        if (auto it = Records().find(resolved); it != Records().end()) {
+            return it->second;
+        }
+    }
+    return LeseSprachdatei(resolved);
+}
+
+CString VersionText(const std::optional<std::string>& value) {
+    if (!value || value->empty() || value->size() >= kMaxVersionLaenge) {
+        return kKeineVersion;
+    }
+    CString text(value->c_str());
+    if (value->size() < kMinVersionLaenge) {
+        text += ' ';
+    }
+    return text;
+}
+
+std::string GetProgramFilePath() {
+    char puffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", puffer, sizeof puffer - 1);
+    return n > 0 ? std::string(puffer, size_t(n)) : std::string();
+}
