@@ -186,6 +186,20 @@ TEST_F(AutoRepeatButtonTest, SpaceHeldOnARateZeroButtonPressesOnceUntilReleased)
     EXPECT_EQ(parent.notices.back(), (Notice{UM_CTRL_ESCAPE, kUpId, 0}));
 }
 
+TEST_F(AutoRepeatButtonTest, RightButtonAndMnemonicReachTheTarget) {
+    auto button = Make(kUpId, 0);
+    button->SetWindowText("&Plus");
+    QTest::mouseClick(button->GetWidget(), Qt::RightButton);
+    button->SendMessage(WM_SYSKEYUP, 'Q', 0);  // not its mnemonic
+    button->SendMessage(WM_SYSKEYUP, 'P', 0);
+    EXPECT_EQ(Messages(), (std::vector<UINT>{UM_RBUTTON_DOWN, UM_RBUTTON_UP, UM_CTRL_PRESS}));
+    const auto down = std::find_if(parent.notices.begin(), parent.notices.end(),
+                                   [](const Notice& n) { return n.message == UM_RBUTTON_DOWN; });
+    ASSERT_NE(down, parent.notices.end());
+    EXPECT_EQ(*down, (Notice{UM_RBUTTON_DOWN, kUpId, LPARAM(MK_RBUTTON)}));
+    EXPECT_EQ(parent.commands, std::vector<WPARAM>{kUpId});
+}
+
 TEST_F(AutoRepeatButtonTest, ImagesThatCannotBeLoadedAreReported) {
     BitmapButtonParams params;
     params.id = 7;

@@ -26,6 +26,7 @@ inline std::ostream& operator<<(std::ostream& out, const Notice& n) {
 class NoticeWnd : public CWnd {
 public:
     std::vector<Notice> notices;
+    std::vector<WPARAM> commands;  // WM_COMMAND
     // Called inside the handling of a notice (a parent reacting).
     std::function<void(const Notice&)> react;
 
@@ -37,6 +38,9 @@ protected:
                 react(notices.back());
             }
             return 0;
+        }
+        if (message == WM_COMMAND) {
+            commands.push_back(wParam);
         }
         return CWnd::WindowProc(message, wParam, lParam);
     }
