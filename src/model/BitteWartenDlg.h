@@ -39,6 +39,15 @@ public:
     // The display the dialogs install (null: none); the previous one.
     static Anzeige* SetAnzeige(Anzeige* anzeige);
 
+    // Suppression while the views paint: Show and Hide then do nothing (a
+    // shown window stays and still takes dots). No nesting count: TRUE when
+    // this call changed the flag.
+    static BOOL BeginSuppress();
+    static BOOL EndSuppress();
+    static BOOL IsSuppressed();
+    // Clears the suppression and forgets a shown window, for tests.
+    static void ResetForTests();
+
 private:
     BOOL m_bShown = FALSE;
 };
