@@ -1,5 +1,6 @@
 #include "model/outline/OutlineObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/FloatLine.h"
@@ -168,22 +169,23 @@ int COutlineObject::GetVerzahnungslinienAnzahl() const {
     int anzahl = 0;
     POSITION pos = m_Verzahnungslinien.GetHeadPosition();
     while (pos != nullptr) {
-        anzahl += int(m_Verzahnungslinien.GetNext(pos)->GetCount());
+        anzahl += std::min(int(m_Verzahnungslinien.GetNext(pos)->GetCount()), 2);
     }
     return anzahl;
 }
 
 CSFloatVectArray* COutlineObject::GetVerzahnungslinie(int n) const {
-    if (n < 1) {
+    if (n < 0) {
         return nullptr;
     }
     POSITION pos = m_Verzahnungslinien.GetHeadPosition();
     while (pos != nullptr) {
         const CSFloatVectArrayList* gruppe = m_Verzahnungslinien.GetNext(pos);
-        if (n <= gruppe->GetCount()) {
-            return gruppe->GetAt(n - 1);
+        const int zaehlt = std::min(int(gruppe->GetCount()), 2);
+        if (n < zaehlt) {
+            return gruppe->GetAt(n);
         }
-        n -= int(gruppe->GetCount());
+        n -= zaehlt;
     }
     return nullptr;
 }
@@ -192,7 +194,7 @@ CSFloatVectArray* COutlineObject::GetKontur(int hole, int island, int line, int 
                                             int interlock) {
     interlock = Begrenze(interlock, GetVerzahnungslinienAnzahl());
     if (interlock > 0) {
-        return GetVerzahnungslinie(interlock);
+        return GetVerzahnungslinie(interlock - 1);
     }
     line = Begrenze(line, int(m_Lagelinien.GetCount()));
     if (line > 0) {

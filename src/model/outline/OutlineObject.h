@@ -115,9 +115,34 @@ public:
     template <class Visit>
     void FuerAlleKurven(bool onlyAreaContours, Visit visit);
     // Interlock lines over all groups, first and second curve of each in
-    // turn; GetVerzahnungslinie is 1-based (null outside).
+    // turn (a group's further curves take no number); GetVerzahnungslinie is
+    // 0-based (null outside).
     int GetVerzahnungslinienAnzahl() const;
     CSFloatVectArray* GetVerzahnungslinie(int n) const;
+    // ---- interlock lines: lookup, input, partners, automatic mode (OutlineObjectVerzahnung*.cpp)
+    // The curve's number, -1 when it is not a first or second curve.
+    int GetVerzahnungslinienIndex(const CSFloatVectArray* curve) const;
+    // The group whose first curve is curve; null otherwise.
+    CSFloatVectArrayList* GetVerzahnungsPaar(const CSFloatVectArray* curve) const;
+    // k 1-based: line k - 1 is a first curve alone in its group.
+    bool IsVerzahnungslinieOhnePartner(int k) const;
+    bool IsVerzahnungsAutomatik() const { return m_bFVLinienAuto != 0; }
+    int GetFVBasisLinie() const { return m_FVBasisLinie; }
+    // The two band widths in automatic mode; -1.0 for both and false otherwise.
+    bool GetVerzahnungsAutomatikWerte(double* verzahn, double* unverzahn) const;
+    // n 0-based: a generated line, hidden from point editing.
+    bool IsAutoVerzahnungslinie(int n) const;
+    // The context's current interlock line (1-based, count + 1 starts a new
+    // line; point index -1 on a lone first curve starts its partner); p and
+    // points relative to the start point. The list input may change points.
+    bool InsertVerzahnungspunkt(CEingabeKontext& context, CFloatVect p);
+    bool InsertVerzahnungspunkte(CEingabeKontext& context, CSFloatVectArray& points);
+    // Line k (1-based) gets its partner at the parallel distance (|d| > 1.0).
+    bool AddParalleleVerzahnungslinie(int k, double distance);
+    bool SetVerzahnungsAutomatik(int basis, double verzahn, double unverzahn);
+    bool BerechneAutoVerzahnungslinien();
+    bool BeendeVerzahnungsAutomatik(bool nurBasis);
+    void BehalteNurBasislinie();
 
     CSFloatVectArray& GetAussenkurve() { return m_Aussenkurve; }
     CSFloatVectArrayList& GetNebenkonturen() { return m_Nebenkonturen; }
