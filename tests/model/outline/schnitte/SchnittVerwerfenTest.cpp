@@ -142,3 +142,36 @@ TEST(SchnittSpitze, ASpikeIsFoundAndRemovedWithoutChangingTheArea) {
         EXPECT_EQ(k->GetAt(i).kind & SchnittMarke::Alle, 0) << i;
     }
 }
+
+TEST(SchnittTrennen, SlitWhoseCutOutPartIsTheOuterPieceExchangesTheTwo) {
+    // The contour starts on the hole, so that the points between the slit's
+    // two edges are the outer loop: the split must keep that one as the
+    // outer contour and put the square into the hole list.
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{200, 400},
+                                        {200, 600},
+                                        {400, 600},
+                                        {400, 400},
+                                        {300, 400, S},
+                                        {300, 0, E},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0},
+                                        {300, 0, S},
+                                        {300, 400, E},
+                                        {200, 400}});
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+    const double vorher = Flaeche(fill);
+    int16_t nummer = 1;
+    bool geaendert = false;
+    ASSERT_TRUE(fill.LoescheSchnitt(nummer, geaendert, true));
+    EXPECT_DOUBLE_EQ(KonturFlaeche(fill.GetAussenkurve()), 1500.0 * 1000.0);
+    ASSERT_EQ(fill.GetLochkurven().GetCount(), 1);
+    EXPECT_DOUBLE_EQ(KonturFlaeche(*fill.GetLochkurven().GetHead()), 200.0 * 200.0);
+    EXPECT_TRUE(fill.GetAussenkurve().IsFirstEqualLast());
+    EXPECT_TRUE(fill.GetLochkurven().GetHead()->IsFirstEqualLast());
+    EXPECT_NEAR(Flaeche(fill), vorher, 1e-6);
+}
