@@ -75,7 +75,7 @@ void BuildCxOutlineStruct(COutlineObject& fill, CxOutlineStruct& record, int fla
     if (!EntferneLeereKonturen(fill)) {
         return;
     }
-    fill.EntferneUngueltigeLagen();
+    fill.RemoveInvalidLagen();
     LeseRampenWerte(fill);
     BuildFlaechenStruct(fill, record);
     record.m_Status = 0;

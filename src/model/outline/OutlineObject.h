@@ -649,14 +649,21 @@ public:
     // The code of a calculation path the program does not carry yet (the
     // colour gradient, the structured fill's library call).
     static constexpr int kFehlerPfadFehlt = -101;
-    // Removes the direction curves that no longer lie on their contour.
-    void EntferneUngueltigeLagen();
+
+    // The pieces the contours fall into once the cut lines are carried out
+    // (on a copy): the outer and secondary pieces, and the holes. False when
+    // a cut line could not be carried out.
+    bool GetTeilstuecke(CSFloatVectArrayList& outer, CSFloatVectArrayList& holes,
+                        CShortArray* valueMap, int option);
+    // The piece nearest to the point (outer pieces before holes on ties).
+    bool GetNaechstesTeilstueck(CSFloatVectArray& out, CFloatVect point);
+    // Deletes the curve lists and carries out every cut line; true.
+    bool ClearLagenAndApplySchnitte();
 
 private:
-    // The curves of a boundary contour after points left it (keep record:
-    // one byte per old point, null when every point stayed).
-    void LagenNachAusduennen(CSFloatVectArray& contour, const CSpline& before,
-                             const CByteArray* keep);
+    // Keeps (behalten) or removes the boundary contours joined to secondary
+    // contour n; an outer contour that goes takes the first one left.
+    void WaehleVerbundeneKonturen(int n, bool behalten);
     // The calculation's three paths; each sets result, status, error
     // contour and error point.
     struct BerechnungsErgebnis {
@@ -676,8 +683,6 @@ private:
     void InselTeilungAusSatz(const CParaSatz& set);
     void SonderlageNachSatz(CParaSatz& set);
     void SonderlageAusSatz(const CParaSatz& set, bool onlyDefined);
-    // Number -1: every curve of a special-layer form; a value -1 stays.
-    void SetzeSonderlage(int nummer, int16_t typ, int16_t ueberlappung, int16_t rundung);
     // Stitch-data steps: whether every construction point fits a record; the
     // points 1.. of a contour with their connection and corner records; the
     // point clean-up of every curve.

@@ -204,7 +204,7 @@ bool COutlineObject::EntferneNahePunkte() {
         }
         entfernt = true;
         if (randKontur) {
-            LagenNachAusduennen(kontur, vorher, &maske);
+            ReanchorLagenListe(&kontur, vorher, &maske, 0);
         }
     };
     for (int16_t i = 0; i <= m_Nebenkonturen.GetCount(); ++i) {
@@ -236,24 +236,9 @@ bool COutlineObject::VereinfacheKonturen(double minDistance, double maxDeviation
         }
         geaendert = true;
         if (rand && IsGegliedert()) {
-            LagenNachAusduennen(kontur, vorher, &maske);
+            ReanchorLagenListe(&kontur, vorher, &maske, 0);
             UpdateSchnittListe();
         }
     });
     return geaendert;
-}
-
-void COutlineObject::EntferneUngueltigeLagen() {
-    for (int i = 0; i < m_LagenListen.GetCount(); ++i) {
-        const CSFloatVectArray* kontur = GetKonturByIndex(int16_t(i));
-        if (kontur != nullptr) {
-            m_LagenListen.GetAt(i)->RemoveInvalid(CSpline(*kontur, true));
-        }
-    }
-}
-
-void COutlineObject::LagenNachAusduennen(CSFloatVectArray&, const CSpline&, const CByteArray*) {
-    // The curves are re-anchored on the thinned contour once their
-    // re-anchoring is part of the program; until then the invalid ones are
-    // removed before a calculation.
 }

@@ -210,16 +210,18 @@ void COutlineObject::ParameterAnwenden(const CParaSatz& set, bool onlyDefined) {
 }
 
 void COutlineObject::SonderlageNachSatz(CParaSatz& set) {
-    const CLageOutl* kurve =
-        GetStichlagekurve(set.m_EditAuswahl.m_Stichlage, nullptr, nullptr, nullptr);
-    if (kurve == nullptr || kurve->GetSonderlageTyp() == SonderlageKeine) {
+    int16_t form = 0;
+    int16_t ueberlappung = 0;
+    int16_t rundung = 0;
+    if (!GetSonderlage(set.m_EditAuswahl.m_Stichlage, form, ueberlappung, rundung) ||
+        form == SonderlageKeine) {
         set.m_SonderlageAktiv.Set(false);
         return;
     }
     set.m_SonderlageAktiv.Set(true);
-    set.m_SonderlageTyp.Set(kurve->GetSonderlageTyp());
-    set.m_GehrungUeberlappung.Set(kurve->GetGehrungUeberlappung());
-    set.m_GehrungEckenrundung.Set(kurve->GetGehrungEckenrundung());
+    set.m_SonderlageTyp.Set(form);
+    set.m_GehrungUeberlappung.Set(ueberlappung);
+    set.m_GehrungEckenrundung.Set(rundung);
 }
 
 void COutlineObject::SonderlageAusSatz(const CParaSatz& set, bool onlyDefined) {
@@ -244,37 +246,7 @@ void COutlineObject::SonderlageAusSatz(const CParaSatz& set, bool onlyDefined) {
     }
     const int nummer =
         set.m_Uebernahme[CParaSatz::AlleSonderlagen] ? kAlleKurven : set.m_EditAuswahl.m_Stichlage;
-    SetzeSonderlage(nummer, typ, ueberlappung, rundung);
-}
-
-void COutlineObject::SetzeSonderlage(int nummer, int16_t typ, int16_t ueberlappung,
-                                     int16_t rundung) {
-    const auto setze = [&](CLageOutl& kurve) {
-        if (typ != kUnveraendert) {
-            kurve.SetSonderlageTyp(typ);
-        }
-        if (ueberlappung != kUnveraendert) {
-            kurve.SetGehrungUeberlappung(ueberlappung);
-        }
-        if (rundung != kUnveraendert) {
-            kurve.SetGehrungEckenrundung(rundung);
-        }
-    };
-    if (nummer != kAlleKurven) {
-        CLageOutl* kurve = GetStichlagekurve(nummer, nullptr, nullptr, nullptr);
-        if (kurve != nullptr) {
-            setze(*kurve);
-        }
-        return;
-    }
-    for (int i = 0; i < m_LagenListen.GetCount(); ++i) {
-        const CLagenListe* liste = m_LagenListen.GetAt(i);
-        for (int k = 0; k < liste->GetCount(); ++k) {
-            if (liste->GetAt(k)->GetSonderlageTyp() > SonderlageKeine) {
-                setze(*liste->GetAt(k));
-            }
-        }
-    }
+    SetSonderlage(nummer, typ, ueberlappung, rundung);
 }
 
 void COutlineObject::InselTeilungAusSatz(const CParaSatz& set) {

@@ -245,7 +245,7 @@ bool COutlineObject::BereinigeKurven(int flags, int minDistance) {
         }
         const auto verankere = [&](const CByteArray* maske) {
             if (anker) {
-                LagenNachAusduennen(kontur, vorher, maske);
+                ReanchorLagenListe(&kontur, vorher, maske, 0);
                 vorher.Create(kontur, CSpline::OptionClosed, -1, -1);
             }
         };

@@ -181,4 +181,69 @@ TEST_F(KomplexKonturen, NearPointsLeaveButCornersAndCutMarksStay) {
     EXPECT_FALSE(fill.EntferneNahePunkte());
 }
 
+TEST_F(KomplexKonturen, KeepingAContourNotJoinedToTheOuterOneMakesItTheOuter) {
+    Setze(fill.GetAussenkurve(), Quadrat(0, 0, 100));
+    fill.GetNebenkonturen().AddTail(Quadrat(200, 0, 50));
+    fill.GetNebenkonturen().AddTail(Quadrat(400, 0, 50));
+    fill.SwitchToLagenListen();
+    fill.GetLagenListen().GetAt(2)->AddTail(new CLageOutl(321, 0));
+    fill.BehalteVerbundeneKonturen(2);
+    EXPECT_EQ(fill.GetNebenkonturen().GetCount(), 0);
+    EXPECT_EQ(CFloatVect(fill.GetAussenkurve().GetAt(0)), CFloatVect(400, 0));
+    ASSERT_EQ(fill.GetLagenListen().GetCount(), 1);
+    ASSERT_EQ(fill.GetLagenListen().GetAt(0)->GetCount(), 1);
+    EXPECT_EQ(fill.GetLagenListen().GetAt(0)->GetAt(0)->GetDichte(), 321);
+}
+
+TEST_F(KomplexKonturen, RemovingTheJoinedContoursOfTheOuterOne) {
+    Setze(fill.GetAussenkurve(), Quadrat(0, 0, 100));
+    fill.GetNebenkonturen().AddTail(Quadrat(200, 0, 50));
+    fill.EntferneVerbundeneKonturen(0);
+    EXPECT_EQ(fill.GetNebenkonturen().GetCount(), 0);
+    EXPECT_EQ(CFloatVect(fill.GetAussenkurve().GetAt(0)), CFloatVect(200, 0));
+    fill.EntferneVerbundeneKonturen(0);
+    EXPECT_EQ(fill.GetAussenkurve().GetSize(), 0);
+}
+
+TEST_F(KomplexKonturen, NearestPieceOnTiesTakesTheOuterBeforeTheHole) {
+    Setze(fill.GetAussenkurve(), Quadrat(0, 0, 100));
+    fill.GetLochkurven().AddTail(Quadrat(40, 40, 20));
+    fill.GetNebenkonturen().AddTail(Quadrat(300, 0, 100));
+    CSFloatVectArray stueck;
+    ASSERT_TRUE(fill.GetNaechstesTeilstueck(stueck, CFloatVect(390, 50)));
+    EXPECT_EQ(CFloatVect(stueck.GetAt(0)), CFloatVect(300, 0));
+    // (20, 50) lies 20 from the outer contour and 20 from the hole.
+    ASSERT_TRUE(fill.GetNaechstesTeilstueck(stueck, CFloatVect(20, 50)));
+    EXPECT_EQ(CFloatVect(stueck.GetAt(0)), CFloatVect(0, 0));
+    ASSERT_TRUE(fill.GetNaechstesTeilstueck(stueck, CFloatVect(45, 50)));
+    EXPECT_EQ(CFloatVect(stueck.GetAt(0)), CFloatVect(40, 40));
+
+    CSFloatVectArrayList aussen;
+    CSFloatVectArrayList loecher;
+    EXPECT_TRUE(fill.GetTeilstuecke(aussen, loecher, nullptr, 1));
+    EXPECT_EQ(aussen.GetCount(), 2);
+    EXPECT_EQ(loecher.GetCount(), 1);
+    aussen.DeleteAll();
+    loecher.DeleteAll();
+}
+
+TEST_F(KomplexKonturen, ClearingCurvesAndCutsLeavesAPlainFill) {
+    LochSchlitzKontur schlitze;
+    fill.SetKonturen(schlitze.Kontur(), CSFloatVectArrayList(), CSFloatVectArrayList(), 500, true);
+    fill.GetLagenListen().GetAt(0)->AddTail(new CLageOutl(500, 0));
+    EXPECT_TRUE(fill.ClearLagenAndApplySchnitte());
+    EXPECT_EQ(fill.GetLagenListen().GetCount(), 0);
+    EXPECT_EQ(fill.GetSchnittAnzahl(), 0);
+    // The original is untouched by the pieces of a copy.
+    COutlineObject zweite;
+    zweite.SetKonturen(schlitze.Kontur(), CSFloatVectArrayList(), CSFloatVectArrayList(), 500, false);
+    CSFloatVectArrayList aussen;
+    CSFloatVectArrayList loecher;
+    EXPECT_TRUE(zweite.GetTeilstuecke(aussen, loecher, nullptr, 1));
+    EXPECT_EQ(zweite.GetSchnittAnzahl(), kLochSpalten * kLochZeilen);
+    EXPECT_GE(aussen.GetCount(), 1);
+    aussen.DeleteAll();
+    loecher.DeleteAll();
+}
+
 }  // namespace
