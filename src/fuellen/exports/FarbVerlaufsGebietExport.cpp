@@ -3,6 +3,8 @@
 
 #include "fuellen/exports/FarbVerlaufsGebietExport.h"
 
+#include <memory>
+
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/OutlineExport.h"
 #include "fuellen/exports/PlenmoraExports.h"
@@ -11,6 +13,7 @@
 #include "fuellen/records/GradientStructs.h"
 #include "fuellen/records/VerlaufsRandRecord.h"
 #include "fuellen/scanrows/HashList.h"
+#include "geometry/Spline.h"
 
 void CFarbVerlaufParameter::LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer,
                                           bool alleZweiten, const CFloatVect& p) const {
@@ -267,8 +270,88 @@ bool CFarbVerlaufParameter::FarbVerlaufCallback(void* context, uint8_t start, ui
     return true;
 }
 
+namespace {
+
+void KopiereKurve(const CSFloatVectArray* curve, CSFloatVectArray& into) {
+    into.RemoveAll();
+    if (curve != nullptr) {
+        into.Copy(*curve);
+    }
+}
+
+}  // namespace
+
 void CFarbVerlaufParameter::SchnittRecordsAufbauen(Outlinestruct& local) const {
     DeleteVerlaufsRandList(local.m_VerlaufsRaender);
+    const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
+    if (area == nullptr || area->m_bUmrissGebaut == 0) {
+        return;
+    }
+    for (POSITION pos = area->m_Nachbarn.GetHeadPosition(); pos != nullptr;) {
+        const CFarbVerlaufsNachbar* n = area->m_Nachbarn.GetNext(pos);
+        if (n == nullptr || n->m_pPartner == nullptr) {
+            continue;
+        }
+        auto record = std::make_unique<VerlaufsRandRecord>();
+        // The stretch lies on the local struct's outer contour, the area's
+        // assembled outline, which runs forwards along its pieces.
+        record->m_KonturNr = 0;
+        record->m_Richtung = 1;
+        record->m_Wert = n->m_nLaufNr;
+        record->m_Aktiv = 1;
+        // The piece's contour array and its interlock array.
+        KopiereKurve(n->m_pStueck != nullptr ? n->m_pStueck->m_pKonturen[0] : nullptr,
+                     record->m_Randlinie1);
+        KopiereKurve(n->m_pVerzahnung, record->m_Randlinie2);
+        if (n->m_nArt == 2) {
+            const CSpline& outline = area->m_UmrissSpline;
+            const int last = outline.GetSegmentCount() - 1;
+            record->m_GanzeKontur = 1;
+            record->m_SpanStart = CSplinePos(0.0, 0);
+            record->m_SpanEnde = CSplinePos(outline.GetSegmentLength(last), last);
+        } else if (n->m_nArt == 1 || n->m_nArt == 3) {
+            if (n->m_pErstes == nullptr || n->m_pLetztes == nullptr ||
+                n->m_pErstes->m_UmrissVon.segment < 0 || n->m_pLetztes->m_UmrissBis.segment < 0) {
+                continue;
+            }
+            record->m_SpanStart = n->m_pErstes->m_UmrissVon;
+            record->m_SpanEnde = n->m_pLetztes->m_UmrissBis;
+        } else {
+            continue;
+        }
+        for (POSITION zp = n->m_Zone.GetHeadPosition(); zp != nullptr;) {
+            const CFarbVerlaufsRandstueck* piece = n->m_Zone.GetNext(zp);
+            if (piece == nullptr) {
+                continue;
+            }
+            auto sub = std::make_unique<VerlaufsRandStueckRecord>();
+            sub->m_Art = piece->m_nArt >= 0 && piece->m_nArt <= 2 ? piece->m_nArt : 0;
+            sub->m_Kontur1 = LokalerKonturIndex(area, piece->m_KonturNr[0], piece->m_bZweiteListe[0]);
+            sub->m_Kontur2 = LokalerKonturIndex(area, piece->m_KonturNr[1], piece->m_bZweiteListe[1]);
+            KopiereKurve(piece->m_pVerzahnungen[0], sub->m_Linie1);
+            KopiereKurve(piece->m_pVerzahnungen[1], sub->m_Linie2);
+            KopiereKurve(piece->m_pLinien[0], sub->m_Linie3);
+            KopiereKurve(piece->m_pLinien[1], sub->m_Linie4);
+            sub->m_Paar1[0] = piece->m_KonturVon;
+            sub->m_Paar1[1] = piece->m_KonturBis;
+            sub->m_Paar2[0] = piece->m_VerzahnungVon;
+            sub->m_Paar2[1] = piece->m_VerzahnungBis;
+            sub->m_Paar3[0] = piece->m_LinieVon;
+            sub->m_Paar3[1] = piece->m_LinieBis;
+            sub->m_Wert1 = piece->m_nEndFlags;
+            sub->m_Wert2 = piece->m_nStartFlags;
+            int16_t richtung = piece->m_nRichtung >= 1 ? 1 : -1;
+            if (piece->m_nArt == CFarbVerlaufsRandstueck::KonturStueck &&
+                piece->m_KonturNr[0] == -1 && n->m_nWert == -1) {
+                richtung = int16_t(-richtung);
+            }
+            sub->m_Richtung = richtung;
+            record->m_Stuecke.AddTail(sub.get());
+            sub.release();
+        }
+        local.m_VerlaufsRaender.AddTail(record.get());
+        record.release();
+    }
 }
 
 void CopyResultFields(const CFarbVerlaufParameter& /*parameter*/, int /*result*/,

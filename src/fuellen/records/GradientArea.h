@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "plenmora_export.h"
+
 #include "geometry/FloatVect.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
@@ -18,7 +20,7 @@
 #include "platform/core/Object.h"
 
 // One stretch of an area's boundary.
-class CFarbVerlaufsRandstueck : public CObject {
+class PLENMORA_API CFarbVerlaufsRandstueck : public CObject {
 public:
     CFarbVerlaufsRandstueck() = default;
     CFarbVerlaufsRandstueck(const CFarbVerlaufsRandstueck&) = delete;
@@ -61,7 +63,7 @@ public:
 };
 
 // A list of boundary pieces that owns them.
-class CFarbVerlaufsBandListe : public CTypedObList<CFarbVerlaufsRandstueck> {
+class PLENMORA_API CFarbVerlaufsBandListe : public CTypedObList<CFarbVerlaufsRandstueck> {
 public:
     CFarbVerlaufsBandListe() : CTypedObList(10) {}
 
@@ -73,7 +75,7 @@ public:
 };
 
 // A list of piece lists that owns them and their pieces.
-class CFarbVerlaufsBandListeListe : public CTypedObList<CFarbVerlaufsBandListe> {
+class PLENMORA_API CFarbVerlaufsBandListeListe : public CTypedObList<CFarbVerlaufsBandListe> {
 public:
     CFarbVerlaufsBandListeListe() : CTypedObList(10) {}
 
@@ -88,7 +90,7 @@ class CSFloatVectArrayListList;
 // One step of the travel from the previous area: along the area with the
 // identifier, from one position to another. The tag of each position is its
 // contour index (0 the outer contour).
-class CFarbVerlaufsWegSchritt : public CObject {
+class PLENMORA_API CFarbVerlaufsWegSchritt : public CObject {
 public:
     CFarbVerlaufsWegSchritt() = default;
     CFarbVerlaufsWegSchritt(const CFarbVerlaufsWegSchritt&) = default;
@@ -101,7 +103,7 @@ public:
 };
 
 // The route steps of an area; owned.
-class CFarbVerlaufsWegListe : public CTypedObList<CFarbVerlaufsWegSchritt> {
+class PLENMORA_API CFarbVerlaufsWegListe : public CTypedObList<CFarbVerlaufsWegSchritt> {
 public:
     CFarbVerlaufsWegListe() : CTypedObList(10) {}
 
@@ -112,14 +114,14 @@ public:
 };
 
 // Boundary pieces that a neighbour piece refers to; it does not own them.
-class CFarbVerlaufsStueckVerweise : public CTypedObList<CFarbVerlaufsRandstueck> {
+class PLENMORA_API CFarbVerlaufsStueckVerweise : public CTypedObList<CFarbVerlaufsRandstueck> {
 public:
     CFarbVerlaufsStueckVerweise() : CTypedObList(10) {}
 };
 
 // A contact of an area with a neighbouring area. Kinds 0 to 3; a kind-2
 // piece of one area and a kind-3 piece of the other describe one contact.
-class CFarbVerlaufsNachbar : public CObject {
+class PLENMORA_API CFarbVerlaufsNachbar : public CObject {
 public:
     enum Art : int32_t {
         KeineArt = 4,  // after a reset
@@ -151,7 +153,7 @@ public:
 };
 
 // The neighbour pieces of an area; owned.
-class CFarbVerlaufsNachbarListe : public CTypedObList<CFarbVerlaufsNachbar> {
+class PLENMORA_API CFarbVerlaufsNachbarListe : public CTypedObList<CFarbVerlaufsNachbar> {
 public:
     CFarbVerlaufsNachbarListe() : CTypedObList(10) {}
 
@@ -160,7 +162,7 @@ public:
     void CopyTo(CFarbVerlaufsNachbarListe& destination) const;
 };
 
-class CFarbVerlaufsGebiet : public CObject {
+class PLENMORA_API CFarbVerlaufsGebiet : public CObject {
 public:
     CFarbVerlaufsGebiet() = default;
     // Deletes every piece and piece list.
@@ -231,7 +233,7 @@ public:
 };
 
 // The areas of an OutlineFarbverlaufStruct; the struct owns them.
-class CFarbVerlaufsGebietListe : public CTypedObList<CFarbVerlaufsGebiet> {
+class PLENMORA_API CFarbVerlaufsGebietListe : public CTypedObList<CFarbVerlaufsGebiet> {
 public:
     CFarbVerlaufsGebietListe() : CTypedObList(10) {}
 
@@ -242,5 +244,5 @@ public:
 // Deletes every area of the destination, then appends a new copy of every
 // source area in order (null elements have none). When a copy cannot be
 // made, the areas appended before it stay.
-void CopyFarbVerlaufsGebietListe(const CFarbVerlaufsGebietListe& source,
+PLENMORA_API void CopyFarbVerlaufsGebietListe(const CFarbVerlaufsGebietListe& source,
                                  CFarbVerlaufsGebietListe& destination);

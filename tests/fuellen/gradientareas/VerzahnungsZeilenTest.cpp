@@ -1,0 +1,224 @@
+// The records an interlock zone leaves on the rows, the row ends placed from
+// them, and the hook's guards.
+
+#include <gtest/gtest.h>
+
+#include "ZweiGebieteZone.h"
+#include "fuellen/areas/AreaList.h"
+#include "fuellen/gradientareas/FarbVerlaufParameter.h"
+#include "fuellen/records/VerlaufsRandRecord.h"
+#include "fuellen/scanrows/HashElement.h"
+#include "fuellen/scanrows/HashList.h"
+#include "fuellen/scanrows/HashZeile.h"
+
+namespace {
+
+const CFloatVect kRechts(1.0, 0.0);
+
+// A horizontal row at y (number nr) from x 0 to x ende.
+CHashZeile* Zeile(CHashList& rows, int nr, double y, double ende) {
+    auto* row = new CHashZeile;
+    row->SetPunkt(CFloatVect(0.0, y));
+    row->SetNummer(nr);
+    for (double x : {0.0, ende}) {
+        auto* e = new CHashElement;
+        e->m_fAbstand = float(x);
+        e->m_Punkt = CFloatVect(x, y);
+        e->m_nKurve = 0;
+        e->m_nKurvenArt = 0;
+        row->InsertSorted(e);
+    }
+    rows.AddTail(row);
+    return row;
+}
+
+// The left area of the two-area fixture, its neighbour piece built and
+// numbered.
+struct LinkesGebiet {
+    LinkesGebiet() {
+        p.Laden(0, z.r);
+        a = p.FindeGebiet(1);
+        p.m_pAktuellesGebiet = a;
+        a->NachbarnAufbauen(p.m_Gebiete, p.m_Verzahnungslinien);
+        p.NummeriereNachbarn();
+        n = a->m_Nachbarn.GetHead();
+    }
+    zwei_gebiete::Zone z;
+    CFarbVerlaufParameter p;
+    CFarbVerlaufsGebiet* a = nullptr;
+    CFarbVerlaufsNachbar* n = nullptr;
+};
+
+}  // namespace
+
+TEST(VerzahnungsZeilen, RowsEndingInTheZoneGetBothCrossingsTheLimitAndTheDirection) {
+    LinkesGebiet g;
+    ASSERT_NE(g.n, nullptr);
+    CHashList rows;
+    CHashZeile* innen = Zeile(rows, 0, 100.0, 530.0);
+    CHashZeile* davor = Zeile(rows, 1, 102.5, 400.0);
+    // Beyond the curves' ends (600): their straight continuation still meets it.
+    CHashZeile* jenseits = Zeile(rows, 2, 650.0, 530.0);
+    EXPECT_EQ(g.p.VerzahnungsZeilen(rows, *g.n, kRechts), 2);
+    for (CHashZeile* row : {innen, jenseits}) {
+        const CHashMarke* m = row->FindMarke(g.n->m_nLaufNr);
+        ASSERT_NE(m, nullptr);
+        EXPECT_NEAR(m->m_dErsteKreuzung, 470.0, 1e-3);
+        EXPECT_NEAR(m->m_dZweiteKreuzung, 530.0, 1e-3);
+        // The partner's outline begins where the zone begins: no limit inside.
+        EXPECT_NEAR(m->m_dGrenze, 530.0, 1e-3);
+        EXPECT_EQ(m->m_nRichtung, 1);
+        EXPECT_EQ(m->m_dAbstand, CHashMarke::kUngesetzt);
+    }
+    EXPECT_EQ(davor->FindMarke(g.n->m_nLaufNr), nullptr);
+    // Computing again replaces the records.
+    EXPECT_EQ(g.p.VerzahnungsZeilen(rows, *g.n, kRechts), 2);
+    EXPECT_EQ(innen->m_Marken.GetCount(), 1);
+}
+
+// The partner's outline cuts through the zone at x 510: the limit keeps the
+// minimum edge distance (2) before it.
+TEST(VerzahnungsZeilen, APartnerOutlineInsideTheZoneLimitsTheEnds) {
+    LinkesGebiet g;
+    CFarbVerlaufsGebiet* b = g.p.FindeGebiet(2);
+    b->m_Umriss.RemoveAll();
+    b->m_Umriss.Append(*std::unique_ptr<CSFloatVectArray>(
+        outline_fixtures::Rechteck(510, 0, 1000, 600)));
+    ASSERT_EQ(b->m_UmrissSpline.Create(b->m_Umriss, CFarbVerlaufsGebiet::kUmrissOption, -1, -1),
+              1);
+    b->m_bUmrissGebaut = 1;
+    CHashList rows;
+    CHashZeile* row = Zeile(rows, 0, 100.0, 530.0);
+    ASSERT_EQ(g.p.VerzahnungsZeilen(rows, *g.n, kRechts), 1);
+    EXPECT_NEAR(row->FindMarke(g.n->m_nLaufNr)->m_dGrenze, 508.0, 1e-3);
+}
+
+// A zone curve that turns to run along the rows at its end: the straight
+// continuation is made once and bounded, and rows it never meets get no
+// record.
+TEST(VerzahnungsZeilen, ACurveRunningAlongTheRowsIsContinuedOnceAndMissedRowsGetNoRecord) {
+    LinkesGebiet g;
+    CSFloatVectArray* links = g.p.GetVerzahnung(0);
+    links->RemoveAll();
+    links->Add(CSFloatVect(470.0, 0.0, PointKind::Straight));
+    links->Add(CSFloatVect(470.0, 300.0, PointKind::Straight));
+    links->Add(CSFloatVect(480.0, 300.0, PointKind::Straight));
+    CHashList rows;
+    CHashZeile* unten = Zeile(rows, 0, 100.0, 530.0);
+    CHashZeile* oben = Zeile(rows, 1, 400.0, 530.0);
+    EXPECT_EQ(g.p.VerzahnungsZeilen(rows, *g.n, kRechts), 1);
+    EXPECT_NE(unten->FindMarke(g.n->m_nLaufNr), nullptr);
+    EXPECT_EQ(oben->FindMarke(g.n->m_nLaufNr), nullptr);
+}
+
+// Five rows: turns (0, 1), (2, 3) and (4). The fixed side's turns take the
+// sequence (0.25, 0.75) plus half the overlap (7.5), clamped to the limit;
+// the rows' crossings move to the ends.
+TEST(SetzeZeilenEnden, TheFixedSideFollowsTheSequenceAndTheLaterSideReachesPastIt) {
+    struct Fall {
+        const char* name;
+        bool partnerFertig;
+        std::vector<double> enden;
+    };
+    const Fall faelle[] = {
+        {"fixed", false, {492.5, 492.5, 522.5, 522.5, 492.5}},
+        // The partner's turns took the same sequence from its side of the
+        // zone (507.5, 477.5, ...): 15 deeper than those.
+        {"later", true, {522.5, 522.5, 492.5, 492.5, 522.5}},
+    };
+    for (const Fall& fall : faelle) {
+        LinkesGebiet g;
+        g.p.m_FVStichUeberlapp = 15.0;
+        g.n->m_pPartner->m_bFertig = fall.partnerFertig ? 1 : 0;
+        CHashList rows;
+        std::vector<CHashZeile*> zeilen;
+        for (int i = 0; i < 5; ++i) {
+            zeilen.push_back(Zeile(rows, i, 100.0 + 2.5 * i, 530.0));
+        }
+        ASSERT_EQ(g.p.VerzahnungsZeilen(rows, *g.n, kRechts), 5);
+        g.p.SetzeZeilenEnden(rows, *g.n, kRechts);
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            EXPECT_NEAR(zeilen[i]->FindMarke(g.n->m_nLaufNr)->m_dAbstand, fall.enden[i], 1e-3)
+                << fall.name << " " << i;
+            EXPECT_NEAR(zeilen[i]->GetLastElement()->m_fAbstand, fall.enden[i], 1e-3)
+                << fall.name << " " << i;
+            EXPECT_NEAR(zeilen[i]->GetLastElement()->m_Punkt.x, fall.enden[i], 1e-3)
+                << fall.name << " " << i;
+        }
+    }
+}
+
+TEST(FarbVerlaufCallback, ANullOrForeignContextOrAMissingWalkGivesFalse) {
+    LinkesGebiet g;
+    CHashList rows;
+    CAreaList walk;
+    walk.m_pRows = &rows;
+    CAreaList ohneZeilen;
+    COutlineParameter owner;
+    CHashZeile fremd;
+    struct Fall {
+        const char* name;
+        void* context;
+        CAreaList* walk;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {"null context", nullptr, &walk, false},
+        {"foreign object", &fremd, &walk, false},
+        {"no walk", &g.p, nullptr, false},
+        {"walk without rows", &g.p, &ohneZeilen, false},
+        {"the parameter object", &g.p, &walk, true},
+    };
+    for (const Fall& fall : faelle) {
+        for (uint8_t start : {uint8_t(0), uint8_t(1)}) {
+            EXPECT_EQ(CFarbVerlaufParameter::FarbVerlaufCallback(
+                          fall.context, start, 0, fall.walk, &owner, CFloatVect(1, 2), 3, 1,
+                          CFloatVect()),
+                      fall.erwartet)
+                << fall.name << " " << int(start);
+        }
+    }
+    // The section call of the own run stored the owner's entry.
+    EXPECT_EQ(g.a->m_bHatEintritt, 1);
+    EXPECT_EQ(g.a->m_EintrittsPunkt, CFloatVect(1, 2));
+    EXPECT_EQ(g.a->m_nEintrittsSeite, 1);
+    // A partner run ends in its first section.
+    EXPECT_FALSE(CFarbVerlaufParameter::FarbVerlaufCallback(&g.p, 0, 1, &walk, &owner,
+                                                            CFloatVect(), 0, 0, CFloatVect()));
+}
+
+// The cut record of the left area's contact: its stretch on the assembled
+// outline, keyed by the piece's sequence number, active, with one piece
+// record per zone piece along the right curve.
+TEST(SchnittRecordsAufbauen, OneActiveRecordPerContactWithItsZonePieces) {
+    LinkesGebiet g;
+    g.a->KonturAufbauen();
+    Outlinestruct local;
+    g.p.SchnittRecordsAufbauen(local);
+    ASSERT_EQ(local.m_VerlaufsRaender.GetCount(), 1);
+    const VerlaufsRandRecord* r = local.m_VerlaufsRaender.GetHead();
+    EXPECT_EQ(r->m_KonturNr, 0);
+    EXPECT_EQ(r->m_Wert, g.n->m_nLaufNr);
+    EXPECT_EQ(r->m_Aktiv, 1);
+    EXPECT_EQ(r->m_GanzeKontur, 0);
+    EXPECT_EQ(r->m_Richtung, 1);
+    EXPECT_TRUE(r->m_SpanStart.IsEqual(g.n->m_pErstes->m_UmrissVon));
+    EXPECT_TRUE(r->m_SpanEnde.IsEqual(g.n->m_pLetztes->m_UmrissBis));
+    EXPECT_EQ(r->m_Randlinie1.GetSize(), 4);  // the outer contour
+    ASSERT_EQ(r->m_Randlinie2.GetSize(), 2);  // the zone's left curve
+    EXPECT_EQ(r->m_Randlinie2.GetAt(0).x, 470.0f);
+    ASSERT_EQ(r->m_Stuecke.GetCount(), 2);
+    double von = 0.0;
+    for (POSITION pos = r->m_Stuecke.GetHeadPosition(); pos != nullptr;) {
+        const VerlaufsRandStueckRecord* s = r->m_Stuecke.GetNext(pos);
+        EXPECT_EQ(s->m_Art, VerlaufsRandStueckRecord::EntlangLinie1);
+        EXPECT_EQ(s->m_Linie1.GetAt(0).x, 530.0f);
+        EXPECT_EQ(s->m_Richtung, 1);
+        EXPECT_TRUE(s->m_Paar2[0].IsEqual(CSplinePos(von, 0)));
+        EXPECT_TRUE(s->m_Paar2[1].IsEqual(CSplinePos(von + 300.0, 0)));
+        von += 300.0;
+    }
+    // Rebuilding replaces the records.
+    g.p.SchnittRecordsAufbauen(local);
+    EXPECT_EQ(local.m_VerlaufsRaender.GetCount(), 1);
+}
