@@ -213,10 +213,12 @@ bool CCxOutlineParameter::SucheUmweg(const CDurchgang& C, const CLaufQuelle& q, 
 }
 
 void CCxOutlineParameter::HaengeLaufAn(const CFloatVect& von, const CFloatVect& bis,
-                                       CSFloatVectArray& ziel, bool ohneErsten, bool ohneLetzten) {
+                                       CSFloatVectArray& ziel, bool ohneLetzten) {
     CSFloatVectArray lauf;
     Verbindungslinie(von, bis, 0, &lauf, 1);
-    if (ohneErsten && lauf.GetSize() > 0) {
+    // The running placement hands back the start point too; the run leaves
+    // it out.
+    if (lauf.GetSize() > 0 && CFloatVect(lauf.GetAt(0)) == von) {
         lauf.RemoveAt(0);
     }
     if (ohneLetzten && lauf.GetSize() > 0) {
@@ -251,16 +253,16 @@ void CCxOutlineParameter::BerechneAnlauf(CDurchgang& C, CDurchgang* P, const CFl
     if (g > (P != nullptr ? kDirektMitPass : kDirektOhnePass) &&
         SucheUmweg(C, q, true, P != nullptr, P0, T)) {
         if ((T - q.S).GetLength() > luecke) {
-            HaengeLaufAn(q.S, T, C.m_Anlauf, true, false);
+            HaengeLaufAn(q.S, T, C.m_Anlauf, false);
         } else {
             C.m_Anlauf.Add(CSFloatVect(T, 0));
         }
         if ((P0 - T).GetLength() > luecke) {
-            HaengeLaufAn(T, P0, C.m_Anlauf, false, false);
+            HaengeLaufAn(T, P0, C.m_Anlauf, false);
         }
         return;
     }
-    HaengeLaufAn(q.S, P0, C.m_Anlauf, false, false);
+    HaengeLaufAn(q.S, P0, C.m_Anlauf, false);
 }
 
 void CCxOutlineParameter::BerechneAuslauf(CDurchgang& C, CDurchgang* N) {
@@ -286,15 +288,15 @@ void CCxOutlineParameter::BerechneAuslauf(CDurchgang& C, CDurchgang* N) {
     if (g > (q.vomPass ? kDirektMitPass : kDirektOhnePass) &&
         SucheUmweg(C, q, false, q.vomPass, PL, T)) {
         if ((T - PL).GetLength() > luecke) {
-            HaengeLaufAn(PL, T, C.m_Uebergang, false, false);
+            HaengeLaufAn(PL, T, C.m_Uebergang, false);
         } else {
             C.m_Uebergang.Add(CSFloatVect(T, 0));
         }
         if ((q.S - T).GetLength() > luecke) {
-            HaengeLaufAn(T, q.S, C.m_Uebergang, false, true);
+            HaengeLaufAn(T, q.S, C.m_Uebergang, true);
         }
     } else {
-        HaengeLaufAn(PL, q.S, C.m_Uebergang, false, true);
+        HaengeLaufAn(PL, q.S, C.m_Uebergang, true);
     }
     if (N != nullptr && !q.vomPass) {
         C.m_Uebergang.Add(CSFloatVect(q.S, 0));
@@ -312,7 +314,7 @@ void CCxOutlineParameter::BerechneAnUndAuslauf(CDurchgangListe& liste) {
         if (C->m_bWendung != 0) {
             if (C->m_pStartBlock != nullptr && C->m_pEndBlock != nullptr) {
                 HaengeLaufAn(C->m_pStartBlock->GetEckPunkt(C->m_StartEcke),
-                             C->m_pEndBlock->GetEckPunkt(C->m_EndEcke), C->m_Anlauf, false, false);
+                             C->m_pEndBlock->GetEckPunkt(C->m_EndEcke), C->m_Anlauf, false);
             }
             if (C->m_Anlauf.GetSize() > 0) {
                 R = C->m_Anlauf.GetLast();

@@ -309,10 +309,8 @@ void CCxOutlineParameter::SchreibeWendung(CDurchgang& A, CDurchgang& B, const CF
     if (zentriert) {
         A.m_Uebergang.RemoveAll();
     }
-    CSFloatVectArray lauf;
     if ((Q - PA).GetLength() > runMax) {
-        Verbindungslinie(PA, Q, 0, &lauf, 1);
-        A.m_Uebergang.Append(lauf);
+        HaengeLaufAn(PA, Q, A.m_Uebergang, false);
     } else {
         A.m_Uebergang.Add(CSFloatVect(Q, 0));
         while (zentriert && A.m_Punkte.GetSize() > 1 &&
@@ -321,13 +319,9 @@ void CCxOutlineParameter::SchreibeWendung(CDurchgang& A, CDurchgang& B, const CF
         }
     }
     if ((PB - Q).GetLength() > runMax) {
-        Verbindungslinie(Q, PB, 0, &lauf, 1);
         // Beside a neighbour's lane the run's last point is the pass's own
         // first point, which the pass stitches itself.
-        if (!zentriert && lauf.GetSize() > 0) {
-            lauf.RemoveAt(lauf.GetUpperBound());
-        }
-        A.m_Uebergang.Append(lauf);
+        HaengeLaufAn(Q, PB, A.m_Uebergang, !zentriert);
     } else if (zentriert) {
         while (B.m_Punkte.GetSize() > 1 && (B.P(0) - Q).GetLength() < m) {
             B.m_Punkte.RemoveAt(0);

@@ -338,7 +338,7 @@ public:
     bool SucheUmweg(const CDurchgang& C, const CLaufQuelle& q, bool anlauf, bool mitAnderem,
                     const CFloatVect& ziel, CFloatVect& T);
     void HaengeLaufAn(const CFloatVect& von, const CFloatVect& bis, CSFloatVectArray& ziel,
-                      bool ohneErsten, bool ohneLetzten);
+                      bool ohneLetzten);
     void BerechneAnlauf(CDurchgang& C, CDurchgang* P, const CFloatVect& R);
     void BerechneAuslauf(CDurchgang& C, CDurchgang* N);
     bool SucheKnotenWendung(const CSubBlockVerzweigung& J, const CFloatVect& PL,

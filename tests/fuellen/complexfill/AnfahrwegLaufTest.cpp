@@ -377,7 +377,7 @@ TEST(LaufeAnfahrweg, RunAlongABandStaysInsideAndRepeats) {
         // The run follows the bottom course, RunAbst above the contour.
         int aufKurs = 0;
         for (int i = 0; i < s.GetSize(); ++i) {
-            aufKurs += std::abs(s.GetAt(i).y - 8.0) < 0.5 ? 1 : 0;
+            aufKurs += std::abs(CFloatVect(s.GetAt(i)).y - 8.0) < 0.5 ? 1 : 0;
         }
         EXPECT_GE(aufKurs, 3);
     }
@@ -407,10 +407,12 @@ TEST(LaufeZwischenPositionen, RunsAlongTheCoursesAndRestoresThem) {
     const CSFloatVectArray& s = band.p.m_Stiche;
     ASSERT_GT(s.GetSize(), 1);
     // The run ends on the course beside B, RunAbst inside the contour.
-    EXPECT_LE((CFloatVect(s.GetLast()) - CFloatVect(60, 0)).GetLength(), 8.0 + 1.0);
-    EXPECT_GT(s.GetLast().x, 50.0);
+    const CFloatVect ende = s.GetLast();
+    EXPECT_LE((ende - CFloatVect(60, 0)).GetLength(), 8.0 + 1.0);
+    EXPECT_GT(ende.x, 50.0);
     for (int i = 0; i < s.GetSize(); ++i) {
-        EXPECT_TRUE(s.GetAt(i).x >= 50 - 0.01 && s.GetAt(i).x <= 150 + 0.01) << s.GetAt(i).x;
+        const CFloatVect q = s.GetAt(i);
+        EXPECT_TRUE(q.x >= 50 - 0.01 && q.x <= 150 + 0.01) << q.x;
     }
     size_t k = 0;
     for (CSubBlockOutl* b : band.bloecke) {
@@ -431,4 +433,109 @@ TEST(LaufeZwischenPositionen, RunsAlongTheCoursesAndRestoresThem) {
     CCurveElement* f = leer.m_LagenKurven.GetHead();
     leer.LaufeZwischenPositionen(f, f->m_pFirstRail->GetPos(460), f->m_pFirstRail->GetPos(540), 0);
     EXPECT_EQ(leer.m_Stiche.GetSize(), 0);
+}
+
+// ---- Turns, lead-ins and lead-outs ----
+
+TEST(BerechneWendungen, UTurnBesideAnUnbridgedPairEdgeTakesTheNeighboursLane) {
+    LaufBand band({100});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    CSubBlockOutl* b1 = band.bloecke[1];
+    // Along the bottom to pair edge 0, back along the top; b1 lies across
+    // that edge at both of its corners.
+    const auto lege = [](CDurchgangListe& liste, CSubBlockOutl* a, CSubBlockOutl* b) {
+        CDurchgang* A = Pass(a, 140, 104, 20, 4);
+        A->m_EndKante = 1;
+        CDurchgang* B = Pass(b, 104, 104, 80, 4);
+        for (double x = 108; x <= 140; x += 4) {
+            B->m_Punkte.Add(Punkt(x, 80, b));
+        }
+        B->m_StartEcke = 2;
+        B->m_StartKante = 3;
+        B->m_EndEcke = 0;
+        B->m_Querkante = 3;
+        B->m_Richtung = -1;
+        liste.AddTail(A);
+        liste.AddTail(B);
+    };
+    {
+        CDurchgangListe liste;
+        lege(liste, b0, b0);
+        ASSERT_FALSE(b0->IsKanteGleichLang(0, true));
+        band.p.BerechneWendungen(liste, band.p.m_SubBlocks);
+        const CDurchgang& A = *liste.GetHead();
+        const CDurchgang& B = *liste.GetTail();
+        // The turn point is the first lane point of b1 (the middle between
+        // its two courses) farther than 0.7 x 60 from both pass ends; the
+        // legs beyond RunMax are connecting runs, the last one without B's
+        // own first point.
+        const CFloatVect PA = A.P(A.m_Punkte.GetUpperBound());
+        const CFloatVect PB = B.P(0);
+        int wende = 0;
+        for (int i = 0; i < A.m_Uebergang.GetSize(); ++i) {
+            const CFloatVect q = A.m_Uebergang.GetAt(i);
+            EXPECT_TRUE(q.x >= 50 && q.x <= 150 && q.y >= 0 && q.y <= 100) << q.x << "," << q.y;
+            EXPECT_NE(q, PB);
+            EXPECT_NE(q, PA);
+            if (std::abs(q.y - 50.0) < 1.0 && q.x > 50.0 && q.x < 74.7) {
+                ++wende;
+                EXPECT_GT((q - PA).GetLength(), 42.0);
+                EXPECT_GT((q - PB).GetLength(), 42.0);
+            }
+        }
+        EXPECT_EQ(wende, 1);
+        EXPECT_EQ(A.m_Punkte.GetSize(), 10);
+        liste.DeleteAll();
+    }
+    {
+        // Different sub-blocks: no turn.
+        CDurchgangListe liste;
+        lege(liste, b0, b1);
+        band.p.BerechneWendungen(liste, band.p.m_SubBlocks);
+        EXPECT_EQ(liste.GetHead()->m_Uebergang.GetSize(), 0);
+        liste.DeleteAll();
+    }
+}
+
+TEST(BerechneAnUndAuslauf, NearFirstPassGetsTheDirectRunAndATurnPassItsCorners) {
+    LaufBand band({100});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    struct Fall {
+        CFloatVect letzter;  // the last stitch before the run
+        bool direkt;
+    };
+    for (const Fall& c : {Fall{CFloatVect(140, 35), true}, Fall{CFloatVect(140, 80), false}}) {
+        const double hoehe = c.letzter.y;
+        CCxOutlineParameter& p = band.p;
+        p.m_Stiche.RemoveAll();
+        p.AddStich(CSFloatVect(c.letzter, 0), 0, false);
+        CDurchgangListe liste;
+        CDurchgang* d = Pass(b0, 140, 104, 20, 4);
+        d->m_Vorlauf = CAnfahrPunkt(b0, 0, 2, 1, 2);
+        liste.AddTail(d);
+        p.BerechneAnUndAuslauf(liste);
+        ASSERT_GT(d->m_Anlauf.GetSize(), 0);
+        // Within 15: straight down to the first point; farther, to the
+        // middle of the pass's first row (within 1.1 x RunMax of the pass).
+        EXPECT_EQ(CFloatVect(d->m_Anlauf.GetLast()), c.direkt ? d->P(0) : CFloatVect(140, 10)) << hoehe;
+        for (int i = 0; i < d->m_Anlauf.GetSize(); ++i) {
+            const CFloatVect q = d->m_Anlauf.GetAt(i);
+            EXPECT_LE(q.y, hoehe + 1e-3);
+            EXPECT_NE(q, c.letzter);  // the run leaves its start out
+        }
+        liste.DeleteAll();
+    }
+    // A turn pass runs from its start corner to its end corner.
+    CDurchgangListe liste;
+    auto* w = new CDurchgang;
+    w->m_bWendung = 1;
+    w->m_pStartBlock = b0;
+    w->m_pEndBlock = b0;
+    w->m_StartEcke = 2;
+    w->m_EndEcke = 3;
+    liste.AddTail(w);
+    band.p.BerechneAnUndAuslauf(liste);
+    ASSERT_GT(w->m_Anlauf.GetSize(), 0);
+    EXPECT_EQ(CFloatVect(w->m_Anlauf.GetLast()), b0->GetEckPunkt(3));
+    liste.DeleteAll();
 }
