@@ -10,7 +10,9 @@
 // chain of both shapes its rows (FuelleKette) and its stitches run by run
 // (StichleLauf); the underlay edge courses of every sub-block
 // (BerechneULVerlaeufe) and the stitches of one pass along every edge
-// course (StickeDurchgaenge).
+// course (StickeDurchgaenge); the run along a path through every chain of
+// sub-blocks that follow one another across their pair edges
+// (LaufeAnfahrweg).
 
 #include <benchmark/benchmark.h>
 
@@ -230,20 +232,30 @@ enum class ReihenSchritt { Reihen, Stiche };
 // Decomposes and chains afresh each iteration (untimed); the rows of each
 // chain are laid as soon as it is built, then, for the stitches, every run
 // of every chain is stitched.
+// The shape loaded, decomposed and its areas numbered; false (and the
+// benchmark skipped) when it does not decompose.
+bool ZerlegeUndNummeriere(benchmark::State& state, CCxOutlineParameter& parameter,
+                          CxOutlineStruct& record) {
+    parameter.Load(record, 0);
+    LadeForm(parameter, record);
+    if (!parameter.BereiteSubBlocksVor()) {
+        state.SkipWithError("the shape does not decompose");
+        return false;
+    }
+    parameter.m_SubBlocks.NummeriereGebiete();
+    return true;
+}
+
 void Reihen(benchmark::State& state, Form form, ReihenSchritt schritt) {
     auto record = form();
     int64_t zeilen = 0;
     for (auto _ : state) {
         state.PauseTiming();
         CCxOutlineParameter parameter;
-        parameter.Load(*record, 0);
-        LadeForm(parameter, *record);
-        if (!parameter.BereiteSubBlocksVor()) {
-            state.SkipWithError("the shape does not decompose");
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
             break;
         }
         CSubBlockListOutl& liste = parameter.m_SubBlocks;
-        liste.NummeriereGebiete();
         std::vector<CSubBlockOutl*> koepfe;
         KetteAlle(liste, [&] {
             koepfe.push_back(liste.m_pNaechsterBlock);
@@ -286,14 +298,10 @@ void ULVerlaeufe(benchmark::State& state, Form form, ULSchritt schritt) {
     for (auto _ : state) {
         state.PauseTiming();
         CCxOutlineParameter parameter;
-        parameter.Load(*record, 0);
-        LadeForm(parameter, *record);
-        if (!parameter.BereiteSubBlocksVor()) {
-            state.SkipWithError("the shape does not decompose");
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
             break;
         }
         CSubBlockListOutl& liste = parameter.m_SubBlocks;
-        liste.NummeriereGebiete();
         if (schritt == ULSchritt::Verlaeufe) {
             state.ResumeTiming();
         }
@@ -330,6 +338,50 @@ void ULVerlaeufe(benchmark::State& state, Form form, ULSchritt schritt) {
     }
     state.counters[schritt == ULSchritt::Verlaeufe ? "course points" : "stitches"] =
         benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
+}
+
+// Decomposes afresh each iteration (untimed, the edge courses too); times
+// LaufeAnfahrweg along every chain of sub-blocks that follow one another
+// across their pair edges, on the bottom cross edge and back on the top.
+void AnfahrwegLauf(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t zahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        parameter.BerechneULVerlaeufe(true, -1);
+        std::vector<std::unique_ptr<CAnfahrPunktArray>> wege;
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+            CSubBlockOutl* b = liste.GetNext(pos);
+            if (b->GetFortsetzung(2) != nullptr) {
+                continue;  // not the head of its chain
+            }
+            std::vector<CSubBlockOutl*> kette;
+            for (CSubBlockOutl* x = b; x != nullptr && kette.size() < 1000; x = x->GetFortsetzung(0)) {
+                kette.push_back(x);
+            }
+            wege.push_back(std::make_unique<CAnfahrPunktArray>());
+            for (CSubBlockOutl* x : kette) {
+                wege.back()->Add(CAnfahrPunkt(x, 1, 2, 3, 0));
+            }
+            wege.back()->Add(CAnfahrPunkt(kette.back(), 3, 0, 2, 0));
+            for (auto it = kette.rbegin(); it != kette.rend(); ++it) {
+                wege.back()->Add(CAnfahrPunkt(*it, 2, 0, 0, 2));
+            }
+        }
+        state.ResumeTiming();
+        for (auto& weg : wege) {
+            parameter.LaufeAnfahrweg(*weg, &liste, false, weg->GetAt(0).m_pBlock->GetEckPunkt(1), 1,
+                                     0, nullptr);
+        }
+        zahl += parameter.m_Stiche.GetSize();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
 }
 
 void BM_LadeKleineForm(benchmark::State& state) {
@@ -403,6 +455,13 @@ void BM_StickeDurchgaengeGrosseForm(benchmark::State& state) {
     ULVerlaeufe(state, cxshapes::GrosseForm, ULSchritt::Durchgaenge);
 }
 
+void BM_LaufeAnfahrwegKleineForm(benchmark::State& state) {
+    AnfahrwegLauf(state, cxshapes::KleineForm);
+}
+void BM_LaufeAnfahrwegGrosseForm(benchmark::State& state) {
+    AnfahrwegLauf(state, cxshapes::GrosseForm);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LadeKleineForm)->Unit(benchmark::kMillisecond);
@@ -429,5 +488,7 @@ BENCHMARK(BM_BerechneULVerlaeufeKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULVerlaeufeGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StickeDurchgaengeKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StickeDurchgaengeGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaufeAnfahrwegKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaufeAnfahrwegGrosseForm)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

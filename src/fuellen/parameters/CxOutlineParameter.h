@@ -19,6 +19,8 @@ class CSubBlockZeilenListe;
 class CHashZeile;
 class CDurchgang;
 class CDurchgangListe;
+class CDurchgangPunktArray;
+class CXSplineLine;
 struct CULVerlaufPunkt;
 
 class CCxOutlineParameter : public CFlaechenParameter {
@@ -276,6 +278,89 @@ public:
     // The step distance of the passes: the larger of RunMin and the minimal
     // stitch length.
     double GetDurchgangSchritt() const;
+
+    // ---- Run along an approach path (complexfill/LaufeAnfahrweg.cpp, BereiteAnfahrwegVor.cpp, VerbindeDurchgaenge.cpp, BerechneWendungen.cpp, BerechneAnUndAuslauf.cpp, LaufeZwischenPositionen.cpp) ----
+    // Every sub-block of the path gets its edge courses; the path is
+    // rewritten in place so that each record runs along one cross edge.
+    void BereiteAnfahrwegVor(CAnfahrPunktArray* weg, CSubBlockListOutl* liste);
+    // Consecutive passes meet: common end points, the turn into the next
+    // lane RunAbst from the pair edge, junction trimming, exchanged ends at
+    // junction groups, and the run closed where it began.
+    void VerbindeDurchgaenge(CDurchgangListe& liste, CSubBlockListOutl& bloecke,
+                             bool bMitVorbereitung);
+    void PasseDurchgangAn(CDurchgang& d, const CDurchgang* vorher, const CDurchgang* nachher,
+                          CSubBlockListOutl& bloecke);
+    // Steps of PasseDurchgangAn, written for the pass's start (its end with
+    // the points reversed): the cut beside the pass anderer across the cross
+    // edge, and the extension T into the following sub-blocks.
+    void SchneideDurchgangAnfang(CDurchgang& d, CSubBlockOutl* block, int16_t ecke,
+                                 const CDurchgang* anderer, int16_t andereEcke,
+                                 const CSubBlockOutl* anderBlock, CSubBlockListOutl& bloecke);
+    void VerlaengereDurchgangAnfang(CSubBlockOutl* block, int16_t ecke,
+                                    bool anschluss, const CSubBlockOutl* anderBlock,
+                                    int16_t andereEcke, CSubBlockListOutl& bloecke,
+                                    CDurchgangPunktArray& T);
+    // The surplus course points at junction records (step 3 of
+    // VerbindeDurchgaenge).
+    void TrimmeAnKnoten(CDurchgang& d, const CDurchgang* vorher, const CDurchgang* nachher,
+                        CSubBlockListOutl& bloecke, bool bMitVorbereitung);
+    // Turns between a pass and the next one that comes back along the other
+    // cross edge of the same sub-block, written into the first pass's
+    // transition points.
+    void BerechneWendungen(CDurchgangListe& liste, CSubBlockListOutl& bloecke);
+    // Steps of BerechneWendungen: the turn point at a bridged pair edge
+    // (false: no turn), centred between the rails of C between the two hits,
+    // kept ULKonturAbstandEndlage from the curve's end lines (false: moved
+    // back to M), the fallback in the row of the neighbours nearest M, the
+    // turn in a neighbour's lane, and the writing of the turn.
+    bool BerechneUeberbrueckteWendung(const CDurchgang& A, const CDurchgang& B,
+                                      CSubBlockListOutl& bloecke, double V, CFloatVect& Q);
+    CFloatVect ZentriereWendung(const CCurveElement* C, const CSubBlockListOutl& bloecke,
+                                const CXSplineLine& R0, const CXSplineLine& R1);
+    bool HalteWendungVomKurvenEnde(const CCurveElement* C, const CSubBlockListOutl& bloecke,
+                                   const CXSplineLine& R1, const CFloatVect& M, CFloatVect& Q);
+    bool WendeInNachbarZeile(CSubBlockOutl* K1, const CSubBlockOutl* K2, int16_t c1,
+                             const CFloatVect& M, CFloatVect& Q);
+    bool WendeUeberNachbarn(CDurchgang& A, const CDurchgang& B, CFloatVect& T);
+    void SchreibeWendung(CDurchgang& A, CDurchgang& B, const CFloatVect& Q, bool zentriert);
+    // Lead-in runs into the first point and lead-out runs out of the last
+    // point of every pass, with a detour through the lane where it helps.
+    void BerechneAnUndAuslauf(CDurchgangListe& liste);
+    // One turn point where two consecutive passes meet at a junction.
+    void BerechneKnotenWendungen(CDurchgangListe& liste, CSubBlockListOutl& bloecke);
+    // Steps of both: where a pass end's run comes from (goes to), the detour
+    // point T through the lane (false: the direct run), a connecting run
+    // appended, the two ends of a pass, and the junction turn (false: none,
+    // letzter the last candidate examined).
+    struct CLaufQuelle;
+    void SucheLaufQuelle(const CDurchgang& C, const CDurchgang* anderer, bool anlauf,
+                         CLaufQuelle& q);
+    bool SucheUmweg(const CDurchgang& C, const CLaufQuelle& q, bool anlauf, bool mitAnderem,
+                    const CFloatVect& ziel, CFloatVect& T);
+    void HaengeLaufAn(const CFloatVect& von, const CFloatVect& bis, CSFloatVectArray& ziel,
+                      bool ohneLetzten);
+    void BerechneAnlauf(CDurchgang& C, CDurchgang* P, const CFloatVect& R);
+    void BerechneAuslauf(CDurchgang& C, CDurchgang* N);
+    bool SucheKnotenWendung(const CSubBlockVerzweigung& J, const CFloatVect& PL,
+                            const CFloatVect& CF, CSubBlockListOutl& bloecke, CFloatVect& wendung,
+                            CFloatVect& letzter);
+    // Runs the path's passes along the edge courses: optional preparation,
+    // the pass list, end distances, joining, turns, lead-ins and lead-outs,
+    // junction turns, trimming and the stitch output; start is handed to the
+    // trimming and the output.
+    void LaufeAnfahrweg(CAnfahrPunktArray& weg, CSubBlockListOutl* liste, bool bMitVorbereitung,
+                        CFloatVect start, uint8_t bEndeAmStart, uint8_t bOhneEndStiche,
+                        CSFloatVectArray* pAusgabe);
+    // From position A to position B of the element (given on its second
+    // spline with bZweiteKurve) along the edge courses of its sub-blocks of
+    // the first list; the courses are restored afterwards.
+    void LaufeZwischenPositionen(CCurveElement* K, CSplinePos A, CSplinePos B,
+                                 uint8_t bZweiteKurve);
+    // The course points of the element's sub-blocks nearest the lengths LA
+    // and LB, away from open pair edges.
+    struct CVerlaufsTreffer;
+    void SucheNaechsteVerlaufsPunkte(CCurveElement* K, double LA, double LB,
+                                     CVerlaufsTreffer& bestA, CVerlaufsTreffer& bestB);
 
 
     // ---- Sub-blocks ----

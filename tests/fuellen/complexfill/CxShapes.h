@@ -125,13 +125,49 @@ inline void Kopf(CxOutlineStruct& record, double w, double h) {
     record.m_EndPunkt = CFloatVect(w, h);
 }
 
+// The holes of the small shape, each in a column of its own.
+inline std::vector<Loch> KleineLoecher() {
+    return {{400, 500, 150}, {900, 300, 100}, {1100, 700, 120}};
+}
+
+// The 16 holes of the large shape, column by column from the bottom.
+inline std::vector<Loch> GrosseLoecher() {
+    std::vector<Loch> v;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            v.push_back(Loch{600.0 + 600 * i, 600.0 + 600 * j, 120});
+        }
+    }
+    return v;
+}
+
+// Whether the point lies inside the area of a w x h shape with these holes
+// (a hole's polygon holds the disc of r cos(pi / kLochPunkte)), with the
+// tolerance tol.
+inline bool ImGebiet(const CFloatVect& q, double w, double h, const std::vector<Loch>& loecher,
+                     double tol) {
+    if (q.x < -tol || q.y < -tol || q.x > w + tol || q.y > h + tol) {
+        return false;
+    }
+    for (const Loch& l : loecher) {
+        if (std::hypot(q.x - l.x, q.y - l.y) < l.r * std::cos(kPi / kLochPunkte) - tol) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // 1500 x 1000 with holes of radius 150, 100 and 120 at (400, 500),
 // (900, 300) and (1100, 700), each joined to the bottom edge.
 inline std::unique_ptr<CxOutlineStruct> KleineForm() {
     auto record = std::make_unique<CxOutlineStruct>();
     Kopf(*record, 1500, 1000);
     auto* kurve = new CLagenKurve;
-    Kontur(kurve->m_Punkte, 1500, 1000, {{{400, 500, 150}}, {{900, 300, 100}}, {{1100, 700, 120}}});
+    std::vector<std::vector<Loch>> spalten;
+    for (const Loch& l : KleineLoecher()) {
+        spalten.push_back({l});
+    }
+    Kontur(kurve->m_Punkte, 1500, 1000, spalten);
     // In contour order: the B ends along the bottom from right to left.
     kurve->m_Abschnitte.Add(Sehne(kurve->m_Punkte, 1280, 1440, 1000));
     kurve->m_Abschnitte.Add(Sehne(kurve->m_Punkte, 650, 650, 1000));
@@ -147,10 +183,9 @@ inline std::unique_ptr<CxOutlineStruct> GrosseForm() {
     Kopf(*record, 3000, 3000);
     auto* kurve = new CLagenKurve;
     std::vector<std::vector<Loch>> spalten(4);
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            spalten[i].push_back(Loch{600.0 + 600 * i, 600.0 + 600 * j, 120});
-        }
+    const std::vector<Loch> loecher = GrosseLoecher();
+    for (size_t i = 0; i < loecher.size(); ++i) {
+        spalten[i / 4].push_back(loecher[i]);
     }
     Kontur(kurve->m_Punkte, 3000, 3000, spalten);
     for (double x : {2700.0, 2100.0, 1500.0}) {

@@ -4,12 +4,14 @@
 // loaded into a parameter object, the sub-blocks of a list in order, and a
 // band of sub-blocks cut from one rectangle.
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/parameters/FillModes.h"
 #include "fuellen/records/FillStructs.h"
 #include "fuellen/records/SubBlockOutl.h"
 
@@ -105,6 +107,34 @@ struct Band {
             p.m_SubBlocks.GetNext(pos)->m_Nummer = nr++;
         }
     }
+    CCxOutlineParameter p;
+    std::vector<CSubBlockOutl*> bloecke;
+};
+
+// Sub-blocks with more rows than this are left out of the shape tests, to
+// keep them short.
+constexpr INT_PTR kMaxZeilen = 350;
+
+// The shape decomposed and numbered; the courses of every sub-block with at
+// most maxZeilen rows (rows computed on demand), then corrected at corners.
+struct ULForm {
+    ULForm(std::unique_ptr<CxOutlineStruct> r, INT_PTR maxZeilen) : record(std::move(r)) {
+        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+        p.Load(*record, 0);
+        LadeForm(p, *record);
+        EXPECT_TRUE(p.BereiteSubBlocksVor());
+        p.m_SubBlocks.NummeriereGebiete();
+        for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
+            if (LegeEigeneZeilen(p, b) <= maxZeilen) {
+                p.BerechneULVerlauf(b, &p.m_SubBlocks);
+                bloecke.push_back(b);
+            } else {
+                b->m_ULVerlauf.m_bBerechnet = 1;  // left out
+            }
+        }
+        p.KorrigiereULVerlaufAnKurvenEcken(&p.m_SubBlocks, -1);
+    }
+    std::unique_ptr<CxOutlineStruct> record;
     CCxOutlineParameter p;
     std::vector<CSubBlockOutl*> bloecke;
 };

@@ -294,6 +294,33 @@ TEST(DurchgangSchiene, StraightContinuationKeepsTheCornerPoint) {
     EXPECT_EQ(r, 1.0);
 }
 
+TEST(DurchgangSchiene, RightAngleTurnMovesBackByTheFullStep) {
+    // From (80, 40) down to the corner (100, 20), then on at a right angle
+    // towards the rail: the stitch to the moved point would come nearer the
+    // rail than the points, so the corner moves back along the pass by G =
+    // min(4, |v| / 2), not scaled at 90 degrees; the least rail distance
+    // 0.3 x 20 is kept.
+    Feld f;
+    struct Fall {
+        CFloatVect n;  // the next pass point
+        double g;
+    };
+    for (const Fall& c : {Fall{CFloatVect(90, 10), 4.0}, Fall{CFloatVect(97, 17), 0.5 * std::sqrt(18.0)}}) {
+        CDurchgang d;
+        f.Durchgang(d, {CFloatVect(80, 40), CFloatVect(100, 20), c.n});
+        const CFloatVect q0 = d.P(1);
+        double e = 0.0;
+        double r = 0.0;
+        const CFloatVect y = PasseIndexPunktAnEcke(d, 1, 0, 2, &f.p.m_SubBlocks, q0, 25.0, &e, &r);
+        const CFloatVect zurueck = (q0 - c.n) * (c.g / (q0 - c.n).GetLength());
+        EXPECT_NEAR(y.x, (q0 + zurueck).x, 1e-3) << c.g;
+        EXPECT_NEAR(y.y, (q0 + zurueck).y, 1e-3) << c.g;
+        EXPECT_NEAR(e, y.y, 1e-3);  // its distance from the bottom rail
+        EXPECT_NEAR(r, 1.0, 1e-6);
+        EXPECT_EQ(d.P(1), q0);
+    }
+}
+
 // ---- Index points ----
 
 TEST(DurchgangIndexPunkte, StraightPassIsCoveredInStepsUpToRunMax) {
@@ -374,6 +401,44 @@ TEST(DurchgangIndexPunkte, APassPointExactlyTheStepDistanceAwayEndsTheFirstStep)
     // At the stretch's end nothing is left to choose.
     SucheNaechstenIndexPunkt(d, 5, 5, -1.0, -1.0, &f.p.m_SubBlocks, 8.0, 6.0, 6.0, 2.0, b, t);
     EXPECT_EQ(b, 5);
+}
+
+TEST(DurchgangIndexPunkte, AShortStepRedoesThePreviousChoice) {
+    Feld f;
+    CDurchgang d;
+    f.Durchgang(d, Gerade(150, 50, 20, 2));
+    struct Fall {
+        const char* name;
+        double g, l, z;
+        bool h;
+        bool nochmal;
+        double zDanach;
+    };
+    for (const Fall& c : {Fall{"under half the previous step: redone", 4.0, 20.0, -1.0, false, true, 4.0},
+                          Fall{"half or more: kept", 10.0, 20.0, -1.0, false, false, -1.0},
+                          Fall{"a limit already in force", 4.0, 20.0, 6.0, false, false, -1.0},
+                          Fall{"the limit was in force before", 4.0, 20.0, -1.0, true, false, -1.0}}) {
+        CIndexListe L{0, 10};
+        int32_t a = 10;
+        int32_t b = 12;
+        double l = c.l;
+        double z = c.z;
+        bool nochmal = false;
+        GleicheKurzenSchrittAus(d, L, a, b, 40, c.g, l, z, c.h, 10.0, nochmal);
+        EXPECT_EQ(nochmal, c.nochmal) << c.name;
+        EXPECT_EQ(z, c.zDanach) << c.name;
+        if (c.nochmal) {
+            // The choice of 10 is taken back: the search starts again at 0
+            // with no previous step.
+            EXPECT_EQ(L, CIndexListe{0}) << c.name;
+            EXPECT_EQ(a, 0);
+            EXPECT_EQ(b, 0);
+            EXPECT_EQ(l, -1.0);
+        } else {
+            EXPECT_EQ(L, (CIndexListe{0, 10})) << c.name;
+            EXPECT_EQ(a, 10);
+        }
+    }
 }
 
 // ---- Stitch output ----
@@ -479,5 +544,100 @@ TEST(BaueDurchgangLauf, GapsBeyondOnePointOneRunMaxGetAConnectingRun) {
         } else {
             EXPECT_EQ(out.GetSize(), basis) << c.x << c.bleibt << c.anlauf;
         }
+    }
+}
+
+// ---- Invariants on the benchmark shapes ----
+
+namespace {
+
+// The first segment of the stitches (from index `ab` on) that leaves the
+// area, sampled every unit; -1 when none.
+int VerlasseneStrecke(const CSFloatVectArray& s, int ab, double w, double h,
+                      const std::vector<cxshapes::Loch>& loecher) {
+    for (int i = ab + 1; i < s.GetSize(); ++i) {
+        const CFloatVect a = s.GetAt(i - 1);
+        const CFloatVect b = s.GetAt(i);
+        const int n = 1 + int((b - a).GetLength());
+        for (int k = 0; k <= n; ++k) {
+            if (!cxshapes::ImGebiet(a + (b - a) * (double(k) / n), w, h, loecher, 0.5)) {
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+// Whether the course and the straight line through its points stay inside
+// the area: the rows of some sub-blocks beside a cut line cross a hole, and
+// the courses on them leave the area before any pass is made.
+bool KursImGebiet(const CULVerlaufPunktArray& v, double w, double h,
+                  const std::vector<cxshapes::Loch>& loecher) {
+    CSFloatVectArray linie;
+    for (INT_PTR i = 0; i < v.GetSize(); ++i) {
+        linie.Add(CSFloatVect(v.GetAt(i).m_Punkt, 0));
+    }
+    return VerlasseneStrecke(linie, 0, w, h, loecher) == -1 &&
+           cxshapes::ImGebiet(v.GetAt(0).m_Punkt, w, h, loecher, 0.5);
+}
+
+}  // namespace
+
+TEST(StickeDurchgaenge, OnePassPerEdgeCourseStaysInsideTheBenchmarkShapes) {
+    struct Fall {
+        std::unique_ptr<CxOutlineStruct> (*form)();
+        double w;
+        double h;
+        std::vector<cxshapes::Loch> loecher;
+        int mindestens;  // passes made
+        int hoechstens;     // passes tested and
+        INT_PTR maxZeilen;  // rows of a sub-block, to keep the test short
+    };
+    // The small shape only: decomposing the large one takes ten seconds here.
+    for (const Fall& c :
+         {Fall{cxshapes::KleineForm, 1500, 1000, cxshapes::KleineLoecher(), 5, 99, cxtest::kMaxZeilen}}) {
+        cxtest::ULForm f(c.form(), c.maxZeilen);
+        f.p.m_ULKonturAnzahl = 2;
+        int durchgaenge = 0;
+        for (CSubBlockOutl* b : f.bloecke) {
+            for (int16_t quer : {int16_t(1), int16_t(3)}) {
+                const CULVerlaufPunktArray& v = b->m_ULVerlauf.GetVerlauf(quer);
+                if (v.IsEmpty() || !KursImGebiet(v, c.w, c.h, c.loecher) ||
+                    durchgaenge >= c.hoechstens) {
+                    continue;
+                }
+                std::vector<CSFloatVect> stiche[2];
+                for (auto& lauf : stiche) {
+                    CDurchgangListe liste;
+                    auto* d = new CDurchgang;
+                    for (INT_PTR i = 0; i < v.GetSize(); ++i) {
+                        d->m_Punkte.Add(CDurchgangPunkt(v.GetAt(i), b));
+                    }
+                    d->m_pKurve = b->m_pKurve;
+                    d->m_Querkante = quer;
+                    d->m_Richtung = 1;
+                    liste.AddTail(d);
+                    f.p.m_Stiche.RemoveAll();
+                    f.p.AddStich(CSFloatVect(v.GetAt(0).m_Punkt, 0), 0, false);
+                    f.p.StickeDurchgaenge(liste, &f.p.m_SubBlocks, v.GetAt(v.GetUpperBound()).m_Punkt,
+                                          0, 0, nullptr);
+                    liste.DeleteAll();
+                    const int aus = VerlasseneStrecke(f.p.m_Stiche, 0, c.w, c.h, c.loecher);
+                    EXPECT_EQ(aus, -1) << "block " << b->m_Nummer << " edge " << quer << " from "
+                                       << CFloatVect(f.p.m_Stiche.GetAt(std::max(aus - 1, 0))).x << ","
+                                       << CFloatVect(f.p.m_Stiche.GetAt(std::max(aus - 1, 0))).y;
+                    for (int i = 0; i < f.p.m_Stiche.GetSize(); ++i) {
+                        lauf.push_back(f.p.m_Stiche.GetAt(i));
+                    }
+                }
+                // The same pass twice gives the same stitches.
+                ASSERT_EQ(stiche[0].size(), stiche[1].size());
+                for (size_t i = 0; i < stiche[0].size(); ++i) {
+                    EXPECT_EQ(CFloatVect(stiche[0][i]), CFloatVect(stiche[1][i]));
+                }
+                ++durchgaenge;
+            }
+        }
+        EXPECT_GE(durchgaenge, c.mindestens);
     }
 }

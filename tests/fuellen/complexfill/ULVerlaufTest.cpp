@@ -415,44 +415,14 @@ TEST(BerechneULVerlaeufe, SecondListTakesTheFirstListsCourses) {
 
 // ---- Invariants on the benchmark shapes ----
 
-namespace {
-
-// Sub-blocks with more rows than this are left out, to keep the test short.
-constexpr INT_PTR kMaxZeilen = 350;
-
-// The shape decomposed and numbered; the courses of every sub-block with at
-// most maxZeilen rows (rows computed on demand), then corrected at corners.
-struct ULForm {
-    ULForm(std::unique_ptr<CxOutlineStruct> r, INT_PTR maxZeilen) : record(std::move(r)) {
-        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-        p.Load(*record, 0);
-        cxtest::LadeForm(p, *record);
-        EXPECT_TRUE(p.BereiteSubBlocksVor());
-        p.m_SubBlocks.NummeriereGebiete();
-        for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
-            if (cxtest::LegeEigeneZeilen(p, b) <= maxZeilen) {
-                p.BerechneULVerlauf(b, &p.m_SubBlocks);
-                bloecke.push_back(b);
-            } else {
-                b->m_ULVerlauf.m_bBerechnet = 1;  // left out
-            }
-        }
-        p.KorrigiereULVerlaufAnKurvenEcken(&p.m_SubBlocks, -1);
-    }
-    std::unique_ptr<CxOutlineStruct> record;
-    CCxOutlineParameter p;
-    std::vector<CSubBlockOutl*> bloecke;
-};
-
-}  // namespace
-
 TEST(BerechneULVerlaeufe, BenchmarkShapesCoursesLieOnTheirRowsAtRunAbst) {
     struct Fall {
         std::unique_ptr<CxOutlineStruct> (*form)();
         INT_PTR maxZeilen;
     };
-    for (const Fall c : {Fall{cxshapes::KleineForm, kMaxZeilen}, Fall{cxshapes::GrosseForm, kMaxZeilen}}) {
-        ULForm f(c.form(), c.maxZeilen);
+    for (const Fall c : {Fall{cxshapes::KleineForm, cxtest::kMaxZeilen},
+                         Fall{cxshapes::GrosseForm, cxtest::kMaxZeilen}}) {
+        cxtest::ULForm f(c.form(), c.maxZeilen);
         const double D = f.p.GetRunAbstand();
         INT_PTR punkte = 0;
         INT_PTR weit = 0;

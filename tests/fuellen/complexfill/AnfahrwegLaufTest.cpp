@@ -1,0 +1,541 @@
+// The run along an approach path: the pass list of a path, the end
+// distances, the trimming against the run, the path preparation, the
+// joining of passes, the whole run along a band of sub-blocks and the run
+// between two positions of one element.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/LaufeAnfahrweg.h"
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/parameters/FillModes.h"
+#include "fuellen/records/Durchgang.h"
+#include "fuellen/records/SubBlockOutl.h"
+#include "geometry/Spline.h"
+
+namespace {
+
+using cxtest::Band;
+
+void SetzeLaufWerte(CCxOutlineParameter& p) {
+    p.m_RunAbst = 8;
+    p.m_RunMax = 40;
+    p.m_RunMin = 10;
+    p.m_ULKonturAnzahl = 1;
+    p.m_ULKonturAbstandEndlage = 2;
+    p.m_Stichlaenge = 30;
+    p.m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    p.SetMinStichlaenge(2);
+}
+
+// A band 200 x 100 of sub-blocks between x = 150 and 50, cut at the given x
+// (bloecke[0] the one at the largest x; corners 0, 2 on the top, 1, 3 on
+// the bottom; cross edge 1 along the bottom).
+struct LaufBand : Band {
+    explicit LaufBand(const std::vector<double>& schnitte) : Band(100, {150, 50}, schnitte) {
+        SetzeLaufWerte(p);
+        for (CSubBlockOutl* b : bloecke) {
+            p.BerechneULVerlauf(b, &p.m_SubBlocks);
+            b->m_ULVerlauf.m_bBerechnet = 1;
+        }
+    }
+};
+
+// A pass point at (x, y) on the upright row through x whose second row end
+// is the point itself (no sideways room when a pass end is trimmed).
+CDurchgangPunkt Punkt(double x, double y, CSubBlockOutl* b = nullptr) {
+    CDurchgangPunkt p;
+    p.m_Punkt = CFloatVect(x, y);
+    p.m_Ende1 = CFloatVect(x, 0);
+    p.m_Ende2 = p.m_Punkt;
+    p.m_pBlock = b;
+    return p;
+}
+
+// A pass along the bottom of block from corner 1 to corner 3 through the
+// points (x0, y), (x0 - step, y), ... down to x1.
+CDurchgang* Pass(CSubBlockOutl* b, double x0, double x1, double y, double schritt) {
+    auto* d = new CDurchgang;
+    for (double x = x0; x >= x1 - 1e-9; x -= schritt) {
+        d->m_Punkte.Add(Punkt(x, y, b));
+    }
+    d->m_pStartBlock = b;
+    d->m_pEndBlock = b;
+    d->m_StartEcke = 1;
+    d->m_StartKante = 2;
+    d->m_EndEcke = 3;
+    d->m_EndKante = 0;
+    d->m_Querkante = 1;
+    d->m_Richtung = 1;
+    d->m_pKurve = b != nullptr ? b->m_pKurve : nullptr;
+    return d;
+}
+
+bool Gleich(const CAnfahrPunkt& a, const CAnfahrPunkt& b) {
+    return a.m_pBlock == b.m_pBlock && a.m_VonEcke == b.m_VonEcke && a.m_VonKante == b.m_VonKante &&
+           a.m_ZuEcke == b.m_ZuEcke && a.m_ZuKante == b.m_ZuKante;
+}
+
+}  // namespace
+
+// ---- Pass list of a path ----
+
+TEST(BaueDurchgangListe, ConsecutiveSubBlocksGiveOnePassAlongTheirCourses) {
+    LaufBand band({120, 90});
+    CSubBlockOutl* const* b = band.bloecke.data();
+    CAnfahrPunktArray weg;
+    weg.Add(CAnfahrPunkt(b[0], 0, 2, 1, 2));  // along pair edge 2: the lead-in
+    weg.Add(CAnfahrPunkt(b[0], 1, 2, 3, 0));
+    weg.Add(CAnfahrPunkt(b[1], 1, 2, 3, 0));
+    weg.Add(CAnfahrPunkt(b[2], 1, 2, 3, 0));
+    CDurchgangListe liste;
+    BaueDurchgangListe(weg, liste);
+    ASSERT_EQ(liste.GetCount(), 1);
+    const CDurchgang& d = *liste.GetHead();
+    EXPECT_EQ(d.m_Elemente.GetSize(), 3);
+    EXPECT_TRUE(Gleich(d.m_Vorlauf, weg.GetAt(0)));
+    EXPECT_EQ(d.m_pStartBlock, b[0]);
+    EXPECT_EQ(d.m_pEndBlock, b[2]);
+    EXPECT_EQ(d.m_StartEcke, 1);
+    EXPECT_EQ(d.m_EndEcke, 3);
+    EXPECT_EQ(d.m_Querkante, 1);
+    EXPECT_EQ(d.m_Richtung, 1);
+    // The points are the three bottom courses one after the other.
+    INT_PTR k = 0;
+    for (int i = 0; i < 3; ++i) {
+        const CULVerlaufPunktArray& v = b[i]->m_ULVerlauf.m_Verlauf1;
+        ASSERT_GT(v.GetSize(), 0);
+        for (INT_PTR j = 0; j < v.GetSize(); ++j, ++k) {
+            ASSERT_LT(k, d.m_Punkte.GetSize());
+            EXPECT_EQ(d.P(k), v.GetAt(j).m_Punkt);
+            EXPECT_EQ(d.m_Punkte.GetAt(k).m_pBlock, b[i]);
+        }
+    }
+    EXPECT_EQ(k, d.m_Punkte.GetSize());
+    liste.DeleteAll();
+}
+
+TEST(BaueDurchgangListe, RecordsThatAddNoPass) {
+    LaufBand band({100});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    struct Fall {
+        const char* name;
+        std::vector<CAnfahrPunkt> weg;
+        INT_PTR punkte;  // -1: no pass
+        int16_t richtung;
+    };
+    CULVerlaufPunktArray& v = b0->m_ULVerlauf.m_Verlauf1;
+    const CULVerlaufPunkt einer = v.GetAt(0);
+    for (const Fall& c : {Fall{"empty path", {}, -1, 0},
+                          Fall{"in and out on one pair edge", {CAnfahrPunkt(b0, 1, 1, 0, 3)}, -1, 0},
+                          Fall{"along a pair edge only", {CAnfahrPunkt(b0, 0, 2, 1, 2)}, -1, 0},
+                          Fall{"backwards", {CAnfahrPunkt(b0, 3, 0, 1, 2)}, v.GetSize(), -1}}) {
+        CAnfahrPunktArray weg;
+        for (const CAnfahrPunkt& r : c.weg) {
+            weg.Add(r);
+        }
+        CDurchgangListe liste;
+        BaueDurchgangListe(weg, liste);
+        if (c.punkte < 0) {
+            EXPECT_TRUE(liste.IsEmpty()) << c.name;
+        } else {
+            ASSERT_EQ(liste.GetCount(), 1) << c.name;
+            EXPECT_EQ(liste.GetHead()->m_Punkte.GetSize(), c.punkte) << c.name;
+            EXPECT_EQ(liste.GetHead()->m_Richtung, c.richtung) << c.name;
+            EXPECT_EQ(liste.GetHead()->P(0), v.GetAt(v.GetUpperBound()).m_Punkt) << c.name;
+        }
+        liste.DeleteAll();
+    }
+    // A course of one point: equal indices leave the direction at 0.
+    v.RemoveAll();
+    v.Add(einer);
+    CAnfahrPunktArray weg;
+    weg.Add(CAnfahrPunkt(b0, 1, 2, 3, 0));
+    CDurchgangListe liste;
+    BaueDurchgangListe(weg, liste);
+    ASSERT_EQ(liste.GetCount(), 1);
+    EXPECT_EQ(liste.GetHead()->m_Punkte.GetSize(), 1);
+    EXPECT_EQ(liste.GetHead()->m_Richtung, 0);
+    liste.DeleteAll();
+}
+
+// ---- End distances ----
+
+TEST(KuerzeDurchgangAmEnde, CutsAtTheDistanceFromThePairEdge) {
+    LaufBand band({});
+    CSubBlockOutl* b = band.bloecke[0];  // pair edge 2 at x = 150, pair edge 0 at x = 50
+    struct Fall {
+        const char* name;
+        double x0, x1;  // the pass's points from x0 down to x1 at y = 20, step 2
+        bool start;
+        double abstand;
+        INT_PTR anzahl;
+        double ersterX, letzterX;
+    };
+    for (const Fall& c : {
+             Fall{"start at 25: onto x = 125", 148, 52, true, 25.0, 37, 125.0, 52.0},
+             Fall{"start at 0: nothing", 148, 52, true, 0.0, 49, 148.0, 52.0},
+             Fall{"end at 25: onto x = 75", 148, 52, false, 25.0, 37, 148.0, 75.0},
+             Fall{"all nearer: the last point stays", 148, 52, true, 200.0, 1, 52.0, 52.0},
+             Fall{"all left of the edge line", 170, 160, true, 5.0, 6, 170.0, 160.0},
+         }) {
+        CDurchgang* d = Pass(b, c.x0, c.x1, 20, 2);
+        KuerzeDurchgangAmEnde(*d, c.start, c.abstand);
+        ASSERT_EQ(d->m_Punkte.GetSize(), c.anzahl) << c.name;
+        EXPECT_NEAR(d->P(0).x, c.ersterX, 1e-4) << c.name;
+        EXPECT_NEAR(d->P(d->m_Punkte.GetUpperBound()).x, c.letzterX, 1e-4) << c.name;
+        delete d;
+    }
+}
+
+TEST(SetzeEndlagenAbstand, DistanceFloorsAndTheContinuingSubBlock) {
+    struct Fall {
+        const char* name;
+        double abstand;
+        bool mindestens2;
+        double ersterX;
+    };
+    LaufBand einzeln({});
+    for (const Fall& c : {Fall{"0.05 raised to 2", 0.05, true, 148.0},
+                          Fall{"0.05 floored at 0.1", 0.05, false, 149.9},
+                          Fall{"5 kept", 5.0, false, 145.0}}) {
+        CDurchgangListe liste;
+        liste.AddTail(Pass(einzeln.bloecke[0], 150, 52, 20, 2));
+        SetzeEndlagenAbstand(liste, c.abstand, c.mindestens2);
+        EXPECT_NEAR(liste.GetHead()->P(0).x, c.ersterX, 1e-4) << c.name;
+        liste.DeleteAll();
+    }
+    // The run goes on into an unfilled sub-block across the end: distance 0,
+    // nothing cut there; filled, the distance holds.
+    LaufBand zwei({100});
+    for (bool gefuellt : {false, true}) {
+        zwei.bloecke[1]->m_Flags =
+            gefuellt ? (zwei.bloecke[1]->m_Flags | CSubBlockOutl::Gefuellt)
+                     : (zwei.bloecke[1]->m_Flags & ~uint32_t(CSubBlockOutl::Gefuellt));
+        CDurchgangListe liste;
+        liste.AddTail(Pass(zwei.bloecke[0], 148, 101, 20, 1));
+        SetzeEndlagenAbstand(liste, 5.0, false);
+        const CDurchgang& d = *liste.GetHead();
+        EXPECT_NEAR(d.P(d.m_Punkte.GetUpperBound()).x, gefuellt ? 105.0 : 101.0, 1e-4) << gefuellt;
+        liste.DeleteAll();
+    }
+}
+
+// ---- Trimming against the run ----
+
+TEST(TrimmeDurchgaenge, StartEndAndSinglePoint) {
+    LaufBand band({});
+    CSubBlockOutl* b = band.bloecke[0];
+    const double minStich = 2.0;  // t = 2.5
+    {
+        // Within 1.0 of the last stitch: not trimmed.
+        CDurchgangListe liste;
+        liste.AddTail(Pass(b, 100, 94, 20, 0.5));
+        TrimmeDurchgaenge(liste, CFloatVect(100, 20.5), CFloatVect(0, 0), 0, minStich);
+        EXPECT_EQ(liste.GetHead()->m_Punkte.GetSize(), 13);
+        liste.DeleteAll();
+    }
+    {
+        // Every scanned point within t: all but the last go.
+        CDurchgangListe liste;
+        liste.AddTail(Pass(b, 101.5, 100, 20, 0.5));
+        TrimmeDurchgaenge(liste, CFloatVect(101, 21), CFloatVect(0, 0), 0, minStich);
+        ASSERT_EQ(liste.GetHead()->m_Punkte.GetSize(), 1);
+        EXPECT_EQ(liste.GetHead()->P(0), CFloatVect(100, 20));
+        liste.DeleteAll();
+    }
+    for (uint8_t amStart : {uint8_t(0), uint8_t(1)}) {
+        // The last pass is trimmed against the start point only on request:
+        // its last point moves onto t from it.
+        CDurchgangListe liste;
+        liste.AddTail(Pass(b, 100, 50, 20, 2));
+        TrimmeDurchgaenge(liste, CFloatVect(0, 0), CFloatVect(48, 20), amStart, minStich);
+        const CDurchgang& d = *liste.GetHead();
+        EXPECT_EQ(d.m_Punkte.GetSize(), amStart != 0 ? 25 : 26);
+        EXPECT_NEAR(d.P(d.m_Punkte.GetUpperBound()).x, amStart != 0 ? 50.5 : 50.0, 1e-4);
+        liste.DeleteAll();
+    }
+    {
+        // A single point slides along its row: the first of ten steps of
+        // 0.95 of the row that clears the last stitch.
+        CDurchgangListe liste;
+        CDurchgang* d = Pass(b, 100, 100, 20, 1);
+        d->m_Punkte.ElementAt(0).m_Ende2 = CFloatVect(100, 100);
+        liste.AddTail(d);
+        TrimmeDurchgaenge(liste, CFloatVect(100, 21), CFloatVect(0, 0), 0, minStich);
+        EXPECT_NEAR(d->P(0).x, 100.0, 1e-4);
+        EXPECT_NEAR(d->P(0).y, 27.5, 1e-4);
+        liste.DeleteAll();
+    }
+}
+
+// ---- Path preparation ----
+
+TEST(BereiteAnfahrwegVor, DiagonalsGetPairEdgeRunsAndCornerRecordsGo) {
+    LaufBand band({100});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    CSubBlockOutl* b1 = band.bloecke[1];
+    struct Fall {
+        const char* name;
+        std::vector<CAnfahrPunkt> weg;
+        std::vector<CAnfahrPunkt> erwartet;
+    };
+    for (const Fall& c : {
+             Fall{"along one cross edge",
+                  {CAnfahrPunkt(b0, 1, 2, 3, 0)},
+                  {CAnfahrPunkt(b0, 1, 1, 3, 1)}},
+             Fall{"first diagonal: pair-edge run in front",
+                  {CAnfahrPunkt(b0, 1, 2, 2, 0)},
+                  {CAnfahrPunkt(b0, 1, 2, 0, 2), CAnfahrPunkt(b0, 0, 3, 2, 3)}},
+             Fall{"later diagonal from an even edge: run behind",
+                  {CAnfahrPunkt(b0, 1, 2, 3, 0), CAnfahrPunkt(b1, 1, 2, 2, 0)},
+                  {CAnfahrPunkt(b0, 1, 1, 3, 1), CAnfahrPunkt(b1, 1, 1, 3, 1),
+                   CAnfahrPunkt(b1, 3, 0, 2, 0)}},
+             Fall{"corner record with two even edges goes",
+                  {CAnfahrPunkt(b0, 1, 2, 3, 0), CAnfahrPunkt(b1, 1, 2, 1, 2)},
+                  {CAnfahrPunkt(b0, 1, 1, 3, 1)}},
+             Fall{"corner record with an odd edge runs along its cross edge",
+                  {CAnfahrPunkt(b1, 1, 2, 1, 1)},
+                  {CAnfahrPunkt(b1, 1, 1, 1, 1)}},
+         }) {
+        CAnfahrPunktArray weg;
+        for (const CAnfahrPunkt& r : c.weg) {
+            weg.Add(r);
+        }
+        band.p.BereiteAnfahrwegVor(&weg, &band.p.m_SubBlocks);
+        ASSERT_EQ(weg.GetSize(), INT_PTR(c.erwartet.size())) << c.name;
+        for (size_t i = 0; i < c.erwartet.size(); ++i) {
+            EXPECT_TRUE(Gleich(weg.GetAt(INT_PTR(i)), c.erwartet[i])) << c.name << " " << i;
+        }
+    }
+}
+
+// ---- Joining ----
+
+TEST(VerbindeDurchgaenge, ContinuingPassesMeetAndTheRunCloses) {
+    LaufBand band({100});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    CSubBlockOutl* b1 = band.bloecke[1];
+    {
+        CDurchgangListe liste;
+        liste.AddTail(Pass(b0, 140, 104, 20, 4));
+        liste.AddTail(Pass(b1, 96, 60, 24, 4));
+        band.p.VerbindeDurchgaenge(liste, band.p.m_SubBlocks, false);
+        const CDurchgang& P = *liste.GetHead();
+        const CDurchgang& C = *liste.GetTail();
+        EXPECT_EQ(P.P(P.m_Punkte.GetUpperBound()), CFloatVect(100, 22));
+        EXPECT_EQ(C.P(0), CFloatVect(100, 22));
+        EXPECT_EQ(C.P(C.m_Punkte.GetUpperBound()), CFloatVect(60, 24));
+        liste.DeleteAll();
+    }
+    for (bool vorbereitung : {false, true}) {
+        // The last pass ends where the first begins, across their pair edge.
+        CDurchgangListe liste;
+        liste.AddTail(Pass(b1, 96, 60, 24, 4));
+        liste.AddTail(Pass(b0, 140, 104, 20, 4));
+        band.p.VerbindeDurchgaenge(liste, band.p.m_SubBlocks, vorbereitung);
+        const CDurchgang& L = *liste.GetTail();
+        EXPECT_EQ(L.P(L.m_Punkte.GetUpperBound()), vorbereitung ? CFloatVect(104, 20) : CFloatVect(96, 24))
+            << vorbereitung;
+        liste.DeleteAll();
+    }
+}
+
+// ---- The whole run ----
+
+TEST(LaufeAnfahrweg, RunAlongABandStaysInsideAndRepeats) {
+    std::vector<CSFloatVect> laeufe[2];
+    for (auto& lauf : laeufe) {
+        LaufBand band({120, 90, 70});
+        CSubBlockOutl* const* b = band.bloecke.data();
+        band.p.AddStich(CSFloatVect(CFloatVect(150, 0), 0), 0, false);
+        CAnfahrPunktArray weg;
+        weg.Add(CAnfahrPunkt(b[0], 0, 2, 1, 2));
+        for (int i = 0; i < 4; ++i) {
+            weg.Add(CAnfahrPunkt(b[i], 1, 2, 3, 0));
+        }
+        weg.Add(CAnfahrPunkt(b[3], 3, 0, 2, 0));
+        band.p.LaufeAnfahrweg(weg, &band.p.m_SubBlocks, false, CFloatVect(50, 100), 0, 0, nullptr);
+        const CSFloatVectArray& s = band.p.m_Stiche;
+        ASSERT_GT(s.GetSize(), 4);
+        for (int i = 0; i < s.GetSize(); ++i) {
+            const CFloatVect q = s.GetAt(i);
+            EXPECT_TRUE(q.x >= 50 - 0.01 && q.x <= 150 + 0.01 && q.y >= -0.01 && q.y <= 100.01)
+                << q.x << "," << q.y;
+            // Index points lie at most 1.1 x RunMax apart; a connecting run
+            // may end in a stitch of up to RunMax + RunMin, where the running
+            // placement joins a rest below RunMin to the last stitch.
+            if (i > 0) {
+                EXPECT_LE((q - CFloatVect(s.GetAt(i - 1))).GetLength(), 40 + 10 + 1e-3) << i;
+            }
+            lauf.push_back(s.GetAt(i));
+        }
+        // The run follows the bottom course, RunAbst above the contour.
+        int aufKurs = 0;
+        for (int i = 0; i < s.GetSize(); ++i) {
+            aufKurs += std::abs(CFloatVect(s.GetAt(i)).y - 8.0) < 0.5 ? 1 : 0;
+        }
+        EXPECT_GE(aufKurs, 3);
+    }
+    ASSERT_EQ(laeufe[0].size(), laeufe[1].size());
+    for (size_t i = 0; i < laeufe[0].size(); ++i) {
+        EXPECT_EQ(CFloatVect(laeufe[0][i]), CFloatVect(laeufe[1][i]));
+    }
+}
+
+TEST(LaufeZwischenPositionen, RunsAlongTheCoursesAndRestoresThem) {
+    LaufBand band({100});
+    CCurveElement* e = band.bloecke[0]->m_pKurve;
+    const CSpline& K = *e->m_pFirstRail;
+    // On the bottom (contour length 600 - x) from x = 140 to x = 60.
+    std::vector<std::vector<CFloatVect>> vorher;
+    for (CSubBlockOutl* b : band.bloecke) {
+        for (int16_t s : {int16_t(1), int16_t(3)}) {
+            std::vector<CFloatVect> v;
+            for (INT_PTR i = 0; i < b->m_ULVerlauf.GetVerlauf(s).GetSize(); ++i) {
+                v.push_back(b->m_ULVerlauf.GetVerlauf(s).GetAt(i).m_Punkt);
+            }
+            vorher.push_back(v);
+        }
+    }
+    band.p.AddStich(CSFloatVect(CFloatVect(140, 0), 0), 0, false);
+    band.p.LaufeZwischenPositionen(e, K.GetPos(460), K.GetPos(540), 0);
+    const CSFloatVectArray& s = band.p.m_Stiche;
+    ASSERT_GT(s.GetSize(), 1);
+    // The run ends on the course beside B, RunAbst inside the contour.
+    const CFloatVect ende = s.GetLast();
+    EXPECT_LE((ende - CFloatVect(60, 0)).GetLength(), 8.0 + 1.0);
+    EXPECT_GT(ende.x, 50.0);
+    for (int i = 0; i < s.GetSize(); ++i) {
+        const CFloatVect q = s.GetAt(i);
+        EXPECT_TRUE(q.x >= 50 - 0.01 && q.x <= 150 + 0.01) << q.x;
+    }
+    size_t k = 0;
+    for (CSubBlockOutl* b : band.bloecke) {
+        for (int16_t sk : {int16_t(1), int16_t(3)}) {
+            const CULVerlaufPunktArray& v = b->m_ULVerlauf.GetVerlauf(sk);
+            ASSERT_EQ(size_t(v.GetSize()), vorher[k].size());
+            for (INT_PTR i = 0; i < v.GetSize(); ++i) {
+                EXPECT_EQ(v.GetAt(i).m_Punkt, vorher[k][size_t(i)]);
+            }
+            ++k;
+        }
+    }
+    // An element without sub-blocks in the first list: nothing.
+    CCxOutlineParameter leer;
+    SetzeLaufWerte(leer);
+    int32_t counter = 0;
+    cxtest::AddRechteck(leer, 0, 0, 200, 100, {150, 50}, counter);
+    CCurveElement* f = leer.m_LagenKurven.GetHead();
+    leer.LaufeZwischenPositionen(f, f->m_pFirstRail->GetPos(460), f->m_pFirstRail->GetPos(540), 0);
+    EXPECT_EQ(leer.m_Stiche.GetSize(), 0);
+}
+
+// ---- Turns, lead-ins and lead-outs ----
+
+TEST(BerechneWendungen, UTurnBesideAnUnbridgedPairEdgeTakesTheNeighboursLane) {
+    LaufBand band({100});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    CSubBlockOutl* b1 = band.bloecke[1];
+    // Along the bottom to pair edge 0, back along the top; b1 lies across
+    // that edge at both of its corners.
+    const auto lege = [](CDurchgangListe& liste, CSubBlockOutl* a, CSubBlockOutl* b) {
+        CDurchgang* A = Pass(a, 140, 104, 20, 4);
+        A->m_EndKante = 1;
+        CDurchgang* B = Pass(b, 104, 104, 80, 4);
+        for (double x = 108; x <= 140; x += 4) {
+            B->m_Punkte.Add(Punkt(x, 80, b));
+        }
+        B->m_StartEcke = 2;
+        B->m_StartKante = 3;
+        B->m_EndEcke = 0;
+        B->m_Querkante = 3;
+        B->m_Richtung = -1;
+        liste.AddTail(A);
+        liste.AddTail(B);
+    };
+    {
+        CDurchgangListe liste;
+        lege(liste, b0, b0);
+        ASSERT_FALSE(b0->IsKanteGleichLang(0, true));
+        band.p.BerechneWendungen(liste, band.p.m_SubBlocks);
+        const CDurchgang& A = *liste.GetHead();
+        const CDurchgang& B = *liste.GetTail();
+        // The turn point is the first lane point of b1 (the middle between
+        // its two courses) farther than 0.7 x 60 from both pass ends; the
+        // legs beyond RunMax are connecting runs, the last one without B's
+        // own first point.
+        const CFloatVect PA = A.P(A.m_Punkte.GetUpperBound());
+        const CFloatVect PB = B.P(0);
+        int wende = 0;
+        for (int i = 0; i < A.m_Uebergang.GetSize(); ++i) {
+            const CFloatVect q = A.m_Uebergang.GetAt(i);
+            EXPECT_TRUE(q.x >= 50 && q.x <= 150 && q.y >= 0 && q.y <= 100) << q.x << "," << q.y;
+            EXPECT_NE(q, PB);
+            EXPECT_NE(q, PA);
+            if (std::abs(q.y - 50.0) < 1.0 && q.x > 50.0 && q.x < 74.7) {
+                ++wende;
+                EXPECT_GT((q - PA).GetLength(), 42.0);
+                EXPECT_GT((q - PB).GetLength(), 42.0);
+            }
+        }
+        EXPECT_EQ(wende, 1);
+        EXPECT_EQ(A.m_Punkte.GetSize(), 10);
+        liste.DeleteAll();
+    }
+    {
+        // Different sub-blocks: no turn.
+        CDurchgangListe liste;
+        lege(liste, b0, b1);
+        band.p.BerechneWendungen(liste, band.p.m_SubBlocks);
+        EXPECT_EQ(liste.GetHead()->m_Uebergang.GetSize(), 0);
+        liste.DeleteAll();
+    }
+}
+
+TEST(BerechneAnUndAuslauf, NearFirstPassGetsTheDirectRunAndATurnPassItsCorners) {
+    LaufBand band({100});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    struct Fall {
+        CFloatVect letzter;  // the last stitch before the run
+        bool direkt;
+    };
+    for (const Fall& c : {Fall{CFloatVect(140, 35), true}, Fall{CFloatVect(140, 80), false}}) {
+        const double hoehe = c.letzter.y;
+        CCxOutlineParameter& p = band.p;
+        p.m_Stiche.RemoveAll();
+        p.AddStich(CSFloatVect(c.letzter, 0), 0, false);
+        CDurchgangListe liste;
+        CDurchgang* d = Pass(b0, 140, 104, 20, 4);
+        d->m_Vorlauf = CAnfahrPunkt(b0, 0, 2, 1, 2);
+        liste.AddTail(d);
+        p.BerechneAnUndAuslauf(liste);
+        ASSERT_GT(d->m_Anlauf.GetSize(), 0);
+        // Within 15: straight down to the first point; farther, to the
+        // middle of the pass's first row (within 1.1 x RunMax of the pass).
+        EXPECT_EQ(CFloatVect(d->m_Anlauf.GetLast()), c.direkt ? d->P(0) : CFloatVect(140, 10)) << hoehe;
+        for (int i = 0; i < d->m_Anlauf.GetSize(); ++i) {
+            const CFloatVect q = d->m_Anlauf.GetAt(i);
+            EXPECT_LE(q.y, hoehe + 1e-3);
+            EXPECT_NE(q, c.letzter);  // the run leaves its start out
+        }
+        liste.DeleteAll();
+    }
+    // A turn pass runs from its start corner to its end corner.
+    CDurchgangListe liste;
+    auto* w = new CDurchgang;
+    w->m_bWendung = 1;
+    w->m_pStartBlock = b0;
+    w->m_pEndBlock = b0;
+    w->m_StartEcke = 2;
+    w->m_EndEcke = 3;
+    liste.AddTail(w);
+    band.p.BerechneAnUndAuslauf(liste);
+    ASSERT_GT(w->m_Anlauf.GetSize(), 0);
+    EXPECT_EQ(CFloatVect(w->m_Anlauf.GetLast()), b0->GetEckPunkt(3));
+    liste.DeleteAll();
+}
