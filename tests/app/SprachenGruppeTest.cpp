@@ -138,3 +138,36 @@ TEST_F(SprachenGruppeTest, VersionTextsAndTheirLengthRules) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VersionHeader, OnlyTheCommentsRightAfterTheHeaderCount) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* file;  // nullptr: no record
+        const char* product;
+    } faelle[] = {
+        {"both", "QUILLET LANGUAGE 1\r\n; FileVersion = 1.2\r\n;ProductVersion=1.3\r\n1=x\n",
+         "1.2", "1.3"},
+        {"file only", "QUILLET LANGUAGE 1\n; FileVersion=2.0", "2.0", ""},
+        {"after a text", "QUILLET LANGUAGE 1\n1=x\n; FileVersion=2.0\n", nullptr, ""},
+        {"no header", "; FileVersion=2.0\n", nullptr, ""},
+        {"empty", "", nullptr, ""},
+        {"other comments first", "QUILLET LANGUAGE 1\n; made by hand\n;FileVersion=3.0\n", "3.0",
+         ""},
+        {"beyond 4 KB", "QUILLET LANGUAGE 1\n" + std::string(4100, ';') + "\n; FileVersion=1\n",
+         nullptr, ""},
+    };
+    for (const auto& fall : faelle) {
+        const auto record = ParseVersionHeader(
+            reinterpret_cast<const uint8_t*>(fall.bytes.data()), fall.bytes.size());
+        ASSERT_EQ(record.has_value(), fall.file != nullptr) << fall.name;
+        if (record) {
+            EXPECT_EQ(record->fileVersion, fall.file) << fall.name;
+            EXPECT_EQ(record->productVersion, fall.product) << fall.name;
+        }
+    }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -16,8 +18,7 @@ constexpr const char* kKeineVersion = "-.--";
 constexpr size_t kMaxVersionLaenge = 20;
 constexpr size_t kMinVersionLaenge = 4;
 // Only the lines right after the header are looked at.
-constexpr int kMaxKopfzeilen = 16;
-constexpr std::streamsize kMaxZeile = 256;
+constexpr size_t kMaxKopfBytes = 4096;
 
 std::mutex s_mutex;
 std::map<std::string, VersionRecord>& Records() {
@@ -36,25 +37,53 @@ std::string OhneRaender(std::string s) {
 
 std::optional<VersionRecord> LeseSprachdatei(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string kopf(kMaxKopfBytes, '\0');
+    in.read(kopf.data(), std::streamsize(kopf.size()));
+    kopf.resize(size_t(in.gcount()));
+    return ParseVersionHeader(reinterpret_cast<const uint8_t*>(kopf.data()), kopf.size());
+}
+
+}  // namespace
+
+std::optional<VersionRecord> ParseVersionHeader(const uint8_t* data, size_t size) {
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    const std::string text(reinterpret_cast<const char*>(data), std::min(size, kMaxKopfBytes));
+    size_t anfang = 0;
+    auto naechsteZeile = [&](std::string& zeile) {
+        if (anfang >= text.size()) {
+            return false;
+        }
+        size_t ende = text.find('\n', anfang);
+        if (ende == std::string::npos) {
+            ende = text.size();
+        }
+        zeile = text.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        return true;
+    };
     std::string zeile;
-    if (!in || !std::getline(in, zeile) || OhneRaender(zeile).rfind("QUILLET LANGUAGE ", 0) != 0) {
+    if (!naechsteZeile(zeile) || OhneRaender(zeile).rfind("QUILLET LANGUAGE ", 0) != 0) {
         return std::nullopt;
     }
     VersionRecord record;
     bool gefunden = false;
-    char puffer[kMaxZeile];
-    for (int i = 0; i < kMaxKopfzeilen && in.getline(puffer, kMaxZeile); ++i) {
-        const std::string text = OhneRaender(puffer);
-        if (text.empty() || text[0] != ';') {
-            break;
+    while (naechsteZeile(zeile)) {
+        const std::string inhalt = OhneRaender(zeile);
+        if (inhalt.empty() || inhalt[0] != ';') {
+            break;  // the comments right after the header only
         }
-        const std::string inhalt = OhneRaender(text.substr(1));
-        const auto gleich = inhalt.find('=');
+        const std::string kommentar = OhneRaender(inhalt.substr(1));
+        const auto gleich = kommentar.find('=');
         if (gleich == std::string::npos) {
             continue;
         }
-        const std::string key = OhneRaender(inhalt.substr(0, gleich));
-        const std::string wert = OhneRaender(inhalt.substr(gleich + 1));
+        const std::string key = OhneRaender(kommentar.substr(0, gleich));
+        const std::string wert = OhneRaender(kommentar.substr(gleich + 1));
         if (key == "FileVersion") {
             record.fileVersion = wert;
             gefunden = true;
@@ -68,8 +97,6 @@ std::optional<VersionRecord> LeseSprachdatei(const std::string& path) {
     }
     return record;
 }
-
-}  // namespace
 
 void RegisterVersionRecord(const std::string& path, const VersionRecord& record) {
     std::lock_guard<std::mutex> lock(s_mutex);

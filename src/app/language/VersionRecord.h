@@ -10,6 +10,8 @@
 //
 // The length rules of the version texts apply to both.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,10 @@ struct VersionRecord {
 // names it); replaces an earlier one.
 void RegisterVersionRecord(const std::string& path, const VersionRecord& record);
 void ClearVersionRecords();
+
+// The record in the header of a language file's contents (its first 4 KB
+// are looked at); none without a header or version lines.
+std::optional<VersionRecord> ParseVersionHeader(const uint8_t* data, size_t size);
 
 // The record of a file: a registered one, else a language file's, else none.
 std::optional<VersionRecord> ReadVersionRecord(const char* path);

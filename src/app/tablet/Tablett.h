@@ -71,6 +71,8 @@ public:
     int32_t SetMapping(const double* scale, const double* rotation, const CFloatVect* inputOffset,
                        const CFloatVect* outputOffset);
     const CTransform2D& GetMatrix() const { return m_matrix; }
+    // The driver's context description (all 0: never filled here).
+    const uint8_t* GetKontextDaten() const { return m_kontextDaten; }
 
     CFloatVect GetPosition() const { return m_position; }
     void SetPosition(float x, float y) { m_position = CFloatVect(x, y); }

@@ -24,9 +24,11 @@ public:
     // language module).
     explicit CWelcomeWnd(UINT bitmapId);
 
+    UINT GetBitmapId() const { return m_nBitmapId; }
     bool HasBitmap() const { return m_bitmap.GetSafeHandle() != nullptr; }
     CSize GetBitmapSize() const { return CSize(m_bm.bmWidth, m_bm.bmHeight); }
 
+    using CWnd::Create;
     // A bordered top-level window titled "Quillet Welcome" with id 10000
     // whose client area is the bitmap's size. FALSE without a bitmap.
     virtual BOOL Create();
