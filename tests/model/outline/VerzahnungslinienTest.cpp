@@ -486,3 +486,69 @@ TEST_F(VerzahnungTest, CrossingsOfALengtheningTurnedAwayFromTheBaseLineGo) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace outline_test;
+
+// A vertical curve upwards across the rectangle 1000 x 600.
+CSFloatVectArray* Senkrecht(float x) {
+    return Kontur({{x, -50}, {x, 650}});
+}
+
+CSFloatVectArrayList* Paar(CSFloatVectArray* a, CSFloatVectArray* b) {
+    auto* gruppe = new CSFloatVectArrayList();
+    gruppe->AddTail(a);
+    gruppe->AddTail(b);
+    return gruppe;
+}
+
+class SchachtelungTest : public OutlineUmgebung {
+protected:
+    SchachtelungTest() {
+        Setze(rechteck, Kontur({{0, 0}, {1000, 0}, {1000, 600}, {0, 600}, {0, 0}}));
+        aussen.Create(rechteck, CSpline::OptionClosed, -1, -1);
+    }
+    ~SchachtelungTest() override {
+        plus.DeleteAll();
+        minus.DeleteAll();
+    }
+    CSFloatVectArray rechteck;
+    CSpline aussen;
+    CSFloatVectArrayListList plus;
+    CSFloatVectArrayListList minus;
+};
+
+// Each side keeps its pairs while they close in towards the contour away
+// from the base line; the first pair that jumps back ends the side.
+TEST_F(SchachtelungTest, PairsThatStopNestingAreCutOffWithAllFartherOnes) {
+    CSFloatVectArray* basis = Kontur({{500, 100}, {500, 500}});
+    plus.AddTail(Paar(basis, Senkrecht(520)));
+    plus.AddTail(Paar(Senkrecht(550), Senkrecht(570)));
+    plus.AddTail(Paar(Senkrecht(300), Senkrecht(320)));
+    plus.AddTail(Paar(Senkrecht(600), Senkrecht(620)));
+    minus.AddTail(Paar(Senkrecht(900), Senkrecht(920)));
+    minus.AddTail(Paar(Senkrecht(420), Senkrecht(440)));
+    minus.AddTail(Paar(Senkrecht(450), Senkrecht(470)));
+    const CSFloatVectArray* kopie = basis;
+    PruefeVerzahnungsSchachtelung(plus, minus, aussen, kopie);
+    EXPECT_EQ(kopie, basis);
+    ASSERT_EQ(plus.GetCount(), 2);
+    EXPECT_FLOAT_EQ(plus.GetTail()->GetAt(0)->GetAt(0).x, 550.0f);
+    ASSERT_EQ(minus.GetCount(), 2);
+    EXPECT_FLOAT_EQ(minus.GetHead()->GetAt(0)->GetAt(0).x, 420.0f);
+}
+
+TEST_F(SchachtelungTest, AFirstPairWhoseFarCurveMissesDropsTheSideUnlessItIsAlone) {
+    CSFloatVectArray* basis = Kontur({{500, 100}, {500, 500}});
+    plus.AddTail(Paar(basis, Senkrecht(1100)));
+    plus.AddTail(Paar(Senkrecht(550), Senkrecht(570)));
+    minus.AddTail(Paar(Senkrecht(-100), Senkrecht(450)));
+    const CSFloatVectArray* kopie = basis;
+    PruefeVerzahnungsSchachtelung(plus, minus, aussen, kopie);
+    EXPECT_EQ(kopie, nullptr);
+    EXPECT_EQ(plus.GetCount(), 0);
+    EXPECT_EQ(minus.GetCount(), 1);
+}
+
+}  // namespace
