@@ -279,7 +279,7 @@ void EntferneVerlaengerungsSchnitte(CXPointArray& crossings, const CSpline& oute
         return ein ? outer.IsDirectionInside(x.GetPos1(), richtung, false, orientation)
                    : outer.IsDirectionOutside(x.GetPos1(), richtung, false, orientation);
     };
-    const auto aufStueck = [&](int i, int piece) { return crossings.GetAt(i).segment2 == piece; };
+    const auto aufStueck = [&](int i, int stueck) { return crossings.GetAt(i).segment2 == stueck; };
 
     const bool vorneAbgeknickt =
         std::fabs(basisSpline.GetTangent(0.0, 0).GetAngleTo(curve.GetTangent(0.0, 0))) >
