@@ -56,8 +56,7 @@ void LoescheGruppe(CSFloatVectArrayListList& list, CSFloatVectArrayList* group,
 
 // The positions on the contour of a curve's first and last crossing along
 // the curve; false with fewer than two crossings.
-bool KonturIntervall(const CSpline& outer, const CSpline& curve, CSplinePos& from,
-                     CSplinePos& to) {
+bool KonturIntervall(const CSpline& outer, const CSpline& curve, CSplinePos& from, CSplinePos& to) {
     CXPointArray schnitte;
     Schnitte(outer, curve, schnitte);
     if (schnitte.GetSize() < 2) {
@@ -198,8 +197,8 @@ bool VerzahnungsGenerator::Trifft(CSFloatVectArray& curve, bool remember, bool l
     }
     if (erster.segment2 == 0) {
         curve.ElementAt(0).kind |= PointKind::Corner;
-        curve.InsertAt(0, CSFloatVect(spline.GetPoint(erster.t2 - kUeberstand, 0),
-                                      PointKind::Straight));
+        curve.InsertAt(
+            0, CSFloatVect(spline.GetPoint(erster.t2 - kUeberstand, 0), PointKind::Straight));
     }
     return true;
 }
@@ -279,7 +278,7 @@ void EntferneVerlaengerungsSchnitte(CXPointArray& crossings, const CSpline& oute
         return ein ? outer.IsDirectionInside(x.GetPos1(), richtung, false, orientation)
                    : outer.IsDirectionOutside(x.GetPos1(), richtung, false, orientation);
     };
-    const auto aufStueck = [&](int i, int piece) { return crossings.GetAt(i).segment2 == piece; };
+    const auto aufStueck = [&](int i, int stueck) { return crossings.GetAt(i).segment2 == stueck; };
 
     const bool vorneAbgeknickt =
         std::fabs(basisSpline.GetTangent(0.0, 0).GetAngleTo(curve.GetTangent(0.0, 0))) >

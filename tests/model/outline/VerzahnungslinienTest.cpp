@@ -166,15 +166,24 @@ TEST_F(VerzahnungTest, TheClosingSnapAndTheMergeOfNearClicks) {
         {"4.9 from the first point snaps", {0, 4.9}, 0, kGerade, true, {0, 0}, kGerade},
         {"no snap while the program inserts", {0, 4.9}, 1, kGerade, true, {0, 4.9}, kGerade},
         {"5.1 is too far for the snap", {0, 5.1}, 0, kGerade, true, {0, 5.1}, kGerade},
-        {"1.9 from the previous point merges", {101.9, 100}, 0, kGerade, false, {100, 100},
+        {"1.9 from the previous point merges",
+         {101.9, 100},
+         0,
+         kGerade,
+         false,
+         {100, 100},
          kGerade},
-        {"a merge marks the requested corner", {101.9, 100}, 0, kGerade | kEcke, false,
-         {100, 100}, kGerade | kEcke},
+        {"a merge marks the requested corner",
+         {101.9, 100},
+         0,
+         kGerade | kEcke,
+         false,
+         {100, 100},
+         kGerade | kEcke},
     };
     for (const Fall& f : faelle) {
         COutlineObject fill;
-        fill.GetVerzahnungslinien().AddTail(
-            Gruppe({Kontur({{0, 0}, {100, 0}, {100, 100}})}));
+        fill.GetVerzahnungslinien().AddTail(Gruppe({Kontur({{0, 0}, {100, 0}, {100, 100}})}));
         Auf(1, 2);
         context.m_bKeinAutoSchliessen = f.keinFang;
         context.m_wFlaechenForm = f.art;
@@ -208,13 +217,12 @@ TEST_F(VerzahnungTest, PointListsDropNearEndsAndSnapShut) {
         std::initializer_list<P> punkte;
         int index;
         bool ergebnis;
-        int groesse;    // the line's size afterwards
-        int neuIndex;   // the context's point index afterwards
+        int groesse;   // the line's size afterwards
+        int neuIndex;  // the context's point index afterwards
     };
     const Fall faelle[] = {
         {"appended, the last snaps onto the first", {{150, 50}, {3, 3}}, 2, true, 5, 4},
-        {"first point 1.9 from the previous is dropped", {{101.9f, 100}, {50, 150}}, 2, true, 4,
-         3},
+        {"first point 1.9 from the previous is dropped", {{101.9f, 100}, {50, 150}}, 2, true, 4, 3},
         {"last point 1.9 from the following is dropped", {{50, 50}, {100, 98.1f}}, 1, true, 4, 2},
         {"nothing left", {{101.9f, 100}}, 2, false, 3, 3},
     };
@@ -411,8 +419,7 @@ TEST_F(VerzahnungTest, EndingTheAutomaticModeBothWays) {
     EXPECT_FALSE(o.BeendeVerzahnungsAutomatik(true));
     for (const bool nurBasis : {true, false}) {
         COutlineObject fill;
-        Setze(fill.GetAussenkurve(),
-              Kontur({{0, 0}, {1000, 0}, {1000, 600}, {0, 600}, {0, 0}}));
+        Setze(fill.GetAussenkurve(), Kontur({{0, 0}, {1000, 0}, {1000, 600}, {0, 600}, {0, 0}}));
         fill.GetVerzahnungslinien().AddTail(Gruppe({Kontur({{500, 100}, {500, 500}})}));
         ASSERT_TRUE(fill.SetVerzahnungsAutomatik(0, 20.0, 13.0));
         const int vorher = fill.GetVerzahnungslinienAnzahl();
@@ -463,7 +470,8 @@ TEST_F(VerzahnungTest, CrossingsOfALengtheningTurnedAwayFromTheBaseLineGo) {
         aussen.Intersect(spline, schnitte, 0, 0, -1, -1, 2.0);
         schnitte.Sort(false);
         ASSERT_EQ(schnitte.GetSize(), 2) << f.name;
-        const std::optional<CXPoint> ecke = f.ecken ? std::optional<CXPoint>(gesetzt) : std::nullopt;
+        const std::optional<CXPoint> ecke =
+            f.ecken ? std::optional<CXPoint>(gesetzt) : std::nullopt;
         EntferneVerlaengerungsSchnitte(schnitte, aussen, spline, orientierung, &basis, ecke, ecke);
         EXPECT_EQ(schnitte.GetSize(), f.bleiben) << f.name;
     }
@@ -483,6 +491,72 @@ TEST_F(VerzahnungTest, CrossingsOfALengtheningTurnedAwayFromTheBaseLineGo) {
     EntferneVerlaengerungsSchnitte(schnitte, aussen, vorneSpline, orientierung, &quer, gesetzt,
                                    gesetzt);
     EXPECT_EQ(schnitte.GetSize(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace outline_test;
+
+// A vertical curve upwards across the rectangle 1000 x 600.
+CSFloatVectArray* Senkrecht(float x) {
+    return Kontur({{x, -50}, {x, 650}});
+}
+
+CSFloatVectArrayList* Paar(CSFloatVectArray* a, CSFloatVectArray* b) {
+    auto* gruppe = new CSFloatVectArrayList();
+    gruppe->AddTail(a);
+    gruppe->AddTail(b);
+    return gruppe;
+}
+
+class SchachtelungTest : public OutlineUmgebung {
+protected:
+    SchachtelungTest() {
+        Setze(rechteck, Kontur({{0, 0}, {1000, 0}, {1000, 600}, {0, 600}, {0, 0}}));
+        aussen.Create(rechteck, CSpline::OptionClosed, -1, -1);
+    }
+    ~SchachtelungTest() override {
+        plus.DeleteAll();
+        minus.DeleteAll();
+    }
+    CSFloatVectArray rechteck;
+    CSpline aussen;
+    CSFloatVectArrayListList plus;
+    CSFloatVectArrayListList minus;
+};
+
+// Each side keeps its pairs while they close in towards the contour away
+// from the base line; the first pair that jumps back ends the side.
+TEST_F(SchachtelungTest, PairsThatStopNestingAreCutOffWithAllFartherOnes) {
+    CSFloatVectArray* basis = Kontur({{500, 100}, {500, 500}});
+    plus.AddTail(Paar(basis, Senkrecht(520)));
+    plus.AddTail(Paar(Senkrecht(550), Senkrecht(570)));
+    plus.AddTail(Paar(Senkrecht(300), Senkrecht(320)));
+    plus.AddTail(Paar(Senkrecht(600), Senkrecht(620)));
+    minus.AddTail(Paar(Senkrecht(900), Senkrecht(920)));
+    minus.AddTail(Paar(Senkrecht(420), Senkrecht(440)));
+    minus.AddTail(Paar(Senkrecht(450), Senkrecht(470)));
+    const CSFloatVectArray* kopie = basis;
+    PruefeVerzahnungsSchachtelung(plus, minus, aussen, kopie);
+    EXPECT_EQ(kopie, basis);
+    ASSERT_EQ(plus.GetCount(), 2);
+    EXPECT_FLOAT_EQ(plus.GetTail()->GetAt(0)->GetAt(0).x, 550.0f);
+    ASSERT_EQ(minus.GetCount(), 2);
+    EXPECT_FLOAT_EQ(minus.GetHead()->GetAt(0)->GetAt(0).x, 420.0f);
+}
+
+TEST_F(SchachtelungTest, AFirstPairWhoseFarCurveMissesDropsTheSideUnlessItIsAlone) {
+    CSFloatVectArray* basis = Kontur({{500, 100}, {500, 500}});
+    plus.AddTail(Paar(basis, Senkrecht(1100)));
+    plus.AddTail(Paar(Senkrecht(550), Senkrecht(570)));
+    minus.AddTail(Paar(Senkrecht(-100), Senkrecht(450)));
+    const CSFloatVectArray* kopie = basis;
+    PruefeVerzahnungsSchachtelung(plus, minus, aussen, kopie);
+    EXPECT_EQ(kopie, nullptr);
+    EXPECT_EQ(plus.GetCount(), 0);
+    EXPECT_EQ(minus.GetCount(), 1);
 }
 
 }  // namespace
