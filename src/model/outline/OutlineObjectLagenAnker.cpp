@@ -29,40 +29,32 @@ constexpr double kNahGrenze = 0.1;
 constexpr double kMindestStrecke = 2.0;
 constexpr double kStreckenRand = 1.0;
 
-// Shifts one end after a node was inserted into segment s at distance d.
-void VerschiebeEndeEinfuegen(const CSpline& alt, CSplinePos pos, double d, int s, int16_t& segment,
-                             double& relT) {
+// One end (absolute) in relative form after a node was inserted into
+// segment s at distance d.
+CSplinePos NachEinfuegen(const CSpline& alt, CSplinePos pos, double d, int s) {
     const double laenge = alt.GetSegmentLength(pos.segment);
-    segment = pos.segment;
-    relT = lagen::RelativT(pos.t, laenge);
-    if (pos.segment > s) {
-        segment = int16_t(pos.segment + 1);
-    } else if (pos.segment == s) {
-        if (pos.t >= d) {
-            segment = int16_t(s + 1);
-            relT = lagen::RelativT(pos.t - d, laenge - d);
-        } else {
-            relT = lagen::RelativT(pos.t, d);
-        }
+    if (pos.segment == s && pos.t >= d) {
+        return CSplinePos(lagen::RelativT(pos.t - d, laenge - d), s + 1, 0);
     }
+    if (pos.segment == s) {
+        return CSplinePos(lagen::RelativT(pos.t, d), s, 0);
+    }
+    return CSplinePos(lagen::RelativT(pos.t, laenge), pos.segment > s ? pos.segment + 1 : pos.segment,
+                      0);
 }
 
-// Shifts one end after node k (merging segments c and k) was removed.
-void VerschiebeEndeLoeschen(const CSpline& alt, CSplinePos pos, int k, int c, int16_t& segment,
-                            double& relT) {
+// One end (absolute) in relative form after node k (merging segments c and
+// k) was removed.
+CSplinePos NachLoeschen(const CSpline& alt, CSplinePos pos, int k, int c) {
     const double lc = alt.GetSegmentLength(c);
     const double lk = alt.GetSegmentLength(k);
-    segment = pos.segment;
+    double relT = lagen::RelativT(pos.t, alt.GetSegmentLength(pos.segment));
     if (pos.segment == k) {
         relT = lagen::RelativT(lc + pos.t, lc + lk);
     } else if (pos.segment == c) {
         relT = lagen::RelativT(pos.t, lc + lk);
-    } else {
-        relT = lagen::RelativT(pos.t, alt.GetSegmentLength(pos.segment));
     }
-    if (segment >= k) {
-        segment = int16_t(segment - 1);
-    }
+    return CSplinePos(relT, pos.segment >= k ? pos.segment - 1 : pos.segment, 0);
 }
 
 // The new node index of old node i by the kept-node record; -1 when no
@@ -189,14 +181,8 @@ void COutlineObject::ShiftLagenForInsertedPoint(CLagenListe* list, const CSpline
         if (!lagen::LeseEnden(*lage, oldSpline, e)) {
             continue;
         }
-        int16_t segment = 0;
-        double relT = 0.0;
-        VerschiebeEndeEinfuegen(oldSpline, e.start, d, s, segment, relT);
-        lage->SetStartSegment(segment);
-        lage->SetStartT(relT);
-        VerschiebeEndeEinfuegen(oldSpline, e.ende, d, s, segment, relT);
-        lage->SetEndSegment(segment);
-        lage->SetEndT(relT);
+        lage->SetRelPositionen(nullptr, NachEinfuegen(oldSpline, e.start, d, s),
+                               NachEinfuegen(oldSpline, e.ende, d, s));
     }
 }
 
@@ -218,14 +204,8 @@ void COutlineObject::ShiftLagenForRemovedPoint(CLagenListe* list, const CSpline&
             lagen::Entferne(*list, lage);
             continue;
         }
-        int16_t segment = 0;
-        double relT = 0.0;
-        VerschiebeEndeLoeschen(oldSpline, e.start, k, c, segment, relT);
-        lage->SetStartSegment(segment);
-        lage->SetStartT(relT);
-        VerschiebeEndeLoeschen(oldSpline, e.ende, k, c, segment, relT);
-        lage->SetEndSegment(segment);
-        lage->SetEndT(relT);
+        lage->SetRelPositionen(nullptr, NachLoeschen(oldSpline, e.start, k, c),
+                               NachLoeschen(oldSpline, e.ende, k, c));
     }
 }
 

@@ -67,6 +67,29 @@ CLageOutl* NeueLage(const CSpline& spline, CSplinePos start, CSplinePos ende, in
     return lage;
 }
 
+// A chord from the entering crossing A to the leaving crossing B: along a
+// straight edge when the contour between them bulges only a little from the
+// drawn line, then both ends snapped onto corners the chord points at.
+void RichteSehne(const CSpline& spline, const CFloatLine& linie, int16_t o, CSplinePos& A,
+                 CSplinePos& B) {
+    const CFloatVect c = spline.GetPointAtPos(B) - spline.GetPointAtPos(A);
+    const double toleranz = std::max(kKantenMindest, kKantenAnteil * c.GetLength());
+    const bool abKuerzer =
+        spline.GetDistanceBetweenPos(A, B, 1) < spline.GetDistanceBetweenPos(B, A, 1);
+    CSplinePos fern;
+    const double bauch = spline.GetMaxDistanceFromLine(linie.A, linie.B, abKuerzer ? A : B,
+                                                       abKuerzer ? B : A, &fern);
+    int k1 = -1;
+    int k2 = -1;
+    if (bauch > 0.0 && bauch < toleranz && fern.segment >= 0 && fern.t == 0.0 &&
+        COutlineObject::FindLageAlongEdge(fern.segment, c, spline, k1, k2)) {
+        A = CSplinePos(0.0, k1, 0);
+        B = CSplinePos(0.0, k2, 0);
+    }
+    SnapToEckpunktRichtung(A, spline, o, spline.GetPointAtPos(B), c, Ungesetzt());
+    SnapToEckpunktRichtung(B, spline, o, spline.GetPointAtPos(A), c, Ungesetzt());
+}
+
 }  // namespace
 
 bool COutlineObject::CanAddLagen() const { return m_Lagelinien.IsEmpty() && m_Inseln.IsEmpty(); }
@@ -270,20 +293,27 @@ bool COutlineObject::AddLagenFromLine(CFloatVect first, CFloatVect second, int16
             return false;
         }
     }
+    // Visits every contour with its list; `vorher` is the number of curves
+    // in the lists before it (the base of the running numbers).
+    auto fuerJedeListe = [&](auto besuche) {
+        int basis = 0;
+        for (int i = 0; i < m_LagenListen.GetCount(); ++i) {
+            CLagenListe& liste = *m_LagenListen.GetAt(i);
+            CSFloatVectArray* kontur = GetKonturByIndex(int16_t(i));
+            const int vorher = basis;
+            if (kontur != nullptr) {
+                const CSpline spline(*kontur, true);
+                besuche(liste, kontur, spline, vorher);
+            }
+            basis = vorher + int(liste.GetCount());
+        }
+    };
     bool getroffen = false;
     CXSplineLineArray ein;
     CXSplineLineArray aus;
     CXSplineLineArray paare;
-    int basis = 0;
-    for (int i = 0; i < m_LagenListen.GetCount(); ++i) {
-        CLagenListe* liste = m_LagenListen.GetAt(i);
-        CSFloatVectArray* kontur = GetKonturByIndex(int16_t(i));
-        const int vorher = basis;
-        basis += int(liste->GetCount());
-        if (kontur == nullptr) {
-            continue;
-        }
-        const CSpline spline(*kontur, true);
+    fuerJedeListe([&](CLagenListe& liste, CSFloatVectArray* kontur, const CSpline& spline,
+                      int vorher) {
         const int16_t o = GetKonturOrientierung(kontur, &spline);
         treffer.RemoveAt(0, treffer.GetSize());
         spline.IntersectLine(linie, kSchnittStrecke, treffer, -1, -1);
@@ -302,60 +332,33 @@ bool COutlineObject::AddLagenFromLine(CFloatVect first, CFloatVect second, int16
                 aus.Add(x);
             }
         }
-        PairLageHits(liste, spline, ein, aus, paare);
+        PairLageHits(&liste, spline, ein, aus, paare);
         for (int k = 0; k + 1 < paare.GetSize(); k += 2) {
             CSplinePos A = paare.GetAt(k).GetPos();
             CSplinePos B = paare.GetAt(k + 1).GetPos();
-            const CFloatVect c = spline.GetPointAtPos(B) - spline.GetPointAtPos(A);
-            const double toleranz = std::max(kKantenMindest, kKantenAnteil * c.GetLength());
-            const bool abKuerzer =
-                spline.GetDistanceBetweenPos(A, B, 1) < spline.GetDistanceBetweenPos(B, A, 1);
-            CSplinePos fern;
-            const double bauch = spline.GetMaxDistanceFromLine(
-                linie.A, linie.B, abKuerzer ? A : B, abKuerzer ? B : A, &fern);
-            int k1 = -1;
-            int k2 = -1;
-            if (bauch > 0.0 && bauch < toleranz && fern.segment >= 0 && fern.t == 0.0 &&
-                FindLageAlongEdge(fern.segment, c, spline, k1, k2)) {
-                A = CSplinePos(0.0, k1, 0);
-                B = CSplinePos(0.0, k2, 0);
-            }
-            SnapToEckpunktRichtung(A, spline, o, spline.GetPointAtPos(B), c, Ungesetzt());
-            SnapToEckpunktRichtung(B, spline, o, spline.GetPointAtPos(A), c, Ungesetzt());
-            const int platz = InsertChordLage(liste, spline, A, B, density, form);
+            RichteSehne(spline, linie, o, A, B);
+            const int platz = InsertChordLage(&liste, spline, A, B, density, form);
             if (platz > 0) {
-                basis = vorher + int(liste->GetCount());
                 number = vorher + platz;
             }
         }
-    }
+    });
     if (!getroffen) {
         const double reichweite = std::max(kMindestReichweite, kReichweiteAnteil * linie.GetLength());
-        basis = 0;
-        for (int i = 0; i < m_LagenListen.GetCount(); ++i) {
-            CLagenListe* liste = m_LagenListen.GetAt(i);
-            CSFloatVectArray* kontur = GetKonturByIndex(int16_t(i));
-            const int vorher = basis;
-            basis += int(liste->GetCount());
-            if (kontur == nullptr) {
-                continue;
-            }
-            const CSpline spline(*kontur, true);
+        fuerJedeListe([&](CLagenListe& liste, CSFloatVectArray* kontur, const CSpline& spline,
+                          int vorher) {
             CSplinePos naechste;
             const double abstand = spline.GetMinDistanceFromLine(
                 linie.A, linie.B, GanzVon(), GanzBis(spline), &naechste, true);
             const CFloatVect p = spline.GetPointAtPos(naechste);
-            if (abstand < 0.0 || abstand >= reichweite || (p - linie.A).Dot(d) <= 0.0 ||
-                (p - linie.B).Dot(d) >= 0.0) {
-                continue;
-            }
             bool angehaengt = false;
-            if (AddTipLage(liste, spline, GetKonturOrientierung(kontur, &spline), linie,
+            if (abstand >= 0.0 && abstand < reichweite && (p - linie.A).Dot(d) > 0.0 &&
+                (p - linie.B).Dot(d) < 0.0 &&
+                AddTipLage(&liste, spline, GetKonturOrientierung(kontur, &spline), linie,
                            angehaengt, density, form)) {
-                number = vorher + (angehaengt ? int(liste->GetCount()) : 1);
-                basis = vorher + int(liste->GetCount());
+                number = vorher + (angehaengt ? int(liste.GetCount()) : 1);
             }
-        }
+        });
     }
     if (number > 0) {
         Markiere();

@@ -117,23 +117,30 @@ void Tangenten(const CSpline& s, const CSplinePos& p, CFloatVect& hinein, CFloat
     }
 }
 
+// Looks the curve up with its list, its place and its old ends, and the
+// orientation of its contour; false without them or for orientation 0.
+bool BeginneZug(COutlineObject& objekt, int nummer, const CSpline& spline, Zug& z, int16_t& o) {
+    CLageOutl* lage = objekt.GetStichlagekurve(nummer, nullptr, &z.liste, &z.k);
+    if (lage == nullptr || spline.GetSegmentCount() == 0) {
+        return false;
+    }
+    z.basis = nummer - z.k;
+    o = objekt.GetKonturOrientierung(objekt.GetKonturDerLagenListe(z.liste), &spline);
+    return o != 0 && lagen::LeseEnden(*lage, spline, z.alt);
+}
+
 }  // namespace
 
 bool COutlineObject::DragLageEnd(int number, const CSpline& spline, int endFlag, CFloatVect point,
                                  CSplinePos& start, CSplinePos& end, int& outNumber) {
     start = end = Ungesetzt();
     Zug z;
-    CLageOutl* lage = GetStichlagekurve(number, nullptr, &z.liste, &z.k);
-    if (lage == nullptr || spline.GetSegmentCount() == 0) {
+    int16_t o = 0;
+    if (!BeginneZug(*this, number, spline, z, o)) {
         return false;
     }
     const bool endKurve = z.k == 1 || z.k == z.liste->GetCount();
-    z.basis = number - z.k;
     outNumber = number;
-    const int16_t o = GetKonturOrientierung(GetKonturDerLagenListe(z.liste), &spline);
-    if (o == 0 || !lagen::LeseEnden(*lage, spline, z.alt)) {
-        return false;
-    }
     const bool bewegeStart = endFlag == 0;
     CSplinePos F = bewegeStart ? z.alt.ende : z.alt.start;
     const CSplinePos M = bewegeStart ? z.alt.start : z.alt.ende;
@@ -253,15 +260,10 @@ bool COutlineObject::DragLageParallel(int number, const CSpline& spline, CFloatV
                                       CSplinePos& start, CSplinePos& end, int& outNumber) {
     start = end = Ungesetzt();
     Zug z;
-    CLageOutl* lage = GetStichlagekurve(number, nullptr, &z.liste, &z.k);
-    if (lage == nullptr || spline.GetSegmentCount() == 0) {
+    int16_t o = 0;
+    if (!BeginneZug(*this, number, spline, z, o)) {
         return false;
     }
-    const int16_t o = GetKonturOrientierung(GetKonturDerLagenListe(z.liste), &spline);
-    if (o == 0 || !lagen::LeseEnden(*lage, spline, z.alt)) {
-        return false;
-    }
-    z.basis = number - z.k;
     outNumber = number;
     const CFloatVect pS = spline.GetPointAtPos(z.alt.start);
     const CFloatVect v = spline.GetPointAtPos(z.alt.ende) - pS;

@@ -51,19 +51,35 @@ EntfernterBereich Bereich(int first, int count, int letzterIndex) {
     return b;
 }
 
+// The contour's curve list when it has curves to carry over, else null.
+CLagenListe* LaufListe(COutlineObject& objekt, CSFloatVectArray* kontur) {
+    CLagenListe* liste = objekt.GetLagenListe(kontur);
+    return liste == nullptr || liste->IsEmpty() ? nullptr : liste;
+}
+
+int16_t Orientierung(COutlineObject& objekt, CSFloatVectArray* kontur, const CSpline& neu,
+                     int16_t gegeben) {
+    return gegeben != 0 ? gegeben : objekt.GetKonturOrientierung(kontur, &neu);
+}
+
+// Clears the outputs of a one-curve operation; false when it cannot work.
+bool Beginne(CSplinePos& ns, CSplinePos& ne, const CLagenListe* kopien, const CSpline& alt) {
+    ns = lagen::Ungesetzt();
+    ne = lagen::Ungesetzt();
+    return kopien != nullptr && alt.GetSegmentCount() > 0;
+}
+
 }  // namespace
 
 void COutlineObject::ReanchorLagenForRemovedPoints(CSFloatVectArray* contour,
                                                    const CSpline& oldSpline, int16_t orientation,
                                                    int l, int m) {
-    CLagenListe* liste = GetLagenListe(contour);
-    if (liste == nullptr || liste->IsEmpty()) {
+    CLagenListe* liste = LaufListe(*this, contour);
+    if (liste == nullptr) {
         return;
     }
     const CSpline neu(*contour, true);
-    if (orientation == 0) {
-        orientation = GetKonturOrientierung(contour, &neu);
-    }
+    orientation = Orientierung(*this, contour, neu, orientation);
     const EntfernterBereich b = Bereich(l, m, contour->GetSize() + m - 1);
     lagen::VerankereListe(
         *liste, oldSpline, neu,
@@ -77,14 +93,12 @@ void COutlineObject::ReanchorLagenForInsertedPoints(CSFloatVectArray* contour,
                                                     const CSpline& oldSpline, int a,
                                                     const CSFloatVectArray& inserted,
                                                     int16_t orientation) {
-    CLagenListe* liste = GetLagenListe(contour);
-    if (liste == nullptr || liste->IsEmpty()) {
+    CLagenListe* liste = LaufListe(*this, contour);
+    if (liste == nullptr) {
         return;
     }
     const CSpline neu(*contour, true);
-    if (orientation == 0) {
-        orientation = GetKonturOrientierung(contour, &neu);
-    }
+    orientation = Orientierung(*this, contour, neu, orientation);
     const int n = inserted.GetSize();
     lagen::VerankereListe(
         *liste, oldSpline, neu,
@@ -98,15 +112,13 @@ void COutlineObject::ReanchorLagenForReplacedRange(CSFloatVectArray* contour,
                                                    const CSFloatVectArray& oldPoints,
                                                    int16_t orientation, CSplinePos k1,
                                                    CSplinePos k2, int c, int d) {
-    CLagenListe* liste = GetLagenListe(contour);
-    if (liste == nullptr || liste->IsEmpty() || d == 0) {
+    CLagenListe* liste = LaufListe(*this, contour);
+    if (liste == nullptr || d == 0) {
         return;
     }
     const CSpline alt(oldPoints, true);
     const CSpline neu(*contour, true);
-    if (orientation == 0) {
-        orientation = GetKonturOrientierung(contour, &neu);
-    }
+    orientation = Orientierung(*this, contour, neu, orientation);
     const EntfernterBereich b = Bereich(c, d, oldPoints.GetSize() - 1);
     CSplinePos k1Neu = k1;
     if (k1Neu.segment > b.last) {
@@ -126,9 +138,7 @@ bool COutlineObject::ReanchorLageRemovedPoints(CSplinePos start, CSplinePos end,
                                                const CSpline& oldSpline, const CSpline& newSpline,
                                                int16_t orientation, const CLagenListe* copies,
                                                int l, int m) {
-    newStart = lagen::Ungesetzt();
-    newEnd = lagen::Ungesetzt();
-    if (copies == nullptr || oldSpline.GetSegmentCount() == 0) {
+    if (!Beginne(newStart, newEnd, copies, oldSpline)) {
         return false;
     }
     if (m == 0) {
@@ -153,9 +163,7 @@ bool COutlineObject::ReanchorLageInsertedPoints(CSplinePos start, CSplinePos end
                                                 const CSpline& oldSpline,
                                                 const CSpline& newSpline, int16_t orientation,
                                                 const CLagenListe* copies, int a, int count) {
-    newStart = lagen::Ungesetzt();
-    newEnd = lagen::Ungesetzt();
-    if (copies == nullptr || oldSpline.GetSegmentCount() == 0) {
+    if (!Beginne(newStart, newEnd, copies, oldSpline)) {
         return false;
     }
     if (count <= 0) {
@@ -196,9 +204,7 @@ bool COutlineObject::ReanchorLageReplacedRange(CSplinePos start, CSplinePos end,
                                                int16_t orientation, const CLagenListe* copies,
                                                CSplinePos k1, CSplinePos k2, int c, int d,
                                                int last, CSplinePos k1New) {
-    newStart = lagen::Ungesetzt();
-    newEnd = lagen::Ungesetzt();
-    if (copies == nullptr || oldSpline.GetSegmentCount() == 0) {
+    if (!Beginne(newStart, newEnd, copies, oldSpline)) {
         return false;
     }
     if (d == 0) {

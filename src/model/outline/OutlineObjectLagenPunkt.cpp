@@ -28,15 +28,18 @@ void SucheLauf(const CSpline& alt, int z, CSplinePos& von, CSplinePos& bis) {
         return alt.GetCornerTurn(lagen::Umlauf(k, count), kEckToleranzLauf) != 0;
     };
     auto gerade = [&](int k) { return alt.IsSegmentStraight(lagen::Umlauf(k, count)); };
-    int a = -1;
+    int a = 0;
+    bool hatA = true;
     if (count >= 2 && (ecke(z - 1) || gerade(z - 2))) {
         a = z - 1;
     } else if (count >= 3 && (ecke(z - 2) || gerade(z - 3))) {
         a = z - 2;
     } else if (count >= 4) {
         a = z - 3;
+    } else {
+        hatA = false;
     }
-    int b = -1;
+    int b = 0;
     bool hatB = true;
     if (count >= 2 && (ecke(z + 1) || gerade(z + 1))) {
         b = z + 1;
@@ -48,7 +51,7 @@ void SucheLauf(const CSpline& alt, int z, CSplinePos& von, CSplinePos& bis) {
         hatB = false;
     }
     const CSplinePos Z = lagen::KnotenPos(alt, z);
-    if (a != -1 && hatB) {
+    if (hatA && hatB) {
         von = lagen::KnotenPos(alt, a);
         bis = lagen::KnotenPos(alt, b);
         if (von.segment != bis.segment && alt.IsPosBetween(Z, von, bis)) {
