@@ -394,8 +394,7 @@ TEST(DibImage, ArchiveWithAnUnreadablePictureOfUnknownLengthThrows) {
 TEST(DibImage, SaveAndLoadByPath) {
     CDibImage picture;
     MakePicture(picture, 3, 2, 8, ThreeIndexBits(), GreyTable(256));
-    const std::string path = std::string(QUILLET_TEST_OUTPUT_DIR) + "/pictures/saved.bmp";
-    WriteTestFile("saved.bmp", {});
+    const std::string path = WriteTestFile("saved.bmp", {});
     EXPECT_EQ(picture.Save(path.c_str(), 4), 54u + 1024u + 8u);
     EXPECT_EQ(picture.Save((path + ".pcx").c_str(), 3), 0u);
     CDibImage loaded;
