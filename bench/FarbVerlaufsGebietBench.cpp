@@ -69,3 +69,5 @@ void BM_FarbVerlaufsGebietBerechnen_Platte300x300_4Gebiete(benchmark::State& sta
 
 BENCHMARK(BM_FarbVerlaufsGebietBerechnen_Platte150x100_3Gebiete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FarbVerlaufsGebietBerechnen_Platte300x300_4Gebiete)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -40,3 +40,5 @@ void BM_BerechneAutoVerzahnungslinien(benchmark::State& state) {
 BENCHMARK(BM_BerechneAutoVerzahnungslinien)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
