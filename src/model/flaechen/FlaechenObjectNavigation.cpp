@@ -7,16 +7,13 @@
 #include "model/flaechen/FlaechenObject.h"
 #include "model/flaechen/TeilungslinienAuswahl.h"
 #include "model/funktionen/FunktionsObjekt.h"
+#include "model/ZwischenTreffer.h"
 
 using namespace teilungslinien;
 
-namespace {
+using namespace zwischentreffer;
 
-// A segment hit in this middle share of the segment lies between its points;
-// past half its length it belongs to the upper point.
-constexpr double kZwischenAnfang = 0.2;
-constexpr double kZwischenEnde = 0.8;
-constexpr double kSegmentMitte = 0.5;
+namespace {
 
 // The curve through a line, absolute; closed when the line is.
 void BaueKurve(CSpline& kurve, const CSFloatVectArray& linie, const CFloatVect& start) {
@@ -206,8 +203,7 @@ BOOL CFlaechenObject::FindStichInRect(CEingabeKontext* context, const CRect* rec
         }
     }
     // Segments: the first line whose curve crosses the rectangle.
-    const CFloatVect mitte(float((rect->left + rect->right) * 0.5),
-                           float((rect->top + rect->bottom) * 0.5));
+    const CFloatVect mitte = RechteckMitte(*rect);
     for (int k = 1; k <= anzahl; ++k) {
         const CSFloatVectArray& linie = *GetTeilungslinie(k);
         if (linie.GetSize() < 2) {

@@ -11,21 +11,14 @@
 #include "model/funktionen/FunktionsObjekt.h"
 #include "model/gummiband/Gummiband.h"
 #include "model/running/RunningObject.h"
+#include "model/ZwischenTreffer.h"
+
+using namespace zwischentreffer;
 
 namespace {
 
 bool IsStichModus(const CEingabeKontext* context) {
     return context->m_nStichModus != 0;
-}
-
-// A curve hit marks an insertion between two points only on the middle of
-// a segment; near an end it picks that end.
-constexpr double kZwischenAnfang = 0.2;
-constexpr double kZwischenEnde = 0.8;
-constexpr double kSegmentMitte = 0.5;
-
-CFloatVect RechteckMitte(const CRect& rect) {
-    return CFloatVect(float((rect.left + rect.right) * 0.5), float((rect.top + rect.bottom) * 0.5));
 }
 
 // Rubber-band kinds of DrawStichCursor.

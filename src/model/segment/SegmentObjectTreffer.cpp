@@ -8,21 +8,12 @@
 #include "geometry/Spline.h"
 #include "model/funktionen/FunktionsObjekt.h"
 #include "model/segment/SegmentAuswahl.h"
+#include "model/ZwischenTreffer.h"
 
 using namespace segmentauswahl;
+using namespace zwischentreffer;
 
 namespace {
-
-// A curve hit in this middle share of a segment lies between its points;
-// past half its length it belongs to the upper point.
-constexpr double kZwischenAnfang = 0.2;
-constexpr double kZwischenEnde = 0.8;
-constexpr double kSegmentMitte = 0.5;
-
-CFloatVect RechteckMitte(const CRect& rect) {
-    return CFloatVect(float((rect.left + rect.right) * 0.5),
-                      float((rect.top + rect.bottom) * 0.5));
-}
 
 // Whether point i of line l takes part in the curve: rail points when they
 // are entered or computed, centre points when marked or between two such.
