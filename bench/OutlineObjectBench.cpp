@@ -18,7 +18,7 @@
 #include "fuellen/records/FillStructs.h"
 #include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObject.h"
-#include "model/outline/OutlineStructBau.h"
+#include "model/outline/berechnung/OutlineStructBau.h"
 #include "parameters/VerstickProfil.h"
 #include "platform/core/Profile.h"
 #include "vaskort/exports/VaskortExports.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/outline/LagenListenListe.h"
+#include "model/outline/lagen/LagenListenListe.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

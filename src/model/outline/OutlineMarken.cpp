@@ -5,7 +5,7 @@
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "model/flaechen/FlaechenObject.h"
-#include "model/outline/SchnittMarken.h"
+#include "model/outline/schnitte/SchnittMarken.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "geometry/SFloatVectArray.h"
-#include "model/outline/SchnittMarken.h"
+#include "model/outline/schnitte/SchnittMarken.h"
 
 namespace outline_test {
 

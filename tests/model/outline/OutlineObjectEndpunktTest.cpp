@@ -3,7 +3,7 @@
 #include "OutlineObjectTestHilfen.h"
 #include "fuellen/records/FillStructs.h"
 #include "geometry/Spline.h"
-#include "model/outline/OutlineStructBau.h"
+#include "model/outline/berechnung/OutlineStructBau.h"
 
 namespace {
 

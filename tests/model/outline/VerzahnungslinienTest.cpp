@@ -6,7 +6,7 @@
 #include "OutlineObjectTestHilfen.h"
 #include "geometry/Spline.h"
 #include "model/EingabeKontext.h"
-#include "model/outline/VerzahnungsAutomatik.h"
+#include "model/outline/verzahnung/VerzahnungsAutomatik.h"
 #include "parameters/ParaSatz.h"
 
 namespace {

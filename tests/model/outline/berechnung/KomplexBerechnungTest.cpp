@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuellen/records/FillStructs.h"
-#include "model/outline/CxOutlineStructBau.h"
+#include "model/outline/berechnung/CxOutlineStructBau.h"
 #include "model/outline/LochSchlitze.h"
 #include "model/outline/OutlineObjectTestHilfen.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "model/outline/OutlineObjectTestHilfen.h"
-#include "model/outline/OutlineVerstich.h"
+#include "model/outline/berechnung/OutlineVerstich.h"
 #include "parameters/VerstickProfil.h"
 
 using namespace outline_test;

@@ -2,7 +2,7 @@
 // special-layer values.
 
 #include "LagenTestHilfen.h"
-#include "model/outline/LagenTexte.h"
+#include "model/outline/lagen/LagenTexte.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 

@@ -10,7 +10,7 @@
 
 #include "../OutlineObjectTestHilfen.h"
 #include "geometry/Spline.h"
-#include "model/outline/LagenListe.h"
+#include "model/outline/lagen/LagenListe.h"
 #include "model/outline/OutlineObject.h"
 
 namespace lagen_test {

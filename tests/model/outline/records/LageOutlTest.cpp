@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "model/outline/EckpunktFang.h"
-#include "model/outline/LageOutl.h"
+#include "model/outline/konturen/EckpunktFang.h"
+#include "model/outline/lagen/LageOutl.h"
 #include "model/outline/OutlineTestKonturen.h"
 #include "support/ArchiveBytes.h"
 

@@ -8,7 +8,7 @@
 
 #include "geometry/ObjectLists.h"
 #include "geometry/TypedArrays.h"
-#include "model/outline/LagenListenListe.h"
+#include "model/outline/lagen/LagenListenListe.h"
 #include "model/outline/OutlineTestKonturen.h"
 #include "support/ArchiveBytes.h"
 

@@ -9,7 +9,7 @@
 #include "model/outline/LochSchlitze.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/OutlineTestKonturen.h"
-#include "model/outline/SchnittMarken.h"
+#include "model/outline/schnitte/SchnittMarken.h"
 
 using namespace outline_test;
 

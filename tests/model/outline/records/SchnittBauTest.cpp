@@ -8,8 +8,8 @@
 
 #include "model/outline/LochSchlitze.h"
 #include "model/outline/OutlineTestKonturen.h"
-#include "model/outline/SchnittBau.h"
-#include "model/outline/SchnittMarken.h"
+#include "model/outline/schnitte/SchnittBau.h"
+#include "model/outline/schnitte/SchnittMarken.h"
 
 using namespace outline_test;
 using namespace SchnittBau;

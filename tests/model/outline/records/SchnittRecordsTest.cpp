@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/outline/KnotenPunkt.h"
+#include "model/outline/konturen/KnotenPunkt.h"
 #include "model/outline/OutlineTestKonturen.h"
-#include "model/outline/Schnitt.h"
-#include "model/outline/SchnittAuswahl.h"
-#include "model/outline/SchnittListe.h"
-#include "model/outline/SchnittMarken.h"
+#include "model/outline/schnitte/Schnitt.h"
+#include "model/outline/schnitte/SchnittAuswahl.h"
+#include "model/outline/schnitte/SchnittListe.h"
+#include "model/outline/schnitte/SchnittMarken.h"
 
 using namespace outline_test;
 

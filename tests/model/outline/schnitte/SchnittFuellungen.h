@@ -8,7 +8,7 @@
 
 #include "geometry/SFloatVectArray.h"
 #include "model/outline/OutlineObject.h"
-#include "model/outline/SchnittMarken.h"
+#include "model/outline/schnitte/SchnittMarken.h"
 
 namespace outline_test {
 

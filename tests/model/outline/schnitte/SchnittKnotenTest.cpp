@@ -5,7 +5,7 @@
 
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
-#include "model/outline/KnotenAnPos.h"
+#include "model/outline/konturen/KnotenAnPos.h"
 #include "model/outline/schnitte/SchnittFuellungen.h"
 
 using namespace outline_test;
