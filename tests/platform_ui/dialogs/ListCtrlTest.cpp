@@ -171,3 +171,30 @@ TEST_F(ListCtrlTest, AnOwnerDrawnHeaderItemIsDrawnByTheHeadersObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListCtrlTest, AColumnReportsItsFormatWidthAndHeadingAndMayBeMadeNarrow) {
+    struct Case {
+        int column;
+        int format;
+        int width;
+        const char* heading;
+    };
+    const Case cases[] = {{0, LVCFMT_LEFT, 80, "Name"}, {1, LVCFMT_RIGHT, 50, "Wert"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        char heading[16] = {};
+        LVCOLUMN column{LVCF_FMT | LVCF_WIDTH | LVCF_TEXT, -1, -1, heading, int(sizeof(heading)), 0};
+        ASSERT_TRUE(list.GetColumn(c.column, &column));
+        EXPECT_EQ(column.fmt, c.format);
+        EXPECT_EQ(column.cx, c.width);
+        EXPECT_STREQ(heading, c.heading);
+    }
+    LVCOLUMN none{LVCF_FMT, 0, 0, nullptr, 0, 0};
+    EXPECT_FALSE(list.GetColumn(2, &none));
+    ASSERT_TRUE(list.SetColumnWidth(1, 3));
+    EXPECT_EQ(list.GetColumnWidth(1), 3);
+}
+
+}  // namespace

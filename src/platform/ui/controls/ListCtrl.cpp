@@ -352,6 +352,7 @@ HWND CreateListViewControl(const ControlDesc& desc) {
     auto* header = new OwnerHeader(list);
     header->setSectionsClickable((desc.style & LVS_NOSORTHEADER) == 0);
     header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);  // columns may be made as narrow as the program wants
     list->setHeader(header);
     list->ownerHeader = header;
     list->setHeaderHidden((desc.style & LVS_NOCOLUMNHEADER) != 0);
@@ -773,4 +774,25 @@ CWnd* CListCtrl::EditLabel(int nItem) {
 
 CWnd* CListCtrl::GetEditControl() const {
     return CWnd::FromHandle(reinterpret_cast<HWND>(Send(m_hWnd, LVM_GETEDITCONTROL)));
+}
+
+BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const {
+    ui::ReportWidget* list = WidgetOf(m_hWnd);
+    if (list == nullptr || pColumn == nullptr || nCol < 0 || nCol >= list->columnCount()) {
+        return FALSE;
+    }
+    if ((pColumn->mask & LVCF_FMT) != 0) {
+        const int align = list->headerItem()->textAlignment(nCol);
+        pColumn->fmt = (align & Qt::AlignRight) != 0     ? LVCFMT_RIGHT
+                       : (align & Qt::AlignHCenter) != 0 ? LVCFMT_CENTER
+                                                         : LVCFMT_LEFT;
+    }
+    if ((pColumn->mask & LVCF_WIDTH) != 0) {
+        pColumn->cx = list->columnWidth(nCol);
+    }
+    if ((pColumn->mask & LVCF_TEXT) != 0 && pColumn->pszText != nullptr && pColumn->cchTextMax > 0) {
+        ui::CopyText(ui::FromQt(list->headerItem()->text(nCol)), WPARAM(pColumn->cchTextMax),
+                     reinterpret_cast<LPARAM>(pColumn->pszText));
+    }
+    return TRUE;
 }

@@ -223,6 +223,8 @@ public:
     // then on Enter or focus loss LVN_ENDLABELEDIT; Escape cancels.
     CWnd* EditLabel(int nItem);
     CWnd* GetEditControl() const;
+    // Column format, width and heading (LVCF_FMT, LVCF_WIDTH, LVCF_TEXT).
+    BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const;
 
 private:
     mutable CHeaderCtrl m_header;
