@@ -22,6 +22,10 @@ enum ControlNotice : UINT {
     UM_RBUTTON_DOWN = 1149,
     UM_RBUTTON_UP = 1150,
     UM_TAB_STEP = 1153,  // Tab, Up or Down with a valid value, before the focus moves
+    // The rename edit and the drag-sort list box.
+    UM_RENAME_ENDED = 0x464,    // wParam the item index, lParam the new text or 0 when cancelled
+    UM_DRAGSORT_MOVED = 1148,   // items moved (lParam 0)
+    UM_DRAGSORT_LBUTTON = 1152, // left button pressed (lParam the point, list client coordinates)
 };
 
 // wParam of a step request to a numeric box: the arrows' control ids.

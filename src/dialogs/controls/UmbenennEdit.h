@@ -1,0 +1,28 @@
+#pragma once
+// The edit over a name in a list while the name is renamed: Enter and Tab
+// end the edit, Escape cancels it; when it loses the focus it reports the
+// new text (or none when cancelled) to its parent with UM_RENAME_ENDED and
+// goes. It widens itself to its text. Made with new; it deletes itself
+// when its window is destroyed.
+
+#include "platform/ui/controls/Edit.h"
+
+class CUmbenennEdit : public CEdit {
+public:
+    CUmbenennEdit(int nIndex, const CString& text);
+
+    // Shows the text all selected, with the parent's font and the focus.
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    int m_nIndex;
+    CString m_strText;
+    BOOL m_bCancelled = FALSE;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+private:
+    void ReportEnd();
+    bool m_bReported = false;
+};
