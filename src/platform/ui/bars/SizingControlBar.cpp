@@ -391,3 +391,22 @@ void CSizingControlBar::SaveState(LPCTSTR lpszProfileName) {
         WritePrivateProfileEntries(section, entries, file.c_str());
     }
 }
+
+// --- CBarCloseButton ---------------------------------------------------------------------------
+
+void CBarCloseButton::Paint(CDC* pDC) const {
+    const CRect rect = GetRect();
+    pDC->FillSolidRect(&rect, GetSysColor(COLOR_BTNFACE));
+    if (m_bPushed || m_bRaised) {
+        const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+        const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
+        pDC->Draw3dRect(&rect, m_bPushed ? dark : light, m_bPushed ? light : dark);
+    }
+    // The cross, one pixel lower and further right while pushed.
+    const int shift = m_bPushed ? 1 : 0;
+    const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+    for (int i = 2; i < kSize - 2; ++i) {
+        pDC->SetPixel(rect.left + i + shift, rect.top + i + shift, text);
+        pDC->SetPixel(rect.right - 1 - i + shift, rect.top + i + shift, text);
+    }
+}

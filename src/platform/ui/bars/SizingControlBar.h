@@ -73,3 +73,18 @@ private:
     CRect NonClientMargins() const;
     void StopTracking();
 };
+
+// --- the close button of a gripper band, for bars that lay out and paint
+// their own non-client area: a 10-pixel cross at a place in window
+// coordinates, drawn pushed (sunken), raised or flat.
+class CBarCloseButton {
+public:
+    static constexpr int kSize = 10;
+    CPoint m_ptOrg{0, 0};  // the top-left corner, window coordinates
+    BOOL m_bPushed = FALSE;
+    BOOL m_bRaised = FALSE;
+
+    CRect GetRect() const { return CRect(m_ptOrg, CSize(kSize, kSize)); }
+    // Draws on a window DC; the frame only when pushed or raised.
+    void Paint(CDC* pDC) const;
+};
