@@ -4,6 +4,7 @@
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ErrorBox.h"
 #include "dialogs/controls/FolderDialog.h"
+#include "dialogs/controls/InitDialogBar.h"
 #include "dialogs/controls/KeyNavEdit.h"
 #include "dialogs/controls/LinkOpener.h"
 #include "dialogs/controls/ParaEditCheck.h"
@@ -16,4 +17,5 @@ void ResetControlStatesForTests() {
     CKeyNavEdit::ResetForTests();
     SetLinkOpener(nullptr);
     CFolderDialog::SetFontFoldersForTests({});
+    CInitDialogBar::ResetBarsForTests();
 }

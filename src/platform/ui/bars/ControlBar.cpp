@@ -448,9 +448,25 @@ int CDockBar::GetDockedVisibleCount() const {
 }
 
 CSize CDockBar::LayoutRows(int nLength, BOOL bCommit) {
+    // A bar may move itself to a row of its own while it is asked for its
+    // size (a row too short for its bars): the pass runs on a copy of the
+    // rows and is repeated on the new rows, a few times at most.
+    constexpr int kMostPasses = 4;
+    CSize size(0, 0);
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        const std::vector<CControlBar*> rows = m_arrBars;
+        size = LayoutRowsOf(rows, nLength, bCommit);
+        if (rows == m_arrBars) {
+            break;
+        }
+    }
+    return size;
+}
+
+CSize CDockBar::LayoutRowsOf(const std::vector<CControlBar*>& rows, int nLength, BOOL bCommit) {
     const bool horz = IsHorz() != FALSE;
     if (m_bFloating) {
-        for (CControlBar* bar : m_arrBars) {
+        for (CControlBar* bar : rows) {
             if (bar == nullptr) {
                 continue;
             }
@@ -473,7 +489,7 @@ CSize CDockBar::LayoutRows(int nLength, BOOL bCommit) {
         along = 0;
         rowThickness = 0;
     };
-    for (CControlBar* bar : m_arrBars) {
+    for (CControlBar* bar : rows) {
         if (bar == nullptr) {
             endRow();
             continue;

@@ -202,6 +202,10 @@ public:
     std::vector<CControlBar*> m_arrBars;
     // The rectangle the frame last gave the dock bar (its client coordinates).
     CRect m_rectLayout;
+
+private:
+    // One layout pass over the given rows.
+    CSize LayoutRowsOf(const std::vector<CControlBar*>& rows, int nLength, BOOL bCommit);
 };
 
 // The small frame a floating bar lives in, owned by the dock site.

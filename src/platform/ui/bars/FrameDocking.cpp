@@ -169,6 +169,14 @@ CRect CFrameWnd::RepositionControlBars(const CRect& client) {
             continue;
         }
         const bool horz = (side.align & CBRS_ORIENT_HORZ) != 0;
+        // Bars that share out their row read its length here while they are asked.
+        if (horz) {
+            dockBar->m_rectLayout.left = rest.left;
+            dockBar->m_rectLayout.right = rest.right;
+        } else {
+            dockBar->m_rectLayout.top = rest.top;
+            dockBar->m_rectLayout.bottom = rest.bottom;
+        }
         const CSize size = dockBar->LayoutRows(horz ? rest.Width() : rest.Height(), TRUE);
         CRect place;
         switch (side.id) {
