@@ -339,6 +339,9 @@ TEST_F(EditListTest, ClearingTheColumnsKeepsTheDigitsOnlyBits) {
     ASSERT_TRUE(list.EditCell(1, 1, CPoint(0, 0)));
     Editor()->SetWindowText("");
     TypeText("12345");
+    CString typed;
+    Editor()->GetWindowText(typed);
+    EXPECT_EQ(typed, CString("123"));  // the column's limit
     QTest::keyClick(Editor()->GetWidget(), Qt::Key_Escape);  // cancelled: the cell keeps its text
     EXPECT_EQ(list.GetItemText(1, 1), CString("10"));
     EXPECT_EQ(owner.changes, (std::vector<Change>{{1, 1}}));

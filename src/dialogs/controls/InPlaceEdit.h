@@ -5,7 +5,7 @@
 // LVN_ENDLABELEDIT to the list's parent, which reflects it to the list.
 // Made with new; it deletes itself when its window is destroyed.
 
-#include "platform/ui/controls/Edit.h"
+#include "dialogs/controls/SelfEndingEdit.h"
 
 // The editor's control id.
 constexpr UINT kInPlaceEditId = 100;
@@ -14,7 +14,7 @@ constexpr UINT kEndedByTab = 0x1000;
 constexpr UINT kEndedWithShift = 0x2000;
 constexpr UINT kEndedByEnter = 0x4000;
 
-class CInPlaceEdit : public CEdit {
+class CInPlaceEdit : public CSelfEndingEdit {
 public:
     CInPlaceEdit(int nRow, int nColumn, const CString& text);
 
@@ -25,16 +25,11 @@ public:
     int m_nRow;
     int m_nColumn;
     CString m_strInitial;
-    BOOL m_bCancelled = FALSE;
     BOOL m_bEnter = FALSE;
     BOOL m_bShift = FALSE;
     BOOL m_bTab = FALSE;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void PostNcDestroy() override;
-
-private:
-    void ReportEnd();
-    bool m_bReported = false;
+    void OnEndKey(UINT nChar) override;
+    void ReportEnd() override;
 };

@@ -5,9 +5,9 @@
 // goes. It widens itself to its text. Made with new; it deletes itself
 // when its window is destroyed.
 
-#include "platform/ui/controls/Edit.h"
+#include "dialogs/controls/SelfEndingEdit.h"
 
-class CUmbenennEdit : public CEdit {
+class CUmbenennEdit : public CSelfEndingEdit {
 public:
     CUmbenennEdit(int nIndex, const CString& text);
 
@@ -16,13 +16,7 @@ public:
 
     int m_nIndex;
     CString m_strText;
-    BOOL m_bCancelled = FALSE;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void PostNcDestroy() override;
-
-private:
-    void ReportEnd();
-    bool m_bReported = false;
+    void ReportEnd() override;
 };
