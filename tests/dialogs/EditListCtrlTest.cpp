@@ -407,6 +407,32 @@ TEST_F(EditListDragTest, ADroppedRowMovesInFrontOfTheRowBelowTheCursor) {
     }
 }
 
+TEST_F(EditListDragTest, DraggingOverTheLastVisibleRowScrollsOnAndOverTheTopRowBack) {
+    for (int r = 5; r < 40; ++r) {
+        AddRow(r);
+    }
+    Pump();
+    NMLISTVIEW begin{};
+    begin.hdr = NMHDR{list.m_hWnd, kListId, LVN_BEGINDRAG};
+    begin.iItem = 0;
+    begin.ptAction = POINT{CellCentre(0, 0).x, CellCentre(0, 0).y};
+    owner.SendMessage(WM_NOTIFY, kListId, reinterpret_cast<LPARAM>(&begin));
+    const int last = list.GetTopIndex() + list.GetCountPerPage() - 1;
+    const CPoint bottom = CellCentre(last, 0);
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bottom.x, bottom.y));
+    const int scrolled = list.GetTopIndex();
+    EXPECT_GT(scrolled, 0);
+    const CPoint top = CellCentre(scrolled, 0);
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(top.x, top.y));
+    EXPECT_EQ(list.GetTopIndex(), scrolled - 1);
+    CRect window;
+    owner.GetWindowRect(&window);
+    CPoint outside(window.right + 500, window.bottom + 500);
+    list.ScreenToClient(&outside);
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(outside.x, outside.y));
+    EXPECT_FALSE(list.IsDragging());
+}
+
 TEST_F(EditListDragTest, ADropOutsideAnyListMovesNothing) {
     CRect window;
     owner.GetWindowRect(&window);

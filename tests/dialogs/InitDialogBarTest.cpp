@@ -7,12 +7,12 @@
 #include "../platform_core/ScratchFolder.h"
 #include "dialogs/controls/InitDialogBar.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <QDir>
 #include <QPainter>
 #include <memory>
-#include <numeric>
 #include <random>
 
 namespace {
@@ -273,6 +273,41 @@ TEST_F(InitDialogBarTest, TheCloseButtonHidesTheBarAndTheFrameShowsItAgain) {
     m_site->ShowControlBar(bar, TRUE, FALSE);
     EXPECT_TRUE(bar->IsVisible());
     EXPECT_EQ(WindowRect(*bar).Width(), bar->m_szVert.cx);
+}
+
+TEST_F(InitDialogBarTest, TheCloseButtonIsRaisedWhileTheCursorIsOverIt) {
+    CInitDialogBar* bar = Dock(AFX_IDW_DOCKBAR_TOP);
+    const CRect window = WindowRect(*bar);
+    const CPoint over = window.TopLeft() + bar->m_closeButton.GetRect().CenterPoint();
+    struct Case {
+        const char* name;
+        CPoint cursor;
+        BOOL raised;
+    };
+    const Case cases[] = {{"over it", over, TRUE}, {"away", window.CenterPoint(), FALSE}, {"back", over, TRUE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCursorPos(c.cursor.x, c.cursor.y);
+        bar->OnUpdateCmdUI(m_site, TRUE);
+        EXPECT_EQ(bar->m_closeButton.m_bRaised, c.raised);
+        EXPECT_FALSE(bar->m_closeButton.m_bPushed);  // the button is up
+    }
+}
+
+TEST_F(InitDialogBarTest, ADoubleClickFloatsTheBarAndDocksItAgainAPressDragsIt) {
+    CInitDialogBar* bar = Dock(AFX_IDW_DOCKBAR_LEFT);
+    bar->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 40));
+    EXPECT_TRUE(bar->IsFloating());
+    EXPECT_FALSE(bar->IsDocked());
+    EXPECT_EQ(bar->m_nDockBarID, AFX_IDW_DOCKBAR_FLOAT);
+    // Floating, the size follows the floating frame's length.
+    EXPECT_EQ(bar->CalcDynamicLayout(400, LM_LENGTHY).cy, 400);
+    bar->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 40));
+    EXPECT_EQ(bar->m_nDockBarID, AFX_IDW_DOCKBAR_LEFT);
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 40));
+    ASSERT_NE(bar->m_pDockContext, nullptr);
+    EXPECT_TRUE(bar->m_pDockContext->IsDragging());
+    bar->m_pDockContext->CancelDrag();
 }
 
 TEST_F(InitDialogBarTest, ThreeBarsWithTooLittleLengthSendTheLaidOutBarToARowOfItsOwn) {
