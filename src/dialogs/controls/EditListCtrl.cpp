@@ -5,6 +5,8 @@
 #include "platform/gdi/DC.h"
 #include "platform/ui/controls/ImageList.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CEditListCtrl, CListCtrl)
 
 namespace {
@@ -149,7 +151,7 @@ int CEditListCtrl::HitTestCell(CPoint point, int* pColumn) const {
         return row;
     }
     const int top = GetTopIndex();
-    const int bottom = std::min(top + GetCountPerPage() + 1, GetItemCount());
+    const int bottom = std::min(top + GetCountPerPage(), GetItemCount());
     const int columns = GetColumnCount();
     for (row = top; row < bottom; ++row) {
         CRect bounds;

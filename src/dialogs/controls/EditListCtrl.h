@@ -9,7 +9,6 @@
 
 #include "platform/ui/controls/ListCtrl.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 

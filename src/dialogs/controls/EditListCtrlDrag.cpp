@@ -6,6 +6,8 @@
 
 #include "platform/ui/controls/ImageList.h"
 
+#include <algorithm>
+
 namespace {
 
 // The drag picture's hot spot.
