@@ -152,6 +152,13 @@ bool CBasisToolBar::SetColumns(BYTE n) {
     return n != previous;
 }
 
+CSize CBasisToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+    if (IsFloating() && m_nColumns != 0) {
+        return CalcDynamicLayout(-1, LM_MRUWIDTH | LM_HORZ);
+    }
+    return CToolBar::CalcFixedLayout(bStretch, bHorz);
+}
+
 void CBasisToolBar::RecalcFloatingFrame() {
     if (!IsFloating()) {
         return;

@@ -68,6 +68,8 @@ public:
     static CSize GetModeImageSize();
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // A floating bar of fixed size keeps its columns too.
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
 protected:
     void OnRButtonDown(UINT nFlags, CPoint point);

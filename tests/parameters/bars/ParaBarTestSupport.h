@@ -6,6 +6,7 @@
 
 #include "../../platform_ui/UiTestSupport.h"
 
+#include "dialogs/controls/ControlState.h"
 #include "parameters/bars/BasisToolBar.h"
 #include "parameters/bars/DockToolBar.h"
 #include "parameters/bars/FlyoutToolBar.h"
@@ -64,6 +65,7 @@ protected:
 };
 
 inline void ResetBarStates() {
+    ResetControlStatesForTests();
     ResetFlyoutToolBarForTests();
     ResetPopupToolBarForTests();
     ResetBasisToolBarForTests();
