@@ -127,8 +127,12 @@ inline CRect ItemRectOf(const CToolBar& bar, int index) {
 }
 
 class ParaBarTest : public UiTest {
+public:
+    // The 84-image strip every test has.
+    static constexpr UINT kStripId = 9700;
+
 protected:
-    static constexpr UINT kStrip = 9700;
+    static constexpr UINT kStrip = kStripId;
 
     void SetUp() override {
         UiTest::SetUp();
