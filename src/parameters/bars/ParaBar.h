@@ -54,10 +54,11 @@ public:
     // Pixels of exactly (192, 192, 192) in the selected bitmap become the
     // button face.
     static void ReplaceGrey(CDC* pMemDC);
-    // A 16 x 15 bitmap cut from image n of the strip selected into pStripDC
-    // and a picture static (id kBarIconId, not yet shown) showing it in the
-    // slot. Answers what pWorkDC had selected before, for the caller to
-    // select back.
+    // A 16 x 15 bitmap cut from image n of the strip selected into pStripDC,
+    // its grey turned into the face, and a picture static (id kBarIconId,
+    // not yet shown) showing it in the slot. The bitmap is left selected
+    // into pWorkDC; answers what pWorkDC had selected before, for the
+    // caller to select back.
     CGdiObject* CreateBitmapStatic(CStatic* pStatic, CBitmap* pBitmap, int nImage, int nIndex, CDC* pStripDC,
                                    CDC* pWorkDC);
     // FALSE when no button has the id; the image set only when it differs.

@@ -118,9 +118,14 @@ CGdiObject* CParaBar::CreateBitmapStatic(CStatic* pStatic, CBitmap* pBitmap, int
     pBitmap->CreateCompatibleBitmap(pStripDC, image.cx, image.cy);
     CGdiObject* previous = pWorkDC->SelectObject(static_cast<CGdiObject*>(pBitmap));
     pWorkDC->BitBlt(0, 0, image.cx, image.cy, pStripDC, nImage * image.cx, 0, SRCCOPY);
+    ReplaceGrey(pWorkDC);
     CRect rect;
     GetItemRect(nIndex, &rect);
     pStatic->Create(nullptr, WS_CHILD | SS_BITMAP | SS_CENTERIMAGE, rect, this, kBarIconId);
+    // The picture takes the bitmap's pixels now, and a bitmap selected into
+    // a context cannot be read by another: free it for the moment.
+    pWorkDC->SelectObject(previous);
     pStatic->SetBitmap(static_cast<HBITMAP>(pBitmap->GetSafeHandle()));
+    pWorkDC->SelectObject(static_cast<CGdiObject*>(pBitmap));
     return previous;
 }

@@ -4,11 +4,10 @@
 
 #include "ParaBarTestSupport.h"
 
+#include "TestParaBar.h"
+
 #include "dialogs/controls/ControlNotices.h"
-#include "dialogs/controls/ParaEditBox.h"
 #include "parameters/bars/BarImages.h"
-#include "parameters/bars/ParaBar.h"
-#include "parameters/bars/ParaComboBox.h"
 #include "platform/gdi/Font.h"
 #include "platform/ui/controls/Static.h"
 
@@ -17,70 +16,6 @@
 
 namespace bartest {
 namespace {
-
-constexpr UINT kBoxSlot = 41060;
-constexpr UINT kComboSlot = 41061;
-constexpr UINT kLabelSlot = 41062;
-constexpr UINT kOwnCommand = 41070;
-constexpr UINT kBarId = 2010;
-
-// Box slot 60 wide, own button, combo slot 90 wide, label slot 50 wide.
-const UINT kSlotIds[] = {kBoxSlot, kOwnCommand, kComboSlot, kLabelSlot};
-const int kSlotWidths[] = {60, 0, 90, 50};
-
-class TestParaBar : public CParaBar {
-    DECLARE_MESSAGE_MAP()
-public:
-    std::vector<UINT> ran;
-    CParaEditBox box;
-    CParaComboBox combo;
-    const char* label = nullptr;  // drawn after every paint when set
-    BOOL labelFramed = TRUE;
-    BOOL labelGreyed = FALSE;
-
-    BOOL CreateControls(CFrameWnd* pParent) override {
-        if (!CToolBar::Create(pParent, WS_CHILD | WS_VISIBLE | CBRS_TOP, kBarId) ||
-            !LoadButtonBitmap(ParaBarTest::kStripId) || !SetButtons(kSlotIds, 4)) {
-            return FALSE;
-        }
-        for (int i = 0; i < 4; ++i) {
-            if (kSlotWidths[i] != 0) {
-                SetButtonInfo(i, kSlotIds[i], TBBS_SEPARATOR, kSlotWidths[i]);
-            }
-        }
-        EnableDocking(CBRS_ALIGN_ANY);
-        pParent->DockControlBar(this);
-        pParent->RecalcLayout();
-        if (!box.Create(CRect(0, 0, 10, 10), this, kBoxSlot, 2) ||
-            !combo.Create(WS_CHILD | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CRect(0, 0, 10, 100), this,
-                          kComboSlot)) {
-            return FALSE;
-        }
-        box.SetParams(3, 1, 0.0, 100.0, FALSE, FALSE);
-        AddControl(&box);
-        AddControl(&combo);
-        return TRUE;
-    }
-    void UpdateFromSelection() override {
-        PlaceControl(kBoxSlot, &box, 0, 0, 0, 0);
-        PlaceControl(kComboSlot, &combo, 0, 0, 0, 0);
-    }
-
-protected:
-    void OnOwn() { ran.push_back(kOwnCommand); }
-    void OnUpdateOwn(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
-    void OnPaint() {
-        CToolBar::OnPaint();
-        if (label != nullptr) {
-            DrawGroupLabel(3, label, labelFramed, 0, labelGreyed);
-        }
-    }
-};
-BEGIN_MESSAGE_MAP(TestParaBar, CParaBar)
-    ON_COMMAND(kOwnCommand, &TestParaBar::OnOwn)
-    ON_UPDATE_COMMAND_UI(kOwnCommand, &TestParaBar::OnUpdateOwn)
-    ON_WM_PAINT()
-END_MESSAGE_MAP()
 
 class ParaBarBaseTest : public ParaBarTest {
 protected:
@@ -301,6 +236,10 @@ TEST_F(ParaBarBaseTest, AnIconCutFromTheStrip) {
     EXPECT_EQ(ChildRect(icon), Slot(3));
     EXPECT_FALSE(icon.IsWindowVisible());
     EXPECT_EQ(icon.GetParent(), &m_bar);
+    // The picture shows the image.
+    m_bar.PlaceControlRight(&icon, 3, 16, 15, 0);
+    const QImage shown = icon.GetWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(6, 2), QColor(7, 0, 193));
 }
 
 TEST_F(ParaBarBaseTest, OnlyTheExactGreyGivesWayToTheFace) {
