@@ -2,7 +2,6 @@
 
 #include "platform/gdi/Font.h"
 #include "platform/ui/SystemMetrics.h"
-#include "platform/ui/WindowTable.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/bars/ControlBar.h"
 
@@ -241,20 +240,6 @@ void CBasisToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
     UpdateSlotControls(pTarget);
-}
-
-// The controls in the separator slots last, like a dialog's.
-void CBasisToolBar::UpdateSlotControls(CFrameWnd* pTarget) {
-    for (HWND child : ui::ChildrenOf(m_hWnd)) {
-        CWnd* control = CWnd::FromHandle(child);
-        if (control == nullptr || control->GetDlgCtrlID() <= 0) {
-            continue;
-        }
-        CCmdUI controlState;
-        controlState.m_pOther = control;
-        controlState.m_nID = UINT(control->GetDlgCtrlID());
-        controlState.DoUpdate(pTarget, FALSE);
-    }
 }
 
 void CBasisToolBar::OnRButtonDown(UINT, CPoint point) {

@@ -79,9 +79,6 @@ protected:
     BYTE m_nColumns = 0;
     BYTE m_bHideDisabled = 0;
     int m_nRightButtonId = -1;  // the button under the last right press
-
-private:
-    void UpdateSlotControls(CFrameWnd* pTarget);
 };
 
 // The update object of these bars: a disabled button of a bar that hides

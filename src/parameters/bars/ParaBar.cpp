@@ -24,33 +24,26 @@ BOOL CParaBar::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
 void CParaBar::AddControl(CWnd*) {}
 
 bool CParaBar::SetSlotWidth(UINT nID, int width) {
+    return SetSlotImage(nID, width);
+}
+
+BOOL CParaBar::SetButtonImage(UINT nID, int nImage) {
+    return SetSlotImage(nID, nImage) ? TRUE : FALSE;
+}
+
+bool CParaBar::SetSlotImage(UINT nID, int image) {
     const int index = CommandToIndex(nID);
     if (index < 0) {
         return false;
     }
     UINT id = 0;
     UINT style = 0;
-    int image = 0;
-    GetButtonInfo(index, id, style, image);
-    if (image != width) {
-        SetButtonInfo(index, id, style, width);
+    int current = 0;
+    GetButtonInfo(index, id, style, current);
+    if (current != image) {
+        SetButtonInfo(index, id, style, image);
     }
     return true;
-}
-
-BOOL CParaBar::SetButtonImage(UINT nID, int nImage) {
-    const int index = CommandToIndex(nID);
-    if (index < 0) {
-        return FALSE;
-    }
-    UINT id = 0;
-    UINT style = 0;
-    int image = 0;
-    GetButtonInfo(index, id, style, image);
-    if (image != nImage) {
-        SetButtonInfo(index, id, style, nImage);
-    }
-    return TRUE;
 }
 
 // The main window routes the command to the handler of the control's id;

@@ -81,4 +81,7 @@ protected:
 
 private:
     void ForwardToMainWindow(UINT message, WPARAM controlId);
+    // The image of a button or the width of a separator, stored (through
+    // the scaling SetButtonInfo) only when it differs; false without the id.
+    bool SetSlotImage(UINT nID, int image);
 };
