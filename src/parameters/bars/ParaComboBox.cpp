@@ -59,7 +59,8 @@ LRESULT CParaComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         CWnd* parent = GetParent();
         CWnd* next = parent != nullptr ? parent->GetNextDlgTabItem(CWnd::GetFocus(), GetKeyState(VK_SHIFT) < 0)
                                        : nullptr;
-        if (next != nullptr) {
+        // The order wraps: coming back to the box itself means there is no other.
+        if (next != nullptr && next != this) {
             next->SetFocus();
             return 0;
         }

@@ -55,6 +55,15 @@ TEST_F(ParaBarBaseTest, AHiddenBarNeitherHandlesNorUpdatesCommands) {
     EXPECT_FALSE(windowless.OnCmdMsg(kOwnCommand, CN_COMMAND, nullptr, nullptr));
 }
 
+// The bar's own update handler answers before the frame, which has none for
+// the button and would disable it.
+TEST_F(ParaBarBaseTest, TheIdleUpdateAsksTheBarFirst) {
+    Idle(m_bar);
+    const UINT style = m_bar.GetButtonStyle(1);
+    EXPECT_EQ(style & TBBS_DISABLED, 0u);
+    EXPECT_EQ(style & (TBBS_CHECKBOX | TBBS_CHECKED), TBBS_CHECKBOX | TBBS_CHECKED);
+}
+
 TEST_F(ParaBarBaseTest, AControlTakesItsSlotOrHidesWhenTheBarHasNone) {
     struct Case {
         const char* name;
