@@ -10,8 +10,8 @@
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/app/WinApp.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include <cstring>
 #include <memory>
@@ -61,7 +61,8 @@ public:
     std::vector<UINT> ids;
 
     BOOL CreateControls(CFrameWnd* pParent) override {
-        if (!CToolBar::Create(pParent, WS_CHILD | WS_VISIBLE | CBRS_TOP, 2010) || !LoadButtonBitmap(kStrip)) {
+        if (!CToolBar::Create(pParent, WS_CHILD | WS_VISIBLE | CBRS_TOP, 2010) ||
+            !LoadButtonBitmap(kStrip)) {
             return FALSE;
         }
         ids.resize(kSlots);
@@ -82,8 +83,8 @@ public:
         }
         for (int i = 0; i < kCombos; ++i) {
             combos.push_back(std::make_unique<CParaComboBox>());
-            combos.back()->Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CRect(0, 0, 10, 100), this,
-                                  ids[size_t(kBoxes + i)]);
+            combos.back()->Create(WS_CHILD | CBS_DROPDOWNLIST | CBS_HASSTRINGS,
+                                  CRect(0, 0, 10, 100), this, ids[size_t(kBoxes + i)]);
         }
         return TRUE;
     }
@@ -102,7 +103,8 @@ void BM_IdleUpdateOfAFullBar(benchmark::State& state) {
     AddStrip();
     CWinApp app("Quillet");
     auto* frame = new CFrameWnd;
-    frame->CreateEx(0, nullptr, "Rahmen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1600, 400, nullptr, 0);
+    frame->CreateEx(0, nullptr, "Rahmen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1600, 400,
+                    nullptr, 0);
     frame->EnableDocking(CBRS_ALIGN_ANY);
     {
         BenchBar bar;

@@ -25,7 +25,8 @@ void ReplaceBackgroundGrey(CDC& memoryDC, int tolerance, COLORREF colour) {
         return;
     }
     const QRgb face = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-    const bool direct = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32;
+    const bool direct =
+        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32;
     for (int y = 0; y < image->height(); ++y) {
         if (direct) {
             auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));

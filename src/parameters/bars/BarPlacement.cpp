@@ -32,12 +32,14 @@ void ApplyBarPlacement(CControlBar& bar, const BarPlacement& placement) {
         return;
     }
     if (placement.bDocked != 0) {
-        const CRect rect(placement.x, placement.y, placement.x + placement.cx, placement.y + placement.cy);
+        const CRect rect(placement.x, placement.y, placement.x + placement.cx,
+                         placement.y + placement.cy);
         site->DockControlBar(&bar, placement.pDockBar, &rect);
         return;
     }
     if (CFrameWnd* frame = GetFloatingFrameOf(bar)) {
-        frame->SetWindowPos(nullptr, placement.x, placement.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        frame->SetWindowPos(nullptr, placement.x, placement.y, 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
     site->FloatControlBar(&bar, CPoint(placement.x, placement.y), CBRS_ALIGN_TOP);

@@ -10,8 +10,8 @@
 IMPLEMENT_DYNAMIC(CBasisToolBar, CToolBar)
 
 BEGIN_MESSAGE_MAP(CBasisToolBar, CToolBar)
-    ON_WM_RBUTTONDOWN()
-    ON_WM_RBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -202,7 +202,8 @@ void CBasisToolBar::KeepOnScreen() {
     }
     CFrameWnd* frame = GetDockingFrame();
     if (shifted && IsFloating() && frame != nullptr && frame != AfxGetMainWnd()) {
-        frame->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        frame->SetWindowPos(nullptr, rect.left, rect.top, 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

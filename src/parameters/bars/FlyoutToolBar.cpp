@@ -6,7 +6,7 @@
 #include "platform/ui/SystemMetrics.h"
 
 BEGIN_MESSAGE_MAP(CFlyoutToolBar, CBasisToolBar)
-    ON_WM_LBUTTONUP()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -24,7 +24,8 @@ HWND g_watched = nullptr;
 const CFlyoutToolBar* g_watchedFlyout = nullptr;
 
 LRESULT FlyoutMouseHook(int nCode, WPARAM wParam, LPARAM lParam) {
-    if (nCode >= 0 && (wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN)) {
+    if (nCode >= 0 &&
+        (wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN || wParam == WM_MBUTTONDOWN)) {
         const auto* record = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
         if (record != nullptr && record->hwnd != g_watched && g_watched != nullptr) {
             ::PostMessage(g_watched, WM_LBUTTONUP, CFlyoutToolBar::kOutsideClick, LPARAM(-1));
@@ -125,7 +126,8 @@ void CFlyoutToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 CFlyoutToolBar* CFlyoutToolBar::Open(CFlyoutToolBar*& current, CWnd* pMainWnd, CBasisToolBar& owner,
-                                     UINT dropDownId, const UINT* ids, const int* images, int count) {
+                                     UINT dropDownId, const UINT* ids, const int* images,
+                                     int count) {
     delete current;
     current = new CFlyoutToolBar;
     CFlyoutToolBar* flyout = current;

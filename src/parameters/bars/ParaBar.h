@@ -43,7 +43,8 @@ public:
     // moved down by dy), with the extra bottom and less right; shown, in the
     // bar font of the current size; a combo box's fields one slot height
     // less 6.
-    void PlaceControlInSlot(int nIndex, CWnd* pChild, int dx, int dy, int extraBottom, int lessRight);
+    void PlaceControlInSlot(int nIndex, CWnd* pChild, int dx, int dy, int extraBottom,
+                            int lessRight);
     // width x height at the right end of the slot, margin pixels from its
     // right edge, centred vertically; shown.
     void PlaceControlRight(CWnd* pChild, int nIndex, int width, int height, short margin);
@@ -59,8 +60,8 @@ public:
     // not yet shown) showing it in the slot. The bitmap is left selected
     // into pWorkDC; answers what pWorkDC had selected before, for the
     // caller to select back.
-    CGdiObject* CreateBitmapStatic(CStatic* pStatic, CBitmap* pBitmap, int nImage, int nIndex, CDC* pStripDC,
-                                   CDC* pWorkDC);
+    CGdiObject* CreateBitmapStatic(CStatic* pStatic, CBitmap* pBitmap, int nImage, int nIndex,
+                                   CDC* pStripDC, CDC* pWorkDC);
     // FALSE when no button has the id; the image set only when it differs.
     BOOL SetButtonImage(UINT nID, int nImage);
 

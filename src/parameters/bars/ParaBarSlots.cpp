@@ -24,7 +24,8 @@ constexpr COLORREF kFrameLight = RGB(255, 255, 255);
 
 }  // namespace
 
-BOOL CParaBar::PlaceControl(UINT nID, CWnd* pChild, int dx, int dy, int extraBottom, int lessRight) {
+BOOL CParaBar::PlaceControl(UINT nID, CWnd* pChild, int dx, int dy, int extraBottom,
+                            int lessRight) {
     if (pChild == nullptr) {
         return FALSE;
     }
@@ -39,7 +40,8 @@ BOOL CParaBar::PlaceControl(UINT nID, CWnd* pChild, int dx, int dy, int extraBot
     return TRUE;
 }
 
-void CParaBar::PlaceControlInSlot(int nIndex, CWnd* pChild, int dx, int dy, int extraBottom, int lessRight) {
+void CParaBar::PlaceControlInSlot(int nIndex, CWnd* pChild, int dx, int dy, int extraBottom,
+                                  int lessRight) {
     if (pChild == nullptr || pChild->m_hWnd == nullptr) {
         return;
     }

@@ -57,8 +57,9 @@ LRESULT CParaComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_CHAR && wParam == '\t') {
         CWnd* parent = GetParent();
-        CWnd* next = parent != nullptr ? parent->GetNextDlgTabItem(CWnd::GetFocus(), GetKeyState(VK_SHIFT) < 0)
-                                       : nullptr;
+        CWnd* next = parent != nullptr
+                         ? parent->GetNextDlgTabItem(CWnd::GetFocus(), GetKeyState(VK_SHIFT) < 0)
+                         : nullptr;
         // The order wraps: coming back to the box itself means there is no other.
         if (next != nullptr && next != this) {
             next->SetFocus();

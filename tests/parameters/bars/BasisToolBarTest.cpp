@@ -17,7 +17,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             m_ids[size_t(i)] = kFirstCommand + UINT(i);
         }
-        if (!bar.CreateDocked(m_frame, id) || !bar.LoadButtonBitmap(kStrip) || !bar.SetButtons(m_ids.data(), count)) {
+        if (!bar.CreateDocked(m_frame, id) || !bar.LoadButtonBitmap(kStrip) ||
+            !bar.SetButtons(m_ids.data(), count)) {
             return false;
         }
         m_frame->RecalcLayout();
@@ -31,8 +32,8 @@ struct ModeCase {
     bool large;
     CSize button;
     CSize image;
-    int glyphTop;      // where row 0 of the resource lands
-    int separator30;   // a separator set to 30
+    int glyphTop;     // where row 0 of the resource lands
+    int separator30;  // a separator set to 30
 };
 
 TEST_F(BasisToolBarTest, BothButtonSizesFromOneResource) {
@@ -99,7 +100,8 @@ TEST_F(BasisToolBarTest, OnlyNearGreyBecomesTheButtonFace) {
     CBitmap built;
     ASSERT_TRUE(bar.BuildButtonBitmap(built));
     for (size_t i = 0; i < std::size(cases); ++i) {
-        const COLORREF expected = cases[i].becomesFace ? GetSysColor(COLOR_BTNFACE) : cases[i].pixel;
+        const COLORREF expected =
+            cases[i].becomesFace ? GetSysColor(COLOR_BTNFACE) : cases[i].pixel;
         EXPECT_EQ(PixelOf(built, int(i) * 16 + 7, 7), expected) << "case " << i;
     }
 }
@@ -203,7 +205,7 @@ TEST_F(BasisToolBarTest, HideDisabledHidesAButtonWhileItsHandlerDisablesIt) {
 TEST_F(BasisToolBarTest, RightClickNoticeOnlyForPressAndReleaseOnOneButton) {
     struct Case {
         const char* name;
-        int press;    // button index, -1 beyond the buttons
+        int press;  // button index, -1 beyond the buttons
         int release;
         bool notice;
     };
@@ -216,7 +218,8 @@ TEST_F(BasisToolBarTest, RightClickNoticeOnlyForPressAndReleaseOnOneButton) {
     CDockToolBar bar;
     ASSERT_TRUE(MakeBar(bar, 5));
     const auto pointOf = [&](int index) {
-        return index >= 0 ? ItemRectOf(bar, index).CenterPoint() : CPoint(ItemRectOf(bar, 4).right + 40, 5);
+        return index >= 0 ? ItemRectOf(bar, index).CenterPoint()
+                          : CPoint(ItemRectOf(bar, 4).right + 40, 5);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,10 +243,10 @@ TEST_F(BasisToolBarTest, RightClickNoticeOnlyForPressAndReleaseOnOneButton) {
 TEST_F(BasisToolBarTest, AFloatingBarOffTheDesktopComesBack) {
     struct Case {
         const char* name;
-        int barLeftFromRight;   // bar left = desktop right - this (when set)
-        int barRightFromLeft;   // bar right = desktop left + this (when set)
-        int barTopFromBottom;   // bar top = desktop bottom - this (when set)
-        CPoint shift;           // expected, given by the rule's numbers
+        int barLeftFromRight;  // bar left = desktop right - this (when set)
+        int barRightFromLeft;  // bar right = desktop left + this (when set)
+        int barTopFromBottom;  // bar top = desktop bottom - this (when set)
+        CPoint shift;          // expected, given by the rule's numbers
     };
     const CRect desktop = Desktop();
     const Case cases[] = {
@@ -270,7 +273,8 @@ TEST_F(BasisToolBarTest, AFloatingBarOffTheDesktopComesBack) {
         if (c.barTopFromBottom != 0) {
             target.y = desktop.bottom - c.barTopFromBottom;
         }
-        const CPoint frameOffset(barRect.left - WindowRectOf(*frame).left, barRect.top - WindowRectOf(*frame).top);
+        const CPoint frameOffset(barRect.left - WindowRectOf(*frame).left,
+                                 barRect.top - WindowRectOf(*frame).top);
         frame->SetWindowPos(nullptr, target.x - frameOffset.x, target.y - frameOffset.y, 0, 0,
                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ASSERT_EQ(WindowRectOf(bar).TopLeft(), target);

@@ -7,7 +7,8 @@ namespace bartest {
 namespace {
 
 // Six items: four buttons and two separators of 12 (small size).
-const UINT kSetIds[] = {kFirstCommand, kFirstCommand + 1, 0, kFirstCommand + 2, 0, kFirstCommand + 3};
+const UINT kSetIds[] = {kFirstCommand,    kFirstCommand + 1, 0, kFirstCommand + 2, 0,
+                        kFirstCommand + 3};
 const int kSetImages[] = {7, 3, 12, 9, 12, 1};
 const UINT kOtherIds[] = {kFirstCommand + 4, kFirstCommand + 5};
 const int kOtherImages[] = {0, 1};
@@ -25,7 +26,8 @@ protected:
 TEST_F(DockToolBarTest, CreatedDockedAtTheTopWithTipsAndFlyByPrompts) {
     EXPECT_TRUE(m_bar.IsHorzDocked());
     EXPECT_EQ(m_bar.GetDockingFrame(), m_frame);
-    EXPECT_EQ(m_bar.GetBarStyle() & 0x3F, CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_FLOATING);
+    EXPECT_EQ(m_bar.GetBarStyle() & 0x3F,
+              CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_FLOATING);
     EXPECT_EQ(m_bar.m_dwDockStyle & CBRS_ALIGN_ANY, CBRS_ALIGN_ANY);
 }
 
@@ -76,7 +78,8 @@ TEST_F(DockToolBarTest, PlacementsComeBackDockedOrFloating) {
     m_bar.SavePlacement();
     EXPECT_EQ(m_bar.GetPlacement().bDocked, 1);
     EXPECT_EQ(m_bar.GetPlacement().pDockBar, top);
-    EXPECT_EQ(CPoint(m_bar.GetPlacement().x, m_bar.GetPlacement().y), WindowRectOf(m_bar).TopLeft());
+    EXPECT_EQ(CPoint(m_bar.GetPlacement().x, m_bar.GetPlacement().y),
+              WindowRectOf(m_bar).TopLeft());
     m_bar.FloatAt(320, 240);
     ASSERT_TRUE(m_bar.IsFloating());
     EXPECT_EQ(WindowRectOf(*m_bar.GetDockingFrame()).TopLeft(), CPoint(320, 240));
@@ -137,7 +140,8 @@ TEST_F(DockToolBarTest, APopupParksOffScreenPopsUpAndRetracts) {
     popup.SetButtonSet(kSetIds, kSetImages, 6);
     ASSERT_TRUE(popup.IsFloating());
     EXPECT_EQ(WindowRectOf(*popup.GetDockingFrame()).TopLeft(), CPoint(15000, 15000));
-    EXPECT_EQ(popup.GetBarStyle() & 0x3F, CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_FIXED | CBRS_FLOATING);
+    EXPECT_EQ(popup.GetBarStyle() & 0x3F,
+              CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_FIXED | CBRS_FLOATING);
     EXPECT_FALSE(popup.IsMovedByUser());
 
     popup.PopupAt(250, 180);

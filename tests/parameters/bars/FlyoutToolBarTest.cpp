@@ -26,7 +26,8 @@ protected:
         ParaBarTest::TearDown();
     }
     CFlyoutToolBar* Open() {
-        return CFlyoutToolBar::Open(m_flyout, m_frame, m_owner, kDropDown, kFlyoutIds, kFlyoutImages, 3);
+        return CFlyoutToolBar::Open(m_flyout, m_frame, m_owner, kDropDown, kFlyoutIds,
+                                    kFlyoutImages, 3);
     }
     CRect DropDownOnScreen() const {
         CRect item = ItemRectOf(m_owner, 2);
@@ -46,7 +47,8 @@ TEST_F(FlyoutTest, OpensBelowItsButtonInOneColumnWithoutCaption) {
     CFrameWnd* frame = m_flyout->GetFloatingFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetStyle() & WS_CAPTION, 0u);
-    EXPECT_EQ(WindowRectOf(*frame).TopLeft(), CPoint(DropDownOnScreen().left, DropDownOnScreen().bottom));
+    EXPECT_EQ(WindowRectOf(*frame).TopLeft(),
+              CPoint(DropDownOnScreen().left, DropDownOnScreen().bottom));
     EXPECT_EQ(m_flyout->GetColumns(), 1);
     EXPECT_EQ(m_flyout->GetButtonBitmapId(), kStrip);
     for (int i = 0; i < 3; ++i) {
@@ -97,7 +99,9 @@ TEST_F(FlyoutTest, ASecondFlyoutLeavesTheWatchWithTheFirst) {
     ASSERT_NE(Open(), nullptr);
     const HWND first = m_flyout->m_hWnd;
     CFlyoutToolBar* second = nullptr;
-    ASSERT_NE(CFlyoutToolBar::Open(second, m_frame, m_owner, kDropDown, kFlyoutIds, kFlyoutImages, 3), nullptr);
+    ASSERT_NE(
+        CFlyoutToolBar::Open(second, m_frame, m_owner, kDropDown, kFlyoutIds, kFlyoutImages, 3),
+        nullptr);
     EXPECT_EQ(GetWatchedFlyoutForTests(), first);
     ClickFrame();
     EXPECT_TRUE(m_flyout->IsClosed());
@@ -119,7 +123,8 @@ TEST_F(FlyoutTest, ReplacingOrDeletingTheWatchedFlyoutEndsTheWatch) {
 }
 
 TEST_F(FlyoutTest, NothingOpensForAButtonNotOnTheOwner) {
-    EXPECT_EQ(CFlyoutToolBar::Open(m_flyout, m_frame, m_owner, 4711, kFlyoutIds, kFlyoutImages, 3), nullptr);
+    EXPECT_EQ(CFlyoutToolBar::Open(m_flyout, m_frame, m_owner, 4711, kFlyoutIds, kFlyoutImages, 3),
+              nullptr);
     EXPECT_EQ(m_flyout, nullptr);
     EXPECT_EQ(GetWatchedFlyoutForTests(), nullptr);
     CFlyoutToolBar lone;

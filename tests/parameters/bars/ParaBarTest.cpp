@@ -46,7 +46,8 @@ TEST_F(ParaBarBaseTest, AHiddenBarNeitherHandlesNorUpdatesCommands) {
         m_bar.ran.clear();
         CTestCmdUI state;
         state.m_nID = kOwnCommand;
-        EXPECT_EQ(m_bar.OnCmdMsg(kOwnCommand, CN_UPDATE_COMMAND_UI, &state, nullptr) != FALSE, shown);
+        EXPECT_EQ(m_bar.OnCmdMsg(kOwnCommand, CN_UPDATE_COMMAND_UI, &state, nullptr) != FALSE,
+                  shown);
         EXPECT_EQ(state.m_nCheck, shown ? 1 : 0);
         EXPECT_EQ(m_bar.OnCmdMsg(kOwnCommand, CN_COMMAND, nullptr, nullptr) != FALSE, shown);
         EXPECT_EQ(m_bar.ran.size(), shown ? 1u : 0u);
@@ -82,7 +83,8 @@ TEST_F(ParaBarBaseTest, AControlTakesItsSlotOrHidesWhenTheBarHasNone) {
         m_frame->RecalcLayout();
         CFont* font = c.large ? CBasisToolBar::GetLargeFont() : CBasisToolBar::GetSmallFont();
 
-        ASSERT_TRUE(m_bar.PlaceControl(kBoxSlot, &m_bar.box, c.dx, c.dy, c.extraBottom, c.lessRight));
+        ASSERT_TRUE(
+            m_bar.PlaceControl(kBoxSlot, &m_bar.box, c.dx, c.dy, c.extraBottom, c.lessRight));
         CRect expected = Slot(0);
         expected.InflateRect(c.dx, c.dy);
         expected.bottom += c.extraBottom;
@@ -92,7 +94,8 @@ TEST_F(ParaBarBaseTest, AControlTakesItsSlotOrHidesWhenTheBarHasNone) {
         EXPECT_EQ(m_bar.box.GetFont(), font);
 
         // A combo box also moves down by dy; its fields are the slot height less 6.
-        ASSERT_TRUE(m_bar.PlaceControl(kComboSlot, &m_bar.combo, c.dx, c.dy, c.extraBottom, c.lessRight));
+        ASSERT_TRUE(
+            m_bar.PlaceControl(kComboSlot, &m_bar.combo, c.dx, c.dy, c.extraBottom, c.lessRight));
         expected = Slot(2);
         expected.InflateRect(c.dx, c.dy);
         expected.OffsetRect(0, c.dy);
@@ -116,18 +119,20 @@ TEST_F(ParaBarBaseTest, AnIconStandsCentredAtTheRightEndOfItsSlot) {
         short margin;
         int top;  // half the height difference, rounded half away from zero
     };
-    const Case cases[] = {{"small", false, 3, 4}, {"large", true, 0, 7}, {"beyond the right edge", false, -2, 4}};
+    const Case cases[] = {
+        {"small", false, 3, 4}, {"large", true, 0, 7}, {"beyond the right edge", false, -2, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CBasisToolBar::SetLargeButtons(c.large);
         m_bar.ReloadButtonBitmap();
         m_frame->RecalcLayout();
         CStatic icon;
-        ASSERT_TRUE(icon.Create(nullptr, WS_CHILD | SS_BITMAP, CRect(0, 0, 1, 1), &m_bar, kBarIconId));
+        ASSERT_TRUE(
+            icon.Create(nullptr, WS_CHILD | SS_BITMAP, CRect(0, 0, 1, 1), &m_bar, kBarIconId));
         m_bar.PlaceControlRight(&icon, 2, 16, 15, c.margin);
         const CRect slot = Slot(2);
-        EXPECT_EQ(ChildRect(icon), CRect(slot.right - c.margin - 16, slot.top + c.top, slot.right - c.margin,
-                                         slot.top + c.top + 15));
+        EXPECT_EQ(ChildRect(icon), CRect(slot.right - c.margin - 16, slot.top + c.top,
+                                         slot.right - c.margin, slot.top + c.top + 15));
         EXPECT_TRUE(icon.IsWindowVisible());
     }
 }
@@ -161,18 +166,22 @@ TEST_F(ParaBarBaseTest, TheBoxesNoticesReachTheMainWindowAndConfirmationsReturnT
         UINT message;
         bool focusReturns;
     };
-    const Case cases[] = {
-        {UM_CTRL_ESCAPE, true}, {UM_CTRL_ENTER, true}, {UM_CTRL_FOCUS_LOST, false}, {UM_TAB_STEP, false}};
+    const Case cases[] = {{UM_CTRL_ESCAPE, true},
+                          {UM_CTRL_ENTER, true},
+                          {UM_CTRL_FOCUS_LOST, false},
+                          {UM_TAB_STEP, false}};
     m_bar.UpdateFromSelection();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         m_bar.box.SetFocus();
         m_frame->commands.clear();
         m_bar.SendMessage(c.message, kBoxSlot, 0);
-        std::vector<Command> expected{{MAKEWPARAM(kBoxSlot, WORD(c.message)), reinterpret_cast<LPARAM>(m_bar.m_hWnd)}};
+        std::vector<Command> expected{
+            {MAKEWPARAM(kBoxSlot, WORD(c.message)), reinterpret_cast<LPARAM>(m_bar.m_hWnd)}};
         if (c.focusReturns) {
             // The box then loses the focus to the main window, a window of the program.
-            expected.push_back({MAKEWPARAM(kBoxSlot, WORD(UM_CTRL_FOCUS_LOST)), reinterpret_cast<LPARAM>(m_bar.m_hWnd)});
+            expected.push_back({MAKEWPARAM(kBoxSlot, WORD(UM_CTRL_FOCUS_LOST)),
+                                reinterpret_cast<LPARAM>(m_bar.m_hWnd)});
         }
         EXPECT_EQ(Notifications(), expected);
         EXPECT_EQ(CWnd::GetFocus(), c.focusReturns ? static_cast<CWnd*>(m_frame) : &m_bar.box);
@@ -182,8 +191,8 @@ TEST_F(ParaBarBaseTest, TheBoxesNoticesReachTheMainWindowAndConfirmationsReturnT
     m_frame->commands.clear();
     QTest::keyClick(m_bar.box.GetWidget(), Qt::Key_Escape);
     ASSERT_FALSE(Notifications().empty());
-    EXPECT_EQ(Notifications().front(),
-              (Command{MAKEWPARAM(kBoxSlot, WORD(UM_CTRL_ESCAPE)), reinterpret_cast<LPARAM>(m_bar.m_hWnd)}));
+    EXPECT_EQ(Notifications().front(), (Command{MAKEWPARAM(kBoxSlot, WORD(UM_CTRL_ESCAPE)),
+                                                reinterpret_cast<LPARAM>(m_bar.m_hWnd)}));
     EXPECT_EQ(CWnd::GetFocus(), m_frame);
 }
 
@@ -227,13 +236,14 @@ TEST_F(ParaBarBaseTest, AnIconCutFromTheStrip) {
     ASSERT_TRUE(strip.CreateCompatibleDC(nullptr));
     ASSERT_TRUE(work.CreateCompatibleDC(nullptr));
     CBitmap stripBitmap;
-    ASSERT_TRUE(stripBitmap.Attach(::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(kStripId))));
+    ASSERT_TRUE(
+        stripBitmap.Attach(::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(kStripId))));
     CBitmap* oldStrip = strip.SelectObject(&stripBitmap);
     CStatic icon;
     CBitmap iconBitmap;
     CGdiObject* previous = m_bar.CreateBitmapStatic(&icon, &iconBitmap, 7, 3, &strip, &work);
     ASSERT_NE(previous, nullptr);
-    EXPECT_EQ(work.GetPixel(6, 2), RGB(7, 0, 193));   // image 7's frame
+    EXPECT_EQ(work.GetPixel(6, 2), RGB(7, 0, 193));  // image 7's frame
     EXPECT_EQ(work.GetPixel(6, 5), RGB(192, 192, 192));
     work.SelectObject(previous);
     strip.SelectObject(oldStrip);
@@ -300,7 +310,8 @@ TEST_F(ParaBarBaseTest, AGroupLabelInASunkenFrame) {
         int textPixels = 0;
         for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
             for (int x = rect.left + 1; x < rect.right - 1; ++x) {
-                textPixels += image.pixelColor(x, y) == QColor(GetRValue(text), GetGValue(text), GetBValue(text));
+                textPixels += image.pixelColor(x, y) ==
+                              QColor(GetRValue(text), GetGValue(text), GetBValue(text));
             }
         }
         EXPECT_GT(textPixels, 0);

@@ -35,7 +35,8 @@ struct Command {
     bool operator==(const Command&) const = default;
 };
 inline std::ostream& operator<<(std::ostream& out, const Command& c) {
-    return out << "{id " << LOWORD(c.wParam) << ", code " << HIWORD(c.wParam) << ", " << c.lParam << "}";
+    return out << "{id " << LOWORD(c.wParam) << ", code " << HIWORD(c.wParam) << ", " << c.lParam
+               << "}";
 }
 
 // Commands the frame handles, and one it disables while asked to.
@@ -46,9 +47,9 @@ constexpr UINT kSwitched = 41050;
 class MainFrame : public CFrameWnd {
     DECLARE_MESSAGE_MAP()
 public:
-    std::vector<Command> commands;   // every WM_COMMAND
-    std::vector<UINT> handled;       // the commands its handler ran
-    std::vector<CPoint> presses;     // WM_LBUTTONDOWN, client points
+    std::vector<Command> commands;  // every WM_COMMAND
+    std::vector<UINT> handled;      // the commands its handler ran
+    std::vector<CPoint> presses;    // WM_LBUTTONDOWN, client points
     bool switchedEnabled = true;
 
 protected:
@@ -101,7 +102,8 @@ inline std::vector<uint8_t> StripDib(int images, int rows, const StripPixel& pix
 
 inline bool AddStrip(UINT id, int images, int rows = 15, const StripPixel& pixel = DefaultGlyph) {
     const std::vector<uint8_t> dib = StripDib(images, rows, pixel);
-    return gdi::AddBitmapResource(gdi::ModuleHandle(gdi::kProgramModule), id, dib.data(), dib.size()) != FALSE;
+    return gdi::AddBitmapResource(gdi::ModuleHandle(gdi::kProgramModule), id, dib.data(),
+                                  dib.size()) != FALSE;
 }
 
 // The colour of a pixel of a bitmap.
@@ -139,8 +141,8 @@ protected:
         ResetBarStates();
         m_app = std::make_unique<CWinApp>("Quillet");
         m_frame = new MainFrame;
-        ASSERT_TRUE(m_frame->CreateEx(0, nullptr, "Rahmen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 760, 480,
-                                      nullptr, 0));
+        ASSERT_TRUE(m_frame->CreateEx(0, nullptr, "Rahmen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20,
+                                      20, 760, 480, nullptr, 0));
         m_frame->EnableDocking(CBRS_ALIGN_ANY);
         m_frameHandle = m_frame->m_hWnd;
         m_app->m_pMainWnd = m_frame;

@@ -31,8 +31,9 @@ protected:
     void SetUp() override {
         ParaBarTest::SetUp();
         ASSERT_TRUE(CreateTopLevel(m_parent, 100, 100, 400, 200));
-        ASSERT_TRUE(m_combo.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_HASSTRINGS,
-                                   CRect(80, 10, 200, 200), &m_parent, 11));
+        ASSERT_TRUE(
+            m_combo.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_HASSTRINGS,
+                           CRect(80, 10, 200, 200), &m_parent, 11));
     }
     void Fill(std::initializer_list<const char*> items) {
         CStringList list;
@@ -97,9 +98,11 @@ TEST_F(ParaControlsTest, TabReachesTheNextAndShiftTabThePreviousTabStop) {
     CEdit next;
     CEdit skipped;
     CEdit last;
-    ASSERT_TRUE(next.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 70, 30), &m_parent, 10));
+    ASSERT_TRUE(
+        next.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 70, 30), &m_parent, 10));
     ASSERT_TRUE(skipped.Create(WS_CHILD | WS_VISIBLE, CRect(210, 10, 250, 30), &m_parent, 13));
-    ASSERT_TRUE(last.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(260, 10, 320, 30), &m_parent, 12));
+    ASSERT_TRUE(
+        last.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(260, 10, 320, 30), &m_parent, 12));
     EXPECT_NE(m_combo.SendMessage(WM_GETDLGCODE) & DLGC_WANTTAB, 0);
     m_combo.SetFocus();
     Type(m_combo, Qt::Key_Tab);
@@ -128,7 +131,7 @@ protected:
 TEST_F(PercentBoxTest, OnePercentSignAndOnlyAtTheEnd) {
     struct Case {
         const char* name;
-        const char* typed;   // '<' moves the caret home
+        const char* typed;  // '<' moves the caret home
         const char* shown;
     };
     const Case cases[] = {
@@ -173,8 +176,10 @@ TEST_F(PercentBoxTest, EnterTabAndFocusLossSkipTheRangeCheck) {
         m_parent.notices.clear();
         c.leave();
         EXPECT_EQ(Text(), CString("150%"));
-        EXPECT_NE(std::find(m_parent.notices.begin(), m_parent.notices.end(), c.notice), m_parent.notices.end());
-        EXPECT_EQ(std::count(m_parent.notices.begin(), m_parent.notices.end(), UINT(UM_RANGE_ERROR)), 0);
+        EXPECT_NE(std::find(m_parent.notices.begin(), m_parent.notices.end(), c.notice),
+                  m_parent.notices.end());
+        EXPECT_EQ(
+            std::count(m_parent.notices.begin(), m_parent.notices.end(), UINT(UM_RANGE_ERROR)), 0);
         EXPECT_FALSE(m_box.m_bValidationOff);
     }
     // A plain numeric box reports the same value instead of handing it on.

@@ -13,7 +13,8 @@ namespace bartest {
 namespace {
 
 constexpr UINT kDropDown = kFirstCommand + 2;
-const UINT kFlyoutIds[] = {kFirstCommand + 10, kFirstCommand + 11, kFirstCommand + 12, kFirstCommand + 13};
+const UINT kFlyoutIds[] = {kFirstCommand + 10, kFirstCommand + 11, kFirstCommand + 12,
+                           kFirstCommand + 13};
 const int kFlyoutImages[] = {24, 26, 41, 37};
 
 QString OutputFolder() {
@@ -33,7 +34,8 @@ QImage Compose(const std::vector<CWnd*>& windows) {
     QPainter painter(&image);
     for (CWnd* wnd : windows) {
         const CRect rect = WindowRectOf(*wnd);
-        painter.drawImage(rect.left - all.left, rect.top - all.top, wnd->GetWidget()->window()->grab().toImage());
+        painter.drawImage(rect.left - all.left, rect.top - all.top,
+                          wnd->GetWidget()->window()->grab().toImage());
     }
     return image;
 }
@@ -69,10 +71,13 @@ TEST_F(ScreenshotTest, BarsInBothButtonSizes) {
         bar.label = "mm";
         m_frame->RecalcLayout();
         CFlyoutToolBar* flyout = nullptr;
-        ASSERT_NE(CFlyoutToolBar::Open(flyout, m_frame, docked, kDropDown, kFlyoutIds, kFlyoutImages, 4), nullptr);
+        ASSERT_NE(
+            CFlyoutToolBar::Open(flyout, m_frame, docked, kDropDown, kFlyoutIds, kFlyoutImages, 4),
+            nullptr);
         Pump(20);
 
-        const QImage image = Compose({m_frame, palette.GetDockingFrame(), flyout->GetFloatingFrame()});
+        const QImage image =
+            Compose({m_frame, palette.GetDockingFrame(), flyout->GetFloatingFrame()});
         EXPECT_TRUE(image.save(OutputFolder() + (large ? "/bars_large.png" : "/bars_small.png")));
         const int button = large ? 28 : 22;
         EXPECT_EQ(WindowRectOf(docked).Height(), 3 + button + 3);

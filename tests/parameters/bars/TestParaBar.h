@@ -21,7 +21,8 @@ constexpr UINT kBarId = 2010;
 
 constexpr UINT kIconSlot = 41063;
 constexpr UINT kSecondBoxSlot = 41064;
-inline const UINT kSlotIds[] = {kBoxSlot, kOwnCommand, kComboSlot, kLabelSlot, kIconSlot, kSecondBoxSlot};
+inline const UINT kSlotIds[] = {kBoxSlot,   kOwnCommand, kComboSlot,
+                                kLabelSlot, kIconSlot,   kSecondBoxSlot};
 inline const int kSlotWidths[] = {60, 0, 90, 50, 40, 60};
 constexpr int kSlotCount = 6;
 
@@ -52,8 +53,8 @@ public:
         pParent->DockControlBar(this);
         pParent->RecalcLayout();
         if (!box.Create(CRect(0, 0, 10, 10), this, kBoxSlot, 2) ||
-            !combo.Create(WS_CHILD | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CRect(0, 0, 10, 100), this,
-                          kComboSlot)) {
+            !combo.Create(WS_CHILD | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_HASSTRINGS,
+                          CRect(0, 0, 10, 100), this, kComboSlot)) {
             return FALSE;
         }
         box.SetParams(3, 1, 0.0, 100.0, FALSE, FALSE);
@@ -79,7 +80,8 @@ protected:
         CDC work;
         CBitmap stripBitmap;
         if (!strip.CreateCompatibleDC(nullptr) || !work.CreateCompatibleDC(nullptr) ||
-            !stripBitmap.Attach(::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(ParaBarTest::kStripId)))) {
+            !stripBitmap.Attach(
+                ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(ParaBarTest::kStripId)))) {
             return FALSE;
         }
         CBitmap* oldStrip = strip.SelectObject(&stripBitmap);
