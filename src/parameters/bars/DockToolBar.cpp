@@ -1,7 +1,7 @@
 #include "parameters/bars/DockToolBar.h"
 
 BEGIN_MESSAGE_MAP(CDockToolBar, CBasisToolBar)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 namespace {

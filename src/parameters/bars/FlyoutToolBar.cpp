@@ -6,7 +6,7 @@
 #include "platform/ui/SystemMetrics.h"
 
 BEGIN_MESSAGE_MAP(CFlyoutToolBar, CBasisToolBar)
-ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {

@@ -8,10 +8,10 @@
 IMPLEMENT_DYNAMIC(CParaBar, CToolBar)
 
 BEGIN_MESSAGE_MAP(CParaBar, CBasisToolBar)
-ON_MESSAGE(UM_CTRL_ESCAPE, &CParaBar::OnEditEscape)
-ON_MESSAGE(UM_CTRL_ENTER, &CParaBar::OnEditEnter)
-ON_MESSAGE(UM_CTRL_FOCUS_LOST, &CParaBar::OnEditFocusLost)
-ON_MESSAGE(UM_TAB_STEP, &CParaBar::OnEditTabStep)
+    ON_MESSAGE(UM_CTRL_ESCAPE, &CParaBar::OnEditEscape)
+    ON_MESSAGE(UM_CTRL_ENTER, &CParaBar::OnEditEnter)
+    ON_MESSAGE(UM_CTRL_FOCUS_LOST, &CParaBar::OnEditFocusLost)
+    ON_MESSAGE(UM_TAB_STEP, &CParaBar::OnEditTabStep)
 END_MESSAGE_MAP()
 
 BOOL CParaBar::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {

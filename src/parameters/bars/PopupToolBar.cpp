@@ -1,7 +1,7 @@
 #include "parameters/bars/DockToolBar.h"
 
 BEGIN_MESSAGE_MAP(CPopupToolBar, CDockToolBar)
-ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {

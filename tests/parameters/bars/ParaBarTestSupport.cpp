@@ -4,14 +4,14 @@
 namespace bartest {
 
 BEGIN_MESSAGE_MAP(MainFrame, CFrameWnd)
-ON_COMMAND_RANGE(kFirstCommand, kLastCommand, &MainFrame::OnCommandRange)
-ON_UPDATE_COMMAND_UI(kSwitched, &MainFrame::OnUpdateSwitched)
+    ON_COMMAND_RANGE(kFirstCommand, kLastCommand, &MainFrame::OnCommandRange)
+    ON_UPDATE_COMMAND_UI(kSwitched, &MainFrame::OnUpdateSwitched)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(TestParaBar, CParaBar)
-ON_COMMAND(kOwnCommand, &TestParaBar::OnOwn)
-ON_UPDATE_COMMAND_UI(kOwnCommand, &TestParaBar::OnUpdateOwn)
-ON_WM_PAINT()
+    ON_COMMAND(kOwnCommand, &TestParaBar::OnOwn)
+    ON_UPDATE_COMMAND_UI(kOwnCommand, &TestParaBar::OnUpdateOwn)
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 }  // namespace bartest
