@@ -129,6 +129,10 @@ CFlyoutToolBar* CFlyoutToolBar::Open(CFlyoutToolBar*& current, CWnd* pMainWnd, C
                                      UINT dropDownId, const UINT* ids, const int* images,
                                      int count) {
     delete current;
+    current = nullptr;
+    if (ids == nullptr || images == nullptr || count <= 0) {
+        return nullptr;
+    }
     current = new CFlyoutToolBar;
     CFlyoutToolBar* flyout = current;
     bool made = flyout->Create(pMainWnd, AFX_IDW_TOOLBAR) &&

@@ -126,6 +126,7 @@ TEST_F(FlyoutTest, NothingOpensForAButtonNotOnTheOwner) {
     EXPECT_EQ(CFlyoutToolBar::Open(m_flyout, m_frame, m_owner, 4711, kFlyoutIds, kFlyoutImages, 3),
               nullptr);
     EXPECT_EQ(m_flyout, nullptr);
+    EXPECT_EQ(CFlyoutToolBar::Open(m_flyout, m_frame, m_owner, kDropDown, kFlyoutIds, nullptr, 3), nullptr);
     EXPECT_EQ(GetWatchedFlyoutForTests(), nullptr);
     CFlyoutToolBar lone;
     CWnd plain;
