@@ -325,7 +325,10 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
         state.m_nID = m_buttons[i].id;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
-    // The controls in the separator slots, like a dialog's.
+    UpdateSlotControls(pTarget);
+}
+
+void CToolBar::UpdateSlotControls(CFrameWnd* pTarget) {
     for (HWND child : ui::ChildrenOf(m_hWnd)) {
         CWnd* control = CWnd::FromHandle(child);
         if (control == nullptr || control->GetDlgCtrlID() <= 0) {

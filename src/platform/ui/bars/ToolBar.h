@@ -115,6 +115,8 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:
+    // The controls in the separator slots, updated like a dialog's.
+    void UpdateSlotControls(CFrameWnd* pTarget);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint();
     void OnLButtonDown(UINT nFlags, CPoint point);
