@@ -6,7 +6,9 @@
 #include "model/StichObject.h"
 #include "model/blocks/DatenBaustein.h"
 
-void CDatenBaustein::SetConnectionsEnabled(bool) {}
+void CDatenBaustein::SetConnectionsEnabled(bool enabled) {
+    m_bConnection = enabled ? 1 : 0;
+}
 
 int CDatenBaustein::UpdateConnectionObjects(bool) {
     return 0;
