@@ -73,20 +73,35 @@ double ContourClosestPoints(KonturRef a, KonturRef b, CFloatVect offsetA, CFloat
     const CSpline splineB = VerschobeneSpline(b, offsetB);
     CFloatVect g = CFloatVect(a.punkte->GetAt(0)) + offsetA;
     Bester bester{kStartAbstand, g.y};
-    for (int i = 0; i < a.punkte->GetSize(); ++i) {
-        const CFloatVect p = CFloatVect(a.punkte->GetAt(i)) + offsetA;
-        double s = 0.0;
-        const double d = splineB.GetNearestPos(p, &s, nullptr);
-        const CFloatVect q = splineB.GetPoint(s, -1);
-        if (bester.Nimmt(d, q.y)) {
+    // The nearest points of every point of one contour on the other
+    // contour's spline, in one pass over its coarse samples.
+    std::vector<CFloatVect> punkte;
+    std::vector<double> abstaende;
+    std::vector<double> lagen;
+    std::vector<int16_t> segmente;
+    const auto naechste = [&](KonturRef von, CFloatVect offset, const CSpline& auf) {
+        const int n = von.punkte->GetSize();
+        punkte.resize(size_t(n));
+        abstaende.assign(size_t(n), 0.0);
+        lagen.assign(size_t(n), 0.0);
+        segmente.assign(size_t(n), 0);
+        for (int i = 0; i < n; ++i) {
+            punkte[size_t(i)] = CFloatVect(von.punkte->GetAt(i)) + offset;
+        }
+        auf.GetNearestPositionsBetweenLengths(punkte.data(), n, abstaende.data(), lagen.data(),
+                                              segmente.data(), -1.0, -1.0, false);
+    };
+    naechste(a, offsetA, splineB);
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const CFloatVect q = splineB.GetPoint(lagen[i], segmente[i]);
+        if (bester.Nimmt(abstaende[i], q.y)) {
             g = q;
         }
     }
-    for (int i = 0; i < b.punkte->GetSize(); ++i) {
-        const CFloatVect q = CFloatVect(b.punkte->GetAt(i)) + offsetB;
-        const double d = splineA.GetNearestPos(q, nullptr, nullptr);
-        if (bester.Nimmt(d, q.y)) {
-            g = q;
+    naechste(b, offsetB, splineA);
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        if (bester.Nimmt(abstaende[i], punkte[i].y)) {
+            g = punkte[i];
         }
     }
     double t = 0.0;
