@@ -3,6 +3,7 @@
 #include "model/DataObject.h"
 #include "model/DesignInfo.h"
 #include "model/EingabeView.h"
+#include "model/blocks/DatenBaustein.h"
 #include "platform/gdi/Region.h"
 
 namespace {
@@ -80,6 +81,22 @@ BOOL CEingabeKontext::IsObjectInBlock() const {
         return FALSE;
     }
     return s_bausteinEnthaelt(m_pBlock, m_pObject) ? TRUE : FALSE;
+}
+
+void CEingabeKontext::SetElement(CDatenBaustein* block) {
+    if (block != m_pBlock) {
+        FinishBlock();
+    }
+    m_pBlock = block;
+    if (m_pView != nullptr) {
+        m_pView->NotifyElementBlock(this, block);
+    }
+}
+
+void CEingabeKontext::FinishBlock() {
+    if (m_pBlock != nullptr && m_pBlock->IsModified()) {
+        m_pBlock->ResetTransform();
+    }
 }
 
 void CEingabeKontext::SetBausteinEnthaelt(BausteinEnthaeltFn fn) {

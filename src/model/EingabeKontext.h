@@ -80,6 +80,11 @@ public:
     CDataObject* GetObject() const;
     // Both set and the object an element of the block.
     BOOL IsObjectInBlock() const;
+    // The block becomes current after the previous one is finished; the
+    // owning design view hears of it when this is its own context.
+    void SetElement(CDatenBaustein* block);
+    // A modified current block gets its transform reset to its new extents.
+    void FinishBlock();
 
     // The block model answers whether a block holds an object; until it is
     // linked no block holds any.

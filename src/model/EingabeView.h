@@ -14,6 +14,7 @@ class CDataObject;
 class CDatenBaustein;
 class CDesignEinstellungen;
 class CDesignInfo;
+class CEingabeKontext;
 class CObject;
 
 // The timer with which a design view refreshes itself after the input
@@ -69,6 +70,10 @@ public:
     // The settings of the view's design, or null where its document has
     // none and the program's settings apply.
     virtual const CDesignEinstellungen* GetDesignEinstellungen() const { return nullptr; }
+    // ---- the element
+    // A context made the block its current one; the view shows the block
+    // bar when the context is its own.
+    virtual void NotifyElementBlock(const CEingabeKontext* /*context*/, CDatenBaustein* /*block*/) {}
 };
 
 // The design view of the active frame, null when there is none. The shell

@@ -79,6 +79,11 @@ public:
     BOOL SetModeBit2(BOOL on);
     // Sets or clears one of the block's generated-connection bits (4, 5).
     void SetVerbindungsBit(WORD bit, BOOL on);
+    // The block's marks on the connection objects it made: tie-in (bit 4),
+    // tie-off or connecting stitch (bit 5).
+    void SetTieInMark(BOOL on) { SetVerbindungsBit(ObjektFlag::StartVerbindung, on); }
+    void SetConnectMark(BOOL on) { SetVerbindungsBit(ObjektFlag::NaechsteVerbindung, on); }
+    BOOL IsTieInMarked() const { return (m_wFlags & ObjektFlag::StartVerbindung) != 0; }
 
     // ---- display settings of "Einstellungen", cached for the process
 
