@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/schnitte/SchnittMarken.h"
 
@@ -53,6 +54,13 @@ inline void ZweiLochSchlitze(COutlineObject& fill) {
                                         {0, 0}});
     fill.SetKonturenClosed(1);
     fill.UpdateSchnittListe();
+}
+
+// The closed spline of a contour, on which its curves and cuts are placed.
+inline CSpline Geschlossen(const CSFloatVectArray& k) {
+    CSpline s;
+    s.Create(k, CSpline::OptionClosed, -1, -1);
+    return s;
 }
 
 // The filled area: outer and secondary contours minus the holes.

@@ -11,12 +11,6 @@ using namespace outline_test;
 
 namespace {
 
-CSpline Geschlossen(const CSFloatVectArray& k) {
-    CSpline s;
-    s.Create(k, CSpline::OptionClosed, -1, -1);
-    return s;
-}
-
 class SchnittLagen : public ::testing::Test {
 protected:
     void SetUp() override {
