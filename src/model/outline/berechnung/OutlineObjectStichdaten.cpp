@@ -281,6 +281,12 @@ bool COutlineObject::BereinigeKurven(int flags, int minDistance) {
             geaendert = true;
             verankere(nullptr);
         }
+        if (verzahnungsNummer > 0 && m_bFVLinienAuto != 0) {
+            // The automatic lines follow the cleaned base line; the walk
+            // goes on after the base line's new place.
+            BerechneAutoVerzahnungslinien();
+            verzahnung = std::max(m_FVBasisLinie + 1, verzahnung);
+        }
     } while (NextKonturIndex(loch, insel, linie, neben, verzahnung));
     return geaendert;
 }
