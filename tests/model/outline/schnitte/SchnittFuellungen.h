@@ -56,6 +56,11 @@ inline void ZweiLochSchlitze(COutlineObject& fill) {
     fill.UpdateSchnittListe();
 }
 
+// The 150 x 100 mm rectangle with three square holes of side 20 mm on its
+// middle line, and, with `kurven`, vertical direction curves from its bottom
+// edge to its top edge at those x, in ladder order when given from the right.
+inline void DreiLoecher(COutlineObject& fill, std::initializer_list<float> kurven = {});
+
 // The closed spline of a contour, on which its curves and cuts are placed.
 inline CSpline Geschlossen(const CSFloatVectArray& k) {
     CSpline s;
@@ -85,6 +90,27 @@ inline double Flaeche(COutlineObject& fill) {
         a -= KonturFlaeche(*fill.GetLochkurven().GetNext(p));
     }
     return a;
+}
+
+inline void DreiLoecher(COutlineObject& fill, std::initializer_list<float> kurven) {
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
+    for (float x : {200.0f, 650.0f, 1100.0f}) {
+        auto* loch = new CSFloatVectArray();
+        SetzePunkte(*loch, {{x, 400}, {x + 200, 400}, {x + 200, 600}, {x, 600}, {x, 400}});
+        fill.GetLochkurven().AddTail(loch);
+    }
+    fill.SetKonturenClosed(1);
+    if (kurven.size() == 0) {
+        return;
+    }
+    fill.SwitchToLagenListen();
+    const CSpline s = Geschlossen(fill.GetAussenkurve());
+    CLagenListe* liste = fill.GetLagenListe(&fill.GetAussenkurve());
+    for (float x : kurven) {
+        auto* lage = new CLageOutl(30, SonderlageKeine);
+        lage->SetPositionen(s, CSplinePos(x, 0), CSplinePos(1500.0 - x, 2));
+        liste->AddTail(lage);
+    }
 }
 
 }  // namespace outline_test
