@@ -46,7 +46,7 @@ CSplinePos KantenEnde(const CSpline& spline, int kante) {
 // Whether the cut edge lies in the cap of the list beyond its first curve
 // (from its start forward to its end: `amKopf`) or beyond its last curve
 // (from its end forward to its start), where no other curve has an end.
-bool KappeEnthaeltKante(CLagenListe& liste, const CSpline& spline, int kante, bool amKopf) {
+bool SpanneEnthaeltKante(CLagenListe& liste, const CSpline& spline, int kante, bool amKopf) {
     if (liste.IsEmpty()) {
         return false;
     }
@@ -295,10 +295,10 @@ bool COutlineObject::VereinigeKonturen(CKantenPos a, CKantenPos b, bool removeIn
         // The merged contour runs along m up to the cut, round l and on
         // along m: m's ladder must open towards the cut at its last curve
         // and l's at its first, so that l's curves continue m's.
-        if (KappeEnthaeltKante(*lm, sm, i, true)) {
+        if (SpanneEnthaeltKante(*lm, sm, i, true)) {
             lm->Reverse();
         }
-        if (KappeEnthaeltKante(*ll, sl, j, false)) {
+        if (SpanneEnthaeltKante(*ll, sl, j, false)) {
             ll->Reverse();
         }
         UebernehmeLagenBeimVereinigen(*m, *lm, i, r, *ll, j, lLetzter);
