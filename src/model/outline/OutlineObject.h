@@ -693,7 +693,8 @@ private:
     // Tie-in (false) or tie-off (true) from the profile.
     bool BerechneSicherung(CSFloatVectArray& out, int profileNumber, bool tieOff);
 
-    // ---- interlock-line trim and thickening (OutlineObjectVerzahnungBereinigen.cpp, OutlineObjectVerdicken.cpp)
+    // ---- interlock-line trim and thickening (OutlineObjectVerzahnungBereinigen.cpp,
+    // OutlineObjectVerdicken.cpp, VerdickenEcken.cpp)
 public:
     // Groups cut to two curves; curves of fewer than two points and empty
     // groups removed.

@@ -14,6 +14,8 @@
 #include "model/outline/OutlineMarken.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/berechnung/KonturVereinfachung.h"
+#include "model/outline/berechnung/VerdickenEcken.h"
+#include "model/outline/berechnung/VersatzKontext.h"
 
 namespace {
 
@@ -27,19 +29,6 @@ constexpr double kAnkerParallel = 0.1;
 constexpr double kLinienParallel = 0.00001;
 // The common point stays within this many offset distances of the midpoint.
 constexpr double kAnkerReichweite = 10.0;
-
-// What the offset's reports on one contour need.
-struct CVersatzKontext {
-    COutlineObject* fill = nullptr;
-    CSFloatVectArray* kontur = nullptr;  // the contour being moved, changed in place
-    int16_t orientierung = 0;           // its orientation before the move
-};
-
-CSpline Geschlossen(const CSFloatVectArray& punkte) {
-    CSpline spline;
-    spline.Create(punkte, CSpline::OptionClosed, -1, -1);
-    return spline;
-}
 
 // The context when its fill is gegliedert; the reports change nothing on a
 // plain fill.
@@ -63,22 +52,22 @@ void COutlineObject::VersatzPunktEingefuegt(void* context, const CSFloatVectArra
         return;
     }
     COutlineObject& fill = *k->fill;
-    fill.ReanchorLagenForInsertedPoint(k->kontur, Geschlossen(before), index,
+    fill.ReanchorLagenForInsertedPoint(k->kontur, GeschlossenerSpline(before), index,
                                        int16_t(orientation));
     fill.SchnitteOnPointInserted(int16_t(index), k->kontur);
     fill.m_SchnittAnker.OnPointInserted(k->kontur, index);
 }
 
-void COutlineObject::VersatzPunkteEntfernt(void* context, const CSFloatVectArray& before,
-                                           int first, int count,
-                                           const CSFloatVectArray& /*after*/, int orientation) {
+void COutlineObject::VersatzPunkteEntfernt(void* context, const CSFloatVectArray& before, int first,
+                                           int count, const CSFloatVectArray& /*after*/,
+                                           int orientation) {
     CVersatzKontext* k = Gegliedert(context);
     if (k == nullptr || count <= 0) {
         return;
     }
     COutlineObject& fill = *k->fill;
-    fill.ReanchorLagenForRemovedPoints(k->kontur, Geschlossen(before), int16_t(orientation), first,
-                                       count);
+    fill.ReanchorLagenForRemovedPoints(k->kontur, GeschlossenerSpline(before), int16_t(orientation),
+                                       first, count);
     fill.SchnitteOnPointsDeleted(k->kontur, int16_t(first), int16_t(count));
     for (int i = first + count - 1; i >= first; --i) {
         fill.m_SchnittAnker.OnPointDeleted(k->kontur, i);
@@ -94,8 +83,8 @@ void COutlineObject::VersatzPunkteEntferntUmlaufend(void* context, const CSFloat
         return;
     }
     COutlineObject& fill = *k->fill;
-    fill.ReanchorLagenForRemovedPoints(k->kontur, Geschlossen(before), k->orientierung, firstIndex,
-                                       count);
+    fill.ReanchorLagenForRemovedPoints(k->kontur, GeschlossenerSpline(before), k->orientierung,
+                                       firstIndex, count);
     const auto loesche = [&fill, k](int erster, int anzahl) {
         fill.SchnitteOnPointsDeleted(k->kontur, int16_t(erster), int16_t(anzahl));
         for (int i = erster + anzahl - 1; i >= erster; --i) {
@@ -127,9 +116,9 @@ void COutlineObject::VersatzEckenFertig(void* context, const CSFloatVectArray& /
             anker.m_ZweiteKante.GetKontur() != k->kontur) {
             continue;
         }
-        const CFloatVect p = BerechneAnkerPunkt(*k->kontur, anker.m_ErsteKante.GetIndex(),
-                                                *k->kontur, anker.m_ZweiteKante.GetIndex(),
-                                                distance);
+        const CFloatVect p =
+            BerechneAnkerPunkt(*k->kontur, anker.m_ErsteKante.GetIndex(), *k->kontur,
+                               anker.m_ZweiteKante.GetIndex(), distance);
         fill.SetzeAnkerPunkte(anker, p, k->kontur);
     }
 }
@@ -140,7 +129,7 @@ void COutlineObject::VersatzEckeGerundet(CSFloatVectArray* contour, int e, CFloa
     if (lagen == nullptr || lagen->IsEmpty() || e < 0 || e >= contour->GetSize()) {
         return;
     }
-    const CSpline spline = Geschlossen(*contour);
+    const CSpline spline = GeschlossenerSpline(*contour);
     const int segmente = spline.GetSegmentCount();
     const int letzter = contour->GetSize() - 1;
     int g = 0;
@@ -190,7 +179,7 @@ void COutlineObject::BegrenzeStichlagen(CSFloatVectArray* contour) {
         return;
     }
     const int n = contour->GetSize();
-    if (Geschlossen(*contour).GetSegmentCount() != n) {
+    if (GeschlossenerSpline(*contour).GetSegmentCount() != n) {
         return;
     }
     for (POSITION pos = lagen->GetHeadPosition(); pos != nullptr;) {
@@ -244,7 +233,7 @@ void COutlineObject::VerdickeKontur(CSFloatVectArray* contour, bool outerOrSecon
     if (!gegliedert) {
         return;
     }
-    ReanchorLagenListe(contour, Geschlossen(vorher), &behalten, o);
+    ReanchorLagenListe(contour, GeschlossenerSpline(vorher), &behalten, o);
     for (int i = int(behalten.GetSize()) - 1; i >= 0; --i) {
         if (behalten.GetAt(i) == 0) {
             SchnitteOnPointsDeleted(contour, int16_t(i), 1);

@@ -56,13 +56,11 @@ TEST_F(KomplexBereinigung, CleaningTheBaseLineDerivesTheAutomaticLinesAgain) {
     fill.GetVerzahnungslinien().AddTail(Gruppe({Kontur({{500, 100}, {500, 500}})}));
     ASSERT_TRUE(fill.SetVerzahnungsAutomatik(0, 20.0, 13.0));
     const int schmal = fill.GetVerzahnungslinienAnzahl();
-    Setze(fill.GetAussenkurve(),
-          Kontur({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}}));
+    Setze(fill.GetAussenkurve(), Kontur({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}}));
     ASSERT_EQ(fill.GetVerzahnungslinienAnzahl(), schmal);
 
     COutlineObject frisch;
-    Setze(frisch.GetAussenkurve(),
-          Kontur({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}}));
+    Setze(frisch.GetAussenkurve(), Kontur({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}}));
     frisch.GetVerzahnungslinien().AddTail(Gruppe({Kontur({{500, 100}, {500, 500}})}));
     ASSERT_TRUE(frisch.SetVerzahnungsAutomatik(0, 20.0, 13.0));
     ASSERT_GT(frisch.GetVerzahnungslinienAnzahl(), schmal);

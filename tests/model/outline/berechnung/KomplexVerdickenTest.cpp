@@ -10,6 +10,7 @@
 
 #include "geometry/Spline.h"
 #include "model/outline/OutlineObjectTestHilfen.h"
+#include "model/outline/berechnung/VersatzKontext.h"
 #include "model/outline/schnitte/SchnittFuellungen.h"
 
 using namespace outline_test;
@@ -65,7 +66,8 @@ bool GleichePunkte(const CSFloatVectArray& a, const CSFloatVectArray& b) {
         return false;
     }
     for (int i = 0; i < a.GetSize(); ++i) {
-        if (CFloatVect(a.GetAt(i)) != CFloatVect(b.GetAt(i)) || a.GetAt(i).kind != b.GetAt(i).kind) {
+        if (CFloatVect(a.GetAt(i)) != CFloatVect(b.GetAt(i)) ||
+            a.GetAt(i).kind != b.GetAt(i).kind) {
             return false;
         }
     }
@@ -82,7 +84,10 @@ TEST_F(KomplexVerdicken, OuterContourGrowsAndHoleShrinksWhateverWayTheyRun) {
         bool aussenGegenUhr;
         bool lochGegenUhr;
         float d;
-    } faelle[] = {{true, false, 10}, {false, true, 10}, {true, true, 10}, {false, false, 10},
+    } faelle[] = {{true, false, 10},
+                  {false, true, 10},
+                  {true, true, 10},
+                  {false, false, 10},
                   {true, false, -10}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.aussenGegenUhr << f.lochGegenUhr << " d " << f.d);
@@ -98,7 +103,8 @@ TEST_F(KomplexVerdicken, OuterContourGrowsAndHoleShrinksWhateverWayTheyRun) {
         const CSFloatVectArray& loch = *fill.GetLochkurven().GetHead();
         ErwarteUmriss(loch, 400 + f.d, 400 + f.d, 600 - f.d, 600 - f.d);
         // Closed, simplified to its corners, and the same from a copy.
-        for (const CSFloatVectArray* k : {static_cast<const CSFloatVectArray*>(&fill.GetAussenkurve()), &loch}) {
+        for (const CSFloatVectArray* k :
+             {static_cast<const CSFloatVectArray*>(&fill.GetAussenkurve()), &loch}) {
             EXPECT_TRUE(k->IsFirstEqualLast());
             EXPECT_EQ(k->GetSize(), 5);
         }
@@ -164,7 +170,8 @@ TEST_F(KomplexVerdicken, CurveEndsBeyondTheClosingSegmentMoveToItsEnd) {
     // Six points whose last differs from the first: the closed spline adds
     // a sixth segment (index 5).
     COutlineObject fill;
-    Setze(fill.GetAussenkurve(), Kontur({{0, 0}, {100, 0}, {200, 0}, {200, 100}, {100, 100}, {0, 100}}));
+    Setze(fill.GetAussenkurve(),
+          Kontur({{0, 0}, {100, 0}, {200, 0}, {200, 100}, {100, 100}, {0, 100}}));
     fill.SwitchToLagenListen();
     auto* lage = new CLageOutl(30, SonderlageKeine);
     lage->SetStartSegment(7);
@@ -236,7 +243,8 @@ TEST_F(KomplexVerdicken, CutsJoinTheSamePointsAgainAndCurvesStayValid) {
         ASSERT_EQ(s->GetHinweg().GetSize(), s->GetRueckweg().GetSize()) << k;
         const int m = s->GetHinweg().GetSize();
         for (int e = 0; e < m; ++e) {
-            EXPECT_TRUE(s->GetHinweg().ElementAt(e).IsReversedEdge(s->GetRueckweg().ElementAt(m - 1 - e)))
+            EXPECT_TRUE(
+                s->GetHinweg().ElementAt(e).IsReversedEdge(s->GetRueckweg().ElementAt(m - 1 - e)))
                 << k << " " << e;
         }
     }
@@ -285,4 +293,207 @@ TEST_F(KomplexVerdicken, ASlitEndingAtAHoleCornerIsJoinedAgain) {
     const CFloatVect ecke = s->GetEndPoint();
     EXPECT_GT(ecke.x, 400.0f);
     EXPECT_GT(ecke.y, 400.0f);
+}
+
+TEST_F(KomplexVerdicken, AnLShapeWithCurvesAndARoundHoleGrowsAndShrinksSoundly) {
+    // The reflex corner at (400, 400) is trimmed when the fill grows and the
+    // convex ones when it shrinks, and the round hole's points move on a
+    // curve: the reports reach the curves, the slit and its anchors.
+    for (float d : {10.0f, -10.0f}) {
+        SCOPED_TRACE(d);
+        COutlineObject fill;
+        SetzePunkte(fill.GetAussenkurve(),
+                    {{0, 0}, {1000, 0}, {1000, 400}, {400, 400}, {400, 1000}, {0, 1000}, {0, 0}});
+        auto* kreis = new CSFloatVectArray();
+        for (int i = 0; i <= 12; ++i) {
+            const double w = -2.0 * M_PI * (i % 12) / 12.0;
+            kreis->Add(CSFloatVect(float(700.0 + 100.0 * std::cos(w)),
+                                   float(200.0 + 100.0 * std::sin(w)), PointKind::Curved));
+        }
+        fill.GetLochkurven().AddTail(kreis);
+        fill.SetKonturenClosed(1);
+        fill.SwitchToLagenListen();
+        {
+            const CSpline s = Geschlossen(fill.GetAussenkurve());
+            for (float y : {900.0f, 700.0f, 500.0f}) {
+                auto* lage = new CLageOutl(30, SonderlageKeine);
+                lage->SetPositionen(s, CSplinePos(y - 400.0, 3), CSplinePos(1000.0 - y, 5));
+                fill.GetLagenListe(&fill.GetAussenkurve())->AddTail(lage);
+            }
+        }
+        int16_t n = 0;
+        ASSERT_TRUE(fill.SchnittEingeben({705, -100}, {705, 200}, n));
+        fill.UpdateSchnittListe();
+        ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+        const int kurven = fill.GetLagenListen().GetKurvenAnzahl();
+        fill.UpdateExtent(0);
+        const double vorher = Flaeche(fill);
+        COutlineObject zweite;
+        zweite.CopyFrom(&fill);
+
+        fill.Verdicken(d);
+        EXPECT_EQ(d > 0 ? Flaeche(fill) > vorher : Flaeche(fill) < vorher, true);
+        ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+        CSchnitt* s = fill.GetSchnitt(1);
+        const int m = s->GetHinweg().GetSize();
+        ASSERT_EQ(s->GetRueckweg().GetSize(), m);
+        for (int e = 0; e < m; ++e) {
+            EXPECT_TRUE(
+                s->GetHinweg().ElementAt(e).IsReversedEdge(s->GetRueckweg().ElementAt(m - 1 - e)));
+        }
+        EXPECT_TRUE(fill.GetAussenkurve().IsFirstEqualLast());
+        CLagenListe* liste = fill.GetLagenListe(&fill.GetAussenkurve());
+        EXPECT_EQ(int(liste->GetCount()), kurven);
+        const CSpline neu = Geschlossen(fill.GetAussenkurve());
+        for (int c = 0; c < int(liste->GetCount()); ++c) {
+            EXPECT_TRUE(liste->GetAt(c)->CheckPositionen(neu)) << c;
+        }
+        zweite.Verdicken(d);
+        EXPECT_TRUE(GleichePunkte(fill.GetAussenkurve(), zweite.GetAussenkurve()));
+    }
+}
+
+TEST_F(KomplexVerdicken, ANarrowSlotThatClosesTakesItsNodesAlongWithTheCurves) {
+    // The slot 490..510 from the top edge 100 deep closes when the fill grows
+    // by 15: the offset removes its nodes and the curves across the fill
+    // follow the removal.
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {1000, 0},
+                                        {1000, 1000},
+                                        {510, 1000},
+                                        {510, 900},
+                                        {490, 900},
+                                        {490, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    fill.SwitchToLagenListen();
+    const CSpline s = Geschlossen(fill.GetAussenkurve());
+    CLagenListe* liste = fill.GetLagenListe(&fill.GetAussenkurve());
+    // Vertical chords from the bottom edge to the top edge, from the right.
+    for (float x : {800.0f, 200.0f}) {
+        auto* lage = new CLageOutl(30, SonderlageKeine);
+        const CSplinePos oben = x > 500 ? CSplinePos(1000.0 - x, 2) : CSplinePos(490.0 - x, 6);
+        lage->SetPositionen(s, CSplinePos(x, 0), oben);
+        liste->AddTail(lage);
+    }
+    fill.UpdateExtent(0);
+    COutlineObject zweite;
+    zweite.CopyFrom(&fill);
+    fill.Verdicken(15.0f);
+    const CSFloatVectArray& k = fill.GetAussenkurve();
+    EXPECT_TRUE(k.IsFirstEqualLast());
+    ErwarteUmriss(k, -15, -15, 1015, 1015);
+    EXPECT_LT(k.GetSize(), 9);
+    const CSpline neu = Geschlossen(k);
+    ASSERT_EQ(liste->GetCount(), 2);
+    for (int c = 0; c < 2; ++c) {
+        CFloatVect a;
+        CFloatVect b;
+        ASSERT_TRUE(liste->GetAt(c)->GetPunkte(neu, a, b)) << c;
+        // Still a chord from the bottom to the top near its old place.
+        EXPECT_NEAR(a.y, -15.0f, 0.5) << c;
+        EXPECT_GT(b.y, 900.0f) << c;
+        EXPECT_NEAR(a.x, b.x, 50.0) << c;
+    }
+    zweite.Verdicken(15.0f);
+    EXPECT_TRUE(GleichePunkte(k, zweite.GetAussenkurve()));
+}
+
+TEST_F(KomplexVerdicken, ACurvedOutlineWithAReflexCornerKeepsItsCurvesValid) {
+    // Two bulges meeting at the reflex corner (0, 200): growing trims the
+    // curved sides there.
+    for (float d : {20.0f, -20.0f}) {
+        SCOPED_TRACE(d);
+        COutlineObject fill;
+        constexpr uint16_t kBogen = PointKind::Curved;
+        Setze(fill.GetAussenkurve(), Kontur({{0, 200, uint16_t(kBogen | 0x0008)},
+                                             {-150, 280, kBogen},
+                                             {-300, 0, kBogen},
+                                             {0, -300, kBogen},
+                                             {300, 0, kBogen},
+                                             {150, 280, kBogen},
+                                             {0, 200, uint16_t(kBogen | 0x0008)}}));
+        fill.SetKonturenClosed(1);
+        fill.SwitchToLagenListen();
+        const CSpline s = Geschlossen(fill.GetAussenkurve());
+        auto* lage = new CLageOutl(30, SonderlageKeine);
+        lage->SetPositionen(s, CSplinePos(s.GetSegmentLength(1) * 0.5, 1),
+                            CSplinePos(s.GetSegmentLength(4) * 0.5, 4));
+        fill.GetLagenListe(&fill.GetAussenkurve())->AddTail(lage);
+        fill.UpdateExtent(0);
+        COutlineObject zweite;
+        zweite.CopyFrom(&fill);
+        fill.Verdicken(d);
+        const CSFloatVectArray& k = fill.GetAussenkurve();
+        EXPECT_TRUE(k.IsFirstEqualLast());
+        const Box b = Umriss(k);
+        EXPECT_NEAR(b.y0, -300 - d, 2.0);
+        EXPECT_NEAR(b.x1, 300 + d, 2.0);
+        const CSpline neu = Geschlossen(k);
+        CLagenListe* liste = fill.GetLagenListe(&k);
+        ASSERT_EQ(liste->GetCount(), 1);
+        EXPECT_TRUE(liste->GetAt(0)->CheckPositionen(neu));
+        zweite.Verdicken(d);
+        EXPECT_TRUE(GleichePunkte(k, zweite.GetAussenkurve()));
+    }
+}
+
+TEST_F(KomplexVerdicken, TheOffsetReportsShiftCurvesCutsAndAnchorsWithThePoints) {
+    COutlineObject fill;
+    DreiLoecher(fill, {1000.0f, 500.0f, 100.0f});
+    int16_t n = 0;
+    ASSERT_TRUE(fill.SchnittEingeben({300, -100}, {300, 500}, n));
+    fill.UpdateSchnittListe();
+    fill.BuildKnotenPunkte(fill.GetSchnittAnker());
+    CSFloatVectArray& k = fill.GetAussenkurve();
+    CLagenListe* liste = fill.GetLagenListe(&k);
+    ASSERT_EQ(liste->GetCount(), 3);
+    ASSERT_GT(fill.GetSchnittAnker().GetSize(), 0);
+    const auto punkte = [&] {
+        std::vector<CFloatVect> out;
+        const CSpline s = Geschlossen(k);
+        for (int c = 0; c < int(liste->GetCount()); ++c) {
+            CFloatVect a;
+            CFloatVect b;
+            EXPECT_TRUE(liste->GetAt(c)->GetPunkte(s, a, b));
+            out.push_back(a);
+            out.push_back(b);
+        }
+        return out;
+    };
+    const std::vector<CFloatVect> kurven = punkte();
+    const int kante = fill.GetSchnitt(1)->GetHinweg().ElementAt(0).GetIndex();
+    const int anker = fill.GetSchnittAnker().GetAt(0).m_Punkte.GetAt(0).GetIndex();
+    ASSERT_GE(kante, 1);
+    CVersatzKontext kontext;
+    kontext.fill = &fill;
+    kontext.kontur = &k;
+    kontext.orientierung = fill.GetKonturOrientierung(&k);
+
+    // A point on the bottom edge in front of the cut.
+    CSFloatVectArray vorher(k);
+    k.InsertAt(1, CSFloatVect(50, 0, kGerade | 0x0008));
+    COutlineObject::VersatzPunktEingefuegt(&kontext, vorher, 1, k, kontext.orientierung);
+    EXPECT_EQ(fill.GetSchnitt(1)->GetHinweg().ElementAt(0).GetIndex(), kante + 1);
+    EXPECT_EQ(fill.GetSchnittAnker().GetAt(0).m_Punkte.GetAt(0).GetIndex(), anker + 1);
+    EXPECT_EQ(punkte(), kurven);
+
+    // And out again.
+    vorher.Copy(k);
+    k.RemoveAt(1);
+    COutlineObject::VersatzPunkteEntfernt(&kontext, vorher, 1, 1, k, kontext.orientierung);
+    EXPECT_EQ(fill.GetSchnitt(1)->GetHinweg().ElementAt(0).GetIndex(), kante);
+    EXPECT_EQ(fill.GetSchnittAnker().GetAt(0).m_Punkte.GetAt(0).GetIndex(), anker);
+    EXPECT_EQ(punkte(), kurven);
+
+    // A fill without curves or cuts takes no notice.
+    COutlineObject schlicht;
+    DreiLoecher(schlicht);
+    CVersatzKontext ohne{&schlicht, &schlicht.GetAussenkurve(), 1};
+    vorher.Copy(schlicht.GetAussenkurve());
+    COutlineObject::VersatzPunktEingefuegt(&ohne, vorher, 1, schlicht.GetAussenkurve(), 1);
+    COutlineObject::VersatzPunktEingefuegt(nullptr, vorher, 1, schlicht.GetAussenkurve(), 1);
+    EXPECT_EQ(schlicht.GetSchnittAnzahl(), 0);
 }

@@ -143,18 +143,15 @@ class LagenVereinigung : public ::testing::Test {
 protected:
     void Baue(float yc) {
         SetzePunkte(fill->GetAussenkurve(), {{0, 0},
-                                            {1000, 0},
-                                            {1000, yc, S},
-                                            {1000, yc + 200, E},
-                                            {1000, 1000},
-                                            {0, 1000},
-                                            {0, 0}});
+                                             {1000, 0},
+                                             {1000, yc, S},
+                                             {1000, yc + 200, E},
+                                             {1000, 1000},
+                                             {0, 1000},
+                                             {0, 0}});
         neben = new CSFloatVectArray();
-        SetzePunkte(*neben, {{1000, yc},
-                             {2000, yc},
-                             {2000, yc + 200},
-                             {1000, yc + 200, S},
-                             {1000, yc, E}});
+        SetzePunkte(*neben,
+                    {{1000, yc}, {2000, yc}, {2000, yc + 200}, {1000, yc + 200, S}, {1000, yc, E}});
         fill->GetNebenkonturen().AddTail(neben);
         fill->SetKonturenClosed(1);
         fill->SwitchToLagenListen();
@@ -202,8 +199,8 @@ TEST_F(LagenVereinigung, TheSurvivorKeepsTheCurvesAtTheEndOfTheCutWithTheLargerG
     for (const Fall& f : faelle) {
         fill = std::make_unique<COutlineObject>();
         Baue(f.yc);
-        fill->AbgleichLagenBeimVereinigen(Liste(0), Geschlossen(fill->GetAussenkurve()), 2, Liste(1),
-                                         Geschlossen(*neben), 3);
+        fill->AbgleichLagenBeimVereinigen(Liste(0), Geschlossen(fill->GetAussenkurve()), 2,
+                                          Liste(1), Geschlossen(*neben), 3);
         EXPECT_EQ(Nummern(Liste(0)), f.bleiben) << f.yc;
         EXPECT_EQ(Nummern(Liste(1)), (std::vector<int>{1900, 1800})) << f.yc;
     }
@@ -211,8 +208,8 @@ TEST_F(LagenVereinigung, TheSurvivorKeepsTheCurvesAtTheEndOfTheCutWithTheLargerG
 
 TEST_F(LagenVereinigung, TheMergedListIsOneLadderOfValidCurves) {
     Baue(500.0f);
-    ASSERT_TRUE(fill->VereinigeKonturen(CKantenPos(&fill->GetAussenkurve(), 2), CKantenPos(neben, 3),
-                                       true, nullptr));
+    ASSERT_TRUE(fill->VereinigeKonturen(CKantenPos(&fill->GetAussenkurve(), 2),
+                                        CKantenPos(neben, 3), true, nullptr));
     ASSERT_TRUE(fill->GetNebenkonturen().IsEmpty());
     ASSERT_EQ(fill->GetLagenListen().GetCount(), 1);
     CLagenListe* liste = Liste(0);
@@ -222,7 +219,8 @@ TEST_F(LagenVereinigung, TheMergedListIsOneLadderOfValidCurves) {
     for (int n = 0; n < int(liste->GetCount()); ++n) {
         EXPECT_TRUE(liste->GetAt(n)->CheckPositionen(s)) << n;
         if (n > 0) {
-            EXPECT_TRUE(COutlineObject::IsLageOrderValid(liste->GetAt(n - 1), liste->GetAt(n), s)) << n;
+            EXPECT_TRUE(COutlineObject::IsLageOrderValid(liste->GetAt(n - 1), liste->GetAt(n), s))
+                << n;
         }
     }
 }
@@ -257,7 +255,8 @@ TEST(LagenVereinigungHaelften, TwoHalvesWithCurvesMergeIntoOneLadderKeepingEvery
     for (int n = 0; n < 4; ++n) {
         EXPECT_TRUE(liste->GetAt(n)->CheckPositionen(s)) << n;
         if (n > 0) {
-            EXPECT_TRUE(COutlineObject::IsLageOrderValid(liste->GetAt(n - 1), liste->GetAt(n), s)) << n;
+            EXPECT_TRUE(COutlineObject::IsLageOrderValid(liste->GetAt(n - 1), liste->GetAt(n), s))
+                << n;
         }
     }
 }
