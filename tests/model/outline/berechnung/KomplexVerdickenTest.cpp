@@ -497,3 +497,21 @@ TEST_F(KomplexVerdicken, TheOffsetReportsShiftCurvesCutsAndAnchorsWithThePoints)
     COutlineObject::VersatzPunktEingefuegt(nullptr, vorher, 1, schlicht.GetAussenkurve(), 1);
     EXPECT_EQ(schlicht.GetSchnittAnzahl(), 0);
 }
+
+TEST_F(KomplexVerdicken, ABranchStartingInsideACutStaysAtItsShareOfThatCut) {
+    // Slit B starts a quarter of the way along slit A: after the move its
+    // start sits at the same share of A's moved line.
+    COutlineObject fill;
+    AstAnSchlitz(fill);
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 2);
+    fill.UpdateExtent(0);
+    fill.Verdicken(10.0f);
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 2);
+    const CFloatVect a0 = fill.GetSchnitt(1)->GetStartPoint();
+    const CFloatVect a1 = fill.GetSchnitt(1)->GetEndPoint();
+    const CFloatVect b0 = fill.GetSchnitt(2)->GetStartPoint();
+    const CFloatVect erwartet = a0 + (a1 - a0) * 0.25;
+    EXPECT_NEAR(b0.x, erwartet.x, 1e-3);
+    EXPECT_NEAR(b0.y, erwartet.y, 1e-3);
+    EXPECT_NE(a0, CFloatVect(500, 0));
+}

@@ -13,40 +13,6 @@
 
 using namespace outline_test;
 
-namespace {
-
-// Hole 1 (400..600 x 400..600) is joined by slit A from (500, 0); slit B
-// runs from A's return run at (500, 200) to hole 2 (1000..1200 x
-// 100..300). The forward run of A has no node at (500, 200), so that point
-// is an inner node of A and the start of B.
-void AstAnSchlitz(COutlineObject& fill) {
-    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
-                                        {500, 0, S},
-                                        {500, 400, E},
-                                        {400, 400},
-                                        {400, 600},
-                                        {600, 600},
-                                        {600, 400},
-                                        {500, 400, S},
-                                        {500, 200, E | S},
-                                        {1000, 200, E},
-                                        {1000, 300},
-                                        {1200, 300},
-                                        {1200, 100},
-                                        {1000, 100},
-                                        {1000, 200, S},
-                                        {500, 200, E | S},
-                                        {500, 0, E},
-                                        {1500, 0},
-                                        {1500, 1000},
-                                        {0, 1000},
-                                        {0, 0}});
-    fill.SetKonturenClosed(1);
-    fill.UpdateSchnittListe();
-}
-
-}  // namespace
-
 TEST(SchnittAnschluss, ABranchHangsOnTheLineItStartsOnAndIsCarriedOutWithIt) {
     COutlineObject fill;
     AstAnSchlitz(fill);
@@ -86,7 +52,7 @@ TEST(SchnittAnschluss, CarryingOutTheTrunkLeavesTheBranch) {
     ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
     fill.UpdateSchnittListe();
     ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
-    EXPECT_EQ(fill.GetSchnitt(1)->GetEndPoint(), CFloatVect(1000, 200));
+    EXPECT_EQ(fill.GetSchnitt(1)->GetEndPoint(), CFloatVect(1000, 100));
 }
 
 TEST(SchnittTeilung, AnOuterContourLeftEmptyIsReplacedByTheFirstSecondaryContour) {

@@ -68,6 +68,36 @@ inline CSpline Geschlossen(const CSFloatVectArray& k) {
     return s;
 }
 
+// Hole 1 (400..600 x 400..600) is joined by slit A from (500, 0); slit B
+// runs from A's return run at (500, 100), a quarter of the way up, to hole 2
+// (1000..1200 x 50..150). The forward run of A has no node at (500, 100), so
+// that point is an inner node of A and the start of B.
+inline void AstAnSchlitz(COutlineObject& fill) {
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {500, 0, S},
+                                        {500, 400, E},
+                                        {400, 400},
+                                        {400, 600},
+                                        {600, 600},
+                                        {600, 400},
+                                        {500, 400, S},
+                                        {500, 100, E | S},
+                                        {1000, 100, E},
+                                        {1000, 150},
+                                        {1200, 150},
+                                        {1200, 50},
+                                        {1000, 50},
+                                        {1000, 100, S},
+                                        {500, 100, E | S},
+                                        {500, 0, E},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+}
+
 // The filled area: outer and secondary contours minus the holes.
 inline double KonturFlaeche(const CSFloatVectArray& k) {
     double a = 0.0;
