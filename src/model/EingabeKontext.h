@@ -194,6 +194,11 @@ public:
     BYTE m_bNichtEntkreuzen = 0;  // insertions leave the rails and the extent alone
     BYTE m_bNurSticheSuchen = 0;  // the hit test looks at stitches only
 
+    // The all-layers setting: an edit reaches every layer of the element.
+    int GetAlleLagen() const { return m_bAlleLagen; }
+    void SetAlleLagen(int on) { m_bAlleLagen = on != 0 ? 1 : 0; }
+    int32_t m_bAlleLagen = 0;
+
 private:
     // The design view or, in the alphabet editor, its view.
     CEingabeView* Owner() const { return m_pView != nullptr ? m_pView : m_pFenster; }

@@ -693,6 +693,46 @@ private:
     // Tie-in (false) or tie-off (true) from the profile.
     bool BerechneSicherung(CSFloatVectArray& out, int profileNumber, bool tieOff);
 
+    // ---- interlock-line trim and thickening (OutlineObjectVerzahnungBereinigen.cpp,
+    // OutlineObjectVerdicken.cpp, VerdickenEcken.cpp)
+public:
+    // Groups cut to two curves; curves of fewer than two points and empty
+    // groups removed.
+    void BereinigeVerzahnungslinien();
+    // Moves every contour by the signed distance: a positive one grows the
+    // filled area. Curves and cut lines follow; the two points a cut joins
+    // meet again at a common point.
+    void Verdicken(float distance);
+    void VerdickeKontur(CSFloatVectArray* contour, bool outerOrSecondary, float distance);
+    // Curve positions beyond the last node of a contour whose closed spline
+    // needed a closing segment go to the end of that segment.
+    void BegrenzeStichlagen(CSFloatVectArray* contour);
+    // The common point of the cut end at node i of a and node j of b after
+    // an offset by distance.
+    static CFloatVect BerechneAnkerPunkt(const CSFloatVectArray& a, int16_t i,
+                                         const CSFloatVectArray& b, int16_t j, double distance);
+    // The offset's reports on one contour (context: its CVersatzKontext).
+    static void VersatzPunktEingefuegt(void* context, const CSFloatVectArray& before, int index,
+                                       const CSFloatVectArray& after, int orientation);
+    static void VersatzPunkteEntfernt(void* context, const CSFloatVectArray& before, int first,
+                                      int count, const CSFloatVectArray& after, int orientation);
+    static void VersatzPunkteEntferntUmlaufend(void* context, const CSFloatVectArray& before,
+                                               const CSFloatVectArray& after, CSplinePos first,
+                                               CSplinePos second, int firstIndex, int count);
+    static void VersatzEckenFertig(void* context, const CSFloatVectArray& points, float distance,
+                                   const CShortArray& corners);
+    // A corner rounded at node e of the contour (P, Q the rounding's ends):
+    // curve ends on the segment before (after: false) or after it keep their
+    // distance from the node.
+    void VersatzEckeGerundet(CSFloatVectArray* contour, int e, CFloatVect p, CFloatVect q,
+                             bool after);
+
+private:
+    // The anchors moved to their common points after every contour moved.
+    void SetzeSchnittAnker(double distance);
+    void SetzeAnkerPunkte(const CKnotenPunkt& anker, CFloatVect punkt,
+                          const CSFloatVectArray* nurKontur);
+
 private:
     // Serialisation steps (OutlineObjectSerialize.cpp).
     WORD SchreibVersion();

@@ -474,6 +474,7 @@ int COutlineObject::ReportFehler(CEingabeKontext* context) {
     switch (code) {
     case kFehlerSchnitteFehlen:
         context->m_nStichlagenModus = kModusPunkte;
+        context->SetAlleLagen(0);
         auswahl.m_Loch = FehlerKontur;
         auswahl.m_Nebenkontur = 0;
         auswahl.m_Insel = 0;
@@ -492,6 +493,7 @@ int COutlineObject::ReportFehler(CEingabeKontext* context) {
     case kFehlerKonturenSchneiden: {
         context->SetEingabeArt(uint16_t(GetEingabeKommando()));
         context->m_nStichlagenModus = kModusPunkte;
+        context->SetAlleLagen(0);
         auswahl.m_Loch = 0;
         auswahl.m_Nebenkontur = 0;
         auswahl.m_Insel = 0;

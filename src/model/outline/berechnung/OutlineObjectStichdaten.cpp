@@ -11,6 +11,7 @@
 #include "model/EingabeKontext.h"
 #include "model/flaechen/KonstruktionsSaetze.h"
 #include "model/outline/OutlineObject.h"
+#include "model/outline/berechnung/KonturVereinfachung.h"
 #include "model/stichdaten/BewegungsSchreiber.h"
 #include "model/stichdaten/DatenArray.h"
 
@@ -33,16 +34,6 @@ constexpr int kLochEnde = 2;
 constexpr double kRichtungMax = 127.0;
 // Word 0 bit of the travel to the end point.
 constexpr WORD kEndeBit = 0x8000;
-
-// The clean-up's simplification tolerances: a share of the smaller extent
-// side, at least the floor.
-constexpr double kVereinfachAbstandMin = 2.0;
-constexpr double kVereinfachAbstandAnteil = 0.005;
-constexpr double kVereinfachAbweichungMin = 1.0;
-constexpr double kVereinfachAbweichungAnteil = 0.003;
-constexpr double kVereinfachGeradeMin = 30.0;
-constexpr double kVereinfachGeradeAnteil = 0.02;
-constexpr double kVereinfachSchluss = 0.5;
 
 constexpr uint16_t kVerbindungsBits = PointKind::Straight | PointKind::Curved;
 
@@ -219,9 +210,7 @@ BOOL COutlineObject::CleanupKonturen(CDatenBaustein* block, int flags, int minDi
 bool COutlineObject::BereinigeKurven(int flags, int minDistance) {
     const CFloatVect groesse = GetExtentMax() - GetExtentMin();
     const double s = std::min(std::fabs(groesse.x), std::fabs(groesse.y));
-    const double abstand = std::max(kVereinfachAbstandAnteil * s, kVereinfachAbstandMin);
-    const double abweichung = std::max(kVereinfachAbweichungAnteil * s, kVereinfachAbweichungMin);
-    const double gerade = std::max(kVereinfachGeradeAnteil * s, kVereinfachGeradeMin);
+    const KonturVereinfachung werte = KonturVereinfachung::FuerGroesse(s);
     const bool gegliedert = IsGegliedert();
     bool geaendert = false;
     int loch = 0;
@@ -251,8 +240,8 @@ bool COutlineObject::BereinigeKurven(int flags, int minDistance) {
         };
         if ((flags & Bereinigung::Vereinfachen) != 0) {
             CByteArray maske;
-            if (SimplifyContour(kontur, abstand, abweichung, gerade, kVereinfachSchluss,
-                                &maske)) {
+            if (SimplifyContour(kontur, werte.abstand, werte.abweichung, werte.gerade,
+                                KonturVereinfachung::kSchluss, &maske)) {
                 geaendert = true;
                 verankere(&maske);
             }
@@ -280,6 +269,12 @@ bool COutlineObject::BereinigeKurven(int flags, int minDistance) {
         if (innen) {
             geaendert = true;
             verankere(nullptr);
+        }
+        if (verzahnungsNummer > 0 && m_bFVLinienAuto != 0) {
+            // The automatic lines follow the cleaned base line; the walk
+            // goes on after the base line's new place.
+            BerechneAutoVerzahnungslinien();
+            verzahnung = std::max(m_FVBasisLinie + 1, verzahnung);
         }
     } while (NextKonturIndex(loch, insel, linie, neben, verzahnung));
     return geaendert;

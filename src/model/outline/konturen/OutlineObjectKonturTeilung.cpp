@@ -38,6 +38,30 @@ void ErsetzeKontur(CPunktPosArray* nummern, const CSFloatVectArray* alt, CSFloat
     }
 }
 
+// The cut edge from node `kante` to the next one on the closed spline.
+CSplinePos KantenEnde(const CSpline& spline, int kante) {
+    return CSplinePos(0.0, kante + 1 >= spline.GetSegmentCount() ? 0 : kante + 1);
+}
+
+// Whether the cut edge lies in the cap of the list beyond its first curve
+// (from its start forward to its end: `amKopf`) or beyond its last curve
+// (from its end forward to its start), where no other curve has an end.
+bool SpanneEnthaeltKante(CLagenListe& liste, const CSpline& spline, int kante, bool amKopf) {
+    if (liste.IsEmpty()) {
+        return false;
+    }
+    CSplinePos s;
+    CSplinePos e;
+    if (!(amKopf ? liste.GetHead() : liste.GetTail())->GetPositionen(spline, s, e)) {
+        return false;
+    }
+    const CSplinePos x0(0.0, kante);
+    const CSplinePos x1 = KantenEnde(spline, kante);
+    const CSplinePos von = amKopf ? s : e;
+    const CSplinePos bis = amKopf ? e : s;
+    return spline.IsPosBetween(x0, von, bis) && spline.IsPosBetween(x1, von, bis);
+}
+
 int StoredNummer(const CPunktPosArray* nummern, const CSFloatVectArray* kontur) {
     if (nummern != nullptr) {
         for (const CPunktPos& p : *nummern) {
@@ -268,7 +292,17 @@ bool COutlineObject::VereinigeKonturen(CKantenPos a, CKantenPos b, bool removeIn
     const int r = lauf.GetSize();
 
     if (lm != nullptr && ll != nullptr) {
+        // The merged contour runs along m up to the cut, round l and on
+        // along m: m's ladder must open towards the cut at its last curve
+        // and l's at its first, so that l's curves continue m's.
+        if (SpanneEnthaeltKante(*lm, sm, i, true)) {
+            lm->Reverse();
+        }
+        if (SpanneEnthaeltKante(*ll, sl, j, false)) {
+            ll->Reverse();
+        }
         UebernehmeLagenBeimVereinigen(*m, *lm, i, r, *ll, j, lLetzter);
+        CleanupLagenListe(lm, Neu(*m), true, nullptr, nullptr);
     }
     ErsetzeKontur(renumbering, l, m);
 
@@ -419,18 +453,50 @@ void LoescheLagen(CLagenListe* liste, const CSpline& spline, CSplinePos x0, CSpl
     }
 }
 
+// A list of more than one curve keeps only the curves on one side of the
+// cut end x: those before it (`davor`) or those after it, judged on the rail
+// that x lies on, the starts' or the ends'.
+void TrimmeAmSchnittende(CLagenListe* liste, const CSpline& spline, CSplinePos x, bool davor) {
+    if (liste == nullptr || liste->GetCount() <= 1) {
+        return;
+    }
+    CSplinePos fs;
+    CSplinePos fe;
+    CSplinePos ls;
+    CSplinePos le;
+    if (!liste->GetHead()->GetPositionen(spline, fs, fe) ||
+        !liste->GetTail()->GetPositionen(spline, ls, le)) {
+        return;
+    }
+    const bool aufStarts =
+        davor ? spline.IsPosBetween(x, ls, fe) : spline.IsPosBetween(x, le, fs);
+    for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+        const POSITION hier = pos;
+        CLageOutl* lage = liste->GetNext(pos);
+        CSplinePos a;
+        CSplinePos b;
+        bool bleibt = lage->GetPositionen(spline, a, b);
+        if (bleibt && aufStarts) {
+            bleibt = davor ? spline.IsPosBetween(a, ls, x) : spline.IsPosBetween(a, x, fs);
+        } else if (bleibt) {
+            bleibt = davor ? spline.IsPosBetween(b, fe, x) : spline.IsPosBetween(b, x, le);
+        }
+        if (!bleibt) {
+            liste->RemoveAt(hier);
+            delete lage;
+        }
+    }
+}
+
 }  // namespace
 
 void COutlineObject::AbgleichLagenBeimVereinigen(CLagenListe* survivor, const CSpline& survivorSpline,
                                                  int i, CLagenListe* absorbed,
                                                  const CSpline& absorbedSpline, int j) {
-    const auto ende = [](const CSpline& s, int n) {
-        return CSplinePos(0.0, n + 1 >= s.GetSegmentCount() ? 0 : n + 1);
-    };
     const CSplinePos a0(0.0, i);
-    const CSplinePos a1 = ende(survivorSpline, i);
+    const CSplinePos a1 = KantenEnde(survivorSpline, i);
     const CSplinePos b0(0.0, j);
-    const CSplinePos b1 = ende(absorbedSpline, j);
+    const CSplinePos b1 = KantenEnde(absorbedSpline, j);
     const LagenMass m = MesseLagen(survivor, survivorSpline, a0, a1);
     const LagenMass l = MesseLagen(absorbed, absorbedSpline, b0, b1);
     LoescheLagen(survivor, survivorSpline, a0, a1, false);
@@ -450,5 +516,11 @@ void COutlineObject::AbgleichLagenBeimVereinigen(CLagenListe* survivor, const CS
         } else {
             LoescheLagen(survivor, survivorSpline, a0, a1, true);
         }
+    } else if (v > w) {
+        TrimmeAmSchnittende(survivor, survivorSpline, a0, true);
+        TrimmeAmSchnittende(absorbed, absorbedSpline, b1, false);
+    } else {
+        TrimmeAmSchnittende(survivor, survivorSpline, a1, false);
+        TrimmeAmSchnittende(absorbed, absorbedSpline, b0, true);
     }
 }

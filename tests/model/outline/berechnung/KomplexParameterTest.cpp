@@ -236,7 +236,9 @@ TEST_F(KomplexFehler, CrossingContoursSelectTheContourOfTheErrorNumber) {
         SCOPED_TRACE(f.kontur);
         kontext.m_EditAuswahl.m_Lagelinie = 3;
         kontext.m_EditAuswahl.m_Teilungslinie = 1;
+        kontext.SetAlleLagen(1);
         EXPECT_EQ(Melde(-6, f.kontur, 7, "Konturen schneiden sich"), 1);
+        EXPECT_EQ(kontext.GetAlleLagen(), 0);
         EXPECT_EQ(kontext.m_EditAuswahl.m_Loch, f.loch);
         EXPECT_EQ(kontext.m_EditAuswahl.m_Nebenkontur, f.neben);
         EXPECT_EQ(kontext.m_EditAuswahl.m_Insel, f.insel);
@@ -250,7 +252,9 @@ TEST_F(KomplexFehler, CrossingContoursSelectTheContourOfTheErrorNumber) {
 TEST_F(KomplexFehler, UnknownCodeShowsTheHintAndLeavesTheContext) {
     kontext.m_EditAuswahl.m_Loch = 2;
     kontext.m_EditAuswahl.m_PunktIndex = 4;
+    kontext.SetAlleLagen(1);
     EXPECT_EQ(Melde(-3, 1, 1, "Fehler 3"), 0);
+    EXPECT_EQ(kontext.GetAlleLagen(), 1);
     EXPECT_EQ(kontext.m_EditAuswahl.m_Loch, 2);
     EXPECT_EQ(kontext.m_EditAuswahl.m_PunktIndex, 4);
 }
@@ -258,7 +262,9 @@ TEST_F(KomplexFehler, UnknownCodeShowsTheHintAndLeavesTheContext) {
 TEST_F(KomplexFehler, MissingCutSelectsTheHoleWithoutCurveMode) {
     kontext.m_nStichlagenModus = kModusStichlagen;
     kontext.m_EditAuswahl.m_Nebenkontur = 1;
+    kontext.SetAlleLagen(1);
     EXPECT_EQ(Melde(kFehlerSchnitteFehlen, 1, 0, "Schnittlinie ein"), 0);
+    EXPECT_EQ(kontext.GetAlleLagen(), 0);
     EXPECT_EQ(kontext.m_nStichlagenModus, kModusPunkte);
     EXPECT_EQ(kontext.m_EditAuswahl.m_Loch, 1);
     EXPECT_EQ(kontext.m_EditAuswahl.m_Nebenkontur, 0);

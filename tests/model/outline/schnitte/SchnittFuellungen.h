@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/schnitte/SchnittMarken.h"
 
@@ -55,6 +56,48 @@ inline void ZweiLochSchlitze(COutlineObject& fill) {
     fill.UpdateSchnittListe();
 }
 
+// The 150 x 100 mm rectangle with three square holes of side 20 mm on its
+// middle line, and, with `kurven`, vertical direction curves from its bottom
+// edge to its top edge at those x, in ladder order when given from the right.
+inline void DreiLoecher(COutlineObject& fill, std::initializer_list<float> kurven = {});
+
+// The closed spline of a contour, on which its curves and cuts are placed.
+inline CSpline Geschlossen(const CSFloatVectArray& k) {
+    CSpline s;
+    s.Create(k, CSpline::OptionClosed, -1, -1);
+    return s;
+}
+
+// Hole 1 (400..600 x 400..600) is joined by slit A from (500, 0); slit B
+// runs from A's return run at (500, 100), a quarter of the way up, to hole 2
+// (1000..1200 x 50..150). The forward run of A has no node at (500, 100), so
+// that point is an inner node of A and the start of B.
+inline void AstAnSchlitz(COutlineObject& fill) {
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {500, 0, S},
+                                        {500, 400, E},
+                                        {400, 400},
+                                        {400, 600},
+                                        {600, 600},
+                                        {600, 400},
+                                        {500, 400, S},
+                                        {500, 100, E | S},
+                                        {1000, 100, E},
+                                        {1000, 150},
+                                        {1200, 150},
+                                        {1200, 50},
+                                        {1000, 50},
+                                        {1000, 100, S},
+                                        {500, 100, E | S},
+                                        {500, 0, E},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+}
+
 // The filled area: outer and secondary contours minus the holes.
 inline double KonturFlaeche(const CSFloatVectArray& k) {
     double a = 0.0;
@@ -77,6 +120,27 @@ inline double Flaeche(COutlineObject& fill) {
         a -= KonturFlaeche(*fill.GetLochkurven().GetNext(p));
     }
     return a;
+}
+
+inline void DreiLoecher(COutlineObject& fill, std::initializer_list<float> kurven) {
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
+    for (float x : {200.0f, 650.0f, 1100.0f}) {
+        auto* loch = new CSFloatVectArray();
+        SetzePunkte(*loch, {{x, 400}, {x + 200, 400}, {x + 200, 600}, {x, 600}, {x, 400}});
+        fill.GetLochkurven().AddTail(loch);
+    }
+    fill.SetKonturenClosed(1);
+    if (kurven.size() == 0) {
+        return;
+    }
+    fill.SwitchToLagenListen();
+    const CSpline s = Geschlossen(fill.GetAussenkurve());
+    CLagenListe* liste = fill.GetLagenListe(&fill.GetAussenkurve());
+    for (float x : kurven) {
+        auto* lage = new CLageOutl(30, SonderlageKeine);
+        lage->SetPositionen(s, CSplinePos(x, 0), CSplinePos(1500.0 - x, 2));
+        liste->AddTail(lage);
+    }
 }
 
 }  // namespace outline_test

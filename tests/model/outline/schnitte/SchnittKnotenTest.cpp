@@ -12,12 +12,6 @@ using namespace outline_test;
 
 namespace {
 
-CSpline Geschlossen(const CSFloatVectArray& k) {
-    CSpline s;
-    s.Create(k, CSpline::OptionClosed, -1, -1);
-    return s;
-}
-
 }  // namespace
 
 TEST(InsertKnotenAnPos, SnapsWithinTheBoxToleranceOtherwiseInserts) {

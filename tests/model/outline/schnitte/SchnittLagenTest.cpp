@@ -11,32 +11,12 @@ using namespace outline_test;
 
 namespace {
 
-CSpline Geschlossen(const CSFloatVectArray& k) {
-    CSpline s;
-    s.Create(k, CSpline::OptionClosed, -1, -1);
-    return s;
-}
-
 class SchnittLagen : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetzePunkte(fill.GetAussenkurve(), {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
-        for (float x : {200.0f, 650.0f, 1100.0f}) {
-            auto* loch = new CSFloatVectArray();
-            SetzePunkte(*loch, {{x, 400}, {x + 200, 400}, {x + 200, 600}, {x, 600}, {x, 400}});
-            fill.GetLochkurven().AddTail(loch);
-        }
-        fill.SetKonturenClosed(1);
-        fill.SwitchToLagenListen();
         // Vertical chords from the bottom edge to the top edge, in ladder
         // order (from the right).
-        const CSpline s = Geschlossen(fill.GetAussenkurve());
-        CLagenListe* liste = fill.GetLagenListe(&fill.GetAussenkurve());
-        for (float x : {1400.0f, 1000.0f, 500.0f, 100.0f}) {
-            auto* lage = new CLageOutl(30, SonderlageKeine);
-            lage->SetPositionen(s, CSplinePos(x, 0), CSplinePos(1500.0 - x, 2));
-            liste->AddTail(lage);
-        }
+        DreiLoecher(fill, {1400.0f, 1000.0f, 500.0f, 100.0f});
         flaeche = Flaeche(fill);
         Pruefe("start");
         ASSERT_EQ(Kurven(), 4);
