@@ -311,6 +311,14 @@ struct NachbarSuche {
                              : s->m_nWert;
             n->m_pVerzahnung = s->m_pVerzahnungen[0];
             n->m_Werte[0] = n->m_Werte[1] = s->m_VerzahnungNr[0];
+            // The contour stretches on either side of the run.
+            const CFarbVerlaufsRandstueck* after = ring[(i + run.size()) % ring.size()];
+            if (before->m_nArt == CFarbVerlaufsRandstueck::KonturStueck) {
+                n->m_pEndStuecke[0] = ring[(i + ring.size() - 1) % ring.size()];
+            }
+            if (after->m_nArt == CFarbVerlaufsRandstueck::KonturStueck) {
+                n->m_pEndStuecke[1] = ring[(i + run.size()) % ring.size()];
+            }
             used.insert(used.end(), run.begin(), run.end());
             Add(std::move(n));
         }
