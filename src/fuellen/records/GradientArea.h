@@ -171,8 +171,10 @@ public:
     // +1 or -1: the contour sense of the first start piece (of the first
     // middle piece without one), 0 without either.
     int GetRichtung() const;
-    // The curve on the link's own side and the other curve of its pair; a
-    // link without pair has its curve as both.
+    // The first curve meets the contour at the first start piece's first
+    // end; the second is the other. Kind 1: the pair's curve across the band
+    // and the curve the link's run follows; kinds 2 and 3: the piece's curve
+    // and its pair; kind 0: the link's curve as both.
     CSFloatVectArray* GetErsteKurve() const;
     CSFloatVectArray* GetZweiteKurve() const;
     // Whether piece is one of the link's start, end or middle pieces.

@@ -183,7 +183,8 @@ struct NachbarSuche {
                 continue;
             }
             Lauf partnerRun;
-            CFarbVerlaufsGebiet* partner = SuchePartnerLauf(run, curve, pair, partnerRun);
+            CFarbVerlaufsGebiet* partner =
+                SuchePartnerLauf(run, curve, pair, *p, *ring[leave], partnerRun);
             if (partner == nullptr) {
                 continue;
             }
@@ -202,8 +203,14 @@ struct NachbarSuche {
         }
     }
 
+    // The partner runs along the same curves between the same positions, or
+    // along the pair's other curve between the same two contour stretches
+    // (the band's ends), which it passes the other way round.
     CFarbVerlaufsGebiet* SuchePartnerLauf(const Lauf& run, const CSFloatVectArray* curve,
-                                          const CSFloatVectArray* pair, Lauf& out) const {
+                                          const CSFloatVectArray* pair,
+                                          const CFarbVerlaufsRandstueck& before,
+                                          const CFarbVerlaufsRandstueck& after,
+                                          Lauf& out) const {
         for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
             CFarbVerlaufsGebiet* other = areas.GetNext(pos);
             if (other == nullptr || other == &area) {
@@ -220,7 +227,11 @@ struct NachbarSuche {
                 }
                 size_t leave = 0;
                 Lauf candidate = SammleLauf(theirs, next, i, leave);
-                if (!candidate.empty() && GleicheEnden(run, candidate)) {
+                const bool gleicheBandEnden =
+                    !candidate.empty() && candidate.front()->m_pVerzahnungen[0] == pair &&
+                    GleicheKonturStrecke(*theirs[i], after) &&
+                    GleicheKonturStrecke(*theirs[leave], before);
+                if (!candidate.empty() && (GleicheEnden(run, candidate) || gleicheBandEnden)) {
                     out = std::move(candidate);
                     return other;
                 }

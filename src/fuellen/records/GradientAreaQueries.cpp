@@ -72,20 +72,28 @@ int CFarbVerlaufsNachbar::GetRichtung() const {
 
 CSFloatVectArray* CFarbVerlaufsNachbar::GetErsteKurve() const {
     switch (m_nArt) {
+    case 0:
     case 1:
-        return m_pErstes != nullptr ? m_pErstes->m_pVerzahnungen[0] : nullptr;
+        return m_pVerzahnung;
     case 2:
     case 3:
         return m_pStueck != nullptr ? m_pStueck->m_pVerzahnungen[0] : nullptr;
-    case 0:
-        return m_pVerzahnung;
     default:
         return nullptr;
     }
 }
 
 CSFloatVectArray* CFarbVerlaufsNachbar::GetZweiteKurve() const {
-    return m_nArt >= 0 && m_nArt <= 3 ? m_pVerzahnung : nullptr;
+    switch (m_nArt) {
+    case 0:
+    case 2:
+    case 3:
+        return m_pVerzahnung;
+    case 1:
+        return m_pErstes != nullptr ? m_pErstes->m_pVerzahnungen[0] : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 bool CFarbVerlaufsNachbar::EnthaeltStueck(const CFarbVerlaufsRandstueck& piece) const {

@@ -80,6 +80,17 @@ void ErgaenzeTeilraender(CFarbVerlaufsGebietListe& areas, const CSFloatVectArray
                          CSchnittpunktListe& crossings, CBrueckenListe& connectors);
 void BaueUnterlegerRaender(CFarbVerlaufsGebietListe& areas);
 
+// ---- Narrow places: the workers for links of kind 1, 2 and 3
+void EngstelleArt1(COutlineObject& fill, const CFarbVerlaufsNachbar& link, double minBreite,
+                   const CSpline& s, int32_t nr, int16_t o, const CRasterlinienAbschnListe& sections,
+                   CSchnittpunktListe& crossings, CBrueckenListe& connectors, bool& changed);
+void EngstelleArt2(COutlineObject& fill, const CFarbVerlaufsNachbar& link, double minBreite,
+                   const CSpline& s, int32_t nr, int16_t o, const CRasterlinienAbschnListe& sections,
+                   CSchnittpunktListe& crossings, CBrueckenListe& connectors, bool& changed);
+void EngstelleArt3(COutlineObject& fill, const CFarbVerlaufsNachbar& link, double minBreite,
+                   const CSpline& s, int32_t nr, int16_t o, const CRasterlinienAbschnListe& sections,
+                   CSchnittpunktListe& crossings, CBrueckenListe& connectors, bool& changed);
+
 // ---- Area order
 // dist and between of the order on the outer contour's spline.
 double Abstand(const CSpline& s, const CSplinePos& from, const CSplinePos& to, int direction);
