@@ -8,42 +8,40 @@
 
 namespace {
 
-CFarbVerlaufsRandstueck Stueck(int32_t kind, int32_t contour, CSplinePos from, CSplinePos to,
-                               int16_t direction) {
-    CFarbVerlaufsRandstueck p;
-    p.m_nArt = kind;
-    p.m_KonturNr[0] = contour;
-    p.m_KonturNr[1] = contour;
-    p.m_KonturVon = from;
-    p.m_KonturBis = to;
-    p.m_nRichtung = direction;
-    return p;
-}
-
 TEST(GebietAbfragen, ContourStretchHoldsPositionsBetweenItsEndsOverTheSeam) {
+    const CSplinePos a(10.0, 1);
+    const CSplinePos b(5.0, 3);
     struct Fall {
         const char* name;
-        CFarbVerlaufsRandstueck piece;
+        int32_t kind;
+        CSplinePos from;
+        CSplinePos to;
+        int16_t direction;
         int32_t contour;
         CSplinePos pos;
         bool expected;
     };
-    const CSplinePos a(10.0, 1);
-    const CSplinePos b(5.0, 3);
     const Fall faelle[] = {
-        {"inside", Stueck(0, 0, a, b, 1), 0, CSplinePos(0.0, 2), true},
-        {"first end", Stueck(0, 0, a, b, 1), 0, a, true},
-        {"second end, other tag", Stueck(0, 0, a, b, 1), 0, CSplinePos(5.0, 3, 7), true},
-        {"before", Stueck(0, 0, a, b, 1), 0, CSplinePos(5.0, 0), false},
-        {"other contour", Stueck(0, 0, a, b, 1), 1, CSplinePos(0.0, 2), false},
-        {"not a contour piece", Stueck(1, 0, a, b, 1), 0, CSplinePos(0.0, 2), false},
-        {"over the seam", Stueck(0, 0, b, a, 1), 0, CSplinePos(5.0, 0), true},
-        {"outside the seam stretch", Stueck(0, 0, b, a, 1), 0, CSplinePos(0.0, 2), false},
-        {"backwards: ends swapped", Stueck(0, 0, b, a, -1), 0, CSplinePos(0.0, 2), true},
-        {"backwards, outside", Stueck(0, 0, b, a, -1), 0, CSplinePos(5.0, 0), false},
+        {"inside", 0, a, b, 1, 0, CSplinePos(0.0, 2), true},
+        {"first end", 0, a, b, 1, 0, a, true},
+        {"second end, other tag", 0, a, b, 1, 0, CSplinePos(5.0, 3, 7), true},
+        {"before", 0, a, b, 1, 0, CSplinePos(5.0, 0), false},
+        {"other contour", 0, a, b, 1, 1, CSplinePos(0.0, 2), false},
+        {"not a contour piece", 1, a, b, 1, 0, CSplinePos(0.0, 2), false},
+        {"over the seam", 0, b, a, 1, 0, CSplinePos(5.0, 0), true},
+        {"outside the seam stretch", 0, b, a, 1, 0, CSplinePos(0.0, 2), false},
+        {"backwards: ends swapped", 0, b, a, -1, 0, CSplinePos(0.0, 2), true},
+        {"backwards, outside", 0, b, a, -1, 0, CSplinePos(5.0, 0), false},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(f.piece.EnthaeltPos(f.contour, f.pos), f.expected) << f.name;
+        CFarbVerlaufsRandstueck p;
+        p.m_nArt = f.kind;
+        p.m_KonturNr[0] = 0;
+        p.m_KonturNr[1] = 0;
+        p.m_KonturVon = f.from;
+        p.m_KonturBis = f.to;
+        p.m_nRichtung = f.direction;
+        EXPECT_EQ(p.EnthaeltPos(f.contour, f.pos), f.expected) << f.name;
     }
 }
 
