@@ -64,6 +64,28 @@ int PlatzImPaar(const CSFloatVectArrayListList& lines, const CSFloatVectArray* c
     return -1;
 }
 
+// Role bits of a bridge's contour end: a bridge that crosses one curve, or
+// both curves of a pair.
+constexpr int32_t kBrueckeVonKontur = 0x01 | 0x02;
+
+// Whether a run along an interlock zone starts at piece: a stretch of an
+// interlock curve, or a bridge leaving the contour towards one.
+bool BeginntLauf(const CFarbVerlaufsRandstueck& piece) {
+    return piece.m_nArt == CFarbVerlaufsRandstueck::VerzahnungsStueck ||
+           (piece.m_nArt == CFarbVerlaufsRandstueck::LinienStueck &&
+            (piece.m_nStartFlags & kBrueckeVonKontur) != 0);
+}
+
+// The first interlock stretch of a run (a run may start on a bridge).
+const CFarbVerlaufsRandstueck* KurvenStueck(const std::vector<CFarbVerlaufsRandstueck*>& run) {
+    for (const CFarbVerlaufsRandstueck* p : run) {
+        if (p->m_nArt == CFarbVerlaufsRandstueck::VerzahnungsStueck) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
 bool IstBenutzt(const std::vector<const CFarbVerlaufsRandstueck*>& used,
                 const CFarbVerlaufsRandstueck* p) {
     return std::find(used.begin(), used.end(), p) != used.end();
@@ -171,15 +193,16 @@ struct NachbarSuche {
             CFarbVerlaufsRandstueck* p = ring[i];
             const size_t next = (i + 1) % ring.size();
             if (p->m_nArt != CFarbVerlaufsRandstueck::KonturStueck || p->m_bZweiteListe[1] != 0 ||
-                IstBenutzt(used, p) ||
-                ring[next]->m_nArt != CFarbVerlaufsRandstueck::VerzahnungsStueck) {
+                IstBenutzt(used, p) || !BeginntLauf(*ring[next])) {
                 continue;
             }
-            CSFloatVectArray* curve = ring[next]->m_pVerzahnungen[0];
-            CSFloatVectArray* pair = PaarVon(lines, curve);
             size_t leave = 0;
-            const Lauf run = pair != nullptr ? SammleLauf(ring, next, i, leave) : Lauf{};
-            if (run.empty()) {
+            const Lauf run = SammleLauf(ring, next, i, leave);
+            const CFarbVerlaufsRandstueck* kurvenStueck = KurvenStueck(run);
+            CSFloatVectArray* curve =
+                kurvenStueck != nullptr ? kurvenStueck->m_pVerzahnungen[0] : nullptr;
+            CSFloatVectArray* pair = PaarVon(lines, curve);
+            if (pair == nullptr) {
                 continue;
             }
             Lauf partnerRun;
@@ -193,8 +216,8 @@ struct NachbarSuche {
             n->m_pStueck = p;
             // The zone starts, seen from this area, at the partner's curve.
             n->m_pVerzahnung = pair;
-            n->m_Werte[0] = run.front()->m_VerzahnungNr[0];
-            n->m_Werte[1] = partnerRun.front()->m_VerzahnungNr[0];
+            n->m_Werte[0] = kurvenStueck->m_VerzahnungNr[0];
+            n->m_Werte[1] = KurvenStueck(partnerRun)->m_VerzahnungNr[0];
             n->m_pEndStuecke[0] = p;
             n->m_pEndStuecke[1] = ring[leave];
             used.push_back(p);
@@ -219,16 +242,19 @@ struct NachbarSuche {
             const Ring theirs = AlsRing(other->m_Randstuecke);
             for (size_t i = 0; i < theirs.size(); ++i) {
                 const size_t next = (i + 1) % theirs.size();
-                const CFarbVerlaufsRandstueck* s = theirs[next];
                 if (theirs[i]->m_nArt != CFarbVerlaufsRandstueck::KonturStueck ||
-                    s->m_nArt != CFarbVerlaufsRandstueck::VerzahnungsStueck ||
-                    (s->m_pVerzahnungen[0] != curve && s->m_pVerzahnungen[0] != pair)) {
+                    !BeginntLauf(*theirs[next])) {
                     continue;
                 }
                 size_t leave = 0;
                 Lauf candidate = SammleLauf(theirs, next, i, leave);
+                const CFarbVerlaufsRandstueck* s = KurvenStueck(candidate);
+                if (s == nullptr ||
+                    (s->m_pVerzahnungen[0] != curve && s->m_pVerzahnungen[0] != pair)) {
+                    continue;
+                }
                 const bool gleicheBandEnden =
-                    !candidate.empty() && candidate.front()->m_pVerzahnungen[0] == pair &&
+                    s->m_pVerzahnungen[0] == pair &&
                     GleicheKonturStrecke(*theirs[i], after) &&
                     GleicheKonturStrecke(*theirs[leave], before);
                 if (!candidate.empty() && (GleicheEnden(run, candidate) || gleicheBandEnden)) {

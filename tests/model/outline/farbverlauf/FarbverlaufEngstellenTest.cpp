@@ -58,6 +58,8 @@ TEST_F(Engstellen, FlatCurveGetsBridgesThatEachCalculationMakesAfresh) {
     EXPECT_EQ(Berechne(), 1);
     const INT_PTR bruecken = fill.m_FVHilfskurven.GetCount();
     EXPECT_GT(bruecken, 0);
+    // The areas beyond a bridge still find each other: both are stitched.
+    EXPECT_EQ(fill.m_FVGebietsWerte.GetSize(), 2);
     PruefeInnen(1000, 600);
     // The bridges of the last calculation only.
     EXPECT_EQ(Berechne(), 1);
