@@ -249,6 +249,31 @@ TEST_F(Gebiete, StartNearAHoleEntersOnTheOuterContour) {
     }
 }
 
+TEST_F(Gebiete, AnEndPointInTheBandBelongsToTheAreaOfTheNearerCurve) {
+    // Both areas cover the band 470..530: an end point beside the curve
+    // at 470 ends the area on its left, one beside 530 the area on its right.
+    struct Fall {
+        float x;
+        float endAreaAt;
+    };
+    for (const Fall& f : {Fall{480, 100}, Fall{520, 900}}) {
+        areas.DeleteAll();
+        Rechteck(1000, 600);
+        fill.GetVerzahnungslinien().DeleteAll();
+        fill.GetVerzahnungslinien().AddTail(Gruppe({Senkrechte(470, 600), Senkrechte(530, 600)}));
+        fill.SetEndOffset(CFloatVect(f.x, 600));
+        Baue();
+        int32_t first = -1;
+        ASSERT_TRUE(fill.OrdneGebiete(areas, fill.GetVerzahnungslinien(), inside, first)) << f.x;
+        EXPECT_EQ(GebietBei(f.endAreaAt)->m_Marke, 1) << f.x;
+        EXPECT_EQ(GebietBei(1000 - f.endAreaAt)->m_Marke, 0) << f.x;
+        // The end area is stitched last.
+        const std::vector<int32_t> kette = Kette(first);
+        ASSERT_EQ(kette.size(), 2u) << f.x;
+        EXPECT_EQ(kette.back(), GebietBei(f.endAreaAt)->m_nId) << f.x;
+    }
+}
+
 TEST_F(Gebiete, AnEmptyAreaListHasNoOrder) {
     Rechteck(1000, 600);
     int32_t first = 5;
