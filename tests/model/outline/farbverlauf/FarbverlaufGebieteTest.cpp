@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "FarbverlaufFixtures.h"
 #include "fuellen/records/GradientArea.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+#include "model/outline/farbverlauf/Farbverlauf.h"
 
 using namespace farbverlauf_test;
 
@@ -279,6 +281,49 @@ TEST_F(Gebiete, AnEmptyAreaListHasNoOrder) {
     int32_t first = 5;
     EXPECT_FALSE(fill.OrdneGebiete(areas, fill.GetVerzahnungslinien(), inside, first));
     EXPECT_EQ(first, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A lone crossing on a contour: its walk finds no next crossing and fails
+// with an error; a crossing that may only walk against the contour's sense
+// starts no walk at all.
+TEST(GebietsWalk, AWalkWithoutANextCrossingFailsWithAnError) {
+    using namespace farbverlauf;
+    CSFloatVectArray* kontur = Quadrat(0, 0, 1000);
+    CSFloatVectArray* kurve = Kontur({{500, -50}, {500, 1050}});
+    struct Fall {
+        const char* name;
+        int16_t orientation;
+        bool error;
+    };
+    for (const Fall& f : {Fall{"walks and fails", 1, true}, Fall{"does not fit", -1, false}}) {
+        CSchnittpunktListe crossings;
+        CBrueckenListe connectors;
+        auto* s = new CVerzahnungsSchnittpunkt();
+        s->m_pKontur = kontur;
+        s->m_nKonturNr = 0;
+        s->m_KonturSpline = std::make_shared<const CSpline>(*kontur, true);
+        s->m_pKurve = kurve;
+        s->m_nKurvenIndex = 0;
+        s->m_KurvenSpline = std::make_shared<const CSpline>(*kurve, false);
+        s->m_KonturPos = CSplinePos(500.0, 0);
+        s->m_KurvenPos = CSplinePos(50.0, 0);
+        s->m_nOrientierung = f.orientation;
+        s->m_bDarfPlus = 1;
+        crossings.AddTail(s);
+        CFarbVerlaufsGebietListe areas;
+        bool error = !f.error;
+        BaueGebiete(crossings, connectors, areas, error);
+        EXPECT_EQ(error, f.error) << f.name;
+        EXPECT_TRUE(areas.IsEmpty()) << f.name;
+        EXPECT_EQ(s->m_bGelaufenPlus, 1) << f.name;
+        crossings.DeleteAll();
+    }
+    delete kontur;
+    delete kurve;
 }
 
 }  // namespace
