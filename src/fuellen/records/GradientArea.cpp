@@ -174,6 +174,7 @@ CFarbVerlaufsNachbar& CFarbVerlaufsNachbar::operator=(const CFarbVerlaufsNachbar
     m_nLaufNr = source.m_nLaufNr;
     m_Endwerte[0] = source.m_Endwerte[0];
     m_Endwerte[1] = source.m_Endwerte[1];
+    m_dLaufrichtung = source.m_dLaufrichtung;
     return *this;
 }
 

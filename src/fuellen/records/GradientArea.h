@@ -60,6 +60,15 @@ public:
     // Where the stretch starts and ends on the area's assembled outline.
     CSplinePos m_UmrissVon{0.0, -1, 0};
     CSplinePos m_UmrissBis{0.0, -1, 0};
+
+    // ---- Queries of the program's area order (GradientAreaQueries.cpp)
+    // Whether this contour stretch (kind 0) on contour number nr holds pos,
+    // its ends included, over the seam of the closed contour; the stretch
+    // runs from m_KonturVon to m_KonturBis (swapped for a negative
+    // direction). Tags are not compared.
+    bool EnthaeltPos(int32_t nr, const CSplinePos& pos) const;
+    // The same stretch: kind, direction, contour or curve and both positions.
+    bool IstGleich(const CFarbVerlaufsRandstueck& other) const;
 };
 
 // A list of boundary pieces that owns them.
@@ -150,6 +159,40 @@ public:
     CFarbVerlaufsRandstueck* m_pEndStuecke[2] = {nullptr, nullptr};
     int32_t m_nLaufNr = -1;  // sequence number within one calculation
     int32_t m_Endwerte[2] = {0, 0};
+
+    // ---- The program's area order: stitching direction and queries (GradientAreaQueries.cpp)
+    // The links' ends: first start piece m_pEndStuecke[0] (the contour
+    // stretch before the link's run), first end piece m_pEndStuecke[1] (the
+    // one after it); the middle pieces are m_Stuecke.
+    // 0.0 unset, +1.0 or -1.0: the sense in which the link is stitched.
+    double m_dLaufrichtung = 0.0;
+    CFarbVerlaufsRandstueck* GetStartStueck() const { return m_pEndStuecke[0]; }
+    CFarbVerlaufsRandstueck* GetEndStueck() const { return m_pEndStuecke[1]; }
+    // +1 or -1: the contour sense of the first start piece (of the first
+    // middle piece without one), 0 without either.
+    int GetRichtung() const;
+    // The first curve meets the contour at the first start piece's first
+    // end; the second is the other. Kind 1: the pair's curve across the band
+    // and the curve the link's run follows; kinds 2 and 3: the piece's curve
+    // and its pair; kind 0: the link's curve as both.
+    CSFloatVectArray* GetErsteKurve() const;
+    CSFloatVectArray* GetZweiteKurve() const;
+    // Whether piece is one of the link's start, end or middle pieces.
+    bool EnthaeltStueck(const CFarbVerlaufsRandstueck& piece) const;
+    // Begin and end on the contour side of the link: kinds 1 and 3 from the
+    // first start piece's first end and the first end piece's second end,
+    // kinds 0 and 2 from the middle pieces; the tag is the contour number.
+    // False (out unchanged) when the pieces are missing.
+    bool GetAnfang(CSplinePos& out) const;
+    bool GetEnde(CSplinePos& out) const;
+    // Where the link's own run begins and ends on the area's contour.
+    bool GetKonturAnfang(CSplinePos& out) const;
+    bool GetKonturEnde(CSplinePos& out) const;
+    // Whether other is the same contact seen from the neighbour area.
+    bool IstGegenstueck(const CFarbVerlaufsNachbar& other) const;
+    // Whether pos on contour nr lies in the link's span from its contour
+    // begin to its contour end in its direction; always true for kind 2.
+    bool LiegtZwischen(const CSplinePos& pos, int32_t nr, const CSpline& contour) const;
 };
 
 // The neighbour pieces of an area; owned.
@@ -160,6 +203,8 @@ public:
     void DeleteAll();
     // Deletes the destination's pieces, then appends a copy of every piece.
     void CopyTo(CFarbVerlaufsNachbarListe& destination) const;
+    // The first link of the list that is the counterpart of link; null none.
+    CFarbVerlaufsNachbar* FindeGegenstueck(const CFarbVerlaufsNachbar& link) const;
 };
 
 class PLENMORA_API CFarbVerlaufsGebiet : public CObject {

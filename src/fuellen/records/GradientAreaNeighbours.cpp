@@ -64,6 +64,28 @@ int PlatzImPaar(const CSFloatVectArrayListList& lines, const CSFloatVectArray* c
     return -1;
 }
 
+// Role bits of a bridge's contour end: a bridge that crosses one curve, or
+// both curves of a pair.
+constexpr int32_t kBrueckeVonKontur = 0x01 | 0x02;
+
+// Whether a run along an interlock zone starts at piece: a stretch of an
+// interlock curve, or a bridge leaving the contour towards one.
+bool BeginntLauf(const CFarbVerlaufsRandstueck& piece) {
+    return piece.m_nArt == CFarbVerlaufsRandstueck::VerzahnungsStueck ||
+           (piece.m_nArt == CFarbVerlaufsRandstueck::LinienStueck &&
+            (piece.m_nStartFlags & kBrueckeVonKontur) != 0);
+}
+
+// The first interlock stretch of a run (a run may start on a bridge).
+const CFarbVerlaufsRandstueck* KurvenStueck(const std::vector<CFarbVerlaufsRandstueck*>& run) {
+    for (const CFarbVerlaufsRandstueck* p : run) {
+        if (p->m_nArt == CFarbVerlaufsRandstueck::VerzahnungsStueck) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
 bool IstBenutzt(const std::vector<const CFarbVerlaufsRandstueck*>& used,
                 const CFarbVerlaufsRandstueck* p) {
     return std::find(used.begin(), used.end(), p) != used.end();
@@ -171,19 +193,21 @@ struct NachbarSuche {
             CFarbVerlaufsRandstueck* p = ring[i];
             const size_t next = (i + 1) % ring.size();
             if (p->m_nArt != CFarbVerlaufsRandstueck::KonturStueck || p->m_bZweiteListe[1] != 0 ||
-                IstBenutzt(used, p) ||
-                ring[next]->m_nArt != CFarbVerlaufsRandstueck::VerzahnungsStueck) {
+                IstBenutzt(used, p) || !BeginntLauf(*ring[next])) {
                 continue;
             }
-            CSFloatVectArray* curve = ring[next]->m_pVerzahnungen[0];
-            CSFloatVectArray* pair = PaarVon(lines, curve);
             size_t leave = 0;
-            const Lauf run = pair != nullptr ? SammleLauf(ring, next, i, leave) : Lauf{};
-            if (run.empty()) {
+            const Lauf run = SammleLauf(ring, next, i, leave);
+            const CFarbVerlaufsRandstueck* kurvenStueck = KurvenStueck(run);
+            CSFloatVectArray* curve =
+                kurvenStueck != nullptr ? kurvenStueck->m_pVerzahnungen[0] : nullptr;
+            CSFloatVectArray* pair = PaarVon(lines, curve);
+            if (pair == nullptr) {
                 continue;
             }
             Lauf partnerRun;
-            CFarbVerlaufsGebiet* partner = SuchePartnerLauf(run, curve, pair, partnerRun);
+            CFarbVerlaufsGebiet* partner =
+                SuchePartnerLauf(run, curve, pair, *p, *ring[leave], partnerRun);
             if (partner == nullptr) {
                 continue;
             }
@@ -192,8 +216,8 @@ struct NachbarSuche {
             n->m_pStueck = p;
             // The zone starts, seen from this area, at the partner's curve.
             n->m_pVerzahnung = pair;
-            n->m_Werte[0] = run.front()->m_VerzahnungNr[0];
-            n->m_Werte[1] = partnerRun.front()->m_VerzahnungNr[0];
+            n->m_Werte[0] = kurvenStueck->m_VerzahnungNr[0];
+            n->m_Werte[1] = KurvenStueck(partnerRun)->m_VerzahnungNr[0];
             n->m_pEndStuecke[0] = p;
             n->m_pEndStuecke[1] = ring[leave];
             used.push_back(p);
@@ -202,8 +226,14 @@ struct NachbarSuche {
         }
     }
 
+    // The partner runs along the same curves between the same positions, or
+    // along the pair's other curve between the same two contour stretches
+    // (the band's ends), which it passes the other way round.
     CFarbVerlaufsGebiet* SuchePartnerLauf(const Lauf& run, const CSFloatVectArray* curve,
-                                          const CSFloatVectArray* pair, Lauf& out) const {
+                                          const CSFloatVectArray* pair,
+                                          const CFarbVerlaufsRandstueck& before,
+                                          const CFarbVerlaufsRandstueck& after,
+                                          Lauf& out) const {
         for (POSITION pos = areas.GetHeadPosition(); pos != nullptr;) {
             CFarbVerlaufsGebiet* other = areas.GetNext(pos);
             if (other == nullptr || other == &area) {
@@ -212,15 +242,22 @@ struct NachbarSuche {
             const Ring theirs = AlsRing(other->m_Randstuecke);
             for (size_t i = 0; i < theirs.size(); ++i) {
                 const size_t next = (i + 1) % theirs.size();
-                const CFarbVerlaufsRandstueck* s = theirs[next];
                 if (theirs[i]->m_nArt != CFarbVerlaufsRandstueck::KonturStueck ||
-                    s->m_nArt != CFarbVerlaufsRandstueck::VerzahnungsStueck ||
-                    (s->m_pVerzahnungen[0] != curve && s->m_pVerzahnungen[0] != pair)) {
+                    !BeginntLauf(*theirs[next])) {
                     continue;
                 }
                 size_t leave = 0;
                 Lauf candidate = SammleLauf(theirs, next, i, leave);
-                if (!candidate.empty() && GleicheEnden(run, candidate)) {
+                const CFarbVerlaufsRandstueck* s = KurvenStueck(candidate);
+                if (s == nullptr ||
+                    (s->m_pVerzahnungen[0] != curve && s->m_pVerzahnungen[0] != pair)) {
+                    continue;
+                }
+                const bool gleicheBandEnden =
+                    s->m_pVerzahnungen[0] == pair &&
+                    GleicheKonturStrecke(*theirs[i], after) &&
+                    GleicheKonturStrecke(*theirs[leave], before);
+                if (!candidate.empty() && (GleicheEnden(run, candidate) || gleicheBandEnden)) {
                     out = std::move(candidate);
                     return other;
                 }
@@ -311,6 +348,14 @@ struct NachbarSuche {
                              : s->m_nWert;
             n->m_pVerzahnung = s->m_pVerzahnungen[0];
             n->m_Werte[0] = n->m_Werte[1] = s->m_VerzahnungNr[0];
+            // The contour stretches on either side of the run.
+            const CFarbVerlaufsRandstueck* after = ring[(i + run.size()) % ring.size()];
+            if (before->m_nArt == CFarbVerlaufsRandstueck::KonturStueck) {
+                n->m_pEndStuecke[0] = ring[(i + ring.size() - 1) % ring.size()];
+            }
+            if (after->m_nArt == CFarbVerlaufsRandstueck::KonturStueck) {
+                n->m_pEndStuecke[1] = ring[(i + run.size()) % ring.size()];
+            }
             used.insert(used.end(), run.begin(), run.end());
             Add(std::move(n));
         }

@@ -55,6 +55,17 @@ class CDatenArray;
 class CXPointArray;
 class CXSplineLineArray;
 struct ErrorVaskort;
+// The colour-gradient fill's records.
+class CBrueckenListe;
+class CFarbVerlaufsBandListe;
+class CFarbVerlaufsGebiet;
+class CFarbVerlaufsGebietListe;
+class CFarbVerlaufsNachbar;
+class CFarbVerlaufsWegListe;
+class CRasterlinienAbschnitt;
+class CRasterlinienAbschnListe;
+class CSchnittpunktListe;
+struct OutlineFarbverlaufStruct;
 
 // Kept on the first point of the first direction line once the lines were
 // stored: they are in today's order (the cut marks are SchnittMarke's).
@@ -649,6 +660,46 @@ public:
     // The code of a calculation path the program does not carry yet (the
     // colour gradient, the structured fill's library call).
     static constexpr int kFehlerPfadFehlt = -101;
+
+    // ---- colour-gradient fill: driver, areas, narrow places, order (farbverlauf/)
+    // The gradient fill of the areas between the interlock lines; 1 when
+    // every area call succeeded, 0 on a contour fault or a failed area call.
+    int CalcFarbverlauf(int flags, int* point, int* contour, int* status);
+    // Groups trimmed to two curves, curves of fewer than two points and
+    // empty groups removed.
+    void BereinigeVerzahnungslinien();
+    // Lengthens the curves beyond the contours they cross; true when one
+    // changed.
+    bool VerlaengereVerzahnungslinien();
+    void BaueFarbverlaufStruct(OutlineFarbverlaufStruct& record, int flags,
+                               const CFarbVerlaufsGebietListe& areas);
+    // The record's copy of one of the fill's curves; null when not found.
+    CSFloatVectArray* FindeStructKurve(const CSFloatVectArray* curve,
+                                       OutlineFarbverlaufStruct& record) const;
+    void KopiereRandstuecke(const CFarbVerlaufsBandListe& source, CFarbVerlaufsBandListe& destination,
+                            OutlineFarbverlaufStruct& record) const;
+    // Builds the areas (the list emptied first); messages 33367 and 33351.
+    bool BerechneVerzahnungsgebiete(CFarbVerlaufsGebietListe& areas, const CIntArray& inside,
+                                    int flags);
+    // Bridges across narrow wedges along the fill's raster sections; off
+    // while the minimum width is 0.
+    void BerechneEngstellen(int flags, CSchnittpunktListe& crossings, CBrueckenListe& connectors,
+                            CFarbVerlaufsGebietListe& areas, bool& error);
+    // The section of the next row (upward) or the row before that continues
+    // section; null when there is none.
+    CRasterlinienAbschnitt* FindeNachbarabschnitt(const CRasterlinienAbschnitt& section,
+                                                  bool upward,
+                                                  const CRasterlinienAbschnListe& sections) const;
+    // Chains the areas from the start point to the end point; the id of the
+    // first, -1 when the order fails (false).
+    bool OrdneGebiete(CFarbVerlaufsGebietListe& areas, const CSFloatVectArrayListList& lines,
+                      const CIntArray& inside, int32_t& firstId);
+    void SetzeUebergang(CFarbVerlaufsGebiet* previous, const CFarbVerlaufsNachbar* link,
+                        CFarbVerlaufsGebiet* area, const CSpline& s);
+    void PasseUnterlegerEintrittAn(CFarbVerlaufsWegListe& travel, CFarbVerlaufsGebiet& area,
+                                   const CSpline& s) const;
+    // Whether the fill has an underlay (the low four bits of its kind).
+    bool HatUnterleger() const { return (UnterlegerArtFlags & 0x0F) != 0; }
 
     // The pieces the contours fall into once the cut lines are carried out
     // (on a copy): the outer and secondary pieces, and the holes. False when

@@ -35,6 +35,7 @@ BOOL COutlineObject::CalcStiche(CDatenBaustein* block, int, CFloatVect) {
         SetFehlerSchnitteFehlen();
         return FALSE;
     }
+    BereinigeVerzahnungslinien();
     const CBerechnungsWarten warten(CBerechnungsWarten::kMitPunkt);
     int flags = 0;
     if (GetStichlagekurvenAnzahl() == 0 && GetSchnittAnzahl() == 0 && LoadMakro()) {
@@ -105,9 +106,8 @@ COutlineObject::BerechnungsErgebnis COutlineObject::BerechneGegliedert(int flags
     return e;
 }
 
-COutlineObject::BerechnungsErgebnis COutlineObject::BerechneFarbverlauf(int) {
-    // The colour-gradient fill is not part of the program yet.
+COutlineObject::BerechnungsErgebnis COutlineObject::BerechneFarbverlauf(int flags) {
     BerechnungsErgebnis e;
-    e.status = kFehlerPfadFehlt;
+    e.r = CalcFarbverlauf(flags, &e.punkt, &e.kontur, &e.status);
     return e;
 }

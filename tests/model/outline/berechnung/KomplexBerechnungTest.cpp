@@ -218,8 +218,13 @@ TEST_F(KomplexBerechnung, InterlockLinesWithoutMacroTakeTheGradientPath) {
     auto* gruppe = new CSFloatVectArrayList();
     gruppe->AddTail(Kontur({{0, 500}, {1000, 500}}));
     fill.GetVerzahnungslinien().AddTail(gruppe);
-    EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
-    EXPECT_EQ(fill.GetFehlerCode(), COutlineObject::kFehlerPfadFehlt);
+    fill.SetEndOffset(CFloatVect(1000, 1000));
+    ASSERT_TRUE(fill.CalcStiche(nullptr, 0, CFloatVect())) << fill.GetFehlerCode();
+    EXPECT_EQ(fill.GetFehlerCode(), 0);
+    // Two areas, each stitched once, after the gradient's first point.
+    EXPECT_EQ(fill.m_FVGebietsWerte.GetSize(), 2);
+    ASSERT_GT(fill.GetStiche().GetSize(), 100);
+    EXPECT_EQ(fill.GetStiche().GetAt(0), CSFloatVect(0, 0, 0));
 }
 
 }  // namespace
