@@ -665,9 +665,6 @@ public:
     // The gradient fill of the areas between the interlock lines; 1 when
     // every area call succeeded, 0 on a contour fault or a failed area call.
     int CalcFarbverlauf(int flags, int* point, int* contour, int* status);
-    // Groups trimmed to two curves, curves of fewer than two points and
-    // empty groups removed.
-    void BereinigeVerzahnungslinien();
     // Lengthens the curves beyond the contours they cross; true when one
     // changed.
     bool VerlaengereVerzahnungslinien();

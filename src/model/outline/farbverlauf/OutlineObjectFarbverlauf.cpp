@@ -117,32 +117,6 @@ void HaengeGebietsSticheAn(CSFloatVectArray& stitches, const CSFloatVectArray& a
 
 using namespace farbverlauf;
 
-void COutlineObject::BereinigeVerzahnungslinien() {
-    for (POSITION pos = m_Verzahnungslinien.GetHeadPosition(); pos != nullptr;) {
-        const POSITION here = pos;
-        CSFloatVectArrayList* group = m_Verzahnungslinien.GetNext(pos);
-        if (group == nullptr) {
-            m_Verzahnungslinien.RemoveAt(here);
-            continue;
-        }
-        while (group->GetCount() > 2) {
-            delete group->RemoveTail();
-        }
-        for (POSITION c = group->GetHeadPosition(); c != nullptr;) {
-            const POSITION at = c;
-            CSFloatVectArray* curve = group->GetNext(c);
-            if (curve == nullptr || curve->GetSize() < 2) {
-                group->RemoveAt(at);
-                delete curve;
-            }
-        }
-        if (group->IsEmpty()) {
-            m_Verzahnungslinien.RemoveAt(here);
-            delete group;
-        }
-    }
-}
-
 namespace {
 
 // Which ends of an interlock curve reach too short across one contour.

@@ -15,13 +15,17 @@ void COutlineObject::BereinigeVerzahnungslinien() {
     for (POSITION gruppePos = m_Verzahnungslinien.GetHeadPosition(); gruppePos != nullptr;) {
         const POSITION hier = gruppePos;
         CSFloatVectArrayList* gruppe = m_Verzahnungslinien.GetNext(gruppePos);
+        if (gruppe == nullptr) {
+            m_Verzahnungslinien.RemoveAt(hier);
+            continue;
+        }
         while (gruppe->GetCount() > kKurvenJeGruppe) {
             delete gruppe->RemoveTail();
         }
         for (POSITION pos = gruppe->GetHeadPosition(); pos != nullptr;) {
             const POSITION kurvePos = pos;
             CSFloatVectArray* kurve = gruppe->GetNext(pos);
-            if (kurve->GetSize() < kMindestPunkte) {
+            if (kurve == nullptr || kurve->GetSize() < kMindestPunkte) {
                 gruppe->RemoveAt(kurvePos);
                 delete kurve;
             }
