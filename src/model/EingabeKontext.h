@@ -194,6 +194,11 @@ public:
     BYTE m_bNichtEntkreuzen = 0;  // insertions leave the rails and the extent alone
     BYTE m_bNurSticheSuchen = 0;  // the hit test looks at stitches only
 
+    // Walking the objects of a data block and drawing the edited element.
+    BYTE m_bBerechnungGesperrt = 0;  // leaving an object never calculates it
+    BYTE m_bEndeErreicht = 0;        // a walk or pick ran past the end of the block
+    BYTE m_bVorletzterStichVerbinden = 0;  // a calculated object joins from its second-to-last stitch
+
 private:
     // The design view or, in the alphabet editor, its view.
     CEingabeView* Owner() const { return m_pView != nullptr ? m_pView : m_pFenster; }
