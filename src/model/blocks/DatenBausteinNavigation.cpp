@@ -249,20 +249,21 @@ int CDatenBaustein::FindPreviousFunction(CEingabeKontext* context) {
 }
 
 int CDatenBaustein::GotoStitchNumber(CEingabeKontext* context, int& number) {
-    const int gesamt = CountStichdaten(nullptr, nullptr);
+    const int gesamt = m_Objects.CountStichdaten(m_Origin, nullptr, nullptr);
     if (gesamt < number) {
         number -= gesamt;
         return 0;
     }
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         CDataObject* object = m_Objects.GetNext(pos);
-        const int bis = pos == nullptr ? gesamt : CountStichdaten(nullptr, m_Objects.GetAt(pos));
+        const int bis =
+            pos == nullptr ? gesamt : m_Objects.CountStichdaten(m_Origin, nullptr, m_Objects.GetAt(pos));
         if (bis < number && pos != nullptr) {
             continue;
         }
         DatenBausteinWalk::MacheAktuell(this, context, object);
         if (object->GetTyp() >= kObjektStich) {
-            const int vor = CountStichdaten(nullptr, object);
+            const int vor = m_Objects.CountStichdaten(m_Origin, nullptr, object);
             Index(context) = std::clamp(number - vor, 0, std::max(0, bis - vor));
             context->m_Position = object->GetAktuellerStich(context) + m_Origin;
         }
@@ -328,7 +329,7 @@ int CDatenBaustein::FindStitchInRect(CEingabeKontext* context, const CRect& rect
     for (CDataObject* object = start; object != nullptr; object = m_Objects.GetNextObject(object)) {
         Index(context) = index;
         index = 0;
-        const int vor = begrenzt ? CountStichdaten(nullptr, object) : 0;
+        const int vor = begrenzt ? m_Objects.CountStichdaten(m_Origin, nullptr, object) : 0;
         while (object->FindStichInRect(context, &r)) {
             const int treffer = Index(context);
             if (!begrenzt || DatenBausteinWalk::ImBereich(*this, vor + treffer)) {
