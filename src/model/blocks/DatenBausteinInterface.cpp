@@ -139,10 +139,10 @@ short CDatenBaustein::GetCoordEditState(CEingabeKontext* context) const {
 void CDatenBaustein::SetCoordEditState(short state) {
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         CDataObject* object = m_Objects.GetNext(pos);
-        if (IsFlaeche(object)) {
-            static_cast<CFlaechenObject*>(object)->SetCoordEditState(state);
-        } else if (IsRunning(object)) {
-            static_cast<CRunningObject*>(object)->SetCoordEditState(state);
+        if (auto* flaeche = IsFlaeche(object) ? dynamic_cast<CFlaechenObject*>(object) : nullptr) {
+            flaeche->SetCoordEditState(state);
+        } else if (auto* linie = IsRunning(object) ? dynamic_cast<CRunningObject*>(object) : nullptr) {
+            linie->SetCoordEditState(state);
         }
     }
 }
@@ -163,7 +163,8 @@ int CDatenBaustein::CountCalcErrors() const {
     int n = 0;
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         const CDataObject* object = m_Objects.GetNext(pos);
-        if (IsFlaeche(object) && static_cast<const CFlaechenObject*>(object)->GetFehlerCode() != 0) {
+        const auto* flaeche = IsFlaeche(object) ? dynamic_cast<const CFlaechenObject*>(object) : nullptr;
+        if (flaeche != nullptr && flaeche->GetFehlerCode() != 0) {
             ++n;
         }
     }
@@ -173,8 +174,8 @@ int CDatenBaustein::CountCalcErrors() const {
 void CDatenBaustein::ClearCalcErrors() {
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         CDataObject* object = m_Objects.GetNext(pos);
-        if (IsFlaeche(object)) {
-            static_cast<CFlaechenObject*>(object)->SetFehlerCode(0);
+        if (auto* flaeche = IsFlaeche(object) ? dynamic_cast<CFlaechenObject*>(object) : nullptr) {
+            flaeche->SetFehlerCode(0);
         }
     }
 }
