@@ -337,7 +337,7 @@ private:
     WORD PackFlags() const;
     void UnpackFlags(WORD flags);
     // ---- connection steps
-    CStichObject* MakeTieIn();
+    int MakeTieIn();
     int RemoveTieIn();
     // Removes the connecting stitch unless it may stay.
     void DropConnectStitch(int mode, CFloatVect vec);
