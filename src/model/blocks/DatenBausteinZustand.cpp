@@ -149,7 +149,14 @@ int CDatenBaustein::UpdateEndFunctions(int flags) {
         }
     }
     if (offen != 0) {
+        // The tie-off goes before the block's end functions: they come off
+        // while it is rebuilt and go back behind it.
+        CDataList endfunktionen;
+        while (AlsFunktion(m_Objects.GetTail()) != nullptr) {
+            endfunktionen.AddHead(m_Objects.RemoveTail());
+        }
         ConnectTo(1, CFloatVect(), nullptr);
+        m_Objects.InsertListAfter(nullptr, &endfunktionen);
         if ((offen & kEndeNadelStatus) != 0) {
             m_Objects.AddTail(NeueFunktion(kCodeNadelStatus, 0, 1, ende));
         }

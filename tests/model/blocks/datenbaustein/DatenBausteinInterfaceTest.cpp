@@ -346,4 +346,77 @@ TEST_F(DatenBausteinInterface, ANewLeadingNeedleChangeTakesTheFirstRawStitch) {
     EXPECT_EQ(stiche->GetStichStatus(), 1);  // changed by hand
 }
 
+// ---- end functions and the machine state ------------------------------------------------
+
+int Code(CDataObject* o) {
+    return o->GetTyp() == kObjektSonder ? int(static_cast<CSonderObject*>(o)->GetFunktion()) : 0;
+}
+
+TEST_F(DatenBausteinInterface, UpdateEndFunctionsKeepsTheAskedAndDropsTheOthers) {
+    CStichObject* stiche = Rohstiche({{0, 0}, {10, 0}, {20, 0}});
+    std::unique_ptr<CDatenBaustein> block(
+        Block({stiche, Funktion(5, 0, {20, 0}), Funktion(kFunktionStop, 0, {20, 0})}));
+    EXPECT_EQ(block->UpdateEndFunctions(kEndeStop), 0);  // not calculated: untouched
+    EXPECT_EQ(Objekte(*block).size(), 3u);
+    block->SetBlockCalculated(TRUE);
+    block->SetConnectionsEnabled(true);
+    EXPECT_EQ(block->UpdateEndFunctions(kEndeStop), 1);
+    std::vector<CDataObject*> objekte = Objekte(*block);
+    ASSERT_EQ(objekte.size(), 2u);
+    EXPECT_EQ(objekte[0], stiche);
+    EXPECT_EQ(Code(objekte[1]), kFunktionStop);
+    // A missing needle status is added after the block's end.
+    block->UpdateEndFunctions(kEndeStop | kEndeNadelStatus);
+    objekte = Objekte(*block);
+    int stops = 0, status = 0;
+    for (CDataObject* o : objekte) {
+        stops += Code(o) == kFunktionStop ? 1 : 0;
+        status += Code(o) == kFunktionNadelstatus ? 1 : 0;
+    }
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(block->HasTrailingStop());
+}
+
+TEST_F(DatenBausteinInterface, InsertStateFunctionsBringsTheStateToEachStitchObject) {
+    CStichObject* eins = Rohstiche({{0, 0}, {10, 0}}, 1);
+    CStichObject* vier = Rohstiche({{10, 0}, {20, 0}}, 4);
+    CStichObject* aus = Rohstiche({{20, 0}, {30, 0}}, 4);
+    aus->SetModeBits(0);
+    std::unique_ptr<CDatenBaustein> block(
+        Block({Funktion(kFunktionNadelwechsel, 1, {0, 0}), eins, vier, aus}));
+    CMaschinenZustand zustand;
+    zustand.SetNadel(1);
+    zustand.m_NadelStatus = 1;
+    EXPECT_EQ(block->InsertStateFunctions(zustand), 1);
+    const std::vector<CDataObject*> objekte = Objekte(*block);
+    ASSERT_EQ(objekte.size(), 5u);  // the change to needle 1 was redundant
+    EXPECT_EQ(objekte[0], eins);
+    EXPECT_EQ(Code(objekte[1]), kFunktionNadelwechsel);
+    EXPECT_EQ(static_cast<CSonderObject*>(objekte[1])->GetParameter(), 4);
+    EXPECT_EQ(static_cast<CSonderObject*>(objekte[1])->GetWert(), 1);
+    EXPECT_EQ(objekte[2], vier);
+    EXPECT_EQ(Code(objekte[3]), kFunktionNadelstatus);
+    EXPECT_EQ(static_cast<CSonderObject*>(objekte[3])->GetParameter(), 0);
+    EXPECT_EQ(objekte[3]->GetStartpunkt(), CFloatVect(20, 0));
+    EXPECT_EQ(zustand.m_Nadel, 4u);
+    EXPECT_EQ(zustand.m_NadelStatus, 0);
+    // Applied again nothing is missing.
+    CMaschinenZustand vorne;
+    vorne.SetNadel(1);
+    vorne.m_NadelStatus = 1;
+    block->InsertStateFunctions(vorne);
+    EXPECT_EQ(Objekte(*block).size(), 5u);
+}
+
+TEST_F(DatenBausteinInterface, ReplaceObjectHandsTheOldObjectBack) {
+    CStichObject* alt = Rohstiche({{0, 0}, {10, 0}});
+    std::unique_ptr<CDatenBaustein> block(Block({alt}));
+    CStichObject* neu = Rohstiche({{0, 0}, {5, 0}});
+    EXPECT_TRUE(block->ReplaceObject(alt, neu));
+    EXPECT_EQ(Objekte(*block), std::vector<CDataObject*>{neu});
+    EXPECT_FALSE(block->ReplaceObject(alt, neu));
+    delete alt;
+}
+
 }  // namespace
