@@ -194,58 +194,58 @@ int CDatenBaustein::SelectLastObject(CEingabeKontext* context) {
     return 1;
 }
 
-int CDatenBaustein::FindNextFunction(CEingabeKontext* context) {
+namespace {
+
+// One function search through the block, towards the tail or the head.
+int SucheFunktion(CDatenBaustein* block, CEingabeKontext* context, bool vorwaerts) {
+    const CDataList& objects = *block->GetDataList();
     while (CDataObject* current = context->m_pObject) {
-        const int16_t gefunden = current->GotoNaechsteFunktion(context);
+        const int16_t gefunden = vorwaerts ? current->GotoNaechsteFunktion(context)
+                                           : current->GotoVorherigeFunktion(context);
         if (gefunden != 0) {
             return gefunden;
         }
-        CDataObject* next = m_Objects.GetNextObject(current);
-        if (next == nullptr) {
+        CDataObject* naechstes =
+            vorwaerts ? objects.GetNextObject(current) : objects.GetPrevObject(current);
+        if (naechstes == nullptr) {
             return 0;
         }
-        if (context->m_Suche.art == kSucheLaenge && next->NeedsSprung(CFloatVect(), current->GetEndpunkt())) {
-            const CFloatVect d = next->GetStartpunkt() - current->GetEndpunkt();
-            if (DatenBausteinWalk::IsGesuchterSprung(d, context->m_Suche)) {
-                DatenBausteinWalk::MacheAktuell(this, context, next);
+        // The move between the two objects, in stitch order.
+        CDataObject* vorne = vorwaerts ? current : naechstes;
+        CDataObject* hinten = vorwaerts ? naechstes : current;
+        if (context->m_Suche.art == kSucheLaenge &&
+            hinten->NeedsSprung(CFloatVect(), vorne->GetEndpunkt()) &&
+            DatenBausteinWalk::IsGesuchterSprung(hinten->GetStartpunkt() - vorne->GetEndpunkt(),
+                                                 context->m_Suche)) {
+            DatenBausteinWalk::MacheAktuell(block, context, naechstes);
+            if (vorwaerts) {
                 Index(context) = 0;
-                return kSprungGefunden;
+            } else {
+                naechstes->GotoLetzterStich(context);
             }
+            return kSprungGefunden;
         }
-        if (!DatenBausteinWalk::Verlasse(this, context, true)) {
+        if (!DatenBausteinWalk::Verlasse(block, context, true)) {
             return kBerechnungFehlgeschlagen;
         }
-        DatenBausteinWalk::MacheAktuell(this, context, next);
-        next->GotoErsterStich(context);
+        DatenBausteinWalk::MacheAktuell(block, context, naechstes);
+        if (vorwaerts) {
+            naechstes->GotoErsterStich(context);
+        } else {
+            naechstes->GotoLetzterStich(context);
+        }
     }
     return 0;
 }
 
+}  // namespace
+
+int CDatenBaustein::FindNextFunction(CEingabeKontext* context) {
+    return SucheFunktion(this, context, true);
+}
+
 int CDatenBaustein::FindPreviousFunction(CEingabeKontext* context) {
-    while (CDataObject* current = context->m_pObject) {
-        const int16_t gefunden = current->GotoVorherigeFunktion(context);
-        if (gefunden != 0) {
-            return gefunden;
-        }
-        CDataObject* previous = m_Objects.GetPrevObject(current);
-        if (previous == nullptr) {
-            return 0;
-        }
-        if (context->m_Suche.art == kSucheLaenge && current->NeedsSprung(CFloatVect(), previous->GetEndpunkt())) {
-            const CFloatVect d = current->GetStartpunkt() - previous->GetEndpunkt();
-            if (DatenBausteinWalk::IsGesuchterSprung(d, context->m_Suche)) {
-                DatenBausteinWalk::MacheAktuell(this, context, previous);
-                previous->GotoLetzterStich(context);
-                return kSprungGefunden;
-            }
-        }
-        if (!DatenBausteinWalk::Verlasse(this, context, true)) {
-            return kBerechnungFehlgeschlagen;
-        }
-        DatenBausteinWalk::MacheAktuell(this, context, previous);
-        previous->GotoLetzterStich(context);
-    }
-    return 0;
+    return SucheFunktion(this, context, false);
 }
 
 int CDatenBaustein::GotoStitchNumber(CEingabeKontext* context, int& number) {

@@ -174,6 +174,38 @@ TEST_F(DatenBausteinInterface, StripObjectsRemovesNeedleOffStitchesAndKeepsTheRe
     EXPECT_EQ(nurAus->StripObjects(), 0);
 }
 
+TEST_F(DatenBausteinInterface, TheFirstBlockKeepsTheDesignsFirstPointWhenItsHeadIsStripped) {
+    CStichObject* aus = Rohstiche({{0, 0}, {10, 0}});
+    aus->SetModeBits(0);
+    CStichObject* an = Rohstiche({{20, 0}, {30, 0}});
+    std::unique_ptr<CDatenBaustein> block(Block({aus, an}, {100, 100}));
+    block->SetNumber(0);
+    EXPECT_EQ(block->StripObjects(), 1);
+    EXPECT_EQ(Objekte(*block), std::vector<CDataObject*>{an});
+    EXPECT_EQ(block->GetOrigin(), CFloatVect(100, 100));
+    EXPECT_EQ(AbsoluteStiche(*block), (std::vector<CFloatVect>{{100, 100}, {120, 100}, {130, 100}}));
+}
+
+TEST_F(DatenBausteinInterface, RoundingAndMovingKeepTheShape) {
+    CStichObject* a = Rohstiche({{0.4f, 0.6f}, {10.5f, -2.5f}});
+    std::unique_ptr<CDatenBaustein> block(Block({a, Funktion(kFunktionStop, 0, {10.5f, -2.5f})},
+                                                {100.5f, 50.2f}));
+    block->RoundCoordinates();
+    EXPECT_EQ(block->GetOrigin(), CFloatVect(101, 50));
+    for (const CFloatVect& p : AbsoluteStiche(*block)) {
+        EXPECT_EQ(p, RundeVect(p));
+    }
+    const std::vector<CFloatVect> vorher = AbsoluteStiche(*block);
+    block->ClearMoved();
+    EXPECT_TRUE(block->MoveBy({7, -3}));
+    EXPECT_FALSE(block->MoveBy({7, -3}));  // once per move pass
+    std::vector<CFloatVect> nachher = AbsoluteStiche(*block);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (size_t i = 0; i < vorher.size(); ++i) {
+        EXPECT_EQ(nachher[i], vorher[i] + CFloatVect(7, -3));
+    }
+}
+
 TEST_F(DatenBausteinInterface, NeedleSetOfTheStitchObjects) {
     std::unique_ptr<CDatenBaustein> block(Block({Rohstiche({{0, 0}, {5, 0}}, 3),
                                                  Funktion(kFunktionNadelwechsel, 9, {5, 0}),
