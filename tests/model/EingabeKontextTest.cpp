@@ -294,6 +294,8 @@ TEST_F(EingabeKontextTest, AlphabetEditorFallsBackToItsLetter) {
 }
 
 TEST_F(EingabeKontextTest, BlockMembershipIsAskedOfTheBlockModel) {
+    // Not linked: as before any data block exists.
+    CEingabeKontext::SetBausteinEnthaelt(nullptr);
     CEingabeKontext k;
     CDataObject object(kObjektStich);
     k.m_pObject = &object;

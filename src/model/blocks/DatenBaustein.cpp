@@ -37,12 +37,10 @@ constexpr int kVerstickGrenzeVorgabe = 5;
 constexpr int kFadenschneidGrenzeVorgabe = 127;
 
 // The element input context asks the block model whether a block holds an
-// object.
+// object; linked as soon as there is a data block to ask.
 BOOL EnthaeltObjekt(const CDatenBaustein* block, const CDataObject* object) {
     return block != nullptr && block->GetDataList()->GetObjectIndex(object) != 0 ? TRUE : FALSE;
 }
-
-const bool s_enthaeltVerbunden = (CEingabeKontext::SetBausteinEnthaelt(&EnthaeltObjekt), true);
 
 // The needle at the start of an object that carries stitches; 0 otherwise.
 int NadelAmStart(const CDataObject* object) {
@@ -52,9 +50,12 @@ int NadelAmStart(const CDataObject* object) {
 
 }  // namespace
 
-CDatenBaustein::CDatenBaustein() = default;
+CDatenBaustein::CDatenBaustein() {
+    CEingabeKontext::SetBausteinEnthaelt(&EnthaeltObjekt);
+}
 
 CDatenBaustein::CDatenBaustein(CDataObject* object, const CFloatVect& position) {
+    CEingabeKontext::SetBausteinEnthaelt(&EnthaeltObjekt);
     const CFloatVect origin = position + object->GetStartpunkt();
     m_Objects.AddTail(object);
     object->SetStartpunkt(CFloatVect(0, 0));

@@ -173,6 +173,10 @@ public:
     // coordinates) first and last crosses its contours; without crossings
     // the contour points nearest to a and b.
     bool SetEntryExitOnLine(CFloatVect a, CFloatVect b);
+    // A letter sets its entry (exit) from its glyph where the join leaves
+    // its ends alone; a plain data block keeps its own.
+    virtual void AdjustEntry() {}
+    virtual void AdjustExit() {}
 
     // ---- start, end and navigation (DatenBausteinNavigation.cpp) -----------
     // Rounded absolute first stitch of the first object; the rounded origin

@@ -6,6 +6,8 @@
 //
 // Among candidates whose distances lie within 0.5 of the best one the lowest
 // point wins (smallest y), so joins settle on the same side every time.
+// Positions on a contour are arc positions on its spline (closed or open as
+// the caller says), which a moved copy of the contour shares.
 
 #include <vector>
 
@@ -14,10 +16,16 @@
 class CSFloatVectArray;
 class CSpline;
 
+// A contour of an object as the searches see it.
+struct KonturRef {
+    const CSFloatVectArray* punkte = nullptr;
+    bool geschlossen = false;  // its spline is closed
+};
+
 // A crossing of a line with a contour.
 struct KonturTreffer {
     double splinePos = 0.0;  // arc position on the contour's spline
-    double lineParam = 0.0;  // parameter along the line
+    double lineParam = 0.0;  // signed distance along the line from its first point
     short kontur = 0;        // index of the contour among the object's contours
     CFloatVect punkt;        // the crossing point
 };
@@ -25,17 +33,15 @@ struct KonturTreffer {
 // The distance of the closest pair of points of contours a and b (each moved
 // by its offset); posA and posB receive their arc positions, y the y of the
 // chosen point on b.
-double ContourClosestPoints(const CSFloatVectArray& a, const CSFloatVectArray& b,
-                            CFloatVect offsetA, CFloatVect offsetB, double& posA, double& posB,
-                            double& y);
+double ContourClosestPoints(KonturRef a, KonturRef b, CFloatVect offsetA, CFloatVect offsetB,
+                            double& posA, double& posB, double& y);
 // The same measured along the direction (rays from a's points forward, from
 // b's points backward); -1 when no ray hits.
-double ContourClosestPointsAlong(const CSFloatVectArray& a, const CSFloatVectArray& b,
-                                 CFloatVect offsetA, CFloatVect offsetB, CFloatVect direction,
-                                 double& posA, double& posB, double& y);
-// The first crossing of the ray from point along direction with the spline:
-// the absolute line parameter (in units of |direction|), the crossing point
-// and its arc position; -1 when the ray misses.
+double ContourClosestPointsAlong(KonturRef a, KonturRef b, CFloatVect offsetA, CFloatVect offsetB,
+                                 CFloatVect direction, double& posA, double& posB, double& y);
+// The first crossing ahead of point of the ray along direction with the
+// spline: its distance from point, the crossing point and its arc position;
+// -1 when the ray misses.
 double SplineRayHit(const CSpline& spline, CFloatVect point, CFloatVect direction,
                     CFloatVect& hit, double& splinePos);
 // Orders crossings by their line parameter, ascending (stable).

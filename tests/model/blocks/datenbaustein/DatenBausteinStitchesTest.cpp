@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "DatenBausteinHilfen.h"
+#include "model/EingabeKontext.h"
+#include "model/stichdaten/DatenArray.h"
 
 namespace {
 
@@ -121,6 +123,28 @@ TEST(DatenBausteinStiche, AppendsAfterWhatTheListHoldsAndJoinsAtItsEnd) {
     a.AppendStitches(out);
     b.AppendStitches(out);
     EXPECT_EQ(Punkte(out), (std::vector<Punkt>{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}));
+}
+
+TEST(DatenBausteinStiche, StitchDataWritersNumberTheBlockFromTheCounter) {
+    CDatenBaustein block;
+    block.SetOrigin(CFloatVect(100, 0));
+    block.GetDataList()->AddTail(Rohstiche({0, 0}, {{0, 0}, {10, 0}, {10, 5}}));
+    CEingabeKontext context;
+    CLDatenArray liste;
+    int zaehler = 7;
+    block.WriteStitchData(&liste, &zaehler, &context);
+    EXPECT_EQ(block.GetNumber(), 7);
+    EXPECT_EQ(zaehler, 8);
+    // The last stitch's move ends the list.
+    ASSERT_GE(liste.GetSize(), 2);
+    EXPECT_EQ(liste.GetAt(liste.GetSize() - 1), LStichDaten(0, 5));
+
+    CEingabeKontext zweiter;
+    CDatenArray daten;
+    EXPECT_EQ(block.WriteStitchData2(&daten, &zaehler, &zweiter), &zaehler);
+    EXPECT_EQ(block.GetNumber(), 8);
+    EXPECT_EQ(zaehler, 9);
+    EXPECT_GE(daten.GetSize(), 2);
 }
 
 // Random blocks of raw stitches and single machine functions between them:
