@@ -10,6 +10,9 @@
 
 #include "../../ModelUmgebung.h"
 #include "BausteinObjekte.h"
+#include "model/blocks/VuqViewBausteine.h"
+#include "model/running/RunningObject.h"
+#include "platform/core/ObList.h"
 
 namespace {
 
@@ -204,6 +207,44 @@ TEST_F(DatenBausteinInterface, RoundingAndMovingKeepTheShape) {
     for (size_t i = 0; i < vorher.size(); ++i) {
         EXPECT_EQ(nachher[i], vorher[i] + CFloatVect(7, -3));
     }
+}
+
+// The marked blocks the test's view answers.
+const CObList* s_markiert = nullptr;
+const CObList* Markierte(CVuqView*) {
+    return s_markiert;
+}
+
+TEST_F(DatenBausteinInterface, JoinNextJoinsTheMarkedBlockBeforeIt) {
+    const auto laufBlock = [](CFloatVect origin) {
+        auto* lauf = new CRunningObject();
+        lauf->GetStiche().Add(CSFloatVect(0, 0, 0));
+        lauf->GetStiche().Add(CSFloatVect(10, 0, 0));
+        lauf->UpdateExtent(0);
+        CDatenBaustein* block = Block({lauf}, origin);
+        block->SetConnectionsEnabled(true);
+        return std::unique_ptr<CDatenBaustein>(block);
+    };
+    std::unique_ptr<CDatenBaustein> a = laufBlock({0, 0});
+    std::unique_ptr<CDatenBaustein> b = laufBlock({50, 0});
+    std::unique_ptr<CDatenBaustein> c = laufBlock({100, 0});
+    CObList markiert;
+    markiert.AddTail(b.get());
+    markiert.AddTail(c.get());
+    s_markiert = &markiert;
+    // The view class lives above the model: the pointer only reaches the lookup.
+    auto* view = reinterpret_cast<CVuqView*>(&markiert);
+    c->JoinNext(view);  // no lookup installed: no marked blocks
+    EXPECT_FALSE(c->IsJoined());
+    SetMarkierteBausteineLookup(Markierte);
+    a->JoinNext(view);  // not marked
+    EXPECT_FALSE(a->IsJoined());
+    b->JoinNext(view);  // the first marked block has none before it
+    EXPECT_FALSE(b->IsJoined());
+    c->JoinNext(view);
+    EXPECT_TRUE(c->IsJoined());
+    SetMarkierteBausteineLookup(nullptr);
+    s_markiert = nullptr;
 }
 
 TEST_F(DatenBausteinInterface, NeedleSetOfTheStitchObjects) {
