@@ -259,6 +259,7 @@ bool CDatenBaustein::CollectFunctionMarks(CEingabeKontext* context, CNadelStopLi
         return false;
     }
     int& satz = context->m_EditAuswahl.m_PunktIndex;
+    collector->SetAktuellerBlock(this);
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         CDataObject* object = m_Objects.GetNext(pos);
         if (CSonderObject* funktion = AlsFunktion(object)) {

@@ -11,6 +11,8 @@
 #include "../../ModelUmgebung.h"
 #include "BausteinObjekte.h"
 #include "model/blocks/VuqViewBausteine.h"
+#include "model/funktionen/NadelStopListe.h"
+#include "model/stichdaten/StichdatenCodes.h"
 #include "model/running/RunningObject.h"
 #include "platform/core/ObList.h"
 
@@ -480,6 +482,40 @@ TEST_F(DatenBausteinInterface, InsertStateFunctionsBringsTheStateToEachStitchObj
     vorne.m_NadelStatus = 1;
     block->InsertStateFunctions(vorne);
     EXPECT_EQ(Objekte(*block).size(), 5u);
+}
+
+TEST_F(DatenBausteinInterface, FunctionsAndFlaggedStitchesReachStateAndCollector) {
+    CStichObject* eins = Rohstiche({{0, 0}, {10, 0}, {20, 0}});
+    CSonderObject* wechsel = Funktion(kFunktionNadelwechsel, 5, {20, 0}, 1);
+    CStichObject* zwei = Rohstiche({{20, 0}, {30, 0}, {40, 0}}, 5);
+    zwei->GetStiche().ElementAt(1).kind = StichFlag::Stop;
+    zwei->GetStiche().ElementAt(2).kind = MitNadeln(StichFlag::Nadelwechsel, 6, 5);
+    zwei->UpdateFunktionsAnzahl();
+    CSonderObject* stop = Funktion(kFunktionStop, 0, {40, 0});
+    std::unique_ptr<CDatenBaustein> block(Block({eins, wechsel, zwei, stop}));
+    CMaschinenZustand zustand;
+    zustand.SetNadel(1);
+    EXPECT_TRUE(block->ApplyFunctionsToState(zustand));
+    EXPECT_EQ(zustand.m_Nadel, 6u);
+    CEingabeKontext kontext;
+    CNadelStopListe liste;
+    EXPECT_TRUE(block->CollectFunctionMarks(&kontext, &liste));
+    ASSERT_EQ(liste.GetCount(), 4);
+    const CDataObject* objekte[] = {wechsel, zwei, zwei, stop};
+    const int nadeln[] = {5, 0, 6, 0};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const NadelStopEintrag* e = liste.GetEintrag(i);
+        EXPECT_EQ(e->object, objekte[i]);
+        EXPECT_EQ(e->neueNadel, nadeln[i]);
+        EXPECT_EQ(e->block, block.get());
+        if (i > 0) {
+            EXPECT_GT(e->stichNummer, liste.GetEintrag(i - 1)->stichNummer);
+        }
+    }
+    CDatenBaustein leer;
+    EXPECT_FALSE(leer.ApplyFunctionsToState(zustand));
+    EXPECT_FALSE(leer.CollectFunctionMarks(&kontext, &liste));
 }
 
 TEST_F(DatenBausteinInterface, ReplaceObjectHandsTheOldObjectBack) {
