@@ -330,8 +330,15 @@ int CDatenBaustein::FindStitchInRect(CEingabeKontext* context, const CRect& rect
         Index(context) = index;
         index = 0;
         const int vor = begrenzt ? m_Objects.CountStichdaten(m_Origin, nullptr, object) : 0;
+        int zuletzt = -1;
         while (object->FindStichInRect(context, &r)) {
             const int treffer = Index(context);
+            // An object that does not search on after its hit (a function)
+            // is done after its first one.
+            if (zuletzt >= 0 && treffer <= zuletzt) {
+                break;
+            }
+            zuletzt = treffer;
             if (!begrenzt || DatenBausteinWalk::ImBereich(*this, vor + treffer)) {
                 DatenBausteinWalk::MacheAktuell(this, context, verlassen);
                 if (!DatenBausteinWalk::Verlasse(this, context, true)) {
@@ -345,6 +352,7 @@ int CDatenBaustein::FindStitchInRect(CEingabeKontext* context, const CRect& rect
             Index(context) = treffer;
             context->m_bSuchSperre = 1;
         }
+        context->m_bSuchSperre = 0;
     }
     return 0;
 }

@@ -231,6 +231,12 @@ TEST_F(DatenBausteinNavigation, PickingHonoursVisibilityAndTheShownRange) {
     // The same stitch outside a shown range is no hit.
     block->SetShowRange(1, 2);
     EXPECT_EQ(block->FindStitchInRect(&kontext, umB, FALSE), 0);
+    // A function in the rectangle but out of the range ends the search too.
+    std::unique_ptr<CDatenBaustein> mitFunktion(
+        Block({Rohstiche({{0, 0}, {10, 0}}), Funktion(kFunktionStop, 0, {30, 10})}, {100, 100}));
+    mitFunktion->SetShowRange(5, 9);
+    EXPECT_EQ(mitFunktion->FindStitchInRect(&kontext, umB, FALSE), 0);
+    EXPECT_EQ(kontext.m_bSuchSperre, 0);
     block->SetShowRange(0, 0);
     block->SetVisible(0);
     EXPECT_EQ(block->FindStitchInRect(&kontext, umB, FALSE), 0);
