@@ -208,9 +208,9 @@ void CDatenBaustein::AppendBlock(CDatenBaustein* other) {
         object->SetStartpunkt(object->GetStartpunkt() + versatz);
         m_Objects.AddTail(object);
     }
+    ResetTransform();
     other->m_bModified = 1;
     m_bModified = 1;
-    ResetTransform();
 }
 
 // ---- edits the complex fill answers ------------------------------------------------

@@ -341,6 +341,7 @@ TEST_F(DatenBausteinNavigation, SplittingOffKeepsAbsolutePositionsAndRefusesAnEm
     // And back: appending keeps them where they are.
     block->AppendBlock(rest.get());
     EXPECT_TRUE(rest->GetDataList()->IsEmpty());
+    EXPECT_TRUE(block->IsModified());
     EXPECT_EQ(AbsoluteStiche(*block),
               (std::vector<CFloatVect>{{100, 50}, {110, 50}, {140, 80}, {150, 80}}));
 }
