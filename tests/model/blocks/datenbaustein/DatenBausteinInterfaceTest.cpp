@@ -518,6 +518,21 @@ TEST_F(DatenBausteinInterface, FunctionsAndFlaggedStitchesReachStateAndCollector
     EXPECT_FALSE(leer.CollectFunctionMarks(&kontext, &liste));
 }
 
+TEST_F(DatenBausteinInterface, TheNeedleReplayCarriesTheNeedleThroughTheBlock) {
+    CStichObject* eins = Rohstiche({{0, 0}, {10, 0}}, 2);
+    CSonderObject* wechsel = Funktion(kFunktionNadelwechsel, 5, {10, 0}, 0);
+    CStichObject* zwei = Rohstiche({{10, 0}, {20, 0}}, 9);
+    std::unique_ptr<CDatenBaustein> block(Block({eins, wechsel, zwei}));
+    CEingabeKontext kontext;
+    kontext.m_Zustand.SetNadel(3);
+    block->ReplayNeedleStatus(&kontext);
+    EXPECT_EQ(kontext.m_pBlock, block.get());
+    EXPECT_EQ(eins->GetNadel(), 3);
+    EXPECT_EQ(wechsel->GetWert(), 3);  // the needle before the change
+    EXPECT_EQ(zwei->GetNadel(), 5);
+    EXPECT_EQ(kontext.m_Zustand.m_Nadel, 5u);
+}
+
 TEST_F(DatenBausteinInterface, ReplaceObjectHandsTheOldObjectBack) {
     CStichObject* alt = Rohstiche({{0, 0}, {10, 0}});
     std::unique_ptr<CDatenBaustein> block(Block({alt}));
