@@ -164,34 +164,41 @@ int CDatenBaustein::SelectPreviousObject(CEingabeKontext* context, BOOL recalcul
     }
 }
 
-int CDatenBaustein::SelectFirstObject(CEingabeKontext* context) {
-    CDataObject* head = m_Objects.GetHead();
-    if (head == nullptr) {
+namespace {
+
+// The head (or tail) object becomes current with its first (last) stitch.
+int WaehleEnde(CDatenBaustein* block, CEingabeKontext* context, bool kopf) {
+    const CDataList& objects = *block->GetDataList();
+    CDataObject* ende = kopf ? objects.GetHead() : objects.GetTail();
+    if (ende == nullptr) {
         return 0;
     }
     context->m_bEndeErreicht = 0;
-    if (context->m_pObject != head && !DatenBausteinWalk::Verlasse(this, context, true)) {
+    if (context->m_pObject != ende && !DatenBausteinWalk::Verlasse(block, context, true)) {
         return 1;
     }
-    head = m_Objects.GetHead();
-    DatenBausteinWalk::MacheAktuell(this, context, head);
-    head->GotoErsterStich(context);
+    // Leaving may have removed an empty object.
+    ende = kopf ? objects.GetHead() : objects.GetTail();
+    if (ende == nullptr) {
+        return 0;
+    }
+    DatenBausteinWalk::MacheAktuell(block, context, ende);
+    if (kopf) {
+        ende->GotoErsterStich(context);
+    } else {
+        ende->GotoLetzterStich(context);
+    }
     return 1;
 }
 
+}  // namespace
+
+int CDatenBaustein::SelectFirstObject(CEingabeKontext* context) {
+    return WaehleEnde(this, context, true);
+}
+
 int CDatenBaustein::SelectLastObject(CEingabeKontext* context) {
-    CDataObject* tail = m_Objects.GetTail();
-    if (tail == nullptr) {
-        return 0;
-    }
-    context->m_bEndeErreicht = 0;
-    if (context->m_pObject != tail && !DatenBausteinWalk::Verlasse(this, context, true)) {
-        return 1;
-    }
-    tail = m_Objects.GetTail();
-    DatenBausteinWalk::MacheAktuell(this, context, tail);
-    tail->GotoLetzterStich(context);
-    return 1;
+    return WaehleEnde(this, context, false);
 }
 
 namespace {
