@@ -199,6 +199,11 @@ public:
     void SetAlleLagen(int on) { m_bAlleLagen = on != 0 ? 1 : 0; }
     int32_t m_bAlleLagen = 0;
 
+    // Walking the objects of a data block and drawing the edited element.
+    BYTE m_bBerechnungGesperrt = 0;  // leaving an object never calculates it
+    BYTE m_bEndeErreicht = 0;        // a walk or pick ran past the end of the block
+    BYTE m_bVorletzterStichVerbinden = 0;  // a calculated object joins from its second-to-last stitch
+
 private:
     // The design view or, in the alphabet editor, its view.
     CEingabeView* Owner() const { return m_pView != nullptr ? m_pView : m_pFenster; }
