@@ -1,0 +1,225 @@
+// Dragging and moving cut lines on straight-edged fills: the preview and the
+// commit agree exactly, every committed move leaves a sound cut list, the
+// same filled area and valid, ordered direction curves, and a refused move
+// leaves the object exactly as it was.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+#include "model/outline/lagen/LageOutl.h"
+#include "model/outline/lagen/LagenListe.h"
+#include "model/outline/schnitte/SchnittFuellungen.h"
+
+using namespace outline_test;
+
+namespace {
+
+CSpline Neu(const CSFloatVectArray& k) {
+    CSpline s;
+    s.Create(k, CSpline::OptionClosed, -1, -1);
+    return s;
+}
+
+// Everything a move may change, for exact comparison.
+struct Abbild {
+    std::vector<std::vector<CSFloatVect>> konturen;
+    std::vector<std::vector<double>> lagen;
+
+    explicit Abbild(COutlineObject& fill) {
+        const auto add = [this](const CSFloatVectArray& k) {
+            std::vector<CSFloatVect> v;
+            for (int i = 0; i < k.GetSize(); ++i) {
+                v.push_back(k.GetAt(i));
+            }
+            konturen.push_back(v);
+        };
+        add(fill.GetAussenkurve());
+        for (POSITION p = fill.GetNebenkonturen().GetHeadPosition(); p != nullptr;) {
+            add(*fill.GetNebenkonturen().GetNext(p));
+        }
+        for (POSITION p = fill.GetLochkurven().GetHeadPosition(); p != nullptr;) {
+            add(*fill.GetLochkurven().GetNext(p));
+        }
+        for (POSITION p = fill.GetLagenListen().GetHeadPosition(); p != nullptr;) {
+            CLagenListe* liste = fill.GetLagenListen().GetNext(p);
+            std::vector<double> werte;
+            for (POSITION q = liste->GetHeadPosition(); q != nullptr;) {
+                CLageOutl* l = liste->GetNext(q);
+                werte.push_back(l->GetStartSegment());
+                werte.push_back(l->GetEndSegment());
+            }
+            lagen.push_back(werte);
+        }
+    }
+    bool operator==(const Abbild& o) const {
+        if (konturen.size() != o.konturen.size() || lagen != o.lagen) {
+            return false;
+        }
+        for (size_t k = 0; k < konturen.size(); ++k) {
+            if (konturen[k].size() != o.konturen[k].size()) {
+                return false;
+            }
+            for (size_t i = 0; i < konturen[k].size(); ++i) {
+                const CSFloatVect& a = konturen[k][i];
+                const CSFloatVect& b = o.konturen[k][i];
+                if (a.x != b.x || a.y != b.y || a.kind != b.kind) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+// The rectangle 0..1500 x 0..1000 with the square hole 650..850 x 400..600
+// joined from below by a vertical slit at x = 750.
+class SchnittVerschieben : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fill = std::make_unique<COutlineObject>();
+        SetzePunkte(fill->GetAussenkurve(), {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
+        auto* loch = new CSFloatVectArray();
+        SetzePunkte(*loch, {{650, 400}, {850, 400}, {850, 600}, {650, 600}, {650, 400}});
+        fill->GetLochkurven().AddTail(loch);
+        fill->SetKonturenClosed(1);
+        flaeche = Flaeche(*fill);
+        int16_t nummer = 0;
+        ASSERT_TRUE(fill->SchnittEingeben(CFloatVect(750, -100), CFloatVect(750, 500), nummer));
+        ASSERT_EQ(nummer, 1);
+        CSchnitt* s = fill->GetSchnitt(1);
+        // The handle of the end on the outer contour (y = 0).
+        untenGriff = s->GetStartPoint().y == 0.0f ? 0 : 1;
+    }
+
+    // The invariants of a committed move.
+    void PruefeGueltig() {
+        for (int n = 1; n <= fill->GetSchnittAnzahl(); ++n) {
+            CSchnitt* s = fill->GetSchnitt(n);
+            const int h = s->GetHinweg().GetSize();
+            ASSERT_EQ(h, s->GetRueckweg().GetSize()) << n;
+            for (int i = 0; i < h; ++i) {
+                EXPECT_TRUE(s->GetHinweg().ElementAt(i).IsReversedEdge(
+                    s->GetRueckweg().ElementAt(h - 1 - i)))
+                    << n;
+            }
+        }
+        EXPECT_NEAR(Flaeche(*fill), flaeche, 1e-3);
+        int k = 0;
+        for (POSITION p = fill->GetLagenListen().GetHeadPosition(); p != nullptr; ++k) {
+            CLagenListe* liste = fill->GetLagenListen().GetNext(p);
+            const CSpline spline = Neu(*fill->GetKonturByIndex(int16_t(k)));
+            CLageOutl* vorher = nullptr;
+            for (POSITION q = liste->GetHeadPosition(); q != nullptr;) {
+                CLageOutl* l = liste->GetNext(q);
+                EXPECT_TRUE(l->CheckPositionen(spline));
+                if (vorher != nullptr) {
+                    EXPECT_TRUE(COutlineObject::IsLageOrderValid(vorher, l, spline));
+                }
+                vorher = l;
+            }
+        }
+    }
+
+    // Preview, then commit at the same point: exactly the previewed cut.
+    int16_t VorschauUndZug(int handle, CFloatVect punkt) {
+        CSchnittAuswahl vorschau;
+        EXPECT_TRUE(fill->PreviewSchnittEdit(1, handle, punkt, vorschau));
+        const int16_t nummer = fill->EditSchnitt(1, int16_t(handle), punkt);
+        EXPECT_GT(nummer, 0);
+        if (nummer <= 0) {
+            return nummer;
+        }
+        CSchnitt* s = fill->GetSchnitt(nummer);
+        EXPECT_EQ(s, fill->FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt));
+        PruefeGueltig();
+        return nummer;
+    }
+
+    std::unique_ptr<COutlineObject> fill;
+    double flaeche = 0.0;
+    int untenGriff = 0;
+};
+
+TEST_F(SchnittVerschieben, EndOnTheOuterContourSlidesEitherWayAlongIt) {
+    struct Fall {
+        const char* name;
+        CFloatVect zug;
+        float x;
+    };
+    for (const Fall& f : {Fall{"left", {700, 100}, 683.333f}, Fall{"right", {800, 100}, 816.667f}}) {
+        SetUp();
+        const int16_t nummer = VorschauUndZug(untenGriff, f.zug);
+        ASSERT_GT(nummer, 0) << f.name;
+        CSchnitt* s = fill->GetSchnitt(nummer);
+        const CFloatVect unten = s->GetStartPoint().y == 0.0f ? s->GetStartPoint() : s->GetEndPoint();
+        EXPECT_NEAR(unten.x, f.x, 0.05) << f.name;
+        EXPECT_EQ(fill->GetSchnittAnzahl(), 1) << f.name;
+        // The old landing (750, 0) was inserted for the cut and is gone.
+        for (int i = 0; i < fill->GetAussenkurve().GetSize(); ++i) {
+            EXPECT_FALSE(fill->GetAussenkurve().GetAt(i).x == 750.0f &&
+                         fill->GetAussenkurve().GetAt(i).y == 0.0f)
+                << f.name;
+        }
+    }
+}
+
+TEST_F(SchnittVerschieben, EndOnTheHoleSlidesAlongTheHole) {
+    const int16_t nummer = VorschauUndZug(1 - untenGriff, CFloatVect(800, 350));
+    ASSERT_GT(nummer, 0);
+}
+
+TEST_F(SchnittVerschieben, RefusedDragsChangeNothing) {
+    const Abbild vorher(*fill);
+    struct Fall {
+        const char* name;
+        int16_t handle;
+        CFloatVect zug;
+    };
+    // Outside both sectors at the fixed end; onto the old end; an unknown
+    // handle.
+    for (const Fall& f : {Fall{"outside", int16_t(untenGriff), {750, 1000}},
+                          Fall{"same place", int16_t(untenGriff), {750, 100}},
+                          Fall{"handle 3", 3, {700, 100}},
+                          Fall{"handle -1", -1, {700, 100}}}) {
+        CSchnittAuswahl vorschau;
+        EXPECT_FALSE(fill->PreviewSchnittEdit(1, f.handle, f.zug, vorschau)) << f.name;
+        EXPECT_FALSE(vorschau.IsSet()) << f.name;
+        EXPECT_EQ(fill->EditSchnitt(1, f.handle, f.zug), 0) << f.name;
+        EXPECT_TRUE(Abbild(*fill) == vorher) << f.name;
+    }
+}
+
+TEST_F(SchnittVerschieben, ReleaseAfterARejectedPreviewUsesTheStoredOne) {
+    CSchnittAuswahl vorschau;
+    ASSERT_TRUE(fill->PreviewSchnittEdit(1, untenGriff, CFloatVect(700, 100), vorschau));
+    fill->GetSchnittBearbeitung() = vorschau;
+    const int16_t nummer = fill->EditSchnitt(1, int16_t(untenGriff), CFloatVect(750, 1000));
+    ASSERT_GT(nummer, 0);
+    EXPECT_EQ(fill->GetSchnitt(nummer),
+              fill->FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt));
+    PruefeGueltig();
+    fill->ResetSchnittBearbeitung();
+    EXPECT_FALSE(fill->GetSchnittBearbeitung().IsSet());
+}
+
+TEST_F(SchnittVerschieben, WholeLineMovesParallel) {
+    const int16_t nummer = VorschauUndZug(2, CFloatVect(800, 200));
+    ASSERT_GT(nummer, 0);
+    CSchnitt* s = fill->GetSchnitt(nummer);
+    EXPECT_FLOAT_EQ(s->GetStartPoint().x, 800.0f);
+    EXPECT_FLOAT_EQ(s->GetEndPoint().x, 800.0f);
+}
+
+TEST_F(SchnittVerschieben, SameMoveTwiceGivesTheSameContours) {
+    VorschauUndZug(untenGriff, CFloatVect(700, 100));
+    const Abbild erstes(*fill);
+    SetUp();
+    VorschauUndZug(untenGriff, CFloatVect(700, 100));
+    EXPECT_TRUE(Abbild(*fill) == erstes);
+}
+
+}  // namespace
