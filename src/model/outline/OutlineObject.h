@@ -614,6 +614,9 @@ private:
     int UebertrageStrecke(const SchnittSeite& moving, const SchnittSeite& opposite, int& node);
     void RaeumeAlteLandungAuf(CSFloatVectArray* contour, int node);
     int16_t BeendeSchnittEdit(CFloatVect newStart, CFloatVect newEnd);
+    // The wedge contour of a new overlap area leaves the object with its
+    // curve list; an outer wedge is replaced by the last secondary contour.
+    void EntferneKeilKontur(CSFloatVectArray* wedge);
 
 public:
 

@@ -1,0 +1,89 @@
+// Making overlap areas: two cuts meeting at the top of a square turn the
+// wedge between them into an area both neighbours cover; the toggle makes
+// it and takes it back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/outline/schnitte/SchnittFuellungen.h"
+
+using namespace outline_test;
+
+namespace {
+
+// The square 0..1000 divided from the apex X (500, 1000) by the cuts S to
+// (100, 0) and P to (900, 0): U the left piece (outer contour), Q the wedge
+// X, (100, 0), (900, 0), V the right piece. All three counter-clockwise.
+// wedgeOuter makes the wedge the outer contour instead.
+void Keil(COutlineObject& fill, bool wedgeOuter) {
+    CSFloatVectArray u;
+    SetzePunkte(u, {{500, 1000}, {0, 1000}, {0, 0}, {100, 0, S}, {500, 1000, E}});
+    CSFloatVectArray q;
+    SetzePunkte(q, {{500, 1000, S}, {100, 0, E}, {900, 0, S}, {500, 1000, E}});
+    auto* v = new CSFloatVectArray();
+    SetzePunkte(*v, {{500, 1000, S}, {900, 0, E}, {1000, 0}, {1000, 1000}, {500, 1000}});
+    fill.GetAussenkurve().Copy(wedgeOuter ? q : u);
+    fill.GetNebenkonturen().AddTail(new CSFloatVectArray(wedgeOuter ? u : q));
+    fill.GetNebenkonturen().AddTail(v);
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+}
+
+int16_t NummerVon(COutlineObject& fill, CFloatVect a, CFloatVect b) {
+    return int16_t(fill.GetSchnittNummer(fill.FindSchnitt(a, b)));
+}
+
+const CFloatVect kX(500, 1000);
+const CFloatVect kS(100, 0);
+const CFloatVect kP(900, 0);
+
+TEST(UeberlappungErzeugen, WedgeGoesToBothNeighboursAndTheToggleTakesItBack) {
+    for (const bool aussen : {false, true}) {
+        COutlineObject fill;
+        Keil(fill, aussen);
+        ASSERT_EQ(fill.GetSchnittAnzahl(), 2);
+        const int16_t s = NummerVon(fill, kX, kS);
+        ASSERT_GT(s, 0);
+        const double ganz = 1000.0 * 1000.0;
+        const double keil = 800.0 * 1000.0 / 2.0;
+        ASSERT_NEAR(Flaeche(fill), ganz, 1e-3);
+        EXPECT_TRUE(fill.CanToggleUeberlappung(s)) << aussen;
+        EXPECT_FALSE(fill.HasUeberlappung(s));
+
+        int16_t neu = -1;
+        ASSERT_TRUE(fill.ToggleUeberlappung(s, neu)) << aussen;
+        // The wedge contour is gone, both neighbours cover the wedge.
+        EXPECT_EQ(fill.GetNebenkonturen().GetCount(), 1) << aussen;
+        EXPECT_NEAR(Flaeche(fill), ganz + keil, 1e-3) << aussen;
+        // The selected cut lies where the partner ran, in an overlap area.
+        ASSERT_GT(neu, 0) << aussen;
+        CSchnitt* gewaehlt = fill.GetSchnitt(neu);
+        const bool aufP = (gewaehlt->GetStartPoint() == kX && gewaehlt->GetEndPoint() == kP) ||
+                          (gewaehlt->GetStartPoint() == kP && gewaehlt->GetEndPoint() == kX);
+        EXPECT_TRUE(aufP) << aussen;
+        EXPECT_TRUE(fill.HasUeberlappung(neu)) << aussen;
+        EXPECT_TRUE(fill.IsEinseitigerSchnitt(gewaehlt)) << aussen;
+        EXPECT_TRUE(fill.CanToggleUeberlappung(neu)) << aussen;
+
+        // Pressed again: removed, no cut selected, the wedge its own piece.
+        int16_t danach = -1;
+        ASSERT_TRUE(fill.ToggleUeberlappung(neu, danach)) << aussen;
+        EXPECT_EQ(danach, 0) << aussen;
+        EXPECT_NEAR(Flaeche(fill), ganz, 1e-3) << aussen;
+        EXPECT_EQ(fill.GetNebenkonturen().GetCount(), 2) << aussen;
+        EXPECT_EQ(fill.GetSchnittAnzahl(), 2) << aussen;
+        EXPECT_GT(NummerVon(fill, kX, kP), 0) << aussen;
+    }
+}
+
+TEST(UeberlappungErzeugen, RefusedWithoutAPartnerAtExactlyOneEnd) {
+    COutlineObject fill;
+    Keil(fill, false);
+    int16_t neu = -1;
+    EXPECT_FALSE(fill.CanToggleUeberlappung(0));
+    EXPECT_FALSE(fill.ToggleUeberlappung(3, neu));
+    EXPECT_EQ(neu, 0);
+}
+
+}  // namespace
