@@ -222,4 +222,46 @@ TEST_F(SchnittVerschieben, SameMoveTwiceGivesTheSameContours) {
     EXPECT_TRUE(Abbild(*fill) == erstes);
 }
 
+TEST_F(SchnittVerschieben, DirectionCurvesStayValidAndOrderedAndFarOnesAreKept) {
+    int nummer = 0;
+    for (float x : {300.0f, 1200.0f}) {
+        ASSERT_TRUE(fill->AddLagenFromLine(CFloatVect(x, -10), CFloatVect(x, 1010), 40, 0, nummer));
+    }
+    const int vorher = fill->GetStichlagekurvenAnzahl();
+    ASSERT_GE(vorher, 2);
+    for (const CFloatVect zug : {CFloatVect(700, 100), CFloatVect(820, 150)}) {
+        ASSERT_GT(VorschauUndZug(untenGriff, zug), 0);
+        EXPECT_EQ(fill->GetStichlagekurvenAnzahl(), vorher);
+    }
+    ASSERT_GT(VorschauUndZug(2, CFloatVect(900, 200)), 0);
+    EXPECT_EQ(fill->GetStichlagekurvenAnzahl(), vorher);
+}
+
+TEST(SchnittEinseitig, ApexEndIsRefusedAndARefusalAfterDissolvingRestoresEverything) {
+    COutlineObject fill;
+    UeberlappungsFlaeche(fill);
+    // W runs from A (700, 300) to the apex P1 (500, 600).
+    const int16_t w = int16_t(fill.GetSchnittNummer(
+        fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
+    ASSERT_GT(w, 0);
+    ASSERT_TRUE(fill.IsEinseitigerSchnitt(fill.GetSchnitt(w)));
+    const bool apexAmEnde = fill.GetSchnitt(w)->GetEndPoint() == CFloatVect(500, 600);
+    CSchnittAuswahl out;
+    EXPECT_FALSE(fill.PreviewSchnittEdit(w, apexAmEnde ? 1 : 0, CFloatVect(300, 700), out));
+    // A stored preview lets the commit dissolve the area first; the move on
+    // the dissolved cut is then refused, and all is put back.
+    CSchnittAuswahl gespeichert;
+    gespeichert.m_ErstePos = CSplinePos(10.0, 1);
+    gespeichert.m_ZweitePos = CSplinePos(0.0, 3);
+    gespeichert.m_ErsterPunkt = CFloatVect(510, 0);
+    gespeichert.m_ZweiterPunkt = CFloatVect(500, 600);
+    fill.GetSchnittBearbeitung() = gespeichert;
+    const Abbild vorher(fill);
+    const int anzahl = fill.GetSchnittAnzahl();
+    EXPECT_EQ(fill.EditSchnitt(uint16_t(w), apexAmEnde ? 0 : 1, CFloatVect(500, 5000)), 0);
+    EXPECT_TRUE(Abbild(fill) == vorher);
+    EXPECT_EQ(fill.GetSchnittAnzahl(), anzahl);
+    EXPECT_TRUE(fill.IsEinseitigerSchnitt(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
+}
+
 }  // namespace
