@@ -596,6 +596,9 @@ private:
                           CFloatVect point, CSFloatVectArray* k, int currentNode, int16_t o,
                           bool final, CSplinePos& out, CFloatVect& outPoint);
     bool PruefeNeueSchnittLinie(CSchnitt* cut, CFloatVect a, CFloatVect b, double endTolerance);
+    // A slit within one contour: the new end stays on its own end's stretch.
+    bool BleibtAufSeinerSeite(CSchnitt* cut, CSFloatVectArray* contour, const CSpline& spline,
+                              int currentNode, CSplinePos pos);
     // The new landing of a moving end (n returned in node); false when the
     // end would not move.
     bool SetzeSchnittEndKnoten(CSplinePos& target, int& node, CFloatVect otherEnd,

@@ -242,9 +242,10 @@ bool COutlineObject::VerschiebeSchnittInnenpunkte(CSchnitt* cut, CFloatVect newS
             continue;
         }
         const CSpline alt = Neu(*kontur);
+        const bool geschlossen = kontur->IsFirstEqualLast();
         SetKonturPunkt(*kontur, int16_t(i), z.punkt);
         const int letzter = kontur->GetSize() - 1;
-        if (kontur->IsClosed() || kontur->HasClosedFlag()) {
+        if (geschlossen) {
             if (i == 0) {
                 SetKonturPunkt(*kontur, int16_t(letzter), z.punkt);
             } else if (i == letzter) {

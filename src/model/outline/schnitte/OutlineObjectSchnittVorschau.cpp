@@ -269,19 +269,8 @@ bool COutlineObject::NeuesSchnittEnde(CSchnitt* cut, const SchnittSeite& fest, C
             return false;
         }
     }
-    if (IsSchnittInEinerKontur(cut)) {
-        int fv = -1;
-        int fr = -1;
-        if (cut->GetEdgeIndices(k, fv, fr)) {
-            // The end keeps to its own side of the slit: past the return
-            // edge up to the forward edge, or the other way round.
-            const bool amStart = currentNode == fv || currentNode == fr + 1;
-            const CSplinePos von = amStart ? CSplinePos(0.0, fr + 1) : CSplinePos(0.0, fv + 1);
-            const CSplinePos bis = amStart ? CSplinePos(0.0, fv) : CSplinePos(0.0, fr);
-            if (!spline.IsPosBetween(neu, von, bis)) {
-                return false;
-            }
-        }
+    if (!BleibtAufSeinerSeite(cut, k, spline, currentNode, neu)) {
+        return false;
     }
     if (IsPosInUeberlappung(k, neu)) {
         return false;
@@ -303,6 +292,24 @@ bool COutlineObject::NeuesSchnittEnde(CSchnitt* cut, const SchnittSeite& fest, C
     out = neu;
     outPoint = p;
     return true;
+}
+
+bool COutlineObject::BleibtAufSeinerSeite(CSchnitt* cut, CSFloatVectArray* k,
+                                          const CSpline& spline, int currentNode, CSplinePos pos) {
+    if (!IsSchnittInEinerKontur(cut)) {
+        return true;
+    }
+    int fv = -1;
+    int fr = -1;
+    if (!cut->GetEdgeIndices(k, fv, fr)) {
+        return true;
+    }
+    // The end keeps to its own stretch of the contour: past the return edge
+    // up to the forward edge at the start, the other way round at the end.
+    const bool amStart = currentNode == fv || currentNode == fr + 1;
+    const CSplinePos von = amStart ? CSplinePos(0.0, fr + 1) : CSplinePos(0.0, fv + 1);
+    const CSplinePos bis = amStart ? CSplinePos(0.0, fv) : CSplinePos(0.0, fr);
+    return spline.IsPosBetween(pos, von, bis);
 }
 
 bool COutlineObject::PruefeNeueSchnittLinie(CSchnitt* cut, CFloatVect a, CFloatVect b,
@@ -408,7 +415,8 @@ bool COutlineObject::CalcSchnittVerschiebung(int cutIndex, CFloatVect point, CSc
         if (punkt[e] == start || punkt[e] == ende) {
             return false;
         }
-        if (IsPosInUeberlappung(s.kontur, neu[e])) {
+        if (IsPosInUeberlappung(s.kontur, neu[e]) ||
+            !BleibtAufSeinerSeite(cut, s.kontur, spline, Landung(s), neu[e])) {
             return false;
         }
         const bool vorwaerts =

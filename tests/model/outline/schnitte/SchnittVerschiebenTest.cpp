@@ -75,24 +75,33 @@ struct Abbild {
     }
 };
 
-// The rectangle 0..1500 x 0..1000 with the square hole 650..850 x 400..600
-// joined from below by a vertical slit at x = 750.
+// Every direction curve valid on its contour and in ladder order.
+void PruefeLagen(COutlineObject& fill) {
+    int k = 0;
+    for (POSITION p = fill.GetLagenListen().GetHeadPosition(); p != nullptr; ++k) {
+        CLagenListe* liste = fill.GetLagenListen().GetNext(p);
+        const CSpline spline = Neu(*fill.GetKonturByIndex(int16_t(k)));
+        CLageOutl* vorher = nullptr;
+        for (POSITION q = liste->GetHeadPosition(); q != nullptr;) {
+            CLageOutl* l = liste->GetNext(q);
+            EXPECT_TRUE(l->CheckPositionen(spline));
+            if (vorher != nullptr) {
+                EXPECT_TRUE(COutlineObject::IsLageOrderValid(vorher, l, spline));
+            }
+            vorher = l;
+        }
+    }
+}
+
+// The slit at x = 750 into the hole of LochSchlitz.
 class SchnittVerschieben : public ::testing::Test {
 protected:
     void SetUp() override {
         fill = std::make_unique<COutlineObject>();
-        SetzePunkte(fill->GetAussenkurve(), {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
-        auto* loch = new CSFloatVectArray();
-        SetzePunkte(*loch, {{650, 400}, {850, 400}, {850, 600}, {650, 600}, {650, 400}});
-        fill->GetLochkurven().AddTail(loch);
-        fill->SetKonturenClosed(1);
-        flaeche = Flaeche(*fill);
-        int16_t nummer = 0;
-        ASSERT_TRUE(fill->SchnittEingeben(CFloatVect(750, -100), CFloatVect(750, 500), nummer));
-        ASSERT_EQ(nummer, 1);
-        CSchnitt* s = fill->GetSchnitt(1);
-        // The handle of the end on the outer contour (y = 0).
-        untenGriff = s->GetStartPoint().y == 0.0f ? 0 : 1;
+        flaeche = 1500.0 * 1000.0 - 200.0 * 200.0;
+        untenGriff = LochSchlitz(*fill);
+        ASSERT_GE(untenGriff, 0);
+        ASSERT_NEAR(Flaeche(*fill), flaeche, 1e-6);
     }
 
     // The invariants of a committed move.
@@ -108,20 +117,7 @@ protected:
             }
         }
         EXPECT_NEAR(Flaeche(*fill), flaeche, 1e-3);
-        int k = 0;
-        for (POSITION p = fill->GetLagenListen().GetHeadPosition(); p != nullptr; ++k) {
-            CLagenListe* liste = fill->GetLagenListen().GetNext(p);
-            const CSpline spline = Neu(*fill->GetKonturByIndex(int16_t(k)));
-            CLageOutl* vorher = nullptr;
-            for (POSITION q = liste->GetHeadPosition(); q != nullptr;) {
-                CLageOutl* l = liste->GetNext(q);
-                EXPECT_TRUE(l->CheckPositionen(spline));
-                if (vorher != nullptr) {
-                    EXPECT_TRUE(COutlineObject::IsLageOrderValid(vorher, l, spline));
-                }
-                vorher = l;
-            }
-        }
+        PruefeLagen(*fill);
     }
 
     // Preview, then commit at the same point: exactly the previewed cut.
@@ -262,6 +258,70 @@ TEST(SchnittEinseitig, ApexEndIsRefusedAndARefusalAfterDissolvingRestoresEveryth
     EXPECT_TRUE(Abbild(fill) == vorher);
     EXPECT_EQ(fill.GetSchnittAnzahl(), anzahl);
     EXPECT_TRUE(fill.IsEinseitigerSchnitt(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
+}
+
+// Every handle of every cut of a fill with three joined holes, dragged to a
+// grid of points: whatever the preview accepts, the commit carries out
+// exactly and soundly; whatever it refuses, the commit leaves alone.
+TEST(SchnittVerschiebenRaster, EveryAcceptedDragCommitsSoundlyEveryRefusedOneChangesNothing) {
+    int angenommen = 0;
+    int abgelehnt = 0;
+    for (int nummer = 1; nummer <= 3; ++nummer) {
+        for (int handle = 0; handle <= 2; ++handle) {
+            for (float x = 100; x < 1500; x += 230) {
+                for (float y = 50; y < 1000; y += 420) {
+                    COutlineObject fill;
+                    SetzePunkte(fill.GetAussenkurve(),
+                                {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
+                    for (float lx : {200.0f, 650.0f, 1100.0f}) {
+                        auto* loch = new CSFloatVectArray();
+                        SetzePunkte(*loch, {{lx, 400}, {lx + 200, 400}, {lx + 200, 600}, {lx, 600}, {lx, 400}});
+                        fill.GetLochkurven().AddTail(loch);
+                    }
+                    fill.SetKonturenClosed(1);
+                    int16_t n = 0;
+                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(300, -100), CFloatVect(300, 500), n));
+                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(750, 1100), CFloatVect(750, 500), n));
+                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(1600, 500), CFloatVect(1200, 500), n));
+                    int kurve = 0;
+                    for (float lx : {120.0f, 1400.0f}) {
+                        fill.AddLagenFromLine(CFloatVect(lx, -10), CFloatVect(lx, 1010), 40, 0, kurve);
+                    }
+                    const double flaeche = Flaeche(fill);
+                    const Abbild vorher(fill);
+                    const CFloatVect zug(x, y);
+                    CSchnittAuswahl vorschau;
+                    const bool ok = fill.PreviewSchnittEdit(nummer, handle, zug, vorschau);
+                    const int16_t neu = fill.EditSchnitt(uint16_t(nummer), int16_t(handle), zug);
+                    if (!ok) {
+                        ++abgelehnt;
+                        EXPECT_EQ(neu, 0);
+                        EXPECT_TRUE(Abbild(fill) == vorher) << nummer << " " << handle << " " << x << " " << y;
+                        continue;
+                    }
+                    ++angenommen;
+                    ASSERT_GT(neu, 0) << nummer << " " << handle << " " << x << " " << y;
+                    EXPECT_EQ(fill.GetSchnitt(neu),
+                              fill.FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt))
+                        << nummer << " " << handle << " " << x << " " << y;
+                    EXPECT_EQ(fill.GetSchnittAnzahl(), 3);
+                    PruefeLagen(fill);
+                    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2) << nummer << " " << handle << " " << x << " " << y;
+                    for (int k = 1; k <= fill.GetSchnittAnzahl(); ++k) {
+                        CSchnitt* s = fill.GetSchnitt(k);
+                        const int h = s->GetHinweg().GetSize();
+                        ASSERT_EQ(h, s->GetRueckweg().GetSize());
+                        for (int i = 0; i < h; ++i) {
+                            EXPECT_TRUE(s->GetHinweg().ElementAt(i).IsReversedEdge(
+                                s->GetRueckweg().ElementAt(h - 1 - i)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(angenommen, 10);
+    EXPECT_GT(abgelehnt, 10);
 }
 
 }  // namespace

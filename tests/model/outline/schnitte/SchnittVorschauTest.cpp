@@ -15,19 +15,6 @@ using namespace outline_test;
 
 namespace {
 
-// The rectangle 0..1500 x 0..1000 with the hole 650..850 x 400..600 joined
-// from below at x = 750; the handle of the end on the outer contour.
-int LochSchlitz(COutlineObject& fill) {
-    SetzePunkte(fill.GetAussenkurve(), {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
-    auto* loch = new CSFloatVectArray();
-    SetzePunkte(*loch, {{650, 400}, {850, 400}, {850, 600}, {650, 600}, {650, 400}});
-    fill.GetLochkurven().AddTail(loch);
-    fill.SetKonturenClosed(1);
-    int16_t nummer = 0;
-    EXPECT_TRUE(fill.SchnittEingeben(CFloatVect(750, -100), CFloatVect(750, 500), nummer));
-    return fill.GetSchnitt(1)->GetStartPoint().y == 0.0f ? 0 : 1;
-}
-
 TEST(SchnittVorschau, WhereTheDraggedOuterEndLands) {
     struct Fall {
         const char* name;
@@ -51,6 +38,7 @@ TEST(SchnittVorschau, WhereTheDraggedOuterEndLands) {
     for (const Fall& f : faelle) {
         COutlineObject fill;
         const int griff = LochSchlitz(fill);
+        ASSERT_GE(griff, 0);
         CSchnittAuswahl out;
         EXPECT_EQ(fill.PreviewSchnittEdit(1, griff, f.zug, out), f.ok) << f.name;
         EXPECT_EQ(out.IsSet(), f.ok) << f.name;
@@ -65,6 +53,7 @@ TEST(SchnittVorschau, WhereTheDraggedOuterEndLands) {
 TEST(SchnittVorschau, PreviewChangesNothingAndRefusesUnknownCutsAndHandles) {
     COutlineObject fill;
     const int griff = LochSchlitz(fill);
+    ASSERT_GE(griff, 0);
     CSFloatVectArray vorher(fill.GetAussenkurve());
     CSchnittAuswahl out;
     for (int handle : {0, 1, 2}) {
