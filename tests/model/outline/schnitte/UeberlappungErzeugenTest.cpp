@@ -86,4 +86,27 @@ TEST(UeberlappungErzeugen, RefusedWithoutAPartnerAtExactlyOneEnd) {
     EXPECT_EQ(neu, 0);
 }
 
+TEST(UeberlappungErzeugen, AThirdCutNearTheApexWithinTheLengthToleranceRefuses) {
+    // S is about 1077 long: the box around its ends is 0.02 x 1077 = 21.5.
+    // A slit from the top edge into a hole in U ends 20 (inside) or 30
+    // (outside) from the apex.
+    struct Fall {
+        float x;
+        bool angeboten;
+    };
+    for (const Fall& f : {Fall{480, false}, Fall{470, true}}) {
+        COutlineObject fill;
+        Keil(fill, false);
+        auto* loch = new CSFloatVectArray();
+        SetzePunkte(*loch, {{200, 700}, {300, 700}, {300, 800}, {200, 800}, {200, 700}});
+        fill.GetLochkurven().AddTail(loch);
+        const CFloatVect ziel(250, 750);
+        const CFloatVect rand(f.x, 1000);
+        int16_t nummer = 0;
+        ASSERT_TRUE(fill.SchnittEingeben(rand + (rand - ziel) * 0.1, ziel, nummer)) << f.x;
+        ASSERT_EQ(fill.GetSchnittAnzahl(), 3) << f.x;
+        EXPECT_EQ(fill.CanToggleUeberlappung(NummerVon(fill, kX, kS)), f.angeboten) << f.x;
+    }
+}
+
 }  // namespace
