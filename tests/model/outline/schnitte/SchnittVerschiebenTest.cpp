@@ -260,6 +260,60 @@ TEST(SchnittEinseitig, ApexEndIsRefusedAndARefusalAfterDissolvingRestoresEveryth
     EXPECT_TRUE(fill.IsEinseitigerSchnitt(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
 }
 
+// The contour that holds the point, and its curve count.
+int LagenBeiPunkt(COutlineObject& fill, CFloatVect p, CSFloatVectArray** out) {
+    for (int16_t k = 0; k <= int16_t(fill.GetNebenkonturen().GetCount()); ++k) {
+        CSFloatVectArray* kontur = fill.GetKonturByIndex(k);
+        for (int i = 0; i < kontur->GetSize(); ++i) {
+            if (CFloatVect(kontur->GetAt(i)) == p) {
+                *out = kontur;
+                return int(fill.GetLagenListe(kontur)->GetCount());
+            }
+        }
+    }
+    *out = nullptr;
+    return -1;
+}
+
+TEST(SchnittVerschiebenLagen, ACurveOnASweptBumpGoesWithItToTheOtherSide) {
+    // A square with a bump below its bottom edge at x = 780..820, divided at
+    // x = 750; a curve spans the bump. Moving the cut's bottom end to
+    // x = 850 hands the bump, and its curve, to the left piece.
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {780, 0},
+                                        {800, -50},
+                                        {820, 0},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    int16_t nummer = 0;
+    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(750, -100), CFloatVect(750, 1100), nummer));
+    int kurve = 0;
+    ASSERT_TRUE(fill.AddLagenFromLine(CFloatVect(770, -20), CFloatVect(830, -20), 40, 0, kurve));
+    ASSERT_TRUE(fill.AddLagenFromLine(CFloatVect(1000, -10), CFloatVect(1000, 1010), 40, 0, kurve));
+    const double flaeche = Flaeche(fill);
+    const int gesamt = fill.GetStichlagekurvenAnzahl();
+    CSFloatVectArray* vorher = nullptr;
+    const int vorherAnzahl = LagenBeiPunkt(fill, CFloatVect(800, -50), &vorher);
+    ASSERT_EQ(vorherAnzahl, 2);
+    CSchnitt* s = fill.GetSchnitt(nummer);
+    const int griff = s->GetStartPoint().y == 0.0f ? 0 : 1;
+    CSchnittAuswahl vorschau;
+    ASSERT_TRUE(fill.PreviewSchnittEdit(nummer, griff, CFloatVect(840, 100), vorschau));
+    const int16_t neu = fill.EditSchnitt(uint16_t(nummer), int16_t(griff), CFloatVect(840, 100));
+    ASSERT_GT(neu, 0);
+    EXPECT_EQ(fill.GetSchnitt(neu), fill.FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt));
+    CSFloatVectArray* nachher = nullptr;
+    EXPECT_EQ(LagenBeiPunkt(fill, CFloatVect(800, -50), &nachher), 1);
+    EXPECT_NE(nachher, vorher);
+    EXPECT_EQ(fill.GetStichlagekurvenAnzahl(), gesamt);
+    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2);
+    PruefeLagen(fill);
+}
+
 // Every handle of every cut of a fill with three joined holes, dragged to a
 // grid of points: whatever the preview accepts, the commit carries out
 // exactly and soundly; whatever it refuses, the commit leaves alone.
