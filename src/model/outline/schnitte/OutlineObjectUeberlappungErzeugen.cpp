@@ -38,6 +38,92 @@ void AddEinmal(COutlineObject::SchnittZeiger& ziel, const COutlineObject::Schnit
 const CKantenPos& Erste(const CKantenPosArray& k) { return k.ElementAt(0); }
 const CKantenPos& Letzte(const CKantenPosArray& k) { return k.ElementAt(k.GetSize() - 1); }
 
+// Both cuts turned so that they start at the apex (the exchanges only
+// rename their chains).
+void DreheZumScheitel(CSchnitt* s, CSchnitt* p) {
+    const CFloatVect ps = p->GetStartPoint();
+    const CFloatVect pe = p->GetEndPoint();
+    const CFloatVect ss = s->GetStartPoint();
+    const CFloatVect se = s->GetEndPoint();
+    const double d1 = (ss - ps).GetLength();
+    const double d2 = (ss - pe).GetLength();
+    const double d3 = (se - ps).GetLength();
+    const double d4 = (se - pe).GetLength();
+    if (std::min(d3, d4) < std::min(d1, d2)) {
+        s->SwapSides();
+    }
+    if (std::min(d2, d4) < std::min(d1, d3)) {
+        p->SwapSides();
+    }
+}
+
+// How far a's forward edge follows b's return edge along their contour;
+// -1 when they lie in different contours.
+double KeilAbstand(CSchnitt* a, CSchnitt* b) {
+    const CKantenPos& ea = Letzte(a->GetHinweg());
+    const CKantenPos& rb = Erste(b->GetRueckweg());
+    if (!ea.LiegtIn(rb.GetKontur())) {
+        return -1.0;
+    }
+    const CSpline spline = Neu(*ea.GetKontur());
+    int von = rb.GetIndex() + 1;
+    if (von == spline.GetSegmentCount()) {
+        von = 0;
+    }
+    return spline.GetDistanceBetweenPos(CSplinePos(0.0, von), CSplinePos(0.0, ea.GetIndex()), 1);
+}
+
+// The wedge boundary: the points of q from `von` through `bis`, wrapping
+// over the closing point (whose end mark point 0 takes first).
+void KeilRand(CSFloatVectArray& q, int von, int bis, CSFloatVectArray& b) {
+    const int letzter = q.GetSize() - 1;
+    if (von <= bis) {
+        for (int i = von; i <= bis; ++i) {
+            b.Add(q.GetAt(i));
+        }
+        return;
+    }
+    if (HasSchnittEndMarke(q, int16_t(letzter))) {
+        q.ElementAt(0).kind |= SchnittMarke::Ende;
+    }
+    for (int i = von; i < letzter; ++i) {
+        b.Add(q.GetAt(i));
+    }
+    for (int i = 0; i <= bis; ++i) {
+        b.Add(q.GetAt(i));
+    }
+}
+
+// U runs from S's far end (its node i, replaced) through the whole wedge
+// boundary; the index where the boundary went in.
+int KeilInU(CSFloatVectArray& u, int i, const CSFloatVectArray& b) {
+    const bool naht = u.IsFirstEqualLast() && (i == 0 || i == u.GetSize() - 1);
+    if (naht) {
+        i = 0;
+    }
+    u.RemoveAt(i);
+    u.InsertArrayAt(i, b);
+    u.ElementAt(i).kind |= SchnittMarke::Kante;
+    if (naht) {
+        u.ElementAtLast() = u.GetAt(0);
+    }
+    return i;
+}
+
+// V runs from the start of eP through the wedge boundary (without its last
+// point, which is eP's end node j) to that end node.
+void KeilInV(CSFloatVectArray& v, int j, const CSFloatVectArray& b) {
+    v.ElementAt(j).kind |= SchnittMarke::Kante;
+    if (v.IsFirstEqualLast() && j == v.GetSize() - 1) {
+        v.ElementAt(0).kind |= SchnittMarke::Kante;
+    }
+    CSFloatVectArray vorn;
+    for (int i = 0; i + 1 < b.GetSize(); ++i) {
+        vorn.Add(b.GetAt(i));
+    }
+    v.InsertArrayAt(j, vorn);
+}
+
 }  // namespace
 
 bool COutlineObject::FindUeberlappungsPartner(int16_t cutIndex, CSchnitt** partner) {
@@ -145,38 +231,11 @@ bool COutlineObject::CreateUeberlappung(int16_t cutIndex, int16_t& newIndex) {
     }
     const CFloatVect pStart = p->GetStartPoint();
     const CFloatVect pEnde = p->GetEndPoint();
-    // Both cuts turned so that they start at the apex.
-    {
-        const CFloatVect ss = s->GetStartPoint();
-        const CFloatVect se = s->GetEndPoint();
-        const double d1 = (ss - pStart).GetLength();
-        const double d2 = (ss - pEnde).GetLength();
-        const double d3 = (se - pStart).GetLength();
-        const double d4 = (se - pEnde).GetLength();
-        if (std::min(d3, d4) < std::min(d1, d2)) {
-            s->SwapSides();
-        }
-        if (std::min(d2, d4) < std::min(d1, d3)) {
-            p->SwapSides();
-        }
-    }
+    DreheZumScheitel(s, p);
     // S is the cut whose forward edge follows the partner's return edge most
     // closely along the wedge contour.
-    const auto abstand = [this](CSchnitt* a, CSchnitt* b) {
-        const CKantenPos& ea = Letzte(a->GetHinweg());
-        const CKantenPos& rb = Erste(b->GetRueckweg());
-        if (!ea.LiegtIn(rb.GetKontur())) {
-            return -1.0;
-        }
-        const CSpline spline = Neu(*ea.GetKontur());
-        int von = rb.GetIndex() + 1;
-        if (von == spline.GetSegmentCount()) {
-            von = 0;
-        }
-        return spline.GetDistanceBetweenPos(CSplinePos(0.0, von), CSplinePos(0.0, ea.GetIndex()), 1);
-    };
-    const double l1 = abstand(s, p);
-    const double l2 = abstand(p, s);
+    const double l1 = KeilAbstand(s, p);
+    const double l2 = KeilAbstand(p, s);
     if (l1 < 0.0 && l2 < 0.0) {
         return false;
     }
@@ -216,48 +275,15 @@ bool COutlineObject::CreateUeberlappung(int16_t cutIndex, int16_t& newIndex) {
         lq->DeleteAll();
     }
     CSFloatVectArray b;
-    if (bVon <= bBis) {
-        for (int i = bVon; i <= bBis; ++i) {
-            b.Add(q->GetAt(i));
-        }
-    } else {
-        if (HasSchnittEndMarke(*q, int16_t(qLetzter))) {
-            q->ElementAt(0).kind |= SchnittMarke::Ende;
-        }
-        for (int i = bVon; i < qLetzter; ++i) {
-            b.Add(q->GetAt(i));
-        }
-        for (int i = 0; i <= bBis; ++i) {
-            b.Add(q->GetAt(i));
-        }
-    }
+    KeilRand(*q, bVon, bBis, b);
     CSchnittLagenUmzug umzug;
     umzug.Erfasse(*this, nullptr, {u, v});
-    // U runs from S's far end through the whole wedge boundary.
-    const int iu = rS.GetIndex();
-    const bool uNaht = u->IsFirstEqualLast() && (iu == 0 || iu == u->GetSize() - 1);
-    u->RemoveAt(iu);
-    u->InsertArrayAt(iu, b);
-    u->ElementAt(iu).kind |= SchnittMarke::Kante;
-    if (uNaht) {
-        if (iu == 0) {
-            u->ElementAtLast() = u->GetAt(0);
-        }
-    }
+    const int iu = KeilInU(*u, rS.GetIndex(), b);
     int jv = eP.GetIndex() + 1;
     if (u == v && iu < eP.GetIndex()) {
         jv += b.GetSize() - 1;
     }
-    // V runs from the start of eP through the wedge boundary to its end.
-    v->ElementAt(jv).kind |= SchnittMarke::Kante;
-    if (v->IsFirstEqualLast() && jv == v->GetSize() - 1) {
-        v->ElementAt(0).kind |= SchnittMarke::Kante;
-    }
-    CSFloatVectArray vorn;
-    for (int i = 0; i + 1 < b.GetSize(); ++i) {
-        vorn.Add(b.GetAt(i));
-    }
-    v->InsertArrayAt(jv, vorn);
+    KeilInV(*v, jv, b);
     umzug.Setze(*this);
     EntferneKeilKontur(q);
     BereinigeSchnittFlags();
