@@ -163,6 +163,19 @@ TEST_F(SchnittVerschieben, EndOnTheOuterContourSlidesEitherWayAlongIt) {
     }
 }
 
+TEST_F(SchnittVerschieben, EndSnappedOntoAFreeCornerReusesItAtTheSeam) {
+    // The outer contour's node 0 is the corner (0, 0): the end lands there
+    // and no node is added for it.
+    const int vorher = fill->GetAussenkurve().GetSize();
+    const int16_t nummer = VorschauUndZug(untenGriff, CFloatVect(1.5f, 0));
+    ASSERT_GT(nummer, 0);
+    CSchnitt* s = fill->GetSchnitt(nummer);
+    EXPECT_TRUE(s->GetStartPoint() == CFloatVect(0, 0) || s->GetEndPoint() == CFloatVect(0, 0));
+    // Both occurrences of the old landing (inserted for the cut) went; the
+    // corner is reused and only occurs a second time for the slit's far side.
+    EXPECT_EQ(fill->GetAussenkurve().GetSize(), vorher - 1);
+}
+
 TEST_F(SchnittVerschieben, EndOnTheHoleSlidesAlongTheHole) {
     const int16_t nummer = VorschauUndZug(1 - untenGriff, CFloatVect(800, 350));
     ASSERT_GT(nummer, 0);
