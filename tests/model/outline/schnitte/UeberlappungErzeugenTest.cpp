@@ -86,6 +86,32 @@ TEST(UeberlappungErzeugen, RefusedWithoutAPartnerAtExactlyOneEnd) {
     EXPECT_EQ(neu, 0);
 }
 
+TEST(UeberlappungErzeugen, MovingTheFreeEndOfOneHalfLeavesOneTwoSidedCut) {
+    COutlineObject fill;
+    Keil(fill, false);
+    int16_t neu = 0;
+    ASSERT_TRUE(fill.ToggleUeberlappung(NummerVon(fill, kX, kS), neu));
+    ASSERT_GT(neu, 0);
+    // The half along P runs from (900, 0) to the apex; its free end slides
+    // along the wedge's bottom to (700, 0).
+    CSchnitt* haelfte = fill.GetSchnitt(neu);
+    ASSERT_TRUE(fill.IsEinseitigerSchnitt(haelfte));
+    const int freiesEnde = haelfte->GetStartPoint() == kX ? 1 : 0;
+    CSchnittAuswahl out;
+    EXPECT_FALSE(fill.PreviewSchnittEdit(neu, 1 - freiesEnde, CFloatVect(700, 0), out));
+    ASSERT_TRUE(fill.PreviewSchnittEdit(neu, freiesEnde, CFloatVect(700, 0), out));
+    const CFloatVect ziel = freiesEnde == 0 ? out.m_ErsterPunkt : out.m_ZweiterPunkt;
+    EXPECT_NEAR(ziel.x, 700.0, 0.05);
+    EXPECT_EQ(ziel.y, 0.0f);
+    const int16_t danach = fill.EditSchnitt(uint16_t(neu), int16_t(freiesEnde), CFloatVect(700, 0));
+    ASSERT_GT(danach, 0);
+    EXPECT_EQ(fill.GetSchnittAnzahl(), 1);
+    CSchnitt* s = fill.GetSchnitt(danach);
+    EXPECT_FALSE(fill.IsEinseitigerSchnitt(s));
+    EXPECT_EQ(s, fill.FindSchnitt(kX, ziel));
+    EXPECT_NEAR(Flaeche(fill), 1000.0 * 1000.0, 1e-3);
+}
+
 TEST(UeberlappungErzeugen, AThirdCutNearTheApexWithinTheLengthToleranceRefuses) {
     // S is about 1077 long: the box around its ends is 0.02 x 1077 = 21.5.
     // A slit from the top edge into a hole in U ends 20 (inside) or 30
