@@ -327,6 +327,51 @@ TEST(SchnittVerschiebenLagen, ACurveOnASweptBumpGoesWithItToTheOtherSide) {
     PruefeLagen(fill);
 }
 
+TEST(SchnittVerschiebenGelenke, InnerNodesStayOnTheMovedLineAtTheirFraction) {
+    // A slit of three collinear edges on each side, x = 600 from the bottom
+    // edge to a hole, with inner nodes at heights 100 and 300.
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {600, 0, S},
+                                        {600, 100, S | E},
+                                        {600, 300, S | E},
+                                        {600, 400, E},
+                                        {400, 400},
+                                        {400, 600},
+                                        {800, 600},
+                                        {800, 400},
+                                        {600, 400, S},
+                                        {600, 300, S | E},
+                                        {600, 100, S | E},
+                                        {600, 0, E},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+    const double flaeche = Flaeche(fill);
+    const int griff = fill.GetSchnitt(1)->GetStartPoint().y == 0.0f ? 0 : 1;
+    const int16_t neu = fill.EditSchnitt(1, int16_t(griff), CFloatVect(550, 200));
+    ASSERT_GT(neu, 0);
+    CSchnitt* s = fill.GetSchnitt(neu);
+    ASSERT_EQ(s->GetHinweg().GetSize(), 3);
+    ASSERT_EQ(s->GetRueckweg().GetSize(), 3);
+    // The line now runs from about (500, 0) to (600, 400): height h lies at
+    // the same fraction h / 400 of it, on both sides of the slit.
+    const CFloatVect unten = s->GetStartPoint().y == 0.0f ? s->GetStartPoint() : s->GetEndPoint();
+    EXPECT_NEAR(unten.x, 500.0, 0.05);
+    for (const CKantenPosArray* kette : {&s->GetHinweg(), &s->GetRueckweg()}) {
+        for (const CKantenPos& k : *kette) {
+            for (const CFloatVect p : {k.GetStart(), k.GetEnd()}) {
+                EXPECT_NEAR(p.x, unten.x + (600.0 - unten.x) * p.y / 400.0, 1e-3) << p.y;
+            }
+        }
+    }
+    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2);
+}
+
 // Every handle of every cut of a fill with three joined holes, dragged to a
 // grid of points: whatever the preview accepts, the commit carries out
 // exactly and soundly; whatever it refuses, the commit leaves alone.
