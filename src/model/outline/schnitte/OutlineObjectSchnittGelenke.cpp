@@ -94,9 +94,9 @@ bool COutlineObject::PruefeSchnittGelenkeRing(CSchnitt* cut, CFloatVect newStart
         CSchnitt* amStart = nullptr;
         CSchnitt* amEnde = nullptr;
         GetAnschlussSchnitte(cut, amStart, amEnde);
-        if ((startFest ? amStart : amEnde) == nullptr) {
-            const SchnittSeite v = GetSchnittSeite(cut, !startFest, false);
-            const SchnittSeite r = GetSchnittSeite(cut, !startFest, true);
+        const SchnittSeite v = GetSchnittSeite(cut, !startFest, false);
+        const SchnittSeite r = GetSchnittSeite(cut, !startFest, true);
+        if ((startFest ? amStart : amEnde) == nullptr && v.kontur != nullptr && r.kontur != nullptr) {
             const SchnittSeite& rein = v.zumEnde ? r : v;
             const SchnittSeite& raus = v.zumEnde ? v : r;
             const CSpline sRein = Neu(*rein.kontur);

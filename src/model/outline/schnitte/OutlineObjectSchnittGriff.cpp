@@ -338,6 +338,9 @@ int COutlineObject::UebertrageStrecke(const SchnittSeite& moving, const SchnittS
     const int e = Umlauf(vorwaerts ? moving.kante + 1 : moving.kante, lm);
     const int ce = Umlauf(vorwaerts ? opposite.kante : opposite.kante + 1, lc);
     const int anzahl = vorwaerts ? Umlauf(nn - e, lm) : Umlauf(e - nn, lm);
+    if (anzahl < 1) {
+        return -1;
+    }
     // D: the stretch copied to the other side (forward e + 1 .. n, backward
     // n .. e - 1); removed from the moving side: forward e .. n - 1,
     // backward n + 1 .. e.

@@ -138,6 +138,10 @@ bool COutlineObject::CalcSchnittEndVerschiebung(int cutIndex, bool endFlag, CFlo
     if (IsEinseitigerSchnitt(cut)) {
         return CalcUeberlappungsEndVerschiebung(cut, endFlag, point, out, final);
     }
+    // A record without its return run (damaged marks) has no second side.
+    if (cut->GetRueckweg().IsEmpty()) {
+        return false;
+    }
     const CFloatVect start = cut->GetStartPoint();
     const CFloatVect ende = cut->GetEndPoint();
     const CFloatVect f = endFlag ? start : ende;

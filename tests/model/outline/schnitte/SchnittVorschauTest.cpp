@@ -143,6 +143,26 @@ TEST(SchnittInnenpunkte, HangingCutsOfDamagedMarksInARingAreVisitedOnce) {
     fill.GetSchnitte().DeleteAll();
 }
 
+TEST(SchnittGriffBeschaedigt, ACutWithoutItsReturnRunIsNeitherPreviewedNorMoved) {
+    // Two forward edges and no return run: not one-sided, but no second
+    // side either.
+    COutlineObject fill;
+    const int griff = LochSchlitz(fill);
+    ASSERT_GE(griff, 0);
+    auto* s = new CSchnitt();
+    s->GetHinweg().Add(CKantenPos(&fill.GetAussenkurve(), 0));
+    s->GetHinweg().Add(CKantenPos(&fill.GetAussenkurve(), 1));
+    fill.GetSchnitte().AddTail(s);
+    const int nummer = fill.GetSchnittAnzahl();
+    const CSFloatVectArray vorher(fill.GetAussenkurve());
+    for (int handle : {0, 1, 2}) {
+        CSchnittAuswahl out;
+        EXPECT_FALSE(fill.PreviewSchnittEdit(nummer, handle, CFloatVect(300, 300), out)) << handle;
+        EXPECT_EQ(fill.EditSchnitt(uint16_t(nummer), int16_t(handle), CFloatVect(300, 300)), 0) << handle;
+    }
+    EXPECT_EQ(fill.GetAussenkurve().GetSize(), vorher.GetSize());
+}
+
 TEST(SchnittGriffOrientierung, WithoutAnOrientationNothingMovesEvenWithAStoredPreview) {
     // A bow-tie outer contour has no orientation; the stored preview must
     // not lead the move on regardless.
