@@ -596,6 +596,9 @@ private:
                           CFloatVect point, CSFloatVectArray* k, int currentNode, int16_t o,
                           bool final, CSplinePos& out, CFloatVect& outPoint);
     bool PruefeNeueSchnittLinie(CSchnitt* cut, CFloatVect a, CFloatVect b, double endTolerance);
+    // The one-sided end drag passes no cut but its own and its holder.
+    bool NurEigeneSchnitteZwischen(CSchnitt* cut, bool endFlag, CSFloatVectArray* contour,
+                                   const CSpline& spline, CSplinePos pos);
     // A slit within one contour: the new end stays on its own end's stretch.
     bool BleibtAufSeinerSeite(CSchnitt* cut, CSFloatVectArray* contour, const CSpline& spline,
                               int currentNode, CSplinePos pos);

@@ -526,7 +526,8 @@ bool COutlineObject::CalcUeberlappungsEndVerschiebung(CSchnitt* cut, bool endFla
         return false;
     }
     const CFloatVect p = ns.GetPointAtPos(neu);
-    if (!PruefeNeueSchnittLinie(cut, f, p, kMinEndAbstand)) {
+    if (!PruefeNeueSchnittLinie(cut, f, p, kMinEndAbstand) ||
+        !NurEigeneSchnitteZwischen(cut, endFlag, nk, ns, neu)) {
         return false;
     }
     const double seite = Kreuz(ende - start, p - start);
@@ -536,5 +537,34 @@ bool COutlineObject::CalcUeberlappungsEndVerschiebung(CSchnitt* cut, bool endFla
     (endFlag ? out.m_ErsterPunkt : out.m_ZweiterPunkt) = f;
     (endFlag ? out.m_ZweitePos : out.m_ErstePos) = neu;
     (endFlag ? out.m_ZweiterPunkt : out.m_ErsterPunkt) = p;
+    return true;
+}
+
+bool COutlineObject::NurEigeneSchnitteZwischen(CSchnitt* cut, bool endFlag, CSFloatVectArray* k,
+                                               const CSpline& spline, CSplinePos pos) {
+    const CFloatVect alt = endFlag ? cut->GetEndPoint() : cut->GetStartPoint();
+    int knoten = -1;
+    for (int i = 0; i < k->GetSize() && knoten < 0; ++i) {
+        if (CFloatVect(k->GetAt(i)) == alt) {
+            knoten = i;
+        }
+    }
+    if (knoten < 0) {
+        return true;
+    }
+    // The shorter stretch between the old and the new end.
+    const CSplinePos a(0.0, knoten);
+    const bool vorwaerts = spline.GetDistanceBetweenPos(a, pos, 1) <= spline.GetDistanceBetweenPos(pos, a, 1);
+    SchnittZeiger dazwischen;
+    GetSchnitteZwischen(k, vorwaerts ? a : pos, vorwaerts ? pos : a, dazwischen);
+    CSchnitt* amStart = nullptr;
+    CSchnitt* amEnde = nullptr;
+    GetAnschlussSchnitte(cut, amStart, amEnde);
+    CSchnitt* halter = endFlag ? amEnde : amStart;
+    for (CSchnitt* d : dazwischen) {
+        if (d != cut && d != halter) {
+            return false;
+        }
+    }
     return true;
 }
