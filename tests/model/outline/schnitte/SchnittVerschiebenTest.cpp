@@ -176,6 +176,22 @@ TEST_F(SchnittVerschieben, EndSnappedOntoAFreeCornerReusesItAtTheSeam) {
     EXPECT_EQ(fill->GetAussenkurve().GetSize(), vorher - 1);
 }
 
+TEST_F(SchnittVerschieben, CommitsTakeDesignCoordinatesPreviewsObjectOnes) {
+    const CFloatVect ursprung(1000, 2000);
+    for (const int handle : {untenGriff, 2}) {
+        SetUp();
+        fill->SetStartpunkt(ursprung);
+        const CFloatVect zug(700, 150);
+        CSchnittAuswahl vorschau;
+        ASSERT_TRUE(fill->PreviewSchnittEdit(1, handle, zug, vorschau)) << handle;
+        const int16_t nummer = fill->EditSchnitt(1, int16_t(handle), zug + ursprung);
+        ASSERT_GT(nummer, 0) << handle;
+        EXPECT_EQ(fill->GetSchnitt(nummer),
+                  fill->FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt))
+            << handle;
+    }
+}
+
 TEST_F(SchnittVerschieben, EndOnTheHoleSlidesAlongTheHole) {
     const int16_t nummer = VorschauUndZug(1 - untenGriff, CFloatVect(800, 350));
     ASSERT_GT(nummer, 0);
