@@ -620,6 +620,10 @@ private:
     int UebertrageStrecke(const SchnittSeite& moving, const SchnittSeite& opposite, int& node);
     void RaeumeAlteLandungAuf(CSFloatVectArray* contour, int node);
     int16_t BeendeSchnittEdit(CFloatVect newStart, CFloatVect newEnd);
+    // Two cuts ending at different nodes of the wedge contour q are made to
+    // meet in one: the apex stretch goes to v and u; the four edges follow.
+    bool BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectArray* v, CSFloatVectArray* u,
+                                  CKantenPos& rS, CKantenPos& eS, CKantenPos& rP, CKantenPos& eP);
     // The wedge contour of a new overlap area leaves the object with its
     // curve list; an outer wedge is replaced by the last secondary contour.
     void EntferneKeilKontur(CSFloatVectArray* wedge);

@@ -259,21 +259,28 @@ bool COutlineObject::CreateUeberlappung(int16_t cutIndex, int16_t& newIndex) {
     const auto gleicherKnoten = [&](int a, int b) {
         return a == b || (q->IsFirstEqualLast() && ((a == 0 && b == qLetzter) || (a == qLetzter && b == 0)));
     };
-    // Only two single-edge cuts meeting in one node of the wedge contour
-    // are joined; the contour preparation for other shapes is not carried.
-    if (s->GetHinweg().GetSize() != 1 || p->GetRueckweg().GetSize() != 1 ||
-        !gleicherKnoten(rP.GetIndex() + 1, eS.GetIndex())) {
+    // Single-edge cuts only: the node removals for chains of two edges are
+    // not carried. Cuts ending at different nodes of the wedge contour get
+    // the apex stretch cut first, which needs two distinct neighbours.
+    const bool getrennt = !gleicherKnoten(rP.GetIndex() + 1, eS.GetIndex());
+    if (s->GetHinweg().GetSize() != 1 || p->GetRueckweg().GetSize() != 1 || (getrennt && u == v)) {
         return false;
     }
-    const int bVon = eS.GetIndex() + 1;
-    const int bBis = rP.GetIndex();
-    if (IsBereichInUeberlappung(q, int16_t(bVon), int16_t(bBis))) {
+    if (IsBereichInUeberlappung(q, int16_t(eS.GetIndex() + 1), int16_t(rP.GetIndex()))) {
         return false;
     }
     // From here the operation runs to its end.
     if (CLagenListe* lq = GetLagenListe(q)) {
         lq->DeleteAll();
     }
+    if (getrennt && !BuildUeberlappungsKontur(q, v, u, rS, eS, rP, eP)) {
+        BereinigeSchnittFlags();
+        UpdateSchnittListe();
+        Markiere();
+        return false;
+    }
+    const int bVon = eS.GetIndex() + 1;
+    const int bBis = rP.GetIndex();
     CSFloatVectArray b;
     KeilRand(*q, bVon, bBis, b);
     CSchnittLagenUmzug umzug;

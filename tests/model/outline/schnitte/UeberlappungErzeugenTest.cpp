@@ -112,6 +112,36 @@ TEST(UeberlappungErzeugen, MovingTheFreeEndOfOneHalfLeavesOneTwoSidedCut) {
     EXPECT_NEAR(Flaeche(fill), 1000.0 * 1000.0, 1e-3);
 }
 
+TEST(UeberlappungErzeugen, CutsEndingAtTwoNodesNearTheApexAreMadeToMeet) {
+    // S ends at (490, 1000), P at (510, 1000); the wedge's apex stretch
+    // between them dips to (500, 980), where both cuts come to meet.
+    COutlineObject fill;
+    CSFloatVectArray* u = &fill.GetAussenkurve();
+    SetzePunkte(*u, {{490, 1000}, {0, 1000}, {0, 0}, {100, 0, S}, {490, 1000, E}});
+    auto* q = new CSFloatVectArray();
+    SetzePunkte(*q, {{490, 1000, S}, {100, 0, E}, {900, 0, S}, {510, 1000, E}, {500, 980}, {490, 1000}});
+    auto* v = new CSFloatVectArray();
+    SetzePunkte(*v, {{510, 1000, S}, {900, 0, E}, {1000, 0}, {1000, 1000}, {510, 1000}});
+    fill.GetNebenkonturen().AddTail(q);
+    fill.GetNebenkonturen().AddTail(v);
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 2);
+    const double ganz = Flaeche(fill);
+    const CFloatVect m(500, 980);
+    const int16_t s = NummerVon(fill, CFloatVect(490, 1000), kS);
+    ASSERT_GT(s, 0);
+    ASSERT_TRUE(fill.CanToggleUeberlappung(s));
+    int16_t neu = 0;
+    ASSERT_TRUE(fill.ToggleUeberlappung(s, neu));
+    EXPECT_EQ(fill.GetNebenkonturen().GetCount(), 1);
+    // Both neighbours now also cover the wedge M, (100, 0), (900, 0).
+    EXPECT_NEAR(Flaeche(fill), ganz + 800.0 * 980.0 / 2.0, 1e-2);
+    EXPECT_EQ(fill.GetSchnittAnzahl(), 2);
+    EXPECT_GT(NummerVon(fill, m, kS), 0);
+    EXPECT_GT(NummerVon(fill, m, kP), 0);
+}
+
 TEST(UeberlappungErzeugen, AThirdCutNearTheApexWithinTheLengthToleranceRefuses) {
     // S is about 1077 long: the box around its ends is 0.02 x 1077 = 21.5.
     // A slit from the top edge into a hole in U ends 20 (inside) or 30
