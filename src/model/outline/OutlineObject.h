@@ -547,6 +547,100 @@ public:
     void AbgleichLagenBeimVereinigen(CLagenListe* survivor, const CSpline& survivorSpline, int i,
                                      CLagenListe* absorbed, const CSpline& absorbedSpline, int j);
 
+    // ---- overlap areas made, cut drags previewed and cut lines moved
+    // (OutlineObjectUeberlappungErzeugen.cpp, OutlineObjectSchnittVorschau.cpp,
+    // OutlineObjectSchnittGelenke.cpp, OutlineObjectSchnittGriff.cpp,
+    // OutlineObjectSchnittVerschieben.cpp). Cut numbers are 1-based; drag
+    // points of the previews are relative to the object, the positions of
+    // the commits in design coordinates.
+    enum SchnittGriff : int16_t { kSchnittGriffStart = 0, kSchnittGriffEnde = 1, kSchnittGriffGanz = 2 };
+    bool CanToggleUeberlappung(int16_t cutIndex);
+    // S may get an overlap area with the cut handed out (see ToggleUeberlappung).
+    bool FindUeberlappungsPartner(int16_t cutIndex, CSchnitt** partner = nullptr);
+    // Creation first, else removal; newIndex the selected cut afterwards (0
+    // after a removal).
+    bool ToggleUeberlappung(int16_t cutIndex, int16_t& newIndex);
+    bool CreateUeberlappung(int16_t cutIndex, int16_t& newIndex);
+    void ResetSchnittBearbeitung() { m_SchnittBearbeitung.Reset(); }
+    // Where the dragged handle would put the cut; changes nothing but out
+    // (and, with final, the calculation error -10).
+    bool PreviewSchnittEdit(int cutIndex, int handle, CFloatVect point, CSchnittAuswahl& out);
+    bool CalcSchnittEndVerschiebung(int cutIndex, bool endFlag, CFloatVect point,
+                                    CSchnittAuswahl& out, bool final);
+    bool CalcSchnittVerschiebung(int cutIndex, CFloatVect point, CSchnittAuswahl& out, bool final);
+    bool CalcUeberlappungsEndVerschiebung(CSchnitt* cut, bool endFlag, CFloatVect point,
+                                          CSchnittAuswahl& out, bool final);
+    bool PruefeSchnittGelenke(CSchnitt* cut, CFloatVect newPoint, bool endFlag);
+    bool PruefeSchnittVerschiebung(CSchnitt* cut, CFloatVect newStart, CFloatVect newEnd);
+    bool PruefeSelbstschnittNahe(CSFloatVectArray* contour, const CSpline& spline,
+                                 const CXSplineLineArray& crossings, CSplinePos reference);
+    // Moves the inner joints (and the cuts hanging on them) in proportion;
+    // false, with nothing moved, when a joint lies beyond the cut's end.
+    bool VerschiebeSchnittInnenpunkte(CSchnitt* cut, CFloatVect newStart, CFloatVect newEnd);
+    // The commits: the moved cut's new number, 0 when nothing changed.
+    int16_t EditSchnitt(uint16_t number, int16_t handle, CFloatVect position);
+    int16_t MoveSchnittEnde(int number, bool second, CFloatVect position);
+    int16_t MoveEinseitigesSchnittEnde(CSchnitt* cut, bool second, CFloatVect position);
+    int16_t MoveSchnitt(int number, CFloatVect position);
+    // One end of a two-sided cut on one side of its slit: the edge there,
+    // its contour and whether the edge runs towards the end.
+    struct SchnittSeite {
+        CSFloatVectArray* kontur = nullptr;
+        int kante = -1;
+        bool zumEnde = false;
+    };
+
+private:
+    // The contours and curve lists as they were before an edit's first
+    // change, put back on a later refusal.
+    struct SchnittSicherung;
+    void SichereKonturen(SchnittSicherung& copy) const;
+    void StelleKonturenHer(const SchnittSicherung& copy);
+    SchnittSeite GetSchnittSeite(CSchnitt* cut, bool second, bool returnChain) const;
+    // Side flag of a record to the chain that moves (orientation o).
+    static bool IstRueckwegSeite(int16_t side, int16_t o) { return o < 0 ? side == 1 : side == 0; }
+    bool PruefeSchnittGelenkeRing(CSchnitt* cut, CFloatVect newStart, CFloatVect newEnd,
+                                  bool directionTest, std::vector<const CSchnitt*>& visited);
+    bool VerschiebeInnenpunkteRing(CSchnitt* cut, CFloatVect newStart, CFloatVect newEnd,
+                                   std::vector<const CSchnitt*>& visited);
+    bool NeuesSchnittEnde(CSchnitt* cut, const SchnittSeite& fest, CFloatVect from,
+                          CFloatVect point, CSFloatVectArray* k, int currentNode, int16_t o,
+                          bool final, CSplinePos& out, CFloatVect& outPoint);
+    bool PruefeNeueSchnittLinie(CSchnitt* cut, CFloatVect a, CFloatVect b, double endTolerance);
+    // The one-sided end drag passes no cut but its own and its holder.
+    bool NurEigeneSchnitteZwischen(CSchnitt* cut, bool endFlag, CSFloatVectArray* contour,
+                                   const CSpline& spline, CSplinePos pos);
+    // A slit within one contour: the new end stays on its own end's stretch.
+    bool BleibtAufSeinerSeite(CSchnitt* cut, CSFloatVectArray* contour, const CSpline& spline,
+                              int currentNode, CSplinePos pos);
+    // The new landing of a moving end (n returned in node); false when the
+    // end would not move.
+    bool SetzeSchnittEndKnoten(CSplinePos& target, int& node, CFloatVect otherEnd,
+                               SchnittSeite& moving, SchnittSeite& opposite,
+                               CPunktPos* follow = nullptr);
+    // The side of the cut's end that lies towards the point (off the line).
+    bool SeiteZumPunkt(CSchnitt* cut, bool second, CFloatVect point, SchnittSeite& moving,
+                       SchnittSeite& opposite) const;
+    // Transfer, old landing tidied, curves carried: the end `second` of the
+    // cut moves from `before` to node n of the moving contour.
+    void SchnittEndeUmsetzen(CSchnitt* cut, SchnittSeite moving, SchnittSeite opposite, int n,
+                             CFloatVect before);
+    // The stretch between the old landing and node changes sides of the
+    // slit; node becomes the landing's index afterwards, the result is the
+    // index of the old landing on the opposite contour.
+    int UebertrageStrecke(const SchnittSeite& moving, const SchnittSeite& opposite, int& node);
+    void RaeumeAlteLandungAuf(CSFloatVectArray* contour, int node);
+    int16_t BeendeSchnittEdit(CFloatVect newStart, CFloatVect newEnd);
+    // Two cuts ending at different nodes of the wedge contour q are made to
+    // meet in one: the apex stretch goes to v and u; the four edges follow.
+    bool BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectArray* v, CSFloatVectArray* u,
+                                  CKantenPos& rS, CKantenPos& eS, CKantenPos& rP, CKantenPos& eP);
+    // The wedge contour of a new overlap area leaves the object with its
+    // curve list; an outer wedge is replaced by the last secondary contour.
+    void EntferneKeilKontur(CSFloatVectArray* wedge);
+
+public:
+
 private:
     // Steps of the cut-line editing: the references a node operation keeps
     // valid, the direction test at a node, a free node moved aside (true

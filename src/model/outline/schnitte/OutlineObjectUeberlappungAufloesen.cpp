@@ -290,6 +290,11 @@ bool COutlineObject::RemoveUeberlappung(int16_t cutIndex, bool* changed) {
     } else if (c->GetEndPoint() == n->GetStartPoint()) {
         a = kante.GetIndex() + 1;
     }
+    // The apex at the closing point of a closed contour is its node 0: the
+    // closing index names no segment start.
+    if (a == k->GetSize() - 1 && k->IsFirstEqualLast()) {
+        a = 0;
+    }
     int f = -1;
     if (!FindUeberlappungsEndpunkt(c, n, f)) {
         return false;

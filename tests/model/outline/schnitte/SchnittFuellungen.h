@@ -204,3 +204,23 @@ inline int16_t VerbindeLoch(COutlineObject& fill, int i, int j) {
 }
 
 }  // namespace outline_test
+
+namespace outline_test {
+
+// The rectangle 0..1500 x 0..1000 with the square hole 650..850 x 400..600
+// joined from below by a slit at x = 750; the handle (0 start, 1 end) of
+// the slit's end on the outer contour.
+inline int LochSchlitz(COutlineObject& fill) {
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
+    auto* loch = new CSFloatVectArray();
+    SetzePunkte(*loch, {{650, 400}, {850, 400}, {850, 600}, {650, 600}, {650, 400}});
+    fill.GetLochkurven().AddTail(loch);
+    fill.SetKonturenClosed(1);
+    int16_t nummer = 0;
+    if (!fill.SchnittEingeben(CFloatVect(750, -100), CFloatVect(750, 500), nummer) || nummer != 1) {
+        return -1;
+    }
+    return fill.GetSchnitt(1)->GetStartPoint().y == 0.0f ? 0 : 1;
+}
+
+}  // namespace outline_test
