@@ -120,8 +120,9 @@ constexpr INT_PTR kMaxZeilen = 350;
 struct ULForm {
     ULForm(std::unique_ptr<CxOutlineStruct> r, INT_PTR maxZeilen) : record(std::move(r)) {
         record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-        p.Load(*record, 0);
-        LadeForm(p, *record);
+        p.Load(*record, 0);  // adds the contour elements
+        p.PrepareLagenKurven();
+        p.m_EndPunkt = record->m_EndPunkt;
         EXPECT_TRUE(p.BereiteSubBlocksVor());
         p.m_SubBlocks.NummeriereGebiete();
         for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
