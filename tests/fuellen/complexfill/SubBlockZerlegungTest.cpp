@@ -313,6 +313,32 @@ TEST(SubBlockZerlegung, CornersCloseTogetherAreLinked) {
     ExpectGespiegelt(p.m_SubBlocks);
 }
 
+TEST(SubBlockZerlegung, CrossEdgeLinkBesideAPairEdgeLinkNeedsAWideNeighbour) {
+    // a continues into n across its pair edge 0 (a's corners 2, 3 at n's
+    // corners 0, 1). A further link across the cross edges stays only when
+    // it meets n on its other pair edge and n's cross edge there is at
+    // least three tolerances (6.0) long.
+    struct Fall {
+        double breite;  // n's width along its cross edges
+        int16_t eckeA;
+        int16_t eckeN;
+        bool bleibt;
+    };
+    for (const Fall& c : {Fall{5.9, 0, 2, false}, Fall{6.0, 0, 2, true}, Fall{20.0, 2, 0, false}}) {
+        cxtest::Band band(100, {150, 50}, {100, 100 - c.breite});
+        CSubBlockOutl* a = band.bloecke[0];
+        CSubBlockOutl* n = band.bloecke[1];
+        ASSERT_EQ(a->GetNachbar(2, 0), n);
+        a->SetEckenData(c.eckeA, 3, n, c.eckeN, 3);
+        n->SetEckenData(c.eckeN, 3, a, c.eckeA, 3);
+        band.p.m_SubBlocks.LoescheDoppelteQuerLinks();
+        EXPECT_EQ(a->GetNachbar(c.eckeA, 3) == n, c.bleibt) << c.breite;
+        EXPECT_EQ(n->GetNachbar(c.eckeN, 3) == a, c.bleibt) << c.breite;
+        EXPECT_EQ(a->GetNachbar(2, 0), n) << "the pair-edge link stays";
+        ExpectGespiegelt(band.p.m_SubBlocks);
+    }
+}
+
 TEST(SubBlockZerlegung, LinkRefusedForEdgeEndsOfOneKind) {
     Streifen s;
     CSubBlockOutl anderer;
