@@ -474,6 +474,51 @@ TEST(SubBlockZerlegung, SeparateAreasAreJoinedFromTheEndArea) {
     }
 }
 
+TEST(SubBlockZerlegung, ConnectionPointBesideABoundaryChordIsMovedOut) {
+    // A diamond hangs below a 200 x 100 rectangle, its top vertex 10 below
+    // the rectangle's bottom at x = 51. With the rectangle's chord at x = 50
+    // a boundary line (kind 1), x = 51 lies in the blocked stretch beside it:
+    // the connection point moves to the nearer allowed end, the chord's own
+    // end at x = 50; with an ordinary chord it stays.
+    for (int16_t art : {int16_t(1), int16_t(0)}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        AddRechteck(p, 0, 0, 200, 100, {150, 50}, counter);
+        CCurveElement* oben = p.m_LagenKurven.GetHead();
+        oben->m_Nodes.ElementAt(1).m_nArt = art;
+        CLagenKurve raute;
+        for (const CFloatVect& q : {CFloatVect(41, -20), CFloatVect(51, -10), CFloatVect(61, -20),
+                                    CFloatVect(51, -30), CFloatVect(41, -20)}) {
+            raute.m_Punkte.Add(CSFloatVect(q.x, q.y, PointKind::Straight | PointKind::Corner));
+        }
+        for (double x : {56.0, 46.0}) {
+            CLagenAbschnitt sehne;
+            sehne.m_Start = cxshapes::PosAuf(raute.m_Punkte, x, -10 - std::abs(x - 51));
+            sehne.m_Ende = cxshapes::PosAuf(raute.m_Punkte, x, -30 + std::abs(x - 51));
+            sehne.m_Dichte = 400;
+            raute.m_Abschnitte.Add(sehne);
+        }
+        p.AddLagenKurve(raute, counter);
+        ASSERT_EQ(p.m_LagenKurven.GetCount(), 2);
+        p.m_EndPunkt = CFloatVect(200, 100);
+        ASSERT_TRUE(p.BereiteSubBlocksVor());
+        CSubBlockListOutl& l = p.m_SubBlocks;
+        ASSERT_EQ(l.NummeriereGebiete(), 2);
+        CTypedObList<CGebietsVerbindung> verbindungen;
+        l.SammleGebietsVerbindungen(p.m_LagenKurven, verbindungen);
+        ASSERT_EQ(verbindungen.GetCount(), 1);
+        const CGebietsVerbindung& v = *verbindungen.GetHead();
+        EXPECT_NEAR(v.m_Abstand, 10.0, 1e-6);
+        const double s = v.m_pElementA == oben ? v.m_LaengeA : v.m_LaengeB;
+        const CFloatVect punkt = oben->m_pFirstRail->GetPoint(s, -1);
+        EXPECT_NEAR(punkt.x, art == 1 ? 50.0 : 51.0, 1e-3) << art;
+        EXPECT_NEAR(punkt.y, 0.0, 1e-3);
+        while (!verbindungen.IsEmpty()) {
+            delete verbindungen.RemoveTail();
+        }
+    }
+}
+
 TEST(SubBlockZerlegung, LinkedElementsFormOneArea) {
     for (double luecke : {1.9, 25.0}) {
         CCxOutlineParameter p;
