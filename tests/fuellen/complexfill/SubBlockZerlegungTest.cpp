@@ -591,6 +591,30 @@ TEST(SubBlockZerlegung, NewWalkTakesItsNeighboursStampPlusOne) {
     EXPECT_EQ(folge, 8);
 }
 
+TEST(SubBlockZerlegung, WalksOnBothSidesOfAStampedBlockShareOneSequenceNumber) {
+    // The strip cut into three; the middle one stamped and marked. Each
+    // neighbour is reached by a walk from the middle one that closes there;
+    // both walks succeed and keep the sequence number.
+    Streifen s;
+    CSubBlockListOutl& l = s.p.m_SubBlocks;
+    CSubBlockOutl* mitte = l.TeileAnKonturPos(s.e, 225.0, false);
+    ASSERT_NE(mitte, nullptr);
+    CSubBlockOutl* hinten = l.TeileAnKonturPos(s.e, 200.0, false);
+    ASSERT_NE(hinten, nullptr);
+    ASSERT_EQ(l.NummeriereGebiete(), 1);
+    l.m_pStartBlock = mitte;
+    mitte->m_Stempel = 0;
+    mitte->m_Umlauf.m_EckeMarke[0] = 1;
+    int16_t folge = 3;
+    EXPECT_TRUE(l.SetzeUmlaufFort(folge));
+    EXPECT_EQ(folge, 3) << "not advanced after a successful walk";
+    for (CSubBlockOutl* b : {s.b, hinten}) {
+        EXPECT_EQ(b->m_Stempel, 0) << b->m_Nummer;
+        EXPECT_EQ(b->m_FolgeNr, 3) << b->m_Nummer;
+        EXPECT_TRUE(b->HatEckeMarke()) << b->m_Nummer;
+    }
+}
+
 TEST(SubBlockZerlegung, BlockOrderStampsEverySubBlock) {
     Streifen s;
     s.p.m_EndPunkt = CFloatVect(200, 0);
