@@ -380,6 +380,65 @@ TEST(SubBlockZerlegung, PointedCornerRatio) {
     }
 }
 
+TEST(SubBlockZerlegung, MarkedWedgeSplitsTheNeighbourReachingPastIt) {
+    // The wedge of PointedCornerRatio (ratio 10) above a 300 x 50 rectangle
+    // whose top runs along the wedge's cross edge 1 and on past its wide
+    // pair edge (x = 0): the rectangle's sub-block is cut at x = 0, and the
+    // wedge's far corner there is linked with the new corner across the
+    // cross edges. A rectangle that ends before x = 0 is not cut.
+    struct Fall {
+        double links;  // the rectangle's left side
+        bool geteilt;
+    };
+    for (const Fall& c : {Fall{-200.0, true}, Fall{20.0, false}}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        AddRechteck(p, c.links, -50, 100.0 - c.links, 50, {99.5, c.links + 0.5}, counter);
+        ErzeugeEinfach(p);
+        CSubBlockListOutl& l = p.m_SubBlocks;
+        CSubBlockOutl* nachbar = l.GetHead();
+        ASSERT_EQ(nachbar->GetEckPunkt(0), CFloatVect(99.5, 0));
+        auto* keil = new CSubBlockOutl;
+        keil->m_Nummer = 1;
+        keil->m_EckPunkt[0] = CFloatVect(100, 10.0);
+        keil->m_EckPunkt[1] = CFloatVect(100, 0);
+        keil->m_EckPunkt[2] = CFloatVect(0, 100.0);
+        keil->m_EckPunkt[3] = CFloatVect(0, 0);
+        l.AddTail(keil);
+        keil->SetEckenData(1, 1, nachbar, 0, 3);
+        nachbar->SetEckenData(0, 3, keil, 1, 1);
+        // A sub-block beside the rectangle's far top corner, so that the
+        // rectangle belongs to the straight chain from the wedge.
+        auto* oben = new CSubBlockOutl;
+        oben->m_Nummer = 2;
+        const CFloatVect fern = nachbar->GetEckPunkt(2);
+        oben->m_EckPunkt[0] = fern + CFloatVect(-20, 50);
+        oben->m_EckPunkt[1] = fern + CFloatVect(-20, 0);
+        oben->m_EckPunkt[2] = fern + CFloatVect(20, 50);
+        oben->m_EckPunkt[3] = fern + CFloatVect(20, 0);
+        l.AddTail(oben);
+        nachbar->SetEckenData(2, 3, oben, 3, 1);
+        oben->SetEckenData(3, 1, nachbar, 2, 3);
+        l.MarkiereSpitzen();
+        ASSERT_TRUE(keil->IsMarkiert());
+        ASSERT_EQ(l.GetCount(), c.geteilt ? 4 : 3) << c.links;
+        int16_t nc = -1;
+        int16_t ne = -1;
+        CSubBlockOutl* n = keil->GetEckenData(3, 1, nc, ne);
+        if (!c.geteilt) {
+            EXPECT_EQ(n, nullptr);
+            continue;
+        }
+        ASSERT_EQ(n, nachbar) << "the part beside the wedge";
+        EXPECT_EQ(nc, 2);
+        EXPECT_EQ(ne, 3);
+        EXPECT_NEAR((nachbar->GetEckPunkt(2) - CFloatVect(0, 0)).GetLength(), 0.0, 1e-3);
+        EXPECT_NEAR((l.GetTail()->GetEckPunkt(0) - CFloatVect(0, 0)).GetLength(), 0.0, 1e-3)
+            << "the new sub-block starts at the cut";
+        ExpectGespiegelt(l);
+    }
+}
+
 TEST(SubBlockZerlegung, JunctionBranchesByTheFarEdgeAngle) {
     constexpr double kPiGrad = 3.14159265358979323846 / 180.0;
     for (double winkel : {4.9, 5.0}) {
