@@ -44,7 +44,9 @@ void Laden(benchmark::State& state, Form form) {
             state.SkipWithError("the shape gives no contour element");
             break;
         }
-        chords += parameter.m_LagenKurven.GetHead()->m_Nodes.GetSize();
+        for (POSITION pos = parameter.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+            chords += parameter.m_LagenKurven.GetNext(pos)->m_Nodes.GetSize();
+        }
     }
     state.counters["chords"] = benchmark::Counter(double(chords), benchmark::Counter::kAvgIterations);
 }

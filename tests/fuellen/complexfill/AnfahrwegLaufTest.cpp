@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/complexfill/LaufeAnfahrweg.h"
 #include "fuellen/curves/CurveElement.h"
@@ -385,6 +387,49 @@ TEST(LaufeAnfahrweg, RunAlongABandStaysInsideAndRepeats) {
     for (size_t i = 0; i < laeufe[0].size(); ++i) {
         EXPECT_EQ(CFloatVect(laeufe[0][i]), CFloatVect(laeufe[1][i]));
     }
+}
+
+TEST(LaufeAnfahrweg, RoutesOnTheSixteenHoleShapeStayInsideAndRepeat) {
+    // Routes between corners picked by a fixed sequence, each run twice
+    // from the same last stitch: every stitch and the line between
+    // consecutive stitches stay inside the area, and both runs agree.
+    cxtest::ULForm f(cxshapes::GrosseForm(), cxtest::kMaxZeilen);
+    f.p.m_ULKonturAnzahl = 1;
+    CSubBlockListOutl& l = f.p.m_SubBlocks;
+    const std::vector<CSubBlockOutl*> bloecke = cxtest::Bloecke(l);
+    const std::vector<cxshapes::Loch> loecher = cxshapes::GrosseLoecher();
+    cxtest::Folge folge(11);
+    int laeufe = 0;
+    for (int versuch = 0; versuch < 200 && laeufe < 8; ++versuch) {
+        cxtest::Route r;
+        if (!folge.Weg(f.p, bloecke, r) || r.weg.GetSize() < 3) {
+            continue;
+        }
+        std::vector<CFloatVect> stiche[2];
+        for (auto& lauf : stiche) {
+            CAnfahrPunktArray kopie;
+            kopie.Copy(r.weg);
+            f.p.m_Stiche.RemoveAll();
+            f.p.AddStich(CSFloatVect(r.a->GetEckPunkt(r.ecke), 0), 0, false);
+            f.p.LaufeAnfahrweg(kopie, &l, true, r.b->GetEckPunkt(r.zielEcke), 0, 0, nullptr);
+            const CSFloatVectArray& s = f.p.m_Stiche;
+            for (int i = 0; i < s.GetSize(); ++i) {
+                const CFloatVect q = s.GetAt(i);
+                const CFloatVect vorher = s.GetAt(std::max(i - 1, 0));
+                const int n = 1 + int((q - vorher).GetLength());
+                for (int k = 0; k <= n; ++k) {
+                    const CFloatVect r = vorher + (q - vorher) * (double(k) / n);
+                    ASSERT_TRUE(cxshapes::ImGebiet(r, 3000, 3000, loecher, 0.5))
+                        << "route " << laeufe << " stitch " << i << " at " << r.x << "," << r.y;
+                }
+                lauf.push_back(q);
+            }
+        }
+        EXPECT_GE(stiche[0].size(), 20u) << "route " << laeufe;
+        EXPECT_EQ(stiche[0], stiche[1]) << "route " << laeufe;
+        ++laeufe;
+    }
+    EXPECT_EQ(laeufe, 8);
 }
 
 TEST(LaufeZwischenPositionen, RunsAlongTheCoursesAndRestoresThem) {

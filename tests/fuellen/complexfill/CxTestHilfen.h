@@ -14,6 +14,7 @@
 #include "fuellen/parameters/FillModes.h"
 #include "fuellen/records/FillStructs.h"
 #include "fuellen/records/SubBlockOutl.h"
+#include "fuellen/records/SubBlockRecords.h"
 
 namespace cxtest {
 
@@ -66,6 +67,14 @@ inline void LadeForm(CCxOutlineParameter& p, const CxOutlineStruct& record) {
     p.m_EndPunkt = record.m_EndPunkt;
 }
 
+// The whole record loaded as the fill loads it (the loading adds the contour
+// elements), the elements prepared, and the end point.
+inline void LadeRecord(CCxOutlineParameter& p, CxOutlineStruct& record) {
+    p.Load(record, 0);
+    p.PrepareLagenKurven();
+    p.m_EndPunkt = record.m_EndPunkt;
+}
+
 // The rows of a sub-block laid alone, as the edge courses lay them when it
 // has none; the row count.
 inline INT_PTR LegeEigeneZeilen(CCxOutlineParameter& p, CSubBlockOutl* b) {
@@ -111,6 +120,38 @@ struct Band {
     std::vector<CSubBlockOutl*> bloecke;
 };
 
+// A route between two corners of the main list.
+struct Route {
+    CSubBlockOutl* a = nullptr;
+    int16_t ecke = 0;
+    CSubBlockOutl* b = nullptr;
+    int16_t zielEcke = 0;
+    CAnfahrPunktArray weg;
+    double laenge = 0.0;
+};
+
+// A fixed sequence of picks (a linear congruential generator), so that the
+// shape tests choose the same corner pairs on every run.
+struct Folge {
+    explicit Folge(uint32_t start) : z(start) {}
+    uint32_t Naechste(uint32_t n) {
+        z = z * 1103515245u + 12345u;
+        return (z >> 8) % n;
+    }
+    // Two corners picked from the sub-blocks and the route between them;
+    // false when there is none.
+    bool Weg(CCxOutlineParameter& p, const std::vector<CSubBlockOutl*>& bloecke, Route& r) {
+        r.a = bloecke[Naechste(uint32_t(bloecke.size()))];
+        r.ecke = int16_t(Naechste(4));
+        r.b = bloecke[Naechste(uint32_t(bloecke.size()))];
+        r.zielEcke = int16_t(Naechste(4));
+        r.weg.RemoveAll();
+        r.laenge = 0.0;
+        return p.SucheWeg(p.m_SubBlocks, r.a, r.ecke, r.b, r.zielEcke, false, r.weg, r.laenge);
+    }
+    uint32_t z;
+};
+
 // Sub-blocks with more rows than this are left out of the shape tests, to
 // keep them short.
 constexpr INT_PTR kMaxZeilen = 350;
@@ -120,8 +161,7 @@ constexpr INT_PTR kMaxZeilen = 350;
 struct ULForm {
     ULForm(std::unique_ptr<CxOutlineStruct> r, INT_PTR maxZeilen) : record(std::move(r)) {
         record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-        p.Load(*record, 0);
-        LadeForm(p, *record);
+        LadeRecord(p, *record);
         EXPECT_TRUE(p.BereiteSubBlocksVor());
         p.m_SubBlocks.NummeriereGebiete();
         for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {

@@ -569,8 +569,7 @@ int VerlasseneStrecke(const CSFloatVectArray& s, int ab, double w, double h,
 }
 
 // Whether the course and the straight line through its points stay inside
-// the area: the rows of some sub-blocks beside a cut line cross a hole, and
-// the courses on them leave the area before any pass is made.
+// the area.
 bool KursImGebiet(const CULVerlaufPunktArray& v, double w, double h,
                   const std::vector<cxshapes::Loch>& loecher) {
     CSFloatVectArray linie;
@@ -590,22 +589,22 @@ TEST(StickeDurchgaenge, OnePassPerEdgeCourseStaysInsideTheBenchmarkShapes) {
         double h;
         std::vector<cxshapes::Loch> loecher;
         int mindestens;  // passes made
-        int hoechstens;     // passes tested and
-        INT_PTR maxZeilen;  // rows of a sub-block, to keep the test short
     };
-    // The small shape only: decomposing the large one takes ten seconds here.
-    for (const Fall& c :
-         {Fall{cxshapes::KleineForm, 1500, 1000, cxshapes::KleineLoecher(), 5, 99, cxtest::kMaxZeilen}}) {
-        cxtest::ULForm f(c.form(), c.maxZeilen);
-        f.p.m_ULKonturAnzahl = 2;
+    for (const Fall& c : {Fall{cxshapes::KleineForm, 1500, 1000, cxshapes::KleineLoecher(), 30},
+                          Fall{cxshapes::GrosseForm, 3000, 3000, cxshapes::GrosseLoecher(), 100}}) {
+        cxtest::ULForm f(c.form(), cxtest::kMaxZeilen);
+        // One run: a second one would start the course again from its
+        // first point, and a lone pass has no transition leading back there.
+        f.p.m_ULKonturAnzahl = 1;
         int durchgaenge = 0;
         for (CSubBlockOutl* b : f.bloecke) {
             for (int16_t quer : {int16_t(1), int16_t(3)}) {
                 const CULVerlaufPunktArray& v = b->m_ULVerlauf.GetVerlauf(quer);
-                if (v.IsEmpty() || !KursImGebiet(v, c.w, c.h, c.loecher) ||
-                    durchgaenge >= c.hoechstens) {
+                if (v.IsEmpty()) {
                     continue;
                 }
+                EXPECT_TRUE(KursImGebiet(v, c.w, c.h, c.loecher))
+                    << "block " << b->m_Nummer << " edge " << quer;
                 std::vector<CSFloatVect> stiche[2];
                 for (auto& lauf : stiche) {
                     CDurchgangListe liste;

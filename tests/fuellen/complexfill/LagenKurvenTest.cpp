@@ -293,34 +293,41 @@ TEST(LagenKurven, BenchmarkShapesLoad) {
     struct Case {
         const char* name;
         std::unique_ptr<CxOutlineStruct> (*make)();
-        int chords;
+        int pieces;
+        int chords;  // per piece
     };
     const Case cases[] = {
-        {"1500 x 1000, three holes", cxshapes::KleineForm, 3},
-        {"3000 x 3000, sixteen holes", cxshapes::GrosseForm, 5},
+        {"1500 x 1000, three holes", cxshapes::KleineForm, 4, 3},
+        {"3000 x 3000, sixteen holes", cxshapes::GrosseForm, 5, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto record = c.make();
-        for (int i = 0; i < record->m_LagenKurven.GetHead()->m_Abschnitte.GetSize(); ++i) {
-            const CLagenAbschnitt& s = record->m_LagenKurven.GetHead()->m_Abschnitte[i];
-            ASSERT_GE(s.m_Start.segment, 0) << "chord " << i;
-            ASSERT_GE(s.m_Ende.segment, 0) << "chord " << i;
+        ASSERT_EQ(record->m_LagenKurven.GetCount(), c.pieces);
+        for (POSITION pos = record->m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+            const CLagenKurve* piece = record->m_LagenKurven.GetNext(pos);
+            ASSERT_EQ(piece->m_Abschnitte.GetSize(), c.chords);
+            for (int i = 0; i < c.chords; ++i) {
+                ASSERT_GE(piece->m_Abschnitte[i].m_Start.segment, 0) << "chord " << i;
+                ASSERT_GE(piece->m_Abschnitte[i].m_Ende.segment, 0) << "chord " << i;
+            }
         }
         CCxOutlineParameter parameter;
         parameter.Load(*record, 0);
-        ASSERT_EQ(parameter.m_LagenKurven.GetCount(), 1);
-        const CCurveElement* e = parameter.m_LagenKurven.GetHead();
-        ASSERT_EQ(e->m_Nodes.GetSize(), c.chords);
-        // Along the contour: every B end lies forward of the one before.
-        const CSpline& kontur = *e->m_pFirstRail;
-        double weg = 0.0;
-        for (int i = 1; i < c.chords; ++i) {
-            weg += kontur.GetDistanceBetween(e->m_Nodes.GetAt(i - 1).m_dForward,
-                                             e->m_Nodes.GetAt(i).m_dForward, 1);
+        ASSERT_EQ(parameter.m_LagenKurven.GetCount(), c.pieces);
+        for (POSITION pos = parameter.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+            const CCurveElement* e = parameter.m_LagenKurven.GetNext(pos);
+            ASSERT_EQ(e->m_Nodes.GetSize(), c.chords);
+            // Along the contour: every B end lies forward of the one before.
+            const CSpline& kontur = *e->m_pFirstRail;
+            double weg = 0.0;
+            for (int i = 1; i < c.chords; ++i) {
+                weg += kontur.GetDistanceBetween(e->m_Nodes.GetAt(i - 1).m_dForward,
+                                                 e->m_Nodes.GetAt(i).m_dForward, 1);
+            }
+            EXPECT_LT(weg, kontur.GetLength()) << "the B ends run once around at most";
         }
-        EXPECT_LT(weg, kontur.GetLength()) << "the B ends run once around at most";
         parameter.PrepareLagenKurven();
-        EXPECT_EQ(parameter.m_LagenKurven.GetCount(), 1);
+        EXPECT_EQ(parameter.m_LagenKurven.GetCount(), c.pieces);
     }
 }

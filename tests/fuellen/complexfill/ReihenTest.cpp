@@ -32,8 +32,7 @@ struct Form {
         : record(std::move(r)) {
         record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
         record->m_OverlapAbs = ueberlapp;
-        p.Load(*record, 0);
-        cxtest::LadeForm(p, *record);
+        cxtest::LadeRecord(p, *record);
         EXPECT_TRUE(p.BereiteSubBlocksVor());
         p.m_SubBlocks.NummeriereGebiete();
     }
@@ -319,37 +318,47 @@ TEST(LaufReihen, ChainOfOneBlockGetsRowsAndStitches) {
 // ---- Invariants on the benchmark shapes ----
 
 TEST(LaufReihen, BenchmarkShapesGetRowsAndStitchesChainByChain) {
-    for (auto form : {cxshapes::KleineForm, cxshapes::GrosseForm}) {
+    struct Fall {
+        std::unique_ptr<CxOutlineStruct> (*form)();
+        double w;
+        double h;
+        std::vector<cxshapes::Loch> loecher;
+    };
+    for (const Fall& c : {Fall{cxshapes::KleineForm, 1500, 1000, cxshapes::KleineLoecher()},
+                          Fall{cxshapes::GrosseForm, 3000, 3000, cxshapes::GrosseLoecher()}}) {
+        const auto form = c.form;
         Form f(form());
         const std::vector<CSubBlockOutl*> koepfe = FuelleAlle(f.p);
         ASSERT_FALSE(koepfe.empty());
-        const CSpline& k = *f.p.m_LagenKurven.GetHead()->m_pFirstRail;
         const INT_PTR zeilen = PruefeZeilenAufKontur(f.p);
         EXPECT_GT(zeilen, 1000);
+        // No row crosses a hole or leaves the area.
+        for (CSubBlockOutl* b : Bloecke(f.p.m_SubBlocks)) {
+            for (POSITION pos = b->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+                const CSubBlockZeile* z = b->m_Zeilen.GetNext(pos);
+                EXPECT_TRUE(cxshapes::StreckeImGebiet(z->m_Punkt1, z->m_Punkt2, c.w, c.h, c.loecher, 0.5))
+                    << "block " << b->m_Nummer << " row " << z->m_Punkt1.x << "," << z->m_Punkt1.y
+                    << " - " << z->m_Punkt2.x << "," << z->m_Punkt2.y;
+            }
+        }
 
         if (form != cxshapes::KleineForm) {
             continue;  // the stitches of the small shape keep the test short
         }
-        // Every run gets stitches, none longer than the row placement lets
-        // through but for a few turns where a strip's side curls round a
-        // hole; a second fill gives the same stitches.
+        // Every run gets stitches inside the area, none longer than the row
+        // placement lets through; a second fill gives the same stitches.
         const std::vector<std::vector<CFloatVect>> laeufe = StichleAlle(f.p, koepfe);
         size_t stiche = 0;
-        size_t lang = 0;
         const double maxStich = f.p.m_Stichlaenge + f.p.GetMinStichlaenge();
-        const CFloatRect box = k.GetFloatBoundingRect(-1, -1);
         for (const std::vector<CFloatVect>& lauf : laeufe) {
             stiche += lauf.size();
-            for (size_t i = 0; i < lauf.size(); ++i) {
-                EXPECT_TRUE(box.PtInRect(lauf[i].x, lauf[i].y, 0.5));
-                if (i > 0 && (lauf[i] - lauf[i - 1]).GetLength() > maxStich) {
-                    ++lang;
-                    EXPECT_LE((lauf[i] - lauf[i - 1]).GetLength(), 1.5 * maxStich);
-                }
+            for (size_t i = 1; i < lauf.size(); ++i) {
+                EXPECT_TRUE(cxshapes::StreckeImGebiet(lauf[i - 1], lauf[i], c.w, c.h, c.loecher, 0.5))
+                    << lauf[i].x << "," << lauf[i].y;
+                EXPECT_LE((lauf[i] - lauf[i - 1]).GetLength(), maxStich) << i;
             }
         }
         EXPECT_GT(stiche, 1000u);
-        EXPECT_LE(lang, 10u);
         for (CSubBlockOutl* b : Bloecke(f.p.m_SubBlocks)) {
             EXPECT_TRUE(b->IsGefuellt()) << b->m_Nummer;
         }

@@ -313,6 +313,32 @@ TEST(SubBlockZerlegung, CornersCloseTogetherAreLinked) {
     ExpectGespiegelt(p.m_SubBlocks);
 }
 
+TEST(SubBlockZerlegung, CrossEdgeLinkBesideAPairEdgeLinkNeedsAWideNeighbour) {
+    // a continues into n across its pair edge 0 (a's corners 2, 3 at n's
+    // corners 0, 1). A further link across the cross edges stays only when
+    // it meets n on its other pair edge and n's cross edge there is at
+    // least three tolerances (6.0) long.
+    struct Fall {
+        double breite;  // n's width along its cross edges
+        int16_t eckeA;
+        int16_t eckeN;
+        bool bleibt;
+    };
+    for (const Fall& c : {Fall{5.9, 0, 2, false}, Fall{6.0, 0, 2, true}, Fall{20.0, 2, 0, false}}) {
+        cxtest::Band band(100, {150, 50}, {100, 100 - c.breite});
+        CSubBlockOutl* a = band.bloecke[0];
+        CSubBlockOutl* n = band.bloecke[1];
+        ASSERT_EQ(a->GetNachbar(2, 0), n);
+        a->SetEckenData(c.eckeA, 3, n, c.eckeN, 3);
+        n->SetEckenData(c.eckeN, 3, a, c.eckeA, 3);
+        band.p.m_SubBlocks.LoescheDoppelteQuerLinks();
+        EXPECT_EQ(a->GetNachbar(c.eckeA, 3) == n, c.bleibt) << c.breite;
+        EXPECT_EQ(n->GetNachbar(c.eckeN, 3) == a, c.bleibt) << c.breite;
+        EXPECT_EQ(a->GetNachbar(2, 0), n) << "the pair-edge link stays";
+        ExpectGespiegelt(band.p.m_SubBlocks);
+    }
+}
+
 TEST(SubBlockZerlegung, LinkRefusedForEdgeEndsOfOneKind) {
     Streifen s;
     CSubBlockOutl anderer;
@@ -351,6 +377,65 @@ TEST(SubBlockZerlegung, PointedCornerRatio) {
         }
         keil.SetEckenData(1, 1, nullptr, -1, -1);
         nachbar.SetEckenData(3, 1, nullptr, -1, -1);
+    }
+}
+
+TEST(SubBlockZerlegung, MarkedWedgeSplitsTheNeighbourReachingPastIt) {
+    // The wedge of PointedCornerRatio (ratio 10) above a 300 x 50 rectangle
+    // whose top runs along the wedge's cross edge 1 and on past its wide
+    // pair edge (x = 0): the rectangle's sub-block is cut at x = 0, and the
+    // wedge's far corner there is linked with the new corner across the
+    // cross edges. A rectangle that ends before x = 0 is not cut.
+    struct Fall {
+        double links;  // the rectangle's left side
+        bool geteilt;
+    };
+    for (const Fall& c : {Fall{-200.0, true}, Fall{20.0, false}}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        AddRechteck(p, c.links, -50, 100.0 - c.links, 50, {99.5, c.links + 0.5}, counter);
+        ErzeugeEinfach(p);
+        CSubBlockListOutl& l = p.m_SubBlocks;
+        CSubBlockOutl* nachbar = l.GetHead();
+        ASSERT_EQ(nachbar->GetEckPunkt(0), CFloatVect(99.5, 0));
+        auto* keil = new CSubBlockOutl;
+        keil->m_Nummer = 1;
+        keil->m_EckPunkt[0] = CFloatVect(100, 10.0);
+        keil->m_EckPunkt[1] = CFloatVect(100, 0);
+        keil->m_EckPunkt[2] = CFloatVect(0, 100.0);
+        keil->m_EckPunkt[3] = CFloatVect(0, 0);
+        l.AddTail(keil);
+        keil->SetEckenData(1, 1, nachbar, 0, 3);
+        nachbar->SetEckenData(0, 3, keil, 1, 1);
+        // A sub-block beside the rectangle's far top corner, so that the
+        // rectangle belongs to the straight chain from the wedge.
+        auto* oben = new CSubBlockOutl;
+        oben->m_Nummer = 2;
+        const CFloatVect fern = nachbar->GetEckPunkt(2);
+        oben->m_EckPunkt[0] = fern + CFloatVect(-20, 50);
+        oben->m_EckPunkt[1] = fern + CFloatVect(-20, 0);
+        oben->m_EckPunkt[2] = fern + CFloatVect(20, 50);
+        oben->m_EckPunkt[3] = fern + CFloatVect(20, 0);
+        l.AddTail(oben);
+        nachbar->SetEckenData(2, 3, oben, 3, 1);
+        oben->SetEckenData(3, 1, nachbar, 2, 3);
+        l.MarkiereSpitzen();
+        ASSERT_TRUE(keil->IsMarkiert());
+        ASSERT_EQ(l.GetCount(), c.geteilt ? 4 : 3) << c.links;
+        int16_t nc = -1;
+        int16_t ne = -1;
+        CSubBlockOutl* n = keil->GetEckenData(3, 1, nc, ne);
+        if (!c.geteilt) {
+            EXPECT_EQ(n, nullptr);
+            continue;
+        }
+        ASSERT_EQ(n, nachbar) << "the part beside the wedge";
+        EXPECT_EQ(nc, 2);
+        EXPECT_EQ(ne, 3);
+        EXPECT_NEAR((nachbar->GetEckPunkt(2) - CFloatVect(0, 0)).GetLength(), 0.0, 1e-3);
+        EXPECT_NEAR((l.GetTail()->GetEckPunkt(0) - CFloatVect(0, 0)).GetLength(), 0.0, 1e-3)
+            << "the new sub-block starts at the cut";
+        ExpectGespiegelt(l);
     }
 }
 
@@ -448,6 +533,51 @@ TEST(SubBlockZerlegung, SeparateAreasAreJoinedFromTheEndArea) {
     }
 }
 
+TEST(SubBlockZerlegung, ConnectionPointBesideABoundaryChordIsMovedOut) {
+    // A diamond hangs below a 200 x 100 rectangle, its top vertex 10 below
+    // the rectangle's bottom at x = 51. With the rectangle's chord at x = 50
+    // a boundary line (kind 1), x = 51 lies in the blocked stretch beside it:
+    // the connection point moves to the nearer allowed end, the chord's own
+    // end at x = 50; with an ordinary chord it stays.
+    for (int16_t art : {int16_t(1), int16_t(0)}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        AddRechteck(p, 0, 0, 200, 100, {150, 50}, counter);
+        CCurveElement* oben = p.m_LagenKurven.GetHead();
+        oben->m_Nodes.ElementAt(1).m_nArt = art;
+        CLagenKurve raute;
+        for (const CFloatVect& q : {CFloatVect(41, -20), CFloatVect(51, -10), CFloatVect(61, -20),
+                                    CFloatVect(51, -30), CFloatVect(41, -20)}) {
+            raute.m_Punkte.Add(CSFloatVect(q.x, q.y, PointKind::Straight | PointKind::Corner));
+        }
+        for (double x : {56.0, 46.0}) {
+            CLagenAbschnitt sehne;
+            sehne.m_Start = cxshapes::PosAuf(raute.m_Punkte, x, -10 - std::abs(x - 51));
+            sehne.m_Ende = cxshapes::PosAuf(raute.m_Punkte, x, -30 + std::abs(x - 51));
+            sehne.m_Dichte = 400;
+            raute.m_Abschnitte.Add(sehne);
+        }
+        p.AddLagenKurve(raute, counter);
+        ASSERT_EQ(p.m_LagenKurven.GetCount(), 2);
+        p.m_EndPunkt = CFloatVect(200, 100);
+        ASSERT_TRUE(p.BereiteSubBlocksVor());
+        CSubBlockListOutl& l = p.m_SubBlocks;
+        ASSERT_EQ(l.NummeriereGebiete(), 2);
+        CTypedObList<CGebietsVerbindung> verbindungen;
+        l.SammleGebietsVerbindungen(p.m_LagenKurven, verbindungen);
+        ASSERT_EQ(verbindungen.GetCount(), 1);
+        const CGebietsVerbindung& v = *verbindungen.GetHead();
+        EXPECT_NEAR(v.m_Abstand, 10.0, 1e-6);
+        const double s = v.m_pElementA == oben ? v.m_LaengeA : v.m_LaengeB;
+        const CFloatVect punkt = oben->m_pFirstRail->GetPoint(s, -1);
+        EXPECT_NEAR(punkt.x, art == 1 ? 50.0 : 51.0, 1e-3) << art;
+        EXPECT_NEAR(punkt.y, 0.0, 1e-3);
+        while (!verbindungen.IsEmpty()) {
+            delete verbindungen.RemoveTail();
+        }
+    }
+}
+
 TEST(SubBlockZerlegung, LinkedElementsFormOneArea) {
     for (double luecke : {1.9, 25.0}) {
         CCxOutlineParameter p;
@@ -518,6 +648,30 @@ TEST(SubBlockZerlegung, NewWalkTakesItsNeighboursStampPlusOne) {
     hinten->m_Stempel = -1;
     EXPECT_FALSE(l.StarteNeuenUmlauf(folge));
     EXPECT_EQ(folge, 8);
+}
+
+TEST(SubBlockZerlegung, WalksOnBothSidesOfAStampedBlockShareOneSequenceNumber) {
+    // The strip cut into three; the middle one stamped and marked. Each
+    // neighbour is reached by a walk from the middle one that closes there;
+    // both walks succeed and keep the sequence number.
+    Streifen s;
+    CSubBlockListOutl& l = s.p.m_SubBlocks;
+    CSubBlockOutl* mitte = l.TeileAnKonturPos(s.e, 225.0, false);
+    ASSERT_NE(mitte, nullptr);
+    CSubBlockOutl* hinten = l.TeileAnKonturPos(s.e, 200.0, false);
+    ASSERT_NE(hinten, nullptr);
+    ASSERT_EQ(l.NummeriereGebiete(), 1);
+    l.m_pStartBlock = mitte;
+    mitte->m_Stempel = 0;
+    mitte->m_Umlauf.m_EckeMarke[0] = 1;
+    int16_t folge = 3;
+    EXPECT_TRUE(l.SetzeUmlaufFort(folge));
+    EXPECT_EQ(folge, 3) << "not advanced after a successful walk";
+    for (CSubBlockOutl* b : {s.b, hinten}) {
+        EXPECT_EQ(b->m_Stempel, 0) << b->m_Nummer;
+        EXPECT_EQ(b->m_FolgeNr, 3) << b->m_Nummer;
+        EXPECT_TRUE(b->HatEckeMarke()) << b->m_Nummer;
+    }
 }
 
 TEST(SubBlockZerlegung, BlockOrderStampsEverySubBlock) {

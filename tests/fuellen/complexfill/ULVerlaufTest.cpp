@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -75,8 +76,16 @@ struct Feld {
     double h = 0.0;
 };
 
+// The distance of the course point from its row, in double: the foot of a
+// nearly upright row falls a float step beside it.
 double AbstandVonZeile(const CULVerlaufPunkt& v) {
-    return CFloatLine(v.m_Ende1, v.m_Ende2).GetDistanceToSegment(v.m_Punkt);
+    const double dx = double(v.m_Ende2.x) - v.m_Ende1.x;
+    const double dy = double(v.m_Ende2.y) - v.m_Ende1.y;
+    const double px = double(v.m_Punkt.x) - v.m_Ende1.x;
+    const double py = double(v.m_Punkt.y) - v.m_Ende1.y;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0.0 ? std::clamp((dx * px + dy * py) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(dx * t - px, dy * t - py);
 }
 
 }  // namespace

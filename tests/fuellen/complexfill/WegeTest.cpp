@@ -287,35 +287,26 @@ TEST(Wege, BenchmarkShapesRoutesAreContinuous) {
         ASSERT_TRUE(p.BereiteSubBlocksVor());
         CSubBlockListOutl& l = p.m_SubBlocks;
         const std::vector<CSubBlockOutl*> bloecke = Bloecke(l);
-        uint32_t z = 7;
-        auto naechste = [&z](uint32_t n) {
-            z = z * 1103515245u + 12345u;
-            return (z >> 8) % n;
-        };
+        cxtest::Folge folge(7);
         int gefunden = 0;
         for (int i = 0; i < 100; ++i) {
-            CSubBlockOutl* a = bloecke[naechste(uint32_t(bloecke.size()))];
-            const auto ecke = int16_t(naechste(4));
-            CSubBlockOutl* b = bloecke[naechste(uint32_t(bloecke.size()))];
-            const auto zielEcke = int16_t(naechste(4));
-            CAnfahrPunktArray weg;
-            double laenge = 0.0;
-            if (!p.SucheWeg(l, a, ecke, b, zielEcke, false, weg, laenge)) {
+            cxtest::Route r;
+            if (!folge.Weg(p, bloecke, r)) {
                 continue;
             }
             ++gefunden;
-            EXPECT_GE(laenge, 0.0);
-            EXPECT_LT(laenge, 1e9);
-            if (weg.GetSize() > 0) {
-                ExpectZusammenhaengend(weg, a, ecke, b, zielEcke);
+            EXPECT_GE(r.laenge, 0.0);
+            EXPECT_LT(r.laenge, 1e9);
+            if (r.weg.GetSize() > 0) {
+                ExpectZusammenhaengend(r.weg, r.a, r.ecke, r.b, r.zielEcke);
             } else {
-                EXPECT_TRUE(GleicherPunkt(a, ecke, b, zielEcke));
+                EXPECT_TRUE(GleicherPunkt(r.a, r.ecke, r.b, r.zielEcke));
             }
             CAnfahrPunktArray nochmal;
             double l2 = 0.0;
-            ASSERT_TRUE(p.SucheWeg(l, a, ecke, b, zielEcke, false, nochmal, l2));
-            EXPECT_EQ(l2, laenge);
-            EXPECT_EQ(nochmal.GetSize(), weg.GetSize());
+            ASSERT_TRUE(p.SucheWeg(l, r.a, r.ecke, r.b, r.zielEcke, false, nochmal, l2));
+            EXPECT_EQ(l2, r.laenge);
+            EXPECT_EQ(nochmal.GetSize(), r.weg.GetSize());
         }
         EXPECT_GT(gefunden, 50) << "one connected patchwork";
     }
