@@ -192,6 +192,41 @@ TEST_F(SchnittVerschieben, CommitsTakeDesignCoordinatesPreviewsObjectOnes) {
     }
 }
 
+TEST(SchnittVerschiebenLandung, AnOldLandingThatWasNoInsertedNodeStaysWithoutItsCutCorner) {
+    // A slit written by hand from the outer contour's own node (600, 0) to
+    // a hole; moved away, the slit leaves that node as a plain point.
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {600, 0, S},
+                                        {600, 400, E},
+                                        {400, 400},
+                                        {400, 600},
+                                        {800, 600},
+                                        {800, 400},
+                                        {600, 400, S},
+                                        {600, 0, E},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+    const double flaeche = Flaeche(fill);
+    const int griff = fill.GetSchnitt(1)->GetStartPoint().y == 0.0f ? 0 : 1;
+    ASSERT_GT(fill.EditSchnitt(1, int16_t(griff), CFloatVect(550, 200)), 0);
+    int gefunden = 0;
+    const CSFloatVectArray& k = fill.GetAussenkurve();
+    for (int i = 0; i < k.GetSize(); ++i) {
+        if (CFloatVect(k.GetAt(i)) == CFloatVect(600, 0)) {
+            ++gefunden;
+            EXPECT_EQ(k.GetAt(i).kind & SchnittMarke::Alle, 0);
+        }
+    }
+    EXPECT_EQ(gefunden, 1);
+    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2);
+}
+
 TEST_F(SchnittVerschieben, EndOnTheHoleSlidesAlongTheHole) {
     const int16_t nummer = VorschauUndZug(1 - untenGriff, CFloatVect(800, 350));
     ASSERT_GT(nummer, 0);
@@ -273,6 +308,13 @@ TEST(SchnittEinseitig, ApexEndIsRefusedAndARefusalAfterDissolvingRestoresEveryth
     const bool apexAmEnde = fill.GetSchnitt(w)->GetEndPoint() == CFloatVect(500, 600);
     CSchnittAuswahl out;
     EXPECT_FALSE(fill.PreviewSchnittEdit(w, apexAmEnde ? 1 : 0, CFloatVect(300, 700), out));
+    // A half of an overlap area is never moved as a whole.
+    {
+        const Abbild davor(fill);
+        EXPECT_FALSE(fill.PreviewSchnittEdit(w, 2, CFloatVect(650, 500), out));
+        EXPECT_EQ(fill.EditSchnitt(uint16_t(w), 2, CFloatVect(650, 500)), 0);
+        EXPECT_TRUE(Abbild(fill) == davor);
+    }
     // A stored preview lets the commit dissolve the area first; the move on
     // the dissolved cut is then refused, and all is put back.
     CSchnittAuswahl gespeichert;
