@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -225,6 +226,52 @@ TEST(SchnittVerschiebenLandung, AnOldLandingThatWasNoInsertedNodeStaysWithoutIts
     }
     EXPECT_EQ(gefunden, 1);
     EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2);
+}
+
+TEST(SchnittVerschiebenForm, ALandingInsideALongCurvedSegmentGetsShapeNodesBesideIt) {
+    // A round outer contour of eight curved nodes (radius 1000) with a
+    // square hole in the middle, joined from below.
+    COutlineObject fill;
+    CSFloatVectArray& k = fill.GetAussenkurve();
+    for (int i = 0; i <= 8; ++i) {
+        const double w = (22.5 + 45.0 * (i % 8)) * 3.14159265358979 / 180.0;
+        k.Add(CSFloatVect(float(1000 + 1000 * std::cos(w)), float(1000 + 1000 * std::sin(w)),
+                          uint16_t(PointKind::Curved | PointKind::Closed)));
+    }
+    auto* loch = new CSFloatVectArray();
+    SetzePunkte(*loch, {{900, 900}, {1100, 900}, {1100, 1100}, {900, 1100}, {900, 900}});
+    fill.GetLochkurven().AddTail(loch);
+    fill.SetKonturenClosed(1);
+    int16_t nummer = 0;
+    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(1000, -100), CFloatVect(1000, 1000), nummer));
+    CSchnitt* s = fill.GetSchnitt(nummer);
+    const bool startUnten = s->GetStartPoint().y < 500.0f;
+    CSchnittAuswahl vorschau;
+    const CFloatVect zug(700, 300);
+    ASSERT_TRUE(fill.PreviewSchnittEdit(nummer, startUnten ? 0 : 1, zug, vorschau));
+    const CFloatVect ziel = startUnten ? vorschau.m_ErsterPunkt : vorschau.m_ZweiterPunkt;
+    const int16_t neu = fill.EditSchnitt(uint16_t(nummer), startUnten ? 0 : 1, zug);
+    ASSERT_GT(neu, 0);
+    // Each occurrence of the new end: its neighbours along the contour
+    // carry the inserted mark and lie on the round, not at the end.
+    int gesehen = 0;
+    const int letzter = k.GetSize() - 1;
+    for (int i = 0; i < letzter; ++i) {
+        if (CFloatVect(k.GetAt(i)) != ziel) {
+            continue;
+        }
+        ++gesehen;
+        for (const int n : {i == 0 ? letzter - 1 : i - 1, i + 1}) {
+            const CFloatVect p = k.GetAt(n);
+            const double r = (p - CFloatVect(1000, 1000)).GetLength();
+            if (r < 990.0) {
+                continue;  // the slit's side
+            }
+            EXPECT_NE(k.GetAt(n).kind & SchnittMarke::Eingefuegt, 0) << n;
+            EXPECT_GT((p - ziel).GetLength(), 2.0) << n;
+        }
+    }
+    EXPECT_EQ(gesehen, 2);
 }
 
 TEST_F(SchnittVerschieben, EndOnTheHoleSlidesAlongTheHole) {
