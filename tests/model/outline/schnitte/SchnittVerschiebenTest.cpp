@@ -147,12 +147,14 @@ TEST_F(SchnittVerschieben, EndOnTheOuterContourSlidesEitherWayAlongIt) {
         CFloatVect zug;
         float x;
     };
-    for (const Fall& f : {Fall{"left", {700, 100}, 683.333f}, Fall{"right", {800, 100}, 816.667f}}) {
+    for (const Fall& f :
+         {Fall{"left", {700, 100}, 683.333f}, Fall{"right", {800, 100}, 816.667f}}) {
         SetUp();
         const int16_t nummer = VorschauUndZug(untenGriff, f.zug);
         ASSERT_GT(nummer, 0) << f.name;
         CSchnitt* s = fill->GetSchnitt(nummer);
-        const CFloatVect unten = s->GetStartPoint().y == 0.0f ? s->GetStartPoint() : s->GetEndPoint();
+        const CFloatVect unten =
+            s->GetStartPoint().y == 0.0f ? s->GetStartPoint() : s->GetEndPoint();
         EXPECT_NEAR(unten.x, f.x, 0.05) << f.name;
         EXPECT_EQ(fill->GetSchnittAnzahl(), 1) << f.name;
         // The old landing (750, 0) was inserted for the cut and is gone.
@@ -290,8 +292,7 @@ TEST_F(SchnittVerschieben, RefusedDragsChangeNothing) {
     // handle.
     for (const Fall& f : {Fall{"outside", int16_t(untenGriff), {750, 1000}},
                           Fall{"same place", int16_t(untenGriff), {750, 100}},
-                          Fall{"handle 3", 3, {700, 100}},
-                          Fall{"handle -1", -1, {700, 100}}}) {
+                          Fall{"handle 3", 3, {700, 100}}, Fall{"handle -1", -1, {700, 100}}}) {
         CSchnittAuswahl vorschau;
         EXPECT_FALSE(fill->PreviewSchnittEdit(1, f.handle, f.zug, vorschau)) << f.name;
         EXPECT_FALSE(vorschau.IsSet()) << f.name;
@@ -348,8 +349,8 @@ TEST(SchnittEinseitig, ApexEndIsRefusedAndARefusalAfterDissolvingRestoresEveryth
     COutlineObject fill;
     UeberlappungsFlaeche(fill);
     // W runs from A (700, 300) to the apex P1 (500, 600).
-    const int16_t w = int16_t(fill.GetSchnittNummer(
-        fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
+    const int16_t w = int16_t(
+        fill.GetSchnittNummer(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
     ASSERT_GT(w, 0);
     ASSERT_TRUE(fill.IsEinseitigerSchnitt(fill.GetSchnitt(w)));
     const bool apexAmEnde = fill.GetSchnitt(w)->GetEndPoint() == CFloatVect(500, 600);
@@ -375,7 +376,8 @@ TEST(SchnittEinseitig, ApexEndIsRefusedAndARefusalAfterDissolvingRestoresEveryth
     EXPECT_EQ(fill.EditSchnitt(uint16_t(w), apexAmEnde ? 0 : 1, CFloatVect(500, 5000)), 0);
     EXPECT_TRUE(Abbild(fill) == vorher);
     EXPECT_EQ(fill.GetSchnittAnzahl(), anzahl);
-    EXPECT_TRUE(fill.IsEinseitigerSchnitt(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
+    EXPECT_TRUE(
+        fill.IsEinseitigerSchnitt(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
 }
 
 // The contour that holds the point, and its curve count.
@@ -398,14 +400,9 @@ TEST(SchnittVerschiebenLagen, ACurveOnASweptBumpGoesWithItToTheOtherSide) {
     // x = 750; a curve spans the bump. Moving the cut's bottom end to
     // x = 850 hands the bump, and its curve, to the left piece.
     COutlineObject fill;
-    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
-                                        {780, 0},
-                                        {800, -50},
-                                        {820, 0},
-                                        {1500, 0},
-                                        {1500, 1000},
-                                        {0, 1000},
-                                        {0, 0}});
+    SetzePunkte(
+        fill.GetAussenkurve(),
+        {{0, 0}, {780, 0}, {800, -50}, {820, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
     fill.SetKonturenClosed(1);
     int16_t nummer = 0;
     ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(750, -100), CFloatVect(750, 1100), nummer));
@@ -423,7 +420,8 @@ TEST(SchnittVerschiebenLagen, ACurveOnASweptBumpGoesWithItToTheOtherSide) {
     ASSERT_TRUE(fill.PreviewSchnittEdit(nummer, griff, CFloatVect(840, 100), vorschau));
     const int16_t neu = fill.EditSchnitt(uint16_t(nummer), int16_t(griff), CFloatVect(840, 100));
     ASSERT_GT(neu, 0);
-    EXPECT_EQ(fill.GetSchnitt(neu), fill.FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt));
+    EXPECT_EQ(fill.GetSchnitt(neu),
+              fill.FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt));
     CSFloatVectArray* nachher = nullptr;
     EXPECT_EQ(LagenBeiPunkt(fill, CFloatVect(800, -50), &nachher), 1);
     EXPECT_NE(nachher, vorher);
@@ -492,17 +490,23 @@ TEST(SchnittVerschiebenRaster, EveryAcceptedDragCommitsSoundlyEveryRefusedOneCha
                                 {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
                     for (float lx : {200.0f, 650.0f, 1100.0f}) {
                         auto* loch = new CSFloatVectArray();
-                        SetzePunkte(*loch, {{lx, 400}, {lx + 200, 400}, {lx + 200, 600}, {lx, 600}, {lx, 400}});
+                        SetzePunkte(
+                            *loch,
+                            {{lx, 400}, {lx + 200, 400}, {lx + 200, 600}, {lx, 600}, {lx, 400}});
                         fill.GetLochkurven().AddTail(loch);
                     }
                     fill.SetKonturenClosed(1);
                     int16_t n = 0;
-                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(300, -100), CFloatVect(300, 500), n));
-                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(750, 1100), CFloatVect(750, 500), n));
-                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(1600, 500), CFloatVect(1200, 500), n));
+                    ASSERT_TRUE(
+                        fill.SchnittEingeben(CFloatVect(300, -100), CFloatVect(300, 500), n));
+                    ASSERT_TRUE(
+                        fill.SchnittEingeben(CFloatVect(750, 1100), CFloatVect(750, 500), n));
+                    ASSERT_TRUE(
+                        fill.SchnittEingeben(CFloatVect(1600, 500), CFloatVect(1200, 500), n));
                     int kurve = 0;
                     for (float lx : {120.0f, 1400.0f}) {
-                        fill.AddLagenFromLine(CFloatVect(lx, -10), CFloatVect(lx, 1010), 40, 0, kurve);
+                        fill.AddLagenFromLine(CFloatVect(lx, -10), CFloatVect(lx, 1010), 40, 0,
+                                              kurve);
                     }
                     const double flaeche = Flaeche(fill);
                     const Abbild vorher(fill);
@@ -513,7 +517,8 @@ TEST(SchnittVerschiebenRaster, EveryAcceptedDragCommitsSoundlyEveryRefusedOneCha
                     if (!ok) {
                         ++abgelehnt;
                         EXPECT_EQ(neu, 0);
-                        EXPECT_TRUE(Abbild(fill) == vorher) << nummer << " " << handle << " " << x << " " << y;
+                        EXPECT_TRUE(Abbild(fill) == vorher)
+                            << nummer << " " << handle << " " << x << " " << y;
                         continue;
                     }
                     ++angenommen;
@@ -523,7 +528,8 @@ TEST(SchnittVerschiebenRaster, EveryAcceptedDragCommitsSoundlyEveryRefusedOneCha
                         << nummer << " " << handle << " " << x << " " << y;
                     EXPECT_EQ(fill.GetSchnittAnzahl(), 3);
                     PruefeLagen(fill);
-                    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2) << nummer << " " << handle << " " << x << " " << y;
+                    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2)
+                        << nummer << " " << handle << " " << x << " " << y;
                     for (int k = 1; k <= fill.GetSchnittAnzahl(); ++k) {
                         CSchnitt* s = fill.GetSchnitt(k);
                         const int h = s->GetHinweg().GetSize();
