@@ -28,7 +28,8 @@ struct Griffe {
         // The cut from below into the first hole runs up x = 550.
         for (int n = 1; n <= fill.GetSchnittAnzahl(); ++n) {
             CSchnitt* s = fill.GetSchnitt(n);
-            if (s->GetStartPoint() == CFloatVect(550, 0) || s->GetEndPoint() == CFloatVect(550, 0)) {
+            if (s->GetStartPoint() == CFloatVect(550, 0) ||
+                s->GetEndPoint() == CFloatVect(550, 0)) {
                 nummer = n;
                 aussenGriff = s->GetStartPoint().y == 0.0f ? 0 : 1;
             }
@@ -49,9 +50,15 @@ void Vorschau(benchmark::State& state, int griff, CFloatVect punkt) {
     }
 }
 
-void BM_SchnittGriffAussenEnde(benchmark::State& state) { Vorschau(state, 0, CFloatVect(520, 100)); }
-void BM_SchnittGriffLochEnde(benchmark::State& state) { Vorschau(state, 1, CFloatVect(580, 450)); }
-void BM_SchnittGriffGanz(benchmark::State& state) { Vorschau(state, 2, CFloatVect(580, 300)); }
+void BM_SchnittGriffAussenEnde(benchmark::State& state) {
+    Vorschau(state, 0, CFloatVect(520, 100));
+}
+void BM_SchnittGriffLochEnde(benchmark::State& state) {
+    Vorschau(state, 1, CFloatVect(580, 450));
+}
+void BM_SchnittGriffGanz(benchmark::State& state) {
+    Vorschau(state, 2, CFloatVect(580, 300));
+}
 BENCHMARK(BM_SchnittGriffAussenEnde);
 BENCHMARK(BM_SchnittGriffLochEnde);
 BENCHMARK(BM_SchnittGriffGanz);

@@ -603,9 +603,9 @@ private:
                                   bool directionTest, std::vector<const CSchnitt*>& visited);
     bool VerschiebeInnenpunkteRing(CSchnitt* cut, CFloatVect newStart, CFloatVect newEnd,
                                    std::vector<const CSchnitt*>& visited);
-    bool NeuesSchnittEnde(CSchnitt* cut, const SchnittSeite& fest, CFloatVect from,
-                          CFloatVect point, CSFloatVectArray* k, int currentNode, int16_t o,
-                          bool final, CSplinePos& out, CFloatVect& outPoint);
+    bool NeuesSchnittEnde(CSchnitt* cut, CFloatVect from, CFloatVect point, CSFloatVectArray* k,
+                          int currentNode, int16_t o, bool final, CSplinePos& out,
+                          CFloatVect& outPoint);
     bool PruefeNeueSchnittLinie(CSchnitt* cut, CFloatVect a, CFloatVect b, double endTolerance);
     // The one-sided end drag passes no cut but its own and its holder.
     bool NurEigeneSchnitteZwischen(CSchnitt* cut, bool endFlag, CSFloatVectArray* contour,

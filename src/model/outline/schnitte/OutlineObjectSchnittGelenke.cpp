@@ -30,7 +30,9 @@ CSpline Neu(const CSFloatVectArray& kontur) {
     return spline;
 }
 
-double Kreuz(CFloatVect a, CFloatVect b) { return double(a.x) * b.y - double(a.y) * b.x; }
+double Kreuz(CFloatVect a, CFloatVect b) {
+    return double(a.x) * b.y - double(a.y) * b.x;
+}
 
 // |J - start| / |end - start|; a cut of no length gives 0.
 double Anteil(CFloatVect j, CFloatVect start, CFloatVect ende) {
@@ -74,8 +76,8 @@ bool COutlineObject::PruefeSchnittVerschiebung(CSchnitt* cut, CFloatVect newStar
     return PruefeSchnittGelenkeRing(cut, newStart, newEnd, false, besucht);
 }
 
-bool COutlineObject::PruefeSchnittGelenkeRing(CSchnitt* cut, CFloatVect newStart,
-                                              CFloatVect newEnd, bool directionTest,
+bool COutlineObject::PruefeSchnittGelenkeRing(CSchnitt* cut, CFloatVect newStart, CFloatVect newEnd,
+                                              bool directionTest,
                                               std::vector<const CSchnitt*>& visited) {
     if (cut == nullptr || cut->IsEmpty() || IsEinseitigerSchnitt(cut) || Besucht(visited, cut)) {
         return true;
@@ -96,7 +98,8 @@ bool COutlineObject::PruefeSchnittGelenkeRing(CSchnitt* cut, CFloatVect newStart
         GetAnschlussSchnitte(cut, amStart, amEnde);
         const SchnittSeite v = GetSchnittSeite(cut, !startFest, false);
         const SchnittSeite r = GetSchnittSeite(cut, !startFest, true);
-        if ((startFest ? amStart : amEnde) == nullptr && v.kontur != nullptr && r.kontur != nullptr) {
+        if ((startFest ? amStart : amEnde) == nullptr && v.kontur != nullptr &&
+            r.kontur != nullptr) {
             const SchnittSeite& rein = v.zumEnde ? r : v;
             const SchnittSeite& raus = v.zumEnde ? v : r;
             const CSpline sRein = Neu(*rein.kontur);
@@ -211,7 +214,8 @@ bool COutlineObject::VerschiebeSchnittInnenpunkte(CSchnitt* cut, CFloatVect newS
                     continue;
                 }
                 const bool endeHier = d->GetEndPoint() == j;
-                offen.push_back({d, endeHier ? d->GetStartPoint() : c, endeHier ? c : d->GetEndPoint()});
+                offen.push_back(
+                    {d, endeHier ? d->GetStartPoint() : c, endeHier ? c : d->GetEndPoint()});
             }
         });
         if (!gut) {

@@ -31,7 +31,9 @@ CSpline Neu(const CSFloatVectArray& kontur) {
     return spline;
 }
 
-int Umlauf(int i, int n) { return n > 0 ? ((i % n) + n) % n : 0; }
+int Umlauf(int i, int n) {
+    return n > 0 ? ((i % n) + n) % n : 0;
+}
 
 // A contour as a ring of its distinct points: a closed contour's closing
 // copy folds its marks into point 0. Written back closed again, the closing
@@ -111,14 +113,14 @@ void COutlineObject::StelleKonturenHer(const SchnittSicherung& copy) {
 
 int16_t COutlineObject::EditSchnitt(uint16_t number, int16_t handle, CFloatVect position) {
     switch (handle) {
-    case kSchnittGriffStart:
-        return MoveSchnittEnde(number, false, position);
-    case kSchnittGriffEnde:
-        return MoveSchnittEnde(number, true, position);
-    case kSchnittGriffGanz:
-        return MoveSchnitt(number, position);
-    default:
-        return 0;
+        case kSchnittGriffStart:
+            return MoveSchnittEnde(number, false, position);
+        case kSchnittGriffEnde:
+            return MoveSchnittEnde(number, true, position);
+        case kSchnittGriffGanz:
+            return MoveSchnitt(number, position);
+        default:
+            return 0;
     }
 }
 
@@ -177,8 +179,8 @@ int16_t COutlineObject::MoveSchnittEnde(int number, bool second, CFloatVect posi
     return ergebnis;
 }
 
-void COutlineObject::SchnittEndeUmsetzen(CSchnitt* cut, SchnittSeite moving,
-                                         SchnittSeite opposite, int n, CFloatVect before) {
+void COutlineObject::SchnittEndeUmsetzen(CSchnitt* cut, SchnittSeite moving, SchnittSeite opposite,
+                                         int n, CFloatVect before) {
     // The stretch between the old and the new landing, on the moving contour.
     const int alteLandung = moving.zumEnde ? moving.kante + 1 : moving.kante;
     CSchnittLagenUmzug umzug;
@@ -260,7 +262,8 @@ bool COutlineObject::SetzeSchnittEndKnoten(CSplinePos& target, int& node, CFloat
     const int l = lies(4);
     const int letzter = m->GetSize() - 1;
     const auto gleich = [&](int a, int b) {
-        return a == b || (m->IsFirstEqualLast() && ((a == 0 && b == letzter) || (a == letzter && b == 0)));
+        return a == b ||
+               (m->IsFirstEqualLast() && ((a == 0 && b == letzter) || (a == letzter && b == 0)));
     };
     if (n < 0 || gleich(n, l) || gleich(n, lies(5))) {
         return false;
@@ -271,8 +274,8 @@ bool COutlineObject::SetzeSchnittEndKnoten(CSplinePos& target, int& node, CFloat
     const auto einfuegen = [&](int segment, double anteil) {
         const CSplinePos bei(anteil * spline.GetSegmentLength(segment), segment);
         const CFloatVect p = spline.GetPointAtPos(bei);
-        const uint16_t kind = uint16_t((m->GetAt(segment).kind & PointKind::SegmentBits) |
-                                       SchnittMarke::Eingefuegt);
+        const uint16_t kind =
+            uint16_t((m->GetAt(segment).kind & PointKind::SegmentBits) | SchnittMarke::Eingefuegt);
         m->InsertAt(segment + 1, CSFloatVect(p.x, p.y, kind));
         OnKnotenEingefuegt(bei, m, spline, &orte, nullptr, lagen, true);
         if (neu >= segment + 1) {

@@ -20,7 +20,9 @@ CSpline Neu(const CSFloatVectArray& kontur) {
     return spline;
 }
 
-double Kreuz(CFloatVect a, CFloatVect b) { return double(a.x) * b.y - double(a.y) * b.x; }
+double Kreuz(CFloatVect a, CFloatVect b) {
+    return double(a.x) * b.y - double(a.y) * b.x;
+}
 
 // The contour point next to an end's landing on the side away from the cut.
 CFloatVect Nachbar(const COutlineObject::SchnittSeite& s) {

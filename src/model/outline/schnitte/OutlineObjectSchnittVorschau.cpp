@@ -44,19 +44,25 @@ CSpline Neu(const CSFloatVectArray& kontur) {
     return spline;
 }
 
-double Kreuz(CFloatVect a, CFloatVect b) { return double(a.x) * b.y - double(a.y) * b.x; }
+double Kreuz(CFloatVect a, CFloatVect b) {
+    return double(a.x) * b.y - double(a.y) * b.x;
+}
 
 // The node a side's edge meets the cut end at, and the tangents there: the
 // edge running to the end leaves the point on the next segment, the one
 // starting there arrives on the previous one.
-int Landung(const COutlineObject::SchnittSeite& s) { return s.zumEnde ? s.kante + 1 : s.kante; }
+int Landung(const COutlineObject::SchnittSeite& s) {
+    return s.zumEnde ? s.kante + 1 : s.kante;
+}
 
 CFloatVect Tangente(const CSpline& spline, const COutlineObject::SchnittSeite& s) {
-    return s.zumEnde ? spline.GetSegmentStartTangent(s.kante + 1) : spline.GetSegmentEndTangent(s.kante);
+    return s.zumEnde ? spline.GetSegmentStartTangent(s.kante + 1)
+                     : spline.GetSegmentEndTangent(s.kante);
 }
 
 // Corner snapping of a crossing that lies inside a segment.
-CSplinePos FangeEcke(const CSFloatVectArray& k, const CSpline& spline, CSplinePos pos, int current) {
+CSplinePos FangeEcke(const CSFloatVectArray& k, const CSpline& spline, CSplinePos pos,
+                     int current) {
     if (pos.t == 0.0) {
         return pos;
     }
@@ -81,13 +87,14 @@ bool COutlineObject::PreviewSchnittEdit(int cutIndex, int handle, CFloatVect poi
         return false;
     }
     switch (handle) {
-    case kSchnittGriffStart:
-    case kSchnittGriffEnde:
-        return CalcSchnittEndVerschiebung(cutIndex, handle == kSchnittGriffEnde, point, out, false);
-    case kSchnittGriffGanz:
-        return CalcSchnittVerschiebung(cutIndex, point, out, false);
-    default:
-        return false;
+        case kSchnittGriffStart:
+        case kSchnittGriffEnde:
+            return CalcSchnittEndVerschiebung(cutIndex, handle == kSchnittGriffEnde, point, out,
+                                              false);
+        case kSchnittGriffGanz:
+            return CalcSchnittVerschiebung(cutIndex, point, out, false);
+        default:
+            return false;
     }
 }
 
@@ -189,8 +196,8 @@ bool COutlineObject::CalcSchnittEndVerschiebung(int cutIndex, bool endFlag, CFlo
     const SchnittSeite& bewegt = rueckweg ? bewegtR : bewegtV;
     CSplinePos neu;
     CFloatVect neuerPunkt;
-    if (!NeuesSchnittEnde(cut, rueckweg ? festR : festV, f, point, bewegt.kontur, Landung(bewegt),
-                          o, final, neu, neuerPunkt)) {
+    if (!NeuesSchnittEnde(cut, f, point, bewegt.kontur, Landung(bewegt), o, final, neu,
+                          neuerPunkt)) {
         return false;
     }
     if (!PruefeSchnittGelenke(cut, neuerPunkt, endFlag)) {
@@ -205,11 +212,9 @@ bool COutlineObject::CalcSchnittEndVerschiebung(int cutIndex, bool endFlag, CFlo
     return true;
 }
 
-bool COutlineObject::NeuesSchnittEnde(CSchnitt* cut, const SchnittSeite& fest, CFloatVect from,
-                                      CFloatVect point, CSFloatVectArray* k, int currentNode,
-                                      int16_t o, bool final, CSplinePos& out,
-                                      CFloatVect& outPoint) {
-    (void)fest;
+bool COutlineObject::NeuesSchnittEnde(CSchnitt* cut, CFloatVect from, CFloatVect point,
+                                      CSFloatVectArray* k, int currentNode, int16_t o, bool final,
+                                      CSplinePos& out, CFloatVect& outPoint) {
     const CSpline spline = Neu(*k);
     const CFloatVect d = point - from;
     if (d.GetLength() <= 0.0) {
@@ -267,8 +272,9 @@ bool COutlineObject::NeuesSchnittEnde(CSchnitt* cut, const SchnittSeite& fest, C
     if (streckenTest) {
         const bool vorwaerts = spline.GetDistanceBetweenPos(gegen, neu, 1) <=
                                spline.GetDistanceBetweenPos(neu, gegen, 1);
-        const double abstand = vorwaerts ? spline.GetMaxDistanceFromLine(from, p, gegen, neu, nullptr)
-                                         : spline.GetMaxDistanceFromLine(from, p, neu, gegen, nullptr);
+        const double abstand = vorwaerts
+                                   ? spline.GetMaxDistanceFromLine(from, p, gegen, neu, nullptr)
+                                   : spline.GetMaxDistanceFromLine(from, p, neu, gegen, nullptr);
         if (abstand < kMinStreckenAbstand || abstand < kMinStreckenAnteil * laenge) {
             return false;
         }
@@ -286,7 +292,8 @@ bool COutlineObject::NeuesSchnittEnde(CSchnitt* cut, const SchnittSeite& fest, C
         if (s == cut || s->IsEmpty()) {
             continue;
         }
-        if (std::fabs(Kreuz(richtung, Einheit(s->GetEndPoint() - s->GetStartPoint()))) < kKollinear) {
+        if (std::fabs(Kreuz(richtung, Einheit(s->GetEndPoint() - s->GetStartPoint()))) <
+            kKollinear) {
             return false;
         }
     }
@@ -298,8 +305,8 @@ bool COutlineObject::NeuesSchnittEnde(CSchnitt* cut, const SchnittSeite& fest, C
     return true;
 }
 
-bool COutlineObject::BleibtAufSeinerSeite(CSchnitt* cut, CSFloatVectArray* k,
-                                          const CSpline& spline, int currentNode, CSplinePos pos) {
+bool COutlineObject::BleibtAufSeinerSeite(CSchnitt* cut, CSFloatVectArray* k, const CSpline& spline,
+                                          int currentNode, CSplinePos pos) {
     if (!IsSchnittInEinerKontur(cut)) {
         return true;
     }
@@ -366,7 +373,8 @@ bool COutlineObject::CalcSchnittVerschiebung(int cutIndex, CFloatVect point, CSc
     const CFloatVect start = cut->GetStartPoint();
     const CFloatVect ende = cut->GetEndPoint();
     const CFloatVect d = ende - start;
-    if (d.GetLength() <= 0.0 || CFloatLine(start, ende).GetDistanceToLine(point) < kMinLinienAbstand) {
+    if (d.GetLength() <= 0.0 ||
+        CFloatLine(start, ende).GetDistanceToLine(point) < kMinLinienAbstand) {
         return false;
     }
     const int16_t seite = Kreuz(d, point - start) < 0.0 ? 1 : 0;
@@ -403,7 +411,8 @@ bool COutlineObject::CalcSchnittVerschiebung(int cutIndex, CFloatVect point, CSc
                 continue;
             }
             const CFloatVect t = spline.GetTangentAtPos(x.GetSplinePos());
-            const bool passt = e == 0 ? lagen::IsEnteringCrossing(d, t, o) : lagen::IsLeavingCrossing(d, t, o);
+            const bool passt =
+                e == 0 ? lagen::IsEnteringCrossing(d, t, o) : lagen::IsLeavingCrossing(d, t, o);
             const double w = spline.GetShortestDistanceBetweenPos(x.GetSplinePos(), alt);
             if (passt && w < naechste) {
                 naechste = w;
@@ -423,15 +432,16 @@ bool COutlineObject::CalcSchnittVerschiebung(int cutIndex, CFloatVect point, CSc
             !BleibtAufSeinerSeite(cut, s.kontur, spline, Landung(s), neu[e])) {
             return false;
         }
-        const bool vorwaerts =
-            spline.GetDistanceBetweenPos(alt, neu[e], 1) <= spline.GetDistanceBetweenPos(neu[e], alt, 1);
-        streckenAbstand[e] = vorwaerts
-                                 ? spline.GetMaxDistanceFromLine(point, point + d, alt, neu[e], nullptr)
-                                 : spline.GetMaxDistanceFromLine(point, point + d, neu[e], alt, nullptr);
+        const bool vorwaerts = spline.GetDistanceBetweenPos(alt, neu[e], 1) <=
+                               spline.GetDistanceBetweenPos(neu[e], alt, 1);
+        streckenAbstand[e] =
+            vorwaerts ? spline.GetMaxDistanceFromLine(point, point + d, alt, neu[e], nullptr)
+                      : spline.GetMaxDistanceFromLine(point, point + d, neu[e], alt, nullptr);
     }
     const double laenge = (punkt[1] - punkt[0]).GetLength();
     // The new line must keep the cut's direction.
-    if (laenge <= 0.0 || double((punkt[1] - punkt[0]).x) * d.x + double((punkt[1] - punkt[0]).y) * d.y <= 0.0) {
+    if (laenge <= 0.0 ||
+        double((punkt[1] - punkt[0]).x) * d.x + double((punkt[1] - punkt[0]).y) * d.y <= 0.0) {
         return false;
     }
     if (std::max(streckenAbstand[0], streckenAbstand[1]) < kMinVerschiebeAbstand ||
@@ -452,9 +462,8 @@ bool COutlineObject::CalcSchnittVerschiebung(int cutIndex, CFloatVect point, CSc
     return true;
 }
 
-bool COutlineObject::CalcUeberlappungsEndVerschiebung(CSchnitt* cut, bool endFlag,
-                                                      CFloatVect point, CSchnittAuswahl& out,
-                                                      bool final) {
+bool COutlineObject::CalcUeberlappungsEndVerschiebung(CSchnitt* cut, bool endFlag, CFloatVect point,
+                                                      CSchnittAuswahl& out, bool final) {
     out.Reset();
     if (cut == nullptr || !IsEinseitigerSchnitt(cut) || cut->IsEmpty()) {
         return false;
@@ -554,7 +563,8 @@ bool COutlineObject::NurEigeneSchnitteZwischen(CSchnitt* cut, bool endFlag, CSFl
     }
     // The shorter stretch between the old and the new end.
     const CSplinePos a(0.0, knoten);
-    const bool vorwaerts = spline.GetDistanceBetweenPos(a, pos, 1) <= spline.GetDistanceBetweenPos(pos, a, 1);
+    const bool vorwaerts =
+        spline.GetDistanceBetweenPos(a, pos, 1) <= spline.GetDistanceBetweenPos(pos, a, 1);
     SchnittZeiger dazwischen;
     GetSchnitteZwischen(k, vorwaerts ? a : pos, vorwaerts ? pos : a, dazwischen);
     CSchnitt* amStart = nullptr;

@@ -35,8 +35,12 @@ void AddEinmal(COutlineObject::SchnittZeiger& ziel, const COutlineObject::Schnit
     }
 }
 
-const CKantenPos& Erste(const CKantenPosArray& k) { return k.ElementAt(0); }
-const CKantenPos& Letzte(const CKantenPosArray& k) { return k.ElementAt(k.GetSize() - 1); }
+const CKantenPos& Erste(const CKantenPosArray& k) {
+    return k.ElementAt(0);
+}
+const CKantenPos& Letzte(const CKantenPosArray& k) {
+    return k.ElementAt(k.GetSize() - 1);
+}
 
 // Both cuts turned so that they start at the apex (the exchanges only
 // rename their chains).
@@ -257,7 +261,8 @@ bool COutlineObject::CreateUeberlappung(int16_t cutIndex, int16_t& newIndex) {
     }
     const int qLetzter = q->GetSize() - 1;
     const auto gleicherKnoten = [&](int a, int b) {
-        return a == b || (q->IsFirstEqualLast() && ((a == 0 && b == qLetzter) || (a == qLetzter && b == 0)));
+        return a == b ||
+               (q->IsFirstEqualLast() && ((a == 0 && b == qLetzter) || (a == qLetzter && b == 0)));
     };
     // Single-edge cuts only: the node removals for chains of two edges are
     // not carried. Cuts ending at different nodes of the wedge contour get

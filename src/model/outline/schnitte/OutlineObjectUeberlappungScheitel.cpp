@@ -30,7 +30,9 @@ CSpline Neu(const CSFloatVectArray& kontur) {
     return spline;
 }
 
-int Umlauf(int i, int n) { return n > 0 ? ((i % n) + n) % n : 0; }
+int Umlauf(int i, int n) {
+    return n > 0 ? ((i % n) + n) % n : 0;
+}
 
 std::vector<CSFloatVect> Ring(const CSFloatVectArray& k) {
     std::vector<CSFloatVect> ring;
@@ -91,7 +93,8 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
     const CFloatVect b = Einheit(sFern - pA2) + Einheit(pFern - pA1);
     const CFloatLine quer(pA1, pA1 + b.GetNormal());
     CSPArray spitzen;
-    spline.FindDistancePeaks(spitzen, quer, CSplinePos(0.0, a1), CSplinePos(0.0, a2), kSpitzenFaktor);
+    spline.FindDistancePeaks(spitzen, quer, CSplinePos(0.0, a1), CSplinePos(0.0, a2),
+                             kSpitzenFaktor);
     CSplinePos mPos(0.0, a1);
     double tiefste = 0.0;
     for (int i = 0; i < spitzen.GetSize(); ++i) {
@@ -127,8 +130,10 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
             }
             const CSplinePos bei((davor ? 1.0 - kFormAnteil : kFormAnteil) * laenge, seg);
             const CFloatVect p = spline.GetPointAtPos(bei);
-            q->InsertAt(seg + 1, CSFloatVect(p.x, p.y, uint16_t((q->GetAt(seg).kind & PointKind::SegmentBits) |
-                                                                SchnittMarke::Eingefuegt)));
+            q->InsertAt(seg + 1,
+                        CSFloatVect(p.x, p.y,
+                                    uint16_t((q->GetAt(seg).kind & PointKind::SegmentBits) |
+                                             SchnittMarke::Eingefuegt)));
             OnKnotenEingefuegt(bei, q, spline, &orte, nullptr, nullptr, true);
             if (m >= seg + 1) {
                 ++m;
@@ -179,7 +184,8 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
         }
     }
     CSFloatVect& mq = neuQ[size_t(FindePunkt(neuQ, pM))];
-    mq.kind = uint16_t(((mq.kind | SchnittMarke::Kante | PointKind::Straight) & ~PointKind::Curved));
+    mq.kind =
+        uint16_t(((mq.kind | SchnittMarke::Kante | PointKind::Straight) & ~PointKind::Curved));
     CSchnittLagenUmzug umzug;
     umzug.Erfasse(*this, nullptr, {u, v});
     // V takes the first piece in place of eP's start node.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -146,12 +147,14 @@ TEST_F(SchnittVerschieben, EndOnTheOuterContourSlidesEitherWayAlongIt) {
         CFloatVect zug;
         float x;
     };
-    for (const Fall& f : {Fall{"left", {700, 100}, 683.333f}, Fall{"right", {800, 100}, 816.667f}}) {
+    for (const Fall& f :
+         {Fall{"left", {700, 100}, 683.333f}, Fall{"right", {800, 100}, 816.667f}}) {
         SetUp();
         const int16_t nummer = VorschauUndZug(untenGriff, f.zug);
         ASSERT_GT(nummer, 0) << f.name;
         CSchnitt* s = fill->GetSchnitt(nummer);
-        const CFloatVect unten = s->GetStartPoint().y == 0.0f ? s->GetStartPoint() : s->GetEndPoint();
+        const CFloatVect unten =
+            s->GetStartPoint().y == 0.0f ? s->GetStartPoint() : s->GetEndPoint();
         EXPECT_NEAR(unten.x, f.x, 0.05) << f.name;
         EXPECT_EQ(fill->GetSchnittAnzahl(), 1) << f.name;
         // The old landing (750, 0) was inserted for the cut and is gone.
@@ -192,6 +195,87 @@ TEST_F(SchnittVerschieben, CommitsTakeDesignCoordinatesPreviewsObjectOnes) {
     }
 }
 
+TEST(SchnittVerschiebenLandung, AnOldLandingThatWasNoInsertedNodeStaysWithoutItsCutCorner) {
+    // A slit written by hand from the outer contour's own node (600, 0) to
+    // a hole; moved away, the slit leaves that node as a plain point.
+    COutlineObject fill;
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {600, 0, S},
+                                        {600, 400, E},
+                                        {400, 400},
+                                        {400, 600},
+                                        {800, 600},
+                                        {800, 400},
+                                        {600, 400, S},
+                                        {600, 0, E},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+    ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+    const double flaeche = Flaeche(fill);
+    const int griff = fill.GetSchnitt(1)->GetStartPoint().y == 0.0f ? 0 : 1;
+    ASSERT_GT(fill.EditSchnitt(1, int16_t(griff), CFloatVect(550, 200)), 0);
+    int gefunden = 0;
+    const CSFloatVectArray& k = fill.GetAussenkurve();
+    for (int i = 0; i < k.GetSize(); ++i) {
+        if (CFloatVect(k.GetAt(i)) == CFloatVect(600, 0)) {
+            ++gefunden;
+            EXPECT_EQ(k.GetAt(i).kind & SchnittMarke::Alle, 0);
+        }
+    }
+    EXPECT_EQ(gefunden, 1);
+    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2);
+}
+
+TEST(SchnittVerschiebenForm, ALandingInsideALongCurvedSegmentGetsShapeNodesBesideIt) {
+    // A round outer contour of eight curved nodes (radius 1000) with a
+    // square hole in the middle, joined from below.
+    COutlineObject fill;
+    CSFloatVectArray& k = fill.GetAussenkurve();
+    for (int i = 0; i <= 8; ++i) {
+        const double w = (22.5 + 45.0 * (i % 8)) * 3.14159265358979 / 180.0;
+        k.Add(CSFloatVect(float(1000 + 1000 * std::cos(w)), float(1000 + 1000 * std::sin(w)),
+                          uint16_t(PointKind::Curved | PointKind::Closed)));
+    }
+    auto* loch = new CSFloatVectArray();
+    SetzePunkte(*loch, {{900, 900}, {1100, 900}, {1100, 1100}, {900, 1100}, {900, 900}});
+    fill.GetLochkurven().AddTail(loch);
+    fill.SetKonturenClosed(1);
+    int16_t nummer = 0;
+    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(1000, -100), CFloatVect(1000, 1000), nummer));
+    CSchnitt* s = fill.GetSchnitt(nummer);
+    const bool startUnten = s->GetStartPoint().y < 500.0f;
+    CSchnittAuswahl vorschau;
+    const CFloatVect zug(700, 300);
+    ASSERT_TRUE(fill.PreviewSchnittEdit(nummer, startUnten ? 0 : 1, zug, vorschau));
+    const CFloatVect ziel = startUnten ? vorschau.m_ErsterPunkt : vorschau.m_ZweiterPunkt;
+    const int16_t neu = fill.EditSchnitt(uint16_t(nummer), startUnten ? 0 : 1, zug);
+    ASSERT_GT(neu, 0);
+    // Each occurrence of the new end: its neighbours along the contour
+    // carry the inserted mark and lie on the round, not at the end.
+    int gesehen = 0;
+    const int letzter = k.GetSize() - 1;
+    for (int i = 0; i < letzter; ++i) {
+        if (CFloatVect(k.GetAt(i)) != ziel) {
+            continue;
+        }
+        ++gesehen;
+        for (const int n : {i == 0 ? letzter - 1 : i - 1, i + 1}) {
+            const CFloatVect p = k.GetAt(n);
+            const double r = (p - CFloatVect(1000, 1000)).GetLength();
+            if (r < 990.0) {
+                continue;  // the slit's side
+            }
+            EXPECT_NE(k.GetAt(n).kind & SchnittMarke::Eingefuegt, 0) << n;
+            EXPECT_GT((p - ziel).GetLength(), 2.0) << n;
+        }
+    }
+    EXPECT_EQ(gesehen, 2);
+}
+
 TEST_F(SchnittVerschieben, EndOnTheHoleSlidesAlongTheHole) {
     const int16_t nummer = VorschauUndZug(1 - untenGriff, CFloatVect(800, 350));
     ASSERT_GT(nummer, 0);
@@ -208,8 +292,7 @@ TEST_F(SchnittVerschieben, RefusedDragsChangeNothing) {
     // handle.
     for (const Fall& f : {Fall{"outside", int16_t(untenGriff), {750, 1000}},
                           Fall{"same place", int16_t(untenGriff), {750, 100}},
-                          Fall{"handle 3", 3, {700, 100}},
-                          Fall{"handle -1", -1, {700, 100}}}) {
+                          Fall{"handle 3", 3, {700, 100}}, Fall{"handle -1", -1, {700, 100}}}) {
         CSchnittAuswahl vorschau;
         EXPECT_FALSE(fill->PreviewSchnittEdit(1, f.handle, f.zug, vorschau)) << f.name;
         EXPECT_FALSE(vorschau.IsSet()) << f.name;
@@ -266,13 +349,20 @@ TEST(SchnittEinseitig, ApexEndIsRefusedAndARefusalAfterDissolvingRestoresEveryth
     COutlineObject fill;
     UeberlappungsFlaeche(fill);
     // W runs from A (700, 300) to the apex P1 (500, 600).
-    const int16_t w = int16_t(fill.GetSchnittNummer(
-        fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
+    const int16_t w = int16_t(
+        fill.GetSchnittNummer(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
     ASSERT_GT(w, 0);
     ASSERT_TRUE(fill.IsEinseitigerSchnitt(fill.GetSchnitt(w)));
     const bool apexAmEnde = fill.GetSchnitt(w)->GetEndPoint() == CFloatVect(500, 600);
     CSchnittAuswahl out;
     EXPECT_FALSE(fill.PreviewSchnittEdit(w, apexAmEnde ? 1 : 0, CFloatVect(300, 700), out));
+    // A half of an overlap area is never moved as a whole.
+    {
+        const Abbild davor(fill);
+        EXPECT_FALSE(fill.PreviewSchnittEdit(w, 2, CFloatVect(650, 500), out));
+        EXPECT_EQ(fill.EditSchnitt(uint16_t(w), 2, CFloatVect(650, 500)), 0);
+        EXPECT_TRUE(Abbild(fill) == davor);
+    }
     // A stored preview lets the commit dissolve the area first; the move on
     // the dissolved cut is then refused, and all is put back.
     CSchnittAuswahl gespeichert;
@@ -286,7 +376,8 @@ TEST(SchnittEinseitig, ApexEndIsRefusedAndARefusalAfterDissolvingRestoresEveryth
     EXPECT_EQ(fill.EditSchnitt(uint16_t(w), apexAmEnde ? 0 : 1, CFloatVect(500, 5000)), 0);
     EXPECT_TRUE(Abbild(fill) == vorher);
     EXPECT_EQ(fill.GetSchnittAnzahl(), anzahl);
-    EXPECT_TRUE(fill.IsEinseitigerSchnitt(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
+    EXPECT_TRUE(
+        fill.IsEinseitigerSchnitt(fill.FindSchnitt(CFloatVect(700, 300), CFloatVect(500, 600))));
 }
 
 // The contour that holds the point, and its curve count.
@@ -309,14 +400,9 @@ TEST(SchnittVerschiebenLagen, ACurveOnASweptBumpGoesWithItToTheOtherSide) {
     // x = 750; a curve spans the bump. Moving the cut's bottom end to
     // x = 850 hands the bump, and its curve, to the left piece.
     COutlineObject fill;
-    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
-                                        {780, 0},
-                                        {800, -50},
-                                        {820, 0},
-                                        {1500, 0},
-                                        {1500, 1000},
-                                        {0, 1000},
-                                        {0, 0}});
+    SetzePunkte(
+        fill.GetAussenkurve(),
+        {{0, 0}, {780, 0}, {800, -50}, {820, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
     fill.SetKonturenClosed(1);
     int16_t nummer = 0;
     ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(750, -100), CFloatVect(750, 1100), nummer));
@@ -334,7 +420,8 @@ TEST(SchnittVerschiebenLagen, ACurveOnASweptBumpGoesWithItToTheOtherSide) {
     ASSERT_TRUE(fill.PreviewSchnittEdit(nummer, griff, CFloatVect(840, 100), vorschau));
     const int16_t neu = fill.EditSchnitt(uint16_t(nummer), int16_t(griff), CFloatVect(840, 100));
     ASSERT_GT(neu, 0);
-    EXPECT_EQ(fill.GetSchnitt(neu), fill.FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt));
+    EXPECT_EQ(fill.GetSchnitt(neu),
+              fill.FindSchnitt(vorschau.m_ErsterPunkt, vorschau.m_ZweiterPunkt));
     CSFloatVectArray* nachher = nullptr;
     EXPECT_EQ(LagenBeiPunkt(fill, CFloatVect(800, -50), &nachher), 1);
     EXPECT_NE(nachher, vorher);
@@ -403,17 +490,23 @@ TEST(SchnittVerschiebenRaster, EveryAcceptedDragCommitsSoundlyEveryRefusedOneCha
                                 {{0, 0}, {1500, 0}, {1500, 1000}, {0, 1000}, {0, 0}});
                     for (float lx : {200.0f, 650.0f, 1100.0f}) {
                         auto* loch = new CSFloatVectArray();
-                        SetzePunkte(*loch, {{lx, 400}, {lx + 200, 400}, {lx + 200, 600}, {lx, 600}, {lx, 400}});
+                        SetzePunkte(
+                            *loch,
+                            {{lx, 400}, {lx + 200, 400}, {lx + 200, 600}, {lx, 600}, {lx, 400}});
                         fill.GetLochkurven().AddTail(loch);
                     }
                     fill.SetKonturenClosed(1);
                     int16_t n = 0;
-                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(300, -100), CFloatVect(300, 500), n));
-                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(750, 1100), CFloatVect(750, 500), n));
-                    ASSERT_TRUE(fill.SchnittEingeben(CFloatVect(1600, 500), CFloatVect(1200, 500), n));
+                    ASSERT_TRUE(
+                        fill.SchnittEingeben(CFloatVect(300, -100), CFloatVect(300, 500), n));
+                    ASSERT_TRUE(
+                        fill.SchnittEingeben(CFloatVect(750, 1100), CFloatVect(750, 500), n));
+                    ASSERT_TRUE(
+                        fill.SchnittEingeben(CFloatVect(1600, 500), CFloatVect(1200, 500), n));
                     int kurve = 0;
                     for (float lx : {120.0f, 1400.0f}) {
-                        fill.AddLagenFromLine(CFloatVect(lx, -10), CFloatVect(lx, 1010), 40, 0, kurve);
+                        fill.AddLagenFromLine(CFloatVect(lx, -10), CFloatVect(lx, 1010), 40, 0,
+                                              kurve);
                     }
                     const double flaeche = Flaeche(fill);
                     const Abbild vorher(fill);
@@ -424,7 +517,8 @@ TEST(SchnittVerschiebenRaster, EveryAcceptedDragCommitsSoundlyEveryRefusedOneCha
                     if (!ok) {
                         ++abgelehnt;
                         EXPECT_EQ(neu, 0);
-                        EXPECT_TRUE(Abbild(fill) == vorher) << nummer << " " << handle << " " << x << " " << y;
+                        EXPECT_TRUE(Abbild(fill) == vorher)
+                            << nummer << " " << handle << " " << x << " " << y;
                         continue;
                     }
                     ++angenommen;
@@ -434,7 +528,8 @@ TEST(SchnittVerschiebenRaster, EveryAcceptedDragCommitsSoundlyEveryRefusedOneCha
                         << nummer << " " << handle << " " << x << " " << y;
                     EXPECT_EQ(fill.GetSchnittAnzahl(), 3);
                     PruefeLagen(fill);
-                    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2) << nummer << " " << handle << " " << x << " " << y;
+                    EXPECT_NEAR(Flaeche(fill), flaeche, 1e-2)
+                        << nummer << " " << handle << " " << x << " " << y;
                     for (int k = 1; k <= fill.GetSchnittAnzahl(); ++k) {
                         CSchnitt* s = fill.GetSchnitt(k);
                         const int h = s->GetHinweg().GetSize();

@@ -78,8 +78,7 @@ struct Gelenk {
     CSchnitt* schnitt = nullptr;
 
     Gelenk(float joint, float end) {
-        SetzePunkte(fill.GetAussenkurve(),
-                    {{0, 0}, {0, joint}, {0, end}, {-300, 0}, {0, 0}});
+        SetzePunkte(fill.GetAussenkurve(), {{0, 0}, {0, joint}, {0, end}, {-300, 0}, {0, 0}});
         auto* s = new CSchnitt();
         s->GetHinweg().Add(CKantenPos(&fill.GetAussenkurve(), 0));
         s->GetHinweg().Add(CKantenPos(&fill.GetAussenkurve(), 1));
@@ -104,8 +103,9 @@ TEST(SchnittInnenpunkte, JointsKeepTheirFractionUpToOnePercentBeyondTheEnd) {
     };
     for (const Fall& f : faelle) {
         Gelenk g(f.joint, f.end);
-        EXPECT_EQ(g.fill.VerschiebeSchnittInnenpunkte(g.schnitt, CFloatVect(0, 0), CFloatVect(0, 400)),
-                  f.ok)
+        EXPECT_EQ(
+            g.fill.VerschiebeSchnittInnenpunkte(g.schnitt, CFloatVect(0, 0), CFloatVect(0, 400)),
+            f.ok)
             << f.name;
         EXPECT_EQ(CFloatVect(g.fill.GetAussenkurve().GetAt(1)), f.neu) << f.name;
     }
@@ -114,7 +114,8 @@ TEST(SchnittInnenpunkte, JointsKeepTheirFractionUpToOnePercentBeyondTheEnd) {
 TEST(SchnittInnenpunkte, ACutOfNoLengthPutsItsJointsAtTheNewStart) {
     // Start and end are the same point: the fraction is 0, never NaN.
     Gelenk g(100, 0);
-    ASSERT_TRUE(g.fill.VerschiebeSchnittInnenpunkte(g.schnitt, CFloatVect(10, 10), CFloatVect(50, 10)));
+    ASSERT_TRUE(
+        g.fill.VerschiebeSchnittInnenpunkte(g.schnitt, CFloatVect(10, 10), CFloatVect(50, 10)));
     const CFloatVect j = g.fill.GetAussenkurve().GetAt(1);
     EXPECT_TRUE(std::isfinite(j.x) && std::isfinite(j.y));
     EXPECT_EQ(j, CFloatVect(10, 10));
@@ -158,7 +159,8 @@ TEST(SchnittGriffBeschaedigt, ACutWithoutItsReturnRunIsNeitherPreviewedNorMoved)
     for (int handle : {0, 1, 2}) {
         CSchnittAuswahl out;
         EXPECT_FALSE(fill.PreviewSchnittEdit(nummer, handle, CFloatVect(300, 300), out)) << handle;
-        EXPECT_EQ(fill.EditSchnitt(uint16_t(nummer), int16_t(handle), CFloatVect(300, 300)), 0) << handle;
+        EXPECT_EQ(fill.EditSchnitt(uint16_t(nummer), int16_t(handle), CFloatVect(300, 300)), 0)
+            << handle;
     }
     EXPECT_EQ(fill.GetAussenkurve().GetSize(), vorher.GetSize());
 }
@@ -167,8 +169,7 @@ TEST(SchnittGriffOrientierung, WithoutAnOrientationNothingMovesEvenWithAStoredPr
     // A bow-tie outer contour has no orientation; the stored preview must
     // not lead the move on regardless.
     COutlineObject fill;
-    SetzePunkte(fill.GetAussenkurve(),
-                {{0, 0, S}, {100, 100, E}, {100, 0}, {0, 100}, {0, 0}});
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0, S}, {100, 100, E}, {100, 0}, {0, 100}, {0, 0}});
     auto* n = new CSFloatVectArray();
     SetzePunkte(*n, {{100, 100, S}, {0, 0, E}, {200, -100}, {100, 100}});
     fill.GetNebenkonturen().AddTail(n);

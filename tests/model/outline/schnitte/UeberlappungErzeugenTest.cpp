@@ -119,7 +119,8 @@ TEST(UeberlappungErzeugen, CutsEndingAtTwoNodesNearTheApexAreMadeToMeet) {
     CSFloatVectArray* u = &fill.GetAussenkurve();
     SetzePunkte(*u, {{490, 1000}, {0, 1000}, {0, 0}, {100, 0, S}, {490, 1000, E}});
     auto* q = new CSFloatVectArray();
-    SetzePunkte(*q, {{490, 1000, S}, {100, 0, E}, {900, 0, S}, {510, 1000, E}, {500, 980}, {490, 1000}});
+    SetzePunkte(
+        *q, {{490, 1000, S}, {100, 0, E}, {900, 0, S}, {510, 1000, E}, {500, 980}, {490, 1000}});
     auto* v = new CSFloatVectArray();
     SetzePunkte(*v, {{510, 1000, S}, {900, 0, E}, {1000, 0}, {1000, 1000}, {510, 1000}});
     fill.GetNebenkonturen().AddTail(q);
