@@ -243,7 +243,7 @@ bool CFarbVerlaufParameter::FarbVerlaufCallback(void* context, uint8_t start, ui
             const CFarbVerlaufsNachbar* n = area->m_Nachbarn.GetNext(pos);
             if (n != nullptr && n->m_pPartner != nullptr &&
                 self.VerzahnungsZeilen(rows, *n, direction) > 0) {
-                self.SetzeZeilenEnden(rows, *n, direction);
+                self.SetzeZeilenEnden(rows, *n, direction, owner);
             }
         }
         self.m_bVerzahnungBegonnen = 1;

@@ -4,6 +4,7 @@
 // Only the areas' entry data go back into the struct.
 
 #include <cstdint>
+#include <vector>
 
 #include "fuellen/records/GradientArea.h"
 #include "geometry/DoubleArray.h"
@@ -19,6 +20,7 @@ class COutlineParameter;
 struct OutlineFarbverlaufStruct;
 struct Outlinestruct;
 struct VerlaufsBandRecord;
+struct CVerzahnungsWende;
 
 // Appends piece to out; when the last point of out lies closer than
 // minDistance to the first of piece, that last point goes first.
@@ -147,13 +149,25 @@ public:
                           const CFloatVect& direction) const;
     // Places the row ends of neighbour piece n on rows: as the fixed side by
     // the interlock sequence, or, when the partner is done, as the later side
-    // reaching past the partner's ends by the overlap; clamped to their
-    // limits. The rows' crossings inside the zone move to the ends.
+    // matched with the partner's turns and reaching past their ends by the
+    // overlap (owner gives the row spacing for the strong method's gaps);
+    // clamped to their limits, kept from lining up into grooves. A piece of
+    // kind 0 is not simulated: its set ends reach towards a partner still to
+    // come. The rows' crossings inside the zone move to the ends.
     void SetzeZeilenEnden(CHashList& rows, const CFarbVerlaufsNachbar& n,
-                          const CFloatVect& direction) const;
+                          const CFloatVect& direction,
+                          const COutlineParameter* owner = nullptr) const;
     // Zone curves are continued straight along their end tangents by this
     // much, once, so that rows past their ends still meet them.
     static constexpr double kKurvenVerlaengerung = 1000.0;
+    // The later side's turns matched with the fixed side's (by the method),
+    // their ends pushed past the matched fixed ends by the overlap, and with
+    // the strong method past a farther neighbouring fixed turn too when the
+    // two lie more than the spread apart.
+    void UeberlappeSpaetereSeite(std::vector<CVerzahnungsWende>& fest,
+                                 std::vector<CVerzahnungsWende>& spaeter,
+                                 const CFloatVect& direction,
+                                 const COutlineParameter* owner) const;
 
     // Where the values come from: the intake keeps the struct.
     int32_t m_nFlags = 0;

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
 #include "fuellen/gradientareas/Verzahnung.h"
+#include "fuellen/gradientareas/VerzahnungsPaarung.h"
+#include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashElement.h"
 #include "fuellen/scanrows/HashList.h"
 #include "fuellen/scanrows/HashZeile.h"
@@ -146,6 +149,29 @@ void VerschiebeKreuzung(CHashZeile& row, const CVerzahnungsZeile& r, const CFloa
     e->m_Punkt = row.GetPunktBeiAbstand(r.m_fEnde, direction);
 }
 
+// The turns of the rows' records recs (one per row of zeilen): consecutive
+// rows paired from the first row that holds a record; a row whose neighbour
+// holds none turns alone. Both areas of a zone share the rows of their
+// group, so the pairing is the same on both sides.
+std::vector<CVerzahnungsWende> Wenden(const std::vector<ZonenZeile>& zeilen,
+                                      const std::vector<CVerzahnungsZeile*>& recs) {
+    std::vector<CVerzahnungsWende> turns;
+    turns.reserve(zeilen.size());
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        CVerzahnungsWende w;
+        w.m_pZeile1 = zeilen[i].row;
+        w.m_pRecord1 = recs[i];
+        if (i + 1 < zeilen.size() &&
+            zeilen[i + 1].row->GetNummer() == zeilen[i].row->GetNummer() + 1) {
+            ++i;
+            w.m_pZeile2 = zeilen[i].row;
+            w.m_pRecord2 = recs[i];
+        }
+        turns.push_back(w);
+    }
+    return turns;
+}
+
 }  // namespace
 
 int CFarbVerlaufParameter::VerzahnungsZeilen(CHashList& rows, const CFarbVerlaufsNachbar& n,
@@ -224,7 +250,8 @@ int CFarbVerlaufParameter::VerzahnungsZeilen(CHashList& rows, const CFarbVerlauf
 }
 
 void CFarbVerlaufParameter::SetzeZeilenEnden(CHashList& rows, const CFarbVerlaufsNachbar& n,
-                                             const CFloatVect& direction) const {
+                                             const CFloatVect& direction,
+                                             const COutlineParameter* owner) const {
     std::vector<ZonenZeile> zeilen;
     zeilen.reserve(size_t(rows.GetCount()));
     for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
@@ -234,52 +261,116 @@ void CFarbVerlaufParameter::SetzeZeilenEnden(CHashList& rows, const CFarbVerlauf
             zeilen.push_back(ZonenZeile{row, mark, AlsRecord(*mark)});
         }
     }
-    if (zeilen.empty() || m_FVReihe.GetSize() == 0) {
+    if (zeilen.empty()) {
         return;
     }
-    // Turns: consecutive rows paired from the first row that holds a record;
-    // a row whose neighbour holds none turns alone. Both areas of a zone
-    // share the rows of their group, so the pairing is the same on both sides.
-    std::vector<CVerzahnungsWende> turns;
-    turns.reserve(zeilen.size());
+    std::vector<CVerzahnungsZeile*> eigene(zeilen.size());
     for (size_t i = 0; i < zeilen.size(); ++i) {
-        CVerzahnungsWende w;
-        w.m_pZeile1 = zeilen[i].row;
-        w.m_pRecord1 = &zeilen[i].rec;
-        if (i + 1 < zeilen.size() &&
-            zeilen[i + 1].row->GetNummer() == zeilen[i].row->GetNummer() + 1) {
-            ++i;
-            w.m_pZeile2 = zeilen[i].row;
-            w.m_pRecord2 = &zeilen[i].rec;
-        }
-        turns.push_back(w);
+        eigene[i] = &zeilen[i].rec;
     }
-    const double halb = m_FVStichUeberlapp / 2.0;
-    const INT_PTR reihe = m_FVReihe.GetSize();
-    const bool spaeter = n.m_pPartner != nullptr && n.m_pPartner->m_bFertig != 0;
-    for (size_t k = 0; k < turns.size(); ++k) {
-        const double fraction = m_FVReihe.GetAt(INT_PTR(k) % reihe);
-        if (!spaeter) {
-            SetzeAnteil(turns[k], fraction, halb, false);
-            continue;
+    std::vector<CVerzahnungsWende> turns = Wenden(zeilen, eigene);
+    const bool partnerFertig = n.m_pPartner != nullptr && n.m_pPartner->m_bFertig != 0;
+    if (n.m_nArt == 0) {
+        // Not simulated: this side reaches towards a partner still to come.
+        if (!partnerFertig) {
+            VerlaengereGegenPartner(turns, m_FVStichUeberlapp, direction);
         }
-        // The partner placed its ends of this turn from its own side, its
-        // first crossing being this side's second: reach past them by the
-        // overlap.
-        for (CVerzahnungsZeile* r : {turns[k].m_pRecord1, turns[k].m_pRecord2}) {
-            if (r == nullptr || !CVerzahnungsZeile::IstGesetzt(r->m_fErste) ||
-                !CVerzahnungsZeile::IstGesetzt(r->m_fZweite)) {
-                continue;
+    } else if (m_FVReihe.GetSize() > 0) {
+        // The partner's records on the same rows, seen from its side: the
+        // crossings exchanged, the direction turned, its limit this side's
+        // first crossing.
+        std::vector<CVerzahnungsZeile> partner(zeilen.size());
+        std::vector<CVerzahnungsZeile*> partnerRecs(zeilen.size());
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            CVerzahnungsZeile& p = partner[i];
+            p.m_nSchluessel = zeilen[i].rec.m_nSchluessel;
+            p.m_fErste = zeilen[i].rec.m_fZweite;
+            p.m_fZweite = zeilen[i].rec.m_fErste;
+            p.m_fGrenze = zeilen[i].rec.m_fErste;
+            p.m_nRichtung = int16_t(-zeilen[i].rec.m_nRichtung);
+            partnerRecs[i] = &p;
+        }
+        std::vector<CVerzahnungsWende> partnerTurns = Wenden(zeilen, partnerRecs);
+        std::vector<CVerzahnungsWende>& fest = partnerFertig ? partnerTurns : turns;
+        std::vector<CVerzahnungsWende>& spaeter = partnerFertig ? turns : partnerTurns;
+        const INT_PTR reihe = m_FVReihe.GetSize();
+        for (size_t k = 0; k < fest.size(); ++k) {
+            SetzeAnteil(fest[k], m_FVReihe.GetAt(INT_PTR(k) % reihe), m_FVStichUeberlapp / 2.0,
+                        false);
+        }
+        // Only this side's ends reach the stitches: the partner's later
+        // ends are not needed when this side is the fixed one.
+        if (partnerFertig) {
+            UeberlappeSpaetereSeite(fest, spaeter, direction, owner);
+        }
+        for (CVerzahnungsWende& t : fest) {
+            for (CVerzahnungsZeile* r : {t.m_pRecord1, t.m_pRecord2}) {
+                if (r != nullptr) {
+                    r->SetVerzahnungsEnde(r->m_fEnde);
+                }
             }
-            const double f = !(fraction >= 0.0) ? 0.0 : std::min(fraction, 1.0);
-            const double partnerEnde =
-                r->m_fZweite + (r->m_fErste - r->m_fZweite) * f - r->m_nRichtung * halb;
-            r->SchiebeTiefer(partnerEnde + r->m_nRichtung * m_FVStichUeberlapp);
         }
+        EntferneGraeben(turns, m_FVMindestDiffGraben, m_bErweiterterRand != 0);
     }
     for (ZonenZeile& z : zeilen) {
         z.rec.SetVerzahnungsEnde(z.rec.m_fEnde);
         z.mark->m_dAbstand = z.rec.m_fEnde;
         VerschiebeKreuzung(*z.row, z.rec, direction);
+    }
+}
+
+void CFarbVerlaufParameter::UeberlappeSpaetereSeite(std::vector<CVerzahnungsWende>& fest,
+                                                    std::vector<CVerzahnungsWende>& spaeter,
+                                                    const CFloatVect& direction,
+                                                    const COutlineParameter* owner) const {
+    std::vector<double> festOrte(fest.size());
+    for (size_t k = 0; k < fest.size(); ++k) {
+        festOrte[k] = WendenOrt(fest[k]);
+    }
+    std::vector<double> spaeterOrte(spaeter.size());
+    std::vector<bool> gesetzt(spaeter.size());
+    for (size_t k = 0; k < spaeter.size(); ++k) {
+        spaeterOrte[k] = WendenOrt(spaeter[k]);
+        gesetzt[k] = WendenTiefe(spaeter[k], false) != CVerzahnungsZeile::kUngesetzt;
+    }
+    const std::vector<CWendenPaar> links = m_FVMethodeStarkeVerzahnung != 0
+                                               ? PaareStark(festOrte, spaeterOrte)
+                                               : PaareEinfach(festOrte, spaeterOrte, gesetzt);
+    for (const CWendenPaar& l : links) {
+        const double overlap = m_FVStichUeberlapp + (l.m_bZweite ? m_FVStichUeberlappExtra : 0.0);
+        Ueberlappe(spaeter[size_t(l.m_nSpaeter)], fest[size_t(l.m_nFest)], overlap, direction);
+    }
+    if (m_FVMethodeStarkeVerzahnung == 0 || owner == nullptr) {
+        return;
+    }
+    // Where a later turn lies more than a row (with the spread) away from the
+    // neighbour of its fixed turn, it covers the gap against that one too.
+    const double faktor = m_fSpreizung * (m_bErweiterterRand != 0 ? 1.0 : 2.0);
+    std::vector<bool> verknuepft(fest.size(), false);
+    for (const CWendenPaar& l : links) {
+        verknuepft[size_t(l.m_nFest)] = true;
+    }
+    for (size_t k = 0; k + 1 < fest.size(); ++k) {
+        if (!verknuepft[k] || !verknuepft[k + 1]) {
+            continue;
+        }
+        for (size_t seite = 0; seite < 2; ++seite) {
+            const size_t von = seite == 0 ? k : k + 1;
+            const size_t gegen = seite == 0 ? k + 1 : k;
+            int best = -1;
+            for (const CWendenPaar& l : links) {
+                if (l.m_nFest == int(von) &&
+                    (best < 0 || std::abs(spaeterOrte[size_t(l.m_nSpaeter)] - festOrte[gegen]) <
+                                     std::abs(spaeterOrte[size_t(best)] - festOrte[gegen]))) {
+                    best = l.m_nSpaeter;
+                }
+            }
+            const CHashZeile* row = fest[gegen].m_pZeile1;
+            if (best >= 0 && row != nullptr &&
+                WeitAuseinander(spaeter[size_t(best)], fest[gegen], direction,
+                                faktor * owner->GetZeilenAbstand(*row))) {
+                Ueberlappe(spaeter[size_t(best)], fest[gegen], m_FVStichUeberlapp, direction);
+            }
+        }
     }
 }

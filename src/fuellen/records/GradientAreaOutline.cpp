@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fuellen/records/GradientArea.h"
 
@@ -138,6 +139,126 @@ bool QuertErstenKnoten(const CFarbVerlaufsRandstueck& p) {
     return p.m_KonturVon < p.m_KonturBis;
 }
 
+// ---- Refinement of the outline along its pieces' curves ----
+// The outline's spline runs through the points taken from the pieces but
+// may stray from a piece's own curve between them, most near the piece's
+// ends where the neighbouring piece bends it: a sample farther than
+// kAbweichung from the curve gets the curve's nearest point as a new node.
+constexpr double kAbweichung = 1.0;
+constexpr int kVerfeinerungsDurchgaenge = 8;
+// Segments tested at each end of a piece.
+constexpr int kEndSegmente = 3;
+constexpr double kProben[] = {0.5, 0.25, 0.75};
+// What GetNearestPos gives without an answer.
+constexpr double kKeinAbstand = 1e6;
+
+int RingAbstand(int von, int bis, int n) {
+    return ((bis - von) % n + n) % n;
+}
+
+// Every outline place at or past node index neu moves one on.
+void Verschiebe(CFarbVerlaufsBandListe& pieces, int neu) {
+    for (POSITION pos = pieces.GetHeadPosition(); pos != nullptr;) {
+        CFarbVerlaufsRandstueck* piece = pieces.GetNext(pos);
+        if (piece == nullptr) {
+            continue;
+        }
+        for (CSplinePos* place : {&piece->m_UmrissVon, &piece->m_UmrissBis}) {
+            if (place->segment >= neu) {
+                ++place->segment;
+            }
+        }
+    }
+}
+
+// The first sample of the candidate segments (tested from the last) that
+// strays from the piece's curve: its segment and the curve's nearest point;
+// -1 when none does.
+int FindeAbweichung(const CSpline& outline, const std::vector<int>& candidates,
+                    const StueckKurve& k, CFloatVect& nearest) {
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        const double length = outline.GetSegmentLength(*it);
+        for (double f : kProben) {
+            const CFloatVect p = outline.GetPoint(f * length, *it);
+            double t = 0.0;
+            int16_t segment = -1;
+            const double d = k.spline.GetNearestPos(p, &t, &segment);
+            if (d > kAbweichung && d < kKeinAbstand && segment >= 0) {
+                nearest = k.spline.GetPointAtPos(CSplinePos(t, segment));
+                return *it;
+            }
+        }
+    }
+    return -1;
+}
+
+// Inserts points of the piece's own curve where the outline strays from it
+// near one end of the piece (am Ende: its end, else its start); the
+// outline's spline is rebuilt after each. Each end is refined on its own,
+// so that a point inserted at one end does not end the search at the other.
+void Verfeinere(CFarbVerlaufsRandstueck& piece, const StueckKurve& k, bool amEnde,
+                CFarbVerlaufsBandListe& pieces, CSFloatVectArray& umriss, CSpline& spline,
+                int option) {
+    auto laenge = [&piece, &umriss]() {
+        return RingAbstand(piece.m_UmrissVon.segment, piece.m_UmrissBis.segment,
+                           int(umriss.GetSize()));
+    };
+    auto segment = [&piece, &umriss](int i) {
+        return (piece.m_UmrissVon.segment + i) % int(umriss.GetSize());
+    };
+    std::vector<int> candidates;
+    candidates.reserve(kEndSegmente);
+    const int m = laenge();
+    const int first = amEnde ? std::max(0, m - kEndSegmente) : 0;
+    for (int i = first; i < std::min(m, first + kEndSegmente); ++i) {
+        candidates.push_back(segment(i));
+    }
+    for (int pass = 0; pass < kVerfeinerungsDurchgaenge && !candidates.empty(); ++pass) {
+        CFloatVect nearest;
+        const int s = FindeAbweichung(spline, candidates, k, nearest);
+        if (s < 0) {
+            return;
+        }
+        const int n = int(umriss.GetSize());
+        const CSFloatVect node = umriss.GetAt(s);
+        const CSFloatVect next = umriss.GetAt((s + 1) % n);
+        if ((CFloatVect(node.x, node.y) - nearest).GetLength() < kGleicherPunkt ||
+            (CFloatVect(next.x, next.y) - nearest).GetLength() < kGleicherPunkt) {
+            return;
+        }
+        umriss.InsertAt(s + 1, CSFloatVect(nearest, node.kind));
+        Verschiebe(pieces, s + 1);
+        if (spline.Create(umriss, option, -1, -1) != 1) {
+            return;
+        }
+        // The segments on both sides of the new point, within the piece.
+        candidates.clear();
+        const int from = RingAbstand(piece.m_UmrissVon.segment, s, n + 1);
+        for (int i : {from, from + 1}) {
+            if (i < laenge()) {
+                candidates.push_back(segment(i));
+            }
+        }
+    }
+}
+
+// Refines the outline at both ends of every piece that is not a stretch of
+// a further array.
+void VerfeinereAlle(CFarbVerlaufsBandListe& pieces, CSFloatVectArray& umriss, CSpline& spline,
+                    int option) {
+    for (POSITION p = pieces.GetHeadPosition(); p != nullptr;) {
+        CFarbVerlaufsRandstueck* piece = pieces.GetNext(p);
+        StueckKurve k;
+        if (piece == nullptr || piece->m_nArt == CFarbVerlaufsRandstueck::LinienStueck ||
+            piece->m_UmrissVon.segment < 0 || piece->m_UmrissBis.segment < 0 || !k.Baue(*piece)) {
+            continue;
+        }
+        for (bool amEnde : {true, false}) {
+            Verfeinere(*piece, k, amEnde, pieces, umriss, spline, option);
+        }
+    }
+}
+
 }  // namespace
 
 POSITION CFarbVerlaufsGebiet::AnfangsStueck() const {
@@ -208,6 +329,7 @@ void CFarbVerlaufsGebiet::KonturAufbauen() {
     }
     if (m_Umriss.GetSize() >= 2 &&
         m_UmrissSpline.Create(m_Umriss, kUmrissOption, -1, -1) == 1) {
-        m_bUmrissGebaut = 1;
+        VerfeinereAlle(m_Randstuecke, m_Umriss, m_UmrissSpline, kUmrissOption);
+        m_bUmrissGebaut = m_UmrissSpline.Create(m_Umriss, kUmrissOption, -1, -1) == 1 ? 1 : 0;
     }
 }

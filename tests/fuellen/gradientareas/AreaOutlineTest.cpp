@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,4 +126,68 @@ TEST(AnfangsStueck, ThePieceAcrossTheFirstNodeElseTheOneAfterAnInterlockPieceEls
         }
         EXPECT_EQ(area.AnfangsStueck(), plaetze[size_t(fall.erwartet)]) << fall.name;
     }
+}
+
+// The lower half of a round contour (eight curved nodes, radius 100) closed
+// by a straight interlock chord. The chord bends the outline's spline near
+// the contour piece's ends (7.6 off the contour without refinement): points
+// of the pieces' own curves go in there, and the places of the pieces on the
+// outline still name their end points.
+TEST(KonturAufbauen, TheOutlineIsRefinedWhereItStraysFromAPiecesCurve) {
+    const CFloatVect mitte(150, 150);
+    CSFloatVectArray kontur;
+    for (int i = 0; i < 8; ++i) {
+        const double w = i * 3.14159265358979 / 4.0;
+        kontur.Add(CSFloatVect(mitte + CFloatVect(100 * std::cos(w), 100 * std::sin(w)),
+                               PointKind::Curved | PointKind::Closed));
+    }
+    const CSFloatVectArray linie = Gerade({CFloatVect(50, 150), CFloatVect(250, 150)});
+    CFarbVerlaufsGebiet area;
+    auto* rand = new CFarbVerlaufsRandstueck;
+    rand->m_nArt = CFarbVerlaufsRandstueck::KonturStueck;
+    rand->m_pKonturen[0] = &kontur;
+    rand->m_nRichtung = 1;
+    rand->m_KonturVon = CSplinePos(0.0, 4);
+    rand->m_KonturBis = CSplinePos(0.0, 0);
+    auto* quer = new CFarbVerlaufsRandstueck;
+    quer->m_nArt = CFarbVerlaufsRandstueck::VerzahnungsStueck;
+    quer->m_pVerzahnungen[0] = const_cast<CSFloatVectArray*>(&linie);
+    quer->m_nRichtung = 0;
+    quer->m_VerzahnungVon = CSplinePos(200.0, 0);
+    quer->m_VerzahnungBis = CSplinePos(0.0, 0);
+    area.m_Randstuecke.AddTail(rand);
+    area.m_Randstuecke.AddTail(quer);
+    area.KonturAufbauen();
+    ASSERT_EQ(area.m_bUmrissGebaut, 1);
+    CSpline kreis;
+    ASSERT_EQ(kreis.Create(kontur, CSpline::OptionClosed, -1, -1), 1);
+    // Five contour nodes and the chord's two points near its start end
+    // without refinement; every point on one of the two curves.
+    EXPECT_GT(area.m_Umriss.GetSize(), 7);
+    for (int i = 0; i < area.m_Umriss.GetSize(); ++i) {
+        const CFloatVect p(area.m_Umriss.GetAt(i).x, area.m_Umriss.GetAt(i).y);
+        double t = 0.0;
+        int16_t seg = -1;
+        EXPECT_TRUE(kreis.GetNearestPos(p, &t, &seg) < 0.01 || std::abs(p.y - 150.0) < 0.01) << i;
+    }
+    const CSpline& umriss = area.m_UmrissSpline;
+    const int n = umriss.GetSegmentCount();
+    const int von = rand->m_UmrissVon.segment;
+    const int bis = rand->m_UmrissBis.segment;
+    double schlimmste = 0.0;
+    for (int s = von; s != bis; s = (s + 1) % n) {
+        for (double f : {0.25, 0.5, 0.75}) {
+            const CFloatVect p = umriss.GetPoint(f * umriss.GetSegmentLength(s), s);
+            double t = 0.0;
+            int16_t seg = -1;
+            schlimmste = std::max(schlimmste, kreis.GetNearestPos(p, &t, &seg));
+        }
+    }
+    EXPECT_LT(schlimmste, 4.0);
+    const CSFloatVect a = area.m_Umriss.GetAt(von);
+    const CSFloatVect b = area.m_Umriss.GetAt(bis);
+    EXPECT_LE((CFloatVect(a.x, a.y) - CFloatVect(50, 150)).GetLength(), 1e-3);
+    EXPECT_LE((CFloatVect(b.x, b.y) - CFloatVect(250, 150)).GetLength(), 1e-3);
+    EXPECT_EQ(quer->m_UmrissVon.segment, bis);
+    EXPECT_EQ(quer->m_UmrissBis.segment, von);
 }

@@ -47,7 +47,6 @@ std::vector<CSFloatVectArray> Naehe(zwei_gebiete::Zone& z, std::initializer_list
 
 }  // namespace
 
-
 namespace {
 
 // The ends of the first area sewn (the fixed side) lie at the interlock
@@ -214,4 +213,55 @@ TEST(FarbVerlaufsGebietBerechnen, AGroupWhoseUnderlayIsSewnGetsNoUnderlayAgain) 
         EXPECT_EQ(gelistet.GetAt(i), ohne.GetAt(i)) << i;
     }
     EXPECT_GT(mit.GetSize(), ohne.GetSize());
+}
+
+// Area 2 sewn after area 1, its route one step along area 1's stretch of the
+// outer contour (the bottom edge, x 200 to 400): the travel runs on the
+// contour's inner rail before the area's own stitches and comes out the same
+// twice; bit 0x80 of the underlay word drops it and leaves the rest as it
+// was.
+TEST(FarbVerlaufsGebietBerechnen, ARouteStepRunsAlongTheOuterContourBeforeTheArea) {
+    auto zweites = [](bool mitWeg, uint16_t underlay) {
+        ResetPlenmoraState();
+        zwei_gebiete::Zone z;
+        Naehe(z, {1});
+        z.r.m_LetzterPunkt = CFloatVect(200.0, 5.0);
+        z.r.m_UnterlegerArt = underlay;
+        if (mitWeg) {
+            auto* step = new CFarbVerlaufsWegSchritt;
+            step->m_nGebiet = 1;
+            step->m_Von = CSplinePos(200.0, 0, 0);
+            step->m_Bis = CSplinePos(400.0, 0, 0);
+            step->m_nRichtung = 1;
+            z.r.m_Gebiete.GetTail()->m_Weg.AddTail(step);
+        }
+        return Naehe(z, {2}).front();
+    };
+    const CSFloatVectArray ohne = zweites(false, 0);
+    const CSFloatVectArray mit = zweites(true, 0);
+    const CSFloatVectArray unterdrueckt = zweites(true, CFarbVerlaufParameter::kOhneWeg);
+    ASSERT_GT(ohne.GetSize(), 0);
+    ASSERT_EQ(unterdrueckt.GetSize(), ohne.GetSize());
+    for (int i = 0; i < ohne.GetSize(); ++i) {
+        ASSERT_EQ(unterdrueckt.GetAt(i), ohne.GetAt(i)) << i;
+    }
+    ASSERT_GT(mit.GetSize(), ohne.GetSize());
+    // The route's stitches come first: from the last point along the bottom
+    // edge's inner rail in the step's direction, then the area as without it.
+    const int weg = int(mit.GetSize() - ohne.GetSize());
+    for (int i = 0; i < weg; ++i) {
+        const CSFloatVect p = mit.GetAt(i);
+        EXPECT_TRUE(p.y >= 0.0 && p.y < 30.0 && p.x >= 195.0 && p.x <= 405.0) << i;
+        if (i > 0) {
+            EXPECT_GT(p.x, mit.GetAt(i - 1).x) << i;
+        }
+    }
+    for (int i = 0; i < ohne.GetSize(); ++i) {
+        ASSERT_EQ(mit.GetAt(weg + i), ohne.GetAt(i)) << i;
+    }
+    const CSFloatVectArray nochmal = zweites(true, 0);
+    ASSERT_EQ(nochmal.GetSize(), mit.GetSize());
+    for (int i = 0; i < mit.GetSize(); ++i) {
+        ASSERT_EQ(nochmal.GetAt(i), mit.GetAt(i)) << i;
+    }
 }

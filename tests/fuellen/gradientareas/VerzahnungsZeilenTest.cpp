@@ -49,6 +49,20 @@ struct LinkesGebiet {
     CFarbVerlaufsNachbar* n = nullptr;
 };
 
+// Rows of the given numbers, 2.5 apart from y 100, running to x 530 through
+// the zone (470..530), with their records hung and their ends placed.
+std::vector<CHashZeile*> EndenGesetzt(LinkesGebiet& g, CHashList& rows,
+                                      const std::vector<int>& nummern,
+                                      const COutlineParameter* owner = nullptr) {
+    std::vector<CHashZeile*> zeilen;
+    for (int nr : nummern) {
+        zeilen.push_back(Zeile(rows, nr, 100.0 + 2.5 * nr, 530.0));
+    }
+    EXPECT_EQ(g.p.VerzahnungsZeilen(rows, *g.n, kRechts), int(nummern.size()));
+    g.p.SetzeZeilenEnden(rows, *g.n, kRechts, owner);
+    return zeilen;
+}
+
 }  // namespace
 
 TEST(VerzahnungsZeilen, RowsEndingInTheZoneGetBothCrossingsTheLimitAndTheDirection) {
@@ -131,18 +145,84 @@ TEST(SetzeZeilenEnden, TheFixedSideFollowsTheSequenceAndTheLaterSideReachesPastI
         g.p.m_FVStichUeberlapp = 15.0;
         g.n->m_pPartner->m_bFertig = fall.partnerFertig ? 1 : 0;
         CHashList rows;
-        std::vector<CHashZeile*> zeilen;
-        for (int i = 0; i < 5; ++i) {
-            zeilen.push_back(Zeile(rows, i, 100.0 + 2.5 * i, 530.0));
-        }
-        ASSERT_EQ(g.p.VerzahnungsZeilen(rows, *g.n, kRechts), 5);
-        g.p.SetzeZeilenEnden(rows, *g.n, kRechts);
+        const std::vector<CHashZeile*> zeilen = EndenGesetzt(g, rows, {0, 1, 2, 3, 4});
         for (size_t i = 0; i < zeilen.size(); ++i) {
             EXPECT_NEAR(zeilen[i]->FindMarke(g.n->m_nLaufNr)->m_dAbstand, fall.enden[i], 1e-3)
                 << fall.name << " " << i;
             EXPECT_NEAR(zeilen[i]->GetLastElement()->m_fAbstand, fall.enden[i], 1e-3)
                 << fall.name << " " << i;
             EXPECT_NEAR(zeilen[i]->GetLastElement()->m_Punkt.x, fall.enden[i], 1e-3)
+                << fall.name << " " << i;
+        }
+    }
+}
+
+// The later side (partner done), sequence (0.25, 0.75), overlap 15: the
+// partner's turns end at 507.5 and 477.5, this side's 15 past them. With the
+// strong method a later turn more than the spread (1.15 rows; 2.3 without
+// the extended edge) away from the neighbouring fixed turn reaches past that
+// one too: row 2 missing, the second turn goes to 522.5 as well.
+TEST(SetzeZeilenEnden, TheStrongMethodCoversAMissingRowAgainstTheNeighbouringTurn) {
+    struct Fall {
+        const char* name;
+        std::vector<int> nummern;
+        uint8_t methode;
+        uint8_t erweitert;
+        std::vector<double> enden;
+    };
+    const Fall faelle[] = {
+        {"strong, a row missing", {0, 1, 3, 4}, 1, 1, {522.5, 522.5, 522.5, 522.5}},
+        {"without the method", {0, 1, 3, 4}, 0, 1, {522.5, 522.5, 492.5, 492.5}},
+        {"strong, no row missing", {0, 1, 2, 3}, 1, 1, {522.5, 522.5, 492.5, 492.5}},
+        {"strong, edge not extended", {0, 1, 3, 4}, 1, 0, {522.5, 522.5, 492.5, 492.5}},
+    };
+    for (const Fall& fall : faelle) {
+        LinkesGebiet g;
+        g.p.m_FVStichUeberlapp = 15.0;
+        g.p.m_FVMethodeStarkeVerzahnung = fall.methode;
+        g.p.m_bErweiterterRand = fall.erweitert;
+        g.n->m_pPartner->m_bFertig = 1;
+        COutlineParameter owner;
+        owner.m_Dichte = 500.0;  // rows 2.5 apart
+        CHashList rows;
+        const std::vector<CHashZeile*> zeilen = EndenGesetzt(g, rows, fall.nummern, &owner);
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            EXPECT_NEAR(zeilen[i]->FindMarke(g.n->m_nLaufNr)->m_dAbstand, fall.enden[i], 1e-3)
+                << fall.name << " " << i;
+        }
+    }
+}
+
+// One fraction (0.5) and no overlap put every turn 30 deep: the middle turn
+// moves the minimum difference away so that the ends form no groove. A
+// contact of kind 0 is not simulated: its rows keep the plain fill's ends.
+TEST(SetzeZeilenEnden, EqualDepthsAreBrokenUpAndKindZeroKeepsThePlainEnds) {
+    struct Fall {
+        const char* name;
+        double minDiff;
+        int32_t art;
+        std::vector<double> enden;
+    };
+    const double u = CHashMarke::kUngesetzt;
+    const Fall faelle[] = {
+        {"groove broken up", 5.0, 1, {500, 500, 505, 505, 500}},
+        {"minimum 0", 0.0, 1, {500, 500, 500, 500, 500}},
+        {"kind 0", 5.0, 0, {u, u, u, u, u}},
+    };
+    for (const Fall& fall : faelle) {
+        LinkesGebiet g;
+        g.p.m_FVStichUeberlapp = 0.0;
+        g.p.m_FVMindestDiffGraben = fall.minDiff;
+        g.p.m_FVReihe.RemoveAll();
+        g.p.m_FVReihe.Add(0.5);
+        g.n->m_nArt = fall.art;
+        CHashList rows;
+        const std::vector<CHashZeile*> zeilen = EndenGesetzt(g, rows, {0, 1, 2, 3, 4});
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            EXPECT_NEAR(zeilen[i]->FindMarke(g.n->m_nLaufNr)->m_dAbstand, fall.enden[i], 1e-3)
+                << fall.name << " " << i;
+            const double letzte = fall.enden[i] == u ? 530.0 : fall.enden[i];
+            EXPECT_NEAR(zeilen[i]->GetLastElement()->m_fAbstand, letzte, 1e-3)
                 << fall.name << " " << i;
         }
     }
