@@ -147,6 +147,19 @@ int CDatenBaustein::UpdateEndFunctions(int flags) {
                 delete funktion;
             }
         }
+    } else {
+        // Without automatic connections the end functions are the user's:
+        // all stay, and only kinds not there yet are added, so a block that
+        // is calculated again does not collect one more stop each time.
+        for (POSITION pos = m_Objects.GetTailPosition(); pos != nullptr;) {
+            CDataObject* object = m_Objects.GetPrev(pos);
+            CSonderObject* funktion = AlsFunktion(object);
+            if (funktion == nullptr) {
+                ende = object->GetEndpunkt();
+                break;
+            }
+            offen &= ~EndFlag(*funktion);
+        }
     }
     if (offen != 0) {
         // The tie-off goes before the block's end functions: they come off

@@ -453,6 +453,31 @@ TEST_F(DatenBausteinInterface, UpdateEndFunctionsKeepsTheAskedAndDropsTheOthers)
     EXPECT_TRUE(block->HasTrailingStop());
 }
 
+TEST_F(DatenBausteinInterface, WithoutConnectionsTheUsersEndFunctionsStayAndAreNotAddedTwice) {
+    CStichObject* stiche = Rohstiche({{0, 0}, {10, 0}, {20, 0}});
+    std::unique_ptr<CDatenBaustein> block(
+        Block({stiche, Funktion(5, 0, {20, 0}), Funktion(kFunktionStop, 0, {20, 0})}));
+    block->SetBlockCalculated(TRUE);
+    block->SetConnectionsEnabled(false);
+    // The stop asked for is there already; the user's code-5 function stays.
+    EXPECT_EQ(block->UpdateEndFunctions(kEndeStop), 1);
+    EXPECT_EQ(Objekte(*block).size(), 3u);
+    // A missing needle status is added once, however often the block is
+    // calculated.
+    for (int round = 0; round < 3; ++round) {
+        block->UpdateEndFunctions(kEndeStop | kEndeNadelStatus);
+    }
+    int stops = 0, status = 0, fuenf = 0;
+    for (CDataObject* o : Objekte(*block)) {
+        stops += Code(o) == kFunktionStop ? 1 : 0;
+        status += Code(o) == kFunktionNadelstatus ? 1 : 0;
+        fuenf += Code(o) == 5 ? 1 : 0;
+    }
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(fuenf, 1);
+}
+
 TEST_F(DatenBausteinInterface, InsertStateFunctionsBringsTheStateToEachStitchObject) {
     CStichObject* eins = Rohstiche({{0, 0}, {10, 0}}, 1);
     CStichObject* vier = Rohstiche({{10, 0}, {20, 0}}, 4);
