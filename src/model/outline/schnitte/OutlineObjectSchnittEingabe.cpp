@@ -17,6 +17,7 @@
 #include "model/outline/OutlineMarken.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/konturen/KnotenAnPos.h"
+#include "model/outline/schnitte/KonturRing.h"
 
 namespace {
 
@@ -48,14 +49,12 @@ constexpr double kMinSchaerfWeg = 2.0;
 // Tolerance of the test whether a hole touches its boundary contour.
 constexpr double kBeruehrToleranz = 2.0;
 
-CSpline Neu(const CSFloatVectArray& kontur) {
-    CSpline spline;
-    spline.Create(kontur, CSpline::OptionClosed, -1, -1);
-    return spline;
+double Kreuz(CFloatVect a, CFloatVect b) {
+    return a.x * b.y - a.y * b.x;
 }
-
-double Kreuz(CFloatVect a, CFloatVect b) { return a.x * b.y - a.y * b.x; }
-double Skalar(CFloatVect a, CFloatVect b) { return a.x * b.x + a.y * b.y; }
+double Skalar(CFloatVect a, CFloatVect b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 int16_t Seite(int16_t orientation, int side) {
     return side != 0 ? int16_t(-orientation) : orientation;
@@ -110,7 +109,7 @@ void COutlineObject::FindeSchnittTreffer(CSFloatVectArray* contour, CFloatVect p
     if (contour == nullptr || contour->GetSize() < 3) {
         return;
     }
-    const CSpline s = Neu(*contour);
+    const CSpline s = konturring::Kurve(*contour);
     const int16_t o = GetKonturOrientierung(contour, &s);
     const double laenge = (p2 - p1).GetLength();
     if (laenge <= 0.0) {
@@ -247,7 +246,7 @@ bool COutlineObject::SchnittInKontur(int16_t contourNumber, CFloatVect p1, CFloa
     CXSplineLineArray rein;
     CXSplineLineArray raus;
     FindeSchnittTreffer(c, p1, p2, rein, raus, 0);
-    const CSpline s = Neu(*c);
+    const CSpline s = konturring::Kurve(*c);
     const CFloatVect richtung = p2 - p1;
     std::vector<CXSplineLine> offen;
     for (int n = 0; n < rein.GetSize(); ++n) {
@@ -333,7 +332,7 @@ bool COutlineObject::SchnittEinfuegen(int16_t contourNumber, CSplinePos from, CS
     if (c == nullptr || c->GetSize() < 3) {
         return false;
     }
-    CSpline s = Neu(*c);
+    CSpline s = konturring::Kurve(*c);
     if (to.segment < from.segment || (to.segment == from.segment && to.t < from.t)) {
         std::swap(from, to);
     }
@@ -401,8 +400,8 @@ bool COutlineObject::SchnittEinfuegen(int16_t contourNumber, CSplinePos from, CS
     c->RemoveAt(w + 1, v - w - 1);
 
     const int nv = v - w;
-    n->ElementAt(nv).kind = uint16_t((n->GetAt(nv).kind | SchnittMarke::Start | PointKind::Straight) &
-                                     ~PointKind::Curved);
+    n->ElementAt(nv).kind = uint16_t(
+        (n->GetAt(nv).kind | SchnittMarke::Start | PointKind::Straight) & ~PointKind::Curved);
     n->ElementAtLast().kind |= SchnittMarke::Ende;
     c->ElementAt(w).kind = uint16_t((c->GetAt(w).kind | SchnittMarke::Start | PointKind::Straight) &
                                     ~PointKind::Curved);
@@ -459,9 +458,9 @@ void COutlineObject::TeileLagenAufKontur(CLagenListe* lagen, CLagenListe* neueLa
             lage->SetEndSegment(int16_t(lage->GetEndSegment() - weg));
         }
     }
-    lagen->RemoveInvalid(Neu(c));
+    lagen->RemoveInvalid(konturring::Kurve(c));
     if (neueLagen != nullptr) {
-        neueLagen->RemoveInvalid(Neu(n));
+        neueLagen->RemoveInvalid(konturring::Kurve(n));
     }
 }
 
@@ -477,7 +476,7 @@ bool COutlineObject::SchnittZuLoch(CFloatVect p1, CFloatVect p2, int16_t& number
         if (istLoch != 0 && !kontur->IsFirstEqualLast()) {
             kontur->Add(kontur->GetAt(0));
         }
-        splines.push_back(std::make_unique<CSpline>(Neu(*kontur)));
+        splines.push_back(std::make_unique<CSpline>(konturring::Kurve(*kontur)));
         CXSplineLineArray e;
         CXSplineLineArray l;
         // The fill lies outside a hole: its entering side is the other one.
@@ -496,7 +495,9 @@ bool COutlineObject::SchnittZuLoch(CFloatVect p1, CFloatVect p2, int16_t& number
         sammle(m_Lochkurven.GetNext(pos), 1);
     }
     const CFloatVect richtung = p2 - p1;
-    const auto abstand = [&p1](const CSchnittTreffer& t) { return (t.treffer.point - p1).GetLength(); };
+    const auto abstand = [&p1](const CSchnittTreffer& t) {
+        return (t.treffer.point - p1).GetLength();
+    };
     bool eingefuegt = false;
     while (!rein.empty() && !eingefuegt) {
         auto r = std::min_element(rein.begin(), rein.end(), [&](const auto& a, const auto& b) {
@@ -548,8 +549,8 @@ bool COutlineObject::LochAnbinden(CSFloatVectArray* boundary, CSplinePos b, CSFl
     if (!hole->IsFirstEqualLast()) {
         hole->Add(hole->GetAt(0));
     }
-    CSpline sb = Neu(*boundary);
-    CSpline sh = Neu(*hole);
+    CSpline sb = konturring::Kurve(*boundary);
+    CSpline sh = konturring::Kurve(*hole);
     CXPointArray treffen;
     sb.Intersect(sh, treffen, -1, -1, -1, -1, kBeruehrToleranz);
     if (treffen.GetSize() > 0) {
@@ -588,8 +589,8 @@ bool COutlineObject::LochAnbinden(CSFloatVectArray* boundary, CSplinePos b, CSFl
     }
     lauf.ElementAt(0).kind |= SchnittMarke::Ende;
     CSFloatVect& zurueck = lauf.ElementAtLast();
-    zurueck.kind = uint16_t((zurueck.kind | SchnittMarke::Start | PointKind::Straight) &
-                            ~PointKind::Curved);
+    zurueck.kind =
+        uint16_t((zurueck.kind | SchnittMarke::Start | PointKind::Straight) & ~PointKind::Curved);
     if ((lauf.GetAt(0).kind & PointKind::Corner) == 0) {
         lauf.ElementAt(0).kind |= SchnittMarke::Ecke | PointKind::Corner;
         lauf.ElementAtLast().kind |= SchnittMarke::Ecke | PointKind::Corner;
@@ -598,7 +599,7 @@ bool COutlineObject::LochAnbinden(CSFloatVectArray* boundary, CSplinePos b, CSFl
     kopie.kind = uint16_t((kopie.kind & ~SchnittMarke::Start) | SchnittMarke::Ende);
     lauf.Add(kopie);
     SetSchnittStartMarke(*boundary, int16_t(t));
-    const CSpline alt = Neu(*boundary);
+    const CSpline alt = konturring::Kurve(*boundary);
     boundary->InsertArrayAt(t + 1, lauf);
     ReanchorLagenForInsertedPoints(boundary, alt, int16_t(t + 1), lauf, 0);
 

@@ -15,6 +15,7 @@
 #include "model/outline/OutlineObject.h"
 #include "model/outline/konturen/KnotenAnPos.h"
 #include "model/outline/lagen/LagenGeometrie.h"
+#include "model/outline/schnitte/KonturRing.h"
 #include "model/outline/schnitte/SchnittLagenUmzug.h"
 #include "model/outline/schnitte/SchnittSicherung.h"
 
@@ -24,43 +25,6 @@ namespace {
 // segment, when that share is longer than the minimum.
 constexpr double kFormAnteil = 0.3;
 constexpr double kMinFormWeg = 2.0;
-
-CSpline Neu(const CSFloatVectArray& kontur) {
-    CSpline spline;
-    spline.Create(kontur, CSpline::OptionClosed, -1, -1);
-    return spline;
-}
-
-int Umlauf(int i, int n) {
-    return n > 0 ? ((i % n) + n) % n : 0;
-}
-
-// A contour as a ring of its distinct points: a closed contour's closing
-// copy folds its marks into point 0. Written back closed again, the closing
-// copy a full copy of point 0 (the wrap marks are tidied afterwards).
-std::vector<CSFloatVect> LiesRing(const CSFloatVectArray& k) {
-    std::vector<CSFloatVect> ring;
-    const int n = k.IsFirstEqualLast() ? k.GetSize() - 1 : k.GetSize();
-    ring.reserve(size_t(std::max(n, 0)) + 8);
-    for (int i = 0; i < n; ++i) {
-        ring.push_back(k.GetAt(i));
-    }
-    if (n > 0 && n < k.GetSize()) {
-        ring[0].kind = uint16_t(ring[0].kind | (k.GetAt(n).kind & SchnittMarke::Kante));
-    }
-    return ring;
-}
-
-void SchreibeRing(CSFloatVectArray& k, const std::vector<CSFloatVect>& ring) {
-    k.RemoveAll();
-    for (const CSFloatVect& p : ring) {
-        k.Add(p);
-    }
-    if (!ring.empty()) {
-        k.Add(ring.front());
-    }
-    k.SetClosed(true);
-}
 
 void MacheEcke(CSFloatVect& p) {
     if ((p.kind & PointKind::Corner) == 0) {
@@ -186,7 +150,7 @@ void COutlineObject::SchnittEndeUmsetzen(CSchnitt* cut, SchnittSeite moving, Sch
     CSchnittLagenUmzug umzug;
     umzug.AddVerschiebung(before, moving.kontur->GetAt(n));
     {
-        const CSpline s = Neu(*moving.kontur);
+        const CSpline s = konturring::Kurve(*moving.kontur);
         const CSplinePos l = lagen::KnotenPos(s, alteLandung);
         const CSplinePos neu = lagen::KnotenPos(s, n);
         if (moving.zumEnde) {
@@ -230,17 +194,19 @@ bool COutlineObject::SetzeSchnittEndKnoten(CSplinePos& target, int& node, CFloat
                                            CPunktPos* follow) {
     CSFloatVectArray* m = moving.kontur;
     CSFloatVectArray* c = opposite.kontur;
-    CSpline spline = Neu(*m);
+    CSpline spline = konturring::Kurve(*m);
     const int anzahl = spline.GetSegmentCount();
     if (anzahl < 2) {
         return false;
     }
-    const int landung = moving.zumEnde ? Umlauf(moving.kante + 1, anzahl) : moving.kante;
-    const int anderer = moving.zumEnde ? moving.kante : Umlauf(moving.kante + 1, anzahl);
+    const int landung =
+        moving.zumEnde ? konturring::Umlauf(moving.kante + 1, anzahl) : moving.kante;
+    const int anderer =
+        moving.zumEnde ? moving.kante : konturring::Umlauf(moving.kante + 1, anzahl);
     // Nodes inserted beside the old landings only for their shape.
     const auto kandidat = [this](CSFloatVectArray* k, int i) {
         const int n = k->IsFirstEqualLast() ? k->GetSize() - 1 : k->GetSize();
-        const int j = Umlauf(i, n);
+        const int j = konturring::Umlauf(i, n);
         return (k->GetAt(j).kind & SchnittMarke::Eingefuegt) != 0 &&
                        !IsKnotenBelegt(k, nullptr, int16_t(j))
                    ? j
@@ -305,7 +271,7 @@ bool COutlineObject::SetzeSchnittEndKnoten(CSplinePos& target, int& node, CFloat
             IsFormKnoten(*kontur, i)) {
             continue;
         }
-        const CSpline vorher = Neu(*kontur);
+        const CSpline vorher = konturring::Kurve(*kontur);
         const bool naht = (i == 0 || i == kontur->GetSize() - 1) && kontur->IsFirstEqualLast();
         const int entfernt = naht ? 1 : i;
         if (LoescheKnotenGeschlossen(kontur, i)) {
@@ -330,17 +296,17 @@ int COutlineObject::UebertrageStrecke(const SchnittSeite& moving, const SchnittS
     CSFloatVectArray* m = moving.kontur;
     CSFloatVectArray* c = opposite.kontur;
     const bool gleich = m == c;
-    std::vector<CSFloatVect> rm = LiesRing(*m);
-    std::vector<CSFloatVect> rcEigen = gleich ? std::vector<CSFloatVect>() : LiesRing(*c);
+    std::vector<CSFloatVect> rm = konturring::Lies(*m);
+    std::vector<CSFloatVect> rcEigen = gleich ? std::vector<CSFloatVect>() : konturring::Lies(*c);
     std::vector<CSFloatVect>& rc = gleich ? rm : rcEigen;
     const int lm = int(rm.size());
     const int lc = int(rc.size());
-    const int nn = Umlauf(node, lm);
+    const int nn = konturring::Umlauf(node, lm);
     const bool vorwaerts = moving.zumEnde;
     // E on the moving side, E on the opposite side.
-    const int e = Umlauf(vorwaerts ? moving.kante + 1 : moving.kante, lm);
-    const int ce = Umlauf(vorwaerts ? opposite.kante : opposite.kante + 1, lc);
-    const int anzahl = vorwaerts ? Umlauf(nn - e, lm) : Umlauf(e - nn, lm);
+    const int e = konturring::Umlauf(vorwaerts ? moving.kante + 1 : moving.kante, lm);
+    const int ce = konturring::Umlauf(vorwaerts ? opposite.kante : opposite.kante + 1, lc);
+    const int anzahl = vorwaerts ? konturring::Umlauf(nn - e, lm) : konturring::Umlauf(e - nn, lm);
     if (anzahl < 1) {
         return -1;
     }
@@ -351,8 +317,8 @@ int COutlineObject::UebertrageStrecke(const SchnittSeite& moving, const SchnittS
     d.reserve(size_t(anzahl));
     std::vector<char> weg(size_t(lm), 0);
     for (int z = 0; z < anzahl; ++z) {
-        d.push_back(rm[size_t(Umlauf(vorwaerts ? e + 1 + z : nn + z, lm))]);
-        weg[size_t(Umlauf(vorwaerts ? e + z : nn + 1 + z, lm))] = 1;
+        d.push_back(rm[size_t(konturring::Umlauf(vorwaerts ? e + 1 + z : nn + z, lm))]);
+        weg[size_t(konturring::Umlauf(vorwaerts ? e + z : nn + 1 + z, lm))] = 1;
     }
     if (vorwaerts) {
         const bool hatteEnde = (rc[size_t(ce)].kind & SchnittMarke::Ende) != 0;
@@ -405,9 +371,9 @@ int COutlineObject::UebertrageStrecke(const SchnittSeite& moving, const SchnittS
         landung += anzahl;
     }
     const int alteLandung = vorwaerts ? gegenE : gegenE + anzahl;
-    SchreibeRing(*m, rm);
+    konturring::Schreibe(*m, rm);
     if (!gleich) {
-        SchreibeRing(*c, rcEigen);
+        konturring::Schreibe(*c, rcEigen);
     }
     node = landung;
     return alteLandung;

@@ -10,15 +10,10 @@
 #include "geometry/Spline.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/konturen/PunktPos.h"
+#include "model/outline/schnitte/KonturRing.h"
 #include "model/outline/schnitte/SchnittSicherung.h"
 
 namespace {
-
-CSpline Neu(const CSFloatVectArray& kontur) {
-    CSpline spline;
-    spline.Create(kontur, CSpline::OptionClosed, -1, -1);
-    return spline;
-}
 
 double Kreuz(CFloatVect a, CFloatVect b) {
     return double(a.x) * b.y - double(a.y) * b.x;
@@ -107,7 +102,7 @@ int16_t COutlineObject::MoveSchnitt(int number, CFloatVect position) {
     SchnittSeite gegenE = GetSchnittSeite(cut, true, !rueckweg);
     double t = 0.0;
     int16_t s = -1;
-    Neu(*bewegtE.kontur).GetNearestPos(ziel.m_ZweiterPunkt, &t, &s);
+    konturring::Kurve(*bewegtE.kontur).GetNearestPos(ziel.m_ZweiterPunkt, &t, &s);
     if (s < 0) {
         return abbruch();
     }

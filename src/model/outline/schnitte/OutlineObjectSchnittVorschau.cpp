@@ -14,6 +14,7 @@
 #include "geometry/VectorAngles.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/lagen/LagenGeometrie.h"
+#include "model/outline/schnitte/KonturRing.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ constexpr double kMinLinienAbstand = 0.1;
 // Crossings of the new line this near to a new end belong to that end.
 constexpr double kEndFang = 0.5;
 constexpr double kKeinTreffer = 1e8;
-
-CSpline Neu(const CSFloatVectArray& kontur) {
-    CSpline spline;
-    spline.Create(kontur, CSpline::OptionClosed, -1, -1);
-    return spline;
-}
 
 double Kreuz(CFloatVect a, CFloatVect b) {
     return double(a.x) * b.y - double(a.y) * b.x;
@@ -157,8 +152,8 @@ bool COutlineObject::CalcSchnittEndVerschiebung(int cutIndex, bool endFlag, CFlo
     // Side decision at the fixed end.
     const SchnittSeite festV = GetSchnittSeite(cut, !endFlag, false);
     const SchnittSeite festR = GetSchnittSeite(cut, !endFlag, true);
-    const CSpline sv = Neu(*festV.kontur);
-    const CSpline sr = Neu(*festR.kontur);
+    const CSpline sv = konturring::Kurve(*festV.kontur);
+    const CSpline sr = konturring::Kurve(*festR.kontur);
     const int16_t o = GetKonturOrientierung(festV.kontur, &sv);
     if (o == 0) {
         return false;
@@ -215,7 +210,7 @@ bool COutlineObject::CalcSchnittEndVerschiebung(int cutIndex, bool endFlag, CFlo
 bool COutlineObject::NeuesSchnittEnde(CSchnitt* cut, CFloatVect from, CFloatVect point,
                                       CSFloatVectArray* k, int currentNode, int16_t o, bool final,
                                       CSplinePos& out, CFloatVect& outPoint) {
-    const CSpline spline = Neu(*k);
+    const CSpline spline = konturring::Kurve(*k);
     const CFloatVect d = point - from;
     if (d.GetLength() <= 0.0) {
         return false;
@@ -334,7 +329,7 @@ bool COutlineObject::PruefeNeueSchnittLinie(CSchnitt* cut, CFloatVect a, CFloatV
         if (!frei || kontur == nullptr || kontur->GetSize() < 3) {
             return;
         }
-        const CSpline spline = Neu(*kontur);
+        const CSpline spline = konturring::Kurve(*kontur);
         CXSplineLineArray treffer;
         spline.IntersectLine(CFloatLine(a, b), 1, treffer, -1, -1);
         for (int i = 0; i < treffer.GetSize() && frei; ++i) {
@@ -396,7 +391,7 @@ bool COutlineObject::CalcSchnittVerschiebung(int cutIndex, CFloatVect point, CSc
     const CFloatLine linie(point, point + d);
     for (int e = 0; e < 2; ++e) {
         const SchnittSeite s = GetSchnittSeite(cut, e == 1, rueckweg);
-        const CSpline spline = Neu(*s.kontur);
+        const CSpline spline = konturring::Kurve(*s.kontur);
         const CSplinePos alt(0.0, Landung(s));
         CXSplineLineArray treffer;
         spline.IntersectLine(linie, 0, treffer, -1, -1);
@@ -470,7 +465,7 @@ bool COutlineObject::CalcUeberlappungsEndVerschiebung(CSchnitt* cut, bool endFla
     }
     const CKantenPos kante = cut->GetHinweg().ElementAt(0);
     CSFloatVectArray* k = kante.GetKontur();
-    const CSpline spline = Neu(*k);
+    const CSpline spline = konturring::Kurve(*k);
     const int16_t o = GetKonturOrientierung(k, &spline);
     if (o == 0) {
         return false;
@@ -497,7 +492,7 @@ bool COutlineObject::CalcUeberlappungsEndVerschiebung(CSchnitt* cut, bool endFla
     }
     const CKantenPos nKante = n->GetHinweg().ElementAt(0);
     CSFloatVectArray* nk = nKante.GetKontur();
-    const CSpline ns = Neu(*nk);
+    const CSpline ns = konturring::Kurve(*nk);
     const CFloatVect a = endFlag ? spline.GetSegmentEndTangent(kante.GetIndex())
                                  : ns.GetSegmentEndTangent(nKante.GetIndex());
     const CFloatVect b = endFlag ? ns.GetSegmentStartTangent(nKante.GetIndex() + 1)

@@ -13,6 +13,7 @@
 #include "model/outline/OutlineMarken.h"
 #include "model/outline/OutlineObject.h"
 #include "model/outline/konturen/KnotenAnPos.h"
+#include "model/outline/schnitte/KonturRing.h"
 #include "model/outline/schnitte/SchnittLagenUmzug.h"
 
 namespace {
@@ -23,39 +24,6 @@ constexpr double kSpitzenFaktor = 1.03;
 // when that share is longer than the minimum.
 constexpr double kFormAnteil = 0.3;
 constexpr double kMinFormWeg = 2.0;
-
-CSpline Neu(const CSFloatVectArray& kontur) {
-    CSpline spline;
-    spline.Create(kontur, CSpline::OptionClosed, -1, -1);
-    return spline;
-}
-
-int Umlauf(int i, int n) {
-    return n > 0 ? ((i % n) + n) % n : 0;
-}
-
-std::vector<CSFloatVect> Ring(const CSFloatVectArray& k) {
-    std::vector<CSFloatVect> ring;
-    const int n = k.IsFirstEqualLast() ? k.GetSize() - 1 : k.GetSize();
-    for (int i = 0; i < n; ++i) {
-        ring.push_back(k.GetAt(i));
-    }
-    if (n > 0 && n < k.GetSize()) {
-        ring[0].kind = uint16_t(ring[0].kind | (k.GetAt(n).kind & SchnittMarke::Kante));
-    }
-    return ring;
-}
-
-void Zurueck(CSFloatVectArray& k, const std::vector<CSFloatVect>& ring) {
-    k.RemoveAll();
-    for (const CSFloatVect& p : ring) {
-        k.Add(p);
-    }
-    if (!ring.empty()) {
-        k.Add(ring.front());
-    }
-    k.SetClosed(true);
-}
 
 int FindePunkt(const std::vector<CSFloatVect>& ring, CFloatVect p) {
     for (size_t i = 0; i < ring.size(); ++i) {
@@ -83,9 +51,9 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
                                               CKantenPos& rP, CKantenPos& eP) {
     const CFloatVect sFern = eS.GetEnd();
     const CFloatVect pFern = rP.GetStart();
-    CSpline spline = Neu(*q);
+    CSpline spline = konturring::Kurve(*q);
     const int anzahl = spline.GetSegmentCount();
-    int a1 = Umlauf(rP.GetIndex() + 1, anzahl);
+    int a1 = konturring::Umlauf(rP.GetIndex() + 1, anzahl);
     int a2 = eS.GetIndex();
     const CFloatVect pA1 = q->GetAt(a1);
     const CFloatVect pA2 = q->GetAt(a2);
@@ -107,7 +75,7 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
     }
     // Cut nodes beside the apex ends that no cut needs any more.
     const auto frei = [&](int i) {
-        const int j = Umlauf(i, anzahl);
+        const int j = konturring::Umlauf(i, anzahl);
         return (q->GetAt(j).kind & SchnittMarke::Eingefuegt) != 0 &&
                        !IsKnotenBelegt(q, &spline, int16_t(j))
                    ? j
@@ -122,7 +90,7 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
     const auto lies = [&orte](int i) { return int(orte.GetAt(i).GetIndex()); };
     if ((q->GetAt(m).kind & PointKind::Corner) == 0) {
         for (const bool davor : {true, false}) {
-            const int seg = davor ? Umlauf(m - 1, spline.GetSegmentCount()) : m;
+            const int seg = davor ? konturring::Umlauf(m - 1, spline.GetSegmentCount()) : m;
             const double laenge = spline.GetSegmentLength(seg);
             if (spline.IsSegmentStraight(seg) || kFormAnteil * laenge <= kMinFormWeg ||
                 seg == lies(2) || seg == lies(3)) {
@@ -146,7 +114,7 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
     for (int k : {2, 3}) {
         const int i = lies(k);
         if (i >= 1 && CFloatVect(q->GetAt(i)) != pM && !IsFormKnoten(*q, i)) {
-            const CSpline vorher = Neu(*q);
+            const CSpline vorher = konturring::Kurve(*q);
             const bool naht = i == q->GetSize() - 1 && q->IsFirstEqualLast();
             if (LoescheKnotenGeschlossen(q, i)) {
                 OnKnotenEntfernt(int16_t(naht ? 1 : i), q, vorher, &orte, nullptr, nullptr, true);
@@ -154,7 +122,7 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
         }
     }
     // The two pieces of the apex stretch: A1 .. M to V, M .. A2 to U.
-    std::vector<CSFloatVect> rq = Ring(*q);
+    std::vector<CSFloatVect> rq = konturring::Lies(*q);
     const int lq = int(rq.size());
     const int i1 = FindePunkt(rq, pA1);
     const int im = FindePunkt(rq, pM);
@@ -165,17 +133,17 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
     std::vector<CSFloatVect> erstes;
     std::vector<CSFloatVect> zweites;
     std::vector<char> weg(size_t(lq), 0);
-    for (int z = 0; z <= Umlauf(im - i1, lq); ++z) {
-        erstes.push_back(rq[size_t(Umlauf(i1 + z, lq))]);
+    for (int z = 0; z <= konturring::Umlauf(im - i1, lq); ++z) {
+        erstes.push_back(rq[size_t(konturring::Umlauf(i1 + z, lq))]);
     }
-    for (int z = 0; z <= Umlauf(i2 - im, lq); ++z) {
-        zweites.push_back(rq[size_t(Umlauf(im + z, lq))]);
+    for (int z = 0; z <= konturring::Umlauf(i2 - im, lq); ++z) {
+        zweites.push_back(rq[size_t(konturring::Umlauf(im + z, lq))]);
     }
     for (size_t z = 0; z + 1 < erstes.size(); ++z) {
-        weg[size_t(Umlauf(i1 + int(z), lq))] = 1;
+        weg[size_t(konturring::Umlauf(i1 + int(z), lq))] = 1;
     }
     for (size_t z = 1; z < zweites.size(); ++z) {
-        weg[size_t(Umlauf(im + int(z), lq))] = 1;
+        weg[size_t(konturring::Umlauf(im + int(z), lq))] = 1;
     }
     std::vector<CSFloatVect> neuQ;
     for (int i = 0; i < lq; ++i) {
@@ -189,8 +157,8 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
     CSchnittLagenUmzug umzug;
     umzug.Erfasse(*this, nullptr, {u, v});
     // V takes the first piece in place of eP's start node.
-    std::vector<CSFloatVect> rv = Ring(*v);
-    const int jv = Umlauf(eP.GetIndex(), int(rv.size()));
+    std::vector<CSFloatVect> rv = konturring::Lies(*v);
+    const int jv = konturring::Umlauf(eP.GetIndex(), int(rv.size()));
     if ((rv[size_t(jv)].kind & SchnittMarke::Ende) == 0) {
         erstes.front().kind = uint16_t(erstes.front().kind & ~SchnittMarke::Ende);
     }
@@ -199,17 +167,17 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
     rv.erase(rv.begin() + jv);
     rv.insert(rv.begin() + jv, erstes.begin(), erstes.end());
     // U takes the second piece but its last point, in front of rS's end.
-    std::vector<CSFloatVect> ru = Ring(*u);
-    const int ju = Umlauf(rS.GetIndex() + 1, int(ru.size()));
+    std::vector<CSFloatVect> ru = konturring::Lies(*u);
+    const int ju = konturring::Umlauf(rS.GetIndex() + 1, int(ru.size()));
     if ((zweites.back().kind & SchnittMarke::Ende) == 0) {
         ru[size_t(ju)].kind = uint16_t(ru[size_t(ju)].kind & ~SchnittMarke::Ende);
     }
     zweites.pop_back();
     zweites.front().kind = uint16_t(zweites.front().kind | SchnittMarke::Ende);
     ru.insert(ru.begin() + ju, zweites.begin(), zweites.end());
-    Zurueck(*q, neuQ);
-    Zurueck(*v, rv);
-    Zurueck(*u, ru);
+    konturring::Schreibe(*q, neuQ);
+    konturring::Schreibe(*v, rv);
+    konturring::Schreibe(*u, ru);
     umzug.Setze(*this);
     BereinigeSchnittFlags();
     UpdateSchnittListe();
@@ -218,7 +186,7 @@ bool COutlineObject::BuildUeberlappungsKontur(CSFloatVectArray* q, CSFloatVectAr
         if (punkt == pM) {
             continue;
         }
-        const int i = FindePunkt(Ring(*kontur), punkt);
+        const int i = FindePunkt(konturring::Lies(*kontur), punkt);
         if (i >= 0 && RaeumeKnotenAuf(kontur, i, true, true)) {
             UpdateSchnittListe();
         }

@@ -10,6 +10,7 @@
 #include "model/outline/lagen/LageOutl.h"
 #include "model/outline/lagen/LagenGeometrie.h"
 #include "model/outline/lagen/LagenListe.h"
+#include "model/outline/schnitte/KonturRing.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ namespace {
 constexpr double kEndFang = 0.5;
 // Edge ends are found again within this box.
 constexpr double kKantenFang = 0.01;
-
-CSpline Neu(const CSFloatVectArray& kontur) {
-    CSpline spline;
-    spline.Create(kontur, CSpline::OptionClosed, -1, -1);
-    return spline;
-}
 
 }  // namespace
 
@@ -63,7 +58,7 @@ void CSchnittLagenUmzug::Erfasse(COutlineObject& fill, const CSchnitt* cut,
         if (liste == nullptr) {
             continue;
         }
-        const CSpline spline = Neu(*kontur);
+        const CSpline spline = konturring::Kurve(*kontur);
         const auto lies = [&](CSplinePos pos) {
             Ende e;
             e.punkt = spline.GetPointAtPos(pos);
@@ -110,7 +105,7 @@ void CSchnittLagenUmzug::Setze(COutlineObject& fill) {
             k.lage = nullptr;
             continue;
         }
-        const CSpline spline = Neu(*k.ziel);
+        const CSpline spline = konturring::Kurve(*k.ziel);
         const auto finde = [&](const Ende& e, CSplinePos& out) {
             if (e.aufKante) {
                 const CFloatVect a = Verschoben(e.kantenStart);
@@ -170,7 +165,7 @@ void CSchnittLagenUmzug::Setze(COutlineObject& fill) {
     m_Kurven.clear();
     for (CSFloatVectArray* kontur : ziele) {
         CLagenListe* liste = fill.GetLagenListe(kontur);
-        const CSpline spline = Neu(*kontur);
+        const CSpline spline = konturring::Kurve(*kontur);
         liste->RemoveInvalid(spline);
         COutlineObject::CleanupLagenListe(liste, spline, true, nullptr, nullptr);
     }
