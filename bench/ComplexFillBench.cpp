@@ -492,3 +492,40 @@ BENCHMARK(BM_LaufeAnfahrwegKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaufeAnfahrwegGrosseForm)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+
+// ---- Centre courses ----
+
+namespace {
+
+// Decomposes afresh each iteration (untimed); times the centre courses of
+// every sub-block, their rows laid on the way.
+void MittelVerlaeufe(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t punkte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        state.ResumeTiming();
+        parameter.BerechneULMittelVerlaeufe(parameter.m_SubBlocks, -1);
+        for (POSITION pos = parameter.m_SubBlocks.GetHeadPosition(); pos != nullptr;) {
+            punkte += parameter.m_SubBlocks.GetNext(pos)->m_MittelVerlauf.m_Punkte.GetSize();
+        }
+    }
+    state.counters["points"] = benchmark::Counter(double(punkte), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BerechneULMittelVerlaeufeKleineForm(benchmark::State& state) {
+    MittelVerlaeufe(state, cxshapes::KleineForm);
+}
+void BM_BerechneULMittelVerlaeufeGrosseForm(benchmark::State& state) {
+    MittelVerlaeufe(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BerechneULMittelVerlaeufeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULMittelVerlaeufeGrosseForm)->Unit(benchmark::kMillisecond);

@@ -42,6 +42,38 @@ public:
 
     uint8_t IsHolRunAufMitte() const { return m_HolRunAufMitte; }
 
+    // ---- Centre courses and the group copy (complexfill/MittelVerlauf.cpp, KopiereGruppe.cpp) ----
+    // The centre courses of the list's sub-blocks of one group (all for a
+    // negative group), then the junction marks and the joined fan ends.
+    void BerechneULMittelVerlaeufe(CSubBlockListOutl& liste, int gruppe);
+    // One sub-block's centre course, its rows laid first when it has none
+    // and is not chained; nothing for null.
+    void BerechneULMittelVerlauf(CSubBlockOutl* block);
+    // The target list emptied and filled with copies of the main list's
+    // sub-blocks of the group, their links re-pointed to the copies (null
+    // outside the group); with the options also their rows, the junctions
+    // wholly inside the group and the chain state.
+    void KopiereGruppe(int32_t gruppe, uint8_t mitZeilen, uint8_t mitVerzweigungen,
+                       uint8_t mitKettenZustand, CSubBlockListOutl& ziel);
+    // Centre-line underlay passes (complexfill/MittelDurchgaenge.cpp): the
+    // way from B through pair edge a on to where the pair edges lack passes
+    // (K each), and back; detours taken into liste (with the lead record
+    // first). Bounded by kMaxMittelAufrufe calls and kMaxMittelSchritte steps
+    // after a call with reset.
+    static constexpr int kMaxMittelAufrufe = 100;
+    static constexpr int kMaxMittelSchritte = 100000;
+    void ErgaenzeMittelDurchgaenge(CSubBlockOutl* B, int16_t a, int16_t b, int16_t K,
+                                   CAnfahrPunktArray& out, bool reset, CObList* liste,
+                                   const CAnfahrPunkt* vorlauf);
+    // The rings that lead from B0 across pair edge s0 round back into it,
+    // stamped with a ring number each; true when any was found.
+    bool SucheMittelRing(CSubBlockOutl* B0, int16_t s0, int16_t k0, int16_t K,
+                         CAnfahrPunktArray& out);
+    // The walk counters and the last ring stamp of this fill (never 0).
+    int m_MittelAufrufe = 0;
+    int m_MittelSchritte = 0;
+    int16_t m_MittelRingStempel = 0;
+
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter
     // (then incremented): the points cleaned, closed, both splines built, the
