@@ -69,6 +69,12 @@ public:
     // stamped with a ring number each; true when any was found.
     bool SucheMittelRing(CSubBlockOutl* B0, int16_t s0, int16_t k0, int16_t K,
                          CAnfahrPunktArray& out);
+    // Completes a link array with detours where its start, its cross-edge
+    // exits and entries, its end and its open exits leave pair edges short.
+    void VervollstaendigeMittelWeg(CAnfahrPunktArray& weg, int16_t K, CObList* liste);
+    // Rewrites the link arrays of the list's fill order into one underlay
+    // route that crosses every pair edge ULKonturAnzahl times.
+    void PlaneULMittelDurchgaenge(CSubBlockListOutl* liste);
     // The walk counters and the last ring stamp of this fill (never 0).
     int m_MittelAufrufe = 0;
     int m_MittelSchritte = 0;

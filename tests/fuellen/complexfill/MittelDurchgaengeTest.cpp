@@ -193,3 +193,121 @@ TEST(SucheMittelRing, StampsBelongToTheFillAndNeverWrapToZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fill order of n chained sub-blocks (rows never laid for them) in a
+// list, linked like Kette; the fill starts at the first one's corner 2.
+struct Plan {
+    explicit Plan(int n, uint16_t K) {
+        p.m_ULKonturAnzahl = K;
+        for (int i = 0; i < n; ++i) {
+            auto* b = new CSubBlockOutl;
+            b->m_Nummer = i;
+            b->m_Flags |= CSubBlockOutl::Verkettet;
+            b->m_ZeilenRichtung = -1;
+            if (!bloecke.empty()) {
+                Kette::Verbinde(b, bloecke.back());
+                bloecke.back()->m_pNaechster = b;
+            }
+            bloecke.push_back(b);
+            p.m_SubBlocks.AddTail(b);
+        }
+        p.m_SubBlocks.m_pNaechsterBlock = bloecke.front();
+    }
+    std::vector<std::vector<int>> Wege() const {
+        std::vector<std::vector<int>> v;
+        for (const CSubBlockOutl* b : bloecke) {
+            std::vector<int> w;
+            for (INT_PTR i = 0; i < b->m_AnfahrWeg.GetSize(); ++i) {
+                const CAnfahrPunkt& r = b->m_AnfahrWeg.GetAt(i);
+                w.insert(w.end(), {r.m_pBlock->m_Nummer, r.m_VonEcke, r.m_VonKante, r.m_ZuEcke,
+                                   r.m_ZuKante, r.m_RingStempel});
+            }
+            v.push_back(w);
+        }
+        return v;
+    }
+    CCxOutlineParameter p;
+    std::vector<CSubBlockOutl*> bloecke;
+};
+
+TEST(PlaneULMittelDurchgaenge, EveryPairEdgeGetsItsPassesAndTwoFillsAgree) {
+    for (uint16_t K : {uint16_t(1), uint16_t(2), uint16_t(3)}) {
+        Plan a(3, K);
+        a.p.PlaneULMittelDurchgaenge(&a.p.m_SubBlocks);
+        for (const CSubBlockOutl* b : a.bloecke) {
+            EXPECT_NE(b->m_Flags & CSubBlockOutl::Erledigt, 0u);
+            EXPECT_EQ(b->m_MittelVerlauf.m_bGueltig, 1);
+            for (int16_t s : {int16_t(0), int16_t(2)}) {
+                EXPECT_GE(GetMittelDurchgaenge(b, s), K) << K << " " << b->m_Nummer << " " << s;
+            }
+        }
+        Plan b(3, K);
+        b.p.PlaneULMittelDurchgaenge(&b.p.m_SubBlocks);
+        EXPECT_EQ(a.Wege(), b.Wege()) << K;
+        EXPECT_EQ(a.p.m_SubBlocks.m_GespeicherteWege.GetCount(),
+                  b.p.m_SubBlocks.m_GespeicherteWege.GetCount());
+    }
+}
+
+TEST(PlaneULMittelDurchgaenge, AnEmptyFillOrderOnlyEmptiesTheDetourList) {
+    Plan a(2, 2);
+    a.p.m_SubBlocks.m_pNaechsterBlock = nullptr;
+    a.p.m_SubBlocks.m_GespeicherteWege.AddTail(new CSubBlockWeg);
+    a.p.PlaneULMittelDurchgaenge(&a.p.m_SubBlocks);
+    EXPECT_TRUE(a.p.m_SubBlocks.m_GespeicherteWege.IsEmpty());
+    for (const CSubBlockOutl* b : a.bloecke) {
+        EXPECT_EQ(b->m_AnfahrWeg.GetSize(), 0);
+        EXPECT_EQ(b->m_MittelVerlauf.m_bGueltig, 0);
+        EXPECT_EQ(b->m_Flags & CSubBlockOutl::Erledigt, 0u);
+    }
+    a.p.PlaneULMittelDurchgaenge(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VervollstaendigeMittelWeg, AnEvenShortfallAtTheStartGoesBehindTheEntryFirst) {
+    // A straight crossing of the middle of three sub-blocks; its entry pair
+    // edge 0 lacks K passes: odd (K 1) leaves the start, even (K 2) puts
+    // the way to the first sub-block and back in front. The end always goes
+    // on beyond the exit pair edge into the third sub-block and back.
+    struct Fall {
+        int16_t K;
+        std::vector<int> bloecke;  // the sub-blocks of the completed route
+    };
+    for (const Fall& c : {Fall{1, {1, 2, 2}}, Fall{2, {0, 0, 1, 2, 2}}}) {
+        Kette k(3);
+        for (int i = 0; i < 3; ++i) {
+            k.B(i)->m_Nummer = i;
+        }
+        CCxOutlineParameter p;
+        CAnfahrPunktArray A;
+        A.Add(CAnfahrPunkt(k.B(1), 3, 0, 1, 2));
+        CObList umwege;
+        p.VervollstaendigeMittelWeg(A, c.K, &umwege);
+        std::vector<int> bloecke;
+        for (INT_PTR i = 0; i < A.GetSize(); ++i) {
+            bloecke.push_back(A.GetAt(i).m_pBlock->m_Nummer);
+        }
+        EXPECT_EQ(bloecke, c.bloecke) << c.K;
+        // Consecutive records meet: each enters where the previous left.
+        for (INT_PTR i = 1; i < A.GetSize(); ++i) {
+            const CAnfahrPunkt& a = A.GetAt(i - 1);
+            const CAnfahrPunkt& b = A.GetAt(i);
+            if (a.m_pBlock != b.m_pBlock) {
+                int16_t s = -1;
+                EXPECT_EQ(a.m_pBlock->GetNachbarUeberKante(a.m_ZuKante, &s), b.m_pBlock) << c.K << i;
+                EXPECT_EQ(s, b.m_VonKante) << c.K << i;
+            }
+        }
+        EXPECT_FALSE(umwege.IsEmpty());
+        while (!umwege.IsEmpty()) {
+            delete umwege.RemoveTail();
+        }
+    }
+}
+
+}  // namespace
