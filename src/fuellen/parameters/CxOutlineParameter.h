@@ -75,6 +75,10 @@ public:
     // Rewrites the link arrays of the list's fill order into one underlay
     // route that crosses every pair edge ULKonturAnzahl times.
     void PlaneULMittelDurchgaenge(CSubBlockListOutl* liste);
+    // Removes the detour a route makes round the end of a junction where it
+    // steps straight from one branch's head to the other's (junctions of the
+    // work list with listenFlag, else of the main list).
+    void EntferneUmwegAnTeilung(CAnfahrPunktArray& weg, uint8_t listenFlag);
     // The walk counters and the last ring stamp of this fill (never 0).
     int m_MittelAufrufe = 0;
     int m_MittelSchritte = 0;
