@@ -525,7 +525,43 @@ void BM_BerechneULMittelVerlaeufeGrosseForm(benchmark::State& state) {
     MittelVerlaeufe(state, cxshapes::GrosseForm);
 }
 
+// Decomposes and builds the first chain afresh each iteration (untimed);
+// times the pass planning of the centre-line underlay (three passes per pair
+// edge) over its fill order.
+void MittelDurchgaenge(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t schritte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        parameter.m_ULKonturAnzahl = 3;
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        liste.m_pDurchgangEnde = liste.GetHead();
+        liste.m_DurchgangEndeEcke = 0;
+        liste.BildeKette(0);
+        state.ResumeTiming();
+        parameter.PlaneULMittelDurchgaenge(&liste);
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+            schritte += liste.GetNext(pos)->m_AnfahrWeg.GetSize();
+        }
+    }
+    state.counters["records"] = benchmark::Counter(double(schritte), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PlaneULMittelDurchgaengeKleineForm(benchmark::State& state) {
+    MittelDurchgaenge(state, cxshapes::KleineForm);
+}
+void BM_PlaneULMittelDurchgaengeGrosseForm(benchmark::State& state) {
+    MittelDurchgaenge(state, cxshapes::GrosseForm);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BerechneULMittelVerlaeufeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaneULMittelDurchgaengeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaneULMittelDurchgaengeGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULMittelVerlaeufeGrosseForm)->Unit(benchmark::kMillisecond);

@@ -7,8 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/complexfill/MittelDurchgaenge.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/parameters/FillModes.h"
+#include "fuellen/records/FillStructs.h"
 #include "fuellen/records/SubBlockOutl.h"
 
 namespace {
@@ -308,6 +312,51 @@ TEST(VervollstaendigeMittelWeg, AnEvenShortfallAtTheStartGoesBehindTheEntryFirst
             delete umwege.RemoveTail();
         }
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+// The small benchmark shape decomposed and its first chain built from its
+// first sub-block; the planning's routes (sub-block number, corners, edges
+// and ring stamp of every record) in fill order.
+std::vector<int> PlaneKleineForm() {
+    auto record = cxshapes::KleineForm();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    CCxOutlineParameter p;
+    p.Load(*record, 0);
+    cxtest::LadeForm(p, *record);
+    EXPECT_TRUE(p.BereiteSubBlocksVor());
+    p.m_SubBlocks.NummeriereGebiete();
+    p.m_ULKonturAnzahl = 3;
+    CSubBlockListOutl& l = p.m_SubBlocks;
+    l.m_pDurchgangEnde = l.GetHead();
+    l.m_DurchgangEndeEcke = 0;
+    l.BildeKette(0);
+    p.PlaneULMittelDurchgaenge(&l);
+    std::vector<int> v;
+    INT_PTR n = 0;
+    for (CSubBlockOutl* b = l.m_pNaechsterBlock; b != nullptr && n < l.GetCount();
+         b = b->m_pNaechster, ++n) {
+        EXPECT_NE(b->m_Flags & CSubBlockOutl::Erledigt, 0u) << b->m_Nummer;
+        for (INT_PTR i = 0; i < b->m_AnfahrWeg.GetSize(); ++i) {
+            const CAnfahrPunkt& r = b->m_AnfahrWeg.GetAt(i);
+            EXPECT_NE(l.Find(r.m_pBlock), nullptr);
+            EXPECT_GE(r.m_RingStempel, 0);
+            v.insert(v.end(), {r.m_pBlock->m_Nummer, r.m_VonEcke, r.m_VonKante, r.m_ZuEcke,
+                               r.m_ZuKante, r.m_RingStempel});
+        }
+    }
+    EXPECT_GT(n, 0);
+    return v;
+}
+
+TEST(PlaneULMittelDurchgaenge, TwoFillsOfTheSmallShapeGiveTheSameRoutesAndStamps) {
+    const std::vector<int> a = PlaneKleineForm();
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, PlaneKleineForm());
 }
 
 }  // namespace
