@@ -559,8 +559,40 @@ void BM_PlaneULMittelDurchgaengeGrosseForm(benchmark::State& state) {
     MittelDurchgaenge(state, cxshapes::GrosseForm);
 }
 
+// Decomposes afresh each iteration (untimed); times the chain of the first
+// pass along the underlay's route (underlay bits 0x61, three passes).
+void KetteMitUnterleger(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t wege = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        parameter.m_UnterlegerArt = 0x61;
+        parameter.m_ULKonturAnzahl = 3;
+        parameter.m_SubBlocks.m_pDurchgangEnde = parameter.m_SubBlocks.GetHead();
+        parameter.m_SubBlocks.m_DurchgangEndeEcke = 0;
+        state.ResumeTiming();
+        parameter.BildeKetteMitUnterleger();
+        wege += parameter.m_SubBlocks.m_GespeicherteWege.GetCount();
+    }
+    state.counters["paths"] = benchmark::Counter(double(wege), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BildeKetteMitUnterlegerKleineForm(benchmark::State& state) {
+    KetteMitUnterleger(state, cxshapes::KleineForm);
+}
+void BM_BildeKetteMitUnterlegerGrosseForm(benchmark::State& state) {
+    KetteMitUnterleger(state, cxshapes::GrosseForm);
+}
+
 }  // namespace
 
+BENCHMARK(BM_BildeKetteMitUnterlegerKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BildeKetteMitUnterlegerGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULMittelVerlaeufeKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneULMittelDurchgaengeKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneULMittelDurchgaengeGrosseForm)->Unit(benchmark::kMillisecond);

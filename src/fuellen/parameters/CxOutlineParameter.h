@@ -79,6 +79,18 @@ public:
     // steps straight from one branch's head to the other's (junctions of the
     // work list with listenFlag, else of the main list).
     void EntferneUmwegAnTeilung(CAnfahrPunktArray& weg, uint8_t listenFlag);
+    // The chain of a pass on the main list; with the underlay route
+    // (IsUnterlegerRoute) first along the underlay's own chain of the area,
+    // whose prepared paths the chain then reuses.
+    void BildeKetteMitUnterleger();
+    // The reversible-start byte of the chain builder for these underlay bits.
+    static uint8_t GetUmkehrbarerStart(uint16_t unterleger);
+    // Underlay bits 0 or 3 with 5 and 6, and an odd pass count.
+    static bool IsUnterlegerRoute(uint16_t unterleger, uint16_t anzahl);
+    // The main list's prepared paths replaced by those of the other list,
+    // mapped by sub-block number; a path through a sub-block the main list
+    // lacks is dropped.
+    void UebernimmUnterlegerWege(const CSubBlockListOutl& quelle);
     // The walk counters and the last ring stamp of this fill (never 0).
     int m_MittelAufrufe = 0;
     int m_MittelSchritte = 0;
