@@ -6,11 +6,9 @@
 
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/MittelTestHilfen.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/FillStructs.h"
 #include "fuellen/records/SubBlockOutl.h"
 
 namespace {
@@ -65,17 +63,10 @@ TEST(BildeKetteMitUnterleger, PreparedPathsAreMappedByNumberAndDroppedWhenABlock
 // The small shape's first chain, with or without the underlay route; the
 // chain in fill order as sub-block numbers.
 std::vector<int32_t> Kette(uint16_t bits, uint16_t anzahl, INT_PTR* wege) {
-    auto record = cxshapes::KleineForm();
-    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
     CCxOutlineParameter p;
-    p.Load(*record, 0);
-    cxtest::LadeForm(p, *record);
-    EXPECT_TRUE(p.BereiteSubBlocksVor());
-    p.m_SubBlocks.NummeriereGebiete();
+    const auto record = cxtest::ZerlegeKleineForm(p);
     p.m_UnterlegerArt = bits;
     p.m_ULKonturAnzahl = anzahl;
-    p.m_SubBlocks.m_pDurchgangEnde = p.m_SubBlocks.GetHead();
-    p.m_SubBlocks.m_DurchgangEndeEcke = 0;
     p.BildeKetteMitUnterleger();
     *wege = p.m_SubBlocks.m_GespeicherteWege.GetCount();
     std::vector<int32_t> v;

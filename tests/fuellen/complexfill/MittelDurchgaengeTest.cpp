@@ -7,12 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "fuellen/complexfill/CxShapes.h"
-#include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/complexfill/MittelDurchgaenge.h"
+#include "fuellen/complexfill/MittelTestHilfen.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
-#include "fuellen/records/FillStructs.h"
 #include "fuellen/records/SubBlockOutl.h"
 
 namespace {
@@ -323,17 +320,10 @@ namespace {
 // first sub-block; the planning's routes (sub-block number, corners, edges
 // and ring stamp of every record) in fill order.
 std::vector<int> PlaneKleineForm() {
-    auto record = cxshapes::KleineForm();
-    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
     CCxOutlineParameter p;
-    p.Load(*record, 0);
-    cxtest::LadeForm(p, *record);
-    EXPECT_TRUE(p.BereiteSubBlocksVor());
-    p.m_SubBlocks.NummeriereGebiete();
+    const auto record = cxtest::ZerlegeKleineForm(p);
     p.m_ULKonturAnzahl = 3;
     CSubBlockListOutl& l = p.m_SubBlocks;
-    l.m_pDurchgangEnde = l.GetHead();
-    l.m_DurchgangEndeEcke = 0;
     l.BildeKette(0);
     p.PlaneULMittelDurchgaenge(&l);
     std::vector<int> v;
