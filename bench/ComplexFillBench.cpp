@@ -494,3 +494,108 @@ BENCHMARK(BM_LaufeAnfahrwegKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaufeAnfahrwegGrosseForm)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+
+// ---- Centre courses ----
+
+namespace {
+
+// Decomposes afresh each iteration (untimed); times the centre courses of
+// every sub-block, their rows laid on the way.
+void MittelVerlaeufe(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t punkte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        state.ResumeTiming();
+        parameter.BerechneULMittelVerlaeufe(parameter.m_SubBlocks, -1);
+        for (POSITION pos = parameter.m_SubBlocks.GetHeadPosition(); pos != nullptr;) {
+            punkte += parameter.m_SubBlocks.GetNext(pos)->m_MittelVerlauf.m_Punkte.GetSize();
+        }
+    }
+    state.counters["points"] = benchmark::Counter(double(punkte), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BerechneULMittelVerlaeufeKleineForm(benchmark::State& state) {
+    MittelVerlaeufe(state, cxshapes::KleineForm);
+}
+void BM_BerechneULMittelVerlaeufeGrosseForm(benchmark::State& state) {
+    MittelVerlaeufe(state, cxshapes::GrosseForm);
+}
+
+// Decomposes and builds the first chain afresh each iteration (untimed);
+// times the pass planning of the centre-line underlay (three passes per pair
+// edge) over its fill order.
+void MittelDurchgaenge(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t schritte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        parameter.m_ULKonturAnzahl = 3;
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        liste.m_pDurchgangEnde = liste.GetHead();
+        liste.m_DurchgangEndeEcke = 0;
+        liste.BildeKette(0);
+        state.ResumeTiming();
+        parameter.PlaneULMittelDurchgaenge(&liste);
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+            schritte += liste.GetNext(pos)->m_AnfahrWeg.GetSize();
+        }
+    }
+    state.counters["records"] = benchmark::Counter(double(schritte), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PlaneULMittelDurchgaengeKleineForm(benchmark::State& state) {
+    MittelDurchgaenge(state, cxshapes::KleineForm);
+}
+void BM_PlaneULMittelDurchgaengeGrosseForm(benchmark::State& state) {
+    MittelDurchgaenge(state, cxshapes::GrosseForm);
+}
+
+// Decomposes afresh each iteration (untimed); times the chain of the first
+// pass along the underlay's route (underlay bits 0x61, three passes).
+void KetteMitUnterleger(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t wege = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        parameter.m_UnterlegerArt = 0x61;
+        parameter.m_ULKonturAnzahl = 3;
+        parameter.m_SubBlocks.m_pDurchgangEnde = parameter.m_SubBlocks.GetHead();
+        parameter.m_SubBlocks.m_DurchgangEndeEcke = 0;
+        state.ResumeTiming();
+        parameter.BildeKetteMitUnterleger();
+        wege += parameter.m_SubBlocks.m_GespeicherteWege.GetCount();
+    }
+    state.counters["paths"] = benchmark::Counter(double(wege), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BildeKetteMitUnterlegerKleineForm(benchmark::State& state) {
+    KetteMitUnterleger(state, cxshapes::KleineForm);
+}
+void BM_BildeKetteMitUnterlegerGrosseForm(benchmark::State& state) {
+    KetteMitUnterleger(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BildeKetteMitUnterlegerKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BildeKetteMitUnterlegerGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULMittelVerlaeufeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaneULMittelDurchgaengeKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaneULMittelDurchgaengeGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULMittelVerlaeufeGrosseForm)->Unit(benchmark::kMillisecond);

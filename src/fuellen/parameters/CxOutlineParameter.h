@@ -42,6 +42,60 @@ public:
 
     uint8_t IsHolRunAufMitte() const { return m_HolRunAufMitte; }
 
+    // ---- Centre courses and the group copy (complexfill/MittelVerlauf.cpp, KopiereGruppe.cpp) ----
+    // The centre courses of the list's sub-blocks of one group (all for a
+    // negative group), then the junction marks and the joined fan ends.
+    void BerechneULMittelVerlaeufe(CSubBlockListOutl& liste, int gruppe);
+    // One sub-block's centre course, its rows laid first when it has none
+    // and is not chained; nothing for null.
+    void BerechneULMittelVerlauf(CSubBlockOutl* block);
+    // The target list emptied and filled with copies of the main list's
+    // sub-blocks of the group, their links re-pointed to the copies (null
+    // outside the group); with the options also their rows, the junctions
+    // wholly inside the group and the chain state.
+    void KopiereGruppe(int32_t gruppe, uint8_t mitZeilen, uint8_t mitVerzweigungen,
+                       uint8_t mitKettenZustand, CSubBlockListOutl& ziel);
+    // Centre-line underlay passes (complexfill/MittelDurchgaenge.cpp): the
+    // way from B through pair edge a on to where the pair edges lack passes
+    // (K each), and back; detours taken into liste (with the lead record
+    // first). Bounded by kMaxMittelAufrufe calls and kMaxMittelSchritte steps
+    // after a call with reset.
+    static constexpr int kMaxMittelAufrufe = 100;
+    static constexpr int kMaxMittelSchritte = 100000;
+    void ErgaenzeMittelDurchgaenge(CSubBlockOutl* B, int16_t a, int16_t b, int16_t K,
+                                   CAnfahrPunktArray& out, bool reset, CObList* liste,
+                                   const CAnfahrPunkt* vorlauf);
+    // The rings that lead from B0 across pair edge s0 round back into it,
+    // stamped with a ring number each; true when any was found.
+    bool SucheMittelRing(CSubBlockOutl* B0, int16_t s0, int16_t k0, int16_t K,
+                         CAnfahrPunktArray& out);
+    // Completes a link array with detours where its start, its cross-edge
+    // exits and entries, its end and its open exits leave pair edges short.
+    void VervollstaendigeMittelWeg(CAnfahrPunktArray& weg, int16_t K, CObList* liste);
+    // Rewrites the link arrays of the list's fill order into one underlay
+    // route that crosses every pair edge ULKonturAnzahl times.
+    void PlaneULMittelDurchgaenge(CSubBlockListOutl* liste);
+    // Removes the detour a route makes round the end of a junction where it
+    // steps straight from one branch's head to the other's (junctions of the
+    // work list with listenFlag, else of the main list).
+    void EntferneUmwegAnTeilung(CAnfahrPunktArray& weg, uint8_t listenFlag);
+    // The chain of a pass on the main list; with the underlay route
+    // (IsUnterlegerRoute) first along the underlay's own chain of the area,
+    // whose prepared paths the chain then reuses.
+    void BildeKetteMitUnterleger();
+    // The reversible-start byte of the chain builder for these underlay bits.
+    static uint8_t GetUmkehrbarerStart(uint16_t unterleger);
+    // Underlay bits 0 or 3 with 5 and 6, and an odd pass count.
+    static bool IsUnterlegerRoute(uint16_t unterleger, uint16_t anzahl);
+    // The main list's prepared paths replaced by those of the other list,
+    // mapped by sub-block number; a path through a sub-block the main list
+    // lacks is dropped.
+    void UebernimmUnterlegerWege(const CSubBlockListOutl& quelle);
+    // The walk counters and the last ring stamp of this fill (never 0).
+    int m_MittelAufrufe = 0;
+    int m_MittelSchritte = 0;
+    int16_t m_MittelRingStempel = 0;
+
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter
     // (then incremented): the points cleaned, closed, both splines built, the

@@ -12,6 +12,7 @@
 
 #include "fuellen/records/SubBlockRecords.h"
 #include "fuellen/records/ULKantenVerlauf.h"
+#include "fuellen/records/ULMittelVerlauf.h"
 #include "geometry/FloatLine.h"
 #include "geometry/TypedArrays.h"
 #include "geometry/TypedObList.h"
@@ -410,6 +411,9 @@ public:
     CSubBlockOutl* m_pPartner = nullptr;
     // Line underlay: the edge courses of the sub-block.
     CULKantenVerlauf m_ULVerlauf;
+    // Centre course: rebuilt from the rows (complexfill/MittelVerlauf.cpp).
+    void ErzeugeULMittelVerlauf();
+    CULMittelVerlauf m_MittelVerlauf;
 };
 
 // A junction where sub-blocks branch: two sides, each with its straight part
