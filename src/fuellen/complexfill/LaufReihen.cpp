@@ -273,6 +273,18 @@ double CCxOutlineParameter::GetParitaetsZiel(double x, int z) {
     return t;
 }
 
+void CCxOutlineParameter::LegeEigeneReihen(CSubBlockOutl* block) {
+    if (!block->m_Zeilen.IsEmpty() || block->IsVerkettet()) {
+        return;
+    }
+    block->m_ZeilenRichtung = 1;
+    block->m_EintrittEcke3 = 0;
+    block->m_AustrittEcke3 = 0;
+    CLauf allein;
+    allein.AddTail(block);
+    LegeLaufReihen(allein, 1, 1, 1, 1.0);
+}
+
 double CCxOutlineParameter::LegeLaufReihen(CLauf& lauf, uint8_t ersteBehalten,
                                            uint8_t letzteBehalten, int z, double skala) {
     if (lauf.IsEmpty()) {

@@ -15,12 +15,6 @@
 #include "geometry/Spline.h"
 
 namespace {
-
-// A contour stretch of a start or end pair edge this long or shorter keeps
-// its rows; rows count as lying on a longer stretch when both ends keep this
-// margin from its corners.
-constexpr double kMinPaarStrecke = 3.0;
-constexpr double kPaarStreckenRand = 1.0;
 // Fan rows whose middle lies farther from the apex than this share of the
 // node line are trimmed.
 constexpr double kFaecherAnteil = 0.67;
@@ -43,30 +37,6 @@ CCurveNode Knoten(const CCurveElement* kurve, int i) {
 
 bool IsFaecherKnoten(const CCurveElement* kurve, int i) {
     return Knoten(kurve, i).m_nArt == kFaecherKnoten;
-}
-
-// How many points from one end have both row ends on the contour stretch
-// from `von` forward to `bis` (with the margin).
-INT_PTR ZaehlePaarReihen(const CULVerlaufPunktArray& v, const CSpline& kontur, double von,
-                         double bis, bool vonVorne) {
-    if (kontur.GetDistanceBetween(von, bis, 1) <= kMinPaarStrecke) {
-        return 0;
-    }
-    const double a = kontur.AddLength(von, kPaarStreckenRand);
-    const double b = kontur.AddLength(bis, -kPaarStreckenRand);
-    const auto aufStrecke = [&](const CSplinePos& pos) {
-        return Gesetzt(pos) && kontur.IsLengthBetween(kontur.GetLengthAtPos(pos), a, b);
-    };
-    const INT_PTR n = v.GetSize();
-    INT_PTR anzahl = 0;
-    while (anzahl < n) {
-        const CULVerlaufPunkt& p = v.GetAt(vonVorne ? anzahl : n - 1 - anzahl);
-        if (!aufStrecke(p.m_Pos1) || !aufStrecke(p.m_Pos2)) {
-            break;
-        }
-        ++anzahl;
-    }
-    return anzahl;
 }
 
 // Trims the fan at one end of the course: n is the fan node at that end, n2
@@ -132,8 +102,8 @@ void CSubBlockOutl::ErzeugeULMittelVerlauf() {
     }
     const CSpline* kontur = GetKurve();
     if (kontur != nullptr) {
-        v.RemoveAt(0, ZaehlePaarReihen(v, *kontur, m_EckLaenge[0], m_EckLaenge[1], true));
-        const INT_PTR hinten = ZaehlePaarReihen(v, *kontur, m_EckLaenge[3], m_EckLaenge[2], false);
+        v.RemoveAt(0, ZaehleEndReihen(v, *kontur, m_EckLaenge[0], m_EckLaenge[1], true));
+        const INT_PTR hinten = ZaehleEndReihen(v, *kontur, m_EckLaenge[3], m_EckLaenge[2], false);
         v.RemoveAt(v.GetSize() - hinten, hinten);
         if (IsFaecherKnoten(m_pKurve, m_ErsteKurve)) {
             TrimmeFaecher(v, *kontur, Knoten(m_pKurve, m_ErsteKurve),
@@ -289,14 +259,7 @@ void CCxOutlineParameter::BerechneULMittelVerlauf(CSubBlockOutl* block) {
     if (block == nullptr) {
         return;
     }
-    if (block->m_Zeilen.IsEmpty() && !block->IsVerkettet()) {
-        block->m_ZeilenRichtung = 1;
-        block->m_EintrittEcke3 = 0;
-        block->m_AustrittEcke3 = 0;
-        CTypedObList<CSubBlockOutl> allein;
-        allein.AddTail(block);
-        LegeLaufReihen(allein, 1, 1, 1, 1.0);
-    }
+    LegeEigeneReihen(block);
     block->ErzeugeULMittelVerlauf();
 }
 

@@ -340,28 +340,6 @@ void KuerzeEnde(CSubBlockOutl* block, const CSubBlockListOutl* liste, double d, 
     });
 }
 
-// Step 5: how many points from one end lie with both row ends inside the
-// end stretch from `von` to `bis`.
-INT_PTR ZaehleEndReihen(const CULVerlaufPunktArray& v, const CSpline& kontur, double von,
-                        double bis, bool vorne) {
-    if (kontur.GetDistanceBetween(von, bis, 1) <= kMinEndStrecke) {
-        return 0;
-    }
-    const double a = kontur.AddLength(von, kEndStreckenRand);
-    const double b = kontur.AddLength(bis, -kEndStreckenRand);
-    INT_PTR n = 0;
-    for (INT_PTR j = 0; j < v.GetSize(); ++j) {
-        const CULVerlaufPunkt& p = v.GetAt(vorne ? j : v.GetUpperBound() - j);
-        if (!Gesetzt(p.m_Pos1) || !Gesetzt(p.m_Pos2) ||
-            !kontur.IsLengthBetween(kontur.GetLengthAtPos(p.m_Pos1), a, b) ||
-            !kontur.IsLengthBetween(kontur.GetLengthAtPos(p.m_Pos2), a, b)) {
-            break;
-        }
-        ++n;
-    }
-    return n;
-}
-
 bool GleicheEnden(const CULVerlaufPunkt& a, const CULVerlaufPunkt& b) {
     return a.m_Ende1 == b.m_Ende1 && a.m_Ende2 == b.m_Ende2;
 }
@@ -552,6 +530,26 @@ int GetKonvergenzSeite(const CFloatLine& linie1, const CFloatLine& linie2) {
 
 // ---- The courses of one sub-block ----
 
+INT_PTR ZaehleEndReihen(const CULVerlaufPunktArray& v, const CSpline& kontur, double von,
+                        double bis, bool vorne) {
+    if (kontur.GetDistanceBetween(von, bis, 1) <= kMinEndStrecke) {
+        return 0;
+    }
+    const double a = kontur.AddLength(von, kEndStreckenRand);
+    const double b = kontur.AddLength(bis, -kEndStreckenRand);
+    INT_PTR n = 0;
+    for (INT_PTR j = 0; j < v.GetSize(); ++j) {
+        const CULVerlaufPunkt& p = v.GetAt(vorne ? j : v.GetUpperBound() - j);
+        if (!Gesetzt(p.m_Pos1) || !Gesetzt(p.m_Pos2) ||
+            !kontur.IsLengthBetween(kontur.GetLengthAtPos(p.m_Pos1), a, b) ||
+            !kontur.IsLengthBetween(kontur.GetLengthAtPos(p.m_Pos2), a, b)) {
+            break;
+        }
+        ++n;
+    }
+    return n;
+}
+
 void CCxOutlineParameter::BerechneULVerlauf(CSubBlockOutl* block, CSubBlockListOutl* liste) {
     if (block == nullptr) {
         return;
@@ -564,14 +562,7 @@ void CCxOutlineParameter::BerechneULVerlauf(CSubBlockOutl* block, CSubBlockListO
         return;
     }
     const double d = GetRunAbstand();
-    if (block->m_Zeilen.IsEmpty() && !block->IsVerkettet()) {
-        block->m_ZeilenRichtung = 1;
-        block->m_EintrittEcke3 = 0;
-        block->m_AustrittEcke3 = 0;
-        CTypedObList<CSubBlockOutl> allein;
-        allein.AddTail(block);
-        LegeLaufReihen(allein, 1, 1, 1, 1.0);
-    }
+    LegeEigeneReihen(block);
     CULVerlaufPunktArray& v1 = kv.m_Verlauf1;
     for (POSITION pos = block->m_Zeilen.GetHeadPosition(); pos != nullptr;) {
         const CSubBlockZeile* z = block->m_Zeilen.GetNext(pos);

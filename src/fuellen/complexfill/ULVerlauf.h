@@ -12,12 +12,14 @@
 
 #include "geometry/FloatLine.h"
 #include "geometry/SplinePos.h"
+#include "platform/core/Types.h"
 
 class CCurveElement;
 class CSpline;
 class CSubBlockListOutl;
 class CSubBlockOutl;
 struct CULVerlaufPunkt;
+class CULVerlaufPunktArray;
 
 // ---- Rails and row measures (complexfill/ULVerlauf.cpp) ----
 // The contour lengths where the rail of a side starts and ends.
@@ -50,6 +52,11 @@ double GetZeilenAbstand(const CSpline& kontur, double zeile1Ende1, double zeile1
 // second point, within ten times their summed lengths; 0 when parallel or
 // farther.
 int GetKonvergenzSeite(const CFloatLine& linie1, const CFloatLine& linie2);
+// How many course points from one end have both row ends inside the end
+// stretch of the contour from `von` forward to `bis` (kept 1.0 from its
+// ends); 0 when that stretch is no longer than 3.0.
+INT_PTR ZaehleEndReihen(const CULVerlaufPunktArray& v, const CSpline& kontur, double von,
+                        double bis, bool vorne);
 
 // ---- Corner points of the courses (complexfill/ULVerlaufEcken.cpp) ----
 // (t.y, -t.x) at length |d|: towards the area for a contour that has it on

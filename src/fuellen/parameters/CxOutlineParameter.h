@@ -247,6 +247,9 @@ public:
     void FuelleLauf(CTypedObList<CSubBlockOutl>& lauf);
     double LegeLaufReihen(CTypedObList<CSubBlockOutl>& lauf, uint8_t ersteBehalten,
                           uint8_t letzteBehalten, int z, double skala);
+    // Lays the rows of a sub-block on its own, forward, when it has none and
+    // is not chained yet (the edge and centre courses need rows to follow).
+    void LegeEigeneReihen(CSubBlockOutl* block);
     // The parity flag of a run (1: an even row count measure wanted).
     int GetParitaet(CTypedObList<CSubBlockOutl>& lauf, uint8_t ersteBehalten,
                     uint8_t letzteBehalten) const;

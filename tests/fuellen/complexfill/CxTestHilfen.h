@@ -78,14 +78,7 @@ inline void LadeRecord(CCxOutlineParameter& p, CxOutlineStruct& record) {
 // The rows of a sub-block laid alone, as the edge courses lay them when it
 // has none; the row count.
 inline INT_PTR LegeEigeneZeilen(CCxOutlineParameter& p, CSubBlockOutl* b) {
-    if (b->m_Zeilen.IsEmpty() && !b->IsVerkettet()) {
-        b->m_ZeilenRichtung = 1;
-        b->m_EintrittEcke3 = 0;
-        b->m_AustrittEcke3 = 0;
-        CTypedObList<CSubBlockOutl> allein;
-        allein.AddTail(b);
-        p.LegeLaufReihen(allein, 1, 1, 1, 1.0);
-    }
+    p.LegeEigeneReihen(b);
     return b->m_Zeilen.GetCount();
 }
 
