@@ -8,7 +8,7 @@
 
 #include "geometry/SFloatVectArray.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "geometry/SFloatVectArray.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace {
 

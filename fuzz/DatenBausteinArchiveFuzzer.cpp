@@ -11,7 +11,7 @@
 #include "geometry/SFloatVectArray.h"
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"

@@ -3,7 +3,7 @@
 #include "model/DataObject.h"
 #include "model/DesignInfo.h"
 #include "model/EingabeView.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/gdi/Region.h"
 
 namespace {

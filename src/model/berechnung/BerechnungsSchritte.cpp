@@ -3,7 +3,7 @@
 #include "model/BitteWartenDlg.h"
 #include "model/DataList.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 BOOL BerechnungUeberspringen(const CDataObject& object) {
     return object.GetStichStatus() != 0 || object.IsCalculated();
@@ -63,8 +63,7 @@ void ErneuereEndVerbindung(CStichObject& object, IBerechnungsBaustein& block) {
 
 }  // namespace
 
-void BausteinFolgenAusfuehren(CStichObject& object, CDatenBaustein* block,
-                              BausteinFolgen folgen) {
+void BausteinFolgenAusfuehren(CStichObject& object, CDatenBaustein* block, BausteinFolgen folgen) {
     if (block == nullptr) {
         return;
     }

@@ -8,7 +8,7 @@
 #include "geometry/GeoMath.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/stichedit/Verstich.h"
 
 namespace {
@@ -45,8 +45,7 @@ double Drehung(const CFloatVect& to, const CFloatVect& from) {
 
 }  // namespace
 
-BOOL GetVerstichRichtungen(const CSFloatVectArray& stitches, int s, CFloatVect* A,
-                           CFloatVect* B) {
+BOOL GetVerstichRichtungen(const CSFloatVectArray& stitches, int s, CFloatVect* A, CFloatVect* B) {
     if (s < 3 || s >= stitches.GetSize()) {
         return FALSE;
     }

@@ -9,7 +9,7 @@
 #include "model/BitteWartenDlg.h"
 #include "model/DataList.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 // A stitch object that keeps the calculated flag as a calculated object does.
 class RechenObjekt : public CStichObject {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "geometry/SFloatVectArray.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace {
 

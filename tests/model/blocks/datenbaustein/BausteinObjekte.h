@@ -9,7 +9,7 @@
 #include "geometry/SFloatVectArray.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/SonderObject.h"
 
 namespace bausteinobjekte {

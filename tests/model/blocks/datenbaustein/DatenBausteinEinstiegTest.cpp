@@ -9,7 +9,7 @@
 #include "../../ModelUmgebung.h"
 #include "DatenBausteinHilfen.h"
 #include "geometry/Spline.h"
-#include "model/blocks/KonturNaehe.h"
+#include "model/blocks/datenbaustein/KonturNaehe.h"
 #include "model/outline/OutlineObject.h"
 
 namespace {
@@ -41,8 +41,17 @@ COutlineObject* Flaeche(const CSFloatVectArray& aussen, CFloatVect start) {
 // one 3.0 away from it, the lower one 3.0 + gap away.
 CSFloatVectArray Zaehne(float gap) {
     const float unten = 50.0f - gap;
-    return Polygon({{0, 0}, {40, 0}, {40, 15}, {unten, 20}, {40, 25}, {40, 95}, {50, 100},
-                    {40, 105}, {40, 120}, {0, 120}, {0, 0}});
+    return Polygon({{0, 0},
+                    {40, 0},
+                    {40, 15},
+                    {unten, 20},
+                    {40, 25},
+                    {40, 95},
+                    {50, 100},
+                    {40, 105},
+                    {40, 120},
+                    {0, 120},
+                    {0, 0}});
 }
 
 CSFloatVectArray Rechteck(float x0, float y0, float x1, float y1) {
@@ -204,8 +213,8 @@ TEST(KonturNaehe, ClosestPointsAndClosestAlongADirection) {
     EXPECT_NEAR(ContourClosestPointsAlong({&a, true}, {&b, true}, CFloatVect(0, 0),
                                           CFloatVect(25, 0), CFloatVect(1, 0), posA, posB, y),
                 15.0, 0.01);
-    EXPECT_EQ(ContourClosestPointsAlong({&a, true}, {&b, true}, CFloatVect(0, 0),
-                                        CFloatVect(25, 0), CFloatVect(0, 1), posA, posB, y),
+    EXPECT_EQ(ContourClosestPointsAlong({&a, true}, {&b, true}, CFloatVect(0, 0), CFloatVect(25, 0),
+                                        CFloatVect(0, 1), posA, posB, y),
               -1.0);
 }
 

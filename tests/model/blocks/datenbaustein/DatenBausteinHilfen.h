@@ -7,7 +7,7 @@
 
 #include "geometry/SFloatVectArray.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/SonderObject.h"
 
 namespace datenbaustein_test {
@@ -30,8 +30,7 @@ inline CStichObject* Rohstiche(CFloatVect start, const std::vector<Stich>& stich
     return object;
 }
 
-inline CSonderObject* Funktion(BYTE code, CFloatVect position, BYTE parameter = 0,
-                               BYTE wert = 0) {
+inline CSonderObject* Funktion(BYTE code, CFloatVect position, BYTE parameter = 0, BYTE wert = 0) {
     auto* object = new CSonderObject();
     object->SetFunktion(code, parameter, wert);
     object->SetStartpunkt(position);

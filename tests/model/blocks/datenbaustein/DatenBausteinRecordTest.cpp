@@ -7,7 +7,7 @@
 
 #include "../../ModelUmgebung.h"
 #include "geometry/SFloatVectArray.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/SonderObject.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Profile.h"
@@ -52,8 +52,8 @@ Bytes Klasse(const char* name) {
 
 // The eight float coordinates of an object at (x, 0) with no end and extent.
 Bytes ObjektKopf(uint16_t kind, float x) {
-    return Join({Le16(3), Le16(kind), F32(x), F32(0), F32(0), F32(0), F32(0), F32(0), F32(0),
-                 F32(0)});
+    return Join(
+        {Le16(3), Le16(kind), F32(x), F32(0), F32(0), F32(0), F32(0), F32(0), F32(0), F32(0)});
 }
 
 class DatenBausteinRecord : public ModelUmgebung {
@@ -78,8 +78,8 @@ TEST_F(DatenBausteinRecord, StoresVersionNumberFlagWordAndObjectsAndReadsThemBac
     block.GetDataList()->AddTail(Funktion(1, 0, 0, 2));
 
     const Bytes bytes = Store(design, [&](CArchive& ar) { block.Serialize(ar); });
-    const Bytes stich = Join({ObjektKopf(9, 1), Le16(1), Le32(0xFFFFFFFF), Le32(0xFFFFFFFF),
-                              Le16(1), Le16(0)});
+    const Bytes stich =
+        Join({ObjektKopf(9, 1), Le16(1), Le32(0xFFFFFFFF), Le32(0xFFFFFFFF), Le16(1), Le16(0)});
     const Bytes sonder = Join({ObjektKopf(1, 2), Bytes{1, 0, 0}});
     EXPECT_EQ(bytes, Join({BasisTeil(design, block), Le16(2), Le16(3), Le16(0x0291), Le16(2),
                            Klasse("CStichObject"), stich, Klasse("CSonderObject"), sonder}));
@@ -108,8 +108,8 @@ TEST_F(DatenBausteinRecord, EveryFlagHasItsOwnBitAndSurvivesTheRoundTrip) {
         const char* name;
         WORD bit;
     };
-    const Fall faelle[] = {{"calculated", 0x0001},  {"tied off", 0x0002},
-                           {"tie-in", 0x0004},      {"connection", 0x0008},
+    const Fall faelle[] = {{"calculated", 0x0001},    {"tied off", 0x0002},
+                           {"tie-in", 0x0004},        {"connection", 0x0008},
                            {"start mode 15", 0x00F0}, {"connecting stitch", 0x0100},
                            {"allowed", 0x0200}};
     FakeDesign design(1, FALSE);
@@ -145,14 +145,14 @@ TEST_F(DatenBausteinRecord, FormatWordZeroReadsNoVersionNoFlagsAndCountsAsCalcul
     auto punkt = [](float x, float y) { return Join({F32(x), F32(y)}); };
     // The oldest base layout: five 16-bit points, four float corners, four
     // doubles.
-    const Bytes basis = Join({kurz(0, 0), kurz(10, 5), kurz(100, 200), kurz(0, 0), kurz(5, 2),
-                              punkt(0, 0), punkt(10, 0), punkt(10, 5), punkt(0, 5), F64(100),
-                              F64(100), F64(0), F64(0)});
+    const Bytes basis =
+        Join({kurz(0, 0), kurz(10, 5), kurz(100, 200), kurz(0, 0), kurz(5, 2), punkt(0, 0),
+              punkt(10, 0), punkt(10, 5), punkt(0, 5), F64(100), F64(100), F64(0), F64(0)});
     // One machine function in the oldest object layout (16-bit points).
-    const Bytes sonder = Join({Le16(1), kurz(4, 0), kurz(0, 0), kurz(0, 0), kurz(0, 0),
-                               Bytes{5, 0, 0}});
-    const Bytes bytes = Join({basis, Le16(uint16_t(int16_t(-1))), Le16(1),
-                              Klasse("CSonderObject"), sonder});
+    const Bytes sonder =
+        Join({Le16(1), kurz(4, 0), kurz(0, 0), kurz(0, 0), kurz(0, 0), Bytes{5, 0, 0}});
+    const Bytes bytes =
+        Join({basis, Le16(uint16_t(int16_t(-1))), Le16(1), Klasse("CSonderObject"), sonder});
     CDatenBaustein geladen;
     geladen.SetStartMode(3);  // overwritten by the load
     EXPECT_EQ(Load(design, bytes, [&](CArchive& ar) { geladen.Serialize(ar); }), 0u);

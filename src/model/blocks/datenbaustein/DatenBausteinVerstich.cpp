@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/SFloatVectArray.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ void CDatenBaustein::BuildTieOffStitches(CSFloatVectArray& out, CFloatVect a, CF
         a.SetLength(b.GetLength());
     }
     const double turn = std::fabs(b.GetAngle() - a.GetAngle());
-    if ((b - a).GetLength() > kVerstichAbweichung || (turn > 60.0 && turn < 300.0) ||
-        turn == 0.0) {
+    if ((b - a).GetLength() > kVerstichAbweichung || (turn > 60.0 && turn < 300.0) || turn == 0.0) {
         out.Add(CSFloatVect(Begrenzt(c, kVerstichLaenge).Negate(), 0));
         out.Add(CSFloatVect(0.0, 0.0, 0));
         return;

@@ -8,7 +8,7 @@
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/StichdatenCodes.h"
@@ -21,7 +21,6 @@ constexpr BYTE kCodeNadelStatus = 2;
 constexpr BYTE kCodeNadelwechsel = 3;
 constexpr BYTE kCodeBohrer = 4;
 constexpr BYTE kCodeFunktion5 = 5;
-
 
 CSonderObject* AlsFunktion(CDataObject* object) {
     return CDataObject::GetTyp(object) == kObjektSonder ? static_cast<CSonderObject*>(object)
@@ -89,7 +88,8 @@ void SichereVerstiche(CDatenBaustein& block) {
             davor = object;
             continue;
         }
-        const CFloatVect vorEnde = davor == nullptr ? funktion->GetStartpunkt() : davor->GetEndpunkt();
+        const CFloatVect vorEnde =
+            davor == nullptr ? funktion->GetStartpunkt() : davor->GetEndpunkt();
         const double abstand = RundeVect(stiche->GetStartpunkt() - vorEnde).GetLength();
         // Step over the stitch object; it is handled here.
         const POSITION stichPos = pos;
@@ -206,15 +206,16 @@ int CDatenBaustein::InsertStateFunctions(CMaschinenZustand& zustand) {
         const CFloatVect start = stiche->GetStartpunkt();
         const BYTE status = BYTE(stiche->GetModeBits());
         if (status != z.m_NadelStatus) {
-            m_Objects.InsertBefore(hier, NeueFunktion(kCodeNadelStatus, status, z.m_NadelStatus, start));
+            m_Objects.InsertBefore(hier,
+                                   NeueFunktion(kCodeNadelStatus, status, z.m_NadelStatus, start));
             z.m_NadelStatus = status;
         }
         const int nadel = stiche->GetNadelAtStich(-1);
         const int alteNadel = z.GetNadelOderFarbcode();
         const BYTE bohrer = stiche->GetModeBit2() ? 1 : 0;
         if (alteNadel != 0 && nadel != alteNadel) {
-            m_Objects.InsertBefore(hier,
-                                   NeueFunktion(kCodeNadelwechsel, BYTE(nadel), BYTE(alteNadel), start));
+            m_Objects.InsertBefore(
+                hier, NeueFunktion(kCodeNadelwechsel, BYTE(nadel), BYTE(alteNadel), start));
             z.SetNadel(nadel);
         } else if (bohrer != z.m_Bohren) {
             m_Objects.InsertBefore(hier, NeueFunktion(kCodeBohrer, bohrer, z.m_Bohren, start));

@@ -42,7 +42,7 @@ double ContourClosestPointsAlong(KonturRef a, KonturRef b, CFloatVect offsetA, C
 // The first crossing ahead of point of the ray along direction with the
 // spline: its distance from point, the crossing point and its arc position;
 // -1 when the ray misses.
-double SplineRayHit(const CSpline& spline, CFloatVect point, CFloatVect direction,
-                    CFloatVect& hit, double& splinePos);
+double SplineRayHit(const CSpline& spline, CFloatVect point, CFloatVect direction, CFloatVect& hit,
+                    double& splinePos);
 // Orders crossings by their line parameter, ascending (stable).
 void ContourSortHits(std::vector<KonturTreffer>& hits);

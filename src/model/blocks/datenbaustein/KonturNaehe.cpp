@@ -1,6 +1,6 @@
 // The nearness searches between contours.
 
-#include "model/blocks/KonturNaehe.h"
+#include "model/blocks/datenbaustein/KonturNaehe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +52,8 @@ struct Bester {
 };
 
 // The arc position of the point nearest to p, and its segment.
-double ArcPos(const CSpline& spline, CFloatVect p, int16_t* segment = nullptr, double* t = nullptr) {
+double ArcPos(const CSpline& spline, CFloatVect p, int16_t* segment = nullptr,
+              double* t = nullptr) {
     double lokal = 0.0;
     int16_t seg = 0;
     spline.GetNearestPos(p, &lokal, &seg);
@@ -134,7 +135,8 @@ double ContourClosestPointsAlong(KonturRef a, KonturRef b, CFloatVect offsetA, C
         const CSpline& ziel = ausA ? splineB : splineA;
         CFloatVect treffer;
         double zielPos = 0.0;
-        const double d = SplineRayHit(ziel, p, ausA ? direction : direction.Negate(), treffer, zielPos);
+        const double d =
+            SplineRayHit(ziel, p, ausA ? direction : direction.Negate(), treffer, zielPos);
         if (d < 0.0 || !bester.Nimmt(d, treffer.y)) {
             return;
         }
@@ -181,8 +183,8 @@ double ContourClosestPointsAlong(KonturRef a, KonturRef b, CFloatVect offsetA, C
     return bester.abstand;
 }
 
-double SplineRayHit(const CSpline& spline, CFloatVect point, CFloatVect direction,
-                    CFloatVect& hit, double& splinePos) {
+double SplineRayHit(const CSpline& spline, CFloatVect point, CFloatVect direction, CFloatVect& hit,
+                    double& splinePos) {
     if (direction.GetLength() <= 0.0) {
         return -1.0;
     }

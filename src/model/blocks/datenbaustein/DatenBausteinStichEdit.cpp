@@ -7,7 +7,7 @@
 #include "model/BitteWartenDlg.h"
 #include "model/DataList.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/SonderObject.h"
 
 namespace {
@@ -137,9 +137,10 @@ int CDatenBaustein::RemoveStitchesInRange(int minimum, int maximum) {
                 ++j;
             }
         }
-        while (s.GetSize() > 2 &&
-               InSpanne((CFloatVect(s.GetAt(s.GetSize() - 1)) - s.GetAt(s.GetSize() - 2)).GetLength(),
-                        minimum, maximum)) {
+        while (
+            s.GetSize() > 2 &&
+            InSpanne((CFloatVect(s.GetAt(s.GetSize() - 1)) - s.GetAt(s.GetSize() - 2)).GetLength(),
+                     minimum, maximum)) {
             s.RemoveAt(s.GetSize() - 2);
         }
         stiche->UpdateExtent(0);
@@ -160,8 +161,9 @@ int CDatenBaustein::StripObjects() {
             CBitteWartenDlg::Step();
         }
         const bool nadelAus = stiche != nullptr && stiche->GetModeBits() == 0;
-        const bool statusFunktion = object->GetTyp() == kObjektSonder &&
-                                    static_cast<CSonderObject*>(object)->GetFunktion() == kCodeNadelStatus;
+        const bool statusFunktion =
+            object->GetTyp() == kObjektSonder &&
+            static_cast<CSonderObject*>(object)->GetFunktion() == kCodeNadelStatus;
         if (!nadelAus && !statusFunktion) {
             continue;
         }

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/DataList.h"
+#include "geometry/Transform2D.h"
 #include "model/DarstellungsKontext.h"
+#include "model/DataList.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
-#include "model/blocks/DatenBausteinWalk.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBausteinWalk.h"
 #include "model/funktionen/FunktionsObjekt.h"
-#include "geometry/Transform2D.h"
 
 namespace {
 
@@ -263,8 +263,9 @@ int CDatenBaustein::GotoStitchNumber(CEingabeKontext* context, int& number) {
     }
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         CDataObject* object = m_Objects.GetNext(pos);
-        const int bis =
-            pos == nullptr ? gesamt : m_Objects.CountStichdaten(m_Origin, nullptr, m_Objects.GetAt(pos));
+        const int bis = pos == nullptr
+                            ? gesamt
+                            : m_Objects.CountStichdaten(m_Origin, nullptr, m_Objects.GetAt(pos));
         if (bis < number && pos != nullptr) {
             continue;
         }
@@ -364,8 +365,8 @@ int CDatenBaustein::FindStitchInRect(CEingabeKontext* context, const CRect& rect
     return 0;
 }
 
-int CDatenBaustein::FindStitchInRectWrapped(CEingabeKontext* context, const CRect& rect,
-                                            BOOL first, BOOL last) {
+int CDatenBaustein::FindStitchInRectWrapped(CEingabeKontext* context, const CRect& rect, BOOL first,
+                                            BOOL last) {
     CDataObject* head = m_Objects.GetHead();
     CDataObject* tail = m_Objects.GetTail();
     CDataObject* erlaubt[2] = {first ? head : nullptr, last ? tail : nullptr};

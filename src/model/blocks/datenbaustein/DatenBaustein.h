@@ -40,9 +40,10 @@ struct BlockFunktionsAnfrage {
 
 // Results of CDatenBaustein::SetBlockFunction.
 enum BlockFunktionsErgebnis : int {
-    kBlockFunktionErledigt = 1,      // done or unchanged
+    kBlockFunktionErledigt = 1,        // done or unchanged
     kBlockFunktionAmEndeEntfernt = 2,  // a function removed at the end: apply to the next block
-    kBlockFunktionAmAnfangEntfernt = 3,  // a function removed at the start: apply to the previous one
+    kBlockFunktionAmAnfangEntfernt =
+        3,  // a function removed at the start: apply to the previous one
 };
 
 // Flags of CDatenBaustein::UpdateEndFunctions.
@@ -204,8 +205,7 @@ public:
     int RemoveEmptyCurrentObject(CEingabeKontext* context);
     // Stitch picking; 1 when a stitch was found and selected.
     int FindStitchInRect(CEingabeKontext* context, const CRect& rect, BOOL fromCurrent);
-    int FindStitchInRectWrapped(CEingabeKontext* context, const CRect& rect, BOOL first,
-                                BOOL last);
+    int FindStitchInRectWrapped(CEingabeKontext* context, const CRect& rect, BOOL first, BOOL last);
 
     // ---- object-list operations of the document commands -------------------
     // The complex fill's indexed edit when the fill belongs to this block.
@@ -313,28 +313,27 @@ public:
     void AdvanceContext(CDarstellungsKontext* context) const;
     // Symbols of the machine functions for the visible needles and the
     // filter bits.
-    void DrawFunctionSymbols(CDC* dc, CEingabeKontext* context, CNeedleSet needles,
-                             DWORD filter);
+    void DrawFunctionSymbols(CDC* dc, CEingabeKontext* context, CNeedleSet needles, DWORD filter);
     // The current object's construction and the stitches joining it to its
     // neighbours; the object's result with the bits of the drawn joints
     // cleared.
     int DrawEditElement(CDC* dc, CEingabeKontext* context, CFloatVect point);
 
 protected:
-    short m_nNumber = -1;       // number in the design's stitch order, -1 none
-    CDataList m_Objects;        // owned, in stitch order
-    BYTE m_bCalculated = 0;     // the objects were calculated (archive bit 0)
-    BYTE m_bTiedOff = 0;        // a tie-off made here ends the block (bit 1)
-    BYTE m_bTieIn = 0;          // a tie-in made here opens the block (bit 2)
-    BYTE m_bConnectStitch = 0;  // a connecting stitch made here ends the block (bit 8)
+    short m_nNumber = -1;              // number in the design's stitch order, -1 none
+    CDataList m_Objects;               // owned, in stitch order
+    BYTE m_bCalculated = 0;            // the objects were calculated (archive bit 0)
+    BYTE m_bTiedOff = 0;               // a tie-off made here ends the block (bit 1)
+    BYTE m_bTieIn = 0;                 // a tie-in made here opens the block (bit 2)
+    BYTE m_bConnectStitch = 0;         // a connecting stitch made here ends the block (bit 8)
     BYTE m_bConnectStitchAllowed = 0;  // mode 0 may add a connecting stitch (bit 9)
-    BYTE m_bConnection = 0;     // connection switch (bit 3)
-    BYTE m_bJoined = 0;         // joined to the previous block; not stored
-    int m_nShowFrom = 0;        // display range of the view; not stored
+    BYTE m_bConnection = 0;            // connection switch (bit 3)
+    BYTE m_bJoined = 0;                // joined to the previous block; not stored
+    int m_nShowFrom = 0;               // display range of the view; not stored
     int m_nShowTo = 0;
-    BYTE m_nStartMode = 0;      // complex-fill tie-in variant (bits 4-7)
-    BYTE m_bStopAtEnd = 0;      // film strip: the previous block ends with a stop
-    BYTE m_bMarkAtEnd = 0;      // film strip: the previous block ends with function 5
+    BYTE m_nStartMode = 0;  // complex-fill tie-in variant (bits 4-7)
+    BYTE m_bStopAtEnd = 0;  // film strip: the previous block ends with a stop
+    BYTE m_bMarkAtEnd = 0;  // film strip: the previous block ends with function 5
 
 private:
     // ---- storage steps

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "geometry/FloatLine.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedArrays.h"
-#include "geometry/FloatLine.h"
-#include "model/blocks/DatenBaustein.h"
-#include "model/blocks/KonturNaehe.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/datenbaustein/KonturNaehe.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 
@@ -166,10 +166,10 @@ bool CDatenBaustein::JoinWithPrevious(CDatenBaustein* previous, CFloatVect direc
     for (const ObjektKontur& kp : konturenP) {
         for (const ObjektKontur& kf : konturenF) {
             double a = 0.0, b = 0.0, y = 0.0;
-            const double d =
-                mitRichtung
-                    ? ContourClosestPointsAlong(kp.ref, kf.ref, offsetP, offsetF, direction, a, b, y)
-                    : ContourClosestPoints(kp.ref, kf.ref, offsetP, offsetF, a, b, y);
+            const double d = mitRichtung
+                                 ? ContourClosestPointsAlong(kp.ref, kf.ref, offsetP, offsetF,
+                                                             direction, a, b, y)
+                                 : ContourClosestPoints(kp.ref, kf.ref, offsetP, offsetF, a, b, y);
             if (d >= 0.0 && d <= best + kGleichWeit && (y < bestY || d < best - kGleichWeit)) {
                 best = std::min(best, d);
                 bestY = y;
@@ -248,8 +248,8 @@ bool CDatenBaustein::SetEntryExitOnLine(CFloatVect a, CFloatVect b) {
         if (linie.A != linie.B && spline.IntersectLine(linie, 0, schnitte, -1, -1) >= 0) {
             for (int i = 0; i < schnitte.GetSize(); ++i) {
                 const CXSplineLine s = schnitte.GetAt(i);
-                treffer.push_back({spline.GetLengthAt(s.t, s.segment), s.distance, short(k),
-                                   s.point});
+                treffer.push_back(
+                    {spline.GetLengthAt(s.t, s.segment), s.distance, short(k), s.point});
             }
         }
         const auto naechster = [&](CFloatVect ziel, double& best, KonturTreffer& nah) {
@@ -278,8 +278,8 @@ bool CDatenBaustein::SetEntryExitOnLine(CFloatVect a, CFloatVect b) {
     f->SetEndOffset(ausstieg.punkt);
     m_bCalculated = 0;
     const double abstand = m_nStartMode != 0 ? 0.0 : kEinstiegAbstand;
-    VerlegeEinstieg(f, EinstiegsPunkt(f, konturen[size_t(einstieg.kontur)], einstieg.splinePos,
-                                      abstand));
+    VerlegeEinstieg(
+        f, EinstiegsPunkt(f, konturen[size_t(einstieg.kontur)], einstieg.splinePos, abstand));
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         CDataObject* object = m_Objects.GetNext(pos);
         if (object == f) {

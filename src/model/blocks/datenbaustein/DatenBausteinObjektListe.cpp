@@ -7,7 +7,7 @@
 #include "model/DataList.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/outline/OutlineObject.h"
 

@@ -8,7 +8,7 @@
 // maximum, process nothing: they would divide by zero or draw steps of
 // length 0 without end.
 #include "geometry/SFloatVectArray.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 #include <algorithm>
 #include <cmath>

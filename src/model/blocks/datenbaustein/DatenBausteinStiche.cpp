@@ -4,7 +4,7 @@
 
 #include "geometry/SFloatVectArray.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/DatenArray.h"
 #include "model/stichdaten/StichdatenCodes.h"
@@ -25,16 +25,16 @@ WORD FunktionsBits(const CSonderObject& function, WORD pending) {
         return bits;
     };
     switch (function.GetFunktion()) {
-    case kFunktionStop:
-        return WORD(pending | StichFlag::Stop);
-    case kFunktionNadelwechsel:
-        return mitWerten(WORD(pending | StichFlag::Nadelwechsel));
-    case kFunktionFadenschneiden:
-        return WORD(pending | StichFlag::Fadenschneiden);
-    case kFunktionPaillette:
-        return mitWerten(WORD(pending | StichFlag::Paillette));
-    default:
-        return pending;
+        case kFunktionStop:
+            return WORD(pending | StichFlag::Stop);
+        case kFunktionNadelwechsel:
+            return mitWerten(WORD(pending | StichFlag::Nadelwechsel));
+        case kFunktionFadenschneiden:
+            return WORD(pending | StichFlag::Fadenschneiden);
+        case kFunktionPaillette:
+            return mitWerten(WORD(pending | StichFlag::Paillette));
+        default:
+            return pending;
     }
 }
 
@@ -139,8 +139,7 @@ void CDatenBaustein::RenameSchablonen(const CStringList& renamings) {
     }
 }
 
-void CDatenBaustein::WriteStitchData(CLDatenArray* target, int* counter,
-                                     CEingabeKontext* context) {
+void CDatenBaustein::WriteStitchData(CLDatenArray* target, int* counter, CEingabeKontext* context) {
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         m_Objects.GetNext(pos)->AppendStichListe(target, m_Origin, context);
     }
@@ -150,8 +149,7 @@ void CDatenBaustein::WriteStitchData(CLDatenArray* target, int* counter,
     }
 }
 
-int* CDatenBaustein::WriteStitchData2(CDatenArray* target, int* counter,
-                                      CEingabeKontext* context) {
+int* CDatenBaustein::WriteStitchData2(CDatenArray* target, int* counter, CEingabeKontext* context) {
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         m_Objects.GetNext(pos)->WriteStichdaten(target, m_Origin, context);
     }

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "geometry/Transform2D.h"
-#include "model/DataList.h"
 #include "model/DarstellungsKontext.h"
+#include "model/DataList.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
 #include "model/blocks/SymbolGlyph.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/DataStructObject.h"
 #include "model/funktionen/SonderObject.h"
 #include "platform/gdi/DC.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // Drawing-context flags this block reads and sets.
-constexpr DWORD kPassAnfang = 0x01000000;     // set the context from the first object
+constexpr DWORD kPassAnfang = 0x01000000;        // set the context from the first object
 constexpr DWORD kVerborgeneZeigen = 0x02000000;  // draw hidden blocks too
 constexpr DWORD kAusDatenBaustein = 0x00200000;  // handed on by a data block
 constexpr DWORD kEigenerKontext = 0x00030000;    // made by the block itself
@@ -299,7 +299,7 @@ void CDatenBaustein::DrawFunctionSymbols(CDC* dc, CEingabeKontext* context, CNee
             // the walk goes on from its end.
             context->m_Position = m_Origin;
             static_cast<CStichObject*>(object)->DrawFunktionsSymbole(dc, context, needles,
-                                                                      int(filter));
+                                                                     int(filter));
             context->m_Position = ende;
         }
         n += object->CountStichdaten(m_Origin, nullptr);

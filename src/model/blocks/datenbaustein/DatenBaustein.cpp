@@ -1,7 +1,7 @@
 // The data block's data: construction, copying, destruction, storage, the
 // number and the two connection limits of the program settings.
 
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 #include "model/DesignInfo.h"
 #include "model/EingabeKontext.h"

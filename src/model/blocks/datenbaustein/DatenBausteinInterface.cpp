@@ -5,8 +5,8 @@
 #include "model/DataList.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
 #include "model/blocks/VuqViewBausteine.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "model/running/RunningObject.h"
 #include "platform/core/ObList.h"
@@ -141,7 +141,8 @@ void CDatenBaustein::SetCoordEditState(short state) {
         CDataObject* object = m_Objects.GetNext(pos);
         if (auto* flaeche = IsFlaeche(object) ? dynamic_cast<CFlaechenObject*>(object) : nullptr) {
             flaeche->SetCoordEditState(state);
-        } else if (auto* linie = IsRunning(object) ? dynamic_cast<CRunningObject*>(object) : nullptr) {
+        } else if (auto* linie =
+                       IsRunning(object) ? dynamic_cast<CRunningObject*>(object) : nullptr) {
             linie->SetCoordEditState(state);
         }
     }
@@ -163,7 +164,8 @@ int CDatenBaustein::CountCalcErrors() const {
     int n = 0;
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
         const CDataObject* object = m_Objects.GetNext(pos);
-        const auto* flaeche = IsFlaeche(object) ? dynamic_cast<const CFlaechenObject*>(object) : nullptr;
+        const auto* flaeche =
+            IsFlaeche(object) ? dynamic_cast<const CFlaechenObject*>(object) : nullptr;
         if (flaeche != nullptr && flaeche->GetFehlerCode() != 0) {
             ++n;
         }

@@ -9,7 +9,7 @@
 
 #include "geometry/SFloatVectArray.h"
 #include "model/StichObject.h"
-#include "model/blocks/DatenBaustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/DataStructObject.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/outline/OutlineObject.h"
@@ -146,7 +146,8 @@ int CDatenBaustein::MakeTieIn() {
             funktionen.RemoveAll();
             return 0;
         }
-        const WORD schnitt = WORD((st.GetAt(0).kind | st.GetAt(1).kind) & StichFlag::Fadenschneiden);
+        const WORD schnitt =
+            WORD((st.GetAt(0).kind | st.GetAt(1).kind) & StichFlag::Fadenschneiden);
         if (schnitt == 0) {
             points.Add(CSFloatVect(0.0, 0.0, 0));
             points.Add(CSFloatVect(ErsteRichtung(st), 0));
