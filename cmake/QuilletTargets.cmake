@@ -38,6 +38,13 @@ function(quillet_add_deliverable name)
 
   add_library(${name}_static STATIC $<TARGET_OBJECTS:${name}_objects>)
   target_link_libraries(${name}_static PUBLIC quillet_options ${whole} ${ARG_LINKS})
+  if(ARG_COMPONENTS)
+    # The components come whole behind the archive. Where one calls back into
+    # the library's own code (the gradient call record frees its area list),
+    # the archive is named once more behind them, so a program that links the
+    # archive finds that code whatever it uses itself.
+    target_link_libraries(${name}_static INTERFACE "$<TARGET_FILE:${name}_static>")
+  endif()
 
   add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
   set_target_properties(${name} PROPERTIES
