@@ -15,33 +15,14 @@
 
 class CDatenArray;
 class CMaschinenDatei;
-
-// The settings of the four sequin kinds at once, in the order kind 0, kind
-// 2, kind 1, kind 3 (device 1, device 1 second size, device 2, device 2
-// second size), then the two twin bytes.
-struct PaillettenArtEinstellung {
-    int16_t innenX = 0;
-    int16_t innenY = 0;
-    int16_t aussenX = 0;
-    int16_t aussenY = 0;
-    int32_t lochAbstand = 0;
-    int32_t form = 0;
-    COLORREF farbe = 0;
-};
-
-struct PaillettenEinstellungen {
-    PaillettenArtEinstellung arten[4];
-    BYTE twin1 = 0;
-    BYTE twin2 = 0;
-
-    // The group of a kind 0-3.
-    PaillettenArtEinstellung& Art(int art);
-    const PaillettenArtEinstellung& Art(int art) const;
-};
+// The settings of the four sequin kinds at once, as the drawing context
+// takes them (model/DarstellungsKontext.h).
+struct PaillettenDarstellung;
+struct PaillettenEintrag;
 
 // Sequin kinds: the two devices in two sizes each, and the combined kinds
 // that stand for the larger of two.
-enum PaillettenArt : int {
+enum DesignPaillettenArt : int {
     kPaillette1 = 0,
     kPaillette2 = 1,
     kPaillette1b = 2,
@@ -49,6 +30,11 @@ enum PaillettenArt : int {
     kPaillette1Groesser = 4,  // the larger of kinds 0 and 2
     kPaillette2Groesser = 5,  // the larger of kinds 1 and 3
 };
+
+// The entry of a kind 0-3 in the settings record, whose entries run kind
+// 0, kind 2, kind 1, kind 3.
+PaillettenEintrag& PaillettenEintragDerArt(PaillettenDarstellung& einstellungen, int art);
+const PaillettenEintrag& PaillettenEintragDerArt(const PaillettenDarstellung& einstellungen, int art);
 
 class CEdit_Doc : public CDocument, public CDesignInfo {
     DECLARE_DYNCREATE(CEdit_Doc)
@@ -113,10 +99,10 @@ public:
     BOOL IsPaillettenLochAbstandNull(int art) const;
     int GetPaillettenForm(int art) const;
     BOOL IsPaillettenTwin1() const;
-    void GetPaillettenEinstellungen(PaillettenEinstellungen& einstellungen);
+    void GetPaillettenEinstellungen(PaillettenDarstellung& einstellungen);
     // Stores every value; TRUE when a size, form, hole distance or twin byte
     // changed (colours are stored but do not count).
-    BOOL SetPaillettenEinstellungen(const PaillettenEinstellungen& einstellungen);
+    BOOL SetPaillettenEinstellungen(const PaillettenDarstellung& einstellungen);
     // A design without sequin sizes takes those of the program profile.
     void PruefePaillettenGroessen();
 

@@ -3,6 +3,7 @@
 
 #include "document/EditDoc.h"
 #include "document/PaillettenVorgaben.h"
+#include "model/DarstellungsKontext.h"
 
 namespace {
 
@@ -37,10 +38,12 @@ constexpr int kEinstellungsPlatz[4] = {0, 2, 1, 3};
 
 }  // namespace
 
-PaillettenArtEinstellung& PaillettenEinstellungen::Art(int art) { return arten[kEinstellungsPlatz[art & 3]]; }
+PaillettenEintrag& PaillettenEintragDerArt(PaillettenDarstellung& einstellungen, int art) {
+    return einstellungen.eintrag[kEinstellungsPlatz[art & 3]];
+}
 
-const PaillettenArtEinstellung& PaillettenEinstellungen::Art(int art) const {
-    return arten[kEinstellungsPlatz[art & 3]];
+const PaillettenEintrag& PaillettenEintragDerArt(const PaillettenDarstellung& einstellungen, int art) {
+    return einstellungen.eintrag[kEinstellungsPlatz[art & 3]];
 }
 
 bool CEdit_Doc::IsMitPailletten() const {
@@ -102,15 +105,10 @@ void CEdit_Doc::SetPaillettenFarbe(int art, COLORREF farbe) {
     eintrag[kFarbEintragRgb + 2] = GetBValue(farbe);
 }
 
-void CEdit_Doc::GetPaillettenEinstellungen(PaillettenEinstellungen& einstellungen) {
+void CEdit_Doc::GetPaillettenEinstellungen(PaillettenDarstellung& einstellungen) {
     for (int art = kPaillette1; art <= kPaillette2b; ++art) {
-        PaillettenArtEinstellung& e = einstellungen.Art(art);
-        const CSize innen = GetPaillettenGroesseInnen(art);
-        const CSize aussen = GetPaillettenGroesseAussen(art);
-        e.innenX = int16_t(innen.cx);
-        e.innenY = int16_t(innen.cy);
-        e.aussenX = int16_t(aussen.cx);
-        e.aussenY = int16_t(aussen.cy);
+        PaillettenEintrag& e = PaillettenEintragDerArt(einstellungen, art);
+        SetzePaillettenGroessen(e, GetPaillettenGroesseInnen(art), GetPaillettenGroesseAussen(art));
         e.lochAbstand = GetPaillettenLochAbstand(art);
         e.form = GetPaillettenForm(art);
         e.farbe = GetPaillettenFarbe(art);
@@ -119,16 +117,16 @@ void CEdit_Doc::GetPaillettenEinstellungen(PaillettenEinstellungen& einstellunge
     einstellungen.twin2 = m_KopfKl[kTwin2];
 }
 
-BOOL CEdit_Doc::SetPaillettenEinstellungen(const PaillettenEinstellungen& einstellungen) {
+BOOL CEdit_Doc::SetPaillettenEinstellungen(const PaillettenDarstellung& einstellungen) {
     bool geaendert = einstellungen.twin1 != m_KopfKl[kTwin1] || einstellungen.twin2 != m_KopfKl[kTwin2];
     const auto setze = [&](int offset, int wert) {
         geaendert = geaendert || wert != m_KopfKl[size_t(offset)];
         m_KopfKl[size_t(offset)] = BYTE(wert);
     };
     for (int art = kPaillette1; art <= kPaillette2b; ++art) {
-        const PaillettenArtEinstellung& e = einstellungen.Art(art);
-        setze(kInnenX[art], e.innenX);
-        setze(kInnenY[art], e.innenY);
+        const PaillettenEintrag& e = PaillettenEintragDerArt(einstellungen, art);
+        setze(kInnenX[art], e.lochX);
+        setze(kInnenY[art], e.lochY);
         setze(kAussenX[art], e.aussenX);
         setze(kAussenY[art], e.aussenY);
         setze(kForm[art], e.form);
@@ -146,9 +144,9 @@ void CEdit_Doc::PruefePaillettenGroessen() {
             return;
         }
     }
-    PaillettenEinstellungen vorgaben;
+    PaillettenDarstellung vorgaben;
     for (int art = kPaillette1; art <= kPaillette2b; ++art) {
-        vorgaben.Art(art).lochAbstand = LochAbstandByte(art);
+        PaillettenEintragDerArt(vorgaben, art).lochAbstand = LochAbstandByte(art);
     }
     LadePaillettenVorgaben(vorgaben);
     if (SetPaillettenEinstellungen(vorgaben) && IsMitPailletten()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/DarstellungsKontext.h"
 #include "platform/core/Profile.h"
 
 namespace {
@@ -66,15 +67,17 @@ BOOL IsProfilPaillettenLochZentrisch(int art) {
 
 int GetProfilPaillettenForm(int art) { return ProfilWert("PaillettenForm", 0, 0, art); }
 
-void LadePaillettenVorgaben(PaillettenEinstellungen& einstellungen) {
+void SetzePaillettenGroessen(PaillettenEintrag& eintrag, const CSize& innen, const CSize& aussen) {
+    eintrag.lochX = int16_t(innen.cx);
+    eintrag.lochY = int16_t(innen.cy);
+    eintrag.aussenX = int16_t(aussen.cx);
+    eintrag.aussenY = int16_t(aussen.cy);
+}
+
+void LadePaillettenVorgaben(PaillettenDarstellung& einstellungen) {
     for (int art = kPaillette1; art <= kPaillette2b; ++art) {
-        PaillettenArtEinstellung& e = einstellungen.Art(art);
-        const CSize innen = GetProfilPaillettenGroesseInnen(art);
-        const CSize aussen = GetProfilPaillettenGroesseAussen(art);
-        e.innenX = int16_t(innen.cx);
-        e.innenY = int16_t(innen.cy);
-        e.aussenX = int16_t(aussen.cx);
-        e.aussenY = int16_t(aussen.cy);
+        PaillettenEintrag& e = PaillettenEintragDerArt(einstellungen, art);
+        SetzePaillettenGroessen(e, GetProfilPaillettenGroesseInnen(art), GetProfilPaillettenGroesseAussen(art));
         e.form = GetProfilPaillettenForm(art);
         e.farbe = COLORREF(GetProfileInt(kSektion, (std::string("PaillettenFarbe") + kFarbEndung[art]).c_str(),
                                          int(kVorgabeFarbe)));

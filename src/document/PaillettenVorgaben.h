@@ -32,9 +32,12 @@ CSize PaillettenGroesseNachArt(int art, Groesse groesse) {
     }
 }
 
+// The inner and outer size of a settings entry.
+void SetzePaillettenGroessen(PaillettenEintrag& eintrag, const CSize& innen, const CSize& aussen);
+
 // Sizes, forms, colours and twin bytes of all four kinds from the profile;
 // the hole distances stay as they are.
-void LadePaillettenVorgaben(PaillettenEinstellungen& einstellungen);
+void LadePaillettenVorgaben(PaillettenDarstellung& einstellungen);
 CSize GetProfilPaillettenGroesseAussen(int art);
 CSize GetProfilPaillettenGroesseInnen(int art);
 int GetProfilPaillettenLochAbstand(int art);

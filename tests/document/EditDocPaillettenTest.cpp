@@ -5,6 +5,7 @@
 #include "document/DocumentUmgebung.h"
 #include "document/EditDoc.h"
 #include "document/PaillettenVorgaben.h"
+#include "model/DarstellungsKontext.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ TEST_F(PaillettenTest, ConstructionTakesTheProfileSizes) {
         EXPECT_EQ(doc.GetKopfKl()[kInnenX[art]], 16) << art;
         EXPECT_EQ(doc.GetKopfKl()[kInnenY[art]], 16) << art;
     }
-    PaillettenEinstellungen e;
+    PaillettenDarstellung e;
     doc.GetPaillettenEinstellungen(e);
     for (int art = 0; art < 4; ++art) {
-        EXPECT_EQ(e.Art(art).farbe, COLORREF(0xC0C0C0)) << art;
+        EXPECT_EQ(PaillettenEintragDerArt(e, art).farbe, COLORREF(0xC0C0C0)) << art;
     }
     // Kind 0's colour entry: number 0, letter "@", grey.
     const BYTE* eintrag = doc.GetKopfFarbe() + 2 + 20 * 6;
@@ -142,32 +143,32 @@ TEST_F(PaillettenTest, HoleDistanceAndFormByKind) {
 
 TEST_F(PaillettenTest, SettingsReportOnlyRealChanges) {
     CEdit_Doc doc;
-    PaillettenEinstellungen e;
+    PaillettenDarstellung e;
     doc.GetPaillettenEinstellungen(e);
     EXPECT_FALSE(doc.SetPaillettenEinstellungen(e));
 
     // A colour alone is stored but is no change.
-    e.Art(kPaillette2b).farbe = RGB(1, 2, 3);
+    PaillettenEintragDerArt(e, kPaillette2b).farbe = RGB(1, 2, 3);
     EXPECT_FALSE(doc.SetPaillettenEinstellungen(e));
     const BYTE* eintrag = doc.GetKopfFarbeEx() + 6;
     EXPECT_EQ(std::vector<BYTE>(eintrag, eintrag + 6), (std::vector<BYTE>{0, 0, '@', 1, 2, 3}));
 
     struct Fall {
         const char* name;
-        void (*aendere)(PaillettenEinstellungen&);
+        void (*aendere)(PaillettenDarstellung&);
     };
     const Fall faelle[] = {
-        {"Form", [](PaillettenEinstellungen& p) { p.Art(kPaillette1b).form = 2; }},
-        {"HoleDistance", [](PaillettenEinstellungen& p) { p.Art(kPaillette2).lochAbstand = 4; }},
-        {"InnerY", [](PaillettenEinstellungen& p) { p.Art(kPaillette1).innenY = 12; }},
-        {"OuterX", [](PaillettenEinstellungen& p) { p.Art(kPaillette2b).aussenX = 40; }},
-        {"Twin2", [](PaillettenEinstellungen& p) { p.twin2 = 1; }},
+        {"Form", [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette1b).form = 2; }},
+        {"HoleDistance", [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette2).lochAbstand = 4; }},
+        {"InnerY", [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette1).lochY = 12; }},
+        {"OuterX", [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette2b).aussenX = 40; }},
+        {"Twin2", [](PaillettenDarstellung& p) { p.twin2 = 1; }},
     };
     for (const Fall& f : faelle) {
-        PaillettenEinstellungen neu = e;
+        PaillettenDarstellung neu = e;
         f.aendere(neu);
         EXPECT_TRUE(doc.SetPaillettenEinstellungen(neu)) << f.name;
-        PaillettenEinstellungen zurueck;
+        PaillettenDarstellung zurueck;
         doc.GetPaillettenEinstellungen(zurueck);
         EXPECT_FALSE(doc.SetPaillettenEinstellungen(zurueck)) << f.name;
         EXPECT_FALSE(doc.SetPaillettenEinstellungen(neu)) << f.name;
@@ -179,13 +180,13 @@ TEST_F(PaillettenTest, SettingsReportOnlyRealChanges) {
     EXPECT_TRUE(doc.IsPaillettenTwin1());
 }
 
-// The record's groups run kind 0, kind 2, kind 1, kind 3.
-TEST(PaillettenEinstellungenRecord, GroupOrder) {
-    PaillettenEinstellungen e;
-    EXPECT_EQ(&e.Art(kPaillette1), &e.arten[0]);
-    EXPECT_EQ(&e.Art(kPaillette1b), &e.arten[1]);
-    EXPECT_EQ(&e.Art(kPaillette2), &e.arten[2]);
-    EXPECT_EQ(&e.Art(kPaillette2b), &e.arten[3]);
+// The record's entries run kind 0, kind 2, kind 1, kind 3.
+TEST(PaillettenRecord, EntryOrder) {
+    PaillettenDarstellung e;
+    EXPECT_EQ(&PaillettenEintragDerArt(e, kPaillette1), &e.eintrag[0]);
+    EXPECT_EQ(&PaillettenEintragDerArt(e, kPaillette1b), &e.eintrag[1]);
+    EXPECT_EQ(&PaillettenEintragDerArt(e, kPaillette2), &e.eintrag[2]);
+    EXPECT_EQ(&PaillettenEintragDerArt(e, kPaillette2b), &e.eintrag[3]);
 }
 
 TEST_F(PaillettenTest, ProfileValuesByKind) {
