@@ -275,6 +275,24 @@ TEST_F(MaschinenDateiTest, PathWritesTheSameBytesAndLeavesNoTemporaryFile) {
     }
 }
 
+// Until Close the target keeps its old bytes; a dropped file leaves it so.
+TEST_F(MaschinenDateiTest, DroppedFileKeepsTheOldTarget) {
+    const auto pfad = m_folder / "alt.tc";
+    { std::ofstream(pfad, std::ios::binary) << "alt"; }
+    {
+        CMaschinenDatei datei;
+        ASSERT_TRUE(datei.Open(pfad.string().c_str()));
+        auto kopf = CMaschinenDatei::BaueKopf(0, 0, 0, 0);
+        datei.SchreibeKopf(kopf);
+        datei.SchreibeSchritt(500, 0, kSatzStich);
+        EXPECT_EQ(std::filesystem::file_size(pfad), 3u);
+    }  // not closed: dropped
+    EXPECT_EQ(std::filesystem::file_size(pfad), 3u);
+    for (const auto& eintrag : std::filesystem::directory_iterator(m_folder)) {
+        EXPECT_TRUE(eintrag.path() == pfad || eintrag.path() == m_profil) << eintrag.path();
+    }
+}
+
 TEST_F(MaschinenDateiTest, PathInMissingFolderFails) {
     CDatenArray daten;
     CEdit_Doc::AnhaengenEnde(daten);
