@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (bytes.size() != size_t(CMaschinenDatei::kKopfGroesse) + 4 * n) {
         __builtin_trap();
     }
-    const uint32_t anzahl =
-        uint32_t(bytes[19]) | (uint32_t(bytes[20]) << 8) | (uint32_t(bytes[21]) << 16) | (uint32_t(bytes[22]) << 24);
+    const uint32_t anzahl = uint32_t(bytes[19]) | (uint32_t(bytes[20]) << 8) |
+                            (uint32_t(bytes[21]) << 16) | (uint32_t(bytes[22]) << 24);
     if (anzahl != n) {
         __builtin_trap();
     }

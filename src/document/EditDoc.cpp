@@ -16,7 +16,9 @@ constexpr BYTE kKopfMaBetriebsartBit = 0x20;
 
 }  // namespace
 
-CEdit_Doc::CEdit_Doc() { PruefePaillettenGroessen(); }
+CEdit_Doc::CEdit_Doc() {
+    PruefePaillettenGroessen();
+}
 
 CEdit_Doc::~CEdit_Doc() = default;
 
@@ -32,4 +34,6 @@ int CEdit_Doc::GetBetriebsart() const {
     return (m_KopfMa[kKopfMaBetriebsartByte] & kKopfMaBetriebsartBit) != 0 ? 1 : 0;
 }
 
-void CEdit_Doc::SetBetriebsart(WORD art) { SchreibeKopfU16(m_KopfKl.data(), kKopfKlBetriebsart, art); }
+void CEdit_Doc::SetBetriebsart(WORD art) {
+    SchreibeKopfU16(m_KopfKl.data(), kKopfKlBetriebsart, art);
+}

@@ -34,7 +34,8 @@ enum DesignPaillettenArt : int {
 // The entry of a kind 0-3 in the settings record, whose entries run kind
 // 0, kind 2, kind 1, kind 3.
 PaillettenEintrag& PaillettenEintragDerArt(PaillettenDarstellung& einstellungen, int art);
-const PaillettenEintrag& PaillettenEintragDerArt(const PaillettenDarstellung& einstellungen, int art);
+const PaillettenEintrag& PaillettenEintragDerArt(const PaillettenDarstellung& einstellungen,
+                                                 int art);
 
 class CEdit_Doc : public CDocument, public CDesignInfo {
     DECLARE_DYNCREATE(CEdit_Doc)
@@ -107,9 +108,11 @@ public:
     void PruefePaillettenGroessen();
 
     // --- start and end points ------------------------------------------------------------
-    void GetStartEndPunkt(int& startModus, int& endModus, CPoint& startPunkt, CPoint& endOffset) const;
+    void GetStartEndPunkt(int& startModus, int& endModus, CPoint& startPunkt,
+                          CPoint& endOffset) const;
     // TRUE (and the design modified) when anything but the show flag changed.
-    BOOL SetStartEnde(int startModus, int endModus, const CPoint& startPunkt, const CPoint& endOffset);
+    BOOL SetStartEnde(int startModus, int endModus, const CPoint& startPunkt,
+                      const CPoint& endOffset);
 
 private:
     // --- sequin steps

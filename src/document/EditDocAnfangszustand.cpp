@@ -1,6 +1,8 @@
 // The initial machine state as the leading machine header of stitch data:
 // machine functions between the group-31 markers.
 
+#include <type_traits>
+
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
 #include "model/stichdaten/DatenArray.h"
@@ -55,28 +57,39 @@ struct ZustandsFunktion {
     void (*setze)(CMaschinenZustand&, int);
 };
 
-#define QUILLET_FELD(feld, typ)                                     \
-    [](const CMaschinenZustand& z) { return int(z.feld); },         \
-        [](CMaschinenZustand& z, int wert) { z.feld = typ(wert); }
+// Reads and stores one field of the state as an int; the value keeps the
+// field's width and sign.
+template <auto Feld>
+int LeseFeld(const CMaschinenZustand& zustand) {
+    return int(zustand.*Feld);
+}
+
+template <auto Feld>
+void SetzeFeld(CMaschinenZustand& zustand, int wert) {
+    using Typ = std::remove_reference_t<decltype(zustand.*Feld)>;
+    zustand.*Feld = Typ(wert);
+}
+
+#define QUILLET_FELD(feld) LeseFeld<&CMaschinenZustand::feld>, SetzeFeld<&CMaschinenZustand::feld>
 
 // In the order the header is written.
 const ZustandsFunktion kZustandsFunktionen[] = {
-    {2, false, 0x0002, true, QUILLET_FELD(m_NadelStatus, uint8_t)},
-    {4, false, 0x0004, true, QUILLET_FELD(m_Bohren, uint8_t)},
-    {128, true, 0x0004, true, QUILLET_FELD(m_Bohrtiefe, uint8_t)},
-    {129, true, 0x0008, true, QUILLET_FELD(m_Bremswalze, int8_t)},
-    {130, false, 0x0200, true, QUILLET_FELD(m_Schnellgang, uint8_t)},
-    {131, false, 0x1000, true, QUILLET_FELD(m_Schnurhebel, uint8_t)},
-    {132, false, 0x0400, true, QUILLET_FELD(m_Sperrzeug, uint8_t)},
-    {135, false, 0x0800, true, QUILLET_FELD(m_Bohrer2, uint8_t)},
-    {136, true, 0x0010, true, QUILLET_FELD(m_KleineFadenleiter, uint8_t)},
-    {137, false, 0x4000, true, QUILLET_FELD(m_Einstellung137, uint8_t)},
-    {141, true, 0x0020, true, QUILLET_FELD(m_GrosseFadenleiter, uint8_t)},
-    {142, true, 0x0040, true, QUILLET_FELD(m_Tourenaenderung, int8_t)},
-    {143, false, 0x2000, true, QUILLET_FELD(m_Bohrrolle, uint8_t)},
-    {140, true, 0x0008, false, QUILLET_FELD(m_Bremswalze, int8_t)},
-    {kFunktionMoos, false, Praesenz1::Moos, false, QUILLET_FELD(m_Moos, uint8_t)},
-    {kFunktionRapportByte, true, kPraesenz2Rapport, false, QUILLET_FELD(m_Rapport, int16_t)},
+    {2, false, 0x0002, true, QUILLET_FELD(m_NadelStatus)},
+    {4, false, 0x0004, true, QUILLET_FELD(m_Bohren)},
+    {128, true, 0x0004, true, QUILLET_FELD(m_Bohrtiefe)},
+    {129, true, 0x0008, true, QUILLET_FELD(m_Bremswalze)},
+    {130, false, 0x0200, true, QUILLET_FELD(m_Schnellgang)},
+    {131, false, 0x1000, true, QUILLET_FELD(m_Schnurhebel)},
+    {132, false, 0x0400, true, QUILLET_FELD(m_Sperrzeug)},
+    {135, false, 0x0800, true, QUILLET_FELD(m_Bohrer2)},
+    {136, true, 0x0010, true, QUILLET_FELD(m_KleineFadenleiter)},
+    {137, false, 0x4000, true, QUILLET_FELD(m_Einstellung137)},
+    {141, true, 0x0020, true, QUILLET_FELD(m_GrosseFadenleiter)},
+    {142, true, 0x0040, true, QUILLET_FELD(m_Tourenaenderung)},
+    {143, false, 0x2000, true, QUILLET_FELD(m_Bohrrolle)},
+    {140, true, 0x0008, false, QUILLET_FELD(m_Bremswalze)},
+    {kFunktionMoos, false, Praesenz1::Moos, false, QUILLET_FELD(m_Moos)},
+    {kFunktionRapportByte, true, kPraesenz2Rapport, false, QUILLET_FELD(m_Rapport)},
 };
 
 #undef QUILLET_FELD
@@ -96,7 +109,9 @@ StichDaten Funktion(int code, int wert) {
     return satz;
 }
 
-void AddMarke(CDatenArray& daten, WORD marke, WORD nummer) { daten.Add(StichDaten(MAKELONG(nummer, marke))); }
+void AddMarke(CDatenArray& daten, WORD marke, WORD nummer) {
+    daten.Add(StichDaten(MAKELONG(nummer, marke)));
+}
 
 // Takes one record of the header into the state; true for a
 // maximum-stitch function.

@@ -58,31 +58,31 @@ BOOL CEdit_Doc::SchreibeMaschinenDatei(CMaschinenDatei& datei, const CDatenArray
         }
         const int parameter = satz.GetParameter();
         switch (satz.GetFunktion()) {
-        case kFunktionStop:
-            datei.SchreibeSatz(0, 0, kSatzStop);
-            break;
-        case kFunktionNadelstatus:
-            nadelStatus = parameter;
-            break;
-        case kFunktionNadelwechsel:
-            if (satz.HasFlag14()) {
-                datei.SchreibeSatz(0, 0, WORD(kSatzStop | parameter));
-            }
-            break;
-        case kFunktionBohren:
-            if (satz.HasFlag14()) {
-                datei.SchreibeSatz(0, 0, parameter != 0 ? kSatzBohrenEin : kSatzBohrenAus);
-            }
-            break;
-        case kFunktionFadenschneiden:
-            datei.SchreibeSatz(0, 0, kSatzFadenschneiden);
-            break;
-        case kFunktionEnde:
-            datei.SchreibeSatz(0, 0, kSatzEnde);
-            i = n;
-            break;
-        default:
-            break;
+            case kFunktionStop:
+                datei.SchreibeSatz(0, 0, kSatzStop);
+                break;
+            case kFunktionNadelstatus:
+                nadelStatus = parameter;
+                break;
+            case kFunktionNadelwechsel:
+                if (satz.HasFlag14()) {
+                    datei.SchreibeSatz(0, 0, WORD(kSatzStop | parameter));
+                }
+                break;
+            case kFunktionBohren:
+                if (satz.HasFlag14()) {
+                    datei.SchreibeSatz(0, 0, parameter != 0 ? kSatzBohrenEin : kSatzBohrenAus);
+                }
+                break;
+            case kFunktionFadenschneiden:
+                datei.SchreibeSatz(0, 0, kSatzFadenschneiden);
+                break;
+            case kFunktionEnde:
+                datei.SchreibeSatz(0, 0, kSatzEnde);
+                i = n;
+                break;
+            default:
+                break;
         }
     }
     datei.SchreibeKopf(kopf);

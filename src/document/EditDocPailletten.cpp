@@ -42,7 +42,8 @@ PaillettenEintrag& PaillettenEintragDerArt(PaillettenDarstellung& einstellungen,
     return einstellungen.eintrag[kEinstellungsPlatz[art & 3]];
 }
 
-const PaillettenEintrag& PaillettenEintragDerArt(const PaillettenDarstellung& einstellungen, int art) {
+const PaillettenEintrag& PaillettenEintragDerArt(const PaillettenDarstellung& einstellungen,
+                                                 int art) {
     return einstellungen.eintrag[kEinstellungsPlatz[art & 3]];
 }
 
@@ -56,7 +57,8 @@ CSize CEdit_Doc::SpeichereFehlendeGroesse(int art, bool aussen) {
     BYTE& y = m_KopfKl[size_t(aussen ? kAussenY[art] : kInnenY[art])];
     if (x == 0 || y == 0) {
         if (x == 0) {
-            const CSize profil = aussen ? GetProfilPaillettenGroesseAussen(art) : GetProfilPaillettenGroesseInnen(art);
+            const CSize profil = aussen ? GetProfilPaillettenGroesseAussen(art)
+                                        : GetProfilPaillettenGroesseInnen(art);
             x = BYTE(profil.cx);
             y = BYTE(profil.cy);
         } else {
@@ -70,33 +72,51 @@ CSize CEdit_Doc::SpeichereFehlendeGroesse(int art, bool aussen) {
 }
 
 CSize CEdit_Doc::HoleGroesse(int art, bool aussen) {
-    return PaillettenGroesseNachArt(art, [&](int einzel) { return SpeichereFehlendeGroesse(einzel, aussen); });
+    return PaillettenGroesseNachArt(
+        art, [&](int einzel) { return SpeichereFehlendeGroesse(einzel, aussen); });
 }
 
-CSize CEdit_Doc::GetPaillettenGroesseAussen(int art) { return HoleGroesse(art, true); }
+CSize CEdit_Doc::GetPaillettenGroesseAussen(int art) {
+    return HoleGroesse(art, true);
+}
 
-CSize CEdit_Doc::GetPaillettenGroesseInnen(int art) { return HoleGroesse(art, false); }
+CSize CEdit_Doc::GetPaillettenGroesseInnen(int art) {
+    return HoleGroesse(art, false);
+}
 
-BYTE CEdit_Doc::LochAbstandByte(int art) const { return m_KopfKl[size_t(kLochAbstand[PaillettenEinzelArt(art)])]; }
+BYTE CEdit_Doc::LochAbstandByte(int art) const {
+    return m_KopfKl[size_t(kLochAbstand[PaillettenEinzelArt(art)])];
+}
 
-int CEdit_Doc::GetPaillettenLochAbstand(int art) const { return LochAbstandByte(art); }
+int CEdit_Doc::GetPaillettenLochAbstand(int art) const {
+    return LochAbstandByte(art);
+}
 
-BOOL CEdit_Doc::IsPaillettenLochAbstandNull(int art) const { return LochAbstandByte(art) == 0 ? TRUE : FALSE; }
+BOOL CEdit_Doc::IsPaillettenLochAbstandNull(int art) const {
+    return LochAbstandByte(art) == 0 ? TRUE : FALSE;
+}
 
-int CEdit_Doc::GetPaillettenForm(int art) const { return m_KopfKl[size_t(kForm[PaillettenEinzelArt(art)])]; }
+int CEdit_Doc::GetPaillettenForm(int art) const {
+    return m_KopfKl[size_t(kForm[PaillettenEinzelArt(art)])];
+}
 
-BOOL CEdit_Doc::IsPaillettenTwin1() const { return m_KopfKl[kTwin1] != 0 ? TRUE : FALSE; }
+BOOL CEdit_Doc::IsPaillettenTwin1() const {
+    return m_KopfKl[kTwin1] != 0 ? TRUE : FALSE;
+}
 
 COLORREF CEdit_Doc::GetPaillettenFarbe(int art) const {
-    const BYTE* eintrag = (art <= kPaillette2 ? m_KopfFarbe.data() : m_KopfFarbeEx.data()) + kFarbEintrag[art];
-    return RGB(eintrag[kFarbEintragRgb], eintrag[kFarbEintragRgb + 1], eintrag[kFarbEintragRgb + 2]);
+    const BYTE* eintrag =
+        (art <= kPaillette2 ? m_KopfFarbe.data() : m_KopfFarbeEx.data()) + kFarbEintrag[art];
+    return RGB(eintrag[kFarbEintragRgb], eintrag[kFarbEintragRgb + 1],
+               eintrag[kFarbEintragRgb + 2]);
 }
 
 void CEdit_Doc::SetPaillettenFarbe(int art, COLORREF farbe) {
     if (GetPaillettenFarbe(art) == (farbe & 0xFFFFFF)) {
         return;
     }
-    BYTE* eintrag = (art <= kPaillette2 ? m_KopfFarbe.data() : m_KopfFarbeEx.data()) + kFarbEintrag[art];
+    BYTE* eintrag =
+        (art <= kPaillette2 ? m_KopfFarbe.data() : m_KopfFarbeEx.data()) + kFarbEintrag[art];
     eintrag[0] = 0;
     eintrag[1] = 0;
     eintrag[2] = kOhneKatalogcode;
@@ -118,7 +138,8 @@ void CEdit_Doc::GetPaillettenEinstellungen(PaillettenDarstellung& einstellungen)
 }
 
 BOOL CEdit_Doc::SetPaillettenEinstellungen(const PaillettenDarstellung& einstellungen) {
-    bool geaendert = einstellungen.twin1 != m_KopfKl[kTwin1] || einstellungen.twin2 != m_KopfKl[kTwin2];
+    bool geaendert =
+        einstellungen.twin1 != m_KopfKl[kTwin1] || einstellungen.twin2 != m_KopfKl[kTwin2];
     const auto setze = [&](int offset, int wert) {
         geaendert = geaendert || wert != m_KopfKl[size_t(offset)];
         m_KopfKl[size_t(offset)] = BYTE(wert);

@@ -15,7 +15,8 @@ constexpr int kStartPunktY = 24;
 
 }  // namespace
 
-void CEdit_Doc::GetStartEndPunkt(int& startModus, int& endModus, CPoint& startPunkt, CPoint& endOffset) const {
+void CEdit_Doc::GetStartEndPunkt(int& startModus, int& endModus, CPoint& startPunkt,
+                                 CPoint& endOffset) const {
     const BYTE* block = m_Schablonenblock.data();
     startModus = LeseKopfU16(block, kStartModus);
     endModus = LeseKopfU16(block, kEndModus);
@@ -23,7 +24,8 @@ void CEdit_Doc::GetStartEndPunkt(int& startModus, int& endModus, CPoint& startPu
     endOffset = CPoint(LeseKopfI32(block, kEndOffsetX), LeseKopfI32(block, kEndOffsetY));
 }
 
-BOOL CEdit_Doc::SetStartEnde(int startModus, int endModus, const CPoint& startPunkt, const CPoint& endOffset) {
+BOOL CEdit_Doc::SetStartEnde(int startModus, int endModus, const CPoint& startPunkt,
+                             const CPoint& endOffset) {
     int alterStart = 0;
     int alterEnde = 0;
     CPoint alterPunkt;
@@ -42,7 +44,8 @@ BOOL CEdit_Doc::SetStartEnde(int startModus, int endModus, const CPoint& startPu
     const int ohneZeigen = ~StartEndModus::kZeigeStiche & 0xFFFF;
     const bool geaendert = WORD(startModus) != alterStart || startPunkt.x != alterPunkt.x ||
                            startPunkt.y != alterPunkt.y || endOffset.x != alterOffset.x ||
-                           endOffset.y != alterOffset.y || (endModus & ohneZeigen) != (alterEnde & ohneZeigen);
+                           endOffset.y != alterOffset.y ||
+                           (endModus & ohneZeigen) != (alterEnde & ohneZeigen);
     if (!geaendert) {
         return FALSE;
     }

@@ -14,7 +14,9 @@ inline void SchreibeKopfU16(BYTE* block, int offset, int value) {
     block[offset + 1] = BYTE((value >> 8) & 0xFF);
 }
 
-inline int LeseKopfI16(const BYTE* block, int offset) { return int16_t(LeseKopfU16(block, offset)); }
+inline int LeseKopfI16(const BYTE* block, int offset) {
+    return int16_t(LeseKopfU16(block, offset));
+}
 
 inline int32_t LeseKopfI32(const BYTE* block, int offset) {
     uint32_t value = 0;

@@ -35,37 +35,46 @@ CSize ProfilGroesse(const char* name, int vorgabe, int art) {
 // of kind 0, and only those by the default `fremdVorgabe`.
 int ProfilWert(const char* name, int vorgabe, int fremdVorgabe, int art) {
     const bool fremd = art < kPaillette1 || art > kPaillette2Groesser;
-    return LeseInt(std::string(name) + kWertEndung[PaillettenEinzelArt(art)], fremd ? fremdVorgabe : vorgabe);
+    return LeseInt(std::string(name) + kWertEndung[PaillettenEinzelArt(art)],
+                   fremd ? fremdVorgabe : vorgabe);
 }
 
 }  // namespace
 
 int PaillettenEinzelArt(int art) {
     switch (art) {
-    case kPaillette2:
-        return kPaillette2;
-    case kPaillette1b:
-    case kPaillette1Groesser:
-        return kPaillette1b;
-    case kPaillette2b:
-    case kPaillette2Groesser:
-        return kPaillette2b;
-    default:
-        return kPaillette1;
+        case kPaillette2:
+            return kPaillette2;
+        case kPaillette1b:
+        case kPaillette1Groesser:
+            return kPaillette1b;
+        case kPaillette2b:
+        case kPaillette2Groesser:
+            return kPaillette2b;
+        default:
+            return kPaillette1;
     }
 }
 
-CSize GetProfilPaillettenGroesseAussen(int art) { return ProfilGroesse("PaillettenGroesseAussen", kVorgabeAussen, art); }
+CSize GetProfilPaillettenGroesseAussen(int art) {
+    return ProfilGroesse("PaillettenGroesseAussen", kVorgabeAussen, art);
+}
 
-CSize GetProfilPaillettenGroesseInnen(int art) { return ProfilGroesse("PaillettenGroesseInnen", kVorgabeInnen, art); }
+CSize GetProfilPaillettenGroesseInnen(int art) {
+    return ProfilGroesse("PaillettenGroesseInnen", kVorgabeInnen, art);
+}
 
-int GetProfilPaillettenLochAbstand(int art) { return ProfilWert("PaillettenLochAbstand", 0, 0, art); }
+int GetProfilPaillettenLochAbstand(int art) {
+    return ProfilWert("PaillettenLochAbstand", 0, 0, art);
+}
 
 BOOL IsProfilPaillettenLochZentrisch(int art) {
     return ProfilWert("PaillettenLochZentrisch", kVorgabeZentrisch, 0, art) != 0 ? TRUE : FALSE;
 }
 
-int GetProfilPaillettenForm(int art) { return ProfilWert("PaillettenForm", 0, 0, art); }
+int GetProfilPaillettenForm(int art) {
+    return ProfilWert("PaillettenForm", 0, 0, art);
+}
 
 void SetzePaillettenGroessen(PaillettenEintrag& eintrag, const CSize& innen, const CSize& aussen) {
     eintrag.lochX = int16_t(innen.cx);
@@ -77,10 +86,12 @@ void SetzePaillettenGroessen(PaillettenEintrag& eintrag, const CSize& innen, con
 void LadePaillettenVorgaben(PaillettenDarstellung& einstellungen) {
     for (int art = kPaillette1; art <= kPaillette2b; ++art) {
         PaillettenEintrag& e = PaillettenEintragDerArt(einstellungen, art);
-        SetzePaillettenGroessen(e, GetProfilPaillettenGroesseInnen(art), GetProfilPaillettenGroesseAussen(art));
+        SetzePaillettenGroessen(e, GetProfilPaillettenGroesseInnen(art),
+                                GetProfilPaillettenGroesseAussen(art));
         e.form = GetProfilPaillettenForm(art);
-        e.farbe = COLORREF(GetProfileInt(kSektion, (std::string("PaillettenFarbe") + kFarbEndung[art]).c_str(),
-                                         int(kVorgabeFarbe)));
+        e.farbe = COLORREF(
+            GetProfileInt(kSektion, (std::string("PaillettenFarbe") + kFarbEndung[art]).c_str(),
+                          int(kVorgabeFarbe)));
     }
     einstellungen.twin1 = BYTE(LeseInt("PaillettenTwin1", 0));
     einstellungen.twin2 = BYTE(LeseInt("PaillettenTwin2", 0));

@@ -17,18 +17,18 @@ template <class Groesse>
 CSize PaillettenGroesseNachArt(int art, Groesse groesse) {
     const auto groessere = [](CSize a, CSize b) { return b.cx >= a.cx ? b : a; };
     switch (art) {
-    case kPaillette1:
-    case kPaillette2:
-    case kPaillette1b:
-    case kPaillette2b:
-        return groesse(art);
-    case kPaillette1Groesser:
-        return groessere(groesse(kPaillette1), groesse(kPaillette1b));
-    case kPaillette2Groesser:
-        return groessere(groesse(kPaillette2), groesse(kPaillette2b));
-    default:
-        return groessere(PaillettenGroesseNachArt(kPaillette1Groesser, groesse),
-                         PaillettenGroesseNachArt(kPaillette2Groesser, groesse));
+        case kPaillette1:
+        case kPaillette2:
+        case kPaillette1b:
+        case kPaillette2b:
+            return groesse(art);
+        case kPaillette1Groesser:
+            return groessere(groesse(kPaillette1), groesse(kPaillette1b));
+        case kPaillette2Groesser:
+            return groessere(groesse(kPaillette2), groesse(kPaillette2b));
+        default:
+            return groessere(PaillettenGroesseNachArt(kPaillette1Groesser, groesse),
+                             PaillettenGroesseNachArt(kPaillette2Groesser, groesse));
     }
 }
 

@@ -10,7 +10,9 @@ constexpr char kSektion[] = "Einstellungen";
 constexpr int kAnkerJeZeile = 3;
 
 // Centre of a span, halves truncated.
-int Mitte(int a, int b) { return (a + b) / 2; }
+int Mitte(int a, int b) {
+    return (a + b) / 2;
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ CPoint EndRegelPunkt(int endModus, const CRect& rechteck, const CPoint& letzterB
 }
 
 void LadeStartEndVorgaben(int& startModus, int& endModus, CPoint& startPunkt, CPoint& endOffset) {
-    const auto lese = [](const char* key, int vorgabe) { return int(GetProfileInt(kSektion, key, vorgabe)); };
+    const auto lese = [](const char* key, int vorgabe) {
+        return int(GetProfileInt(kSektion, key, vorgabe));
+    };
     startModus = lese("Save Startpunkt", 0) & StartEndModus::kRegel;
     endModus = lese("Save Endpunkt", 0) & StartEndModus::kRegel;
     if (lese("Save EndNadel", 0) != 0) {

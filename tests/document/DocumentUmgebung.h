@@ -17,8 +17,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("quillet_document_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-                    info->name());
+                   ("quillet_document_" + std::to_string(::getpid()) + "_" +
+                    info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         m_profil = (m_folder / "Quillet.ini").string();
@@ -29,7 +29,9 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    static void SetzeProfil(const char* key, int wert) { WriteProfileInt("Einstellungen", key, wert); }
+    static void SetzeProfil(const char* key, int wert) {
+        WriteProfileInt("Einstellungen", key, wert);
+    }
 
     std::filesystem::path m_folder;
     std::string m_profil;

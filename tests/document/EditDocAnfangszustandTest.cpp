@@ -18,7 +18,9 @@ struct Wort {
     bool operator==(const Wort& o) const { return w1 == o.w1 && w0 == o.w0; }
 };
 
-void PrintTo(const Wort& w, std::ostream* os) { *os << std::hex << "0x" << w.w1 << "/0x" << w.w0; }
+void PrintTo(const Wort& w, std::ostream* os) {
+    *os << std::hex << "0x" << w.w1 << "/0x" << w.w0;
+}
 
 std::vector<Wort> Woerter(const CDatenArray& daten) {
     std::vector<Wort> woerter;
@@ -37,7 +39,8 @@ TEST_F(AnfangszustandTest, WithoutStateWritesTheNeedleTwice) {
     doc.GetAnfangszustand().m_Nadel = 7;
     CDatenArray daten;
     doc.SchreibeAnfangszustand(daten);
-    const std::vector<Wort> erwartet = {{0xA103, 7}, {0x0000, 0}, {0xC103, 7}, {0xFF02, 260}, {0xFF01, 6060}};
+    const std::vector<Wort> erwartet = {
+        {0xA103, 7}, {0x0000, 0}, {0xC103, 7}, {0xFF02, 260}, {0xFF01, 6060}};
     EXPECT_EQ(Woerter(daten), erwartet);
 
     CEdit_Doc gelesen;
@@ -57,8 +60,9 @@ TEST_F(AnfangszustandTest, WithoutStateHeadAndLaserMarks) {
     z.m_Moos = 3;
     CDatenArray daten;
     doc.SchreibeAnfangszustand(daten);
-    const std::vector<Wort> erwartet = {{0xE111, 0x0101}, {0xE10C, 0x0303}, {0xA103, 1}, {0x0000, 0},
-                                        {0xC103, 1},      {0xFF02, 261},    {0xFF01, 6060}};
+    const std::vector<Wort> erwartet = {{0xE111, 0x0101}, {0xE10C, 0x0303}, {0xA103, 1},
+                                        {0x0000, 0},      {0xC103, 1},      {0xFF02, 261},
+                                        {0xFF01, 6060}};
     EXPECT_EQ(Woerter(daten), erwartet);
 }
 

@@ -43,7 +43,8 @@ TEST_F(PaillettenTest, ConstructionTakesTheProfileSizes) {
     }
     // Kind 0's colour entry: number 0, letter "@", grey.
     const BYTE* eintrag = doc.GetKopfFarbe() + 2 + 20 * 6;
-    EXPECT_EQ(std::vector<BYTE>(eintrag, eintrag + 6), (std::vector<BYTE>{0, 0, '@', 0xC0, 0xC0, 0xC0}));
+    EXPECT_EQ(std::vector<BYTE>(eintrag, eintrag + 6),
+              (std::vector<BYTE>{0, 0, '@', 0xC0, 0xC0, 0xC0}));
 }
 
 TEST_F(PaillettenTest, ProfileKeysPerKind) {
@@ -105,8 +106,9 @@ TEST_F(PaillettenTest, CombinedKindsTakeTheLarger) {
         int erwartetesY;
     };
     const Fall faelle[] = {
-        {4, 50, 1, 50, 1, 12}, {4, 51, 1, 50, 1, 10}, {4, 49, 1, 50, 1, 12}, {5, 1, 60, 1, 60, 13},
-        {5, 1, 61, 1, 60, 11}, {6, 50, 40, 50, 50, 13}, {-1, 70, 40, 50, 50, 10},
+        {4, 50, 1, 50, 1, 12},    {4, 51, 1, 50, 1, 10}, {4, 49, 1, 50, 1, 12},
+        {5, 1, 60, 1, 60, 13},    {5, 1, 61, 1, 60, 11}, {6, 50, 40, 50, 50, 13},
+        {-1, 70, 40, 50, 50, 10},
     };
     for (const Fall& f : faelle) {
         CEdit_Doc doc;
@@ -133,8 +135,8 @@ TEST_F(PaillettenTest, HoleDistanceAndFormByKind) {
         int art;
         int einzel;
     };
-    for (const Fall f : {Fall{0, 0}, Fall{1, 1}, Fall{2, 2}, Fall{3, 3}, Fall{4, 2}, Fall{5, 3}, Fall{6, 0},
-                         Fall{-3, 0}}) {
+    for (const Fall f : {Fall{0, 0}, Fall{1, 1}, Fall{2, 2}, Fall{3, 3}, Fall{4, 2}, Fall{5, 3},
+                         Fall{6, 0}, Fall{-3, 0}}) {
         EXPECT_EQ(doc.GetPaillettenLochAbstand(f.art), f.einzel == 2 ? 0 : 10 + f.einzel) << f.art;
         EXPECT_EQ(doc.IsPaillettenLochAbstandNull(f.art) != FALSE, f.einzel == 2) << f.art;
         EXPECT_EQ(doc.GetPaillettenForm(f.art), 20 + f.einzel) << f.art;
@@ -158,10 +160,14 @@ TEST_F(PaillettenTest, SettingsReportOnlyRealChanges) {
         void (*aendere)(PaillettenDarstellung&);
     };
     const Fall faelle[] = {
-        {"Form", [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette1b).form = 2; }},
-        {"HoleDistance", [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette2).lochAbstand = 4; }},
-        {"InnerY", [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette1).lochY = 12; }},
-        {"OuterX", [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette2b).aussenX = 40; }},
+        {"Form",
+         [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette1b).form = 2; }},
+        {"HoleDistance",
+         [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette2).lochAbstand = 4; }},
+        {"InnerY",
+         [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette1).lochY = 12; }},
+        {"OuterX",
+         [](PaillettenDarstellung& p) { PaillettenEintragDerArt(p, kPaillette2b).aussenX = 40; }},
         {"Twin2", [](PaillettenDarstellung& p) { p.twin2 = 1; }},
     };
     for (const Fall& f : faelle) {
@@ -199,8 +205,9 @@ TEST_F(PaillettenTest, ProfileValuesByKind) {
         int form;
         bool zentrisch;
     };
-    for (const Fall f : {Fall{0, 0, 0, true}, Fall{1, 0, 0, false}, Fall{2, 7, 0, true}, Fall{3, 0, 3, true},
-                         Fall{4, 7, 0, true}, Fall{5, 0, 3, true}, Fall{9, 0, 0, false}}) {
+    for (const Fall f :
+         {Fall{0, 0, 0, true}, Fall{1, 0, 0, false}, Fall{2, 7, 0, true}, Fall{3, 0, 3, true},
+          Fall{4, 7, 0, true}, Fall{5, 0, 3, true}, Fall{9, 0, 0, false}}) {
         EXPECT_EQ(GetProfilPaillettenLochAbstand(f.art), f.loch) << f.art;
         EXPECT_EQ(GetProfilPaillettenForm(f.art), f.form) << f.art;
         EXPECT_EQ(IsProfilPaillettenLochZentrisch(f.art) != FALSE, f.zentrisch) << f.art;

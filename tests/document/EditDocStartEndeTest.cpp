@@ -18,9 +18,10 @@ TEST(StartEndRegel, PointsOfTheRules) {
         int y;
     };
     const Fall faelle[] = {
-        {0, 7, 8},    {1, 0, 0},     {2, 50, 0},    {3, 101, 0},  {4, 0, 25},   {5, 50, 25},
-        {6, 101, 25}, {7, 0, 51},    {8, 50, 51},   {9, 101, 51}, {10, -30, 40}, {11, 0, 0},
-        {15, 0, 0},   {0x7005, 50, 25},  // flags outside the rule bits do not count
+        {0, 7, 8},     {1, 0, 0},    {2, 50, 0}, {3, 101, 0},      {4, 0, 25},
+        {5, 50, 25},   {6, 101, 25}, {7, 0, 51}, {8, 50, 51},      {9, 101, 51},
+        {10, -30, 40}, {11, 0, 0},   {15, 0, 0}, {0x7005, 50, 25},  // flags outside the rule bits
+                                                                    // do not count
     };
     for (const Fall& f : faelle) {
         const CPoint p = StartEndRegelPunkt(f.modus, rechteck, block, gespeichert);
@@ -43,8 +44,8 @@ TEST(StartEndRegel, EndPointTakesTheStartAndTheOffset) {
         int x;
         int y;
     };
-    for (const Fall f : {Fall{10 | 0x2000, 70, 15}, Fall{10, 50, 25}, Fall{0 | 0x2000, 23, -6}, Fall{0, 3, 4},
-                         Fall{3 | 0x1000 | 0x4000, 101, 0}}) {
+    for (const Fall f : {Fall{10 | 0x2000, 70, 15}, Fall{10, 50, 25}, Fall{0 | 0x2000, 23, -6},
+                         Fall{0, 3, 4}, Fall{3 | 0x1000 | 0x4000, 101, 0}}) {
         const CPoint p = EndRegelPunkt(f.modus, rechteck, letzter, start, offset);
         EXPECT_EQ(p.x, f.x) << f.modus;
         EXPECT_EQ(p.y, f.y) << f.modus;
@@ -70,8 +71,8 @@ TEST_F(StartEndeTest, SettingsAreStoredAndMarkOnlyRealChanges) {
     // The template block holds them at its fixed places.
     const BYTE* block = doc.GetSchablonenBlock();
     EXPECT_EQ(std::vector<BYTE>(block + 8, block + 28),
-              (std::vector<BYTE>{5, 0, 3, 0x40, 0xFD, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0, 10, 0, 0, 0, 0xEC, 0xFF,
-                                 0xFF, 0xFF}));
+              (std::vector<BYTE>{5, 0, 3,  0x40, 0xFD, 0xFF, 0xFF, 0xFF, 4,    0,
+                                 0, 0, 10, 0,    0,    0,    0xEC, 0xFF, 0xFF, 0xFF}));
 
     struct Fall {
         const char* name;

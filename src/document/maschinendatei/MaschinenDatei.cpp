@@ -33,13 +33,19 @@ int Steigung(int kurz, int lang) {
     return (kurz == 0 || e == kProzent) ? e : e + 1;
 }
 
-int MitVorzeichen(int betrag, int vorbild) { return vorbild < 0 ? -betrag : betrag; }
+int MitVorzeichen(int betrag, int vorbild) {
+    return vorbild < 0 ? -betrag : betrag;
+}
 
 }  // namespace
 
-CMaschinenDatei::CMaschinenDatei() { m_puffer.reserve(kPufferGroesse); }
+CMaschinenDatei::CMaschinenDatei() {
+    m_puffer.reserve(kPufferGroesse);
+}
 
-CMaschinenDatei::CMaschinenDatei(CFile& ziel) : m_pZiel(&ziel) { m_puffer.reserve(kPufferGroesse); }
+CMaschinenDatei::CMaschinenDatei(CFile& ziel) : m_pZiel(&ziel) {
+    m_puffer.reserve(kPufferGroesse);
+}
 
 CMaschinenDatei::~CMaschinenDatei() {
     if (m_pZiel == nullptr) {

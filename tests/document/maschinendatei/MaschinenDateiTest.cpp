@@ -26,13 +26,16 @@ struct Satz {
     bool operator==(const Satz& o) const { return dx == o.dx && dy == o.dy && flags == o.flags; }
 };
 
-void PrintTo(const Satz& s, std::ostream* os) { *os << "(" << s.dx << ", " << s.dy << ", 0x" << std::hex << s.flags << ")"; }
+void PrintTo(const Satz& s, std::ostream* os) {
+    *os << "(" << s.dx << ", " << s.dy << ", 0x" << std::hex << s.flags << ")";
+}
 
 // Records from `start` on: dx, minus dy as signed bytes, the flag word.
 std::vector<Satz> Saetze(const std::vector<BYTE>& bytes, size_t start) {
     std::vector<Satz> saetze;
     for (size_t i = start; i + 4 <= bytes.size(); i += 4) {
-        saetze.push_back({int8_t(bytes[i]), -int8_t(bytes[i + 1]), WORD(bytes[i + 2] | (bytes[i + 3] << 8))});
+        saetze.push_back(
+            {int8_t(bytes[i]), -int8_t(bytes[i + 1]), WORD(bytes[i + 2] | (bytes[i + 3] << 8))});
     }
     return saetze;
 }
@@ -46,7 +49,8 @@ std::vector<BYTE> Hex(const std::string& hex) {
 }
 
 uint32_t Anzahl(const std::vector<BYTE>& bytes) {
-    return uint32_t(bytes[19]) | (uint32_t(bytes[20]) << 8) | (uint32_t(bytes[21]) << 16) | (uint32_t(bytes[22]) << 24);
+    return uint32_t(bytes[19]) | (uint32_t(bytes[20]) << 8) | (uint32_t(bytes[21]) << 16) |
+           (uint32_t(bytes[22]) << 24);
 }
 
 // Writes one move through a memory file and gives back its records.
@@ -83,7 +87,8 @@ StichDaten MaxSchritt(int parameter) {
 class MaschinenDateiTest : public DocumentUmgebung {
 protected:
     // The machine file of `daten` for a design with the given KopfG extents.
-    std::vector<BYTE> Schreibe(const CDatenArray& daten, int minX = 0, int minY = 0, int maxX = 0, int maxY = 0) {
+    std::vector<BYTE> Schreibe(const CDatenArray& daten, int minX = 0, int minY = 0, int maxX = 0,
+                               int maxY = 0) {
         CEdit_Doc doc;
         BYTE* kopf = doc.GetKopfG();
         const int werte[4] = {minX, minY, maxX, maxY};
@@ -96,7 +101,8 @@ protected:
         EXPECT_TRUE(doc.SchreibeMaschinenDatei(datei, daten));
         datei.Close();
         auto bytes = file.GetBytes();
-        EXPECT_EQ(bytes.size(), size_t(CMaschinenDatei::kKopfGroesse) + 4 * size_t(datei.GetAnzahl()));
+        EXPECT_EQ(bytes.size(),
+                  size_t(CMaschinenDatei::kKopfGroesse) + 4 * size_t(datei.GetAnzahl()));
         EXPECT_EQ(Anzahl(bytes), uint32_t(datei.GetAnzahl()));
         return bytes;
     }
@@ -116,7 +122,8 @@ TEST_F(MaschinenDateiTest, HeaderBytes) {
         std::copy(teil.begin(), teil.end(), erwartet.begin() + long(offset));
     };
     // width 300, height 200, smallest x -100, minus largest y -150, 3 records
-    setze(10, Hex("2c01c8009cff6aff00" "03000000"));
+    setze(10, Hex("2c01c8009cff6aff00"
+                  "03000000"));
     setze(81, {127});
     setze(256, Hex("3f3f3f00000000003f000000003f000000003f00"
                    "003a3f003f3f00003f002a002a2a2a0015151500"
@@ -147,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, SplitTest,
     ::testing::Values(
         SplitFall{"FlatLong", 127, 300, 100, {{127, 43, 0x8000}, {127, 41, 0x8000}, {46, 16, 0}}},
-        SplitFall{"FlatLongBackwards", 127, -300, -100, {{-127, -43, 0x8000}, {-127, -41, 0x8000}, {-46, -16, 0}}},
+        SplitFall{"FlatLongBackwards",
+                  127,
+                  -300,
+                  -100,
+                  {{-127, -43, 0x8000}, {-127, -41, 0x8000}, {-46, -16, 0}}},
         SplitFall{"SteepLong", 127, 100, 300, {{43, 127, 0x8000}, {41, 127, 0x8000}, {16, 46, 0}}},
         SplitFall{"Vertical", 127, 0, -200, {{0, -127, 0x8000}, {0, -73, 0}}},
         SplitFall{"FitsExactly", 127, 127, -127, {{127, -127, 0}}},
@@ -223,9 +234,9 @@ TEST_F(MaschinenDateiTest, RecordsOfEveryFunction) {
     daten.Add(StichDaten(7, 7));  // after the end: not written
 
     const std::vector<Satz> erwartet = {
-        {10, -20, 0x0000}, {5, 5, 0x8000},  {-3, 0, 0x0000}, {0, 0, 0x8400},  {0, 0, 0x8403},
-        {0, 0, 0x8110},    {0, 0, 0x8111},  {0, 0, 0x8210},  {50, 0, 0x8000}, {50, 0, 0x8000},
-        {20, 0, 0x0000},   {0, 0, 0x8400},  {0, 0, 0x8001},
+        {10, -20, 0x0000}, {5, 5, 0x8000}, {-3, 0, 0x0000}, {0, 0, 0x8400},  {0, 0, 0x8403},
+        {0, 0, 0x8110},    {0, 0, 0x8111}, {0, 0, 0x8210},  {50, 0, 0x8000}, {50, 0, 0x8000},
+        {20, 0, 0x0000},   {0, 0, 0x8400}, {0, 0, 0x8001},
     };
     EXPECT_EQ(Saetze(Schreibe(daten), 2048), erwartet);
 }
@@ -237,7 +248,8 @@ TEST_F(MaschinenDateiTest, MaximumStepZeroKeepsSplitting) {
     daten.Add(MaxSchritt(0));
     daten.Add(StichDaten(300, 100));
     CEdit_Doc::AnhaengenEnde(daten);
-    const std::vector<Satz> erwartet = {{127, 43, 0x8000}, {127, 41, 0x8000}, {46, 16, 0}, {0, 0, 0x8001}};
+    const std::vector<Satz> erwartet = {
+        {127, 43, 0x8000}, {127, 41, 0x8000}, {46, 16, 0}, {0, 0, 0x8001}};
     EXPECT_EQ(Saetze(Schreibe(daten), 2048), erwartet);
 }
 
@@ -268,7 +280,8 @@ TEST_F(MaschinenDateiTest, PathWritesTheSameBytesAndLeavesNoTemporaryFile) {
     CEdit_Doc doc;
     ASSERT_TRUE(doc.SchreibeMaschinenDatei(pfad.string().c_str(), daten));
     std::ifstream in(pfad, std::ios::binary);
-    const std::vector<BYTE> datei{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<BYTE> datei{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
     EXPECT_EQ(datei, speicher);
     for (const auto& eintrag : std::filesystem::directory_iterator(m_folder)) {
         EXPECT_TRUE(eintrag.path() == pfad || eintrag.path() == m_profil) << eintrag.path();
@@ -297,7 +310,8 @@ TEST_F(MaschinenDateiTest, PathInMissingFolderFails) {
     CDatenArray daten;
     CEdit_Doc::AnhaengenEnde(daten);
     CEdit_Doc doc;
-    EXPECT_FALSE(doc.SchreibeMaschinenDatei((m_folder / "fehlt" / "muster.tc").string().c_str(), daten));
+    EXPECT_FALSE(
+        doc.SchreibeMaschinenDatei((m_folder / "fehlt" / "muster.tc").string().c_str(), daten));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "fehlt"));
 }
 
