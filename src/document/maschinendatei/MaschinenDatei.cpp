@@ -6,7 +6,7 @@
 
 namespace {
 
-// Records are handed to the (unbuffered) file in pieces of this size.
+// Records are handed to the (unbuffered) file in chunks of this size.
 constexpr size_t kPufferGroesse = 64 * 1024;
 constexpr int kSatzGroesse = 4;
 // Percent scale of the slope of a split move.

@@ -7,7 +7,7 @@
 // The writer either owns its file, opened with Open under a temporary name
 // beside the target and put in the target's place by Close (a crash leaves
 // the old file), or writes into a caller's open file. Records are collected
-// in a buffer and reach the file in large pieces; file errors raise
+// in a buffer and reach the file in large chunks; file errors raise
 // CFileException as the class library's files do.
 
 #include <array>
