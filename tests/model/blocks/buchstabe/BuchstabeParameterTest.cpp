@@ -424,3 +424,79 @@ TEST_F(BuchstabeParameter, AlphabetLetterIsTakenOverRounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuchstabeParameter, ThickeningBelongsToVFontsOrToThePullOfParameterKinds) {
+    struct Fall {
+        const char* name;
+        WORD kind;
+        bool vfontValue;
+        int result;
+    };
+    const Fall faelle[] = {{"VFont", kSchriftVFont, true, 1},
+                           {"PFont", kSchriftPFont, false, 1},
+                           {"RFont", kSchriftRFont, false, 1},
+                           {"OFont", kSchriftOFont, false, 0},
+                           {"SFont", kSchriftSFont, false, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CBuchstabe l;
+        SetzeGlyphe(l);
+        l.m_nFontKind = f.kind;
+        int value = 0;
+        EXPECT_EQ(l.GetVerdickung(value), f.vfontValue);
+        EXPECT_EQ(l.SetVerdickung(140), f.result);
+        if (f.vfontValue) {
+            EXPECT_EQ(l.GetVerdickung(value) ? value : 0, 140);
+        } else if (f.result == 1) {
+            ASSERT_TRUE(l.GetPullThickening(value));
+            EXPECT_EQ(value, 140);
+            EXPECT_EQ(l.SetVerdickung(140), 0);
+        } else {
+            EXPECT_FALSE(l.GetPullThickening(value));
+        }
+    }
+}
+
+TEST_F(BuchstabeParameter, BorderFlagAndUnderlays) {
+    struct Fall {
+        WORD kind;
+        BYTE flags;
+        bool rand;
+    };
+    for (const Fall& f : {Fall{kSchriftTFont, 1, true}, Fall{kSchriftTFont, 0, false},
+                          Fall{kSchriftOFont, 1, false}, Fall{kSchriftVFont, 0, true}}) {
+        letter.m_nFontKind = f.kind;
+        letter.m_nLetterFlags = f.flags;
+        EXPECT_EQ(letter.GetRandFlag(), f.rand);
+    }
+    letter.m_ParaSatz.SetUnterlegerArt(0);
+    EXPECT_FALSE(letter.HasUnterleger());
+    EXPECT_EQ(letter.SetKonturUnterleger(true), 1);
+    EXPECT_EQ(letter.SetKonturUnterleger(true), 0);
+    EXPECT_TRUE(letter.HasUnterleger());
+    EXPECT_TRUE(letter.HasKonturUnterleger());
+    EXPECT_EQ(letter.SetZickzackUnterleger(true), 1);
+    EXPECT_TRUE(letter.HasZickzackUnterleger());
+}
+
+TEST_F(BuchstabeParameter, ReapplyTakesTheRecordsValuesAndRebuilds) {
+    auto font = Schrift(kSchriftVFont, "F");
+    CTextParameter params;
+    params.SetDefaults();
+    params.m_pSchrift = font.get();
+    params.m_Groesse = int16_t(200);
+    params.m_WortAbstand = int16_t(90);
+    params.m_nNadel1 = WORD(4);
+    CBuchstabe space;
+    ASSERT_EQ(font->LoadGlyph(32, space), 1);
+    EXPECT_EQ(space.ReapplyTextParams(params), 1);
+    EXPECT_EQ(space.GetGroesse(), 200);
+    EXPECT_EQ(space.m_GlyphMaxX, 90);
+    EXPECT_EQ(space.GetNeedle(), 4);
+    // 90 glyph units at 200 %.
+    EXPECT_FLOAT_EQ(space.GetOffsetRight(), 180.0F);
+}
+
+}  // namespace

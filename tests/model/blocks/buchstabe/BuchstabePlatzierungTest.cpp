@@ -356,3 +356,92 @@ TEST_F(BuchstabePlatzierung, ScaleSetterAndScaleByAndPathPlacement) {
 }
 
 }  // namespace
+
+namespace {
+
+class BuchstabeLage : public BuchstabeUmgebung {
+protected:
+    void SetUp() override {
+        BuchstabeUmgebung::SetUp();
+        SetzeGlyphe(letter);
+        letter.m_nBearingLeft = 1;
+        letter.UpdatePlacement();
+    }
+    CBuchstabe letter;
+};
+
+TEST_F(BuchstabeLage, SetTransformMovesTheLetterOrTransformsKeptStitches) {
+    letter.SetOrigin(CFloatVect(100, 0));
+    letter.SetRefPoint(CFloatVect(0, 0));
+    letter.UpdatePlacement();
+    // Accepted: the origin turns about the reference point, the lettering
+    // values then place the letter again (its own transform values return).
+    // The same scale turned a quarter: the change is a pure rotation.
+    letter.SetTransform(30.0, 30.0, 90.0, 0.0);
+    EXPECT_NEAR(letter.GetOrigin().x, 0.0, 1e-3);
+    EXPECT_NEAR(std::fabs(letter.GetOrigin().y), 100.0, 1e-3);
+    double sx = 0, sy = 0, angle = 0, slant = 0;
+    letter.GetTransformValues(sx, sy, angle, slant);
+    EXPECT_NEAR(sx, 30.0, 1e-6);
+    EXPECT_NEAR(angle, 0.0, 1e-6);
+
+    // Refused (kept hand edits): the stitches themselves are transformed.
+    CBuchstabe kept;
+    SetzeGlyphe(kept);
+    kept.UpdatePlacement();
+    SetzeHandarbeit(kept, 2);
+    auto* stiche = static_cast<CStichObject*>(kept.GetDataList()->GetHead());
+    const CFloatVect vorher = stiche->GetStartpunkt();
+    ui::ModalScript script;
+    kept.SetTransform(60.0, 30.0, 0.0, 0.0);
+    EXPECT_TRUE(script.Seen().empty());
+    EXPECT_EQ(kept.GetDataList()->GetCount(), 1);
+    kept.GetTransformValues(sx, sy, angle, slant);
+    EXPECT_DOUBLE_EQ(sx, 60.0);
+    EXPECT_EQ(stiche->GetStartpunkt(), vorher);  // the start stays; its stitches scale
+}
+
+TEST_F(BuchstabeLage, RectanglesOfTheTextLayout) {
+    letter.m_LetterRect = CRect(0, -10, 180, 290);
+    letter.m_fOffsetBaseline = 12.7F;
+    letter.SetOrigin(CFloatVect(20, 30));
+    letter.SetRefPoint(CFloatVect(5.4, 9.6));
+    // q = origin - reference point, rounded: (15, 20).
+    EXPECT_EQ(letter.GetOwnerRect(), CRect(15, 10, 195, 310));
+    EXPECT_EQ(letter.GetLineRect(), CRect(15, 8, 195, 308));
+}
+
+TEST_F(BuchstabeLage, PlaceInLineTransformsTheFrameIntoTheLetterFrame) {
+    CTransform2D line;
+    line.Set(100.0, 100.0, 90.0, 0.0);
+    letter.PlaceInLine(line, CFloatVect(1000, 0), CFloatVect(0, 0), false);
+    const CTransformFrame& frame = letter.GetLetterFrame();
+    CTransformFrame own;
+    letter.GetFrame(own, 0);
+    for (int i = 0; i < 4; ++i) {
+        const CFloatVect expected = line.Transform(own.P[i]) + CFloatVect(1000, 0);
+        EXPECT_NEAR(frame.P[i].x, expected.x, 1e-3);
+        EXPECT_NEAR(frame.P[i].y, expected.y, 1e-3);
+    }
+    EXPECT_EQ(frame.R, frame.P[0]);
+    // Moving the frame moves corners and origin, not the reference point.
+    const CFloatVect ref = letter.GetRefPoint();
+    letter.MoveFrameBy(CFloatVect(5, 6));
+    letter.GetFrame(own, 0);
+    EXPECT_EQ(letter.GetOrigin(), CFloatVect(5, 6));
+    EXPECT_EQ(letter.GetRefPoint(), ref);
+}
+
+TEST_F(BuchstabeLage, LineOriginOfLayoutModesAboveThreeLiesOneLineBelowTheBaseline) {
+    letter.m_nZeilenAbstand = 20;
+    EXPECT_EQ(letter.GetLineOrigin(false), letter.GetPlacementPoint(false));
+    letter.m_nLayoutMode = 5;
+    // (20 + 100) % of size 300 below the baseline point.
+    EXPECT_EQ(letter.GetLineOrigin(false), letter.GetBaselinePoint() + CFloatVect(0, -360));
+    EXPECT_EQ(letter.GetLineOriginFor(0, 100), letter.GetBaselinePoint() + CFloatVect(0, -100));
+    EXPECT_EQ(letter.GetSpacingWidth(), 0);
+    letter.m_nZeichenAbstand = 5;
+    EXPECT_EQ(letter.GetSpacingWidth(), 15);
+}
+
+}  // namespace
