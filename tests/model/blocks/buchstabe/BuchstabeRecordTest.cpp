@@ -448,3 +448,23 @@ TEST_F(BuchstabeRecord, CopyTakesEveryFieldButTheLoadedFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuchstabeRecord, LetterIsStoredAndReadByItsClassRecord) {
+    std::unique_ptr<CBuchstabe> letter(Buchstabe(kSchriftOFont));
+    letter->m_nStichlage = 12;
+    const Bytes bytes = Store(design, [&](CArchive& ar) { ar << static_cast<CObject*>(letter.get()); });
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 16),
+              Join({Le16(0xFFFF), Le16(1), Le16(10), Text("CBuchstabe")}));
+    CObject* read = nullptr;
+    EXPECT_EQ(Load(design, bytes, [&](CArchive& ar) { ar >> read; }), 0u);
+    std::unique_ptr<CObject> owned(read);
+    auto* geladen = dynamic_cast<CBuchstabe*>(read);
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(geladen->GetStichlage(), 12);
+    geladen->SetBlockCalculated(FALSE);
+    EXPECT_FALSE(geladen->IsCalculated(nullptr));
+}
+
+}  // namespace
