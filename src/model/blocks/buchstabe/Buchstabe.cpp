@@ -213,8 +213,7 @@ void CBuchstabe::CollectDataBlocks(CObList& list) {
 
 bool CBuchstabe::TestLetterFlags() const {
     const bool zweiteRolle = m_bPartner != 0 || (m_nLetterFlags & kBuchstabeZweitRolle) != 0;
-    return zweiteRolle &&
-           (m_nLetterFlags & (kBuchstabeZweitFuellung | kBuchstabeZweitUmriss)) != 0;
+    return zweiteRolle && (m_nLetterFlags & (kBuchstabeZweitFuellung | kBuchstabeZweitUmriss)) != 0;
 }
 
 bool CBuchstabe::IsCalculated(CEingabeKontext* context) const {

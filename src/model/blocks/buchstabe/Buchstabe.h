@@ -24,10 +24,10 @@ struct CTextParameter;
 
 // Bits of m_nLetterFlags.
 enum BuchstabeFlag : BYTE {
-    kBuchstabeRand = 0x01,          // an alphabet letter stitched as a border
-    kBuchstabeZweitRolle = 0x02,    // the letter itself is the second letter
-    kBuchstabeZweitFuellung = 0x04, // second letter: fill of the second list
-    kBuchstabeZweitUmriss = 0x08,   // second letter: outline of the first list
+    kBuchstabeRand = 0x01,           // an alphabet letter stitched as a border
+    kBuchstabeZweitRolle = 0x02,     // the letter itself is the second letter
+    kBuchstabeZweitFuellung = 0x04,  // second letter: fill of the second list
+    kBuchstabeZweitUmriss = 0x08,    // second letter: outline of the first list
 };
 
 // Bits of m_nEndFlags (those of CDatenBaustein::UpdateEndFunctions).

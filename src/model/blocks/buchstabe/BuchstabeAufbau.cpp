@@ -44,8 +44,8 @@ int CBuchstabe::Rebuild() {
     // transform that UpdatePlacement set).
     const GlyphSkala s = CalcGlyphScale();
     CTransform2D g;
-    g.Set(s.sx, s.sy * (1.0 + m_nExtraAbove / kProzent + m_nExtraBelow / kProzent),
-          m_nDrehwinkel, m_nKursiv);
+    g.Set(s.sx, s.sy * (1.0 + m_nExtraAbove / kProzent + m_nExtraBelow / kProzent), m_nDrehwinkel,
+          m_nKursiv);
     g = CTransform2D::Multiply(g, CTransform2D(m_fScaleX, 0.0, 0.0, m_fScaleY, 0.0, 0.0));
     CTransform2D block;
     GetTransform(block);

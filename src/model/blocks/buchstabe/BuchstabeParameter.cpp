@@ -361,7 +361,8 @@ int CBuchstabe::SetEndFlag0(bool on) {
     if (GetEndFlag0() == on) {
         return 0;
     }
-    m_nEndFlags = WORD(on ? (m_nEndFlags | kBuchstabeEndeStop) : (m_nEndFlags & ~kBuchstabeEndeStop));
+    m_nEndFlags =
+        WORD(on ? (m_nEndFlags | kBuchstabeEndeStop) : (m_nEndFlags & ~kBuchstabeEndeStop));
     UpdateEndFunctions(0);
     return 1;
 }

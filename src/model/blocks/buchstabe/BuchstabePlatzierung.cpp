@@ -36,17 +36,17 @@ constexpr double kVerbindungSchritt = 0.1;
 double Hoehe(double d, short sizeMode, WORD ref1, WORD ref2, WORD ref4) {
     WORD ref = 0;
     switch (sizeMode) {
-    case kGroessenModus1:
-        ref = ref1;
-        break;
-    case kGroessenModus2:
-        ref = ref2;
-        break;
-    case kGroessenModus4:
-        ref = ref4;
-        break;
-    default:
-        break;
+        case kGroessenModus1:
+            ref = ref1;
+            break;
+        case kGroessenModus2:
+            ref = ref2;
+            break;
+        case kGroessenModus4:
+            ref = ref4;
+            break;
+        default:
+            break;
     }
     return ref == 0 ? d : d * kProzent / ref;
 }
@@ -140,8 +140,8 @@ void CBuchstabe::UpdatePlacement(CBaustein* owner) {
     const double d = double(m_nGlyphTop) - m_nGlyphBottom;
     const double einheit = m_nBreite * double(m_nGroesse) * kAbstandFaktor;
 
-    m_fOffsetRight = float((m_GlyphMaxX - u * m_nGlyphValue3) * s.sx * 0.01 +
-                           m_nBearingRight * einheit);
+    m_fOffsetRight =
+        float((m_GlyphMaxX - u * m_nGlyphValue3) * s.sx * 0.01 + m_nBearingRight * einheit);
     m_fOffsetLeft =
         float((u * m_nGlyphValue2 - m_GlyphMinX) * s.sx * 0.01 + m_nBearingLeft * einheit);
     m_fOffsetBaseline = float((u * m_nGlyphValue1 - m_nGlyphBottom) * s.sy * e * 0.01 * m_fScaleY -
@@ -184,7 +184,8 @@ void CBuchstabe::PlaceZusatzGlyph() {
 
 CFloatVect CBuchstabe::CalcPlacementOffset(bool withSpacing) const {
     const CTransform2D r = RotationTransform(true);
-    const CTransform2D w = CTransform2D::Multiply(Skalierung(m_fScaleX, m_fScaleY), OwnerTransform());
+    const CTransform2D w =
+        CTransform2D::Multiply(Skalierung(m_fScaleX, m_fScaleY), OwnerTransform());
     double h = m_fOffsetLeft;
     if (withSpacing) {
         h -= m_nBearingLeft * m_nBreite * double(m_nGroesse) * kAbstandFaktor;

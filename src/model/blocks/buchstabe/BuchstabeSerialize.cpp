@@ -59,8 +59,9 @@ int Abgeschnitten(double value) {
         return 0;
     }
     const double limit = std::numeric_limits<int>::max();
-    return value >= limit ? std::numeric_limits<int>::max()
-                          : value <= -limit ? -std::numeric_limits<int>::max() : int(value);
+    return value >= limit    ? std::numeric_limits<int>::max()
+           : value <= -limit ? -std::numeric_limits<int>::max()
+                             : int(value);
 }
 
 // A scale factor as the word of the record: ten-thousandths, truncated and
@@ -185,9 +186,9 @@ void CBuchstabe::StoreLetter(CArchive& ar) {
        << m_nZeichenAbstand << m_nLeerzeichenBreite << m_nZeilenAbstand << m_nKursiv
        << m_nDrehwinkel;
     ar << m_ParaSatz.m_Stichdichte.Get() << m_ParaSatz.m_UnterlegerDichte.Get();
-    const WORD flags = WORD(UnderlayCode() | ((m_nConnectMode & 0x0F) << kVerbindungShift) |
-                            ((m_nLetterFlags & 0x0F) << kFlagsShift) |
-                            (m_bPartner != 0 ? kPartnerBit : 0));
+    const WORD flags =
+        WORD(UnderlayCode() | ((m_nConnectMode & 0x0F) << kVerbindungShift) |
+             ((m_nLetterFlags & 0x0F) << kFlagsShift) | (m_bPartner != 0 ? kPartnerBit : 0));
     ar << flags << WORD(m_nLayoutMode & 0x0F);
     ar << WORD(BYTE(m_ParaSatz.m_Teilung.Get()));
     ar << WORD((m_ParaSatz.GetRunMax() & 0xFF) | ((m_ParaSatz.GetRunVerkuerzung() & 0xFF) << 8));
@@ -373,24 +374,24 @@ void CBuchstabe::ApplyStoredSetValues(int density, int underlayDensity, int unde
     m_ParaSatz.m_Stichdichte = int16_t(density);
     m_ParaSatz.m_UnterlegerDichte = int16_t(underlayDensity);
     switch (underlayCode) {
-    case 1:
-        m_ParaSatz.SetKonturUnterleger(FALSE);
-        m_ParaSatz.SetZickzackUnterleger(FALSE);
-        break;
-    case 2:
-        m_ParaSatz.SetKonturUnterleger(TRUE);
-        m_ParaSatz.SetZickzackUnterleger(FALSE);
-        break;
-    case 3:
-        m_ParaSatz.SetKonturUnterleger(FALSE);
-        m_ParaSatz.SetZickzackUnterleger(TRUE);
-        break;
-    case 4:
-        m_ParaSatz.SetKonturUnterleger(TRUE);
-        m_ParaSatz.SetZickzackUnterleger(TRUE);
-        break;
-    default:
-        break;
+        case 1:
+            m_ParaSatz.SetKonturUnterleger(FALSE);
+            m_ParaSatz.SetZickzackUnterleger(FALSE);
+            break;
+        case 2:
+            m_ParaSatz.SetKonturUnterleger(TRUE);
+            m_ParaSatz.SetZickzackUnterleger(FALSE);
+            break;
+        case 3:
+            m_ParaSatz.SetKonturUnterleger(FALSE);
+            m_ParaSatz.SetZickzackUnterleger(TRUE);
+            break;
+        case 4:
+            m_ParaSatz.SetKonturUnterleger(TRUE);
+            m_ParaSatz.SetZickzackUnterleger(TRUE);
+            break;
+        default:
+            break;
     }
     m_ParaSatz.SetRunLaengeMinMax(uint16_t(runWord & 0xFF));
     m_ParaSatz.SetRunVerkuerzungMin(int16_t((runWord >> 8) & 0xFF));

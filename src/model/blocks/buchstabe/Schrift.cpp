@@ -105,8 +105,8 @@ int CSchrift::LoadGlyph(WORD code, CBuchstabe& letter) const {
     letter.m_pZusatzGlyph = nullptr;
     SchriftGlyph glyph;
     if (code == kLeerzeichenCode) {
-        glyph.maxX = short(std::min<int>(letter.m_nLeerzeichenBreite,
-                                         std::numeric_limits<short>::max()));
+        glyph.maxX =
+            short(std::min<int>(letter.m_nLeerzeichenBreite, std::numeric_limits<short>::max()));
         glyph.maxY = kLeerzeichenHoehe;
         glyph.top = kLeerzeichenHoehe;
         glyph.sizeMode = kLeerzeichenGroessenModus;

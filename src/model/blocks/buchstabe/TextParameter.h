@@ -18,8 +18,8 @@ struct CTextParameter {
     // The font the record held before its font was switched: what the
     // letter's slant and space width were chosen for.
     const CSchrift* m_pVorherigeSchrift = nullptr;  // not owned
-    ParamValue<WORD> m_nNadel1;  // needle of the first letter of a pair
-    ParamValue<WORD> m_nNadel2;  // needle of the second letter
+    ParamValue<WORD> m_nNadel1;                     // needle of the first letter of a pair
+    ParamValue<WORD> m_nNadel2;                     // needle of the second letter
     // The ten lettering values, in this order.
     ParamValue<int16_t> m_Groesse;
     ParamValue<int16_t> m_Breite;
@@ -34,8 +34,8 @@ struct CTextParameter {
     // The two parameter sets start with nothing defined.
     CParaSatz m_ParaSatz2{FALSE};  // second letter of a pair
     CParaSatz m_ParaSatz1{FALSE};  // first letter
-    ParamValue<BYTE> m_FlagA;  // bit 0: border mode
-    ParamValue<BYTE> m_FlagB;  // bits 1-3: pair roles
+    ParamValue<BYTE> m_FlagA;      // bit 0: border mode
+    ParamValue<BYTE> m_FlagB;      // bits 1-3: pair roles
     ParamValue<BYTE> m_ConnectMode;
     ParamValue<BYTE> m_LayoutMode;
     ParamValue<int32_t> m_VerstickGrenze;

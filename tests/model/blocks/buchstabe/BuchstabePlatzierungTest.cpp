@@ -244,7 +244,7 @@ TEST_F(BuchstabePlatzierung, ConfirmationAsksOnlyAboutEditsOfACalculatedLetter) 
         bool calculated;
         short state;
         bool flag;
-        int boxes;      // questions expected
+        int boxes;  // questions expected
         INT_PTR answer;
         bool refused;
         short stateAfter;
@@ -282,9 +282,9 @@ TEST_F(BuchstabePlatzierung, ConnectionLinesCrossTheLetterInTenthsOfItsHeight) {
         bool line;
         float y;
     };
-    for (const Fall& f : {Fall{2, true, 0.0F}, Fall{7, true, 150.0F}, Fall{3, true, 30.0F},
-                          Fall{12, true, 300.0F}, Fall{1, false, 0}, Fall{13, false, 0},
-                          Fall{0, false, 0}}) {
+    for (const Fall& f :
+         {Fall{2, true, 0.0F}, Fall{7, true, 150.0F}, Fall{3, true, 30.0F}, Fall{12, true, 300.0F},
+          Fall{1, false, 0}, Fall{13, false, 0}, Fall{0, false, 0}}) {
         SCOPED_TRACE(f.mode);
         CFloatVect a;
         CFloatVect b;

@@ -168,6 +168,7 @@ void FuelleVFont(CBuchstabe& letter) {
 TEST_F(BuchstabeRecord, VFontLetterWritesItsGoldenRecordAndReadsItBack) {
     CBuchstabe letter;
     FuelleVFont(letter);
+    // clang-format off
     const Bytes erwartet = Join({
         Bytes{5}, Text("Block"), Le16(68),
         Le16(3), Le16(12), Le16(0xFFFD), Le16(40),                  // needle, offsets
@@ -176,7 +177,7 @@ TEST_F(BuchstabeRecord, VFontLetterWritesItsGoldenRecordAndReadsItBack) {
         Le16(5), Le16('A'), Le16(300), Le16(90), Le16(120), Le16(0xFFFB), Le16(50), Le16(10),
         Le16(0xFFF4), Le16(15),                                     // lettering values
         Le16(40), Le16(25),                                         // densities
-        Le16(0x0132), Le16(1), Le16(0x00FE), Le16(0x141E),         // flags, layout, division, run
+        Le16(0x0132), Le16(1), Le16(0x00FE), Le16(0x141E),          // flags, layout, division, run
         Le16(5), Le16(2),                                           // tie-off limit, end flags
         Le16(0xFFF6), Le16(0xFFEC), Le16(500), Le16(1000),          // glyph box
         Le16(0), Le16(1000), Le16(2), Le16(1), Le16(2), Le16(3), Le16(4), Le16(5), Le16(7),
@@ -188,6 +189,7 @@ TEST_F(BuchstabeRecord, VFontLetterWritesItsGoldenRecordAndReadsItBack) {
         Le16(10000), Le16(5000),                                    // scale factors
         Le32(2), Le16(4), Le16(1), Le16(2), Le16(3), Le16(4),       // stitch data
     });
+    // clang-format on
     EXPECT_EQ(Buchstabenteil(letter), erwartet);
 
     const Bytes bytes = Speichere(letter);
@@ -222,10 +224,9 @@ TEST_F(BuchstabeRecord, RFontLetterWithPathShiftInLayoutModeFourWritesAllGroups)
     letter->m_fScaleX = 2.0F;
     letter->m_pKonturen = new CListeKonturenMitLagen;
     EXPECT_EQ(Anzahl(*letter), 89);
-    EXPECT_EQ(Optional(*letter),
-              Join({Le16(1), Le16(20000), Le16(10000), F32(1), F32(2), F32(2.5F), Le16(30),
-                    F32(3), F32(4), Le16(40), F32(5), F32(6), F32(7), F32(8), F32(6.5F), Le16(120),
-                    Le32(0), Le16(4), Le16(0)}));
+    EXPECT_EQ(Optional(*letter), Join({Le16(1), Le16(20000), Le16(10000), F32(1), F32(2), F32(2.5F),
+                                       Le16(30), F32(3), F32(4), Le16(40), F32(5), F32(6), F32(7),
+                                       F32(8), F32(6.5F), Le16(120), Le32(0), Le16(4), Le16(0)}));
 
     const Bytes bytes = Speichere(*letter);
     CBuchstabe geladen;
@@ -252,8 +253,8 @@ TEST_F(BuchstabeRecord, OFontAndAlphabetLettersWriteTheirGoldenTails) {
     alphabet->m_pKonturen = new CListeKonturenMitLagen;
     alphabet->m_pKonturen2 = new CListeKonturenMitLagen;
     EXPECT_EQ(Optional(*alphabet),
-              Join({Le16(2), Le16(10000), Le16(10000), F32(-1), F32(0.5F), Le16(45), F32(2),
-                    F32(3), Le32(0), Le16(4), Le16(0), Le16(0)}));
+              Join({Le16(2), Le16(10000), Le16(10000), F32(-1), F32(0.5F), Le16(45), F32(2), F32(3),
+                    Le32(0), Le16(4), Le16(0), Le16(0)}));
     CBuchstabe geladen;
     Lade(geladen, Speichere(*alphabet));
     EXPECT_NE(geladen.GetKonturen(), nullptr);
@@ -301,8 +302,11 @@ TEST_F(BuchstabeRecord, ScaleFactorsAreWrittenInTenThousandthsWithinTheWord) {
         WORD word;
         float readBack;
     };
-    const Fall faelle[] = {{1.0F, 10000, 1.0F}, {0.5F, 5000, 0.5F},      {7.0F, 65535, 6.5535F},
-                           {-1.0F, 0, 0.0F},    {0.00005F, 0, 0.0F}};
+    const Fall faelle[] = {{1.0F, 10000, 1.0F},
+                           {0.5F, 5000, 0.5F},
+                           {7.0F, 65535, 6.5535F},
+                           {-1.0F, 0, 0.0F},
+                           {0.00005F, 0, 0.0F}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.factor);
         std::unique_ptr<CBuchstabe> letter(Buchstabe(kSchriftVFont));
@@ -454,7 +458,8 @@ namespace {
 TEST_F(BuchstabeRecord, LetterIsStoredAndReadByItsClassRecord) {
     std::unique_ptr<CBuchstabe> letter(Buchstabe(kSchriftOFont));
     letter->m_nStichlage = 12;
-    const Bytes bytes = Store(design, [&](CArchive& ar) { ar << static_cast<CObject*>(letter.get()); });
+    const Bytes bytes =
+        Store(design, [&](CArchive& ar) { ar << static_cast<CObject*>(letter.get()); });
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 16),
               Join({Le16(0xFFFF), Le16(1), Le16(10), Text("CBuchstabe")}));
     CObject* read = nullptr;
