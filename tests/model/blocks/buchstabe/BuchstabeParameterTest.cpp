@@ -500,3 +500,72 @@ TEST_F(BuchstabeParameter, ReapplyTakesTheRecordsValuesAndRebuilds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuchstabeParameter, EndFlagsBecomeTrailingFunctionsOfACalculatedLetter) {
+    SetzeHandarbeit(letter, 0);
+    EXPECT_EQ(letter.SetEndFlag0(true), 1);
+    EXPECT_TRUE(letter.HasTrailingStop());
+    EXPECT_FALSE(letter.HasTrailingMark5());
+    EXPECT_EQ(letter.SetEndFlag1(true), 1);
+    EXPECT_TRUE(letter.HasTrailingMark5());
+    // Any later end-function update keeps the letter's own ones.
+    letter.UpdateEndFunctions(0);
+    EXPECT_TRUE(letter.HasTrailingStop());
+    EXPECT_EQ(letter.SetEndFlag0(false), 1);
+    EXPECT_FALSE(letter.HasTrailingStop());
+    EXPECT_TRUE(letter.HasTrailingMark5());
+}
+
+TEST_F(BuchstabeParameter, PairRoleSwitchesTheParameterSet) {
+    letter.m_nFontKind = kSchriftRFont;
+    letter.m_nLetterFlags = 0x04;
+    CTextParameter params;
+    params.m_ParaSatz1.SetBreite(11);
+    params.m_ParaSatz2.SetBreite(22);
+    params.m_ParaSatz1.SetAllDefined(FALSE);
+    params.m_ParaSatz2.SetAllDefined(FALSE);
+    params.m_FlagB = BYTE(0x06);
+    EXPECT_EQ(letter.ApplyDefinedTextParams(params), 1);
+    EXPECT_TRUE(letter.TestLetterFlags());
+    EXPECT_EQ(letter.GetParaBreite(), 22);
+    params.m_FlagB = BYTE(0x04);
+    EXPECT_EQ(letter.ApplyDefinedTextParams(params), 1);
+    EXPECT_FALSE(letter.TestLetterFlags());
+    EXPECT_EQ(letter.GetParaBreite(), 11);
+}
+
+TEST_F(BuchstabeParameter, PartnerCloneAndNumberClearTheLoadedFlag) {
+    letter.m_bLoaded = 1;
+    std::unique_ptr<CBuchstabe> partner(letter.CloneAsPartner());
+    EXPECT_TRUE(partner->IsPartner());
+    EXPECT_FALSE(partner->IsLoaded());
+    EXPECT_FALSE(letter.IsPartner());
+    EXPECT_EQ(letter.GetPartner(), nullptr);
+    EXPECT_TRUE(letter.SetNumber(4));
+    EXPECT_FALSE(letter.IsLoaded());
+    letter.m_bLoaded = 1;
+    EXPECT_FALSE(letter.SetNumber(4));
+    EXPECT_TRUE(letter.IsLoaded());
+}
+
+TEST_F(BuchstabeParameter, SecondGlyphPartIsCentredOverTheGlyph) {
+    letter.m_pZusatzGlyph = new CZusatzGlyph;
+    CZusatzGlyph& teil = *letter.m_pZusatzGlyph;
+    teil.m_nMinX = 100;
+    teil.m_nMaxX = 301;
+    teil.m_nBottom = 50;
+    teil.m_nTop = 250;
+    teil.m_nSizeMode = 3;
+    letter.m_nRefHeight2 = 80;
+    letter.m_nGlyphBottom = 10;
+    letter.UpdatePlacement();
+    // x: 600 / 2 - 401 / 2 = 300 - 200; y: 10 - 50 + 200 x 20 %.
+    EXPECT_EQ(teil.m_nOffsetX, 100);
+    EXPECT_EQ(teil.m_nOffsetY, 0);
+    EXPECT_DOUBLE_EQ(letter.GetZusatzGlyphHeight(), 200.0);
+    EXPECT_DOUBLE_EQ(letter.CalcZusatzGlyphScale().sy, 150.0);
+}
+
+}  // namespace
