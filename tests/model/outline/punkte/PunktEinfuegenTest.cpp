@@ -225,3 +225,33 @@ TEST_F(PunktEinfuegen, RunOfPointsDropsEndsNearNeighboursAndAdvancesTheIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PunktEinfuegen, SegmentOfACutTakesNoPointInAStructuredFill) {
+    // Segment 1 of the outer contour is the first edge of the cut up to
+    // hole 1; segment 14 is plain.
+    struct Fall {
+        int index;
+        BOOL ergebnis;
+        int neuerIndex;
+    };
+    for (const Fall& f : {Fall{1, FALSE, 1}, Fall{14, TRUE, 15}}) {
+        SCOPED_TRACE(f.index);
+        COutlineObject fill;
+        ZweiLochSchlitze(fill);
+        const int vorher = fill.GetAussenkurve().GetSize();
+        Waehle(fill);
+        kontext.m_EditAuswahl.m_PunktIndex = f.index;
+        const CFloatVect mitte = (CFloatVect(fill.GetAussenkurve().GetAt(f.index)) +
+                                  CFloatVect(fill.GetAussenkurve().GetAt(f.index + 1))) *
+                                 0.5f;
+        EXPECT_EQ(fill.InsertPunkt(&kontext, mitte + CFloatVect(3, 0)), f.ergebnis);
+        EXPECT_EQ(fill.GetAussenkurve().GetSize(), vorher + (f.ergebnis ? 1 : 0));
+        EXPECT_EQ(kontext.m_EditAuswahl.m_PunktIndex, f.neuerIndex);
+        EXPECT_EQ(fill.GetSchnittAnzahl(), 2);
+        EXPECT_EQ(fill.IsModified() != 0, f.ergebnis != FALSE);
+    }
+}
+
+}  // namespace
