@@ -166,3 +166,44 @@ TEST_F(PunktLoeschen, CurveAndCutModesDeleteTheCurrentOneUnlessAllLayers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PunktLoeschen, CutModeDeletesTheCurrentCutUnlessAllLayers) {
+    for (int alle : {0, 1}) {
+        SCOPED_TRACE(alle);
+        COutlineObject fill;
+        ASSERT_GE(LochSchlitz(fill), 0);
+        ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
+        Waehle(fill);
+        kontext.m_nStichlagenModus = kModusSchnitte;
+        kontext.m_EditAuswahl.m_Schnitt = 1;
+        kontext.SetAlleLagen(alle);
+        EXPECT_TRUE(fill.DeletePunkt(&kontext, 1));
+        EXPECT_EQ(fill.GetSchnittAnzahl(), alle != 0 ? 1 : 0);
+        EXPECT_EQ(fill.GetFehlerCode(), 0);
+    }
+}
+
+TEST_F(PunktLoeschen, AnEmptiedSecondaryContourLeavesWithItsCurveList) {
+    COutlineObject fill;
+    Setze(fill.GetAussenkurve(), Quadrat(0, 0, 1000));
+    fill.GetNebenkonturen().AddTail(Quadrat(2000, 0, 500));
+    fill.GetNebenkonturen().AddTail(Kontur({{3000, 0}, {3100, 0}}));
+    fill.SwitchToLagenListen();
+    ASSERT_EQ(fill.GetLagenListen().GetCount(), 3);
+    Waehle(fill);
+    EditAuswahl& a = kontext.m_EditAuswahl;
+    a.m_Nebenkontur = 2;
+    a.m_PunktIndex = 1;
+    EXPECT_TRUE(fill.DeletePunkt(&kontext, 1));
+    EXPECT_EQ(fill.GetNebenkonturen().GetAt(1)->GetSize(), 1);
+    EXPECT_EQ(a.m_PunktIndex, 0);
+    EXPECT_TRUE(fill.DeletePunkt(&kontext, 1));
+    EXPECT_EQ(fill.GetNebenkonturen().GetCount(), 1);
+    EXPECT_EQ(fill.GetLagenListen().GetCount(), 2);
+    EXPECT_EQ(a.m_Nebenkontur, 1);
+    EXPECT_EQ(a.m_PunktIndex, 4);
+}
+
+}  // namespace
