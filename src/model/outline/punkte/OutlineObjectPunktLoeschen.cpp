@@ -177,6 +177,9 @@ BOOL COutlineObject::DeleteNebenPunkte(CEingabeKontext* context, int count) {
         // Out of its pair; the pair goes when empty; the automatic base
         // line takes every interlock line with it.
         const bool basis = IsVerzahnungsAutomatik() && n - 1 == m_FVBasisLinie;
+        // The base line keeps its number only while no line before it goes.
+        const CSFloatVectArray* basisLinie =
+            IsVerzahnungsAutomatik() ? GetVerzahnungslinie(m_FVBasisLinie) : nullptr;
         for (POSITION pos = m_Verzahnungslinien.GetHeadPosition(); pos != nullptr;) {
             const POSITION hier = pos;
             CSFloatVectArrayList* paar = m_Verzahnungslinien.GetNext(pos);
@@ -196,7 +199,18 @@ BOOL COutlineObject::DeleteNebenPunkte(CEingabeKontext* context, int count) {
             m_bFVLinienAuto = 0;
             m_FVBasisLinie = -1;
         } else {
+            if (basisLinie != nullptr) {
+                m_FVBasisLinie = GetVerzahnungslinienIndex(basisLinie);
+            }
+            // Regenerated after the removal (regenerating first would free
+            // the emptied line when it is a generated one); the base line
+            // then becomes current.
             RegeneriereVerzahnung(context, true);
+        }
+        if (IsVerzahnungsAutomatik()) {
+            const CSFloatVectArray* neueBasis = GetVerzahnungslinie(*nummer - 1);
+            i = neueBasis != nullptr ? neueBasis->GetSize() - 1 : -1;
+            return TRUE;
         }
         *nummer = std::min(n - 1, GetVerzahnungslinienAnzahl());
         const CSFloatVectArray* davor = *nummer >= 1 ? GetVerzahnungslinie(*nummer - 1) : nullptr;

@@ -127,9 +127,16 @@ int COutlineObject::VereinigeAmSchnitt(CSFloatVectArray* contour, int16_t& index
         if (k < i) {
             index = int16_t(i - 1);
         }
+        // A merge at the seam of a ring takes the twin end along.
+        const int ende = contour->GetSize() - 1;
+        if (ring && index == 0) {
+            contour->ElementAt(ende).AssignVect(contour->GetAt(0));
+        } else if (ring && index == ende) {
+            contour->ElementAt(0).AssignVect(contour->GetAt(ende));
+        }
         return k;
     };
-    const int naechster = i + 1 <= letzter ? i + 1 : (ring ? 1 : -1);
+    const int naechster = i + 1 <= letzter ? i + 1 : -1;
     if (naechster >= 0 && naechster != i &&
         IstNah(contour->GetAt(i), contour->GetAt(naechster), kVerschmelzAbstand) &&
         !IsSchnittAmKnoten(contour, int16_t(naechster), true)) {

@@ -81,6 +81,21 @@ TEST_F(PunktVerzahnung, AnEmptiedBaseLineEndsTheAutomaticMode) {
     EXPECT_EQ(kontext.m_EditAuswahl.m_PunktIndex, -1);
 }
 
+TEST_F(PunktVerzahnung, AnEmptiedLineBeforeTheBaseLineLeavesTheBaseLineInCharge) {
+    const int punkte = fill.GetVerzahnungslinie(0)->GetSize();
+    kontext.m_EditAuswahl.m_Verzahnungslinie = 1;
+    kontext.m_EditAuswahl.m_PunktIndex = punkte - 1;
+    EXPECT_TRUE(fill.DeletePunkt(&kontext, punkte));
+    ASSERT_TRUE(fill.IsVerzahnungsAutomatik());
+    EXPECT_EQ(fill.GetVerzahnungslinienAnzahl(), 62);
+    const CSFloatVectArray& basis = *fill.GetVerzahnungslinie(fill.GetFVBasisLinie());
+    ASSERT_EQ(basis.GetSize(), 2);
+    EXPECT_EQ(CFloatVect(basis.GetAt(0)), CFloatVect(500, 100));
+    EXPECT_EQ(CFloatVect(basis.GetAt(1)), CFloatVect(500, 500));
+    EXPECT_EQ(kontext.m_EditAuswahl.m_Verzahnungslinie, fill.GetFVBasisLinie() + 1);
+    EXPECT_EQ(kontext.m_EditAuswahl.m_PunktIndex, 1);
+}
+
 TEST_F(PunktVerzahnung, ANewIslandTakesItsDivisionFromTheContext) {
     struct Fall {
         int teilung;
