@@ -261,10 +261,11 @@ BOOL COutlineObject::InsertPunkt(CEingabeKontext* context, CFloatVect punkt) {
     const int16_t dichte = context->m_Stichdichte.Get();
     BOOL ergebnis = TRUE;
     if (a.m_Verzahnungslinie > 0) {
-        if (!InsertVerzahnungspunkt(*context, p)) {
-            return FALSE;
+        // A merged click still ends like every other (corner request used).
+        ergebnis = InsertVerzahnungspunkt(*context, p) ? TRUE : FALSE;
+        if (ergebnis) {
+            RegeneriereVerzahnung(context, true);
         }
-        RegeneriereVerzahnung(context, true);
     } else if (a.m_Lagelinie > 0) {
         if (HasLagenListen()) {
             return FALSE;
