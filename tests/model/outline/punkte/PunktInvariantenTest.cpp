@@ -18,7 +18,7 @@ using namespace punkte_test;
 
 namespace {
 
-constexpr int kSchritte = 40;
+constexpr int kSchritte = 50;
 
 ::testing::AssertionResult KurvenGueltig(COutlineObject& fill) {
     CLagenListenListe& listen = fill.GetLagenListen();
@@ -83,21 +83,27 @@ protected:
     // The fill, two cuts and two direction curves.
     void Baue(COutlineObject& fill) {
         ZweiLochSchlitze(fill);
+        fill.GetNebenkonturen().AddTail(Quadrat(2000, 0, 500));
+        fill.GetNebenkonturen().GetAt(0)->SetClosed(true);
         int nummer = 0;
         ASSERT_TRUE(fill.AddLagenFromLine({200, -100}, {200, 1100}, 30, 0, nummer));
         ASSERT_TRUE(fill.AddLagenFromLine({1350, -100}, {1350, 1100}, 30, 0, nummer));
-        ASSERT_EQ(fill.GetStichlagekurvenAnzahl(), 2);
+        ASSERT_TRUE(fill.AddLagenFromLine({2250, -100}, {2250, 600}, 30, 0, nummer));
+        ASSERT_EQ(fill.GetStichlagekurvenAnzahl(), 3);
+        ASSERT_EQ(fill.GetLagenListen().GetAt(1)->GetCount(), 1);
         ASSERT_EQ(fill.GetSchnittAnzahl(), 2);
     }
 
     // One random edit of the outer contour.
     void Schritt(COutlineObject& fill, std::mt19937& zufall) {
-        CSFloatVectArray& k = fill.GetAussenkurve();
+        EditAuswahl& a = kontext.m_EditAuswahl;
+        a = EditAuswahl();
+        // Mostly the outer contour with its cuts, now and then the secondary one.
+        a.m_Nebenkontur = std::uniform_int_distribution<int>(0, 3)(zufall) == 0 ? 1 : 0;
+        CSFloatVectArray& k = *fill.GetKonturByIndex(int16_t(a.m_Nebenkontur));
         std::uniform_int_distribution<int> art(0, 3);
         std::uniform_int_distribution<int> index(1, k.GetSize() - 2);
         std::uniform_real_distribution<float> versatz(-12.0f, 12.0f);
-        EditAuswahl& a = kontext.m_EditAuswahl;
-        a = EditAuswahl();
         int i = index(zufall);
         switch (art(zufall)) {
             case 0: {  // a point into segment i
@@ -123,7 +129,7 @@ protected:
                 }
                 break;
             default:  // a free point deleted
-                if (Frei(k, i) && k.GetSize() > 12) {
+                if (Frei(k, i) && k.GetSize() > 6) {
                     a.m_PunktIndex = i;
                     fill.DeletePunkt(&kontext, 1);
                 }
@@ -143,6 +149,7 @@ protected:
             EXPECT_TRUE(SchnitteStimmen(fill));
             EXPECT_EQ(fill.GetSchnittAnzahl(), 2);
             EXPECT_TRUE(fill.GetAussenkurve().IsClosed());
+            EXPECT_TRUE(fill.GetNebenkonturen().GetAt(0)->IsClosed());
             if (::testing::Test::HasFailure()) {
                 break;
             }
