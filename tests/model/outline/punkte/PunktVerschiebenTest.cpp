@@ -3,6 +3,8 @@
 // points, whole contours, and the stitch-data mode's shift.
 #include <gtest/gtest.h>
 
+#include "geometry/Spline.h"
+#include "model/outline/lagen/LagenListe.h"
 #include "model/outline/punkte/PunktTestHilfen.h"
 
 using namespace outline_test;
@@ -150,6 +152,38 @@ TEST_F(PunktVerschieben, StitchModeMovesTheConstructionBackWhenTheStartFollows) 
     EXPECT_EQ(fill.GetStartpunkt() + CFloatVect(fill.GetAussenkurve().GetAt(2)),
               CFloatVect(1100, 1100));
     EXPECT_EQ(shift, fill.GetStartpunkt() - CFloatVect(100, 100));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PunktVerschieben, CurveModeMovesTheCurrentCurveUnlessAllLayers) {
+    for (int alle : {0, 1}) {
+        SCOPED_TRACE(alle);
+        COutlineObject fill;
+        Setze(fill.GetAussenkurve(), Quadrat(0, 0, 100));
+        fill.SwitchToLagenListen();
+        CLagenListe& liste = *fill.GetLagenListe(&fill.GetAussenkurve());
+        const CSpline spline(fill.GetAussenkurve(), true);
+        // Vertical chords at x = 70, 50 and 30.
+        for (double t : {0.7, 0.5, 0.3}) {
+            auto* lage = new CLageOutl(40, 0);
+            lage->SetRelPositionen(nullptr, {t, 0, 0}, {1.0 - t, 2, 0});
+            liste.AddTail(lage);
+        }
+        Waehle(fill);
+        kontext.m_nStichlagenModus = kModusStichlagen;
+        kontext.m_EditAuswahl.m_Stichlage = 2;
+        kontext.m_EditAuswahl.m_PunktIndex = COutlineObject::kGriffGanz;
+        kontext.SetAlleLagen(alle);
+        EXPECT_EQ(fill.SetPunkt(&kontext, CFloatVect(60, 40)), CFloatVect());
+        CSplinePos s;
+        CSplinePos e;
+        ASSERT_TRUE(liste.GetAt(1)->GetPositionen(spline, s, e));
+        EXPECT_NEAR(spline.GetPointAtPos(s).x, alle != 0 ? 50.0 : 60.0, 0.05);
+        EXPECT_EQ(kontext.m_EditAuswahl.m_Stichlage, 2);
+    }
 }
 
 }  // namespace
