@@ -691,6 +691,59 @@ public:
     void SetEndpunkt(CFloatVect punkt) override;
     void SetEndpunktNearest(CFloatVect punkt) override;
 
+    // ---- point editing: inserting, deleting and moving contour points with the
+    // follow-up of a contour edit (punkte/OutlineObjectPunkt*.cpp). Points
+    // handed in are design coordinates; the context says what is edited.
+    BOOL InsertPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    BOOL InsertPunkte(CEingabeKontext* context, const CSFloatVectArray* punkte) override;
+    // count points backwards from the current one (0 counts as 1, -1 clears
+    // the fill down to its first outer point); 1 while the outer contour has points.
+    BOOL DeletePunkt(CEingabeKontext* context, int count) override;
+    // The shift of the start point: (0, 0) but in stitch-data mode.
+    CFloatVect SetPunkt(CEingabeKontext* context, CFloatVect punkt) override;
+    CFloatVect MoveAll(CEingabeKontext* context, CFloatVect offset) override;
+    // Clears the generated cut marks (0x4000, 0x8000) on the nodes beside
+    // index whose direction the edit (a LagenAnkerModus) turned, and on the
+    // points joined to them; oldSpline is the contour's closed spline before.
+    void PruefeTangenten(CSFloatVectArray* contour, const CSpline& oldSpline,
+                         bool wasFirstEqualLast, int16_t index, int mode);
+    // Removes a point of the outer contour; false when refused (a cut end
+    // that cannot go with it, message 33186).
+    bool DeleteAussenPunkt(int index);
+    // After an end of the contour moved: closes the contour when the ends
+    // met, or lets the other end follow when they were joined before.
+    void HalteKonturGeschlossen(CSFloatVectArray* contour, int16_t& index, bool anchored,
+                                bool wasJoined);
+    // Merges the moved point with a neighbour nearer than 2.0.
+    void VereinigeNahePunkte(CSFloatVectArray* contour, int16_t& index, bool anchored);
+    // The same for a moved cut end; a neighbour that ends a cut stays.
+    void VereinigeNahePunkteAmSchnitt(CSFloatVectArray* contour, int16_t& index);
+    // Moves a cut end with every point joined to it; (0, 0).
+    CFloatVect SetSchnittEndpunkt(CSFloatVectArray* contour, int index, CFloatVect p);
+
+private:
+    // Steps of the point editing: the curve or cut line of two clicks, the
+    // insertion into each kind of contour, the deletion of a point of the
+    // outer or a secondary contour, the removal from a list of an emptied
+    // contour, the follow-up of an anchored edit and the regeneration of
+    // the automatic interlock lines. A merge's removed index, -1 for none.
+    BOOL KurveOderSchnittKlick(CEingabeKontext* context, CFloatVect punkt, int mode);
+    int InsertRandPunkt(CEingabeKontext* context, CSFloatVectArray* contour, bool anchored,
+                        CFloatVect p);
+    int InsertRandPunkte(CEingabeKontext* context, CSFloatVectArray* contour, bool anchored,
+                         CSFloatVectArray& points);
+    bool LoescheRandPunkt(CSFloatVectArray* contour, int index);
+    BOOL DeleteNebenPunkte(CEingabeKontext* context, int count);
+    BOOL DeleteNebenkonturPunkte(CEingabeKontext* context, int count);
+    void NachPunktAenderung(CSFloatVectArray* contour, const CSpline& oldSpline,
+                            bool wasFirstEqualLast, int index, int mode);
+    void RegeneriereVerzahnung(CEingabeKontext* context, bool interlockEdited);
+    int VereinigeAmSchnitt(CSFloatVectArray* contour, int16_t& index);
+    int16_t SetzeSchnittEndpunkt(CSFloatVectArray* contour, int16_t index, CFloatVect p);
+    void VerschiebeMitStichen(CFloatVect startBefore);
+
+public:
+
     // ---- contours as a whole, parameters, stitch data, tie-in and the calculation
     // (OutlineObjectKonturTausch.cpp, OutlineObjectParameter.cpp,
     // OutlineObjectStichdaten.cpp, OutlineObjectVerstich.cpp,

@@ -19,6 +19,7 @@ const StringResource kTexte[] = {
     {kTextStichlagenZuKurz, "Die Stichlagekurven sind nicht lang genug!\n\nBitte korrigieren!"},
     {kTextStichlagenUnzulaessig, "Unzulässige Stichlagekurven!\n\nBitte korrigieren!"},
     {kTextStichlageGekruemmt, "Die Stichlagekurve ist zu stark gekrümmt!\n\nBitte korrigieren!"},
+    {kTextSchnittPunktLoeschen, "Ein Punkt auf einem Schnitt kann nicht gelöscht werden"},
     {kTextSchnittFehlt,
      "Erzeugen Sie bitte zuerst eine Verbindung zwischen Lochkurve und Außenkurve.\nGeben Sie "
      "dazu eine Schnittlinie ein oder lassen Sie die Schnitte neu berechnen."},

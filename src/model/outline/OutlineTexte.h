@@ -15,6 +15,7 @@ enum OutlineText : UINT {
     kTextStichlagenZuKurz = 2212,
     kTextStichlagenUnzulaessig = 2213,
     kTextStichlageGekruemmt = 2215,
+    kTextSchnittPunktLoeschen = 33186,
     kTextSchnittFehlt = 33200,
     kTextSchnitteNichtGeloescht = 33307,
 };
