@@ -412,3 +412,59 @@ TEST_F(KontextParameter, ShorteningGateAndInputKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KontextParameter, EdgeIrregularitiesOnlyForOneAndTwoSidedEdges) {
+    auto* fill = new COutlineObject();
+    fill->Rand0Irreg = 11;
+    fill->Rand1Irreg = 12;
+    Element(fill);
+    k.m_Rand0Irreg.Set(1);
+    k.m_Rand1Irreg.Set(2);
+    for (int randArt = 0; randArt <= 6; ++randArt) {
+        fill->RandArt = uint8_t(randArt);
+        const bool geliefert = randArt == 1 || randArt == 2;
+        int16_t a = 0;
+        int16_t b = 0;
+        CString fransen;
+        EXPECT_EQ(k.GetRandIrreg(a, b, fransen), geliefert ? TRUE : FALSE) << randArt;
+        EXPECT_EQ(a, geliefert ? 11 : 1) << randArt;
+        k.m_Rand0Irreg.Set(1);
+        k.SetRandIrreg(21, 22, "1,2");
+        EXPECT_EQ(fill->Rand0Irreg, geliefert ? 21 : 11) << randArt;
+        fill->Rand0Irreg = 11;
+        k.m_Rand0Irreg.Set(1);
+    }
+}
+
+TEST_F(KontextParameter, GroupGoesToTheKeyOfTheElementKind) {
+    auto* line = new CRunningObject();
+    Element(line);
+    k.m_nEingabeArt = kEingabeLinie;
+    k.SetStichGruppe("Gruppe L");
+    EXPECT_EQ(k.m_RunGruppe.Get(), "Gruppe L");
+    EXPECT_EQ(line->RunGruppe, "Gruppe L");
+    EXPECT_EQ(view.geaendert, TRUE);
+    CString gruppe;
+    EXPECT_TRUE(k.GetStichGruppe(gruppe));
+    EXPECT_EQ(gruppe, "Gruppe L");
+}
+
+TEST_F(KontextParameter, DirectionOfAComplexFillRedrawsTheBlock) {
+    auto* fill = new COutlineObject();
+    Element(fill);
+    k.SetRichtung(CFloatVect(30, 40));
+    EXPECT_EQ(fill->GetStichlageRichtung(), CFloatVect(30, 40));
+    EXPECT_EQ(view.geaendert, TRUE);
+    ASSERT_EQ(view.hints.size(), 1u);
+    EXPECT_EQ(view.hints[0], kHintBaustein);
+    // A satin has no direction line.
+    auto* satin = new CSegmentObject();
+    Element(satin);
+    view.hints.clear();
+    k.SetRichtung(CFloatVect(1, 0));
+    EXPECT_TRUE(view.hints.empty());
+}
+
+}  // namespace

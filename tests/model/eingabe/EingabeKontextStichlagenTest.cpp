@@ -154,6 +154,39 @@ TEST_F(KontextStichlagen, OneHoleIsCutInAndThenTheLayersFollow) {
     }
 }
 
+TEST_F(KontextStichlagen, ALibraryFailureLeavesTheFillAndShowsTheError) {
+    fill->GetAussenkurve().Copy(vaskort_test::Acht());
+    fill->GetLochkurven().AddTail(new CSFloatVectArray(vaskort_test::RechteckRechts(20, 40, 10, 10)));
+    fill->SetKonturenClosed(1);
+    const int punkte = fill->GetAussenkurve().GetSize();
+    BOOL changed = TRUE;
+    {
+        ui::ModalScript script;
+        ErwarteMeldung(script, "");
+        EXPECT_FALSE(k.SchnitteBerechnen(changed));
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(fill->GetAussenkurve().GetSize(), punkte);
+    EXPECT_EQ(fill->GetLochkurven().GetCount(), 1);
+    EXPECT_EQ(fill->GetSchnittAnzahl(), 0);
+    EXPECT_FALSE(block.IsModified());
+    // The report was shown once: the code is gone.
+    EXPECT_EQ(fill->GetFehlerCode(), 0);
+}
+
+TEST_F(KontextStichlagen, AContourErrorOfTheLayerSearchIsShownOnce) {
+    fill->GetAussenkurve().Copy(vaskort_test::Acht());
+    fill->SetKonturenClosed(1);
+    {
+        ui::ModalScript script;
+        ErwarteMeldung(script, "");
+        EXPECT_TRUE(k.LagenBerechnen());
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_EQ(fill->GetFehlerCode(), 0);
+}
+
 TEST_F(KontextStichlagen, CarryingOutACutWaitsForInsertModeOff) {
     ZweiLochSchlitze(*fill);
     ASSERT_EQ(fill->GetSchnittAnzahl(), 2);
