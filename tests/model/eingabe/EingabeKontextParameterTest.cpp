@@ -468,3 +468,77 @@ TEST_F(KontextParameter, DirectionOfAComplexFillRedrawsTheBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KontextParameter, RunningGettersShowTheLine) {
+    auto* line = new CRunningObject();
+    line->RunLaenge = 31;
+    line->RunStichlaengeIrreg = 7;  // any non-zero byte reads true
+    line->RunSwingIrreg = 0;
+    line->QuerstichBreite = -12;
+    line->QuerstichWinkel = 45;
+    line->UeberstechFaktor = 3;
+    line->Bohnenstich = 1;
+    line->BohnenstichBreite = 9;
+    Element(line);
+    k.m_nEingabeArt = kEingabeLinie;
+    k.m_Stichlaenge.Set(99);
+    EXPECT_EQ(k.GetStichlaenge(), 31);
+    EXPECT_EQ(k.m_Stichlaenge.Get(), 99);  // the fill's key stays
+    EXPECT_TRUE(k.GetRunStichlaengeIrreg());
+    EXPECT_FALSE(k.GetRunSwingIrreg());
+    EXPECT_EQ(k.GetQuerstichBreite(), -12);
+    EXPECT_EQ(k.GetQuerstichWinkel(), 45);
+    EXPECT_EQ(k.GetUeberstechFaktor(), 3);
+    EXPECT_TRUE(k.GetBohnenstich());
+    EXPECT_EQ(k.GetBohnenstichBreite(), 9);
+    k.SetQuerstichWinkel(90);
+    k.SetQuerstichBreite(14);
+    EXPECT_EQ(line->QuerstichWinkel, 90);
+    EXPECT_EQ(line->QuerstichBreite, 14);
+    // A fill does not answer for running values.
+    auto* fill = new COutlineObject();
+    Element(fill);
+    k.m_UeberstechFaktor.Set(5);
+    EXPECT_EQ(k.GetUeberstechFaktor(), 5);
+}
+
+TEST_F(KontextParameter, SatinWidthIsErasedAndDrawnAroundTheChange) {
+    auto* satin = new CSegmentObject();
+    Element(satin);
+    const int32_t alt = k.GetBreite();
+    EXPECT_EQ(alt, satin->GetBreite());
+    const int vorher = view.ganzesFenster + int(view.rechtecke.size());
+    k.SetBreite(uint16_t(alt + 20));
+    EXPECT_EQ(satin->GetBreite(), alt + 20);
+    EXPECT_EQ(view.geaendert, TRUE);
+    // Once to erase and once to draw.
+    EXPECT_EQ(view.ganzesFenster + int(view.rechtecke.size()), vorher + 2);
+}
+
+TEST_F(KontextParameter, TemplateActiveWithANameAndBitSevenClear) {
+    auto* fill = new COutlineObject();
+    Element(fill);
+    struct Fall {
+        const char* name;
+        uint8_t flags;
+        BOOL aktiv;
+    };
+    for (const Fall f : {Fall{"", 0x00, FALSE}, Fall{"Raute", 0x00, TRUE},
+                         Fall{"Raute", 0x7F, TRUE}, Fall{"Raute", 0x80, FALSE}}) {
+        fill->SchabloneName = f.name;
+        fill->SchabloneFlags = f.flags;
+        CString name;
+        uint16_t breite = 0;
+        uint8_t verschub = 0;
+        uint8_t flags = 0;
+        EXPECT_EQ(k.GetSchablone(name, breite, verschub, flags), f.aktiv) << f.name << int(f.flags);
+        EXPECT_EQ(name, f.name);
+        EXPECT_EQ(flags, f.flags);
+        EXPECT_EQ(breite, fill->SchabloneBreite);
+        EXPECT_EQ(k.IsSchabloneAktiv(), f.aktiv);
+    }
+}
+
+}  // namespace
