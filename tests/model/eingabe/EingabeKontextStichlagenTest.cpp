@@ -154,6 +154,44 @@ TEST_F(KontextStichlagen, OneHoleIsCutInAndThenTheLayersFollow) {
     }
 }
 
+TEST_F(KontextStichlagen, TheSameFillTwiceGivesTheSameCutsAndLayers) {
+    const auto rechne = [](COutlineObject& f, CSFloatVectArray& aussen, int& schnitte,
+                           int& lagen) {
+        f.GetAussenkurve().Copy(vaskort_test::RechteckLinks(0, 0, 1500, 1000));
+        f.GetLochkurven().AddTail(new CSFloatVectArray(
+            vaskort_test::Kreis(900, 300, 100, vaskort_test::kKreisPunkte, false)));
+        f.SetKonturenClosed(1);
+        CEingabeKontext kontext;
+        kontext.m_nStichModus = 0;
+        kontext.m_pObject = &f;
+        BOOL changed = FALSE;
+        ASSERT_TRUE(kontext.SchnitteBerechnen(changed));
+        schnitte = f.GetSchnittAnzahl();
+        ASSERT_TRUE(kontext.LagenBerechnen());
+        lagen = f.GetStichlagekurvenAnzahl();
+        aussen.Copy(f.GetAussenkurve());
+        kontext.m_pObject = nullptr;
+    };
+    COutlineObject a;
+    COutlineObject b;
+    CSFloatVectArray aussenA;
+    CSFloatVectArray aussenB;
+    int schnitteA = 0;
+    int schnitteB = 0;
+    int lagenA = 0;
+    int lagenB = 0;
+    rechne(a, aussenA, schnitteA, lagenA);
+    rechne(b, aussenB, schnitteB, lagenB);
+    EXPECT_GT(lagenA, 0);
+    EXPECT_EQ(schnitteA, schnitteB);
+    EXPECT_EQ(lagenA, lagenB);
+    ASSERT_EQ(aussenA.GetSize(), aussenB.GetSize());
+    for (int i = 0; i < aussenA.GetSize(); ++i) {
+        EXPECT_EQ(CFloatVect(aussenA.GetAt(i)), CFloatVect(aussenB.GetAt(i))) << i;
+        EXPECT_EQ(aussenA.GetAt(i).kind, aussenB.GetAt(i).kind) << i;
+    }
+}
+
 TEST_F(KontextStichlagen, ALibraryFailureLeavesTheFillAndShowsTheError) {
     fill->GetAussenkurve().Copy(vaskort_test::Acht());
     fill->GetLochkurven().AddTail(new CSFloatVectArray(vaskort_test::RechteckRechts(20, 40, 10, 10)));
