@@ -316,8 +316,6 @@ public:
 
     // Stitch layers and cuts of the current complex fill.
     int16_t GetSonderlageTyp(BOOL flag) const;
-    // The alphabet editor's letters: a complex fill with points of the block.
-    BOOL SelectForEdit(CDatenBaustein* block, CDataObject* object);
     BOOL IsSchnittGewaehlt() const;
     BOOL KannSchnittDurchfuehren() const;
     BOOL SchnittDurchfuehren();

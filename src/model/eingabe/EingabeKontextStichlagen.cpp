@@ -1,16 +1,13 @@
 // Stitch layers and cuts of a complex fill as the element input context
-// edits them: the special layer, the alphabet editor's selection of a fill,
-// carrying out a cut, the overlap-area toggle, and recomputing all cuts or
+// edits them: the special layer, carrying out a cut, the overlap-area toggle, and recomputing all cuts or
 // all stitch layers through the punching library.
 
 #include <cmath>
 
 #include "geometry/ObjectLists.h"
 #include "geometry/SFloatVectArray.h"
-#include "model/DataList.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
-#include "model/EingabeView.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
@@ -37,31 +34,6 @@ COutlineObject* AlsKomplex(CDataObject* object) {
 
 int16_t CEingabeKontext::GetSonderlageTyp(BOOL flag) const {
     return (m_bSonderlage != 0) != (flag != 0) ? m_SonderlageTyp.Get() : int16_t(0);
-}
-
-BOOL CEingabeKontext::SelectForEdit(CDatenBaustein* block, CDataObject* object) {
-    COutlineObject* fill = AlsKomplex(object);
-    if (block == nullptr || fill == nullptr || block->GetDataList()->Find(object) == nullptr ||
-        fill->GetAussenkurve().GetSize() == 0) {
-        return FALSE;
-    }
-    Reset(1);
-    m_pBlock = block;
-    m_pObject = object;
-    if (m_nStichlagenModus == kModusStichlagen && fill->GetStichlagekurvenAnzahl() > 0) {
-        m_EditAuswahl.m_Stichlage = 1;
-    } else if (m_nStichlagenModus == kModusSchnitte && fill->GetSchnittAnzahl() > 0) {
-        m_EditAuswahl.m_Schnitt = 1;
-    } else {
-        m_nStichlagenModus = kModusPunkte;
-    }
-    if (CEingabeView* owner = Owner()) {
-        CFloatRect rect = object->GetExtentRect();
-        const CFloatVect origin = block->GetOrigin();
-        rect.OffsetRect(origin.x, origin.y);
-        owner->InvalidateRect(owner->LogicalToClient(rect));
-    }
-    return TRUE;
 }
 
 BOOL CEingabeKontext::IsSchnittGewaehlt() const {

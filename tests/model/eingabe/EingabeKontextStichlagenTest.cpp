@@ -292,29 +292,4 @@ TEST_F(KontextStichlagen, OverlapToggleThroughTheContext) {
     EXPECT_FALSE(k.IsSchnittBearbeitung());
 }
 
-TEST_F(KontextStichlagen, SelectForEditPicksTheFirstLayerOrCut) {
-    ZweiLochSchlitze(*fill);
-    struct Fall {
-        int modus;
-        int modusDanach;
-        int schnitt;
-    };
-    for (const Fall f : {Fall{kModusPunkte, kModusPunkte, 0}, Fall{kModusSchnitte, kModusSchnitte, 1},
-                         Fall{kModusStichlagen, kModusPunkte, 0}}) {
-        k.m_nStichlagenModus = f.modus;
-        k.m_EditAuswahl.m_Loch = 2;
-        ASSERT_TRUE(k.SelectForEdit(&block, fill)) << f.modus;
-        EXPECT_EQ(k.m_nStichlagenModus, f.modusDanach) << f.modus;
-        EXPECT_EQ(k.m_EditAuswahl.m_Schnitt, f.schnitt) << f.modus;
-        EXPECT_EQ(k.m_EditAuswahl.m_Loch, 0) << f.modus;
-    }
-    // Another block's object, or one without points, is refused.
-    CDatenBaustein anderer;
-    EXPECT_FALSE(k.SelectForEdit(&anderer, fill));
-    auto* leer = new COutlineObject();
-    block.GetDataList()->AddTail(leer);
-    EXPECT_FALSE(k.SelectForEdit(&block, leer));
-    EXPECT_EQ(k.m_pObject, fill);
-}
-
 }  // namespace
