@@ -204,6 +204,158 @@ public:
     BYTE m_bEndeErreicht = 0;        // a walk or pick ran past the end of the block
     BYTE m_bVorletzterStichVerbinden = 0;  // a calculated object joins from its second-to-last stitch
 
+    // ---- stitch parameters through the element, stitch layers and cuts of
+    // complex fills (eingabe/EingabeKontextParameter.cpp,
+    // eingabe/EingabeKontextStichlagen.cpp). A setter stores into the
+    // parameter set and hands the value to a current element of a suitable
+    // kind outside stitch mode; a getter first copies the element's value in.
+    // The set's own plain accessors stay visible beside them.
+    using CParaSatz::GetAbstechWinkel;
+    using CParaSatz::GetBohnenstich;
+    using CParaSatz::GetBohnenstichBreite;
+    using CParaSatz::GetBreite;
+    using CParaSatz::GetLinienRepeat;
+    using CParaSatz::GetMakro;
+    using CParaSatz::GetMinMaxLaenge;
+    using CParaSatz::GetQuerstichBreite;
+    using CParaSatz::GetQuerstichWinkel;
+    using CParaSatz::GetRandArt;
+    using CParaSatz::GetRhythmus;
+    using CParaSatz::GetRunStichlaengeIrreg;
+    using CParaSatz::GetRunSwingIrreg;
+    using CParaSatz::GetSchablone;
+    using CParaSatz::GetSonderlageTyp;
+    using CParaSatz::GetStichGruppe;
+    using CParaSatz::GetStichlaenge;
+    using CParaSatz::GetStichlageWinkel;
+    using CParaSatz::GetStichName;
+    using CParaSatz::GetStichRepeat;
+    using CParaSatz::GetTeilungWert;
+    using CParaSatz::GetUeberstechFaktor;
+    using CParaSatz::GetVerkuerzung;
+    using CParaSatz::SetSwingShift;
+
+    // Division kind: commands 32873 ... 32877 and 32920 give kinds 0 ... 5.
+    int GetTeilung();
+    void SetTeilung(int kind);
+    void OnStichteilung(UINT command);
+    BOOL IsTeilung(UINT command);
+    // The two values a division of the kind takes, from the parameter set.
+    void GetTeilungsWerte(int kind, int& first, int& second) const;
+    // Edge kind: commands 32879 ... 32883, 33267 and 33268 give kinds 0 ... 6.
+    int GetRandArt();
+    void SetRandArt(int kind);
+    void OnRandArt(UINT command);
+    BOOL IsRandArt(UINT command);
+    // Stitch type name and group ("RunName"/"RunGruppe" for running lines):
+    // TRUE when an element supplied them.
+    BOOL GetStichName(CString& name);
+    void SetStichName(const CString& name);
+    BOOL GetStichGruppe(CString& group);
+    void SetStichGruppe(const CString& group);
+    // Division values; the simple division's value holds the percentage in
+    // its low byte and the minimum length in its high byte.
+    int16_t GetTeilungWert();
+    void SetTeilungWert(int16_t value);
+    int16_t GetRhythmus();
+    uint16_t GetAbstechWinkel();
+    // "RunLaenge" under line input, else "Stichlaenge".
+    uint16_t GetStichlaenge();
+    void GetMinMaxLaenge(uint16_t& minLaenge, uint16_t& maxLaenge);
+    void SetMinMaxLaenge(uint16_t minLaenge, uint16_t maxLaenge);
+    // Edge irregularities of fills whose edge kind is 1 or 2.
+    BOOL GetRandIrreg(int16_t& rand0, int16_t& rand1, CString& fransen);
+    void SetRandIrreg(int16_t rand0, int16_t rand1, const CString& fransen);
+    // Running lines.
+    uint16_t GetStichRepeat();
+    void SetStichRepeat(uint16_t count);
+    // Also makes the value (at most 5) the number of swing and shift lines in use.
+    uint16_t GetLinienRepeat();
+    void SetLinienRepeat(uint16_t count);
+    uint16_t GetUeberstechFaktor();
+    BOOL GetRunStichlaengeIrreg();
+    BOOL GetRunSwingIrreg();
+    BOOL GetBohnenstich();
+    uint16_t GetBohnenstichBreite();
+    int16_t GetQuerstichBreite();
+    void SetQuerstichBreite(int16_t value);
+    uint16_t GetQuerstichWinkel();
+    void SetQuerstichWinkel(uint16_t value);
+    // Line index 0 ... 4; another index changes nothing.
+    void SetSwingShift(int index, int swing, int shift);
+    void GetSwingShiftAlle(int swing[5], int shift[5]);
+    // Satins and complex fills.
+    int32_t GetStichlageWinkel();
+    void SetStichlageWinkel(uint16_t angle);
+    void SetRichtung(CFloatVect direction);
+    int32_t GetBreite();
+    void SetBreite(uint16_t width);
+    // Millimetres; the set holds hundredths, clamped to the field's range.
+    double GetStichdichte();
+    void SetStichdichte(double density);
+    // A negative gate returns the stored value without asking the element.
+    int16_t GetVerkuerzung(int gate);
+    void SetVerkuerzung(int16_t value);
+    // Macro values: the fill's, or the running line's under line input.
+    struct MakroWerte {
+        CString name;
+        uint16_t breite = 0;
+        uint16_t hoehe = 0;
+        uint16_t abstandBreite = 0;
+        uint16_t abstand = 0;
+        uint8_t verschub = 0;
+        uint8_t flags = 0;
+    };
+    // 32826 for an active running macro, the input command for an active
+    // fill macro, else 0.
+    int GetMakro(MakroWerte& out);
+    BOOL IsMakroAktiv();
+    // TRUE when the template is active (a name, flags bit 7 clear).
+    BOOL GetSchablone(CString& name, uint16_t& breite, uint8_t& verschub, uint8_t& flags);
+    BOOL IsSchabloneAktiv();
+
+    // Stitch layers and cuts of the current complex fill.
+    int16_t GetSonderlageTyp(BOOL flag) const;
+    BOOL IsSchnittGewaehlt() const;
+    BOOL KannSchnittDurchfuehren() const;
+    BOOL SchnittDurchfuehren();
+    // Cut editing: mode 2 with block, complex fill and a selected cut.
+    BOOL IsSchnittBearbeitung() const;
+    BOOL KannUeberlappung() const;
+    // The selected cut belongs to an overlap area (the button shows pressed).
+    BOOL IsUeberlappung() const;
+    BOOL UeberlappungErzeugen();
+    // Recomputes all cuts through the punching library; changed tells that
+    // cuts were carried out or recomputed.
+    BOOL SchnitteBerechnen(BOOL& changed);
+    BOOL LagenBerechnen();
+
+private:
+    // The element's kind when one is current outside stitch mode, else 0.
+    int AktiveArt() const;
+    BOOL IsLinienEingabe() const;
+    // The island whose division record stands for the element's division, 0 when none.
+    int TeilungsInsel() const;
+    // The element's division kind (its island's under the island rule).
+    int ElementTeilung() const;
+    // Copies the element's values of the given fields into the set.
+    template <class... Felder>
+    void HoleVomElement(Felder... felder);
+    // A division-value getter's copy: from the island record or the fill,
+    // when its division kind is one of the row's (bit per kind).
+    template <class... Felder>
+    void HoleTeilungsZeile(int kinds, Felder... felder);
+    // The element takes the fields the filler defines; TRUE when a value of
+    // the element changed (the document is marked modified then).
+    template <class Fuellen>
+    BOOL ElementNimmt(Fuellen fuellen);
+    // Writes the island record when its kind is the row's kind; TRUE when it was.
+    BOOL SetzeInselWerte(int kind, int first, int second);
+    // Erase (1, 2) and draw (0) the element around a change.
+    void ZeichneElementAenderung(int mode);
+    // The current fill shows its stored error report.
+    void ZeigeFehler();
+
 private:
     // The design view or, in the alphabet editor, its view.
     CEingabeView* Owner() const { return m_pView != nullptr ? m_pView : m_pFenster; }

@@ -218,11 +218,13 @@ void CDatenBaustein::AppendBlock(CDatenBaustein* other) {
 // finds its fills and answers "not accepted", so that the commands change
 // nothing until the fill answers.
 
-BOOL CDatenBaustein::ApplyToObject(COutlineObject* object, int /*index*/) {
-    if (object == nullptr || m_Objects.Find(object) == nullptr) {
+BOOL CDatenBaustein::ApplyToObject(COutlineObject* object, int index) {
+    if (object == nullptr || m_Objects.Find(object) == nullptr ||
+        !object->SchnittDurchfuehren(int16_t(index))) {
         return 0;
     }
-    return 0;
+    SetModified(TRUE);
+    return 1;
 }
 
 int CDatenBaustein::SnapToComplexFill(CFloatVect& /*point*/) {
