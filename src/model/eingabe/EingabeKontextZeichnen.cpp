@@ -208,14 +208,12 @@ void CEingabeKontext::MeldeBereich(int mode) {
         CEingabeKontext kopie;
         KopiereNach(kopie);
         bereich = ObjektBereich(kopie, quickDraw);
-        if (m_pBlock->SelectPreviousObject(&kopie, FALSE) && kopie.m_pObject != nullptr &&
-            kopie.m_pObject != m_pObject) {
+        if (m_pBlock->SelectPreviousObject(&kopie, FALSE) && kopie.m_pObject != nullptr) {
             bereich = bereich.Union(ObjektBereich(kopie, quickDraw));
         }
         CEingabeKontext naechste;
         KopiereNach(naechste);
-        if (m_pBlock->SelectNextObject(&naechste, FALSE) && naechste.m_pObject != nullptr &&
-            naechste.m_pObject != m_pObject) {
+        if (m_pBlock->SelectNextObject(&naechste, FALSE) && naechste.m_pObject != nullptr) {
             bereich = bereich.Union(ObjektBereich(naechste, quickDraw));
         }
     }
