@@ -145,4 +145,47 @@ TEST_F(EingabeZeichnenTest, DirectDrawingErasesWhatItDrew) {
     EXPECT_EQ(view.m_bild, gezeichnet);
 }
 
+TEST_F(EingabeZeichnenTest, DirectDrawingJoinsTheNeighbourBlocks) {
+    SetQuickDraw(1);
+    WriteProfileInt("Einstellungen", "QuickDraw", 1);
+    BildView view;
+    view.design = &m_design;
+    m_kontext.SetView(&view);
+    CDatenBaustein* vorher = m_design.NeuerBlock(CFloatVect(5, 60));
+    RoheStiche(vorher, 3);
+    CDatenBaustein* block = m_design.NeuerBlock(CFloatVect(100, 60));
+    CStichObject* erstes = RoheStiche(block, 3);
+    auto markiert = [&](const QImage& leer, int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x) {
+            for (int y = y0; y <= y1; ++y) {
+                n += view.m_bild.pixel(x, y) != leer.pixel(x, y) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    // The first object of a block at its first stitch: the stitch from the
+    // previous block's end (7, 60) to this block's start (100, 60).
+    Waehle(block, erstes);
+    m_kontext.m_EditAuswahl.m_PunktIndex = 0;
+    const QImage leer = view.m_bild.copy();
+    m_kontext.DrawElement(0);
+    EXPECT_GT(markiert(leer, 20, 90, 58, 62), 0);
+
+    // The first block of the design: from the design's start point when it
+    // has one.
+    Waehle(vorher, vorher->GetFirstObject());
+    m_kontext.m_EditAuswahl.m_PunktIndex = 0;
+    m_design.m_startWahl = 1;
+    m_design.m_start = CFloatVect(5, 10);
+    const QImage vorStart = view.m_bild.copy();
+    m_kontext.DrawElement(0);
+    EXPECT_GT(markiert(vorStart, 3, 7, 20, 50), 0);
+    m_design.m_startWahl = 0;
+    view.m_bild.fill(QColor(240, 230, 200));
+    const QImage ohneStart = view.m_bild.copy();
+    m_kontext.DrawElement(0);
+    EXPECT_EQ(markiert(ohneStart, 3, 7, 20, 50), 0);
+}
+
 }  // namespace
