@@ -275,6 +275,66 @@ TEST_F(EingabeElementTest, InitAlphabet) {
     EXPECT_TRUE(m_kontext.m_RunningMakro.Get().IsEmpty());
 }
 
+TEST_F(EingabeElementTest, SnapshotInTheAlphabetEditor) {
+    struct Buchstabenfenster : FakeView {
+        CDatenBaustein* GetBuchstabenBlock() const override { return block; }
+        CDatenBaustein* block = nullptr;
+    } fenster;
+    CDatenBaustein buchstabe;
+    RoheStiche(&buchstabe, 2);
+    CStichObject* zweites = RoheStiche(&buchstabe, 2);
+    fenster.block = &buchstabe;
+    CEingabeKontext k;
+    k.SetFenster(&fenster);
+    k.m_pBlock = &buchstabe;
+    k.m_pObject = zweites;
+    CDatenBaustein* nachbar = m_design.NeuerBlock();
+    k.m_pNachbarBlock = nachbar;
+    EingabePosition position;
+    k.SavePosition(position);
+    k.m_pBlock = nullptr;
+    k.m_pObject = nullptr;
+    k.RestorePosition(position);
+    EXPECT_EQ(k.GetBlock(), &buchstabe);
+    EXPECT_EQ(k.GetCurrentObject(), zweites);
+    EXPECT_EQ(k.m_pNachbarBlock, nachbar);  // stays as it is there
+    EingabePosition ohneBlock;
+    k.RestorePosition(ohneBlock);
+    EXPECT_EQ(k.GetBlock(), nullptr);
+    EXPECT_EQ(k.GetCurrentObject(), nullptr);
+}
+
+TEST_F(EingabeElementTest, SelectForEditTakesOnlyAFillWithPoints) {
+    CDatenBaustein* block = m_design.NeuerBlock(CFloatVect(20, 30));
+    auto* leer = new COutlineObject();
+    block->GetDataList()->AddTail(leer);
+    CStichObject* stiche = RoheStiche(block, 3);
+    COutlineObject fremd;
+    m_kontext.m_nStichlagenModus = kModusStichlagen;
+    for (CDataObject* abgelehnt : {static_cast<CDataObject*>(leer),
+                                   static_cast<CDataObject*>(stiche),
+                                   static_cast<CDataObject*>(&fremd)}) {
+        m_kontext.SelectForEdit(block, abgelehnt);
+        EXPECT_EQ(m_kontext.GetCurrentObject(), nullptr);
+    }
+    auto* fill = new COutlineObject();
+    CSFloatVectArray* aussen = fill->GetKonturByIndex(0);
+    for (CFloatVect p : {CFloatVect(0, 0), CFloatVect(40, 0), CFloatVect(40, 30), CFloatVect(0, 30)}) {
+        aussen->Add(CSFloatVect(p, 2));
+    }
+    block->GetDataList()->AddTail(fill);
+    ASSERT_FALSE(fill->IsEmpty());
+    m_view.rechtecke.clear();
+    m_kontext.m_EditAuswahl.m_Insel = 3;
+    m_kontext.SelectForEdit(block, fill);
+    EXPECT_EQ(m_kontext.GetBlock(), block);
+    EXPECT_EQ(m_kontext.GetCurrentObject(), fill);
+    EXPECT_EQ(m_kontext.m_EditAuswahl.m_Insel, 0);
+    // No stitch-direction curves to select: back to point editing.
+    EXPECT_EQ(m_kontext.m_nStichlagenModus, kModusPunkte);
+    EXPECT_FALSE(m_view.rechtecke.empty());
+}
+
 // ---- the stitch number
 
 TEST_F(EingabeElementTest, StichNummerOfRawStitchesCountsUpToThePoint) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "EingabeUmgebung.h"
@@ -329,6 +331,67 @@ TEST_F(EingabeErstellenTest, CurrentPointHitTest) {
     m_kontext.m_nStichModus = 1;
     EXPECT_FALSE(m_kontext.HitCurrentPoint(um));
     EXPECT_FALSE(m_kontext.CanContinue());
+}
+
+TEST_F(EingabeErstellenTest, PointFormOfTheElementsCurrentPoint) {
+    m_kontext.m_nEingabeArt = kEingabeLinie;
+    CDataObject* linie = Erstelle(CFloatVect(0, 0));
+    ASSERT_NE(linie, nullptr);
+    m_kontext.SetElement(m_block);
+    for (CFloatVect p : {CFloatVect(0, 0), CFloatVect(10, 0), CFloatVect(20, 5)}) {
+        ASSERT_TRUE(linie->InsertPunkt(&m_kontext, p));
+    }
+    ASSERT_EQ(m_kontext.GetPunktTyp(), 1);  // input as curves
+    m_view.hints.clear();
+    m_view.geaendert = -1;
+    m_kontext.SetForm(0);
+    EXPECT_EQ(m_kontext.GetPunktTyp(), 0);
+    EXPECT_EQ(m_view.geaendert, TRUE);
+    // Erased before the change and drawn after it (repaint areas).
+    EXPECT_EQ(m_view.hints, (std::vector<int>{kHintRegion, kHintRegion}));
+    EXPECT_EQ(m_kontext.m_wRunningForm & 3, 1);
+
+    EXPECT_FALSE(m_kontext.GetEcke());
+    m_kontext.SetEcke(TRUE);
+    EXPECT_TRUE(m_kontext.GetEcke());
+
+    m_view.hints.clear();
+    EXPECT_FALSE(m_kontext.GetGeschlossen());
+    m_kontext.SetGeschlossen(TRUE);
+    EXPECT_TRUE(m_kontext.GetGeschlossen());
+    EXPECT_NE(std::find(m_view.hints.begin(), m_view.hints.end(), kHintBaustein),
+              m_view.hints.end());  // the block is redrawn
+    EXPECT_EQ(m_kontext.m_wRunningForm & 4, 4);
+
+    // In stitch mode the element keeps its form; only the words change.
+    m_kontext.m_nStichModus = 1;
+    m_view.hints.clear();
+    m_kontext.SetForm(1);
+    EXPECT_TRUE(m_view.hints.empty());
+    EXPECT_FALSE(m_kontext.GetEcke());
+    m_kontext.m_nStichModus = 0;
+    EXPECT_EQ(m_kontext.GetPunktTyp(), 0);
+}
+
+TEST_F(EingabeErstellenTest, GetPunktIsTheCurrentPointInTheDesign) {
+    m_block->SetOriginRaw(CFloatVect(100, 50));
+    CStichObject* stiche = RoheStiche(m_block, 4, CFloatVect(3, 4));
+    m_kontext.m_Position = CFloatVect(-7, -7);
+    CFloatVect p;
+    m_kontext.GetPunkt(p);
+    EXPECT_EQ(p, CFloatVect(-7, -7));  // no element: the drawing position
+    Waehle(m_block, stiche);
+    m_kontext.m_EditAuswahl.m_PunktIndex = 2;
+    m_kontext.GetPunkt(p);
+    CFloatVect imObjekt;
+    ASSERT_TRUE(stiche->GetStichPos(&m_kontext, &imObjekt, TRUE));
+    EXPECT_EQ(p, imObjekt + CFloatVect(100, 50));
+}
+
+TEST_F(EingabeErstellenTest, LoadStandardStichartenKeepsTheInputCommand) {
+    m_kontext.m_nEingabeArt = kEingabeGegliedert;
+    m_kontext.LoadStandardSticharten();
+    EXPECT_EQ(m_kontext.m_nEingabeArt, kEingabeGegliedert);
 }
 
 }  // namespace
