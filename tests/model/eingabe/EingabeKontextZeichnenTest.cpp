@@ -4,6 +4,7 @@
 
 #include "EingabeUmgebung.h"
 #include "model/FreihandEinstellungen.h"
+#include "model/running/RunningObject.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Region.h"
 
@@ -109,6 +110,53 @@ TEST_F(EingabeZeichnenTest, RepaintAreaOfTheObjectAndItsNeighbours) {
         EXPECT_LE(view.box.Width() * view.box.Height(), 45 * 25);
         EXPECT_EQ(m_kontext.GetCurrentObject(), mitte);  // the view's context did not move
         EXPECT_EQ(m_kontext.m_EditAuswahl.m_PunktIndex, f.punkt);
+    }
+}
+
+TEST_F(EingabeZeichnenTest, QuickDrawTwoRepaintsWholeOutlineObjects) {
+    WriteProfileInt("Einstellungen", "QuickDraw", 2);
+    struct RegionView : FakeView {
+        void UpdateAllViews(int hint, CObject* object) override {
+            FakeView::UpdateAllViews(hint, object);
+            if (auto* region = dynamic_cast<CRgn*>(object)) {
+                region->GetRgnBox(&box);
+            }
+        }
+        CRect box;
+    } view;
+    view.design = &m_design;
+    m_kontext.SetView(&view);
+    CDatenBaustein* block = m_design.NeuerBlock(CFloatVect(100, 50));
+    auto* linie = new CRunningObject();
+    linie->SetStartpunkt(CFloatVect(0, 0));
+    linie->ExtendBounds(CFloatVect(60, 30));
+    block->GetDataList()->AddTail(linie);
+    // Raw stitches alone in a block of their own over the same place.
+    CDatenBaustein* rohBlock = m_design.NeuerBlock(CFloatVect(100, 50));
+    CStichObject* roh = RoheStiche(rohBlock, 70, CFloatVect(0, 29));
+    struct Fall {
+        const char* name;
+        CDatenBaustein* block;
+        CDataObject* object;
+        int stichModus;
+        bool ganz;  // the whole object, not only its current point
+    };
+    const Fall faelle[] = {
+        {"running line", block, linie, 0, true},
+        {"running line in stitch mode", block, linie, 1, false},
+        {"raw stitches", rohBlock, roh, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Waehle(f.block, f.object);
+        m_kontext.m_nStichModus = f.stichModus;
+        m_kontext.m_EditAuswahl.m_PunktIndex = 0;
+        m_kontext.m_pObject = f.object;
+        view.hints.clear();
+        view.box = CRect();
+        m_kontext.DrawElement(0);
+        ASSERT_FALSE(view.hints.empty());
+        EXPECT_EQ(view.box.PtInRect(CPoint(159, 79)), f.ganz);
     }
 }
 
