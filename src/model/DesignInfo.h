@@ -3,10 +3,16 @@
 // interface the design document implements. The serialisers reach it through
 // the archive's document; the element input context through its view.
 
+#include "geometry/FloatVect.h"
 #include "platform/core/Types.h"
 
+// The bits of the end choice that give the design an end point.
+constexpr int kEndeMitPunkt = 0x200F;
+
 class CArchive;
+class CKopfSelektionArray;
 class CMaschinenZustand;
+class CObList;
 
 class CDesignInfo {
 public:
@@ -20,6 +26,22 @@ public:
     virtual BOOL IsSticheGespeichert() const = 0;
     // The design's initial machine state.
     virtual const CMaschinenZustand& GetAnfangszustand() const = 0;
+
+    // ---- what the element input context asks of the design
+    // The top level of the block list (data blocks, groups, pictures ...);
+    // null for a design without one.
+    virtual const CObList* GetBausteinListe() const { return nullptr; }
+    // The data blocks in stitch order.
+    virtual const CObList* GetStichfolge() const { return nullptr; }
+    // The machine kind (1: multi-head) and the head-selection table.
+    virtual int GetMaschinenArt() const { return 0; }
+    virtual const CKopfSelektionArray* GetKopfSelektionen() const { return nullptr; }
+    // The start choice (0: none) and the end choice (an end point when
+    // kEndeMitPunkt is set in it), with their points.
+    virtual int GetStartWahl() const { return 0; }
+    virtual CFloatVect GetStartPunkt() const { return CFloatVect(); }
+    virtual int GetEndWahl() const { return 0; }
+    virtual CFloatVect GetEndPunkt() const { return CFloatVect(); }
 };
 
 // The design behind the archive's document, or null when the archive has no

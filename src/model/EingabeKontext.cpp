@@ -88,6 +88,7 @@ void CEingabeKontext::SetElement(CDatenBaustein* block) {
         FinishBlock();
     }
     m_pBlock = block;
+    MerkeBlockIds();
     if (m_pView != nullptr) {
         m_pView->NotifyElementBlock(this, block);
     }

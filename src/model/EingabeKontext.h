@@ -22,6 +22,8 @@
 class CDataObject;
 class CEingabeView;
 class CObject;
+class CDesignInfo;
+struct EingabePosition;
 
 // Input commands (the ids of their commands).
 enum EingabeArt : uint16_t {
@@ -359,4 +361,88 @@ private:
 private:
     // The design view or, in the alphabet editor, its view.
     CEingabeView* Owner() const { return m_pView != nullptr ? m_pView : m_pFenster; }
+
+    // ---- element identity, snapshots, creation, point form, drawing and the
+    // machine state at the position (model/eingabe/)
+public:
+    // The alphabet editor's context: no element, structured input, no
+    // owning design view, no stitch mode, no template and no running macro.
+    void InitAlphabet();
+    // A complex fill of the letter block becomes the element in the edit
+    // mode held (first stitch layer or cut selected, else back to mode 0).
+    void SelectForEdit(CDatenBaustein* block, CDataObject* object);
+    // Replaces the current object in its block; the old one is deleted.
+    BOOL ReplaceObject(CDataObject* object);
+    // Whether the element still exists (its block still in the design with
+    // the same serial id); otherwise the element is forgotten.
+    BOOL CheckElement(BOOL reselect);
+    uint32_t GetBlockId() const;
+    int GetObjectIndex() const;
+    uint32_t GetNeighbourBlockId() const;
+    int GetSavedObjectIndex() const;
+    void SavePosition(EingabePosition& position) const;
+    void RestorePosition(const EingabePosition& position);
+    // The element takes the defined values; the context's set merges them.
+    void ApplyParameter(const CParaSatz& set);
+    // Stitches from the start of the design up to the current position.
+    int GetStichNummer();
+
+    // The input command; the stitch-programming bar's lists follow a change
+    // of the stitch-type family (or always when forced).
+    uint16_t GetEingabeArt(BOOL force = FALSE);
+    void LoadStandardSticharten();
+    using CParaSatz::SaveStichart;
+    BOOL SaveStichart();
+    // The object for the first input point at punkt (relative to the
+    // block), now the current object; null when none is made.
+    CDataObject* CreateElement(CFloatVect punkt);
+    BOOL NewPart();
+    // Point form codes: bit 0 the first rail (or only line) is a curve,
+    // bit 1 the second rail.
+    void SetForm(int code);
+    int GetPunktTyp();
+    void SetEcke(BOOL corner);
+    BOOL GetEcke();
+    void SetGeschlossen(BOOL closed);
+    BOOL GetGeschlossen();
+    void GetPunkt(CFloatVect& out);
+    BOOL HitCurrentPoint(const CRect& rect);
+    BOOL CanContinue() const;
+    BOOL IsTeilungslinieGewaehlt() const;
+
+    // Draws (mode 0) or erases (modes 1 and 2) the element; 0 without owner.
+    int DrawElement(int mode);
+
+    // The value of a machine function in the machine state (0 for codes
+    // that carry none).
+    int GetMaschinenFunktion(int code) const;
+    int GetNadel() const;
+    // Pending needle and boring changes are dropped; their old values return.
+    void DropPending();
+    using CDarstellungsKontext::GetErsterKopf;
+    int GetErsterKopf(int kopfSelektion) const;
+    BOOL IsLaserBetrieb() const;
+
+private:
+    // The block and the serial id it had when it became current, so that
+    // a new block at a freed address is not taken for it.
+    const CBaustein* m_pGeprueftBlock = nullptr;
+    int m_nGeprueftBlockId = 0;
+    const CBaustein* m_pGeprueftNachbar = nullptr;
+    int m_nGeprueftNachbarId = 0;
+    void MerkeBlockIds();
+    // The block of the design's top level at that address with that id.
+    CBaustein* FindeImDesign(const CBaustein* block, const CBaustein* gemerkt, int gemerkteId) const;
+    const CDesignInfo* Design() const;
+    // The input kinds.
+    bool IsSatinEingabe() const;
+    bool IsFlaechenEingabe() const;
+    // Steps of GetStichNummer and DrawElement.
+    int ZaehleBlock(CEingabeKontext& lokal, CDatenBaustein* block);
+    void ZeichneDirekt(int mode);
+    void MeldeBereich(int mode);
+    CFloatRect ObjektBereich(CEingabeKontext& kopie, int quickDraw) const;
+    // A context that tries a step: the element, its part selection and the
+    // modes, without owner, so that the view's own context stays as it is.
+    void KopiereNach(CEingabeKontext& kopie) const;
 };

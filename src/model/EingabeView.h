@@ -6,10 +6,14 @@
 // Alt keys. The design views and the alphabet editor view implement it; a
 // context without an owning view does without.
 
+#include <cstdint>
+
 #include "geometry/FloatRect.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
 
+class CDarstellungsKontext;
+class CDC;
 class CDataObject;
 class CDatenBaustein;
 class CDesignEinstellungen;
@@ -74,6 +78,24 @@ public:
     // A context made the block its current one; the view shows the block
     // bar when the context is its own.
     virtual void NotifyElementBlock(const CEingabeKontext* /*context*/, CDatenBaustein* /*block*/) {}
+
+    // ---- drawing the element and the bar's lists
+    // The letter block the alphabet editor edits; null in a design view.
+    virtual CDatenBaustein* GetBuchstabenBlock() const { return nullptr; }
+    virtual COLORREF GetHintergrundFarbe() const { return RGB(255, 255, 255); }
+    // The display flags the view draws its design with.
+    virtual DWORD GetDisplayFlags() const { return 0; }
+    // A device context of the window mapped from design coordinates, with
+    // the design's palette realised; null when the window has none. Given
+    // back with ReleaseElementDC.
+    virtual CDC* GetElementDC() { return nullptr; }
+    virtual void ReleaseElementDC(CDC* /*dc*/) {}
+    // The sequin settings of the document (or the program's) into a
+    // drawing context.
+    virtual void PreparePailletten(CDarstellungsKontext* /*context*/) {}
+    // The stitch-programming bar, when it is the main frame's parameter
+    // bar, refills its stitch-type lists for the input command.
+    virtual void RefillStichartListen(uint16_t /*command*/) {}
 };
 
 // The design view of the active frame, null when there is none. The shell

@@ -330,8 +330,10 @@ int CDatenBaustein::DrawEditElement(CDC* dc, CEingabeKontext* context, CFloatVec
                 von = static_cast<CStichObject*>(p)->GetStichPosition(-1) + m_Origin;
             }
             context->DrawStich(dc, von, current->GetRoundedPos(m_Origin), 0);
+            // Without an object before it the joint is the previous block's,
+            // which the input context draws.
+            r &= ~1;
         }
-        r &= ~1;
     }
     if ((r & 2) != 0) {
         CDataObject* q = m_Objects.GetNextObject(current);
@@ -340,8 +342,8 @@ int CDatenBaustein::DrawEditElement(CDC* dc, CEingabeKontext* context, CFloatVec
         }
         if (q != nullptr) {
             context->DrawStich(dc, current->GetRoundedEnd(m_Origin), q->GetRoundedPos(m_Origin), 0);
+            r &= ~2;
         }
-        r &= ~2;
     }
     return r;
 }
