@@ -181,9 +181,10 @@ BOOL CEingabeKontext::SetzeInselWerte(int kind, int first, int second) {
     return TRUE;
 }
 
-void CEingabeKontext::ZeichneElementAenderung(int /*mode*/) {
-    // Erasing and drawing both come down to repainting the element's area.
-    InvalidateElement();
+void CEingabeKontext::ZeichneElementAenderung(int mode) {
+    // Erased before the change (1, 2) and drawn after it (0), directly or as
+    // repaint areas, as the QuickDraw setting asks.
+    DrawElement(mode);
 }
 
 // ---- division

@@ -509,12 +509,12 @@ TEST_F(KontextParameter, SatinWidthIsErasedAndDrawnAroundTheChange) {
     Element(satin);
     const int32_t alt = k.GetBreite();
     EXPECT_EQ(alt, satin->GetBreite());
-    const int vorher = view.ganzesFenster + int(view.rechtecke.size());
+    const size_t vorher = view.hints.size();
     k.SetBreite(uint16_t(alt + 20));
     EXPECT_EQ(satin->GetBreite(), alt + 20);
     EXPECT_EQ(view.geaendert, TRUE);
-    // Once to erase and once to draw.
-    EXPECT_EQ(view.ganzesFenster + int(view.rechtecke.size()), vorher + 2);
+    // Once to erase and once to draw: two repaint areas reported to the views.
+    EXPECT_EQ(view.hints.size(), vorher + 2);
 }
 
 TEST_F(KontextParameter, TemplateActiveWithANameAndBitSevenClear) {
