@@ -36,6 +36,13 @@ public:
     int CollectLeafIds(CDWordArray& ids) const;
     void CollectLeafList(CObList& list) const;
     void ResetTransformAll();
+    // Takes the source's children (the source is emptied) as plain blocks:
+    // data blocks, letters and frames become plain data blocks without
+    // connections, groups are converted in turn, empty data blocks dropped;
+    // each new block takes the old one's place in the stitch order and the
+    // design-block list. A converted group of one child is dissolved. 1.
+    int ConvertToPlainBlocks(CGruppe& source, CBausteinList& stitchOrder,
+                             CBausteinList& designBlocks);
     CBausteinList& GetChildren() { return m_Children; }
     const CBausteinList& GetChildren() const { return m_Children; }
 

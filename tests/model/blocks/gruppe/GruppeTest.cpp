@@ -314,3 +314,50 @@ TEST_F(Gruppe, ParentIdsAndInsertionAtTheGroupsOwnId) {
 }
 
 }  // namespace
+
+namespace {
+
+using listen_test::MerkBlock;
+using listen_test::TextGruppe;
+
+class GruppeUmwandlung : public ModelUmgebung {};
+
+TEST_F(GruppeUmwandlung, ATextOfOneLetterBecomesAGroupOfOnePlainDataBlock) {
+    // text { line { letter, empty letter } }, the letters in the stitch order.
+    auto* text = new TextGruppe(kTypText);
+    auto* line = new TextGruppe(kTypZeile);
+    auto* letter = new MerkBlock("L", nullptr, {5, 5}, kTypBuchstabe);
+    auto* fill = new CStichObject(kObjektFlaeche);
+    fill->GetStiche().Add(CSFloatVect(0, 0, 0));
+    letter->GetDataList()->AddTail(fill);
+    auto* empty = new MerkBlock("E", nullptr, {9, 9}, kTypBuchstabe);
+    line->GetChildren().AddTail(letter);
+    line->GetChildren().AddTail(empty);
+    text->GetChildren().AddTail(line);
+    CBausteinList designBlocks;
+    designBlocks.AddTail(text);
+    CBausteinList stitchOrder;
+    stitchOrder.AddTail(letter);
+    stitchOrder.AddTail(empty);
+
+    auto* result = new CGruppe;
+    EXPECT_EQ(result->ConvertToPlainBlocks(*text, stitchOrder, designBlocks), 1);
+    EXPECT_TRUE(text->IsEmpty());
+    ASSERT_EQ(result->GetCount(), 1);
+    CBaustein* plain = result->GetFirstBaustein();
+    EXPECT_EQ(typeid(*plain), typeid(CDatenBaustein));
+    EXPECT_EQ(plain->GetTyp(), kTypNormal);
+    EXPECT_FALSE(static_cast<CDatenBaustein*>(plain)->IsConnectionEnabled());
+    EXPECT_EQ(static_cast<CDatenBaustein*>(plain)->GetDataList()->GetCount(), 1);
+    EXPECT_EQ(plain->GetOrigin().x, 5.0f);
+    // The stitch order holds the new block in the letter's place, and the
+    // dropped empty letter nowhere.
+    ASSERT_EQ(stitchOrder.GetCount(), 1);
+    EXPECT_EQ(stitchOrder.GetHead(), plain);
+    designBlocks.Replace(text, result);
+    delete text;
+    designBlocks.DeleteAll();
+    stitchOrder.RemoveAll();
+}
+
+}  // namespace
