@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "../../ModelUmgebung.h"
@@ -26,6 +27,16 @@ protected:
             out.push_back(l.GetNextBaustein(pos));
         }
         return out;
+    }
+    // The list { group { child }, top }.
+    std::tuple<CGruppe*, CBaustein*, CBaustein*> GruppeUndBlock() {
+        auto* group = new CGruppe;
+        CBaustein* child = Kasten({0, 0});
+        group->GetChildren().AddTail(child);
+        CBaustein* top = Kasten({5, 0});
+        list.AddTail(group);
+        list.AddTail(top);
+        return {group, child, top};
     }
     CDatenBaustein* Daten(short number) {
         auto* b = new CDatenBaustein();
@@ -85,12 +96,7 @@ TEST_F(BausteinListe, TheBaseRemovalFromAListReachesIntoAGroup) {
 }
 
 TEST_F(BausteinListe, InsertionFindsItsPlaceAtTopLevelAndInsideGroups) {
-    auto* group = new CGruppe;
-    CBaustein* child = Kasten({0, 0});
-    group->GetChildren().AddTail(child);
-    CBaustein* top = Kasten({5, 0});
-    list.AddTail(group);
-    list.AddTail(top);
+    auto [group, child, top] = GruppeUndBlock();
     CBaustein* before = Kasten({1, 0});
     CBaustein* after = Kasten({2, 0});
     EXPECT_EQ(list.InsertBefore(child, before), 1);
@@ -134,12 +140,7 @@ TEST_F(BausteinListe, ReplaceOverwritesInPlaceAlsoInsideGroups) {
 }
 
 TEST_F(BausteinListe, IdsAreFoundAtTopLevelOrInsideGroupsAndZeroNever) {
-    auto* group = new CGruppe;
-    CBaustein* child = Kasten({0, 0});
-    group->GetChildren().AddTail(child);
-    CBaustein* top = Kasten({5, 0});
-    list.AddTail(group);
-    list.AddTail(top);
+    auto [group, child, top] = GruppeUndBlock();
 
     EXPECT_EQ(list.FindById(child->GetId(), false), nullptr);
     EXPECT_EQ(list.FindById(child->GetId(), true), child);
