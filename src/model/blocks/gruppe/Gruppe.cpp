@@ -143,6 +143,11 @@ void CGruppe::Serialize(CArchive& ar) {
         WORD version = 0;
         ar >> version;  // not used: every group record has one form
     }
+    if (ar.IsStoring()) {
+        m_Children.Serialize(ar);
+        return;
+    }
+    CGruppenLadeRahmen rahmen(this);
     m_Children.Serialize(ar);
 }
 

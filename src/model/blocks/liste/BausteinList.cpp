@@ -9,6 +9,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/WordArrays.h"
 
+#include <unordered_set>
+
 IMPLEMENT_SERIAL(CBausteinList, CObList, 1)
 
 namespace {
@@ -81,6 +83,54 @@ bool TakesPart(const CBaustein* block) {
 
 // ---- storage ---------------------------------------------------------------
 
+namespace {
+
+// What the outermost list or group being loaded on this thread has read:
+// every block, the depth of the groups whose children are being read, and
+// the group whose record has just been read completely.
+struct LadeSitzung {
+    std::unordered_set<const CBaustein*> gelesen;
+    int offen = 0;
+    int gruppen = 0;
+    const CBaustein* frisch = nullptr;
+};
+thread_local LadeSitzung g_Sitzung;
+
+// Opens the session with the outermost load and closes it with it, also
+// when reading raises, so that no stale pointer outlives it.
+class SitzungsRahmen {
+public:
+    SitzungsRahmen() { ++g_Sitzung.offen; }
+    ~SitzungsRahmen() {
+        if (--g_Sitzung.offen == 0) {
+            g_Sitzung.gelesen.clear();
+            g_Sitzung.frisch = nullptr;
+        }
+    }
+    SitzungsRahmen(const SitzungsRahmen&) = delete;
+    SitzungsRahmen& operator=(const SitzungsRahmen&) = delete;
+};
+
+}  // namespace
+
+CGruppenLadeRahmen::CGruppenLadeRahmen(const CBaustein* group) : m_pGroup(group) {
+    if (g_Sitzung.gruppen >= kMaxGruppenTiefe) {
+        throw CArchiveException(CArchiveException::badIndex);
+    }
+    ++g_Sitzung.offen;
+    ++g_Sitzung.gruppen;
+    g_Sitzung.gelesen.insert(group);
+}
+
+CGruppenLadeRahmen::~CGruppenLadeRahmen() {
+    --g_Sitzung.gruppen;
+    g_Sitzung.frisch = m_pGroup;
+    if (--g_Sitzung.offen == 0) {
+        g_Sitzung.gelesen.clear();
+        g_Sitzung.frisch = nullptr;
+    }
+}
+
 void CBausteinList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteCount(DWORD_PTR(GetCount()));
@@ -89,13 +139,17 @@ void CBausteinList::Serialize(CArchive& ar) {
         }
         return;
     }
+    SitzungsRahmen rahmen;
     const DWORD_PTR count = ar.ReadCount();
     EnsureCountFits(ar, count, kKleinsterBlockSatz);
     for (DWORD_PTR i = 0; i < count; ++i) {
+        g_Sitzung.frisch = nullptr;
         auto* block = static_cast<CBaustein*>(ar.ReadObject(RUNTIME_CLASS(CBaustein)));
-        // A back-reference to a block already here would be deleted twice
-        // by the owner.
-        if (block == nullptr || Find(block) != nullptr) {
+        // A group just read registered itself while its children were read;
+        // any block met again is a back-reference that its owners would
+        // delete twice, or a group that would hold itself.
+        const bool frischeGruppe = block != nullptr && block == g_Sitzung.frisch;
+        if (block == nullptr || (!frischeGruppe && !g_Sitzung.gelesen.insert(block).second)) {
             throw CArchiveException(CArchiveException::badIndex);
         }
         AddTail(block);

@@ -147,6 +147,24 @@ private:
     bool SortiereAb(POSITION start, Vor vor);
 };
 
+// Guards the loading of a group's children from an archive: while it lives
+// the group counts as read, so that a child record referring back to the
+// group or to any block read before is refused (the owners would delete it
+// twice, or a group would hold itself), and nesting deeper than
+// kMaxGruppenTiefe is refused, so that a hostile file cannot exhaust the
+// stack. Both refusals raise CArchiveException::badIndex.
+class CGruppenLadeRahmen {
+public:
+    static constexpr int kMaxGruppenTiefe = 64;
+    explicit CGruppenLadeRahmen(const CBaustein* group);
+    ~CGruppenLadeRahmen();
+    CGruppenLadeRahmen(const CGruppenLadeRahmen&) = delete;
+    CGruppenLadeRahmen& operator=(const CGruppenLadeRahmen&) = delete;
+
+private:
+    const CBaustein* m_pGroup;
+};
+
 // Block kinds the list tells apart.
 bool IsDatenBaustein(const CBaustein* block);
 // A letter (kind 3 or 6) whose text is a single blank.

@@ -112,3 +112,78 @@ TEST_F(BausteinListArchiv, ForeignObjectsAndRepeatedBlocksAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+class BausteinListArchivSicher : public BausteinListArchiv {
+protected:
+    // Loads into a fresh list; whether it was refused. The list is emptied.
+    static bool Abgelehnt(FakeDesign& design, const Bytes& bytes) {
+        CBausteinList loaded;
+        bool refused = false;
+        try {
+            Load(design, bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        } catch (const CArchiveException& e) {
+            refused = e.m_cause == CArchiveException::badIndex;
+        }
+        loaded.DeleteAll();
+        return refused;
+    }
+    // A chain of groups, depth deep, around one block.
+    static CGruppe* Kette(int depth) {
+        auto* top = new CGruppe;
+        CGruppe* g = top;
+        for (int i = 1; i < depth; ++i) {
+            auto* inner = new CGruppe;
+            g->GetChildren().AddTail(inner);
+            g = inner;
+        }
+        g->GetChildren().AddTail(Kasten({0, 0}));
+        return top;
+    }
+};
+
+TEST_F(BausteinListArchivSicher, NestingIsBoundedSoThatAFileCannotExhaustTheStack) {
+    FakeDesign design(1, FALSE);
+    for (int depth : {CGruppenLadeRahmen::kMaxGruppenTiefe, CGruppenLadeRahmen::kMaxGruppenTiefe + 1}) {
+        CBausteinList list;
+        list.AddTail(Kette(depth));
+        const Bytes bytes = Store(design, [&](CArchive& ar) { list.Serialize(ar); });
+        EXPECT_EQ(Abgelehnt(design, bytes), depth > CGruppenLadeRahmen::kMaxGruppenTiefe) << depth;
+        list.DeleteAll();
+    }
+}
+
+TEST_F(BausteinListArchivSicher, ABlockMetTwiceOrAGroupInsideItselfIsRefused) {
+    FakeDesign design(1, FALSE);
+    // Two groups sharing one child.
+    CBaustein* shared = Kasten({0, 0});
+    CGruppe a;
+    CGruppe b;
+    a.GetChildren().AddTail(shared);
+    b.GetChildren().AddTail(shared);
+    CBausteinList both;
+    both.AddTail(&a);
+    both.AddTail(&b);
+    const Bytes sharedBytes = Store(design, [&](CArchive& ar) { both.Serialize(ar); });
+    // A group among its own children.
+    CGruppe self;
+    self.GetChildren().AddTail(&self);
+    CBausteinList selfList;
+    selfList.AddTail(&self);
+    const Bytes selfBytes = Store(design, [&](CArchive& ar) { selfList.Serialize(ar); });
+    self.GetChildren().RemoveAll();
+    b.GetChildren().RemoveAll();
+    both.RemoveAll();
+    selfList.RemoveAll();
+
+    EXPECT_TRUE(Abgelehnt(design, sharedBytes));
+    EXPECT_TRUE(Abgelehnt(design, selfBytes));
+    // After a refusal the next load starts afresh.
+    CBausteinList fine;
+    fine.AddTail(Kette(3));
+    EXPECT_FALSE(Abgelehnt(design, Store(design, [&](CArchive& ar) { fine.Serialize(ar); })));
+    fine.DeleteAll();
+}
+
+}  // namespace
