@@ -361,3 +361,50 @@ TEST_F(GruppeUmwandlung, ATextOfOneLetterBecomesAGroupOfOnePlainDataBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child that counts the operations it was asked to do.
+class ZaehlKind : public CBaustein {
+public:
+    int NotifyChildren() override { return ++calls; }
+    int NotifyChildrenWithArg(int) override { return ++calls; }
+    int RemoveStitchesInRange(int, int) override { return ++calls; }
+    int ProcessRawStitches(int, int, int) override { return ++calls; }
+    int ApplyParameters(CParaSatz*) override { return ++calls; }
+    int Reverse() override { return ++calls; }
+    int UniteChildBoxes(int, int, int) override { return ++calls; }
+    int calls = 0;
+};
+
+class GruppeWeitergabe : public ModelUmgebung {};
+
+TEST_F(GruppeWeitergabe, ChildOperationsReachEveryChildAndMarkTheGroupModified) {
+    struct Fall {
+        const char* name;
+        int (*call)(CGruppe&);
+    };
+    const Fall faelle[] = {
+        {"NotifyChildren", [](CGruppe& g) { return g.NotifyChildren(); }},
+        {"NotifyChildrenWithArg", [](CGruppe& g) { return g.NotifyChildrenWithArg(3); }},
+        {"RemoveStitchesInRange", [](CGruppe& g) { return g.RemoveStitchesInRange(1, 2); }},
+        {"ProcessRawStitches", [](CGruppe& g) { return g.ProcessRawStitches(1, 2, 3); }},
+        {"ApplyParameters", [](CGruppe& g) { return g.ApplyParameters(nullptr); }},
+        {"Reverse", [](CGruppe& g) { return g.Reverse(); }},
+        {"UniteChildBoxes", [](CGruppe& g) { return g.UniteChildBoxes(1, 2, 3); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CGruppe g;
+        auto* a = new ZaehlKind;
+        auto* b = new ZaehlKind;
+        g.GetChildren().AddTail(a);
+        g.GetChildren().AddTail(b);
+        EXPECT_EQ(fall.call(g), 0);
+        EXPECT_EQ(a->calls, 1);
+        EXPECT_EQ(b->calls, 1);
+        EXPECT_TRUE(g.IsModified());
+    }
+}
+
+}  // namespace

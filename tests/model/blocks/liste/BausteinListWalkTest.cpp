@@ -135,6 +135,15 @@ TEST_F(BausteinListWalk, ARectangleFindsTheDataBlockUnderIt) {
     EXPECT_EQ(list.FindDataBlockAt(&context, CRect(-2, -2, 2, 2)), first);
 }
 
+TEST_F(BausteinListWalk, NeedleStatusIsReplayedThroughEveryDataBlock) {
+    Add(Block({Rohstiche({{0, 0}, {10, 0}})}));
+    list.AddTail(listen_test::Kasten({0, 0}));
+    CDatenBaustein* last = Add(Block({Rohstiche({{10, 0}, {20, 0}})}));
+    CEingabeKontext context;
+    list.UpdateNadelStatus(&context);
+    EXPECT_EQ(context.GetBlock(), last);
+}
+
 // ---- drawing -----------------------------------------------------------------
 
 class ZeichenBlock : public listen_test::MerkBlock {
