@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "../../ModelUmgebung.h"
 #include "../../darstellung/DarstellungsBild.h"
@@ -14,7 +16,10 @@
 #include "model/EingabeKontext.h"
 #include "model/StichDaten.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/SymbolGlyph.h"
 #include "model/funktionen/NadelStopListe.h"
+#include "platform/gdi/DibSection.h"
+#include "platform/gdi/Resources.h"
 
 namespace {
 
@@ -187,6 +192,43 @@ TEST_F(BausteinListWalk, ABlockOutsideTheClipStillMovesThePenToItsEnd) {
     EXPECT_EQ(context.m_Position.x, 260.0f);
     EXPECT_EQ(context.m_Position.y, 230.0f);
     EXPECT_EQ(bild.dc.GetCurrentPosition(), CPoint(260, 230));
+}
+
+// A symbol strip of black cells, so that every symbol drawn shows.
+void SchwarzerStreifen() {
+    constexpr int breite = kSymbolSpalten * kSymbolZelleBreite;
+    constexpr int hoehe = kSymbolZeilen * kSymbolZelleHoehe;
+    constexpr int zeile = (breite * 3 + 3) / 4 * 4;
+    BITMAPINFOHEADER kopf{};
+    kopf.biSize = sizeof kopf;
+    kopf.biWidth = breite;
+    kopf.biHeight = hoehe;
+    kopf.biPlanes = 1;
+    kopf.biBitCount = 24;
+    kopf.biSizeImage = DWORD(zeile) * hoehe;
+    std::vector<uint8_t> dib(sizeof kopf + size_t(zeile) * hoehe, 0);
+    std::memcpy(dib.data(), &kopf, sizeof kopf);
+    gdi::AddBitmapResource(gdi::ModuleHandle(gdi::kProgramModule), kSymbolBitmap, dib.data(),
+                           dib.size());
+}
+
+TEST_F(BausteinListWalk, TheFirstBlockShowsNoStartSymbolAndBlocksOutsideTheClipNone) {
+    SchwarzerStreifen();
+    DarstellungsBild bild(200, 100);
+    constexpr int kBlockStart = 0x2000;
+    const int zelle = kSymbolZelleBreite * kSymbolZelleHoehe;
+    list.DrawFunctionSymbols(&bild.dc, CNeedleSet(-1), kBlockStart);
+    EXPECT_EQ(bild.Gesetzt(), 0);
+    Add(Block({Rohstiche({{10, 60}, {30, 60}})}));
+    Add(Block({Rohstiche({{100, 60}, {120, 60}})}));
+    list.DrawFunctionSymbols(&bild.dc, CNeedleSet(-1), kBlockStart);
+    EXPECT_EQ(bild.Gesetzt(), zelle);
+    EXPECT_EQ(bild.Gesetzt(0, 0, 60, 100), 0);
+    // Outside the clip box the block only advances the walk.
+    bild.Leeren();
+    static_cast<CDatenBaustein*>(list.GetAt(1))->MoveBy(CFloatVect(1000, 0));
+    list.DrawFunctionSymbols(&bild.dc, CNeedleSet(-1), kBlockStart);
+    EXPECT_EQ(bild.Gesetzt(), 0);
 }
 
 }  // namespace
