@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../../FakeView.h"
 #include "../../ModelUmgebung.h"
 #include "../liste/ListenBausteine.h"
 #include "model/EingabeKontext.h"
@@ -404,6 +405,45 @@ TEST_F(GruppeWeitergabe, ChildOperationsReachEveryChildAndMarkTheGroupModified) 
         EXPECT_EQ(a->calls, 1);
         EXPECT_EQ(b->calls, 1);
         EXPECT_TRUE(g.IsModified());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+FakeView* s_ansicht = nullptr;
+CEingabeView* AktiveAnsicht() {
+    return s_ansicht;
+}
+
+class GruppeGriffe : public ModelUmgebung {
+protected:
+    void SetUp() override {
+        ModelUmgebung::SetUp();
+        s_ansicht = &m_view;
+        SetActiveVuqViewLookup(&AktiveAnsicht);
+    }
+    void TearDown() override {
+        s_ansicht = nullptr;
+        SetActiveVuqViewLookup(nullptr);
+        ModelUmgebung::TearDown();
+    }
+    FakeView m_view;
+};
+
+TEST_F(GruppeGriffe, GroupsOnAHelpLineOfferOnlyTheMoveHandle) {
+    const CFloatVect corner2(110, 60);
+    for (short childKind : {kTypNormal, kTypTextAufLinie}) {
+        CGruppe g;
+        g.GetChildren().AddTail(new MerkBlock("t", nullptr, {10, 10}, childKind));
+        g.SetBox(CFloatVect(0, 0), CFloatVect(100, 50));
+        g.SetOriginRaw(CFloatVect(10, 10));
+        g.ResetTransform();
+        g.CycleSelection(-2);
+        const int expected = childKind == kTypNormal ? kHandleCorner0 + 2 : kHandleInside;
+        EXPECT_EQ(g.HitTestHandle(corner2), expected) << childKind;
+        EXPECT_EQ(g.HitTestHandle(CFloatVect(-500, -500)), kHandleNone);
     }
 }
 
