@@ -53,6 +53,7 @@ void CBausteinList::GetGapVector(CFloatVect& gap, CDatenBaustein* a, CDatenBaust
     CFloatVect to;
     a->GetEndPoint(from);
     b->GetStartPoint(to);
+    b->ClipStartToFill(from, to);
     gap = to - from;
 }
 
