@@ -174,6 +174,10 @@ public:
     int32_t m_nStichVon = 0;
     int32_t m_nStichBis = 0;
     BYTE m_bPositionBekannt = 1;
+    // Block lists: the rectangle their drawing clips to (empty: the device
+    // context's clip box) and whether every block is drawn regardless.
+    CRect m_Zeichenbereich;
+    int32_t m_bAllesZeichnen = 0;
 
 private:
     // Pen style by the machine state: laser dotted or dashed; else solid for

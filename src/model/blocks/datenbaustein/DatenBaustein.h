@@ -179,6 +179,12 @@ public:
     virtual void AdjustEntry() {}
     virtual void AdjustExit() {}
 
+    // ---- the block list's gap measure (DatenBausteinFuellKante.cpp) --------
+    // Moves end to where the segment from start first crosses the outer
+    // contour of the block's first complex fill (in list order) that it
+    // crosses; false when it crosses none or the block is empty.
+    bool ClipStartToFill(const CFloatVect& start, CFloatVect& end) const;
+
     // ---- start, end and navigation (DatenBausteinNavigation.cpp) -----------
     // Rounded absolute first stitch of the first object; the rounded origin
     // for an empty block.

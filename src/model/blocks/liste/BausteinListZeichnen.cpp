@@ -1,0 +1,97 @@
+// The block list's extents and drawing: blocks outside the clip rectangle
+// are not drawn, but the drawing context still advances through them, so that
+// the connection line of the next visible block starts where they end.
+
+#include "geometry/GeoMath.h"
+#include "model/EingabeKontext.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "platform/gdi/DC.h"
+
+namespace {
+
+// The block-start symbol, which the first block of a list never shows.
+constexpr int kSymbolBlockStart = 0x2000;
+
+CPoint Gerundet(const CFloatVect& p) {
+    return CPoint(RoundToInt(p.x), RoundToInt(p.y));
+}
+
+}  // namespace
+
+void CBausteinList::GetBoundRect(CRect& rect, bool recalculate) {
+    rect = CRect(0, 0, 0, 0);
+    bool first = true;
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        CBaustein* e = GetNextBaustein(pos);
+        if (e->GetTyp() == kTypLeerzeichen) {
+            continue;
+        }
+        if (recalculate) {
+            e->RecalcExtents();
+        }
+        CRect own;
+        e->GetBoundRect(own);
+        own.OffsetRect(Gerundet(e->GetOrigin()));
+        if (first) {
+            rect = own;
+            first = false;
+        } else {
+            rect.UnionRect(&rect, &own);
+        }
+    }
+}
+
+int CBausteinList::Draw(CDC* dc, CDarstellungsKontext* context) {
+    CRect clip;
+    if (context != nullptr && !context->m_Zeichenbereich.IsRectEmpty()) {
+        clip = context->m_Zeichenbereich;
+    } else {
+        dc->GetClipBox(&clip);
+    }
+    if (context != nullptr) {
+        dc->MoveTo(Gerundet(context->m_Position));
+    }
+    const bool alle = context != nullptr && context->m_bAllesZeichnen != 0;
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        CBaustein* e = GetNextBaustein(pos);
+        if (IsSpaceLetter(e)) {
+            continue;
+        }
+        if (alle || e->IntersectsRect(clip)) {
+            e->Draw(dc, context);
+            continue;
+        }
+        auto* data = dynamic_cast<CDatenBaustein*>(e);
+        if (data != nullptr && context != nullptr) {
+            data->AdvanceContext(context);
+            dc->MoveTo(Gerundet(context->m_Position));
+        }
+    }
+    return 1;
+}
+
+void CBausteinList::DrawFunctionSymbols(CDC* dc, CNeedleSet needles, int mask) {
+    if (IsEmpty()) {
+        return;
+    }
+    CRect clip;
+    dc->GetClipBox(&clip);
+    CEingabeKontext context;
+    if (auto* first = dynamic_cast<CDatenBaustein*>(GetBaustein(GetHeadPosition()))) {
+        first->GetStartPoint(context.m_Position);
+    }
+    context.InitMaschinenZustand();
+    bool head = true;
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        CBaustein* e = GetNextBaustein(pos);
+        int m = e->IntersectsRect(clip) ? mask : 0;
+        if (head) {
+            m &= ~kSymbolBlockStart;
+            head = false;
+        }
+        if (auto* data = dynamic_cast<CDatenBaustein*>(e)) {
+            data->DrawFunctionSymbols(dc, &context, needles, DWORD(m));
+        }
+    }
+}
