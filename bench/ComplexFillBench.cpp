@@ -527,6 +527,21 @@ void BM_BerechneULMittelVerlaeufeGrosseForm(benchmark::State& state) {
     MittelVerlaeufe(state, cxshapes::GrosseForm);
 }
 
+// The shape decomposed and its first chain built from the first sub-block's
+// corner 0, for three underlay passes per pair edge.
+bool BildeErsteKette(benchmark::State& state, CCxOutlineParameter& parameter,
+                     CxOutlineStruct& record) {
+    if (!ZerlegeUndNummeriere(state, parameter, record)) {
+        return false;
+    }
+    parameter.m_ULKonturAnzahl = 3;
+    CSubBlockListOutl& liste = parameter.m_SubBlocks;
+    liste.m_pDurchgangEnde = liste.GetHead();
+    liste.m_DurchgangEndeEcke = 0;
+    liste.BildeKette(0);
+    return true;
+}
+
 // Decomposes and builds the first chain afresh each iteration (untimed);
 // times the pass planning of the centre-line underlay (three passes per pair
 // edge) over its fill order.
@@ -537,14 +552,10 @@ void MittelDurchgaenge(benchmark::State& state, Form form) {
     for (auto _ : state) {
         state.PauseTiming();
         CCxOutlineParameter parameter;
-        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+        if (!BildeErsteKette(state, parameter, *record)) {
             break;
         }
-        parameter.m_ULKonturAnzahl = 3;
         CSubBlockListOutl& liste = parameter.m_SubBlocks;
-        liste.m_pDurchgangEnde = liste.GetHead();
-        liste.m_DurchgangEndeEcke = 0;
-        liste.BildeKette(0);
         state.ResumeTiming();
         parameter.PlaneULMittelDurchgaenge(&liste);
         for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
@@ -591,8 +602,43 @@ void BM_BildeKetteMitUnterlegerGrosseForm(benchmark::State& state) {
     KetteMitUnterleger(state, cxshapes::GrosseForm);
 }
 
+// Decomposes, builds the first chain and plans its underlay routes (three
+// passes per pair edge) afresh each iteration (untimed); times the route
+// corrections of the centred run over every planned route.
+void MittelWegKorrektur(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t schritte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!BildeErsteKette(state, parameter, *record)) {
+            break;
+        }
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        parameter.PlaneULMittelDurchgaenge(&liste);
+        state.ResumeTiming();
+        INT_PTR n = 0;
+        for (CSubBlockOutl* b = liste.m_pNaechsterBlock; b != nullptr && n < liste.GetCount();
+             b = b->m_pNaechster, ++n) {
+            parameter.KorrigiereMittelWeg(b->m_AnfahrWeg, parameter.m_ULKonturAnzahl);
+            schritte += b->m_AnfahrWeg.GetSize();
+        }
+    }
+    state.counters["records"] = benchmark::Counter(double(schritte), benchmark::Counter::kAvgIterations);
+}
+
+void BM_KorrigiereMittelWegKleineForm(benchmark::State& state) {
+    MittelWegKorrektur(state, cxshapes::KleineForm);
+}
+void BM_KorrigiereMittelWegGrosseForm(benchmark::State& state) {
+    MittelWegKorrektur(state, cxshapes::GrosseForm);
+}
+
 }  // namespace
 
+BENCHMARK(BM_KorrigiereMittelWegKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KorrigiereMittelWegGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BildeKetteMitUnterlegerKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BildeKetteMitUnterlegerGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULMittelVerlaeufeKleineForm)->Unit(benchmark::kMillisecond);

@@ -15,8 +15,8 @@ bool GleicheKante(int16_t a, int16_t b) {
     return a == b || (IsUngeradeKante(a) != 0 && IsUngeradeKante(b) != 0);
 }
 
-// The middle of B's side at corner x across the odd edge k as a contour
-// length: half the strip's length from the corner, forward or backward.
+}  // namespace
+
 double GetSeitenMitte(CSubBlockOutl* B, const CSpline& kontur, int16_t x, int16_t k) {
     double d = GetStreifenLaenge(B, x, k);
     if (d <= 0.0) {
@@ -28,7 +28,14 @@ double GetSeitenMitte(CSubBlockOutl* B, const CSpline& kontur, int16_t x, int16_
     return kontur.AddLength(B->GetPosZwischenEcken(x, 0.0), vorwaerts ? d * 0.5 : -d * 0.5);
 }
 
-}  // namespace
+double GetMittelPunktAbstand(const CSpline& kontur, const CULVerlaufPunkt& p, bool zeilenEnde,
+                             double mitte, const CFloatVect& M) {
+    const CSplinePos& pos = zeilenEnde ? p.m_Pos2 : p.m_Pos1;
+    if (pos.segment < 0) {
+        return double((p.m_Punkt - M).GetLength());
+    }
+    return kontur.GetShortestDistance(kontur.GetLengthAtPos(pos), mitte);
+}
 
 int32_t SucheMittelPunktIndex(CSubBlockOutl* B, int16_t x, int16_t k) {
     if (B == nullptr || k == 2) {
@@ -49,11 +56,7 @@ int32_t SucheMittelPunktIndex(CSubBlockOutl* B, int16_t x, int16_t k) {
     const CFloatVect M = kontur->GetPointWrapped(mitte);
     const bool zeilenEnde = GetQuerKante(x) == 3;
     const auto abstand = [&](const CULVerlaufPunkt& p) {
-        const CSplinePos& pos = zeilenEnde ? p.m_Pos2 : p.m_Pos1;
-        if (pos.segment < 0) {
-            return double((p.m_Punkt - M).GetLength());
-        }
-        return kontur->GetShortestDistance(kontur->GetLengthAtPos(pos), mitte);
+        return GetMittelPunktAbstand(*kontur, p, zeilenEnde, mitte, M);
     };
     double vorher = abstand(v.GetAt(0));
     for (INT_PTR i = 1; i < v.GetSize(); ++i) {

@@ -29,6 +29,10 @@ bool LaufeUeberQuerKette(CSubBlockOutl* vorher, int16_t vorherEcke, int16_t vorh
 double GetStreifenLaenge(CSubBlockOutl* block, int16_t ecke, int16_t kante,
                          CSubBlockOutl** letzter = nullptr, int16_t* letzteEcke = nullptr);
 
+// Repeated whole-edge neighbours across kante reach ziel (at once for b);
+// false when a step finds no neighbour.
+bool ErreichtUeberKante(const CSubBlockOutl* b, int16_t kante, const CSubBlockOutl* ziel);
+
 // Two unchained sub-blocks met again on a walk from block across its edges
 // corner by corner.
 struct CRingPaar {

@@ -25,6 +25,32 @@ CSubBlockOutl* KantenNachbar(const CSubBlockOutl* b, int16_t kante, int16_t& sei
     return b == nullptr ? nullptr : b->GetNachbarUeberKante(kante, &seite);
 }
 
+// The pair edges a step passes: both for a straight crossing, else the one
+// even edge with the cross edge it turns at (paar -1 when none).
+struct CPaarDurchgang {
+    bool gerade = false;
+    int16_t paar = -1;
+    int16_t quer = -1;
+};
+
+CPaarDurchgang GetPaarDurchgang(const CAnfahrPunkt& r) {
+    CPaarDurchgang d;
+    const int16_t e = r.m_VonKante;
+    const int16_t x = r.m_ZuKante;
+    const bool eGerade = e >= 0 && IsGeradeKante(e) != 0;
+    const bool xGerade = x >= 0 && IsGeradeKante(x) != 0;
+    if (eGerade && xGerade && e != x) {
+        d.gerade = true;
+    } else if (eGerade && x >= 0 && !xGerade) {
+        d.paar = e;
+        d.quer = x;
+    } else if (xGerade && e >= 0 && !eGerade) {
+        d.paar = x;
+        d.quer = e;
+    }
+    return d;
+}
+
 }  // namespace
 
 void ZaehleMittelDurchgang(const CAnfahrPunkt& r) {
@@ -32,27 +58,33 @@ void ZaehleMittelDurchgang(const CAnfahrPunkt& r) {
         return;
     }
     CULMittelVerlauf& mv = r.m_pBlock->m_MittelVerlauf;
-    const int16_t e = r.m_VonKante;
-    const int16_t x = r.m_ZuKante;
-    const bool eGerade = e >= 0 && IsGeradeKante(e) != 0;
-    const bool xGerade = x >= 0 && IsGeradeKante(x) != 0;
-    if (eGerade && xGerade && e != x) {
+    const CPaarDurchgang d = GetPaarDurchgang(r);
+    if (d.gerade) {
         ++mv.m_Durchgaenge2;
         ++mv.m_Durchgaenge0;
-        return;
-    }
-    const auto anEcke = [&](int16_t paar, int16_t quer) {
-        ++PaarZaehler(mv, paar);
-        const int16_t c = GetEckeAusKanten(paar, quer);
+    } else if (d.paar >= 0) {
+        ++PaarZaehler(mv, d.paar);
+        const int16_t c = GetEckeAusKanten(d.paar, d.quer);
         if (c >= 0 && c < 4) {
             ++mv.m_EckDurchgaenge[c];
         }
-    };
-    if (eGerade && x >= 0 && !xGerade) {
-        anEcke(e, x);
-    } else if (xGerade && e >= 0 && !eGerade) {
-        anEcke(x, e);
     }
+}
+
+void VermindereMittelDurchgang(const CAnfahrPunkt& r) {
+    if (r.m_pBlock == nullptr) {
+        return;
+    }
+    CULMittelVerlauf& mv = r.m_pBlock->m_MittelVerlauf;
+    const CPaarDurchgang d = GetPaarDurchgang(r);
+    if (d.gerade) {
+        --mv.m_Durchgaenge2;
+        --mv.m_Durchgaenge0;
+    } else if (d.paar >= 0) {
+        --PaarZaehler(mv, d.paar);
+    }
+    mv.m_Durchgaenge2 = std::max<int16_t>(mv.m_Durchgaenge2, 0);
+    mv.m_Durchgaenge0 = std::max<int16_t>(mv.m_Durchgaenge0, 0);
 }
 
 void ZaehleMittelDurchgaenge(const CAnfahrPunktArray& weg) {

@@ -11,5 +11,8 @@ struct CAnfahrPunkt;
 
 void ZaehleMittelDurchgang(const CAnfahrPunkt& r);
 void ZaehleMittelDurchgaenge(const CAnfahrPunktArray& weg);
+// Takes back the pair-edge passes ZaehleMittelDurchgang counted for r (the
+// corner counters stay); no counter goes below 0.
+void VermindereMittelDurchgang(const CAnfahrPunkt& r);
 // The passes over pair edge 2 or 0; 0 for another side or no sub-block.
 int16_t GetMittelDurchgaenge(const CSubBlockOutl* block, int16_t seite);

@@ -196,6 +196,15 @@ public:
     void DeleteAll();
 };
 
+// The middle of B's side at corner x across the odd edge k as a contour
+// length: half the strip's length from the corner, forward or backward.
+double GetSeitenMitte(CSubBlockOutl* B, const CSpline& kontur, int16_t x, int16_t k);
+// A course point's distance from the side middle (length mitte, point M):
+// along the contour from its row end on that side (zeilenEnde: cross edge
+// 3), straight when that row end has no contour position.
+double GetMittelPunktAbstand(const CSpline& kontur, const CULVerlaufPunkt& p, bool zeilenEnde,
+                             double mitte, const CFloatVect& M);
+
 // The centre-course point of sub-block B nearest the middle of its side at
 // corner x across edge k: the first point for edge 2, the last for edge 0;
 // for a cross edge found by descent from the first point. 0 without points.

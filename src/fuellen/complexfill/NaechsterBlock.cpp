@@ -36,7 +36,8 @@ int16_t GetZielEcke(int16_t ecke, int16_t kante) {
     return IsUngeradeKante(kante) ? int16_t(ecke ^ 2) : ecke;
 }
 
-// Repeated whole-edge neighbours across kante reach ziel (at once for b).
+}  // namespace
+
 bool ErreichtUeberKante(const CSubBlockOutl* b, int16_t kante, const CSubBlockOutl* ziel) {
     for (int i = 0; i < kMaxKantenSchritte && b != nullptr; ++i) {
         if (b == ziel) {
@@ -50,6 +51,8 @@ bool ErreichtUeberKante(const CSubBlockOutl* b, int16_t kante, const CSubBlockOu
     }
     return false;
 }
+
+namespace {
 
 // The corner neighbours across the edge form one run of unchained blocks.
 bool Verbunden(const CSubBlockOutl* b, int16_t kante) {

@@ -96,6 +96,30 @@ public:
     int m_MittelSchritte = 0;
     int16_t m_MittelRingStempel = 0;
 
+    // ---- Route corrections of the centred run (complexfill/MittelWegKorrektur.cpp, NaechsterMittelPunkt.cpp) ----
+    // Straightens the path at sub-blocks with a marked corner and lets steps
+    // that enter or leave through a cross edge start or end at the course
+    // point nearest the middle of that side, rerouting through the
+    // neighbours when that point lies in one; n is the pass limit
+    // (ULKonturAnzahl for a line underlay, else 0).
+    void KorrigiereMittelWeg(CAnfahrPunktArray& weg, int16_t n);
+    // The course point nearest the middle of B's side at corner x across edge
+    // k, searched along the strip of sub-blocks that continue that side: B's
+    // first point for edge 2, its last for edge 0.
+    void SucheNaechstenMittelPunkt(CSubBlockOutl* B, int16_t x, int16_t k, CSubBlockOutl*& outBlock,
+                                   int32_t& outIndex);
+    // Steps of the corrections: the marked corners, and the cross-edge end
+    // and start of the step at index i (the index to go on with).
+    void KorrigiereMarkierteEcken(CAnfahrPunktArray& weg, int16_t n);
+    bool KorrigiereMarkierteEcke(CAnfahrPunktArray& weg, INT_PTR i, bool eintritt, int16_t n);
+    INT_PTR KorrigiereQuerEnde(CAnfahrPunktArray& weg, INT_PTR i, int16_t n, bool& entfernt);
+    INT_PTR KorrigiereQuerStart(CAnfahrPunktArray& weg, INT_PTR i, int16_t n);
+    // The strip start of the side middle search: the sub-block along the
+    // pair edges whose side at x continues across k; B when there is none.
+    static CSubBlockOutl* SucheMittelKettenStart(CSubBlockOutl* B, int16_t x, int16_t k);
+    // Builds a sub-block's centre course once; its pass counters stay.
+    void SichereMittelVerlauf(CSubBlockOutl* block);
+
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter
     // (then incremented): the points cleaned, closed, both splines built, the
