@@ -126,6 +126,13 @@ public:
     // The edit mode while a complex fill is edited outside stitch mode, else 0.
     int GetStichlagenModus() const;
     void SetSonderlage(BYTE on) { m_bSonderlage = on; }
+    // ---- edit level of a complex fill (eingabe/EingabeKontextStichlagenModus.cpp)
+    // Nothing when the level is set already. With convert and a complex fill
+    // as element, the part selection follows: from points to level 1 the
+    // current contour's first curve, from a curve back to level 0 its
+    // contour; otherwise the part selection is reset. The element's block is
+    // redrawn.
+    void SetStichlagenModus(int mode, BOOL convert);
 
     // ---- the fields, in their order
     uint16_t m_nEingabeArt = kEingabeManuell;

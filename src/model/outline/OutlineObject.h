@@ -802,6 +802,73 @@ public:
     // Deletes the curve lists and carries out every cut line; true.
     bool ClearLagenAndApplySchnitte();
 
+    // ---- point navigation, hit test, point flags and transforms (punkte/)
+    // Outside raw stitch data the fill steps through its edit points: the
+    // contour points in walk order (outer, secondary, holes, islands,
+    // direction lines, interlock lines not generated), then the division
+    // lines; at edit level 1 the two handles of the current stitch-direction
+    // curve, at level 2 those of the current cut line.
+    CFloatVect GetAktuellerStich(CEingabeKontext* context) override;
+    BOOL GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) override;
+    BOOL GetNaechsterStich(CEingabeKontext* context, CFloatVect* out) override;
+    CSFloatVectArray* GetAktuelleKontur(CEingabeKontext* context) override;
+    BOOL GotoErsterStich(CEingabeKontext* context) override;
+    BOOL GotoNaechsterStich(CEingabeKontext* context) override;
+    BOOL GotoVorherigerStich(CEingabeKontext* context) override;
+    BOOL GotoLetzterStich(CEingabeKontext* context) override;
+    int16_t GotoNaechsteFunktion(CEingabeKontext* context) override;
+    int16_t GotoVorherigeFunktion(CEingabeKontext* context) override;
+    int DrawStichCursor(CEingabeKontext* context, int what, CGummiband* band) override;
+    // rect in design units.
+    BOOL FindStichInRect(CEingabeKontext* context, const CRect* rect) override;
+    // The hit test's steps; notiert is the anchored contour that was current
+    // (null when a curve, cut or another kind was). A hit makes the part
+    // current and switches the edit level.
+    bool FindStichlagekurveInRect(CEingabeKontext* context, const CRect& rect,
+                                  const CSFloatVectArray* notiert);
+    bool FindSchnittInRect(CEingabeKontext* context, const CRect& rect);
+    bool FindKonturPunktInRect(CEingabeKontext* context, const CRect& rect,
+                               const CSFloatVectArray* notiert);
+    // From curve (cut) number erste on, wrapping once: the hit and its
+    // handle (kGriffStart, kGriffEnde, kGriffGanz).
+    bool FindStichlagekurvenGriff(int erste, const CRect& rect, int& n, int& griff);
+    bool FindSchnittGriff(int erste, const CRect& rect, int& n, int& griff);
+    // The handle of curve n in the rectangle, -1 for none.
+    int TestStichlagekurvenGriff(int n, const CRect& rect);
+    // The contour or division-line point nearest to p (design units) becomes
+    // current; its distance, -1 at edit levels 1 and 2.
+    double SelectNaechsterKonturPunkt(CEingabeKontext* context, CPoint p);
+    BOOL SetEckpunkt(CEingabeKontext* context, BOOL corner) override;
+    BOOL SetVerbindungsart(CEingabeKontext* context, int art) override;
+    BOOL SetKonturClosed(CEingabeKontext* context, BOOL closed) override;
+    BOOL IsEckpunkt(CEingabeKontext* context) override;
+    BOOL IsKurvenpunkt(CEingabeKontext* context) override;
+    BOOL IsKonturClosed(CEingabeKontext* context) override;
+    // Neither maps the interlock lines nor turns the fill direction of a
+    // fill without direction lines; the affine Transform does both.
+    void TransformRelativ(CBaustein* block, const CTransform2D* t, CFloatVect origin) override;
+    int Transform(CDatenBaustein* block, const CTransform2D* t) override;
+
+private:
+    bool GeheZuLetzterKontur(CEingabeKontext* context);
+    // Handles and points are found only while the construction is shown or
+    // the fill is being edited.
+    bool KonstruktionSichtbar(const CEingabeKontext* context) const;
+    bool SucheTeilungslinie(CEingabeKontext* context, const CRect& rect, int linie);
+    bool FindKonturSegmentInRect(CEingabeKontext* context, const CRect& rect,
+                                 const CSFloatVectArray* notiert);
+    // The contour the flags act on (no direction line); null at edit levels
+    // 1 and 2, for a number out of range or, with mitIndex, a point index
+    // outside the contour.
+    CSFloatVectArray* FlagKontur(CEingabeKontext* context, bool mitIndex);
+    // The outer or a secondary contour (those carrying curve lists).
+    bool IstVerankert(const CSFloatVectArray* kontur) const;
+    void VerzahnungNachFlag(CEingabeKontext* context);
+    void ErweitereUm(const CSFloatVectArray& kontur);
+    void ErweitereUm(const CSFloatVectArrayList& liste);
+
+public:
+
 private:
     // Keeps (behalten) or removes the boundary contours joined to secondary
     // contour n; an outer contour that goes takes the first one left.
