@@ -133,6 +133,16 @@ public:
     // contour; otherwise the part selection is reset. The element's block is
     // redrawn.
     void SetStichlagenModus(int mode, BOOL convert);
+    // The drawing of a complex fill under edit reads these: a whole contour
+    // being dragged (with the drag start, relative to the element's start
+    // point), a stitch-direction curve or cut line being drawn (with its first
+    // point, relative to the start point) and the mouse tool's word (handle
+    // drag previews only while it is 0).
+    BYTE m_bKonturZiehen = 0;
+    CFloatVect m_KonturZiehStart;
+    BYTE m_bNeueLinie = 0;
+    CFloatVect m_NeueLinieStart;
+    int32_t m_nWerkzeug = 0;
 
     // ---- the fields, in their order
     uint16_t m_nEingabeArt = kEingabeManuell;

@@ -849,7 +849,72 @@ public:
     void TransformRelativ(CBaustein* block, const CTransform2D* t, CFloatVect origin) override;
     int Transform(CDatenBaustein* block, const CTransform2D* t) override;
 
+    // Drawing (zeichnen/): the construction by role and colour with the edit
+    // feedback, and the stitches, the contours or the filled area. The
+    // routines draw at origin (view offset + start point), optionally
+    // through a transform, and return the touched rectangle in whole design
+    // units (empty when nothing was drawn).
+    int DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect cursor) override;
+    int DrawStiche(CDC* dc, CFloatVect offset, CDarstellungsKontext* drawing) override;
+    CRect DrawAlleStichlagekurven(CDC* dc, CFloatVect origin, COLORREF colour, int width,
+                                  const CTransform2D* t);
+    // n is the running curve number (1-based); below 1 or past the last
+    // curve nothing is drawn.
+    CRect DrawStichlagekurvenDerKontur(CDC* dc, int n, CFloatVect origin, COLORREF colour,
+                                       int width, bool computeMinimum);
+    // With the device context's current pen, whose colour and width the
+    // caller names (a special-layer curve is drawn dashed in them).
+    CRect DrawLagenListe(CDC* dc, CLagenListe* list, const CSFloatVectArray& contour,
+                         CFloatVect origin, bool computeMinimum, const CTransform2D* t,
+                         COLORREF colour, int width);
+    CRect DrawStichlagekurve(CDC* dc, CLageOutl* curve, const CSpline& spline, CFloatVect origin,
+                             bool computeMinimum, const CTransform2D* t, COLORREF colour,
+                             int width);
+    CRect DrawEinzelneStichlagekurve(CDC* dc, int n, CFloatVect origin, COLORREF colour,
+                                     int width, bool computeMinimum);
+    // dragOffset relative to the object; the handles as squares of 7 pixels.
+    CRect DrawStichlagekurveMitGriffen(CDC* dc, int n, CFloatVect origin, bool dragPending,
+                                       int16_t pointIndex, CFloatVect dragOffset,
+                                       COLORREF colour, int width);
+    // A segment shorter than the minimum shown length (2.0, or 15 pixels
+    // when computeMinimum and that is longer; then kept in the object) grows
+    // at both ends; a segment of length 0 stays.
+    void ErweiterKurzeStrecke(CDC* dc, CFloatVect& a, CFloatVect& b, bool computeMinimum);
+    CRect DrawGummibandLinie(CDC* dc, CFloatVect start, COLORREF colour, CFloatVect cursor);
+    CRect DrawAlleSchnitte(CDC* dc, CFloatVect origin, COLORREF colour, int width,
+                           const CTransform2D* t);
+    CRect DrawSchnitt(CDC* dc, CSchnitt* cut, CFloatVect origin, const CTransform2D* t);
+    CRect DrawEinzelnerSchnitt(CDC* dc, int16_t n, CFloatVect origin, COLORREF colour, int width);
+    // The contour segments the cuts are attached to on boundary contour i.
+    void DrawSchnittsegmente(CDC* dc, int16_t i, CFloatVect origin, COLORREF colour, int width);
+    CRect DrawSchnittMitGriffen(CDC* dc, int16_t n, CFloatVect origin, bool dragPending,
+                                int16_t pointIndex, CFloatVect cursor, COLORREF colour, int width,
+                                bool overrideSet);
+    CRect DrawVerzahnungsVerbindungen(CDC* dc, CFloatVect origin, COLORREF colour, int width,
+                                      const CTransform2D* t);
+    CRect DrawVerzahnungslinien(CDC* dc, CFloatVect origin, COLORREF colour, int width,
+                                int contourMode, const CTransform2D* t);
+    // The area between the outer contour, the secondary contours and the
+    // holes, filled by the winding rule with the current pen and brush.
+    void DrawFlaecheGefuellt(CDC* dc, CFloatVect origin, const CTransform2D* t);
+    // The filled area's steps for contours of total length L at the given
+    // design units per pixel: every 3 pixels, at least 5 and at most 10,000
+    // steps (the step then L / 5 or L / 10,000).
+    static int FuellSchritte(double length, double unitsPerPixel, double& step);
+
 private:
+    // Steps of DrawKonstruktion (OutlineObjectZeichnen.cpp).
+    struct KonstruktionsLauf;
+    void PruefePunkt(KonstruktionsLauf& lauf);
+    void ZeichneKonturen(KonstruktionsLauf& lauf);
+    void ZeichneKontur(KonstruktionsLauf& lauf, CSFloatVectArray& kontur, int art, int n);
+    void ZeichneBearbeitung(KonstruktionsLauf& lauf);
+    // Steps of DrawStiche (OutlineObjectZeichnenStiche.cpp): the construction
+    // beside the stitches, and the contours as lines in the colours by role.
+    void ZeichneKonturenBeiStichen(CDC* dc, CFloatVect offset, CDarstellungsKontext& drawing,
+                                   DWORD flags, bool jumpPending);
+    void ZeichneKonturlinien(CDC* dc, CFloatVect origin, const CTransform2D* t,
+                             const COLORREF* colours, int width, int mode);
     bool GeheZuLetzterKontur(CEingabeKontext* context);
     // Handles and points are found only while the construction is shown or
     // the fill is being edited.
