@@ -2,6 +2,7 @@
 // the hit test on points, segments, curve handles and cut handles.
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "PunkteTestHilfen.h"
@@ -364,6 +365,78 @@ TEST_F(Schnitte, LongCutGivesItsQuartersAndTheMiddle) {
     EXPECT_EQ(Griff(0.1), 0);
     EXPECT_EQ(Griff(0.5), 2);
     EXPECT_EQ(Griff(0.9), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded random steps over a fill of every contour kind: every position
+// names a point of a visible contour, a step forward is undone by a step
+// back, and the same seed walks the same way.
+class Zufallsweg : public PunkteUmgebung {
+protected:
+    void SetUp() override {
+        PunkteUmgebung::SetUp();
+        Setze(fill.GetAussenkurve(), Quadrat(0, 0, 100));
+        fill.GetNebenkonturen().AddTail(Quadrat(200, 0, 50));
+        fill.GetNebenkonturen().AddTail(Kontur({{300, 0}, {350, 0}}));
+        fill.GetLochkurven().AddTail(Quadrat(10, 10, 10));
+        fill.GetLochkurven().AddTail(Kontur({}));
+        fill.GetInseln().AddTail(Quadrat(50, 50, 10));
+        fill.GetLagelinien().AddTail(Kontur({{0, 50, kKurve}, {100, 50, kKurve}}));
+        auto* gruppe = new CSFloatVectArrayList();
+        gruppe->AddTail(Kontur({{10, 0}, {10, 90}}));
+        gruppe->AddTail(Kontur({{30, 0}, {30, 90}, {40, 95}}));
+        fill.GetVerzahnungslinien().AddTail(gruppe);
+        fill.m_bFVLinienAuto = 1;
+        fill.m_FVBasisLinie = 1;
+        fill.GetTeilungslinien().AddTail(Kontur({{5, 5}, {95, 95}}));
+    }
+    std::vector<Auswahl> Weg(unsigned seed, int schritte) {
+        std::mt19937 zufall(seed);
+        Stelle({});
+        std::vector<Auswahl> weg;
+        for (int s = 0; s < schritte; ++s) {
+            const Auswahl vorher = Lies();
+            switch (zufall() % 4) {
+            case 0:
+                if (fill.GotoNaechsterStich(&context)) {
+                    const Auswahl nachher = Lies();
+                    EXPECT_TRUE(fill.GotoVorherigerStich(&context));
+                    EXPECT_EQ(Lies(), vorher) << "back from " << nachher;
+                    fill.GotoNaechsterStich(&context);
+                }
+                break;
+            case 1:
+                fill.GotoVorherigerStich(&context);
+                break;
+            case 2:
+                fill.GotoErsterStich(&context);
+                break;
+            default:
+                fill.GotoLetzterStich(&context);
+                break;
+            }
+            const Auswahl a = Lies();
+            if (a.teilung == 0) {
+                const CSFloatVectArray* kontur = fill.GetAktuelleKontur(&context);
+                EXPECT_NE(kontur, nullptr);
+                EXPECT_GE(a.punkt, 0);
+                EXPECT_LT(a.punkt, kontur != nullptr ? kontur->GetSize() : 0) << a;
+                EXPECT_FALSE(a.verzahnung > 0 && fill.IsAutoVerzahnungslinie(a.verzahnung - 1)) << a;
+            }
+            weg.push_back(a);
+        }
+        return weg;
+    }
+};
+
+TEST_F(Zufallsweg, StepsStayOnVisiblePointsAndAreRepeatable) {
+    for (unsigned seed : {1u, 7u, 42u}) {
+        const std::vector<Auswahl> erster = Weg(seed, 300);
+        EXPECT_EQ(Weg(seed, 300), erster) << seed;
+    }
 }
 
 }  // namespace
