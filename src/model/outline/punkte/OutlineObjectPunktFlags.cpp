@@ -98,7 +98,7 @@ BOOL COutlineObject::SetVerbindungsart(CEingabeKontext* context, int art) {
     const uint16_t neu = (art & 1) != 0 ? kKurve : kGerade;
     CSFloatVect& p = kontur->ElementAt(i);
     p.kind = uint16_t((p.kind & ~kVerbindung) | neu);
-    context->m_wFlaechenForm = uint16_t((context->m_wFlaechenForm & ~kVerbindung) | neu);
+    context->m_wFlaechenForm = neu;
     if (verankert) {
         ReanchorLagenForMovedPoint(kontur, alt, i);
     }

@@ -73,7 +73,7 @@ TEST_F(Flags, ConnectionKindByParityAlsoForTheNextPoint) {
         context.m_wFlaechenForm = kGeschlossen | 0x0003;
         ASSERT_TRUE(fill.SetVerbindungsart(&context, f.art)) << f.art;
         EXPECT_EQ(Art(*fill.GetLochkurven().GetAt(0), 1), f.erwartet) << f.art;
-        EXPECT_EQ(context.m_wFlaechenForm, kGeschlossen | f.erwartet) << f.art;
+        EXPECT_EQ(context.m_wFlaechenForm, f.erwartet) << f.art;
         EXPECT_EQ(fill.IsKurvenpunkt(&context), f.erwartet == kKurve) << f.art;
     }
 }
@@ -155,7 +155,7 @@ TEST_F(SchnittFlags, CornerOnACutEndAndCurveBeforeACutSegmentAreRefused) {
     EXPECT_TRUE(fill.SetEckpunkt(&context, TRUE));
     EXPECT_TRUE(fill.SetVerbindungsart(&context, 1));
     EXPECT_EQ(aussen.GetAt(2).kind & (kEcke | kKurve), kEcke | kKurve);
-    EXPECT_EQ(context.m_wFlaechenForm & 0x0003, kKurve);
+    EXPECT_EQ(context.m_wFlaechenForm, kKurve);
 }
 
 }  // namespace
