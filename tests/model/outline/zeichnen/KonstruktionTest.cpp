@@ -1,6 +1,10 @@
 // The construction drawing of a complex fill, checked on small images.
 
 #include "ZeichnenTestHilfen.h"
+#include <cmath>
+
+#include "geometry/Spline.h"
+#include "model/outline/lagen/LageOutl.h"
 #include "platform/gdi/GdiTypes.h"
 
 using namespace zeichnen_test;
@@ -139,6 +143,53 @@ TEST_F(Konstruktion, ShortDirectionCurvesAreLengthenedAboutTheirMiddle) {
     EXPECT_DOUBLE_EQ(fill.GetMinLinienLaenge(), 150.0);
     EXPECT_EQ(a, CFloatVect(-25, 0));
     EXPECT_EQ(b, CFloatVect(125, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// A structured square 10..90 with three vertical direction curves.
+class KurvenZeichnen : public ZeichnenUmgebung {
+protected:
+    void SetUp() override {
+        ZeichnenUmgebung::SetUp();
+        Setze(fill.GetAussenkurve(), Quadrat(10, 10, 80));
+        fill.SwitchToLagenListen();
+        int n = 0;
+        for (float x : {30.0f, 50.0f, 70.0f}) {
+            ASSERT_TRUE(fill.AddLagenFromLine(CFloatVect(x, -20), CFloatVect(x, 120), 40, 0, n));
+        }
+        context.m_nStichlagenModus = kModusStichlagen;
+    }
+    // The running number of the curve at x.
+    int Nummer(float x) {
+        for (int n = 1; n <= fill.GetStichlagekurvenAnzahl(); ++n) {
+            CSFloatVectArray* kontur = nullptr;
+            CFloatVect a;
+            CFloatVect b;
+            fill.GetStichlagekurve(n, &kontur, nullptr, nullptr)->GetPunkte(CSpline(*kontur, true), a, b);
+            if (std::fabs(a.x - x) < 0.5f) {
+                return n;
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(KurvenZeichnen, CurrentCurveShowsItsHandlesAndSpecialLayersAreDashed) {
+    context.m_EditAuswahl.m_Stichlage = Nummer(50);
+    CLageOutl* sonder = fill.GetStichlagekurve(Nummer(70), nullptr, nullptr, nullptr);
+    sonder->SetSonderlageTyp(SonderlageGehrung);
+    fill.DrawKonstruktion(&dc, &context, kBearbeiten, CFloatVect(0, 0));
+    const COLORREF aktiv = Tabelle(8);
+    EXPECT_EQ(Zaehle(aktiv, 47, 7, 53, 13), 49);   // the start handle
+    EXPECT_EQ(Zaehle(aktiv, 47, 87, 53, 93), 49);  // the end handle
+    EXPECT_EQ(Zaehle(aktiv, 49, 20, 51, 80) >= 61, true);  // the solid curve between them
+    EXPECT_EQ(Zaehle(aktiv, 29, 20, 31, 80) >= 61, true);  // a curve of the same contour
+    const int gestrichelt = Zaehle(aktiv, 69, 20, 71, 80);
+    EXPECT_GT(gestrichelt, 10);
+    EXPECT_LT(gestrichelt, 55);
 }
 
 }  // namespace
