@@ -159,3 +159,79 @@ TEST_F(SchnittFlags, CornerOnACutEndAndCurveBeforeACutSegmentAreRefused) {
 }
 
 }  // namespace
+
+#include <random>
+
+#include "../schnitte/SchnittFuellungen.h"
+
+namespace {
+
+// Seeded random flag edits on a fill with three holes joined by cut lines
+// and with direction curves: every curve stays valid on its contour, the cut
+// list rebuilt from the marks equals the kept one, every contour that was
+// closed stays closed, and every cut still joins its points.
+class ZufallsFlags : public PunkteUmgebung {
+protected:
+    void SetUp() override {
+        PunkteUmgebung::SetUp();
+        outline_test::DreiLoecher(fill, {1400.0f, 1000.0f, 500.0f, 100.0f});
+        int16_t n = 0;
+        for (float x : {300.0f, 750.0f, 1200.0f}) {
+            ASSERT_TRUE(fill.SchnittEingeben({x, -100}, {x, 500}, n)) << x;
+        }
+    }
+    void Pruefe(int schritt) {
+        for (int k = 0; k < int(fill.GetLagenListen().GetCount()); ++k) {
+            const CSFloatVectArray& kontur = *fill.GetKonturByIndex(int16_t(k));
+            EXPECT_TRUE(kontur.GetAt(0).x == kontur.GetAt(kontur.GetSize() - 1).x &&
+                        kontur.GetAt(0).y == kontur.GetAt(kontur.GetSize() - 1).y)
+                << schritt;
+            CLagenListe* liste = fill.GetLagenListen().GetAt(k);
+            const CSpline s = outline_test::Geschlossen(kontur);
+            for (int n = 0; n < int(liste->GetCount()); ++n) {
+                EXPECT_TRUE(liste->GetAt(n)->CheckPositionen(s)) << schritt << " curve " << n;
+            }
+        }
+        CSchnittListe neu;
+        fill.BuildSchnittListe(neu);
+        ASSERT_EQ(neu.GetCount(), fill.GetSchnittAnzahl()) << schritt;
+        for (int n = 1; n <= fill.GetSchnittAnzahl(); ++n) {
+            CFloatVect a;
+            CFloatVect b;
+            CFloatVect c;
+            CFloatVect d;
+            ASSERT_TRUE(fill.GetSchnitt(n)->GetEndpoints(a, b)) << schritt;
+            ASSERT_TRUE(fill.GetSchnitt(n, &neu)->GetEndpoints(c, d)) << schritt;
+            EXPECT_EQ(a, c) << schritt;
+            EXPECT_EQ(b, d) << schritt;
+        }
+        neu.DeleteAll();
+    }
+};
+
+TEST_F(ZufallsFlags, FlagEditsKeepCurvesAndCutsSound) {
+    std::mt19937 zufall(2024);
+    const int schnitte = fill.GetSchnittAnzahl();
+    ASSERT_GT(schnitte, 0);
+    Pruefe(-1);
+    for (int schritt = 0; schritt < 150; ++schritt) {
+        const int neben = int(zufall() % (fill.GetNebenkonturen().GetCount() + 1));
+        const CSFloatVectArray& kontur = *fill.GetKonturByIndex(int16_t(neben));
+        Stelle({.neben = neben, .punkt = int(zufall() % kontur.GetSize())});
+        switch (zufall() % 3) {
+        case 0:
+            fill.SetEckpunkt(&context, zufall() % 2 == 0);
+            break;
+        case 1:
+            fill.SetVerbindungsart(&context, int(zufall() % 2));
+            break;
+        default:
+            fill.SetKonturClosed(&context, zufall() % 2 == 0);
+            break;
+        }
+        Pruefe(schritt);
+    }
+    EXPECT_EQ(fill.GetSchnittAnzahl(), schnitte);
+}
+
+}  // namespace
