@@ -897,6 +897,13 @@ public:
     // The area between the outer contour, the secondary contours and the
     // holes, filled by the winding rule with the current pen and brush.
     void DrawFlaecheGefuellt(CDC* dc, CFloatVect origin, const CTransform2D* t);
+    // The rubber band of a moved cut end: the contour and the contour that
+    // meets it at the current point as one path (the closed one first, the
+    // other spliced in at the common point); pointIndex moves to the point's
+    // place in it. False, with out empty, when the point is no cut end shared
+    // with another contour or starts a cut-attached segment.
+    bool VerbindeKonturenAmSchnitt(CSFloatVectArray* contour, int16_t& pointIndex,
+                                   CSFloatVectArray& out);
     // The filled area's steps for contours of total length L at the given
     // design units per pixel: every 3 pixels, at least 5 and at most 10,000
     // steps (the step then L / 5 or L / 10,000).

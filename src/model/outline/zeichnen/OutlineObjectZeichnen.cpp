@@ -239,13 +239,23 @@ void COutlineObject::ZeichneKontur(KonstruktionsLauf& lauf, CSFloatVectArray& ko
     } else {
         modus &= ~KonturModus::Schliessen;
     }
-    const int i = a.m_PunktIndex;
-    const int letzter = kontur.GetSize() - 1;
+    int i = a.m_PunktIndex;
+    int letzter = kontur.GetSize() - 1;
+    // A moved cut end: the contours that meet there move together.
+    CSFloatVectArray verbunden;
+    const CSFloatVectArray* gezeichnet = &kontur;
     if (lauf.bearbeiten && HasLagenOrSchnitte() && lauf.punktGeprueft && aktiv && !lauf.alle &&
         ctx->m_bKonturZiehen == 0 && i >= 0 && i <= letzter &&
-        IsSchnittAmKnoten(&kontur, int16_t(i), false) && ctx->m_bGummibandEinfuegen == 0) {
-        if (i == letzter || HabenGemeinsamenSchnitt(&kontur, int16_t(i), int16_t(i + 1))) {
-            modus |= KonturModus::OhnePfeil;
+        IsSchnittAmKnoten(&kontur, int16_t(i), false)) {
+        int16_t index = int16_t(i);
+        if (ctx->m_bGummibandEinfuegen == 0) {
+            if (i == letzter || HabenGemeinsamenSchnitt(&kontur, int16_t(i), int16_t(i + 1))) {
+                modus |= KonturModus::OhnePfeil;
+            }
+        } else if (VerbindeKonturenAmSchnitt(&kontur, index, verbunden)) {
+            gezeichnet = &verbunden;
+            i = index;
+            letzter = verbunden.GetSize() - 1;
         }
     }
     CPen pen(PS_SOLID, breite, farbe);
@@ -264,7 +274,8 @@ void COutlineObject::ZeichneKontur(KonstruktionsLauf& lauf, CSFloatVectArray& ko
         CRect r;
         if (lauf.bearbeiten && (ctx->m_bKonturZiehen != 0 || alt) && !lauf.alle && aktiv) {
             const CFloatVect anker = ctx->m_bKonturZiehen != 0 ? ctx->m_KonturZiehStart
-                                     : (i >= 0 && i <= letzter) ? CFloatVect(kontur.GetAt(i))
+                                     : (a.m_PunktIndex >= 0 && a.m_PunktIndex < kontur.GetSize())
+                                         ? CFloatVect(kontur.GetAt(a.m_PunktIndex))
                                                                 : CFloatVect();
             const CFloatVect d = lauf.cursor - lauf.origin - anker;
             CSFloatVectArray bewegt(kontur);
@@ -280,7 +291,7 @@ void COutlineObject::ZeichneKontur(KonstruktionsLauf& lauf, CSFloatVectArray& ko
         } else {
             const CSFloatVect ersatz(lauf.cursor - lauf.origin,
                                      uint16_t(ctx->m_wFlaechenForm | kErsatzGezeichnet));
-            r = DrawKontur(dc, lauf.origin, &kontur, index, modus, ersatz);
+            r = DrawKontur(dc, lauf.origin, gezeichnet, index, modus, ersatz);
         }
         AddUpdateRect(*ctx, r, lauf.origin);
         const int groesse = MarkenGroesse(ctx->m_dwFlags);
@@ -296,7 +307,7 @@ void COutlineObject::ZeichneKontur(KonstruktionsLauf& lauf, CSFloatVectArray& ko
     }
     if (art == kLagelinie && kontur.GetSize() > 0) {
         CFloatVect c = kontur.GetAt(0);
-        CFloatVect d = kontur.GetAt(letzter);
+        CFloatVect d = kontur.GetAt(kontur.GetSize() - 1);
         if (lauf.lageVorhanden) {
             if (EndenpaarTest(lauf.lageA, lauf.lageB, c, d)) {
                 std::swap(c, d);

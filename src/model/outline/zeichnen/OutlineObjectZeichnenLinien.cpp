@@ -396,3 +396,55 @@ CRect COutlineObject::DrawVerzahnungslinien(CDC* dc, CFloatVect origin, COLORREF
     dc->SelectObject(alt);
     return r;
 }
+
+// ---- the joined path of a moved cut end
+
+bool COutlineObject::VerbindeKonturenAmSchnitt(CSFloatVectArray* contour, int16_t& pointIndex,
+                                               CSFloatVectArray& out) {
+    out.RemoveAll();
+    const int i = pointIndex;
+    if (contour == nullptr || i < 0 || i >= contour->GetSize() ||
+        (contour->GetAt(i).kind & SchnittMarke::Start) != 0 ||
+        !IsSchnittAmKnoten(contour, int16_t(i), false)) {
+        return false;
+    }
+    CPunktPosArray gleich;
+    GetDeckungsgleicheKnoten(contour, int16_t(i), gleich, false);
+    CSFloatVectArray* andere = nullptr;
+    int j = -1;
+    for (int k = 0; k < gleich.GetSize(); ++k) {
+        const CPunktPos& p = gleich.GetAt(k);
+        if (p.GetKontur() != nullptr && p.GetKontur() != contour && p.GetIndex() >= 0 &&
+            p.GetIndex() < p.GetKontur()->GetSize()) {
+            andere = p.GetKontur();
+            j = p.GetIndex();
+            break;
+        }
+    }
+    if (andere == nullptr) {
+        return false;
+    }
+    const auto geschlossen = [](const CSFloatVectArray& k) {
+        const int n = k.GetSize();
+        return n >= 2 && k.GetAt(0).x == k.GetAt(n - 1).x && k.GetAt(0).y == k.GetAt(n - 1).y;
+    };
+    const bool eigeneZuerst = geschlossen(*contour) || !geschlossen(*andere);
+    const CSFloatVectArray& a = eigeneZuerst ? *contour : *andere;
+    const CSFloatVectArray& b = eigeneZuerst ? *andere : *contour;
+    const int ia = eigeneZuerst ? i : j;
+    const int ib = eigeneZuerst ? j : i;
+    for (int k = 0; k < ia; ++k) {
+        out.Add(a.GetAt(k));
+    }
+    for (int k = ib; k < b.GetSize(); ++k) {
+        out.Add(b.GetAt(k));
+    }
+    for (int k = 0; k < ib; ++k) {
+        out.Add(b.GetAt(k));
+    }
+    for (int k = ia; k < a.GetSize(); ++k) {
+        out.Add(a.GetAt(k));
+    }
+    pointIndex = int16_t(eigeneZuerst ? ia + b.GetSize() : ia);
+    return true;
+}

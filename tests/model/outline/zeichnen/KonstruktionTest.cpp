@@ -193,3 +193,54 @@ TEST_F(KurvenZeichnen, CurrentCurveShowsItsHandlesAndSpecialLayersAreDashed) {
 }
 
 }  // namespace
+
+#include "../schnitte/SchnittFuellungen.h"
+
+namespace {
+
+class Verbunden : public ZeichnenUmgebung {};
+
+TEST_F(Verbunden, TheTwoContoursOfACutEndJoinIntoOnePath) {
+    outline_test::DreiLoecher(fill);
+    int16_t n = 0;
+    ASSERT_TRUE(fill.SchnittEingeben({1450, -100}, {1450, 1100}, n));
+    ASSERT_EQ(fill.GetNebenkonturen().GetCount(), 1);
+    CSFloatVectArray* aussen = &fill.GetAussenkurve();
+    CSFloatVectArray* neben = fill.GetNebenkonturen().GetAt(0);
+    int geprueft = 0;
+    for (CSFloatVectArray* kontur : {aussen, neben}) {
+        const CSFloatVectArray* andere = kontur == aussen ? neben : aussen;
+        for (int i = 0; i < kontur->GetSize(); ++i) {
+            int16_t index = int16_t(i);
+            CSFloatVectArray pfad;
+            if (!fill.VerbindeKonturenAmSchnitt(kontur, index, pfad)) {
+                EXPECT_EQ(pfad.GetSize(), 0);
+                EXPECT_EQ(index, i);
+                continue;
+            }
+            ++geprueft;
+            // Both contours whole, the point where it was.
+            EXPECT_EQ(pfad.GetSize(), kontur->GetSize() + andere->GetSize());
+            ASSERT_GE(index, 0);
+            ASSERT_LT(index, pfad.GetSize());
+            EXPECT_EQ(CFloatVect(pfad.GetAt(index)), CFloatVect(kontur->GetAt(i)));
+            EXPECT_EQ(pfad.GetAt(index).kind, kontur->GetAt(i).kind);
+            EXPECT_NE(kontur->GetAt(i).kind & SchnittMarke::Start, SchnittMarke::Start);
+        }
+    }
+    EXPECT_GE(geprueft, 2);
+    // Points that are no cut end join nothing.
+    int frei = 0;
+    while (frei < aussen->GetSize() && fill.IsSchnittAmKnoten(aussen, int16_t(frei), false)) {
+        ++frei;
+    }
+    ASSERT_LT(frei, aussen->GetSize());
+    int16_t index = int16_t(frei);
+    CSFloatVectArray pfad;
+    pfad.Add(CSFloatVect(1, 1, 1));
+    EXPECT_FALSE(fill.VerbindeKonturenAmSchnitt(aussen, index, pfad));
+    EXPECT_EQ(pfad.GetSize(), 0);
+    EXPECT_EQ(index, frei);
+}
+
+}  // namespace
