@@ -128,6 +128,23 @@ public:
     // The edit mode while a complex fill is edited outside stitch mode, else 0.
     int GetStichlagenModus() const;
     void SetSonderlage(BYTE on) { m_bSonderlage = on; }
+    // ---- edit level of a complex fill (eingabe/EingabeKontextStichlagenModus.cpp)
+    // Nothing when the level is set already. With convert and a complex fill
+    // as element, the part selection follows: from points to level 1 the
+    // current contour's first curve, from a curve back to level 0 its
+    // contour; otherwise the part selection is reset. The element's block is
+    // redrawn.
+    void SetStichlagenModus(int mode, BOOL convert);
+    // The drawing of a complex fill under edit reads these: a whole contour
+    // being dragged (with the drag start, relative to the element's start
+    // point), a stitch-direction curve or cut line being drawn (with its first
+    // point, relative to the start point) and the mouse tool's word (handle
+    // drag previews only while it is 0).
+    BYTE m_bKonturZiehen = 0;
+    CFloatVect m_KonturZiehStart;
+    BYTE m_bNeueLinie = 0;
+    CFloatVect m_NeueLinieStart;
+    int32_t m_nWerkzeug = 0;
 
     // ---- the fields, in their order
     uint16_t m_nEingabeArt = kEingabeManuell;

@@ -855,6 +855,145 @@ public:
     // Deletes the curve lists and carries out every cut line; true.
     bool ClearLagenAndApplySchnitte();
 
+    // ---- point navigation, hit test, point flags and transforms (punkte/)
+    // Outside raw stitch data the fill steps through its edit points: the
+    // contour points in walk order (outer, secondary, holes, islands,
+    // direction lines, interlock lines not generated), then the division
+    // lines; at edit level 1 the two handles of the current stitch-direction
+    // curve, at level 2 those of the current cut line.
+    CFloatVect GetAktuellerStich(CEingabeKontext* context) override;
+    BOOL GetStichPos(CEingabeKontext* context, CFloatVect* out, BOOL current) override;
+    BOOL GetNaechsterStich(CEingabeKontext* context, CFloatVect* out) override;
+    CSFloatVectArray* GetAktuelleKontur(CEingabeKontext* context) override;
+    BOOL GotoErsterStich(CEingabeKontext* context) override;
+    BOOL GotoNaechsterStich(CEingabeKontext* context) override;
+    BOOL GotoVorherigerStich(CEingabeKontext* context) override;
+    BOOL GotoLetzterStich(CEingabeKontext* context) override;
+    int16_t GotoNaechsteFunktion(CEingabeKontext* context) override;
+    int16_t GotoVorherigeFunktion(CEingabeKontext* context) override;
+    int DrawStichCursor(CEingabeKontext* context, int what, CGummiband* band) override;
+    // rect in design units.
+    BOOL FindStichInRect(CEingabeKontext* context, const CRect* rect) override;
+    // The hit test's steps; notiert is the anchored contour that was current
+    // (null when a curve, cut or another kind was). A hit makes the part
+    // current and switches the edit level.
+    bool FindStichlagekurveInRect(CEingabeKontext* context, const CRect& rect,
+                                  const CSFloatVectArray* notiert);
+    bool FindSchnittInRect(CEingabeKontext* context, const CRect& rect);
+    bool FindKonturPunktInRect(CEingabeKontext* context, const CRect& rect,
+                               const CSFloatVectArray* notiert);
+    // From curve (cut) number erste on, wrapping once: the hit and its
+    // handle (kGriffStart, kGriffEnde, kGriffGanz).
+    bool FindStichlagekurvenGriff(int erste, const CRect& rect, int& n, int& griff);
+    bool FindSchnittGriff(int erste, const CRect& rect, int& n, int& griff);
+    // The handle of curve n in the rectangle, -1 for none.
+    int TestStichlagekurvenGriff(int n, const CRect& rect);
+    // The contour or division-line point nearest to p (design units) becomes
+    // current; its distance, -1 at edit levels 1 and 2.
+    double SelectNaechsterKonturPunkt(CEingabeKontext* context, CPoint p);
+    BOOL SetEckpunkt(CEingabeKontext* context, BOOL corner) override;
+    BOOL SetVerbindungsart(CEingabeKontext* context, int art) override;
+    BOOL SetKonturClosed(CEingabeKontext* context, BOOL closed) override;
+    BOOL IsEckpunkt(CEingabeKontext* context) override;
+    BOOL IsKurvenpunkt(CEingabeKontext* context) override;
+    BOOL IsKonturClosed(CEingabeKontext* context) override;
+    // Neither maps the interlock lines nor turns the fill direction of a
+    // fill without direction lines; the affine Transform does both.
+    void TransformRelativ(CBaustein* block, const CTransform2D* t, CFloatVect origin) override;
+    int Transform(CDatenBaustein* block, const CTransform2D* t) override;
+
+    // Drawing (zeichnen/): the construction by role and colour with the edit
+    // feedback, and the stitches, the contours or the filled area. The
+    // routines draw at origin (view offset + start point), optionally
+    // through a transform, and return the touched rectangle in whole design
+    // units (empty when nothing was drawn).
+    int DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode, CFloatVect cursor) override;
+    int DrawStiche(CDC* dc, CFloatVect offset, CDarstellungsKontext* drawing) override;
+    CRect DrawAlleStichlagekurven(CDC* dc, CFloatVect origin, COLORREF colour, int width,
+                                  const CTransform2D* t);
+    // n is the running curve number (1-based); below 1 or past the last
+    // curve nothing is drawn.
+    CRect DrawStichlagekurvenDerKontur(CDC* dc, int n, CFloatVect origin, COLORREF colour,
+                                       int width, bool computeMinimum);
+    // With the device context's current pen, whose colour and width the
+    // caller names (a special-layer curve is drawn dashed in them).
+    CRect DrawLagenListe(CDC* dc, CLagenListe* list, const CSFloatVectArray& contour,
+                         CFloatVect origin, bool computeMinimum, const CTransform2D* t,
+                         COLORREF colour, int width);
+    CRect DrawStichlagekurve(CDC* dc, CLageOutl* curve, const CSpline& spline, CFloatVect origin,
+                             bool computeMinimum, const CTransform2D* t, COLORREF colour,
+                             int width);
+    CRect DrawEinzelneStichlagekurve(CDC* dc, int n, CFloatVect origin, COLORREF colour,
+                                     int width, bool computeMinimum);
+    // dragOffset relative to the object; the handles as squares of 7 pixels.
+    CRect DrawStichlagekurveMitGriffen(CDC* dc, int n, CFloatVect origin, bool dragPending,
+                                       int16_t pointIndex, CFloatVect dragOffset,
+                                       COLORREF colour, int width);
+    // A segment shorter than the minimum shown length (2.0, or 15 pixels
+    // when computeMinimum and that is longer; then kept in the object) grows
+    // at both ends; a segment of length 0 stays.
+    void ErweiterKurzeStrecke(CDC* dc, CFloatVect& a, CFloatVect& b, bool computeMinimum);
+    CRect DrawGummibandLinie(CDC* dc, CFloatVect start, COLORREF colour, CFloatVect cursor);
+    CRect DrawAlleSchnitte(CDC* dc, CFloatVect origin, COLORREF colour, int width,
+                           const CTransform2D* t);
+    CRect DrawSchnitt(CDC* dc, CSchnitt* cut, CFloatVect origin, const CTransform2D* t);
+    CRect DrawEinzelnerSchnitt(CDC* dc, int16_t n, CFloatVect origin, COLORREF colour, int width);
+    // The contour segments the cuts are attached to on boundary contour i.
+    void DrawSchnittsegmente(CDC* dc, int16_t i, CFloatVect origin, COLORREF colour, int width);
+    CRect DrawSchnittMitGriffen(CDC* dc, int16_t n, CFloatVect origin, bool dragPending,
+                                int16_t pointIndex, CFloatVect cursor, COLORREF colour, int width,
+                                bool overrideSet);
+    CRect DrawVerzahnungsVerbindungen(CDC* dc, CFloatVect origin, COLORREF colour, int width,
+                                      const CTransform2D* t);
+    CRect DrawVerzahnungslinien(CDC* dc, CFloatVect origin, COLORREF colour, int width,
+                                int contourMode, const CTransform2D* t);
+    // The area between the outer contour, the secondary contours and the
+    // holes, filled by the winding rule with the current pen and brush.
+    void DrawFlaecheGefuellt(CDC* dc, CFloatVect origin, const CTransform2D* t);
+    // The rubber band of a moved cut end: the contour and the contour that
+    // meets it at the current point as one path (the closed one first, the
+    // other spliced in at the common point); pointIndex moves to the point's
+    // place in it. False, with out empty, when the point is no cut end shared
+    // with another contour or starts a cut-attached segment.
+    bool VerbindeKonturenAmSchnitt(CSFloatVectArray* contour, int16_t& pointIndex,
+                                   CSFloatVectArray& out);
+    // The filled area's steps for contours of total length L at the given
+    // design units per pixel: every 3 pixels, at least 5 and at most 10,000
+    // steps (the step then L / 5 or L / 10,000).
+    static int FuellSchritte(double length, double unitsPerPixel, double& step);
+
+private:
+    // Steps of DrawKonstruktion (OutlineObjectZeichnen.cpp).
+    struct KonstruktionsLauf;
+    void PruefePunkt(KonstruktionsLauf& lauf);
+    void ZeichneKonturen(KonstruktionsLauf& lauf);
+    void ZeichneKontur(KonstruktionsLauf& lauf, CSFloatVectArray& kontur, int art, int n);
+    void ZeichneBearbeitung(KonstruktionsLauf& lauf);
+    // Steps of DrawStiche (OutlineObjectZeichnenStiche.cpp): the construction
+    // beside the stitches, and the contours as lines in the colours by role.
+    void ZeichneKonturenBeiStichen(CDC* dc, CFloatVect offset, CDarstellungsKontext& drawing,
+                                   DWORD flags, bool jumpPending);
+    void ZeichneKonturlinien(CDC* dc, CFloatVect origin, const CTransform2D* t,
+                             const COLORREF* colours, int width, int mode);
+    bool GeheZuLetzterKontur(CEingabeKontext* context);
+    // Handles and points are found only while the construction is shown or
+    // the fill is being edited.
+    bool KonstruktionSichtbar(const CEingabeKontext* context) const;
+    bool SucheTeilungslinie(CEingabeKontext* context, const CRect& rect, int linie);
+    bool FindKonturSegmentInRect(CEingabeKontext* context, const CRect& rect,
+                                 const CSFloatVectArray* notiert);
+    // The contour the flags act on (no direction line); null at edit levels
+    // 1 and 2, for a number out of range or, with mitIndex, a point index
+    // outside the contour.
+    CSFloatVectArray* FlagKontur(CEingabeKontext* context, bool mitIndex);
+    // The outer or a secondary contour (those carrying curve lists).
+    bool IstVerankert(const CSFloatVectArray* kontur) const;
+    void VerzahnungNachFlag(CEingabeKontext* context);
+    void ErweitereUm(const CSFloatVectArray& kontur);
+    void ErweitereUm(const CSFloatVectArrayList& liste);
+
+public:
+
 private:
     // Keeps (behalten) or removes the boundary contours joined to secondary
     // contour n; an outer contour that goes takes the first one left.
