@@ -201,11 +201,11 @@ private:
     CDataObject* m_current = nullptr;  // owned until finished
     bool m_objektOffen = false;        // between an object start and its end
     int m_nummer = -1;                 // object number of the open description
-    int m_parameterAnzahl = 0;         // parameter records of the open object
     int m_objektPunkte = 0;            // construction points of the current object
     bool m_paarOffen = false;          // a 16-bit pair record waits for its second half
     int m_paarParameter = 0;
     int m_schiene = 0;                 // the satin's current rail
+    int m_swingIndex = 0;              // the next swing and shift entry
     bool m_ersteHaelfte = false;       // the first half of a two-half function was read
     bool m_stichNachHaelfte = false;   // and a stitch after it
 };
@@ -402,7 +402,7 @@ void StichdatenLeser::ObjektStartSatz(StichDaten record) {
     }
     m_objektOffen = true;
     m_nummer = code;
-    m_parameterAnzahl = 0;
+    m_swingIndex = 0;
     m_objStart = m_pos;
     m_segStart = m_pos;
 }
@@ -417,7 +417,6 @@ void StichdatenLeser::ObjektParameter(StichDaten record) {
     const int code = record.w1 & 0xFF;
     const int erster = record.GetParameter();
     const int zweiter = record.GetZweitesByte();
-    ++m_parameterAnzahl;
     switch (code) {
         case kParStichdichte:
             // The record carries the stitch distance in hundredths.
@@ -447,12 +446,10 @@ void StichdatenLeser::ObjektParameter(StichDaten record) {
             m_context.m_RunLaenge.Set(uint16_t(erster));
             break;
         case kParRand: {
-            // Two signed 14-bit values in the record's two words.
+            // Bit 14 chooses the edge, bits 0-13 carry a signed value.
             m_context.m_RandArt.Set(int8_t(RandAusKommando((record.w0 & 0x4000) != 0 ? 32881
                                                                                        : 32880)));
-            const auto vierzehn = [](int v) { return int16_t((v & 0x3FFF) ^ 0x2000) - 0x2000; };
-            m_context.m_Rand0Irreg.Set(int16_t(vierzehn(record.w0)));
-            m_context.m_Rand1Irreg.Set(int16_t(vierzehn(record.w0 >> 7)));
+            m_context.m_Rand0Irreg.Set(int16_t(((record.w0 & 0x3FFF) ^ 0x2000) - 0x2000));
             break;
         }
         case kParSchieneA:
@@ -474,21 +471,22 @@ void StichdatenLeser::ObjektParameter(StichDaten record) {
                 NeuesObjekt(neu.typ, GetObjektName(m_nummer));
                 m_schiene = neu.schiene == 2 ? 2 : 0;
             }
-            m_parameterAnzahl = 0;
+            m_swingIndex = 0;
             break;
         }
         case kParQuerstich:
-            m_context.m_QuerstichWinkel.Set(
-                uint16_t((zweiter & 1) != 0 ? -kQuerstichWinkel : kQuerstichWinkel));
-            m_context.m_QuerstichBreite.Set(int16_t(erster));
+            // The width with its side in bit 0 of the second byte.
+            m_context.m_QuerstichWinkel.Set(uint16_t(kQuerstichWinkel));
+            m_context.m_QuerstichBreite.Set(int16_t((zweiter & 1) != 0 ? -erster : erster));
             break;
-        case kParSwingShift: {
+        case kParSwingShift:
             // The pairs fill the five entries in their order.
-            const int i = std::clamp(m_parameterAnzahl, 1, kSwingShiftAnzahl) - 1;
-            m_context.m_Swing[size_t(i)].Set(uint16_t(zweiter));
-            m_context.m_Shift[size_t(i)].Set(uint16_t(erster));
+            if (m_swingIndex < kSwingShiftAnzahl) {
+                m_context.m_Swing[size_t(m_swingIndex)].Set(uint16_t(zweiter));
+                m_context.m_Shift[size_t(m_swingIndex)].Set(uint16_t(erster));
+                ++m_swingIndex;
+            }
             break;
-        }
         default:
             break;
     }
@@ -692,7 +690,6 @@ int CDatenBaustein::ConvertStitchesToObjects(CFloatVect* endPosition, CEingabeKo
     RecalcExtents();
     SetEndPoint(ende);
     ResetTransform();
-    context->m_Position = ende;
     if (endPosition != nullptr) {
         *endPosition = ende;
     }

@@ -207,6 +207,64 @@ TEST_F(DatenBausteinKonvertierung, MachineStateFollowsTheFunctions) {
     EXPECT_EQ(zweiByte->GetParameter(), 3);
 }
 
+// Only the move between the two halves of a needle change belongs to it; a
+// stitch read before the first half is the design's own and stays.
+TEST_F(DatenBausteinKonvertierung, TwoHalfFunctionsTakeOnlyTheirOwnMove) {
+    StichDaten erste;
+    erste.SetFunktionMitFlags(kNurFlagA, kFunktionNadelwechsel, 4, 1);
+    StichDaten zweite;
+    zweite.SetFunktionMitFlags(kNurFlagB, kFunktionNadelwechsel, 4, 1);
+    struct Fall {
+        const char* name;
+        std::vector<StichDaten> mitte;
+        int stiche;
+        CFloatVect funktion;
+    };
+    const Fall faelle[] = {
+        {"with its move", {erste, StichDaten(0, 30), zweite}, 3, {20, 30}},
+        {"halves side by side", {erste, zweite}, 3, {20, 0}},
+        {"single record", {Funktion1(kFunktionNadelwechsel, 4)}, 3, {20, 0}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Daten daten({kKopfEnde, StichDaten(10, 0), StichDaten(10, 0)});
+        for (const StichDaten& r : fall.mitte) {
+            daten.Add(r);
+        }
+        daten.Add(StichDaten(5, 5));
+        CDatenBaustein block;
+        CEingabeKontext context;
+        block.ConvertStitchesToObjects(nullptr, &context, &daten, 0, 0, 0, 0);
+        const std::vector<CDataObject*> objekte = Objekte(block);
+        ASSERT_EQ(Typen(block), (std::vector<int32_t>{kObjektStich, kObjektSonder, kObjektStich}));
+        EXPECT_EQ(static_cast<CStichObject*>(objekte[0])->GetStichAnzahl(), fall.stiche);
+        EXPECT_EQ(objekte[1]->GetStartpunkt(), fall.funktion);
+        EXPECT_EQ(context.m_Zustand.m_Nadel, 4u);
+    }
+}
+
+TEST_F(DatenBausteinKonvertierung, RunningDescriptionBecomesARunningLine) {
+    // Object start, the kind record (a running line), the stitch length,
+    // then the points relative to the object start, the first one marked.
+    const Daten daten({kKopfEnde, StichDaten(20, 10), Satz(0xA314, 0x0100),
+                       Satz(0x850E, 0x0002), Satz(0x8505, 0x0021), Satz(0, 0x8000),
+                       Satz(0, 30), Satz(20, 30), Satz(0xC314, 0x0001)});
+    CDatenBaustein block;
+    CEingabeKontext context;
+    CFloatVect ende;
+    block.ConvertStitchesToObjects(&ende, &context, &daten, kModusObjekte, 0, 0, 0);
+    const std::vector<CDataObject*> objekte = Objekte(block);
+    ASSERT_EQ(Typen(block), (std::vector<int32_t>{kObjektStich, kObjektRunning}));
+    auto* run = static_cast<CRunningObject*>(objekte[1]);
+    EXPECT_EQ(std::string(run->RunName), "Running");
+    EXPECT_EQ(run->RunLaenge, 0x21);
+    EXPECT_EQ(run->GetStartpunkt(), CFloatVect(20, 10));
+    ASSERT_EQ(run->Linie.GetSize(), 3);
+    EXPECT_EQ(CFloatVect(run->Linie.GetAt(2)), CFloatVect(30, 20));
+    // After the object the position is back at its segment start.
+    EXPECT_EQ(ende, CFloatVect(20, 10));
+}
+
 TEST_F(DatenBausteinKonvertierung, ColourMarkersCarryNewAndPreviousCodeAndThePairJump) {
     StichDaten paarAnfang;
     paarAnfang.SetFunktion16(kWert16Rapport, 0);
@@ -340,6 +398,45 @@ TEST_F(DatenBausteinKonvertierung, RangesFromTheCallerStayInsideTheRecords) {
     CEingabeKontext context;
     EXPECT_EQ(block.ConvertStitchesToObjects(nullptr, &context, nullptr, 0, 4, 0, 0), 4);
     EXPECT_EQ(block.ConvertStitchesToObjects(nullptr, nullptr, &daten, 0, 0, 0, 0), 0);
+}
+
+// Records of every class with wild values: the walk stays inside the range
+// it was given, every object it makes can be written, and the same records
+// give the same objects.
+TEST_F(DatenBausteinKonvertierung, WildRecordsStayInsideTheirRange) {
+    std::mt19937 zufall(6611);
+    const WORD hoch[] = {0x00, 0x12, 0x7F, 0xE1, 0xA1, 0xC1, 0xE2, 0xF0, 0xB0,
+                         0x9F, 0xA3, 0xC3, 0x85, 0x83, 0xFF};
+    std::uniform_int_distribution<int> wahl(0, int(std::size(hoch)) - 1);
+    std::uniform_int_distribution<int> wort(0, 0xFFFF);
+    std::uniform_int_distribution<int> klein(0, 24);
+    for (int runde = 0; runde < 300; ++runde) {
+        SCOPED_TRACE(runde);
+        CDatenArray daten;
+        const int n = 1 + runde % 60;
+        for (int i = 0; i < n; ++i) {
+            const WORD h = hoch[wahl(zufall)];
+            const bool kleinerCode = h >= 0x80 && wort(zufall) % 4 != 0;
+            const WORD code = WORD(kleinerCode ? klein(zufall) : wort(zufall) & 0xFF);
+            daten.Add(Satz(WORD((h << 8) | (h >= 0x80 ? code : wort(zufall) & 0xFF)),
+                           WORD(wort(zufall))));
+        }
+        const int mode = runde % 5;
+        const int erster = runde % 7 == 0 ? n / 2 : 0;
+        CDatenBaustein block;
+        CEingabeKontext context;
+        const int ergebnis =
+            block.ConvertStitchesToObjects(nullptr, &context, &daten, mode, erster, 0, runde % 9 == 0);
+        EXPECT_GE(ergebnis, erster);
+        EXPECT_LE(ergebnis, n);
+        const std::vector<StichDaten> geschrieben = Schreibe(block);
+        CDatenBaustein nochmal;
+        CEingabeKontext context2;
+        nochmal.ConvertStitchesToObjects(nullptr, &context2, &daten, mode, erster, 0,
+                                         runde % 9 == 0);
+        EXPECT_EQ(Typen(nochmal), Typen(block));
+        EXPECT_EQ(Schreibe(nochmal), geschrieben);
+    }
 }
 
 // ---- the round trip -----------------------------------------------------------------------
