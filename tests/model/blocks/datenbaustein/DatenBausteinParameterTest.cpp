@@ -122,6 +122,7 @@ TEST_F(DatenBausteinParameter, RunningLineTakesOnlyFlaggedValues) {
         SCOPED_TRACE(fall.name);
         auto* run = new CRunningObject();
         run->RunLaenge = 25;
+        run->SetStichStatus(1);  // hand-edited stitches are generated anew
         CParaSatz set = Aenderung();
         fall.setze(set);
         Anwenden(run, set);
