@@ -12,6 +12,7 @@
 #include "../../ModelUmgebung.h"
 #include "BausteinObjekte.h"
 #include "model/outline/OutlineObject.h"
+#include "model/outline/lagen/LageOutl.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
 #include "parameters/ParaSatz.h"
@@ -423,6 +424,38 @@ TEST_F(DatenBausteinParameter, ComplexFillAngleTurnsTheDirectionLine) {
     Anwenden(gleich, set);
     EXPECT_EQ(gleich->GetStichlageRichtung(), vorher);
     delete gleich;
+}
+
+TEST_F(DatenBausteinParameter, SpecialLayerValuesReachEverySpecialCurveOnlyWithTheirFlag) {
+    for (const bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        auto* fill = new COutlineObject();
+        for (const CFloatVect p : {CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100),
+                                   CFloatVect(0, 100)}) {
+            fill->GetAussenkurve().Add(CSFloatVect(p, 1));
+        }
+        fill->SwitchToLagenListen();
+        int nummer = 0;
+        ASSERT_TRUE(fill->AddLagenFromLine(CFloatVect(50, -20), CFloatVect(50, 120), 40, 0, nummer));
+        ASSERT_TRUE(fill->AddLagenFromLine(CFloatVect(30, -20), CFloatVect(30, 120), 40, 0, nummer));
+        ASSERT_TRUE(fill->SetSonderlage(2, SonderlageKappe, 1, 1));
+        CParaSatz set = Aenderung();
+        set.m_Uebernahme[U::UebSonderlage] = flag;
+        set.m_SonderlageTyp.Set(SonderlageKappe);
+        set.m_GehrungUeberlappung.Set(7);
+        set.m_GehrungEckenrundung.Set(9);
+        Anwenden(fill, set);
+        int16_t form = 0;
+        int16_t ueber = 0;
+        int16_t rund = 0;
+        ASSERT_TRUE(fill->GetSonderlage(2, form, ueber, rund));
+        EXPECT_EQ(ueber, flag ? 7 : 1);
+        EXPECT_EQ(rund, flag ? 9 : 1);
+        ASSERT_TRUE(fill->GetSonderlage(1, form, ueber, rund));  // no special curve
+        EXPECT_EQ(form, SonderlageKeine);
+        EXPECT_EQ(ueber, 0);
+        delete fill;
+    }
 }
 
 // ---- what is recalculated -----------------------------------------------------------------
