@@ -44,8 +44,8 @@ constexpr int kModusObjekte = 2;
 constexpr int kModusFunktionen = 4;
 
 // Function codes with their own conversion rules.
-constexpr int kFunktionFarbmarke = kFunktionRapport;               // 133
-constexpr int kFunktionPaarParameter = kFunktionRapportSprung16;   // 138
+constexpr int kFunktionFarbmarke = kFunktionRapport;              // 133
+constexpr int kFunktionPaarParameter = kFunktionRapportSprung16;  // 138
 constexpr int kFunktionBremswalzeZweiByte = 140;
 
 // ---- context commands
@@ -56,7 +56,6 @@ constexpr uint16_t kRandKommando[] = {32879, 32880, 32881, 32882, 32883, 33267, 
 
 // The object the start table makes for a start code AND 3.
 struct ObjektStart {
-    int nummer;
     int32_t typ;
     const char* name;
     uint16_t eingabe;
@@ -64,10 +63,10 @@ struct ObjektStart {
     uint16_t rand;
 };
 constexpr ObjektStart kObjektStart[] = {
-    {1, kObjektSegment, "Satin Stitch", kEingabePaarweise, 32873, 32879},
-    {1, kObjektSegment, "Satin Stitch", kEingabePaarweise, 32873, 32879},
-    {10, kObjektOutline, "Complex Fill", kEingabeAussenkontur, 32876, 32883},
-    {20, kObjektRunning, "Running", kEingabeLinie, 0, 0},
+    {kObjektSegment, "Satin Stitch", kEingabePaarweise, 32873, 32879},
+    {kObjektSegment, "Satin Stitch", kEingabePaarweise, 32873, 32879},
+    {kObjektOutline, "Complex Fill", kEingabeAussenkontur, 32876, 32883},
+    {kObjektRunning, "Running", kEingabeLinie, 0, 0},
 };
 
 // Division and edge of a start code outside the object mode.
@@ -204,10 +203,10 @@ private:
     int m_objektPunkte = 0;            // construction points of the current object
     bool m_paarOffen = false;          // a 16-bit pair record waits for its second half
     int m_paarParameter = 0;
-    int m_schiene = 0;                 // the satin's current rail
-    int m_swingIndex = 0;              // the next swing and shift entry
-    bool m_ersteHaelfte = false;       // the first half of a two-half function was read
-    bool m_stichNachHaelfte = false;   // and a stitch after it
+    int m_schiene = 0;                // the satin's current rail
+    int m_swingIndex = 0;             // the next swing and shift entry
+    bool m_ersteHaelfte = false;      // the first half of a two-half function was read
+    bool m_stichNachHaelfte = false;  // and a stitch after it
 };
 
 bool StichdatenLeser::Read(StichDaten record) {
@@ -447,8 +446,8 @@ void StichdatenLeser::ObjektParameter(StichDaten record) {
             break;
         case kParRand: {
             // Bit 14 chooses the edge, bits 0-13 carry a signed value.
-            m_context.m_RandArt.Set(int8_t(RandAusKommando((record.w0 & 0x4000) != 0 ? 32881
-                                                                                       : 32880)));
+            m_context.m_RandArt.Set(
+                int8_t(RandAusKommando((record.w0 & 0x4000) != 0 ? 32881 : 32880)));
             m_context.m_Rand0Irreg.Set(int16_t(((record.w0 & 0x3FFF) ^ 0x2000) - 0x2000));
             break;
         }
@@ -559,7 +558,8 @@ void StichdatenLeser::PunktInObjekt(StichDaten record) {
     m_context.m_pObject = m_current;
     m_context.m_EditAuswahl.m_Loch = m_schiene;
     m_current->InsertPunkt(&m_context, punkt);
-    if (auto* satin = dynamic_cast<CSegmentObject*>(m_current); satin != nullptr && marke && m_objektOffen) {
+    if (auto* satin = dynamic_cast<CSegmentObject*>(m_current);
+        satin != nullptr && marke && m_objektOffen) {
         CSFloatVectArray* linie = satin->GetLinie(m_schiene);
         const int k = m_context.m_EditAuswahl.m_PunktIndex;
         if (linie != nullptr && k >= 0 && k < linie->GetSize()) {
@@ -591,11 +591,10 @@ uint16_t MapPointForm(uint16_t code) {
 
 const char* GetObjektName(int number) {
     static const char* const kNamen[kObjektNamenAnzahl] = {
-        "Manuell",      "Satin Stitch", "divided Satin", "unsyst. div. Satin",
-        "Satin Stitch", "irreg. Satin", "Satin Stitch",  "Satin Stitch",
-        "Satin Stitch", "Satin Stitch", "Complex Fill",  "Complex Fill",
-        "Complex Fill", "Satin Stitch", "Satin Stitch",  "Satin Stitch",
-        "Satin Stitch", "Satin Stitch", "Satin Stitch",  "Satin Stitch",
+        "Manuell",      "Satin Stitch", "divided Satin", "unsyst. div. Satin", "Satin Stitch",
+        "irreg. Satin", "Satin Stitch", "Satin Stitch",  "Satin Stitch",       "Satin Stitch",
+        "Complex Fill", "Complex Fill", "Complex Fill",  "Satin Stitch",       "Satin Stitch",
+        "Satin Stitch", "Satin Stitch", "Satin Stitch",  "Satin Stitch",       "Satin Stitch",
         "Running",      "Multi Line",   "Satin Stitch",  "E-Stitch",
     };
     return number >= 0 && number < kObjektNamenAnzahl ? kNamen[number] : "";
@@ -637,7 +636,8 @@ void CDatenBaustein::NormalizeObject(CDataObject** object, CFloatVect endPoint, 
             setzeEnde();
             break;
         case kObjektRunning:
-            if (auto* run = dynamic_cast<CRunningObject*>(o); run != nullptr && run->Linie.GetSize() > 0) {
+            if (auto* run = dynamic_cast<CRunningObject*>(o);
+                run != nullptr && run->Linie.GetSize() > 0) {
                 const CFloatVect erster = run->Linie.GetAt(0);
                 if (!erster.IsNear(CFloatVect(0, 0), kAnkerToleranz)) {
                     // The line starts at its first point.
@@ -674,8 +674,7 @@ int CDatenBaustein::ConvertStitchesToObjects(CFloatVect* endPosition, CEingabeKo
     context->SetEingabeArt(kEingabeManuell);
     context->m_pBlock = this;
     const int32_t stichModus = context->m_nStichModus;
-    StichdatenLeser leser(*this, *context, mode, calculate,
-                          mode == kModusFunktionen || first != 0);
+    StichdatenLeser leser(*this, *context, mode, calculate, mode == kModusFunktionen || first != 0);
     int i = von;
     while (i < bis) {
         const bool weiter = leser.Read(data->GetAt(i));

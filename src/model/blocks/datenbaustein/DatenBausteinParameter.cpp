@@ -38,8 +38,8 @@ bool Flag(const CParaSatz& set, int flag) {
 
 template <class T>
 T Begrenzt(long long value) {
-    return T(std::clamp<long long>(value, std::numeric_limits<T>::min(),
-                                   std::numeric_limits<T>::max()));
+    return T(
+        std::clamp<long long>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 // ---- running line
@@ -378,7 +378,8 @@ int CDatenBaustein::ApplyParameters(CParaSatz* parameters) {
         }
         // The kind number is the stored one; the class is checked before
         // its values are touched.
-        if (auto* run = dynamic_cast<CRunningObject*>(object); run != nullptr && typ == kObjektRunning) {
+        if (auto* run = dynamic_cast<CRunningObject*>(object);
+            run != nullptr && typ == kObjektRunning) {
             ApplyToRunning(*run, set);
         } else if (auto* fill = dynamic_cast<CFlaechenObject*>(object); fill != nullptr) {
             ApplyToFill(*fill, set);

@@ -87,11 +87,21 @@ TEST(DatenBausteinKonvertierungTabellen, ObjectNamesAndNumbersOutsideTheTable) {
     const struct {
         int nummer;
         const char* name;
-    } faelle[] = {{0, "Manuell"},       {1, "Satin Stitch"}, {2, "divided Satin"},
-                  {3, "unsyst. div. Satin"}, {5, "irreg. Satin"}, {9, "Satin Stitch"},
-                  {10, "Complex Fill"}, {12, "Complex Fill"}, {13, "Satin Stitch"},
-                  {20, "Running"},      {21, "Multi Line"},  {23, "E-Stitch"},
-                  {24, ""},             {255, ""},           {-1, ""}};
+    } faelle[] = {{0, "Manuell"},
+                  {1, "Satin Stitch"},
+                  {2, "divided Satin"},
+                  {3, "unsyst. div. Satin"},
+                  {5, "irreg. Satin"},
+                  {9, "Satin Stitch"},
+                  {10, "Complex Fill"},
+                  {12, "Complex Fill"},
+                  {13, "Satin Stitch"},
+                  {20, "Running"},
+                  {21, "Multi Line"},
+                  {23, "E-Stitch"},
+                  {24, ""},
+                  {255, ""},
+                  {-1, ""}};
     for (const auto& fall : faelle) {
         EXPECT_EQ(std::string(GetObjektName(fall.nummer)), fall.name) << fall.nummer;
     }
@@ -157,17 +167,17 @@ TEST_F(DatenBausteinKonvertierung, NormalizeReanchorsARunningLineFromHalfAUnitOn
 // ---- record classes -----------------------------------------------------------------------
 
 TEST_F(DatenBausteinKonvertierung, FunctionsOnlyAfterTheHeaderUnlessWantedFromTheStart) {
-    const Daten daten({Funktion1(kFunktionStop), StichDaten(10, 0), kKopfEnde, Funktion1(kFunktionStop),
-               StichDaten(10, 0), StichDaten(0, 10)});
+    const Daten daten({Funktion1(kFunktionStop), StichDaten(10, 0), kKopfEnde,
+                       Funktion1(kFunktionStop), StichDaten(10, 0), StichDaten(0, 10)});
     struct Fall {
         int mode;
         std::vector<int32_t> typen;
         CFloatVect ende;  // the moves of the header count only when wanted
     };
-    for (const Fall& fall :
-         {Fall{0, {kObjektSonder, kObjektStich}, {10, 10}},
-          Fall{kModusFunktionen, {kObjektSonder, kObjektStich, kObjektSonder, kObjektStich},
-               {20, 10}}}) {
+    for (const Fall& fall : {Fall{0, {kObjektSonder, kObjektStich}, {10, 10}},
+                             Fall{kModusFunktionen,
+                                  {kObjektSonder, kObjektStich, kObjektSonder, kObjektStich},
+                                  {20, 10}}}) {
         SCOPED_TRACE(fall.mode);
         CDatenBaustein block;
         CEingabeKontext context;
@@ -181,8 +191,8 @@ TEST_F(DatenBausteinKonvertierung, FunctionsOnlyAfterTheHeaderUnlessWantedFromTh
 }
 
 TEST_F(DatenBausteinKonvertierung, EndFunctionStopsTheConversionAfterItself) {
-    const Daten daten({kKopfEnde, StichDaten(5, 0), Funktion1(kFunktionEnde),
-                                     StichDaten(5, 0), StichDaten(5, 0)});
+    const Daten daten({kKopfEnde, StichDaten(5, 0), Funktion1(kFunktionEnde), StichDaten(5, 0),
+                       StichDaten(5, 0)});
     CDatenBaustein block;
     CEingabeKontext context;
     CFloatVect ende;
@@ -192,7 +202,7 @@ TEST_F(DatenBausteinKonvertierung, EndFunctionStopsTheConversionAfterItself) {
 
 TEST_F(DatenBausteinKonvertierung, MachineStateFollowsTheFunctions) {
     const Daten daten({Funktion1(kFunktionNadelstatus, 0), Funktion1(kFunktionBohren, 1),
-               Funktion1(kFunktionNadelwechsel, 7), Funktion1(140, 3)});
+                       Funktion1(kFunktionNadelwechsel, 7), Funktion1(140, 3)});
     CDatenBaustein block;
     CEingabeKontext context;
     block.ConvertStitchesToObjects(nullptr, &context, &daten, kModusFunktionen, 0, 0, 0);
@@ -246,9 +256,9 @@ TEST_F(DatenBausteinKonvertierung, TwoHalfFunctionsTakeOnlyTheirOwnMove) {
 TEST_F(DatenBausteinKonvertierung, RunningDescriptionBecomesARunningLine) {
     // Object start, the kind record (a running line), the stitch length,
     // then the points relative to the object start, the first one marked.
-    const Daten daten({kKopfEnde, StichDaten(20, 10), Satz(0xA314, 0x0100),
-                       Satz(0x850E, 0x0002), Satz(0x8505, 0x0021), Satz(0, 0x8000),
-                       Satz(0, 30), Satz(20, 30), Satz(0xC314, 0x0001)});
+    const Daten daten({kKopfEnde, StichDaten(20, 10), Satz(0xA314, 0x0100), Satz(0x850E, 0x0002),
+                       Satz(0x8505, 0x0021), Satz(0, 0x8000), Satz(0, 30), Satz(20, 30),
+                       Satz(0xC314, 0x0001)});
     CDatenBaustein block;
     CEingabeKontext context;
     CFloatVect ende;
@@ -272,7 +282,7 @@ TEST_F(DatenBausteinKonvertierung, ColourMarkersCarryNewAndPreviousCodeAndThePai
     StichDaten paarEnde;
     paarEnde.SetFunktion16(kWert16Rapport, 0x0203);
     const Daten daten({Funktion1(kFunktionRapport, 0x0101), paarAnfang,
-                                     Funktion1(kFunktionRapportSprung16, 4), paarEnde});
+                       Funktion1(kFunktionRapportSprung16, 4), paarEnde});
     CDatenBaustein block;
     CEingabeKontext context;
     context.m_Zustand.m_Rapport = 0x0102;
@@ -306,8 +316,8 @@ TEST_F(DatenBausteinKonvertierung, ObjectStartCodesMakeTheirObjectsInObjectMode)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.code);
-        const Daten daten({Satz(WORD(0xA300 | fall.code), 0), Satz(0, 0), Satz(0, 0),
-                           Satz(0, 40), Satz(40, 40), Satz(40, 0), Satz(0, 0), Satz(0xC300, 1)});
+        const Daten daten({Satz(WORD(0xA300 | fall.code), 0), Satz(0, 0), Satz(0, 0), Satz(0, 40),
+                           Satz(40, 40), Satz(40, 0), Satz(0, 0), Satz(0xC300, 1)});
         CDatenBaustein block;
         CEingabeKontext context;
         context.m_Teilung.Set(-1);
@@ -334,8 +344,8 @@ TEST_F(DatenBausteinKonvertierung, ObjectStartOutsideObjectModeSetsOnlyDivisionA
         int teilung;
         int rand;
     };
-    for (const Fall& fall : {Fall{2, 1, 0}, Fall{3, 2, 0}, Fall{5, 0, 2}, Fall{10, 3, 4},
-                             Fall{7, -1, -1}}) {
+    for (const Fall& fall :
+         {Fall{2, 1, 0}, Fall{3, 2, 0}, Fall{5, 0, 2}, Fall{10, 3, 4}, Fall{7, -1, -1}}) {
         SCOPED_TRACE(fall.code);
         const Daten daten({Satz(WORD(0xA300 | fall.code), 0), Satz(0xC300, 1)});
         CDatenBaustein block;
@@ -356,13 +366,13 @@ TEST_F(DatenBausteinKonvertierung, ObjectKindRecordNamesFromTheTableAndChecksIts
         int32_t typ;
         const char* name;
     };
-    for (const Fall& fall : {Fall{21, 2, kObjektRunning, "Multi Line"},
-                             Fall{0xEE, 2, kObjektRunning, ""},
-                             Fall{2, 0, kObjektSegment, "divided Satin"},
-                             Fall{11, 3, kObjektOutline, "Complex Fill"}}) {
+    for (const Fall& fall :
+         {Fall{21, 2, kObjektRunning, "Multi Line"}, Fall{0xEE, 2, kObjektRunning, ""},
+          Fall{2, 0, kObjektSegment, "divided Satin"},
+          Fall{11, 3, kObjektOutline, "Complex Fill"}}) {
         SCOPED_TRACE(fall.nummer);
         const Daten daten({Satz(WORD(0xA300 | fall.nummer), 0), Satz(0x850E, WORD(fall.art)),
-                   Satz(0, 0), Satz(0, 40), Satz(30, 40), Satz(30, 0), Satz(0xC300, 1)});
+                           Satz(0, 0), Satz(0, 40), Satz(30, 40), Satz(30, 0), Satz(0xC300, 1)});
         CDatenBaustein block;
         CEingabeKontext context;
         block.ConvertStitchesToObjects(nullptr, &context, &daten, kModusObjekte, 0, 0, 0);
@@ -390,9 +400,9 @@ TEST_F(DatenBausteinKonvertierung, RangesFromTheCallerStayInsideTheRecords) {
         SCOPED_TRACE(fall.erster * 100 + fall.ende);
         CDatenBaustein block;
         CEingabeKontext context;
-        EXPECT_EQ(block.ConvertStitchesToObjects(nullptr, &context, &daten, 0, fall.erster,
-                                                 fall.ende, 0),
-                  fall.ergebnis);
+        EXPECT_EQ(
+            block.ConvertStitchesToObjects(nullptr, &context, &daten, 0, fall.erster, fall.ende, 0),
+            fall.ergebnis);
     }
     CDatenBaustein block;
     CEingabeKontext context;
@@ -405,8 +415,8 @@ TEST_F(DatenBausteinKonvertierung, RangesFromTheCallerStayInsideTheRecords) {
 // give the same objects.
 TEST_F(DatenBausteinKonvertierung, WildRecordsStayInsideTheirRange) {
     std::mt19937 zufall(6611);
-    const WORD hoch[] = {0x00, 0x12, 0x7F, 0xE1, 0xA1, 0xC1, 0xE2, 0xF0, 0xB0,
-                         0x9F, 0xA3, 0xC3, 0x85, 0x83, 0xFF};
+    const WORD hoch[] = {0x00, 0x12, 0x7F, 0xE1, 0xA1, 0xC1, 0xE2, 0xF0,
+                         0xB0, 0x9F, 0xA3, 0xC3, 0x85, 0x83, 0xFF};
     std::uniform_int_distribution<int> wahl(0, int(std::size(hoch)) - 1);
     std::uniform_int_distribution<int> wort(0, 0xFFFF);
     std::uniform_int_distribution<int> klein(0, 24);
@@ -425,8 +435,8 @@ TEST_F(DatenBausteinKonvertierung, WildRecordsStayInsideTheirRange) {
         const int erster = runde % 7 == 0 ? n / 2 : 0;
         CDatenBaustein block;
         CEingabeKontext context;
-        const int ergebnis =
-            block.ConvertStitchesToObjects(nullptr, &context, &daten, mode, erster, 0, runde % 9 == 0);
+        const int ergebnis = block.ConvertStitchesToObjects(nullptr, &context, &daten, mode, erster,
+                                                            0, runde % 9 == 0);
         EXPECT_GE(ergebnis, erster);
         EXPECT_LE(ergebnis, n);
         const std::vector<StichDaten> geschrieben = Schreibe(block);

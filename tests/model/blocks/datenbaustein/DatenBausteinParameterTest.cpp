@@ -64,49 +64,56 @@ TEST_F(DatenBausteinParameter, RunningLineTakesOnlyFlaggedValues) {
              s.m_RunLaenge.Set(33);
          },
          [](const CRunningObject& r) { return int(r.RunLaenge); }, 33},
-        {"length without its flag stays",
-         [](CParaSatz& s) { s.m_RunLaenge.Set(33); },
+        {"length without its flag stays", [](CParaSatz& s) { s.m_RunLaenge.Set(33); },
          [](const CRunningObject& r) { return int(r.RunLaenge); }, 25},
-        {"shortening", [](CParaSatz& s) {
+        {"shortening",
+         [](CParaSatz& s) {
              s.m_Uebernahme[U::UebRunVerkuerzung] = true;
              s.m_RunVerkuerzung.Set(70);
          },
          [](const CRunningObject& r) { return int(r.RunVerkuerzung); }, 70},
-        {"stitch repeat", [](CParaSatz& s) {
+        {"stitch repeat",
+         [](CParaSatz& s) {
              s.m_Uebernahme[U::UebStichRepeat] = true;
              s.m_StichRepeat.Set(3);
          },
          [](const CRunningObject& r) { return int(r.StichRepeat); }, 3},
-        {"line repeat", [](CParaSatz& s) {
+        {"line repeat",
+         [](CParaSatz& s) {
              s.m_Uebernahme[U::UebLinienRepeat] = true;
              s.m_LinienRepeat.Set(4);
          },
          [](const CRunningObject& r) { return int(r.LinienRepeat); }, 4},
-        {"cross-stitch width and angle", [](CParaSatz& s) {
+        {"cross-stitch width and angle",
+         [](CParaSatz& s) {
              s.m_Uebernahme[U::UebQuerstichBreite] = s.m_Uebernahme[U::UebQuerstichWinkel] = true;
              s.m_QuerstichBreite.Set(-12);
              s.m_QuerstichWinkel.Set(30);
          },
          [](const CRunningObject& r) { return r.QuerstichBreite * 1000 + r.QuerstichWinkel; },
          -12 * 1000 + 30},
-        {"bean stitch and its width", [](CParaSatz& s) {
+        {"bean stitch and its width",
+         [](CParaSatz& s) {
              s.m_Uebernahme[U::UebBohnenstich] = s.m_Uebernahme[U::UebBohnenstichBreite] = true;
              s.m_Bohnenstich.Set(true);
              s.m_BohnenstichBreite.Set(7);
          },
          [](const CRunningObject& r) { return r.Bohnenstich * 100 + r.BohnenstichBreite; }, 107},
-        {"over-stitch factor", [](CParaSatz& s) {
+        {"over-stitch factor",
+         [](CParaSatz& s) {
              s.m_Uebernahme[U::UebUeberstechFaktor] = true;
              s.m_UeberstechFaktor.Set(5);
          },
          [](const CRunningObject& r) { return int(r.UeberstechFaktor); }, 5},
-        {"swing and shift take their defined entries", [](CParaSatz& s) {
+        {"swing and shift take their defined entries",
+         [](CParaSatz& s) {
              s.m_Uebernahme[U::UebSwingShift] = true;
              s.m_Swing[2].Set(9);
              s.m_Shift[4].Set(4);
          },
          [](const CRunningObject& r) { return r.Swing[2] * 100 + r.Shift[4] + r.Swing[0]; }, 904},
-        {"running macro", [](CParaSatz& s) {
+        {"running macro",
+         [](CParaSatz& s) {
              s.m_Uebernahme[U::UebRunningMakro] = true;
              s.m_RunningMakro.Set("blatt");
              s.m_RunMakroBreite.Set(60);
@@ -249,7 +256,7 @@ struct RandFall {
 TEST_F(DatenBausteinParameter, EdgeKindCarriesItsIrregularitiesOnlyForKindsOneAndTwo) {
     const RandFall faelle[] = {
         {0, 0, 5, "alt"}, {1, 1, 30, "neu"}, {2, 2, 30, "neu"},
-        {3, 3, 5, "alt"}, {6, 6, 5, "alt"}, {7, 4, 5, "alt"},  // out of range: unchanged
+        {3, 3, 5, "alt"}, {6, 6, 5, "alt"},  {7, 4, 5, "alt"},  // out of range: unchanged
     };
     for (const RandFall& fall : faelle) {
         SCOPED_TRACE(fall.randArt);
@@ -372,8 +379,8 @@ TEST_F(DatenBausteinParameter, PullValuesTemplateAndMacroByTheirFlags) {
 COutlineObject* Flaeche() {
     auto* fill = new COutlineObject();
     CSFloatVectArray& kontur = fill->GetAussenkurve();
-    for (const CFloatVect p : {CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100),
-                               CFloatVect(0, 100)}) {
+    for (const CFloatVect p :
+         {CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100), CFloatVect(0, 100)}) {
         kontur.Add(CSFloatVect(p, 1));
     }
     fill->SetStichlageLinie(CFloatVect(10, 10), CFloatVect(30, 10));
@@ -387,8 +394,8 @@ TEST_F(DatenBausteinParameter, ComplexFillDensityScalesByTheFactorAndIgnoresAZer
         bool relativ;
         int erwartet;
     };
-    for (const Fall& fall : {Fall{50, true, 800}, Fall{200, true, 200}, Fall{0, true, 400},
-                             Fall{0, false, 321}}) {
+    for (const Fall& fall :
+         {Fall{50, true, 800}, Fall{200, true, 200}, Fall{0, true, 400}, Fall{0, false, 321}}) {
         SCOPED_TRACE(fall.prozent);
         COutlineObject* fill = Flaeche();
         CParaSatz set = Aenderung();
@@ -430,14 +437,16 @@ TEST_F(DatenBausteinParameter, SpecialLayerValuesReachEverySpecialCurveOnlyWithT
     for (const bool flag : {false, true}) {
         SCOPED_TRACE(flag);
         auto* fill = new COutlineObject();
-        for (const CFloatVect p : {CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100),
-                                   CFloatVect(0, 100)}) {
+        for (const CFloatVect p :
+             {CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 100), CFloatVect(0, 100)}) {
             fill->GetAussenkurve().Add(CSFloatVect(p, 1));
         }
         fill->SwitchToLagenListen();
         int nummer = 0;
-        ASSERT_TRUE(fill->AddLagenFromLine(CFloatVect(50, -20), CFloatVect(50, 120), 40, 0, nummer));
-        ASSERT_TRUE(fill->AddLagenFromLine(CFloatVect(30, -20), CFloatVect(30, 120), 40, 0, nummer));
+        ASSERT_TRUE(
+            fill->AddLagenFromLine(CFloatVect(50, -20), CFloatVect(50, 120), 40, 0, nummer));
+        ASSERT_TRUE(
+            fill->AddLagenFromLine(CFloatVect(30, -20), CFloatVect(30, 120), 40, 0, nummer));
         ASSERT_TRUE(fill->SetSonderlage(2, SonderlageKappe, 1, 1));
         CParaSatz set = Aenderung();
         set.m_Uebernahme[U::UebSonderlage] = flag;
