@@ -275,6 +275,62 @@ TEST_F(DatenBausteinKonvertierung, RunningDescriptionBecomesARunningLine) {
     EXPECT_EQ(ende, CFloatVect(20, 10));
 }
 
+// A running line written as its description (not as stitches) comes back
+// with its points and the values the description carries.
+TEST_F(DatenBausteinKonvertierung, WrittenRunningDescriptionComesBackAsTheSameLine) {
+    struct Fall {
+        const char* name;
+        uint16_t linienRepeat;
+        int16_t querstich;
+    };
+    for (const Fall& fall :
+         {Fall{"plain", 1, 0}, Fall{"three passes", 3, 0}, Fall{"cross stitch", 1, -12}}) {
+        SCOPED_TRACE(fall.name);
+        CDatenBaustein quelle;
+        auto* run = new CRunningObject();
+        run->RunLaenge = 30;
+        run->RunVerkuerzung = 80;
+        run->LinienRepeat = fall.linienRepeat;
+        run->QuerstichBreite = fall.querstich;
+        for (int i = 0; i < 3; ++i) {
+            run->Swing[i] = uint16_t(4 + i);
+            run->Shift[i] = uint16_t(1 + i);
+        }
+        const CFloatVect punkte[] = {{0, 0}, {40, 0}, {40, 30}, {70, 50}};
+        for (const CFloatVect& p : punkte) {
+            run->Linie.Add(CSFloatVect(p, 1));
+        }
+        quelle.GetDataList()->AddTail(run);
+        CEingabeKontext schreiber;
+        schreiber.m_nStichModus = 0;
+        schreiber.m_nErsterStich = 1;
+        CDatenArray daten;
+        daten.Add(kKopfEnde);
+        quelle.WriteStitchData2(&daten, nullptr, &schreiber);
+
+        CDatenBaustein ziel;
+        CEingabeKontext context;
+        ziel.ConvertStitchesToObjects(nullptr, &context, &daten, kModusObjekte, 0, 0, 0);
+        const std::vector<CDataObject*> objekte = Objekte(ziel);
+        ASSERT_EQ(Typen(ziel), std::vector<int32_t>{kObjektRunning});
+        auto* zurueck = static_cast<CRunningObject*>(objekte[0]);
+        EXPECT_EQ(zurueck->RunLaenge, 30);
+        EXPECT_EQ(zurueck->RunVerkuerzung, 80);
+        EXPECT_EQ(zurueck->LinienRepeat, fall.linienRepeat);
+        EXPECT_EQ(zurueck->QuerstichBreite, fall.querstich);
+        if (fall.linienRepeat > 1) {
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(zurueck->Swing[i], 4 + i);
+                EXPECT_EQ(zurueck->Shift[i], 1 + i);
+            }
+        }
+        ASSERT_EQ(zurueck->Linie.GetSize(), 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(zurueck->GetStartpunkt() + CFloatVect(zurueck->Linie.GetAt(i)), punkte[i]);
+        }
+    }
+}
+
 TEST_F(DatenBausteinKonvertierung, ColourMarkersCarryNewAndPreviousCodeAndThePairJump) {
     StichDaten paarAnfang;
     paarAnfang.SetFunktion16(kWert16Rapport, 0);
