@@ -100,7 +100,11 @@ enum ParameterCode : int {
     kParVerkuerzung = 3,
     kParEcke = 4,
     kParStichlaenge = 5,
+    kParTeilungWert = 6,
+    kParBreite = 7,
     kParRand = 8,
+    kParMinMaxLaenge = 9,
+    kParWinkel = 10,
     kParSchieneA = 12,
     kParRepeat = 13,
     kParNeuesObjekt = 14,
@@ -187,6 +191,9 @@ private:
     // A new object of the kind as the current one (the old one finished).
     void NeuesObjekt(int32_t typ, const char* name);
     void NeueRohstiche();
+    bool IstRunning() const {
+        return m_current != nullptr && m_current->GetTyp() == kObjektRunning;
+    }
 
     CDatenBaustein& m_block;
     CEingabeKontext& m_context;
@@ -431,18 +438,50 @@ void StichdatenLeser::ObjektParameter(StichDaten record) {
             break;
         }
         case kParVerkuerzung:
-            m_context.m_RunVerkuerzung.Set(int16_t(erster));
+            if (IstRunning()) {
+                m_context.m_RunVerkuerzung.Set(int16_t(erster));
+            } else {
+                m_context.m_Verkuerzung.Set(int16_t(erster));
+            }
             break;
         case kParEcke: {
+            // Bit 0 the point of the first line, bit 1 that of the second
+            // rail.
             uint16_t* formen[] = {&m_context.m_wRunningForm, &m_context.m_wFlaechenForm,
-                                  &m_context.m_wSchiene1Form, &m_context.m_wSchiene2Form};
-            for (uint16_t* form : formen) {
-                *form = uint16_t(*form | TeilungsPunkt::Ecke);
+                                  &m_context.m_wSchiene1Form};
+            if ((record.w0 & 1) != 0) {
+                for (uint16_t* form : formen) {
+                    *form = uint16_t(*form | TeilungsPunkt::Ecke);
+                }
+            }
+            if ((record.w0 & 2) != 0) {
+                m_context.m_wSchiene2Form =
+                    uint16_t(m_context.m_wSchiene2Form | TeilungsPunkt::Ecke);
             }
             break;
         }
         case kParStichlaenge:
-            m_context.m_RunLaenge.Set(uint16_t(erster));
+            if (IstRunning()) {
+                m_context.m_RunLaenge.Set(uint16_t(erster));
+            } else {
+                m_context.m_Stichlaenge.Set(uint16_t(erster));
+                m_context.m_Rhythmus.Set(int16_t(int8_t(zweiter)));
+            }
+            break;
+        case kParTeilungWert:
+            // Sign and magnitude: the point mark carries the sign.
+            m_context.m_TeilungWert.Set(
+                int16_t((record.w0 & kPunktMarke) != 0 ? -(record.w0 & 0x7FFF) : erster));
+            break;
+        case kParBreite:
+            m_context.m_Breite.Set(int32_t(record.GetWert()));
+            break;
+        case kParMinMaxLaenge:
+            m_context.m_MinLaenge.Set(uint16_t(erster));
+            m_context.m_MaxLaenge.Set(uint16_t(zweiter));
+            break;
+        case kParWinkel:
+            m_context.m_StichlageWinkel.Set(int32_t(record.GetWert()));
             break;
         case kParRand: {
             // Bit 14 chooses the edge, bits 0-13 carry a signed value.
@@ -464,7 +503,9 @@ void StichdatenLeser::ObjektParameter(StichDaten record) {
             }
             break;
         case kParNeuesObjekt: {
-            if (erster >= 0 && erster < int(std::size(kNeuesObjekt))) {
+            // Only before the first point: later the record marks a change
+            // inside the object.
+            if (m_objektPunkte == 0 && erster < int(std::size(kNeuesObjekt))) {
                 const struct NeuesObjekt& neu = kNeuesObjekt[erster];
                 m_context.SetEingabeArt(neu.eingabe);
                 NeuesObjekt(neu.typ, GetObjektName(m_nummer));
