@@ -3,6 +3,7 @@
 // values from the records, and the round trip of raw stitches and machine
 // functions through the stitch-data writer.
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -328,6 +329,63 @@ TEST_F(DatenBausteinKonvertierung, WrittenRunningDescriptionComesBackAsTheSameLi
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(zurueck->GetStartpunkt() + CFloatVect(zurueck->Linie.GetAt(i)), punkte[i]);
         }
+    }
+}
+
+// The object-parameter records in the form the fill, satin and running
+// writers give them, read into the element input context.
+TEST_F(DatenBausteinKonvertierung, ObjectParameterRecordsSetTheContext) {
+    struct Fall {
+        const char* name;
+        int startCode;
+        StichDaten record;
+        std::function<int(const CEingabeKontext&)> lies;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"density", 1, Satz(0x8501, 450), [](const auto& k) { return int(k.m_Stichdichte.Get()); },
+         450},
+        {"shortening", 1, Satz(0x8503, 0x5A5A),
+         [](const auto& k) { return int(k.m_Verkuerzung.Get()); }, 0x5A},
+        {"rhythm and stitch length", 10, Satz(0x8505, 0xFD28),
+         [](const auto& k) { return k.m_Rhythmus.Get() * 1000 + k.m_Stichlaenge.Get(); },
+         -3 * 1000 + 0x28},
+        {"division value", 2, Satz(0x8506, 0x0021),
+         [](const auto& k) { return int(k.m_TeilungWert.Get()); }, 0x21},
+        {"negative division value", 2, Satz(0x8506, 0x8021),
+         [](const auto& k) { return int(k.m_TeilungWert.Get()); }, -0x21},
+        {"width", 1, Satz(0x8507, 44), [](const auto& k) { return int(k.m_Breite.Get()); }, 44},
+        {"lengths", 3, Satz(0x8509, 0x500F),
+         [](const auto& k) { return k.m_MaxLaenge.Get() * 1000 + k.m_MinLaenge.Get(); },
+         0x50 * 1000 + 0x0F},
+        {"angle", 1, Satz(0x850A, 75), [](const auto& k) { return int(k.m_StichlageWinkel.Get()); },
+         75},
+        {"stitch repeat", 20, Satz(0x850D, 3),
+         [](const auto& k) { return int(k.m_StichRepeat.Get()); }, 3},
+        {"line repeat of a multi line", 21, Satz(0x850D, 4),
+         [](const auto& k) { return int(k.m_LinienRepeat.Get()); }, 4},
+        {"cross stitch to the other side", 23, Satz(0x850F, 0x010C),
+         [](const auto& k) { return int(k.m_QuerstichBreite.Get()); }, -12},
+        {"point forms by nibble", 1, Satz(0x8502, 0x0210),
+         [](const auto& k) {
+             return (k.m_wRunningForm & 7) * 1000 + (k.m_wFlaechenForm & 7) * 100 +
+                    (k.m_wSchiene1Form & 7) * 10 + (k.m_wSchiene2Form & 7);
+         },
+         1 * 1000 + 2 * 100 + 6 * 10 + 1},
+        {"corner of the second rail only", 1, Satz(0x8504, 2),
+         [](const auto& k) {
+             return ((k.m_wSchiene1Form & 8) != 0 ? 10 : 0) +
+                    ((k.m_wSchiene2Form & 8) != 0 ? 1 : 0);
+         },
+         1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Daten daten({Satz(WORD(0xA300 | fall.startCode), 0), fall.record});
+        CDatenBaustein block;
+        CEingabeKontext context;
+        block.ConvertStitchesToObjects(nullptr, &context, &daten, kModusFunktionen, 0, 0, 0);
+        EXPECT_EQ(fall.lies(context), fall.erwartet);
     }
 }
 
