@@ -325,6 +325,26 @@ public:
     // cleared.
     int DrawEditElement(CDC* dc, CEingabeKontext* context, CFloatVect point);
 
+    // ---- parameter application and stitch data to objects
+    // (DatenBausteinParameter.cpp, DatenBausteinKonvertierung.cpp)
+    // The flagged values of the set on every running line and fill, which
+    // are then recalculated (raw stitches, functions and markers are left
+    // alone); 0. A relative density below 1 % applies no density.
+    int ApplyParameters(CParaSatz* parameters) override;
+    // Finishes a new object by its kind and appends it; the pointer is taken
+    // over and cleared. With finish, an empty object is deleted and raw
+    // stitches give up their last stitch, which becomes the end point.
+    void NormalizeObject(CDataObject** object, CFloatVect endPoint, int calculate, int finish,
+                         int setEnd);
+    // Rebuilds objects from the records first .. end - 1 (end 0: to the end
+    // of the array; both kept inside the array) at the context's position;
+    // the end position out and the index after the last record read.
+    int ConvertStitchesToObjects(CFloatVect* endPosition, CEingabeKontext* context,
+                                 const CDatenArray* data, int mode, int first, int end,
+                                 int calculate);
+    // The object list's machine-state pass over the records.
+    int ReplayMachineState(const CDatenArray* data, CEingabeKontext* context);
+
 protected:
     short m_nNumber = -1;              // number in the design's stitch order, -1 none
     CDataList m_Objects;               // owned, in stitch order
