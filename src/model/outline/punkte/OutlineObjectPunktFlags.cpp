@@ -70,6 +70,9 @@ BOOL COutlineObject::SetEckpunkt(CEingabeKontext* context, BOOL corner) {
     p.kind = uint16_t(p.kind & ~SchnittMarke::Ecke);
     if (!ausnahme && IstVerankert(kontur)) {
         ReanchorLagenForMovedPoint(kontur, alt, i);
+        // A corner changes the tangents beside the point: generated cut
+        // marks on turned nodes no longer hold.
+        PruefeTangenten(kontur, alt, kontur->IsFirstEqualLast(), int16_t(i), kAnkerVerschoben);
     }
     VerzahnungNachFlag(context);
     Markiere();
