@@ -129,6 +129,8 @@ public:
     virtual WORD GetPointKind(const CHelplineEditor& editor) const;
     // Absolute points; whether more than one was written.
     virtual bool GetOutline(CSFloatVectArray& outline) const;
+    // The signed parallel distance of the point from the saved line.
+    virtual double OffsetDistanceTo(const CFloatVect& point);
     virtual double ScaleFactorTo(const CFloatVect& point);
     virtual bool IsPolyline() const { return m_bCircle == 0; }
     virtual bool IsCircleLine() const { return m_bCircle != 0; }
@@ -157,6 +159,8 @@ public:
     void SaveState() override;
     void DiscardState() override;
     int Reverse() override;
+    void OffsetLine(float distance) override;
+    CTransform2D SetTransform(double scaleX, double scaleY, double angle, double slant) override;
 
 protected:
     // The span of the arc in radians, in (0, 2 pi].
