@@ -418,9 +418,11 @@ void CHelplineBaustein::Serialize(CArchive& ar) {
         m_nFillColor = int(fill);
     }
     m_Points.Serialize(ar);
-    // A stored value that is not a number would poison every later
-    // computation; such a circle loads as an empty one.
-    if (!std::isfinite(m_dRadius) || !std::isfinite(m_dStartAngle) || !std::isfinite(m_dEndAngle)) {
+    // A stored value that is not a number, or a radius far beyond any
+    // design, would poison every later computation (integer boxes, sampling);
+    // such a circle loads as an empty one.
+    if (!std::isfinite(m_dRadius) || std::abs(m_dRadius) > kMaxRadius ||
+        !std::isfinite(m_dStartAngle) || !std::isfinite(m_dEndAngle)) {
         m_dRadius = 0;
         m_dStartAngle = 0;
         m_dEndAngle = 0;

@@ -63,6 +63,8 @@ public:
     static constexpr double kEndNaehe = 50.0;
     // The smallest radius Scale leaves.
     static constexpr double kMinRadius = 10.0;
+    // A loaded radius beyond this (100 km) is not a design's.
+    static constexpr double kMaxRadius = 1e9;
     // The point rectangle's margin around the curve.
     static constexpr int kRandPunktRect = 10;
 
@@ -106,6 +108,10 @@ public:
     const CRect& GetPointRect() const { return m_PointRect; }
     int GetAutoClosePoint() const { return m_nAutoClosePoint; }
     const CUIntArray& GetSelectedPoints() const { return m_Selected; }
+
+    // Whether the circle or arc passes through the rectangle (design units),
+    // sampled about every 5 pixels of the active view.
+    bool ArcTouchesRect(const CRect& rect) const;
 
     // ---- attached blocks (text blocks laid along the line) ---------------
     bool Attach(CBaustein* block);
@@ -152,6 +158,8 @@ public:
     bool IsPolylineHelpline() const override { return IsPolyline(); }
     bool IsClosedHelpline() const override { return IsCircleLine(); }
     void GetHelplineRect(CRect& rect) const override;
+    // 1 when a rubber band in design units selects the line.
+    int IsInRect(CRect rect) const override;
     bool IsFreeHelpline() const override { return m_Attached.IsEmpty(); }
     void ConvertToPolyline() override;
     CBaustein* CreatePolylineCopy() const override;
@@ -167,6 +175,7 @@ protected:
     double Span() const;
     // Turns a too short or too nearly closed arc into a full circle.
     void NormalizeArc();
+    bool HasSavedState() const { return IsStateSaved() != 0; }
 
     CUIntArray m_Selected;
     int m_nAutoClosePoint = -1;
@@ -192,5 +201,4 @@ private:
     void RecalcPolylineExtents();
     void CircleOutline(CSFloatVectArray& outline) const;
     void SetBoxFromRect(const CRect& rect);
-    bool HasSavedState() const { return IsStateSaved() != 0; }
 };

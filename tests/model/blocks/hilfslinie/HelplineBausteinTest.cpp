@@ -3,8 +3,10 @@
 // reversing, the attached list and the editor's selection record.
 
 #include <cmath>
+#include <random>
 
 #include "../../ModelUmgebung.h"
+#include "geometry/Spline.h"
 #include "model/blocks/hilfslinie/HelplineAuswahl.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineEditor.h"
@@ -262,6 +264,29 @@ TEST_F(Helpline, OlderRecordsReadTheRadiusAsSixteenBitsAndHaveNoColours) {
     }
 }
 
+TEST_F(Helpline, UnusableStoredCircleValuesLoadAsAnEmptyCircle) {
+    struct Fall {
+        const char* name;
+        double radius;
+        double end;
+    };
+    const Fall faelle[] = {
+        {"radius not a number", std::nan(""), 0},
+        {"radius far beyond a design", 1e30, 0},
+        {"negative huge radius", -1e30, 0},
+        {"end angle infinite", 100, INFINITY},
+        {"end angle not a number", 100, std::nan("")},
+    };
+    for (const Fall& f : faelle) {
+        const Bytes record = MitBaustein(Join({Le16(2), F64(f.radius), F64(0), F64(f.end), Le16(1),
+                                               Le32(1), Le16(10), Punkt(0, 0, 0)}));
+        CHelplineBaustein line;
+        EXPECT_EQ(Lade(line, record), 0U) << f.name;
+        EXPECT_FALSE(line.IsValidCircle()) << f.name;
+        EXPECT_EQ(line.GetBoxMax().x, 0) << f.name;
+    }
+}
+
 TEST_F(Helpline, TooShortOrTooNearlyClosedArcsBecomeFullCircles) {
     struct Fall {
         const char* name;
@@ -479,6 +504,83 @@ TEST_F(Helpline, PointKindsOfThePointsAndOfTheEditorsCurrentPoint) {
     CHelplineBaustein circle;
     circle.SetCircle(0, 0, 10);
     EXPECT_EQ(circle.GetPointKind(editor), 0x1000);
+}
+
+}  // namespace
+
+namespace {
+
+bool Innen(const CRect& rect, const CFloatVect& p) {
+    return p.x >= rect.left && p.x <= rect.right && p.y >= rect.top && p.y <= rect.bottom;
+}
+
+// Brute force: the curve sampled densely passes through the rectangle.
+bool Abgetastet(const CHelplineBaustein& line, const CRect& rect) {
+    const auto inside = [&](const CFloatVect& p) { return Innen(rect, p); };
+    CSpline spline;
+    if (!line.BuildSpline(spline)) {
+        return false;
+    }
+    const double length = spline.GetLength();
+    for (double s = 0; s <= length; s += 0.25) {
+        if (inside(spline.GetPoint(s, -1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Helpline, RubberBandAgreesWithTheSampledCurve) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-300, 300);
+    std::uniform_int_distribution<int> size(4, 120);
+    int treffer = 0;
+    for (int n = 0; n < 60; ++n) {
+        CHelplineBaustein line;
+        if (n % 2 == 0) {
+            line.SetPolyline(Punkte({{float(coordinate(random)), float(coordinate(random)), 1},
+                                     {float(coordinate(random)), float(coordinate(random)), 1},
+                                     {float(coordinate(random)), float(coordinate(random)), 1}}));
+        } else {
+            line.SetCircle(float(coordinate(random)), float(coordinate(random)), size(random) + 60);
+            line.SetEndAngle(2.5);
+        }
+        for (int k = 0; k < 20; ++k) {
+            const int x = coordinate(random);
+            const int y = coordinate(random);
+            const CRect band(x, y, x + size(random), y + size(random));
+            const bool expected = Abgetastet(line, band);
+            CRect inner = band;
+            inner.DeflateRect(2, 2);
+            CRect outer = band;
+            outer.InflateRect(2, 2);
+            // Away from the borders the two agree exactly; the centre of a
+            // circle is a pick point of its own.
+            if (Abgetastet(line, inner) == Abgetastet(line, outer) &&
+                !(line.IsCircle() && Innen(outer, line.GetOrigin()))) {
+                EXPECT_EQ(line.IsInRect(band) != 0, expected) << n << " " << k;
+                treffer += expected ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(treffer, 10);
+}
+
+TEST_F(Helpline, RubberBandInsideAClosedLineDoesNotSelectIt) {
+    CHelplineBaustein line;
+    line.SetPolyline(
+        Punkte({{-200, -200, 5}, {200, -200, 5}, {200, 200, 5}, {-200, 200, 5}, {-200, -200, 5}}));
+    EXPECT_EQ(line.IsInRect(CRect(-20, -20, 20, 20)), 0);
+    EXPECT_EQ(line.IsInRect(CRect(-300, -300, 300, 300)), 1) << "wholly inside";
+    EXPECT_EQ(line.IsInRect(CRect(190, -5, 210, 5)), 1);
+    CHelplineBaustein circle;
+    circle.SetCircle(0, 0, 200);
+    EXPECT_EQ(circle.IsInRect(CRect(-20, -20, 20, 20)), 1) << "the centre picks a circle";
+    EXPECT_EQ(circle.IsInRect(CRect(100, 20, 120, 40)), 0);
+    CHelplineBaustein huge;
+    huge.SetCircle(0, 0, 1e6);
+    huge.SetEndAngle(3);
+    EXPECT_EQ(huge.IsInRect(CRect(100, 100, 140, 140)), 0) << "ends on a huge circle";
 }
 
 }  // namespace
