@@ -32,6 +32,12 @@ enum HelplinePunktArt : WORD {
     kArtEllipse = 0x8000,
 };
 
+// Modes of DrawHelpline.
+enum HelplineZeichenModus : int {
+    kZeichneGestrichelt = 0x01,      // dotted circles, dashed curves
+    kZeichneOhneEigeneFarbe = 0x02,  // the given colour even over the line's own
+};
+
 // What the last pick on a circle grabbed.
 enum KreisGriff : int {
     kGriffKreis = 0,
@@ -167,6 +173,15 @@ public:
     void SaveState() override;
     void DiscardState() override;
     int Reverse() override;
+    // The design display: "LinienfarbeInaktiv", plain, when the block is
+    // visible or hidden blocks are drawn.
+    int Draw(CDC* dc, CDarstellungsKontext* context) override;
+    // The block interface's form: no transform; the width is not used (help
+    // lines are drawn with hairlines).
+    void DrawHelpline(CDC* dc, COLORREF colour, int width, int mode) override;
+    // Mode: kZeichneGestrichelt, kZeichneOhneEigeneFarbe; the transform,
+    // when given, maps the absolute points.
+    void DrawHelpline(CDC* dc, COLORREF colour, int mode, const CTransform2D* transform);
     void OffsetLine(float distance) override;
     CTransform2D SetTransform(double scaleX, double scaleY, double angle, double slant) override;
 
@@ -197,6 +212,8 @@ protected:
     CSFloatVectArray* m_pSavedPoints = nullptr;  // owned
 
 private:
+    void DrawCircle(CDC& dc, const CTransform2D* transform) const;
+    void DrawPolyline(CDC& dc, int mode, const CTransform2D* transform) const;
     void RecalcCircleExtents();
     void RecalcPolylineExtents();
     void CircleOutline(CSFloatVectArray& outline) const;
