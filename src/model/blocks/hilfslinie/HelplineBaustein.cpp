@@ -271,7 +271,13 @@ void CHelplineBaustein::SaveSelection(HelplineAuswahl& record) const {
 void CHelplineBaustein::RestoreSelection(const HelplineAuswahl& record) {
     m_nKreisGriff = record.m_nKreisGriff;
     if (m_bCircle == 0) {
-        m_Selected.Copy(record.m_aPunkte);
+        // The line may have lost points since the snapshot.
+        m_Selected.RemoveAll();
+        for (INT_PTR i = 0; i < record.m_aPunkte.GetSize(); ++i) {
+            if (record.m_aPunkte[i] < UINT(m_Points.GetSize())) {
+                m_Selected.Add(record.m_aPunkte[i]);
+            }
+        }
     }
 }
 
@@ -280,11 +286,6 @@ WORD CHelplineBaustein::GetPunktArt(int i) const {
         return 0xFFFF;
     }
     return m_Points.GetAt(i).kind;
-}
-
-void CHelplineBaustein::ClearSelection() {
-    m_Selected.RemoveAll();
-    m_nAutoClosePoint = -1;
 }
 
 // ---- own virtual operations --------------------------------------------------

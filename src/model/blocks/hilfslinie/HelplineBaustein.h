@@ -133,7 +133,25 @@ public:
     int GetKreisGriff() const { return m_nKreisGriff; }
     // The kind word of point i; 0xFFFF outside the array.
     WORD GetPunktArt(int i) const;
+
+    // ---- selection and point kinds (polylines) ----------------------------
     void ClearSelection();
+    void SelectAllPoints();
+    void AddToSelection(int index);
+    bool IsPointSelected(int index) const;
+    bool IsFirstPointSelected() const { return IsPointSelected(0); }
+    bool IsLastPointSelected() const { return IsPointSelected(GetPointCount() - 1); }
+    int GetSelectedCount() const { return int(m_Selected.GetSize()); }
+    // False while a circle's start or end handle is dragged.
+    bool IsWholeMove() const;
+    void SetCurrentPointKind(const CHelplineEditor& editor, WORD kind);
+    // Index -1 is the last point.
+    void SetCornerPoint(int index, bool corner);
+    void SetClosedFlag(bool closed);
+    // Change kArtGerade, kArtKurve, kArtEcke (toggled) or kArtGeschlossen
+    // (toggled) on every selected point.
+    void ChangeSelectedPoints(CHelplineEditor& editor, int change);
+    void ClosePolyline();
 
     // ---- own virtual operations, in slot order ----------------------------
     virtual void CopyFrom(const CHelplineBaustein& source);
