@@ -74,6 +74,12 @@ public:
     // A context made the block its current one; the view shows the block
     // bar when the context is its own.
     virtual void NotifyElementBlock(const CEingabeKontext* /*context*/, CDatenBaustein* /*block*/) {}
+    // ---- help-line editing
+    // The Shift key, as the help-line picking sees it.
+    virtual BOOL IsShiftGedrueckt() const { return FALSE; }
+    // Re-renders a rectangle (device units) in the view's off-screen image;
+    // a view without one repaints it.
+    virtual void InvalidateDIB(const CRect& rect) { InvalidateRect(rect); }
 };
 
 // The design view of the active frame, null when there is none. The shell

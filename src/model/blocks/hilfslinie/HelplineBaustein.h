@@ -16,6 +16,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/WordArrays.h"
 
+class CEingabeView;
 class CHelplineEditor;
 class CSpline;
 class HelplineAuswahl;
@@ -115,6 +116,10 @@ public:
     int GetAutoClosePoint() const { return m_nAutoClosePoint; }
     const CUIntArray& GetSelectedPoints() const { return m_Selected; }
 
+    // Repaints the line's area, old and new, in the view (device pixels);
+    // offScreen: in the view's off-screen image.
+    void DrawInWindow(CEingabeView* view, bool offScreen);
+
     // Whether the circle or arc passes through the rectangle (design units),
     // sampled about every 5 pixels of the active view.
     bool ArcTouchesRect(const CRect& rect) const;
@@ -157,8 +162,18 @@ public:
     virtual void CopyFrom(const CHelplineBaustein& source);
     virtual CSFloatVectArray& GetPoints() { return m_Points; }
     virtual WORD GetPointKind(const CHelplineEditor& editor) const;
+    // Picks the line and its points in the pick rectangle (design units);
+    // inside: the line lies wholly in it. Whether the line was picked.
+    virtual bool PickForEditing(CHelplineEditor& editor, const CRect& pick, bool inside);
     // Absolute points; whether more than one was written.
     virtual bool GetOutline(CSFloatVectArray& outline) const;
+    // The circle's radius from the mouse; nothing for polylines.
+    virtual void SizeTo(CHelplineEditor& editor, const CFloatVect& point);
+    virtual void SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point);
+    // One input point (absolute).
+    virtual void AddPoint(CHelplineEditor& editor, const CFloatVect& point);
+    // One drag step to the mouse point; false when nothing could move.
+    virtual bool DragEdit(CHelplineEditor& editor, const CFloatVect& point);
     // The signed parallel distance of the point from the saved line.
     virtual double OffsetDistanceTo(const CFloatVect& point);
     virtual double ScaleFactorTo(const CFloatVect& point);
@@ -230,6 +245,8 @@ protected:
     CSFloatVectArray* m_pSavedPoints = nullptr;  // owned
 
 private:
+    void CircleThroughPoints();
+    void AutoClose(CHelplineEditor& editor, const CFloatVect& point);
     void DrawCircle(CDC& dc, const CTransform2D* transform) const;
     void DrawPolyline(CDC& dc, int mode, const CTransform2D* transform) const;
     void RecalcCircleExtents();

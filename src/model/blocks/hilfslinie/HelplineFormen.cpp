@@ -142,6 +142,9 @@ void CHelplinePrimitivBS::AddPoint(CHelplineEditor& editor, const CFloatVect& po
     if (m_Points.GetSize() > 3) {
         return;
     }
+    if (editor.m_pInput != nullptr && editor.m_pInput != this) {
+        editor.m_pInput->DrawInWindow(editor.m_pView, true);
+    }
     editor.m_pInput = this;
     if (m_Points.GetSize() == 0) {
         SetOrigin(point);
@@ -173,6 +176,25 @@ void CHelplinePrimitivBS::AddPoint(CHelplineEditor& editor, const CFloatVect& po
     SetHelplinesChanged(true);
     CRect unused;
     InvalidateAttachedTexts(unused);
+    DrawInWindow(editor.m_pView, false);
+}
+
+bool CHelplinePrimitivBS::PickForEditing(CHelplineEditor& editor, const CRect& pick, bool inside) {
+    if (!inside && IsInRect(pick) == 0) {
+        return false;
+    }
+    DrawInWindow(editor.m_pView, true);
+    return true;
+}
+
+bool CHelplinePrimitivBS::DragEdit(CHelplineEditor& editor, const CFloatVect& point) {
+    if (editor.m_bPointHit != 0) {
+        return true;
+    }
+    ClearMoved();
+    MoveBy(point - editor.m_LastMouse);
+    DrawInWindow(editor.m_pView, false);
+    return true;
 }
 
 void CHelplinePrimitivBS::SizeTo(CHelplineEditor& editor, const CFloatVect& point) {

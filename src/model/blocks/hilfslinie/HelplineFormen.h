@@ -32,9 +32,11 @@ public:
 
     // The frame spanned with the mouse: the first click, the drag and the
     // constrained (square) drag.
-    void AddPoint(CHelplineEditor& editor, const CFloatVect& point);
-    virtual void SizeTo(CHelplineEditor& editor, const CFloatVect& point);
-    virtual void SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point);
+    void AddPoint(CHelplineEditor& editor, const CFloatVect& point) override;
+    void SizeTo(CHelplineEditor& editor, const CFloatVect& point) override;
+    void SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point) override;
+    bool PickForEditing(CHelplineEditor& editor, const CRect& pick, bool inside) override;
+    bool DragEdit(CHelplineEditor& editor, const CFloatVect& point) override;
 
     virtual void CopyShape(const CHelplinePrimitivBS& source);
 
