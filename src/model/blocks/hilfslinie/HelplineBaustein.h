@@ -39,6 +39,16 @@ enum HelplineZeichenModus : int {
     kZeichneOhneEigeneFarbe = 0x02,  // the given colour even over the line's own
 };
 
+// Steps of the point clean-up (KoordinatenSaeubern).
+enum HelplineSaeubern : WORD {
+    kSaeubernEckenLoeschen = 0x01,  // clear every corner bit
+    kSaeubernGerade = 0x02,         // every segment straight
+    kSaeubernKurve = 0x04,          // every segment curved
+    kSaeubernNahePunkte = 0x08,     // remove points nearer than the minimum distance
+    kSaeubernVereinfachen = 0x20,   // simplify the contour
+    kSaeubernAlle = 0x2F,
+};
+
 // What the last pick on a circle grabbed.
 enum KreisGriff : int {
     kGriffKreis = 0,
@@ -157,6 +167,12 @@ public:
     // (toggled) on every selected point.
     void ChangeSelectedPoints(CHelplineEditor& editor, int change);
     void ClosePolyline();
+    // The editor's Delete: the current point while input goes on, else the
+    // selected points; points that attached texts need stay.
+    void DeletePoints(CHelplineEditor& editor);
+    bool HasDeletablePoints() const;
+    // The point clean-up: kSaeubern... flags, minimum point distance.
+    void KoordinatenSaeubern(WORD flags, WORD minimumDistance);
 
     // ---- own virtual operations, in slot order ----------------------------
     virtual void CopyFrom(const CHelplineBaustein& source);
@@ -247,6 +263,8 @@ protected:
 private:
     void CircleThroughPoints();
     void AutoClose(CHelplineEditor& editor, const CFloatVect& point);
+    // Removes point index, keeping the automatic closing point in step.
+    void RemovePointAt(int index);
     void DrawCircle(CDC& dc, const CTransform2D* transform) const;
     void DrawPolyline(CDC& dc, int mode, const CTransform2D* transform) const;
     void RecalcCircleExtents();

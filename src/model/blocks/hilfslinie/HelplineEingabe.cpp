@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "geometry/ContourAnalysis.h"
 #include "geometry/Spline.h"
 #include "model/EingabeView.h"
 
@@ -494,4 +495,143 @@ bool CHelplineBaustein::PickForEditing(CHelplineEditor& editor, const CRect& pic
     }
     DrawInWindow(editor.m_pView, true);
     return true;
+}
+
+// ---- deleting and cleaning points ----------------------------------------------
+
+namespace {
+
+// A line that carries texts keeps at least this many points.
+constexpr int kMinPunkteMitText = 2;
+// The repaint square around a deleted circle input point (design units).
+constexpr int kKreisPunktRand = 20;
+// The simplification's lengths as shares of the box's smaller side, with
+// their lower limits, and its tolerance.
+constexpr double kVereinfachenAbstand = 0.005, kVereinfachenAbstandMin = 2;
+constexpr double kVereinfachenAbweichung = 0.003, kVereinfachenAbweichungMin = 1;
+constexpr double kVereinfachenGerade = 0.02, kVereinfachenGeradeMin = 30;
+constexpr double kVereinfachenToleranz = 0.5;
+
+}  // namespace
+
+void CHelplineBaustein::RemovePointAt(int index) {
+    m_Points.RemoveAt(index);
+    if (m_nAutoClosePoint > index) {
+        --m_nAutoClosePoint;
+    } else if (m_nAutoClosePoint == index) {
+        m_nAutoClosePoint = -1;
+    }
+}
+
+bool CHelplineBaustein::HasDeletablePoints() const {
+    return GetPointCount() > 1 && (IsPolyline() || (m_bCircle != 0 && !IsValidCircle()));
+}
+
+void CHelplineBaustein::DeletePoints(CHelplineEditor& editor) {
+    if (IsShape() || (editor.m_nInputMode != 0 && editor.m_pCurrent == nullptr)) {
+        return;
+    }
+    if (!HasSavedState()) {
+        SaveState();
+    }
+    const CRect before = m_PointRect;
+    const bool attached = HasAttached();
+    int& current = editor.m_nCurrentPoint;
+    if (m_bCircle != 0) {
+        if (attached) {
+            return;
+        }
+        if (editor.m_nInputMode != 0 && !IsValidCircle()) {
+            if (current < 0 || current >= GetPointCount()) {
+                return;
+            }
+            const CFloatVect p = m_Points.GetAt(current) + m_Origin;
+            m_Points.RemoveAt(current);
+            if (editor.m_pView != nullptr) {
+                editor.m_pView->InvalidateRect(editor.m_pView->LogicalToClient(
+                    CFloatRect(p.x - kKreisPunktRand, p.y - kKreisPunktRand, p.x + kKreisPunktRand,
+                               p.y + kKreisPunktRand)));
+            }
+            if (current != 0) {
+                --current;
+            }
+        } else {
+            m_Points.RemoveAll();
+        }
+    } else if (editor.m_nInputMode != 0 ||
+               (editor.m_pCurrent == this && m_Selected.GetSize() == 0)) {
+        if ((attached && GetPointCount() <= kMinPunkteMitText) || current < 0 ||
+            current >= GetPointCount()) {
+            return;
+        }
+        RemovePointAt(current);
+        if (current != 0) {
+            --current;
+        }
+    } else {
+        const int count = int(m_Selected.GetSize());
+        if (attached && GetPointCount() - count < kMinPunkteMitText) {
+            return;
+        }
+        int lastRemoved = -1;
+        for (int k = 0; k < count; ++k) {
+            const int removed = int(m_Selected[k]);
+            if (removed >= GetPointCount()) {
+                continue;
+            }
+            RemovePointAt(removed);
+            lastRemoved = removed;
+            for (int j = k + 1; j < count; ++j) {
+                if (int(m_Selected[j]) > removed) {
+                    --m_Selected[j];
+                }
+            }
+        }
+        m_Selected.RemoveAll();
+        if (editor.m_pCurrent == this) {
+            current = std::min(lastRemoved, GetPointCount() - 1);
+        }
+    }
+    RecalcExtents();
+    if (m_PointRect != before) {
+        ResetTransform();
+    }
+    SetHelplinesChanged(true);
+    CRect unused;
+    InvalidateAttachedTexts(unused);
+    DrawInWindow(editor.m_pView, false);
+}
+
+void CHelplineBaustein::KoordinatenSaeubern(WORD flags, WORD minimumDistance) {
+    if (m_bCircle != 0) {
+        return;
+    }
+    ClearSelection();
+    if ((flags & kSaeubernVereinfachen) != 0) {
+        const double m = std::min(std::abs(double(m_BoxMax.x) - m_BoxMin.x),
+                                  std::abs(double(m_BoxMax.y) - m_BoxMin.y));
+        SimplifyContour(m_Points, std::max(kVereinfachenAbstand * m, kVereinfachenAbstandMin),
+                        std::max(kVereinfachenAbweichung * m, kVereinfachenAbweichungMin),
+                        std::max(kVereinfachenGerade * m, kVereinfachenGeradeMin),
+                        kVereinfachenToleranz, nullptr);
+    }
+    for (int i = 0; i < m_Points.GetSize(); ++i) {
+        WORD& kind = m_Points.ElementAt(i).kind;
+        if ((flags & kSaeubernEckenLoeschen) != 0) {
+            kind &= WORD(~kArtEcke);
+        }
+        if ((flags & (kSaeubernGerade | kSaeubernKurve)) != 0) {
+            const WORD segment = (flags & kSaeubernGerade) != 0 ? kArtGerade : kArtKurve;
+            kind = WORD((kind & ~(kArtGerade | kArtKurve)) | segment);
+        }
+    }
+    if ((flags & kSaeubernNahePunkte) != 0) {
+        m_Points.RemoveNearPoints(minimumDistance);
+    }
+    if (m_Points.GetSize() < 2) {
+        m_Points.RemoveAll();
+    }
+    RecalcExtents();
+    CRect unused;
+    InvalidateAttachedTexts(unused);
 }

@@ -289,3 +289,106 @@ TEST_F(HelplineMaus, CircleRadiusFollowsTheMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+class HelplineLoeschen : public ModelUmgebung {
+protected:
+    CHelplineBaustein* Linie(int n) {
+        auto* line = new CHelplineBaustein;
+        CSFloatVectArray points;
+        for (int i = 0; i < n; ++i) {
+            points.Add(CSFloatVect(i * 100.0, 0, 0x0002));
+        }
+        line->SetPolyline(points);
+        return line;
+    }
+    CHelplineEditor editor;
+};
+
+TEST_F(HelplineLoeschen, SelectedPointsGoByTheirIndicesBeforeTheDeletion) {
+    std::unique_ptr<CHelplineBaustein> line(Linie(5));
+    line->AddToSelection(1);
+    line->AddToSelection(3);
+    editor.m_pCurrent = line.get();
+    line->DeletePoints(editor);
+    ASSERT_EQ(line->GetPointCount(), 3);
+    const float expected[] = {0, 200, 400};
+    for (int i = 0; i < 3; ++i) {
+        CSFloatVect p;
+        line->GetPoint(p, i);
+        EXPECT_EQ(p.x, expected[i]) << i;
+    }
+    EXPECT_EQ(line->GetSelectedCount(), 0);
+    EXPECT_EQ(editor.m_nCurrentPoint, 2);
+}
+
+TEST_F(HelplineLoeschen, PointsThatAttachedTextsNeedStay) {
+    struct Fall {
+        const char* name;
+        int points;
+        int selected;
+        int left;
+    };
+    const Fall faelle[] = {
+        {"two points, current one", 2, 0, 2},
+        {"three points, two selected", 3, 2, 3},
+        {"three points, one selected", 3, 1, 2},
+    };
+    for (const Fall& f : faelle) {
+        std::unique_ptr<CHelplineBaustein> line(Linie(f.points));
+        CBaustein text;
+        line->Attach(&text);
+        for (int i = 0; i < f.selected; ++i) {
+            line->AddToSelection(i);
+        }
+        editor.m_pCurrent = line.get();
+        editor.m_nCurrentPoint = 0;
+        line->DeletePoints(editor);
+        EXPECT_EQ(line->GetPointCount(), f.left) << f.name;
+    }
+    CHelplineBaustein circle;
+    circle.SetCircle(0, 0, 50);
+    CBaustein text;
+    circle.Attach(&text);
+    circle.DeletePoints(editor);
+    EXPECT_EQ(circle.GetPointCount(), 1);
+    EXPECT_FALSE(circle.HasDeletablePoints());
+}
+
+TEST_F(HelplineLoeschen, CleanUpChangesKindsAndDropsNearPoints) {
+    struct Fall {
+        const char* name;
+        WORD flags;
+        int count;
+        WORD kind;
+    };
+    const Fall faelle[] = {
+        {"corners cleared", 0x01, 4, 0x0002},
+        {"straight", 0x02, 4, 0x0009},
+        {"curved", 0x04, 4, 0x000A},
+        {"near points", 0x08, 3, 0x000A},
+    };
+    for (const Fall& f : faelle) {
+        CHelplineBaustein line;
+        CSFloatVectArray points;
+        points.Add(CSFloatVect(0, 0, 0x000A));
+        points.Add(CSFloatVect(100, 0, 0x0002));
+        points.Add(CSFloatVect(103, 0, 0x0002));
+        points.Add(CSFloatVect(200, 50, 0x000A));
+        line.SetPolyline(points);
+        line.AddToSelection(1);
+        line.KoordinatenSaeubern(f.flags, 10);
+        EXPECT_EQ(line.GetPointCount(), f.count) << f.name;
+        EXPECT_EQ(line.GetPunktArt(0) & 0x000B, f.kind) << f.name;
+        EXPECT_EQ(line.GetSelectedCount(), 0) << f.name;
+    }
+    CHelplineBaustein kurz;
+    CSFloatVectArray eins;
+    eins.Add(CSFloatVect(0, 0, 2));
+    kurz.SetPolyline(eins);
+    kurz.KoordinatenSaeubern(0x01, 10);
+    EXPECT_TRUE(kurz.IsEmpty()) << "fewer than two points leave none";
+}
+
+}  // namespace
