@@ -167,6 +167,15 @@ public:
     // (toggled) on every selected point.
     void ChangeSelectedPoints(CHelplineEditor& editor, int change);
     void ClosePolyline();
+    // Keyboard moves of the editor's current point; false when nothing moved.
+    bool NextPoint(CHelplineEditor& editor);
+    bool PreviousPoint(CHelplineEditor& editor);
+    bool FirstPoint(CHelplineEditor& editor);
+    bool LastPoint(CHelplineEditor& editor);
+    // Repaints the curve between two point indices, or a 20-pixel square
+    // around one point.
+    void InvalidatePointRange(CEingabeView* view, int first, int last, bool offScreen);
+    void InvalidatePoint(const CHelplineEditor& editor, int index);
     // The editor's Delete: the current point while input goes on, else the
     // selected points; points that attached texts need stay.
     void DeletePoints(CHelplineEditor& editor);
@@ -188,6 +197,8 @@ public:
     virtual void SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point);
     // One input point (absolute).
     virtual void AddPoint(CHelplineEditor& editor, const CFloatVect& point);
+    // A freehand stroke of absolute points.
+    virtual void AddStroke(CHelplineEditor& editor, CSFloatVectArray stroke);
     // One drag step to the mouse point; false when nothing could move.
     virtual bool DragEdit(CHelplineEditor& editor, const CFloatVect& point);
     // The signed parallel distance of the point from the saved line.
@@ -263,6 +274,8 @@ protected:
 private:
     void CircleThroughPoints();
     void AutoClose(CHelplineEditor& editor, const CFloatVect& point);
+    void ToggleSelected(int index);
+    void MarkRun(CHelplineEditor& editor, int from, int to);
     // Removes point index, keeping the automatic closing point in step.
     void RemovePointAt(int index);
     void DrawCircle(CDC& dc, const CTransform2D* transform) const;
