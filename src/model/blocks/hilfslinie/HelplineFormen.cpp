@@ -103,28 +103,22 @@ double CHelplinePrimitivBS::GetSlant() const {
 }
 
 void CHelplinePrimitivBS::SetWidth(double width) {
-    const double old = GetWidth();
-    if (!HasFrame() || width == old || old == 0) {
-        return;
-    }
-    const CFloatVect d = FramePoint(1) - FramePoint(0);
-    const CFloatVect offset = Mal(d, width / old) - d;
-    for (int i : {1, 2}) {
-        m_Points.ElementAt(i) += offset;
-    }
-    ResetTransform();
+    Stretch(width, GetWidth(), 0, 1, 2);
 }
 
 void CHelplinePrimitivBS::SetHeight(double height) {
-    const double old = GetHeight();
-    if (!HasFrame() || height == old || old == 0) {
+    Stretch(height, GetHeight(), 1, 2, 3);
+}
+
+void CHelplinePrimitivBS::Stretch(double length, double old, int from, int to, int other) {
+    // A frame with a zero edge has no direction to stretch along.
+    if (!HasFrame() || length == old || old == 0) {
         return;
     }
-    const CFloatVect d = FramePoint(2) - FramePoint(1);
-    const CFloatVect offset = Mal(d, height / old) - d;
-    for (int i : {2, 3}) {
-        m_Points.ElementAt(i) += offset;
-    }
+    const CFloatVect d = FramePoint(to) - FramePoint(from);
+    const CFloatVect offset = Mal(d, length / old) - d;
+    m_Points.ElementAt(to) += offset;
+    m_Points.ElementAt(other) += offset;
     ResetTransform();
 }
 

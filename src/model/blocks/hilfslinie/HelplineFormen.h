@@ -77,6 +77,9 @@ protected:
     bool HasFrame() const { return m_Points.GetSize() >= 4; }
     CFloatVect FramePoint(int i) const { return m_Points.GetAt(i); }
     void SwapPoints(int a, int b);
+    // Moves the points to and other along the edge from -> to so that the
+    // edge, now old long, becomes length long.
+    void Stretch(double length, double old, int from, int to, int other);
 
     CSFloatVectArray* m_pSavedOutline = nullptr;  // owned
     CSpline m_Spline;
