@@ -180,6 +180,11 @@ public:
     // selected points; points that attached texts need stay.
     void DeletePoints(CHelplineEditor& editor);
     bool HasDeletablePoints() const;
+    // Cuts the line at point index (0 < index < last): this line keeps the
+    // points up to it, the new line (the caller's) runs from it to the end.
+    // Support points keep the curve's shape next to the cut. Null for any
+    // other index or a line that is no polyline.
+    CHelplineBaustein* SplitAt(int index);
     // The point clean-up: kSaeubern... flags, minimum point distance.
     void KoordinatenSaeubern(WORD flags, WORD minimumDistance);
 
