@@ -6,6 +6,9 @@
 #include <cmath>
 #include <utility>
 
+#include "geometry/FloatLine.h"
+#include "geometry/SplinePos.h"
+#include "geometry/TypedArrays.h"
 #include "model/blocks/hilfslinie/HelplineEditor.h"
 #include "platform/core/Archive.h"
 
@@ -222,6 +225,28 @@ bool CHelplinePrimitivBS::GetOutline(CSFloatVectArray& outline) const {
 
 double CHelplinePrimitivBS::OffsetDistanceTo(const CFloatVect&) {
     return 0;
+}
+
+double CHelplinePrimitivBS::ScaleFactorTo(const CFloatVect& point) {
+    if (!HasSavedState()) {
+        ResetTransform();
+        SaveState();
+    }
+    CFloatVect c;
+    GetSavedOrigin(c);
+    if (m_pSavedOutline == nullptr || m_pSavedOutline->GetSize() < 2 || Laenge(point - c) == 0) {
+        return 1.0;
+    }
+    CSpline saved;
+    saved.Create(*m_pSavedOutline, 0, -1, -1);
+    CXSplineLineArray hits;
+    constexpr int kStrahl = 2;  // hits ahead of the centre
+    if (saved.IntersectLine(CFloatLine(c, point), kStrahl, hits, -1, -1) <= 0 ||
+        hits.GetSize() == 0) {
+        return 1.0;
+    }
+    const double toHit = Laenge(hits.GetAt(0).point - c);
+    return toHit == 0 ? 1.0 : Laenge(point - c) / toHit;
 }
 
 void CHelplinePrimitivBS::Serialize(CArchive& ar) {

@@ -44,6 +44,9 @@ public:
     WORD GetPointKind(const CHelplineEditor& editor) const override;
     bool GetOutline(CSFloatVectArray& outline) const override;
     double OffsetDistanceTo(const CFloatVect& point) override;
+    // The scale that brings the saved outline to the point along the ray
+    // from the saved centre.
+    double ScaleFactorTo(const CFloatVect& point) override;
     bool IsPolyline() const override { return false; }
     bool IsCircleLine() const override { return false; }
     bool IsShape() const override { return true; }

@@ -249,6 +249,27 @@ TEST_F(HelplineFormen, ScalingDoublesTheDistancesFromTheSavedCentre) {
     EXPECT_NEAR(now.y, 50, 1e-3);
 }
 
+TEST_F(HelplineFormen, ScaleHandleFollowsTheMouseAlongTheRay) {
+    struct Fall {
+        const char* name;
+        CFloatVect mouse;
+        double factor;
+    };
+    // A 200 by 100 rectangle around (100, 50).
+    const Fall faelle[] = {
+        {"right edge twice as far", CFloatVect(300, 50), 2.0},
+        {"top edge at half", CFloatVect(100, 75), 0.5},
+        {"corner direction", CFloatVect(400, 200), 3.0},
+    };
+    for (const Fall& f : faelle) {
+        CHelplineRectBS rect;
+        Spanne(rect, editor, CFloatVect(0, 0), CFloatVect(200, 100));
+        EXPECT_NEAR(rect.ScaleFactorTo(f.mouse), f.factor, 1e-3) << f.name;
+        rect.Scale(rect.ScaleFactorTo(f.mouse), nullptr);
+        EXPECT_NEAR(rect.GetWidth(), 200 * f.factor, 0.5) << f.name;
+    }
+}
+
 TEST_F(HelplineFormen, FrameWithAZeroEdgeIsLeftUnchanged) {
     CHelplineSymPolygonBS polygon;
     Spanne(polygon, editor, CFloatVect(0, 0), CFloatVect(200, 100));
