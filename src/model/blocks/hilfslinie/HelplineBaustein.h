@@ -126,6 +126,11 @@ public:
     int GetAutoClosePoint() const { return m_nAutoClosePoint; }
     const CUIntArray& GetSelectedPoints() const { return m_Selected; }
 
+    // The editing display: the curve in "LinienfarbeAktiv" with its point
+    // markers, or a circle with its centre and handles. Returns the changed
+    // region in the out rectangle (design units).
+    virtual void DrawEditing(CRect& rect, CDC* dc, const CHelplineEditor& editor, bool endFlag,
+                             const CFloatVect& mouse);
     // Repaints the line's area, old and new, in the view (device pixels);
     // offScreen: in the view's off-screen image.
     void DrawInWindow(CEingabeView* view, bool offScreen);
@@ -284,6 +289,8 @@ private:
     // Removes point index, keeping the automatic closing point in step.
     void RemovePointAt(int index);
     void DrawCircle(CDC& dc, const CTransform2D* transform) const;
+    void DrawEditingCircle(CDC& dc) const;
+    void DrawPointMarkers(CDC& dc, const CHelplineEditor& editor) const;
     void DrawPolyline(CDC& dc, int mode, const CTransform2D* transform) const;
     void RecalcCircleExtents();
     void RecalcPolylineExtents();

@@ -5,6 +5,7 @@
 
 #include "../../ModelUmgebung.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "model/blocks/hilfslinie/HelplineEditor.h"
 #include "model/blocks/hilfslinie/HelplineFarben.h"
 #include "platform/gdi/DC.h"
 
@@ -146,6 +147,68 @@ TEST_F(HelplineZeichnen, DrawingLeavesTheStoredLineUnchanged) {
     EXPECT_GT(Alle(kBlau), 0);
     line.Draw(&dc, nullptr);
     EXPECT_EQ(bytes(), before);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr COLORREF kSchwarz = RGB(0, 0, 0);
+constexpr COLORREF kGelb = RGB(255, 255, 0);
+// "LinienfarbeInaktiv" by default: 16712704.
+constexpr COLORREF kRahmen = 16712704;
+
+TEST_F(HelplineZeichnen, EditedCircleShowsCentreAndHandles) {
+    CHelplineBaustein line;
+    line.SetCircle(50, 50, 30);
+    CHelplineEditor editor;
+    CRect rect(1, 2, 3, 4);
+    line.DrawEditing(rect, &dc, editor, false, CFloatVect());
+    EXPECT_TRUE(rect.IsRectEmpty());
+    EXPECT_EQ(dc.GetPixel(52, 52), kGelb) << "centre marker";
+    EXPECT_EQ(dc.GetPixel(50, 47), kRot) << "centre cross";
+    EXPECT_EQ(dc.GetPixel(50, 80), kSchwarz) << "start handle";
+    EXPECT_GT(Pixel(80, 50, kRot), 0) << "the circle";
+}
+
+TEST_F(HelplineZeichnen, CircleBeingInputShowsItsPoints) {
+    CHelplineBaustein line;
+    CHelplineEditor editor;
+    editor.m_wKind = 0x1002;
+    line.AddPoint(editor, CFloatVect(20, 20));
+    line.AddPoint(editor, CFloatVect(70, 30));
+    CRect rect;
+    line.DrawEditing(rect, &dc, editor, false, CFloatVect());
+    EXPECT_EQ(dc.GetPixel(20, 20), kSchwarz);
+    EXPECT_EQ(dc.GetPixel(70, 30), kSchwarz);
+    EXPECT_EQ(Pixel(45, 50, kRot), 0) << "no circle yet";
+    EXPECT_GT(Pixel(20, 20, kRot), 0) << "the marker outline";
+}
+
+TEST_F(HelplineZeichnen, PointMarkersShowSelectionCornersAndTheCurrentPoint) {
+    CHelplineBaustein line;
+    CSFloatVectArray points;
+    points.Add(CSFloatVect(20, 50, 0x0001));
+    points.Add(CSFloatVect(50, 50, 0x0009));
+    points.Add(CSFloatVect(80, 50, 0x0001));
+    line.SetPolyline(points);
+    line.AddToSelection(0);
+    CHelplineEditor editor;
+    editor.m_pCurrent = &line;
+    editor.m_nCurrentPoint = 2;
+    CRect rect;
+    line.DrawEditing(rect, &dc, editor, false, CFloatVect());
+    EXPECT_EQ(dc.GetPixel(20, 50), kGruen) << "selected";
+    EXPECT_EQ(dc.GetPixel(50, 50), kSchwarz) << "corner inside";
+    EXPECT_EQ(dc.GetPixel(47, 47), kRahmen) << "corner frame";
+    EXPECT_EQ(dc.GetPixel(84, 50), kRot) << "ring of the current point";
+    EXPECT_EQ(dc.GetPixel(80, 50), kSchwarz);
+
+    image.fill(Qt::white);
+    editor.m_nInputMode = 1;
+    line.DrawEditing(rect, &dc, editor, false, CFloatVect());
+    EXPECT_NE(dc.GetPixel(20, 48), kGruen) << "no markers while input goes on";
+    EXPECT_GT(Pixel(35, 50, kRot), 0) << "the curve";
 }
 
 }  // namespace
