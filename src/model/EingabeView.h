@@ -96,6 +96,13 @@ public:
     // The stitch-programming bar, when it is the main frame's parameter
     // bar, refills its stitch-type lists for the input command.
     virtual void RefillStichartListen(uint16_t /*command*/) {}
+
+    // ---- help-line editing
+    // The Shift key, as the help-line picking sees it.
+    virtual BOOL IsShiftGedrueckt() const { return FALSE; }
+    // Re-renders a rectangle (device units) in the view's off-screen image;
+    // a view without one repaints it.
+    virtual void InvalidateDIB(const CRect& rect) { InvalidateRect(rect); }
 };
 
 // The design view of the active frame, null when there is none. The shell

@@ -1,0 +1,5 @@
+#include "model/blocks/hilfslinie/HelplineAuswahl.h"
+
+HelplineAuswahl::~HelplineAuswahl() {
+    m_aPunkte.RemoveAll();
+}
