@@ -70,12 +70,13 @@ COLORREF EintragFarbe(const BYTE* ort) {
     return RGB(ort[3], ort[4], ort[5]);
 }
 
+// Rounded in integers: in floating point 50 x 2.55 falls just below 127.5.
 BYTE Prozent(BYTE wert) {
-    return BYTE(wert * 100.0 / 255.0 + 0.5);
+    return BYTE((wert * 200 + 255) / 510);
 }
 
 BYTE AusProzent(BYTE prozent) {
-    return BYTE(std::min(255.0, prozent * 2.55 + 0.5));
+    return BYTE(std::min(255, (prozent * 255 + 50) / 100));
 }
 
 void SchreibeProzente(BYTE* ort, COLORREF farbe) {
