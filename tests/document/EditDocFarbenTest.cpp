@@ -8,6 +8,7 @@
 #include "document/KopfBytes.h"
 #include "platform/core/WordArrays.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/Palette.h"
 
 namespace {
 
@@ -126,6 +127,47 @@ TEST_F(EditDocFarbenTest, NeedleForAColour) {
     EXPECT_EQ(doc.GetAnzahlBenutzterNadeln(), 1);
     doc.SetModifiedFlag(TRUE);
     EXPECT_EQ(doc.GetAnzahlBenutzterNadeln(), 0);
+}
+
+TEST_F(EditDocFarbenTest, PaletteOfTheTableColours) {
+    CEdit_Doc doc;
+    doc.BaueFarbtabelle();
+    CPalette palette;
+    doc.CreatePalette(palette);
+    ASSERT_EQ(palette.GetEntryCount(), 204);
+    PALETTEENTRY eintraege[204];
+    ASSERT_EQ(palette.GetPaletteEntries(0, 204, eintraege), 204u);
+    for (int i : {0, 4, 104, 200, 203}) {
+        const COLORREF farbe = doc.GetFarbe(i);
+        EXPECT_EQ(RGB(eintraege[i].peRed, eintraege[i].peGreen, eintraege[i].peBlue), farbe) << i;
+        EXPECT_EQ(eintraege[i].peFlags, PC_NOCOLLAPSE) << i;
+    }
+}
+
+// The entries of all needles address the first collection: needles 1-19
+// in KopfFarbe, 20-99 in KopfFarbeEx.
+TEST_F(EditDocFarbenTest, EntriesOfAllNeedles) {
+    CEdit_Doc doc;
+    std::vector<CEdit_Doc::Farbeintrag> eintraege(99);
+    for (int i = 0; i < 99; ++i) {
+        eintraege[size_t(i)].nummer = int16_t(1000 + i);
+        eintraege[size_t(i)].rot = BYTE(i);
+    }
+    SchreibeKopfU16(doc.GetKopfFarbe(), 0, 1);
+    doc.SetFarbEintraege(eintraege.data(), 120);
+    struct Fall {
+        int nadel;
+        const BYTE* ort;
+    };
+    for (const Fall f : {Fall{1, doc.GetKopfFarbe() + 2 + 6}, Fall{19, doc.GetKopfFarbe() + 2 + 19 * 6},
+                         Fall{20, doc.GetKopfFarbeEx() + 2 * 6}, Fall{99, doc.GetKopfFarbeEx() + 81 * 6}}) {
+        EXPECT_EQ(f.ort[0] | (f.ort[1] << 8), 1000 + f.nadel - 1) << f.nadel;
+        EXPECT_EQ(f.ort[3], f.nadel - 1) << f.nadel;
+        EXPECT_EQ(GetRValue(doc.GetFarbe(f.nadel)), f.nadel - 1) << f.nadel;  // table rebuilt
+    }
+    std::vector<CEdit_Doc::Farbeintrag> gelesen(99);
+    EXPECT_EQ(doc.GetFarbEintraege(gelesen.data(), 200), 99);
+    EXPECT_EQ(gelesen[57].nummer, 1057);
 }
 
 void BenutzeNadeln(CEdit_Doc& doc, int anzahl) {
