@@ -118,17 +118,16 @@ void CEdit_Doc::SerializeKopf(CArchive& ar) {
     }
     SerialisiereKopfSelektionen(ar, m_KopfSelektionen);
     SerialisiereBlock(ar, m_KopfFarbeEx.data(), kKopfFarbeExGroesse);
-    if (ar.IsLoading()) {
-        if (LeseKopfU16(m_Schablonenblock.data(), kSchablonenWort) != 0) {
-            if (m_pSchablone == nullptr) {
-                m_pSchablone = std::make_unique<CSchablonenPara>();
-            }
-        } else {
-            m_pSchablone.reset();
-        }
+    // The descriptor follows exactly when the template word is set, in both
+    // directions, so that a reader never takes other bytes for it: a
+    // template design without one yet writes an empty one, a descriptor of
+    // a design that is no template stays out.
+    const bool mitSchablone = LeseKopfU16(m_Schablonenblock.data(), kSchablonenWort) != 0;
+    if (ar.IsLoading() && !mitSchablone) {
+        m_pSchablone.reset();
     }
-    if (m_pSchablone != nullptr) {
-        m_pSchablone->Serialize(ar);
+    if (mitSchablone) {
+        GetSchablone()->Serialize(ar);
     }
 }
 

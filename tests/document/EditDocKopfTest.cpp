@@ -1,6 +1,8 @@
 // The header section: its record form, tolerated lengths, the optional
 // block, the template block's two sizes and the head distance.
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "document/ArchivHilfe.h"
@@ -132,6 +134,30 @@ TEST_F(EditDocKopfTest, OptionalBlockAndTemplateBlockSizes) {
         EXPECT_EQ(ziel.HasZusatzblock(), f.zusatz) << f.name;
         EXPECT_EQ(ziel.HasSchablone(), f.schablone) << f.name;
         EXPECT_EQ(ziel.GetSchablonenBlock()[1153], f.schablone ? 0x9A : 0) << f.name;
+        EXPECT_EQ(Kopfbytes(ziel), bytes) << f.name;
+    }
+}
+
+// The descriptor travels exactly with a set template word, so the reader
+// finds what the writer wrote.
+TEST_F(EditDocKopfTest, DescriptorFollowsTheTemplateWord) {
+    struct Fall {
+        const char* name;
+        bool deskriptor;
+        bool wort;
+        size_t zusatz;  // bytes after the short section
+    };
+    const size_t deskriptor = 2 + 1 + 80 + 2 + 1;
+    for (const Fall f : {Fall{"descriptor, no template word", true, false, 0},
+                         Fall{"template word, no descriptor", false, true, 1126 + deskriptor}}) {
+        CEdit_Doc quelle;
+        if (f.deskriptor) quelle.GetSchablone()->m_strName = "x";
+        if (f.wort) quelle.GetSchablonenBlock()[7] = 0x80;
+        const auto bytes = Kopfbytes(quelle);
+        EXPECT_EQ(bytes.size(), Kopfbytes(*std::make_unique<CEdit_Doc>()).size() + f.zusatz) << f.name;
+        CEdit_Doc ziel;
+        LadeKopf(ziel, bytes);
+        EXPECT_EQ(ziel.HasSchablone(), f.wort) << f.name;
         EXPECT_EQ(Kopfbytes(ziel), bytes) << f.name;
     }
 }
