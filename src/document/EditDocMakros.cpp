@@ -40,9 +40,12 @@ bool LeseDatei(const CString& pfad, Bytes& inhalt) {
     return !datei.bad();
 }
 
+// A link counts as present even when it leads nowhere: writing through it
+// would put the file outside the folder.
 bool IsVorhanden(const CString& pfad) {
     std::error_code fehler;
-    return std::filesystem::exists(ResolveWindowsPath(std::string(pfad)), fehler);
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(ResolveWindowsPath(std::string(pfad)), fehler));
 }
 
 // Written under a temporary name and put in place whole.

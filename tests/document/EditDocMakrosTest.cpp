@@ -159,6 +159,16 @@ TEST_F(EditDocMakrosTest, NamesLeadingOutOfTheFolderAreSkipped) {
     EXPECT_EQ(eintraege, (std::vector<std::string>{"makros", "stencils"}));
 }
 
+// A link of the name that leads out of the folder, even to nothing, is
+// never written through.
+TEST_F(EditDocMakrosTest, ALinkOfTheNameIsNotWrittenThrough) {
+    fs::create_symlink(m_folder / "draussen", m_makros / "m");
+    NamenDoc doc;
+    Lade(Abschnitt({{"m", "neu"}}), [&](CArchive& ar) { EXPECT_TRUE(doc.LeseMakros(ar)); });
+    EXPECT_FALSE(fs::exists(m_folder / "draussen"));
+    EXPECT_EQ(Inhalt(m_makros / "m-1"), "neu");
+}
+
 TEST_F(EditDocMakrosTest, ALengthBeyondTheArchiveIsRefused) {
     auto bytes = Abschnitt({{"m", "abc"}});
     bytes[2] = 0xFF;  // length 0xFF... beyond the bytes left
