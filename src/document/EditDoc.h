@@ -6,15 +6,23 @@
 // values in them are little-endian.
 
 #include <array>
+#include <memory>
 
+#include "document/schablone/SchablonenPara.h"
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
+#include "model/darstellung/KopfSelektion.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
 #include "platform/ui/docview/Document.h"
 
+class CArchive;
+class CDWordArray;
 class CDatenArray;
 class CMaschinenDatei;
+class CPalette;
+class CStringList;
+struct PALETTEENTRY;
 // The settings of the four sequin kinds at once, as the drawing context
 // takes them (model/DarstellungsKontext.h).
 struct PaillettenDarstellung;
@@ -113,6 +121,104 @@ public:
     // TRUE (and the design modified) when anything but the show flag changed.
     BOOL SetStartEnde(int startModus, int endModus, const CPoint& startPunkt,
                       const CPoint& endOffset);
+
+    // --- header section, further archive sections, template descriptor, colours ---------
+    static constexpr int kZweiterMaschinenblockGroesse = 46;
+    static constexpr int kKurzblockGroesse = 2;
+    static constexpr int kZusatzblockGroesse = 434;
+    static constexpr int kSchablonenBlockKurz = 28;
+    // Colour table: background, needles 1-99, light needles at 101-199,
+    // sequin colours Ra, La, Rb, Lb at 200-203.
+    static constexpr int kFarbtabelleGroesse = 205;
+    static constexpr int kFarbeHell = 100;
+    static constexpr int kFarbePailletten = 200;
+    static constexpr int kNadelnMax = 99;
+    // One colour entry: number (i16), letter, red, green, blue.
+    struct Farbeintrag {
+        int16_t nummer = 0;
+        char buchstabe = '@';
+        BYTE rot = 0;
+        BYTE gruen = 0;
+        BYTE blau = 0;
+    };
+
+    // The header blocks as one section, in both directions; archive errors
+    // raise. Sizes differing from the blocks' are tolerated.
+    virtual void SerializeKopf(CArchive& ar);
+    // One block as u16 length and its bytes; loading fills `groesse` bytes
+    // (zero past what was stored) and skips a surplus. Loading: TRUE when
+    // the stored length is not 0.
+    static BOOL SerialisiereBlock(CArchive& ar, BYTE* puffer, int groesse);
+    // The defaults a cleared design's header blocks take; the template block
+    // stays. The minimum stitch length comes from the profile once per process.
+    void SetzeKopfVorgaben();
+    static void VergissMinimalerStich();
+    const CKopfSelektionArray* GetKopfSelektionen() const override { return &m_KopfSelektionen; }
+    CKopfSelektionArray& GetKopfSelektionen() { return m_KopfSelektionen; }
+    BOOL HasZusatzblock() const { return m_pZusatzblock != nullptr; }
+    BYTE* GetZweiterMaschinenblock() { return m_ZweiterMaschinenblock.data(); }
+    BYTE* GetKurzblock() { return m_Kurzblock.data(); }
+    int GetKopfabstand() const;
+    void SetKopfabstand(int abstand);
+    // Stops, used-needle masks, the KopfMa flags and KopfG's extents from
+    // the stitch data (positions relative to its first record).
+    void AktualisiereKopfStatistik(const CDatenArray& daten);
+
+    // Macro and stencil files named by the design's objects, from their
+    // folders; and the template descriptor.
+    void SchreibeMakros(CArchive& ar);
+    void SchreibeStencils(CArchive& ar);
+    void SchreibeSchablone(CArchive& ar);
+    // TRUE when any file had to take a new name (the objects then use it).
+    BOOL LeseMakros(CArchive& ar);
+    BOOL LeseStencils(CArchive& ar);
+    BOOL LeseSchablone(CArchive& ar);
+    CSchablonenPara* GetSchablone();
+    BOOL HasSchablone() const { return m_pSchablone != nullptr; }
+    void SetSchablone(const CSchablonenPara& schablone);
+    void SetSchablonenArt(int art);
+    int GetSchablonenArt() const;
+    // Where the template origin of a template design puts the drawing area.
+    CPoint GetSchablonenUrsprung() const { return m_SchablonenUrsprung; }
+
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
+    void BaueFarbtabelle();
+    void GetFarben(COLORREF* farben, int erster, int anzahl) const;
+    void SetFarben(const COLORREF* farben, int erster, int anzahl);
+    COLORREF GetFarbe(int index, BOOL erzwingen = FALSE) const;
+    COLORREF GetHintergrundfarbe(BOOL erzwingen = FALSE) const;
+    void GetPaletteEintraege(PALETTEENTRY* eintraege) const;
+    void CreatePalette(CPalette& palette) const;
+    void GetFarbEintrag(int nadel, Farbeintrag& eintrag) const;
+    void SetFarbEintrag(int nadel, const Farbeintrag& eintrag);
+    int GetFarbEintraege(Farbeintrag* eintraege, int anzahl) const;
+    void SetFarbEintraege(const Farbeintrag* eintraege, int anzahl);
+    BOOL IsNadelBenutzt(int nadel);
+    int GetAnzahlBenutzterNadeln();
+    void ReduziereFarben(CDWordArray& farben);
+    int GetNadelFuerFarbe(COLORREF farbe);
+
+private:
+    void SerialisiereFarbeintrag(BYTE* ort, Farbeintrag& eintrag, bool lesen) const;
+    BYTE* FarbeintragOrt(int nadel);
+    int AktiveSammlung() const;
+    void FarbenAusSammlung();
+    void FarbenAusProzenten();
+    void FarbenAltForm();
+    void FuelleBenutzteNadeln();
+    void SchreibeDateien(CArchive& ar, unsigned pfadArt, bool makros);
+    BOOL LeseDateien(CArchive& ar, unsigned pfadArt, bool makros);
+
+    std::array<BYTE, kZweiterMaschinenblockGroesse> m_ZweiterMaschinenblock{};
+    std::array<BYTE, kKurzblockGroesse> m_Kurzblock{};
+    std::unique_ptr<std::array<BYTE, kZusatzblockGroesse>> m_pZusatzblock;
+    std::unique_ptr<CSchablonenPara> m_pSchablone;
+    CPoint m_SchablonenUrsprung;
+    CKopfSelektionArray m_KopfSelektionen;
+    std::array<COLORREF, kFarbtabelleGroesse> m_Farbtabelle{};
+    bool m_bNadelCacheGueltig = false;
+    std::array<BYTE, kNadelnMax + 1> m_NadelBenutzt{};
+    // --- end of header section, template descriptor and colours --------------------------
 
 private:
     // --- sequin steps

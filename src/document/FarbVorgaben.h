@@ -1,0 +1,31 @@
+#pragma once
+// What the design's colours need of the program around the document: the
+// display library's default colour tables and colour dialog, and whether the
+// views show the program's display colours instead of the design's own.
+// Until the display library is there, a stand-in answers 0 to everything:
+// nothing is loaded or saved, the design's colours are shown.
+
+#include "platform/core/Types.h"
+
+class CFarbVorgaben {
+public:
+    virtual ~CFarbVorgaben() = default;
+
+    // Fills the 2114- and 7872-byte colour blocks from the default table of
+    // the kind; 1 when done, 0 leaves both unchanged.
+    virtual int LoadFarbDefaultEx(BYTE* kopfFarbe, BYTE* kopfFarbeEx, short art);
+    // Stores the two blocks as the default table of the kind; 1 when done.
+    virtual int SaveFarbDefaultEx(const BYTE* kopfFarbe, const BYTE* kopfFarbeEx, short art);
+    // The modal colour dialog; nonzero when the user confirmed.
+    virtual int Farbauswahl(const char* pfad, const void* block, unsigned flags, void* eltern);
+    // Whether views show the program's display colours.
+    virtual BOOL UseStandardfarben() const;
+    // The program's display colour of a table index and its background.
+    virtual COLORREF GetAnzeigeFarbe(int index) const;
+    virtual COLORREF GetAnzeigeHintergrund() const;
+};
+
+// The program's colour defaults; the stand-in unless one was set. The
+// caller keeps ownership of what it sets; nullptr restores the stand-in.
+CFarbVorgaben& GetFarbVorgaben();
+void SetFarbVorgaben(CFarbVorgaben* vorgaben);
