@@ -20,7 +20,9 @@ CEdit_Doc::CEdit_Doc() {
     PruefePaillettenGroessen();
 }
 
-CEdit_Doc::~CEdit_Doc() = default;
+CEdit_Doc::~CEdit_Doc() {
+    DeleteContents();
+}
 
 WORD CEdit_Doc::GetFileVersion() const {
     return WORD(LeseKopfU16(m_Schablonenblock.data(), kSchablonenFormatWort));
