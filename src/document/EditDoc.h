@@ -158,6 +158,8 @@ public:
     BOOL OnNewDocument() override;
     void DeleteContents() override;
     void SetModifiedFlag(BOOL bModified = TRUE) override;
+    // The whole path is the title; "@" paths never go on the recent list.
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
     virtual BOOL IsMusterDokument() const { return TRUE; }
     virtual void GetZeichenflaeche(CRect& out) const;
     virtual BOOL IsLeer(int flags) const;
@@ -184,6 +186,10 @@ public:
     int GetZielSlot() const { return m_nZielSlot; }
     void SetZielDatei(const CString& pfad, int slot);
     void ResetZielDatei();
+    // A file of this document, deleted with it.
+    void SetTempDatei(const CString& pfad) { m_TempDatei = pfad; }
+    // TRUE when the folder exists or could be made.
+    static BOOL LegeOrdnerAn(const char* pfad);
 
     const CObList* GetBausteinListe() const override { return &m_Bausteine; }
     const CObList* GetStichfolge() const override { return &m_Stichfolge; }
@@ -240,6 +246,8 @@ private:
     CRect BerechneMusterRechteck();
     CDatenBaustein* ErsterStichBlock(bool letzter) const;
     int GetStartEndModus(bool ende) const;
+    // The first (last) stitch of the stitch order as rule 0 sees it.
+    CPoint RegelBlockPunkt(bool ende) const;
 
     CPoint m_Ursprung{-kZeichenflaecheBreite / 2, kZeichenflaecheHoehe / 2};
     CPoint m_StartPunkt;
@@ -249,6 +257,7 @@ private:
     std::array<BYTE, kDateiZustandGroesse> m_DateiZustand{};
     CString m_ZielDatei;
     int m_nZielSlot = -1;
+    CString m_TempDatei;
     CBausteinList m_Bausteine;
     CBausteinList m_Stichfolge;
     CBausteinList m_VorlagenBilder;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <sstream>
 #include <string>
 
@@ -118,6 +120,23 @@ void CEdit_Doc::SetModifiedFlag(BOOL bModified) {
     if (geaendert && g_HauptfensterAktualisieren != nullptr) {
         g_HauptfensterAktualisieren(1);
     }
+}
+
+void CEdit_Doc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
+    const bool intern = lpszPathName != nullptr && lpszPathName[0] == '@';
+    CDocument::SetPathName(lpszPathName, bAddToMRU && !intern ? TRUE : FALSE);
+    SetTitle(GetPathName());
+}
+
+BOOL CEdit_Doc::LegeOrdnerAn(const char* pfad) {
+    if (pfad == nullptr || *pfad == 0) {
+        return FALSE;
+    }
+    std::error_code fehler;
+    if (std::filesystem::is_directory(pfad, fehler)) {
+        return TRUE;
+    }
+    return std::filesystem::create_directory(pfad, fehler) ? TRUE : FALSE;
 }
 
 void CEdit_Doc::SetZielDatei(const CString& pfad, int slot) {

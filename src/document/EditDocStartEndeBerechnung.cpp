@@ -55,30 +55,29 @@ CRect CEdit_Doc::BerechneMusterRechteck() {
     return rect;
 }
 
+CPoint CEdit_Doc::RegelBlockPunkt(bool ende) const {
+    CDatenBaustein* block = ErsterStichBlock(ende);
+    return block != nullptr ? BlockEnde(block, ende) : CPoint(0, 0);
+}
+
 CPoint CEdit_Doc::BerechneStartpunkt() {
     int startModus = 0;
     int endModus = 0;
     CPoint startPunkt;
     CPoint endOffset;
     GetStartEndPunkt(startModus, endModus, startPunkt, endOffset);
-    CPoint erster;
-    if (CDatenBaustein* block = ErsterStichBlock(false)) {
-        erster = BlockEnde(block, false);
-    }
-    return StartEndRegelPunkt(startModus, BerechneMusterRechteck(), erster, startPunkt);
+    return StartEndRegelPunkt(startModus, BerechneMusterRechteck(), RegelBlockPunkt(false),
+                              startPunkt);
 }
 
 CPoint CEdit_Doc::BerechneEndpunkt() {
+    const CPoint start = BerechneStartpunkt();
     int startModus = 0;
     int endModus = 0;
     CPoint startPunkt;
     CPoint endOffset;
     GetStartEndPunkt(startModus, endModus, startPunkt, endOffset);
-    CPoint letzter;
-    if (CDatenBaustein* block = ErsterStichBlock(true)) {
-        letzter = BlockEnde(block, true);
-    }
-    return EndRegelPunkt(endModus, BerechneMusterRechteck(), letzter, BerechneStartpunkt(),
+    return EndRegelPunkt(endModus, BerechneMusterRechteck(), RegelBlockPunkt(true), start,
                          endOffset);
 }
 

@@ -2,8 +2,13 @@
 // emptiness test, the record and head-selection queries, the zero point and
 // the drawing area, marker points and the save status texts.
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "document/DesignBloecke.h"
 #include "document/DocumentUmgebung.h"
 #include "document/EditDoc.h"
 #include "model/StichObject.h"
@@ -13,25 +18,13 @@
 
 namespace {
 
+using design_test::Block;
+
 using BausteineTest = DocumentUmgebung;
 
 int g_Hauptfenster = 0;
 void ZaehleHauptfenster(int) {
     ++g_Hauptfenster;
-}
-
-// A data block of raw stitches at `start`, then at the points relative to it.
-CDatenBaustein* Block(CFloatVect start, std::initializer_list<CFloatVect> stiche) {
-    auto* object = new CStichObject(kObjektStich);
-    object->SetStartpunkt(CFloatVect(0, 0));
-    object->GetStiche().Add(CSFloatVect(0, 0, 0));
-    for (const CFloatVect& s : stiche) {
-        object->GetStiche().Add(CSFloatVect(s.x, s.y, 0));
-    }
-    object->UpdateExtent(0);
-    auto* block = new CDatenBaustein(object, start);
-    block->RecalcExtents();
-    return block;
 }
 
 TEST_F(BausteineTest, NewDesignTakesTheProfileDefaults) {
@@ -256,6 +249,32 @@ TEST_F(BausteineTest, SaveStatusTexts) {
     for (const Fall& f : faelle) {
         EXPECT_STREQ(doc.GetSpeicherStatusText(f.code), f.text) << f.code;
     }
+}
+
+TEST_F(BausteineTest, PathIsTheTitleAndFoldersAreMade) {
+    CEdit_Doc doc;
+    const std::string pfad = (m_folder / "Muster.NC").string();
+    doc.SetPathName(pfad.c_str(), FALSE);
+    EXPECT_STREQ(doc.GetTitle(), pfad.c_str());
+    EXPECT_STREQ(doc.GetPathName(), pfad.c_str());
+
+    const std::string ordner = (m_folder / "neu").string();
+    EXPECT_TRUE(CEdit_Doc::LegeOrdnerAn(ordner.c_str()));
+    EXPECT_TRUE(std::filesystem::is_directory(ordner));
+    EXPECT_TRUE(CEdit_Doc::LegeOrdnerAn(ordner.c_str()));
+    EXPECT_FALSE(CEdit_Doc::LegeOrdnerAn((m_folder / "fehlt" / "tief").string().c_str()));
+}
+
+TEST_F(BausteineTest, TemporaryFileGoesWithTheDocument) {
+    const std::filesystem::path datei = m_folder / "temp.NC";
+    std::FILE* f = std::fopen(datei.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    {
+        CEdit_Doc doc;
+        doc.SetTempDatei(datei.string().c_str());
+    }
+    EXPECT_FALSE(std::filesystem::exists(datei));
 }
 
 }  // namespace

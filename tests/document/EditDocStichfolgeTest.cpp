@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DesignBloecke.h"
 #include "document/DocumentUmgebung.h"
 #include "document/EditDoc.h"
 #include "model/DataList.h"
@@ -17,29 +18,9 @@
 
 namespace {
 
-using StichfolgeTest = DocumentUmgebung;
+using design_test::Block;
 
-// A data block of raw stitches at `start`, then at the points relative to
-// it; an empty block without points.
-CDatenBaustein* Block(CFloatVect start, std::vector<CFloatVect> stiche, short nummer = -1) {
-    CDatenBaustein* block = nullptr;
-    if (stiche.empty()) {
-        block = new CDatenBaustein();
-        block->SetOrigin(start);
-    } else {
-        auto* object = new CStichObject(kObjektStich);
-        object->SetStartpunkt(CFloatVect(0, 0));
-        object->GetStiche().Add(CSFloatVect(0, 0, 0));
-        for (const CFloatVect& s : stiche) {
-            object->GetStiche().Add(CSFloatVect(s.x, s.y, 0));
-        }
-        object->UpdateExtent(0);
-        block = new CDatenBaustein(object, start);
-    }
-    block->RecalcExtents();
-    block->SetNumber(nummer);
-    return block;
-}
+using StichfolgeTest = DocumentUmgebung;
 
 // A letter of the given kind; kind 6 with a blank is a space letter.
 class Buchstabe : public CDatenBaustein {
