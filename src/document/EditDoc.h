@@ -138,6 +138,10 @@ public:
         kHinweisAlles = 5,
         kHinweisBereich = 6,
     };
+    // The hint object of a zero-point move: the offset the content moved by.
+    struct NullpunktHinweis : public CObject {
+        CPoint offset;
+    };
     struct MarkierungsPunkt {
         int16_t x = 0;
         int16_t y = 0;

@@ -193,8 +193,9 @@ void CEdit_Doc::VerschiebeNullpunkt(const CPoint& offset) {
         punkt.y = Auf16Bit(punkt.y - offset.y);
     }
     SetModifiedFlag(TRUE);
-    CPoint hinweis(-offset.x, -offset.y);
-    UpdateAllViews(nullptr, kHinweisAlles, reinterpret_cast<CObject*>(&hinweis));
+    NullpunktHinweis hinweis;
+    hinweis.offset = CPoint(-offset.x, -offset.y);
+    UpdateAllViews(nullptr, kHinweisAlles, &hinweis);
 }
 
 void CEdit_Doc::ZentriereZeichenflaeche() {

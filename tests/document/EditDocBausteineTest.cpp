@@ -15,10 +15,32 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "platform/core/Profile.h"
+#include "platform/gdi/Region.h"
+#include "platform/ui/docview/View.h"
 
 namespace {
 
 using design_test::Block;
+
+// A view that keeps the hints it is sent.
+class HinweisView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+    void OnUpdate(CView*, LPARAM hint, CObject* objekt) override {
+        hinweise.push_back(int(hint));
+        if (auto* nullpunkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(objekt)) {
+            offsets.push_back(nullpunkt->offset);
+        }
+        if (auto* bereich = dynamic_cast<CRgn*>(objekt)) {
+            CRect rect;
+            bereich->GetRgnBox(&rect);
+            bereiche.push_back(rect);
+        }
+    }
+    std::vector<int> hinweise;
+    std::vector<CPoint> offsets;
+    std::vector<CRect> bereiche;
+};
 
 using BausteineTest = DocumentUmgebung;
 
@@ -170,8 +192,13 @@ TEST_F(BausteineTest, ZeroPointMovesEverythingAndBack) {
     doc.GetVertikaleHilfslinien().push_back(-12);
     doc.AddMarkierungspunkt(CPoint(1, 2));
     const CPoint ursprung = doc.GetUrsprung();
+    doc.m_bAutoDelete = FALSE;  // it lives on the stack
+    HinweisView view;
+    doc.AddView(&view);
 
     doc.VerschiebeNullpunkt(CPoint(100, 50));
+    EXPECT_EQ(view.hinweise, (std::vector<int>{5}));
+    EXPECT_EQ(view.offsets, (std::vector<CPoint>{CPoint(-100, -50)}));
     EXPECT_EQ(oben->GetOrigin(), CFloatVect(-70, -10));
     EXPECT_EQ(innen->GetOrigin(), CFloatVect(-105, -43));
     EXPECT_EQ(doc.GetHorizontaleHilfslinien()[0], -39);
@@ -189,6 +216,7 @@ TEST_F(BausteineTest, ZeroPointMovesEverythingAndBack) {
     EXPECT_EQ(doc.GetMarkierungspunkte()[0].x, 1);
     EXPECT_EQ(doc.GetMarkierungspunkte()[0].y, 2);
     EXPECT_EQ(doc.GetUrsprung(), ursprung);
+    doc.RemoveView(&view);
 }
 
 TEST_F(BausteineTest, DrawingAreaFollowsContentThatLeftIt) {
@@ -216,6 +244,9 @@ TEST_F(BausteineTest, DrawingAreaFollowsContentThatLeftIt) {
 
 TEST_F(BausteineTest, MarkerPointsAddAndRemove) {
     CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;  // it lives on the stack
+    HinweisView view;
+    doc.AddView(&view);
     EXPECT_EQ(doc.RemoveLetztenMarkierungspunkt(), 0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.AddMarkierungspunkt(CPoint(5, 6)));
@@ -227,6 +258,11 @@ TEST_F(BausteineTest, MarkerPointsAddAndRemove) {
     EXPECT_EQ(doc.RemoveLetztenMarkierungspunkt(), 1);
     ASSERT_EQ(doc.GetMarkierungspunkte().size(), 1u);
     EXPECT_EQ(doc.GetMarkierungspunkte()[0].x, 5);
+    // Each change names the 1 x 1 area of its point.
+    EXPECT_EQ(view.hinweise, (std::vector<int>{6, 6, 6}));
+    EXPECT_EQ(view.bereiche, (std::vector<CRect>{CRect(5, 6, 6, 7), CRect(70000, -70000, 70001, -69999),
+                                                 CRect(32767, -32768, 32768, -32767)}));
+    doc.RemoveView(&view);
 }
 
 TEST_F(BausteineTest, SaveStatusTexts) {
