@@ -244,4 +244,30 @@ TEST_F(StichfolgeTest, StepJumpsPassesZeroAndOverlongJumps) {
     EXPECT_EQ(doc.StepStitches(&kontext, 1), 0);
 }
 
+TEST_F(StichfolgeTest, StepToStitchNumberFindsItsBlock) {
+    CEdit_Doc doc;
+    std::vector<CDatenBaustein*> bloecke = {
+        Block(CFloatVect(0, 0), {{10, 0}, {20, 0}}, 0),
+        Block(CFloatVect(100, 0), {{10, 0}, {20, 0}}, 1),
+    };
+    for (CDatenBaustein* b : bloecke) {
+        doc.GetBausteine().AddTail(b);
+        doc.GetStichfolgeListe().AddTail(b);
+    }
+    CEingabeKontext kontext(&doc.GetAnfangszustand());
+    kontext.m_Suche.art = 3;
+    // Two moves in each block.
+    struct Fall {
+        int nummer;
+        int antwort;
+        int block;
+    };
+    for (const Fall f : {Fall{1, 1, 0}, Fall{2, 1, 0}, Fall{3, 1, 1}, Fall{4, 1, 1}, Fall{5, 0, 1},
+                         Fall{1000, 0, 1}}) {
+        kontext.m_Suche.stichNummer = f.nummer;
+        EXPECT_EQ(doc.StepStitches(&kontext, 1), f.antwort) << f.nummer;
+        EXPECT_EQ(kontext.GetBlock(), bloecke[f.block]) << f.nummer;
+    }
+}
+
 }  // namespace
