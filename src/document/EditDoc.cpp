@@ -1,5 +1,8 @@
 #include "document/EditDoc.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "document/KopfBytes.h"
 
 IMPLEMENT_DYNCREATE(CEdit_Doc, CDocument)
@@ -20,7 +23,13 @@ CEdit_Doc::CEdit_Doc() {
     PruefePaillettenGroessen();
 }
 
-CEdit_Doc::~CEdit_Doc() = default;
+CEdit_Doc::~CEdit_Doc() {
+    if (!m_TempDatei.IsEmpty()) {
+        std::error_code fehler;
+        std::filesystem::remove(static_cast<const char*>(m_TempDatei), fehler);
+    }
+    DeleteContents();
+}
 
 WORD CEdit_Doc::GetFileVersion() const {
     return WORD(LeseKopfU16(m_Schablonenblock.data(), kSchablonenFormatWort));

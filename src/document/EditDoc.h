@@ -6,12 +6,16 @@
 // values in them are little-endian.
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "document/schablone/SchablonenPara.h"
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
+#include "model/blocks/liste/BausteinList.h"
 #include "model/darstellung/KopfSelektion.h"
+#include "platform/core/String.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
 #include "platform/ui/docview/Document.h"
@@ -19,6 +23,8 @@
 class CArchive;
 class CDWordArray;
 class CDatenArray;
+class CDatenBaustein;
+class CEingabeKontext;
 class CMaschinenDatei;
 class CPalette;
 class CStringList;
@@ -181,7 +187,6 @@ public:
     // Where the template origin of a template design puts the drawing area.
     CPoint GetSchablonenUrsprung() const { return m_SchablonenUrsprung; }
 
-    void SetModifiedFlag(BOOL bModified = TRUE) override;
     void BaueFarbtabelle();
     void GetFarben(COLORREF* farben, int erster, int anzahl) const;
     void SetFarben(const COLORREF* farben, int erster, int anzahl);
@@ -220,6 +225,160 @@ private:
     std::array<BYTE, kNadelnMax + 1> m_NadelBenutzt{};
     // --- end of header section, template descriptor and colours --------------------------
 
+    // --- block lists, guide lines, records, stitch order, start/end computation ----------
+    // Drawing-area size of a design without template (0.1 mm): well inside
+    // 16-bit device coordinates at every zoom the views offer.
+    static constexpr int kZeichenflaecheBreite = 20000;
+    static constexpr int kZeichenflaecheHoehe = 20000;
+    static constexpr int kDateiZustandGroesse = 76;
+    // IsLeer flags: what the test leaves out.
+    enum LeerFlag : int {
+        kLeerOhneHilfslinien = 1,
+        kLeerOhneZeichenlinien = 2,
+        kLeerOhneVorlagen = 4,
+    };
+    // View hints the document sends.
+    enum DokumentHinweis : int {
+        kHinweisAlles = 5,
+        kHinweisBereich = 6,
+    };
+    // The hint object of a zero-point move: the offset the content moved by.
+    struct NullpunktHinweis : public CObject {
+        CPoint offset;
+    };
+    struct MarkierungsPunkt {
+        int16_t x = 0;
+        int16_t y = 0;
+    };
+    struct TextfunktionEintrag {
+        WORD nummer = 0;
+        CString text;
+    };
+    struct RapportEintrag {
+        WORD nummer = 0;
+        CString text1;
+        CString text2;
+    };
+    // Told with 1 whenever the modified state changes (caption and bars).
+    using HauptfensterAktualisierenFn = void (*)(int);
+    static void SetHauptfensterAktualisieren(HauptfensterAktualisierenFn fn);
+
+    BOOL OnNewDocument() override;
+    void DeleteContents() override;
+    // Tells the main frame when the state changes and forgets the used
+    // needles of the colour table.
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
+    // The whole path is the title; "@" paths never go on the recent list.
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    virtual BOOL IsMusterDokument() const { return TRUE; }
+    virtual void GetZeichenflaeche(CRect& out) const;
+    virtual BOOL IsLeer(int flags) const;
+    virtual BOOL IsAlphabetDokument() const { return FALSE; }
+    virtual void InitNeuesMuster();
+
+    CBausteinList& GetBausteine() { return m_Bausteine; }
+    CBausteinList& GetStichfolgeListe() { return m_Stichfolge; }
+    CBausteinList& GetVorlagenBilder() { return m_VorlagenBilder; }
+    CBausteinList& GetZeichenlinien() { return m_Zeichenlinien; }
+    std::vector<int>& GetHorizontaleHilfslinien() { return m_HorHilfslinien; }
+    std::vector<int>& GetVertikaleHilfslinien() { return m_VerHilfslinien; }
+    const std::vector<MarkierungsPunkt>& GetMarkierungspunkte() const { return m_Markierungspunkte; }
+    std::vector<TextfunktionEintrag>& GetTextfunktionen() { return m_Textfunktionen; }
+    std::vector<RapportEintrag>& GetRapporte() { return m_Rapporte; }
+    BYTE* GetDateiZustand() { return m_DateiZustand.data(); }
+    const CPoint& GetUrsprung() const { return m_Ursprung; }
+    void SetUrsprung(const CPoint& ursprung) { m_Ursprung = ursprung; }
+    BOOL IsBearbeitet() const { return m_bBearbeitet; }
+    COLORREF GetZeichenlinienFarbe() const { return m_ZeichenlinienFarbe; }
+    void SetZeichenlinienFarbe(COLORREF farbe) { m_ZeichenlinienFarbe = farbe; }
+    const CString& GetZielDatei() const { return m_ZielDatei; }
+    int GetZielSlot() const { return m_nZielSlot; }
+    void SetZielDatei(const CString& pfad, int slot);
+    void ResetZielDatei();
+    // A file of this document, deleted with it.
+    void SetTempDatei(const CString& pfad) { m_TempDatei = pfad; }
+    // TRUE when the folder exists or could be made.
+    static BOOL LegeOrdnerAn(const char* pfad);
+
+    const CObList* GetBausteinListe() const override { return &m_Bausteine; }
+    const CObList* GetStichfolge() const override { return &m_Stichfolge; }
+    // 2 with an initial machine state, 1 for a machine with head selection, else 0.
+    int GetMaschinenArt() const override;
+    int GetStartWahl() const override;
+    CFloatVect GetStartPunkt() const override;
+    int GetEndWahl() const override;
+    CFloatVect GetEndPunkt() const override;
+
+    BOOL IsKopfSelektiert(WORD key) const;
+    int GetErsterKopf(WORD key) const;
+    BOOL IsTextfunktion(WORD nummer) const;
+    BOOL IsRapport(WORD nummer) const;
+    BOOL HasLetterBit5() const;
+    // The guide lines of the program profile ("Helplines").
+    void LadeHilfslinien();
+    BOOL AddMarkierungspunkt(const CPoint& punkt);
+    int RemoveLetztenMarkierungspunkt();
+    // Makes the point the design's zero point.
+    void VerschiebeNullpunkt(const CPoint& offset);
+    // Moves the drawing area over content that left it.
+    void ZentriereZeichenflaeche();
+    // The text of a save status code; empty when there is nothing to report.
+    CString GetSpeicherStatusText(int code) const;
+
+    // Stitch order (EditDocStichfolge.cpp).
+    BOOL RemoveLeereDatenbausteine();
+    void RemoveLeereZeichenlinien();
+    BOOL JoinAll();
+    // Moves the edit context through the stitch order; direction 1 forward.
+    // 0 nothing to move to, 1 moved, 2 stopped at a stop.
+    int StepStitches(CEingabeKontext* context, int direction);
+    // Clears the stitch order and collects it from the block tree: first the
+    // blocks numbered 0, 1, 2 ... without gap, then the rest by number.
+    void BaueStichfolgeNeu();
+
+    // Start and end computation (EditDocStartEndeBerechnung.cpp).
+    CPoint BerechneStartpunkt();
+    CPoint BerechneEndpunkt();
+    CPoint GetStartweg() const;
+    CPoint GetEndweg() const;
+    void AktualisiereStartEnde();
+    const CPoint& GetStartpunktCache() const { return m_StartPunkt; }
+    const CPoint& GetEndpunktCache() const { return m_EndPunkt; }
+    const CRect& GetMusterRechteck() const { return m_MusterRechteck; }
+
+private:
+    void SendeBereich(const CPoint& punkt);
+    int StepBloecke(CEingabeKontext* context, bool vorwaerts);
+    int StepZuStichnummer(CEingabeKontext* context);
+    int StepObjekte(CEingabeKontext* context, bool vorwaerts);
+    CRect BerechneMusterRechteck();
+    CDatenBaustein* ErsterStichBlock(bool letzter) const;
+    int GetStartEndModus(bool ende) const;
+    // The first (last) stitch of the stitch order as rule 0 sees it.
+    CPoint RegelBlockPunkt(bool ende) const;
+
+    CPoint m_Ursprung{-kZeichenflaecheBreite / 2, kZeichenflaecheHoehe / 2};
+    CPoint m_StartPunkt;
+    CPoint m_EndPunkt;
+    CRect m_MusterRechteck{0, 0, 0, 0};
+    BOOL m_bBearbeitet = FALSE;
+    std::array<BYTE, kDateiZustandGroesse> m_DateiZustand{};
+    CString m_ZielDatei;
+    int m_nZielSlot = -1;
+    CString m_TempDatei;
+    CBausteinList m_Bausteine;
+    CBausteinList m_Stichfolge;
+    CBausteinList m_VorlagenBilder;
+    CBausteinList m_Zeichenlinien;
+    std::vector<int> m_HorHilfslinien;
+    std::vector<int> m_VerHilfslinien;
+    std::vector<MarkierungsPunkt> m_Markierungspunkte;
+    std::vector<TextfunktionEintrag> m_Textfunktionen;
+    std::vector<RapportEintrag> m_Rapporte;
+    COLORREF m_ZeichenlinienFarbe = LeseZeichenlinienFarbe();
+    static COLORREF LeseZeichenlinienFarbe();
+
+public:
 private:
     // --- sequin steps
     // Whether the stitch data holds sequin functions of either device.

@@ -136,13 +136,6 @@ void VerschmelzeFarben(CDWordArray& farben, int64_t schwelle) {
 
 }  // namespace
 
-void CEdit_Doc::SetModifiedFlag(BOOL bModified) {
-    CDocument::SetModifiedFlag(bModified);
-    if (bModified) {
-        m_bNadelCacheGueltig = false;
-    }
-}
-
 int CEdit_Doc::AktiveSammlung() const {
     const int maske = LeseKopfU16(m_KopfFarbe.data(), 0);
     for (int c = 0; c < kSammlungen; ++c) {
