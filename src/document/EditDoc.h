@@ -225,6 +225,7 @@ private:
     std::array<BYTE, kNadelnMax + 1> m_NadelBenutzt{};
     // --- end of header section, template descriptor and colours --------------------------
 
+public:
     // --- block lists, guide lines, records, stitch order, start/end computation ----------
     // Drawing-area size of a design without template (0.1 mm): well inside
     // 16-bit device coordinates at every zoom the views offer.
