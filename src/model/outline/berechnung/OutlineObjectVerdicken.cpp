@@ -40,6 +40,22 @@ CVersatzKontext* Gegliedert(void* context) {
                : nullptr;
 }
 
+// Whether the simplification kept every point where it was: the curves
+// then stand where they stood, and casting their lines again (which can
+// fail for a curve that runs obliquely into a corner) would only lose some.
+bool UnveraendertVereinfacht(const CSFloatVectArray& vorher, const CSFloatVectArray& nachher,
+                             const CByteArray& behalten) {
+    if (vorher.GetSize() != nachher.GetSize() || behalten.GetSize() != vorher.GetSize()) {
+        return false;
+    }
+    for (int i = 0; i < vorher.GetSize(); ++i) {
+        if (behalten.GetAt(i) == 0 || CFloatVect(vorher.GetAt(i)) != CFloatVect(nachher.GetAt(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- the offset's reports
@@ -256,7 +272,7 @@ void COutlineObject::VerdickeKontur(CSFloatVectArray* contour, bool outerOrSecon
     CByteArray behalten;
     SimplifyContour(*contour, werte.abstand, werte.abweichung, werte.gerade,
                     KonturVereinfachung::kSchluss, &behalten);
-    if (!gegliedert) {
+    if (!gegliedert || UnveraendertVereinfacht(vorher, *contour, behalten)) {
         return;
     }
     ReanchorLagenListe(contour, GeschlossenerSpline(vorher), &behalten, o);
