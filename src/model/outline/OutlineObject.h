@@ -66,6 +66,7 @@ class CRasterlinienAbschnitt;
 class CRasterlinienAbschnListe;
 class CSchnittpunktListe;
 struct OutlineFarbverlaufStruct;
+struct CStichlagenPlatzierung;
 
 // Kept on the first point of the first direction line once the lines were
 // stored: they are in today's order (the cut marks are SchnittMarke's).
@@ -1063,9 +1064,33 @@ public:
 
 private:
     // The anchors moved to their common points after every contour moved.
-    void SetzeSchnittAnker(double distance);
+    void SetzeSchnittAnker(double distance, const CSFloatVectArrayList* kopien = nullptr,
+                           const CSchnittListe* schnittKopie = nullptr,
+                           const CLagenListenListe* lagenKopie = nullptr);
     void SetzeAnkerPunkte(const CKnotenPunkt& anker, CFloatVect punkt,
                           const CSFloatVectArray* nurKontur);
+
+public:
+    // ---- direction curves at the corners and cut ends of a thickening (VerdickenStichlagen.cpp)
+    // The curves of the moved contour n at the corners the offset listed,
+    // placed again after the old contour o with its old curves.
+    void StichlagenAnEckenAnpassen(CSFloatVectArray& o, CLagenListe& altLagen, CSFloatVectArray* n,
+                                   float distance, const CShortArray& ecken);
+    // The curves around one corner: old nodes c, e and new nodes m, nn.
+    void StichlagenAnKnotenpaarAnpassen(const CSFloatVectArray& o, const CSpline& so,
+                                        CLagenListe& altLagen, CSFloatVectArray* n,
+                                        const CSpline& sn, CLagenListe& neuLagen, int16_t r,
+                                        int16_t c, int16_t e, int16_t m, int16_t nn);
+    // The curves at the cut end at point k of contour c.
+    void StichlagenAnSchnittendeAnpassen(CSFloatVectArray& o, const CSchnittListe& altSchnitte,
+                                         CLagenListe& altLagen, CSFloatVectArray* c, int16_t k);
+    // Moves both ends of one new curve; false (nothing changed) when no
+    // placement keeps the old geometry.
+    bool PlatziereStichlage(const CStichlagenPlatzierung& p);
+    // Whether the line from q along w runs into node x of s (or the one
+    // after it) where the contour turns sharply or a cut joins at node k of c.
+    bool IsHaftknoten(const CSFloatVectArray* c, int16_t k, const CSpline& s, int16_t x,
+                      CFloatVect q, CFloatVect w) const;
 
 private:
     // Serialisation steps (OutlineObjectSerialize.cpp).

@@ -40,6 +40,22 @@ CVersatzKontext* Gegliedert(void* context) {
                : nullptr;
 }
 
+// Whether the simplification kept every point where it was: the curves
+// then stand where they stood, and casting their lines again (which can
+// fail for a curve that runs obliquely into a corner) would only lose some.
+bool UnveraendertVereinfacht(const CSFloatVectArray& vorher, const CSFloatVectArray& nachher,
+                             const CByteArray& behalten) {
+    if (vorher.GetSize() != nachher.GetSize() || behalten.GetSize() != vorher.GetSize()) {
+        return false;
+    }
+    for (int i = 0; i < vorher.GetSize(); ++i) {
+        if (behalten.GetAt(i) == 0 || CFloatVect(vorher.GetAt(i)) != CFloatVect(nachher.GetAt(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- the offset's reports
@@ -102,7 +118,7 @@ void COutlineObject::VersatzPunkteEntferntUmlaufend(void* context, const CSFloat
 }
 
 void COutlineObject::VersatzEckenFertig(void* context, const CSFloatVectArray& /*points*/,
-                                        float distance, const CShortArray& /*corners*/) {
+                                        float distance, const CShortArray& corners) {
     CVersatzKontext* k = Gegliedert(context);
     if (k == nullptr) {
         return;
@@ -120,6 +136,19 @@ void COutlineObject::VersatzEckenFertig(void* context, const CSFloatVectArray& /
             BerechneAnkerPunkt(*k->kontur, anker.m_ErsteKante.GetIndex(), *k->kontur,
                                anker.m_ZweiteKante.GetIndex(), distance);
         fill.SetzeAnkerPunkte(anker, p, k->kontur);
+        if (k->altKontur == nullptr || k->altSchnitte == nullptr || k->altLagen == nullptr) {
+            continue;
+        }
+        for (int m = 0; m < anker.m_Punkte.GetSize(); ++m) {
+            const CPunktPos& ort = anker.m_Punkte.GetAt(m);
+            if (ort.GetKontur() == k->kontur) {
+                fill.StichlagenAnSchnittendeAnpassen(*k->altKontur, *k->altSchnitte, *k->altLagen,
+                                                     k->kontur, int16_t(ort.GetIndex()));
+            }
+        }
+    }
+    if (k->altKontur != nullptr && k->altLagen != nullptr && corners.GetSize() > 0) {
+        fill.StichlagenAnEckenAnpassen(*k->altKontur, *k->altLagen, k->kontur, distance, corners);
     }
 }
 
@@ -212,9 +241,22 @@ void COutlineObject::VerdickeKontur(CSFloatVectArray* contour, bool outerOrSecon
         kontext.fill = this;
         kontext.kontur = contour;
         kontext.orientierung = o;
+        CSFloatVectArray altKontur(*contour);
+        CSchnittListe altSchnitte;
+        altSchnitte.CopyFrom(m_Schnitte);
+        CLagenListe altLagen;
+        if (const CLagenListe* lagen = GetLagenListe(contour)) {
+            altLagen.CopyFrom(*lagen);
+        }
+        altLagen.SetNummern();
+        kontext.altKontur = &altKontur;
+        kontext.altSchnitte = &altSchnitte;
+        kontext.altLagen = &altLagen;
         OffsetContour(*contour, distance, kVersatzOptionen, &kontext, &VersatzPunktEingefuegt,
                       &VersatzPunkteEntfernt, &VersatzPunkteEntferntUmlaufend, nullptr,
                       &VersatzEckenFertig, nullptr);
+        altSchnitte.DeleteAll();
+        altLagen.DeleteAll();
     } else {
         OffsetContour(*contour, distance, kVersatzOptionen, nullptr, nullptr, nullptr, nullptr,
                       nullptr, nullptr, nullptr);
@@ -230,7 +272,7 @@ void COutlineObject::VerdickeKontur(CSFloatVectArray* contour, bool outerOrSecon
     CByteArray behalten;
     SimplifyContour(*contour, werte.abstand, werte.abweichung, werte.gerade,
                     KonturVereinfachung::kSchluss, &behalten);
-    if (!gegliedert) {
+    if (!gegliedert || UnveraendertVereinfacht(vorher, *contour, behalten)) {
         return;
     }
     ReanchorLagenListe(contour, GeschlossenerSpline(vorher), &behalten, o);
@@ -291,7 +333,9 @@ void COutlineObject::SetzeAnkerPunkte(const CKnotenPunkt& anker, CFloatVect punk
     }
 }
 
-void COutlineObject::SetzeSchnittAnker(double distance) {
+void COutlineObject::SetzeSchnittAnker(double distance, const CSFloatVectArrayList* kopien,
+                                       const CSchnittListe* schnittKopie,
+                                       const CLagenListenListe* lagenKopie) {
     // Joined pairs first: they move the cut lines' ends, on which the
     // points inside a cut line are then placed.
     for (int n = 0; n < m_SchnittAnker.GetSize(); ++n) {
@@ -314,6 +358,29 @@ void COutlineObject::SetzeSchnittAnker(double distance) {
         const CFloatVect e = anker.m_pSchnitt->GetEndPoint();
         SetzeAnkerPunkte(anker, s + (e - s) * anker.m_dAnteil, nullptr);
     }
+    // The common points moved the cut ends once more: the curves there
+    // follow, measured against the contours before the move.
+    if (!HasLagenListen() || kopien == nullptr || schnittKopie == nullptr ||
+        lagenKopie == nullptr) {
+        return;
+    }
+    for (int n = 0; n < m_SchnittAnker.GetSize(); ++n) {
+        const CKnotenPunkt& anker = m_SchnittAnker.GetAt(n);
+        if (anker.m_ErsteKante.GetKontur() == nullptr ||
+            anker.m_ZweiteKante.GetKontur() == nullptr) {
+            continue;
+        }
+        for (int m = 0; m < anker.m_Punkte.GetSize(); ++m) {
+            const CPunktPos& ort = anker.m_Punkte.GetAt(m);
+            const int j = GetKonturIndex(ort.GetKontur());
+            CSFloatVectArray* alt = j >= 0 ? kopien->GetAt(j) : nullptr;
+            CLagenListe* altLagen = j >= 0 ? lagenKopie->GetAt(j) : nullptr;
+            if (alt != nullptr && altLagen != nullptr) {
+                StichlagenAnSchnittendeAnpassen(*alt, *schnittKopie, *altLagen, ort.GetKontur(),
+                                                ort.GetIndex());
+            }
+        }
+    }
 }
 
 // ---- the whole fill
@@ -321,6 +388,19 @@ void COutlineObject::SetzeSchnittAnker(double distance) {
 void COutlineObject::Verdicken(float distance) {
     UpdateSchnittListe();
     BuildKnotenPunkte(m_SchnittAnker);
+    // The state before the move, against which the curves at the corners and
+    // cut ends are placed again; old and live curves share their numbers.
+    CSFloatVectArrayList kopien;
+    GetAlleKonturen(kopien);
+    CLagenListenListe lagenKopie;
+    lagenKopie.CopyFrom(m_LagenListen);
+    CSchnittListe schnittKopie;
+    schnittKopie.CopyFrom(m_Schnitte);
+    for (CLagenListenListe* liste : {&lagenKopie, &m_LagenListen}) {
+        for (int i = 0; i < liste->GetCount(); ++i) {
+            liste->GetAt(i)->SetNummern();
+        }
+    }
     VerdickeKontur(&m_Aussenkurve, true, distance);
     for (POSITION pos = m_Nebenkonturen.GetHeadPosition(); pos != nullptr;) {
         VerdickeKontur(m_Nebenkonturen.GetNext(pos), true, distance);
@@ -328,8 +408,11 @@ void COutlineObject::Verdicken(float distance) {
     for (POSITION pos = m_Lochkurven.GetHeadPosition(); pos != nullptr;) {
         VerdickeKontur(m_Lochkurven.GetNext(pos), false, distance);
     }
-    SetzeSchnittAnker(distance);
+    SetzeSchnittAnker(distance, &kopien, &schnittKopie, &lagenKopie);
     m_SchnittAnker.RemoveAll();
+    kopien.DeleteAll();
+    schnittKopie.DeleteAll();
+    lagenKopie.DeleteAll();
     UpdateSchnittListe();
     UpdateExtent(0);
     SetModified(1);

@@ -6,11 +6,19 @@
 
 #include <cstdint>
 
+class CLagenListe;
 class COutlineObject;
 class CSFloatVectArray;
+class CSchnittListe;
 
 struct CVersatzKontext {
     COutlineObject* fill = nullptr;
     CSFloatVectArray* kontur = nullptr;
     int16_t orientierung = 0;
+    // The contour, the cut lines and the contour's curves (numbered like
+    // the live ones) as they were before the move; the corners and cut ends
+    // place the curves after them.
+    CSFloatVectArray* altKontur = nullptr;
+    const CSchnittListe* altSchnitte = nullptr;
+    CLagenListe* altLagen = nullptr;
 };
