@@ -214,6 +214,55 @@ TEST(GleicheLetzteHolRunSticheAus, AShortLastStitchIsBalancedOrDropped) {
     }
 }
 
+TEST(PruefeKurzenHolRunStich, AShortStepTakesTheLastIndexBackOrSplitsTheStitchBefore) {
+    struct Fall {
+        const char* name;
+        std::vector<int32_t> liste;
+        double d;
+        uint8_t q2Gesetzt;
+        std::vector<int32_t> listeDanach;
+        uint8_t wiederholen;
+        double q2Danach;
+        std::vector<int32_t> quellenDanach;  // of the travel points 0 and 40
+    };
+    // F = the last entry, G = F + 5, previous stitch 20, S = 10.
+    const std::vector<Fall> faelle = {
+        {"short step taken back", {0, 20}, 5.0, 0, {0}, 1, 5.0, {0, 40}},
+        {"after a take-back no second one", {0, 20}, 5.0, 1, {0, 20}, 0, -1.0, {0, 40}},
+        {"step long enough", {0, 20}, 15.0, 0, {0, 20}, 0, -1.0, {0, 40}},
+        {"at a stretch's start the stitch before is split",
+         {40},
+         5.0,
+         0,
+         {40},
+         0,
+         -1.0,
+         {0, 20, 40}},
+    };
+    for (const Fall& f : faelle) {
+        Lauf l(Gerade(60, 1.0), 20, 10);
+        l.e.m_HolRunPunkte.Add(CHolRunPunkt(l.e.m_Punkte.GetAt(0), 0));
+        l.e.m_HolRunPunkte.Add(CHolRunPunkt(l.e.m_Punkte.GetAt(40), 40));
+        CHolRunIndexListe liste(f.liste.begin(), f.liste.end());
+        int32_t F = liste.back();
+        int32_t G = F + 5;
+        double q1 = 20.0;
+        double q2 = -1.0;
+        uint8_t wiederholen = 9;
+        PruefeKurzenHolRunStich(l.e, liste, F, G, 59, f.d, q1, q2, f.q2Gesetzt, 10.0, wiederholen);
+        EXPECT_EQ(liste, CHolRunIndexListe(f.listeDanach.begin(), f.listeDanach.end())) << f.name;
+        EXPECT_EQ(wiederholen, f.wiederholen) << f.name;
+        EXPECT_EQ(q2, f.q2Danach) << f.name;
+        EXPECT_EQ(l.Quellen(), f.quellenDanach) << f.name;
+        if (f.wiederholen != 0) {
+            EXPECT_EQ(F, liste.back()) << f.name;
+            EXPECT_EQ(G, F) << f.name;
+            // One entry left: the stitch before is the travel points' last.
+            EXPECT_EQ(q1, 40.0) << f.name;
+        }
+    }
+}
+
 TEST(VerlaesstStreckeFlaeche, OnlyAStitchThroughTheContourLeavesAndTheClearanceIsMeasured) {
     Korridor k;
     struct Fall {
