@@ -645,3 +645,57 @@ BENCHMARK(BM_BerechneULMittelVerlaeufeKleineForm)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PlaneULMittelDurchgaengeKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneULMittelDurchgaengeGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULMittelVerlaeufeGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- Travel points of a centred run ----
+
+#include "fuellen/complexfill/MittelWegRecords.h"
+
+namespace {
+
+// Decomposes afresh each iteration and makes every sub-block's centre course
+// one path element (untimed); times the travel points of every element, bend
+// correction on.
+void AbschnittPunkte(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t punkte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        std::vector<std::unique_ptr<CHolRunAbschnitt>> elemente;
+        for (POSITION pos = parameter.m_SubBlocks.GetHeadPosition(); pos != nullptr;) {
+            CSubBlockOutl* b = parameter.m_SubBlocks.GetNext(pos);
+            parameter.SichereMittelVerlauf(b);
+            const CULVerlaufPunktArray& verlauf = b->m_MittelVerlauf.m_Punkte;
+            auto e = std::make_unique<CHolRunAbschnitt>();
+            for (INT_PTR i = 0; i < verlauf.GetSize(); ++i) {
+                e->m_Punkte.Add(CMittelWegPunkt(verlauf.GetAt(i), b, 0));
+            }
+            e->m_Punkte.m_Richtung = 1;
+            e->m_pKurve = b->m_pKurve;
+            elemente.push_back(std::move(e));
+        }
+        state.ResumeTiming();
+        for (auto& e : elemente) {
+            parameter.BerechneAbschnittPunkte(e.get(), 1, nullptr, nullptr, nullptr, nullptr);
+            punkte += e->m_HolRunPunkte.GetSize();
+        }
+    }
+    state.counters["travel points"] =
+        benchmark::Counter(double(punkte), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BerechneAbschnittPunkteKleineForm(benchmark::State& state) {
+    AbschnittPunkte(state, cxshapes::KleineForm);
+}
+void BM_BerechneAbschnittPunkteGrosseForm(benchmark::State& state) {
+    AbschnittPunkte(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BerechneAbschnittPunkteKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneAbschnittPunkteGrosseForm)->Unit(benchmark::kMillisecond);

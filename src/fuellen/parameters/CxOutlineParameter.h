@@ -22,6 +22,7 @@ class CDurchgangListe;
 class CDurchgangPunktArray;
 class CXSplineLine;
 struct CULVerlaufPunkt;
+class CHolRunAbschnitt;
 
 class CCxOutlineParameter : public CFlaechenParameter {
     DECLARE_DYNAMIC(CCxOutlineParameter)
@@ -119,6 +120,16 @@ public:
     static CSubBlockOutl* SucheMittelKettenStart(CSubBlockOutl* B, int16_t x, int16_t k);
     // Builds a sub-block's centre course once; its pass counters stay.
     void SichereMittelVerlauf(CSubBlockOutl* block);
+
+    // ---- Travel points of a centred run's path element (complexfill/HolRunPunkte.cpp) ----
+    // Fills the element's travel points: break points, spacing between
+    // them, the sideways correction against the neighbours (or start and
+    // end) and, with bKnicke, the bend correction.
+    void BerechneAbschnittPunkte(CHolRunAbschnitt* e, uint8_t bKnicke,
+                                 const CHolRunAbschnitt* vorher, const CFloatVect* start,
+                                 const CHolRunAbschnitt* nachher, const CFloatVect* ende);
+    // Appends the travel points after index a up to index b.
+    void TeileAbschnittStrecke(CHolRunAbschnitt* e, int32_t a, int32_t b);
 
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter
