@@ -20,6 +20,7 @@
 
 class CLagenBuchstabe;
 class CStichObject;
+class COutlineObject;
 class CListeKonturenMitLagen;
 class CSchrift;
 struct CTextParameter;
@@ -363,6 +364,15 @@ private:
     // mark, while the connection switch is on.
     void InsertConnectionStitches();
     void VerbindeNachMarke(POSITION at, CStichObject& object, CFloatVect from);
+    // ---- alphabet glyphs (BuchstabeAlphabet.cpp)
+    // A complex fill of a contour list at a position, with the parameter
+    // set's special layer on its special-layer curves.
+    COutlineObject* NeueFlaeche(const CParaSatz& set, const CListeKonturenMitLagen& list,
+                                CFloatVect position) const;
+    // The running line along every contour of the fill.
+    CDataObject* UmrissLinie(COutlineObject& fill) const;
+    // The fills' contours simplified by the three tolerances of the size.
+    void CleanFillContours();
     // ---- placement steps
     // The placement transform without the owner's part.
     CTransform2D BuildPlacementTransform(const GlyphSkala& skala, double e) const;

@@ -74,6 +74,9 @@ int CBuchstabe::Rebuild() {
     if (m_nFadenschneidGrenze >= 1) {
         InsertConnectionStitches();
     }
+    if (IsOFont() || IsAlphabetKind()) {
+        CleanFillContours();
+    }
     m_bLoaded = 0;
     return 1;
 }
@@ -194,10 +197,6 @@ void CBuchstabe::VerbindeNachMarke(POSITION at, CStichObject& object, CFloatVect
     }
 }
 
-void CBuchstabe::BuildFromAlphabet() {
-    // Complex fills and running outlines of the contour lists are built
-    // through the element input context once it builds letters.
-}
 
 bool CBuchstabe::JoinWithPrevious(CBausteinList& list, bool flag) {
     // The line placement belongs to the owner; without one the letter stays
