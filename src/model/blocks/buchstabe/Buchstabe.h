@@ -140,6 +140,11 @@ public:
     bool GetTrim() const override { return (m_nEndFlags & kBuchstabeEndeFunktion5) != 0; }
     bool JoinWithPrevious(CBausteinList& list, bool flag) override;
     using CDatenBaustein::JoinWithPrevious;
+    // The first complex fill starts (the last one ends) at the glyph's entry
+    // (exit) point in the design, recalculated; nothing for a space or when
+    // the first (last) stitch object is no complex fill.
+    void AdjustEntry() override;
+    void AdjustExit() override;
 
     // ---- glyph size and placement (BuchstabePlatzierung.cpp) ---------------
     // Glyph height in size units; its divisor is the reference height of
@@ -355,6 +360,10 @@ private:
     void ApplyStoredSetValues(int density, int underlayDensity, int underlayCode, int runWord,
                               int division);
     // ---- rebuild steps (BuchstabeAufbau.cpp)
+    // The glyph transform G and the placement P (G undone, then the block's
+    // transform).
+    void GlyphTransforms(CTransform2D& g, CTransform2D& p) const;
+    CFloatVect GlyphPunktImDesign(CFloatVect point) const;
     // Every object through the glyph transform, then the placement; the
     // extra glyph part after its function-5 mark with its own scale.
     void TransformObjects(const CTransform2D& g, const CTransform2D& p, CFloatVect& letterMin,

@@ -11,6 +11,7 @@
 #include "model/StichDaten.h"
 #include "model/StichObject.h"
 #include "model/funktionen/SonderObject.h"
+#include "model/outline/OutlineObject.h"
 #include "model/segment/SegmentObject.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/LagenBuchstabe.h"
@@ -48,14 +49,9 @@ int CBuchstabe::Rebuild() {
 
     // The glyph transform G and the placement P (G undone, then the block's
     // transform that UpdatePlacement set).
-    const GlyphSkala s = CalcGlyphScale();
     CTransform2D g;
-    g.Set(s.sx, s.sy * (1.0 + m_nExtraAbove / kProzent + m_nExtraBelow / kProzent), m_nDrehwinkel,
-          m_nKursiv);
-    g = CTransform2D::Multiply(g, CTransform2D(m_fScaleX, 0.0, 0.0, m_fScaleY, 0.0, 0.0));
-    CTransform2D block;
-    GetTransform(block);
-    const CTransform2D p = CTransform2D::Multiply(g.Inverse(), block);
+    CTransform2D p;
+    GlyphTransforms(g, p);
 
     CFloatVect letterMin;
     CFloatVect letterMax;
@@ -79,6 +75,16 @@ int CBuchstabe::Rebuild() {
     }
     m_bLoaded = 0;
     return 1;
+}
+
+void CBuchstabe::GlyphTransforms(CTransform2D& g, CTransform2D& p) const {
+    const GlyphSkala s = CalcGlyphScale();
+    g.Set(s.sx, s.sy * (1.0 + m_nExtraAbove / kProzent + m_nExtraBelow / kProzent), m_nDrehwinkel,
+          m_nKursiv);
+    g = CTransform2D::Multiply(g, CTransform2D(m_fScaleX, 0.0, 0.0, m_fScaleY, 0.0, 0.0));
+    CTransform2D block;
+    GetTransform(block);
+    p = CTransform2D::Multiply(g.Inverse(), block);
 }
 
 namespace {
@@ -204,4 +210,49 @@ bool CBuchstabe::JoinWithPrevious(CBausteinList& list, bool flag) {
     const bool changed = ApplyConnectMode(&list, flag);
     Rebuild();
     return changed;
+}
+
+CFloatVect CBuchstabe::GlyphPunktImDesign(CFloatVect point) const {
+    CTransform2D g;
+    CTransform2D p;
+    GlyphTransforms(g, p);
+    return p.Transform(g.Transform(point));
+}
+
+void CBuchstabe::AdjustEntry() {
+    if (IsSpace()) {
+        return;
+    }
+    UpdateConnectionObjects(m_bTieIn != 0);
+    CDataObject* first = nullptr;
+    for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr && first == nullptr;) {
+        auto* o = static_cast<CDataObject*>(m_Objects.GetNext(pos));
+        if (o->GetTyp() != kObjektSonder) {
+            first = o;
+        }
+    }
+    auto* fill = dynamic_cast<COutlineObject*>(first);
+    if (fill == nullptr) {
+        return;
+    }
+    MoveObjectEntry(fill, GlyphPunktImDesign(m_AlphaPoint2) - fill->GetStartpunkt());
+    fill->CalcStiche(this, 1, CFloatVect(0, 0));
+}
+
+void CBuchstabe::AdjustExit() {
+    if (IsSpace()) {
+        return;
+    }
+    UpdateConnectionObjects(m_bTieIn != 0);
+    COutlineObject* fill = nullptr;
+    for (POSITION pos = m_Objects.GetTailPosition(); pos != nullptr && fill == nullptr;) {
+        fill = dynamic_cast<COutlineObject*>(m_Objects.GetPrev(pos));
+    }
+    if (fill == nullptr) {
+        return;
+    }
+    const CFloatVect exit = GlyphPunktImDesign(m_AlphaPoint2 + m_AlphaPoint1);
+    fill->SetEndpunkt(exit);
+    fill->SetCalculated(FALSE);
+    fill->CalcStiche(this, 1, CFloatVect(0, 0));
 }

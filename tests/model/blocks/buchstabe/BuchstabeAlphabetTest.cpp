@@ -105,4 +105,32 @@ TEST_F(BuchstabeAlphabet, TwoRebuildsGiveEqualFills) {
     EXPECT_EQ(zweite->GetExtentRect().Top(), a.Top());
 }
 
+TEST_F(BuchstabeAlphabet, EntryAndExitGoToTheGlyphPointsInTheDesign) {
+    letter.Rebuild();
+    auto* fill = dynamic_cast<COutlineObject*>(Objekte().at(0));
+    ASSERT_NE(fill, nullptr);
+    const CFloatVect start = fill->GetStartpunkt();
+    const CFloatRect rect = fill->GetExtentRect();
+    // The glyph is 300 % of its units: 50 units further along the bottom
+    // edge are 150 in the design; the contour stays where it is.
+    letter.m_AlphaPoint2 = CFloatVect(50, 0);
+    letter.AdjustEntry();
+    EXPECT_TRUE(fill->GetStartpunkt().IsNear(start + CFloatVect(150, 0), 0.01F));
+    EXPECT_NEAR(fill->GetExtentRect().Left(), rect.Left(), 0.01);
+    EXPECT_NEAR(fill->GetExtentRect().Right(), rect.Right(), 0.01);
+    letter.m_AlphaPoint1 = CFloatVect(50, 100);
+    letter.AdjustExit();
+    // The fill keeps its end a hair inside its contour.
+    EXPECT_TRUE(fill->GetEndpunkt().IsNear(start + CFloatVect(300, 300), 0.5F));
+}
+
+TEST_F(BuchstabeAlphabet, EntryLeavesARunningOutlineAlone) {
+    letter.m_nLetterFlags = kBuchstabeZweitRolle | kBuchstabeZweitUmriss;
+    letter.Rebuild();
+    const CFloatVect start = Objekte().at(0)->GetStartpunkt();
+    letter.m_AlphaPoint2 = CFloatVect(50, 0);
+    letter.AdjustEntry();
+    EXPECT_EQ(Objekte().at(0)->GetStartpunkt(), start);
+}
+
 }  // namespace
