@@ -203,6 +203,27 @@ TEST_F(BuchstabeAufbau, ConnectionStitchesOnlyWithATrimLimit) {
     EXPECT_TRUE(o[3]->GetStartpunkt().IsNear(o[4]->GetStartpunkt(), 0.01F));
 }
 
+TEST_F(BuchstabeAufbau, RunningElementAfterFunctionFiveIsAnESatinUntilARawStitch) {
+    struct Fall {
+        const char* name;
+        std::vector<StichDaten> vorher;
+        int typ;
+    };
+    const Fall faelle[] = {
+        {"right after code 5", {Funktion(kFunktionFadenschneiden)}, kObjektSegment},
+        {"raw stitch between", {Funktion(kFunktionFadenschneiden), Stich(5, 5)}, kObjektRunning},
+        {"no code 5", {}, kObjektRunning},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<StichDaten> d = f.vorher;
+        Linie(d);
+        Baue(d);
+        ASSERT_FALSE(Objekte().empty());
+        EXPECT_EQ(Objekte().back()->GetTyp(), f.typ);
+    }
+}
+
 TEST_F(BuchstabeAufbau, FontValueAOfZeroGivesTheRatioOnePointThree) {
     letter.m_nFontValueA = 0;
     EXPECT_DOUBLE_EQ(letter.CalcGlyphFactors().verhaeltnis, 1.3);
