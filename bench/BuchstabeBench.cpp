@@ -1,8 +1,11 @@
 // The letter block: placing and rebuilding a line of 100 letters from their
-// glyph and lettering values, and storing and reading the letter record.
+// glyph (a satin and a running element) and lettering values, rebuilding an
+// alphabet letter whose contour has 200 points, and storing and reading the
+// letter record.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "vaskort/ergebnis/KonturMitLagen.h"
 
 namespace {
 
@@ -27,6 +31,13 @@ private:
     CMaschinenZustand m_zustand;
 };
 
+StichDaten Befehl(int group, WORD flags, int code, int parameter = 0) {
+    StichDaten r;
+    r.w0 = WORD(parameter & 0xFF);
+    r.w1 = WORD(0x8000 | flags | (group << 8) | code);
+    return r;
+}
+
 void SetzeGlyphe(CBuchstabe& letter, int i) {
     letter.m_nFontKind = 5;
     letter.m_nCharCode = WORD('A' + i % 26);
@@ -35,9 +46,20 @@ void SetzeGlyphe(CBuchstabe& letter, int i) {
     letter.m_nGlyphTop = 1000;
     letter.m_nDrehwinkel = short(i % 30);
     letter.m_nKursiv = short(i % 15);
-    for (int k = 0; k < 200; ++k) {
-        letter.m_StitchData.Add(StichDaten(k % 20, (k * 7) % 20));
+    // A satin of 20 rail pairs, then a running line of 40 points.
+    letter.m_StitchData.Add(Befehl(3, 0x2000, 1));
+    letter.m_StitchData.Add(Befehl(5, 0, 14, 0));
+    for (int k = 0; k < 20; ++k) {
+        letter.m_StitchData.Add(StichDaten(10, k * 40));
+        letter.m_StitchData.Add(StichDaten(60, k * 40));
     }
+    letter.m_StitchData.Add(Befehl(3, 0x4000, 0));
+    letter.m_StitchData.Add(Befehl(3, 0x2000, 20));
+    letter.m_StitchData.Add(Befehl(5, 0, 14, 2));
+    for (int k = 0; k < 40; ++k) {
+        letter.m_StitchData.Add(StichDaten(k * 10, (k * 7) % 50));
+    }
+    letter.m_StitchData.Add(Befehl(3, 0x4000, 0));
 }
 
 void BM_BuchstabeRebuild(benchmark::State& state) {
@@ -55,6 +77,32 @@ void BM_BuchstabeRebuild(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kBuchstaben);
 }
 BENCHMARK(BM_BuchstabeRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_BuchstabeAlphabetRebuild(benchmark::State& state) {
+    CBuchstabe letter;
+    letter.m_nFontKind = 12;
+    letter.m_nCharCode = 'O';
+    letter.m_GlyphMaxX = 1000;
+    letter.m_GlyphMaxY = 1000;
+    letter.m_nGlyphTop = 1000;
+    CSFloatVectArray punkte;
+    constexpr int kPunkte = 200;
+    for (int k = 0; k <= kPunkte; ++k) {
+        const double a = 2.0 * 3.14159265358979 * (k % kPunkte) / kPunkte;
+        punkte.Add(CSFloatVect(CFloatVect(float(500 + 400 * std::cos(a)),
+                                          float(500 + 400 * std::sin(a))),
+                               1));
+    }
+    auto* kontur = new CKonturMitLagen;
+    kontur->SetKontur(punkte);
+    letter.m_pKonturen = new CListeKonturenMitLagen;
+    letter.m_pKonturen->AddTail(kontur);
+    letter.UpdatePlacement();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(letter.Rebuild());
+    }
+}
+BENCHMARK(BM_BuchstabeAlphabetRebuild)->Unit(benchmark::kMicrosecond);
 
 void BM_BuchstabeRecord(benchmark::State& state) {
     CBuchstabe letter;

@@ -13,11 +13,14 @@
 #include <memory>
 
 #include "model/blocks/buchstabe/ZusatzGlyph.h"
+#include "model/blocks/liste/BuchstabenAnschluss.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/stichdaten/DatenArray.h"
 #include "parameters/ParaSatz.h"
 
 class CLagenBuchstabe;
+class CStichObject;
+class COutlineObject;
 class CListeKonturenMitLagen;
 class CSchrift;
 struct CTextParameter;
@@ -51,7 +54,25 @@ struct GlyphSkala {
     double l = 1.0;     // compensation of the thickening
 };
 
-class CBuchstabe : public CDatenBaustein {
+// The factors a glyph's curve points are corrected with: the glyph scale
+// pair as factors, the thickening, the ratio of the font's value A and the
+// running and satin distances of the parameter set.
+struct GlyphFaktoren {
+    double sx = 1.0;
+    double sy = 1.0;
+    double verdickung = 1.0;
+    double verhaeltnis = 1.0;
+    double runAbstand = 0.0;
+    double satinAbstand = 0.0;
+};
+// The ratio of a font whose value A is 0.
+constexpr double kVerhaeltnisOhneWertA = 1.3;
+// The correction factor of a curve control offset (glyph units) for the
+// distance: ratio x thickening - distance / scaled length, at least 0.2; 0
+// for a zero offset.
+double KurvenFaktor(const GlyphFaktoren& factors, CFloatVect offset, double distance);
+
+class CBuchstabe : public CDatenBaustein, public IBuchstabenAnschluss {
     DECLARE_SERIAL(CBuchstabe)
 
 public:
@@ -109,6 +130,21 @@ public:
     // Takes over an alphabet letter; 0 when it is missing or has another
     // code.
     int SetAlphabetGlyph(const CLagenBuchstabe* letter);
+    // Closes the element being built (a satin re-anchored at its first rail
+    // point, stitch-edit state 0) and appends it; the pointer is cleared.
+    void FinishElement(CDataObject** element, CFloatVect endPoint, bool finish, bool setEnd);
+    GlyphFaktoren CalcGlyphFactors() const;
+    // The block list's letter interface: the end flags, and the join with
+    // the letters before it (connection mode, rebuild).
+    bool GetStop() const override { return (m_nEndFlags & kBuchstabeEndeStop) != 0; }
+    bool GetTrim() const override { return (m_nEndFlags & kBuchstabeEndeFunktion5) != 0; }
+    bool JoinWithPrevious(CBausteinList& list, bool flag) override;
+    using CDatenBaustein::JoinWithPrevious;
+    // The first complex fill starts (the last one ends) at the glyph's entry
+    // (exit) point in the design, recalculated; nothing for a space or when
+    // the first (last) stitch object is no complex fill.
+    void AdjustEntry() override;
+    void AdjustExit() override;
 
     // ---- glyph size and placement (BuchstabePlatzierung.cpp) ---------------
     // Glyph height in size units; its divisor is the reference height of
@@ -323,6 +359,29 @@ private:
     int UnderlayCode() const;
     void ApplyStoredSetValues(int density, int underlayDensity, int underlayCode, int runWord,
                               int division);
+    // ---- rebuild steps (BuchstabeAufbau.cpp)
+    // The glyph transform G and the placement P (G undone, then the block's
+    // transform).
+    void GlyphTransforms(CTransform2D& g, CTransform2D& p) const;
+    CFloatVect GlyphPunktImDesign(CFloatVect point) const;
+    // Every object through the glyph transform, then the placement; the
+    // extra glyph part after its function-5 mark with its own scale.
+    void TransformObjects(const CTransform2D& g, const CTransform2D& p, CFloatVect& letterMin,
+                          CFloatVect& letterMax, CFloatVect& designMin, CFloatVect& designMax);
+    CDataObject* LetztesObjekt() const;
+    // Single stitches around the first stitch object after each function-5
+    // mark, while the connection switch is on.
+    void InsertConnectionStitches();
+    void VerbindeNachMarke(POSITION at, CStichObject& object, CFloatVect from);
+    // ---- alphabet glyphs (BuchstabeAlphabet.cpp)
+    // A complex fill of a contour list at a position, with the parameter
+    // set's special layer on its special-layer curves.
+    COutlineObject* NeueFlaeche(const CParaSatz& set, const CListeKonturenMitLagen& list,
+                                CFloatVect position) const;
+    // The running line along every contour of the fill.
+    CDataObject* UmrissLinie(COutlineObject& fill) const;
+    // The fills' contours simplified by the three tolerances of the size.
+    void CleanFillContours();
     // ---- placement steps
     // The placement transform without the owner's part.
     CTransform2D BuildPlacementTransform(const GlyphSkala& skala, double e) const;

@@ -178,6 +178,9 @@ public:
     // its ends alone; a plain data block keeps its own.
     virtual void AdjustEntry() {}
     virtual void AdjustExit() {}
+    // Letter entry: the object starts at entry (relative to its start)
+    // while its geometry stays; it is left uncalculated.
+    static void MoveObjectEntry(CDataObject* object, CFloatVect entry);
 
     // ---- the block list's gap measure (DatenBausteinFuellKante.cpp) --------
     // Moves end to where the segment from start first crosses the outer

@@ -124,6 +124,12 @@ void VerlegeEinstieg(CDataObject* object, CFloatVect entry) {
 
 }  // namespace
 
+void CDatenBaustein::MoveObjectEntry(CDataObject* object, CFloatVect entry) {
+    if (object != nullptr) {
+        VerlegeEinstieg(object, entry);
+    }
+}
+
 bool CDatenBaustein::JoinWithPrevious(CDatenBaustein* previous, CFloatVect direction,
                                       bool checkLimits) {
     if (previous == nullptr || m_Objects.IsEmpty() || previous->m_Objects.IsEmpty() ||
