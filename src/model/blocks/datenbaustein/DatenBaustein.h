@@ -424,6 +424,9 @@ private:
     // Functions and markers after the object that needed no jump from the
     // old end follow it to its new end.
     void FolgerNachziehen(CDataObject* object, CFloatVect oldEnd);
+    // A moved function or marker takes those before it at its old place
+    // along, and the end of the raw stitches that ended there.
+    void VorgaengerNachziehen(CEingabeKontext* context, CDataObject* object, CFloatVect oldEnd);
     // Deletes the current object as a whole (DeleteAtCurrent).
     int EntferneStichObjekt(CEingabeKontext* context, CDataObject* object);
     int LoescheFunktionsObjekt(CEingabeKontext* context, CDataObject* object, int flag);

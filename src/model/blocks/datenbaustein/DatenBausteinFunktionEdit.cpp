@@ -8,6 +8,7 @@
 #include "model/DesignInfo.h"
 #include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
+#include "model/ProgrammHilfen.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/funktionen/DataStructObject.h"
@@ -69,11 +70,21 @@ bool IsFunktionsSatz(const StichDaten& record) {
 }
 
 // The function object of a record at the position; null for records that
-// make none.
-CDataObject* FunktionAusSatz(const StichDaten& record, CFloatVect position) {
+// make none. A colour marker carries the new colour code, the one in effect
+// before (the context's) and the jump between their needles.
+CDataObject* FunktionAusSatz(const StichDaten& record, CFloatVect position,
+                             const CEingabeKontext* context = nullptr) {
     CDataObject* neu = nullptr;
     if (IsFunktionsSatz(record)) {
         neu = new CSonderObject(record);
+    } else if (record.GetGruppe() == kGruppeWert16 && record.GetFunktion16() == kMarkeFarbe &&
+               context != nullptr) {
+        auto* marke = new CDataStructObject();
+        const WORD code = record.w0;
+        const WORD vorher = WORD(context->m_Zustand.m_Rapport);
+        marke->Set(kStructRapport, code, vorher,
+                   int8_t(GetNadelNummer(code) - GetNadelNummer(vorher)));
+        neu = marke;
     } else if (record.GetGruppe() == kGruppeWert16) {
         neu = new CDataStructObject(record);
     }
@@ -101,7 +112,7 @@ int CDatenBaustein::InsertFunctionRecord(CEingabeKontext* context, StichDaten re
     if (context == nullptr) {
         return 0;
     }
-    CDataObject* neu = FunktionAusSatz(record, CFloatVect());
+    CDataObject* neu = FunktionAusSatz(record, CFloatVect(), context);
     if (neu == nullptr) {
         return 0;
     }
@@ -208,12 +219,7 @@ int CDatenBaustein::InsertFunctionRecord(CEingabeKontext* context, StichDaten re
         }
     }
     neu->SetStartpunkt(lage);
-    const POSITION eingefuegt = m_Objects.InsertAfter(nach, neu);
-    if (record.GetGruppe() == kGruppeFunktion && record.GetFunktion() == kCodeKopfselektion) {
-        StichDaten werte(0, 0);
-        werte.SetFunktion(kCodeKopfWerte, 0, 0);
-        m_Objects.InsertAfter(eingefuegt, FunktionAusSatz(werte, lage));
-    }
+    m_Objects.InsertAfter(nach, neu);
     context->m_pObject = neu;
     Index(context) = 0;
     m_bModified = 1;
@@ -414,7 +420,7 @@ int CDatenBaustein::SetFunctionAtCurrent(CEingabeKontext* context, StichDaten re
         }
         break;
     case kFunktion138FuerMarke: {
-        CDataObject* ersatz = FunktionAusSatz(record, gefunden->GetStartpunkt());
+        CDataObject* ersatz = FunktionAusSatz(record, gefunden->GetStartpunkt(), context);
         if (ersatz != nullptr) {
             ReplaceObject(gefunden, ersatz);
             delete gefunden;

@@ -97,6 +97,32 @@ void CDatenBaustein::FolgerNachziehen(CDataObject* object, CFloatVect oldEnd) {
     m_EndPoint = neu;
 }
 
+void CDatenBaustein::VorgaengerNachziehen(CEingabeKontext* context, CDataObject* object,
+                                          CFloatVect oldEnd) {
+    if (!IsFunktionOderMarke(object)) {
+        return;
+    }
+    const CFloatVect neu = object->GetEndpunkt();
+    const CFloatVect alt = RundeVect(oldEnd + m_Origin);
+    for (CDataObject* vor = m_Objects.GetPrevObject(object); vor != nullptr;
+         vor = m_Objects.GetPrevObject(vor)) {
+        if (IsFunktionOderMarke(vor)) {
+            if (vor->NeedsSprung(m_Origin, alt) == FALSE) {
+                vor->SetStartpunkt(neu);
+            }
+            continue;
+        }
+        CStichObject* roh = AlsRohstiche(vor);
+        if (roh != nullptr && roh->GetStichAnzahl() > 0 && roh->GetEndpunkt() == oldEnd) {
+            const int gemerkt = Index(context);
+            Index(context) = roh->GetStichAnzahl() - 1;
+            roh->SetPunkt(context, neu);
+            Index(context) = gemerkt;
+        }
+        return;
+    }
+}
+
 CStichObject* CDatenBaustein::NeueRohstiche(CEingabeKontext* context, CFloatVect point) const {
     auto* neu = new CStichObject(kObjektStich);
     neu->SetStartpunkt(point);
@@ -513,6 +539,7 @@ int CDatenBaustein::SetPointOfCurrent(CEingabeKontext* context, CFloatVect point
             VerankereUm(shift);
         }
         FolgerNachziehen(current, altEnde - (verankern ? shift : CFloatVect()));
+        VorgaengerNachziehen(context, current, altEnde - (verankern ? shift : CFloatVect()));
     }
     BoxUmObjekt(current);
     m_bModified = 1;
@@ -535,6 +562,7 @@ int CDatenBaustein::MoveCurrent(CEingabeKontext* context, CFloatVect offset) {
             VerankereUm(shift);
         }
         FolgerNachziehen(current, altEnde - zurueck);
+        VorgaengerNachziehen(context, current, altEnde - zurueck);
     }
     BoxUmObjekt(current);
     m_bModified = 1;

@@ -211,7 +211,7 @@ TEST_F(DatenBausteinFunktionEdit, SameFunctionGoesOtherValuesReplace) {
 // Setting a function twice with one record leaves the block as it was, and
 // the query finds every function the setter put in.
 TEST_F(DatenBausteinFunktionEdit, SetTwiceIsGoneAndQueryFindsWhatWasSet) {
-    const int codes[] = {kFunktionStop, kFunktionFadenschneiden, 7, 9};
+    const int codes[] = {kFunktionStop, kFunktionFadenschneiden, 7, 8, 9};
     for (const int code : codes) {
         SCOPED_TRACE(code);
         CStichObject* a = Rohstiche({{0, 0}, {10, 0}, {20, 0}});
@@ -234,6 +234,98 @@ TEST_F(DatenBausteinFunktionEdit, SetTwiceIsGoneAndQueryFindsWhatWasSet) {
         // The raw stitches that became neighbours are joined.
         EXPECT_EQ(Arten(*block), (std::vector<int>{kObjektStich}));
         EXPECT_EQ(AbsoluteStiche(*block), vorher);
+    }
+}
+
+// At the last stitch, inserting after the position: behind the functions
+// standing there. When they end the block, the change waits for the next
+// input and the raw stitches keep their last stitch; otherwise the last
+// stitch becomes the needle change's place.
+TEST_F(DatenBausteinFunktionEdit, NeedleAfterTheLastStitchPendingOrBehindTheFunctions) {
+    struct Fall {
+        const char* name;
+        bool mitFolger;
+        int ergebnisObjekte;
+        int ausstehend;
+        std::vector<CFloatVect> stiche;
+    } faelle[] = {
+        {"the stop ends the block: pending, the stitch stays", false, 2, 1,
+         {{0, 0}, {10, 0}, {20, 0}}},
+        {"raw stitches follow: the change after the stop", true, 4, 0,
+         {{0, 0}, {10, 0}, {30, 0}, {40, 0}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CStichObject* a = Rohstiche({{0, 0}, {10, 0}, {20, 0}}, 1);
+        CSonderObject* stop = Funktion(kFunktionStop, 0, {20, 0});
+        std::unique_ptr<CDatenBaustein> block(
+            f.mitFolger ? Block({a, stop, Rohstiche({{30, 0}, {40, 0}}, 1)}) : Block({a, stop}));
+        Waehle(*block, a, 2);
+        kontext.SetEinfuegeModus(1);
+        kontext.m_Zustand.SetNadel(1);
+        kontext.m_bNadelwechselAusstehend = 0;
+        ASSERT_EQ(block->SetNeedleAtCurrent(&kontext, 6), 1);
+        EXPECT_EQ(int(Objekte(*block).size()), f.ergebnisObjekte);
+        EXPECT_EQ(kontext.m_bNadelwechselAusstehend, f.ausstehend);
+        EXPECT_EQ(kontext.GetNadel(), 6);
+        EXPECT_EQ(AbsoluteStiche(*block), f.stiche);
+        if (f.ausstehend != 0) {
+            EXPECT_EQ(kontext.m_pObject, nullptr);
+            EXPECT_EQ(kontext.m_pGemerktesObject, stop);
+            EXPECT_EQ(kontext.m_nNadelVorWechsel, 1);
+        } else {
+            auto* wechsel = static_cast<CSonderObject*>(Objekte(*block)[2]);
+            EXPECT_EQ(kontext.m_pObject, wechsel);
+            EXPECT_EQ(wechsel->GetFunktion(), kFunktionNadelwechsel);
+            EXPECT_EQ(wechsel->GetStartpunkt(), CFloatVect(20, 0));
+        }
+    }
+}
+
+TEST_F(DatenBausteinFunktionEdit, FunctionWithOtherValueTakesTheNewValues) {
+    CStichObject* a = Rohstiche({{0, 0}, {10, 0}});
+    CSonderObject* funktion = Funktion(7, 0, {10, 0});
+    std::unique_ptr<CDatenBaustein> block(Block({a, funktion}));
+    Waehle(*block, funktion, 0);
+    ASSERT_EQ(block->SetFunctionAtCurrent(&kontext, Satz(7, 5)), 1);
+    EXPECT_EQ(Objekte(*block), (std::vector<CDataObject*>{a, funktion}));
+    EXPECT_EQ(funktion->GetParameter(), 5);
+    int sub = 0;
+    Waehle(*block, a, 1);
+    EXPECT_EQ(block->QueryFunctionAtCurrent(&kontext, 7, &sub, nullptr), 1);
+    EXPECT_EQ(sub, 5);
+}
+
+// A calculated object answers from the flag word of the stitch after the
+// current one.
+TEST_F(DatenBausteinFunktionEdit, QueryOnACalculatedObjectReadsTheNextStitchsFlags) {
+    struct Fall {
+        const char* name;
+        WORD flags;
+        int code;
+        int ergebnis;
+        int sub;
+        int wert;
+    } faelle[] = {
+        {"stop", StichFlag::Stop, kFunktionStop, 1, -1, -1},
+        {"trim", StichFlag::Fadenschneiden, kFunktionFadenschneiden, 1, -1, -1},
+        {"needle change 4 after 2", WORD(StichFlag::Nadelwechsel | 4 | (2 << 5)),
+         kFunktionNadelwechsel, 1, 4, 2},
+        {"a stop asked for a trim", StichFlag::Stop, kFunktionFadenschneiden, 0, -1, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto* linie = new RechenObjekt(CFloatVect(0, 0), TRUE, kObjektRunning);
+        linie->GetStiche().ElementAt(1).kind = f.flags;
+        std::unique_ptr<CDatenBaustein> block(Block({static_cast<CDataObject*>(linie)}));
+        Waehle(*block, linie, 0);
+        int sub = -1;
+        int wert = -1;
+        EXPECT_EQ(block->QueryFunctionAtCurrent(&kontext, f.code, &sub, &wert), f.ergebnis);
+        EXPECT_EQ(sub, f.sub);
+        EXPECT_EQ(wert, f.wert);
+        Index(kontext) = 1;  // the last stitch has no stitch after it
+        EXPECT_EQ(block->QueryFunctionAtCurrent(&kontext, f.code, nullptr, nullptr), 0);
     }
 }
 

@@ -220,4 +220,36 @@ TEST_F(DatenBausteinPunktEdit, EditsWithoutCurrentObjectOfTheBlockDoNothing) {
     EXPECT_EQ(AbsoluteStiche(*block), (std::vector<CFloatVect>{{0, 0}, {10, 0}}));
 }
 
+// Functions standing at an object's end move with that end, and a moved
+// function takes the end of the raw stitches before it along.
+TEST_F(DatenBausteinPunktEdit, FunctionsAtAnEndFollowIt) {
+    struct Fall {
+        const char* name;
+        bool stopBewegen;
+        std::vector<CFloatVect> stiche;
+        CFloatVect stopLage;
+    } faelle[] = {
+        {"a moved stop takes the raw stitches' end along", true,
+         {{0, 0}, {15, 5}, {20, 0}, {30, 0}}, {15, 5}},
+        {"moved raw stitches take the stop along", false,
+         {{0, 5}, {10, 5}, {20, 0}, {30, 0}}, {10, 5}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CStichObject* a = Rohstiche({{0, 0}, {10, 0}});
+        CSonderObject* stop = Funktion(kFunktionStop, 0, {10, 0});
+        CStichObject* b = Rohstiche({{20, 0}, {30, 0}});
+        std::unique_ptr<CDatenBaustein> block(Block({a, stop, b}));
+        if (f.stopBewegen) {
+            Waehle(*block, stop, 0);
+            ASSERT_EQ(block->SetPointOfCurrent(&kontext, CFloatVect(15, 5)), 1);
+        } else {
+            Waehle(*block, a, 1);
+            ASSERT_EQ(block->MoveCurrent(&kontext, CFloatVect(0, 5)), 1);
+        }
+        EXPECT_EQ(AbsoluteStiche(*block), f.stiche);
+        EXPECT_EQ(block->GetOrigin() + stop->GetStartpunkt(), f.stopLage);
+    }
+}
+
 }  // namespace
