@@ -350,6 +350,56 @@ int CDatenBaustein::EntferneStichObjekt(CEingabeKontext* context, CDataObject* o
 
 // ---- inserting ----------------------------------------------------------------
 
+namespace {
+
+// Input after the last stitch of raw stitches: past the functions and
+// markers standing at their end, into the next raw stitches or a new object
+// (made by neu after the position, null: appended); back into the raw
+// stitches themselves when a function needs a jump from their end.
+template <class Neu>
+CDataObject* NachRohstichen(CDatenBaustein& block, CEingabeKontext* context, CStichObject* roh,
+                            Neu neu) {
+    CDataList& objects = *block.GetDataList();
+    const CFloatVect origin = block.GetOrigin();
+    const CFloatVect ende = roh->GetRoundedEnd(origin);
+    context->m_pGemerktesObject = nullptr;
+    CDataObject* erstes = objects.GetNextObject(roh);
+    if (!IsFunktionOderMarke(erstes) || erstes->NeedsSprung(origin, ende) != FALSE) {
+        return roh;
+    }
+    const int index = Index(context);
+    context->m_pObject = erstes;
+    erstes->GotoNaechsterStich(context);
+    CDataObject* vor = erstes;
+    for (CDataObject* o = objects.GetNextObject(erstes);; o = objects.GetNextObject(o)) {
+        if (o == nullptr) {
+            return neu(nullptr);
+        }
+        if (o->GetTyp() == kObjektStich) {
+            context->m_pObject = o;
+            o->GotoErsterStich(context);
+            Index(context) = -1;
+            return o;
+        }
+        if (IsFunktionOderMarke(o)) {
+            if (o->NeedsSprung(origin, ende) != FALSE) {
+                context->m_pObject = roh;
+                Index(context) = index;
+                return roh;
+            }
+            context->m_pObject = o;
+            o->GotoNaechsterStich(context);
+            vor = o;
+            continue;
+        }
+        // A calculated object: input goes on behind the functions.
+        context->m_pGemerktesObject = vor;
+        return neu(objects.Find(vor));
+    }
+}
+
+}  // namespace
+
 CDataObject* CDatenBaustein::VerlasseFunktion(CEingabeKontext* context, CDataObject* object,
                                               CFloatVect point) {
     if (m_Objects.GetTail() == object) {
@@ -412,12 +462,9 @@ int CDatenBaustein::InsertPointAtCurrent(CEingabeKontext* context, CFloatVect po
         current = VerlasseFunktion(context, current, punkt);
     } else if (AlsRohstiche(current) != nullptr &&
                Index(context) == AlsRohstiche(current)->GetStichAnzahl() - 1) {
-        context->m_pGemerktesObject = nullptr;
-        CDataObject* naechstes = m_Objects.GetNextObject(current);
-        if (IsFunktionOderMarke(naechstes) &&
-            naechstes->NeedsSprung(m_Origin, current->GetRoundedEnd(m_Origin)) == FALSE) {
-            current = VerlasseFunktion(context, naechstes, punkt);
-        }
+        current = NachRohstichen(
+            *this, context, static_cast<CStichObject*>(current),
+            [&](POSITION nach) { return NeuesObjektNach(context, nach, punkt); });
     } else if (!TraegtStiche(current)) {
         current = nullptr;
     }
@@ -455,12 +502,9 @@ int CDatenBaustein::InsertPointsAtCurrent(CEingabeKontext* context,
         current = VerlasseFunktion(context, current, erster);
     } else if (AlsRohstiche(current) != nullptr &&
                Index(context) == AlsRohstiche(current)->GetStichAnzahl() - 1) {
-        context->m_pGemerktesObject = nullptr;
-        CDataObject* naechstes = m_Objects.GetNextObject(current);
-        if (IsFunktionOderMarke(naechstes) &&
-            naechstes->NeedsSprung(m_Origin, current->GetRoundedEnd(m_Origin)) == FALSE) {
-            current = VerlasseFunktion(context, naechstes, erster);
-        }
+        current = NachRohstichen(
+            *this, context, static_cast<CStichObject*>(current),
+            [&](POSITION nach) { return NeuesObjektNach(context, nach, erster); });
     }
     int result = 0;
     if (current != nullptr && TraegtStiche(current)) {

@@ -3,6 +3,7 @@
 // the free first point of new lines and fills, and the edit-mode gates of
 // the complex fill's curves and cuts.
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -249,6 +250,55 @@ TEST_F(DatenBausteinPunktEdit, FunctionsAtAnEndFollowIt) {
         }
         EXPECT_EQ(AbsoluteStiche(*block), f.stiche);
         EXPECT_EQ(block->GetOrigin() + stop->GetStartpunkt(), f.stopLage);
+    }
+}
+
+// A point after the last stitch of raw stitches passes the functions at
+// their end: it goes into the raw stitches after them, back into the raw
+// stitches when a function there needs a jump, or into a new object behind
+// them before a calculated object.
+TEST_F(DatenBausteinPunktEdit, PointAfterTheLastStitchPassesTheFunctionsAtTheEnd) {
+    enum Danach { kRohstiche, kSprungFunktion, kBerechnet };
+    struct Fall {
+        const char* name;
+        Danach danach;
+        size_t objekte;
+        int ziel;  // list index of the object that took the point
+        int punkte;
+    } faelle[] = {
+        {"into the following raw stitches", kRohstiche, 3, 2, 3},
+        {"a function needing a jump: back into the raw stitches", kSprungFunktion, 4, 0, 3},
+        {"before a calculated object: a new object behind the stop", kBerechnet, 4, 2, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CStichObject* a = Rohstiche({{0, 0}, {10, 0}});
+        CSonderObject* stop = Funktion(kFunktionStop, 0, {10, 0});
+        CDataObject* danach = nullptr;
+        std::unique_ptr<CDatenBaustein> block;
+        switch (f.danach) {
+        case kRohstiche:
+            block.reset(Block({a, stop, Rohstiche({{20, 0}, {30, 0}})}));
+            break;
+        case kSprungFunktion:
+            danach = Funktion(kFunktionNadelwechsel, 2, {10, 0}, 1);
+            block.reset(Block({a, stop, danach, Rohstiche({{20, 0}, {30, 0}}, 2)}));
+            break;
+        case kBerechnet:
+            danach = new RechenObjekt(CFloatVect(20, 0), TRUE, kObjektRunning);
+            block.reset(Block({a, stop, danach}));
+            break;
+        }
+        Waehle(*block, a, 1);
+        ASSERT_EQ(block->InsertPointAtCurrent(&kontext, CFloatVect(15, 5)), 1);
+        const std::vector<CDataObject*> objekte = Objekte(*block);
+        ASSERT_EQ(objekte.size(), f.objekte);
+        auto* ziel = static_cast<CStichObject*>(objekte[size_t(f.ziel)]);
+        ASSERT_EQ(ziel->GetTyp(), kObjektStich);
+        EXPECT_EQ(kontext.m_pObject, ziel);
+        EXPECT_EQ(ziel->GetStichAnzahl(), f.punkte);
+        const std::vector<CFloatVect> stiche = AbsoluteStiche(*block);
+        EXPECT_NE(std::find(stiche.begin(), stiche.end(), CFloatVect(15, 5)), stiche.end());
     }
 }
 
