@@ -56,6 +56,10 @@ public:
     WORD GetFileVersion() const override;
     BOOL IsSticheGespeichert() const override { return IsMitStichdaten() != 0 ? TRUE : FALSE; }
     const CMaschinenZustand& GetAnfangszustand() const override { return m_Anfangszustand; }
+    BOOL SetAnfangsNadel(int needle) override {
+        m_Anfangszustand.SetNadel(needle);
+        return TRUE;
+    }
     // The stitch-data flag that the file-level reading sets.
     BYTE IsMitStichdaten() const { return m_bMitStichdaten; }
 

@@ -17,6 +17,10 @@ void CDataList::InsertClones(int n, const CDataList* source) {
     });
 }
 
+POSITION CDataList::InsertBeforeOrHead(POSITION position, CDataObject* object) {
+    return position == nullptr ? AddHead(object) : InsertBefore(position, object);
+}
+
 POSITION CDataList::InsertListAfter(POSITION position, CDataList* source) {
     POSITION first = nullptr;
     while (!source->IsEmpty()) {

@@ -27,6 +27,9 @@ public:
     // keeping their order; returns the position of the first one moved, null
     // when the source was empty. The source ends empty.
     POSITION InsertListAfter(POSITION position, CDataList* source);
+    // Inserts the object before the position, at the head for null; its
+    // position.
+    POSITION InsertBeforeOrHead(POSITION position, CDataObject* object);
     // The union of the objects' rectangles; (0, 0, 0, 0) when empty.
     CRect GetBoundingRect() const;
     BOOL HasMittelLinienMarke() const;

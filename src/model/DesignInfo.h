@@ -26,6 +26,9 @@ public:
     virtual BOOL IsSticheGespeichert() const = 0;
     // The design's initial machine state.
     virtual const CMaschinenZustand& GetAnfangszustand() const = 0;
+    // The punch editor sets the needle the design starts with; FALSE when
+    // the design keeps no initial state.
+    virtual BOOL SetAnfangsNadel(int /*needle*/) { return FALSE; }
 
     // ---- what the element input context asks of the design
     // The top level of the block list (data blocks, groups, pictures ...);

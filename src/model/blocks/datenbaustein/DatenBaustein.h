@@ -377,6 +377,66 @@ private:
     void AppendConnectionObject(const CSFloatVectArray& points);
     // Tie stitches around the thread cuts of letters and frames.
     void TieThreadCuts();
+
+    // ---- point, object and machine-function edits of the punch editor at
+    // the context's position (DatenBausteinPunktEdit.cpp,
+    // DatenBausteinFunktionEdit.cpp). Each returns 0 when the context has no
+    // current object of this block, unless said otherwise.
+public:
+    // Deletes the current point, or the current object when it cannot lose
+    // one (with the connection objects of a calculated object).
+    int DeleteAtCurrent(CEingabeKontext* context, int flag);
+    // Inserts the point (design coordinates) into the current object, or
+    // starts a new object there.
+    int InsertPointAtCurrent(CEingabeKontext* context, CFloatVect point);
+    int InsertPointsAtCurrent(CEingabeKontext* context, const CSFloatVectArray* points);
+    // A stitch of length 0 at the current stitch; only in manual input.
+    int InsertNullStitch(CEingabeKontext* context);
+    // Moves the current point (design coordinates) or the whole current
+    // object; a moved start of the first object moves the origin instead.
+    int SetPointOfCurrent(CEingabeKontext* context, CFloatVect point);
+    int MoveCurrent(CEingabeKontext* context, CFloatVect offset);
+    // Stitch-direction curves and cut lines of the current complex fill, in
+    // the context's matching edit mode; the deletions return whether the
+    // fill changed.
+    int AddDirectionCurve(CEingabeKontext* context, CFloatVect first, CFloatVect second,
+                          int16_t form);
+    int DeleteDirectionCurve(CEingabeKontext* context);
+    int AddCutLine(CEingabeKontext* context, CFloatVect first, CFloatVect second);
+    int DeleteCutLine(CEingabeKontext* context);
+    // Machine functions at the current position; needle 0: no needle given.
+    int SetNeedleAtCurrent(CEingabeKontext* context, int needle);
+    int SetBorerAtCurrent(CEingabeKontext* context, BOOL on);
+    int InsertFunctionRecord(CEingabeKontext* context, StichDaten record);
+    int DeleteCurrentFunction(CEingabeKontext* context, BOOL insertPoint);
+    int SetFunctionAtCurrent(CEingabeKontext* context, StichDaten record);
+    // 1 when a function (code 0-255) or marker (0x1000 + code) stands at the
+    // current position; its values out (either pointer may be null).
+    int QueryFunctionAtCurrent(CEingabeKontext* context, int code, int* subCode, int* value);
+
+private:
+    // The current object when it is an element of this block.
+    CDataObject* EditObjekt(const CEingabeKontext* context) const;
+    // The box grows by the object's rectangle; the last object sets the end.
+    void BoxUmObjekt(const CDataObject* object);
+    // The origin moves by shift; every object, the box and the end move back.
+    void VerankereUm(CFloatVect shift);
+    // Functions and markers after the object that needed no jump from the
+    // old end follow it to its new end.
+    void FolgerNachziehen(CDataObject* object, CFloatVect oldEnd);
+    // Deletes the current object as a whole (DeleteAtCurrent).
+    int EntferneStichObjekt(CEingabeKontext* context, CDataObject* object);
+    int LoescheFunktionsObjekt(CEingabeKontext* context, CDataObject* object, int flag);
+    int LoescheStichPunkt(CEingabeKontext* context, CDataObject* object, int flag);
+    // The context's new object at the point goes after the position (null:
+    // appended); null when none was made.
+    CDataObject* NeuesObjektNach(CEingabeKontext* context, POSITION after, CFloatVect point);
+    // A current function or marker is left towards the following objects
+    // (InsertPointAtCurrent, InsertNullStitch): false when input goes into
+    // a new object, which is then made.
+    CDataObject* VerlasseFunktion(CEingabeKontext* context, CDataObject* object, CFloatVect point);
+    // A raw-stitch object that ends where the function now stands.
+    CStichObject* NeueRohstiche(CEingabeKontext* context, CFloatVect point) const;
 };
 
 // The tie-off and trim limits of the program settings (section
