@@ -88,7 +88,6 @@ public:
 
     // --- initial machine state -----------------------------------------------------------
     CMaschinenZustand& GetAnfangszustand() { return m_Anfangszustand; }
-    CMaschinenZustand* GetAnfangszustandAenderbar() override { return &m_Anfangszustand; }
     BOOL IsOhneAnfangszustand() const { return m_Anfangszustand.m_Art == kZustandOhne; }
     // Appends the leading machine header for the design's initial state.
     void SchreibeAnfangszustand(CDatenArray& daten) const;

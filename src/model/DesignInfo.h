@@ -45,11 +45,6 @@ public:
     virtual CFloatVect GetStartPunkt() const { return CFloatVect(); }
     virtual int GetEndWahl() const { return 0; }
     virtual CFloatVect GetEndPunkt() const { return CFloatVect(); }
-
-    // ---- needle and stop assignment
-    // The initial machine state to change (its needle); null when the
-    // design does not let it be changed.
-    virtual CMaschinenZustand* GetAnfangszustandAenderbar() { return nullptr; }
 };
 
 // The design behind the archive's document, or null when the archive has no

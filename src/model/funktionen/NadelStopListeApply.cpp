@@ -171,8 +171,6 @@ void CNadelStopListe::Propagate(const CObList* folge, CBaustein* start, int alte
 
 BOOL CNadelStopListe::Apply() {
     const CObList* folge = m_pDocument == nullptr ? nullptr : m_pDocument->GetStichfolge();
-    CMaschinenZustand* anfang =
-        m_pDocument == nullptr ? nullptr : m_pDocument->GetAnfangszustandAenderbar();
     int aktuell = m_pDocument == nullptr ? 1 : m_pDocument->GetAnfangszustand().GetNadel();
     for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
         NadelStopEintrag& eintrag = *EintragAt(*this, pos);
@@ -186,8 +184,8 @@ BOOL CNadelStopListe::Apply() {
                 start = eintrag.block;
             }
         } else if (eintrag.neueNadel > 0) {
-            if (anfang != nullptr) {
-                anfang->SetNadel(eintrag.neueNadel);
+            if (m_pDocument != nullptr) {
+                m_pDocument->SetAnfangsNadel(eintrag.neueNadel);
             }
             auto* buchstabe = dynamic_cast<CBuchstabe*>(eintrag.block);
             if (buchstabe != nullptr && buchstabe->SetNeedle(eintrag.neueNadel) != 0) {
