@@ -21,6 +21,7 @@
 
 class CDataObject;
 class CEingabeView;
+class CGummiband;
 class CObject;
 class CDesignInfo;
 struct EingabePosition;
@@ -462,4 +463,18 @@ private:
     // A context that tries a step: the element, its part selection and the
     // modes, without owner, so that the view's own context stays as it is.
     void KopiereNach(CEingabeKontext& kopie) const;
+
+    // ---- rubber band and neighbours of the element (eingabe/EingabeKontextGummiband.cpp)
+public:
+    // The rubber band shows how the next input point joins the element and
+    // its neighbours (objects, blocks, the design's start and end points).
+    // Only copies of the context move to the neighbours.
+    void PrepareGummiband(CGummiband* band);
+
+private:
+    void GummibandNachLetztem(CGummiband* band);
+    void GummibandVorher(CGummiband* band, int mode);
+    void GummibandNachher(CGummiband* band);
+    // The design's end point when the design shows the stitches to it.
+    bool ZeigtEndpunkt(CFloatVect* punkt) const;
 };

@@ -11,6 +11,7 @@
 class CBaustein;
 class CDataObject;
 class CDesignInfo;
+class CObList;
 
 struct NadelStopEintrag {
     CBaustein* block = nullptr;
@@ -46,9 +47,30 @@ public:
 
     // Null outside the list.
     const NadelStopEintrag* GetEintrag(int index) const;
+
+    // ---- reading, assigning and applying
+    using CPtrList::GetNext;
+    // The iteration on the first entry; FALSE when the list is empty.
+    BOOL Begin();
+    // The entry at the iteration position, then advances; FALSE at the end.
+    // The old needle of a machine function is read from the function itself.
+    BOOL GetNext(int* stichNummer, int* alteNadel, int* neueNadel);
+    // The new needle of the entry at the 0-based index; FALSE without one.
+    BOOL SetNeedle(int index, int nadel);
+    // The new needle of every entry whose old needle is alteNadel.
+    void ReplaceNeedle(int alteNadel, int neueNadel);
+    // Writes every assignment into the blocks of the document's stitch
+    // order and recomputes their machine states; TRUE.
+    BOOL Apply();
     POSITION GetIterationPosition() const { return m_Iteration; }
 
 private:
+    // Apply's steps.
+    int AlteNadelVon(const NadelStopEintrag& eintrag) const;
+    CBaustein* ApplyObjekt(NadelStopEintrag& eintrag, const CObList* folge, int& aktuell,
+                           int& alteNadel);
+    static void Propagate(const CObList* folge, CBaustein* start, int alteNadel, int nadel);
+
     void Add(const NadelStopEintrag& eintrag);
 
     POSITION m_Iteration = nullptr;

@@ -33,6 +33,10 @@ public:
     CFloatVect GetStartPunkt() const override { return m_start; }
     int GetEndWahl() const override { return m_endWahl; }
     CFloatVect GetEndPunkt() const override { return m_ende; }
+    BOOL SetAnfangsNadel(int nadel) override {
+        m_zustand.SetNadel(nadel);
+        return TRUE;
+    }
 
     // A data block at the origin, appended to the design.
     CDatenBaustein* NeuerBlock(CFloatVect origin = CFloatVect()) {
