@@ -1,10 +1,20 @@
 #include "document/undo/BausteinUndoCommand.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
+#include "model/DataObject.h"
+#include "model/EingabeKontext.h"
+#include "model/ObjektTyp.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace {
+
+// The stepping mode of the edit context that goes to a stitch number.
+constexpr uint16_t kSchrittZuStichnummer = 3;
 
 CEdit_View* AlsEditView(CVuqView* view) {
     return view != nullptr && view->IsKindOf(RUNTIME_CLASS(CEdit_View))
@@ -68,8 +78,20 @@ bool BausteinUndoCommand::RemoveBaustein(CVuqView* view, CBaustein* block) {
 
 bool BausteinUndoCommand::InsertCopies(CVuqView* view, const CBausteinList& source, bool select) {
     ClearCollected();
+    // Each copy goes back before the element at its old index, which holds
+    // only when the lower indices are back already: a snapshot of a
+    // selection made out of list order would otherwise come back reordered.
+    // Ascending and stable; blocks without an index (appended) last.
+    std::vector<const CBaustein*> folge;
+    folge.reserve(size_t(source.GetCount()));
     for (POSITION pos = source.GetHeadPosition(); pos != nullptr;) {
-        InsertCopy(view, source.GetNextBaustein(pos), select);
+        folge.push_back(source.GetNextBaustein(pos));
+    }
+    std::stable_sort(folge.begin(), folge.end(), [](const CBaustein* a, const CBaustein* b) {
+        return unsigned(a->GetIndexInParent()) < unsigned(b->GetIndexInParent());
+    });
+    for (const CBaustein* block : folge) {
+        InsertCopy(view, block, select);
     }
     RestoreStitchOrder(view);
     return true;
@@ -167,10 +189,53 @@ bool ContainsId(const CDWordArray& ids, int id) {
     return false;
 }
 
-int GetContextStitchNumber(CVuqView*) {
-    return 0;
+int GetContextStitchNumber(CVuqView* view) {
+    CEdit_View* edit = AlsEditView(view);
+    if (edit == nullptr || (!edit->IsStichModus() && !edit->IsKoordinatenModus())) {
+        return 0;
+    }
+    CEingabeKontext* context = edit->GetEingabeKontext();
+    CDatenBaustein* current = context == nullptr ? nullptr : context->GetBlock();
+    CDataObject* object = current == nullptr ? nullptr : context->GetCurrentObject();
+    CBausteinList* stichfolge = view->GetStichfolge();
+    if (object == nullptr || stichfolge == nullptr) {
+        return 0;
+    }
+    // Counted as the document's step to a stitch number counts: every data
+    // block's records whole, then the current block's up to the object,
+    // then the stitch inside it.
+    int number = 0;
+    for (POSITION pos = stichfolge->GetHeadPosition(); pos != nullptr;) {
+        auto* data = dynamic_cast<CDatenBaustein*>(stichfolge->GetNextBaustein(pos));
+        if (data == current) {
+            break;
+        }
+        if (data != nullptr) {
+            number += data->CountStichdaten(nullptr, nullptr);
+        }
+    }
+    number += current->CountStichdaten(nullptr, object);
+    if (object->GetTyp() >= kObjektStich) {
+        number += context->m_EditAuswahl.m_PunktIndex;
+    }
+    return number;
 }
 
-CEingabeKontext* GotoStitchNumber(CVuqView*, int) {
-    return nullptr;
+CEingabeKontext* GotoStitchNumber(CVuqView* view, int number) {
+    CEdit_View* edit = AlsEditView(view);
+    CEdit_Doc* doc = edit == nullptr ? nullptr : edit->GetEditDoc();
+    if (doc == nullptr || (!edit->IsStichModus() && !edit->IsKoordinatenModus())) {
+        return nullptr;
+    }
+    CEingabeKontext* context = edit->GetEingabeKontext();
+    if (context == nullptr) {
+        return nullptr;
+    }
+    context->Reset(TRUE);
+    const SuchKriterien gespeichert = context->m_Suche;
+    context->m_Suche.art = kSchrittZuStichnummer;
+    context->m_Suche.stichNummer = number;
+    doc->StepStitches(context, 1);
+    context->m_Suche = gespeichert;
+    return context;
 }
