@@ -8,7 +8,9 @@
 
 #include "../DocumentUmgebung.h"
 #include "FakeEditView.h"
+#include "document/undo/CommandName.h"
 #include "document/undo/UndoManager.h"
+#include "platform/gdi/Resources.h"
 #include "platform/core/Profile.h"
 
 namespace {
@@ -166,6 +168,110 @@ TEST_F(UndoManagerTest, HistoryWalks) {
         EXPECT_EQ(std::string(manager.GetUndoName()), fall.undoName);
         EXPECT_EQ(std::string(manager.GetRedoName()), fall.redoName);
     }
+}
+
+TEST_F(UndoManagerTest, TheFiftyFirstCommandDropsTheOldest) {
+    for (int i = 1; i <= 51; ++i) {
+        Add(std::to_string(i).c_str());
+    }
+    EXPECT_EQ(manager.GetCount(), 50);
+    EXPECT_EQ(Namen().front(), "2");
+    EXPECT_EQ(std::string(manager.GetUndoName()), "51");
+}
+
+TEST_F(UndoManagerTest, ALoweredLimitShrinksTheHistoryOneCommandPerAdd) {
+    for (int i = 1; i <= 12; ++i) {
+        Add(std::to_string(i).c_str());
+    }
+    SetMaxUndoCount(10);
+    Add("13");
+    EXPECT_EQ(manager.GetCount(), 12);
+    Add("14");
+    EXPECT_EQ(manager.GetCount(), 12);
+    EXPECT_EQ(Namen().front(), "3");
+}
+
+TEST_F(UndoManagerTest, LimitFromTheProfile) {
+    const struct {
+        const char* name;
+        int profil;  // -1: no entry
+        int limit;
+        int gespeichert;  // what the profile holds afterwards
+    } faelle[] = {
+        {"no entry", -1, 50, -1},
+        {"below ten is read as ten and written back", 3, 10, 10},
+        {"ten", 10, 10, 10},
+        {"large values stand", 2000, 2000, 2000},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        WriteProfileString("UndoManager", nullptr, nullptr);
+        if (fall.profil >= 0) {
+            WriteProfileInt("UndoManager", "MaxUndoCount", fall.profil);
+        }
+        ResetMaxUndoCount();
+        EXPECT_EQ(GetMaxUndoCount(), fall.limit);
+        EXPECT_EQ(int(GetProfileInt("UndoManager", "MaxUndoCount", -1)), fall.gespeichert);
+        // Cached: a changed profile is not read again.
+        WriteProfileInt("UndoManager", "MaxUndoCount", 77);
+        EXPECT_EQ(GetMaxUndoCount(), fall.limit);
+    }
+    SetMaxUndoCount(500);
+    EXPECT_EQ(GetMaxUndoCount(), 500);
+    EXPECT_EQ(int(GetProfileInt("UndoManager", "MaxUndoCount", -1)), 500);
+}
+
+TEST_F(UndoManagerTest, CommandNamesFromTheStringTable) {
+    AddCommandTexte();
+    const struct {
+        UINT id;
+        const char* name;
+    } faelle[] = {
+        {kNameVerschieben, "Verschieben"},  // the short name after the newline
+        {kNameAnfangszustand, "Anfangszust."},  // no newline: the whole entry
+        {kNameBausteinwerte, "Bausteinwerte \xE4" "ndern"},
+        {kNameReihenfolge, ""},  // no such entry
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(std::string(LoadCommandName(fall.id)), fall.name) << fall.id;
+    }
+}
+
+TEST_F(UndoManagerTest, CancelLastUndoesAndDropsOnlyACancelableLastCommand) {
+    Add("a");
+    EXPECT_FALSE(manager.CancelLast(&design.view));
+    Add("b")->abbrechbar = true;
+    ASSERT_TRUE(manager.Undo(&design.view));
+    // Undone, so current is not the last command.
+    EXPECT_FALSE(manager.CancelLast(&design.view));
+    ASSERT_TRUE(manager.Redo(&design.view));
+    g_Protokoll.clear();
+    EXPECT_TRUE(manager.CancelLast(&design.view));
+    EXPECT_EQ(g_Protokoll, (std::vector<std::string>{"-b"}));
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(std::string(manager.GetUndoName()), "a");
+    EXPECT_FALSE(manager.CanRedo());
+}
+
+TEST_F(UndoManagerTest, RollBackEditUndoesTheStepsAndTheirStart) {
+    Add("plain");
+    EXPECT_FALSE(manager.RollBackEdit(&design.view));
+    EXPECT_EQ(std::string(manager.GetUndoName()), "plain");
+
+    Add("start")->editStart = true;
+    Add("step1")->editSchritt = true;
+    Add("step2")->editSchritt = true;
+    g_Protokoll.clear();
+    EXPECT_TRUE(manager.RollBackEdit(&design.view));
+    EXPECT_EQ(g_Protokoll, (std::vector<std::string>{"-step2", "-step1", "-start"}));
+    EXPECT_EQ(std::string(manager.GetUndoName()), "plain");
+
+    manager.Clear();
+    EXPECT_FALSE(manager.RollBackEdit(&design.view));
+    // Steps without their start are undone, and the answer is false.
+    Add("lone")->editSchritt = true;
+    EXPECT_FALSE(manager.RollBackEdit(&design.view));
+    EXPECT_FALSE(manager.CanUndo());
 }
 
 }  // namespace
