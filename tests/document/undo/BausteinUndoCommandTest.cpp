@@ -10,6 +10,7 @@
 #include "../DesignBloecke.h"
 #include "../DocumentUmgebung.h"
 #include "FakeEditView.h"
+#include "TestCommands.h"
 #include "document/ansicht/AlphEditView.h"
 #include "document/ansicht/SchabloneView.h"
 #include "document/undo/BausteinUndoCommand.h"
@@ -21,28 +22,7 @@ namespace {
 using design_test::Block;
 using undo_test::FakeDesign;
 using undo_test::FakeEditView;
-
-// Deletes the selected blocks; undo brings the snapshots back selected.
-class LoeschCommand : public BausteinUndoCommand {
-public:
-    bool Do(CVuqView* view) override {
-        auto* edit = dynamic_cast<FakeEditView*>(view);
-        if (edit == nullptr || edit->GetMarkierteBausteine()->IsEmpty()) {
-            return false;
-        }
-        view->RenumberBausteine();
-        SnapshotList(*edit->GetMarkierteBausteine(), m_Vorher);
-        edit->GetMarkierteBausteine()->GetIds(&m_Ids);
-        edit->DeselectBaustein(nullptr);
-        return RemoveByIds(view, m_Ids);
-    }
-    bool Undo(CVuqView* view) override { return InsertCopies(view, m_Vorher, true); }
-    bool Redo(CVuqView* view) override { return RemoveByIds(view, m_Ids); }
-    ~LoeschCommand() override { m_Vorher.DeleteAll(); }
-
-private:
-    CBausteinList m_Vorher;
-};
+using undo_test::LoeschCommand;
 
 // Moves one block, found by id at every call.
 class SchiebeCommand : public UndoCommand {
