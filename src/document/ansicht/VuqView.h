@@ -91,6 +91,10 @@ public:
     void UpdateAllViewsBaustein(int hint, CDatenBaustein* block) override;
     void SetModifiedFlag(BOOL modified) override;
     const CDesignInfo* GetDesign() const override;
+    // Both bases invalidate rectangles: the window's by device pointer,
+    // the input context's by reference.
+    using CEingabeView::InvalidateRect;
+    using CWnd::InvalidateRect;
 
 protected:
     CVuqView();
