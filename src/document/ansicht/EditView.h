@@ -93,6 +93,11 @@ public:
     virtual bool Zentrieren(int mode, const std::array<int32_t, 4>& parameters,
                             std::vector<std::unique_ptr<BausteinTransformRecord>>& records) = 0;
 
+    // ---- design import (layout commands)
+    // The document's design import of one file: its blocks are appended to
+    // the design and their serial ids to ids; whether the file was read.
+    virtual bool ImportiereMuster(const CString& datei, CDWordArray& ids) = 0;
+
 protected:
     CEdit_View();
 };

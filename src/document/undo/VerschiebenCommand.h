@@ -1,0 +1,26 @@
+#pragma once
+// "Verschieben": the end of a drag of the selection, with or without copying.
+// A plain move is undone by the opposite move; a copying move by removing
+// the copies, which are kept as snapshots under their ids for the redo.
+
+#include "document/undo/BausteinUndoCommand.h"
+#include "geometry/FloatVect.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "platform/core/WordArrays.h"
+
+class VerschiebenCommand : public BausteinUndoCommand {
+public:
+    VerschiebenCommand(const CFloatVect& von, const CFloatVect& nach, BYTE kopie);
+    ~VerschiebenCommand() override;
+
+    bool Do(CVuqView* view) override;
+    bool Undo(CVuqView* view) override;
+    bool Redo(CVuqView* view) override;
+
+private:
+    CFloatVect m_Von;
+    CFloatVect m_Nach;
+    BYTE m_bKopie = 0;
+    CDWordArray m_VerschobeneIds;
+    CBausteinList m_Kopien;
+};
