@@ -1,0 +1,61 @@
+// A copying "Verschieben" over 500 selected data blocks holding 157,000
+// stitches: the command is added (the view clones and moves every block),
+// undone (snapshots taken, copies removed) and redone (the snapshots put
+// back at their list and stitch-order places), then undone again so that
+// every pass starts from the same design.
+
+#include <benchmark/benchmark.h>
+
+#include "../tests/document/undo/FakeEditView.h"
+#include "document/undo/UndoManager.h"
+#include "document/undo/VerschiebenCommand.h"
+#include "model/StichObject.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+
+namespace {
+
+constexpr int kBloecke = 500;
+constexpr int kSticheJeBlock = 314;
+
+CDatenBaustein* StichBlock(int nummer) {
+    auto* object = new CStichObject(kObjektStich);
+    object->SetStartpunkt(CFloatVect(0, 0));
+    object->GetStiche().SetSize(0, kSticheJeBlock);
+    for (int i = 0; i < kSticheJeBlock; ++i) {
+        object->GetStiche().Add(CSFloatVect(float((i * 37) % 400), float((i * 53) % 60), 0));
+    }
+    object->UpdateExtent(0);
+    auto* block = new CDatenBaustein(object, CFloatVect(float(nummer * 10), 0));
+    block->RecalcExtents();
+    return block;
+}
+
+void BM_VerschiebenKopie(benchmark::State& state) {
+    undo_test::FakeDesign design;
+    undo_test::FakeEditView& view = design.view;
+    for (int i = 0; i < kBloecke; ++i) {
+        view.Einsetzen(StichBlock(i));
+    }
+    view.RenumberBausteine();
+    CUndoManager& manager = design.doc.GetUndoManager();
+    for (auto _ : state) {
+        view.DeselectBaustein(nullptr);
+        for (POSITION pos = design.doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {
+            view.SelectBaustein(design.doc.GetBausteine().GetNextBaustein(pos), true);
+        }
+        bool ok = view.ExecuteCommand(
+            new VerschiebenCommand(CFloatVect(0, 0), CFloatVect(50, 20), 1));
+        ok = manager.Undo(&view) && ok;
+        ok = manager.Redo(&view) && ok;
+        ok = manager.Undo(&view) && ok;
+        benchmark::DoNotOptimize(ok);
+        manager.Clear();
+    }
+    view.DeselectBaustein(nullptr);
+    state.SetItemsProcessed(state.iterations() * kBloecke);
+}
+BENCHMARK(BM_VerschiebenKopie)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
