@@ -414,4 +414,13 @@ public:
 
 private:
     CUndoManager m_UndoManager;
+
+public:
+    // --- the start-and-end dialog before saving
+    // TRUE at once while "Save ShowNever" is set; FALSE when the dialog is
+    // cancelled; a change goes through the undo manager when the document
+    // has a design view, else straight into the template block.
+    BOOL BearbeiteStartEnde();
+    // Forgets the process-wide "Save ShowNever" value (tests, a changed setting).
+    static void VergissStartEndeNieZeigen();
 };
