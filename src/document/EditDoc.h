@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/schablone/SchablonenPara.h"
+#include "document/undo/UndoManager.h"
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -28,6 +29,7 @@ class CEingabeKontext;
 class CMaschinenDatei;
 class CPalette;
 class CStringList;
+class CVuqView;
 struct PALETTEENTRY;
 // The settings of the four sequin kinds at once, as the drawing context
 // takes them (model/DarstellungsKontext.h).
@@ -403,4 +405,13 @@ private:
     std::array<BYTE, kSchablonenBlockGroesse> m_Schablonenblock{};
     CMaschinenZustand m_Anfangszustand;
     BYTE m_bMitStichdaten = 0;
+
+public:
+    // --- undo history and design views
+    CUndoManager& GetUndoManager() { return m_UndoManager; }
+    // The document's first view when it is a design view (CVuqView), else null.
+    CVuqView* GetVuqView() const;
+
+private:
+    CUndoManager m_UndoManager;
 };

@@ -1,0 +1,7 @@
+#include "document/ansicht/AlphEditView.h"
+
+IMPLEMENT_DYNAMIC(CAlphEditView, CVuqView)
+
+CAlphEditView::CAlphEditView() = default;
+
+CAlphEditView::~CAlphEditView() = default;

@@ -1,0 +1,27 @@
+#include "document/ansicht/EditView.h"
+
+#include "platform/core/WordArrays.h"
+
+IMPLEMENT_DYNAMIC(CEdit_View, CVuqView)
+
+CEdit_View::CEdit_View() = default;
+
+CEdit_View::~CEdit_View() = default;
+
+void CEdit_View::SelectBausteinById(int id, bool add) {
+    if (CBaustein* block = FindBaustein(id)) {
+        SelectBaustein(block, add);
+    }
+}
+
+void CEdit_View::SelectBausteineById(const CDWordArray* ids, bool add) {
+    if (!add) {
+        DeselectBaustein(nullptr);
+    }
+    if (ids == nullptr) {
+        return;
+    }
+    for (INT_PTR i = 0; i < ids->GetSize(); ++i) {
+        SelectBausteinById(int(ids->GetAt(i)), true);
+    }
+}

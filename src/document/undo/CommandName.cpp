@@ -1,0 +1,41 @@
+#include "document/undo/CommandName.h"
+
+#include <iterator>
+
+#include "platform/gdi/Resources.h"
+
+namespace {
+
+// Prompt strings hold the status-bar text, a newline and the short name;
+// where only the short name is known the entry is that name.
+const StringResource kTexte[] = {
+    {kNameAusschneiden, "Ausschneiden"},
+    {kNameEinfuegen, "Einf\xFC" "gen"},
+    {kNameImportieren, "importieren"},
+    {kNameStapelEnde, "Ans Ende"},
+    {kNameStapelAnfang, "Anfang"},
+    {kNameStapelVor, "eins vor"},
+    {kNameStapelZurueck, "eins zur\xFC" "ck"},
+    {kNameVerschieben, "Markierte Bausteine verschieben\nVerschieben"},
+    {kNameZerren, "Zerren"},
+    {kNameGruppieren, "Gruppieren"},
+    {kNameGruppeAufloesen, "Gruppe aufl\xF6" "sen"},
+    {kNameLoeschen, "L\xF6" "schen"},
+    {kNameNormieren, "Normieren"},
+    {kNameDuplizieren, "Duplizieren"},
+    {kNameAnfangszustand, "Anfangszust."},
+    {kNameStartEnde, "Start/End setzen"},
+    {kNameZentrieren, "zentrieren"},
+    {kNameLinieSaeubern, "Zeichenlinie s\xE4" "ubern"},
+    {kNameInLinie, "In Linie umwandeln"},
+    {kNamePaillettenGroesse, "Paillettengr\xF6\xDF" "e und Form"},
+    {kNameNullpunkt, "Nullpunkt einstellen"},
+    {kNameBausteinwerte, "Bausteinwerte \xE4" "ndern"},
+    {kTextFehlerBerechnung, "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt"},
+};
+
+}  // namespace
+
+void AddCommandTexte() {
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
+}
