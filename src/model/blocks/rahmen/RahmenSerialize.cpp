@@ -1,0 +1,152 @@
+// The frame block's record: the data block's record, then library and frame
+// name as one string, a count of the words that follow, the words and the
+// contour. The reader counts the words down: an older record with fewer
+// words loads with defaults for the rest, and words a newer writer added are
+// skipped. The border set's values in the record are written for older
+// readers only; the objects carry the values the frame was built with.
+
+#include <cstdint>
+
+#include "model/DataList.h"
+#include "model/DataObject.h"
+#include "model/blocks/rahmen/RahmenBaustein.h"
+#include "platform/core/Archive.h"
+
+namespace {
+
+// The words this writer stores after the names.
+constexpr WORD kWortAnzahl = 14;
+// The words every record holds (needle word to tie-off limit).
+constexpr int kEckenWorte = 4;
+// Defaults of what an older record lacks.
+constexpr int16_t kVorgabeX0 = -50;
+constexpr int16_t kVorgabeY0 = -250;
+constexpr int16_t kVorgabeX1 = 450;
+constexpr int16_t kVorgabeY1 = 250;
+constexpr int kVorgabeSchnittGrenze = 127;
+constexpr BYTE kVorgabeElemente = kRahmenSatinRand;
+
+constexpr WORD kNibble = 0x0F;
+constexpr int kElementShift = 4;
+constexpr int kByteShift = 8;
+constexpr WORD kByte = 0xFF;
+constexpr char kTrenner = '\\';
+
+// Reads words while counting them down.
+class WortLeser {
+public:
+    WortLeser(CArchive& ar, int count) : m_ar(ar), m_rest(count) {}
+    int Rest() const { return m_rest; }
+    WORD Wort() {
+        WORD w = 0;
+        m_ar >> w;
+        --m_rest;
+        return w;
+    }
+    int16_t Short() { return int16_t(Wort()); }
+
+private:
+    CArchive& m_ar;
+    int m_rest;
+};
+
+}  // namespace
+
+void CRahmenBaustein::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        // The record keeps the stitches: a frame is calculated before it is
+        // stored.
+        if (m_bCalculated == 0) {
+            Calculate(nullptr);
+        }
+        CDatenBaustein::Serialize(ar);
+        StoreFrame(ar);
+    } else {
+        CDatenBaustein::Serialize(ar);
+        LoadFrame(ar);
+    }
+    m_Kontur.Serialize(ar);
+    if (!ar.IsStoring()) {
+        m_strFrameName.TrimRight();
+        m_bCalculated = 1;
+        ParameterAusObjekten();
+    }
+}
+
+void CRahmenBaustein::StoreFrame(CArchive& ar) {
+    CString namen = m_strLibName;
+    namen += kTrenner;
+    namen += m_strFrameName;
+    ar << namen << kWortAnzahl;
+    ar << m_nNeedleWord << m_nBorderWidth;
+    ar << WORD(m_RandPara.m_Stichdichte.Get()) << WORD(m_RandPara.m_UnterlegerDichte.Get());
+    ar << WORD(m_RandPara.GetUnterlegerAuswahl(FALSE));
+    ar << WORD(BYTE(m_RandPara.m_Teilung.Get()));
+    ar << WORD(((m_RandPara.GetRunVerkuerzung() & kByte) << kByteShift) |
+              (m_RandPara.GetRunMax() & kByte));
+    ar << WORD(m_nTieOffLimit);
+    ar << m_x0 << m_y0 << m_x1 << m_y1;
+    ar << WORD(m_nTrimLimit);
+    ar << WORD(((m_nElementFlags & kNibble) << kElementShift) | (m_nEndFunctions & kNibble));
+}
+
+void CRahmenBaustein::LoadFrame(CArchive& ar) {
+    CString namen;
+    ar >> namen;
+    const int trenner = namen.Find(kTrenner);
+    if (trenner >= 0) {
+        m_strLibName = namen.Left(trenner);
+        m_strFrameName = namen.Mid(trenner + 1);
+    } else {
+        m_strFrameName = namen;
+    }
+    WORD count = 0;
+    ar >> count;
+    WortLeser in(ar, count);
+    m_nNeedleWord = in.Wort();
+    m_nBorderWidth = in.Wort();
+    // The border set's density, underlay density, underlay code, division
+    // and running values: the objects bring them.
+    for (int i = 0; i < 5; ++i) {
+        in.Wort();
+    }
+    m_nTieOffLimit = in.Wort();
+    if (in.Rest() >= kEckenWorte) {
+        m_x0 = in.Short();
+        m_y0 = in.Short();
+        m_x1 = in.Short();
+        m_y1 = in.Short();
+    } else {
+        m_x0 = kVorgabeX0;
+        m_y0 = kVorgabeY0;
+        m_x1 = kVorgabeX1;
+        m_y1 = kVorgabeY1;
+    }
+    m_nTrimLimit = in.Rest() > 0 ? int(in.Wort()) : kVorgabeSchnittGrenze;
+    if (in.Rest() > 0) {
+        const WORD w = in.Wort();
+        m_nEndFunctions = WORD(w & kNibble);
+        m_nElementFlags = BYTE((w >> kElementShift) & kNibble);
+        if (m_nElementFlags == 0) {
+            m_nElementFlags = kVorgabeElemente;
+        }
+    } else {
+        m_nEndFunctions = 0;
+        m_nElementFlags = kVorgabeElemente;
+    }
+    while (in.Rest() > 0) {
+        in.Wort();
+    }
+}
+
+void CRahmenBaustein::ParameterAusObjekten() {
+    for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
+        CDataObject* object = m_Objects.GetNext(pos);
+        const int typ = object->GetTyp();
+        if (typ == kObjektSegment || typ == kObjektRunning) {
+            object->GetParameter(&m_RandPara);
+        } else if (typ == kObjektOutline) {
+            object->GetParameter(&m_FuellPara);
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The frame block's test surroundings: the question texts, frames on
+// rectangle contours, and a short description of an object list.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../ModelUmgebung.h"
+#include "model/DataList.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/rahmen/RahmenBaustein.h"
+#include "model/funktionen/SonderObject.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalHook.h"
+
+namespace rahmen_test {
+
+class RahmenUmgebung : public ModelUmgebung {
+protected:
+    void SetUp() override {
+        ModelUmgebung::SetUp();
+        // The frame's questions 2280 and 2281 are the letter's.
+        AddBuchstabeTexte();
+    }
+};
+
+// A closed rectangle contour from (x0, y0) to (x1, y1), its four corners
+// marked, starting at the first corner.
+inline CSFloatVectArray Rechteck(int x0, int y0, int x1, int y1) {
+    constexpr uint16_t ecke = PointKind::Straight | PointKind::Closed | PointKind::Corner;
+    CSFloatVectArray k;
+    k.Add(CSFloatVect(x0, y0, ecke));
+    k.Add(CSFloatVect(x1, y0, ecke));
+    k.Add(CSFloatVect(x1, y1, ecke));
+    k.Add(CSFloatVect(x0, y1, ecke));
+    k.Add(CSFloatVect(x0, y0, ecke));
+    return k;
+}
+
+// A frame on the rectangle contour of its library rectangle with the
+// element flags and needle word, built.
+inline void Fuelle(CRahmenBaustein& frame, int x0, int y0, int x1, int y1, BYTE elements,
+                   WORD needleWord) {
+    frame.GetRahmenKontur().Copy(Rechteck(x0, y0, x1, y1));
+    frame.SetRahmenRect(int16_t(x0), int16_t(y0), int16_t(x1), int16_t(y1));
+    frame.SetElementFlags(elements);
+    frame.SetBorderNeedle(needleWord & 0xFF);
+    frame.SetFillNeedle(needleWord >> 8);
+    frame.UpdateFrameCorners();
+    frame.BuildFrame();
+}
+
+// The object list in short: "W3/5" a needle change into 3 from 5, "S1/0"
+// a needle status, "fill", "satin", "run", "?" anything else.
+inline std::string Liste(const CRahmenBaustein& frame) {
+    std::string s;
+    const CDataList& objects = *frame.GetDataList();
+    for (POSITION pos = objects.GetHeadPosition(); pos != nullptr;) {
+        const CDataObject* object = objects.GetNext(pos);
+        if (!s.empty()) {
+            s += ' ';
+        }
+        switch (object->GetTyp()) {
+            case kObjektSonder: {
+                const auto* f = static_cast<const CSonderObject*>(object);
+                s += f->GetFunktion() == 3 ? "W" : f->GetFunktion() == 2 ? "S" : "F";
+                s += std::to_string(f->GetParameter()) + "/" + std::to_string(f->GetWert());
+                break;
+            }
+            case kObjektOutline:
+                s += "fill";
+                break;
+            case kObjektSegment:
+                s += "satin";
+                break;
+            case kObjektRunning:
+                s += "run";
+                break;
+            default:
+                s += "?";
+        }
+    }
+    return s;
+}
+
+// An answer at once for every message box whose text holds `text`.
+inline ui::ModalScript::Step Antwort(INT_PTR answer, const char* text) {
+    ui::ModalScript::Step box;
+    box.kind = ui::ModalKind::MessageBox;
+    box.textContains = text;
+    box.answerAtOnce = true;
+    box.answer = answer;
+    return box;
+}
+
+}  // namespace rahmen_test
