@@ -292,3 +292,60 @@ TEST_F(RahmenAufbau, ATransformRebuildsUnlessTheUserKeepsHandEdits) {
 }
 
 }  // namespace
+
+namespace {
+
+// An oval frame of n contour points in the rectangle (0, 0) - (800, 500),
+// a corner every quarter.
+void Oval(CRahmenBaustein& frame, int n) {
+    CSFloatVectArray& kontur = frame.GetRahmenKontur();
+    for (int k = 0; k <= n; ++k) {
+        const double a = 2.0 * 3.14159265358979 * (k % n) / n;
+        const uint16_t kind =
+            PointKind::Curved | PointKind::Closed | (k % (n / 4) == n / 8 ? PointKind::Corner : 0);
+        kontur.Add(CSFloatVect(400 + 400 * std::cos(a), 250 + 250 * std::sin(a), kind));
+    }
+    frame.SetRahmenRect(0, 0, 800, 500);
+    frame.SetElementFlags(kRahmenSatinRand | kRahmenFuellung | kRahmenLaufRand);
+    frame.SetFillNeedle(2);
+}
+
+TEST_F(RahmenAufbau, ABuiltFrameIsDeterministicAndStitchesInsideItsCorners) {
+    FakeDesign design{1, FALSE};
+    test_support::Bytes erste;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        CRahmenBaustein frame;
+        Oval(frame, 120);
+        frame.UpdateFrameCorners();
+        frame.SetTransform(130, 90, 25, 0);
+        const test_support::Bytes bytes =
+            Store(design, [&](CArchive& ar) { frame.Serialize(ar); });
+        if (lauf == 0) {
+            erste = bytes;
+        } else {
+            EXPECT_EQ(bytes, erste) << "same input, same frame";
+        }
+        // Every stitch inside the rotated outer rectangle of the frame.
+        CTransformFrame ecken;
+        frame.GetFrame(ecken, 0);
+        const CFloatVect u = ecken.P[1] - ecken.P[0];
+        const CFloatVect v = ecken.P[3] - ecken.P[0];
+        const double lu = u.GetLength();
+        const double lv = v.GetLength();
+        CSFloatVectArray stiche;
+        ASSERT_EQ(frame.AppendStitches(stiche), 1);
+        ASSERT_GT(stiche.GetSize(), 100);
+        constexpr double kToleranz = 3.0;
+        for (int i = 0; i < stiche.GetSize(); ++i) {
+            const CFloatVect d = CFloatVect(stiche.GetAt(i)) - ecken.P[0];
+            const double a = (d.x * u.x + d.y * u.y) / lu;
+            const double b = (d.x * v.x + d.y * v.y) / lv;
+            EXPECT_GE(a, -kToleranz) << i;
+            EXPECT_LE(a, lu + kToleranz) << i;
+            EXPECT_GE(b, -kToleranz) << i;
+            EXPECT_LE(b, lv + kToleranz) << i;
+        }
+    }
+}
+
+}  // namespace
