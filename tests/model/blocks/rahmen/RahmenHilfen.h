@@ -52,7 +52,8 @@ inline void Fuelle(CRahmenBaustein& frame, int x0, int y0, int x1, int y1, BYTE 
 }
 
 // The object list in short: "W3/5" a needle change into 3 from 5, "S1/0"
-// a needle status, "fill", "satin", "run", "?" anything else.
+// a needle status, "F5" another function by its code, "stitches" raw
+// stitches, "fill", "satin", "run", "?" anything else.
 inline std::string Liste(const CRahmenBaustein& frame) {
     std::string s;
     const CDataList& objects = *frame.GetDataList();
@@ -64,10 +65,17 @@ inline std::string Liste(const CRahmenBaustein& frame) {
         switch (object->GetTyp()) {
             case kObjektSonder: {
                 const auto* f = static_cast<const CSonderObject*>(object);
-                s += f->GetFunktion() == 3 ? "W" : f->GetFunktion() == 2 ? "S" : "F";
-                s += std::to_string(f->GetParameter()) + "/" + std::to_string(f->GetWert());
+                if (f->GetFunktion() == 3 || f->GetFunktion() == 2) {
+                    s += f->GetFunktion() == 3 ? "W" : "S";
+                    s += std::to_string(f->GetParameter()) + "/" + std::to_string(f->GetWert());
+                } else {
+                    s += "F" + std::to_string(f->GetFunktion());
+                }
                 break;
             }
+            case kObjektStich:
+                s += "stitches";
+                break;
             case kObjektOutline:
                 s += "fill";
                 break;
