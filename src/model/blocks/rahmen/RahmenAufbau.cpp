@@ -119,8 +119,9 @@ int CRahmenBaustein::BuildFrame() {
     m_bConnectStitch = 0;
 
     int vorNadel = 0;
+    COutlineObject* fill = nullptr;
     if (HasFill()) {
-        BaueFuellung(kontur, vorNadel);
+        fill = BaueFuellung(kontur, vorNadel);
     }
     CSegmentObject* satin = nullptr;
     if (HasSatinBorder()) {
@@ -133,14 +134,14 @@ int CRahmenBaustein::BuildFrame() {
     if (satin != nullptr) {
         SatinAbschluss(*satin);
     }
-    if (HasFill()) {
-        FuellRichtung(*static_cast<COutlineObject*>(m_Objects.GetHead()));
+    if (fill != nullptr) {
+        FuellRichtung(*fill);
     }
     BoxAusObjekten();
     return 1;
 }
 
-void CRahmenBaustein::BaueFuellung(const CSFloatVectArray& kontur, int& vorNadel) {
+COutlineObject* CRahmenBaustein::BaueFuellung(const CSFloatVectArray& kontur, int& vorNadel) {
     auto* fill = new COutlineObject();
     fill->GetAussenkurve().Copy(kontur);
     fill->SetNadel(int16_t(GetFillNeedle()));
@@ -149,6 +150,7 @@ void CRahmenBaustein::BaueFuellung(const CSFloatVectArray& kontur, int& vorNadel
     fill->SetCalculated(FALSE);
     m_Objects.AddTail(fill);
     vorNadel = fill->GetNadel();
+    return fill;
 }
 
 void CRahmenBaustein::NadelwechselVor(int nadel, int& vorNadel, CFloatVect position) {
@@ -214,11 +216,10 @@ void CRahmenBaustein::Platziere(const Platzierung& p) {
         // the calculation to the block.
         const BOOL berechnet = object->IsCalculated();
         object->SetCalculated(TRUE);
-        const int typ = object->GetTyp();
-        if (typ >= kObjektFlaeche) {
-            static_cast<CFlaechenObject*>(object)->SetCoordEditState(0);
-        } else if (typ >= kObjektRunning && typ <= kObjektRunningEnde) {
-            static_cast<CRunningObject*>(object)->SetCoordEditState(0);
+        if (auto* flaeche = dynamic_cast<CFlaechenObject*>(object)) {
+            flaeche->SetCoordEditState(0);
+        } else if (auto* linie = dynamic_cast<CRunningObject*>(object)) {
+            linie->SetCoordEditState(0);
         }
         object->Transform(this, &p.m);
         object->SetStartpunkt(object->GetStartpunkt() - p.a);
@@ -268,8 +269,8 @@ void CRahmenBaustein::SatinAbschluss(CSegmentObject& satin) {
         CDataObject* object = m_Objects.GetPrev(pos);
         if (object->GetTyp() == kObjektSonder) {
             object->SetStartpunkt(start);
-        } else if (object->GetTyp() >= kObjektFlaeche) {
-            static_cast<CFlaechenObject*>(object)->SetEndpunktNearest(start);
+        } else if (auto* flaeche = dynamic_cast<CFlaechenObject*>(object)) {
+            flaeche->SetEndpunktNearest(start);
             break;
         }
     }

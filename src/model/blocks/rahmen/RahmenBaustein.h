@@ -151,7 +151,7 @@ private:
     // ---- rebuild steps (RahmenAufbau.cpp)
     struct Platzierung;
     Platzierung BerechnePlatzierung() const;
-    void BaueFuellung(const CSFloatVectArray& kontur, int& vorNadel);
+    COutlineObject* BaueFuellung(const CSFloatVectArray& kontur, int& vorNadel);
     CSegmentObject* BaueSatin(CSFloatVectArray& kontur, int& vorNadel);
     void BaueLauflinie(const CSFloatVectArray& kontur, int& vorNadel);
     // A needle change into the needle when it differs from the one before.

@@ -16,7 +16,7 @@ namespace {
 
 // The words this writer stores after the names.
 constexpr WORD kWortAnzahl = 14;
-// The words every record holds (needle word to tie-off limit).
+// The words of the two corners.
 constexpr int kEckenWorte = 4;
 // Defaults of what an older record lacks.
 constexpr int16_t kVorgabeX0 = -50;

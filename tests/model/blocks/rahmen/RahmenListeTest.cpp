@@ -30,7 +30,7 @@ TEST_F(RahmenListe, AListArchiveBringsTheFrameBackAsAFrame) {
     CBausteinList geladen;
     EXPECT_EQ(Load(design, bytes, [&](CArchive& ar) { geladen.Serialize(ar); }), 0U);
     ASSERT_EQ(geladen.GetCount(), 1);
-    auto* zurueck = dynamic_cast<CRahmenBaustein*>(geladen.GetAt(0));
+    auto* zurueck = dynamic_cast<CRahmenBaustein*>(geladen.GetBaustein(geladen.GetHeadPosition()));
     ASSERT_NE(zurueck, nullptr);
     EXPECT_EQ(zurueck->GetFrameName(), "Oval");
     EXPECT_EQ(Liste(*zurueck), Liste(*frame));
