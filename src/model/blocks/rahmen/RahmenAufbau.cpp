@@ -4,8 +4,6 @@
 // start at its first corner and the fill's stitch direction set; and the
 // question whether hand edits stay instead.
 
-#include <algorithm>
-
 #include "geometry/GeoMath.h"
 #include "geometry/Transform2D.h"
 #include "model/DataList.h"
@@ -34,12 +32,9 @@ constexpr UINT kFrageKoordinaten = 2281;
 constexpr short kEditVeraendert = 1;
 constexpr short kEditBehalten = 2;
 
-int Runde(double v) {
-    return RoundToInt(v);
-}
-
+// Both coordinates rounded half away from zero.
 CFloatVect RundeHalbe(const CFloatVect& v) {
-    return CFloatVect(Runde(v.x), Runde(v.y));
+    return CFloatVect(RoundToInt(v.x), RoundToInt(v.y));
 }
 
 // s moved towards 0 by b.
@@ -289,18 +284,7 @@ void CRahmenBaustein::FuellRichtung(COutlineObject& fill) const {
 }
 
 void CRahmenBaustein::BoxAusObjekten() {
-    CRect box;
-    bool erstes = true;
-    for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
-        const CRect r = m_Objects.GetNext(pos)->GetRect();
-        if (erstes) {
-            box = r;
-            erstes = false;
-        } else {
-            box = CRect(std::min(box.left, r.left), std::min(box.top, r.top),
-                        std::max(box.right, r.right), std::max(box.bottom, r.bottom));
-        }
-    }
+    const CRect box = m_Objects.GetBoundingRect();
     SetBox(CFloatVect(box.left, box.top), CFloatVect(box.right, box.bottom));
 }
 

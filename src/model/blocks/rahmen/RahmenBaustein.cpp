@@ -205,22 +205,10 @@ CTransform2D CRahmenBaustein::SetTransform(double scaleX, double scaleY, double 
     if (ConfirmKeepEdits(0) != kRahmenNeuBauen) {
         return CDatenBaustein::SetTransform(scaleX, scaleY, angle, slant);
     }
-    CTransform2D alt;
-    GetTransform(alt);
-    CTransform2D neu;
-    neu.Set(scaleX, scaleY, angle, slant);
-    const CTransform2D aenderung = CTransform2D::Multiply(alt.Inverse(), neu);
-    const auto umBezug = [&](const CFloatVect& p) {
-        return aenderung.Transform(p - m_RefPoint) + m_RefPoint;
-    };
-    for (CFloatVect& corner : m_Frame) {
-        corner = umBezug(corner);
-    }
-    m_Origin = umBezug(m_Origin);
-    m_dScaleX = scaleX;
-    m_dScaleY = scaleY;
-    m_dAngle = angle;
-    m_dSlant = slant;
+    // The objects are built anew for the new values: without them the data
+    // block's transform moves only the frame corners and the origin.
+    m_Objects.DeleteAll();
+    const CTransform2D aenderung = CDatenBaustein::SetTransform(scaleX, scaleY, angle, slant);
     BuildFrame();
     return aenderung;
 }

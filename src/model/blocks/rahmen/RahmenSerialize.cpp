@@ -16,8 +16,10 @@ namespace {
 
 // The words this writer stores after the names.
 constexpr WORD kWortAnzahl = 14;
-// The words of the two corners.
+// The words of the two corners, and those of the border set that are not
+// read back.
 constexpr int kEckenWorte = 4;
+constexpr int kUngenutzteWorte = 5;
 // Defaults of what an older record lacks.
 constexpr int16_t kVorgabeX0 = -50;
 constexpr int16_t kVorgabeY0 = -250;
@@ -31,24 +33,6 @@ constexpr int kElementShift = 4;
 constexpr int kByteShift = 8;
 constexpr WORD kByte = 0xFF;
 constexpr char kTrenner = '\\';
-
-// Reads words while counting them down.
-class WortLeser {
-public:
-    WortLeser(CArchive& ar, int count) : m_ar(ar), m_rest(count) {}
-    int Rest() const { return m_rest; }
-    WORD Wort() {
-        WORD w = 0;
-        m_ar >> w;
-        --m_rest;
-        return w;
-    }
-    int16_t Short() { return int16_t(Wort()); }
-
-private:
-    CArchive& m_ar;
-    int m_rest;
-};
 
 }  // namespace
 
@@ -102,40 +86,46 @@ void CRahmenBaustein::LoadFrame(CArchive& ar) {
     }
     WORD count = 0;
     ar >> count;
-    WortLeser in(ar, count);
-    m_nNeedleWord = in.Wort();
-    m_nBorderWidth = in.Wort();
+    // Every word read is counted off; what is left decides what follows.
+    int rest = count;
+    const auto wort = [&ar, &rest]() {
+        WORD w = 0;
+        ar >> w;
+        --rest;
+        return w;
+    };
+    m_nNeedleWord = wort();
+    m_nBorderWidth = wort();
     // The border set's density, underlay density, underlay code, division
     // and running values: the objects bring them.
-    for (int i = 0; i < 5; ++i) {
-        in.Wort();
+    for (int i = 0; i < kUngenutzteWorte; ++i) {
+        wort();
     }
-    m_nTieOffLimit = in.Wort();
-    if (in.Rest() >= kEckenWorte) {
-        m_x0 = in.Short();
-        m_y0 = in.Short();
-        m_x1 = in.Short();
-        m_y1 = in.Short();
+    m_nTieOffLimit = wort();
+    if (rest >= kEckenWorte) {
+        m_x0 = int16_t(wort());
+        m_y0 = int16_t(wort());
+        m_x1 = int16_t(wort());
+        m_y1 = int16_t(wort());
     } else {
         m_x0 = kVorgabeX0;
         m_y0 = kVorgabeY0;
         m_x1 = kVorgabeX1;
         m_y1 = kVorgabeY1;
     }
-    m_nTrimLimit = in.Rest() > 0 ? int(in.Wort()) : kVorgabeSchnittGrenze;
-    if (in.Rest() > 0) {
-        const WORD w = in.Wort();
+    m_nTrimLimit = rest > 0 ? int(wort()) : kVorgabeSchnittGrenze;
+    m_nEndFunctions = 0;
+    m_nElementFlags = kVorgabeElemente;
+    if (rest > 0) {
+        const WORD w = wort();
         m_nEndFunctions = WORD(w & kNibble);
-        m_nElementFlags = BYTE((w >> kElementShift) & kNibble);
-        if (m_nElementFlags == 0) {
-            m_nElementFlags = kVorgabeElemente;
+        const BYTE elemente = BYTE((w >> kElementShift) & kNibble);
+        if (elemente != 0) {
+            m_nElementFlags = elemente;
         }
-    } else {
-        m_nEndFunctions = 0;
-        m_nElementFlags = kVorgabeElemente;
     }
-    while (in.Rest() > 0) {
-        in.Wort();
+    while (rest > 0) {
+        wort();
     }
 }
 

@@ -6,24 +6,15 @@
 
 #include <string>
 
-#include "../../ModelUmgebung.h"
+#include "../buchstabe/BuchstabeHilfen.h"
 #include "model/DataList.h"
-#include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/SonderObject.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/ModalHook.h"
 
 namespace rahmen_test {
 
-class RahmenUmgebung : public ModelUmgebung {
-protected:
-    void SetUp() override {
-        ModelUmgebung::SetUp();
-        // The frame's questions 2280 and 2281 are the letter's.
-        AddBuchstabeTexte();
-    }
-};
+// The frame's questions 2280 and 2281 are the letter's texts.
+using RahmenUmgebung = buchstabe_test::BuchstabeUmgebung;
 
 // A closed rectangle contour from (x0, y0) to (x1, y1), its four corners
 // marked, starting at the first corner.
@@ -92,14 +83,7 @@ inline std::string Liste(const CRahmenBaustein& frame) {
     return s;
 }
 
-// An answer at once for every message box whose text holds `text`.
-inline ui::ModalScript::Step Antwort(INT_PTR answer, const char* text) {
-    ui::ModalScript::Step box;
-    box.kind = ui::ModalKind::MessageBox;
-    box.textContains = text;
-    box.answerAtOnce = true;
-    box.answer = answer;
-    return box;
-}
+// The letter's scripted answer serves the frame's questions too.
+using buchstabe_test::Antwort;
 
 }  // namespace rahmen_test
