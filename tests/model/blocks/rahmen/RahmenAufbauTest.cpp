@@ -169,6 +169,58 @@ TEST_F(RahmenAufbau, AFillGetsItsStitchDirectionThroughItsCentre) {
     EXPECT_NEAR(a.y, (r.top + r.bottom) / 2, 1.0);
 }
 
+TEST_F(RahmenAufbau, TheFrameCornersEncloseTheOuterSize) {
+    struct Fall {
+        const char* name;
+        int x1;
+        int y1;
+        CFloatVect gegenueber;  // corner 2 relative to the origin
+    };
+    // Rectangle from (0, 0), border 100; the border widens a side only
+    // where the other side has a length.
+    const Fall faelle[] = {
+        {"rectangle", 500, 300, CFloatVect(600, 400)},
+        {"straight line along x", 500, 0, CFloatVect(500, 100)},
+        {"straight line along y", 0, 300, CFloatVect(100, 300)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CRahmenBaustein frame;
+        frame.SetOrigin(CFloatVect(10, 20));
+        frame.SetRahmenRect(0, 0, int16_t(f.x1), int16_t(f.y1));
+        EXPECT_EQ(frame.UpdateFrameCorners(), 1);
+        CTransformFrame ecken;
+        frame.GetFrame(ecken, 0);
+        const CFloatVect o(10, 20);
+        EXPECT_EQ(ecken.P[0], o);
+        EXPECT_EQ(ecken.P[1], o + CFloatVect(f.gegenueber.x, 0));
+        EXPECT_EQ(ecken.P[2], o + f.gegenueber);
+        EXPECT_EQ(ecken.P[3], o + CFloatVect(0, f.gegenueber.y));
+        EXPECT_EQ(frame.GetRefPoint(), o + f.gegenueber * 0.5);
+    }
+}
+
+TEST_F(RahmenAufbau, TheElementFlagsDecideBorderWidthAndTheLetterFlagTest) {
+    struct Fall {
+        const char* name;
+        BYTE elements;
+        int width;
+        bool letterFlags;
+    };
+    const Fall faelle[] = {
+        {"satin border", kRahmenSatinRand, 100, false},
+        {"running border: no width", kRahmenLaufRand, 0, true},
+        {"fill and satin", kRahmenFuellung | kRahmenSatinRand, 100, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CRahmenBaustein frame;
+        frame.SetElementFlags(f.elements);
+        EXPECT_EQ(frame.GetBorderWidth(), f.width);
+        EXPECT_EQ(frame.TestLetterFlags(), f.letterFlags);
+    }
+}
+
 TEST_F(RahmenAufbau, ResetTransformChangesNothing) {
     CRahmenBaustein frame;
     Fuelle(frame, 0, 0, 500, 300, kRahmenSatinRand, 1);

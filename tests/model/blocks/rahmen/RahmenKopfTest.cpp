@@ -96,15 +96,33 @@ TEST_F(RahmenKopf, NormalisingTheStitchOrderAdjustsTheHeadForTheBlockBefore) {
 }
 
 TEST_F(RahmenKopf, WritingStitchDataAdjustsTheHeadForTheWritersState) {
-    CRahmenBaustein frame;
-    Fuelle(frame, 0, 0, 200, 100, kRahmenSatinRand, 3);
-    frame.Calculate(nullptr);
-    CEingabeKontext kontext;
-    kontext.m_Zustand.SetNadel(6);
-    CLDatenArray daten;
-    frame.WriteStitchData(&daten, nullptr, &kontext);
-    EXPECT_EQ(Liste(frame), "W3/6 satin");
-    EXPECT_GT(daten.GetSize(), 2);
+    struct Fall {
+        const char* name;
+        bool maschinenDaten;  // the machine's records, else the design's
+    };
+    for (const Fall& f : {Fall{"design records", false}, Fall{"machine records", true}}) {
+        SCOPED_TRACE(f.name);
+        CRahmenBaustein frame;
+        Fuelle(frame, 0, 0, 200, 100, kRahmenSatinRand, 3);
+        frame.Calculate(nullptr);
+        CEingabeKontext kontext;
+        kontext.m_Zustand.SetNadel(6);
+        int zaehler = 4;
+        int geschrieben = 0;
+        if (f.maschinenDaten) {
+            CDatenArray daten;
+            frame.WriteStitchData2(&daten, &zaehler, &kontext);
+            geschrieben = daten.GetSize();
+        } else {
+            CLDatenArray daten;
+            frame.WriteStitchData(&daten, &zaehler, &kontext);
+            geschrieben = daten.GetSize();
+        }
+        EXPECT_EQ(Liste(frame), "W3/6 satin");
+        EXPECT_GT(geschrieben, 2);
+        EXPECT_EQ(frame.GetNumber(), 4);
+        EXPECT_EQ(zaehler, 5);
+    }
 }
 
 TEST_F(RahmenKopf, DrawingChangesNothingInTheFrame) {
