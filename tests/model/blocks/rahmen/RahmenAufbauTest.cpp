@@ -401,3 +401,34 @@ TEST_F(RahmenAufbau, ABuiltFrameIsDeterministicAndStitchesInsideItsCorners) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RahmenAufbau, DegenerateContoursAndRectanglesBuildAndCalculateWithoutFault) {
+    struct Fall {
+        const char* name;
+        int punkte;
+        int x1;
+        int y1;
+    };
+    const Fall faelle[] = {
+        {"no point, no rectangle", 0, 0, 0},
+        {"one point", 1, 0, 0},
+        {"two equal points on a line frame", 2, 400, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CRahmenBaustein frame;
+        for (int i = 0; i < f.punkte; ++i) {
+            frame.GetRahmenKontur().Add(CSFloatVect(5, 5, PointKind::Straight));
+        }
+        frame.SetRahmenRect(0, 0, int16_t(f.x1), int16_t(f.y1));
+        frame.SetElementFlags(kRahmenSatinRand | kRahmenLaufRand | kRahmenFuellung);
+        frame.SetTransform(300, 50, 45, 20);
+        EXPECT_EQ(Liste(frame), "fill satin run");
+        frame.Calculate(nullptr);
+        EXPECT_TRUE(frame.IsBlockCalculated());
+    }
+}
+
+}  // namespace
