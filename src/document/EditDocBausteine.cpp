@@ -91,6 +91,9 @@ void CEdit_Doc::InitNeuesMuster() {
 }
 
 void CEdit_Doc::DeleteContents() {
+    // The history's commands refer to blocks by serial id: on a design that
+    // replaced this one they would undo into foreign blocks.
+    m_UndoManager.Clear();
     m_VorlagenBilder.DeleteAll();
     // The stitch order shares the design's blocks: unlink it first.
     m_Stichfolge.RemoveAll();

@@ -269,6 +269,23 @@ TEST_F(BausteinUndoTest, BroadcastReachesTheOtherViewsAfterTheirHookThenTheSende
     doc.RemoveView(&zweite);
 }
 
+TEST_F(BausteinUndoTest, TheInputContextsViewReachesTheDocument) {
+    FakeEditView zweite;
+    doc.AddView(&zweite);
+    CEingabeView& eingabe = view;
+    eingabe.UpdateAllViews(kHinweisAusdehnung, nullptr);
+    // Every view, the sending one included.
+    EXPECT_EQ(view.hinweise, (std::vector<int>{kHinweisAusdehnung}));
+    EXPECT_EQ(zweite.hinweise, (std::vector<int>{kHinweisAusdehnung}));
+    view.RedrawRect(CRect(1, 2, 30, 40));
+    EXPECT_EQ(zweite.hinweise.back(), kHinweisRechteck);
+    doc.SetModifiedFlag(FALSE);
+    eingabe.SetModifiedFlag(TRUE);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(eingabe.GetDesign(), static_cast<const CDesignInfo*>(&doc));
+    doc.RemoveView(&zweite);
+}
+
 TEST_F(BausteinUndoTest, ViewClassesAreToldApartByRunTimeClass) {
     EXPECT_TRUE(view.IsKindOf(RUNTIME_CLASS(CVuqView)));
     EXPECT_TRUE(view.IsKindOf(RUNTIME_CLASS(CEdit_View)));

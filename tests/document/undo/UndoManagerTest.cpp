@@ -275,3 +275,19 @@ TEST_F(UndoManagerTest, RollBackEditUndoesTheStepsAndTheirStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A design replaced by another in the same document (a new or opened design)
+// leaves no commands that would undo into the new design's blocks.
+TEST_F(UndoManagerTest, ReplacingTheDesignEmptiesTheHistory) {
+    Add("a");
+    Add("b");
+    ASSERT_TRUE(manager.Undo(&design.view));
+    design.doc.DeleteContents();
+    EXPECT_TRUE(manager.IsEmpty());
+    EXPECT_FALSE(manager.CanUndo());
+    EXPECT_FALSE(manager.CanRedo());
+}
+
+}  // namespace

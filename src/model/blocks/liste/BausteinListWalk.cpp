@@ -9,6 +9,7 @@
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/liste/KopfAnpassung.h"
 #include "model/funktionen/NadelStopListe.h"
 
 namespace {
@@ -83,6 +84,10 @@ void CBausteinList::Normalize() {
     context.m_Position = StartVon(GetBaustein(GetHeadPosition()));
     for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
         if (auto* data = dynamic_cast<CDatenBaustein*>(GetNextBaustein(pos))) {
+            // Head functions that depend on the state before the block.
+            if (auto* kopf = dynamic_cast<IKopfAnpassung*>(data)) {
+                kopf->AdjustHeadFunctions(context.m_Zustand);
+            }
             data->InsertStateFunctions(context.m_Zustand);
         }
     }

@@ -69,8 +69,8 @@ bool AlleWeiter(COutlineObject& fill, KonturNr& k) {
 
 // What one construction drawing carries from step to step.
 struct COutlineObject::KonstruktionsLauf {
-    CDC* dc;
-    CEingabeKontext* ctx;
+    CDC* dc = nullptr;
+    CEingabeKontext* ctx = nullptr;
     CFloatVect cursor;
     CFloatVect origin;
     Farben farben;
@@ -94,7 +94,11 @@ int COutlineObject::DrawKonstruktion(CDC* dc, CEingabeKontext* context, int mode
     if (context->m_nStichModus != 0) {
         return CStichObject::DrawKonstruktion(dc, context, mode, cursor);
     }
-    KonstruktionsLauf lauf{dc, context, cursor, context->m_Position + m_Startpunkt};
+    KonstruktionsLauf lauf{};
+    lauf.dc = dc;
+    lauf.ctx = context;
+    lauf.cursor = cursor;
+    lauf.origin = context->m_Position + m_Startpunkt;
     lauf.m = mode & 0xFF;
     lauf.bearbeiten = lauf.m == KonturModus::Bearbeiten;
     lauf.keinAktiv = (mode & kKeinAktiv) != 0;
