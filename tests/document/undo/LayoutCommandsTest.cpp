@@ -413,6 +413,25 @@ TEST_F(LayoutCommandsTest, DistortingTheOneSelectedBlockByDialogUndoesAndRedoes)
     EXPECT_FALSE(d.Fuehre(new ZerrenDialogCommand()));
 }
 
+TEST_F(LayoutCommandsTest, DistortingIntoANewBlockIsUndoneByRemovingOnlyThatBlock) {
+    LayoutDesign d;
+    d.view.zerrenNeu = true;
+    d.Waehle({2});
+    const Abdruck vorher = d.Nimm();
+    auto* befehl = new ZerrenDialogCommand();
+    ASSERT_TRUE(d.Fuehre(befehl));
+    const int neu = befehl->GetZielId();
+    EXPECT_NE(neu, d.IdAt(2));
+    const Abdruck nachher = d.Nimm();
+    EXPECT_EQ(nachher.ids.size(), 7u);
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(d.Nimm(), vorher);
+    EXPECT_EQ(d.view.FindBaustein(neu), nullptr);
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(d.Nimm(), nachher);
+    EXPECT_EQ(d.view.AuswahlIds(), std::vector<int>{neu});
+}
+
 TEST_F(LayoutCommandsTest, DistortingAllNeedsAnEmptySelectionAndATransform) {
     LayoutDesign d;
     d.view.zerrenAlle = CTransform2D(2.0, 0.0, 0.0, 2.0, 0.0, 0.0);

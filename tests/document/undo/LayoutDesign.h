@@ -35,6 +35,8 @@ public:
     // Blocks the import appends, one per file (taken over by the design).
     std::vector<CBaustein*> importe;
     int importAufrufe = 0;
+    // ZerrenDialog answers with a new transformed copy beside the block.
+    bool zerrenNeu = false;
     // SaeubereLinien cleans nothing.
     bool saeubereNichts = false;
 
@@ -84,6 +86,19 @@ public:
         }
         auswahl->AddTail(&neue);
         return true;
+    }
+    CBaustein* ZerrenDialog() override {
+        if (!zerrenNeu) {
+            return FakeEditView::ZerrenDialog();
+        }
+        CBausteinList* auswahl = GetMarkierteBausteine();
+        if (auswahl->GetCount() != 1) {
+            return nullptr;
+        }
+        CBaustein* kopie = Einsetzen(auswahl->GetBaustein(auswahl->GetHeadPosition())->Clone());
+        kopie->SetTransform(zerrenSkalierung, zerrenSkalierung, 0.0, 0.0);
+        SelectBaustein(kopie, false);
+        return kopie;
     }
     // The transform about the centre, done as the command redoes it.
     CTransform2D ZerrenAlleDialog(CFloatVect& centre) override {
