@@ -11,12 +11,34 @@
 #include "document/undo/NullpunktCommand.h"
 #include "document/undo/PaillettenGroesseCommand.h"
 #include "document/undo/StartEndPunktCommand.h"
+#include "document/ansicht/SchabloneView.h"
 #include "model/DarstellungsKontext.h"
 
 namespace {
 
 using layout_test::Abdruck;
 using layout_test::LayoutDesign;
+
+// A template view: a design view base, but no CEdit_View.
+class FakeSchabloneView : public CSchabloneView {
+public:
+    void OnDraw(CDC*) override {}
+    void InvalidateView() override {}
+    void InvalidateRect(const CRect&) override {}
+    CRect LogicalToClient(const CFloatRect&) const override { return CRect(); }
+    void StartRefreshTimer() override {}
+    BOOL IsAlphabetView() const override { return FALSE; }
+    BOOL IsKoordinatenModus() const override { return FALSE; }
+    BOOL IsGummibandModus() const override { return FALSE; }
+    void RefreshGummiband() override {}
+    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
+    BOOL IsCtrlGedrueckt() const override { return FALSE; }
+    BOOL IsAltGedrueckt() const override { return FALSE; }
+    void QueueChangedBlock(CBaustein*) override {}
+    void QueueRedraw(CObList*) override {}
+    UndoToolState GetToolCmd() const override { return UndoToolState{}; }
+    void SetToolCmd(int) override {}
+};
 
 class DesignSettingsCommandsTest : public DocumentUmgebung {
 protected:
@@ -129,6 +151,30 @@ TEST_F(DesignSettingsCommandsTest, SequinSizeMarksTheDesignModifiedOnDoUndoAndRe
     EXPECT_TRUE(d.doc.IsModified());
     d.doc.GetPaillettenEinstellungen(jetzt);
     EXPECT_EQ(jetzt.twin1, neu.twin1);
+}
+
+TEST_F(DesignSettingsCommandsTest, ATemplateViewServesOnlyTheCommandsThatNeedJustTheDocument) {
+    AddCommandTexte();
+    CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;
+    FakeSchabloneView view;
+    doc.AddView(&view);
+    CMaschinenZustand zustand;
+    zustand.m_Nadel = 5;
+    EXPECT_FALSE(view.ExecuteCommand(new AnfangszustandCommand(zustand)));
+    EXPECT_FALSE(view.ExecuteCommand(new StartEndPunktCommand(3, 3, CPoint(), CPoint())));
+    EXPECT_EQ(doc.GetAnfangszustand().m_Nadel, 1u);
+    EXPECT_FALSE(doc.GetUndoManager().CanUndo());
+
+    EXPECT_TRUE(view.ExecuteCommand(new NullpunktCommand(CPoint(10, 10))));
+    PaillettenDarstellung pailletten;
+    doc.GetPaillettenEinstellungen(pailletten);
+    EXPECT_TRUE(view.ExecuteCommand(new PaillettenGroesseCommand(pailletten)));
+    EXPECT_EQ(std::string(doc.GetUndoManager().GetUndoName()), "Paillettengr\xF6\xDF" "e und Form");
+    ASSERT_TRUE(doc.GetUndoManager().Undo(&view));
+    ASSERT_TRUE(doc.GetUndoManager().Undo(&view));
+    EXPECT_EQ(doc.GetUndoManager().GetRedoName(), CString("Nullpunkt einstellen"));
+    doc.GetUndoManager().Clear();
 }
 
 }  // namespace
