@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CPicturePreview, CStatic)
 ON_WM_PAINT()
@@ -31,6 +33,34 @@ int RoundHalfAway(double value) {
 // A distance multiplied, truncated toward zero.
 CPoint Scaled(const SIZE& distance, double factor) {
     return CPoint(int(distance.cx * factor), int(distance.cy * factor));
+}
+
+// The part (top-down pixel rectangle) of a bottom-up picture of whole bytes
+// per pixel as a picture of its own: drawing converts the whole picture it
+// is given, and a zoomed preview shows only a small part of a big one.
+bool CopyPart(const CDibImage& picture, const CRect& area, CDibImage& part) {
+    const BITMAPINFO* info = picture.GetInfo();
+    const int bytes = picture.GetBitCount() / 8;
+    if (info == nullptr || picture.GetBits() == nullptr || picture.IsCompressed() ||
+        info->bmiHeader.biHeight <= 0 || picture.GetBitCount() % 8 != 0 || bytes < 1) {
+        return false;
+    }
+    std::vector<BYTE> header(kDibHeaderBlock, 0);
+    std::memcpy(header.data(), info, kDibHeaderBlock);
+    auto* partInfo = reinterpret_cast<BITMAPINFO*>(header.data());
+    partInfo->bmiHeader.biWidth = area.Width();
+    partInfo->bmiHeader.biHeight = area.Height();
+    partInfo->bmiHeader.biSizeImage = 0;
+    const size_t stride = size_t(DibStride(uint64_t(area.Width()), picture.GetBitCount()));
+    const size_t sourceStride = size_t(picture.GetStride());
+    std::vector<BYTE> bits(stride * size_t(area.Height()), 0);
+    const int height = picture.GetHeight();
+    for (int row = 0; row < area.Height(); ++row) {
+        const BYTE* from = picture.GetBits() + size_t(height - area.bottom + row) * sourceStride +
+                           size_t(area.left) * size_t(bytes);
+        std::memcpy(bits.data() + size_t(row) * stride, from, size_t(area.Width()) * size_t(bytes));
+    }
+    return part.LoadInfoAndBits(partInfo, bits.data()) != FALSE;
 }
 
 }  // namespace
@@ -224,10 +254,44 @@ void CPicturePreview::OnPaint() {
         DrawEmpty(dc, client);
         return;
     }
-    m_pPicture->Draw(&dc, GetPictureRect(), nullptr);
+    DrawPicture(dc, client);
     if (m_ptLineStart != m_ptLineEnd) {
         DrawMeasuringLine(dc);
     }
+}
+
+// Zoomed in, only the part of the picture inside the client area is drawn:
+// the preview repaints on every mouse move while the user pans.
+void CPicturePreview::DrawPicture(CDC& dc, const CRect& client) const {
+    const CRect rect = GetPictureRect();
+    CRect visible;
+    if (!visible.IntersectRect(&rect, &client)) {
+        return;
+    }
+    if (visible == rect) {
+        m_pPicture->Draw(&dc, rect, nullptr);
+        return;
+    }
+    const int w = GetImageWidth();
+    const int h = GetImageHeight();
+    const double sx = double(w) / rect.Width();
+    const double sy = double(h) / rect.Height();
+    const int x0 = std::max(0, int(std::floor((visible.left - rect.left) * sx)));
+    const int x1 = std::min(w, int(std::ceil((visible.right - rect.left) * sx)));
+    const int y0 = std::max(0, int(std::floor((visible.top - rect.top) * sy)));
+    const int y1 = std::min(h, int(std::ceil((visible.bottom - rect.top) * sy)));
+    const CRect dest(rect.left + RoundHalfAway(x0 / sx), rect.top + RoundHalfAway(y0 / sy),
+                     rect.left + RoundHalfAway(x1 / sx), rect.top + RoundHalfAway(y1 / sy));
+    CDibImage part;
+    if (CopyPart(*m_pPicture, CRect(x0, y0, x1, y1), part)) {
+        part.Draw(&dc, dest, nullptr);
+        return;
+    }
+    // The source's rows count from the bottom in a bottom-up picture.
+    const bool bottomUp = m_pPicture->GetInfo()->bmiHeader.biHeight > 0;
+    const int ySource = bottomUp ? h - y1 : y0;
+    const RECT source{x0, ySource, x1, ySource + (y1 - y0)};
+    m_pPicture->Draw(&dc, dest, &source);
 }
 
 // The line white and wide under black and thin, so that it shows on any

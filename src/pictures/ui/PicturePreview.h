@@ -97,6 +97,7 @@ private:
     void Rescale(double zoom, CPoint offset);
     void ZoomIn();
     void ZoomOut();
+    void DrawPicture(CDC& dc, const CRect& client) const;
     void DrawMeasuringLine(CDC& dc) const;
     void DrawEmpty(CDC& dc, const CRect& client) const;
     void RepaintLineArea(CPoint oldStart, CPoint oldEnd);

@@ -226,6 +226,47 @@ TEST_F(PicturePreviewTest, WindowShowsThePictureRectangleAndTheMeasuringLine) {
     EXPECT_EQ(Pixel(shown, 40, 105), qRgb(0, 0, 0));        // the cross at the start
 }
 
+TEST_F(PicturePreviewTest, ZoomedPictureShowsTheRightPartInEachCorner) {
+    // A 4 x 4 picture of four 2 x 2 quadrants; rows bottom-up.
+    BITMAPINFO info{};
+    info.bmiHeader = {40, 4, 4, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const QRgb colours[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(255, 255, 0)}};
+    std::vector<BYTE> bits(16 * 4, 0);
+    for (int row = 0; row < 4; ++row) {
+        const int half = row < 2 ? 1 : 0;  // bottom-up: rows 0 and 1 are the lower half
+        for (int x = 0; x < 4; ++x) {
+            const QRgb c = colours[half][x / 2];
+            BYTE* p = bits.data() + row * 12 + x * 3;
+            p[0] = BYTE(qBlue(c));
+            p[1] = BYTE(qGreen(c));
+            p[2] = BYTE(qRed(c));
+        }
+    }
+    picture.LoadInfoAndBits(&info, bits.data());
+    preview.SetImage(&picture);
+    struct Case {
+        const char* name;
+        double zoom;
+        CPoint offset;
+    };
+    const Case cases[] = {
+        {"whole", 1.0, CPoint(0, 0)},
+        {"zoomed about the centre", 3.0, CPoint(0, 0)},
+        {"zoomed and moved", 5.0, CPoint(13, -7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preview.SetView(c.zoom, c.offset);
+        Pump(10);
+        const QImage shown = Widget()->grab().toImage();
+        const CPoint centre = preview.GetPictureRect().CenterPoint();
+        EXPECT_EQ(Pixel(shown, centre.x - 20, centre.y - 20), colours[0][0]);
+        EXPECT_EQ(Pixel(shown, centre.x + 20, centre.y - 20), colours[0][1]);
+        EXPECT_EQ(Pixel(shown, centre.x - 20, centre.y + 20), colours[1][0]);
+        EXPECT_EQ(Pixel(shown, centre.x + 20, centre.y + 20), colours[1][1]);
+    }
+}
+
 TEST_F(PicturePreviewTest, EmptyPreviewShowsItsDiagonalsAndCentredText) {
     preview.m_strText = "Keine Vorschau";
     preview.Invalidate();
