@@ -4,9 +4,7 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "../../platform_core/ScratchFolder.h"
 #include "pictures/ui/BildSkalierungDlg.h"
-#include "platform/core/Profile.h"
 
 #include <QDir>
 #include <QTest>
@@ -19,16 +17,8 @@ namespace {
 
 constexpr const char* kSection = "BackgroundPicture";
 
-class BildSkalierungDlgTest : public PictureUiTest {
+class BildSkalierungDlgTest : public PictureProfileTest {
 protected:
-    void SetUp() override {
-        PictureUiTest::SetUp();
-        SetProgramProfileName((m_folder.Path() / "quillet.ini").c_str());
-    }
-    void TearDown() override {
-        SetProgramProfileName("");
-        PictureUiTest::TearDown();
-    }
     // Runs the dialog on a picture with the script's one step.
     INT_PTR Run(CBildSkalierungDlg& dlg, std::function<void(ui::DialogDriver&)> act) {
         dlg.m_preview.SetImage(&picture);
@@ -40,7 +30,6 @@ protected:
     }
     static std::string Stored(const char* key) { return GetProfileString(kSection, key, "none"); }
 
-    quillet_test::ScratchFolder m_folder;
     CDibImage picture;
 };
 

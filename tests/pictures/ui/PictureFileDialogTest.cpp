@@ -4,9 +4,7 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "../../platform_core/ScratchFolder.h"
 #include "pictures/ui/PictureFileDialog.h"
-#include "platform/core/Profile.h"
 
 #include <QDir>
 #include <fstream>
@@ -17,11 +15,10 @@ namespace {
 
 constexpr const char* kPicture = "BackgroundPicture";
 
-class PictureFileDialogTest : public PictureUiTest {
+class PictureFileDialogTest : public PictureProfileTest {
 protected:
     void SetUp() override {
-        PictureUiTest::SetUp();
-        SetProgramProfileName((m_folder.Path() / "quillet.ini").c_str());
+        PictureProfileTest::SetUp();
         ASSERT_TRUE(std::filesystem::create_directory(m_pictures));
         CDibImage photo;
         FillPicture(photo, 60, 40, 0, 160, 0);
@@ -29,10 +26,6 @@ protected:
         // A bitmap file cut short inside its file header.
         std::ofstream(m_pictures / "BAD.BMP") << "BM\x10";
         WriteProfileString(kPicture, "Path", m_pictures.c_str());
-    }
-    void TearDown() override {
-        SetProgramProfileName("");
-        PictureUiTest::TearDown();
     }
     INT_PTR Run(CPictureFileDialog& dlg, std::function<void(ui::DialogDriver&)> act) {
         ui::ModalScript script;
@@ -45,7 +38,6 @@ protected:
     static constexpr int kBad = 1;
     static constexpr int kPhoto = 2;
 
-    quillet_test::ScratchFolder m_folder;
     std::filesystem::path m_pictures = m_folder.Path() / "bilder";
 };
 

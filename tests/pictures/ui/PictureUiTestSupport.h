@@ -3,10 +3,12 @@
 // picture resources entered, solid pictures, a parent window that records
 // the preview's notices, and the colour of a window pixel.
 
+#include "../../platform_core/ScratchFolder.h"
 #include "../../platform_ui/dialogs/DialogTestSupport.h"
 
 #include "pictures/DibImage.h"
 #include "pictures/ui/PictureUiResources.h"
+#include "platform/core/Profile.h"
 #include "platform/gdi/DibSection.h"
 
 #include <QImage>
@@ -67,6 +69,20 @@ protected:
         AddPictureTexte();
         AddPictureUiResources();
     }
+};
+
+// The same with a program profile of its own in a scratch folder.
+class PictureProfileTest : public PictureUiTest {
+protected:
+    void SetUp() override {
+        PictureUiTest::SetUp();
+        SetProgramProfileName((m_folder.Path() / "quillet.ini").c_str());
+    }
+    void TearDown() override {
+        SetProgramProfileName("");
+        PictureUiTest::TearDown();
+    }
+    quillet_test::ScratchFolder m_folder;
 };
 
 }  // namespace picture_ui_test

@@ -4,9 +4,7 @@
 
 #include "PictureUiTestSupport.h"
 
-#include "../../platform_core/ScratchFolder.h"
 #include "pictures/ui/VorlagebildDlg.h"
-#include "platform/core/Profile.h"
 
 #include <fstream>
 
@@ -14,20 +12,15 @@ using namespace picture_ui_test;
 
 namespace {
 
-class VorlagebildDlgTest : public PictureUiTest {
+class VorlagebildDlgTest : public PictureProfileTest {
 protected:
     void SetUp() override {
-        PictureUiTest::SetUp();
-        SetProgramProfileName((m_folder.Path() / "quillet.ini").c_str());
+        PictureProfileTest::SetUp();
         CDibImage photo;
         FillPicture(photo, 60, 40, 0, 160, 0);
         ASSERT_GT(photo.Save(Photo().c_str(), int(PictureFormat::Png)), 0u);
         std::ofstream(m_folder.Path() / "BAD.BMP") << "BM\x10";
         FillPicture(shown, 8, 8, 200, 0, 0);
-    }
-    void TearDown() override {
-        SetProgramProfileName("");
-        PictureUiTest::TearDown();
     }
     std::string Photo() const { return (m_folder.Path() / "PHOTO.PNG").string(); }
     INT_PTR Run(CVorlagebildDlg& dlg, std::function<void(ui::DialogDriver&)> act,
@@ -43,7 +36,6 @@ protected:
         return result;
     }
 
-    quillet_test::ScratchFolder m_folder;
     CDibImage shown;
 };
 
