@@ -127,4 +127,33 @@ TEST_F(FarbIntensitaetDlgTest, RepeatedTestsStartFromTheSourceEachTime) {
     EXPECT_EQ(view.repaints, 2);
 }
 
+TEST_F(FarbIntensitaetDlgTest, PalettePictureChangesItsColoursOnly) {
+    // An 8-bit grey ramp: the test rebuilds the colour table, not the pixels.
+    std::vector<BYTE> block(kDibHeaderBlock, 0);
+    auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
+    info->bmiHeader = {40, 4, 2, 1, 8, BI_RGB, 0, 0, 0, 256, 0};
+    for (int i = 0; i < 256; ++i) {
+        info->bmiColors[i] = RGBQUAD{BYTE(i), BYTE(i / 2), BYTE(255 - i), 0};
+    }
+    const std::vector<BYTE> bits = {0, 50, 100, 150, 200, 250, 10, 20};
+    source.LoadInfoAndBits(info, bits.data());
+    working.Assign(source);
+    CFarbIntensitaetDlg dlg(&view);
+    std::vector<BYTE> tested;
+    Run(dlg, [&](ui::DialogDriver& d) {
+        Scroll(d, IDC_FI_SATURATION_BAR, SB_PAGELEFT);
+        d.Click(IDC_FI_TEST);
+        tested.assign(reinterpret_cast<BYTE*>(working.GetColorTable()),
+                      reinterpret_cast<BYTE*>(working.GetColorTable()) + 256 * 4);
+        d.Click(IDCANCEL);
+    });
+    const std::vector<BYTE> original(reinterpret_cast<BYTE*>(source.GetColorTable()),
+                                     reinterpret_cast<BYTE*>(source.GetColorTable()) + 256 * 4);
+    EXPECT_NE(tested, original);
+    EXPECT_TRUE(SameBits(working, source));
+    const std::vector<BYTE> restored(reinterpret_cast<BYTE*>(working.GetColorTable()),
+                                     reinterpret_cast<BYTE*>(working.GetColorTable()) + 256 * 4);
+    EXPECT_EQ(restored, original);
+}
+
 }  // namespace

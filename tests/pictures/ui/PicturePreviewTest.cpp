@@ -5,6 +5,7 @@
 #include "PictureUiTestSupport.h"
 
 #include "pictures/ui/PicturePreview.h"
+#include "platform/ui/Cursor.h"
 
 #include <QTest>
 
@@ -202,6 +203,46 @@ TEST_F(PicturePreviewTest, ZoomKeepsTheLineOnTheSamePicturePoint) {
     EXPECT_EQ(preview.GetLineStart(), CPoint(-100, 100));
     EXPECT_EQ(preview.GetLineEnd(), CPoint(300, 100));
     EXPECT_DOUBLE_EQ(preview.GetLineFraction(), 1.0);
+}
+
+TEST_F(PicturePreviewTest, CursorShowsTheModeAndTheDrag) {
+    Show(400, 100);
+    // Each load gives a handle of its own: cursors are compared by their image.
+    auto image = [](HCURSOR handle) {
+        const auto icon = gdi::LookupIcon(handle);
+        return icon != nullptr ? icon->image : QImage();
+    };
+    auto cursor = [&](UINT id) { return image(LoadCursor(Program(), MAKEINTRESOURCE(id))); };
+    auto shown = [&]() {
+        ::SetCursor(nullptr);
+        preview.SendMessage(WM_SETCURSOR, WPARAM(preview.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return image(::GetCursor());
+    };
+    EXPECT_NE(cursor(IDC_PREVIEW_PAN), cursor(IDC_PREVIEW_PAN_DRAG));
+    EXPECT_NE(cursor(IDC_PREVIEW_ZOOM_IN), cursor(IDC_PREVIEW_ZOOM_OUT));
+    struct Case {
+        const char* name;
+        int mode;
+        UINT id;
+    };
+    const Case idle[] = {
+        {"pan", CPicturePreview::kModePan, IDC_PREVIEW_PAN},
+        {"zoom", CPicturePreview::kModeZoom, IDC_PREVIEW_ZOOM},
+        {"line", CPicturePreview::kModeLine, IDC_PREVIEW_LINE},
+    };
+    for (const Case& c : idle) {
+        SCOPED_TRACE(c.name);
+        preview.SetMode(c.mode);
+        EXPECT_EQ(shown(), cursor(c.id));
+    }
+    preview.SetMode(CPicturePreview::kModeZoom);
+    QTest::mousePress(Widget(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_EQ(shown(), cursor(IDC_PREVIEW_ZOOM_OUT));
+    QTest::mouseRelease(Widget(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    preview.SetMode(CPicturePreview::kModePan);
+    QTest::mousePress(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_EQ(shown(), cursor(IDC_PREVIEW_PAN_DRAG));
+    QTest::mouseRelease(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
 }
 
 TEST_F(PicturePreviewTest, MouseOnAnEmptyPreviewDoesNothing) {
