@@ -100,9 +100,15 @@ BOOL CBildSkalierungDlg::OnInitDialog() {
     m_lineMode.SubclassDlgItem(IDC_BS_LINE_MODE, this);
     TakeResolutionFromPicture();
     CDialog::OnInitDialog();
-    m_resetZoom.LoadBitmaps(IDB_BS_RESET_ZOOM);
-    m_zoomMode.LoadBitmaps(IDB_BS_ZOOM_MODE);
-    m_lineMode.LoadBitmaps(IDB_BS_LINE_MODE);
+    const struct {
+        CBitmapButton& button;
+        UINT bitmap;
+    } buttons[] = {{m_resetZoom, IDB_BS_RESET_ZOOM}, {m_zoomMode, IDB_BS_ZOOM_MODE}, {m_lineMode, IDB_BS_LINE_MODE}};
+    for (const auto& b : buttons) {
+        if (b.button.m_hWnd != nullptr && b.button.LoadBitmaps(b.bitmap)) {
+            b.button.SizeToContent();
+        }
+    }
     m_preview.SetMode(CPicturePreview::kModeLine);
     ShowMode(true);
     CenterWindow();

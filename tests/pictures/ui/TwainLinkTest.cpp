@@ -207,6 +207,16 @@ TEST_F(TwainLinkTest, FailedPictureDescriptionDropsThePendingPictures) {
     EXPECT_EQ(link->GetReturnCode(), TWRC_SUCCESS);
 }
 
+TEST_F(TwainLinkTest, DamagedPictureFromTheSourceIsNotTaken) {
+    Configure({.pictures = 2, .damagedPicture = 0});
+    NewLink();
+    ASSERT_TRUE(Scan());
+    Settle();
+    ASSERT_EQ(link->pictures.size(), 2u);
+    EXPECT_FALSE(link->pictures[0].copied);
+    EXPECT_TRUE(link->pictures[1].copied);
+}
+
 TEST_F(TwainLinkTest, SkippingOrCancellingAllTransfersNothing) {
     struct Case {
         const char* name;

@@ -5,7 +5,7 @@
 // no user interface and, as its settings say, delivers generated pictures
 // (24-bit and 8-bit by turns), refuses a signed transfer count with
 // TWRC_CHECKSTATUS, cancels a chosen transfer, fails a chosen picture
-// description, or asks to be closed. It signals its events by the
+// description, hands over a damaged picture, or asks to be closed. It signals its events by the
 // registered message kTwainStandInEventName posted to the window given at
 // enabling (wParam the TWAIN message).
 //
@@ -22,6 +22,7 @@ struct TwainStandInSettings {
     int cancelPicture = -1;       // the transfer (0-based) that ends in TWRC_CANCEL
     int failInfoPicture = -1;     // the picture whose DAT_IMAGEINFO fails
     int askClose = 0;             // the next enabling asks to be closed instead
+    int damagedPicture = -1;      // the picture whose header claims more rows than it holds
 };
 
 // One triplet as the stand-in received it; a capability set also records

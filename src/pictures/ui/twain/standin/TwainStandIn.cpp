@@ -90,7 +90,8 @@ HGLOBAL MakePicture(int index) {
     }
     Put32(p, 40);
     Put32(p + 4, kWidth);
-    Put32(p + 8, kHeight);
+    // A damaged picture claims four times the rows its block holds.
+    Put32(p + 8, index == State().settings.damagedPicture ? 4 * kHeight : kHeight);
     p[12] = 1;
     p[14] = uint8_t(bits);
     Put32(p + 20, uint32_t(stride * kHeight));
