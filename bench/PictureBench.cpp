@@ -27,50 +27,14 @@ extern "C" {
 #include "platform/gdi/GdiObject.h"
 #include "vuzevedur/Vuzevedur.h"
 
+#include "PhotoPicture.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
-
-const CDibImage& Photo() {
-    static CDibImage* photo = [] {
-        auto* picture = new CDibImage;
-        Bytes block(kDibHeaderBlock, 0);
-        auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
-        info->bmiHeader = {40, kWidth, kHeight, 1, 24, BI_RGB, 0, 2835, 2835, 0, 0};
-        const size_t stride = size_t(DibStride(kWidth, 24));
-        Bytes bits(stride * kHeight);
-        std::mt19937 random(4000);
-        struct Disc {
-            int x, y, r;
-            uint8_t b, g, red;
-        };
-        std::vector<Disc> discs;
-        for (int i = 0; i < 40; ++i) {
-            discs.push_back({int(random() % kWidth), int(random() % kHeight), int(50 + random() % 400),
-                             uint8_t(random()), uint8_t(random()), uint8_t(random())});
-        }
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                uint8_t* p = bits.data() + size_t(y) * stride + size_t(x) * 3;
-                int b = x * 255 / kWidth, g = y * 255 / kHeight, r = (x + y) * 255 / (kWidth + kHeight);
-                for (const Disc& d : discs) {
-                    if ((x - d.x) * (x - d.x) + (y - d.y) * (y - d.y) < d.r * d.r) {
-                        b = d.b, g = d.g, r = d.red;
-                    }
-                }
-                const int noise = int(random() % 9) - 4;
-                p[0] = uint8_t(std::clamp(b + noise, 0, 255));
-                p[1] = uint8_t(std::clamp(g + noise, 0, 255));
-                p[2] = uint8_t(std::clamp(r + noise, 0, 255));
-            }
-        }
-        picture->LoadInfoAndBits(info, bits.data());
-        return picture;
-    }();
-    return *photo;
-}
+using bench_photo::kHeight;
+using bench_photo::kWidth;
+using bench_photo::Photo;
 
 Bytes Written(bool png) {
     CDibImage copy(Photo());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "../platform_ui/UiTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,12 +30,9 @@ std::string WriteTestFile(const std::string& name, const Bytes& bytes) {
     return path.string();
 }
 
+// The window tests' application, so that the process has only one.
 void TestApplication() {
-    static int argc = 1;
-    static char name[] = "test_pictures";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    ::TestApplication();
 }
 
 Bytes ReadTestFile(const std::string& path) {
