@@ -44,7 +44,8 @@ void AddTemplatesResources() {
           {IDC_RAHMEN_LIB, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, "", 10, 20, 90, 80},
           {IDC_RAHMEN_LISTE, "LISTBOX", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, "", 10, 38, 90, 70},
           {-1, "STATIC", SS_LEFT, "Gr\xF6\xDF" "e:", 110, 20, 80, 10},
-          {IDC_RAHMEN_GROESSE, "STATIC", SS_LEFT, "", 110, 32, 80, 10}}});
+          {IDC_RAHMEN_GROESSE, "STATIC", SS_LEFT, "", 110, 32, 80, 10},
+          {IDC_RAHMEN_BILD, "STATIC", SS_LEFT, "", 110, 48, 80, 60}}});
     ui::AddDialogResource(program, IDD_RAHMEN_FUELLUNG,
                           ElementSeite(IDC_RAHMEN_FUELLUNG, "F\xFCllung", "Mit F\xFCllung", true, false));
     ui::AddDialogResource(program, IDD_RAHMEN_RAND, ElementSeite(IDC_RAHMEN_RAND, "Rand", "Mit Satinrand", true, true));
@@ -61,7 +62,7 @@ void AddTemplatesResources() {
          "MS Sans Serif",
          8,
          {{IDC_STENCIL_LISTE, "LISTBOX", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, "", 7, 7, 100, 110},
-          {IDC_STENCIL_BILD, "STATIC", SS_BLACKFRAME, "", 115, 7, 108, 60},
+          {IDC_STENCIL_BILD, "STATIC", SS_LEFT, "", 115, 7, 108, 60},
           {-1, "STATIC", SS_LEFT, "Breite (mm):", 115, 74, 55, 10},
           {IDC_STENCIL_BREITE, "EDIT", kZahl, "", 175, 72, 48, 12},
           {-1, "STATIC", SS_LEFT, "Verschub:", 115, 90, 55, 10},

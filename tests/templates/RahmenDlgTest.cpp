@@ -129,6 +129,14 @@ TEST_F(RahmenDlgTest, DrivenThroughEveryPageThenOk) {
     CRahmenDlg dlg(&frame);
     CString listed;
     bool pictures = true;
+    int outlineOval = -1;
+    int outlineEckig = -1;
+    // The frame page is the sheet's first; the third corner tells the
+    // frames apart.
+    const auto shownOutline = [&dlg] {
+        const CSFloatVectArray& k = static_cast<CRahmenPageAuswahl*>(dlg.GetPage(0))->GetShownOutline();
+        return k.GetSize() == 5 ? int(k.GetAt(2).x) : -1;
+    };
     ui::ModalScript script;
     script.Then(DialogStep("Rahmen", [&](ui::DialogDriver& d) {
         pictures = Picture(d.Window(), "rahmen_auswahl.png") && pictures;
@@ -138,7 +146,10 @@ TEST_F(RahmenDlgTest, DrivenThroughEveryPageThenOk) {
             list->GetText(i, entry);
             listed += entry + ";";
         }
+        outlineOval = shownOutline();
         d.Select(IDC_RAHMEN_LISTE, 0);  // "Eckig"
+        outlineEckig = shownOutline();
+        pictures = Picture(d.Window(), "rahmen_auswahl_eckig.png") && pictures;
         d.ShowPage(1);
         d.Check(IDC_RAHMEN_FUELLUNG + kRahmenElement, BST_CHECKED);
         d.SetText(IDC_RAHMEN_FUELLUNG + kRahmenNadel, "7");
@@ -155,6 +166,8 @@ TEST_F(RahmenDlgTest, DrivenThroughEveryPageThenOk) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(pictures);
     EXPECT_EQ(listed, CString("Eckig;Oval;"));
+    EXPECT_EQ(outlineOval, 300);
+    EXPECT_EQ(outlineEckig, 400);
     const RahmenEinstellungen& w = dlg.Einstellungen();
     EXPECT_EQ(dlg.GetChosenName(), CString("Eckig"));
     EXPECT_EQ(w.lib, CString("Standardrahmen"));

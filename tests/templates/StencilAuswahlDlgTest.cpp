@@ -8,6 +8,7 @@
 #include "TemplatesUmgebung.h"
 #include "model/flaechen/FlaechenLaden.h"
 #include "platform/core/StringList.h"
+#include "support/ArchiveBytes.h"
 #include "templates/stencil/StencilAuswahlDlg.h"
 
 namespace {
@@ -17,9 +18,21 @@ protected:
     void SetUp() override {
         TemplatesTest::SetUp();
         const auto ordner = m_folder / "Schablonen";
-        for (const char* name : {"Stern.SCH", "Kreis.SCH", "..\\x", "Welle"}) {
+        for (const char* name : {"Stern.SCH", "..\\x", "Welle"}) {
             std::ofstream(ordner / name) << "x";
         }
+        // A stencil file: four unused words, two corners, the shape.
+        CSFloatVectArray form;
+        form.Add(CSFloatVect(0, 0, 1));
+        form.Add(CSFloatVect(100, 0, 1));
+        form.Add(CSFloatVect(50, 80, 1));
+        const test_support::Bytes bytes = test_support::StoreBytes([&](CArchive& ar) {
+            ar << int16_t(0) << int16_t(0) << int16_t(0) << int16_t(0);
+            ar << int16_t(0) << int16_t(0) << int16_t(100) << int16_t(80);
+            form.Serialize(ar);
+        });
+        std::ofstream((ordner / "Kreis.SCH").string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         std::filesystem::create_directories(ordner / "Unterordner");
     }
     void TearDown() override {
@@ -60,9 +73,14 @@ TEST_F(StencilAuswahlTest, OkGivesTheChosenNameAndValues) {
     CString listed;
     CString preset;
     bool picture = false;
+    int shownBefore = -1;
+    int shownKreis = -1;
     ui::ModalScript script;
     script.Then(DialogStep("Stencilauswahl", [&](ui::DialogDriver& d) {
         listed = Liste(d.Window());
+        shownBefore = dlg.GetShownShape().GetSize();  // "Stern.SCH" is no stencil file
+        d.Select(IDC_STENCIL_LISTE, 0);
+        shownKreis = dlg.GetShownShape().GetSize();
         preset = d.Text(IDC_STENCIL_BREITE);
         picture = Picture(d.Window(), "stencilauswahl.png");
         d.Select(IDC_STENCIL_LISTE, 2);
@@ -73,6 +91,8 @@ TEST_F(StencilAuswahlTest, OkGivesTheChosenNameAndValues) {
     }));
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(picture);
+    EXPECT_EQ(shownBefore, 0);
+    EXPECT_EQ(shownKreis, 3);
     EXPECT_EQ(listed, CString("Kreis.SCH;Stern.SCH;Welle;"));
     EXPECT_EQ(preset, CString("4.5"));
     EXPECT_EQ(dlg.m_strName, CString("Welle"));

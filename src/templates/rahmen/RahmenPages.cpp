@@ -39,6 +39,7 @@ BOOL CRahmenPageAuswahl::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_Libs.SubclassDlgItem(IDC_RAHMEN_LIB, this);
     m_Rahmen.SubclassDlgItem(IDC_RAHMEN_LISTE, this);
+    m_Bild.SubclassDlgItem(IDC_RAHMEN_BILD, this);
     CRahmenLib lib;
     CStringList libs;
     lib.GetLibraries(libs);
@@ -72,11 +73,34 @@ void CRahmenPageAuswahl::FuelleRahmenListe() {
     if (!m_Werte.name.IsEmpty()) {
         m_Rahmen.SelectString(-1, m_Werte.name);
     }
+    ZeigeRahmen();
+}
+
+void CRahmenPageAuswahl::ZeigeRahmen() {
+    CSFloatVectArray kontur;
+    const int lib = m_Libs.GetCurSel();
+    const int frame = m_Rahmen.GetCurSel();
+    if (lib >= 0 && frame >= 0) {
+        CString libName;
+        CString frameName;
+        m_Libs.GetLBText(lib, libName);
+        m_Rahmen.GetText(frame, frameName);
+        CRahmenLib rahmenLib;
+        CRect rect;
+        if (!rahmenLib.SetRahmenLib(libName, "") || !rahmenLib.LoadRahmen(frameName, kontur, rect)) {
+            kontur.RemoveAll();
+        }
+    }
+    m_Bild.SetKontur(kontur);
 }
 
 BOOL CRahmenPageAuswahl::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == IDC_RAHMEN_LIB && HIWORD(wParam) == CBN_SELCHANGE) {
         FuelleRahmenListe();
+        return TRUE;
+    }
+    if (LOWORD(wParam) == IDC_RAHMEN_LISTE && HIWORD(wParam) == LBN_SELCHANGE) {
+        ZeigeRahmen();
         return TRUE;
     }
     return CPropertyPage::OnCommand(wParam, lParam);

@@ -5,6 +5,7 @@
 #include "dialogs/controls/ParaEditBoxList.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
+#include "templates/KonturBild.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 
 struct RahmenEinstellungen;
@@ -23,11 +24,18 @@ protected:
 
 private:
     void FuelleRahmenListe();
+    // Draws the outline of the frame selected in the list.
+    void ZeigeRahmen();
     void Uebernehmen();
 
     RahmenEinstellungen& m_Werte;
     CComboBox m_Libs;
     CListBox m_Rahmen;
+    CKonturBild m_Bild;
+
+public:
+    // The outline drawn now (tests).
+    const CSFloatVectArray& GetShownOutline() const { return m_Bild.GetKontur(); }
 };
 
 // An element page: the element's check box; the fill and the satin page

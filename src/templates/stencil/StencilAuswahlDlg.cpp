@@ -12,6 +12,7 @@
 #include "platform/core/File.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/controls/ControlStyles.h"
 #include "templates/TemplatesResources.h"
 
 namespace {
@@ -67,6 +68,7 @@ int CStencilAuswahlDlg::GetStencilList(const CString& folder, CStringList& names
 BOOL CStencilAuswahlDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_Liste.SubclassDlgItem(IDC_STENCIL_LISTE, this);
+    m_Bild.SubclassDlgItem(IDC_STENCIL_BILD, this);
     CStringList names;
     GetStencilList(GetPfad(kPfadSchablonen), names);
     for (POSITION pos = names.GetHeadPosition(); pos != nullptr;) {
@@ -75,11 +77,31 @@ BOOL CStencilAuswahlDlg::OnInitDialog() {
     if (!m_strName.IsEmpty()) {
         m_Liste.SelectString(-1, m_strName);
     }
+    ZeigeStencil();
     m_Boxen.Add(this, IDC_STENCIL_BREITE, 4, 1, 0.0, kBreiteMaxMm, TRUE, FALSE)->SetValue(m_dBreite);
     m_Boxen.Add(this, IDC_STENCIL_VERSCHUB, 3, 0, 0.0, kVerschubMax, TRUE, FALSE)->SetValue(m_nVerschub);
     CheckRadioButton(IDC_STENCIL_OPTION, IDC_STENCIL_OPTION + kOptionen - 1,
                      IDC_STENCIL_OPTION + std::min(int(m_nOption), kOptionen - 1));
     return TRUE;
+}
+
+void CStencilAuswahlDlg::ZeigeStencil() {
+    CSFloatVectArray form;
+    const int index = m_Liste.GetCurSel();
+    if (index >= 0) {
+        CString name;
+        m_Liste.GetText(index, name);
+        LeseSchablonenForm(JoinPfad(GetPfad(kPfadSchablonen), name), form);
+    }
+    m_Bild.SetKontur(form);
+}
+
+BOOL CStencilAuswahlDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == IDC_STENCIL_LISTE && HIWORD(wParam) == LBN_SELCHANGE) {
+        ZeigeStencil();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
 }
 
 void CStencilAuswahlDlg::OnOK() {

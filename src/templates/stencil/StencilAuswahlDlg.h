@@ -8,6 +8,7 @@
 #include "platform/core/String.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "templates/KonturBild.h"
 
 class CStringList;
 
@@ -28,9 +29,18 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+public:
+    // The shape drawn now (tests).
+    const CSFloatVectArray& GetShownShape() const { return m_Bild.GetKontur(); }
 
 private:
+    // Draws the shape of the stencil selected in the list.
+    void ZeigeStencil();
+
     CListBox m_Liste;
+    CKonturBild m_Bild;
     CParaEditBoxList m_Boxen;
 };
 
