@@ -54,7 +54,8 @@ std::vector<POINT> CKonturBild::Bildpunkte(const CSFloatVectArray& kontur, int w
     const double spanX = maxX - minX;
     const double spanY = maxY - minY;
     // A point or a line still shows: the scale comes from the larger span.
-    const double skala = std::min(spanX > 0 ? innenB / spanX : 1e300, spanY > 0 ? innenH / spanY : 1e300);
+    const double skala =
+        std::min(spanX > 0 ? innenB / spanX : 1e300, spanY > 0 ? innenH / spanY : 1e300);
     const double s = skala < 1e300 ? skala : 1.0;
     const double versatzX = kRand + (innenB - spanX * s) / 2.0;
     const double versatzY = kRand + (innenH - spanY * s) / 2.0;

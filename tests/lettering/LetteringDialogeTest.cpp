@@ -79,8 +79,14 @@ TEST(Zeichentabelle, CodesWithAGlyph) {
         const char* codes;
     } const faelle[] = {
         {"glyph font: the space, then held codes up to 255",
-         [](CSchrift& f) { GlyphSchrift(f, {300, 66, 65, 200, 10}); }, "32 65 66 200 "},
-        {"single-byte alphabet", [](CSchrift& f) { Alphabet(f, kSchriftTFont, {97, 0x8140}); },
+         [](CSchrift& f) {
+             GlyphSchrift(f, {300, 66, 65, 200, 10});
+         },
+         "32 65 66 200 "},
+        {"single-byte alphabet",
+         [](CSchrift& f) {
+             Alphabet(f, kSchriftTFont, {97, 0x8140});
+         },
          "32 97 "},
         {"double-byte alphabet: every held code from 32, once",
          [](CSchrift& f) {

@@ -25,8 +25,10 @@ TEST(KonturBild, PointsFitTheWindowWithTheProportionsKept) {
         CSFloatVectArray kontur;
         int width, height;
     } const faelle[] = {
-        {"wide frame in a square", Punkte({{0, 0}, {400, 0}, {400, 100}, {0, 100}, {0, 0}}), 100, 100},
-        {"tall frame in a wide window", Punkte({{-50, -300}, {50, -300}, {50, 300}, {-50, 300}}), 160, 60},
+        {"wide frame in a square", Punkte({{0, 0}, {400, 0}, {400, 100}, {0, 100}, {0, 0}}), 100,
+         100},
+        {"tall frame in a wide window", Punkte({{-50, -300}, {50, -300}, {50, 300}, {-50, 300}}),
+         160, 60},
         {"a line", Punkte({{10, 10}, {10, 90}}), 80, 80},
         {"a point", Punkte({{5, 5}}), 30, 30},
     };

@@ -134,35 +134,39 @@ TEST_F(RahmenDlgTest, DrivenThroughEveryPageThenOk) {
     // The frame page is the sheet's first; the third corner tells the
     // frames apart.
     const auto shownOutline = [&dlg] {
-        const CSFloatVectArray& k = static_cast<CRahmenPageAuswahl*>(dlg.GetPage(0))->GetShownOutline();
+        const CSFloatVectArray& k =
+            static_cast<CRahmenPageAuswahl*>(dlg.GetPage(0))->GetShownOutline();
         return k.GetSize() == 5 ? int(k.GetAt(2).x) : -1;
     };
     ui::ModalScript script;
-    script.Then(DialogStep("Rahmen", [&](ui::DialogDriver& d) {
-        pictures = Picture(d.Window(), "rahmen_auswahl.png") && pictures;
-        CListBox* list = static_cast<CListBox*>(CWnd::FromHandle(d.Item(IDC_RAHMEN_LISTE)));
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString entry;
-            list->GetText(i, entry);
-            listed += entry + ";";
-        }
-        outlineOval = shownOutline();
-        d.Select(IDC_RAHMEN_LISTE, 0);  // "Eckig"
-        outlineEckig = shownOutline();
-        pictures = Picture(d.Window(), "rahmen_auswahl_eckig.png") && pictures;
-        d.ShowPage(1);
-        d.Check(IDC_RAHMEN_FUELLUNG + kRahmenElement, BST_CHECKED);
-        d.SetText(IDC_RAHMEN_FUELLUNG + kRahmenNadel, "7");
-        pictures = Picture(d.Window(), "rahmen_fuellung.png") && pictures;
-        d.ShowPage(2);
-        d.SetText(IDC_RAHMEN_RAND + kRahmenBreite, "2.5");
-        d.SetText(IDC_RAHMEN_RAND + kRahmenNadel, "3");
-        pictures = Picture(d.Window(), "rahmen_rand.png") && pictures;
-        d.ShowPage(3);
-        d.Check(IDC_RAHMEN_RANDLINIE + kRahmenElement, BST_CHECKED);
-        pictures = Picture(d.Window(), "rahmen_randlinie.png") && pictures;
-        d.Click(IDOK);
-    }, ui::ModalKind::PropertySheet));
+    script.Then(DialogStep(
+        "Rahmen",
+        [&](ui::DialogDriver& d) {
+            pictures = Picture(d.Window(), "rahmen_auswahl.png") && pictures;
+            CListBox* list = static_cast<CListBox*>(CWnd::FromHandle(d.Item(IDC_RAHMEN_LISTE)));
+            for (int i = 0; i < list->GetCount(); ++i) {
+                CString entry;
+                list->GetText(i, entry);
+                listed += entry + ";";
+            }
+            outlineOval = shownOutline();
+            d.Select(IDC_RAHMEN_LISTE, 0);  // "Eckig"
+            outlineEckig = shownOutline();
+            pictures = Picture(d.Window(), "rahmen_auswahl_eckig.png") && pictures;
+            d.ShowPage(1);
+            d.Check(IDC_RAHMEN_FUELLUNG + kRahmenElement, BST_CHECKED);
+            d.SetText(IDC_RAHMEN_FUELLUNG + kRahmenNadel, "7");
+            pictures = Picture(d.Window(), "rahmen_fuellung.png") && pictures;
+            d.ShowPage(2);
+            d.SetText(IDC_RAHMEN_RAND + kRahmenBreite, "2.5");
+            d.SetText(IDC_RAHMEN_RAND + kRahmenNadel, "3");
+            pictures = Picture(d.Window(), "rahmen_rand.png") && pictures;
+            d.ShowPage(3);
+            d.Check(IDC_RAHMEN_RANDLINIE + kRahmenElement, BST_CHECKED);
+            pictures = Picture(d.Window(), "rahmen_randlinie.png") && pictures;
+            d.Click(IDOK);
+        },
+        ui::ModalKind::PropertySheet));
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(pictures);
     EXPECT_EQ(listed, CString("Eckig;Oval;"));
@@ -183,12 +187,15 @@ TEST_F(RahmenDlgTest, CancelKeepsTheSettings) {
     Rahmen(frame);
     CRahmenDlg dlg(&frame);
     ui::ModalScript script;
-    script.Then(DialogStep("Rahmen", [](ui::DialogDriver& d) {
-        d.Select(IDC_RAHMEN_LISTE, 0);
-        d.ShowPage(2);
-        d.SetText(IDC_RAHMEN_RAND + kRahmenBreite, "2.5");
-        d.Click(IDCANCEL);
-    }, ui::ModalKind::PropertySheet));
+    script.Then(DialogStep(
+        "Rahmen",
+        [](ui::DialogDriver& d) {
+            d.Select(IDC_RAHMEN_LISTE, 0);
+            d.ShowPage(2);
+            d.SetText(IDC_RAHMEN_RAND + kRahmenBreite, "2.5");
+            d.Click(IDCANCEL);
+        },
+        ui::ModalKind::PropertySheet));
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_FALSE(dlg.DiffersFromBlock(frame));
 }

@@ -41,7 +41,8 @@ protected:
     }
 
     static CString Liste(HWND dialog) {
-        auto* list = static_cast<CListBox*>(CWnd::FromHandle(ui::DialogDriver(dialog).Item(IDC_STENCIL_LISTE)));
+        auto* list = static_cast<CListBox*>(
+            CWnd::FromHandle(ui::DialogDriver(dialog).Item(IDC_STENCIL_LISTE)));
         CString all;
         for (int i = 0; i < list->GetCount(); ++i) {
             CString entry;

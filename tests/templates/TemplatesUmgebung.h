@@ -26,8 +26,8 @@ protected:
         DialogTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("quillet_templates_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
-                    "_" + info->name());
+                   ("quillet_templates_" + std::to_string(::getpid()) + "_" +
+                    info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder / "Rahmendaten");
         std::filesystem::create_directories(m_folder / "Schablonen");

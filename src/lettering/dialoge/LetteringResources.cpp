@@ -27,7 +27,10 @@ void AddLetteringResources() {
          {{IDC_ZT_LISTE, "LISTBOX", kListe, "", 7, 7, 110, 120},
           {IDC_ZT_WAEHLEN, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "W\xE4hlen", 125, 7, 68, 14},
           {IDC_ZT_GEWAEHLT, "STATIC", SS_LEFT, "", 7, 132, 186, 10},
-          {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "\xDC" "bernehmen", 125, 95, 68, 14},
+          {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP,
+           "\xDC"
+           "bernehmen",
+           125, 95, 68, 14},
           {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 125, 113, 68, 14}}});
     ui::AddDialogResource(program, IDD_ALPHABETE_VERWALTUNG,
                           {"Alphabete-Verwaltung",
@@ -39,5 +42,8 @@ void AddLetteringResources() {
                            "MS Sans Serif",
                            8,
                            {{IDC_AV_LISTE, "LISTBOX", kListe, "", 7, 7, 166, 115},
-                            {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "Schlie\xDF" "en", 123, 129, 50, 14}}});
+                            {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                             "Schlie\xDF"
+                             "en",
+                             123, 129, 50, 14}}});
 }

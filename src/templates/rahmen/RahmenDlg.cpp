@@ -41,7 +41,8 @@ void CRahmenDlg::ReadFromBlock(const CRahmenBaustein& block) {
     m_Werte.elemente = block.GetElementFlags();
     m_Werte.randNadel = block.GetBorderNeedle();
     m_Werte.fuellNadel = BlockFuellNadel(block);
-    m_Werte.randBreite = WORD(block.GetBorderWidth() > 0 ? block.GetBorderWidth() : m_Werte.randBreite);
+    m_Werte.randBreite =
+        WORD(block.GetBorderWidth() > 0 ? block.GetBorderWidth() : m_Werte.randBreite);
     m_Werte.randPara = block.GetBorderParameters();
     m_Werte.fuellPara = block.GetFillParameters();
     m_Werte.groesse = block.GetScaledSize();

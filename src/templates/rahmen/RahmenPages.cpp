@@ -87,7 +87,8 @@ void CRahmenPageAuswahl::ZeigeRahmen() {
         m_Rahmen.GetText(frame, frameName);
         CRahmenLib rahmenLib;
         CRect rect;
-        if (!rahmenLib.SetRahmenLib(libName, "") || !rahmenLib.LoadRahmen(frameName, kontur, rect)) {
+        if (!rahmenLib.SetRahmenLib(libName, "") ||
+            !rahmenLib.LoadRahmen(frameName, kontur, rect)) {
             kontur.RemoveAll();
         }
     }
@@ -142,7 +143,8 @@ bool CRahmenElementPage::HatBreite() const {
 
 BOOL CRahmenElementPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    CheckDlgButton(m_Basis + kRahmenElement, (m_Werte.elemente & m_Element) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(m_Basis + kRahmenElement,
+                   (m_Werte.elemente & m_Element) != 0 ? BST_CHECKED : BST_UNCHECKED);
     if (HatNadel()) {
         const double nadelMin = m_Element == kRahmenFuellung ? 0.0 : 1.0;
         m_Boxen.Add(this, m_Basis + kRahmenNadel, 2, 0, nadelMin, kNadelMax, TRUE, FALSE)

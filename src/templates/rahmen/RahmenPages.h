@@ -5,8 +5,8 @@
 #include "dialogs/controls/ParaEditBoxList.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
-#include "templates/KonturBild.h"
 #include "platform/ui/dialogs/PropertySheet.h"
+#include "templates/KonturBild.h"
 
 struct RahmenEinstellungen;
 

@@ -50,7 +50,8 @@ int CStencilAuswahlDlg::GetStencilList(const CString& folder, CStringList& names
     }
     std::vector<std::string> gefunden;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(ResolveWindowsPath(std::string(folder)), error), end;
+    for (std::filesystem::directory_iterator it(ResolveWindowsPath(std::string(folder)), error),
+         end;
          !error && it != end; it.increment(error)) {
         std::error_code kindError;
         const std::string name = it->path().filename().string();
@@ -78,8 +79,10 @@ BOOL CStencilAuswahlDlg::OnInitDialog() {
         m_Liste.SelectString(-1, m_strName);
     }
     ZeigeStencil();
-    m_Boxen.Add(this, IDC_STENCIL_BREITE, 4, 1, 0.0, kBreiteMaxMm, TRUE, FALSE)->SetValue(m_dBreite);
-    m_Boxen.Add(this, IDC_STENCIL_VERSCHUB, 3, 0, 0.0, kVerschubMax, TRUE, FALSE)->SetValue(m_nVerschub);
+    m_Boxen.Add(this, IDC_STENCIL_BREITE, 4, 1, 0.0, kBreiteMaxMm, TRUE, FALSE)
+        ->SetValue(m_dBreite);
+    m_Boxen.Add(this, IDC_STENCIL_VERSCHUB, 3, 0, 0.0, kVerschubMax, TRUE, FALSE)
+        ->SetValue(m_nVerschub);
     CheckRadioButton(IDC_STENCIL_OPTION, IDC_STENCIL_OPTION + kOptionen - 1,
                      IDC_STENCIL_OPTION + std::min(int(m_nOption), kOptionen - 1));
     return TRUE;
@@ -114,7 +117,8 @@ void CStencilAuswahlDlg::OnOK() {
     m_Boxen.ValidateAll();
     m_dBreite = m_Boxen.FindById(IDC_STENCIL_BREITE)->GetDouble();
     m_nVerschub = BYTE(m_Boxen.FindById(IDC_STENCIL_VERSCHUB)->GetInt());
-    const int option = GetCheckedRadioButton(IDC_STENCIL_OPTION, IDC_STENCIL_OPTION + kOptionen - 1);
+    const int option =
+        GetCheckedRadioButton(IDC_STENCIL_OPTION, IDC_STENCIL_OPTION + kOptionen - 1);
     m_nOption = BYTE(option >= IDC_STENCIL_OPTION ? option - IDC_STENCIL_OPTION : 0);
     CDialog::OnOK();
 }

@@ -60,8 +60,10 @@ TEST_F(SchriftDiensteTest, UnregisterAndResetForgetFonts) {
 }
 
 TEST_F(SchriftDiensteTest, RegisteringTwiceReplacesTheBuilderAndDirection) {
-    CSchrift::RegisterFont("A", [](CSchrift& f) { Alphabet(f, kSchriftTFont); }, true);
-    CSchrift::RegisterFont("A", [](CSchrift& f) { Alphabet(f, kSchriftRFont); }, false);
+    CSchrift::RegisterFont(
+        "A", [](CSchrift& f) { Alphabet(f, kSchriftTFont); }, true);
+    CSchrift::RegisterFont(
+        "A", [](CSchrift& f) { Alphabet(f, kSchriftRFont); }, false);
     CSchrift font;
     ASSERT_EQ(font.Load("A"), 1);
     EXPECT_EQ(font.m_nArt, kSchriftRFont);
@@ -80,13 +82,15 @@ TEST_F(SchriftDiensteTest, KindAnswersFollowTheRegisteredFont) {
         {"double-byte R alphabet", WORD(kSchriftRFont | kSchriftDoppelbyte), false, TRUE},
         {"protected double-byte alphabet",
          WORD(kSchriftRFont | kSchriftDoppelbyte | kSchriftGeschuetzt), false, TRUE},
-        {"glyph font with the double-byte bit", WORD(kSchriftVFont | kSchriftDoppelbyte), false, FALSE},
+        {"glyph font with the double-byte bit", WORD(kSchriftVFont | kSchriftDoppelbyte), false,
+         FALSE},
         {"right-to-left alphabet", kSchriftRFont, true, FALSE},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const WORD art = fall.art;
-        CSchrift::RegisterFont("F", [art](CSchrift& f) { Alphabet(f, art); }, fall.rightToLeft);
+        CSchrift::RegisterFont(
+            "F", [art](CSchrift& f) { Alphabet(f, art); }, fall.rightToLeft);
         CSchrift font;
         ASSERT_EQ(font.Load("F"), 1);
         EXPECT_EQ(font.IsDBCS(), fall.dbcs);
