@@ -180,6 +180,41 @@ TEST_F(RahmenDlgTest, DrivenThroughEveryPageThenOk) {
     EXPECT_EQ(w.randNadel, 3);
     EXPECT_EQ(w.randBreite, 25);
     EXPECT_TRUE(dlg.DiffersFromBlock(frame));
+
+    // The library brings the block to the chosen frame and the settings.
+    CRahmenLib lib;
+    ASSERT_TRUE(lib.SetRahmenLib(w.lib, ""));
+    ASSERT_TRUE(lib.ApplyToBlock(frame, dlg));
+    EXPECT_EQ(frame.GetFrameName(), "Eckig");
+    EXPECT_EQ(frame.GetSecondCorner(), CPoint(400, 100));
+    EXPECT_EQ(frame.GetNeedleWord(), WORD(0x0703));
+    EXPECT_EQ(frame.GetBorderWidth(), 25);
+    EXPECT_FALSE(dlg.DiffersFromBlock(frame));
+}
+
+// A block of another kind: only the frame name can differ.
+struct AndererBlock : IRahmenBlock {
+    CSFloatVectArray kontur;
+    CString name;
+    CSFloatVectArray& GetRahmenKontur() override { return kontur; }
+    CString GetRahmenLibName() const override { return CString(); }
+    void SetRahmenLibName(const CString&) override {}
+    CString GetRahmenName() const override { return name; }
+    void SetRahmenName(const CString& value) override { name = value; }
+    void SetRahmenRect(int16_t, int16_t, int16_t, int16_t) override {}
+    void UpdateFrameBox() override {}
+};
+
+TEST_F(RahmenDlgTest, ANewDialogMatchesANewBlockAndOtherBlocksByName) {
+    CRahmenBaustein frame;
+    CRahmenDlg dlg;
+    EXPECT_FALSE(dlg.DiffersFromBlock(frame));
+    AndererBlock anderer;
+    EXPECT_FALSE(dlg.DiffersFromBlock(anderer));
+    dlg.SetRahmenName("Oval");
+    EXPECT_TRUE(dlg.DiffersFromBlock(anderer));
+    dlg.ApplyToBlock(anderer);  // nothing to write into
+    EXPECT_TRUE(anderer.name.IsEmpty());
 }
 
 TEST_F(RahmenDlgTest, CancelKeepsTheSettings) {
