@@ -73,6 +73,16 @@ MakroDateiLader SetMakroDateiLader(MakroDateiLader lader) {
     return vorher;
 }
 
+bool LeseSchablonenForm(const CString& pfad, CSFloatVectArray& form) {
+    SchablonenDatei datei;
+    if (pfad.IsEmpty() || !LeseSchablone(pfad, datei)) {
+        form.RemoveAll();
+        return false;
+    }
+    form.Copy(datei.form);
+    return true;
+}
+
 SchablonenAuswahl SetSchablonenAuswahl(SchablonenAuswahl auswahl) {
     const SchablonenAuswahl vorher = s_SchablonenAuswahl;
     s_SchablonenAuswahl = auswahl;

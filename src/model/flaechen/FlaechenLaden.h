@@ -33,5 +33,9 @@ using SchablonenAuswahl = bool (*)(SchablonenWahl& wahl);
 // answer as cancelled); returns the previous one.
 SchablonenAuswahl SetSchablonenAuswahl(SchablonenAuswahl auswahl);
 
+// The shape of a stencil file as the file holds it, for a preview; false,
+// with the shape emptied, when the file cannot be read.
+bool LeseSchablonenForm(const CString& pfad, CSFloatVectArray& form);
+
 // The id of the stencil selection dialog.
 constexpr unsigned kSchablonenAuswahlDialog = 153;

@@ -9,6 +9,7 @@
 // The process-wide writing direction of the selected lettering font lives
 // here too.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,29 @@ public:
     short m_nKursiv = 0;
     WORD m_nLeerzeichenWert = 50;
     WORD m_nGroesse = 0;
+
+    // ---- fonts by name (SchriftDienste.cpp) --------------------------------
+    // Font files are not read here: a font is known by its title once a
+    // builder is registered under it, and loading runs that builder into a
+    // fresh font. The registry is process-wide.
+    using Aufbau = std::function<void(CSchrift&)>;
+    static void RegisterFont(const CString& title, Aufbau builder, bool rightToLeft = false);
+    static void UnregisterFont(const CString& title);
+    static void ResetFontRegistry();
+    static bool IsFontRegistered(const CString& title);
+    // Empties the font and builds the one registered under the name (in any
+    // letter case); nonzero on success, 0 (and the font emptied) otherwise.
+    // The flag is kept for callers; every registered font loads the same way.
+    int Load(const CString& name, int flag = 0);
+    // A double-byte stitch alphabet.
+    BOOL IsDBCS() const;
+    // Font files are not written; the font stays as it is.
+    BOOL SaveFontFile();
+    // The slant the font suggests in degrees; 0 without a font header.
+    int GetStandardLage() const;
+    // Set for alphabets made from a font whose language reorders.
+    bool IsRechtsNachLinksSchrift() const { return m_bRechtsNachLinks; }
+    bool m_bRechtsNachLinks = false;
 
 private:
     const SchriftGlyph* FindGlyph(WORD code) const;

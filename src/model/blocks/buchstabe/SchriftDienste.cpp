@@ -1,0 +1,111 @@
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/blocks/buchstabe/Schrift.h"
+
+namespace {
+
+struct RegistrierteSchrift {
+    CString titel;
+    CSchrift::Aufbau aufbau;
+    bool rechtsNachLinks = false;
+};
+
+std::mutex g_registerSperre;
+std::vector<RegistrierteSchrift> g_register;
+
+// Titles compare as the file system of the font folder does on the
+// original platform: without regard to letter case.
+std::vector<RegistrierteSchrift>::iterator Finde(const CString& title) {
+    for (auto it = g_register.begin(); it != g_register.end(); ++it) {
+        if (it->titel.CompareNoCase(title) == 0) {
+            return it;
+        }
+    }
+    return g_register.end();
+}
+
+void Leere(CSchrift& font) {
+    font.m_sName.Empty();
+    font.m_nArt = kSchriftVFont;
+    font.m_Kopf.clear();
+    font.m_Glyphen.clear();
+    font.m_GlyphDaten.RemoveAll();
+    font.m_Alphabet.clear();
+    font.m_nKursiv = 0;
+    font.m_nLeerzeichenWert = 50;
+    font.m_nGroesse = 0;
+    font.m_bRechtsNachLinks = false;
+}
+
+}  // namespace
+
+void CSchrift::RegisterFont(const CString& title, Aufbau builder, bool rightToLeft) {
+    if (title.IsEmpty() || !builder) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(g_registerSperre);
+    auto it = Finde(title);
+    if (it == g_register.end()) {
+        g_register.push_back({title, std::move(builder), rightToLeft});
+    } else {
+        it->aufbau = std::move(builder);
+        it->rechtsNachLinks = rightToLeft;
+    }
+}
+
+void CSchrift::UnregisterFont(const CString& title) {
+    std::lock_guard<std::mutex> lock(g_registerSperre);
+    auto it = Finde(title);
+    if (it != g_register.end()) {
+        g_register.erase(it);
+    }
+}
+
+void CSchrift::ResetFontRegistry() {
+    std::lock_guard<std::mutex> lock(g_registerSperre);
+    g_register.clear();
+}
+
+bool CSchrift::IsFontRegistered(const CString& title) {
+    std::lock_guard<std::mutex> lock(g_registerSperre);
+    return Finde(title) != g_register.end();
+}
+
+int CSchrift::Load(const CString& name, int /*flag*/) {
+    Leere(*this);
+    Aufbau aufbau;
+    bool rechtsNachLinks = false;
+    CString titel;
+    {
+        std::lock_guard<std::mutex> lock(g_registerSperre);
+        auto it = Finde(name);
+        if (it == g_register.end()) {
+            return 0;
+        }
+        aufbau = it->aufbau;
+        rechtsNachLinks = it->rechtsNachLinks;
+        titel = it->titel;
+    }
+    // The builder runs unlocked: it may itself ask the registry.
+    aufbau(*this);
+    m_sName = titel;
+    m_bRechtsNachLinks = rechtsNachLinks;
+    return 1;
+}
+
+BOOL CSchrift::IsDBCS() const {
+    const WORD art = WORD(m_nArt & kSchriftArtMaske);
+    const bool alphabet = art == kSchriftTFont || art == kSchriftRFont;
+    return alphabet && (m_nArt & kSchriftDoppelbyte) != 0 ? TRUE : FALSE;
+}
+
+BOOL CSchrift::SaveFontFile() {
+    return FALSE;
+}
+
+int CSchrift::GetStandardLage() const {
+    return m_Kopf.empty() ? 0 : int(m_nKursiv);
+}
