@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/schablone/SchablonenPara.h"
+#include "geometry/TypedArrays.h"
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/docview/Document.h"
 
 class CArchive;
+class CBaustein;
 class CDWordArray;
 class CDatenArray;
 class CDatenBaustein;
@@ -403,4 +405,74 @@ private:
     std::array<BYTE, kSchablonenBlockGroesse> m_Schablonenblock{};
     CMaschinenZustand m_Anfangszustand;
     BYTE m_bMitStichdaten = 0;
+
+    // --- design file: stitch section, archive section, trailer; open and save -----------
+public:
+    // Layout of the design files written here; a file of a later layout is refused.
+    static constexpr WORD kDateiLayout = 1;
+    static constexpr int kDateiTrailerGroesse = 16;
+    // End-mode bit: the design ends with a change to its start needle.
+    static constexpr int kEndeMitNadelwechsel = 0x1000;
+    // Why a design file could not be read or written.
+    enum DateiFehler : int {
+        kDateiOk = 0,
+        kDateiNichtLesbar = 1,
+        kDateiZuKurz = 2,
+        kDateiKeineDesignDatei = 3,
+        kDateiPruefsumme = 4,
+        kDateiBeschaedigt = 5,
+        kDateiLayoutNeuer = 6,
+        kDateiNichtSchreibbar = 7,
+    };
+    // Reads a design file into a fresh document; this one changes only when
+    // the whole file was read. FALSE (with a message) otherwise.
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    // Brings calculation and statistics up to date and writes the whole file
+    // under a temporary name put in the target's place; on failure the old
+    // file stays, the design stays modified and the error is shown.
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    // The archive section (storing and, into a fresh document, loading).
+    void Serialize(CArchive& ar) override;
+    // A modified design asks whether to save it: Yes saves (FALSE when that
+    // fails), No drops the changes, Cancel answers FALSE.
+    BOOL SaveModified() override;
+    // Saves under the document's path (a new design asks for one).
+    virtual BOOL SpeichereMuster(int n);
+    BOOL SpeichereDatei();
+    // The machine's ring buffer is not reachable from here: status 2.
+    BOOL SpeichereInRingpuffer(int& status);
+    BOOL PruefeUndSpeichere(int n, int& status);
+    // The whole file: stitch section, archive section, trailer.
+    DateiFehler SchreibeDesignBytes(std::vector<BYTE>& bytes);
+    // Reads the whole file into this document, which must be fresh.
+    DateiFehler LeseDesignBytes(const std::vector<BYTE>& bytes);
+    static CString GetDateiFehlerText(DateiFehler fehler, const char* pfad);
+    DateiFehler GetLetzterDateiFehler() const { return m_nDateiFehler; }
+    // The stitch section's records: the leading header, the start move, the
+    // data blocks in stitch order, the end move, the end record.
+    void BaueDateiStichdaten(CDatenArray& daten);
+    // The content offset of each template cell.
+    CFloatVectArray& GetZellenVersaetze() { return m_ZellenVersaetze; }
+    // The frame block of a template design; the document owns it.
+    CBaustein* GetSchablonenRahmen() const { return m_pSchablonenRahmen; }
+    void SetSchablonenRahmen(CBaustein* rahmen);
+
+private:
+    void SerialisiereAnfangszustand(CArchive& ar);
+    void SerialisiereEintraege(CArchive& ar);
+    void SerialisiereFelder(CArchive& ar);
+    void LeseBausteinListen(CArchive& ar);
+    void TauscheDateiInhalt(CEdit_Doc& andere);
+    void NachDemLesen(const std::vector<BYTE>& makros, const std::vector<BYTE>& stencils);
+    void SetzeDateiTitel(const char* pfad);
+    void LoescheSchablonenRahmen();
+
+    CFloatVectArray m_ZellenVersaetze;
+    CBaustein* m_pSchablonenRahmen = nullptr;
+    DateiFehler m_nDateiFehler = kDateiOk;
+    // The macro and stencil sections of the file being read, placed only
+    // once the whole file was read.
+    std::vector<BYTE> m_GeleseneMakros;
+    std::vector<BYTE> m_GeleseneStencils;
+    // --- end of design file ----------------------------------------------------------------
 };
