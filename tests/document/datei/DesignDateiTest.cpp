@@ -79,6 +79,36 @@ TEST_F(DesignDateiTest, StitchSectionLeadsWithTheDesignFromStartToEnd) {
               (Bytes{0x00, 0x00, 0x02, 0xE1, 0x38, 0x7F, 0xE2, 0x7F}));
 }
 
+struct Startweg {
+    const char* name;
+    CPoint start;
+    std::vector<std::string> saetze;  // from the start move to the first block's stitch
+};
+
+TEST_F(DesignDateiTest, StartMoveIsCutIntoRecordsAndLeftOutWhenNotNeeded) {
+    const Startweg faelle[] = {
+        {"at the first stitch", CPoint(100, 0), {"M 10 0"}},
+        {"far away", CPoint(100 - 40000, -5),
+         {"F E102 0", "M 16383 2", "M 16383 2", "M 7234 1", "F E102 1", "M 10 0"}},
+    };
+    for (const Startweg& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CEdit_Doc doc;
+        doc.OnNewDocument();
+        BaueKleinesMuster(doc);
+        doc.SetStartEnde(kRegelStartpunkt, kRegelStartpunkt, fall.start, CPoint(0, 0));
+        Bytes b;
+        ASSERT_EQ(doc.SchreibeDesignBytes(b), CEdit_Doc::kDateiOk);
+        const std::vector<std::string> alle = Saetze(b);
+        const auto erster = alle.begin() + 5;  // after the leading header
+        EXPECT_EQ(std::vector<std::string>(erster, erster + std::ptrdiff_t(fall.saetze.size())),
+                  fall.saetze);
+        // Without the end-needle bit the end move is followed by the end record alone.
+        EXPECT_EQ(alle[alle.size() - 2], "F E102 1");
+        EXPECT_EQ(alle.back(), "F E106 0");
+    }
+}
+
 TEST_F(DesignDateiTest, ArchiveSectionAndTrailerBytes) {
     CEdit_Doc doc;
     doc.OnNewDocument();
