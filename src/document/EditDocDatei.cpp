@@ -32,6 +32,9 @@ constexpr size_t kSignaturLaenge = sizeof(kSignatur) - 1;
 constexpr char kArchivKennung[] = "QLTDOC";
 constexpr size_t kArchivKennungLaenge = sizeof(kArchivKennung) - 1;
 constexpr size_t kSatzGroesse = 4;
+// The archive section grows in large steps: designs with stitches run to
+// megabytes, and small steps would copy them over and over.
+constexpr UINT kArchivWachstum = 1u << 20;
 constexpr size_t kTrailer = CEdit_Doc::kDateiTrailerGroesse;
 // The design name in the file-state area: from byte 6, zero-terminated.
 constexpr int kDateiTitelOffset = 6;
@@ -186,7 +189,7 @@ CEdit_Doc::DateiFehler CEdit_Doc::SchreibeDesignBytes(std::vector<BYTE>& bytes) 
         m_Stichfolge.NumberDataBlocks();
         // The objects write their stitches with the design.
         m_bMitStichdaten = 1;
-        CMemFile archiv;
+        CMemFile archiv(kArchivWachstum);
         {
             CArchive ar(&archiv, CArchive::store);
             ar.m_pDocument = this;

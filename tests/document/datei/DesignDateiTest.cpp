@@ -175,6 +175,60 @@ TEST_F(DesignDateiTest, InitialMachineStateTravelsWithTheDesign) {
     EXPECT_FALSE(zweit.GetAnfangszustand().IsDifferent(z));
 }
 
+TEST_F(DesignDateiTest, TemplateDesignKeepsItsDescriptorAndFrameBlock) {
+    CEdit_Doc doc;
+    doc.OnNewDocument();
+    BaueKleinesMuster(doc);
+    CSchablonenPara s;
+    s.m_strName = "Etikett";
+    s.m_nLayoutTyp = 2;
+    s.m_nSpalten = 2;
+    s.m_nZeilen = 3;
+    doc.SetSchablone(s);
+    doc.SetSchablonenRahmen(design_test::Block(CFloatVect(5, 5), {{30, 0}, {0, 30}}));
+    ASSERT_TRUE(doc.OnSaveDocument(Pfad("t.NCS").c_str()));
+    const Bytes erst = LeseDatei(Pfad("t.NCS"));
+    // The kind word after the layout word names a template design.
+    const size_t offset = ArchivOffset(erst);
+    EXPECT_EQ(erst[offset + 8], 1);
+    EXPECT_EQ(erst[offset + 9], 0);
+
+    CEdit_Doc zweit;
+    ASSERT_TRUE(zweit.OnOpenDocument(Pfad("t.NCS").c_str()));
+    EXPECT_EQ(zweit.GetSchablonenArt(), 3);
+    EXPECT_STREQ(zweit.GetSchablone()->m_strName, "Etikett");
+    ASSERT_NE(zweit.GetSchablonenRahmen(), nullptr);
+    EXPECT_EQ(zweit.GetSchablonenRahmen()->GetOrigin(), CFloatVect(5, 5));
+    // The frame block is drawn in the cells, not sewn as a block of the design.
+    EXPECT_EQ(zweit.GetStichfolgeListe().GetCount(), 2);
+    ASSERT_TRUE(zweit.OnSaveDocument(Pfad("t2.NCS").c_str()));
+    EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("t2.NCS")), erst), std::string::npos);
+}
+
+TEST_F(DesignDateiTest, ABlockStoredTwiceIsRefused) {
+    {
+        // The frame block also in the design-block list: the list refers
+        // back to it, which a reader must not take (two owners).
+        CEdit_Doc doc;
+        doc.OnNewDocument();
+        BaueKleinesMuster(doc);
+        CBaustein* zweimal = doc.GetBausteine().GetAt(int(0));
+        doc.SetSchablonenRahmen(zweimal);
+        const bool gespeichert = doc.OnSaveDocument(Pfad("doppelt.NC").c_str()) != FALSE;
+        EXPECT_TRUE(gespeichert);
+        // One owner again before the document goes.
+        doc.GetStichfolgeListe().RemoveAll();
+        doc.GetBausteine().RemoveHead();
+        doc.SetSchablonenRahmen(nullptr);
+    }
+    ui::ModalScript script;
+    script.Then(Box("doppelt.NC", IDOK));
+    CEdit_Doc leser;
+    EXPECT_FALSE(leser.OnOpenDocument(Pfad("doppelt.NC").c_str()));
+    EXPECT_EQ(leser.GetLetzterDateiFehler(), CEdit_Doc::kDateiBeschaedigt);
+    EXPECT_TRUE(leser.GetBausteine().IsEmpty());
+}
+
 struct Schaden {
     const char* name;
     std::function<Bytes(const Bytes&)> mache;
