@@ -294,7 +294,6 @@ BOOL CEdit_Doc::OnOpenDocument(LPCTSTR lpszPathName) {
     DateiFehler fehler = kDateiNichtLesbar;
     // Read into a fresh document: this one keeps its contents on any failure.
     auto frisch = std::make_unique<CEdit_Doc>();
-    frisch->m_bAutoDelete = FALSE;
     if (LeseGanzeDatei(lpszPathName, bytes)) {
         fehler = frisch->LeseDesignBytes(bytes);
     }
@@ -342,6 +341,9 @@ void CEdit_Doc::TauscheDateiInhalt(CEdit_Doc& andere) {
     std::swap(m_bMitStichdaten, andere.m_bMitStichdaten);
     std::swap(m_GeleseneMakros, andere.m_GeleseneMakros);
     std::swap(m_GeleseneStencils, andere.m_GeleseneStencils);
+    // The used needles belong to the stitches that came in.
+    m_bNadelCacheGueltig = false;
+    andere.m_bNadelCacheGueltig = false;
 }
 
 void CEdit_Doc::NachDemLesen(const std::vector<BYTE>& makros, const std::vector<BYTE>& stencils) {

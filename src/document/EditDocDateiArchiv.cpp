@@ -6,6 +6,7 @@
 // the caller swaps it in only when the whole file was read.
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "document/EditDoc.h"
@@ -231,17 +232,22 @@ void CEdit_Doc::SerialisiereEintraege(CArchive& ar) {
         }
         return;
     }
+    // The records grow with what is read, never with the count alone.
+    m_Textfunktionen.clear();
     const DWORD_PTR texte = ar.ReadCount();
     ar.EnsureRemaining(ULONGLONG(texte) * kKleinsterTextEintrag);
-    m_Textfunktionen.assign(texte, {});
-    for (TextfunktionEintrag& eintrag : m_Textfunktionen) {
+    for (DWORD_PTR i = 0; i < texte; ++i) {
+        TextfunktionEintrag eintrag;
         ar >> eintrag.nummer >> eintrag.text;
+        m_Textfunktionen.push_back(std::move(eintrag));
     }
+    m_Rapporte.clear();
     const DWORD_PTR rapporte = ar.ReadCount();
     ar.EnsureRemaining(ULONGLONG(rapporte) * kKleinsterRapportEintrag);
-    m_Rapporte.assign(rapporte, {});
-    for (RapportEintrag& eintrag : m_Rapporte) {
+    for (DWORD_PTR i = 0; i < rapporte; ++i) {
+        RapportEintrag eintrag;
         ar >> eintrag.nummer >> eintrag.text1 >> eintrag.text2;
+        m_Rapporte.push_back(std::move(eintrag));
     }
 }
 
