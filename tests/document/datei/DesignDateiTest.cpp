@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "document/ArchivHilfe.h"
 #include "document/DocumentUmgebung.h"
 #include "document/datei/DesignDateiHilfe.h"
 #include "model/MaschinenZustand.h"
+#include "model/ObjektTyp.h"
+#include "model/StichObject.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
@@ -37,6 +40,13 @@ protected:
     Bytes SpeichereVolles(CEdit_Doc& doc, const char* name) {
         doc.OnNewDocument();
         BaueKleinesMuster(doc);
+        // A stop inside the group, on the second stitch of a third block.
+        auto* gruppe = static_cast<CGruppe*>(doc.GetBausteine().GetAt(int(1)));
+        auto* stopBlock = design_test::Block(CFloatVect(300, 50), {{5, 0}, {5, 5}}, 2);
+        auto* stiche = static_cast<CStichObject*>(stopBlock->GetFirstObject());
+        stiche->GetStiche().ElementAt(1).kind = StichFlag::Stop;
+        gruppe->GetChildren().AddTail(stopBlock);
+        doc.BaueStichfolgeNeu();
         doc.GetHorizontaleHilfslinien() = {-40, 120};
         doc.GetVertikaleHilfslinien() = {15};
         doc.AddMarkierungspunkt(CPoint(7, -9));
@@ -77,6 +87,18 @@ TEST_F(DesignDateiTest, StitchSectionLeadsWithTheDesignFromStartToEnd) {
     EXPECT_EQ(Bytes(b.begin() + 6 * 4, b.begin() + 7 * 4), (Bytes{100, 0, 0, 0}));
     EXPECT_EQ(Bytes(b.begin() + 12 * 4, b.begin() + 14 * 4),
               (Bytes{0x00, 0x00, 0x02, 0xE1, 0x38, 0x7F, 0xE2, 0x7F}));
+}
+
+TEST_F(DesignDateiTest, AnEmptyDesignHoldsTheLeadingHeaderAndTheEndRecord) {
+    CEdit_Doc doc;
+    doc.OnNewDocument();
+    Bytes b;
+    ASSERT_EQ(doc.SchreibeDesignBytes(b), CEdit_Doc::kDateiOk);
+    EXPECT_EQ(Saetze(b), (std::vector<std::string>{"F A103 1", "M 0 0", "F C103 1", "F FF02 260",
+                                                   "F FF01 6060", "F E106 0"}));
+    CEdit_Doc zweit;
+    EXPECT_EQ(zweit.LeseDesignBytes(b), CEdit_Doc::kDateiOk);
+    EXPECT_TRUE(zweit.IsLeer(0));
 }
 
 struct Startweg {
@@ -140,7 +162,12 @@ TEST_F(DesignDateiTest, OpenThenSaveGivesTheSameBytes) {
     ASSERT_TRUE(zweit.OnOpenDocument(Pfad("a.NC").c_str()));
     EXPECT_FALSE(zweit.IsModified());
     EXPECT_EQ(zweit.GetBausteine().GetCount(), 2);
-    EXPECT_EQ(zweit.GetStichfolgeListe().GetCount(), 2);
+    EXPECT_EQ(zweit.GetStichfolgeListe().GetCount(), 3);
+    // The stop is sewn and counted in KopfKl's first word.
+    const std::vector<std::string> saetze = Saetze(erst);
+    EXPECT_EQ(std::count(saetze.begin(), saetze.end(), "F E101 0"), 1);
+    EXPECT_EQ(zweit.GetKopfKl()[0], 1);
+    EXPECT_EQ(zweit.GetKopfKl()[1], 0);
     EXPECT_EQ(zweit.GetHorizontaleHilfslinien(), (std::vector<int>{-40, 120}));
     EXPECT_EQ(zweit.GetVertikaleHilfslinien(), (std::vector<int>{15}));
     ASSERT_EQ(zweit.GetMarkierungspunkte().size(), 1u);
