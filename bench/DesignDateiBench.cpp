@@ -23,8 +23,8 @@ CDatenBaustein* Rohstichblock(int nummer) {
         object->GetStiche().Add(CSFloatVect(float((i * 37) % 400), float((i * 53) % 60), 0));
     }
     object->UpdateExtent(0);
-    auto* block = new CDatenBaustein(object, CFloatVect(float((nummer % 25) * 450),
-                                                        float((nummer / 25) * 80)));
+    auto* block = new CDatenBaustein(
+        object, CFloatVect(float((nummer % 25) * 450), float((nummer / 25) * 80)));
     block->RecalcExtents();
     block->SetNumber(short(nummer));
     return block;

@@ -269,18 +269,34 @@ CEdit_Doc::DateiFehler CEdit_Doc::LeseDesignBytes(const std::vector<BYTE>& bytes
 CString CEdit_Doc::GetDateiFehlerText(DateiFehler fehler, const char* pfad) {
     const char* format = "";
     switch (fehler) {
-    case kDateiOk: return CString();
-    case kDateiNichtLesbar: format = "Die Datei \"%s\" konnte nicht gelesen werden."; break;
-    case kDateiZuKurz: format = "Die Datei \"%s\" ist zu kurz f\xC3\xBCr ein Muster."; break;
-    case kDateiKeineDesignDatei: format = "Die Datei \"%s\" ist keine Musterdatei."; break;
-    case kDateiPruefsumme:
-        format = "Die Datei \"%s\" ist besch\xC3\xA4" "digt (Pr\xC3\xBC" "fsumme falsch).";
-        break;
-    case kDateiBeschaedigt: format = "Die Datei \"%s\" ist besch\xC3\xA4" "digt."; break;
-    case kDateiLayoutNeuer:
-        format = "Die Datei \"%s\" stammt aus einer neueren Programmversion.";
-        break;
-    case kDateiNichtSchreibbar: format = "Die Datei \"%s\" konnte nicht gespeichert werden."; break;
+        case kDateiOk:
+            return CString();
+        case kDateiNichtLesbar:
+            format = "Die Datei \"%s\" konnte nicht gelesen werden.";
+            break;
+        case kDateiZuKurz:
+            format = "Die Datei \"%s\" ist zu kurz f\xC3\xBCr ein Muster.";
+            break;
+        case kDateiKeineDesignDatei:
+            format = "Die Datei \"%s\" ist keine Musterdatei.";
+            break;
+        case kDateiPruefsumme:
+            format =
+                "Die Datei \"%s\" ist besch\xC3\xA4"
+                "digt (Pr\xC3\xBC"
+                "fsumme falsch).";
+            break;
+        case kDateiBeschaedigt:
+            format =
+                "Die Datei \"%s\" ist besch\xC3\xA4"
+                "digt.";
+            break;
+        case kDateiLayoutNeuer:
+            format = "Die Datei \"%s\" stammt aus einer neueren Programmversion.";
+            break;
+        case kDateiNichtSchreibbar:
+            format = "Die Datei \"%s\" konnte nicht gespeichert werden.";
+            break;
     }
     CString text;
     text.Format(format, pfad != nullptr ? pfad : "");
@@ -375,7 +391,8 @@ void CEdit_Doc::SetzeDateiTitel(const char* pfad) {
     BYTE* ziel = m_DateiZustand.data() + kDateiTitelOffset;
     const size_t platz = m_DateiZustand.size() - kDateiTitelOffset;
     std::fill_n(ziel, platz, BYTE(0));
-    std::memcpy(ziel, static_cast<const char*>(titel), std::min<size_t>(titel.GetLength(), platz - 1));
+    std::memcpy(ziel, static_cast<const char*>(titel),
+                std::min<size_t>(titel.GetLength(), platz - 1));
 }
 
 // ---- saving -----------------------------------------------------------------
@@ -403,9 +420,12 @@ BOOL CEdit_Doc::SaveModified() {
     CString frage;
     frage.Format("\xC3\x84nderungen an \"%s\" speichern?", static_cast<const char*>(GetTitle()));
     switch (AfxMessageBox(frage, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: return SpeichereDatei();
-    case IDNO: return TRUE;
-    default: return FALSE;
+        case IDYES:
+            return SpeichereDatei();
+        case IDNO:
+            return TRUE;
+        default:
+            return FALSE;
     }
 }
 

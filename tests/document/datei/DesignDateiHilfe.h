@@ -15,8 +15,8 @@
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
 #include "document/StartEndRegel.h"
-#include "model/blocks/gruppe/Gruppe.h"
 #include "model/StichDaten.h"
+#include "model/blocks/gruppe/Gruppe.h"
 #include "platform/core/Types.h"
 
 namespace design_datei_test {

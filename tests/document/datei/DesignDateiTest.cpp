@@ -83,7 +83,8 @@ TEST_F(DesignDateiTest, StitchSectionLeadsWithTheDesignFromStartToEnd) {
         "F E102 0", "M -200 -30", "F E102 1", "F E103 1", "F E106 0"};
     EXPECT_EQ(Saetze(b), erwartet);
     // Byte layout of the records: word 0 then word 1, little-endian.
-    EXPECT_EQ(Bytes(b.begin(), b.begin() + 8), (Bytes{0x01, 0x00, 0x03, 0xA1, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 8),
+              (Bytes{0x01, 0x00, 0x03, 0xA1, 0x00, 0x00, 0x00, 0x00}));
     EXPECT_EQ(Bytes(b.begin() + 6 * 4, b.begin() + 7 * 4), (Bytes{100, 0, 0, 0}));
     EXPECT_EQ(Bytes(b.begin() + 12 * 4, b.begin() + 14 * 4),
               (Bytes{0x00, 0x00, 0x02, 0xE1, 0x38, 0x7F, 0xE2, 0x7F}));
@@ -110,7 +111,8 @@ struct Startweg {
 TEST_F(DesignDateiTest, StartMoveIsCutIntoRecordsAndLeftOutWhenNotNeeded) {
     const Startweg faelle[] = {
         {"at the first stitch", CPoint(100, 0), {"M 10 0"}},
-        {"far away", CPoint(100 - 40000, -5),
+        {"far away",
+         CPoint(100 - 40000, -5),
          {"F E102 0", "M 16383 2", "M 16383 2", "M 7234 1", "F E102 1", "M 10 0"}},
     };
     for (const Startweg& fall : faelle) {
@@ -142,8 +144,9 @@ TEST_F(DesignDateiTest, ArchiveSectionAndTrailerBytes) {
     // "QLTDOC", layout 1, kind 0 (a design), stitch-data flag 1, reserved 0,
     // then the header section's first block: KopfG with its length 52.
     const Bytes kopf = {'Q', 'L', 'T', 'D', 'O', 'C', 1, 0, 0, 0, 1, 0, 52, 0};
-    EXPECT_EQ(Bytes(b.begin() + std::ptrdiff_t(offset), b.begin() + std::ptrdiff_t(offset + kopf.size())),
-              kopf);
+    EXPECT_EQ(
+        Bytes(b.begin() + std::ptrdiff_t(offset), b.begin() + std::ptrdiff_t(offset + kopf.size())),
+        kopf);
     const size_t t = b.size() - 16;
     EXPECT_EQ(U32(b, t + 4), t - offset);
     EXPECT_EQ(U32(b, t + 8), DateiPruefsumme(b.data(), t + 8));
@@ -275,7 +278,8 @@ TEST_F(DesignDateiTest, DamagedFilesAreRefusedAndTheOpenDesignStays) {
         {"empty", gekuerzt(0), CEdit_Doc::kDateiZuKurz},
         {"one record", gekuerzt(4), CEdit_Doc::kDateiZuKurz},
         {"cut at the archive section", gekuerzt(offset), CEdit_Doc::kDateiKeineDesignDatei},
-        {"cut inside the archive section", gekuerzt(offset + 100), CEdit_Doc::kDateiKeineDesignDatei},
+        {"cut inside the archive section", gekuerzt(offset + 100),
+         CEdit_Doc::kDateiKeineDesignDatei},
         {"cut at the trailer", gekuerzt(trailer), CEdit_Doc::kDateiKeineDesignDatei},
         {"last byte missing", gekuerzt(gut.size() - 1), CEdit_Doc::kDateiKeineDesignDatei},
         {"a byte changed",
@@ -286,10 +290,11 @@ TEST_F(DesignDateiTest, DamagedFilesAreRefusedAndTheOpenDesignStays) {
          },
          CEdit_Doc::kDateiPruefsumme},
         {"layout 2",
-         [&](const Bytes& b) { return Ersetze(b, offset + 6, 2, {2, 0}); },
+         [&](const Bytes& b) {
+             return Ersetze(b, offset + 6, 2, {2, 0});
+         },
          CEdit_Doc::kDateiLayoutNeuer},
-        {"not our archive",
-         [&](const Bytes& b) { return Ersetze(b, offset, 1, {'X'}); },
+        {"not our archive", [&](const Bytes& b) { return Ersetze(b, offset, 1, {'X'}); },
          CEdit_Doc::kDateiKeineDesignDatei},
         {"archive offset off by a record",
          [&](const Bytes& b) {
@@ -306,11 +311,12 @@ TEST_F(DesignDateiTest, DamagedFilesAreRefusedAndTheOpenDesignStays) {
          },
          CEdit_Doc::kDateiBeschaedigt},
         {"text-function count too large",
-         [&](const Bytes& b) { return Ersetze(b, textZahl, 2, {0xFE, 0xFF}); },
+         [&](const Bytes& b) {
+             return Ersetze(b, textZahl, 2, {0xFE, 0xFF});
+         },
          CEdit_Doc::kDateiBeschaedigt},
         {"archive section with a byte more",
-         [&](const Bytes& b) { return Ersetze(b, trailer, 0, {0}); },
-         CEdit_Doc::kDateiBeschaedigt},
+         [&](const Bytes& b) { return Ersetze(b, trailer, 0, {0}); }, CEdit_Doc::kDateiBeschaedigt},
         {"archive section a byte short",
          [&](const Bytes& b) { return Ersetze(b, trailer - 1, 1, {}); },
          CEdit_Doc::kDateiBeschaedigt},
@@ -344,8 +350,8 @@ TEST_F(DesignDateiTest, CarriedMacrosArePlacedOnlyAsPlainNamesAndOnlyFromAWholeF
     const size_t kopf = Speichere([&](CArchive& ar) { quelle.SerializeKopf(ar); }).size();
     const size_t ort = ArchivOffset(gut) + 12 + kopf;
     ASSERT_EQ(gut[ort], 0);
-    Bytes abschnitt = {4, '.', '.', '/', 'x', 1, 0, 0, 0, 'X',
-                       5, 'o', 'k', '.', 'm', 'k', 2, 0, 0, 0, 'o', 'k', 0};
+    Bytes abschnitt = {4,   '.', '.', '/', 'x', 1, 0, 0, 0,   'X', 5, 'o',
+                       'k', '.', 'm', 'k', 2,   0, 0, 0, 'o', 'k', 0};
     const Bytes mitMakros = Ersetze(gut, ort, 1, abschnitt);
 
     // A file damaged after the section places nothing.
