@@ -442,6 +442,9 @@ public:
     // The machine's ring buffer is not reachable from here: status 2.
     BOOL SpeichereInRingpuffer(int& status);
     BOOL PruefeUndSpeichere(int n, int& status);
+    // The text of a save status code; codes 4098 to 4101 quote the ring
+    // buffer's path.
+    CString GetSpeicherStatusText(int code, const CString& ringpufferPfad) const;
     // The whole file: stitch section, archive section, trailer.
     DateiFehler SchreibeDesignBytes(std::vector<BYTE>& bytes);
     // Reads the whole file into this document, which must be fresh.

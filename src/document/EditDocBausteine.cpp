@@ -358,5 +358,9 @@ CString CEdit_Doc::GetSpeicherStatusText(int code) const {
     case 4097: return CString(ringpuffer) + " (1)";
     default: break;
     }
+    // The ring buffer's own path comes with its settings record.
+    if (code >= 4098 && code <= 4101) {
+        return GetSpeicherStatusText(code, CString());
+    }
     return CString();
 }

@@ -42,6 +42,11 @@ constexpr int kDateiTitelOffset = 6;
 constexpr int kStatusLeer = 1;
 constexpr int kStatusNichtGespeichert = 4;
 constexpr int kStatusRingpuffer = 2;
+// Ring-buffer status codes that quote the ring buffer's path.
+constexpr int kStatusRingpufferZugriff = 4098;
+constexpr int kStatusRingpufferKollision = 4099;
+constexpr int kStatusRingpufferInaktiv = 4100;
+constexpr int kStatusRingpufferFehlt = 4101;
 
 using Bytes = std::vector<BYTE>;
 
@@ -301,6 +306,27 @@ CString CEdit_Doc::GetDateiFehlerText(DateiFehler fehler, const char* pfad) {
     CString text;
     text.Format(format, pfad != nullptr ? pfad : "");
     return text;
+}
+
+CString CEdit_Doc::GetSpeicherStatusText(int code, const CString& ringpufferPfad) const {
+    const char* text = nullptr;
+    switch (code) {
+        case kStatusRingpufferZugriff:
+            text = "Ringbufferzugriff nicht m\xC3\xB6glich (2)";
+            break;
+        case kStatusRingpufferKollision:
+            text = "Kollision beim Zugriff auf Kesto.INI (3)";
+            break;
+        case kStatusRingpufferInaktiv:
+            text = "Ringbuffer nicht aktiv (4)";
+            break;
+        case kStatusRingpufferFehlt:
+            text = "Ringbufferverwaltung nicht eingerichtet (5)";
+            break;
+        default:
+            return GetSpeicherStatusText(code);
+    }
+    return CString(text) + "\nPath:<" + ringpufferPfad + ">";
 }
 
 // ---- opening ----------------------------------------------------------------

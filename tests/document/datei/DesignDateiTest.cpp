@@ -455,6 +455,30 @@ TEST_F(DesignDateiTest, CheckAndSaveReportsItsStatus) {
     EXPECT_EQ(status, 2);
 }
 
+struct StatusText {
+    int code;
+    const char* text;
+};
+
+TEST_F(DesignDateiTest, RingBufferStatusTextsQuoteThePath) {
+    const StatusText faelle[] = {
+        {4097, "Ringbufferzugriff nicht m\xC3\xB6glich (1)"},
+        {4098, "Ringbufferzugriff nicht m\xC3\xB6glich (2)\nPath:<D:\\Ring>"},
+        {4099, "Kollision beim Zugriff auf Kesto.INI (3)\nPath:<D:\\Ring>"},
+        {4100, "Ringbuffer nicht aktiv (4)\nPath:<D:\\Ring>"},
+        {4101, "Ringbufferverwaltung nicht eingerichtet (5)\nPath:<D:\\Ring>"},
+        {4102, ""},
+        {3, "Kein Platz im Ringpuffer frei!"},
+        {0, ""},
+    };
+    CEdit_Doc doc;
+    for (const StatusText& fall : faelle) {
+        EXPECT_STREQ(doc.GetSpeicherStatusText(fall.code, "D:\\Ring"), fall.text) << fall.code;
+    }
+    // Without a ring buffer's path the text still names the failure.
+    EXPECT_STREQ(doc.GetSpeicherStatusText(4100), "Ringbuffer nicht aktiv (4)\nPath:<>");
+}
+
 struct Flaeche {
     const char* name;
     int art;
