@@ -19,10 +19,12 @@
 
 #include "document/DateiPruefsumme.h"
 #include "document/EditDoc.h"
+#include "model/BitteWartenDlg.h"
 #include "model/stichdaten/DatenArray.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -480,6 +482,9 @@ BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
     }
     const int art = GetSchablonenArt();
     if (art == 1 || art == 3) {
+        CWaitCursor warten;
+        CBitteWartenDlg bitteWarten;
+        bitteWarten.Show();
         m_Stichfolge.CalcStitches(kBerechneNurBuchstaben, nullptr, nullptr);
     }
     if (!SpeichereMuster(n)) {

@@ -10,6 +10,7 @@
 #include "document/ArchivHilfe.h"
 #include "document/DocumentUmgebung.h"
 #include "document/datei/DesignDateiHilfe.h"
+#include "model/BitteWartenDlg.h"
 #include "model/MaschinenZustand.h"
 #include "model/ObjektTyp.h"
 #include "model/StichObject.h"
@@ -453,6 +454,43 @@ TEST_F(DesignDateiTest, CheckAndSaveReportsItsStatus) {
 
     EXPECT_FALSE(ohneZiel.SpeichereInRingpuffer(status));
     EXPECT_EQ(status, 2);
+}
+
+class ZaehlendeAnzeige : public CBitteWartenDlg::Anzeige {
+public:
+    BOOL Oeffnen(const CString*) override {
+        ++geoeffnet;
+        return TRUE;
+    }
+    void Schliessen() override { ++geschlossen; }
+    void Punkt() override {}
+    int geoeffnet = 0;
+    int geschlossen = 0;
+};
+
+TEST_F(DesignDateiTest, CheckAndSaveCalculatesATemplateDesignWhileAskingToWait) {
+    struct Fall {
+        const char* name;
+        int layoutTyp;  // template kind - 1
+        int fenster;    // please-wait windows shown
+    };
+    for (const Fall& fall : {Fall{"kind 1", 0, 1}, Fall{"kind 2", 1, 0}, Fall{"kind 3", 2, 1}}) {
+        SCOPED_TRACE(fall.name);
+        ZaehlendeAnzeige anzeige;
+        CBitteWartenDlg::Anzeige* vorher = CBitteWartenDlg::SetAnzeige(&anzeige);
+        CEdit_Doc doc;
+        doc.OnNewDocument();
+        BaueKleinesMuster(doc);
+        CSchablonenPara s;
+        s.m_nLayoutTyp = fall.layoutTyp;
+        doc.SetSchablone(s);
+        doc.SetPathName(Pfad("v.NCS").c_str(), FALSE);
+        int status = 0;
+        EXPECT_TRUE(doc.PruefeUndSpeichere(0, status));
+        CBitteWartenDlg::SetAnzeige(vorher);
+        EXPECT_EQ(anzeige.geoeffnet, fall.fenster);
+        EXPECT_EQ(anzeige.geschlossen, fall.fenster);
+    }
 }
 
 struct StatusText {
