@@ -5,6 +5,7 @@
 // frame block and the three block lists. Loading reads into a fresh document;
 // the caller swaps it in only when the whole file was read.
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -131,6 +132,45 @@ std::vector<BYTE> KopiereDateiAbschnitt(CArchive& ar) {
         aus.Close();
     }
     return kopie.GetBytes();
+}
+
+// The largest coordinate a block of a design may have (0.1 mm): far beyond
+// any frame, far inside what the integer rectangles of the views hold.
+constexpr double kMaxKoordinate = 10000000.0;
+
+bool IsImBereich(double wert) {
+    return std::isfinite(wert) && std::fabs(wert) <= kMaxKoordinate;
+}
+
+// Origin and box of a block inside the design's coordinate range.
+bool IsBlockImBereich(const CBaustein* block) {
+    if (block == nullptr) {
+        return true;
+    }
+    const CFloatVect ursprung = block->GetOrigin();
+    if (!IsImBereich(ursprung.x) || !IsImBereich(ursprung.y)) {
+        return false;
+    }
+    CRect box;
+    block->GetBoundRect(box);
+    return IsImBereich(box.left) && IsImBereich(box.right) && IsImBereich(box.top) &&
+           IsImBereich(box.bottom);
+}
+
+bool IsListeImBereich(CBausteinList& liste) {
+    CObList datenBloecke;
+    liste.CollectDataBlocks(&datenBloecke);
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        if (!IsBlockImBereich(liste.GetNextBaustein(pos))) {
+            return false;
+        }
+    }
+    for (POSITION pos = datenBloecke.GetHeadPosition(); pos != nullptr;) {
+        if (!IsBlockImBereich(static_cast<const CBaustein*>(datenBloecke.GetNext(pos)))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -270,6 +310,12 @@ void CEdit_Doc::LeseBausteinListen(CArchive& ar) {
     m_Bausteine.Serialize(ar);
     m_VorlagenBilder.Serialize(ar);
     m_Zeichenlinien.Serialize(ar);
+    // Coordinates no design has are damage: the extents of the design and
+    // the moves to and between its blocks must stay computable.
+    if (!IsBlockImBereich(m_pSchablonenRahmen) || !IsListeImBereich(m_Bausteine) ||
+        !IsListeImBereich(m_VorlagenBilder) || !IsListeImBereich(m_Zeichenlinien)) {
+        throw CArchiveException(CArchiveException::badSchema);
+    }
 }
 
 void CEdit_Doc::SetSchablonenRahmen(CBaustein* rahmen) {

@@ -14,6 +14,7 @@
 #include "model/MaschinenZustand.h"
 #include "model/ObjektTyp.h"
 #include "model/StichObject.h"
+#include "model/stichdaten/DatenArray.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
@@ -338,6 +339,54 @@ TEST_F(DesignDateiTest, DamagedFilesAreRefusedAndTheOpenDesignStays) {
         EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("wieder.NC")), gut), std::string::npos);
     }
     EXPECT_TRUE(ui::TakeModalFailures().empty());
+}
+
+// Bytes of the archive section changed in turn, the checksum made right
+// again: each file is refused or read whole, never a crash or a leak, and what
+// is read saves again.
+TEST_F(DesignDateiTest, ChangedArchiveBytesAreRefusedOrReadWhole) {
+    CEdit_Doc quelle;
+    const Bytes gut = SpeichereVolles(quelle, "gut.NC");
+    const size_t offset = ArchivOffset(gut);
+    const size_t trailer = gut.size() - 16;
+    int gelesen = 0;
+    int abgelehnt = 0;
+    // Every other byte of the block records at the end, every 97th before them.
+    const size_t bloecke = trailer - 400;
+    for (size_t ort = offset; ort < trailer; ort += ort < bloecke ? 97 : 2) {
+        Bytes b = gut;
+        b[ort] ^= 0xA5;
+        TrailerNeu(b);
+        CEdit_Doc doc;
+        const CEdit_Doc::DateiFehler fehler = doc.LeseDesignBytes(b);
+        if (fehler == CEdit_Doc::kDateiOk) {
+            ++gelesen;
+            doc.BaueStichfolgeNeu();
+            Bytes wieder;
+            EXPECT_EQ(doc.SchreibeDesignBytes(wieder), CEdit_Doc::kDateiOk) << ort;
+        } else {
+            ++abgelehnt;
+        }
+    }
+    // Colour and header bytes change values only; counts and lengths refuse.
+    EXPECT_GT(gelesen, 0);
+    EXPECT_GT(abgelehnt, 0);
+}
+
+// The extents sum the moves: more than 2^31 units in all (a damaged file's
+// far point split into records) stay a clamped extent.
+TEST_F(DesignDateiTest, StatisticsOfVeryLongRunsClampTheExtents) {
+    CEdit_Doc doc;
+    CDatenArray daten;
+    doc.SchreibeAnfangszustand(daten);
+    for (int i = 0; i < 140000; ++i) {
+        daten.Add(StichDaten(16383, -16383));
+    }
+    CEdit_Doc::AnhaengenEnde(daten);
+    doc.AktualisiereKopfStatistik(daten);
+    const BYTE* kopfG = doc.GetKopfG();
+    EXPECT_EQ(kopfG[8] | kopfG[9] << 8, 0x8000);    // min y
+    EXPECT_EQ(kopfG[10] | kopfG[11] << 8, 0x7FFF);  // max x
 }
 
 TEST_F(DesignDateiTest, CarriedMacrosArePlacedOnlyAsPlainNamesAndOnlyFromAWholeFile) {
