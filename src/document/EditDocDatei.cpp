@@ -426,7 +426,6 @@ void CEdit_Doc::SetzeDateiTitel(const char* pfad) {
 // ---- saving -----------------------------------------------------------------
 
 BOOL CEdit_Doc::OnSaveDocument(LPCTSTR lpszPathName) {
-    SetzeDateiTitel(lpszPathName);
     Bytes bytes;
     DateiFehler fehler = SchreibeDesignBytes(bytes);
     if (fehler == kDateiOk && !SchreibeGanzeDatei(lpszPathName, bytes)) {
@@ -437,6 +436,7 @@ BOOL CEdit_Doc::OnSaveDocument(LPCTSTR lpszPathName) {
         AfxMessageBox(GetDateiFehlerText(fehler, lpszPathName), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    SetzeDateiTitel(lpszPathName);
     SetModifiedFlag(FALSE);
     return TRUE;
 }

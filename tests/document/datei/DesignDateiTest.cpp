@@ -468,6 +468,7 @@ TEST_F(DesignDateiTest, AFailedSaveKeepsTheOldFileAndTheDesignModified) {
         EXPECT_EQ(doc.GetLetzterDateiFehler(), CEdit_Doc::kDateiNichtSchreibbar);
     }
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_STREQ(reinterpret_cast<const char*>(doc.GetDateiZustand() + 6), "alt");
     EXPECT_TRUE(std::filesystem::is_directory(m_folder / "ordner.NC"));
     EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("alt.NC")), alt), std::string::npos);
     EXPECT_TRUE(ui::TakeModalFailures().empty());
