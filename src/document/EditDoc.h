@@ -442,6 +442,10 @@ public:
     // The machine's ring buffer is not reachable from here: status 2.
     BOOL SpeichereInRingpuffer(int& status);
     BOOL PruefeUndSpeichere(int n, int& status);
+    // Appends the blocks of a design file to this design (the imported data
+    // blocks sewn after the design's) and their serial ids to `ids`; FALSE
+    // (with a message, the design unchanged) when the file cannot be read.
+    BOOL ImportiereMuster(const char* pfad, CDWordArray& ids);
     // The text of a save status code; codes 4098 to 4101 quote the ring
     // buffer's path.
     CString GetSpeicherStatusText(int code, const CString& ringpufferPfad) const;
@@ -466,7 +470,9 @@ private:
     void SerialisiereFelder(CArchive& ar);
     void LeseBausteinListen(CArchive& ar);
     void TauscheDateiInhalt(CEdit_Doc& andere);
-    void NachDemLesen(const std::vector<BYTE>& makros, const std::vector<BYTE>& stencils);
+    void NachDemLesen();
+    // Places the macro and stencil files the file read carried.
+    void PlatziereDateien();
     void SetzeDateiTitel(const char* pfad);
     void LoescheSchablonenRahmen();
 

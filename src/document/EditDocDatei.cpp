@@ -20,10 +20,12 @@
 #include "document/DateiPruefsumme.h"
 #include "document/EditDoc.h"
 #include "model/BitteWartenDlg.h"
+#include "model/blocks/Baustein.h"
 #include "model/stichdaten/DatenArray.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/core/WordArrays.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 
@@ -350,9 +352,7 @@ BOOL CEdit_Doc::OnOpenDocument(LPCTSTR lpszPathName) {
     frisch.reset();  // takes the old contents with it
     SetzeDateiTitel(lpszPathName);
     SetModifiedFlag(FALSE);
-    NachDemLesen(m_GeleseneMakros, m_GeleseneStencils);
-    m_GeleseneMakros.clear();
-    m_GeleseneStencils.clear();
+    NachDemLesen();
     return TRUE;
 }
 
@@ -390,14 +390,20 @@ void CEdit_Doc::TauscheDateiInhalt(CEdit_Doc& andere) {
     andere.m_bNadelCacheGueltig = false;
 }
 
-void CEdit_Doc::NachDemLesen(const std::vector<BYTE>& makros, const std::vector<BYTE>& stencils) {
+void CEdit_Doc::NachDemLesen() {
     BaueStichfolgeNeu();
+    PlatziereDateien();
+    BaueFarbtabelle();
+    AktualisiereStartEnde();
+    ZentriereZeichenflaeche();
+}
+
+void CEdit_Doc::PlatziereDateien() {
     // The sections were checked while the file was read; placing a file
     // that fails is left out and the design opens all the same.
-    const auto platziere = [this](const std::vector<BYTE>& abschnitt, bool sindMakros) {
-        Bytes kopie = abschnitt;
+    const auto platziere = [this](std::vector<BYTE>& abschnitt, bool sindMakros) {
         try {
-            CMemFile datei(kopie.data(), UINT(kopie.size()));
+            CMemFile datei(abschnitt.data(), UINT(abschnitt.size()));
             CArchive ar(&datei, CArchive::load);
             if (sindMakros) {
                 LeseMakros(ar);
@@ -406,12 +412,49 @@ void CEdit_Doc::NachDemLesen(const std::vector<BYTE>& makros, const std::vector<
             }
         } catch (const CException&) {
         }
+        abschnitt.clear();
     };
-    platziere(makros, true);
-    platziere(stencils, false);
-    BaueFarbtabelle();
+    platziere(m_GeleseneMakros, true);
+    platziere(m_GeleseneStencils, false);
+}
+
+BOOL CEdit_Doc::ImportiereMuster(const char* pfad, CDWordArray& ids) {
+    Bytes bytes;
+    DateiFehler fehler = kDateiNichtLesbar;
+    auto quelle = std::make_unique<CEdit_Doc>();
+    if (LeseGanzeDatei(pfad, bytes)) {
+        fehler = quelle->LeseDesignBytes(bytes);
+    }
+    m_nDateiFehler = fehler;
+    if (fehler != kDateiOk) {
+        AfxMessageBox(GetDateiFehlerText(fehler, pfad), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    // The carried files are placed while the imported blocks are alone, so
+    // that a new name reaches only them.
+    quelle->BaueStichfolgeNeu();
+    quelle->PlatziereDateien();
+    // Their stitch order follows the design's.
+    while (!quelle->m_Stichfolge.IsEmpty()) {
+        m_Stichfolge.AddTail(quelle->m_Stichfolge.RemoveHead());
+    }
+    m_Stichfolge.NumberDataBlocks();
+    const std::pair<CBausteinList*, CBausteinList*> listen[] = {
+        {&quelle->m_Bausteine, &m_Bausteine},
+        {&quelle->m_VorlagenBilder, &m_VorlagenBilder},
+        {&quelle->m_Zeichenlinien, &m_Zeichenlinien},
+    };
+    for (const auto& [von, nach] : listen) {
+        while (!von->IsEmpty()) {
+            auto* block = static_cast<CBaustein*>(von->RemoveHead());
+            ids.Add(DWORD(block->GetId()));
+            nach->AddTail(block);
+        }
+    }
     AktualisiereStartEnde();
-    ZentriereZeichenflaeche();
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(nullptr, kHinweisAlles);
+    return TRUE;
 }
 
 void CEdit_Doc::SetzeDateiTitel(const char* pfad) {

@@ -16,6 +16,7 @@
 #include "model/StichObject.h"
 #include "model/stichdaten/DatenArray.h"
 #include "parameters/ProgramFolders.h"
+#include "platform/core/WordArrays.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
@@ -424,6 +425,36 @@ TEST_F(DesignDateiTest, CarriedMacrosArePlacedOnlyAsPlainNamesAndOnlyFromAWholeF
     EXPECT_EQ(LeseDatei(makros / "ok.mk"), (Bytes{'o', 'k'}));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "x"));
     EXPECT_FALSE(std::filesystem::exists(makros / "x"));
+}
+
+TEST_F(DesignDateiTest, ImportAppendsTheFilesBlocksAfterTheDesigns) {
+    CEdit_Doc quelle;
+    quelle.OnNewDocument();
+    BaueKleinesMuster(quelle);
+    ASSERT_TRUE(quelle.OnSaveDocument(Pfad("q.NC").c_str()));
+
+    CEdit_Doc doc;
+    doc.OnNewDocument();
+    auto* eigen = design_test::Block(CFloatVect(-50, 0), {{10, 0}}, 0);
+    doc.GetBausteine().AddTail(eigen);
+    doc.BaueStichfolgeNeu();
+    CDWordArray ids;
+    ASSERT_TRUE(doc.ImportiereMuster(Pfad("q.NC").c_str(), ids));
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(doc.GetBausteine().GetCount(), 3);
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(int(ids[0]), doc.GetBausteine().GetAt(int(1))->GetId());
+    EXPECT_EQ(int(ids[1]), doc.GetBausteine().GetAt(int(2))->GetId());
+    // The design's own block is sewn first, the imported ones after it, numbered on.
+    ASSERT_EQ(doc.GetStichfolgeListe().GetCount(), 3);
+    EXPECT_EQ(doc.GetStichfolgeListe().GetAt(int(0)), eigen);
+    EXPECT_EQ(static_cast<CDatenBaustein*>(doc.GetStichfolgeListe().GetAt(int(2)))->GetNumber(), 2);
+
+    ui::ModalScript script;
+    script.Then(Box("fehlt.NC", IDOK));
+    EXPECT_FALSE(doc.ImportiereMuster(Pfad("fehlt.NC").c_str(), ids));
+    EXPECT_EQ(doc.GetBausteine().GetCount(), 3);
+    EXPECT_EQ(ids.GetSize(), 2);
 }
 
 struct Antwort {
