@@ -470,6 +470,8 @@ private:
     void SerialisiereFelder(CArchive& ar);
     void LeseBausteinListen(CArchive& ar);
     void TauscheDateiInhalt(CEdit_Doc& andere);
+    // The file read into a new document; none (with a message) when it fails.
+    std::unique_ptr<CEdit_Doc> LeseFrischesDokument(const char* pfad);
     void NachDemLesen();
     // Places the macro and stencil files the file read carried.
     void PlatziereDateien();

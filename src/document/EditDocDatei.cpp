@@ -335,17 +335,25 @@ CString CEdit_Doc::GetSpeicherStatusText(int code, const CString& ringpufferPfad
 
 // ---- opening ----------------------------------------------------------------
 
-BOOL CEdit_Doc::OnOpenDocument(LPCTSTR lpszPathName) {
+std::unique_ptr<CEdit_Doc> CEdit_Doc::LeseFrischesDokument(const char* pfad) {
     Bytes bytes;
     DateiFehler fehler = kDateiNichtLesbar;
-    // Read into a fresh document: this one keeps its contents on any failure.
     auto frisch = std::make_unique<CEdit_Doc>();
-    if (LeseGanzeDatei(lpszPathName, bytes)) {
+    if (LeseGanzeDatei(pfad, bytes)) {
         fehler = frisch->LeseDesignBytes(bytes);
     }
     m_nDateiFehler = fehler;
     if (fehler != kDateiOk) {
-        AfxMessageBox(GetDateiFehlerText(fehler, lpszPathName), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(GetDateiFehlerText(fehler, pfad), MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
+    return frisch;
+}
+
+BOOL CEdit_Doc::OnOpenDocument(LPCTSTR lpszPathName) {
+    // Read into a fresh document: this one keeps its contents on any failure.
+    std::unique_ptr<CEdit_Doc> frisch = LeseFrischesDokument(lpszPathName);
+    if (frisch == nullptr) {
         return FALSE;
     }
     TauscheDateiInhalt(*frisch);
@@ -419,15 +427,8 @@ void CEdit_Doc::PlatziereDateien() {
 }
 
 BOOL CEdit_Doc::ImportiereMuster(const char* pfad, CDWordArray& ids) {
-    Bytes bytes;
-    DateiFehler fehler = kDateiNichtLesbar;
-    auto quelle = std::make_unique<CEdit_Doc>();
-    if (LeseGanzeDatei(pfad, bytes)) {
-        fehler = quelle->LeseDesignBytes(bytes);
-    }
-    m_nDateiFehler = fehler;
-    if (fehler != kDateiOk) {
-        AfxMessageBox(GetDateiFehlerText(fehler, pfad), MB_OK | MB_ICONEXCLAMATION);
+    std::unique_ptr<CEdit_Doc> quelle = LeseFrischesDokument(pfad);
+    if (quelle == nullptr) {
         return FALSE;
     }
     // The carried files are placed while the imported blocks are alone, so
