@@ -411,8 +411,6 @@ public:
     // Layout of the design files written here; a file of a later layout is refused.
     static constexpr WORD kDateiLayout = 1;
     static constexpr int kDateiTrailerGroesse = 16;
-    // End-mode bit: the design ends with a change to its start needle.
-    static constexpr int kEndeMitNadelwechsel = 0x1000;
     // Why a design file could not be read or written.
     enum DateiFehler : int {
         kDateiOk = 0,
@@ -436,8 +434,10 @@ public:
     // A modified design asks whether to save it: Yes saves (FALSE when that
     // fails), No drops the changes, Cancel answers FALSE.
     BOOL SaveModified() override;
-    // Saves under the document's path (a new design asks for one).
+    // Saves under the document's path, else the last save target, and
+    // remembers it as the last target with slot n; FALSE without either.
     virtual BOOL SpeichereMuster(int n);
+    // "Speichern": under the document's path; a new design asks for one.
     BOOL SpeichereDatei();
     // The machine's ring buffer is not reachable from here: status 2.
     BOOL SpeichereInRingpuffer(int& status);

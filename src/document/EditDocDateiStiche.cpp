@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
+#include "document/StartEndRegel.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -87,7 +88,7 @@ void CEdit_Doc::BaueDateiStichdaten(CDatenArray& daten) {
     CPoint startPunkt;
     CPoint endOffset;
     GetStartEndPunkt(startModus, endModus, startPunkt, endOffset);
-    if ((endModus & kEndeMitNadelwechsel) != 0) {
+    if ((endModus & StartEndModus::kEndNadel) != 0) {
         StichDaten wechsel;
         wechsel.SetNadelwechsel(m_KopfG[kKopfGStartnadel]);
         daten.Add(wechsel);
