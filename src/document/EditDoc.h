@@ -12,6 +12,7 @@
 
 #include "document/schablone/SchablonenPara.h"
 #include "document/undo/UndoManager.h"
+#include "geometry/TypedArrays.h"
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/docview/Document.h"
 
 class CArchive;
+class CBaustein;
 class CDWordArray;
 class CDatenArray;
 class CDatenBaustein;
@@ -423,4 +425,84 @@ public:
     BOOL BearbeiteStartEnde();
     // Forgets the process-wide "Save ShowNever" value (tests, a changed setting).
     static void VergissStartEndeNieZeigen();
+    // --- design file: stitch section, archive section, trailer; open and save -----------
+public:
+    // Layout of the design files written here; a file of a later layout is refused.
+    static constexpr WORD kDateiLayout = 1;
+    static constexpr int kDateiTrailerGroesse = 16;
+    // Why a design file could not be read or written.
+    enum DateiFehler : int {
+        kDateiOk = 0,
+        kDateiNichtLesbar = 1,
+        kDateiZuKurz = 2,
+        kDateiKeineDesignDatei = 3,
+        kDateiPruefsumme = 4,
+        kDateiBeschaedigt = 5,
+        kDateiLayoutNeuer = 6,
+        kDateiNichtSchreibbar = 7,
+    };
+    // Reads a design file into a fresh document; this one changes only when
+    // the whole file was read. FALSE (with a message) otherwise.
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    // Brings calculation and statistics up to date and writes the whole file
+    // under a temporary name put in the target's place; on failure the old
+    // file stays, the design stays modified and the error is shown.
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    // The archive section (storing and, into a fresh document, loading).
+    void Serialize(CArchive& ar) override;
+    // A modified design asks whether to save it: Yes saves (FALSE when that
+    // fails), No drops the changes, Cancel answers FALSE.
+    BOOL SaveModified() override;
+    // Saves under the document's path, else the last save target, and
+    // remembers it as the last target with slot n; FALSE without either.
+    virtual BOOL SpeichereMuster(int n);
+    // "Speichern": under the document's path; a new design asks for one.
+    BOOL SpeichereDatei();
+    // The machine's ring buffer is not reachable from here: status 2.
+    BOOL SpeichereInRingpuffer(int& status);
+    BOOL PruefeUndSpeichere(int n, int& status);
+    // Appends the blocks of a design file to this design (the imported data
+    // blocks sewn after the design's) and their serial ids to `ids`; FALSE
+    // (with a message, the design unchanged) when the file cannot be read.
+    BOOL ImportiereMuster(const char* pfad, CDWordArray& ids);
+    // The text of a save status code; codes 4098 to 4101 quote the ring
+    // buffer's path.
+    CString GetSpeicherStatusText(int code, const CString& ringpufferPfad) const;
+    // The whole file: stitch section, archive section, trailer.
+    DateiFehler SchreibeDesignBytes(std::vector<BYTE>& bytes);
+    // Reads the whole file into this document, which must be fresh.
+    DateiFehler LeseDesignBytes(const std::vector<BYTE>& bytes);
+    static CString GetDateiFehlerText(DateiFehler fehler, const char* pfad);
+    DateiFehler GetLetzterDateiFehler() const { return m_nDateiFehler; }
+    // The stitch section's records: the leading header, the start move, the
+    // data blocks in stitch order, the end move, the end record.
+    void BaueDateiStichdaten(CDatenArray& daten);
+    // The content offset of each template cell.
+    CFloatVectArray& GetZellenVersaetze() { return m_ZellenVersaetze; }
+    // The frame block of a template design; the document owns it.
+    CBaustein* GetSchablonenRahmen() const { return m_pSchablonenRahmen; }
+    void SetSchablonenRahmen(CBaustein* rahmen);
+
+private:
+    void SerialisiereAnfangszustand(CArchive& ar);
+    void SerialisiereEintraege(CArchive& ar);
+    void SerialisiereFelder(CArchive& ar);
+    void LeseBausteinListen(CArchive& ar);
+    void TauscheDateiInhalt(CEdit_Doc& andere);
+    // The file read into a new document; none (with a message) when it fails.
+    std::unique_ptr<CEdit_Doc> LeseFrischesDokument(const char* pfad);
+    void NachDemLesen();
+    // Places the macro and stencil files the file read carried.
+    void PlatziereDateien();
+    void SetzeDateiTitel(const char* pfad);
+    void LoescheSchablonenRahmen();
+
+    CFloatVectArray m_ZellenVersaetze;
+    CBaustein* m_pSchablonenRahmen = nullptr;
+    DateiFehler m_nDateiFehler = kDateiOk;
+    // The macro and stencil sections of the file being read, placed only
+    // once the whole file was read.
+    std::vector<BYTE> m_GeleseneMakros;
+    std::vector<BYTE> m_GeleseneStencils;
+    // --- end of design file ----------------------------------------------------------------
 };

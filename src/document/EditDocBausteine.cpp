@@ -12,6 +12,7 @@
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
 #include "document/StartEndRegel.h"
+#include "document/schablone/SchablonenFlaeche.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Region.h"
@@ -107,6 +108,8 @@ void CEdit_Doc::DeleteContents() {
     m_Textfunktionen.clear();
     m_Rapporte.clear();
     m_KopfSelektionen.RemoveAll();
+    LoescheSchablonenRahmen();
+    m_pSchablone.reset();
 }
 
 void CEdit_Doc::SetModifiedFlag(BOOL bModified) {
@@ -163,8 +166,13 @@ BOOL CEdit_Doc::IsLeer(int flags) const {
 }
 
 void CEdit_Doc::GetZeichenflaeche(CRect& out) const {
-    out = CRect(m_Ursprung.x, m_Ursprung.y, m_Ursprung.x + kZeichenflaecheBreite,
-                m_Ursprung.y - kZeichenflaecheHoehe);
+    const int art = GetSchablonenArt();
+    CSize groesse(kZeichenflaecheBreite, -kZeichenflaecheHoehe);
+    if (art != 0 && !SchablonenFlaeche(*m_pSchablone, art, groesse)) {
+        out = CRect(0, 0, 0, 0);
+        return;
+    }
+    out = CRect(m_Ursprung.x, m_Ursprung.y, m_Ursprung.x + groesse.cx, m_Ursprung.y + groesse.cy);
     out.NormalizeRect();
 }
 
@@ -201,6 +209,9 @@ void CEdit_Doc::VerschiebeNullpunkt(const CPoint& offset) {
 }
 
 void CEdit_Doc::ZentriereZeichenflaeche() {
+    if (GetSchablonenArt() != 0) {
+        return;  // a template design's area stays at its origin
+    }
     CRect inhalt(0, 0, 0, 0);
     bool hatInhalt = false;
     CBausteinList* listen[] = {&m_Zeichenlinien, &m_VorlagenBilder, &m_Bausteine};
@@ -349,6 +360,10 @@ CString CEdit_Doc::GetSpeicherStatusText(int code) const {
     case 4096: return CString(ringpuffer) + " (0)";
     case 4097: return CString(ringpuffer) + " (1)";
     default: break;
+    }
+    // The ring buffer's own path comes with its settings record.
+    if (code >= 4098 && code <= 4101) {
+        return GetSpeicherStatusText(code, CString());
     }
     return CString();
 }

@@ -2,6 +2,7 @@
 // used needles, the machine flags of the commands used, and the extents.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
@@ -110,7 +111,8 @@ void CEdit_Doc::AktualisiereKopfStatistik(const CDatenArray& daten) {
 
     int stops = 0;
     int nadel = m_KopfG[kKopfGStartnadel] != 0 ? m_KopfG[kKopfGStartnadel] : 1;
-    int x = 0, y = 0, minX = 0, minY = 0, maxX = 0, maxY = 0;
+    // Wide sums: a long run of moves may pass the range of int.
+    int64_t x = 0, y = 0, minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = erster; i < n; ++i) {
         const StichDaten satz = daten.GetAt(i);
         if (satz.IsStich()) {
@@ -136,7 +138,9 @@ void CEdit_Doc::AktualisiereKopfStatistik(const CDatenArray& daten) {
         SetzeFunktionsFlaggen(m_KopfMa.data(), satz, false);
     }
     SchreibeKopfU16(kl, kKopfKlStops, stops);
-    auto kappe = [](int wert) { return std::clamp(wert, -32768, 32767) & 0xFFFF; };
+    auto kappe = [](int64_t wert) {
+        return int(std::clamp<int64_t>(wert, -32768, 32767)) & 0xFFFF;
+    };
     SchreibeKopfU16(m_KopfG.data(), kKopfGMinX, kappe(minX));
     SchreibeKopfU16(m_KopfG.data(), kKopfGMinY, kappe(minY));
     SchreibeKopfU16(m_KopfG.data(), kKopfGMaxX, kappe(maxX));
