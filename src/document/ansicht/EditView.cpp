@@ -1,5 +1,7 @@
 #include "document/ansicht/EditView.h"
 
+#include "document/EditDoc.h"
+
 #include "platform/core/WordArrays.h"
 
 IMPLEMENT_DYNAMIC(CEdit_View, CVuqView)
@@ -24,4 +26,9 @@ void CEdit_View::SelectBausteineById(const CDWordArray* ids, bool add) {
     for (INT_PTR i = 0; i < ids->GetSize(); ++i) {
         SelectBausteinById(int(ids->GetAt(i)), true);
     }
+}
+
+bool CEdit_View::ImportiereMuster(const CString& datei, CDWordArray& ids) {
+    CEdit_Doc* doc = GetEditDoc();
+    return doc != nullptr && doc->ImportiereMuster(datei, ids) != FALSE;
 }

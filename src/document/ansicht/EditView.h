@@ -96,7 +96,7 @@ public:
     // ---- design import (layout commands)
     // The document's design import of one file: its blocks are appended to
     // the design and their serial ids to ids; whether the file was read.
-    virtual bool ImportiereMuster(const CString& datei, CDWordArray& ids) = 0;
+    virtual bool ImportiereMuster(const CString& datei, CDWordArray& ids);
 
 protected:
     CEdit_View();

@@ -10,6 +10,8 @@
 #include "document/ArchivHilfe.h"
 #include "document/DocumentUmgebung.h"
 #include "document/datei/DesignDateiHilfe.h"
+#include "document/undo/EinfuegenCommand.h"
+#include "document/undo/FakeEditView.h"
 #include "model/BitteWartenDlg.h"
 #include "model/MaschinenZustand.h"
 #include "model/ObjektTyp.h"
@@ -455,6 +457,31 @@ TEST_F(DesignDateiTest, ImportAppendsTheFilesBlocksAfterTheDesigns) {
     EXPECT_FALSE(doc.ImportiereMuster(Pfad("fehlt.NC").c_str(), ids));
     EXPECT_EQ(doc.GetBausteine().GetCount(), 3);
     EXPECT_EQ(ids.GetSize(), 2);
+}
+
+// The layout command "importieren" reads through the design view into the
+// view's document: undo takes the imported blocks out again, redo brings
+// them back under their ids.
+TEST_F(DesignDateiTest, ImportCommandReadsTheFileThroughTheView) {
+    CEdit_Doc quelle;
+    quelle.OnNewDocument();
+    BaueKleinesMuster(quelle);
+    ASSERT_TRUE(quelle.OnSaveDocument(Pfad("q.NC").c_str()));
+
+    undo_test::FakeDesign design;
+    design.doc.OnNewDocument();
+    CStringList dateien;
+    dateien.AddTail(CString(Pfad("q.NC").c_str()));
+    CUndoManager& history = design.doc.GetUndoManager();
+    ASSERT_TRUE(history.Add(&design.view, new ImportierenCommand(dateien)));
+    ASSERT_EQ(design.doc.GetBausteine().GetCount(), 2);
+    const int ersteId = design.doc.GetBausteine().GetAt(int(0))->GetId();
+
+    ASSERT_TRUE(history.Undo(&design.view));
+    EXPECT_EQ(design.doc.GetBausteine().GetCount(), 0);
+    ASSERT_TRUE(history.Redo(&design.view));
+    ASSERT_EQ(design.doc.GetBausteine().GetCount(), 2);
+    EXPECT_EQ(design.doc.GetBausteine().GetAt(int(0))->GetId(), ersteId);
 }
 
 struct Antwort {

@@ -256,9 +256,6 @@ public:
         return zentriereErgebnis;
     }
 
-    // ---- design import (layout commands): reads nothing unless a test overrides it
-    bool ImportiereMuster(const CString&, CDWordArray&) override { return false; }
-
     // Appends the block to the list for its kind and its data blocks to the
     // stitch order; the block.
     CBaustein* Einsetzen(CBaustein* block) {
