@@ -493,8 +493,9 @@ CRect CTextBaustein::LayoutOnHelpline(CDC* preview, double a, double b, bool com
         }
     };
     const double A = curve.GetLength();
-    // A curve or a text without length leaves the letters where they are.
-    if (!(A > 0.0) || !(p > 0.0)) {
+    // A curve or a text without length (a closed line whose points
+    // coincide) leaves the letters where they are.
+    if (!(A >= kMinSpanne) || !(p > 0.0)) {
         restoreWidths();
         return result;
     }
