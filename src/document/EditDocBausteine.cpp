@@ -104,6 +104,8 @@ void CEdit_Doc::DeleteContents() {
     m_Textfunktionen.clear();
     m_Rapporte.clear();
     m_KopfSelektionen.RemoveAll();
+    m_pSchablonenRahmen.reset();
+    m_ZellenVersaetze.clear();
 }
 
 void CEdit_Doc::SetModifiedFlag(BOOL bModified) {
