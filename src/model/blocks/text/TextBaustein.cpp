@@ -459,13 +459,7 @@ int CTextBaustein::DragHandle(int code, const CFloatVect& offset) {
     }
     const int plain = code & ~kGriffModusBits;
     const bool symmetric = (code & kHandleSymmetric) != 0;
-    auto projiziert = [&](double pos) {
-        const CFloatVect target = curve.GetPointWrapped(pos) + offset;
-        double t = 0.0;
-        int16_t segment = 0;
-        curve.GetNearestPos(target, &t, &segment);
-        return float(curve.IsArc() ? t : curve.GetLengthAt(t, segment));
-    };
+    auto projiziert = [&](double pos) { return DraggedPosition(curve, pos, offset); };
     switch (plain) {
     case kTextGriffStart:
         SetStartPos(projiziert(m_fStart), symmetric);

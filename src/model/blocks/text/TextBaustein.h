@@ -241,6 +241,16 @@ public:
     void AdjustMiddle(float s, float& start, float& middle, float& end) const;
     bool CalcCaretFrame(CTextController& controller) const;
 
+    // ---- handles on a help line (TextBausteinGriffe.cpp) -------------------
+    // Draws the letter frames where a drag of the handle would put them;
+    // nothing changes. 1.
+    int PreviewHandleDrag(CDC* dc, int code, const CFloatVect& offset);
+    // The text angle (degrees) start (0), middle (1) or end (2) would take
+    // after the drag; any other which: the would-be start position.
+    double GetDraggedHandleAngle(int code, const CFloatVect& offset, int which) const;
+    // Every letter joined to the one before it in the stitch order.
+    void JoinLetters(CBausteinList& stitchOrder);
+
     // ---- envelope (TextBausteinHuellkurve.cpp) -----------------------------
     const CString& GetEnvelopeName() const { return m_sEnvelope; }
     const CSFloatVectArray& GetEnvelopePoints1() const { return m_Points1; }
@@ -276,6 +286,11 @@ private:
     // The curve of the help line and its length; false without one.
     bool HelplineCurve(CSpline& curve) const;
     bool HelplineHasEnds() const;
+    // The position a handle drag by the offset projects onto the curve.
+    float DraggedPosition(const CSpline& curve, double position, const CFloatVect& offset) const;
+    void DrawHelplineHandles(CDC& dc) const;
+    void DragRange(int code, const CFloatVect& offset, float& start, float& middle,
+                   float& end) const;
     void ShiftIntoCurve(float& a, float& b, bool byEnd, double length) const;
     void ConvertOldAngles();
     void ArrangeOnHelpline(int alignment, bool compress);

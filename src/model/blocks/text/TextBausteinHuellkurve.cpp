@@ -540,11 +540,3 @@ int CTextBaustein::DrawLetterFrames(CDC* dc, const CFloatVect& offset) const {
     }
     return 0;
 }
-
-void CTextBaustein::DrawHandles(CDC* dc) const {
-    if (GetTyp() == kTypText && m_nSelection == kAuswahlHuelle) {
-        DrawEnvelope(dc, 0, CFloatVect(0, 0));
-        return;
-    }
-    CGruppe::DrawHandles(dc);
-}

@@ -678,7 +678,6 @@ CRect CTextBaustein::MoveLetterOnHelpline(CDC* preview, int index, double positi
     }
     const double A = curve.GetLength();
     const bool ends = HelplineHasEnds();
-    const int d = GetDirection();
     const TextLayoutSchritte schritte(*this, curve);
     int m = 0;
     for (const CBuchstabe* letter : letters) {
