@@ -289,6 +289,10 @@ private:
     // The position a handle drag by the offset projects onto the curve.
     float DraggedPosition(const CSpline& curve, double position, const CFloatVect& offset) const;
     void DrawHelplineHandles(CDC& dc) const;
+    // A size x size cell of the handle bitmap centred on the point in the
+    // brush colour.
+    void DrawGlyph(CDC& dc, const CFloatVect& point, int column, int row, int size,
+                   COLORREF colour) const;
     void DragRange(int code, const CFloatVect& offset, float& start, float& middle,
                    float& end) const;
     void ShiftIntoCurve(float& a, float& b, bool byEnd, double length) const;

@@ -37,8 +37,13 @@ int AngleToHandleSector(double degrees) {
     return sector == 8 ? 0 : sector;
 }
 
-void ZeichneGlyphe(CDC& dc, const CBitmap* glyphs, const CFloatVect& point, int column, int row,
-                   int size, COLORREF colour) {
+}  // namespace
+
+void CTextBaustein::DrawGlyph(CDC& dc, const CFloatVect& point, int column, int row, int size,
+                              COLORREF colour) const {
+    if (m_pHandleBitmap == nullptr) {
+        return;
+    }
     const CPoint device = LogicalToDeviceFloat(dc, point);
     const int saved = dc.SaveDC();
     dc.SetMapMode(MM_TEXT);
@@ -47,14 +52,12 @@ void ZeichneGlyphe(CDC& dc, const CBitmap* glyphs, const CFloatVect& point, int 
     dc.SelectObject(&brush);
     CDC source;
     source.CreateCompatibleDC(&dc);
-    CBitmap* old = source.SelectObject(const_cast<CBitmap*>(glyphs));
+    CBitmap* old = source.SelectObject(m_pHandleBitmap);
     dc.BitBlt(device.x - size / 2, device.y - size / 2, size, size, &source, column, row,
               kRopGriff);
     source.SelectObject(old);
     dc.RestoreDC(saved);
 }
-
-}  // namespace
 
 void CTextBaustein::DrawHandles(CDC* dc) const {
     if (dc == nullptr) {
@@ -94,17 +97,16 @@ void CTextBaustein::DrawHelplineHandles(CDC& dc) const {
             t = t * -1.0;
         }
         const double angle = std::atan2(double(t.y), double(t.x)) * kGradProRad;
-        ZeichneGlyphe(dc, m_pHandleBitmap, curve.GetPointWrapped(g.position),
-                      AngleToHandleSector(angle) * kGriffGroesse, g.row, kGriffGroesse,
-                      kGriffGruen);
+        DrawGlyph(dc, curve.GetPointWrapped(g.position), AngleToHandleSector(angle) * kGriffGroesse,
+                  g.row, kGriffGroesse, kGriffGruen);
     }
     for (CBaustein* b = GetNextLetterInText(nullptr, true); b != nullptr;
          b = GetNextLetterInText(b, true)) {
         if (const auto* letter = dynamic_cast<const CBuchstabe*>(b)) {
-            ZeichneGlyphe(dc, m_pHandleBitmap,
-                          curve.GetPointWrapped(double(letter->m_fPathDistance) +
-                                                letter->m_fPathShift),
-                          kSpalteBuchstabe, kZeileBuchstabe, kBuchstabenGriff, kGriffRot);
+            DrawGlyph(dc,
+                      curve.GetPointWrapped(double(letter->m_fPathDistance) +
+                                            letter->m_fPathShift),
+                      kSpalteBuchstabe, kZeileBuchstabe, kBuchstabenGriff, kGriffRot);
         }
     }
 }

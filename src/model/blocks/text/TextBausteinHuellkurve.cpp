@@ -432,7 +432,6 @@ namespace {
 // The glyph of an envelope node in the handle bitmap.
 constexpr int kHuellGlyphSpalte = 80;
 constexpr int kHuellGlyphZeile = 0;
-constexpr DWORD kRopHuellGlyph = 0x00E20746;
 constexpr int kNaheFarbe = 10000;
 constexpr int16_t kPixelSchritt = 4;
 
@@ -510,21 +509,9 @@ void CTextBaustein::DrawEnvelopeHandle(CDC* dc, const CFloatVect& point) const {
             }
         }
     }
-    const CPoint device =
-        LogicalToDeviceFloat(*dc, CFloatVect(std::trunc(point.x), std::trunc(point.y)));
-    const int saved = dc->SaveDC();
-    dc->SetMapMode(MM_TEXT);
-    dc->SetWindowOrg(0, 0);
-    CBrush brush(colour);
-    dc->SelectObject(&brush);
-    CDC glyphs;
-    glyphs.CreateCompatibleDC(dc);
-    CBitmap* oldBitmap = glyphs.SelectObject(m_pHandleBitmap);
-    constexpr int kHalb = 5;
-    dc->BitBlt(device.x - kHalb, device.y - kHalb, 2 * kHalb, 2 * kHalb, &glyphs,
-               kHuellGlyphSpalte, kHuellGlyphZeile, kRopHuellGlyph);
-    glyphs.SelectObject(oldBitmap);
-    dc->RestoreDC(saved);
+    constexpr int kGlyphe = 10;
+    DrawGlyph(*dc, CFloatVect(std::trunc(point.x), std::trunc(point.y)), kHuellGlyphSpalte,
+              kHuellGlyphZeile, kGlyphe, colour);
 }
 
 int CTextBaustein::DrawLetterFrames(CDC* dc, const CFloatVect& offset) const {

@@ -3,11 +3,7 @@
 // drawing the handles, attached letters following their base letter, and
 // inserting and removing letters with the shift of the following ones.
 
-#include <QImage>
-
 #include "TextHilfen.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DC.h"
 
 namespace {
 
@@ -63,12 +59,9 @@ TEST_F(TextGriffe, PreviewsAndAngleQueriesChangeNothing) {
     const float start = text->GetStartPos();
     const auto letters = Buchstaben(*text);
     const float position = letters[1]->m_fPathDistance;
-    QImage image(200, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc;
-    ASSERT_TRUE(dc.AttachImage(&image));
-    EXPECT_EQ(text->PreviewHandleDrag(&dc, kTextGriffStart, CFloatVect(100, 0)), 1);
-    EXPECT_EQ(text->PreviewHandleDrag(&dc, kTextGriffBuchstabe + 1, CFloatVect(100, 0)), 1);
+    text_test::Leinwand bild(200, 200);
+    EXPECT_EQ(text->PreviewHandleDrag(&bild.dc, kTextGriffStart, CFloatVect(100, 0)), 1);
+    EXPECT_EQ(text->PreviewHandleDrag(&bild.dc, kTextGriffBuchstabe + 1, CFloatVect(100, 0)), 1);
     EXPECT_DOUBLE_EQ(text->GetDraggedHandleAngle(kTextGriffStart, CFloatVect(100, 0), 3),
                      start + 100.0);
     EXPECT_EQ(text->GetStartPos(), start);
@@ -76,22 +69,15 @@ TEST_F(TextGriffe, PreviewsAndAngleQueriesChangeNothing) {
 }
 
 TEST_F(TextGriffe, HandlesAreDrawnOnlyWhenSelected) {
-    CBitmap glyphs;
-    std::vector<uint32_t> white(200 * 120, 0xFFFFFFFFu);
-    ASSERT_TRUE(glyphs.CreateBitmap(200, 120, 1, 32, white.data()));
-    text->SetHandleBitmap(&glyphs);
-    QImage image(4000, 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc;
-    ASSERT_TRUE(dc.AttachImage(&image));
-    dc.SetWindowOrg(0, -50);
-    const QImage blank = image.copy();
+    text_test::Leinwand bild(4000, 100);
+    text->SetHandleBitmap(&bild.glyphs);
+    bild.dc.SetWindowOrg(0, -50);
     text->CycleSelection(0);
-    text->DrawHandles(&dc);
-    EXPECT_EQ(image, blank);
+    text->DrawHandles(&bild.dc);
+    EXPECT_TRUE(bild.Unberuehrt());
     text->CycleSelection(kAuswahlGroesse);
-    text->DrawHandles(&dc);
-    EXPECT_NE(image, blank);
+    text->DrawHandles(&bild.dc);
+    EXPECT_FALSE(bild.Unberuehrt());
     text->SetHandleBitmap(nullptr);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 
 namespace text_test {
 
@@ -110,5 +114,21 @@ inline std::vector<CBuchstabe*> Buchstaben(const CTextBaustein& text) {
     }
     return out;
 }
+
+// A white image to draw on, with a handle bitmap of white glyph cells.
+struct Leinwand {
+    Leinwand(int width, int height) : image(width, height, QImage::Format_RGB32) {
+        image.fill(Qt::white);
+        dc.AttachImage(&image);
+        std::vector<uint32_t> white(200 * 120, 0xFFFFFFFFu);
+        glyphs.CreateBitmap(200, 120, 1, 32, white.data());
+        blank = image.copy();
+    }
+    bool Unberuehrt() const { return image == blank; }
+    QImage image;
+    QImage blank;
+    CDC dc;
+    CBitmap glyphs;
+};
 
 }  // namespace text_test

@@ -2,14 +2,10 @@
 // it off again, the straight envelope, node drags with their modifier bits,
 // the area hit test, mapping the letters, and drawing that maps nothing.
 
-#include <QImage>
-
 #include <fstream>
 
 #include "TextHilfen.h"
 #include "model/StichObject.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DC.h"
 
 namespace {
 
@@ -199,19 +195,12 @@ TEST_F(TextHuelle, MappingBendsTheStitchesAndDrawingDoesNot) {
     const auto first = Als(text->GetEnvelopePoints1());
 
     // Painting a node drag, with handles, maps nothing.
-    CBitmap glyphs;
-    std::vector<uint32_t> white(90 * 30, 0xFFFFFFFFu);
-    ASSERT_TRUE(glyphs.CreateBitmap(90, 30, 1, 32, white.data()));
-    text->SetHandleBitmap(&glyphs);
-    QImage image(200, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc;
-    ASSERT_TRUE(dc.AttachImage(&image));
-    const QImage blank = image.copy();
+    text_test::Leinwand bild(200, 200);
+    text->SetHandleBitmap(&bild.glyphs);
     text->MoveEnvelopeNodes(2 + 2 + 1, CFloatVect(0, 80), false);
-    text->DrawEnvelope(&dc, 2 + 2 + 1, CFloatVect(0, 80));
-    text->DrawLetterFrames(&dc, CFloatVect(0, 0));
-    EXPECT_NE(image, blank);
+    text->DrawEnvelope(&bild.dc, 2 + 2 + 1, CFloatVect(0, 80));
+    text->DrawLetterFrames(&bild.dc, CFloatVect(0, 0));
+    EXPECT_FALSE(bild.Unberuehrt());
     EXPECT_EQ(AlleStiche(*text), straight);
     EXPECT_EQ(Als(text->GetEnvelopePoints1()), first);
 
@@ -226,17 +215,10 @@ TEST_F(TextHuelle, FewerThanTwoNodesDrawNoHandles) {
     text->SetEnvelopePoints(Knoten({{0, 100}}), Knoten({{0, 0}, {100, 0}}));
     text->SetEnvelope("*", nullptr);
     text->CycleSelection(kAuswahlHuelle);
-    CBitmap glyphs;
-    std::vector<uint32_t> white(90 * 30, 0xFFFFFFFFu);
-    ASSERT_TRUE(glyphs.CreateBitmap(90, 30, 1, 32, white.data()));
-    text->SetHandleBitmap(&glyphs);
-    QImage image(200, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc;
-    ASSERT_TRUE(dc.AttachImage(&image));
-    const QImage blank = image.copy();
-    text->DrawHandles(&dc);
-    EXPECT_EQ(image, blank);
+    text_test::Leinwand bild(200, 200);
+    text->SetHandleBitmap(&bild.glyphs);
+    text->DrawHandles(&bild.dc);
+    EXPECT_TRUE(bild.Unberuehrt());
     text->SetHandleBitmap(nullptr);
 }
 
