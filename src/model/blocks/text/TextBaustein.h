@@ -179,6 +179,10 @@ public:
     CZeile* FindLineOfLetter(const CBaustein* letter) const;
     CZeile* FindLineById(int id) const;
     CTextBaustein* SplitOffSecondLine();
+    // Takes the second letter (the only one of a single-letter text) out of
+    // the first line into a new text block, or deletes it when it is a
+    // space (null then); null for a first line without letters.
+    CTextBaustein* SplitOffLetter(CBausteinList& stitchOrder);
     void RemoveForeignChildren(CBausteinList* stitchOrder);
     CBaustein* GetNextLetterInText(const CBaustein* letter, bool skip) const;
     CBaustein* GetLetterAt(int index) const;
@@ -282,6 +286,8 @@ public:
 private:
     // ---- steps
     void DetachCarryingPlacement();
+    // Start, middle and end around the letter's place on the curve.
+    void RangeAroundLetter(const CBuchstabe& letter);
     void StoreLayoutDefaults() const;
     // The curve of the help line and its length; false without one.
     bool HelplineCurve(CSpline& curve) const;

@@ -137,3 +137,56 @@ TEST_F(TextGriffe, AppendingALineTakesItsLetters) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextTeilen : public text_test::TextUmgebung {};
+
+TEST_F(TextTeilen, ASplitLetterBecomesATextOfItsOwn) {
+    auto text = text_test::Text({"ABC"});
+    const auto letters = text_test::Buchstaben(*text);
+    const CFloatVect place = letters[1]->GetOrigin();
+    CBausteinList order;
+    std::unique_ptr<CTextBaustein> split(text->SplitOffLetter(order));
+    ASSERT_NE(split, nullptr);
+    CString s;
+    split->GetText(s);
+    EXPECT_EQ(s, CString("B"));
+    text->GetText(s);
+    EXPECT_EQ(s, CString("AC"));
+    EXPECT_EQ(letters[1]->GetOwner(), split.get());
+    EXPECT_EQ(letters[1]->GetOrigin().x, place.x);
+}
+
+TEST_F(TextTeilen, ASplitSpaceIsDroppedFromTheStitchOrder) {
+    auto text = text_test::Text({"A B"});
+    CBausteinList order;
+    for (CBuchstabe* letter : text_test::Buchstaben(*text)) {
+        order.AddTail(letter);
+    }
+    EXPECT_EQ(text->SplitOffLetter(order), nullptr);
+    EXPECT_EQ(order.GetCount(), 2);
+    EXPECT_EQ(text->GetLetterCount(), 2);
+    EXPECT_EQ(text_test::Text({})->SplitOffLetter(order), nullptr);
+    order.RemoveAll();
+}
+
+TEST_F(TextTeilen, ALetterSplitOffAHelplineStaysOnIt) {
+    std::unique_ptr<CHelplineBaustein> line(text_test::Gerade(3000));
+    auto text = text_test::Text({"AB"});
+    text->AttachToHelpline(line.get(), 0, 1, 1, 0, 1500);
+    const auto letters = text_test::Buchstaben(*text);
+    const float place = letters[1]->m_fPathDistance + letters[1]->m_fPathShift;
+    CBausteinList order;
+    std::unique_ptr<CTextBaustein> split(text->SplitOffLetter(order));
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->GetHelpline(), line.get());
+    EXPECT_NEAR(split->GetMiddlePos(), place, 0.5);
+    EXPECT_NEAR(split->GetEndPos() - split->GetStartPos(), 180.0F, 1.0);
+    // The letter left behind is framed by its own range.
+    EXPECT_NEAR(text->GetEndPos() - text->GetStartPos(), 180.0F, 1.0);
+    split.reset();
+    text->AttachToHelpline(nullptr, 0, 1, 1, 0, 0);
+}
+
+}  // namespace
