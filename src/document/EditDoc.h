@@ -27,6 +27,10 @@ class CBaustein;
 class CDWordArray;
 class CDatenArray;
 class CDatenBaustein;
+class CDarstellungsKontext;
+class CTextBaustein;
+class CBaustein;
+class CDC;
 class CEingabeKontext;
 class CMaschinenDatei;
 class CPalette;
@@ -505,4 +509,45 @@ private:
     std::vector<BYTE> m_GeleseneMakros;
     std::vector<BYTE> m_GeleseneStencils;
     // --- end of design file ----------------------------------------------------------------
+public:
+    // --- template layout: cells, text fields, content offsets, drawing ------------------
+    // The help lines of the design (the drawing-line list) for the text blocks' links.
+    const CBausteinList* GetHilfslinienListe() const override { return &m_Zeichenlinien; }
+    BOOL IsSchablonenDesign() const { return GetSchablonenArt() != 0; }
+    CString GetSchablonenName() const;
+    int GetFeldAnzahl() const;
+    int GetSpalten() const;
+    int GetZeilen() const;
+    // Column pitch: cell width + 100 for kind 3, else + column gap; row
+    // pitch: cell height + 100 for kinds 1 and 3, else + row gap.
+    int GetSpaltenRaster() const;
+    int GetZeilenRaster() const;
+    // Kinds 1 and 3: columns and rows for the width-to-height ratio.
+    void SetzeRaster(double verhaeltnis);
+    int GetZellenIndex(CBaustein* block);
+    int GetSchablonenIndex(CBaustein* block);
+    // Empty beyond the cell count; else (0, -height) - (width, 0) moved to
+    // the cell's place.
+    CRect GetZellenRechteck(int zelle) const;
+    int GetZelleBeiPunkt(const CPoint& punkt) const;
+    CRect GetFeldRechteck(int zelle, int feld) const;
+    CRect GetTextFieldRect(CBaustein* block, int feld);
+    BOOL IsTextFieldCentred(int feld) const;
+    CString GetFieldFontName(int feld) const;
+    double GetAlternativeLimit(int feld) const;
+    CString GetAlternativeFontName(int feld) const;
+    CPoint GetFeldPunkt(int feld, int ausrichtung) const;
+    BOOL IsSchablonenFeldText(int feld) const;
+    void FitTextToSchablonenFeld(int zelle, int feld, CTextBaustein* text);
+    void SetZellenVersatz(int zelle, const CFloatVect& versatz);
+    CFloatVect GetZellenVersatz(int zelle) const;
+    void BerechneZellenVersaetze();
+    int GetGesamtStichzahl();
+    // Draws every cell's content and the frame block in each cell; the
+    // frame block itself stays where it is.
+    void ZeichneSchablone(CDC* dc, CDarstellungsKontext* kontext);
+
+private:
+    const SchablonenFeld* Feld(int feld) const;
+    // --- end of template layout ---------------------------------------------------------
 };

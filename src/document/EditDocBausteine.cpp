@@ -110,6 +110,7 @@ void CEdit_Doc::DeleteContents() {
     m_KopfSelektionen.RemoveAll();
     LoescheSchablonenRahmen();
     m_pSchablone.reset();
+    m_ZellenVersaetze.RemoveAll();
 }
 
 void CEdit_Doc::SetModifiedFlag(BOOL bModified) {

@@ -10,6 +10,7 @@
 constexpr int kEndeMitPunkt = 0x200F;
 
 class CArchive;
+class CBausteinList;
 class CKopfSelektionArray;
 class CMaschinenZustand;
 class CObList;
@@ -45,6 +46,11 @@ public:
     virtual CFloatVect GetStartPunkt() const { return CFloatVect(); }
     virtual int GetEndWahl() const { return 0; }
     virtual CFloatVect GetEndPunkt() const { return CFloatVect(); }
+
+    // ---- what the text blocks ask of the design
+    // The help-line list whose indices the stored links of texts on help
+    // lines name; null for a design without one.
+    virtual const CBausteinList* GetHilfslinienListe() const { return nullptr; }
 };
 
 // The design behind the archive's document, or null when the archive has no

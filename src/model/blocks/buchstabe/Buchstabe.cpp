@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/Resources.h"
 #include "vaskort/ergebnis/KonturMitLagen.h"
@@ -158,7 +159,11 @@ CBuchstabe* CBuchstabe::CloneAsPartner() const {
 CBuchstabe* CBuchstabe::GetPartner() const {
     // Pairs are kept by the owning text block's lines; a letter without an
     // owner, or one that takes the second role itself, has no partner.
-    return nullptr;
+    const auto* text = dynamic_cast<const CTextBaustein*>(m_pOwner);
+    if (text == nullptr || m_bPartner != 0) {
+        return nullptr;
+    }
+    return dynamic_cast<CBuchstabe*>(text->GetAttachedLetter(this));
 }
 
 // ---- font kinds ----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "model/DesignInfo.h"
 #include "model/blocks/hilfslinie/HelplineAuswahl.h"
 #include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "platform/core/Archive.h"
 
 IMPLEMENT_SERIAL(CHelplineBaustein, CBaustein, 1)
@@ -61,7 +62,17 @@ CHelplineBaustein::~CHelplineBaustein() {
     m_Selected.RemoveAll();
     m_Points.RemoveAll();
     delete m_pSavedPoints;
-    // Text blocks detach themselves once they exist; the list owns nothing.
+    // The texts on this line go back to lying straight; a text that refuses
+    // (hand edits kept) is let go all the same, so that none keeps a
+    // pointer to this line. The list owns nothing.
+    CObList texts;
+    texts.AddTail(&m_Attached);
+    for (POSITION pos = texts.GetHeadPosition(); pos != nullptr;) {
+        if (auto* text = dynamic_cast<CTextBaustein*>(texts.GetNext(pos))) {
+            text->AttachToHelpline(nullptr, -1, 1.0F, 1.0F, 0.0F, CTextBaustein::kMitteVorgabe);
+            text->ReplaceHelpline(this, nullptr);
+        }
+    }
     m_Attached.RemoveAll();
 }
 
@@ -252,9 +263,16 @@ bool CHelplineBaustein::Detach(CBaustein* block) {
 }
 
 void CHelplineBaustein::InvalidateAttachedTexts(CRect& rect) {
-    // Only text blocks have a drawn rectangle; they attach themselves once
-    // they exist, and until then nothing needs repainting.
     rect.SetRectEmpty();
+    for (POSITION pos = m_Attached.GetHeadPosition(); pos != nullptr;) {
+        CRect own;
+        static_cast<CBaustein*>(m_Attached.GetNext(pos))->GetBoundRectWithRef(own);
+        if (rect.IsRectEmpty()) {
+            rect = own;
+        } else if (!own.IsRectEmpty()) {
+            rect.UnionRect(rect, own);
+        }
+    }
 }
 
 // ---- selection record --------------------------------------------------------

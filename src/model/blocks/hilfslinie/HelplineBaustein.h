@@ -142,8 +142,7 @@ public:
     // ---- attached blocks (text blocks laid along the line) ---------------
     bool Attach(CBaustein* block);
     bool Detach(CBaustein* block);
-    // The union of the attached texts' rectangles; empty while no text block
-    // can be attached.
+    // The union of the attached texts' rectangles (with reference points).
     void InvalidateAttachedTexts(CRect& rect);
 
     // ---- selection record of the editor's undo snapshot -------------------

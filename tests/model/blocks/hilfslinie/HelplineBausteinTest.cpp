@@ -417,10 +417,11 @@ TEST_F(Helpline, AttachedBlocksAreListedOnceAndMoveWithTheLine) {
 }
 
 TEST_F(Helpline, CopyTakesGeometryAndColoursButNoAttachedBlocks) {
+    // The attached block outlives the line, whose destructor lets it go.
+    CBaustein text;
     CHelplineBaustein line;
     line.SetCircle(1, 2, 70);
     line.SetLineColor(3);
-    CBaustein text;
     line.Attach(&text);
     std::unique_ptr<CBaustein> clone(line.Clone());
     auto* copy = dynamic_cast<CHelplineBaustein*>(clone.get());

@@ -336,8 +336,9 @@ TEST_F(HelplineLoeschen, PointsThatAttachedTextsNeedStay) {
         {"three points, one selected", 3, 1, 2},
     };
     for (const Fall& f : faelle) {
-        std::unique_ptr<CHelplineBaustein> line(Linie(f.points));
+        // The attached block outlives the line, whose destructor lets it go.
         CBaustein text;
+        std::unique_ptr<CHelplineBaustein> line(Linie(f.points));
         line->Attach(&text);
         for (int i = 0; i < f.selected; ++i) {
             line->AddToSelection(i);
@@ -347,9 +348,9 @@ TEST_F(HelplineLoeschen, PointsThatAttachedTextsNeedStay) {
         line->DeletePoints(editor);
         EXPECT_EQ(line->GetPointCount(), f.left) << f.name;
     }
+    CBaustein text;
     CHelplineBaustein circle;
     circle.SetCircle(0, 0, 50);
-    CBaustein text;
     circle.Attach(&text);
     circle.DeletePoints(editor);
     EXPECT_EQ(circle.GetPointCount(), 1);
