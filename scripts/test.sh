@@ -8,8 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Cache hits across checkouts in different folders (CI clones afresh).
+# Cache hits across checkouts in different folders (CI clones afresh): paths
+# below the checkout are hashed relative to it, and the working folder, which
+# only the debug information records, is left out of the hash.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 bash scripts/install-deps.sh
 cmake --preset asan
