@@ -64,3 +64,4 @@ void BM_DesignDateiOeffnen(benchmark::State& state) {
 BENCHMARK(BM_DesignDateiOeffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();
