@@ -9,7 +9,7 @@
 
 #include "geometry/SFloatVectArray.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "platform/core/Rect.h"
 
 namespace {
@@ -61,7 +61,7 @@ void BM_HelplinePickForEditing(benchmark::State& state) {
         }
         lines.push_back(std::move(line));
     }
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
     int picked = 0;
     int n = 0;
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/ansicht/VuqView.h"
+#include "document/hilfslinie/HelplineEditor.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Transform2D.h"
 
@@ -98,6 +99,29 @@ public:
     // the design and their serial ids to ids; whether the file was read.
     virtual bool ImportiereMuster(const CString& datei, CDWordArray& ids);
 
+    // ---- the help-line editor and what it asks of the view
+    // The view's editor, with its view set to this one.
+    CHelplineEditor& GetHelplineEditor();
+    // The insert/overwrite switch of drawing-line input.
+    virtual BOOL GetInsertMode() const { return m_bEinfuegen; }
+    virtual void SetInsertMode(BOOL on) { m_bEinfuegen = on; }
+    // Shows or hides the view's rubber band.
+    virtual void ShowGummiband(bool /*show*/) {}
+    virtual CGummiband* GetGummiband() { return nullptr; }
+    // The width of active drawing lines (pixels).
+    virtual int GetLinienbreite() const { return 1; }
+    virtual BOOL IsLinkeTasteGedrueckt() const { return FALSE; }
+    // Milliseconds since the system started.
+    virtual DWORD GetTickZeit() const;
+    // The traced outlines of the bitmap vectorising taken into the drawing
+    // as a new drawing block, or null when there are none.
+    virtual CBaustein* TakeTracedOutlines() { return nullptr; }
+
 protected:
     CEdit_View();
+
+private:
+    // ---- the help-line editor
+    CHelplineEditor m_HelplineEditor;
+    BOOL m_bEinfuegen = FALSE;
 };

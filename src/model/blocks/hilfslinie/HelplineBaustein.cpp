@@ -8,7 +8,7 @@
 #include "geometry/Spline.h"
 #include "model/DesignInfo.h"
 #include "model/blocks/hilfslinie/HelplineAuswahl.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/core/Archive.h"
 
@@ -328,7 +328,7 @@ void CHelplineBaustein::CopyFrom(const CHelplineBaustein& source) {
     m_dSavedRadius = 0;
 }
 
-WORD CHelplineBaustein::GetPointKind(const CHelplineEditor& editor) const {
+WORD CHelplineBaustein::GetPointKind(const CHelplineEditorZustand& editor) const {
     if (m_bCircle != 0) {
         return kArtKreis;
     }

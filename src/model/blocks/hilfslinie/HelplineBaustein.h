@@ -17,7 +17,7 @@
 #include "platform/core/WordArrays.h"
 
 class CEingabeView;
-class CHelplineEditor;
+class CHelplineEditorZustand;
 class CSpline;
 class HelplineAuswahl;
 
@@ -129,8 +129,8 @@ public:
     // The editing display: the curve in "LinienfarbeAktiv" with its point
     // markers, or a circle with its centre and handles. Returns the changed
     // region in the out rectangle (design units).
-    virtual void DrawEditing(CRect& rect, CDC* dc, const CHelplineEditor& editor, bool endFlag,
-                             const CFloatVect& mouse);
+    virtual void DrawEditing(CRect& rect, CDC* dc, const CHelplineEditorZustand& editor,
+                             bool endFlag, const CFloatVect& mouse);
     // Repaints the line's area, old and new, in the view (device pixels);
     // offScreen: in the view's off-screen image.
     void DrawInWindow(CEingabeView* view, bool offScreen);
@@ -144,6 +144,8 @@ public:
     bool Detach(CBaustein* block);
     // The union of the attached texts' rectangles (with reference points).
     void InvalidateAttachedTexts(CRect& rect);
+    // The attached blocks, for moving them to a replacing copy of the line.
+    const CObList& GetAttached() const { return m_Attached; }
 
     // ---- selection record of the editor's undo snapshot -------------------
     void SaveSelection(HelplineAuswahl& record) const;
@@ -163,26 +165,26 @@ public:
     int GetSelectedCount() const { return int(m_Selected.GetSize()); }
     // False while a circle's start or end handle is dragged.
     bool IsWholeMove() const;
-    void SetCurrentPointKind(const CHelplineEditor& editor, WORD kind);
+    void SetCurrentPointKind(const CHelplineEditorZustand& editor, WORD kind);
     // Index -1 is the last point.
     void SetCornerPoint(int index, bool corner);
     void SetClosedFlag(bool closed);
     // Change kArtGerade, kArtKurve, kArtEcke (toggled) or kArtGeschlossen
     // (toggled) on every selected point.
-    void ChangeSelectedPoints(CHelplineEditor& editor, int change);
+    void ChangeSelectedPoints(CHelplineEditorZustand& editor, int change);
     void ClosePolyline();
     // Keyboard moves of the editor's current point; false when nothing moved.
-    bool NextPoint(CHelplineEditor& editor);
-    bool PreviousPoint(CHelplineEditor& editor);
-    bool FirstPoint(CHelplineEditor& editor);
-    bool LastPoint(CHelplineEditor& editor);
+    bool NextPoint(CHelplineEditorZustand& editor);
+    bool PreviousPoint(CHelplineEditorZustand& editor);
+    bool FirstPoint(CHelplineEditorZustand& editor);
+    bool LastPoint(CHelplineEditorZustand& editor);
     // Repaints the curve between two point indices, or a 20-pixel square
     // around one point.
     void InvalidatePointRange(CEingabeView* view, int first, int last, bool offScreen);
-    void InvalidatePoint(const CHelplineEditor& editor, int index);
+    void InvalidatePoint(const CHelplineEditorZustand& editor, int index);
     // The editor's Delete: the current point while input goes on, else the
     // selected points; points that attached texts need stay.
-    void DeletePoints(CHelplineEditor& editor);
+    void DeletePoints(CHelplineEditorZustand& editor);
     bool HasDeletablePoints() const;
     // Cuts the line at point index (0 < index < last): this line keeps the
     // points up to it, the new line (the caller's) runs from it to the end.
@@ -195,21 +197,21 @@ public:
     // ---- own virtual operations, in slot order ----------------------------
     virtual void CopyFrom(const CHelplineBaustein& source);
     virtual CSFloatVectArray& GetPoints() { return m_Points; }
-    virtual WORD GetPointKind(const CHelplineEditor& editor) const;
+    virtual WORD GetPointKind(const CHelplineEditorZustand& editor) const;
     // Picks the line and its points in the pick rectangle (design units);
     // inside: the line lies wholly in it. Whether the line was picked.
-    virtual bool PickForEditing(CHelplineEditor& editor, const CRect& pick, bool inside);
+    virtual bool PickForEditing(CHelplineEditorZustand& editor, const CRect& pick, bool inside);
     // Absolute points; whether more than one was written.
     virtual bool GetOutline(CSFloatVectArray& outline) const;
     // The circle's radius from the mouse; nothing for polylines.
-    virtual void SizeTo(CHelplineEditor& editor, const CFloatVect& point);
-    virtual void SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point);
+    virtual void SizeTo(CHelplineEditorZustand& editor, const CFloatVect& point);
+    virtual void SizeToConstrained(CHelplineEditorZustand& editor, const CFloatVect& point);
     // One input point (absolute).
-    virtual void AddPoint(CHelplineEditor& editor, const CFloatVect& point);
+    virtual void AddPoint(CHelplineEditorZustand& editor, const CFloatVect& point);
     // A freehand stroke of absolute points.
-    virtual void AddStroke(CHelplineEditor& editor, CSFloatVectArray stroke);
+    virtual void AddStroke(CHelplineEditorZustand& editor, CSFloatVectArray stroke);
     // One drag step to the mouse point; false when nothing could move.
-    virtual bool DragEdit(CHelplineEditor& editor, const CFloatVect& point);
+    virtual bool DragEdit(CHelplineEditorZustand& editor, const CFloatVect& point);
     // The signed parallel distance of the point from the saved line.
     virtual double OffsetDistanceTo(const CFloatVect& point);
     virtual double ScaleFactorTo(const CFloatVect& point);
@@ -282,14 +284,14 @@ protected:
 
 private:
     void CircleThroughPoints();
-    void AutoClose(CHelplineEditor& editor, const CFloatVect& point);
+    void AutoClose(CHelplineEditorZustand& editor, const CFloatVect& point);
     void ToggleSelected(int index);
-    void MarkRun(CHelplineEditor& editor, int from, int to);
+    void MarkRun(CHelplineEditorZustand& editor, int from, int to);
     // Removes point index, keeping the automatic closing point in step.
     void RemovePointAt(int index);
     void DrawCircle(CDC& dc, const CTransform2D* transform) const;
     void DrawEditingCircle(CDC& dc) const;
-    void DrawPointMarkers(CDC& dc, const CHelplineEditor& editor) const;
+    void DrawPointMarkers(CDC& dc, const CHelplineEditorZustand& editor) const;
     void DrawPolyline(CDC& dc, int mode, const CTransform2D* transform) const;
     void RecalcCircleExtents();
     void RecalcPolylineExtents();

@@ -6,7 +6,7 @@
 
 #include "geometry/Spline.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "model/blocks/hilfslinie/HelplineFarben.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -48,7 +48,7 @@ void Kreis(CDC& dc, CPoint c, int r, CBrush& brush) {
 
 }  // namespace
 
-void CHelplineBaustein::DrawEditing(CRect& rect, CDC* dc, const CHelplineEditor& editor,
+void CHelplineBaustein::DrawEditing(CRect& rect, CDC* dc, const CHelplineEditorZustand& editor,
                                     bool /*endFlag*/, const CFloatVect& /*mouse*/) {
     rect.SetRectEmpty();
     if (dc == nullptr || m_Points.GetSize() == 0) {
@@ -112,7 +112,7 @@ void CHelplineBaustein::DrawEditingCircle(CDC& dc) const {
     dc.RestoreDC(saved);
 }
 
-void CHelplineBaustein::DrawPointMarkers(CDC& dc, const CHelplineEditor& editor) const {
+void CHelplineBaustein::DrawPointMarkers(CDC& dc, const CHelplineEditorZustand& editor) const {
     CBrush aktiv;
     aktiv.CreateSolidBrush(Helpline::GetPunktfarbeAktiv());
     CBrush inaktiv;

@@ -10,7 +10,7 @@
 #include "model/EingabeView.h"
 
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool CHelplineBaustein::IsWholeMove() const {
     return !(m_bCircle != 0 && (m_nKreisGriff == kGriffStart || m_nKreisGriff == kGriffEnde));
 }
 
-void CHelplineBaustein::SetCurrentPointKind(const CHelplineEditor& editor, WORD kind) {
+void CHelplineBaustein::SetCurrentPointKind(const CHelplineEditorZustand& editor, WORD kind) {
     if (!IsPolyline() || editor.m_nCurrentPoint < 0 || editor.m_nCurrentPoint >= GetPointCount()) {
         return;
     }
@@ -92,7 +92,7 @@ void CHelplineBaustein::SetClosedFlag(bool closed) {
     InvalidateAttachedTexts(unused);
 }
 
-void CHelplineBaustein::ChangeSelectedPoints(CHelplineEditor& editor, int change) {
+void CHelplineBaustein::ChangeSelectedPoints(CHelplineEditorZustand& editor, int change) {
     if (!IsPolyline()) {
         return;
     }
@@ -247,7 +247,7 @@ void CHelplineBaustein::CircleThroughPoints() {
     m_dEndAngle = end;
 }
 
-void CHelplineBaustein::AddPoint(CHelplineEditor& editor, const CFloatVect& point) {
+void CHelplineBaustein::AddPoint(CHelplineEditorZustand& editor, const CFloatVect& point) {
     if (!HasSavedState()) {
         SaveState();
     }
@@ -308,7 +308,7 @@ void CHelplineBaustein::AddPoint(CHelplineEditor& editor, const CFloatVect& poin
     DrawInWindow(editor.m_pView, false);
 }
 
-void CHelplineBaustein::AutoClose(CHelplineEditor& editor, const CFloatVect&) {
+void CHelplineBaustein::AutoClose(CHelplineEditorZustand& editor, const CFloatVect&) {
     int last = GetPointCount() - 1;
     const CSFloatVect first = m_Points.GetAt(0);
     const CSFloatVect end = m_Points.GetAt(last);
@@ -347,7 +347,7 @@ void CHelplineBaustein::AutoClose(CHelplineEditor& editor, const CFloatVect&) {
     }
 }
 
-void CHelplineBaustein::SizeTo(CHelplineEditor& editor, const CFloatVect& point) {
+void CHelplineBaustein::SizeTo(CHelplineEditorZustand& editor, const CFloatVect& point) {
     if (m_bCircle == 0) {
         return;
     }
@@ -360,11 +360,11 @@ void CHelplineBaustein::SizeTo(CHelplineEditor& editor, const CFloatVect& point)
     DrawInWindow(editor.m_pView, false);
 }
 
-void CHelplineBaustein::SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point) {
+void CHelplineBaustein::SizeToConstrained(CHelplineEditorZustand& editor, const CFloatVect& point) {
     SizeTo(editor, point);
 }
 
-bool CHelplineBaustein::DragEdit(CHelplineEditor& editor, const CFloatVect& point) {
+bool CHelplineBaustein::DragEdit(CHelplineEditorZustand& editor, const CFloatVect& point) {
     if (!HasSavedState()) {
         SaveState();
     }
@@ -413,7 +413,8 @@ bool CHelplineBaustein::DragEdit(CHelplineEditor& editor, const CFloatVect& poin
     return true;
 }
 
-bool CHelplineBaustein::PickForEditing(CHelplineEditor& editor, const CRect& pick, bool inside) {
+bool CHelplineBaustein::PickForEditing(CHelplineEditorZustand& editor, const CRect& pick,
+                                       bool inside) {
     const bool shift = editor.m_pView != nullptr && editor.m_pView->IsShiftGedrueckt();
     const bool keep = editor.m_bKeepSelection != 0;
     CRect bound;
@@ -527,7 +528,7 @@ bool CHelplineBaustein::HasDeletablePoints() const {
     return GetPointCount() > 1 && (IsPolyline() || (m_bCircle != 0 && !IsValidCircle()));
 }
 
-void CHelplineBaustein::DeletePoints(CHelplineEditor& editor) {
+void CHelplineBaustein::DeletePoints(CHelplineEditorZustand& editor) {
     if (IsShape() || (editor.m_nInputMode != 0 && editor.m_pCurrent == nullptr)) {
         return;
     }

@@ -9,7 +9,7 @@
 #include "geometry/FloatLine.h"
 #include "geometry/SplinePos.h"
 #include "geometry/TypedArrays.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "platform/core/Archive.h"
 
 IMPLEMENT_SERIAL(CHelplinePrimitivBS, CHelplineBaustein, 1)
@@ -135,7 +135,7 @@ void CHelplinePrimitivBS::RebuildSpline() {
     m_Spline.Create(outline, 0, -1, -1);
 }
 
-void CHelplinePrimitivBS::AddPoint(CHelplineEditor& editor, const CFloatVect& point) {
+void CHelplinePrimitivBS::AddPoint(CHelplineEditorZustand& editor, const CFloatVect& point) {
     if (m_Points.GetSize() > 3) {
         return;
     }
@@ -176,7 +176,8 @@ void CHelplinePrimitivBS::AddPoint(CHelplineEditor& editor, const CFloatVect& po
     DrawInWindow(editor.m_pView, false);
 }
 
-bool CHelplinePrimitivBS::PickForEditing(CHelplineEditor& editor, const CRect& pick, bool inside) {
+bool CHelplinePrimitivBS::PickForEditing(CHelplineEditorZustand& editor, const CRect& pick,
+                                         bool inside) {
     if (!inside && IsInRect(pick) == 0) {
         return false;
     }
@@ -184,7 +185,7 @@ bool CHelplinePrimitivBS::PickForEditing(CHelplineEditor& editor, const CRect& p
     return true;
 }
 
-bool CHelplinePrimitivBS::DragEdit(CHelplineEditor& editor, const CFloatVect& point) {
+bool CHelplinePrimitivBS::DragEdit(CHelplineEditorZustand& editor, const CFloatVect& point) {
     if (editor.m_bPointHit != 0) {
         return true;
     }
@@ -194,13 +195,14 @@ bool CHelplinePrimitivBS::DragEdit(CHelplineEditor& editor, const CFloatVect& po
     return true;
 }
 
-void CHelplinePrimitivBS::SizeTo(CHelplineEditor& editor, const CFloatVect& point) {
+void CHelplinePrimitivBS::SizeTo(CHelplineEditorZustand& editor, const CFloatVect& point) {
     m_Points.RemoveAll();
     m_Points.Add(CSFloatVect(0, 0, 0));
     AddPoint(editor, point);
 }
 
-void CHelplinePrimitivBS::SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point) {
+void CHelplinePrimitivBS::SizeToConstrained(CHelplineEditorZustand& editor,
+                                            const CFloatVect& point) {
     const CFloatVect a = point - m_Origin;
     const double m = std::abs(a.y) >= std::abs(a.x) ? std::abs(a.y) : std::abs(a.x);
     const CFloatVect square(a.x > 0 ? m : -m, a.y > 0 ? m : -m);
@@ -214,7 +216,7 @@ void CHelplinePrimitivBS::CopyShape(const CHelplinePrimitivBS& source) {
     RebuildSpline();
 }
 
-WORD CHelplinePrimitivBS::GetPointKind(const CHelplineEditor&) const {
+WORD CHelplinePrimitivBS::GetPointKind(const CHelplineEditorZustand&) const {
     return 0;
 }
 
@@ -418,7 +420,7 @@ void CHelplineRectBS::CopyFromRect(const CHelplineRectBS& source) {
     RebuildSpline();
 }
 
-WORD CHelplineRectBS::GetPointKind(const CHelplineEditor&) const {
+WORD CHelplineRectBS::GetPointKind(const CHelplineEditorZustand&) const {
     return kArtRechteck;
 }
 
@@ -587,19 +589,20 @@ void CHelplineSymPolygonBS::CopyFromPolygon(const CHelplineSymPolygonBS& source)
     RebuildSpline();
 }
 
-void CHelplineSymPolygonBS::SizeTo(CHelplineEditor& editor, const CFloatVect& point) {
+void CHelplineSymPolygonBS::SizeTo(CHelplineEditorZustand& editor, const CFloatVect& point) {
     CHelplinePrimitivBS::SizeTo(editor, point);
     if (KeepProportions) {
         FitProportions();
     }
 }
 
-void CHelplineSymPolygonBS::SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point) {
+void CHelplineSymPolygonBS::SizeToConstrained(CHelplineEditorZustand& editor,
+                                              const CFloatVect& point) {
     CHelplinePrimitivBS::SizeTo(editor, point);
     FitProportions();
 }
 
-WORD CHelplineSymPolygonBS::GetPointKind(const CHelplineEditor&) const {
+WORD CHelplineSymPolygonBS::GetPointKind(const CHelplineEditorZustand&) const {
     return kArtPolygon;
 }
 
@@ -678,7 +681,7 @@ void CHelplineSymPolygonBS::GetSavedOrigin(CFloatVect& point) const {
 
 // ---- ellipse ------------------------------------------------------------------------
 
-WORD CHelplineEllipseBS::GetPointKind(const CHelplineEditor&) const {
+WORD CHelplineEllipseBS::GetPointKind(const CHelplineEditorZustand&) const {
     return kArtEllipse;
 }
 

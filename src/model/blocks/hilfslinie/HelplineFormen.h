@@ -32,16 +32,16 @@ public:
 
     // The frame spanned with the mouse: the first click, the drag and the
     // constrained (square) drag.
-    void AddPoint(CHelplineEditor& editor, const CFloatVect& point) override;
-    void SizeTo(CHelplineEditor& editor, const CFloatVect& point) override;
-    void SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point) override;
-    bool PickForEditing(CHelplineEditor& editor, const CRect& pick, bool inside) override;
-    bool DragEdit(CHelplineEditor& editor, const CFloatVect& point) override;
+    void AddPoint(CHelplineEditorZustand& editor, const CFloatVect& point) override;
+    void SizeTo(CHelplineEditorZustand& editor, const CFloatVect& point) override;
+    void SizeToConstrained(CHelplineEditorZustand& editor, const CFloatVect& point) override;
+    bool PickForEditing(CHelplineEditorZustand& editor, const CRect& pick, bool inside) override;
+    bool DragEdit(CHelplineEditorZustand& editor, const CFloatVect& point) override;
 
     virtual void CopyShape(const CHelplinePrimitivBS& source);
 
     // ---- help-line and block overrides ------------------------------------
-    WORD GetPointKind(const CHelplineEditor& editor) const override;
+    WORD GetPointKind(const CHelplineEditorZustand& editor) const override;
     bool GetOutline(CSFloatVectArray& outline) const override;
     double OffsetDistanceTo(const CFloatVect& point) override;
     // The scale that brings the saved outline to the point along the ray
@@ -100,7 +100,7 @@ public:
     int GetOrientation() const;
 
     virtual void CopyFromRect(const CHelplineRectBS& source);
-    WORD GetPointKind(const CHelplineEditor& editor) const override;
+    WORD GetPointKind(const CHelplineEditorZustand& editor) const override;
     bool GetOutline(CSFloatVectArray& outline) const override;
     CBaustein* Clone() const override;
     void RecalcExtents() override;
@@ -132,9 +132,9 @@ public:
     void FitProportions();
 
     virtual void CopyFromPolygon(const CHelplineSymPolygonBS& source);
-    void SizeTo(CHelplineEditor& editor, const CFloatVect& point) override;
-    void SizeToConstrained(CHelplineEditor& editor, const CFloatVect& point) override;
-    WORD GetPointKind(const CHelplineEditor& editor) const override;
+    void SizeTo(CHelplineEditorZustand& editor, const CFloatVect& point) override;
+    void SizeToConstrained(CHelplineEditorZustand& editor, const CFloatVect& point) override;
+    WORD GetPointKind(const CHelplineEditorZustand& editor) const override;
     bool GetOutline(CSFloatVectArray& outline) const override;
     CBaustein* Clone() const override;
     void GetCenter(CFloatVect& point) const override;
@@ -155,7 +155,7 @@ class CHelplineEllipseBS : public CHelplinePrimitivBS {
     DECLARE_SERIAL(CHelplineEllipseBS)
 
 public:
-    WORD GetPointKind(const CHelplineEditor& editor) const override;
+    WORD GetPointKind(const CHelplineEditorZustand& editor) const override;
     bool GetOutline(CSFloatVectArray& outline) const override;
     CBaustein* Clone() const override;
 };

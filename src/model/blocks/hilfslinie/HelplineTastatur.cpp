@@ -7,7 +7,7 @@
 #include "model/EingabeView.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ double Abstand(const CFloatVect& a, const CFloatVect& b) {
 
 }  // namespace
 
-void CHelplineBaustein::AddStroke(CHelplineEditor& editor, CSFloatVectArray stroke) {
+void CHelplineBaustein::AddStroke(CHelplineEditorZustand& editor, CSFloatVectArray stroke) {
     if ((editor.m_wKind & kArtKreis) != 0 || !IsPolyline() || stroke.GetSize() == 0) {
         return;
     }
@@ -78,7 +78,7 @@ void CHelplineBaustein::AddStroke(CHelplineEditor& editor, CSFloatVectArray stro
     DrawInWindow(editor.m_pView, false);
 }
 
-void CHelplineBaustein::InvalidatePoint(const CHelplineEditor& editor, int index) {
+void CHelplineBaustein::InvalidatePoint(const CHelplineEditorZustand& editor, int index) {
     CSFloatVect p;
     if (editor.m_pView == nullptr || !GetPoint(p, index)) {
         return;
@@ -115,7 +115,7 @@ void CHelplineBaustein::InvalidatePointRange(CEingabeView* view, int first, int 
     }
 }
 
-bool CHelplineBaustein::NextPoint(CHelplineEditor& editor) {
+bool CHelplineBaustein::NextPoint(CHelplineEditorZustand& editor) {
     int& current = editor.m_nCurrentPoint;
     if (!IsPolyline() || current >= GetPointCount() - 1) {
         return false;
@@ -141,7 +141,7 @@ bool CHelplineBaustein::NextPoint(CHelplineEditor& editor) {
     return true;
 }
 
-bool CHelplineBaustein::PreviousPoint(CHelplineEditor& editor) {
+bool CHelplineBaustein::PreviousPoint(CHelplineEditorZustand& editor) {
     int& current = editor.m_nCurrentPoint;
     if (!IsPolyline() || current <= 0 || current >= GetPointCount()) {
         return false;
@@ -178,7 +178,7 @@ void CHelplineBaustein::ToggleSelected(int index) {
 }
 
 // Shift adds the points passed over, Ctrl takes them away.
-void CHelplineBaustein::MarkRun(CHelplineEditor& editor, int from, int to) {
+void CHelplineBaustein::MarkRun(CHelplineEditorZustand& editor, int from, int to) {
     const bool shift = editor.m_pView != nullptr && editor.m_pView->IsShiftGedrueckt();
     const bool ctrl = editor.m_pView != nullptr && editor.m_pView->IsCtrlGedrueckt();
     const int step = to >= from ? 1 : -1;
@@ -196,7 +196,7 @@ void CHelplineBaustein::MarkRun(CHelplineEditor& editor, int from, int to) {
     }
 }
 
-bool CHelplineBaustein::FirstPoint(CHelplineEditor& editor) {
+bool CHelplineBaustein::FirstPoint(CHelplineEditorZustand& editor) {
     if (!IsPolyline() || GetPointCount() == 0) {
         return false;
     }
@@ -211,7 +211,7 @@ bool CHelplineBaustein::FirstPoint(CHelplineEditor& editor) {
     return true;
 }
 
-bool CHelplineBaustein::LastPoint(CHelplineEditor& editor) {
+bool CHelplineBaustein::LastPoint(CHelplineEditorZustand& editor) {
     if (!IsPolyline() || GetPointCount() == 0) {
         return false;
     }

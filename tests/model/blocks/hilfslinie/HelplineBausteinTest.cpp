@@ -9,7 +9,7 @@
 #include "geometry/Spline.h"
 #include "model/blocks/hilfslinie/HelplineAuswahl.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 
 namespace {
 
@@ -497,7 +497,7 @@ TEST_F(Helpline, PointKindsOfThePointsAndOfTheEditorsCurrentPoint) {
     EXPECT_EQ(line.GetPunktArt(1), 0x0009);
     EXPECT_EQ(line.GetPunktArt(2), 0xFFFF);
     EXPECT_EQ(line.GetPunktArt(-1), 0xFFFF);
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
     editor.m_nCurrentPoint = 7;
     EXPECT_EQ(line.GetPointKind(editor), 0x0009);
     CHelplineBaustein leer;

@@ -5,7 +5,7 @@
 #include "../../ModelUmgebung.h"
 #include "model/blocks/hilfslinie/HelplineAuswahl.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     }
 
     CHelplineBaustein line;
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
 };
 
 TEST_F(HelplineEingabe, SelectionKeepsItsOrderAndHoldsEachPointOnce) {
@@ -146,7 +146,7 @@ protected:
     }
 
     ShiftView view;
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
 };
 
 TEST_F(HelplineMaus, CollinearCirclePointsGiveAFullCircleAroundTheFirst) {
@@ -303,7 +303,7 @@ protected:
         line->SetPolyline(points);
         return line;
     }
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
 };
 
 TEST_F(HelplineLoeschen, SelectedPointsGoByTheirIndicesBeforeTheDeletion) {

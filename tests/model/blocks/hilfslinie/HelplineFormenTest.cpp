@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "../../ModelUmgebung.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "model/blocks/hilfslinie/HelplineFormen.h"
 
 namespace {
@@ -36,12 +36,12 @@ protected:
     }
 
     FakeDesign design{1, FALSE};
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
 };
 
 // A frame spanned from the click to the corner, as the mouse does it.
 template <class Shape>
-void Spanne(Shape& shape, CHelplineEditor& editor, CFloatVect click, CFloatVect corner) {
+void Spanne(Shape& shape, CHelplineEditorZustand& editor, CFloatVect click, CFloatVect corner) {
     shape.AddPoint(editor, click);
     shape.SizeTo(editor, corner);
 }
@@ -204,7 +204,7 @@ TEST_F(HelplineFormen, OutlinesOfEveryShapeAreClosed) {
         EXPECT_FALSE(shape->IsFreeHelpline());
         EXPECT_GT(shape->GetOutlineSpline().GetSegmentCount(), 0);
     }
-    CHelplineEditor any;
+    CHelplineEditorZustand any;
     EXPECT_EQ(rect.GetPointKind(any), 0x2000);
     EXPECT_EQ(polygon.GetPointKind(any), 0x4000);
     EXPECT_EQ(ellipse.GetPointKind(any), 0x8000);

@@ -4,7 +4,7 @@
 #include "../../ModelUmgebung.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
     }
 
     TastenView view;
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
     CHelplineBaustein line;
 };
 

@@ -5,7 +5,7 @@
 
 #include "../../ModelUmgebung.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "model/blocks/hilfslinie/HelplineFarben.h"
 #include "platform/gdi/DC.h"
 
@@ -161,7 +161,7 @@ constexpr COLORREF kRahmen = 16712704;
 TEST_F(HelplineZeichnen, EditedCircleShowsCentreAndHandles) {
     CHelplineBaustein line;
     line.SetCircle(50, 50, 30);
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
     CRect rect(1, 2, 3, 4);
     line.DrawEditing(rect, &dc, editor, false, CFloatVect());
     EXPECT_TRUE(rect.IsRectEmpty());
@@ -173,7 +173,7 @@ TEST_F(HelplineZeichnen, EditedCircleShowsCentreAndHandles) {
 
 TEST_F(HelplineZeichnen, CircleBeingInputShowsItsPoints) {
     CHelplineBaustein line;
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
     editor.m_wKind = 0x1002;
     line.AddPoint(editor, CFloatVect(20, 20));
     line.AddPoint(editor, CFloatVect(70, 30));
@@ -193,7 +193,7 @@ TEST_F(HelplineZeichnen, PointMarkersShowSelectionCornersAndTheCurrentPoint) {
     points.Add(CSFloatVect(80, 50, 0x0001));
     line.SetPolyline(points);
     line.AddToSelection(0);
-    CHelplineEditor editor;
+    CHelplineEditorZustand editor;
     editor.m_pCurrent = &line;
     editor.m_nCurrentPoint = 2;
     CRect rect;

@@ -1,8 +1,9 @@
 #pragma once
-// The help-line editor's record: the view it works in, the line being edited
-// and the line being input, and the state of the mouse input. The editor's
-// operations come with the drawing-line tool; the help line's input and
-// editing read and write these fields.
+// The help-line editor's fields that the help line itself reads and writes
+// while it is picked, input and dragged: the view it works in, the line
+// being edited and the line being input, and the state of the mouse input.
+// The editor with its operations (document/hilfslinie/HelplineEditor.h)
+// derives from it, so the model does not reach into the design view.
 
 #include "geometry/FloatVect.h"
 #include "platform/core/Types.h"
@@ -10,7 +11,7 @@
 class CEingabeView;
 class CHelplineBaustein;
 
-class CHelplineEditor {
+class CHelplineEditorZustand {
 public:
     CEingabeView* m_pView = nullptr;          // not owned
     CHelplineBaustein* m_pCurrent = nullptr;  // the line being edited; not owned

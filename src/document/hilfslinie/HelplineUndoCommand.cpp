@@ -1,0 +1,192 @@
+// The base of the drawing-element commands: removing lines by id, putting
+// stored copies back and replacing lines in place.
+
+#include "document/hilfslinie/HelplineUndoCommand.h"
+
+#include "document/ansicht/EditView.h"
+#include "model/blocks/Baustein.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
+
+void RelinkAttached(CBaustein* from, CBaustein* to) {
+    CHelplineBaustein* alt = AlsHelpline(from);
+    CHelplineBaustein* neu = AlsHelpline(to);
+    if (alt == nullptr || neu == nullptr || alt == neu) {
+        return;
+    }
+    CObList texts;
+    for (POSITION pos = alt->GetAttached().GetHeadPosition(); pos != nullptr;) {
+        texts.AddTail(alt->GetAttached().GetNext(pos));
+    }
+    for (POSITION pos = texts.GetHeadPosition(); pos != nullptr;) {
+        auto* text = static_cast<CBaustein*>(texts.GetNext(pos));
+        alt->Detach(text);
+        neu->Attach(text);
+    }
+}
+
+CEdit_View* HelplineUndoCommand::AlsEditView(CVuqView* view) {
+    return dynamic_cast<CEdit_View*>(view);
+}
+
+bool HelplineUndoCommand::RemoveByIds(CVuqView* view, const CDWordArray& ids) {
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        if (!RemoveById(view, UINT(ids[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HelplineUndoCommand::RemoveById(CVuqView* view, UINT id) {
+    CEdit_View* edit = AlsEditView(view);
+    if (edit == nullptr) {
+        return false;
+    }
+    CBaustein* block = edit->FindInZeichnung(int(id));
+    return block != nullptr && RemoveBaustein(view, block);
+}
+
+bool HelplineUndoCommand::RemoveBaustein(CVuqView* view, CBaustein* block) {
+    CEdit_View* edit = AlsEditView(view);
+    if (edit == nullptr || block == nullptr) {
+        return false;
+    }
+    const bool inList = block->RemoveFromList(*edit->GetZeichnung());
+    if (CHelplineBaustein* line = AlsHelpline(block)) {
+        line->DrawInWindow(edit, true);
+    }
+    delete block;
+    return inList;
+}
+
+bool HelplineUndoCommand::InsertCopies(CVuqView* view, const CBausteinList& list, bool select) {
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        InsertCopy(view, list.GetNextBaustein(pos), select);
+    }
+    return true;
+}
+
+bool HelplineUndoCommand::InsertCopy(CVuqView* view, const CBaustein* stored, bool select) {
+    CEdit_View* edit = AlsEditView(view);
+    if (edit == nullptr || stored == nullptr) {
+        return false;
+    }
+    CBaustein* copy = stored->CloneWithId();
+    edit->GetZeichnung()->AddTail(copy);
+    if (CHelplineBaustein* line = AlsHelpline(copy)) {
+        CRect unused;
+        line->InvalidateAttachedTexts(unused);
+    }
+    if (select) {
+        edit->GetHelplineEditor().SetCurrent(copy);
+    }
+    return true;
+}
+
+bool HelplineUndoCommand::ReplaceAll(CVuqView* view, const CBausteinList& list) {
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        ReplaceBaustein(view, list.GetNextBaustein(pos));
+    }
+    return true;
+}
+
+bool HelplineUndoCommand::ReplaceBaustein(CVuqView* view, const CBaustein* stored) {
+    CEdit_View* edit = AlsEditView(view);
+    if (edit == nullptr || stored == nullptr) {
+        return false;
+    }
+    CBausteinList* list = edit->GetListOfId(stored->GetId());
+    if (list == nullptr) {
+        return false;
+    }
+    POSITION at = nullptr;
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+        const POSITION here = pos;
+        if (list->GetNextBaustein(pos)->GetId() == stored->GetId()) {
+            at = here;
+            break;
+        }
+    }
+    if (at == nullptr) {
+        return false;
+    }
+    auto* old = static_cast<CBaustein*>(list->GetAt(at));
+    CBaustein* copy = stored->CloneWithId();
+    list->SetAt(at, copy);
+    CHelplineEditor& editor = edit->GetHelplineEditor();
+    if (CHelplineBaustein* line = AlsHelpline(copy)) {
+        RelinkAttached(old, copy);
+        editor.ForgetBaustein(old);
+        editor.SetCurrent(line);
+    } else {
+        editor.ForgetBaustein(old);
+    }
+    delete old;
+    if (CHelplineBaustein* line = AlsHelpline(copy)) {
+        line->DrawInWindow(edit, true);
+        CRect unused;
+        line->InvalidateAttachedTexts(unused);
+    }
+    return true;
+}
+
+void HelplineUndoCommand::SnapshotByIds(CVuqView* view, const CDWordArray& ids,
+                                        CBausteinList& list) {
+    list.DeleteAll();
+    CEdit_View* edit = AlsEditView(view);
+    if (edit == nullptr) {
+        return;
+    }
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        CBaustein* block = edit->FindInZeichnung(int(ids[i]));
+        if (block == nullptr) {
+            return;
+        }
+        list.AddTail(block->CloneWithId());
+    }
+}
+
+void HelplineUndoCommand::StoreClone(const CBaustein* block, CBaustein*& slot) {
+    delete slot;
+    slot = block != nullptr ? block->CloneWithId() : nullptr;
+}
+
+std::vector<int> HelplineUndoCommand::ListOrder(CVuqView* view) {
+    std::vector<int> order;
+    CEdit_View* edit = AlsEditView(view);
+    if (edit == nullptr) {
+        return order;
+    }
+    CBausteinList* list = edit->GetZeichnung();
+    order.reserve(size_t(list->GetCount()));
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+        order.push_back(list->GetNextBaustein(pos)->GetId());
+    }
+    return order;
+}
+
+void HelplineUndoCommand::RestoreOrder(CVuqView* view, const std::vector<int>& order) {
+    CEdit_View* edit = AlsEditView(view);
+    if (edit == nullptr) {
+        return;
+    }
+    CBausteinList* list = edit->GetZeichnung();
+    CObList sorted;
+    for (int id : order) {
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+            const POSITION here = pos;
+            if (list->GetNextBaustein(pos)->GetId() == id) {
+                sorted.AddTail(list->GetAt(here));
+                list->RemoveAt(here);
+                break;
+            }
+        }
+    }
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+        sorted.AddTail(list->GetNext(pos));
+    }
+    list->RemoveAll();
+    for (POSITION pos = sorted.GetHeadPosition(); pos != nullptr;) {
+        list->AddTail(sorted.GetNext(pos));
+    }
+}
