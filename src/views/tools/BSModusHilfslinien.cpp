@@ -118,7 +118,7 @@ void BSModus::GreifeLinie(CView* view, UINT flags, const CFloatVect* pt, BOOL ho
         streifen.top = client.top;
         streifen.bottom = client.bottom;
     }
-    vuq->CEingabeView::InvalidateRect(streifen);
+    static_cast<CEingabeView*>(vuq)->InvalidateRect(streifen);
     view->UpdateWindow();
     const CRect p = vuq->LogicalToClient(CFloatRect(pt->x, pt->y, pt->x, pt->y));
     auto* rahmen = dynamic_cast<CLinealRahmen*>(view->GetParentFrame());
