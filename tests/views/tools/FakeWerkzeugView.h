@@ -120,6 +120,8 @@ public:
     BOOL bandVeraltet = FALSE;
     CPoint scrollPosition;
     CRect textfeld;
+    BOOL alt = FALSE;
+    DWORD anzeigeFlags = 0;
 
     FakeViewT() { band.SetView(this); }
 
@@ -151,8 +153,9 @@ public:
     BOOL IsGummibandModus() const override { return FALSE; }
     void RefreshGummiband() override { ++log.bandErneuerungen; }
     CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
+    DWORD GetDisplayFlags() const override { return anzeigeFlags; }
     BOOL IsCtrlGedrueckt() const override { return FALSE; }
-    BOOL IsAltGedrueckt() const override { return FALSE; }
+    BOOL IsAltGedrueckt() const override { return alt; }
 
     // ---- the design view base
     void QueueChangedBlock(CBaustein*) override {}
