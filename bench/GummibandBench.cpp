@@ -50,7 +50,9 @@ public:
     BOOL ZeigtGummibandLinien() const override { return TRUE; }
 };
 
-void BM_SetFreeEnd(benchmark::State& state) {
+// With draw: the move and the band's redraw; without: the move and its
+// invalidation alone.
+void Zuege(benchmark::State& state, bool zeichnen) {
     QImage bild(kBreite, kHoehe, QImage::Format_RGB32);
     CDC dc;
     dc.AttachImage(&bild);
@@ -67,6 +69,7 @@ void BM_SetFreeEnd(benchmark::State& state) {
     band.AddPoint(CFloatVect(-200, 400), FALSE);
     band.AddPoint(CFloatVect(200, 400), TRUE);
     band.AddPoint(CFloatVect(300, 200), FALSE);
+    band.Draw(&dc, 0);
     long long flaeche = 0;
     long long rechtecke = 0;
     for (auto _ : state) {
@@ -77,7 +80,9 @@ void BM_SetFreeEnd(benchmark::State& state) {
             const double w = i * 0.01;
             band.SetFreeEnd(CFloatVect(float(100 * std::cos(w)), float(100 * std::sin(w))), &dc,
                             TRUE);
-            band.Draw(&dc, 0);
+            if (zeichnen) {
+                band.Draw(&dc, 0);
+            }
         }
         flaeche += view.flaeche;
         rechtecke += view.rechtecke;
@@ -86,7 +91,14 @@ void BM_SetFreeEnd(benchmark::State& state) {
     state.counters["rects_per_move"] = double(rechtecke) / zuege;
     state.counters["area_per_move_of_view"] = double(flaeche) / zuege / (double(kBreite) * kHoehe);
 }
-BENCHMARK(BM_SetFreeEnd)->Unit(benchmark::kMillisecond);
+void BM_SetFreeEndMitZeichnen(benchmark::State& state) {
+    Zuege(state, true);
+}
+void BM_SetFreeEndOhneZeichnen(benchmark::State& state) {
+    Zuege(state, false);
+}
+BENCHMARK(BM_SetFreeEndMitZeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetFreeEndOhneZeichnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

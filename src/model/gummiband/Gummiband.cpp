@@ -11,7 +11,6 @@
 #include "platform/core/Profile.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
-#include "platform/gdi/Mapping.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
@@ -295,6 +294,7 @@ BOOL CGummiband::ZeigtLinien() const {
 }
 
 void CGummiband::MerkeAbbildung(CDC* dc) {
+    m_bAbbildung = 1;
     m_WindowOrg = dc->GetWindowOrg();
     m_ViewportOrg = dc->GetViewportOrg();
     m_WindowExt = dc->GetWindowExt();
@@ -306,6 +306,12 @@ void CGummiband::MerkeAbbildung(CDC* dc) {
 }
 
 CPoint CGummiband::ZuPixel(const CFloatVect& p) const {
+    // Before its first draw the band is shown nowhere yet; its first
+    // rectangle must still be where the view will draw it.
+    if (!m_bAbbildung && m_pEingabeView != nullptr) {
+        const CRect r = m_pEingabeView->LogicalToClient(CFloatRect(p.x, p.y, p.x, p.y));
+        return CPoint(r.left, r.top);
+    }
     const double x = (double(p.x) - m_WindowOrg.x) * m_ViewportExt.cx / m_WindowExt.cx +
                      m_ViewportOrg.x;
     const double y = (double(p.y) - m_WindowOrg.y) * m_ViewportExt.cy / m_WindowExt.cy +
@@ -466,14 +472,10 @@ void CGummiband::GetBoundRect(CRect* out) const {
         Vereinige(r, m_ElementRect);
     }
     if (m_nPfeil >= 0 && !m_bKreuzAus) {
-        // The cross's arms are pixels: scaled to design units and back, so
-        // that the rectangle follows the mapping like the points.
-        const float ax = float(std::abs(MulDiv(g_nKreuzGroesse, m_WindowExt.cx, m_ViewportExt.cx)));
-        const float ay = float(std::abs(MulDiv(g_nKreuzGroesse, m_WindowExt.cy, m_ViewportExt.cy)));
-        CRect kreuz(ZuPixel(CFloatVect(m_ptFrei.x - ax, m_ptFrei.y - ay)),
-                    ZuPixel(CFloatVect(m_ptFrei.x + ax, m_ptFrei.y + ay)));
-        kreuz.NormalizeRect();
-        Vereinige(r, kreuz);
+        // The cross's arms are pixels whatever the zoom.
+        const CPoint f = ZuPixel(m_ptFrei);
+        Vereinige(r, CRect(f.x - g_nKreuzGroesse, f.y - g_nKreuzGroesse, f.x + g_nKreuzGroesse,
+                           f.y + g_nKreuzGroesse));
     }
     r.NormalizeRect();
     *out = r;

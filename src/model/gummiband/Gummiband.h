@@ -133,7 +133,8 @@ private:
     CView* m_pView = nullptr;
     CEingabeView* m_pEingabeView = nullptr;
     CGummibandView* m_pBandView = nullptr;
-    // The mapping of the last draw; identity until the first.
+    // The mapping of the last draw; until the first the view converts.
+    BYTE m_bAbbildung = 0;
     CPoint m_WindowOrg;
     CPoint m_ViewportOrg;
     CSize m_WindowExt{1, 1};

@@ -232,6 +232,9 @@ TEST_F(GummibandTest, EveryChangeInvalidatesTheOldAndTheNewRectangle) {
     Zeichne();
     view->log.rechtecke.clear();
     band().SetFreeEnd(CFloatVect(30, -10), &dc, TRUE);
+    band().SetFreeEnd(CFloatVect(0, 0), &dc, TRUE);
+    view->log.rechtecke.clear();
+    band().SetFreeEnd(CFloatVect(30, -10), &dc, TRUE);
     EXPECT_EQ(view->log.rechtecke,
               (std::vector<CRect>{Erwartet(CFloatVect(0, 0), {CFloatVect(-40, 20)}),
                                   Erwartet(CFloatVect(30, -10), {CFloatVect(-40, 20)})}));
@@ -276,6 +279,14 @@ TEST_F(GummibandTest, DrawingStaysInsideTheInvalidatedRectangle) {
             << "drawn " << gezeichnet.x() << "," << gezeichnet.y() << " " << gezeichnet.width()
             << "x" << gezeichnet.height();
     }
+}
+
+TEST_F(GummibandTest, BeforeItsFirstDrawTheBandInvalidatesWhereTheViewWillDrawIt) {
+    band().RestartAt(CFloatVect(0, 0));
+    view->log.rechtecke.clear();
+    band().AddPoint(CFloatVect(-40, 20), FALSE);
+    ASSERT_EQ(view->log.rechtecke.size(), 2u);
+    EXPECT_EQ(view->log.rechtecke[1], Erwartet(CFloatVect(0, 0), {CFloatVect(-40, 20)}));
 }
 
 TEST_F(GummibandTest, ResetKeepsTheViewAndTakeFreeEndCopiesTheOtherBand) {
