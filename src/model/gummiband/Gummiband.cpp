@@ -94,42 +94,34 @@ void CGummiband::SetView(CView* view) {
 // ---- points
 
 void CGummiband::Reset() {
-    m_ptFrei = CFloatVect();
+    Neustart(CFloatVect(), 0);
     for (CFloatVect& p : m_aPunkte) {
         p = CFloatVect();
     }
-    m_nAnzahl = 0;
-    m_nPfeil = 0;
-    m_nVerbinden = 0;
-    m_nMarkiert = 0;
-    m_bKreuzAus = 0;
     m_bLinienMitElement = 0;
     m_bZustand = 0;
 }
 
-void CGummiband::RestartAtCursor() {
-    Invalidate();
-    const CFloatVect cursor = m_pBandView != nullptr ? m_pBandView->GetCursorPoint() : CFloatVect();
-    m_ptFrei = cursor;
-    m_aPunkte[0] = cursor;
+void CGummiband::Neustart(const CFloatVect& punkt, int pfeil) {
+    m_ptFrei = punkt;
+    m_aPunkte[0] = punkt;
     m_nAnzahl = 0;
-    m_nPfeil = -1;
+    m_nPfeil = int8_t(pfeil);
     m_nVerbinden = 0;
     m_nMarkiert = 0;
     m_bKreuzAus = 0;
+}
+
+void CGummiband::RestartAtCursor() {
+    Invalidate();
+    Neustart(m_pBandView != nullptr ? m_pBandView->GetCursorPoint() : CFloatVect(), -1);
     m_pEingabe = nullptr;
     Invalidate();
 }
 
 void CGummiband::RestartAt(const CFloatVect& punkt) {
     Invalidate();
-    m_ptFrei = punkt;
-    m_aPunkte[0] = punkt;
-    m_nAnzahl = 0;
-    m_nPfeil = 0;
-    m_nVerbinden = 0;
-    m_nMarkiert = 0;
-    m_bKreuzAus = 0;
+    Neustart(punkt, 0);
     m_pEingabe = nullptr;
     m_bLinienMitElement = 0;
     Invalidate();
@@ -137,13 +129,7 @@ void CGummiband::RestartAt(const CFloatVect& punkt) {
 
 void CGummiband::RestartKeepLines(const CFloatVect& punkt) {
     Invalidate();
-    m_ptFrei = punkt;
-    m_aPunkte[0] = punkt;
-    m_nAnzahl = 0;
-    m_nPfeil = 0;
-    m_nVerbinden = 0;
-    m_nMarkiert = 0;
-    m_bKreuzAus = 0;
+    Neustart(punkt, 0);
     m_bLinienMitElement = 1;
     Invalidate();
 }

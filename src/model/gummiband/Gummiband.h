@@ -102,6 +102,9 @@ public:
     BOOL IsLinienMitElement() const { return m_bLinienMitElement; }
 
 private:
+    // Free end and start point at the point, no further points, no marks,
+    // the cross shown, the arrow index as given.
+    void Neustart(const CFloatVect& punkt, int pfeil);
     // ---- steps of Draw and GetBoundRect
     BOOL HatElement() const;
     BOOL ZeigtLinien() const;

@@ -6,10 +6,10 @@
 // map to client pixels as (100 + 2x, 400 - 2y), both in the view's own
 // conversion and in the mapping it prepares for a drawing context.
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -21,23 +21,12 @@
 #include "platform/gdi/DC.h"
 #include "platform/ui/UiState.h"
 #include "platform/ui/Wnd.h"
+#include "platform_ui/UiTestSupport.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "views/tools/LinealRahmen.h"
 #include "views/tools/WerkzeugView.h"
 
 namespace views_test {
-
-inline QApplication& TestApplication() {
-    static int argc = 1;
-    static char name[] = "test_views";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* made = new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        return made;
-    }();
-    return *app;
-}
 
 constexpr int kUrsprungX = 100;
 constexpr int kUrsprungY = 400;
