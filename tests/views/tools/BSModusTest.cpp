@@ -7,6 +7,7 @@
 
 #include "WerkzeugUmgebung.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/app/WinApp.h"
 
 namespace views_test {
 namespace {
@@ -174,6 +175,18 @@ TEST_F(WerkzeugTest, BaseOperationsReleaseTheCaptureAndAnswerTheirDefaults) {
     tool.GetIdleMessage(view, &id, &text);
     EXPECT_EQ(id, 77u);
     EXPECT_STREQ(text, "davor");
+}
+
+TEST_F(WerkzeugTest, CancelFocusesTheMainWindowWithoutAnActiveViewAndThePromptIsAskedAgain) {
+    CWinApp app("Quillet");
+    app.m_pMainWnd = rahmen;
+    view->SetFocus();
+    BSModus tool(0);
+    tool.Cancel(view);
+    EXPECT_EQ(CWnd::GetFocus(), rahmen);
+    BSModus::ShowIdleMessage();
+    EXPECT_EQ(rahmen->idleAnfragen, 1);
+    app.m_pMainWnd = nullptr;
 }
 
 struct SeitenFall {

@@ -22,6 +22,7 @@
 #include "platform/ui/UiState.h"
 #include "platform/ui/Wnd.h"
 #include "platform_ui/UiTestSupport.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "views/tools/LinealRahmen.h"
 #include "views/tools/WerkzeugView.h"
@@ -74,6 +75,13 @@ public:
         }
         return lineale[0].Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 900, 20), this, 1) &&
                lineale[1].Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 20, 700), this, 2);
+    }
+    int idleAnfragen = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SETMESSAGESTRING && wParam == AFX_IDS_IDLEMESSAGE) {
+            ++idleAnfragen;
+        }
+        return CFrameWnd::WindowProc(message, wParam, lParam);
     }
     CWnd* GetLineal(BOOL horizontal) override { return &lineale[horizontal ? 0 : 1]; }
     void InvalidateLineale() override { ++linealRepaints; }
