@@ -11,14 +11,14 @@
 // these keep their numbers with the tools.
 enum WerkzeugAktion : int {
     kAktionKeine = 0,
-    kAktionRahmen = 1,             // marquee selection
-    kAktionMarkierteZiehen = 2,    // moving blocks that were selected already
-    kAktionGewaehlteZiehen = 3,    // moving blocks this click selected
-    kAktionGriff = 4,              // dragging a frame handle
-    kAktionBerechnungsEnde = 6,    // placing the calculation end point
-    kAktionBerechnungsStart = 7,   // placing the calculation start point
-    kAktionZweiPunkte = 8,         // two-point input
-    kAktionPunkteGummiband = 9,    // point input showing the rubber band
+    kAktionRahmen = 1,            // marquee selection
+    kAktionMarkierteZiehen = 2,   // moving blocks that were selected already
+    kAktionGewaehlteZiehen = 3,   // moving blocks this click selected
+    kAktionGriff = 4,             // dragging a frame handle
+    kAktionBerechnungsEnde = 6,   // placing the calculation end point
+    kAktionBerechnungsStart = 7,  // placing the calculation start point
+    kAktionZweiPunkte = 8,        // two-point input
+    kAktionPunkteGummiband = 9,   // point input showing the rubber band
 };
 
 // The last mouse position, design coordinates.

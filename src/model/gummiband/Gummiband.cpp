@@ -64,7 +64,8 @@ int CGummiband::GetKreuzGroesse() {
 
 BOOL CGummiband::GetAutomatikDick() {
     if (g_nAutomatikDick == -1) {
-        g_nAutomatikDick = GetProfileInt(kEinstellungen, kAutomatikDick, kAutomatikDickVorgabe) != 0;
+        g_nAutomatikDick =
+            GetProfileInt(kEinstellungen, kAutomatikDick, kAutomatikDickVorgabe) != 0;
     }
     return g_nAutomatikDick != 0 ? TRUE : FALSE;
 }
@@ -298,10 +299,10 @@ CPoint CGummiband::ZuPixel(const CFloatVect& p) const {
         const CRect r = m_pEingabeView->LogicalToClient(CFloatRect(p.x, p.y, p.x, p.y));
         return CPoint(r.left, r.top);
     }
-    const double x = (double(p.x) - m_WindowOrg.x) * m_ViewportExt.cx / m_WindowExt.cx +
-                     m_ViewportOrg.x;
-    const double y = (double(p.y) - m_WindowOrg.y) * m_ViewportExt.cy / m_WindowExt.cy +
-                     m_ViewportOrg.y;
+    const double x =
+        (double(p.x) - m_WindowOrg.x) * m_ViewportExt.cx / m_WindowExt.cx + m_ViewportOrg.x;
+    const double y =
+        (double(p.y) - m_WindowOrg.y) * m_ViewportExt.cy / m_WindowExt.cy + m_ViewportOrg.y;
     return CPoint(int(std::lround(x)), int(std::lround(y)));
 }
 

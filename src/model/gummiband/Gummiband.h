@@ -126,8 +126,8 @@ private:
     CFloatVect m_ptFrei;
     CFloatVect m_aPunkte[kMaxPunkte + 1];
     int8_t m_nAnzahl = 0;
-    int8_t m_nPfeil = 0;       // 0 cross only, -1 neither cross nor arrow
-    int8_t m_nVerbinden = 0;   // -1: further points 1 and 2 are joined too
+    int8_t m_nPfeil = 0;      // 0 cross only, -1 neither cross nor arrow
+    int8_t m_nVerbinden = 0;  // -1: further points 1 and 2 are joined too
     int8_t m_nMarkiert = 0;
     BYTE m_bKreuzAus = 0;
     CEingabeKontext* m_pEingabe = nullptr;

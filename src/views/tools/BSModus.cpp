@@ -81,8 +81,8 @@ void BSModus::Draw(CView* view, CDC* dc) {
         return;
     }
     CWerkzeugView* werkzeug = Werkzeug(view);
-    const bool mitBand = view->IsKindOf(RUNTIME_CLASS(CEdit_View)) ||
-                         view->IsKindOf(RUNTIME_CLASS(CAlphEditView));
+    const bool mitBand =
+        view->IsKindOf(RUNTIME_CLASS(CEdit_View)) || view->IsKindOf(RUNTIME_CLASS(CAlphEditView));
     if (mitBand && werkzeug != nullptr) {
         if (werkzeug->IsGummibandVeraltet()) {
             if (auto* vuq = dynamic_cast<CVuqView*>(view)) {
@@ -261,8 +261,8 @@ void BSModus::OnAutoScrollTimer(CView* view) {
     }
     const CFloatVect cursor = werkzeug->GetCursorPoint();
     if (AutoScrollStep(view, Gerundet(cursor), TRUE)) {
-        werkzeug->UpdateStatusPane(CFloatVect(float(std::lround(cursor.x)),
-                                              float(std::lround(cursor.y))));
+        werkzeug->UpdateStatusPane(
+            CFloatVect(float(std::lround(cursor.x)), float(std::lround(cursor.y))));
     } else {
         werkzeug->StopAutoScrollTimer();
     }

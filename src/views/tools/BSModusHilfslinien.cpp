@@ -45,8 +45,7 @@ BOOL BSModus::IsHilfslinienAnsicht(CView* view) const {
     if (werkzeug == nullptr || !werkzeug->IsHilfslinienSichtbar()) {
         return FALSE;
     }
-    return view->IsKindOf(RUNTIME_CLASS(CEdit_View)) ||
-                   view->IsKindOf(RUNTIME_CLASS(CAlphEditView))
+    return view->IsKindOf(RUNTIME_CLASS(CEdit_View)) || view->IsKindOf(RUNTIME_CLASS(CAlphEditView))
                ? TRUE
                : FALSE;
 }

@@ -38,8 +38,8 @@ struct Schritt {
 };
 
 // One axis: where a coordinate outside [lo, hi] wants the view to go.
-void Achse(int loWert, int hiWert, int lo, int hi, int s, int& delta, LONG& ziel,
-           int& richtung, int kleiner, int groesser) {
+void Achse(int loWert, int hiWert, int lo, int hi, int s, int& delta, LONG& ziel, int& richtung,
+           int kleiner, int groesser) {
     if (loWert < lo) {
         delta = -s;
         ziel = loWert - kScrollRand;
@@ -77,27 +77,27 @@ BOOL BSModus::AutoScrollStep(CView* view, CPoint ptLogical, BOOL timer) {
     if (view->IsKindOf(RUNTIME_CLASS(CSchabloneView)) && g_nAktion != kAktionRahmen) {
         const CRect feld = werkzeug->GetTextfeldRect(ptLogical);
         if (!feld.IsRectEmpty()) {
-            CRect r = vuq->LogicalToClient(
-                CFloatRect(float(feld.left), float(feld.top), float(feld.right), float(feld.bottom)));
+            CRect r = vuq->LogicalToClient(CFloatRect(float(feld.left), float(feld.top),
+                                                      float(feld.right), float(feld.bottom)));
             r.NormalizeRect();
             if (r.Width() < client.Width()) {
-                Achse(r.left, r.right, client.left, client.right, s, schritt.dx,
-                      schritt.ziel.x, schritt.richtung, kLinks, kRechts);
+                Achse(r.left, r.right, client.left, client.right, s, schritt.dx, schritt.ziel.x,
+                      schritt.richtung, kLinks, kRechts);
             }
             if (r.Height() < client.Height()) {
-                Achse(r.top, r.bottom, client.top, client.bottom, s, schritt.dy,
-                      schritt.ziel.y, schritt.richtung, kOben, kUnten);
+                Achse(r.top, r.bottom, client.top, client.bottom, s, schritt.dy, schritt.ziel.y,
+                      schritt.richtung, kOben, kUnten);
             }
         }
     }
     const CPoint p = ZuClient(vuq, CFloatVect(float(ptLogical.x), float(ptLogical.y)));
     if ((schritt.richtung & (kLinks | kRechts)) == 0) {
-        Achse(p.x, p.x, client.left, client.right, s, schritt.dx, schritt.ziel.x,
-              schritt.richtung, kLinks, kRechts);
+        Achse(p.x, p.x, client.left, client.right, s, schritt.dx, schritt.ziel.x, schritt.richtung,
+              kLinks, kRechts);
     }
     if ((schritt.richtung & (kOben | kUnten)) == 0) {
-        Achse(p.y, p.y, client.top, client.bottom, s, schritt.dy, schritt.ziel.y,
-              schritt.richtung, kOben, kUnten);
+        Achse(p.y, p.y, client.top, client.bottom, s, schritt.dy, schritt.ziel.y, schritt.richtung,
+              kOben, kUnten);
     }
     if (schritt.richtung == 0) {
         return FALSE;

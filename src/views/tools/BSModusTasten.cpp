@@ -16,9 +16,8 @@ struct TastenWert {
 
 // Left and right step one unit, up and down ten; Page Up zooms out.
 TastenWert g_Tasten[] = {
-    {"PfeilLinks", 1, kUngelesen}, {"PfeilRechts", 1, kUngelesen},
-    {"PfeilOben", 10, kUngelesen}, {"PfeilUnten", 10, kUngelesen},
-    {"PageUp", 1, kUngelesen},     {"PageDown", 0, kUngelesen},
+    {"PfeilLinks", 1, kUngelesen},  {"PfeilRechts", 1, kUngelesen}, {"PfeilOben", 10, kUngelesen},
+    {"PfeilUnten", 10, kUngelesen}, {"PageUp", 1, kUngelesen},      {"PageDown", 0, kUngelesen},
 };
 
 enum Taste { kLinks, kRechts, kOben, kUnten, kBildHoch, kBildRunter };

@@ -302,8 +302,8 @@ TEST_F(WerkzeugTest, RebuildGummibandFollowsTheStepsOfBothTriples) {
 TEST_F(WerkzeugTest, RebuildGummibandChangesNothingOutsidePointInputOrForOtherSteps) {
     BSModus tool(0);
     tool.m_aPunkte1[0] = CFloatVect(1, 1);
-    const std::pair<int, int> faelle[] = {{kAktionKeine, 1}, {kAktionRahmen, 1},
-                                          {kAktionZweiPunkte, 0}, {kAktionZweiPunkte, 4}};
+    const std::pair<int, int> faelle[] = {
+        {kAktionKeine, 1}, {kAktionRahmen, 1}, {kAktionZweiPunkte, 0}, {kAktionZweiPunkte, 4}};
     for (const auto& [aktion, schritt] : faelle) {
         view->band.RestartAt(CFloatVect(99, 99));
         g_nAktion = aktion;
@@ -352,7 +352,7 @@ struct ScrollFall {
     const char* name;
     CFloatVect punkt;  // design units
     BOOL timer;
-    CPoint position;   // expected scroll position from (0, 0)
+    CPoint position;  // expected scroll position from (0, 0)
 };
 
 TEST_F(WerkzeugTest, AutoScrollStepMovesTowardsAPointOutsideTheClientArea) {
@@ -369,8 +369,8 @@ TEST_F(WerkzeugTest, AutoScrollStepMovesTowardsAPointOutsideTheClientArea) {
         view->scrollPosition = CPoint(0, 0);
         const int vorher = view->log.ganzeInvalidierungen;
         const int lineale = rahmen->linealRepaints;
-        EXPECT_TRUE(BSModus::AutoScrollStep(
-            view, CPoint(int(fall.punkt.x), int(fall.punkt.y)), fall.timer));
+        EXPECT_TRUE(BSModus::AutoScrollStep(view, CPoint(int(fall.punkt.x), int(fall.punkt.y)),
+                                            fall.timer));
         EXPECT_EQ(view->scrollPosition, fall.position);
         EXPECT_EQ(view->log.ganzeInvalidierungen, vorher + 1);
         EXPECT_EQ(rahmen->linealRepaints, lineale + 1);
@@ -471,7 +471,8 @@ TEST_F(WerkzeugTest, MarqueeIsDrawnDottedDuringTheCapturedDrag) {
     const int kante = ZuClient(CFloatVect(0, 10)).y;
     for (int y = kante - 1; y <= kante + 1; ++y) {
         int zeile = 0;
-        for (int x = ZuClient(CFloatVect(-10, 0)).x + 2; x < ZuClient(CFloatVect(10, 0)).x - 2; ++x) {
+        for (int x = ZuClient(CFloatVect(-10, 0)).x + 2; x < ZuClient(CFloatVect(10, 0)).x - 2;
+             ++x) {
             zeile += bild.pixel(x, y) == qRgb(5, 5, 5) ? 1 : 0;
         }
         if (zeile > gesetzt) {

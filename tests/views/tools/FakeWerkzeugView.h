@@ -21,9 +21,9 @@
 #include "platform/gdi/DC.h"
 #include "platform/ui/UiState.h"
 #include "platform/ui/Wnd.h"
-#include "platform_ui/UiTestSupport.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "platform_ui/UiTestSupport.h"
 #include "views/tools/LinealRahmen.h"
 #include "views/tools/WerkzeugView.h"
 
@@ -125,8 +125,8 @@ public:
     BOOL Erzeuge(CWnd* parent, CEdit_Doc* document) {
         doc = document;
         document->AddView(this);
-        return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(20, 20, 820, 620), parent,
-                            100);
+        return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(20, 20, 820, 620),
+                            parent, 100);
     }
 
     // ---- the platform view

@@ -249,8 +249,9 @@ TEST_F(GummibandTest, EveryChangeInvalidatesTheOldAndTheNewRectangle) {
     view->log.rechtecke.clear();
     band().AddPoint(CFloatVect(50, 50), FALSE);
     EXPECT_EQ(view->log.rechtecke,
-              (std::vector<CRect>{Erwartet(CFloatVect(32, -9), {CFloatVect(-39, 21)}),
-                                  Erwartet(CFloatVect(32, -9), {CFloatVect(-39, 21), CFloatVect(50, 50)})}));
+              (std::vector<CRect>{
+                  Erwartet(CFloatVect(32, -9), {CFloatVect(-39, 21)}),
+                  Erwartet(CFloatVect(32, -9), {CFloatVect(-39, 21), CFloatVect(50, 50)})}));
 }
 
 TEST_F(GummibandTest, DrawingStaysInsideTheInvalidatedRectangle) {
@@ -262,9 +263,15 @@ TEST_F(GummibandTest, DrawingStaysInsideTheInvalidatedRectangle) {
         const int anzahl = int(zufall() % 5);
         for (int i = 0; i < anzahl; ++i) {
             switch (zufall() % 3) {
-            case 0: band().AddPoint(CFloatVect(ort(zufall), ort(zufall)), zufall() % 2); break;
-            case 1: band().AppendPoint(CFloatVect(ort(zufall), ort(zufall))); break;
-            default: band().InsertPoint(CFloatVect(ort(zufall), ort(zufall)), zufall() % 2); break;
+                case 0:
+                    band().AddPoint(CFloatVect(ort(zufall), ort(zufall)), zufall() % 2);
+                    break;
+                case 1:
+                    band().AppendPoint(CFloatVect(ort(zufall), ort(zufall)));
+                    break;
+                default:
+                    band().InsertPoint(CFloatVect(ort(zufall), ort(zufall)), zufall() % 2);
+                    break;
             }
         }
         if (zufall() % 4 == 0) {
@@ -370,8 +377,8 @@ TEST_F(GummibandTest, FourPointBandPicture) {
     Zeichne();
     QDir().mkpath(QUILLET_TEST_OUTPUT_DIR);
     bild.save(QString(QUILLET_TEST_OUTPUT_DIR) + "/gummiband_vier_punkte.png");
-    for (const CFloatVect& p : {CFloatVect(-20, 30), CFloatVect(-10, 70), CFloatVect(40, 60),
-                                CFloatVect(60, 10)}) {
+    for (const CFloatVect& p :
+         {CFloatVect(-20, 30), CFloatVect(-10, 70), CFloatVect(40, 60), CFloatVect(60, 10)}) {
         EXPECT_TRUE(FarbigNahe(p)) << p.x << "," << p.y;
     }
     EXPECT_TRUE(Farbig(CFloatVect(0, 0)));
