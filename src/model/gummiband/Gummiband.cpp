@@ -238,14 +238,11 @@ BOOL CGummiband::HatElement() const {
 // The element counts as active while the context inserts through the band,
 // or while the view's rubber-band mode is on with the insert mode as Ctrl
 // makes it.
-BOOL CGummiband::IsElementAktiv() const {
-    if (m_pEingabe == nullptr) {
-        return FALSE;
-    }
-    if (m_pEingabe->m_bGummibandEinfuegen != 0) {
+BOOL CGummiband::IsElementAktiv(const CEingabeKontext* kontext) {
+    if (kontext->m_bGummibandEinfuegen != 0) {
         return TRUE;
     }
-    return m_pEingabe->IsGummibandModus() && m_pEingabe->IsEinfuegen() ? TRUE : FALSE;
+    return kontext->IsGummibandModus() && kontext->IsEinfuegen() ? TRUE : FALSE;
 }
 
 void CGummiband::AttachElement(CEingabeKontext* context, BOOL kreuzAus) {
@@ -254,13 +251,9 @@ void CGummiband::AttachElement(CEingabeKontext* context, BOOL kreuzAus) {
     }
     CFloatVect punkt;
     context->GetPunkt(punkt);
-    const CEingabeKontext* vorher = m_pEingabe;
-    m_pEingabe = context;
-    const BOOL aktiv = IsElementAktiv();
-    if (vorher == context && punkt == m_ptFrei && aktiv == m_bZustand) {
+    if (context == m_pEingabe && punkt == m_ptFrei && IsElementAktiv(context) == m_bZustand) {
         return;
     }
-    m_pEingabe = const_cast<CEingabeKontext*>(vorher);
     Invalidate();
     m_pEingabe = context;
     m_bLinienMitElement = 0;
@@ -329,7 +322,7 @@ void CGummiband::ZeichneElement(CDC* dc, UINT flags) {
     if (GetAutomatikDick()) {
         kontext->m_dwFlags |= kElementDick;
     }
-    const BOOL aktiv = IsElementAktiv();
+    const BOOL aktiv = IsElementAktiv(kontext);
     int modus = aktiv == m_bZustand ? int(flags & 0xFF) : 1;
     if (IsAltGedrueckt()) {
         modus = 1;

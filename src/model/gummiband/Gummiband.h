@@ -109,7 +109,7 @@ private:
     BOOL HatElement() const;
     BOOL ZeigtLinien() const;
     BOOL IsAltGedrueckt() const;
-    BOOL IsElementAktiv() const;
+    static BOOL IsElementAktiv(const CEingabeKontext* kontext);
     void MerkeAbbildung(CDC* dc);
     CPoint ZuPixel(const CFloatVect& p) const;
     // The far end of further point i's line: the midpoint of the free end

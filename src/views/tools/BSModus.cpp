@@ -26,6 +26,8 @@ namespace {
 // design colour.
 constexpr COLORREF kRahmenFarbe = RGB(5, 5, 5);
 constexpr COLORREF kRahmenHintergrund = RGB(255, 255, 255);
+// The system's arrow cursor (IDC_ARROW).
+constexpr UINT kCursorPfeil = 32512;
 
 // The other buttons that make a press not count as the start of a drag.
 constexpr UINT kNichtLinks = MK_RBUTTON | MK_MBUTTON;
@@ -269,7 +271,7 @@ void BSModus::OnAutoScrollTimer(CView* view) {
 }
 
 BOOL BSModus::SetCursor(CView*) {
-    ZeigeCursor(UINT(reinterpret_cast<uintptr_t>(IDC_ARROW)));
+    ZeigeCursor(kCursorPfeil);
     return TRUE;
 }
 
