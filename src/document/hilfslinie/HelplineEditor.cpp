@@ -135,7 +135,7 @@ void CHelplineEditor::SetState(const HelplineEditorState* state) {
     m_wKind = state->m_wKind;
     m_LastMouse = state->m_DragRef;
     m_bPointHit = state->m_bPointHit;
-    g_nAktion = (m_pCurrent != nullptr || m_pGroup != nullptr) ? kAktionAusgewaehlt : kAktionKeine;
+    g_nAktion = (m_pCurrent != nullptr || m_pGroup != nullptr) ? kZeichenAusgewaehlt : kZeichenKeine;
     m_pEditView->SetInsertMode(state->m_nInsertMode != 0 ? TRUE : FALSE);
     m_nInputMode = state->m_nInsertMode;
     m_pEditView->RefreshGummiband();
@@ -191,7 +191,7 @@ void CHelplineEditor::Clear() {
     ClearPointSelections();
     m_Selection.RemoveAll();
     m_InputRef = CFloatVect();
-    g_nAktion = kAktionKeine;
+    g_nAktion = kZeichenKeine;
 }
 
 void CHelplineEditor::InvalidateSelection(bool offScreen) {
@@ -252,7 +252,7 @@ WORD CHelplineEditor::SetCurrent(CBaustein* block) {
             Repaint(line, false);
         }
         m_wKind = line->GetPointKind(*this);
-        g_nAktion = kAktionAusgewaehlt;
+        g_nAktion = kZeichenAusgewaehlt;
         m_pLastHit = nullptr;
         return m_wKind;
     }
@@ -299,7 +299,7 @@ void CHelplineEditor::SelectList(CObList* list, bool add) {
     }
     m_pLastHit = nullptr;
     if (m_pCurrent != nullptr || m_pGroup != nullptr) {
-        g_nAktion = kAktionAusgewaehlt;
+        g_nAktion = kZeichenAusgewaehlt;
     }
 }
 
@@ -373,7 +373,7 @@ void CHelplineEditor::SetGroup(CGruppe* group) {
         Repaint(m_pGroup, true);
         m_pGroup = group;
     }
-    g_nAktion = kAktionAusgewaehlt;
+    g_nAktion = kZeichenAusgewaehlt;
 }
 
 void CHelplineEditor::ClearGroup() {
@@ -382,7 +382,7 @@ void CHelplineEditor::ClearGroup() {
     }
     Repaint(m_pGroup, true);
     m_pGroup = nullptr;
-    g_nAktion = kAktionKeine;
+    g_nAktion = kZeichenKeine;
 }
 
 void CHelplineEditor::ForgetBaustein(CBaustein* block) {
@@ -397,7 +397,7 @@ void CHelplineEditor::ForgetBaustein(CBaustein* block) {
             } else {
                 m_pCurrent = nullptr;
                 m_nCurrentPoint = 0;
-                g_nAktion = kAktionKeine;
+                g_nAktion = kZeichenKeine;
             }
         }
         if (m_pInput == line) {
@@ -407,7 +407,7 @@ void CHelplineEditor::ForgetBaustein(CBaustein* block) {
     } else {
         if (block == m_pGroup) {
             m_pGroup = nullptr;
-            g_nAktion = kAktionKeine;
+            g_nAktion = kZeichenKeine;
         }
         if (m_pLastHit != nullptr && (block == m_pLastHit || block->FindContaining(m_pLastHit))) {
             m_pLastHit = nullptr;
@@ -437,7 +437,7 @@ CBaustein* CHelplineEditor::Validate() {
         m_pGroup = nullptr;
     }
     if (m_pCurrent == nullptr && m_pGroup == nullptr) {
-        g_nAktion = kAktionKeine;
+        g_nAktion = kZeichenKeine;
     }
     return GetCurrentOrGroup();
 }

@@ -92,7 +92,7 @@ CHelplineBaustein* CHelplineEditor::CreateLine(const CFloatVect& point) {
     line->AddPoint(*this, point);
     line->SetLineColor(m_NewLineColor);
     SetCurrent(line);
-    g_nAktion = kAktionPunkt;
+    g_nAktion = kZeichenPunkt;
     m_pEditView->ShowGummiband(true);
     SetModified(true);
     return line;
@@ -168,7 +168,7 @@ bool CHelplineEditor::DeleteSelection(CDWordArray* ids) {
         CGruppe* group = m_pGroup;
         m_pGroup = nullptr;
         RemoveAndDelete(group);
-        g_nAktion = kAktionKeine;
+        g_nAktion = kZeichenKeine;
     }
     SetModified(true);
     return true;
@@ -214,11 +214,11 @@ bool CHelplineEditor::DeletePointsOrLines(CDWordArray* ids) {
     if (m_pCurrent == nullptr) {
         if (!m_Selection.IsEmpty()) {
             MakeCurrent(static_cast<CHelplineBaustein*>(m_Selection.GetHead()));
-            g_nAktion = kAktionAusgewaehlt;
+            g_nAktion = kZeichenAusgewaehlt;
         } else {
             m_pInput = nullptr;
             m_nCurrentPoint = 0;
-            g_nAktion = kAktionKeine;
+            g_nAktion = kZeichenKeine;
         }
     }
     return true;
@@ -248,7 +248,7 @@ bool CHelplineEditor::Cut() {
         m_Selection.RemoveAll();
         m_pCurrent = nullptr;
         m_pInput = nullptr;
-        g_nAktion = kAktionKeine;
+        g_nAktion = kZeichenKeine;
     } else {
         ablage.AddTail(m_pGroup);
         if (zeichnung != nullptr) {
@@ -285,7 +285,7 @@ bool CHelplineEditor::Duplicate(CDWordArray* ids) {
             m_Selection.RemoveAll();
             m_pCurrent = nullptr;
             m_pGroup = AlsGruppe(copy);
-            g_nAktion = kAktionAusgewaehlt;
+            g_nAktion = kZeichenAusgewaehlt;
         } else {
             SetCurrent(copy);
         }
@@ -374,7 +374,7 @@ CGruppe* CHelplineEditor::Group() {
     group->ResetTransform();
     Clear();
     m_pGroup = group;
-    g_nAktion = kAktionAusgewaehlt;
+    g_nAktion = kZeichenAusgewaehlt;
     SetModified(true);
     UpdateViews(5, nullptr);
     return group;

@@ -138,7 +138,7 @@ CBaustein* CHelplineEditor::PickAt(const CRect& rect) {
         MakeCurrent(static_cast<CHelplineBaustein*>(m_Selection.GetHead()));
     }
     if (m_pCurrent == nullptr && m_pGroup == nullptr) {
-        g_nAktion = kAktionKeine;
+        g_nAktion = kZeichenKeine;
     }
     return picked;
 }
@@ -196,7 +196,7 @@ CBaustein* CHelplineEditor::PickInRect(const CRect& rect) {
         MakeCurrent(static_cast<CHelplineBaustein*>(m_Selection.GetHead()));
     }
     if (m_pCurrent == nullptr && m_pGroup == nullptr) {
-        g_nAktion = kAktionKeine;
+        g_nAktion = kZeichenKeine;
     }
     m_pLastHit = nullptr;
     return picked;
@@ -275,7 +275,7 @@ CBaustein* CHelplineEditor::PickInRectPlain(const CRect& rect, bool shift) {
                 Clear();
                 m_pGroup = group;
                 Repaint(group, true);
-                g_nAktion = kAktionAusgewaehlt;
+                g_nAktion = kZeichenAusgewaehlt;
                 return group;
             }
         }

@@ -181,7 +181,7 @@ void CHelplineEditor::ContinueDrag() {
     if (now < m_nLastStep) {
         m_nLastStep = now;
     }
-    if (m_nInputMode != 0 || g_nAktion != kAktionZiehen || now - m_nLastStep <= kSchrittAbstand) {
+    if (m_nInputMode != 0 || g_nAktion != kZeichenZiehen || now - m_nLastStep <= kSchrittAbstand) {
         return;
     }
     m_nLastStep = now;
@@ -432,7 +432,7 @@ CBaustein* CHelplineEditor::ImportVectorFile(const CString& path) {
     }
     m_pEditView->GetZeichnung()->AddTail(result);
     SetCurrent(result);
-    g_nAktion = kAktionAusgewaehlt;
+    g_nAktion = kZeichenAusgewaehlt;
     SetModified(true);
     return result;
 }

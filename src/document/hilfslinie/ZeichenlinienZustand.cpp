@@ -3,10 +3,6 @@
 #include "model/blocks/Baustein.h"
 #include "platform/core/ObList.h"
 
-int g_nAktion = kAktionKeine;
-CFloatVect g_ptAktuell;
-CFloatVect g_ptDown;
-
 namespace {
 
 bool s_bGleichseitig = false;
@@ -34,9 +30,7 @@ void SetGleichseitigSchalter(bool on) {
 }
 
 void ResetZeichenlinienZustand() {
-    g_nAktion = kAktionKeine;
-    g_ptAktuell = CFloatVect();
-    g_ptDown = CFloatVect();
+    ResetWerkzeugZustand();
     s_bGleichseitig = false;
     LeereZeichnungsAblage();
 }

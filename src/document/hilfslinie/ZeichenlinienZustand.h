@@ -1,27 +1,23 @@
 #pragma once
 // What the drawing-line tool, the help-line editor and its commands share
-// for the whole program: the tool's state, its current mouse point and the
-// point where the button went down, the drawing-line clipboard and the
-// switch the regular-polygon bar shows. They live on the user-interface
-// thread only.
+// for the whole program besides the tools' drag state (g_nAktion,
+// g_ptAktuell, g_ptDown, which all mouse tools share): the drawing-line
+// clipboard and the switch the regular-polygon bar shows. They live on the
+// user-interface thread only.
 
-#include "geometry/FloatVect.h"
+#include "model/WerkzeugZustand.h"
 
 class CObList;
 
-// States of the drawing-line tool.
+// The drawing-line tool's own states of g_nAktion.
 enum ZeichenAktion : int {
-    kAktionKeine = 0,
-    kAktionGummiband = 1,
-    kAktionZiehen = 2,
-    kAktionAusgewaehlt = 3,
-    kAktionPunkt = 4,
-    kAktionNeueLinie = 5,
+    kZeichenKeine = 0,
+    kZeichenGummiband = 1,
+    kZeichenZiehen = 2,
+    kZeichenAusgewaehlt = 3,
+    kZeichenPunkt = 4,
+    kZeichenNeueLinie = 5,
 };
-
-extern int g_nAktion;
-extern CFloatVect g_ptAktuell;  // the tool's current mouse point (design units)
-extern CFloatVect g_ptDown;     // where the left button went down
 
 // The drawing-line clipboard; it owns its blocks.
 CObList& GetZeichnungsAblage();
@@ -31,5 +27,6 @@ void LeereZeichnungsAblage();
 bool GetGleichseitigSchalter();
 void SetGleichseitigSchalter(bool on);
 
-// Tests: every value above back to its start (the clipboard emptied).
+// Tests: every value above and the drag state back to their start (the
+// clipboard emptied).
 void ResetZeichenlinienZustand();

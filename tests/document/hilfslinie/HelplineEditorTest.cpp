@@ -106,7 +106,7 @@ TEST_F(HelplineEditorTest, RubberBandAroundAGroupOnlyMakesTheGroupCurrent) {
     EXPECT_EQ(Gummiband(CRect(-10, 1900, 1100, 2100), false, false), gruppe);
     EXPECT_EQ(Editor().GetGroup(), gruppe);
     EXPECT_EQ(Editor().GetCurrent(), nullptr);
-    EXPECT_EQ(g_nAktion, kAktionAusgewaehlt);
+    EXPECT_EQ(g_nAktion, kZeichenAusgewaehlt);
     // With Shift the group is not taken.
     Editor().Clear();
     EXPECT_EQ(Gummiband(CRect(-10, 1900, 1100, 2100), true, false), nullptr);
@@ -139,7 +139,7 @@ TEST_F(HelplineEditorTest, IdleStepAppliesThePendingPointOnceEvery500Ms) {
     const CFloatVect start(250, 0);
     Editor().SetDragRef(start);
     g_ptDown = start;
-    g_nAktion = kAktionZiehen;
+    g_nAktion = kZeichenZiehen;
     view.links = true;
     view.shift = true;
     struct Schritt {

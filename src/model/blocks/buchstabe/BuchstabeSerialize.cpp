@@ -24,9 +24,7 @@ constexpr int kAlphabetWorte = 7;
 constexpr int kRFontWorte = 11;
 constexpr int kPfadVersatzWorte = 2;
 constexpr int kLayout4Worte = 1;
-// The reader's steps: words read before any check, and what each later
-// group needs.
-constexpr int kPflichtWorte = 49;
+// The reader's steps: what each later group needs.
 constexpr int kFadenschneidMindestens = 7;
 constexpr int kPfadMindestens = 6;
 constexpr int kRahmenMindestens = 10;

@@ -1,0 +1,89 @@
+// The tool registry: one slot per tool command, filled from one table in
+// the program's order, so that which tools exist does not depend on the
+// order in which static objects of several files are constructed.
+#include <array>
+
+#include "views/tools/BSModus.h"
+
+namespace {
+
+BSModus* StandardWerkzeug() {
+    static BSModus standard(0);
+    return &standard;
+}
+
+struct WerkzeugEintrag {
+    int cmdId;
+    // Makes (once) and answers the tool; null until the tool is built.
+    BSModus* (*werkzeug)();
+};
+
+// Default tool, block editing, monogram text, reference points, stitch
+// data, zoom box, drawing lines, length measuring, vectorising, drawing
+// line as punch line, alphabet editing, alphabet pictures.
+constexpr WerkzeugEintrag kWerkzeuge[] = {
+    {0, &StandardWerkzeug}, {32835, nullptr}, {32838, nullptr}, {32837, nullptr},
+    {32836, nullptr},       {32828, nullptr}, {32989, nullptr}, {33040, nullptr},
+    {33073, nullptr},       {33113, nullptr}, {33202, nullptr}, {33265, nullptr},
+};
+constexpr int kAnzahl = int(std::size(kWerkzeuge));
+
+struct Liste {
+    std::array<BSModus*, kAnzahl> slots{};
+    Liste() { Fuelle(); }
+    void Fuelle() {
+        for (int i = 0; i < kAnzahl; ++i) {
+            slots[i] = kWerkzeuge[i].werkzeug != nullptr ? kWerkzeuge[i].werkzeug() : nullptr;
+        }
+    }
+};
+
+Liste& DieListe() {
+    static Liste liste;
+    return liste;
+}
+
+int SlotVon(int cmdId) {
+    for (int i = 0; i < kAnzahl; ++i) {
+        if (kWerkzeuge[i].cmdId == cmdId) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+BSModus* BSModus::GetTool(int cmdId) {
+    for (BSModus* tool : DieListe().slots) {
+        if (tool != nullptr && tool->GetCmdId() == cmdId) {
+            return tool;
+        }
+    }
+    return StandardWerkzeug();
+}
+
+const int* BSModus::GetToolIds(int* count) {
+    static const std::array<int, kAnzahl> ids = [] {
+        std::array<int, kAnzahl> a{};
+        for (int i = 0; i < kAnzahl; ++i) {
+            a[i] = kWerkzeuge[i].cmdId;
+        }
+        return a;
+    }();
+    *count = kAnzahl;
+    return ids.data();
+}
+
+BOOL BSModus::RegisterTool(BSModus* tool) {
+    const int slot = tool == nullptr ? -1 : SlotVon(tool->GetCmdId());
+    if (slot < 0 || DieListe().slots[slot] != nullptr) {
+        return FALSE;
+    }
+    DieListe().slots[slot] = tool;
+    return TRUE;
+}
+
+void BSModus::ResetToolRegistry() {
+    DieListe().Fuelle();
+}
