@@ -16,6 +16,7 @@
 #include "document/undo/BausteinUndoCommand.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "model/blocks/text/TextBaustein.h"
 
 namespace {
 
@@ -214,6 +215,52 @@ TEST_F(BausteinUndoTest, ListsAreSearchedPicturesThenLinesThenDesign) {
     EXPECT_EQ(view.GetListForKind(nullptr), &doc.GetBausteine());
     EXPECT_EQ(view.FindBaustein(0), nullptr);
     EXPECT_TRUE(view.IsInZeichnung(linie->GetId()));
+}
+
+// A text block of one empty line laid along the drawing line.
+CTextBaustein* TextAuf(CHelplineBaustein* linie) {
+    auto* text = new CTextBaustein;
+    text->GetChildren().AddTail(new CZeile);
+    text->AttachToHelpline(linie, 0x0100, 1.0F, 1.0F, 0.0F, 100.0F);
+    return text;
+}
+
+CHelplineBaustein* Linie(float laenge) {
+    auto* linie = new CHelplineBaustein;
+    CSFloatVectArray punkte;
+    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
+    punkte.Add(CSFloatVect(CFloatVect(laenge, 0), kArtGerade));
+    linie->SetPolyline(punkte);
+    return linie;
+}
+
+TEST_F(BausteinUndoTest, RestoredTextBlocksFindTheirDrawingLineAgain) {
+    doc.GetZeichenlinien().AddTail(Linie(500));
+    auto* linie = Linie(2000);
+    doc.GetZeichenlinien().AddTail(linie);
+    doc.GetZeichenlinien().SetParent(0);
+    CBaustein* text = view.Einsetzen(TextAuf(linie));
+    auto* gruppe = new CGruppe;
+    gruppe->GetChildren().AddTail(TextAuf(linie));
+    view.Einsetzen(gruppe);
+    const int textId = text->GetId();
+    const int gruppenId = gruppe->GetId();
+    Waehle({textId, gruppenId});
+    ASSERT_TRUE(view.ExecuteCommand(new LoeschCommand));
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        ASSERT_TRUE(manager.Undo(&view));
+        auto* zurueck = dynamic_cast<CTextBaustein*>(view.FindBaustein(textId));
+        auto* zurueckGruppe = dynamic_cast<CGruppe*>(view.FindBaustein(gruppenId));
+        ASSERT_NE(zurueck, nullptr);
+        ASSERT_NE(zurueckGruppe, nullptr);
+        EXPECT_EQ(zurueck->GetHelpline(), linie);
+        auto* innen = dynamic_cast<CTextBaustein*>(zurueckGruppe->GetFirstBaustein());
+        ASSERT_NE(innen, nullptr);
+        EXPECT_EQ(innen->GetHelpline(), linie);
+        EXPECT_EQ(innen->GetHelplineLink(), 2);
+        ASSERT_TRUE(manager.Redo(&view));
+    }
 }
 
 TEST_F(BausteinUndoTest, CollectByIdsTakesTopLevelElementsOnce) {

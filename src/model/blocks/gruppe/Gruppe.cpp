@@ -4,6 +4,7 @@
 #include "model/blocks/gruppe/Gruppe.h"
 
 #include "model/DesignInfo.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/core/Archive.h"
 #include "platform/core/WordArrays.h"
 
@@ -131,6 +132,29 @@ void CGruppe::ResetTransformAll() {
         }
     });
     ResetTransform();
+}
+
+void CGruppe::SetHelplineLineColor(int colour) {
+    Jedes(m_Children, [colour](CBaustein* child) {
+        if (auto* group = dynamic_cast<CGruppe*>(child)) {
+            group->SetHelplineLineColor(colour);
+        } else if (auto* line = dynamic_cast<CHelplineBaustein*>(child)) {
+            line->SetLineColor(COLORREF(colour));
+        }
+    });
+}
+
+int CGruppe::GetHelplineLineColor() const {
+    for (POSITION pos = m_Children.GetHeadPosition(); pos != nullptr;) {
+        const CBaustein* child = m_Children.GetNextBaustein(pos);
+        if (const auto* group = dynamic_cast<const CGruppe*>(child)) {
+            return group->GetHelplineLineColor();
+        }
+        if (const auto* line = dynamic_cast<const CHelplineBaustein*>(child)) {
+            return int(line->GetLineColor());
+        }
+    }
+    return -1;
 }
 
 // ---- storage and copies ----------------------------------------------------

@@ -24,6 +24,7 @@ class CDarstellungsKontext;
 class CDatenBaustein;
 class CDesignInfo;
 class CEingabeKontext;
+class CHelplineBaustein;
 class CNadelStopListe;
 class CSFloatVectArray;
 class CStringList;
@@ -114,6 +115,13 @@ public:
     bool HasMittelLinienMarke() const;
     void ClearMittelLinienMarken();
     void CleanupKonturen(WORD options, WORD minimumDistance, WORD stitchDistance);
+
+    // ---- text blocks on drawing lines (BausteinListText.cpp) ----------------
+    // Every text block, also inside groups, finds its drawing line in the
+    // list by its stored link (after loading, after an undo copy came back).
+    void RelinkTextBlocks(const CBausteinList& helplines);
+    // Every text block on the old line moves to the new one (none: straight).
+    void ReplaceHelplineLink(CHelplineBaustein* oldLine, CHelplineBaustein* newLine);
 
     // ---- drawing and extents (BausteinListZeichnen.cpp) ---------------------
     // (0, 0, 0, 0) for an empty list; space letters never count.
