@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "document/ArchivHilfe.h"
+#include "document/DesignBloecke.h"
 #include "document/DocumentUmgebung.h"
 #include "document/datei/DesignDateiHilfe.h"
 #include "document/undo/EinfuegenCommand.h"
@@ -457,6 +458,44 @@ TEST_F(DesignDateiTest, ImportAppendsTheFilesBlocksAfterTheDesigns) {
     EXPECT_FALSE(doc.ImportiereMuster(Pfad("fehlt.NC").c_str(), ids));
     EXPECT_EQ(doc.GetBausteine().GetCount(), 3);
     EXPECT_EQ(ids.GetSize(), 2);
+}
+
+TEST_F(DesignDateiTest, TextBlocksFindTheirDrawingLinesInOpenedAndImportedDesigns) {
+    using design_test::Linie;
+    using design_test::TextAuf;
+    CEdit_Doc quelle;
+    quelle.OnNewDocument();
+    BaueKleinesMuster(quelle);
+    quelle.GetZeichenlinien().AddTail(Linie(500));
+    quelle.GetZeichenlinien().AddTail(Linie(2000));
+    quelle.GetZeichenlinien().SetParent(0);
+    auto* gruppe = new CGruppe;
+    gruppe->GetChildren().AddTail(TextAuf(static_cast<CHelplineBaustein*>(
+        quelle.GetZeichenlinien().GetAt(int(1)))));
+    quelle.GetBausteine().AddTail(gruppe);
+    ASSERT_TRUE(quelle.OnSaveDocument(Pfad("t.NC").c_str()));
+    const auto TextIn = [](CEdit_Doc& doc, int index) {
+        auto* g = static_cast<CGruppe*>(doc.GetBausteine().GetAt(index));
+        return static_cast<CTextBaustein*>(g->GetFirstBaustein());
+    };
+
+    CEdit_Doc offen;
+    ASSERT_TRUE(offen.OnOpenDocument(Pfad("t.NC").c_str()));
+    EXPECT_EQ(TextIn(offen, 2)->GetHelpline(), offen.GetZeichenlinien().GetAt(int(1)));
+
+    // Imported behind a line of the design's own, the text keeps its line
+    // and stores the line's new place.
+    CEdit_Doc doc;
+    doc.OnNewDocument();
+    doc.GetZeichenlinien().AddTail(Linie(100));
+    CDWordArray ids;
+    ASSERT_TRUE(doc.ImportiereMuster(Pfad("t.NC").c_str(), ids));
+    EXPECT_EQ(TextIn(doc, 2)->GetHelpline(), doc.GetZeichenlinien().GetAt(int(2)));
+    ASSERT_TRUE(doc.OnSaveDocument(Pfad("u.NC").c_str()));
+    CEdit_Doc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(Pfad("u.NC").c_str()));
+    EXPECT_EQ(TextIn(wieder, 2)->GetHelplineLink(), 3);
+    EXPECT_EQ(TextIn(wieder, 2)->GetHelpline(), wieder.GetZeichenlinien().GetAt(int(2)));
 }
 
 // The layout command "importieren" reads through the design view into the

@@ -16,11 +16,12 @@
 #include "document/undo/BausteinUndoCommand.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/text/TextBaustein.h"
 
 namespace {
 
 using design_test::Block;
+using design_test::Linie;
+using design_test::TextAuf;
 using undo_test::FakeDesign;
 using undo_test::FakeEditView;
 using undo_test::LoeschCommand;
@@ -215,23 +216,6 @@ TEST_F(BausteinUndoTest, ListsAreSearchedPicturesThenLinesThenDesign) {
     EXPECT_EQ(view.GetListForKind(nullptr), &doc.GetBausteine());
     EXPECT_EQ(view.FindBaustein(0), nullptr);
     EXPECT_TRUE(view.IsInZeichnung(linie->GetId()));
-}
-
-// A text block of one empty line laid along the drawing line.
-CTextBaustein* TextAuf(CHelplineBaustein* linie) {
-    auto* text = new CTextBaustein;
-    text->GetChildren().AddTail(new CZeile);
-    text->AttachToHelpline(linie, 0x0100, 1.0F, 1.0F, 0.0F, 100.0F);
-    return text;
-}
-
-CHelplineBaustein* Linie(float laenge) {
-    auto* linie = new CHelplineBaustein;
-    CSFloatVectArray punkte;
-    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
-    punkte.Add(CSFloatVect(CFloatVect(laenge, 0), kArtGerade));
-    linie->SetPolyline(punkte);
-    return linie;
 }
 
 TEST_F(BausteinUndoTest, RestoredTextBlocksFindTheirDrawingLineAgain) {
