@@ -44,6 +44,7 @@ constexpr size_t kTrailer = CEdit_Doc::kDateiTrailerGroesse;
 constexpr int kDateiTitelOffset = 6;
 // PruefeUndSpeichere's status codes.
 constexpr int kStatusLeer = 1;
+constexpr int kStatusAbgebrochen = 2;
 constexpr int kStatusNichtGespeichert = 4;
 constexpr int kStatusRingpuffer = 2;
 // Ring-buffer status codes that quote the ring buffer's path.
@@ -535,6 +536,11 @@ BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
         CBitteWartenDlg bitteWarten;
         bitteWarten.Show();
         m_Stichfolge.CalcStitches(kBerechneNurBuchstaben, nullptr, nullptr);
+    }
+    // A plain design lets the user check its start and end points first.
+    if (art == 0 && !BearbeiteStartEnde()) {
+        status = kStatusAbgebrochen;
+        return FALSE;
     }
     if (!SpeichereMuster(n)) {
         status = kStatusNichtGespeichert;
