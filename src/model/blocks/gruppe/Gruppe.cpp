@@ -485,7 +485,7 @@ void CGruppe::RenameMakros(const CStringList& renamings) {
 }
 
 void CGruppe::CollectSchabloneNames(CStringList& names) const {
-    m_Children.CollectSchabloneNames(names);
+    m_Children.CollectSchablonenNames(names);
 }
 
 void CGruppe::RenameSchablonen(const CStringList& renamings) {
@@ -565,11 +565,11 @@ bool CGruppe::HasMittelLinienMarke() const {
 }
 
 void CGruppe::ClearMittelLinienMarken() {
-    m_Children.ClearMittelLinienMarken();
+    m_Children.MittellinieZuPaaren();
 }
 
 void CGruppe::CleanupKonturen(WORD options, WORD minimumDistance, WORD stitchDistance) {
-    m_Children.CleanupKonturen(options, minimumDistance, stitchDistance);
+    m_Children.KoordinatenSaeubern(options, minimumDistance, stitchDistance);
 }
 
 int CGruppe::Draw(CDC* dc, CDarstellungsKontext* context) {

@@ -110,11 +110,13 @@ public:
     int AppendStitches(CSFloatVectArray& stitches);
     void CollectMakroNames(CStringList& names) const;
     void RenameMakros(const CStringList& renamings);
-    void CollectSchabloneNames(CStringList& names) const;
+    void CollectSchablonenNames(CStringList& names) const;
     void RenameSchablonen(const CStringList& renamings);
     bool HasMittelLinienMarke() const;
-    void ClearMittelLinienMarken();
-    void CleanupKonturen(WORD options, WORD minimumDistance, WORD stitchDistance);
+    // The satins' centre-line marks cleared (ClearMittelLinienMarken of each block).
+    void MittellinieZuPaaren();
+    // CleanupKonturen of each block.
+    void KoordinatenSaeubern(WORD options, WORD minimumDistance, WORD stitchDistance);
 
     // ---- text blocks on drawing lines (BausteinListText.cpp) ----------------
     // Every text block, also inside groups, finds its drawing line in the
