@@ -400,8 +400,6 @@ void CEdit_Doc::TauscheDateiInhalt(CEdit_Doc& andere) {
 }
 
 void CEdit_Doc::NachDemLesen() {
-    // Text blocks stored the place of their drawing line in its list.
-    m_Bausteine.RelinkTextBlocks(m_Zeichenlinien);
     BaueStichfolgeNeu();
     PlatziereDateien();
     BaueFarbtabelle();
@@ -438,9 +436,6 @@ BOOL CEdit_Doc::ImportiereMuster(const char* pfad, CDWordArray& ids) {
     // that a new name reaches only them.
     quelle->BaueStichfolgeNeu();
     quelle->PlatziereDateien();
-    // Their text blocks find their drawing lines among the file's own,
-    // before those join the design's lines at other places.
-    quelle->m_Bausteine.RelinkTextBlocks(quelle->m_Zeichenlinien);
     // Their stitch order follows the design's.
     while (!quelle->m_Stichfolge.IsEmpty()) {
         m_Stichfolge.AddTail(quelle->m_Stichfolge.RemoveHead());

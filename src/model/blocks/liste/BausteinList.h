@@ -92,6 +92,15 @@ public:
     // The last element in list order that the point hits.
     CBaustein* HitTest(const CFloatVect& point, CNeedleSet needles) const;
 
+    // ---- texts on help lines (BausteinListTexte.cpp)
+    // Every text block of the list and of its groups, at any depth, takes
+    // its help line from its stored link into the help-line list: after
+    // reading a design and after re-inserting copies.
+    void RelinkTextBlocks(const CBausteinList& helplines);
+    // Every text block on the old help line moves to the new one (none
+    // detaches it).
+    void ReplaceHelplineLink(CHelplineBaustein* oldLine, CHelplineBaustein* newLine);
+
     // ---- geometry and forwarding (BausteinList.cpp) -------------------------
     void GetNeedleSet(CNeedleSet& needles) const;
     int CountCalcErrors() const;
@@ -117,13 +126,6 @@ public:
     void MittellinieZuPaaren();
     // CleanupKonturen of each block.
     void KoordinatenSaeubern(WORD options, WORD minimumDistance, WORD stitchDistance);
-
-    // ---- text blocks on drawing lines (BausteinListText.cpp) ----------------
-    // Every text block, also inside groups, finds its drawing line in the
-    // list by its stored link (after loading, after an undo copy came back).
-    void RelinkTextBlocks(const CBausteinList& helplines);
-    // Every text block on the old line moves to the new one (none: straight).
-    void ReplaceHelplineLink(CHelplineBaustein* oldLine, CHelplineBaustein* newLine);
 
     // ---- drawing and extents (BausteinListZeichnen.cpp) ---------------------
     // (0, 0, 0, 0) for an empty list; space letters never count.
