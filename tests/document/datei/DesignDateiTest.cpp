@@ -28,7 +28,7 @@ using namespace design_datei_test;
 namespace {
 
 class DesignDateiTest : public DocumentUmgebung {
-protected:
+public:
     std::string Pfad(const char* name) const { return (m_folder / name).string(); }
 
     // A message box answered at once with `antwort`, its text holding `text`.
@@ -193,6 +193,55 @@ TEST_F(DesignDateiTest, OpenThenSaveGivesTheSameBytes) {
     ASSERT_TRUE(zweit.OnSaveDocument(Pfad("b.NC").c_str()));
     EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("b.NC")), erst), std::string::npos)
         << "archive at " << ArchivOffset(erst) << ", size " << erst.size();
+}
+
+// The layout pinned by stored files: a new design, and a design with a group
+// holding a data block (raw stitches, a stop), guide lines both ways, a
+// marker point and a text function. A differing file is written to the test
+// output folder, to be looked at and, when the change is meant, taken over.
+TEST_F(DesignDateiTest, GoldenFilesOfANewAndOfAFullDesign) {
+    // The minimum stitch length of the fresh profile, not one an earlier test read.
+    CEdit_Doc::VergissMinimalerStich();
+    struct Fall {
+        const char* name;
+        Bytes (*baue)(DesignDateiTest&, const char*);
+    };
+    const Fall faelle[] = {
+        {"Neu.NC",
+         [](DesignDateiTest& t, const char* name) {
+             CEdit_Doc doc;
+             doc.OnNewDocument();
+             EXPECT_TRUE(doc.OnSaveDocument(t.Pfad(name).c_str()));
+             return LeseDatei(t.Pfad(name));
+         }},
+        {"Voll.NC",
+         [](DesignDateiTest& t, const char* name) {
+             CEdit_Doc doc;
+             return t.SpeichereVolles(doc, name);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::filesystem::path golden =
+            std::filesystem::path(QUILLET_TEST_DATA_DIR) / "muster" / fall.name;
+        const Bytes erwartet = LeseDatei(golden);
+        const Bytes bytes = fall.baue(*this, fall.name);
+        const size_t unterschied = ErsterUnterschied(bytes, erwartet);
+        if (unterschied != std::string::npos) {
+            const std::filesystem::path aus = std::filesystem::path(QUILLET_TEST_OUTPUT_DIR) /
+                                              "muster" / fall.name;
+            std::filesystem::create_directories(aus.parent_path());
+            SchreibeDatei(aus, bytes);
+            ADD_FAILURE() << "differs from " << golden << " at byte " << unterschied
+                          << "; written: " << aus;
+            continue;
+        }
+        // The stored file opens and saves to the same bytes.
+        CEdit_Doc offen;
+        ASSERT_TRUE(offen.OnOpenDocument(golden.string().c_str()));
+        ASSERT_TRUE(offen.OnSaveDocument(Pfad("wieder.NC").c_str()));
+        EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("wieder.NC")), erwartet), std::string::npos);
+    }
 }
 
 TEST_F(DesignDateiTest, InitialMachineStateTravelsWithTheDesign) {
