@@ -27,6 +27,7 @@
 #include "platform/core/File.h"
 #include "platform/core/WordArrays.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -504,6 +505,19 @@ BOOL CEdit_Doc::SaveModified() {
 
 BOOL CEdit_Doc::SpeichereDatei() {
     return DoFileSave();
+}
+
+BEGIN_MESSAGE_MAP(CEdit_Doc, CDocument)
+    ON_COMMAND(CEdit_Doc::kBefehlSpeichern, &CEdit_Doc::OnDateiSpeichern)
+    ON_COMMAND(CEdit_Doc::kBefehlSpeichernUnter, &CEdit_Doc::OnDateiSpeichernUnter)
+END_MESSAGE_MAP()
+
+void CEdit_Doc::OnDateiSpeichern() {
+    SpeichereDatei();
+}
+
+void CEdit_Doc::OnDateiSpeichernUnter() {
+    DoSave(nullptr);
 }
 
 BOOL CEdit_Doc::SpeichereMuster(int n) {

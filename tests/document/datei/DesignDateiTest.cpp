@@ -20,7 +20,9 @@
 #include "model/stichdaten/DatenArray.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/WordArrays.h"
+#include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/app/WinApp.h"
 #include "platform/ui/ModalHook.h"
 
 using namespace design_datei_test;
@@ -601,6 +603,56 @@ TEST_F(DesignDateiTest, SaveModifiedAsksThroughTheModalHook) {
         EXPECT_EQ(std::filesystem::exists(Pfad("s.NC")), fall.gespeichert);
         EXPECT_EQ(doc.IsModified() != FALSE, !fall.gespeichert);
     }
+}
+
+// An application that answers the file dialog with a path (empty: cancelled).
+class DateiwahlApp : public CWinApp {
+public:
+    BOOL DoPromptFileName(CString& name, UINT, DWORD, BOOL, CDocTemplate*) override {
+        vorgabe = name;
+        ++fragen;
+        if (antwort.empty()) {
+            return FALSE;
+        }
+        name = antwort.c_str();
+        return TRUE;
+    }
+    std::string antwort;
+    CString vorgabe;
+    int fragen = 0;
+};
+
+TEST_F(DesignDateiTest, SaveAndSaveAsCommandsOfTheFileMenu) {
+    DateiwahlApp app;
+    CEdit_Doc doc;
+    doc.OnNewDocument();
+    BaueKleinesMuster(doc);
+    const auto Befehl = [&doc](UINT id) { return doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); };
+
+    // A new design asks for its path; cancelled, nothing is written.
+    EXPECT_TRUE(Befehl(CEdit_Doc::kBefehlSpeichern));
+    EXPECT_EQ(app.fragen, 1);
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    app.antwort = Pfad("neu.NC");
+    EXPECT_TRUE(Befehl(CEdit_Doc::kBefehlSpeichern));
+    EXPECT_EQ(app.fragen, 2);
+    EXPECT_STREQ(doc.GetPathName(), Pfad("neu.NC").c_str());
+    EXPECT_TRUE(std::filesystem::exists(Pfad("neu.NC")));
+
+    // With a path, saving asks nothing.
+    doc.SetModifiedFlag(TRUE);
+    EXPECT_TRUE(Befehl(CEdit_Doc::kBefehlSpeichern));
+    EXPECT_EQ(app.fragen, 2);
+    EXPECT_FALSE(doc.IsModified());
+
+    // Save As offers the present path and takes the chosen one.
+    app.antwort = Pfad("anders.NC");
+    EXPECT_TRUE(Befehl(CEdit_Doc::kBefehlSpeichernUnter));
+    EXPECT_EQ(app.fragen, 3);
+    EXPECT_STREQ(app.vorgabe, Pfad("neu.NC").c_str());
+    EXPECT_STREQ(doc.GetPathName(), Pfad("anders.NC").c_str());
+    EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("anders.NC")), LeseDatei(Pfad("neu.NC"))),
+              std::string::npos);
 }
 
 TEST_F(DesignDateiTest, AFailedSaveKeepsTheOldFileAndTheDesignModified) {
