@@ -360,6 +360,9 @@ BOOL CEdit_Doc::OnOpenDocument(LPCTSTR lpszPathName) {
     }
     TauscheDateiInhalt(*frisch);
     frisch.reset();  // takes the old contents with it
+    // The history belongs to the design that was replaced: its commands
+    // would undo into the opened one.
+    m_UndoManager.Clear();
     SetzeDateiTitel(lpszPathName);
     SetModifiedFlag(FALSE);
     NachDemLesen();
