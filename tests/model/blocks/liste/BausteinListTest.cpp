@@ -9,9 +9,8 @@
 
 #include "../../ModelUmgebung.h"
 #include "ListenBausteine.h"
-#include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "../text/TextHilfen.h"
 #include "model/blocks/liste/BausteinList.h"
-#include "model/blocks/text/TextBaustein.h"
 #include "platform/core/WordArrays.h"
 
 namespace {
@@ -372,14 +371,7 @@ TEST_F(BausteinListe, CombinedAnswersOfAnEmptyListAndOfMixedOnes) {
 
 namespace {
 
-CHelplineBaustein* Gerade(float laenge) {
-    auto* linie = new CHelplineBaustein;
-    CSFloatVectArray punkte;
-    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
-    punkte.Add(CSFloatVect(CFloatVect(laenge, 0), kArtGerade));
-    linie->SetPolyline(punkte);
-    return linie;
-}
+using text_test::Gerade;
 
 CTextBaustein* TextAuf(CHelplineBaustein* linie) {
     auto* text = new CTextBaustein;
