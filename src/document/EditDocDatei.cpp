@@ -27,8 +27,8 @@
 #include "platform/core/File.h"
 #include "platform/core/WordArrays.h"
 #include "platform/ui/CmdTarget.h"
-#include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
 
 namespace {
 
@@ -510,10 +510,12 @@ BOOL CEdit_Doc::SpeichereDatei() {
     return DoFileSave();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CEdit_Doc, CDocument)
     ON_COMMAND(CEdit_Doc::kBefehlSpeichern, &CEdit_Doc::OnDateiSpeichern)
     ON_COMMAND(CEdit_Doc::kBefehlSpeichernUnter, &CEdit_Doc::OnDateiSpeichernUnter)
 END_MESSAGE_MAP()
+// clang-format on
 
 void CEdit_Doc::OnDateiSpeichern() {
     SpeichereDatei();

@@ -22,8 +22,8 @@
 #include "platform/core/WordArrays.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/app/WinApp.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/WinApp.h"
 
 using namespace design_datei_test;
 
@@ -230,8 +230,8 @@ TEST_F(DesignDateiTest, GoldenFilesOfANewAndOfAFullDesign) {
         const Bytes bytes = fall.baue(*this, fall.name);
         const size_t unterschied = ErsterUnterschied(bytes, erwartet);
         if (unterschied != std::string::npos) {
-            const std::filesystem::path aus = std::filesystem::path(QUILLET_TEST_OUTPUT_DIR) /
-                                              "muster" / fall.name;
+            const std::filesystem::path aus =
+                std::filesystem::path(QUILLET_TEST_OUTPUT_DIR) / "muster" / fall.name;
             std::filesystem::create_directories(aus.parent_path());
             SchreibeDatei(aus, bytes);
             ADD_FAILURE() << "differs from " << golden << " at byte " << unterschied
@@ -521,8 +521,8 @@ TEST_F(DesignDateiTest, TextBlocksFindTheirDrawingLinesInOpenedAndImportedDesign
     quelle.GetZeichenlinien().AddTail(Linie(2000));
     quelle.GetZeichenlinien().SetParent(0);
     auto* gruppe = new CGruppe;
-    gruppe->GetChildren().AddTail(TextAuf(static_cast<CHelplineBaustein*>(
-        quelle.GetZeichenlinien().GetAt(int(1)))));
+    gruppe->GetChildren().AddTail(
+        TextAuf(static_cast<CHelplineBaustein*>(quelle.GetZeichenlinien().GetAt(int(1)))));
     quelle.GetBausteine().AddTail(gruppe);
     ASSERT_TRUE(quelle.OnSaveDocument(Pfad("t.NC").c_str()));
     const auto TextIn = [](CEdit_Doc& doc, int index) {

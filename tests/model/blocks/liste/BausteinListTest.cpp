@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../../ModelUmgebung.h"
-#include "ListenBausteine.h"
 #include "../text/TextHilfen.h"
+#include "ListenBausteine.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
 
