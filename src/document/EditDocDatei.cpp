@@ -510,12 +510,10 @@ BOOL CEdit_Doc::SpeichereDatei() {
     return DoFileSave();
 }
 
-// clang-format off
 BEGIN_MESSAGE_MAP(CEdit_Doc, CDocument)
     ON_COMMAND(CEdit_Doc::kBefehlSpeichern, &CEdit_Doc::OnDateiSpeichern)
     ON_COMMAND(CEdit_Doc::kBefehlSpeichernUnter, &CEdit_Doc::OnDateiSpeichernUnter)
 END_MESSAGE_MAP()
-// clang-format on
 
 void CEdit_Doc::OnDateiSpeichern() {
     SpeichereDatei();
