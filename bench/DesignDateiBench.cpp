@@ -82,5 +82,4 @@ void BM_DesignMaschinenDatei(benchmark::State& state) {
 BENCHMARK(BM_DesignMaschinenDatei)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
 BENCHMARK_MAIN();
