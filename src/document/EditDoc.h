@@ -462,6 +462,9 @@ public:
     virtual BOOL SpeichereMuster(int n);
     // "Speichern": under the document's path; a new design asks for one.
     BOOL SpeichereDatei();
+    // Command ids of the file menu that the document answers.
+    static constexpr UINT kBefehlSpeichern = 32771;
+    static constexpr UINT kBefehlSpeichernUnter = 32772;
     // The machine's ring buffer is not reachable from here: status 2.
     BOOL SpeichereInRingpuffer(int& status);
     BOOL PruefeUndSpeichere(int n, int& status);
@@ -486,6 +489,13 @@ public:
     // The frame block of a template design; the document owns it.
     CBaustein* GetSchablonenRahmen() const { return m_pSchablonenRahmen; }
     void SetSchablonenRahmen(CBaustein* rahmen);
+
+protected:
+    // "&Speichern" (SpeichereDatei) and "Speichern &unter..." (asks for the
+    // path, then saves there and takes it as the document's).
+    void OnDateiSpeichern();
+    void OnDateiSpeichernUnter();
+    DECLARE_MESSAGE_MAP()
 
 private:
     void SerialisiereAnfangszustand(CArchive& ar);

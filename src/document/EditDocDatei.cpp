@@ -28,6 +28,7 @@
 #include "platform/core/WordArrays.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ constexpr size_t kTrailer = CEdit_Doc::kDateiTrailerGroesse;
 constexpr int kDateiTitelOffset = 6;
 // PruefeUndSpeichere's status codes.
 constexpr int kStatusLeer = 1;
+constexpr int kStatusAbgebrochen = 2;
 constexpr int kStatusNichtGespeichert = 4;
 constexpr int kStatusRingpuffer = 2;
 // Ring-buffer status codes that quote the ring buffer's path.
@@ -358,6 +360,9 @@ BOOL CEdit_Doc::OnOpenDocument(LPCTSTR lpszPathName) {
     }
     TauscheDateiInhalt(*frisch);
     frisch.reset();  // takes the old contents with it
+    // The history belongs to the design that was replaced: its commands
+    // would undo into the opened one.
+    m_UndoManager.Clear();
     SetzeDateiTitel(lpszPathName);
     SetModifiedFlag(FALSE);
     NachDemLesen();
@@ -505,6 +510,19 @@ BOOL CEdit_Doc::SpeichereDatei() {
     return DoFileSave();
 }
 
+BEGIN_MESSAGE_MAP(CEdit_Doc, CDocument)
+    ON_COMMAND(CEdit_Doc::kBefehlSpeichern, &CEdit_Doc::OnDateiSpeichern)
+    ON_COMMAND(CEdit_Doc::kBefehlSpeichernUnter, &CEdit_Doc::OnDateiSpeichernUnter)
+END_MESSAGE_MAP()
+
+void CEdit_Doc::OnDateiSpeichern() {
+    SpeichereDatei();
+}
+
+void CEdit_Doc::OnDateiSpeichernUnter() {
+    DoSave(nullptr);
+}
+
 BOOL CEdit_Doc::SpeichereMuster(int n) {
     const CString ziel = !GetPathName().IsEmpty() ? GetPathName() : GetZielDatei();
     if (ziel.IsEmpty() || !OnSaveDocument(ziel)) {
@@ -530,6 +548,11 @@ BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
         CBitteWartenDlg bitteWarten;
         bitteWarten.Show();
         m_Stichfolge.CalcStitches(kBerechneNurBuchstaben, nullptr, nullptr);
+    }
+    // A plain design lets the user check its start and end points first.
+    if (art == 0 && !BearbeiteStartEnde()) {
+        status = kStatusAbgebrochen;
+        return FALSE;
     }
     if (!SpeichereMuster(n)) {
         status = kStatusNichtGespeichert;

@@ -30,7 +30,7 @@ constexpr ULONGLONG kKleinsterTextEintrag = 3;
 constexpr ULONGLONG kKleinsterRapportEintrag = 4;
 
 template <class T>
-void Feld(CArchive& ar, T& wert) {
+void ArchivWert(CArchive& ar, T& wert) {
     if (ar.IsStoring()) {
         ar << wert;
     } else {
@@ -38,9 +38,9 @@ void Feld(CArchive& ar, T& wert) {
     }
 }
 
-void Feld(CArchive& ar, int8_t& wert) {
+void ArchivWert(CArchive& ar, int8_t& wert) {
     BYTE roh = BYTE(wert);
-    Feld(ar, roh);
+    ArchivWert(ar, roh);
     wert = int8_t(roh);
 }
 
@@ -65,7 +65,7 @@ void SerialisiereZahlen(CArchive& ar, std::vector<int>& werte) {
     }
     for (int& wert : werte) {
         int32_t feld = wert;
-        Feld(ar, feld);
+        ArchivWert(ar, feld);
         wert = feld;
     }
 }
@@ -80,8 +80,8 @@ void SerialisierePunkte(CArchive& ar, std::vector<CEdit_Doc::MarkierungsPunkt>& 
         punkte.assign(size_t(anzahl), {});
     }
     for (CEdit_Doc::MarkierungsPunkt& punkt : punkte) {
-        Feld(ar, punkt.x);
-        Feld(ar, punkt.y);
+        ArchivWert(ar, punkt.x);
+        ArchivWert(ar, punkt.y);
     }
 }
 
@@ -211,7 +211,7 @@ void CEdit_Doc::Serialize(CArchive& ar) {
     SerialisiereEintraege(ar);
     SerialisiereFelder(ar);
     uint32_t farbe = m_ZeichenlinienFarbe;
-    Feld(ar, farbe);
+    ArchivWert(ar, farbe);
     m_ZeichenlinienFarbe = COLORREF(farbe);
     if (ar.IsStoring()) {
         ar.WriteObject(m_pSchablonenRahmen);
@@ -225,39 +225,39 @@ void CEdit_Doc::Serialize(CArchive& ar) {
 
 void CEdit_Doc::SerialisiereAnfangszustand(CArchive& ar) {
     CMaschinenZustand& z = m_Anfangszustand;
-    Feld(ar, z.m_Art);
-    Feld(ar, z.m_Praesenz1);
-    Feld(ar, z.m_Praesenz2);
-    Feld(ar, z.m_Nadel);
-    Feld(ar, z.m_NadelStatus);
-    Feld(ar, z.m_Bohren);
-    Feld(ar, z.m_Paillette);
-    Feld(ar, z.m_PaillettenEinrichtung);
-    Feld(ar, z.m_PaillettenVariante);
-    Feld(ar, z.m_Langsamgang);
-    Feld(ar, z.m_Moos);
-    Feld(ar, z.m_Kopfselektion);
-    Feld(ar, z.m_Drehzahl);
-    Feld(ar, z.m_Kopfart);
-    Feld(ar, z.m_Startzustand);
-    Feld(ar, z.m_Wert);
-    Feld(ar, z.m_MaxStich);
-    Feld(ar, z.m_Schnellgang);
-    Feld(ar, z.m_Sperrzeug);
-    Feld(ar, z.m_Bohrer2);
-    Feld(ar, z.m_Schnurhebel);
-    Feld(ar, z.m_Bohrrolle);
-    Feld(ar, z.m_Einstellung137);
-    Feld(ar, z.m_Rapport);
-    Feld(ar, z.m_Bohrtiefe);
-    Feld(ar, z.m_Bremswalze);
-    Feld(ar, z.m_KleineFadenleiter);
-    Feld(ar, z.m_GrosseFadenleiter);
-    Feld(ar, z.m_Tourenaenderung);
-    Feld(ar, z.m_Byte4);
-    Feld(ar, z.m_LaserModus);
-    Feld(ar, z.m_LaserStrahl);
-    Feld(ar, z.m_LaserLayer);
+    ArchivWert(ar, z.m_Art);
+    ArchivWert(ar, z.m_Praesenz1);
+    ArchivWert(ar, z.m_Praesenz2);
+    ArchivWert(ar, z.m_Nadel);
+    ArchivWert(ar, z.m_NadelStatus);
+    ArchivWert(ar, z.m_Bohren);
+    ArchivWert(ar, z.m_Paillette);
+    ArchivWert(ar, z.m_PaillettenEinrichtung);
+    ArchivWert(ar, z.m_PaillettenVariante);
+    ArchivWert(ar, z.m_Langsamgang);
+    ArchivWert(ar, z.m_Moos);
+    ArchivWert(ar, z.m_Kopfselektion);
+    ArchivWert(ar, z.m_Drehzahl);
+    ArchivWert(ar, z.m_Kopfart);
+    ArchivWert(ar, z.m_Startzustand);
+    ArchivWert(ar, z.m_Wert);
+    ArchivWert(ar, z.m_MaxStich);
+    ArchivWert(ar, z.m_Schnellgang);
+    ArchivWert(ar, z.m_Sperrzeug);
+    ArchivWert(ar, z.m_Bohrer2);
+    ArchivWert(ar, z.m_Schnurhebel);
+    ArchivWert(ar, z.m_Bohrrolle);
+    ArchivWert(ar, z.m_Einstellung137);
+    ArchivWert(ar, z.m_Rapport);
+    ArchivWert(ar, z.m_Bohrtiefe);
+    ArchivWert(ar, z.m_Bremswalze);
+    ArchivWert(ar, z.m_KleineFadenleiter);
+    ArchivWert(ar, z.m_GrosseFadenleiter);
+    ArchivWert(ar, z.m_Tourenaenderung);
+    ArchivWert(ar, z.m_Byte4);
+    ArchivWert(ar, z.m_LaserModus);
+    ArchivWert(ar, z.m_LaserStrahl);
+    ArchivWert(ar, z.m_LaserLayer);
 }
 
 void CEdit_Doc::SerialisiereEintraege(CArchive& ar) {
@@ -316,6 +316,8 @@ void CEdit_Doc::LeseBausteinListen(CArchive& ar) {
         !IsListeImBereich(m_VorlagenBilder) || !IsListeImBereich(m_Zeichenlinien)) {
         throw CArchiveException(CArchiveException::badSchema);
     }
+    // Texts on help lines were read with their lines' indices only.
+    m_Bausteine.RelinkTextBlocks(m_Zeichenlinien);
 }
 
 void CEdit_Doc::SetSchablonenRahmen(CBaustein* rahmen) {

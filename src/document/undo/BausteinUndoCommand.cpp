@@ -107,6 +107,13 @@ bool BausteinUndoCommand::InsertCopy(CVuqView* view, const CBaustein* block, boo
         return false;
     }
     CBaustein* copy = block->CloneWithId();
+    // A text block (also inside a group) finds its drawing line again by the
+    // link its copy kept.
+    if (CEdit_Doc* doc = view->GetEditDoc()) {
+        CBausteinList einzeln;
+        einzeln.AddTail(copy);
+        einzeln.RelinkTextBlocks(doc->GetZeichenlinien());
+    }
     const int index = block->GetIndexInParent();
     if (index >= 0 && index < list->GetCount()) {
         list->InsertBeforePos(list->FindIndex(index), copy);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "document/ArchivHilfe.h"
+#include "document/DesignBloecke.h"
 #include "document/DocumentUmgebung.h"
 #include "document/datei/DesignDateiHilfe.h"
 #include "document/undo/EinfuegenCommand.h"
@@ -19,15 +20,17 @@
 #include "model/stichdaten/DatenArray.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/WordArrays.h"
+#include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/WinApp.h"
 
 using namespace design_datei_test;
 
 namespace {
 
 class DesignDateiTest : public DocumentUmgebung {
-protected:
+public:
     std::string Pfad(const char* name) const { return (m_folder / name).string(); }
 
     // A message box answered at once with `antwort`, its text holding `text`.
@@ -192,6 +195,55 @@ TEST_F(DesignDateiTest, OpenThenSaveGivesTheSameBytes) {
     ASSERT_TRUE(zweit.OnSaveDocument(Pfad("b.NC").c_str()));
     EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("b.NC")), erst), std::string::npos)
         << "archive at " << ArchivOffset(erst) << ", size " << erst.size();
+}
+
+// The layout pinned by stored files: a new design, and a design with a group
+// holding a data block (raw stitches, a stop), guide lines both ways, a
+// marker point and a text function. A differing file is written to the test
+// output folder, to be looked at and, when the change is meant, taken over.
+TEST_F(DesignDateiTest, GoldenFilesOfANewAndOfAFullDesign) {
+    // The minimum stitch length of the fresh profile, not one an earlier test read.
+    CEdit_Doc::VergissMinimalerStich();
+    struct Fall {
+        const char* name;
+        Bytes (*baue)(DesignDateiTest&, const char*);
+    };
+    const Fall faelle[] = {
+        {"Neu.NC",
+         [](DesignDateiTest& t, const char* name) {
+             CEdit_Doc doc;
+             doc.OnNewDocument();
+             EXPECT_TRUE(doc.OnSaveDocument(t.Pfad(name).c_str()));
+             return LeseDatei(t.Pfad(name));
+         }},
+        {"Voll.NC",
+         [](DesignDateiTest& t, const char* name) {
+             CEdit_Doc doc;
+             return t.SpeichereVolles(doc, name);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::filesystem::path golden =
+            std::filesystem::path(QUILLET_TEST_DATA_DIR) / "muster" / fall.name;
+        const Bytes erwartet = LeseDatei(golden);
+        const Bytes bytes = fall.baue(*this, fall.name);
+        const size_t unterschied = ErsterUnterschied(bytes, erwartet);
+        if (unterschied != std::string::npos) {
+            const std::filesystem::path aus =
+                std::filesystem::path(QUILLET_TEST_OUTPUT_DIR) / "muster" / fall.name;
+            std::filesystem::create_directories(aus.parent_path());
+            SchreibeDatei(aus, bytes);
+            ADD_FAILURE() << "differs from " << golden << " at byte " << unterschied
+                          << "; written: " << aus;
+            continue;
+        }
+        // The stored file opens and saves to the same bytes.
+        CEdit_Doc offen;
+        ASSERT_TRUE(offen.OnOpenDocument(golden.string().c_str()));
+        ASSERT_TRUE(offen.OnSaveDocument(Pfad("wieder.NC").c_str()));
+        EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("wieder.NC")), erwartet), std::string::npos);
+    }
 }
 
 TEST_F(DesignDateiTest, InitialMachineStateTravelsWithTheDesign) {
@@ -459,6 +511,44 @@ TEST_F(DesignDateiTest, ImportAppendsTheFilesBlocksAfterTheDesigns) {
     EXPECT_EQ(ids.GetSize(), 2);
 }
 
+TEST_F(DesignDateiTest, TextBlocksFindTheirDrawingLinesInOpenedAndImportedDesigns) {
+    using design_test::Linie;
+    using design_test::TextAuf;
+    CEdit_Doc quelle;
+    quelle.OnNewDocument();
+    BaueKleinesMuster(quelle);
+    quelle.GetZeichenlinien().AddTail(Linie(500));
+    quelle.GetZeichenlinien().AddTail(Linie(2000));
+    quelle.GetZeichenlinien().SetParent(0);
+    auto* gruppe = new CGruppe;
+    gruppe->GetChildren().AddTail(
+        TextAuf(static_cast<CHelplineBaustein*>(quelle.GetZeichenlinien().GetAt(int(1)))));
+    quelle.GetBausteine().AddTail(gruppe);
+    ASSERT_TRUE(quelle.OnSaveDocument(Pfad("t.NC").c_str()));
+    const auto TextIn = [](CEdit_Doc& doc, int index) {
+        auto* g = static_cast<CGruppe*>(doc.GetBausteine().GetAt(index));
+        return static_cast<CTextBaustein*>(g->GetFirstBaustein());
+    };
+
+    CEdit_Doc offen;
+    ASSERT_TRUE(offen.OnOpenDocument(Pfad("t.NC").c_str()));
+    EXPECT_EQ(TextIn(offen, 2)->GetHelpline(), offen.GetZeichenlinien().GetAt(int(1)));
+
+    // Imported behind a line of the design's own, the text keeps its line
+    // and stores the line's new place.
+    CEdit_Doc doc;
+    doc.OnNewDocument();
+    doc.GetZeichenlinien().AddTail(Linie(100));
+    CDWordArray ids;
+    ASSERT_TRUE(doc.ImportiereMuster(Pfad("t.NC").c_str(), ids));
+    EXPECT_EQ(TextIn(doc, 2)->GetHelpline(), doc.GetZeichenlinien().GetAt(int(2)));
+    ASSERT_TRUE(doc.OnSaveDocument(Pfad("u.NC").c_str()));
+    CEdit_Doc wieder;
+    ASSERT_TRUE(wieder.OnOpenDocument(Pfad("u.NC").c_str()));
+    EXPECT_EQ(TextIn(wieder, 2)->GetHelplineLink(), 3);
+    EXPECT_EQ(TextIn(wieder, 2)->GetHelpline(), wieder.GetZeichenlinien().GetAt(int(2)));
+}
+
 // The layout command "importieren" reads through the design view into the
 // view's document: undo takes the imported blocks out again, redo brings
 // them back under their ids.
@@ -513,6 +603,56 @@ TEST_F(DesignDateiTest, SaveModifiedAsksThroughTheModalHook) {
         EXPECT_EQ(std::filesystem::exists(Pfad("s.NC")), fall.gespeichert);
         EXPECT_EQ(doc.IsModified() != FALSE, !fall.gespeichert);
     }
+}
+
+// An application that answers the file dialog with a path (empty: cancelled).
+class DateiwahlApp : public CWinApp {
+public:
+    BOOL DoPromptFileName(CString& name, UINT, DWORD, BOOL, CDocTemplate*) override {
+        vorgabe = name;
+        ++fragen;
+        if (antwort.empty()) {
+            return FALSE;
+        }
+        name = antwort.c_str();
+        return TRUE;
+    }
+    std::string antwort;
+    CString vorgabe;
+    int fragen = 0;
+};
+
+TEST_F(DesignDateiTest, SaveAndSaveAsCommandsOfTheFileMenu) {
+    DateiwahlApp app;
+    CEdit_Doc doc;
+    doc.OnNewDocument();
+    BaueKleinesMuster(doc);
+    const auto Befehl = [&doc](UINT id) { return doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); };
+
+    // A new design asks for its path; cancelled, nothing is written.
+    EXPECT_TRUE(Befehl(CEdit_Doc::kBefehlSpeichern));
+    EXPECT_EQ(app.fragen, 1);
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    app.antwort = Pfad("neu.NC");
+    EXPECT_TRUE(Befehl(CEdit_Doc::kBefehlSpeichern));
+    EXPECT_EQ(app.fragen, 2);
+    EXPECT_STREQ(doc.GetPathName(), Pfad("neu.NC").c_str());
+    EXPECT_TRUE(std::filesystem::exists(Pfad("neu.NC")));
+
+    // With a path, saving asks nothing.
+    doc.SetModifiedFlag(TRUE);
+    EXPECT_TRUE(Befehl(CEdit_Doc::kBefehlSpeichern));
+    EXPECT_EQ(app.fragen, 2);
+    EXPECT_FALSE(doc.IsModified());
+
+    // Save As offers the present path and takes the chosen one.
+    app.antwort = Pfad("anders.NC");
+    EXPECT_TRUE(Befehl(CEdit_Doc::kBefehlSpeichernUnter));
+    EXPECT_EQ(app.fragen, 3);
+    EXPECT_STREQ(app.vorgabe, Pfad("neu.NC").c_str());
+    EXPECT_STREQ(doc.GetPathName(), Pfad("anders.NC").c_str());
+    EXPECT_EQ(ErsterUnterschied(LeseDatei(Pfad("anders.NC")), LeseDatei(Pfad("neu.NC"))),
+              std::string::npos);
 }
 
 TEST_F(DesignDateiTest, AFailedSaveKeepsTheOldFileAndTheDesignModified) {

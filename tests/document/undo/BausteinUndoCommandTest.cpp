@@ -20,6 +20,8 @@
 namespace {
 
 using design_test::Block;
+using design_test::Linie;
+using design_test::TextAuf;
 using undo_test::FakeDesign;
 using undo_test::FakeEditView;
 using undo_test::LoeschCommand;
@@ -214,6 +216,35 @@ TEST_F(BausteinUndoTest, ListsAreSearchedPicturesThenLinesThenDesign) {
     EXPECT_EQ(view.GetListForKind(nullptr), &doc.GetBausteine());
     EXPECT_EQ(view.FindBaustein(0), nullptr);
     EXPECT_TRUE(view.IsInZeichnung(linie->GetId()));
+}
+
+TEST_F(BausteinUndoTest, RestoredTextBlocksFindTheirDrawingLineAgain) {
+    doc.GetZeichenlinien().AddTail(Linie(500));
+    auto* linie = Linie(2000);
+    doc.GetZeichenlinien().AddTail(linie);
+    doc.GetZeichenlinien().SetParent(0);
+    CBaustein* text = view.Einsetzen(TextAuf(linie));
+    auto* gruppe = new CGruppe;
+    gruppe->GetChildren().AddTail(TextAuf(linie));
+    view.Einsetzen(gruppe);
+    const int textId = text->GetId();
+    const int gruppenId = gruppe->GetId();
+    Waehle({textId, gruppenId});
+    ASSERT_TRUE(view.ExecuteCommand(new LoeschCommand));
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        ASSERT_TRUE(manager.Undo(&view));
+        auto* zurueck = dynamic_cast<CTextBaustein*>(view.FindBaustein(textId));
+        auto* zurueckGruppe = dynamic_cast<CGruppe*>(view.FindBaustein(gruppenId));
+        ASSERT_NE(zurueck, nullptr);
+        ASSERT_NE(zurueckGruppe, nullptr);
+        EXPECT_EQ(zurueck->GetHelpline(), linie);
+        auto* innen = dynamic_cast<CTextBaustein*>(zurueckGruppe->GetFirstBaustein());
+        ASSERT_NE(innen, nullptr);
+        EXPECT_EQ(innen->GetHelpline(), linie);
+        EXPECT_EQ(innen->GetHelplineLink(), 2);
+        ASSERT_TRUE(manager.Redo(&view));
+    }
 }
 
 TEST_F(BausteinUndoTest, CollectByIdsTakesTopLevelElementsOnce) {

@@ -124,3 +124,34 @@ TEST_F(StartEndDialogTest, WithoutAnInstalledDialogTheModalHookAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartEndDialogTest, CheckAndSaveAsksForStartAndEndOfAPlainDesignOnly) {
+    SetzeProfil("Save ShowNever", 0);
+    const std::string pfad = (m_folder / "p.NC").string();
+    LayoutDesign d;
+    d.doc.SetPathName(pfad.c_str(), FALSE);
+    g_Antwort = IDCANCEL;
+    int status = 0;
+    EXPECT_FALSE(d.doc.PruefeUndSpeichere(0, status));
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(g_nAufrufe, 1);
+    EXPECT_FALSE(std::filesystem::exists(pfad));
+
+    g_Antwort = IDOK;
+    status = 0;
+    EXPECT_TRUE(d.doc.PruefeUndSpeichere(0, status));
+    EXPECT_EQ(g_nAufrufe, 2);
+    EXPECT_TRUE(std::filesystem::exists(pfad));
+    EXPECT_EQ(Werte(d.doc), g_Eingabe);
+
+    // A template design is laid out by its template: no dialog.
+    CSchablonenPara schablone;
+    schablone.m_nLayoutTyp = 1;  // kind 2
+    d.doc.SetSchablone(schablone);
+    EXPECT_TRUE(d.doc.PruefeUndSpeichere(0, status));
+    EXPECT_EQ(g_nAufrufe, 2);
+}
+
+}  // namespace

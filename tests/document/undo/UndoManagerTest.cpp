@@ -290,4 +290,16 @@ TEST_F(UndoManagerTest, ReplacingTheDesignEmptiesTheHistory) {
     EXPECT_FALSE(manager.CanRedo());
 }
 
+TEST_F(UndoManagerTest, OpeningADesignIntoTheDocumentEmptiesTheHistory) {
+    const std::string pfad = (m_folder / "o.NC").string();
+    ASSERT_TRUE(design.doc.OnSaveDocument(pfad.c_str()));
+    Add("a");
+    Add("b");
+    ASSERT_TRUE(manager.Undo(&design.view));
+    ASSERT_TRUE(design.doc.OnOpenDocument(pfad.c_str()));
+    EXPECT_TRUE(manager.IsEmpty());
+    EXPECT_FALSE(manager.CanUndo());
+    EXPECT_FALSE(manager.CanRedo());
+}
+
 }  // namespace

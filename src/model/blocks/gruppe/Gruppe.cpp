@@ -4,6 +4,7 @@
 #include "model/blocks/gruppe/Gruppe.h"
 
 #include "model/DesignInfo.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/core/Archive.h"
 #include "platform/core/WordArrays.h"
 
@@ -131,6 +132,29 @@ void CGruppe::ResetTransformAll() {
         }
     });
     ResetTransform();
+}
+
+void CGruppe::SetHelplineLineColor(int colour) {
+    Jedes(m_Children, [colour](CBaustein* child) {
+        if (auto* group = dynamic_cast<CGruppe*>(child)) {
+            group->SetHelplineLineColor(colour);
+        } else if (auto* line = dynamic_cast<CHelplineBaustein*>(child)) {
+            line->SetLineColor(COLORREF(colour));
+        }
+    });
+}
+
+int CGruppe::GetHelplineLineColor() const {
+    for (POSITION pos = m_Children.GetHeadPosition(); pos != nullptr;) {
+        const CBaustein* child = m_Children.GetNextBaustein(pos);
+        if (const auto* group = dynamic_cast<const CGruppe*>(child)) {
+            return group->GetHelplineLineColor();
+        }
+        if (const auto* line = dynamic_cast<const CHelplineBaustein*>(child)) {
+            return int(line->GetLineColor());
+        }
+    }
+    return -1;
 }
 
 // ---- storage and copies ----------------------------------------------------
@@ -461,7 +485,7 @@ void CGruppe::RenameMakros(const CStringList& renamings) {
 }
 
 void CGruppe::CollectSchabloneNames(CStringList& names) const {
-    m_Children.CollectSchabloneNames(names);
+    m_Children.CollectSchablonenNames(names);
 }
 
 void CGruppe::RenameSchablonen(const CStringList& renamings) {
@@ -541,11 +565,11 @@ bool CGruppe::HasMittelLinienMarke() const {
 }
 
 void CGruppe::ClearMittelLinienMarken() {
-    m_Children.ClearMittelLinienMarken();
+    m_Children.MittellinieZuPaaren();
 }
 
 void CGruppe::CleanupKonturen(WORD options, WORD minimumDistance, WORD stitchDistance) {
-    m_Children.CleanupKonturen(options, minimumDistance, stitchDistance);
+    m_Children.KoordinatenSaeubern(options, minimumDistance, stitchDistance);
 }
 
 int CGruppe::Draw(CDC* dc, CDarstellungsKontext* context) {

@@ -36,6 +36,11 @@ public:
     int CollectLeafIds(CDWordArray& ids) const;
     void CollectLeafList(CObList& list) const;
     void ResetTransformAll();
+    // The line colour of every drawing line among the descendants.
+    void SetHelplineLineColor(int colour);
+    // The colour of the first child that is a drawing line or a group (the
+    // group's own answer); -1 when no child is either.
+    int GetHelplineLineColor() const;
     // Takes the source's children (the source is emptied) as plain blocks:
     // data blocks, letters and frames become plain data blocks without
     // connections, groups are converted in turn, empty data blocks dropped;

@@ -595,7 +595,7 @@ void CBausteinList::RenameMakros(const CStringList& renamings) {
     Jeder(*this, [&](CBaustein* e) { e->RenameMakros(renamings); });
 }
 
-void CBausteinList::CollectSchabloneNames(CStringList& names) const {
+void CBausteinList::CollectSchablonenNames(CStringList& names) const {
     Jeder(*this, [&](CBaustein* e) { e->CollectSchabloneNames(names); });
 }
 
@@ -607,11 +607,11 @@ bool CBausteinList::HasMittelLinienMarke() const {
     return Irgendeiner(*this, [](CBaustein* e) { return e->HasMittelLinienMarke(); });
 }
 
-void CBausteinList::ClearMittelLinienMarken() {
+void CBausteinList::MittellinieZuPaaren() {
     Jeder(*this, [](CBaustein* e) { e->ClearMittelLinienMarken(); });
 }
 
-void CBausteinList::CleanupKonturen(WORD options, WORD minimumDistance, WORD stitchDistance) {
+void CBausteinList::KoordinatenSaeubern(WORD options, WORD minimumDistance, WORD stitchDistance) {
     Jeder(*this,
           [&](CBaustein* e) { e->CleanupKonturen(options, minimumDistance, stitchDistance); });
 }

@@ -24,6 +24,7 @@ class CDarstellungsKontext;
 class CDatenBaustein;
 class CDesignInfo;
 class CEingabeKontext;
+class CHelplineBaustein;
 class CNadelStopListe;
 class CSFloatVectArray;
 class CStringList;
@@ -91,6 +92,15 @@ public:
     // The last element in list order that the point hits.
     CBaustein* HitTest(const CFloatVect& point, CNeedleSet needles) const;
 
+    // ---- texts on help lines (BausteinListTexte.cpp)
+    // Every text block of the list and of its groups, at any depth, takes
+    // its help line from its stored link into the help-line list: after
+    // reading a design and after re-inserting copies.
+    void RelinkTextBlocks(const CBausteinList& helplines);
+    // Every text block on the old help line moves to the new one (none
+    // detaches it).
+    void ReplaceHelplineLink(CHelplineBaustein* oldLine, CHelplineBaustein* newLine);
+
     // ---- geometry and forwarding (BausteinList.cpp) -------------------------
     void GetNeedleSet(CNeedleSet& needles) const;
     int CountCalcErrors() const;
@@ -109,11 +119,13 @@ public:
     int AppendStitches(CSFloatVectArray& stitches);
     void CollectMakroNames(CStringList& names) const;
     void RenameMakros(const CStringList& renamings);
-    void CollectSchabloneNames(CStringList& names) const;
+    void CollectSchablonenNames(CStringList& names) const;
     void RenameSchablonen(const CStringList& renamings);
     bool HasMittelLinienMarke() const;
-    void ClearMittelLinienMarken();
-    void CleanupKonturen(WORD options, WORD minimumDistance, WORD stitchDistance);
+    // The satins' centre-line marks cleared (ClearMittelLinienMarken of each block).
+    void MittellinieZuPaaren();
+    // CleanupKonturen of each block.
+    void KoordinatenSaeubern(WORD options, WORD minimumDistance, WORD stitchDistance);
 
     // ---- drawing and extents (BausteinListZeichnen.cpp) ---------------------
     // (0, 0, 0, 0) for an empty list; space letters never count.

@@ -34,10 +34,11 @@ CFloatVect Gerundet(const CFloatVect& p) {
 }
 
 // The link of a help line: its index in its parent list plus 1; the fallback
-// when the help line does not know its place.
+// when the help line does not know its place, and without a line (a copy of
+// an undo snapshot has only the link it has yet to resolve).
 WORD LinkVon(const CHelplineBaustein* line, WORD fallback) {
     if (line == nullptr) {
-        return 0;
+        return fallback;
     }
     const int index = line->GetIndexInParent();
     return index >= 0 ? WORD(index + 1) : fallback;

@@ -13,6 +13,7 @@
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/core/WordArrays.h"
 
 namespace {
@@ -250,6 +251,26 @@ TEST_F(Gruppe, AnEmptyGroupAnswersNeutrally) {
     group.SetBox(CFloatVect(1, 2), CFloatVect(3, 4));
     group.RecalcExtents();
     EXPECT_EQ(group.GetBoxMax().x, 3.0f);
+}
+
+TEST_F(Gruppe, DrawingLineColourGoesToEveryLineAndComesFromTheFirstLineOrGroup) {
+    EXPECT_EQ(group.GetHelplineLineColor(), -1);
+    Add(Kasten({0, 0}));
+    EXPECT_EQ(group.GetHelplineLineColor(), -1);
+    auto* innen = new CGruppe;
+    auto* tief = new CHelplineBaustein;
+    innen->GetChildren().AddTail(tief);
+    auto* oben = new CHelplineBaustein;
+    Add(innen);
+    Add(oben);
+    group.SetHelplineLineColor(0x123456);
+    EXPECT_EQ(tief->GetLineColor(), COLORREF(0x123456));
+    EXPECT_EQ(oben->GetLineColor(), COLORREF(0x123456));
+    // The inner group comes first and answers for itself.
+    tief->SetLineColor(0x00FF00);
+    EXPECT_EQ(group.GetHelplineLineColor(), 0x00FF00);
+    innen->GetChildren().DeleteAll();
+    EXPECT_EQ(group.GetHelplineLineColor(), -1);
 }
 
 TEST_F(Gruppe, TextsAndCountsAreThoseOfTheChildren) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../ModelUmgebung.h"
+#include "../text/TextHilfen.h"
 #include "ListenBausteine.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
@@ -364,6 +365,56 @@ TEST_F(BausteinListe, CombinedAnswersOfAnEmptyListAndOfMixedOnes) {
     for (int n = 1; n <= CNeedleSet::kNadelAnzahl; ++n) {
         EXPECT_EQ(needles.Contains(n), own.Contains(n)) << n;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using text_test::Gerade;
+
+CTextBaustein* TextAuf(CHelplineBaustein* linie) {
+    auto* text = new CTextBaustein;
+    text->GetChildren().AddTail(new CZeile);
+    text->AttachToHelpline(linie, 0x0100, 1.0F, 1.0F, 0.0F, 100.0F);
+    return text;
+}
+
+TEST_F(BausteinListe, TextBlocksAtAnyDepthRelinkAndMoveToAReplacingLine) {
+    CBausteinList linien;
+    CHelplineBaustein* erste = Gerade(500);
+    CHelplineBaustein* zweite = Gerade(2000);
+    linien.AddTail(erste);
+    linien.AddTail(zweite);
+    linien.SetParent(0);
+    CTextBaustein* oben = TextAuf(zweite);
+    CTextBaustein* innen = TextAuf(zweite);
+    auto* gruppe = new CGruppe;
+    auto* tiefer = new CGruppe;
+    tiefer->GetChildren().AddTail(innen);
+    gruppe->GetChildren().AddTail(tiefer);
+    list.AddTail(oben);
+    list.AddTail(gruppe);
+    list.AddTail(Kasten({0, 0}));
+    // Stored texts know only the place of their line in the list.
+    oben->ReplaceHelpline(zweite, nullptr);
+    EXPECT_EQ(oben->GetHelplineLink(), 0);
+    auto* geladen = static_cast<CTextBaustein*>(innen->CloneWithId());
+    tiefer->GetChildren().RemoveAll();
+    delete innen;
+    tiefer->GetChildren().AddTail(geladen);
+    EXPECT_EQ(geladen->GetHelpline(), nullptr);
+    list.RelinkTextBlocks(linien);
+    EXPECT_EQ(geladen->GetHelpline(), zweite);
+    EXPECT_EQ(oben->GetHelpline(), nullptr);
+
+    list.ReplaceHelplineLink(zweite, erste);
+    EXPECT_EQ(geladen->GetHelpline(), erste);
+    EXPECT_EQ(geladen->GetHelplineLink(), 1);
+    list.ReplaceHelplineLink(erste, nullptr);
+    EXPECT_EQ(geladen->GetHelpline(), nullptr);
+    list.DeleteAll();
+    linien.DeleteAll();
 }
 
 }  // namespace
