@@ -207,8 +207,8 @@ TEST_F(MusterUmgebung, SaveKopfChangesTheBlocksAndCarriesTheRest) {
     EXPECT_EQ((*wieder.GetKopfMa())[7], 0x55);
     EXPECT_EQ((*wieder.GetKopfFarbe())[9], 0x44);
     EXPECT_EQ((*wieder.GetKopfFarbeEx())[11], 0x33);
-    ASSERT_EQ(Daten(wieder).kopfSelektionen.GetSize(), 1);
-    EXPECT_TRUE(Daten(wieder).kopfSelektionen[0].IsKopf(5));
+    ASSERT_EQ(Daten(wieder).kopf.kopfSelektionen.GetSize(), 1);
+    EXPECT_TRUE(Daten(wieder).kopf.kopfSelektionen[0].IsKopf(5));
     // The same length, the same bytes but the five changed ones and the checksum.
     const Bytes nachher = LeseBytes(pfad);
     ASSERT_EQ(nachher.size(), vorher.size());

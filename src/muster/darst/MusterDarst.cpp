@@ -52,18 +52,6 @@ COLORREF EintragFarbe(const BYTE* eintrag) {
     return RGB(eintrag[3], eintrag[4], eintrag[5]);
 }
 
-void UebernimmKopf(MusterDarstDaten& d, MusterKopf& kopf) {
-    d.kopfG = kopf.kopfG;
-    d.kopfKl = kopf.kopfKl;
-    d.kopfMa = kopf.kopfMa;
-    d.kopfFarbe = kopf.kopfFarbe;
-    d.kopfFarbeEx = kopf.kopfFarbeEx;
-    d.kopfSelektionen.SetSize(kopf.kopfSelektionen.GetSize());
-    std::copy(kopf.kopfSelektionen.GetData(),
-              kopf.kopfSelektionen.GetData() + kopf.kopfSelektionen.GetSize(),
-              d.kopfSelektionen.GetData());
-}
-
 // The GDI palette's entries from the palette colours, realised again when
 // it is selected.
 void AktualisiereGdiPalette(MusterDarstDaten& d) {
@@ -109,14 +97,12 @@ CMusterDarst::CMusterDarst(CDC* dc, const char* designPfad, int datenArt, int op
     d.designPfad = designPfad != nullptr ? designPfad : "";
     d.dc = dc;
     std::vector<BYTE> datei;
-    MusterKopf kopf;
     MusterDateiAufbau aufbau;
-    if (LeseGanzeDatei(designPfad, datei) && LeseMusterDatei(datei, kopf, aufbau)) {
-        UebernimmKopf(d, kopf);
+    if (LeseGanzeDatei(designPfad, datei) && LeseMusterDatei(datei, d.kopf, aufbau)) {
         d.stichBytes = aufbau.archivOffset;
         d.musterOffen = 1;
     }
-    SetzePaillettenVorgaben(d.kopfKl);
+    SetzePaillettenVorgaben(d.kopf.kopfKl);
 }
 
 CMusterDarst::~CMusterDarst() {
@@ -128,27 +114,27 @@ CMusterDarst::~CMusterDarst() {
 
 KopfG* CMusterDarst::GetKopfG() {
     KALVO_MODUL;
-    return &m_p->kopfG;
+    return &m_p->kopf.kopfG;
 }
 
 KopfKl* CMusterDarst::GetKopfKl() {
     KALVO_MODUL;
-    return &m_p->kopfKl;
+    return &m_p->kopf.kopfKl;
 }
 
 KopfMa* CMusterDarst::GetKopfMa() {
     KALVO_MODUL;
-    return &m_p->kopfMa;
+    return &m_p->kopf.kopfMa;
 }
 
 KopfFarbe* CMusterDarst::GetKopfFarbe() {
     KALVO_MODUL;
-    return &m_p->kopfFarbe;
+    return &m_p->kopf.kopfFarbe;
 }
 
 KopfFarbeEx* CMusterDarst::GetKopfFarbeEx() {
     KALVO_MODUL;
-    return &m_p->kopfFarbeEx;
+    return &m_p->kopf.kopfFarbeEx;
 }
 
 CString CMusterDarst::GetDOSName() {
@@ -169,15 +155,9 @@ void CMusterDarst::SaveKopf() {
     }
     std::vector<BYTE> datei;
     std::vector<BYTE> neu;
-    MusterKopf kopf;
-    kopf.kopfG = d.kopfG;
-    kopf.kopfKl = d.kopfKl;
-    kopf.kopfMa = d.kopfMa;
-    kopf.kopfFarbe = d.kopfFarbe;
-    kopf.kopfFarbeEx = d.kopfFarbeEx;
     // A file that changed into something else meanwhile stays as it is.
-    if (LeseGanzeDatei(d.designPfad, datei) && SchreibeMusterKopf(datei, kopf, neu)) {
-        ErsetzeGanzeDatei(d.designPfad, neu);
+    if (LeseGanzeDatei(d.designPfad, datei) && SchreibeMusterKopf(datei, d.kopf, neu)) {
+        SchreibeGanzeDatei(d.designPfad, neu);
     }
 }
 
@@ -188,8 +168,8 @@ void CMusterDarst::ReloadFarben() {
     MusterKopf kopf;
     MusterDateiAufbau aufbau;
     if (LeseGanzeDatei(d.designPfad, datei) && LeseMusterDatei(datei, kopf, aufbau)) {
-        d.kopfFarbe = kopf.kopfFarbe;
-        d.kopfFarbeEx = kopf.kopfFarbeEx;
+        d.kopf.kopfFarbe = kopf.kopfFarbe;
+        d.kopf.kopfFarbeEx = kopf.kopfFarbeEx;
     }
 }
 
@@ -283,7 +263,7 @@ void CMusterDarst::SetPalette(int n) {
     if (d.musterOffen == 0) {
         return;
     }
-    const int maske = d.kopfFarbe[0] | d.kopfFarbe[1] << 8;
+    const int maske = d.kopf.kopfFarbe[0] | d.kopf.kopfFarbe[1] << 8;
     int satz = 0;
     for (int s = 0, gezaehlt = 0; s < kFarbsatzAnzahl; ++s) {
         if ((maske >> s & 1) != 0) {
@@ -294,8 +274,8 @@ void CMusterDarst::SetPalette(int n) {
             ++gezaehlt;
         }
     }
-    const BYTE* farbe = d.kopfFarbe.data() + 2 + kKopfFarbeSatz * satz;
-    const BYTE* ex = d.kopfFarbeEx.data() + kKopfFarbeExSatz * satz;
+    const BYTE* farbe = d.kopf.kopfFarbe.data() + 2 + kKopfFarbeSatz * satz;
+    const BYTE* ex = d.kopf.kopfFarbeEx.data() + kKopfFarbeExSatz * satz;
     for (int i = 0; i < 20; ++i) {
         d.palette[size_t(i)] = EintragFarbe(farbe + kEintrag * i);
     }

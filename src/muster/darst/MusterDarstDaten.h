@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "muster/Kalvo.h"
+#include "muster/datei/MusterDatei.h"
 #include "muster/datei/StichSatz.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
@@ -55,12 +56,8 @@ enum class LieferPhase : uint16_t {
 inline constexpr int kPalettenGroesse = 104;
 
 struct MusterDarstDaten {
-    KopfG kopfG{};
-    KopfKl kopfKl{};
-    KopfMa kopfMa{};
-    KopfFarbe kopfFarbe{};
-    KopfFarbeEx kopfFarbeEx{};
-    CKopfSelektionArray kopfSelektionen;
+    // The header blocks and the head selections.
+    MusterKopf kopf;
     std::array<COLORREF, kPalettenGroesse> palette{};
     CPalette gdiPalette;
     int32_t paletteGewaehlt = 0;

@@ -111,8 +111,8 @@ CRect MusterRechteck(const MusterDarstDaten& d) {
     if (d.transformModus == TransformModus::kMatrix) {
         return CRect(d.extMinX, d.extMaxY, d.extMaxX, d.extMinY);
     }
-    return CRect(KopfI16(d.kopfG, kKopfGMinX), KopfI16(d.kopfG, kKopfGMaxY),
-                 KopfI16(d.kopfG, kKopfGMaxX), KopfI16(d.kopfG, kKopfGMinY));
+    return CRect(KopfI16(d.kopf.kopfG, kKopfGMinX), KopfI16(d.kopf.kopfG, kKopfGMaxY),
+                 KopfI16(d.kopf.kopfG, kKopfGMaxX), KopfI16(d.kopf.kopfG, kKopfGMinY));
 }
 
 int RapportFaktor(int p) {
@@ -139,7 +139,7 @@ int ErsterKopf(const MusterDarstDaten& d, int k) {
     if (k == 0) {
         return 1;
     }
-    const KopfSelektion* selektion = d.kopfSelektionen.Find(WORD(k));
+    const KopfSelektion* selektion = d.kopf.kopfSelektionen.Find(WORD(k));
     return selektion != nullptr ? FirstActiveHead(*selektion) : 0;
 }
 
@@ -150,7 +150,7 @@ bool IsKopfInSelektion(const MusterDarstDaten& d, int n, int k) {
     if (n < 1 || n > kMaxKopfMitMaske) {
         return false;
     }
-    const KopfSelektion* selektion = d.kopfSelektionen.Find(WORD(k));
+    const KopfSelektion* selektion = d.kopf.kopfSelektionen.Find(WORD(k));
     return selektion != nullptr && selektion->IsKopf(n);
 }
 
@@ -205,12 +205,13 @@ void CMusterDarst::SetFaktoren(double skalaX, double skalaY, double winkel, unsi
         minY = std::min<int32_t>(minY, p.y);
         maxY = std::max<int32_t>(maxY, p.y);
     });
-    if (gelesen) {
-        d.extMinX = minX;
-        d.extMaxY = maxY;
-        d.extMaxX = maxX;
-        d.extMinY = minY;
+    if (!gelesen) {
+        minX = maxY = maxX = minY = 0;  // a failed read measures nothing
     }
+    d.extMinX = minX;
+    d.extMaxY = maxY;
+    d.extMaxX = maxX;
+    d.extMinY = minY;
 }
 
 CRect CMusterDarst::GetMusterRect() {

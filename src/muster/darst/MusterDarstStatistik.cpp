@@ -33,11 +33,11 @@ int CMusterDarst::Calc_Statistik(STAT_AUSWAHL* auswahl, STATISTIK* statistik,
     if (!leser.IsOffen()) {
         return kNichtLesbar;
     }
-    const KopfG altG = d.kopfG;
-    const KopfKl altKl = d.kopfKl;
-    const KopfMa altMa = d.kopfMa;
-    CStatistikZaehler zaehler(auswahl, statistik, histogramm, stopNadel, d.kopfG, d.kopfKl,
-                              d.kopfMa);
+    const KopfG altG = d.kopf.kopfG;
+    const KopfKl altKl = d.kopf.kopfKl;
+    const KopfMa altMa = d.kopf.kopfMa;
+    CStatistikZaehler zaehler(auswahl, statistik, histogramm, stopNadel, d.kopf.kopfG, d.kopf.kopfKl,
+                              d.kopf.kopfMa);
     zaehler.Vorbereiten();
     uint32_t saetze = 0;
     bool gelesen = false;
@@ -52,13 +52,13 @@ int CMusterDarst::Calc_Statistik(STAT_AUSWAHL* auswahl, STATISTIK* statistik,
     }
     if (!gelesen) {
         // The header keeps what it held; the records hold a partial count.
-        d.kopfG = altG;
-        d.kopfKl = altKl;
-        d.kopfMa = altMa;
+        d.kopf.kopfG = altG;
+        d.kopf.kopfKl = altKl;
+        d.kopf.kopfMa = altMa;
         return kNichtLesbar;
     }
     zaehler.Abschliessen(saetze, art);
-    if (altG != d.kopfG || altKl != d.kopfKl || altMa != d.kopfMa) {
+    if (altG != d.kopf.kopfG || altKl != d.kopf.kopfKl || altMa != d.kopf.kopfMa) {
         SaveKopf();
         return 1;
     }

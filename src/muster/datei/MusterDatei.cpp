@@ -82,9 +82,17 @@ void LeseKopfAbschnitt(CArchive& ar, size_t laenge, MusterKopf& kopf, MusterDate
     block(kBlockKopfFarbeEx, kopf.kopfFarbeEx.data(), kKopfFarbeExGroesse);
 }
 
-}  // namespace
+void LeereKopf(MusterKopf& kopf) {
+    kopf.kopfG.fill(0);
+    kopf.kopfKl.fill(0);
+    kopf.kopfMa.fill(0);
+    kopf.kopfFarbe.fill(0);
+    kopf.kopfFarbeEx.fill(0);
+    kopf.kopfSelektionen.RemoveAll();
+}
 
-bool LeseMusterDatei(const std::vector<BYTE>& datei, MusterKopf& kopf, MusterDateiAufbau& aufbau) {
+bool LeseRahmenUndKopf(const std::vector<BYTE>& datei, MusterKopf& kopf,
+                       MusterDateiAufbau& aufbau) {
     if (!PruefeRahmen(datei, aufbau)) {
         return false;
     }
@@ -102,6 +110,16 @@ bool LeseMusterDatei(const std::vector<BYTE>& datei, MusterKopf& kopf, MusterDat
     } catch (const CException&) {
         return false;
     } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LeseMusterDatei(const std::vector<BYTE>& datei, MusterKopf& kopf, MusterDateiAufbau& aufbau) {
+    if (!LeseRahmenUndKopf(datei, kopf, aufbau)) {
+        LeereKopf(kopf);
         return false;
     }
     return true;
@@ -150,48 +168,5 @@ bool SchreibeMusterKopf(const std::vector<BYTE>& datei, const MusterKopf& kopf,
     HaengeU32An(neu, uint32_t(laenge));
     HaengeU32An(neu, DateiPruefsumme(neu.data(), neu.size()));
     neu.insert(neu.end(), kSignatur, kSignatur + kSignaturLaenge);
-    return true;
-}
-
-bool LeseGanzeDatei(const char* pfad, std::vector<BYTE>& bytes) {
-    CFile datei;
-    if (pfad == nullptr || !datei.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
-        return false;
-    }
-    try {
-        const ULONGLONG laenge = datei.GetLength();
-        if (laenge > std::numeric_limits<UINT>::max()) {
-            return false;
-        }
-        bytes.resize(size_t(laenge));
-        size_t gelesen = 0;
-        while (gelesen < bytes.size()) {
-            const UINT n = datei.Read(bytes.data() + gelesen, UINT(bytes.size() - gelesen));
-            if (n == 0) {
-                break;
-            }
-            gelesen += n;
-        }
-        bytes.resize(gelesen);
-        datei.Close();
-    } catch (const CException&) {
-        datei.Abort();
-        return false;
-    }
-    return true;
-}
-
-bool ErsetzeGanzeDatei(const char* pfad, const std::vector<BYTE>& bytes) {
-    CAtomicFile datei;
-    if (pfad == nullptr || !datei.Open(pfad, CFile::modeCreate | CFile::modeWrite)) {
-        return false;
-    }
-    try {
-        datei.Write(bytes.data(), UINT(bytes.size()));
-        datei.Close();
-    } catch (const CException&) {
-        datei.Abort();
-        return false;
-    }
     return true;
 }

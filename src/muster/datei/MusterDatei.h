@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/kopfabschnitt/GanzeDatei.h"
 #include "document/kopfabschnitt/KopfAbschnitt.h"
 
 struct MusterKopf {
@@ -42,7 +43,3 @@ bool LeseMusterDatei(const std::vector<BYTE>& datei, MusterKopf& kopf, MusterDat
 // and the trailer made anew; false when `datei` is no sound layout-1 file.
 bool SchreibeMusterKopf(const std::vector<BYTE>& datei, const MusterKopf& kopf,
                         std::vector<BYTE>& neu);
-
-// Whole-file helpers: reading, and replacing a file through a temporary one.
-bool LeseGanzeDatei(const char* pfad, std::vector<BYTE>& bytes);
-bool ErsetzeGanzeDatei(const char* pfad, const std::vector<BYTE>& bytes);
