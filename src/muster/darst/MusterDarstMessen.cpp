@@ -115,24 +115,36 @@ CRect MusterRechteck(const MusterDarstDaten& d) {
                  KopfI16(d.kopf.kopfG, kKopfGMaxX), KopfI16(d.kopf.kopfG, kKopfGMinY));
 }
 
-int RapportFaktor(int p) {
-    if (p < 0 || p >= kRapportCodeGrenze) {
-        return 1;
+namespace {
+
+struct RapportCode {
+    int pos1 = 1;
+    int reihe1 = 1;
+    int pos2 = 1;
+    int reihe2 = 1;
+};
+
+// The two decimal parts of a repeat code counted through the sequence; a
+// code of 1000 or more (or below 0) stands for (1, 1) and (1, 1).
+RapportCode ZerlegeRapportCode(int p) {
+    RapportCode code;
+    if (p >= 0 && p < kRapportCodeGrenze) {
+        ZaehleFolge(p % 100, code.pos1, code.reihe1);
+        ZaehleFolge(p / 100, code.pos2, code.reihe2);
     }
-    int pos1 = 0, reihe1 = 0, pos2 = 0, reihe2 = 0;
-    ZaehleFolge(p % 100, pos1, reihe1);
-    ZaehleFolge(p / 100, pos2, reihe2);
-    return reihe1 * reihe2;
+    return code;
+}
+
+}  // namespace
+
+int RapportFaktor(int p) {
+    const RapportCode c = ZerlegeRapportCode(p);
+    return c.reihe1 * c.reihe2;
 }
 
 int RapportNadel(int p) {
-    if (p < 0 || p >= kRapportCodeGrenze) {
-        return 1;
-    }
-    int pos1 = 0, reihe1 = 0, pos2 = 0, reihe2 = 0;
-    ZaehleFolge(p % 100, pos1, reihe1);
-    ZaehleFolge(p / 100, pos2, reihe2);
-    return 1 + ((pos2 - 1) * reihe1 + pos1 - 1) % kRapportNadeln;
+    const RapportCode c = ZerlegeRapportCode(p);
+    return 1 + ((c.pos2 - 1) * c.reihe1 + c.pos1 - 1) % kRapportNadeln;
 }
 
 int ErsterKopf(const MusterDarstDaten& d, int k) {
