@@ -68,8 +68,8 @@ public:
 
 private:
     // The row's pieces inside the square and outside the holes, along t.
-    static std::vector<std::pair<double, double>> Stuecke(double s, double ux, double uy,
-                                                          double vx, double vy) {
+    static std::vector<std::pair<double, double>> Stuecke(double s, double ux, double uy, double vx,
+                                                          double vy) {
         double t0 = -1e9, t1 = 1e9;
         // Inside 0 <= x, y <= kSeite on the line p = s v + t u.
         const double px = s * vx, py = s * vy;

@@ -48,8 +48,8 @@ TEST_F(DokumentDateiTest, TheStoredDesignOfTheDocumentOpensWithItsHeader) {
     ASSERT_EQ(Daten(darst).musterOffen, 1);
     EXPECT_TRUE(std::equal(darst.GetKopfG()->begin(), darst.GetKopfG()->end(), doc.GetKopfG()));
     EXPECT_TRUE(std::equal(darst.GetKopfMa()->begin(), darst.GetKopfMa()->end(), doc.GetKopfMa()));
-    EXPECT_TRUE(std::equal(darst.GetKopfFarbe()->begin(), darst.GetKopfFarbe()->end(),
-                           doc.GetKopfFarbe()));
+    EXPECT_TRUE(
+        std::equal(darst.GetKopfFarbe()->begin(), darst.GetKopfFarbe()->end(), doc.GetKopfFarbe()));
     // The delivery ends with the end record of the stitch section.
     darst.GetDataInit();
     std::vector<BYTE> puffer(4 * 4096);
@@ -77,7 +77,8 @@ TEST_F(DokumentDateiTest, AHeaderStoredHereIsReadByTheDocument) {
     EXPECT_EQ(nachher.GetKopfFarbeEx()[100], 0xA7);
     // Everything else as before: the blocks and the design's own content.
     KopfG erwartet{};
-    std::copy(vorher.GetKopfG(), vorher.GetKopfG() + kopfabschnitt::kKopfGGroesse, erwartet.begin());
+    std::copy(vorher.GetKopfG(), vorher.GetKopfG() + kopfabschnitt::kKopfGGroesse,
+              erwartet.begin());
     erwartet[45] = 0x5C;
     EXPECT_TRUE(std::equal(erwartet.begin(), erwartet.end(), nachher.GetKopfG()));
     EXPECT_EQ(nachher.GetBausteine().GetCount(), vorher.GetBausteine().GetCount());

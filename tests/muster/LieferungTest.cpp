@@ -16,8 +16,8 @@ const std::pair<int, int> kEnde{0x0000, 0xE106};
 class LieferungTest : public MusterUmgebung {
 protected:
     // The header rectangle (0, 0)..(100, 40) with the records.
-    std::string Muster(const std::vector<Satz>& saetze, int minX = 0, int minY = 0,
-                       int maxX = 100, int maxY = 40) {
+    std::string Muster(const std::vector<Satz>& saetze, int minX = 0, int minY = 0, int maxX = 100,
+                       int maxY = 40) {
         Inhalt inhalt;
         inhalt.saetze = saetze;
         SetzeRechteck(inhalt.kopfG, minX, minY, maxX, maxY);
@@ -48,10 +48,9 @@ protected:
 };
 
 TEST_F(LieferungTest, StartCodeZeroGivesTheDesignsStitchesTransformed) {
-    CMusterDarst darst(nullptr,
-                       Muster({Nadelwechsel(3), KopfEnde(), Stich(10, 5), Stich(-4, 0), Ende()})
-                           .c_str(),
-                       1, 0, 16000);
+    CMusterDarst darst(
+        nullptr, Muster({Nadelwechsel(3), KopfEnde(), Stich(10, 5), Stich(-4, 0), Ende()}).c_str(),
+        1, 0, 16000);
     darst.SetFaktoren(200, 200, 0, 0);
     const SatzListe erwartet = {{3, 0x8103}, kKopfEnde, M(20, 10), M(-8, 0), kEnde};
     EXPECT_EQ(Liefere(darst, 100), erwartet);
@@ -80,24 +79,25 @@ TEST_F(LieferungTest, EndFlagsZeroDeliverTheEndAlone) {
 }
 
 TEST_F(LieferungTest, ReturnToCornerOneAndTheFirstNeedle) {
-    CMusterDarst darst(nullptr,
-                       Muster({Nadelwechsel(2), Stich(30, 10), Nadelwechsel(5), Stich(20, 0), Ende()})
-                           .c_str(),
-                       1, 0, 16000);
+    CMusterDarst darst(
+        nullptr,
+        Muster({Nadelwechsel(2), Stich(30, 10), Nadelwechsel(5), Stich(20, 0), Ende()}).c_str(), 1,
+        0, 16000);
     darst.SetFaktoren(100, 100, 0, 0x8100);
     // Corner 1 is (0, 40); the last position (50, 10).
-    const SatzListe erwartet = {{2, 0x8103}, M(30, 10),         {5, 0x8103},      M(20, 0),
-                                kNadelAus,   {0x0003, 0xE105}, {0x0502, 0xA103}, M(-50, 30),
-                                {0x0502, 0xC103}, kEnde};
+    const SatzListe erwartet = {
+        {2, 0x8103},      M(30, 10),        {5, 0x8103}, M(20, 0),         kNadelAus,
+        {0x0003, 0xE105}, {0x0502, 0xA103}, M(-50, 30),  {0x0502, 0xC103}, kEnde};
     EXPECT_EQ(Liefere(darst, 100), erwartet);
 }
 
 TEST_F(LieferungTest, ReturnToTheFirstNeedleOnlyMovesZero) {
-    CMusterDarst darst(nullptr, Muster({Nadelwechsel(2), Stich(1, 0), Nadelwechsel(4), Ende()}).c_str(),
-                       1, 0, 16000);
+    CMusterDarst darst(nullptr,
+                       Muster({Nadelwechsel(2), Stich(1, 0), Nadelwechsel(4), Ende()}).c_str(), 1,
+                       0, 16000);
     darst.SetFaktoren(100, 100, 0, 0x8000);
-    const SatzListe erwartet = {{2, 0x8103},      M(1, 0), {4, 0x8103}, kNadelAus, {0x0402, 0xA103},
-                                M(0, 0), {0x0402, 0xC103}, kEnde};
+    const SatzListe erwartet = {{2, 0x8103},      M(1, 0), {4, 0x8103},      kNadelAus,
+                                {0x0402, 0xA103}, M(0, 0), {0x0402, 0xC103}, kEnde};
     EXPECT_EQ(Liefere(darst, 100), erwartet);
 }
 
@@ -167,7 +167,7 @@ TEST_F(LieferungTest, ALongMoveToTheEndPointArrivesSplit) {
                        Muster({Stich(15000, 0), Stich(15000, 0), Ende()}, 0, 0, 30000, 10).c_str(),
                        1, 0, 16000);
     darst.SetFaktoren(100, 100, 0, 0x0700);  // back to (0, 0)
-    const SatzListe erwartet = {M(15000, 0),       M(15000, 0), kNadelAus, {0x0003, 0xE105},
+    const SatzListe erwartet = {M(15000, 0),  M(15000, 0),  kNadelAus, {0x0003, 0xE105},
                                 M(-16383, 0), M(-13617, 0), kEnde};
     EXPECT_EQ(Liefere(darst, 100), erwartet);
 }

@@ -10,8 +10,12 @@ using namespace muster_datei;
 namespace {
 
 // Group-1 code 133 with flag B: a repeat setting with the repeat code.
-Satz Rapport(int code) { return Befehl(133, code, false, true); }
-Satz RapportSprung(int breiten) { return Befehl(138, breiten & 0xFF); }
+Satz Rapport(int code) {
+    return Befehl(133, code, false, true);
+}
+Satz RapportSprung(int breiten) {
+    return Befehl(138, breiten & 0xFF);
+}
 
 struct RapportFall {
     int code;
@@ -35,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, RapportCodeTest,
 
 TEST(Referenzpunkt, NamesTheNinePointsAndOriginOtherwise) {
     const CRect r(-100, 200, 301, -51);  // left, top (y max), right, bottom (y min)
-    const CPoint erwartet[11] = {{0, 0},   {-100, 200}, {100, 200}, {301, 200},
-                                 {-100, 74}, {100, 74}, {301, 74},  {-100, -51},
-                                 {100, -51}, {301, -51}, {0, 0}};
+    const CPoint erwartet[11] = {{0, 0},     {-100, 200}, {100, 200}, {301, 200},
+                                 {-100, 74}, {100, 74},   {301, 74},  {-100, -51},
+                                 {100, -51}, {301, -51},  {0, 0}};
     for (int code = 0; code <= 10; ++code) {
         const CPoint p = Referenzpunkt(r, code);
         EXPECT_EQ(p.x, erwartet[code].x) << "code " << code;
@@ -155,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The mended end: a design without repeat records keeps its own width.
         RapportAusdehnungFall{"NoRepeatRecordsKeepTheDesignsWidth", {Stich(10, 0)}, -50, 150},
         RapportAusdehnungFall{"RepeatWithoutJump", {Rapport(2), Stich(10, 0)}, -250, 350},
-        RapportAusdehnungFall{"RepeatWithOneJump", {Rapport(2), RapportSprung(3), Stich(10, 0)},
-                              -250, 650},
+        RapportAusdehnungFall{
+            "RepeatWithOneJump", {Rapport(2), RapportSprung(3), Stich(10, 0)}, -250, 650},
         RapportAusdehnungFall{"JumpBack", {RapportSprung(-2)}, -350, 150}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -96,13 +96,12 @@ TEST_F(MusterUmgebung, MissingSequinSizesTakeTheirDefaults) {
     inhalt.kopfKl[791] = 33;  // set second size: stays
     CMusterDarst darst(nullptr, Schreibe(inhalt).c_str(), 1, 0, 16000);
     const KopfKl& kl = *darst.GetKopfKl();
-    const int erwartet[32] = {
-        // 762..773
-        10, 50, 10, 70, 0, 0, 0, 0, 7, 70, 10, 70,
-        // 774..785: used-needle bits, untouched
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        // 786..793: second sizes from the first
-        10, 50, 10, 70, 7, 33, 10, 70};
+    const int erwartet[32] = {// 762..773
+                              10, 50, 10, 70, 0, 0, 0, 0, 7, 70, 10, 70,
+                              // 774..785: used-needle bits, untouched
+                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                              // 786..793: second sizes from the first
+                              10, 50, 10, 70, 7, 33, 10, 70};
     for (int i = 0; i < 32; ++i) {
         EXPECT_EQ(kl[size_t(762 + i)], erwartet[i]) << "byte " << 762 + i;
     }
@@ -146,32 +145,33 @@ void TrailerNeu(Bytes& b) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KaputteDateiTest,
-    ::testing::Values(
-        KaputteDatei{"Truncated", [](Bytes& b) { b.erase(b.end() - 100, b.end()); }},
-        KaputteDatei{"BadChecksum", [](Bytes& b) { b[5] ^= 0x01; }},
-        KaputteDatei{"Layout2",
-                     [](Bytes& b) {
-                         const size_t offset = ArchivOffset(b);
-                         b[offset + 6] = 2;
-                         TrailerNeu(b);
-                     }},
-        KaputteDatei{"HeaderSectionCutShort",
-                     [](Bytes& b) {
-                         // The archive ends inside KopfKl: lengths checked
-                         // against what is left.
-                         const size_t offset = ArchivOffset(b);
-                         Bytes neu(b.begin(), b.begin() + std::ptrdiff_t(offset + 10 + 2 + 52 + 100));
-                         neu.insert(neu.end(), b.end() - 16, b.end());
-                         b = neu;
-                         TrailerNeu(b);
-                     }},
-        KaputteDatei{"NoEndRecordBeforeTheArchive",
-                     [](Bytes& b) {
-                         const size_t offset = ArchivOffset(b);
-                         b[offset - 1] = 0x00;
-                         TrailerNeu(b);
-                     }},
-        KaputteDatei{"Empty", [](Bytes& b) { b.clear(); }}),
+    ::testing::Values(KaputteDatei{"Truncated", [](Bytes& b) { b.erase(b.end() - 100, b.end()); }},
+                      KaputteDatei{"BadChecksum", [](Bytes& b) { b[5] ^= 0x01; }},
+                      KaputteDatei{"Layout2",
+                                   [](Bytes& b) {
+                                       const size_t offset = ArchivOffset(b);
+                                       b[offset + 6] = 2;
+                                       TrailerNeu(b);
+                                   }},
+                      KaputteDatei{"HeaderSectionCutShort",
+                                   [](Bytes& b) {
+                                       // The archive ends inside KopfKl: lengths checked
+                                       // against what is left.
+                                       const size_t offset = ArchivOffset(b);
+                                       Bytes neu(
+                                           b.begin(),
+                                           b.begin() + std::ptrdiff_t(offset + 10 + 2 + 52 + 100));
+                                       neu.insert(neu.end(), b.end() - 16, b.end());
+                                       b = neu;
+                                       TrailerNeu(b);
+                                   }},
+                      KaputteDatei{"NoEndRecordBeforeTheArchive",
+                                   [](Bytes& b) {
+                                       const size_t offset = ArchivOffset(b);
+                                       b[offset - 1] = 0x00;
+                                       TrailerNeu(b);
+                                   }},
+                      KaputteDatei{"Empty", [](Bytes& b) { b.clear(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusterUmgebung, AMissingFileLeavesTheDesignClosed) {

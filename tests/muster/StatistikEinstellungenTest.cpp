@@ -77,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListenFall{"SevenDropsTheRest", "1 2 3 4 5 6 7 8 9", 7, " 1 2 3 4 5 6 V"},
         // Twenty positions do not fit the 79 characters: the list ends
         // after the last whole number that fits.
-        ListenFall{"TwentyIsCutAfterTheLastWholeNumber", nullptr, 20,
-                   " 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000"},
+        ListenFall{
+            "TwentyIsCutAfterTheLastWholeNumber", nullptr, 20,
+            " 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000"},
         // Position 0 names no place: nothing is written.
         ListenFall{"ZeroWritesNothing", " 5.000", 0, " 5.000"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -16,8 +16,12 @@ T V(T wert) {
     return wert;
 }
 
-Satz Stopp() { return Befehl(1, 0); }
-Satz Schnitt(bool b = false) { return Befehl(5, 0, false, b); }
+Satz Stopp() {
+    return Befehl(1, 0);
+}
+Satz Schnitt(bool b = false) {
+    return Befehl(5, 0, false, b);
+}
 
 // Records of a capacity, laid out as the caller passes them.
 template <class Kopf, class Eintrag>
@@ -32,8 +36,12 @@ struct Liste {
 };
 using Histogramm = Liste<HISTOGRAMM, HISTOGRAMM_EINTRAG>;
 using StopListe = Liste<STOP_NADEL, STOP_NADEL_EINTRAG>;
-Histogramm NeuesHistogramm(int k) { return Histogramm(k, 4); }
-StopListe NeueStopListe(int k) { return StopListe(k, 8); }
+Histogramm NeuesHistogramm(int k) {
+    return Histogramm(k, 4);
+}
+StopListe NeueStopListe(int k) {
+    return StopListe(k, 8);
+}
 
 STAT_AUSWAHL Auswahl(uint16_t laengster = 127) {
     STAT_AUSWAHL a{};
@@ -70,7 +78,7 @@ TEST_F(StatistikTest, ALongStitchCountsOneCycleForEachLongestStitch) {
     darst.Calc_Statistik(&auswahl, &s, nullptr, nullptr);
     // 300 = 127 + 127 + 46, and the end record one more.
     EXPECT_EQ(V(s.maschinenTakte), 3u + 1u);
-    EXPECT_EQ(V(s.klassenTakte[1]), 2u);  // 127 lies in 100..199
+    EXPECT_EQ(V(s.klassenTakte[1]), 2u);       // 127 lies in 100..199
     EXPECT_EQ(V(s.klassenTakte[0]), 1u + 1u);  // 46, and the end record's 0
     EXPECT_DOUBLE_EQ(V(s.nadel[0].gerade), 300.0);
     EXPECT_EQ(V(s.sticheProNadel[0]), 1u);
@@ -89,10 +97,10 @@ TEST_F(StatistikTest, LongestStitchZeroBecomes127WithoutTheEndBit) {
 }
 
 TEST_F(StatistikTest, ANeedleChangeInsideTheMachineHeaderSetsTheFirstNeedleOnly) {
-    CMusterDarst darst(nullptr,
-                       Muster({Nadelwechsel(4), KopfEnde(), Stich(10, 0), Nadelwechsel(6), Ende()})
-                           .c_str(),
-                       1, 0, 16000);
+    CMusterDarst darst(
+        nullptr,
+        Muster({Nadelwechsel(4), KopfEnde(), Stich(10, 0), Nadelwechsel(6), Ende()}).c_str(), 1, 0,
+        16000);
     STAT_AUSWAHL auswahl = Auswahl();
     STATISTIK s = Statistik();
     darst.Calc_Statistik(&auswahl, &s, nullptr, nullptr);
@@ -123,10 +131,10 @@ TEST_F(StatistikTest, NeedlesAboveNineteenCountOnNeedleNineteen) {
 // A needle above 104 has no used-needle bit: the bytes from 786 on are the
 // sequin sizes.
 TEST_F(StatistikTest, NeedleTwoHundredLeavesTheSequinSizesAlone) {
-    CMusterDarst darst(nullptr,
-                       Muster({KopfEnde(), Nadelwechsel(200), Stich(1, 0), Nadelwechsel(104), Ende()})
-                           .c_str(),
-                       1, 0, 16000);
+    CMusterDarst darst(
+        nullptr,
+        Muster({KopfEnde(), Nadelwechsel(200), Stich(1, 0), Nadelwechsel(104), Ende()}).c_str(), 1,
+        0, 16000);
     const KopfKl vorher = *darst.GetKopfKl();
     darst.Calc_Statistik(nullptr, nullptr, nullptr, nullptr);
     const KopfKl& kl = *darst.GetKopfKl();
@@ -161,8 +169,8 @@ TEST_F(StatistikTest, FiveStopsIntoAStopListOfTwo) {
 
 TEST_F(StatistikTest, HistogramTakesSelectedCodesWhileThereIsRoom) {
     CMusterDarst darst(nullptr,
-                       Muster({KopfEnde(), Schnitt(true), Stich(5, 0), Schnitt(true), Schnitt(false),
-                               Schnitt(true), Ende()})
+                       Muster({KopfEnde(), Schnitt(true), Stich(5, 0), Schnitt(true),
+                               Schnitt(false), Schnitt(true), Ende()})
                            .c_str(),
                        1, 0, 16000);
     Histogramm histogramm = NeuesHistogramm(2);
@@ -177,18 +185,19 @@ TEST_F(StatistikTest, HistogramTakesSelectedCodesWhileThereIsRoom) {
 }
 
 TEST_F(StatistikTest, NullRecordsRebuildOnlyTheHeaderAndStoreIt) {
-    const std::string pfad = Muster({KopfEnde(), Stich(30, -20), Schnitt(), Stich(-50, 70), Ende()});
+    const std::string pfad =
+        Muster({KopfEnde(), Stich(30, -20), Schnitt(), Stich(-50, 70), Ende()});
     {
         CMusterDarst darst(nullptr, pfad.c_str(), 1, 0, 16000);
         EXPECT_EQ(darst.Calc_Statistik(nullptr, nullptr, nullptr, nullptr), 1);
         const KopfG& g = *darst.GetKopfG();
-        EXPECT_EQ(g[2], 5);  // records
-        EXPECT_EQ(int16_t(g[6] | g[7] << 8), -20);   // min x
-        EXPECT_EQ(int16_t(g[8] | g[9] << 8), -20);   // min y
-        EXPECT_EQ(int16_t(g[10] | g[11] << 8), 30);  // max x
-        EXPECT_EQ(int16_t(g[12] | g[13] << 8), 50);  // max y
-        EXPECT_EQ(int16_t(g[14] | g[15] << 8), -20);  // last x
-        EXPECT_EQ(int16_t(g[16] | g[17] << 8), 50);   // last y
+        EXPECT_EQ(g[2], 5);                               // records
+        EXPECT_EQ(int16_t(g[6] | g[7] << 8), -20);        // min x
+        EXPECT_EQ(int16_t(g[8] | g[9] << 8), -20);        // min y
+        EXPECT_EQ(int16_t(g[10] | g[11] << 8), 30);       // max x
+        EXPECT_EQ(int16_t(g[12] | g[13] << 8), 50);       // max y
+        EXPECT_EQ(int16_t(g[14] | g[15] << 8), -20);      // last x
+        EXPECT_EQ(int16_t(g[16] | g[17] << 8), 50);       // last y
         EXPECT_EQ((*darst.GetKopfMa())[0] & 0x03, 0x03);  // trims
     }
     // Stored: the same facts again change nothing.

@@ -31,11 +31,21 @@ inline Satz Befehl(int code, int parameter = 0, bool a = false, bool b = false) 
     return Satz{uint16_t(parameter & 0xFFFF),
                 uint16_t(0x8000 | (b ? 0x4000 : 0) | (a ? 0x2000 : 0) | 0x0100 | (code & 0xFF))};
 }
-inline Satz Nadelwechsel(int nadel) { return Befehl(3, nadel); }
-inline Satz NadelAus() { return Befehl(2, 0); }
-inline Satz NadelEin() { return Befehl(2, 1); }
-inline Satz Ende() { return Satz{0, 0xE106}; }
-inline Satz KopfEnde() { return Satz{0, 0xFF00}; }
+inline Satz Nadelwechsel(int nadel) {
+    return Befehl(3, nadel);
+}
+inline Satz NadelAus() {
+    return Befehl(2, 0);
+}
+inline Satz NadelEin() {
+    return Befehl(2, 1);
+}
+inline Satz Ende() {
+    return Satz{0, 0xE106};
+}
+inline Satz KopfEnde() {
+    return Satz{0, 0xFF00};
+}
 
 struct Inhalt {
     std::vector<Satz> saetze;

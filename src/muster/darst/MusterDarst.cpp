@@ -184,7 +184,8 @@ int CMusterDarst::SetBackgroundDIB(void* dib, HPALETTE palette, CRect a, CRect b
     if (m_p->hintergrund == nullptr) {
         m_p->hintergrund = std::make_unique<HINTERGRUND_BILD>();
     }
-    *m_p->hintergrund = HINTERGRUND_BILD{dib, palette, a, b, c, ergebnis, option1, option2, abbruch};
+    *m_p->hintergrund =
+        HINTERGRUND_BILD{dib, palette, a, b, c, ergebnis, option1, option2, abbruch};
     return 0;
 }
 

@@ -20,7 +20,7 @@ class CPalette;
 // running state.
 struct ZEICHEN_ZUSTAND {
     int8_t datenArt = 0;
-    BYTE option = 0;  // nonzero: a trim ends the drawn line
+    BYTE option = 0;            // nonzero: a trim ends the drawn line
     WORD laengsteBewegung = 0;  // longest movement still drawn as a line; 0 no limit
 };
 
@@ -48,9 +48,9 @@ enum class TransformModus : int32_t {
 
 // Phases of the record delivery.
 enum class LieferPhase : uint16_t {
-    kLesen = 0,      // records come from the file
-    kFertig = 1,     // the end record has been delivered
-    kRueckweg = 2,   // the return sequence waits in the queue
+    kLesen = 0,     // records come from the file
+    kFertig = 1,    // the end record has been delivered
+    kRueckweg = 2,  // the return sequence waits in the queue
 };
 
 inline constexpr int kPalettenGroesse = 104;

@@ -22,10 +22,10 @@ constexpr int kRapportCodeGrenze = 1000;
 constexpr int kRapportNadeln = 19;
 
 // Repeat records.
-constexpr int kCodeRapport = 133;      // group 1 with flag B: a repeat setting
+constexpr int kCodeRapport = 133;        // group 1 with flag B: a repeat setting
 constexpr int kCodeRapportSprung = 138;  // group 1: jump by repeat widths
 constexpr int kGruppeWert16 = 16;
-constexpr int kCodeRapportNadel = 2;   // group 16 with flag B: a repeat with needle
+constexpr int kCodeRapportNadel = 2;  // group 16 with flag B: a repeat with needle
 
 int KopfI16(const KopfG& g, int offset) {
     return int16_t(g[size_t(offset)] | g[size_t(offset) + 1] << 8);
@@ -52,7 +52,8 @@ bool IsRapportSprung(const StichSatz& s) {
 }
 
 bool IsRapportMitNadel(const StichSatz& s) {
-    return s.IsBefehl() && s.Gruppe() == kGruppeWert16 && s.FlagB() && s.Code() == kCodeRapportNadel;
+    return s.IsBefehl() && s.Gruppe() == kGruppeWert16 && s.FlagB() &&
+           s.Code() == kCodeRapportNadel;
 }
 
 }  // namespace
@@ -94,16 +95,26 @@ CPoint Referenzpunkt(const CRect& r, int code) {
     const int mitteX = (r.left + r.right) / 2;
     const int mitteY = (r.top + r.bottom) / 2;
     switch (code) {
-        case 1: return CPoint(r.left, r.top);
-        case 2: return CPoint(mitteX, r.top);
-        case 3: return CPoint(r.right, r.top);
-        case 4: return CPoint(r.left, mitteY);
-        case 5: return CPoint(mitteX, mitteY);
-        case 6: return CPoint(r.right, mitteY);
-        case 7: return CPoint(r.left, r.bottom);
-        case 8: return CPoint(mitteX, r.bottom);
-        case 9: return CPoint(r.right, r.bottom);
-        default: return CPoint(0, 0);
+        case 1:
+            return CPoint(r.left, r.top);
+        case 2:
+            return CPoint(mitteX, r.top);
+        case 3:
+            return CPoint(r.right, r.top);
+        case 4:
+            return CPoint(r.left, mitteY);
+        case 5:
+            return CPoint(mitteX, mitteY);
+        case 6:
+            return CPoint(r.right, mitteY);
+        case 7:
+            return CPoint(r.left, r.bottom);
+        case 8:
+            return CPoint(mitteX, r.bottom);
+        case 9:
+            return CPoint(r.right, r.bottom);
+        default:
+            return CPoint(0, 0);
     }
 }
 

@@ -36,8 +36,8 @@ int CMusterDarst::Calc_Statistik(STAT_AUSWAHL* auswahl, STATISTIK* statistik,
     const KopfG altG = d.kopf.kopfG;
     const KopfKl altKl = d.kopf.kopfKl;
     const KopfMa altMa = d.kopf.kopfMa;
-    CStatistikZaehler zaehler(auswahl, statistik, histogramm, stopNadel, d.kopf.kopfG, d.kopf.kopfKl,
-                              d.kopf.kopfMa);
+    CStatistikZaehler zaehler(auswahl, statistik, histogramm, stopNadel, d.kopf.kopfG,
+                              d.kopf.kopfKl, d.kopf.kopfMa);
     zaehler.Vorbereiten();
     uint32_t saetze = 0;
     bool gelesen = false;

@@ -23,8 +23,14 @@ struct MusterKopf {
 };
 
 // The blocks SaveKopf writes back, in their file order.
-enum KopfBlockIndex { kBlockKopfG, kBlockKopfKl, kBlockKopfMa, kBlockKopfFarbe, kBlockKopfFarbeEx,
-                      kKopfBloecke };
+enum KopfBlockIndex {
+    kBlockKopfG,
+    kBlockKopfKl,
+    kBlockKopfMa,
+    kBlockKopfFarbe,
+    kBlockKopfFarbeEx,
+    kKopfBloecke
+};
 
 struct MusterDateiAufbau {
     uint32_t archivOffset = 0;  // = the stitch section's length

@@ -51,8 +51,8 @@ void CKalvoApp::SetOrdner(const char* ordner) {
     g_DllPfad = pfad;
     g_FarbPfad = g_DllPfad + kFarbOrdner;
     m_strProfil = g_DllPfad + kProfilName;
-    const CSprachenGruppe sprachen(SprachenUmgebung{std::string(m_strProfil),
-                                                    std::string(g_DllPfad), std::string()});
+    const CSprachenGruppe sprachen(
+        SprachenUmgebung{std::string(m_strProfil), std::string(g_DllPfad), std::string()});
     m_strHelpFilePath = sprachen.GetHelpFile(kHilfeName);
 }
 
@@ -62,8 +62,8 @@ HINSTANCE CKalvoApp::GetModul() const {
 
 CString CKalvoApp::GetProfileString(const char* section, const char* key, const char* def) {
     char puffer[1024] = {};
-    const DWORD n = GetPrivateProfileString(section, key, def, puffer, DWORD(sizeof(puffer)),
-                                            m_strProfil);
+    const DWORD n =
+        GetPrivateProfileString(section, key, def, puffer, DWORD(sizeof(puffer)), m_strProfil);
     return CString(puffer, int(n));
 }
 

@@ -82,7 +82,8 @@ std::string ErsetzePosition(const CString& liste, int n, double wert) {
 
 void SchreibeFaktor(const char* schluessel, int n, double wert) {
     CKalvoApp& app = KalvoApp();
-    const std::string liste = ErsetzePosition(app.GetProfileString(kSektion, schluessel, ""), n, wert);
+    const std::string liste =
+        ErsetzePosition(app.GetProfileString(kSektion, schluessel, ""), n, wert);
     app.WriteProfileString(kSektion, schluessel, liste.c_str());
 }
 

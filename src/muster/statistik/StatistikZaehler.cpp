@@ -66,7 +66,8 @@ void CStatistikZaehler::Vorbereiten() {
     }
     if (m_histogramm != nullptr) {
         m_histogramm->anzahl = 0;
-        std::memset(m_histogramm->eintrag, 0, sizeof(HISTOGRAMM_EINTRAG) * m_histogramm->kapazitaet);
+        std::memset(m_histogramm->eintrag, 0,
+                    sizeof(HISTOGRAMM_EINTRAG) * m_histogramm->kapazitaet);
     }
     if (m_stopNadel != nullptr) {
         m_stopNadel->anzahl = 0;
@@ -190,8 +191,8 @@ void CStatistikZaehler::Befehl1(StichSatz& satz, uint32_t nummer) {
                 if (m_statistik != nullptr) {
                     ++m_statistik->stopps;
                 }
-                const int stopp = m_statistik != nullptr ? m_statistik->stopps
-                                                         : LeseU16(m_kl.data(), kKlStopps);
+                const int stopp =
+                    m_statistik != nullptr ? m_statistik->stopps : LeseU16(m_kl.data(), kKlStopps);
                 satz.w0 = uint16_t((satz.w0 & 0xFF00) | (stopp & 0xFF));
                 StopListe(satz, nummer);
             }
@@ -299,8 +300,8 @@ void CStatistikZaehler::Befehl1(StichSatz& satz, uint32_t nummer) {
                 }
                 if (!kopf) {
                     static constexpr int kOrt[16][2] = {
-                        {1, 2}, {1, 7}, {0, 4}, {1, 4}, {2, 0}, {0, 3}, {-1, 0}, {1, 3},
-                        {1, 6}, {-1, 0}, {3, 5}, {-1, 0}, {3, 0}, {2, 7}, {3, 1}, {3, 2}};
+                        {1, 2}, {1, 7},  {0, 4}, {1, 4},  {2, 0}, {0, 3}, {-1, 0}, {1, 3},
+                        {1, 6}, {-1, 0}, {3, 5}, {-1, 0}, {3, 0}, {2, 7}, {3, 1},  {3, 2}};
                     const int* ort = kOrt[code - 128];
                     if (ort[0] >= 0) {
                         SetzeMa(ort[0], ort[1]);
@@ -332,10 +333,14 @@ void CStatistikZaehler::AndererBefehl(const StichSatz& satz, uint32_t nummer) {
     } else if (w1 == 0xD002 || w1 == 0xF002) {
         SetzeMa(4, 5);
         const int p = satz.Parameter16();
-        if (p > 999) SetzeMa(2, 5);
-        if (p % 1000 > 99) SetzeMa(2, 4);
-        if (p % 100 > 9) SetzeMa(2, 3);
-        if (p % 10 != 0) SetzeMa(2, 2);
+        if (p > 999)
+            SetzeMa(2, 5);
+        if (p % 1000 > 99)
+            SetzeMa(2, 4);
+        if (p % 100 > 9)
+            SetzeMa(2, 3);
+        if (p % 10 != 0)
+            SetzeMa(2, 2);
         if (IsGewaehlt(69)) {
             Histogramm(satz, nummer);
         }

@@ -53,8 +53,8 @@ private:
     int64_t m_minY = 0;
     int64_t m_maxX = 0;
     int64_t m_maxY = 0;
-    int m_nadel = 1;     // K
-    int m_bohren = 0;    // L
+    int m_nadel = 1;         // K
+    int m_bohren = 0;        // L
     bool m_schnitt = false;  // M
     bool m_nadelEin = true;
     bool m_imMaschinenkopf = true;
