@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/kopfabschnitt/KopfAbschnitt.h"
 #include "document/schablone/SchablonenPara.h"
 #include "document/undo/UndoManager.h"
 #include "geometry/TypedArrays.h"
@@ -64,12 +65,12 @@ class CEdit_Doc : public CDocument, public CDesignInfo {
 
 public:
     // Sizes of the header blocks.
-    static constexpr int kKopfGGroesse = 52;
-    static constexpr int kKopfKlGroesse = 800;
-    static constexpr int kKopfMaGroesse = 24;
-    static constexpr int kKopfFarbeGroesse = 2114;
-    static constexpr int kKopfFarbeExGroesse = 7872;
-    static constexpr int kSchablonenBlockGroesse = 1154;
+    static constexpr int kKopfGGroesse = kopfabschnitt::kKopfGGroesse;
+    static constexpr int kKopfKlGroesse = kopfabschnitt::kKopfKlGroesse;
+    static constexpr int kKopfMaGroesse = kopfabschnitt::kKopfMaGroesse;
+    static constexpr int kKopfFarbeGroesse = kopfabschnitt::kKopfFarbeGroesse;
+    static constexpr int kKopfFarbeExGroesse = kopfabschnitt::kKopfFarbeExGroesse;
+    static constexpr int kSchablonenBlockGroesse = kopfabschnitt::kSchablonenBlockGroesse;
 
     CEdit_Doc();
     ~CEdit_Doc() override;
@@ -141,10 +142,10 @@ public:
                       const CPoint& endOffset);
 
     // --- header section, further archive sections, template descriptor, colours ---------
-    static constexpr int kZweiterMaschinenblockGroesse = 46;
-    static constexpr int kKurzblockGroesse = 2;
-    static constexpr int kZusatzblockGroesse = 434;
-    static constexpr int kSchablonenBlockKurz = 28;
+    static constexpr int kZweiterMaschinenblockGroesse = kopfabschnitt::kZweiterMaschinenblockGroesse;
+    static constexpr int kKurzblockGroesse = kopfabschnitt::kKurzblockGroesse;
+    static constexpr int kZusatzblockGroesse = kopfabschnitt::kZusatzblockGroesse;
+    static constexpr int kSchablonenBlockKurz = kopfabschnitt::kSchablonenBlockKurz;
     // Colour table: background, needles 1-99, light needles at 101-199,
     // sequin colours Ra, La, Rb, Lb at 200-203.
     static constexpr int kFarbtabelleGroesse = 205;
@@ -160,13 +161,10 @@ public:
         BYTE blau = 0;
     };
 
-    // The header blocks as one section, in both directions; archive errors
-    // raise. Sizes differing from the blocks' are tolerated.
+    // The header blocks as one section, in both directions, through the
+    // reader shared with the display library (KopfAbschnitt.h); archive
+    // errors raise. Sizes differing from the blocks' are tolerated.
     virtual void SerializeKopf(CArchive& ar);
-    // One block as u16 length and its bytes; loading fills `groesse` bytes
-    // (zero past what was stored) and skips a surplus. Loading: TRUE when
-    // the stored length is not 0.
-    static BOOL SerialisiereBlock(CArchive& ar, BYTE* puffer, int groesse);
     // The defaults a cleared design's header blocks take; the template block
     // stays. The minimum stitch length comes from the profile once per process.
     void SetzeKopfVorgaben();

@@ -19,6 +19,7 @@
 
 #include "document/DateiPruefsumme.h"
 #include "document/EditDoc.h"
+#include "document/kopfabschnitt/GanzeDatei.h"
 #include "model/BitteWartenDlg.h"
 #include "model/blocks/Baustein.h"
 #include "model/stichdaten/DatenArray.h"
@@ -79,49 +80,6 @@ StichDaten LeseSatz(const Bytes& bytes, size_t offset) {
     satz.w0 = LeseU16(bytes, offset);
     satz.w1 = LeseU16(bytes, offset + 2);
     return satz;
-}
-
-bool LeseGanzeDatei(const char* pfad, Bytes& bytes) {
-    CFile datei;
-    if (pfad == nullptr || !datei.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
-        return false;
-    }
-    try {
-        const ULONGLONG laenge = datei.GetLength();
-        if (laenge > std::numeric_limits<UINT>::max()) {
-            return false;
-        }
-        bytes.resize(size_t(laenge));
-        size_t gelesen = 0;
-        while (gelesen < bytes.size()) {
-            const UINT n = datei.Read(bytes.data() + gelesen, UINT(bytes.size() - gelesen));
-            if (n == 0) {
-                break;
-            }
-            gelesen += n;
-        }
-        bytes.resize(gelesen);
-        datei.Close();
-    } catch (const CException&) {
-        datei.Abort();
-        return false;
-    }
-    return true;
-}
-
-bool SchreibeGanzeDatei(const char* pfad, const Bytes& bytes) {
-    CAtomicFile datei;
-    if (pfad == nullptr || !datei.Open(pfad, CFile::modeCreate | CFile::modeWrite)) {
-        return false;
-    }
-    try {
-        datei.Write(bytes.data(), UINT(bytes.size()));
-        datei.Close();
-    } catch (const CException&) {
-        datei.Abort();  // the old file stays as it was
-        return false;
-    }
-    return true;
 }
 
 // The file name without folder and extension.

@@ -176,6 +176,7 @@ bool IsListeImBereich(CBausteinList& liste) {
 }  // namespace
 
 void CEdit_Doc::Serialize(CArchive& ar) {
+    using ::Feld;  // the archive helper, not the template-field lookup
     if (ar.IsStoring()) {
         ar.Write(kKennung, UINT(kKennungLaenge));
         const WORD art = HasSchablone() && GetSchablonenArt() != 0 ? kArtSchablone : kArtMuster;
@@ -224,6 +225,7 @@ void CEdit_Doc::Serialize(CArchive& ar) {
 }
 
 void CEdit_Doc::SerialisiereAnfangszustand(CArchive& ar) {
+    using ::Feld;
     CMaschinenZustand& z = m_Anfangszustand;
     ArchivWert(ar, z.m_Art);
     ArchivWert(ar, z.m_Praesenz1);

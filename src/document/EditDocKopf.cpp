@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
+#include "document/kopfabschnitt/KopfAbschnitt.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Profile.h"
 
@@ -42,54 +42,10 @@ int MinimalerStich() {
     return g_nMinimalerStich > 0 ? g_nMinimalerStich : kMinimalerStichVorgabe;
 }
 
-void SerialisiereKopfSelektionen(CArchive& ar, CKopfSelektionArray& liste) {
-    if (ar.IsStoring()) {
-        ar.WriteCount(DWORD_PTR(liste.GetSize()));
-        for (INT_PTR i = 0; i < liste.GetSize(); ++i) {
-            const KopfSelektion& satz = liste[i];
-            ar << satz.nummer;
-            ar.Write(satz.name, sizeof(satz.name));
-            ar.Write(satz.maske, sizeof(satz.maske));
-        }
-        return;
-    }
-    const DWORD_PTR anzahl = ar.ReadCount();
-    ar.EnsureRemaining(ULONGLONG(anzahl) * sizeof(KopfSelektion));
-    liste.SetSize(INT_PTR(anzahl));
-    for (DWORD_PTR i = 0; i < anzahl; ++i) {
-        KopfSelektion& satz = liste[INT_PTR(i)];
-        ar >> satz.nummer;
-        ar.ReadExact(satz.name, sizeof(satz.name));
-        ar.ReadExact(satz.maske, sizeof(satz.maske));
-    }
-}
-
 }  // namespace
 
 void CEdit_Doc::VergissMinimalerStich() {
     g_nMinimalerStich = 0;
-}
-
-BOOL CEdit_Doc::SerialisiereBlock(CArchive& ar, BYTE* puffer, int groesse) {
-    if (ar.IsStoring()) {
-        const WORD laenge = puffer != nullptr ? WORD(groesse) : WORD(0);
-        ar << laenge;
-        if (laenge != 0) {
-            ar.Write(puffer, UINT(groesse));
-        }
-        return TRUE;
-    }
-    WORD laenge = 0;
-    ar >> laenge;
-    std::fill_n(puffer, groesse, BYTE(0));
-    if (laenge == 0) {
-        return FALSE;
-    }
-    const int gelesen = std::min<int>(laenge, groesse);
-    ar.ReadExact(puffer, size_t(gelesen));
-    std::vector<BYTE> rest(size_t(laenge - gelesen));
-    ar.ReadExact(rest.data(), rest.size());
-    return TRUE;
 }
 
 void CEdit_Doc::SerializeKopf(CArchive& ar) {

@@ -11,8 +11,14 @@
 # symbols appear in its table only as undefined references, which
 # --defined-only drops; the C++ runtime is linked the same way; and the
 # linker of Debian 12 defines no marker symbols (_edata, _end, __bss_start)
-# in a shared library. Should another toolchain add one, exclude it here by
-# name with its reason, never by a pattern that could hide our own symbols.
+# in a shared library of its own accord. Should another toolchain add one,
+# exclude it here by name with its reason, never by a pattern that could hide
+# our own symbols.
+#
+# Excluded: the linker's markers _edata, _end and __bss_start. It defines them
+# in a library that links, through Qt, a system library exporting them
+# (libGLX), as in libkalvo.so; they are the linker's, not an entry point.
+set(linkerMarkers _edata _end __bss_start)
 
 foreach(variable LIBRARY EXPECTED NM)
   if(NOT ${variable})
@@ -37,7 +43,11 @@ set(exported)
 string(REPLACE "\n" ";" lines "${table}")
 foreach(line IN LISTS lines)
   if(line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
-    list(APPEND exported "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_1}")
+    list(FIND linkerMarkers "${name}" marker)
+    if(marker EQUAL -1)
+      list(APPEND exported "${name}")
+    endif()
   elseif(NOT line STREQUAL "")
     message(FATAL_ERROR "Unexpected line from ${NM}: ${line}")
   endif()

@@ -1,0 +1,13 @@
+#pragma once
+// A design file read whole into memory, and written whole through a
+// temporary file that replaces the target only when complete: the document
+// and the display library both open and store design files this way.
+
+#include <vector>
+
+#include "platform/core/Types.h"
+
+// False when the file cannot be opened or read (or is beyond 4 GB).
+bool LeseGanzeDatei(const char* pfad, std::vector<BYTE>& bytes);
+// False when it cannot be written; the old file then stays as it was.
+bool SchreibeGanzeDatei(const char* pfad, const std::vector<BYTE>& bytes);

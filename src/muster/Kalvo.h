@@ -1,0 +1,177 @@
+#pragma once
+// The exports of the design display library "Kalvo": the design display
+// object CMusterDarst, the statistics records it fills and the statistics
+// settings. The program compiles these declarations too, so their layout is
+// the interface. No exception leaves an export; failures come back as the
+// results each member states.
+//
+// The program keeps CMusterDarst objects on its stack: the class holds one
+// private pointer to its state, so its size never changes with the library.
+
+#include <cstdint>
+
+#include "document/kopfabschnitt/KopfAbschnitt.h"
+#include "kalvo_export.h"
+#include "platform/core/Rect.h"
+#include "platform/core/String.h"
+#include "platform/gdi/GdiTypes.h"
+
+class CDC;
+struct MusterDarstDaten;
+
+#pragma pack(push, 1)
+
+// What the statistics count (read; the longest stitch and histogram bit 6
+// are written).
+struct STAT_AUSWAHL {
+    uint16_t groesse;
+    uint16_t laengsterStich;  // design units; 0 stands for 127
+    int16_t klasseMin[4];
+    int16_t klasseMax[4];
+    // Bit c: group-1 code c (codes from 128 as c - 64); bit 63 group-2 code
+    // 2, bit 69 group-16 code 2, bit 127 group-16 code 1.
+    uint32_t histogrammAuswahl[4];
+};
+static_assert(sizeof(STAT_AUSWAHL) == 36);
+
+struct STATISTIK_NADEL {
+    double gerade;
+    double drehung;
+};
+
+struct STATISTIK {
+    uint16_t groesse;  // 474 or more: with the last field
+    STATISTIK_NADEL nadel[19];
+    double gesamtGerade;
+    double gesamtDrehung;
+    uint16_t schnitteProNadel[19];
+    uint32_t sticheProNadel[19];
+    uint16_t farbwechsel;
+    uint16_t stopps;
+    uint16_t schnitte;
+    uint16_t bohrTakte;
+    uint16_t pailletten;
+    uint32_t klassenTakte[4];
+    uint32_t maschinenTakte;
+    uint32_t nichtStichTakte;
+    uint32_t paillettenKopie;
+};
+static_assert(sizeof(STATISTIK) == 474);
+
+struct HISTOGRAMM_EINTRAG {
+    uint32_t satzNummer;
+    uint32_t satz;
+};
+
+// Capacity entries follow the two counts.
+struct HISTOGRAMM {
+    uint16_t kapazitaet;
+    uint16_t anzahl;
+    HISTOGRAMM_EINTRAG eintrag[1];
+};
+
+struct STOP_NADEL_EINTRAG {
+    uint32_t satzNummer;
+    uint32_t satzMitNadel;  // the record, bit 6 of its code set while the needle is off
+    uint32_t satz;
+};
+
+struct STOP_NADEL {
+    uint16_t kapazitaet;
+    uint16_t anzahl;
+    uint32_t saetze;
+    STOP_NADEL_EINTRAG eintrag[1];
+};
+
+#pragma pack(pop)
+
+// The stop and the background-picture abort callback.
+using KalvoAbbruch = bool (*)(unsigned short);
+
+class KALVO_API CMusterDarst {
+public:
+    // Opens the design file for display: a layout-1 design file whose
+    // trailer and header section read cleanly sets design-open; anything
+    // else leaves it 0 (drawing, palette and statistics then do nothing).
+    CMusterDarst(CDC* dc, const char* designPfad, int datenArt, int option,
+                 unsigned int laengsteBewegung);
+    ~CMusterDarst();
+    CMusterDarst(const CMusterDarst&) = delete;
+    CMusterDarst& operator=(const CMusterDarst&) = delete;
+
+    // --- header blocks (the caller may change them; SaveKopf stores them) ---
+    KopfG* GetKopfG();
+    KopfKl* GetKopfKl();
+    KopfMa* GetKopfMa();
+    KopfFarbe* GetKopfFarbe();
+    KopfFarbeEx* GetKopfFarbeEx();
+    CString GetDOSName();
+    CDC* SetDC(CDC* dc);
+    // Writes the five header blocks back into the design file's header
+    // section (the rest byte for byte) through a temporary file.
+    void SaveKopf();
+    // Rereads the two colour blocks from the file.
+    void ReloadFarben();
+    int SetBackgroundDIB(void* dib, HPALETTE palette, CRect a, CRect b, CPoint c, CRect* ergebnis,
+                         int option1, int option2, KalvoAbbruch abbruch);
+
+    // --- setters answering the previous value ---
+    double SetLinienDicke(double dicke);
+    int SetVerimo(int verimo);
+    int SetBeleuchtungEin(int ein);
+    short SetBeleuchtungsHelligkeit(short helligkeit);
+    short SetBeleuchtungsWinkel(short winkel);
+    unsigned short SetRapportbreite(unsigned short breite);
+    unsigned short SetRapportAnzahl(unsigned short anzahl);
+    unsigned char SetKopfanzahl(unsigned char anzahl);
+    int SetMitRapportFarbe(int mit);
+    unsigned long SetRapportFarbe(unsigned long farbe);
+    // Quarter turns 0..3; the extents are not measured again.
+    int SetRotation(int rotation);
+
+    // --- palette (104 colours: background, needles 1..99, special 100..103) ---
+    void SetPalette(unsigned long* farben);
+    void SetPalette(int n);
+    void UsePalette(int ein);
+    // The first 22 colours.
+    void GetPalette(unsigned long* farben);
+    // Indices outside 0..103 give 0 / change nothing.
+    unsigned long GetPalEntry(int i);
+    void SetPalEntry(int i, unsigned long farbe);
+
+    // --- measuring ---
+    void SetFaktoren(double skalaX, double skalaY, double winkel, unsigned short codes);
+    CRect GetMusterRect();
+    void GetMusterSize(CSize* groesse);
+    int BestimmeMaxMustersizeMitRapportSprung(long& links, long& rechts, const char* name);
+    int BestimmeMaxMustersizeFuerMehrkopfKleinstick(long& links, long& rechts);
+
+    // --- record delivery ---
+    void GetDataInit();
+    // At most n records into the buffer: their count, 0 when the delivery
+    // is complete, -1 for a data kind it does not deliver or a read failure.
+    int GetData(void* puffer, int n);
+
+    // --- statistics ---
+    // 0 header unchanged, 1 changed and stored, -1 file not readable,
+    // -2 design not open, -3 no memory, -4 data kind not counted.
+    int Calc_Statistik(STAT_AUSWAHL* auswahl, STATISTIK* statistik, HISTOGRAMM* histogramm,
+                       STOP_NADEL* stopNadel);
+    int Save_S_N(STOP_NADEL* stopNadel);
+
+private:
+    friend struct MusterDarstZugang;
+    MusterDarstDaten* m_p;
+};
+
+// The statistics settings (section "Statistik" of the library's profile).
+extern "C" {
+KALVO_API void GetGarnFaktoren(int n, double* oberfaden, double* unterfaden);
+KALVO_API void SetGarnFaktoren(int n, const double* oberfaden, const double* unterfaden);
+KALVO_API unsigned short GetSchwund();
+KALVO_API void SetSchwund(unsigned short schwund);
+KALVO_API unsigned short GetSchwundPerStich();
+KALVO_API void SetSchwundPerStich(unsigned short schwund);
+KALVO_API void GetSchneidLaenge(short* unten, short* oben);
+KALVO_API void SetSchneidLaenge(unsigned short unten, unsigned short oben);
+}
