@@ -11,6 +11,8 @@
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/darstellung/KopfSelektion.h"
 #include "model/eingabe/QuickDraw.h"
 #include "platform/core/ObList.h"
 
@@ -37,6 +39,10 @@ public:
         m_zustand.SetNadel(nadel);
         return TRUE;
     }
+    void SetKopfSelektionen(const CKopfSelektionArray& table) override {
+        ++m_kopfTabellenGeschrieben;
+        m_kopfTabelle.Copy(table);
+    }
 
     // A data block at the origin, appended to the design.
     CDatenBaustein* NeuerBlock(CFloatVect origin = CFloatVect()) {
@@ -51,8 +57,10 @@ public:
         delete block;
     }
 
-    CObList m_bausteine;
+    CBausteinList m_bausteine;
     CMaschinenZustand m_zustand;
+    CKopfSelektionArray m_kopfTabelle;
+    int m_kopfTabellenGeschrieben = 0;
     int m_maschinenArt = 0;
     const CKopfSelektionArray* m_koepfe = nullptr;
     int m_startWahl = 0;
@@ -82,6 +90,7 @@ protected:
         ModelUmgebung::SetUp();
         ResetQuickDrawEinstellung();
         m_view.design = &m_design;
+        m_view.designZumAendern = &m_design;
         m_kontext.SetView(&m_view);
     }
     void TearDown() override {
