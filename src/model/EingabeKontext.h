@@ -540,6 +540,10 @@ public:
     void SetMoos(int value);
     void SetNadel(int needle);
     void SetPaillette(int code, CBaustein** blockKopie = nullptr);
+    // The sequin code SetPaillette puts in for the requested code, given the
+    // code in effect and whether the element carries a sequin function;
+    // redrawAll tells that every view is drawn anew.
+    static int PaillettenCode(int requested, int inEffect, BOOL carries, BOOL* redrawAll);
     void ResetPaillette(BOOL mitFunktionen);
 
     // The machine-function dialogs: head selections (109), text modules

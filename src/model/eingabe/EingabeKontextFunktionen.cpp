@@ -150,6 +150,7 @@ int CEingabeKontext::ToggleMaschinenFunktion(int code) {
     return neu;
 }
 
+// The head selection the dialog chose; kFragen when nothing is to be inserted.
 int CEingabeKontext::FrageKopfselektion(int aktuell) {
     CheckElement(FALSE);
     int traegt = 0;
@@ -168,7 +169,7 @@ int CEingabeKontext::FrageKopfselektion(int aktuell) {
     int wahl = dialog.aktuell;
     const INT_PTR ende = FrageDialog(dialog, wahl);
     if (ende == kEndeAbbrechen) {
-        return kKeinWert;
+        return kFragen;
     }
     if (CDesignInfo* aendern = DesignZumAendern()) {
         aendern->SetKopfSelektionen(koepfe);
@@ -176,7 +177,7 @@ int CEingabeKontext::FrageKopfselektion(int aktuell) {
     SetModified(TRUE);
     switch (ende) {
     case kEndeOk: return wahl;
-    case kEndeKopfEntfernen: return hat ? kKeinWert : kFragen;
+    case kEndeKopfEntfernen: return hat ? kKeinWert : kFragen;  // 0xFFFF removes it
     case kEndeKopfAus: return 0;
     default: return kFragen;
     }
@@ -323,16 +324,12 @@ void CEingabeKontext::SetNadel(int needle) {
     }
 }
 
-void CEingabeKontext::SetPaillette(int code, CBaustein** blockKopie) {
-    CheckElement(FALSE);
-    int traegt = 0;
-    const bool hat = HatElement() && m_pBlock->QueryFunctionAtCurrent(this, kFunktionPaillette,
-                                                                       &traegt, nullptr) != 0;
-    const Paillette a(code);
-    const Paillette c(hat ? traegt : m_Zustand.GetPaillettenCode());
-    int neu = 0;
+int CEingabeKontext::PaillettenCode(int requested, int inEffect, BOOL carries, BOOL* redrawAll) {
+    const Paillette a(requested);
+    const Paillette c(inEffect);
     bool alleNeu = false;
-    if (hat) {
+    int neu = 0;
+    if (carries) {
         if (c.t == 0) {
             neu = Paillette::Code(a.d, a.s, 1);
         } else if (c.d == a.d && c.s == a.s) {
@@ -347,11 +344,25 @@ void CEingabeKontext::SetPaillette(int code, CBaustein** blockKopie) {
         neu = c.t != 0 ? Paillette::Code(c.d, c.s, 0) : Paillette::Code(a.d, a.s, 1);
         alleNeu = true;
     }
+    if (redrawAll != nullptr) {
+        *redrawAll = alleNeu ? TRUE : FALSE;
+    }
+    return neu;
+}
+
+void CEingabeKontext::SetPaillette(int code, CBaustein** blockKopie) {
+    CheckElement(FALSE);
+    int traegt = 0;
+    const bool hat = HatElement() && m_pBlock->QueryFunctionAtCurrent(this, kFunktionPaillette,
+                                                                       &traegt, nullptr) != 0;
+    const int vorher = hat ? traegt : m_Zustand.GetPaillettenCode();
+    BOOL alleNeu = FALSE;
+    const int neu = PaillettenCode(code, vorher, hat ? TRUE : FALSE, &alleNeu);
     if (blockKopie != nullptr && *blockKopie == nullptr && m_pBlock != nullptr) {
         *blockKopie = CBaustein::CloneWithId(m_pBlock);
     }
     StichDaten satz(0, 0);
-    satz.SetFunktion(kFunktionPaillette, neu, Paillette::Code(c.d, c.s, c.t));
+    satz.SetFunktion(kFunktionPaillette, neu, vorher);
     InsertSonderObjekt(satz);
     if (alleNeu) {
         UpdateViews(kHintAlleNeu, nullptr);
