@@ -171,8 +171,9 @@ void CEingabeKontext::HaengeZeichnungslinieAn(CSFloatVectArray& L, BOOL endeBeha
     CFloatVect tangente;
     bool aufProjektion = false;
     bool altesEnde = false;
+    // A drawing line of one point has no segment to project onto.
     const bool startModus = kontur == nullptr || (IsFlaechenEingabe() && !endeBehalten) ||
-                            index < 0 || konturPunkte < 2 || angehaengt;
+                            index < 0 || konturPunkte < 2 || angehaengt || n < 2;
     if (startModus) {
         if (index >= 0) {
             if (index != 0 && Abstand(Punkt(L, 0), a) >= kStartNaehe) {
