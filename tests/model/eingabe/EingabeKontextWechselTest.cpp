@@ -168,4 +168,23 @@ TEST_F(EingabeWechselTest, DeletingTheOnlyObjectOfTheDesignForgetsTheElement) {
     EXPECT_FALSE(m_kontext.DeleteAtPosition());  // no block
 }
 
+// The path through the gap gets raw stitches with the needle in effect;
+// the needle was asked of the object just deleted.
+TEST_F(EingabeWechselTest, DeletingAnObjectAfterAGapDoesNotAskTheDeletedObject) {
+    CDatenBaustein* block = m_design.NeuerBlock();
+    auto* erste = new CRunningObject();
+    block->GetDataList()->AddTail(erste);
+    auto* zweite = new CRunningObject();
+    zweite->SetStartpunkt(CFloatVect(50, 0));
+    block->GetDataList()->AddTail(zweite);
+    Waehle(block, zweite);
+    m_kontext.m_Zustand.SetNadel(4);
+    ASSERT_TRUE(m_kontext.DeleteAtPosition());
+    ASSERT_EQ(Objekte(block), 2);
+    auto* weg = dynamic_cast<CStichObject*>(block->GetDataList()->GetNextObject(erste));
+    ASSERT_NE(weg, nullptr);
+    EXPECT_EQ(weg->GetStartpunkt(), CFloatVect(50, 0));
+    EXPECT_EQ(weg->GetGespeicherteNadel(), 4);
+}
+
 }  // namespace
