@@ -567,6 +567,13 @@ private:
     static StichDaten FunktionsSatz(int code, int value, int previous);
     INT_PTR FrageDialog(FunktionsDialog& dialog, int& wahl) const;
     int FrageKopfselektion(int aktuell);
+    // CheckElement for a context with an owner; a local context has no
+    // design to look its element up in and trusts it.
+    void PruefeElement() {
+        if (Owner() != nullptr) {
+            CheckElement(FALSE);
+        }
+    }
     // A block and a current or saved object.
     bool HatElement() const {
         return m_pBlock != nullptr && (m_pObject != nullptr || m_pGemerktesObject != nullptr);

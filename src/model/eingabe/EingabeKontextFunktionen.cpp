@@ -103,7 +103,7 @@ INT_PTR CEingabeKontext::FrageDialog(FunktionsDialog& dialog, int& wahl) const {
 }
 
 BOOL CEingabeKontext::QueryMaschinenFunktion(int code, int* value, int* previous) {
-    CheckElement(FALSE);
+    PruefeElement();
     int wert = GetMaschinenFunktion(code);
     int vorher = previous != nullptr ? *previous : 0;
     const bool element = HatElement();
@@ -120,7 +120,7 @@ BOOL CEingabeKontext::QueryMaschinenFunktion(int code, int* value, int* previous
 }
 
 void CEingabeKontext::InsertSonderObjekt(const StichDaten& record) {
-    CheckElement(FALSE);
+    PruefeElement();
     if (!HatElement() || m_pView == nullptr) {
         return;
     }
@@ -152,7 +152,7 @@ int CEingabeKontext::ToggleMaschinenFunktion(int code) {
 
 // The head selection the dialog chose; kFragen when nothing is to be inserted.
 int CEingabeKontext::FrageKopfselektion(int aktuell) {
-    CheckElement(FALSE);
+    PruefeElement();
     int traegt = 0;
     const bool hat = HatElement() && m_pBlock->QueryFunctionAtCurrent(
                                          this, kFunktionKopfselektion, &traegt, nullptr) != 0;
@@ -193,7 +193,7 @@ int CEingabeKontext::SetMaschinenFunktion(int code, int value) {
         InsertSonderObjekt(FunktionsSatz(code, wert, 0));
         return wert;
     }
-    CheckElement(FALSE);
+    PruefeElement();
     const bool traegt = HatElement() && m_pBlock->QueryFunctionAtCurrent(this, code, nullptr, nullptr) != 0;
     const bool designView = m_pView != nullptr && m_pView->GetDesign() != nullptr;
     if (code == kFunktionKopfselektion && value == kFragen && designView) {
@@ -254,7 +254,7 @@ void CEingabeKontext::InsertFadenschneiden() {
 }
 
 void CEingabeKontext::SetNadelstatus(int status) {
-    CheckElement(FALSE);
+    PruefeElement();
     if (m_pBlock == nullptr) {
         m_Zustand.m_NadelStatus = BYTE(status);
         return;
@@ -275,7 +275,7 @@ void CEingabeKontext::SetBohren(BOOL on) {
     if (m_Zustand.m_Bohren == neu) {
         return;
     }
-    CheckElement(FALSE);
+    PruefeElement();
     if (!HatElement()) {
         m_Zustand.m_Bohren = neu;
         return;
@@ -299,7 +299,7 @@ void CEingabeKontext::SetNadel(int needle) {
     if (needle == GetNadel()) {
         return;
     }
-    CheckElement(FALSE);
+    PruefeElement();
     if (m_pBlock == nullptr) {
         m_nNadelVorWechsel = GetNadel();
         m_Zustand.SetNadel(needle);
@@ -351,7 +351,7 @@ int CEingabeKontext::PaillettenCode(int requested, int inEffect, BOOL carries, B
 }
 
 void CEingabeKontext::SetPaillette(int code, CBaustein** blockKopie) {
-    CheckElement(FALSE);
+    PruefeElement();
     int traegt = 0;
     const bool hat = HatElement() && m_pBlock->QueryFunctionAtCurrent(this, kFunktionPaillette,
                                                                        &traegt, nullptr) != 0;
@@ -377,7 +377,7 @@ void CEingabeKontext::ResetPaillette(BOOL mitFunktionen) {
     m_Zustand.m_Paillette = kPaillettenAus;
     StichDaten satz(0, 0);
     satz.SetFunktion(kFunktionPaillette, m_Zustand.GetPaillettenCode(), alt);
-    CheckElement(FALSE);
+    PruefeElement();
     if (!HatElement()) {
         return;
     }

@@ -121,7 +121,7 @@ BOOL CEingabeKontext::SwitchEingabeArt(uint16_t command, CBaustein** blockKopie)
     if (command == alt) {
         return FALSE;
     }
-    CheckElement(FALSE);
+    PruefeElement();
     // Pairs and centre line are two ways to input one satin.
     if (IsSatinArt(alt) && IsSatinArt(command) &&
         dynamic_cast<CSegmentObject*>(m_pObject) != nullptr && !m_pObject->IsEmpty()) {

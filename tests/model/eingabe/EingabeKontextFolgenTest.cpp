@@ -14,26 +14,8 @@
 #include "EingabeUmgebung.h"
 #include "model/eingabe/EingabePosition.h"
 #include "platform/core/Profile.h"
-#include "platform/ui/ModalHook.h"
 
 namespace {
-
-// Every question the steps raise (a fill that cannot be calculated reports
-// its error) is answered with its cancel answer.
-class AllesAbbrechen : public ui::ModalHook {
-public:
-    AllesAbbrechen() : m_vorher(ui::SetModalHook(this)) {}
-    ~AllesAbbrechen() override { ui::SetModalHook(m_vorher); }
-    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
-        answer = request.cancelAnswer;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-
-private:
-    ui::ModalHook* m_vorher;
-};
 
 enum Aktion : int {
     kPunkt,

@@ -137,6 +137,35 @@ TEST_F(EingabeWechselTest, RunningLineThenStructuredFillStartsAtItsEnd) {
     EXPECT_EQ(block->GetOrigin() + fill->GetStartpunkt(), ende);
 }
 
+TEST_F(EingabeWechselTest, RawStitchesSplitAtThePositionTakeTheNewElementBetween) {
+    CDatenBaustein* block = m_design.NeuerBlock();
+    CStichObject* roh = RoheStiche(block, 5);
+    Waehle(block, roh);
+    m_kontext.m_EditAuswahl.m_PunktIndex = 1;
+    ASSERT_TRUE(m_kontext.SwitchEingabeArt(kEingabeLinie));
+    ASSERT_EQ(Objekte(block), 3);
+    CDataObject* linie = block->GetDataList()->GetNextObject(roh);
+    ASSERT_EQ(CDataObject::GetTyp(linie), kObjektRunning);
+    EXPECT_EQ(CDataObject::GetTyp(block->GetDataList()->GetNextObject(linie)), kObjektStich);
+    EXPECT_EQ(m_kontext.GetCurrentObject(), linie);
+    EXPECT_EQ(m_kontext.m_pGemerktesObject, roh);
+    EXPECT_EQ(linie->GetStartpunkt(), roh->GetEndpunkt());
+}
+
+TEST_F(EingabeWechselTest, AFailingCalculationKeepsTheOldCommand) {
+    AllesAbbrechen antworten;
+    m_kontext.m_nEingabeArt = kEingabePaarweise;
+    Klick(CFloatVect(0, 0));
+    Klick(CFloatVect(0, 20));
+    Klick(CFloatVect(30, 0));  // a pair and a half cannot be calculated
+    CDataObject* satin = m_kontext.GetCurrentObject();
+    ASSERT_FALSE(satin->IsCalculated());
+    EXPECT_FALSE(m_kontext.SwitchEingabeArt(kEingabeLinie));
+    EXPECT_EQ(m_kontext.m_nEingabeArt, kEingabePaarweise);
+    EXPECT_EQ(m_kontext.GetCurrentObject(), satin);
+    EXPECT_EQ(Objekte(m_kontext.GetBlock()), 1);
+}
+
 TEST_F(EingabeWechselTest, DeletingTheOnlyObjectOfTheLastBlockMovesToThePreviousBlock) {
     CDatenBaustein* erster = m_design.NeuerBlock();
     CStichObject* vorne = RoheStiche(erster, 4);

@@ -3,6 +3,7 @@
 // list and a stitch order of its own, a view that owns the context, and
 // helpers that build data blocks of raw stitches.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/darstellung/KopfSelektion.h"
 #include "model/eingabe/QuickDraw.h"
 #include "platform/core/ObList.h"
+#include "platform/ui/ModalHook.h"
 
 // A design whose block list is also its stitch order (data blocks only).
 class ListenDesign : public CDesignInfo {
@@ -83,6 +85,23 @@ inline CStichObject* RoheStiche(CDatenBaustein* block, int n, CFloatVect start =
     block->GetDataList()->AddTail(object);
     return object;
 }
+
+// Every question an operation raises (an object that cannot be calculated
+// reports its error) is answered with its cancel answer.
+class AllesAbbrechen : public ui::ModalHook {
+public:
+    AllesAbbrechen() : m_vorher(ui::SetModalHook(this)) {}
+    ~AllesAbbrechen() override { ui::SetModalHook(m_vorher); }
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        answer = request.cancelAnswer;
+        return true;
+    }
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+
+private:
+    ui::ModalHook* m_vorher;
+};
 
 class EingabeUmgebung : public ModelUmgebung {
 protected:
