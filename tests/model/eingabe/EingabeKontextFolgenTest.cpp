@@ -41,13 +41,6 @@ protected:
         WriteProfileInt("Einstellungen", "KurvenAnfangFreiStepplinie", 0);
         WriteProfileInt("Einstellungen", "KurvenAnfangFreiAussenkontur", 0);
     }
-    void Klick(CFloatVect p) {
-        if (m_kontext.GetBlock() == nullptr) {
-            m_kontext.SetElement(m_design.NeuerBlock());
-            m_kontext.m_BlockOrigin = m_kontext.GetBlock()->GetOrigin();
-        }
-        m_kontext.GetBlock()->InsertPointAtCurrent(&m_kontext, p);
-    }
     // The fixture: raw stitches, a running line, a satin and a complex fill.
     void BaueMuster() {
         m_kontext.m_nEingabeArt = kEingabeManuell;

@@ -19,13 +19,6 @@ protected:
         EingabeUmgebung::SetUp();
         m_kontext.m_nStichModus = 0;
     }
-    // One input click: the first one makes the design's first block.
-    void Klick(CFloatVect p) {
-        if (m_kontext.GetBlock() == nullptr) {
-            m_kontext.SetElement(m_design.NeuerBlock());
-        }
-        m_kontext.GetBlock()->InsertPointAtCurrent(&m_kontext, p);
-    }
     int Objekte(const CDatenBaustein* block) const {
         return int(block->GetDataList()->GetCount());
     }

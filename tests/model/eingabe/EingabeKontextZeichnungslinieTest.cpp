@@ -23,12 +23,6 @@ protected:
         // A running line's first click is its first point.
         WriteProfileInt("Einstellungen", "KurvenAnfangFreiStepplinie", 0);
     }
-    void Klick(CFloatVect p) {
-        if (m_kontext.GetBlock() == nullptr) {
-            m_kontext.SetElement(m_design.NeuerBlock());
-        }
-        m_kontext.GetBlock()->InsertPointAtCurrent(&m_kontext, p);
-    }
     // A running line through the points.
     void Linie(std::initializer_list<CFloatVect> punkte) {
         m_kontext.m_nEingabeArt = kEingabeLinie;

@@ -116,6 +116,14 @@ protected:
         ResetQuickDrawEinstellung();
         ModelUmgebung::TearDown();
     }
+    // One input click: the first one makes the design's first block.
+    void Klick(CFloatVect p) {
+        if (m_kontext.GetBlock() == nullptr) {
+            m_kontext.SetElement(m_design.NeuerBlock());
+            m_kontext.m_BlockOrigin = m_kontext.GetBlock()->GetOrigin();
+        }
+        m_kontext.GetBlock()->InsertPointAtCurrent(&m_kontext, p);
+    }
     // Makes the object of the block the context's element.
     void Waehle(CDatenBaustein* block, CDataObject* object) {
         m_kontext.SetElement(block);
