@@ -190,6 +190,21 @@ TEST_F(EingabeWechselTest, DeletingTheOnlyObjectOfTheDesignForgetsTheElement) {
     EXPECT_FALSE(m_kontext.DeleteAtPosition());  // no block
 }
 
+TEST_F(EingabeWechselTest, TheAlphabetEditorMakesItsLetterAnewInsteadOfDeletingTheBlock) {
+    CDatenBaustein buchstabe;
+    CStichObject* einziger = RoheStiche(&buchstabe, 1);
+    m_view.alphabet = TRUE;
+    m_kontext.SetFenster(&m_view);
+    m_kontext.SetElement(&buchstabe);
+    m_kontext.m_pObject = einziger;
+    m_kontext.m_EditAuswahl.m_PunktIndex = 0;
+    ASSERT_TRUE(m_kontext.DeleteAtPosition());
+    EXPECT_EQ(m_view.buchstabeNeu, 1);
+    EXPECT_EQ(m_view.aktionIdle, 1);
+    EXPECT_EQ(m_kontext.GetBlock(), nullptr);
+    EXPECT_EQ(m_kontext.GetCurrentObject(), nullptr);
+}
+
 // The path through the gap gets raw stitches with the needle in effect;
 // the needle was asked of the object just deleted.
 TEST_F(EingabeWechselTest, DeletingAnObjectAfterAGapDoesNotAskTheDeletedObject) {

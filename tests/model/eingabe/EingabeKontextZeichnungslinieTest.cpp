@@ -93,6 +93,19 @@ TEST_F(EingabeZeichnungslinieTest, AStraightContinuationLeavesNoCorner) {
     EXPECT_EQ(kontur[1].kind & kArtEcke, 0);
 }
 
+// A line passing close by in the same direction: the current point moves
+// onto it and the points after the projection follow.
+TEST_F(EingabeZeichnungslinieTest, ALinePassingByIsJoinedAtTheProjection) {
+    Linie({CFloatVect(0, 0), CFloatVect(30, 0), CFloatVect(60, 0)});
+    Zeichnung({CSFloatVect(0, 10, kGerade), CSFloatVect(70, 10, kGerade),
+               CSFloatVect(140, 10, kGerade), CSFloatVect(200, 60, kGerade)});
+    ASSERT_EQ(m_kontext.UebernehmeZeichnungslinie(&m_linie, TRUE), 1);
+    const std::vector<CFloatVect> erwartet{CFloatVect(0, 0),    CFloatVect(30, 0),
+                                           CFloatVect(60, 10),  CFloatVect(70, 10),
+                                           CFloatVect(140, 10), CFloatVect(200, 60)};
+    EXPECT_EQ(Lagen(Kontur()), erwartet);
+}
+
 // A drawing line of one point has no direction: it is appended, nothing
 // turns into a corner, and the element's points stay where they are.
 TEST_F(EingabeZeichnungslinieTest, AOnePointDrawingLineHasNoTangent) {
