@@ -276,7 +276,7 @@ void CEingabeKontext::SetBohren(BOOL on) {
         return;
     }
     PruefeElement();
-    if (!HatElement()) {
+    if (m_pBlock == nullptr || m_pObject == nullptr) {
         m_Zustand.m_Bohren = neu;
         return;
     }

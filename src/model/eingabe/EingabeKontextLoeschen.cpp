@@ -94,16 +94,18 @@ void CEingabeKontext::VerlasseLeerenBlock() {
     if (gewechselt && vorher) {
         CFloatVect ende;
         daten->GetEndPoint(ende);
-        CRect bereich = EinheitsRechteck(ende);
+        const CRect endPunkt = EinheitsRechteck(ende);
         const CRect ursprung = EinheitsRechteck(leer->GetOrigin());
-        const CRect ende1 = bereich;
-        bereich.UnionRect(&ende1, &ursprung);
+        CRect bereich;
+        bereich.UnionRect(&endPunkt, &ursprung);
         bereich.InflateRect(bereich.Width() / kBereichZugabeTeiler,
                             bereich.Height() / kBereichZugabeTeiler);
         UpdateRegion(bereich);
     }
     if (!gewechselt) {
-        m_pBlock = nullptr;
+        if (m_pBlock != nullptr) {
+            SetElement(nullptr);  // the view hears that no block is current
+        }
         m_pObject = nullptr;
         m_pNachbarBlock = nullptr;
         m_pGemerktesObject = nullptr;
