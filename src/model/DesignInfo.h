@@ -10,6 +10,7 @@
 constexpr int kEndeMitPunkt = 0x200F;
 
 class CArchive;
+class CBaustein;
 class CBausteinList;
 class CKopfSelektionArray;
 class CMaschinenZustand;
@@ -46,6 +47,14 @@ public:
     virtual CFloatVect GetStartPunkt() const { return CFloatVect(); }
     virtual int GetEndWahl() const { return 0; }
     virtual CFloatVect GetEndPunkt() const { return CFloatVect(); }
+
+    // ---- what the element input context changes in the design
+    // Takes a block that input emptied out of the stitch order and the
+    // design-block tree and renumbers the data blocks; the caller deletes
+    // it. FALSE (nothing done) when neither list holds it.
+    virtual BOOL EntferneBaustein(CBaustein* block);
+    // The head-selection dialog's table goes back into the design.
+    virtual void SetKopfSelektionen(const CKopfSelektionArray& /*table*/) {}
 
     // ---- what the text blocks ask of the design
     // The help-line list whose indices the stored links of texts on help

@@ -21,6 +21,11 @@
 
 class CDataObject;
 class CEingabeView;
+class CHelplineBaustein;
+class CSFloatVect;
+class CSFloatVectArray;
+class CKopfSelektionArray;
+class StichDaten;
 class CGummiband;
 class CObject;
 class CDesignInfo;
@@ -418,6 +423,9 @@ public:
     // Point form codes: bit 0 the first rail (or only line) is a curve,
     // bit 1 the second rail.
     void SetForm(int code);
+    // Only the form words of the input kind (no element is asked).
+    void SetzeFormWoerter(int code);
+    void SetzeGeschlossenWoerter(BOOL closed);
     int GetPunktTyp();
     void SetEcke(BOOL corner);
     BOOL GetEcke();
@@ -477,4 +485,111 @@ private:
     void GummibandNachher(CGummiband* band);
     // The design's end point when the design shows the stitches to it.
     bool ZeigtEndpunkt(CFloatVect* punkt) const;
+
+    // ---- switching the input kind and deleting at the position
+    // (eingabe/EingabeKontextWechsel.cpp, eingabe/EingabeKontextLoeschen.cpp)
+public:
+    // The command that toggles manual input.
+    static constexpr uint16_t kEingabeUmschalten = 32938;
+    // Switches the input command: the element of the old kind is closed
+    // (calculated, or deleted when empty; raw stitches split at the
+    // position) and the element of the new kind starts where it ended.
+    // Before the element changes, a copy of its block with its serial id
+    // goes to blockKopie (the caller owns it). TRUE when the command changed.
+    BOOL SwitchEingabeArt(uint16_t command, CBaustein** blockKopie = nullptr);
+    // Deletes the current point or object; a block left empty leaves the
+    // design and the element moves to a neighbour block. FALSE without a
+    // block.
+    BOOL DeleteAtPosition();
+
+private:
+    // Steps of SwitchEingabeArt.
+    // The element (or, without one, the stitch types) is of the running family.
+    bool IstLinienFamilie() const;
+    bool WechseltFamilie(uint16_t command) const;
+    void MerkeStichartFamilie();
+    CFloatVect ElementEnde(uint16_t alteArt) const;
+    BOOL SchliesseRohstiche(CFloatVect ende, bool geloescht);
+    BOOL SchliesseElement(CFloatVect ende);
+    void LoescheTeilAuswahl();
+    // The element's block is empty: the element moves to the block before it
+    // in the stitch order (or after it), and the block leaves the design.
+    void VerlasseLeerenBlock();
+    // The block still holds the object.
+    bool BlockHaelt(const CDataObject* object) const;
+
+    // ---- machine functions at the position (eingabe/EingabeKontextFunktionen.cpp)
+public:
+    // A value the dialogs and the range checks give back when nothing was set.
+    static constexpr int kKeinWert = 0xFFFF;
+    // With an element, the function at the position (TRUE, value and
+    // previous value out); otherwise the machine state's value and FALSE.
+    BOOL QueryMaschinenFunktion(int code, int* value, int* previous);
+    // Inserts or changes the function record at the position; a block left
+    // empty leaves the design as in DeleteAtPosition.
+    void InsertSonderObjekt(const StichDaten& record);
+    // On/off functions: the negated value is inserted and returned.
+    int ToggleMaschinenFunktion(int code);
+    // Value functions; -1 asks the user through the function's dialog.
+    // The value set, or kKeinWert when nothing was inserted.
+    int SetMaschinenFunktion(int code, int value);
+    void InsertStop();
+    void InsertFadenschneiden();
+    void SetNadelstatus(int status);
+    void SetBohren(BOOL on);
+    void SetMoos(int value);
+    void SetNadel(int needle);
+    void SetPaillette(int code, CBaustein** blockKopie = nullptr);
+    // The sequin code SetPaillette puts in for the requested code, given the
+    // code in effect and whether the element carries a sequin function;
+    // redrawAll tells that every view is drawn anew.
+    static int PaillettenCode(int requested, int inEffect, BOOL carries, BOOL* redrawAll);
+    void ResetPaillette(BOOL mitFunktionen);
+
+    // The machine-function dialogs: head selections (109), text modules
+    // (820) and repeat patterns (212). The shell installs the real ones;
+    // without them the question goes to the modal hook, whose answer is the
+    // end code. The chosen value comes back in wahl (preset with the
+    // current one); the head-selection table may be edited in place.
+    struct FunktionsDialog {
+        UINT id = 0;
+        const CDesignInfo* design = nullptr;
+        CKopfSelektionArray* koepfe = nullptr;
+        int aktuell = 0;
+        BOOL elementHat = FALSE;
+    };
+    using FunktionsDialogFn = INT_PTR (*)(const FunktionsDialog& dialog, int& wahl);
+    static void SetFunktionsDialog(FunktionsDialogFn fn);
+
+private:
+    // A value outside the code's range is no value.
+    static bool IsImBereich(int code, int value);
+    static StichDaten FunktionsSatz(int code, int value, int previous);
+    INT_PTR FrageDialog(FunktionsDialog& dialog, int& wahl) const;
+    int FrageKopfselektion(int aktuell);
+    // CheckElement for a context with an owner; a local context has no
+    // design to look its element up in and trusts it.
+    void PruefeElement() {
+        if (Owner() != nullptr) {
+            CheckElement(FALSE);
+        }
+    }
+    // A block and a current or saved object.
+    bool HatElement() const {
+        return m_pBlock != nullptr && (m_pObject != nullptr || m_pGemerktesObject != nullptr);
+    }
+    CDesignInfo* DesignZumAendern() const;
+
+    // ---- a drawing line as the element's contour (eingabe/EingabeKontextZeichnungslinie.cpp)
+public:
+    // Takes the drawing line's points over into the element's current line,
+    // joined smoothly or with a corner; 0 without a drawing line, block or
+    // object, else 1.
+    int UebernehmeZeichnungslinie(CHelplineBaustein* linie, BOOL endeBehalten);
+
+private:
+    CFloatVect AktuellerPunkt();
+    void HaengeZeichnungslinieAn(CSFloatVectArray& linie, BOOL endeBehalten);
+    void HaengeZeichnungslinienPunktAn(const CSFloatVect& punkt);
+    void UebernehmePunktForm(const CSFloatVect& punkt);
 };

@@ -12,6 +12,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
 
+class CBausteinList;
 class CDarstellungsKontext;
 class CDC;
 class CDataObject;
@@ -103,6 +104,19 @@ public:
     // Re-renders a rectangle (device units) in the view's off-screen image;
     // a view without one repaints it.
     virtual void InvalidateDIB(const CRect& rect) { InvalidateRect(rect); }
+
+    // ---- the element's block running empty
+    // The design as the input context changes it (a block that input
+    // emptied leaves it); null where the view lets no block go.
+    virtual CDesignInfo* GetDesignZumAendern() { return nullptr; }
+    // The selected blocks, which must not keep a deleted one; null when the
+    // view selects none.
+    virtual CBausteinList* GetMarkierteListe() { return nullptr; }
+    // The mouse tools' shared action becomes idle (0): what they were
+    // dragging is gone.
+    virtual void SetAktionIdle() {}
+    // The alphabet editor makes its letter object anew when input emptied it.
+    virtual void ErneuereBuchstabenObjekt() {}
 };
 
 // The design view of the active frame, null when there is none. The shell

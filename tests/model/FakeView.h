@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/EingabeView.h"
+#include "model/blocks/liste/BausteinList.h"
 #include "platform/core/Object.h"
 
 class FakeView : public CEingabeView {
@@ -33,6 +34,10 @@ public:
     CDataObject* GetBuchstabenObjekt() const override { return buchstabe; }
     BOOL IsCtrlGedrueckt() const override { return ctrl; }
     BOOL IsAltGedrueckt() const override { return alt; }
+    CDesignInfo* GetDesignZumAendern() override { return designZumAendern; }
+    CBausteinList* GetMarkierteListe() override { return &markiert; }
+    void SetAktionIdle() override { ++aktionIdle; }
+    void ErneuereBuchstabenObjekt() override { ++buchstabeNeu; }
 
     int ganzesFenster = 0;
     std::vector<CRect> rechtecke;
@@ -49,4 +54,8 @@ public:
     CDataObject* buchstabe = nullptr;
     BOOL ctrl = FALSE;
     BOOL alt = FALSE;
+    CDesignInfo* designZumAendern = nullptr;
+    CBausteinList markiert;
+    int aktionIdle = 0;
+    int buchstabeNeu = 0;
 };

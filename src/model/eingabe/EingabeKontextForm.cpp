@@ -60,6 +60,10 @@ void CEingabeKontext::SetForm(int code) {
         }
         DrawElement(0);
     }
+    SetzeFormWoerter(code);
+}
+
+void CEingabeKontext::SetzeFormWoerter(int code) {
     const bool kurve = (code & 1) != 0;
     if (m_nEingabeArt == kEingabeLinie) {
         SetzeVerbindung(m_wRunningForm, kurve);
@@ -122,6 +126,10 @@ void CEingabeKontext::SetGeschlossen(BOOL closed) {
         DrawElement(0);
     }
     m_bGeschlossen = closed ? 1 : 0;
+    SetzeGeschlossenWoerter(closed);
+}
+
+void CEingabeKontext::SetzeGeschlossenWoerter(BOOL closed) {
     const bool an = closed != 0;
     if (m_nEingabeArt == kEingabeLinie) {
         SetzeGeschlossen(m_wRunningForm, an);

@@ -7,11 +7,35 @@
 #include "model/StichDaten.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"
 #include "model/funktionen/SonderObject.h"
 #include "platform/core/ObList.h"
 
 namespace {
+
+// The needle of a letter or frame block, which the blocks after it may
+// share; -1 for every other block.
+int BlockNadel(const CBaustein* block) {
+    if (const auto* buchstabe = dynamic_cast<const CBuchstabe*>(block)) {
+        return buchstabe->GetNeedle();
+    }
+    if (const auto* rahmen = dynamic_cast<const CRahmenBaustein*>(block)) {
+        return rahmen->GetNeedle();
+    }
+    return -1;
+}
+
+// Whether the letter or frame block's needle changed.
+bool SetzeBlockNadel(CBaustein* block, int nadel) {
+    if (auto* buchstabe = dynamic_cast<CBuchstabe*>(block)) {
+        return buchstabe->SetNeedle(nadel) != 0;
+    }
+    if (auto* rahmen = dynamic_cast<CRahmenBaustein*>(block)) {
+        return rahmen->SetNeedle(nadel) != 0;
+    }
+    return false;
+}
 
 NadelStopEintrag* EintragAt(CPtrList& list, POSITION& pos) {
     return static_cast<NadelStopEintrag*>(list.GetNext(pos));
@@ -161,11 +185,11 @@ void CNadelStopListe::Propagate(const CObList* folge, CBaustein* start, int alte
     POSITION pos = platz.pos;
     folge->GetNext(pos);
     while (pos != nullptr) {
-        auto* buchstabe = dynamic_cast<CBuchstabe*>(folge->GetNext(pos));
-        if (buchstabe == nullptr || buchstabe->GetNeedle() != alteNadel) {
+        auto* block = dynamic_cast<CBaustein*>(folge->GetNext(pos));
+        if (BlockNadel(block) < 0 || BlockNadel(block) != alteNadel) {
             return;
         }
-        buchstabe->SetNeedle(nadel);
+        SetzeBlockNadel(block, nadel);
     }
 }
 
@@ -187,9 +211,8 @@ BOOL CNadelStopListe::Apply() {
             if (m_pDocument != nullptr) {
                 m_pDocument->SetAnfangsNadel(eintrag.neueNadel);
             }
-            auto* buchstabe = dynamic_cast<CBuchstabe*>(eintrag.block);
-            if (buchstabe != nullptr && buchstabe->SetNeedle(eintrag.neueNadel) != 0) {
-                start = buchstabe;
+            if (SetzeBlockNadel(eintrag.block, eintrag.neueNadel)) {
+                start = eintrag.block;
             }
         }
         if (eintrag.neueNadel > 0) {

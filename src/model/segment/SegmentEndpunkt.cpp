@@ -97,6 +97,11 @@ void CSegmentObject::SetEndpunkt(CFloatVect punkt) {
     ExtendBounds(r);
 }
 
+CFloatVect CSegmentObject::GetMittelEndpunkt() const {
+    const INT_PTR n = m_Mittellinie.GetSize();
+    return n > 0 ? m_Startpunkt + m_Mittellinie.GetAt(n - 1) : GetEndpunkt();
+}
+
 CFloatVect CSegmentObject::GetAnzeigeEndpunkt() const {
     const int e = GetTeilEnde(0);
     if (e >= 0) {

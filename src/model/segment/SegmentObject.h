@@ -146,6 +146,8 @@ public:
 
     // The start point moves onto the first point nearest to p (relative).
     void SetStartpunkt(CFloatVect p);
+    // The centre line's last point (absolute); the end point without one.
+    CFloatVect GetMittelEndpunkt() const;
     CFloatVect GetAnzeigeEndpunkt() const;
     // The rail the last end snap anchored on (0 at program start).
     static int GetVerankerungsschiene();

@@ -3,6 +3,7 @@
 // list and a stitch order of its own, a view that owns the context, and
 // helpers that build data blocks of raw stitches.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,11 @@
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/darstellung/KopfSelektion.h"
 #include "model/eingabe/QuickDraw.h"
 #include "platform/core/ObList.h"
+#include "platform/ui/ModalHook.h"
 
 // A design whose block list is also its stitch order (data blocks only).
 class ListenDesign : public CDesignInfo {
@@ -37,6 +41,10 @@ public:
         m_zustand.SetNadel(nadel);
         return TRUE;
     }
+    void SetKopfSelektionen(const CKopfSelektionArray& table) override {
+        ++m_kopfTabellenGeschrieben;
+        m_kopfTabelle.Copy(table);
+    }
 
     // A data block at the origin, appended to the design.
     CDatenBaustein* NeuerBlock(CFloatVect origin = CFloatVect()) {
@@ -51,8 +59,10 @@ public:
         delete block;
     }
 
-    CObList m_bausteine;
+    CBausteinList m_bausteine;
     CMaschinenZustand m_zustand;
+    CKopfSelektionArray m_kopfTabelle;
+    int m_kopfTabellenGeschrieben = 0;
     int m_maschinenArt = 0;
     const CKopfSelektionArray* m_koepfe = nullptr;
     int m_startWahl = 0;
@@ -76,17 +86,43 @@ inline CStichObject* RoheStiche(CDatenBaustein* block, int n, CFloatVect start =
     return object;
 }
 
+// Every question an operation raises (an object that cannot be calculated
+// reports its error) is answered with its cancel answer.
+class AllesAbbrechen : public ui::ModalHook {
+public:
+    AllesAbbrechen() : m_vorher(ui::SetModalHook(this)) {}
+    ~AllesAbbrechen() override { ui::SetModalHook(m_vorher); }
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        answer = request.cancelAnswer;
+        return true;
+    }
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+
+private:
+    ui::ModalHook* m_vorher;
+};
+
 class EingabeUmgebung : public ModelUmgebung {
 protected:
     void SetUp() override {
         ModelUmgebung::SetUp();
         ResetQuickDrawEinstellung();
         m_view.design = &m_design;
+        m_view.designZumAendern = &m_design;
         m_kontext.SetView(&m_view);
     }
     void TearDown() override {
         ResetQuickDrawEinstellung();
         ModelUmgebung::TearDown();
+    }
+    // One input click: the first one makes the design's first block.
+    void Klick(CFloatVect p) {
+        if (m_kontext.GetBlock() == nullptr) {
+            m_kontext.SetElement(m_design.NeuerBlock());
+            m_kontext.m_BlockOrigin = m_kontext.GetBlock()->GetOrigin();
+        }
+        m_kontext.GetBlock()->InsertPointAtCurrent(&m_kontext, p);
     }
     // Makes the object of the block the context's element.
     void Waehle(CDatenBaustein* block, CDataObject* object) {

@@ -11,6 +11,7 @@
 #include "model/StichDaten.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"
 #include "model/funktionen/SonderObject.h"
 
@@ -187,6 +188,29 @@ TEST_F(NadelStopListeTest, LettersWithTheOldNeedleFollowTheStartingNeedle) {
         nadeln.push_back(b->GetNeedle());
     }
     EXPECT_EQ(nadeln, (std::vector<int>{5, 5, 2, 1}));
+}
+
+TEST_F(NadelStopListeTest, FrameBlocksFollowAsLettersDo) {
+    auto* buchstabe = new CBuchstabe();
+    buchstabe->SetNeedle(1);
+    auto* rahmen = new CRahmenBaustein();
+    auto* anderer = new CRahmenBaustein();
+    anderer->SetNeedle(3);
+    auto* letzter = new CBuchstabe();
+    letzter->SetNeedle(1);
+    for (CBaustein* b : std::initializer_list<CBaustein*>{buchstabe, rahmen, anderer, letzter}) {
+        m_design.m_bausteine.AddTail(b);
+    }
+    ASSERT_EQ(rahmen->GetNeedle(), 1);
+    CNadelStopListe liste;
+    liste.SetDocument(&m_design);
+    liste.AddStartNadel(1, buchstabe, 1);
+    ASSERT_TRUE(liste.SetNeedle(0, 6));
+    EXPECT_TRUE(liste.Apply());
+    EXPECT_EQ(buchstabe->GetNeedle(), 6);
+    EXPECT_EQ(rahmen->GetNeedle(), 6);
+    EXPECT_EQ(anderer->GetNeedle(), 3);  // another needle ends the run
+    EXPECT_EQ(letzter->GetNeedle(), 1);
 }
 
 }  // namespace

@@ -283,6 +283,10 @@ int CDatenBaustein::EntferneStichObjekt(CEingabeKontext* context, CDataObject* o
     const bool warKopf = vor == nullptr;
     const CFloatVect start = object->GetStartpunkt();
     m_Objects.RemoveAt(m_Objects.Find(object));
+    // The context must not ask the deleted object for its needle below.
+    if (context->m_pObject == object) {
+        context->m_pObject = nullptr;
+    }
     delete object;
     m_bModified = 1;
     if (vor != nullptr && !(vor->GetEndpunkt() == start)) {
