@@ -420,6 +420,24 @@ CWnd* CWnd::GetActiveWindow() {
     return r != nullptr ? FromHandle(r->hwnd) : nullptr;
 }
 
+CWnd* CWnd::GetLastActivePopup() const {
+    CWnd* active = GetActiveWindow();
+    if (active != nullptr) {
+        const WindowRecord* r = Lookup(active->m_hWnd);
+        if (active->m_hWnd == m_hWnd || (r != nullptr && r->owner == m_hWnd)) {
+            return active;
+        }
+    }
+    HWND newest = nullptr;
+    for (HWND hwnd : ui::AllWindows()) {
+        const WindowRecord* r = Lookup(hwnd);
+        if (r != nullptr && r->owner == m_hWnd && (r->style & WS_VISIBLE) != 0 && !r->destroying) {
+            newest = hwnd;
+        }
+    }
+    return newest != nullptr ? FromHandle(newest) : FromHandle(m_hWnd);
+}
+
 HWND WindowFromPoint(POINT point) {
     QWidget* widget = QApplication::widgetAt(QPoint(point.x, point.y));
     WindowRecord* r = ui::LookupWidgetOrAncestor(widget);
