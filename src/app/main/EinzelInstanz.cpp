@@ -118,13 +118,13 @@ CInstanzServer::~CInstanzServer() {
     Schliesse();
 }
 
-bool CInstanzServer::Oeffne(CWnd* frame) {
+bool CInstanzServer::Oeffne(CWnd* frame, long kennung) {
     Schliesse();
     const std::string folder = QemSocketFolder();
     if (folder.empty() || frame == nullptr) {
         return false;
     }
-    m_pfad = folder + "/" + SocketPraefix() + std::to_string(::getpid());
+    m_pfad = folder + "/" + SocketPraefix() + std::to_string(kennung >= 0 ? kennung : long(::getpid()));
     sockaddr_un address{};
     if (!SetzeAdresse(address, m_pfad)) {
         return false;

@@ -44,8 +44,9 @@ public:
     CInstanzServer(const CInstanzServer&) = delete;
     CInstanzServer& operator=(const CInstanzServer&) = delete;
 
-    // Listens for the frame; false when the socket cannot be opened.
-    bool Oeffne(CWnd* frame);
+    // Listens for the frame; false when the socket cannot be opened. The
+    // socket is named after the copy (its process id; tests name others).
+    bool Oeffne(CWnd* frame, long kennung = -1);
     void Schliesse();
     bool IsOffen() const { return m_fd >= 0; }
     const std::string& GetPfad() const { return m_pfad; }

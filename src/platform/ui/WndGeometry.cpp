@@ -256,6 +256,13 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         }
     }
     QWidget* widget = r->widget.data();
+    const bool maximise = nCmdShow == SW_SHOWMAXIMIZED;
+    const bool minimise = nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED ||
+                          nCmdShow == SW_SHOWMINNOACTIVE;
+    if ((maximise || minimise) && !r->zoomed && !r->iconic) {
+        // Leaving the normal state: the placement keeps where it was.
+        r->normalRect = ui::WindowRectInParent(*r);
+    }
     switch (nCmdShow) {
     case SW_HIDE:
         r->style &= ~WS_VISIBLE;
