@@ -11,6 +11,7 @@
 // nothing, as they do for a bar that is missing.
 
 #include <memory>
+#include <string>
 
 #include "app/main/EinzelInstanz.h"
 #include "app/main/ParaBarRegistry.h"
@@ -194,6 +195,10 @@ private:
     bool m_bCreated = false;
     CInstanzServer m_instanzServer;
 };
+
+// Left, top, right and bottom from up to four decimal numbers of the text
+// ("MainWindowSize"); missing ones are 0.
+RECT LeseFensterRechteck(const std::string& text);
 
 // The main window of the program; null when there is none (or it is no
 // main frame).

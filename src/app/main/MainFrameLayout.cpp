@@ -19,8 +19,9 @@ namespace {
 
 constexpr const char* kStandardGroesse = "50 50 590 430";
 
-// Up to four decimal numbers of the text; missing ones are 0.
-RECT LeseRechteck(const std::string& text) {
+}  // namespace
+
+RECT LeseFensterRechteck(const std::string& text) {
     long values[4] = {0, 0, 0, 0};
     const char* p = text.c_str();
     for (long& value : values) {
@@ -34,6 +35,8 @@ RECT LeseRechteck(const std::string& text) {
     }
     return RECT{int(values[0]), int(values[1]), int(values[2]), int(values[3])};
 }
+
+namespace {
 
 bool HasBars(const CControlBarInfo& info) {
     for (INT_PTR i = 0; i < info.m_arrBarID.GetSize(); ++i) {
@@ -71,7 +74,7 @@ void CMainFrame::LoadPlacement() {
         placement.showCmd = SW_SHOWNORMAL;
     } else {
         placement.rcNormalPosition =
-            LeseRechteck(GetProfileString(kEinstellungen, "MainWindowSize", kStandardGroesse));
+            LeseFensterRechteck(GetProfileString(kEinstellungen, "MainWindowSize", kStandardGroesse));
         placement.showCmd = GetProfileInt(kEinstellungen, "MainWindowMaximized", 0) != 0
                                 ? SW_SHOWMAXIMIZED
                                 : SW_SHOWNORMAL;
