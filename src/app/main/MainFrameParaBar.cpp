@@ -252,6 +252,11 @@ bool CMainFrame::CreateParaBar(int mode) {
         return false;
     }
     bar->m_nMRUWidth = kEineZeile;
+    // Not yet docked or floating: it must not take a place in the layout,
+    // which would move the dock rows under the remembered rectangles.
+    if (bar->m_pDockBar == nullptr) {
+        bar->ShowWindow(SW_HIDE);
+    }
     m_pVorherigeParaBar = std::move(m_pParaBar);
     m_pParaBar = std::move(bar);
     m_eParaBarArt = art;
@@ -270,6 +275,7 @@ void CMainFrame::ReplaceParaBar(int mode) {
     if (old == nullptr) {
         if (CreateParaBar(mode)) {
             DockControlBar(m_pParaBar.get());
+            ShowOrHide(*m_pParaBar, true);
         }
         return;
     }
@@ -283,9 +289,7 @@ void CMainFrame::ReplaceParaBar(int mode) {
         }
         m_pParaBar->ReloadButtonBitmap();
         FloatControlBar(m_pParaBar.get(), corner.TopLeft(), CBRS_ALIGN_TOP);
-        if (m_nPalettesShown == 0) {
-            ShowOrHide(*m_pParaBar, false);
-        }
+        ShowOrHide(*m_pParaBar, m_nPalettesShown != 0);
         DeleteVorherigeParaBar();
         return;
     }
@@ -320,17 +324,17 @@ void CMainFrame::ReplaceDockedParaBar(int mode) {
     }
     m_pParaBar->ReloadButtonBitmap();
     m_pParaBar->SaveBarPosition(old);
-    DeleteVorherigeParaBar();
     for (CDockToolBar* palette : marked) {
         palette->FloatAt(kAusDemWeg, kAusDemWeg);
     }
     if (toolMarked) {
         FloatControlBar(&m_wndToolBar, CPoint(kAusDemWeg, kAusDemWeg), CBRS_ALIGN_TOP);
     }
+    // Docked beside the old bar while it still holds its place, so that the
+    // new one takes that place in the row; then the old one goes.
     DockControlBar(m_pParaBar.get(), dockBar, &oldRect);
-    if (m_nPalettesShown == 0) {
-        ShowOrHide(*m_pParaBar, false);
-    }
+    DeleteVorherigeParaBar();
+    ShowOrHide(*m_pParaBar, m_nPalettesShown != 0);
     if (toolMarked) {
         for (CDockToolBar* palette : marked) {
             if (palette->GetPlacement().y < toolRect.top) {
