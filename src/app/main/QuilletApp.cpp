@@ -11,8 +11,6 @@
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Palette.h"
 #include "platform/ui/Atoms.h"
-#include "platform/ui/app/Menu.h"
-#include "platform/ui/docview/DocTemplate.h"
 
 namespace {
 
@@ -35,15 +33,9 @@ CQuilletApp::~CQuilletApp() {
     }
 }
 
-void CQuilletApp::ReloadMenus() {
-    for (POSITION pos = GetFirstDocTemplatePosition(); pos != nullptr;) {
-        if (auto* vorlage = dynamic_cast<CMultiDocTemplate*>(GetNextDocTemplate(pos))) {
-            if (HMENU old = vorlage->ReloadTemplate()) {
-                ::DestroyMenu(old);
-            }
-        }
-    }
-}
+// The language change that asks for it comes with the application
+// commands; until then no menu changes its language.
+void CQuilletApp::ReloadMenus() {}
 
 int CQuilletApp::ExitInstance() {
     if (GetAppHandleBitmap() == &m_bausteinBitmap) {
