@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/ui/docview/Document.h"
 
 IMPLEMENT_DYNAMIC(CMultiExtDocTemplate, CMultiDocTemplate)
 
@@ -16,17 +15,13 @@ CMultiExtDocTemplate::CMultiExtDocTemplate(UINT nIDResource, const CRuntimeClass
 
 CDocTemplate::Confidence CMultiExtDocTemplate::MatchDocType(LPCTSTR lpszPathName,
                                                             CDocument*& rpDocMatch) {
+    // The base finds an open document of the path; its one-extension test
+    // is replaced by the list below.
+    const Confidence open = CMultiDocTemplate::MatchDocType(lpszPathName, rpDocMatch);
+    if (open == yesAlreadyOpen || open == noAttempt) {
+        return open;
+    }
     rpDocMatch = nullptr;
-    if (lpszPathName == nullptr) {
-        return noAttempt;
-    }
-    for (POSITION pos = GetFirstDocPosition(); pos != nullptr;) {
-        CDocument* doc = GetNextDoc(pos);
-        if (doc != nullptr && strcasecmp(doc->GetPathName(), lpszPathName) == 0) {
-            rpDocMatch = doc;
-            return yesAlreadyOpen;
-        }
-    }
     CString list;
     GetDocString(list, filterExt);
     // Code page 1252 has no lead bytes: the last dot is the last '.' byte.

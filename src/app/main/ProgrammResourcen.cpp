@@ -139,36 +139,17 @@ const StringResource kTexte[] = {
     {33363, "\nVerzahnungslinien berechnen"},
 };
 
-// The frame's menu without a document: files, view, layout, settings.
-const MenuResourceItem kMenuRahmen[] = {
+// The menus: the frame's without a document, and a design window's, which
+// adds saving, editing and the design's own commands. Both end in the same
+// view, layout, settings and help menus.
+const MenuResourceItem kDateiRahmen[] = {
     {"&Datei > &Neu\tStrg+N", 32768},
     {"&Datei > \xD6&" "ffnen...\tStrg+O", 32769},
     {"&Datei > Neue &Schablone", 33163},
     {"&Datei > -", 0},
     {"&Datei > Dru&cker einrichten...", 32773},
-    {"&Datei > -", 0},
-    {"&Datei > Letzte Datei", 57616},
-    {"&Datei > -", 0},
-    {"&Datei > &Beenden", 32786},
-    {"&Anzeigen > &Werkzeugleiste", 32787},
-    {"&Anzeigen > S&tatuszeile", 32788},
-    {"&Anzeigen > Darstellungsfarben verwenden", 32941},
-    {"&Anzeigen > Musterfarben &verwenden", 32952},
-    {"&Layout > P&arameter", 32839},
-    {"&Layout > &Gro\xDF" "e Schaltkn\xF6pfe", 33094},
-    {"&Einstellungen > &Grundeinstellungen > Standardfarben", 32792},
-    {"&Einstellungen > &Grundeinstellungen > &Darstellungsfarben", 32951},
-    {"&Einstellungen > Monitor Skalierung", 32843},
-    {"&Einstellungen > &Tastatur", 33139},
-    {"&Einstellungen > R\xFC" "ckg\xE4ngig Schritte", 40046},
-    {"&Einstellungen > KESTO Ringbuffer/Maschinenpfad Einstellung", 40020},
-    {"&Einstellungen > Importdialog anzeigen", 40077},
-    {"&Einstellungen > Schnellstart Leiste", 33138},
-    {"&Hilfe > &Hilfethemen", 57667},
 };
-
-// The menu of a design window: the frame's plus editing and the design's own.
-const MenuResourceItem kMenuMuster[] = {
+const MenuResourceItem kDateiMuster[] = {
     {"&Datei > &Neu\tStrg+N", 32768},
     {"&Datei > \xD6&" "ffnen...\tStrg+O", 32769},
     {"&Datei > &Speichern\tStrg+S", 32771},
@@ -178,10 +159,14 @@ const MenuResourceItem kMenuMuster[] = {
     {"&Datei > -", 0},
     {"&Datei > &Drucken", 32774},
     {"&Datei > Dru&cker einrichten...", 32773},
+};
+const MenuResourceItem kDateiEnde[] = {
     {"&Datei > -", 0},
     {"&Datei > Letzte Datei", 57616},
     {"&Datei > -", 0},
     {"&Datei > &Beenden", 32786},
+};
+const MenuResourceItem kBearbeiten[] = {
     {"&Bearbeiten > &R\xFC" "ckg\xE4ngig\tStrg+U", 32779},
     {"&Bearbeiten > &Wiederherstellen\tStrg+Shift+U", 33146},
     {"&Bearbeiten > -", 0},
@@ -194,10 +179,12 @@ const MenuResourceItem kMenuMuster[] = {
     {"&Muster > \xDC" "berg\xE4nge und Stiche neuberechnen", 33215},
     {"&Muster > &Rahmen importieren", 32845},
     {"&Muster > Sticken\tStrg+F3", 33024},
-    {"&Anzeigen > &Werkzeugleiste", 32787},
-    {"&Anzeigen > S&tatuszeile", 32788},
     {"&Anzeigen > Film\tStrg+B", 32958},
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
+};
+const MenuResourceItem kGemeinsam[] = {
+    {"&Anzeigen > &Werkzeugleiste", 32787},
+    {"&Anzeigen > S&tatuszeile", 32788},
     {"&Anzeigen > Darstellungsfarben verwenden", 32941},
     {"&Anzeigen > Musterfarben &verwenden", 32952},
     {"&Layout > P&arameter", 32839},
@@ -210,9 +197,20 @@ const MenuResourceItem kMenuMuster[] = {
     {"&Einstellungen > KESTO Ringbuffer/Maschinenpfad Einstellung", 40020},
     {"&Einstellungen > Importdialog anzeigen", 40077},
     {"&Einstellungen > Schnellstart Leiste", 33138},
+};
+const MenuResourceItem kFenster[] = {
     {"&Fenster > &Neues Fenster", 57648},
+};
+const MenuResourceItem kHilfe[] = {
     {"&Hilfe > &Hilfethemen", 57667},
 };
+
+template <size_t... N>
+std::vector<MenuResourceItem> Menue(const MenuResourceItem (&... parts)[N]) {
+    std::vector<MenuResourceItem> items;
+    (items.insert(items.end(), std::begin(parts), std::end(parts)), ...);
+    return items;
+}
 
 constexpr BYTE kStrg = FVIRTKEY | FCONTROL;
 const ACCEL kTasten[] = {
@@ -343,9 +341,13 @@ std::vector<uint32_t> ProgrammIcon() {
 void AddProgrammResourcen() {
     const HINSTANCE module = gdi::ModuleHandle(gdi::kProgramModule);
     gdi::AddStringResources(module, kTexte, std::size(kTexte));
-    ui::AddMenuResource(module, IDR_MAINFRAME, kMenuRahmen, std::size(kMenuRahmen));
+    static const std::vector<MenuResourceItem> rahmen =
+        Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
+    static const std::vector<MenuResourceItem> muster =
+        Menue(kDateiMuster, kDateiEnde, kBearbeiten, kGemeinsam, kFenster, kHilfe);
+    ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
     for (UINT id : {IDR_MUSTER, IDR_SCHABLONE, IDR_ALPHABETEDIT}) {
-        ui::AddMenuResource(module, id, kMenuMuster, std::size(kMenuMuster));
+        ui::AddMenuResource(module, id, muster.data(), muster.size());
         ui::AddAcceleratorResource(module, id, kTasten, std::size(kTasten));
     }
     ui::AddAcceleratorResource(module, IDR_MAINFRAME, kTasten, std::size(kTasten));
