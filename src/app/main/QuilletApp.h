@@ -60,6 +60,11 @@ public:
     int GetUseDisplayColours() const { return m_nStandardfarben; }
     void SetDefaultColour(int n, COLORREF colour);
 
+    // The four data folders (GetPfad 1 to 4): fonts and frames from
+    // "vuq_data.ini" in the program folder, stencils and macros from the
+    // profile, each of those two empty when the folder does not exist.
+    void LoadDataFolders();
+
     // The program file's full path.
     virtual CString GetProgrammdatei() const;
 

@@ -40,6 +40,9 @@ namespace {
 // file of the user's is ever opened, truncated or removed.
 constexpr const char* kTestdateiMuster = "Testfile-XXXXXX.txt";
 constexpr int kTestdateiEndung = 4;  // ".txt"
+// Data folder names are at most this long.
+constexpr size_t kMaxOrdnerLaenge = 260;
+constexpr const char* kEinstellungenSektion = "Einstellungen";
 
 std::string Unter(const CString& folder, const char* name) {
     return ResolveWindowsPath(std::string(folder) + "\\" + name);
@@ -95,6 +98,7 @@ BOOL CQuilletApp::InitInstance() {
     }
     // The display settings and default colours are read with their own
     // subsystem; until then the views keep their construction values.
+    LoadDataFolders();
     CBasisApp::InitInstance();
     GetProgramVersionText();
     SetProgramLanguageOfComponents();
@@ -115,6 +119,35 @@ BOOL CQuilletApp::InitInstance() {
     // every number the program writes or reads has a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     return TRUE;
+}
+
+void CQuilletApp::LoadDataFolders() {
+    const std::string datenIni = Unter(GetPfad(kPfadProgramm), "vuq_data.ini");
+    char buffer[kMaxOrdnerLaenge + 1] = {};
+    GetPrivateProfileString("DATEN PFAD", "FONT DATA", "C:\\VUQ\\VUQ_DATA\\FONTS", buffer,
+                            sizeof(buffer), datenIni.c_str());
+    SetPfad(kPfadSchriften, buffer);
+    GetPrivateProfileString("DATEN PFAD", "RAHMEN DATA", "C:\\VUQ\\VUQ_DATA\\RAHMEN", buffer,
+                            sizeof(buffer), datenIni.c_str());
+    SetPfad(kPfadRahmen, buffer);
+    // Short folder names do not exist here: a folder that exists is taken as
+    // it is, one that does not gives an empty text.
+    const struct {
+        unsigned kind;
+        const char* key;
+        const char* fallback;
+    } kurz[] = {{kPfadSchablonen, "StencilData", "C:\\VUQ\\VUQ_DATA\\STENCIL"},
+                {kPfadMakros, "MakroData", "C:\\VUQ\\VUQ_DATA\\MAKRO"}};
+    for (const auto& folder : kurz) {
+        const std::string value(GetProfileString(kEinstellungenSektion, folder.key, folder.fallback));
+        // A drive letter names no folder here (it would resolve against
+        // the working folder).
+        const bool laufwerk = value.size() >= 2 && value[1] == ':';
+        std::error_code error;
+        const bool exists = !laufwerk && value.size() <= kMaxOrdnerLaenge &&
+                            std::filesystem::is_directory(ResolveWindowsPath(value), error);
+        SetPfad(folder.kind, exists ? CString(value.c_str()) : CString());
+    }
 }
 
 // The profile lives beside the program file; an installation that still

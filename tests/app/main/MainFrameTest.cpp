@@ -153,6 +153,17 @@ TEST_F(MainFrameTest, AStoredLayoutComesBackAndABarThatNoLongerExistsIsCleanedAw
     Beende();
 }
 
+TEST_F(MainFrameTest, ADamagedStoredLayoutLoadsAsFarAsItIsValid) {
+    CMainFrame* frame = StarteMitProfil(
+        "[Controlbars-Summary]\nBars=99999\nScreenCX=abc\n"
+        "[Controlbars-Bar0]\nBarID=59419\nBars=70000\nBar#0=2001\nBar#1=-5\nBar#2=xyz\n"
+        "[Controlbars-Bar1]\nBarID=2003\nFloating=1\nXPos=99999999999\nMRUWidth=-1\n");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_NE(frame->GetParaBar(), nullptr);
+    Beende();
+}
+
 TEST_F(MainFrameTest, CleaningDropsWhatTheFrameCannotPlace) {
     CMainFrame* frame = StarteMitProfil();
     ASSERT_NE(frame, nullptr);

@@ -56,6 +56,28 @@ TEST_F(StartTest, AStartWithItsProfileShowsTheFrameWithTemplatesAndRecordsThePat
     EXPECT_EQ(GetMainFrame(), nullptr);
 }
 
+TEST_F(StartTest, TheDataFoldersComeFromTheDataPathFileAndTheProfile) {
+    std::filesystem::create_directories(m_folder / "daten" / "stencil");
+    SchreibeDatei(Pfad("vuq_data.ini"), "[DATEN PFAD]\nFONT DATA=" + Pfad("daten/fonts") +
+                                            "\nRAHMEN DATA=" + Pfad("daten/rahmen") + "\n");
+    SchreibeProfil("[Einstellungen]\nStencilData=" + Pfad("daten/stencil") + "\nMakroData=" +
+                   Pfad("daten/fehlt") + "\n");
+    ASSERT_NE(Starte(), nullptr);
+    EXPECT_EQ(std::string(GetPfad(kPfadSchriften)), Pfad("daten/fonts"));
+    EXPECT_EQ(std::string(GetPfad(kPfadRahmen)), Pfad("daten/rahmen"));
+    EXPECT_EQ(std::string(GetPfad(kPfadSchablonen)), Pfad("daten/stencil"));
+    EXPECT_EQ(std::string(GetPfad(kPfadMakros)), "");
+    Beende();
+    // Without the file the fonts and frames take the installation's folders;
+    // stencils and macros on a drive letter name no folder here.
+    SchreibeProfil();
+    std::filesystem::remove(Pfad("vuq_data.ini"));
+    ASSERT_NE(Starte(), nullptr);
+    EXPECT_EQ(std::string(GetPfad(kPfadSchriften)), "C:\\VUQ\\VUQ_DATA\\FONTS");
+    EXPECT_EQ(std::string(GetPfad(kPfadSchablonen)), "");
+    Beende();
+}
+
 TEST_F(StartTest, OnlyTheOldProfileIsCopiedToTheNewNameAndKept) {
     SchreibeDatei(Pfad(kAlterProfilName), "[Einstellungen]\nMainWindowSize=10 20 610 420\n");
     CMainFrame* frame = Starte();
