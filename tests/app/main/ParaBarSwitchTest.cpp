@@ -172,6 +172,28 @@ TEST_F(ParaBarSwitchTest, ReplacingADockedBarOfAnotherWidthKeepsTheBarsToItsRigh
     EXPECT_FALSE(m_frame->GetMainToolBar().IsFloating());
 }
 
+TEST_F(ParaBarSwitchTest, ModeZeroHidesTheBarsAndTheNextModeBringsThemBack) {
+    m_frame->SwitchParaBar(0, 0, -1, -1);
+    EXPECT_FALSE(m_frame->GetParaBar()->IsVisible());
+    for (UINT id : {kPaletteModus1, kPaletteModus2, kPaletteZoom}) {
+        EXPECT_FALSE(m_frame->GetPalette(id).IsVisible()) << id;
+    }
+    m_frame->SwitchParaBar(32836, 0, -1, -1);
+    EXPECT_TRUE(m_frame->GetParaBar()->IsVisible());
+    for (UINT id : {kPaletteModus1, kPaletteModus2, kPaletteZoom}) {
+        EXPECT_TRUE(m_frame->GetPalette(id).IsVisible()) << id;
+    }
+    // An unknown mode only lays the frame out.
+    const auto ids = IdsOf(m_frame->GetPalette(kPaletteModus1));
+    m_frame->SwitchParaBar(4711, 0, -1, -1);
+    EXPECT_EQ(IdsOf(m_frame->GetPalette(kPaletteModus1)), ids);
+    // Nothing at all while the frame is minimised.
+    m_frame->ShowWindow(SW_SHOWMINIMIZED);
+    m_frame->SwitchParaBar(32989, 0, -1, -1);
+    EXPECT_EQ(IdsOf(m_frame->GetPalette(kPaletteModus1)), ids);
+    m_frame->ShowWindow(SW_RESTORE);
+}
+
 TEST_F(ParaBarSwitchTest, WithLayoutParameterOffModesChangeButtonsButShowNoBars) {
     m_frame->SendMessage(WM_COMMAND, ID_LAYOUT_PARAMETER, 0);
     EXPECT_FALSE(m_frame->IsPalettesShown());
