@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "document/ansicht/AlphEditView.h"
+#include "document/ansicht/EditView.h"
+#include "document/ansicht/SchabloneView.h"
 #include "model/EingabeView.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/WinApp.h"
@@ -41,6 +44,18 @@ CView* GetActiveDesignView() {
         return nullptr;
     }
     return view;
+}
+
+CEdit_View* GetActiveEditView() {
+    return dynamic_cast<CEdit_View*>(GetActiveDesignView());
+}
+
+CSchabloneView* GetActiveSchabloneView() {
+    return dynamic_cast<CSchabloneView*>(GetActiveDesignView());
+}
+
+CAlphEditView* GetActiveAlphEditView() {
+    return dynamic_cast<CAlphEditView*>(GetActiveDesignView());
 }
 
 void InstallActiveViewLookup() {

@@ -3,7 +3,10 @@
 // active child frame, that frame's active view, enabled (a modal progress
 // dialog disables it) and of the design view class by its run-time class.
 
+class CAlphEditView;
+class CEdit_View;
 class CEingabeView;
+class CSchabloneView;
 class CView;
 
 // The class every design view derives from, tested by name through the
@@ -13,6 +16,11 @@ constexpr const char* kDesignViewClass = "CVuqView";
 // The active enabled view of the main window's active child frame when it
 // is a design view; null otherwise.
 CView* GetActiveDesignView();
+
+// The active design view when it is of the kind; null otherwise.
+CEdit_View* GetActiveEditView();
+CSchabloneView* GetActiveSchabloneView();
+CAlphEditView* GetActiveAlphEditView();
 
 // Makes GetActiveVuqView (EingabeView.h) answer through GetActiveDesignView:
 // the design view found, seen through its element-input interface. Done by

@@ -152,6 +152,9 @@ public:
     BOOL SetForegroundWindow();
     CWnd* SetActiveWindow();
     static CWnd* GetActiveWindow();
+    // The owned window the user met last: the active window when this one
+    // owns it, else the newest visible owned window, else this window.
+    CWnd* GetLastActivePopup() const;
     static const CWnd wndTop;
     static const CWnd wndBottom;
     static const CWnd wndTopMost;

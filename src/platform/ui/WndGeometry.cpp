@@ -256,6 +256,13 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         }
     }
     QWidget* widget = r->widget.data();
+    const bool maximise = nCmdShow == SW_SHOWMAXIMIZED;
+    const bool minimise = nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED ||
+                          nCmdShow == SW_SHOWMINNOACTIVE;
+    if ((maximise || minimise) && !r->zoomed && !r->iconic) {
+        // Leaving the normal state: the placement keeps where it was.
+        r->normalRect = ui::WindowRectInParent(*r);
+    }
     switch (nCmdShow) {
     case SW_HIDE:
         r->style &= ~WS_VISIBLE;
@@ -418,6 +425,24 @@ CWnd* CWnd::SetActiveWindow() {
 CWnd* CWnd::GetActiveWindow() {
     WindowRecord* r = ui::LookupWidget(QApplication::activeWindow());
     return r != nullptr ? FromHandle(r->hwnd) : nullptr;
+}
+
+CWnd* CWnd::GetLastActivePopup() const {
+    CWnd* active = GetActiveWindow();
+    if (active != nullptr) {
+        const WindowRecord* r = Lookup(active->m_hWnd);
+        if (active->m_hWnd == m_hWnd || (r != nullptr && r->owner == m_hWnd)) {
+            return active;
+        }
+    }
+    HWND newest = nullptr;
+    for (HWND hwnd : ui::AllWindows()) {
+        const WindowRecord* r = Lookup(hwnd);
+        if (r != nullptr && r->owner == m_hWnd && (r->style & WS_VISIBLE) != 0 && !r->destroying) {
+            newest = hwnd;
+        }
+    }
+    return newest != nullptr ? FromHandle(newest) : FromHandle(m_hWnd);
 }
 
 HWND WindowFromPoint(POINT point) {

@@ -89,6 +89,8 @@ public:
     // The bar owns the bitmap from now on (and deletes the one it had).
     // FALSE, the bitmap staying the caller's, for a handle that is no bitmap.
     BOOL SetBitmap(HBITMAP hbmImageWell);
+    // The bitmap the buttons show (the bar owns it); nullptr without one.
+    HBITMAP GetImageWell() const { return m_hbmImageWell; }
     BOOL LoadBitmap(UINT nIDResource);
     // Buttons for the ids, id 0 a separator of 8 pixels; buttons take the
     // images in order. lpIDArray nullptr makes nIDCount empty separators.

@@ -1,0 +1,213 @@
+#pragma once
+// The program's main window: a multiple-document frame with the main tool
+// bar, the status bar, the parameter bar of the current editing mode, three
+// docked tool palettes (2001-2003) and their three popup twins (2004-2006).
+// When the machine-control program answers the handshake the frame runs
+// embedded: fixed at (0, 0) with 800 x 570 pixels, without sizing border,
+// minimise and maximise boxes or system menu.
+//
+// The film strip (2007), the stitch-list bar and the search dialog belong to
+// their own subsystems; until those exist the frame's operations on them do
+// nothing, as they do for a bar that is missing.
+
+#include <memory>
+#include <string>
+
+#include "app/main/EinzelInstanz.h"
+#include "app/main/ParaBarRegistry.h"
+#include "parameters/bars/DockToolBar.h"
+#include "platform/ui/app/MDIWnd.h"
+#include "platform/ui/bars/StatusBar.h"
+
+class CDockState;
+
+// Palette ids.
+constexpr UINT kPaletteModus1 = 2001;   // the mode's tools, docked
+constexpr UINT kPaletteModus2 = 2002;   // editing modes, docked
+constexpr UINT kPaletteZoom = 2003;     // zoom, docked
+constexpr UINT kPopupModus1 = 2004;
+constexpr UINT kPopupModus2 = 2005;
+constexpr UINT kPopupZoom = 2006;
+constexpr UINT kFilmBarId = 2007;
+// The frame's timer and its interval.
+constexpr UINT_PTR kRahmenTimer = 2;
+constexpr UINT kRahmenTimerMs = 1000;
+// The embedded layout.
+constexpr int kEingebettetBreite = 800;
+constexpr int kEingebettetHoehe = 570;
+// Where bars go that must be out of the way for a moment.
+constexpr int kAusDemWeg = 15000;
+// The width the bars lay themselves out for: one row.
+constexpr int kEineZeile = 15000;
+// The profile names of the stored layout.
+constexpr const char* kControlbars = "Controlbars";
+constexpr const char* kEinstellungen = "Einstellungen";
+
+// Commands of the frame.
+constexpr UINT ID_DRUCKER = 32773;
+constexpr UINT ID_VIEW_TOOLBAR = 32787;
+constexpr UINT ID_VIEW_STATUS_BAR = 32788;
+constexpr UINT ID_LAYOUT_PARAMETER = 32839;
+constexpr UINT ID_GROSSE_BUTTONS = 33094;
+constexpr UINT ID_RINGBUFFER = 40020;
+constexpr UINT ID_EDIT_UNDO = 32779;
+constexpr UINT ID_EDIT_REDO = 33146;
+
+class CMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+    DECLARE_MESSAGE_MAP()
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    BOOL DestroyWindow() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
+    // Placement and bar layout from the profile; once, after loading.
+    void LoadWindowState();
+    void RedrawBars();
+    void SetUndoText(const CString& name);
+    void SetRedoText(const CString& name);
+
+    // ---- parameter bar and palettes (MainFrameParaBar.cpp)
+    // The views call it whenever the mode or the input tool changes; x, y
+    // a screen point for the popup palettes, negative for none. The edit
+    // type is passed but not used.
+    void SwitchParaBar(int mode, int editType, int x, int y);
+    // A bar of the mode's kind becomes the parameter bar; false for a mode
+    // without one or when its controls cannot be made (the old one stays).
+    bool CreateParaBar(int mode);
+    void ReplaceParaBar(int mode);
+    void ShowPopupPalettes(int x, int y, bool withSecond);
+    void RetractPopupPalettes();
+    void SetZoomButton(int index, UINT command, int image);
+    void ShowStartEndMarks(int first, int second);
+
+    // ---- what the views and tests read
+    CParaBar* GetParaBar() const { return m_pParaBar.get(); }
+    // The kind of the current parameter bar; false without one.
+    bool GetParaBarArt(ParaBarArt& art) const;
+    CBasisToolBar& GetMainToolBar() { return m_wndToolBar; }
+    CStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    CDockToolBar& GetPalette(UINT id);
+    CPopupToolBar& GetPopup(UINT id);
+    bool IsPalettesShown() const { return m_nPalettesShown != 0; }
+    bool IsPopupShown() const { return m_bPopupShown; }
+    CPoint GetPopupPoint() const { return m_ptPopup; }
+    HWND GetMaschinenFenster() const;
+    bool IsEingebettet() const { return m_bEingebettet; }
+    const CInstanzServer& GetInstanzServer() const { return m_instanzServer; }
+
+    // ---- film strip, stitch list, search dialog: nothing without them
+    bool ShowFilmStrip(CView* view);
+    bool HideFilmStrip();
+    bool IsFilmStripVisible() const;
+    bool ShowStichanzeige(bool show);
+    bool HideStichanzeige();
+    bool ShowSuchen();
+    bool CloseSuchen();
+    void RebuildBars();
+
+    // Cleans a loaded dock state before it is applied: entries of bar id 0,
+    // floating-frame entries that name a bar an earlier one named, entries
+    // of docking bars the frame does not have (or that cannot dock), and
+    // other entries without bars are dropped.
+    void CleanDockState(CDockState& state);
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs);
+    // A frame whose creation failed is deleted by whoever made it.
+    void PostNcDestroy() override;
+    void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    void OnClose();
+    void OnDestroy();
+    void OnTimer(UINT_PTR nIDEvent);
+    // Ignored, without default processing.
+    LRESULT OnSysColorChangeMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKestoBackHwnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenFileMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAppHook(WPARAM wParam, LPARAM lParam);
+    void OnDrucker() {}
+    void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
+    void OnViewToolBar();
+    void OnUpdateViewToolBar(CCmdUI* pCmdUI);
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
+    void OnLayoutParameter();
+    void OnUpdateLayoutParameter(CCmdUI* pCmdUI);
+    void OnGrosseButtons();
+    void OnUpdateGrosseButtons(CCmdUI* pCmdUI);
+
+private:
+    // Creation steps.
+    static bool RegisterFrameMessages();
+    bool CreateMainToolBar();
+    bool CreateStatusBar();
+    bool CreatePalettes();
+    void OrderPopupFrames(bool withSecond);
+    void LoadMenuTextParts();
+    // Closing and layout steps.
+    void StoreWindowState();
+    void SaveDockLayout();
+    void LoadPlacement();
+    void LoadDockLayout();
+    void ReloadBarBitmaps();
+    // Parameter-bar steps.
+    void KeepBarsOnScreen();
+    void HideForPalettesOff();
+    void ShowParaBarAgain();
+    void EndPopupWhenClosed();
+    void SetModeSet(const struct ButtonSatz& set, int popupColumns, bool hideDisabled);
+    bool ApplyPopupColumns(BYTE columns);
+    void ReplaceDockedParaBar(int mode);
+    void DeleteVorherigeParaBar();
+    void ShowOrHide(CControlBar& bar, bool show);
+    void RecalcTwice();
+    // The current mode of the active design view for Layout > Parameter.
+    bool ActiveViewMode(int& mode) const;
+
+    bool m_bJobRequestMode = false;
+    CStatusBar m_wndStatusBar;
+    CBasisToolBar m_wndToolBar;
+    std::unique_ptr<CParaBar> m_pParaBar;
+    std::unique_ptr<CParaBar> m_pVorherigeParaBar;  // while it is being replaced
+    ParaBarArt m_eParaBarArt = ParaBarArt::Prog;
+    CDockToolBar m_wndPalette[3];
+    CPopupToolBar m_wndPopup[3];
+    WORD m_nStartMark = 0;
+    WORD m_nEndMark = 0;
+    bool m_bStichanzeigeSichtbar = false;
+    bool m_bFilmSichtbar = false;
+    int m_nPalettesShown = 1;
+    bool m_bPopupShown = false;
+    bool m_bPopupWithSecond = false;
+    CPoint m_ptPopup{0, 0};
+    CString m_strUndoPrefix;
+    CString m_strRedoPrefix;
+    CString m_strUndoTaste;
+    CString m_strRedoTaste;
+    CString m_strLastUndo;
+    CString m_strLastRedo;
+    bool m_bEingebettet = false;
+    bool m_bCreated = false;
+    CInstanzServer m_instanzServer;
+};
+
+// Left, top, right and bottom from up to four decimal numbers of the text
+// ("MainWindowSize"); missing ones are 0.
+RECT LeseFensterRechteck(const std::string& text);
+
+// The main window of the program; null when there is none (or it is no
+// main frame).
+CMainFrame* GetMainFrame();
+// The registered message numbers the frame answers.
+UINT GetKestoBackHwndMessage();
+// How Layout > Parameter learns the active design view's mode (its tool
+// mode for the stitch and coordinate modes of the design editing view):
+// the design views install it; false ignores the view's mode.
+void SetAktiverModusLookup(bool (*lookup)(int& mode));
+// Tests: the machine-control program's window forgotten.
+void ResetMaschinenFenster();

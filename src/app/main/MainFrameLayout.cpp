@@ -1,0 +1,210 @@
+// The main frame's stored placement and bar layout, its caption and the
+// texts of its undo and redo menu items.
+
+#include <cstdlib>
+#include <set>
+
+#include "app/handshake/QemHandshake.h"
+#include "app/main/MainFrame.h"
+#include "app/main/ProgrammResourcen.h"
+#include "app/welcome/VersionTexts.h"
+#include "document/EditDoc.h"
+#include "platform/core/Profile.h"
+#include "platform/gdi/Resources.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/bars/DockState.h"
+
+namespace {
+
+constexpr const char* kStandardGroesse = "50 50 590 430";
+
+}  // namespace
+
+RECT LeseFensterRechteck(const std::string& text) {
+    long values[4] = {0, 0, 0, 0};
+    const char* p = text.c_str();
+    for (long& value : values) {
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (end == p) {
+            break;
+        }
+        value = v;
+        p = end;
+    }
+    return RECT{int(values[0]), int(values[1]), int(values[2]), int(values[3])};
+}
+
+namespace {
+
+bool HasBars(const CControlBarInfo& info) {
+    for (INT_PTR i = 0; i < info.m_arrBarID.GetSize(); ++i) {
+        if (info.m_arrBarID[i] != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void CMainFrame::LoadWindowState() {
+    LoadPlacement();
+    LoadDockLayout();
+    if (GetProfileInt(kEinstellungen, "GrosseToolbarButtons", 0) != 0) {
+        CBasisToolBar::SetLargeButtons(true);
+    }
+    m_wndToolBar.m_nMRUWidth = kEineZeile;
+    if (m_pParaBar != nullptr) {
+        m_pParaBar->m_nMRUWidth = kEineZeile;
+    }
+    ReloadBarBitmaps();
+    if (m_pParaBar != nullptr) {
+        m_pParaBar->UpdateFromSelection();
+    }
+    RecalcLayout();
+}
+
+void CMainFrame::LoadPlacement() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (QemHandshake()) {
+        placement.rcNormalPosition = RECT{0, 0, kEingebettetBreite, kEingebettetHoehe};
+        placement.showCmd = SW_SHOWNORMAL;
+    } else {
+        placement.rcNormalPosition =
+            LeseFensterRechteck(GetProfileString(kEinstellungen, "MainWindowSize", kStandardGroesse));
+        placement.showCmd = GetProfileInt(kEinstellungen, "MainWindowMaximized", 0) != 0
+                                ? SW_SHOWMAXIMIZED
+                                : SW_SHOWNORMAL;
+    }
+    SetWindowPlacement(&placement);
+}
+
+void CMainFrame::LoadDockLayout() {
+    CDockState state;
+    state.LoadState(kControlbars);
+    if (state.m_arrBarInfo.GetSize() == 0) {
+        return;  // no stored layout: the bars stay where creation put them
+    }
+    CleanDockState(state);
+    SetDockState(state);
+}
+
+void CMainFrame::CleanDockState(CDockState& state) {
+    std::set<UINT> floatingBars;
+    for (INT_PTR i = 0; i < state.m_arrBarInfo.GetSize();) {
+        auto* info = static_cast<CControlBarInfo*>(state.m_arrBarInfo[i]);
+        bool drop = info == nullptr || info->m_nBarID == 0;
+        if (!drop && info->m_bFloating && info->m_bDockBar) {
+            // A bar lives in one floating frame only.
+            for (INT_PTR b = 0; b < info->m_arrBarID.GetSize() && !drop; ++b) {
+                const UINT id = UINT(reinterpret_cast<UINT_PTR>(info->m_arrBarID[b]));
+                drop = id != 0 && floatingBars.count(id) != 0;
+            }
+            if (!drop) {
+                for (INT_PTR b = 0; b < info->m_arrBarID.GetSize(); ++b) {
+                    floatingBars.insert(UINT(reinterpret_cast<UINT_PTR>(info->m_arrBarID[b])));
+                }
+            }
+        } else if (!drop && info->m_bDocking) {
+            CControlBar* bar = GetControlBar(info->m_nBarID);
+            drop = bar == nullptr || (bar->m_pDockContext == nullptr && !bar->IsDockBar());
+        } else if (!drop) {
+            drop = !HasBars(*info);
+        }
+        if (drop) {
+            delete info;
+            state.m_arrBarInfo.RemoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void CMainFrame::ReloadBarBitmaps() {
+    m_wndToolBar.ReloadButtonBitmap();
+    if (m_pParaBar != nullptr) {
+        m_pParaBar->ReloadButtonBitmap();
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_wndPalette[i].ReloadButtonBitmap();
+        m_wndPopup[i].ReloadButtonBitmap();
+        m_wndPalette[i].SetColumns(m_wndPalette[i].GetColumns());
+        m_wndPopup[i].SetColumns(m_wndPopup[i].GetColumns());
+    }
+}
+
+void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    if ((m_dwFrameStyle & FWS_ADDTOTITLE) == 0) {
+        return;
+    }
+    // The resource's "V" stands where the version goes.
+    if (m_strTitle.GetLength() >= 2 && m_strTitle.Right(1) == "V") {
+        m_strTitle = m_strTitle.Left(m_strTitle.GetLength() - 2);
+    }
+    CString text = m_strTitle;
+    const CString version = GetProgramVersionText();
+    if (!version.IsEmpty()) {
+        text += " ";
+        text += version;
+    }
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = nullptr;
+    if (bAddToTitle && child != nullptr) {
+        doc = CFrameWnd::GetActiveDocument();
+        if (doc == nullptr) {
+            doc = child->GetActiveDocument();
+        }
+    }
+    if (doc != nullptr) {
+        text += " - ";
+        text += doc->GetTitle();
+        if (child->m_nWindow > 0) {
+            text.AppendFormat(":%d", child->m_nWindow);
+        }
+        if (auto* design = dynamic_cast<CEdit_Doc*>(doc)) {
+            static constexpr UINT kArtNamen[] = {IDS_BAENDCHEN, IDS_BORDUERE, IDS_EINZELMOTIV};
+            const int art = design->GetSchablonenArt();
+            if (art >= 1 && art <= 3) {
+                text.AppendFormat(" [%s:%s]", static_cast<LPCTSTR>(LoadResourceString(kArtNamen[art - 1])),
+                                  static_cast<LPCTSTR>(design->GetSchablonenName()));
+            }
+        }
+        if (doc->IsModified()) {
+            text += " *";
+        }
+    }
+    CString current;
+    GetWindowText(current);
+    if (current != text) {
+        SetWindowText(text);
+    }
+}
+
+namespace {
+
+void ReplaceMenuText(HMENU menu, UINT id, const CString& text) {
+    if (menu != nullptr) {
+        ::ModifyMenu(menu, id, MF_BYCOMMAND | MF_STRING, id, text);
+    }
+}
+
+}  // namespace
+
+void CMainFrame::SetUndoText(const CString& name) {
+    if (name == m_strLastUndo) {
+        return;
+    }
+    m_strLastUndo = name;
+    ReplaceMenuText(::GetMenu(m_hWnd), ID_EDIT_UNDO, m_strUndoPrefix + ": " + name + m_strUndoTaste);
+}
+
+void CMainFrame::SetRedoText(const CString& name) {
+    if (name == m_strLastRedo) {
+        return;
+    }
+    m_strLastRedo = name;
+    ReplaceMenuText(::GetMenu(m_hWnd), ID_EDIT_REDO, m_strRedoPrefix + ": " + name + m_strRedoTaste);
+}

@@ -1,0 +1,203 @@
+// The main frame's messages, its timer, the commands it handles itself and
+// the storing of its placement and bar layout when it closes.
+
+#include "app/handshake/QemHandshake.h"
+#include "app/main/MainFrame.h"
+#include "app/main/QuilletApp.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/Atoms.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/bars/DockState.h"
+
+namespace {
+
+// The registered numbers the message table answers (0 until the first
+// frame registers them).
+UINT s_kestoBackHwnd = 0;
+UINT s_openFileMessage = 0;
+// The machine-control program's window, once it announced itself.
+HWND s_maschinenFenster = nullptr;
+
+constexpr LRESULT kKestoAntwort = 100;
+constexpr int kMaxDateiname = 259;
+constexpr int kBarSektionen = 100;
+
+}  // namespace
+
+UINT GetKestoBackHwndMessage() {
+    return s_kestoBackHwnd;
+}
+
+void ResetMaschinenFenster() {
+    s_maschinenFenster = nullptr;
+}
+
+HWND CMainFrame::GetMaschinenFenster() const {
+    return s_maschinenFenster;
+}
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_SYSCOLORCHANGE, &CMainFrame::OnSysColorChangeMessage)
+    ON_MESSAGE(WM_SETMESSAGESTRING, &CMainFrame::OnSetMessageString)
+    ON_MESSAGE(WM_APP + 2, &CMainFrame::OnAppHook)
+    ON_REGISTERED_MESSAGE(s_kestoBackHwnd, &CMainFrame::OnKestoBackHwnd)
+    ON_REGISTERED_MESSAGE(s_openFileMessage, &CMainFrame::OnOpenFileMessage)
+    ON_COMMAND(ID_DRUCKER, &CMainFrame::OnDrucker)
+    ON_UPDATE_COMMAND_UI(ID_DRUCKER, &CMainFrame::OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_RINGBUFFER, &CMainFrame::OnDrucker)
+    ON_UPDATE_COMMAND_UI(ID_RINGBUFFER, &CMainFrame::OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolBar)
+    ON_COMMAND(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CMainFrame::OnUpdateViewStatusBar)
+    ON_COMMAND(ID_LAYOUT_PARAMETER, &CMainFrame::OnLayoutParameter)
+    ON_UPDATE_COMMAND_UI(ID_LAYOUT_PARAMETER, &CMainFrame::OnUpdateLayoutParameter)
+    ON_COMMAND(ID_GROSSE_BUTTONS, &CMainFrame::OnGrosseButtons)
+    ON_UPDATE_COMMAND_UI(ID_GROSSE_BUTTONS, &CMainFrame::OnUpdateGrosseButtons)
+END_MESSAGE_MAP()
+
+bool CMainFrame::RegisterFrameMessages() {
+    s_kestoBackHwnd = RegisterWindowMessage("WM_KESTO_BACKHWND");
+    s_openFileMessage = GetOpenFileMessage();
+    return s_kestoBackHwnd != 0 && s_openFileMessage != 0;
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+    // The current mode's parameter bar has the first word on every command.
+    if (m_pParaBar != nullptr && m_pParaBar->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) {
+        return TRUE;
+    }
+    return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// Beside the machine-control program the frame stays where it is: the
+// handshake is asked anew at every move.
+void CMainFrame::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
+    CMDIFrameWnd::OnWindowPosChanging(lpwndpos);
+    if (lpwndpos != nullptr && QemHandshake()) {
+        lpwndpos->flags |= SWP_NOSIZE | SWP_NOMOVE;
+    }
+}
+
+void CMainFrame::OnClose() {
+    if (IsWindowVisible()) {
+        StoreWindowState();
+    }
+    KillTimer(kRahmenTimer);
+    CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::StoreWindowState() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    GetWindowPlacement(&placement);
+    const RECT& r = placement.rcNormalPosition;
+    CString size;
+    size.Format("%d %d %d %d", int(r.left), int(r.top), int(r.right), int(r.bottom));
+    WriteProfileString(kEinstellungen, "MainWindowSize", size);
+    WriteProfileString(kEinstellungen, "MainWindowMaximized", IsZoomed() ? "1" : "0");
+    WriteProfileInt(kEinstellungen, "StichanzeigeSichtbar", m_bStichanzeigeSichtbar ? 1 : 0);
+    WriteProfileInt(kEinstellungen, "FilmSichtbar", m_bFilmSichtbar ? 1 : 0);
+    RetractPopupPalettes();
+    WriteProfileInt(kEinstellungen, "GrosseToolbarButtons", CBasisToolBar::IsLargeButtons() ? 1 : 0);
+}
+
+BOOL CMainFrame::DestroyWindow() {
+    CloseSuchen();
+    const CQuilletApp* app = GetQuilletApp();
+    if (m_bCreated && (app == nullptr || !app->IsStartAborted())) {
+        SaveDockLayout();
+    }
+    m_instanzServer.Schliesse();
+    return CMDIFrameWnd::DestroyWindow();
+}
+
+// Entries of bars that no longer exist must not outlive this save.
+void CMainFrame::SaveDockLayout() {
+    CDockState state;
+    GetDockState(state);
+    for (int i = 0; i < kBarSektionen; ++i) {
+        CString section;
+        section.Format("%s-Bar%d", kControlbars, i);
+        WriteProfileString(section, nullptr, nullptr);
+    }
+    state.SaveState(kControlbars);
+}
+
+void CMainFrame::OnDestroy() {
+    if (s_maschinenFenster != nullptr && ::IsWindow(s_maschinenFenster)) {
+        if (CWnd* popup = CWnd::FromHandle(s_maschinenFenster)->GetLastActivePopup()) {
+            popup->SetActiveWindow();
+        }
+    }
+    CPopupToolBar::SetHidePopupsHandler(nullptr);
+    CMDIFrameWnd::OnDestroy();
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kRahmenTimer) {
+        if (CQuilletApp* app = GetQuilletApp()) {
+            app->PostPendingOpenFile();
+        }
+    }
+    Default();
+}
+
+LRESULT CMainFrame::OnSysColorChangeMessage(WPARAM, LPARAM) {
+    return 0;
+}
+
+LRESULT CMainFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+    // The mouse tools of the design views replace the idle prompt once the
+    // views exist; until then the framework shows it.
+    return CMDIFrameWnd::OnSetMessageString(wParam, lParam);
+}
+
+LRESULT CMainFrame::OnKestoBackHwnd(WPARAM wParam, LPARAM) {
+    s_maschinenFenster = reinterpret_cast<HWND>(wParam);
+    return kKestoAntwort;
+}
+
+LRESULT CMainFrame::OnOpenFileMessage(WPARAM, LPARAM lParam) {
+    const ATOM atom = ATOM(LOWORD(DWORD(lParam)));
+    char name[kMaxDateiname + 1] = {};
+    GlobalGetAtomName(atom, name, int(sizeof(name)));
+    GlobalDeleteAtom(atom);
+    if (CQuilletApp* app = GetQuilletApp()) {
+        app->OpenFileByName(name);
+    }
+    return 0;
+}
+
+// The application's hook for this message is empty.
+LRESULT CMainFrame::OnAppHook(WPARAM, LPARAM) {
+    return 0;
+}
+
+void CMainFrame::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}
+
+void CMainFrame::OnViewToolBar() {
+    ShowControlBar(&m_wndToolBar, !m_wndToolBar.IsVisible(), FALSE);
+    RecalcLayout();
+}
+
+void CMainFrame::OnUpdateViewToolBar(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_wndToolBar.IsVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnViewStatusBar() {
+    ShowControlBar(&m_wndStatusBar, !m_wndStatusBar.IsVisible(), FALSE);
+    RecalcLayout();
+}
+
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_wndStatusBar.IsVisible() ? 1 : 0);
+}

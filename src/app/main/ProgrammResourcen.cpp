@@ -1,0 +1,385 @@
+#include "app/main/ProgrammResourcen.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "app/welcome/WelcomeWnd.h"
+#include "dialogs/controls/BitteWartenFenster.h"
+#include "dialogs/controls/ControlResources.h"
+#include "document/undo/CommandName.h"
+#include "lettering/dialoge/LetteringResources.h"
+#include "model/blocks/HandleGlyphs.h"
+#include "model/blocks/SymbolGlyph.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/funktionen/FunktionsTexte.h"
+#include "model/outline/OutlineTexte.h"
+#include "model/outline/farbverlauf/FarbverlaufTexte.h"
+#include "model/outline/lagen/LagenTexte.h"
+#include "model/running/RunningTexte.h"
+#include "model/segment/SegmentTexte.h"
+#include "pictures/DibImage.h"
+#include "pictures/ui/PictureUiResources.h"
+#include "platform/gdi/Resources.h"
+#include "platform/ui/app/Accelerator.h"
+#include "platform/ui/app/Menu.h"
+#include "platform/ui/Messages.h"
+#include "templates/TemplatesResources.h"
+
+namespace {
+
+constexpr int kImageW = 16;
+constexpr int kImageH = 15;
+constexpr COLORREF kGrau = RGB(192, 192, 192);
+
+const StringResource kTexte[] = {
+    {IDR_MAINFRAME, "Vuq Quillet V"},
+    {IDR_MUSTER, "\nMuster\n\n\n.NC\n"},
+    {IDR_SCHABLONE, "\nSchablone\n\n\n.NCS\n"},
+    {IDR_ALPHABETEDIT, "\nAlphabetEdit\n\n\n.TFont;.RFont;.TFontDBCS;.RFontDBCS\n"},
+    {ID_PANE_POSITION, "X: -0000.0 Y: -0000.0"},
+    {ID_PANE_ZOOM, "Z: 00.00 "},
+    {ID_PANE_GROESSE, "1999.1 x 1999.1 mm #99999999"},
+    {IDS_UNDO_PREFIX, "R\xFC" "ckg\xE4ngig"},
+    {IDS_UNDO_TASTE, "\tStrg+U"},
+    {IDS_REDO_PREFIX, "Wiederherstellen"},
+    {IDS_REDO_TASTE, "\tStrg+Shift+U"},
+    {IDS_FILM, "Film"},
+    {IDS_BAENDCHEN, "B\xE4ndchen"},
+    {IDS_BORDUERE, "Bord\xFCre"},
+    {IDS_EINZELMOTIV, "Einzelmotiv"},
+    {0xE001, "F\xFCr Hilfe F1 dr\xFC" "cken\n"},
+    // Prompts of the frame's commands: status-bar text, newline, short name.
+    {32768, "Erstellt ein neues Muster\nNeu"},
+    {32769, "\xD6" "ffnet ein Muster\n\xD6" "ffnen"},
+    {32771, "Speichert das Muster\nSpeichern"},
+    {32772, "Speichert das Muster unter einem neuen Namen\nSpeichern unter"},
+    {32773, "Drucker einrichten\nDrucker"},
+    {32774, "Druckt das Muster\nDrucken"},
+    {32775, "Kopiert die Auswahl\nKopieren"},
+    {32776, "Schneidet die Auswahl aus\nAusschneiden"},
+    {32777, "F\xFCgt die Zwischenablage ein\nEinf\xFCgen"},
+    {32779, "Macht den letzten Schritt r\xFC" "ckg\xE4ngig\nR\xFC" "ckg\xE4ngig"},
+    {32787, "Zeigt oder verbirgt die Werkzeugleiste\nWerkzeugleiste"},
+    {32788, "Zeigt oder verbirgt die Statuszeile\nStatuszeile"},
+    {32793, "Speichert eine neue Version des Musters\nNeue Version"},
+    {32795, "Musterkopf bearbeiten\nMusterkopf"},
+    {32839, "Zeigt oder verbirgt Parameterleiste und Werkzeuge\nParameter"},
+    {32927, "Im KESTO-Memory speichern\nKESTO-Memory"},
+    {32958, "Zeigt den Film\nFilm"},
+    {33002, "Start- und Endpunkt setzen\nStart- und Endpunkt"},
+    {33024, "Sticken\nSticken"},
+    {33094, "Gro\xDF" "e Schaltkn\xF6pfe\nGro\xDF" "e Schaltkn\xF6pfe"},
+    {33146, "Stellt den r\xFC" "ckg\xE4ngig gemachten Schritt wieder her\nWiederherstellen"},
+    {33161, "Nadel / Stop zuordnen\nNadel / Stop"},
+    {33215, "\xDC" "berg\xE4nge und Stiche neuberechnen\nNeuberechnen"},
+    {32845, "Rahmen importieren\nRahmen importieren"},
+    {40020, "KESTO Ringbuffer/Maschinenpfad Einstellung\nRingbuffer"},
+    // Short names of the palette commands.
+    {32781, "\nSonderlagen"},
+    {32782, "\ngerade Stichlage"},
+    {32798, "\npaarweise (P)"},
+    {32799, "\nVerschieben"},
+    {32801, "\nAussenkontur  (A)"},
+    {32804, "\nneuberechnen"},
+    {32812, "\nBlockgrenze (E)"},
+    {32820, "\nMittellinie (M)"},
+    {32826, "\nLinie (R)"},
+    {32827, "\nEinf\xFCgen"},
+    {32856, "\ngerade (G)"},
+    {32857, "\nkurve (K)"},
+    {32858, "\nkurve/gerade"},
+    {32859, "\ngerade/kurve"},
+    {32862, "\nEcke"},
+    {32865, "\nmanuell"},
+    {32894, "\nParameter"},
+    {32902, "\nStop (S)"},
+    {32903, "\nFadenschneiden (T)"},
+    {32928, "\nEndpunkt (E)"},
+    {32929, "\nLoch (H)"},
+    {32930, "\nTeilungslinie (T)"},
+    {32931, "\nkurvige Stichlage (W)"},
+    {32932, "\nZweige (Z)"},
+    {32962, "\n3 Punkte"},
+    {33008, "\nKurve"},
+    {33009, "\nKreis"},
+    {33010, "\nGeschlossene Kurve"},
+    {33011, "\nGerade"},
+    {33012, "\nKurve"},
+    {33013, "\nEckpunkt"},
+    {33039, "\nFarbe definieren"},
+    {33069, "\nInsel"},
+    {33071, "\nZweige"},
+    {33073, "\nvektorisieren (V)"},
+    {33077, "\ngegliedert (Y)"},
+    {33086, "\nNebenkontur"},
+    {33087, "\nKivo"},
+    {33096, "\nZeichenlinie auftrennen"},
+    {33097, "\nLinien verbinden"},
+    {33113, "\nLinie verwenden (X)"},
+    {33114, "\nLinie r\xFC" "ckw\xE4rts"},
+    {33124, "\nRechteck"},
+    {33128, "\nVieleck"},
+    {33143, "\nEllipse"},
+    {33179, "\nAu\xDF" "enkonturen"},
+    {33180, "\nStichlagen (W)"},
+    {33181, "\nKonturschnitte"},
+    {33185, "\nSchnitt eng\xFCltig durchf\xFChren"},
+    {33203, "\nSchnitte berechnen"},
+    {33204, "\nLagen berechnen"},
+    {33209, "\nStichevorschau zeigen"},
+    {33210, "\nStichevorschau neu berechnen"},
+    {33300, "\n\xDC" "berlappungsgebiet erzeugen"},
+    {33306, "\nStartpunkt"},
+    {33350, "\nVerzahnungslinie"},
+    {33358, "\nAussenkontur => Stepplinienf\xFCllung"},
+    {33360, "\nObjekt verbinden"},
+    {33363, "\nVerzahnungslinien berechnen"},
+};
+
+// The menus: the frame's without a document, and a design window's, which
+// adds saving, editing and the design's own commands. Both end in the same
+// view, layout, settings and help menus.
+const MenuResourceItem kDateiRahmen[] = {
+    {"&Datei > &Neu\tStrg+N", 32768},
+    {"&Datei > \xD6&" "ffnen...\tStrg+O", 32769},
+    {"&Datei > Neue &Schablone", 33163},
+    {"&Datei > -", 0},
+    {"&Datei > Dru&cker einrichten...", 32773},
+};
+const MenuResourceItem kDateiMuster[] = {
+    {"&Datei > &Neu\tStrg+N", 32768},
+    {"&Datei > \xD6&" "ffnen...\tStrg+O", 32769},
+    {"&Datei > &Speichern\tStrg+S", 32771},
+    {"&Datei > Speichern &unter...", 32772},
+    {"&Datei > Neue &Version", 32793},
+    {"&Datei > Im KESTO-Memory speichern\tStrg+F1", 32927},
+    {"&Datei > -", 0},
+    {"&Datei > &Drucken", 32774},
+    {"&Datei > Dru&cker einrichten...", 32773},
+};
+const MenuResourceItem kDateiEnde[] = {
+    {"&Datei > -", 0},
+    {"&Datei > Letzte Datei", 57616},
+    {"&Datei > -", 0},
+    {"&Datei > &Beenden", 32786},
+};
+const MenuResourceItem kBearbeiten[] = {
+    {"&Bearbeiten > &R\xFC" "ckg\xE4ngig\tStrg+U", 32779},
+    {"&Bearbeiten > &Wiederherstellen\tStrg+Shift+U", 33146},
+    {"&Bearbeiten > -", 0},
+    {"&Bearbeiten > &Ausschneiden\tStrg+X", 32776},
+    {"&Bearbeiten > &Kopieren\tStrg+C", 32775},
+    {"&Bearbeiten > &Einf\xFCgen\tStrg+V", 32777},
+    {"&Muster > Muster&kopf", 32795},
+    {"&Muster > Nadel / Stop zuordnen", 33161},
+    {"&Muster > Start- und Endpunkt setzen", 33002},
+    {"&Muster > \xDC" "berg\xE4nge und Stiche neuberechnen", 33215},
+    {"&Muster > &Rahmen importieren", 32845},
+    {"&Muster > Sticken\tStrg+F3", 33024},
+    {"&Anzeigen > Film\tStrg+B", 32958},
+    {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
+};
+const MenuResourceItem kGemeinsam[] = {
+    {"&Anzeigen > &Werkzeugleiste", 32787},
+    {"&Anzeigen > S&tatuszeile", 32788},
+    {"&Anzeigen > Darstellungsfarben verwenden", 32941},
+    {"&Anzeigen > Musterfarben &verwenden", 32952},
+    {"&Layout > P&arameter", 32839},
+    {"&Layout > &Gro\xDF" "e Schaltkn\xF6pfe", 33094},
+    {"&Einstellungen > &Grundeinstellungen > Standardfarben", 32792},
+    {"&Einstellungen > &Grundeinstellungen > &Darstellungsfarben", 32951},
+    {"&Einstellungen > Monitor Skalierung", 32843},
+    {"&Einstellungen > &Tastatur", 33139},
+    {"&Einstellungen > R\xFC" "ckg\xE4ngig Schritte", 40046},
+    {"&Einstellungen > KESTO Ringbuffer/Maschinenpfad Einstellung", 40020},
+    {"&Einstellungen > Importdialog anzeigen", 40077},
+    {"&Einstellungen > Schnellstart Leiste", 33138},
+};
+const MenuResourceItem kFenster[] = {
+    {"&Fenster > &Neues Fenster", 57648},
+};
+const MenuResourceItem kHilfe[] = {
+    {"&Hilfe > &Hilfethemen", 57667},
+};
+
+template <size_t... N>
+std::vector<MenuResourceItem> Menue(const MenuResourceItem (&... parts)[N]) {
+    std::vector<MenuResourceItem> items;
+    (items.insert(items.end(), std::begin(parts), std::end(parts)), ...);
+    return items;
+}
+
+constexpr BYTE kStrg = FVIRTKEY | FCONTROL;
+const ACCEL kTasten[] = {
+    {kStrg, 'N', 32768},
+    {kStrg, 'O', 32769},
+    {kStrg, 'S', 32771},
+    {kStrg, 'U', 32779},
+    {BYTE(kStrg | FSHIFT), 'U', 33146},
+    {kStrg, 'X', 32776},
+    {kStrg, 'C', 32775},
+    {kStrg, 'V', 32777},
+    {kStrg, 'Q', 32933},
+    {kStrg, 'B', 32958},
+    {kStrg, VK_F1, 32927},
+    {kStrg, VK_F1 + 2, 33024},
+};
+
+// Our own glyph colours, one per image, that never come near the grey
+// the bars turn into the button face.
+COLORREF GlyphFarbe(int image) {
+    static constexpr COLORREF kFarben[] = {RGB(0, 0, 160),   RGB(160, 0, 0),   RGB(0, 120, 0),
+                                           RGB(128, 0, 128), RGB(0, 112, 160), RGB(176, 96, 0),
+                                           RGB(40, 40, 40)};
+    return kFarben[image % int(std::size(kFarben))];
+}
+
+// Image n: a shape chosen by n (frame, bar, cross, diagonal, square, dots)
+// with n's number as a row of ticks along the bottom, so that no two
+// images of a strip look alike.
+COLORREF GlyphPixel(int image, int x, int y) {
+    const COLORREF farbe = GlyphFarbe(image);
+    if (y == 13) {
+        const int ticks = image / 6 + 1;
+        return x >= 2 && x < 2 + 2 * ticks && x % 2 == 0 ? farbe : kGrau;
+    }
+    const bool inside = x >= 3 && x <= 12 && y >= 2 && y <= 11;
+    if (!inside) {
+        return kGrau;
+    }
+    bool on = false;
+    switch (image % 6) {
+    case 0: on = x == 3 || x == 12 || y == 2 || y == 11; break;
+    case 1: on = y >= 6 && y <= 7; break;
+    case 2: on = x == 7 || x == 8 || y == 6 || y == 7; break;
+    case 3: on = x - 3 == y - 2 || x - 3 == y - 1; break;
+    case 4: on = x >= 5 && x <= 10 && y >= 4 && y <= 9; break;
+    default: on = (x % 3 == 0) && (y % 3 == 0); break;
+    }
+    return on ? farbe : kGrau;
+}
+
+// The start-and-end image of the main tool bar: a 3 x 3 grid of cells,
+// each 4 pixels, on which the marks are drawn.
+COLORREF StartEndPixel(int x, int y) {
+    const bool gitter = x <= 14 && y <= 14 && (x % 5 == 0 || y % 5 == 0);
+    return gitter ? RGB(64, 64, 64) : kGrau;
+}
+
+COLORREF MainToolBarPixel(int x, int y) {
+    const int image = x / kImageW;
+    return image == kStartEndImage ? StartEndPixel(x % kImageW, y)
+                                   : GlyphPixel(image, x % kImageW, y);
+}
+COLORREF StripPixel(int x, int y) {
+    return GlyphPixel(x / kImageW, x % kImageW, y);
+}
+// Mode and zoom strips start at other shapes than the tool strip.
+COLORREF ModusPixel(int x, int y) {
+    return GlyphPixel(x / kImageW + 2, x % kImageW, y);
+}
+COLORREF ZoomPixel(int x, int y) {
+    return GlyphPixel(x / kImageW + 4, x % kImageW, y);
+}
+
+// The handle glyphs: white where the block's colour shows, black elsewhere;
+// size handles as squares, rotate handles as rings, slant handles as bars,
+// the fixed handle as a small square and the reference point as a cross.
+COLORREF GriffPixel(int x, int y) {
+    const int cx = x % kGlyphCell;
+    const int cy = y % kGlyphCell;
+    const int column = x / kGlyphCell * kGlyphCell;
+    const int row = y / kGlyphCell * kGlyphCell;
+    bool on = false;
+    if (column == kGlyphColumnRefPoint) {
+        on = cx == 4 || cy == 4;
+    } else if (column == kGlyphColumnFixed) {
+        on = cx >= 3 && cx <= 6 && cy >= 3 && cy <= 6;
+    } else if (row == kGlyphRowSize) {
+        on = cx >= 2 && cx <= 7 && cy >= 2 && cy <= 7;
+    } else if (row == kGlyphRowRotate) {
+        const int dx = cx - 4;
+        const int dy = cy - 4;
+        on = dx * dx + dy * dy >= 6 && dx * dx + dy * dy <= 12;
+    } else {
+        on = cy >= 3 && cy <= 6 && cx >= 1 && cx <= 8;
+    }
+    return on ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+
+void AddBitmap(HINSTANCE module, UINT id, int width, int height, COLORREF (*pixel)(int, int)) {
+    const std::vector<uint8_t> dib = MakePackedDib24(width, height, pixel);
+    gdi::AddBitmapResource(module, id, dib.data(), dib.size());
+}
+
+// Icon 2: a needle (dark diagonal) through a coloured hoop on white.
+std::vector<uint32_t> ProgrammIcon() {
+    constexpr int kSize = 32;
+    std::vector<uint32_t> pixels(size_t(kSize * kSize), 0xFFFFFFFFu);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const int dx = x - 16;
+            const int dy = y - 16;
+            const int r2 = dx * dx + dy * dy;
+            uint32_t& p = pixels[size_t(y * kSize + x)];
+            if (r2 >= 110 && r2 <= 150) {
+                p = 0xFF1060B0u;
+            }
+            if (std::abs(x - y) <= 1 && x >= 4 && x <= 27) {
+                p = 0xFF303030u;
+            }
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+void AddProgrammResourcen() {
+    const HINSTANCE module = gdi::ModuleHandle(gdi::kProgramModule);
+    gdi::AddStringResources(module, kTexte, std::size(kTexte));
+    static const std::vector<MenuResourceItem> rahmen =
+        Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
+    static const std::vector<MenuResourceItem> muster =
+        Menue(kDateiMuster, kDateiEnde, kBearbeiten, kGemeinsam, kFenster, kHilfe);
+    ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
+    for (UINT id : {IDR_MUSTER, IDR_SCHABLONE, IDR_ALPHABETEDIT}) {
+        ui::AddMenuResource(module, id, muster.data(), muster.size());
+        ui::AddAcceleratorResource(module, id, kTasten, std::size(kTasten));
+    }
+    ui::AddAcceleratorResource(module, IDR_MAINFRAME, kTasten, std::size(kTasten));
+    AddBitmap(module, IDR_MAINFRAME, kMainToolBarImages * kImageW, kImageH, &MainToolBarPixel);
+    AddBitmap(module, IDB_WERKZEUGE, kWerkzeugImages * kImageW, kImageH, &StripPixel);
+    AddBitmap(module, IDB_MODUS, kModusImages * kImageW, kImageH, &ModusPixel);
+    AddBitmap(module, IDB_ZOOM, kZoomImages * kImageW, kImageH, &ZoomPixel);
+    AddBitmap(module, IDB_GRIFFE, kGlyphColumnRefPoint + kGlyphCell, kGlyphRowSlant + kGlyphCell,
+              &GriffPixel);
+    static const std::vector<uint32_t> icon = ProgrammIcon();
+    gdi::AddIconResource(module, {IDR_MAINFRAME, 32, 32, POINT{16, 16}, icon.data()});
+}
+
+void EnterProgramResources() {
+    static const bool entered = [] {
+        AddProgrammResourcen();
+        AddWelcomeBitmapResource();
+        AddCommandTexte();
+        AddFunktionsTexte();
+        AddSymbolBitmap();
+        AddRunningTexte();
+        AddOutlineTexte();
+        AddSegmentTexte();
+        AddLagenTexte();
+        AddFarbverlaufTexte();
+        AddBuchstabeTexte();
+        AddPictureTexte();
+        AddPictureUiResources();
+        AddControlResources();
+        AddTemplatesResources();
+        AddLetteringResources();
+        return true;
+    }();
+    (void)entered;
+}

@@ -1,0 +1,164 @@
+#include "app/main/QuilletApp.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/main/DisplayColours.h"
+#include "app/main/MainFrame.h"
+#include "model/blocks/Baustein.h"
+#include "platform/core/Profile.h"
+#include "platform/core/StringList.h"
+#include "platform/gdi/DibSection.h"
+#include "platform/gdi/Palette.h"
+#include "platform/ui/Atoms.h"
+
+namespace {
+
+// Section names are read in one call into a buffer of this size.
+constexpr DWORD kSektionenPuffer = 32768;
+// The palette version of logical palettes.
+constexpr WORD kPaletteVersion = 0x300;
+
+}  // namespace
+
+CQuilletApp* GetQuilletApp() {
+    return dynamic_cast<CQuilletApp*>(AfxGetApp());
+}
+
+CQuilletApp::CQuilletApp() : CBasisApp("Quillet") {}
+
+CQuilletApp::~CQuilletApp() {
+    if (GetAppHandleBitmap() == &m_bausteinBitmap) {
+        SetAppHandleBitmap(nullptr);
+    }
+}
+
+// The language change that asks for it comes with the application
+// commands; until then no menu changes its language.
+void CQuilletApp::ReloadMenus() {}
+
+int CQuilletApp::ExitInstance() {
+    if (GetAppHandleBitmap() == &m_bausteinBitmap) {
+        SetAppHandleBitmap(nullptr);
+    }
+    m_bausteinBitmap.DeleteObject();
+    // The display settings are written back with their own subsystem; an
+    // aborted start writes nothing in any case.
+    return CBasisApp::ExitInstance();
+}
+
+bool CQuilletApp::ListProfileSections(CStringList& list, LPCTSTR marker, LPCTSTR file) {
+    list.RemoveAll();
+    std::vector<char> buffer(kSektionenPuffer, '\0');
+    const std::string profile = GetProgramProfileName();
+    const char* path = file != nullptr ? file : profile.c_str();
+    GetPrivateProfileString(nullptr, nullptr, "", buffer.data(), kSektionenPuffer, path);
+    const size_t markerLength = marker != nullptr ? std::strlen(marker) : 0;
+    for (const char* name = buffer.data(); *name != '\0'; name += std::strlen(name) + 1) {
+        if (markerLength == 0) {
+            list.AddTail(CString(name));
+            continue;
+        }
+        const char* found = std::strstr(name, marker);
+        if (found != nullptr && found > name) {
+            list.AddTail(CString(name, int(found - name)));
+        }
+    }
+    return true;
+}
+
+void CQuilletApp::SetContourClipboard(CObject* object) {
+    m_pKonturKopie.reset(object);
+}
+
+void CQuilletApp::PostPendingOpenFile() {
+    if (m_openFileQueue.empty() || m_pMainWnd == nullptr) {
+        return;
+    }
+    const ATOM atom = m_openFileQueue.front();
+    m_openFileQueue.pop_front();
+    m_pMainWnd->PostMessage(GetOpenFileMessage(), 0, LPARAM(atom));
+}
+
+void CQuilletApp::OpenFileByName(LPCTSTR) {}
+
+COLORREF CQuilletApp::GetDefaultColour(int n) const {
+    return n >= 0 && n < kDefaultColourCount ? m_farben[size_t(n)] : 0;
+}
+
+void CQuilletApp::SetDefaultColour(int n, COLORREF colour) {
+    if (n >= 0 && n < kDefaultColourCount) {
+        m_farben[size_t(n)] = colour;
+    }
+}
+
+void CQuilletApp::CopyDefaultColours(COLORREF* destination, int first, int count) const {
+    for (int i = 0; destination != nullptr && i < count; ++i) {
+        destination[i] = GetDefaultColour(first + i);
+    }
+}
+
+void CQuilletApp::FillColourTable(BITMAPINFO* info) const {
+    if (info == nullptr) {
+        return;
+    }
+    RGBQUAD* table = info->bmiColors;
+    for (size_t i = 0; i < m_farben.size(); ++i) {
+        const COLORREF c = m_farben[i] == RGB(255, 255, 255) ? RGB(254, 254, 254) : m_farben[i];
+        table[i] = RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 1};
+    }
+}
+
+UINT GetOpenFileMessage() {
+    static const UINT message = RegisterWindowMessage("QuilletOpenFileMessage");
+    return message;
+}
+
+bool PostOpenFileMessage(CWnd* window, LPCTSTR fileName) {
+    if (window == nullptr || fileName == nullptr) {
+        return false;
+    }
+    const ATOM atom = GlobalAddAtom(fileName);
+    if (atom == 0) {
+        return false;
+    }
+    return window->PostMessage(GetOpenFileMessage(), 0, LPARAM(atom)) != FALSE;
+}
+
+// ---- the display colours the views read
+
+int UseStandardfarben() {
+    const CQuilletApp* app = GetQuilletApp();
+    return app != nullptr ? app->GetUseDisplayColours() : 0;
+}
+
+void GetDisplayColours(COLORREF* dst, int index, int count) {
+    if (const CQuilletApp* app = GetQuilletApp()) {
+        app->CopyDefaultColours(dst, index, count);
+    }
+}
+
+void GetDisplayPaletteEntries(BITMAPINFO* info) {
+    if (const CQuilletApp* app = GetQuilletApp()) {
+        app->FillColourTable(info);
+    }
+}
+
+void CreateDisplayPalette(CPalette* out) {
+    if (out == nullptr) {
+        return;
+    }
+    std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + kDefaultColourCount * sizeof(RGBQUAD), 0);
+    auto* bitmapInfo = reinterpret_cast<BITMAPINFO*>(info.data());
+    GetDisplayPaletteEntries(bitmapInfo);
+    std::vector<uint8_t> palette(sizeof(LOGPALETTE) + kDefaultColourCount * sizeof(PALETTEENTRY), 0);
+    auto* logPalette = reinterpret_cast<LOGPALETTE*>(palette.data());
+    logPalette->palVersion = kPaletteVersion;
+    logPalette->palNumEntries = kDefaultColourCount;
+    const RGBQUAD* quads = bitmapInfo->bmiColors;
+    PALETTEENTRY* entries = logPalette->palPalEntry;
+    for (int i = 0; i < kDefaultColourCount; ++i) {
+        entries[i] = PALETTEENTRY{quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue, PC_NOCOLLAPSE};
+    }
+    out->CreatePalette(logPalette);
+}

@@ -1,0 +1,243 @@
+// The start of the program: one copy at a time, the profile, the folder
+// checks, the language, the document templates and the main frame.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/helpers/ActiveView.h"
+#include "app/main/EinzelInstanz.h"
+#include "app/main/MainFrame.h"
+#include "app/main/MultiExtDocTemplate.h"
+#include "app/main/ProgrammResourcen.h"
+#include "app/main/QuilletApp.h"
+#include "app/tablet/Tablett.h"
+#include "app/welcome/VersionTexts.h"
+#include "dialogs/controls/BitteWartenFenster.h"
+#include "dialogs/controls/ParaEditCheck.h"
+#include "document/EditDoc.h"
+#include "document/ansicht/AlphEditView.h"
+#include "document/ansicht/EditView.h"
+#include "document/ansicht/SchabloneView.h"
+#include "model/blocks/Baustein.h"
+#include "parameters/ProgramFolders.h"
+#include "platform/core/File.h"
+#include "platform/core/Profile.h"
+#include "platform/gdi/Resources.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowStyles.h"
+#include "templates/stencil/StencilAuswahlDlg.h"
+
+namespace {
+
+// The write test's file: a name of our own, made exclusively, so that no
+// file of the user's is ever opened, truncated or removed.
+constexpr const char* kTestdateiMuster = "Testfile-XXXXXX.txt";
+constexpr int kTestdateiEndung = 4;  // ".txt"
+// Data folder names are at most this long.
+constexpr size_t kMaxOrdnerLaenge = 260;
+constexpr const char* kEinstellungenSektion = "Einstellungen";
+
+std::string Unter(const CString& folder, const char* name) {
+    return ResolveWindowsPath(std::string(folder) + "\\" + name);
+}
+
+bool IstNurLesbar(const struct stat& st) {
+    return (st.st_mode & S_IWUSR) == 0;
+}
+
+void Stopp(const std::string& text) {
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+// The folder takes a new file: one of our own name, removed at once.
+bool IstBeschreibbar(const std::string& folder) {
+    std::string muster = folder + "/" + kTestdateiMuster;
+    const int fd = ::mkstemps(muster.data(), kTestdateiEndung);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    ::unlink(muster.c_str());
+    return true;
+}
+
+}  // namespace
+
+CString CQuilletApp::GetProgrammdatei() const {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? CString() : CString(program.string().c_str());
+}
+
+CString CQuilletApp::GetProgrammOrdner() const {
+    const std::string datei(GetProgrammdatei());
+    const size_t slash = datei.find_last_of("/\\");
+    return CString(slash == std::string::npos ? "" : datei.substr(0, slash).c_str());
+}
+
+BOOL CQuilletApp::InitInstance() {
+    // Copies started together run their start one after the other.
+    const CStartSperre sperre;
+    EnterProgramResources();
+    FindProfile();
+    if (ActivateRunningCopy()) {
+        SetStartAborted(true);
+        return FALSE;
+    }
+    if (!CheckFolders()) {
+        SetStartAborted(true);
+        PostQuitMessage(0);
+        return FALSE;
+    }
+    // The display settings and default colours are read with their own
+    // subsystem; until then the views keep their construction values.
+    LoadDataFolders();
+    CBasisApp::InitInstance();
+    GetProgramVersionText();
+    SetProgramLanguageOfComponents();
+    TablettStartup();
+    CBitteWartenAnzeige::Install();
+    InstallStencilAuswahl();
+    RegisterTemplates();
+    if (!CreateMainFrame()) {
+        AfxMessageBox("Quillet could not be loaded (2)");
+        return FALSE;
+    }
+    if (m_bausteinBitmap.Attach(::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(IDB_GRIFFE)))) {
+        SetAppHandleBitmap(&m_bausteinBitmap);
+    }
+    m_pMainWnd->UpdateWindow();
+    WriteProfileString("Version", "PathName", GetProgrammdatei());
+    // Qt's application object took the number format from the environment;
+    // every number the program writes or reads has a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    return TRUE;
+}
+
+void CQuilletApp::LoadDataFolders() {
+    const std::string datenIni = Unter(GetPfad(kPfadProgramm), "vuq_data.ini");
+    char buffer[kMaxOrdnerLaenge + 1] = {};
+    GetPrivateProfileString("DATEN PFAD", "FONT DATA", "C:\\VUQ\\VUQ_DATA\\FONTS", buffer,
+                            sizeof(buffer), datenIni.c_str());
+    SetPfad(kPfadSchriften, buffer);
+    GetPrivateProfileString("DATEN PFAD", "RAHMEN DATA", "C:\\VUQ\\VUQ_DATA\\RAHMEN", buffer,
+                            sizeof(buffer), datenIni.c_str());
+    SetPfad(kPfadRahmen, buffer);
+    // Short folder names do not exist here: a folder that exists is taken as
+    // it is, one that does not gives an empty text.
+    const struct {
+        unsigned kind;
+        const char* key;
+        const char* fallback;
+    } kurz[] = {{kPfadSchablonen, "StencilData", "C:\\VUQ\\VUQ_DATA\\STENCIL"},
+                {kPfadMakros, "MakroData", "C:\\VUQ\\VUQ_DATA\\MAKRO"}};
+    for (const auto& folder : kurz) {
+        const std::string value(GetProfileString(kEinstellungenSektion, folder.key, folder.fallback));
+        // A drive letter names no folder here (it would resolve against
+        // the working folder).
+        const bool laufwerk = value.size() >= 2 && value[1] == ':';
+        std::error_code error;
+        const bool exists = !laufwerk && value.size() <= kMaxOrdnerLaenge &&
+                            std::filesystem::is_directory(ResolveWindowsPath(value), error);
+        SetPfad(folder.kind, exists ? CString(value.c_str()) : CString());
+    }
+}
+
+// The profile lives beside the program file; an installation that still
+// has the old name gets a copy under the new one.
+void CQuilletApp::FindProfile() {
+    const CString folder = GetProgrammOrdner();
+    SetPfad(kPfadProgramm, folder);
+    const std::string profil = Unter(folder, kProfilName);
+    const std::string alt = Unter(folder, kAlterProfilName);
+    std::error_code error;
+    if (!std::filesystem::exists(profil, error) && std::filesystem::is_regular_file(alt, error)) {
+        std::filesystem::copy_file(alt, profil, std::filesystem::copy_options::skip_existing, error);
+    }
+    SetProfileName(profil.c_str());
+}
+
+// A visible frame of another copy is brought forward, and this copy ends.
+bool CQuilletApp::ActivateRunningCopy() {
+    return FindeLaufendeInstanz(true);
+}
+
+bool CQuilletApp::CheckFolders() {
+    const std::string f = std::string(GetPfad(kPfadProgramm));
+    const std::string ordner = ResolveWindowsPath(f);
+    struct stat st {};
+    if (ordner.empty() || ::stat(ordner.c_str(), &st) != 0) {
+        Stopp("Ordner <" + f + "> nicht gefunden.\nBitte neu installieren!\n\nFolder <" + f +
+              "> not found.\nPlease reinstall application!");
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        Stopp("<" + f + "> ist kein Ordner.\nBitte neu installieren!\n\n<" + f +
+              "> is not a folder.\nPlease reinstall application");
+        return false;
+    }
+    if (IstNurLesbar(st) || !IstBeschreibbar(ordner)) {
+        Stopp("Vollzugriff auf <" + f +
+              "> Ordner nicht vorhanden.\nBitte Schreibschutz und Benutzerberechtigungen "
+              "pr\xFC" "fen!\n\nFull Access to <" + f +
+              "> folder not possible.\nPlease check write protection and user autorization");
+        return false;
+    }
+    const std::string p = f + "\\" + kProfilName;
+    const std::string profil = GetProgramProfileName();
+    struct stat ps {};
+    if (profil.empty() || ::stat(profil.c_str(), &ps) != 0 || !S_ISREG(ps.st_mode)) {
+        Stopp("<" + p + "> nicht gefunden.\nBitte neu installieren!\n\n<" + p +
+              "> not found.\nPlease reinstall application!");
+        return false;
+    }
+    // Opened for reading and writing as it is: never truncated.
+    const int fd = IstNurLesbar(ps) ? -1 : ::open(profil.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        Stopp("Vollzugriff auf <" + p +
+              "> nicht vorhanden.\nBitte Schreibschutz und Benutzerberechtigungen pr\xFC" "fen!\n\n"
+              "Full Access to <" + p +
+              "> not possible.\nPlease check write protection and user autorization");
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// The numeric boxes of the parameter bars carry texts in several languages.
+// The error box and the wait window name no language of their own: they
+// read the program language where it is kept, CBasisApp::GetLanguage.
+void CQuilletApp::SetProgramLanguageOfComponents() {
+    SetParaEditLanguage(WORD(GetLanguage()));
+}
+
+// Opening documents comes with the design views; the templates already
+// hold their documents, frames and views.
+void CQuilletApp::RegisterTemplates() {
+    AddDocTemplate(new CMultiDocTemplate(IDR_MUSTER, RUNTIME_CLASS(CEdit_Doc),
+                                         RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CEdit_View)));
+    AddDocTemplate(new CMultiDocTemplate(IDR_SCHABLONE, RUNTIME_CLASS(CEdit_Doc),
+                                         RUNTIME_CLASS(CMDIChildWnd),
+                                         RUNTIME_CLASS(CSchabloneView)));
+    AddDocTemplate(new CMultiExtDocTemplate(IDR_ALPHABETEDIT, RUNTIME_CLASS(CEdit_Doc),
+                                            RUNTIME_CLASS(CMDIChildWnd),
+                                            RUNTIME_CLASS(CAlphEditView)));
+}
+
+bool CQuilletApp::CreateMainFrame() {
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        delete frame;
+        return false;
+    }
+    m_pMainWnd = frame;
+    frame->LoadWindowState();
+    return true;
+}

@@ -1,0 +1,113 @@
+// Pictures of the main window for a person to look at
+// (test-output/app/main): as started, with large buttons, with the popup
+// palettes at a point and in the embedded layout. Each also checks what it
+// must show.
+
+#include <QDir>
+#include <QPainter>
+#include <QWidget>
+
+#include "../QemTestPeer.h"
+#include "ProgrammUmgebung.h"
+
+namespace progtest {
+namespace {
+
+QString OutputFolder() {
+    const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+CRect RectOf(const CWnd& wnd) {
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    return rect;
+}
+
+// The frame and the visible floating bar frames, drawn where they stand.
+QImage Bild(CMainFrame& frame) {
+    std::vector<CWnd*> windows{&frame};
+    // Popups wait far off the screen until they pop up.
+    for (UINT id : {kPopupModus1, kPopupModus2, kPopupZoom}) {
+        if (!frame.IsPopupShown()) {
+            break;
+        }
+        CFrameWnd* floating = GetFloatingFrameOf(frame.GetPopup(id));
+        if (floating != nullptr && floating->IsWindowVisible()) {
+            windows.push_back(floating);
+        }
+    }
+    CRect all;
+    for (CWnd* wnd : windows) {
+        all.UnionRect(&all, RectOf(*wnd));
+    }
+    QImage image(all.Width(), all.Height(), QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 128));
+    QPainter painter(&image);
+    for (CWnd* wnd : windows) {
+        const CRect rect = RectOf(*wnd);
+        painter.drawImage(rect.left - all.left, rect.top - all.top, wnd->GetWidget()->window()->grab().toImage());
+    }
+    return image;
+}
+
+// How many different colours a row of the picture holds.
+int FarbenInZeile(const QImage& image, int y) {
+    std::set<QRgb> colours;
+    for (int x = 0; x < image.width(); ++x) {
+        colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+class ScreenshotTest : public ProgrammUmgebung {
+protected:
+    void Speichere(CMainFrame& frame, const char* name, QImage* out = nullptr) {
+        frame.RecalcLayout();
+        QCoreApplication::processEvents();
+        const QImage image = Bild(frame);
+        EXPECT_TRUE(image.save(OutputFolder() + "/" + name + ".png")) << name;
+        if (out != nullptr) {
+            *out = image;
+        }
+    }
+};
+
+TEST_F(ScreenshotTest, TheMainWindowAsStartedWithLargeButtonsAndWithPopups) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=20 20 820 560\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    QImage image;
+    Speichere(*frame, "main_window", &image);
+    // The main tool bar's row carries its glyphs.
+    const CRect tools = RectOf(frame->GetMainToolBar());
+    const CRect window = RectOf(*frame);
+    EXPECT_GT(FarbenInZeile(image, tools.CenterPoint().y - window.top), 4);
+
+    frame->SendMessage(WM_COMMAND, ID_GROSSE_BUTTONS, 0);
+    Speichere(*frame, "main_window_large");
+    EXPECT_EQ(RectOf(frame->GetMainToolBar()).Height() > tools.Height(), true);
+    frame->SendMessage(WM_COMMAND, ID_GROSSE_BUTTONS, 0);
+
+    frame->SwitchParaBar(32801, 0, 300, 300);
+    ASSERT_TRUE(frame->IsPopupShown());
+    Speichere(*frame, "main_window_popups", &image);
+    EXPECT_GT(image.width(), window.Width() - 1);
+    Beende();
+}
+
+TEST_F(ScreenshotTest, TheEmbeddedLayout) {
+    QemTestPeer peer(QemSocketPath(), QemTestPeer::Antwort::Richtig);
+    ASSERT_TRUE(peer.Lauscht());
+    SchreibeProfil();
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    QImage image;
+    Speichere(*frame, "main_window_embedded", &image);
+    EXPECT_EQ(image.size(), QSize(kEingebettetBreite, kEingebettetHoehe));
+    Beende();
+}
+
+}  // namespace
+}  // namespace progtest
