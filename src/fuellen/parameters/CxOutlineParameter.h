@@ -4,6 +4,7 @@
 // embedded outline parameter for the underlay and the contour work.
 
 #include <cstdint>
+#include <vector>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/FlaechenParameter.h"
@@ -23,6 +24,10 @@ class CDurchgangPunktArray;
 class CXSplineLine;
 struct CULVerlaufPunkt;
 class CHolRunAbschnitt;
+class CHolRunAbschnittListe;
+class CHolRunBuendelListe;
+class CHolRunBuendelGruppe;
+class CHolRunBuendelGruppenListe;
 
 class CCxOutlineParameter : public CFlaechenParameter {
     DECLARE_DYNAMIC(CCxOutlineParameter)
@@ -130,6 +135,62 @@ public:
                                  const CHolRunAbschnitt* nachher, const CFloatVect* ende);
     // Appends the travel points after index a up to index b.
     void TeileAbschnittStrecke(CHolRunAbschnitt* e, int32_t a, int32_t b);
+
+    // ---- Centred run: swing, path elements, the run and the travel between sub-blocks (complexfill/HolRunSchwingen.cpp, HolRunAbschnitte.cpp, HolRun.cpp, HolRunEnden.cpp, FahreZuSubBlock.cpp) ----
+    // The swing amount: the low byte of the underlay swing (0: no swing).
+    double GetSchwungBetrag() const;
+    // The swing of runs that share a course: ring groups, chains of
+    // elements, shared stretches with one reference element, then every
+    // other element on its own; the elements it finishes are marked done.
+    // Nothing when the swing amount is 0.
+    void SchwingeHolRuns(uint8_t flag, CHolRunAbschnittListe& liste, int16_t wort,
+                         const CFloatVect& ende);
+    // Elements of one centre ring bundled by their ring stamp; rings whose
+    // heads run the same stretch share their course.
+    void SchwingeRingGruppen(CHolRunAbschnittListe& liste);
+    // Steps of the swing: chains of elements that lead into each other,
+    // the re-cut where a chain's neighbours share a course, the groups of
+    // chains over one stretch and the shared swing of one group.
+    void BildeHolRunKetten(CHolRunAbschnittListe& liste, CHolRunBuendelListe& B);
+    void SchneideHolRunBuendel(CHolRunAbschnittListe& liste, CHolRunBuendelListe& B);
+    void GruppiereHolRunBuendel(CHolRunBuendelListe& B, CHolRunBuendelGruppenListe& gruppen);
+    void SchwingeBuendelGruppe(CHolRunBuendelGruppe& gruppe, CHolRunBuendelListe& B,
+                               CHolRunAbschnittListe& liste);
+    // The travel points of the reference p, copied (reversed for a run the
+    // other way) into q and g, and all of them swung to opposite sides.
+    void SchwingeGemeinsamenVerlauf(CHolRunAbschnitt* q, CHolRunAbschnitt* p,
+                                    const std::vector<CHolRunAbschnitt*>& g,
+                                    CHolRunAbschnittListe& liste);
+    // The sign that continues the swing of an element p joins: 1 when none.
+    int16_t GetAnschlussSchwung(const CHolRunAbschnitt& p, const CHolRunAbschnittListe& liste) const;
+    // r's points and travel points become p's (reversed with gegen), bend
+    // corrected, r's own ends kept where they lie apart.
+    void UebernimmHolRunPunkte(CHolRunAbschnitt& r, const CHolRunAbschnitt& p, bool gegen);
+    // The path cut into elements that run straight through neighbouring
+    // sub-blocks across their pair edges (the list emptied first, its old
+    // elements not deleted; the caller owns the new ones). A step in and out
+    // through one pair edge is a turn: it adds no points and becomes the
+    // next element's link when it leads there.
+    void BildeHolRunAbschnitte(const CAnfahrPunktArray& weg, CHolRunAbschnittListe& liste);
+    // The swing step, then the travel points of every element it left.
+    void BerechneHolRunPunkte(CHolRunAbschnittListe& liste, const CFloatVect& ende, uint8_t flag,
+                              int16_t wort);
+    // Lead-ins from the previous end to each element's first travel point,
+    // joined ends of touching elements and corner points round filled
+    // sub-blocks.
+    void VerbindeHolRunAbschnitte(CHolRunAbschnittListe& liste);
+    // The lead-in along the pair edge of e's turn when the sub-block beyond
+    // it is filled and e begins round its corner.
+    void VerbindeWendeAnPaarKante(CHolRunAbschnitt& e);
+    // e2's lead-in becomes one point beside the junction's corner when the
+    // step from e1 to e2 passes close to it (the junctions of m_SubBlocks3
+    // with quelle set, else of m_SubBlocks).
+    void SetzeKnotenUebergang(CHolRunAbschnitt* e1, CHolRunAbschnitt* e2, uint8_t quelle);
+    // The first course point beyond the junction's tails that keeps t from J
+    // and the minimal stitch length from A and B; M when none.
+    CFloatVect SucheKnotenPunktHinterEnden(CSubBlockOutl* T0, int16_t c0, const CFloatVect& J,
+                                           const CFloatVect& A, const CFloatVect& B, double t,
+                                           const CFloatVect& M);
 
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter
