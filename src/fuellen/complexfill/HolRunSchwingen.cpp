@@ -323,10 +323,12 @@ void CCxOutlineParameter::SchwingeBuendelGruppe(CHolRunBuendelGruppe& gruppe,
     CHolRunBuendel* A = bund.front();
     const CHolRunAbschnitt& a = *A->GetErster();
     const CHolRunAbschnitt& z = *A->GetLetzter();
-    // The bundle that runs A's stretch back (or along it) to compare with,
-    // from the one before the last down to A itself.
+    // The bundle that runs A's stretch back (or along it) to share with,
+    // from the last down to A itself. Beginning before the last would leave
+    // a group of two (a way out and back) always with A alone, and the way
+    // back, held back, would never share A's points.
     CHolRunBuendel* V = nullptr;
-    for (size_t k = bund.size() - 1; k-- > 0 && V == nullptr;) {
+    for (size_t k = bund.size(); k-- > 0 && V == nullptr;) {
         CHolRunBuendel* X = bund[k];
         const CHolRunAbschnitt* erster = X->GetErster();
         const CHolRunAbschnitt* letzter = X->GetLetzter();
