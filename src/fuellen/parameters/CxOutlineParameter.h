@@ -188,6 +188,44 @@ public:
     void SetzeKnotenUebergang(CHolRunAbschnitt* e1, CHolRunAbschnitt* e2, uint8_t quelle);
     // The first course point beyond the junction's tails that keeps t from J
     // and the minimal stitch length from A and B; M when none.
+    // The centred run along the path towards ende, its stitches added
+    // (bLinie: a line underlay's route, with its pass count and the third
+    // list's junctions; bOhneUeberlapp: the first element not widened to
+    // the last stitch).
+    void BerechneHolRun(CAnfahrPunktArray& weg, const CFloatVect& ende, uint8_t bLinie,
+                        uint8_t bOhneUeberlapp);
+    // The cut distance at B's pair edge e: 0 where an unfilled neighbour
+    // continues the strip, 1 where the joined corner neighbours continue it,
+    // else the end distance (at least 1).
+    double GetHolRunSchnitt(const CSubBlockOutl* B, int16_t e, double dEnde) const;
+    // The element's points cut back from its entry and exit pair edges (the
+    // first element's start widened to the last stitch where it lies by the
+    // contour).
+    void KuerzeHolRunAbschnitt(CHolRunAbschnitt* E, double dEnde, uint16_t ueberlapp, bool erster,
+                               const CFloatVect& letzter, uint8_t bOhneUeberlapp);
+    // A turn at a pair edge between E and N: through the neighbour's course,
+    // beyond the joined corner neighbours, or at a cross edge.
+    void WendeHolRunAbschnitte(CHolRunAbschnitt* E, CHolRunAbschnitt* N, double dEnde);
+    void WendeInNachbar(CHolRunAbschnitt& E, CHolRunAbschnitt& N, CSubBlockOutl* Q, int16_t k,
+                        double dEnde);
+    void WendeAnQuerKante(CHolRunAbschnitt& E, CHolRunAbschnitt& N);
+    // The cut measured against the far end of the chain of neighbours that
+    // continues the element across its end edge (seiten: 1 start, 2 end).
+    void KuerzeHolRunAnKantenkette(CHolRunAbschnitt* E, double dEnde, int16_t seiten);
+    // A turning point beyond E's last point towards K's contour, appended to
+    // E and put first into N.
+    void WendeUeberVerbundeneNachbarn(CHolRunAbschnitt* E, CHolRunAbschnitt* N, CSubBlockOutl* K);
+    // Ends kept D = m + 0.5 away from the last stitch P, the end point Q and
+    // the neighbouring elements that do not continue them.
+    void KuerzeHolRunAnEnden(CHolRunAbschnittListe& liste, const CFloatVect& P, const CFloatVect& Q,
+                             double m);
+    // The ends eased along their rows towards the middle of the neighbours'
+    // edges where two chains meet across the end edge.
+    void SchiebeHolRunEnden(CHolRunAbschnitt* E, const CHolRunAbschnitt* vorher,
+                            const CHolRunAbschnitt* nachher);
+    // A single travel point between positions within 1.0 of each other goes.
+    void EntferneEinzelneHolRunPunkte(CHolRunAbschnittListe& liste, const CFloatVect& P,
+                                      const CFloatVect& Q);
     CFloatVect SucheKnotenPunktHinterEnden(CSubBlockOutl* T0, int16_t c0, const CFloatVect& J,
                                            const CFloatVect& A, const CFloatVect& B, double t,
                                            const CFloatVect& M);
