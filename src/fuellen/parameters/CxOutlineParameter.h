@@ -226,6 +226,34 @@ public:
     // A single travel point between positions within 1.0 of each other goes.
     void EntferneEinzelneHolRunPunkte(CHolRunAbschnittListe& liste, const CFloatVect& P,
                                       const CFloatVect& Q);
+    // The travel from A's end corner (its pair and cross edge) to B's start
+    // corner: along B's prepared path when it has one, else from corner to
+    // corner; the carried pull offset is cleared once travelled. pEnde, when
+    // given, overrides the end flag of the pass run.
+    void FahreZuSubBlock(CSubBlockOutl* A, int16_t aPaar, int16_t aQuer, CSubBlockOutl* B,
+                         int16_t bPaar, int16_t bQuer, CSubBlockListOutl& liste, uint8_t bEndStich,
+                         uint8_t* pEnde);
+    // A path run to its last corner: centred with HolRunAufMitte, else along
+    // the edge courses; with bEndStich the corner point ends it.
+    void FahreAnfahrweg(const CAnfahrPunktArray& weg, CSubBlockListOutl& liste, uint8_t bEndStich,
+                        uint8_t* pEnde);
+    void FahreDurchSubBlock(const CAnfahrPunkt& schritt, CSubBlockListOutl& liste,
+                            uint8_t bEndStich);
+    // From corner a of A to corner b of B through the sub-block met round
+    // the corner point or one intermediate sub-block; false when nothing was
+    // travelled.
+    bool FahreEckeZuEcke(CSubBlockOutl* A, int16_t a, CSubBlockOutl* B, int16_t b,
+                         CSubBlockListOutl& liste, uint8_t f);
+    bool FahreUeberNachbarn(CSubBlockOutl* A, int16_t a, CSubBlockOutl* B, int16_t b,
+                            CSubBlockListOutl& liste, uint8_t f);
+    // The intermediate sub-block L crossed along m's pair edge from m ^ 1 to
+    // m: in two legs round a filled sub-block, else straight on the rail.
+    void FahreEntlangNachbar(CSubBlockOutl* L, int16_t v, int16_t m, int16_t w,
+                             const CSubBlockOutl* B, bool kandidat, bool gefahren, uint8_t f);
+    // Straight from A's corner a to B's corner b on the travel rail, with
+    // B's corner point as the end stitch when asked.
+    void FahreKante(CSubBlockOutl* A, int16_t a, CSubBlockOutl* B, int16_t b, uint8_t bMitStart,
+                    uint8_t bEndStich);
     CFloatVect SucheKnotenPunktHinterEnden(CSubBlockOutl* T0, int16_t c0, const CFloatVect& J,
                                            const CFloatVect& A, const CFloatVect& B, double t,
                                            const CFloatVect& M);
