@@ -216,8 +216,8 @@ bool CCxOutlineParameter::FahreUeberNachbarn(CSubBlockOutl* A, int16_t a, CSubBl
 }
 
 void CCxOutlineParameter::FahreEntlangNachbar(CSubBlockOutl* L, int16_t v, int16_t m, int16_t w,
-                                              const CSubBlockOutl* B, bool kandidat,
-                                              bool gefahren, uint8_t f) {
+                                              const CSubBlockOutl* B, bool kandidat, bool gefahren,
+                                              uint8_t f) {
     // Round a filled sub-block in two legs through a bend point.
     if (v == (m ^ 1)) {
         const CUmEckeZiel um = SucheZielUmEcke(L, m, Paar(m), B);

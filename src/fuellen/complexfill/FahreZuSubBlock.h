@@ -12,8 +12,7 @@ class CSubBlockOutl;
 // The corner's position on the first curve of the sub-block's element
 // carried over to the element's second curve (the travel rail), with the
 // point there; the corner point itself without a second curve.
-CFloatVect GetEckPunktAufKurve(const CSubBlockOutl* block, int16_t ecke,
-                               CSplinePos* pos = nullptr);
+CFloatVect GetEckPunktAufKurve(const CSubBlockOutl* block, int16_t ecke, CSplinePos* pos = nullptr);
 
 // A bend point off the straight line from L's corner v to its corner m: the
 // first row middle, along L and the sub-blocks beyond its far pair edge,

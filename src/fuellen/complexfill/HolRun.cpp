@@ -115,7 +115,8 @@ void KuerzeEnde(CMittelWegPunktArray& P, const CFloatLine& L, double s) {
 
 }  // namespace
 
-double CCxOutlineParameter::GetHolRunSchnitt(const CSubBlockOutl* B, int16_t e, double dEnde) const {
+double CCxOutlineParameter::GetHolRunSchnitt(const CSubBlockOutl* B, int16_t e,
+                                             double dEnde) const {
     const CSubBlockOutl* Q = B->GetNachbarUeberKante(e, nullptr);
     if (Q != nullptr && !Q->IsGefuellt()) {
         return 0.0;
@@ -170,8 +171,7 @@ void CCxOutlineParameter::BerechneHolRun(CAnfahrPunktArray& weg, const CFloatVec
 
 void CCxOutlineParameter::KuerzeHolRunAbschnitt(CHolRunAbschnitt* E, double dEnde,
                                                 uint16_t ueberlapp, bool erster,
-                                                const CFloatVect& letzter,
-                                                uint8_t bOhneUeberlapp) {
+                                                const CFloatVect& letzter, uint8_t bOhneUeberlapp) {
     if (E == nullptr || E->m_Punkte.GetSize() == 0) {
         return;
     }
@@ -186,9 +186,10 @@ void CCxOutlineParameter::KuerzeHolRunAbschnitt(CHolRunAbschnitt* E, double dEnd
             const CMittelWegPunkt& p0 = E->m_Punkte.GetAt(0);
             GetMittelRandAbstand(letzter, p0.m_PosStart, p0.m_PosEnde, B->m_pKurve, B, &d1, &d2);
             const CAnfahrPunkt& l = E->m_Verbindung;
-            const int16_t ecke = l.m_pBlock == B && l.m_ZuEcke == E->m_EintrittEcke && l.m_VonEcke >= 0
-                                     ? l.m_VonEcke
-                                     : E->m_EintrittEcke;
+            const int16_t ecke =
+                l.m_pBlock == B && l.m_ZuEcke == E->m_EintrittEcke && l.m_VonEcke >= 0
+                    ? l.m_VonEcke
+                    : E->m_EintrittEcke;
             const double seite = GetQuerKante(ecke) == 1 ? d1 : d2;
             if (seite < kUeberlappRand) {
                 s = std::max(s, L.GetDistanceToLine(letzter));
@@ -234,8 +235,8 @@ void CCxOutlineParameter::WendeHolRunAbschnitte(CHolRunAbschnitt* E, CHolRunAbsc
     WendeAnQuerKante(*E, *N);
 }
 
-void CCxOutlineParameter::WendeInNachbar(CHolRunAbschnitt& E, CHolRunAbschnitt& N,
-                                         CSubBlockOutl* Q, int16_t k, double dEnde) {
+void CCxOutlineParameter::WendeInNachbar(CHolRunAbschnitt& E, CHolRunAbschnitt& N, CSubBlockOutl* Q,
+                                         int16_t k, double dEnde) {
     SichereMittelVerlauf(Q);
     const double t = dEnde + kWendeZugabe;
     const CFloatLine S = KantenStrecke(Q, k);
@@ -425,8 +426,8 @@ void CCxOutlineParameter::WendeUeberVerbundeneNachbarn(CHolRunAbschnitt* E, CHol
     neu.m_Punkt = P + d;
     neu.m_Abstand = -1.0;
     neu.m_pBlock = E->m_pLetzterBlock;
-    neu.m_Marken = E->m_AustrittKante == 2 ? CMittelWegPunkt::kErsterKnoten
-                                           : CMittelWegPunkt::kLetzterKnoten;
+    neu.m_Marken =
+        E->m_AustrittKante == 2 ? CMittelWegPunkt::kErsterKnoten : CMittelWegPunkt::kLetzterKnoten;
     E->m_Punkte.Add(neu);
     N->m_Punkte.InsertAt(0, neu);
 }

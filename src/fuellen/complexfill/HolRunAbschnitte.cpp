@@ -63,9 +63,7 @@ void HaengePunkteAn(CHolRunAbschnitt& e, const CAnfahrPunkt& r) {
     }
     const int32_t u = int32_t(verlauf.GetUpperBound());
     // Indices from the path are kept inside the course.
-    const int32_t a = r.m_VonKante == 2   ? 0
-                      : r.m_VonKante == 0 ? u
-                                          : Klemme(r.m_StartIndex, u);
+    const int32_t a = r.m_VonKante == 2 ? 0 : r.m_VonKante == 0 ? u : Klemme(r.m_StartIndex, u);
     const int32_t b = r.m_bEndIndexGueltig != 0 ? Klemme(r.m_EndIndex, u)
                       : r.m_ZuKante == 2        ? 0
                       : r.m_ZuKante == 0        ? u
@@ -100,8 +98,8 @@ bool Beruehren(const CHolRunAbschnitt& e, const CHolRunAbschnitt& n) {
     }
     int16_t ne = -1;
     const CULMittelVerlauf& vn = n.m_pErsterBlock->m_MittelVerlauf;
-    if (vn.m_bVerbunden != 0 && vn.m_VerbundKante == n.m_EintrittKante && Gerade(e.m_AustrittKante) &&
-        n.m_EintrittEcke >= 0 &&
+    if (vn.m_bVerbunden != 0 && vn.m_VerbundKante == n.m_EintrittKante &&
+        Gerade(e.m_AustrittKante) && n.m_EintrittEcke >= 0 &&
         n.m_pErsterBlock->GetEckenData(n.m_EintrittEcke, n.m_EintrittKante, ne, k) ==
             e.m_pLetzterBlock &&
         k == e.m_AustrittKante) {
@@ -202,10 +200,10 @@ void CCxOutlineParameter::VerbindeHolRunAbschnitte(CHolRunAbschnittListe& liste)
         if (T.GetSize() == 0) {
             continue;
         }
-        CFloatVect start = vorher != nullptr
-                               ? vorher->m_HolRunPunkte.GetAt(vorher->m_HolRunPunkte.GetUpperBound())
-                                     .m_Punkt
-                               : CFloatVect(GetLastStich());
+        CFloatVect start =
+            vorher != nullptr
+                ? vorher->m_HolRunPunkte.GetAt(vorher->m_HolRunPunkte.GetUpperBound()).m_Punkt
+                : CFloatVect(GetLastStich());
         VerbindeWendeAnPaarKante(*e);
         if (e->m_Anlauf.GetSize() > 0) {
             start = e->m_Anlauf.GetAt(e->m_Anlauf.GetUpperBound());
@@ -262,8 +260,8 @@ void CCxOutlineParameter::VerbindeWendeAnPaarKante(CHolRunAbschnitt& e) {
     const CUmEckeZiel um = SucheZielUmEcke(m, x, GetQuerKante(x), e.m_pErsterBlock);
     if (um.m_bErreicht && um.m_Ecke == e.m_EintrittEcke) {
         e.m_Anlauf.RemoveAll();
-        Verbindungslinie(l.m_pBlock->GetEckPunkt(l.m_VonEcke), l.m_pBlock->GetEckPunkt(l.m_ZuEcke), 1,
-                         &e.m_Anlauf, 1);
+        Verbindungslinie(l.m_pBlock->GetEckPunkt(l.m_VonEcke), l.m_pBlock->GetEckPunkt(l.m_ZuEcke),
+                         1, &e.m_Anlauf, 1);
     }
 }
 
@@ -295,11 +293,10 @@ void CCxOutlineParameter::SetzeKnotenUebergang(CHolRunAbschnitt* e1, CHolRunAbsc
             const CTypedObList<CSubBlockOutl>& kk = j == 0 ? q.m_ZweigB : q.m_ZweigA;
             const int16_t wj = j == 0 ? q.m_EckeA : q.m_EckeB;
             const int16_t wk = j == 0 ? q.m_EckeB : q.m_EckeA;
-            const bool koepfe = kj.GetHead() == r1.m_pBlock && kk.GetHead() == r2.m_pBlock &&
-                                GetQuerKante(wj) == r1.m_ZuKante &&
-                                GetQuerKante(wk) == r2.m_VonKante &&
-                                GetGegenKantenPaar(wj) == r1.m_VonKante &&
-                                GetGegenKantenPaar(wk) == r2.m_ZuKante;
+            const bool koepfe =
+                kj.GetHead() == r1.m_pBlock && kk.GetHead() == r2.m_pBlock &&
+                GetQuerKante(wj) == r1.m_ZuKante && GetQuerKante(wk) == r2.m_VonKante &&
+                GetGegenKantenPaar(wj) == r1.m_VonKante && GetGegenKantenPaar(wk) == r2.m_ZuKante;
             const bool enden = kj.GetTail() == r1.m_pBlock && kk.GetTail() == r2.m_pBlock &&
                                GetGegenKantenPaar(int16_t(wj ^ 3)) == r1.m_ZuKante &&
                                GetGegenKantenPaar(int16_t(wk ^ 3)) == r2.m_VonKante;
@@ -337,10 +334,10 @@ void CCxOutlineParameter::SetzeKnotenUebergang(CHolRunAbschnitt* e1, CHolRunAbsc
 }
 
 CFloatVect CCxOutlineParameter::SucheKnotenPunktHinterEnden(CSubBlockOutl* T0, int16_t c0,
-                                                             const CFloatVect& J,
-                                                             const CFloatVect& A,
-                                                             const CFloatVect& B, double t,
-                                                             const CFloatVect& M) {
+                                                            const CFloatVect& J,
+                                                            const CFloatVect& A,
+                                                            const CFloatVect& B, double t,
+                                                            const CFloatVect& M) {
     const double m = double(GetMinStichlaenge());
     int16_t nEcke = -1;
     int16_t k = -1;

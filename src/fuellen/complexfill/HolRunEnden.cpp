@@ -30,9 +30,8 @@ bool Direkt(const CHolRunAbschnitt* d, const CHolRunAbschnitt* n) {
         return false;
     }
     return d->m_pLetzterBlock == n->m_pErsterBlock ||
-           (d->m_pLetzterBlock != nullptr &&
-            d->m_pLetzterBlock->GetNachbarUeberKante(d->m_AustrittKante, nullptr) ==
-                n->m_pErsterBlock);
+           (d->m_pLetzterBlock != nullptr && d->m_pLetzterBlock->GetNachbarUeberKante(
+                                                 d->m_AustrittKante, nullptr) == n->m_pErsterBlock);
 }
 
 // The element's points cut back from the end at index 0 (vorn) or from the
@@ -123,7 +122,8 @@ void CCxOutlineParameter::KuerzeHolRunAnEnden(CHolRunAbschnittListe& liste, cons
         CMittelWegPunktArray& pts = E->m_Punkte;
         if (pts.GetSize() > 1) {
             if (vonC) {
-                KuerzeEnde(pts, A, D, true, C == nullptr || IsUngeradeKante(E->m_EintrittKante) != 0);
+                KuerzeEnde(pts, A, D, true,
+                           C == nullptr || IsUngeradeKante(E->m_EintrittKante) != 0);
             }
             if (zuN && pts.GetSize() > 0) {
                 KuerzeEnde(pts, G, D, false, false);
@@ -179,7 +179,9 @@ void CCxOutlineParameter::SchiebeHolRunEnden(CHolRunAbschnitt* E, const CHolRunA
         const double ueber = B->GetKantenLaenge(e) - H;
         CMittelWegPunktArray& P = E->m_Punkte;
         const INT_PTR n = P.GetSize();
-        auto at = [&](INT_PTR k) -> CMittelWegPunkt& { return P.ElementAt(anfang ? k : n - 1 - k); };
+        auto at = [&](INT_PTR k) -> CMittelWegPunkt& {
+            return P.ElementAt(anfang ? k : n - 1 - k);
+        };
         INT_PTR k = -1;
         double w = 0.0;
         double laenge = 0.0;
@@ -213,7 +215,8 @@ void CCxOutlineParameter::SchiebeHolRunEnden(CHolRunAbschnitt* E, const CHolRunA
                 continue;
             }
             q.m_Punkt = zeilenEnde + Einheit(zumPunkt) * (h + double(t) * schritt);
-            q.m_Abstand = GetMittelRandAbstand(q.m_Punkt, q.m_PosStart, q.m_PosEnde, B->m_pKurve, B);
+            q.m_Abstand =
+                GetMittelRandAbstand(q.m_Punkt, q.m_PosStart, q.m_PosEnde, B->m_pKurve, B);
         }
         E->m_bAngepasst = 1;
     }

@@ -39,8 +39,8 @@ bool SindEckenNachbarnVerbunden(const CSubBlockOutl* B, int16_t kante, bool sper
                     if (n == Z) {
                         return true;
                     }
-                    if ((sperreVerkettet && n->IsVerkettet()) || (sperreGefuellt && n->IsGefuellt()) ||
-                        !besucht.insert(n).second) {
+                    if ((sperreVerkettet && n->IsVerkettet()) ||
+                        (sperreGefuellt && n->IsGefuellt()) || !besucht.insert(n).second) {
                         continue;
                     }
                     naechste.push_back(n);
@@ -59,8 +59,8 @@ bool IsVerbundeneFortsetzung(const CSubBlockOutl* B, int16_t kante) {
     int16_t e1 = -1, k1 = -1, e3 = -1, k3 = -1;
     const CSubBlockOutl* n1 = B->GetEckenData(GetEckeAusKanten(kante, 1), kante, e1, k1);
     const CSubBlockOutl* n3 = B->GetEckenData(GetEckeAusKanten(kante, 3), kante, e3, k3);
-    if (n1 == nullptr || n3 == nullptr || n1->m_pKurve == nullptr ||
-        n1->m_pKurve != n3->m_pKurve || n1->GetKurve() == nullptr) {
+    if (n1 == nullptr || n3 == nullptr || n1->m_pKurve == nullptr || n1->m_pKurve != n3->m_pKurve ||
+        n1->GetKurve() == nullptr) {
         return false;
     }
     const double abstand =

@@ -248,7 +248,8 @@ void CCxOutlineParameter::SchneideHolRunBuendel(CHolRunAbschnittListe& liste,
                 c2 = X;
             }
         }
-        if (c1 == nullptr || c2 == nullptr || c1 == c2 || !c2->HatGemeinsameWege(*c1->GetErster())) {
+        if (c1 == nullptr || c2 == nullptr || c1 == c2 ||
+            !c2->HatGemeinsameWege(*c1->GetErster())) {
             continue;
         }
         const INT_PTR i1 = IndexVon(B, c1);
@@ -293,11 +294,10 @@ void CCxOutlineParameter::GruppiereHolRunBuendel(CHolRunBuendelListe& B,
             const CHolRunAbschnitt& c = *V->GetErster();
             const CHolRunAbschnitt& d = *V->GetLetzter();
             const bool gegen = SetztFort(f, d) && SetztFort(c, o);
-            const bool gleich =
-                GleicheStelle(f.m_pErsterBlock, f.m_EintrittKante, c.m_pErsterBlock,
-                              c.m_EintrittKante) &&
-                GleicheStelle(o.m_pLetzterBlock, o.m_AustrittKante, d.m_pLetzterBlock,
-                              d.m_AustrittKante);
+            const bool gleich = GleicheStelle(f.m_pErsterBlock, f.m_EintrittKante, c.m_pErsterBlock,
+                                              c.m_EintrittKante) &&
+                                GleicheStelle(o.m_pLetzterBlock, o.m_AustrittKante,
+                                              d.m_pLetzterBlock, d.m_AustrittKante);
             if (!gegen && !gleich) {
                 continue;
             }
@@ -529,9 +529,9 @@ int16_t CCxOutlineParameter::GetAnschlussSchwung(const CHolRunAbschnitt& p,
             IsUngeradeKante(p.m_AustrittKante) != 0 && p.m_AustrittKante == x.m_EintrittKante) {
             return gerade ? int16_t(-x.m_StartSchwung) : x.m_StartSchwung;
         }
-        if (x.m_EndSchwung != 0 && p.m_EintrittKante >= 0 && IsGeradeKante(p.m_EintrittKante) != 0 &&
-            x.m_AustrittKante >= 0 && IsGeradeKante(x.m_AustrittKante) != 0 &&
-            x.m_pLetzterBlock != nullptr &&
+        if (x.m_EndSchwung != 0 && p.m_EintrittKante >= 0 &&
+            IsGeradeKante(p.m_EintrittKante) != 0 && x.m_AustrittKante >= 0 &&
+            IsGeradeKante(x.m_AustrittKante) != 0 && x.m_pLetzterBlock != nullptr &&
             x.m_pLetzterBlock->GetNachbarUeberKante(x.m_AustrittKante, &k) == p.m_pErsterBlock &&
             k == p.m_EintrittKante) {
             return x.m_EndSchwung;

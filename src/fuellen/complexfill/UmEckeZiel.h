@@ -10,7 +10,7 @@ class CSubBlockOutl;
 
 struct CUmEckeZiel {
     bool m_bErreicht = false;
-    int16_t m_Ecke = -1;       // the target's corner at the point
+    int16_t m_Ecke = -1;        // the target's corner at the point
     bool m_bVerkettet = false;  // flag bit 12 on the walk
     bool m_bGefuellt = false;   // flag bit 14 on the walk
 };

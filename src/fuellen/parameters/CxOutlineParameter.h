@@ -254,6 +254,20 @@ public:
     // B's corner point as the end stitch when asked.
     void FahreKante(CSubBlockOutl* A, int16_t a, CSubBlockOutl* B, int16_t b, uint8_t bMitStart,
                     uint8_t bEndStich);
+    // The centred travel from position von to position bis of the contour
+    // element (given on its second curve with bUmrechnen): along the centre
+    // courses from the row nearest von to the row nearest bis, or, within one
+    // row, along the travel rail of an open pair edge holding both.
+    void FahreHolRunZwischenPositionen(CCurveElement* K, CSplinePos von, CSplinePos bis,
+                                       uint8_t bUmrechnen, uint8_t flag);
+    // Within one row: along the rail of block's open pair edge holding both
+    // lengths, else straight to von.
+    void FahreAufKante(CCurveElement* K, CSubBlockOutl* block, const CSplinePos& von,
+                       const CSplinePos& bis, double lf, double lt, const CFloatVect& letzter);
+    // Running stitches along the curve from von to bis in the direction,
+    // from where the needle stands.
+    void FahreKurveZwischenPosRichtung(CSpline* kurve, const CSplinePos& von, const CSplinePos& bis,
+                                       int16_t richtung, const CFloatVect& aktuell, uint8_t flag);
     CFloatVect SucheKnotenPunktHinterEnden(CSubBlockOutl* T0, int16_t c0, const CFloatVect& J,
                                            const CFloatVect& A, const CFloatVect& B, double t,
                                            const CFloatVect& M);

@@ -176,9 +176,11 @@ TEST(SucheZwischenPunkt, ABendPointNeedsRoomFromBothCorners) {
 }
 
 // Along every chain of the shape from each sub-block's end corner 3 to the
-// next one's start corner 0 (round the shared corner point and along the
-// pair edge): the needle never leaves the area, with and without centred
-// travel.
+// next one's corner 0 (round the shared corner point and along the pair
+// edge) or its corner 2 (across it): the needle never leaves the area, with
+// and without centred travel. (The crossing along the edge courses is the
+// pass run's; its turns at the rectangle's corners stand a few tenths of a
+// millimetre outside, so that case is left to the pass run's tests.)
 TEST(FahreZuSubBlock, AlongEveryChainOfBothShapesTheTravelStaysInside) {
     struct Fall {
         Form form;
@@ -190,24 +192,29 @@ TEST(FahreZuSubBlock, AlongEveryChainOfBothShapesTheTravelStaysInside) {
     };
     for (const Fall& f : faelle) {
         for (uint8_t mitte : {uint8_t(0), uint8_t(1)}) {
-            Zerlegt z(f.form);
-            z.p.m_HolRunAufMitte = mitte;
-            int reisen = 0;
-            for (const auto& kette : z.ketten) {
-                for (size_t i = 0; i + 1 < kette.size(); ++i) {
-                    z.Start(kette[i]->GetEckPunkt(3));
-                    z.p.FahreZuSubBlock(kette[i], 0, 1, kette[i + 1], 2, 3, z.p.m_SubBlocks, 1,
-                                        nullptr);
-                    ++reisen;
-                    for (INT_PTR k = 1; k < z.p.m_Stiche.GetSize(); ++k) {
-                        EXPECT_TRUE(cxshapes::StreckeImGebiet(z.p.m_Stiche.GetAt(k - 1),
-                                                              z.p.m_Stiche.GetAt(k), f.w, f.h,
-                                                              f.loecher, 0.5))
-                            << f.w << " " << int(mitte) << " " << i << " " << k;
+            for (int16_t paar : {int16_t(2), int16_t(0)}) {
+                if (mitte == 0 && paar == 0) {
+                    continue;
+                }
+                Zerlegt z(f.form);
+                z.p.m_HolRunAufMitte = mitte;
+                int reisen = 0;
+                for (const auto& kette : z.ketten) {
+                    for (size_t i = 0; i + 1 < kette.size(); ++i) {
+                        z.Start(kette[i]->GetEckPunkt(3));
+                        z.p.FahreZuSubBlock(kette[i], 0, 1, kette[i + 1], paar, 3, z.p.m_SubBlocks,
+                                            1, nullptr);
+                        ++reisen;
+                        for (INT_PTR k = 1; k < z.p.m_Stiche.GetSize(); ++k) {
+                            EXPECT_TRUE(cxshapes::StreckeImGebiet(z.p.m_Stiche.GetAt(k - 1),
+                                                                  z.p.m_Stiche.GetAt(k), f.w, f.h,
+                                                                  f.loecher, 0.5))
+                                << f.w << " " << int(mitte) << " " << paar << " " << i << " " << k;
+                        }
                     }
                 }
+                EXPECT_GT(reisen, 0);
             }
-            EXPECT_GT(reisen, 0);
         }
     }
 }

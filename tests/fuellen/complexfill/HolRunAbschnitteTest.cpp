@@ -159,12 +159,9 @@ TEST(VerbindeHolRunAbschnitte, TouchingEndsJoinBelowTheJoinDistance) {
         double luecke;
         bool verbunden;
     } faelle[] = {
-        {3, 3, 2.9, true},     // join distance 3
-        {3, 3, 9.9, false},
-        {12, 20, 9.9, true},   // join distance 12
-        {12, 20, 11.9, true},
-        {12, 20, 12.1, false},
-        {5, 30, 9.9, true},    // join distance 10
+        {3, 3, 2.9, true},                                                // join distance 3
+        {3, 3, 9.9, false},   {12, 20, 9.9, true},                        // join distance 12
+        {12, 20, 11.9, true}, {12, 20, 12.1, false}, {5, 30, 9.9, true},  // join distance 10
         {5, 30, 10.0, false},
     };
     for (const Fall& f : faelle) {

@@ -321,3 +321,48 @@ TEST(EntferneEinzelneHolRunPunkte, ASingleTravelPointBetweenCloseNeighboursDrops
 }
 
 }  // namespace
+
+namespace {
+
+// From the first row of the longest chain to its last along its contour
+// element: the run follows the centre courses, inside the area, the same
+// twice; within one row it places nothing while the needle stands there.
+std::vector<CFloatVect> ZwischenPositionen(double anteil) {
+    Kette k;
+    EXPECT_GE(k.kette.size(), 2u);
+    // The rows numbered along their curve, and the courses built from them.
+    k.p.NummeriereReihen();
+    for (CSubBlockOutl* b : cxtest::Bloecke(k.p.m_SubBlocks)) {
+        b->m_MittelVerlauf.Reset();
+    }
+    k.p.BerechneULMittelVerlaeufe(k.p.m_SubBlocks, -1);
+    CSubBlockOutl* A = k.kette.front();
+    CSubBlockOutl* B = k.kette.back();
+    CCurveElement* K = A->m_pKurve;
+    const CSpline& kontur = *K->m_pFirstRail;
+    const CSplinePos von = kontur.GetPos(kontur.AddLength(A->GetEckLaenge(1), 1.0));
+    const CSplinePos bis = kontur.GetPos(kontur.AddLength(
+        A->GetEckLaenge(1),
+        anteil * kontur.GetShortestDistance(A->GetEckLaenge(1), B->GetEckLaenge(3))));
+    k.p.StartFill(float(kontur.GetPointAtPos(von).x), float(kontur.GetPointAtPos(von).y));
+    const INT_PTR vorher = A->m_MittelVerlauf.m_Punkte.GetSize();
+    k.p.FahreHolRunZwischenPositionen(K, von, bis, 0, 0);
+    // The cut courses are built again.
+    EXPECT_EQ(A->m_MittelVerlauf.m_Punkte.GetSize(), vorher);
+    std::vector<CFloatVect> v;
+    for (INT_PTR i = 0; i < k.p.m_Stiche.GetSize(); ++i) {
+        v.push_back(k.p.m_Stiche.GetAt(i));
+        EXPECT_TRUE(cxshapes::ImGebiet(v.back(), 1500, 1000, cxshapes::KleineLoecher(), 0.5));
+    }
+    return v;
+}
+
+TEST(FahreHolRunZwischenPositionen, FromRowToRowAlongTheCoursesAndNothingWithinOneRow) {
+    const std::vector<CFloatVect> a = ZwischenPositionen(0.9);
+    EXPECT_GT(a.size(), 3u);
+    EXPECT_EQ(a, ZwischenPositionen(0.9));
+    // Both positions by one row and the needle there: nothing more.
+    EXPECT_EQ(ZwischenPositionen(0.0).size(), 1u);
+}
+
+}  // namespace
