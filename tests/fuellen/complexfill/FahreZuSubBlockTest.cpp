@@ -31,18 +31,7 @@ struct Zerlegt {
         p.BerechneULMittelVerlaeufe(p.m_SubBlocks, -1);
         // Travel along the edges unless a test asks for the centre.
         p.m_HolRunAufMitte = 0;
-        for (CSubBlockOutl* b : cxtest::Bloecke(p.m_SubBlocks)) {
-            if (b->GetFortsetzung(2) != nullptr) {
-                continue;
-            }
-            ketten.emplace_back();
-            for (CSubBlockOutl* x = b; x != nullptr && ketten.back().size() < 100;
-                 x = x->GetFortsetzung(0)) {
-                ketten.back().push_back(x);
-            }
-        }
-        std::stable_sort(ketten.begin(), ketten.end(),
-                         [](const auto& a, const auto& b) { return a.size() > b.size(); });
+        ketten = cxtest::PaarKetten(p.m_SubBlocks);
     }
     void Start(const CFloatVect& q) { p.StartFill(float(q.x), float(q.y)); }
     CCxOutlineParameter p;

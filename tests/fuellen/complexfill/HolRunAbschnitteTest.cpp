@@ -18,20 +18,7 @@ namespace {
 // The longest chain of the small shape that follows its sub-blocks across
 // pair edge 0.
 std::vector<CSubBlockOutl*> LaengsteKette(CCxOutlineParameter& p) {
-    std::vector<CSubBlockOutl*> best;
-    for (CSubBlockOutl* b : cxtest::Bloecke(p.m_SubBlocks)) {
-        if (b->GetFortsetzung(2) != nullptr) {
-            continue;
-        }
-        std::vector<CSubBlockOutl*> k;
-        for (CSubBlockOutl* x = b; x != nullptr && k.size() < 100; x = x->GetFortsetzung(0)) {
-            k.push_back(x);
-        }
-        if (k.size() > best.size()) {
-            best = k;
-        }
-    }
-    return best;
+    return cxtest::PaarKetten(p.m_SubBlocks).front();
 }
 
 // Up the chain from edge 2 to edge 0 (or down), one step per sub-block.

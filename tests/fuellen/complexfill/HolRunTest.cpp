@@ -24,8 +24,6 @@ struct Lauf {
     int aussen = 0;
 };
 
-}  // namespace
-
 // The chains of sub-blocks of the shape's largest group that follow one
 // another across pair edge 0.
 void BildeGruppenKetten(CSubBlockListOutl& l, std::vector<std::vector<CSubBlockOutl*>>& ketten) {
@@ -39,14 +37,9 @@ void BildeGruppenKetten(CSubBlockListOutl& l, std::vector<std::vector<CSubBlockO
             gruppe = g;
         }
     }
-    for (CSubBlockOutl* b : cxtest::Bloecke(l)) {
-        if (b->GetGebiet() != gruppe || b->GetFortsetzung(2) != nullptr) {
-            continue;
-        }
-        ketten.emplace_back();
-        for (CSubBlockOutl* x = b; x != nullptr && ketten.back().size() < 100;
-             x = x->GetFortsetzung(0)) {
-            ketten.back().push_back(x);
+    for (auto& kette : cxtest::PaarKetten(l)) {
+        if (kette.front()->GetGebiet() == gruppe) {
+            ketten.push_back(std::move(kette));
         }
     }
 }
@@ -70,8 +63,6 @@ void BildeGruppenRoute(CSubBlockListOutl& l, CAnfahrPunktArray& weg) {
         }
     }
 }
-
-namespace {
 
 // The stitches of one run appended, those outside the area counted (with
 // strecken also the stitches that cross the contour).
@@ -187,18 +178,7 @@ namespace {
 struct Kette {
     Kette() : record(cxtest::ZerlegeKleineForm(p)) {
         p.BerechneULMittelVerlaeufe(p.m_SubBlocks, -1);
-        for (CSubBlockOutl* b : cxtest::Bloecke(p.m_SubBlocks)) {
-            if (b->GetFortsetzung(2) != nullptr) {
-                continue;
-            }
-            std::vector<CSubBlockOutl*> k;
-            for (CSubBlockOutl* x = b; x != nullptr && k.size() < 100; x = x->GetFortsetzung(0)) {
-                k.push_back(x);
-            }
-            if (k.size() > kette.size()) {
-                kette = k;
-            }
-        }
+        kette = cxtest::PaarKetten(p.m_SubBlocks).front();
     }
     ~Kette() { liste.DeleteAll(); }
     CCxOutlineParameter p;

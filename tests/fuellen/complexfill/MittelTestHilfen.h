@@ -3,7 +3,9 @@
 // its areas numbered and its pass end set at its first sub-block's corner 0,
 // ready for a chain.
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,25 @@ inline std::unique_ptr<CxOutlineStruct> ZerlegeKleineForm(CCxOutlineParameter& p
     p.m_SubBlocks.m_pDurchgangEnde = p.m_SubBlocks.GetHead();
     p.m_SubBlocks.m_DurchgangEndeEcke = 0;
     return record;
+}
+
+// The chains of sub-blocks that follow one another across pair edge 0,
+// each from its head (nothing continues it across edge 2), longest first.
+inline std::vector<std::vector<CSubBlockOutl*>> PaarKetten(const CSubBlockListOutl& liste) {
+    std::vector<std::vector<CSubBlockOutl*>> ketten;
+    for (CSubBlockOutl* b : Bloecke(liste)) {
+        if (b->GetFortsetzung(2) != nullptr) {
+            continue;
+        }
+        ketten.emplace_back();
+        for (CSubBlockOutl* x = b; x != nullptr && ketten.back().size() < 100;
+             x = x->GetFortsetzung(0)) {
+            ketten.back().push_back(x);
+        }
+    }
+    std::stable_sort(ketten.begin(), ketten.end(),
+                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return ketten;
 }
 
 }  // namespace cxtest
