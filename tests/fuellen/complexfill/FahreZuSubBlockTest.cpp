@@ -22,12 +22,7 @@ using Form = std::unique_ptr<CxOutlineStruct> (*)();
 // that follow one another across pair edge 0, longest first.
 struct Zerlegt {
     explicit Zerlegt(Form form) {
-        record = form();
-        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-        p.Load(*record, 0);
-        cxtest::LadeForm(p, *record);
-        EXPECT_TRUE(p.BereiteSubBlocksVor());
-        p.m_SubBlocks.NummeriereGebiete();
+        record = cxtest::ZerlegeForm(p, form);
         p.BerechneULMittelVerlaeufe(p.m_SubBlocks, -1);
         // Travel along the edges unless a test asks for the centre.
         p.m_HolRunAufMitte = 0;
@@ -171,15 +166,7 @@ TEST(SucheZwischenPunkt, ABendPointNeedsRoomFromBothCorners) {
 // pass run's; its turns at the rectangle's corners stand a few tenths of a
 // millimetre outside, so that case is left to the pass run's tests.)
 TEST(FahreZuSubBlock, AlongEveryChainOfBothShapesTheTravelStaysInside) {
-    struct Fall {
-        Form form;
-        std::vector<cxshapes::Loch> loecher;
-        double w, h;
-    } faelle[] = {
-        {cxshapes::KleineForm, cxshapes::KleineLoecher(), 1500, 1000},
-        {cxshapes::GrosseForm, cxshapes::GrosseLoecher(), 3000, 3000},
-    };
-    for (const Fall& f : faelle) {
+    for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
         for (uint8_t mitte : {uint8_t(0), uint8_t(1)}) {
             for (int16_t paar : {int16_t(2), int16_t(0)}) {
                 if (mitte == 0 && paar == 0) {

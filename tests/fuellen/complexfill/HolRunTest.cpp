@@ -90,13 +90,8 @@ void Messe(const CCxOutlineParameter& p, const std::vector<cxshapes::Loch>& loec
 Lauf LaufeForm(Form form, const std::vector<cxshapes::Loch>& loecher, double w, double h,
                uint16_t swing, bool route) {
     CCxOutlineParameter p;
-    auto record = form();
-    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-    p.Load(*record, 0);
-    cxtest::LadeForm(p, *record);
-    EXPECT_TRUE(p.BereiteSubBlocksVor());
+    auto record = cxtest::ZerlegeForm(p, form);
     CSubBlockListOutl& l = p.m_SubBlocks;
-    l.NummeriereGebiete();
     p.BerechneULMittelVerlaeufe(l, -1);
     p.m_UnterlegerSwing1 = swing;
     // Either the route through the whole group, or each chain up, turned at
@@ -142,15 +137,7 @@ constexpr double kLaengsterStich = 1.5 * 40.0;
 // there the straight lead-ins between elements that the route joins at cross
 // edges may cross a hole, so the area is not tested.
 TEST(BerechneHolRun, OnBothShapesEveryStitchIsInsideAndTheRunRepeats) {
-    struct Fall {
-        Form form;
-        std::vector<cxshapes::Loch> loecher;
-        double w, h;
-    } faelle[] = {
-        {cxshapes::KleineForm, cxshapes::KleineLoecher(), 1500, 1000},
-        {cxshapes::GrosseForm, cxshapes::GrosseLoecher(), 3000, 3000},
-    };
-    for (const Fall& f : faelle) {
+    for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
         for (bool route : {false, true}) {
             for (uint16_t swing : {uint16_t(0), uint16_t(8)}) {
                 if (route && swing != 0) {

@@ -17,14 +17,21 @@
 
 namespace cxtest {
 
-// The record stays with the caller as long as the parameter object.
-inline std::unique_ptr<CxOutlineStruct> ZerlegeKleineForm(CCxOutlineParameter& p) {
-    auto record = cxshapes::KleineForm();
+// A benchmark shape decomposed and its areas numbered; the record stays
+// with the caller as long as the parameter object.
+inline std::unique_ptr<CxOutlineStruct> ZerlegeForm(CCxOutlineParameter& p,
+                                                    std::unique_ptr<CxOutlineStruct> (*form)()) {
+    auto record = form();
     record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
     p.Load(*record, 0);
     LadeForm(p, *record);
     EXPECT_TRUE(p.BereiteSubBlocksVor());
     p.m_SubBlocks.NummeriereGebiete();
+    return record;
+}
+
+inline std::unique_ptr<CxOutlineStruct> ZerlegeKleineForm(CCxOutlineParameter& p) {
+    auto record = ZerlegeForm(p, cxshapes::KleineForm);
     p.m_SubBlocks.m_pDurchgangEnde = p.m_SubBlocks.GetHead();
     p.m_SubBlocks.m_DurchgangEndeEcke = 0;
     return record;
@@ -47,6 +54,17 @@ inline std::vector<std::vector<CSubBlockOutl*>> PaarKetten(const CSubBlockListOu
     std::stable_sort(ketten.begin(), ketten.end(),
                      [](const auto& a, const auto& b) { return a.size() > b.size(); });
     return ketten;
+}
+
+// Both benchmark shapes with their holes and sizes, for the area tests.
+struct FormFall {
+    std::unique_ptr<CxOutlineStruct> (*form)();
+    std::vector<cxshapes::Loch> loecher;
+    double w, h;
+};
+inline std::vector<FormFall> BeideFormen() {
+    return {{cxshapes::KleineForm, cxshapes::KleineLoecher(), 1500, 1000},
+            {cxshapes::GrosseForm, cxshapes::GrosseLoecher(), 3000, 3000}};
 }
 
 }  // namespace cxtest
