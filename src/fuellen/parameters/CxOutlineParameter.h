@@ -136,7 +136,7 @@ public:
     // Appends the travel points after index a up to index b.
     void TeileAbschnittStrecke(CHolRunAbschnitt* e, int32_t a, int32_t b);
 
-    // ---- Centred run: swing, path elements, the run and the travel between sub-blocks (complexfill/HolRunSchwingen.cpp, HolRunAbschnitte.cpp, HolRun.cpp, HolRunEnden.cpp, FahreZuSubBlock.cpp) ----
+    // ---- Centred run: swing, path elements, the run and the travel between sub-blocks (complexfill/HolRunSchwingen.cpp, HolRunAbschnitte.cpp, HolRun.cpp, HolRunEnden.cpp, HolRunZwischenPositionen.cpp, FahreZuSubBlock.cpp) ----
     // The swing amount: the low byte of the underlay swing (0: no swing).
     double GetSchwungBetrag() const;
     // The swing of runs that share a course: ring groups, chains of

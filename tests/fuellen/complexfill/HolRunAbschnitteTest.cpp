@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -294,6 +295,10 @@ TEST(SchwingeHolRuns, AWayBackSwingsTheSharedPointsToTheOtherSide) {
         const CHolRunPunkt& a = hin.m_HolRunPunkte.GetAt(i);
         const CFloatVect da = a.m_Punkt - a.m_Referenz;
         geschwungen += da.GetLength() > 0.5 ? 1 : 0;
+        // A swung point keeps the smallest clearance where it had it.
+        if (da.GetLength() > 0.5) {
+            EXPECT_GE(a.m_Abstand, std::min(4.0, a.m_ReferenzAbstand) - 0.5) << i;
+        }
         for (INT_PTR j = 0; j < zurueck.m_HolRunPunkte.GetSize(); ++j) {
             const CHolRunPunkt& b = zurueck.m_HolRunPunkte.GetAt(j);
             if ((b.m_Referenz - a.m_Referenz).GetLength() > 1e-3) {

@@ -333,3 +333,40 @@ TEST(FahreHolRunZwischenPositionen, FromRowToRowAlongTheCoursesAndNothingWithinO
 }
 
 }  // namespace
+
+namespace {
+
+// An element along y = 0 whose rows run upright: its ends, close to the last
+// stitch and to the end point, are cut back (pushed along their rows where
+// they may) until they keep the minimal stitch length + 0.5 from them.
+TEST(KuerzeHolRunAnEnden, EndsKeepTheirDistanceFromTheLastStitchAndTheEndPoint) {
+    for (int16_t kante : {int16_t(1), int16_t(2)}) {
+        CCxOutlineParameter p;
+        CSubBlockOutl block;
+        CHolRunAbschnitt e;
+        e.m_pErsterBlock = e.m_pLetzterBlock = &block;
+        e.m_EintrittKante = kante;
+        e.m_AustrittKante = kante;
+        for (int i = 0; i <= 10; ++i) {
+            CMittelWegPunkt m;
+            m.m_Punkt = CFloatVect(2.0 * i, 0.0);
+            m.m_ZeilenStart = CFloatVect(2.0 * i, -10.0);
+            m.m_ZeilenEnde = CFloatVect(2.0 * i, 10.0);
+            e.m_Punkte.Add(m);
+        }
+        CHolRunAbschnittListe liste;
+        liste.AddTail(&e);
+        const CFloatVect P(0, 0);
+        const CFloatVect Q(20, 0);
+        const double D = 5.0 + 0.5;
+        p.KuerzeHolRunAnEnden(liste, P, Q, 5.0);
+        ASSERT_GE(e.m_Punkte.GetSize(), 2) << kante;
+        EXPECT_LT(e.m_Punkte.GetSize(), 11) << kante;
+        EXPECT_GE((e.m_Punkte.GetAt(0).m_Punkt - P).GetLength(), D - 0.3) << kante;
+        EXPECT_GE((e.m_Punkte.GetAt(e.m_Punkte.GetUpperBound()).m_Punkt - Q).GetLength(), D - 0.3)
+            << kante;
+        liste.RemoveAll();
+    }
+}
+
+}  // namespace
