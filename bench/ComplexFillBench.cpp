@@ -699,3 +699,128 @@ void BM_BerechneAbschnittPunkteGrosseForm(benchmark::State& state) {
 
 BENCHMARK(BM_BerechneAbschnittPunkteKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneAbschnittPunkteGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- Centred run and travel between sub-blocks ----
+
+namespace {
+
+// The chains of the shape's sub-blocks that follow one another across pair
+// edge 0.
+std::vector<std::vector<CSubBlockOutl*>> PaarKetten(CSubBlockListOutl& liste) {
+    std::vector<std::vector<CSubBlockOutl*>> ketten;
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        CSubBlockOutl* b = liste.GetNext(pos);
+        if (b->GetFortsetzung(2) != nullptr) {
+            continue;
+        }
+        ketten.emplace_back();
+        for (CSubBlockOutl* x = b; x != nullptr && ketten.back().size() < 1000;
+             x = x->GetFortsetzung(0)) {
+            ketten.back().push_back(x);
+        }
+    }
+    return ketten;
+}
+
+// Decomposes and builds the centre courses afresh each iteration
+// (untimed); times the centred run up every chain of sub-blocks, turned at
+// its end and back down (swing amount from the argument).
+void HolRun(benchmark::State& state, Form form, uint16_t swing) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t zahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        parameter.BerechneULMittelVerlaeufe(parameter.m_SubBlocks, -1);
+        parameter.m_UnterlegerSwing1 = swing;
+        std::vector<std::unique_ptr<CAnfahrPunktArray>> wege;
+        for (const auto& kette : PaarKetten(parameter.m_SubBlocks)) {
+            wege.push_back(std::make_unique<CAnfahrPunktArray>());
+            for (CSubBlockOutl* x : kette) {
+                wege.back()->Add(CAnfahrPunkt(x, 1, 2, 3, 0));
+            }
+            wege.back()->Add(CAnfahrPunkt(kette.back(), 3, 0, 2, 0));
+            for (auto it = kette.rbegin(); it != kette.rend(); ++it) {
+                wege.back()->Add(CAnfahrPunkt(*it, 2, 0, 0, 2));
+            }
+        }
+        state.ResumeTiming();
+        for (auto& weg : wege) {
+            const CAnfahrPunkt z = weg->GetAt(weg->GetUpperBound());
+            parameter.BerechneHolRun(*weg, z.m_pBlock->GetEckPunkt(z.m_ZuEcke), 0, 0);
+        }
+        zahl += parameter.m_Stiche.GetSize();
+    }
+    state.counters["stitches"] =
+        benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
+}
+
+// Decomposes afresh each iteration (untimed); times the travel from every
+// sub-block's end corner 3 to the next one's far corner 2 along every chain
+// (round the shared corner point and across the next sub-block), centred or
+// along the edge courses.
+void ZuSubBlock(benchmark::State& state, Form form, uint8_t mitte) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t zahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        parameter.BerechneULMittelVerlaeufe(parameter.m_SubBlocks, -1);
+        parameter.m_HolRunAufMitte = mitte;
+        const auto ketten = PaarKetten(parameter.m_SubBlocks);
+        state.ResumeTiming();
+        for (const auto& kette : ketten) {
+            for (size_t i = 0; i + 1 < kette.size(); ++i) {
+                parameter.FahreZuSubBlock(kette[i], 0, 1, kette[i + 1], 0, 3, parameter.m_SubBlocks,
+                                          1, nullptr);
+            }
+        }
+        zahl += parameter.m_Stiche.GetSize();
+    }
+    state.counters["stitches"] =
+        benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BerechneHolRunKleineForm(benchmark::State& state) {
+    HolRun(state, cxshapes::KleineForm, 0);
+}
+void BM_BerechneHolRunKleineFormSchwung(benchmark::State& state) {
+    HolRun(state, cxshapes::KleineForm, 8);
+}
+void BM_BerechneHolRunGrosseForm(benchmark::State& state) {
+    HolRun(state, cxshapes::GrosseForm, 0);
+}
+void BM_BerechneHolRunGrosseFormSchwung(benchmark::State& state) {
+    HolRun(state, cxshapes::GrosseForm, 8);
+}
+void BM_FahreZuSubBlockKleineForm(benchmark::State& state) {
+    ZuSubBlock(state, cxshapes::KleineForm, 0);
+}
+void BM_FahreZuSubBlockKleineFormMitte(benchmark::State& state) {
+    ZuSubBlock(state, cxshapes::KleineForm, 1);
+}
+void BM_FahreZuSubBlockGrosseForm(benchmark::State& state) {
+    ZuSubBlock(state, cxshapes::GrosseForm, 0);
+}
+void BM_FahreZuSubBlockGrosseFormMitte(benchmark::State& state) {
+    ZuSubBlock(state, cxshapes::GrosseForm, 1);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BerechneHolRunKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneHolRunKleineFormSchwung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneHolRunGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneHolRunGrosseFormSchwung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FahreZuSubBlockKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FahreZuSubBlockKleineFormMitte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FahreZuSubBlockGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FahreZuSubBlockGrosseFormMitte)->Unit(benchmark::kMillisecond);

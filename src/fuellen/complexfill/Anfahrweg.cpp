@@ -1,22 +1,16 @@
 // Short approach paths between two corners that share a corner point, or
 // that an intermediate sub-block around the first corner point joins.
 
+#include "fuellen/complexfill/UmEckeZiel.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 
 namespace {
 
 // B's corner at the point of (von, ecke), walking round it from edge kante;
 // -1 when the walk does not meet B.
-int16_t ZielEckeUmEcke(CSubBlockOutl* von, int16_t ecke, int16_t kante, const CSubBlockOutl* ziel,
-                       CSubBlockEckenListe& umgebung) {
-    von->GetUmgebung(ecke, kante, umgebung);
-    for (POSITION pos = umgebung.GetHeadPosition(); pos != nullptr;) {
-        const CSubBlockEcke* e = umgebung.GetNext(pos);
-        if (e->m_pBlock == ziel) {
-            return e->m_Ecke;
-        }
-    }
-    return -1;
+int16_t ZielEckeUmEcke(CSubBlockOutl* von, int16_t ecke, int16_t kante, const CSubBlockOutl* ziel) {
+    const CUmEckeZiel um = SucheZielUmEcke(von, ecke, kante, ziel);
+    return um.m_bErreicht ? um.m_Ecke : int16_t(-1);
 }
 
 }  // namespace
@@ -28,7 +22,6 @@ bool CCxOutlineParameter::SucheZwischenBlock(CSubBlockOutl* a, int16_t ecke, CSu
         return false;
     }
     CSubBlockEckenListe umA;
-    CSubBlockEckenListe umR;
     bool kandidat = false;
     for (int16_t kanteA : {GetGegenKantenPaar(ecke), GetQuerKante(ecke)}) {
         a->GetUmgebung(ecke, kanteA, umA);
@@ -40,7 +33,7 @@ bool CCxOutlineParameter::SucheZwischenBlock(CSubBlockOutl* a, int16_t ecke, CSu
             }
             for (int16_t k = 0; k < 4; ++k) {
                 for (int16_t w : {GetGegenKantenPaar(k), GetQuerKante(k)}) {
-                    const int16_t s = ZielEckeUmEcke(r, k, w, b, umR);
+                    const int16_t s = ZielEckeUmEcke(r, k, w, b);
                     if (s < 0) {
                         continue;
                     }
@@ -81,9 +74,8 @@ void CCxOutlineParameter::BerechneAnfahrweg(CSubBlockOutl* a, int16_t ecke, CSub
         }
         return;
     }
-    CSubBlockEckenListe umgebung;
     for (int16_t kante : {GetGegenKantenPaar(ecke), GetQuerKante(ecke)}) {
-        const int16_t d = ZielEckeUmEcke(a, ecke, kante, b, umgebung);
+        const int16_t d = ZielEckeUmEcke(a, ecke, kante, b);
         if (d >= 0) {
             if (d != zielEcke) {
                 schritt(b, d, zielEcke);

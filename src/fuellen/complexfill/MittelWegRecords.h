@@ -157,6 +157,29 @@ public:
     CHolRunBuendel(const CHolRunBuendel&) = delete;
     CHolRunBuendel& operator=(const CHolRunBuendel&) = delete;
 
+    // Splits the first element whose route runs through X at side a (the new
+    // element also goes after it into liste) and moves the new element and
+    // every later one into a new bundle (owned by the caller); null when no
+    // element runs through X or nothing would move.
+    CHolRunBuendel* Teile(CSubBlockOutl* X, int16_t a, CHolRunAbschnittListe& liste);
+    // Appends the other bundle's elements (when it has any) and clears the
+    // grouped flag.
+    void Anhaengen(const CHolRunBuendel& anderer);
+    // The number of route steps of all elements.
+    INT_PTR GetAnzahlWege() const;
+    // The step crosses a step of the elements in the same sub-block.
+    bool Kreuzt(const CAnfahrPunkt& r) const;
+    // Every step of the element crosses the bundle (false without steps).
+    bool KreuztAlle(const CHolRunAbschnitt& e) const;
+    // The bundle has elements and every step of them crosses the other.
+    bool KreuztBuendel(const CHolRunBuendel& anderer) const;
+    // Holds every element back.
+    void HaltZurueck();
+    // Some element shares a pair edge of a sub-block with e's route.
+    bool HatGemeinsameWege(const CHolRunAbschnitt& e) const;
+    CHolRunAbschnitt* GetErster() const { return m_Abschnitte.GetHead(); }
+    CHolRunAbschnitt* GetLetzter() const { return m_Abschnitte.GetTail(); }
+
     CHolRunAbschnittListe m_Abschnitte;
     uint8_t m_bGruppiert = 0;
 };

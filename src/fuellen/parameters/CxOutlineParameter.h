@@ -4,6 +4,7 @@
 // embedded outline parameter for the underlay and the contour work.
 
 #include <cstdint>
+#include <vector>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/FlaechenParameter.h"
@@ -23,6 +24,10 @@ class CDurchgangPunktArray;
 class CXSplineLine;
 struct CULVerlaufPunkt;
 class CHolRunAbschnitt;
+class CHolRunAbschnittListe;
+class CHolRunBuendelListe;
+class CHolRunBuendelGruppe;
+class CHolRunBuendelGruppenListe;
 
 class CCxOutlineParameter : public CFlaechenParameter {
     DECLARE_DYNAMIC(CCxOutlineParameter)
@@ -130,6 +135,142 @@ public:
                                  const CHolRunAbschnitt* nachher, const CFloatVect* ende);
     // Appends the travel points after index a up to index b.
     void TeileAbschnittStrecke(CHolRunAbschnitt* e, int32_t a, int32_t b);
+
+    // ---- Centred run: swing, path elements, the run and the travel between sub-blocks (complexfill/HolRunSchwingen.cpp, HolRunAbschnitte.cpp, HolRun.cpp, HolRunEnden.cpp, HolRunZwischenPositionen.cpp, FahreZuSubBlock.cpp) ----
+    // The swing amount: the low byte of the underlay swing (0: no swing).
+    double GetSchwungBetrag() const;
+    // The swing of runs that share a course: ring groups, chains of
+    // elements, shared stretches with one reference element, then every
+    // other element on its own; the elements it finishes are marked done.
+    // Nothing when the swing amount is 0.
+    void SchwingeHolRuns(uint8_t flag, CHolRunAbschnittListe& liste, int16_t wort,
+                         const CFloatVect& ende);
+    // Elements of one centre ring bundled by their ring stamp; rings whose
+    // heads run the same stretch share their course.
+    void SchwingeRingGruppen(CHolRunAbschnittListe& liste);
+    // Steps of the swing: chains of elements that lead into each other,
+    // the re-cut where a chain's neighbours share a course, the groups of
+    // chains over one stretch and the shared swing of one group.
+    void BildeHolRunKetten(CHolRunAbschnittListe& liste, CHolRunBuendelListe& B);
+    void SchneideHolRunBuendel(CHolRunAbschnittListe& liste, CHolRunBuendelListe& B);
+    void GruppiereHolRunBuendel(CHolRunBuendelListe& B, CHolRunBuendelGruppenListe& gruppen);
+    void SchwingeBuendelGruppe(CHolRunBuendelGruppe& gruppe, CHolRunBuendelListe& B,
+                               CHolRunAbschnittListe& liste);
+    // The travel points of the reference p, copied (reversed for a run the
+    // other way) into q and g, and all of them swung to opposite sides.
+    void SchwingeGemeinsamenVerlauf(CHolRunAbschnitt* q, CHolRunAbschnitt* p,
+                                    const std::vector<CHolRunAbschnitt*>& g,
+                                    CHolRunAbschnittListe& liste);
+    // The sign that continues the swing of an element p joins: 1 when none.
+    int16_t GetAnschlussSchwung(const CHolRunAbschnitt& p, const CHolRunAbschnittListe& liste) const;
+    // r's points and travel points become p's (reversed with gegen), bend
+    // corrected, r's own ends kept where they lie apart.
+    void UebernimmHolRunPunkte(CHolRunAbschnitt& r, const CHolRunAbschnitt& p, bool gegen);
+    // The path cut into elements that run straight through neighbouring
+    // sub-blocks across their pair edges (the list emptied first, its old
+    // elements not deleted; the caller owns the new ones). A step in and out
+    // through one pair edge is a turn: it adds no points and becomes the
+    // next element's link when it leads there.
+    void BildeHolRunAbschnitte(const CAnfahrPunktArray& weg, CHolRunAbschnittListe& liste);
+    // The swing step, then the travel points of every element it left.
+    void BerechneHolRunPunkte(CHolRunAbschnittListe& liste, const CFloatVect& ende, uint8_t flag,
+                              int16_t wort);
+    // Lead-ins from the previous end to each element's first travel point,
+    // joined ends of touching elements and corner points round filled
+    // sub-blocks.
+    void VerbindeHolRunAbschnitte(CHolRunAbschnittListe& liste);
+    // The lead-in along the pair edge of e's turn when the sub-block beyond
+    // it is filled and e begins round its corner.
+    void VerbindeWendeAnPaarKante(CHolRunAbschnitt& e);
+    // e2's lead-in becomes one point beside the junction's corner when the
+    // step from e1 to e2 passes close to it (the junctions of m_SubBlocks3
+    // with quelle set, else of m_SubBlocks).
+    void SetzeKnotenUebergang(CHolRunAbschnitt* e1, CHolRunAbschnitt* e2, uint8_t quelle);
+    // The first course point beyond the junction's tails that keeps t from J
+    // and the minimal stitch length from A and B; M when none.
+    // The centred run along the path towards ende, its stitches added
+    // (bLinie: a line underlay's route, with its pass count and the third
+    // list's junctions; bOhneUeberlapp: the first element not widened to
+    // the last stitch).
+    void BerechneHolRun(CAnfahrPunktArray& weg, const CFloatVect& ende, uint8_t bLinie,
+                        uint8_t bOhneUeberlapp);
+    // The cut distance at B's pair edge e: 0 where an unfilled neighbour
+    // continues the strip, 1 where the joined corner neighbours continue it,
+    // else the end distance (at least 1).
+    double GetHolRunSchnitt(const CSubBlockOutl* B, int16_t e, double dEnde) const;
+    // The element's points cut back from its entry and exit pair edges (the
+    // first element's start widened to the last stitch where it lies by the
+    // contour).
+    void KuerzeHolRunAbschnitt(CHolRunAbschnitt* E, double dEnde, uint16_t ueberlapp, bool erster,
+                               const CFloatVect& letzter, uint8_t bOhneUeberlapp);
+    // A turn at a pair edge between E and N: through the neighbour's course,
+    // beyond the joined corner neighbours, or at a cross edge.
+    void WendeHolRunAbschnitte(CHolRunAbschnitt* E, CHolRunAbschnitt* N, double dEnde);
+    void WendeInNachbar(CHolRunAbschnitt& E, CHolRunAbschnitt& N, CSubBlockOutl* Q, int16_t k,
+                        double dEnde);
+    void WendeAnQuerKante(CHolRunAbschnitt& E, CHolRunAbschnitt& N);
+    // The cut measured against the far end of the chain of neighbours that
+    // continues the element across its end edge (seiten: 1 start, 2 end).
+    void KuerzeHolRunAnKantenkette(CHolRunAbschnitt* E, double dEnde, int16_t seiten);
+    // A turning point beyond E's last point towards K's contour, appended to
+    // E and put first into N.
+    void WendeUeberVerbundeneNachbarn(CHolRunAbschnitt* E, CHolRunAbschnitt* N, CSubBlockOutl* K);
+    // Ends kept D = m + 0.5 away from the last stitch P, the end point Q and
+    // the neighbouring elements that do not continue them.
+    void KuerzeHolRunAnEnden(CHolRunAbschnittListe& liste, const CFloatVect& P, const CFloatVect& Q,
+                             double m);
+    // The ends eased along their rows towards the middle of the neighbours'
+    // edges where two chains meet across the end edge.
+    void SchiebeHolRunEnden(CHolRunAbschnitt* E, const CHolRunAbschnitt* vorher,
+                            const CHolRunAbschnitt* nachher);
+    // A single travel point between positions within 1.0 of each other goes.
+    void EntferneEinzelneHolRunPunkte(CHolRunAbschnittListe& liste, const CFloatVect& P,
+                                      const CFloatVect& Q);
+    // The travel from A's end corner (its pair and cross edge) to B's start
+    // corner: along B's prepared path when it has one, else from corner to
+    // corner; the carried pull offset is cleared once travelled. pEnde, when
+    // given, overrides the end flag of the pass run.
+    void FahreZuSubBlock(CSubBlockOutl* A, int16_t aPaar, int16_t aQuer, CSubBlockOutl* B,
+                         int16_t bPaar, int16_t bQuer, CSubBlockListOutl& liste, uint8_t bEndStich,
+                         uint8_t* pEnde);
+    // A path run to its last corner: centred with HolRunAufMitte, else along
+    // the edge courses; with bEndStich the corner point ends it.
+    void FahreAnfahrweg(const CAnfahrPunktArray& weg, CSubBlockListOutl& liste, uint8_t bEndStich,
+                        uint8_t* pEnde);
+    void FahreDurchSubBlock(const CAnfahrPunkt& schritt, CSubBlockListOutl& liste,
+                            uint8_t bEndStich);
+    // From corner a of A to corner b of B through the sub-block met round
+    // the corner point or one intermediate sub-block; false when nothing was
+    // travelled.
+    bool FahreEckeZuEcke(CSubBlockOutl* A, int16_t a, CSubBlockOutl* B, int16_t b,
+                         CSubBlockListOutl& liste, uint8_t f);
+    bool FahreUeberNachbarn(CSubBlockOutl* A, int16_t a, CSubBlockOutl* B, int16_t b,
+                            CSubBlockListOutl& liste, uint8_t f);
+    // The intermediate sub-block L crossed along m's pair edge from m ^ 1 to
+    // m: in two legs round a filled sub-block, else straight on the rail.
+    void FahreEntlangNachbar(CSubBlockOutl* L, int16_t v, int16_t m, int16_t w,
+                             const CSubBlockOutl* B, bool kandidat, bool gefahren, uint8_t f);
+    // Straight from A's corner a to B's corner b on the travel rail, with
+    // B's corner point as the end stitch when asked.
+    void FahreKante(CSubBlockOutl* A, int16_t a, CSubBlockOutl* B, int16_t b, uint8_t bMitStart,
+                    uint8_t bEndStich);
+    // The centred travel from position von to position bis of the contour
+    // element (given on its second curve with bUmrechnen): along the centre
+    // courses from the row nearest von to the row nearest bis, or, within one
+    // row, along the travel rail of an open pair edge holding both.
+    void FahreHolRunZwischenPositionen(CCurveElement* K, CSplinePos von, CSplinePos bis,
+                                       uint8_t bUmrechnen, uint8_t flag);
+    // Within one row: along the rail of block's open pair edge holding both
+    // lengths, else straight to von.
+    void FahreAufKante(CCurveElement* K, CSubBlockOutl* block, const CSplinePos& von,
+                       const CSplinePos& bis, double lf, double lt, const CFloatVect& letzter);
+    // Running stitches along the curve from von to bis in the direction,
+    // from where the needle stands.
+    void FahreKurveZwischenPosRichtung(CSpline* kurve, const CSplinePos& von, const CSplinePos& bis,
+                                       int16_t richtung, const CFloatVect& aktuell, uint8_t flag);
+    CFloatVect SucheKnotenPunktHinterEnden(CSubBlockOutl* T0, int16_t c0, const CFloatVect& J,
+                                           const CFloatVect& A, const CFloatVect& B, double t,
+                                           const CFloatVect& M);
 
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter

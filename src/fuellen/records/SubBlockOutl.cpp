@@ -121,6 +121,28 @@ bool CAnfahrPunktArray::HatDoppelteKante() const {
     return false;
 }
 
+bool CAnfahrPunktArray::HatGemeinsameKante(const CAnfahrPunktArray& a,
+                                           const CAnfahrPunktArray& b) {
+    for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+        const CAnfahrPunkt& r = a.GetAt(i);
+        if (r.m_VonKante == r.m_ZuKante) {
+            continue;
+        }
+        for (INT_PTR j = 0; j < b.GetSize(); ++j) {
+            const CAnfahrPunkt& t = b.GetAt(j);
+            if (t.m_pBlock != r.m_pBlock || t.m_VonKante == t.m_ZuKante) {
+                continue;
+            }
+            for (int16_t k : {r.m_VonKante, r.m_ZuKante}) {
+                if (k >= 0 && IsGeradeKante(k) && (k == t.m_VonKante || k == t.m_ZuKante)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 void CAnfahrPunktArray::Kopiere(const CAnfahrPunktArray& source) {
     if (&source != this) {
         Copy(source);

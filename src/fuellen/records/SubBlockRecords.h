@@ -64,6 +64,10 @@ public:
     bool Enthaelt(const CSubBlockOutl* block) const;
     // Whether two different steps of one sub-block meet on an even edge.
     bool HatDoppelteKante() const;
+    // A step of a and a step of b lie in the same sub-block, neither enters
+    // and leaves through the same edge, and an even edge of a's step is an
+    // edge of b's.
+    static bool HatGemeinsameKante(const CAnfahrPunktArray& a, const CAnfahrPunktArray& b);
     // Empties the path and appends every step of source.
     void Kopiere(const CAnfahrPunktArray& source);
     // Inserts the steps of source at index (appended for an index beyond the

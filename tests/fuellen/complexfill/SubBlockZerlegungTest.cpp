@@ -802,6 +802,26 @@ TEST(SubBlockZerlegung, ApproachPathBetweenCorners) {
     EXPECT_EQ(weg.GetSize(), 0);
 }
 
+// The travel through the intermediate sub-block round the start's corner
+// point; a filled sub-block is never the intermediate one.
+TEST(SubBlockZerlegung, TravelThroughAnIntermediateSubBlockNeverThroughAFilledOne) {
+    Streifen s;
+    CSubBlockOutl* mitte = s.p.m_SubBlocks.TeileAnKonturPos(s.e, 200.0, false);
+    ASSERT_NE(mitte, nullptr);
+    CSubBlockOutl* hinten = s.p.m_SubBlocks.TeileAnKonturPos(s.e, 175.0, false);
+    ASSERT_NE(hinten, nullptr);
+    s.p.m_HolRunAufMitte = 0;
+    const CFloatVect start = s.b->GetEckPunkt(3);
+    s.p.StartFill(float(start.x), float(start.y));
+    EXPECT_TRUE(s.p.FahreUeberNachbarn(s.b, 3, hinten, 3, s.p.m_SubBlocks, 1));
+    EXPECT_GT(s.p.m_Stiche.GetSize(), 1);
+    mitte->m_Flags |= CSubBlockOutl::Gefuellt;
+    s.p.StartFill(float(start.x), float(start.y));
+    EXPECT_FALSE(s.p.FahreUeberNachbarn(s.b, 3, hinten, 3, s.p.m_SubBlocks, 1));
+    EXPECT_FALSE(s.p.FahreEckeZuEcke(s.b, 3, hinten, 3, s.p.m_SubBlocks, 1));
+    EXPECT_EQ(s.p.m_Stiche.GetSize(), 1);
+}
+
 // ---- Benchmark shapes ----
 
 TEST(SubBlockZerlegung, BenchmarkShapesDecomposeConsistently) {

@@ -1,0 +1,198 @@
+// The travel between sub-blocks: nothing for the same corner or a corner
+// met round the start point, the straight run along a shared pair edge, the
+// crossing of the next sub-block (without the run along its pair edge when
+// the travels run centred), the prepared path of the next sub-block, the
+// forced end stitch of the centred form, and the travel along whole chains
+// of both benchmark shapes staying inside the area.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/FahreZuSubBlock.h"
+#include "fuellen/complexfill/MittelTestHilfen.h"
+
+namespace {
+
+using Form = std::unique_ptr<CxOutlineStruct> (*)();
+
+// The shape decomposed with its centre courses; the chains of sub-blocks
+// that follow one another across pair edge 0, longest first.
+struct Zerlegt {
+    explicit Zerlegt(Form form) {
+        record = cxtest::ZerlegeForm(p, form);
+        p.BerechneULMittelVerlaeufe(p.m_SubBlocks, -1);
+        // Travel along the edges unless a test asks for the centre.
+        p.m_HolRunAufMitte = 0;
+        ketten = cxtest::PaarKetten(p.m_SubBlocks);
+    }
+    void Start(const CFloatVect& q) { p.StartFill(float(q.x), float(q.y)); }
+    CCxOutlineParameter p;
+    std::unique_ptr<CxOutlineStruct> record;
+    std::vector<std::vector<CSubBlockOutl*>> ketten;
+};
+
+TEST(FahreEckeZuEcke, TheSameCornerOrOneMetRoundThePointPlacesNothing) {
+    Zerlegt z(cxshapes::KleineForm);
+    ASSERT_GE(z.ketten.front().size(), 2u);
+    CSubBlockOutl* A = z.ketten.front()[0];
+    CSubBlockOutl* B = z.ketten.front()[1];
+    z.Start(A->GetEckPunkt(3));
+    EXPECT_FALSE(z.p.FahreEckeZuEcke(A, 3, A, 3, z.p.m_SubBlocks, 1));
+    // A's corner 3 is B's corner 1.
+    EXPECT_FALSE(z.p.FahreEckeZuEcke(A, 3, B, 1, z.p.m_SubBlocks, 1));
+    EXPECT_EQ(z.p.m_Stiche.GetSize(), 1);
+    EXPECT_FALSE(z.p.FahreEckeZuEcke(nullptr, 3, B, 1, z.p.m_SubBlocks, 1));
+    // The remainder stays when nothing was travelled.
+    z.p.m_ZugVersatz = 5.0;
+    z.p.FahreZuSubBlock(A, 0, 1, B, 2, 1, z.p.m_SubBlocks, 1, nullptr);
+    EXPECT_EQ(z.p.m_ZugVersatz, 5.0);
+    EXPECT_EQ(z.p.m_Stiche.GetSize(), 1);
+}
+
+TEST(FahreEckeZuEcke, ACornerOnTheSamePairEdgeIsReachedAlongThatEdgeOnly) {
+    Zerlegt z(cxshapes::KleineForm);
+    CSubBlockOutl* A = z.ketten.front()[0];
+    CSubBlockOutl* B = z.ketten.front()[1];
+    z.Start(A->GetEckPunkt(3));
+    z.p.m_ZugVersatz = 5.0;
+    z.p.FahreZuSubBlock(A, 0, 1, B, 2, 3, z.p.m_SubBlocks, 1, nullptr);
+    EXPECT_EQ(z.p.m_ZugVersatz, 0.0);
+    ASSERT_GT(z.p.m_Stiche.GetSize(), 1);
+    const CFloatLine kante(B->GetEckPunkt(1), B->GetEckPunkt(0));
+    for (INT_PTR i = 0; i < z.p.m_Stiche.GetSize(); ++i) {
+        const CFloatVect s = z.p.m_Stiche.GetAt(i);
+        EXPECT_LT(kante.GetDistanceToSegment(s), double(z.p.m_RunAbst) + 1.0) << i;
+    }
+    EXPECT_EQ(CFloatVect(z.p.GetLastStich()), B->GetEckPunkt(0));
+}
+
+TEST(FahreEckeZuEcke, CentredTravelLeavesOutTheRunAlongThePairEdgeAfterACrossing) {
+    for (uint8_t mitte : {uint8_t(0), uint8_t(1)}) {
+        Zerlegt z(cxshapes::KleineForm);
+        CSubBlockOutl* A = z.ketten.front()[0];
+        CSubBlockOutl* B = z.ketten.front()[1];
+        z.p.m_HolRunAufMitte = mitte;
+        z.Start(A->GetEckPunkt(3));
+        // Corner 2 of B lies across B from A's corner point and on the other
+        // cross edge.
+        EXPECT_TRUE(z.p.FahreEckeZuEcke(A, 3, B, 2, z.p.m_SubBlocks, 1));
+        const CFloatVect letzter = z.p.GetLastStich();
+        if (mitte != 0) {
+            // Ends at the corner it crossed to, corner 3.
+            EXPECT_LT((letzter - B->GetEckPunkt(3)).GetLength(), 1.0);
+        } else {
+            EXPECT_LT((letzter - B->GetEckPunkt(2)).GetLength(), 1.0);
+        }
+        for (INT_PTR i = 0; i < z.p.m_Stiche.GetSize(); ++i) {
+            EXPECT_TRUE(cxshapes::ImGebiet(z.p.m_Stiche.GetAt(i), 1500, 1000,
+                                           cxshapes::KleineLoecher(), 0.5));
+        }
+    }
+}
+
+TEST(FahreZuSubBlock, ANextSubBlockWithAPathIsReachedThroughThePath) {
+    Zerlegt z(cxshapes::KleineForm);
+    ASSERT_GE(z.ketten.front().size(), 3u);
+    CSubBlockOutl* A = z.ketten.front()[0];
+    CSubBlockOutl* B = z.ketten.front()[1];
+    CSubBlockOutl* C = z.ketten.front()[2];
+    // B's path runs through C and back into B, although A's corner point
+    // already touches B.
+    B->m_AnfahrWeg.Add(CAnfahrPunkt(C, 1, 2, 3, 0));
+    B->m_AnfahrWeg.Add(CAnfahrPunkt(C, 3, 0, 2, 0));
+    B->m_AnfahrWeg.Add(CAnfahrPunkt(C, 2, 0, 0, 2));
+    z.Start(A->GetEckPunkt(3));
+    z.p.FahreZuSubBlock(A, 0, 1, B, 2, 1, z.p.m_SubBlocks, 1, nullptr);
+    // The run reaches C's far pair edge.
+    const CFloatLine fern = C->GetKante(0);
+    const double laenge = (C->GetEckPunkt(3) - C->GetEckPunkt(1)).GetLength();
+    double naechster = 1e9;
+    for (INT_PTR i = 0; i < z.p.m_Stiche.GetSize(); ++i) {
+        naechster = std::min(naechster, fern.GetDistanceToSegment(z.p.m_Stiche.GetAt(i)));
+    }
+    EXPECT_LT(naechster, 0.25 * laenge);
+    EXPECT_EQ(CFloatVect(z.p.GetLastStich()), C->GetEckPunkt(0));
+    B->m_AnfahrWeg.RemoveAll();
+}
+
+TEST(FahreAnfahrweg, TheCentredFormEndsWithAForcedStitchOrARunToTheCorner) {
+    for (uint16_t runMax : {uint16_t(40), uint16_t(2000)}) {
+        Zerlegt z(cxshapes::KleineForm);
+        CSubBlockOutl* B = z.ketten.front()[0];
+        z.p.m_HolRunAufMitte = 1;
+        z.p.m_RunMax = runMax;
+        z.Start(B->GetEckPunkt(1));
+        CAnfahrPunktArray weg;
+        weg.Add(CAnfahrPunkt(B, 1, 2, 3, 0));
+        z.p.FahreAnfahrweg(weg, z.p.m_SubBlocks, 1, nullptr);
+        ASSERT_GT(z.p.m_Stiche.GetSize(), 1);
+        EXPECT_EQ(CFloatVect(z.p.GetLastStich()), B->GetEckPunkt(3)) << runMax;
+        for (INT_PTR i = 1; i < z.p.m_Stiche.GetSize(); ++i) {
+            const CFloatVect d = z.p.m_Stiche.GetAt(i) - z.p.m_Stiche.GetAt(i - 1);
+            EXPECT_LE(d.GetLength(), 1.5 * runMax) << runMax << " " << i;
+        }
+        // An empty path travels nothing.
+        const INT_PTR n = z.p.m_Stiche.GetSize();
+        z.p.FahreAnfahrweg(CAnfahrPunktArray(), z.p.m_SubBlocks, 1, nullptr);
+        EXPECT_EQ(z.p.m_Stiche.GetSize(), n);
+    }
+}
+
+TEST(SucheZwischenPunkt, ABendPointNeedsRoomFromBothCorners) {
+    Zerlegt z(cxshapes::KleineForm);
+    CSubBlockOutl* L = z.ketten.front()[0];
+    ASSERT_GT(L->m_Zeilen.GetCount(), 0);
+    CFloatVect P;
+    // Along pair edge 2 (corners 1 and 0) the rows run off that line.
+    const bool gefunden = SucheZwischenPunkt(P, L, 1, 0, 1.0);
+    if (gefunden) {
+        const double d = CFloatLine(L->GetEckPunkt(1), L->GetEckPunkt(0)).GetDistanceToLine(P);
+        const double l = (L->GetEckPunkt(1) - L->GetEckPunkt(0)).GetLength();
+        EXPECT_GT(d, 0.3 * l);
+        EXPECT_LT(d, l);
+    }
+    // Far too large a minimal distance refuses any point.
+    EXPECT_FALSE(SucheZwischenPunkt(P, L, 1, 0, 1e6));
+    EXPECT_FALSE(SucheZwischenPunkt(P, nullptr, 1, 0, 1.0));
+}
+
+// Along every chain of the shape from each sub-block's end corner 3 to the
+// next one's corner 0 (round the shared corner point and along the pair
+// edge) or its corner 2 (across it): the needle never leaves the area, with
+// and without centred travel. (The crossing along the edge courses is the
+// pass run's; its turns at the rectangle's corners stand a few tenths of a
+// millimetre outside, so that case is left to the pass run's tests.)
+TEST(FahreZuSubBlock, AlongEveryChainOfBothShapesTheTravelStaysInside) {
+    for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
+        for (uint8_t mitte : {uint8_t(0), uint8_t(1)}) {
+            for (int16_t paar : {int16_t(2), int16_t(0)}) {
+                if (mitte == 0 && paar == 0) {
+                    continue;
+                }
+                Zerlegt z(f.form);
+                z.p.m_HolRunAufMitte = mitte;
+                int reisen = 0;
+                for (const auto& kette : z.ketten) {
+                    for (size_t i = 0; i + 1 < kette.size(); ++i) {
+                        z.Start(kette[i]->GetEckPunkt(3));
+                        z.p.FahreZuSubBlock(kette[i], 0, 1, kette[i + 1], paar, 3, z.p.m_SubBlocks,
+                                            1, nullptr);
+                        ++reisen;
+                        for (INT_PTR k = 1; k < z.p.m_Stiche.GetSize(); ++k) {
+                            EXPECT_TRUE(cxshapes::StreckeImGebiet(z.p.m_Stiche.GetAt(k - 1),
+                                                                  z.p.m_Stiche.GetAt(k), f.w, f.h,
+                                                                  f.loecher, 0.5))
+                                << f.w << " " << int(mitte) << " " << paar << " " << i << " " << k;
+                        }
+                    }
+                }
+                EXPECT_GT(reisen, 0);
+            }
+        }
+    }
+}
+
+}  // namespace
