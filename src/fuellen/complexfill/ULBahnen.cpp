@@ -260,7 +260,11 @@ void CCxOutlineParameter::BerechneULBahnen(CULBahnListe& liste, Block* start, in
                 suche(4, best);
             }
             if (!best.gefunden) {
-                if (offene != nullptr && bahnOffen && offene->m_KurvenNr == zielKurve) {
+                // A course still ending at its start (the double underlay)
+                // runs on to the target on its curve; a single course keeps
+                // its chain end.
+                if (offene != nullptr && bahnOffen && offene->m_KurvenNr == zielKurve &&
+                    offene->m_pEnde == offene->m_pStart && offene->m_EndEcke == offene->m_StartEcke) {
                     offene->m_pEnde = ziel;
                     offene->m_EndEcke = ziel->GetStartEckeBits();
                     offene->m_EndKante = GetGegenKantenPaar(offene->m_EndEcke);
