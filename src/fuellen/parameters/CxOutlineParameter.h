@@ -26,6 +26,7 @@ class CHolRunAbschnitt;
 class CULBahn;
 class CULBahnListe;
 class CULReihenListe;
+class CULKnick;
 class CULKnickListe;
 
 class CCxOutlineParameter : public CFlaechenParameter {
@@ -108,6 +109,19 @@ public:
     // The runs of kink pairs of the row list, as kinks with their first and
     // last row (a run does not include the row that closes it).
     void SucheULKnickLaeufe(CSubBlockOutl* block, CULKnickListe& knicke) const;
+    // The corner a run turns round, with the run widened to the rows near it
+    // and narrowed where it fans beyond a right angle; false when the run
+    // is no kink.
+    bool AnalysiereULKnick(CSubBlockOutl* block, POSITION erste, POSITION letzte, bool vorwaerts,
+                           CULKnick& knick) const;
+    // Kinks round one corner merged; overlapping kinks split at a shared row,
+    // or the weaker one dropped.
+    void BereinigeULKnicke(CSubBlockOutl* block, CULReihenListe& arbeit,
+                           CULKnickListe& knicke) const;
+    // The rows between the kink's first and last row replaced by two fans
+    // parallel to them, one continued past its bound; nothing when the kink's
+    // rows are gone, turn by less than 30 degrees, or the spacing is 0.
+    void ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwaerts, const CULKnick& knick) const;
 
     // The courses of the group from (start, startEcke) to (ziel, zielEcke) of
     // the work list, in sewing order (the list emptied first; empty for a

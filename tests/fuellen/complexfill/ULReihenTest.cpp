@@ -11,6 +11,7 @@
 
 #include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/ULKnicke.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -394,3 +395,168 @@ TEST(BerechneULReihen, BenchmarkShapesRowsLieInsideTheirCourses) {
 }
 
 }  // namespace
+
+// ---- Kinks round a bend ----
+
+namespace {
+
+// An L-shaped region bent by 90 degrees round (200, 100): a horizontal arm
+// with upright direction lines, one diagonal line at the bend and level
+// lines up the vertical arm (A ends on the inner side).
+struct Winkelstueck {
+    explicit Winkelstueck(uint8_t sonder, uint16_t dichte = 2000) {
+        const uint16_t ecke = PointKind::Straight | PointKind::Corner;
+        CLagenKurve kurve;
+        for (const CFloatVect& pt : {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(200, 100),
+                                     CFloatVect(200, 300), CFloatVect(300, 300), CFloatVect(300, 0),
+                                     CFloatVect(0, 0)}) {
+            kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, ecke));
+        }
+        auto sehne = [&](int segA, double tA, int segB, double tB) {
+            CLagenAbschnitt s;
+            s.m_Start = CSplinePos(tA, segA, 0);
+            s.m_Ende = CSplinePos(tB, segB, 0);
+            s.m_Dichte = 500;
+            kurve.m_Abschnitte.Add(s);
+        };
+        for (double x : {20.0, 100.0, 170.0}) {
+            sehne(1, x / 200.0, 5, (300.0 - x) / 300.0);
+        }
+        sehne(2, 0.02, 4, 0.98);
+        for (double y : {130.0, 220.0, 280.0}) {
+            sehne(2, (y - 100.0) / 200.0, 4, (300.0 - y) / 300.0);
+        }
+        int32_t counter = 0;
+        p.AddLagenKurve(kurve, counter);
+        p.m_UnterlegerDichte = dichte;
+        p.m_UnterlegerWinkel = 0;
+        p.m_UnterlegerFlaeche2 = 0;
+        p.m_ULFlaecheEckenSonder = sonder;
+        bahn.m_KurvenNr = p.m_LagenKurven.GetHead()->m_nNr;
+        p.BerechneULBahnKurve(&kurve2, bahn);
+    }
+    std::vector<std::pair<CFloatVect, CFloatVect>> Reihen() {
+        CULReihenListe l;
+        p.BerechneULReihen(&kurve2, true, 0, kurve2.m_Nodes.GetSize() - 1, true, true, l);
+        std::vector<std::pair<CFloatVect, CFloatVect>> v;
+        for (POSITION pos = l.GetHeadPosition(); pos != nullptr;) {
+            const CULReihe* z = l.GetNext(pos);
+            v.push_back({z->m_Punkt1, z->m_Punkt2});
+            flags += z->m_Flag;
+            neu += z->m_Nr < 0 ? 1 : 0;
+        }
+        l.DeleteAll();
+        return v;
+    }
+    static bool ImL(const CFloatVect& q) {
+        const double t = 0.5;
+        const bool waagrecht = q.x >= -t && q.x <= 300 + t && q.y >= -t && q.y <= 100 + t;
+        const bool senkrecht = q.x >= 200 - t && q.x <= 300 + t && q.y >= -t && q.y <= 300 + t;
+        return waagrecht || senkrecht;
+    }
+    CCxOutlineParameter p;
+    CULBahn bahn;
+    CCurveElement kurve2;
+    int flags = 0;
+    int neu = 0;
+};
+
+}  // namespace
+
+TEST(BehandleULKnicke, RowsRoundABendAreRebuiltAsFansInsideTheRegion) {
+    Winkelstueck ohne(0);
+    const auto alt = ohne.Reihen();
+    Winkelstueck mit(100);
+    const auto v = mit.Reihen();
+    ASSERT_GT(v.size(), 10u);
+    for (size_t i = 0; i < v.size(); ++i) {
+        for (int k = 0; k <= 10; ++k) {
+            const CFloatVect q = v[i].first + (v[i].second - v[i].first) * (k / 10.0);
+            EXPECT_TRUE(Winkelstueck::ImL(q)) << "row " << i << " at " << q.x << ", " << q.y;
+        }
+    }
+    // The same rows twice.
+    Winkelstueck nochmal(100);
+    EXPECT_EQ(nochmal.Reihen(), v);
+    // Without the kink treatment no row is flagged.
+    EXPECT_EQ(ohne.flags, 0);
+    EXPECT_LE(mit.flags, int(v.size()));
+}
+
+TEST(ErneuereULKnickReihen, KinksThatAreGoneNarrowOrWithoutSpacingAreLeftAlone) {
+    struct Fall {
+        const char* name;
+        uint16_t dichte;
+        bool weg;
+        double neigung;  // of the last row against the first, degrees
+    };
+    const Fall faelle[] = {
+        {"first row no longer in the list", 2000, true, 60.0},
+        {"rows turned by less than 30 degrees", 2000, false, 20.0},
+        {"UnterlegerDichte below 200 gives no spacing", 150, false, 60.0},
+    };
+    for (const Fall& f : faelle) {
+        Quadratreihen q({{10.0, 390.0}, {20.0, 380.0}, {30.0, 370.0}});
+        CCxOutlineParameter p;
+        p.m_UnterlegerDichte = f.dichte;
+        // Tilt the last row round its first end.
+        CSubBlockZeile* T = q.b.m_Zeilen.GetTail();
+        const double w = f.neigung * 3.14159265358979 / 180.0;
+        const CFloatVect d = T->m_Punkt2 - T->m_Punkt1;
+        T->m_Punkt2 = T->m_Punkt1 + CFloatVect(d.x * std::cos(w) - d.y * std::sin(w),
+                                               d.x * std::sin(w) + d.y * std::cos(w));
+        CULKnick k;
+        k.m_ErsteReihe = q.b.m_Zeilen.GetHeadPosition();
+        k.m_LetzteReihe = q.b.m_Zeilen.GetTailPosition();
+        k.m_Ecke = q.kurve.m_ThirdSpline.GetPos(200.0);
+        if (f.weg) {
+            delete q.b.m_Zeilen.RemoveHead();
+        }
+        const INT_PTR vorher = q.b.m_Zeilen.GetCount();
+        p.ErneuereULKnickReihen(&q.b, true, k);
+        EXPECT_EQ(q.b.m_Zeilen.GetCount(), vorher) << f.name;
+    }
+}
+
+TEST(VerschiebeULPos, ClampedMovesStayOnTheSideTheyStartOn) {
+    Rechteck r;
+    const CSpline& k = r.kurve.m_ThirdSpline;
+    const CCurveNode a = r.kurve.m_Nodes.GetAt(0);
+    const CCurveNode b = r.kurve.m_Nodes.GetAt(r.Letzter());
+    const double erste = k.GetMidLength(a.m_dForward, b.m_dForward);
+    const double zweite = k.GetMidLength(b.m_dBackward, a.m_dBackward);
+    for (double weg : {10.0, 100.0, 1000.0, 5000.0}) {
+        const CSplinePos p1 = k.GetPos(erste);
+        const CSplinePos p2 = k.GetPos(zweite);
+        for (const CSplinePos& q : {VerschiebeULPosZurueck(k, r.kurve, p1, weg),
+                                    VerschiebeULPosVor(k, r.kurve, p1, weg)}) {
+            EXPECT_TRUE(k.IsLengthBetween(k.GetLengthAtPos(q), a.m_dForward, b.m_dForward)) << weg;
+        }
+        for (const CSplinePos& q : {VerschiebeULPosZurueck(k, r.kurve, p2, weg),
+                                    VerschiebeULPosVor(k, r.kurve, p2, weg)}) {
+            EXPECT_TRUE(k.IsLengthBetween(k.GetLengthAtPos(q), b.m_dBackward, a.m_dBackward)) << weg;
+        }
+    }
+}
+
+TEST(SucheULSehne, AChordThatCrossesTheContourBetweenItsEndsFails) {
+    // A U shape: the level line at y = 50 crosses both arms.
+    CSFloatVectArray pts;
+    for (const CFloatVect& pt : {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(40, 100),
+                                 CFloatVect(40, 20), CFloatVect(60, 20), CFloatVect(60, 100),
+                                 CFloatVect(100, 100), CFloatVect(100, 0), CFloatVect(0, 0)}) {
+        pts.Add(CSFloatVect(pt, PointKind::Straight | PointKind::Corner));
+    }
+    CSpline s(pts, false);
+    CXSplineLine a;
+    CXSplineLine b;
+    // Across the left arm only: from the left side (segment 0) to the inner
+    // side of the arm (segment 2).
+    EXPECT_TRUE(SucheULSehne(s, CFloatVect(20, 50), CFloatVect(1, 0), CSplinePos(0.0, 0, 0),
+                             CSplinePos(80.0, 2, 0), a, b));
+    EXPECT_NEAR(a.point.x, 0.0, 1e-3);
+    EXPECT_NEAR(b.point.x, 40.0, 1e-3);
+    // From the left side to the right side the chord crosses the gap.
+    EXPECT_FALSE(SucheULSehne(s, CFloatVect(20, 50), CFloatVect(1, 0), CSplinePos(0.0, 0, 0),
+                              CSplinePos(50.0, 6, 0), a, b));
+}
