@@ -40,6 +40,12 @@ int Kreuzungen(const CSpline& s, const CFloatVect& a, const CFloatVect& b, CXSpl
     return int(out.GetSize());
 }
 
+// The middle of the shorter way between two lengths of a closed curve.
+double Mitte(const CSpline& s, double a, double b) {
+    return s.GetDistanceBetween(a, b, 1) <= s.GetDistanceBetween(b, a, 1) ? s.GetMidLength(a, b)
+                                                                         : s.GetMidLength(b, a);
+}
+
 // A row as its two contour positions (first end, second end).
 struct CPaar {
     CSplinePos p1{0.0, -1, 0};
@@ -128,8 +134,8 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
             }
             const bool vorn = S.GetShortestDistance(a.m_dForward, b.m_dForward) >=
                               S.GetShortestDistance(a.m_dBackward, b.m_dBackward);
-            const double mitte = vorn ? S.GetMidLength(a.m_dForward, b.m_dForward)
-                                      : S.GetMidLength(b.m_dBackward, a.m_dBackward);
+            const double mitte = vorn ? Mitte(S, a.m_dForward, b.m_dForward)
+                                      : Mitte(S, a.m_dBackward, b.m_dBackward);
             double aEnde = -1.0;
             double bEnde = -1.0;
             if (!D->InterpoliereLage(mitte, a.m_dBackward, a.m_dForward, b.m_dBackward,
@@ -236,10 +242,59 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
         }
         return out.segment >= 0;
     };
-    auto bruecke = [&](int i, const CPaar* N) {
+    // The last row that still meets the inner contour between a crossing row
+    // N and a missing row R (lengths on the direction curve), by halving.
+    auto grenze = [&](const CCurveNode& N, CCurveNode& R) {
+        CFloatVect nb;
+        CFloatVect na;
+        linie(N, nb, na);
+        CFloatVect rb;
+        CFloatVect ra;
+        linie(R, rb, ra);
+        auto nahe = [&](const CFloatVect& b, const CFloatVect& a) {
+            double t = 0.0;
+            int16_t seg = 0;
+            return I.GetNearestPos((a + b) * 0.5, &t, &seg) < 0.5 * (a - b).GetLength();
+        };
+        if (Kreuzungen(I, nb, na, treffer) == 0 || Kreuzungen(I, rb, ra, treffer) > 0 || nahe(rb, ra)) {
+            return false;
+        }
+        CCurveNode trifft = N;
+        CCurveNode fehlt = R;
+        for (int runde = 0; runde < kMaxHalbierungen; ++runde) {
+            if (std::max(S.GetShortestDistance(trifft.m_dForward, fehlt.m_dForward),
+                         S.GetShortestDistance(trifft.m_dBackward, fehlt.m_dBackward)) < kMinHalbSchritt) {
+                break;
+            }
+            const double mitte = Mitte(S, trifft.m_dForward, fehlt.m_dForward);
+            double aEnde = -1.0;
+            double bEnde = -1.0;
+            if (!D->InterpoliereLage(mitte, trifft.m_dBackward, trifft.m_dForward, fehlt.m_dBackward,
+                                     fehlt.m_dForward, false, w, 0, 0, aEnde, bEnde, nullptr) ||
+                aEnde < 0.0 || bEnde < 0.0) {
+                break;
+            }
+            CCurveNode m = R;
+            m.m_dForward = bEnde;
+            m.m_dBackward = aEnde;
+            const CFloatVect mb = S.GetPoint(bEnde, -1);
+            const CFloatVect ma = S.GetPoint(aEnde, -1);
+            if (Kreuzungen(I, mb, ma, treffer) > 0 || nahe(mb, ma)) {
+                trifft = m;
+            } else {
+                fehlt = m;
+            }
+        }
+        R = trifft;
+        return true;
+    };
+    auto bruecke = [&](int i, int nachbar) {
+        const CPaar* N = &paare[size_t(nachbar)];
+        CCurveNode k = kurve->m_Nodes.GetAt(i);
+        grenze(kurve->m_Nodes.GetAt(nachbar), k);
         CFloatVect pb;
         CFloatVect pa;
-        linie(kurve->m_Nodes.GetAt(i), pb, pa);
+        linie(k, pb, pa);
         CPaar r;
         if (!nahePos(pb, N, r.p1) || !nahePos(pa, N, r.p2)) {
             return false;
@@ -249,21 +304,25 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
             r.p2 = I.MovePos(r.p2, kSpreizung);
         }
         paare[size_t(i)] = r;
+        kurve->m_Nodes.SetAt(i, k);
         return true;
     };
     if (erster > 0) {
         for (int i = erster - 1; i >= 0; --i) {
-            if (!bruecke(i, &paare[size_t(i + 1)])) {
+            if (!bruecke(i, i + 1)) {
                 break;
             }
         }
     }
     if (letzter >= 0) {
         for (int i = letzter + 1; i < n; ++i) {
+            if (!bruecke(i, i - 1)) {
+                break;
+            }
             CFloatVect pb;
             CFloatVect pa;
             linie(kurve->m_Nodes.GetAt(i), pb, pa);
-            if (Kreuzungen(I, pb, pa, treffer) == 0 || !bruecke(i, &paare[size_t(i - 1)])) {
+            if (Kreuzungen(I, pb, pa, treffer) == 0) {
                 break;
             }
         }

@@ -296,3 +296,170 @@ TEST(BerechneULBahnKurve, BenchmarkShapesRowsEndOnTheInnerContourInsideTheArea) 
 }
 
 }  // namespace
+
+namespace {
+
+// A 300 x 100 rectangle with upright direction lines at 20, 150 and 280.
+struct Rechteck {
+    explicit Rechteck(uint16_t rand, uint16_t endlage, std::vector<double> xs = {20, 150, 280}) {
+        int32_t counter = 0;
+        AddRechteck(p, 0, 0, 300, 100, xs, counter);
+        p.m_UnterlegerDichte = 2000;
+        p.m_UnterlegerWinkel = 0;
+        p.m_UnterlegerFlaeche2 = rand;
+        p.m_ULFlaecheAbstandEndlage = endlage;
+        D = p.m_LagenKurven.GetHead();
+        bahn.m_KurvenNr = D->m_nNr;
+    }
+    // The x of the course curve's first and last row (upright rows).
+    double RowX(int i) const {
+        const CCurveNode n = kurve.m_Nodes.GetAt(i);
+        return kurve.m_ThirdSpline.GetPoint(n.m_dForward, -1).x;
+    }
+    CCxOutlineParameter p;
+    CCurveElement* D = nullptr;
+    CULBahn bahn;
+    CCurveElement kurve;
+};
+
+}  // namespace
+
+TEST(BerechneULBahnKurve, ADirectionCurveWithoutNodesGivesAPlainCopy) {
+    Rechteck r(10, 4, {});
+    ASSERT_EQ(r.D->m_Nodes.GetSize(), 0);
+    r.p.BerechneULBahnKurve(&r.kurve, r.bahn);
+    EXPECT_EQ(r.kurve.m_Nodes.GetSize(), 0);
+    EXPECT_EQ(r.kurve.m_nNr, r.D->m_nNr);
+    EXPECT_EQ(r.kurve.m_ThirdSpline.GetSegmentCount(), 0);
+    EXPECT_EQ(r.kurve.m_pFirstRail->GetLength(), r.D->m_pFirstRail->GetLength());
+    EXPECT_EQ(r.bahn.m_Zustand, CULBahn::Offen);
+    EXPECT_EQ(r.bahn.m_Ende1.m_bAnschliessbar, 0);
+}
+
+TEST(BerechneULBahnKurve, EdgeDistanceZeroKeepsTheCurvesOwnContour) {
+    Rechteck r(0, 4);
+    r.p.BerechneULBahnKurve(&r.kurve, r.bahn);
+    EXPECT_NEAR(r.kurve.m_ThirdSpline.GetLength(), r.D->m_pFirstRail->GetLength(), 1e-6);
+    EXPECT_EQ(r.bahn.m_Ende1.m_bAnschliessbar, 1);
+    EXPECT_EQ(r.bahn.m_Ende2.m_bAnschliessbar, 1);
+    ASSERT_EQ(r.kurve.m_Nodes.GetSize(), r.D->m_Nodes.GetSize());
+    for (int i = 0; i < r.D->m_Nodes.GetSize(); ++i) {
+        EXPECT_EQ(r.kurve.m_Nodes.GetAt(i).m_dForward, r.D->m_Nodes.GetAt(i).m_dForward);
+    }
+}
+
+TEST(BerechneULBahnEnde, EdgeDistanceZeroSetsBothEndsJoinableAndChangesNothing) {
+    Rechteck r(10, 4);
+    r.p.BerechneULBahnKurve(&r.kurve, r.bahn);
+    r.bahn.m_Ende1.m_bAnschliessbar = 0;
+    r.bahn.m_Ende2.m_bAnschliessbar = 0;
+    r.p.m_UnterlegerFlaeche2 = 0;
+    const int n = r.kurve.m_Nodes.GetSize();
+    const double laenge = r.kurve.m_ThirdSpline.GetLength();
+    r.p.BerechneULBahnEnde(&r.kurve, r.bahn, 0);
+    EXPECT_EQ(r.bahn.m_Ende1.m_bAnschliessbar, 1);
+    EXPECT_EQ(r.bahn.m_Ende2.m_bAnschliessbar, 1);
+    EXPECT_EQ(r.kurve.m_Nodes.GetSize(), n);
+    EXPECT_EQ(r.kurve.m_ThirdSpline.GetLength(), laenge);
+}
+
+TEST(BerechneULBahnEnde, TheEndDistanceIsAtMostTheEdgeDistance) {
+    struct Fall {
+        const char* name;
+        uint16_t endlage;
+        double erwartet;
+    };
+    for (const Fall& f : {Fall{"end distance 4", 4, 4.0}, Fall{"end distance above the edge distance", 30, 10.0}}) {
+        Rechteck r(10, f.endlage);
+        r.p.BerechneULBahnKurve(&r.kurve, r.bahn);
+        ASSERT_GE(r.kurve.m_Nodes.GetSize(), 2) << f.name;
+        const double a = r.RowX(0);
+        const double b = r.RowX(r.kurve.m_Nodes.GetSize() - 1);
+        EXPECT_NEAR(std::min(a, b), 20.0 + f.erwartet, 0.05) << f.name;
+        EXPECT_NEAR(std::max(a, b), 280.0 - f.erwartet, 0.05) << f.name;
+    }
+}
+
+TEST(BerechneULBahnEnde, AnEndAtAJunctionKeepsNoEndDistance) {
+    Rechteck r(10, 4);
+    r.bahn.m_Ende1.m_bKnoten = 1;
+    r.p.BerechneULBahnKurve(&r.kurve, r.bahn);
+    const double a = r.RowX(0);
+    const double b = r.RowX(r.kurve.m_Nodes.GetSize() - 1);
+    // End 0 stays on the inner contour's end line, end 1 keeps its distance.
+    const double x0 = r.D->m_pFirstRail->GetPoint(r.D->m_Nodes.GetAt(0).m_dForward, -1).x;
+    EXPECT_NEAR(a, x0, 0.05);
+    EXPECT_NEAR(std::fabs(b - (300.0 - x0)), 4.0, 0.05);
+}
+
+TEST(PasseULZeilenAnKontur, RowsThatAllCrossAreReplacedOneForOne) {
+    Rechteck r(10, 0);
+    r.kurve.CreateSourceArrays();
+    r.kurve.CopyFrom(*r.D);
+    CCxOutlineParameter::CULKonturEnden enden;
+    CSFloatVectArray q;
+    ASSERT_EQ(CCxOutlineParameter::BerechneInnenKontur(&r.kurve, 10.0, r.kurve.m_ThirdSpline, &q, enden), 1);
+    r.kurve.m_pSourcePoints->Copy(q);
+    r.p.PasseULZeilenAnKontur(&r.kurve, enden);
+    ASSERT_EQ(r.kurve.m_Nodes.GetSize(), r.D->m_Nodes.GetSize());
+    // The end rows take the end values of the inner contour.
+    EXPECT_EQ(r.kurve.m_Nodes.GetAt(0).m_dForward, enden.m_B1);
+    EXPECT_EQ(r.kurve.m_Nodes.GetAt(0).m_dBackward, enden.m_A1);
+    const int n = r.kurve.m_Nodes.GetSize();
+    EXPECT_EQ(r.kurve.m_Nodes.GetAt(n - 1).m_dForward, enden.m_B2);
+    EXPECT_EQ(r.kurve.m_Nodes.GetAt(n - 1).m_dBackward, enden.m_A2);
+    // Every row keeps its x and ends on the inner contour 10 inside.
+    for (int i = 0; i < n; ++i) {
+        const CCurveNode k = r.kurve.m_Nodes.GetAt(i);
+        const CFloatVect a = r.kurve.m_ThirdSpline.GetPoint(k.m_dForward, -1);
+        const CFloatVect b = r.kurve.m_ThirdSpline.GetPoint(k.m_dBackward, -1);
+        const CCurveNode d = r.D->m_Nodes.GetAt(i);
+        EXPECT_NEAR(a.x, r.D->m_pFirstRail->GetPoint(d.m_dForward, -1).x, 0.05) << i;
+        EXPECT_NEAR(a.y, 10.0, 0.05) << i;
+        EXPECT_NEAR(b.y, 90.0, 0.05) << i;
+    }
+}
+
+TEST(BerechneULBahnEnde, ARoundedEndIsBuiltOutToTheEndDistance) {
+    // End lines 29 long are short of three edge distances: the offset
+    // contour rounds the ends inside the end lines at x = 2 and 298, and the
+    // end rows are built out to the end distance from them.
+    struct Fall {
+        const char* name;
+        bool knoten;
+        double abstand;
+        uint8_t anschliessbar;
+    };
+    for (const Fall& f : {Fall{"end distance 4", false, 4.0, 0}, Fall{"a junction end", true, 0.0, 1}}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        AddRechteck(p, 0, 0, 300, 29, {2, 150, 298}, counter);
+        p.m_UnterlegerDichte = 2000;
+        p.m_UnterlegerFlaeche2 = 10;
+        p.m_ULFlaecheAbstandEndlage = 4;
+        const CCurveElement* D = p.m_LagenKurven.GetHead();
+        CULBahn bahn;
+        bahn.m_KurvenNr = D->m_nNr;
+        bahn.m_Ende1.m_bKnoten = f.knoten ? 1 : 0;
+        bahn.m_Ende2.m_bKnoten = f.knoten ? 1 : 0;
+        CCurveElement kurve;
+        p.BerechneULBahnKurve(&kurve, bahn);
+        ASSERT_GE(kurve.m_Nodes.GetSize(), 2) << f.name;
+        EXPECT_EQ(bahn.m_Ende1.m_bAnschliessbar, f.anschliessbar) << f.name;
+        EXPECT_EQ(bahn.m_Ende2.m_bAnschliessbar, f.anschliessbar) << f.name;
+        const CSpline& I = kurve.m_ThirdSpline;
+        for (int i : {0, kurve.m_Nodes.GetSize() - 1}) {
+            const CCurveNode n = kurve.m_Nodes.GetAt(i);
+            const CFloatVect a = I.GetPoint(n.m_dForward, -1);
+            const CFloatVect b = I.GetPoint(n.m_dBackward, -1);
+            const double x = std::min(a.x, 300.0f - a.x);
+            EXPECT_NEAR(x, 2.0 + f.abstand, 0.05) << f.name << " row " << i;
+            EXPECT_NEAR(b.x, a.x, 0.05) << f.name << " row " << i;
+            // The row spans the end line less the edge distance at both ends.
+            EXPECT_NEAR((b - a).GetLength(), 29.0 - 20.0, 0.1) << f.name << " row " << i;
+        }
+        for (int i = 0; i < kurve.m_pSourcePoints->GetSize(); ++i) {
+            EXPECT_TRUE(Innen(*D->m_pFirstRail, kurve.m_pSourcePoints->GetAt(i))) << f.name << " " << i;
+        }
+    }
+}
