@@ -13,7 +13,9 @@
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
 #include "fuellen/records/ULBahn.h"
+#include "geometry/ContourAnalysis.h"
 #include "geometry/FloatLine.h"
+#include "geometry/OffsetContour.h"
 #include "geometry/PointArray.h"
 #include "geometry/Spline.h"
 
@@ -27,6 +29,12 @@ constexpr double kKeinAbstand = 0.1;
 // An end row farther than this many edge distances from the end line is
 // left alone.
 constexpr double kMaxEndFaktor = 3.0;
+// The junction edge's corners lie at contour nodes: within the complex
+// fill's tolerance plus 1 of the node, and within five tolerances along the
+// contour.
+constexpr double kKnotenNaehe = 3.0;
+constexpr double kKnotenWeg = 10.0;
+constexpr double kKurvenStrecke = 3.0;
 
 // The end row of the course curve and its two contour points.
 struct CEndReihe {
@@ -273,42 +281,213 @@ void CCxOutlineParameter::FuegeULEndeEin(CCurveElement* kurve, CULBahn& /*bahn*/
 }
 
 uint8_t CCxOutlineParameter::BerechneULKnotenBahn(CCurveElement* kurve, CULBahn& bahn) {
-    if (bahn.m_KnotenMarke != 1 && bahn.m_KnotenMarke != 2) {
+    const int marke = bahn.m_KnotenMarke;
+    if (marke != 1 && marke != 2) {
         return 0;
     }
-    const CSubBlockOutl* X =
-        bahn.m_KnotenMarke == 1 ? bahn.m_Ende1.m_pKettenEnde : bahn.m_Ende2.m_pKettenEnde;
-    if (X == nullptr || kurve->m_Nodes.GetSize() == 0) {
+    const CSubBlockOutl* X = marke == 1 ? bahn.m_Ende1.m_pKettenEnde : bahn.m_Ende2.m_pKettenEnde;
+    if (X == nullptr || kurve->m_Nodes.GetSize() == 0 || kurve->m_pSourcePoints == nullptr ||
+        kurve->m_pFirstRail == nullptr) {
         return 0;
     }
     const double e = GetULRandAbstand();
-    const int16_t paar = bahn.m_KnotenMarke == 1 ? 2 : 0;
+    const int16_t paar = marke == 1 ? 2 : 0;
+    const int16_t c1 = marke == 1 ? 0 : 3;  // P1's corner
+    const int16_t c2 = marke == 1 ? 1 : 2;  // P2's corner
     const double kante = X->GetKantenVektor(paar).GetLength();
     if (kante < 2.0 * e + 1.0) {
         return 0;
     }
-    // The junction course needs the junction no wider than the course's own
-    // rows reach; a wider junction is left to the ordinary course curve.
+    // Only a junction narrower than its edge gets a course of its own: the
+    // depth of the chain behind it, less the end distance, must fit.
     const CSubBlockOutl* fern = X;
-    for (int i = 0; fern != nullptr && i <= m_SubBlocks3.GetCount(); ++i) {
+    for (INT_PTR i = 0; i <= m_SubBlocks3.GetCount(); ++i) {
         const CSubBlockOutl* n = fern->GetFortsetzung(int16_t(paar == 2 ? 0 : 2));
         if (n == nullptr || n == fern) {
             break;
         }
         fern = n;
     }
-    const int16_t c0 = paar == 2 ? 0 : 3;
-    const CFloatLine linie(X->GetEckPunkt(c0), X->GetEckPunkt(int16_t(c0 ^ 1)));
+    const CFloatLine linie(X->GetEckPunkt(c1), X->GetEckPunkt(c2));
     const int16_t f0 = paar == 2 ? 2 : 0;
     double tiefe = std::min(linie.GetDistanceToLine(fern->GetEckPunkt(f0)),
                             linie.GetDistanceToLine(fern->GetEckPunkt(int16_t(f0 ^ 1))));
     if (!X->IsKanteZusammenhaengend(paar, false, false)) {
         tiefe -= double(m_ULFlaecheAbstandEndlage);
     }
-    if (tiefe > kante - 2.0 * e) {
+    double breite = 0.0;
+    const CSpline& K = *kurve->m_pFirstRail;
+    for (int i = 0; i < kurve->m_Nodes.GetSize(); ++i) {
+        const CCurveNode n = kurve->m_Nodes.GetAt(i);
+        breite += (K.GetPoint(n.m_dForward, -1) - K.GetPoint(n.m_dBackward, -1)).GetLength();
+    }
+    breite *= GetULZeilenAbstand();
+    if (tiefe > kante - 2.0 * e || tiefe > breite - 2.0 * e) {
         return 0;
     }
-    // The narrow junction's own construction is not built: the ordinary
-    // course curve serves it.
-    return 0;
+    // The junction edge must be one segment of the element's contour: its
+    // two corners at neighbouring nodes.
+    const CSFloatVectArray& Q = *kurve->m_pSourcePoints;
+    const int N = kurve->m_nLastSource;
+    if (N < 3 || Q.GetSize() <= N) {
+        return 0;
+    }
+    auto knotenBei = [&](const CFloatVect& p, double laenge) {
+        int best = -1;
+        double bestD = kKnotenNaehe;
+        for (int j = 0; j < N; ++j) {
+            const double d = (CFloatVect(Q.GetAt(j)) - p).GetLength();
+            if (d < bestD && K.GetShortestDistance(LaengeAnPunkt(K, j), laenge) < kKnotenWeg) {
+                bestD = d;
+                best = j;
+            }
+        }
+        return best;
+    };
+    const CFloatVect P1 = K.GetPoint(X->GetEckLaenge(c1), -1);
+    const CFloatVect P2 = K.GetPoint(X->GetEckLaenge(c2), -1);
+    const int j1 = knotenBei(P1, X->GetEckLaenge(c1));
+    const int j2 = knotenBei(P2, X->GetEckLaenge(c2));
+    if (j1 < 0 || j2 < 0) {
+        return 0;
+    }
+    int j = -1;
+    if ((j1 + 1) % N == j2) {
+        j = j1;
+    } else if ((j2 + 1) % N == j1) {
+        j = j2;
+    } else {
+        return 0;
+    }
+    // The contour without the junction edge, moved inside by e.
+    CSFloatVectArray L;
+    for (int i = 1; i <= N; ++i) {
+        L.Add(Q.GetAt((j + i) % N));
+    }
+    SetPointKinds(L, 0, PointKind::StartMark | PointKind::EndMark);
+    OffsetContour(L, float(e), OffsetFlags::RemoveLoops, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr, nullptr);
+    CSpline S;
+    if (L.GetSize() < 2 || S.Create(L, 0, -1, -1) == 0) {
+        return 0;
+    }
+    const CFloatVect v = P2 - P1;
+    const CFloatLine G(P1, P2);
+    if (v.GetLength() <= 0.0) {
+        return 0;
+    }
+    const CFloatVect u = v / v.GetLength();
+    const double d1 = G.GetDistanceToLine(L.GetAt(0));
+    const double d2 = G.GetDistanceToLine(L.GetAt(L.GetSize() - 1));
+    const bool startOffen = d1 > kKeinAbstand && v.Cross(CFloatVect(L.GetAt(0)) - P1) > 0.0;
+    const bool endeOffen =
+        d2 > kKeinAbstand && v.Cross(CFloatVect(L.GetAt(L.GetSize() - 1)) - P1) > 0.0;
+    CXSplineLine hitA;
+    CXSplineLine hitB;
+    bool mitA = false;
+    bool mitB = false;
+    if (startOffen || endeOffen) {
+        CXSplineLineArray treffer;
+        S.IntersectLine(G, 0, treffer, -1, -1);
+        double bestA = 1e9;
+        double bestB = 1e9;
+        for (INT_PTR i = 0; i < treffer.GetSize(); ++i) {
+            const double s = S.GetLengthAt(treffer[i].t, treffer[i].segment);
+            if (s < bestA) {
+                bestA = s;
+                hitA = treffer[i];
+                mitA = true;
+            }
+            if (S.GetLength() - s < bestB) {
+                bestB = S.GetLength() - s;
+                hitB = treffer[i];
+                mitB = true;
+            }
+        }
+    }
+    // The end side, then the start side, cut at the junction line or closed
+    // along it at e from its ends.
+    if (endeOffen) {
+        if (!mitB) {
+            return 0;
+        }
+        const int k = hitB.segment;
+        const double t = hitB.t;
+        const uint16_t art = L.GetAt(k).kind;
+        L.RemoveFrom(k + 1);
+        if (t > kKurvenStrecke && !S.IsSegmentStraight(k)) {
+            L.Add(CSFloatVect(S.GetPoint(0.7 * t, k), PointKind::Curved));
+        }
+        if (t > kMinEckAbstand) {
+            L.Add(CSFloatVect(hitB.point, art));
+        }
+    } else if (d2 < kKeinAbstand) {
+        L.ElementAtLast().AssignVect(G.GetFoot(L.GetAt(L.GetSize() - 1)));
+    } else {
+        L.ElementAtLast().kind = kGeradeEcke;
+        L.Add(CSFloatVect(P1 + u * e, kGeradeEcke));
+    }
+    if (S.Create(L, 0, -1, -1) == 0) {
+        return 0;
+    }
+    if (startOffen) {
+        if (!mitA) {
+            return 0;
+        }
+        const int k = hitA.segment;
+        const double t = hitA.t;
+        const double r = S.GetSegmentLength(k) - t;
+        const uint16_t art = L.GetAt(k).kind;
+        L.RemoveAt(0, k + 1);
+        if (r > kKurvenStrecke && !S.IsSegmentStraight(k)) {
+            L.InsertAt(0, CSFloatVect(S.GetPoint(t + 0.3 * r, k), PointKind::Curved));
+        }
+        if (r > kMinEckAbstand) {
+            L.InsertAt(0, CSFloatVect(hitA.point, art));
+        }
+    } else if (d1 < kKeinAbstand) {
+        L.ElementAt(0).AssignVect(G.GetFoot(L.GetAt(0)));
+    } else {
+        L.ElementAt(0).kind |= PointKind::Corner;
+        L.InsertAt(0, CSFloatVect(P2 - u * e, kGeradeEcke));
+    }
+    if (L.GetSize() < 3) {
+        return 0;
+    }
+    L.ElementAt(0).kind |= PointKind::Corner;
+    L.ElementAtLast().kind = kGeradeEcke;
+    L.Add(L.GetAt(0));
+    CSpline R;
+    if (R.Create(L, CSpline::OptionClosed, -1, -1) == 0 ||
+        R.GetOrientation(nullptr, nullptr, nullptr, nullptr) < 0) {
+        return 0;
+    }
+    kurve->m_pSourcePoints->Copy(L);
+    kurve->m_nLastSource = int16_t(L.GetSize() - 1);
+    kurve->m_ThirdSpline = std::move(R);
+    // The junction end runs along the junction line from the contour's last
+    // point to its first; its first end is the one on the end row's first
+    // side.
+    const CSpline& I = kurve->m_ThirdSpline;
+    const double ende = LaengeAnPunkt(I, L.GetSize() - 2);
+    const CCurveNode n = kurve->m_Nodes.GetAt(marke == 1 ? 0 : kurve->m_Nodes.GetSize() - 1);
+    const CFloatVect erstesEnde = K.GetPoint(n.m_dForward, -1);
+    const bool erstesAmEnde = (CFloatVect(L.GetAt(L.GetSize() - 2)) - erstesEnde).GetLength() <=
+                              (CFloatVect(L.GetAt(0)) - erstesEnde).GetLength();
+    CULKonturEnden enden;
+    const double B = erstesAmEnde ? ende : 0.0;
+    const double A = erstesAmEnde ? 0.0 : ende;
+    if (marke == 1) {
+        enden.m_Flag1 = 1;
+        enden.m_A1 = A;
+        enden.m_B1 = B;
+    } else {
+        enden.m_Flag2 = 1;
+        enden.m_A2 = A;
+        enden.m_B2 = B;
+    }
+    PasseULZeilenAnKontur(kurve, enden);
+    BerechneULBahnEnde(kurve, bahn, marke == 1 ? 1 : 0);
+    bahn.m_bSonderBau = 1;
+    return 1;
 }

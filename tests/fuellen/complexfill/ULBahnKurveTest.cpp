@@ -463,3 +463,57 @@ TEST(BerechneULBahnEnde, ARoundedEndIsBuiltOutToTheEndDistance) {
         }
     }
 }
+
+TEST(BerechneULKnotenBahn, ANarrowJunctionBuildsTheMeetingCourseOpenAtTheJunction) {
+    // A 100 x 60 element whose last direction line (along the contour) is
+    // its left side, the junction edge; the chain behind it is 30 deep.
+    CCxOutlineParameter p;
+    int32_t counter = 0;
+    CLagenKurve kurve;
+    const uint16_t ecke = PointKind::Straight | PointKind::Corner;
+    for (const CFloatVect& pt : {CFloatVect(0, 0), CFloatVect(0, 60), CFloatVect(100, 60),
+                                 CFloatVect(100, 0), CFloatVect(0, 0)}) {
+        kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, ecke));
+    }
+    for (double x : {0.0, 20.0, 30.0}) {
+        CLagenAbschnitt s;
+        s.m_Start = x == 0.0 ? CSplinePos(0.0, 1, 0) : CSplinePos(x / 100.0, 1, 0);
+        s.m_Ende = x == 0.0 ? CSplinePos(0.0, 0, 0) : CSplinePos(1.0 - x / 100.0, 3, 0);
+        s.m_Dichte = 500;
+        kurve.m_Abschnitte.Add(s);
+    }
+    p.AddLagenKurve(kurve, counter);
+    CCurveElement* D = p.m_LagenKurven.GetHead();
+    ASSERT_EQ(D->m_Nodes.GetSize(), 3);
+    CSubBlockOutl* X = cxtest::ErzeugeEinfach(p, D);
+    p.m_UnterlegerDichte = 2000;
+    p.m_UnterlegerFlaeche2 = 10;
+    p.m_ULFlaecheAbstandEndlage = 4;
+    for (int16_t marke : {int16_t(0), int16_t(2)}) {
+        CULBahn bahn;
+        bahn.m_KurvenNr = D->m_nNr;
+        bahn.m_KnotenMarke = marke;
+        bahn.m_Ende2.m_pKettenEnde = X;
+        CCurveElement k;
+        p.BerechneULBahnKurve(&k, bahn);
+        EXPECT_EQ(bahn.m_bSonderBau, marke == 2 ? 1 : 0) << marke;
+        ASSERT_GE(k.m_Nodes.GetSize(), 2) << marke;
+        // The junction course runs on to the junction edge at x = 0; the
+        // ordinary course curve keeps the end distance 4 from it.
+        double minX = 1e9;
+        for (int i = 0; i < k.m_pSourcePoints->GetSize(); ++i) {
+            const CFloatVect q = k.m_pSourcePoints->GetAt(i);
+            minX = std::min(minX, double(q.x));
+            EXPECT_TRUE(cxshapes::ImGebiet(q, 100, 60, {}, kTol)) << marke << " " << i;
+        }
+        EXPECT_NEAR(minX, marke == 2 ? 0.0 : 4.0, 0.05) << marke;
+        const CCurveNode n = k.m_Nodes.GetAt(k.m_Nodes.GetSize() - 1);
+        const CFloatVect a = k.m_ThirdSpline.GetPoint(n.m_dForward, -1);
+        const CFloatVect b = k.m_ThirdSpline.GetPoint(n.m_dBackward, -1);
+        if (marke == 2) {
+            EXPECT_NEAR(a.x, 0.0, 0.05);
+            EXPECT_NEAR(b.x, 0.0, 0.05);
+            EXPECT_LT(a.y, b.y);  // the first end on the bottom, as the line's B end
+        }
+    }
+}
