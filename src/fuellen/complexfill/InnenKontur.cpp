@@ -50,8 +50,8 @@ CFloatVect Einheit1(CFloatVect v) {
 // The number of crossings of the ray from p along richtung with the contour.
 int StrahlTreffer(const CSpline& kontur, const CFloatVect& p, const CFloatVect& richtung) {
     CXSplineLineArray treffer;
-    const int n = kontur.IntersectLine(CFloatLine(p, p + Einheit1(richtung) * 10.0), 2, treffer,
-                                       -1, -1);
+    const int n =
+        kontur.IntersectLine(CFloatLine(p, p + Einheit1(richtung) * 10.0), 2, treffer, -1, -1);
     return std::max(n, 0);
 }
 
@@ -70,6 +70,8 @@ struct CEndLinie {
     CFloatVect p1;  // at the first length
     CFloatVect p2;  // at the second length
     double Laenge() const { return (p2 - p1).GetLength(); }
+    // Long enough for a straight end at distance d (exactly 3 x d counts).
+    bool IstLang(double d) const { return Laenge() >= kEndlinienFaktor * d; }
 };
 
 CEndLinie EndLinie(const CSpline& kontur, const CCurveNode& n) {
@@ -79,6 +81,16 @@ CEndLinie EndLinie(const CSpline& kontur, const CCurveNode& n) {
     l.p1 = kontur.GetPoint(l.erste, -1);
     l.p2 = kontur.GetPoint(l.zweite, -1);
     return l;
+}
+
+// The first and the last direction line; false with fewer than two.
+bool EndLinien(const CSpline& kontur, const CCurveNodeArray& knoten, CEndLinie& L1, CEndLinie& L2) {
+    if (knoten.GetSize() < 2) {
+        return false;
+    }
+    L1 = EndLinie(kontur, knoten.GetAt(0));
+    L2 = EndLinie(kontur, knoten.GetAt(knoten.GetSize() - 1));
+    return true;
 }
 
 // Offsets a rail by d, marks its ends and builds its open spline.
@@ -175,7 +187,8 @@ bool PasseSchienenEnde(CSFloatVectArray& schiene, bool amAnfang, const CFloatVec
         if (r > kKurvenStrecke && !spline.IsSegmentStraight(seg)) {
             schiene.InsertAt(0, CSFloatVect(spline.GetPoint(t + 0.3 * r, seg), PointKind::Curved));
         }
-        if (schiene.GetSize() == 0 || (CFloatVect(schiene.GetAt(0)) - h.point).GetLength() > kKnotenFang) {
+        if (schiene.GetSize() == 0 ||
+            (CFloatVect(schiene.GetAt(0)) - h.point).GetLength() > kKnotenFang) {
             schiene.InsertAt(0, CSFloatVect(h.point, kGeradeEcke));
         }
     } else {
@@ -184,7 +197,8 @@ bool PasseSchienenEnde(CSFloatVectArray& schiene, bool amAnfang, const CFloatVec
             schiene.Add(CSFloatVect(spline.GetPoint(0.7 * t, seg), PointKind::Curved));
         }
         if (schiene.GetSize() == 0 ||
-            (CFloatVect(schiene.GetAt(schiene.GetSize() - 1)) - h.point).GetLength() > kKnotenFang) {
+            (CFloatVect(schiene.GetAt(schiene.GetSize() - 1)) - h.point).GetLength() >
+                kKnotenFang) {
             schiene.Add(CSFloatVect(h.point, kGeradeEcke));
         }
     }
@@ -231,7 +245,8 @@ void SammleKonturStrecke(const CSFloatVectArray& A, const CSpline& kontur, doubl
     } else {
         AddPunkt(out, CSFloatVect(kontur.GetPoint(t0, p0.segment), kGeradeEcke));
         if (r0 > kKurvenStrecke && !kontur.IsSegmentStraight(p0.segment)) {
-            AddPunkt(out, CSFloatVect(kontur.GetPoint(t0 + 0.3 * r0, p0.segment), PointKind::Curved));
+            AddPunkt(out,
+                     CSFloatVect(kontur.GetPoint(t0 + 0.3 * r0, p0.segment), PointKind::Curved));
         }
     }
     // The nodes strictly inside the stretch.
@@ -261,12 +276,9 @@ void SammleKonturStrecke(const CSFloatVectArray& A, const CSpline& kontur, doubl
 uint8_t BerechneEndlinienKontur(const CSFloatVectArray& A, const CCurveNodeArray& knoten,
                                 const CSpline& kontur, double d, CSFloatVectArray& punkte,
                                 CSpline& spline, CULKonturEnden& enden) {
-    if (knoten.GetSize() < 2) {
-        return 0;
-    }
-    const CEndLinie L1 = EndLinie(kontur, knoten.GetAt(0));
-    const CEndLinie L2 = EndLinie(kontur, knoten.GetAt(knoten.GetSize() - 1));
-    if (L1.Laenge() < kEndlinienFaktor * d || L2.Laenge() < kEndlinienFaktor * d) {
+    CEndLinie L1;
+    CEndLinie L2;
+    if (!EndLinien(kontur, knoten, L1, L2) || !L1.IstLang(d) || !L2.IstLang(d)) {
         return 0;
     }
     // The rails are the two contour stretches between the end lines. Rail 1
@@ -326,7 +338,8 @@ uint8_t BerechneEndlinienKontur(const CSFloatVectArray& A, const CCurveNodeArray
     liste.Append(schiene2);
     liste.Add(liste.GetAt(0));
     CSpline s;
-    if (s.Create(liste, 0, -1, -1) == 0 || s.GetOrientation(nullptr, nullptr, nullptr, nullptr) <= 0) {
+    if (s.Create(liste, 0, -1, -1) == 0 ||
+        s.GetOrientation(nullptr, nullptr, nullptr, nullptr) <= 0) {
         return 0;
     }
     // The end values: B the end on the first side, A on the second (a row's
@@ -335,12 +348,8 @@ uint8_t BerechneEndlinienKontur(const CSFloatVectArray& A, const CCurveNodeArray
     const double ende1 = LaengeAnPunkt(s, liste.GetSize() - 2);
     const double ende2 = LaengeAnPunkt(s, schiene1.GetSize() - 1);
     const double anfang2 = LaengeAnPunkt(s, schiene1.GetSize());
-    enden.m_Flag1 = 1;
-    enden.m_Flag2 = 1;
-    enden.m_B1 = ersteSeite ? anfang1 : ende1;
-    enden.m_A1 = ersteSeite ? ende1 : anfang1;
-    enden.m_B2 = ersteSeite ? ende2 : anfang2;
-    enden.m_A2 = ersteSeite ? anfang2 : ende2;
+    enden.SetEnde(1, ersteSeite ? anfang1 : ende1, ersteSeite ? ende1 : anfang1);
+    enden.SetEnde(2, ersteSeite ? ende2 : anfang2, ersteSeite ? anfang2 : ende2);
     punkte.Copy(liste);
     spline = std::move(s);
     return 1;
@@ -349,13 +358,13 @@ uint8_t BerechneEndlinienKontur(const CSFloatVectArray& A, const CCurveNodeArray
 uint8_t BerechneSchienenKontur(const CSFloatVectArray& A, const CCurveNodeArray& knoten,
                                const CSpline& kontur, double d, CSFloatVectArray& punkte,
                                CSpline& spline, CULKonturEnden& enden) {
-    if (knoten.GetSize() < 2) {
+    CEndLinie L1;
+    CEndLinie L2;
+    if (!EndLinien(kontur, knoten, L1, L2)) {
         return 0;
     }
-    const CEndLinie L1 = EndLinie(kontur, knoten.GetAt(0));
-    const CEndLinie L2 = EndLinie(kontur, knoten.GetAt(knoten.GetSize() - 1));
-    const bool lang1 = L1.Laenge() >= kEndlinienFaktor * d;
-    const bool lang2 = L2.Laenge() >= kEndlinienFaktor * d;
+    const bool lang1 = L1.IstLang(d);
+    const bool lang2 = L2.IstLang(d);
     if (lang1 == lang2) {
         return 0;
     }
@@ -371,8 +380,7 @@ uint8_t BerechneSchienenKontur(const CSFloatVectArray& A, const CCurveNodeArray&
     CSFloatVectArray strecke;
     SammleKonturStrecke(A, kontur, von, bis, strecke);
     CSpline s;
-    if (!VersetzeSchiene(strecke, d, s) ||
-        !KreuztNurAuf(s, kontur, bis, von, 0.0, 0.0, false)) {
+    if (!VersetzeSchiene(strecke, d, s) || !KreuztNurAuf(s, kontur, bis, von, 0.0, 0.0, false)) {
         return 0;
     }
     const CFloatVect gebiet = (andere.p1 + andere.p2) * 0.5;
@@ -390,22 +398,13 @@ uint8_t BerechneSchienenKontur(const CSFloatVectArray& A, const CCurveNodeArray&
     strecke.ElementAt(0).kind |= kEcke;
     strecke.ElementAtLast().kind = kGeradeEcke;
     strecke.Add(strecke.GetAt(0));
-    if (s.Create(strecke, 0, -1, -1) == 0 || s.GetOrientation(nullptr, nullptr, nullptr, nullptr) != 1 ||
+    if (s.Create(strecke, 0, -1, -1) == 0 ||
+        s.GetOrientation(nullptr, nullptr, nullptr, nullptr) != 1 ||
         StrahlTreffer(kontur, mitte, CFloatVect(1.0, 0.0)) % 2 != 1) {
         return 0;
     }
     const double ende = LaengeAnPunkt(s, strecke.GetSize() - 2);
-    const double B = vonErster ? 0.0 : ende;  // the end on the first side
-    const double Aa = vonErster ? ende : 0.0;
-    if (lang1) {
-        enden.m_Flag1 = 1;
-        enden.m_A1 = Aa;
-        enden.m_B1 = B;
-    } else {
-        enden.m_Flag2 = 1;
-        enden.m_A2 = Aa;
-        enden.m_B2 = B;
-    }
+    enden.SetEnde(lang1 ? 1 : 2, vonErster ? 0.0 : ende, vonErster ? ende : 0.0);
     punkte.Copy(strecke);
     spline = std::move(s);
     return 1;
@@ -447,7 +446,7 @@ int BerechneOffsetKontur(const CSFloatVectArray& A, double d, CSFloatVectArray& 
 }
 
 void CCxOutlineParameter::VersetzeKurve(const CCurveElement* kurve, double abstand,
-                                         CSpline& ausgabe, CSFloatVectArray* punkte) {
+                                        CSpline& ausgabe, CSFloatVectArray* punkte) {
     const CSFloatVectArray* quelle = kurve != nullptr ? kurve->m_pSourcePoints : nullptr;
     const CSpline* kontur = kurve != nullptr ? kurve->m_pFirstRail : nullptr;
     if (quelle == nullptr || kontur == nullptr || kurve->m_nLastSource < 2 ||

@@ -183,7 +183,8 @@ void CCxOutlineParameter::BerechneULBahnEnde(CCurveElement* kurve, CULBahn& bahn
     CULBahnEnde& rec = bahn.GetEnde(ende);
     double g = std::min(double(m_ULFlaecheAbstandEndlage), e);
     const int16_t paar = ende == 0 ? 2 : 0;
-    if ((rec.m_pKettenEnde != nullptr && rec.m_pKettenEnde->IsKanteZusammenhaengend(paar, false, false)) ||
+    if ((rec.m_pKettenEnde != nullptr &&
+         rec.m_pKettenEnde->IsKanteZusammenhaengend(paar, false, false)) ||
         rec.m_bKnoten != 0 || bahn.m_KnotenMarke == (ende == 0 ? 1 : 2)) {
         g = 0.0;
     }
@@ -475,17 +476,7 @@ uint8_t CCxOutlineParameter::BerechneULKnotenBahn(CCurveElement* kurve, CULBahn&
     const bool erstesAmEnde = (CFloatVect(L.GetAt(L.GetSize() - 2)) - erstesEnde).GetLength() <=
                               (CFloatVect(L.GetAt(0)) - erstesEnde).GetLength();
     CULKonturEnden enden;
-    const double B = erstesAmEnde ? ende : 0.0;
-    const double A = erstesAmEnde ? 0.0 : ende;
-    if (marke == 1) {
-        enden.m_Flag1 = 1;
-        enden.m_A1 = A;
-        enden.m_B1 = B;
-    } else {
-        enden.m_Flag2 = 1;
-        enden.m_A2 = A;
-        enden.m_B2 = B;
-    }
+    enden.SetEnde(marke == 1 ? 1 : 2, erstesAmEnde ? ende : 0.0, erstesAmEnde ? 0.0 : ende);
     PasseULZeilenAnKontur(kurve, enden);
     BerechneULBahnEnde(kurve, bahn, marke == 1 ? 1 : 0);
     bahn.m_bSonderBau = 1;

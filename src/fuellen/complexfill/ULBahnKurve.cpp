@@ -43,7 +43,32 @@ int Kreuzungen(const CSpline& s, const CFloatVect& a, const CFloatVect& b, CXSpl
 // The middle of the shorter way between two lengths of a closed curve.
 double Mitte(const CSpline& s, double a, double b) {
     return s.GetDistanceBetween(a, b, 1) <= s.GetDistanceBetween(b, a, 1) ? s.GetMidLength(a, b)
-                                                                         : s.GetMidLength(b, a);
+                                                                          : s.GetMidLength(b, a);
+}
+
+// The row halfway between rows a and b, interpolated on the direction curve
+// at the middle of the pair of ends farther apart; false when both pairs
+// are within kMinHalbSchritt or no row results.
+bool MittelReihe(const CCurveElement& D, const CSpline& S, const CCurveNode& a, const CCurveNode& b,
+                 double w, CCurveNode& m) {
+    const double dF = S.GetShortestDistance(a.m_dForward, b.m_dForward);
+    const double dB = S.GetShortestDistance(a.m_dBackward, b.m_dBackward);
+    if (std::max(dF, dB) < kMinHalbSchritt) {
+        return false;
+    }
+    const double mitte =
+        dF >= dB ? Mitte(S, a.m_dForward, b.m_dForward) : Mitte(S, a.m_dBackward, b.m_dBackward);
+    double aEnde = -1.0;
+    double bEnde = -1.0;
+    if (!D.InterpoliereLage(mitte, a.m_dBackward, a.m_dForward, b.m_dBackward, b.m_dForward, false,
+                            w, 0, 0, aEnde, bEnde, nullptr) ||
+        aEnde < 0.0 || bEnde < 0.0) {
+        return false;
+    }
+    m = a;
+    m.m_dForward = bEnde;
+    m.m_dBackward = aEnde;
+    return true;
 }
 
 // A row as its two contour positions (first end, second end).
@@ -128,25 +153,12 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
         CCurveNode a = kurve->m_Nodes.GetAt(i);
         CCurveNode b = kurve->m_Nodes.GetAt(i + 1);
         for (int runde = 0; runde < kMaxHalbierungen && !einerTrifft; ++runde) {
-            if (std::max(S.GetShortestDistance(a.m_dForward, b.m_dForward),
-                         S.GetShortestDistance(a.m_dBackward, b.m_dBackward)) < kMinHalbSchritt) {
+            CCurveNode m;
+            if (!MittelReihe(*D, S, a, b, w, m)) {
                 break;
             }
-            const bool vorn = S.GetShortestDistance(a.m_dForward, b.m_dForward) >=
-                              S.GetShortestDistance(a.m_dBackward, b.m_dBackward);
-            const double mitte = vorn ? Mitte(S, a.m_dForward, b.m_dForward)
-                                      : Mitte(S, a.m_dBackward, b.m_dBackward);
-            double aEnde = -1.0;
-            double bEnde = -1.0;
-            if (!D->InterpoliereLage(mitte, a.m_dBackward, a.m_dForward, b.m_dBackward,
-                                     b.m_dForward, false, w, 0, 0, aEnde, bEnde, nullptr) ||
-                aEnde < 0.0 || bEnde < 0.0) {
-                break;
-            }
-            CCurveNode m = a;
-            m.m_dForward = bEnde;
-            m.m_dBackward = aEnde;
-            if (Kreuzungen(I, S.GetPoint(bEnde, -1), S.GetPoint(aEnde, -1), treffer) > 0) {
+            if (Kreuzungen(I, S.GetPoint(m.m_dForward, -1), S.GetPoint(m.m_dBackward, -1),
+                           treffer) > 0) {
                 kurve->m_Nodes.InsertAt(i + 1, m);
                 einerTrifft = true;
             } else {
@@ -231,7 +243,8 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
         out = CSplinePos(0.0, -1, 0);
         for (int k = 0; k < nahe.GetSize(); ++k) {
             const CSplinePos q = nahe.GetAt(k);
-            if (N != nullptr && !I.IsPosBetween(q, N->p1, N->p2) && !I.IsPosBetween(q, N->p2, N->p1)) {
+            if (N != nullptr && !I.IsPosBetween(q, N->p1, N->p2) &&
+                !I.IsPosBetween(q, N->p2, N->p1)) {
                 continue;
             }
             const double d = (I.GetPointAtPos(q) - p).GetLength();
@@ -256,29 +269,19 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
             int16_t seg = 0;
             return I.GetNearestPos((a + b) * 0.5, &t, &seg) < 0.5 * (a - b).GetLength();
         };
-        if (Kreuzungen(I, nb, na, treffer) == 0 || Kreuzungen(I, rb, ra, treffer) > 0 || nahe(rb, ra)) {
+        if (Kreuzungen(I, nb, na, treffer) == 0 || Kreuzungen(I, rb, ra, treffer) > 0 ||
+            nahe(rb, ra)) {
             return false;
         }
         CCurveNode trifft = N;
         CCurveNode fehlt = R;
         for (int runde = 0; runde < kMaxHalbierungen; ++runde) {
-            if (std::max(S.GetShortestDistance(trifft.m_dForward, fehlt.m_dForward),
-                         S.GetShortestDistance(trifft.m_dBackward, fehlt.m_dBackward)) < kMinHalbSchritt) {
+            CCurveNode m;
+            if (!MittelReihe(*D, S, trifft, fehlt, w, m)) {
                 break;
             }
-            const double mitte = Mitte(S, trifft.m_dForward, fehlt.m_dForward);
-            double aEnde = -1.0;
-            double bEnde = -1.0;
-            if (!D->InterpoliereLage(mitte, trifft.m_dBackward, trifft.m_dForward, fehlt.m_dBackward,
-                                     fehlt.m_dForward, false, w, 0, 0, aEnde, bEnde, nullptr) ||
-                aEnde < 0.0 || bEnde < 0.0) {
-                break;
-            }
-            CCurveNode m = R;
-            m.m_dForward = bEnde;
-            m.m_dBackward = aEnde;
-            const CFloatVect mb = S.GetPoint(bEnde, -1);
-            const CFloatVect ma = S.GetPoint(aEnde, -1);
+            const CFloatVect mb = S.GetPoint(m.m_dForward, -1);
+            const CFloatVect ma = S.GetPoint(m.m_dBackward, -1);
             if (Kreuzungen(I, mb, ma, treffer) > 0 || nahe(mb, ma)) {
                 trifft = m;
             } else {

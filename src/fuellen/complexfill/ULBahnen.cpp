@@ -264,7 +264,8 @@ void CCxOutlineParameter::BerechneULBahnen(CULBahnListe& liste, Block* start, in
                 // runs on to the target on its curve; a single course keeps
                 // its chain end.
                 if (offene != nullptr && bahnOffen && offene->m_KurvenNr == zielKurve &&
-                    offene->m_pEnde == offene->m_pStart && offene->m_EndEcke == offene->m_StartEcke) {
+                    offene->m_pEnde == offene->m_pStart &&
+                    offene->m_EndEcke == offene->m_StartEcke) {
                     offene->m_pEnde = ziel;
                     offene->m_EndEcke = ziel->GetStartEckeBits();
                     offene->m_EndKante = GetGegenKantenPaar(offene->m_EndEcke);
@@ -430,8 +431,9 @@ void CCxOutlineParameter::SetzeULKnoten(CULBahnListe& liste) {
             continue;
         }
         auto code = [&](const CULBahn* b, const Block* t) {
-            return gleich(t, b->m_Ende2.m_pKettenEnde) ? 2
-                                                        : (gleich(t, b->m_Ende1.m_pKettenEnde) ? 1 : 0);
+            return gleich(t, b->m_Ende2.m_pKettenEnde)
+                       ? 2
+                       : (gleich(t, b->m_Ende1.m_pKettenEnde) ? 1 : 0);
         };
         const int codes[2] = {code(V, T[0]), code(Wb, T[1])};
         if (codes[0] == 0 || codes[1] == 0) {
@@ -468,8 +470,8 @@ void CCxOutlineParameter::SetzeULKnoten(CULBahnListe& liste) {
             const double L = kurve->AddLength(laenge, vor[k] ? schritt : -schritt);
             d[k] = T[k]->GetEckPunkt(c[k]) - kurve->GetPoint(L, -1);
             if (element != nullptr && element->m_Nodes.GetSize() > 0) {
-                const CCurveNode n = element->m_Nodes.GetAt(
-                    codes[k] == 1 ? element->m_Nodes.GetSize() - 1 : 0);
+                const CCurveNode n =
+                    element->m_Nodes.GetAt(codes[k] == 1 ? element->m_Nodes.GetSize() - 1 : 0);
                 const double nl = quer == 3 ? n.m_dBackward : n.m_dForward;
                 if (!kurve->IsLengthBetweenDirected(L, laenge, nl, vor[k] ? 1 : -1)) {
                     d[k] = e;

@@ -56,7 +56,8 @@ struct CFaecher {
     int16_t richtung;
     bool dahinter;  // insert after the insertion point (else before)
 
-    void Neu(const CFloatVect& p1, const CSplinePos& s1, const CFloatVect& p2, const CSplinePos& s2) {
+    void Neu(const CFloatVect& p1, const CSplinePos& s1, const CFloatVect& p2,
+             const CSplinePos& s2) {
         auto* z = new CSubBlockZeile;
         z->m_Punkt1 = p1;
         z->m_Pos1 = s1;
@@ -71,18 +72,12 @@ struct CFaecher {
 
 }  // namespace
 
-bool SucheULSehne(const CSpline& spline, const CFloatVect& punkt, const CFloatVect& richtung,
-                  const CSplinePos& von, const CSplinePos& bis, CXSplineLine& a, CXSplineLine& b) {
-    a.segment = -1;
-    b.segment = -1;
-    CXSplineLineArray treffer;
-    if (spline.IntersectLine(CFloatLine(punkt, punkt + richtung), 0, treffer, -1, -1) < 0) {
-        return false;
-    }
+void SucheIntervallTreffer(const CSpline& spline, const CXSplineLineArray& treffer,
+                           const CSplinePos& von, const CSplinePos& bis, int& a, int& b) {
     double bestA = 1e9;
     double bestB = 1e9;
-    int ia = -1;
-    int ib = -1;
+    a = -1;
+    b = -1;
     for (INT_PTR i = 0; i < treffer.GetSize(); ++i) {
         const CSplinePos p = treffer[i].GetPos();
         if (!spline.IsPosBetween(p, von, bis)) {
@@ -92,13 +87,26 @@ bool SucheULSehne(const CSpline& spline, const CFloatVect& punkt, const CFloatVe
         const double dB = spline.GetDistanceBetweenPos(p, bis, 1);
         if (dA < bestA) {
             bestA = dA;
-            ia = int(i);
+            a = int(i);
         }
         if (dB < bestB) {
             bestB = dB;
-            ib = int(i);
+            b = int(i);
         }
     }
+}
+
+bool SucheULSehne(const CSpline& spline, const CFloatVect& punkt, const CFloatVect& richtung,
+                  const CSplinePos& von, const CSplinePos& bis, CXSplineLine& a, CXSplineLine& b) {
+    a.segment = -1;
+    b.segment = -1;
+    CXSplineLineArray treffer;
+    if (spline.IntersectLine(CFloatLine(punkt, punkt + richtung), 0, treffer, -1, -1) < 0) {
+        return false;
+    }
+    int ia = -1;
+    int ib = -1;
+    SucheIntervallTreffer(spline, treffer, von, bis, ia, ib);
     if (ia < 0 || ib < 0 || ia == ib) {
         return false;
     }
@@ -138,8 +146,10 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
     }
     const CSubBlockZeile F = *zeilen.GetAt(posF);
     const CSubBlockZeile T = *zeilen.GetAt(posT);
-    if (!R.IsPosBetween(T.m_Pos1, F.m_Pos1, F.m_Pos2) || !R.IsPosBetween(T.m_Pos2, F.m_Pos1, F.m_Pos2) ||
-        std::fabs((F.m_Punkt2 - F.m_Punkt1).GetAngleTo(T.m_Punkt2 - T.m_Punkt1)) < kMinKnickWinkel) {
+    if (!R.IsPosBetween(T.m_Pos1, F.m_Pos1, F.m_Pos2) ||
+        !R.IsPosBetween(T.m_Pos2, F.m_Pos1, F.m_Pos2) ||
+        std::fabs((F.m_Punkt2 - F.m_Punkt1).GetAngleTo(T.m_Punkt2 - T.m_Punkt1)) <
+            kMinKnickWinkel) {
         return;
     }
     const CFloatVect dF = F.m_Punkt1 - F.m_Punkt2;
@@ -159,7 +169,8 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
         double bEnde = -1.0;
         int index = -1;
         uint8_t seite = 0;
-        if (E.GetLageAmPunkt(R.GetLengthAtPos(ecke), false, double(s), aEnde, bEnde, index, seite) &&
+        if (E.GetLageAmPunkt(R.GetLengthAtPos(ecke), false, double(s), aEnde, bEnde, index,
+                             seite) &&
             aEnde >= 0.0 && bEnde >= 0.0) {
             const double L = zweite ? aEnde : bEnde;
             h = (R.GetPoint(L, -1) - P).GetLength();
@@ -235,11 +246,13 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
     CSplinePos q;
     if (fWeiter) {
         if (spitze(X2, dF, zweite ? X1.GetPos() : C1, zweite ? C1 : X1.GetPos(), -1.0, q) &&
-            (zweite ? R.IsPosBetween(X2.GetPos(), X1.GetPos(), q) : R.IsPosBetween(X2.GetPos(), q, X1.GetPos()))) {
+            (zweite ? R.IsPosBetween(X2.GetPos(), X1.GetPos(), q)
+                    : R.IsPosBetween(X2.GetPos(), q, X1.GetPos()))) {
             X2 = CXSplineLine(q.t, q.segment, 0.0, R.GetPointAtPos(q));
         }
     } else if (spitze(X1, dT, zweite ? C2 : X2.GetPos(), zweite ? X2.GetPos() : C2, 1.0, q) &&
-               (zweite ? R.IsPosBetween(X1.GetPos(), q, X2.GetPos()) : R.IsPosBetween(X1.GetPos(), X2.GetPos(), q))) {
+               (zweite ? R.IsPosBetween(X1.GetPos(), q, X2.GetPos())
+                       : R.IsPosBetween(X1.GetPos(), X2.GetPos(), q))) {
         X1 = CXSplineLine(q.t, q.segment, 0.0, R.GetPointAtPos(q));
     }
 
@@ -261,8 +274,10 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
     nT.SetLength(s);
     CFaecher fF{zeilen, posF, F.m_Richtung, vor};
     CFaecher fT{zeilen, posT, T.m_Richtung, !vor};
-    auto neuAusTreffern = [&](CFaecher& f, const CXSplineLine& erstes, const CXSplineLine& zweites) {
-        f.Neu(erstes.point, MitTag(erstes.GetPos(), tag), zweites.point, MitTag(zweites.GetPos(), tag));
+    auto neuAusTreffern = [&](CFaecher& f, const CXSplineLine& erstes,
+                              const CXSplineLine& zweites) {
+        f.Neu(erstes.point, MitTag(erstes.GetPos(), tag), zweites.point,
+              MitTag(zweites.GetPos(), tag));
     };
     const CSplinePos keinePos(0.0, -1, 0);
 
@@ -274,7 +289,8 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
         CXSplineLine A;
         CXSplineLine B;
         if (!SucheULSehne(R, M, dF, e1, e2, A, B) ||
-            !(zweite ? R.IsPosBetween(B.GetPos(), X1.GetPos(), e2) : R.IsPosBetween(A.GetPos(), e1, X1.GetPos()))) {
+            !(zweite ? R.IsPosBetween(B.GetPos(), X1.GetPos(), e2)
+                     : R.IsPosBetween(A.GetPos(), e1, X1.GetPos()))) {
             break;
         }
         neuAusTreffern(fF, A, B);
@@ -286,7 +302,8 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
     auto weiter = [&](CFaecher& f, const CXSplineLine& X, const CFloatVect& strahl,
                       const CFloatVect& n, const CFloatVect& d, bool zurueck) {
         CXSplineLine W;
-        if (!R.FindNearestHit(X.point, strahl, &W, 1, true, true, bereichVon, bereichBis, kMinTreffer)) {
+        if (!R.FindNearestHit(X.point, strahl, &W, 1, true, true, bereichVon, bereichBis,
+                              kMinTreffer)) {
             return;
         }
         const CFloatLine S(X.point, W.point);
@@ -299,8 +316,8 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
                 break;
             }
             CXSplineLine H;
-            if (!R.FindNearestHit(Q, zweite ? d : d.Negate(), &H, 1, true, true, bereichVon, bereichBis,
-                                  kMinTreffer)) {
+            if (!R.FindNearestHit(Q, zweite ? d : d.Negate(), &H, 1, true, true, bereichVon,
+                                  bereichBis, kMinTreffer)) {
                 break;
             }
             const bool imFernen = zweite ? R.IsPosBetween(H.GetPos(), F.m_Pos1, T.m_Pos1)
@@ -325,8 +342,8 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
             const CFloatVect M = (r->m_Punkt1 + r->m_Punkt2) * 0.5 + n;
             CXSplineLine A;
             CXSplineLine B;
-            const bool ok = zurueck ? SucheULSehne(R, M, d, v2, v1, A, B)
-                                    : SucheULSehne(R, M, d, v1, v2, A, B);
+            const bool ok =
+                zurueck ? SucheULSehne(R, M, d, v2, v1, A, B) : SucheULSehne(R, M, d, v1, v2, A, B);
             if (!ok || (A.point - B.point).GetLength() <= m) {
                 break;
             }
@@ -353,7 +370,8 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
         CXSplineLine A;
         CXSplineLine B;
         if (!SucheULSehne(R, M, dT, e2, e1, A, B) ||
-            !(zweite ? R.IsPosBetween(A.GetPos(), e2, X2.GetPos()) : R.IsPosBetween(B.GetPos(), X2.GetPos(), e1))) {
+            !(zweite ? R.IsPosBetween(A.GetPos(), e2, X2.GetPos())
+                     : R.IsPosBetween(B.GetPos(), X2.GetPos(), e1))) {
             break;
         }
         neuAusTreffern(fT, B, A);

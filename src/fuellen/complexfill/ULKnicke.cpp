@@ -163,53 +163,46 @@ void CCxOutlineParameter::SucheULKnickLaeufe(CSubBlockOutl* block, CULKnickListe
     }
 }
 
-CSplinePos VerschiebeULPosZurueck(const CSpline& spline, const CCurveElement& kurve,
-                                  const CSplinePos& pos, double abstand) {
+namespace {
+
+// The clamped move by ds (negative: backwards).
+CSplinePos VerschiebeULPos(const CSpline& spline, const CCurveElement& kurve, const CSplinePos& pos,
+                           double ds) {
     const double s0 = spline.GetLengthAtPos(pos);
-    double s1 = spline.AddLength(s0, -std::fabs(abstand));
+    double s1 = spline.AddLength(s0, ds);
     const int n = kurve.m_Nodes.GetSize();
     if (n >= 2) {
         const CCurveNode a = kurve.m_Nodes.GetAt(0);
         const CCurveNode b = kurve.m_Nodes.GetAt(n - 1);
+        const bool vor = ds > 0.0;
         if (spline.IsLengthBetween(s0, a.m_dForward, b.m_dForward) &&
             !spline.IsLengthBetween(s1, a.m_dForward, b.m_dForward)) {
-            s1 = a.m_dForward;
+            s1 = vor ? b.m_dForward : a.m_dForward;
         }
         if (spline.IsLengthBetween(s0, b.m_dBackward, a.m_dBackward) &&
             !spline.IsLengthBetween(s1, b.m_dBackward, a.m_dBackward)) {
-            s1 = b.m_dBackward;
+            s1 = vor ? a.m_dBackward : b.m_dBackward;
         }
     }
     CSplinePos r = spline.GetPos(s1);
     r.tag = pos.tag;
     return r;
+}
+
+}  // namespace
+
+CSplinePos VerschiebeULPosZurueck(const CSpline& spline, const CCurveElement& kurve,
+                                  const CSplinePos& pos, double abstand) {
+    return VerschiebeULPos(spline, kurve, pos, -std::fabs(abstand));
 }
 
 CSplinePos VerschiebeULPosVor(const CSpline& spline, const CCurveElement& kurve,
                               const CSplinePos& pos, double abstand) {
-    const double s0 = spline.GetLengthAtPos(pos);
-    double s1 = spline.AddLength(s0, std::fabs(abstand));
-    const int n = kurve.m_Nodes.GetSize();
-    if (n >= 2) {
-        const CCurveNode a = kurve.m_Nodes.GetAt(0);
-        const CCurveNode b = kurve.m_Nodes.GetAt(n - 1);
-        if (spline.IsLengthBetween(s0, a.m_dForward, b.m_dForward) &&
-            !spline.IsLengthBetween(s1, a.m_dForward, b.m_dForward)) {
-            s1 = b.m_dForward;
-        }
-        if (spline.IsLengthBetween(s0, b.m_dBackward, a.m_dBackward) &&
-            !spline.IsLengthBetween(s1, b.m_dBackward, a.m_dBackward)) {
-            s1 = a.m_dBackward;
-        }
-    }
-    CSplinePos r = spline.GetPos(s1);
-    r.tag = pos.tag;
-    return r;
+    return VerschiebeULPos(spline, kurve, pos, std::fabs(abstand));
 }
 
-bool CCxOutlineParameter::AnalysiereULKnick(CSubBlockOutl* block, POSITION erste,
-                                            POSITION letzte, bool /*vorwaerts*/,
-                                            CULKnick& knick) const {
+bool CCxOutlineParameter::AnalysiereULKnick(CSubBlockOutl* block, POSITION erste, POSITION letzte,
+                                            bool /*vorwaerts*/, CULKnick& knick) const {
     knick.m_ErsteReihe = nullptr;
     knick.m_LetzteReihe = nullptr;
     knick.m_Ecke = CSplinePos(0.0, -1, 0);
@@ -280,8 +273,8 @@ bool CCxOutlineParameter::AnalysiereULKnick(CSubBlockOutl* block, POSITION erste
             }
             const POSITION naechste = Nachbar(zeilen, W, zumKopf);
             ergebnis = naechste != nullptr ? naechste : W;
-            const bool aufSeite = ersteSeite == zweite ? R.IsPosBetween(ende, p, q)
-                                                        : R.IsPosBetween(ende, r, p);
+            const bool aufSeite =
+                ersteSeite == zweite ? R.IsPosBetween(ende, p, q) : R.IsPosBetween(ende, r, p);
             if (!aufSeite) {
                 grenze = ergebnis;
             }
@@ -443,7 +436,8 @@ void CCxOutlineParameter::BereinigeULKnicke(CSubBlockOutl* block, CULReihenListe
             std::fabs(k->m_Ecke.t - vorher->m_Ecke.t) <= kGleicheEcke &&
             k->m_bZweiteSeite == vorher->m_bZweiteSeite &&
             ZeilenIndex(zeilen, k->m_ErsteReihe) < ZeilenIndex(zeilen, vorher->m_LetzteReihe)) {
-            if (ZeilenIndex(zeilen, k->m_LetzteReihe) > ZeilenIndex(zeilen, vorher->m_LetzteReihe)) {
+            if (ZeilenIndex(zeilen, k->m_LetzteReihe) >
+                ZeilenIndex(zeilen, vorher->m_LetzteReihe)) {
                 vorher->m_LetzteReihe = k->m_LetzteReihe;
             }
             knicke.RemoveAt(hier);
@@ -479,7 +473,8 @@ void CCxOutlineParameter::BereinigeULKnicke(CSubBlockOutl* block, CULReihenListe
             const double aD = vZuerst ? aK : aV;
             const double anteil = aE + aD > 0.0 ? aE / (aE + aD) : 0.5;
             const CSplinePos M = R.MovePos(E, R.GetDistanceBetweenPos(E, D, 1) * anteil);
-            teil = SucheTeilung(R, zeilen, arbeit, V->m_ErsteReihe, K->m_LetzteReihe, M, E, D, zweite);
+            teil =
+                SucheTeilung(R, zeilen, arbeit, V->m_ErsteReihe, K->m_LetzteReihe, M, E, D, zweite);
         } else {
             const bool kStark = aK >= aV;
             CULKnick* stark = kStark ? K : V;
@@ -561,8 +556,7 @@ void CCxOutlineParameter::BereinigeULKnicke(CSubBlockOutl* block, CULReihenListe
                 }
                 const double aS = stark == K ? aK : aV;
                 const double aW = stark == K ? aV : aK;
-                const double anteil =
-                    aS + aW > 0.0 ? (y1Stark ? aS : aW) / (aS + aW) : 0.5;
+                const double anteil = aS + aW > 0.0 ? (y1Stark ? aS : aW) / (aS + aW) : 0.5;
                 const CSplinePos M = R.MovePos(Y1, R.GetDistanceBetweenPos(Y1, Y2, 1) * anteil);
                 teil = SucheTeilung(R, zeilen, arbeit, V->m_ErsteReihe, K->m_LetzteReihe, M, Y1, Y2,
                                     stark->m_bZweiteSeite != 0);

@@ -5,8 +5,9 @@
 
 #include "fuellen/curves/CurveElement.h"
 #include "geometry/FloatVect.h"
-#include "geometry/SplinePos.h"
 #include "geometry/Spline.h"
+#include "geometry/SplinePos.h"
+#include "geometry/TypedArrays.h"
 
 // pos moved back (forward) by |abstand| along the closed reference spline;
 // with two or more nodes the move stays within the stretch of first node
@@ -24,3 +25,9 @@ CSplinePos VerschiebeULPosVor(const CSpline& spline, const CCurveElement& kurve,
 // another crossing lies between them on the line.
 bool SucheULSehne(const CSpline& spline, const CFloatVect& punkt, const CFloatVect& richtung,
                   const CSplinePos& von, const CSplinePos& bis, CXSplineLine& a, CXSplineLine& b);
+
+// Among the crossings whose position lies between von and bis: a the one
+// nearest after von, b the one nearest before bis (the first of equals);
+// -1 when there is none.
+void SucheIntervallTreffer(const CSpline& spline, const CXSplineLineArray& treffer,
+                           const CSplinePos& von, const CSplinePos& bis, int& a, int& b);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fuellen/complexfill/ULKnicke.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -124,7 +125,8 @@ void CCxOutlineParameter::EntferneULNachzuegler(CSubBlockOutl* block) {
         if (vorher != nullptr) {
             const CSplinePos& von = vor ? vorher->m_Pos1 : vorher->m_Pos2;
             const CSplinePos& bis = vor ? vorher->m_Pos2 : vorher->m_Pos1;
-            const bool kontakt = k.IsPosBetween(z->m_Pos2, von, bis) || k.IsPosBetween(z->m_Pos1, von, bis);
+            const bool kontakt =
+                k.IsPosBetween(z->m_Pos2, von, bis) || k.IsPosBetween(z->m_Pos1, von, bis);
             if (!kontakt) {
                 bruch = true;
             }
@@ -183,26 +185,9 @@ void CCxOutlineParameter::VerlaengereULReihen(CSubBlockOutl* block) const {
             linie.Offset(n);
             CXSplineLineArray treffer;
             k.IntersectLine(linie, 0, treffer, -1, -1);
-            double bestA = 1e9;
-            double bestB = 1e9;
             int a = -1;
             int b = -1;
-            for (INT_PTR h = 0; h < treffer.GetSize(); ++h) {
-                const CSplinePos p = treffer[h].GetPos();
-                if (!k.IsPosBetween(p, von, bis)) {
-                    continue;
-                }
-                const double dA = k.GetDistanceBetweenPos(von, p, 1);
-                const double dB = k.GetDistanceBetweenPos(p, bis, 1);
-                if (dA < bestA) {
-                    bestA = dA;
-                    a = int(h);
-                }
-                if (dB < bestB) {
-                    bestB = dB;
-                    b = int(h);
-                }
-            }
+            SucheIntervallTreffer(k, treffer, von, bis, a, b);
             if (a < 0 || b < 0 ||
                 (treffer[a].segment == treffer[b].segment && treffer[a].t == treffer[b].t) ||
                 (treffer[a].point - treffer[b].point).GetLength() <= minSehne) {
@@ -263,8 +248,8 @@ void CCxOutlineParameter::BerechneULReihen(CCurveElement* kurve, bool vorwaerts,
     block.DeleteZeilen();
 }
 
-double CCxOutlineParameter::TeileULReihenAmStart(CCurveElement* kurve, double start,
-                                                 int knoten1, int knoten2, bool ende1, bool ende2,
+double CCxOutlineParameter::TeileULReihenAmStart(CCurveElement* kurve, double start, int knoten1,
+                                                 int knoten2, bool ende1, bool ende2,
                                                  CULReihenListe& abStart,
                                                  CULReihenListe& bisStart) {
     abStart.RemoveAll();

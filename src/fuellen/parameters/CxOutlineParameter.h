@@ -73,6 +73,12 @@ public:
         uint8_t m_Flag2 = 0;
         double m_A2 = -1.0;
         double m_B2 = -1.0;
+        // End 1 or 2 set straight, from b (first side) to a (second side).
+        void SetEnde(int ende, double b, double a) {
+            (ende == 1 ? m_Flag1 : m_Flag2) = 1;
+            (ende == 1 ? m_B1 : m_B2) = b;
+            (ende == 1 ? m_A1 : m_A2) = a;
+        }
     };
     // The point offset: every point of the element's closed point list moved
     // inward by abstand along its bisector, kept short of the opposite side;

@@ -17,7 +17,7 @@
 // How a course meets a junction of contour elements at one end of its chain.
 class CULBahnEnde {
 public:
-    CSubBlockOutl* m_pKettenEnde = nullptr;  // the chain's last sub-block at this end
+    CSubBlockOutl* m_pKettenEnde = nullptr;   // the chain's last sub-block at this end
     uint8_t m_bKnoten = 0;                    // a junction was found here
     uint8_t m_bQuerKante3 = 0;                // the junction side's corner has cross edge 3
     double m_KnotenLaenge = 0.0;              // contour length of that corner
@@ -69,17 +69,24 @@ public:
     const CULBahnEnde& GetEnde(int ende) const { return ende == 0 ? m_Ende1 : m_Ende2; }
 };
 
-class CULBahnListe : public CTypedObList<CULBahn> {
+// An object list of the underlay records: it deletes nothing when it goes;
+// DeleteAll removes and deletes every record, from the tail.
+template <class T>
+class CULObjektListe : public CTypedObList<T> {
 public:
-    CULBahnListe() : CTypedObList(10) {}
-    CULBahnListe(const CULBahnListe&) = delete;
-    CULBahnListe& operator=(const CULBahnListe&) = delete;
+    CULObjektListe() : CTypedObList<T>(10) {}
+    CULObjektListe(const CULObjektListe&) = delete;
+    CULObjektListe& operator=(const CULObjektListe&) = delete;
 
     void DeleteAll() {
-        while (!IsEmpty()) {
-            delete RemoveTail();
+        while (!this->IsEmpty()) {
+            delete this->RemoveTail();
         }
     }
+};
+
+class CULBahnListe : public CULObjektListe<CULBahn> {
+public:
     // The first course on the element with this number, or null.
     CULBahn* FindeNr(uint16_t nr) const {
         for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
@@ -125,18 +132,7 @@ public:
     uint8_t m_Flag = 0;
 };
 
-class CULReihenListe : public CTypedObList<CULReihe> {
-public:
-    CULReihenListe() : CTypedObList(10) {}
-    CULReihenListe(const CULReihenListe&) = delete;
-    CULReihenListe& operator=(const CULReihenListe&) = delete;
-
-    void DeleteAll() {
-        while (!IsEmpty()) {
-            delete RemoveTail();
-        }
-    }
-};
+class CULReihenListe : public CULObjektListe<CULReihe> {};
 
 // A kink of the rows: the run of rows that turns round a contour corner.
 class CULKnick : public CObject {
@@ -149,15 +145,4 @@ public:
     uint8_t m_bZweiteSeite = 0;  // the corner lies on the side of the second ends
 };
 
-class CULKnickListe : public CTypedObList<CULKnick> {
-public:
-    CULKnickListe() : CTypedObList(10) {}
-    CULKnickListe(const CULKnickListe&) = delete;
-    CULKnickListe& operator=(const CULKnickListe&) = delete;
-
-    void DeleteAll() {
-        while (!IsEmpty()) {
-            delete RemoveTail();
-        }
-    }
-};
+class CULKnickListe : public CULObjektListe<CULKnick> {};

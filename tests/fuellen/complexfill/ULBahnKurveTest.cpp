@@ -10,6 +10,7 @@
 
 #include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/ULTestHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/ULBahn.h"
@@ -215,21 +216,8 @@ TEST(BerechneInnenKontur, ShortEndLinesFallBackToTheOffsetWithoutStraightEnds) {
 
 // ---- Benchmark shapes ----
 
-struct FormFall {
-    const char* name;
-    std::unique_ptr<CxOutlineStruct> (*form)();
-    std::vector<cxshapes::Loch> (*loecher)();
-    double w;
-    double h;
-};
-
-const FormFall kFormen[] = {
-    {"small", &cxshapes::KleineForm, &cxshapes::KleineLoecher, 1500, 1000},
-    {"large", &cxshapes::GrosseForm, &cxshapes::GrosseLoecher, 3000, 3000},
-};
-
 TEST(BerechneInnenKontur, BenchmarkShapesInnerContoursLieInsideTheirElements) {
-    for (const FormFall& f : kFormen) {
+    for (const ultest::Form& f : ultest::kFormen) {
         CCxOutlineParameter p;
         auto record = f.form();
         cxtest::LadeForm(p, *record);
@@ -260,14 +248,11 @@ struct BahnKurve {
 };
 
 TEST(BerechneULBahnKurve, BenchmarkShapesRowsEndOnTheInnerContourInsideTheArea) {
-    for (const FormFall& f : kFormen) {
+    for (const ultest::Form& f : ultest::kFormen) {
         CCxOutlineParameter p;
         auto record = f.form();
         cxtest::LadeForm(p, *record);
-        p.m_UnterlegerDichte = 2000;
-        p.m_UnterlegerWinkel = 30;
-        p.m_UnterlegerFlaeche2 = 10;
-        p.m_ULFlaecheAbstandEndlage = 4;
+        ultest::SetzeULWerte(p);
         const std::vector<cxshapes::Loch> loecher = f.loecher();
         for (POSITION pos = p.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
             const CCurveElement* e = p.m_LagenKurven.GetNext(pos);
@@ -289,7 +274,8 @@ TEST(BerechneULBahnKurve, BenchmarkShapesRowsEndOnTheInnerContourInsideTheArea) 
             BahnKurve k2(p, e);
             ASSERT_EQ(k2.kurve.m_Nodes.GetSize(), k.kurve.m_Nodes.GetSize());
             for (int i = 0; i < k.kurve.m_Nodes.GetSize(); ++i) {
-                EXPECT_EQ(k2.kurve.m_Nodes.GetAt(i).m_dForward, k.kurve.m_Nodes.GetAt(i).m_dForward);
+                EXPECT_EQ(k2.kurve.m_Nodes.GetAt(i).m_dForward,
+                          k.kurve.m_Nodes.GetAt(i).m_dForward);
             }
         }
     }
@@ -369,7 +355,8 @@ TEST(BerechneULBahnEnde, TheEndDistanceIsAtMostTheEdgeDistance) {
         uint16_t endlage;
         double erwartet;
     };
-    for (const Fall& f : {Fall{"end distance 4", 4, 4.0}, Fall{"end distance above the edge distance", 30, 10.0}}) {
+    for (const Fall& f :
+         {Fall{"end distance 4", 4, 4.0}, Fall{"end distance above the edge distance", 30, 10.0}}) {
         Rechteck r(10, f.endlage);
         r.p.BerechneULBahnKurve(&r.kurve, r.bahn);
         ASSERT_GE(r.kurve.m_Nodes.GetSize(), 2) << f.name;
@@ -398,7 +385,9 @@ TEST(PasseULZeilenAnKontur, RowsThatAllCrossAreReplacedOneForOne) {
     r.kurve.CopyFrom(*r.D);
     CCxOutlineParameter::CULKonturEnden enden;
     CSFloatVectArray q;
-    ASSERT_EQ(CCxOutlineParameter::BerechneInnenKontur(&r.kurve, 10.0, r.kurve.m_ThirdSpline, &q, enden), 1);
+    ASSERT_EQ(
+        CCxOutlineParameter::BerechneInnenKontur(&r.kurve, 10.0, r.kurve.m_ThirdSpline, &q, enden),
+        1);
     r.kurve.m_pSourcePoints->Copy(q);
     r.p.PasseULZeilenAnKontur(&r.kurve, enden);
     ASSERT_EQ(r.kurve.m_Nodes.GetSize(), r.D->m_Nodes.GetSize());
@@ -430,7 +419,8 @@ TEST(BerechneULBahnEnde, ARoundedEndIsBuiltOutToTheEndDistance) {
         double abstand;
         uint8_t anschliessbar;
     };
-    for (const Fall& f : {Fall{"end distance 4", false, 4.0, 0}, Fall{"a junction end", true, 0.0, 1}}) {
+    for (const Fall& f :
+         {Fall{"end distance 4", false, 4.0, 0}, Fall{"a junction end", true, 0.0, 1}}) {
         CCxOutlineParameter p;
         int32_t counter = 0;
         AddRechteck(p, 0, 0, 300, 29, {2, 150, 298}, counter);
@@ -459,7 +449,8 @@ TEST(BerechneULBahnEnde, ARoundedEndIsBuiltOutToTheEndDistance) {
             EXPECT_NEAR((b - a).GetLength(), 29.0 - 20.0, 0.1) << f.name << " row " << i;
         }
         for (int i = 0; i < kurve.m_pSourcePoints->GetSize(); ++i) {
-            EXPECT_TRUE(Innen(*D->m_pFirstRail, kurve.m_pSourcePoints->GetAt(i))) << f.name << " " << i;
+            EXPECT_TRUE(Innen(*D->m_pFirstRail, kurve.m_pSourcePoints->GetAt(i)))
+                << f.name << " " << i;
         }
     }
 }

@@ -54,8 +54,9 @@ TEST(BerechneULBahnen, OneElementGivesOneCourseToTheFartherChainEnd) {
     EXPECT_EQ(GetQuerKante(c->m_EndEcke), 3);
     const double s = start->GetPosZwischenEcken(0, 0.0);
     const CSpline* k = start->GetKurve();
-    const CSubBlockOutl* anderes =
-        c->m_pEnde == c->m_Ende1.m_pKettenEnde ? c->m_Ende2.m_pKettenEnde : c->m_Ende1.m_pKettenEnde;
+    const CSubBlockOutl* anderes = c->m_pEnde == c->m_Ende1.m_pKettenEnde
+                                       ? c->m_Ende2.m_pKettenEnde
+                                       : c->m_Ende1.m_pKettenEnde;
     const double bisEnde = k->GetShortestDistance(s, c->GetEndLaenge());
     EXPECT_GE(bisEnde, k->GetShortestDistance(s, anderes->GetPosZwischenEcken(0, 0.0)));
     EXPECT_GE(bisEnde, k->GetShortestDistance(s, anderes->GetPosZwischenEcken(2, 0.0)));

@@ -12,6 +12,7 @@
 #include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/complexfill/ULKnicke.h"
+#include "fuellen/complexfill/ULTestHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -267,9 +268,9 @@ TEST(SucheULKnickLaeufe, PairsThatCrossOrFanOut) {
     kreuzend[2] = {CFloatVect(0, 0), CFloatVect(20, 100)};  // crosses row 1
     // Rows fanning out at their first ends, then at their second ends.
     const std::vector<std::pair<CFloatVect, CFloatVect>> wechsel = {
-        {CFloatVect(0, 0), CFloatVect(0, 100)},     {CFloatVect(30, 0), CFloatVect(1, 100)},
-        {CFloatVect(60, 0), CFloatVect(2, 100)},    {CFloatVect(61, 0), CFloatVect(32, 100)},
-        {CFloatVect(62, 0), CFloatVect(62, 100)},   {CFloatVect(72, 0), CFloatVect(72, 100)},
+        {CFloatVect(0, 0), CFloatVect(0, 100)},   {CFloatVect(30, 0), CFloatVect(1, 100)},
+        {CFloatVect(60, 0), CFloatVect(2, 100)},  {CFloatVect(61, 0), CFloatVect(32, 100)},
+        {CFloatVect(62, 0), CFloatVect(62, 100)}, {CFloatVect(72, 0), CFloatVect(72, 100)},
     };
     const Fall faelle[] = {
         {"setting 0", 0, kreuzend, {}},
@@ -309,7 +310,8 @@ TEST(TeileULReihenAmStart, WithoutTheDoubleUnderlayNothingIsSplit) {
     r.p.m_UnterlegerArt = 0x02;
     CULReihenListe ab;
     CULReihenListe bis;
-    EXPECT_EQ(r.p.TeileULReihenAmStart(&r.kurve, 123.0, 0, r.Letzter(), true, true, ab, bis), 123.0);
+    EXPECT_EQ(r.p.TeileULReihenAmStart(&r.kurve, 123.0, 0, r.Letzter(), true, true, ab, bis),
+              123.0);
     EXPECT_TRUE(ab.IsEmpty());
     EXPECT_TRUE(bis.IsEmpty());
 }
@@ -332,7 +334,8 @@ TEST(TeileULReihenAmStart, TheStartRowIsInBothLists) {
     const double start = k.GetLengthAtPos(v[mitte]->m_Pos2);
     CULReihenListe ab;
     CULReihenListe bis;
-    const double ergebnis = r.p.TeileULReihenAmStart(&r.kurve, start, 0, r.Letzter(), true, true, ab, bis);
+    const double ergebnis =
+        r.p.TeileULReihenAmStart(&r.kurve, start, 0, r.Letzter(), true, true, ab, bis);
     ASSERT_FALSE(ab.IsEmpty());
     ASSERT_FALSE(bis.IsEmpty());
     EXPECT_EQ(ab.GetHead()->m_Punkt1, v[mitte]->m_Punkt1);
@@ -347,25 +350,11 @@ TEST(TeileULReihenAmStart, TheStartRowIsInBothLists) {
 // ---- Benchmark shapes ----
 
 TEST(BerechneULReihen, BenchmarkShapesRowsLieInsideTheirCourses) {
-    struct Form {
-        const char* name;
-        std::unique_ptr<CxOutlineStruct> (*form)();
-        std::vector<cxshapes::Loch> (*loecher)();
-        double w;
-        double h;
-    };
-    const Form formen[] = {
-        {"small", &cxshapes::KleineForm, &cxshapes::KleineLoecher, 1500, 1000},
-        {"large", &cxshapes::GrosseForm, &cxshapes::GrosseLoecher, 3000, 3000},
-    };
-    for (const Form& f : formen) {
+    for (const ultest::Form& f : ultest::kFormen) {
         CCxOutlineParameter p;
         auto record = f.form();
         cxtest::LadeForm(p, *record);
-        p.m_UnterlegerDichte = 2000;
-        p.m_UnterlegerWinkel = 30;
-        p.m_UnterlegerFlaeche2 = 10;
-        p.m_ULFlaecheAbstandEndlage = 4;
+        ultest::SetzeULWerte(p);
         const std::vector<cxshapes::Loch> loecher = f.loecher();
         for (POSITION pos = p.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
             const CCurveElement* e = p.m_LagenKurven.GetNext(pos);
@@ -380,9 +369,11 @@ TEST(BerechneULReihen, BenchmarkShapesRowsLieInsideTheirCourses) {
             int i = 0;
             for (POSITION rp = l.GetHeadPosition(); rp != nullptr; ++i) {
                 const CULReihe* z = l.GetNext(rp);
-                EXPECT_TRUE(cxshapes::StreckeImGebiet(z->m_Punkt1, z->m_Punkt2, f.w, f.h, loecher, 1.0))
+                EXPECT_TRUE(
+                    cxshapes::StreckeImGebiet(z->m_Punkt1, z->m_Punkt2, f.w, f.h, loecher, 1.0))
                     << f.name << " element " << e->m_nNr << " row " << i;
-                for (const auto& [pt, ps] : {std::pair{z->m_Punkt1, z->m_Pos1}, std::pair{z->m_Punkt2, z->m_Pos2}}) {
+                for (const auto& [pt, ps] :
+                     {std::pair{z->m_Punkt1, z->m_Pos1}, std::pair{z->m_Punkt2, z->m_Pos2}}) {
                     if (ps.segment >= 0) {
                         EXPECT_LT((k.GetPointAtPos(ps) - pt).GetLength(), kTol)
                             << f.name << " element " << e->m_nNr << " row " << i;
@@ -407,9 +398,9 @@ struct Winkelstueck {
     explicit Winkelstueck(uint8_t sonder, uint16_t dichte = 2000) {
         const uint16_t ecke = PointKind::Straight | PointKind::Corner;
         CLagenKurve kurve;
-        for (const CFloatVect& pt : {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(200, 100),
-                                     CFloatVect(200, 300), CFloatVect(300, 300), CFloatVect(300, 0),
-                                     CFloatVect(0, 0)}) {
+        for (const CFloatVect& pt :
+             {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(200, 100), CFloatVect(200, 300),
+              CFloatVect(300, 300), CFloatVect(300, 0), CFloatVect(0, 0)}) {
             kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, ecke));
         }
         auto sehne = [&](int segA, double tA, int segB, double tB) {
@@ -534,7 +525,8 @@ TEST(VerschiebeULPos, ClampedMovesStayOnTheSideTheyStartOn) {
         }
         for (const CSplinePos& q : {VerschiebeULPosZurueck(k, r.kurve, p2, weg),
                                     VerschiebeULPosVor(k, r.kurve, p2, weg)}) {
-            EXPECT_TRUE(k.IsLengthBetween(k.GetLengthAtPos(q), b.m_dBackward, a.m_dBackward)) << weg;
+            EXPECT_TRUE(k.IsLengthBetween(k.GetLengthAtPos(q), b.m_dBackward, a.m_dBackward))
+                << weg;
         }
     }
 }
