@@ -256,16 +256,14 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
         X1 = CXSplineLine(q.t, q.segment, 0.0, R.GetPointAtPos(q));
     }
 
-    // The rows between F and T go.
-    for (POSITION pos = posF; pos != nullptr;) {
-        zeilen.GetNext(pos);
-        if (pos == nullptr || pos == posT) {
-            break;
-        }
+    // The rows between F and T go, walking from F towards T.
+    POSITION pos = posF;
+    vor ? zeilen.GetNext(pos) : zeilen.GetPrev(pos);
+    while (pos != nullptr && pos != posT) {
         const POSITION weg = pos;
-        delete zeilen.GetAt(weg);
-        zeilen.GetNext(pos);
+        CSubBlockZeile* z = vor ? zeilen.GetNext(pos) : zeilen.GetPrev(pos);
         zeilen.RemoveAt(weg);
+        delete z;
     }
     const double m = std::max(double(GetMinStichlaenge()), kMinSehne);
     CFloatVect nF(dF.y, -dF.x);
@@ -302,7 +300,7 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
     auto weiter = [&](CFaecher& f, const CXSplineLine& X, const CFloatVect& strahl,
                       const CFloatVect& n, const CFloatVect& d, bool zurueck) {
         CXSplineLine W;
-        if (!R.FindNearestHit(X.point, strahl, &W, 1, true, true, bereichVon, bereichBis,
+        if (!R.FindNearestHit(X.point, strahl, &W, 1, true, false, bereichVon, bereichBis,
                               kMinTreffer)) {
             return;
         }
@@ -316,7 +314,7 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
                 break;
             }
             CXSplineLine H;
-            if (!R.FindNearestHit(Q, zweite ? d : d.Negate(), &H, 1, true, true, bereichVon,
+            if (!R.FindNearestHit(Q, zweite ? d : d.Negate(), &H, 1, true, false, bereichVon,
                                   bereichBis, kMinTreffer)) {
                 break;
             }

@@ -474,6 +474,33 @@ TEST(BehandleULKnicke, RowsRoundABendAreRebuiltAsFansInsideTheRegion) {
     EXPECT_LE(mit.flags, int(v.size()));
 }
 
+TEST(BehandleULKnicke, AFanningBendIsRebuiltAsTwoFansMeetingAtOneFlaggedRow) {
+    // At 200 percent (k = 2) the rows fanning round the bend form a kink:
+    // they are replaced by rows parallel to the level rows of the vertical
+    // arm and rows parallel to the upright rows of the horizontal arm.
+    Winkelstueck w(200);
+    const auto v = w.Reihen();
+    ASSERT_GT(v.size(), 10u);
+    EXPECT_EQ(w.flags, 1);
+    int waagrecht = 0;
+    int senkrecht = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        for (int k = 0; k <= 10; ++k) {
+            const CFloatVect q = v[i].first + (v[i].second - v[i].first) * (k / 10.0);
+            EXPECT_TRUE(Winkelstueck::ImL(q)) << "row " << i << " at " << q.x << ", " << q.y;
+        }
+        const CFloatVect d = v[i].second - v[i].first;
+        const double winkel =
+            std::fabs(std::atan2(double(d.y), double(d.x))) * 180.0 / 3.14159265358979;
+        waagrecht += winkel > 175.0 || winkel < 5.0 ? 1 : 0;
+        senkrecht += std::fabs(winkel - 90.0) < 5.0 ? 1 : 0;
+    }
+    // No row is left slanting across the bend.
+    EXPECT_EQ(waagrecht + senkrecht, int(v.size()));
+    Winkelstueck nochmal(200);
+    EXPECT_EQ(nochmal.Reihen(), v);
+}
+
 TEST(ErneuereULKnickReihen, KinksThatAreGoneNarrowOrWithoutSpacingAreLeftAlone) {
     struct Fall {
         const char* name;
