@@ -178,3 +178,43 @@ TEST(BerechneULBahnen, BenchmarkShapesOneCoursePerElementEveryTimeTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BerechneULBahnen, AJunctionWithAnEmptySideFillsNoEndRecord) {
+    EinBand b;
+    auto* j = new CSubBlockVerzweigung;
+    j->m_GeradeB.AddTail(b.bloecke[0]);
+    j->m_ZweigA.AddTail(b.bloecke[1]);
+    j->m_ZweigB.AddTail(b.bloecke[2]);
+    j->m_EckeA = 0;
+    j->m_EckeB = 1;
+    b.p.m_SubBlocks.m_Verzweigungen.AddTail(j);
+    CULBahnListe liste;
+    b.p.BerechneULBahnen(liste, b.kopien[1], 0, b.kopien[2], 3);
+    ASSERT_EQ(liste.GetCount(), 1);
+    EXPECT_EQ(liste.GetHead()->m_Ende1.m_bKnoten, 0);
+    EXPECT_EQ(liste.GetHead()->m_Ende2.m_bKnoten, 0);
+    EXPECT_EQ(liste.GetHead()->m_KnotenMarke, 0);
+    liste.DeleteAll();
+}
+
+TEST(SucheNaechsteULKurve, TheNearestChainEndOfAnElementNotYetDone) {
+    EinBand b;
+    CCurveElement* e = b.p.m_LagenKurven.GetHead();
+    CSubBlockOutl* ziel = nullptr;
+    int16_t ecke = -1;
+    CAnfahrPunktArray weg;
+    e->m_nErledigt = 1;
+    EXPECT_EQ(b.p.SucheNaechsteULKurve(b.kopien[1], 0, ziel, ecke, weg), 0);
+    EXPECT_EQ(ziel, nullptr);
+    EXPECT_EQ(ecke, -1);
+    e->m_nErledigt = 0;
+    ASSERT_EQ(b.p.SucheNaechsteULKurve(b.kopien[1], 0, ziel, ecke, weg), 1);
+    ASSERT_NE(ziel, nullptr);
+    // A chain end: nothing continues it over the pair edge of its corner.
+    EXPECT_TRUE(ecke == 0 || ecke == 2);
+    EXPECT_EQ(ziel->GetFortsetzung(ecke == 0 ? 2 : 0), nullptr);
+}
+
+}  // namespace
