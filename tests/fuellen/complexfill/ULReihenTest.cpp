@@ -579,3 +579,32 @@ TEST(SucheULSehne, AChordThatCrossesTheContourBetweenItsEndsFails) {
     EXPECT_FALSE(SucheULSehne(s, CFloatVect(20, 50), CFloatVect(1, 0), CSplinePos(0.0, 0, 0),
                               CSplinePos(50.0, 6, 0), a, b));
 }
+
+TEST(TeileULReihenAmStart, DifferentEndFlagsAddAClosingRowToTheListUpToTheStart) {
+    Rechteck r(30);
+    r.p.m_UnterlegerArt = 0x04;
+    const CSpline& k = r.kurve.m_ThirdSpline;
+    CULReihenListe alle;
+    r.p.BerechneULReihen(&r.kurve, false, r.Letzter(), 0, false, true, alle);
+    const std::vector<const CULReihe*> v = Reihen(alle);
+    ASSERT_GT(v.size(), 10u);
+    size_t mitte = v.size() / 2;
+    while (mitte < v.size() && v[mitte]->m_Richtung != 0) {
+        ++mitte;
+    }
+    ASSERT_LT(mitte + 1, v.size());
+    CULReihenListe ab;
+    CULReihenListe bis;
+    r.p.TeileULReihenAmStart(&r.kurve, k.GetLengthAtPos(v[mitte]->m_Pos2), 0, r.Letzter(), true,
+                             false, ab, bis);
+    ASSERT_GE(ab.GetCount(), 2);
+    // The start row twice, and the second row from the start once more as
+    // the closing row of the list up to the start.
+    EXPECT_EQ(ab.GetCount() + bis.GetCount(), INT_PTR(v.size()) + 2);
+    POSITION p = ab.GetHeadPosition();
+    ab.GetNext(p);
+    EXPECT_EQ(bis.GetTail()->m_Punkt1, ab.GetAt(p)->m_Punkt1);
+    ab.DeleteAll();
+    bis.DeleteAll();
+    alle.DeleteAll();
+}
