@@ -12,7 +12,9 @@
 // (BerechneULVerlaeufe) and the stitches of one pass along every edge
 // course (StickeDurchgaenge); the run along a path through every chain of
 // sub-blocks that follow one another across their pair edges
-// (LaufeAnfahrweg).
+// (LaufeAnfahrweg); the courses of the area underlay over the first group
+// (BerechneULBahnen), then each course's course curve (BerechneULBahnKurve)
+// and its rows between its first and last node (BerechneULReihen).
 
 #include <benchmark/benchmark.h>
 
@@ -824,3 +826,102 @@ BENCHMARK(BM_FahreZuSubBlockKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FahreZuSubBlockKleineFormMitte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FahreZuSubBlockGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FahreZuSubBlockGrosseFormMitte)->Unit(benchmark::kMillisecond);
+
+// ---- Courses and course curves of the area underlay ----
+
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/records/ULBahn.h"
+
+namespace {
+
+// The shape decomposed (untimed) with its first group in the work list and
+// the underlay values of a turning area underlay.
+bool BereiteULGruppeVor(benchmark::State& state, CCxOutlineParameter& parameter,
+                        CxOutlineStruct& record) {
+    if (!ZerlegeUndNummeriere(state, parameter, record)) {
+        return false;
+    }
+    parameter.m_UnterlegerDichte = 2000;
+    parameter.m_UnterlegerWinkel = 30;
+    parameter.m_UnterlegerFlaeche2 = 10;
+    parameter.m_ULFlaecheAbstandEndlage = 4;
+    parameter.KopiereGruppe(parameter.m_SubBlocks.GetHead()->GetGebiet(), 0, 1, 0,
+                            parameter.m_SubBlocks3);
+    return !parameter.m_SubBlocks3.IsEmpty();
+}
+
+enum class ULBahnSchritt { Bahnen, Kurven, Reihen };
+
+void ULBahnen(benchmark::State& state, Form form, ULBahnSchritt schritt) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t anzahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!BereiteULGruppeVor(state, parameter, *record)) {
+            break;
+        }
+        CSubBlockListOutl& W = parameter.m_SubBlocks3;
+        CULBahnListe bahnen;
+        if (schritt == ULBahnSchritt::Bahnen) {
+            state.ResumeTiming();
+        }
+        parameter.BerechneULBahnen(bahnen, W.GetHead(), 0, W.GetTail(), 2);
+        if (schritt == ULBahnSchritt::Bahnen) {
+            anzahl += bahnen.GetCount();
+        } else {
+            std::vector<std::unique_ptr<CCurveElement>> kurven;
+            if (schritt == ULBahnSchritt::Kurven) {
+                state.ResumeTiming();
+            }
+            for (POSITION pos = bahnen.GetHeadPosition(); pos != nullptr;) {
+                CULBahn* c = bahnen.GetNext(pos);
+                kurven.push_back(std::make_unique<CCurveElement>());
+                parameter.BerechneULBahnKurve(kurven.back().get(), *c);
+                anzahl += schritt == ULBahnSchritt::Kurven ? kurven.back()->m_Nodes.GetSize() : 0;
+            }
+            if (schritt == ULBahnSchritt::Reihen) {
+                state.ResumeTiming();
+                for (auto& k : kurven) {
+                    CULReihenListe reihen;
+                    parameter.BerechneULReihen(k.get(), true, 0, k->m_Nodes.GetSize() - 1, true,
+                                               true, reihen);
+                    anzahl += reihen.GetCount();
+                    reihen.DeleteAll();
+                }
+            }
+        }
+        state.PauseTiming();
+        bahnen.DeleteAll();
+        state.ResumeTiming();
+    }
+    const char* name = schritt == ULBahnSchritt::Bahnen
+                           ? "courses"
+                           : (schritt == ULBahnSchritt::Kurven ? "course rows" : "underlay rows");
+    state.counters[name] = benchmark::Counter(double(anzahl), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BerechneULBahnenKleineForm(benchmark::State& state) {
+    ULBahnen(state, cxshapes::KleineForm, ULBahnSchritt::Bahnen);
+}
+void BM_BerechneULBahnenGrosseForm(benchmark::State& state) {
+    ULBahnen(state, cxshapes::GrosseForm, ULBahnSchritt::Bahnen);
+}
+void BM_BerechneULBahnKurveKleineForm(benchmark::State& state) {
+    ULBahnen(state, cxshapes::KleineForm, ULBahnSchritt::Kurven);
+}
+void BM_BerechneULBahnKurveGrosseForm(benchmark::State& state) {
+    ULBahnen(state, cxshapes::GrosseForm, ULBahnSchritt::Kurven);
+}
+void BM_BerechneULReihenGrosseForm(benchmark::State& state) {
+    ULBahnen(state, cxshapes::GrosseForm, ULBahnSchritt::Reihen);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BerechneULBahnenKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULBahnenGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULBahnKurveKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULBahnKurveGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerechneULReihenGrosseForm)->Unit(benchmark::kMillisecond);

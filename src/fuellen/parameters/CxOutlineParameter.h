@@ -28,6 +28,11 @@ class CHolRunAbschnittListe;
 class CHolRunBuendelListe;
 class CHolRunBuendelGruppe;
 class CHolRunBuendelGruppenListe;
+class CULBahn;
+class CULBahnListe;
+class CULReihenListe;
+class CULKnick;
+class CULKnickListe;
 
 class CCxOutlineParameter : public CFlaechenParameter {
     DECLARE_DYNAMIC(CCxOutlineParameter)
@@ -61,6 +66,114 @@ public:
     // wholly inside the group and the chain state.
     void KopiereGruppe(int32_t gruppe, uint8_t mitZeilen, uint8_t mitVerzweigungen,
                        uint8_t mitKettenZustand, CSubBlockListOutl& ziel);
+
+    // ---- Area underlay: inner contours, rows and kinks, courses and course curves (complexfill/InnenKontur.cpp, ULReihen.cpp, ULKnicke.cpp, ULKnickReihen.cpp, ULBahnen.cpp, ULBahnKurve.cpp, ULBahnEnde.cpp) ----
+    // The end values of an inner contour: per end (1 the first, 2 the last
+    // direction line) whether the contour has a straight end there and the
+    // two contour lengths where that end begins and ends (-1.0 without).
+    struct CULKonturEnden {
+        uint8_t m_Flag1 = 0;
+        double m_A1 = -1.0;
+        double m_B1 = -1.0;
+        uint8_t m_Flag2 = 0;
+        double m_A2 = -1.0;
+        double m_B2 = -1.0;
+        // End 1 or 2 set straight, from b (first side) to a (second side).
+        void SetEnde(int ende, double b, double a) {
+            (ende == 1 ? m_Flag1 : m_Flag2) = 1;
+            (ende == 1 ? m_B1 : m_B2) = b;
+            (ende == 1 ? m_A1 : m_A2) = a;
+        }
+    };
+    // The point offset: every point of the element's closed point list moved
+    // inward by abstand along its bisector, kept short of the opposite side;
+    // never fails. punkte (may be null) gets the moved points.
+    static void VersetzeKurve(const CCurveElement* kurve, double abstand, CSpline& ausgabe,
+                              CSFloatVectArray* punkte);
+    // The inner contour at abstand: end-line, pointed-end and offset
+    // constructions, the point offset as fallback. 0 (ausgabe a degenerate
+    // contour at the first point) when the offset contour is rejected.
+    static uint8_t BerechneInnenKontur(const CCurveElement* kurve, double abstand, CSpline& ausgabe,
+                                       CSFloatVectArray* punkte, CULKonturEnden& enden);
+
+    // Bit 0x04 of the underlay bits: the double (two-pass) area underlay.
+    bool HasULBit2() const { return (m_UnterlegerArt & 0x04) != 0; }
+    // The rows of the course curve between two nodes, in travel order from
+    // the first node to the second (emptied first; empty for equal nodes).
+    void BerechneULReihen(CCurveElement* kurve, bool vorwaerts, int knoten1, int knoten2,
+                          bool ende1, bool ende2, CULReihenListe& reihen);
+    // The return pass of the same interval split at the row nearest the start
+    // length; the length where the first row from the start begins, else the
+    // start length.
+    double TeileULReihenAmStart(CCurveElement* kurve, double start, int knoten1, int knoten2,
+                                bool ende1, bool ende2, CULReihenListe& abStart,
+                                CULReihenListe& bisStart);
+    // Rows laid on the temporary sub-block, recorded in arbeit as laid, then
+    // slanted, a lost trailing row dropped and the ends extended.
+    void ErzeugeULReihen(CSubBlockOutl* block, CULReihenListe& arbeit, bool vorwaerts);
+    void NeigeULReihen(CSubBlockOutl* block, bool vorwaerts) const;
+    static void EntferneULNachzuegler(CSubBlockOutl* block);
+    void VerlaengereULReihen(CSubBlockOutl* block) const;
+    // Kinks of the rows: the runs of rows that fan out or cross where the
+    // course bends (none while ULFlaecheEckenSonder is 0).
+    void BehandleULKnicke(CSubBlockOutl* block, CULReihenListe& arbeit, bool vorwaerts);
+    // The runs of kink pairs of the row list, as kinks with their first and
+    // last row (a run does not include the row that closes it).
+    void SucheULKnickLaeufe(CSubBlockOutl* block, CULKnickListe& knicke) const;
+    // The corner a run turns round, with the run widened to the rows near it
+    // and narrowed where it fans beyond a right angle; false when the run
+    // is no kink.
+    bool AnalysiereULKnick(CSubBlockOutl* block, POSITION erste, POSITION letzte, bool vorwaerts,
+                           CULKnick& knick) const;
+    // Kinks round one corner merged; overlapping kinks split at a shared row,
+    // or the weaker one dropped.
+    void BereinigeULKnicke(CSubBlockOutl* block, CULReihenListe& arbeit,
+                           CULKnickListe& knicke) const;
+    // The rows between the kink's first and last row replaced by two fans
+    // parallel to them, one continued past its bound; nothing when the kink's
+    // rows are gone, turn by less than 30 degrees, or the spacing is 0.
+    void ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwaerts, const CULKnick& knick) const;
+
+    // The courses of the group from (start, startEcke) to (ziel, zielEcke) of
+    // the work list, in sewing order (the list emptied first; empty for a
+    // null start or target).
+    void BerechneULBahnen(CULBahnListe& liste, CSubBlockOutl* start, int16_t startEcke,
+                          CSubBlockOutl* ziel, int16_t zielEcke);
+    // Steps after the courses are found: the first step of a travel path
+    // that only turns at the previous course's end corner moves both corners
+    // across; every course gets its two chain ends; the junctions of the main
+    // list fill the end records of the courses they join.
+    void VerbindeULWegAnfaenge(CULBahnListe& liste);
+    void SetzeULKettenEnden(CULBahnListe& liste);
+    void SetzeULKnoten(CULBahnListe& liste);
+    // The nearest chain end of an element not yet done, with the path to it.
+    uint8_t SucheNaechsteULKurve(CSubBlockOutl* block, int16_t ecke, CSubBlockOutl*& ziel,
+                                 int16_t& zielEcke, CAnfahrPunktArray& weg);
+    // The underlay row spacing along the direction curve.
+    double GetULZeilenAbstand() const;
+    // The underlay angle as the turning underlay uses it: brought into
+    // -90..90 (only its tangent and |cosine| count) and kept within +-60
+    // degrees, beyond which the fixed-angle underlay takes over.
+    double GetULWinkel() const;
+    // Whether the angle, brought into 0..180, lies in 61..119 degrees, where
+    // the area underlay keeps its fixed angle instead of turning.
+    bool IsULWinkelFest() const;
+    // The density word of the course curve's nodes: spacing x 200, kept
+    // within the 16-bit word.
+    int16_t GetULDichteWort() const;
+    // The underlay edge distance (0.1 mm).
+    double GetULRandAbstand() const { return double(m_UnterlegerFlaeche2); }
+
+    // The course curve of a course: a copy of its element at the underlay
+    // spacing, shrunk to the inner contour, its ends kept or built as a
+    // junction course; on failure the course's state is KurveFehlt.
+    void BerechneULBahnKurve(CCurveElement* kurve, CULBahn& bahn);
+    // Moves the rows onto the inner contour (the nodes are rebuilt).
+    void PasseULZeilenAnKontur(CCurveElement* kurve, const CULKonturEnden& enden);
+    // One end of the course curve (0 the first row, 1 the last).
+    void BerechneULBahnEnde(CCurveElement* kurve, CULBahn& bahn, int ende);
+    void FuegeULEndeEin(CCurveElement* kurve, CULBahn& bahn, int ende, double abstand);
+    uint8_t BerechneULKnotenBahn(CCurveElement* kurve, CULBahn& bahn);
     // Centre-line underlay passes (complexfill/MittelDurchgaenge.cpp): the
     // way from B through pair edge a on to where the pair edges lack passes
     // (K each), and back; detours taken into liste (with the lead record

@@ -1,0 +1,220 @@
+// The courses of the area underlay: their order over the contour elements,
+// their start and end corners, the chain ends, and the benchmark shapes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/parameters/FillModes.h"
+#include "fuellen/records/SubBlockOutl.h"
+#include "fuellen/records/ULBahn.h"
+
+namespace {
+
+using cxtest::Band;
+using cxtest::Bloecke;
+
+// A band of three sub-blocks on one element, copied into the work list.
+struct EinBand : Band {
+    EinBand() : Band(100, {150, 50}, {120, 90}) {
+        p.m_LagenKurven.GetHead()->SetGebiet(0);
+        p.KopiereGruppe(0, 0, 0, 0, p.m_SubBlocks3);
+        kopien = Bloecke(p.m_SubBlocks3);
+    }
+    std::vector<CSubBlockOutl*> kopien;
+};
+
+TEST(BerechneULBahnen, OneElementGivesOneCourseToTheFartherChainEnd) {
+    EinBand b;
+    ASSERT_EQ(b.kopien.size(), 3u);
+    CSubBlockOutl* start = b.kopien[1];
+    CSubBlockOutl* ziel = b.kopien[2];
+    CULBahnListe liste;
+    b.p.BerechneULBahnen(liste, start, 0, ziel, 3);
+    ASSERT_EQ(liste.GetCount(), 1);
+    const CULBahn* c = liste.GetHead();
+    EXPECT_EQ(c->m_KurvenNr, int32_t(b.p.m_LagenKurven.GetHead()->m_nNr));
+    EXPECT_EQ(c->m_pStart, start);
+    EXPECT_EQ(c->m_StartEcke, 0);
+    EXPECT_EQ(c->m_StartKante, 2);
+    // Both chain ends are recorded; the course ends at the one farther along.
+    ASSERT_NE(c->m_Ende1.m_pKettenEnde, nullptr);
+    ASSERT_NE(c->m_Ende2.m_pKettenEnde, nullptr);
+    EXPECT_NE(c->m_Ende1.m_pKettenEnde, c->m_Ende2.m_pKettenEnde);
+    ASSERT_NE(c->m_pEnde, nullptr);
+    EXPECT_TRUE(c->m_pEnde == c->m_Ende1.m_pKettenEnde || c->m_pEnde == c->m_Ende2.m_pKettenEnde);
+    // The end corner lies on the start corner's side (cross edge 3), at the
+    // chain end farther from the start along that side.
+    EXPECT_EQ(GetQuerKante(c->m_EndEcke), 3);
+    const double s = start->GetPosZwischenEcken(0, 0.0);
+    const CSpline* k = start->GetKurve();
+    const CSubBlockOutl* anderes = c->m_pEnde == c->m_Ende1.m_pKettenEnde
+                                       ? c->m_Ende2.m_pKettenEnde
+                                       : c->m_Ende1.m_pKettenEnde;
+    const double bisEnde = k->GetShortestDistance(s, c->GetEndLaenge());
+    EXPECT_GE(bisEnde, k->GetShortestDistance(s, anderes->GetPosZwischenEcken(0, 0.0)));
+    EXPECT_GE(bisEnde, k->GetShortestDistance(s, anderes->GetPosZwischenEcken(2, 0.0)));
+    EXPECT_EQ(c->m_EndKante, GetGegenKantenPaar(c->m_EndEcke));
+    EXPECT_EQ(c->m_Ende1.m_bKnoten, 0);
+    EXPECT_EQ(c->m_Ende2.m_bKnoten, 0);
+    liste.DeleteAll();
+}
+
+TEST(BerechneULBahnen, TheDoubleUnderlayEndsAtTheTargetOnTheSameElement) {
+    EinBand b;
+    b.p.m_UnterlegerArt = 0x04;
+    CULBahnListe liste;
+    b.p.BerechneULBahnen(liste, b.kopien[1], 0, b.kopien[2], 3);
+    ASSERT_EQ(liste.GetCount(), 1);
+    EXPECT_EQ(liste.GetHead()->m_pEnde, b.kopien[2]);
+    EXPECT_EQ(liste.GetHead()->m_EndEcke, 3);
+    liste.DeleteAll();
+}
+
+TEST(BerechneULBahnen, NoStartOrNoTargetGivesNoCourses) {
+    EinBand b;
+    CULBahnListe liste;
+    liste.AddTail(new CULBahn);
+    b.p.BerechneULBahnen(liste, nullptr, 0, b.kopien[2], 3);
+    EXPECT_TRUE(liste.IsEmpty());
+    b.p.BerechneULBahnen(liste, b.kopien[0], 0, nullptr, 3);
+    EXPECT_TRUE(liste.IsEmpty());
+}
+
+TEST(CULBahn, LengthsAndLookup) {
+    EinBand b;
+    CULBahn c;
+    EXPECT_EQ(c.GetStartLaenge(), -1.0);
+    EXPECT_EQ(c.GetEndLaenge(), -1.0);
+    c.m_pStart = b.kopien[0];
+    c.m_StartEcke = 1;
+    EXPECT_EQ(c.GetStartLaenge(), b.kopien[0]->GetPosZwischenEcken(1, 0.0));
+    CULBahnListe liste;
+    for (int32_t nr : {4, 7, 7}) {
+        auto* x = new CULBahn;
+        x->m_KurvenNr = nr;
+        liste.AddTail(x);
+    }
+    EXPECT_EQ(liste.FindeNr(7), liste.GetAt(liste.FindIndex(1)));
+    EXPECT_EQ(liste.FindeNr(5), nullptr);
+    liste.DeleteAll();
+    EXPECT_TRUE(liste.IsEmpty());
+}
+
+// ---- Benchmark shapes ----
+
+struct Kurs {
+    int32_t nr;
+    int32_t start;
+    int16_t startEcke;
+    int32_t ende;
+    int16_t endEcke;
+    INT_PTR weg;
+    bool operator==(const Kurs& o) const {
+        return nr == o.nr && start == o.start && startEcke == o.startEcke && ende == o.ende &&
+               endEcke == o.endEcke && weg == o.weg;
+    }
+};
+
+std::vector<Kurs> Bahnen(std::unique_ptr<CxOutlineStruct> (*form)(), size_t& elemente) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    CCxOutlineParameter p;
+    cxtest::LadeRecord(p, *record);
+    EXPECT_TRUE(p.BereiteSubBlocksVor());
+    p.m_SubBlocks.NummeriereGebiete();
+    const int32_t gruppe = p.m_SubBlocks.GetHead()->GetGebiet();
+    p.KopiereGruppe(gruppe, 0, 1, 0, p.m_SubBlocks3);
+    const std::vector<CSubBlockOutl*> k = Bloecke(p.m_SubBlocks3);
+    std::set<int> kurven;
+    for (const CSubBlockOutl* b : k) {
+        kurven.insert(b->GetKurvenNr());
+    }
+    elemente = kurven.size();
+    CULBahnListe liste;
+    p.BerechneULBahnen(liste, k.front(), 0, k.back(), 2);
+    std::vector<Kurs> v;
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        const CULBahn* c = liste.GetNext(pos);
+        EXPECT_NE(c->m_pStart, nullptr);
+        EXPECT_NE(c->m_pEnde, nullptr);
+        if (c->m_pStart == nullptr || c->m_pEnde == nullptr) {
+            continue;
+        }
+        // A course starts and ends on its own element and covers it.
+        EXPECT_EQ(c->m_pStart->GetKurvenNr(), c->m_KurvenNr);
+        EXPECT_EQ(c->m_pEnde->GetKurvenNr(), c->m_KurvenNr);
+        EXPECT_EQ(c->m_Ende1.m_pKettenEnde->GetKurvenNr(), c->m_KurvenNr);
+        EXPECT_EQ(c->m_Ende2.m_pKettenEnde->GetKurvenNr(), c->m_KurvenNr);
+        for (INT_PTR i = 0; i < c->m_Weg.GetSize(); ++i) {
+            EXPECT_NE(c->m_Weg[i].m_pBlock, nullptr);
+        }
+        v.push_back({c->m_KurvenNr, c->m_pStart->m_Nummer, c->m_StartEcke, c->m_pEnde->m_Nummer,
+                     c->m_EndEcke, c->m_Weg.GetSize()});
+    }
+    liste.DeleteAll();
+    return v;
+}
+
+TEST(BerechneULBahnen, BenchmarkShapesOneCoursePerElementEveryTimeTheSame) {
+    for (auto form : {&cxshapes::KleineForm, &cxshapes::GrosseForm}) {
+        size_t elemente = 0;
+        const std::vector<Kurs> a = Bahnen(form, elemente);
+        ASSERT_FALSE(a.empty());
+        std::set<int32_t> nr;
+        for (const Kurs& k : a) {
+            EXPECT_TRUE(nr.insert(k.nr).second) << "element " << k.nr << " twice";
+        }
+        EXPECT_EQ(nr.size(), elemente);
+        size_t e2 = 0;
+        EXPECT_EQ(Bahnen(form, e2), a);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BerechneULBahnen, AJunctionWithAnEmptySideFillsNoEndRecord) {
+    EinBand b;
+    auto* j = new CSubBlockVerzweigung;
+    j->m_GeradeB.AddTail(b.bloecke[0]);
+    j->m_ZweigA.AddTail(b.bloecke[1]);
+    j->m_ZweigB.AddTail(b.bloecke[2]);
+    j->m_EckeA = 0;
+    j->m_EckeB = 1;
+    b.p.m_SubBlocks.m_Verzweigungen.AddTail(j);
+    CULBahnListe liste;
+    b.p.BerechneULBahnen(liste, b.kopien[1], 0, b.kopien[2], 3);
+    ASSERT_EQ(liste.GetCount(), 1);
+    EXPECT_EQ(liste.GetHead()->m_Ende1.m_bKnoten, 0);
+    EXPECT_EQ(liste.GetHead()->m_Ende2.m_bKnoten, 0);
+    EXPECT_EQ(liste.GetHead()->m_KnotenMarke, 0);
+    liste.DeleteAll();
+}
+
+TEST(SucheNaechsteULKurve, TheNearestChainEndOfAnElementNotYetDone) {
+    EinBand b;
+    CCurveElement* e = b.p.m_LagenKurven.GetHead();
+    CSubBlockOutl* ziel = nullptr;
+    int16_t ecke = -1;
+    CAnfahrPunktArray weg;
+    e->m_nErledigt = 1;
+    EXPECT_EQ(b.p.SucheNaechsteULKurve(b.kopien[1], 0, ziel, ecke, weg), 0);
+    EXPECT_EQ(ziel, nullptr);
+    EXPECT_EQ(ecke, -1);
+    e->m_nErledigt = 0;
+    ASSERT_EQ(b.p.SucheNaechsteULKurve(b.kopien[1], 0, ziel, ecke, weg), 1);
+    ASSERT_NE(ziel, nullptr);
+    // A chain end: nothing continues it over the pair edge of its corner.
+    EXPECT_TRUE(ecke == 0 || ecke == 2);
+    EXPECT_EQ(ziel->GetFortsetzung(ecke == 0 ? 2 : 0), nullptr);
+}
+
+}  // namespace
