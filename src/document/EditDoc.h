@@ -548,6 +548,6 @@ public:
     void ZeichneSchablone(CDC* dc, CDarstellungsKontext* kontext);
 
 private:
-    const SchablonenFeld* Feld(int feld) const;
+    const SchablonenFeld* TextFeld(int feld) const;
     // --- end of template layout ---------------------------------------------------------
 };

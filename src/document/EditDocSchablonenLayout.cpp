@@ -71,7 +71,7 @@ CRect Rechteck(const CBaustein& block) {
 
 }  // namespace
 
-const SchablonenFeld* CEdit_Doc::Feld(int feld) const {
+const SchablonenFeld* CEdit_Doc::TextFeld(int feld) const {
     if (m_pSchablone == nullptr || feld < 0 || feld >= CSchablonenPara::kMaxFelder) {
         return nullptr;
     }
@@ -189,7 +189,7 @@ int CEdit_Doc::GetZelleBeiPunkt(const CPoint& punkt) const {
 }
 
 CRect CEdit_Doc::GetFeldRechteck(int zelle, int feld) const {
-    const SchablonenFeld* f = Feld(feld);
+    const SchablonenFeld* f = TextFeld(feld);
     if (f == nullptr) {
         return CRect(0, 0, 0, 0);
     }
@@ -204,7 +204,7 @@ CRect CEdit_Doc::GetTextFieldRect(CBaustein* block, int feld) {
 }
 
 BOOL CEdit_Doc::IsTextFieldCentred(int feld) const {
-    const SchablonenFeld* f = Feld(feld);
+    const SchablonenFeld* f = TextFeld(feld);
     if (!IsSchablonenDesign() || f == nullptr) {
         return FALSE;
     }
@@ -212,17 +212,17 @@ BOOL CEdit_Doc::IsTextFieldCentred(int feld) const {
 }
 
 CString CEdit_Doc::GetFieldFontName(int feld) const {
-    const SchablonenFeld* f = Feld(feld);
+    const SchablonenFeld* f = TextFeld(feld);
     return f != nullptr ? f->schrift : CString();
 }
 
 double CEdit_Doc::GetAlternativeLimit(int feld) const {
-    const SchablonenFeld* f = Feld(feld);
+    const SchablonenFeld* f = TextFeld(feld);
     return f != nullptr ? f->alternativGrenze * kProzent : 0.0;
 }
 
 CString CEdit_Doc::GetAlternativeFontName(int feld) const {
-    const SchablonenFeld* f = Feld(feld);
+    const SchablonenFeld* f = TextFeld(feld);
     if (f == nullptr || f->alternativGrenze < kAlternativMin ||
         f->alternativGrenze > kAlternativMax) {
         return CString();
@@ -231,7 +231,7 @@ CString CEdit_Doc::GetAlternativeFontName(int feld) const {
 }
 
 CPoint CEdit_Doc::GetFeldPunkt(int feld, int ausrichtung) const {
-    const SchablonenFeld* f = Feld(feld);
+    const SchablonenFeld* f = TextFeld(feld);
     if (f == nullptr) {
         return CPoint(0, 0);
     }
@@ -250,12 +250,12 @@ CPoint CEdit_Doc::GetFeldPunkt(int feld, int ausrichtung) const {
 }
 
 BOOL CEdit_Doc::IsSchablonenFeldText(int feld) const {
-    const SchablonenFeld* f = Feld(feld);
+    const SchablonenFeld* f = TextFeld(feld);
     return f != nullptr && f->art == kFeldPunkt ? TRUE : FALSE;
 }
 
 void CEdit_Doc::FitTextToSchablonenFeld(int zelle, int feld, CTextBaustein* text) {
-    const SchablonenFeld* f = Feld(feld);
+    const SchablonenFeld* f = TextFeld(feld);
     if (text == nullptr || f == nullptr) {
         return;
     }
