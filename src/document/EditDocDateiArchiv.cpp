@@ -316,6 +316,8 @@ void CEdit_Doc::LeseBausteinListen(CArchive& ar) {
         !IsListeImBereich(m_VorlagenBilder) || !IsListeImBereich(m_Zeichenlinien)) {
         throw CArchiveException(CArchiveException::badSchema);
     }
+    // Texts on help lines were read with their lines' indices only.
+    m_Bausteine.RelinkTextBlocks(m_Zeichenlinien);
 }
 
 void CEdit_Doc::SetSchablonenRahmen(CBaustein* rahmen) {

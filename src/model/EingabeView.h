@@ -12,6 +12,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
 
+class CBaustein;
 class CDarstellungsKontext;
 class CDC;
 class CDataObject;
@@ -103,6 +104,10 @@ public:
     // Re-renders a rectangle (device units) in the view's off-screen image;
     // a view without one repaints it.
     virtual void InvalidateDIB(const CRect& rect) { InvalidateRect(rect); }
+
+    // ---- blocks that changed outside a command
+    // The block is redrawn when the view next refreshes (a re-laid text).
+    virtual void QueueChangedBlock(CBaustein* /*block*/) {}
 };
 
 // The design view of the active frame, null when there is none. The shell

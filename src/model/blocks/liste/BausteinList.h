@@ -24,6 +24,7 @@ class CDarstellungsKontext;
 class CDatenBaustein;
 class CDesignInfo;
 class CEingabeKontext;
+class CHelplineBaustein;
 class CNadelStopListe;
 class CSFloatVectArray;
 class CStringList;
@@ -90,6 +91,15 @@ public:
     CBaustein* FindPrevTextBlock(CBaustein* before) const;
     // The last element in list order that the point hits.
     CBaustein* HitTest(const CFloatVect& point, CNeedleSet needles) const;
+
+    // ---- texts on help lines (BausteinListTexte.cpp)
+    // Every text block of the list and of its groups, at any depth, takes
+    // its help line from its stored link into the help-line list: after
+    // reading a design and after re-inserting copies.
+    void RelinkTextBlocks(const CBausteinList& helplines);
+    // Every text block on the old help line moves to the new one (none
+    // detaches it).
+    void ReplaceHelplineLink(CHelplineBaustein* oldLine, CHelplineBaustein* newLine);
 
     // ---- geometry and forwarding (BausteinList.cpp) -------------------------
     void GetNeedleSet(CNeedleSet& needles) const;

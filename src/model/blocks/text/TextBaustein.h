@@ -15,6 +15,7 @@
 #include "model/blocks/gruppe/Gruppe.h"
 
 class CBuchstabe;
+class CEingabeView;
 class CHelplineBaustein;
 class CTextController;
 class CSchrift;
@@ -244,6 +245,9 @@ public:
     void AdjustEnd(float s, bool symmetric, float& start, float& middle, float& end) const;
     void AdjustMiddle(float s, float& start, float& middle, float& end) const;
     bool CalcCaretFrame(CTextController& controller) const;
+    // The view redraws the block when it next refreshes; nothing without a
+    // view.
+    void ForwardToView(CEingabeView* view);
 
     // ---- handles on a help line (TextBausteinGriffe.cpp) -------------------
     // Draws the letter frames where a drag of the handle would put them;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geometry/GeoMath.h"
+#include "model/EingabeView.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
@@ -163,6 +164,7 @@ CRect CTextBaustein::Relayout(CDC* preview) {
         CRect after;
         GetBoundRectWithRef(after);
         result.UnionRect(result, after);
+        ForwardToView(GetActiveVuqView());
         return result;
     }
     GetBoundRectWithRef(result);
@@ -175,8 +177,15 @@ CRect CTextBaustein::Relayout(CDC* preview) {
         CRect after;
         GetBoundRectWithRef(after);
         result.UnionRect(result, after);
+        ForwardToView(GetActiveVuqView());
     }
     return result;
+}
+
+void CTextBaustein::ForwardToView(CEingabeView* view) {
+    if (view != nullptr) {
+        view->QueueChangedBlock(this);
+    }
 }
 
 // ---- arranging -------------------------------------------------------------
@@ -202,6 +211,7 @@ bool CTextBaustein::ArrangeLetters(CTextController* controller, int alignment, C
         }
         RecalcTextExtents();
     }
+    ForwardToView(GetActiveVuqView());
     return moved;
 }
 
