@@ -83,4 +83,19 @@ void AddTemplatesResources() {
           {IDC_STENCIL_OPTION + 2, "BUTTON", BS_AUTORADIOBUTTON, "Option 3", 170, 104, 50, 10},
           {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 115, 130, 50, 14},
           {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 173, 130, 50, 14}}});
+    ui::AddDialogResource(program, IDD_HUELLFORM_AUSWAHL,
+                          {"H\xFCllformauswahl",
+                           WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                           0,
+                           0,
+                           230,
+                           130,
+                           "MS Sans Serif",
+                           8,
+                           {{IDC_HUELLFORM_LISTE, "LISTBOX",
+                             LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, "", 7, 7, 90, 100},
+                            {IDC_HUELLFORM_BILD, "STATIC", SS_LEFT, "", 105, 7, 118, 100},
+                            {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 115, 110, 50, 14},
+                            {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 173, 110,
+                             50, 14}}});
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The dialog templates and control ids of the frame and stencil dialogs.
+// The dialog templates and control ids of the frame, stencil and envelope
+// dialogs.
 
 #include "platform/ui/UiTypes.h"
 
@@ -10,6 +11,8 @@ constexpr UINT IDD_RAHMEN_RAND = 1622;
 constexpr UINT IDD_RAHMEN_RANDLINIE = 1623;
 // The stencil selection.
 constexpr UINT IDD_STENCIL_AUSWAHL = 153;
+// The envelope selection.
+constexpr UINT IDD_HUELLFORM_AUSWAHL = 215;
 
 constexpr int IDC_RAHMEN_LIB = 1001;
 constexpr int IDC_RAHMEN_LISTE = 1002;
@@ -28,6 +31,9 @@ constexpr int IDC_STENCIL_BILD = 1102;
 constexpr int IDC_STENCIL_BREITE = 1103;
 constexpr int IDC_STENCIL_VERSCHUB = 1104;
 constexpr int IDC_STENCIL_OPTION = 1105;  // the first of three radio buttons
+
+constexpr int IDC_HUELLFORM_LISTE = 1201;
+constexpr int IDC_HUELLFORM_BILD = 1202;
 
 // Enters the templates into the program's resources (again after a reset).
 void AddTemplatesResources();

@@ -63,6 +63,12 @@ constexpr int kAuswahlHuelle = 3;
 // the letter before it).
 bool IsAttachedLetter(const CBaustein* block);
 
+// Empties both lists, then reads the envelope of the name (its part after
+// the last '.') from the section "ENVELOPE" + that part of the library file:
+// the upper curve's points, then the lower curve's, in percent of the frame.
+void LoadEnvelopePoints(const char* name, const char* library, CSFloatVectArray& first,
+                        CSFloatVectArray& second);
+
 class CZeile : public CGruppe {
     DECLARE_SERIAL(CZeile)
 
