@@ -18,6 +18,7 @@ class CBuchstabe;
 class CEingabeView;
 class CHelplineBaustein;
 class CTextController;
+class ITextSchablone;
 class CSchrift;
 
 // Bits of the layout flags of a text on a help line.
@@ -243,8 +244,13 @@ public:
 
     // ---- layout (TextBausteinLayout.cpp) -----------------------------------
     CRect Relayout(CDC* preview = nullptr);
+    // Lays the text out: its lines stacked, or along its help line; an
+    // envelope text stays as it is. With the controller's template fields
+    // (the template view) the lines are limited by and placed in the text
+    // field `field` (-1: the block's own). Whether a line had to move to a
+    // new distance from the line before it.
     bool ArrangeLetters(CTextController* controller, int alignment, CZeile* startLine,
-                        bool compress);
+                        bool compress, int field = -1);
     CRect LayoutOnHelpline(CDC* preview, double a, double b, bool compress);
     CRect MoveLetterOnHelpline(CDC* preview, int index, double position, bool moveFollowing);
     void AdjustStart(float s, bool symmetric, float& start, float& middle, float& end) const;
@@ -314,7 +320,19 @@ private:
     void ShiftIntoCurve(float& a, float& b, bool byEnd, double length) const;
     void ConvertOldAngles();
     void ArrangeOnHelpline(int alignment, bool compress);
-    bool ArrangeLines(int alignment, CZeile* startLine, float& widthRatio, float& heightRatio);
+    // The template field a text is laid out into; none outside the
+    // template view.
+    struct TextFeld {
+        ITextSchablone* schablone = nullptr;
+        int index = -1;
+    };
+    bool ArrangeLines(int alignment, CZeile* startLine, const TextFeld& feld, float& widthRatio,
+                      float& heightRatio);
+    // A line squeezed below the field's limit in the field's font takes the
+    // alternative font; whether a letter changed.
+    static bool TakeAlternativeFont(CZeile& line, const TextFeld& feld, float widthRatio);
+    // The block scaled into its field's width and moved inside the field.
+    void FitIntoField(const TextFeld& feld);
     void EnvelopeFrame(CTransformFrame& frame) const;
 
     CString m_sEnvelope;
