@@ -26,18 +26,6 @@ protected:
                                                   "AnzahlUnten=2\nUnten0=0,10,1\nUnten1=100,0,1\n"
                                                   "[ENVELOPE]\n";
     }
-
-    static CString Liste(HWND dialog) {
-        auto* list = static_cast<CListBox*>(
-            CWnd::FromHandle(ui::DialogDriver(dialog).Item(IDC_HUELLFORM_LISTE)));
-        CString all;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString entry;
-            list->GetText(i, entry);
-            all += entry + ";";
-        }
-        return all;
-    }
 };
 
 TEST_F(HuellformAuswahlTest, ListsTheEnvelopeSectionsOfTheLibrary) {
@@ -64,7 +52,7 @@ TEST_F(HuellformAuswahlTest, ThePresetIsShownAndTheChosenOneGivenBack) {
     bool drawn = false;
     ui::ModalScript script;
     script.Then(DialogStep("H\xFCllformauswahl", [&](ui::DialogDriver& d) {
-        listed = Liste(d.Window());
+        listed = ListEntries(d.Window(), IDC_HUELLFORM_LISTE);
         selected =
             static_cast<CListBox*>(CWnd::FromHandle(d.Item(IDC_HUELLFORM_LISTE)))->GetCurSel();
         obenWelle = dlg.GetBild().GetKontur().GetSize();

@@ -276,6 +276,15 @@ struct Teilung {
     int groesse = 0;
 };
 
+// Where the letter after this one starts: with the next letter's line pitch
+// and size, or the letter's own after the last one.
+CFloatVect NaechsterPunkt(const CBuchstabe& letter, const CBaustein* next) {
+    const auto* nextLetter = dynamic_cast<const CBuchstabe*>(next);
+    return nextLetter != nullptr
+               ? letter.GetLineOriginFor(nextLetter->m_nZeilenAbstand, nextLetter->m_nGroesse)
+               : letter.GetLineOrigin(false);
+}
+
 CFloatVect SchrittVon(const Teilung& t, int alignment) {
     if (alignment == kAusrichtungVertikal) {
         return CFloatVect(t.spaltenAbstand * double(t.groesse) * kProzentFaktor, 0);
@@ -349,11 +358,7 @@ bool CTextBaustein::ArrangeLines(int alignment, CZeile* startLine, const TextFel
                     } else {
                         rect.UnionRect(rect, cell);
                     }
-                    auto* nextLetter = dynamic_cast<CBuchstabe*>(next);
-                    point = nextLetter != nullptr
-                                ? letter->GetLineOriginFor(nextLetter->m_nZeilenAbstand,
-                                                           nextLetter->m_nGroesse)
-                                : letter->GetLineOrigin(false);
+                    point = NaechsterPunkt(*letter, next);
                     erster = false;
                 }
                 if (!anyRect) {
@@ -454,11 +459,7 @@ bool CTextBaustein::ArrangeLines(int alignment, CZeile* startLine, const TextFel
                 if (IsAttachedLetter(next)) {
                     continue;
                 }
-                auto* nextLetter = dynamic_cast<CBuchstabe*>(next);
-                point = nextLetter != nullptr
-                            ? letter->GetLineOriginFor(nextLetter->m_nZeilenAbstand,
-                                                       nextLetter->m_nGroesse)
-                            : letter->GetLineOrigin(false);
+                point = NaechsterPunkt(*letter, next);
                 erster = false;
                 const Teilung t{letter->m_nZeilenAbstand, letter->m_nSpaltenAbstand,
                                 letter->m_nGroesse};
