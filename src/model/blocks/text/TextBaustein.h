@@ -268,7 +268,8 @@ public:
     // The text angle (degrees) start (0), middle (1) or end (2) would take
     // after the drag; any other which: the would-be start position.
     double GetDraggedHandleAngle(int code, const CFloatVect& offset, int which) const;
-    // Every letter joined to the one before it in the stitch order.
+    // Every letter joined to the one before it in the stitch order; the
+    // please-wait window steps once per letter.
     void JoinLetters(CBausteinList& stitchOrder);
 
     // ---- envelope (TextBausteinHuellkurve.cpp) -----------------------------

@@ -16,6 +16,7 @@
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "model/blocks/text/TextSchablone.h"
+#include "platform/ui/CmdTarget.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ bool CTextBaustein::ArrangeLetters(CTextController* controller, int alignment, C
     if (GetFirstLine() == nullptr) {
         return false;
     }
+    CWaitCursor warten;
     TextFeld feld;
     feld.schablone = controller != nullptr ? controller->GetSchablone() : nullptr;
     if (feld.schablone != nullptr) {
