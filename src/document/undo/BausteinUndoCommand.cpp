@@ -10,6 +10,8 @@
 #include "model/ObjektTyp.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/text/TextBaustein.h"
 
 namespace {
 
@@ -107,6 +109,15 @@ bool BausteinUndoCommand::InsertCopy(CVuqView* view, const CBaustein* block, boo
         return false;
     }
     CBaustein* copy = block->CloneWithId();
+    // A copy keeps only its help line's place: texts find their lines again.
+    const CDesignInfo* design = view->GetDesign();
+    if (const CBausteinList* lines = design != nullptr ? design->GetHilfslinienListe() : nullptr) {
+        if (auto* text = dynamic_cast<CTextBaustein*>(copy)) {
+            text->RelinkHelpline(*lines);
+        } else if (auto* group = dynamic_cast<CGruppe*>(copy)) {
+            group->GetChildren().RelinkTextBlocks(*lines);
+        }
+    }
     const int index = block->GetIndexInParent();
     if (index >= 0 && index < list->GetCount()) {
         list->InsertBeforePos(list->FindIndex(index), copy);

@@ -34,10 +34,11 @@ CFloatVect Gerundet(const CFloatVect& p) {
 }
 
 // The link of a help line: its index in its parent list plus 1; the fallback
-// when the help line does not know its place.
+// (the stored link) when the help line does not know its place or is not
+// resolved yet, as in a copy of an undo copy.
 WORD LinkVon(const CHelplineBaustein* line, WORD fallback) {
     if (line == nullptr) {
-        return 0;
+        return fallback;
     }
     const int index = line->GetIndexInParent();
     return index >= 0 ? WORD(index + 1) : fallback;
