@@ -5,21 +5,13 @@
 
 #include "document/DocumentUmgebung.h"
 #include "document/EditDoc.h"
-#include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/text/TextBaustein.h"
+#include "document/TexteAufLinien.h"
 
 namespace {
 
 using DesignDateiTexte = DocumentUmgebung;
-
-CHelplineBaustein* Gerade(float laenge) {
-    auto* line = new CHelplineBaustein;
-    CSFloatVectArray punkte;
-    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
-    punkte.Add(CSFloatVect(CFloatVect(laenge, 0), kArtGerade));
-    line->SetPolyline(punkte);
-    return line;
-}
+using texte_test::Gerade;
+using texte_test::TextAuf;
 
 TEST_F(DesignDateiTexte, ATextOnAHelplineIsOnItsLineAfterReading) {
     CEdit_Doc doc;
@@ -28,9 +20,7 @@ TEST_F(DesignDateiTexte, ATextOnAHelplineIsOnItsLineAfterReading) {
     CHelplineBaustein* line = Gerade(2000);
     doc.GetZeichenlinien().AddTail(line);
     doc.GetZeichenlinien().SetParent(0);
-    auto* text = new CTextBaustein;
-    text->GetChildren().AddTail(new CZeile);
-    text->AttachToHelpline(line, 0, 1.0F, 1.0F, 0.0F, 700.0F);
+    CTextBaustein* text = TextAuf(line);
     ASSERT_EQ(text->GetHelpline(), line);
     doc.GetBausteine().AddTail(text);
     std::vector<BYTE> bytes;

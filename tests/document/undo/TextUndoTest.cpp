@@ -6,32 +6,17 @@
 
 #include "../DocumentUmgebung.h"
 #include "LayoutDesign.h"
+#include "document/TexteAufLinien.h"
 #include "document/undo/LoeschenCommand.h"
 #include "model/blocks/gruppe/Gruppe.h"
-#include "model/blocks/hilfslinie/HelplineBaustein.h"
-#include "model/blocks/text/TextBaustein.h"
 
 namespace {
 
 using layout_test::LayoutDesign;
+using texte_test::Gerade;
+using texte_test::TextAuf;
 
 using TextUndoTest = DocumentUmgebung;
-
-CHelplineBaustein* Gerade(float laenge) {
-    auto* line = new CHelplineBaustein;
-    CSFloatVectArray punkte;
-    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
-    punkte.Add(CSFloatVect(CFloatVect(laenge, 0), kArtGerade));
-    line->SetPolyline(punkte);
-    return line;
-}
-
-CTextBaustein* TextAuf(CHelplineBaustein* line) {
-    auto* text = new CTextBaustein;
-    text->GetChildren().AddTail(new CZeile);
-    text->AttachToHelpline(line, 0, 1.0F, 1.0F, 0.0F, 700.0F);
-    return text;
-}
 
 CTextBaustein* TextMitId(CBausteinList& list, int id) {
     return dynamic_cast<CTextBaustein*>(list.FindById(id, true));
