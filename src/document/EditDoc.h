@@ -17,6 +17,7 @@
 #include "model/DesignInfo.h"
 #include "model/MaschinenZustand.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/text/TextSchablone.h"
 #include "model/darstellung/KopfSelektion.h"
 #include "platform/core/String.h"
 #include "platform/core/Rect.h"
@@ -60,7 +61,7 @@ PaillettenEintrag& PaillettenEintragDerArt(PaillettenDarstellung& einstellungen,
 const PaillettenEintrag& PaillettenEintragDerArt(const PaillettenDarstellung& einstellungen,
                                                  int art);
 
-class CEdit_Doc : public CDocument, public CDesignInfo {
+class CEdit_Doc : public CDocument, public CDesignInfo, public ITextSchablone {
     DECLARE_DYNCREATE(CEdit_Doc)
 
 public:
@@ -519,6 +520,8 @@ private:
     // --- end of design file ----------------------------------------------------------------
 public:
     // --- template layout: cells, text fields, content offsets, drawing ------------------
+    // The text-field queries answer the text layout of the template view
+    // (ITextSchablone).
     // The help lines of the design (the drawing-line list) for the text blocks' links.
     const CBausteinList* GetHilfslinienListe() const override { return &m_Zeichenlinien; }
     BOOL IsSchablonenDesign() const { return GetSchablonenArt() != 0; }
@@ -533,18 +536,18 @@ public:
     // Kinds 1 and 3: columns and rows for the width-to-height ratio.
     void SetzeRaster(double verhaeltnis);
     int GetZellenIndex(CBaustein* block);
-    int GetSchablonenIndex(CBaustein* block);
+    int GetSchablonenIndex(CBaustein* block) override;
     // Empty beyond the cell count; else (0, -height) - (width, 0) moved to
     // the cell's place.
     CRect GetZellenRechteck(int zelle) const;
     int GetZelleBeiPunkt(const CPoint& punkt) const;
     CRect GetFeldRechteck(int zelle, int feld) const;
-    CRect GetTextFieldRect(CBaustein* block, int feld);
-    BOOL IsTextFieldCentred(int feld) const;
-    CString GetFieldFontName(int feld) const;
-    double GetAlternativeLimit(int feld) const;
-    CString GetAlternativeFontName(int feld) const;
-    CPoint GetFeldPunkt(int feld, int ausrichtung) const;
+    CRect GetTextFieldRect(CBaustein* block, int feld) override;
+    BOOL IsTextFieldCentred(int feld) const override;
+    CString GetFieldFontName(int feld) const override;
+    double GetAlternativeLimit(int feld) const override;
+    CString GetAlternativeFontName(int feld) const override;
+    CPoint GetFeldPunkt(int feld, int ausrichtung) const override;
     BOOL IsSchablonenFeldText(int feld) const;
     void FitTextToSchablonenFeld(int zelle, int feld, CTextBaustein* text);
     void SetZellenVersatz(int zelle, const CFloatVect& versatz);

@@ -35,8 +35,6 @@ constexpr int kZentriertZweite = 0x02;
 constexpr int kAlternativMin = 20;
 constexpr int kAlternativMax = 100;
 constexpr double kProzent = 0.01;
-// Field sizes are tenths of a millimetre.
-constexpr double kZehntel = 0.1;
 // Anchor codes pick one of nine points: value mod 3 across, value / 3 up.
 constexpr int kAnkerSpalten = 3;
 

@@ -13,6 +13,7 @@
 #include "platform/core/Types.h"
 
 class CBausteinList;
+class CBaustein;
 class CDarstellungsKontext;
 class CDC;
 class CDataObject;
@@ -117,6 +118,9 @@ public:
     virtual void SetAktionIdle() {}
     // The alphabet editor makes its letter object anew when input emptied it.
     virtual void ErneuereBuchstabenObjekt() {}
+    // ---- blocks that changed outside a command
+    // The block is redrawn when the view next refreshes (a re-laid text).
+    virtual void QueueChangedBlock(CBaustein* /*block*/) {}
 };
 
 // The design view of the active frame, null when there is none. The shell

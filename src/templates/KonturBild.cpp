@@ -20,7 +20,12 @@ ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 void CKonturBild::SetKontur(const CSFloatVectArray& kontur) {
-    m_Kontur.Copy(kontur);
+    SetKonturen(kontur, CSFloatVectArray());
+}
+
+void CKonturBild::SetKonturen(const CSFloatVectArray& erste, const CSFloatVectArray& zweite) {
+    m_Kontur.Copy(erste);
+    m_Zweite.Copy(zweite);
     if (m_hWnd != nullptr) {
         Invalidate();
     }
@@ -74,12 +79,22 @@ void CKonturBild::OnPaint() {
     CRect rect;
     GetClientRect(&rect);
     dc.FillSolidRect(&rect, kHintergrund);
-    const std::vector<POINT> punkte = Bildpunkte(m_Kontur, rect.Width(), rect.Height());
-    if (punkte.size() < 2) {
+    // Both lines are placed as one, so that they keep their relation.
+    CSFloatVectArray beide;
+    beide.Copy(m_Kontur);
+    beide.Append(m_Zweite);
+    const std::vector<POINT> punkte = Bildpunkte(beide, rect.Width(), rect.Height());
+    if (punkte.empty()) {
         return;
     }
     CPen linie(PS_SOLID, 1, kLinie);
     CPen* vorher = dc.SelectObject(&linie);
-    dc.Polyline(punkte.data(), int(punkte.size()));
+    const size_t erste = size_t(m_Kontur.GetSize());
+    if (erste >= 2) {
+        dc.Polyline(punkte.data(), int(erste));
+    }
+    if (punkte.size() - erste >= 2) {
+        dc.Polyline(punkte.data() + erste, int(punkte.size() - erste));
+    }
     dc.SelectObject(vorher);
 }

@@ -39,18 +39,6 @@ protected:
         SetSchablonenAuswahl(nullptr);
         TemplatesTest::TearDown();
     }
-
-    static CString Liste(HWND dialog) {
-        auto* list = static_cast<CListBox*>(
-            CWnd::FromHandle(ui::DialogDriver(dialog).Item(IDC_STENCIL_LISTE)));
-        CString all;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString entry;
-            list->GetText(i, entry);
-            all += entry + ";";
-        }
-        return all;
-    }
 };
 
 TEST_F(StencilAuswahlTest, ListsPlainFileNamesInOrder) {
@@ -78,7 +66,7 @@ TEST_F(StencilAuswahlTest, OkGivesTheChosenNameAndValues) {
     int shownKreis = -1;
     ui::ModalScript script;
     script.Then(DialogStep("Stencilauswahl", [&](ui::DialogDriver& d) {
-        listed = Liste(d.Window());
+        listed = ListEntries(d.Window(), IDC_STENCIL_LISTE);
         shownBefore = dlg.GetShownShape().GetSize();  // "Stern.SCH" is no stencil file
         d.Select(IDC_STENCIL_LISTE, 0);
         shownKreis = dlg.GetShownShape().GetSize();

@@ -18,6 +18,7 @@
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/controls/ListBox.h"
 #include "templates/TemplatesResources.h"
 
 class TemplatesTest : public DialogTest {
@@ -57,6 +58,18 @@ protected:
     static bool Picture(HWND window, const char* name) {
         const QImage image = CWnd::FromHandle(window)->GetWidget()->grab().toImage();
         return !image.isNull() && image.save(OutputFolder() + "/" + name);
+    }
+
+    // The entries of a dialog's list box, each followed by ";".
+    static CString ListEntries(HWND dialog, int id) {
+        auto* list = static_cast<CListBox*>(CWnd::FromHandle(ui::DialogDriver(dialog).Item(id)));
+        CString all;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            CString entry;
+            list->GetText(i, entry);
+            all += entry + ";";
+        }
+        return all;
     }
 
     std::filesystem::path m_folder;

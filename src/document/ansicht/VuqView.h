@@ -75,7 +75,7 @@ public:
     // Redraws a rectangle (design units) in every view of the document.
     void RedrawRect(const CRect& rect);
     // The deferred redraw of a changed block (of a list's blocks).
-    virtual void QueueChangedBlock(CBaustein* block) = 0;
+    void QueueChangedBlock(CBaustein* block) override = 0;
     virtual void QueueRedraw(CObList* list) = 0;
 
     // ---- tools

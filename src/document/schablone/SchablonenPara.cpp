@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kWertAnzahl = 20;
-
 void SerialisiereFeld(CArchive& ar, SchablonenFeld& feld) {
     int32_t* werte[] = {&feld.art,     &feld.xOffset,     &feld.breite,     &feld.obenOffset,
                         &feld.untenOffset, &feld.ausrichtung, &feld.zeilen, &feld.groesse,

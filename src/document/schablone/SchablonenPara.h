@@ -3,11 +3,14 @@
 // through the cells, content alignment, frame scaling and up to nine text
 // fields. Stored as u16 version 1, the name, the values below in order as
 // i32, the variable row distances (count, i16 each), a u8 field count and
-// the fields.
+// the fields. A template parameter file (".BPS"/".BPSX") holds the same
+// values as an INI file, with a fill and a border stitch parameter set per
+// text field.
 
 #include <array>
 #include <cstdint>
 
+#include "parameters/ParaSatz.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 #include "platform/core/Array.h"
@@ -32,12 +35,18 @@ struct SchablonenFeld {
     CString schrift;
     CString text;
     CString alternativSchrift;
+    // The stitch parameters of the field's letters and of their border; they
+    // come from the template parameter file and are not archived.
+    CParaSatz fuellung;
+    CParaSatz rand;
 };
 
 class CSchablonenPara {
 public:
     static constexpr WORD kVersion = 1;
     static constexpr int kMaxFelder = 9;
+    // The descriptor's whole-number values, in their stored order.
+    static constexpr int kWertAnzahl = 20;
 
     CSchablonenPara() = default;
     CSchablonenPara(const CSchablonenPara&) = delete;
@@ -48,6 +57,22 @@ public:
     // CArchiveException::badSchema, as do archive errors; the descriptor is
     // then unchanged.
     void Serialize(CArchive& ar);
+
+    // ---- the template parameter file (SchablonenParaDatei.cpp)
+    // Reads the values from the section "Schablone" (keys missing from it
+    // keep their defaults) and each text field's fill and border sets from
+    // "Punchpara" and "PunchparaRand" (with "-2", "-3", ... from the second
+    // field on). FALSE, the descriptor unchanged, for a file without that
+    // section, a value that is no whole number, a count or an index out of
+    // its range, or a declared field or row distance that is missing.
+    BOOL LoadBPS(const char* path);
+    // Whether the other descriptor's cells or fields need a new layout of
+    // the design: cells, columns, rows, pitches, layout flags, kind, or the
+    // text fields' count or kinds differ.
+    bool NeedsRelayout(const CSchablonenPara& other) const;
+    // The template wizard over these values (templates component); true
+    // when it was finished, the values then changed.
+    bool RunWizard();
 
     CString m_strName;
     // The values in their stored order.

@@ -10,6 +10,8 @@
 #include "model/ObjektTyp.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/text/TextBaustein.h"
 
 namespace {
 

@@ -259,7 +259,11 @@ public:
     int GetIndexInParent() const { return m_nIndexInParent; }
     CFloatVect GetBoxMin() const { return m_BoxMin; }
     CFloatVect GetBoxMax() const { return m_BoxMax; }
+    CFloatVect GetBoxSize() const { return m_BoxMax - m_BoxMin; }
     void SetBox(const CFloatVect& boxMin, const CFloatVect& boxMax);
+    // The frame's right corners set the width from its left ones; the
+    // heights stay (the text controller's caret frame).
+    void SetFrameWidth(double width);
     CFloatVect GetEndPoint() const { return m_EndPoint; }
     void SetEndPoint(const CFloatVect& endPoint) { m_EndPoint = endPoint; }
 

@@ -208,6 +208,11 @@ void CBaustein::GetMaxCorner(CFloatVect& point) const {
     point = m_Origin + m_BoxMax;
 }
 
+void CBaustein::SetFrameWidth(double width) {
+    m_Frame[1].x = float(m_Frame[0].x + width);
+    m_Frame[2].x = float(m_Frame[3].x + width);
+}
+
 bool CBaustein::IntersectsRect(const CRect& rect) const {
     CRect own;
     GetBoundRect(own);

@@ -15,8 +15,10 @@
 #include "model/blocks/gruppe/Gruppe.h"
 
 class CBuchstabe;
+class CEingabeView;
 class CHelplineBaustein;
 class CTextController;
+class ITextSchablone;
 class CSchrift;
 
 // Bits of the layout flags of a text on a help line.
@@ -61,6 +63,12 @@ constexpr int kAuswahlHuelle = 3;
 // Whether the block is a letter whose attached flag is set (a second part of
 // the letter before it).
 bool IsAttachedLetter(const CBaustein* block);
+
+// Empties both lists, then reads the envelope of the name (its part after
+// the last '.') from the section "ENVELOPE" + that part of the library file:
+// the upper curve's points, then the lower curve's, in percent of the frame.
+void LoadEnvelopePoints(const char* name, const char* library, CSFloatVectArray& first,
+                        CSFloatVectArray& second);
 
 class CZeile : public CGruppe {
     DECLARE_SERIAL(CZeile)
@@ -236,14 +244,22 @@ public:
 
     // ---- layout (TextBausteinLayout.cpp) -----------------------------------
     CRect Relayout(CDC* preview = nullptr);
+    // Lays the text out: its lines stacked, or along its help line; an
+    // envelope text stays as it is. With the controller's template fields
+    // (the template view) the lines are limited by and placed in the text
+    // field `field` (-1: the block's own). Whether a line had to move to a
+    // new distance from the line before it.
     bool ArrangeLetters(CTextController* controller, int alignment, CZeile* startLine,
-                        bool compress);
+                        bool compress, int field = -1);
     CRect LayoutOnHelpline(CDC* preview, double a, double b, bool compress);
     CRect MoveLetterOnHelpline(CDC* preview, int index, double position, bool moveFollowing);
     void AdjustStart(float s, bool symmetric, float& start, float& middle, float& end) const;
     void AdjustEnd(float s, bool symmetric, float& start, float& middle, float& end) const;
     void AdjustMiddle(float s, float& start, float& middle, float& end) const;
     bool CalcCaretFrame(CTextController& controller) const;
+    // The view redraws the block when it next refreshes; nothing without a
+    // view.
+    void ForwardToView(CEingabeView* view);
 
     // ---- handles on a help line (TextBausteinGriffe.cpp) -------------------
     // Draws the letter frames where a drag of the handle would put them;
@@ -252,7 +268,8 @@ public:
     // The text angle (degrees) start (0), middle (1) or end (2) would take
     // after the drag; any other which: the would-be start position.
     double GetDraggedHandleAngle(int code, const CFloatVect& offset, int which) const;
-    // Every letter joined to the one before it in the stitch order.
+    // Every letter joined to the one before it in the stitch order; the
+    // please-wait window steps once per letter.
     void JoinLetters(CBausteinList& stitchOrder);
 
     // ---- envelope (TextBausteinHuellkurve.cpp) -----------------------------
@@ -304,7 +321,19 @@ private:
     void ShiftIntoCurve(float& a, float& b, bool byEnd, double length) const;
     void ConvertOldAngles();
     void ArrangeOnHelpline(int alignment, bool compress);
-    bool ArrangeLines(int alignment, CZeile* startLine, float& widthRatio, float& heightRatio);
+    // The template field a text is laid out into; none outside the
+    // template view.
+    struct TextFeld {
+        ITextSchablone* schablone = nullptr;
+        int index = -1;
+    };
+    bool ArrangeLines(int alignment, CZeile* startLine, const TextFeld& feld, float& widthRatio,
+                      float& heightRatio);
+    // A line squeezed below the field's limit in the field's font takes the
+    // alternative font; whether a letter changed.
+    static bool TakeAlternativeFont(CZeile& line, const TextFeld& feld, float widthRatio);
+    // The block scaled into its field's width and moved inside the field.
+    void FitIntoField(const TextFeld& feld);
     void EnvelopeFrame(CTransformFrame& frame) const;
 
     CString m_sEnvelope;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/BitteWartenDlg.h"
 #include "model/blocks/DeviceMapping.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
@@ -199,6 +200,7 @@ void CTextBaustein::JoinLetters(CBausteinList& stitchOrder) {
         for (POSITION pos = line->GetChildren().GetHeadPosition(); pos != nullptr;) {
             if (auto* letter = dynamic_cast<CBuchstabe*>(line->GetChildren().GetNextBaustein(pos))) {
                 changed = letter->JoinWithPrevious(stitchOrder, changed);
+                CBitteWartenDlg::Step();
             }
         }
     }

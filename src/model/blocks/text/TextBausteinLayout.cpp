@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "geometry/GeoMath.h"
+#include "model/EingabeView.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
+#include "model/blocks/text/TextSchablone.h"
+#include "platform/ui/CmdTarget.h"
 
 namespace {
 
@@ -163,6 +167,7 @@ CRect CTextBaustein::Relayout(CDC* preview) {
         CRect after;
         GetBoundRectWithRef(after);
         result.UnionRect(result, after);
+        ForwardToView(GetActiveVuqView());
         return result;
     }
     GetBoundRectWithRef(result);
@@ -175,16 +180,29 @@ CRect CTextBaustein::Relayout(CDC* preview) {
         CRect after;
         GetBoundRectWithRef(after);
         result.UnionRect(result, after);
+        ForwardToView(GetActiveVuqView());
     }
     return result;
+}
+
+void CTextBaustein::ForwardToView(CEingabeView* view) {
+    if (view != nullptr) {
+        view->QueueChangedBlock(this);
+    }
 }
 
 // ---- arranging -------------------------------------------------------------
 
 bool CTextBaustein::ArrangeLetters(CTextController* controller, int alignment, CZeile* startLine,
-                                   bool compress) {
+                                   bool compress, int field) {
     if (GetFirstLine() == nullptr) {
         return false;
+    }
+    CWaitCursor warten;
+    TextFeld feld;
+    feld.schablone = controller != nullptr ? controller->GetSchablone() : nullptr;
+    if (feld.schablone != nullptr) {
+        feld.index = field != -1 ? field : feld.schablone->GetSchablonenIndex(this);
     }
     ClearMoved();
     RemoveForeignChildren(nullptr);
@@ -196,12 +214,16 @@ bool CTextBaustein::ArrangeLetters(CTextController* controller, int alignment, C
     } else if (typ != kTypText) {
         float widthRatio = 1.0F;
         float heightRatio = 1.0F;
-        moved = ArrangeLines(alignment, startLine, widthRatio, heightRatio);
+        moved = ArrangeLines(alignment, startLine, feld, widthRatio, heightRatio);
         if (controller != nullptr) {
             controller->SetCurrentFactors(widthRatio, heightRatio);
         }
         RecalcTextExtents();
+        if (feld.schablone != nullptr) {
+            FitIntoField(feld);
+        }
     }
+    ForwardToView(GetActiveVuqView());
     return moved;
 }
 
@@ -256,6 +278,15 @@ struct Teilung {
     int groesse = 0;
 };
 
+// Where the letter after this one starts: with the next letter's line pitch
+// and size, or the letter's own after the last one.
+CFloatVect NaechsterPunkt(const CBuchstabe& letter, const CBaustein* next) {
+    const auto* nextLetter = dynamic_cast<const CBuchstabe*>(next);
+    return nextLetter != nullptr
+               ? letter.GetLineOriginFor(nextLetter->m_nZeilenAbstand, nextLetter->m_nGroesse)
+               : letter.GetLineOrigin(false);
+}
+
 CFloatVect SchrittVon(const Teilung& t, int alignment) {
     if (alignment == kAusrichtungVertikal) {
         return CFloatVect(t.spaltenAbstand * double(t.groesse) * kProzentFaktor, 0);
@@ -265,8 +296,8 @@ CFloatVect SchrittVon(const Teilung& t, int alignment) {
 
 }  // namespace
 
-bool CTextBaustein::ArrangeLines(int alignment, CZeile* startLine, float& widthRatio,
-                                 float& heightRatio) {
+bool CTextBaustein::ArrangeLines(int alignment, CZeile* startLine, const TextFeld& feld,
+                                 float& widthRatio, float& heightRatio) {
     if (alignment == -1) {
         alignment = GetAlignment();
     }
@@ -290,112 +321,128 @@ bool CTextBaustein::ArrangeLines(int alignment, CZeile* startLine, float& widthR
         if (line->IsEmpty()) {
             step = zuletzt.groesse == 0 ? offset : SchrittVon(zuletzt, alignment);
         } else {
-            auto* first = dynamic_cast<CBuchstabe*>(line->GetFirstBaustein());
-            if (first != nullptr) {
-                widthRatio = first->m_fScaleX;
-                heightRatio = first->m_fScaleY;
-            }
-            // First pass: measure.
             CBausteinList& kids = line->GetChildren();
-            CRect rect;
-            bool anyRect = false;
-            CFloatVect point = line->GetOrigin();
+            CFloatVect point;
             bool erster = true;
-            for (POSITION pos = kids.GetHeadPosition(); pos != nullptr;) {
-                auto* letter = dynamic_cast<CBuchstabe*>(kids.GetNextBaustein(pos));
-                CBaustein* next = pos != nullptr ? kids.GetBaustein(pos) : nullptr;
-                if (letter == nullptr) {
-                    continue;
+            CFloatVect shift;
+            CFloatVect widthV;
+            CFloatVect heightV;
+            CFloatVect baseV;
+            // A line that took the alternative font is measured once more.
+            bool neuMessen = true;
+            for (int messung = 0; neuMessen && messung < 2; ++messung) {
+                auto* first = dynamic_cast<CBuchstabe*>(line->GetFirstBaustein());
+                if (first != nullptr) {
+                    widthRatio = first->m_fScaleX;
+                    heightRatio = first->m_fScaleY;
                 }
-                letter->m_nLayoutMode = WORD(alignment);
-                letter->SetOwner(this);
-                letter->PlaceAt(point, erster);
-                if (IsAttachedLetter(next)) {
-                    continue;
+                // First pass: measure.
+                CRect rect;
+                bool anyRect = false;
+                point = line->GetOrigin();
+                erster = true;
+                for (POSITION pos = kids.GetHeadPosition(); pos != nullptr;) {
+                    auto* letter = dynamic_cast<CBuchstabe*>(kids.GetNextBaustein(pos));
+                    CBaustein* next = pos != nullptr ? kids.GetBaustein(pos) : nullptr;
+                    if (letter == nullptr) {
+                        continue;
+                    }
+                    letter->m_nLayoutMode = WORD(alignment);
+                    letter->SetOwner(this);
+                    letter->PlaceAt(point, erster);
+                    if (IsAttachedLetter(next)) {
+                        continue;
+                    }
+                    const CRect cell = letter->GetLineRect();
+                    if (!anyRect) {
+                        rect = cell;
+                        anyRect = true;
+                    } else {
+                        rect.UnionRect(rect, cell);
+                    }
+                    point = NaechsterPunkt(*letter, next);
+                    erster = false;
                 }
-                const CRect cell = letter->GetLineRect();
                 if (!anyRect) {
-                    rect = cell;
-                    anyRect = true;
-                } else {
-                    rect.UnionRect(rect, cell);
+                    rect = CRect(0, 0, 0, 0);
                 }
-                auto* nextLetter = dynamic_cast<CBuchstabe*>(next);
-                point = nextLetter != nullptr
-                            ? letter->GetLineOriginFor(nextLetter->m_nZeilenAbstand,
-                                                       nextLetter->m_nGroesse)
-                            : letter->GetLineOrigin(false);
-                erster = false;
-            }
-            if (!anyRect) {
-                rect = CRect(0, 0, 0, 0);
-            }
-            // Frame of the measured line.
-            const CFloatVect ref = Gerundet(line->GetRefPoint());
-            rect.OffsetRect(int(ref.x), int(ref.y));
-            CTransformFrame frame;
-            frame.P[0] = CFloatVect(rect.left, rect.top);
-            frame.P[1] = CFloatVect(rect.right, rect.top);
-            frame.P[2] = CFloatVect(rect.right, rect.bottom);
-            frame.P[3] = CFloatVect(rect.left, rect.bottom);
-            frame.R = line->GetRefPoint();
-            CTransform2D lm;
-            line->GetTransform(lm);
-            frame.Transform(&lm);
-            CFloatVect shift(0, 0);
-            CFloatVect widthV = frame.P[1] - frame.P[0];
-            CFloatVect heightV = frame.P[3] - frame.P[0];
-            CFloatVect baseV(0, 0);
-            if (alignment != kAusrichtungVertikal) {
-                const CFloatVect cut =
-                    Schnitt(frame.P[0], heightV, line->GetOrigin(), point - line->GetOrigin());
-                shift = line->GetOrigin() - cut;
-                baseV = cut - frame.P[0];
-            }
-            // Field height.
-            if (m_nFieldHeight != 0) {
-                const int h = int(Gekappt(heightV.GetLength()));
-                const int spiel = int(m_nFieldHeight) - h;
-                if (h > 0 && !(spiel >= 0 && spiel < kHoehenSpiel)) {
-                    double f = double(m_nFieldHeight) / h;
-                    if (heightRatio * f < kMinVerhaeltnis) {
-                        f = kMinVerhaeltnis / heightRatio;
-                    }
-                    if (heightRatio * f > 1.0) {
-                        f = 1.0 / heightRatio;
-                    }
-                    heightV = heightV * f;
-                    baseV = baseV * f;
-                    heightRatio = float(std::min(heightRatio * f, 1.0));
+                // Frame of the measured line.
+                const CFloatVect ref = Gerundet(line->GetRefPoint());
+                rect.OffsetRect(int(ref.x), int(ref.y));
+                CTransformFrame frame;
+                frame.P[0] = CFloatVect(rect.left, rect.top);
+                frame.P[1] = CFloatVect(rect.right, rect.top);
+                frame.P[2] = CFloatVect(rect.right, rect.bottom);
+                frame.P[3] = CFloatVect(rect.left, rect.bottom);
+                frame.R = line->GetRefPoint();
+                CTransform2D lm;
+                line->GetTransform(lm);
+                frame.Transform(&lm);
+                shift = CFloatVect(0, 0);
+                widthV = frame.P[1] - frame.P[0];
+                heightV = frame.P[3] - frame.P[0];
+                baseV = CFloatVect(0, 0);
+                if (alignment != kAusrichtungVertikal) {
+                    const CFloatVect cut =
+                        Schnitt(frame.P[0], heightV, line->GetOrigin(), point - line->GetOrigin());
+                    shift = line->GetOrigin() - cut;
+                    baseV = cut - frame.P[0];
                 }
-            } else if (heightRatio != 0.0F) {
-                heightV = heightV * (1.0 / heightRatio);
-                baseV = baseV * (1.0 / heightRatio);
-                heightRatio = 1.0F;
-            }
-            // Field width.
-            if (m_nFieldWidth != 0) {
-                const int w = int(Gekappt(widthV.GetLength()));
-                const int feld = m_nFieldWidth;
-                if (w > 0 && !(w >= feld - kBreitenSpiel && w <= feld)) {
-                    double f = double(feld - 1) / w;
-                    if (widthRatio * f < kMinVerhaeltnis * heightRatio) {
-                        f = kMinVerhaeltnis * heightRatio / widthRatio;
+                // Field height.
+                if (m_nFieldHeight != 0) {
+                    const int h = int(Gekappt(heightV.GetLength()));
+                    const int spiel = int(m_nFieldHeight) - h;
+                    if (h > 0 && !(spiel >= 0 && spiel < kHoehenSpiel)) {
+                        double f = double(m_nFieldHeight) / h;
+                        if (heightRatio * f < kMinVerhaeltnis) {
+                            f = kMinVerhaeltnis / heightRatio;
+                        }
+                        if (heightRatio * f > 1.0) {
+                            f = 1.0 / heightRatio;
+                        }
+                        heightV = heightV * f;
+                        baseV = baseV * f;
+                        heightRatio = float(std::min(heightRatio * f, 1.0));
                     }
-                    if (widthRatio * f > 1.0) {
-                        f = 1.0 / widthRatio;
-                    }
-                    widthV = widthV * f;
-                    widthRatio = float(std::min(widthRatio * f, 1.0));
+                } else if (heightRatio != 0.0F) {
+                    heightV = heightV * (1.0 / heightRatio);
+                    baseV = baseV * (1.0 / heightRatio);
+                    heightRatio = 1.0F;
                 }
-            } else if (widthRatio != 0.0F) {
-                widthV = widthV * (1.0 / widthRatio);
-                widthRatio = 1.0F;
+                // Field width.
+                if (m_nFieldWidth != 0) {
+                    const int w = int(Gekappt(widthV.GetLength()));
+                    const int feld = m_nFieldWidth;
+                    if (w > 0 && !(w >= feld - kBreitenSpiel && w <= feld)) {
+                        double f = double(feld - 1) / w;
+                        if (widthRatio * f < kMinVerhaeltnis * heightRatio) {
+                            f = kMinVerhaeltnis * heightRatio / widthRatio;
+                        }
+                        if (widthRatio * f > 1.0) {
+                            f = 1.0 / widthRatio;
+                        }
+                        widthV = widthV * f;
+                        widthRatio = float(std::min(widthRatio * f, 1.0));
+                    }
+                } else if (widthRatio != 0.0F) {
+                    widthV = widthV * (1.0 / widthRatio);
+                    widthRatio = 1.0F;
+                }
+                neuMessen =
+                    feld.schablone != nullptr && TakeAlternativeFont(*line, feld, widthRatio);
             }
             if (alignment == kAusrichtungMitte) {
                 shift -= widthV * 0.5;
             } else if (alignment == kAusrichtungRechts) {
                 shift -= widthV;
+            }
+            // A baseline deeper than the field's anchor point lowers the line.
+            if (feld.schablone != nullptr) {
+                const double anker = feld.schablone->GetFeldPunkt(feld.index, alignment).y;
+                const double tiefe = baseV.GetLength();
+                if (tiefe > anker) {
+                    shift.y = float(shift.y + Gekappt(tiefe - anker));
+                }
             }
             // Second pass: place with the ratios.
             point = line->GetOrigin();
@@ -414,11 +461,7 @@ bool CTextBaustein::ArrangeLines(int alignment, CZeile* startLine, float& widthR
                 if (IsAttachedLetter(next)) {
                     continue;
                 }
-                auto* nextLetter = dynamic_cast<CBuchstabe*>(next);
-                point = nextLetter != nullptr
-                            ? letter->GetLineOriginFor(nextLetter->m_nZeilenAbstand,
-                                                       nextLetter->m_nGroesse)
-                            : letter->GetLineOrigin(false);
+                point = NaechsterPunkt(*letter, next);
                 erster = false;
                 const Teilung t{letter->m_nZeilenAbstand, letter->m_nSpaltenAbstand,
                                 letter->m_nGroesse};
@@ -447,6 +490,73 @@ bool CTextBaustein::ArrangeLines(int alignment, CZeile* startLine, float& widthR
         }
     }
     return result;
+}
+
+bool CTextBaustein::TakeAlternativeFont(CZeile& line, const TextFeld& feld, float widthRatio) {
+    const CString alternative = feld.schablone->GetAlternativeFontName(feld.index);
+    if (widthRatio >= feld.schablone->GetAlternativeLimit(feld.index) || alternative.IsEmpty()) {
+        return false;
+    }
+    const CString fieldFont = feld.schablone->GetFieldFontName(feld.index);
+    CString common;
+    line.GetCommonFontName(common);
+    if (common.IsEmpty() || common.CompareNoCase(fieldFont) != 0 ||
+        fieldFont.CompareNoCase(alternative) == 0) {
+        return false;
+    }
+    // An alternative font that cannot be loaded leaves the line as it is.
+    CSchrift font;
+    return font.Load(alternative) != 0 && line.ApplyFont(font);
+}
+
+void CTextBaustein::FitIntoField(const TextFeld& feld) {
+    CRect cell = feld.schablone->GetTextFieldRect(this, feld.index);
+    cell.NormalizeRect();
+    // The width scale brings the unscaled box into the field's width, or
+    // back to 100 % once it fits.
+    double sx = 0;
+    double sy = 0;
+    double angle = 0;
+    double slant = 0;
+    GetTransformValues(sx, sy, angle, slant);
+    // The box where the block lies in the design.
+    const auto lage = [this] {
+        CRect r;
+        GetBoundRect(r);
+        r.OffsetRect(RoundToInt(GetOrigin().x), RoundToInt(GetOrigin().y));
+        r.NormalizeRect();
+        return r;
+    };
+    CRect box = lage();
+    if (sx > 0 && cell.Width() > 0) {
+        const double natural = box.Width() / sx * kProzent;
+        const double fit = natural > cell.Width() ? cell.Width() / natural * kProzent : kProzent;
+        if (fit != sx) {
+            SetTransform(fit, sy, angle, slant);
+            RecalcTextExtents();
+            box = lage();
+        }
+    }
+    if (GetLetterCount() == 0 || box.IsRectEmpty()) {
+        return;
+    }
+    int dx = 0;
+    int dy = 0;
+    if (feld.schablone->IsTextFieldCentred(feld.index)) {
+        dy = cell.CenterPoint().y - box.CenterPoint().y;
+    } else {
+        const auto hinein = [](int boxLow, int boxHigh, int low, int high) {
+            if (boxLow < low) {
+                return low - boxLow;
+            }
+            return boxHigh > high ? high - boxHigh : 0;
+        };
+        dx = hinein(box.left, box.right, cell.left, cell.right);
+        dy = hinein(box.top, box.bottom, cell.top, cell.bottom);
+    }
+    if (dx != 0 || dy != 0) {
+        MoveBy(CFloatVect(float(dx), float(dy)));
+    }
 }
 
 // ---- the help-line layout --------------------------------------------------

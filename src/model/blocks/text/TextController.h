@@ -9,6 +9,7 @@
 
 class CBausteinList;
 class CBaustein;
+class ITextSchablone;
 class CTextBaustein;
 class CZeile;
 
@@ -53,6 +54,11 @@ public:
     float GetWidthRatio() const { return m_fWidthRatio; }
     float GetHeightRatio() const { return m_fHeightRatio; }
 
+    // The template design's text fields: set by the template view, whose
+    // texts are laid out into their fields; none elsewhere.
+    void SetSchablone(ITextSchablone* schablone) { m_pSchablone = schablone; }
+    ITextSchablone* GetSchablone() const { return m_pSchablone; }
+
     // ---- the caret values ---------------------------------------------------
     int m_nHelplineId = 0;
     double m_dCaretPos = 0.0;  // along the help-line curve
@@ -78,4 +84,5 @@ private:
     int m_nLetterId = 0;
     float m_fWidthRatio = 1.0F;
     float m_fHeightRatio = 1.0F;
+    ITextSchablone* m_pSchablone = nullptr;
 };

@@ -214,7 +214,7 @@ TEST_F(TextRecord, ALinkOutsideTheListLaysTheTextStraight) {
     lines.DeleteAll();
 }
 
-TEST_F(TextRecord, ACopyWithIdsKeepsTheLinkButNotThePointer) {
+TEST_F(TextRecord, ACopyWithIdsAndACopyOfItKeepTheLinkButNotThePointer) {
     CBausteinList lines;
     CHelplineBaustein* line = Gerade(2000);
     lines.AddTail(line);
@@ -225,6 +225,13 @@ TEST_F(TextRecord, ACopyWithIdsKeepsTheLinkButNotThePointer) {
     EXPECT_EQ(undo->GetId(), text->GetId());
     EXPECT_EQ(undo->GetHelpline(), nullptr);
     EXPECT_EQ(undo->GetHelplineLink(), 1);
+    // A copy of that copy (the commands copy their snapshots again) keeps
+    // the link too.
+    std::unique_ptr<CTextBaustein> again(static_cast<CTextBaustein*>(undo->CloneWithId()));
+    EXPECT_EQ(again->GetHelplineLink(), 1);
+    again->RelinkHelpline(lines);
+    EXPECT_EQ(again->GetHelpline(), line);
+    again.reset();
     undo->RelinkHelpline(lines);
     EXPECT_EQ(undo->GetHelpline(), line);
     EXPECT_EQ(undo->GetMiddlePos(), text->GetMiddlePos());

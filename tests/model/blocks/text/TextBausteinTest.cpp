@@ -286,4 +286,22 @@ TEST_F(TextBlock, ResyncForgetsADeletedTextBlock) {
     EXPECT_EQ(told, 3);
 }
 
+TEST_F(TextBlock, FrameWidthMovesOnlyTheRightCornersAndTheBoxSizeIsItsSpan) {
+    CZeile line;
+    CTransformFrame frame;
+    frame.P[0] = CFloatVect(10, 20);
+    frame.P[1] = CFloatVect(50, 25);
+    frame.P[2] = CFloatVect(55, 80);
+    frame.P[3] = CFloatVect(12, 75);
+    line.SetFrameFromCorners(frame);
+    line.SetFrameWidth(30.5);
+    line.GetFrame(frame, 0);
+    EXPECT_EQ(frame.P[0], CFloatVect(10, 20));
+    EXPECT_EQ(frame.P[1], CFloatVect(40.5F, 25));
+    EXPECT_EQ(frame.P[2], CFloatVect(42.5F, 80));
+    EXPECT_EQ(frame.P[3], CFloatVect(12, 75));
+    line.SetBox(CFloatVect(-5, 2), CFloatVect(20, 12));
+    EXPECT_EQ(line.GetBoxSize(), CFloatVect(25, 10));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // inserting and removing letters with the shift of the following ones.
 
 #include "TextHilfen.h"
+#include "model/BitteWartenDlg.h"
 
 namespace {
 
@@ -134,6 +135,33 @@ TEST_F(TextGriffe, AppendingALineTakesItsLetters) {
     const auto letters = Buchstaben(*plain);
     EXPECT_NEAR(letters[2]->GetOrigin().x - letters[1]->GetOrigin().x, 180.0F, 0.5);
     EXPECT_NEAR(letters[2]->GetOrigin().y, letters[1]->GetOrigin().y, 0.5);
+}
+
+// Counts the please-wait window's progress dots while installed.
+class PunktZaehler : public CBitteWartenDlg::Anzeige {
+public:
+    PunktZaehler() : m_previous(CBitteWartenDlg::SetAnzeige(this)) {}
+    ~PunktZaehler() override { CBitteWartenDlg::SetAnzeige(m_previous); }
+    BOOL Oeffnen(const CString*) override { return TRUE; }
+    void Schliessen() override {}
+    void Punkt() override { ++punkte; }
+    int punkte = 0;
+
+private:
+    CBitteWartenDlg::Anzeige* m_previous;
+};
+
+TEST_F(TextGriffe, JoiningStepsThePleaseWaitWindowOncePerLetterAttachedOnesIncluded) {
+    auto text = Text({"AB", "C"});
+    text->GetFirstLine()->GetChildren().AddTail(Angehaengt());
+    CBausteinList order;
+    CBitteWartenDlg::ResetForTests();
+    PunktZaehler zaehler;
+    CBitteWartenDlg wait;
+    ASSERT_TRUE(wait.Show());
+    text->JoinLetters(order);
+    EXPECT_EQ(zaehler.punkte, 4);
+    wait.Hide();
 }
 
 }  // namespace
