@@ -65,7 +65,7 @@ public:
     int Laden(const char* pfad);
     // Saves by kind (count and path only for needle tables): 1, or 0 for a
     // needle table without a path.
-    int Speichern(int anzahl, const char* pfad);
+    int Speichern(int anzahl, const char* pfad) const;
 
     // Needles 20..99 repeat needles 1..19, "Rb" and "Lb" repeat "Ra" and
     // "La": the blocks B of sets from data that has no blocks B.

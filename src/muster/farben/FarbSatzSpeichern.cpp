@@ -39,7 +39,7 @@ void KombiAbschnitte(const CFarbSatz& satz, int c, bool drucker, Abschnitte& abs
 
 }  // namespace
 
-int CFarbSatz::Speichern(int anzahl, const char* pfad) {
+int CFarbSatz::Speichern(int anzahl, const char* pfad) const {
     switch (nArt) {
     case FARBART_DRUCKER:
         SpeichereDrucker();
