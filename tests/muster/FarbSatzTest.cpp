@@ -1,6 +1,7 @@
 // Colour sets: the entry and block layout, the colour texts, and loading
 // and saving every kind of set from and to its file.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -270,6 +271,25 @@ TEST_F(FarbSatzTest, StaColoBinary) {
     CFarbSatz ohneMaske;
     ohneMaske.Laden(nullptr);
     EXPECT_EQ(ohneMaske.wKollektionen, 1);
+}
+
+TEST_F(FarbSatzTest, StaColoBytesByHand) {
+    std::vector<BYTE> datei(2114 + 7872, 0);
+    datei[0] = 0x03;
+    const std::vector<BYTE> nadel4 = {0x34, 0x12, 'Q', 10, 20, 30};      // collection 2, needle 4
+    const std::vector<BYTE> nadel99 = {0x0F, 0x27, 'Z', 200, 100, 50};  // collection 16, needle 99
+    const std::vector<BYTE> lb = {0x01, 0x00, 'L', 1, 2, 3};            // collection 1, "Lb"
+    std::copy(nadel4.begin(), nadel4.end(), datei.begin() + 2 + 132 + 6 * 4);
+    std::copy(nadel99.begin(), nadel99.end(), datei.begin() + 2114 + 492 * 15 + 6 * 81);
+    std::copy(lb.begin(), lb.end(), datei.begin() + 2114 + 6);
+    SchreibeBytes("sta_colo.bin", datei);
+    CFarbSatz satz;
+    ASSERT_EQ(satz.Laden(nullptr), 99);
+    EXPECT_EQ(satz.wKollektionen, 3);
+    EXPECT_EQ(satz.Nadel(1, 4), E(10, 20, 30, 'Q', 0x1234));
+    EXPECT_EQ(satz.Nadel(15, 99), E(200, 100, 50, 'Z', 9999));
+    EXPECT_EQ(satz.aFarbenEx[0][CFarbSatz::kLb], E(1, 2, 3, 'L', 1));
+    EXPECT_EQ(satz.Nadel(0, 1), E(0, 0, 0, '\0', 0));
 }
 
 TEST_F(FarbSatzTest, StaColoShorterThanItsBlocksALeavesTheSetUnchanged) {
