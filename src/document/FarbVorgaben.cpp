@@ -38,10 +38,18 @@ int CFarbVorgaben::SaveFarbDefaultEx(const BYTE* kopfFarbe, const BYTE* kopfFarb
     return ::SaveFarbDefaultEx(&kopf, &kopfEx, art);
 }
 
-int CFarbVorgaben::Farbauswahl(const char*, const void*, unsigned, void*) { return 0; }
-BOOL CFarbVorgaben::UseStandardfarben() const { return FALSE; }
-COLORREF CFarbVorgaben::GetAnzeigeFarbe(int) const { return 0; }
-COLORREF CFarbVorgaben::GetAnzeigeHintergrund() const { return RGB(255, 255, 255); }
+int CFarbVorgaben::Farbauswahl(const char*, const void*, unsigned, void*) {
+    return 0;
+}
+BOOL CFarbVorgaben::UseStandardfarben() const {
+    return FALSE;
+}
+COLORREF CFarbVorgaben::GetAnzeigeFarbe(int) const {
+    return 0;
+}
+COLORREF CFarbVorgaben::GetAnzeigeHintergrund() const {
+    return RGB(255, 255, 255);
+}
 
 CFarbVorgaben& GetFarbVorgaben() {
     return g_pVorgaben != nullptr ? *g_pVorgaben : g_standIn;

@@ -63,7 +63,8 @@ protected:
     }
     std::string Wert(const char* datei, const char* abschnitt, const char* key) const {
         char puffer[64] = {};
-        GetPrivateProfileString(abschnitt, key, "<fehlt>", puffer, sizeof(puffer), Pfad(datei).c_str());
+        GetPrivateProfileString(abschnitt, key, "<fehlt>", puffer, sizeof(puffer),
+                                Pfad(datei).c_str());
         return puffer;
     }
 };
@@ -155,10 +156,10 @@ TEST_F(FarbSatzTest, NeedleTableReadsBothKeyFormsAndHonoursUsed) {
     EXPECT_EQ(satz.aFarben[0][0], E(10, 20, 30, 'M', 1));
     EXPECT_EQ(satz.Nadel(0, 1), E(255, 0, 0, 'A', 12));
     EXPECT_EQ(satz.Nadel(0, 2), satz.Nadel(0, 1));
-    EXPECT_EQ(satz.Nadel(0, 3), kGrau192);                // no reference
-    EXPECT_EQ(satz.Nadel(0, 4), vorher.Nadel(0, 4));      // shorter than 5 characters
-    EXPECT_EQ(satz.Nadel(0, 11), vorher.Nadel(0, 11));    // missing
-    EXPECT_EQ(satz.Nadel(0, 13), vorher.Nadel(0, 13));    // above "Used"
+    EXPECT_EQ(satz.Nadel(0, 3), kGrau192);              // no reference
+    EXPECT_EQ(satz.Nadel(0, 4), vorher.Nadel(0, 4));    // shorter than 5 characters
+    EXPECT_EQ(satz.Nadel(0, 11), vorher.Nadel(0, 11));  // missing
+    EXPECT_EQ(satz.Nadel(0, 13), vorher.Nadel(0, 13));  // above "Used"
     EXPECT_EQ(satz.Nadel(0, 99), vorher.Nadel(0, 99));
     EXPECT_EQ(satz.aFarben[0][CFarbSatz::kRa], E(1, 1, 1, 'R', 1));
     EXPECT_EQ(satz.aFarben[0][CFarbSatz::kLa], kGrau192);  // sequins are always parsed
@@ -177,7 +178,8 @@ TEST_F(FarbSatzTest, NeedleTableEdgeCounts) {
         {"alle_ungueltig", "Used=3\r\nNeedle01RGB=1\r\nNeedle02RGB=\r\n", 1},
         {"ohne_used_bis_99", "Needle99RGB=001,002,003,@0000\r\n", 99},
         // Needles above 99 are not in the set: they are not read.
-        {"used_ueber_99", "Used=150\r\nNeedle99RGB=001,002,003,@0000\r\nNeedle100RGB=001,002,003,@0000\r\n", 99},
+        {"used_ueber_99",
+         "Used=150\r\nNeedle99RGB=001,002,003,@0000\r\nNeedle100RGB=001,002,003,@0000\r\n", 99},
         {"used_negativ", "Used=-4\r\nNeedle01RGB=001,002,003,@0000\r\n", 1},
     };
     for (const Fall& fall : faelle) {
@@ -253,7 +255,8 @@ TEST_F(FarbSatzTest, StaColoBinary) {
 
     // Blocks A only, and a part of blocks B: completed from blocks A.
     for (size_t laenge : {size_t(2114), size_t(2114 + 500)}) {
-        SchreibeBytes("sta_colo.bin", std::vector<BYTE>(datei.begin(), datei.begin() + long(laenge)));
+        SchreibeBytes("sta_colo.bin",
+                      std::vector<BYTE>(datei.begin(), datei.begin() + long(laenge)));
         CFarbSatz kurz;
         EXPECT_EQ(kurz.Laden(nullptr), 99) << laenge;
         EXPECT_EQ(kurz.aFarben, quelle.aFarben);
@@ -261,7 +264,8 @@ TEST_F(FarbSatzTest, StaColoBinary) {
             EXPECT_EQ(kurz.Nadel(c, 20), quelle.Nadel(c, 1)) << laenge;
             EXPECT_EQ(kurz.Nadel(c, 39), quelle.Nadel(c, 1)) << laenge;
             EXPECT_EQ(kurz.Nadel(c, 99), quelle.Nadel(c, 4)) << laenge;
-            EXPECT_EQ(kurz.aFarbenEx[size_t(c)][CFarbSatz::kLb], quelle.aFarben[size_t(c)][CFarbSatz::kLa]);
+            EXPECT_EQ(kurz.aFarbenEx[size_t(c)][CFarbSatz::kLb],
+                      quelle.aFarben[size_t(c)][CFarbSatz::kLa]);
         }
     }
 
@@ -276,7 +280,7 @@ TEST_F(FarbSatzTest, StaColoBinary) {
 TEST_F(FarbSatzTest, StaColoBytesByHand) {
     std::vector<BYTE> datei(2114 + 7872, 0);
     datei[0] = 0x03;
-    const std::vector<BYTE> nadel4 = {0x34, 0x12, 'Q', 10, 20, 30};      // collection 2, needle 4
+    const std::vector<BYTE> nadel4 = {0x34, 0x12, 'Q', 10, 20, 30};     // collection 2, needle 4
     const std::vector<BYTE> nadel99 = {0x0F, 0x27, 'Z', 200, 100, 50};  // collection 16, needle 99
     const std::vector<BYTE> lb = {0x01, 0x00, 'L', 1, 2, 3};            // collection 1, "Lb"
     std::copy(nadel4.begin(), nadel4.end(), datei.begin() + 2 + 132 + 6 * 4);
@@ -335,7 +339,8 @@ TEST_F(FarbSatzTest, SavedPrinterSetIsTheGoldenTextAndLoadsBack) {
         "[OtherData01]\r\nMaterial=255,255,255,@0000\r\nUsed=1\r\n"
         "[NeedleColors01]\r\nNeedle01RGB=000,178,000,R0012\r\nNeedle02RGB=127,127,127,@0000\r\n";
     EXPECT_EQ(text.substr(0, anfang.size()), anfang);
-    EXPECT_NE(text.find("[OtherData02]\r\nMaterial=127,127,127,@0000\r\nUsed=1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[OtherData02]\r\nMaterial=127,127,127,@0000\r\nUsed=1\r\n"),
+              std::string::npos);
     EXPECT_NE(text.find("Needle99RGB=001,002,003,B9999\r\n[PailletteColors02]\r\n"
                         "PailletteRa=127,127,127,@0000\r\nPailletteLa=127,127,127,@0000\r\n"
                         "PailletteRb=127,127,127,@0000\r\nPailletteLb=127,127,127,@0000\r\n"
@@ -387,7 +392,8 @@ TEST_F(FarbSatzTest, SavingANeedleTableWritesItsCount) {
     EXPECT_EQ(Wert("n.nft", "PailletteColors", "PailletteRbName"), "a9000");
     size_t paare = 0;
     const std::string text = LiesText("n.nft");
-    for (size_t p = text.find("\nNeedle"); p != std::string::npos; p = text.find("\nNeedle", p + 1)) {
+    for (size_t p = text.find("\nNeedle"); p != std::string::npos;
+         p = text.find("\nNeedle", p + 1)) {
         ++paare;
     }
     EXPECT_EQ(paare, size_t(2 * 19));

@@ -21,7 +21,9 @@ protected:
         MusterUmgebung::SetUp();
         std::filesystem::create_directories(m_ordner / "Farbtabellen");
     }
-    std::filesystem::path Tabelle(const char* name) const { return m_ordner / "Farbtabellen" / name; }
+    std::filesystem::path Tabelle(const char* name) const {
+        return m_ordner / "Farbtabellen" / name;
+    }
     void SchreibeBytes(const char* name, const std::vector<BYTE>& bytes) const {
         std::ofstream out(Tabelle(name), std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -37,7 +39,8 @@ const std::vector<FarbTabEintrag> FarbTabelleTest::kVorher = {{RGB(1, 2, 3), 42}
 
 TEST_F(FarbTabelleTest, RecordsAreColourThenNumberLittleEndian) {
     CString name = "Rot";
-    ASSERT_TRUE(farbtabelle::Speichere(name, {{RGB(0x11, 0x22, 0x33), 0x0102}, {RGB(255, 0, 0), 7}}));
+    ASSERT_TRUE(
+        farbtabelle::Speichere(name, {{RGB(0x11, 0x22, 0x33), 0x0102}, {RGB(255, 0, 0), 7}}));
     EXPECT_EQ(name, "Rot.ftb");
     const std::vector<BYTE> erwartet = {0x11, 0x22, 0x33, 0x00, 0x02, 0x01,
                                         0xFF, 0x00, 0x00, 0x00, 0x07, 0x00};
@@ -73,7 +76,8 @@ TEST_F(FarbTabelleTest, CountLimitAndTrailingBytes) {
         {"zu_viele", 6 * 10000, false, 0},
     };
     for (const Fall& fall : faelle) {
-        SchreibeBytes((std::string(fall.name) + ".ftb").c_str(), std::vector<BYTE>(fall.bytes, 0x05));
+        SchreibeBytes((std::string(fall.name) + ".ftb").c_str(),
+                      std::vector<BYTE>(fall.bytes, 0x05));
         std::vector<FarbTabEintrag> geladen = kVorher;
         CString name = fall.name;
         EXPECT_EQ(farbtabelle::Lade(name, geladen), fall.laedt) << fall.name;
@@ -100,7 +104,8 @@ TEST_F(FarbTabelleTest, FailuresKeepTheListAndSaySo) {
 
 TEST_F(FarbTabelleTest, EditedNumberTextIsStoredAndShownWithFourDigits) {
     CString name = "Gelb";
-    ASSERT_TRUE(farbtabelle::Speichere(name, {{RGB(255, 255, 0), farbtabelle::NummerAusText("7")}}));
+    ASSERT_TRUE(
+        farbtabelle::Speichere(name, {{RGB(255, 255, 0), farbtabelle::NummerAusText("7")}}));
     std::vector<FarbTabEintrag> geladen;
     ASSERT_TRUE(farbtabelle::Lade(name, geladen));
     ASSERT_EQ(geladen.size(), 1U);

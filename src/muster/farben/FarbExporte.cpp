@@ -28,6 +28,14 @@ int LadeNurKopf(KopfFarbe* out, int art) {
     return 1;
 }
 
+// A set of the kind over the caller's blocks.
+CFarbSatz AusBloecken(const KopfFarbe& kopf, const KopfFarbeEx& kopfEx, int art) {
+    CFarbSatz satz;
+    satz.AusKopf(kopf.data(), kopfEx.data());
+    satz.nArt = art;
+    return satz;
+}
+
 template <class F>
 int OhneAusnahme(F&& f) {
     try {
@@ -73,10 +81,7 @@ KALVO_API int SaveFarbDefaultEx(const KopfFarbe* in, const KopfFarbeEx* inEx, sh
         if (in == nullptr || inEx == nullptr) {
             return 0;
         }
-        CFarbSatz satz;
-        satz.AusKopf(in->data(), inEx->data());
-        satz.nArt = art;
-        return satz.Speichern(CFarbSatz::kNadeln, nullptr);
+        return AusBloecken(*in, *inEx, art).Speichern(CFarbSatz::kNadeln, nullptr);
     });
 }
 
@@ -87,9 +92,7 @@ KALVO_API int LoadFarbenEx(KopfFarbe* io, KopfFarbeEx* ioEx, const char* pfad) {
             return 0;
         }
         // Needles the file does not give keep the caller's colours.
-        CFarbSatz satz;
-        satz.AusKopf(io->data(), ioEx->data());
-        satz.nArt = FARBART_NADELTABELLE;
+        CFarbSatz satz = AusBloecken(*io, *ioEx, FARBART_NADELTABELLE);
         const int nadeln = satz.Laden(pfad);
         if (nadeln <= 0) {
             return 0;
@@ -105,10 +108,7 @@ KALVO_API int SaveFarbenEx(const KopfFarbe* in, const KopfFarbeEx* inEx, const c
         if (in == nullptr || inEx == nullptr) {
             return 0;
         }
-        CFarbSatz satz;
-        satz.AusKopf(in->data(), inEx->data());
-        satz.nArt = FARBART_NADELTABELLE;
-        return satz.Speichern(CFarbSatz::kNadeln, pfad);
+        return AusBloecken(*in, *inEx, FARBART_NADELTABELLE).Speichern(CFarbSatz::kNadeln, pfad);
     });
 }
 

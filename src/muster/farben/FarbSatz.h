@@ -29,10 +29,10 @@ struct FarbEintrag {
 };
 
 enum FarbArt : int {
-    FARBART_DRUCKER = 0,      // printer standard colours, 16 collections
-    FARBART_STANDARD = 1,     // standard colours
-    FARBART_DARSTELLUNG = 2,  // display colours ("Darstellungsfarben")
-    FARBART_NADELTABELLE = 3, // needle-colour table file (".nft")
+    FARBART_DRUCKER = 0,       // printer standard colours, 16 collections
+    FARBART_STANDARD = 1,      // standard colours
+    FARBART_DARSTELLUNG = 2,   // display colours ("Darstellungsfarben")
+    FARBART_NADELTABELLE = 3,  // needle-colour table file (".nft")
 };
 
 class CFarbSatz {

@@ -7,7 +7,7 @@
 namespace farbsatz_dateien {
 
 std::string VorgabeDatei(int art) {
-    const char* name = art == FARBART_DRUCKER   ? "PrinterStandardColors.ini"
+    const char* name = art == FARBART_DRUCKER    ? "PrinterStandardColors.ini"
                        : art == FARBART_STANDARD ? "StandardColors.ini"
                                                  : "DrawStandardColors.ini";
     return std::string(g_DllPfad) + name;

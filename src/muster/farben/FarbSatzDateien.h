@@ -38,4 +38,3 @@ FarbEintrag& PaillettenEintrag(CFarbSatz& satz, int kollektion, const Paillette&
 const FarbEintrag& PaillettenEintrag(const CFarbSatz& satz, int kollektion, const Paillette& p);
 
 }  // namespace farbsatz_dateien
-

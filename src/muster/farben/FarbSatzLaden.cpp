@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "muster/farben/DateiLesen.h"
+#include "document/kopfabschnitt/GanzeDatei.h"
 #include "muster/farben/FarbSatz.h"
 #include "muster/farben/FarbSatzDateien.h"
 #include "muster/farben/FarbText.h"
@@ -66,8 +66,7 @@ bool LiesStaColo(const BYTE* daten, size_t groesse, CFarbSatz& satz) {
         return false;
     }
     std::vector<BYTE> ex(size_t(CFarbSatz::kKopfFarbeExGroesse), 0);
-    const size_t exGelesen =
-        std::min(groesse - size_t(CFarbSatz::kKopfFarbeGroesse), ex.size());
+    const size_t exGelesen = std::min(groesse - size_t(CFarbSatz::kKopfFarbeGroesse), ex.size());
     std::copy_n(daten + CFarbSatz::kKopfFarbeGroesse, exGelesen, ex.begin());
     satz.AusKopf(daten, ex.data());
     if (exGelesen < ex.size()) {
@@ -83,18 +82,18 @@ bool LiesStaColo(const BYTE* daten, size_t groesse, CFarbSatz& satz) {
 
 int CFarbSatz::Laden(const char* pfad) {
     switch (nArt) {
-    case FARBART_DRUCKER:
-        return LadeDrucker();
-    case FARBART_STANDARD:
-    case FARBART_DARSTELLUNG: {
-        const std::string datei = farbsatz_dateien::VorgabeDatei(nArt);
-        return Existiert(datei.c_str()) ? LadeNadelDatei(datei.c_str()) : LadeVorgabeProzente();
-    }
-    default:
-        if (nArt < 0 || pfad == nullptr || !Existiert(pfad)) {
-            return 0;
+        case FARBART_DRUCKER:
+            return LadeDrucker();
+        case FARBART_STANDARD:
+        case FARBART_DARSTELLUNG: {
+            const std::string datei = farbsatz_dateien::VorgabeDatei(nArt);
+            return Existiert(datei.c_str()) ? LadeNadelDatei(datei.c_str()) : LadeVorgabeProzente();
         }
-        return LadeNadelDatei(pfad);
+        default:
+            if (nArt < 0 || pfad == nullptr || !Existiert(pfad)) {
+                return 0;
+            }
+            return LadeNadelDatei(pfad);
     }
 }
 
@@ -103,8 +102,8 @@ int CFarbSatz::LadeDrucker() {
     const std::string datei = farbsatz_dateien::VorgabeDatei(FARBART_DRUCKER);
     if (!Existiert(datei.c_str())) {
         std::vector<BYTE> daten;
-        if (!farbdateien::LiesAnfang(farbsatz_dateien::StaColoDatei().c_str(),
-                       size_t(kKopfFarbeGroesse + kKopfFarbeExGroesse), daten) ||
+        if (!LeseDateiAnfang(farbsatz_dateien::StaColoDatei().c_str(),
+                             size_t(kKopfFarbeGroesse + kKopfFarbeExGroesse), daten) ||
             !LiesStaColo(daten.data(), daten.size(), *this)) {
             return 0;
         }
@@ -131,8 +130,8 @@ int CFarbSatz::LadeDrucker() {
         }
         const std::string pailletten = Abschnitt("PailletteColors", c);
         for (const auto& p : farbsatz_dateien::Pailletten()) {
-            farbsatz_dateien::PaillettenEintrag(*this, c, p) =
-                farbtext::Parse(LiesText(pailletten, p.key, "", kFarbTextLaenge, f).c_str(), nullptr);
+            farbsatz_dateien::PaillettenEintrag(*this, c, p) = farbtext::Parse(
+                LiesText(pailletten, p.key, "", kFarbTextLaenge, f).c_str(), nullptr);
         }
     }
     if (wKollektionen == 0) {
@@ -145,18 +144,20 @@ int CFarbSatz::LadeDrucker() {
 // reference under the name key; "Used" limits the needles read.
 int CFarbSatz::LadeNadelDatei(const char* datei) {
     int ergebnis = 1;
-    aFarben[0][0] = farbtext::Parse(LiesText("OtherData", "Material", "", kFarbTextLaenge, datei).c_str(),
-                                    LiesText("OtherData", "MaterialName", "", kFarbTextLaenge, datei).c_str());
+    aFarben[0][0] =
+        farbtext::Parse(LiesText("OtherData", "Material", "", kFarbTextLaenge, datei).c_str(),
+                        LiesText("OtherData", "MaterialName", "", kFarbTextLaenge, datei).c_str());
     // Needles above 99 are not in the set.
-    const int benutzt = std::min(int(GetPrivateProfileInt("NeedleColors", "Used", kNadeln, datei)), kNadeln);
+    const int benutzt =
+        std::min(int(GetPrivateProfileInt("NeedleColors", "Used", kNadeln, datei)), kNadeln);
     for (int k = 1; k <= benutzt; ++k) {
-        const std::string wert =
-            LiesText("NeedleColors", farbsatz_dateien::NadelKey(k).c_str(), "", kFarbTextLaenge, datei);
+        const std::string wert = LiesText("NeedleColors", farbsatz_dateien::NadelKey(k).c_str(), "",
+                                          kFarbTextLaenge, datei);
         if (wert.size() < kMinNadelWert) {
             continue;
         }
-        const std::string name = LiesText("NeedleColors", farbsatz_dateien::NadelNameKey(k).c_str(), "",
-                                          kFarbTextLaenge, datei);
+        const std::string name = LiesText("NeedleColors", farbsatz_dateien::NadelNameKey(k).c_str(),
+                                          "", kFarbTextLaenge, datei);
         Nadel(0, k) = farbtext::Parse(wert.c_str(), name.c_str());
         ergebnis = k;
     }

@@ -18,7 +18,9 @@ using Abschnitte = std::vector<std::pair<std::string, ProfileEntries>>;
 // `suffix`: the printer file's sections carry the collection number and
 // "Used".
 void KombiAbschnitte(const CFarbSatz& satz, int c, bool drucker, Abschnitte& abschnitte) {
-    const auto name = [&](const char* basis) { return drucker ? Abschnitt(basis, c) : std::string(basis); };
+    const auto name = [&](const char* basis) {
+        return drucker ? Abschnitt(basis, c) : std::string(basis);
+    };
     ProfileEntries andere{{"Material", farbtext::KombiText(satz.aFarben[size_t(c)][0])}};
     if (drucker) {
         andere.emplace_back("Used", (satz.wKollektionen >> c & 1) != 0 ? "1" : "0");
@@ -32,7 +34,8 @@ void KombiAbschnitte(const CFarbSatz& satz, int c, bool drucker, Abschnitte& abs
     abschnitte.emplace_back(name("NeedleColors"), std::move(nadeln));
     ProfileEntries pailletten;
     for (const auto& p : farbsatz_dateien::Pailletten()) {
-        pailletten.emplace_back(p.key, farbtext::KombiText(farbsatz_dateien::PaillettenEintrag(satz, c, p)));
+        pailletten.emplace_back(
+            p.key, farbtext::KombiText(farbsatz_dateien::PaillettenEintrag(satz, c, p)));
     }
     abschnitte.emplace_back(name("PailletteColors"), std::move(pailletten));
 }
@@ -41,21 +44,21 @@ void KombiAbschnitte(const CFarbSatz& satz, int c, bool drucker, Abschnitte& abs
 
 int CFarbSatz::Speichern(int anzahl, const char* pfad) const {
     switch (nArt) {
-    case FARBART_DRUCKER:
-        SpeichereDrucker();
-        return 1;
-    case FARBART_STANDARD:
-    case FARBART_DARSTELLUNG:
-        SpeichereKombiniert(farbsatz_dateien::VorgabeDatei(nArt).c_str());
-        return 1;
-    case FARBART_NADELTABELLE:
-        if (pfad == nullptr) {
-            return 0;
-        }
-        SpeichereNadelTabelle(pfad, anzahl);
-        return 1;
-    default:
-        return 1;
+        case FARBART_DRUCKER:
+            SpeichereDrucker();
+            return 1;
+        case FARBART_STANDARD:
+        case FARBART_DARSTELLUNG:
+            SpeichereKombiniert(farbsatz_dateien::VorgabeDatei(nArt).c_str());
+            return 1;
+        case FARBART_NADELTABELLE:
+            if (pfad == nullptr) {
+                return 0;
+            }
+            SpeichereNadelTabelle(pfad, anzahl);
+            return 1;
+        default:
+            return 1;
     }
 }
 
@@ -66,7 +69,8 @@ void CFarbSatz::SpeichereDrucker() const {
     for (int c = 0; c < kKollektionen; ++c) {
         KombiAbschnitte(*this, c, true, abschnitte);
     }
-    WritePrivateProfileSections(abschnitte, farbsatz_dateien::VorgabeDatei(FARBART_DRUCKER).c_str());
+    WritePrivateProfileSections(abschnitte,
+                                farbsatz_dateien::VorgabeDatei(FARBART_DRUCKER).c_str());
 }
 
 void CFarbSatz::SpeichereKombiniert(const char* datei) const {
@@ -81,8 +85,9 @@ void CFarbSatz::SpeichereNadelTabelle(const char* datei, int anzahl) const {
     anzahl = std::clamp(anzahl, 1, kNadeln);
     const FarbEintrag& material = aFarben[0][0];
     Abschnitte abschnitte;
-    abschnitte.emplace_back("OtherData", ProfileEntries{{"Material", farbtext::RgbText(material)},
-                                                        {"MaterialName", farbtext::ReferenzText(material)}});
+    abschnitte.emplace_back("OtherData",
+                            ProfileEntries{{"Material", farbtext::RgbText(material)},
+                                           {"MaterialName", farbtext::ReferenzText(material)}});
     char used[8];
     std::snprintf(used, sizeof(used), "%d", anzahl);
     ProfileEntries nadeln{{"Used", used}};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "muster/farben/DateiLesen.h"
+#include "document/kopfabschnitt/GanzeDatei.h"
 #include "muster/farben/FarbText.h"
 #include "muster/frame/KalvoApp.h"
 #include "platform/core/File.h"
@@ -29,8 +29,8 @@ bool Lies(const BYTE* daten, size_t groesse, std::vector<FarbTabEintrag>& eintra
     std::vector<FarbTabEintrag> gelesen(anzahl);
     for (size_t i = 0; i < anzahl; ++i) {
         const BYTE* p = daten + i * size_t(kSatzGroesse);
-        gelesen[i].farbe = COLORREF(p[0]) | COLORREF(p[1]) << 8 | COLORREF(p[2]) << 16 |
-                           COLORREF(p[3]) << 24;
+        gelesen[i].farbe =
+            COLORREF(p[0]) | COLORREF(p[1]) << 8 | COLORREF(p[2]) << 16 | COLORREF(p[3]) << 24;
         gelesen[i].nummer = WORD(p[4] | p[5] << 8);
     }
     eintraege = std::move(gelesen);
@@ -71,7 +71,7 @@ bool Lade(CString& name, std::vector<FarbTabEintrag>& eintraege) {
     std::vector<BYTE> daten;
     bool laenger = false;
     constexpr size_t kGrenze = size_t(kMaxFarben + 1) * size_t(kSatzGroesse) - 1;
-    if (!farbdateien::LiesAnfang(Pfad(name), kGrenze, daten, &laenger) || laenger) {
+    if (!LeseDateiAnfang(Pfad(name), kGrenze, daten, &laenger) || laenger) {
         return false;
     }
     return Lies(daten.data(), daten.size(), eintraege);
