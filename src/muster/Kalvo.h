@@ -1,7 +1,7 @@
 #pragma once
 // The exports of the design display library "Kalvo": the design display
-// object CMusterDarst, the statistics records it fills and the statistics
-// settings. The program compiles these declarations too, so their layout is
+// object CMusterDarst, the statistics records it fills, the statistics
+// settings and the loading and saving of colour sets. The program compiles these declarations too, so their layout is
 // the interface. No exception leaves an export; failures come back as the
 // results each member states.
 //
