@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,10 +34,11 @@ constexpr const char* kVorgabeBlau =
 
 std::string LiesText(const std::string& abschnitt, const char* key, const char* vorgabe,
                      DWORD laenge, const char* datei) {
-    std::vector<char> puffer(size_t(laenge) + 1);
-    const DWORD n = GetPrivateProfileString(abschnitt.c_str(), key, vorgabe, puffer.data(),
-                                            DWORD(puffer.size()), datei);
-    return std::string(puffer.data(), n);
+    char puffer[kReferenzenLaenge + 1];
+    const DWORD n =
+        GetPrivateProfileString(abschnitt.c_str(), key, vorgabe, puffer,
+                                std::min<DWORD>(laenge + 1, DWORD(sizeof(puffer))), datei);
+    return std::string(puffer, n);
 }
 
 bool Existiert(const char* datei) {
