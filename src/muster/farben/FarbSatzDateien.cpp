@@ -23,19 +23,19 @@ std::string ProzentDatei(int art) {
 }
 
 std::string Abschnitt(const char* name, int kollektion) {
-    char nummer[8];
+    char nummer[16];
     std::snprintf(nummer, sizeof(nummer), "%02d", kollektion + 1);
     return std::string(name) + nummer;
 }
 
 std::string NadelKey(int nadel) {
-    char key[16];
+    char key[32];
     std::snprintf(key, sizeof(key), "Needle%02dRGB", nadel);
     return key;
 }
 
 std::string NadelNameKey(int nadel) {
-    char key[16];
+    char key[32];
     std::snprintf(key, sizeof(key), "Needle%02dName", nadel);
     return key;
 }

@@ -88,7 +88,7 @@ void CFarbSatz::SpeichereNadelTabelle(const char* datei, int anzahl) const {
     abschnitte.emplace_back("OtherData",
                             ProfileEntries{{"Material", farbtext::RgbText(material)},
                                            {"MaterialName", farbtext::ReferenzText(material)}});
-    char used[8];
+    char used[16];
     std::snprintf(used, sizeof(used), "%d", anzahl);
     ProfileEntries nadeln{{"Used", used}};
     nadeln.reserve(size_t(1 + 2 * anzahl));
