@@ -1,5 +1,9 @@
 #include "document/FarbVorgaben.h"
 
+#include <algorithm>
+
+#include "muster/Kalvo.h"
+
 namespace {
 
 CFarbVorgaben g_standIn;
@@ -7,12 +11,45 @@ CFarbVorgaben* g_pVorgaben = nullptr;
 
 }  // namespace
 
-int CFarbVorgaben::LoadFarbDefaultEx(BYTE*, BYTE*, short) { return 0; }
-int CFarbVorgaben::SaveFarbDefaultEx(const BYTE*, const BYTE*, short) { return 0; }
-int CFarbVorgaben::Farbauswahl(const char*, const void*, unsigned, void*) { return 0; }
-BOOL CFarbVorgaben::UseStandardfarben() const { return FALSE; }
-COLORREF CFarbVorgaben::GetAnzeigeFarbe(int) const { return 0; }
-COLORREF CFarbVorgaben::GetAnzeigeHintergrund() const { return RGB(255, 255, 255); }
+// The display library's default colour sets, through its exports; the
+// blocks cross as the library's block types.
+int CFarbVorgaben::LoadFarbDefaultEx(BYTE* kopfFarbe, BYTE* kopfFarbeEx, short art) {
+    if (kopfFarbe == nullptr || kopfFarbeEx == nullptr) {
+        return 0;
+    }
+    KopfFarbe kopf{};
+    KopfFarbeEx kopfEx{};
+    if (::LoadFarbDefaultEx(&kopf, &kopfEx, art) == 0) {
+        return 0;
+    }
+    std::copy(kopf.begin(), kopf.end(), kopfFarbe);
+    std::copy(kopfEx.begin(), kopfEx.end(), kopfFarbeEx);
+    return 1;
+}
+
+int CFarbVorgaben::SaveFarbDefaultEx(const BYTE* kopfFarbe, const BYTE* kopfFarbeEx, short art) {
+    if (kopfFarbe == nullptr || kopfFarbeEx == nullptr) {
+        return 0;
+    }
+    KopfFarbe kopf{};
+    KopfFarbeEx kopfEx{};
+    std::copy_n(kopfFarbe, kopf.size(), kopf.begin());
+    std::copy_n(kopfFarbeEx, kopfEx.size(), kopfEx.begin());
+    return ::SaveFarbDefaultEx(&kopf, &kopfEx, art);
+}
+
+int CFarbVorgaben::Farbauswahl(const char*, const void*, unsigned, void*) {
+    return 0;
+}
+BOOL CFarbVorgaben::UseStandardfarben() const {
+    return FALSE;
+}
+COLORREF CFarbVorgaben::GetAnzeigeFarbe(int) const {
+    return 0;
+}
+COLORREF CFarbVorgaben::GetAnzeigeHintergrund() const {
+    return RGB(255, 255, 255);
+}
 
 CFarbVorgaben& GetFarbVorgaben() {
     return g_pVorgaben != nullptr ? *g_pVorgaben : g_standIn;

@@ -2,8 +2,9 @@
 // What the design's colours need of the program around the document: the
 // display library's default colour tables and colour dialog, and whether the
 // views show the program's display colours instead of the design's own.
-// Until the display library is there, a stand-in answers 0 to everything:
-// nothing is loaded or saved, the design's colours are shown.
+// By default the default colour tables are the display library's; the
+// colour dialog and the display colours are stand-ins until the program
+// sets its own: the dialog answers 0, the design's colours are shown.
 
 #include "platform/core/Types.h"
 

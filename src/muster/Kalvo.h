@@ -1,7 +1,7 @@
 #pragma once
 // The exports of the design display library "Kalvo": the design display
-// object CMusterDarst, the statistics records it fills and the statistics
-// settings. The program compiles these declarations too, so their layout is
+// object CMusterDarst, the statistics records it fills, the statistics
+// settings and the loading and saving of colour sets. The program compiles these declarations too, so their layout is
 // the interface. No exception leaves an export; failures come back as the
 // results each member states.
 //
@@ -163,6 +163,26 @@ private:
     friend struct MusterDarstZugang;
     MusterDarstDaten* m_p;
 };
+
+// Loading and saving colour sets as the raw colour blocks (kinds: 0 printer
+// standard colours, 1 standard colours, 2 display colours, 3 needle-colour
+// table file). Nothing is shown; the blocks change only as stated.
+extern "C" {
+// The printer standard colours / the set of the kind: mask and blocks A;
+// a set that cannot be loaded gives mask 1 and grey 127 entries. 1.
+KALVO_API int LoadStandardFarben(KopfFarbe* out);
+KALVO_API int LoadFarbDefault(KopfFarbe* out, short art);
+// 1 when the set of the kind was loaded; 0 leaves both blocks unchanged.
+KALVO_API int LoadFarbDefaultEx(KopfFarbe* out, KopfFarbeEx* outEx, short art);
+// The blocks as the set of the kind: 1, 0 for kind 3 (it needs a path).
+KALVO_API int SaveFarbDefaultEx(const KopfFarbe* in, const KopfFarbeEx* inEx, short art);
+// A needle-colour table over the caller's blocks (needles it does not give
+// stay): the needles found (1..99), collection 1 in all 16, mask 1; 0 leaves
+// the blocks unchanged.
+KALVO_API int LoadFarbenEx(KopfFarbe* io, KopfFarbeEx* ioEx, const char* pfad);
+// Collection 1 as a needle-colour table of 99 needles: 1, 0 without a path.
+KALVO_API int SaveFarbenEx(const KopfFarbe* in, const KopfFarbeEx* inEx, const char* pfad);
+}
 
 // The statistics settings (section "Statistik" of the library's profile).
 extern "C" {

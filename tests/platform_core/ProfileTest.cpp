@@ -649,3 +649,31 @@ TEST_F(ProfileTest, BatchedWriteWithARefusedSectionOrFileChangesNothing) {
     EXPECT_FALSE(WritePrivateProfileEntries("s", entries, noFolder.c_str()));
     EXPECT_FALSE(fs::exists(noFolder));
 }
+
+TEST_F(ProfileTest, SeveralSectionsInOneWriteLeaveTheFileOfOneWriteEach) {
+    const ProfileEntries first = {{"Name", "1"}, {"neu", "x"}};
+    const ProfileEntries second = {{"key", "2"}, {"a=b", "refused"}};
+    const ProfileEntries third = {{"Name", "3"}};
+    const std::vector<std::pair<std::string, ProfileEntries>> sections = {
+        {"general", first}, {"other", second}, {"bad]", third}, {"General", third}};
+    const std::string batchIni = (m_folder / "batch.ini").string();
+    WriteFile(kSample);
+    fs::copy_file(m_ini, batchIni);
+    for (const auto& [section, entries] : sections) {
+        WritePrivateProfileEntries(section.c_str(), entries, m_ini.c_str());
+    }
+    // The refused key and section leave the rest written, and say so.
+    EXPECT_FALSE(WritePrivateProfileSections(sections, batchIni.c_str()));
+    std::ifstream in(batchIni, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ReadFile());
+
+    const std::string fresh = (m_folder / "fresh.ini").string();
+    EXPECT_TRUE(WritePrivateProfileSections({{"a", {{"k", "v"}}}, {"b", {{"k", "w"}}}}, fresh.c_str()));
+    char value[8] = {};
+    GetPrivateProfileString("b", "k", "", value, sizeof(value), fresh.c_str());
+    EXPECT_STREQ(value, "w");
+    // Nothing to write creates no file.
+    const std::string none = (m_folder / "none.ini").string();
+    EXPECT_TRUE(WritePrivateProfileSections({{"a", {}}}, none.c_str()));
+    EXPECT_FALSE(fs::exists(none));
+}

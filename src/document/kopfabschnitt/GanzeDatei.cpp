@@ -5,17 +5,17 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 
-bool LeseGanzeDatei(const char* pfad, std::vector<BYTE>& bytes) {
+bool LeseDateiAnfang(const char* pfad, size_t grenze, std::vector<BYTE>& bytes, bool* laenger) {
     CFile datei;
     if (pfad == nullptr || !datei.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
         return false;
     }
     try {
         const ULONGLONG laenge = datei.GetLength();
-        if (laenge > std::numeric_limits<UINT>::max()) {
-            return false;
+        if (laenger != nullptr) {
+            *laenger = laenge > ULONGLONG(grenze);
         }
-        bytes.resize(size_t(laenge));
+        bytes.resize(laenge < ULONGLONG(grenze) ? size_t(laenge) : grenze);
         size_t gelesen = 0;
         while (gelesen < bytes.size()) {
             const UINT n = datei.Read(bytes.data() + gelesen, UINT(bytes.size() - gelesen));
@@ -31,6 +31,11 @@ bool LeseGanzeDatei(const char* pfad, std::vector<BYTE>& bytes) {
         return false;
     }
     return true;
+}
+
+bool LeseGanzeDatei(const char* pfad, std::vector<BYTE>& bytes) {
+    bool laenger = false;
+    return LeseDateiAnfang(pfad, std::numeric_limits<UINT>::max(), bytes, &laenger) && !laenger;
 }
 
 bool SchreibeGanzeDatei(const char* pfad, const std::vector<BYTE>& bytes) {

@@ -723,6 +723,46 @@ BOOL WritePrivateProfileEntries(const char* section,
     return (written && storable.size() == entries.size()) ? TRUE : FALSE;
 }
 
+BOOL WritePrivateProfileSections(const std::vector<std::pair<std::string, ProfileEntries>>& sections,
+                                 const char* fileName) {
+    struct Storable {
+        std::string_view section;
+        std::vector<std::pair<std::string_view, std::string_view>> entries;
+    };
+    std::vector<Storable> storable;
+    storable.reserve(sections.size());
+    bool alle = true;
+    size_t anzahl = 0;
+    for (const auto& [section, entries] : sections) {
+        const std::string_view cutSection = CutAtNul(section);
+        if (cutSection.size() != section.size() || !IsStorableSection(cutSection)) {
+            alle = false;
+            continue;
+        }
+        Storable& ziel = storable.emplace_back(Storable{cutSection, {}});
+        ziel.entries.reserve(entries.size());
+        for (const auto& [key, value] : entries) {
+            const std::string_view cutKey = CutAtNul(key);
+            const std::string_view cutValue = CutAtNul(value);
+            if (IsStorableKey(cutKey) && IsStorableValue(cutValue)) {
+                ziel.entries.emplace_back(cutKey, cutValue);
+                ++anzahl;
+            } else {
+                alle = false;
+            }
+        }
+    }
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    const BOOL written = Rewrite(fileName, anzahl != 0, [&](IniDocument& document) {
+        for (const Storable& teil : storable) {
+            for (const auto& [key, value] : teil.entries) {
+                document.SetValue(teil.section, key, value);
+            }
+        }
+    });
+    return (written && alle) ? TRUE : FALSE;
+}
+
 DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size,
                                const char* fileName) {
     if (buffer == nullptr || size == 0) {

@@ -65,6 +65,14 @@ BOOL WritePrivateProfileEntries(const char* section,
                                 const std::vector<std::pair<std::string, std::string>>& entries,
                                 const char* fileName);
 
+// The same for several sections in one read-modify-write cycle: the file
+// ends as WritePrivateProfileEntries would leave it after writing the
+// sections one by one in this order, but it is read once and replaced once.
+// A refused section name leaves that section out and makes the result FALSE.
+using ProfileEntries = std::vector<std::pair<std::string, std::string>>;
+BOOL WritePrivateProfileSections(const std::vector<std::pair<std::string, ProfileEntries>>& sections,
+                                 const char* fileName);
+
 // The "key=value" entries of the section, each ending in a NUL and the list in
 // one more NUL; cut like the name lists. Comment and unknown lines are left out.
 DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size, const char* fileName);
