@@ -48,8 +48,9 @@ protected:
     HelplineEditorState m_Before;
 };
 
-// Text blocks laid along the old line now run along the new one.
-void RelinkAttached(CBaustein* from, CBaustein* to);
+// Text blocks laid along the old line now run along the new one (the
+// design's texts are searched through the view).
+void RelinkAttached(CVuqView* view, CBaustein* from, CBaustein* to);
 
 // ---- the input of a line ------------------------------------------------------
 

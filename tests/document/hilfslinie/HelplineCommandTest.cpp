@@ -8,6 +8,7 @@
 #include <random>
 
 #include "HelplineDesign.h"
+#include "model/blocks/text/TextBaustein.h"
 
 namespace {
 
@@ -434,6 +435,90 @@ TEST_F(HelplineCommandTest, EachCommandUndoesAndRedoesToTheSameBytes) {
         }
     }
     SetVektorLeser(kVektorDxf, nullptr);
+}
+
+// ---- a text laid along a line follows every copy that replaces the line ----------------
+
+TEST_F(HelplineCommandTest, TextOnALineFollowsEveryReplacementOfTheLine) {
+    struct Fall {
+        const char* name;
+        // Prepares the selection around the line that carries the text.
+        std::function<UndoCommand*(CHelplineBaustein*)> befehl;
+    };
+    const Fall faelle[] = {
+        {"Punktart",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             a->SelectAllPoints();
+             return new PunktArtCommand(kArtKurve);
+         }},
+        {"Schliessen",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             return new KurveSchliessenCommand(1);
+         }},
+        {"Saeubern",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             return new LinienSaeubernCommand(kSaeubernNahePunkte, 30);
+         }},
+        {"Punkt ziehen",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             Editor().Pick(Um(300, 0, 4));
+             Editor().SetDragRef(CFloatVect(300, 0));
+             return new LinienVerschiebenCommand({300, 0}, {300, 80}, false);
+         }},
+        {"Punkt einfuegen",
+         [&](CHelplineBaustein* a) {
+             Einfuegemodus(true);
+             Editor().SetCurrent(a);
+             return new LinienPunktEinfuegenCommand({1200, 300});
+         }},
+        {"Auftrennen",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             a->NextPoint(Editor());
+             a->NextPoint(Editor());
+             return new LinieAuftrennenCommand();
+         }},
+        {"Verbinden",
+         [&](CHelplineBaustein* a) {
+             auto* b = Linie({{1000, 500}, {1500, 500}});
+             Waehle({a, b});
+             return new LinienVerbindenCommand();
+         }},
+    };
+    for (const Fall& f : faelle) {
+        Undo().Clear();
+        Editor().Clear();
+        Einfuegemodus(false);
+        Zeichnung().DeleteAll();
+        auto* a = Linie({{0, 0}, {4, 0}, {300, 0}, {600, 200}, {900, 0}});
+        const int id = a->GetId();
+        auto* text = new CTextBaustein();
+        doc.GetBausteine().AddTail(text);
+        text->AttachToHelpline(a, 0, 1, 1, 0, 100);
+        auto folgt = [&](const char* schritt) {
+            auto* line = AlsHelpline(view.FindInZeichnung(id));
+            ASSERT_NE(line, nullptr) << f.name << " " << schritt;
+            EXPECT_EQ(text->GetHelpline(), line) << f.name << " " << schritt;
+            EXPECT_NE(line->GetAttached().Find(text), nullptr) << f.name << " " << schritt;
+        };
+        ASSERT_TRUE(Run(f.befehl(a))) << f.name;
+        Editor().DiscardSavedStates();
+        folgt("Do");
+        for (int runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(Undo().Undo(&view)) << f.name;
+            folgt("Undo");
+            ASSERT_TRUE(Undo().Redo(&view)) << f.name;
+            folgt("Redo");
+        }
+        Undo().Clear();
+        Editor().Clear();
+        Zeichnung().DeleteAll();
+        doc.GetBausteine().DeleteAll();
+    }
 }
 
 // ---- invariant: random action sequences undone and redone as a whole -------------------
