@@ -102,6 +102,10 @@ private:
 class LinienStrichEinfuegenCommand : public LinienPunktBasisCommand {
 public:
     explicit LinienStrichEinfuegenCommand(const CSFloatVectArray& stroke);
+    // A stroke is a step of the input like a point: when the input ends
+    // degenerate, the roll-back must reach through it to the creation, or
+    // the history would keep steps of a line that is gone.
+    bool IsEditStep() const override { return true; }
 
 protected:
     bool Apply(CHelplineEditor& editor) override;
