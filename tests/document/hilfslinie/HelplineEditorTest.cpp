@@ -346,6 +346,88 @@ TEST_F(HelplineEditorTest, SelectionQueriesFollowTheMode) {
     Editor().SetInsertMode(false);
 }
 
+TEST_F(HelplineEditorTest, SelectionRectangleFollowsTheModeAndTheGroup) {
+    CRect rect;
+    EXPECT_EQ(Editor().GetSelectionRect(&rect), CRect(0, 0, 0, 0));
+    Klick(500, 0);
+    Klick(500, 2000, true);
+    Editor().GetSelectionRect(&rect);
+    EXPECT_LE(rect.top, 0);
+    EXPECT_GE(rect.bottom, 2000);
+    EXPECT_LE(rect.left, 0);
+    EXPECT_GE(rect.right, 1000);
+    // Insert mode: the current line alone, in design coordinates.
+    view.SetInsertMode(TRUE);
+    Editor().SetInsertMode(true);
+    Editor().OnInsertModeChanged();
+    ASSERT_EQ(Editor().GetCurrent(), b);
+    Editor().GetSelectionRect(&rect);
+    EXPECT_GE(rect.top, 1900);
+    EXPECT_LE(rect.left, 0);
+    EXPECT_GE(rect.right, 1000);
+    view.SetInsertMode(FALSE);
+    Editor().SetInsertMode(false);
+    Editor().OnInsertModeChanged();
+}
+
+// The film strip selects one block: a group drops the selected lines and
+// the current line, a help line joins the selection, none ends it all.
+TEST_F(HelplineEditorTest, FilmStripSelectionKeepsGroupAndLinesApart) {
+    auto* gruppe = new CGruppe();
+    auto* mitglied = Linie({{5000, 0}, {5100, 0}});
+    Zeichnung().RemoveAt(Zeichnung().Find(mitglied));
+    gruppe->GetChildren().AddTail(mitglied);
+    gruppe->RecalcExtents();
+    Zeichnung().AddTail(gruppe);
+    Klick(500, 0);
+    ASSERT_EQ(Editor().GetCurrent(), a);
+    Editor().SelectBaustein(gruppe);
+    EXPECT_EQ(Editor().GetGroup(), gruppe);
+    EXPECT_EQ(Editor().GetCurrent(), nullptr);
+    EXPECT_EQ(Editor().GetCurrentOrGroup(), gruppe);
+    EXPECT_TRUE(AuswahlIds().empty());
+    EXPECT_TRUE(Punkte(a).empty());
+    EXPECT_EQ(g_nAktion, int(kZeichenAusgewaehlt));
+    Editor().SelectBaustein(nullptr);
+    EXPECT_EQ(Editor().GetCurrentOrGroup(), nullptr);
+    EXPECT_EQ(g_nAktion, int(kZeichenKeine));
+    Editor().SelectBaustein(b);
+    EXPECT_EQ(Editor().GetCurrent(), b);
+    EXPECT_EQ(AuswahlIds(), std::vector<int>{b->GetId()});
+}
+
+// A line about to leave the document: the head of the selection takes over.
+TEST_F(HelplineEditorTest, ForgettingTheCurrentLineMakesTheHeadCurrent) {
+    Klick(500, 0);
+    Klick(500, 2000, true);
+    ASSERT_EQ(Editor().GetCurrent(), b);
+    Editor().ForgetBaustein(b);
+    EXPECT_EQ(Editor().GetCurrent(), a);
+    EXPECT_EQ(Editor().GetPointIndex(), 0);
+    EXPECT_EQ(AuswahlIds(), std::vector<int>{a->GetId()});
+    Editor().ForgetBaustein(a);
+    EXPECT_EQ(Editor().GetCurrentOrGroup(), nullptr);
+    EXPECT_EQ(g_nAktion, int(kZeichenKeine));
+}
+
+TEST_F(HelplineEditorTest, WithoutAViewNothingHappens) {
+    CHelplineEditor allein;
+    EXPECT_EQ(allein.GetPointIndex(), -1);
+    EXPECT_EQ(allein.GetKind(), 2);
+    EXPECT_EQ(allein.GetNewLineColor(), COLORREF(-1));
+    EXPECT_FALSE(allein.IsRubberBandShown());
+    allein.SetModified(true);
+    allein.UpdateViews(5, nullptr);
+    HelplineEditorState zustand;
+    zustand.m_nPointIndex = 7;
+    allein.SetState(&zustand);
+    EXPECT_EQ(allein.GetPointIndex(), -1);
+    EXPECT_FALSE(allein.DragTo(CFloatVect(10, 10), nullptr));
+    EXPECT_EQ(allein.CreateLine(CFloatVect(0, 0)), nullptr);
+    EXPECT_EQ(allein.ImportVectorFile("a.dxf"), nullptr);
+    EXPECT_FALSE(doc.IsModified() != FALSE);
+}
+
 TEST_F(HelplineEditorTest, TinyLineUnderTheCursorWinsAndVanishedLinesLeave) {
     // A short line lying wholly inside the pick rectangle, crossing a.
     auto* winzig = Linie({{498, -3}, {502, 3}});
