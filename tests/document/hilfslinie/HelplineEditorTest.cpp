@@ -35,6 +35,20 @@ protected:
         view.shift = view.ctrl = false;
         return picked;
     }
+    // A group of one line far right of a and b, in the drawing.
+    CGruppe* GruppeRechts() {
+        auto* gruppe = new CGruppe();
+        auto* mitglied = Linie({{5000, 0}, {5100, 0}});
+        Zeichnung().RemoveAt(Zeichnung().Find(mitglied));
+        gruppe->GetChildren().AddTail(mitglied);
+        gruppe->RecalcExtents();
+        Zeichnung().AddTail(gruppe);
+        return gruppe;
+    }
+    static bool Umschliesst(const CRect& aussen, const CRect& innen) {
+        return aussen.left <= innen.left && aussen.top <= innen.top &&
+               aussen.right >= innen.right && aussen.bottom >= innen.bottom;
+    }
     CHelplineBaustein* a = nullptr;
     CHelplineBaustein* b = nullptr;
 };
@@ -292,12 +306,7 @@ TEST_F(HelplineEditorTest, UndoOfADragRestoresTheEditorsSnapshot) {
 }
 
 TEST_F(HelplineEditorTest, SelectionQueriesFollowTheMode) {
-    auto* gruppe = new CGruppe();
-    auto* mitglied = Linie({{5000, 0}, {5100, 0}});
-    Zeichnung().RemoveAt(Zeichnung().Find(mitglied));
-    gruppe->GetChildren().AddTail(mitglied);
-    gruppe->RecalcExtents();
-    Zeichnung().AddTail(gruppe);
+    CGruppe* gruppe = GruppeRechts();
     struct Fall {
         const char* name;
         std::function<void()> setze;
@@ -352,19 +361,15 @@ TEST_F(HelplineEditorTest, SelectionRectangleFollowsTheModeAndTheGroup) {
     Klick(500, 0);
     Klick(500, 2000, true);
     Editor().GetSelectionRect(&rect);
-    EXPECT_LE(rect.top, 0);
-    EXPECT_GE(rect.bottom, 2000);
-    EXPECT_LE(rect.left, 0);
-    EXPECT_GE(rect.right, 1000);
+    EXPECT_TRUE(Umschliesst(rect, CRect(0, 0, 1000, 2000)));
     // Insert mode: the current line alone, in design coordinates.
     view.SetInsertMode(TRUE);
     Editor().SetInsertMode(true);
     Editor().OnInsertModeChanged();
     ASSERT_EQ(Editor().GetCurrent(), b);
     Editor().GetSelectionRect(&rect);
+    EXPECT_TRUE(Umschliesst(rect, CRect(0, 2000, 1000, 2000)));
     EXPECT_GE(rect.top, 1900);
-    EXPECT_LE(rect.left, 0);
-    EXPECT_GE(rect.right, 1000);
     view.SetInsertMode(FALSE);
     Editor().SetInsertMode(false);
     Editor().OnInsertModeChanged();
@@ -373,12 +378,7 @@ TEST_F(HelplineEditorTest, SelectionRectangleFollowsTheModeAndTheGroup) {
 // The film strip selects one block: a group drops the selected lines and
 // the current line, a help line joins the selection, none ends it all.
 TEST_F(HelplineEditorTest, FilmStripSelectionKeepsGroupAndLinesApart) {
-    auto* gruppe = new CGruppe();
-    auto* mitglied = Linie({{5000, 0}, {5100, 0}});
-    Zeichnung().RemoveAt(Zeichnung().Find(mitglied));
-    gruppe->GetChildren().AddTail(mitglied);
-    gruppe->RecalcExtents();
-    Zeichnung().AddTail(gruppe);
+    CGruppe* gruppe = GruppeRechts();
     Klick(500, 0);
     ASSERT_EQ(Editor().GetCurrent(), a);
     Editor().SelectBaustein(gruppe);
