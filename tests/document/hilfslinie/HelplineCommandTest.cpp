@@ -95,8 +95,10 @@ TEST_F(HelplineCommandTest, InputOfALineIsOneGroupThatAShortInputRollsBack) {
     EXPECT_EQ(Zeichnung().GetCount(), 2);
     Editor().Finish(false);
     EXPECT_EQ(Zeichnung().GetCount(), 1);
-    // The creation left the history; only the first input remains undoable.
+    // The creation left the history; only the first input remains undoable,
+    // and the rejected one cannot be redone.
     EXPECT_EQ(Undo().GetUndoName(), CString("Punkt einf\xFCgen"));
+    EXPECT_FALSE(Undo().CanRedo());
 }
 
 // A freehand stroke is a step of the input like a point: a circle input
