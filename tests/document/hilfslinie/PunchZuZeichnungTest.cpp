@@ -6,6 +6,7 @@
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
+#include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
 
 namespace {
@@ -119,6 +120,37 @@ TEST_F(PunchZuZeichnungTest, SatinGivesItsDivisionLineOrItsRails) {
             auto* line = AlsHelpline(Zeichnung().GetNextBaustein(pos));
             EXPECT_FLOAT_EQ(P(line, 0).y, f.ersteY[i] + dy) << f.name;
         }
+    }
+}
+
+// A running object: the chosen curve as an open line, the main line when
+// none is chosen.
+TEST_F(PunchZuZeichnungTest, RunningObjectGivesItsChosenCurve) {
+    auto* lauf = new CRunningObject();
+    CSFloatVectArray linie;
+    CSFloatVectArray kurve;
+    Quadrat(linie, 0, 0, 200, false);
+    Quadrat(kurve, 500, 0, 100, false);
+    lauf->AddKurve(kurve);
+    lauf->GetKurve(0)->Copy(linie);
+    auto* laufBlock = new CDatenBaustein(lauf, CFloatVect(0, 3000));
+    view.Einsetzen(laufBlock);
+    for (const int gewaehlt : {0, 1}) {
+        Undo().Clear();
+        Editor().Clear();
+        Zeichnung().DeleteAll();
+        CEingabeKontext* kontext = view.GetEingabeKontext();
+        kontext->m_pBlock = laufBlock;
+        kontext->m_pObject = lauf;
+        kontext->m_EditAuswahl = EditAuswahl();
+        kontext->m_EditAuswahl.m_Loch = gewaehlt;
+        ASSERT_TRUE(Run(new PunchZuZeichnungCommand())) << gewaehlt;
+        ASSERT_EQ(Zeichnung().GetCount(), 1) << gewaehlt;
+        auto* line = AlsHelpline(static_cast<CBaustein*>(Zeichnung().GetHead()));
+        // Open: no closing point is added.
+        EXPECT_EQ(line->GetPointCount(), 4) << gewaehlt;
+        const CFloatVect versatz = laufBlock->GetOrigin() + lauf->GetStartpunkt();
+        EXPECT_FLOAT_EQ(P(line, 0).x, (gewaehlt == 0 ? 0.0f : 500.0f) + versatz.x) << gewaehlt;
     }
 }
 
