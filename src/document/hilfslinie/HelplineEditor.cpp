@@ -308,17 +308,23 @@ void CHelplineEditor::SelectBaustein(CBaustein* block) {
         m_pGroup = nullptr;
         m_pCurrent = nullptr;
         m_Selection.RemoveAll();
+        g_nAktion = kZeichenKeine;
         return;
     }
     Repaint(block, true);
     if (CGruppe* group = AlsGruppe(block)) {
-        m_pGroup = group;
+        // A group and lines are never selected together.
+        ClearPointSelections();
         m_Selection.RemoveAll();
+        m_pCurrent = nullptr;
+        m_pGroup = group;
+        g_nAktion = kZeichenAusgewaehlt;
     } else if (CHelplineBaustein* line = AlsHelpline(block)) {
         m_pCurrent = line;
         if (!IsSelected(line)) {
             m_Selection.AddTail(line);
         }
+        g_nAktion = kZeichenAusgewaehlt;
     }
 }
 

@@ -593,26 +593,33 @@ bool CHelplineEditor::ConvertToLines(CDWordArray* oldIds, CDWordArray* newIds) {
         auto* copy = static_cast<CHelplineBaustein*>(line->CreatePolylineCopy());
         line->RemoveFromList(*zeichnung);
         zeichnung->AddTail(copy);
+        // Current, edited line and last hit follow the replacement.
         if (m_pInput == line) {
-            m_pInput = nullptr;
+            m_pInput = copy;
         }
         if (m_pLastHit == line) {
-            m_pLastHit = nullptr;
+            m_pLastHit = copy;
         }
         if (m_pCurrent == line) {
             m_pCurrent = copy;
-            m_nCurrentPoint = 0;
         }
+        m_nCurrentPoint = 0;
         delete line;
         Merke(newIds, copy);
         return copy;
     };
     if (m_nInputMode != 0 && m_pCurrent != nullptr) {
-        CHelplineBaustein* result = convert(m_pCurrent);
+        CHelplineBaustein* shape = m_pCurrent;
+        const bool eingabe = m_pInput == shape;
+        CHelplineBaustein* result = convert(shape);
+        // A replaced shape's input ends with it.
+        if (result != shape && eingabe) {
+            m_pInput = nullptr;
+        }
         m_pCurrent = result;
         m_nCurrentPoint = 0;
     } else {
-        CObList converted;
+        // Each replacing polyline goes to the head of the selection.
         for (POSITION pos = m_Selection.GetHeadPosition(); pos != nullptr;) {
             const POSITION here = pos;
             auto* line = static_cast<CHelplineBaustein*>(m_Selection.GetNext(pos));
@@ -622,16 +629,8 @@ bool CHelplineEditor::ConvertToLines(CDWordArray* oldIds, CDWordArray* newIds) {
             CHelplineBaustein* result = convert(line);
             if (result != line) {
                 m_Selection.RemoveAt(here);
-                converted.AddTail(result);
+                m_Selection.AddHead(result);
             }
-        }
-        for (POSITION pos = converted.GetTailPosition(); pos != nullptr;) {
-            m_Selection.AddHead(converted.GetPrev(pos));
-        }
-        if (!converted.IsEmpty()) {
-            m_pCurrent = static_cast<CHelplineBaustein*>(m_Selection.GetHead());
-            m_pInput = m_pCurrent;
-            m_nCurrentPoint = 0;
         }
     }
     if (m_pGroup != nullptr && !m_pGroup->IsPolylineHelpline() && !m_pGroup->HasAttached()) {

@@ -7,20 +7,24 @@
 #include "model/blocks/Baustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 
-void RelinkAttached(CBaustein* from, CBaustein* to) {
+void RelinkAttached(CVuqView* view, CBaustein* from, CBaustein* to) {
     CHelplineBaustein* alt = AlsHelpline(from);
     CHelplineBaustein* neu = AlsHelpline(to);
     if (alt == nullptr || neu == nullptr || alt == neu) {
         return;
     }
-    CObList texts;
-    for (POSITION pos = alt->GetAttached().GetHeadPosition(); pos != nullptr;) {
-        texts.AddTail(alt->GetAttached().GetNext(pos));
+    // The texts themselves hold the line they run on: each must let go of
+    // the old line, which is about to be deleted, and take the new one.
+    if (CBausteinList* bausteine = view != nullptr ? view->GetBausteine() : nullptr) {
+        bausteine->ReplaceHelplineLink(alt, neu);
     }
-    for (POSITION pos = texts.GetHeadPosition(); pos != nullptr;) {
-        auto* text = static_cast<CBaustein*>(texts.GetNext(pos));
-        alt->Detach(text);
-        neu->Attach(text);
+    // Whatever else hangs on the line moves over as it is.
+    CObList rest;
+    rest.AddTail(const_cast<CObList*>(&alt->GetAttached()));
+    for (POSITION pos = rest.GetHeadPosition(); pos != nullptr;) {
+        auto* block = static_cast<CBaustein*>(rest.GetNext(pos));
+        alt->Detach(block);
+        neu->Attach(block);
     }
 }
 
@@ -115,7 +119,7 @@ bool HelplineUndoCommand::ReplaceBaustein(CVuqView* view, const CBaustein* store
     list->SetAt(at, copy);
     CHelplineEditor& editor = edit->GetHelplineEditor();
     if (CHelplineBaustein* line = AlsHelpline(copy)) {
-        RelinkAttached(old, copy);
+        RelinkAttached(view, old, copy);
         editor.ForgetBaustein(old);
         editor.SetCurrent(line);
     } else {

@@ -48,8 +48,9 @@ protected:
     HelplineEditorState m_Before;
 };
 
-// Text blocks laid along the old line now run along the new one.
-void RelinkAttached(CBaustein* from, CBaustein* to);
+// Text blocks laid along the old line now run along the new one (the
+// design's texts are searched through the view).
+void RelinkAttached(CVuqView* view, CBaustein* from, CBaustein* to);
 
 // ---- the input of a line ------------------------------------------------------
 
@@ -101,6 +102,10 @@ private:
 class LinienStrichEinfuegenCommand : public LinienPunktBasisCommand {
 public:
     explicit LinienStrichEinfuegenCommand(const CSFloatVectArray& stroke);
+    // A stroke is a step of the input like a point: when the input ends
+    // degenerate, the roll-back must reach through it to the creation, or
+    // the history would keep steps of a line that is gone.
+    bool IsEditStep() const override { return true; }
 
 protected:
     bool Apply(CHelplineEditor& editor) override;

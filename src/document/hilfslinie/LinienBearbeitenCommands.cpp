@@ -286,6 +286,17 @@ LinienGruppierenCommand::LinienGruppierenCommand() {
     m_Name = LoadCommandName(kNameGruppieren);
 }
 
+namespace {
+
+// A group becomes current only in overwrite mode, and the step undone or
+// redone before may have left the input of a line running.
+void Ueberschreibmodus(CEdit_View& edit) {
+    edit.SetInsertMode(FALSE);
+    edit.GetHelplineEditor().SetInsertMode(false);
+}
+
+}  // namespace
+
 bool LinienGruppierenCommand::Do(CVuqView* view) {
     CEdit_View* edit = AlsEditView(view);
     if (edit == nullptr) {
@@ -320,6 +331,7 @@ bool LinienGruppierenCommand::Undo(CVuqView* view) {
     if (group == nullptr) {
         return false;
     }
+    Ueberschreibmodus(*edit);
     editor.SetCurrent(group);
     if (!editor.Ungroup(nullptr)) {
         return false;
@@ -406,6 +418,7 @@ bool LinienGruppeAufloesenCommand::Redo(CVuqView* view) {
     if (group == nullptr) {
         return false;
     }
+    Ueberschreibmodus(*edit);
     editor.SetCurrent(group);
     if (!editor.Ungroup(nullptr)) {
         return false;

@@ -15,6 +15,7 @@
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
+#include "model/segment/SegmentAuswahl.h"
 #include "model/segment/SegmentObject.h"
 
 namespace {
@@ -90,11 +91,15 @@ bool PunchZuZeichnungCommand::Do(CVuqView* view) {
     } else if (typ == kObjektSegment) {
         auto* satin = static_cast<CSegmentObject*>(object);
         const int linie = wahl.m_Loch;
-        if (const CSFloatVectArray* schiene = satin->GetLinie(linie)) {
+        if (const CSFloatVectArray* teilung = satin->GetTeilungslinie(wahl.m_Teilungslinie)) {
+            linien.push_back({teilung, false});
+        } else if (const CSFloatVectArray* schiene = satin->GetLinie(linie)) {
             linien.push_back({schiene, false});
-            if (linie == 0 || linie == 1) {
-                if (const CSFloatVectArray* andere = satin->GetLinie(1 - linie)) {
-                    linien.push_back({andere, false});
+            if (linie == segmentauswahl::kLinieSchiene0 || linie == segmentauswahl::kLinieSchiene1) {
+                const int andere = linie == segmentauswahl::kLinieSchiene0 ? segmentauswahl::kLinieSchiene1
+                                                                     : segmentauswahl::kLinieSchiene0;
+                if (const CSFloatVectArray* zweite = satin->GetLinie(andere)) {
+                    linien.push_back({zweite, false});
                 }
             }
         }

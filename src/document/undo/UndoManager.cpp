@@ -127,13 +127,19 @@ bool CUndoManager::RollBackEdit(CVuqView* view) {
     if (m_pCurrent == nullptr) {
         return false;
     }
+    bool undid = false;
     while (m_pCurrent != nullptr && m_pCurrent->IsEditStep()) {
         Undo(view);
+        undid = true;
     }
-    if (m_pCurrent != nullptr && m_pCurrent->IsEditStart()) {
-        return Undo(view);
+    const bool rolledBack = m_pCurrent != nullptr && m_pCurrent->IsEditStart() && Undo(view);
+    // The rejected edit is gone for good: redoing it would bring back the
+    // line its editor has just thrown away. A history that had nothing to
+    // roll back keeps its redo tail.
+    if (undid || rolledBack) {
+        DeleteTail();
     }
-    return false;
+    return rolledBack;
 }
 
 bool CUndoManager::CanUndo() const {

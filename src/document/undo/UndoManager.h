@@ -28,7 +28,8 @@ public:
     // Undoes and deletes current when it is cancelable and the last command.
     bool CancelLast(CVuqView* view);
     // Undoes the steps of a drawing-line edit back to and including the
-    // command that began it; false when current began none.
+    // command that began it, and drops what it undid (the edit cannot be
+    // redone); false when current began none.
     bool RollBackEdit(CVuqView* view);
     bool CanUndo() const;
     bool CanRedo() const;

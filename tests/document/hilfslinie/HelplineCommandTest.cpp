@@ -8,6 +8,7 @@
 #include <random>
 
 #include "HelplineDesign.h"
+#include "model/blocks/text/TextBaustein.h"
 
 namespace {
 
@@ -94,8 +95,34 @@ TEST_F(HelplineCommandTest, InputOfALineIsOneGroupThatAShortInputRollsBack) {
     EXPECT_EQ(Zeichnung().GetCount(), 2);
     Editor().Finish(false);
     EXPECT_EQ(Zeichnung().GetCount(), 1);
-    // The creation left the history; only the first input remains undoable.
+    // The creation left the history; only the first input remains undoable,
+    // and the rejected one cannot be redone.
     EXPECT_EQ(Undo().GetUndoName(), CString("Punkt einf\xFCgen"));
+    EXPECT_FALSE(Undo().CanRedo());
+}
+
+// A freehand stroke is a step of the input like a point: a circle input
+// that a stroke could not complete vanishes with all its history entries,
+// and the input before it stays undoable.
+TEST_F(HelplineCommandTest, StrokeOfADegenerateInputIsRolledBackWithIt) {
+    Einfuegemodus(true);
+    ASSERT_TRUE(Run(new LinieErstellenCommand({0, 0})));
+    ASSERT_TRUE(Run(new LinienPunktEinfuegenCommand({300, 0})));
+    Editor().Finish(false);
+    const auto vorher = Bytes();
+    Editor().SetKind(WORD(kArtKreis | kArtGerade));
+    ASSERT_TRUE(Run(new LinieErstellenCommand({1000, 1000})));
+    CSFloatVectArray strich;
+    for (float x : {1060.0f, 1120.0f, 1180.0f}) {
+        strich.Add(CSFloatVect(CFloatVect(x, 1000 + (x - 1000) / 4), kArtGerade));
+    }
+    Run(new LinienStrichEinfuegenCommand(strich));
+    Editor().Finish(false);
+    EXPECT_EQ(Bytes(), vorher);
+    EXPECT_EQ(Undo().GetUndoName(), CString("Punkt einf\xFCgen"));
+    ASSERT_TRUE(Undo().Undo(&view));
+    ASSERT_TRUE(Undo().Undo(&view));
+    EXPECT_EQ(Zeichnung().GetCount(), 0);
 }
 
 TEST_F(HelplineCommandTest, PasteDuringAOnePointInputRollsTheInputBack) {
@@ -156,6 +183,37 @@ TEST_F(HelplineCommandTest, GroupUndoAndRedoKeepTheGroupsId) {
     ASSERT_TRUE(Run(new LinienGruppeAufloesenCommand()));
     ASSERT_TRUE(Undo().Undo(&view));
     EXPECT_NE(view.FindInZeichnung(gruppe), nullptr);
+}
+
+// A group is only ever current in overwrite mode; the undo of a grouping
+// and the redo of an ungrouping find the editor in whatever mode the
+// neighbouring step left it.
+TEST_F(HelplineCommandTest, GroupStepsUndoAndRedoAfterAnInputInInsertMode) {
+    auto* a = Linie({{0, 0}, {100, 0}});
+    auto* b = Linie({{0, 500}, {100, 500}});
+    Waehle({a, b});
+    const auto vorher = Bytes();
+    ASSERT_TRUE(Run(new LinienGruppierenCommand()));
+    Einfuegemodus(true);
+    ASSERT_TRUE(Run(new LinieErstellenCommand({2000, 0})));
+    ASSERT_TRUE(Run(new LinienPunktEinfuegenCommand({2400, 0})));
+    Editor().Finish(false);
+    Einfuegemodus(false);
+    // The group once more, dissolved after the input.
+    Editor().SetRubberBand(true);
+    Editor().Pick(CRect(-50, -50, 150, 550));
+    Editor().SetRubberBand(false);
+    ASSERT_TRUE(Editor().HasGroup());
+    ASSERT_TRUE(Run(new LinienGruppeAufloesenCommand()));
+    const auto nachher = Bytes();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Undo().Undo(&view)) << i;
+    }
+    EXPECT_EQ(Bytes(), vorher);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Undo().Redo(&view)) << i;
+    }
+    EXPECT_EQ(Bytes(), nachher);
 }
 
 TEST_F(HelplineCommandTest, ValueCommandsRefuseUnchangedValues) {
@@ -436,6 +494,90 @@ TEST_F(HelplineCommandTest, EachCommandUndoesAndRedoesToTheSameBytes) {
     SetVektorLeser(kVektorDxf, nullptr);
 }
 
+// ---- a text laid along a line follows every copy that replaces the line ----------------
+
+TEST_F(HelplineCommandTest, TextOnALineFollowsEveryReplacementOfTheLine) {
+    struct Fall {
+        const char* name;
+        // Prepares the selection around the line that carries the text.
+        std::function<UndoCommand*(CHelplineBaustein*)> befehl;
+    };
+    const Fall faelle[] = {
+        {"Punktart",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             a->SelectAllPoints();
+             return new PunktArtCommand(kArtKurve);
+         }},
+        {"Schliessen",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             return new KurveSchliessenCommand(1);
+         }},
+        {"Saeubern",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             return new LinienSaeubernCommand(kSaeubernNahePunkte, 30);
+         }},
+        {"Punkt ziehen",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             Editor().Pick(Um(300, 0, 4));
+             Editor().SetDragRef(CFloatVect(300, 0));
+             return new LinienVerschiebenCommand({300, 0}, {300, 80}, false);
+         }},
+        {"Punkt einfuegen",
+         [&](CHelplineBaustein* a) {
+             Einfuegemodus(true);
+             Editor().SetCurrent(a);
+             return new LinienPunktEinfuegenCommand({1200, 300});
+         }},
+        {"Auftrennen",
+         [&](CHelplineBaustein* a) {
+             Waehle({a});
+             a->NextPoint(Editor());
+             a->NextPoint(Editor());
+             return new LinieAuftrennenCommand();
+         }},
+        {"Verbinden",
+         [&](CHelplineBaustein* a) {
+             auto* b = Linie({{1000, 500}, {1500, 500}});
+             Waehle({a, b});
+             return new LinienVerbindenCommand();
+         }},
+    };
+    for (const Fall& f : faelle) {
+        Undo().Clear();
+        Editor().Clear();
+        Einfuegemodus(false);
+        Zeichnung().DeleteAll();
+        auto* a = Linie({{0, 0}, {4, 0}, {300, 0}, {600, 200}, {900, 0}});
+        const int id = a->GetId();
+        auto* text = new CTextBaustein();
+        doc.GetBausteine().AddTail(text);
+        text->AttachToHelpline(a, 0, 1, 1, 0, 100);
+        auto folgt = [&](const char* schritt) {
+            auto* line = AlsHelpline(view.FindInZeichnung(id));
+            ASSERT_NE(line, nullptr) << f.name << " " << schritt;
+            EXPECT_EQ(text->GetHelpline(), line) << f.name << " " << schritt;
+            EXPECT_NE(line->GetAttached().Find(text), nullptr) << f.name << " " << schritt;
+        };
+        ASSERT_TRUE(Run(f.befehl(a))) << f.name;
+        Editor().DiscardSavedStates();
+        folgt("Do");
+        for (int runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(Undo().Undo(&view)) << f.name;
+            folgt("Undo");
+            ASSERT_TRUE(Undo().Redo(&view)) << f.name;
+            folgt("Redo");
+        }
+        Undo().Clear();
+        Editor().Clear();
+        Zeichnung().DeleteAll();
+        doc.GetBausteine().DeleteAll();
+    }
+}
+
 // ---- invariant: random action sequences undone and redone as a whole -------------------
 
 class HelplineZufall : public HelplineCommandTest {
@@ -446,13 +588,50 @@ protected:
         auto vorher = std::make_unique<HelplineEditorState>();
         Editor().GetState(*vorher);
         const bool leer = !Undo().CanUndo();
-        if (Run(command) && leer && erster == nullptr) {
-            erster = std::move(vorher);
+        if (Run(command)) {
+            if (leer && erster == nullptr) {
+                erster = std::move(vorher);
+            }
+            letzter = std::make_unique<HelplineEditorState>();
+            Editor().GetState(*letzter);
         }
     }
     std::unique_ptr<HelplineEditorState> erster;
+    std::unique_ptr<HelplineEditorState> letzter;
+
+    // The text laid along the first line runs on whatever block has that
+    // line's id now.
+    void TextFolgt(const char* schritt, unsigned seed) {
+        auto* line = AlsHelpline(view.FindInZeichnung(textLinie));
+        ASSERT_NE(line, nullptr) << schritt << " " << seed;
+        EXPECT_EQ(text->GetHelpline(), line) << schritt << " " << seed;
+        EXPECT_NE(line->GetAttached().Find(text), nullptr) << schritt << " " << seed;
+    }
+    CTextBaustein* text = nullptr;
+    int textLinie = 0;
+
+    // Selection, point selections, current line and group, point index and
+    // mode of two snapshots (the drag reference point is left out: a merged
+    // drag keeps the after state of its first step).
+    static void GleicheAuswahl(const HelplineEditorState& ist, const HelplineEditorState& soll,
+                               unsigned seed) {
+        EXPECT_EQ(ist.m_nCurrentId, soll.m_nCurrentId) << seed;
+        EXPECT_EQ(ist.m_nGroupId, soll.m_nGroupId) << seed;
+        ASSERT_EQ(ist.m_aAuswahl.size(), soll.m_aAuswahl.size()) << seed;
+        for (size_t i = 0; i < ist.m_aAuswahl.size(); ++i) {
+            EXPECT_EQ(ist.m_aAuswahl[i]->GetId(), soll.m_aAuswahl[i]->GetId()) << seed;
+            const CUIntArray& a = ist.m_aAuswahl[i]->m_aPunkte;
+            const CUIntArray& b = soll.m_aAuswahl[i]->m_aPunkte;
+            ASSERT_EQ(a.GetSize(), b.GetSize()) << seed;
+            for (INT_PTR k = 0; k < a.GetSize(); ++k) {
+                EXPECT_EQ(a[k], b[k]) << seed;
+            }
+        }
+        EXPECT_EQ(ist.m_nPointIndex, soll.m_nPointIndex) << seed;
+        EXPECT_EQ(ist.m_nInsertMode, soll.m_nInsertMode) << seed;
+    }
     void Aktion(std::mt19937& rng) {
-        std::uniform_int_distribution<int> was(0, 9);
+        std::uniform_int_distribution<int> was(0, 11);
         std::uniform_real_distribution<float> ort(0, 3000);
         const CFloatVect p(std::round(ort(rng)), std::round(ort(rng)));
         switch (was(rng)) {
@@ -502,6 +681,22 @@ protected:
             case 8:
                 Lauf(new KreisInLinieCommand());
                 break;
+            case 9: {  // a line input by a click and a freehand stroke
+                Einfuegemodus(true);
+                Lauf(new LinieErstellenCommand(p));
+                CSFloatVectArray strich;
+                for (int i = 1; i <= 4; ++i) {
+                    strich.Add(CSFloatVect(p + CFloatVect(60.0f * i, 25.0f * float(i % 2)),
+                                           kArtGerade));
+                }
+                Lauf(new LinienStrichEinfuegenCommand(strich));
+                Editor().Finish(false);
+                Einfuegemodus(false);
+                break;
+            }
+            case 10:
+                Lauf(new LinienGruppeAufloesenCommand());
+                break;
             default:
                 Lauf(new LinienSaeubernCommand(kSaeubernNahePunkte, 30));
                 break;
@@ -516,45 +711,53 @@ protected:
 
 TEST_F(HelplineZufall, UndoingAllRestoresTheDrawingAndRedoingAllTheEnd) {
     SetMaxUndoCount(1000);
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
         Undo().Clear();
         Editor().Clear();
         Zeichnung().DeleteAll();
-        Linie({{100, 100}, {600, 100}, {900, 400}});
+        doc.GetBausteine().DeleteAll();
+        CHelplineBaustein* getragen = Linie({{100, 100}, {600, 100}, {900, 400}});
+        text = new CTextBaustein();
+        doc.GetBausteine().AddTail(text);
+        text->AttachToHelpline(getragen, 0, 1, 1, 0, 100);
+        textLinie = getragen->GetId();
         Kreis(2000, 2000, 300);
         Rechteck(200, 2000, 400, 300);
         Waehle({static_cast<CBaustein*>(Zeichnung().GetHead())});
         const auto anfang = Bytes();
         const auto anfangIds = Ids();
         erster.reset();
+        letzter.reset();
         std::mt19937 rng(seed);
-        for (int i = 0; i < 25; ++i) {
+        for (int i = 0; i < 30; ++i) {
             Aktion(rng);
         }
         const auto ende = Bytes();
         const auto endeIds = Ids();
+        TextFolgt("Ende", seed);
         while (Undo().CanUndo()) {
             ASSERT_TRUE(Undo().Undo(&view)) << seed;
+            TextFolgt("Undo", seed);
         }
         EXPECT_EQ(Ids(), anfangIds) << seed;
         EXPECT_EQ(Bytes(), anfang) << seed;
         ASSERT_NE(erster, nullptr) << seed;
         HelplineEditorState zustand;
         Editor().GetState(zustand);
-        EXPECT_EQ(zustand.m_nCurrentId, erster->m_nCurrentId) << seed;
-        EXPECT_EQ(zustand.m_nGroupId, erster->m_nGroupId) << seed;
-        ASSERT_EQ(zustand.m_aAuswahl.size(), erster->m_aAuswahl.size()) << seed;
-        for (size_t i = 0; i < zustand.m_aAuswahl.size(); ++i) {
-            EXPECT_EQ(zustand.m_aAuswahl[i]->GetId(), erster->m_aAuswahl[i]->GetId()) << seed;
-        }
-        EXPECT_EQ(zustand.m_nPointIndex, erster->m_nPointIndex) << seed;
-        EXPECT_EQ(zustand.m_nInsertMode, erster->m_nInsertMode) << seed;
+        GleicheAuswahl(zustand, *erster, seed);
         while (Undo().CanRedo()) {
             ASSERT_TRUE(Undo().Redo(&view)) << seed;
+            TextFolgt("Redo", seed);
         }
         EXPECT_EQ(Ids(), endeIds) << seed;
         EXPECT_EQ(Bytes(), ende) << seed;
+        HelplineEditorState danach;
+        Editor().GetState(danach);
+        GleicheAuswahl(danach, *letzter, seed);
     }
+    Editor().Clear();
+    Zeichnung().DeleteAll();
+    doc.GetBausteine().DeleteAll();
     ResetMaxUndoCount();
 }
 

@@ -35,6 +35,20 @@ protected:
         view.shift = view.ctrl = false;
         return picked;
     }
+    // A group of one line far right of a and b, in the drawing.
+    CGruppe* GruppeRechts() {
+        auto* gruppe = new CGruppe();
+        auto* mitglied = Linie({{5000, 0}, {5100, 0}});
+        Zeichnung().RemoveAt(Zeichnung().Find(mitglied));
+        gruppe->GetChildren().AddTail(mitglied);
+        gruppe->RecalcExtents();
+        Zeichnung().AddTail(gruppe);
+        return gruppe;
+    }
+    static bool Umschliesst(const CRect& aussen, const CRect& innen) {
+        return aussen.left <= innen.left && aussen.top <= innen.top &&
+               aussen.right >= innen.right && aussen.bottom >= innen.bottom;
+    }
     CHelplineBaustein* a = nullptr;
     CHelplineBaustein* b = nullptr;
 };
@@ -292,12 +306,7 @@ TEST_F(HelplineEditorTest, UndoOfADragRestoresTheEditorsSnapshot) {
 }
 
 TEST_F(HelplineEditorTest, SelectionQueriesFollowTheMode) {
-    auto* gruppe = new CGruppe();
-    auto* mitglied = Linie({{5000, 0}, {5100, 0}});
-    Zeichnung().RemoveAt(Zeichnung().Find(mitglied));
-    gruppe->GetChildren().AddTail(mitglied);
-    gruppe->RecalcExtents();
-    Zeichnung().AddTail(gruppe);
+    CGruppe* gruppe = GruppeRechts();
     struct Fall {
         const char* name;
         std::function<void()> setze;
@@ -344,6 +353,79 @@ TEST_F(HelplineEditorTest, SelectionQueriesFollowTheMode) {
         }
     }
     Editor().SetInsertMode(false);
+}
+
+TEST_F(HelplineEditorTest, SelectionRectangleFollowsTheModeAndTheGroup) {
+    CRect rect;
+    EXPECT_EQ(Editor().GetSelectionRect(&rect), CRect(0, 0, 0, 0));
+    Klick(500, 0);
+    Klick(500, 2000, true);
+    Editor().GetSelectionRect(&rect);
+    EXPECT_TRUE(Umschliesst(rect, CRect(0, 0, 1000, 2000)));
+    // Insert mode: the current line alone, in design coordinates.
+    view.SetInsertMode(TRUE);
+    Editor().SetInsertMode(true);
+    Editor().OnInsertModeChanged();
+    ASSERT_EQ(Editor().GetCurrent(), b);
+    Editor().GetSelectionRect(&rect);
+    EXPECT_TRUE(Umschliesst(rect, CRect(0, 2000, 1000, 2000)));
+    EXPECT_GE(rect.top, 1900);
+    view.SetInsertMode(FALSE);
+    Editor().SetInsertMode(false);
+    Editor().OnInsertModeChanged();
+}
+
+// The film strip selects one block: a group drops the selected lines and
+// the current line, a help line joins the selection, none ends it all.
+TEST_F(HelplineEditorTest, FilmStripSelectionKeepsGroupAndLinesApart) {
+    CGruppe* gruppe = GruppeRechts();
+    Klick(500, 0);
+    ASSERT_EQ(Editor().GetCurrent(), a);
+    Editor().SelectBaustein(gruppe);
+    EXPECT_EQ(Editor().GetGroup(), gruppe);
+    EXPECT_EQ(Editor().GetCurrent(), nullptr);
+    EXPECT_EQ(Editor().GetCurrentOrGroup(), gruppe);
+    EXPECT_TRUE(AuswahlIds().empty());
+    EXPECT_TRUE(Punkte(a).empty());
+    EXPECT_EQ(g_nAktion, int(kZeichenAusgewaehlt));
+    Editor().SelectBaustein(nullptr);
+    EXPECT_EQ(Editor().GetCurrentOrGroup(), nullptr);
+    EXPECT_EQ(g_nAktion, int(kZeichenKeine));
+    Editor().SelectBaustein(b);
+    EXPECT_EQ(Editor().GetCurrent(), b);
+    EXPECT_EQ(AuswahlIds(), std::vector<int>{b->GetId()});
+}
+
+// A line about to leave the document: the head of the selection takes over.
+TEST_F(HelplineEditorTest, ForgettingTheCurrentLineMakesTheHeadCurrent) {
+    Klick(500, 0);
+    Klick(500, 2000, true);
+    ASSERT_EQ(Editor().GetCurrent(), b);
+    Editor().ForgetBaustein(b);
+    EXPECT_EQ(Editor().GetCurrent(), a);
+    EXPECT_EQ(Editor().GetPointIndex(), 0);
+    EXPECT_EQ(AuswahlIds(), std::vector<int>{a->GetId()});
+    Editor().ForgetBaustein(a);
+    EXPECT_EQ(Editor().GetCurrentOrGroup(), nullptr);
+    EXPECT_EQ(g_nAktion, int(kZeichenKeine));
+}
+
+TEST_F(HelplineEditorTest, WithoutAViewNothingHappens) {
+    CHelplineEditor allein;
+    EXPECT_EQ(allein.GetPointIndex(), -1);
+    EXPECT_EQ(allein.GetKind(), 2);
+    EXPECT_EQ(allein.GetNewLineColor(), COLORREF(-1));
+    EXPECT_FALSE(allein.IsRubberBandShown());
+    allein.SetModified(true);
+    allein.UpdateViews(5, nullptr);
+    HelplineEditorState zustand;
+    zustand.m_nPointIndex = 7;
+    allein.SetState(&zustand);
+    EXPECT_EQ(allein.GetPointIndex(), -1);
+    EXPECT_FALSE(allein.DragTo(CFloatVect(10, 10), nullptr));
+    EXPECT_EQ(allein.CreateLine(CFloatVect(0, 0)), nullptr);
+    EXPECT_EQ(allein.ImportVectorFile("a.dxf"), nullptr);
+    EXPECT_FALSE(doc.IsModified() != FALSE);
 }
 
 TEST_F(HelplineEditorTest, TinyLineUnderTheCursorWinsAndVanishedLinesLeave) {

@@ -217,7 +217,18 @@ TEST_F(HelplineLinienTest, ConvertReplacesShapesAndConvertsCirclesInPlace) {
     EXPECT_FALSE(ersatz->IsShape());
     EXPECT_EQ(int(neu[1]), idK);
     EXPECT_EQ(AuswahlIds(), (std::vector<int>{ersatz->GetId(), idK}));
+    // The current circle stays current; only a replaced line hands over.
+    EXPECT_EQ(Editor().GetCurrent(), kreis);
     EXPECT_FALSE(Editor().CanConvertToLines());
+
+    auto* zweites = Rechteck(0, 3000, 400, 200);
+    Waehle({kreis, zweites});
+    ASSERT_EQ(Editor().GetCurrent(), zweites);
+    ASSERT_TRUE(Editor().ConvertToLines(nullptr, nullptr));
+    ASSERT_NE(Editor().GetCurrent(), nullptr);
+    EXPECT_FALSE(Editor().GetCurrent()->IsShape());
+    EXPECT_EQ(AuswahlIds().front(), Editor().GetCurrent()->GetId());
+    EXPECT_EQ(Editor().GetPointIndex(), 0);
 }
 
 TEST_F(HelplineLinienTest, ParallelCopyRefusesSmallDistancesAndShapes) {

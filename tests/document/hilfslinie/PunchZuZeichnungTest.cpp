@@ -6,6 +6,8 @@
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
+#include "model/running/RunningObject.h"
+#include "model/segment/SegmentObject.h"
 
 namespace {
 
@@ -69,6 +71,87 @@ TEST_F(PunchZuZeichnungTest, NothingOutsideReferencePointEditing) {
     view.werkzeug = kWerkzeugZeichnung;
     EXPECT_FALSE(Run(new PunchZuZeichnungCommand()));
     EXPECT_EQ(Zeichnung().GetCount(), 0);
+}
+
+// A satin: the chosen division line alone, else the chosen line, a rail
+// followed by the other rail.
+TEST_F(PunchZuZeichnungTest, SatinGivesItsDivisionLineOrItsRails) {
+    auto* satin = new CSegmentObject();
+    auto gerade = [](CSFloatVectArray& ziel, float y) {
+        ziel.RemoveAll();
+        ziel.Add(CSFloatVect(CFloatVect(0, y), kArtGerade));
+        ziel.Add(CSFloatVect(CFloatVect(800, y), kArtGerade));
+    };
+    gerade(satin->Schiene0(), 0);
+    gerade(satin->Schiene1(), 100);
+    gerade(satin->Mittellinie(), 50);
+    auto* teilung = new CSFloatVectArray();
+    teilung->Add(CSFloatVect(CFloatVect(400, -20), kArtGerade));
+    teilung->Add(CSFloatVect(CFloatVect(400, 120), kArtGerade));
+    satin->GetTeilungslinien().AddTail(teilung);
+    auto* satinBlock = new CDatenBaustein(satin, CFloatVect(0, 1000));
+    view.Einsetzen(satinBlock);
+    struct Fall {
+        const char* name;
+        int teilungslinie;
+        int linie;
+        std::vector<float> ersteY;  // y of each new line's first point, in the block
+    };
+    const Fall faelle[] = {
+        {"division line", 1, 0, {-20}},
+        {"rail 1 then rail 0", 0, 1, {100, 0}},
+        {"rail 0 then rail 1", 0, 0, {0, 100}},
+        {"centre line", 0, 2, {50}},
+    };
+    for (const Fall& f : faelle) {
+        Undo().Clear();
+        Editor().Clear();
+        Zeichnung().DeleteAll();
+        CEingabeKontext* kontext = view.GetEingabeKontext();
+        kontext->m_pBlock = satinBlock;
+        kontext->m_pObject = satin;
+        kontext->m_EditAuswahl.m_Teilungslinie = f.teilungslinie;
+        kontext->m_EditAuswahl.m_Loch = f.linie;
+        ASSERT_TRUE(Run(new PunchZuZeichnungCommand())) << f.name;
+        ASSERT_EQ(size_t(Zeichnung().GetCount()), f.ersteY.size()) << f.name;
+        const float dy = satinBlock->GetOrigin().y + satin->GetStartpunkt().y;
+        size_t i = 0;
+        for (POSITION pos = Zeichnung().GetHeadPosition(); pos != nullptr; ++i) {
+            auto* line = AlsHelpline(Zeichnung().GetNextBaustein(pos));
+            EXPECT_FLOAT_EQ(P(line, 0).y, f.ersteY[i] + dy) << f.name;
+        }
+    }
+}
+
+// A running object: the chosen curve as an open line, the main line when
+// none is chosen.
+TEST_F(PunchZuZeichnungTest, RunningObjectGivesItsChosenCurve) {
+    auto* lauf = new CRunningObject();
+    CSFloatVectArray linie;
+    CSFloatVectArray kurve;
+    Quadrat(linie, 0, 0, 200, false);
+    Quadrat(kurve, 500, 0, 100, false);
+    lauf->AddKurve(kurve);
+    lauf->GetKurve(0)->Copy(linie);
+    auto* laufBlock = new CDatenBaustein(lauf, CFloatVect(0, 3000));
+    view.Einsetzen(laufBlock);
+    for (const int gewaehlt : {0, 1}) {
+        Undo().Clear();
+        Editor().Clear();
+        Zeichnung().DeleteAll();
+        CEingabeKontext* kontext = view.GetEingabeKontext();
+        kontext->m_pBlock = laufBlock;
+        kontext->m_pObject = lauf;
+        kontext->m_EditAuswahl = EditAuswahl();
+        kontext->m_EditAuswahl.m_Loch = gewaehlt;
+        ASSERT_TRUE(Run(new PunchZuZeichnungCommand())) << gewaehlt;
+        ASSERT_EQ(Zeichnung().GetCount(), 1) << gewaehlt;
+        auto* line = AlsHelpline(static_cast<CBaustein*>(Zeichnung().GetHead()));
+        // Open: no closing point is added.
+        EXPECT_EQ(line->GetPointCount(), 4) << gewaehlt;
+        const CFloatVect versatz = laufBlock->GetOrigin() + lauf->GetStartpunkt();
+        EXPECT_FLOAT_EQ(P(line, 0).x, (gewaehlt == 0 ? 0.0f : 500.0f) + versatz.x) << gewaehlt;
+    }
 }
 
 }  // namespace

@@ -255,8 +255,11 @@ TEST_F(UndoManagerTest, CancelLastUndoesAndDropsOnlyACancelableLastCommand) {
 
 TEST_F(UndoManagerTest, RollBackEditUndoesTheStepsAndTheirStart) {
     Add("plain");
+    Add("undone");
+    ASSERT_TRUE(manager.Undo(&design.view));
     EXPECT_FALSE(manager.RollBackEdit(&design.view));
     EXPECT_EQ(std::string(manager.GetUndoName()), "plain");
+    EXPECT_EQ(std::string(manager.GetRedoName()), "undone");
 
     Add("start")->editStart = true;
     Add("step1")->editSchritt = true;
@@ -265,6 +268,7 @@ TEST_F(UndoManagerTest, RollBackEditUndoesTheStepsAndTheirStart) {
     EXPECT_TRUE(manager.RollBackEdit(&design.view));
     EXPECT_EQ(g_Protokoll, (std::vector<std::string>{"-step2", "-step1", "-start"}));
     EXPECT_EQ(std::string(manager.GetUndoName()), "plain");
+    EXPECT_FALSE(manager.CanRedo());
 
     manager.Clear();
     EXPECT_FALSE(manager.RollBackEdit(&design.view));
