@@ -267,6 +267,10 @@ void CDIBSectionView::OnPaint() {
 
 void CDIBSectionView::RenderDirty() {
     const int saved = m_pDibDC->SaveDC();
+    // The dirty rectangle is in scroll space: clip before the derived
+    // view's mapping takes over.
+    m_pDibDC->SetMapMode(MM_TEXT);
+    m_pDibDC->SetViewportOrg(-m_rcImage.left, -m_rcImage.top);
     m_pDibDC->IntersectClipRect(&m_rcDirty);
     OnPrepareDC(m_pDibDC);
     OnDraw(m_pDibDC);
