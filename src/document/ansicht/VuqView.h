@@ -27,6 +27,7 @@ class CEditRahmen;
 class CMausWerkzeug;
 class CObList;
 class CUndoManager;
+struct PaillettenDarstellung;
 
 enum VuqViewHinweis : int {
     kHinweisAlles = 0,
@@ -163,6 +164,19 @@ public:
     void KillUpdateTimer();
     UINT GetTimerA() const { return m_nTimerA; }
     UINT GetUpdateTimer() const { return m_nUpdateTimer; }
+
+    // ---- sequins
+    // The design's sequin settings; FALSE (the record untouched) without a
+    // design document.
+    BOOL GetPaillettenInfo(PaillettenDarstellung* info);
+    // Outer and hole size as (x, y) in the low and high word; 0 without a
+    // document. Selector 1 device 2 kind a, 2 device 1 kind b, 3 device 2
+    // kind b, 4 and 5 both kinds of device 1 and 2 (outer: the larger x,
+    // hole: the smaller x, the second kind on equal x), else device 1 kind a.
+    DWORD GetPaillettenAussen(int selector);
+    DWORD GetPaillettenInnen(int selector);
+    BOOL IsPaillettenTwin1();
+    BOOL IsPaillettenTwin2();
 
     // ---- sorting, clipboard
     // Orders the set in the stitch order by the rule, from where its first
