@@ -17,7 +17,7 @@ namespace {
 constexpr double kMinZoom = 0.1;
 constexpr double kVorgabeMaxZoom = 12.0;
 // Design units per 10 mm.
-constexpr double kEinheitenPro10mm = 100.0;
+constexpr int kEinheitenPro10mm = 100;
 
 CSize g_Kalibrierung{0, 0};  // (0, 0): from the display's resolution
 
@@ -153,8 +153,8 @@ void CVuqView::CenterDesign() {
     // Below one pixel per 10 mm the truncated divisor would be 0.
     const int teilerX = std::max(1, int(kalibrierung.cx * m_fZoom));
     const int teilerY = std::max(1, int(kalibrierung.cy * m_fZoom));
-    const int breite = int(client.Width() * kEinheitenPro10mm / teilerX);
-    const int hoehe = int(client.Height() * kEinheitenPro10mm / teilerY);
+    const int breite = client.Width() * kEinheitenPro10mm / teilerX;
+    const int hoehe = client.Height() * kEinheitenPro10mm / teilerY;
     const int offsetX = Gerundet((breite - gesamt.Width()) / 2.0);
     const int offsetY = Gerundet((hoehe - std::abs(gesamt.Height())) / 2.0);
     SetOrigin(CPoint(gesamt.left - offsetX, gesamt.bottom + offsetY));

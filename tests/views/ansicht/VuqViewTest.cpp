@@ -276,5 +276,21 @@ TEST_F(VuqViewTest, TheMappingPutsTheDesignsTopLeftAtTheScrollOrigin) {
     CVuqView::SetCalibration(CSize(0, 0));
 }
 
+TEST_F(VuqViewTest, CenterDesignBelowOnePixelPer10mmDividesByAtLeastOne) {
+    view = NeueView();
+    doc.GetBausteine().AddTail(design_test::Block(CFloatVect(0, 0), {{1000, 1000}}, 0));
+    CVuqView::SetCalibration(CSize(5, 5));
+    view->ZoomBy(-5.0);  // 0.1: half a pixel per 10 mm
+    view->hints.clear();
+    view->CenterDesign();
+    EXPECT_EQ(view->hints, std::vector<LPARAM>{kHinweisAusdehnung});
+    CRect design;
+    view->GetDesignRect(&design);
+    // The client's width in design units is finite, so the origin lies in the design.
+    EXPECT_GE(view->GetOrigin().x, design.left);
+    EXPECT_LE(view->GetOrigin().x, design.right);
+    CVuqView::SetCalibration(CSize(0, 0));
+}
+
 }  // namespace
 }  // namespace views_test
