@@ -113,27 +113,21 @@ bool CVuqView::ExecuteCommand(UndoCommand* command) {
         delete command;
         return false;
     }
-    if (!manager->Add(this, command)) {
-        return false;
-    }
-    GetDocument()->SetModifiedFlag(TRUE);
-    OnAfterCommand();
-    return true;
+    return NachSchritt(manager->Add(this, command));
 }
 
 bool CVuqView::Undo() {
     CUndoManager* manager = GetUndoManager();
-    if (manager == nullptr || !manager->Undo(this)) {
-        return false;
-    }
-    GetDocument()->SetModifiedFlag(TRUE);
-    OnAfterCommand();
-    return true;
+    return manager != nullptr && NachSchritt(manager->Undo(this));
 }
 
 bool CVuqView::Redo() {
     CUndoManager* manager = GetUndoManager();
-    if (manager == nullptr || !manager->Redo(this)) {
+    return manager != nullptr && NachSchritt(manager->Redo(this));
+}
+
+bool CVuqView::NachSchritt(bool gelungen) {
+    if (!gelungen) {
         return false;
     }
     GetDocument()->SetModifiedFlag(TRUE);

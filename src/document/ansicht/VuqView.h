@@ -261,6 +261,9 @@ private:
     // Whether a mouse move belongs to this view: the program is active and
     // this view is the active one of the main window's active frame.
     bool IsMouseMoveForView() const;
+    // After a successful command, undo or redo: the document is modified
+    // and the view's hook runs.
+    bool NachSchritt(bool gelungen);
     // The step shared by QueueUpdate and QueueUpdates once the blocks are in.
     BOOL FinishQueue();
 };

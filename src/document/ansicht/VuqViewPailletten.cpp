@@ -23,6 +23,23 @@ DWORD AlsPaar(CSize size) {
     return DWORD(WORD(size.cx)) | (DWORD(WORD(size.cy)) << 16);
 }
 
+// The size of a selector's kind; of a combined selector's two kinds the
+// first when it is preferred, else the second (so the second on equal x).
+template <class Vorzug>
+CSize GroesseDesSelektors(CEdit_Doc& doc, int selector, CSize (CEdit_Doc::*groesse)(int),
+                          Vorzug vorzug) {
+    const int art = ArtDesSelektors(selector);
+    if (art < kPaillette1Groesser) {
+        return (doc.*groesse)(art);
+    }
+    int erste = 0;
+    int zweite = 0;
+    ArtenDesPaares(art, erste, zweite);
+    const CSize a = (doc.*groesse)(erste);
+    const CSize b = (doc.*groesse)(zweite);
+    return vorzug(a, b) ? a : b;
+}
+
 }  // namespace
 
 BOOL CVuqView::GetPaillettenInfo(PaillettenDarstellung* info) {
@@ -39,16 +56,9 @@ DWORD CVuqView::GetPaillettenAussen(int selector) {
     if (doc == nullptr) {
         return 0;
     }
-    const int art = ArtDesSelektors(selector);
-    if (art < kPaillette1Groesser) {
-        return AlsPaar(doc->GetPaillettenGroesseAussen(art));
-    }
-    int erste = 0;
-    int zweite = 0;
-    ArtenDesPaares(art, erste, zweite);
-    const CSize a = doc->GetPaillettenGroesseAussen(erste);
-    const CSize b = doc->GetPaillettenGroesseAussen(zweite);
-    return AlsPaar(a.cx > b.cx ? a : b);
+    // Of two kinds the larger outer size.
+    return AlsPaar(GroesseDesSelektors(*doc, selector, &CEdit_Doc::GetPaillettenGroesseAussen,
+                                       [](CSize a, CSize b) { return a.cx > b.cx; }));
 }
 
 DWORD CVuqView::GetPaillettenInnen(int selector) {
@@ -56,16 +66,9 @@ DWORD CVuqView::GetPaillettenInnen(int selector) {
     if (doc == nullptr) {
         return 0;
     }
-    const int art = ArtDesSelektors(selector);
-    if (art < kPaillette1Groesser) {
-        return AlsPaar(doc->GetPaillettenGroesseInnen(art));
-    }
-    int erste = 0;
-    int zweite = 0;
-    ArtenDesPaares(art, erste, zweite);
-    const CSize a = doc->GetPaillettenGroesseInnen(erste);
-    const CSize b = doc->GetPaillettenGroesseInnen(zweite);
-    return AlsPaar(a.cx < b.cx ? a : b);
+    // Of two kinds the smaller hole.
+    return AlsPaar(GroesseDesSelektors(*doc, selector, &CEdit_Doc::GetPaillettenGroesseInnen,
+                                       [](CSize a, CSize b) { return a.cx < b.cx; }));
 }
 
 BOOL CVuqView::IsPaillettenTwin1() {

@@ -7,6 +7,7 @@
 #include <map>
 #include "document/DesignBloecke.h"
 #include "document/undo/UndoManager.h"
+#include "model/DarstellungsKontext.h"
 #include "../tools/FakeWerkzeugView.h"
 #include "views/tools/BSModus.h"
 
@@ -290,6 +291,40 @@ TEST_F(VuqViewTest, CenterDesignBelowOnePixelPer10mmDividesByAtLeastOne) {
     EXPECT_GE(view->GetOrigin().x, design.left);
     EXPECT_LE(view->GetOrigin().x, design.right);
     CVuqView::SetCalibration(CSize(0, 0));
+}
+
+TEST_F(VuqViewTest, SequinSelectorsPickTheKindAndTheLargerOrSmallerOfTwo) {
+    view = NeueView();
+    PaillettenDarstellung e{};
+    // Entries: device 1 a, device 1 b, device 2 a, device 2 b.
+    const int16_t aussen[4][2] = {{30, 31}, {50, 51}, {70, 71}, {70, 72}};
+    const int16_t loch[4][2] = {{10, 11}, {5, 6}, {9, 9}, {9, 8}};
+    for (int i = 0; i < 4; ++i) {
+        e.eintrag[i].aussenX = aussen[i][0];
+        e.eintrag[i].aussenY = aussen[i][1];
+        e.eintrag[i].lochX = loch[i][0];
+        e.eintrag[i].lochY = loch[i][1];
+    }
+    e.twin2 = 1;
+    doc.SetPaillettenEinstellungen(e);
+    auto paar = [](int x, int y) { return DWORD(x) | (DWORD(y) << 16); };
+    struct Fall {
+        int selector;
+        DWORD aussen;
+        DWORD loch;
+    };
+    for (Fall f : {Fall{0, paar(30, 31), paar(10, 11)}, Fall{9, paar(30, 31), paar(10, 11)},
+                   Fall{1, paar(70, 71), paar(9, 9)}, Fall{2, paar(50, 51), paar(5, 6)},
+                   Fall{3, paar(70, 72), paar(9, 8)},
+                   // device 1: larger outer 1 b, smaller hole 1 b
+                   Fall{4, paar(50, 51), paar(5, 6)},
+                   // device 2: equal x on both, so the second kind each time
+                   Fall{5, paar(70, 72), paar(9, 8)}}) {
+        EXPECT_EQ(view->GetPaillettenAussen(f.selector), f.aussen) << f.selector;
+        EXPECT_EQ(view->GetPaillettenInnen(f.selector), f.loch) << f.selector;
+    }
+    EXPECT_FALSE(view->IsPaillettenTwin1());
+    EXPECT_TRUE(view->IsPaillettenTwin2());
 }
 
 }  // namespace
