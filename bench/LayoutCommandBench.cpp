@@ -36,7 +36,7 @@ void BM_VerschiebenKopie(benchmark::State& state) {
     for (int i = 0; i < kBloecke; ++i) {
         view.Einsetzen(StichBlock(i));
     }
-    view.RenumberBausteine();
+    view.RenumberLists();
     CUndoManager& manager = design.doc.GetUndoManager();
     for (auto _ : state) {
         view.DeselectBaustein(nullptr);

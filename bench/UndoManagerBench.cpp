@@ -35,7 +35,7 @@ void BM_UndoRedoDelete(benchmark::State& state) {
     for (int i = 0; i < kBloecke; ++i) {
         view.Einsetzen(StichBlock(i));
     }
-    view.RenumberBausteine();
+    view.RenumberLists();
     CUndoManager& manager = design.doc.GetUndoManager();
     for (auto _ : state) {
         for (POSITION pos = design.doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {

@@ -43,6 +43,8 @@ public:
 
     // ---- tools and modes
     virtual void SwitchEditMode(int toolCmd, int level) = 0;
+    // The state's tool with its edit level.
+    BOOL SetToolFrom(const UndoToolState* state) override;
     // The list the view edits (EditEbene).
     virtual int GetEditLevel() const = 0;
     virtual BOOL IsStichModus() const = 0;

@@ -1,17 +1,30 @@
 #include "document/ansicht/VuqView.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/MausWerkzeug.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "platform/core/Profile.h"
 #include "platform/gdi/Region.h"
 
-IMPLEMENT_DYNAMIC(CVuqView, CView)
+IMPLEMENT_DYNAMIC(CVuqView, CDIBSectionView)
 
-CVuqView::CVuqView() = default;
+namespace {
+constexpr const char* kEinstellungen = "Einstellungen";
+}  // namespace
 
-CVuqView::~CVuqView() = default;
+CVuqView::CVuqView() {
+    m_bUpdateDirekt = GetProfileInt(kEinstellungen, "UpdateDirekt", 0) != 0 ? 1 : 0;
+}
+
+CVuqView::~CVuqView() {
+    if (GetSafeHwnd() != nullptr) {
+        KillTimerA();
+        KillAutoScrollTimer();
+        KillUpdateTimer();
+    }
+}
 
 CEdit_Doc* CVuqView::GetEditDoc() const {
     return dynamic_cast<CEdit_Doc*>(GetDocument());
@@ -32,7 +45,7 @@ CBausteinList* CVuqView::GetZeichnung() const {
     return doc == nullptr ? nullptr : &doc->GetZeichenlinien();
 }
 
-CBausteinList* CVuqView::GetStichfolge() const {
+CBausteinList* CVuqView::GetStickreihenfolge() const {
     CEdit_Doc* doc = GetEditDoc();
     return doc == nullptr ? nullptr : &doc->GetStichfolgeListe();
 }
@@ -63,7 +76,7 @@ bool CVuqView::IsInZeichnung(int id) const {
     return FindInZeichnung(id) != nullptr;
 }
 
-CBausteinList* CVuqView::GetListOfId(int id) const {
+CBausteinList* CVuqView::FindListOf(int id) const {
     // A list holds the id also when one of its groups does.
     for (CBausteinList* list : {GetVorlagebilder(), GetZeichnung()}) {
         if (list != nullptr && list->FindById(id, true) != nullptr) {
@@ -73,7 +86,7 @@ CBausteinList* CVuqView::GetListOfId(int id) const {
     return GetBausteine();
 }
 
-CBausteinList* CVuqView::GetListForKind(const CBaustein* block) const {
+CBausteinList* CVuqView::GetListFor(const CBaustein* block) const {
     if (block != nullptr && block->IsPicture()) {
         return GetVorlagebilder();
     }
@@ -83,13 +96,13 @@ CBausteinList* CVuqView::GetListForKind(const CBaustein* block) const {
     return GetBausteine();
 }
 
-void CVuqView::RenumberBausteine() {
+void CVuqView::RenumberLists() {
     for (CBausteinList* list : {GetVorlagebilder(), GetZeichnung(), GetBausteine()}) {
         if (list != nullptr) {
             list->SetParent(0);
         }
     }
-    if (CBausteinList* stichfolge = GetStichfolge()) {
+    if (CBausteinList* stichfolge = GetStickreihenfolge()) {
         stichfolge->NumberDataBlocks();
     }
 }
@@ -100,12 +113,32 @@ bool CVuqView::ExecuteCommand(UndoCommand* command) {
         delete command;
         return false;
     }
-    if (!manager->Add(this, command)) {
+    return NachSchritt(manager->Add(this, command));
+}
+
+bool CVuqView::Undo() {
+    CUndoManager* manager = GetUndoManager();
+    return manager != nullptr && NachSchritt(manager->Undo(this));
+}
+
+bool CVuqView::Redo() {
+    CUndoManager* manager = GetUndoManager();
+    return manager != nullptr && NachSchritt(manager->Redo(this));
+}
+
+bool CVuqView::NachSchritt(bool gelungen) {
+    if (!gelungen) {
         return false;
     }
     GetDocument()->SetModifiedFlag(TRUE);
     OnAfterCommand();
     return true;
+}
+
+void CVuqView::ClearUndo() {
+    if (CUndoManager* manager = GetUndoManager()) {
+        manager->Clear();
+    }
 }
 
 void CVuqView::BroadcastUpdate(CVuqView* view, int hint, CObject* object) {
@@ -128,26 +161,84 @@ void CVuqView::BroadcastUpdate(CVuqView* view, int hint, CObject* object) {
     view->OnUpdate(view, hint, object);
 }
 
-void CVuqView::RedrawRect(const CRect& rect) {
-    CDocument* doc = GetDocument();
-    if (doc == nullptr) {
-        return;
-    }
+void CVuqView::BroadcastUpdateRect(const CRect& rect) {
     CRgn region;
     region.CreateRectRgnIndirect(&rect);
-    doc->UpdateAllViews(nullptr, kHinweisRechteck, &region);
+    BroadcastUpdate(this, kHinweisRechteck, &region);
 }
 
-bool CVuqView::SetToolFrom(const UndoToolState* state) {
+CBausteinList* CVuqView::GetBearbeitungsListe(BOOL stitchOrder) const {
+    return stitchOrder ? GetStickreihenfolge() : GetBausteine();
+}
+
+BOOL CVuqView::SetToolFrom(const UndoToolState* state) {
     if (state == nullptr || state->toolCmd == 0) {
-        return false;
+        return FALSE;
     }
-    if (IsKindOf(RUNTIME_CLASS(CEdit_View))) {
-        static_cast<CEdit_View*>(this)->SwitchEditMode(state->toolCmd, state->editLevel);
-    } else {
-        SetToolCmd(state->toolCmd);
+    SetToolCmd(state->toolCmd);
+    return TRUE;
+}
+
+UndoToolState CVuqView::GetToolCmd() const {
+    return UndoToolState{m_nToolCmd, 0};
+}
+
+BOOL CVuqView::IsZoomTool() const {
+    return m_nToolCmd == int(kCmdZoom) || m_nToolCmd == int(kCmdZoomGroesserWerkzeug);
+}
+
+void CVuqView::GetMarkRect(CRect* rect, CBaustein*) {
+    rect->SetRectEmpty();
+}
+
+void CVuqView::InvalidateDIB(const CRect& rect) {
+    CDIBSectionView::InvalidateDIB(&rect);
+}
+
+BOOL CVuqView::QueueUpdate(CBaustein* block) {
+    if (m_bFlushRunning) {
+        return TRUE;
     }
-    return true;
+    if (!m_bUpdateDirekt) {
+        StartUpdateTimer();
+    }
+    if (block != nullptr && m_PendingUpdates.Find(block) == nullptr) {
+        m_PendingUpdates.AddTail(block);
+    }
+    return FinishQueue();
+}
+
+BOOL CVuqView::QueueUpdates(CObList* blocks) {
+    if (m_bFlushRunning) {
+        return TRUE;
+    }
+    if (!m_bUpdateDirekt) {
+        StartUpdateTimer();
+    }
+    if (blocks != nullptr) {
+        for (POSITION pos = blocks->GetHeadPosition(); pos != nullptr;) {
+            CObject* block = blocks->GetNext(pos);
+            if (m_PendingUpdates.Find(block) == nullptr) {
+                m_PendingUpdates.AddTail(block);
+            }
+        }
+    }
+    return FinishQueue();
+}
+
+BOOL CVuqView::FinishQueue() {
+    if (!m_bUpdateDirekt) {
+        return FALSE;
+    }
+    m_bFlushRunning = 1;
+    const BOOL result = FlushPendingUpdates();
+    m_bFlushRunning = 0;
+    return result;
+}
+
+BOOL CVuqView::FlushPendingUpdates() {
+    m_PendingUpdates.RemoveAll();
+    return FALSE;
 }
 
 void CVuqView::UpdateAllViews(int hint, CObject* hintObject) {

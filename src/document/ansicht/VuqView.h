@@ -1,37 +1,67 @@
 #pragma once
-// The design views' base: a window view of a design document (CEdit_Doc or
-// a document derived from it) that the element input context can work
-// through. It reaches the document's block lists, finds blocks by serial
-// id, runs commands through the document's undo manager and passes update
-// hints to every view. The design view, the template view and the alphabet
-// editor's view derive from it; the commands tell them apart by their
-// run-time classes.
+// The design views' base: a view of a design document (CEdit_Doc or a
+// document derived from it) drawn through the off-screen bitmap. It maps
+// design units (0.1 mm, y up) to the screen with the zoom factor and the
+// screen calibration, routes every mouse event to the tool of its current
+// command, runs every edit through the document's undo manager, passes
+// update hints to every view of the document, redraws changed blocks
+// together after a pause, and sorts blocks in the stitch order. The design
+// view, the template view and the alphabet editor's view derive from it.
 //
-// Update hints the commands send (BroadcastUpdate): 1 one block changed
-// (object: the block), 2 the selection changed (no object), 5 the design's
-// extents changed, 6 a region changed (object: a CRgn), 7 a block list
-// changed (object: the CBausteinList).
+// Update hints (BroadcastUpdate): 0 redraw everything, 1 one block (object:
+// the block), 2 the blocks of a list (object: the list; null: the marked
+// blocks), 4 everything but in the focused view, 5 re-layout and redraw,
+// 6 a region (object: a CRgn), 7 a block list (object: the CBausteinList).
 
+#include "document/ansicht/DIBSectionView.h"
+#include "document/ansicht/MausWerkzeug.h"
 #include "document/undo/UndoCommand.h"
 #include "model/EingabeView.h"
-#include "platform/ui/docview/View.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "platform/core/String.h"
 
 class CBaustein;
-class CBausteinList;
+class CCmdUI;
 class CEdit_Doc;
+class CEditRahmen;
+class CMausWerkzeug;
 class CObList;
 class CUndoManager;
+struct PaillettenDarstellung;
 
 enum VuqViewHinweis : int {
+    kHinweisAlles = 0,
     kHinweisEinBaustein = 1,
     kHinweisAuswahl = 2,
+    kHinweisAllesAusserFokus = 4,
     kHinweisAusdehnung = 5,
     kHinweisRechteck = 6,
     kHinweisListe = 7,
 };
 
-class CVuqView : public CView, public CEingabeView {
+// The view's own timers (the general timer's id is its interval).
+constexpr UINT kUpdateTimerId = 90264;
+
+// How SortBausteine orders a set of blocks.
+enum SortierRegel : UINT {
+    kSortNadel = 0,
+    kSortZeilenLinksRechts = 1,
+    kSortZeilenRechtsLinks = 2,
+    kSortZeilenVonReferenz = 3,
+    kSortNummerAuf = 4,
+    kSortNummerAb = 5,
+    kSortReferenzUndNummer = 6,
+};
+
+// Commands the view handles itself.
+constexpr UINT kCmdNeuZeichnen = 32869;
+constexpr UINT kCmdLinieDick = 40009;
+constexpr UINT kCmdZoom = 32834;
+constexpr UINT kCmdZoomGroesserWerkzeug = 32828;
+
+class CVuqView : public CDIBSectionView, public CEingabeView {
     DECLARE_DYNAMIC(CVuqView)
+    DECLARE_MESSAGE_MAP()
 
 public:
     ~CVuqView() override;
@@ -44,7 +74,9 @@ public:
     // not empty.
     virtual CBausteinList* GetZeichnung() const;
     // The non-owning list of data blocks in stitching order.
-    CBausteinList* GetStichfolge() const;
+    CBausteinList* GetStickreihenfolge() const;
+    // The stitch order when TRUE, else the design blocks.
+    CBausteinList* GetBearbeitungsListe(BOOL stitchOrder) const;
     CUndoManager* GetUndoManager() const;
 
     // The element with the id in the template pictures, else the drawing
@@ -54,37 +86,113 @@ public:
     bool IsInZeichnung(int id) const;
     // The template pictures when they hold the id, else the drawing lines
     // when they hold it, else the design blocks.
-    CBausteinList* GetListOfId(int id) const;
+    CBausteinList* FindListOf(int id) const;
     // Template pictures for a picture, drawing lines for a drawing line,
     // else (and for none) the design blocks.
-    CBausteinList* GetListForKind(const CBaustein* block) const;
+    CBausteinList* GetListFor(const CBaustein* block) const;
     // The lists' parent links and indices, and the stitch order's sequence
     // numbers, from the lists as they are now.
-    void RenumberBausteine();
+    void RenumberLists();
 
     // ---- commands and updates
     // Runs the command through the document's undo manager; on success the
     // document is modified and OnAfterCommand runs. False (the command
-    // deleted) when it fails or there is no document.
+    // deleted) when it fails or there is no document; the modified flag
+    // then stays as it was.
     bool ExecuteCommand(UndoCommand* command);
-    // The view's hook after an executed command.
+    bool Undo();
+    bool Redo();
+    void ClearUndo();
+    // The view's hook after an executed, undone or redone command.
     virtual void OnAfterCommand() {}
     // Every other view of the view's document runs its after-change hook
     // and takes the hint, then the view itself; nothing for no view.
     static void BroadcastUpdate(CVuqView* view, int hint, CObject* object);
-    // Redraws a rectangle (design units) in every view of the document.
-    void RedrawRect(const CRect& rect);
-    // The deferred redraw of a changed block (of a list's blocks).
-    void QueueChangedBlock(CBaustein* block) override = 0;
-    virtual void QueueRedraw(CObList* list) = 0;
+    // BroadcastUpdate with a region of the rectangle (design units).
+    void BroadcastUpdateRect(const CRect& rect);
+    // The deferred redraw of a changed block (of a list's blocks): TRUE
+    // only when a flush is running (the block is not queued) or when the
+    // direct flush answered TRUE.
+    BOOL QueueUpdate(CBaustein* block);
+    BOOL QueueUpdates(CObList* blocks);
+    // A block re-laid outside a command (a text) waits with the others.
+    void QueueChangedBlock(CBaustein* block) override { QueueUpdate(block); }
+    // Empties the pending list; derived views first redraw its blocks.
+    virtual BOOL FlushPendingUpdates();
+    const CBausteinList& GetPendingUpdates() const { return m_PendingUpdates; }
 
     // ---- tools
+    virtual BOOL SetToolFrom(const UndoToolState* state);
     // The current tool command id and, for the design view, the edit level.
-    virtual UndoToolState GetToolCmd() const = 0;
-    virtual void SetToolCmd(int commandId) = 0;
-    // False for no state or tool id 0; otherwise the state's tool becomes
-    // current (with its edit level in the design view).
-    bool SetToolFrom(const UndoToolState* state);
+    virtual UndoToolState GetToolCmd() const;
+    virtual void SetToolCmd(int commandId) { m_nToolCmd = commandId; }
+    // The tool of the current command.
+    virtual CMausWerkzeug* GetCurrentTool();
+    BOOL IsZoomTool() const;
+    // Does nothing here; the design editing view watches the mouse leaving.
+    virtual void InstallMouseHook() {}
+    void GetIdleMessage(UINT* id, LPCSTR* text);
+
+    // ---- mapping
+    // The design's extent (design units, bottom the largest y).
+    virtual void GetDesignRect(CRect* rect);
+    virtual double GetMaxZoom();
+    virtual void SetupMapping(CDC* dc, CPrintInfo* info);
+    void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
+    double GetZoomFactor() const { return m_fZoom; }
+    // The factor times step, clamped to 0.1 and the maximum, keeping the
+    // visible centre.
+    void ZoomBy(double step);
+    // The design point at the top-left of the client area, clamped into the
+    // design rectangle.
+    void SetOrigin(CPoint origin);
+    CPoint GetOrigin() const { return m_ptOrigin; }
+    // A client point (device pixels) in design units, in floating point.
+    CFloatVect ClientToDesign(const CFloatVect& client);
+    virtual void GetVisibleRect(CRect* rect);
+    virtual void GetCursorPoint(CPoint* point);
+    void CenterDesign();
+    // Device pixels per 10 mm of the screen (the calibration).
+    static CSize GetCalibration();
+    static void SetCalibration(CSize pixelsPer10mm);
+
+    // ---- timers
+    void StartTimerA(UINT interval);
+    void RestartTimerA(UINT interval);
+    void KillTimerA();
+    void StartAutoScrollTimer();
+    void KillAutoScrollTimer();
+    void StartUpdateTimer();
+    void KillUpdateTimer();
+    UINT GetTimerA() const { return m_nTimerA; }
+    UINT GetUpdateTimer() const { return m_nUpdateTimer; }
+
+    // ---- sequins
+    // The design's sequin settings; FALSE (the record untouched) without a
+    // design document.
+    BOOL GetPaillettenInfo(PaillettenDarstellung* info);
+    // Outer and hole size as (x, y) in the low and high word; 0 without a
+    // document. Selector 1 device 2 kind a, 2 device 1 kind b, 3 device 2
+    // kind b, 4 and 5 both kinds of device 1 and 2 (outer: the larger x,
+    // hole: the smaller x, the second kind on equal x), else device 1 kind a.
+    DWORD GetPaillettenAussen(int selector);
+    DWORD GetPaillettenInnen(int selector);
+    BOOL IsPaillettenTwin1();
+    BOOL IsPaillettenTwin2();
+
+    // ---- sorting, clipboard
+    // Orders the set in the stitch order by the rule, from where its first
+    // block stands; FALSE (nothing changed) for fewer than two blocks, a
+    // first block outside the stitch order or rule 0 with nothing to move.
+    BOOL SortBausteine(CObList* blocks, UINT rule, const float* referenceX);
+    BOOL CopyTextToClipboard(const CString& text);
+    // WM_INPUTLANGCHANGE re-evaluates the program's input-language flags
+    // through the hook the shell installs.
+    static void SetInputLangHook(void (*hook)());
+
+    // ---- derived views' hooks
+    // The rectangle to redraw for a block; empty here.
+    virtual void GetMarkRect(CRect* rect, CBaustein* block);
 
     // ---- the element input context's view: the document side
     void UpdateAllViews(int hint, CObject* hintObject) override;
@@ -95,7 +203,69 @@ public:
     // the input context's by reference.
     using CEingabeView::InvalidateRect;
     using CWnd::InvalidateRect;
+    using CEingabeView::LogicalToClient;
+    using CDIBSectionView::LogicalToClient;
+    // The input context's rectangles go into the off-screen bitmap.
+    void InvalidateDIB(const CRect& rect) override;
+    using CDIBSectionView::InvalidateDIB;
 
 protected:
     CVuqView();
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnMButtonDown(UINT nFlags, CPoint point);
+    void OnMButtonDblClk(UINT nFlags, CPoint point);
+    void OnMButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnDestroy();
+    LRESULT OnInputLangChange(WPARAM wParam, LPARAM lParam);
+    void OnNeuZeichnen();
+    void OnLinieDick();
+    void OnUpdateLinieDick(CCmdUI* pCmdUI);
+
+    // The frame's ruler side, or null for a frame without rulers.
+    CEditRahmen* GetEditRahmen() const;
+
+    double m_fZoom = 1.0;
+    UINT m_nTimerA = 0;
+    UINT m_nAutoScrollTimer = 0;
+    UINT m_nUpdateTimer = 0;
+    BYTE m_bFlushRunning = 0;
+    BYTE m_bUpdateDirekt = 0;
+    int m_nToolCmd = 0;
+    CPoint m_ptOrigin{0, 0};
+    CBausteinList m_PendingUpdates;
+    int m_nToolArbeitet = 0;
+    BYTE m_bFlag1 = 0;
+    BYTE m_bGummibandRefreshPending = 0;
+    BYTE m_bGummibandShown = 1;
+    BYTE m_bFlag2 = 0;
+
+private:
+    // Gives the focus, captures and calls the tool's button-down operation.
+    void RouteButtonDown(void (CMausWerkzeug::*op)(CView*, UINT, const CFloatVect*), UINT flags,
+                         CPoint point);
+    // The tool's button-up operation, then the capture goes unless one of
+    // the other buttons is still down.
+    void RouteButtonUp(void (CMausWerkzeug::*op)(CView*, UINT, const CFloatVect*), UINT flags,
+                       CPoint point, UINT otherButtons);
+    void RouteDblClk(void (CMausWerkzeug::*op)(CView*, UINT, const CFloatVect*), UINT flags,
+                     CPoint point);
+    // Whether a mouse move belongs to this view: the program is active and
+    // this view is the active one of the main window's active frame.
+    bool IsMouseMoveForView() const;
+    // After a successful command, undo or redo: the document is modified
+    // and the view's hook runs.
+    bool NachSchritt(bool gelungen);
+    // The step shared by QueueUpdate and QueueUpdates once the blocks are in.
+    BOOL FinishQueue();
 };

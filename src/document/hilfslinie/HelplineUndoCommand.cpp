@@ -99,7 +99,7 @@ bool HelplineUndoCommand::ReplaceBaustein(CVuqView* view, const CBaustein* store
     if (edit == nullptr || stored == nullptr) {
         return false;
     }
-    CBausteinList* list = edit->GetListOfId(stored->GetId());
+    CBausteinList* list = edit->FindListOf(stored->GetId());
     if (list == nullptr) {
         return false;
     }

@@ -56,11 +56,11 @@ bool BausteinUndoCommand::RemoveBaustein(CVuqView* view, CBaustein* block) {
     if (edit == nullptr || block == nullptr) {
         return false;
     }
-    CBausteinList* list = view->GetListOfId(block->GetId());
+    CBausteinList* list = view->FindListOf(block->GetId());
     const bool removed = list != nullptr && block->RemoveFromList(*list);
     // The stitch order holds data blocks only: a group's data blocks leave
     // it with the group, or they would stay behind deleted.
-    if (CBausteinList* stichfolge = view->GetStichfolge()) {
+    if (CBausteinList* stichfolge = view->GetStickreihenfolge()) {
         CObList daten;
         block->CollectDataBlocks(daten);
         daten.AddTail(block);
@@ -104,7 +104,7 @@ bool BausteinUndoCommand::InsertCopy(CVuqView* view, const CBaustein* block, boo
     if (edit == nullptr || block == nullptr) {
         return false;
     }
-    CBausteinList* list = view->GetListForKind(block);
+    CBausteinList* list = view->GetListFor(block);
     if (list == nullptr) {
         return false;
     }
@@ -157,7 +157,7 @@ void BausteinUndoCommand::ClearCollected() {
 }
 
 void BausteinUndoCommand::RestoreStitchOrder(CVuqView* view) {
-    CBausteinList* stichfolge = view == nullptr ? nullptr : view->GetStichfolge();
+    CBausteinList* stichfolge = view == nullptr ? nullptr : view->GetStickreihenfolge();
     m_Collected.SortDataBlocks(0);
     while (!m_Collected.IsEmpty()) {
         auto* data = dynamic_cast<CDatenBaustein*>(static_cast<CBaustein*>(m_Collected.RemoveHead()));
@@ -206,7 +206,7 @@ int GetContextStitchNumber(CVuqView* view) {
     CEingabeKontext* context = edit->GetEingabeKontext();
     CDatenBaustein* current = context == nullptr ? nullptr : context->GetBlock();
     CDataObject* object = current == nullptr ? nullptr : context->GetCurrentObject();
-    CBausteinList* stichfolge = view->GetStichfolge();
+    CBausteinList* stichfolge = view->GetStickreihenfolge();
     if (object == nullptr || stichfolge == nullptr) {
         return 0;
     }

@@ -35,7 +35,7 @@ CBaustein* BausteinwerteCommand::ErzeugeKopie(CVuqView* view, CBaustein* block) 
     CBaustein* kopie = block->Clone();
     edit->GetEditList(false)->AddTail(kopie);
     if (edit->GetEditLevel() == kEbeneBausteine) {
-        CBausteinList& stichfolge = *view->GetStichfolge();
+        CBausteinList& stichfolge = *view->GetStickreihenfolge();
         const int alteLaenge = int(stichfolge.GetCount());
         kopie->CollectLeaves(stichfolge);
         stichfolge.SortDataBlocks(alteLaenge);
@@ -54,13 +54,13 @@ void BausteinwerteCommand::Wende(CVuqView* view, CBaustein* block) {
     block->MoveBy(m_Neu.position - m_Alt.position);
     block->SetTransform(m_Neu.skalaX, m_Neu.skalaY, m_Neu.winkel, m_Neu.schraege);
     if (block->GetTyp() != kTypNormal && edit->GetEditLevel() == kEbeneBausteine) {
-        view->GetStichfolge()->CalcStitches(kBerechneMitAnschluss, nullptr, block);
+        view->GetStickreihenfolge()->CalcStitches(kBerechneMitAnschluss, nullptr, block);
     }
     CRect nachher;
     block->GetBoundRectWithRef(nachher);
     CRect beide;
     beide.UnionRect(&vorher, &nachher);
-    view->RedrawRect(beide);
+    view->BroadcastUpdateRect(beide);
     layout::DokumentVon(view)->SetModifiedFlag(TRUE);
 }
 
@@ -69,7 +69,7 @@ bool BausteinwerteCommand::Do(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    view->RenumberBausteine();
+    view->RenumberLists();
     layout::AuswahlIds(edit, m_Ids);
     m_nZielId = m_nBausteinId;
     CBaustein* block = view->FindBaustein(m_nBausteinId);

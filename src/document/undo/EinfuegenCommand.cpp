@@ -16,7 +16,7 @@ bool ErzeugteBausteineCommand::Undo(CVuqView* view) {
         return false;
     }
     layout::Hinweis(view, kHinweisAuswahl);
-    view->RenumberBausteine();
+    view->RenumberLists();
     layout::SchnappschussNachPlatz(view, m_ErzeugteIds, m_Schnappschuesse);
     // The view must not keep blocks that are about to be deleted.
     layout::LeereAuswahl(edit);

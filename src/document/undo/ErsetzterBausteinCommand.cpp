@@ -22,7 +22,7 @@ bool ErsetzterBausteinCommand::Undo(CVuqView* view) {
         return false;
     }
     // Current list places, so that the redo puts the block where it is now.
-    view->RenumberBausteine();
+    view->RenumberLists();
     CBaustein* block = view->FindBaustein(m_nZielId);
     if (block == nullptr) {
         return false;

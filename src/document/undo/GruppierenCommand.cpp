@@ -20,7 +20,7 @@ bool GruppierenCommand::Do(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    view->RenumberBausteine();
+    view->RenumberLists();
     CBausteinList auswahl;
     layout::AuswahlListe(edit, auswahl);
     SnapshotList(auswahl, m_Vorher);
@@ -45,7 +45,7 @@ bool GruppierenCommand::Undo(CVuqView* view) {
         return false;
     }
     gruppe->RemoveFromList(*edit->GetEditList(false));
-    gruppe->RemoveFromList(*view->GetStichfolge());
+    gruppe->RemoveFromList(*view->GetStickreihenfolge());
     delete gruppe;
     InsertCopies(view, m_Vorher, true);
     layout::WaehleIds(edit, m_Ids);
@@ -66,7 +66,7 @@ bool GruppierenCommand::Redo(CVuqView* view) {
     }
     gruppe->SetId(m_nGruppenId);
     // The children take the group's recorded id as their parent id.
-    view->RenumberBausteine();
+    view->RenumberLists();
     return true;
 }
 
@@ -85,7 +85,7 @@ bool GruppeAufloesenCommand::Do(CVuqView* view) {
         return false;
     }
     layout::AuswahlIds(edit, m_Ids);
-    view->RenumberBausteine();
+    view->RenumberLists();
     CBausteinList auswahl;
     layout::AuswahlListe(edit, auswahl);
     SnapshotList(auswahl, m_Vorher);
@@ -100,7 +100,7 @@ bool GruppeAufloesenCommand::Undo(CVuqView* view) {
     }
     layout::Hinweis(view, kHinweisAuswahl);
     layout::WaehleIds(edit, m_FreieIds);
-    view->RenumberBausteine();
+    view->RenumberLists();
     layout::SchnappschussNachPlatz(view, m_FreieIds, m_Nachher);
     // The view must not keep blocks that are about to be deleted.
     layout::LeereAuswahl(edit);
@@ -120,7 +120,7 @@ bool GruppeAufloesenCommand::Redo(CVuqView* view) {
         return false;
     }
     layout::Hinweis(view, kHinweisAuswahl);
-    view->RenumberBausteine();
+    view->RenumberLists();
     layout::SchnappschussNachPlatz(view, m_Ids, m_Vorher);
     // The view must not keep blocks that are about to be deleted.
     layout::LeereAuswahl(edit);

@@ -22,7 +22,7 @@ bool InLinieCommand::Do(CVuqView* view) {
         return false;
     }
     layout::AuswahlIds(edit, m_Ids);
-    view->RenumberBausteine();
+    view->RenumberLists();
     CBausteinList auswahl;
     layout::AuswahlListe(edit, auswahl);
     SnapshotList(auswahl, m_Vorher);
@@ -39,7 +39,7 @@ bool InLinieCommand::Undo(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    view->RenumberBausteine();
+    view->RenumberLists();
     layout::SchnappschussNachPlatz(view, m_NeueIds, m_Nachher);
     // The view must not keep blocks that are about to be deleted.
     layout::LeereAuswahl(edit);

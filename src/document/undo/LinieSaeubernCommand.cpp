@@ -32,7 +32,7 @@ bool LinieSaeubernCommand::Do(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    view->RenumberBausteine();
+    view->RenumberLists();
     layout::AuswahlIds(edit, m_Ids);
     CBausteinList auswahl;
     layout::AuswahlListe(edit, auswahl);

@@ -19,7 +19,7 @@ bool LoeschenCommand::Do(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    view->RenumberBausteine();
+    view->RenumberLists();
     CBausteinList auswahl;
     layout::AuswahlListe(edit, auswahl);
     SnapshotList(auswahl, m_Vorher);

@@ -23,7 +23,7 @@ bool NormierenCommand::Do(CVuqView* view) {
     layout::AuswahlIds(edit, m_Ids);
     layout::Hinweis(view, kHinweisAuswahl);
     // The stored list places let the undo put whole blocks back.
-    view->RenumberBausteine();
+    view->RenumberLists();
     CBausteinList auswahl;
     layout::AuswahlListe(edit, auswahl);
     m_Vorher.DeleteAll();

@@ -51,7 +51,7 @@ bool ReihenfolgeCommand::Ordne(CVuqView* view, const CDWordArray& reihenfolge) {
     if (m_bStichfolge != 0) {
         liste.NumberDataBlocks();
         liste.Normalize();
-        view->QueueRedraw(view->GetBausteine());
+        view->QueueUpdates(view->GetBausteine());
     }
     layout::Hinweis(view, kHinweisAusdehnung);
     return true;

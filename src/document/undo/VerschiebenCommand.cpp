@@ -31,7 +31,7 @@ bool VerschiebenCommand::Undo(CVuqView* view) {
     }
     layout::Hinweis(view, kHinweisAuswahl);
     if (m_bKopie != 0) {
-        view->RenumberBausteine();
+        view->RenumberLists();
         layout::SchnappschussNachPlatz(view, m_VerschobeneIds, m_Kopien);
         // A copy that is gone already means the history no longer fits the design.
         // The view must not keep blocks that are about to be deleted.

@@ -37,7 +37,7 @@ bool ZentrierenCommand::Setze(CVuqView* view, bool nachher) {
     }
     layout::WaehleIds(edit, m_Ids);
     if (edit->GetEditLevel() == kEbeneBausteine) {
-        CBausteinList& stichfolge = *view->GetStichfolge();
+        CBausteinList& stichfolge = *view->GetStickreihenfolge();
         stichfolge.CalcStitches(kBerechneMitAnschluss, nullptr, nullptr);
         layout::Hinweis(view, kHinweisAusdehnung);
         // Calculation errors are reported, never a failure of the command.

@@ -30,7 +30,7 @@ bool ZerrenDialogCommand::Do(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    view->RenumberBausteine();
+    view->RenumberLists();
     layout::AuswahlIds(edit, m_Ids);
     m_nZielId = layout::ErsteAuswahlId(edit);
     if (m_nZielId == 0) {
@@ -64,7 +64,7 @@ bool ZerrenGriffCommand::Do(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    view->RenumberBausteine();
+    view->RenumberLists();
     CBausteinList auswahl;
     layout::AuswahlListe(edit, auswahl);
     SnapshotList(auswahl, m_Vorher);

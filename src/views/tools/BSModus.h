@@ -8,6 +8,7 @@
 // Points are design coordinates (0.1 mm, float); the drag state shared by
 // all tools is in model/WerkzeugZustand.h.
 
+#include "document/ansicht/MausWerkzeug.h"
 #include "geometry/FloatVect.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
@@ -20,10 +21,10 @@ class CWerkzeugView;
 constexpr UINT kCmdZoomKleiner = 32829;
 constexpr UINT kCmdZoomGroesser = 32832;
 
-class BSModus {
+class BSModus : public CMausWerkzeug {
 public:
     explicit BSModus(int cmdId);
-    virtual ~BSModus() = default;
+    ~BSModus() override = default;
     BSModus(const BSModus&) = delete;
     BSModus& operator=(const BSModus&) = delete;
 

@@ -52,6 +52,16 @@ int SlotVon(int cmdId) {
     return -1;
 }
 
+CMausWerkzeug* WerkzeugFuer(int cmdId) {
+    return BSModus::GetTool(cmdId);
+}
+
+// The design views find their tools through the registry from the start.
+const bool g_bLookupInstalliert = [] {
+    SetMausWerkzeugLookup(WerkzeugFuer);
+    return true;
+}();
+
 }  // namespace
 
 BSModus* BSModus::GetTool(int cmdId) {

@@ -5,6 +5,7 @@
 // together with their view class; a view without it gets only the
 // behaviour that needs none of this.
 
+#include "document/ansicht/MausWerkzeug.h"
 #include "geometry/FloatVect.h"
 #include "model/gummiband/GummibandView.h"
 #include "platform/core/Rect.h"
@@ -13,8 +14,7 @@
 class CDC;
 class CGummiband;
 
-// The view's automatic-scroll timer.
-constexpr UINT kAutoScrollTimerId = 90263;
+// The view's automatic-scroll timer is kAutoScrollTimerId (MausWerkzeug.h).
 
 class CWerkzeugView : public CGummibandView {
 public:

@@ -73,7 +73,7 @@ protected:
             CBaustein* block = view.Einsetzen(Block(CFloatVect(10.0f * i, 0), {{5, 5}, {10, 0}}));
             ids.push_back(block->GetId());
         }
-        view.RenumberBausteine();
+        view.RenumberLists();
         return ids;
     }
     static std::vector<int> Ids(const CBausteinList& list) {
@@ -194,7 +194,7 @@ TEST_F(BausteinUndoTest, OnlyTheDesignViewRemovesAndInserts) {
 TEST_F(BausteinUndoTest, DrawingLinesAreForgottenAtLevelTwo) {
     auto* linie = new CHelplineBaustein();
     view.Einsetzen(linie);
-    EXPECT_EQ(view.GetListOfId(linie->GetId()), &doc.GetZeichenlinien());
+    EXPECT_EQ(view.FindListOf(linie->GetId()), &doc.GetZeichenlinien());
     view.ebene = kEbeneZeichnung;
     LoeschCommand command;
     EXPECT_TRUE(command.RemoveById(&view, linie->GetId()));
@@ -210,10 +210,10 @@ TEST_F(BausteinUndoTest, ListsAreSearchedPicturesThenLinesThenDesign) {
     CBaustein* doppel = block->CloneWithId();
     doc.GetZeichenlinien().AddTail(doppel);
     EXPECT_EQ(view.FindBaustein(block->GetId()), doppel);
-    EXPECT_EQ(view.GetListOfId(block->GetId()), &doc.GetZeichenlinien());
-    EXPECT_EQ(view.GetListForKind(linie), &doc.GetZeichenlinien());
-    EXPECT_EQ(view.GetListForKind(block), &doc.GetBausteine());
-    EXPECT_EQ(view.GetListForKind(nullptr), &doc.GetBausteine());
+    EXPECT_EQ(view.FindListOf(block->GetId()), &doc.GetZeichenlinien());
+    EXPECT_EQ(view.GetListFor(linie), &doc.GetZeichenlinien());
+    EXPECT_EQ(view.GetListFor(block), &doc.GetBausteine());
+    EXPECT_EQ(view.GetListFor(nullptr), &doc.GetBausteine());
     EXPECT_EQ(view.FindBaustein(0), nullptr);
     EXPECT_TRUE(view.IsInZeichnung(linie->GetId()));
 }
@@ -308,7 +308,7 @@ TEST_F(BausteinUndoTest, TheInputContextsViewReachesTheDocument) {
     // Every view, the sending one included.
     EXPECT_EQ(view.hinweise, (std::vector<int>{kHinweisAusdehnung}));
     EXPECT_EQ(zweite.hinweise, (std::vector<int>{kHinweisAusdehnung}));
-    view.RedrawRect(CRect(1, 2, 30, 40));
+    view.BroadcastUpdateRect(CRect(1, 2, 30, 40));
     EXPECT_EQ(zweite.hinweise.back(), kHinweisRechteck);
     doc.SetModifiedFlag(FALSE);
     eingabe.SetModifiedFlag(TRUE);

@@ -34,7 +34,6 @@ public:
     // ---- what a test reads
     std::vector<int> hinweise;      // every hint received, own and others'
     int nachBefehl = 0;             // OnAfterCommand calls
-    int warteschlange = 0;          // blocks queued for a redraw
     std::vector<CBaustein*> vergessen;  // blocks the drawing-line editor forgot
     bool zeichnungSichtbar = false;
     bool vorlagenSichtbar = false;
@@ -83,10 +82,6 @@ public:
 
     // ---- the design view base
     void OnAfterCommand() override { ++nachBefehl; }
-    void QueueChangedBlock(CBaustein*) override { ++warteschlange; }
-    void QueueRedraw(CObList* list) override {
-        warteschlange += list == nullptr ? 0 : int(list->GetCount());
-    }
     UndoToolState GetToolCmd() const override { return UndoToolState{werkzeug, ebene}; }
     void SetToolCmd(int commandId) override { werkzeug = commandId; }
 
@@ -99,7 +94,7 @@ public:
     BOOL IsStichModus() const override { return werkzeug == kWerkzeugStich; }
     CBausteinList* GetEditList(bool stitchOrder) override {
         if (stitchOrder) {
-            return GetStichfolge();
+            return GetStickreihenfolge();
         }
         if (werkzeug == kWerkzeugZeichnung || ebene == kEbeneZeichnung) {
             return GetZeichnung();
@@ -259,9 +254,9 @@ public:
     // Appends the block to the list for its kind and its data blocks to the
     // stitch order; the block.
     CBaustein* Einsetzen(CBaustein* block) {
-        GetListForKind(block)->AddTail(block);
+        GetListFor(block)->AddTail(block);
         if (!block->IsPicture() && !block->IsHelpline()) {
-            block->CollectDataBlocks(*GetStichfolge());
+            block->CollectDataBlocks(*GetStickreihenfolge());
         }
         return block;
     }
@@ -271,11 +266,11 @@ public:
         CObList daten;
         block->CollectDataBlocks(daten);
         for (POSITION pos = daten.GetHeadPosition(); pos != nullptr;) {
-            if (POSITION at = GetStichfolge()->Find(daten.GetNext(pos))) {
-                GetStichfolge()->RemoveAt(at);
+            if (POSITION at = GetStickreihenfolge()->Find(daten.GetNext(pos))) {
+                GetStickreihenfolge()->RemoveAt(at);
             }
         }
-        CBausteinList* list = GetListOfId(block->GetId());
+        CBausteinList* list = FindListOf(block->GetId());
         if (POSITION at = list->Find(block)) {
             list->RemoveAt(at);
         }

@@ -374,7 +374,7 @@ TEST_F(LayoutCommandsTest, CleaningDrawingLinesKeepsOnlyTheCleanedLinesCopies) {
     d.view.SelectBaustein(linien.GetAt(2), true);
     d.view.SelectBaustein(static_cast<CBaustein*>(linien.GetHead()), true);
     auto abdruck = [&] {
-        d.view.RenumberBausteine();
+        d.view.RenumberLists();
         std::vector<std::vector<BYTE>> bytes;
         for (POSITION pos = linien.GetHeadPosition(); pos != nullptr;) {
             bytes.push_back(layout_test::ArchivBytes(linien.GetNextBaustein(pos)));

@@ -73,10 +73,10 @@ public:
             CBaustein* linie = alt->Clone();
             linie->ClearMoved();
             linie->MoveBy(CFloatVect(0, 1));
-            CBausteinList* liste = GetListOfId(alt->GetId());
+            CBausteinList* liste = FindListOf(alt->GetId());
             liste->InsertBeforePos(liste->Find(alt), linie);
-            if (POSITION ort = GetStichfolge()->Find(alt)) {
-                GetStichfolge()->InsertBeforePos(ort, linie);
+            if (POSITION ort = GetStickreihenfolge()->Find(alt)) {
+                GetStickreihenfolge()->InsertBeforePos(ort, linie);
             }
             Herausnehmen(alt);
             converted->Add(DWORD(alt->GetId()));
@@ -198,7 +198,7 @@ struct LayoutDesign {
         // A design as the editor keeps it: calculated, its stitch order normalised.
         doc.GetStichfolgeListe().CalcStitches(kBerechneMitAnschluss, nullptr, nullptr);
         doc.GetStichfolgeListe().Normalize();
-        view.RenumberBausteine();
+        view.RenumberLists();
     }
     ~LayoutDesign() {
         doc.GetUndoManager().Clear();
@@ -221,7 +221,7 @@ struct LayoutDesign {
     bool Redo() { return doc.GetUndoManager().Redo(&view); }
 
     Abdruck Nimm() {
-        view.RenumberBausteine();
+        view.RenumberLists();
         Abdruck a;
         CBausteinList& liste = doc.GetBausteine();
         for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {

@@ -14,7 +14,7 @@ public:
         if (edit == nullptr || edit->GetMarkierteBausteine()->IsEmpty()) {
             return false;
         }
-        view->RenumberBausteine();
+        view->RenumberLists();
         SnapshotList(*edit->GetMarkierteBausteine(), m_Vorher);
         edit->GetMarkierteBausteine()->GetIds(&m_Ids);
         edit->DeselectBaustein(nullptr);

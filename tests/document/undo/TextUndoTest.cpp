@@ -43,7 +43,7 @@ TEST_F(TextUndoTest, ADeletedTextAloneOrInAGroupComesBackOnItsHelpline) {
             block = group;
         }
         d.doc.GetBausteine().AddTail(block);
-        d.view.RenumberBausteine();
+        d.view.RenumberLists();
         d.view.DeselectBaustein(nullptr);
         d.view.SelectBaustein(block, true);
         ASSERT_TRUE(d.Fuehre(new LoeschenCommand(0)));

@@ -155,8 +155,6 @@ public:
     BOOL IsAltGedrueckt() const override { return alt; }
 
     // ---- the design view base
-    void QueueChangedBlock(CBaustein*) override {}
-    void QueueRedraw(CObList*) override {}
     UndoToolState GetToolCmd() const override { return UndoToolState{0, 0}; }
     void SetToolCmd(int) override {}
 

@@ -1,0 +1,3 @@
+#include "document/ansicht/DibDC.h"
+
+IMPLEMENT_DYNCREATE(CDibDC, CDC)

@@ -1,0 +1,36 @@
+#pragma once
+// What a design view hands its mouse events to: the tool of its current
+// command. The tool framework of the views implements it and installs the
+// lookup by command id, so that the view classes, which the document's
+// commands already need, do not depend on the tools.
+
+#include "geometry/FloatVect.h"
+#include "platform/core/Types.h"
+
+class CView;
+
+// The design view's automatic-scroll timer.
+constexpr UINT kAutoScrollTimerId = 90263;
+
+class CMausWerkzeug {
+public:
+    virtual ~CMausWerkzeug() = default;
+    virtual void OnLButtonDown(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual void OnLButtonDblClk(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual void OnLButtonUp(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual void OnRButtonDown(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual void OnRButtonDblClk(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual void OnRButtonUp(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual void OnMButtonDown(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual void OnMButtonDblClk(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual void OnMButtonUp(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    virtual BOOL OnMouseMove(CView* view, UINT flags, const CFloatVect* pt) = 0;
+    // TRUE when the tool used the wheel.
+    virtual BOOL OnMouseWheel(CView* view, UINT flags, short delta, const CFloatVect* pt) = 0;
+    virtual void GetIdleMessage(CView* view, UINT* id, LPCSTR* text) = 0;
+};
+
+// The tool of a command id (the default tool for an unknown one); null until
+// the tool framework installs its lookup.
+CMausWerkzeug* FindMausWerkzeug(int cmdId);
+void SetMausWerkzeugLookup(CMausWerkzeug* (*lookup)(int cmdId));
