@@ -172,6 +172,7 @@ public:
     static void VergissMinimalerStich();
     const CKopfSelektionArray* GetKopfSelektionen() const override { return &m_KopfSelektionen; }
     CKopfSelektionArray& GetKopfSelektionen() { return m_KopfSelektionen; }
+    void SetKopfSelektionen(const CKopfSelektionArray& table) override { m_KopfSelektionen.Copy(table); }
     BOOL HasZusatzblock() const { return m_pZusatzblock != nullptr; }
     BYTE* GetZweiterMaschinenblock() { return m_ZweiterMaschinenblock.data(); }
     BYTE* GetKurzblock() { return m_Kurzblock.data(); }

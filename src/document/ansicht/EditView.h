@@ -62,6 +62,8 @@ public:
     // ---- the selection
     // The selected blocks, in the order they were selected.
     virtual CBausteinList* GetMarkierteBausteine() = 0;
+    // The input context keeps a block it deletes out of the selection.
+    CBausteinList* GetMarkierteListe() override { return GetMarkierteBausteine(); }
     // Adds the block, clearing the selection first unless add is set.
     virtual void SelectBaustein(CBaustein* block, bool add) = 0;
     // Removes the block; none empties the selection.

@@ -4,6 +4,7 @@
 #include "document/ansicht/MausWerkzeug.h"
 #include "document/undo/UndoManager.h"
 #include "model/blocks/Baustein.h"
+#include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Region.h"
@@ -28,6 +29,14 @@ CVuqView::~CVuqView() {
 
 CEdit_Doc* CVuqView::GetEditDoc() const {
     return dynamic_cast<CEdit_Doc*>(GetDocument());
+}
+
+CDesignInfo* CVuqView::GetDesignZumAendern() {
+    return GetEditDoc();
+}
+
+void CVuqView::SetAktionIdle() {
+    g_nAktion = kAktionKeine;
 }
 
 CBausteinList* CVuqView::GetBausteine() const {

@@ -68,6 +68,11 @@ public:
 
     // ---- the document and its lists (null without a design document)
     CEdit_Doc* GetEditDoc() const;
+    // The input context changes the design document itself (a block that
+    // input emptied leaves it).
+    CDesignInfo* GetDesignZumAendern() override;
+    // What the mouse tools were dragging is gone.
+    void SetAktionIdle() override;
     CBausteinList* GetBausteine() const;
     CBausteinList* GetVorlagebilder() const;
     // The design view hands out its temporary list instead while it is
