@@ -176,7 +176,6 @@ bool IsListeImBereich(CBausteinList& liste) {
 }  // namespace
 
 void CEdit_Doc::Serialize(CArchive& ar) {
-    using ::Feld;  // the archive helper, not the template-field lookup
     if (ar.IsStoring()) {
         ar.Write(kKennung, UINT(kKennungLaenge));
         const WORD art = HasSchablone() && GetSchablonenArt() != 0 ? kArtSchablone : kArtMuster;
@@ -225,7 +224,6 @@ void CEdit_Doc::Serialize(CArchive& ar) {
 }
 
 void CEdit_Doc::SerialisiereAnfangszustand(CArchive& ar) {
-    using ::Feld;
     CMaschinenZustand& z = m_Anfangszustand;
     ArchivWert(ar, z.m_Art);
     ArchivWert(ar, z.m_Praesenz1);
