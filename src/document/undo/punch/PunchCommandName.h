@@ -1,0 +1,21 @@
+#pragma once
+// The string-table entries the punch editor's commands are named by (the
+// ids of the menu commands that issue them).
+
+#include "model/ProgrammHilfen.h"
+#include "platform/core/Types.h"
+
+enum PunchCommandNameId : UINT {
+    kNamePunktEinfuegen = 40031,
+    kNamePunktVerschieben = 40041,
+    kNameNullstich = 33030,
+    kNamePunchLoeschen = 32852,
+    kNameObjektLoeschen = 33140,
+    kNamePunchNeuberechnen = 32804,
+    kNameEndpunkt = 32928,
+    kNameStartpunkt = 33306,
+    kNameKoordinatenSaeubern = 33078,
+};
+
+// Enters the texts above into the program's string table.
+void AddPunchCommandTexte();
