@@ -52,7 +52,10 @@ CFloatVect RundePunkt(CFloatVect punkt) {
 
 PunchUndoCommand::PunchUndoCommand() = default;
 
-PunchUndoCommand::~PunchUndoCommand() = default;
+PunchUndoCommand::~PunchUndoCommand() {
+    delete m_pBausteinVorher;
+    delete m_pBausteinNachher;
+}
 
 CEingabeKontext* PunchUndoCommand::Kontext(CVuqView* view, Ansichten ansichten) {
     const bool entwurf = IstEntwurf(view);
@@ -249,7 +252,10 @@ bool PunchObjektCommand::Ueberschreibe(CVuqView* view, const EingabePosition& vo
     }
     Setze(context, von);
     CDataObject* object = Objekt(context);
-    if (object == nullptr) {
+    // When the edit removed the object, its number names a neighbour now:
+    // overwriting that with the copy would corrupt the neighbour.
+    if (object == nullptr || object->GetTyp() != mit->GetTyp() ||
+        object->GetRuntimeClass() != mit->GetRuntimeClass()) {
         return false;
     }
     if (merkeNachher) {
@@ -287,18 +293,13 @@ bool PunchObjektCommand::Redo(CVuqView* view) {
 
 // ---- block copy
 
-PunchBausteinCommand::~PunchBausteinCommand() {
-    delete m_pBausteinVorher;
-    delete m_pBausteinNachher;
-}
-
-void PunchBausteinCommand::MerkeBaustein(const CEingabeKontext* context) {
+void PunchUndoCommand::MerkeBaustein(const CEingabeKontext* context) {
     delete m_pBausteinVorher;
     CDatenBaustein* block = Block(context);
     m_pBausteinVorher = block == nullptr ? nullptr : block->CloneWithId();
 }
 
-bool PunchBausteinCommand::UndoMitKopie(CVuqView* view, bool merkeNachher) {
+bool PunchUndoCommand::UndoMitKopie(CVuqView* view, bool merkeNachher) {
     CEingabeKontext* context = Kontext(view, m_Ansichten);
     if (context == nullptr) {
         return false;
@@ -316,7 +317,7 @@ bool PunchBausteinCommand::UndoMitKopie(CVuqView* view, bool merkeNachher) {
     return true;
 }
 
-bool PunchBausteinCommand::RedoMitKopie(CVuqView* view) {
+bool PunchUndoCommand::RedoMitKopie(CVuqView* view) {
     CEingabeKontext* context = Kontext(view, m_Ansichten);
     if (context == nullptr || m_pBausteinNachher == nullptr) {
         return false;

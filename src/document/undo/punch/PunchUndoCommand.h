@@ -88,8 +88,20 @@ protected:
     static void VollUpdate(CVuqView* view);
     static void BereichUpdate(CVuqView* view, const CRect& rect);
 
+    // Restoring by block copy: the block is replaced by a copy under its id.
+    // Keeps a copy with id of the current block as the state before.
+    void MerkeBaustein(const CEingabeKontext* context);
+    // Undo by block copy: after state, keep the then current block (when
+    // asked), the block before back, the state before. False without a
+    // context.
+    bool UndoMitKopie(CVuqView* view, bool merkeNachher);
+    // Redo by the kept copy of the state after; false when none is kept.
+    bool RedoMitKopie(CVuqView* view);
+
     // The views the command's Undo and Redo accept.
     Ansichten m_Ansichten = kBeide;
+    CBaustein* m_pBausteinVorher = nullptr;
+    CBaustein* m_pBausteinNachher = nullptr;
     EingabePosition m_Vorher;
     EingabePosition m_Nachher;
 };
@@ -127,20 +139,5 @@ private:
     BlockMasse m_MasseNachher;
 };
 
-// Restoring by block copy: the block is replaced by a copy under its id.
-class PunchBausteinCommand : public PunchUndoCommand {
-public:
-    ~PunchBausteinCommand() override;
-
-protected:
-    // Keeps a copy with id of the current block as the state before.
-    void MerkeBaustein(const CEingabeKontext* context);
-    // Undo by block copy: after state, keep the then current block,
-    // put back the state before. False without a context.
-    bool UndoMitKopie(CVuqView* view, bool merkeNachher);
-    // Redo by the kept copy of the state after; false when none is kept.
-    bool RedoMitKopie(CVuqView* view);
-
-    CBaustein* m_pBausteinVorher = nullptr;
-    CBaustein* m_pBausteinNachher = nullptr;
-};
+// The block-copy commands.
+class PunchBausteinCommand : public PunchUndoCommand {};

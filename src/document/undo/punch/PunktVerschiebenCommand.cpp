@@ -2,7 +2,9 @@
 
 #include "document/ansicht/EditView.h"
 #include "document/undo/punch/PunchCommandName.h"
+#include "model/DataObject.h"
 #include "model/EingabeKontext.h"
+#include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 
 // ---- block copy
@@ -79,6 +81,21 @@ bool ObjektVerschiebenBausteinCommand::Bewege(CDatenBaustein* block, CEingabeKon
 
 // ---- object copy
 
+namespace {
+
+bool IstFunktion(const CDataObject* object) {
+    return object != nullptr && object->GetTyp() < kObjektStich;
+}
+
+// Whether moving the object moves other objects of the block too.
+bool ReichtWeiter(const CDatenBaustein* block, const CDataObject* object) {
+    const CDataList* liste = block->GetDataList();
+    return liste->GetHead() == object || IstFunktion(object) ||
+           IstFunktion(liste->GetNextObject(object)) || IstFunktion(liste->GetPrevObject(object));
+}
+
+}  // namespace
+
 VerschiebenObjektBasis::VerschiebenObjektBasis() {
     m_Name = LoadCommandName(kNamePunktVerschieben);
 }
@@ -90,12 +107,24 @@ bool VerschiebenObjektBasis::Do(CVuqView* view) {
         return false;
     }
     NimmVorher(context);
-    MerkeObjekt(context);
+    if (ReichtWeiter(block, Objekt(context))) {
+        MerkeBaustein(context);
+    } else {
+        MerkeObjekt(context);
+    }
     Bewege(block, context);
     NimmNachher(context);
     context->InvalidateElement();
     Gummiband(view);
     return true;
+}
+
+bool VerschiebenObjektBasis::Undo(CVuqView* view) {
+    return IsBlockweise() ? UndoMitKopie(view, true) : PunchObjektCommand::Undo(view);
+}
+
+bool VerschiebenObjektBasis::Redo(CVuqView* view) {
+    return IsBlockweise() ? RedoMitKopie(view) : PunchObjektCommand::Redo(view);
 }
 
 PunktVerschiebenCommand::PunktVerschiebenCommand(CFloatVect punkt) : m_Punkt(punkt) {}

@@ -43,10 +43,16 @@ private:
     CFloatVect m_Vektor;
 };
 
-// The object-copy moves.
+// The object-copy moves. A move that reaches beyond the object (the
+// block's first object re-anchors the block; functions next to the object
+// follow it) is kept as a block copy instead: the object alone would not
+// bring the others back.
 class VerschiebenObjektBasis : public PunchObjektCommand {
 public:
     bool Do(CVuqView* view) override;
+    bool Undo(CVuqView* view) override;
+    bool Redo(CVuqView* view) override;
+    bool IsBlockweise() const { return m_pBausteinVorher != nullptr; }
 
 protected:
     VerschiebenObjektBasis();

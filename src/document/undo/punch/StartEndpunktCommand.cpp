@@ -25,8 +25,12 @@ void MarkiereVonHand(CDataObject* object) {
 
 // ---- end point
 
-EndpunktCommand::EndpunktCommand(CFloatVect punkt) : m_Alt(punkt), m_Neu(punkt) {
+EndpunktCommand::EndpunktCommand(CFloatVect punkt) : m_Neu(punkt) {
     m_Name = LoadCommandName(kNameEndpunkt);
+}
+
+void EndpunktCommand::Auffrischen(CVuqView* view, const CEingabeKontext* context) {
+    BlockUpdate(view, context);
 }
 
 bool EndpunktCommand::Setze(CVuqView* view, CEingabeKontext* context, CFloatVect punkt) {
@@ -47,9 +51,7 @@ bool EndpunktCommand::Do(CVuqView* view) {
         return false;
     }
     NimmVorher(context);
-    if (CDataObject* object = Objekt(context)) {
-        m_Alt = object->GetEndpunkt() + Block(context)->GetOrigin();
-    }
+    MerkeObjekt(context);
     if (!Setze(view, context, m_Neu)) {
         return false;
     }
@@ -58,31 +60,9 @@ bool EndpunktCommand::Do(CVuqView* view) {
     return true;
 }
 
-bool EndpunktCommand::Undo(CVuqView* view) {
-    CEingabeKontext* context = Kontext(view);
-    if (context == nullptr) {
-        return false;
-    }
-    SetzeNachher(context);
-    const bool ok = Setze(view, context, m_Alt);
-    SetzeVorher(context);
-    return ok;
-}
-
-bool EndpunktCommand::Redo(CVuqView* view) {
-    CEingabeKontext* context = Kontext(view);
-    if (context == nullptr) {
-        return false;
-    }
-    SetzeVorher(context);
-    const bool ok = Setze(view, context, m_Neu);
-    SetzeNachher(context);
-    return ok;
-}
-
 // ---- start point
 
-StartpunktCommand::StartpunktCommand(CFloatVect punkt) : m_Alt(punkt), m_Neu(punkt) {
+StartpunktCommand::StartpunktCommand(CFloatVect punkt) : m_Neu(punkt) {
     m_Name = LoadCommandName(kNameStartpunkt);
 }
 
@@ -118,35 +98,9 @@ bool StartpunktCommand::Do(CVuqView* view) {
         return false;
     }
     NimmVorher(context);
-    if (CDataObject* object = Objekt(context)) {
-        m_Alt = object->GetStartpunkt() + Block(context)->GetOrigin();
-    }
+    MerkeObjekt(context);
     const bool ok = Setze(view, context, m_Neu);
     NimmNachher(context);
-    Gummiband(view);
-    return ok;
-}
-
-bool StartpunktCommand::Undo(CVuqView* view) {
-    CEingabeKontext* context = Kontext(view);
-    if (context == nullptr) {
-        return false;
-    }
-    SetzeNachher(context);
-    const bool ok = Setze(view, context, m_Alt);
-    SetzeVorher(context);
-    Gummiband(view);
-    return ok;
-}
-
-bool StartpunktCommand::Redo(CVuqView* view) {
-    CEingabeKontext* context = Kontext(view);
-    if (context == nullptr) {
-        return false;
-    }
-    SetzeVorher(context);
-    const bool ok = Setze(view, context, m_Neu);
-    SetzeNachher(context);
     Gummiband(view);
     return ok;
 }

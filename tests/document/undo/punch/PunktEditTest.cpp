@@ -65,12 +65,20 @@ const Fall kFaelle[] = {
      [] { return static_cast<UndoCommand*>(new LoeschenBausteinCommand()); }},
     {"DeleteByObjectCopy", kObjektOutline, 1, true,
      [] { return static_cast<UndoCommand*>(new PunchLoeschenCommand()); }},
-    {"DeleteReferencePoints", kObjektOutline, 1, true,
+    // The block's extent grew with the edit and must shrink back with it.
+    {"DeleteReferencePointsGivesBackTheBlockExtent", kObjektOutline, 1, true,
      [] { return static_cast<UndoCommand*>(new ObjektLoeschenCommand()); }},
     {"Recalculate", kObjektOutline, 0, true,
      [] { return static_cast<UndoCommand*>(new PunchNeuberechnenCommand()); }},
     {"EndPoint", kObjektRunning, 0, true,
      [] { return static_cast<UndoCommand*>(new EndpunktCommand(CFloatVect(70, 20))); }},
+    // A fill projects its end onto its contour: setting the old end again
+    // would not give it back.
+    {"EndPointUndoGivesBackTheFillsOwnEnd", kObjektOutline, 0, true,
+     [] { return static_cast<UndoCommand*>(new EndpunktCommand(CFloatVect(190, 50))); }},
+    // The block's first object re-anchors the block when it moves.
+    {"MovingTheFirstObjectUndoesTheReanchoring", kObjektStich, 0, true,
+     [] { return static_cast<UndoCommand*>(new ObjektVerschiebenCommand(CFloatVect(4, 3))); }},
     {"StartPoint", kObjektOutline, 0, true,
      [] { return static_cast<UndoCommand*>(new StartpunktCommand(CFloatVect(150, 10))); }},
     {"Cleanup", kObjektOutline, 0, true,
@@ -209,6 +217,18 @@ TEST_F(PunktEditTest, PointListUndoDeletesNothingWhenNothingWasInserted) {
     EXPECT_EQ(befehl->GetEingefuegt(), 0);
     ASSERT_TRUE(d->Undo());
     EXPECT_EQ(d->Nimm(), vorher);
+}
+
+// When the edit removed the object, its number names the next object: the
+// copy must not overwrite that one.
+TEST_F(PunktEditTest, ObjectCopyUndoLeavesTheNeighbourAloneWhenTheObjectIsGone) {
+    CDataObject* linie = d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    ASSERT_TRUE(d->Fuehre(new PunktVerschiebenCommand(CFloatVect(80, 35))));
+    d->Block()->DetachObject(linie);
+    const auto ohne = d->Nimm();
+    EXPECT_FALSE(d->Undo());
+    EXPECT_EQ(d->Nimm(), ohne);
+    delete linie;
 }
 
 TEST_F(PunktEditTest, CommandsRefuseAViewThatIsNoPunchView) {
