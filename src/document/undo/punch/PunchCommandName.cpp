@@ -17,6 +17,7 @@ const StringResource kTexte[] = {
     {kNameEndpunkt, "Endpunkt (E)"},
     {kNameStartpunkt, "Startpunkt"},
     {kNameKoordinatenSaeubern, "Koordinaten s\xE4" "ubern"},
+    {kNamePaillette, "Paillette"},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ enum PunchCommandNameId : UINT {
     kNameEndpunkt = 32928,
     kNameStartpunkt = 33306,
     kNameKoordinatenSaeubern = 33078,
+    kNamePaillette = 40042,
 };
 
 // Enters the texts above into the program's string table.
