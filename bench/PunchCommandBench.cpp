@@ -69,8 +69,11 @@ void Verschieben(benchmark::State& state) {
         ok = manager.Undo(&g.design.view) && ok;
         ok = manager.Redo(&g.design.view) && ok;
         ok = manager.Undo(&g.design.view) && ok;
-        benchmark::DoNotOptimize(ok);
         manager.Clear();
+        if (!ok) {
+            state.SkipWithError("a step of the move failed");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * kStiche);
 }
@@ -111,8 +114,11 @@ void BM_PunkteinfuegenFolge(benchmark::State& state) {
         }
         while (manager.Undo(&design.view)) {
         }
-        benchmark::DoNotOptimize(ok);
         manager.Clear();
+        if (!ok) {
+            state.SkipWithError("an insertion failed");
+            break;
+        }
     }
     kontext.Reset(TRUE);
     design.doc.GetStichfolgeListe().RemoveAll();
