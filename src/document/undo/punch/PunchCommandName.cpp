@@ -18,6 +18,28 @@ const StringResource kTexte[] = {
     {kNameStartpunkt, "Startpunkt"},
     {kNameKoordinatenSaeubern, "Koordinaten s\xE4" "ubern"},
     {kNamePaillette, "Paillette"},
+    {kNameEcke, "Ecke"},
+    {kNameGeschlossen, "geschlossen (C)"},
+    {kNameForm, "Form (G, K)"},
+    {kNameBreite, "Breite"},
+    {kNameStichart, "Stichart (S)"},
+    {kNameStichartgruppe, "Stichartgruppe"},
+    {kNameStichdistanz, "Stichdistanz (D)"},
+    {kNameParameter, "Parameter"},
+    // The stitch divisions and edge kinds, named by their commands.
+    {32873, "keine"},
+    {32874, "einfach"},
+    {32875, "irregul\xE4" "r"},
+    {32876, "rhythmisch"},
+    {32877, "winklig"},
+    {32920, "regul\xE4" "r"},
+    {32879, "glatt"},
+    {32880, "einseitig"},
+    {32881, "beidseitig"},
+    {32882, "stumpf"},
+    {32883, "spitz"},
+    {33267, "rund"},
+    {33268, "stumpf geteilt"},
 };
 
 }  // namespace

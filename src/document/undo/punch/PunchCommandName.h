@@ -16,6 +16,14 @@ enum PunchCommandNameId : UINT {
     kNameStartpunkt = 33306,
     kNameKoordinatenSaeubern = 33078,
     kNamePaillette = 40042,
+    kNameEcke = 32862,
+    kNameGeschlossen = 32860,
+    kNameForm = 32855,
+    kNameBreite = 40043,
+    kNameStichart = 32893,
+    kNameStichartgruppe = 40007,
+    kNameStichdistanz = 32898,
+    kNameParameter = 32894,
 };
 
 // Enters the texts above into the program's string table.
