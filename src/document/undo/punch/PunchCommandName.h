@@ -24,6 +24,17 @@ enum PunchCommandNameId : UINT {
     kNameStichartgruppe = 40007,
     kNameStichdistanz = 32898,
     kNameParameter = 32894,
+    kNameSonderlagen = 32781,
+    kNameStichlagen = 33180,
+    kNameKonturschnitte = 33181,
+    kNameSchnittDurchfuehren = 33185,
+    kNameUeberlappung = 33300,
+    kNameSchnitteBerechnen = 33203,
+    kNameLagenBerechnen = 33204,
+    kNameParalleleVerzahnung = 33352,
+    kNameVerzahnungBerechnen = 33363,
+    kNameVerzahnungAutomatikEntfernen = 33366,
+    kNameVerzahnungBearbeiten = 33365,
 };
 
 // Enters the texts above into the program's string table.
