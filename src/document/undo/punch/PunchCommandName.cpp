@@ -27,6 +27,7 @@ const StringResource kTexte[] = {
     {kNameStichdistanz, "Stichdistanz (D)"},
     {kNameParameter, "Parameter"},
     {kNameSonderlagen, "Sonderlagen"},
+    {kNameBlockgrenze, "Blockgrenze (E)"},
     {kNameStichlagen, "Stichlagen (W)"},
     {kNameKonturschnitte, "Konturschnitte"},
     {kNameSchnittDurchfuehren, "Schnitt eng\xFCltig durchf\xFC" "hren"},

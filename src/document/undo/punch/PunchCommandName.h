@@ -25,6 +25,7 @@ enum PunchCommandNameId : UINT {
     kNameStichdistanz = 32898,
     kNameParameter = 32894,
     kNameSonderlagen = 32781,
+    kNameBlockgrenze = 32812,
     kNameStichlagen = 33180,
     kNameKonturschnitte = 33181,
     kNameSchnittDurchfuehren = 33185,
