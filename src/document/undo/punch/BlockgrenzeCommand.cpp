@@ -1,6 +1,7 @@
 #include "document/undo/punch/BlockgrenzeCommand.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "document/ansicht/EditView.h"
 #include "document/undo/punch/PunchCommandName.h"
@@ -37,6 +38,18 @@ void Ersetze(CBaustein*& feld, const CBaustein* block) {
 
 int IdVon(const CBaustein* block) {
     return block == nullptr ? 0 : block->GetId();
+}
+
+// The blocks of the ids leave the design, copies of the kept blocks come
+// back, in the order given.
+void Tausche(CVuqView* view, std::initializer_list<int> weg,
+             std::initializer_list<const CBaustein*> zurueck) {
+    for (int id : weg) {
+        PunchUndoCommand::RemoveBausteinById(view, id);
+    }
+    for (const CBaustein* block : zurueck) {
+        PunchUndoCommand::InsertBausteinCopy(view, block);
+    }
 }
 
 }  // namespace
@@ -110,9 +123,7 @@ bool BlockgrenzeCommand::Undo(CVuqView* view) {
     if (Objekt(context) == nullptr) {
         return false;
     }
-    RemoveBausteinById(view, IdVon(m_pErsterTeil));
-    RemoveBausteinById(view, IdVon(m_pZweiterTeil));
-    InsertBausteinCopy(view, m_pUngeteilt);
+    Tausche(view, {IdVon(m_pErsterTeil), IdVon(m_pZweiterTeil)}, {m_pUngeteilt});
     SetzeVorher(context);
     Gummiband(view);
     return true;
@@ -127,9 +138,7 @@ bool BlockgrenzeCommand::Redo(CVuqView* view) {
     if (Objekt(context) == nullptr) {
         return false;
     }
-    RemoveBausteinById(view, IdVon(m_pUngeteilt));
-    InsertBausteinCopy(view, m_pErsterTeil);
-    InsertBausteinCopy(view, m_pZweiterTeil);
+    Tausche(view, {IdVon(m_pUngeteilt)}, {m_pErsterTeil, m_pZweiterTeil});
     SetzeNachher(context);
     Gummiband(view);
     return true;
@@ -194,9 +203,7 @@ bool BlockgrenzeEntfernenCommand::Undo(CVuqView* view) {
         return false;
     }
     Ersetze(m_pVerbunden, Block(context));
-    RemoveBausteinById(view, IdVon(m_pVerbunden));
-    InsertBausteinCopy(view, m_pVorheriger);
-    InsertBausteinCopy(view, m_pAktueller);
+    Tausche(view, {IdVon(m_pVerbunden)}, {m_pVorheriger, m_pAktueller});
     SetzeVorher(context);
     Gummiband(view);
     return true;
@@ -211,9 +218,7 @@ bool BlockgrenzeEntfernenCommand::Redo(CVuqView* view) {
     if (Objekt(context) == nullptr) {
         return false;
     }
-    RemoveBausteinById(view, IdVon(m_pVorheriger));
-    RemoveBausteinById(view, IdVon(m_pAktueller));
-    InsertBausteinCopy(view, m_pVerbunden);
+    Tausche(view, {IdVon(m_pVorheriger), IdVon(m_pAktueller)}, {m_pVerbunden});
     SetzeNachher(context);
     Gummiband(view);
     return true;

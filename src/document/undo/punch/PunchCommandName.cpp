@@ -28,6 +28,7 @@ const StringResource kTexte[] = {
     {kNameParameter, "Parameter"},
     {kNameSonderlagen, "Sonderlagen"},
     {kNameBlockgrenze, "Blockgrenze (E)"},
+    {kNameObjektVerbinden, "Objekt verbinden"},
     {kNameVorbreite, "Vorbreite"},
     {kNameNachbreite, "Nachbreite"},
     {kNameGrundlinie, "Grundlinie"},

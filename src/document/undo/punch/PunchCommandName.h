@@ -26,6 +26,7 @@ enum PunchCommandNameId : UINT {
     kNameParameter = 32894,
     kNameSonderlagen = 32781,
     kNameBlockgrenze = 32812,
+    kNameObjektVerbinden = 33360,
     kNameVorbreite = 32969,
     kNameNachbreite = 33305,
     kNameGrundlinie = 32853,
