@@ -7,6 +7,7 @@
 #include "PunchDesign.h"
 #include "document/undo/punch/FuellStrukturCommand.h"
 #include "document/undo/punch/PunktEinfuegenCommand.h"
+#include "document/undo/punch/PunktVerschiebenCommand.h"
 #include "model/ObjektTyp.h"
 #include "model/outline/OutlineObject.h"
 
@@ -75,6 +76,20 @@ TEST_F(FuellStrukturTest, CutLineUndoneGivesBackTheFillExactly) {
     EXPECT_NE(nachher, vorher);
     ASSERT_TRUE(d->Undo());
     EXPECT_EQ(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), nachher);
+}
+
+// A cut moved twice is not the cut moved once: the redo puts back the
+// block as the move left it.
+TEST_F(FuellStrukturTest, MovedCutHandleRedoneGivesTheBlockTheMoveLeft) {
+    d->k().SetStichlagenModus(kModusSchnitte, FALSE);
+    ASSERT_TRUE(d->Fuehre(new KonturschnittCommand(CFloatVect(170, -10), CFloatVect(170, 70))));
+    auto* befehl = new PunktVerschiebenBausteinCommand(CFloatVect(175, 70));
+    ASSERT_TRUE(d->Fuehre(befehl));
+    ASSERT_EQ(befehl->GetVorher().m_nStichlagenModus, kModusSchnitte);
+    const auto nachher = d->Nimm();
+    ASSERT_TRUE(d->Undo());
     ASSERT_TRUE(d->Redo());
     EXPECT_EQ(d->Nimm(), nachher);
 }
