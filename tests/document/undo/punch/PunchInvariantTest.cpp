@@ -12,6 +12,7 @@
 
 #include "../../DocumentUmgebung.h"
 #include "PunchDesign.h"
+#include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "document/undo/punch/PunchLoeschenCommand.h"
 #include "document/undo/punch/PunchNeuberechnenCommand.h"
 #include "document/undo/punch/PunktVerschiebenCommand.h"
@@ -50,7 +51,9 @@ PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
     auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const CFloatVect punkt(float(zahl(200)), float(zahl(60)));
     const CFloatVect weg(float(zahl(11) - 5), float(zahl(11) - 5));
-    switch (zahl(8)) {
+    switch (zahl(10)) {
+    case 8: return new MaschinenfunktionCommand(2, 0);
+    case 9: return new MaschinenfunktionCommand(5, 0);
     case 0: return new PunktVerschiebenBausteinCommand(punkt);
     case 1: return new ObjektVerschiebenBausteinCommand(weg);
     case 2: return new PunktVerschiebenCommand(punkt);
@@ -70,13 +73,14 @@ TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
     std::vector<PunchUndoCommand*> befehle{nullptr};
     std::vector<std::string> namen{"start"};
     for (int schritt = 0; schritt < 40; ++schritt) {
-        CDatenBaustein* block = d.Block();
-        if (block == nullptr) {
+        const int bloecke = int(d.doc.GetStichfolgeListe().GetCount());
+        if (bloecke == 0) {
             break;
         }
-        const int anzahl = int(block->GetDataList()->GetCount());
+        const int b = std::uniform_int_distribution<int>(0, bloecke - 1)(zufall);
+        const int anzahl = int(d.Block(b)->GetDataList()->GetCount());
         d.Waehle(1 + std::uniform_int_distribution<int>(0, anzahl - 1)(zufall),
-                 std::uniform_int_distribution<int>(0, 3)(zufall));
+                 std::uniform_int_distribution<int>(0, 3)(zufall), b);
         // Choosing the element is no step of the history.
         const Lage vorher = d.Kontextlage();
         PunchUndoCommand* befehl = Zufallsbefehl(zufall);
