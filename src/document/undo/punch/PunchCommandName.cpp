@@ -29,6 +29,8 @@ const StringResource kTexte[] = {
     {kNameSonderlagen, "Sonderlagen"},
     {kNameBlockgrenze, "Blockgrenze (E)"},
     {kNameObjektVerbinden, "Objekt verbinden"},
+    {kNameVektorisieren, "vektorisieren (V)"},
+    {kNameLinieVerwenden, "Linie verwenden (X)"},
     {kNameVorbreite, "Vorbreite"},
     {kNameNachbreite, "Nachbreite"},
     {kNameGrundlinie, "Grundlinie"},

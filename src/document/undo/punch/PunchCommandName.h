@@ -27,6 +27,8 @@ enum PunchCommandNameId : UINT {
     kNameSonderlagen = 32781,
     kNameBlockgrenze = 32812,
     kNameObjektVerbinden = 33360,
+    kNameVektorisieren = 33073,
+    kNameLinieVerwenden = 33113,
     kNameVorbreite = 32969,
     kNameNachbreite = 33305,
     kNameGrundlinie = 32853,
