@@ -1,0 +1,178 @@
+#include "document/undo/punch/PunktEinfuegenCommand.h"
+
+#include "document/undo/punch/PunchCommandName.h"
+#include "model/EingabeKontext.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/outline/OutlineObject.h"
+
+// ---- one point
+
+PunktEinfuegenCommand::PunktEinfuegenCommand(CFloatVect punkt) : m_Punkt(punkt) {
+    m_Name = LoadCommandName(kNamePunktEinfuegen);
+}
+
+PunktEinfuegenCommand::~PunktEinfuegenCommand() {
+    delete m_pObjektVorher;
+}
+
+bool PunktEinfuegenCommand::Do(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    CDatenBaustein* block = Block(context);
+    if (block == nullptr) {
+        return false;
+    }
+    NimmVorher(context);
+    const auto* fill = dynamic_cast<const COutlineObject*>(Objekt(context));
+    if (fill != nullptr && fill->GetStichlagekurvenAnzahl() > 0) {
+        m_pObjektVorher = fill->Clone();
+    }
+    const bool ok = block->InsertPointAtCurrent(context, m_Punkt) != 0;
+    Gummiband(view);
+    if (ok) {
+        NimmNachher(context);
+    }
+    return ok;
+}
+
+bool PunktEinfuegenCommand::Undo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeNachher(context);
+    CDatenBaustein* block = Block(context);
+    if (block == nullptr) {
+        return false;
+    }
+    if (m_pObjektVorher != nullptr) {
+        if (CDataObject* object = Objekt(context)) {
+            object->CopyFrom(m_pObjektVorher);
+        }
+    } else {
+        block->DeleteAtCurrent(context, 0);
+    }
+    SetzeVorher(context);
+    Gummiband(view);
+    return true;
+}
+
+bool PunktEinfuegenCommand::Redo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeVorher(context);
+    CDatenBaustein* block = Block(context);
+    if (block == nullptr) {
+        return false;
+    }
+    block->InsertPointAtCurrent(context, m_Punkt);
+    SetzeNachher(context);
+    Gummiband(view);
+    return true;
+}
+
+// ---- a list of points
+
+PunkteEinfuegenCommand::PunkteEinfuegenCommand(const CSFloatVectArray& punkte) {
+    m_Punkte.Copy(punkte);
+    m_Name = LoadCommandName(kNamePunktEinfuegen);
+}
+
+bool PunkteEinfuegenCommand::Do(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    CDatenBaustein* block = Block(context);
+    if (block == nullptr) {
+        return false;
+    }
+    NimmVorher(context);
+    CSFloatVectArray kopie;
+    kopie.Copy(m_Punkte);
+    m_nEingefuegt = block->InsertPointsAtCurrent(context, &kopie) != 0 ? int(m_Punkte.GetSize()) : 0;
+    NimmNachher(context);
+    Gummiband(view);
+    return true;
+}
+
+bool PunkteEinfuegenCommand::Undo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeNachher(context);
+    // A count of 0 must not reach the block: there 0 deletes the current
+    // point and -1 every point.
+    if (CDatenBaustein* block = Block(context); block != nullptr && m_nEingefuegt > 0) {
+        block->DeleteAtCurrent(context, m_nEingefuegt);
+    }
+    Gummiband(view);
+    return true;
+}
+
+bool PunkteEinfuegenCommand::Redo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeVorher(context);
+    if (CDatenBaustein* block = Block(context)) {
+        CSFloatVectArray kopie;
+        kopie.Copy(m_Punkte);
+        m_nEingefuegt =
+            block->InsertPointsAtCurrent(context, &kopie) != 0 ? int(m_Punkte.GetSize()) : 0;
+    }
+    Gummiband(view);
+    return true;
+}
+
+// ---- a null stitch
+
+NullstichCommand::NullstichCommand() {
+    m_Name = LoadCommandName(kNameNullstich);
+}
+
+bool NullstichCommand::Do(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    CDatenBaustein* block = Block(context);
+    if (block == nullptr) {
+        return false;
+    }
+    NimmVorher(context);
+    const bool ok = block->InsertNullStitch(context) != 0;
+    if (ok) {
+        NimmNachher(context);
+    }
+    Gummiband(view);
+    return ok;
+}
+
+bool NullstichCommand::Undo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeNachher(context);
+    CDatenBaustein* block = Block(context);
+    if (block == nullptr) {
+        return false;
+    }
+    block->DeleteAtCurrent(context, 0);
+    SetzeVorher(context);
+    Gummiband(view);
+    return true;
+}
+
+bool NullstichCommand::Redo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeVorher(context);
+    CDatenBaustein* block = Block(context);
+    if (block == nullptr || block->InsertNullStitch(context) == 0) {
+        return false;
+    }
+    SetzeNachher(context);
+    Gummiband(view);
+    return true;
+}

@@ -1,0 +1,78 @@
+// Block boundaries while punching: split, join and a new block, each
+// undone by serial ids so that blocks come back under their own ids at
+// their places in the stitch order.
+
+#include <gtest/gtest.h>
+
+#include "../../DocumentUmgebung.h"
+#include "PunchDesign.h"
+#include "document/undo/punch/BlockgrenzeCommand.h"
+#include "model/ObjektTyp.h"
+
+namespace {
+
+using punch_test::PunchDesign;
+
+class BlockgrenzeTest : public DocumentUmgebung {
+protected:
+    void SetUp() override {
+        DocumentUmgebung::SetUp();
+        d = std::make_unique<PunchDesign>();
+    }
+    void TearDown() override {
+        d.reset();
+        DocumentUmgebung::TearDown();
+    }
+    std::unique_ptr<PunchDesign> d;
+};
+
+TEST_F(BlockgrenzeTest, SplitUndoneAndRedoneGivesTheSameBlocksAndIds) {
+    d->BaueMuster();
+    d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+    const auto geteilt = d->Nimm();
+    ASSERT_EQ(geteilt.stichfolge.size(), 2u);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), geteilt);
+}
+
+TEST_F(BlockgrenzeTest, RemovingTheBoundaryJoinsAndUndoBringsBothBack) {
+    d->BaueMuster();
+    d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+    d->doc.GetUndoManager().Clear();
+    const auto geteilt = d->Nimm();
+    d->Waehle(1, 0, 1);
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeEntfernenCommand()));
+    const auto verbunden = d->Nimm();
+    EXPECT_EQ(verbunden.stichfolge.size(), 1u);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), geteilt);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), verbunden);
+}
+
+TEST_F(BlockgrenzeTest, NewBlockInAnEmptyDesignSetsTheNeedleStatusAndUndoRemovesIt) {
+    d->k().m_nEingabeArt = kEingabeLinie;
+    ASSERT_TRUE(d->Fuehre(new NeuerBausteinCommand(CFloatVect(12.5F, 7))));
+    EXPECT_EQ(d->doc.GetStichfolgeListe().GetCount(), 1);
+    EXPECT_EQ(int(d->k().m_Zustand.m_NadelStatus), 1);
+    const auto nachher = d->Nimm();
+    ASSERT_TRUE(d->Undo());
+    EXPECT_TRUE(d->doc.GetStichfolgeListe().IsEmpty());
+    EXPECT_TRUE(d->doc.GetBausteine().IsEmpty());
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), nachher);
+}
+
+TEST_F(BlockgrenzeTest, NewBlockUnderManualInputStartsOnWholeUnits) {
+    d->k().m_nEingabeArt = kEingabeManuell;
+    auto* befehl = new NeuerBausteinCommand(CFloatVect(12.5F, -3.5F));
+    ASSERT_TRUE(d->Fuehre(befehl));
+    EXPECT_EQ(befehl->GetPunkt(), CFloatVect(13, -4));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The alphabet editor's letter metrics as commands: each step is undone by
+// the negated amount, and only the alphabet editor's view takes them.
+
+#include <gtest/gtest.h>
+
+#include "../../DocumentUmgebung.h"
+#include "PunchDesign.h"
+#include "document/alphabet/AlphEditDoc.h"
+#include "document/ansicht/AlphEditView.h"
+#include "document/undo/punch/BuchstabeCommand.h"
+
+namespace {
+
+// The alphabet editor's view with its own input context on the letter block.
+class FakeAlphView : public CAlphEditView, public PunchKontextQuelle {
+public:
+    FakeAlphView() { m_Kontext.SetFenster(this); }
+    CEingabeKontext* GetPunchKontext() override { return &m_Kontext; }
+    CDatenBaustein* GetBuchstabenBlock() const override { return block; }
+
+    void OnDraw(CDC*) override {}
+    void InvalidateView() override {}
+    void InvalidateRect(const CRect&) override {}
+    CRect LogicalToClient(const CFloatRect&) const override { return CRect(); }
+    void StartRefreshTimer() override {}
+    BOOL IsAlphabetView() const override { return TRUE; }
+    BOOL IsKoordinatenModus() const override { return TRUE; }
+    BOOL IsGummibandModus() const override { return FALSE; }
+    void RefreshGummiband() override {}
+    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
+    BOOL IsCtrlGedrueckt() const override { return FALSE; }
+    BOOL IsAltGedrueckt() const override { return FALSE; }
+    void QueueChangedBlock(CBaustein*) override {}
+    void QueueRedraw(CObList*) override {}
+    UndoToolState GetToolCmd() const override { return UndoToolState{}; }
+    void SetToolCmd(int) override {}
+
+    CDatenBaustein* block = nullptr;
+
+private:
+    CEingabeKontext m_Kontext;
+};
+
+class BuchstabeTest : public DocumentUmgebung {
+protected:
+    void SetUp() override {
+        DocumentUmgebung::SetUp();
+        AddPunchCommandTexte();
+        doc.m_bAutoDelete = FALSE;
+        doc.AddView(&view);
+        view.block = &letter;
+    }
+    void TearDown() override {
+        doc.GetUndoManager().Clear();
+        DocumentUmgebung::TearDown();
+    }
+    bool Fuehre(UndoCommand* c) { return view.ExecuteCommand(c); }
+
+    CDatenBaustein letter;
+    CAlphEditDoc doc;
+    FakeAlphView view;
+};
+
+TEST_F(BuchstabeTest, BaseLineMovedAndUndoneIsTheOldValueAgain) {
+    doc.SetAktuellerBuchstabe(&letter);
+    AktuellerBuchstabe* b = doc.GetAktuellerBuchstabe();
+    b->SetMetrik(10, 20, 30, 400);
+    ASSERT_TRUE(Fuehre(new GrundlinieCommand(25)));
+    EXPECT_DOUBLE_EQ(b->GetGrundlinie(), 55);
+    ASSERT_TRUE(Fuehre(new GrundlinieCommand(25)));  // a second step, not merged
+    EXPECT_DOUBLE_EQ(b->GetGrundlinie(), 80);
+    ASSERT_TRUE(doc.GetUndoManager().Undo(&view));
+    EXPECT_DOUBLE_EQ(b->GetGrundlinie(), 55);
+    ASSERT_TRUE(doc.GetUndoManager().Undo(&view));
+    EXPECT_DOUBLE_EQ(b->GetGrundlinie(), 30);
+    ASSERT_TRUE(doc.GetUndoManager().Redo(&view));
+    EXPECT_DOUBLE_EQ(b->GetGrundlinie(), 55);
+    EXPECT_EQ(GrundlinieCommand(1).GetName(), CString("Grundlinie"));
+}
+
+TEST_F(BuchstabeTest, MovingTheLetterMovesItsBlockAndUndoMovesItBack) {
+    doc.SetAktuellerBuchstabe(&letter);
+    const CFloatVect start = letter.GetOrigin();
+    ASSERT_TRUE(Fuehre(new BuchstabeVerschiebenCommand(CFloatVect(7, -3))));
+    EXPECT_EQ(letter.GetOrigin(), start + CFloatVect(7, -3));
+    ASSERT_TRUE(doc.GetUndoManager().Undo(&view));
+    EXPECT_EQ(letter.GetOrigin(), start);
+}
+
+TEST_F(BuchstabeTest, WithoutALetterOrOutsideTheAlphabetEditorNothingIsRecorded) {
+    EXPECT_FALSE(Fuehre(new VorbreiteCommand(5)));
+    punch_test::PunchView design;
+    EXPECT_FALSE(NachbreiteCommand(5).Do(&design));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The element setting commands: flags and forms undone by the old value,
+// stitch settings by object copies or, without an element, by the
+// snapshot's parameter set.
+
+#include <gtest/gtest.h>
+
+#include "../../DocumentUmgebung.h"
+#include "PunchDesign.h"
+#include "document/undo/punch/ElementEinstellungCommand.h"
+#include "model/ObjektTyp.h"
+
+namespace {
+
+using punch_test::PunchDesign;
+
+class ElementEinstellungTest : public DocumentUmgebung {
+protected:
+    void SetUp() override {
+        DocumentUmgebung::SetUp();
+        d = std::make_unique<PunchDesign>();
+        d->BaueMuster();
+    }
+    void TearDown() override {
+        d.reset();
+        DocumentUmgebung::TearDown();
+    }
+    std::unique_ptr<PunchDesign> d;
+};
+
+TEST_F(ElementEinstellungTest, NamesComeFromTheCommands) {
+    EXPECT_EQ(PunchStichteilungCommand(32876).GetName(), CString("rhythmisch"));
+    EXPECT_EQ(RandartCommand(32880).GetName(), CString("einseitig"));
+    EXPECT_EQ(EckeCommand(TRUE).GetName(), CString("Ecke"));
+    EXPECT_TRUE(EingabeArtCommand(kEingabeLinie).GetName().IsEmpty());
+}
+
+// Undone by the inverse flag, "Ecke" on a point that already was a corner
+// would clear the user's corner.
+TEST_F(ElementEinstellungTest, CornerUndoKeepsACornerThatWasThereBefore) {
+    d->Waehle(d->ObjektDerArt(kObjektOutline), 1);
+    d->k().SetEcke(TRUE);
+    ASSERT_TRUE(d->k().GetEcke());
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new EckeCommand(TRUE)));
+    ASSERT_TRUE(d->Undo());
+    EXPECT_TRUE(d->k().GetEcke());
+    EXPECT_EQ(d->Nimm(), vorher);
+}
+
+TEST_F(ElementEinstellungTest, CornerSetAndUndoneIsNoCornerAgain) {
+    d->Waehle(d->ObjektDerArt(kObjektOutline), 1);
+    d->k().SetEcke(FALSE);
+    ASSERT_TRUE(d->Fuehre(new EckeCommand(TRUE)));
+    EXPECT_TRUE(d->k().GetEcke());
+    ASSERT_TRUE(d->Undo());
+    EXPECT_FALSE(d->k().GetEcke());
+    ASSERT_TRUE(d->Redo());
+    EXPECT_TRUE(d->k().GetEcke());
+}
+
+TEST_F(ElementEinstellungTest, ClosedUndoKeepsAContourThatWasClosedBefore) {
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    d->k().SetGeschlossen(TRUE);
+    const BOOL vorher = d->k().GetGeschlossen();
+    ASSERT_TRUE(d->Fuehre(new GeschlossenCommand(TRUE)));
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->k().GetGeschlossen(), vorher);
+}
+
+TEST_F(ElementEinstellungTest, FormUndoneGivesTheFormReadBefore) {
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    d->k().SetForm(0);
+    const int vorher = d->k().GetPunktTyp();
+    ASSERT_TRUE(d->Fuehre(new FormCommand(3)));
+    EXPECT_NE(d->k().GetPunktTyp(), vorher);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->k().GetPunktTyp(), vorher);
+}
+
+TEST_F(ElementEinstellungTest, WidthIsTruncated) {
+    d->k().Reset(TRUE);
+    ASSERT_TRUE(d->Fuehre(new BreiteCommand(3.9)));
+    EXPECT_EQ(d->k().CParaSatz::GetBreite(), 3);
+}
+
+TEST_F(ElementEinstellungTest, StitchDistanceIsStoredInHundredths) {
+    d->k().Reset(TRUE);
+    ASSERT_TRUE(d->Fuehre(new StichdistanzCommand(0.355)));
+    EXPECT_NEAR(d->k().GetStichdichte(), 0.35, 1e-9);
+}
+
+TEST_F(ElementEinstellungTest, StitchTypeWithoutElementIsUndoneFromTheSnapshot) {
+    d->k().Reset(TRUE);
+    const CString vorher = d->k().CParaSatz::GetStichName();
+    ASSERT_TRUE(d->Fuehre(new StichartCommand(CString("Zickzack"))));
+    EXPECT_EQ(d->k().CParaSatz::GetStichName(), CString("Zickzack"));
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->k().CParaSatz::GetStichName(), vorher);
+}
+
+TEST_F(ElementEinstellungTest, StitchSettingsOnAnElementUndoByObjectCopy) {
+    d->Waehle(d->ObjektDerArt(kObjektOutline), 0);
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new RandartCommand(32881)));
+    const auto nachher = d->Nimm();
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), nachher);
+}
+
+TEST_F(ElementEinstellungTest, InputKindSwitchUndoneBringsTheBlockBack) {
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    d->k().m_nEingabeArt = kEingabeLinie;
+    const auto vorher = d->Nimm();
+    EXPECT_FALSE(d->Fuehre(new EingabeArtCommand(kEingabeLinie)));
+    ASSERT_TRUE(d->Fuehre(new EingabeArtCommand(kEingabePaarweise)));
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    EXPECT_EQ(d->k().GetEingabeArtFeld(), kEingabeLinie);
+}
+
+}  // namespace

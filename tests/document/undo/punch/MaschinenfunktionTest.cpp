@@ -1,0 +1,102 @@
+// The machine-function commands: names by code, functions kept as block
+// copies, the needle change by its inverse.
+
+#include <gtest/gtest.h>
+
+#include "../../DocumentUmgebung.h"
+#include "PunchDesign.h"
+#include "document/undo/punch/MaschinenfunktionCommand.h"
+#include "model/ObjektTyp.h"
+
+namespace {
+
+using punch_test::PunchDesign;
+
+class MaschinenfunktionTest : public DocumentUmgebung {
+protected:
+    void SetUp() override {
+        DocumentUmgebung::SetUp();
+        d = std::make_unique<PunchDesign>();
+    }
+    void TearDown() override {
+        d.reset();
+        DocumentUmgebung::TearDown();
+    }
+    std::unique_ptr<PunchDesign> d;
+};
+
+TEST_F(MaschinenfunktionTest, NamesFollowTheCodeAndForTheHeadTypeTheValue) {
+    struct Name {
+        int code;
+        int wert;
+        const char* name;
+    };
+    const Name faelle[] = {
+        {1, 0, "Stop (S)"}, {2, 0, "Nadelstatus (O)"}, {17, 0, "F-Kopf"},
+        {17, 1, "K-Kopf"},  {17, 2, "W-Kopf"},         {255, 80, "max. Stich"},
+        {3, 0, ""},         {4098, -1, "Rapport"},
+    };
+    for (const Name& fall : faelle) {
+        EXPECT_EQ(MaschinenfunktionCommand(fall.code, fall.wert).GetName(), CString(fall.name))
+            << fall.code << "/" << fall.wert;
+    }
+}
+
+TEST_F(MaschinenfunktionTest, UnknownCodeChangesNothingYetEntersTheHistory) {
+    d->BaueMuster();
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    const auto vorher = d->Nimm();
+    EXPECT_TRUE(d->Fuehre(new MaschinenfunktionCommand(3, 0)));
+    EXPECT_EQ(d->Nimm(), vorher);
+    EXPECT_TRUE(d->Undo());
+}
+
+// Two toggles of the needle status, both undone: the block as it was.
+TEST_F(MaschinenfunktionTest, TogglesUndoneGiveBackTheBlockExactly) {
+    d->BaueMuster();
+    d->Waehle(d->ObjektDerArt(kObjektStich), 2);
+    d->k().m_nStichModus = 1;
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new MaschinenfunktionCommand(2, 0)));
+    const auto einmal = d->Nimm();
+    EXPECT_NE(einmal, vorher);
+    ASSERT_TRUE(d->Fuehre(new MaschinenfunktionCommand(2, 0)));
+    const auto zweimal = d->Nimm();
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), einmal);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Redo());
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), zweimal);
+}
+
+// In a design without blocks the needle goes into the document's initial
+// machine state; undo must give that back too.
+TEST_F(MaschinenfunktionTest, NeedleChangeWithoutBlocksUndoGivesBackTheInitialNeedle) {
+    const int anfang = d->doc.GetAnfangszustand().GetNadel();
+    const int neu = anfang == 3 ? 4 : 3;
+    ASSERT_TRUE(d->Fuehre(new NadelwechselCommand(neu)));
+    EXPECT_EQ(d->k().GetNadel(), neu);
+    EXPECT_EQ(d->doc.GetAnfangszustand().GetNadel(), neu);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->k().GetNadel(), anfang);
+    EXPECT_EQ(d->doc.GetAnfangszustand().GetNadel(), anfang);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->k().GetNadel(), neu);
+    EXPECT_EQ(d->doc.GetAnfangszustand().GetNadel(), neu);
+}
+
+TEST_F(MaschinenfunktionTest, NeedleChangeInABlockIsUndoneByTheOldNeedle) {
+    d->BaueMuster();
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    const int alt = d->k().GetNadel();
+    const int neu = alt == 5 ? 6 : 5;
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new NadelwechselCommand(neu)));
+    EXPECT_NE(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->k().GetNadel(), alt);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Seeded random sequences of punch commands on the test design: after
+// every step the context's snapshot after the command finds its block and
+// object; undoing all gives back the design's bytes, ids and the context's
+// place step by step, and redoing all the states after each step.
+
+#include <random>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../DocumentUmgebung.h"
+#include "PunchDesign.h"
+#include "document/undo/punch/MaschinenfunktionCommand.h"
+#include "document/undo/punch/PunchLoeschenCommand.h"
+#include "document/undo/punch/PunchNeuberechnenCommand.h"
+#include "document/undo/punch/PunktVerschiebenCommand.h"
+#include "document/undo/punch/StartEndpunktCommand.h"
+
+namespace {
+
+using punch_test::Lage;
+using punch_test::PunchDesign;
+
+struct Zustand {
+    layout_test::Abdruck design;
+    Lage vorher;   // the place the command started from
+    Lage nachher;  // the place it left
+};
+
+class PunchInvariantTest : public DocumentUmgebung,
+                           public ::testing::WithParamInterface<unsigned> {
+protected:
+    Zustand Nimm(PunchDesign& d, Lage vorher) { return Zustand{d.Nimm(), vorher, d.Kontextlage()}; }
+
+    // The snapshot names a block of the design and, when it names an
+    // object, an object of that block; the context stays where it was.
+    static bool Findet(PunchDesign& d, const EingabePosition& p) {
+        EingabePosition jetzt;
+        d.k().SavePosition(jetzt);
+        d.k().RestorePosition(p);
+        const bool ok = (p.m_nBlockId == 0 || d.k().GetBlock() != nullptr) &&
+                        (p.m_nObjectIndex == 0 || d.k().GetCurrentObject() != nullptr);
+        d.k().RestorePosition(jetzt);
+        return ok;
+    }
+};
+
+PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
+    auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
+    const CFloatVect punkt(float(zahl(200)), float(zahl(60)));
+    const CFloatVect weg(float(zahl(11) - 5), float(zahl(11) - 5));
+    switch (zahl(10)) {
+    case 8: return new MaschinenfunktionCommand(2, 0);
+    case 9: return new MaschinenfunktionCommand(5, 0);
+    case 0: return new PunktVerschiebenBausteinCommand(punkt);
+    case 1: return new ObjektVerschiebenBausteinCommand(weg);
+    case 2: return new PunktVerschiebenCommand(punkt);
+    case 3: return new ObjektVerschiebenCommand(weg);
+    case 4: return new LoeschenBausteinCommand();
+    case 5: return new PunchNeuberechnenCommand();
+    case 6: return new EndpunktCommand(punkt);
+    default: return new StartpunktCommand(punkt);
+    }
+}
+
+TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
+    PunchDesign d;
+    d.BaueMuster();
+    std::mt19937 zufall(GetParam());
+    std::vector<Zustand> zustaende{Nimm(d, d.Kontextlage())};
+    std::vector<PunchUndoCommand*> befehle{nullptr};
+    std::vector<std::string> namen{"start"};
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        const int bloecke = int(d.doc.GetStichfolgeListe().GetCount());
+        if (bloecke == 0) {
+            break;
+        }
+        const int b = std::uniform_int_distribution<int>(0, bloecke - 1)(zufall);
+        const int anzahl = int(d.Block(b)->GetDataList()->GetCount());
+        d.Waehle(1 + std::uniform_int_distribution<int>(0, anzahl - 1)(zufall),
+                 std::uniform_int_distribution<int>(0, 3)(zufall), b);
+        // Choosing the element is no step of the history.
+        const Lage vorher = d.Kontextlage();
+        PunchUndoCommand* befehl = Zufallsbefehl(zufall);
+        const std::string art = typeid(*befehl).name();
+        if (!d.Fuehre(befehl)) {
+            ASSERT_EQ(d.Nimm(), zustaende.back().design) << "step " << schritt << " " << art;
+            continue;
+        }
+        ASSERT_TRUE(Findet(d, befehl->GetNachher())) << "step " << schritt << " " << art;
+        zustaende.push_back(Nimm(d, vorher));
+        befehle.push_back(befehl);
+        namen.push_back(art);
+    }
+    ASSERT_GT(zustaende.size(), 10u);
+    for (size_t i = zustaende.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(d.Undo()) << "undo of " << i << " " << namen[i];
+        ASSERT_EQ(d.Nimm(), zustaende[i - 1].design) << "undo of " << i << " " << namen[i];
+        EXPECT_EQ(d.Kontextlage(), zustaende[i].vorher) << "undo of " << i << " " << namen[i];
+        ASSERT_TRUE(Findet(d, befehle[i]->GetVorher())) << "undo of " << i << " " << namen[i];
+    }
+    EXPECT_FALSE(d.Undo());
+    for (size_t i = 1; i < zustaende.size(); ++i) {
+        ASSERT_TRUE(d.Redo()) << "redo of " << i << " " << namen[i];
+        ASSERT_EQ(d.Nimm(), zustaende[i].design) << "redo of " << i << " " << namen[i];
+        EXPECT_EQ(d.Kontextlage(), zustaende[i].nachher) << "redo of " << i << " " << namen[i];
+    }
+    EXPECT_FALSE(d.Redo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saaten, PunchInvariantTest, ::testing::Values(1u, 7u, 42u, 2026u, 9001u));
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The punch editor's point and object edits: each is one step in the
+// history; undo gives back the design's bytes and the context's place, redo
+// the state after the edit.
+
+#include <gtest/gtest.h>
+
+#include "../../DocumentUmgebung.h"
+#include "PunchDesign.h"
+#include "document/undo/punch/PunchLoeschenCommand.h"
+#include "document/undo/punch/PunchNeuberechnenCommand.h"
+#include "document/undo/punch/PunktEinfuegenCommand.h"
+#include "document/undo/punch/PunktVerschiebenCommand.h"
+#include "document/undo/punch/StartEndpunktCommand.h"
+#include "model/ObjektTyp.h"
+#include "model/StichObject.h"
+
+namespace {
+
+using punch_test::PunchDesign;
+
+class PunktEditTest : public DocumentUmgebung {
+protected:
+    void SetUp() override {
+        DocumentUmgebung::SetUp();
+        d = std::make_unique<PunchDesign>();
+        d->BaueMuster();
+    }
+    void TearDown() override {
+        d.reset();
+        DocumentUmgebung::TearDown();
+    }
+    std::unique_ptr<PunchDesign> d;
+};
+
+// A command done on an element, undone, redone.
+struct Fall {
+    const char* name;
+    int art;      // the element's object kind
+    int punkt;    // its current point
+    // Undone by deleting what was inserted, the object's flags may differ
+    // from before: its points and the place must not.
+    bool genau;
+    UndoCommand* (*befehl)();
+};
+
+const Fall kFaelle[] = {
+    {"PointIntoRunningLine", kObjektRunning, 1, false,
+     [] { return static_cast<UndoCommand*>(new PunktEinfuegenCommand(CFloatVect(75, 30))); }},
+    {"PointsIntoComplexFill", kObjektOutline, 1, false,
+     [] {
+         CSFloatVectArray punkte;
+         punkte.Add(CSFloatVect(CFloatVect(210, 20), 0));
+         punkte.Add(CSFloatVect(CFloatVect(210, 40), 0));
+         return static_cast<UndoCommand*>(new PunkteEinfuegenCommand(punkte));
+     }},
+    {"MovePointByBlockCopy", kObjektSegment, 1, true,
+     [] { return static_cast<UndoCommand*>(new PunktVerschiebenBausteinCommand(CFloatVect(105, 62))); }},
+    {"MoveObjectByBlockCopy", kObjektRunning, 0, true,
+     [] { return static_cast<UndoCommand*>(new ObjektVerschiebenBausteinCommand(CFloatVect(5, 5))); }},
+    {"MovePointByObjectCopy", kObjektOutline, 2, true,
+     [] { return static_cast<UndoCommand*>(new PunktVerschiebenCommand(CFloatVect(205, 65))); }},
+    {"MoveObjectByObjectCopy", kObjektOutline, 0, true,
+     [] { return static_cast<UndoCommand*>(new ObjektVerschiebenCommand(CFloatVect(3, -2))); }},
+    {"DeleteByBlockCopy", kObjektRunning, 1, true,
+     [] { return static_cast<UndoCommand*>(new LoeschenBausteinCommand()); }},
+    {"DeleteByObjectCopy", kObjektOutline, 1, true,
+     [] { return static_cast<UndoCommand*>(new PunchLoeschenCommand()); }},
+    // The block's extent grew with the edit and must shrink back with it.
+    {"DeleteReferencePointsGivesBackTheBlockExtent", kObjektOutline, 1, true,
+     [] { return static_cast<UndoCommand*>(new ObjektLoeschenCommand()); }},
+    {"Recalculate", kObjektOutline, 0, true,
+     [] { return static_cast<UndoCommand*>(new PunchNeuberechnenCommand()); }},
+    {"EndPoint", kObjektRunning, 0, true,
+     [] { return static_cast<UndoCommand*>(new EndpunktCommand(CFloatVect(70, 20))); }},
+    // A fill projects its end onto its contour: setting the old end again
+    // would not give it back.
+    {"EndPointUndoGivesBackTheFillsOwnEnd", kObjektOutline, 0, true,
+     [] { return static_cast<UndoCommand*>(new EndpunktCommand(CFloatVect(190, 50))); }},
+    // The block's first object re-anchors the block when it moves.
+    {"MovingTheFirstObjectUndoesTheReanchoring", kObjektStich, 0, true,
+     [] { return static_cast<UndoCommand*>(new ObjektVerschiebenCommand(CFloatVect(4, 3))); }},
+    {"StartPoint", kObjektOutline, 0, true,
+     [] { return static_cast<UndoCommand*>(new StartpunktCommand(CFloatVect(150, 10))); }},
+    {"Cleanup", kObjektOutline, 0, true,
+     [] { return static_cast<UndoCommand*>(new KoordinatenSaeubernCommand(0x08, 700, 100)); }},
+};
+
+TEST_F(PunktEditTest, UndoRestoresTheDesignAndThePlaceRedoTheEdit) {
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        const int objekt = d->ObjektDerArt(fall.art);
+        ASSERT_GT(objekt, 0);
+        d->Waehle(objekt, fall.punkt);
+        const auto vorher = d->Nimm();
+        const auto lageVorher = d->Kontextlage();
+        ASSERT_TRUE(d->Fuehre(fall.befehl()));
+        const auto nachher = d->Nimm();
+        const auto lageNachher = d->Kontextlage();
+        EXPECT_NE(nachher, vorher);
+        ASSERT_TRUE(d->Undo());
+        if (fall.genau) {
+            EXPECT_EQ(d->Nimm(), vorher);
+        } else {
+            ASSERT_EQ(d->Nimm().bytes.size(), vorher.bytes.size());
+            EXPECT_EQ(d->Nimm().bytes[0].size(), vorher.bytes[0].size());
+        }
+        EXPECT_EQ(d->Kontextlage(), lageVorher);
+        ASSERT_TRUE(d->Redo());
+        EXPECT_EQ(d->Nimm(), nachher);
+        EXPECT_EQ(d->Kontextlage(), lageNachher);
+        ASSERT_TRUE(d->Undo());
+        d->doc.GetUndoManager().Clear();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PunktEditTest, NullStitchOutsideManualInputIsRefusedAndNotInTheHistory) {
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    d->k().m_nEingabeArt = kEingabeLinie;
+    const auto vorher = d->Nimm();
+    EXPECT_FALSE(d->Fuehre(new NullstichCommand()));
+    EXPECT_EQ(d->Nimm(), vorher);
+    EXPECT_FALSE(d->Undo());
+}
+
+TEST_F(PunktEditTest, NullStitchInManualInputAddsAStitchThatUndoTakesAway) {
+    auto* rohe = static_cast<CStichObject*>(d->Waehle(d->ObjektDerArt(kObjektStich), 1));
+    d->k().m_nStichModus = 1;
+    const int stiche = rohe->GetStichAnzahl();
+    ASSERT_TRUE(d->Fuehre(new NullstichCommand()));
+    EXPECT_EQ(rohe->GetStichAnzahl(), stiche + 1);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(rohe->GetStichAnzahl(), stiche);
+}
+
+// Stitch data lie on whole units; reference points need not.
+TEST_F(PunktEditTest, MovingAPointRoundsInStitchModeOrManualInputOnly) {
+    struct Rundung {
+        const char* name;
+        int werkzeug;
+        uint16_t art;
+        CFloatVect erwartet;
+    };
+    const Rundung faelle[] = {
+        {"stitch mode", kWerkzeugStich, kEingabeLinie, CFloatVect(13, -4)},
+        {"manual input", kWerkzeugKoordinaten, kEingabeManuell, CFloatVect(13, -4)},
+        {"reference points", kWerkzeugKoordinaten, kEingabeLinie, CFloatVect(12.5F, -3.5F)},
+    };
+    for (const Rundung& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        d->view.werkzeug = fall.werkzeug;
+        d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+        d->k().m_nEingabeArt = fall.art;
+        auto* befehl = new PunktVerschiebenBausteinCommand(CFloatVect(12.5F, -3.5F));
+        ASSERT_TRUE(d->Fuehre(befehl));
+        EXPECT_EQ(befehl->GetPunkt(), fall.erwartet);
+        ASSERT_TRUE(d->Undo());
+        d->doc.GetUndoManager().Clear();
+    }
+}
+
+// Commands find their block by serial id: a later command that put a copy
+// of the block in its place does not lose them.
+TEST_F(PunktEditTest, UndoFindsTheBlockAfterALaterCommandReplacedItByACopy) {
+    const int linie = d->ObjektDerArt(kObjektRunning);
+    d->Waehle(linie, 1);
+    const auto start = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new PunktVerschiebenCommand(CFloatVect(80, 35))));
+    const auto erster = d->Nimm();
+    const CDatenBaustein* alt = d->Block();
+    d->Waehle(d->ObjektDerArt(kObjektSegment), 1);
+    ASSERT_TRUE(d->Fuehre(new PunktVerschiebenBausteinCommand(CFloatVect(104, 63))));
+    ASSERT_TRUE(d->Undo());
+    ASSERT_NE(d->Block(), alt);  // a copy under the same id
+    EXPECT_EQ(d->Nimm(), erster);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), start);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), erster);
+}
+
+TEST_F(PunktEditTest, EndPointOfRawStitchesIsRefused) {
+    d->Waehle(d->ObjektDerArt(kObjektStich), 1);
+    const auto vorher = d->Nimm();
+    EXPECT_FALSE(d->Fuehre(new EndpunktCommand(CFloatVect(5, 5))));
+    EXPECT_EQ(d->Nimm(), vorher);
+}
+
+TEST_F(PunktEditTest, UndoOfPointListDeletesTheInsertedPointsAndKeepsTheStateAfter) {
+    auto* linie = d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    const auto vorher = d->Nimm();
+    CSFloatVectArray punkte;
+    for (int i = 0; i < 5; ++i) {
+        punkte.Add(CSFloatVect(CFloatVect(92.0F + float(i), 42), 0));
+    }
+    auto* befehl = new PunkteEinfuegenCommand(punkte);
+    ASSERT_TRUE(d->Fuehre(befehl));
+    EXPECT_EQ(befehl->GetEingefuegt(), 5);
+    const auto lageNachher = d->Kontextlage();
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm().bytes[0].size(), vorher.bytes[0].size());
+    EXPECT_EQ(d->k().GetCurrentObject(), linie);
+    // The state before is not put back.
+    EXPECT_EQ(d->Kontextlage().punkt, lageNachher.punkt - 5);
+}
+
+// The block's delete treats a count of 0 as "the current point": an
+// insertion that put nothing in must not take a point away on undo.
+TEST_F(PunktEditTest, PointListUndoDeletesNothingWhenNothingWasInserted) {
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    const auto vorher = d->Nimm();
+    auto* befehl = new PunkteEinfuegenCommand(CSFloatVectArray());
+    ASSERT_TRUE(d->Fuehre(befehl));
+    EXPECT_EQ(befehl->GetEingefuegt(), 0);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+}
+
+// When the edit removed the object, its number names the next object: the
+// copy must not overwrite that one.
+TEST_F(PunktEditTest, ObjectCopyUndoLeavesTheNeighbourAloneWhenTheObjectIsGone) {
+    CDataObject* linie = d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    ASSERT_TRUE(d->Fuehre(new PunktVerschiebenCommand(CFloatVect(80, 35))));
+    d->Block()->DetachObject(linie);
+    const auto ohne = d->Nimm();
+    EXPECT_FALSE(d->Undo());
+    EXPECT_EQ(d->Nimm(), ohne);
+    delete linie;
+}
+
+TEST_F(PunktEditTest, CommandsRefuseAViewThatIsNoPunchView) {
+    EXPECT_FALSE(PunktEinfuegenCommand(CFloatVect()).Do(nullptr));
+    EXPECT_FALSE(PunchLoeschenCommand().Undo(nullptr));
+    EXPECT_FALSE(PunktVerschiebenBausteinCommand(CFloatVect()).Redo(nullptr));
+}
+
+}  // namespace
