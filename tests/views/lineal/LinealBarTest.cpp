@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
 #include "LinealUmgebung.h"
 #include "document/EditDoc.h"
 
@@ -171,6 +175,17 @@ TEST_F(LinealBarTest, DragFromTheTopRulerDropsAHorizontalGuideLineOnce) {
     ziehe();
     EXPECT_EQ(doc.GetHorizontaleHilfslinien(), std::vector<int>({-256}));
     EXPECT_EQ(std::count(lview->hinweise.begin(), lview->hinweise.end(), kHinweisRechteck), 2);
+}
+
+TEST_F(LinealBarTest, ScreenshotOfAGuideLineBeingDragged) {
+    frame->oben.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(300, 10));
+    frame->oben.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 10));
+    frame->oben.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 200));
+    Pump(10);
+    ASSERT_TRUE(QDir().mkpath(QString(QUILLET_TEST_OUTPUT_DIR) + "/views"));
+    EXPECT_TRUE(frame->GetWidget()->grab().toImage().save(QString(QUILLET_TEST_OUTPUT_DIR) +
+                                                          "/views/lineale.png"));
+    frame->oben.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(300, 200));
 }
 
 TEST_F(LinealBarTest, ReleaseOutsideTheViewAddsNoGuideLine) {
