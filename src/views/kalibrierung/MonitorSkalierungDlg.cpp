@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "app/helpers/WindowsVersion.h"
 #include "dialogs/controls/ControlNotices.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -31,8 +30,8 @@ constexpr int kHalbStrich = 10;
 constexpr int kMillimeterStrich = 5;
 constexpr int kRand = 2;
 constexpr double kZoomOhneWert = 5.0;
-constexpr double kBudget9x = 3.2e5;
-constexpr double kBudget = 3.2e7;
+// The coordinate budget is in design units (0.1 mm); the text shows mm.
+constexpr double kEinheitenProMillimeter = 10.0;
 
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
@@ -40,11 +39,6 @@ constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 const StringResource kTexte[] = {
     {IDS_MS_GROESSE, "Mustergr\xF6sse bis\n%.1f x %.1f mm m\xF6glich"},
 };
-
-bool IstWindows9x() {
-    const int code = GetWindowsVersion();
-    return code >= 2 && code <= 4;
-}
 
 }  // namespace
 
@@ -160,7 +154,7 @@ void CMonitorSkalierungDlg::UpdateSizeText() {
     const double cy = hoehe == 0 ? 30.0 : double(m_nBildschirmY * 10 / hoehe);
     double z = m_MaxZoom.GetDouble();
     z = z == 0 ? kZoomOhneWert : std::clamp(z, 1.0, zoomwerte::GetAbsMaxZoom());
-    const double b = IstWindows9x() ? kBudget9x : kBudget;
+    const double b = zoomwerte::GetKoordinatenBudget() / kEinheitenProMillimeter;
     char format[96] = "";
     LoadString(gdi::ModuleHandle(gdi::kProgramModule), IDS_MS_GROESSE, format, sizeof format);
     char text[160];
@@ -318,4 +312,9 @@ void CMonitorSkalierungDlg::OnOK() {
     m_Werte.maxZoom = m_MaxZoom.GetDouble();
     SpeichereKalibrierung(m_Werte);
     CDialog::OnOK();
+}
+
+BOOL BearbeiteKalibrierung(CWnd* parent) {
+    CMonitorSkalierungDlg dlg(parent);
+    return dlg.DoModal() == IDOK && ApplyCalibration();
 }

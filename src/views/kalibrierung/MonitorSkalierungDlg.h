@@ -29,6 +29,11 @@ constexpr UINT IDS_MS_GROESSE = 2116;
 // The dialog's template and texts.
 void AddKalibrierungResources();
 
+// The main frame's "Monitor Skalierung": the dialog, and on OK the
+// calibration applied. TRUE when the calibration or the maximum zoom
+// changed, so that every view must rescale.
+BOOL BearbeiteKalibrierung(CWnd* parent);
+
 class CMonitorSkalierungDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
 public:

@@ -139,11 +139,31 @@ TEST_F(MonitorSkalierungDlgTest, EscapeInABoxCancelsAndKeepsTheProfile) {
     EXPECT_EQ(GetProfileInt("Calibration", "MaxZoom", 0), 100u);
 }
 
-TEST_F(MonitorSkalierungDlgTest, OkWithoutChangeChangesNoCalibration) {
+TEST_F(MonitorSkalierungDlgTest, OkReportsOnlyAChangedCalibration) {
     ASSERT_TRUE(ApplyCalibration());
-    CMonitorSkalierungDlg dlg;
-    Run(dlg, [&](ui::DialogDriver& d) { d.Click(IDOK); });
-    EXPECT_FALSE(ApplyCalibration());
+    struct Fall {
+        const char* name;
+        std::function<void(ui::DialogDriver&)> act;
+        BOOL geaendert;
+    };
+    const Fall faelle[] = {
+        {"ok unchanged", [](ui::DialogDriver& d) { d.Click(IDOK); }, FALSE},
+        {"cancel", [](ui::DialogDriver& d) {
+             d.SetText(IDC_MS_MAXZOOM, "20");
+             d.Click(IDCANCEL);
+         }, FALSE},
+        {"ok new maximum", [](ui::DialogDriver& d) {
+             d.SetText(IDC_MS_MAXZOOM, "20");
+             d.Click(IDOK);
+         }, TRUE},
+    };
+    for (const Fall& f : faelle) {
+        ui::ModalScript script;
+        script.Then(DialogStep("Abmessungen", f.act));
+        EXPECT_EQ(BearbeiteKalibrierung(nullptr), f.geaendert) << f.name;
+        EXPECT_EQ(script.Remaining(), 0u) << f.name;
+    }
+    EXPECT_DOUBLE_EQ(zoomwerte::GetMaxZoom(), 20.0);
 }
 
 TEST_F(MonitorSkalierungDlgTest, MillimetreMarksOnlyAtTwoPixelsPerMillimetreAndMore) {
