@@ -171,6 +171,14 @@ CPoint CLinealBar::RulerToDesign(CPoint ruler) const {
                         m_WindowOrg.y));
 }
 
+CRect CLinealBar::RulerToDesign(const CRect& ruler) const {
+    const CPoint a = RulerToDesign(CPoint(ruler.left, ruler.top));
+    const CPoint b = RulerToDesign(CPoint(ruler.right, ruler.bottom));
+    CRect r(a.x, a.y, b.x, b.y);
+    r.NormalizeRect();
+    return r;
+}
+
 CFloatVect CLinealBar::RulerToDesignF(CPoint ruler) const {
     const double sx = m_ViewportExt.cx == 0 ? 0.0 : double(m_WindowExt.cx) / m_ViewportExt.cx;
     const double sy = m_ViewportExt.cy == 0 ? 0.0 : double(m_WindowExt.cy) / m_ViewportExt.cy;

@@ -52,6 +52,7 @@ public:
     CFloatVect RulerToDesignF(CPoint ruler) const;
     CPoint DesignToRuler(CPoint design) const;
     double DesignToRulerF(double v) const;
+    CRect RulerToDesign(const CRect& ruler) const;
     void Snapshot();
     // The ruler's picture (frame, ticks, labels) over its client area,
     // with the last snapshot.

@@ -27,7 +27,8 @@ struct Werte {
     int kalibrierungY = kKalibrierungVorgabe;
     double maxZoom = kMaxZoomVorgabe;
     double letzterFaktor = 1.0;
-    int selectRadius = -1;  // not read yet
+    int selectRadius = 0;
+    bool selectRadiusGelesen = false;
 };
 
 Werte& Aktuell() {
@@ -94,14 +95,15 @@ void SetLetzterZoomfaktor(double faktor) {
 
 int GetSelectRadius() {
     Werte& w = Aktuell();
-    if (w.selectRadius < 0) {
+    if (!w.selectRadiusGelesen) {
         const int gelesen = int(GetProfileInt(kEinstellungen, kSelectRadius, kSelectRadiusFehlt));
         if (gelesen == kSelectRadiusFehlt) {
             WriteProfileInt(kEinstellungen, kSelectRadius, kSelectRadiusVorgabe);
             w.selectRadius = kSelectRadiusVorgabe;
         } else {
-            w.selectRadius = std::max(gelesen, 0);
+            w.selectRadius = gelesen;
         }
+        w.selectRadiusGelesen = true;
     }
     return w.selectRadius;
 }

@@ -115,6 +115,18 @@ TEST_F(LinealBarTest, RangeAtTheEndOfTheCoordinatesPaintsWithoutOverflow) {
     EXPECT_EQ(bild.width(), 879);
 }
 
+TEST_F(LinealBarTest, ConversionsWithTheViewsMapping) {
+    lview->ursprung = CPoint(-200, 300);
+    frame->oben.Snapshot();
+    // Top ruler pixel (39, 20) continues the view's client point (39, 0).
+    EXPECT_EQ(frame->oben.RulerToDesign(CPoint(39, 20)), CPoint(-100, 300));
+    EXPECT_EQ(frame->oben.DesignToRuler(CPoint(-100, 300)), CPoint(39, 20));
+    EXPECT_DOUBLE_EQ(frame->oben.DesignToRulerF(0.0), 78.0);
+    EXPECT_EQ(frame->oben.RulerToDesign(CRect(0, 20, 39, 59)), CRect(-200, 200, -100, 300));
+    frame->links.Snapshot();
+    EXPECT_EQ(frame->links.RulerToDesign(CPoint(20, 39)), CPoint(-200, 200));
+}
+
 TEST_F(LinealBarTest, MarkDrawnTwiceRestoresThePicture) {
     QImage bild = Bild(frame->oben);
     const QImage vorher = bild.copy();
