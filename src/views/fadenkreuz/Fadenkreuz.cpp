@@ -184,8 +184,8 @@ void CFadenkreuz::DrawIcons(CDC* pDC, int x, int y) {
         return;
     }
     CBitmap* alt = speicher.SelectObject(m_pIcons.get());
-    pDC->BitBlt(x + kIconAbstand, y + kIconAbstand, kFadenkreuzSymbolBreite,
-                kFadenkreuzSymbolHoehe, &speicher, spalte, IconZeile(m_nToolCmd), SRCINVERT);
+    pDC->BitBlt(x + kIconAbstand, y + kIconAbstand, kFadenkreuzSymbolBreite, kFadenkreuzSymbolHoehe,
+                &speicher, spalte, IconZeile(m_nToolCmd), SRCINVERT);
     if (m_nShowCount == 1) {
         SampleInsertMarker();
     }

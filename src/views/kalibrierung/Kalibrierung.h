@@ -6,8 +6,8 @@
 #include "platform/core/Types.h"
 
 struct KalibrierungsProfil {
-    int breite = 260;   // "Width", mm
-    int hoehe = 200;    // "Height", mm
+    int breite = 260;       // "Width", mm
+    int hoehe = 200;        // "Height", mm
     double maxZoom = 10.0;  // "MaxZoom" x 0.1, at most the absolute maximum
 };
 

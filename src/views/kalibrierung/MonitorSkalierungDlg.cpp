@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kZeilen = 20;        // line step of the scroll bars
-constexpr int kSeite = 400;        // page step
-constexpr UINT kLetzterCode = 5;   // SB_THUMBTRACK; later codes are ignored
+constexpr int kZeilen = 20;       // line step of the scroll bars
+constexpr int kSeite = 400;       // page step
+constexpr UINT kLetzterCode = 5;  // SB_THUMBTRACK; later codes are ignored
 constexpr COLORREF kGrund = 0xC0C0C0;
 constexpr int kSchriftHoehe = -9;
 constexpr int kDrehungLinks = 900;
@@ -75,12 +75,12 @@ void AddKalibrierungResources() {
 }
 
 BEGIN_MESSAGE_MAP(CMonitorSkalierungDlg, CDialog)
-    ON_WM_PAINT()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_MESSAGE(UM_CTRL_ESCAPE, &CMonitorSkalierungDlg::OnBoxEscape)
-    ON_MESSAGE(UM_CTRL_ENTER, &CMonitorSkalierungDlg::OnBoxSync)
-    ON_MESSAGE(UM_CTRL_FOCUS_LOST, &CMonitorSkalierungDlg::OnBoxSync)
+ON_WM_PAINT()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_MESSAGE(UM_CTRL_ESCAPE, &CMonitorSkalierungDlg::OnBoxEscape)
+ON_MESSAGE(UM_CTRL_ENTER, &CMonitorSkalierungDlg::OnBoxSync)
+ON_MESSAGE(UM_CTRL_FOCUS_LOST, &CMonitorSkalierungDlg::OnBoxSync)
 END_MESSAGE_MAP()
 
 CMonitorSkalierungDlg::CMonitorSkalierungDlg(CWnd* parent)

@@ -66,7 +66,6 @@ private:
     void UpdateSizeText();
     void Scroll(bool horizontal, UINT code, UINT pos);
 
-
     CParaEditBox m_Breite;
     CParaEditBox m_Hoehe;
     CParaEditBox m_MaxZoom;

@@ -113,12 +113,12 @@ void Schrift(CFont& font, int drehung) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CLinealBar, CWnd)
-    ON_WM_PAINT()
-    ON_WM_SETCURSOR()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_MESSAGE(WM_LINEAL_LOESCHEN, &CLinealBar::OnLoeschen)
+ON_WM_PAINT()
+ON_WM_SETCURSOR()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_MESSAGE(WM_LINEAL_LOESCHEN, &CLinealBar::OnLoeschen)
 END_MESSAGE_MAP()
 
 CLinealBar::CLinealBar(int horizontal) : m_nHorizontal(horizontal) {}
@@ -487,8 +487,7 @@ void CLinealBar::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
 // A release over the view adds the guide line once and shows it.
 void CLinealBar::LegeFuehrungslinieAb(CPoint point) {
     auto* vuq = dynamic_cast<CVuqView*>(AktiveAnsicht());
-    if (dynamic_cast<CEdit_View*>(vuq) == nullptr &&
-        dynamic_cast<CAlphEditView*>(vuq) == nullptr) {
+    if (dynamic_cast<CEdit_View*>(vuq) == nullptr && dynamic_cast<CAlphEditView*>(vuq) == nullptr) {
         return;
     }
     CPoint bildschirm = point;

@@ -81,7 +81,8 @@ TEST_F(MonitorSkalierungDlgTest, OpensWithTheProfileValues) {
     Run(dlg, [&](ui::DialogDriver& d) {
         const int h = CMonitorSkalierungDlg::PositionFuer(Schirm(), 260);
         EXPECT_EQ(dlg.GetPosition(true), h);
-        EXPECT_EQ(d.Text(IDC_MS_BREITE), CString(std::to_string(MulDiv(Schirm(), 1000, h)).c_str()));
+        EXPECT_EQ(d.Text(IDC_MS_BREITE),
+                  CString(std::to_string(MulDiv(Schirm(), 1000, h)).c_str()));
         EXPECT_EQ(d.Text(IDC_MS_MAXZOOM), CString("10"));
         EXPECT_NE(std::string(d.Text(IDC_MS_GROESSE)).find("mm m\xF6glich"), std::string::npos);
         EXPECT_EQ(FocusId(), IDC_MS_BREITE);
@@ -95,7 +96,8 @@ TEST_F(MonitorSkalierungDlgTest, AWidthBeyondTheBarIsRewrittenFromItsEnd) {
         d.SetText(IDC_MS_BREITE, "50");
         ::SendMessage(d.Window(), UM_CTRL_ENTER, IDC_MS_BREITE, 0);
         EXPECT_EQ(dlg.GetPosition(true), 5000);
-        EXPECT_EQ(d.Text(IDC_MS_BREITE), CString(std::to_string(MulDiv(Schirm(), 1000, 5000)).c_str()));
+        EXPECT_EQ(d.Text(IDC_MS_BREITE),
+                  CString(std::to_string(MulDiv(Schirm(), 1000, 5000)).c_str()));
         d.Click(IDCANCEL);
     });
 }
@@ -106,7 +108,8 @@ TEST_F(MonitorSkalierungDlgTest, ScrollingRewritesTheWidth) {
         ::SendMessage(d.Window(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2000),
                       LPARAM(d.Item(IDC_MS_SCROLL_H)));
         EXPECT_EQ(dlg.GetPosition(true), 2000);
-        EXPECT_EQ(d.Text(IDC_MS_BREITE), CString(std::to_string(MulDiv(Schirm(), 1000, 2000)).c_str()));
+        EXPECT_EQ(d.Text(IDC_MS_BREITE),
+                  CString(std::to_string(MulDiv(Schirm(), 1000, 2000)).c_str()));
         for (const int erwartet : {1600, 1200, 1000}) {
             ::SendMessage(d.Window(), WM_HSCROLL, MAKEWPARAM(SB_PAGELEFT, 0),
                           LPARAM(d.Item(IDC_MS_SCROLL_H)));
@@ -121,20 +124,22 @@ TEST_F(MonitorSkalierungDlgTest, ScrollingRewritesTheWidth) {
 
 TEST_F(MonitorSkalierungDlgTest, OkStoresTheValues) {
     CMonitorSkalierungDlg dlg;
-    EXPECT_EQ(Run(dlg, [&](ui::DialogDriver& d) {
-                  d.SetText(IDC_MS_MAXZOOM, "12");
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(Run(dlg,
+                  [&](ui::DialogDriver& d) {
+                      d.SetText(IDC_MS_MAXZOOM, "12");
+                      d.Click(IDOK);
+                  }),
               IDOK);
     EXPECT_EQ(GetProfileInt("Calibration", "MaxZoom", 0), 120u);
 }
 
 TEST_F(MonitorSkalierungDlgTest, EscapeInABoxCancelsAndKeepsTheProfile) {
     CMonitorSkalierungDlg dlg;
-    EXPECT_EQ(Run(dlg, [&](ui::DialogDriver& d) {
-                  d.SetText(IDC_MS_MAXZOOM, "12");
-                  Type(Qt::Key_Escape);
-              }),
+    EXPECT_EQ(Run(dlg,
+                  [&](ui::DialogDriver& d) {
+                      d.SetText(IDC_MS_MAXZOOM, "12");
+                      Type(Qt::Key_Escape);
+                  }),
               IDCANCEL);
     EXPECT_EQ(GetProfileInt("Calibration", "MaxZoom", 0), 100u);
 }
@@ -148,14 +153,18 @@ TEST_F(MonitorSkalierungDlgTest, OkReportsOnlyAChangedCalibration) {
     };
     const Fall faelle[] = {
         {"ok unchanged", [](ui::DialogDriver& d) { d.Click(IDOK); }, FALSE},
-        {"cancel", [](ui::DialogDriver& d) {
+        {"cancel",
+         [](ui::DialogDriver& d) {
              d.SetText(IDC_MS_MAXZOOM, "20");
              d.Click(IDCANCEL);
-         }, FALSE},
-        {"ok new maximum", [](ui::DialogDriver& d) {
+         },
+         FALSE},
+        {"ok new maximum",
+         [](ui::DialogDriver& d) {
              d.SetText(IDC_MS_MAXZOOM, "20");
              d.Click(IDOK);
-         }, TRUE},
+         },
+         TRUE},
     };
     for (const Fall& f : faelle) {
         ui::ModalScript script;
@@ -188,8 +197,12 @@ TEST_F(MonitorSkalierungDlgTest, MillimetreMarksOnlyAtTwoPixelsPerMillimetreAndM
         EXPECT_EQ(Striche(grob, 5), 0);
         EXPECT_GT(Striche(grob, 10), 0);
         ASSERT_TRUE(QDir().mkpath(QString(QUILLET_TEST_OUTPUT_DIR) + "/views"));
-        EXPECT_TRUE(CWnd::FromHandle(d.Window())->GetWidget()->grab().toImage().save(
-            QString(QUILLET_TEST_OUTPUT_DIR) + "/views/abmessungen_einstellen.png"));
+        EXPECT_TRUE(
+            CWnd::FromHandle(d.Window())
+                ->GetWidget()
+                ->grab()
+                .toImage()
+                .save(QString(QUILLET_TEST_OUTPUT_DIR) + "/views/abmessungen_einstellen.png"));
         d.Click(IDCANCEL);
     });
 }

@@ -67,8 +67,8 @@ TEST_F(LinealBarTest, AtFactorQuarterLabelsEveryFiveCentimetres) {
     EXPECT_EQ(frame->oben.GetLabelStep(), 50);
     EXPECT_EQ(frame->oben.GetMinorStep(), 5);
     EXPECT_EQ(TickLaenge(bild, Px(0.25, 500)), 10);
-    EXPECT_EQ(TickLaenge(bild, Px(0.25, 550)), 4);   // half of 40 %
-    EXPECT_EQ(TickLaenge(bild, Px(0.25, 600)), 5);   // half of 50 %
+    EXPECT_EQ(TickLaenge(bild, Px(0.25, 550)), 4);  // half of 40 %
+    EXPECT_EQ(TickLaenge(bild, Px(0.25, 600)), 5);  // half of 50 %
     EXPECT_EQ(TickLaenge(bild, Px(0.25, 520)), 0);
     EXPECT_EQ(TickLaenge(bild, Px(0.25, 570)), 0);
     EXPECT_TRUE(HatSchrift(bild, Px(0.25, 1000) - 14, Px(0.25, 1000) - 1));

@@ -32,7 +32,8 @@ public:
             dc->SetViewportExt(int(kKalibrierung * faktor), int(kKalibrierung * faktor));
         } else {
             dc->SetWindowExt(10000, -10000);
-            dc->SetViewportExt(int(kKalibrierung * faktor * 100), int(kKalibrierung * faktor * 100));
+            dc->SetViewportExt(int(kKalibrierung * faktor * 100),
+                               int(kKalibrierung * faktor * 100));
         }
         dc->SetWindowOrg(ursprung.x, ursprung.y);
         dc->SetViewportOrg(0, 0);

@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_profil = (std::filesystem::temp_directory_path() /
-                    ("quillet_views_" + std::to_string(::getpid()) + "_" +
-                     info->test_suite_name() + "_" + info->name() + ".ini"))
+                    ("quillet_views_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                     "_" + info->name() + ".ini"))
                        .string();
         std::ofstream(m_profil).close();
         SetProgramProfileName(m_profil.c_str());
