@@ -15,6 +15,8 @@
 // The points of a profile, held by the caller.
 using CVerstickPunktArray = CArray<CPoint, CPoint>;
 
+class CDC;
+
 class CVerstickProfil {
 public:
     // A tie-in profile, number 0, without a name.
@@ -41,6 +43,11 @@ public:
     CRect LoadNormiert(CVerstickPunktArray& points) const;
     // False when the profile could not be written.
     bool Save(const CVerstickPunktArray& points) const;
+
+    // The picker's picture of the profile number inside the rectangle:
+    // the default profile in grey, the stored tie-in in black and tie-off
+    // in red; a symbol for "no profile" for number 0 or below. TRUE.
+    BOOL DrawPreview(CDC* pDC, const CRect& rect) const;
 
     bool bVerstick = false;
     int32_t Nummer = 0;

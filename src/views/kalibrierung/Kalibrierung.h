@@ -1,0 +1,25 @@
+#pragma once
+// The screen calibration in section "Calibration" of the program profile:
+// the visible screen width and height in millimetres and the maximum zoom
+// x 10. Applying it recomputes the shared calibration and maximum zoom.
+
+#include "platform/core/Types.h"
+
+struct KalibrierungsProfil {
+    int breite = 260;       // "Width", mm
+    int hoehe = 200;        // "Height", mm
+    double maxZoom = 10.0;  // "MaxZoom" x 0.1, at most the absolute maximum
+};
+
+// The values as the profile holds them.
+KalibrierungsProfil LadeKalibrierung();
+// Writes the three keys ("MaxZoom" as maximum x 10, truncated).
+void SpeichereKalibrierung(const KalibrierungsProfil& werte);
+
+// Screen pixels per centimetre for a screen size in pixels and its visible
+// size in millimetres; 30 when the millimetres are below 1.
+int PixelProZentimeter(int pixel, int millimeter);
+
+// Computes the calibration from the profile and the screen size and stores
+// it with the maximum zoom; TRUE when any of them changed.
+BOOL ApplyCalibration();
