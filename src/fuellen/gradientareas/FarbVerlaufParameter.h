@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuellen/records/GradientArea.h"
+#include "fuellen/records/VerlaufsRandRecord.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
 #include "geometry/ObjectLists.h"
@@ -131,6 +132,14 @@ public:
     // struct (emptied first): where the area's outline runs along an
     // interlock zone, keyed by the piece's sequence number.
     void SchnittRecordsAufbauen(Outlinestruct& local) const;
+    // The cut records of a route step along the contour beside area along
+    // (out emptied first): one per neighbour piece of along whose partner is
+    // neither vorher nor nachher (the areas of the steps before and after),
+    // keyed by a running number from 0, active when the partner is done,
+    // spanning the zone's stretch of the contour (kind 2: the whole contour);
+    // contour numbers as the caller's, which the travel's fill shares.
+    void WegSchnittRecords(const CFarbVerlaufsGebiet& along, int32_t vorher, int32_t nachher,
+                           CVerlaufsRandListe& out) const;
     // The hook of the outline fill worker: the start call computes the
     // interlock row records of every neighbour piece and places the row
     // ends; a block call of the area's own run keeps or takes its entry.

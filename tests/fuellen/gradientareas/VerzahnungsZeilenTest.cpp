@@ -353,3 +353,48 @@ TEST(SetzeZeilenEnden, RowEndsStayOnTheirOutlineWhereTheZoneCrossesTheContourAtA
         EXPECT_GT(gesetzt, 50) << partnerFertig;
     }
 }
+
+// A route step along the left area's stretch of the outer contour: its zone
+// towards the right area becomes a cut record of the travel (the zone's
+// stretch from the bottom edge at 530 to the top edge at 470, keyed from 0,
+// active when the right area is done), unless the route comes from or goes
+// on to the right area.
+TEST(WegSchnittRecords, AZoneTowardsAThirdAreaBecomesACutRecordOfTheTravel) {
+    struct Fall {
+        const char* name;
+        int32_t vorher;
+        int32_t nachher;
+        uint8_t fertig;
+        int records;
+    };
+    const Fall faelle[] = {
+        {"partner still to come", 7, 8, 0, 1},
+        {"partner done", 7, 8, 1, 1},
+        {"coming from the partner", 2, 8, 0, 0},
+        {"going on to the partner", 7, 2, 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        LinkesGebiet g;
+        g.n->m_pPartner->m_bFertig = fall.fertig;
+        CVerlaufsRandListe records;
+        g.p.WegSchnittRecords(*g.a, fall.vorher, fall.nachher, records);
+        ASSERT_EQ(records.GetCount(), fall.records) << fall.name;
+        if (fall.records == 0) {
+            continue;
+        }
+        const VerlaufsRandRecord* r = records.GetHead();
+        EXPECT_EQ(r->m_KonturNr, 0) << fall.name;
+        EXPECT_EQ(r->m_Wert, 0) << fall.name;
+        EXPECT_EQ(r->m_Aktiv, fall.fertig) << fall.name;
+        EXPECT_EQ(r->m_GanzeKontur, 0) << fall.name;
+        EXPECT_EQ(r->m_Richtung, 1) << fall.name;
+        EXPECT_TRUE(r->m_SpanStart.IsEqual(CSplinePos(530.0, 0))) << fall.name;
+        EXPECT_TRUE(r->m_SpanEnde.IsEqual(CSplinePos(470.0, 2))) << fall.name;
+        EXPECT_EQ(r->m_Randlinie2.GetAt(0).x, 470.0f) << fall.name;
+        EXPECT_EQ(r->m_Stuecke.GetCount(), 2) << fall.name;
+        // A second call replaces the records.
+        g.p.WegSchnittRecords(*g.a, fall.vorher, fall.nachher, records);
+        EXPECT_EQ(records.GetCount(), 1) << fall.name;
+        DeleteVerlaufsRandList(records);
+    }
+}
