@@ -8,6 +8,7 @@
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/OutlineExport.h"
 #include "fuellen/exports/PlenmoraExports.h"
+#include "fuellen/gradient/VerlaufsBandRecord.h"
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/GradientStructs.h"
@@ -116,6 +117,112 @@ void OhneLetzten(CSFloatVectArray& out, const CSFloatVectArray& piece) {
 
 }  // namespace
 
+namespace {
+
+// Whether p lies on the stretch of a closed contour from a to b in
+// direction richtung (either end included).
+bool ImAbschnitt(const CSplinePos& a, const CSplinePos& b, int32_t richtung, const CSplinePos& p) {
+    auto vor = [](const CSplinePos& x, const CSplinePos& y) {
+        return x.segment < y.segment || (x.segment == y.segment && x.t <= y.t);
+    };
+    const CSplinePos& von = richtung >= 0 ? a : b;
+    const CSplinePos& bis = richtung >= 0 ? b : a;
+    return vor(von, bis) ? vor(von, p) && vor(p, bis) : vor(von, p) || vor(p, bis);
+}
+
+}  // namespace
+
+bool CFarbVerlaufParameter::FuehrtDurchGebiet(const CFarbVerlaufsWegSchritt& step,
+                                              const CFarbVerlaufsGebiet& along) {
+    if (step.m_Von.tag != 0 || step.m_Bis.tag != 0) {
+        return false;
+    }
+    for (POSITION pos = along.m_Nachbarn.GetHeadPosition(); pos != nullptr;) {
+        const CFarbVerlaufsNachbar* n = along.m_Nachbarn.GetNext(pos);
+        if (n == nullptr || n->m_nArt != 1) {
+            continue;
+        }
+        const CFarbVerlaufsRandstueck* vor = n->m_pEndStuecke[0];
+        const CFarbVerlaufsRandstueck* nach = n->m_pEndStuecke[1];
+        // The zone leaves the outer contour where the stretch before it ends
+        // and comes back where the one after it begins.
+        if (vor == nullptr || nach == nullptr || vor->m_KonturNr[0] != 0 ||
+            nach->m_KonturNr[0] != 0 || vor->m_bZweiteListe[0] != 0 ||
+            nach->m_bZweiteListe[0] != 0) {
+            continue;
+        }
+        if (ImAbschnitt(step.m_Von, step.m_Bis, step.m_nRichtung, vor->m_KonturBis) &&
+            ImAbschnitt(step.m_Von, step.m_Bis, step.m_nRichtung, nach->m_KonturVon)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CFarbVerlaufParameter::WegDurchGebiet(const CFarbVerlaufsWegSchritt& step,
+                                           const CFarbVerlaufsGebiet& along, const CFloatVect& von,
+                                           CSFloatVectArray& out) const {
+    out.RemoveAll();
+    if (m_pStruct == nullptr) {
+        return false;
+    }
+    OutlineFarbverlaufStruct copy;
+    copy = *m_pStruct;
+    copy.m_AktuellesGebiet = along.m_nId;
+    CFarbVerlaufParameter nested;
+    nested.Laden(m_nFlags, copy);
+    CFarbVerlaufsGebiet* area = nested.m_pAktuellesGebiet;
+    if (area == nullptr) {
+        return false;
+    }
+    if (area->m_Nachbarn.IsEmpty()) {
+        area->NachbarnAufbauen(nested.m_Gebiete, nested.m_Verzahnungslinien);
+    }
+    nested.NummeriereNachbarn();
+    nested.m_StartPunkt = von;
+    Outlinestruct local;
+    if (!nested.FuellStructAufbauen(local)) {
+        return false;
+    }
+    nested.SchnittRecordsAufbauen(local);
+    // The step's ends as points of the group contour, found again on the
+    // area's outline, which the nested fill has as its outer contour.
+    CSpline gruppe;
+    if (area->m_GruppenKontur.GetSize() < 2 ||
+        gruppe.Create(area->m_GruppenKontur, CFarbVerlaufsGebiet::kUmrissOption, -1, -1) != 1 ||
+        step.m_Von.segment < 0 || step.m_Von.segment >= gruppe.GetSegmentCount() ||
+        step.m_Bis.segment < 0 || step.m_Bis.segment >= gruppe.GetSegmentCount()) {
+        return false;
+    }
+    const CSpline& umriss = area->m_UmrissSpline;
+    CSplinePos ends[2];
+    const CSplinePos* steps[2] = {&step.m_Von, &step.m_Bis};
+    for (int k = 0; k < 2; ++k) {
+        double t = 0.0;
+        int16_t segment = -1;
+        umriss.GetNearestPos(gruppe.GetPointAtPos(*steps[k]), &t, &segment);
+        if (segment < 0) {
+            return false;
+        }
+        ends[k] = CSplinePos(t, segment);
+    }
+    int32_t richtung = step.m_nRichtung;
+    const int16_t sinnGruppe = gruppe.GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    const int16_t sinnUmriss = umriss.GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    if (sinnGruppe != 0 && sinnUmriss != 0 && sinnGruppe != sinnUmriss) {
+        richtung = -richtung;
+    }
+    const VerlaufsBandRecord band(0, ends[0], ends[1], richtung, CFloatVect(), 0, CFloatVect(), 0);
+    if (OutlineBerechnenIntern(local, out, m_nFlags, &nested, &FarbVerlaufCallback, &band) == 0) {
+        out.RemoveAll();
+        return false;
+    }
+    if (out.GetSize() > 0) {
+        out.RemoveAt(out.GetSize() - 1);
+    }
+    return true;
+}
+
 bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
     out.RemoveAll();
     const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
@@ -162,6 +269,23 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
         if (step->m_Von.tag == step->m_Bis.tag) {
             if (along->m_Nachbarn.IsEmpty()) {
                 along->NachbarnAufbauen(m_Gebiete, m_Verzahnungslinien);
+            }
+            if (FuehrtDurchGebiet(*step, *along)) {
+                // The shorter way through the area: the area's own fill sews
+                // the travel along its outline, across the zone.
+                const int n = int(travel.m_Stiche.GetSize());
+                const CSFloatVect last = n > 0 ? travel.m_Stiche.GetAt(n - 1) : CSFloatVect();
+                const CFloatVect von = n > 0 ? CFloatVect(last.x, last.y) : m_LetzterPunkt;
+                CSFloatVectArray durch;
+                if (!WegDurchGebiet(*step, *along, von, durch)) {
+                    DeleteVerlaufsRandList(records);
+                    return false;
+                }
+                OhneLetzten(out, travel.m_Stiche);
+                travel.m_Stiche.RemoveAll();
+                out.Append(durch);
+                vorher = along->m_nId;
+                continue;
             }
             // The zones along the contour that lead to other areas are cut
             // records of the travel: it keeps out of them.

@@ -125,6 +125,16 @@ public:
     // The travel from the previous area along the current area's route
     // steps into out; true with out empty without steps or with bit kOhneWeg.
     bool WegBerechnen(CSFloatVectArray& out);
+    // Whether a route step along area along passes one of its interlock
+    // zones: both ends on the outer contour, and the ends of a kind-1
+    // neighbour piece of along on the stretch between them.
+    static bool FuehrtDurchGebiet(const CFarbVerlaufsWegSchritt& step,
+                                  const CFarbVerlaufsGebiet& along);
+    // The travel of such a step through the area (out emptied first, its
+    // last point dropped): a fill of along on a copy of the struct sews only
+    // the travel along along's outline between the step's ends, from von.
+    bool WegDurchGebiet(const CFarbVerlaufsWegSchritt& step, const CFarbVerlaufsGebiet& along,
+                        const CFloatVect& von, CSFloatVectArray& out) const;
     // The cover rows of the current area into out, the last point dropped.
     // The worker's result; its status reaches the struct on failure.
     int DeckstichBerechnen(CSFloatVectArray& out);
