@@ -330,6 +330,44 @@ void CFarbVerlaufsGebiet::KonturAufbauen() {
     if (m_Umriss.GetSize() >= 2 &&
         m_UmrissSpline.Create(m_Umriss, kUmrissOption, -1, -1) == 1) {
         VerfeinereAlle(m_Randstuecke, m_Umriss, m_UmrissSpline, kUmrissOption);
+        VerankereEnden();
         m_bUmrissGebaut = m_UmrissSpline.Create(m_Umriss, kUmrissOption, -1, -1) == 1 ? 1 : 0;
+    }
+}
+
+void CFarbVerlaufsGebiet::VerankereEnden() {
+    const int segmente = m_UmrissSpline.GetSegmentCount();
+    for (POSITION pos = m_Randstuecke.GetHeadPosition(); pos != nullptr;) {
+        CFarbVerlaufsRandstueck* piece = m_Randstuecke.GetNext(pos);
+        StueckKurve k;
+        if (piece == nullptr || piece->m_nArt != CFarbVerlaufsRandstueck::KonturStueck ||
+            !k.Baue(*piece)) {
+            continue;
+        }
+        CSplinePos& ende = piece->m_UmrissBis;
+        if (ende.segment < 0 || ende.segment >= segmente || ende.t < kInnenAbstand ||
+            ende.t > m_UmrissSpline.GetSegmentLength(ende.segment) - kInnenAbstand) {
+            continue;
+        }
+        const CFloatVect soll = k.spline.GetPointAtPos(k.bis);
+        if ((m_UmrissSpline.GetPointAtPos(ende) - soll).GetLength() <= kAbweichung) {
+            continue;
+        }
+        double t = 0.0;
+        int16_t segment = -1;
+        if (m_UmrissSpline.GetNearestPos(soll, &t, &segment) >= kKeinAbstand ||
+            segment != ende.segment) {
+            continue;
+        }
+        const CSplinePos alt = ende;
+        ende = CSplinePos(t, segment);
+        CFarbVerlaufsRandstueck* next =
+            pos != nullptr ? m_Randstuecke.GetAt(pos) : m_Randstuecke.GetHead();
+        if (next != nullptr && next != piece &&
+            next->m_nArt == CFarbVerlaufsRandstueck::KonturStueck &&
+            next->m_pKonturen[0] == piece->m_pKonturen[0] &&
+            next->m_KonturVon.IsEqual(piece->m_KonturBis) && next->m_UmrissVon.IsEqual(alt)) {
+            next->m_UmrissVon = ende;
+        }
     }
 }
