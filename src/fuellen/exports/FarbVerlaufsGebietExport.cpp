@@ -465,8 +465,8 @@ void ZonenStuecke(const CFarbVerlaufsNachbar& n, Map map, VerlaufsRandRecord& re
 
 // The record head common to both uses: key, active flag and the piece's
 // contour array and interlock array.
-std::unique_ptr<VerlaufsRandRecord> NeuerSchnittRecord(const CFarbVerlaufsNachbar& n,
-                                                       int32_t key, uint8_t aktiv) {
+std::unique_ptr<VerlaufsRandRecord> NeuerSchnittRecord(const CFarbVerlaufsNachbar& n, int32_t key,
+                                                       uint8_t aktiv) {
     auto record = std::make_unique<VerlaufsRandRecord>();
     record->m_Wert = key;
     record->m_Aktiv = aktiv;
@@ -537,8 +537,8 @@ void CFarbVerlaufParameter::WegSchnittRecords(const CFarbVerlaufsGebiet& along, 
         record->m_Richtung = int16_t(n->m_nWert >= 0 ? 1 : -1);
         if (n->m_nArt == 2) {
             // The whole contour of the zone's boundary piece.
-            const CFarbVerlaufsRandstueck* stueck = n->m_pErstes != nullptr ? n->m_pErstes
-                                                                             : n->m_pLetztes;
+            const CFarbVerlaufsRandstueck* stueck =
+                n->m_pErstes != nullptr ? n->m_pErstes : n->m_pLetztes;
             CSpline spline;
             if (stueck == nullptr || stueck->m_pKonturen[0] == nullptr ||
                 spline.Create(*stueck->m_pKonturen[0], CSpline::OptionClosed, -1, -1) != 1) {
