@@ -237,14 +237,6 @@ public:
     // such piece with the flag set; else the first kind-0 piece with a clear
     // flag after a kind-1 piece; else the head. Null for an empty list.
     POSITION AnfangsStueck() const;
-    // Re-anchors the outline ends of the contour pieces: an end inside an
-    // outline segment (kInnenAbstand from both its nodes) whose point lies
-    // more than 1.0 from the piece's end on its own contour moves to the
-    // outline's position nearest that end, when it stays in the segment; the
-    // next piece's start moves with it when it goes on along the same
-    // contour from there. Part of KonturAufbauen, after the refinement.
-    void VerankereEnden();
-    static constexpr double kInnenAbstand = 5.0;
     // Rebuilds the neighbour pieces from the boundary pieces, against the
     // other areas of areas, in four passes: kind 1 (a run along an interlock
     // curve that has a pair), kind 2, kind 3, kind 0 (a run along a curve

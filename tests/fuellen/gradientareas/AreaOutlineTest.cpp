@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuellen/records/GradientArea.h"
+#include "fuellen/records/GradientAreaOutline.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ TEST(VerankereEnden, AStrayEndMovesToTheOutlinePositionNearestItsContourEnd) {
         a->m_UmrissBis = b->m_UmrissVon = CSplinePos(fall.umrissT, 3);
         a->m_KonturBis = CSplinePos(fall.konturX, 0);
         b->m_KonturVon = CSplinePos(fall.naechsterX, 0);
-        area.VerankereEnden();
+        VerankereEnden(area.m_Randstuecke, area.m_UmrissSpline);
         EXPECT_EQ(a->m_UmrissBis.segment, 3) << fall.name;
         EXPECT_NEAR(a->m_UmrissBis.t, fall.endeT, 0.1) << fall.name;
         EXPECT_EQ(b->m_UmrissVon.segment, 3) << fall.name;
