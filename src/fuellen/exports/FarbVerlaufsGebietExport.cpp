@@ -8,6 +8,7 @@
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/OutlineExport.h"
 #include "fuellen/exports/PlenmoraExports.h"
+#include "fuellen/gradient/VerlaufsBandRecord.h"
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/GradientStructs.h"
@@ -116,6 +117,112 @@ void OhneLetzten(CSFloatVectArray& out, const CSFloatVectArray& piece) {
 
 }  // namespace
 
+namespace {
+
+// Whether p lies on the stretch of a closed contour from a to b in
+// direction richtung (either end included).
+bool ImAbschnitt(const CSplinePos& a, const CSplinePos& b, int32_t richtung, const CSplinePos& p) {
+    auto vor = [](const CSplinePos& x, const CSplinePos& y) {
+        return x.segment < y.segment || (x.segment == y.segment && x.t <= y.t);
+    };
+    const CSplinePos& von = richtung >= 0 ? a : b;
+    const CSplinePos& bis = richtung >= 0 ? b : a;
+    return vor(von, bis) ? vor(von, p) && vor(p, bis) : vor(von, p) || vor(p, bis);
+}
+
+}  // namespace
+
+bool CFarbVerlaufParameter::FuehrtDurchGebiet(const CFarbVerlaufsWegSchritt& step,
+                                              const CFarbVerlaufsGebiet& along) {
+    if (step.m_Von.tag != 0 || step.m_Bis.tag != 0) {
+        return false;
+    }
+    for (POSITION pos = along.m_Nachbarn.GetHeadPosition(); pos != nullptr;) {
+        const CFarbVerlaufsNachbar* n = along.m_Nachbarn.GetNext(pos);
+        if (n == nullptr || n->m_nArt != 1) {
+            continue;
+        }
+        const CFarbVerlaufsRandstueck* vor = n->m_pEndStuecke[0];
+        const CFarbVerlaufsRandstueck* nach = n->m_pEndStuecke[1];
+        // The zone leaves the outer contour where the stretch before it ends
+        // and comes back where the one after it begins.
+        if (vor == nullptr || nach == nullptr || vor->m_KonturNr[0] != 0 ||
+            nach->m_KonturNr[0] != 0 || vor->m_bZweiteListe[0] != 0 ||
+            nach->m_bZweiteListe[0] != 0) {
+            continue;
+        }
+        if (ImAbschnitt(step.m_Von, step.m_Bis, step.m_nRichtung, vor->m_KonturBis) &&
+            ImAbschnitt(step.m_Von, step.m_Bis, step.m_nRichtung, nach->m_KonturVon)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CFarbVerlaufParameter::WegDurchGebiet(const CFarbVerlaufsWegSchritt& step,
+                                           const CFarbVerlaufsGebiet& along, const CFloatVect& von,
+                                           CSFloatVectArray& out) const {
+    out.RemoveAll();
+    if (m_pStruct == nullptr) {
+        return false;
+    }
+    OutlineFarbverlaufStruct copy;
+    copy = *m_pStruct;
+    copy.m_AktuellesGebiet = along.m_nId;
+    CFarbVerlaufParameter nested;
+    nested.Laden(m_nFlags, copy);
+    CFarbVerlaufsGebiet* area = nested.m_pAktuellesGebiet;
+    if (area == nullptr) {
+        return false;
+    }
+    if (area->m_Nachbarn.IsEmpty()) {
+        area->NachbarnAufbauen(nested.m_Gebiete, nested.m_Verzahnungslinien);
+    }
+    nested.NummeriereNachbarn();
+    nested.m_StartPunkt = von;
+    Outlinestruct local;
+    if (!nested.FuellStructAufbauen(local)) {
+        return false;
+    }
+    nested.SchnittRecordsAufbauen(local);
+    // The step's ends as points of the group contour, found again on the
+    // area's outline, which the nested fill has as its outer contour.
+    CSpline gruppe;
+    if (area->m_GruppenKontur.GetSize() < 2 ||
+        gruppe.Create(area->m_GruppenKontur, CFarbVerlaufsGebiet::kUmrissOption, -1, -1) != 1 ||
+        step.m_Von.segment < 0 || step.m_Von.segment >= gruppe.GetSegmentCount() ||
+        step.m_Bis.segment < 0 || step.m_Bis.segment >= gruppe.GetSegmentCount()) {
+        return false;
+    }
+    const CSpline& umriss = area->m_UmrissSpline;
+    CSplinePos ends[2];
+    const CSplinePos* steps[2] = {&step.m_Von, &step.m_Bis};
+    for (int k = 0; k < 2; ++k) {
+        double t = 0.0;
+        int16_t segment = -1;
+        umriss.GetNearestPos(gruppe.GetPointAtPos(*steps[k]), &t, &segment);
+        if (segment < 0) {
+            return false;
+        }
+        ends[k] = CSplinePos(t, segment);
+    }
+    int32_t richtung = step.m_nRichtung;
+    const int16_t sinnGruppe = gruppe.GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    const int16_t sinnUmriss = umriss.GetOrientation(nullptr, nullptr, nullptr, nullptr);
+    if (sinnGruppe != 0 && sinnUmriss != 0 && sinnGruppe != sinnUmriss) {
+        richtung = -richtung;
+    }
+    const VerlaufsBandRecord band(0, ends[0], ends[1], richtung, CFloatVect(), 0, CFloatVect(), 0);
+    if (OutlineBerechnenIntern(local, out, m_nFlags, &nested, &FarbVerlaufCallback, &band) == 0) {
+        out.RemoveAll();
+        return false;
+    }
+    if (out.GetSize() > 0) {
+        out.RemoveAt(out.GetSize() - 1);
+    }
+    return true;
+}
+
 bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
     out.RemoveAll();
     const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
@@ -142,15 +249,48 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
     if (!travel.BereiteVerlaufsBandVor(local, unused)) {
         return false;
     }
+    int32_t vorher = m_nVorherigesGebiet;
+    CVerlaufsRandListe records;
     for (POSITION pos = area->m_Weg.GetHeadPosition(); pos != nullptr;) {
         const CFarbVerlaufsWegSchritt* step = area->m_Weg.GetNext(pos);
-        const CFarbVerlaufsGebiet* along = step != nullptr ? FindeGebiet(step->m_nGebiet) : nullptr;
+        CFarbVerlaufsGebiet* along = step != nullptr ? FindeGebiet(step->m_nGebiet) : nullptr;
         if (along == nullptr) {
+            DeleteVerlaufsRandList(records);
             return false;
+        }
+        // The area of the next step, or the area the route leads to.
+        int32_t nachher = area->m_nId;
+        if (pos != nullptr) {
+            const CFarbVerlaufsWegSchritt* next = area->m_Weg.GetAt(pos);
+            nachher = next != nullptr ? next->m_nGebiet : nachher;
         }
         bool error = false;
         bool ok = false;
         if (step->m_Von.tag == step->m_Bis.tag) {
+            if (along->m_Nachbarn.IsEmpty()) {
+                along->NachbarnAufbauen(m_Gebiete, m_Verzahnungslinien);
+            }
+            if (FuehrtDurchGebiet(*step, *along)) {
+                // The shorter way through the area: the area's own fill sews
+                // the travel along its outline, across the zone.
+                const int n = int(travel.m_Stiche.GetSize());
+                const CSFloatVect last = n > 0 ? travel.m_Stiche.GetAt(n - 1) : CSFloatVect();
+                const CFloatVect von = n > 0 ? CFloatVect(last.x, last.y) : m_LetzterPunkt;
+                CSFloatVectArray durch;
+                if (!WegDurchGebiet(*step, *along, von, durch)) {
+                    DeleteVerlaufsRandList(records);
+                    return false;
+                }
+                OhneLetzten(out, travel.m_Stiche);
+                travel.m_Stiche.RemoveAll();
+                out.Append(durch);
+                vorher = along->m_nId;
+                continue;
+            }
+            // The zones along the contour that lead to other areas are cut
+            // records of the travel: it keeps out of them.
+            WegSchnittRecords(*along, vorher, nachher, records);
+            travel.LoadVerlaufsRaender(records);
             const int32_t nr = travel.MapKonturNr(along->m_nGruppe, error);
             ok = travel.FahreVerlaufsKontur(nr, step->m_Von, step->m_Bis, step->m_nRichtung,
                                             CFloatVect(), 0, CFloatVect(), 0);
@@ -160,9 +300,12 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
             ok = travel.FahreZwischenVerlaufsKonturen(a, step->m_Von, b, step->m_Bis, 0, 0);
         }
         if (error || !ok) {
+            DeleteVerlaufsRandList(records);
             return false;
         }
+        vorher = along->m_nId;
     }
+    DeleteVerlaufsRandList(records);
     OhneLetzten(out, travel.m_Stiche);
     return true;
 }
@@ -281,6 +424,60 @@ void KopiereKurve(const CSFloatVectArray* curve, CSFloatVectArray& into) {
 
 }  // namespace
 
+namespace {
+
+// One piece record per boundary piece of n's zone list, in order; map turns
+// a piece's contour number (and list flag) into the numbering of the fill
+// the records go to.
+template <typename Map>
+void ZonenStuecke(const CFarbVerlaufsNachbar& n, Map map, VerlaufsRandRecord& record) {
+    for (POSITION zp = n.m_Zone.GetHeadPosition(); zp != nullptr;) {
+        const CFarbVerlaufsRandstueck* piece = n.m_Zone.GetNext(zp);
+        if (piece == nullptr) {
+            continue;
+        }
+        auto sub = std::make_unique<VerlaufsRandStueckRecord>();
+        sub->m_Art = piece->m_nArt >= 0 && piece->m_nArt <= 2 ? piece->m_nArt : 0;
+        sub->m_Kontur1 = map(piece->m_KonturNr[0], piece->m_bZweiteListe[0]);
+        sub->m_Kontur2 = map(piece->m_KonturNr[1], piece->m_bZweiteListe[1]);
+        KopiereKurve(piece->m_pVerzahnungen[0], sub->m_Linie1);
+        KopiereKurve(piece->m_pVerzahnungen[1], sub->m_Linie2);
+        KopiereKurve(piece->m_pLinien[0], sub->m_Linie3);
+        KopiereKurve(piece->m_pLinien[1], sub->m_Linie4);
+        sub->m_Paar1[0] = piece->m_KonturVon;
+        sub->m_Paar1[1] = piece->m_KonturBis;
+        sub->m_Paar2[0] = piece->m_VerzahnungVon;
+        sub->m_Paar2[1] = piece->m_VerzahnungBis;
+        sub->m_Paar3[0] = piece->m_LinieVon;
+        sub->m_Paar3[1] = piece->m_LinieBis;
+        sub->m_Wert1 = piece->m_nEndFlags;
+        sub->m_Wert2 = piece->m_nStartFlags;
+        int16_t richtung = piece->m_nRichtung >= 1 ? 1 : -1;
+        if (piece->m_nArt == CFarbVerlaufsRandstueck::KonturStueck && piece->m_KonturNr[0] == -1 &&
+            n.m_nWert == -1) {
+            richtung = int16_t(-richtung);
+        }
+        sub->m_Richtung = richtung;
+        record.m_Stuecke.AddTail(sub.get());
+        sub.release();
+    }
+}
+
+// The record head common to both uses: key, active flag and the piece's
+// contour array and interlock array.
+std::unique_ptr<VerlaufsRandRecord> NeuerSchnittRecord(const CFarbVerlaufsNachbar& n, int32_t key,
+                                                       uint8_t aktiv) {
+    auto record = std::make_unique<VerlaufsRandRecord>();
+    record->m_Wert = key;
+    record->m_Aktiv = aktiv;
+    KopiereKurve(n.m_pStueck != nullptr ? n.m_pStueck->m_pKonturen[0] : nullptr,
+                 record->m_Randlinie1);
+    KopiereKurve(n.m_pVerzahnung, record->m_Randlinie2);
+    return record;
+}
+
+}  // namespace
+
 void CFarbVerlaufParameter::SchnittRecordsAufbauen(Outlinestruct& local) const {
     DeleteVerlaufsRandList(local.m_VerlaufsRaender);
     const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
@@ -292,17 +489,11 @@ void CFarbVerlaufParameter::SchnittRecordsAufbauen(Outlinestruct& local) const {
         if (n == nullptr || n->m_pPartner == nullptr) {
             continue;
         }
-        auto record = std::make_unique<VerlaufsRandRecord>();
+        std::unique_ptr<VerlaufsRandRecord> record = NeuerSchnittRecord(*n, n->m_nLaufNr, 1);
         // The stretch lies on the local struct's outer contour, the area's
         // assembled outline, which runs forwards along its pieces.
         record->m_KonturNr = 0;
         record->m_Richtung = 1;
-        record->m_Wert = n->m_nLaufNr;
-        record->m_Aktiv = 1;
-        // The piece's contour array and its interlock array.
-        KopiereKurve(n->m_pStueck != nullptr ? n->m_pStueck->m_pKonturen[0] : nullptr,
-                     record->m_Randlinie1);
-        KopiereKurve(n->m_pVerzahnung, record->m_Randlinie2);
         if (n->m_nArt == 2) {
             const CSpline& outline = area->m_UmrissSpline;
             const int last = outline.GetSegmentCount() - 1;
@@ -319,38 +510,66 @@ void CFarbVerlaufParameter::SchnittRecordsAufbauen(Outlinestruct& local) const {
         } else {
             continue;
         }
-        for (POSITION zp = n->m_Zone.GetHeadPosition(); zp != nullptr;) {
-            const CFarbVerlaufsRandstueck* piece = n->m_Zone.GetNext(zp);
-            if (piece == nullptr) {
-                continue;
-            }
-            auto sub = std::make_unique<VerlaufsRandStueckRecord>();
-            sub->m_Art = piece->m_nArt >= 0 && piece->m_nArt <= 2 ? piece->m_nArt : 0;
-            sub->m_Kontur1 = LokalerKonturIndex(area, piece->m_KonturNr[0], piece->m_bZweiteListe[0]);
-            sub->m_Kontur2 = LokalerKonturIndex(area, piece->m_KonturNr[1], piece->m_bZweiteListe[1]);
-            KopiereKurve(piece->m_pVerzahnungen[0], sub->m_Linie1);
-            KopiereKurve(piece->m_pVerzahnungen[1], sub->m_Linie2);
-            KopiereKurve(piece->m_pLinien[0], sub->m_Linie3);
-            KopiereKurve(piece->m_pLinien[1], sub->m_Linie4);
-            sub->m_Paar1[0] = piece->m_KonturVon;
-            sub->m_Paar1[1] = piece->m_KonturBis;
-            sub->m_Paar2[0] = piece->m_VerzahnungVon;
-            sub->m_Paar2[1] = piece->m_VerzahnungBis;
-            sub->m_Paar3[0] = piece->m_LinieVon;
-            sub->m_Paar3[1] = piece->m_LinieBis;
-            sub->m_Wert1 = piece->m_nEndFlags;
-            sub->m_Wert2 = piece->m_nStartFlags;
-            int16_t richtung = piece->m_nRichtung >= 1 ? 1 : -1;
-            if (piece->m_nArt == CFarbVerlaufsRandstueck::KonturStueck &&
-                piece->m_KonturNr[0] == -1 && n->m_nWert == -1) {
-                richtung = int16_t(-richtung);
-            }
-            sub->m_Richtung = richtung;
-            record->m_Stuecke.AddTail(sub.get());
-            sub.release();
-        }
+        ZonenStuecke(
+            *n,
+            [this, area](int32_t index, uint8_t zweite) {
+                return LokalerKonturIndex(area, index, zweite);
+            },
+            *record);
         local.m_VerlaufsRaender.AddTail(record.get());
         record.release();
+    }
+}
+
+void CFarbVerlaufParameter::WegSchnittRecords(const CFarbVerlaufsGebiet& along, int32_t vorher,
+                                              int32_t nachher, CVerlaufsRandListe& out) const {
+    DeleteVerlaufsRandList(out);
+    int32_t laufNr = 0;
+    for (POSITION pos = along.m_Nachbarn.GetHeadPosition(); pos != nullptr;) {
+        const CFarbVerlaufsNachbar* n = along.m_Nachbarn.GetNext(pos);
+        const CFarbVerlaufsGebiet* partner = n != nullptr ? n->m_pPartner : nullptr;
+        if (partner == nullptr || partner->m_nId == vorher || partner->m_nId == nachher ||
+            n->m_pStueck == nullptr) {
+            continue;
+        }
+        std::unique_ptr<VerlaufsRandRecord> record =
+            NeuerSchnittRecord(*n, laufNr, partner->m_bFertig != 0 ? 1 : 0);
+        record->m_Richtung = int16_t(n->m_nWert >= 0 ? 1 : -1);
+        if (n->m_nArt == 2) {
+            // The whole contour of the zone's boundary piece.
+            const CFarbVerlaufsRandstueck* stueck =
+                n->m_pErstes != nullptr ? n->m_pErstes : n->m_pLetztes;
+            CSpline spline;
+            if (stueck == nullptr || stueck->m_pKonturen[0] == nullptr ||
+                spline.Create(*stueck->m_pKonturen[0], CSpline::OptionClosed, -1, -1) != 1) {
+                continue;
+            }
+            const int last = spline.GetSegmentCount() - 1;
+            record->m_KonturNr = stueck->m_KonturNr[0];
+            record->m_GanzeKontur = 1;
+            record->m_SpanStart = CSplinePos(0.0, 0);
+            record->m_SpanEnde = CSplinePos(spline.GetSegmentLength(last), last);
+        } else if (n->m_nArt == 1 || n->m_nArt == 3) {
+            // Kind 1: the zone leaves the contour where the stretch before it
+            // ends and comes back where the one after it begins; kind 3 is a
+            // contour stretch itself.
+            const CFarbVerlaufsRandstueck* vor = n->m_pEndStuecke[0];
+            const CFarbVerlaufsRandstueck* nach = n->m_pEndStuecke[1];
+            if (vor == nullptr || nach == nullptr) {
+                continue;
+            }
+            record->m_KonturNr = n->m_pStueck->m_KonturNr[0];
+            record->m_SpanStart = n->m_nArt == 1 ? vor->m_KonturBis : vor->m_KonturVon;
+            record->m_SpanEnde = n->m_nArt == 1 ? nach->m_KonturVon : nach->m_KonturBis;
+        } else {
+            continue;
+        }
+        // The travel's fill holds every contour in the caller's numbering.
+        ZonenStuecke(
+            *n, [](int32_t index, uint8_t /*zweite*/) { return index; }, *record);
+        out.AddTail(record.get());
+        record.release();
+        ++laufNr;
     }
 }
 

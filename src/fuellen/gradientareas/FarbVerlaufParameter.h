@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuellen/records/GradientArea.h"
+#include "fuellen/records/VerlaufsRandRecord.h"
 #include "geometry/DoubleArray.h"
 #include "geometry/FloatVect.h"
 #include "geometry/ObjectLists.h"
@@ -124,6 +125,16 @@ public:
     // The travel from the previous area along the current area's route
     // steps into out; true with out empty without steps or with bit kOhneWeg.
     bool WegBerechnen(CSFloatVectArray& out);
+    // Whether a route step along area along passes one of its interlock
+    // zones: both ends on the outer contour, and the ends of a kind-1
+    // neighbour piece of along on the stretch between them.
+    static bool FuehrtDurchGebiet(const CFarbVerlaufsWegSchritt& step,
+                                  const CFarbVerlaufsGebiet& along);
+    // The travel of such a step through the area (out emptied first, its
+    // last point dropped): a fill of along on a copy of the struct sews only
+    // the travel along along's outline between the step's ends, from von.
+    bool WegDurchGebiet(const CFarbVerlaufsWegSchritt& step, const CFarbVerlaufsGebiet& along,
+                        const CFloatVect& von, CSFloatVectArray& out) const;
     // The cover rows of the current area into out, the last point dropped.
     // The worker's result; its status reaches the struct on failure.
     int DeckstichBerechnen(CSFloatVectArray& out);
@@ -131,6 +142,14 @@ public:
     // struct (emptied first): where the area's outline runs along an
     // interlock zone, keyed by the piece's sequence number.
     void SchnittRecordsAufbauen(Outlinestruct& local) const;
+    // The cut records of a route step along the contour beside area along
+    // (out emptied first): one per neighbour piece of along whose partner is
+    // neither vorher nor nachher (the areas of the steps before and after),
+    // keyed by a running number from 0, active when the partner is done,
+    // spanning the zone's stretch of the contour (kind 2: the whole contour);
+    // contour numbers as the caller's, which the travel's fill shares.
+    void WegSchnittRecords(const CFarbVerlaufsGebiet& along, int32_t vorher, int32_t nachher,
+                           CVerlaufsRandListe& out) const;
     // The hook of the outline fill worker: the start call computes the
     // interlock row records of every neighbour piece and places the row
     // ends; a block call of the area's own run keeps or takes its entry.

@@ -216,11 +216,16 @@ int CFarbVerlaufParameter::VerzahnungsZeilen(CHashList& rows, const CFarbVerlauf
         EntferneMarken(*row, n.m_nLaufNr);
         const double s = ErsterSchnitt(*row, paired, direction);
         const double f = second == own ? s : ErsterSchnitt(*row, first, direction);
-        if (s == -1.0 || f == -1.0 || KreuzungInZone(*row, f, s, s) == nullptr) {
+        const CHashElement* ende = s == -1.0 || f == -1.0 ? nullptr : KreuzungInZone(*row, f, s, s);
+        if (ende == nullptr) {
             continue;
         }
         const int16_t richtung = s > f ? 1 : s < f ? -1 : RichtungBeiGleichenKreuzungen(*row, s);
-        double grenze = s;
+        // Where the outline ends inside the zone (the zone leaves the contour
+        // at a flat angle), the row's own crossing there is as deep as the
+        // end may go: beyond it the stitches would leave the area.
+        double grenze =
+            (double(ende->m_fAbstand) - s) * richtung < 0.0 ? double(ende->m_fAbstand) : s;
         if (partnerOutline != nullptr && richtung != 0) {
             row->Schneide(*partnerOutline, direction, xs);
             const double zone = (s - f) * richtung;
@@ -233,7 +238,7 @@ int CFarbVerlaufParameter::VerzahnungsZeilen(CHashList& rows, const CFarbVerlauf
             }
             if (naechste != HUGE_VAL) {
                 const double g = f + richtung * naechste - richtung * m_FVMindestRandAbstand;
-                if ((g - f) * richtung < zone) {
+                if ((g - f) * richtung < (grenze - f) * richtung) {
                     grenze = g;
                 }
             }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "fuellen/records/GradientArea.h"
+#include "fuellen/records/GradientAreaOutline.h"
 
 namespace {
 
@@ -330,6 +330,42 @@ void CFarbVerlaufsGebiet::KonturAufbauen() {
     if (m_Umriss.GetSize() >= 2 &&
         m_UmrissSpline.Create(m_Umriss, kUmrissOption, -1, -1) == 1) {
         VerfeinereAlle(m_Randstuecke, m_Umriss, m_UmrissSpline, kUmrissOption);
+        VerankereEnden(m_Randstuecke, m_UmrissSpline);
         m_bUmrissGebaut = m_UmrissSpline.Create(m_Umriss, kUmrissOption, -1, -1) == 1 ? 1 : 0;
+    }
+}
+
+void VerankereEnden(CFarbVerlaufsBandListe& pieces, const CSpline& outline) {
+    const int segmente = outline.GetSegmentCount();
+    for (POSITION pos = pieces.GetHeadPosition(); pos != nullptr;) {
+        CFarbVerlaufsRandstueck* piece = pieces.GetNext(pos);
+        StueckKurve k;
+        if (piece == nullptr || piece->m_nArt != CFarbVerlaufsRandstueck::KonturStueck ||
+            !k.Baue(*piece)) {
+            continue;
+        }
+        CSplinePos& ende = piece->m_UmrissBis;
+        if (ende.segment < 0 || ende.segment >= segmente || ende.t < kInnenAbstand ||
+            ende.t > outline.GetSegmentLength(ende.segment) - kInnenAbstand) {
+            continue;
+        }
+        const CFloatVect soll = k.spline.GetPointAtPos(k.bis);
+        if ((outline.GetPointAtPos(ende) - soll).GetLength() <= kAbweichung) {
+            continue;
+        }
+        double t = 0.0;
+        int16_t segment = -1;
+        if (outline.GetNearestPos(soll, &t, &segment) >= kKeinAbstand || segment != ende.segment) {
+            continue;
+        }
+        const CSplinePos alt = ende;
+        ende = CSplinePos(t, segment);
+        CFarbVerlaufsRandstueck* next = pos != nullptr ? pieces.GetAt(pos) : pieces.GetHead();
+        if (next != nullptr && next != piece &&
+            next->m_nArt == CFarbVerlaufsRandstueck::KonturStueck &&
+            next->m_pKonturen[0] == piece->m_pKonturen[0] &&
+            next->m_KonturVon.IsEqual(piece->m_KonturBis) && next->m_UmrissVon.IsEqual(alt)) {
+            next->m_UmrissVon = ende;
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuellen/records/GradientArea.h"
+#include "fuellen/records/GradientAreaOutline.h"
 
 namespace {
 
@@ -190,4 +191,64 @@ TEST(KonturAufbauen, TheOutlineIsRefinedWhereItStraysFromAPiecesCurve) {
     EXPECT_LE((CFloatVect(b.x, b.y) - CFloatVect(250, 150)).GetLength(), 1e-3);
     EXPECT_EQ(quer->m_UmrissVon.segment, bis);
     EXPECT_EQ(quer->m_UmrissBis.segment, von);
+}
+
+// Two pieces along the bottom of a 100 x 50 rectangle that meet at x 60;
+// their place on the outline is then put inside the outline's segment from
+// (40.2, 0) to (60, 0) and their own meeting point moved, as a stray end
+// would be: an end more than 1.0 from its contour point and 5.0 inside the
+// segment moves to the outline position nearest that point, and the next
+// piece's start with it when that piece goes on from the same place.
+TEST(VerankereEnden, AStrayEndMovesToTheOutlinePositionNearestItsContourEnd) {
+    const CSFloatVectArray kontur =
+        Gerade({CFloatVect(0, 0), CFloatVect(100, 0), CFloatVect(100, 50), CFloatVect(0, 50)});
+    const CSFloatVectArray linie = Gerade({CFloatVect(0, 25), CFloatVect(100, 25)});
+    struct Fall {
+        const char* name;
+        double umrissT;     // the ends' place inside segment 3 (length 19.8)
+        double konturX;     // the first piece's end on the contour
+        double naechsterX;  // where the second piece starts on the contour
+        double endeT;       // the first piece's end afterwards
+        double anfangT;     // the second piece's start afterwards
+    };
+    const Fall faelle[] = {
+        {"moved with the next piece", 10.0, 55.0, 55.0, 14.8, 14.8},
+        {"next piece starts elsewhere", 10.0, 55.0, 57.0, 14.8, 10.0},
+        {"within 1.0", 10.0, 50.5, 50.5, 10.0, 10.0},
+        {"near a node", 3.0, 55.0, 55.0, 3.0, 3.0},
+    };
+    for (const Fall& fall : faelle) {
+        CFarbVerlaufsGebiet area;
+        auto stueck = [&](CSplinePos von, CSplinePos bis) {
+            auto* p = new CFarbVerlaufsRandstueck;
+            p->m_nArt = CFarbVerlaufsRandstueck::KonturStueck;
+            p->m_pKonturen[0] = const_cast<CSFloatVectArray*>(&kontur);
+            p->m_nRichtung = 1;
+            p->m_KonturVon = von;
+            p->m_KonturBis = bis;
+            area.m_Randstuecke.AddTail(p);
+            return p;
+        };
+        CFarbVerlaufsRandstueck* a = stueck(CSplinePos(25.0, 3), CSplinePos(60.0, 0));
+        CFarbVerlaufsRandstueck* b = stueck(CSplinePos(60.0, 0), CSplinePos(25.0, 1));
+        auto* quer = new CFarbVerlaufsRandstueck;
+        quer->m_nArt = CFarbVerlaufsRandstueck::VerzahnungsStueck;
+        quer->m_pVerzahnungen[0] = const_cast<CSFloatVectArray*>(&linie);
+        quer->m_nRichtung = 0;
+        quer->m_VerzahnungVon = CSplinePos(100.0, 0);
+        quer->m_VerzahnungBis = CSplinePos(0.0, 0);
+        area.m_Randstuecke.AddTail(quer);
+        area.KonturAufbauen();
+        ASSERT_EQ(area.m_bUmrissGebaut, 1) << fall.name;
+        ASSERT_EQ(a->m_UmrissBis.segment, 4) << fall.name;  // the node (60, 0)
+        ASSERT_NEAR(area.m_UmrissSpline.GetPoint(0.0, 3).x, 40.2, 0.1) << fall.name;
+        a->m_UmrissBis = b->m_UmrissVon = CSplinePos(fall.umrissT, 3);
+        a->m_KonturBis = CSplinePos(fall.konturX, 0);
+        b->m_KonturVon = CSplinePos(fall.naechsterX, 0);
+        VerankereEnden(area.m_Randstuecke, area.m_UmrissSpline);
+        EXPECT_EQ(a->m_UmrissBis.segment, 3) << fall.name;
+        EXPECT_NEAR(a->m_UmrissBis.t, fall.endeT, 0.1) << fall.name;
+        EXPECT_EQ(b->m_UmrissVon.segment, 3) << fall.name;
+        EXPECT_NEAR(b->m_UmrissVon.t, fall.anfangT, 0.1) << fall.name;
+    }
 }

@@ -265,3 +265,57 @@ TEST(FarbVerlaufsGebietBerechnen, ARouteStepRunsAlongTheOuterContourBeforeTheAre
         ASSERT_EQ(nochmal.GetAt(i), mit.GetAt(i)) << i;
     }
 }
+
+// Area 2 sewn after area 1, its route one step along area 1's side of the
+// outer contour from the bottom edge at x 200 round the right-hand corners to
+// the top edge at x 200: the stretch passes the ends of area 1's zone, so the
+// travel takes the way through area 1 along its outline, across the zone
+// (x at most 530), instead of round the far edge at x 1000; it comes out the
+// same twice. A step that passes no zone stays on the contour.
+TEST(FarbVerlaufsGebietBerechnen, ARouteStepPastAZoneTravelsThroughTheArea) {
+    auto weg = [](CSplinePos bis) {
+        ResetPlenmoraState();
+        zwei_gebiete::Zone z;
+        Naehe(z, {1});
+        z.r.m_LetzterPunkt = CFloatVect(200.0, 5.0);
+        auto* step = new CFarbVerlaufsWegSchritt;
+        step->m_nGebiet = 1;
+        step->m_Von = CSplinePos(200.0, 0, 0);
+        step->m_Bis = bis;
+        step->m_nRichtung = 1;
+        z.r.m_Gebiete.GetTail()->m_Weg.AddTail(step);
+        z.r.m_AktuellesGebiet = 2;
+        CFarbVerlaufParameter p;
+        p.Laden(0, z.r);
+        CSFloatVectArray out;
+        EXPECT_TRUE(p.WegBerechnen(out));
+        EXPECT_EQ(CFarbVerlaufParameter::FuehrtDurchGebiet(*step, *p.FindeGebiet(1)),
+                  bis.segment == 2);
+        return out;
+    };
+    const CSFloatVectArray durch = weg(CSplinePos(800.0, 2, 0));
+    ASSERT_GT(durch.GetSize(), 10);
+    double maxX = 0.0;
+    for (int i = 0; i < durch.GetSize(); ++i) {
+        const CSFloatVect p = durch.GetAt(i);
+        maxX = std::max(maxX, double(p.x));
+        EXPECT_TRUE(p.x >= -kToleranz && p.x <= kZoneRechts + kToleranz && p.y >= -kToleranz &&
+                    p.y <= 600 + kToleranz)
+            << i << ": " << p.x << " " << p.y;
+    }
+    // It reaches the zone's far side and comes to the top edge at x 200.
+    EXPECT_GT(maxX, kZoneRechts - 40.0);
+    const CSFloatVect ende = durch.GetAt(durch.GetSize() - 1);
+    EXPECT_NEAR(ende.x, 200.0, 60.0);  // the last stitch dropped
+    EXPECT_GT(ende.y, 560.0);
+    const CSFloatVectArray nochmal = weg(CSplinePos(800.0, 2, 0));
+    ASSERT_EQ(nochmal.GetSize(), durch.GetSize());
+    for (int i = 0; i < durch.GetSize(); ++i) {
+        ASSERT_EQ(nochmal.GetAt(i), durch.GetAt(i)) << i;
+    }
+    const CSFloatVectArray entlang = weg(CSplinePos(400.0, 0, 0));
+    ASSERT_GT(entlang.GetSize(), 0);
+    for (int i = 0; i < entlang.GetSize(); ++i) {
+        EXPECT_LT(entlang.GetAt(i).y, 30.0f) << i;
+    }
+}

@@ -263,8 +263,8 @@ TEST(FarbVerlaufCallback, ANullOrForeignContextOrAMissingWalkGivesFalse) {
     EXPECT_EQ(g.a->m_EintrittsPunkt, CFloatVect(1, 2));
     EXPECT_EQ(g.a->m_nEintrittsSeite, 1);
     // A partner run ends in its first section.
-    EXPECT_FALSE(CFarbVerlaufParameter::FarbVerlaufCallback(&g.p, 0, 1, &walk, &owner,
-                                                            CFloatVect(), 0, 0, CFloatVect()));
+    EXPECT_FALSE(CFarbVerlaufParameter::FarbVerlaufCallback(&g.p, 0, 1, &walk, &owner, CFloatVect(),
+                                                            0, 0, CFloatVect()));
 }
 
 // The cut record of the left area's contact: its stretch on the assembled
@@ -301,4 +301,100 @@ TEST(SchnittRecordsAufbauen, OneActiveRecordPerContactWithItsZonePieces) {
     // Rebuilding replaces the records.
     g.p.SchnittRecordsAufbauen(local);
     EXPECT_EQ(local.m_VerlaufsRaender.GetCount(), 1);
+}
+
+// The zone's curves leave the rectangle through its right edge at a flat
+// angle near the bottom corner ((1028,-60)-(829,660) and (1092,-60)-(893,660)
+// in 1000 x 600): the rows there end on the outer contour (x 1000) inside
+// the zone, some below the partner's outline (which begins where the first
+// curve leaves the edge, y 41.3). No row end, fixed or later side, may pass
+// the contour crossing it replaces.
+TEST(SetzeZeilenEnden, RowEndsStayOnTheirOutlineWhereTheZoneCrossesTheContourAtAFlatAngle) {
+    for (bool partnerFertig : {false, true}) {
+        LinkesGebiet g;
+        for (int k = 0; k < 2; ++k) {
+            CSFloatVectArray* curve = g.p.GetVerzahnung(k);
+            curve->RemoveAll();
+            curve->Add(CSFloatVect(1028.0 + 64.0 * k, -60.0, PointKind::Straight));
+            curve->Add(CSFloatVect(829.0 + 64.0 * k, 660.0, PointKind::Straight));
+        }
+        // The partner: the part of the rectangle right of the first curve.
+        CFarbVerlaufsGebiet* b = g.p.FindeGebiet(2);
+        b->m_Umriss.RemoveAll();
+        const double yKante = -60.0 + 720.0 * 28.0 / 199.0;
+        const double xOben = 1028.0 - 199.0 * 660.0 / 720.0;
+        b->m_Umriss.Add(CSFloatVect(1000.0, yKante, PointKind::Straight));
+        b->m_Umriss.Add(CSFloatVect(1000.0, 600.0, PointKind::Straight));
+        b->m_Umriss.Add(CSFloatVect(xOben, 600.0, PointKind::Straight));
+        b->m_Umriss.Add(CSFloatVect(1000.0, yKante, PointKind::Straight));
+        ASSERT_EQ(b->m_UmrissSpline.Create(b->m_Umriss, CFarbVerlaufsGebiet::kUmrissOption, -1, -1),
+                  1);
+        b->m_bUmrissGebaut = 1;
+        b->m_bFertig = partnerFertig ? 1 : 0;
+        g.p.m_FVStichUeberlapp = 15.0;
+        // Rows 2.5 apart from y 0 to 300, each from x 0 to the right edge.
+        CHashList rows;
+        std::vector<CHashZeile*> zeilen;
+        for (int nr = 0; nr <= 120; ++nr) {
+            zeilen.push_back(Zeile(rows, nr, 2.5 * nr, 1000.0));
+        }
+        ASSERT_GT(g.p.VerzahnungsZeilen(rows, *g.n, kRechts), 50);
+        g.p.SetzeZeilenEnden(rows, *g.n, kRechts, nullptr);
+        int gesetzt = 0;
+        for (const CHashZeile* row : zeilen) {
+            EXPECT_LE(double(row->GetLastElement()->m_fAbstand), 1000.0 + 1e-3)
+                << partnerFertig << " " << row->GetNummer();
+            const CHashMarke* m = row->FindMarke(g.n->m_nLaufNr);
+            if (m != nullptr && m->m_dAbstand != CHashMarke::kUngesetzt) {
+                EXPECT_LE(m->m_dAbstand, 1000.0 + 1e-3) << partnerFertig << " " << row->GetNummer();
+                ++gesetzt;
+            }
+        }
+        EXPECT_GT(gesetzt, 50) << partnerFertig;
+    }
+}
+
+// A route step along the left area's stretch of the outer contour: its zone
+// towards the right area becomes a cut record of the travel (the zone's
+// stretch from the bottom edge at 530 to the top edge at 470, keyed from 0,
+// active when the right area is done), unless the route comes from or goes
+// on to the right area.
+TEST(WegSchnittRecords, AZoneTowardsAThirdAreaBecomesACutRecordOfTheTravel) {
+    struct Fall {
+        const char* name;
+        int32_t vorher;
+        int32_t nachher;
+        uint8_t fertig;
+        int records;
+    };
+    const Fall faelle[] = {
+        {"partner still to come", 7, 8, 0, 1},
+        {"partner done", 7, 8, 1, 1},
+        {"coming from the partner", 2, 8, 0, 0},
+        {"going on to the partner", 7, 2, 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        LinkesGebiet g;
+        g.n->m_pPartner->m_bFertig = fall.fertig;
+        CVerlaufsRandListe records;
+        g.p.WegSchnittRecords(*g.a, fall.vorher, fall.nachher, records);
+        ASSERT_EQ(records.GetCount(), fall.records) << fall.name;
+        if (fall.records == 0) {
+            continue;
+        }
+        const VerlaufsRandRecord* r = records.GetHead();
+        EXPECT_EQ(r->m_KonturNr, 0) << fall.name;
+        EXPECT_EQ(r->m_Wert, 0) << fall.name;
+        EXPECT_EQ(r->m_Aktiv, fall.fertig) << fall.name;
+        EXPECT_EQ(r->m_GanzeKontur, 0) << fall.name;
+        EXPECT_EQ(r->m_Richtung, 1) << fall.name;
+        EXPECT_TRUE(r->m_SpanStart.IsEqual(CSplinePos(530.0, 0))) << fall.name;
+        EXPECT_TRUE(r->m_SpanEnde.IsEqual(CSplinePos(470.0, 2))) << fall.name;
+        EXPECT_EQ(r->m_Randlinie2.GetAt(0).x, 470.0f) << fall.name;
+        EXPECT_EQ(r->m_Stuecke.GetCount(), 2) << fall.name;
+        // A second call replaces the records.
+        g.p.WegSchnittRecords(*g.a, fall.vorher, fall.nachher, records);
+        EXPECT_EQ(records.GetCount(), 1) << fall.name;
+        DeleteVerlaufsRandList(records);
+    }
 }
