@@ -39,7 +39,7 @@ struct GrossesDesign {
         block->GetDataList()->AddTail(Rohstiche(kStiche, CFloatVect(10, 0)));
         block->RecalcExtents();
         design.view.Einsetzen(block);
-        design.view.RenumberBausteine();
+        design.view.RenumberLists();
     }
     ~GrossesDesign() {
         kontext().Reset(TRUE);
@@ -96,7 +96,7 @@ void BM_PunkteinfuegenFolge(benchmark::State& state) {
     auto* block = new CDatenBaustein(Rohstiche(4, CFloatVect(0, 0)), CFloatVect(0, 0));
     block->RecalcExtents();
     design.view.Einsetzen(block);
-    design.view.RenumberBausteine();
+    design.view.RenumberLists();
     CUndoManager& manager = design.doc.GetUndoManager();
     for (auto _ : state) {
         kontext.SetElement(block);

@@ -28,7 +28,7 @@ void VerbindungUpdate(CVuqView* view, const CDatenBaustein* erster, const CDaten
     CRect bereich(int(std::min(ende.x, start.x)), int(std::min(ende.y, start.y)),
                   int(std::max(ende.x, start.x)) + 1, int(std::max(ende.y, start.y)) + 1);
     bereich.InflateRect(bereich.Width() / kRandTeil, bereich.Height() / kRandTeil);
-    view->RedrawRect(bereich);
+    view->BroadcastUpdateRect(bereich);
 }
 
 void Ersetze(CBaustein*& feld, const CBaustein* block) {
@@ -70,7 +70,7 @@ BlockgrenzeCommand::~BlockgrenzeCommand() {
 bool BlockgrenzeCommand::Do(CVuqView* view) {
     CEingabeKontext* context = Kontext(view, kNurEntwurf);
     CDatenBaustein* block = Block(context);
-    CBausteinList* folge = view == nullptr ? nullptr : view->GetStichfolge();
+    CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
     CBausteinList* bausteine = view == nullptr ? nullptr : view->GetBausteine();
     if (block == nullptr || folge == nullptr || bausteine == nullptr) {
         return false;
@@ -159,7 +159,7 @@ BlockgrenzeEntfernenCommand::~BlockgrenzeEntfernenCommand() {
 
 bool BlockgrenzeEntfernenCommand::Do(CVuqView* view) {
     CEingabeKontext* context = Kontext(view, kNurEntwurf);
-    CBausteinList* folge = view == nullptr ? nullptr : view->GetStichfolge();
+    CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
     CBausteinList* bausteine = view == nullptr ? nullptr : view->GetBausteine();
     if (context == nullptr || folge == nullptr || bausteine == nullptr) {
         return false;
@@ -236,8 +236,8 @@ void NeuerBausteinCommand::Beginne(CVuqView* view, CEingabeKontext* context, int
     if (id != 0) {
         neu->SetId(id);
     }
-    view->GetStichfolge()->AddTail(neu);
-    view->GetStichfolge()->NumberDataBlocks();
+    view->GetStickreihenfolge()->AddTail(neu);
+    view->GetStickreihenfolge()->NumberDataBlocks();
     view->GetBausteine()->AddTail(neu);
     view->GetBausteine()->SetParent(0);
     CDatenBaustein* alt = Block(context);
@@ -255,7 +255,7 @@ void NeuerBausteinCommand::Beginne(CVuqView* view, CEingabeKontext* context, int
 
 bool NeuerBausteinCommand::Do(CVuqView* view) {
     CEingabeKontext* context = Kontext(view, kNurEntwurf);
-    CBausteinList* folge = view == nullptr ? nullptr : view->GetStichfolge();
+    CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
     if (context == nullptr || folge == nullptr || view->GetBausteine() == nullptr) {
         return false;
     }

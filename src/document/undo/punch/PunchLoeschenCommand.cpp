@@ -23,7 +23,7 @@ bool LoeschenBausteinCommand::Do(CVuqView* view) {
     NimmVorher(context);
     // The copy goes back at its sequence number when the delete emptied
     // the block and it left the design.
-    if (CBausteinList* folge = view->GetStichfolge()) {
+    if (CBausteinList* folge = view->GetStickreihenfolge()) {
         folge->NumberDataBlocks();
     }
     MerkeBaustein(context);

@@ -104,11 +104,11 @@ void PunchUndoCommand::VollUpdate(CVuqView* view) {
 }
 
 void PunchUndoCommand::BereichUpdate(CVuqView* view, const CRect& rect) {
-    view->RedrawRect(rect);
+    view->BroadcastUpdateRect(rect);
 }
 
 bool PunchUndoCommand::ReplaceBaustein(CVuqView* view, const CBaustein* stored) {
-    CBausteinList* folge = view == nullptr ? nullptr : view->GetStichfolge();
+    CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
     CBausteinList* bausteine = view == nullptr ? nullptr : view->GetBausteine();
     if (stored == nullptr || folge == nullptr || bausteine == nullptr) {
         return false;
@@ -152,7 +152,7 @@ bool PunchUndoCommand::ReplaceBaustein(CVuqView* view, const CBaustein* stored) 
 }
 
 bool PunchUndoCommand::RemoveBausteinById(CVuqView* view, int id) {
-    CBausteinList* folge = view == nullptr ? nullptr : view->GetStichfolge();
+    CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
     CBaustein* block = folge == nullptr ? nullptr : folge->FindById(id, false);
     if (block == nullptr) {
         return false;
@@ -179,7 +179,7 @@ bool PunchUndoCommand::RemoveBausteine(CVuqView* view, const CBausteinList& bloc
 
 bool PunchUndoCommand::InsertBausteinCopy(CVuqView* view, const CBaustein* stored) {
     const auto* daten = dynamic_cast<const CDatenBaustein*>(stored);
-    CBausteinList* folge = view == nullptr ? nullptr : view->GetStichfolge();
+    CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
     CBausteinList* bausteine = view == nullptr ? nullptr : view->GetBausteine();
     if (daten == nullptr || folge == nullptr || bausteine == nullptr) {
         return false;

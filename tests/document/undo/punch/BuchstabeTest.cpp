@@ -30,8 +30,6 @@ public:
     CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
     BOOL IsCtrlGedrueckt() const override { return FALSE; }
     BOOL IsAltGedrueckt() const override { return FALSE; }
-    void QueueChangedBlock(CBaustein*) override {}
-    void QueueRedraw(CObList*) override {}
     UndoToolState GetToolCmd() const override { return UndoToolState{}; }
     void SetToolCmd(int) override {}
 

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ObjektTrennenTest, SplitGivesTwoLinesAndUndoTheOneAgain) {
     Linie(CFloatVect(0, 0), {{0, 0}, {20, 0}, {40, 10}, {60, 0}});
-    d->view.RenumberBausteine();
+    d->view.RenumberLists();
     d->Waehle(1, 2);
     const auto vorher = d->Nimm();
     ASSERT_TRUE(d->Fuehre(new ObjektAuftrennenCommand()));
@@ -76,7 +76,7 @@ TEST_F(ObjektTrennenTest, JoinDropsAJointPointThatRepeatsTheEnd) {
         SCOPED_TRACE(fall.punkte);
         auto* erste = Linie(CFloatVect(0, 0), {{0, 0}, {20, 0}});
         Linie(CFloatVect(20, 0) + fall.versatz, {{0, 0}, {20, 0}});
-        d->view.RenumberBausteine();
+        d->view.RenumberLists();
         d->Waehle(1, 1);
         const auto vorher = d->Nimm();
         ASSERT_TRUE(d->Fuehre(new ObjektVerbindenCommand()));

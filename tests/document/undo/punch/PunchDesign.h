@@ -108,7 +108,7 @@ struct PunchDesign {
         Klick(CFloatVect(140, 60));
         k().SwitchEingabeArt(kEingabeManuell);
         doc.GetStichfolgeListe().NumberDataBlocks();
-        view.RenumberBausteine();
+        view.RenumberLists();
         doc.GetUndoManager().Clear();
     }
 
