@@ -90,8 +90,10 @@ void Einschraenken(double a, double b, double lo, double hi, int64_t n, int64_t&
     if (i0 > i1) {
         std::swap(i0, i1);
     }
-    von = std::max(von, int64_t(std::max(0.0, std::floor(i0))));
-    bis = std::min(bis, int64_t(std::min(double(n), std::ceil(i1) + 1.0)));
+    // Clamped before the conversion: far-off ends give indices beyond any
+    // integer.
+    von = std::max(von, int64_t(std::clamp(std::floor(i0), 0.0, double(n))));
+    bis = std::min(bis, int64_t(std::clamp(std::ceil(i1) + 1.0, 0.0, double(n))));
 }
 
 // The line walk's points of the segment that the pen can reach inside the
