@@ -1,6 +1,7 @@
 // The realistic renderer: shades, the stitch profile, shaded segments and
 // the copies of the picture into a device context.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -272,6 +273,30 @@ TEST(Verimo, PictureTooLargeToHoldLeavesTheRendererEmpty) {
     EXPECT_EQ(bild.pixel(3, 3), QColor(Qt::green).rgb());
 }
 
+// Palette mode stores colour indices; sequins need 24-bit pixels and
+// leave such a picture alone.
+TEST(Verimo, PaletteModeStoresShadeIndices) {
+    std::array<unsigned long, 104> farben = verimo_test::Farben();
+    CVerimo v(farben.data(), 100, 1, 1, 0);
+    v.Init(0, 0, 16, 16, 1, 90, 0);
+    v.ClearDIBs();
+    VerimoDaten& d = VerimoZugang::Von(v);
+    ASSERT_EQ(d.bild.size(), 256u);
+    EXPECT_EQ(d.bildInfo.header.biBitCount, 8);
+    EXPECT_EQ(d.schatten[0].rgbBlue, 255);  // index 0 is white, the empty pixel
+    EXPECT_EQ(d.bildInfo.farben[255].rgbRed, 0);
+    v.DrawPaillette(CRect(0, 0, 0, 0), CRect(2, 2, 14, 14), 0);
+    EXPECT_EQ(std::count(d.bild.begin(), d.bild.end(), 0), 256);
+    v.SetFarbIndex(40);
+    const POINT p[] = {{0, 8}, {16, 8}};
+    v.Polyline(p, 2);
+    // Lighting off: the ends in shade 6, colour 40's entries wrap at 256.
+    EXPECT_EQ(d.bild[size_t(8 * 16)], BYTE((40 * 7 + 6) & 0xFF));
+    std::vector<unsigned long> out(256, 7);
+    v.GetPalette(out.data());
+    EXPECT_EQ(out[255], 0u);
+}
+
 // ---- copies, palette ----
 
 QRgb Q(COLORREF c) {
@@ -412,6 +437,25 @@ TEST_F(VerimoHintergrund, OnePictureCentredInRectangle1) {
     EXPECT_EQ(r.At(4, 59), RGB(200, 0, 0));
     EXPECT_EQ(r.At(5, 60), kWeiss);
     EXPECT_EQ(r.Gesetzt(), 4);
+}
+
+// Tiles fill rectangle 1 from its middle out, an odd number each way.
+TEST_F(VerimoHintergrund, TiledPictureCoversRectangle1) {
+    KalvoApp().WriteProfileInt("Druck Einstellung", "ResolutionX", 254);
+    KalvoApp().WriteProfileInt("Druck Einstellung", "ResolutionY", 254);
+    Renderer r;
+    std::vector<BYTE> dib = PackedDib(2, 2, RGB(0, 150, 0));
+    QImage bild(64, 64, QImage::Format_RGB32);
+    CDC dc;
+    dc.AttachImage(&bild);
+    EXPECT_EQ(r.v.DrawBackgroundDIB(dc.GetSafeHdc(), dib.data(), nullptr, CRect(0, 0, 8, 8),
+                                    CRect(0, 0, 8, 8), CRect(0, 0, 8, 8), 1.0, 1, 1, CPoint(0, 0),
+                                    CPoint(0, 0), nullptr, 0, 1, nullptr),
+              1);
+    // Seven tiles of 2 pixels from -3 on: columns and rows 0 .. 10.
+    EXPECT_EQ(r.Gesetzt(), 11 * 11);
+    EXPECT_EQ(r.At(10, 63 - 10), RGB(0, 150, 0));
+    EXPECT_EQ(r.At(11, 63 - 10), kWeiss);
 }
 
 TEST_F(VerimoHintergrund, AbortThatAlwaysRefusesLeavesThePictureWhite) {
