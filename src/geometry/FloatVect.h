@@ -56,6 +56,8 @@ public:
     // Angles between this direction (a) and another (b).
     // dot(a, b) / (|a| |b|); 0 when a or b is (0, 0).
     double GetCosine(const CFloatVect& b) const;
+    // cross(a, b) / (|a| |b|); 0 when a or b is (0, 0).
+    double GetSine(const CFloatVect& b) const;
     // Signed angle in degrees from a to b, exact for axis-parallel vectors.
     double GetAngleTo(const CFloatVect& b) const;
     // Angle between the two directions taken as lines, 0 ... 90 degrees.

@@ -31,6 +31,14 @@ double CFloatVect::GetCosine(const CFloatVect& b) const {
     return Dot(b) / lengths;
 }
 
+double CFloatVect::GetSine(const CFloatVect& b) const {
+    const double lengths = GetLength() * b.GetLength();
+    if ((x == 0.0f && y == 0.0f) || (b.x == 0.0f && b.y == 0.0f) || lengths == 0.0) {
+        return 0.0;
+    }
+    return Cross(b) / lengths;
+}
+
 // Axis-parallel operands are handled apart so that right angles and half turns
 // come out exact instead of through atan2 differences.
 double CFloatVect::GetAngleTo(const CFloatVect& b) const {

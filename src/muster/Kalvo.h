@@ -17,7 +17,10 @@
 #include "platform/gdi/GdiTypes.h"
 
 class CDC;
+class CPalette;
+struct BITMAPINFOHEADER;
 struct MusterDarstDaten;
+struct VerimoDaten;
 
 #pragma pack(push, 1)
 
@@ -182,6 +185,78 @@ KALVO_API int SaveFarbDefaultEx(const KopfFarbe* in, const KopfFarbeEx* inEx, sh
 KALVO_API int LoadFarbenEx(KopfFarbe* io, KopfFarbeEx* ioEx, const char* pfad);
 // Collection 1 as a needle-colour table of 99 needles: 1, 0 without a path.
 KALVO_API int SaveFarbenEx(const KopfFarbe* in, const KopfFarbeEx* inEx, const char* pfad);
+}
+
+// The realistic renderer: stitch lines as shaded thread and sequins as
+// shaded discs in a picture of its own, copied into a device context
+// opaquely or with white as transparent. Calling order: constructor, Init,
+// SetScaling, optionally SetPalette, ClearDIBs, then SetFarbIndex, Polyline,
+// DrawPaillette and DrawBackgroundDIB, SetToDevice per band; SetScaling,
+// ClearDIBs and SetToDevice may repeat for further bands. One private
+// pointer, so the program may allocate it whatever the library holds.
+class KALVO_API CVerimo {
+public:
+    // 105 colours: colours[0..103] (read during the call) and the repeat
+    // colour as 104, seven shades each; brightness in percent (100 normal).
+    CVerimo(unsigned long* farben, short helligkeit, int palettenModus, int transparent,
+            unsigned long rapportFarbe);
+    ~CVerimo();
+    CVerimo(const CVerimo&) = delete;
+    CVerimo& operator=(const CVerimo&) = delete;
+
+    // The picture: destination (x, y) in the device, size (width rounded up
+    // to a multiple of 4), pen width in pixels, light angle in degrees. A
+    // picture too large to hold leaves the renderer empty: drawing and
+    // copying then do nothing.
+    void Init(unsigned long x, unsigned long y, unsigned long breite, unsigned long hoehe,
+              unsigned short stiftBreite, short lichtWinkel, int beleuchtungEin);
+    // Caller's units to picture pixels (y down, relative to the picture's
+    // top-left corner).
+    void SetScaling(POINT viewportOrg, SIZE viewportExt, POINT windowOrg, SIZE windowExt);
+    // Colour 0..104 of the following Polyline calls; above 104 as a needle,
+    // ((n - 1) mod 99) + 1.
+    void SetFarbIndex(unsigned char farbe);
+    // Stored only: the shades are made by the constructor.
+    void SetRapportFarbe(unsigned long farbe);
+    // count - 1 shaded segments: 0 for fewer than two points, else 1.
+    int Polyline(const POINT* points, int count);
+    // One sequin: the disc fills the outer rectangle, the hole is the
+    // ellipse in the inner one; parameter = corner radius * 65536 + form *
+    // 256 + kind (radius 0 means 8).
+    void DrawPaillette(CRect inner, CRect outer, int parameter);
+    // Copies the picture to (x, y + (band - 1) * height); height h > 0 copies
+    // only its top h rows.
+    void SetToDevice(HDC device, unsigned short band, unsigned long hoehe);
+    // Clears the picture for a new drawing or band and restarts the random
+    // widths, so a stitch across a band seam is shaded alike on both sides.
+    void ClearDIBs();
+    // The shades as COLORREF into out[0..] (256 entries): their count, 184.
+    int GetPalette(unsigned long* out);
+    // Selects a palette of the shades into the device and returns the
+    // previous one. The renderer owns the new palette and frees it with
+    // itself: select the previous one back before deleting the renderer.
+    CPalette* SetPalette(CDC* device);
+    // A packed DIB as the background, once or tiled: 0 without a bitmap,
+    // else 1.
+    int DrawBackgroundDIB(HDC device, void* dib, HPALETTE palette, CRect rechteck1,
+                          CRect rechteck2, CRect rechteck3, double skala, unsigned short kachelnX,
+                          unsigned short kachelnY, CPoint versatz, CPoint verschiebung,
+                          CRect* ergebnis, int option1, int option2, KalvoAbbruch abbruch);
+
+private:
+    friend struct VerimoZugang;
+    VerimoDaten* m_p;
+};
+
+// Packed DIBs (header, colour table, rows in one block).
+extern "C" {
+// Colour-table entries: the used-colour count, else 2^bits for 1, 4 and 8
+// bits, 0 for deeper pictures; 0 for a null header or a used-colour count
+// above 256.
+KALVO_API int DIBAnzahlFarben(const BITMAPINFOHEADER* header);
+// The first pixel row (40 bytes of header and the colour table on); null
+// where DIBAnzahlFarben refuses the header.
+KALVO_API void* DIBBits(const BITMAPINFOHEADER* header);
 }
 
 // The statistics settings (section "Statistik" of the library's profile).

@@ -241,6 +241,18 @@ TEST(VectorAngles, Cosine) {
     EXPECT_NEAR(CFloatVect(2, 0).GetCosine(CFloatVect(-3, 0)), -1.0, 1e-12);
 }
 
+// Positive when b lies counter-clockwise of a; sine squared plus cosine
+// squared is one.
+TEST(VectorAngles, Sine) {
+    EXPECT_EQ(CFloatVect(0, 0).GetSine(CFloatVect(1, 1)), 0.0);
+    EXPECT_EQ(CFloatVect(1, 1).GetSine(CFloatVect(0, 0)), 0.0);
+    EXPECT_NEAR(CFloatVect(2, 0).GetSine(CFloatVect(3, 3)), std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(CFloatVect(3, 3).GetSine(CFloatVect(2, 0)), -std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(CFloatVect(-1, 0).GetSine(CFloatVect(0, 5)), -1.0, 1e-12);
+    const CFloatVect a(3, -7), b(-2, 5);
+    EXPECT_NEAR(a.GetSine(b) * a.GetSine(b) + a.GetCosine(b) * a.GetCosine(b), 1.0, 1e-9);
+}
+
 TEST(VectorAngles, VectorBetween) {
     struct Case {
         const char* name;
