@@ -32,6 +32,14 @@ CEdit_View* HelplineUndoCommand::AlsEditView(CVuqView* view) {
     return dynamic_cast<CEdit_View*>(view);
 }
 
+bool HelplineUndoCommand::ZurueckZumVorzustand(CVuqView* view, bool geaendert) {
+    CEdit_View* edit = AlsEditView(view);
+    if (geaendert && edit != nullptr) {
+        edit->GetHelplineEditor().SetState(&m_Before);
+    }
+    return geaendert;
+}
+
 bool HelplineUndoCommand::RemoveByIds(CVuqView* view, const CDWordArray& ids) {
     for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
         if (!RemoveById(view, UINT(ids[i]))) {

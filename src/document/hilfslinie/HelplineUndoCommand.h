@@ -45,6 +45,9 @@ public:
 protected:
     // The design view, or null for any other view.
     static CEdit_View* AlsEditView(CVuqView* view);
+    // After a change that took, the editor goes back to its state before the
+    // command; answers whether it took.
+    bool ZurueckZumVorzustand(CVuqView* view, bool geaendert);
     HelplineEditorState m_Before;
 };
 

@@ -329,19 +329,11 @@ bool MittelpunktVerschiebenCommand::Do(CVuqView* view) {
 }
 
 bool MittelpunktVerschiebenCommand::Undo(CVuqView* view) {
-    if (!MoveCentreTo(view, m_Old)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, MoveCentreTo(view, m_Old));
 }
 
 bool MittelpunktVerschiebenCommand::Redo(CVuqView* view) {
-    if (!MoveCentreTo(view, m_New)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, MoveCentreTo(view, m_New));
 }
 
 // ---- the size of a rectangle or ellipse ------------------------------------------------
@@ -389,19 +381,11 @@ bool FormGroesseCommand::Do(CVuqView* view) {
 }
 
 bool FormGroesseCommand::Undo(CVuqView* view) {
-    if (!SetSize(view, m_dOldWidth, m_dOldHeight)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetSize(view, m_dOldWidth, m_dOldHeight));
 }
 
 bool FormGroesseCommand::Redo(CVuqView* view) {
-    if (!SetSize(view, m_dWidth, m_dHeight)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetSize(view, m_dWidth, m_dHeight));
 }
 
 // ---- radius and angles of a circle ---------------------------------------------------------
@@ -454,19 +438,11 @@ bool KreisRadiusCommand::Do(CVuqView* view) {
 }
 
 bool KreisRadiusCommand::Undo(CVuqView* view) {
-    if (!SetRadius(view, m_dOld)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetRadius(view, m_dOld));
 }
 
 bool KreisRadiusCommand::Redo(CVuqView* view) {
-    if (!SetRadius(view, m_dNew)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetRadius(view, m_dNew));
 }
 
 KreisWinkelCommand::KreisWinkelCommand(const CBaustein* block, double start, double end)
@@ -509,19 +485,11 @@ bool KreisWinkelCommand::Do(CVuqView* view) {
 }
 
 bool KreisWinkelCommand::Undo(CVuqView* view) {
-    if (!SetAngles(view, m_dOldStart, m_dOldEnd)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetAngles(view, m_dOldStart, m_dOldEnd));
 }
 
 bool KreisWinkelCommand::Redo(CVuqView* view) {
-    if (!SetAngles(view, m_dNewStart, m_dNewEnd)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetAngles(view, m_dNewStart, m_dNewEnd));
 }
 
 // ---- corner radius and corner count ---------------------------------------------------
@@ -564,19 +532,11 @@ bool EckenradiusCommand::Do(CVuqView* view) {
 }
 
 bool EckenradiusCommand::Undo(CVuqView* view) {
-    if (!SetRadius(view, m_dOld)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetRadius(view, m_dOld));
 }
 
 bool EckenradiusCommand::Redo(CVuqView* view) {
-    if (!SetRadius(view, m_dNew)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetRadius(view, m_dNew));
 }
 
 EckenanzahlCommand::EckenanzahlCommand(const CBaustein* block, short count, int equilateral)
@@ -618,19 +578,11 @@ bool EckenanzahlCommand::Do(CVuqView* view) {
 }
 
 bool EckenanzahlCommand::Undo(CVuqView* view) {
-    if (!SetCount(view, m_nOld)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetCount(view, m_nOld));
 }
 
 bool EckenanzahlCommand::Redo(CVuqView* view) {
-    if (!SetCount(view, m_nNew)) {
-        return false;
-    }
-    AlsEditView(view)->GetHelplineEditor().SetState(&m_Before);
-    return true;
+    return ZurueckZumVorzustand(view, SetCount(view, m_nNew));
 }
 
 // ---- Gleichseitiges Vieleck ---------------------------------------------------------------
