@@ -42,8 +42,7 @@ int CQuilletApp::ExitInstance() {
         SetAppHandleBitmap(nullptr);
     }
     m_bausteinBitmap.DeleteObject();
-    // The display settings are written back with their own subsystem; an
-    // aborted start writes nothing in any case.
+    SaveSettings();
     return CBasisApp::ExitInstance();
 }
 

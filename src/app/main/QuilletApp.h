@@ -10,9 +10,12 @@
 #include <deque>
 #include <memory>
 
+#include "app/main/AnzeigeEinstellungen.h"
 #include "app/shell/BasisApp.h"
+#include "model/ProgrammHilfen.h"
 #include "platform/gdi/Bitmap.h"
 
+class CDocument;
 class CStringList;
 struct BITMAPINFO;
 
@@ -21,8 +24,19 @@ constexpr const char* kAlterProfilName = "DuzEradevi7.ini";
 // The default colour array: 0 background, 1-99 needles, 101-199 their pale
 // forms, 200-203 the sequin colours.
 constexpr int kDefaultColourCount = 208;
+// Entry 100 + n is the pale form of needle n.
+constexpr int kBlassFarbenAnfang = 100;
+constexpr int kPaillettenFarbenAnfang = 200;
+constexpr int kHilfslinienFarbenAnzahl = 6;
+
+// The application's colour commands.
+constexpr UINT ID_STANDARDFARBEN = 32792;
+constexpr UINT ID_DARSTELLUNGSFARBEN_VERWENDEN = 32941;
+constexpr UINT ID_DARSTELLUNGSFARBEN = 32951;
+constexpr UINT ID_MUSTERFARBEN_VERWENDEN = 32952;
 
 class CQuilletApp : public CBasisApp {
+    DECLARE_MESSAGE_MAP()
 public:
     CQuilletApp();
     ~CQuilletApp() override;
@@ -60,6 +74,31 @@ public:
     int GetUseDisplayColours() const { return m_nStandardfarben; }
     void SetDefaultColour(int n, COLORREF colour);
 
+    // ---- the display settings (QuilletAppEinstellungen.cpp)
+    // Everything the views start with, from the profile; once at start.
+    void LoadSettings();
+    // Writes them back at exit; nothing after an aborted start.
+    void SaveSettings();
+    // The 208 default colours from the display library's display colour
+    // set; the library's new-set grey where it has no set to give.
+    void LoadDefaultColours();
+    // The 14 standard object colours ("Standard ..." keys) into the
+    // caller's variables (a null pointer is skipped).
+    void ReadStandardObjektFarben(COLORREF* const colours[kObjektFarbenAnzahl]) const;
+    // The six standard help-line colours of section "Helplines": line
+    // active and inactive, point active, inactive and selected, centre.
+    void ReadHelplineColours(COLORREF* const colours[kHilfslinienFarbenAnzahl]) const;
+    // Every open document but the one given: design documents first, then
+    // all their views are redrawn whole (hint 5).
+    void RefreshAllDocuments(CDocument* except);
+    // Palette screens only (below 16 bits a pixel): the other documents'
+    // views are told the palette changed (hint 4).
+    void RefreshOtherDocumentsOnPalette(CDocument* document);
+    const AnzeigeEinstellungen& GetAnzeigeEinstellungen() const { return m_anzeige; }
+    // The views give their last settings back when they close.
+    void SetAnzeigeEinstellungen(const AnzeigeEinstellungen& settings) { m_anzeige = settings; }
+    void SetUseDisplayColours(int use) { m_nStandardfarben = use != 0 ? 1 : 0; }
+
     // The four data folders (GetPfad 1 to 4): fonts and frames from
     // "vuq_data.ini" in the program folder, stencils and macros from the
     // profile, each of those two empty when the folder does not exist.
@@ -79,10 +118,19 @@ private:
     void SetProgramLanguageOfComponents();
     void RegisterTemplates();
     bool CreateMainFrame();
+    void LoadObjektFarben();
+    void SaveObjektFarben() const;
+    // Colour commands: switching between display and design colours.
+    void OnDarstellungsfarbenVerwenden();
+    void OnMusterfarbenVerwenden();
+    void OnUpdateDarstellungsfarbenVerwenden(CCmdUI* pCmdUI);
+    void OnUpdateMusterfarbenVerwenden(CCmdUI* pCmdUI);
+    void NachFarbwechsel();
 
     CBitmap m_bausteinBitmap;
     std::array<COLORREF, kDefaultColourCount> m_farben{};
     int m_nStandardfarben = 0;
+    AnzeigeEinstellungen m_anzeige;
     std::deque<ATOM> m_openFileQueue;
     std::unique_ptr<CObject> m_pKonturKopie;
 };

@@ -96,9 +96,8 @@ BOOL CQuilletApp::InitInstance() {
         PostQuitMessage(0);
         return FALSE;
     }
-    // The display settings and default colours are read with their own
-    // subsystem; until then the views keep their construction values.
-    LoadDataFolders();
+    LoadSettings();
+    LoadDefaultColours();
     CBasisApp::InitInstance();
     GetProgramVersionText();
     SetProgramLanguageOfComponents();
