@@ -10,6 +10,7 @@
 #include "fuellen/records/FillStructs.h"
 #include "model/outline/berechnung/CxOutlineStructBau.h"
 #include "model/outline/LochSchlitze.h"
+#include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObjectTestHilfen.h"
 
 using namespace outline_test;
@@ -225,6 +226,114 @@ TEST_F(KomplexBerechnung, InterlockLinesWithoutMacroTakeTheGradientPath) {
     EXPECT_EQ(fill.m_FVGebietsWerte.GetSize(), 2);
     ASSERT_GT(fill.GetStiche().GetSize(), 100);
     EXPECT_EQ(fill.GetStiche().GetAt(0), CSFloatVect(0, 0, 0));
+}
+
+// What the structured fill's library call received, and what it answers.
+struct CxAufruf {
+    int aufrufe = 0;
+    int flags = -1;
+    unsigned char maxRows = 0;
+    RASTERLINIEN_START_ENDE* rse = nullptr;
+    int kurven = 0;
+    int r = 1;
+    int status = 0;
+    int kontur = 0;
+    int punkt = 0;
+};
+CxAufruf g_cx;
+
+int CxAttrappe(CxOutlineStruct& record, int flags, CSFloatVectArray& out, RASTERLINIEN_START_ENDE* rse,
+               unsigned char maxRows) {
+    ++g_cx.aufrufe;
+    g_cx.flags = flags;
+    g_cx.maxRows = maxRows;
+    g_cx.rse = rse;
+    g_cx.kurven = int(record.m_LagenKurven.GetCount());
+    out.RemoveAll();
+    out.Add(CSFloatVect(10, 20, 0));
+    out.Add(CSFloatVect(30, 40, 0));
+    if (g_cx.status != 0) {
+        record.m_Status = g_cx.status;
+        record.m_FehlerKontur = g_cx.kontur;
+        record.m_FehlerPunkt = g_cx.punkt;
+    }
+    return g_cx.r;
+}
+
+// The structured fill with the library's call stood in for.
+class StrukturierteBerechnung : public KomplexBerechnung {
+protected:
+    void SetUp() override {
+        KomplexBerechnung::SetUp();
+        g_cx = CxAufruf();
+        vorher = SetCxOutlineBerechnung(&CxAttrappe);
+        // One curve across the square, so no layer has to be computed.
+        Setze(fill.GetAussenkurve(), Quadrat(0, 0, 1000));
+        fill.SwitchToLagenListen();
+        fill.GetLagenListen().GetAt(0)->AddTail(Kurve(0, 0.5, 2, 0.5, 300));
+        ASSERT_TRUE(fill.HasLagenOrSchnitte());
+    }
+    void TearDown() override {
+        SetCxOutlineBerechnung(vorher);
+        KomplexBerechnung::TearDown();
+    }
+    CxOutlineBerechnung vorher = nullptr;
+};
+
+TEST_F(StrukturierteBerechnung, ASuccessfulCallGivesItsStitchesAndClearsTheError) {
+    fill.SetFehlerCode(-6);
+    ASSERT_TRUE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+    EXPECT_EQ(g_cx.aufrufe, 1);
+    EXPECT_EQ(g_cx.flags, 0);
+    // The object's own start-and-end record, at most 30 lines per list.
+    EXPECT_EQ(g_cx.rse, &fill.m_RasterlinienStartEnde);
+    EXPECT_EQ(g_cx.maxRows, 30);
+    EXPECT_EQ(g_cx.kurven, 1);
+    ASSERT_EQ(fill.GetStiche().GetSize(), 2);
+    EXPECT_EQ(fill.GetStiche().GetAt(1), CSFloatVect(30, 40, 0));
+    EXPECT_EQ(fill.GetFehlerCode(), 0);
+    EXPECT_TRUE(fill.IsCalculated());
+}
+
+TEST_F(StrukturierteBerechnung, TheLibrarysStatusAndErrorPlaceAreReported) {
+    struct Fall {
+        const char* name;
+        int r;
+        int status;
+        int code;
+        int kontur;
+        int punkt;
+    };
+    const Fall faelle[] = {
+        {"status -100 from the library", 0, -100, -100, 2, 7},
+        {"a result with a status still fails", 1, -3, -3, 1, 4},
+        {"no result and no status is code 1", 0, 0, 1, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        g_cx.r = f.r;
+        g_cx.status = f.status;
+        g_cx.kontur = f.kontur;
+        g_cx.punkt = f.punkt;
+        fill.SetCoordEditState(1);
+        EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+        EXPECT_EQ(fill.GetFehlerCode(), f.code);
+        EXPECT_EQ(fill.GetFehlerKontur(), f.kontur);
+        EXPECT_EQ(fill.GetFehlerPunkt(), f.punkt);
+        EXPECT_FALSE(fill.IsCalculated());
+        // The stitch list keeps what the library left in it.
+        EXPECT_EQ(fill.GetStiche().GetSize(), 2);
+    }
+}
+
+TEST_F(StrukturierteBerechnung, WithoutTheLibrarysDriverTheStandInReportsTheMissingPath) {
+    SetCxOutlineBerechnung(nullptr);
+    fill.GetStiche().Add(CSFloatVect(1, 2, 0));
+    EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+    EXPECT_EQ(g_cx.aufrufe, 0);
+    EXPECT_EQ(fill.GetFehlerCode(), kCxOutlineFehlt);
+    EXPECT_EQ(fill.GetFehlerCode(), COutlineObject::kFehlerPfadFehlt);
+    EXPECT_EQ(fill.GetStiche().GetSize(), 0);
 }
 
 }  // namespace
