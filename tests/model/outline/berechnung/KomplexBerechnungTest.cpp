@@ -10,6 +10,7 @@
 #include "fuellen/records/FillStructs.h"
 #include "model/outline/berechnung/CxOutlineStructBau.h"
 #include "model/outline/LochSchlitze.h"
+#include "model/flaechen/FlaechenLaden.h"
 #include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObjectTestHilfen.h"
 
@@ -226,6 +227,40 @@ TEST_F(KomplexBerechnung, InterlockLinesWithoutMacroTakeTheGradientPath) {
     EXPECT_EQ(fill.m_FVGebietsWerte.GetSize(), 2);
     ASSERT_GT(fill.GetStiche().GetSize(), 100);
     EXPECT_EQ(fill.GetStiche().GetAt(0), CSFloatVect(0, 0, 0));
+}
+
+// A macro shape of two points for any name.
+double Welle(const CString&, CSFloatVectArray& shape, CFloatVect& min, CFloatVect& max) {
+    shape.Add(CSFloatVect(0, 0, 1));
+    shape.Add(CSFloatVect(10, 4, 1));
+    min = CFloatVect(0, 0);
+    max = CFloatVect(10, 5);
+    return 2.0;
+}
+
+TEST_F(KomplexBerechnung, AMacroWithInterlockLinesTakesThePlainPath) {
+    const MakroDateiLader vorher = SetMakroDateiLader(&Welle);
+    Setze(fill.GetAussenkurve(), Quadrat(0, 0, 1000));
+    fill.GetVerzahnungslinien().AddTail(new CSFloatVectArrayList());
+    fill.GetVerzahnungslinien().GetHead()->AddTail(Kontur({{0, 500}, {1000, 500}}));
+    fill.SetEndOffset(CFloatVect(1000, 1000));
+    fill.MakroName = "welle";
+    fill.MakroBreite = 50;
+    fill.MakroHoehe = 100;
+    fill.MakroAbstand = 200;
+    const BOOL r = fill.CalcStiche(nullptr, 0, CFloatVect());
+    SetMakroDateiLader(vorher);
+    ASSERT_TRUE(r) << fill.GetFehlerCode();
+    EXPECT_GT(fill.MakroForm.GetSize(), 0);
+    // No gradient areas: the fill went through the plain export.
+    EXPECT_EQ(fill.m_FVGebietsWerte.GetSize(), 0);
+    const CSFloatVectArray& stiche = fill.GetStiche();
+    ASSERT_GT(stiche.GetSize(), 100);
+    for (int i = 0; i < stiche.GetSize(); ++i) {
+        const CSFloatVect p = stiche.GetAt(i);
+        ASSERT_TRUE(p.x > -1 && p.x < 1001 && p.y > -1 && p.y < 1001) << i;
+    }
+    EXPECT_EQ(fill.GetVerzahnungslinien().GetCount(), 1);
 }
 
 // What the structured fill's library call received, and what it answers.
