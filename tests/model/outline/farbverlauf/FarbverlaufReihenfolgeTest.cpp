@@ -8,6 +8,8 @@
 #include "../OutlineObjectTestHilfen.h"
 #include "fuellen/records/GradientArea.h"
 #include "geometry/Spline.h"
+#include "geometry/TypedArrays.h"
+#include "model/outline/OutlineObject.h"
 #include "model/outline/farbverlauf/Farbverlauf.h"
 
 using namespace outline_test;
@@ -158,6 +160,26 @@ TEST_F(Reihenfolge, EqualMeasuresKeepTheEarlierLink) {
         EXPECT_EQ(direction, linksZuerst ? -1 : 1);
         EXPECT_TRUE(start.IsEqual(kUnten500));
     }
+}
+
+TEST_F(Reihenfolge, ASingleAreaIsBothStartAndEnd) {
+    // One area whose boundary is the whole outer contour, in two pieces.
+    COutlineObject fill;
+    fill.GetAussenkurve().Copy(*aussen);
+    fill.SetEndOffset(CFloatVect(1000, 1000));
+    CFarbVerlaufsGebiet* a = Gebiet(7);
+    Stueck(*a, kUnten500, kOben500);
+    Stueck(*a, kOben500, kUnten500);
+    int32_t first = -1;
+    ASSERT_TRUE(fill.OrdneGebiete(areas, fill.GetVerzahnungslinien(), CIntArray(), first));
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(a->m_Marke, 1);
+    EXPECT_EQ(a->m_nWert, -1);
+    EXPECT_TRUE(a->m_Weg.IsEmpty());
+    EXPECT_EQ(a->m_KonturStartPos.segment, -1);
+    // Entry nearest to the start point, exit at the end point.
+    EXPECT_TRUE(s.GetPointAtPos(a->m_StartPos).IsNear(CFloatVect(0, 0), 0.01));
+    EXPECT_TRUE(s.GetPointAtPos(a->m_EndPos).IsNear(CFloatVect(1000, 1000), 0.01));
 }
 
 }  // namespace
