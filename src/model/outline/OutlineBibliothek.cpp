@@ -6,13 +6,17 @@
 namespace {
 
 // The structured fill as the library does it up to its driver: out emptied,
-// rse reset, and then the missing driver reported instead of the fill.
-// Replace with the library's CxOutlineBerechnen once it is exported.
+// rse reset, a struct without contours refused with its result fields left
+// alone, and then the missing driver reported instead of the fill. Replace
+// with the library's CxOutlineBerechnen once it is exported.
 int CxOutlineFehlt(CxOutlineStruct& record, int, CSFloatVectArray& out, RASTERLINIEN_START_ENDE* rse,
                    unsigned char) {
     out.RemoveAll();
     if (rse != nullptr) {
         rse->Reset();
+    }
+    if (record.m_LagenKurven.IsEmpty()) {
+        return 0;
     }
     record.m_Status = kCxOutlineFehlt;
     record.m_FehlerKontur = 0;

@@ -371,4 +371,14 @@ TEST_F(StrukturierteBerechnung, WithoutTheLibrarysDriverTheStandInReportsTheMiss
     EXPECT_EQ(fill.GetStiche().GetSize(), 0);
 }
 
+TEST_F(StrukturierteBerechnung, AnOuterContourOfOnePointGivesNoContourAndFailsWithCodeOne) {
+    SetCxOutlineBerechnung(nullptr);
+    Setze(fill.GetAussenkurve(), Kontur({{10, 10}}));
+    fill.SetFehlerCode(-6);
+    EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+    EXPECT_EQ(fill.GetFehlerCode(), 1);
+    EXPECT_EQ(fill.GetFehlerKontur(), 0);
+    EXPECT_EQ(fill.GetFehlerPunkt(), 0);
+}
+
 }  // namespace
