@@ -201,4 +201,39 @@ TEST(UeberlappungErzeugen, TheApexToleranceIsTwoPercentOfTheCutButAtLeastOneAndA
     }
 }
 
+TEST(UeberlappungErzeugen, EveryAcceptedDragOfAHalfsFreeEndCommitsThePreviewedEnd) {
+    // The free end of the half along P dragged over a grid: each accepted
+    // preview commits one two-sided cut from the apex to the previewed end,
+    // the overlap gone and the area whole again; each refusal changes nothing.
+    int angenommen = 0;
+    for (float x = 50; x <= 1000; x += 75) {
+        for (float y : {-40.0f, 0.0f, 60.0f, 400.0f}) {
+            COutlineObject fill;
+            Keil(fill, false);
+            int16_t neu = 0;
+            ASSERT_TRUE(fill.ToggleUeberlappung(NummerVon(fill, kX, kS), neu));
+            CSchnitt* haelfte = fill.GetSchnitt(neu);
+            const int freiesEnde = haelfte->GetStartPoint() == kX ? 1 : 0;
+            const CFloatVect ziehen(x, y);
+            CSchnittAuswahl vorschau;
+            const bool ok = fill.PreviewSchnittEdit(neu, freiesEnde, ziehen, vorschau);
+            const CFloatVect ende = freiesEnde == 0 ? vorschau.m_ErsterPunkt : vorschau.m_ZweiterPunkt;
+            const double vorher = Flaeche(fill);
+            const int16_t danach = fill.EditSchnitt(uint16_t(neu), int16_t(freiesEnde), ziehen);
+            if (!ok) {
+                EXPECT_EQ(danach, 0) << x << "," << y;
+                EXPECT_NEAR(Flaeche(fill), vorher, 1e-6) << x << "," << y;
+                continue;
+            }
+            ++angenommen;
+            ASSERT_GT(danach, 0) << x << "," << y;
+            CSchnitt* s = fill.GetSchnitt(danach);
+            EXPECT_FALSE(fill.IsEinseitigerSchnitt(s)) << x << "," << y;
+            EXPECT_EQ(s, fill.FindSchnitt(kX, ende)) << x << "," << y;
+            EXPECT_NEAR(Flaeche(fill), 1000.0 * 1000.0, 1e-2) << x << "," << y;
+        }
+    }
+    EXPECT_GT(angenommen, 3);
+}
+
 }  // namespace
