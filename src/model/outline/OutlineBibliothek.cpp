@@ -9,8 +9,8 @@ namespace {
 // rse reset, a struct without contours refused with its result fields left
 // alone, and then the missing driver reported instead of the fill. Replace
 // with the library's CxOutlineBerechnen once it is exported.
-int CxOutlineFehlt(CxOutlineStruct& record, int, CSFloatVectArray& out, RASTERLINIEN_START_ENDE* rse,
-                   unsigned char) {
+int CxOutlineFehlt(CxOutlineStruct& record, int, CSFloatVectArray& out,
+                   RASTERLINIEN_START_ENDE* rse, unsigned char) {
     out.RemoveAll();
     if (rse != nullptr) {
         rse->Reset();

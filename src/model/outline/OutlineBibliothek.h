@@ -26,7 +26,8 @@ int BerechneCxOutline(CxOutlineStruct& record, int flags, CSFloatVectArray& out,
 // it can be wired to the library's export in one place and tests can stand
 // in for it. Until the library exports CxOutlineBerechnen the entry is a
 // stand-in that empties out and rse, refuses a struct without contours as
-// the export does, and otherwise fails with status kCxOutlineFehlt. Returns the entry it replaces; nullptr restores the
+// the export does, and otherwise fails with status kCxOutlineFehlt.
+// SetCxOutlineBerechnung returns the entry it replaces; nullptr restores the
 // built-in one.
 using CxOutlineBerechnung = int (*)(CxOutlineStruct& record, int flags, CSFloatVectArray& out,
                                     RASTERLINIEN_START_ENDE* rse, unsigned char maxRows);

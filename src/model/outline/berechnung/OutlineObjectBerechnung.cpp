@@ -100,7 +100,8 @@ COutlineObject::BerechnungsErgebnis COutlineObject::BerechneGegliedert(int flags
     e.status = record.m_Status;
     e.kontur = record.m_FehlerKontur;
     e.punkt = record.m_FehlerPunkt;
-    e.r = BerechneCxOutline(record, flags, m_Stiche, &m_RasterlinienStartEnde, kRasterlinienJeListe);
+    e.r =
+        BerechneCxOutline(record, flags, m_Stiche, &m_RasterlinienStartEnde, kRasterlinienJeListe);
     // A negative code of the stitch-layer computation outlives the library's
     // status; a positive one gives way to it.
     if (record.m_Status != 0 && e.status >= 0) {

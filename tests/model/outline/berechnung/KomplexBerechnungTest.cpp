@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "fuellen/records/FillStructs.h"
-#include "model/outline/berechnung/CxOutlineStructBau.h"
-#include "model/outline/LochSchlitze.h"
 #include "model/flaechen/FlaechenLaden.h"
+#include "model/outline/LochSchlitze.h"
 #include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObjectTestHilfen.h"
+#include "model/outline/berechnung/CxOutlineStructBau.h"
 
 using namespace outline_test;
 
@@ -277,8 +277,8 @@ struct CxAufruf {
 };
 CxAufruf g_cx;
 
-int CxAttrappe(CxOutlineStruct& record, int flags, CSFloatVectArray& out, RASTERLINIEN_START_ENDE* rse,
-               unsigned char maxRows) {
+int CxAttrappe(CxOutlineStruct& record, int flags, CSFloatVectArray& out,
+               RASTERLINIEN_START_ENDE* rse, unsigned char maxRows) {
     ++g_cx.aufrufe;
     g_cx.flags = flags;
     g_cx.maxRows = maxRows;

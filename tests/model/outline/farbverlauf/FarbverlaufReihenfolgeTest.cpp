@@ -154,7 +154,8 @@ TEST_F(Reihenfolge, EqualMeasuresKeepTheEarlierLink) {
         CSplinePos target;
         CSplinePos start;
         int16_t direction = 0;
-        ASSERT_TRUE(SucheNaechstesGebiet(*f, s, nullptr, nullptr, 0, next, target, direction, start));
+        ASSERT_TRUE(
+            SucheNaechstesGebiet(*f, s, nullptr, nullptr, 0, next, target, direction, start));
         EXPECT_EQ(next, linksZuerst ? links : rechts);
         EXPECT_TRUE(target.IsEqual(linksZuerst ? kUnten250 : kUnten750));
         EXPECT_EQ(direction, linksZuerst ? -1 : 1);

@@ -185,7 +185,8 @@ TEST(UeberlappungErzeugen, TheApexToleranceIsTwoPercentOfTheCutButAtLeastOneAndA
     for (const Fall& f : faelle) {
         COutlineObject fill;
         const float x = 500 + f.gap;
-        SetzePunkte(fill.GetAussenkurve(), {{500, f.h}, {0, f.h}, {0, 0}, {500, 0, S}, {500, f.h, E}});
+        SetzePunkte(fill.GetAussenkurve(),
+                    {{500, f.h}, {0, f.h}, {0, 0}, {500, 0, S}, {500, f.h, E}});
         auto* q = new CSFloatVectArray();
         SetzePunkte(*q, {{500, f.h, S}, {500, 0, E}, {900, 0, S}, {x, f.h, E}, {500, f.h}});
         auto* v = new CSFloatVectArray();
@@ -217,7 +218,8 @@ TEST(UeberlappungErzeugen, EveryAcceptedDragOfAHalfsFreeEndCommitsThePreviewedEn
             const CFloatVect ziehen(x, y);
             CSchnittAuswahl vorschau;
             const bool ok = fill.PreviewSchnittEdit(neu, freiesEnde, ziehen, vorschau);
-            const CFloatVect ende = freiesEnde == 0 ? vorschau.m_ErsterPunkt : vorschau.m_ZweiterPunkt;
+            const CFloatVect ende =
+                freiesEnde == 0 ? vorschau.m_ErsterPunkt : vorschau.m_ZweiterPunkt;
             const double vorher = Flaeche(fill);
             const int16_t danach = fill.EditSchnitt(uint16_t(neu), int16_t(freiesEnde), ziehen);
             if (!ok) {
