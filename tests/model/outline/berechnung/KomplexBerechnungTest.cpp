@@ -371,6 +371,34 @@ TEST_F(StrukturierteBerechnung, WithoutTheLibrarysDriverTheStandInReportsTheMiss
     EXPECT_EQ(fill.GetStiche().GetSize(), 0);
 }
 
+TEST_F(StrukturierteBerechnung, ALayerCodeOfTheStructStaysUnlessTheLibraryReportsOne) {
+    // A secondary contour without a curve list: the struct notes code 1 for
+    // contour 1 before the call.
+    fill.GetNebenkonturen().AddTail(Quadrat(2000, 0, 600));
+    struct Fall {
+        const char* name;
+        int r;
+        int status;
+        int code;
+        int kontur;
+    };
+    const Fall faelle[] = {
+        {"the library succeeds", 1, 0, 1, 1},
+        {"the library's own status wins", 0, -3, -3, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        g_cx.r = f.r;
+        g_cx.status = f.status;
+        g_cx.kontur = 0;
+        g_cx.punkt = 0;
+        fill.SetCoordEditState(1);
+        EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+        EXPECT_EQ(fill.GetFehlerCode(), f.code);
+        EXPECT_EQ(fill.GetFehlerKontur(), f.kontur);
+    }
+}
+
 TEST_F(StrukturierteBerechnung, AnOuterContourOfOnePointGivesNoContourAndFailsWithCodeOne) {
     SetCxOutlineBerechnung(nullptr);
     Setze(fill.GetAussenkurve(), Kontur({{10, 10}}));
