@@ -120,15 +120,37 @@ void BM_OutlineObjectCalcStiche_Einfach150x100(benchmark::State& state) {
 }
 BENCHMARK(BM_OutlineObjectCalcStiche_Einfach150x100)->Unit(benchmark::kMillisecond);
 
+// The structured fill's library entry, timed: the time spent in the
+// library, beside the front end's.
+CxOutlineBerechnung g_cxBibliothek = nullptr;
+double g_cxSekunden = 0.0;
+
+int CxGemessen(CxOutlineStruct& record, int flags, CSFloatVectArray& out,
+               RASTERLINIEN_START_ENDE* rse, unsigned char maxRows) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const int r = g_cxBibliothek(record, flags, out, rse, maxRows);
+    g_cxSekunden += Sekunden(std::chrono::steady_clock::now() - t0);
+    return r;
+}
+
 void BM_OutlineObjectCalcStiche_Gegliedert300x300(benchmark::State& state) {
     COutlineObject vorlage;
     FlaecheSechzehnLoecher(vorlage);
+    g_cxBibliothek = SetCxOutlineBerechnung(&CxGemessen);
+    g_cxSekunden = 0.0;
+    double gesamt = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<CDataObject> fill(vorlage.Clone());
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(fill->CalcStiche(nullptr, 1, CFloatVect()));
+        gesamt += Sekunden(std::chrono::steady_clock::now() - t0);
     }
+    SetCxOutlineBerechnung(g_cxBibliothek);
+    const double n = double(state.iterations());
+    state.counters["library_ms"] = g_cxSekunden / n * 1000.0;
+    state.counters["frontend_ms"] = (gesamt - g_cxSekunden) / n * 1000.0;
 }
 BENCHMARK(BM_OutlineObjectCalcStiche_Gegliedert300x300)->Unit(benchmark::kMillisecond);
 

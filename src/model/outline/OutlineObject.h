@@ -806,7 +806,7 @@ public:
     // Colour gradient, plain fill or structured fill.
     BOOL CalcStiche(CDatenBaustein* block, int mode, CFloatVect origin) override;
     // The code of a calculation path the program does not carry yet (the
-    // colour gradient, the structured fill's library call).
+    // structured fill's library call, see BerechneCxOutline).
     static constexpr int kFehlerPfadFehlt = -101;
 
     // ---- colour-gradient fill: driver, areas, narrow places, order (farbverlauf/)

@@ -21,6 +21,10 @@ constexpr int16_t kDichteMin = 100;
 constexpr int16_t kDichteErsatz = 200;
 // The library call failed without a status of its own.
 constexpr int kFehlerOhneStatus = 1;
+// The most raster lines the structured fill keeps in each list of the
+// start-and-end record.
+constexpr unsigned char kRasterlinienJeListe = 30;
+static_assert(COutlineObject::kFehlerPfadFehlt == kCxOutlineFehlt);
 
 }  // namespace
 
@@ -91,17 +95,19 @@ COutlineObject::BerechnungsErgebnis COutlineObject::BerechneGegliedert(int flags
     CloseKonturen();
     CxOutlineStruct record;
     BuildCxOutlineStruct(*this, record, flags & kStructFlags);
+    // What the stitch-layer computation left in the struct before the call.
     BerechnungsErgebnis e;
     e.status = record.m_Status;
     e.kontur = record.m_FehlerKontur;
     e.punkt = record.m_FehlerPunkt;
-    // The structured fill's library call is not part of the stitch library
-    // yet: it fails with its own code, unless the stitch-layer computation
-    // left a negative one, which outlives any status of the call.
-    if (e.status >= 0) {
-        e.status = kFehlerPfadFehlt;
-        e.kontur = 0;
-        e.punkt = 0;
+    e.r =
+        BerechneCxOutline(record, flags, m_Stiche, &m_RasterlinienStartEnde, kRasterlinienJeListe);
+    // A negative code of the stitch-layer computation outlives the library's
+    // status; a positive one gives way to it.
+    if (record.m_Status != 0 && e.status >= 0) {
+        e.status = record.m_Status;
+        e.kontur = record.m_FehlerKontur;
+        e.punkt = record.m_FehlerPunkt;
     }
     return e;
 }

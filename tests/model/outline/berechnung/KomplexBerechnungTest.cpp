@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "fuellen/records/FillStructs.h"
-#include "model/outline/berechnung/CxOutlineStructBau.h"
+#include "model/flaechen/FlaechenLaden.h"
 #include "model/outline/LochSchlitze.h"
+#include "model/outline/OutlineBibliothek.h"
 #include "model/outline/OutlineObjectTestHilfen.h"
+#include "model/outline/berechnung/CxOutlineStructBau.h"
 
 using namespace outline_test;
 
@@ -225,6 +227,186 @@ TEST_F(KomplexBerechnung, InterlockLinesWithoutMacroTakeTheGradientPath) {
     EXPECT_EQ(fill.m_FVGebietsWerte.GetSize(), 2);
     ASSERT_GT(fill.GetStiche().GetSize(), 100);
     EXPECT_EQ(fill.GetStiche().GetAt(0), CSFloatVect(0, 0, 0));
+}
+
+// A macro shape of two points for any name.
+double Welle(const CString&, CSFloatVectArray& shape, CFloatVect& min, CFloatVect& max) {
+    shape.Add(CSFloatVect(0, 0, 1));
+    shape.Add(CSFloatVect(10, 4, 1));
+    min = CFloatVect(0, 0);
+    max = CFloatVect(10, 5);
+    return 2.0;
+}
+
+TEST_F(KomplexBerechnung, AMacroWithInterlockLinesTakesThePlainPath) {
+    const MakroDateiLader vorher = SetMakroDateiLader(&Welle);
+    Setze(fill.GetAussenkurve(), Quadrat(0, 0, 1000));
+    fill.GetVerzahnungslinien().AddTail(new CSFloatVectArrayList());
+    fill.GetVerzahnungslinien().GetHead()->AddTail(Kontur({{0, 500}, {1000, 500}}));
+    fill.SetEndOffset(CFloatVect(1000, 1000));
+    fill.MakroName = "welle";
+    fill.MakroBreite = 50;
+    fill.MakroHoehe = 100;
+    fill.MakroAbstand = 200;
+    const BOOL r = fill.CalcStiche(nullptr, 0, CFloatVect());
+    SetMakroDateiLader(vorher);
+    ASSERT_TRUE(r) << fill.GetFehlerCode();
+    EXPECT_GT(fill.MakroForm.GetSize(), 0);
+    // No gradient areas: the fill went through the plain export.
+    EXPECT_EQ(fill.m_FVGebietsWerte.GetSize(), 0);
+    const CSFloatVectArray& stiche = fill.GetStiche();
+    ASSERT_GT(stiche.GetSize(), 100);
+    for (int i = 0; i < stiche.GetSize(); ++i) {
+        const CSFloatVect p = stiche.GetAt(i);
+        ASSERT_TRUE(p.x > -1 && p.x < 1001 && p.y > -1 && p.y < 1001) << i;
+    }
+    EXPECT_EQ(fill.GetVerzahnungslinien().GetCount(), 1);
+}
+
+// What the structured fill's library call received, and what it answers.
+struct CxAufruf {
+    int aufrufe = 0;
+    int flags = -1;
+    unsigned char maxRows = 0;
+    RASTERLINIEN_START_ENDE* rse = nullptr;
+    int kurven = 0;
+    int r = 1;
+    int status = 0;
+    int kontur = 0;
+    int punkt = 0;
+};
+CxAufruf g_cx;
+
+int CxAttrappe(CxOutlineStruct& record, int flags, CSFloatVectArray& out,
+               RASTERLINIEN_START_ENDE* rse, unsigned char maxRows) {
+    ++g_cx.aufrufe;
+    g_cx.flags = flags;
+    g_cx.maxRows = maxRows;
+    g_cx.rse = rse;
+    g_cx.kurven = int(record.m_LagenKurven.GetCount());
+    out.RemoveAll();
+    out.Add(CSFloatVect(10, 20, 0));
+    out.Add(CSFloatVect(30, 40, 0));
+    if (g_cx.status != 0) {
+        record.m_Status = g_cx.status;
+        record.m_FehlerKontur = g_cx.kontur;
+        record.m_FehlerPunkt = g_cx.punkt;
+    }
+    return g_cx.r;
+}
+
+// The structured fill with the library's call stood in for.
+class StrukturierteBerechnung : public KomplexBerechnung {
+protected:
+    void SetUp() override {
+        KomplexBerechnung::SetUp();
+        g_cx = CxAufruf();
+        vorher = SetCxOutlineBerechnung(&CxAttrappe);
+        // One curve across the square, so no layer has to be computed.
+        Setze(fill.GetAussenkurve(), Quadrat(0, 0, 1000));
+        fill.SwitchToLagenListen();
+        fill.GetLagenListen().GetAt(0)->AddTail(Kurve(0, 0.5, 2, 0.5, 300));
+        ASSERT_TRUE(fill.HasLagenOrSchnitte());
+    }
+    void TearDown() override {
+        SetCxOutlineBerechnung(vorher);
+        KomplexBerechnung::TearDown();
+    }
+    CxOutlineBerechnung vorher = nullptr;
+};
+
+TEST_F(StrukturierteBerechnung, ASuccessfulCallGivesItsStitchesAndClearsTheError) {
+    fill.SetFehlerCode(-6);
+    ASSERT_TRUE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+    EXPECT_EQ(g_cx.aufrufe, 1);
+    EXPECT_EQ(g_cx.flags, 0);
+    // The object's own start-and-end record, at most 30 lines per list.
+    EXPECT_EQ(g_cx.rse, &fill.m_RasterlinienStartEnde);
+    EXPECT_EQ(g_cx.maxRows, 30);
+    EXPECT_EQ(g_cx.kurven, 1);
+    ASSERT_EQ(fill.GetStiche().GetSize(), 2);
+    EXPECT_EQ(fill.GetStiche().GetAt(1), CSFloatVect(30, 40, 0));
+    EXPECT_EQ(fill.GetFehlerCode(), 0);
+    EXPECT_TRUE(fill.IsCalculated());
+}
+
+TEST_F(StrukturierteBerechnung, TheLibrarysStatusAndErrorPlaceAreReported) {
+    struct Fall {
+        const char* name;
+        int r;
+        int status;
+        int code;
+        int kontur;
+        int punkt;
+    };
+    const Fall faelle[] = {
+        {"status -100 from the library", 0, -100, -100, 2, 7},
+        {"a result with a status still fails", 1, -3, -3, 1, 4},
+        {"no result and no status is code 1", 0, 0, 1, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        g_cx.r = f.r;
+        g_cx.status = f.status;
+        g_cx.kontur = f.kontur;
+        g_cx.punkt = f.punkt;
+        fill.SetCoordEditState(1);
+        EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+        EXPECT_EQ(fill.GetFehlerCode(), f.code);
+        EXPECT_EQ(fill.GetFehlerKontur(), f.kontur);
+        EXPECT_EQ(fill.GetFehlerPunkt(), f.punkt);
+        EXPECT_FALSE(fill.IsCalculated());
+        // The stitch list keeps what the library left in it.
+        EXPECT_EQ(fill.GetStiche().GetSize(), 2);
+    }
+}
+
+TEST_F(StrukturierteBerechnung, WithoutTheLibrarysDriverTheStandInReportsTheMissingPath) {
+    SetCxOutlineBerechnung(nullptr);
+    fill.GetStiche().Add(CSFloatVect(1, 2, 0));
+    EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+    EXPECT_EQ(g_cx.aufrufe, 0);
+    EXPECT_EQ(fill.GetFehlerCode(), kCxOutlineFehlt);
+    EXPECT_EQ(fill.GetFehlerCode(), COutlineObject::kFehlerPfadFehlt);
+    EXPECT_EQ(fill.GetStiche().GetSize(), 0);
+}
+
+TEST_F(StrukturierteBerechnung, ALayerCodeOfTheStructStaysUnlessTheLibraryReportsOne) {
+    // A secondary contour without a curve list: the struct notes code 1 for
+    // contour 1 before the call.
+    fill.GetNebenkonturen().AddTail(Quadrat(2000, 0, 600));
+    struct Fall {
+        const char* name;
+        int r;
+        int status;
+        int code;
+        int kontur;
+    };
+    const Fall faelle[] = {
+        {"the library succeeds", 1, 0, 1, 1},
+        {"the library's own status wins", 0, -3, -3, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        g_cx.r = f.r;
+        g_cx.status = f.status;
+        g_cx.kontur = 0;
+        g_cx.punkt = 0;
+        fill.SetCoordEditState(1);
+        EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+        EXPECT_EQ(fill.GetFehlerCode(), f.code);
+        EXPECT_EQ(fill.GetFehlerKontur(), f.kontur);
+    }
+}
+
+TEST_F(StrukturierteBerechnung, AnOuterContourOfOnePointGivesNoContourAndFailsWithCodeOne) {
+    SetCxOutlineBerechnung(nullptr);
+    Setze(fill.GetAussenkurve(), Kontur({{10, 10}}));
+    fill.SetFehlerCode(-6);
+    EXPECT_FALSE(fill.CalcStiche(nullptr, 0, CFloatVect()));
+    EXPECT_EQ(fill.GetFehlerCode(), 1);
+    EXPECT_EQ(fill.GetFehlerKontur(), 0);
+    EXPECT_EQ(fill.GetFehlerPunkt(), 0);
 }
 
 }  // namespace

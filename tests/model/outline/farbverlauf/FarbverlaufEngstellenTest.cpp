@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "FarbverlaufFixtures.h"
+#include "platform/ui/MessageBox.h"
 
 using namespace farbverlauf_test;
 
@@ -73,6 +76,38 @@ TEST_F(Engstellen, FlatCurveGetsBridgesThatEachCalculationMakesAfresh) {
         EXPECT_GT(b->GetAt(0).x, 0.0f);
         EXPECT_LT(b->GetAt(0).x, 1000.0f);
     }
+}
+
+TEST_F(Engstellen, RowsThatStayNarrowGetTheBridgeAtTheirWidestRow) {
+    // Vertical rows and flat curves, as above, with widths no row reaches:
+    // each wedge gets its bridge at its widest row, so the bridges do not
+    // depend on how far out of reach the width is.
+    const auto bruecken = [this](double breite) {
+        Rechteck(1000, 600);
+        fill.SetStichlageLinie(CFloatVect(0, 0), CFloatVect(0, 100));
+        fill.GetVerzahnungslinien().DeleteAll();
+        fill.GetVerzahnungslinien().AddTail(
+            Gruppe({Kontur({{0, -30}, {1100, 340}}), Kontur({{150, -30}, {1250, 340}})}));
+        fill.m_FVMindestBreite = breite;
+        ui::ModalScript script;
+        ui::ModalScript::Step box;
+        box.answerAtOnce = true;
+        box.answer = IDOK;
+        script.Then(box);
+        EXPECT_EQ(Berechne(), 1);
+        std::vector<float> x;
+        for (POSITION pos = fill.m_FVHilfskurven.GetHeadPosition(); pos != nullptr;) {
+            x.push_back(fill.m_FVHilfskurven.GetNext(pos)->GetAt(0).x);
+        }
+        return x;
+    };
+    const std::vector<float> weit = bruecken(300.0);
+    ASSERT_EQ(weit.size(), 2u);
+    EXPECT_EQ(bruecken(5000.0), weit);
+    // A width reached on the way puts the bridge before the widest row.
+    const std::vector<float> erreicht = bruecken(30.0);
+    ASSERT_EQ(erreicht.size(), 1u);
+    EXPECT_LT(erreicht[0], std::max(weit[0], weit[1]));
 }
 
 }  // namespace

@@ -250,25 +250,49 @@ TEST_F(FarbverlaufUmgebung, AutomaticBaseLineIsTakenLongerAndRestored) {
     EXPECT_EQ(fill.m_FVGebietsWerte.GetSize(), 2);
 }
 
-TEST_F(FarbverlaufUmgebung, CurveEndingInsideIsDroppedWithItsMessage) {
-    Rechteck(1000, 600);
-    // Lengthening does not reach: the curve ends far inside.
-    fill.GetVerzahnungslinien().AddTail(Gruppe({Kontur({{500, 300}, {500, 650}})}));
+// The calculation, expecting one OK box whose text holds text.
+Ergebnis BerechneMitMeldung(COutlineObject& fill, const char* text) {
     ui::ModalScript script;
     ui::ModalScript::Step box;
     box.kind = ui::ModalKind::MessageBox;
-    box.textContains = "Verzahnungslinie schneidet Kontur nicht richtig";
+    box.textContains = text;
     box.answerAtOnce = true;
     box.answer = IDOK;
     script.Then(box);
     const Ergebnis e = Berechne(fill);
     EXPECT_EQ(script.Remaining(), 0u);
-    ASSERT_EQ(script.Seen().size(), 1u);
-    EXPECT_EQ(script.Seen()[0].type & 0x0F, UINT(MB_OK));
+    EXPECT_EQ(script.Seen().size(), 1u);
+    if (!script.Seen().empty()) {
+        EXPECT_EQ(script.Seen()[0].type & 0x0F, UINT(MB_OK));
+    }
+    return e;
+}
+
+TEST_F(FarbverlaufUmgebung, CurveEndingInsideIsDroppedWithItsMessage) {
+    Rechteck(1000, 600);
+    // Lengthening does not reach: the curve ends far inside.
+    fill.GetVerzahnungslinien().AddTail(Gruppe({Kontur({{500, 300}, {500, 650}})}));
+    const Ergebnis e = BerechneMitMeldung(fill, "Verzahnungslinie schneidet Kontur nicht richtig");
     // Without areas only the first point is left.
     EXPECT_EQ(e.r, 1);
     ASSERT_EQ(fill.GetStiche().GetSize(), 1);
     EXPECT_EQ(fill.GetStiche().GetAt(0).x, 0.0f);
+}
+
+TEST_F(FarbverlaufUmgebung, AreasThatCannotBeTracedBringUpTheAreaMessage) {
+    // Curves barely steeper than the bottom edge, with vertical rows: the
+    // narrow places' bridges leave boundaries the second area building
+    // cannot walk.
+    Rechteck(1000, 600);
+    fill.SetStichlageLinie(CFloatVect(0, 0), CFloatVect(0, 100));
+    fill.GetVerzahnungslinien().AddTail(
+        Gruppe({Kontur({{0, -5}, {1100, 20}}), Kontur({{100, -5}, {1200, 20}})}));
+    fill.m_FVMindestBreite = 30.0;
+    const Ergebnis e = BerechneMitMeldung(fill, "Fehler beim Berechnen der Verzahnungsgebiete.");
+    // The fill carries on with the areas it could build.
+    EXPECT_EQ(e.r, 1);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_GE(fill.GetStiche().GetSize(), 1);
 }
 
 // ---- Whole fills

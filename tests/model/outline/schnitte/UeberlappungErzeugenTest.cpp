@@ -166,4 +166,76 @@ TEST(UeberlappungErzeugen, AThirdCutNearTheApexWithinTheLengthToleranceRefuses) 
     }
 }
 
+TEST(UeberlappungErzeugen, TheApexToleranceIsTwoPercentOfTheCutButAtLeastOneAndAHalf) {
+    // A fill h high cut by S straight down from (500, h) and by P from
+    // (500 + gap, h) to (900, 0): S is h long, and P's apex end counts as
+    // S's partner while the gap stays inside the tolerance.
+    struct Fall {
+        const char* name;
+        float h;
+        float gap;
+        bool angeboten;
+    };
+    const Fall faelle[] = {
+        {"short cut, inside 1.5", 50, 1.4f, true},
+        {"short cut, beyond 1.5", 50, 1.6f, false},
+        {"200 long, inside 4.0", 200, 3.9f, true},
+        {"200 long, beyond 4.0", 200, 4.1f, false},
+    };
+    for (const Fall& f : faelle) {
+        COutlineObject fill;
+        const float x = 500 + f.gap;
+        SetzePunkte(fill.GetAussenkurve(),
+                    {{500, f.h}, {0, f.h}, {0, 0}, {500, 0, S}, {500, f.h, E}});
+        auto* q = new CSFloatVectArray();
+        SetzePunkte(*q, {{500, f.h, S}, {500, 0, E}, {900, 0, S}, {x, f.h, E}, {500, f.h}});
+        auto* v = new CSFloatVectArray();
+        SetzePunkte(*v, {{x, f.h, S}, {900, 0, E}, {1000, 0}, {1000, f.h}, {x, f.h}});
+        fill.GetNebenkonturen().AddTail(q);
+        fill.GetNebenkonturen().AddTail(v);
+        fill.SetKonturenClosed(1);
+        fill.UpdateSchnittListe();
+        ASSERT_EQ(fill.GetSchnittAnzahl(), 2) << f.name;
+        const int16_t s = NummerVon(fill, CFloatVect(500, f.h), CFloatVect(500, 0));
+        ASSERT_GT(s, 0) << f.name;
+        EXPECT_EQ(fill.CanToggleUeberlappung(s), f.angeboten) << f.name;
+    }
+}
+
+TEST(UeberlappungErzeugen, EveryAcceptedDragOfAHalfsFreeEndCommitsThePreviewedEnd) {
+    // The free end of the half along P dragged over a grid: each accepted
+    // preview commits one two-sided cut from the apex to the previewed end,
+    // the overlap gone and the area whole again; each refusal changes nothing.
+    int angenommen = 0;
+    for (float x = 50; x <= 1000; x += 75) {
+        for (float y : {-40.0f, 0.0f, 60.0f, 400.0f}) {
+            COutlineObject fill;
+            Keil(fill, false);
+            int16_t neu = 0;
+            ASSERT_TRUE(fill.ToggleUeberlappung(NummerVon(fill, kX, kS), neu));
+            CSchnitt* haelfte = fill.GetSchnitt(neu);
+            const int freiesEnde = haelfte->GetStartPoint() == kX ? 1 : 0;
+            const CFloatVect ziehen(x, y);
+            CSchnittAuswahl vorschau;
+            const bool ok = fill.PreviewSchnittEdit(neu, freiesEnde, ziehen, vorschau);
+            const CFloatVect ende =
+                freiesEnde == 0 ? vorschau.m_ErsterPunkt : vorschau.m_ZweiterPunkt;
+            const double vorher = Flaeche(fill);
+            const int16_t danach = fill.EditSchnitt(uint16_t(neu), int16_t(freiesEnde), ziehen);
+            if (!ok) {
+                EXPECT_EQ(danach, 0) << x << "," << y;
+                EXPECT_NEAR(Flaeche(fill), vorher, 1e-6) << x << "," << y;
+                continue;
+            }
+            ++angenommen;
+            ASSERT_GT(danach, 0) << x << "," << y;
+            CSchnitt* s = fill.GetSchnitt(danach);
+            EXPECT_FALSE(fill.IsEinseitigerSchnitt(s)) << x << "," << y;
+            EXPECT_EQ(s, fill.FindSchnitt(kX, ende)) << x << "," << y;
+            EXPECT_NEAR(Flaeche(fill), 1000.0 * 1000.0, 1e-2) << x << "," << y;
+        }
+    }
+    EXPECT_GT(angenommen, 3);
+}
+
 }  // namespace
