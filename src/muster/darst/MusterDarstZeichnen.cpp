@@ -383,16 +383,9 @@ bool CPaint::Realistisch(CStichDateiLeser& leser) {
     const auto stiftBreite = (unsigned short)std::abs(stift[1].x - stift[0].x);
     const int palettenModus = hintergrund ? 0 : m_a.palettenModus;
     const int64_t proPixel = palettenModus != 0 ? 1 : 3;
-    // Bands of at most bandBytes; the count is the height over the band
-    // height, rounded up, and the last band takes what is left.
-    const int64_t bytes = breite * hoehe * proPixel;
-    int64_t bandHoehe = (hoehe + 3) & ~int64_t(3);
-    int64_t baender = 1;
-    if (bytes > int64_t(m_d.bandBytes) && breite > 0) {
-        bandHoehe = (std::max<int64_t>(1, int64_t(m_d.bandBytes) / (breite * proPixel)) + 3) &
-                    ~int64_t(3);
-        baender = (hoehe + bandHoehe - 1) / bandHoehe;
-    }
+    const BAND_AUFTEILUNG aufteilung = TeileInBaender(hoehe, breite, proPixel, m_d.bandBytes);
+    const int64_t bandHoehe = aufteilung.bandHoehe;
+    const int64_t baender = aufteilung.baender;
     const bool gebaendert = baender > 1;
     unsigned long farben[kPalettenGroesse];
     std::copy(m_d.palette.begin(), m_d.palette.end(), farben);
@@ -417,7 +410,6 @@ bool CPaint::Realistisch(CStichDateiLeser& leser) {
     const uint32_t stiche = uint32_t(g[kKopfGStiche]) | uint32_t(g[kKopfGStiche + 1]) << 8 |
                             uint32_t(g[kKopfGStiche + 2]) << 16 |
                             uint32_t(g[kKopfGStiche + 3]) << 24;
-    const uint64_t gesamt = uint64_t(std::max<uint32_t>(1, stiche)) * uint64_t(baender);
     uint64_t verarbeitet = 0;
     const HDC hdc = m_dc.GetSafeHdc();
     for (int64_t band = 1; band <= baender; ++band) {
@@ -438,7 +430,7 @@ bool CPaint::Realistisch(CStichDateiLeser& leser) {
         const bool fertig = ZeichneSaetze(leser, zeichner, 0, UINT32_MAX, [&](size_t n) {
             verarbeitet += n;
             if (m_a.abbruch != nullptr &&
-                !m_a.abbruch((unsigned short)std::min<uint64_t>(100, verarbeitet * 100 / gesamt))) {
+                !m_a.abbruch(Fortschritt(verarbeitet, stiche, baender))) {
                 return false;
             }
             if (!gebaendert && ++bloecke % kAbbruchSchritte == 0) {
@@ -451,8 +443,8 @@ bool CPaint::Realistisch(CStichDateiLeser& leser) {
             return false;
         }
         const bool letztes = band == baender;
-        const int64_t rest = std::max<int64_t>(1, hoehe - (baender - 1) * bandHoehe);
-        verimo.SetToDevice(hdc, (unsigned short)band, letztes ? (unsigned long)rest : 0);
+        verimo.SetToDevice(hdc, (unsigned short)band,
+                           letztes ? (unsigned long)aufteilung.letzteHoehe : 0);
         if (letztes && m_a.abbruch != nullptr) {
             m_a.abbruch(100);
         }

@@ -103,6 +103,26 @@ CPoint RapportSchritt(const MusterDarstDaten& d, int faktor) {
     return TransformierePunkt(d, schritt, 0);
 }
 
+BAND_AUFTEILUNG TeileInBaender(int64_t hoehe, int64_t breite, int64_t proPixel, uint32_t grenze) {
+    BAND_AUFTEILUNG b;
+    hoehe = std::max<int64_t>(0, hoehe);
+    b.bandHoehe = (hoehe + 3) & ~int64_t(3);
+    b.letzteHoehe = std::max<int64_t>(1, hoehe);
+    const int64_t zeile = breite * proPixel;
+    if (zeile > 0 && hoehe * zeile > int64_t(grenze)) {
+        b.bandHoehe = (std::max<int64_t>(1, int64_t(grenze) / zeile) + 3) & ~int64_t(3);
+        b.baender = (hoehe + b.bandHoehe - 1) / b.bandHoehe;
+        b.letzteHoehe = std::max<int64_t>(1, hoehe - (b.baender - 1) * b.bandHoehe);
+    }
+    return b;
+}
+
+unsigned short Fortschritt(uint64_t verarbeitet, uint32_t stiche, int64_t baender) {
+    const uint64_t gesamt = uint64_t(std::max<uint32_t>(1, stiche)) *
+                            uint64_t(std::max<int64_t>(1, baender));
+    return (unsigned short)std::min<uint64_t>(100, verarbeitet * 100 / gesamt);
+}
+
 CMusterZeichner::CMusterZeichner(MusterDarstDaten& d, CDC& dc, CVerimo* verimo, double dicke)
     : m_d(d), m_z(d.zeichenZustand), m_dc(dc), m_verimo(verimo), m_dicke(dicke),
       m_stiftBreite(Runde(dicke)) {

@@ -5,6 +5,7 @@
 // realistic renderer. Paint, PaintTo and PaintNext share it.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,19 @@ CPoint Aus(const MusterDarstDaten& d, CPoint p);
 int NadelFarbIndex(int nadel);
 // The repeat step of a repeat factor in output units, transformed.
 CPoint RapportSchritt(const MusterDarstDaten& d, int faktor);
+
+// The realistic picture's bands: each of at most `grenze` bytes and a
+// height that is a multiple of 4; the count is the height over the band
+// height rounded up, the last band takes what is left (at least 1 row).
+struct BAND_AUFTEILUNG {
+    int64_t bandHoehe = 0;
+    int64_t baender = 1;
+    int64_t letzteHoehe = 0;
+};
+BAND_AUFTEILUNG TeileInBaender(int64_t hoehe, int64_t breite, int64_t proPixel, uint32_t grenze);
+// The progress percentage after `verarbeitet` records over all bands of a
+// design of `stiche` records (0 taken as 1), never above 100.
+unsigned short Fortschritt(uint64_t verarbeitet, uint32_t stiche, int64_t baender);
 
 class CMusterZeichner {
 public:
