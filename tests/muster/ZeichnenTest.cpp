@@ -4,6 +4,8 @@
 // design rectangle of 100 x 100 units at scale 1: a design point (x, y)
 // lands on pixel (x, 99 - y).
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "ZeichnenUmgebung.h"
 #include "muster/darst/Messen.h"
 #include "muster/darst/MusterZeichner.h"
+#include "platform/gdi/DibSection.h"
 #include "platform/gdi/TextTypes.h"
 
 namespace {
@@ -285,6 +288,70 @@ TEST_F(ZeichnenTest, PaintToThenPaintNextEqualsPaint) {
     EXPECT_EQ(Daten(m).gezeichneteSaetze, 41);
     EXPECT_EQ(schritte.image, ganz.image);
     EXPECT_GT(ganz.Gesetzt(), 40);
+}
+
+TEST_F(ZeichnenTest, MultiHeadCopiesOneLinePerHeadStepByStepBack) {
+    Bild bild(100, 100);
+    CMusterDarst& m = Oeffne({Stich(0, 50)}, bild, kQuadrat);
+    m.SetRapportbreite(30);
+    m.SetKopfanzahl(3);
+    long links = 0, rechts = 0;
+    m.BestimmeMaxMustersizeFuerMehrkopfKleinstick(links, rechts);
+    // Origin at x 80: heads 1, 2, 3 at 80, 50 and 20.
+    const CRect r(-80, 100, 20, 0);
+    Bild b(100, 100);
+    m.SetDC(&b.dc);
+    ASSERT_EQ(m.Paint(kZiel, 1.0, r, 0, 2, 0, nullptr, 0, 1, 1, CPoint(0, 0), CRect(), nullptr), 1);
+    for (int x : {80, 50, 20}) {
+        EXPECT_EQ(b.At(x, 70), F(1)) << x;
+    }
+    EXPECT_EQ(b.At(65, 70), kWeiss);
+}
+
+TEST_F(ZeichnenTest, BoringSetsOnePixelPerStitchInItsNeedleColour) {
+    Bild bild(100, 100);
+    CMusterDarst& m = Oeffne({Wechsel(21), Befehl(4, 1, false, true), Stich(10, 10), Stich(20, 0),
+                              Stich(20, 0)},
+                             bild, kQuadrat);
+    m.SetKopfanzahl(1);
+    ASSERT_EQ(Zeichne(m, kZiel), 1);
+    // Needle 21 bores in colour ((21 - 1) mod 19) + 1 = 2.
+    EXPECT_EQ(bild.Zaehle(F(2)), 3);
+    EXPECT_EQ(bild.At(30, 89), F(2));
+    EXPECT_EQ(bild.At(20, 89), kWeiss);
+}
+
+// A packed 24-bit DIB of w x h red pixels.
+std::vector<BYTE> RoteDib(int w, int h) {
+    const int zeile = (w * 3 + 3) / 4 * 4;
+    std::vector<BYTE> dib(40 + size_t(zeile) * size_t(std::max(h, 0)), 0);
+    BITMAPINFOHEADER k{40, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    std::memcpy(dib.data(), &k, 40);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            dib[40 + size_t(y * zeile + x * 3 + 2)] = 255;
+        }
+    }
+    return dib;
+}
+
+TEST_F(ZeichnenTest, BackgroundWithResolutionZeroTakes150DpiAndAnEmptyPictureDrawsNothing) {
+    KalvoApp().WriteProfileInt("Druck Einstellung", "ResolutionX", 0);
+    KalvoApp().WriteProfileInt("Druck Einstellung", "ResolutionY", 0);
+    std::vector<BYTE> dib = RoteDib(15, 15);  // 15 pixels at 150 dpi: 25.4 units
+    Bild bild(100, 100);
+    CMusterDarst& m = Oeffne({Stich(0, 50)}, bild, kQuadrat);
+    CRect ergebnis;
+    m.SetBackgroundDIB(dib.data(), nullptr, CRect(), CRect(), CPoint(), &ergebnis, 0, 0, nullptr);
+    ASSERT_EQ(Zeichne(m, kZiel), 1);
+    EXPECT_EQ(ergebnis.Width(), 25);
+    EXPECT_EQ(bild.Zaehle(RGB(255, 0, 0)), 25 * 25);  // centred, beside the design's line
+    std::vector<BYTE> leer = RoteDib(0, 0);
+    Bild ohne(100, 100);
+    m.SetDC(&ohne.dc);
+    m.SetBackgroundDIB(leer.data(), nullptr, CRect(), CRect(), CPoint(), nullptr, 0, 0, nullptr);
+    ASSERT_EQ(Zeichne(m, kZiel), 1);
+    EXPECT_EQ(ohne.Zaehle(RGB(255, 0, 0)), 0);
 }
 
 TEST_F(ZeichnenTest, ErrorTextsForAWrongDataKindAndAMissingFile) {
