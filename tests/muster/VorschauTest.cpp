@@ -86,6 +86,18 @@ protected:
                 nullptr);
         m.SetDC(alt);
     }
+    // The pixels of the PCX preview that equal the design drawn as
+    // MusterToBitmap draws it.
+    int GleichePixel(CMusterDarst& m, const PcxBild& bild, Bild& erwartet) {
+        Erwartet(m, erwartet, CRect(3, 3, 147, 107));
+        int gleich = 0;
+        for (int y = 0; y < 110; ++y) {
+            for (int x = 0; x < 150; ++x) {
+                gleich += bild.pixel[size_t(y * 150 + x)] == erwartet.At(x, y) ? 1 : 0;
+            }
+        }
+        return gleich;
+    }
     std::vector<Satz> DreiNadeln() {
         return {Stich(0, 30), Wechsel(2), Stich(40, 0), Wechsel(5), Stich(0, -30)};
     }
@@ -106,16 +118,8 @@ TEST_F(VorschauTest, NeedlesOneTwoAndFiveGiveA16ColourPcxOfFourPlanes) {
     EXPECT_EQ(std::vector<BYTE>(b.begin() + 70, b.begin() + 128), std::vector<BYTE>(58, 0));
     // The background was met first (bottom row), so it is number 0.
     EXPECT_EQ(RGB(b[16], b[17], b[18]), F(0));
-    const PcxBild bild = DekodierePcx(b);
     Bild erwartet(150, 110);
-    Erwartet(m, erwartet, CRect(3, 3, 147, 107));
-    int gleich = 0;
-    for (int y = 0; y < 110; ++y) {
-        for (int x = 0; x < 150; ++x) {
-            gleich += bild.pixel[size_t(y * 150 + x)] == erwartet.At(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(gleich, 150 * 110);
+    EXPECT_EQ(GleichePixel(m, DekodierePcx(b), erwartet), 150 * 110);
     for (int n : {1, 2, 5}) {
         EXPECT_GT(erwartet.Zaehle(F(n)), 20) << n;
     }
@@ -140,16 +144,8 @@ TEST_F(VorschauTest, ManyColoursGiveA256ColourPcxWithItsPalette) {
     EXPECT_EQ(b[65], 1);
     EXPECT_EQ(b[66] | b[67] << 8, 150);
     EXPECT_EQ(b[b.size() - 769], 0x0C);
-    const PcxBild bild = DekodierePcx(b);
     Bild erwartet(150, 110);
-    Erwartet(m, erwartet, CRect(3, 3, 147, 107));
-    int gleich = 0;
-    for (int y = 0; y < 110; ++y) {
-        for (int x = 0; x < 150; ++x) {
-            gleich += bild.pixel[size_t(y * 150 + x)] == erwartet.At(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(gleich, 150 * 110);
+    EXPECT_EQ(GleichePixel(m, DekodierePcx(b), erwartet), 150 * 110);
 }
 
 TEST_F(VorschauTest, PcxRunsAreCodedUpTo63AndHighBytesAlone) {

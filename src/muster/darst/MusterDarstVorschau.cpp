@@ -37,20 +37,10 @@ constexpr int64_t kMaxPngPixel = int64_t(1) << 28;
 constexpr int kPunkteProMeterZoll = 10000;  // pixels per metre = dpi * 10000 / 254
 constexpr int kZehntelMmProZoll = 254;
 
-// KopfG extents: signed 16-bit x min, y min, x max, y max.
-constexpr int kKopfGMinX = 6;
-constexpr int kKopfGMinY = 8;
-constexpr int kKopfGMaxX = 10;
-constexpr int kKopfGMaxY = 12;
-
 // The used-needle bits of KopfKl, in this order: needle n is bit (n - 1)
 // mod 8 of byte (n - 1) div 8.
 constexpr int kNadelBytes[] = {4, 5, 694, 776, 777, 778, 779, 780, 781, 782, 783, 784, 785};
 constexpr int kNadeln = 99;
-
-int KopfI16(const KopfG& g, int o) {
-    return int16_t(g[size_t(o)] | g[size_t(o) + 1] << 8);
-}
 
 COLORREF IndexFarbe(int i) {
     return RGB(0, (i % 10) * kIndexStufe, (i / 10) * kIndexStufe);
@@ -417,9 +407,8 @@ int CMusterDarst::MusterToPNG(const char* pfad, int aufloesung) {
     if (pfad == nullptr || aufloesung < 1) {
         return EINVAL;
     }
-    const KopfG& g = d.kopf.kopfG;
-    const CRect muster(KopfI16(g, kKopfGMinX) - kPngRand, KopfI16(g, kKopfGMaxY) + kPngRand,
-                       KopfI16(g, kKopfGMaxX) + kPngRand, KopfI16(g, kKopfGMinY) - kPngRand);
+    CRect muster = KopfRechteck(d);
+    muster.InflateRect(kPngRand, -kPngRand);  // y up: the top grows, the bottom falls
     const int64_t proMeter = int64_t(aufloesung) * kPunkteProMeterZoll / kZehntelMmProZoll;
     const int64_t breite = proMeter * (int64_t(muster.right) - muster.left) / kPunkteProMeterZoll;
     const int64_t hoehe = proMeter * (int64_t(muster.top) - muster.bottom) / kPunkteProMeterZoll;

@@ -430,14 +430,9 @@ void CMusterZeichner::SonderStich(const StichSatz& s) {
                     z.seite = z.seitenWechsel;
                 }
                 if (z.seitenWechsel != 0) {
-                    SonderBewegung(z.punktB);
-                    z.punktB = ziel;
-                    SonderLinie(z.punktB);
-                    SonderLinie(z.punktA);
+                    SeiteB(ziel);
                 } else {
-                    SonderBewegung(z.punktA);
-                    z.punktA = ziel;
-                    SonderLinie(z.punktA);
+                    SeiteA(ziel);
                 }
                 z.seitenWechsel ^= 1;
                 break;
@@ -469,10 +464,7 @@ void CMusterZeichner::SonderStich(const StichSatz& s) {
             }
             if (z.seitenWechsel != 0) {
                 if (z.modusOption == 0) {
-                    SonderBewegung(z.punktB);
-                    z.punktB = ziel;
-                    SonderLinie(z.punktB);
-                    SonderLinie(z.punktA);
+                    SeiteB(ziel);
                 } else {
                     SonderBewegung(z.position);
                     z.position = CPoint((z.punktA.x + z.punktB.x) / 2,
@@ -482,9 +474,7 @@ void CMusterZeichner::SonderStich(const StichSatz& s) {
                 z.modusOption = 0;
             } else {
                 if (z.modusOption == 0) {
-                    SonderBewegung(z.punktA);
-                    z.punktA = ziel;
-                    SonderLinie(z.punktA);
+                    SeiteA(ziel);
                 } else {
                     SonderBewegung(z.punktA);
                 }
@@ -507,6 +497,19 @@ void CMusterZeichner::SonderStich(const StichSatz& s) {
         default:
             break;
     }
+}
+
+void CMusterZeichner::SeiteA(CPoint ziel) {
+    SonderBewegung(m_z.punktA);
+    m_z.punktA = ziel;
+    SonderLinie(m_z.punktA);
+}
+
+void CMusterZeichner::SeiteB(CPoint ziel) {
+    SonderBewegung(m_z.punktB);
+    m_z.punktB = ziel;
+    SonderLinie(m_z.punktB);
+    SonderLinie(m_z.punktA);
 }
 
 void CMusterZeichner::OffenerSprung() {

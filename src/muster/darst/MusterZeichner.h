@@ -63,6 +63,10 @@ private:
     void Gruppe16(const StichSatz& s);
     void Stich(const StichSatz& s);
     void SonderStich(const StichSatz& s);
+    // The alternating sides: from A to the new A; from B to the new B and
+    // on to A.
+    void SeiteA(CPoint ziel);
+    void SeiteB(CPoint ziel);
     // The jump still open at the end record, joined by one segment.
     void OffenerSprung();
     void Bohrpunkt();
