@@ -157,8 +157,8 @@ void BM_PaintSchlicht(benchmark::State& state) {
     for (auto _ : state) {
         image.fill(Qt::white);
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(m.Paint(CRect(0, 0, kBreite, kHoehe), 0.0, m.GetMusterRect(), 0,
-                                         2, 0, nullptr, 0, 1, 1, CPoint(0, 0), CRect(), nullptr));
+        benchmark::DoNotOptimize(m.Paint(CRect(0, 0, kBreite, kHoehe), 0.0, m.GetMusterRect(), 0, 2,
+                                         0, nullptr, 0, 1, 1, CPoint(0, 0), CRect(), nullptr));
         summe += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     Verhaeltnis(state, summe / double(state.iterations()));
@@ -211,7 +211,8 @@ void BM_PngSchreiben(benchmark::State& state) {
         Realistisch(m);
         m.MusterToPNG(quelle.c_str(), 254);
     }
-    const QImage bild = QImage(QString::fromStdString(quelle)).convertToFormat(QImage::Format_RGBA8888);
+    const QImage bild =
+        QImage(QString::fromStdString(quelle)).convertToFormat(QImage::Format_RGBA8888);
     std::vector<uint8_t> rgba(size_t(bild.width()) * size_t(bild.height()) * 4);
     for (int y = 0; y < bild.height(); ++y) {
         std::copy_n(bild.constScanLine(y), size_t(bild.width()) * 4,

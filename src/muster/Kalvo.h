@@ -1,8 +1,8 @@
 #pragma once
 // The exports of the design display library "Kalvo": the design display
 // object CMusterDarst, the statistics records it fills, the statistics
-// settings and the loading and saving of colour sets. The program compiles these declarations too, so their layout is
-// the interface. No exception leaves an export; failures come back as the
+// settings and the loading and saving of colour sets. The program compiles these declarations too,
+// so their layout is the interface. No exception leaves an export; failures come back as the
 // results each member states.
 //
 // The program keeps CMusterDarst objects on its stack: the class holds one
@@ -171,8 +171,8 @@ public:
     // mode 2. 1 when drawn, 0 when nothing was drawn or the realistic
     // drawing was aborted through the callback (percent 0..100).
     int Paint(CRect ziel, double skala, CRect muster, int filter, int optionen, int marken,
-              KalvoAbbruch abbruch, int palettenModus, int kachelnX, int kachelnY,
-              CPoint versatz, CRect clip, CRect* ergebnis);
+              KalvoAbbruch abbruch, int palettenModus, int kachelnX, int kachelnY, CPoint versatz,
+              CRect clip, CRect* ergebnis);
     // Paint as the program calls it, with the background white and needles
     // 1..21 grey; the palette is restored. 0 when the design is not open.
     int PaintGray(CRect ziel);
@@ -273,8 +273,8 @@ public:
     CPalette* SetPalette(CDC* device);
     // A packed DIB as the background, once or tiled: 0 without a bitmap,
     // else 1.
-    int DrawBackgroundDIB(HDC device, void* dib, HPALETTE palette, CRect rechteck1,
-                          CRect rechteck2, CRect rechteck3, double skala, unsigned short kachelnX,
+    int DrawBackgroundDIB(HDC device, void* dib, HPALETTE palette, CRect rechteck1, CRect rechteck2,
+                          CRect rechteck3, double skala, unsigned short kachelnX,
                           unsigned short kachelnY, CPoint versatz, CPoint verschiebung,
                           CRect* ergebnis, int option1, int option2, KalvoAbbruch abbruch);
 

@@ -229,8 +229,8 @@ TEST_F(VorschauTest, SavePctCodesWhatTheContextShowsBesideTheDesign) {
 
 TEST_F(VorschauTest, PngAt254DpiIsOnePixelPerUnitWithWhiteTransparent) {
     Bild dc(10, 10);
-    CMusterDarst& m = Oeffne({Stich(100, 0), Stich(0, 50), Stich(-100, 0)}, dc,
-                             CRect(0, 50, 100, 0));
+    CMusterDarst& m =
+        Oeffne({Stich(100, 0), Stich(0, 50), Stich(-100, 0)}, dc, CRect(0, 50, 100, 0));
     const std::string pfad = Pfad("muster.png");
     ASSERT_EQ(m.MusterToPNG(pfad.c_str(), 254), 0);
     QImage bild(QString::fromStdString(pfad));

@@ -80,8 +80,9 @@ TEST_F(ZeichnenTest, WithTheTrimOptionATrimBreaksTheLine) {
     for (int option : {0, 1}) {
         SCOPED_TRACE(option);
         Bild bild(100, 100);
-        CMusterDarst& m = Oeffne({Stich(0, 50), Stich(10, 0), Befehl(5), Stich(20, 0), Stich(10, 0)},
-                                 bild, kQuadrat, 1, option);
+        CMusterDarst& m =
+            Oeffne({Stich(0, 50), Stich(10, 0), Befehl(5), Stich(20, 0), Stich(10, 0)}, bild,
+                   kQuadrat, 1, option);
         ASSERT_EQ(Zeichne(m, kZiel), 1);
         EXPECT_EQ(bild.At(20, 49), option != 0 ? kWeiss : F(1));
         EXPECT_EQ(bild.At(35, 49), F(1));
@@ -171,45 +172,54 @@ struct SonderFall {
 
 TEST_F(ZeichnenTest, SpecialModesDrawTheirLines) {
     const std::vector<SonderFall> faelle = {
-        {"below 3, mode 0 draws nothing", 1,
+        {"below 3, mode 0 draws nothing",
+         1,
          {Sonder(0, 0, true, false), SonderStich(30, 0), Sonder(0, 0, false, true)},
          {},
          {{35, 20}}},
-        {"below 3, mode 1 alternates A and B", 1,
+        {"below 3, mode 1 alternates A and B",
+         1,
          {Sonder(1, 0, true, false), SonderStich(30, 0), SonderStich(0, 30),
           Sonder(1, 0, false, true)},
          {{35, 20}, {20, 35}, {35, 35}},
          {{50, 35}}},
-        {"below 3, mode 2 sets B twice first", 1,
+        {"below 3, mode 2 sets B twice first",
+         1,
          {Sonder(2, 0, true, false), SonderStich(0, 30), SonderStich(10, 30), SonderStich(30, 0),
           SonderStich(30, 30), Sonder(2, 0, false, true)},
          {{35, 20}, {50, 35}},
          {{20, 35}, {25, 50}}},
-        {"below 3, mode 3 draws to A", 1,
+        {"below 3, mode 3 draws to A",
+         1,
          {Sonder(3, 0, true, false), SonderStich(30, 0), SonderStich(30, 30),
           Sonder(3, 0, false, true)},
          {{35, 20}, {50, 35}},
          {{35, 35}}},
-        {"from 3, mode 0 alternates A and B", 3,
+        {"from 3, mode 0 alternates A and B",
+         3,
          {Sonder(1, 0, true, false), SonderStich(30, 0), SonderStich(0, 30),
           Sonder(1, 0, false, true)},
          {{35, 20}, {20, 35}, {35, 35}},
          {{50, 35}}},
-        {"from 3, mode 1 draws to A", 3,
+        {"from 3, mode 1 draws to A",
+         3,
          {Sonder(1, 1, true, false), SonderStich(30, 0), SonderStich(30, 30),
           Sonder(1, 0, false, true)},
          {{35, 20}, {50, 35}},
          {{35, 35}}},
-        {"from 3, mode 2 draws to A", 3,
+        {"from 3, mode 2 draws to A",
+         3,
          {Sonder(1, 2, true, false), SonderStich(30, 0), Sonder(1, 0, false, true)},
          {{35, 20}},
          {{20, 35}}},
-        {"from 3, mode 3 with bit 15 only sets B", 3,
+        {"from 3, mode 3 with bit 15 only sets B",
+         3,
          {Sonder(1, 3, true, false), SonderStich(0, 30, true), SonderStich(30, 0),
           Sonder(1, 0, false, true)},
          {{35, 20}},
          {{20, 35}}},
-        {"from 3, suspended draws nothing", 3,
+        {"from 3, suspended draws nothing",
+         3,
          {Sonder(1, 1, true, false), Steuerung(12, 1), SonderStich(30, 0),
           Sonder(1, 0, false, true)},
          {},
@@ -235,8 +245,8 @@ TEST_F(ZeichnenTest, SpecialModesDrawTheirLines) {
 }
 
 TEST_F(ZeichnenTest, ANegativeFilterDrawsOnlyTheLaserPathInTheLaserColour) {
-    const std::vector<Satz> saetze = {Befehl(32, 1), Befehl(33, 1), Befehl(34, 5), Stich(0, 50),
-                                      Befehl(32, 0), Stich(30, 0)};
+    const std::vector<Satz> saetze = {Befehl(32, 1), Befehl(33, 1), Befehl(34, 5),
+                                      Stich(0, 50),  Befehl(32, 0), Stich(30, 0)};
     Bild laser(100, 100);
     CMusterDarst& m = Oeffne(saetze, laser, kQuadrat);
     ASSERT_EQ(Zeichne(m, kZiel, 1.0, -1), 1);
@@ -310,9 +320,9 @@ TEST_F(ZeichnenTest, MultiHeadCopiesOneLinePerHeadStepByStepBack) {
 
 TEST_F(ZeichnenTest, BoringSetsOnePixelPerStitchInItsNeedleColour) {
     Bild bild(100, 100);
-    CMusterDarst& m = Oeffne({Wechsel(21), Befehl(4, 1, false, true), Stich(10, 10), Stich(20, 0),
-                              Stich(20, 0)},
-                             bild, kQuadrat);
+    CMusterDarst& m =
+        Oeffne({Wechsel(21), Befehl(4, 1, false, true), Stich(10, 10), Stich(20, 0), Stich(20, 0)},
+               bild, kQuadrat);
     m.SetKopfanzahl(1);
     ASSERT_EQ(Zeichne(m, kZiel), 1);
     // Needle 21 bores in colour ((21 - 1) mod 19) + 1 = 2.

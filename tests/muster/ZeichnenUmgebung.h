@@ -87,15 +87,15 @@ protected:
         muster_test::SetzeRechteck(m_inhalt.kopfG, rechteck.left, rechteck.bottom, rechteck.right,
                                    rechteck.top);
         m_pfad = Schreibe(m_inhalt);
-        m_muster = std::make_unique<CMusterDarst>(&bild.dc, m_pfad.c_str(), datenArt, option,
-                                                  laengste);
+        m_muster =
+            std::make_unique<CMusterDarst>(&bild.dc, m_pfad.c_str(), datenArt, option, laengste);
         m_farben = Farben();
         m_muster->SetPalette(m_farben.data());
         return *m_muster;
     }
     // Paint as the program calls it, with the scale, filter and options.
-    int Zeichne(CMusterDarst& m, CRect ziel, double skala = 1.0, int filter = 0,
-                int optionen = 2, int marken = 0, KalvoAbbruch abbruch = nullptr) {
+    int Zeichne(CMusterDarst& m, CRect ziel, double skala = 1.0, int filter = 0, int optionen = 2,
+                int marken = 0, KalvoAbbruch abbruch = nullptr) {
         return m.Paint(ziel, skala, m.GetMusterRect(), filter, optionen, marken, abbruch, 0, 1, 1,
                        CPoint(0, 0), CRect(), nullptr);
     }

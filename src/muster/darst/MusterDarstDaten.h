@@ -24,15 +24,15 @@ struct ZEICHEN_ZUSTAND {
     BYTE option = 0;            // nonzero: a trim ends the drawn line
     WORD laengsteBewegung = 0;  // longest movement still drawn as a line; 0 no limit
 
-    int nadel = 1;               // needle of the stitches being drawn (a record's byte)
-    uint8_t nadelStatus = 1;     // 0: needle off, movements are jumps
-    uint8_t bohrParameter = 0;   // nonzero: boring on
+    int nadel = 1;              // needle of the stitches being drawn (a record's byte)
+    uint8_t nadelStatus = 1;    // 0: needle off, movements are jumps
+    uint8_t bohrParameter = 0;  // nonzero: boring on
     int sonderModus = kKeinSonderModus;
-    uint8_t modusOption = 0;     // 1: draw to the midpoint
-    uint8_t seitenWechsel = 0;   // alternates between points A and B
-    uint8_t seite = 0;           // second point chosen / counter in mode 2
-    uint8_t ausgesetzt = 0;      // 1: special-mode stitches are not drawn
-    uint8_t laserFlags = 0x10;   // bit 0 on, bit 1 path shown, bits 4..7 colour
+    uint8_t modusOption = 0;    // 1: draw to the midpoint
+    uint8_t seitenWechsel = 0;  // alternates between points A and B
+    uint8_t seite = 0;          // second point chosen / counter in mode 2
+    uint8_t ausgesetzt = 0;     // 1: special-mode stitches are not drawn
+    uint8_t laserFlags = 0x10;  // bit 0 on, bit 1 path shown, bits 4..7 colour
     int32_t schnittOffen = 0;
     int32_t pailletten = 0;
     int32_t ersterKopf = 1;
@@ -65,8 +65,8 @@ struct ZEICHEN_ZUSTAND {
 // Stop modes of Paint's options; the values are the stored numbers.
 enum class StoppModus : int32_t {
     kKeiner = 0,
-    kNadelWeiter = 1,    // each stop advances the needle
-    kFarbwechsel = 2,    // the filter counts colour changes
+    kNadelWeiter = 1,  // each stop advances the needle
+    kFarbwechsel = 2,  // the filter counts colour changes
 };
 
 // Design units to output units of the last Paint: out(p) = (p' * n / 1000

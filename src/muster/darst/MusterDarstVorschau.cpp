@@ -362,8 +362,8 @@ void CMusterDarst::MusterToBitmap() {
         CVorschauBild bild(*this, kVorschauBreite, kVorschauHoehe);
         CDC& dc = bild.DC();
         dc.FillSolidRect(0, 0, kVorschauBreite, kVorschauHoehe, d.palette[0]);
-        Zeichne(*this, CRect(kPcxRand, kPcxRand, kVorschauBreite - kPcxRand,
-                             kVorschauHoehe - kPcxRand));
+        Zeichne(*this,
+                CRect(kPcxRand, kPcxRand, kVorschauBreite - kPcxRand, kVorschauHoehe - kPcxRand));
         CPalettenIndex index(d.palette);
         indizes.reserve(size_t(kVorschauBreite) * kVorschauHoehe);
         for (int y = 0; y < kVorschauHoehe; ++y) {
@@ -421,7 +421,8 @@ int CMusterDarst::MusterToPNG(const char* pfad, int aufloesung) {
     const int w = int(breite);
     const int h = int(hoehe);
     BITMAPINFO info{};
-    info.bmiHeader = {40, LONG(w), LONG(-h), 1, 32, BI_RGB, 0, LONG(proMeter), LONG(proMeter), 0, 0};
+    info.bmiHeader = {40, LONG(w),        LONG(-h),       1, 32, BI_RGB,
+                      0,  LONG(proMeter), LONG(proMeter), 0, 0};
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     void* bits = nullptr;
@@ -434,7 +435,8 @@ int CMusterDarst::MusterToPNG(const char* pfad, int aufloesung) {
     const int altModus = dc.SetBkMode(TRANSPARENT);
     const COLORREF altFarbe = dc.SetBkColor(RGB(255, 255, 255));
     CDC* alterDC = SetDC(&dc);
-    Paint(CRect(0, 0, w, h), 0.0, muster, 0, 2, 0, nullptr, 0, 1, 1, CPoint(0, 0), CRect(), nullptr);
+    Paint(CRect(0, 0, w, h), 0.0, muster, 0, 2, 0, nullptr, 0, 1, 1, CPoint(0, 0), CRect(),
+          nullptr);
     SetDC(alterDC);
     dc.SetBkColor(altFarbe);
     dc.SetBkMode(altModus);

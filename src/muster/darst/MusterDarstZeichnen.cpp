@@ -23,7 +23,7 @@ constexpr int kDatenArtMaschine = 10;
 constexpr int kDatenArtGrenze = 3;
 constexpr int kEndCodeMaske = 0x0F;
 constexpr int kEndCodeWieStart = 10;
-constexpr int kMarke = 20;        // half size of the start cross, end circle radius
+constexpr int kMarke = 20;  // half size of the start cross, end circle radius
 constexpr int kMarkenStift = 2;
 constexpr int kAbbruchSchritte = 10;  // blocks between copies of an unbanded picture
 constexpr int kKopfGStiche = 2;       // KopfG: the design's record count, 32 bits
@@ -70,8 +70,8 @@ void BeginneDurchgang(MusterDarstDaten& d) {
 // short block or a failed read; `nachBlock(saetze)` after each block,
 // false aborts (then false).
 template <class F>
-bool ZeichneSaetze(CStichDateiLeser& leser, CMusterZeichner& zeichner,
-                   uint32_t von, uint32_t bis, F&& nachBlock) {
+bool ZeichneSaetze(CStichDateiLeser& leser, CMusterZeichner& zeichner, uint32_t von, uint32_t bis,
+                   F&& nachBlock) {
     std::vector<StichSatz> block;
     block.reserve(kBlock);
     for (uint32_t erster = von; erster < bis;) {
@@ -132,15 +132,15 @@ void ZeichneMarken(CDC& dc, const CRect& ziel, CPoint start, CPoint ende) {
 // The background picture's resolution from the profile; 0 or less is the
 // default (it is divided by).
 int Aufloesung(const char* schluessel) {
-    const int r = int(KalvoApp().GetProfileInt("Druck Einstellung", schluessel,
-                                               kVorgabeAufloesung));
+    const int r =
+        int(KalvoApp().GetProfileInt("Druck Einstellung", schluessel, kVorgabeAufloesung));
     return r > 0 ? r : kVorgabeAufloesung;
 }
 
 // The background picture below the plain drawing: once, or tiled around
 // the target. Nothing for a picture without pixels.
-void ZeichneHintergrund(CDC& dc, MusterDarstDaten& d, const CRect& ziel, int kachelnX,
-                        int kachelnY, KalvoAbbruch abbruch) {
+void ZeichneHintergrund(CDC& dc, MusterDarstDaten& d, const CRect& ziel, int kachelnX, int kachelnY,
+                        KalvoAbbruch abbruch) {
     const HINTERGRUND_BILD& h = *d.hintergrund;
     const auto* kopf = static_cast<const BITMAPINFOHEADER*>(h.dib);
     void* bits = DIBBits(kopf);
@@ -152,8 +152,8 @@ void ZeichneHintergrund(CDC& dc, MusterDarstDaten& d, const CRect& ziel, int kac
     // Its size in design units, then in device units.
     const int mw = Runde(double(bw) * 254 / Aufloesung("ResolutionX"));
     const int mh = Runde(double(bh) * 254 / Aufloesung("ResolutionY"));
-    POINT groesse[2] = {{0, 0}, {MulDiv(mw, d.abbildung.n, kNenner),
-                                 MulDiv(mh, d.abbildung.n, kNenner)}};
+    POINT groesse[2] = {{0, 0},
+                        {MulDiv(mw, d.abbildung.n, kNenner), MulDiv(mh, d.abbildung.n, kNenner)}};
     dc.LPtoDP(groesse, 2);
     const int gw = std::max(1, std::abs(groesse[1].x - groesse[0].x));
     const int gh = std::max(1, std::abs(groesse[1].y - groesse[0].y));
@@ -190,7 +190,8 @@ void ZeichneHintergrund(CDC& dc, MusterDarstDaten& d, const CRect& ziel, int kac
     } else {
         // One picture centred on the target.
         const CRect bild(zd.left + (zd.Width() - gw) / 2, zd.top + (zd.Height() - gh) / 2,
-                         zd.left + (zd.Width() - gw) / 2 + gw, zd.top + (zd.Height() - gh) / 2 + gh);
+                         zd.left + (zd.Width() - gw) / 2 + gw,
+                         zd.top + (zd.Height() - gh) / 2 + gh);
         kachel(bild.left, bild.top);
         if (h.ergebnis != nullptr) {
             *h.ergebnis = bild;
@@ -327,7 +328,8 @@ private:
         const int endCode = m_d.endFlags & kEndCodeMaske;
         CPoint endMarke = Aus(m_d, z.position);
         if (endCode != 0) {
-            const CPoint e = endCode < kEndCodeWieStart ? Referenzpunkt(m_muster, endCode) : m_start;
+            const CPoint e =
+                endCode < kEndCodeWieStart ? Referenzpunkt(m_muster, endCode) : m_start;
             Linie(m_dc, endMarke, AusRoh(m_d, e), NadelFarbe(), StiftBreite());
             endMarke = AusRoh(m_d, e);
         }
@@ -418,19 +420,17 @@ bool CPaint::Realistisch(CStichDateiLeser& leser) {
             const HINTERGRUND_BILD& h = *m_d.hintergrund;
             const bool ergebnis = h.ergebnis != nullptr && h.option1 == 0 && h.option2 == 0 &&
                                   m_a.kachelnX == 1 && m_a.kachelnY == 1;
-            verimo.DrawBackgroundDIB(hdc, h.dib, h.palette, m_a.ziel, h.a, h.b,
-                                     double(m_d.abbildung.n) / kNenner,
-                                     (unsigned short)m_a.kachelnX, (unsigned short)m_a.kachelnY,
-                                     h.c, m_a.versatz, ergebnis ? h.ergebnis : nullptr,
-                                     h.option1, h.option2, h.abbruch);
+            verimo.DrawBackgroundDIB(
+                hdc, h.dib, h.palette, m_a.ziel, h.a, h.b, double(m_d.abbildung.n) / kNenner,
+                (unsigned short)m_a.kachelnX, (unsigned short)m_a.kachelnY, h.c, m_a.versatz,
+                ergebnis ? h.ergebnis : nullptr, h.option1, h.option2, h.abbruch);
         }
         BeginneDurchgang(m_d);
         CMusterZeichner zeichner(m_d, m_dc, &verimo, m_dicke);
         int bloecke = 0;
         const bool fertig = ZeichneSaetze(leser, zeichner, 0, UINT32_MAX, [&](size_t n) {
             verarbeitet += n;
-            if (m_a.abbruch != nullptr &&
-                !m_a.abbruch(Fortschritt(verarbeitet, stiche, baender))) {
+            if (m_a.abbruch != nullptr && !m_a.abbruch(Fortschritt(verarbeitet, stiche, baender))) {
                 return false;
             }
             if (!gebaendert && ++bloecke % kAbbruchSchritte == 0) {
@@ -502,8 +502,8 @@ int CMusterDarst::PaintGray(CRect ziel) {
     for (int i = 1; i <= kGrauNadeln; ++i) {
         d.palette[size_t(i)] = kGrau;
     }
-    const int ergebnis =
-        Paint(ziel, 0.0, MusterRechteck(d), 0, 2, 0, nullptr, 0, 1, 1, CPoint(0, 0), CRect(), nullptr);
+    const int ergebnis = Paint(ziel, 0.0, MusterRechteck(d), 0, 2, 0, nullptr, 0, 1, 1,
+                               CPoint(0, 0), CRect(), nullptr);
     d.palette = palette;
     d.paletteGewaehlt = gewaehlt;
     return ergebnis;

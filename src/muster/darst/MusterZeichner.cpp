@@ -53,9 +53,9 @@ constexpr PaillettenFelder kPaillettenFelder[] = {
     {772, 792, 773, 793, 797, 775},
 };
 constexpr int kPaillettenArten = 4;
-constexpr int kLochRand = 5;       // design units between the hole and the edge
-constexpr int kEckRadius = 8;      // corner radius of shapes 2 and 3 (design units)
-constexpr int kRundeEcke = 16;     // corner size of shape 1
+constexpr int kLochRand = 5;           // design units between the hole and the edge
+constexpr int kEckRadius = 8;          // corner radius of shapes 2 and 3 (design units)
+constexpr int kRundeEcke = 16;         // corner size of shape 1
 constexpr double kTropfenKreis = 0.7;  // shape 4: circle radius per half height
 constexpr int kBogenPunkte = 12;
 
@@ -98,8 +98,8 @@ int NadelFarbIndex(int nadel) {
 
 CPoint RapportSchritt(const MusterDarstDaten& d, int faktor) {
     const int64_t breite = int64_t(d.rapportBreite) * faktor;
-    const int64_t schritt = (breite * d.abbildung.n + (breite >= 0 ? 1 : -1) * kNenner / 2) /
-                            kNenner;
+    const int64_t schritt =
+        (breite * d.abbildung.n + (breite >= 0 ? 1 : -1) * kNenner / 2) / kNenner;
     return TransformierePunkt(d, schritt, 0);
 }
 
@@ -118,13 +118,17 @@ BAND_AUFTEILUNG TeileInBaender(int64_t hoehe, int64_t breite, int64_t proPixel, 
 }
 
 unsigned short Fortschritt(uint64_t verarbeitet, uint32_t stiche, int64_t baender) {
-    const uint64_t gesamt = uint64_t(std::max<uint32_t>(1, stiche)) *
-                            uint64_t(std::max<int64_t>(1, baender));
+    const uint64_t gesamt =
+        uint64_t(std::max<uint32_t>(1, stiche)) * uint64_t(std::max<int64_t>(1, baender));
     return (unsigned short)std::min<uint64_t>(100, verarbeitet * 100 / gesamt);
 }
 
 CMusterZeichner::CMusterZeichner(MusterDarstDaten& d, CDC& dc, CVerimo* verimo, double dicke)
-    : m_d(d), m_z(d.zeichenZustand), m_dc(dc), m_verimo(verimo), m_dicke(dicke),
+    : m_d(d),
+      m_z(d.zeichenZustand),
+      m_dc(dc),
+      m_verimo(verimo),
+      m_dicke(dicke),
       m_stiftBreite(Runde(dicke)) {
     m_punkte.reserve(kPolylinienPunkte + 1);
     m_aus.reserve(kPolylinienPunkte + 1);
@@ -370,8 +374,7 @@ void CMusterZeichner::Gruppe5(const StichSatz& s) {
 }
 
 void CMusterZeichner::Gruppe16(const StichSatz& s) {
-    if (s.Code() != kCodeRapportNadel || !s.FlagB() ||
-        m_d.stoppModus == StoppModus::kNadelWeiter) {
+    if (s.Code() != kCodeRapportNadel || !s.FlagB() || m_d.stoppModus == StoppModus::kNadelWeiter) {
         return;
     }
     const int p = s.Parameter16();
@@ -467,8 +470,8 @@ void CMusterZeichner::SonderStich(const StichSatz& s) {
                     SeiteB(ziel);
                 } else {
                     SonderBewegung(z.position);
-                    z.position = CPoint((z.punktA.x + z.punktB.x) / 2,
-                                        (z.punktA.y + z.punktB.y) / 2);
+                    z.position =
+                        CPoint((z.punktA.x + z.punktB.x) / 2, (z.punktA.y + z.punktB.y) / 2);
                     SonderLinie(z.position);
                 }
                 z.modusOption = 0;
@@ -578,7 +581,7 @@ bool CMusterZeichner::Durchgelassen() const {
         return true;
     }
     return m_d.stoppModus == StoppModus::kFarbwechsel ? m_z.farbwechsel == m_d.filter
-                                                       : m_z.nadel == m_d.filter;
+                                                      : m_z.nadel == m_d.filter;
 }
 
 void CMusterZeichner::Ausgabe(std::vector<POINT>& punkte) {
@@ -627,10 +630,8 @@ void CMusterZeichner::Band(POINT l, POINT p) {
     } else if (ox == 0) {
         ox = 1;
     }
-    const POINT ecken[4] = {{l.x - ox, l.y - oy},
-                            {p.x - ox, p.y - oy},
-                            {p.x + ox, p.y + oy},
-                            {l.x + ox, l.y + oy}};
+    const POINT ecken[4] = {
+        {l.x - ox, l.y - oy}, {p.x - ox, p.y - oy}, {p.x + ox, p.y + oy}, {l.x + ox, l.y + oy}};
     m_dc.Polygon(ecken, 4);
 }
 
@@ -709,7 +710,7 @@ void CMusterZeichner::WaehleFarbe(int index) {
         return;
     }
     m_farbIndex = index;
-    const COLORREF farbe = index == kRapportFarbIndex ? m_d.rapportFarbe
+    const COLORREF farbe = index == kRapportFarbIndex               ? m_d.rapportFarbe
                            : index >= 0 && index < kPalettenGroesse ? m_d.palette[size_t(index)]
                                                                     : m_d.palette[0];
     auto stift = std::make_unique<CPen>();

@@ -22,7 +22,8 @@ bool SchreibePng(const std::vector<uint8_t>& pixel, int breite, int hoehe, int p
     if (breite <= 0 || hoehe <= 0 || pixel.size() < size_t(breite) * size_t(hoehe) * 4) {
         return false;
     }
-    png_structp schreiber = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp schreiber =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (schreiber == nullptr) {
         return false;
     }

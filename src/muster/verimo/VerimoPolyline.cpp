@@ -21,9 +21,9 @@ struct Lauf {
 
 // Later runs paint over earlier ones where a wide pen overlaps; the order
 // differs with the direction so that the highlight side lies on top.
-constexpr Lauf kVorwaerts[11] = {{0, 1, 6},  {10, 11, 6}, {6, 7, 0}, {1, 2, 5},
-                                 {7, 8, 3},  {9, 10, 5},  {5, 6, 1}, {2, 3, 4},
-                                 {8, 9, 4},  {4, 5, 2},   {3, 4, 3}};
+constexpr Lauf kVorwaerts[11] = {{0, 1, 6}, {10, 11, 6}, {6, 7, 0}, {1, 2, 5},
+                                 {7, 8, 3}, {9, 10, 5},  {5, 6, 1}, {2, 3, 4},
+                                 {8, 9, 4}, {4, 5, 2},   {3, 4, 3}};
 constexpr Lauf kGespiegelt[11] = {{0, 1, 6},  {10, 11, 6}, {6, 7, 0}, {1, 2, 5},
                                   {9, 10, 5}, {5, 6, 1},   {2, 3, 4}, {8, 9, 4},
                                   {4, 5, 2},  {7, 8, 3},   {3, 4, 3}};
