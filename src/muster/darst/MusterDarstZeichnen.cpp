@@ -35,10 +35,6 @@ constexpr int kBlock = CStichDateiLeser::kBlockSaetze;
 const char* const kFalscheDatenArt = "Unable to draw this design (wrong data type)";
 const char* const kDateiFehler = "Error opening data file";
 
-int Runde(double v) {
-    return int(v < 0 ? v - 0.5 : v + 0.5);
-}
-
 bool DatenArtGezeichnet(int art) {
     return art <= kDatenArtGrenze || art == kDatenArtMaschine;
 }

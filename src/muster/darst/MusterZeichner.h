@@ -19,6 +19,10 @@ class CVerimo;
 // transform mode, AusRoh for a point already transformed.
 CPoint AusRoh(const MusterDarstDaten& d, CPoint p);
 CPoint Aus(const MusterDarstDaten& d, CPoint p);
+// Rounded half away from zero, as the drawing rounds pens and offsets.
+inline int Runde(double v) {
+    return int(v < 0 ? v - 0.5 : v + 0.5);
+}
 // Colour index of needle n: ((n - 1) mod 99) + 1, needle 0 the background.
 int NadelFarbIndex(int nadel);
 // The repeat step of a repeat factor in output units, transformed.
