@@ -1,8 +1,8 @@
 #pragma once
 // The exports of the design display library "Kalvo": the design display
 // object CMusterDarst, the statistics records it fills, the statistics
-// settings and the loading and saving of colour sets. The program compiles these declarations too, so their layout is
-// the interface. No exception leaves an export; failures come back as the
+// settings and the loading and saving of colour sets. The program compiles these declarations too,
+// so their layout is the interface. No exception leaves an export; failures come back as the
 // results each member states.
 //
 // The program keeps CMusterDarst objects on its stack: the class holds one
@@ -162,10 +162,45 @@ public:
                        STOP_NADEL* stopNadel);
     int Save_S_N(STOP_NADEL* stopNadel);
 
+    // --- drawing ---
+    // Draws the design fitted (scale 0 or less) or at the scale (output
+    // units per design unit) into the target, upright in a context with y
+    // downward; an all-zero design rectangle means GetMusterRect. filter:
+    // 0 all, n > 0 needle n (colour change n in stop mode 2), negative the
+    // laser path. Options: bit 0 stop mode 1, bit 1 sequins, bit 2 stop
+    // mode 2. 1 when drawn, 0 when nothing was drawn or the realistic
+    // drawing was aborted through the callback (percent 0..100).
+    int Paint(CRect ziel, double skala, CRect muster, int filter, int optionen, int marken,
+              KalvoAbbruch abbruch, int palettenModus, int kachelnX, int kachelnY, CPoint versatz,
+              CRect clip, CRect* ergebnis);
+    // Paint as the program calls it, with the background white and needles
+    // 1..21 grey; the palette is restored. 0 when the design is not open.
+    int PaintGray(CRect ziel);
+    // Records 0 .. n - 1 from the start / from the last drawn record on, with
+    // the mapping of the last Paint, into the current context. 0.
+    int PaintTo(long n);
+    int PaintNext(long n);
+
+    // --- previews ---
+    // The 150 x 110 PCX preview beside the design (its name's ".NC" ending
+    // replaced by ".PCX").
+    void MusterToBitmap();
+    // A PNG of the design's true size at the resolution, white transparent:
+    // 0, 1 when the design is not open, else the system's error number.
+    int MusterToPNG(const char* pfad, int aufloesung);
+
 private:
     friend struct MusterDarstZugang;
+    // The ".PCT" preview from what the current context shows; no caller.
+    KALVO_NO_EXPORT void SavePct();
     MusterDarstDaten* m_p;
 };
+
+extern "C" {
+// The 90 x 90 preview of palette indices (8100 bytes, top row first) into
+// the file; nothing is written when the design draws nothing.
+KALVO_API void Make_Pxx(CMusterDarst* muster, const char* pfad);
+}
 
 // Loading and saving colour sets as the raw colour blocks (kinds: 0 printer
 // standard colours, 1 standard colours, 2 display colours, 3 needle-colour
@@ -238,8 +273,8 @@ public:
     CPalette* SetPalette(CDC* device);
     // A packed DIB as the background, once or tiled: 0 without a bitmap,
     // else 1.
-    int DrawBackgroundDIB(HDC device, void* dib, HPALETTE palette, CRect rechteck1,
-                          CRect rechteck2, CRect rechteck3, double skala, unsigned short kachelnX,
+    int DrawBackgroundDIB(HDC device, void* dib, HPALETTE palette, CRect rechteck1, CRect rechteck2,
+                          CRect rechteck3, double skala, unsigned short kachelnX,
                           unsigned short kachelnY, CPoint versatz, CPoint verschiebung,
                           CRect* ergebnis, int option1, int option2, KalvoAbbruch abbruch);
 

@@ -13,6 +13,8 @@ CPoint TransformierePunkt(const MusterDarstDaten& d, int64_t x, int64_t y);
 CRect TransformiereRechteck(const MusterDarstDaten& d, const CRect& r);
 // The point of the rectangle that a start or end code 1..9 names; (0, 0) otherwise.
 CPoint Referenzpunkt(const CRect& r, int code);
+// The header's rectangle (KopfG x min, y max, x max, y min), untransformed.
+CRect KopfRechteck(const MusterDarstDaten& d);
 // The design rectangle as GetMusterRect gives it.
 CRect MusterRechteck(const MusterDarstDaten& d);
 

@@ -16,12 +16,67 @@
 
 class CPalette;
 
-// The drawing's data kind and construction options; the drawing adds its
-// running state.
+// The drawing state: the data kind and construction options, and the
+// running state of a drawing pass (reset at the start of each pass and by
+// PaintTo, kept by PaintNext).
 struct ZEICHEN_ZUSTAND {
     int8_t datenArt = 0;
     BYTE option = 0;            // nonzero: a trim ends the drawn line
     WORD laengsteBewegung = 0;  // longest movement still drawn as a line; 0 no limit
+
+    int nadel = 1;              // needle of the stitches being drawn (a record's byte)
+    uint8_t nadelStatus = 1;    // 0: needle off, movements are jumps
+    uint8_t bohrParameter = 0;  // nonzero: boring on
+    int sonderModus = kKeinSonderModus;
+    uint8_t modusOption = 0;    // 1: draw to the midpoint
+    uint8_t seitenWechsel = 0;  // alternates between points A and B
+    uint8_t seite = 0;          // second point chosen / counter in mode 2
+    uint8_t ausgesetzt = 0;     // 1: special-mode stitches are not drawn
+    uint8_t laserFlags = 0x10;  // bit 0 on, bit 1 path shown, bits 4..7 colour
+    int32_t schnittOffen = 0;
+    int32_t pailletten = 0;
+    int32_t ersterKopf = 1;
+    int32_t farbwechsel = 0;
+    CPoint position{0, 0};
+    CPoint modusStart{0, 0};
+    CPoint punktA{0, 0};
+    CPoint punktB{0, 0};
+    // The polyline's last added point: a jump still to be joined keeps it
+    // across the block boundary.
+    CPoint letzterPunkt{0, 0};
+
+    static constexpr int kKeinSonderModus = -1;
+
+    // The values at the start of a drawing pass; the options and the mode
+    // option stay.
+    void Zuruecksetzen() {
+        nadel = 1;
+        nadelStatus = 1;
+        bohrParameter = 0;
+        sonderModus = kKeinSonderModus;
+        seitenWechsel = seite = ausgesetzt = 0;
+        laserFlags = 0x10;
+        ersterKopf = 1;
+        farbwechsel = 0;
+        position = modusStart = punktA = punktB = letzterPunkt = CPoint(0, 0);
+    }
+};
+
+// Stop modes of Paint's options; the values are the stored numbers.
+enum class StoppModus : int32_t {
+    kKeiner = 0,
+    kNadelWeiter = 1,  // each stop advances the needle
+    kFarbwechsel = 2,  // the filter counts colour changes
+};
+
+// Design units to output units of the last Paint: out(p) = (p' * n / 1000
+// + ox, p' * n / 1000 + oy), then y = flipBasis - y when flipped.
+struct AUSGABE_ABBILDUNG {
+    int32_t n = 1000;
+    int32_t ox = 0;
+    int32_t oy = 0;
+    bool gespiegelt = false;
+    int32_t flipBasis = 0;
 };
 
 // A background picture as SetBackgroundDIB receives it.
@@ -118,8 +173,18 @@ struct MusterDarstDaten {
     std::deque<StichSatz> wartend;
 
     std::unique_ptr<HINTERGRUND_BILD> hintergrund;
+
+    // Drawing: the mapping and the pass settings stay for PaintTo and
+    // PaintNext; the scaled thickness lives only during Paint.
+    AUSGABE_ABBILDUNG abbildung;
+    int32_t filter = 0;
+    StoppModus stoppModus = StoppModus::kKeiner;
+    int32_t gezeichneteSaetze = 0;
+    // Bytes of one band of the realistic picture (lowered by tests).
+    uint32_t bandBytes = 4000000;
 };
 
 struct MusterDarstZugang {
     static MusterDarstDaten& Von(CMusterDarst& darst) { return *darst.m_p; }
+    static void SavePct(CMusterDarst& darst) { darst.SavePct(); }
 };

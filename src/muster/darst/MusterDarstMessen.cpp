@@ -118,12 +118,16 @@ CPoint Referenzpunkt(const CRect& r, int code) {
     }
 }
 
+CRect KopfRechteck(const MusterDarstDaten& d) {
+    return CRect(KopfI16(d.kopf.kopfG, kKopfGMinX), KopfI16(d.kopf.kopfG, kKopfGMaxY),
+                 KopfI16(d.kopf.kopfG, kKopfGMaxX), KopfI16(d.kopf.kopfG, kKopfGMinY));
+}
+
 CRect MusterRechteck(const MusterDarstDaten& d) {
     if (d.transformModus == TransformModus::kMatrix) {
         return CRect(d.extMinX, d.extMaxY, d.extMaxX, d.extMinY);
     }
-    return CRect(KopfI16(d.kopf.kopfG, kKopfGMinX), KopfI16(d.kopf.kopfG, kKopfGMaxY),
-                 KopfI16(d.kopf.kopfG, kKopfGMaxX), KopfI16(d.kopf.kopfG, kKopfGMinY));
+    return KopfRechteck(d);
 }
 
 namespace {

@@ -21,9 +21,9 @@ struct Lauf {
 
 // Later runs paint over earlier ones where a wide pen overlaps; the order
 // differs with the direction so that the highlight side lies on top.
-constexpr Lauf kVorwaerts[11] = {{0, 1, 6},  {10, 11, 6}, {6, 7, 0}, {1, 2, 5},
-                                 {7, 8, 3},  {9, 10, 5},  {5, 6, 1}, {2, 3, 4},
-                                 {8, 9, 4},  {4, 5, 2},   {3, 4, 3}};
+constexpr Lauf kVorwaerts[11] = {{0, 1, 6}, {10, 11, 6}, {6, 7, 0}, {1, 2, 5},
+                                 {7, 8, 3}, {9, 10, 5},  {5, 6, 1}, {2, 3, 4},
+                                 {8, 9, 4}, {4, 5, 2},   {3, 4, 3}};
 constexpr Lauf kGespiegelt[11] = {{0, 1, 6},  {10, 11, 6}, {6, 7, 0}, {1, 2, 5},
                                   {9, 10, 5}, {5, 6, 1},   {2, 3, 4}, {8, 9, 4},
                                   {4, 5, 2},  {7, 8, 3},   {3, 4, 3}};
@@ -55,11 +55,15 @@ void Stift(VerimoDaten& v, POINT p, int eintrag) {
     }
 }
 
-// Both ends beyond one side, or the spanned rectangle off the picture.
+// Both ends beyond one side, or the spanned rectangle off the picture, by
+// more than the pen reaches: a segment just outside a band's edge still
+// paints its rows next to the edge, as it does in an unbanded picture.
 bool Unsichtbar(const VerimoDaten& v, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    const int64_t m = v.stiftBreite / 2 + 2;
     const int64_t w = v.breite;
     const int64_t h = v.hoehe;
-    if ((y0 < 0 && y1 < 0) || (y0 > h && y1 > h) || (x0 < 0 && x1 < 0) || (x0 > w && x1 > w)) {
+    if ((y0 < -m && y1 < -m) || (y0 > h + m && y1 > h + m) || (x0 < -m && x1 < -m) ||
+        (x0 > w + m && x1 > w + m)) {
         return true;
     }
     int64_t l = std::min(x0, x1), r = std::max(x0, x1);
@@ -73,7 +77,8 @@ bool Unsichtbar(const VerimoDaten& v, int64_t x0, int64_t y0, int64_t x1, int64_
     if (l == r || t == b) {
         return true;
     }
-    return std::max<int64_t>(l, 0) >= std::min(r, w) || std::max<int64_t>(t, 0) >= std::min(b, h);
+    return std::max<int64_t>(l, -m) >= std::min(r, w + m) ||
+           std::max<int64_t>(t, -m) >= std::min(b, h + m);
 }
 
 // The indices i in [0, n) for which a + i * b lies within [lo, hi].
