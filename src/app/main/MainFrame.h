@@ -52,6 +52,21 @@ constexpr UINT ID_GROSSE_BUTTONS = 33094;
 constexpr UINT ID_RINGBUFFER = 40020;
 constexpr UINT ID_EDIT_UNDO = 32779;
 constexpr UINT ID_EDIT_REDO = 33146;
+// The settings commands and the quick-start bar.
+constexpr UINT ID_SCHNELLSTART = 33138;
+constexpr UINT ID_TASTATUR = 33139;
+constexpr UINT ID_UNDO_SCHRITTE = 40046;
+constexpr UINT ID_IMPORTDIALOG_ANZEIGEN = 40077;
+// What the quick-start buttons send.
+constexpr UINT ID_FILE_NEW = 32768;
+constexpr UINT ID_FILE_OPEN = 32769;
+constexpr UINT ID_APP_EXIT = 32786;
+constexpr UINT ID_NEUE_SCHABLONE = 33163;
+constexpr UINT ID_LETZTES_MUSTER = 57616;
+
+// The command a quick-start button sends to the frame; 0 for the buttons
+// that call the application's hooks and for Cancel.
+UINT SchnellstartBefehl(INT_PTR knopf);
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -140,6 +155,13 @@ protected:
     void OnUpdateLayoutParameter(CCmdUI* pCmdUI);
     void OnGrosseButtons();
     void OnUpdateGrosseButtons(CCmdUI* pCmdUI);
+    // ---- settings commands (MainFrameEinstellungen.cpp)
+    void OnSchnellstart();
+    void OnTastatur();
+    void OnUndoSchritte();
+    void OnImportdialogAnzeigen();
+    void OnUpdateImportdialogAnzeigen(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
 private:
     // Creation steps.

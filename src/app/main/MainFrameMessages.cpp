@@ -60,6 +60,12 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_LAYOUT_PARAMETER, &CMainFrame::OnUpdateLayoutParameter)
     ON_COMMAND(ID_GROSSE_BUTTONS, &CMainFrame::OnGrosseButtons)
     ON_UPDATE_COMMAND_UI(ID_GROSSE_BUTTONS, &CMainFrame::OnUpdateGrosseButtons)
+    ON_COMMAND(ID_SCHNELLSTART, &CMainFrame::OnSchnellstart)
+    ON_UPDATE_COMMAND_UI(ID_SCHNELLSTART, &CMainFrame::OnUpdateAlwaysEnabled)
+    ON_COMMAND(ID_TASTATUR, &CMainFrame::OnTastatur)
+    ON_COMMAND(ID_UNDO_SCHRITTE, &CMainFrame::OnUndoSchritte)
+    ON_COMMAND(ID_IMPORTDIALOG_ANZEIGEN, &CMainFrame::OnImportdialogAnzeigen)
+    ON_UPDATE_COMMAND_UI(ID_IMPORTDIALOG_ANZEIGEN, &CMainFrame::OnUpdateImportdialogAnzeigen)
 END_MESSAGE_MAP()
 
 bool CMainFrame::RegisterFrameMessages() {

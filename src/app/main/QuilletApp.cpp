@@ -5,6 +5,7 @@
 
 #include "app/main/DisplayColours.h"
 #include "app/main/MainFrame.h"
+#include "dialogs/info/AboutDlg.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringList.h"
@@ -25,7 +26,22 @@ CQuilletApp* GetQuilletApp() {
     return dynamic_cast<CQuilletApp*>(AfxGetApp());
 }
 
+BEGIN_MESSAGE_MAP(CQuilletApp, CBasisApp)
+    ON_COMMAND(ID_DARSTELLUNGSFARBEN_VERWENDEN, &CQuilletApp::OnDarstellungsfarbenVerwenden)
+    ON_UPDATE_COMMAND_UI(ID_DARSTELLUNGSFARBEN_VERWENDEN, &CQuilletApp::OnUpdateDarstellungsfarbenVerwenden)
+    ON_COMMAND(ID_MUSTERFARBEN_VERWENDEN, &CQuilletApp::OnMusterfarbenVerwenden)
+    ON_UPDATE_COMMAND_UI(ID_MUSTERFARBEN_VERWENDEN, &CQuilletApp::OnUpdateMusterfarbenVerwenden)
+    ON_COMMAND(ID_APP_ABOUT, &CQuilletApp::OnAppAbout)
+    ON_COMMAND(ID_AUTOSCROLL, &CQuilletApp::OnAutoScroll)
+    ON_UPDATE_COMMAND_UI(ID_AUTOSCROLL, &CQuilletApp::OnUpdateAutoScroll)
+END_MESSAGE_MAP()
+
 CQuilletApp::CQuilletApp() : CBasisApp("Quillet") {}
+
+void CQuilletApp::OnAppAbout() {
+    CAboutDlg dlg(m_pMainWnd);
+    dlg.DoModal();
+}
 
 CQuilletApp::~CQuilletApp() {
     if (GetAppHandleBitmap() == &m_bausteinBitmap) {

@@ -34,6 +34,8 @@ constexpr UINT ID_STANDARDFARBEN = 32792;
 constexpr UINT ID_DARSTELLUNGSFARBEN_VERWENDEN = 32941;
 constexpr UINT ID_DARSTELLUNGSFARBEN = 32951;
 constexpr UINT ID_MUSTERFARBEN_VERWENDEN = 32952;
+constexpr UINT ID_APP_ABOUT = 32785;
+constexpr UINT ID_AUTOSCROLL = 40045;
 
 class CQuilletApp : public CBasisApp {
     DECLARE_MESSAGE_MAP()
@@ -104,6 +106,12 @@ public:
     // profile, each of those two empty when the folder does not exist.
     void LoadDataFolders();
 
+    // What the quick-start bar's machine, print-and-statistics and backup
+    // buttons start: no such programs belong to this system.
+    virtual void StarteMaschine() {}
+    virtual void StarteDruckUndStatistik() {}
+    virtual void StarteBackup() {}
+
     // The program file's full path.
     virtual CString GetProgrammdatei() const;
 
@@ -125,6 +133,10 @@ private:
     void OnMusterfarbenVerwenden();
     void OnUpdateDarstellungsfarbenVerwenden(CCmdUI* pCmdUI);
     void OnUpdateMusterfarbenVerwenden(CCmdUI* pCmdUI);
+    // The about box and the AutoScroll settings.
+    void OnAppAbout();
+    void OnAutoScroll();
+    void OnUpdateAutoScroll(CCmdUI* pCmdUI);
     void NachFarbwechsel();
 
     CBitmap m_bausteinBitmap;

@@ -9,6 +9,7 @@
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
 #include "app/shell/AutoScrollWerte.h"
+#include "dialogs/einstellungen/EinfacheEinstellungen.h"
 #include "document/FarbVorgaben.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"
@@ -130,12 +131,6 @@ void FuerJedesDokument(CWinApp& app, F&& f) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CQuilletApp, CBasisApp)
-    ON_COMMAND(ID_DARSTELLUNGSFARBEN_VERWENDEN, &CQuilletApp::OnDarstellungsfarbenVerwenden)
-    ON_UPDATE_COMMAND_UI(ID_DARSTELLUNGSFARBEN_VERWENDEN, &CQuilletApp::OnUpdateDarstellungsfarbenVerwenden)
-    ON_COMMAND(ID_MUSTERFARBEN_VERWENDEN, &CQuilletApp::OnMusterfarbenVerwenden)
-    ON_UPDATE_COMMAND_UI(ID_MUSTERFARBEN_VERWENDEN, &CQuilletApp::OnUpdateMusterfarbenVerwenden)
-END_MESSAGE_MAP()
 
 void CQuilletApp::LoadSettings() {
     // The rubber band is always drawn black; the stored colour only
@@ -303,4 +298,26 @@ void CQuilletApp::OnUpdateDarstellungsfarbenVerwenden(CCmdUI* pCmdUI) {
 
 void CQuilletApp::OnUpdateMusterfarbenVerwenden(CCmdUI* pCmdUI) {
     pCmdUI->SetRadio(m_nStandardfarben == 0);
+}
+
+// The dialog's time slider runs negative, so that "fein" is the shorter
+// interval.
+void CQuilletApp::OnAutoScroll() {
+    CAutoScrollDlg dlg(m_pMainWnd);
+    dlg.m_bAktiv = GetAutoScrollAktiv() != 0 ? TRUE : FALSE;
+    dlg.m_nWeg = int(GetAutoScrollWeg());
+    dlg.m_nZeit = -int(GetAutoScrollZeit());
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    SetAutoScrollAktiv(dlg.m_bAktiv ? 1 : 0);
+    SetAutoScrollWeg(UINT(dlg.m_nWeg));
+    SetAutoScrollZeit(UINT(-dlg.m_nZeit));
+    ::WriteProfileInt(kAutoScrollSektion, "Aktiv", dlg.m_bAktiv ? 1 : 0);
+    ::WriteProfileInt(kAutoScrollSektion, "Weg", dlg.m_nWeg);
+    ::WriteProfileInt(kAutoScrollSektion, "Zeit", -dlg.m_nZeit);
+}
+
+void CQuilletApp::OnUpdateAutoScroll(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(GetAutoScrollAktiv() != 0 ? 1 : 0);
 }

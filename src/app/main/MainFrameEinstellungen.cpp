@@ -1,0 +1,69 @@
+// The main frame's settings commands and the quick-start bar.
+
+#include "app/main/MainFrame.h"
+#include "app/main/QuilletApp.h"
+#include "dialogs/einstellungen/EinfacheEinstellungen.h"
+#include "dialogs/einstellungen/TastaturDlg.h"
+#include "dialogs/einstellungen/UndoSchritteDlg.h"
+#include "dialogs/schnellstart/SchnellstartDlg.h"
+#include "platform/ui/app/CmdUI.h"
+
+UINT SchnellstartBefehl(INT_PTR knopf) {
+    switch (knopf) {
+        case IDC_SS_OEFFNEN:
+            return ID_FILE_OPEN;
+        case IDC_SS_NEU:
+            return ID_FILE_NEW;
+        case IDC_SS_LETZTES:
+            return ID_LETZTES_MUSTER;
+        case IDC_SS_SCHABLONE:
+            return ID_NEUE_SCHABLONE;
+        case IDC_SS_EXIT:
+            return ID_APP_EXIT;
+        default:
+            return 0;
+    }
+}
+
+void CMainFrame::OnSchnellstart() {
+    CSchnellstartDlg dlg(this);
+    const INT_PTR knopf = dlg.DoModal();
+    if (const UINT befehl = SchnellstartBefehl(knopf); befehl != 0) {
+        SendMessage(WM_COMMAND, befehl, 0);
+        return;
+    }
+    CQuilletApp* app = GetQuilletApp();
+    if (app == nullptr) {
+        return;
+    }
+    if (knopf == IDC_SS_MASCHINE) {
+        app->StarteMaschine();
+    } else if (knopf == IDC_SS_DRUCK) {
+        app->StarteDruckUndStatistik();
+    } else if (knopf == IDC_SS_BACKUP) {
+        app->StarteBackup();
+    }
+}
+
+void CMainFrame::OnTastatur() {
+    CTastaturDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CMainFrame::OnUndoSchritte() {
+    CUndoSchritteDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CMainFrame::OnImportdialogAnzeigen() {
+    SetOpenImportDialogShown(IsOpenImportDialogShown() ? FALSE : TRUE);
+}
+
+void CMainFrame::OnUpdateImportdialogAnzeigen(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(IsOpenImportDialogShown() ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+}
