@@ -361,9 +361,13 @@ private:
                               int division);
     // ---- rebuild steps (BuchstabeAufbau.cpp)
     // The glyph transform G and the placement P (G undone, then the block's
-    // transform).
-    void GlyphTransforms(CTransform2D& g, CTransform2D& p) const;
+    // transform, or on a path the path's turn); true on a path, whose shift
+    // then moves the placed objects onto the path point.
+    bool GlyphTransforms(CTransform2D& g, CTransform2D& p, CFloatVect* pathShift = nullptr) const;
     CFloatVect GlyphPunktImDesign(CFloatVect point) const;
+    // The placed objects, the end point and the design rectangle moved by
+    // the path shift.
+    void ShiftOntoPath(const CFloatVect& shift, CFloatVect& designMin, CFloatVect& designMax);
     // Every object through the glyph transform, then the placement; the
     // extra glyph part after its function-5 mark with its own scale.
     void TransformObjects(const CTransform2D& g, const CTransform2D& p, CFloatVect& letterMin,
@@ -386,6 +390,10 @@ private:
     // The placement transform without the owner's part.
     CTransform2D BuildPlacementTransform(const GlyphSkala& skala, double e) const;
     CTransform2D OwnerTransform() const;
+    // On a path: G undone, the block's scales and slant with the letter's
+    // rotation, then the path's turn; `shift` brings the letter's baseline
+    // point onto the path point.
+    CTransform2D PathTransform(const CTransform2D& g, CFloatVect& shift) const;
     // R (rotation and slant of the letter, or only the slant), then the
     // scale factors, then the owner's transform.
     CTransform2D RotationTransform(bool withRotation) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/GeoConstants.h"
 #include "geometry/GeoMath.h"
 #include "model/DataObject.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
@@ -120,6 +121,25 @@ CTransform2D CBuchstabe::OwnerTransform() const {
     CTransform2D t;
     CBaustein::GetTransform(m_pOwner, t);
     return t;
+}
+
+CTransform2D CBuchstabe::PathTransform(const CTransform2D& g, CFloatVect& shift) const {
+    // The owner's path factors are 1 while the letter places itself.
+    constexpr double s1 = 1.0;
+    constexpr double s2 = 1.0;
+    const CTransform2D ohneGlyphe =
+        CTransform2D::Multiply(g.Inverse(), Gesetzt(m_dScaleX, m_dScaleY, m_nDrehwinkel, m_dSlant));
+    const CTransform2D pfad =
+        Gesetzt(s1 * s2 * kProzent, s1 * kProzent, -double(m_fPathAngle) * 180.0 / kPi, 0.0);
+    const CTransform2D p = CTransform2D::Multiply(ohneGlyphe, pfad);
+    const CTransform2D m = CTransform2D::Multiply(
+        CTransform2D::Multiply(ohneGlyphe, Gesetzt(kProzent, kProzent, m_nDrehwinkel, m_nKursiv)),
+        pfad);
+    const CFloatVect v(-m_fOffsetLeft, -m_fOffsetBaseline);
+    const CFloatVect h((double(m_fOffsetLeft) + m_fOffsetRight) / 2.0, 0.0);
+    shift = CFloatVect(m_PathPointX, m_PathPointY) -
+            Gerundet(m.Transform(v) + m.Transform(h) - p.Transform(h));
+    return p;
 }
 
 CTransform2D CBuchstabe::BuildPlacementTransform(const GlyphSkala& skala, double e) const {

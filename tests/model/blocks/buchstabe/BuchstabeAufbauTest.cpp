@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "BuchstabeHilfen.h"
+#include "geometry/GeoConstants.h"
+#include "geometry/Transform2D.h"
 #include "model/DataList.h"
 #include "model/StichDaten.h"
 #include "model/funktionen/SonderObject.h"
@@ -273,6 +275,45 @@ TEST_F(BuchstabeAufbau, TwoRebuildsFromTheSameGlyphGiveEqualObjects) {
         EXPECT_EQ(zweites[i].rect.Bottom(), erstes[i].rect.Bottom());
     }
     EXPECT_EQ(letter.GetLetterRect(), rect);
+}
+
+TEST_F(BuchstabeAufbau, OnAPathTheLetterTurnsByThePathAngleAndSitsOnThePathPoint) {
+    std::vector<StichDaten> d;
+    Linie(d);
+    d.push_back(Stich(20, 20));
+    d.push_back(Stich(30, -10));
+    // Without offsets the letter's baseline point is its origin, so the
+    // path shift is the path point itself.
+    const auto ohneVersatz = [&] {
+        letter.m_fOffsetLeft = 0.0F;
+        letter.m_fOffsetRight = 0.0F;
+        letter.m_fOffsetBaseline = 0.0F;
+    };
+    ohneVersatz();
+    Baue(d);
+    std::vector<std::pair<CFloatVect, CFloatVect>> frei;
+    for (CDataObject* o : Objekte()) {
+        frei.emplace_back(o->GetStartpunkt(), o->GetEndpunkt());
+    }
+    ASSERT_EQ(frei.size(), 2U);
+
+    letter.PlaceOnPath(letter.GetOrigin() + CFloatVect(500, 300), 0.0F, 0.0F, float(kPi / 2));
+    ohneVersatz();
+    letter.Rebuild();
+    CTransform2D pfad;
+    pfad.Set(100.0, 100.0, -90.0, 0.0);
+    const std::vector<CDataObject*> objekte = Objekte();
+    ASSERT_EQ(objekte.size(), frei.size());
+    for (size_t i = 0; i < objekte.size(); ++i) {
+        const CFloatVect start = pfad.Transform(frei[i].first) + CFloatVect(500, 300);
+        const CFloatVect ende = pfad.Transform(frei[i].second) + CFloatVect(500, 300);
+        EXPECT_NEAR(objekte[i]->GetStartpunkt().x, start.x, 0.01);
+        EXPECT_NEAR(objekte[i]->GetStartpunkt().y, start.y, 0.01);
+        EXPECT_NEAR(objekte[i]->GetEndpunkt().x, ende.x, 0.01);
+        EXPECT_NEAR(objekte[i]->GetEndpunkt().y, ende.y, 0.01);
+    }
+    // The end point travels with the objects, where the next letter joins.
+    EXPECT_EQ(letter.GetEndPoint(), objekte.back()->GetEndpunkt());
 }
 
 }  // namespace
