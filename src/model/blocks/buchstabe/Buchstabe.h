@@ -200,6 +200,10 @@ public:
     void WriteTextParams(CTextParameter& params) const;
     int ApplyDefinedTextParams(CTextParameter& params);
     int SetFont(const CSchrift& font);
+    // Writes the letter's objects back into the font as its glyph, in glyph
+    // units (the placement undone); the font is first switched to the
+    // letter's font when it is another. 0 when the font does not take it.
+    int StoreGlyphInFont(CSchrift& font);
     void SetParaSatz(const CParaSatz& set);
     void CopyParaSatzTo(CParaSatz& set) const { set = m_ParaSatz; }
     const CParaSatz& GetParaSatz() const { return m_ParaSatz; }

@@ -316,4 +316,49 @@ TEST_F(BuchstabeAufbau, OnAPathTheLetterTurnsByThePathAngleAndSitsOnThePathPoint
     EXPECT_EQ(letter.GetEndPoint(), objekte.back()->GetEndpunkt());
 }
 
+TEST_F(BuchstabeAufbau, StoringTheGlyphWritesTheObjectsBackInGlyphUnits) {
+    const std::vector<StichDaten> glyphe = {Stich(10, 0), Stich(10, 0), Stich(0, 30),
+                                            Stich(-25, 5)};
+    letter.m_sFontName = "Probe";
+    letter.m_nKursiv = 12;
+    letter.m_nDrehwinkel = 30;
+    letter.m_fScaleX = 1.5F;
+    letter.UpdatePlacement();
+    Baue(glyphe);
+    letter.SetStitchEditState(1);
+
+    // A font that knows the glyph keeps its metrics; one that does not
+    // takes the letter's.
+    CSchrift bekannt;
+    bekannt.m_sName = "Probe";
+    SchriftGlyph alt;
+    alt.code = 'A';
+    alt.maxX = 700;
+    alt.maxY = 900;
+    alt.top = 900;
+    bekannt.m_Glyphen.push_back(alt);
+    CSchrift neu;
+    neu.m_sName = "Probe";
+    for (CSchrift* font : {&bekannt, &neu}) {
+        ASSERT_EQ(letter.StoreGlyphInFont(*font), 1);
+        ASSERT_EQ(font->m_Glyphen.size(), 1U);
+        CBuchstabe geladen;
+        ASSERT_EQ(font->LoadGlyph('A', geladen), 1);
+        const CDatenArray& daten = geladen.GetStitchData();
+        ASSERT_EQ(daten.GetSize(), int(glyphe.size()));
+        for (int i = 0; i < daten.GetSize(); ++i) {
+            EXPECT_EQ(daten.GetAt(i).w0, glyphe[size_t(i)].w0) << i;
+            EXPECT_EQ(daten.GetAt(i).w1, glyphe[size_t(i)].w1) << i;
+        }
+        EXPECT_EQ(geladen.m_GlyphMaxX, font == &bekannt ? 700 : 600);
+    }
+    EXPECT_EQ(letter.GetStitchEditState(nullptr), 0);
+
+    // A space has no glyph data to store.
+    CBuchstabe leer;
+    leer.m_sFontName = "Probe";
+    leer.m_nCharCode = kLeerzeichenCode;
+    EXPECT_EQ(leer.StoreGlyphInFont(neu), 0);
+}
+
 }  // namespace
