@@ -558,6 +558,15 @@ int CBuchstabe::ReapplyTextParams(const CTextParameter& params) {
 }
 
 void CBuchstabe::WriteTextParams(CTextParameter& params) const {
+    // The record names the letter's font: its font is switched first when it
+    // is another. A font the program does not know leaves the record's font
+    // as it is rather than emptying it.
+    if (params.m_pSchrift != nullptr && params.m_pSchrift->m_sName != m_sFontName &&
+        CSchrift::IsFontRegistered(m_sFontName)) {
+        params.m_pSchrift->Load(m_sFontName);
+    }
+    params.m_bSchriftDefiniert =
+        params.m_pSchrift != nullptr && params.m_pSchrift->m_sName == m_sFontName;
     if (TestLetterFlags()) {
         params.m_nNadel2 = m_nNeedle;
         params.m_ParaSatz2 = m_ParaSatz;
