@@ -14,6 +14,7 @@
 
 #include "model/blocks/buchstabe/ZusatzGlyph.h"
 #include "model/blocks/liste/BuchstabenAnschluss.h"
+#include "model/blocks/liste/KopfAnpassung.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/stichdaten/DatenArray.h"
 #include "parameters/ParaSatz.h"
@@ -72,7 +73,7 @@ constexpr double kVerhaeltnisOhneWertA = 1.3;
 // for a zero offset.
 double KurvenFaktor(const GlyphFaktoren& factors, CFloatVect offset, double distance);
 
-class CBuchstabe : public CDatenBaustein, public IBuchstabenAnschluss {
+class CBuchstabe : public CDatenBaustein, public IBuchstabenAnschluss, public IKopfAnpassung {
     DECLARE_SERIAL(CBuchstabe)
 
 public:
@@ -117,6 +118,15 @@ public:
     int GetTieOffLimit() const override { return m_nVerstickGrenze; }
     int GetTrimLimit() const override { return m_nFadenschneidGrenze; }
     int UpdateEndFunctions(int flags) override;
+    // ---- head needle objects and drawing (BuchstabeKopf.cpp) ---------------
+    // The head's needle object (a colour marker in colour-code mode, else a
+    // needle change) and needle status brought up to the state before the
+    // letter; whether the head changed.
+    bool AdjustHeadFunctions(const CMaschinenZustand& state) override;
+    int* WriteStitchData2(CDatenArray* target, int* counter, CEingabeKontext* context) override;
+    int Draw(CDC* dc, CDarstellungsKontext* context) override;
+    // The drawing context's flag word for this letter.
+    DWORD DrawFlags(DWORD flags) const;
     bool SetNumber(short number) override;
 
     // ---- glyph building (BuchstabeAufbau.cpp) ------------------------------

@@ -464,7 +464,7 @@ int CBuchstabe::StoreGlyphInFont(CSchrift& font) {
     // begin at its start point.
     context.m_nErsterStich = 0;
     CDatenArray data;
-    WriteStitchData2(&data, nullptr, &context);
+    CDatenBaustein::WriteStitchData2(&data, nullptr, &context);
     if (font.StoreGlyph(*this, data) == 0) {
         return 0;
     }
