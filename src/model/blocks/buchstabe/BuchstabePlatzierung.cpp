@@ -8,9 +8,12 @@
 
 #include "geometry/GeoConstants.h"
 #include "geometry/GeoMath.h"
+#include "geometry/Spline.h"
 #include "model/DataObject.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
 
@@ -243,8 +246,16 @@ CFloatVect CBuchstabe::GetAdvancePoint() const {
 }
 
 CFloatVect CBuchstabe::GetBaselinePoint() const {
-    // The path point of a text block on a help line is the owner's to give;
-    // until text blocks exist every letter takes the point on its line.
+    // On a help line the letter's place is the point of the line's path at
+    // its distance along it.
+    if (m_pOwner != nullptr && m_pOwner->GetTyp() == kTypTextAufLinie) {
+        const auto* text = dynamic_cast<const CTextBaustein*>(m_pOwner);
+        CSpline curve;
+        if (text != nullptr && text->GetHelpline() != nullptr &&
+            text->GetHelpline()->BuildSpline(curve)) {
+            return curve.GetPointWrapped(double(m_fPathShift) + m_fPathDistance);
+        }
+    }
     return CalcPlacementOffset(false) + GetAdvancePoint() * 0.5;
 }
 

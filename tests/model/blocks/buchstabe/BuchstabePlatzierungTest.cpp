@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "../text/TextHilfen.h"
 #include "BuchstabeHilfen.h"
 #include "platform/core/ObList.h"
 
@@ -442,6 +443,25 @@ TEST_F(BuchstabeLage, LineOriginOfLayoutModesAboveThreeLiesOneLineBelowTheBaseli
     EXPECT_EQ(letter.GetSpacingWidth(), 0);
     letter.m_nZeichenAbstand = 5;
     EXPECT_EQ(letter.GetSpacingWidth(), 15);
+}
+
+TEST_F(BuchstabeLage, OnAHelplineTheBaselinePointIsTheLinesPointAtTheLettersDistance) {
+    CBausteinList lines;
+    CHelplineBaustein* line = text_test::Gerade(2000);
+    lines.AddTail(line);
+    auto text = text_test::Text({"AB"});
+    text->AttachToHelpline(line, 0x0A01, 1.0F, 1.0F, 0.0F, 1000.0F);
+    const std::vector<CBuchstabe*> letters = text_test::Buchstaben(*text);
+    ASSERT_EQ(letters.size(), 2U);
+    for (const CBuchstabe* l : letters) {
+        ASSERT_EQ(l->GetOwner()->GetTyp(), kTypTextAufLinie);
+        const CFloatVect p = l->GetBaselinePoint();
+        EXPECT_NEAR(p.x, double(l->m_fPathDistance) + l->m_fPathShift, 0.01);
+        EXPECT_NEAR(p.y, 0.0, 0.01);
+    }
+    EXPECT_NE(letters[0]->GetBaselinePoint(), letters[1]->GetBaselinePoint());
+    text.reset();
+    lines.DeleteAll();
 }
 
 }  // namespace
