@@ -127,6 +127,9 @@ public:
     int Draw(CDC* dc, CDarstellungsKontext* context) override;
     // The drawing context's flag word for this letter.
     DWORD DrawFlags(DWORD flags) const;
+    // In colour-code mode the head's colour marker from the code before to
+    // the letter's; the marker left at the head, or null.
+    CDataObject* AdjustHeadColourMarker(const CMaschinenZustand& state, bool& changed);
     bool SetNumber(short number) override;
 
     // ---- glyph building (BuchstabeAufbau.cpp) ------------------------------
