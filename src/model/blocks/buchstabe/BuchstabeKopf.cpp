@@ -2,9 +2,9 @@
 // starts with its own needle and with the needle on, whatever came before
 // it; in colour-code mode its needle is a colour code and the head holds a
 // colour marker instead of a needle change. The head is brought up to the
-// machine state where that state is known (the block list's normalisation
-// and the writing of stitch data); drawing only shows what is there, so that
-// drawing never changes a design.
+// machine state wherever that state is known: in the block list's
+// normalisation, before the stitch data are written and in a drawing pass
+// over the design, whose objects take their needle from the state.
 
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
@@ -26,6 +26,7 @@ constexpr DWORD kKonturBehalten = 0x060F2800;
 constexpr DWORD kKonturSetzen = 0x100;
 // The bits the drawing hands back to the caller's context.
 constexpr DWORD kZurueckgegeben = 0x09300000;
+constexpr DWORD kObjektNadel = 0x04000000;  // objects draw in their own needle state
 
 CDataStructObject* AlsFarbmarke(CDataObject* object) {
     auto* marke = dynamic_cast<CDataStructObject*>(object);
@@ -99,6 +100,15 @@ DWORD CBuchstabe::DrawFlags(DWORD flags) const {
 }
 
 int CBuchstabe::Draw(CDC* dc, CDarstellungsKontext* context) {
+    // In a pass over the design the objects take their needle from the
+    // machine state as they are drawn: the head must carry the letter's
+    // needle first. Deriving the head marks nothing as modified.
+    if (context != nullptr && context->m_Nadeln.IsFull() &&
+        (context->m_dwFlags & kObjektNadel) == 0) {
+        const BYTE geaendert = m_bModified;
+        AdjustHeadFunctions(context->m_Zustand);
+        m_bModified = geaendert;
+    }
     return DrawInOwnMode(
         dc, context, m_nNeedle, [this](DWORD flags) { return DrawFlags(flags); }, kZurueckgegeben);
 }

@@ -9,6 +9,7 @@
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"
+#include "model/StichObject.h"
 #include "model/ProgrammHilfen.h"
 #include "model/funktionen/DataStructObject.h"
 #include "model/funktionen/SonderObject.h"
@@ -138,25 +139,38 @@ TEST_F(BuchstabeKopf, TheDrawingModeFollowsTheDisplayAndTheFont) {
     }
 }
 
-TEST_F(BuchstabeKopf, DrawingChangesNothingAndHandsBackTheCallersFlags) {
+TEST_F(BuchstabeKopf, ADrawingPassBringsTheHeadUpAndHandsBackTheCallersFlags) {
     letter.SetModified(FALSE);
     DarstellungsBild bild;
     CDarstellungsKontext kontext;
     kontext.m_Zustand = Zustand(5, 0);
-    kontext.m_dwFlags = (kontext.m_dwFlags & ~0xC0U) | 0x40;
+    kontext.m_dwFlags = (kontext.m_dwFlags & ~0xC0U) | 0x80;
     const DWORD flags = kontext.m_dwFlags;
     letter.Draw(&bild.dc, &kontext);
-    letter.Draw(&bild.dc, nullptr);
-    EXPECT_EQ(Liste(letter), "raw");
+    EXPECT_EQ(Liste(letter), "W3/5 S1/0 raw");
     EXPECT_FALSE(letter.IsModified());
+    EXPECT_EQ(kontext.m_Zustand.GetNadel(), 3);
+    auto* raw = dynamic_cast<CStichObject*>(letter.GetDataList()->GetTail());
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->GetNadel(), 3) << "the objects keep the letter's needle";
     EXPECT_EQ(kontext.m_dwFlags & ~0x09300000U, flags & ~0x09300000U);
 
-    // Drawn for a single object the letter's needle is the context's.
-    CDarstellungsKontext einzeln;
-    einzeln.m_dwFlags |= 0x04000000;
-    einzeln.m_Zustand = Zustand(5, 1);
-    letter.Draw(&bild.dc, &einzeln);
-    EXPECT_EQ(einzeln.m_Zustand.GetNadel(), 3);
+    // Drawn on its own or for a single object the head stays and the
+    // letter's needle is taken as it is.
+    for (const bool eigener : {true, false}) {
+        SCOPED_TRACE(eigener ? "no context" : "single object");
+        CBuchstabe l;
+        l.GetDataList()->AddTail(Rohstiche(0));
+        l.SetNeedle(4);
+        CDarstellungsKontext einzeln;
+        einzeln.m_dwFlags |= 0x04000000;
+        einzeln.m_Zustand = Zustand(5, 0);
+        l.Draw(&bild.dc, eigener ? nullptr : &einzeln);
+        EXPECT_EQ(Liste(l), "raw");
+        if (!eigener) {
+            EXPECT_EQ(einzeln.m_Zustand.GetNadel(), 4);
+        }
+    }
 }
 
 }  // namespace
