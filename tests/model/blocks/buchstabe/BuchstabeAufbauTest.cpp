@@ -11,6 +11,7 @@
 #include "model/DataList.h"
 #include "model/StichDaten.h"
 #include "model/funktionen/SonderObject.h"
+#include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
 
@@ -359,6 +360,18 @@ TEST_F(BuchstabeAufbau, StoringTheGlyphWritesTheObjectsBackInGlyphUnits) {
     leer.m_sFontName = "Probe";
     leer.m_nCharCode = kLeerzeichenCode;
     EXPECT_EQ(leer.StoreGlyphInFont(neu), 0);
+}
+
+TEST_F(BuchstabeAufbau, AFillsDirectionPointTakesSignedBytes) {
+    // A direction pointing left and up once read as (196, 80).
+    Baue({ElementBeginn(10), ObjektStart(3), Befehl(5, 0, 11, -60, 80), Stich(0, 0),
+          Stich(300, 0), Stich(300, 300), Stich(0, 300), Stich(0, 0), ElementEnde()});
+    const std::vector<CDataObject*> objekte = Objekte();
+    ASSERT_EQ(objekte.size(), 1U);
+    auto* fill = dynamic_cast<COutlineObject*>(objekte[0]);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_LT(fill->GetStichlageRichtung().x, 0.0F);
+    EXPECT_GT(fill->GetStichlageRichtung().y, 0.0F);
 }
 
 }  // namespace

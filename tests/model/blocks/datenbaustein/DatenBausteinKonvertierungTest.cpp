@@ -630,4 +630,54 @@ TEST_F(DatenBausteinKonvertierung, RawStitchesAndFunctionsGiveTheSameRecordsBack
     }
 }
 
+TEST_F(DatenBausteinKonvertierung, AWrittenComplexFillComesBackWithItsContoursHoleAndDirection) {
+    // The hole's points once went to the outer contour, the contour lost its
+    // second point and the direction's negative bytes were lost.
+    const std::vector<CFloatVect> aussen = {{0, 0}, {400, 0}, {400, 400}, {0, 400}, {0, 0}};
+    const std::vector<CFloatVect> loch = {
+        {100, 100}, {100, 200}, {200, 200}, {200, 100}, {100, 100}};
+    CDatenBaustein quelle;
+    auto* fill = new COutlineObject();
+    for (const CFloatVect& p : aussen) {
+        fill->GetAussenkurve().Add(CSFloatVect(p, 1));
+    }
+    auto* kurve = new CSFloatVectArray();
+    for (const CFloatVect& p : loch) {
+        kurve->Add(CSFloatVect(p, 1));
+    }
+    fill->GetLochkurven().AddTail(kurve);
+    fill->SetStartpunkt(CFloatVect(50, 60));
+    fill->SetEndOffset(CFloatVect(400, 400));
+    fill->SetStichlageRichtung(CFloatVect(-60, 80));
+    const CFloatVect richtung = fill->GetStichlageRichtung();
+    quelle.GetDataList()->AddTail(fill);
+    CEingabeKontext schreiber;
+    schreiber.m_nStichModus = 0;
+    schreiber.m_nErsterStich = 0;
+    CDatenArray daten;
+    daten.Add(kKopfEnde);
+    quelle.WriteStitchData2(&daten, nullptr, &schreiber);
+
+    CDatenBaustein ziel;
+    CEingabeKontext context;
+    ziel.ConvertStitchesToObjects(nullptr, &context, &daten, kModusObjekte, 0, 0, 0);
+    // The jump to the fill's start comes back as a raw stitch before it.
+    ASSERT_EQ(Typen(ziel), (std::vector<int32_t>{kObjektStich, kObjektOutline}));
+    auto* zurueck = static_cast<COutlineObject*>(Objekte(ziel)[1]);
+    EXPECT_EQ(zurueck->GetStartpunkt(), CFloatVect(50, 60));
+    const auto punkte = [](const CSFloatVectArray& a) {
+        std::vector<CFloatVect> out;
+        for (int i = 0; i < a.GetSize(); ++i) {
+            out.emplace_back(a.GetAt(i));
+        }
+        return out;
+    };
+    EXPECT_EQ(punkte(zurueck->GetAussenkurve()), aussen);
+    ASSERT_EQ(zurueck->GetLochkurven().GetCount(), 1);
+    EXPECT_EQ(punkte(*zurueck->GetLochkurven().GetHead()), loch);
+    EXPECT_NEAR(zurueck->GetStichlageRichtung().x, richtung.x, 1.0);
+    EXPECT_NEAR(zurueck->GetStichlageRichtung().y, richtung.y, 1.0);
+    EXPECT_EQ(zurueck->GetEndpunkt(), CFloatVect(450, 460));
+}
+
 }  // namespace
