@@ -40,8 +40,9 @@ bool CBuchstabe::AdjustHeadFunctions(const CMaschinenZustand& state) {
         return false;
     }
     bool geaendert = false;
-    CDataObject* kopf = state.IsFarbcodeModus() ? AdjustHeadColourMarker(state, geaendert)
-                                                : AdjustHeadNeedleChange(state, m_nNeedle, geaendert);
+    CDataObject* kopf = state.IsFarbcodeModus()
+                            ? AdjustHeadColourMarker(state, geaendert)
+                            : AdjustHeadNeedleChange(state, m_nNeedle, geaendert);
     AdjustHeadNeedleStatus(state, kopf, geaendert);
     if (geaendert) {
         m_bModified = 1;

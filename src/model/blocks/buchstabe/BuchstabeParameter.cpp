@@ -455,8 +455,9 @@ int CBuchstabe::StoreGlyphInFont(CSchrift& font) {
     CFloatVect shift;
     const bool onPath = GlyphTransforms(g, p, &shift);
     const CFloatVect start = m_Origin + (onPath ? shift : CFloatVect(0, 0));
-    const CTransform2D zurueck = CTransform2D::Multiply(
-        CTransform2D(1.0, 0.0, 0.0, 1.0, -start.x, -start.y), CTransform2D::Multiply(g, p).Inverse());
+    const CTransform2D zurueck =
+        CTransform2D::Multiply(CTransform2D(1.0, 0.0, 0.0, 1.0, -start.x, -start.y),
+                               CTransform2D::Multiply(g, p).Inverse());
     CEingabeKontext context;
     context.m_pAusgabeTransform = &zurueck;
     context.m_StichdatenPosition = CFloatVect(0, 0);

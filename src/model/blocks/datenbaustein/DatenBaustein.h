@@ -356,8 +356,7 @@ protected:
     // on, whatever came before them.
     // The plain needle change at the head brought to the needle (the value
     // byte the state's needle); the needle object left at the head, or null.
-    CDataObject* AdjustHeadNeedleChange(const CMaschinenZustand& state, int needle,
-                                        bool& changed);
+    CDataObject* AdjustHeadNeedleChange(const CMaschinenZustand& state, int needle, bool& changed);
     // The needle status after the head's needle object (or at the head): on
     // where the needle is off before the block, removed elsewhere.
     void AdjustHeadNeedleStatus(const CMaschinenZustand& state, CDataObject* needleObject,

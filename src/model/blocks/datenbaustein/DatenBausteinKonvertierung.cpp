@@ -215,11 +215,11 @@ private:
     int m_objektPunkte = 0;            // construction points of the current object
     bool m_paarOffen = false;          // a 16-bit pair record waits for its second half
     int m_paarParameter = 0;
-    int m_schiene = 0;                // the satin's current rail
+    int m_schiene = 0;                   // the satin's current rail
     CSFloatVectArray* m_loch = nullptr;  // the fill's hole being read (the fill's)
-    int m_swingIndex = 0;             // the next swing and shift entry
-    bool m_ersteHaelfte = false;      // the first half of a two-half function was read
-    bool m_stichNachHaelfte = false;  // and a stitch after it
+    int m_swingIndex = 0;                // the next swing and shift entry
+    bool m_ersteHaelfte = false;         // the first half of a two-half function was read
+    bool m_stichNachHaelfte = false;     // and a stitch after it
 };
 
 bool StichdatenLeser::Read(StichDaten record) {
@@ -602,9 +602,8 @@ void StichdatenLeser::PunktInObjekt(StichDaten record) {
         // writer gives that point as (0, 0) from the start.
         m_current->SetStartpunkt(punkt);
         m_segStart = punkt;
-        static_cast<COutlineObject*>(m_current)
-            ->GetAussenkurve()
-            .Add(CSFloatVect(0.0F, 0.0F, m_context.m_wFlaechenForm));
+        static_cast<COutlineObject*>(m_current)->GetAussenkurve().Add(
+            CSFloatVect(0.0F, 0.0F, m_context.m_wFlaechenForm));
         return;
     }
     if (typ == kObjektOutline && marke) {

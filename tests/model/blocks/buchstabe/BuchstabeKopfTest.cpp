@@ -9,8 +9,8 @@
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"
-#include "model/StichObject.h"
 #include "model/ProgrammHilfen.h"
+#include "model/StichObject.h"
 #include "model/funktionen/DataStructObject.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/DatenArray.h"
@@ -29,7 +29,9 @@ std::string Liste(CBuchstabe& letter) {
         CDataObject* o = list.GetNext(pos);
         std::string teil = "raw";
         if (auto* f = dynamic_cast<CSonderObject*>(o)) {
-            teil = (f->GetFunktion() == 3 ? "W" : f->GetFunktion() == 2 ? "S" : "F") +
+            teil = (f->GetFunktion() == 3   ? "W"
+                    : f->GetFunktion() == 2 ? "S"
+                                            : "F") +
                    std::to_string(f->GetParameter()) + "/" + std::to_string(f->GetWert());
         } else if (auto* m = dynamic_cast<CDataStructObject*>(o)) {
             teil = "M" + std::to_string(m->GetNummer()) + "/" + std::to_string(m->GetEndNummer()) +
@@ -125,8 +127,8 @@ TEST_F(BuchstabeKopf, TheDrawingModeFollowsTheDisplayAndTheFont) {
     const Fall faelle[] = {
         {"protected font", geschuetzt, 1, 0x40, 0x0F30003E, 0x1},
         {"filled display", kSchriftVFont, 1, 0x40, 0x060F2000, 0x900},
-        {"filled display, outline of a second letter", kSchriftTFont, zweitUmriss, 0x40,
-         0x060F2800, 0x100},
+        {"filled display, outline of a second letter", kSchriftTFont, zweitUmriss, 0x40, 0x060F2800,
+         0x100},
         {"both displays", kSchriftVFont, 1, 0xC0, 0x060F2800, 0x100},
         {"stitch display unchanged", kSchriftVFont, 1, 0x80, 0xFFFFFFFF, 0},
     };
