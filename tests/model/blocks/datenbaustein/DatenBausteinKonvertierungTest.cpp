@@ -278,6 +278,20 @@ TEST_F(DatenBausteinKonvertierung, RunningDescriptionBecomesARunningLine) {
 
 // A running line written as its description (not as stitches) comes back
 // with its points and the values the description carries.
+// The block's objects written as design stitch data after the header (with
+// the jump to the first object unless it is the first) and converted back
+// into the other block in object mode.
+void HinUndZurueck(CDatenBaustein& quelle, CDatenBaustein& ziel, int ersterStich) {
+    CEingabeKontext schreiber;
+    schreiber.m_nStichModus = 0;
+    schreiber.m_nErsterStich = ersterStich;
+    CDatenArray daten;
+    daten.Add(kKopfEnde);
+    quelle.WriteStitchData2(&daten, nullptr, &schreiber);
+    CEingabeKontext context;
+    ziel.ConvertStitchesToObjects(nullptr, &context, &daten, kModusObjekte, 0, 0, 0);
+}
+
 TEST_F(DatenBausteinKonvertierung, WrittenRunningDescriptionComesBackAsTheSameLine) {
     struct Fall {
         const char* name;
@@ -302,16 +316,8 @@ TEST_F(DatenBausteinKonvertierung, WrittenRunningDescriptionComesBackAsTheSameLi
             run->Linie.Add(CSFloatVect(p, 1));
         }
         quelle.GetDataList()->AddTail(run);
-        CEingabeKontext schreiber;
-        schreiber.m_nStichModus = 0;
-        schreiber.m_nErsterStich = 1;
-        CDatenArray daten;
-        daten.Add(kKopfEnde);
-        quelle.WriteStitchData2(&daten, nullptr, &schreiber);
-
         CDatenBaustein ziel;
-        CEingabeKontext context;
-        ziel.ConvertStitchesToObjects(nullptr, &context, &daten, kModusObjekte, 0, 0, 0);
+        HinUndZurueck(quelle, ziel, 1);
         const std::vector<CDataObject*> objekte = Objekte(ziel);
         ASSERT_EQ(Typen(ziel), std::vector<int32_t>{kObjektRunning});
         auto* zurueck = static_cast<CRunningObject*>(objekte[0]);
@@ -651,16 +657,8 @@ TEST_F(DatenBausteinKonvertierung, AWrittenComplexFillComesBackWithItsContoursHo
     fill->SetStichlageRichtung(CFloatVect(-60, 80));
     const CFloatVect richtung = fill->GetStichlageRichtung();
     quelle.GetDataList()->AddTail(fill);
-    CEingabeKontext schreiber;
-    schreiber.m_nStichModus = 0;
-    schreiber.m_nErsterStich = 0;
-    CDatenArray daten;
-    daten.Add(kKopfEnde);
-    quelle.WriteStitchData2(&daten, nullptr, &schreiber);
-
     CDatenBaustein ziel;
-    CEingabeKontext context;
-    ziel.ConvertStitchesToObjects(nullptr, &context, &daten, kModusObjekte, 0, 0, 0);
+    HinUndZurueck(quelle, ziel, 0);
     // The jump to the fill's start comes back as a raw stitch before it.
     ASSERT_EQ(Typen(ziel), (std::vector<int32_t>{kObjektStich, kObjektOutline}));
     auto* zurueck = static_cast<COutlineObject*>(Objekte(ziel)[1]);
