@@ -30,22 +30,34 @@ protected:
         UiTest::TearDown();
     }
 
-    // A glyph font of raw stitches (moves from point to point) in a box of
-    // 600 x 1000 glyph units: 'A' a peak, 'B' a bar with two bows.
+    // A glyph font of satin columns in a box of 600 x 1000 glyph units: 'A'
+    // a slanted column, 'B' a wide one. Letters show their satins filled
+    // (not their stitches) in the filled display the preview draws in.
     static void Block(CSchrift& font) {
         font.m_nArt = kSchriftVFont;
-        const std::pair<WORD, std::vector<StichDaten>> glyphen[] = {
-            {WORD('A'), {{0, 0}, {300, 1000}, {300, -1000}}},
-            {WORD('B'), {{0, 0}, {0, 1000}, {500, -250}, {-500, -250}, {500, -250}, {-500, -250}}},
+        const auto befehl = [](int group, WORD flags, int code, int parameter) {
+            StichDaten r;
+            r.w0 = WORD(parameter & 0xFF);
+            r.w1 = WORD(0x8000 | flags | (group << 8) | code);
+            return r;
         };
-        for (const auto& [code, stiche] : glyphen) {
+        const std::pair<WORD, std::vector<CFloatVect>> glyphen[] = {
+            {WORD('A'), {{0, 0}, {150, 0}, {450, 1000}, {600, 1000}}},
+            {WORD('B'), {{0, 0}, {600, 0}, {0, 1000}, {600, 1000}}},
+        };
+        for (const auto& [code, punkte] : glyphen) {
+            std::vector<StichDaten> daten = {befehl(3, 0x2000, 1, 0), befehl(5, 0, 14, 0)};
+            for (const CFloatVect& p : punkte) {
+                daten.push_back(StichDaten(int(p.x), int(p.y)));
+            }
+            daten.push_back(befehl(3, 0x4000, 0, 0));
             SchriftGlyph glyph;
             glyph.code = code;
             glyph.offset = DWORD(font.m_GlyphDaten.GetSize());
-            for (const StichDaten& stich : stiche) {
-                font.m_GlyphDaten.Add(stich);
+            for (const StichDaten& record : daten) {
+                font.m_GlyphDaten.Add(record);
             }
-            glyph.count = DWORD(stiche.size());
+            glyph.count = DWORD(daten.size());
             glyph.maxX = 600;
             glyph.maxY = 1000;
             glyph.top = 1000;

@@ -14,6 +14,7 @@
 
 #include "model/blocks/buchstabe/ZusatzGlyph.h"
 #include "model/blocks/liste/BuchstabenAnschluss.h"
+#include "model/blocks/liste/KopfAnpassung.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/stichdaten/DatenArray.h"
 #include "parameters/ParaSatz.h"
@@ -72,7 +73,7 @@ constexpr double kVerhaeltnisOhneWertA = 1.3;
 // for a zero offset.
 double KurvenFaktor(const GlyphFaktoren& factors, CFloatVect offset, double distance);
 
-class CBuchstabe : public CDatenBaustein, public IBuchstabenAnschluss {
+class CBuchstabe : public CDatenBaustein, public IBuchstabenAnschluss, public IKopfAnpassung {
     DECLARE_SERIAL(CBuchstabe)
 
 public:
@@ -117,6 +118,18 @@ public:
     int GetTieOffLimit() const override { return m_nVerstickGrenze; }
     int GetTrimLimit() const override { return m_nFadenschneidGrenze; }
     int UpdateEndFunctions(int flags) override;
+    // ---- head needle objects and drawing (BuchstabeKopf.cpp) ---------------
+    // The head's needle object (a colour marker in colour-code mode, else a
+    // needle change) and needle status brought up to the state before the
+    // letter; whether the head changed.
+    bool AdjustHeadFunctions(const CMaschinenZustand& state) override;
+    int* WriteStitchData2(CDatenArray* target, int* counter, CEingabeKontext* context) override;
+    int Draw(CDC* dc, CDarstellungsKontext* context) override;
+    // The drawing context's flag word for this letter.
+    DWORD DrawFlags(DWORD flags) const;
+    // In colour-code mode the head's colour marker from the code before to
+    // the letter's; the marker left at the head, or null.
+    CDataObject* AdjustHeadColourMarker(const CMaschinenZustand& state, bool& changed);
     bool SetNumber(short number) override;
 
     // ---- glyph building (BuchstabeAufbau.cpp) ------------------------------
@@ -200,6 +213,10 @@ public:
     void WriteTextParams(CTextParameter& params) const;
     int ApplyDefinedTextParams(CTextParameter& params);
     int SetFont(const CSchrift& font);
+    // Writes the letter's objects back into the font as its glyph, in glyph
+    // units (the placement undone); the font is first switched to the
+    // letter's font when it is another. 0 when the font does not take it.
+    int StoreGlyphInFont(CSchrift& font);
     void SetParaSatz(const CParaSatz& set);
     void CopyParaSatzTo(CParaSatz& set) const { set = m_ParaSatz; }
     const CParaSatz& GetParaSatz() const { return m_ParaSatz; }
@@ -361,9 +378,13 @@ private:
                               int division);
     // ---- rebuild steps (BuchstabeAufbau.cpp)
     // The glyph transform G and the placement P (G undone, then the block's
-    // transform).
-    void GlyphTransforms(CTransform2D& g, CTransform2D& p) const;
+    // transform, or on a path the path's turn); true on a path, whose shift
+    // then moves the placed objects onto the path point.
+    bool GlyphTransforms(CTransform2D& g, CTransform2D& p, CFloatVect* pathShift = nullptr) const;
     CFloatVect GlyphPunktImDesign(CFloatVect point) const;
+    // The placed objects, the end point and the design rectangle moved by
+    // the path shift.
+    void ShiftOntoPath(const CFloatVect& shift, CFloatVect& designMin, CFloatVect& designMax);
     // Every object through the glyph transform, then the placement; the
     // extra glyph part after its function-5 mark with its own scale.
     void TransformObjects(const CTransform2D& g, const CTransform2D& p, CFloatVect& letterMin,
@@ -386,6 +407,10 @@ private:
     // The placement transform without the owner's part.
     CTransform2D BuildPlacementTransform(const GlyphSkala& skala, double e) const;
     CTransform2D OwnerTransform() const;
+    // On a path: G undone, the block's scales and slant with the letter's
+    // rotation, then the path's turn; `shift` brings the letter's baseline
+    // point onto the path point.
+    CTransform2D PathTransform(const CTransform2D& g, CFloatVect& shift) const;
     // R (rotation and slant of the letter, or only the slant), then the
     // scale factors, then the owner's transform.
     CTransform2D RotationTransform(bool withRotation) const;

@@ -51,7 +51,8 @@ int CBuchstabe::Rebuild() {
     // transform that UpdatePlacement set).
     CTransform2D g;
     CTransform2D p;
-    GlyphTransforms(g, p);
+    CFloatVect pathShift;
+    const bool onPath = GlyphTransforms(g, p, &pathShift);
 
     CFloatVect letterMin;
     CFloatVect letterMax;
@@ -66,6 +67,9 @@ int CBuchstabe::Rebuild() {
     }
     m_LetterRect = CRect(RoundToInt(letterMin.x), RoundToInt(letterMin.y), RoundToInt(letterMax.x),
                          RoundToInt(letterMax.y));
+    if (onPath) {
+        ShiftOntoPath(pathShift, designMin, designMax);
+    }
     SetBox(designMin, designMax);
     if (m_nFadenschneidGrenze >= 1) {
         InsertConnectionStitches();
@@ -77,14 +81,37 @@ int CBuchstabe::Rebuild() {
     return 1;
 }
 
-void CBuchstabe::GlyphTransforms(CTransform2D& g, CTransform2D& p) const {
+bool CBuchstabe::GlyphTransforms(CTransform2D& g, CTransform2D& p, CFloatVect* pathShift) const {
     const GlyphSkala s = CalcGlyphScale();
     g.Set(s.sx, s.sy * (1.0 + m_nExtraAbove / kProzent + m_nExtraBelow / kProzent), m_nDrehwinkel,
           m_nKursiv);
     g = CTransform2D::Multiply(g, CTransform2D(m_fScaleX, 0.0, 0.0, m_fScaleY, 0.0, 0.0));
+    if (m_bOnPath != 0) {
+        CFloatVect shift;
+        p = PathTransform(g, shift);
+        if (pathShift != nullptr) {
+            *pathShift = shift;
+        }
+        return true;
+    }
     CTransform2D block;
     GetTransform(block);
     p = CTransform2D::Multiply(g.Inverse(), block);
+    return false;
+}
+
+void CBuchstabe::ShiftOntoPath(const CFloatVect& shift, CFloatVect& designMin,
+                               CFloatVect& designMax) {
+    for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
+        m_Objects.GetNext(pos)->MoveBy(shift);
+    }
+    // The end point stays the last object's end, where the next letter
+    // joins; a space letter keeps its end at the origin.
+    if (!m_Objects.IsEmpty()) {
+        m_EndPoint = LetztesObjekt()->GetEndpunkt();
+    }
+    designMin = designMin + shift;
+    designMax = designMax + shift;
 }
 
 namespace {

@@ -419,8 +419,9 @@ void GlyphLeser::Parameter(StichDaten record) {
             }
             break;
         case 11:
+            // A signed byte per axis, as fills write their direction.
             m_ctx.m_pObject = m_current;
-            m_ctx.SetRichtung(CFloatVect(erster, zweiter));
+            m_ctx.SetRichtung(CFloatVect(int8_t(erster), int8_t(zweiter)));
             break;
         case 13:
             if (m_zustand == kZustandFlaeche) {

@@ -8,6 +8,8 @@
 #include <type_traits>
 
 #include "geometry/GeoMath.h"
+#include "geometry/Transform2D.h"
+#include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/LagenBuchstabe.h"
@@ -442,6 +444,37 @@ int CBuchstabe::SetFont(const CSchrift& font) {
     return 1;
 }
 
+int CBuchstabe::StoreGlyphInFont(CSchrift& font) {
+    if (font.m_sName != m_sFontName && font.Load(m_sFontName) == 0) {
+        return 0;
+    }
+    // The objects stand where the glyph and placement transforms (and the
+    // path shift) put them: undoing that brings them back to glyph units.
+    CTransform2D g;
+    CTransform2D p;
+    CFloatVect shift;
+    const bool onPath = GlyphTransforms(g, p, &shift);
+    const CFloatVect start = m_Origin + (onPath ? shift : CFloatVect(0, 0));
+    const CTransform2D zurueck =
+        CTransform2D::Multiply(CTransform2D(1.0, 0.0, 0.0, 1.0, -start.x, -start.y),
+                               CTransform2D::Multiply(g, p).Inverse());
+    CEingabeKontext context;
+    context.m_pAusgabeTransform = &zurueck;
+    context.m_StichdatenPosition = CFloatVect(0, 0);
+    // Every object writes the move to its first stitch: the glyph's stitches
+    // begin at its start point.
+    context.m_nErsterStich = 0;
+    CDatenArray data;
+    CDatenBaustein::WriteStitchData2(&data, nullptr, &context);
+    if (font.StoreGlyph(*this, data) == 0) {
+        return 0;
+    }
+    m_StitchData.SetData(data.GetData(), data.GetSize());
+    SetStitchEditState(0);
+    SetCoordEditState(0);
+    return 1;
+}
+
 void CBuchstabe::SetParaSatz(const CParaSatz& set) {
     m_ParaSatz = set;
     UpdatePlacement();
@@ -526,6 +559,15 @@ int CBuchstabe::ReapplyTextParams(const CTextParameter& params) {
 }
 
 void CBuchstabe::WriteTextParams(CTextParameter& params) const {
+    // The record names the letter's font: its font is switched first when it
+    // is another. A font the program does not know leaves the record's font
+    // as it is rather than emptying it.
+    if (params.m_pSchrift != nullptr && params.m_pSchrift->m_sName != m_sFontName &&
+        CSchrift::IsFontRegistered(m_sFontName)) {
+        params.m_pSchrift->Load(m_sFontName);
+    }
+    params.m_bSchriftDefiniert =
+        params.m_pSchrift != nullptr && params.m_pSchrift->m_sName == m_sFontName;
     if (TestLetterFlags()) {
         params.m_nNadel2 = m_nNeedle;
         params.m_ParaSatz2 = m_ParaSatz;

@@ -6,10 +6,14 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/GeoConstants.h"
 #include "geometry/GeoMath.h"
+#include "geometry/Spline.h"
 #include "model/DataObject.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "platform/core/ObList.h"
 #include "platform/ui/MessageBox.h"
 
@@ -122,6 +126,25 @@ CTransform2D CBuchstabe::OwnerTransform() const {
     return t;
 }
 
+CTransform2D CBuchstabe::PathTransform(const CTransform2D& g, CFloatVect& shift) const {
+    // The owner's path factors are 1 while the letter places itself.
+    constexpr double s1 = 1.0;
+    constexpr double s2 = 1.0;
+    const CTransform2D ohneGlyphe =
+        CTransform2D::Multiply(g.Inverse(), Gesetzt(m_dScaleX, m_dScaleY, m_nDrehwinkel, m_dSlant));
+    const CTransform2D pfad =
+        Gesetzt(s1 * s2 * kProzent, s1 * kProzent, -double(m_fPathAngle) * 180.0 / kPi, 0.0);
+    const CTransform2D p = CTransform2D::Multiply(ohneGlyphe, pfad);
+    const CTransform2D m = CTransform2D::Multiply(
+        CTransform2D::Multiply(ohneGlyphe, Gesetzt(kProzent, kProzent, m_nDrehwinkel, m_nKursiv)),
+        pfad);
+    const CFloatVect v(-m_fOffsetLeft, -m_fOffsetBaseline);
+    const CFloatVect h((double(m_fOffsetLeft) + m_fOffsetRight) / 2.0, 0.0);
+    shift = CFloatVect(m_PathPointX, m_PathPointY) -
+            Gerundet(m.Transform(v) + m.Transform(h) - p.Transform(h));
+    return p;
+}
+
 CTransform2D CBuchstabe::BuildPlacementTransform(const GlyphSkala& skala, double e) const {
     return CTransform2D::Multiply(Gesetzt(skala.sx, skala.sy * e, m_nDrehwinkel, m_nKursiv),
                                   Skalierung(m_fScaleX, m_fScaleY));
@@ -223,8 +246,16 @@ CFloatVect CBuchstabe::GetAdvancePoint() const {
 }
 
 CFloatVect CBuchstabe::GetBaselinePoint() const {
-    // The path point of a text block on a help line is the owner's to give;
-    // until text blocks exist every letter takes the point on its line.
+    // On a help line the letter's place is the point of the line's path at
+    // its distance along it.
+    if (m_pOwner != nullptr && m_pOwner->GetTyp() == kTypTextAufLinie) {
+        const auto* text = dynamic_cast<const CTextBaustein*>(m_pOwner);
+        CSpline curve;
+        if (text != nullptr && text->GetHelpline() != nullptr &&
+            text->GetHelpline()->BuildSpline(curve)) {
+            return curve.GetPointWrapped(double(m_fPathShift) + m_fPathDistance);
+        }
+    }
     return CalcPlacementOffset(false) + GetAdvancePoint() * 0.5;
 }
 

@@ -132,3 +132,41 @@ int CSchrift::LoadGlyph(WORD code, CBuchstabe& letter) const {
     letter.m_nGlyphFlags = glyph.flags;
     return 1;
 }
+
+int CSchrift::StoreGlyph(const CBuchstabe& letter, const CDatenArray& data) {
+    const WORD code = letter.m_nCharCode;
+    const uint64_t ende = uint64_t(std::max(m_GlyphDaten.GetSize(), 0)) + uint64_t(data.GetSize());
+    if (code == kLeerzeichenCode || IsAlphabet() ||
+        ende > uint64_t(std::numeric_limits<int>::max())) {
+        return 0;
+    }
+    auto it = std::find_if(m_Glyphen.begin(), m_Glyphen.end(),
+                           [&](const SchriftGlyph& g) { return g.code == code; });
+    if (it == m_Glyphen.end()) {
+        SchriftGlyph glyph;
+        glyph.code = code;
+        glyph.minX = letter.m_GlyphMinX;
+        glyph.minY = letter.m_GlyphMinY;
+        glyph.maxX = letter.m_GlyphMaxX;
+        glyph.maxY = letter.m_GlyphMaxY;
+        glyph.bottom = letter.m_nGlyphBottom;
+        glyph.top = letter.m_nGlyphTop;
+        glyph.sizeMode = letter.m_nSizeMode;
+        glyph.bearingLeft = letter.m_nBearingLeft;
+        glyph.bearingRight = letter.m_nBearingRight;
+        glyph.wert[0] = letter.m_nGlyphValue1;
+        glyph.wert[1] = letter.m_nGlyphValue2;
+        glyph.wert[2] = letter.m_nGlyphValue3;
+        glyph.wert[3] = letter.m_nGlyphValue4;
+        glyph.wert[4] = letter.m_nGlyphValue5;
+        glyph.flags = letter.m_nGlyphFlags;
+        m_Glyphen.push_back(glyph);
+        it = m_Glyphen.end() - 1;
+    }
+    it->offset = DWORD(m_GlyphDaten.GetSize());
+    it->count = DWORD(data.GetSize());
+    for (int i = 0; i < data.GetSize(); ++i) {
+        m_GlyphDaten.Add(data.GetAt(i));
+    }
+    return 1;
+}

@@ -69,6 +69,11 @@ public:
     int LoadGlyph(WORD code, CBuchstabe& letter) const;
     // Whether the font holds a glyph for the code (a space always).
     bool HasGlyph(WORD code) const;
+    // Stores the stitch data as the glyph of the letter's character: a glyph
+    // the font holds keeps its metrics, a new one takes the letter's. The
+    // data go to the end of the glyph data block. 0 for a space, a stitch
+    // alphabet (its glyphs are contours) or data beyond the record format.
+    int StoreGlyph(const CBuchstabe& letter, const CDatenArray& data);
 
     bool IsAlphabet() const;
 

@@ -13,6 +13,8 @@
 // connection objects it made carry the tie-in or connection mark of the
 // stitch object's flag word.
 
+#include <functional>
+
 #include "geometry/FloatVect.h"
 #include "model/DataList.h"
 #include "model/NeedleSet.h"
@@ -349,6 +351,24 @@ public:
     int ReplayMachineState(const CDatenArray* data, CEingabeKontext* context);
 
 protected:
+    // ---- blocks that start with their own needle (DatenBausteinKopf.cpp)
+    // Letters and frames start with their own needle and with the needle
+    // on, whatever came before them.
+    // The plain needle change at the head brought to the needle (the value
+    // byte the state's needle); the needle object left at the head, or null.
+    CDataObject* AdjustHeadNeedleChange(const CMaschinenZustand& state, int needle, bool& changed);
+    // The needle status after the head's needle object (or at the head): on
+    // where the needle is off before the block, removed elsewhere.
+    void AdjustHeadNeedleStatus(const CMaschinenZustand& state, CDataObject* needleObject,
+                                bool& changed);
+    // Draws in the block's own drawing mode (`mode` turns the context's flag
+    // word into the block's) and hands a caller's context its flags back but
+    // for the bits in `handedBack`. Where the head's functions cannot set the
+    // needle (no caller's context, a needle filter, single-object drawing,
+    // no objects) the block's needle is taken as it is.
+    int DrawInOwnMode(CDC* dc, CDarstellungsKontext* context, int needle,
+                      const std::function<DWORD(DWORD)>& mode, DWORD handedBack);
+
     short m_nNumber = -1;              // number in the design's stitch order, -1 none
     CDataList m_Objects;               // owned, in stitch order
     BYTE m_bCalculated = 0;            // the objects were calculated (archive bit 0)

@@ -573,15 +573,16 @@ int CDatenBaustein::SetNeedleAtCurrent(CEingabeKontext* context, int needle) {
     if (funktion != nullptr && funktion->GetFunktion() == kCodeNadelwechsel) {
         return aendereWechsel(funktion);
     }
-    const CEingabeView* view = context->GetView();
-    const CDesignInfo* design = view != nullptr ? view->GetDesign() : nullptr;
+    // The initial state is written into the design the view lets the input
+    // change; a view that lends none gets the needle change as a function.
+    CEingabeView* view = context->GetView();
+    CDesignInfo* design = view != nullptr ? view->GetDesignZumAendern() : nullptr;
     const CObList* folge = design != nullptr ? design->GetStichfolge() : nullptr;
     const bool designAnfang = m_Objects.GetHead() == current && Index(context) == 0 &&
                               folge != nullptr && !folge->IsEmpty() && folge->GetHead() == this;
     if (designAnfang && needle != 0) {
         // The design starts with the needle: no function, the initial state.
-        // The view lends its design read-only; the design itself is not const.
-        const_cast<CDesignInfo*>(design)->SetAnfangsNadel(needle);
+        design->SetAnfangsNadel(needle);
         zustand.SetNadel(needle);
         for (CDataObject* o = current; o != nullptr; o = m_Objects.GetNextObject(o)) {
             if (CSonderObject* f = AlsFunktion(o);

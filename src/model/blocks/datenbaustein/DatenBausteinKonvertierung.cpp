@@ -105,6 +105,7 @@ enum ParameterCode : int {
     kParRand = 8,
     kParMinMaxLaenge = 9,
     kParWinkel = 10,
+    kParRichtung = 11,
     kParSchieneA = 12,
     kParRepeat = 13,
     kParNeuesObjekt = 14,
@@ -112,6 +113,10 @@ enum ParameterCode : int {
     kParSwingShift = 16,
     kParSchieneB = 17,
 };
+// Code 17 of a complex fill brackets a hole: its first byte says begin or
+// end, its second the hole's number.
+constexpr int kLochAnfang = 1;
+constexpr int kLochEnde = 2;
 // Code 13 sets the line repeat for this object number, else the stitch
 // repeat.
 constexpr int kNummerMultiLinie = 21;
@@ -210,10 +215,11 @@ private:
     int m_objektPunkte = 0;            // construction points of the current object
     bool m_paarOffen = false;          // a 16-bit pair record waits for its second half
     int m_paarParameter = 0;
-    int m_schiene = 0;                // the satin's current rail
-    int m_swingIndex = 0;             // the next swing and shift entry
-    bool m_ersteHaelfte = false;      // the first half of a two-half function was read
-    bool m_stichNachHaelfte = false;  // and a stitch after it
+    int m_schiene = 0;                   // the satin's current rail
+    CSFloatVectArray* m_loch = nullptr;  // the fill's hole being read (the fill's)
+    int m_swingIndex = 0;                // the next swing and shift entry
+    bool m_ersteHaelfte = false;         // the first half of a two-half function was read
+    bool m_stichNachHaelfte = false;     // and a stitch after it
 };
 
 bool StichdatenLeser::Read(StichDaten record) {
@@ -262,6 +268,7 @@ void StichdatenLeser::Beende(bool finish) {
     m_block.NormalizeObject(&m_current, m_pos, m_calculate, finish ? 1 : 0, 1);
     m_context.m_pObject = nullptr;
     m_objektPunkte = 0;
+    m_loch = nullptr;
 }
 
 void StichdatenLeser::Haenge(CDataObject* object) {
@@ -490,8 +497,24 @@ void StichdatenLeser::ObjektParameter(StichDaten record) {
             m_context.m_Rand0Irreg.Set(int16_t(((record.w0 & 0x3FFF) ^ 0x2000) - 0x2000));
             break;
         }
-        case kParSchieneA:
+        case kParRichtung:
+            // The fill's stitch direction, a signed byte per axis.
+            if (auto* fill = dynamic_cast<COutlineObject*>(m_current)) {
+                fill->SetStichlageRichtung(CFloatVect(int8_t(erster), int8_t(zweiter)));
+            }
+            break;
         case kParSchieneB:
+            if (auto* fill = dynamic_cast<COutlineObject*>(m_current)) {
+                // The points between begin and end are the hole's.
+                m_loch = nullptr;
+                if (erster == kLochAnfang) {
+                    m_loch = new CSFloatVectArray();
+                    fill->GetLochkurven().AddTail(m_loch);
+                }
+                break;
+            }
+            [[fallthrough]];
+        case kParSchieneA:
             m_schiene = std::min(m_schiene + 1, 2);
             m_context.m_EditAuswahl.m_Loch = m_schiene;
             break;
@@ -574,9 +597,13 @@ void StichdatenLeser::PunktInObjekt(StichDaten record) {
     const int32_t typ = m_current->GetTyp();
     ++m_objektPunkte;
     m_pos = punkt;
-    if (typ == kObjektOutline && m_mode == kModusObjekte && m_objektPunkte <= 2) {
+    if (typ == kObjektOutline && m_mode == kModusObjekte && m_objektPunkte == 1) {
+        // The fill's start, and the first point of its outer contour: the
+        // writer gives that point as (0, 0) from the start.
         m_current->SetStartpunkt(punkt);
         m_segStart = punkt;
+        static_cast<COutlineObject*>(m_current)->GetAussenkurve().Add(
+            CSFloatVect(0.0F, 0.0F, m_context.m_wFlaechenForm));
         return;
     }
     if (typ == kObjektOutline && marke) {
@@ -590,9 +617,10 @@ void StichdatenLeser::PunktInObjekt(StichDaten record) {
         m_segStart = punkt;
     }
     if (auto* fill = dynamic_cast<COutlineObject*>(m_current)) {
-        // The points of the outer contour, in their order.
-        fill->GetAussenkurve().Add(
-            CSFloatVect(punkt - fill->GetStartpunkt(), m_context.m_wFlaechenForm));
+        // The points of the outer contour or of the hole being read, in
+        // their order.
+        CSFloatVectArray& kontur = m_loch != nullptr ? *m_loch : fill->GetAussenkurve();
+        kontur.Add(CSFloatVect(punkt - fill->GetStartpunkt(), m_context.m_wFlaechenForm));
         return;
     }
     // The object's own point input keeps its lines consistent.

@@ -214,9 +214,6 @@ void CDatenBaustein::AppendBlock(CDatenBaustein* other) {
 }
 
 // ---- edits the complex fill answers ------------------------------------------------
-// The fill offers neither an indexed edit nor a point snap yet: the block
-// finds its fills and answers "not accepted", so that the commands change
-// nothing until the fill answers.
 
 BOOL CDatenBaustein::ApplyToObject(COutlineObject* object, int index) {
     if (object == nullptr || m_Objects.Find(object) == nullptr ||
@@ -227,7 +224,21 @@ BOOL CDatenBaustein::ApplyToObject(COutlineObject* object, int index) {
     return 1;
 }
 
-int CDatenBaustein::SnapToComplexFill(CFloatVect& /*point*/) {
+int CDatenBaustein::SnapToComplexFill(CFloatVect& point) {
+    // The fill snaps points relative to its own start; the point comes in
+    // design coordinates.
+    for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
+        auto* fill = dynamic_cast<COutlineObject*>(m_Objects.GetNext(pos));
+        if (fill == nullptr) {
+            continue;
+        }
+        const CFloatVect start = m_Origin + fill->GetStartpunkt();
+        CFloatVect relativ = point - start;
+        if (fill->FangeEndpunkt(relativ)) {
+            point = relativ + start;
+            return 1;
+        }
+    }
     return 0;
 }
 

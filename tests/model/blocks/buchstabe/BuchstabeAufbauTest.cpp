@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "BuchstabeHilfen.h"
+#include "geometry/GeoConstants.h"
+#include "geometry/Transform2D.h"
 #include "model/DataList.h"
 #include "model/StichDaten.h"
 #include "model/funktionen/SonderObject.h"
+#include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
 
@@ -273,6 +276,102 @@ TEST_F(BuchstabeAufbau, TwoRebuildsFromTheSameGlyphGiveEqualObjects) {
         EXPECT_EQ(zweites[i].rect.Bottom(), erstes[i].rect.Bottom());
     }
     EXPECT_EQ(letter.GetLetterRect(), rect);
+}
+
+TEST_F(BuchstabeAufbau, OnAPathTheLetterTurnsByThePathAngleAndSitsOnThePathPoint) {
+    std::vector<StichDaten> d;
+    Linie(d);
+    d.push_back(Stich(20, 20));
+    d.push_back(Stich(30, -10));
+    // Without offsets the letter's baseline point is its origin, so the
+    // path shift is the path point itself.
+    const auto ohneVersatz = [&] {
+        letter.m_fOffsetLeft = 0.0F;
+        letter.m_fOffsetRight = 0.0F;
+        letter.m_fOffsetBaseline = 0.0F;
+    };
+    ohneVersatz();
+    Baue(d);
+    std::vector<std::pair<CFloatVect, CFloatVect>> frei;
+    for (CDataObject* o : Objekte()) {
+        frei.emplace_back(o->GetStartpunkt(), o->GetEndpunkt());
+    }
+    ASSERT_EQ(frei.size(), 2U);
+
+    letter.PlaceOnPath(letter.GetOrigin() + CFloatVect(500, 300), 0.0F, 0.0F, float(kPi / 2));
+    ohneVersatz();
+    letter.Rebuild();
+    CTransform2D pfad;
+    pfad.Set(100.0, 100.0, -90.0, 0.0);
+    const std::vector<CDataObject*> objekte = Objekte();
+    ASSERT_EQ(objekte.size(), frei.size());
+    for (size_t i = 0; i < objekte.size(); ++i) {
+        const CFloatVect start = pfad.Transform(frei[i].first) + CFloatVect(500, 300);
+        const CFloatVect ende = pfad.Transform(frei[i].second) + CFloatVect(500, 300);
+        EXPECT_NEAR(objekte[i]->GetStartpunkt().x, start.x, 0.01);
+        EXPECT_NEAR(objekte[i]->GetStartpunkt().y, start.y, 0.01);
+        EXPECT_NEAR(objekte[i]->GetEndpunkt().x, ende.x, 0.01);
+        EXPECT_NEAR(objekte[i]->GetEndpunkt().y, ende.y, 0.01);
+    }
+    // The end point travels with the objects, where the next letter joins.
+    EXPECT_EQ(letter.GetEndPoint(), objekte.back()->GetEndpunkt());
+}
+
+TEST_F(BuchstabeAufbau, StoringTheGlyphWritesTheObjectsBackInGlyphUnits) {
+    const std::vector<StichDaten> glyphe = {Stich(10, 0), Stich(10, 0), Stich(0, 30),
+                                            Stich(-25, 5)};
+    letter.m_sFontName = "Probe";
+    letter.m_nKursiv = 12;
+    letter.m_nDrehwinkel = 30;
+    letter.m_fScaleX = 1.5F;
+    letter.UpdatePlacement();
+    Baue(glyphe);
+    letter.SetStitchEditState(1);
+
+    // A font that knows the glyph keeps its metrics; one that does not
+    // takes the letter's.
+    CSchrift bekannt;
+    bekannt.m_sName = "Probe";
+    SchriftGlyph alt;
+    alt.code = 'A';
+    alt.maxX = 700;
+    alt.maxY = 900;
+    alt.top = 900;
+    bekannt.m_Glyphen.push_back(alt);
+    CSchrift neu;
+    neu.m_sName = "Probe";
+    for (CSchrift* font : {&bekannt, &neu}) {
+        ASSERT_EQ(letter.StoreGlyphInFont(*font), 1);
+        ASSERT_EQ(font->m_Glyphen.size(), 1U);
+        CBuchstabe geladen;
+        ASSERT_EQ(font->LoadGlyph('A', geladen), 1);
+        const CDatenArray& daten = geladen.GetStitchData();
+        ASSERT_EQ(daten.GetSize(), int(glyphe.size()));
+        for (int i = 0; i < daten.GetSize(); ++i) {
+            EXPECT_EQ(daten.GetAt(i).w0, glyphe[size_t(i)].w0) << i;
+            EXPECT_EQ(daten.GetAt(i).w1, glyphe[size_t(i)].w1) << i;
+        }
+        EXPECT_EQ(geladen.m_GlyphMaxX, font == &bekannt ? 700 : 600);
+    }
+    EXPECT_EQ(letter.GetStitchEditState(nullptr), 0);
+
+    // A space has no glyph data to store.
+    CBuchstabe leer;
+    leer.m_sFontName = "Probe";
+    leer.m_nCharCode = kLeerzeichenCode;
+    EXPECT_EQ(leer.StoreGlyphInFont(neu), 0);
+}
+
+TEST_F(BuchstabeAufbau, AFillsDirectionPointTakesSignedBytes) {
+    // A direction pointing left and up once read as (196, 80).
+    Baue({ElementBeginn(10), ObjektStart(3), Befehl(5, 0, 11, -60, 80), Stich(0, 0),
+          Stich(300, 0), Stich(300, 300), Stich(0, 300), Stich(0, 0), ElementEnde()});
+    const std::vector<CDataObject*> objekte = Objekte();
+    ASSERT_EQ(objekte.size(), 1U);
+    auto* fill = dynamic_cast<COutlineObject*>(objekte[0]);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_LT(fill->GetStichlageRichtung().x, 0.0F);
+    EXPECT_GT(fill->GetStichlageRichtung().y, 0.0F);
 }
 
 }  // namespace

@@ -568,4 +568,31 @@ TEST_F(BuchstabeParameter, SecondGlyphPartIsCentredOverTheGlyph) {
     EXPECT_DOUBLE_EQ(letter.CalcZusatzGlyphScale().sy, 150.0);
 }
 
+TEST_F(BuchstabeParameter, WritingBackSwitchesTheRecordsFontToTheLettersKnownFont) {
+    CSchrift::ResetFontRegistry();
+    CSchrift::RegisterFont("Zweit", [](CSchrift& f) { f.m_nArt = kSchriftVFont; });
+    struct Fall {
+        const char* name;
+        const char* letterFont;
+        const char* recordFont;
+        bool defined;
+    } const faelle[] = {
+        {"known other font", "Zweit", "Zweit", true},
+        {"unknown font stays", "Fremd", "Erst", false},
+        {"same font", "Erst", "Erst", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CSchrift font;
+        font.m_sName = "Erst";
+        letter.m_sFontName = f.letterFont;
+        CTextParameter params;
+        params.m_pSchrift = &font;
+        letter.WriteTextParams(params);
+        EXPECT_EQ(font.m_sName, CString(f.recordFont));
+        EXPECT_EQ(params.m_bSchriftDefiniert, f.defined);
+    }
+    CSchrift::ResetFontRegistry();
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "../text/TextHilfen.h"
 #include "BuchstabeHilfen.h"
 #include "platform/core/ObList.h"
 
@@ -442,6 +443,56 @@ TEST_F(BuchstabeLage, LineOriginOfLayoutModesAboveThreeLiesOneLineBelowTheBaseli
     EXPECT_EQ(letter.GetSpacingWidth(), 0);
     letter.m_nZeichenAbstand = 5;
     EXPECT_EQ(letter.GetSpacingWidth(), 15);
+}
+
+TEST_F(BuchstabeLage, OnAHelplineTheBaselinePointIsTheLinesPointAtTheLettersDistance) {
+    CBausteinList lines;
+    CHelplineBaustein* line = text_test::Gerade(2000);
+    lines.AddTail(line);
+    auto text = text_test::Text({"AB"});
+    text->AttachToHelpline(line, 0x0A01, 1.0F, 1.0F, 0.0F, 1000.0F);
+    const std::vector<CBuchstabe*> letters = text_test::Buchstaben(*text);
+    ASSERT_EQ(letters.size(), 2U);
+    for (const CBuchstabe* l : letters) {
+        ASSERT_EQ(l->GetOwner()->GetTyp(), kTypTextAufLinie);
+        const CFloatVect p = l->GetBaselinePoint();
+        EXPECT_NEAR(p.x, double(l->m_fPathDistance) + l->m_fPathShift, 0.01);
+        EXPECT_NEAR(p.y, 0.0, 0.01);
+    }
+    EXPECT_NE(letters[0]->GetBaselinePoint(), letters[1]->GetBaselinePoint());
+    text.reset();
+    lines.DeleteAll();
+}
+
+TEST_F(BuchstabeLage, LettersOnACircleStandOnItTurnedAlongIt) {
+    // Letters 180 wide and 300 high on a circle of radius 1000 around the
+    // origin: each stands on the circle, its centre 150 outside it, turned
+    // by its path angle, one advance (180 along the circle) after the other.
+    std::unique_ptr<CHelplineBaustein> line(text_test::Kreis(1000));
+    auto text = text_test::Text({"ABCD"});
+    text->AttachToHelpline(line.get(), 0, 1, 1, 0, 1000);
+    const std::vector<CBuchstabe*> letters = text_test::Buchstaben(*text);
+    ASSERT_EQ(letters.size(), 4U);
+    for (size_t i = 0; i < letters.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CBuchstabe& l = *letters[i];
+        ASSERT_NE(l.m_bOnPath, 0);
+        const CFloatVect mitte = l.GetOrigin() + l.GetBoxMin() + l.GetBoxSize() * 0.5;
+        EXPECT_NEAR(std::hypot(double(mitte.x), double(mitte.y)), 1150.0, 2.0);
+        const double a = l.m_fPathAngle;
+        EXPECT_NEAR(l.GetBoxSize().x, 180 * std::fabs(std::cos(a)) + 300 * std::fabs(std::sin(a)),
+                    1.0);
+        EXPECT_NEAR(l.GetBoxSize().y, 180 * std::fabs(std::sin(a)) + 300 * std::fabs(std::cos(a)),
+                    1.0);
+        if (i > 0) {
+            EXPECT_NEAR(letters[i - 1]->m_fPathAngle - a, 0.18, 0.001);
+            const CBuchstabe& v = *letters[i - 1];
+            const CFloatVect davor = v.GetOrigin() + v.GetBoxMin() + v.GetBoxSize() * 0.5;
+            EXPECT_NEAR(std::atan2(double(davor.y), double(davor.x)) -
+                            std::atan2(double(mitte.y), double(mitte.x)),
+                        0.18, 0.01);
+        }
+    }
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST_F(DatenBausteinFunktionEdit, NeedleAtTheDesignStartWritesTheInitialState) {
     StartDesign design;
     design.folge.AddTail(block.get());
     view.design = &design;
+    view.designZumAendern = &design;
     Waehle(*block, a, 0);
     ASSERT_EQ(block->SetNeedleAtCurrent(&kontext, 5), 1);
     EXPECT_EQ(design.zustand.GetNadelOderFarbcode(), 5);
@@ -138,6 +139,22 @@ TEST_F(DatenBausteinFunktionEdit, NeedleAtTheDesignStartWritesTheInitialState) {
     EXPECT_EQ(b->GetNadel(), 3);  // behind the first needle change
     EXPECT_EQ(Objekte(*block).size(), 3u);
     EXPECT_EQ(block->IsModified(), FALSE);
+}
+
+TEST_F(DatenBausteinFunktionEdit, AViewThatLendsItsDesignOnlyToReadGetsTheNeedleAsAFunction) {
+    CStichObject* a = Rohstiche({{0, 0}, {10, 0}, {20, 0}}, 1);
+    std::unique_ptr<CDatenBaustein> block(Block({a}));
+    StartDesign design;
+    design.folge.AddTail(block.get());
+    view.design = &design;
+    view.designZumAendern = nullptr;
+    const int vorher = design.zustand.GetNadelOderFarbcode();
+    Waehle(*block, a, 0);
+    ASSERT_EQ(block->SetNeedleAtCurrent(&kontext, 5), 1);
+    EXPECT_EQ(design.zustand.GetNadelOderFarbcode(), vorher);
+    const std::vector<CDataObject*> objekte = Objekte(*block);
+    ASSERT_FALSE(objekte.empty());
+    EXPECT_EQ(objekte.front()->GetTyp(), kObjektSonder);
 }
 
 TEST_F(DatenBausteinFunktionEdit, NeedleAtIndexZeroTakesTheObjectsFirstPoint) {

@@ -278,6 +278,20 @@ TEST_F(DatenBausteinKonvertierung, RunningDescriptionBecomesARunningLine) {
 
 // A running line written as its description (not as stitches) comes back
 // with its points and the values the description carries.
+// The block's objects written as design stitch data after the header (with
+// the jump to the first object unless it is the first) and converted back
+// into the other block in object mode.
+void HinUndZurueck(CDatenBaustein& quelle, CDatenBaustein& ziel, int ersterStich) {
+    CEingabeKontext schreiber;
+    schreiber.m_nStichModus = 0;
+    schreiber.m_nErsterStich = ersterStich;
+    CDatenArray daten;
+    daten.Add(kKopfEnde);
+    quelle.WriteStitchData2(&daten, nullptr, &schreiber);
+    CEingabeKontext context;
+    ziel.ConvertStitchesToObjects(nullptr, &context, &daten, kModusObjekte, 0, 0, 0);
+}
+
 TEST_F(DatenBausteinKonvertierung, WrittenRunningDescriptionComesBackAsTheSameLine) {
     struct Fall {
         const char* name;
@@ -302,16 +316,8 @@ TEST_F(DatenBausteinKonvertierung, WrittenRunningDescriptionComesBackAsTheSameLi
             run->Linie.Add(CSFloatVect(p, 1));
         }
         quelle.GetDataList()->AddTail(run);
-        CEingabeKontext schreiber;
-        schreiber.m_nStichModus = 0;
-        schreiber.m_nErsterStich = 1;
-        CDatenArray daten;
-        daten.Add(kKopfEnde);
-        quelle.WriteStitchData2(&daten, nullptr, &schreiber);
-
         CDatenBaustein ziel;
-        CEingabeKontext context;
-        ziel.ConvertStitchesToObjects(nullptr, &context, &daten, kModusObjekte, 0, 0, 0);
+        HinUndZurueck(quelle, ziel, 1);
         const std::vector<CDataObject*> objekte = Objekte(ziel);
         ASSERT_EQ(Typen(ziel), std::vector<int32_t>{kObjektRunning});
         auto* zurueck = static_cast<CRunningObject*>(objekte[0]);
@@ -628,6 +634,48 @@ TEST_F(DatenBausteinKonvertierung, RawStitchesAndFunctionsGiveTheSameRecordsBack
         EXPECT_EQ(AbsoluteStiche(nochmal), AbsoluteStiche(ziel));
         EXPECT_EQ(Schreibe(ziel), erwartet);
     }
+}
+
+TEST_F(DatenBausteinKonvertierung, AWrittenComplexFillComesBackWithItsContoursHoleAndDirection) {
+    // The hole's points once went to the outer contour, the contour lost its
+    // second point and the direction's negative bytes were lost.
+    const std::vector<CFloatVect> aussen = {{0, 0}, {400, 0}, {400, 400}, {0, 400}, {0, 0}};
+    const std::vector<CFloatVect> loch = {
+        {100, 100}, {100, 200}, {200, 200}, {200, 100}, {100, 100}};
+    CDatenBaustein quelle;
+    auto* fill = new COutlineObject();
+    for (const CFloatVect& p : aussen) {
+        fill->GetAussenkurve().Add(CSFloatVect(p, 1));
+    }
+    auto* kurve = new CSFloatVectArray();
+    for (const CFloatVect& p : loch) {
+        kurve->Add(CSFloatVect(p, 1));
+    }
+    fill->GetLochkurven().AddTail(kurve);
+    fill->SetStartpunkt(CFloatVect(50, 60));
+    fill->SetEndOffset(CFloatVect(400, 400));
+    fill->SetStichlageRichtung(CFloatVect(-60, 80));
+    const CFloatVect richtung = fill->GetStichlageRichtung();
+    quelle.GetDataList()->AddTail(fill);
+    CDatenBaustein ziel;
+    HinUndZurueck(quelle, ziel, 0);
+    // The jump to the fill's start comes back as a raw stitch before it.
+    ASSERT_EQ(Typen(ziel), (std::vector<int32_t>{kObjektStich, kObjektOutline}));
+    auto* zurueck = static_cast<COutlineObject*>(Objekte(ziel)[1]);
+    EXPECT_EQ(zurueck->GetStartpunkt(), CFloatVect(50, 60));
+    const auto punkte = [](const CSFloatVectArray& a) {
+        std::vector<CFloatVect> out;
+        for (int i = 0; i < a.GetSize(); ++i) {
+            out.emplace_back(a.GetAt(i));
+        }
+        return out;
+    };
+    EXPECT_EQ(punkte(zurueck->GetAussenkurve()), aussen);
+    ASSERT_EQ(zurueck->GetLochkurven().GetCount(), 1);
+    EXPECT_EQ(punkte(*zurueck->GetLochkurven().GetHead()), loch);
+    EXPECT_NEAR(zurueck->GetStichlageRichtung().x, richtung.x, 1.0);
+    EXPECT_NEAR(zurueck->GetStichlageRichtung().y, richtung.y, 1.0);
+    EXPECT_EQ(zurueck->GetEndpunkt(), CFloatVect(450, 460));
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include "../../FakeView.h"
 #include "../../ModelUmgebung.h"
 #include "BausteinObjekte.h"
+#include "geometry/Spline.h"
 #include "model/funktionen/FunktionsObjekt.h"
+#include "model/outline/OutlineObject.h"
+#include "model/outline/lagen/LageOutl.h"
 
 namespace {
 
@@ -420,6 +423,42 @@ TEST_F(DatenBausteinNavigation, StartAndEndPointsAreRounded) {
     leer.GetEndPoint(ende);
     EXPECT_EQ(start, CFloatVect(3, -3));
     EXPECT_EQ(ende, CFloatVect(3, -3));
+}
+
+TEST_F(DatenBausteinNavigation, AComplexFillsSpecialLayerPairSnapsThePointInDesignCoordinates) {
+    // A square 1000 wide at (100, 50) in its block at (2000, 1000) with two
+    // direction curves whose ends lie on its bottom edge at x 300 and 700.
+    const auto fuellung = [](int16_t sonderlage) {
+        auto* fill = new COutlineObject();
+        for (const CFloatVect& p : {CFloatVect(0, 0), CFloatVect(1000, 0), CFloatVect(1000, 1000),
+                                    CFloatVect(0, 1000), CFloatVect(0, 0)}) {
+            fill->GetAussenkurve().Add(CSFloatVect(p, 1));
+        }
+        fill->SetStartpunkt(CFloatVect(100, 50));
+        fill->SwitchToLagenListen();
+        const CSpline spline(fill->GetAussenkurve(), true);
+        auto* erste = new CLageOutl(400, sonderlage);
+        erste->SetPositionen(spline, CSplinePos(700.0, 2), CSplinePos(300.0, 0));
+        auto* zweite = new CLageOutl(400, 0);
+        zweite->SetPositionen(spline, CSplinePos(300.0, 2), CSplinePos(700.0, 0));
+        fill->GetLagenListen().GetAt(0)->AddTail(erste);
+        fill->GetLagenListen().GetAt(0)->AddTail(zweite);
+        return fill;
+    };
+    const CFloatVect origin(2000, 1000);
+    std::unique_ptr<CDatenBaustein> block(
+        Block({Rohstiche({CFloatVect(0, 0), CFloatVect(50, 0)}), fuellung(SonderlageKeine),
+               fuellung(SonderlageGehrung)},
+              origin));
+    CFloatVect punkt = origin + CFloatVect(100, 50) + CFloatVect(450, 20);
+    EXPECT_EQ(block->SnapToComplexFill(punkt), 1);
+    EXPECT_EQ(punkt, origin + CFloatVect(100, 50) + CFloatVect(300, 0));
+
+    // Without a special layer no fill takes the point and it stays.
+    std::unique_ptr<CDatenBaustein> schlicht(Block({fuellung(SonderlageKeine)}, origin));
+    CFloatVect frei = origin + CFloatVect(550, 70);
+    EXPECT_EQ(schlicht->SnapToComplexFill(frei), 0);
+    EXPECT_EQ(frei, origin + CFloatVect(550, 70));
 }
 
 }  // namespace
