@@ -15,6 +15,7 @@
 #include "app/main/EinzelInstanz.h"
 #include "app/main/MainFrame.h"
 #include "app/main/MultiExtDocTemplate.h"
+#include "views/frame/EditFrame.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
 #include "app/tablet/Tablett.h"
@@ -222,7 +223,7 @@ void CQuilletApp::SetProgramLanguageOfComponents() {
 // hold their documents, frames and views.
 void CQuilletApp::RegisterTemplates() {
     AddDocTemplate(new CMultiDocTemplate(IDR_MUSTER, RUNTIME_CLASS(CEdit_Doc),
-                                         RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CEdit_View)));
+                                         RUNTIME_CLASS(CEditFrame), RUNTIME_CLASS(CEdit_View)));
     AddDocTemplate(new CMultiDocTemplate(IDR_SCHABLONE, RUNTIME_CLASS(CEdit_Doc),
                                          RUNTIME_CLASS(CMDIChildWnd),
                                          RUNTIME_CLASS(CSchabloneView)));
