@@ -23,6 +23,8 @@ constexpr const char* kAlterProfilName = "DuzEradevi7.ini";
 constexpr int kDefaultColourCount = 208;
 
 class CQuilletApp : public CBasisApp {
+    DECLARE_MESSAGE_MAP()
+
 public:
     CQuilletApp();
     ~CQuilletApp() override;
@@ -69,6 +71,10 @@ public:
     virtual CString GetProgrammdatei() const;
 
 protected:
+    // Open (32769): a design file chosen in the file dialog opens in a
+    // design window.
+    void OnDateiOeffnen();
+
     // The program folder: the program file's folder.
     CString GetProgrammOrdner() const;
 
