@@ -218,6 +218,13 @@ public:
 protected:
     CEdit_View();
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
+    // The fit of a rectangle (design units) into the window, its centre
+    // kept; nothing for an empty rectangle or window.
+    void ZoomAufRechteck(const CRect& rect);
+    void OnAlleBausteine();
+    void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
+    void OnGewaehlteObjekte();
+    void OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI);
     // Hint 5: scroll sizes from the design at the zoom, the top-left point
     // (moved by the design's offset when it moved), background, redraw.
     void Umskalieren(const CPoint* offset);

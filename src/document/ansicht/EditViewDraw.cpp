@@ -21,6 +21,7 @@
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/app/CmdUI.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ long long Mikrosekunden() {
 
 BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_MESSAGE(kMsgSticheBerechnen, &CEdit_View::OnRecalcStitches)
+    ON_COMMAND(32831, &CEdit_View::OnAlleBausteine)
+    ON_UPDATE_COMMAND_UI(32831, &CEdit_View::OnUpdateAlleBausteine)
+    ON_COMMAND(32840, &CEdit_View::OnGewaehlteObjekte)
+    ON_UPDATE_COMMAND_UI(32840, &CEdit_View::OnUpdateGewaehlteObjekte)
 END_MESSAGE_MAP()
 
 // ---- process-wide values ------------------------------------------------

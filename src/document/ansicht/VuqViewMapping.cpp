@@ -13,8 +13,7 @@
 
 namespace {
 
-// The smallest zoom factor and the maximum until the calibration changes it.
-constexpr double kMinZoom = 0.1;
+// The maximum zoom until the calibration changes it.
 constexpr double kVorgabeMaxZoom = 12.0;
 // Design units per 10 mm.
 constexpr int kEinheitenPro10mm = 100;
@@ -120,17 +119,6 @@ void CVuqView::SetOrigin(CPoint origin) {
     Ausdehnungen(m_fZoom, GetCalibration(), viewport, window);
     ScrollToPosition(CPoint(Gerundet(double(origin.x - design.left) * viewport.cx / window.cx),
                             Gerundet(double(origin.y - design.bottom) * viewport.cy / window.cy)));
-}
-
-void CVuqView::ZoomBy(double step) {
-    CRect sichtbar;
-    GetVisibleRect(&sichtbar);
-    const CPoint mitte = sichtbar.CenterPoint();
-    m_fZoom = std::clamp(m_fZoom + step, kMinZoom, std::max(kMinZoom, GetMaxZoom()));
-    CRect neu;
-    GetVisibleRect(&neu);
-    SetOrigin(CPoint(mitte.x - neu.Width() / 2, mitte.y + std::abs(neu.Height()) / 2));
-    InvalidateDIB(nullptr);
 }
 
 void CVuqView::CenterDesign() {

@@ -3,7 +3,7 @@
 // of a pass, the rectangles the hints invalidate, and the recalculation a
 // pass asks for.
 
-#include "AnsichtUmgebung.h"
+#include "EditViewUmgebung.h"
 
 #include <string>
 #include <vector>
@@ -19,21 +19,6 @@
 
 namespace views_test {
 namespace {
-
-// The design view with its protected members in reach.
-class TestEditView : public CEdit_View {
-public:
-    BOOL Erzeuge(CWnd* parent, CEdit_Doc* document) {
-        document->AddView(this);
-        if (!CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), parent,
-                          100)) {
-            return FALSE;
-        }
-        OnInitialUpdate();
-        return TRUE;
-    }
-    LRESULT Berechne() { return OnRecalcStitches(1, 0); }
-};
 
 // A letter block (the recalculation takes only those) that can never be
 // calculated.
