@@ -105,6 +105,8 @@ public:
     int GetDarstellung() const { return m_nDarstellung; }
     void SetDarstellung(int command) { m_nDarstellung = command; }
     BOOL IsEinfarbig() const { return m_bEinfarbig; }
+    BOOL IsStartEndMarke() const { return m_bStartEndMarke; }
+    void SetStartEndMarke(BOOL on) { m_bStartEndMarke = on; }
     void SetEinfarbig(BOOL on) { m_bEinfarbig = on; }
 
     // ---- updates (EditViewUpdate.cpp)
@@ -225,6 +227,12 @@ protected:
     void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
     void OnGewaehlteObjekte();
     void OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI);
+    void OnPaint();
+    // The design point at the client's top-left corner becomes the origin.
+    void RecordTopLeft();
+    // Start and end marks (32953) on and off.
+    void OnStartEndMarke();
+    void OnUpdateStartEndMarke(CCmdUI* pCmdUI);
     // Hint 5: scroll sizes from the design at the zoom, the top-left point
     // (moved by the design's offset when it moved), background, redraw.
     void Umskalieren(const CPoint* offset);
@@ -239,6 +247,9 @@ protected:
     BOOL m_bVorlagebilderAnzeigen = TRUE;
     BOOL m_bEinfarbig = FALSE;
     BOOL m_bLeeresMuster = FALSE;
+    BOOL m_bStartEndMarke = FALSE;
+    // 1 while a paint runs, 2 when one more is to follow.
+    int m_nPaintZaehler = 0;
 
 private:
     // ---- steps of the drawing pass

@@ -13,6 +13,7 @@
 #include "document/ansicht/EditView.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
+#include "model/ObjektFarben.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Profile.h"
@@ -46,8 +47,13 @@ constexpr DWORD kStichBearbeitung = 0x80000000;
 // The first and last entries AddColorToTable may fill.
 constexpr int kErsterFreierEintrag = 10;
 constexpr int kLetzterFreierEintrag = 254;
-// Half the size of the start and end marks (pixels).
-constexpr int kMarkenRadius = 6;
+// The arms of the start mark and the radius of the end mark (pixels).
+constexpr int kMarkenRadius = 8;
+// The first of the design's colours in the bitmap's table, and how many.
+constexpr int kErsteDesignFarbe = 10;
+constexpr int kDesignFarben = 205;
+constexpr int kObjektFarben = 14;
+constexpr UINT kCmdStartEndMarke = 32953;
 
 COLORREF LiesFarbe(const char* key, COLORREF vorgabe) {
     char text[16];
@@ -93,7 +99,10 @@ long long Mikrosekunden() {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
+    ON_WM_PAINT()
     ON_MESSAGE(kMsgSticheBerechnen, &CEdit_View::OnRecalcStitches)
+    ON_COMMAND(kCmdStartEndMarke, &CEdit_View::OnStartEndMarke)
+    ON_UPDATE_COMMAND_UI(kCmdStartEndMarke, &CEdit_View::OnUpdateStartEndMarke)
     ON_COMMAND(32831, &CEdit_View::OnAlleBausteine)
     ON_UPDATE_COMMAND_UI(32831, &CEdit_View::OnUpdateAlleBausteine)
     ON_COMMAND(32840, &CEdit_View::OnGewaehlteObjekte)
@@ -172,15 +181,25 @@ void CEdit_View::AddColorToTable(RGBQUAD* table, COLORREF colour) {
 void CEdit_View::BuildColorTable(RGBQUAD* table) {
     CVuqView::BuildColorTable(table);
     if (CEdit_Doc* doc = GetEditDoc()) {
-        COLORREF farben[100];
-        doc->GetFarben(farben, 0, 100);
-        for (COLORREF farbe : farben) {
-            AddColorToTable(table, farbe);
+        COLORREF farben[kDesignFarben];
+        doc->GetFarben(farben, 0, kDesignFarben);
+        for (int k = 0; k < kDesignFarben; ++k) {
+            // Pure white is kept apart from the transparent colour.
+            const COLORREF c = (farben[k] & 0xFFFFFF) == 0xFFFFFF ? RGB(254, 254, 254) : farben[k];
+            table[kErsteDesignFarbe + k] = RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 1};
         }
     }
-    AddColorToTable(table, GetLinienfarbeAktiv());
-    AddColorToTable(table, GetLinienfarbeInaktiv());
-    AddColorToTable(table, kMusterflaeche);
+    for (int k = 0; k < kObjektFarben; ++k) {
+        AddColorToTable(table, GetObjektFarbe(unsigned(k)));
+    }
+    // Free entries at the end take the complements of the first ones (the
+    // inverted rubber bands).
+    for (int k = 0; k < 128; ++k) {
+        RGBQUAD& frei = table[255 - k];
+        if (frei.rgbReserved == 0) {
+            frei = RGBQUAD{BYTE(~table[k].rgbBlue), BYTE(~table[k].rgbGreen), BYTE(~table[k].rgbRed), 1};
+        }
+    }
 }
 
 // ---- the pass -------------------------------------------------------------
@@ -458,15 +477,59 @@ void CEdit_View::DrawStartEndMarke(CDC* dc) {
     dc->LPtoDP(&start);
     dc->LPtoDP(&ende);
     GeraeteModus geraet(dc);
-    CPen stift(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen stift(PS_SOLID, 0, dc->GetTextColor());
     CPen* alt = dc->SelectObject(&stift);
     CGdiObject* pinsel = dc->SelectStockObject(NULL_BRUSH);
-    dc->Ellipse(start.x - kMarkenRadius, start.y - kMarkenRadius, start.x + kMarkenRadius + 1,
-                start.y + kMarkenRadius + 1);
-    dc->MoveTo(ende.x - kMarkenRadius, ende.y - kMarkenRadius);
-    dc->LineTo(ende.x + kMarkenRadius + 1, ende.y + kMarkenRadius + 1);
-    dc->MoveTo(ende.x + kMarkenRadius, ende.y - kMarkenRadius);
-    dc->LineTo(ende.x - kMarkenRadius - 1, ende.y + kMarkenRadius + 1);
+    const int r = kMarkenRadius;
+    dc->MoveTo(start.x - r, start.y - r);
+    dc->LineTo(start.x + r + 1, start.y + r + 1);
+    dc->MoveTo(start.x + r, start.y - r);
+    dc->LineTo(start.x - r - 1, start.y + r + 1);
+    dc->Ellipse(ende.x - r, ende.y - r, ende.x + r + 1, ende.y + r + 1);
     dc->SelectObject(pinsel);
     dc->SelectObject(alt);
+}
+
+// ---- the window paint ------------------------------------------------------
+
+void CEdit_View::OnPaint() {
+    // A paint started from a message loop inside a paint runs once after it.
+    if (m_nPaintZaehler > 0) {
+        if (m_nPaintZaehler == 1) {
+            m_nPaintZaehler = 2;
+            PostMessage(WM_PAINT);
+        }
+        CPaintDC verworfen(this);
+        return;
+    }
+    m_nPaintZaehler = 1;
+    {
+        CPaintDC dc(this);
+        PaintFromDIB(&dc);
+        const int gespeichert = dc.SaveDC();
+        OnPrepareDC(&dc);
+        if (m_bStartEndMarke) {
+            if (CEdit_Doc* doc = GetEditDoc()) {
+                doc->AktualisiereStartEnde();
+            }
+            DrawStartEndMarke(&dc);
+        }
+        dc.RestoreDC(gespeichert);
+    }
+    RecordTopLeft();
+    m_nPaintZaehler = 0;
+}
+
+void CEdit_View::RecordTopLeft() {
+    const CFloatVect links = ClientToDesign(CFloatVect(0, 0));
+    m_ptOrigin = CPoint(int(std::lround(links.x)), int(std::lround(links.y)));
+}
+
+void CEdit_View::OnStartEndMarke() {
+    m_bStartEndMarke = !m_bStartEndMarke;
+    Invalidate(FALSE);
+}
+
+void CEdit_View::OnUpdateStartEndMarke(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_bStartEndMarke ? 1 : 0);
 }

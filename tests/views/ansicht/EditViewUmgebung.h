@@ -20,6 +20,7 @@ public:
         OnInitialUpdate();
         return TRUE;
     }
+    int& PaintZaehler() { return m_nPaintZaehler; }
 };
 
 }  // namespace views_test

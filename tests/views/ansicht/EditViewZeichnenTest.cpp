@@ -157,6 +157,46 @@ TEST_F(EditViewZeichnenTest, APassDrawsTheGreyDesignAreaWithABlackEdgeAndTimesIt
     EXPECT_EQ(zeilen.back().substr(zeilen.back().size() - 6), " min\n\r");
 }
 
+TEST_F(EditViewZeichnenTest, TheWindowPaintMarksTheStartWithAnXAndTheEndWithACircle) {
+    // Start and end inside the design, away from the client's edges.
+    Block(design_test::Block(CFloatVect(100, 50), {{-100, 0}, {-100, 100}, {100, 100}, {100, 20}}));
+    TestEditView* view = NeueView();
+    view->SetStartEndMarke(TRUE);
+    view->Invalidate(FALSE);
+    Zeichne(view);
+    CPoint start = view->LogicalToClient(doc.GetStartpunktCache());
+    CPoint ende = view->LogicalToClient(doc.GetEndpunktCache());
+    ASSERT_NE(start, ende);
+    const COLORREF text = view->GetContrastColor();
+    // Either arm of the X passes 5 pixels down from the start, 5 to either
+    // side; the circle passes 8 to the right of the end (a pixel either way
+    // for the line's rasterising).
+    auto nahe = [&](int x, int y) {
+        for (int d = -1; d <= 1; ++d) {
+            if (ClientPixel(*view, x + d, y) == text) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(nahe(start.x + 5, start.y + 5));
+    EXPECT_TRUE(nahe(start.x - 5, start.y + 5));
+    EXPECT_TRUE(nahe(ende.x + 8, ende.y));
+}
+
+TEST_F(EditViewZeichnenTest, APaintDuringAPaintFollowsOnceAndAThirdIsDropped) {
+    TestEditView* view = NeueView();
+    Zeichne(view);
+    view->PaintZaehler() = 1;  // a paint is running
+    view->SendMessage(WM_PAINT);
+    EXPECT_EQ(view->PaintZaehler(), 2);
+    view->SendMessage(WM_PAINT);
+    EXPECT_EQ(view->PaintZaehler(), 2);
+    view->PaintZaehler() = 0;  // the running paint ends; the posted one runs
+    Pump(20);
+    EXPECT_EQ(view->PaintZaehler(), 0);
+}
+
 TEST_F(EditViewZeichnenTest, GridPointsAreNeverCloserThanSevenPixels) {
     Block(design_test::Block(CFloatVect(0, 0), {{400, 0}, {400, 400}}));
     TestEditView* view = NeueView();
