@@ -57,6 +57,9 @@ struct EditRaster {
 // Message the drawing pass posts to have uncalculated stitches
 // recalculated after it (wParam 1).
 constexpr UINT kMsgSticheBerechnen = 0x482;
+// Message of the mouse hook: wParam 1 the cursor over the view, 2 over a
+// ruler or scroll bar beside it (lParam the screen point), 0 elsewhere.
+constexpr UINT kMsgMausPosition = 0x47B;
 
 class CEdit_View : public CVuqView {
     DECLARE_DYNCREATE(CEdit_View)
@@ -109,9 +112,18 @@ public:
     void SetStartEndMarke(BOOL on) { m_bStartEndMarke = on; }
     void SetEinfarbig(BOOL on) { m_bEinfarbig = on; }
 
+    // ---- cursor tracking (EditViewMaus.cpp)
+    // One hook for one view: installing it for another view moves it.
+    void InstallMouseHook() override;
+    static void RemoveMouseHook();
+    static CEdit_View* GetHookView();
+
     // ---- updates (EditViewUpdate.cpp)
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnInitialUpdate() override;
+    // Activation shows the view's windows, installs its mouse hook and takes
+    // in a pending drawing-line change; each change of state runs once.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnAfterCommand() override;
     // The block with its connections, in design units, widened by a fifth.
     void GetMarkRect(CRect* rect, CBaustein* block) override;
@@ -220,6 +232,8 @@ public:
 protected:
     CEdit_View();
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMausPosition(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
     // The fit of a rectangle (design units) into the window, its centre
     // kept; nothing for an empty rectangle or window.
     void ZoomAufRechteck(const CRect& rect);
@@ -248,6 +262,7 @@ protected:
     BOOL m_bEinfarbig = FALSE;
     BOOL m_bLeeresMuster = FALSE;
     BOOL m_bStartEndMarke = FALSE;
+    BOOL m_bAktiv = FALSE;
     // 1 while a paint runs, 2 when one more is to follow.
     int m_nPaintZaehler = 0;
 

@@ -251,6 +251,41 @@ void CEdit_View::OnAfterCommand() {
     m_bBerechnungsfehler = FALSE;
 }
 
+// ---- activation ---------------------------------------------------------------
+
+void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    CVuqView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if ((bActivate != FALSE) == (m_bAktiv != FALSE)) {
+        return;
+    }
+    if (bActivate) {
+        m_bAktiv = TRUE;
+        OnAfterCommand();
+        GetEingabeKontext()->SetView(this);
+        GetHelplineEditor();
+        Invalidate(TRUE);
+        InstallMouseHook();
+        // A drawing-line change made while another view was active.
+        if (GetPendingHelplineChange() != nullptr) {
+            SetPendingHelplineChange(nullptr);
+            BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+        }
+        return;
+    }
+    Invalidate(TRUE);
+    if (GetHookView() == this) {
+        RemoveMouseHook();
+    }
+    m_bAktiv = FALSE;
+}
+
+void CEdit_View::OnDestroy() {
+    if (GetHookView() == this) {
+        RemoveMouseHook();
+    }
+    CVuqView::OnDestroy();
+}
+
 // ---- recalculation -----------------------------------------------------------
 
 LRESULT CEdit_View::OnRecalcStitches(WPARAM wParam, LPARAM /*lParam*/) {
