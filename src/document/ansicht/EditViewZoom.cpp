@@ -17,19 +17,7 @@ void CEdit_View::ZoomAufRechteck(const CRect& rect) {
 }
 
 void CEdit_View::OnAlleBausteine() {
-    CRect gesamt(0, 0, 0, 0);
-    for (CBausteinList* liste : {GetZeichnung(), GetVorlagebilder(), GetBausteine()}) {
-        if (liste == nullptr || liste->IsEmpty()) {
-            continue;
-        }
-        CRect r;
-        liste->GetBoundRect(r, false);
-        if (gesamt.IsRectNull()) {
-            gesamt = r;
-        } else {
-            gesamt.UnionRect(&gesamt, &r);
-        }
-    }
+    const CRect gesamt = VereinteGrenzen({GetZeichnung(), GetVorlagebilder(), GetBausteine()});
     if (gesamt.IsRectNull()) {
         return;
     }

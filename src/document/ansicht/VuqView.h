@@ -13,6 +13,8 @@
 // blocks), 4 everything but in the focused view, 5 re-layout and redraw,
 // 6 a region (object: a CRgn), 7 a block list (object: the CBausteinList).
 
+#include <initializer_list>
+
 #include "document/ansicht/DIBSectionView.h"
 #include "document/ansicht/MausWerkzeug.h"
 #include "document/ansicht/ZoomList.h"
@@ -183,6 +185,9 @@ public:
     virtual void GetVisibleRect(CRect* rect);
     virtual void GetCursorPoint(CPoint* point);
     void CenterDesign();
+    // The union of the lists' bounding rectangles; empty lists and null
+    // ones add nothing, none gives (0, 0, 0, 0).
+    static CRect VereinteGrenzen(std::initializer_list<CBausteinList*> listen);
     // Device pixels per 10 mm of the screen (the calibration).
     static CSize GetCalibration();
     static void SetCalibration(CSize pixelsPer10mm);
@@ -273,6 +278,9 @@ protected:
     void VerlasseZoomWerkzeug();
     // Half the client size in design units.
     CFloatVect HalbeClientGroesse();
+    // The anchor of a zoom step: the point with its distance to the left
+    // and top edges, or the visible centre with half the client.
+    void SchrittAnker(const CFloatVect* point, CFloatVect& anker, CFloatVect& halb);
     void OnLinieDick();
     void OnUpdateLinieDick(CCmdUI* pCmdUI);
 

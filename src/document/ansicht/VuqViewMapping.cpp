@@ -121,9 +121,9 @@ void CVuqView::SetOrigin(CPoint origin) {
                             Gerundet(double(origin.y - design.bottom) * viewport.cy / window.cy)));
 }
 
-void CVuqView::CenterDesign() {
+CRect CVuqView::VereinteGrenzen(std::initializer_list<CBausteinList*> listen) {
     CRect gesamt(0, 0, 0, 0);
-    for (CBausteinList* list : {GetVorlagebilder(), GetBausteine()}) {
+    for (CBausteinList* list : listen) {
         if (list == nullptr || list->IsEmpty()) {
             continue;
         }
@@ -135,6 +135,11 @@ void CVuqView::CenterDesign() {
             gesamt.UnionRect(&gesamt, &rect);
         }
     }
+    return gesamt;
+}
+
+void CVuqView::CenterDesign() {
+    const CRect gesamt = VereinteGrenzen({GetVorlagebilder(), GetBausteine()});
     CRect client;
     GetClientRect(&client);
     const CSize kalibrierung = GetCalibration();

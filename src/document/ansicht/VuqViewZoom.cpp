@@ -41,17 +41,25 @@ void CVuqView::ZoomUm(CFloatVect anker, CFloatVect halb, double faktor) {
     OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
 }
 
+void CVuqView::SchrittAnker(const CFloatVect* point, CFloatVect& anker, CFloatVect& halb) {
+    CRect sichtbar;
+    GetVisibleRect(&sichtbar);
+    if (point == nullptr) {
+        anker = CFloatVect(sichtbar.CenterPoint().x, sichtbar.CenterPoint().y);
+        halb = HalbeClientGroesse();
+        return;
+    }
+    // The point stays under the cursor: measured from the left and top edges.
+    anker = *point;
+    halb = CFloatVect(point->x - sichtbar.left, sichtbar.bottom - point->y);
+}
+
 void CVuqView::ZoomIn(const CFloatVect* point) {
     const double z = m_fZoom;
     const double maximum = GetMaxZoom();
-    CRect sichtbar;
-    GetVisibleRect(&sichtbar);
-    CFloatVect anker(sichtbar.CenterPoint().x, sichtbar.CenterPoint().y);
-    CFloatVect halb = HalbeClientGroesse();
-    if (point != nullptr) {
-        anker = *point;
-        halb = CFloatVect(point->x - sichtbar.left, sichtbar.bottom - point->y);
-    }
+    CFloatVect anker;
+    CFloatVect halb;
+    SchrittAnker(point, anker, halb);
     double n = 0;
     if (m_ZoomList.StepLarger(&n)) {
         if (n >= maximum) {
@@ -68,14 +76,9 @@ void CVuqView::ZoomIn(const CFloatVect* point) {
 
 void CVuqView::ZoomOut(const CFloatVect* point) {
     const double z = m_fZoom;
-    CRect sichtbar;
-    GetVisibleRect(&sichtbar);
-    CFloatVect anker(sichtbar.CenterPoint().x, sichtbar.CenterPoint().y);
-    CFloatVect halb = HalbeClientGroesse();
-    if (point != nullptr) {
-        anker = *point;
-        halb = CFloatVect(point->x - sichtbar.left, sichtbar.bottom - point->y);
-    }
+    CFloatVect anker;
+    CFloatVect halb;
+    SchrittAnker(point, anker, halb);
     double n = 0;
     if (!m_ZoomList.StepSmaller(&n)) {
         if (z <= kMinZoom) {
