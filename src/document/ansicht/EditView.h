@@ -112,6 +112,16 @@ public:
     void SetStartEndMarke(BOOL on) { m_bStartEndMarke = on; }
     void SetEinfarbig(BOOL on) { m_bEinfarbig = on; }
 
+    // ---- undo and redo (32779, 33146)
+    // The step's name for the menu item (empty: nothing to undo or redo);
+    // the shell points it at its main frame.
+    using UndoTextFn = void (*)(BOOL redo, const CString& name);
+    static void SetUndoTextMelder(UndoTextFn melder);
+    void OnRueckgaengig();
+    void OnWiederherstellen();
+    void OnUpdateRueckgaengig(CCmdUI* pCmdUI);
+    void OnUpdateWiederherstellen(CCmdUI* pCmdUI);
+
     // ---- cursor tracking (EditViewMaus.cpp)
     // One hook for one view: installing it for another view moves it.
     void InstallMouseHook() override;

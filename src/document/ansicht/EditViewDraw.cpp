@@ -53,7 +53,6 @@ constexpr int kMarkenRadius = 8;
 constexpr int kErsteDesignFarbe = 10;
 constexpr int kDesignFarben = 205;
 constexpr int kObjektFarben = 14;
-constexpr UINT kCmdStartEndMarke = 32953;
 
 COLORREF LiesFarbe(const char* key, COLORREF vorgabe) {
     char text[16];
@@ -97,19 +96,6 @@ long long Mikrosekunden() {
 }
 
 }  // namespace
-
-BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
-    ON_WM_PAINT()
-    ON_WM_DESTROY()
-    ON_MESSAGE(kMsgMausPosition, &CEdit_View::OnMausPosition)
-    ON_MESSAGE(kMsgSticheBerechnen, &CEdit_View::OnRecalcStitches)
-    ON_COMMAND(kCmdStartEndMarke, &CEdit_View::OnStartEndMarke)
-    ON_UPDATE_COMMAND_UI(kCmdStartEndMarke, &CEdit_View::OnUpdateStartEndMarke)
-    ON_COMMAND(32831, &CEdit_View::OnAlleBausteine)
-    ON_UPDATE_COMMAND_UI(32831, &CEdit_View::OnUpdateAlleBausteine)
-    ON_COMMAND(32840, &CEdit_View::OnGewaehlteObjekte)
-    ON_UPDATE_COMMAND_UI(32840, &CEdit_View::OnUpdateGewaehlteObjekte)
-END_MESSAGE_MAP()
 
 // ---- process-wide values ------------------------------------------------
 

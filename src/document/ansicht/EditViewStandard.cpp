@@ -9,9 +9,41 @@
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/WordArrays.h"
+#include "document/undo/UndoManager.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/app/CmdUI.h"
 
 IMPLEMENT_DYNCREATE(CEdit_View, CVuqView)
+
+namespace {
+
+constexpr UINT kCmdStartEndMarke = 32953;
+constexpr UINT kCmdAlleBausteine = 32831;
+constexpr UINT kCmdGewaehlteObjekte = 32840;
+constexpr UINT kCmdRueckgaengig = 32779;
+constexpr UINT kCmdWiederherstellen = 33146;
+
+CEdit_View::UndoTextFn g_UndoTextMelder = nullptr;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
+    ON_WM_PAINT()
+    ON_WM_DESTROY()
+    ON_MESSAGE(kMsgMausPosition, &CEdit_View::OnMausPosition)
+    ON_MESSAGE(kMsgSticheBerechnen, &CEdit_View::OnRecalcStitches)
+    ON_COMMAND(kCmdStartEndMarke, &CEdit_View::OnStartEndMarke)
+    ON_UPDATE_COMMAND_UI(kCmdStartEndMarke, &CEdit_View::OnUpdateStartEndMarke)
+    ON_COMMAND(kCmdRueckgaengig, &CEdit_View::OnRueckgaengig)
+    ON_UPDATE_COMMAND_UI(kCmdRueckgaengig, &CEdit_View::OnUpdateRueckgaengig)
+    ON_COMMAND(kCmdWiederherstellen, &CEdit_View::OnWiederherstellen)
+    ON_UPDATE_COMMAND_UI(kCmdWiederherstellen, &CEdit_View::OnUpdateWiederherstellen)
+    ON_COMMAND(kCmdAlleBausteine, &CEdit_View::OnAlleBausteine)
+    ON_UPDATE_COMMAND_UI(kCmdAlleBausteine, &CEdit_View::OnUpdateAlleBausteine)
+    ON_COMMAND(kCmdGewaehlteObjekte, &CEdit_View::OnGewaehlteObjekte)
+    ON_UPDATE_COMMAND_UI(kCmdGewaehlteObjekte, &CEdit_View::OnUpdateGewaehlteObjekte)
+END_MESSAGE_MAP()
+
 
 CEdit_View::CEdit_View() = default;
 
@@ -191,4 +223,36 @@ CBausteinList* CEdit_View::GetMarkierteBausteine() {
 
 int CEdit_View::GetEditLevel() const {
     return m_nEditLevel;
+}
+
+// ---- undo and redo from the view ---------------------------------------------
+
+void CEdit_View::SetUndoTextMelder(UndoTextFn melder) {
+    g_UndoTextMelder = melder;
+}
+
+void CEdit_View::OnRueckgaengig() {
+    Undo();
+}
+
+void CEdit_View::OnWiederherstellen() {
+    Redo();
+}
+
+void CEdit_View::OnUpdateRueckgaengig(CCmdUI* pCmdUI) {
+    CUndoManager* undo = GetUndoManager();
+    const bool kann = undo != nullptr && undo->CanUndo();
+    pCmdUI->Enable(kann);
+    if (g_UndoTextMelder != nullptr) {
+        g_UndoTextMelder(FALSE, kann ? undo->GetUndoName() : CString());
+    }
+}
+
+void CEdit_View::OnUpdateWiederherstellen(CCmdUI* pCmdUI) {
+    CUndoManager* undo = GetUndoManager();
+    const bool kann = undo != nullptr && undo->CanRedo();
+    pCmdUI->Enable(kann);
+    if (g_UndoTextMelder != nullptr) {
+        g_UndoTextMelder(TRUE, kann ? undo->GetRedoName() : CString());
+    }
 }

@@ -13,6 +13,8 @@
 #include "document/ansicht/EditView.h"
 #include "platform/core/Trace.h"
 #include "document/ansicht/DibDC.h"
+#include "document/undo/UndoManager.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
@@ -49,6 +51,23 @@ public:
     void Finished(const ui::ModalRequest&, INT_PTR) override {}
     std::vector<std::string> texte;
 };
+
+// A command that counts its steps.
+class ZaehlBefehl : public UndoCommand {
+public:
+    explicit ZaehlBefehl(int* zaehler) : m_zaehler(zaehler) { m_Name = "Zaehlen"; }
+    bool Do(CVuqView*) override { return ++*m_zaehler, true; }
+    bool Undo(CVuqView*) override { return --*m_zaehler, true; }
+    bool Redo(CVuqView*) override { return ++*m_zaehler, true; }
+
+private:
+    int* m_zaehler;
+};
+
+std::vector<std::pair<BOOL, std::string>> g_undoTexte;
+void MerkeUndoText(BOOL redo, const CString& name) {
+    g_undoTexte.emplace_back(redo, std::string(name));
+}
 
 class EditViewZeichnenTest : public AnsichtUmgebung {
 protected:
@@ -300,6 +319,30 @@ TEST_F(EditViewZeichnenTest, AFailingBlockIsReportedOncePerChangeNotOncePerRepai
     EXPECT_EQ(boxen.texte.size(), 2u);
     ASSERT_FALSE(boxen.texte.empty());
     EXPECT_NE(boxen.texte[0].find("Fehler in Berechnung der Stiche!"), std::string::npos);
+}
+
+TEST_F(EditViewZeichnenTest, UndoAndRedoRunFromTheViewAndNameTheirStep) {
+    TestEditView* view = NeueView();
+    int stand = 0;
+    ASSERT_TRUE(view->ExecuteCommand(new ZaehlBefehl(&stand)));
+    ASSERT_EQ(stand, 1);
+    g_undoTexte.clear();
+    CEdit_View::SetUndoTextMelder(&MerkeUndoText);
+    CCmdUI ui;
+    ui.m_nID = 32779;
+    view->OnUpdateRueckgaengig(&ui);
+    view->OnUpdateWiederherstellen(&ui);
+    view->SendMessage(WM_COMMAND, 32779, 0);  // "Rückgängig"
+    EXPECT_EQ(stand, 0);
+    view->OnUpdateRueckgaengig(&ui);
+    view->SendMessage(WM_COMMAND, 33146, 0);  // "Wiederherstellen"
+    EXPECT_EQ(stand, 1);
+    CEdit_View::SetUndoTextMelder(nullptr);
+    const std::vector<std::pair<BOOL, std::string>> erwartet{
+        {FALSE, std::string(doc.GetUndoManager().GetUndoName())}, {TRUE, ""}, {FALSE, ""}};
+    EXPECT_EQ(g_undoTexte, erwartet);
+    EXPECT_FALSE(erwartet[0].second.empty());
+    doc.GetUndoManager().Clear();
 }
 
 }  // namespace
