@@ -16,6 +16,7 @@
 #include "app/main/MainFrame.h"
 #include "app/main/MultiExtDocTemplate.h"
 #include "views/frame/EditFrame.h"
+#include "views/lineal/LinealFensterbau.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
 #include "app/tablet/Tablett.h"
@@ -233,6 +234,8 @@ void CQuilletApp::SetProgramLanguageOfComponents() {
 // Opening documents comes with the design views; the templates already
 // hold their documents, frames and views.
 void CQuilletApp::RegisterTemplates() {
+    // Design windows get their rulers and the corner window.
+    CEditFrame::SetFensterbau(&BaueLinealFenster);
     AddDocTemplate(new CMultiDocTemplate(IDR_MUSTER, RUNTIME_CLASS(CEdit_Doc),
                                          RUNTIME_CLASS(CEditFrame), RUNTIME_CLASS(CEdit_View)));
     AddDocTemplate(new CMultiDocTemplate(IDR_SCHABLONE, RUNTIME_CLASS(CEdit_Doc),

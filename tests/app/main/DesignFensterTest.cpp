@@ -13,6 +13,7 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
 #include "platform/ui/ModalHook.h"
+#include "views/frame/EditFrame.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
 
@@ -106,6 +107,25 @@ TEST_F(DesignFensterTest, ADesignChosenThroughTheOpenCommandIsDrawnInItsWindow) 
     QDir().mkpath(ordner);
     EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/design_open.png"));
     EXPECT_TRUE(ansicht.save(ordner + "/design_view.png"));
+
+    // The same window with grid, guide lines, marks and its rulers.
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->GetHorizontaleHilfslinien().push_back(50);
+    doc->GetVertikaleHilfslinien().push_back(100);
+    EditRaster raster;
+    raster.sichtbar = TRUE;
+    raster.stil = 1;
+    view->SetRaster(raster);
+    view->SetStartEndMarke(TRUE);
+    view->InvalidateDIB(nullptr);
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    auto* rahmen = dynamic_cast<CEditFrame*>(kind);
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_NE(rahmen->GetLineal(TRUE), nullptr);
+    EXPECT_TRUE(rahmen->GetLineal(TRUE)->IsWindowVisible());
+    EXPECT_TRUE(kind->GetWidget()->grab().toImage().save(ordner + "/design_window_grid.png"));
     Beende();
 }
 

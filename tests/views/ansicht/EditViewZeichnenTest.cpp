@@ -249,17 +249,35 @@ TEST_F(EditViewZeichnenTest, GridPointsAreNeverCloserThanSevenPixels) {
 
 TEST_F(EditViewZeichnenTest, AHeadDistanceOfZeroDrawsNoGrid) {
     Block(design_test::Block(CFloatVect(0, 0), {{400, 0}, {400, 400}}));
+    doc.GetAnfangszustand().m_Praesenz1 |= 0x80;  // a machine with head selection
+    ASSERT_EQ(doc.GetMaschinenArt(), 1);
     TestEditView* view = NeueView();
     EditRaster raster;
     raster.sichtbar = TRUE;
+    raster.stil = 2;
     raster.maschinenRaster = TRUE;
     view->SetRaster(raster);
-    doc.SetKopfabstand(0);
-    CDibDC* dc = view->PrepareDibDC();
-    ASSERT_NE(dc, nullptr);
-    view->OnPrepareDC(dc);
-    view->DrawRaster(dc);  // must not divide by zero, whatever the machine kind
-    view->ReleaseDibDC();
+    // Grid lines in either of their two greys inside the design area.
+    auto rasterPixel = [&] {
+        int n = 0;
+        const CPoint a = view->LogicalToClient(CPoint(0, 400));
+        const CPoint b = view->LogicalToClient(CPoint(400, 0));
+        for (int y = a.y + 2; y < b.y - 1; ++y) {
+            for (int x = a.x + 2; x < b.x - 1; ++x) {
+                const COLORREF c = ClientPixel(*view, x, y);
+                n += c == RGB(0x78, 0x78, 0x78) || c == RGB(0x8C, 0x8C, 0x8C) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    doc.SetKopfabstand(1000);
+    view->InvalidateDIB(nullptr);
+    Zeichne(view);
+    EXPECT_GT(rasterPixel(), 0);
+    doc.SetKopfabstand(0);  // would divide by zero
+    view->InvalidateDIB(nullptr);
+    Zeichne(view);
+    EXPECT_EQ(rasterPixel(), 0);
 }
 
 TEST_F(EditViewZeichnenTest, AChangedBlockInvalidatesItsAreaWithTheMargins) {
