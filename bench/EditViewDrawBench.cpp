@@ -1,6 +1,6 @@
 // The design view's drawing pass: a full pass of 500 blocks with 157,000
-// stitches into a 1920 x 1080 bitmap, and the repaint of one changed block
-// of it (hint 1).
+// stitches into a 1920 x 1080 bitmap, the repaint of one changed block of
+// it (hint 1), and ten zoom steps in and out with their rescale.
 
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +90,21 @@ void EinBausteinHinweis1(benchmark::State& state) {
     }
 }
 BENCHMARK(EinBausteinHinweis1)->Unit(benchmark::kMillisecond);
+
+// Ten steps in and ten out, each with its rescale (scroll sizes, origin,
+// the whole bitmap invalidated; no pass is painted).
+void ZehnmalGroesserUndKleiner(benchmark::State& state) {
+    ZeichenUmgebung u;
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            u.view->ZoomIn(nullptr);
+        }
+        for (int i = 0; i < 10; ++i) {
+            u.view->ZoomOut(nullptr);
+        }
+    }
+}
+BENCHMARK(ZehnmalGroesserUndKleiner)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -300,6 +300,47 @@ TEST_F(EditViewZeichnenTest, AChangedBlockInvalidatesItsAreaWithTheMargins) {
     EXPECT_EQ(view->GetDirtyRect(), erwartet);
 }
 
+TEST_F(EditViewZeichnenTest, ListRegionAndListHintsInvalidateTheUnionOfTheirAreas) {
+    CDatenBaustein* a = Block(design_test::Block(CFloatVect(100, 100), {{10, 0}, {10, 10}}));
+    CDatenBaustein* b = Block(design_test::Block(CFloatVect(300, 200), {{20, 0}, {20, 20}}));
+    a->SetRefPoint(CFloatVect(105, 105));
+    b->SetRefPoint(CFloatVect(310, 210));
+    TestEditView* view = NeueView();
+    Zeichne(view);
+    CRect ma;
+    CRect mb;
+    view->GetMarkRect(&ma, a);
+    view->GetMarkRect(&mb, b);
+    CRect beide;
+    beide.UnionRect(&ma, &mb);
+    CObList liste;
+    liste.AddTail(a);
+    liste.AddTail(b);
+    CBausteinList bausteine;
+    bausteine.AddTail(a);
+    bausteine.AddTail(b);
+    CRgn region;
+    region.CreateRectRgn(50, 60, 250, 160);
+    struct Fall {
+        const char* name;
+        int hinweis;
+        CObject* objekt;
+        CRect erwartet;
+    };
+    const Fall faelle[] = {
+        {"hint 2 with a list", kHinweisAuswahl, &liste, view->UpdateRechteck(beide)},
+        {"hint 6 with a region", kHinweisRechteck, &region, view->UpdateRechteck(CRect(50, 60, 250, 160))},
+        {"hint 7 with a block list", kHinweisListe, &bausteine, view->UpdateRechteck(beide)},
+    };
+    for (const Fall& f : faelle) {
+        Zeichne(view);
+        ASSERT_TRUE(view->GetDirtyRect().IsRectEmpty()) << f.name;
+        view->OnUpdate(nullptr, f.hinweis, f.objekt);
+        EXPECT_EQ(view->GetDirtyRect(), f.erwartet) << f.name;
+    }
+    bausteine.RemoveAll();
+}
+
 TEST_F(EditViewZeichnenTest, HintsWithoutTheirObjectDoNothing) {
     Block(design_test::Block(CFloatVect(0, 0), {{10, 0}}));
     TestEditView* view = NeueView();
