@@ -17,6 +17,7 @@
 #include "app/main/MultiExtDocTemplate.h"
 #include "views/frame/EditFrame.h"
 #include "views/lineal/LinealFensterbau.h"
+#include "views/tools/BSModusZoomBox.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
 #include "app/tablet/Tablett.h"
@@ -234,8 +235,11 @@ void CQuilletApp::SetProgramLanguageOfComponents() {
 // Opening documents comes with the design views; the templates already
 // hold their documents, frames and views.
 void CQuilletApp::RegisterTemplates() {
-    // Design windows get their rulers and the corner window.
+    // Design windows get their rulers and the corner window, and the zoom
+    // box among their tools (a slot already taken stays as it is).
     CEditFrame::SetFensterbau(&BaueLinealFenster);
+    static BSModusZoomBox s_zoomBox;
+    BSModus::RegisterTool(&s_zoomBox);
     AddDocTemplate(new CMultiDocTemplate(IDR_MUSTER, RUNTIME_CLASS(CEdit_Doc),
                                          RUNTIME_CLASS(CEditFrame), RUNTIME_CLASS(CEdit_View)));
     AddDocTemplate(new CMultiDocTemplate(IDR_SCHABLONE, RUNTIME_CLASS(CEdit_Doc),
