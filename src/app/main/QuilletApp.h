@@ -116,6 +116,10 @@ public:
     virtual CString GetProgrammdatei() const;
 
 protected:
+    // Open (32769): a design file chosen in the file dialog opens in a
+    // design window.
+    void OnDateiOeffnen();
+
     // The program folder: the program file's folder.
     CString GetProgrammOrdner() const;
 

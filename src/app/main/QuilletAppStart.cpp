@@ -15,6 +15,9 @@
 #include "app/main/EinzelInstanz.h"
 #include "app/main/MainFrame.h"
 #include "app/main/MultiExtDocTemplate.h"
+#include "views/frame/EditFrame.h"
+#include "views/lineal/LinealFensterbau.h"
+#include "views/tools/BSModusZoomBox.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
 #include "app/tablet/Tablett.h"
@@ -35,6 +38,17 @@
 #include "templates/stencil/StencilAuswahlDlg.h"
 
 namespace {
+
+// The design views' undo and redo step names go into the main frame's menu.
+void MeldeUndoText(BOOL redo, const CString& name) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        if (redo) {
+            frame->SetRedoText(name);
+        } else {
+            frame->SetUndoText(name);
+        }
+    }
+}
 
 // The write test's file: a name of our own, made exclusively, so that no
 // file of the user's is ever opened, truncated or removed.
@@ -220,8 +234,13 @@ void CQuilletApp::SetProgramLanguageOfComponents() {
 // Opening documents comes with the design views; the templates already
 // hold their documents, frames and views.
 void CQuilletApp::RegisterTemplates() {
+    // Design windows get their rulers and the corner window, and the zoom
+    // box among their tools (a slot already taken stays as it is).
+    CEditFrame::SetFensterbau(&BaueLinealFenster);
+    static BSModusZoomBox s_zoomBox;
+    BSModus::RegisterTool(&s_zoomBox);
     AddDocTemplate(new CMultiDocTemplate(IDR_MUSTER, RUNTIME_CLASS(CEdit_Doc),
-                                         RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CEdit_View)));
+                                         RUNTIME_CLASS(CEditFrame), RUNTIME_CLASS(CEdit_View)));
     AddDocTemplate(new CMultiDocTemplate(IDR_SCHABLONE, RUNTIME_CLASS(CEdit_Doc),
                                          RUNTIME_CLASS(CMDIChildWnd),
                                          RUNTIME_CLASS(CSchabloneView)));
@@ -238,5 +257,6 @@ bool CQuilletApp::CreateMainFrame() {
     }
     m_pMainWnd = frame;
     frame->LoadWindowState();
+    CEdit_View::SetUndoTextMelder(&MeldeUndoText);
     return true;
 }

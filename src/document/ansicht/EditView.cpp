@@ -4,12 +4,6 @@
 
 #include "platform/core/WordArrays.h"
 
-IMPLEMENT_DYNAMIC(CEdit_View, CVuqView)
-
-CEdit_View::CEdit_View() = default;
-
-CEdit_View::~CEdit_View() = default;
-
 void CEdit_View::SelectBausteinById(int id, bool add) {
     if (CBaustein* block = FindBaustein(id)) {
         SelectBaustein(block, add);

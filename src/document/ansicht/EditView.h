@@ -16,6 +16,7 @@
 
 class BausteinTransformRecord;
 class CDWordArray;
+class CDarstellungsKontext;
 class CEingabeKontext;
 
 // The lists the design view edits.
@@ -35,68 +36,185 @@ enum EditWerkzeug : int {
     kWerkzeugAlphabetBild = 33265,
 };
 
+// The display mode commands of the view (stitch display menu).
+enum EditDarstellung : int {
+    kDarstellungGefuellt = 32924,
+    kDarstellungKoordinaten = 32925,
+    kDarstellungStiche = 32926,
+};
+
+// The view's grid: style 1 crosses, 2 lines, otherwise dots; spacings in
+// 0.01 mm; with the machine pitch the machine's head distance or its
+// fixed pitch replaces them.
+struct EditRaster {
+    BOOL sichtbar = FALSE;
+    int stil = 0;
+    int abstandX = 1000;
+    int abstandY = 1000;
+    BOOL maschinenRaster = FALSE;
+};
+
+// Message the drawing pass posts to have uncalculated stitches
+// recalculated after it (wParam 1).
+constexpr UINT kMsgSticheBerechnen = 0x482;
+// Message of the mouse hook: wParam 1 the cursor over the view, 2 over a
+// ruler or scroll bar beside it (lParam the screen point), 0 elsewhere.
+constexpr UINT kMsgMausPosition = 0x47B;
+
 class CEdit_View : public CVuqView {
-    DECLARE_DYNAMIC(CEdit_View)
+    DECLARE_DYNCREATE(CEdit_View)
+    DECLARE_MESSAGE_MAP()
 
 public:
     ~CEdit_View() override;
 
+    // ---- drawing (EditViewDraw.cpp)
+    // The full pass into the off-screen bitmap for its clip box.
+    void OnDraw(CDC* dc) override;
+    // The flag word the drawing context draws the design with.
+    DWORD GetDisplayFlags() const override;
+    // The colours of the bitmap's table: the base entries, the design's
+    // needle colours and the two drawing-line colours.
+    void BuildColorTable(RGBQUAD* table) override;
+    // Puts the colour into the first free entry of 10 to 254 unless it is
+    // there already; a full table stays as it is.
+    static void AddColorToTable(RGBQUAD* table, COLORREF colour);
+    void DrawRaster(CDC* dc);
+    void DrawHilfspunkte(CDC* dc);
+    void DrawHilfslinien(CDC* dc);
+    // The start mark (a circle) and the end mark (an X) of the design.
+    void DrawStartEndMarke(CDC* dc);
+    // The grid spacing (0.01 mm) actually drawn for a spacing at p device
+    // pixels per centimetre: the first of 1, 2, 5 times 1, 10, 100, 1000
+    // that is at least 7 pixels when the spacing is closer; 0 (no grid)
+    // when none is or the spacing is below 10.
+    static int RasterAbstand(int abstand, double pixelProCm);
+    // The two "Helplines" colours, read once per run.
+    static COLORREF GetLinienfarbeAktiv();
+    static COLORREF GetLinienfarbeInaktiv();
+    // Forgets the cached colours and the pending help-line change (tests).
+    static void ResetZeichenWerte();
+    // A drawing-line operation that the next activated view must take in.
+    static void SetPendingHelplineChange(CObject* change);
+    static CObject* GetPendingHelplineChange();
+
+    // ---- display settings the pass reads
+    const EditRaster& GetRaster() const { return m_Raster; }
+    void SetRaster(const EditRaster& raster) { m_Raster = raster; }
+    BOOL IsHilfslinienAnzeigen() const { return m_bHilfslinienAnzeigen; }
+    void SetHilfslinienAnzeigen(BOOL on) { m_bHilfslinienAnzeigen = on; }
+    BOOL IsZeichnungAnzeigen() const { return m_bZeichnungAnzeigen; }
+    BOOL IsVorlagebilderAnzeigen() const { return m_bVorlagebilderAnzeigen; }
+    int GetDarstellung() const { return m_nDarstellung; }
+    void SetDarstellung(int command) { m_nDarstellung = command; }
+    BOOL IsEinfarbig() const { return m_bEinfarbig; }
+    BOOL IsStartEndMarke() const { return m_bStartEndMarke; }
+    void SetStartEndMarke(BOOL on) { m_bStartEndMarke = on; }
+    void SetEinfarbig(BOOL on) { m_bEinfarbig = on; }
+
+    // ---- undo and redo (32779, 33146)
+    // The step's name for the menu item (empty: nothing to undo or redo);
+    // the shell points it at its main frame.
+    using UndoTextFn = void (*)(BOOL redo, const CString& name);
+    static void SetUndoTextMelder(UndoTextFn melder);
+    void OnRueckgaengig();
+    void OnWiederherstellen();
+    void OnUpdateRueckgaengig(CCmdUI* pCmdUI);
+    void OnUpdateWiederherstellen(CCmdUI* pCmdUI);
+
+    // ---- cursor tracking (EditViewMaus.cpp)
+    // One hook for one view: installing it for another view moves it.
+    void InstallMouseHook() override;
+    static void RemoveMouseHook();
+    static CEdit_View* GetHookView();
+
+    // ---- updates (EditViewUpdate.cpp)
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnInitialUpdate() override;
+    // Activation shows the view's windows, installs its mouse hook and takes
+    // in a pending drawing-line change; each change of state runs once.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnAfterCommand() override;
+    // The block with its connections, in design units, widened by a fifth.
+    void GetMarkRect(CRect* rect, CBaustein* block) override;
+    // The client rectangle (device pixels) that a design area invalidates:
+    // 6 pixels around it, 20 more to the right and upwards.
+    CRect UpdateRechteck(const CRect& design);
+    // Whether a recalculation left errors that the design has not changed
+    // since (no further request until it does).
+    BOOL IsBerechnungsfehlerOffen() const { return m_bBerechnungsfehler; }
+
+    // ---- the input context's window side
+    void InvalidateView() override;
+    void InvalidateRect(const CRect& rect) override;
+    CRect LogicalToClient(const CFloatRect& rect) const override;
+    void StartRefreshTimer() override;
+    BOOL IsAlphabetView() const override { return FALSE; }
+    BOOL IsKoordinatenModus() const override;
+    BOOL IsGummibandModus() const override { return FALSE; }
+    void RefreshGummiband() override {}
+    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
+    BOOL IsCtrlGedrueckt() const override;
+    BOOL IsAltGedrueckt() const override;
+    using CVuqView::InvalidateRect;
+    using CVuqView::LogicalToClient;
+
     // ---- tools and modes
-    virtual void SwitchEditMode(int toolCmd, int level) = 0;
+    virtual void SwitchEditMode(int toolCmd, int level);
     // The state's tool with its edit level.
     BOOL SetToolFrom(const UndoToolState* state) override;
     // The list the view edits (EditEbene).
-    virtual int GetEditLevel() const = 0;
-    virtual BOOL IsStichModus() const = 0;
+    virtual int GetEditLevel() const;
+    virtual BOOL IsStichModus() const;
     // The stitch order with the flag; otherwise the drawing lines in
     // drawing mode or at level 2, the template pictures at level 1, else
     // the design blocks.
-    virtual CBausteinList* GetEditList(bool stitchOrder) = 0;
-    virtual CEingabeKontext* GetEingabeKontext() = 0;
+    virtual CBausteinList* GetEditList(bool stitchOrder);
+    virtual CEingabeKontext* GetEingabeKontext();
     // Whether the view shows drawing lines and template pictures.
-    virtual void ShowZeichnung(bool show) = 0;
-    virtual void ShowVorlagebilder(bool show) = 0;
+    virtual void ShowZeichnung(bool show);
+    virtual void ShowVorlagebilder(bool show);
     // The drawing-line editor forgets a block about to be deleted.
-    virtual void ForgetBaustein(CBaustein* block) = 0;
+    virtual void ForgetBaustein(CBaustein* block);
 
     // ---- the selection
     // The selected blocks, in the order they were selected.
-    virtual CBausteinList* GetMarkierteBausteine() = 0;
+    virtual CBausteinList* GetMarkierteBausteine();
     // The input context keeps a block it deletes out of the selection.
     CBausteinList* GetMarkierteListe() override { return GetMarkierteBausteine(); }
     // Adds the block, clearing the selection first unless add is set.
-    virtual void SelectBaustein(CBaustein* block, bool add) = 0;
+    virtual void SelectBaustein(CBaustein* block, bool add);
     // Removes the block; none empties the selection.
-    virtual void DeselectBaustein(CBaustein* block) = 0;
+    virtual void DeselectBaustein(CBaustein* block);
     // SelectBaustein with the block of the id; nothing for a missing one.
     void SelectBausteinById(int id, bool add);
     // The same for every id; missing ids are skipped.
     void SelectBausteineById(const CDWordArray* ids, bool add);
 
     // ---- editing operations; each answers whether it changed the design
-    virtual bool CanNormieren() = 0;
+    virtual bool CanNormieren();
     // Moves the selection by to - from (with copy: clones, moved and
     // selected); out: the moved blocks' ids.
     virtual bool MoveSelection(const CFloatVect& from, const CFloatVect& to, bool copy,
-                               CDWordArray* ids) = 0;
+                               CDWordArray* ids);
     // The changed block, or a new one beside it; null when cancelled.
-    virtual CBaustein* ZerrenDialog() = 0;
-    virtual bool DragSelectionHandle(const CFloatVect& drag, int handleCode) = 0;
+    virtual CBaustein* ZerrenDialog();
+    virtual bool DragSelectionHandle(const CFloatVect& drag, int handleCode);
     // The transform applied to every block of the edit list, with its
     // centre; the identity when cancelled.
-    virtual CTransform2D ZerrenAlleDialog(CFloatVect& centre) = 0;
-    virtual bool DeleteSelection(bool cut) = 0;
-    virtual bool Paste(CDWordArray* ids) = 0;
-    virtual bool Duplicate(CDWordArray* ids) = 0;
+    virtual CTransform2D ZerrenAlleDialog(CFloatVect& centre);
+    virtual bool DeleteSelection(bool cut);
+    virtual bool Paste(CDWordArray* ids);
+    virtual bool Duplicate(CDWordArray* ids);
     // The new group of the selected blocks, or null.
-    virtual CBaustein* Gruppieren() = 0;
-    virtual bool GruppeAufloesen(CDWordArray* ids) = 0;
-    virtual bool WandleInLinien(CDWordArray* convertedIds, CDWordArray* newIds) = 0;
-    virtual bool SaeubereLinien(int options, int distance, CDWordArray* ids) = 0;
+    virtual CBaustein* Gruppieren();
+    virtual bool GruppeAufloesen(CDWordArray* ids);
+    virtual bool WandleInLinien(CDWordArray* convertedIds, CDWordArray* newIds);
+    virtual bool SaeubereLinien(int options, int distance, CDWordArray* ids);
     // Centres the selected blocks into each other; out: one record per
     // moved block.
     virtual bool Zentrieren(int mode, const std::array<int32_t, 4>& parameters,
-                            std::vector<std::unique_ptr<BausteinTransformRecord>>& records) = 0;
+                            std::vector<std::unique_ptr<BausteinTransformRecord>>& records);
 
     // ---- design import (layout commands)
     // The document's design import of one file: its blocks are appended to
@@ -123,8 +241,56 @@ public:
 
 protected:
     CEdit_View();
+    LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMausPosition(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    // The fit of a rectangle (design units) into the window, its centre
+    // kept; nothing for an empty rectangle or window.
+    void ZoomAufRechteck(const CRect& rect);
+    void OnAlleBausteine();
+    void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
+    void OnGewaehlteObjekte();
+    void OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI);
+    void OnPaint();
+    // The design point at the client's top-left corner becomes the origin.
+    void RecordTopLeft();
+    // Start and end marks (32953) on and off.
+    void OnStartEndMarke();
+    void OnUpdateStartEndMarke(CCmdUI* pCmdUI);
+    // Hint 5: scroll sizes from the design at the zoom, the top-left point
+    // (moved by the design's offset when it moved), background, redraw.
+    void Umskalieren(const CPoint* offset);
+
+    // The base display word; bit 0x1 set by the first update.
+    DWORD m_dwAnzeige = 0;
+    int m_nEditLevel = kEbeneBausteine;
+    int m_nDarstellung = kDarstellungGefuellt;
+    EditRaster m_Raster;
+    BOOL m_bHilfslinienAnzeigen = TRUE;
+    BOOL m_bZeichnungAnzeigen = TRUE;
+    BOOL m_bVorlagebilderAnzeigen = TRUE;
+    BOOL m_bEinfarbig = FALSE;
+    BOOL m_bLeeresMuster = FALSE;
+    BOOL m_bStartEndMarke = FALSE;
+    BOOL m_bAktiv = FALSE;
+    // 1 while a paint runs, 2 when one more is to follow.
+    int m_nPaintZaehler = 0;
 
 private:
+    // ---- steps of the drawing pass
+    // Grey field with a black left and top edge over the design rectangle.
+    void DrawMusterflaeche(CDC* dc);
+    void DrawZeichenlinien(CDC* dc);
+    // The design list with the context, and the closing line to the end.
+    void DrawBausteine(CDC* dc, CDarstellungsKontext& kontext);
+    // Posts the recalculation when the display needs stitches that are not
+    // calculated (once per pass, never again after a failed one).
+    void FordereBerechnungAn(DWORD flags);
+
+    CBausteinList m_Markiert;
+    std::unique_ptr<CEingabeKontext> m_pEingabeKontext;
+    BOOL m_bBerechnungsfehler = FALSE;
+
     // ---- the help-line editor
     CHelplineEditor m_HelplineEditor;
     BOOL m_bEinfuegen = FALSE;

@@ -12,6 +12,10 @@ class CView;
 // The design view's automatic-scroll timer.
 constexpr UINT kAutoScrollTimerId = 90263;
 
+// The zoom steps the tools send and the views answer.
+constexpr UINT kCmdZoomKleiner = 32829;
+constexpr UINT kCmdZoomGroesser = 32832;
+
 class CMausWerkzeug {
 public:
     virtual ~CMausWerkzeug() = default;

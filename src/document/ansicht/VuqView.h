@@ -13,8 +13,11 @@
 // blocks), 4 everything but in the focused view, 5 re-layout and redraw,
 // 6 a region (object: a CRgn), 7 a block list (object: the CBausteinList).
 
+#include <initializer_list>
+
 #include "document/ansicht/DIBSectionView.h"
 #include "document/ansicht/MausWerkzeug.h"
+#include "document/ansicht/ZoomList.h"
 #include "document/undo/UndoCommand.h"
 #include "model/EingabeView.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -58,6 +61,8 @@ constexpr UINT kCmdNeuZeichnen = 32869;
 constexpr UINT kCmdLinieDick = 40009;
 constexpr UINT kCmdZoom = 32834;
 constexpr UINT kCmdZoomGroesserWerkzeug = 32828;
+constexpr UINT kCmdZoom1zu1 = 32830;
+constexpr UINT kCmdZoomMax = 33033;
 
 class CVuqView : public CDIBSectionView, public CEingabeView {
     DECLARE_DYNAMIC(CVuqView)
@@ -145,9 +150,32 @@ public:
     virtual void SetupMapping(CDC* dc, CPrintInfo* info);
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
     double GetZoomFactor() const { return m_fZoom; }
-    // The factor times step, clamped to 0.1 and the maximum, keeping the
-    // visible centre.
+    // The factor plus step, clamped to 0.1 and the maximum, keeping the
+    // visible centre (Ctrl+wheel: step = zDelta / 600).
     void ZoomBy(double step);
+    // One step larger (smaller) around the point, or around the centre of
+    // the visible rectangle without one: the next recorded level, else the
+    // factor times (divided by) the square root of 2, recorded.
+    void ZoomIn(const CFloatVect* point);
+    void ZoomOut(const CFloatVect* point);
+    // The zoom box's rectangle (design units) fills the client; under 5
+    // units wide or high it is a click and zooms one step around its
+    // corner. An empty client does nothing.
+    void ZoomToRect(CRect rect);
+    // Factor 1, and the maximum zoom.
+    void Zoom1zu1();
+    void ZoomMax();
+    // Caps the recorded levels at the maximum zoom and keeps the top-left
+    // point valid (the design area changed).
+    void LimitZoom();
+    // The factor that lets the rectangle (design units) fill the client
+    // shrunk by 2 pixels, widened by 2 % each way; 0 when the rectangle or
+    // the client is empty (nothing to do).
+    double FaktorFuer(const CRect& rect);
+    // Records the factor and keeps the anchor in place: the anchor stays
+    // h (design units at the old factor) from the client's top-left.
+    void ZoomUm(CFloatVect anker, CFloatVect halb, double faktor);
+    const CZoomList& GetZoomList() const { return m_ZoomList; }
     // The design point at the top-left of the client area, clamped into the
     // design rectangle.
     void SetOrigin(CPoint origin);
@@ -157,6 +185,9 @@ public:
     virtual void GetVisibleRect(CRect* rect);
     virtual void GetCursorPoint(CPoint* point);
     void CenterDesign();
+    // The union of the lists' bounding rectangles; empty lists and null
+    // ones add nothing, none gives (0, 0, 0, 0).
+    static CRect VereinteGrenzen(std::initializer_list<CBausteinList*> listen);
     // Device pixels per 10 mm of the screen (the calibration).
     static CSize GetCalibration();
     static void SetCalibration(CSize pixelsPer10mm);
@@ -234,6 +265,22 @@ protected:
     void OnDestroy();
     LRESULT OnInputLangChange(WPARAM wParam, LPARAM lParam);
     void OnNeuZeichnen();
+    void OnZoomGroesser();
+    void OnZoomKleiner();
+    void OnZoom1zu1();
+    void OnZoomMax();
+    void OnZoomBox();
+    void OnUpdateZoomKleiner(CCmdUI* pCmdUI);
+    void OnUpdateZoom1zu1(CCmdUI* pCmdUI);
+    void OnUpdateZoomMax(CCmdUI* pCmdUI);
+    void OnUpdateZoomBox(CCmdUI* pCmdUI);
+    // A zoom command leaves the zoom tool for the tool before it.
+    void VerlasseZoomWerkzeug();
+    // Half the client size in design units.
+    CFloatVect HalbeClientGroesse();
+    // The anchor of a zoom step: the point with its distance to the left
+    // and top edges, or the visible centre with half the client.
+    void SchrittAnker(const CFloatVect* point, CFloatVect& anker, CFloatVect& halb);
     void OnLinieDick();
     void OnUpdateLinieDick(CCmdUI* pCmdUI);
 
@@ -241,6 +288,9 @@ protected:
     CEditRahmen* GetEditRahmen() const;
 
     double m_fZoom = 1.0;
+    CZoomList m_ZoomList;
+    // The tool before a zoom tool was chosen.
+    int m_nToolVorZoom = 0;
     UINT m_nTimerA = 0;
     UINT m_nAutoScrollTimer = 0;
     UINT m_nUpdateTimer = 0;

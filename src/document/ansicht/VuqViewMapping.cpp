@@ -13,8 +13,7 @@
 
 namespace {
 
-// The smallest zoom factor and the maximum until the calibration changes it.
-constexpr double kMinZoom = 0.1;
+// The maximum zoom until the calibration changes it.
 constexpr double kVorgabeMaxZoom = 12.0;
 // Design units per 10 mm.
 constexpr int kEinheitenPro10mm = 100;
@@ -122,20 +121,9 @@ void CVuqView::SetOrigin(CPoint origin) {
                             Gerundet(double(origin.y - design.bottom) * viewport.cy / window.cy)));
 }
 
-void CVuqView::ZoomBy(double step) {
-    CRect sichtbar;
-    GetVisibleRect(&sichtbar);
-    const CPoint mitte = sichtbar.CenterPoint();
-    m_fZoom = std::clamp(m_fZoom + step, kMinZoom, std::max(kMinZoom, GetMaxZoom()));
-    CRect neu;
-    GetVisibleRect(&neu);
-    SetOrigin(CPoint(mitte.x - neu.Width() / 2, mitte.y + std::abs(neu.Height()) / 2));
-    InvalidateDIB(nullptr);
-}
-
-void CVuqView::CenterDesign() {
+CRect CVuqView::VereinteGrenzen(std::initializer_list<CBausteinList*> listen) {
     CRect gesamt(0, 0, 0, 0);
-    for (CBausteinList* list : {GetVorlagebilder(), GetBausteine()}) {
+    for (CBausteinList* list : listen) {
         if (list == nullptr || list->IsEmpty()) {
             continue;
         }
@@ -147,6 +135,11 @@ void CVuqView::CenterDesign() {
             gesamt.UnionRect(&gesamt, &rect);
         }
     }
+    return gesamt;
+}
+
+void CVuqView::CenterDesign() {
+    const CRect gesamt = VereinteGrenzen({GetVorlagebilder(), GetBausteine()});
     CRect client;
     GetClientRect(&client);
     const CSize kalibrierung = GetCalibration();

@@ -183,3 +183,12 @@ void CEditFrame::OnUpdatePosition(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
     pCmdUI->SetText(FormatPosition(m_nX, m_nY));
 }
+
+BOOL CEditFrame::IsLinealFenster(HWND wnd) const {
+    for (CWnd* fenster : {m_pHLineal, m_pVLineal, m_pEck}) {
+        if (fenster != nullptr && wnd != nullptr && fenster->m_hWnd == wnd) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}

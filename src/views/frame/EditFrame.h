@@ -55,6 +55,7 @@ public:
     void SavePlacement();
     void SetLinealMarken(int x, int y) override;
     void InvalidateLineale(int flags) override;
+    BOOL IsLinealFenster(HWND wnd) const override;
     void ReplaceMenu(HMENU oldMenu, HMENU newMenu);
 
     // ---- the mouse tools' side of the rulers

@@ -17,10 +17,6 @@ class CDC;
 class CView;
 class CWerkzeugView;
 
-// Commands the base sends or answers.
-constexpr UINT kCmdZoomKleiner = 32829;
-constexpr UINT kCmdZoomGroesser = 32832;
-
 class BSModus : public CMausWerkzeug {
 public:
     explicit BSModus(int cmdId);

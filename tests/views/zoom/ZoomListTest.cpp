@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "views/zoom/ZoomList.h"
+#include "document/ansicht/ZoomList.h"
 
 namespace {
 

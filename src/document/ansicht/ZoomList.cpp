@@ -1,4 +1,4 @@
-#include "views/zoom/ZoomList.h"
+#include "document/ansicht/ZoomList.h"
 
 #include <algorithm>
 #include <cstdint>

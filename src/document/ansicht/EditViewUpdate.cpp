@@ -1,0 +1,310 @@
+// The design view's updates: each hint becomes the smallest area of the
+// off-screen bitmap to draw again, the rescale of hint 5, the first update
+// of a new view, the clean-up after commands and the recalculation that
+// a drawing pass asks for.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "document/EditDoc.h"
+#include "document/ansicht/EditView.h"
+#include "model/EingabeKontext.h"
+#include "model/blocks/Baustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/gruppe/Gruppe.h"
+#include "platform/gdi/Region.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// Around a changed area: every side, and once more to the right and up
+// (the labels and marks drawn beside points).
+constexpr int kUpdateRand = 6;
+constexpr int kUpdateZusatz = 20;
+// Design units per centimetre.
+constexpr double kEinheitenProCm = 100.0;
+
+// The rectangle also covering the point.
+void Vereinige(CRect& r, const CFloatVect& p) {
+    const int x = int(std::lround(p.x));
+    const int y = int(std::lround(p.y));
+    r.left = std::min<int>(r.left, x);
+    r.right = std::max<int>(r.right, x);
+    r.top = std::min<int>(r.top, y);
+    r.bottom = std::max<int>(r.bottom, y);
+}
+
+CRect Vereint(const CRect& a, const CRect& b) {
+    if (a.IsRectEmpty()) {
+        return b;
+    }
+    if (b.IsRectEmpty()) {
+        return a;
+    }
+    CRect r;
+    r.UnionRect(&a, &b);
+    return r;
+}
+
+}  // namespace
+
+// ---- the area of a block ----------------------------------------------------
+
+void CEdit_View::GetMarkRect(CRect* rect, CBaustein* block) {
+    *rect = CRect(0, 0, 0, 0);
+    if (block == nullptr) {
+        return;
+    }
+    CRect r;
+    block->GetBoundRect(r);
+    const CFloatVect origin = block->GetOrigin();
+    r.OffsetRect(int(std::lround(origin.x)), int(std::lround(origin.y)));
+    const int werkzeug = GetToolCmd().toolCmd;
+    const bool stichModus = werkzeug == kWerkzeugStich || werkzeug == kWerkzeugKoordinaten;
+    if (!stichModus) {
+        Vereinige(r, block->GetRefPoint());
+    }
+    const bool gruppe = dynamic_cast<CGruppe*>(block) != nullptr;
+    if (stichModus || (!gruppe && m_nEditLevel == kEbeneBausteine)) {
+        // The stitch lines from the previous block and to the next one change with it.
+        if (CBausteinList* liste = GetStickreihenfolge()) {
+            if (auto* naechster = dynamic_cast<CDatenBaustein*>(liste->GetNextAfter(block))) {
+                CFloatVect p;
+                naechster->GetStartPoint(p);
+                Vereinige(r, p);
+            }
+            if (auto* voriger = dynamic_cast<CDatenBaustein*>(liste->GetPrevBefore(block))) {
+                CFloatVect p;
+                voriger->GetEndPoint(p);
+                Vereinige(r, p);
+            }
+        }
+    } else if (!gruppe && m_nEditLevel == kEbeneZeichnung) {
+        CRect rahmen;
+        block->GetFrameRect(rahmen);
+        r = Vereint(r, rahmen);
+    }
+    r.NormalizeRect();
+    const int dx = r.Width() / 5;
+    const int dy = r.Height() / 5;
+    r.left -= dx / 2;
+    r.right += dx - dx / 2;
+    r.top -= dy / 2;
+    r.bottom += dy - dy / 2;
+    *rect = r;
+}
+
+CRect CEdit_View::UpdateRechteck(const CRect& design) {
+    const CPoint a = CDIBSectionView::LogicalToClient(CPoint(design.left, design.top));
+    const CPoint b = CDIBSectionView::LogicalToClient(CPoint(design.right, design.bottom));
+    CRect r(a, b);
+    r.NormalizeRect();
+    r.InflateRect(kUpdateRand, kUpdateRand);
+    r.right += kUpdateZusatz;
+    r.top -= kUpdateZusatz;
+    return r;
+}
+
+// ---- hints -------------------------------------------------------------------
+
+void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+    if (pSender != this) {
+        OnAfterCommand();
+    }
+    CRect bereich(0, 0, 0, 0);
+    switch (lHint) {
+    case kHinweisAlles:
+        Invalidate(FALSE);
+        return;
+    case kHinweisAllesAusserFokus:
+        if (CWnd::GetFocus() != this) {
+            Invalidate(FALSE);
+        }
+        return;
+    case kHinweisEinBaustein: {
+        auto* block = dynamic_cast<CBaustein*>(pHint);
+        if (block == nullptr) {
+            return;
+        }
+        GetMarkRect(&bereich, block);
+        break;
+    }
+    case kHinweisAuswahl:
+    case kHinweisListe: {
+        CObList* liste = nullptr;
+        if (lHint == kHinweisListe) {
+            liste = dynamic_cast<CBausteinList*>(pHint);
+        } else {
+            liste = pHint == nullptr ? &m_Markiert : dynamic_cast<CObList*>(pHint);
+        }
+        if (liste == nullptr) {
+            return;
+        }
+        for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+            auto* block = dynamic_cast<CBaustein*>(liste->GetNext(pos));
+            CRect r;
+            GetMarkRect(&r, block);
+            bereich = Vereint(bereich, r);
+        }
+        break;
+    }
+    case kHinweisRechteck: {
+        auto* region = dynamic_cast<CRgn*>(pHint);
+        if (region == nullptr) {
+            return;
+        }
+        const int art = region->GetRgnBox(&bereich);
+        if (art != SIMPLEREGION && art != COMPLEXREGION) {
+            return;
+        }
+        bereich.NormalizeRect();
+        break;
+    }
+    case kHinweisAusdehnung: {
+        auto* nullpunkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(pHint);
+        Umskalieren(nullpunkt == nullptr ? nullptr : &nullpunkt->offset);
+        return;
+    }
+    default:
+        return;
+    }
+    if (bereich.IsRectNull()) {
+        return;
+    }
+    const CRect client = UpdateRechteck(bereich);
+    InvalidateDIB(&client);
+}
+
+void CEdit_View::Umskalieren(const CPoint* offset) {
+    if (offset != nullptr) {
+        m_ptOrigin = CPoint(m_ptOrigin.x + offset->x, m_ptOrigin.y + offset->y);
+    }
+    if (CEdit_Doc* doc = GetEditDoc()) {
+        SetBackgroundColor(doc->GetHintergrundfarbe());
+    }
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    CRect design;
+    GetDesignRect(&design);
+    const CSize kalibrierung = GetCalibration();
+    const double z = GetZoomFactor();
+    const CSize gesamt(std::max(1, int(kalibrierung.cx * std::abs(design.Width()) * z / kEinheitenProCm)),
+                       std::max(1, int(kalibrierung.cy * std::abs(design.Height()) * z / kEinheitenProCm)));
+    CRect client;
+    GetClientRect(&client);
+    SetScrollSizes(MM_TEXT, gesamt, CSize(std::max(1, client.Width() / 2), std::max(1, client.Height() / 2)),
+                   kalibrierung);
+    SetOrigin(m_ptOrigin);
+    InvalidateDIB(nullptr);
+}
+
+// ---- first update, commands ------------------------------------------------
+
+void CEdit_View::OnInitialUpdate() {
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc != nullptr) {
+        m_bVorlagebilderAnzeigen = !doc->GetVorlagenBilder().IsEmpty();
+        if (!doc->GetZeichenlinien().IsEmpty()) {
+            m_bZeichnungAnzeigen = TRUE;
+        }
+        m_bLeeresMuster = doc->GetBausteine().IsEmpty() && doc->GetZeichenlinien().IsEmpty();
+        doc->AktualisiereStartEnde();
+        CRect design;
+        GetDesignRect(&design);
+        m_ptOrigin = CPoint(design.left, design.bottom);
+    }
+    m_dwAnzeige |= DarstellungsFlag::Zeichnen;
+    if (GetToolCmd().toolCmd == 0) {
+        SetToolCmd(kWerkzeugBaustein);
+    }
+    OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+}
+
+void CEdit_View::OnAfterCommand() {
+    switch (GetToolCmd().toolCmd) {
+    case kWerkzeugBaustein: {
+        CBausteinList* liste = m_nEditLevel == kEbeneVorlagebilder ? GetVorlagebilder()
+                               : m_nEditLevel == kEbeneZeichnung  ? GetZeichnung()
+                                                                  : GetBausteine();
+        for (POSITION pos = m_Markiert.GetHeadPosition(); pos != nullptr;) {
+            const POSITION hier = pos;
+            CObject* block = m_Markiert.GetNext(pos);
+            if (liste == nullptr || liste->Find(block) == nullptr) {
+                m_Markiert.RemoveAt(hier);
+            }
+        }
+        [[fallthrough]];
+    }
+    case kWerkzeugStich:
+    case kWerkzeugKoordinaten:
+        if (m_pEingabeKontext) {
+            m_pEingabeKontext->CheckElement(FALSE);
+        }
+        break;
+    default:
+        break;
+    }
+    // An executed command changes the design: a failed calculation may
+    // succeed now.
+    m_bBerechnungsfehler = FALSE;
+}
+
+// ---- activation ---------------------------------------------------------------
+
+void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    CVuqView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if ((bActivate != FALSE) == (m_bAktiv != FALSE)) {
+        return;
+    }
+    if (bActivate) {
+        m_bAktiv = TRUE;
+        OnAfterCommand();
+        GetEingabeKontext()->SetView(this);
+        GetHelplineEditor();
+        Invalidate(TRUE);
+        InstallMouseHook();
+        // A drawing-line change made while another view was active.
+        if (GetPendingHelplineChange() != nullptr) {
+            SetPendingHelplineChange(nullptr);
+            BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+        }
+        return;
+    }
+    Invalidate(TRUE);
+    if (GetHookView() == this) {
+        RemoveMouseHook();
+    }
+    m_bAktiv = FALSE;
+}
+
+void CEdit_View::OnDestroy() {
+    if (GetHookView() == this) {
+        RemoveMouseHook();
+    }
+    CVuqView::OnDestroy();
+}
+
+// ---- recalculation -----------------------------------------------------------
+
+LRESULT CEdit_View::OnRecalcStitches(WPARAM wParam, LPARAM /*lParam*/) {
+    CBausteinList* liste = GetStickreihenfolge();
+    if (liste == nullptr) {
+        return 0;
+    }
+    liste->ClearCalcErrors();
+    const int berechnet = liste->CalcStitches(wParam == 1 ? 1 : 0, nullptr, nullptr);
+    if (berechnet != 0) {
+        BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+    }
+    if (liste->CountCalcErrors() > 0) {
+        // Blocks that cannot be calculated stay so: no new request until
+        // the design changes, or every pass would report again.
+        m_bBerechnungsfehler = TRUE;
+        AfxMessageBox("Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt",
+                      MB_OK | MB_ICONEXCLAMATION);
+        liste->ClearCalcErrors();
+    }
+    return 0;
+}

@@ -1,0 +1,115 @@
+// The zoom commands of the design view: steps through the recorded
+// levels, the limits, Ctrl+wheel, the zoom box, the fit of every object,
+// and the mended cases of an empty rectangle and an empty window.
+
+#include "EditViewUmgebung.h"
+
+#include <cmath>
+
+#include "document/DesignBloecke.h"
+
+namespace views_test {
+namespace {
+
+class EditViewZoomTest : public AnsichtUmgebung {
+protected:
+    void SetUp() override {
+        AnsichtUmgebung::SetUp();
+        CVuqView::SetCalibration(CSize(40, 40));  // 1 pixel = 2.5 units at 1:1
+        doc.m_bAutoDelete = FALSE;
+        CDatenBaustein* block = design_test::Block(CFloatVect(0, 0), {{1000, 0}, {1000, 500}});
+        doc.GetBausteine().AddTail(block);
+        doc.GetStichfolgeListe().AddTail(block);
+        view = new TestEditView();
+        ASSERT_TRUE(view->Erzeuge(rahmen, &doc));
+    }
+    void TearDown() override {
+        doc.GetStichfolgeListe().RemoveAll();
+        doc.GetBausteine().DeleteAll();
+        CVuqView::SetCalibration(CSize(0, 0));
+        AnsichtUmgebung::TearDown();
+    }
+    CPoint SichtbareMitte() {
+        CRect r;
+        view->GetVisibleRect(&r);
+        return r.CenterPoint();
+    }
+
+    CEdit_Doc doc;
+    TestEditView* view = nullptr;
+};
+
+TEST_F(EditViewZoomTest, LargerStepsRecordTruncatedFactorsAndSmallerStepsReturnThroughThem) {
+    std::vector<double> faktoren;
+    for (int i = 0; i < 3; ++i) {
+        view->ZoomIn(nullptr);
+        faktoren.push_back(view->GetZoomFactor());
+    }
+    for (int i = 0; i < 3; ++i) {
+        view->ZoomOut(nullptr);
+        faktoren.push_back(view->GetZoomFactor());
+    }
+    const std::vector<double> erwartet{1.41, 1.99, 2.81, 1.99, 1.41, 1.0};
+    ASSERT_EQ(faktoren.size(), erwartet.size());
+    for (size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_NEAR(faktoren[i], erwartet[i], 1e-9) << i;
+    }
+    EXPECT_EQ(view->GetZoomList().GetLevels(), (std::vector<int>{100, 141, 199, 281}));
+}
+
+TEST_F(EditViewZoomTest, SmallerAtTwelveHundredthsStopsAtOneTenth) {
+    view->ZoomBy(-0.88);
+    EXPECT_NEAR(view->GetZoomFactor(), 0.12, 1e-9);
+    view->ZoomOut(nullptr);
+    EXPECT_NEAR(view->GetZoomFactor(), 0.1, 1e-9);
+    view->ZoomOut(nullptr);
+    EXPECT_NEAR(view->GetZoomFactor(), 0.1, 1e-9);
+}
+
+TEST_F(EditViewZoomTest, CtrlWheelOneNotchUpGivesOnePointTwo) {
+    view->ZoomBy(120 / 600.0);
+    EXPECT_NEAR(view->GetZoomFactor(), 1.2, 1e-9);
+}
+
+TEST_F(EditViewZoomTest, AZoomBoxClickDoublesTheFactorAndCentresThePoint) {
+    view->ZoomBy(2.0);
+    ASSERT_NEAR(view->GetZoomFactor(), 3.0, 1e-9);
+    view->ZoomToRect(CRect(600, 250, 602, 252));
+    EXPECT_NEAR(view->GetZoomFactor(), 6.0, 1e-9);
+    // Within half a scroll bar: the bars come with the larger scroll area
+    // and narrow the client after the centre was chosen.
+    const CPoint mitte = SichtbareMitte();
+    EXPECT_NEAR(mitte.x, 600, 5);
+    EXPECT_NEAR(mitte.y, 252, 5);
+}
+
+TEST_F(EditViewZoomTest, ABoxDraggedEitherWayZoomsAlike) {
+    view->ZoomToRect(CRect(100, 100, 500, 400));
+    const double hin = view->GetZoomFactor();
+    view->Zoom1zu1();
+    view->ZoomToRect(CRect(500, 400, 100, 100));
+    EXPECT_NEAR(view->GetZoomFactor(), hin, 1e-9);
+    // 2000 x 1500 units of client over 400 x 300: factor 5.
+    EXPECT_NEAR(hin, 5.0, 1e-9);
+}
+
+TEST_F(EditViewZoomTest, EveryObjectFitsTheClientWithTwoPercentAround) {
+    view->SendMessage(WM_COMMAND, 32831, 0);  // "Alle Bausteine"
+    // The client less 2 pixels each side is 1990 x 1490 units; the blocks
+    // widened by 2 % span 1040 x 520.
+    const double n = std::min(1990.0 / 1040, 1490.0 / 520);
+    EXPECT_NEAR(view->GetZoomFactor(), std::floor(n * 100) / 100, 1e-9);
+}
+
+TEST_F(EditViewZoomTest, AnEmptyRectangleOrAnEmptyWindowZoomsNothing) {
+    EXPECT_EQ(view->FaktorFuer(CRect(10, 10, 10, 10)), 0.0);
+    view->ZoomToRect(CRect(50000, 50000, 50100, 50100));  // outside the design
+    EXPECT_NEAR(view->GetZoomFactor(), 1.0, 1e-9);
+    view->MoveWindow(0, 0, 0, 0);  // minimised
+    view->SendMessage(WM_COMMAND, 32831, 0);  // "Alle Bausteine"
+    view->ZoomToRect(CRect(100, 100, 500, 400));
+    EXPECT_NEAR(view->GetZoomFactor(), 1.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace views_test
