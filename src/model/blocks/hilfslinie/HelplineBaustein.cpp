@@ -7,10 +7,13 @@
 
 #include "geometry/Spline.h"
 #include "model/DesignInfo.h"
+#include "model/EingabeView.h"
 #include "model/blocks/hilfslinie/HelplineAuswahl.h"
 #include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/core/Archive.h"
+#include "platform/gdi/Region.h"
+#include "platform/ui/CmdTarget.h"
 
 IMPLEMENT_SERIAL(CHelplineBaustein, CBaustein, 1)
 
@@ -264,6 +267,10 @@ bool CHelplineBaustein::Detach(CBaustein* block) {
 
 void CHelplineBaustein::InvalidateAttachedTexts(CRect& rect) {
     rect.SetRectEmpty();
+    if (m_Attached.IsEmpty()) {
+        return;
+    }
+    CWaitCursor warten;
     for (POSITION pos = m_Attached.GetHeadPosition(); pos != nullptr;) {
         CRect own;
         static_cast<CBaustein*>(m_Attached.GetNext(pos))->GetBoundRectWithRef(own);
@@ -272,6 +279,12 @@ void CHelplineBaustein::InvalidateAttachedTexts(CRect& rect) {
         } else if (!own.IsRectEmpty()) {
             rect.UnionRect(rect, own);
         }
+    }
+    // The active design view repaints where the texts were.
+    if (CEingabeView* view = GetActiveVuqView(); view != nullptr && !rect.IsRectEmpty()) {
+        CRgn region;
+        region.CreateRectRgnIndirect(&rect);
+        view->UpdateAllViews(kHintRegion, &region);
     }
 }
 

@@ -142,7 +142,8 @@ public:
     // ---- attached blocks (text blocks laid along the line) ---------------
     bool Attach(CBaustein* block);
     bool Detach(CBaustein* block);
-    // The union of the attached texts' rectangles (with reference points).
+    // The union of the attached texts' rectangles (with reference points),
+    // which the active design view repaints (region hint).
     void InvalidateAttachedTexts(CRect& rect);
     // The attached blocks, for moving them to a replacing copy of the line.
     const CObList& GetAttached() const { return m_Attached; }
