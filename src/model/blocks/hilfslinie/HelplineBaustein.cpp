@@ -271,20 +271,32 @@ void CHelplineBaustein::InvalidateAttachedTexts(CRect& rect) {
         return;
     }
     CWaitCursor warten;
-    for (POSITION pos = m_Attached.GetHeadPosition(); pos != nullptr;) {
-        CRect own;
-        static_cast<CBaustein*>(m_Attached.GetNext(pos))->GetBoundRectWithRef(own);
-        if (rect.IsRectEmpty()) {
-            rect = own;
-        } else if (!own.IsRectEmpty()) {
-            rect.UnionRect(rect, own);
-        }
-    }
+    GetAttachedTextsRect(rect, nullptr);
     // The active design view repaints where the texts were.
     if (CEingabeView* view = GetActiveVuqView(); view != nullptr && !rect.IsRectEmpty()) {
         CRgn region;
         region.CreateRectRgnIndirect(&rect);
         view->UpdateAllViews(kHintRegion, &region);
+    }
+}
+
+void CHelplineBaustein::GetAttachedTextsRect(CRect& rect, CDC* /*dc*/) const {
+    rect.SetRectEmpty();
+    for (POSITION pos = m_Attached.GetHeadPosition(); pos != nullptr;) {
+        CRect own;
+        static_cast<CBaustein*>(m_Attached.GetNext(pos))->GetBoundRectWithRef(own);
+        Vereinige(rect, own);
+    }
+}
+
+void CHelplineBaustein::Vereinige(CRect& a, const CRect& b) {
+    if (b.IsRectEmpty()) {
+        return;
+    }
+    if (a.IsRectEmpty()) {
+        a = b;
+    } else {
+        a.UnionRect(a, b);
     }
 }
 
