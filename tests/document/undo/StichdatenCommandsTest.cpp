@@ -15,6 +15,7 @@
 #include "LayoutDesign.h"
 #include "document/undo/stichdaten/StichdatenBlockCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
+#include "document/undo/stichdaten/StichdatenKontextCommands.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace {
@@ -50,6 +51,7 @@ const std::vector<Fall>& Faelle() {
         {"Mittellinie", [] { return new MittellinieInPaareCommand(); }, 0, 0},
         {"Koordinaten saeubern", [] { return new BlockKoordinatenSaeubernCommand(3, 10, 100); }, 0, 0},
         {"neuberechnen", [] { return new NeuberechnenCommand(); }, 0, 0},
+        {"Laserautomatik", [] { return new LaserautomatikCommand(40); }, 1, -1},
     };
     return faelle;
 }
@@ -182,6 +184,32 @@ TEST_F(StichdatenCommands, OptimisingDeletesEmptyPlainBlocksAndUndoBringsThemBac
     ASSERT_TRUE(d.Redo());
     EXPECT_EQ(d.Nimm(), nachher);
     EXPECT_TRUE(d.IdsEindeutig());
+}
+
+// The whole-design commands: undo gives back the design before, redo the
+// design after, also when nothing changed (joining blocks that cannot be
+// joined still is a history entry).
+TEST_F(StichdatenCommands, WholeDesignCommandsUndoAndRedoTheWholeDesign) {
+    const std::vector<std::pair<const char*, std::function<UndoCommand*()>>> faelle = {
+        {"Pailletten", [] { return new PaillettenTauschCommand(1, 0, 1); }},
+        {"Alles verbinden", [] { return new AllesVerbindenCommand(); }},
+    };
+    for (const auto& [name, neu] : faelle) {
+        LayoutDesign d;
+        d.Waehle({1});
+        const Abdruck vorher = d.Nimm();
+        ASSERT_TRUE(d.Fuehre(neu())) << name;
+        EXPECT_TRUE(d.view.AuswahlIds().empty()) << name;
+        const Abdruck nachher = d.Nimm();
+        for (int runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(d.Undo()) << name;
+            EXPECT_EQ(d.Nimm(), vorher) << name;
+            EXPECT_TRUE(d.IdsEindeutig()) << name;
+            ASSERT_TRUE(d.Redo()) << name;
+            EXPECT_EQ(d.Nimm(), nachher) << name;
+            EXPECT_TRUE(d.IdsEindeutig()) << name;
+        }
+    }
 }
 
 TEST_F(StichdatenCommands, ACommandOutsideADesignViewDoesNothing) {
