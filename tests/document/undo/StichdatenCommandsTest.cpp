@@ -16,6 +16,7 @@
 #include "document/undo/stichdaten/StichdatenBlockCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "document/undo/stichdaten/StichdatenKontextCommands.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace {
@@ -42,6 +43,7 @@ const std::vector<Fall>& Faelle() {
     static const std::vector<Fall> faelle = {
         {"rueckwaerts", [] { return new RueckwaertsStickenCommand(); }, 0, 1},
         {"in Stiche", [] { return new KoordinatenInSticheCommand(); }, 0, 0},
+        {"Text in Koordinaten", [] { return new TextInKoordinatenCommand(); }, 0, 0},
         {"Plattstichkorrektur", [] { return new PlattstichkorrekturCommand(1, 0, 5, 6); }, 1, 0},
         {"Koordinatenprozessor", [] { return new KoordinatenprozessorCommand(); }, 1, 0},
         {"Distanz", [] { return new DistanzAnpassungCommand({1, 2, 3, 4, 5}); }, 1, 0},
@@ -210,6 +212,37 @@ TEST_F(StichdatenCommands, WholeDesignCommandsUndoAndRedoTheWholeDesign) {
             EXPECT_TRUE(d.IdsEindeutig()) << name;
         }
     }
+}
+
+// A letter becomes a plain data block (a new id) at its places in the
+// design list, the stitch order and the selection; undo brings the letter
+// back under its id.
+TEST_F(StichdatenCommands, LetterBecomesAPlainBlockInItsPlaces) {
+    LayoutDesign d(3);
+    std::unique_ptr<CDatenBaustein> quelle(design_test::Block(CFloatVect(700, 0), {{10, 0}, {10, 20}}));
+    auto* buchstabe = new CBuchstabe;
+    buchstabe->AppendBlock(quelle.get());
+    buchstabe->RecalcExtents();
+    d.doc.GetBausteine().InsertBeforePos(d.doc.GetBausteine().FindIndex(1), buchstabe);
+    d.doc.GetStichfolgeListe().InsertBeforePos(d.doc.GetStichfolgeListe().FindIndex(1), buchstabe);
+    d.doc.GetStichfolgeListe().NumberDataBlocks();
+    const int alteId = buchstabe->GetId();
+    d.Waehle({1});
+    const Abdruck vorher = d.Nimm();
+    ASSERT_TRUE(d.Fuehre(new TextInKoordinatenCommand()));
+    CBaustein* neu = d.At(1);
+    EXPECT_EQ(dynamic_cast<CBuchstabe*>(neu), nullptr);
+    ASSERT_NE(dynamic_cast<CDatenBaustein*>(neu), nullptr);
+    EXPECT_NE(neu->GetId(), alteId);
+    EXPECT_EQ(d.doc.GetStichfolgeListe().GetAt(d.doc.GetStichfolgeListe().FindIndex(1)), neu);
+    EXPECT_EQ(d.view.AuswahlIds(), std::vector<int>{neu->GetId()});
+    const Abdruck nachher = d.Nimm();
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(d.Nimm(), vorher);
+    EXPECT_EQ(d.view.AuswahlIds(), std::vector<int>{alteId});
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(d.Nimm(), nachher);
+    EXPECT_TRUE(d.IdsEindeutig());
 }
 
 TEST_F(StichdatenCommands, ACommandOutsideADesignViewDoesNothing) {

@@ -11,6 +11,7 @@
 #include "model/BitteWartenDlg.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/gruppe/Gruppe.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 
@@ -60,6 +61,72 @@ void RueckwaertsStickenCommand::NachDemTausch(CEdit_View* view) {
     if (CBausteinList* folge = view->GetStickreihenfolge()) {
         folge->Normalize();
     }
+}
+
+TextInKoordinatenCommand::TextInKoordinatenCommand() : SelectionUndoCommand(0) {
+    m_Name = LoadCommandName(kNameTextInKoordinaten);
+}
+
+namespace {
+
+// The plain block for a letter, frame or other data block, or for a group;
+// null for any other kind.
+CBaustein* AlsKoordinaten(CBaustein& alt, CBausteinList& folge, CBausteinList& bausteine) {
+    if (auto* daten = dynamic_cast<CDatenBaustein*>(&alt)) {
+        auto* neu = new CDatenBaustein();
+        neu->CopyFrom(*daten);
+        neu->SetConnectionsEnabled(false);
+        return neu;
+    }
+    if (auto* gruppe = dynamic_cast<CGruppe*>(&alt)) {
+        auto* neu = new CGruppe();
+        neu->ConvertToPlainBlocks(*gruppe, folge, bausteine);
+        return neu;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TextInKoordinatenCommand::Apply(CEdit_View* view, CBausteinList& target) {
+    CBausteinList* folge = view->GetStickreihenfolge();
+    CBausteinList* bausteine = view->GetBausteine();
+    if (folge == nullptr || bausteine == nullptr) {
+        return false;
+    }
+    CWaitCursor warten;
+    CBitteWartenDlg bitteWarten;
+    bitteWarten.Show(nullptr);
+    folge->CalcStitches(kBerechneNurBuchstaben, nullptr, nullptr);
+    MeldeRechenfehler(*folge, folge);
+    for (POSITION pos = target.GetHeadPosition(); pos != nullptr;) {
+        const POSITION hier = pos;
+        CBaustein* alt = target.GetNextBaustein(pos);
+        if (alt->GetTyp() == kTypNormal) {
+            continue;
+        }
+        CBaustein* neu = AlsKoordinaten(*alt, *folge, *bausteine);
+        if (neu == nullptr) {
+            continue;
+        }
+        target.SetAt(hier, neu);
+        folge->Replace(alt, neu);
+        bausteine->Replace(alt, neu);
+        delete alt;
+        auto* gruppe = dynamic_cast<CGruppe*>(neu);
+        if (gruppe != nullptr && gruppe->GetChildren().GetCount() == 1) {
+            // A group of one member gives way to it.
+            auto* einzig = static_cast<CBaustein*>(gruppe->GetChildren().RemoveHead());
+            bausteine->Replace(gruppe, einzig);
+            target.SetAt(hier, einzig);
+            einzig->CycleSelection(1);
+            delete gruppe;
+        }
+    }
+    bitteWarten.Hide();
+    view->SelectBaustein(nullptr, true);
+    layout::Hinweis(view, kHinweisAusdehnung);
+    return true;
 }
 
 KoordinatenInSticheCommand::KoordinatenInSticheCommand() : SelectionUndoCommand(0) {

@@ -23,6 +23,16 @@ protected:
     void NachDemTausch(CEdit_View* view) override;
 };
 
+// Letters, frames, text blocks and groups of the targets become plain
+// blocks: data blocks plain copies without connections, groups plain groups
+// (a group of one member gives way to that member). Outlines and parameters
+// stay; nothing becomes raw stitches.
+class TextInKoordinatenCommand : public SelectionUndoCommand {
+public:
+    TextInKoordinatenCommand();
+    bool Apply(CEdit_View* view, CBausteinList& target) override;
+};
+
 class KoordinatenInSticheCommand : public SelectionUndoCommand {
 public:
     KoordinatenInSticheCommand();

@@ -9,6 +9,7 @@ namespace {
 const StringResource kTexte[] = {
     {kNameRueckwaerts, "r\xFC" "ckw\xE4rts sticken"},
     {kNameKoordinatenInStiche, "Koordinaten in Stiche umwandeln"},
+    {kNameTextInKoordinaten, "Text oder Rahmen in Koordinaten umwandeln"},
     {kNamePlattstichkorrektur, "Plattstichkorrektur"},
     {kNameKoordinatenprozessor, "Koordinatenprozessor"},
     {kNameDistanzAnpassung, "Distanz Anpassung"},

@@ -9,6 +9,7 @@
 enum StichdatenCommandNameId : UINT {
     kNameRueckwaerts = 32963,
     kNameKoordinatenInStiche = 32922,
+    kNameTextInKoordinaten = 32921,
     kNamePlattstichkorrektur = 32948,
     kNameKoordinatenprozessor = 32803,
     kNameDistanzAnpassung = 32802,
