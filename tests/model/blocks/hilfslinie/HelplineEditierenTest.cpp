@@ -6,6 +6,7 @@
 
 #include "../../FakeView.h"
 #include "../../ModelUmgebung.h"
+#include "HelplineBild.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "model/blocks/hilfslinie/HelplineFarben.h"
@@ -44,16 +45,7 @@ protected:
         Helpline::ResetFarben();
         ModelUmgebung::TearDown();
     }
-    // Pixels of the colour in the square of half size 2 around (x, y).
-    int Pixel(int x, int y, COLORREF colour) {
-        int n = 0;
-        for (int j = y - 2; j <= y + 2; ++j) {
-            for (int i = x - 2; i <= x + 2; ++i) {
-                n += dc.GetPixel(i, j) == colour ? 1 : 0;
-            }
-        }
-        return n;
-    }
+    int Pixel(int x, int y, COLORREF colour) { return helpline_test::Pixel(dc, x, y, colour); }
     void Linie(CHelplineBaustein& line, std::initializer_list<CFloatVect> punkte) {
         CSFloatVectArray p;
         for (const CFloatVect& q : punkte) {
