@@ -5,37 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/document/undo/FakeEditView.h"
+#include "StichBloeckeBench.h"
 #include "../tests/document/undo/TestCommands.h"
 #include "document/undo/UndoManager.h"
-#include "model/StichObject.h"
-#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace {
 
-constexpr int kBloecke = 500;
-constexpr int kSticheJeBlock = 314;
-
-CDatenBaustein* StichBlock(int nummer) {
-    auto* object = new CStichObject(kObjektStich);
-    object->SetStartpunkt(CFloatVect(0, 0));
-    object->GetStiche().SetSize(0, kSticheJeBlock);
-    for (int i = 0; i < kSticheJeBlock; ++i) {
-        object->GetStiche().Add(CSFloatVect(float((i * 37) % 400), float((i * 53) % 60), 0));
-    }
-    object->UpdateExtent(0);
-    auto* block = new CDatenBaustein(object, CFloatVect(float(nummer * 10), 0));
-    block->RecalcExtents();
-    return block;
-}
+using bench_bloecke::kBloecke;
 
 void BM_UndoRedoDelete(benchmark::State& state) {
     undo_test::FakeDesign design;
     undo_test::FakeEditView& view = design.view;
-    for (int i = 0; i < kBloecke; ++i) {
-        view.Einsetzen(StichBlock(i));
-    }
-    view.RenumberLists();
+    bench_bloecke::FuelleDesign(view);
     CUndoManager& manager = design.doc.GetUndoManager();
     for (auto _ : state) {
         for (POSITION pos = design.doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {

@@ -26,6 +26,7 @@
 
 class CArchive;
 class CBaustein;
+class CCmdUI;
 class CDWordArray;
 class CDatenArray;
 class CDatenBaustein;
@@ -490,11 +491,38 @@ public:
     CBaustein* GetSchablonenRahmen() const { return m_pSchablonenRahmen; }
     void SetSchablonenRahmen(CBaustein* rahmen);
 
+    // --- stencils, frames and the design colours (EditDocStencil.cpp, EditDocMusterfarben.cpp)
+    static constexpr UINT kBefehlMusterfarben = 33401;
+    static constexpr UINT kBefehlStencilSpeichern = 33402;
+    static constexpr UINT kBefehlRahmenSpeichern = 33403;
+    static constexpr UINT kBefehlStencilOeffnen = 33404;
+    // Opens the stencil file of that name in the stencil folder into the
+    // document (an empty name: an empty stencil 400 x 400). FALSE, with a
+    // message and the document unchanged, when the name is not a plain file
+    // name or the file cannot be read whole.
+    BOOL LadeStencil(const CString& name);
+    // Opens the frame of the library (its last path component names it
+    // under the frame data folder) as the document's drawing line.
+    BOOL LadeRahmen(const CString& bibliothekPfad, const CString& name);
+    // Puts a printer standard table that the colour command left aside back
+    // in place; the program calls it when it starts.
+    static void StelleDruckerfarbenWiederHer();
+    BOOL IsStencilSpeicherbar() const;
+    BOOL IsRahmenSpeicherbar() const;
+    // "Musterfarben einstellen": the colour dialog on the design's colours.
+    void OnMusterfarben();
+    void OnStencilSpeichern();
+    void OnRahmenSpeichern();
+    // The file-open dialog of the stencil folder, then LadeStencil.
+    void OnStencilOeffnen();
+
 protected:
     // "&Speichern" (SpeichereDatei) and "Speichern &unter..." (asks for the
     // path, then saves there and takes it as the document's).
     void OnDateiSpeichern();
     void OnDateiSpeichernUnter();
+    void OnUpdateStencilSpeichern(CCmdUI* pCmdUI);
+    void OnUpdateRahmenSpeichern(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

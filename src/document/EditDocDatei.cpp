@@ -30,6 +30,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/app/CmdUI.h"
 
 namespace {
 
@@ -471,6 +472,12 @@ BOOL CEdit_Doc::SpeichereDatei() {
 BEGIN_MESSAGE_MAP(CEdit_Doc, CDocument)
     ON_COMMAND(CEdit_Doc::kBefehlSpeichern, &CEdit_Doc::OnDateiSpeichern)
     ON_COMMAND(CEdit_Doc::kBefehlSpeichernUnter, &CEdit_Doc::OnDateiSpeichernUnter)
+    ON_COMMAND(CEdit_Doc::kBefehlMusterfarben, &CEdit_Doc::OnMusterfarben)
+    ON_COMMAND(CEdit_Doc::kBefehlStencilSpeichern, &CEdit_Doc::OnStencilSpeichern)
+    ON_UPDATE_COMMAND_UI(CEdit_Doc::kBefehlStencilSpeichern, &CEdit_Doc::OnUpdateStencilSpeichern)
+    ON_COMMAND(CEdit_Doc::kBefehlRahmenSpeichern, &CEdit_Doc::OnRahmenSpeichern)
+    ON_UPDATE_COMMAND_UI(CEdit_Doc::kBefehlRahmenSpeichern, &CEdit_Doc::OnUpdateRahmenSpeichern)
+    ON_COMMAND(CEdit_Doc::kBefehlStencilOeffnen, &CEdit_Doc::OnStencilOeffnen)
 END_MESSAGE_MAP()
 
 void CEdit_Doc::OnDateiSpeichern() {

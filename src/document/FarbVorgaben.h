@@ -24,6 +24,10 @@ public:
     // The program's display colour of a table index and its background.
     virtual COLORREF GetAnzeigeFarbe(int index) const;
     virtual COLORREF GetAnzeigeHintergrund() const;
+    // The program's language number, which the colour dialog shows its texts in.
+    virtual int GetSprache() const { return 0; }
+    // The main frame shows the design's colours anew after they changed.
+    virtual void AktualisiereFarbanzeige() {}
 };
 
 // The program's colour defaults; the stand-in unless one was set. The

@@ -102,6 +102,12 @@ public:
     // ---- help-line editing
     // The Shift key, as the help-line picking sees it.
     virtual BOOL IsShiftGedrueckt() const { return FALSE; }
+    // The mouse cursor is inside the window: the rubber band of a line
+    // being input follows it.
+    virtual BOOL IsMausImFenster() const { return TRUE; }
+    // The left button is held down while the view's edit type is drawing:
+    // the point markers wait until it is let go.
+    virtual BOOL IsZeichnenGedrueckt() const { return FALSE; }
     // Re-renders a rectangle (device units) in the view's off-screen image;
     // a view without one repaints it.
     virtual void InvalidateDIB(const CRect& rect) { InvalidateRect(rect); }

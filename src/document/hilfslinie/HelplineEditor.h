@@ -186,7 +186,6 @@ private:
     bool ConnectTwo();
 
     CEdit_View* m_pEditView = nullptr;  // not owned
-    BYTE m_bDrawPoints = 0;
     COLORREF m_NewLineColor = COLORREF(-1);
     CObList m_Selection;  // CHelplineBaustein*, not owned
     CGruppe* m_pGroup = nullptr;

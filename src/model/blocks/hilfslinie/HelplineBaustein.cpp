@@ -7,10 +7,13 @@
 
 #include "geometry/Spline.h"
 #include "model/DesignInfo.h"
+#include "model/EingabeView.h"
 #include "model/blocks/hilfslinie/HelplineAuswahl.h"
 #include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/core/Archive.h"
+#include "platform/gdi/Region.h"
+#include "platform/ui/CmdTarget.h"
 
 IMPLEMENT_SERIAL(CHelplineBaustein, CBaustein, 1)
 
@@ -264,14 +267,36 @@ bool CHelplineBaustein::Detach(CBaustein* block) {
 
 void CHelplineBaustein::InvalidateAttachedTexts(CRect& rect) {
     rect.SetRectEmpty();
+    if (m_Attached.IsEmpty()) {
+        return;
+    }
+    CWaitCursor warten;
+    GetAttachedTextsRect(rect, nullptr);
+    // The active design view repaints where the texts were.
+    if (CEingabeView* view = GetActiveVuqView(); view != nullptr && !rect.IsRectEmpty()) {
+        CRgn region;
+        region.CreateRectRgnIndirect(&rect);
+        view->UpdateAllViews(kHintRegion, &region);
+    }
+}
+
+void CHelplineBaustein::GetAttachedTextsRect(CRect& rect, CDC* /*dc*/) const {
+    rect.SetRectEmpty();
     for (POSITION pos = m_Attached.GetHeadPosition(); pos != nullptr;) {
         CRect own;
         static_cast<CBaustein*>(m_Attached.GetNext(pos))->GetBoundRectWithRef(own);
-        if (rect.IsRectEmpty()) {
-            rect = own;
-        } else if (!own.IsRectEmpty()) {
-            rect.UnionRect(rect, own);
-        }
+        Vereinige(rect, own);
+    }
+}
+
+void CHelplineBaustein::Vereinige(CRect& a, const CRect& b) {
+    if (b.IsRectEmpty()) {
+        return;
+    }
+    if (a.IsRectEmpty()) {
+        a = b;
+    } else {
+        a.UnionRect(a, b);
     }
 }
 

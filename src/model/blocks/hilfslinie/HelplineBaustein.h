@@ -131,6 +131,13 @@ public:
     // region in the out rectangle (design units).
     virtual void DrawEditing(CRect& rect, CDC* dc, const CHelplineEditorZustand& editor,
                              bool endFlag, const CFloatVect& mouse);
+    // The curve of a polyline in the editing display: in input mode with the
+    // rubber-band point at the mouse (or halfway along the current segment)
+    // and only the changed part redrawn, whose rectangle (design units) is
+    // the out rectangle; the segments at the current point in the
+    // rubber-band colour with a direction arrow.
+    void DrawEditedLine(CRect& rect, const CHelplineEditorZustand& editor, CDC& dc, bool endFlag,
+                        const CFloatVect& mouse) const;
     // Repaints the line's area, old and new, in the view (device pixels);
     // offScreen: in the view's off-screen image.
     void DrawInWindow(CEingabeView* view, bool offScreen);
@@ -142,8 +149,11 @@ public:
     // ---- attached blocks (text blocks laid along the line) ---------------
     bool Attach(CBaustein* block);
     bool Detach(CBaustein* block);
-    // The union of the attached texts' rectangles (with reference points).
+    // The union of the attached texts' rectangles (with reference points),
+    // which the active design view repaints (region hint).
     void InvalidateAttachedTexts(CRect& rect);
+    // The same union without the repaint, for the editing display on dc.
+    void GetAttachedTextsRect(CRect& rect, CDC* dc) const;
     // The attached blocks, for moving them to a replacing copy of the line.
     const CObList& GetAttached() const { return m_Attached; }
 
@@ -252,7 +262,7 @@ public:
     void DrawHelpline(CDC* dc, COLORREF colour, int width, int mode) override;
     // Mode: kZeichneGestrichelt, kZeichneOhneEigeneFarbe; the transform,
     // when given, maps the absolute points.
-    void DrawHelpline(CDC* dc, COLORREF colour, int mode, const CTransform2D* transform);
+    virtual void DrawHelpline(CDC* dc, COLORREF colour, int mode, const CTransform2D* transform);
     void OffsetLine(float distance) override;
     CTransform2D SetTransform(double scaleX, double scaleY, double angle, double slant) override;
 
@@ -262,6 +272,11 @@ protected:
     // Turns a too short or too nearly closed arc into a full circle.
     void NormalizeArc();
     bool HasSavedState() const { return IsStateSaved() != 0; }
+    // The editing display's rectangle takes in the attached texts, and the
+    // last invalidated rectangle takes in the result.
+    void VereinigeMitTexten(CRect& rect, CDC* dc);
+    // a := the union of a and b, an empty rectangle counting as none.
+    static void Vereinige(CRect& a, const CRect& b);
 
     CUIntArray m_Selected;
     int m_nAutoClosePoint = -1;
@@ -292,6 +307,12 @@ private:
     void DrawCircle(CDC& dc, const CTransform2D* transform) const;
     void DrawEditingCircle(CDC& dc) const;
     void DrawPointMarkers(CDC& dc, const CHelplineEditorZustand& editor) const;
+    // The rubber-band point inserted after v: the mouse (relative) at the
+    // end of the line or with the end flag, else halfway along segment v.
+    CFloatVect GummibandPunkt(const CSFloatVectArray& w, int v, bool endFlag,
+                              const CFloatVect& mouse) const;
+    // Segments first..last - 1 of the curve, clamped; nothing when empty.
+    void ZeichneStrecke(CDC& dc, const CSpline& spline, int first, int last, uint32_t flags) const;
     void DrawPolyline(CDC& dc, int mode, const CTransform2D* transform) const;
     void RecalcCircleExtents();
     void RecalcPolylineExtents();

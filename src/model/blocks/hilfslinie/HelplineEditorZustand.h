@@ -24,4 +24,5 @@ public:
     WORD m_wKind = 0x0002;                    // kind of new points; 0x1000..0x8000 pick the shape
     int m_nCurrentPoint = 0;                  // index of the current point
     BYTE m_bNewlySelected = 0;                // the hit point was added to the selection
+    BYTE m_bDrawPoints = 0;                   // point markers also while input goes on
 };

@@ -40,6 +40,16 @@ public:
 
     virtual void CopyShape(const CHelplinePrimitivBS& source);
 
+    // ---- drawing (HelplineFormenZeichnen.cpp) -----------------------------
+    // The outline spline, or with a transform the mapped outline; filled in
+    // the fill colour when there is one.
+    void DrawHelpline(CDC* dc, COLORREF colour, int mode, const CTransform2D* transform) override;
+    using CHelplineBaustein::DrawHelpline;
+    // The shape in "LinienfarbeAktiv" without point markers; the out
+    // rectangle is the attached texts'.
+    void DrawEditing(CRect& rect, CDC* dc, const CHelplineEditorZustand& editor, bool endFlag,
+                     const CFloatVect& mouse) override;
+
     // ---- help-line and block overrides ------------------------------------
     WORD GetPointKind(const CHelplineEditorZustand& editor) const override;
     bool GetOutline(CSFloatVectArray& outline) const override;

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "../../ModelUmgebung.h"
+#include "HelplineBild.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/hilfslinie/HelplineEditorZustand.h"
 #include "model/blocks/hilfslinie/HelplineFarben.h"
@@ -28,16 +29,7 @@ protected:
         Helpline::ResetFarben();
         ModelUmgebung::TearDown();
     }
-    // Pixels of the colour in the square of half size 2 around (x, y).
-    int Pixel(int x, int y, COLORREF colour) {
-        int n = 0;
-        for (int j = y - 2; j <= y + 2; ++j) {
-            for (int i = x - 2; i <= x + 2; ++i) {
-                n += dc.GetPixel(i, j) == colour ? 1 : 0;
-            }
-        }
-        return n;
-    }
+    int Pixel(int x, int y, COLORREF colour) { return helpline_test::Pixel(dc, x, y, colour); }
     int Alle(COLORREF colour) {
         int n = 0;
         for (int y = 0; y < 100; ++y) {

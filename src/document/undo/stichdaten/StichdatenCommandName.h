@@ -1,0 +1,34 @@
+#pragma once
+// The string-table entries the block-mode stitch-data commands are named by
+// (the ids of their menu commands), and the texts of their please-wait
+// dialogs.
+
+#include "model/ProgrammHilfen.h"
+#include "platform/core/Types.h"
+
+enum StichdatenCommandNameId : UINT {
+    kNameRueckwaerts = 32963,
+    kNameKoordinatenInStiche = 32922,
+    kNameTextInKoordinaten = 32921,
+    kNamePlattstichkorrektur = 32948,
+    kNameKoordinatenprozessor = 32803,
+    kNameDistanzAnpassung = 32802,
+    kNameOptimieren = 32947,
+    kNameStichteilung = 33028,
+    kNameNeukalkulation = 33029,
+    kNameMittellinieInPaare = 33075,
+    kNameBlockKoordinatenSaeubern = 33078,
+    kNameNeuberechnen = 32804,
+    kNameSaeubern = 32946,
+    kNameLaserautomatik = 40050,
+    kNamePaillettenTausch = 33142,
+    kNameVerbinden = 32813,
+    kTextSaeubernAktiv = 2109,
+    kTextPlattstichkorrekturAktiv = 2112,
+    kTextKoordinatenprozessorAktiv = 2110,
+    kTextDistanzAnpassungAktiv = 2111,
+    kTextOptimierungAktiv = 2113,
+};
+
+// Enters the texts above into the program's string table.
+void AddStichdatenCommandTexte();

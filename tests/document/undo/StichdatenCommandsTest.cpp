@@ -1,0 +1,257 @@
+// The block-mode stitch-data commands on a design of raw-stitch blocks:
+// which refuse an empty selection, which take the whole design, what they
+// change, and that undo and redo give back the states before and after
+// (ids, list places, stitch-order numbers, archive bytes, selection) with
+// no serial id twice.
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../DocumentUmgebung.h"
+#include "LayoutDesign.h"
+#include "document/undo/stichdaten/StichdatenBlockCommands.h"
+#include "document/undo/stichdaten/StichdatenCommandName.h"
+#include "document/undo/stichdaten/StichdatenKontextCommands.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+
+namespace {
+
+using layout_test::Abdruck;
+using layout_test::LayoutDesign;
+
+class StichdatenCommands : public DocumentUmgebung {
+protected:
+    void SetUp() override {
+        DocumentUmgebung::SetUp();
+        AddStichdatenCommandTexte();
+    }
+};
+
+struct Fall {
+    const char* name;
+    std::function<SelectionUndoCommand*()> neu;
+    BYTE allowEmpty;
+    int aendert;  // changes the fixture's blocks: 1 always, 0 never, -1 by the selection
+};
+
+const std::vector<Fall>& Faelle() {
+    static const std::vector<Fall> faelle = {
+        {"rueckwaerts", [] { return new RueckwaertsStickenCommand(); }, 0, 1},
+        {"in Stiche", [] { return new KoordinatenInSticheCommand(); }, 0, 0},
+        {"Text in Koordinaten", [] { return new TextInKoordinatenCommand(); }, 0, 0},
+        {"Plattstichkorrektur", [] { return new PlattstichkorrekturCommand(1, 0, 5, 6); }, 1, 0},
+        {"Koordinatenprozessor", [] { return new KoordinatenprozessorCommand(); }, 1, 0},
+        {"Distanz", [] { return new DistanzAnpassungCommand({1, 2, 3, 4, 5}); }, 1, 0},
+        {"optimieren", [] { return new OptimierenCommand(); }, 1, -1},
+        {"Stichteilung", [] { return new StichteilungCommand(1, 8, 4); }, 1, -1},
+        {"Saeubern", [] { return new SaeubernCommand(0, 5); }, 1, -1},
+        {"Mittellinie", [] { return new MittellinieInPaareCommand(); }, 0, 0},
+        {"Koordinaten saeubern", [] { return new BlockKoordinatenSaeubernCommand(3, 10, 100); }, 0, 0},
+        {"neuberechnen", [] { return new NeuberechnenCommand(); }, 0, 0},
+        {"Laserautomatik", [] { return new LaserautomatikCommand(40); }, 1, -1},
+    };
+    return faelle;
+}
+
+TEST_F(StichdatenCommands, NamesAndWhetherAnEmptySelectionIsTaken) {
+    for (const Fall& f : Faelle()) {
+        std::unique_ptr<SelectionUndoCommand> c(f.neu());
+        EXPECT_EQ(c->GetAllowEmpty(), f.allowEmpty) << f.name;
+        EXPECT_FALSE(c->GetName().IsEmpty()) << f.name;
+    }
+    std::unique_ptr<SelectionUndoCommand> r(new RueckwaertsStickenCommand());
+    EXPECT_EQ(r->GetName(), "r\xFC" "ckw\xE4rts sticken");
+    std::unique_ptr<SelectionUndoCommand> m(new MittellinieInPaareCommand());
+    EXPECT_EQ(m->GetName(), "Mittellinie => Paare (F7)");
+}
+
+TEST_F(StichdatenCommands, EmptySelectionIsRefusedOrTakesTheWholeDesign) {
+    for (const Fall& f : Faelle()) {
+        LayoutDesign d;
+        const Abdruck vorher = d.Nimm();
+        const bool getan = d.Fuehre(f.neu());
+        EXPECT_EQ(getan, f.allowEmpty == 1) << f.name;
+        if (!getan) {
+            EXPECT_EQ(d.Nimm(), vorher) << f.name;
+            EXPECT_FALSE(d.doc.GetUndoManager().CanUndo()) << f.name;
+            continue;
+        }
+        ASSERT_TRUE(d.Undo()) << f.name;
+        EXPECT_EQ(d.Nimm(), vorher) << f.name;
+        EXPECT_TRUE(d.view.AuswahlIds().empty()) << f.name;
+    }
+}
+
+// Do, undo, redo, undo over random selections: each undo gives back the
+// state before, each redo the state after, the selections come back, and
+// no serial id is ever in the design twice.
+TEST_F(StichdatenCommands, UndoAndRedoRestoreTheStatesOnEitherSide) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        std::mt19937 zufall(seed);
+        for (const Fall& f : Faelle()) {
+            LayoutDesign d(5);
+            d.view.DeselectBaustein(nullptr);
+            for (int i = 0; i < 5; ++i) {
+                if (zufall() % 2 == 0) {
+                    d.view.SelectBaustein(d.At(i), true);
+                }
+            }
+            if (d.view.AuswahlIds().empty() && f.allowEmpty == 0) {
+                d.view.SelectBaustein(d.At(2), true);
+            }
+            const std::string fall = std::string(f.name) + " seed " + std::to_string(seed);
+            const Abdruck vorher = d.Nimm();
+            const std::vector<int> auswahlVorher = d.view.AuswahlIds();
+            ASSERT_TRUE(d.Fuehre(f.neu())) << fall;
+            const Abdruck nachher = d.Nimm();
+            const std::vector<int> auswahlNachher = d.view.AuswahlIds();
+            if (f.aendert >= 0) {
+                EXPECT_EQ(!(nachher == vorher), f.aendert == 1) << fall;
+            }
+            for (int runde = 0; runde < 2; ++runde) {
+                ASSERT_TRUE(d.Undo()) << fall;
+                EXPECT_EQ(d.Nimm(), vorher) << fall;
+                EXPECT_EQ(d.view.AuswahlIds(), auswahlVorher) << fall;
+                EXPECT_TRUE(d.IdsEindeutig()) << fall;
+                ASSERT_TRUE(d.Redo()) << fall;
+                EXPECT_EQ(d.Nimm(), nachher) << fall;
+                EXPECT_EQ(d.view.AuswahlIds(), auswahlNachher) << fall;
+                EXPECT_TRUE(d.IdsEindeutig()) << fall;
+            }
+        }
+    }
+}
+
+// Reversing a block moves its ends, and normalising the stitch order then
+// changes the connections of its neighbours, which are no target: undo and
+// redo normalise again, so the neighbours come back as they were.
+TEST_F(StichdatenCommands, UndoOfStitchingBackwardsRestoresTheNeighboursConnections) {
+    LayoutDesign d;
+    const Abdruck vorher = d.Nimm();
+    d.Waehle({2});
+    ASSERT_TRUE(d.Fuehre(new RueckwaertsStickenCommand()));
+    const Abdruck nachher = d.Nimm();
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(d.Nimm(), vorher);
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(d.Nimm(), nachher);
+}
+
+TEST_F(StichdatenCommands, StitchingBackwardsReversesOnlyTheSelectedBlocks) {
+    LayoutDesign d;
+    const Abdruck vorher = d.Nimm();
+    d.Waehle({1, 3});
+    ASSERT_TRUE(d.Fuehre(new RueckwaertsStickenCommand()));
+    const Abdruck nachher = d.Nimm();
+    for (int i : {1, 3}) {
+        EXPECT_NE(nachher.bytes[size_t(i)], vorher.bytes[size_t(i)]) << i;
+    }
+    // Blocks away from both keep their bytes.
+    EXPECT_EQ(nachher.bytes[5], vorher.bytes[5]);
+    EXPECT_EQ(nachher.ids, vorher.ids);
+    EXPECT_EQ(nachher.stichfolge, vorher.stichfolge);
+}
+
+// Optimising deletes the plain data blocks left without objects; undo
+// brings them back under their ids at their places.
+TEST_F(StichdatenCommands, OptimisingDeletesEmptyPlainBlocksAndUndoBringsThemBack) {
+    LayoutDesign d(3);
+    // The fixture's stitches run with the needle on, so they stay.
+    for (int i = 0; i < 3; ++i) {
+        CDataList* objekte = static_cast<CDatenBaustein*>(d.At(i))->GetDataList();
+        for (POSITION pos = objekte->GetHeadPosition(); pos != nullptr;) {
+            if (auto* stiche = dynamic_cast<CStichObject*>(objekte->GetNext(pos))) {
+                stiche->SetModeBits(1);
+            }
+        }
+    }
+    CDatenBaustein* leer = design_test::Block(CFloatVect(500, 0), {}, 3);
+    d.doc.GetBausteine().InsertBeforePos(d.doc.GetBausteine().FindIndex(1), leer);
+    d.doc.GetStichfolgeListe().InsertBeforePos(d.doc.GetStichfolgeListe().FindIndex(1), leer);
+    d.doc.GetStichfolgeListe().NumberDataBlocks();
+    const int leerId = leer->GetId();
+    const Abdruck vorher = d.Nimm();
+    ASSERT_TRUE(d.Fuehre(new OptimierenCommand()));
+    const Abdruck nachher = d.Nimm();
+    EXPECT_EQ(nachher.ids.size(), 3u);
+    EXPECT_EQ(std::count(nachher.ids.begin(), nachher.ids.end(), leerId), 0);
+    EXPECT_EQ(nachher.nummern, (std::vector<int>{0, 1, 2}));
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(d.Nimm(), vorher);
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(d.Nimm(), nachher);
+    EXPECT_TRUE(d.IdsEindeutig());
+}
+
+// The whole-design commands: undo gives back the design before, redo the
+// design after, also when nothing changed (joining blocks that cannot be
+// joined still is a history entry).
+TEST_F(StichdatenCommands, WholeDesignCommandsUndoAndRedoTheWholeDesign) {
+    const std::vector<std::pair<const char*, std::function<UndoCommand*()>>> faelle = {
+        {"Pailletten", [] { return new PaillettenTauschCommand(1, 0, 1); }},
+        {"Alles verbinden", [] { return new AllesVerbindenCommand(); }},
+    };
+    for (const auto& [name, neu] : faelle) {
+        LayoutDesign d;
+        d.Waehle({1});
+        const Abdruck vorher = d.Nimm();
+        ASSERT_TRUE(d.Fuehre(neu())) << name;
+        EXPECT_TRUE(d.view.AuswahlIds().empty()) << name;
+        const Abdruck nachher = d.Nimm();
+        for (int runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(d.Undo()) << name;
+            EXPECT_EQ(d.Nimm(), vorher) << name;
+            EXPECT_TRUE(d.IdsEindeutig()) << name;
+            ASSERT_TRUE(d.Redo()) << name;
+            EXPECT_EQ(d.Nimm(), nachher) << name;
+            EXPECT_TRUE(d.IdsEindeutig()) << name;
+        }
+    }
+}
+
+// A letter becomes a plain data block (a new id) at its places in the
+// design list, the stitch order and the selection; undo brings the letter
+// back under its id.
+TEST_F(StichdatenCommands, LetterBecomesAPlainBlockInItsPlaces) {
+    LayoutDesign d(3);
+    std::unique_ptr<CDatenBaustein> quelle(design_test::Block(CFloatVect(700, 0), {{10, 0}, {10, 20}}));
+    auto* buchstabe = new CBuchstabe;
+    buchstabe->AppendBlock(quelle.get());
+    buchstabe->RecalcExtents();
+    d.doc.GetBausteine().InsertBeforePos(d.doc.GetBausteine().FindIndex(1), buchstabe);
+    d.doc.GetStichfolgeListe().InsertBeforePos(d.doc.GetStichfolgeListe().FindIndex(1), buchstabe);
+    d.doc.GetStichfolgeListe().NumberDataBlocks();
+    const int alteId = buchstabe->GetId();
+    d.Waehle({1});
+    const Abdruck vorher = d.Nimm();
+    ASSERT_TRUE(d.Fuehre(new TextInKoordinatenCommand()));
+    CBaustein* neu = d.At(1);
+    EXPECT_EQ(dynamic_cast<CBuchstabe*>(neu), nullptr);
+    ASSERT_NE(dynamic_cast<CDatenBaustein*>(neu), nullptr);
+    EXPECT_NE(neu->GetId(), alteId);
+    EXPECT_EQ(d.doc.GetStichfolgeListe().GetAt(d.doc.GetStichfolgeListe().FindIndex(1)), neu);
+    EXPECT_EQ(d.view.AuswahlIds(), std::vector<int>{neu->GetId()});
+    const Abdruck nachher = d.Nimm();
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(d.Nimm(), vorher);
+    EXPECT_EQ(d.view.AuswahlIds(), std::vector<int>{alteId});
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(d.Nimm(), nachher);
+    EXPECT_TRUE(d.IdsEindeutig());
+}
+
+TEST_F(StichdatenCommands, ACommandOutsideADesignViewDoesNothing) {
+    for (const Fall& f : Faelle()) {
+        std::unique_ptr<SelectionUndoCommand> c(f.neu());
+        EXPECT_FALSE(c->Do(nullptr)) << f.name;
+        EXPECT_FALSE(c->Undo(nullptr)) << f.name;
+        EXPECT_FALSE(c->Redo(nullptr)) << f.name;
+    }
+}
+
+}  // namespace
