@@ -925,3 +925,65 @@ BENCHMARK(BM_BerechneULBahnenGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULBahnKurveKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULBahnKurveGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULReihenGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- Sewing the area underlay ----
+
+namespace {
+
+// Every course of the first group of the 16-hole shape sewn: turning (the
+// course curves built untimed, then NaeheULBahn course by course) or at the
+// fixed angle (FuelleULBahn course by course).
+void ULBahnenNaehen(benchmark::State& state, bool drehend) {
+    auto record = cxshapes::GrosseForm();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t stiche = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!BereiteULGruppeVor(state, parameter, *record)) {
+            break;
+        }
+        parameter.m_UnterlegerArt = drehend ? 0x04 : 0x02;
+        parameter.m_UnterlegerWinkel = drehend ? 30 : 45;
+        parameter.m_RandArt = 0;
+        parameter.m_Teilung = 5;
+        parameter.BerechneRunKurven();
+        CSubBlockListOutl& W = parameter.m_SubBlocks3;
+        CULBahnListe bahnen;
+        parameter.BerechneULBahnen(bahnen, W.GetHead(), 0, W.GetTail(), 2);
+        if (drehend) {
+            parameter.ErzeugeULBahnKurven(bahnen);
+        }
+        const CFloatVect start = W.GetHead()->GetEckPunkt(0);
+        parameter.StartFill(float(start.x), float(start.y));
+        state.ResumeTiming();
+        const CULBahn* vorher = nullptr;
+        for (POSITION pos = bahnen.GetHeadPosition(); pos != nullptr;) {
+            CULBahn* bahn = bahnen.GetNext(pos);
+            if (drehend) {
+                parameter.NaeheULBahn(*bahn, bahnen, vorher,
+                                      pos != nullptr ? bahnen.GetAt(pos) : nullptr);
+            } else {
+                parameter.FuelleULBahn(*bahn);
+            }
+            vorher = bahn;
+        }
+        state.PauseTiming();
+        stiche += parameter.m_Stiche.GetSize();
+        bahnen.DeleteAll();
+        state.ResumeTiming();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(stiche), benchmark::Counter::kAvgIterations);
+}
+
+void BM_NaeheULBahnGrosseForm(benchmark::State& state) {
+    ULBahnenNaehen(state, true);
+}
+void BM_FuelleULBahnGrosseForm(benchmark::State& state) {
+    ULBahnenNaehen(state, false);
+}
+
+}  // namespace
+
+BENCHMARK(BM_NaeheULBahnGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuelleULBahnGrosseForm)->Unit(benchmark::kMillisecond);
