@@ -145,11 +145,12 @@ void CCxOutlineParameter::BerechneRunKurven() {
     }
 }
 
-void CCxOutlineParameter::BerechneFlaechenUnterleger(CSubBlockOutl* von, int16_t vonEcke,
+bool CCxOutlineParameter::BerechneFlaechenUnterleger(CSubBlockOutl* von, int16_t vonEcke,
                                                      CSubBlockOutl* nach, int16_t nachEcke) {
     if ((m_UnterlegerArt & 0x06) == 0) {
-        return;
+        return false;
     }
+    bool angekommen = false;
     // The fill's row values, given back on the way out.
     const uint8_t teilung = GetTeilungsArt();
     const int16_t rhythmus = m_Rhythmus;
@@ -191,18 +192,23 @@ void CCxOutlineParameter::BerechneFlaechenUnterleger(CSubBlockOutl* von, int16_t
                 D != nullptr ? m_SubBlocks3.FindKurvenPunkt(D, L->GetEndLaenge()) : nullptr;
             if (nach != nullptr && S != nullptr) {
                 const int16_t ecke = S->GetNaechsteEcke(L->GetEndLaenge());
-                if (S != nach || ecke != nachEcke) {
+                angekommen = S == nach && ecke == nachEcke;
+                if (!angekommen) {
                     CAnfahrPunktArray weg;
                     double laenge = 0.0;
                     if (SucheWeg(m_SubBlocks3, S, ecke, nach, nachEcke, true, weg, laenge) &&
                         weg.GetSize() > 0) {
                         FahreAnfahrweg(weg, m_SubBlocks3, 0, nullptr);
+                        angekommen = true;
                     }
                 }
             }
         }
     } else {
         FuelleULBahnen(liste);
+        // The last course ends at the target corner.
+        angekommen = nach != nullptr && !liste.IsEmpty() && liste.GetTail()->m_pEnde == nach &&
+                     liste.GetTail()->m_EndEcke == nachEcke;
     }
 
     m_Rhythmus = rhythmus;
@@ -216,4 +222,5 @@ void CCxOutlineParameter::BerechneFlaechenUnterleger(CSubBlockOutl* von, int16_t
         BerechneRunKurven();
     }
     liste.DeleteAll();
+    return angekommen;
 }

@@ -423,8 +423,9 @@ public:
     // Every direction curve's run curve as its inner contour at RunAbst.
     void BerechneRunKurven();
     // The area underlay of the work list's group from (von, vonEcke) to
-    // (nach, nachEcke) with the underlay's row values swapped in.
-    void BerechneFlaechenUnterleger(CSubBlockOutl* von, int16_t vonEcke, CSubBlockOutl* nach,
+    // (nach, nachEcke) with the underlay's row values swapped in; true when
+    // the needle arrived at (nach, nachEcke).
+    bool BerechneFlaechenUnterleger(CSubBlockOutl* von, int16_t vonEcke, CSubBlockOutl* nach,
                                     int16_t nachEcke);
     // One course of the turning area underlay: rows sewn through the row
     // placement, linked to the course before and led towards the next.
@@ -461,6 +462,52 @@ public:
     bool VerschiebeULBahnEnde(CULBahn& bahn, CCurveElement* K, CCurveElement* D, int ende);
     // The course curves of the turning area underlay (one per course).
     CCurveList m_ULBahnKurven;
+
+    // ---- The driver, the hand-over between sub-blocks and the underlay step (complexfill/KomplexDriver.cpp, UebergabeSubBlock.cpp, SubBlockEcken.cpp, Unterleger.cpp) ----
+    // The whole fill: decomposition, areas, passes, output. 1 when it ran,
+    // 0 when the area could not be cut into sub-blocks.
+    int Berechnen(CSFloatVectArray& out, RASTERLINIEN_START_ENDE* rse, uint8_t maxRows);
+    // The first sub-block of the main list not yet filled; null when none.
+    CSubBlockOutl* GetNaechsterOffenerBlock() const;
+    // The links from the list's sub-blocks of other areas into the area are
+    // cut: exits cleared, entry candidates removed.
+    static void TrenneFremdeGebiete(CSubBlockListOutl& liste, int32_t gebiet);
+    // One pass from (block, ecke, laenge) through the entry candidates of its
+    // area, then its end and target.
+    void FuelleDurchgang(CSubBlockOutl* block, int16_t ecke, double laenge, uint8_t& erster);
+    // The nearest entry candidate of the area of von by route length.
+    bool SucheNaechstenEinstieg(CSubBlockOutl* von, int16_t ecke, CSubBlockOutl*& ziel,
+                                int16_t& index, CAnfahrPunktArray& schritte);
+    void FuelleUndVerbinde(CSubBlockOutl* block, int16_t ecke, double laenge, uint8_t erster,
+                           CSubBlockOutl* T, int16_t e, double s, CAnfahrPunktArray& schritte);
+    // The jump stitch (0x800) at a pass step's start on the run curve; with
+    // einrasten the contour point where it lies close to the corner.
+    void SetzeSprungstich(CSubBlockOutl* block, int16_t ecke, double laenge, bool einrasten);
+    // The first stitch at the start entry when the way there enters the area.
+    void SetzeStartstich();
+    // Between a curve position and a corner of a sub-block: to it before it
+    // is filled, from it afterwards, and back along the last row to the
+    // pass target's end position at a chain's end.
+    void FahreZurEcke(CSubBlockOutl* S, int16_t x, double p, uint8_t platzieren,
+                      uint8_t naechsterMitWeg);
+    int FahreVonEcke(CSubBlockOutl* S, int16_t x, double p);
+    void FahreZumKettenEnde();
+    // The position lies in the end stretch of the node at corner x.
+    bool IsAmKurvenEnde(const CSubBlockOutl* S, int16_t x, double p) const;
+    // The points of the row placed last.
+    void GetLetzteZeile(CSFloatVectArray& out) const { out.Copy(m_LetzteZeile); }
+    int32_t PlaceZeilenStiche(CRasterZeilenRing& ring) override;
+    // The start moved across the sub-block to the opposite corner (or the
+    // path's next entry) when the position lies on the far cross edge.
+    void AdjustStartAcrossSubBlock(CSubBlockOutl*& S, int16_t& j, double s, CAnfahrPunktArray& A);
+    // After a pass's chain has its rows: the start, the underlay, the runs of
+    // the chain one by one with the travel between them, the chain's end.
+    void HandOverToNextSubBlock(bool erster);
+    // The underlay step of a chain from (block, ecke) to the next sub-block's
+    // start corner; fertig 1 when the needle arrived there.
+    void BerechneUnterleger(CSubBlockOutl* block, int16_t ecke, CSubBlockOutl* naechster,
+                            int16_t naechsteEcke, uint8_t& fertig);
+    CSFloatVectArray m_LetzteZeile;
 
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter
