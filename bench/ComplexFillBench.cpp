@@ -987,3 +987,59 @@ void BM_FuelleULBahnGrosseForm(benchmark::State& state) {
 
 BENCHMARK(BM_NaeheULBahnGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FuelleULBahnGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- The complex fill end to end ----
+
+#include "fuellen/exports/CxOutlineExport.h"
+
+namespace {
+
+// CxOutlineBerechnen on a fresh record of the shape with the underlay bits.
+void CxOutline(benchmark::State& state, Form form, uint16_t art) {
+    int64_t stiche = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto record = form();
+        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+        record->m_UnterlegerArt = art;
+        record->m_UnterlegerWinkel = 30;
+        record->m_HolRunAufMitte = 0;
+        CSFloatVectArray out;
+        RASTERLINIEN_START_ENDE rse;
+        state.ResumeTiming();
+        CxOutlineBerechnen(*record, 0, out, &rse, 30);
+        state.PauseTiming();
+        stiche += out.GetSize();
+        record.reset();
+        state.ResumeTiming();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(stiche), benchmark::Counter::kAvgIterations);
+}
+
+void BM_CxOutlineBerechnenKleineForm(benchmark::State& state) {
+    CxOutline(state, cxshapes::KleineForm, 0x00);
+}
+void BM_CxOutlineBerechnenKleineFormKontur(benchmark::State& state) {
+    CxOutline(state, cxshapes::KleineForm, 0x08);
+}
+void BM_CxOutlineBerechnenKleineFormDoppelt(benchmark::State& state) {
+    CxOutline(state, cxshapes::KleineForm, 0x04);
+}
+void BM_CxOutlineBerechnenGrosseForm(benchmark::State& state) {
+    CxOutline(state, cxshapes::GrosseForm, 0x00);
+}
+void BM_CxOutlineBerechnenGrosseFormKontur(benchmark::State& state) {
+    CxOutline(state, cxshapes::GrosseForm, 0x08);
+}
+void BM_CxOutlineBerechnenGrosseFormDoppelt(benchmark::State& state) {
+    CxOutline(state, cxshapes::GrosseForm, 0x04);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CxOutlineBerechnenKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenKleineFormKontur)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenKleineFormDoppelt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenGrosseFormKontur)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenGrosseFormDoppelt)->Unit(benchmark::kMillisecond);

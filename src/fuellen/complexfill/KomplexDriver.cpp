@@ -271,6 +271,11 @@ int CCxOutlineParameter::Berechnen(CSFloatVectArray& out, RASTERLINIEN_START_END
             block = GetNaechsterOffenerBlock();
             ecke = 0;
             laenge = R->m_Ausgang.m_VerbundenLaenge;
+            // An exit never linked has no length: the next pass starts at
+            // its corner instead of an undefined place before the contour.
+            if (laenge < 0.0 && block != nullptr) {
+                laenge = block->GetPosZwischenEcken(ecke, 0.0);
+            }
         }
     }
     OutputStiche(m_AktPunkt, out);

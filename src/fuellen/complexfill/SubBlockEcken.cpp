@@ -185,8 +185,10 @@ void CCxOutlineParameter::FahreZumKettenEnde() {
             AddStich(Punkt(L.GetAt(i)), 0, false);
         }
     }
+    // The point of the row nearest P: the foot on the row's own segment, so
+    // that a slanted last piece never puts the stitch beyond the row's end.
     const CFloatVect Q =
-        CFloatLine(Punkt(L.GetAt(k)), Punkt(L.GetAt(k + 1))).GetFoot(P);
+        CFloatLine(Punkt(L.GetAt(k)), Punkt(L.GetAt(k + 1))).GetNearestPoint(P);
     double d = (Q - GetStartPunkt()).GetLength();
     if (d != 0.0 && zurueck && double(GetMinStichlaenge()) > d) {
         RemoveLastStich();
