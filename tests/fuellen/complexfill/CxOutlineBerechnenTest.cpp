@@ -228,6 +228,54 @@ TEST(FahreZumKettenEnde, TheFinalStitchStaysOnTheLastRow) {
     EXPECT_LE(q.y, 95.0 + 1e-3) << "beyond the row's end, outside the area";
 }
 
+// Between the end chords the curve is followed the shorter way, not round
+// the whole contour.
+TEST(FahreVonEcke, FromTheCornerTheShorterWayAlongTheRunCurve) {
+    Streifen s;
+    s.p.BerechneRunKurven();
+    CSubBlockOutl* B = nullptr;
+    for (CSubBlockOutl* b : Bloecke(s.p.m_SubBlocks)) {
+        if (b->GetEckPunkt(1).x > 60.0 && b->GetEckPunkt(1).x < 140.0) {
+            B = b;
+        }
+    }
+    ASSERT_NE(B, nullptr);
+    for (double d : {20.0, -20.0}) {
+        s.p.StartFill(0.0f, 0.0f);
+        const double l = B->GetPosZwischenEcken(1, 0.0);
+        const CFloatVect ecke = B->GetEckPunkt(1);
+        EXPECT_EQ(s.p.FahreVonEcke(B, 1, s.D->m_pFirstRail->AddLength(l, d)), 0);
+        ASSERT_GT(s.p.m_Stiche.GetSize(), 1) << d;
+        for (int i = 1; i < s.p.m_Stiche.GetSize(); ++i) {
+            EXPECT_LT((CFloatVect(s.p.m_Stiche.GetAt(i)) - ecke).GetLength(), 30.0) << d << " " << i;
+        }
+    }
+}
+
+// No start stitch when the current point is within the minimal stitch
+// length of the start; from farther away it is set from one side of the
+// contour only.
+TEST(SetzeStartstich, NoneWithinTheMinimalStitchLengthAndOnlyFromOneSide) {
+    Streifen s;
+    CSubBlockOutl* B = s.p.m_SubBlocks.GetHead();
+    s.p.m_SubBlocks.m_pStartBlock = B;
+    // The bottom at x = 100.
+    s.p.m_SubBlocks.m_StartPos = 500.0;
+    s.p.StartFill(100.0f, 3.0f);
+    s.p.SetzeStartstich();
+    EXPECT_EQ(s.p.m_Stiche.GetSize(), 1);
+    int gesetzt = 0;
+    for (float y : {50.0f, -50.0f}) {
+        s.p.StartFill(100.0f, y);
+        s.p.SetzeStartstich();
+        if (s.p.m_Stiche.GetSize() == 2) {
+            ++gesetzt;
+            EXPECT_LT((CFloatVect(s.p.GetLastStich()) - CFloatVect(100, 0)).GetLength(), 1e-3);
+        }
+    }
+    EXPECT_EQ(gesetzt, 1);
+}
+
 // ---- The underlay step ----
 
 TEST(BerechneUnterleger, WithoutUnderlayBitsNothingHappens) {
