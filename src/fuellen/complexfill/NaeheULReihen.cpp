@@ -21,6 +21,10 @@
 
 namespace {
 
+using ulbahn::NaechstePos;
+using ulbahn::Punkt;
+using ulbahn::StrahlTreffer;
+
 // Ring slots of the underlay rows.
 constexpr int kRingPlaetze = 10;
 // The flags of a row that begins a group, and of the last row of a group.
@@ -35,26 +39,10 @@ constexpr double kKreuzAbstand = 3.0;
 constexpr double kGrossesT = 1e9;
 constexpr double kKleinesT = -1000.0;
 constexpr double kKeinTreffer = -1.0;
-// A ray long enough to leave any design.
-constexpr double kStrahl = 100000.0;
 // A last stitch this near the run curve lies on it.
 constexpr double kAufKurve = 1.0;
 // The short final leg is judged against this share of the edge step.
 constexpr double kBeinFaktor = 1.5;
-
-CFloatVect Punkt(const CSFloatVect& s) {
-    return CFloatVect(s.x, s.y);
-}
-
-CSplinePos NaechstePos(const CSpline& s, const CFloatVect& p, double* abstand = nullptr) {
-    double t = 0.0;
-    int16_t seg = -1;
-    const double d = s.GetNearestPos(p, &t, &seg);
-    if (abstand != nullptr) {
-        *abstand = d;
-    }
-    return CSplinePos(t, seg, 0);
-}
 
 // The crossings of the infinite line through a and b ahead of a (mode 1,
 // all of them kept).
@@ -79,12 +67,6 @@ int StreckenTreffer(const CSpline& s, const CFloatVect& a, const CFloatVect& b) 
         }
     }
     return n;
-}
-
-int StrahlTreffer(const CSpline& s, const CFloatVect& p) {
-    CXSplineLineArray t;
-    const int n = s.IntersectLine(CFloatLine(p, p + CFloatVect(kStrahl, 0.0)), 2, t, -1, -1);
-    return std::max(n, 0);
 }
 
 // The side of a crossing: the sign of the crossed curve's tangent against d.

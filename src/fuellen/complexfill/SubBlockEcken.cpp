@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "fuellen/complexfill/ULBahnHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
+using ulbahn::Punkt;
+
 // Leaving through the rows of the next sub-blocks, the row point must keep
 // this far from the end line when the run is centred.
 constexpr double kMitteSchwelle = 8.0;
 constexpr double kKeinAbstand = 1e9;
-
-CFloatVect Punkt(const CSFloatVect& s) {
-    return CFloatVect(s.x, s.y);
-}
 
 // The node index of the curve element at which a corner lies.
 int KnotenAnEcke(const CSubBlockOutl* S, int16_t x) {

@@ -19,6 +19,10 @@
 
 namespace {
 
+using ulbahn::NaechstePos;
+using ulbahn::Punkt;
+using ulbahn::StrahlTreffer;
+
 // The cross-section through a length takes no boundary check and this row
 // spacing for its search.
 constexpr double kQuerschnittAbstand = 4.0;
@@ -26,8 +30,6 @@ constexpr double kQuerschnittAbstand = 4.0;
 constexpr double kNahFaktor = 1.1;
 // Start of the searches for the smallest distance along the curve.
 constexpr double kKeinAbstand = 1e9;
-// A ray long enough to leave any design.
-constexpr double kStrahl = 100000.0;
 // A last stitch within this of the start corner in both coordinates is the
 // corner itself.
 constexpr double kEckNaehe = 0.1;
@@ -35,20 +37,9 @@ constexpr double kEckNaehe = 0.1;
 // smaller edge distance to the straight way.
 constexpr double kEckAnteil = 0.7;
 
-CFloatVect Punkt(const CSFloatVect& s) {
-    return CFloatVect(s.x, s.y);
-}
-
 // The position of a length on a curve.
 CSplinePos PosBei(const CSpline& s, double laenge) {
     return s.GetPos(laenge);
-}
-
-CSplinePos NaechstePos(const CSpline& s, const CFloatVect& p) {
-    double t = 0.0;
-    int16_t seg = -1;
-    s.GetNearestPos(p, &t, &seg);
-    return CSplinePos(t, seg, 0);
 }
 
 // The positions where the whole curve comes locally nearest to p.
@@ -88,13 +79,6 @@ int SchneideStrecke(const CSpline& s, const CFloatVect& a, const CFloatVect& b,
     }
     s.IntersectLine(CFloatLine(a, b), 1, out, -1, -1);
     return out.GetSize();
-}
-
-// The number of crossings of the ray to the right from p with the curve.
-int StrahlTreffer(const CSpline& s, const CFloatVect& p) {
-    CXSplineLineArray t;
-    const int n = s.IntersectLine(CFloatLine(p, p + CFloatVect(kStrahl, 0.0)), 2, t, -1, -1);
-    return std::max(n, 0);
 }
 
 }  // namespace
