@@ -314,3 +314,110 @@ TEST(BerechneUnterleger, DoneOnlyOnceTheNeedleHasArrivedAtTheNextStartCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- One pass ----
+
+// Two areas: the band (area 0) and a second rectangle (area 1) with one
+// sub-block.
+struct ZweiGebiete : Streifen {
+    ZweiGebiete() {
+        v = Bloecke(p.m_SubBlocks);
+        int32_t counter = 1;
+        cxtest::AddRechteck(p, 300, 0, 200, 100, {350, 450}, counter);
+        E = p.m_LagenKurven.GetTail();
+        E->SetGebiet(1);
+        x = cxtest::ErzeugeEinfach(p, E);
+        x->m_Nummer = 99;
+        p.BerechneRunKurven();
+    }
+    std::vector<CSubBlockOutl*> v;
+    CCurveElement* E = nullptr;
+    CSubBlockOutl* x = nullptr;
+};
+
+struct ZielFall {
+    const char* name;
+    int wahl;  // 0 exit link, 1 end entry, 2 bit 6, 3 the pass end itself
+};
+
+// Without an entry candidate the pass ends where it started; its target is
+// a sub-block of the area with an exit link, else the end entry of the
+// area, else a sub-block with bit 6, else the pass end itself.
+TEST(FuelleDurchgang, WithoutCandidatesTheTargetFallsBackInOrder) {
+    const ZielFall faelle[] = {{"exit link", 0}, {"end entry", 1}, {"bit 6", 2}, {"pass end", 3}};
+    for (const ZielFall& f : faelle) {
+        ZweiGebiete z;
+        CSubBlockListOutl& L = z.p.m_SubBlocks;
+        CSubBlockOutl* start = z.v[0];
+        CSubBlockOutl* erwartet = start;
+        if (f.wahl == 0) {
+            z.v[2]->SetAusgang(3, 250.0, z.x, 0, 10.0);
+            erwartet = z.v[2];
+        }
+        if (f.wahl <= 1) {
+            L.m_pEndBlock = z.v[1];
+            L.m_EndPos = 120.0;
+            erwartet = f.wahl == 1 ? z.v[1] : erwartet;
+        }
+        if (f.wahl == 2) {
+            z.v[1]->m_Flags |= CSubBlockOutl::EndBlock;
+            z.v[1]->SetStartEckeBits(2);
+            erwartet = z.v[1];
+        }
+        uint8_t erster = 1;
+        z.p.FuelleDurchgang(start, 1, start->GetPosZwischenEcken(1, 0.0), erster);
+        EXPECT_EQ(L.m_pDurchgangEnde, start) << f.name;
+        EXPECT_EQ(L.m_DurchgangEndeEcke, 1) << f.name;
+        EXPECT_EQ(L.m_pDurchgangZiel, erwartet) << f.name;
+        if (f.wahl != 1) {
+            // The end sub-block's own bit 6 comes with the decomposition.
+            EXPECT_NE(erwartet->m_Flags & CSubBlockOutl::EndBlock, 0u) << f.name;
+        }
+        EXPECT_EQ(z.p.m_Stiche.GetSize(), 1) << f.name << ": no travel without a candidate";
+        EXPECT_EQ(erster, 1) << f.name;
+    }
+}
+
+// The first step of the first pass starts without a jump stitch; a step
+// after it starts with a jump stitch (0x800) at its start position.
+TEST(FuelleDurchgang, OnlyLaterStepsStartWithAJumpStitch) {
+    ZweiGebiete z;
+    // From the band's first sub-block into the second area, and from there
+    // on through a candidate back into the band.
+    CSubBlockEinstieg k;
+    k.m_Ecke = 3;
+    k.m_Laenge = z.v[2]->GetPosZwischenEcken(3, 0.0);
+    k.m_pVerbunden = z.x;
+    k.m_VerbundenEcke = 1;
+    k.m_VerbundenLaenge = z.x->GetPosZwischenEcken(1, 0.0);
+    z.v[2]->AddEinstieg(k);
+    CSubBlockEinstieg r;
+    r.m_Ecke = 3;
+    r.m_Laenge = z.x->GetPosZwischenEcken(3, 0.0);
+    r.m_pVerbunden = z.v[1];
+    r.m_VerbundenEcke = 0;
+    r.m_VerbundenLaenge = z.v[1]->GetPosZwischenEcken(0, 0.0);
+    z.x->AddEinstieg(r);
+    uint8_t erster = 1;
+    z.p.FuelleDurchgang(z.v[0], 1, z.v[0]->GetPosZwischenEcken(1, 0.0), erster);
+    EXPECT_EQ(erster, 0);
+    EXPECT_EQ(z.p.m_SubBlocks.m_pDurchgangEnde, z.v[1]);
+    EXPECT_EQ(z.v[2]->m_Einstiege.GetSize(), 0) << "a candidate is used once";
+    int spruenge = 0;
+    int ersterSprung = -1;
+    for (int i = 0; i < z.p.m_Stiche.GetSize(); ++i) {
+        if ((z.p.m_Stiche.GetAt(i).kind & 0x0800) != 0) {
+            ++spruenge;
+            ersterSprung = ersterSprung < 0 ? i : ersterSprung;
+        }
+    }
+    EXPECT_EQ(spruenge, 1);
+    // The jump stitch lies on the second area's run curve at its start.
+    ASSERT_GE(ersterSprung, 0);
+    const CFloatVect s = z.p.m_Stiche.GetAt(ersterSprung);
+    EXPECT_GT(s.x, 295.0);
+}
+
+}  // namespace
