@@ -543,3 +543,96 @@ TEST(BerechneFlaechenUnterleger, TheCentredRunDistanceIsTheEdgeDistanceOnlyWhile
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Courses sewn together at a junction ----
+
+// The band (this course's element) and a second region V beside it, where
+// the course curve's end point lies.
+struct Knoten : Streifen {
+    Knoten() {
+        int32_t counter = 1;
+        cxtest::AddRechteck(p, 300, 0, 200, 100, {350, 450}, counter);
+        V = cxtest::ErzeugeEinfach(p, p.m_LagenKurven.GetTail());
+        SetzeReferenz(K, {{320, 20}, {320, 80}, {380, 80}, {380, 20}});
+        E0 = kopien[0];
+        Sb = kopien[1];
+    }
+    // The course's end record at pair edge 0 (rec 2) or 2 (rec 1) names V
+    // at corner 1 and the sub-block's neighbour there is V.
+    static void Verweise(CULBahn& b, CSubBlockOutl* block, int16_t ecke, int16_t kante,
+                         CSubBlockOutl* V) {
+        CULBahnEnde& rec = b.GetEnde(GetGegenKantenPaar(ecke) == 2 ? 0 : 1);
+        rec.m_pKettenEnde = block;
+        rec.m_bKnoten = 1;
+        rec.m_pKnotenBlock = V;
+        rec.m_KnotenEcke = 1;
+        block->SetEckenData(ecke, kante, V, 1, 3);
+    }
+    CSubBlockOutl* V = nullptr;
+    CSubBlockOutl* E0 = nullptr;
+    CSubBlockOutl* Sb = nullptr;
+    CCurveElement K;
+};
+
+// This course ends at V, the course after the junction course starts there:
+// the junction course is skipped (state 2) and the course after it gets the
+// link record; nothing is sewn.
+TEST(BeendeULBahn, TheJunctionCourseBetweenTwoCoursesMeetingAtOneCornerIsSkipped) {
+    Knoten k;
+    CULBahnListe liste;
+    auto* bahn = new CULBahn;
+    auto* knoten = new CULBahn;
+    auto* danach = new CULBahn;
+    liste.AddTail(bahn);
+    liste.AddTail(knoten);
+    liste.AddTail(danach);
+    Kurs(*bahn, k.E0, 1, k.E0, 2);
+    Knoten::Verweise(*bahn, k.E0, 2, 0, k.V);
+    knoten->m_KnotenMarke = 1;
+    knoten->m_bSonderBau = 1;
+    Kurs(*danach, k.Sb, 0, k.Sb, 3);
+    Knoten::Verweise(*danach, k.Sb, 0, 2, k.V);
+    k.p.BeendeULBahn(&k.K, k.D, 0.0, *bahn, knoten, liste);
+    EXPECT_EQ(knoten->m_Zustand, CULBahn::MitVorgaenger);
+    EXPECT_EQ(danach->m_bVerbunden, 1);
+    EXPECT_EQ(danach->m_pVerbundenBahn, bahn);
+    EXPECT_EQ(danach->m_pVerbundenBlock, k.V);
+    EXPECT_EQ(k.p.m_Stiche.GetSize(), 1);
+    // Without the junction course's special flag nothing of it happens.
+    knoten->m_Zustand = CULBahn::Offen;
+    danach->m_bVerbunden = 0;
+    knoten->m_bSonderBau = 0;
+    k.p.BeendeULBahn(&k.K, k.D, 0.0, *bahn, knoten, liste);
+    EXPECT_EQ(knoten->m_Zustand, CULBahn::Offen);
+    EXPECT_EQ(danach->m_bVerbunden, 0);
+    liste.DeleteAll();
+}
+
+// The next course starts across this course's odd end edge at the matching
+// corner: it gets the link record alone, its state stays.
+TEST(BeendeULBahn, ANextCourseAcrossTheOddEndEdgeGetsTheLinkRecordAlone) {
+    Knoten k;
+    CULBahnListe liste;
+    auto* bahn = new CULBahn;
+    auto* naechste = new CULBahn;
+    liste.AddTail(bahn);
+    liste.AddTail(naechste);
+    Kurs(*bahn, k.E0, 1, k.E0, 3);
+    bahn->m_EndKante = 1;
+    Kurs(*naechste, k.Sb, 1, k.Sb, 3);
+    naechste->m_StartKante = 1;
+    k.E0->SetEckenData(3, 1, k.Sb, 1, 1);
+    Knoten::Verweise(*bahn, k.E0, 2, 0, k.V);
+    Knoten::Verweise(*naechste, k.Sb, 0, 2, k.V);
+    k.p.BeendeULBahn(&k.K, k.D, 0.0, *bahn, naechste, liste);
+    EXPECT_EQ(naechste->m_bVerbunden, 1);
+    EXPECT_EQ(naechste->m_pVerbundenBahn, bahn);
+    EXPECT_EQ(naechste->m_pVerbundenBlock, k.V);
+    EXPECT_EQ(naechste->m_Zustand, CULBahn::Offen);
+    EXPECT_EQ(k.p.m_Stiche.GetSize(), 1);
+    liste.DeleteAll();
+}
+
+}  // namespace
