@@ -105,6 +105,27 @@ TEST(CxOutlineBerechnen, EverySubBlockIsFilled) {
     }
 }
 
+// A plain rectangle gives one sub-block: one pass from the start entry,
+// no jump stitch, every stitch inside, then no open sub-block is left.
+TEST(CxOutlineBerechnen, OneSubBlockIsFilledInOnePassWithoutJumps) {
+    auto record = std::make_unique<CxOutlineStruct>();
+    cxshapes::Kopf(*record, 300, 200);
+    cxshapes::Stuecke(*record, 300, 200, {}, {40, 160});
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    record->m_UnterlegerArt = 0;
+    CCxOutlineParameter p;
+    p.Load(*record, 0);
+    CSFloatVectArray out;
+    ASSERT_EQ(p.Berechnen(out, nullptr, 30), 1);
+    EXPECT_EQ(p.m_SubBlocks.GetCount(), 1);
+    EXPECT_EQ(p.GetNaechsterOffenerBlock(), nullptr);
+    EXPECT_GT(out.GetSize(), 50);
+    for (int i = 0; i < out.GetSize(); ++i) {
+        EXPECT_EQ(out.GetAt(i).kind & 0x0800, 0) << i;
+        EXPECT_TRUE(cxshapes::ImGebiet(out.GetAt(i), 300, 200, {}, 1.0)) << i;
+    }
+}
+
 TEST(CxOutlineBerechnen, NoDirectionCurvesGivesZeroAndKeepsTheResultFields) {
     CxOutlineStruct record;
     record.m_Status = 7;
