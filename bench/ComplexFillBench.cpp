@@ -925,3 +925,121 @@ BENCHMARK(BM_BerechneULBahnenGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULBahnKurveKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULBahnKurveGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULReihenGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- Sewing the area underlay ----
+
+namespace {
+
+// Every course of the first group of the 16-hole shape sewn: turning (the
+// course curves built untimed, then NaeheULBahn course by course) or at the
+// fixed angle (FuelleULBahn course by course).
+void ULBahnenNaehen(benchmark::State& state, bool drehend) {
+    auto record = cxshapes::GrosseForm();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t stiche = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!BereiteULGruppeVor(state, parameter, *record)) {
+            break;
+        }
+        parameter.m_UnterlegerArt = drehend ? 0x04 : 0x02;
+        parameter.m_UnterlegerWinkel = drehend ? 30 : 45;
+        parameter.m_RandArt = 0;
+        parameter.m_Teilung = 5;
+        parameter.BerechneRunKurven();
+        CSubBlockListOutl& W = parameter.m_SubBlocks3;
+        CULBahnListe bahnen;
+        parameter.BerechneULBahnen(bahnen, W.GetHead(), 0, W.GetTail(), 2);
+        if (drehend) {
+            parameter.ErzeugeULBahnKurven(bahnen);
+        }
+        const CFloatVect start = W.GetHead()->GetEckPunkt(0);
+        parameter.StartFill(float(start.x), float(start.y));
+        state.ResumeTiming();
+        const CULBahn* vorher = nullptr;
+        for (POSITION pos = bahnen.GetHeadPosition(); pos != nullptr;) {
+            CULBahn* bahn = bahnen.GetNext(pos);
+            if (drehend) {
+                parameter.NaeheULBahn(*bahn, bahnen, vorher,
+                                      pos != nullptr ? bahnen.GetAt(pos) : nullptr);
+            } else {
+                parameter.FuelleULBahn(*bahn);
+            }
+            vorher = bahn;
+        }
+        state.PauseTiming();
+        stiche += parameter.m_Stiche.GetSize();
+        bahnen.DeleteAll();
+        state.ResumeTiming();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(stiche), benchmark::Counter::kAvgIterations);
+}
+
+void BM_NaeheULBahnGrosseForm(benchmark::State& state) {
+    ULBahnenNaehen(state, true);
+}
+void BM_FuelleULBahnGrosseForm(benchmark::State& state) {
+    ULBahnenNaehen(state, false);
+}
+
+}  // namespace
+
+BENCHMARK(BM_NaeheULBahnGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuelleULBahnGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- The complex fill end to end ----
+
+#include "fuellen/exports/CxOutlineExport.h"
+
+namespace {
+
+// CxOutlineBerechnen on a fresh record of the shape with the underlay bits.
+void CxOutline(benchmark::State& state, Form form, uint16_t art) {
+    int64_t stiche = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto record = form();
+        record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+        record->m_UnterlegerArt = art;
+        record->m_UnterlegerWinkel = 30;
+        record->m_HolRunAufMitte = 0;
+        CSFloatVectArray out;
+        RASTERLINIEN_START_ENDE rse;
+        state.ResumeTiming();
+        CxOutlineBerechnen(*record, 0, out, &rse, 30);
+        state.PauseTiming();
+        stiche += out.GetSize();
+        record.reset();
+        state.ResumeTiming();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(stiche), benchmark::Counter::kAvgIterations);
+}
+
+void BM_CxOutlineBerechnenKleineForm(benchmark::State& state) {
+    CxOutline(state, cxshapes::KleineForm, 0x00);
+}
+void BM_CxOutlineBerechnenKleineFormKontur(benchmark::State& state) {
+    CxOutline(state, cxshapes::KleineForm, 0x08);
+}
+void BM_CxOutlineBerechnenKleineFormDoppelt(benchmark::State& state) {
+    CxOutline(state, cxshapes::KleineForm, 0x04);
+}
+void BM_CxOutlineBerechnenGrosseForm(benchmark::State& state) {
+    CxOutline(state, cxshapes::GrosseForm, 0x00);
+}
+void BM_CxOutlineBerechnenGrosseFormKontur(benchmark::State& state) {
+    CxOutline(state, cxshapes::GrosseForm, 0x08);
+}
+void BM_CxOutlineBerechnenGrosseFormDoppelt(benchmark::State& state) {
+    CxOutline(state, cxshapes::GrosseForm, 0x04);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CxOutlineBerechnenKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenKleineFormKontur)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenKleineFormDoppelt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenGrosseFormKontur)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CxOutlineBerechnenGrosseFormDoppelt)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,7 @@ class CULBahnListe;
 class CULReihenListe;
 class CULKnick;
 class CULKnickListe;
+class CULReihe;
 
 class CCxOutlineParameter : public CFlaechenParameter {
     DECLARE_DYNAMIC(CCxOutlineParameter)
@@ -384,6 +385,129 @@ public:
     CFloatVect SucheKnotenPunktHinterEnden(CSubBlockOutl* T0, int16_t c0, const CFloatVect& J,
                                            const CFloatVect& A, const CFloatVect& B, double t,
                                            const CFloatVect& M);
+
+    // ---- Sewing the area underlay (complexfill/ULBahnFahrt.cpp, FuelleULBahn.cpp, NaeheULReihen.cpp, NaeheULBahn.cpp, ULBahnEnden.cpp) ----
+    // The travel minimum of the course linking: the larger of RunMin and the
+    // minimal stitch length.
+    double GetULFahrMinimum() const;
+    // A length on the direction curve's contour mapped onto the course
+    // curve's reference spline: across the cross-section through it, else by
+    // the end node that holds it, else the nearest point.
+    double GetLaengeAufULKurve(double laenge, const CCurveElement* richtung,
+                               const CCurveElement* bahnKurve) const;
+    // The run-curve position of a sub-block's corner, moved along the run
+    // curve away from the corner by up to RunAbst (half the width) where an
+    // odd edge leads into neighbours on the same direction curve.
+    CSplinePos GetEckPos(const CSubBlockOutl* block, int16_t ecke, int16_t kante) const;
+    // A run between two run-curve positions: centred with HolRunAufMitte,
+    // else along the edge courses; the Ex form ignores its two extra words.
+    void FahreZwischenPos(CCurveElement* K, const CSplinePos& von, const CSplinePos& bis,
+                          int flag);
+    void FahreZwischenPosEx(CCurveElement* K, const CSplinePos& von, const CSplinePos& bis, int,
+                            int, int flag);
+    // Running stitches along the curve the shorter way between two positions.
+    void FahreKurveZwischenPos(CSpline* kurve, const CSplinePos& von, const CSplinePos& bis);
+    // The course's approach path, with stitches at its first and last
+    // corner positions unless the run is centred.
+    void FahreULAnfahrweg(CULBahn& bahn);
+    // From where the previous course ended to the course curve at the link
+    // length; the length where sewing continues.
+    double FahreZuULBahn(CCurveElement* richtung, CCurveElement* bahnKurve, CULBahn& bahn,
+                         const CULBahn* vorher, double laenge);
+    // The fixed-angle area underlay of one course through the embedded
+    // outline fill, at the underlay angle (and at +90 for the double one).
+    void FuelleULBahn(CULBahn& bahn);
+    void FuelleULBahnen(CULBahnListe& liste);
+    // One course curve per course, appended to m_ULBahnKurven.
+    void ErzeugeULBahnKurven(CULBahnListe& liste);
+    // Every direction curve's run curve as its inner contour at RunAbst.
+    void BerechneRunKurven();
+    // The area underlay of the work list's group from (von, vonEcke) to
+    // (nach, nachEcke) with the underlay's row values swapped in; true when
+    // the needle arrived at (nach, nachEcke).
+    bool BerechneFlaechenUnterleger(CSubBlockOutl* von, int16_t vonEcke, CSubBlockOutl* nach,
+                                    int16_t nachEcke);
+    // One course of the turning area underlay: rows sewn through the row
+    // placement, linked to the course before and led towards the next.
+    void NaeheULBahn(CULBahn& bahn, CULBahnListe& liste, const CULBahn* vorher, CULBahn* naechste);
+    // The rows of the list placed as scan rows from the length L on.
+    void NaeheULReihen(CCurveElement* K, double L, CULReihenListe& reihen);
+    // From the current position (point) to the leading end of row a.
+    void FahreZuULReihe(CCurveElement* K, CSplinePos pos, CFloatVect P, CULReihe& a, bool erste);
+    // Whether the change from row a to row b needs a travel along the course
+    // curve (from, to), and the row ends moved where the straight change
+    // would cross the direction curve.
+    void PruefeULReihenWechsel(CCurveElement* K, CULReihe& a, CULReihe* b, bool& fahren,
+                               CSplinePos& von, CSplinePos& bis, bool& gerade);
+    // Along the curve from F to T, cutting across where the curve bulges to
+    // the right of the chord.
+    void FahreKurveMitSehne(CSpline* kurve, const CSplinePos& F, const CSplinePos& T);
+    // The course finished at length L: joined with the next course, or led
+    // to its end corner.
+    void BeendeULBahn(CCurveElement* K, CCurveElement* D, double L, CULBahn& bahn,
+                      CULBahn* naechste, CULBahnListe& liste);
+    // The course curve's ends moved or widened where a neighbouring course
+    // of the same direction curve continues across the end edge.
+    void ErweitereULBahnEnden(CULBahn& bahn, CULBahnListe& liste);
+    // The steps of BeendeULBahn: the junction sub-block and corner an end of
+    // the course meets at corner x over edge pair (kante), from its end
+    // records; null when none.
+    static CSubBlockOutl* GetULKnotenBlock(const CULBahn& bahn, CSubBlockOutl* block,
+                                           int16_t ecke, int16_t kante, int16_t& knotenEcke);
+    // The point lies in V's region and not in D's (ray parity).
+    static bool IsInNachbarRegion(const CFloatVect& Q, const CCurveElement* D,
+                                  const CCurveElement* V);
+    // One end (0 start, 1 end) of the course curve moved along the normal of
+    // the junction line (odd neighbour edge); false when untouched.
+    bool VerschiebeULBahnEnde(CULBahn& bahn, CCurveElement* K, CCurveElement* D, int ende);
+    // The course curves of the turning area underlay (one per course).
+    CCurveList m_ULBahnKurven;
+
+    // ---- The driver, the hand-over between sub-blocks and the underlay step (complexfill/KomplexDriver.cpp, UebergabeSubBlock.cpp, SubBlockEcken.cpp, Unterleger.cpp) ----
+    // The whole fill: decomposition, areas, passes, output. 1 when it ran,
+    // 0 when the area could not be cut into sub-blocks.
+    int Berechnen(CSFloatVectArray& out, RASTERLINIEN_START_ENDE* rse, uint8_t maxRows);
+    // The first sub-block of the main list not yet filled; null when none.
+    CSubBlockOutl* GetNaechsterOffenerBlock() const;
+    // The links from the list's sub-blocks of other areas into the area are
+    // cut: exits cleared, entry candidates removed.
+    static void TrenneFremdeGebiete(CSubBlockListOutl& liste, int32_t gebiet);
+    // One pass from (block, ecke, laenge) through the entry candidates of its
+    // area, then its end and target.
+    void FuelleDurchgang(CSubBlockOutl* block, int16_t ecke, double laenge, uint8_t& erster);
+    // The nearest entry candidate of the area of von by route length.
+    bool SucheNaechstenEinstieg(CSubBlockOutl* von, int16_t ecke, CSubBlockOutl*& ziel,
+                                int16_t& index, CAnfahrPunktArray& schritte);
+    void FuelleUndVerbinde(CSubBlockOutl* block, int16_t ecke, double laenge, uint8_t erster,
+                           CSubBlockOutl* T, int16_t e, double s, CAnfahrPunktArray& schritte);
+    // The jump stitch (0x800) at a pass step's start on the run curve; with
+    // einrasten the contour point where it lies close to the corner.
+    void SetzeSprungstich(CSubBlockOutl* block, int16_t ecke, double laenge, bool einrasten);
+    // The first stitch at the start entry when the way there enters the area.
+    void SetzeStartstich();
+    // Between a curve position and a corner of a sub-block: to it before it
+    // is filled, from it afterwards, and back along the last row to the
+    // pass target's end position at a chain's end.
+    void FahreZurEcke(CSubBlockOutl* S, int16_t x, double p, uint8_t platzieren,
+                      uint8_t naechsterMitWeg);
+    int FahreVonEcke(CSubBlockOutl* S, int16_t x, double p);
+    void FahreZumKettenEnde();
+    // The position lies in the end stretch of the node at corner x.
+    bool IsAmKurvenEnde(const CSubBlockOutl* S, int16_t x, double p) const;
+    // The points of the row placed last.
+    void GetLetzteZeile(CSFloatVectArray& out) const { out.Copy(m_LetzteZeile); }
+    int32_t PlaceZeilenStiche(CRasterZeilenRing& ring) override;
+    // The start moved across the sub-block to the opposite corner (or the
+    // path's next entry) when the position lies on the far cross edge.
+    void AdjustStartAcrossSubBlock(CSubBlockOutl*& S, int16_t& j, double s, CAnfahrPunktArray& A);
+    // After a pass's chain has its rows: the start, the underlay, the runs of
+    // the chain one by one with the travel between them, the chain's end.
+    void HandOverToNextSubBlock(bool erster);
+    // The underlay step of a chain from (block, ecke) to the next sub-block's
+    // start corner; fertig 1 when the needle arrived there.
+    void BerechneUnterleger(CSubBlockOutl* block, int16_t ecke, CSubBlockOutl* naechster,
+                            int16_t naechsteEcke, uint8_t& fertig);
+    CSFloatVectArray m_LetzteZeile;
 
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter

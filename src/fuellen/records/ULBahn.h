@@ -20,7 +20,7 @@ public:
     CSubBlockOutl* m_pKettenEnde = nullptr;   // the chain's last sub-block at this end
     uint8_t m_bKnoten = 0;                    // a junction was found here
     uint8_t m_bQuerKante3 = 0;                // the junction side's corner has cross edge 3
-    double m_KnotenLaenge = 0.0;              // contour length of that corner
+    double m_KnotenLaenge = -1.0;             // contour length of that corner
     CSubBlockOutl* m_pKnotenBlock = nullptr;  // where the two junction sides meet
     int16_t m_KnotenEcke = -1;
     uint8_t m_SeiteA = 0;

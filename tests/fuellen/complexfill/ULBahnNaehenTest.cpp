@@ -1,0 +1,638 @@
+// Sewing the area underlay: the positions and travels of the course linking,
+// the fixed-angle fill of a course, the rows placed along a course curve and
+// the finish of a course, and whole groups of both benchmark shapes sewn
+// with the fixed and the turning underlay.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/ULTestHilfen.h"
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/parameters/FillModes.h"
+#include "fuellen/records/SubBlockOutl.h"
+#include "fuellen/records/ULBahn.h"
+#include "geometry/Spline.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::vector<CFloatVect> Stiche(const CCxOutlineParameter& p, int ab = 0) {
+    std::vector<CFloatVect> v;
+    for (INT_PTR i = ab; i < p.m_Stiche.GetSize(); ++i) {
+        v.push_back(p.m_Stiche.GetAt(i));
+    }
+    return v;
+}
+
+// ---- Whole groups of the benchmark shapes ----
+
+struct GruppenFall {
+    const char* name;
+    uint16_t art;
+    int16_t winkel;
+    uint8_t drehend;
+};
+
+struct Gruppe {
+    std::vector<CFloatVect> stiche;
+    int aussen = 0;
+    int kurse = 0;
+};
+
+// The shape decomposed and its first group copied into the work list with
+// its rows, run curves at RunAbst, and the area underlay of that group from
+// its first to its last sub-block.
+Gruppe NaeheGruppe(const ultest::Form& f, const GruppenFall& fall, uint8_t holRun) {
+    auto record = f.form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    CCxOutlineParameter p;
+    cxtest::LadeRecord(p, *record);
+    EXPECT_TRUE(p.BereiteSubBlocksVor());
+    p.m_SubBlocks.NummeriereGebiete();
+    ultest::SetzeULWerte(p);
+    p.m_UnterlegerArt = fall.art;
+    p.m_UnterlegerWinkel = uint16_t(fall.winkel);
+    p.m_ULFlaecheMitdrehend = fall.drehend;
+    p.m_HolRunAufMitte = holRun;
+    const int32_t gruppe = p.m_SubBlocks.GetHead()->GetGebiet();
+    p.KopiereGruppe(gruppe, 1, 1, 0, p.m_SubBlocks3);
+    const std::vector<CSubBlockOutl*> k = cxtest::Bloecke(p.m_SubBlocks3);
+    p.BerechneRunKurven();
+    const CFloatVect start = k.front()->GetEckPunkt(0);
+    p.StartFill(float(start.x), float(start.y));
+    p.BerechneFlaechenUnterleger(k.front(), 0, k.back(), 2);
+    Gruppe g;
+    g.stiche = Stiche(p);
+    g.kurse = int(p.m_ULBahnKurven.GetCount());
+    for (const CFloatVect& s : g.stiche) {
+        if (!cxshapes::ImGebiet(s, f.w, f.h, f.loecher(), 1.0)) {
+            ++g.aussen;
+        }
+    }
+    return g;
+}
+
+const GruppenFall kGruppenFaelle[] = {
+    {"fixed single 45", 0x02, 45, 0},
+    {"fixed double 30", 0x04, 30, 0},
+    {"fixed by angle 90", 0x02, 90, 1},
+    {"turning double 30", 0x04, 30, 1},
+    {"turning single 30", 0x02, 30, 1},
+};
+
+TEST(BerechneFlaechenUnterleger, BothShapesEveryStitchInsideAndTheSameTwice) {
+    for (const ultest::Form& f : ultest::kFormen) {
+        for (const GruppenFall& fall : kGruppenFaelle) {
+            const Gruppe a = NaeheGruppe(f, fall, 0);
+            EXPECT_GT(a.stiche.size(), 20u) << f.name << " " << fall.name;
+            EXPECT_EQ(a.aussen, 0) << f.name << " " << fall.name;
+            const Gruppe b = NaeheGruppe(f, fall, 0);
+            EXPECT_EQ(a.stiche, b.stiche) << f.name << " " << fall.name;
+            // The turning underlay makes one course curve per course.
+            EXPECT_EQ(a.kurse > 0, fall.drehend != 0 && fall.winkel != 90) << f.name << " " << fall.name;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using cxtest::Band;
+using cxtest::Bloecke;
+
+// A band of three sub-blocks on one 200 x 100 element, copied into the work
+// list, with its run curve RunAbst inside.
+struct Streifen : Band {
+    explicit Streifen(double h = 100) : Band(h, {150, 50}, {120, 90}) {
+        D = p.m_LagenKurven.GetHead();
+        D->SetGebiet(0);
+        p.KopiereGruppe(0, 1, 1, 0, p.m_SubBlocks3);
+        kopien = Bloecke(p.m_SubBlocks3);
+        p.BerechneRunKurven();
+        p.StartFill(0.0f, 0.0f);
+    }
+    CSplinePos Eck(const CSubBlockOutl* b, int16_t ecke) const {
+        return D->PosOnSecondRail(b->GetPosZwischenEcken(ecke, 0.0));
+    }
+    CCurveElement* D = nullptr;
+    std::vector<CSubBlockOutl*> kopien;
+};
+
+// The sub-block of the band whose pair edge 0 and pair edge 2 both have
+// neighbours.
+CSubBlockOutl* Mitte(const std::vector<CSubBlockOutl*>& v) {
+    for (CSubBlockOutl* b : v) {
+        if (b->GetNachbarUeberKante(0, nullptr) != nullptr &&
+            b->GetNachbarUeberKante(2, nullptr) != nullptr) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+// ---- Corner positions ----
+
+TEST(GetEckPos, AnEvenEdgeGivesThePlainRunCurvePositionOfTheCorner) {
+    Streifen s;
+    for (CSubBlockOutl* b : s.kopien) {
+        for (int16_t ecke = 0; ecke < 4; ++ecke) {
+            const CSplinePos a = s.p.GetEckPos(b, ecke, GetGegenKantenPaar(ecke));
+            const CSplinePos e = s.Eck(b, ecke);
+            EXPECT_EQ(a.segment, e.segment) << ecke;
+            EXPECT_NEAR(a.t, e.t, 1e-9) << ecke;
+        }
+    }
+}
+
+struct EckFall {
+    const char* name;
+    double h;         // the band's height: the sub-block's width
+    double erwartet;  // how far the position moves
+};
+
+// With neighbours across the odd edge that continue the same direction
+// curve, corners 0 and 3 move backwards, 1 and 2 forwards, by RunAbst or
+// half the width when that is less.
+TEST(GetEckPos, AnOddEdgeIntoTheSameCurveMovesCornersZeroAndThreeBackwards) {
+    const EckFall faelle[] = {{"wide", 100, 8.0}, {"narrow", 10, 5.0}};
+    for (const EckFall& f : faelle) {
+        Streifen s(f.h);
+        CSubBlockOutl* B = s.kopien[0];
+        CSubBlockOutl* N1 = s.kopien[1];
+        CSubBlockOutl* N2 = s.kopien[2];
+        const CSpline& run = *s.D->m_pSecondRail;
+        for (int16_t ecke = 0; ecke < 4; ++ecke) {
+            const int16_t kante = GetQuerKante(ecke);
+            // N1 across the odd edge at its corner 0 and edge 3, N2 beyond
+            // it, and N2 again as N1's neighbour over its pair edge.
+            B->SetEckenData(ecke, kante, N1, 0, 3);
+            N1->SetEckenData(0, 3, N2, 1, 1);
+            N1->SetEckenData(2, GetGegenKantenPaar(2), N2, 3, 0);
+            const CSplinePos a = s.p.GetEckPos(B, ecke, kante);
+            const CSplinePos e = s.Eck(B, ecke);
+            const int richtung = ecke == 0 || ecke == 3 ? -1 : 1;
+            EXPECT_NEAR(run.GetDistanceBetweenPos(e, a, richtung), f.erwartet, 1e-6)
+                << f.name << " " << ecke;
+            B->ClearEckenData(ecke, kante);
+        }
+        // Without the neighbour beyond N1 the corner stays where it is.
+        B->SetEckenData(1, 1, N1, 0, 3);
+        N1->ClearEckenData(0, 3);
+        const CSplinePos a = s.p.GetEckPos(B, 1, 1);
+        EXPECT_NEAR(run.GetShortestDistanceBetweenPos(a, s.Eck(B, 1)), 0.0, 1e-9) << f.name;
+    }
+}
+
+// ---- Mapping onto the course curve ----
+
+// A course curve of the given closed points as its reference spline.
+void SetzeReferenz(CCurveElement& K, const std::vector<CFloatVect>& punkte) {
+    CSFloatVectArray q;
+    for (const CFloatVect& v : punkte) {
+        q.Add(CSFloatVect(v.x, v.y, PointKind::Straight | PointKind::Corner));
+    }
+    q.Add(CSFloatVect(punkte.front().x, punkte.front().y, PointKind::Straight | PointKind::Corner));
+    K.m_ThirdSpline.Create(q, CSpline::OptionPolyline, -1, -1);
+}
+
+// The cross-section at x = 100 runs from the bottom (the length 500) to the
+// top; a course curve it meets once or three times gives no cross-section
+// answer, and without zero hits the end nodes are not asked: the nearest
+// point of the course curve decides.
+TEST(GetLaengeAufULKurve, OneOrThreeHitsFallBackToTheNearestPoint) {
+    Streifen s;
+    const CFloatVect P0 = s.D->m_pFirstRail->GetPoint(500.0, -1);
+    ASSERT_NEAR(P0.x, 100.0, 1e-6);
+    ASSERT_NEAR(P0.y, 0.0, 1e-6);
+    const std::vector<std::vector<CFloatVect>> formen = {
+        // once: the bottom end lies inside
+        {{60, -30}, {60, 40}, {140, 40}, {140, -30}},
+        // three times: a comb whose middle tooth holds the bottom end
+        {{90, -30}, {90, 30}, {80, 30}, {80, 60}, {120, 60}, {120, 45}, {110, 45}, {110, -30}},
+    };
+    for (const auto& form : formen) {
+        CCurveElement K;
+        SetzeReferenz(K, form);
+        double t = 0.0;
+        int16_t seg = -1;
+        K.m_ThirdSpline.GetNearestPos(P0, &t, &seg);
+        const double naechste = K.m_ThirdSpline.GetLengthAtPos(CSplinePos(t, seg, 0));
+        EXPECT_NEAR(s.p.GetLaengeAufULKurve(500.0, s.D, &K), naechste, 1e-6);
+    }
+    // Two hits: the one nearer the bottom end, here also the nearest point.
+    CCurveElement K;
+    SetzeReferenz(K, {{60, 20}, {60, 80}, {140, 80}, {140, 20}});
+    const double l = s.p.GetLaengeAufULKurve(500.0, s.D, &K);
+    const CFloatVect q = K.m_ThirdSpline.GetPoint(l, -1);
+    EXPECT_NEAR(q.x, 100.0, 1e-3);
+    EXPECT_NEAR(q.y, 20.0, 1e-3);
+}
+
+// ---- Approach path ----
+
+TEST(FahreULAnfahrweg, StitchesAtTheFirstAndLastCornerPositionsOfThePath) {
+    Streifen s;
+    CSubBlockOutl* B = Mitte(s.kopien);
+    ASSERT_NE(B, nullptr);
+    CULBahn bahn;
+    s.p.FahreULAnfahrweg(bahn);
+    EXPECT_EQ(s.p.m_Stiche.GetSize(), 1) << "an empty path travels nowhere";
+    bahn.m_Weg.Add(CAnfahrPunkt(B, 1, 2, 3, 0));
+    s.p.FahreULAnfahrweg(bahn);
+    const CSpline& run = *s.D->m_pSecondRail;
+    const std::vector<CFloatVect> v = Stiche(s.p, 1);
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_LT((v.front() - run.GetPointAtPos(s.p.GetEckPos(B, 1, 2))).GetLength(), 1e-3);
+    EXPECT_LT((v.back() - run.GetPointAtPos(s.p.GetEckPos(B, 3, 0))).GetLength(), 1e-3);
+}
+
+// ---- Fixed-angle fill of one course ----
+
+// A course of the band from the middle sub-block's corner 1 to an end.
+void Kurs(CULBahn& b, CSubBlockOutl* start, int16_t startEcke, CSubBlockOutl* ende,
+          int16_t endEcke) {
+    b.m_KurvenNr = start->GetKurvenNr();
+    b.m_pStart = start;
+    b.m_StartEcke = startEcke;
+    b.m_StartKante = GetGegenKantenPaar(startEcke);
+    b.m_pEnde = ende;
+    b.m_EndEcke = endEcke;
+    b.m_EndKante = GetGegenKantenPaar(endEcke);
+}
+
+TEST(FuelleULBahn, WithoutRowsOnlyTheClosingTravelAndNoneOnTheStartsPairEdge) {
+    Streifen s;
+    CSubBlockOutl* B = Mitte(s.kopien);
+    ASSERT_NE(B, nullptr);
+    s.p.m_UnterlegerArt = 0;
+    // The fill produces only its start point, which is not appended; the
+    // end on the start's own pair edge gets no travel.
+    CULBahn gleich;
+    Kurs(gleich, B, 1, B, 0);
+    s.p.FuelleULBahn(gleich);
+    EXPECT_EQ(s.p.m_Stiche.GetSize(), 1);
+    // An end on the other pair edge is travelled to.
+    CULBahn andere;
+    Kurs(andere, B, 1, B, 3);
+    s.p.FuelleULBahn(andere);
+    EXPECT_GT(s.p.m_Stiche.GetSize(), 1);
+}
+
+// The direction of the long stitches of a stretch, as an angle in 0..180.
+double Achse(const std::vector<CFloatVect>& v, size_t von, size_t bis) {
+    double sx = 0.0;
+    double sy = 0.0;
+    for (size_t i = von + 1; i < bis; ++i) {
+        const CFloatVect d = v[i] - v[i - 1];
+        if (d.GetLength() < 15.0) {
+            continue;
+        }
+        const double w = 2.0 * std::atan2(d.y, d.x);
+        sx += std::cos(w);
+        sy += std::sin(w);
+    }
+    double a = std::atan2(sy, sx) * 90.0 / kPi;
+    return a < 0.0 ? a + 180.0 : a;
+}
+
+// The double underlay fills twice: first exactly as the single one at the
+// angle, then across it.
+TEST(FuelleULBahn, TheDoubleUnderlayFillsAtTheAngleAndThenAcrossIt) {
+    for (int16_t winkel : {int16_t(30), int16_t(200)}) {
+        std::vector<CFloatVect> einfach;
+        std::vector<CFloatVect> doppelt;
+        for (uint16_t art : {uint16_t(0x02), uint16_t(0x04)}) {
+            Streifen s(300);
+            ultest::SetzeULWerte(s.p);
+            s.p.m_UnterlegerArt = art;
+            s.p.m_UnterlegerWinkel = uint16_t(winkel);
+            s.p.m_Outline.m_UnterlegerDichte = 2000;
+            CSubBlockOutl* B = Mitte(s.kopien);
+            ASSERT_NE(B, nullptr);
+            CULBahn bahn;
+            Kurs(bahn, B, 1, B, 0);
+            s.p.FuelleULBahn(bahn);
+            (art == 0x02 ? einfach : doppelt) = Stiche(s.p);
+        }
+        ASSERT_GT(einfach.size(), 5u) << winkel;
+        ASSERT_GT(doppelt.size(), einfach.size()) << winkel;
+        for (size_t i = 0; i < einfach.size(); ++i) {
+            EXPECT_LT((einfach[i] - doppelt[i]).GetLength(), 1e-3) << winkel << " " << i;
+        }
+        const double a = Achse(doppelt, 0, einfach.size());
+        const double b = Achse(doppelt, einfach.size(), doppelt.size());
+        const double quer = std::fabs(std::fmod(std::fabs(a - b), 180.0) - 90.0);
+        EXPECT_LT(quer, 10.0) << winkel << " " << a << " " << b;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Rows along the course curve and the finish of a course ----
+
+// A row from p1 (position on the band's contour) to p2.
+CULReihe* Reihe(const CSpline& ref, double l1, double l2, int16_t richtung, uint8_t flag,
+                int32_t nr) {
+    auto* r = new CULReihe;
+    r->m_Nr = nr;
+    r->m_Pos1 = ref.GetPos(l1);
+    r->m_Pos2 = ref.GetPos(l2);
+    r->m_Punkt1 = ref.GetPointAtPos(r->m_Pos1);
+    r->m_Punkt2 = ref.GetPointAtPos(r->m_Pos2);
+    r->m_Richtung = richtung;
+    r->m_Flag = flag;
+    return r;
+}
+
+// The band's course curve: a copy of its element, the contour as its
+// reference spline.
+struct KursKurve {
+    explicit KursKurve(Streifen& s) {
+        K.CopyFrom(*s.D);
+        K.m_ThirdSpline.CopySegments(*s.D->m_pFirstRail, -1, -1);
+    }
+    CCurveElement K;
+};
+
+// Upright rows across the band (bottom at contour length 600 - x, top at
+// 100 + x), sewn up and down in turn.
+void Reihen(const CSpline& ref, CULReihenListe& liste, uint8_t flag) {
+    int16_t richtung = 0;
+    int32_t nr = 0;
+    for (double x = 20.0; x <= 180.0; x += 10.0) {
+        liste.AddTail(Reihe(ref, 100.0 + x, 600.0 - x, richtung, flag, nr++));
+        richtung = int16_t(1 - richtung);
+    }
+}
+
+// A change to a row that begins a new group whose line stays inside the
+// direction curve needs no travel: the row's leading end stays.
+TEST(PruefeULReihenWechsel, AGroupChangeInsideTheCurveNeedsNoTravel) {
+    Streifen s;
+    KursKurve k(s);
+    const CSpline& ref = k.K.m_ThirdSpline;
+    std::unique_ptr<CULReihe> a(Reihe(ref, 120.0, 580.0, 0, 0, 0));
+    std::unique_ptr<CULReihe> b(Reihe(ref, 130.0, 570.0, 1, 1, 1));
+    const CSplinePos vorher = b->m_Pos2;
+    bool fahren = true;
+    bool gerade = true;
+    CSplinePos von;
+    CSplinePos bis;
+    s.p.PruefeULReihenWechsel(&k.K, *a, b.get(), fahren, von, bis, gerade);
+    EXPECT_FALSE(fahren);
+    EXPECT_FALSE(gerade);
+    EXPECT_EQ(von.segment, -1);
+    EXPECT_TRUE(b->m_Pos2.IsEqual(vorher));
+    // No next row: nothing to decide.
+    s.p.PruefeULReihenWechsel(&k.K, *a, nullptr, fahren, von, bis, gerade);
+    EXPECT_FALSE(fahren);
+}
+
+// The rows are placed as scan rows: the stitches run up and down the rows
+// inside the band, and a list whose rows all begin a group still places
+// every row, each led to from where the last one ended.
+TEST(NaeheULReihen, RowsPlacedInsideTheBandWithAndWithoutGroups) {
+    for (uint8_t flag : {uint8_t(0), uint8_t(1)}) {
+        Streifen s;
+        ultest::SetzeULWerte(s.p);
+        // The row values the area underlay puts in place.
+        s.p.m_RandArt = 0;
+        s.p.m_Teilung = 5;
+        KursKurve k(s);
+        CULReihenListe liste;
+        Reihen(k.K.m_ThirdSpline, liste, flag);
+        s.p.NaeheULReihen(&k.K, 120.0, liste);
+        const std::vector<CFloatVect> v = Stiche(s.p, 1);
+        EXPECT_GT(v.size(), liste.GetCount() * 2) << int(flag);
+        for (size_t i = 1; i < v.size(); ++i) {
+            EXPECT_LE((v[i] - v[i - 1]).GetLength(), 1.5 * s.p.m_Stichlaenge) << int(flag) << " " << i;
+        }
+        for (const CFloatVect& q : v) {
+            EXPECT_TRUE(q.x > -0.5 && q.x < 200.5 && q.y > -0.5 && q.y < 100.5)
+                << int(flag) << " " << q.x << " " << q.y;
+        }
+        // Both ends of every row are reached.
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+            const CULReihe* r = liste.GetNext(pos);
+            double d1 = 1e9;
+            double d2 = 1e9;
+            for (const CFloatVect& q : v) {
+                d1 = std::min(d1, (q - r->m_Punkt1).GetLength());
+                d2 = std::min(d2, (q - r->m_Punkt2).GetLength());
+            }
+            EXPECT_LT(d1, 12.0) << int(flag) << " row " << r->m_Nr;
+            EXPECT_LT(d2, 12.0) << int(flag) << " row " << r->m_Nr;
+        }
+        liste.DeleteAll();
+    }
+}
+
+// An end point within RunMax of the end corner on an end edge whose two
+// corners both have neighbours across it: the course needs no travel.
+TEST(BeendeULBahn, AnEndBesideAJoinedEndEdgeSewsNothing) {
+    Streifen s;
+    KursKurve k(s);
+    CSubBlockOutl* B = Mitte(s.kopien);
+    ASSERT_NE(B, nullptr);
+    CULBahn bahn;
+    Kurs(bahn, B, 1, B, 2);
+    CULBahnListe liste;
+    const double L = B->GetPosZwischenEcken(2, 0.0);
+    s.p.BeendeULBahn(&k.K, s.D, L + 3.0, bahn, nullptr, liste);
+    EXPECT_EQ(s.p.m_Stiche.GetSize(), 1);
+    // Far from the end corner the course is led there.
+    s.p.BeendeULBahn(&k.K, s.D, B->GetPosZwischenEcken(1, 0.0), bahn, nullptr, liste);
+    EXPECT_GT(s.p.m_Stiche.GetSize(), 1);
+}
+
+// ---- One course ----
+
+TEST(NaeheULBahn, StateTwoSewsNothingStateOneRunsAlongTheElement) {
+    Streifen s;
+    CSubBlockOutl* B = Mitte(s.kopien);
+    ASSERT_NE(B, nullptr);
+    CULBahnListe liste;
+    auto* K = new CCurveElement;
+    s.p.m_ULBahnKurven.AddTail(K);
+    CULBahn bahn;
+    Kurs(bahn, s.kopien[0], 1, s.kopien[0], 3);
+    s.p.BerechneULBahnKurve(K, bahn);
+    bahn.m_Zustand = CULBahn::MitVorgaenger;
+    s.p.NaeheULBahn(bahn, liste, nullptr, nullptr);
+    EXPECT_EQ(s.p.m_Stiche.GetSize(), 1);
+    // Without a course curve: along the element from corner to corner, no
+    // rows (every stitch near the edge, within the travel distance).
+    bahn.m_Zustand = CULBahn::KurveFehlt;
+    s.p.NaeheULBahn(bahn, liste, nullptr, nullptr);
+    const std::vector<CFloatVect> v = Stiche(s.p, 1);
+    ASSERT_GT(v.size(), 1u);
+    const CSpline& kontur = *s.D->m_pFirstRail;
+    for (const CFloatVect& q : v) {
+        double t = 0.0;
+        int16_t seg = -1;
+        EXPECT_LT(kontur.GetNearestPos(q, &t, &seg), 2.0 * s.p.GetRunAbstand());
+    }
+    const CSpline& run = *s.D->m_pSecondRail;
+    EXPECT_LT((v.back() - run.GetPointAtPos(s.p.GetEckPos(s.kopien[0], 3, 0))).GetLength(),
+              s.p.GetRunAbstand());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The area underlay of a group ----
+
+struct WinkelFall {
+    int16_t winkel;
+    bool drehend;
+};
+
+// 60 and 120 keep the turning underlay, 61 and 119 fill at the fixed angle;
+// the fill's row values are back afterwards, with and without bit 0x10.
+TEST(BerechneFlaechenUnterleger, AnglesBetween61And119StayFixedAndTheRowValuesComeBack) {
+    const WinkelFall faelle[] = {{60, true}, {61, false}, {119, false}, {120, true}};
+    for (const WinkelFall& f : faelle) {
+        for (uint16_t bit4 : {uint16_t(0), uint16_t(0x10)}) {
+            Streifen s;
+            ultest::SetzeULWerte(s.p);
+            s.p.m_UnterlegerArt = uint16_t(0x02 | bit4);
+            s.p.m_UnterlegerWinkel = uint16_t(f.winkel);
+            s.p.m_ULFlaecheMitdrehend = 1;
+            s.p.m_RandArt = 3;
+            s.p.m_Teilung = 2;
+            s.p.m_Stichlaenge = 33;
+            s.p.m_DeckstichSwing = 7;
+            s.p.m_VerschubAnteil = 0.5f;
+            s.p.m_Rhythmus = 4;
+            s.p.BerechneFlaechenUnterleger(s.kopien.back(), 1, s.kopien.front(), 2);
+            EXPECT_EQ(s.p.m_ULBahnKurven.GetCount() > 0, f.drehend) << f.winkel;
+            EXPECT_GT(s.p.m_Stiche.GetSize(), 1) << f.winkel;
+            EXPECT_EQ(s.p.m_RandArt, 3);
+            EXPECT_EQ(s.p.m_Teilung, 2);
+            EXPECT_EQ(s.p.m_Stichlaenge, 33);
+            EXPECT_EQ(s.p.m_DeckstichSwing, 7);
+            EXPECT_EQ(s.p.m_VerschubAnteil, 0.5f);
+            EXPECT_EQ(s.p.m_Rhythmus, 4);
+            EXPECT_EQ(s.p.m_RunAbst, 8);
+        }
+    }
+}
+
+// With HolRunAufMitte the run distance becomes the underlay edge distance
+// for the underlay and is given back; the run curves follow both changes.
+TEST(BerechneFlaechenUnterleger, TheCentredRunDistanceIsTheEdgeDistanceOnlyWhileItRuns) {
+    Streifen s;
+    ultest::SetzeULWerte(s.p);
+    s.p.m_UnterlegerArt = 0x02;
+    s.p.m_HolRunAufMitte = 1;
+    const double vorher = s.D->m_pSecondRail->GetLength();
+    s.p.BerechneFlaechenUnterleger(s.kopien.back(), 1, s.kopien.front(), 2);
+    EXPECT_EQ(s.p.m_RunAbst, 8);
+    EXPECT_NEAR(s.D->m_pSecondRail->GetLength(), vorher, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Courses sewn together at a junction ----
+
+// The band (this course's element) and a second region V beside it, where
+// the course curve's end point lies.
+struct Knoten : Streifen {
+    Knoten() {
+        int32_t counter = 1;
+        cxtest::AddRechteck(p, 300, 0, 200, 100, {350, 450}, counter);
+        V = cxtest::ErzeugeEinfach(p, p.m_LagenKurven.GetTail());
+        SetzeReferenz(K, {{320, 20}, {320, 80}, {380, 80}, {380, 20}});
+        E0 = kopien[0];
+        Sb = kopien[1];
+    }
+    // The course's end record at pair edge 0 (rec 2) or 2 (rec 1) names V
+    // at corner 1 and the sub-block's neighbour there is V.
+    static void Verweise(CULBahn& b, CSubBlockOutl* block, int16_t ecke, int16_t kante,
+                         CSubBlockOutl* V) {
+        CULBahnEnde& rec = b.GetEnde(GetGegenKantenPaar(ecke) == 2 ? 0 : 1);
+        rec.m_pKettenEnde = block;
+        rec.m_bKnoten = 1;
+        rec.m_pKnotenBlock = V;
+        rec.m_KnotenEcke = 1;
+        block->SetEckenData(ecke, kante, V, 1, 3);
+    }
+    CSubBlockOutl* V = nullptr;
+    CSubBlockOutl* E0 = nullptr;
+    CSubBlockOutl* Sb = nullptr;
+    CCurveElement K;
+};
+
+// This course ends at V, the course after the junction course starts there:
+// the junction course is skipped (state 2) and the course after it gets the
+// link record; nothing is sewn.
+TEST(BeendeULBahn, TheJunctionCourseBetweenTwoCoursesMeetingAtOneCornerIsSkipped) {
+    Knoten k;
+    CULBahnListe liste;
+    auto* bahn = new CULBahn;
+    auto* knoten = new CULBahn;
+    auto* danach = new CULBahn;
+    liste.AddTail(bahn);
+    liste.AddTail(knoten);
+    liste.AddTail(danach);
+    Kurs(*bahn, k.E0, 1, k.E0, 2);
+    Knoten::Verweise(*bahn, k.E0, 2, 0, k.V);
+    knoten->m_KnotenMarke = 1;
+    knoten->m_bSonderBau = 1;
+    Kurs(*danach, k.Sb, 0, k.Sb, 3);
+    Knoten::Verweise(*danach, k.Sb, 0, 2, k.V);
+    k.p.BeendeULBahn(&k.K, k.D, 0.0, *bahn, knoten, liste);
+    EXPECT_EQ(knoten->m_Zustand, CULBahn::MitVorgaenger);
+    EXPECT_EQ(danach->m_bVerbunden, 1);
+    EXPECT_EQ(danach->m_pVerbundenBahn, bahn);
+    EXPECT_EQ(danach->m_pVerbundenBlock, k.V);
+    EXPECT_EQ(k.p.m_Stiche.GetSize(), 1);
+    // Without the junction course's special flag nothing of it happens.
+    knoten->m_Zustand = CULBahn::Offen;
+    danach->m_bVerbunden = 0;
+    knoten->m_bSonderBau = 0;
+    k.p.BeendeULBahn(&k.K, k.D, 0.0, *bahn, knoten, liste);
+    EXPECT_EQ(knoten->m_Zustand, CULBahn::Offen);
+    EXPECT_EQ(danach->m_bVerbunden, 0);
+    liste.DeleteAll();
+}
+
+// The next course starts across this course's odd end edge at the matching
+// corner: it gets the link record alone, its state stays.
+TEST(BeendeULBahn, ANextCourseAcrossTheOddEndEdgeGetsTheLinkRecordAlone) {
+    Knoten k;
+    CULBahnListe liste;
+    auto* bahn = new CULBahn;
+    auto* naechste = new CULBahn;
+    liste.AddTail(bahn);
+    liste.AddTail(naechste);
+    Kurs(*bahn, k.E0, 1, k.E0, 3);
+    bahn->m_EndKante = 1;
+    Kurs(*naechste, k.Sb, 1, k.Sb, 3);
+    naechste->m_StartKante = 1;
+    k.E0->SetEckenData(3, 1, k.Sb, 1, 1);
+    Knoten::Verweise(*bahn, k.E0, 2, 0, k.V);
+    Knoten::Verweise(*naechste, k.Sb, 0, 2, k.V);
+    k.p.BeendeULBahn(&k.K, k.D, 0.0, *bahn, naechste, liste);
+    EXPECT_EQ(naechste->m_bVerbunden, 1);
+    EXPECT_EQ(naechste->m_pVerbundenBahn, bahn);
+    EXPECT_EQ(naechste->m_pVerbundenBlock, k.V);
+    EXPECT_EQ(naechste->m_Zustand, CULBahn::Offen);
+    EXPECT_EQ(k.p.m_Stiche.GetSize(), 1);
+    liste.DeleteAll();
+}
+
+}  // namespace
