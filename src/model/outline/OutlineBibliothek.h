@@ -22,15 +22,10 @@ int BerechneRasterlinien(Outlinestruct& record, CRasterlinienAbschnListe& sectio
 int BerechneCxOutline(CxOutlineStruct& record, int flags, CSFloatVectArray& out,
                       RASTERLINIEN_START_ENDE* rse, unsigned char maxRows);
 
-// The structured fill's library call goes through one replaceable entry, so
-// it can be wired to the library's export in one place and tests can stand
-// in for it. Until the library exports CxOutlineBerechnen the entry is a
-// stand-in that empties out and rse, refuses a struct without contours as
-// the export does, and otherwise fails with status kCxOutlineFehlt.
+// The structured fill's library call goes through one replaceable entry,
+// the library's CxOutlineBerechnen, so that tests can stand in for it.
 // SetCxOutlineBerechnung returns the entry it replaces; nullptr restores the
-// built-in one.
+// library's.
 using CxOutlineBerechnung = int (*)(CxOutlineStruct& record, int flags, CSFloatVectArray& out,
                                     RASTERLINIEN_START_ENDE* rse, unsigned char maxRows);
 CxOutlineBerechnung SetCxOutlineBerechnung(CxOutlineBerechnung berechnung);
-// The stand-in's status: the program does not carry the structured fill.
-constexpr int kCxOutlineFehlt = -101;

@@ -24,7 +24,6 @@ constexpr int kFehlerOhneStatus = 1;
 // The most raster lines the structured fill keeps in each list of the
 // start-and-end record.
 constexpr unsigned char kRasterlinienJeListe = 30;
-static_assert(COutlineObject::kFehlerPfadFehlt == kCxOutlineFehlt);
 
 }  // namespace
 
