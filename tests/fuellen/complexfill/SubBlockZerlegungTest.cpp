@@ -308,6 +308,9 @@ TEST(SubBlockZerlegung, CornersCloseTogetherAreLinked) {
     for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
         for (int16_t ecke = 0; ecke < 4; ++ecke) {
             EXPECT_EQ(b->GetNachbar(ecke, GetQuerKante(ecke)), nullptr);
+            // The other element's contour stays 2.1 away: the pair edges
+            // do not touch either.
+            EXPECT_EQ(b->GetNachbar(ecke, GetGegenKantenPaar(ecke)), nullptr);
         }
     }
     ExpectGespiegelt(p.m_SubBlocks);
@@ -672,6 +675,41 @@ TEST(SubBlockZerlegung, WalksOnBothSidesOfAStampedBlockShareOneSequenceNumber) {
         EXPECT_EQ(b->m_FolgeNr, 3) << b->m_Nummer;
         EXPECT_TRUE(b->HatEckeMarke()) << b->m_Nummer;
     }
+}
+
+TEST(SubBlockZerlegung, WalkLeavesThroughTheEntryOnTheFifthStep) {
+    // The start is excluded, so from inside the second sub-block no usable
+    // neighbour is seen: the walk turns through its four edges and on the
+    // fifth step leaves through its entry, which ends the open walk.
+    Streifen s;
+    CSubBlockListOutl& l = s.p.m_SubBlocks;
+    CSubBlockOutl* hinten = l.TeileAnKonturPos(s.e, 200.0, false);
+    ASSERT_NE(hinten, nullptr);
+    int16_t nc = -1;
+    int16_t ne = -1;
+    ASSERT_EQ(s.b->GetEckenData(2, 0, nc, ne), hinten);
+    s.b->m_Flags |= CSubBlockOutl::Verkettet;
+    EXPECT_TRUE(l.UmlaufeBloecke(s.b, 2, 0, 0, 1, 4));
+    const CUmlaufDaten& u = hinten->m_Umlauf;
+    EXPECT_EQ(u.m_Besuche, 5);
+    EXPECT_EQ(u.m_EingangEcke, nc);
+    EXPECT_EQ(u.m_EingangKante, ne);
+    EXPECT_EQ(u.m_AusgangEcke, nc) << "left through its entry";
+    EXPECT_EQ(u.m_AusgangKante, ne);
+    EXPECT_EQ(hinten->m_AusgangTabelle[nc][ne], 1);
+    EXPECT_EQ(hinten->m_DurchlaufEingangEcke, nc);
+    EXPECT_EQ(hinten->m_DurchlaufEingangKante, ne);
+    EXPECT_EQ(hinten->m_DurchlaufAusgangEcke, nc);
+    EXPECT_EQ(hinten->m_DurchlaufAusgangKante, ne);
+    EXPECT_EQ(u.m_Quer1Marke, 1);
+    EXPECT_EQ(u.m_Quer3Marke, 1);
+    EXPECT_EQ(hinten->m_FolgeNr, 4);
+    EXPECT_EQ(u.m_bAbgeschlossen, 1);
+
+    // A cyclic walk cannot end there: it fails where the excluded start
+    // would be entered.
+    s.p.m_SubBlocks.SetzeFolgeZurueck();
+    EXPECT_FALSE(l.UmlaufeBloecke(s.b, 2, 0, 1, 1, 4));
 }
 
 TEST(SubBlockZerlegung, BlockOrderStampsEverySubBlock) {
