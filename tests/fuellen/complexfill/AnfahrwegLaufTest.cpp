@@ -165,6 +165,69 @@ TEST(BaueDurchgangListe, RecordsThatAddNoPass) {
     liste.DeleteAll();
 }
 
+TEST(PruefeWendung, ATurnAlongAPairEdgeBesideAFilledNeighbourGivesAPointlessTurnPass) {
+    // B turns along its pair edge 0 from corner 2 to corner 3; X, filled,
+    // lies across that whole edge; around the corner point X's cross edge
+    // meets Y (another element) at Y's corner 0, where the path goes on.
+    CCurveElement kurveB;
+    CCurveElement kurveX;
+    CCurveElement kurveY;
+    kurveB.m_nNr = 1;
+    kurveX.m_nNr = 2;
+    kurveY.m_nNr = 3;
+    CSubBlockOutl B;
+    CSubBlockOutl X;
+    CSubBlockOutl Y;
+    B.m_pKurve = &kurveB;
+    X.m_pKurve = &kurveX;
+    Y.m_pKurve = &kurveY;
+    B.SetEckenData(2, 0, &X, 0, 2);
+    X.SetEckenData(0, 2, &B, 2, 0);
+    B.SetEckenData(3, 0, &X, 1, 2);
+    X.SetEckenData(1, 2, &B, 3, 0);
+    X.SetEckenData(1, 1, &Y, 0, 3);
+    Y.SetEckenData(0, 3, &X, 1, 1);
+    struct Fall {
+        const char* name;
+        bool gefuellt;
+        CCurveElement* kurveNachher;
+        int16_t vonEckeNachher;
+        bool mitNachfolger;
+        bool wendung;
+    };
+    for (const Fall& c : {Fall{"accepted", true, &kurveY, 0, true, true},
+                          Fall{"neighbour not filled", false, &kurveY, 0, true, false},
+                          Fall{"next record on B's element", true, &kurveB, 0, true, false},
+                          Fall{"next record at another corner", true, &kurveY, 1, true, false},
+                          Fall{"last record", true, &kurveY, 0, false, false}}) {
+        X.m_Flags = c.gefuellt ? uint32_t(CSubBlockOutl::Gefuellt) : 0u;
+        Y.m_pKurve = c.kurveNachher;
+        CAnfahrPunktArray weg;
+        weg.Add(CAnfahrPunkt(&B, 2, 0, 3, 0));
+        if (c.mitNachfolger) {
+            weg.Add(CAnfahrPunkt(&Y, c.vonEckeNachher, 3, 2, 3));
+        }
+        CDurchgangListe liste;
+        EXPECT_EQ(PruefeWendung(weg, 0, liste), c.wendung) << c.name;
+        EXPECT_EQ(liste.GetCount(), c.wendung ? 1 : 0) << c.name;
+        liste.DeleteAll();
+        BaueDurchgangListe(weg, liste);
+        const bool ersterIstWendung = !liste.IsEmpty() && liste.GetHead()->m_bWendung != 0;
+        EXPECT_EQ(ersterIstWendung, c.wendung) << c.name;
+        if (c.wendung) {
+            const CDurchgang& d = *liste.GetHead();
+            EXPECT_EQ(d.m_Punkte.GetSize(), 0);
+            EXPECT_EQ(d.m_pStartBlock, &B);
+            EXPECT_EQ(d.m_pEndBlock, &B);
+            EXPECT_EQ(d.m_StartEcke, 2);
+            EXPECT_EQ(d.m_EndEcke, 3);
+            EXPECT_EQ(d.m_StartKante, 0);
+            EXPECT_EQ(d.m_EndKante, 0);
+        }
+        liste.DeleteAll();
+    }
+}
+
 // ---- End distances ----
 
 TEST(KuerzeDurchgangAmEnde, CutsAtTheDistanceFromThePairEdge) {
