@@ -647,3 +647,58 @@ TEST(BerechneAnUndAuslauf, NearFirstPassGetsTheDirectRunAndATurnPassItsCorners) 
     EXPECT_EQ(CFloatVect(w->m_Anlauf.GetLast()), b0->GetEckPunkt(3));
     liste.DeleteAll();
 }
+
+TEST(BerechneKnotenWendungen, TurnPulledTowardsTheJunctionCornerUnlessItLiesOffTheWay) {
+    // A junction between b0 (side a, corner 3 at Z = (120, 0)) and b1 (side
+    // b, corner 1). The candidate is the middle of b1's far pair edge,
+    // (50, 50); the turn point is the first of its ten 10 % steps from Z
+    // that clears Z by 2 x RunAbst (16) and both pass ends by the minimal
+    // stitch length.
+    LaufBand band({120});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    CSubBlockOutl* b1 = band.bloecke[1];
+    CSubBlockListOutl& l = band.p.m_SubBlocks;
+    ASSERT_TRUE(l.m_Verzweigungen.IsEmpty());
+    auto* J = new CSubBlockVerzweigung;
+    J->m_GeradeA.AddTail(b0);
+    J->m_ZweigA.AddTail(b0);
+    J->m_GeradeB.AddTail(b1);
+    J->m_ZweigB.AddTail(b1);
+    J->m_EckeA = 3;
+    J->m_EckeB = 1;
+    l.m_Verzweigungen.AddTail(J);
+    ASSERT_EQ(b0->GetEckPunkt(3), CFloatVect(120, 0));
+    const auto paar = [&](CDurchgangListe& liste, double y) {
+        CDurchgang* P = Pass(b0, 140, 124, y, 4);
+        P->m_Elemente.Add(CAnfahrPunkt(b0, 3, 0, 1, 2));
+        CDurchgang* C = Pass(b1, 116, 60, y, 4);
+        C->m_Elemente.Add(CAnfahrPunkt(b1, 3, 0, 1, 2));
+        liste.AddTail(P);
+        liste.AddTail(C);
+        return C;
+    };
+    {
+        CDurchgangListe liste;
+        CDurchgang* C = paar(liste, 10);
+        ASSERT_TRUE(SucheKnotenZwischen(*liste.GetHead(), *C, l, nullptr));
+        band.p.BerechneKnotenWendungen(liste, l);
+        ASSERT_EQ(C->m_Anlauf.GetSize(), 1);
+        EXPECT_NEAR(C->m_Anlauf.GetAt(0).x, 106.0, 1e-9);
+        EXPECT_NEAR(C->m_Anlauf.GetAt(0).y, 10.0, 1e-9);
+        EXPECT_EQ(C->P(0), CFloatVect(116, 10)) << "the pass ends stay";
+        liste.DeleteAll();
+    }
+    {
+        // Z lies 20 from the line between the pass ends: no turn here, and
+        // none for the later pair either, which would get one on its own.
+        CDurchgangListe liste;
+        CDurchgang* fern = paar(liste, 20);
+        CDurchgang* spaeter = paar(liste, 10);
+        band.p.BerechneKnotenWendungen(liste, l);
+        EXPECT_EQ(fern->m_Anlauf.GetSize(), 0);
+        EXPECT_EQ(spaeter->m_Anlauf.GetSize(), 0);
+        EXPECT_EQ(fern->P(0), CFloatVect(116, 20));
+        EXPECT_EQ(spaeter->P(0), CFloatVect(116, 10));
+        liste.DeleteAll();
+    }
+}
