@@ -410,6 +410,90 @@ TEST(VerbindeDurchgaenge, ContinuingPassesMeetAndTheRunCloses) {
     }
 }
 
+// Links two sub-blocks of one element across their cross edges 1 at the
+// corners given, as the two sides of a cut line are linked.
+void VerbindeQuer(CSubBlockOutl* a, int16_t ca, CSubBlockOutl* b, int16_t cb) {
+    a->SetEckenData(ca, 1, b, cb, 1);
+    b->SetEckenData(cb, 1, a, ca, 1);
+}
+
+TEST(PasseDurchgangAn, TurnIntoTheLaneBesideCutsAtRunAbstOrAtHalfAShortStretch) {
+    // C starts at b0's corner 1 (pair edge at x = 150) and runs along the
+    // bottom; P ends in the lane beside it across that cross edge. The
+    // start is cut RunAbst (8) from the pair edge, or at half the stretch
+    // when that is shorter than 2 x RunAbst.
+    struct Fall {
+        const char* name;
+        double breite;  // b0's width along the stretch
+        bool nebenan;   // P ends beside C's start
+        double ersterX;
+    };
+    for (const Fall& c : {Fall{"wide stretch: RunAbst", 40, true, 142.0},
+                          Fall{"stretch of 12: cut at its half", 12, true, 144.0},
+                          Fall{"no lane beside: nothing cut", 12, false, 149.0}}) {
+        LaufBand band({150 - c.breite, 100});
+        CSubBlockOutl* b0 = band.bloecke[0];
+        CSubBlockOutl* b2 = band.bloecke[2];
+        if (c.nebenan) {
+            VerbindeQuer(b0, 1, b2, 3);
+        }
+        CDurchgang* P = Pass(b2, 96, 60, 80, 4);
+        P->m_EndEcke = 3;
+        CDurchgang* C = Pass(b0, 149, 151 - c.breite, 20, 1);
+        band.p.PasseDurchgangAn(*C, P, nullptr, band.p.m_SubBlocks);
+        EXPECT_NEAR(C->P(0).x, c.ersterX, 1e-4) << c.name;
+        EXPECT_NEAR(C->P(C->m_Punkte.GetUpperBound()).x, 151 - c.breite, 1e-9) << c.name;
+        delete P;
+        delete C;
+    }
+}
+
+TEST(PasseDurchgangAn, StartExtensionStopsAtAFilledSubBlock) {
+    // C starts at b2's corner 1 (x = 124); the sub-block before it, b1
+    // (130 to 124), lies beside the end of P across its bottom edge, and the
+    // stretch along that edge runs on through b0 (150 to 130). The
+    // extension takes b1's course and then b0's, up to RunAbst beyond the
+    // pair edge; with b0 filled it stops after b1, though the stretch ends
+    // in b0.
+    for (bool gefuellt : {false, true}) {
+        LaufBand band({130, 124, 100});
+        CSubBlockOutl* b0 = band.bloecke[0];
+        CSubBlockOutl* b1 = band.bloecke[1];
+        CSubBlockOutl* b2 = band.bloecke[2];
+        CSubBlockOutl* b3 = band.bloecke[3];
+        VerbindeQuer(b1, 3, b3, 1);
+        VerbindeQuer(b0, 1, b3, 3);
+        if (gefuellt) {
+            b0->m_Flags |= CSubBlockOutl::Gefuellt;
+        }
+        CDurchgang* P = Pass(b3, 96, 60, 80, 4);
+        P->m_EndEcke = 1;
+        CDurchgang* C = Pass(b2, 122, 102, 20, 2);
+        const INT_PTR vorher = C->m_Punkte.GetSize();
+        band.p.PasseDurchgangAn(*C, P, nullptr, band.p.m_SubBlocks);
+        ASSERT_GT(C->m_Punkte.GetSize(), vorher) << gefuellt;
+        const INT_PTR neu = C->m_Punkte.GetSize() - vorher;
+        for (INT_PTR i = 0; i < neu; ++i) {
+            const CDurchgangPunkt& q = C->m_Punkte.GetAt(i);
+            EXPECT_TRUE(q.m_pBlock == b1 || (!gefuellt && q.m_pBlock == b0)) << gefuellt << " " << i;
+            EXPECT_NEAR(q.m_Punkt.y, 8.0, 0.5) << "on the bottom course";
+            if (i > 0) {
+                // Both courses end at their shared pair edge.
+                EXPECT_LE(q.m_Punkt.x, C->m_Punkte.GetAt(i - 1).m_Punkt.x) << "towards C";
+            }
+        }
+        if (!gefuellt) {
+            EXPECT_EQ(C->m_Punkte.GetAt(0).m_pBlock, b0);
+            EXPECT_NEAR(C->P(0).x, 132.0, 0.5) << "RunAbst beyond the pair edge";
+        } else {
+            EXPECT_LE(C->P(0).x, 130.0 + 1e-9);
+        }
+        EXPECT_EQ(C->P(neu), CFloatVect(122, 20)) << "C's own points follow";
+        delete P;
+        delete C;
+    }
+}
+
 // ---- The whole run ----
 
 TEST(LaufeAnfahrweg, RunAlongABandStaysInsideAndRepeats) {
