@@ -494,6 +494,94 @@ TEST(PasseDurchgangAn, StartExtensionStopsAtAFilledSubBlock) {
     }
 }
 
+TEST(VerbindeDurchgaenge, CrossingEndsAtAJunctionGroupAreExchangedOnlyWithTwoArrivingPasses) {
+    // Group 0 is b0's pair edge 0 and b1's pair edge 2. A arrives at b0's
+    // corner 3 and A2 at corner 2; Bx leaves from b1's corner 0 and By from
+    // corner 1, so A goes on into By and A2 into Bx: their ends are
+    // exchanged. With A2 missing nothing moves.
+    for (bool mitA2 : {true, false}) {
+        LaufBand band({100});
+        CSubBlockOutl* b0 = band.bloecke[0];
+        CSubBlockOutl* b1 = band.bloecke[1];
+        b0->m_ULVerlauf.m_Stempel0 = 0;
+        b1->m_ULVerlauf.m_Stempel2 = 0;
+        const auto oben = [](CDurchgang* d) {
+            d->m_StartEcke = 0;
+            d->m_EndEcke = 2;
+            d->m_Querkante = 3;
+            return d;
+        };
+        CDurchgang* A = Pass(b0, 140, 104, 20, 4);
+        CDurchgang* A2 = oben(Pass(b0, 140, 104, 80, 4));
+        CDurchgang* Bx = oben(Pass(b1, 96, 60, 80, 4));
+        CDurchgang* By = Pass(b1, 96, 60, 20, 4);
+        CDurchgangListe liste;
+        liste.AddTail(A);
+        liste.AddTail(Bx);
+        if (mitA2) {
+            liste.AddTail(A2);
+        }
+        liste.AddTail(By);
+        band.p.VerbindeDurchgaenge(liste, band.p.m_SubBlocks, false);
+        const auto letzter = [](const CDurchgang* d) { return d->P(d->m_Punkte.GetUpperBound()); };
+        EXPECT_EQ(letzter(A), mitA2 ? CFloatVect(96, 20) : CFloatVect(104, 20)) << mitA2;
+        EXPECT_EQ(By->P(0), mitA2 ? CFloatVect(104, 20) : CFloatVect(96, 20)) << mitA2;
+        EXPECT_EQ(Bx->P(0), mitA2 ? CFloatVect(104, 80) : CFloatVect(96, 80)) << mitA2;
+        if (mitA2) {
+            EXPECT_EQ(letzter(A2), CFloatVect(96, 80));
+        } else {
+            delete A2;
+        }
+        EXPECT_EQ(letzter(Bx), CFloatVect(60, 80)) << mitA2;
+        EXPECT_EQ(letzter(By), CFloatVect(60, 20)) << mitA2;
+        liste.DeleteAll();
+    }
+}
+
+TEST(VerbindeDurchgaenge, JunctionTrimmingByThePassCounterAndNeverCountedInPreparation) {
+    // P ends at b1's corner 3, beside C's start at b0's corner 1 across
+    // their cross edges, where a junction's straight parts begin. C's first
+    // points in b0 go while the counter of that edge is above 1 (always in
+    // preparation); the counter drops by one per pass, not in preparation.
+    struct Fall {
+        const char* name;
+        int16_t zaehler;
+        bool vorbereitung;
+        INT_PTR punkte;
+        int16_t zaehlerDanach;
+    };
+    for (const Fall& c : {Fall{"counter 2", 2, false, 1, 1}, Fall{"counter 1", 1, false, 10, 0},
+                          Fall{"counter 0", 0, false, 10, 0},
+                          Fall{"preparation, counter 1", 1, true, 1, 1},
+                          Fall{"preparation, counter 0", 0, true, 1, 0}}) {
+        LaufBand band({100});
+        CSubBlockOutl* b0 = band.bloecke[0];
+        CSubBlockOutl* b1 = band.bloecke[1];
+        VerbindeQuer(b0, 1, b1, 3);
+        auto* J = new CSubBlockVerzweigung;
+        J->m_GeradeA.AddTail(b1);
+        J->m_GeradeB.AddTail(b0);
+        J->m_EckeA = 1;
+        J->m_EckeB = 3;
+        band.p.m_SubBlocks.m_Verzweigungen.AddTail(J);
+        b0->m_ULVerlauf.m_Zaehler1 = c.zaehler;
+        CDurchgang* P = Pass(b1, 96, 60, 80, 4);
+        P->m_EndEcke = 3;
+        CDurchgang* C = Pass(b0, 140, 104, 20, 4);
+        CDurchgangListe liste;
+        liste.AddTail(P);
+        liste.AddTail(C);
+        band.p.VerbindeDurchgaenge(liste, band.p.m_SubBlocks, c.vorbereitung);
+        EXPECT_EQ(C->m_Punkte.GetSize(), c.punkte) << c.name;
+        EXPECT_EQ(b0->m_ULVerlauf.GetZaehlerAnEcke(1), c.zaehlerDanach) << c.name;
+        if (c.punkte == 1) {
+            EXPECT_EQ(C->P(0), c.vorbereitung ? CFloatVect(104, 20) : CFloatVect(96, 80))
+                << c.name << ": the last point stays (closing the run moves it onto P's first)";
+        }
+        liste.DeleteAll();
+    }
+}
+
 // ---- The whole run ----
 
 TEST(LaufeAnfahrweg, RunAlongABandStaysInsideAndRepeats) {
