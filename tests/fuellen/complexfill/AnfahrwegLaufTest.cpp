@@ -805,6 +805,21 @@ TEST(BerechneAnUndAuslauf, NearFirstPassGetsTheDirectRunAndATurnPassItsCorners) 
         }
         liste.DeleteAll();
     }
+    {
+        // 30 above the pass: the detour legs (40 and 10) are within
+        // 1.1 x RunMax, so the detour point is the whole lead-in.
+        CCxOutlineParameter& p = band.p;
+        p.m_Stiche.RemoveAll();
+        p.AddStich(CSFloatVect(CFloatVect(140, 50), 0), 0, false);
+        CDurchgangListe liste;
+        CDurchgang* d = Pass(b0, 140, 104, 20, 4);
+        d->m_Vorlauf = CAnfahrPunkt(b0, 0, 2, 1, 2);
+        liste.AddTail(d);
+        p.BerechneAnUndAuslauf(liste);
+        ASSERT_EQ(d->m_Anlauf.GetSize(), 1);
+        EXPECT_EQ(CFloatVect(d->m_Anlauf.GetAt(0)), CFloatVect(140, 10));
+        liste.DeleteAll();
+    }
     // A turn pass runs from its start corner to its end corner.
     CDurchgangListe liste;
     auto* w = new CDurchgang;
