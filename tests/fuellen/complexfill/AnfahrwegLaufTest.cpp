@@ -715,6 +715,43 @@ TEST(LaufeZwischenPositionen, RunsAlongTheCoursesAndRestoresThem) {
     EXPECT_EQ(leer.m_Stiche.GetSize(), 0);
 }
 
+TEST(LaufeZwischenPositionen, OneSubBlockEitherWayNeverOnTheCoursePointsAtItsOpenPairEdges) {
+    // One sub-block, both pair edges open (x = 150 and x = 50). Positions
+    // 0.5 inside those edges on the bottom (contour length 600 - x): the run
+    // goes along the bottom course in the direction asked, and no course
+    // point within ULKonturAbstandEndlage (at least 2) of an open pair edge
+    // is used.
+    struct Fall {
+        const char* name;
+        double vonX, nachX;
+    };
+    for (const Fall& c : {Fall{"falling x", 149.5, 50.5}, Fall{"rising x", 50.5, 149.5}}) {
+        LaufBand band({});
+        CCurveElement* e = band.bloecke[0]->m_pKurve;
+        const CSpline& K = *e->m_pFirstRail;
+        band.p.AddStich(CSFloatVect(CFloatVect(100, 50), 0), 0, false);
+        band.p.LaufeZwischenPositionen(e, K.GetPos(600 - c.vonX), K.GetPos(600 - c.nachX), 0);
+        const CSFloatVectArray& st = band.p.m_Stiche;
+        ASSERT_GT(st.GetSize(), 3) << c.name;
+        for (int i = 1; i < st.GetSize(); ++i) {
+            const CFloatVect q = st.GetAt(i);
+            EXPECT_TRUE(q.x > 52.0 - 1e-6 && q.x < 148.0 + 1e-6) << c.name << " stitch " << i << " at "
+                                                                  << q.x << "," << q.y;
+        }
+        const CFloatVect ende = st.GetLast();
+        EXPECT_NEAR(ende.y, 8.0, 0.5) << c.name << ": on the bottom course";
+        EXPECT_LT(std::abs(ende.x - c.nachX), 10.0) << c.name;
+        // Along the course the stitches move towards the target.
+        const double richtung = c.nachX < c.vonX ? -1.0 : 1.0;
+        for (int i = 2; i < st.GetSize(); ++i) {
+            if (std::abs(CFloatVect(st.GetAt(i)).y - 8.0) < 0.5 &&
+                std::abs(CFloatVect(st.GetAt(i - 1)).y - 8.0) < 0.5) {
+                EXPECT_GE(richtung * (st.GetAt(i).x - st.GetAt(i - 1).x), -1e-6) << c.name << " " << i;
+            }
+        }
+    }
+}
+
 // ---- Turns, lead-ins and lead-outs ----
 
 TEST(BerechneWendungen, UTurnBesideAnUnbridgedPairEdgeTakesTheNeighboursLane) {
