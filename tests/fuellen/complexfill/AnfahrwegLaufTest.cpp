@@ -379,6 +379,35 @@ TEST(BereiteAnfahrwegVor, DiagonalsGetPairEdgeRunsAndCornerRecordsGo) {
     }
 }
 
+TEST(BereiteAnfahrwegVor, CornerRecordsMeetingAtAJunctionRunToTheFarCornerOfTheirCrossEdge) {
+    // Two corner records, b0 at corner 3 and b1 at corner 1, where the
+    // straight parts of a junction begin: both become runs along cross
+    // edge 1 to its other corner. Without the junction each keeps its
+    // corner and runs along its cross edge.
+    for (bool knoten : {true, false}) {
+        LaufBand band({100});
+        CSubBlockOutl* b0 = band.bloecke[0];
+        CSubBlockOutl* b1 = band.bloecke[1];
+        if (knoten) {
+            auto* J = new CSubBlockVerzweigung;
+            J->m_GeradeA.AddTail(b0);
+            J->m_GeradeB.AddTail(b1);
+            J->m_EckeA = 3;
+            J->m_EckeB = 1;
+            band.p.m_SubBlocks.m_Verzweigungen.AddTail(J);
+        }
+        CAnfahrPunktArray weg;
+        weg.Add(CAnfahrPunkt(b0, 3, 0, 3, 1));
+        weg.Add(CAnfahrPunkt(b1, 1, 2, 1, 1));
+        band.p.BereiteAnfahrwegVor(&weg, &band.p.m_SubBlocks);
+        ASSERT_EQ(weg.GetSize(), 2) << knoten;
+        EXPECT_TRUE(Gleich(weg.GetAt(0), knoten ? CAnfahrPunkt(b0, 3, 1, 1, 1) : CAnfahrPunkt(b0, 3, 1, 3, 1)))
+            << knoten;
+        EXPECT_TRUE(Gleich(weg.GetAt(1), knoten ? CAnfahrPunkt(b1, 3, 1, 1, 1) : CAnfahrPunkt(b1, 1, 1, 1, 1)))
+            << knoten;
+    }
+}
+
 // ---- Joining ----
 
 TEST(VerbindeDurchgaenge, ContinuingPassesMeetAndTheRunCloses) {
