@@ -955,3 +955,109 @@ TEST(BerechneKnotenWendungen, TurnPulledTowardsTheJunctionCornerUnlessItLiesOffT
         liste.DeleteAll();
     }
 }
+
+// A w x h rectangle at (x0, y0) as in cxtest::AddRechteck, with crosswise
+// chords at the given y (A end on the left side, B end on the right).
+void AddQuerRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                     const std::vector<double>& ys, int32_t& counter) {
+    constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
+    CLagenKurve kurve;
+    for (const CFloatVect& pt : {CFloatVect(x0, y0), CFloatVect(x0, y0 + h),
+                                 CFloatVect(x0 + w, y0 + h), CFloatVect(x0 + w, y0),
+                                 CFloatVect(x0, y0)}) {
+        kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, kEcke));
+    }
+    for (double y : ys) {
+        CLagenAbschnitt a;
+        a.m_Start = CSplinePos((y - y0) / h, 0, 0);
+        a.m_Ende = CSplinePos(1.0 - (y - y0) / h, 2, 0);
+        a.m_Dichte = 500;
+        kurve.m_Abschnitte.Add(a);
+    }
+    p.AddLagenKurve(kurve, counter);
+}
+
+// S (x 50 to 150, y 0 to 100, upright chords) ends at its pair edge 0 on
+// x = 50 against the side of Cm, the middle part (y 0 to 100) of a
+// crosswise element (50 - breite <= x <= 50), so the pair edge is bridged.
+struct Bruecke {
+    explicit Bruecke(double breite) {
+        SetzeLaufWerte(p);
+        int32_t counter = 0;
+        cxtest::AddRechteck(p, 50, 0, 100, 100, {149.5, 50}, counter);
+        AddQuerRechteck(p, 50 - breite, -50, breite, 200, {140, -40}, counter);
+        CCurveElement* eS = p.m_LagenKurven.GetHead();
+        CCurveElement* eC = p.m_LagenKurven.GetTail();
+        S = cxtest::ErzeugeEinfach(p, eS);
+        CSubBlockOutl* c0 = cxtest::ErzeugeEinfach(p, eC);
+        Cm = p.m_SubBlocks.TeileAnKonturPos(eC, 150, false);
+        CSubBlockOutl* c2 = p.m_SubBlocks.TeileAnKonturPos(eC, 50, false);
+        (void)c0;
+        (void)c2;
+        for (CSubBlockOutl* b : cxtest::Bloecke(p.m_SubBlocks)) {
+            p.BerechneULVerlauf(b, &p.m_SubBlocks);
+            b->m_ULVerlauf.m_bBerechnet = 1;
+        }
+    }
+    CCxOutlineParameter p;
+    CSubBlockOutl* S = nullptr;
+    CSubBlockOutl* Cm = nullptr;
+};
+
+TEST(BerechneWendungen, UTurnAtABridgedPairEdgeTurnsInTheMiddleOfTheLaneAcross) {
+    // A runs along S's bottom to its pair edge on x = 50, B comes back along
+    // the top. The crosswise element beyond bridges that edge: the turn
+    // point lies on the ray from the middle of the two pass ends, centred
+    // between the crosswise element's rails (x = 50 - breite and x = 50).
+    struct Fall {
+        const char* name;
+        double breite;
+        double y;  // A at y, B at 100 - y
+        double wendeX;
+        bool einzeln;  // both legs within RunMax: the turn point alone
+    };
+    for (const Fall& c : {Fall{"wide lane, short legs", 50, 30, 25, true},
+                          Fall{"narrow lane", 20, 30, 40, true},
+                          Fall{"legs beyond RunMax: connecting runs", 50, 20, 25, false}}) {
+        Bruecke br(c.breite);
+        br.p.m_SubBlocks.VerbindeEcken();
+        ASSERT_TRUE(br.S->IsKanteGleichLang(0, true)) << c.name;
+        CDurchgangListe liste;
+        CDurchgang* A = Pass(br.S, 140, 56, c.y, 4);
+        A->m_EndKante = 1;
+        CDurchgang* B = Pass(br.S, 56, 56, 100 - c.y, 4);
+        for (double x = 60; x <= 140; x += 4) {
+            B->m_Punkte.Add(Punkt(x, 100 - c.y, br.S));
+        }
+        B->m_StartEcke = 2;
+        B->m_StartKante = 3;
+        B->m_EndEcke = 0;
+        B->m_Querkante = 3;
+        B->m_Richtung = -1;
+        liste.AddTail(A);
+        liste.AddTail(B);
+        const INT_PTR punkteA = A->m_Punkte.GetSize();
+        const INT_PTR punkteB = B->m_Punkte.GetSize();
+        br.p.BerechneWendungen(liste, br.p.m_SubBlocks);
+        const CSFloatVectArray& u = A->m_Uebergang;
+        ASSERT_GT(u.GetSize(), 0) << c.name;
+        bool wende = false;
+        CFloatVect vorher = A->P(A->m_Punkte.GetUpperBound());
+        for (int i = 0; i < u.GetSize(); ++i) {
+            const CFloatVect q = u.GetAt(i);
+            wende = wende || (std::abs(q.x - c.wendeX) < 0.5 && std::abs(q.y - 50.0) < 0.5);
+            EXPECT_TRUE(q.x >= 50 - c.breite - 1e-6 && q.x <= 150 && q.y >= 0 && q.y <= 100)
+                << c.name << " " << q.x << "," << q.y;
+            EXPECT_LE((q - vorher).GetLength(), 40.0 + 10.0 + 1e-6) << c.name << " " << i;
+            vorher = q;
+        }
+        EXPECT_TRUE(wende) << c.name;
+        if (c.einzeln) {
+            EXPECT_EQ(u.GetSize(), 1) << c.name;
+        }
+        EXPECT_LE((B->P(0) - vorher).GetLength(), 40.0 + 10.0 + 1e-6) << c.name;
+        EXPECT_EQ(A->m_Punkte.GetSize(), punkteA) << c.name << ": no point of A near the turn";
+        EXPECT_EQ(B->m_Punkte.GetSize(), punkteB) << c.name;
+        liste.DeleteAll();
+    }
+}
