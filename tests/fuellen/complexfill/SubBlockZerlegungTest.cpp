@@ -536,6 +536,34 @@ TEST(SubBlockZerlegung, SeparateAreasAreJoinedFromTheEndArea) {
     }
 }
 
+TEST(SubBlockZerlegung, AnAreaWithoutASubBlockAtItsConnectionPointStaysWithoutCandidate) {
+    // The second element carries an area number but no sub-block (one
+    // chord): the connection between the two areas is found, but no
+    // sub-block lies at its point there, so nothing is stored on either side.
+    CCxOutlineParameter p;
+    int32_t counter = 0;
+    AddRechteck(p, 0, 0, 100, 100, {80, 20}, counter);
+    AddRechteck(p, 130, 0, 100, 100, {180}, counter);
+    p.m_EndPunkt = CFloatVect(50, 0);
+    ASSERT_TRUE(p.BereiteSubBlocksVor());
+    CSubBlockListOutl& l = p.m_SubBlocks;
+    ASSERT_EQ(l.NummeriereGebiete(), 1);
+    p.m_LagenKurven.GetTail()->SetGebiet(1);
+    CTypedObList<CGebietsVerbindung> verbindungen;
+    l.SammleGebietsVerbindungen(p.m_LagenKurven, verbindungen);
+    EXPECT_EQ(verbindungen.GetCount(), 1);
+    while (!verbindungen.IsEmpty()) {
+        delete verbindungen.RemoveTail();
+    }
+    const INT_PTR anzahl = l.GetCount();
+    l.VerbindeGebiete(p.m_LagenKurven);
+    EXPECT_EQ(l.GetCount(), anzahl);
+    for (CSubBlockOutl* b : Bloecke(l)) {
+        EXPECT_EQ(b->m_Einstiege.GetSize(), 0) << b->m_Nummer;
+        EXPECT_EQ(b->m_Ausgang.m_pVerbunden, nullptr) << b->m_Nummer;
+    }
+}
+
 TEST(SubBlockZerlegung, ConnectionPointBesideABoundaryChordIsMovedOut) {
     // A diamond hangs below a 200 x 100 rectangle, its top vertex 10 below
     // the rectangle's bottom at x = 51. With the rectangle's chord at x = 50
