@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "fuellen/complexfill/CxShapes.h"
@@ -694,6 +695,109 @@ TEST(LaufeAnfahrweg, RoutesOnTheSixteenHoleShapeStayInsideAndRepeat) {
         ++laeufe;
     }
     EXPECT_EQ(laeufe, 8);
+}
+
+TEST(StickeDurchgaenge, InnerPassesKeepTheirTransitionsAndLeadIns) {
+    // A's transition (a turn) and B's lead-in lie between the two passes:
+    // both are stitched, in order, and no stitch is longer than the gap of
+    // 1.1 x RunMax at which a connecting run is inserted. (They were once
+    // dropped for every pass but the first and last, leaving a 60 stitch.)
+    LaufBand band({100});
+    CSubBlockOutl* b0 = band.bloecke[0];
+    CSubBlockOutl* b1 = band.bloecke[1];
+    CDurchgang* A = Pass(b0, 140, 104, 20, 4);
+    A->m_Uebergang.Add(CSFloatVect(CFloatVect(100, 45), 0));
+    CDurchgang* B = Pass(b1, 96, 60, 80, 4);
+    B->m_StartEcke = 0;
+    B->m_EndEcke = 2;
+    B->m_StartKante = 2;
+    B->m_EndKante = 0;
+    B->m_Querkante = 3;
+    B->m_Anlauf.Add(CSFloatVect(CFloatVect(98, 60), 0));
+    CDurchgangListe liste;
+    liste.AddTail(A);
+    liste.AddTail(B);
+    band.p.AddStich(CSFloatVect(CFloatVect(148, 20), 0), 0, false);
+    band.p.StickeDurchgaenge(liste, &band.p.m_SubBlocks, CFloatVect(50, 80), 1, 0, nullptr);
+    const CSFloatVectArray& st = band.p.m_Stiche;
+    int wende = -1;
+    int anlauf = -1;
+    for (int i = 0; i < st.GetSize(); ++i) {
+        const CFloatVect q = st.GetAt(i);
+        if (q == CFloatVect(100, 45)) {
+            wende = i;
+        }
+        if (q == CFloatVect(98, 60)) {
+            anlauf = i;
+        }
+        if (i > 0) {
+            EXPECT_LE((q - CFloatVect(st.GetAt(i - 1))).GetLength(), 1.1 * 40 + 1e-6) << i;
+        }
+    }
+    EXPECT_GE(wende, 0);
+    EXPECT_GT(anlauf, wende);
+    liste.DeleteAll();
+}
+
+TEST(LaufeAnfahrweg, ARouteThroughEverySubBlockOfTheLargestGroupStaysInsideAndRepeats) {
+    // The routes from each sub-block of the 16-hole shape's largest group to
+    // the next (list order) joined into one path: the run's stitches and the
+    // lines between them stay inside the area, none is longer than the gap
+    // of 1.1 x RunMax at which the stitch output inserts a connecting run,
+    // and two runs agree. (Inner passes once lost their lead-ins and turns
+    // there, which left stitches of over 500 along a hole's edge.)
+    cxtest::ULForm f(cxshapes::GrosseForm(), cxtest::kMaxZeilen);
+    f.p.m_ULKonturAnzahl = 1;
+    CSubBlockListOutl& l = f.p.m_SubBlocks;
+    std::map<int32_t, std::vector<CSubBlockOutl*>> gruppen;
+    for (CSubBlockOutl* b : f.bloecke) {
+        gruppen[b->GetGebiet()].push_back(b);
+    }
+    const std::vector<CSubBlockOutl*>* gruppe = nullptr;
+    for (const auto& [g, bloecke] : gruppen) {
+        if (gruppe == nullptr || bloecke.size() > gruppe->size()) {
+            gruppe = &bloecke;
+        }
+    }
+    ASSERT_NE(gruppe, nullptr);
+    ASSERT_GE(gruppe->size(), 10u);
+    CAnfahrPunktArray weg;
+    size_t erreicht = 1;
+    for (size_t i = 0; i + 1 < gruppe->size(); ++i) {
+        CAnfahrPunktArray teil;
+        double laenge = 0.0;
+        if (f.p.SucheWeg(l, (*gruppe)[i], 0, (*gruppe)[i + 1], 0, false, teil, laenge)) {
+            weg.Append(teil);
+            ++erreicht;
+        }
+    }
+    EXPECT_GE(erreicht, gruppe->size() - 1);
+    const std::vector<cxshapes::Loch> loecher = cxshapes::GrosseLoecher();
+    std::vector<CFloatVect> stiche[2];
+    double laengster = 0.0;
+    for (auto& lauf : stiche) {
+        CAnfahrPunktArray kopie;
+        kopie.Copy(weg);
+        f.p.m_Stiche.RemoveAll();
+        f.p.AddStich(CSFloatVect(gruppe->front()->GetEckPunkt(0), 0), 0, false);
+        f.p.LaufeAnfahrweg(kopie, &l, true, gruppe->back()->GetEckPunkt(0), 0, 0, nullptr);
+        const CSFloatVectArray& st = f.p.m_Stiche;
+        for (int i = 0; i < st.GetSize(); ++i) {
+            const CFloatVect q = st.GetAt(i);
+            const CFloatVect vorher = st.GetAt(std::max(i - 1, 0));
+            laengster = std::max(laengster, (q - vorher).GetLength());
+            const int n = 1 + int((q - vorher).GetLength());
+            for (int k = 0; k <= n; ++k) {
+                const CFloatVect r = vorher + (q - vorher) * (double(k) / n);
+                ASSERT_TRUE(cxshapes::ImGebiet(r, 3000, 3000, loecher, 0.5))
+                    << "stitch " << i << " at " << r.x << "," << r.y;
+            }
+            lauf.push_back(q);
+        }
+    }
+    EXPECT_LE(laengster, 1.1 * f.p.m_RunMax + 1e-6);
+    EXPECT_GE(stiche[0].size(), 100u);
+    EXPECT_EQ(stiche[0], stiche[1]);
 }
 
 TEST(LaufeZwischenPositionen, RunsAlongTheCoursesAndRestoresThem) {
