@@ -740,13 +740,21 @@ TEST(StickeDurchgaenge, InnerPassesKeepTheirTransitionsAndLeadIns) {
 }
 
 TEST(LaufeAnfahrweg, ARouteThroughEverySubBlockOfTheLargestGroupStaysInsideAndRepeats) {
-    // The routes from each sub-block of the 16-hole shape's largest group to
+    struct Form {
+        const char* name;
+        std::unique_ptr<CxOutlineStruct> (*record)();
+        std::vector<cxshapes::Loch> (*loecher)();
+        double w, h;
+    };
+    for (const Form& form : {Form{"three holes", cxshapes::KleineForm, cxshapes::KleineLoecher, 1500, 1000},
+                             Form{"sixteen holes", cxshapes::GrosseForm, cxshapes::GrosseLoecher, 3000, 3000}}) {
+    // The routes from each sub-block of the shape's largest group to
     // the next (list order) joined into one path: the run's stitches and the
     // lines between them stay inside the area, none is longer than the gap
     // of 1.1 x RunMax at which the stitch output inserts a connecting run,
     // and two runs agree. (Inner passes once lost their lead-ins and turns
     // there, which left stitches of over 500 along a hole's edge.)
-    cxtest::ULForm f(cxshapes::GrosseForm(), cxtest::kMaxZeilen);
+    cxtest::ULForm f(form.record(), cxtest::kMaxZeilen);
     f.p.m_ULKonturAnzahl = 1;
     CSubBlockListOutl& l = f.p.m_SubBlocks;
     std::map<int32_t, std::vector<CSubBlockOutl*>> gruppen;
@@ -760,7 +768,7 @@ TEST(LaufeAnfahrweg, ARouteThroughEverySubBlockOfTheLargestGroupStaysInsideAndRe
         }
     }
     ASSERT_NE(gruppe, nullptr);
-    ASSERT_GE(gruppe->size(), 10u);
+    ASSERT_GE(gruppe->size(), 8u) << form.name;
     CAnfahrPunktArray weg;
     size_t erreicht = 1;
     for (size_t i = 0; i + 1 < gruppe->size(); ++i) {
@@ -772,7 +780,7 @@ TEST(LaufeAnfahrweg, ARouteThroughEverySubBlockOfTheLargestGroupStaysInsideAndRe
         }
     }
     EXPECT_GE(erreicht, gruppe->size() - 1);
-    const std::vector<cxshapes::Loch> loecher = cxshapes::GrosseLoecher();
+    const std::vector<cxshapes::Loch> loecher = form.loecher();
     std::vector<CFloatVect> stiche[2];
     double laengster = 0.0;
     for (auto& lauf : stiche) {
@@ -789,15 +797,16 @@ TEST(LaufeAnfahrweg, ARouteThroughEverySubBlockOfTheLargestGroupStaysInsideAndRe
             const int n = 1 + int((q - vorher).GetLength());
             for (int k = 0; k <= n; ++k) {
                 const CFloatVect r = vorher + (q - vorher) * (double(k) / n);
-                ASSERT_TRUE(cxshapes::ImGebiet(r, 3000, 3000, loecher, 0.5))
-                    << "stitch " << i << " at " << r.x << "," << r.y;
+                ASSERT_TRUE(cxshapes::ImGebiet(r, form.w, form.h, loecher, 0.5))
+                    << form.name << " stitch " << i << " at " << r.x << "," << r.y;
             }
             lauf.push_back(q);
         }
     }
-    EXPECT_LE(laengster, 1.1 * f.p.m_RunMax + 1e-6);
-    EXPECT_GE(stiche[0].size(), 100u);
-    EXPECT_EQ(stiche[0], stiche[1]);
+    EXPECT_LE(laengster, 1.1 * f.p.m_RunMax + 1e-6) << form.name;
+    EXPECT_GE(stiche[0].size(), 100u) << form.name;
+    EXPECT_EQ(stiche[0], stiche[1]) << form.name;
+    }
 }
 
 TEST(LaufeZwischenPositionen, RunsAlongTheCoursesAndRestoresThem) {
