@@ -402,9 +402,11 @@ TEST(BereiteAnfahrwegVor, CornerRecordsMeetingAtAJunctionRunToTheFarCornerOfThei
         weg.Add(CAnfahrPunkt(b1, 1, 2, 1, 1));
         band.p.BereiteAnfahrwegVor(&weg, &band.p.m_SubBlocks);
         ASSERT_EQ(weg.GetSize(), 2) << knoten;
-        EXPECT_TRUE(Gleich(weg.GetAt(0), knoten ? CAnfahrPunkt(b0, 3, 1, 1, 1) : CAnfahrPunkt(b0, 3, 1, 3, 1)))
+        EXPECT_TRUE(Gleich(weg.GetAt(0),
+                           knoten ? CAnfahrPunkt(b0, 3, 1, 1, 1) : CAnfahrPunkt(b0, 3, 1, 3, 1)))
             << knoten;
-        EXPECT_TRUE(Gleich(weg.GetAt(1), knoten ? CAnfahrPunkt(b1, 3, 1, 1, 1) : CAnfahrPunkt(b1, 1, 1, 1, 1)))
+        EXPECT_TRUE(Gleich(weg.GetAt(1),
+                           knoten ? CAnfahrPunkt(b1, 3, 1, 1, 1) : CAnfahrPunkt(b1, 1, 1, 1, 1)))
             << knoten;
     }
 }
@@ -505,7 +507,8 @@ TEST(PasseDurchgangAn, StartExtensionStopsAtAFilledSubBlock) {
         const INT_PTR neu = C->m_Punkte.GetSize() - vorher;
         for (INT_PTR i = 0; i < neu; ++i) {
             const CDurchgangPunkt& q = C->m_Punkte.GetAt(i);
-            EXPECT_TRUE(q.m_pBlock == b1 || (!gefuellt && q.m_pBlock == b0)) << gefuellt << " " << i;
+            EXPECT_TRUE(q.m_pBlock == b1 || (!gefuellt && q.m_pBlock == b0))
+                << gefuellt << " " << i;
             EXPECT_NEAR(q.m_Punkt.y, 8.0, 0.5) << "on the bottom course";
             if (i > 0) {
                 // Both courses end at their shared pair edge.
@@ -580,10 +583,10 @@ TEST(VerbindeDurchgaenge, JunctionTrimmingByThePassCounterAndNeverCountedInPrepa
         INT_PTR punkte;
         int16_t zaehlerDanach;
     };
-    for (const Fall& c : {Fall{"counter 2", 2, false, 1, 1}, Fall{"counter 1", 1, false, 10, 0},
-                          Fall{"counter 0", 0, false, 10, 0},
-                          Fall{"preparation, counter 1", 1, true, 1, 1},
-                          Fall{"preparation, counter 0", 0, true, 1, 0}}) {
+    for (const Fall& c :
+         {Fall{"counter 2", 2, false, 1, 1}, Fall{"counter 1", 1, false, 10, 0},
+          Fall{"counter 0", 0, false, 10, 0}, Fall{"preparation, counter 1", 1, true, 1, 1},
+          Fall{"preparation, counter 0", 0, true, 1, 0}}) {
         LaufBand band({100});
         CSubBlockOutl* b0 = band.bloecke[0];
         CSubBlockOutl* b1 = band.bloecke[1];
@@ -746,66 +749,67 @@ TEST(LaufeAnfahrweg, ARouteThroughEverySubBlockOfTheLargestGroupStaysInsideAndRe
         std::vector<cxshapes::Loch> (*loecher)();
         double w, h;
     };
-    for (const Form& form : {Form{"three holes", cxshapes::KleineForm, cxshapes::KleineLoecher, 1500, 1000},
-                             Form{"sixteen holes", cxshapes::GrosseForm, cxshapes::GrosseLoecher, 3000, 3000}}) {
-    // The routes from each sub-block of the shape's largest group to
-    // the next (list order) joined into one path: the run's stitches and the
-    // lines between them stay inside the area, none is longer than the gap
-    // of 1.1 x RunMax at which the stitch output inserts a connecting run,
-    // and two runs agree. (Inner passes once lost their lead-ins and turns
-    // there, which left stitches of over 500 along a hole's edge.)
-    cxtest::ULForm f(form.record(), cxtest::kMaxZeilen);
-    f.p.m_ULKonturAnzahl = 1;
-    CSubBlockListOutl& l = f.p.m_SubBlocks;
-    std::map<int32_t, std::vector<CSubBlockOutl*>> gruppen;
-    for (CSubBlockOutl* b : f.bloecke) {
-        gruppen[b->GetGebiet()].push_back(b);
-    }
-    const std::vector<CSubBlockOutl*>* gruppe = nullptr;
-    for (const auto& [g, bloecke] : gruppen) {
-        if (gruppe == nullptr || bloecke.size() > gruppe->size()) {
-            gruppe = &bloecke;
+    for (const Form& form :
+         {Form{"three holes", cxshapes::KleineForm, cxshapes::KleineLoecher, 1500, 1000},
+          Form{"sixteen holes", cxshapes::GrosseForm, cxshapes::GrosseLoecher, 3000, 3000}}) {
+        // The routes from each sub-block of the shape's largest group to
+        // the next (list order) joined into one path: the run's stitches and the
+        // lines between them stay inside the area, none is longer than the gap
+        // of 1.1 x RunMax at which the stitch output inserts a connecting run,
+        // and two runs agree. (Inner passes once lost their lead-ins and turns
+        // there, which left stitches of over 500 along a hole's edge.)
+        cxtest::ULForm f(form.record(), cxtest::kMaxZeilen);
+        f.p.m_ULKonturAnzahl = 1;
+        CSubBlockListOutl& l = f.p.m_SubBlocks;
+        std::map<int32_t, std::vector<CSubBlockOutl*>> gruppen;
+        for (CSubBlockOutl* b : f.bloecke) {
+            gruppen[b->GetGebiet()].push_back(b);
         }
-    }
-    ASSERT_NE(gruppe, nullptr);
-    ASSERT_GE(gruppe->size(), 8u) << form.name;
-    CAnfahrPunktArray weg;
-    size_t erreicht = 1;
-    for (size_t i = 0; i + 1 < gruppe->size(); ++i) {
-        CAnfahrPunktArray teil;
-        double laenge = 0.0;
-        if (f.p.SucheWeg(l, (*gruppe)[i], 0, (*gruppe)[i + 1], 0, false, teil, laenge)) {
-            weg.Append(teil);
-            ++erreicht;
-        }
-    }
-    EXPECT_GE(erreicht, gruppe->size() - 1);
-    const std::vector<cxshapes::Loch> loecher = form.loecher();
-    std::vector<CFloatVect> stiche[2];
-    double laengster = 0.0;
-    for (auto& lauf : stiche) {
-        CAnfahrPunktArray kopie;
-        kopie.Copy(weg);
-        f.p.m_Stiche.RemoveAll();
-        f.p.AddStich(CSFloatVect(gruppe->front()->GetEckPunkt(0), 0), 0, false);
-        f.p.LaufeAnfahrweg(kopie, &l, true, gruppe->back()->GetEckPunkt(0), 0, 0, nullptr);
-        const CSFloatVectArray& st = f.p.m_Stiche;
-        for (int i = 0; i < st.GetSize(); ++i) {
-            const CFloatVect q = st.GetAt(i);
-            const CFloatVect vorher = st.GetAt(std::max(i - 1, 0));
-            laengster = std::max(laengster, (q - vorher).GetLength());
-            const int n = 1 + int((q - vorher).GetLength());
-            for (int k = 0; k <= n; ++k) {
-                const CFloatVect r = vorher + (q - vorher) * (double(k) / n);
-                ASSERT_TRUE(cxshapes::ImGebiet(r, form.w, form.h, loecher, 0.5))
-                    << form.name << " stitch " << i << " at " << r.x << "," << r.y;
+        const std::vector<CSubBlockOutl*>* gruppe = nullptr;
+        for (const auto& [g, bloecke] : gruppen) {
+            if (gruppe == nullptr || bloecke.size() > gruppe->size()) {
+                gruppe = &bloecke;
             }
-            lauf.push_back(q);
         }
-    }
-    EXPECT_LE(laengster, 1.1 * f.p.m_RunMax + 1e-6) << form.name;
-    EXPECT_GE(stiche[0].size(), 100u) << form.name;
-    EXPECT_EQ(stiche[0], stiche[1]) << form.name;
+        ASSERT_NE(gruppe, nullptr);
+        ASSERT_GE(gruppe->size(), 8u) << form.name;
+        CAnfahrPunktArray weg;
+        size_t erreicht = 1;
+        for (size_t i = 0; i + 1 < gruppe->size(); ++i) {
+            CAnfahrPunktArray teil;
+            double laenge = 0.0;
+            if (f.p.SucheWeg(l, (*gruppe)[i], 0, (*gruppe)[i + 1], 0, false, teil, laenge)) {
+                weg.Append(teil);
+                ++erreicht;
+            }
+        }
+        EXPECT_GE(erreicht, gruppe->size() - 1);
+        const std::vector<cxshapes::Loch> loecher = form.loecher();
+        std::vector<CFloatVect> stiche[2];
+        double laengster = 0.0;
+        for (auto& lauf : stiche) {
+            CAnfahrPunktArray kopie;
+            kopie.Copy(weg);
+            f.p.m_Stiche.RemoveAll();
+            f.p.AddStich(CSFloatVect(gruppe->front()->GetEckPunkt(0), 0), 0, false);
+            f.p.LaufeAnfahrweg(kopie, &l, true, gruppe->back()->GetEckPunkt(0), 0, 0, nullptr);
+            const CSFloatVectArray& st = f.p.m_Stiche;
+            for (int i = 0; i < st.GetSize(); ++i) {
+                const CFloatVect q = st.GetAt(i);
+                const CFloatVect vorher = st.GetAt(std::max(i - 1, 0));
+                laengster = std::max(laengster, (q - vorher).GetLength());
+                const int n = 1 + int((q - vorher).GetLength());
+                for (int k = 0; k <= n; ++k) {
+                    const CFloatVect r = vorher + (q - vorher) * (double(k) / n);
+                    ASSERT_TRUE(cxshapes::ImGebiet(r, form.w, form.h, loecher, 0.5))
+                        << form.name << " stitch " << i << " at " << r.x << "," << r.y;
+                }
+                lauf.push_back(q);
+            }
+        }
+        EXPECT_LE(laengster, 1.1 * f.p.m_RunMax + 1e-6) << form.name;
+        EXPECT_GE(stiche[0].size(), 100u) << form.name;
+        EXPECT_EQ(stiche[0], stiche[1]) << form.name;
     }
 }
 
@@ -877,8 +881,8 @@ TEST(LaufeZwischenPositionen, OneSubBlockEitherWayNeverOnTheCoursePointsAtItsOpe
         ASSERT_GT(st.GetSize(), 3) << c.name;
         for (int i = 1; i < st.GetSize(); ++i) {
             const CFloatVect q = st.GetAt(i);
-            EXPECT_TRUE(q.x > 52.0 - 1e-6 && q.x < 148.0 + 1e-6) << c.name << " stitch " << i << " at "
-                                                                  << q.x << "," << q.y;
+            EXPECT_TRUE(q.x > 52.0 - 1e-6 && q.x < 148.0 + 1e-6)
+                << c.name << " stitch " << i << " at " << q.x << "," << q.y;
         }
         const CFloatVect ende = st.GetLast();
         EXPECT_NEAR(ende.y, 8.0, 0.5) << c.name << ": on the bottom course";
@@ -888,7 +892,8 @@ TEST(LaufeZwischenPositionen, OneSubBlockEitherWayNeverOnTheCoursePointsAtItsOpe
         for (int i = 2; i < st.GetSize(); ++i) {
             if (std::abs(CFloatVect(st.GetAt(i)).y - 8.0) < 0.5 &&
                 std::abs(CFloatVect(st.GetAt(i - 1)).y - 8.0) < 0.5) {
-                EXPECT_GE(richtung * (st.GetAt(i).x - st.GetAt(i - 1).x), -1e-6) << c.name << " " << i;
+                EXPECT_GE(richtung * (st.GetAt(i).x - st.GetAt(i - 1).x), -1e-6)
+                    << c.name << " " << i;
             }
         }
     }
@@ -1075,9 +1080,9 @@ void AddQuerRechteck(CCxOutlineParameter& p, double x0, double y0, double w, dou
                      const std::vector<double>& ys, int32_t& counter) {
     constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
     CLagenKurve kurve;
-    for (const CFloatVect& pt : {CFloatVect(x0, y0), CFloatVect(x0, y0 + h),
-                                 CFloatVect(x0 + w, y0 + h), CFloatVect(x0 + w, y0),
-                                 CFloatVect(x0, y0)}) {
+    for (const CFloatVect& pt :
+         {CFloatVect(x0, y0), CFloatVect(x0, y0 + h), CFloatVect(x0 + w, y0 + h),
+          CFloatVect(x0 + w, y0), CFloatVect(x0, y0)}) {
         kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, kEcke));
     }
     for (double y : ys) {
@@ -1129,9 +1134,9 @@ TEST(BerechneWendungen, UTurnAtABridgedPairEdgeTurnsInTheMiddleOfTheLaneAcross) 
         double wendeX;
         bool einzeln;  // both legs within RunMax: the turn point alone
     };
-    for (const Fall& c : {Fall{"wide lane, short legs", 50, 30, 25, true},
-                          Fall{"narrow lane", 20, 30, 40, true},
-                          Fall{"legs beyond RunMax: connecting runs", 50, 20, 25, false}}) {
+    for (const Fall& c :
+         {Fall{"wide lane, short legs", 50, 30, 25, true}, Fall{"narrow lane", 20, 30, 40, true},
+          Fall{"legs beyond RunMax: connecting runs", 50, 20, 25, false}}) {
         Bruecke br(c.breite);
         br.p.m_SubBlocks.VerbindeEcken();
         ASSERT_TRUE(br.S->IsKanteGleichLang(0, true)) << c.name;
