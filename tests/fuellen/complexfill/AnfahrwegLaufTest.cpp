@@ -78,6 +78,25 @@ CDurchgang* Pass(CSubBlockOutl* b, double x0, double x1, double y, double schrit
     return d;
 }
 
+// A U-turn: A along a's bottom from x = 140 to xWende at height yA, to its
+// pair edge 0; B back along b's top from xWende to x = 140 at height yB.
+void LegeUWende(CDurchgangListe& liste, CSubBlockOutl* a, CSubBlockOutl* b, double xWende,
+                double yA, double yB) {
+    CDurchgang* A = Pass(a, 140, xWende, yA, 4);
+    A->m_EndKante = 1;
+    CDurchgang* B = Pass(b, xWende, xWende, yB, 4);
+    for (double x = xWende + 4; x <= 140; x += 4) {
+        B->m_Punkte.Add(Punkt(x, yB, b));
+    }
+    B->m_StartEcke = 2;
+    B->m_StartKante = 3;
+    B->m_EndEcke = 0;
+    B->m_Querkante = 3;
+    B->m_Richtung = -1;
+    liste.AddTail(A);
+    liste.AddTail(B);
+}
+
 bool Gleich(const CAnfahrPunkt& a, const CAnfahrPunkt& b) {
     return a.m_pBlock == b.m_pBlock && a.m_VonEcke == b.m_VonEcke && a.m_VonKante == b.m_VonKante &&
            a.m_ZuEcke == b.m_ZuEcke && a.m_ZuKante == b.m_ZuKante;
@@ -908,19 +927,7 @@ TEST(BerechneWendungen, UTurnBesideAnUnbridgedPairEdgeTakesTheNeighboursLane) {
     // Along the bottom to pair edge 0, back along the top; b1 lies across
     // that edge at both of its corners.
     const auto lege = [](CDurchgangListe& liste, CSubBlockOutl* a, CSubBlockOutl* b) {
-        CDurchgang* A = Pass(a, 140, 104, 20, 4);
-        A->m_EndKante = 1;
-        CDurchgang* B = Pass(b, 104, 104, 80, 4);
-        for (double x = 108; x <= 140; x += 4) {
-            B->m_Punkte.Add(Punkt(x, 80, b));
-        }
-        B->m_StartEcke = 2;
-        B->m_StartKante = 3;
-        B->m_EndEcke = 0;
-        B->m_Querkante = 3;
-        B->m_Richtung = -1;
-        liste.AddTail(A);
-        liste.AddTail(B);
+        LegeUWende(liste, a, b, 104, 20, 80);
     };
     {
         CDurchgangListe liste;
@@ -1074,26 +1081,7 @@ TEST(BerechneKnotenWendungen, TurnPulledTowardsTheJunctionCornerUnlessItLiesOffT
     }
 }
 
-// A w x h rectangle at (x0, y0) as in cxtest::AddRechteck, with crosswise
-// chords at the given y (A end on the left side, B end on the right).
-void AddQuerRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
-                     const std::vector<double>& ys, int32_t& counter) {
-    constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
-    CLagenKurve kurve;
-    for (const CFloatVect& pt :
-         {CFloatVect(x0, y0), CFloatVect(x0, y0 + h), CFloatVect(x0 + w, y0 + h),
-          CFloatVect(x0 + w, y0), CFloatVect(x0, y0)}) {
-        kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, kEcke));
-    }
-    for (double y : ys) {
-        CLagenAbschnitt a;
-        a.m_Start = CSplinePos((y - y0) / h, 0, 0);
-        a.m_Ende = CSplinePos(1.0 - (y - y0) / h, 2, 0);
-        a.m_Dichte = 500;
-        kurve.m_Abschnitte.Add(a);
-    }
-    p.AddLagenKurve(kurve, counter);
-}
+namespace {
 
 // S (x 50 to 150, y 0 to 100, upright chords) ends at its pair edge 0 on
 // x = 50 against the side of Cm, the middle part (y 0 to 100) of a
@@ -1103,15 +1091,13 @@ struct Bruecke {
         SetzeLaufWerte(p);
         int32_t counter = 0;
         cxtest::AddRechteck(p, 50, 0, 100, 100, {149.5, 50}, counter);
-        AddQuerRechteck(p, 50 - breite, -50, breite, 200, {140, -40}, counter);
+        cxtest::AddQuerRechteck(p, 50 - breite, -50, breite, 200, {140, -40}, counter);
         CCurveElement* eS = p.m_LagenKurven.GetHead();
         CCurveElement* eC = p.m_LagenKurven.GetTail();
         S = cxtest::ErzeugeEinfach(p, eS);
-        CSubBlockOutl* c0 = cxtest::ErzeugeEinfach(p, eC);
-        Cm = p.m_SubBlocks.TeileAnKonturPos(eC, 150, false);
-        CSubBlockOutl* c2 = p.m_SubBlocks.TeileAnKonturPos(eC, 50, false);
-        (void)c0;
-        (void)c2;
+        cxtest::ErzeugeEinfach(p, eC);
+        Cm = p.m_SubBlocks.TeileAnKonturPos(eC, 150, false);  // y = 100 on the left side
+        p.m_SubBlocks.TeileAnKonturPos(eC, 50, false);        // y = 0
         for (CSubBlockOutl* b : cxtest::Bloecke(p.m_SubBlocks)) {
             p.BerechneULVerlauf(b, &p.m_SubBlocks);
             b->m_ULVerlauf.m_bBerechnet = 1;
@@ -1121,6 +1107,8 @@ struct Bruecke {
     CSubBlockOutl* S = nullptr;
     CSubBlockOutl* Cm = nullptr;
 };
+
+}  // namespace
 
 TEST(BerechneWendungen, UTurnAtABridgedPairEdgeTurnsInTheMiddleOfTheLaneAcross) {
     // A runs along S's bottom to its pair edge on x = 50, B comes back along
@@ -1141,19 +1129,9 @@ TEST(BerechneWendungen, UTurnAtABridgedPairEdgeTurnsInTheMiddleOfTheLaneAcross) 
         br.p.m_SubBlocks.VerbindeEcken();
         ASSERT_TRUE(br.S->IsKanteGleichLang(0, true)) << c.name;
         CDurchgangListe liste;
-        CDurchgang* A = Pass(br.S, 140, 56, c.y, 4);
-        A->m_EndKante = 1;
-        CDurchgang* B = Pass(br.S, 56, 56, 100 - c.y, 4);
-        for (double x = 60; x <= 140; x += 4) {
-            B->m_Punkte.Add(Punkt(x, 100 - c.y, br.S));
-        }
-        B->m_StartEcke = 2;
-        B->m_StartKante = 3;
-        B->m_EndEcke = 0;
-        B->m_Querkante = 3;
-        B->m_Richtung = -1;
-        liste.AddTail(A);
-        liste.AddTail(B);
+        LegeUWende(liste, br.S, br.S, 56, c.y, 100 - c.y);
+        CDurchgang* A = liste.GetHead();
+        CDurchgang* B = liste.GetTail();
         const INT_PTR punkteA = A->m_Punkte.GetSize();
         const INT_PTR punkteB = B->m_Punkte.GetSize();
         br.p.BerechneWendungen(liste, br.p.m_SubBlocks);

@@ -18,22 +18,43 @@
 
 namespace cxtest {
 
-// A w x h rectangle at (x0, y0), area on the right (up the left side, along
-// the top, down the right side, back along the bottom), with upright chords
-// at the given x (A end on the top, B end on the bottom).
-inline void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
-                        const std::vector<double>& xs, int32_t& counter) {
+// The contour of a w x h rectangle at (x0, y0), area on the right (up the
+// left side, along the top, down the right side, back along the bottom).
+inline void RechteckKontur(CLagenKurve& kurve, double x0, double y0, double w, double h) {
     constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
-    CLagenKurve kurve;
     for (const CFloatVect& pt : {CFloatVect(x0, y0), CFloatVect(x0, y0 + h),
                                  CFloatVect(x0 + w, y0 + h), CFloatVect(x0 + w, y0),
                                  CFloatVect(x0, y0)}) {
         kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, kEcke));
     }
+}
+
+// That rectangle with upright chords at the given x (A end on the top, B
+// end on the bottom).
+inline void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                        const std::vector<double>& xs, int32_t& counter) {
+    CLagenKurve kurve;
+    RechteckKontur(kurve, x0, y0, w, h);
     for (double x : xs) {
         CLagenAbschnitt s;
         s.m_Start = CSplinePos((x - x0) / w, 1, 0);
         s.m_Ende = CSplinePos(1.0 - (x - x0) / w, 3, 0);
+        s.m_Dichte = 500;
+        kurve.m_Abschnitte.Add(s);
+    }
+    p.AddLagenKurve(kurve, counter);
+}
+
+// That rectangle with crosswise chords at the given y (A end on the left
+// side, B end on the right).
+inline void AddQuerRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                            const std::vector<double>& ys, int32_t& counter) {
+    CLagenKurve kurve;
+    RechteckKontur(kurve, x0, y0, w, h);
+    for (double y : ys) {
+        CLagenAbschnitt s;
+        s.m_Start = CSplinePos((y - y0) / h, 0, 0);
+        s.m_Ende = CSplinePos(1.0 - (y - y0) / h, 2, 0);
         s.m_Dichte = 500;
         kurve.m_Abschnitte.Add(s);
     }
