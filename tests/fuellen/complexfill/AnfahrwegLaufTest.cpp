@@ -102,6 +102,29 @@ bool Gleich(const CAnfahrPunkt& a, const CAnfahrPunkt& b) {
            a.m_ZuEcke == b.m_ZuEcke && a.m_ZuKante == b.m_ZuKante;
 }
 
+// Links two sub-blocks of one element across their cross edges 1 at the
+// corners given, as the two sides of a cut line are linked.
+void VerbindeQuer(CSubBlockOutl* a, int16_t ca, CSubBlockOutl* b, int16_t cb) {
+    a->SetEckenData(ca, 1, b, cb, 1);
+    b->SetEckenData(cb, 1, a, ca, 1);
+}
+
+// A junction record whose straight parts (and, with zweige, branches) are
+// the single sub-blocks a and b, with its corners, added to the list.
+void LegeKnoten(CSubBlockListOutl& l, CSubBlockOutl* a, int16_t eckeA, CSubBlockOutl* b,
+                int16_t eckeB, bool zweige) {
+    auto* J = new CSubBlockVerzweigung;
+    J->m_GeradeA.AddTail(a);
+    J->m_GeradeB.AddTail(b);
+    if (zweige) {
+        J->m_ZweigA.AddTail(a);
+        J->m_ZweigB.AddTail(b);
+    }
+    J->m_EckeA = eckeA;
+    J->m_EckeB = eckeB;
+    l.m_Verzweigungen.AddTail(J);
+}
+
 }  // namespace
 
 // ---- Pass list of a path ----
@@ -409,12 +432,7 @@ TEST(BereiteAnfahrwegVor, CornerRecordsMeetingAtAJunctionRunToTheFarCornerOfThei
         CSubBlockOutl* b0 = band.bloecke[0];
         CSubBlockOutl* b1 = band.bloecke[1];
         if (knoten) {
-            auto* J = new CSubBlockVerzweigung;
-            J->m_GeradeA.AddTail(b0);
-            J->m_GeradeB.AddTail(b1);
-            J->m_EckeA = 3;
-            J->m_EckeB = 1;
-            band.p.m_SubBlocks.m_Verzweigungen.AddTail(J);
+            LegeKnoten(band.p.m_SubBlocks, b0, 3, b1, 1, false);
         }
         CAnfahrPunktArray weg;
         weg.Add(CAnfahrPunkt(b0, 3, 0, 3, 1));
@@ -459,13 +477,6 @@ TEST(VerbindeDurchgaenge, ContinuingPassesMeetAndTheRunCloses) {
             << vorbereitung;
         liste.DeleteAll();
     }
-}
-
-// Links two sub-blocks of one element across their cross edges 1 at the
-// corners given, as the two sides of a cut line are linked.
-void VerbindeQuer(CSubBlockOutl* a, int16_t ca, CSubBlockOutl* b, int16_t cb) {
-    a->SetEckenData(ca, 1, b, cb, 1);
-    b->SetEckenData(cb, 1, a, ca, 1);
 }
 
 TEST(PasseDurchgangAn, TurnIntoTheLaneBesideCutsAtRunAbstOrAtHalfAShortStretch) {
@@ -610,12 +621,7 @@ TEST(VerbindeDurchgaenge, JunctionTrimmingByThePassCounterAndNeverCountedInPrepa
         CSubBlockOutl* b0 = band.bloecke[0];
         CSubBlockOutl* b1 = band.bloecke[1];
         VerbindeQuer(b0, 1, b1, 3);
-        auto* J = new CSubBlockVerzweigung;
-        J->m_GeradeA.AddTail(b1);
-        J->m_GeradeB.AddTail(b0);
-        J->m_EckeA = 1;
-        J->m_EckeB = 3;
-        band.p.m_SubBlocks.m_Verzweigungen.AddTail(J);
+        LegeKnoten(band.p.m_SubBlocks, b1, 1, b0, 3, false);
         b0->m_ULVerlauf.m_Zaehler1 = c.zaehler;
         CDurchgang* P = Pass(b1, 96, 60, 80, 4);
         P->m_EndEcke = 3;
@@ -1037,14 +1043,7 @@ TEST(BerechneKnotenWendungen, TurnPulledTowardsTheJunctionCornerUnlessItLiesOffT
     CSubBlockOutl* b1 = band.bloecke[1];
     CSubBlockListOutl& l = band.p.m_SubBlocks;
     ASSERT_TRUE(l.m_Verzweigungen.IsEmpty());
-    auto* J = new CSubBlockVerzweigung;
-    J->m_GeradeA.AddTail(b0);
-    J->m_ZweigA.AddTail(b0);
-    J->m_GeradeB.AddTail(b1);
-    J->m_ZweigB.AddTail(b1);
-    J->m_EckeA = 3;
-    J->m_EckeB = 1;
-    l.m_Verzweigungen.AddTail(J);
+    LegeKnoten(l, b0, 3, b1, 1, true);
     ASSERT_EQ(b0->GetEckPunkt(3), CFloatVect(120, 0));
     const auto paar = [&](CDurchgangListe& liste, double y) {
         CDurchgang* P = Pass(b0, 140, 124, y, 4);

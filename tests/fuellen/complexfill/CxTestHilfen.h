@@ -29,36 +29,44 @@ inline void RechteckKontur(CLagenKurve& kurve, double x0, double y0, double w, d
     }
 }
 
-// That rectangle with upright chords at the given x (A end on the top, B
-// end on the bottom).
-inline void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
-                        const std::vector<double>& xs, int32_t& counter) {
+// That rectangle with chords at the fractions t of its sides: upright
+// chords between the top (segment 1) and the bottom (3), or crosswise ones
+// between the left side (0) and the right side (2); the A end on the
+// first of the two.
+inline void AddRechteckMitSehnen(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                                 const std::vector<double>& ts, bool quer, int32_t& counter) {
     CLagenKurve kurve;
     RechteckKontur(kurve, x0, y0, w, h);
-    for (double x : xs) {
+    for (double t : ts) {
         CLagenAbschnitt s;
-        s.m_Start = CSplinePos((x - x0) / w, 1, 0);
-        s.m_Ende = CSplinePos(1.0 - (x - x0) / w, 3, 0);
+        s.m_Start = CSplinePos(t, quer ? 0 : 1, 0);
+        s.m_Ende = CSplinePos(1.0 - t, quer ? 2 : 3, 0);
         s.m_Dichte = 500;
         kurve.m_Abschnitte.Add(s);
     }
     p.AddLagenKurve(kurve, counter);
 }
 
+// That rectangle with upright chords at the given x (A end on the top, B
+// end on the bottom).
+inline void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                        const std::vector<double>& xs, int32_t& counter) {
+    std::vector<double> ts;
+    for (double x : xs) {
+        ts.push_back((x - x0) / w);
+    }
+    AddRechteckMitSehnen(p, x0, y0, w, h, ts, false, counter);
+}
+
 // That rectangle with crosswise chords at the given y (A end on the left
 // side, B end on the right).
 inline void AddQuerRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
                             const std::vector<double>& ys, int32_t& counter) {
-    CLagenKurve kurve;
-    RechteckKontur(kurve, x0, y0, w, h);
+    std::vector<double> ts;
     for (double y : ys) {
-        CLagenAbschnitt s;
-        s.m_Start = CSplinePos((y - y0) / h, 0, 0);
-        s.m_Ende = CSplinePos(1.0 - (y - y0) / h, 2, 0);
-        s.m_Dichte = 500;
-        kurve.m_Abschnitte.Add(s);
+        ts.push_back((y - y0) / h);
     }
-    p.AddLagenKurve(kurve, counter);
+    AddRechteckMitSehnen(p, x0, y0, w, h, ts, true, counter);
 }
 
 // One sub-block over all chords of the element, as the creation makes it
