@@ -490,9 +490,10 @@ TEST(PasseDurchgangAn, TurnIntoTheLaneBesideCutsAtRunAbstOrAtHalfAShortStretch) 
         bool nebenan;   // P ends beside C's start
         double ersterX;
     };
-    for (const Fall& c : {Fall{"wide stretch: RunAbst", 40, true, 142.0},
-                          Fall{"stretch of 12: cut at its half", 12, true, 144.0},
-                          Fall{"no lane beside: nothing cut", 12, false, 149.0}}) {
+    const std::vector<Fall> faelle = {Fall{"wide stretch: RunAbst", 40, true, 142.0},
+                                      Fall{"stretch of 12: cut at its half", 12, true, 144.0},
+                                      Fall{"no lane beside: nothing cut", 12, false, 149.0}};
+    for (const Fall& c : faelle) {
         LaufBand band({150 - c.breite, 100});
         CSubBlockOutl* b0 = band.bloecke[0];
         CSubBlockOutl* b2 = band.bloecke[2];
@@ -506,6 +507,24 @@ TEST(PasseDurchgangAn, TurnIntoTheLaneBesideCutsAtRunAbstOrAtHalfAShortStretch) 
         EXPECT_NEAR(C->P(0).x, c.ersterX, 1e-4) << c.name;
         EXPECT_NEAR(C->P(C->m_Punkte.GetUpperBound()).x, 151 - c.breite, 1e-9) << c.name;
         delete P;
+        delete C;
+    }
+    // The same at the end: C ends at b0's corner 3, where the next pass N
+    // starts in the lane beside it; the cut mirrors the one at the start.
+    for (const Fall& c : faelle) {
+        LaufBand band({150 - c.breite, 100});
+        CSubBlockOutl* b0 = band.bloecke[0];
+        CSubBlockOutl* b2 = band.bloecke[2];
+        if (c.nebenan) {
+            VerbindeQuer(b0, 3, b2, 1);
+        }
+        CDurchgang* N = Pass(b2, 96, 60, 80, 4);
+        CDurchgang* C = Pass(b0, 149, 151 - c.breite, 20, 1);
+        band.p.PasseDurchgangAn(*C, nullptr, N, band.p.m_SubBlocks);
+        EXPECT_NEAR(C->P(0).x, 149.0, 1e-9) << c.name;
+        EXPECT_NEAR(C->P(C->m_Punkte.GetUpperBound()).x, 300 - c.breite - c.ersterX, 1e-4)
+            << c.name << " at the end";
+        delete N;
         delete C;
     }
 }
