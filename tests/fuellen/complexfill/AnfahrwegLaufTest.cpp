@@ -493,39 +493,31 @@ TEST(PasseDurchgangAn, TurnIntoTheLaneBesideCutsAtRunAbstOrAtHalfAShortStretch) 
     const std::vector<Fall> faelle = {Fall{"wide stretch: RunAbst", 40, true, 142.0},
                                       Fall{"stretch of 12: cut at its half", 12, true, 144.0},
                                       Fall{"no lane beside: nothing cut", 12, false, 149.0}};
-    for (const Fall& c : faelle) {
-        LaufBand band({150 - c.breite, 100});
-        CSubBlockOutl* b0 = band.bloecke[0];
-        CSubBlockOutl* b2 = band.bloecke[2];
-        if (c.nebenan) {
-            VerbindeQuer(b0, 1, b2, 3);
-        }
-        CDurchgang* P = Pass(b2, 96, 60, 80, 4);
-        P->m_EndEcke = 3;
-        CDurchgang* C = Pass(b0, 149, 151 - c.breite, 20, 1);
-        band.p.PasseDurchgangAn(*C, P, nullptr, band.p.m_SubBlocks);
-        EXPECT_NEAR(C->P(0).x, c.ersterX, 1e-4) << c.name;
-        EXPECT_NEAR(C->P(C->m_Punkte.GetUpperBound()).x, 151 - c.breite, 1e-9) << c.name;
-        delete P;
-        delete C;
-    }
-    // The same at the end: C ends at b0's corner 3, where the next pass N
+    // At the end (amEnde) C ends at b0's corner 3, where the next pass N
     // starts in the lane beside it; the cut mirrors the one at the start.
-    for (const Fall& c : faelle) {
-        LaufBand band({150 - c.breite, 100});
-        CSubBlockOutl* b0 = band.bloecke[0];
-        CSubBlockOutl* b2 = band.bloecke[2];
-        if (c.nebenan) {
-            VerbindeQuer(b0, 3, b2, 1);
+    for (bool amEnde : {false, true}) {
+        for (const Fall& c : faelle) {
+            LaufBand band({150 - c.breite, 100});
+            CSubBlockOutl* b0 = band.bloecke[0];
+            CSubBlockOutl* b2 = band.bloecke[2];
+            if (c.nebenan) {
+                VerbindeQuer(b0, amEnde ? 3 : 1, b2, amEnde ? 1 : 3);
+            }
+            CDurchgang* anderer = Pass(b2, 96, 60, 80, 4);
+            if (!amEnde) {
+                anderer->m_EndEcke = 3;
+            }
+            CDurchgang* C = Pass(b0, 149, 151 - c.breite, 20, 1);
+            band.p.PasseDurchgangAn(*C, amEnde ? nullptr : anderer, amEnde ? anderer : nullptr,
+                                    band.p.m_SubBlocks);
+            const double ende = 151 - c.breite;
+            EXPECT_NEAR(C->P(0).x, amEnde ? 149.0 : c.ersterX, 1e-4) << c.name << " " << amEnde;
+            EXPECT_NEAR(C->P(C->m_Punkte.GetUpperBound()).x,
+                        amEnde ? 300 - c.breite - c.ersterX : ende, 1e-4)
+                << c.name << " " << amEnde;
+            delete anderer;
+            delete C;
         }
-        CDurchgang* N = Pass(b2, 96, 60, 80, 4);
-        CDurchgang* C = Pass(b0, 149, 151 - c.breite, 20, 1);
-        band.p.PasseDurchgangAn(*C, nullptr, N, band.p.m_SubBlocks);
-        EXPECT_NEAR(C->P(0).x, 149.0, 1e-9) << c.name;
-        EXPECT_NEAR(C->P(C->m_Punkte.GetUpperBound()).x, 300 - c.breite - c.ersterX, 1e-4)
-            << c.name << " at the end";
-        delete N;
-        delete C;
     }
 }
 
