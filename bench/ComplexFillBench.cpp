@@ -1043,3 +1043,69 @@ BENCHMARK(BM_CxOutlineBerechnenKleineFormDoppelt)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_CxOutlineBerechnenGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CxOutlineBerechnenGrosseFormKontur)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CxOutlineBerechnenGrosseFormDoppelt)->Unit(benchmark::kMillisecond);
+
+// The run along one path through every sub-block of the 16-hole shape's
+// largest group (LaufeAnfahrweg with its preparation): the routes from each
+// sub-block to the next in list order joined, as the run invariant takes it.
+namespace {
+
+void AnfahrwegGruppenRoute(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    int64_t zahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        parameter.Load(*record, 0);
+        parameter.PrepareLagenKurven();
+        parameter.m_EndPunkt = record->m_EndPunkt;
+        if (!parameter.BereiteSubBlocksVor()) {
+            state.SkipWithError("the shape does not decompose");
+            break;
+        }
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        liste.NummeriereGebiete();
+        parameter.BerechneULVerlaeufe(true, -1);
+        std::vector<std::vector<CSubBlockOutl*>> gruppen;
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+            CSubBlockOutl* b = liste.GetNext(pos);
+            const int32_t g = b->GetGebiet();
+            if (g >= 0 && g < 10000) {
+                gruppen.resize(std::max(gruppen.size(), size_t(g) + 1));
+                gruppen[size_t(g)].push_back(b);
+            }
+        }
+        const std::vector<CSubBlockOutl*>* gruppe = nullptr;
+        for (const auto& g : gruppen) {
+            if (gruppe == nullptr || g.size() > gruppe->size()) {
+                gruppe = &g;
+            }
+        }
+        if (gruppe == nullptr || gruppe->empty()) {
+            state.SkipWithError("no group");
+            break;
+        }
+        CAnfahrPunktArray weg;
+        for (size_t i = 0; i + 1 < gruppe->size(); ++i) {
+            CAnfahrPunktArray teil;
+            double laenge = 0.0;
+            if (parameter.SucheWeg(liste, (*gruppe)[i], 0, (*gruppe)[i + 1], 0, false, teil,
+                                   laenge)) {
+                weg.Append(teil);
+            }
+        }
+        parameter.AddStich(CSFloatVect(gruppe->front()->GetEckPunkt(0), 0), 0, false);
+        state.ResumeTiming();
+        parameter.LaufeAnfahrweg(weg, &liste, true, gruppe->back()->GetEckPunkt(0), 0, 0, nullptr);
+        zahl += parameter.m_Stiche.GetSize();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
+}
+
+void BM_LaufeAnfahrwegGruppenRouteGrosseForm(benchmark::State& state) {
+    AnfahrwegGruppenRoute(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LaufeAnfahrwegGruppenRouteGrosseForm)->Unit(benchmark::kMillisecond);

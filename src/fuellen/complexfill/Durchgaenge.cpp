@@ -56,7 +56,11 @@ void CCxOutlineParameter::StickeDurchgaenge(CDurchgangListe& liste, CSubBlockLis
         const CDurchgang* nachher = pos != nullptr ? liste.GetAt(pos) : nullptr;
         const CFloatVect Q = LetzterOder(F, GetLastStich());
         BerechneDurchgangPunkte(*P, x, double(m_RunMax), d, m, bloecke, vorher, Q, nachher, start);
-        BaueDurchgangLauf(*P, true, true, Q, true, lauf);
+        // Only the first pass's lead-in and the last pass's transition are
+        // placed around the whole run; every pass in between keeps its own,
+        // or the turns and lead-ins between passes would be lost and the
+        // gap before an inner pass would never get its connecting run.
+        BaueDurchgangLauf(*P, vorher == nullptr, nachher == nullptr, Q, true, lauf);
         F.Append(lauf);
         vorher = P;
     }
@@ -138,7 +142,7 @@ void CCxOutlineParameter::BaueVersetztenLauf(CDurchgangListe& liste, const CFloa
         const CFloatVect Q = LetzterOder(out, vorher);
         LegeDurchgangAnSchiene(T, m, x, &m_SubBlocks2, davor, &Q, danach, &start);
         GlaetteDurchgang(T, &m_SubBlocks2, x);
-        BaueDurchgangLauf(T, true, true, Q, false, lauf);
+        BaueDurchgangLauf(T, davor == nullptr, danach == nullptr, Q, false, lauf);
         out.Append(lauf);
         davor = P;
     }

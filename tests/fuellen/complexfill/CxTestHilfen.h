@@ -18,26 +18,55 @@
 
 namespace cxtest {
 
-// A w x h rectangle at (x0, y0), area on the right (up the left side, along
-// the top, down the right side, back along the bottom), with upright chords
-// at the given x (A end on the top, B end on the bottom).
-inline void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
-                        const std::vector<double>& xs, int32_t& counter) {
+// The contour of a w x h rectangle at (x0, y0), area on the right (up the
+// left side, along the top, down the right side, back along the bottom).
+inline void RechteckKontur(CLagenKurve& kurve, double x0, double y0, double w, double h) {
     constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
-    CLagenKurve kurve;
     for (const CFloatVect& pt : {CFloatVect(x0, y0), CFloatVect(x0, y0 + h),
                                  CFloatVect(x0 + w, y0 + h), CFloatVect(x0 + w, y0),
                                  CFloatVect(x0, y0)}) {
         kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, kEcke));
     }
-    for (double x : xs) {
+}
+
+// That rectangle with chords at the fractions t of its sides: upright
+// chords between the top (segment 1) and the bottom (3), or crosswise ones
+// between the left side (0) and the right side (2); the A end on the
+// first of the two.
+inline void AddRechteckMitSehnen(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                                 const std::vector<double>& ts, bool quer, int32_t& counter) {
+    CLagenKurve kurve;
+    RechteckKontur(kurve, x0, y0, w, h);
+    for (double t : ts) {
         CLagenAbschnitt s;
-        s.m_Start = CSplinePos((x - x0) / w, 1, 0);
-        s.m_Ende = CSplinePos(1.0 - (x - x0) / w, 3, 0);
+        s.m_Start = CSplinePos(t, quer ? 0 : 1, 0);
+        s.m_Ende = CSplinePos(1.0 - t, quer ? 2 : 3, 0);
         s.m_Dichte = 500;
         kurve.m_Abschnitte.Add(s);
     }
     p.AddLagenKurve(kurve, counter);
+}
+
+// That rectangle with upright chords at the given x (A end on the top, B
+// end on the bottom).
+inline void AddRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                        const std::vector<double>& xs, int32_t& counter) {
+    std::vector<double> ts;
+    for (double x : xs) {
+        ts.push_back((x - x0) / w);
+    }
+    AddRechteckMitSehnen(p, x0, y0, w, h, ts, false, counter);
+}
+
+// That rectangle with crosswise chords at the given y (A end on the left
+// side, B end on the right).
+inline void AddQuerRechteck(CCxOutlineParameter& p, double x0, double y0, double w, double h,
+                            const std::vector<double>& ys, int32_t& counter) {
+    std::vector<double> ts;
+    for (double y : ys) {
+        ts.push_back((y - y0) / h);
+    }
+    AddRechteckMitSehnen(p, x0, y0, w, h, ts, true, counter);
 }
 
 // One sub-block over all chords of the element, as the creation makes it

@@ -308,6 +308,9 @@ TEST(SubBlockZerlegung, CornersCloseTogetherAreLinked) {
     for (CSubBlockOutl* b : Bloecke(p.m_SubBlocks)) {
         for (int16_t ecke = 0; ecke < 4; ++ecke) {
             EXPECT_EQ(b->GetNachbar(ecke, GetQuerKante(ecke)), nullptr);
+            // The other element's contour stays 2.1 away: the pair edges
+            // do not touch either.
+            EXPECT_EQ(b->GetNachbar(ecke, GetGegenKantenPaar(ecke)), nullptr);
         }
     }
     ExpectGespiegelt(p.m_SubBlocks);
@@ -533,6 +536,34 @@ TEST(SubBlockZerlegung, SeparateAreasAreJoinedFromTheEndArea) {
     }
 }
 
+TEST(SubBlockZerlegung, AnAreaWithoutASubBlockAtItsConnectionPointStaysWithoutCandidate) {
+    // The second element carries an area number but no sub-block (one
+    // chord): the connection between the two areas is found, but no
+    // sub-block lies at its point there, so nothing is stored on either side.
+    CCxOutlineParameter p;
+    int32_t counter = 0;
+    AddRechteck(p, 0, 0, 100, 100, {80, 20}, counter);
+    AddRechteck(p, 130, 0, 100, 100, {180}, counter);
+    p.m_EndPunkt = CFloatVect(50, 0);
+    ASSERT_TRUE(p.BereiteSubBlocksVor());
+    CSubBlockListOutl& l = p.m_SubBlocks;
+    ASSERT_EQ(l.NummeriereGebiete(), 1);
+    p.m_LagenKurven.GetTail()->SetGebiet(1);
+    CTypedObList<CGebietsVerbindung> verbindungen;
+    l.SammleGebietsVerbindungen(p.m_LagenKurven, verbindungen);
+    EXPECT_EQ(verbindungen.GetCount(), 1);
+    while (!verbindungen.IsEmpty()) {
+        delete verbindungen.RemoveTail();
+    }
+    const INT_PTR anzahl = l.GetCount();
+    l.VerbindeGebiete(p.m_LagenKurven);
+    EXPECT_EQ(l.GetCount(), anzahl);
+    for (CSubBlockOutl* b : Bloecke(l)) {
+        EXPECT_EQ(b->m_Einstiege.GetSize(), 0) << b->m_Nummer;
+        EXPECT_EQ(b->m_Ausgang.m_pVerbunden, nullptr) << b->m_Nummer;
+    }
+}
+
 TEST(SubBlockZerlegung, ConnectionPointBesideABoundaryChordIsMovedOut) {
     // A diamond hangs below a 200 x 100 rectangle, its top vertex 10 below
     // the rectangle's bottom at x = 51. With the rectangle's chord at x = 50
@@ -672,6 +703,41 @@ TEST(SubBlockZerlegung, WalksOnBothSidesOfAStampedBlockShareOneSequenceNumber) {
         EXPECT_EQ(b->m_FolgeNr, 3) << b->m_Nummer;
         EXPECT_TRUE(b->HatEckeMarke()) << b->m_Nummer;
     }
+}
+
+TEST(SubBlockZerlegung, WalkLeavesThroughTheEntryOnTheFifthStep) {
+    // The start is excluded, so from inside the second sub-block no usable
+    // neighbour is seen: the walk turns through its four edges and on the
+    // fifth step leaves through its entry, which ends the open walk.
+    Streifen s;
+    CSubBlockListOutl& l = s.p.m_SubBlocks;
+    CSubBlockOutl* hinten = l.TeileAnKonturPos(s.e, 200.0, false);
+    ASSERT_NE(hinten, nullptr);
+    int16_t nc = -1;
+    int16_t ne = -1;
+    ASSERT_EQ(s.b->GetEckenData(2, 0, nc, ne), hinten);
+    s.b->m_Flags |= CSubBlockOutl::Verkettet;
+    EXPECT_TRUE(l.UmlaufeBloecke(s.b, 2, 0, 0, 1, 4));
+    const CUmlaufDaten& u = hinten->m_Umlauf;
+    EXPECT_EQ(u.m_Besuche, 5);
+    EXPECT_EQ(u.m_EingangEcke, nc);
+    EXPECT_EQ(u.m_EingangKante, ne);
+    EXPECT_EQ(u.m_AusgangEcke, nc) << "left through its entry";
+    EXPECT_EQ(u.m_AusgangKante, ne);
+    EXPECT_EQ(hinten->m_AusgangTabelle[nc][ne], 1);
+    EXPECT_EQ(hinten->m_DurchlaufEingangEcke, nc);
+    EXPECT_EQ(hinten->m_DurchlaufEingangKante, ne);
+    EXPECT_EQ(hinten->m_DurchlaufAusgangEcke, nc);
+    EXPECT_EQ(hinten->m_DurchlaufAusgangKante, ne);
+    EXPECT_EQ(u.m_Quer1Marke, 1);
+    EXPECT_EQ(u.m_Quer3Marke, 1);
+    EXPECT_EQ(hinten->m_FolgeNr, 4);
+    EXPECT_EQ(u.m_bAbgeschlossen, 1);
+
+    // A cyclic walk cannot end there: it fails where the excluded start
+    // would be entered.
+    s.p.m_SubBlocks.SetzeFolgeZurueck();
+    EXPECT_FALSE(l.UmlaufeBloecke(s.b, 2, 0, 1, 1, 4));
 }
 
 TEST(SubBlockZerlegung, BlockOrderStampsEverySubBlock) {
