@@ -53,6 +53,7 @@ constexpr UINT ID_RINGBUFFER = 40020;
 constexpr UINT ID_EDIT_UNDO = 32779;
 constexpr UINT ID_EDIT_REDO = 33146;
 // The settings commands and the quick-start bar.
+constexpr UINT ID_MONITOR_SKALIERUNG = 32843;
 constexpr UINT ID_SCHNELLSTART = 33138;
 constexpr UINT ID_TASTATUR = 33139;
 constexpr UINT ID_UNDO_SCHRITTE = 40046;
@@ -158,6 +159,7 @@ protected:
     // ---- settings commands (MainFrameEinstellungen.cpp)
     void OnSchnellstart();
     void OnTastatur();
+    void OnMonitorSkalierung();
     void OnUndoSchritte();
     void OnImportdialogAnzeigen();
     void OnUpdateImportdialogAnzeigen(CCmdUI* pCmdUI);

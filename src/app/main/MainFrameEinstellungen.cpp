@@ -7,6 +7,8 @@
 #include "dialogs/einstellungen/UndoSchritteDlg.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "platform/ui/app/CmdUI.h"
+#include "views/kalibrierung/MonitorSkalierungDlg.h"
+#include "views/tools/BSModus.h"
 
 UINT SchnellstartBefehl(INT_PTR knopf) {
     switch (knopf) {
@@ -45,9 +47,21 @@ void CMainFrame::OnSchnellstart() {
     }
 }
 
+// The mouse tools keep the arrow-key steps: they read them anew.
 void CMainFrame::OnTastatur() {
     CTastaturDlg dlg(this);
-    dlg.DoModal();
+    if (dlg.DoModal() == IDOK) {
+        BSModus::ResetKeySettings();
+    }
+}
+
+// A changed calibration or maximum zoom rescales every view.
+void CMainFrame::OnMonitorSkalierung() {
+    if (BearbeiteKalibrierung(this)) {
+        if (CQuilletApp* app = GetQuilletApp()) {
+            app->RefreshAllDocuments(nullptr);
+        }
+    }
 }
 
 void CMainFrame::OnUndoSchritte() {

@@ -22,6 +22,7 @@
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/Document.h"
+#include "views/kalibrierung/Kalibrierung.h"
 
 namespace {
 
@@ -160,8 +161,7 @@ void CQuilletApp::LoadSettings() {
     LoadDataFolders();
     LoadAutoScrollWerte();
     m_anzeige.nUpdateSpeed = Profilzahl("UpdateSpeed", 1000);
-    // The screen calibration is applied by the views when they are made;
-    // the program has no view of its own before then.
+    ApplyCalibration();
 }
 
 void CQuilletApp::SaveSettings() {

@@ -6,6 +6,7 @@
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "document/undo/UndoManager.h"
 #include "app/shell/AutoScrollWerte.h"
+#include "views/tools/BSModus.h"
 #include "platform/ui/app/CmdUI.h"
 #include "../../platform_ui/dialogs/DialogTestSupport.h"
 
@@ -92,6 +93,20 @@ TEST_F(EinstellungsBefehleTest, AutoScrollStoresTheIntervalAndShowsItsCheckMark)
     ui.m_nID = ID_AUTOSCROLL;
     ui.DoUpdate(m_app.get(), FALSE);
     EXPECT_EQ(ui.m_nCheck, 1);
+}
+
+TEST_F(EinstellungsBefehleTest, NewKeyStepsReachTheMouseToolsAfterOk) {
+    BSModus::ResetKeySettings();
+    EXPECT_EQ(BSModus::GetPfeilLinks(), 1);
+    ui::ModalScript script;
+    script.Then(DialogStep("Tastatur", [](ui::DialogDriver& d) {
+        d.SetText(1597, "7");
+        d.Click(IDOK);
+    }));
+    m_frame->SendMessage(WM_COMMAND, ID_TASTATUR, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(BSModus::GetPfeilLinks(), 7);
+    BSModus::ResetKeySettings();
 }
 
 }  // namespace
