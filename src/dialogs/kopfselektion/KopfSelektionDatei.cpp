@@ -30,28 +30,36 @@ CString GlobaleKopfSelektionDatei() {
     return JoinPfad(GetPfad(kPfadProgramm), kDateiName);
 }
 
-KopfDateiStatus LadeKopfSelektionen(const char* pfad, CKopfSelektionArray& liste, CString* fehler) {
+KopfDateiStatus LadeKopfSelektionen(CFile& datei, CKopfSelektionArray& liste, CString* fehler) {
     liste.RemoveAll();
-    if (pfad == nullptr || *pfad == '\0' || !IstDatei(pfad)) {
-        return KopfDateiStatus::kFehlt;
-    }
     try {
-        CFile datei(pfad, CFile::modeRead | CFile::typeBinary);
         CArchive ar(&datei, CArchive::load, kArchivPuffer);
         // The serialiser checks the count against the bytes left before it
         // allocates, so an inflated count or a short last record fails here.
         SerialisiereKopfSelektionen(ar, liste);
         ar.Close();
-        datei.Close();
         return KopfDateiStatus::kGelesen;
     } catch (const CException& e) {
-        liste.RemoveAll();
         Melde(fehler, e.what());
     } catch (const std::exception& e) {
-        liste.RemoveAll();
         Melde(fehler, e.what());
     }
+    liste.RemoveAll();
     return KopfDateiStatus::kBeschaedigt;
+}
+
+KopfDateiStatus LadeKopfSelektionen(const char* pfad, CKopfSelektionArray& liste, CString* fehler) {
+    liste.RemoveAll();
+    if (pfad == nullptr || *pfad == '\0' || !IstDatei(pfad)) {
+        return KopfDateiStatus::kFehlt;
+    }
+    CFile datei;
+    CFileException oeffnen;
+    if (!datei.Open(pfad, CFile::modeRead | CFile::typeBinary, &oeffnen)) {
+        Melde(fehler, oeffnen.what());
+        return KopfDateiStatus::kBeschaedigt;
+    }
+    return LadeKopfSelektionen(datei, liste, fehler);
 }
 
 BOOL SpeichereKopfSelektionen(const char* pfad, const CKopfSelektionArray& liste, CString* fehler) {

@@ -6,6 +6,8 @@
 #include "model/darstellung/KopfSelektion.h"
 #include "platform/core/String.h"
 
+class CFile;
+
 // The file's name in the program folder; empty when the folder is not set.
 CString GlobaleKopfSelektionDatei();
 
@@ -19,6 +21,9 @@ enum class KopfDateiStatus {
 // list empty; `fehler`, when given, gets the reason.
 KopfDateiStatus LadeKopfSelektionen(const char* pfad, CKopfSelektionArray& liste,
                                     CString* fehler = nullptr);
+
+// The same from an open file (read from its position to its end).
+KopfDateiStatus LadeKopfSelektionen(CFile& datei, CKopfSelektionArray& liste, CString* fehler = nullptr);
 
 // Writes the list as the file's whole new content. The old file is
 // replaced only once the new one is complete, so a failed write keeps it.
