@@ -263,14 +263,30 @@ public:
         int16_t x = 0;
         int16_t y = 0;
     };
+    // When a record was last changed in its dialog (local time; the year
+    // as year - 1980, kept modulo 256). Not part of the design file.
+    struct AenderungsDatum {
+        BYTE tag = 0;
+        BYTE monat = 0;
+        BYTE jahr = 0;
+        BYTE sekunde = 0;
+        BYTE minute = 0;
+        BYTE stunde = 0;
+    };
+    // A text module: text up to 800 characters, its first line the name.
     struct TextfunktionEintrag {
         WORD nummer = 0;
         CString text;
+        AenderungsDatum datum;
     };
+    // A repeat pattern: text1 the name, text2 the needle sequence; anzahl
+    // the needles available (65535 unlimited, not part of the design file).
     struct RapportEintrag {
         WORD nummer = 0;
         CString text1;
         CString text2;
+        WORD anzahl = 0;
+        AenderungsDatum datum;
     };
     // Told with 1 whenever the modified state changes (caption and bars).
     using HauptfensterAktualisierenFn = void (*)(int);
