@@ -39,7 +39,10 @@ int CKopfSelektionListe::FreieNummer(int start) const {
     const bool vonEins = start <= 1;
     int kandidat = start < 1 ? 1 : start;
     bool umgebrochen = false;
-    for (;;) {
+    // Only a candidate that was counted up past 199 wraps, so a record
+    // numbered above 199 (from a file) keeps its number when it is free.
+    while (IstBelegt(kandidat)) {
+        ++kandidat;
         if (kandidat > kHoechsteNummer) {
             if (vonEins || umgebrochen) {
                 return 0;
@@ -47,18 +50,17 @@ int CKopfSelektionListe::FreieNummer(int start) const {
             umgebrochen = true;
             kandidat = 1;
         }
-        bool belegt = false;
-        for (int zeile = 0; zeile < GetItemCount(); ++zeile) {
-            if (Nummer(zeile) == kandidat) {
-                belegt = true;
-                break;
-            }
-        }
-        if (!belegt) {
-            return kandidat;
-        }
-        ++kandidat;
     }
+    return kandidat;
+}
+
+bool CKopfSelektionListe::IstBelegt(int nummer) const {
+    for (int zeile = 0; zeile < GetItemCount(); ++zeile) {
+        if (Nummer(zeile) == nummer) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int CKopfSelektionListe::NeueZeile(int position, int nummer, const CString& name, const CString& koepfe) {

@@ -16,8 +16,8 @@ public:
     static constexpr int kHoechsteNummer = 199;
     static constexpr int kNameLaenge = 20;
 
-    // The first number from `start` (at least 1) that no row uses, wrapping
-    // once to 1 past 199; 0 when none is free.
+    // The first number from `start` (at least 1) that no row uses, counting
+    // up and wrapping once to 1 past 199; 0 when none is free.
     int FreieNummer(int start) const;
     // A row with a free number from 1, no name and no heads at the position
     // (-1: the end); its index, -1 when no number is free.
@@ -50,5 +50,6 @@ protected:
 
 private:
     int Nummer(int zeile) const;
+    bool IstBelegt(int nummer) const;
     int NeueZeile(int position, int nummer, const CString& name, const CString& koepfe);
 };
