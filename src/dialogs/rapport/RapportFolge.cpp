@@ -234,3 +234,61 @@ CString SchreibeRapportFolge(const RapportSaetze& saetze) {
     text += '<';
     return CString(text.c_str());
 }
+
+void FuegeSatzEin(RapportSaetze& saetze, int vor, RapportArt art) {
+    if (vor < 0 || vor > int(saetze.size())) {
+        vor = int(saetze.size());
+    }
+    for (size_t i = 0; i < saetze.size(); ++i) {
+        RapportSatz& satz = saetze[i];
+        if (int(i) >= vor) {
+            ++satz.nummer;
+        }
+        if (satz.IstWiederholung() && satz.start >= vor + 1) {
+            ++satz.start;
+        }
+    }
+    RapportSatz neu;
+    neu.art = art;
+    neu.nummer = int16_t(vor + 1);
+    if (art == RapportArt::kWiederholung) {
+        neu.start = int16_t(vor);
+        neu.anzahl = 1;
+    }
+    saetze.insert(saetze.begin() + vor, neu);
+}
+
+bool LoescheSatz(RapportSaetze& saetze, int index) {
+    if (index < 0 || index >= int(saetze.size())) {
+        return false;
+    }
+    if (index == 0 && saetze.size() > 1 && saetze[1].IstWiederholung()) {
+        return false;  // the repetition would have nothing before it
+    }
+    saetze.erase(saetze.begin() + index);
+    for (size_t i = 0; i < saetze.size(); ++i) {
+        RapportSatz& satz = saetze[i];
+        if (int(i) >= index) {
+            --satz.nummer;
+            if (satz.IstWiederholung() && satz.start >= index + 1) {
+                --satz.start;
+            }
+        }
+    }
+    return true;
+}
+
+void KopiereSatz(RapportSaetze& saetze, int quelle, int vor) {
+    if (quelle < 0 || quelle >= int(saetze.size())) {
+        return;
+    }
+    if (vor < 0 || vor > int(saetze.size())) {
+        vor = int(saetze.size());
+    }
+    FuegeSatzEin(saetze, vor, saetze[size_t(quelle)].art);
+    const RapportSatz& original = saetze[size_t(quelle >= vor ? quelle + 1 : quelle)];
+    RapportSatz& kopie = saetze[size_t(vor)];
+    kopie.nadeln = original.nadeln;
+    kopie.start = original.start;
+    kopie.anzahl = original.anzahl;
+}

@@ -47,6 +47,18 @@ constexpr int kRapportMaxGruppen = 200;
 RapportSaetze LiesRapportFolge(const char* text);
 // The text of the rows; rows after an endless repetition are not written.
 CString SchreibeRapportFolge(const RapportSaetze& saetze);
+// Row operations of dialog 821's table; indices from 0, row numbers from 1.
+// A new row before index `vor` (the end when it is the size): the rows from
+// there on move down and the repetitions that start there or later follow
+// them; a new repetition repeats the row before it once, a new pattern is
+// empty. Counts are not updated.
+void FuegeSatzEin(RapportSaetze& saetze, int vor, RapportArt art);
+// Removes the row; FALSE (nothing done) for the first row while the second
+// is a repetition, and for an index outside the table.
+bool LoescheSatz(RapportSaetze& saetze, int index);
+// A copy of row `quelle` (index) before index `vor`.
+void KopiereSatz(RapportSaetze& saetze, int quelle, int vor);
+
 // The needles each row covers and the running totals (dialog 821 after
 // every change). A repetition's start may move to the start of a nested
 // range that begins before it.
