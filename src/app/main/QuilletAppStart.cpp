@@ -21,6 +21,7 @@
 #include "app/welcome/VersionTexts.h"
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ParaEditCheck.h"
+#include "dialogs/maschinenfunktion/MaschinenFunktionsDialoge.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/AlphEditView.h"
 #include "document/ansicht/EditView.h"
@@ -105,6 +106,7 @@ BOOL CQuilletApp::InitInstance() {
     TablettStartup();
     CBitteWartenAnzeige::Install();
     InstallStencilAuswahl();
+    InstallMaschinenFunktionsDialoge();
     RegisterTemplates();
     if (!CreateMainFrame()) {
         AfxMessageBox("Quillet could not be loaded (2)");
