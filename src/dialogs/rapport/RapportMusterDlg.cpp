@@ -5,6 +5,7 @@
 
 #include "app/helpers/StringHelpers.h"
 #include "dialogs/controls/ControlNotices.h"
+#include "dialogs/verzeichnis/VerzeichnisZeile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Resources.h"
@@ -88,6 +89,7 @@ void CRapportMusterDlg::CSatzListe::DrawItem(LPDRAWITEMSTRUCT item) {
         return;
     }
     CDC* dc = CDC::FromHandle(item->hDC);
+    const CItemSchrift schrift(*dc, item->hwndItem);
     CRect zeile(item->rcItem);
     zeile.left += 1;
     if (item->itemAction == ODA_FOCUS) {

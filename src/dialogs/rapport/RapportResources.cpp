@@ -117,7 +117,7 @@ void AddDarstellung(HINSTANCE program) {
                             {IDC_RD_ANZAHL, "EDIT", kEdit | ES_NUMBER, "", 65, 7, 30, 12},
                             {IDC_RD_BEIDSEITIG, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, "beidseitig", 7, 24, 60, 10},
                             {IDC_RD_EINFARBIG, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, "einfarbig", 7, 38, 60, 10},
-                            {IDC_RD_FARBE, "BUTTON", kKnopf, "", 70, 36, 30, 14},
+                            {IDC_RD_FARBE, "BUTTON", BS_OWNERDRAW | WS_TABSTOP, "", 70, 36, 30, 14},
                             {IDOK, "BUTTON", kOk, "Zuweisen", 7, 59, 60, 14},
                             {IDCANCEL, "BUTTON", kKnopf, "Beenden", 83, 59, 60, 14}}});
 }

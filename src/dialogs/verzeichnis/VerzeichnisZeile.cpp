@@ -5,6 +5,8 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
+#include "platform/gdi/Font.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 
@@ -30,11 +32,26 @@ void Text(CDC& dc, const CRect& zeile, const Spalte& spalte, const CString& text
 
 }  // namespace
 
+CItemSchrift::CItemSchrift(CDC& dc, HWND control) : m_dc(dc) {
+    CWnd* fenster = CWnd::FromHandle(control);
+    CFont* schrift = fenster != nullptr ? fenster->GetFont() : nullptr;
+    if (schrift != nullptr) {
+        m_pAlt = m_dc.SelectObject(schrift);
+    }
+}
+
+CItemSchrift::~CItemSchrift() {
+    if (m_pAlt != nullptr) {
+        m_dc.SelectObject(m_pAlt);
+    }
+}
+
 void ZeichneVerzeichnisZeile(const DRAWITEMSTRUCT& item, const VerzeichnisSpalten& spalten) {
     CDC* dc = CDC::FromHandle(item.hDC);
     if (dc == nullptr) {
         return;
     }
+    const CItemSchrift schrift(*dc, item.hwndItem);
     CRect zeile(item.rcItem);
     zeile.left += 1;
     const bool fokus = (item.itemState & ODS_FOCUS) != 0;

@@ -16,6 +16,23 @@ struct VerzeichnisSpalten {
     CString datum;
 };
 
+class CDC;
+class CFont;
+
+// The control's font selected into an item's context for the drawing, as
+// the rows are measured in it.
+class CItemSchrift {
+public:
+    CItemSchrift(CDC& dc, HWND control);
+    ~CItemSchrift();
+    CItemSchrift(const CItemSchrift&) = delete;
+    CItemSchrift& operator=(const CItemSchrift&) = delete;
+
+private:
+    CDC& m_dc;
+    CFont* m_pAlt = nullptr;
+};
+
 // Draws one item of an owner-drawn list box: swapped colours when selected,
 // the focus rectangle when focused, only that rectangle for a focus change.
 void ZeichneVerzeichnisZeile(const DRAWITEMSTRUCT& item, const VerzeichnisSpalten& spalten);
