@@ -445,6 +445,10 @@ public:
     BOOL BearbeiteStartEnde();
     // Forgets the process-wide "Save ShowNever" value (tests, a changed setting).
     static void VergissStartEndeNieZeigen();
+    // "Save ShowNever", read once and kept for the process; the setter
+    // writes the cache and the profile (the start-and-end dialog's setting).
+    static BOOL IsStartEndeNieZeigen();
+    static void SetStartEndeNieZeigen(BOOL nieZeigen);
     // --- design file: stitch section, archive section, trailer; open and save -----------
 public:
     // Layout of the design files written here; a file of a later layout is refused.

@@ -22,6 +22,7 @@
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ParaEditCheck.h"
 #include "dialogs/maschinenfunktion/MaschinenFunktionsDialoge.h"
+#include "dialogs/startende/StartEndpunktDlg.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/AlphEditView.h"
 #include "document/ansicht/EditView.h"
@@ -107,6 +108,7 @@ BOOL CQuilletApp::InitInstance() {
     CBitteWartenAnzeige::Install();
     InstallStencilAuswahl();
     InstallMaschinenFunktionsDialoge();
+    InstallStartEndDialog();
     RegisterTemplates();
     if (!CreateMainFrame()) {
         AfxMessageBox("Quillet could not be loaded (2)");
