@@ -1,15 +1,18 @@
 // Pictures of the settings and transform dialogs for a person to look at
-// (test-output/dialogs): 159, 158 with the repeat grid on, 819, 125 with
-// its letter preview, 815, 196 and 816.
+// (test-output/dialogs): 159, 158 with the repeat grid on, 210 in
+// small-stitch and large-stitch mode, 819, 125 with its letter preview,
+// 815, 196 and 816.
 
 #include "../ControlTestSupport.h"
 
+#include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "dialogs/layout/GitterDlg.h"
 #include "dialogs/layout/HilfslinienDlg.h"
 #include "dialogs/startende/StartEndpunktDlg.h"
 #include "dialogs/transform/DehnenDrehenDlg.h"
 #include "dialogs/transform/StichdatenDlg.h"
 #include "document/EditDoc.h"
+#include "model/MaschinenZustand.h"
 #include "platform/core/Profile.h"
 
 #include <QDir>
@@ -71,6 +74,22 @@ TEST_F(EinstellDialogScreenshotTest, HelpLinesAndGrid) {
                           [&](ui::DialogDriver& d) { h = d.Text(IDC_GI_H_ABSTAND); })
                      .isEmpty());
     EXPECT_EQ(h, CString("27.08"));
+}
+
+TEST_F(EinstellDialogScreenshotTest, InitialStateInBothModes) {
+    CEdit_Doc doc;
+    doc.OnNewDocument();
+    CMaschinenZustand klein;
+    CAnfangszustandDlg kleinDlg;
+    kleinDlg.FromMaschinenZustand(klein, &doc);
+    const QSize kleinGroesse = Aufnahme(kleinDlg, "Anfangszustand", "anfangszustand_210_kleinstick.png");
+    CMaschinenZustand gross;
+    gross.m_Art = kZustandMit;
+    gross.m_Praesenz1 |= 0x1000;
+    CAnfangszustandDlg grossDlg;
+    grossDlg.FromMaschinenZustand(gross, &doc);
+    const QSize grossGroesse = Aufnahme(grossDlg, "Anfangszustand", "anfangszustand_210_grossstick.png");
+    EXPECT_GT(grossGroesse.height(), kleinGroesse.height());
 }
 
 TEST_F(EinstellDialogScreenshotTest, StartAndEndPoint) {
