@@ -122,11 +122,7 @@ void CGitterDlg::OnRapport() {
 }
 
 LRESULT CGitterDlg::OnEingabeFertig(WPARAM wParam, LPARAM) {
-    CWnd* box = GetDlgItem(int(wParam));
-    if (box != nullptr) {
-        box->SetFocus();
-        NextDlgCtrl();
-    }
+    FokusNachEingabe(this, wParam);
     return 0;
 }
 

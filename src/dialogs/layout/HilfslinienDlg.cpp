@@ -228,12 +228,16 @@ void CHilfslinienDlg::OnEditAenderung() {
     GetDlgItem(IDC_HL_VERSCHIEBEN)->EnableWindow(text && Aktuell().GetSize() > 0);
 }
 
-LRESULT CHilfslinienDlg::OnEingabeFertig(WPARAM wParam, LPARAM) {
-    CWnd* box = GetDlgItem(int(wParam));
+void FokusNachEingabe(CDialog* dlg, WPARAM boxId) {
+    CWnd* box = dlg->GetDlgItem(int(boxId));
     if (box != nullptr) {
         box->SetFocus();
-        NextDlgCtrl();
+        dlg->NextDlgCtrl();
     }
+}
+
+LRESULT CHilfslinienDlg::OnEingabeFertig(WPARAM wParam, LPARAM) {
+    FokusNachEingabe(this, wParam);
     return 0;
 }
 

@@ -26,6 +26,9 @@ constexpr int IDC_HL_ANZEIGEN = 1132;
 constexpr int IDC_HL_STANDARD = 1327;
 
 void AddLayoutResources();
+// After Enter in a numeric box of the layout dialogs: the focus goes on
+// to the control after the box.
+void FokusNachEingabe(CDialog* dlg, WPARAM boxId);
 
 class CHilfslinienDlg : public CDialog {
     DECLARE_DYNAMIC(CHilfslinienDlg)

@@ -8,9 +8,9 @@
 #include "document/EditDoc.h"
 #include "platform/gdi/Resources.h"
 
-IMPLEMENT_DYNAMIC(CRapportVerzeichnisDlg, CDialog)
+IMPLEMENT_DYNAMIC(CRapportVerzeichnisDlg, CVerzeichnisDlg)
 
-BEGIN_MESSAGE_MAP(CRapportVerzeichnisDlg, CDialog)
+BEGIN_MESSAGE_MAP(CRapportVerzeichnisDlg, CVerzeichnisDlg)
 ON_COMMAND(IDC_RV_NEU, &CRapportVerzeichnisDlg::OnNeu)
 ON_COMMAND(IDC_RV_BEARBEITEN, &CRapportVerzeichnisDlg::OnBearbeiten)
 ON_COMMAND(IDC_RV_LOESCHEN, &CRapportVerzeichnisDlg::OnLoeschen)
@@ -20,21 +20,6 @@ END_MESSAGE_MAP()
 namespace {
 
 using Eintrag = CEdit_Doc::RapportEintrag;
-
-Eintrag* Finde(CEdit_Doc* doc, unsigned nummer) {
-    if (doc == nullptr) {
-        return nullptr;
-    }
-    auto& liste = doc->GetRapporte();
-    auto it = std::find_if(liste.begin(), liste.end(), [nummer](const Eintrag& e) { return e.nummer == nummer; });
-    return it == liste.end() ? nullptr : &*it;
-}
-
-CString Meldung(UINT id, unsigned nummer) {
-    CString text;
-    FormatString(text, LoadResourceString(id), nummer);
-    return text;
-}
 
 // What dialog 821 edits of a record.
 void Vorbelegen(CRapportMusterDlg& dlg, const Eintrag& eintrag) {
@@ -54,16 +39,13 @@ void Uebernehmen(Eintrag& eintrag, const CRapportMusterDlg& dlg) {
 
 }  // namespace
 
-CRapportVerzeichnisDlg::CRapportVerzeichnisDlg(CWnd* parent) : CDialog(IDD_RAPPORT_VERZEICHNIS, parent) {
+CRapportVerzeichnisDlg::CRapportVerzeichnisDlg(CWnd* parent) : CVerzeichnisDlg(IDD_RAPPORT_VERZEICHNIS, parent) {
     AddRapportResources();
 }
 
-void CRapportVerzeichnisDlg::CListe::DrawItem(LPDRAWITEMSTRUCT item) {
-    if (item == nullptr || item->itemID == UINT(-1)) {
-        return;
-    }
-    const Eintrag* eintrag = Finde(m_pDoc, unsigned(item->itemData));
+VerzeichnisSpalten CRapportVerzeichnisDlg::Spalten(unsigned nummer) const {
     VerzeichnisSpalten spalten;
+    const Eintrag* eintrag = m_pDoc != nullptr ? FindeEintrag(m_pDoc->GetRapporte(), nummer) : nullptr;
     if (eintrag != nullptr) {
         FormatString(spalten.nummer, "%u", unsigned(eintrag->nummer));
         spalten.name = eintrag->text1;
@@ -74,21 +56,14 @@ void CRapportVerzeichnisDlg::CListe::DrawItem(LPDRAWITEMSTRUCT item) {
         }
         spalten.datum = FormatiereDatum(eintrag->datum);
     }
-    ZeichneVerzeichnisZeile(*item, spalten);
+    return spalten;
 }
 
 BOOL CRapportVerzeichnisDlg::OnInitDialog() {
-    m_Liste.m_pDoc = m_pDoc;
-    m_Liste.SubclassDlgItem(IDC_RV_LISTE, this);
+    SubclassListe(IDC_RV_LISTE);
     CDialog::OnInitDialog();
     CenterWindow();
     return TRUE;
-}
-
-int CRapportVerzeichnisDlg::NeueZeile(unsigned nummer) {
-    const int zeile = m_Liste.AddString(Schluessel(nummer));
-    m_Liste.SetItemData(zeile, nummer);
-    return zeile;
 }
 
 void CRapportVerzeichnisDlg::DoDataExchange(CDataExchange* pDX) {
@@ -105,16 +80,7 @@ void CRapportVerzeichnisDlg::DoDataExchange(CDataExchange* pDX) {
         }
         return;
     }
-    const int zeile = m_Liste.GetCurSel();
-    m_nNummer = zeile < 0 ? kKeine : int(m_Liste.GetItemData(zeile));
-}
-
-bool CRapportVerzeichnisDlg::MeldeVorhanden(unsigned nummer) const {
-    if (m_Liste.FindStringExact(-1, Schluessel(nummer)) < 0) {
-        return false;
-    }
-    AfxMessageBox(Meldung(IDS_RV_EXISTIERT, nummer), MB_OK | MB_ICONEXCLAMATION);
-    return true;
+    m_nNummer = int(AusgewaehlteNummer(unsigned(kKeine)));
 }
 
 void CRapportVerzeichnisDlg::OnNeu() {
@@ -126,7 +92,7 @@ void CRapportVerzeichnisDlg::OnNeu() {
         if (dlg.DoModal() != IDOK) {
             return;
         }
-    } while (MeldeVorhanden(dlg.m_nNummer));
+    } while (MeldeVorhanden(dlg.m_nNummer, IDS_RV_EXISTIERT));
     Eintrag eintrag;
     Uebernehmen(eintrag, dlg);
     m_pDoc->GetRapporte().push_back(eintrag);
@@ -136,7 +102,8 @@ void CRapportVerzeichnisDlg::OnNeu() {
 
 void CRapportVerzeichnisDlg::OnBearbeiten() {
     const int zeile = m_Liste.GetCurSel();
-    Eintrag* eintrag = zeile < 0 ? nullptr : Finde(m_pDoc, unsigned(m_Liste.GetItemData(zeile)));
+    Eintrag* eintrag =
+        zeile < 0 || m_pDoc == nullptr ? nullptr : FindeEintrag(m_pDoc->GetRapporte(), AusgewaehlteNummer(0));
     if (eintrag == nullptr) {
         return;
     }
@@ -151,30 +118,21 @@ void CRapportVerzeichnisDlg::OnBearbeiten() {
         if (gleich) {
             return;
         }
-        if (dlg.m_nNummer == eintrag->nummer || !MeldeVorhanden(dlg.m_nNummer)) {
+        if (dlg.m_nNummer == eintrag->nummer || !MeldeVorhanden(dlg.m_nNummer, IDS_RV_EXISTIERT)) {
             break;
         }
     }
     Uebernehmen(*eintrag, dlg);
-    m_Liste.DeleteString(UINT(zeile));
-    m_Liste.SetCurSel(NeueZeile(eintrag->nummer));
+    ErsetzeZeile(zeile, eintrag->nummer);
     m_pDoc->SetModifiedFlag();
 }
 
 void CRapportVerzeichnisDlg::OnLoeschen() {
-    const int zeile = m_Liste.GetCurSel();
-    if (zeile < 0 || m_pDoc == nullptr) {
-        return;
+    unsigned nummer = 0;
+    if (LoescheAusgewaehlte(IDS_RV_LOESCHEN, nummer)) {
+        EntferneEintrag(m_pDoc->GetRapporte(), nummer);
+        m_pDoc->SetModifiedFlag();
     }
-    const unsigned nummer = unsigned(m_Liste.GetItemData(zeile));
-    if (AfxMessageBox(Meldung(IDS_RV_LOESCHEN, nummer), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        return;
-    }
-    m_Liste.DeleteString(UINT(zeile));
-    auto& liste = m_pDoc->GetRapporte();
-    liste.erase(std::remove_if(liste.begin(), liste.end(), [nummer](const Eintrag& e) { return e.nummer == nummer; }),
-                liste.end());
-    m_pDoc->SetModifiedFlag();
 }
 
 void CRapportVerzeichnisDlg::OnDoppelklick() {

@@ -3,10 +3,7 @@
 // row each ordered by number, to pick one and to add, edit and delete them
 // through dialog 821. Changes go into the document at once.
 
-#include "platform/ui/controls/ListBox.h"
-#include "platform/ui/dialogs/Dialog.h"
-
-class CEdit_Doc;
+#include "dialogs/verzeichnis/VerzeichnisDlg.h"
 
 constexpr UINT IDD_RAPPORT_VERZEICHNIS = 212;
 constexpr int IDC_RV_LISTE = 1103;
@@ -16,7 +13,7 @@ constexpr int IDC_RV_LOESCHEN = 1130;
 constexpr UINT IDS_RV_LOESCHEN = 2229;
 constexpr UINT IDS_RV_EXISTIERT = 2230;
 
-class CRapportVerzeichnisDlg : public CDialog {
+class CRapportVerzeichnisDlg : public CVerzeichnisDlg {
     DECLARE_DYNAMIC(CRapportVerzeichnisDlg)
     DECLARE_MESSAGE_MAP()
 public:
@@ -25,32 +22,21 @@ public:
 
     explicit CRapportVerzeichnisDlg(CWnd* parent = nullptr);
 
-    void SetDocument(CEdit_Doc* doc) { m_pDoc = doc; }
     void SetRapportNummer(int nummer) { m_nNummer = nummer; }
     // The number of the row selected at OK (1000 to 65000), -1 for none. An
     // int, so that numbers above 32767 stay positive.
     int GetRapportNummer() const { return m_nNummer; }
 
-    class CListe : public CListBox {
-    public:
-        CEdit_Doc* m_pDoc = nullptr;
-        void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
-    };
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    VerzeichnisSpalten Spalten(unsigned nummer) const override;
 
 private:
     void OnNeu();
     void OnBearbeiten();
     void OnLoeschen();
     void OnDoppelklick();
-    int NeueZeile(unsigned nummer);
-    // Shows message 2230 when a row has the number.
-    bool MeldeVorhanden(unsigned nummer) const;
 
-    CEdit_Doc* m_pDoc = nullptr;
     int m_nNummer = kKeine;
-    CListe m_Liste;
 };

@@ -10,9 +10,9 @@
 #include "document/EditDoc.h"
 #include "platform/gdi/Resources.h"
 
-IMPLEMENT_DYNAMIC(CTextbausteinVerzeichnisDlg, CDialog)
+IMPLEMENT_DYNAMIC(CTextbausteinVerzeichnisDlg, CVerzeichnisDlg)
 
-BEGIN_MESSAGE_MAP(CTextbausteinVerzeichnisDlg, CDialog)
+BEGIN_MESSAGE_MAP(CTextbausteinVerzeichnisDlg, CVerzeichnisDlg)
 ON_COMMAND(IDC_TBV_NEU, &CTextbausteinVerzeichnisDlg::OnNeu)
 ON_COMMAND(IDC_TBV_BEARBEITEN, &CTextbausteinVerzeichnisDlg::OnBearbeiten)
 ON_COMMAND(IDC_TBV_LOESCHEN, &CTextbausteinVerzeichnisDlg::OnLoeschen)
@@ -23,25 +23,10 @@ namespace {
 
 using Eintrag = CEdit_Doc::TextfunktionEintrag;
 
-Eintrag* Finde(CEdit_Doc* doc, WORD nummer) {
-    if (doc == nullptr) {
-        return nullptr;
-    }
-    auto& liste = doc->GetTextfunktionen();
-    auto it = std::find_if(liste.begin(), liste.end(), [nummer](const Eintrag& e) { return e.nummer == nummer; });
-    return it == liste.end() ? nullptr : &*it;
-}
-
-CString Meldung(UINT id, UINT nummer) {
-    CString text;
-    FormatString(text, LoadResourceString(id), nummer);
-    return text;
-}
-
 }  // namespace
 
 CTextbausteinVerzeichnisDlg::CTextbausteinVerzeichnisDlg(CWnd* parent)
-    : CDialog(IDD_TEXTBAUSTEIN_VERZEICHNIS, parent) {
+    : CVerzeichnisDlg(IDD_TEXTBAUSTEIN_VERZEICHNIS, parent) {
     AddTextbausteinResources();
 }
 
@@ -50,31 +35,21 @@ CString CTextbausteinVerzeichnisDlg::NamenText(const CString& text) {
     return text.Left(std::min(zeilenEnde < 0 ? text.GetLength() : zeilenEnde, kNamenLaenge));
 }
 
-void CTextbausteinVerzeichnisDlg::CListe::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
-    if (lpDrawItemStruct == nullptr || lpDrawItemStruct->itemID == UINT(-1)) {
-        return;
-    }
-    const Eintrag* eintrag = Finde(m_pDoc, WORD(lpDrawItemStruct->itemData));
+VerzeichnisSpalten CTextbausteinVerzeichnisDlg::Spalten(unsigned nummer) const {
     VerzeichnisSpalten spalten;
+    const Eintrag* eintrag = m_pDoc != nullptr ? FindeEintrag(m_pDoc->GetTextfunktionen(), nummer) : nullptr;
     if (eintrag != nullptr) {
         FormatString(spalten.nummer, "%u", unsigned(eintrag->nummer));
         spalten.name = NamenText(eintrag->text);
         FormatString(spalten.anzahl, "%d", eintrag->text.GetLength());
         spalten.datum = FormatiereDatum(eintrag->datum);
     }
-    ZeichneVerzeichnisZeile(*lpDrawItemStruct, spalten);
+    return spalten;
 }
 
 BOOL CTextbausteinVerzeichnisDlg::OnInitDialog() {
-    m_Liste.m_pDoc = m_pDoc;
-    m_Liste.SubclassDlgItem(IDC_TBV_LISTE, this);
+    SubclassListe(IDC_TBV_LISTE);
     return CDialog::OnInitDialog();
-}
-
-int CTextbausteinVerzeichnisDlg::NeueZeile(WORD nummer) {
-    const int zeile = m_Liste.AddString(Schluessel(nummer));
-    m_Liste.SetItemData(zeile, nummer);
-    return zeile;
 }
 
 void CTextbausteinVerzeichnisDlg::DoDataExchange(CDataExchange* pDX) {
@@ -91,20 +66,7 @@ void CTextbausteinVerzeichnisDlg::DoDataExchange(CDataExchange* pDX) {
         }
         return;
     }
-    const int zeile = m_Liste.GetCurSel();
-    m_nSelected = zeile < 0 ? kKeine : WORD(m_Liste.GetItemData(zeile));
-}
-
-int CTextbausteinVerzeichnisDlg::ZeileMit(WORD nummer) const {
-    return m_Liste.FindStringExact(-1, Schluessel(nummer));
-}
-
-bool CTextbausteinVerzeichnisDlg::MeldeVorhanden(UINT nummer) const {
-    if (ZeileMit(WORD(nummer)) < 0) {
-        return false;
-    }
-    AfxMessageBox(Meldung(IDS_TB_EXISTIERT, nummer), MB_OK | MB_ICONEXCLAMATION);
-    return true;
+    m_nSelected = WORD(AusgewaehlteNummer(kKeine));
 }
 
 void CTextbausteinVerzeichnisDlg::OnNeu() {
@@ -116,7 +78,7 @@ void CTextbausteinVerzeichnisDlg::OnNeu() {
         if (dlg.DoModal() != IDOK) {
             return;
         }
-        if (!MeldeVorhanden(dlg.m_nNummer)) {
+        if (!MeldeVorhanden(dlg.m_nNummer, IDS_TB_EXISTIERT)) {
             break;
         }
     }
@@ -131,7 +93,8 @@ void CTextbausteinVerzeichnisDlg::OnNeu() {
 
 void CTextbausteinVerzeichnisDlg::OnBearbeiten() {
     const int zeile = m_Liste.GetCurSel();
-    Eintrag* eintrag = zeile < 0 ? nullptr : Finde(m_pDoc, WORD(m_Liste.GetItemData(zeile)));
+    Eintrag* eintrag =
+        zeile < 0 || m_pDoc == nullptr ? nullptr : FindeEintrag(m_pDoc->GetTextfunktionen(), AusgewaehlteNummer(0));
     if (eintrag == nullptr) {
         return;
     }
@@ -146,34 +109,25 @@ void CTextbausteinVerzeichnisDlg::OnBearbeiten() {
         if (dlg.m_nNummer == alteNummer && dlg.m_strText == eintrag->text) {
             return;
         }
-        if (dlg.m_nNummer == alteNummer || !MeldeVorhanden(dlg.m_nNummer)) {
+        if (dlg.m_nNummer == alteNummer || !MeldeVorhanden(dlg.m_nNummer, IDS_TB_EXISTIERT)) {
             break;
         }
     }
     eintrag->nummer = WORD(dlg.m_nNummer);
     eintrag->text = dlg.m_strText;
     eintrag->datum = DatumJetzt();
-    m_Liste.DeleteString(UINT(zeile));
-    m_Liste.SetCurSel(NeueZeile(eintrag->nummer));
+    ErsetzeZeile(zeile, eintrag->nummer);
     // The edit is part of the design like an addition: saving must not be
     // skipped for it.
     m_pDoc->SetModifiedFlag();
 }
 
 void CTextbausteinVerzeichnisDlg::OnLoeschen() {
-    const int zeile = m_Liste.GetCurSel();
-    if (zeile < 0 || m_pDoc == nullptr) {
-        return;
+    unsigned nummer = 0;
+    if (LoescheAusgewaehlte(IDS_TB_LOESCHEN, nummer)) {
+        EntferneEintrag(m_pDoc->GetTextfunktionen(), nummer);
+        m_pDoc->SetModifiedFlag();
     }
-    const WORD nummer = WORD(m_Liste.GetItemData(zeile));
-    if (AfxMessageBox(Meldung(IDS_TB_LOESCHEN, nummer), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        return;
-    }
-    m_Liste.DeleteString(UINT(zeile));
-    auto& liste = m_pDoc->GetTextfunktionen();
-    liste.erase(std::remove_if(liste.begin(), liste.end(), [nummer](const Eintrag& e) { return e.nummer == nummer; }),
-                liste.end());
-    m_pDoc->SetModifiedFlag();
 }
 
 void CTextbausteinVerzeichnisDlg::OnDoppelklick() {

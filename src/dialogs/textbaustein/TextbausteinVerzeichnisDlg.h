@@ -4,10 +4,7 @@
 // and delete them. Changes go into the document at once; Cancel undoes
 // none of them.
 
-#include "platform/ui/controls/ListBox.h"
-#include "platform/ui/dialogs/Dialog.h"
-
-class CEdit_Doc;
+#include "dialogs/verzeichnis/VerzeichnisDlg.h"
 
 constexpr UINT IDD_TEXTBAUSTEIN_VERZEICHNIS = 820;
 constexpr int IDC_TBV_LISTE = 1391;
@@ -19,7 +16,7 @@ constexpr UINT IDS_TB_EXISTIERT = 2227;
 
 void AddTextbausteinResources();
 
-class CTextbausteinVerzeichnisDlg : public CDialog {
+class CTextbausteinVerzeichnisDlg : public CVerzeichnisDlg {
     DECLARE_DYNAMIC(CTextbausteinVerzeichnisDlg)
     DECLARE_MESSAGE_MAP()
 public:
@@ -32,34 +29,20 @@ public:
     // The name column's text: the first line, at most 40 characters.
     static CString NamenText(const CString& text);
 
-    void SetDocument(CEdit_Doc* doc) { m_pDoc = doc; }
     void SetSelected(WORD nummer) { m_nSelected = nummer; }
     // The number of the row selected at OK, 0xFFFF for none.
     WORD GetSelected() const { return m_nSelected; }
 
-    // The list box draws its rows from the document's records.
-    class CListe : public CListBox {
-    public:
-        CEdit_Doc* m_pDoc = nullptr;
-        void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
-    };
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    VerzeichnisSpalten Spalten(unsigned nummer) const override;
 
 private:
     void OnNeu();
     void OnBearbeiten();
     void OnLoeschen();
     void OnDoppelklick();
-    // The row of the number, the row selected; -1 when none.
-    int ZeileMit(WORD nummer) const;
-    // Shows message 2227 for a number another row has.
-    bool MeldeVorhanden(UINT nummer) const;
-    int NeueZeile(WORD nummer);
 
-    CEdit_Doc* m_pDoc = nullptr;
     WORD m_nSelected = kKeine;
-    CListe m_Liste;
 };
