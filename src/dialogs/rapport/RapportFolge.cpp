@@ -109,6 +109,12 @@ private:
         } else {
             satz.start = m_nMusterBeginn;
         }
+        // An empty group "()" would make the repetition start at itself;
+        // it repeats the row before it instead, as a new one in the editor.
+        const int16_t nummer = NaechsteNummer();
+        if (satz.start >= nummer) {
+            satz.start = int16_t(nummer > 1 ? nummer - 1 : 1);
+        }
         m_offen = satz;
     }
 

@@ -107,7 +107,7 @@ TEST(RapportFolgeTest, ANestedRangeStartingEarlierMovesTheStart) {
     EXPECT_EQ(saetze[4].summe, 36);
 }
 
-TEST(RapportFolgeTest, DamagedSequencesAreReadSafely) {
+TEST(RapportFolgeTest, DamagedSequencesAreReadSafelyAndAnEmptyGroupStartsNoRepetitionAtItself) {
     struct Fall {
         const char* name;
         std::string text;
@@ -120,6 +120,7 @@ TEST(RapportFolgeTest, DamagedSequencesAreReadSafely) {
         {"character 3 ends the text", std::string("LO\x03LL"), "10"},
         {"digits without a repetition", "L12O<", "10"},
         {"a leading endless repetition", ">", "W1x*"},
+        {"an empty group repeats the row before (and its range)", "(L*3)()*2<", "1 W1x3 W1x2"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
