@@ -50,3 +50,5 @@ void BM_RapportFolgeSchreiben(benchmark::State& state) {
 BENCHMARK(BM_RapportFolgeSchreiben)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
