@@ -264,14 +264,30 @@ public:
         int16_t x = 0;
         int16_t y = 0;
     };
+    // When a record was last changed in its dialog (local time; the year
+    // as year - 1980, kept modulo 256). Not part of the design file.
+    struct AenderungsDatum {
+        BYTE tag = 0;
+        BYTE monat = 0;
+        BYTE jahr = 0;
+        BYTE sekunde = 0;
+        BYTE minute = 0;
+        BYTE stunde = 0;
+    };
+    // A text module: text up to 800 characters, its first line the name.
     struct TextfunktionEintrag {
         WORD nummer = 0;
         CString text;
+        AenderungsDatum datum;
     };
+    // A repeat pattern: text1 the name, text2 the needle sequence; anzahl
+    // the needles available (65535 unlimited, not part of the design file).
     struct RapportEintrag {
         WORD nummer = 0;
         CString text1;
         CString text2;
+        WORD anzahl = 0;
+        AenderungsDatum datum;
     };
     // Told with 1 whenever the modified state changes (caption and bars).
     using HauptfensterAktualisierenFn = void (*)(int);
@@ -430,6 +446,10 @@ public:
     BOOL BearbeiteStartEnde();
     // Forgets the process-wide "Save ShowNever" value (tests, a changed setting).
     static void VergissStartEndeNieZeigen();
+    // "Save ShowNever", read once and kept for the process; the setter
+    // writes the cache and the profile (the start-and-end dialog's setting).
+    static BOOL IsStartEndeNieZeigen();
+    static void SetStartEndeNieZeigen(BOOL nieZeigen);
     // --- design file: stitch section, archive section, trailer; open and save -----------
 public:
     // Layout of the design files written here; a file of a later layout is refused.

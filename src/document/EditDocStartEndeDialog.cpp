@@ -12,14 +12,22 @@ namespace {
 // "Save ShowNever", read once per process: -1 not yet read.
 int g_nStartEndeNieZeigen = -1;
 
-bool IsStartEndeNieZeigen() {
-    if (g_nStartEndeNieZeigen < 0) {
-        g_nStartEndeNieZeigen = GetProfileInt("Einstellungen", "Save ShowNever", 1) != 0 ? 1 : 0;
-    }
-    return g_nStartEndeNieZeigen != 0;
-}
+constexpr char kSektion[] = "Einstellungen";
+constexpr char kNieZeigen[] = "Save ShowNever";
 
 }  // namespace
+
+BOOL CEdit_Doc::IsStartEndeNieZeigen() {
+    if (g_nStartEndeNieZeigen < 0) {
+        g_nStartEndeNieZeigen = GetProfileInt(kSektion, kNieZeigen, 1) != 0 ? 1 : 0;
+    }
+    return g_nStartEndeNieZeigen != 0 ? TRUE : FALSE;
+}
+
+void CEdit_Doc::SetStartEndeNieZeigen(BOOL nieZeigen) {
+    g_nStartEndeNieZeigen = nieZeigen ? 1 : 0;
+    WriteProfileInt(kSektion, kNieZeigen, g_nStartEndeNieZeigen);
+}
 
 void CEdit_Doc::VergissStartEndeNieZeigen() {
     g_nStartEndeNieZeigen = -1;

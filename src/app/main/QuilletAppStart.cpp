@@ -24,6 +24,8 @@
 #include "app/welcome/VersionTexts.h"
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ParaEditCheck.h"
+#include "dialogs/maschinenfunktion/MaschinenFunktionsDialoge.h"
+#include "dialogs/startende/StartEndpunktDlg.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/AlphEditView.h"
 #include "document/ansicht/EditView.h"
@@ -118,6 +120,8 @@ BOOL CQuilletApp::InitInstance() {
     TablettStartup();
     CBitteWartenAnzeige::Install();
     InstallStencilAuswahl();
+    InstallMaschinenFunktionsDialoge();
+    InstallStartEndDialog();
     RegisterTemplates();
     if (!CreateMainFrame()) {
         AfxMessageBox("Quillet could not be loaded (2)");
