@@ -44,7 +44,9 @@ public:
     std::string m_Text;
 };
 
-double Schritt(double laenge) {
+}  // namespace
+
+double DxfSchritt(double laenge) {
     double schritt = laenge * kSchritteJeSegment;
     if (schritt > kMaxSchritt) {
         return kMaxSchritt;
@@ -57,6 +59,8 @@ double Schritt(double laenge) {
     return schritt;
 }
 
+namespace {
+
 void Abtasten(const CSpline& kurve, std::vector<CFloatVect>& punkte) {
     CSFloatVectArray knoten;
     kurve.GetPoints(knoten);
@@ -65,7 +69,7 @@ void Abtasten(const CSpline& kurve, std::vector<CFloatVect>& punkte) {
         const double laenge = kurve.GetSegmentLength(i);
         punkte.push_back(knoten.GetAt(i));
         if (!kurve.IsSegmentStraight(i)) {
-            const double schritt = Schritt(laenge);
+            const double schritt = DxfSchritt(laenge);
             for (double d = schritt; d < laenge - kEndAbstand; d += schritt) {
                 punkte.push_back(kurve.GetPoint(s0 + d, -1));
             }

@@ -13,5 +13,8 @@ class CObList;
 
 void WriteDXF(CObList* blocks, const CString& path);
 
+// The sampling step along a curved segment of the length.
+double DxfSchritt(double laenge);
+
 // The file's text (lines ending in CR LF), as WriteDXF stores it.
 std::string DxfText(CObList* blocks);
