@@ -16,9 +16,19 @@ constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr const char* kSektion = "Import_Files";
 constexpr const char* kEinheitSchluessel = "DXF_Einheit";
 
+// A float that stands for a value of one decimal lies this close below it
+// (399.9f is 399.89999); cutting must not drop that decimal.
+constexpr double kFloatRest = 1e-4;
+
 // Cut to one decimal, as the boxes show it.
 float T(double v) {
-    return float(std::trunc(v * 10.0) * 0.1);
+    return float(std::trunc(v * 10.0 + kFloatRest) * 0.1);
+}
+
+// A width or height as the one-decimal double it stands for: the boxes cut
+// their text instead of rounding, so 399.9f (399.89999) would show 399.8.
+double Anzeige(float v) {
+    return std::round(double(v) * 10.0) / 10.0;
 }
 
 }  // namespace
@@ -55,7 +65,7 @@ BEGIN_MESSAGE_MAP(CDXFGroesseDlg, CDialog)
 ON_CONTROL(EN_CHANGE, IDC_DXF_BREITE, &CDXFGroesseDlg::OnBreiteGeaendert)
 ON_CONTROL(EN_CHANGE, IDC_DXF_HOEHE, &CDXFGroesseDlg::OnHoeheGeaendert)
 ON_CONTROL(EN_CHANGE, IDC_DXF_EINHEIT, &CDXFGroesseDlg::OnEinheitGeaendert)
-ON_CONTROL(BN_CLICKED, IDC_DXF_PROPORTIONAL, &CDXFGroesseDlg::OnProportional)
+ON_COMMAND(IDC_DXF_PROPORTIONAL, &CDXFGroesseDlg::OnProportional)
 END_MESSAGE_MAP()
 
 CDXFGroesseDlg::CDXFGroesseDlg(CWnd* parent, float extentX, float extentY)
@@ -114,8 +124,8 @@ BOOL CDXFGroesseDlg::OnInitDialog() {
 
 void CDXFGroesseDlg::ZeigeWerte() {
     m_bSetzt = true;
-    m_Breite.SetValue(m_fBreite);
-    m_Hoehe.SetValue(m_fHoehe);
+    m_Breite.SetValue(Anzeige(m_fBreite));
+    m_Hoehe.SetValue(Anzeige(m_fHoehe));
     m_Einheit.SetValue(m_fEinheit);
     m_bSetzt = false;
 }
@@ -138,7 +148,7 @@ void CDXFGroesseDlg::OnBreiteGeaendert() {
         m_fHoehe = T(m_fHoehe);
         EinheitAusHoehe();
         m_bSetzt = true;
-        m_Hoehe.SetValue(m_fHoehe);
+        m_Hoehe.SetValue(Anzeige(m_fHoehe));
         m_Einheit.SetValue(m_fEinheit);
         m_bSetzt = false;
     }
@@ -158,7 +168,7 @@ void CDXFGroesseDlg::OnHoeheGeaendert() {
         m_fBreite = T(m_fBreite);
         EinheitAusHoehe();
         m_bSetzt = true;
-        m_Breite.SetValue(m_fBreite);
+        m_Breite.SetValue(Anzeige(m_fBreite));
         m_Einheit.SetValue(m_fEinheit);
         m_bSetzt = false;
     }
@@ -188,8 +198,8 @@ void CDXFGroesseDlg::OnEinheitGeaendert() {
         EinheitAusHoehe();
         m_Einheit.SetValue(m_fEinheit);
     }
-    m_Breite.SetValue(m_fBreite);
-    m_Hoehe.SetValue(m_fHoehe);
+    m_Breite.SetValue(Anzeige(m_fBreite));
+    m_Hoehe.SetValue(Anzeige(m_fHoehe));
     m_bSetzt = false;
 }
 
