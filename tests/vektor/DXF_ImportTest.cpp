@@ -271,3 +271,14 @@ TEST_F(DXF_ImportTest, NonFiniteOrHugeNumberRefusesItsEntity) {
 }
 
 }  // namespace
+
+#include "document/hilfslinie/VektorLeser.h"
+
+namespace {
+
+TEST(VektorLeserRegistrierung, DxfAndIllustratorReadersAreRegistered) {
+    EXPECT_NE(GetVektorLeser(kVektorDxf), nullptr);
+    EXPECT_NE(GetVektorLeser(kVektorIllustrator), nullptr);
+}
+
+}  // namespace

@@ -176,3 +176,29 @@ TEST_F(WriteDXFTest, RoundTripGivesTheWrittenVerticesAboutTheCentre) {
 }
 
 }  // namespace
+
+#include "platform/core/Profile.h"
+#include "vektor/DxfExportBefehl.h"
+
+namespace {
+
+TEST_F(WriteDXFTest, ExportCommandAddsTheExtensionAndStoresTheFolder) {
+    const std::string profil = Datei("", ".ini");
+    SetProgramProfileName(profil.c_str());
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
+                                         ("quillet_vektor_export_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+    WriteProfileString("Export_Files", "Path", ordner.string().c_str());
+    m_Bloecke.AddTail(Linie({{0, 0, kArtGerade}, {10, 0, kArtGerade}}));
+    ui::ModalScript script;
+    script.Then(DialogStep("", [](ui::DialogDriver& d) { d.ChooseFile("zeichnung.txt"); },
+                           ui::ModalKind::CommonDialog));
+    EXPECT_TRUE(ZeichnungAlsDxfExportieren(&m_Bloecke, nullptr));
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(ordner / "zeichnung.txt.dxf"));
+    EXPECT_EQ(GetProfileString("Export_Files", "Path", ""), ordner.string());
+    SetProgramProfileName(nullptr);
+    std::filesystem::remove_all(ordner);
+}
+
+}  // namespace
