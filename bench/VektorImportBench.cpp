@@ -43,9 +43,10 @@ std::string Zahl(double v) {
 
 const std::string& DxfDatei() {
     static const std::string pfad = [] {
-        std::string t = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
-                        "0\nLWPOLYLINE\n90\n3\n70\n1\n10\n0\n20\n0\n42\n0.5\n10\n10\n20\n0\n10\n5\n20\n8\n"
-                        "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+        std::string t =
+            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
+            "0\nLWPOLYLINE\n90\n3\n70\n1\n10\n0\n20\n0\n42\n0.5\n10\n10\n20\n0\n10\n5\n20\n8\n"
+            "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
         for (int i = 0; i < 100000; ++i) {
             const std::string x = Zahl(i % 1000), y = Zahl(i / 1000);
             switch (i % 3) {
@@ -57,7 +58,8 @@ const std::string& DxfDatei() {
                     t += "0\nARC\n10\n" + x + "\n20\n" + y + "\n40\n5\n50\n10\n51\n200\n";
                     break;
                 default:
-                    t += "0\nSPLINE\n71\n3\n74\n4\n11\n" + x + "\n21\n" + y + "\n11\n3\n21\n4\n11\n6\n21\n2\n11\n9\n21\n7\n";
+                    t += "0\nSPLINE\n71\n3\n74\n4\n11\n" + x + "\n21\n" + y +
+                         "\n11\n3\n21\n4\n11\n6\n21\n2\n11\n9\n21\n7\n";
                     break;
             }
             if (i % 200 == 0) {
@@ -74,7 +76,8 @@ const std::string& DxfDatei() {
 
 const std::string& AiDatei() {
     static const std::string pfad = [] {
-        std::string t = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 1000 1000\n%%EndComments\n%%EndProlog\n";
+        std::string t =
+            "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 1000 1000\n%%EndComments\n%%EndProlog\n";
         for (int i = 0; i < 50000; ++i) {
             const std::string x = Zahl(i % 1000), y = Zahl(i / 50.0);
             t += x + " " + y + " m\n" + x + " 5 L\n1 2 3 4 " + x + " " + y + " c\n0 0 1 Xa\nf\n";

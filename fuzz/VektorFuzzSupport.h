@@ -16,6 +16,7 @@
 
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
 namespace vektorfuzz {
@@ -32,7 +33,9 @@ public:
         answer = IDOK;
         return true;
     }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)> end) override { end(IDOK); }
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)> end) override {
+        end(IDOK);
+    }
     void Finished(const ui::ModalRequest&, INT_PTR) override {}
 };
 

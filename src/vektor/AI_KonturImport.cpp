@@ -19,7 +19,9 @@ constexpr int kKopfZeilen = 41;
 constexpr double kEckWinkel = 5.0;
 // A line to within this of the current point after a curve adds nothing.
 constexpr double kGleicherPunkt = 0.001;
-constexpr double kMaxDesignWert = 2147483647.0;
+// As the DXF reader: 100 km, the help line's largest radius, leaves room
+// for extents computed around a 32-bit coordinate.
+constexpr double kMaxDesignWert = CHelplineBaustein::kMaxRadius;
 
 int R(double v) {
     return int(std::round(v));
@@ -206,17 +208,34 @@ void CAI_Import::Kommentar(const CString& line, bool& ende) {
 
 void CAI_Import::Malen(char op) {
     switch (op) {
-        case 'b': CloseFillStroke(); break;
-        case 'B': FillStroke(); break;
-        case 's': CloseStroke(); break;
+        case 'b':
+            CloseFillStroke();
+            break;
+        case 'B':
+            FillStroke();
+            break;
+        case 's':
+            CloseStroke();
+            break;
         case 'S':
         case 'n':
-        case 'N': Stroke(); break;
-        case 'f': CloseFill(); break;
-        case 'F': Fill(); break;
-        case 'u': BeginGroup(); break;
-        case 'U': EndGroup(); break;
-        default: break;
+        case 'N':
+            Stroke();
+            break;
+        case 'f':
+            CloseFill();
+            break;
+        case 'F':
+            Fill();
+            break;
+        case 'u':
+            BeginGroup();
+            break;
+        case 'U':
+            EndGroup();
+            break;
+        default:
+            break;
     }
 }
 
@@ -248,41 +267,52 @@ CAI_Import::Zeile CAI_Import::Operator(const CString& line) {
     const auto lies = [&](BYTE anzahl) { return ReadNumbers(line, z, anzahl); };
     switch (op) {
         case 'm':
-            if (lies(2)) MoveTo(z[0].x, z[0].y);
+            if (lies(2))
+                MoveTo(z[0].x, z[0].y);
             break;
         case 'L':
         case 'l':
-            if (lies(2)) LineTo(z[0].x, z[0].y);
+            if (lies(2))
+                LineTo(z[0].x, z[0].y);
             break;
         case 'c':
         case 'C':
-            if (lies(6)) CurveTo(z, 0);
+            if (lies(6))
+                CurveTo(z, 0);
             break;
         case 'v':
         case 'V':
-            if (lies(4)) CurveTo(z, 1);
+            if (lies(4))
+                CurveTo(z, 1);
             break;
         case 'y':
         case 'Y':
-            if (lies(4)) CurveTo(z, 2);
+            if (lies(4))
+                CurveTo(z, 2);
             break;
         case 'g':
-            if (lies(1)) SetFillGray(z[0].x);
+            if (lies(1))
+                SetFillGray(z[0].x);
             break;
         case 'G':
-            if (lies(1)) SetStrokeGray(z[0].x);
+            if (lies(1))
+                SetStrokeGray(z[0].x);
             break;
         case 'k':
-            if (lies(4)) SetFillCMYK(z[0].x, z[0].y, z[1].x, z[1].y);
+            if (lies(4))
+                SetFillCMYK(z[0].x, z[0].y, z[1].x, z[1].y);
             break;
         case 'K':
-            if (lies(4)) SetStrokeCMYK(z[0].x, z[0].y, z[1].x, z[1].y);
+            if (lies(4))
+                SetStrokeCMYK(z[0].x, z[0].y, z[1].x, z[1].y);
             break;
         case 'O':
-            if (lies(1) && R(z[0].x) == 1) SetFillOverprint();
+            if (lies(1) && R(z[0].x) == 1)
+                SetFillOverprint();
             break;
         case 'R':
-            if (lies(1) && R(z[0].x) == 1) SetStrokeOverprint();
+            if (lies(1) && R(z[0].x) == 1)
+                SetStrokeOverprint();
             break;
         case 'x':
         case 'X': {
@@ -291,12 +321,14 @@ CAI_Import::Zeile CAI_Import::Operator(const CString& line) {
             const int auf = ohneName.Find('(');
             const int zu = ohneName.Find(')');
             if (auf >= 0 && zu > auf) {
-                ohneName = ohneName.Left(auf) + ohneName.Mid(std::min(zu + 2, ohneName.GetLength()));
+                ohneName =
+                    ohneName.Left(auf) + ohneName.Mid(std::min(zu + 2, ohneName.GetLength()));
             }
             const bool fuellen = op == 'x';
             if (operanden == 3) {
                 if (ReadNumbers(ohneName, z, 3)) {
-                    fuellen ? SetFillRGB(z[0].x, z[0].y, z[1].x) : SetStrokeRGB(z[0].x, z[0].y, z[1].x);
+                    fuellen ? SetFillRGB(z[0].x, z[0].y, z[1].x)
+                            : SetStrokeRGB(z[0].x, z[0].y, z[1].x);
                 }
             } else if (ReadNumbers(ohneName, z, 5)) {
                 const float t = 1 - z[2].x;
@@ -313,7 +345,8 @@ CAI_Import::Zeile CAI_Import::Operator(const CString& line) {
                 m_bStern = 1;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return Zeile::Weiter;
 }
@@ -355,7 +388,8 @@ int CAI_Import::Parse(CObList& out) {
         ZeigeVektorMeldung(IDS_AI_VERSION);
     }
     const DWORD ms = GetTickCount() - start;
-    TRACE("%s %d:%02d.%03d min\n\r", "AI Lesen", int(ms / 60000), int(ms / 1000 % 60), int(ms % 1000));
+    TRACE("%s %d:%02d.%03d min\n\r", "AI Lesen", int(ms / 60000), int(ms / 1000 % 60),
+          int(ms % 1000));
     return kGelesen;
 }
 

@@ -19,12 +19,18 @@ std::array<double, 3> Farbton(int stufe) {
     const int sektor = int(h);
     const double f = 255.0 * (h - sektor);
     switch (sektor) {
-        case 0: return {255.0, f, 0.0};
-        case 1: return {255.0 - f, 255.0, 0.0};
-        case 2: return {0.0, 255.0, f};
-        case 3: return {0.0, 255.0 - f, 255.0};
-        case 4: return {f, 0.0, 255.0};
-        default: return {255.0, 0.0, 255.0 - f};
+        case 0:
+            return {255.0, f, 0.0};
+        case 1:
+            return {255.0 - f, 255.0, 0.0};
+        case 2:
+            return {0.0, 255.0, f};
+        case 3:
+            return {0.0, 255.0 - f, 255.0};
+        case 4:
+            return {f, 0.0, 255.0};
+        default:
+            return {255.0, 0.0, 255.0 - f};
     }
 }
 

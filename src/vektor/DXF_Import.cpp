@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 #include "geometry/DoubleArray.h"
@@ -19,9 +20,11 @@ namespace {
 
 constexpr double kPi = 3.14159265359;
 constexpr double kGradZuRad = kPi / 180.0;
-// A design coordinate is a 32-bit value; a file value whose design value
-// passes it refuses its entity.
-constexpr double kMaxDesignWert = 2147483647.0;
+// A design coordinate is a 32-bit value, and extents and handles are
+// computed around it: a file value whose design value passes 100 km (as
+// the help line's largest radius) refuses its entity, a drawing whose
+// scaled extents pass it is refused whole.
+constexpr double kMaxDesignWert = CHelplineBaustein::kMaxRadius;
 // The bulge window that counts as a half circle, and the limit of a bulge
 // angle short of a full turn.
 constexpr double kHalbkreisMin = 3.12159265359;
@@ -45,7 +48,8 @@ std::string Getrimmt(const std::string& s) {
 
 int Ganzzahl(const std::string& s) {
     const long v = std::strtol(s.c_str(), nullptr, 10);
-    return int(std::clamp<long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return int(
+        std::clamp<long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The point where the line through a with direction angle wa meets the line
@@ -113,8 +117,9 @@ void DxfBogenPunkte(const CFloatVect& p, const CFloatVect& q, double theta, CSFl
         if (!Schnitt(p, a1, q, a2, mitte)) {
             return;
         }
-        radius = std::abs(theta) < kPi ? std::abs((c / 2) / std::sin(theta / 2))
-                                       : std::abs((c / 2) / std::sin((2 * kPi - std::abs(theta)) / 2));
+        radius = std::abs(theta) < kPi
+                     ? std::abs((c / 2) / std::sin(theta / 2))
+                     : std::abs((c / 2) / std::sin((2 * kPi - std::abs(theta)) / 2));
     }
     double start = Richtung(mitte, p);
     double ende = Richtung(mitte, q);
@@ -139,8 +144,8 @@ void DxfBogenPunkte(const CFloatVect& p, const CFloatVect& q, double theta, CSFl
         return;
     }
     for (double w = start + schritt / 2; std::abs(w) < std::abs(ende); w += schritt) {
-        out.Add(CSFloatVect(mitte.x + radius * std::cos(w), mitte.y + radius * std::sin(w),
-                            kArtKurve));
+        out.Add(
+            CSFloatVect(mitte.x + radius * std::cos(w), mitte.y + radius * std::sin(w), kArtKurve));
     }
 }
 
@@ -217,7 +222,8 @@ void CDXF_Import::Zurueck(const Paar& paar) {
 }
 
 bool CDXF_Import::Gueltig(double v) const {
-    return std::isfinite(v) && std::abs(v) * std::max({m_dSkalaX, m_dSkalaY, 1.0}) <= kMaxDesignWert;
+    return std::isfinite(v) &&
+           std::abs(v) * std::max({m_dSkalaX, m_dSkalaY, 1.0}) <= kMaxDesignWert;
 }
 
 double CDXF_Import::Zahl(const std::string& wert) {
@@ -490,17 +496,39 @@ void CDXF_Import::SchliessePolyline(CSFloatVectArray& punkte, double letzterBoge
 
 // ---- entity readers --------------------------------------------------------
 
+bool CDXF_Import::LeseBisNull(const std::function<void(const Paar&)>& paar) {
+    Paar p;
+    while (LesePaar(p)) {
+        if (p.code == 0) {
+            Zurueck(p);
+            return true;
+        }
+        paar(p);
+    }
+    return false;
+}
+
 bool CDXF_Import::LeseLinie(CGruppe& ziel) {
     CSFloatVect a(0, 0, kArtGerade), b(0, 0, kArtGerade);
     int farbe = kFarbeVomLayer;
     Paar p;
     while (LesePaar(p)) {
         switch (p.code) {
-            case 0: Zurueck(p); return true;  // a line without its end
-            case 10: a.x = float(Zahl(p.wert)); break;
-            case 20: a.y = float(Zahl(p.wert)); break;
-            case 11: b.x = float(Zahl(p.wert)); break;
-            case 62: farbe = Ganzzahl(p.wert); break;
+            case 0:
+                Zurueck(p);
+                return true;  // a line without its end
+            case 10:
+                a.x = float(Zahl(p.wert));
+                break;
+            case 20:
+                a.y = float(Zahl(p.wert));
+                break;
+            case 11:
+                b.x = float(Zahl(p.wert));
+                break;
+            case 62:
+                farbe = Ganzzahl(p.wert);
+                break;
             case 21: {
                 b.y = float(Zahl(p.wert));
                 CSFloatVectArray punkte;
@@ -509,7 +537,8 @@ bool CDXF_Import::LeseLinie(CGruppe& ziel) {
                 NeueLinie(ziel, punkte, farbe);
                 return true;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return false;
@@ -540,7 +569,8 @@ bool CDXF_Import::LeseViereck(CGruppe& ziel) {
                     punkte.Add(e);
                 }
                 punkte.Add(ecke[0]);
-                if (ecke[1].x == ecke[2].x && ecke[1].y == ecke[2].y && ecke[1].kind == ecke[2].kind) {
+                if (ecke[1].x == ecke[2].x && ecke[1].y == ecke[2].y &&
+                    ecke[1].kind == ecke[2].kind) {
                     punkte.RemoveAt(2);
                 }
                 NeueLinie(ziel, punkte, farbe);
@@ -657,20 +687,32 @@ bool CDXF_Import::LeseKreis(CGruppe& ziel, bool bogen) {
     double radius = 0.0, start = 0.0, ende = 0.0;
     bool startGesetzt = false, endeGesetzt = false;
     int farbe = kFarbeVomLayer;
-    Paar p;
-    bool fertig = false;
-    while (!fertig && LesePaar(p)) {
+    const bool fertig = LeseBisNull([&](const Paar& p) {
         switch (p.code) {
-            case 0: Zurueck(p); fertig = true; break;
-            case 10: mitte.x = float(Zahl(p.wert)); break;
-            case 20: mitte.y = float(Zahl(p.wert)); break;
-            case 40: radius = Zahl(p.wert); break;
-            case 50: start = Zahl(p.wert) * kGradZuRad; startGesetzt = true; break;
-            case 51: ende = Zahl(p.wert) * kGradZuRad; endeGesetzt = true; break;
-            case 62: farbe = Ganzzahl(p.wert); break;
-            default: break;
+            case 10:
+                mitte.x = float(Zahl(p.wert));
+                break;
+            case 20:
+                mitte.y = float(Zahl(p.wert));
+                break;
+            case 40:
+                radius = Zahl(p.wert);
+                break;
+            case 50:
+                start = Zahl(p.wert) * kGradZuRad;
+                startGesetzt = true;
+                break;
+            case 51:
+                ende = Zahl(p.wert) * kGradZuRad;
+                endeGesetzt = true;
+                break;
+            case 62:
+                farbe = Ganzzahl(p.wert);
+                break;
+            default:
+                break;
         }
-    }
+    });
     if (!fertig) {
         return false;
     }
@@ -702,22 +744,36 @@ bool CDXF_Import::LeseEllipse(CGruppe& ziel) {
     CFloatVect mitte(0, 0);
     double mx = 0, my = 0, verhaeltnis = 1.0, start = 0.0, ende = 2 * kPi;
     int farbe = kFarbeVomLayer;
-    Paar p;
-    bool fertig = false;
-    while (!fertig && LesePaar(p)) {
+    const bool fertig = LeseBisNull([&](const Paar& p) {
         switch (p.code) {
-            case 0: Zurueck(p); fertig = true; break;
-            case 10: mitte.x = float(Zahl(p.wert)); break;
-            case 20: mitte.y = float(Zahl(p.wert)); break;
-            case 11: mx = Zahl(p.wert); break;
-            case 21: my = Zahl(p.wert); break;
-            case 40: verhaeltnis = Zahl(p.wert); break;
-            case 41: start = Zahl(p.wert); break;
-            case 42: ende = Zahl(p.wert); break;
-            case 62: farbe = Ganzzahl(p.wert); break;
-            default: break;
+            case 10:
+                mitte.x = float(Zahl(p.wert));
+                break;
+            case 20:
+                mitte.y = float(Zahl(p.wert));
+                break;
+            case 11:
+                mx = Zahl(p.wert);
+                break;
+            case 21:
+                my = Zahl(p.wert);
+                break;
+            case 40:
+                verhaeltnis = Zahl(p.wert);
+                break;
+            case 41:
+                start = Zahl(p.wert);
+                break;
+            case 42:
+                ende = Zahl(p.wert);
+                break;
+            case 62:
+                farbe = Ganzzahl(p.wert);
+                break;
+            default:
+                break;
         }
-    }
+    });
     if (!fertig) {
         return false;
     }
@@ -743,33 +799,49 @@ bool CDXF_Import::LeseSpline(CGruppe& ziel) {
     CDoubleArray knoten;
     int flags = 0, grad = -1, nKnoten = -1, nKontroll = -1, nFit = -1;
     int farbe = kFarbeVomLayer;
-    Paar p;
-    bool fertig = false;
-    while (!fertig && LesePaar(p)) {
+    const bool fertig = LeseBisNull([&](const Paar& p) {
         switch (p.code) {
-            case 0: Zurueck(p); fertig = true; break;
-            case 10: kontroll.Add(CSFloatVect(Zahl(p.wert), 0, kArtGerade)); break;
+            case 10:
+                kontroll.Add(CSFloatVect(Zahl(p.wert), 0, kArtGerade));
+                break;
             case 20:
                 if (kontroll.GetSize() > 0) {
                     kontroll.ElementAt(kontroll.GetSize() - 1).y = float(Zahl(p.wert));
                 }
                 break;
-            case 11: fit.Add(CSFloatVect(Zahl(p.wert), 0, kArtKurve)); break;
+            case 11:
+                fit.Add(CSFloatVect(Zahl(p.wert), 0, kArtKurve));
+                break;
             case 21:
                 if (fit.GetSize() > 0) {
                     fit.ElementAt(fit.GetSize() - 1).y = float(Zahl(p.wert));
                 }
                 break;
-            case 40: knoten.Add(Zahl(p.wert)); break;
-            case 62: farbe = Ganzzahl(p.wert); break;
-            case 70: flags = Ganzzahl(p.wert); break;
-            case 71: grad = Ganzzahl(p.wert); break;
-            case 72: nKnoten = Ganzzahl(p.wert); break;
-            case 73: nKontroll = Ganzzahl(p.wert); break;
-            case 74: nFit = Ganzzahl(p.wert); break;
-            default: break;
+            case 40:
+                knoten.Add(Zahl(p.wert));
+                break;
+            case 62:
+                farbe = Ganzzahl(p.wert);
+                break;
+            case 70:
+                flags = Ganzzahl(p.wert);
+                break;
+            case 71:
+                grad = Ganzzahl(p.wert);
+                break;
+            case 72:
+                nKnoten = Ganzzahl(p.wert);
+                break;
+            case 73:
+                nKontroll = Ganzzahl(p.wert);
+                break;
+            case 74:
+                nFit = Ganzzahl(p.wert);
+                break;
+            default:
+                break;
         }
-    }
+    });
     if (!fertig) {
         return false;
     }
@@ -811,20 +883,30 @@ bool CDXF_Import::LeseInsert(CGruppe& ziel) {
     std::string name;
     CFloatVect punkt(0, 0);
     double sx = 1.0, sy = 1.0, drehung = 0.0;
-    Paar p;
-    bool fertig = false;
-    while (!fertig && LesePaar(p)) {
+    const bool fertig = LeseBisNull([&](const Paar& p) {
         switch (p.code) {
-            case 0: Zurueck(p); fertig = true; break;
-            case 2: name = Getrimmt(p.wert); break;
-            case 10: punkt.x = float(Zahl(p.wert)); break;
-            case 20: punkt.y = float(Zahl(p.wert)); break;
-            case 41: sx = Zahl(p.wert); break;
-            case 42: sy = Zahl(p.wert); break;
-            case 50: drehung = Zahl(p.wert); break;
-            default: break;
+            case 2:
+                name = Getrimmt(p.wert);
+                break;
+            case 10:
+                punkt.x = float(Zahl(p.wert));
+                break;
+            case 20:
+                punkt.y = float(Zahl(p.wert));
+                break;
+            case 41:
+                sx = Zahl(p.wert);
+                break;
+            case 42:
+                sy = Zahl(p.wert);
+                break;
+            case 50:
+                drehung = Zahl(p.wert);
+                break;
+            default:
+                break;
         }
-    }
+    });
     if (!fertig) {
         return false;
     }
@@ -867,7 +949,23 @@ void CDXF_Import::Abschluss() {
         m_pGruppe->DeleteChildren();
         return;
     }
+    if (!PasstSkaliert()) {
+        m_pGruppe->DeleteChildren();
+        ZeigeVektorMeldung(IDS_DXF_LESEFEHLER);
+        return;
+    }
     Ausrichten();
+}
+
+bool CDXF_Import::PasstSkaliert() const {
+    CFloatRect rect;
+    m_pGruppe->GetStitchRect(rect);
+    rect.NormalizeRect();
+    const double ausdehnung[] = {
+        (double(rect.Left()) - m_Mitte.x) * m_dSkalaX, (double(rect.Right()) - m_Mitte.x) * m_dSkalaX,
+        (double(rect.Top()) - m_Mitte.y) * m_dSkalaY, (double(rect.Bottom()) - m_Mitte.y) * m_dSkalaY};
+    return std::all_of(std::begin(ausdehnung), std::end(ausdehnung),
+                       [](double v) { return std::isfinite(v) && std::abs(v) <= kMaxDesignWert; });
 }
 
 bool CDXF_Import::FrageNachLesen() {

@@ -9,6 +9,7 @@
 // or too large for a design refuses its entity. The counts of the file
 // (codes 72, 73, 74, 90) are compared, never trusted for memory.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ private:
     // Reads the next pair, or the one handed back; false at the end.
     bool LesePaar(Paar& paar);
     void Zurueck(const Paar& paar);
+    // Gives every pair up to the next 0 pair (handed back) to the reader;
+    // false at the end of the file.
+    bool LeseBisNull(const std::function<void(const Paar&)>& paar);
     double Zahl(const std::string& wert);
     // The steps of Import.
     bool LeseHeader();
@@ -66,6 +70,8 @@ private:
     bool LeseEntity(const std::string& art, CGruppe& ziel);
     void Abschluss();
     bool FrageNachLesen();
+    // Whether the drawing, scaled about its centre, stays within design values.
+    bool PasstSkaliert() const;
     void Ausrichten();
     // The entity readers.
     bool LeseLinie(CGruppe& ziel);
@@ -108,5 +114,4 @@ private:
 
 // Arc points (kind 2) from p to q with the signed arc angle theta, the ends
 // themselves not included; nothing when the centre is undefined.
-void DxfBogenPunkte(const CFloatVect& p, const CFloatVect& q, double theta,
-                    CSFloatVectArray& out);
+void DxfBogenPunkte(const CFloatVect& p, const CFloatVect& q, double theta, CSFloatVectArray& out);

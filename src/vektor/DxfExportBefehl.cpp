@@ -15,8 +15,8 @@ constexpr const char* kOrdner = "Path";
 
 bool ZeichnungAlsDxfExportieren(CObList* blocks, CWnd* parent) {
     const std::string ordner = GetProfileString(kSektion, kOrdner, "");
-    CFileDialog dlg(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "DXF (*.dxf)|*.dxf||",
-                    parent);
+    CFileDialog dlg(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    "DXF (*.dxf)|*.dxf||", parent);
     dlg.m_ofn.lpstrInitialDir = ordner.empty() ? nullptr : ordner.c_str();
     if (dlg.DoModal() != IDOK) {
         return false;

@@ -37,7 +37,8 @@ void AddGroesseDlgResources() {
     const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);
     ui::AddDialogResource(
         program, IDD_DXF_GROESSE,
-        {"Gr\xF6\xDF" "enfestlegung",
+        {"Gr\xF6\xDF"
+         "enfestlegung",
          kModal,
          0,
          0,
@@ -53,8 +54,10 @@ void AddGroesseDlgResources() {
           {-1, "STATIC", SS_LEFT, "mm", 129, 26, 15, 8},
           {IDC_DXF_PROPORTIONAL, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP,
            "H\xF6he und Breite proportional", 7, 44, 120, 10},
-          {IDC_DXF_EINHEIT_TEXT, "STATIC", SS_LEFT, "Gr\xF6\xDF" "e einer DXF-Einheit :", 7, 64,
-           85, 8},
+          {IDC_DXF_EINHEIT_TEXT, "STATIC", SS_LEFT,
+           "Gr\xF6\xDF"
+           "e einer DXF-Einheit :",
+           7, 64, 85, 8},
           {IDC_DXF_EINHEIT, "EDIT", kEdit, "", 95, 62, 45, 12},
           {IDC_DXF_EINHEIT_MM, "STATIC", SS_LEFT, "mm", 144, 64, 15, 8},
           {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 151, 7, 50, 14},

@@ -12,7 +12,9 @@
 namespace {
 
 const StringResource kTexte[] = {
-    {33101, "DXF-Datei kann nicht ge\xF6" "ffnet werden !"},
+    {33101,
+     "DXF-Datei kann nicht ge\xF6"
+     "ffnet werden !"},
     {33102, "Fehler beim Lesen der DXF-Datei !"},
     {33148, "Es k\xF6nnen keine AI-Dateien h\xF6her als Version 7 eingelesen werden"},
     {33149, "DXF-Lesefehler: Nicht-Kubische Splines werden nicht unterst\xFCtzt!"},

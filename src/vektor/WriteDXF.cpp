@@ -53,8 +53,9 @@ double DxfSchritt(double laenge) {
     }
     if (schritt < kMinSchritt) {
         const double viertel = laenge * kViertel;
-        schritt = viertel >= kMinSchritt ? kMinSchritt : viertel >= kKleinsterSchritt ? viertel
-                                                                                     : kKleinsterSchritt;
+        schritt = viertel >= kMinSchritt         ? kMinSchritt
+                  : viertel >= kKleinsterSchritt ? viertel
+                                                 : kKleinsterSchritt;
     }
     return schritt;
 }
@@ -88,8 +89,8 @@ void SchreibeLinie(DxfSchreiber& out, const CHelplineBaustein& linie) {
     }
     std::vector<CFloatVect> punkte;
     Abtasten(kurve, punkte);
-    const COLORREF farbe = int(linie.GetLineColor()) != -1 ? linie.GetLineColor()
-                                                             : Helpline::GetLinienfarbeInaktiv();
+    const COLORREF farbe =
+        int(linie.GetLineColor()) != -1 ? linie.GetLineColor() : Helpline::GetLinienfarbeInaktiv();
     const bool geschlossen = punkte.size() >= 2 && punkte.front() == punkte.back();
     out.Paar("0", "POLYLINE");
     out.Paar("66", "1");

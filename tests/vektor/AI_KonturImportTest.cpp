@@ -27,8 +27,8 @@ TEST_F(AI_KonturImportTest, StrokedAndFilledPathsKeepTheirColours) {
         const char* op;
         COLORREF farbe;
     };
-    for (const Fall& f : {Fall{"S", RGB(0, 0, 255)}, Fall{"F", RGB(0, 255, 0)}, Fall{"N", RGB(0, 0, 255)},
-                          Fall{"n", RGB(0, 0, 255)}}) {
+    for (const Fall& f : {Fall{"S", RGB(0, 0, 255)}, Fall{"F", RGB(0, 255, 0)},
+                          Fall{"N", RGB(0, 0, 255)}, Fall{"n", RGB(0, 0, 255)}}) {
         auto g = Lies(kKopf + "0 0 1 XA\n0 1 0 Xa\n0 0 m\n100 0 L\n100 100 L\n" + f.op + "\n");
         const auto linien = Linien(g.get());
         ASSERT_EQ(linien.size(), 1u) << f.op;
@@ -49,9 +49,11 @@ TEST_F(AI_KonturImportTest, BoundingBoxCentreLandsOnTheOrigin) {
         const char* box;
         double x, y;  // where the file point (50, 100) lands
     };
-    for (const Fall& f : {Fall{"%%BoundingBox: 0 0 100 200\n", 0, 0},
-                          Fall{"%%BoundingBox: (atend)\n", 50 * kK, 100 * kK}, Fall{"", 50 * kK, 100 * kK}}) {
-        auto g = Lies("%!PS-Adobe-3.0\n" + std::string(f.box) + "%%EndComments\n%%EndProlog\n50 100 m\n60 100 L\nS\n");
+    for (const Fall& f :
+         {Fall{"%%BoundingBox: 0 0 100 200\n", 0, 0},
+          Fall{"%%BoundingBox: (atend)\n", 50 * kK, 100 * kK}, Fall{"", 50 * kK, 100 * kK}}) {
+        auto g = Lies("%!PS-Adobe-3.0\n" + std::string(f.box) +
+                      "%%EndComments\n%%EndProlog\n50 100 m\n60 100 L\nS\n");
         const auto linien = Linien(g.get());
         ASSERT_EQ(linien.size(), 1u) << f.box;
         EXPECT_NEAR(linien[0][0].x, f.x, 1.0) << f.box;
@@ -77,8 +79,9 @@ TEST_F(AI_KonturImportTest, ColourOperators) {
         const char* zeile;
         COLORREF farbe;
     };
-    for (const Fall& f : {Fall{"1 0 0 Xa", RGB(255, 0, 0)}, Fall{"0 0 0 1 (Black) 0 x", RGB(0, 0, 0)},
-                          Fall{"0.5 g", RGB(128, 128, 128)}, Fall{"0 1 0 0 k", RGB(255, 0, 255)}}) {
+    for (const Fall& f :
+         {Fall{"1 0 0 Xa", RGB(255, 0, 0)}, Fall{"0 0 0 1 (Black) 0 x", RGB(0, 0, 0)},
+          Fall{"0.5 g", RGB(128, 128, 128)}, Fall{"0 1 0 0 k", RGB(255, 0, 255)}}) {
         auto g = Lies(kKopf + "1 1 1 Xa\n" + f.zeile + "\n0 0 m\n10 0 L\nF\n");
         ASSERT_NE(g, nullptr) << f.zeile;
         EXPECT_EQ(Farbe(g.get()), f.farbe) << f.zeile;
@@ -98,8 +101,9 @@ TEST_F(AI_KonturImportTest, NothingToImport) {
     const Fall faelle[] = {
         {"no prolog end", "%!PS-Adobe-3.0\n%%EndComments\n0 0 m\n10 0 L\nS\n"},
         {"empty paths", kKopf + "S\nF\n"},
-        {"image in an EPSF file", "%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: x EPSF\n%%EndComments\n%%EndProlog\n"
-                                  "0 0 m\n10 0 L\nS\n1 1 8 [1 0 0 1 0 0] {} image Q\n"},
+        {"image in an EPSF file",
+         "%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: x EPSF\n%%EndComments\n%%EndProlog\n"
+         "0 0 m\n10 0 L\nS\n1 1 8 [1 0 0 1 0 0] {} image Q\n"},
         {"bad operands", kKopf + "0 0 m\n1e999 0 L\nx y L\n"},
     };
     for (const Fall& f : faelle) {

@@ -34,9 +34,10 @@ protected:
 
 TEST_F(DXF_ImportTest, RectangleScaledToTheEnteredWidthAndCentred) {
     DxfMitGroesse import(200, 0);
-    auto g = Lies(import, Datei(DxfEntities("0\nLWPOLYLINE\n90\n4\n70\n1\n10\n0\n20\n0\n10\n100\n20\n0\n"
-                                            "10\n100\n20\n50\n10\n0\n20\n50\n"),
-                                ".dxf"));
+    auto g =
+        Lies(import, Datei(DxfEntities("0\nLWPOLYLINE\n90\n4\n70\n1\n10\n0\n20\n0\n10\n100\n20\n0\n"
+                                       "10\n100\n20\n50\n10\n0\n20\n50\n"),
+                           ".dxf"));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(import.m_nFragen, 1);
     EXPECT_DOUBLE_EQ(import.m_dGefragtB, 100);
@@ -60,7 +61,8 @@ TEST_F(DXF_ImportTest, ClosedPolylineGetsOneClosingPoint) {
         size_t punkte;
     };
     const Fall faelle[] = {
-        {"first repeated", "10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n10\n0\n20\n0\n", 5, 5},
+        {"first repeated",
+         "10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n10\n0\n20\n0\n", 5, 5},
         {"not repeated", "10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n", 4, 5},
     };
     for (const Fall& f : faelle) {
@@ -74,7 +76,9 @@ TEST_F(DXF_ImportTest, ClosedPolylineGetsOneClosingPoint) {
 }
 
 TEST_F(DXF_ImportTest, BulgeOneIsAHalfCircleOfEightPoints) {
-    auto g = Eins("0\nPOLYLINE\n70\n0\n0\nVERTEX\n10\n0\n20\n0\n42\n1\n0\nVERTEX\n10\n100\n20\n0\n0\nSEQEND\n");
+    auto g = Eins(
+        "0\nPOLYLINE\n70\n0\n0\nVERTEX\n10\n0\n20\n0\n42\n1\n0\nVERTEX\n10\n100\n20\n0\n0\nSEQEND"
+        "\n");
     const auto linien = Linien(g.get());
     ASSERT_EQ(linien.size(), 1u);
     const auto& p = linien[0];
@@ -125,7 +129,8 @@ TEST_F(DXF_ImportTest, SplineMessagesAfterReading) {
         size_t linien;
     };
     const Fall faelle[] = {
-        {"degree 2", "0\nSPLINE\n71\n2\n11\n0\n21\n0\n11\n10\n21\n10\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n",
+        {"degree 2",
+         "0\nSPLINE\n71\n2\n11\n0\n21\n0\n11\n10\n21\n10\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n",
          "Nicht-Kubische", 1},
         {"fit count", "0\nSPLINE\n71\n3\n74\n3\n11\n0\n21\n0\n11\n10\n21\n10\n", "Punkteanzahl", 1},
     };
@@ -140,7 +145,8 @@ TEST_F(DXF_ImportTest, SplineMessagesAfterReading) {
 
 TEST_F(DXF_ImportTest, InsertTurnsTheBlockByMinusTheRotation) {
     const std::string bloecke =
-        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB1\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n100\n21\n0\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB1\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n100\n21\n"
+        "0\n"
         "0\nENDBLK\n0\nENDSEC\n";
     DxfMitGroesse import(100, 100);
     auto g = Lies(import, Datei(kKopf1zu1 + bloecke +
@@ -158,22 +164,25 @@ TEST_F(DXF_ImportTest, InsertTurnsTheBlockByMinusTheRotation) {
 }
 
 TEST_F(DXF_ImportTest, ColourNumbers) {
-    auto g = Eins("0\nLINE\n62\n256\n10\n0\n20\n0\n11\n5\n21\n5\n0\nLINE\n62\n0\n10\n0\n20\n0\n11\n5\n21\n5\n"
-                  "0\nLINE\n62\n1\n10\n0\n20\n0\n11\n5\n21\n5\n");
+    auto g = Eins(
+        "0\nLINE\n62\n256\n10\n0\n20\n0\n11\n5\n21\n5\n0\nLINE\n62\n0\n10\n0\n20\n0\n11\n5\n21\n5\n"
+        "0\nLINE\n62\n1\n10\n0\n20\n0\n11\n5\n21\n5\n");
     ASSERT_EQ(g->GetCount(), 3);
     CObList blaetter;
     g->CollectLeaves(blaetter);
     POSITION pos = blaetter.GetHeadPosition();
     EXPECT_EQ(int(static_cast<CHelplineBaustein*>(blaetter.GetNext(pos))->GetLineColor()), -1);
     EXPECT_EQ(static_cast<CHelplineBaustein*>(blaetter.GetNext(pos))->GetLineColor(), RGB(0, 0, 0));
-    EXPECT_EQ(static_cast<CHelplineBaustein*>(blaetter.GetNext(pos))->GetLineColor(), RGB(255, 0, 0));
+    EXPECT_EQ(static_cast<CHelplineBaustein*>(blaetter.GetNext(pos))->GetLineColor(),
+              RGB(255, 0, 0));
 }
 
 TEST_F(DXF_ImportTest, FileWithoutEofKeepsWhatWasReadAtFileScale) {
     ui::ModalScript script;
     script.AnswerMessageBox(IDOK, "Fehler beim Lesen");
     DxfMitGroesse import(1, 1);
-    auto g = Lies(import, Datei("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n3\n20\n4\n11\n30\n21\n40\n", ".dxf"));
+    auto g = Lies(
+        import, Datei("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n3\n20\n4\n11\n30\n21\n40\n", ".dxf"));
     EXPECT_EQ(script.Remaining(), 0u);
     EXPECT_EQ(import.m_nFragen, 0);
     const auto linien = Linien(g.get());
@@ -195,7 +204,8 @@ TEST_F(DXF_ImportTest, MissingFileAndEmptyDrawingAreReported) {
 
 TEST_F(DXF_ImportTest, CancelInTheSizeDialogImportsNothing) {
     DxfMitGroesse import(100, 100, false);
-    EXPECT_EQ(Lies(import, Datei(DxfEntities("0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n"), ".dxf")), nullptr);
+    EXPECT_EQ(Lies(import, Datei(DxfEntities("0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n"), ".dxf")),
+              nullptr);
     EXPECT_EQ(import.m_nFragen, 1);
 }
 
@@ -223,7 +233,8 @@ TEST_F(DXF_ImportTest, InsertInsideABlockBelongsToThatBlock) {
 TEST_F(DXF_ImportTest, CircleUnderUnequalScalesIsSqueezedOnce) {
     // Extents 200 by 200 entered as 40 by 20 mm: scales 2 and 1.
     const std::string kopf =
-        "0\nSECTION\n2\nHEADER\n9\n$EXTMAX\n10\n100\n20\n100\n9\n$EXTMIN\n10\n-100\n20\n-100\n0\nENDSEC\n";
+        "0\nSECTION\n2\nHEADER\n9\n$EXTMAX\n10\n100\n20\n100\n9\n$EXTMIN\n10\n-100\n20\n-"
+        "100\n0\nENDSEC\n";
     DxfMitGroesse import(40, 20);
     auto g = Lies(import, Datei(DxfEntities("0\nCIRCLE\n10\n0\n20\n0\n40\n100\n", kopf), ".dxf"));
     CFloatRect rect;
@@ -247,11 +258,13 @@ TEST_F(DXF_ImportTest, OneHorizontalLineAtTheEnteredWidth) {
 
 TEST_F(DXF_ImportTest, RunawayInsertionsEndTheImport) {
     // Each level inserts the one below 50 times: 50^4 lines.
-    std::string bloecke = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nL0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n";
+    std::string bloecke =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nL0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n";
     for (int stufe = 1; stufe <= 4; ++stufe) {
         bloecke += "0\nBLOCK\n2\nL" + std::to_string(stufe) + "\n";
         for (int i = 0; i < 50; ++i) {
-            bloecke += "0\nINSERT\n2\nL" + std::to_string(stufe - 1) + "\n10\n" + std::to_string(i) + "\n20\n0\n";
+            bloecke += "0\nINSERT\n2\nL" + std::to_string(stufe - 1) + "\n10\n" +
+                       std::to_string(i) + "\n20\n0\n";
         }
         bloecke += "0\nENDBLK\n";
     }
@@ -265,7 +278,8 @@ TEST_F(DXF_ImportTest, RunawayInsertionsEndTheImport) {
 
 TEST_F(DXF_ImportTest, NonFiniteOrHugeNumberRefusesItsEntity) {
     for (const char* wert : {"nan", "inf", "1e300", "-3e9"}) {
-        auto g = Eins(std::string("0\nLINE\n10\n") + wert + "\n20\n0\n11\n5\n21\n5\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n");
+        auto g = Eins(std::string("0\nLINE\n10\n") + wert +
+                      "\n20\n0\n11\n5\n21\n5\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n");
         EXPECT_EQ(Linien(g.get()).size(), 1u) << wert;
     }
 }
@@ -279,6 +293,23 @@ namespace {
 TEST(VektorLeserRegistrierung, DxfAndIllustratorReadersAreRegistered) {
     EXPECT_NE(GetVektorLeser(kVektorDxf), nullptr);
     EXPECT_NE(GetVektorLeser(kVektorIllustrator), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DXF_ImportTest, DrawingScaledBeyondDesignValuesIsRefused) {
+    // Header extents of 1 entered as 100 mm (scale 1000): a line reaching a
+    // million units to the left passes the reading, but not the centring.
+    const std::string kopf =
+        "0\nSECTION\n2\nHEADER\n9\n$EXTMAX\n10\n1\n20\n1\n9\n$EXTMIN\n10\n0\n20\n0\n0\nENDSEC\n";
+    ui::ModalScript script;
+    script.AnswerMessageBox(IDOK, "Fehler beim Lesen");
+    DxfMitGroesse import(100, 100);
+    EXPECT_EQ(Lies(import, Datei(DxfEntities("0\nLINE\n10\n-1000000\n20\n0\n11\n0\n21\n0\n", kopf), ".dxf")),
+              nullptr);
+    EXPECT_EQ(script.Remaining(), 0u);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(GroesseDlgTest, LargeDrawingIsCappedAtTheLimit) {
     CDXFGroesseDlg dlg(nullptr, 5000, 1000);
     Run(dlg, [](ui::DialogDriver& d) {
         EXPECT_NEAR(Wert(d, IDC_DXF_BREITE), 1999.9, 1e-3) << d.Text(IDC_DXF_EINHEIT);
-        EXPECT_NEAR(Wert(d, IDC_DXF_HOEHE), 399.9, 1e-3) << d.Text(IDC_DXF_EINHEIT) << " " << d.Text(IDC_DXF_BREITE);
+        EXPECT_NEAR(Wert(d, IDC_DXF_HOEHE), 399.9, 1e-3)
+            << d.Text(IDC_DXF_EINHEIT) << " " << d.Text(IDC_DXF_BREITE);
         d.Click(IDOK);
     });
     EXPECT_NEAR(dlg.GetUnit(), 0.39998, 1e-5);
@@ -77,7 +78,8 @@ TEST_F(GroesseDlgTest, UncoupledBoxesMoveAlone) {
 TEST_F(GroesseDlgTest, DrawingWithoutHeightOpensUncoupled) {
     CDXFGroesseDlg dlg(nullptr, 50, 0);
     Run(dlg, [](ui::DialogDriver& d) {
-        EXPECT_EQ(CWnd::FromHandle(d.Window())->IsDlgButtonChecked(IDC_DXF_PROPORTIONAL), UINT(BST_UNCHECKED));
+        EXPECT_EQ(CWnd::FromHandle(d.Window())->IsDlgButtonChecked(IDC_DXF_PROPORTIONAL),
+                  UINT(BST_UNCHECKED));
         EXPECT_FALSE(IsWindowEnabled(d.Item(IDC_DXF_EINHEIT)));
         d.Click(IDOK);
     });

@@ -47,22 +47,22 @@ TEST_F(WriteDXFTest, StraightLineIsOnePolylineOfTwoVertices) {
     m_Bloecke.AddTail(Linie({{0, 0, kArtGerade}, {1000, 0, kArtGerade}}));
     static_cast<CHelplineBaustein*>(m_Bloecke.GetHead())->SetLineColor(RGB(255, 0, 0));
     const std::vector<std::string> soll = {
-        "0", "POLYLINE", "66", "1", "70", "0", "62", "1",
-        "0", "VERTEX", "10", "0.00", "20", "0.00",
-        "0", "VERTEX", "10", "1000.00", "20", "0.00",
-        "0", "SEQEND", "0", "ENDSEC", "0", "EOF"};
+        "0",      "POLYLINE", "66",   "1",      "70",   "0",      "62",     "1",  "0",
+        "VERTEX", "10",       "0.00", "20",     "0.00", "0",      "VERTEX", "10", "1000.00",
+        "20",     "0.00",     "0",    "SEQEND", "0",    "ENDSEC", "0",      "EOF"};
     EXPECT_EQ(Entities(), soll);
     const std::vector<std::string> z = Zeilen();
-    const std::vector<std::string> kopf = {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1006",
-                                           "9", "$EXTMAX", "10", "1000.00", "20", "0.00",
-                                           "9", "$EXTMIN", "10", "0.00", "20", "0.00",
-                                           "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"};
+    const std::vector<std::string> kopf = {
+        "0",       "SECTION", "2",       "HEADER", "9",    "$ACADVER", "1",       "AC1006",  "9",
+        "$EXTMAX", "10",      "1000.00", "20",     "0.00", "9",        "$EXTMIN", "10",      "0.00",
+        "20",      "0.00",    "0",       "ENDSEC", "0",    "SECTION",  "2",       "ENTITIES"};
     ASSERT_GE(z.size(), kopf.size());
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + long(kopf.size())), kopf);
 }
 
 TEST_F(WriteDXFTest, ClosedLineGetsFlagOne) {
-    m_Bloecke.AddTail(Linie({{0, 0, kArtGerade}, {100, 0, kArtGerade}, {100, 100, kArtGerade}, {0, 0, kArtGerade}}));
+    m_Bloecke.AddTail(Linie(
+        {{0, 0, kArtGerade}, {100, 0, kArtGerade}, {100, 100, kArtGerade}, {0, 0, kArtGerade}}));
     const std::vector<std::string> e = Entities();
     ASSERT_GE(e.size(), 6u);
     EXPECT_EQ(e[5], "1");
@@ -73,7 +73,8 @@ TEST_F(WriteDXFTest, SamplingStep) {
         double laenge;
         double schritt;
     };
-    for (const Fall& f : {Fall{40, 5}, Fall{3000, 100}, Fall{200, 10}, Fall{10, 2.5}, Fall{2, 1}, Fall{19, 4.75}}) {
+    for (const Fall& f :
+         {Fall{40, 5}, Fall{3000, 100}, Fall{200, 10}, Fall{10, 2.5}, Fall{2, 1}, Fall{19, 4.75}}) {
         EXPECT_DOUBLE_EQ(DxfSchritt(f.laenge), f.schritt) << f.laenge;
     }
 }
@@ -131,7 +132,8 @@ TEST_F(WriteDXFTest, WrittenFileIsTheText) {
     const std::string pfad = Datei("earlier", ".dxf");
     WriteDXF(&m_Bloecke, pfad.c_str());
     std::ifstream in(pfad, std::ios::binary);
-    const std::string inhalt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string inhalt((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
     EXPECT_EQ(inhalt, DxfText(&m_Bloecke));
 }
 
@@ -139,8 +141,10 @@ TEST_F(WriteDXFTest, RoundTripGivesTheWrittenVerticesAboutTheCentre) {
     m_Bloecke.AddTail(Linie({{0, 0, kArtGerade}, {1000, 0, kArtGerade}}));
     m_Bloecke.AddTail(Linie({{0, 100, kArtKurve}, {300, 400, kArtKurve}, {600, 100, kArtKurve}}));
     auto* gruppe = new CGruppe;
-    gruppe->GetChildren().AddTail(
-        Linie({{-200, -200, kArtGerade}, {-100, -200, kArtGerade}, {-100, -50, kArtGerade}, {-200, -200, kArtGerade}}));
+    gruppe->GetChildren().AddTail(Linie({{-200, -200, kArtGerade},
+                                         {-100, -200, kArtGerade},
+                                         {-100, -50, kArtGerade},
+                                         {-200, -200, kArtGerade}}));
     m_Bloecke.AddTail(gruppe);
     const std::string text = DxfText(&m_Bloecke);
     // The written vertices and extents, read back plainly.
@@ -191,8 +195,9 @@ TEST_F(WriteDXFTest, ExportCommandAddsTheExtensionAndStoresTheFolder) {
     WriteProfileString("Export_Files", "Path", ordner.string().c_str());
     m_Bloecke.AddTail(Linie({{0, 0, kArtGerade}, {10, 0, kArtGerade}}));
     ui::ModalScript script;
-    script.Then(DialogStep("", [](ui::DialogDriver& d) { d.ChooseFile("zeichnung.txt"); },
-                           ui::ModalKind::CommonDialog));
+    script.Then(DialogStep(
+        "", [](ui::DialogDriver& d) { d.ChooseFile("zeichnung.txt"); },
+        ui::ModalKind::CommonDialog));
     EXPECT_TRUE(ZeichnungAlsDxfExportieren(&m_Bloecke, nullptr));
     EXPECT_EQ(script.Remaining(), 0u);
     EXPECT_TRUE(std::filesystem::exists(ordner / "zeichnung.txt.dxf"));
