@@ -36,6 +36,8 @@ constexpr double kGleicheSkala = 0.01;
 // The gap a closed fit-point spline is closed over.
 constexpr double kSplineSchluss = 1.0;
 constexpr int kFarbeVomLayer = 256;
+// The margin a flat help line's frame gets around its points (file units).
+constexpr double kRahmenRand = 1.0;
 
 std::string Getrimmt(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t\r\n");
@@ -961,9 +963,13 @@ bool CDXF_Import::PasstSkaliert() const {
     CFloatRect rect;
     m_pGruppe->GetStitchRect(rect);
     rect.NormalizeRect();
+    // A help line's frame is at least one unit wider than its points on each
+    // side, and is scaled with them.
     const double ausdehnung[] = {
-        (double(rect.Left()) - m_Mitte.x) * m_dSkalaX, (double(rect.Right()) - m_Mitte.x) * m_dSkalaX,
-        (double(rect.Top()) - m_Mitte.y) * m_dSkalaY, (double(rect.Bottom()) - m_Mitte.y) * m_dSkalaY};
+        (double(rect.Left()) - kRahmenRand - m_Mitte.x) * m_dSkalaX,
+        (double(rect.Right()) + kRahmenRand - m_Mitte.x) * m_dSkalaX,
+        (double(rect.Top()) - kRahmenRand - m_Mitte.y) * m_dSkalaY,
+        (double(rect.Bottom()) + kRahmenRand - m_Mitte.y) * m_dSkalaY};
     return std::all_of(std::begin(ausdehnung), std::end(ausdehnung),
                        [](double v) { return std::isfinite(v) && std::abs(v) <= kMaxDesignWert; });
 }

@@ -313,3 +313,18 @@ TEST_F(DXF_ImportTest, DrawingScaledBeyondDesignValuesIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DXF_ImportTest, AlmostVerticalLineAtAHugeScaleIsRefused) {
+    // A millionth of a unit wide entered as 100 mm: the frames would leave
+    // design values (the fuzzer's find).
+    ui::ModalScript script;
+    script.AnswerMessageBox(IDOK, "Fehler beim Lesen");
+    DxfMitGroesse import(100, 100);
+    EXPECT_EQ(Lies(import, Datei(DxfEntities("0\nLINE\n10\n0\n20\n0\n11\n0.000001\n21\n10\n"), ".dxf")),
+              nullptr);
+    EXPECT_EQ(script.Remaining(), 0u);
+}
+
+}  // namespace
