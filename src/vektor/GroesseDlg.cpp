@@ -1,0 +1,256 @@
+#include "vektor/GroesseDlg.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "dialogs/controls/ParaEditCheck.h"
+#include "platform/core/Profile.h"
+#include "platform/gdi/Resources.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "vektor/VektorTexte.h"
+
+namespace {
+
+constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr const char* kSektion = "Import_Files";
+constexpr const char* kEinheitSchluessel = "DXF_Einheit";
+
+// A float that stands for a value of one decimal lies this close below it
+// (399.9f is 399.89999); cutting must not drop that decimal.
+constexpr double kFloatRest = 1e-4;
+
+// Cut to one decimal, as the boxes show it.
+float T(double v) {
+    return float(std::trunc(v * 10.0 + kFloatRest) * 0.1);
+}
+
+// A width or height as the one-decimal double it stands for: the boxes cut
+// their text instead of rounding, so 399.9f (399.89999) would show 399.8.
+double Anzeige(float v) {
+    return std::round(double(v) * 10.0) / 10.0;
+}
+
+}  // namespace
+
+void AddGroesseDlgResources() {
+    const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);
+    ui::AddDialogResource(
+        program, IDD_DXF_GROESSE,
+        {"Gr\xF6\xDF"
+         "enfestlegung",
+         kModal,
+         0,
+         0,
+         208,
+         87,
+         "MS Sans Serif",
+         8,
+         {{IDC_GROESSE_BREITE_TEXT, "STATIC", SS_LEFT, "Zeichnungsbreite :", 7, 9, 70, 8},
+          {IDC_DXF_BREITE, "EDIT", kEdit, "", 80, 7, 45, 12},
+          {-1, "STATIC", SS_LEFT, "mm", 129, 9, 15, 8},
+          {IDC_GROESSE_HOEHE_TEXT, "STATIC", SS_LEFT, "Zeichnungsh\xF6he :", 7, 26, 70, 8},
+          {IDC_DXF_HOEHE, "EDIT", kEdit, "", 80, 24, 45, 12},
+          {-1, "STATIC", SS_LEFT, "mm", 129, 26, 15, 8},
+          {IDC_DXF_PROPORTIONAL, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP,
+           "H\xF6he und Breite proportional", 7, 44, 120, 10},
+          {IDC_DXF_EINHEIT_TEXT, "STATIC", SS_LEFT,
+           "Gr\xF6\xDF"
+           "e einer DXF-Einheit :",
+           7, 64, 85, 8},
+          {IDC_DXF_EINHEIT, "EDIT", kEdit, "", 95, 62, 45, 12},
+          {IDC_DXF_EINHEIT_MM, "STATIC", SS_LEFT, "mm", 144, 64, 15, 8},
+          {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 151, 7, 50, 14},
+          {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 151, 24, 50, 14}}});
+}
+
+BEGIN_MESSAGE_MAP(CDXFGroesseDlg, CDialog)
+ON_CONTROL(EN_CHANGE, IDC_DXF_BREITE, &CDXFGroesseDlg::OnBreiteGeaendert)
+ON_CONTROL(EN_CHANGE, IDC_DXF_HOEHE, &CDXFGroesseDlg::OnHoeheGeaendert)
+ON_CONTROL(EN_CHANGE, IDC_DXF_EINHEIT, &CDXFGroesseDlg::OnEinheitGeaendert)
+ON_COMMAND(IDC_DXF_PROPORTIONAL, &CDXFGroesseDlg::OnProportional)
+END_MESSAGE_MAP()
+
+CDXFGroesseDlg::CDXFGroesseDlg(CWnd* parent, float extentX, float extentY)
+    : CDialog(IDD_DXF_GROESSE, parent),
+      m_fEinheit(float(VektorZahl(GetProfileString(kSektion, kEinheitSchluessel, "1.0")))),
+      m_fExtentX(extentX),
+      m_fExtentY(extentY) {
+    AddGroesseDlgResources();
+}
+
+bool CDXFGroesseDlg::Proportional() const {
+    return IsDlgButtonChecked(IDC_DXF_PROPORTIONAL) == BST_CHECKED;
+}
+
+BOOL CDXFGroesseDlg::OnInitDialog() {
+    if (HatVerhaeltnis()) {
+        m_fBreite = m_fExtentX * m_fEinheit;
+        m_fHoehe = m_fExtentY * m_fEinheit;
+        m_fVerhaeltnis = m_fExtentY / m_fExtentX;
+        if (m_fBreite > kMax) {
+            m_fBreite = kMax;
+            m_fHoehe = m_fVerhaeltnis * kMax;
+        }
+        if (m_fHoehe > kMax) {
+            m_fHoehe = kMax;
+            m_fBreite = kMax / m_fVerhaeltnis;
+        }
+        m_fEinheit = m_fHoehe / m_fExtentY;
+    }
+    m_fBreite = T(m_fBreite);
+    m_fHoehe = T(m_fHoehe);
+    m_bMeldungVorher = IsParaEditCheck();
+    ClearParaEditCheck();
+    CDialog::OnInitDialog();
+    CenterWindow();
+    m_Breite.SubclassDlgItem(IDC_DXF_BREITE, this);
+    m_Hoehe.SubclassDlgItem(IDC_DXF_HOEHE, this);
+    m_Einheit.SubclassDlgItem(IDC_DXF_EINHEIT, this);
+    m_Abbrechen.SubclassDlgItem(IDCANCEL, this);
+    m_Breite.SetParams(4, 1, 0, kMax, TRUE, FALSE);
+    m_Hoehe.SetParams(4, 1, 0, kMax, TRUE, FALSE);
+    m_Einheit.SetParams(3, 4, 0, kMax, TRUE, FALSE);
+    m_Breite.SetLimitText(6);
+    m_Hoehe.SetLimitText(6);
+    m_Einheit.SetLimitText(8);
+    CheckDlgButton(IDC_DXF_PROPORTIONAL, HatVerhaeltnis() ? BST_CHECKED : BST_UNCHECKED);
+    if (!HatVerhaeltnis()) {
+        m_fEinheit = 0;
+    }
+    for (int id : {IDC_DXF_EINHEIT, IDC_DXF_EINHEIT_TEXT, IDC_DXF_EINHEIT_MM}) {
+        GetDlgItem(id)->EnableWindow(HatVerhaeltnis());
+    }
+    ZeigeWerte();
+    return TRUE;
+}
+
+void CDXFGroesseDlg::ZeigeWerte() {
+    m_bSetzt = true;
+    m_Breite.SetValue(Anzeige(m_fBreite));
+    m_Hoehe.SetValue(Anzeige(m_fHoehe));
+    m_Einheit.SetValue(m_fEinheit);
+    m_bSetzt = false;
+}
+
+void CDXFGroesseDlg::EinheitAusHoehe() {
+    m_fEinheit = m_fExtentY > 0 ? m_fHoehe / m_fExtentY : 0.0f;
+}
+
+void CDXFGroesseDlg::OnBreiteGeaendert() {
+    if (m_bSetzt || m_Breite.GetSafeHwnd() == nullptr) {
+        return;
+    }
+    m_fBreite = std::fmin(float(m_Breite.GetDouble()), kMax);
+    if (Proportional()) {
+        m_fHoehe = m_fBreite * m_fVerhaeltnis;
+        if (m_fHoehe > kMax) {
+            m_fHoehe = kMax;
+            m_fBreite = T(kMax / m_fVerhaeltnis);
+        }
+        m_fHoehe = T(m_fHoehe);
+        EinheitAusHoehe();
+        m_bSetzt = true;
+        m_Hoehe.SetValue(Anzeige(m_fHoehe));
+        m_Einheit.SetValue(m_fEinheit);
+        m_bSetzt = false;
+    }
+}
+
+void CDXFGroesseDlg::OnHoeheGeaendert() {
+    if (m_bSetzt || m_Hoehe.GetSafeHwnd() == nullptr) {
+        return;
+    }
+    m_fHoehe = std::fmin(float(m_Hoehe.GetDouble()), kMax);
+    if (Proportional()) {
+        m_fBreite = m_fHoehe / m_fVerhaeltnis;
+        if (m_fBreite > kMax) {
+            m_fBreite = kMax;
+            m_fHoehe = T(m_fVerhaeltnis * kMax);
+        }
+        m_fBreite = T(m_fBreite);
+        EinheitAusHoehe();
+        m_bSetzt = true;
+        m_Breite.SetValue(Anzeige(m_fBreite));
+        m_Einheit.SetValue(m_fEinheit);
+        m_bSetzt = false;
+    }
+}
+
+void CDXFGroesseDlg::OnEinheitGeaendert() {
+    if (m_bSetzt || m_Einheit.GetSafeHwnd() == nullptr || !Proportional()) {
+        return;
+    }
+    m_fEinheit = float(m_Einheit.GetDouble());
+    m_fBreite = m_fEinheit * m_fExtentX;
+    bool gekappt = false;
+    if (m_fBreite > kMax) {
+        m_fBreite = kMax;
+        gekappt = true;
+    }
+    m_fHoehe = m_fVerhaeltnis * m_fBreite;
+    if (m_fHoehe > kMax) {
+        m_fHoehe = kMax;
+        m_fBreite = kMax / m_fVerhaeltnis;
+        gekappt = true;
+    }
+    m_fBreite = T(m_fBreite);
+    m_fHoehe = T(m_fHoehe);
+    m_bSetzt = true;
+    if (gekappt) {
+        EinheitAusHoehe();
+        m_Einheit.SetValue(m_fEinheit);
+    }
+    m_Breite.SetValue(Anzeige(m_fBreite));
+    m_Hoehe.SetValue(Anzeige(m_fHoehe));
+    m_bSetzt = false;
+}
+
+void CDXFGroesseDlg::OnProportional() {
+    const bool an = Proportional();
+    if (an) {
+        m_fBreite = m_fHoehe / m_fVerhaeltnis;
+        if (m_fBreite > kMax) {
+            m_fBreite = kMax;
+            m_fHoehe = T(m_fVerhaeltnis * kMax);
+        }
+        m_fBreite = T(m_fBreite);
+        EinheitAusHoehe();
+    } else {
+        m_fEinheit = 0;
+    }
+    for (int id : {IDC_DXF_EINHEIT, IDC_DXF_EINHEIT_TEXT, IDC_DXF_EINHEIT_MM}) {
+        GetDlgItem(id)->EnableWindow(an);
+    }
+    ZeigeWerte();
+}
+
+void CDXFGroesseDlg::OnOK() {
+    SetParaEditCheck();
+    BOOL fehler = FALSE;
+    const double breite = m_Breite.GetDouble(&fehler);
+    BOOL fehlerHoehe = FALSE;
+    const double hoehe = fehler ? 0.0 : m_Hoehe.GetDouble(&fehlerHoehe);
+    if (fehler || fehlerHoehe) {
+        ClearParaEditCheck();
+        return;
+    }
+    m_fBreite = float(breite);
+    m_fHoehe = float(hoehe);
+    if (Proportional()) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.4f", double(m_fEinheit));
+        WriteProfileString(kSektion, kEinheitSchluessel, text);
+    }
+    if (!m_bMeldungVorher) {
+        ClearParaEditCheck();
+    }
+    EndDialog(IDOK);
+}
+
+void CDXFGroesseDlg::OnCancel() {
+    if (m_bMeldungVorher) {
+        SetParaEditCheck();
+    }
+    CDialog::OnCancel();
+}
