@@ -29,8 +29,11 @@ CFarbEditorDlg::CFarbEditorDlg(UINT idd, CWnd* parent, COLORREF* farben, const i
                                const int* boxen, int zeilen)
     : CDialog(idd, parent), m_pFarben(farben), m_radios(radios), m_boxen(boxen), m_nZeilen(zeilen) {}
 
-void CFarbEditorDlg::EditorItems(std::vector<DialogItemTemplate>& items, short x, short y,
+void CFarbEditorDlg::EditorItems(std::vector<DialogItemTemplate>& items, int grundId, short grundX, short x,
                                  const char* zuweisen, const char* laden) {
+    const short y = 8;
+    items.push_back({-1, "STATIC", SS_LEFT, "Setze alle Farben auf ", 8, 132, 76, 8});
+    items.push_back({grundId, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Grundeinstellung", grundX, 129, 58, 14});
     items.push_back({IDC_FE_FELD, "STATIC", SS_NOTIFY, "", x, y, 120, 120});
     items.push_back({IDC_FE_LEISTE, "STATIC", SS_NOTIFY, "", short(x + 124), y, 20, 120});
     const char* namen[kEditAnzahl] = {"&Farbe:", "&S\xE4tt:", "H&ell:", "&Rot:", "&Gr\xFCn:", "&Blau:"};
@@ -45,6 +48,8 @@ void CFarbEditorDlg::EditorItems(std::vector<DialogItemTemplate>& items, short x
                      zuweisen, x, short(y + 126), 56, 20});
     items.push_back({IDC_FE_LADEN, "BUTTON", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, laden,
                      short(x + 60), short(y + 126), 56, 20});
+    items.push_back({IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "OK", 8, 158, 50, 14});
+    items.push_back({IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 62, 158, 50, 14});
 }
 
 BOOL CFarbEditorDlg::OnInitDialog() {

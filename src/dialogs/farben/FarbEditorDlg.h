@@ -44,8 +44,9 @@ public:
     CFarbBox m_box;  // the edited colour
     CFarbBox m_zeilenBoxen[kMaxZeilen];
 
-    // The editor's items at dialog-unit origin (x, y), for the templates.
-    static void EditorItems(std::vector<DialogItemTemplate>& items, short x, short y,
+    // The items below and beside the rows, for the templates: the reset
+    // line with its button at grundX, the editor at editorX, OK and Cancel.
+    static void EditorItems(std::vector<DialogItemTemplate>& items, int grundId, short grundX, short editorX,
                             const char* zuweisen, const char* laden);
 
 protected:

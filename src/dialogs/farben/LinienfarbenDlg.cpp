@@ -39,12 +39,7 @@ void AddLinienfarbenResources() {
             items.push_back({CLinienfarbenDlg::kBoxen[i], "STATIC", SS_LEFT, "", short(x + 12), y, 22, 10});
         }
     }
-    items.push_back({-1, "STATIC", SS_LEFT, "Setze alle Farben auf ", 8, 132, 76, 8});
-    items.push_back({IDC_LF_GRUNDEINSTELLUNG, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                     "Grundeinstellung", 84, 129, 58, 14});
-    CFarbEditorDlg::EditorItems(items, kEditorX, 8, "zuweisen\n<== ", "laden\n==>");
-    items.push_back({IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "OK", 8, 158, 50, 14});
-    items.push_back({IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 62, 158, 50, 14});
+    CFarbEditorDlg::EditorItems(items, IDC_LF_GRUNDEINSTELLUNG, 84, kEditorX, "zuweisen\n<== ", "laden\n==>");
     ui::AddDialogResource(gdi::ModuleHandle(gdi::kProgramModule), IDD_LINIENFARBEN,
                           {"Linienfarben", kModal, 0, 0, 362, 180, "MS Sans Serif", 8, items});
 }

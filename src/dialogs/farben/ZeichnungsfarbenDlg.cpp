@@ -35,12 +35,7 @@ void AddZeichnungsfarbenResources() {
                          10, y, 80, 10});
         items.push_back({CZeichnungsfarbenDlg::kBoxen[i], "STATIC", SS_LEFT, "", 94, y, 22, 10});
     }
-    items.push_back({-1, "STATIC", SS_LEFT, "Setze alle Farben auf ", 8, 132, 76, 8});
-    items.push_back({IDC_ZF_GRUNDEINSTELLUNG, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                     "Grundeinstellung", 64, 129, 58, 14});
-    CFarbEditorDlg::EditorItems(items, kEditorX, 8, "<== zuweisen", "laden ==>");
-    items.push_back({IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "OK", 8, 158, 50, 14});
-    items.push_back({IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 62, 158, 50, 14});
+    CFarbEditorDlg::EditorItems(items, IDC_ZF_GRUNDEINSTELLUNG, 64, kEditorX, "<== zuweisen", "laden ==>");
     ui::AddDialogResource(gdi::ModuleHandle(gdi::kProgramModule), IDD_ZEICHNUNGSFARBEN,
                           {"Zeichnungsfarben", kModal, 0, 0, 344, 180, "MS Sans Serif", 8, items});
 }

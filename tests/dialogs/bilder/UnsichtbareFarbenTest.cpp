@@ -1,12 +1,9 @@
 // The invisible picture colours dialog: listing and sorting, toggling by
 // click and drag, the fill colour, "Alle sichtbar" and the stored order.
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
-#include "../ControlTestSupport.h"
+#include "../ProfilDialogTest.h"
 #include "dialogs/bilder/UnsichtbareFarbenDlg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ModalHook.h"
@@ -20,20 +17,13 @@ struct Farbe {
     BYTE r, g, b;
 };
 
-class UnsichtbareFarbenTest : public DialogTest {
+class UnsichtbareFarbenTest : public ProfilDialogTest {
 protected:
     void SetUp() override {
-        DialogTest::SetUp();
-        m_profil = (std::filesystem::temp_directory_path() /
-                    ("quillet_unsichtbar_" + std::to_string(::getpid()) + ".ini"))
-                       .string();
-        std::ofstream(m_profil).close();
-        SetProgramProfileName(m_profil.c_str());
+        ProfilDialogTest::SetUp();
     }
     void TearDown() override {
-        SetProgramProfileName(nullptr);
-        std::filesystem::remove(m_profil);
-        DialogTest::TearDown();
+        ProfilDialogTest::TearDown();
     }
     // A table whose listed colours are the ones given.
     static std::vector<BYTE> Tabelle(std::initializer_list<Farbe> farben) {
@@ -47,13 +37,6 @@ protected:
         }
         return t;
     }
-    static INT_PTR Run(CDialog& dlg, std::function<void(ui::DialogDriver&)> act) {
-        ui::ModalScript script;
-        script.Then(DialogStep("", std::move(act)));
-        const INT_PTR result = dlg.DoModal();
-        EXPECT_EQ(script.Remaining(), 0u);
-        return result;
-    }
     static void Maus(Dlg& dlg, UINT message, WPARAM flags, int zelle) {
         const CPoint p = dlg.ZellRechteck(zelle).CenterPoint();
         dlg.SendMessage(message, flags, MAKELPARAM(p.x, p.y));
@@ -61,7 +44,6 @@ protected:
     static bool Unsichtbar(const Dlg& dlg, int index) {
         return (dlg.GetFarbtabelle()[index * 4 + 3] & Dlg::kUnsichtbar) != 0;
     }
-    std::string m_profil;
 };
 
 TEST_F(UnsichtbareFarbenTest, OnlyUsedColoursAreListedAndCrossedCellsIgnoreClicks) {

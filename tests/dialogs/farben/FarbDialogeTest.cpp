@@ -1,11 +1,9 @@
 // The line-colour and drawing-colour dialogs: loading, assigning, the
 // numeric boxes, the field and the bar, "Grundeinstellung" and Cancel.
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 
+#include "../ProfilDialogTest.h"
 #include "FarbTestSupport.h"
 #include "dialogs/farben/LinienfarbenDlg.h"
 #include "dialogs/farben/ZeichnungsfarbenDlg.h"
@@ -17,15 +15,10 @@ namespace {
 
 constexpr COLORREF kMittelgrau = RGB(128, 128, 128);
 
-class FarbDialogeTest : public DialogTest {
+class FarbDialogeTest : public ProfilDialogTest {
 protected:
     void SetUp() override {
-        DialogTest::SetUp();
-        m_profil = (std::filesystem::temp_directory_path() /
-                    ("quillet_farbdialoge_" + std::to_string(::getpid()) + ".ini"))
-                       .string();
-        std::ofstream(m_profil).close();
-        SetProgramProfileName(m_profil.c_str());
+        ProfilDialogTest::SetUp();
         for (int i = 0; i < kObjektFarbenAnzahl; ++i) {
             leser.objekt[i] = RGB(10 * i, 255 - 10 * i, 7 * i);
         }
@@ -36,16 +29,7 @@ protected:
     }
     void TearDown() override {
         SetStandardFarbenLeser(nullptr);
-        SetProgramProfileName(nullptr);
-        std::filesystem::remove(m_profil);
-        DialogTest::TearDown();
-    }
-    static INT_PTR Run(CDialog& dlg, const char* caption, std::function<void(ui::DialogDriver&)> act) {
-        ui::ModalScript script;
-        script.Then(DialogStep(caption, std::move(act)));
-        const INT_PTR result = dlg.DoModal();
-        EXPECT_EQ(script.Remaining(), 0u);
-        return result;
+        ProfilDialogTest::TearDown();
     }
     // Types into an edit as the user would: with the focus on it.
     static void Tippen(ui::DialogDriver& d, int id, const char* text) {
@@ -60,7 +44,6 @@ protected:
     }
 
     FakeFarbenLeser leser;
-    std::string m_profil;
 };
 
 TEST_F(FarbDialogeTest, TheEditorOpensAtMidGreyWithEveryRowInItsColour) {

@@ -1,13 +1,10 @@
 // The standard colours assignment dialog: rows per used needle, assigning
 // by double click and by typed number, tables longer than the dialog and
 // entries outside the table.
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "../ControlTestSupport.h"
+#include "../ProfilDialogTest.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ModalHook.h"
@@ -32,24 +29,17 @@ int FakeLeser(KopfFarbe* basis, KopfFarbeEx* erweitert, const char* pfad) {
     return g_tabellenEintraege;
 }
 
-class StandardfarbenTest : public DialogTest {
+class StandardfarbenTest : public ProfilDialogTest {
 protected:
     void SetUp() override {
-        DialogTest::SetUp();
-        m_profil = (std::filesystem::temp_directory_path() /
-                    ("quillet_standardfarben_" + std::to_string(::getpid()) + ".ini"))
-                       .string();
-        std::ofstream(m_profil).close();
-        SetProgramProfileName(m_profil.c_str());
+        ProfilDialogTest::SetUp();
         CStandardfarbenDlg::SetTabellenLeser(&FakeLeser);
         g_tabellenEintraege = 30;
         g_gelesenerPfad.clear();
     }
     void TearDown() override {
         CStandardfarbenDlg::SetTabellenLeser(nullptr);
-        SetProgramProfileName(nullptr);
-        std::filesystem::remove(m_profil);
-        DialogTest::TearDown();
+        ProfilDialogTest::TearDown();
     }
     // A design using the needles, needle n in colour number 100 + n of "M".
     static void Vorbereiten(CStandardfarbenDlg& dlg, std::initializer_list<int> nadeln) {
@@ -61,13 +51,6 @@ protected:
         for (int n : nadeln) {
             dlg.GetZuordnung().AddStartNadel(n, nullptr, n);
         }
-    }
-    static INT_PTR Run(CDialog& dlg, std::function<void(ui::DialogDriver&)> act) {
-        ui::ModalScript script;
-        script.Then(DialogStep("Standardfarben", std::move(act)));
-        const INT_PTR result = dlg.DoModal();
-        EXPECT_EQ(script.Remaining(), 0u);
-        return result;
     }
     static void Doppelklick(CStandardfarbenDlg& dlg, CListBox& liste, int id, int zeile) {
         liste.SetCurSel(zeile);
@@ -83,7 +66,6 @@ protected:
         }
         return werte;
     }
-    std::string m_profil;
 };
 
 TEST_F(StandardfarbenTest, EveryUsedNeedleGetsARowAssignedToTheSameEntry) {

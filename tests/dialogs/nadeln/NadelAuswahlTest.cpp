@@ -1,11 +1,7 @@
 // The needle picker popup: its two forms, the choice, the pushed button,
 // the work area, the outside-click hook and the numbers' colour.
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "../ControlTestSupport.h"
+#include "../ProfilDialogTest.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/OwnerDrawTypes.h"
@@ -15,27 +11,13 @@
 
 namespace {
 
-class NadelAuswahlTest : public DialogTest {
+class NadelAuswahlTest : public ProfilDialogTest {
 protected:
     void SetUp() override {
-        DialogTest::SetUp();
-        m_profil = (std::filesystem::temp_directory_path() /
-                    ("quillet_nadelauswahl_" + std::to_string(::getpid()) + ".ini"))
-                       .string();
-        std::ofstream(m_profil).close();
-        SetProgramProfileName(m_profil.c_str());
+        ProfilDialogTest::SetUp();
     }
     void TearDown() override {
-        SetProgramProfileName(nullptr);
-        std::filesystem::remove(m_profil);
-        DialogTest::TearDown();
-    }
-    static INT_PTR Run(CDialog& dlg, std::function<void(ui::DialogDriver&)> act) {
-        ui::ModalScript script;
-        script.Then(DialogStep("", std::move(act)));
-        const INT_PTR result = dlg.DoModal();
-        EXPECT_EQ(script.Remaining(), 0u);
-        return result;
+        ProfilDialogTest::TearDown();
     }
     static bool Sichtbar(ui::DialogDriver& d, int id) { return ::IsWindowVisible(d.Item(id)) != FALSE; }
     static CRect Fenster(ui::DialogDriver& d) {
@@ -48,7 +30,6 @@ protected:
         SystemParametersInfo(SPI_GETWORKAREA, 0, &rect, 0);
         return rect;
     }
-    std::string m_profil;
 };
 
 TEST_F(NadelAuswahlTest, TheCurrentNeedleChoosesTheForm) {

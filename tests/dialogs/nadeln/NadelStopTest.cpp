@@ -1,13 +1,13 @@
 // The needle and stop assignment dialog: the rows, the one assignment rule
 // through every input path, the popup's place and what OK hands back.
-#include "../ControlTestSupport.h"
+#include "../ProfilDialogTest.h"
 #include "dialogs/nadeln/NadelStopDlg.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/controls/ControlStyles.h"
 
 namespace {
 
-class NadelStopTest : public DialogTest {
+class NadelStopTest : public ProfilDialogTest {
 protected:
     // Start needle 1, then needle 3, a stop and needle 5.
     static void Fuellen(CNadelStopDlg& dlg) {
@@ -16,13 +16,6 @@ protected:
         liste.AddStartNadel(120, nullptr, 3);
         liste.AddStartNadel(480, nullptr, 0);
         liste.AddStartNadel(900, nullptr, 5);
-    }
-    static INT_PTR Run(CDialog& dlg, std::function<void(ui::DialogDriver&)> act) {
-        ui::ModalScript script;
-        script.Then(DialogStep("Nadel / Stop", std::move(act)));
-        const INT_PTR result = dlg.DoModal();
-        EXPECT_EQ(script.Remaining(), 0u);
-        return result;
     }
     static void Zeile(CNadelStopDlg& dlg, int zeile) {
         dlg.m_liste.SetItemState(zeile, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

@@ -1,12 +1,12 @@
 // The needle hiding dialog: which needles it offers, what it returns and
 // the two display switches.
-#include "../ControlTestSupport.h"
+#include "../ProfilDialogTest.h"
 #include "dialogs/nadeln/NadelnAusblendenDlg.h"
 #include "platform/ui/ModalHook.h"
 
 namespace {
 
-class NadelnAusblendenTest : public DialogTest {
+class NadelnAusblendenTest : public ProfilDialogTest {
 protected:
     static CNeedleSet Nadeln(std::initializer_list<int> nadeln) {
         CNeedleSet set;
@@ -14,13 +14,6 @@ protected:
             set.Set(n, true);
         }
         return set;
-    }
-    static INT_PTR Run(CDialog& dlg, std::function<void(ui::DialogDriver&)> act) {
-        ui::ModalScript script;
-        script.Then(DialogStep("Nadeln ausblenden", std::move(act)));
-        const INT_PTR result = dlg.DoModal();
-        EXPECT_EQ(script.Remaining(), 0u);
-        return result;
     }
     static bool Checked(ui::DialogDriver& d, int id) {
         return ::SendMessage(d.Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
