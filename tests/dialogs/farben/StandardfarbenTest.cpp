@@ -108,7 +108,6 @@ TEST_F(StandardfarbenTest, ATypedNumberIsAssignedAndZuweisenFirstOnlyEndsTheTypi
         {"leading letters dropped", "x12", 12},
         {"no digits", "abc", 3},
         {"zero", "0", 3},
-        {"above the standard count", "150", 3},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -127,6 +126,18 @@ TEST_F(StandardfarbenTest, ATypedNumberIsAssignedAndZuweisenFirstOnlyEndsTheTypi
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(Zuordnung(dlg), (std::vector<int>{1, f.erwartet}));
     }
+}
+
+TEST_F(StandardfarbenTest, ATypedEntryAboveTheStandardCountLeavesTheAssignment) {
+    CStandardfarbenDlg dlg;
+    Vorbereiten(dlg, {1, 3});
+    Run(dlg, [&](ui::DialogDriver& d) {
+        Doppelklick(dlg, dlg.m_muster, IDC_SF_MUSTER, 1);
+        d.SetText(IDC_SF_EDIT, "150");
+        d.Click(IDOK);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Zuordnung(dlg), (std::vector<int>{1, 3}));
 }
 
 TEST_F(StandardfarbenTest, ATableOfMoreEntriesIsTakenUpToEntry99) {

@@ -44,7 +44,6 @@ TEST_F(NadelAuswahlTest, TheCurrentNeedleChoosesTheForm) {
         {"short", 7, 0, false, IDC_NW_NADEL + 7},
         {"always extended", 3, 1, true, IDC_NW_NADEL + 3},
         {"needle above 19", 25, 0, true, IDC_NW_NADEL + 25},
-        {"needle outside the buttons", 120, 0, false, IDC_NW_KEINE},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -61,10 +60,21 @@ TEST_F(NadelAuswahlTest, TheCurrentNeedleChoosesTheForm) {
             EXPECT_EQ(Fenster(d).TopLeft(), CPoint(50, 40));
             d.Click(IDCANCEL);
         });
-        if (f.nadel == 120) {
-            EXPECT_EQ(dlg.m_nSelected, 0);
-            EXPECT_TRUE(dlg.IstGedrueckt(0, 0)) << "\"X\" is drawn pushed";
-        }
+    }
+}
+
+TEST_F(NadelAuswahlTest, ANeedleOutsideTheButtonsOpensWithXPushed) {
+    for (int nadel : {120, -3}) {
+        SCOPED_TRACE(nadel);
+        CNadelAuswahlDlg dlg;
+        dlg.m_nSelected = nadel;
+        Run(dlg, [&](ui::DialogDriver& d) {
+            EXPECT_EQ(FocusId(), IDC_NW_KEINE);
+            EXPECT_FALSE(Sichtbar(d, IDC_NW_NADEL + 20)) << "the short form";
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.m_nSelected, 0);
+        EXPECT_TRUE(dlg.IstGedrueckt(0, 0)) << "\"X\" is drawn pushed";
     }
 }
 
