@@ -212,13 +212,10 @@ void CNadelStopDlg::PopupOeffnen(int zeile) {
     m_popup.SetFocus();
 }
 
-void CNadelStopDlg::OnRechtsklick(NMHDR*, LRESULT* pResult) {
+void CNadelStopDlg::OnRechtsklick(NMHDR* pNMHDR, LRESULT* pResult) {
     m_nZiffer = 0;
     // The row under the pointer.
-    POINT punkt{};
-    ::GetCursorPos(&punkt);
-    m_liste.ScreenToClient(&punkt);
-    PopupOeffnen(m_liste.HitTest(CPoint(punkt)));
+    PopupOeffnen(reinterpret_cast<const NMLISTVIEW*>(pNMHDR)->iItem);
     *pResult = 0;
 }
 

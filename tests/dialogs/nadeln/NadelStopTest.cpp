@@ -5,6 +5,8 @@
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/controls/ControlStyles.h"
 
+#include <QAbstractScrollArea>
+
 namespace {
 
 class NadelStopTest : public ProfilDialogTest {
@@ -129,6 +131,28 @@ TEST_F(NadelStopTest, ThePopupPutsTheCurrentValueOnTheRowAndIsCutAtTheTop) {
         EXPECT_EQ(dlg.GetBearbeiteteZeile(), -1);
         EXPECT_TRUE(::IsWindowEnabled(d.Item(IDC_NS_LISTE)));
         d.Click(IDCANCEL);
+    });
+}
+
+TEST_F(NadelStopTest, TypedDigitsAndARightClickReachTheRowsThroughTheList) {
+    CNadelStopDlg dlg;
+    Fuellen(dlg);
+    Run(dlg, [&](ui::DialogDriver&) {
+        dlg.m_liste.SetFocus();
+        Zeile(dlg, 2);
+        Type(Qt::Key_2);
+        Type(Qt::Key_3);
+        EXPECT_EQ(Neu(dlg, 2), CString("Nadel 23"));
+        Type(Qt::Key_X);
+        EXPECT_EQ(Neu(dlg, 2), CString(" ")) << "\"X\" on a changed row resets it";
+
+        CRect reihe;
+        dlg.m_liste.GetItemRect(1, &reihe, LVIR_BOUNDS);
+        auto* liste = static_cast<QAbstractScrollArea*>(dlg.m_liste.GetWidget());
+        QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(reihe.left + 5, reihe.CenterPoint().y - liste->viewport()->y()));
+        EXPECT_EQ(dlg.GetBearbeiteteZeile(), 1);
+        EXPECT_TRUE(::IsWindowVisible(dlg.m_popup.m_hWnd));
+        dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
 }
 
