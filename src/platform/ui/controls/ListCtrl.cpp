@@ -6,6 +6,8 @@
 #include "platform/ui/controls/OwnerDraw.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -63,6 +65,28 @@ public:
     // Client coordinates of the control from the viewport's.
     QRect ToClient(const QRect& r) const { return r.translated(viewport()->pos()); }
     RECT ToRect(const QRect& r) const { return RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+    // The parent hears every key first (LVN_KEYDOWN); a non-zero answer
+    // keeps the list's own handling away.
+    void keyPressEvent(QKeyEvent* event) override {
+        NMLVKEYDOWN key{};
+        key.wVKey = WORD(VirtualKeyOf(*event));
+        if (hwnd != nullptr && NotifyParent(hwnd, key.hdr, LVN_KEYDOWN) != 0) {
+            event->accept();
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
+    // A right click is told (NM_RCLICK) once the row under it is selected.
+    void mousePressEvent(QMouseEvent* event) override {
+        QTreeWidget::mousePressEvent(event);
+        if (hwnd != nullptr && event->button() == Qt::RightButton) {
+            NMLISTVIEW click{};
+            click.iItem = Row(itemAt(event->pos()));
+            click.ptAction = POINT{event->pos().x(), event->pos().y()};
+            NotifyParent(hwnd, click.hdr, NM_RCLICK);
+        }
+    }
 
     // Every state change, the user's and the program's, is announced.
     void AnnounceStates() {
