@@ -3,46 +3,23 @@
 // stitch records of a design file (an end record is added), written by the
 // tests' design-file writer to a file of this process.
 
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../tests/support/MusterDateiSchreiber.h"
+#include "MusterFuzzHilfen.h"
 #include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
-
-namespace {
-
-const std::string& Ordner() {
-    static const std::string ordner = [] {
-        const auto pfad = std::filesystem::temp_directory_path() /
-                          ("quillet_fuzz_muster_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(pfad);
-        KalvoApp().SetOrdner(pfad.string().c_str());
-        return pfad.string();
-    }();
-    return ordner;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 8) {
         return 0;
     }
-    muster_datei::Inhalt inhalt;
-    for (size_t o = 8; o + 4 <= size; o += 4) {
-        inhalt.saetze.push_back(muster_datei::Satz{uint16_t(data[o] | data[o + 1] << 8),
-                                                   uint16_t(data[o + 2] | data[o + 3] << 8)});
-    }
-    inhalt.saetze.push_back(muster_datei::Ende());
+    muster_datei::Inhalt inhalt = musterfuzz::SaetzeAb(data, size, 8);
     inhalt.kopfG[6] = data[4];
     inhalt.kopfG[10] = data[5];
-    const std::string pfad = Ordner() + "/muster.NC";
+    const std::string pfad = musterfuzz::Ordner("quillet_fuzz_muster_") + "/muster.NC";
     muster_datei::SchreibeDatei(pfad, muster_datei::Schreibe(inhalt));
 
     CMusterDarst darst(nullptr, pfad.c_str(), data[6] % 2 == 0 ? 1 : 10, 0, 16000);

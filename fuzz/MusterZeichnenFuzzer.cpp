@@ -5,50 +5,27 @@
 // the tests' design-file writer to a file of this process. The picture is
 // small, so every drawing stays inside it or is clipped.
 
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include <QImage>
 
-#include "../tests/support/MusterDateiSchreiber.h"
+#include "MusterFuzzHilfen.h"
 #include "muster/Kalvo.h"
-#include "muster/frame/KalvoApp.h"
 #include "platform/gdi/DC.h"
-
-namespace {
-
-const std::string& Ordner() {
-    static const std::string ordner = [] {
-        const auto pfad = std::filesystem::temp_directory_path() /
-                          ("quillet_fuzz_zeichnen_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(pfad);
-        KalvoApp().SetOrdner(pfad.string().c_str());
-        return pfad.string();
-    }();
-    return ordner;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 8) {
         return 0;
     }
-    muster_datei::Inhalt inhalt;
-    for (size_t o = 8; o + 4 <= size; o += 4) {
-        inhalt.saetze.push_back(muster_datei::Satz{uint16_t(data[o] | data[o + 1] << 8),
-                                                   uint16_t(data[o + 2] | data[o + 3] << 8)});
-    }
-    inhalt.saetze.push_back(muster_datei::Ende());
+    muster_datei::Inhalt inhalt = musterfuzz::SaetzeAb(data, size, 8);
     for (int i = 0; i < 8; ++i) {
         inhalt.kopfG[size_t(6 + i)] = data[i];
         inhalt.kopfKl[size_t(762 + i * 4)] = data[(i + 3) % 8];
     }
-    const std::string pfad = Ordner() + "/muster.NC";
+    const std::string pfad = musterfuzz::Ordner("quillet_fuzz_zeichnen_") + "/muster.NC";
     muster_datei::SchreibeDatei(pfad, muster_datei::Schreibe(inhalt));
 
     QImage bild(48, 40, QImage::Format_RGB32);

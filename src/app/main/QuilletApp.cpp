@@ -37,7 +37,9 @@ BEGIN_MESSAGE_MAP(CQuilletApp, CBasisApp)
     ON_UPDATE_COMMAND_UI(ID_AUTOSCROLL, &CQuilletApp::OnUpdateAutoScroll)
 END_MESSAGE_MAP()
 
-CQuilletApp::CQuilletApp() : CBasisApp("Quillet") {}
+CQuilletApp::CQuilletApp() : CBasisApp("Quillet") {
+    SetStandardFarbenLeser(this);
+}
 
 void CQuilletApp::OnAppAbout() {
     CAboutDlg dlg(m_pMainWnd);
@@ -45,6 +47,9 @@ void CQuilletApp::OnAppAbout() {
 }
 
 CQuilletApp::~CQuilletApp() {
+    if (GetStandardFarbenLeser() == this) {
+        SetStandardFarbenLeser(nullptr);
+    }
     if (GetAppHandleBitmap() == &m_bausteinBitmap) {
         SetAppHandleBitmap(nullptr);
     }

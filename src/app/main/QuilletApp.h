@@ -12,6 +12,7 @@
 
 #include "app/main/AnzeigeEinstellungen.h"
 #include "app/shell/BasisApp.h"
+#include "dialogs/farben/StandardFarbenLeser.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/gdi/Bitmap.h"
 
@@ -27,7 +28,7 @@ constexpr int kDefaultColourCount = 208;
 // Entry 100 + n is the pale form of needle n.
 constexpr int kBlassFarbenAnfang = 100;
 constexpr int kPaillettenFarbenAnfang = 200;
-constexpr int kHilfslinienFarbenAnzahl = 6;
+constexpr int kHilfslinienFarbenAnzahl = kStandardHilfslinienFarben;
 
 // The application's colour commands.
 constexpr UINT ID_STANDARDFARBEN = 32792;
@@ -37,7 +38,9 @@ constexpr UINT ID_MUSTERFARBEN_VERWENDEN = 32952;
 constexpr UINT ID_APP_ABOUT = 32785;
 constexpr UINT ID_AUTOSCROLL = 40045;
 
-class CQuilletApp : public CBasisApp {
+// The application is where the colour dialogs read the stored standard
+// colours.
+class CQuilletApp : public CBasisApp, public CStandardFarbenLeser {
     DECLARE_MESSAGE_MAP()
 public:
     CQuilletApp();
@@ -86,10 +89,10 @@ public:
     void LoadDefaultColours();
     // The 14 standard object colours ("Standard ..." keys) into the
     // caller's variables (a null pointer is skipped).
-    void ReadStandardObjektFarben(COLORREF* const colours[kObjektFarbenAnzahl]) const;
+    void ReadStandardObjektFarben(COLORREF* const colours[kObjektFarbenAnzahl]) const override;
     // The six standard help-line colours of section "Helplines": line
     // active and inactive, point active, inactive and selected, centre.
-    void ReadHelplineColours(COLORREF* const colours[kHilfslinienFarbenAnzahl]) const;
+    void ReadHelplineColours(COLORREF* const colours[kHilfslinienFarbenAnzahl]) const override;
     // Every open document but the one given: design documents first, then
     // all their views are redrawn whole (hint 5).
     void RefreshAllDocuments(CDocument* except);

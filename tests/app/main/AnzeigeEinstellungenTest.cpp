@@ -6,6 +6,7 @@
 
 #include "ProgrammUmgebung.h"
 #include "app/main/AnzeigeEinstellungen.h"
+#include "dialogs/farben/StandardFarbenLeser.h"
 #include "document/FarbVorgaben.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"
@@ -250,6 +251,17 @@ TEST_F(AnzeigeEinstellungenTest, TheColourCommandsSwitchBetweenDisplayAndDesignC
     EXPECT_EQ(m_app->GetUseDisplayColours(), 1);
     Beende();
     EXPECT_EQ(Profilwert("Einstellungen", "Standardfarben benutzen"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnzeigeEinstellungenTest, TheApplicationIsTheColourDialogsReader) {
+    NeueApp();
+    EXPECT_EQ(GetStandardFarbenLeser(), m_app.get());
+    m_app.reset();
+    EXPECT_EQ(GetStandardFarbenLeser(), nullptr);
 }
 
 }  // namespace
