@@ -15,6 +15,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/ui/UiTypes.h"
 
 class CDC;
 class CPalette;
@@ -220,6 +221,15 @@ KALVO_API int SaveFarbDefaultEx(const KopfFarbe* in, const KopfFarbeEx* inEx, sh
 KALVO_API int LoadFarbenEx(KopfFarbe* io, KopfFarbeEx* ioEx, const char* pfad);
 // Collection 1 as a needle-colour table of 99 needles: 1, 0 without a path.
 KALVO_API int SaveFarbenEx(const KopfFarbe* in, const KopfFarbeEx* inEx, const char* pfad);
+}
+
+// The library's colour dialogs, modal and owned by the caller's window,
+// which is disabled while they run. Language 1..10 (1 German, 2 English,
+// ... 10 Russian); 0 and values above 10 mean English.
+extern "C" {
+// "Farbe einstellen" starting with *farbe: TRUE, the chosen colour stored
+// there, after OK; FALSE, *farbe unchanged, otherwise.
+KALVO_API int FarbeDefinieren(HWND eltern, int sprache, COLORREF* farbe);
 }
 
 // The realistic renderer: stitch lines as shaded thread and sequins as

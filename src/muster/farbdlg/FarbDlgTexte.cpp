@@ -1,0 +1,192 @@
+#include "muster/farbdlg/FarbDlgTexte.h"
+
+#include <iterator>
+#include <vector>
+
+#include "muster/frame/KalvoApp.h"
+#include "platform/gdi/Resources.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/controls/ControlStyles.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+
+namespace farbdlg {
+
+namespace {
+
+constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kZahl = ES_AUTOHSCROLL | ES_RIGHT | WS_BORDER | WS_TABSTOP;
+constexpr int kTextGroesse = 512;
+
+// One language's string-table texts (German and English as the dialogs
+// were written; the others keep the English questions and their own labels).
+struct SprachTexte {
+    const char* speichernFrage;
+    const char* nameUngueltig;
+    const char* tabelleExistiert;
+    const char* nadel;
+    const char* hintergrund;
+    const char* paillette;
+    const char* tabelleFrage;
+    const char* standardTitel;
+    const char* darstellungTitel;
+    const char* nadelBis;
+};
+
+constexpr SprachTexte kDeutschTexte = {
+    "Wollen Sie die Farbeinstellungen\nund Kollektionsauswahl speichern?",
+    "Ung\xFCltiger Dateiname\n(jede Tabelle mu\xDF einen\nanderen Anfangsbuchstaben haben)",
+    "Es besteht bereits eine Farbtabelle mit diesem Namen!\nWollen Sie diese \xFC"
+    "berschreiben?",
+    "N%2d",
+    "H.G.",
+    "Pa.",
+    "Wollen Sie die Farbtabelle speichern?",
+    "Standardfarben",
+    "Darstellungsfarben",
+    "Speichern bis Nadel",
+};
+
+constexpr SprachTexte kEnglischTexte = {
+    "Do you want to save the Color settings\nand Collection selection?",
+    "Illegal Name\n(each Color Table has to have\na unique first letter)",
+    "Color table with this name exists!\nDo you want to overwrite this?",
+    "N%2d",
+    "B.G.",
+    "Se.",
+    "Do you want to save the Color table?",
+    "Standard colours",
+    "Display colours",
+    "Save up to needle",
+};
+
+// Labels of languages 1..10 (code-page bytes).
+constexpr const char* kNadelLabel[kSprachen] = {"N%2d", "N%2d", "A%2d", "A%2d", "A%2d",
+                                                "I%2d", "N%2d", "A%2d", "T%2d", "N%2d"};
+constexpr const char* kHintergrundLabel[kSprachen] = {
+    "H.G.", "B.G.", "Fond", "Sfondo", "Fdo.", "Z.R.", "\xAD\x49\xB4\xBA", "B.G.", "H.T.",
+    "\xC7\xE0\xE4\xED\xE8\xE9\x20\xF4\xEE\xED"};
+constexpr const char* kPaillettenLabel[kSprachen] = {
+    "Pa.", "Se.", "Pai", "Pa.", "Le.", "Pa.", "Se.", "La.", "Se.",
+    "\xC1\xEB\xB8\xF1\xF2\xEA\xE8"};
+
+constexpr const char* kStandardTitel[kSprachen] = {
+    "Standardfarben", "Standard colours", "Couleurs standard", "Colori standard",
+    "Colores b\xE1sicos", "Standart Renkler", "\xBC\xD0\xB7\xC7\xC3" "C" "\xA6\xE2",
+    "Cores padr\xE3o", "Standard sz\xEDnek",
+    "\xD1\xF2\xE0\xED\xE4\xE0\xF0\xF2\xED\xFB\xE5\x20\xF6\xE2\xE5\xF2\xE0"};
+constexpr const char* kDefinierenTitel[kSprachen] = {
+    "Farben definieren", "define colors", "D\xE9" "finir couleurs", "Definire colori",
+    "Definir colores", "Renk Yarat", "\xA9\x77\xB8\x71\xC3" "C" "\xA6\xE2", "Definir cores",
+    "Sz\xEDnek megad\xE1sa", "\xCE\xEF\xF0\xE5\xE4\xE5\xEB\xE8\xF2\xFC\x20\xF6\xE2\xE5\xF2"};
+constexpr const char* kEinstellenTitel[kSprachen] = {
+    "Farbe einstellen", "set color", "R\xE9glage couleur", "Impost. colore", "Ajuste colorido",
+    "Renk ayari", "\xB3\x5D\xA9\x77\xC3" "C" "\xA6\xE2", "Configurar cores",
+    "Sz\xEDn be\xE1ll\xEDt\xE1sok",
+    "\xED\xE0\xF1\xF2\xF0\xEE\xE8\xF2\xFC\x20\xF6\xE2\xE5\xF2\xE0"};
+
+const SprachTexte& Texte(int sprache) {
+    return sprache == kDeutsch ? kDeutschTexte : kEnglischTexte;
+}
+
+void AddStrings(HINSTANCE modul) {
+    std::vector<StringResource> tabelle;
+    for (int s = 1; s <= kSprachen; ++s) {
+        const SprachTexte& t = Texte(s);
+        const UINT u = UINT(s);
+        tabelle.push_back({IDS_FARB_SPEICHERN_FRAGE + u, t.speichernFrage});
+        tabelle.push_back({IDS_FARB_NAME_UNGUELTIG + u, t.nameUngueltig});
+        tabelle.push_back({IDS_FARB_TABELLE_EXISTIERT + u, t.tabelleExistiert});
+        tabelle.push_back({IDS_FARB_NADEL + u, kNadelLabel[s - 1]});
+        tabelle.push_back({IDS_FARB_HINTERGRUND + u, kHintergrundLabel[s - 1]});
+        tabelle.push_back({IDS_FARB_PAILLETTE + u, kPaillettenLabel[s - 1]});
+        tabelle.push_back({IDS_FARB_TABELLE_FRAGE + u, t.tabelleFrage});
+        tabelle.push_back({IDS_FARB_STANDARD_TITEL + u, s <= kEnglisch ? t.standardTitel : kStandardTitel[s - 1]});
+        tabelle.push_back({IDS_FARB_DARSTELLUNG_TITEL + u, t.darstellungTitel});
+        tabelle.push_back({IDS_FARB_NADEL_BIS + u, t.nadelBis});
+    }
+    gdi::AddStringResources(modul, tabelle.data(), tabelle.size());
+}
+
+// The colour-setting dialog: the editor's field, bar, sample and six
+// number edits, then OK and Cancel.
+void AddFarbeEinstellen(HINSTANCE modul) {
+    const DialogTemplate layout{
+        "",
+        kModal,
+        0,
+        0,
+        150,
+        195,
+        "MS Sans Serif",
+        8,
+        {{IDC_FE_FELD, "STATIC", SS_NOTIFY, "", 4, 4, 120, 120},
+         {IDC_FE_BALKEN, "STATIC", SS_NOTIFY, "", 126, 4, 20, 120},
+         {IDC_FE_PROBE, "STATIC", 0, "", 4, 128, 40, 24},
+         {-1, "STATIC", SS_CENTER, "", 4, 154, 40, 8},
+         {-1, "STATIC", SS_LEFT, "", 48, 130, 22, 8},
+         {IDC_FE_FARBE, "EDIT", kZahl, "", 70, 128, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 48, 144, 22, 8},
+         {IDC_FE_SAETTIGUNG, "EDIT", kZahl, "", 70, 142, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 48, 158, 22, 8},
+         {IDC_FE_HELL, "EDIT", kZahl, "", 70, 156, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 98, 130, 22, 8},
+         {IDC_FE_ROT, "EDIT", kZahl, "", 120, 128, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 98, 144, 22, 8},
+         {IDC_FE_GRUEN, "EDIT", kZahl, "", 120, 142, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 98, 158, 22, 8},
+         {IDC_FE_BLAU, "EDIT", kZahl, "", 120, 156, 24, 12},
+         {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 4, 176, 50, 14},
+         {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "", 96, 176, 50, 14}}};
+    const std::vector<const char*> deutsch = {nullptr, nullptr, nullptr, "Farbe",   "&Farbe:",
+                                              nullptr, "&S\xE4tt:", nullptr, "H&ell:", nullptr,
+                                              "&Rot:",   nullptr, "&Gr\xFCn:", nullptr, "&Blau:",
+                                              nullptr, nullptr, "Abbrechen"};
+    const std::vector<const char*> englisch = {nullptr, nullptr, nullptr, "Hue",     "Hue:",
+                                               nullptr, "&Satur:", nullptr, "V&alue:", nullptr,
+                                               "&Red:",   nullptr, "&Green:", nullptr, "&Blue:",
+                                               nullptr, nullptr, "Cancel"};
+    std::vector<DialogTexts> sprachen;
+    for (int s = 1; s <= kSprachen; ++s) {
+        sprachen.push_back({kEinstellenTitel[s - 1], s == kDeutsch ? deutsch : englisch});
+    }
+    ui::AddDialogLanguageResources(modul, IDD_FARBE_EINSTELLEN, layout, sprachen);
+}
+
+}  // namespace
+
+int Sprache(int nummer) {
+    return nummer >= 1 && nummer <= kSprachen ? nummer : kEnglisch;
+}
+
+UINT CodePage(int sprache) {
+    switch (Sprache(sprache)) {
+        case 6:
+            return 1254;
+        case 7:
+            return 950;
+        case 9:
+            return 1250;
+        case 10:
+            return 1251;
+        default:
+            return 1252;
+    }
+}
+
+void AddResources() {
+    const HINSTANCE modul = KalvoApp().GetModul();
+    AddStrings(modul);
+    AddFarbeEinstellen(modul);
+}
+
+CString Text(UINT basis, int sprache) {
+    char text[kTextGroesse] = "";
+    LoadString(KalvoApp().GetModul(), basis + UINT(Sprache(sprache)), text, sizeof text);
+    return CString(text);
+}
+
+CString Kuerze(const CString& text, int bytes) {
+    return text.GetLength() <= bytes ? text : text.Left(bytes);
+}
+
+}  // namespace farbdlg
