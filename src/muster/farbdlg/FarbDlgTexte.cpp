@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "muster/farbdlg/StandardfarbenDlg.h"
 #include "muster/frame/KalvoApp.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
@@ -152,6 +153,82 @@ void AddFarbeEinstellen(HINSTANCE modul) {
     ui::AddDialogLanguageResources(modul, IDD_FARBE_EINSTELLEN, layout, sprachen);
 }
 
+
+// The standard-colour dialog: the colour table on the left, the needle
+// table on the right, the preview and the collections below.
+void AddStandardfarben(HINSTANCE modul) {
+    constexpr DWORD kListe = LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER |
+                             WS_TABSTOP;
+    constexpr DWORD kNadelListe = kListe | LBS_WANTKEYBOARDINPUT;
+    constexpr DWORD kKnopf = BS_PUSHBUTTON | WS_TABSTOP;
+    DialogTemplate layout{"",
+                          kModal,
+                          0,
+                          0,
+                          355,
+                          312,
+                          "MS Sans Serif",
+                          8,
+                          {{-1, "BUTTON", BS_GROUPBOX, "", 7, 7, 165, 200},
+                           {IDC_SF_TABELLEN, "COMBOBOX", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP,
+                            "", 14, 19, 150, 100},
+                           {IDC_SF_TABELLE, "LISTBOX", kListe | LBS_MULTICOLUMN | WS_HSCROLL, "", 14, 36, 150,
+                            148},
+                           {IDC_SF_DEFINIEREN, "BUTTON", kKnopf, "", 14, 188, 150, 14},
+                           {-1, "BUTTON", BS_GROUPBOX, "", 178, 7, 170, 200},
+                           {IDC_SF_HINTERGRUND, "LISTBOX", kNadelListe, "", 185, 19, 156, 18},
+                           {IDC_SF_NADELN, "LISTBOX", kNadelListe, "", 185, 40, 156, 120},
+                           {IDC_SF_PAILLETTEN, "LISTBOX", kNadelListe, "", 185, 163, 156, 38},
+                           {-1, "BUTTON", BS_GROUPBOX, "", 7, 210, 165, 95},
+                           {IDC_SF_VORSCHAU, "BUTTON", BS_OWNERDRAW | WS_TABSTOP, "", 14, 222, 150, 78},
+                           {-1, "BUTTON", BS_GROUPBOX, "", 178, 210, 170, 70}}};
+    std::vector<const char*> deutsch = {"Farbtabelle", nullptr, nullptr, "Farben definieren...",
+                                        "Nadeltabelle", nullptr, nullptr, nullptr,
+                                        "Muster - clicken zum Neuzeichnen", nullptr, "Musterkollektionen"};
+    std::vector<const char*> englisch = {"Color table", nullptr, nullptr, "define colors...",
+                                         "Needle table", nullptr, nullptr, nullptr,
+                                         "Design - click for redraw", nullptr, "Design collections"};
+    static const char* const kRadioDe[16] = {"K 1", "K 2", "K 3", "K 4", "K 5", "K 6", "K 7", "K 8",
+                                             "K 9", "K 10", "K 11", "K 12", "K 13", "K 14", "K 15", "K 16"};
+    static const char* const kRadioEn[16] = {"C 1", "C 2", "C 3", "C 4", "C 5", "C 6", "C 7", "C 8",
+                                             "C 9", "C 10", "C 11", "C 12", "C 13", "C 14", "C 15", "C 16"};
+    for (int i = 0; i < 16; ++i) {
+        const short x = short(183 + (i % 8) * 20);
+        const short y = short(i < 8 ? 222 : 250);
+        layout.items.push_back({IDC_SF_KOLLEKTION + i, "BUTTON",
+                                DWORD(i == 0 ? BS_AUTORADIOBUTTON | WS_GROUP : BS_AUTORADIOBUTTON), "", x, y,
+                                20, 10});
+        deutsch.push_back(kRadioDe[i]);
+        englisch.push_back(kRadioEn[i]);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const short x = short(186 + (i % 8) * 20);
+        const short y = short(i < 8 ? 234 : 262);
+        layout.items.push_back({IDC_SF_BENUTZT + i, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, "", x, y, 10, 10});
+        deutsch.push_back(nullptr);
+        englisch.push_back(nullptr);
+    }
+    const DialogItemTemplate unten[] = {
+        {IDC_SF_SPEICHERN, "BUTTON", kKnopf, "", 178, 286, 40, 14},
+        {IDC_SF_IMPORT, "BUTTON", kKnopf, "Import", 222, 286, 40, 14},
+        {IDC_SF_EXPORT, "BUTTON", kKnopf, "Export", 266, 286, 40, 14},
+        {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 310, 268, 38, 14},
+        {IDCANCEL, "BUTTON", kKnopf, "", 310, 286, 38, 14},
+        {IDC_SF_REFERENZ, "EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_DISABLED, "", 0, 0, 30, 10, 0, true}};
+    const char* const untenDe[] = {"Speichern", nullptr, nullptr, nullptr, "Abbrechen", nullptr};
+    const char* const untenEn[] = {"Save", nullptr, nullptr, nullptr, "Cancel", nullptr};
+    for (size_t i = 0; i < std::size(unten); ++i) {
+        layout.items.push_back(unten[i]);
+        deutsch.push_back(untenDe[i]);
+        englisch.push_back(untenEn[i]);
+    }
+    std::vector<DialogTexts> sprachen;
+    for (int s = 1; s <= kSprachen; ++s) {
+        sprachen.push_back({kStandardTitel[s - 1], s == kDeutsch ? deutsch : englisch});
+    }
+    ui::AddDialogLanguageResources(modul, IDD_STANDARDFARBEN, layout, sprachen);
+}
+
 }  // namespace
 
 int Sprache(int nummer) {
@@ -177,6 +254,7 @@ void AddResources() {
     const HINSTANCE modul = KalvoApp().GetModul();
     AddStrings(modul);
     AddFarbeEinstellen(modul);
+    AddStandardfarben(modul);
 }
 
 CString Text(UINT basis, int sprache) {
