@@ -240,7 +240,7 @@ TEST_F(StandardfarbenDlgTest, NewNeedleTableClosedWithoutSavingGivesAnEmptyPath)
 
 TEST_F(StandardfarbenDlgTest, PathLongerThanTheCallersBufferIsNotCopied) {
     // A table saved under a path that does not fit 260 bytes.
-    const std::string lang = Pfad((std::string(240, 'n') + ".nft").c_str());
+    const std::string lang = Pfad((std::string(200, 'n') + ".nft").c_str());
     ASSERT_GE(lang.size(), 260u);
     ui::ModalScript script;
     script.Then(DialogStep("Standard colours", [](ui::DialogDriver& d) {

@@ -1,10 +1,12 @@
 #include "muster/farbdlg/StandardfarbenDlg.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "muster/Kalvo.h"
@@ -170,14 +172,20 @@ BOOL CStandardfarbenDlg::OnInitDialog() {
 
 void CStandardfarbenDlg::FuelleTabellen() {
     m_Tabellen.ResetContent();
-    std::error_code fehler;
-    for (const auto& datei : std::filesystem::directory_iterator(ResolveWindowsPath(std::string(g_FarbPfad)), fehler)) {
-        std::string endung = datei.path().extension().string();
-        std::transform(endung.begin(), endung.end(), endung.begin(),
-                       [](unsigned char c) { return char(std::tolower(c)); });
-        if (endung == ".ftb" && datei.is_regular_file(fehler)) {
-            m_Tabellen.AddString(datei.path().filename().string().c_str());
+    // Read plainly: the library exports no standard-library type it uses.
+    const std::string ordner = ResolveWindowsPath(std::string(g_FarbPfad));
+    if (DIR* verzeichnis = ::opendir(ordner.c_str())) {
+        while (const dirent* eintrag = ::readdir(verzeichnis)) {
+            std::string name = eintrag->d_name;
+            std::string endung = name.size() > 4 ? name.substr(name.size() - 4) : std::string();
+            std::transform(endung.begin(), endung.end(), endung.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            struct stat info {};
+            if (endung == ".ftb" && ::stat((ordner + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                m_Tabellen.AddString(name.c_str());
+            }
         }
+        ::closedir(verzeichnis);
     }
     const int n = m_Tabellen.GetCount();
     m_tabellenIndex = std::max(0, std::min(m_tabellenIndex, n - 1));
