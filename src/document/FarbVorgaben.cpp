@@ -41,6 +41,10 @@ int CFarbVorgaben::SaveFarbDefaultEx(const BYTE* kopfFarbe, const BYTE* kopfFarb
 int CFarbVorgaben::Farbauswahl(const char* pfad, const void* block, unsigned flags, void* eltern) {
     return ::Farbauswahl(pfad, block, flags, static_cast<HWND>(eltern));
 }
+int CFarbVorgaben::StandardfarbenAuswahl(unsigned flags, void* eltern) {
+    return ::StandardfarbenAuswahl(flags, static_cast<HWND>(eltern));
+}
+
 BOOL CFarbVorgaben::UseStandardfarben() const {
     return FALSE;
 }

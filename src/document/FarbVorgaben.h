@@ -2,7 +2,7 @@
 // What the design's colours need of the program around the document: the
 // display library's default colour tables and colour dialog, and whether the
 // views show the program's display colours instead of the design's own.
-// By default the default colour tables and the colour dialog are the
+// By default the default colour tables and the colour dialogs are the
 // display library's; the display colours are a stand-in until the program
 // sets its own: the design's colours are shown.
 
@@ -21,6 +21,10 @@ public:
     // and 76-byte description block) or, without a block, for the printer
     // colours, owned by the window handle `eltern`; nonzero unless cancelled.
     virtual int Farbauswahl(const char* pfad, const void* block, unsigned flags, void* eltern);
+    // The display library's standard-colour dialog for its standard colours
+    // (flags: the language in bits 0..7; bit 8 set: the display colours),
+    // owned by the window handle `eltern`; nonzero unless cancelled.
+    virtual int StandardfarbenAuswahl(unsigned flags, void* eltern);
     // Whether views show the program's display colours.
     virtual BOOL UseStandardfarben() const;
     // The program's display colour of a table index and its background.
