@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "FarbDlgUmgebung.h"
 #include "muster/Kalvo.h"
@@ -254,6 +255,63 @@ TEST_F(StandardfarbenDlgTest, PathLongerThanTheCallersBufferIsNotCopied) {
     EXPECT_STREQ(pfad, "");
     EXPECT_TRUE(std::filesystem::exists(lang));
     EXPECT_EQ(script.Remaining(), 0u);
+}
+
+TEST_F(StandardfarbenDlgTest, ExportedNeedleCountIsWhatItsImportFills) {
+    const std::string ordner = Pfad("Tabellen");
+    KalvoApp().WriteProfileString("VUQ FARBEN WIN", "ExportPfad", ordner.c_str());
+    const std::string datei = ordner + "/dreissig.nft";
+    const auto nimm = [](ui::DialogDriver& d, int nadel, int farbe) {
+        WaehleNadel(d, nadel);
+        d.Select(IDC_SF_TABELLE, farbe);
+        CWnd::FromHandle(d.Window())
+            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK), LPARAM(d.Item(IDC_SF_TABELLE)));
+    };
+    ui::ModalScript script;
+    script.Then(DialogStep("Standard colours", [&](ui::DialogDriver& d) {
+        d.Select(IDC_SF_TABELLEN, 0);  // Alpha: red, blue, green
+        nimm(d, 1, 0);
+        nimm(d, 31, 0);
+        d.Click(IDC_SF_EXPORT);
+        nimm(d, 1, 1);
+        nimm(d, 31, 1);
+        d.Click(IDC_SF_IMPORT);
+        EXPECT_EQ(COLORREF(Liste(d, IDC_SF_NADELN)->GetItemData(0)), kRot);
+        EXPECT_EQ(Item(d, IDC_SF_NADELN, 0), "N 1\tA 0001");
+        EXPECT_EQ(COLORREF(Liste(d, IDC_SF_NADELN)->GetItemData(30)), kBlau);
+        d.Click(IDCANCEL);
+    }));
+    script.Then(DialogStep("", [&](ui::DialogDriver& d) {
+        EXPECT_EQ(d.Text(1001), "19");
+        d.SetText(1001, "30");
+        d.ChooseFile(datei.c_str());
+    }, ui::ModalKind::CommonDialog));
+    script.Then(DialogStep("", [&](ui::DialogDriver& d) { d.ChooseFile(datei.c_str()); },
+                           ui::ModalKind::CommonDialog));
+    EXPECT_EQ(StandardfarbenAuswahl(2, nullptr), FALSE);
+    EXPECT_EQ(script.Remaining(), 0u);
+    std::ifstream f(datei);
+    const std::string inhalt((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(inhalt.find("Used=30"), std::string::npos);
+    EXPECT_EQ(KalvoApp().GetProfileInt("VUQ FARBEN WIN", "ExportNadelBis", 0), 30u);
+    EXPECT_EQ(KalvoApp().GetProfileString("VUQ FARBEN WIN", "ExportPfad", ""), CString(ordner.c_str()));
+}
+
+TEST_F(StandardfarbenDlgTest, DefaultExportFolderOnADriveCreatesNoFolderHere) {
+    const auto vorher = std::filesystem::current_path();
+    std::filesystem::current_path(m_ordner);
+    ui::ModalScript script;
+    script.Then(DialogStep("Standard colours", [](ui::DialogDriver& d) {
+        d.Click(IDC_SF_EXPORT);
+        d.Click(IDCANCEL);
+    }));
+    script.Then(DialogStep("", [](ui::DialogDriver& d) { d.Click(IDCANCEL); }, ui::ModalKind::CommonDialog));
+    StandardfarbenAuswahl(2, nullptr);
+    std::filesystem::current_path(vorher);
+    EXPECT_EQ(script.Remaining(), 0u);
+    for (const auto& e : std::filesystem::directory_iterator(m_ordner)) {
+        EXPECT_EQ(e.path().filename().string().find(':'), std::string::npos) << e.path();
+    }
 }
 
 // A design with its colours, opened and saved through Farbauswahl.

@@ -12,6 +12,7 @@
 #include "muster/Kalvo.h"
 #include "muster/farbdlg/FarbDlgTexte.h"
 #include "muster/farbdlg/FarbeEinstellenDlg.h"
+#include "muster/farbdlg/FileNadelDialog.h"
 #include "muster/frame/KalvoApp.h"
 #include "platform/core/File.h"
 #include "platform/ui/CmdTarget.h"
@@ -41,6 +42,37 @@ constexpr int kMitVorschau = 10;      // ... except this one
 // The used-needle bytes of the design's small header, in needle order.
 constexpr int kBenutztOrte[13] = {4, 5, 694, 776, 777, 778, 779, 780, 781, 782, 783, 784, 785};
 
+constexpr const char* kExportSektion = "VUQ FARBEN WIN";
+constexpr const char* kExportPfad = "ExportPfad";
+constexpr const char* kExportNadelBis = "ExportNadelBis";
+constexpr const char* kExportVorgabe = "C:\\VuqStart\\NadelFarbTabelle";
+constexpr const char* kNadelFilter = "nft|*.nft||";
+constexpr int kExportNadelnVorgabe = 19;
+
+// The folder of the needle-table files, made when missing. A drive-letter
+// folder names nothing here (it would land in the working folder): the
+// file dialogs then start where they start.
+CString ExportOrdner() {
+    const CString ordner = KalvoApp().GetProfileString(kExportSektion, kExportPfad, "");
+    const CString f = ordner.IsEmpty() ? CString(kExportVorgabe) : ordner;
+    if (f.GetLength() >= 2 && f[1] == ':') {
+        return CString();
+    }
+    std::string pfad = ResolveWindowsPath(std::string(f));
+    for (size_t i = 1; i <= pfad.size(); ++i) {
+        if (i == pfad.size() || pfad[i] == '/') {
+            ::mkdir(pfad.substr(0, i).c_str(), 0777);
+        }
+    }
+    return f;
+}
+
+// A chosen file's folder, without its trailing separator.
+CString OrdnerVon(const CString& datei) {
+    const int trenner = std::max(datei.ReverseFind('/'), datei.ReverseFind('\\'));
+    return trenner < 0 ? CString() : datei.Left(trenner);
+}
+
 // A text field of a fixed size: up to its first NUL, never beyond it.
 CString Feld(const BYTE* p, int laenge) {
     const void* ende = std::memchr(p, 0, size_t(laenge));
@@ -68,6 +100,8 @@ ON_COMMAND_RANGE(IDC_SF_KOLLEKTION, IDC_SF_KOLLEKTION + 15, &CStandardfarbenDlg:
 ON_COMMAND_RANGE(IDC_SF_BENUTZT, IDC_SF_BENUTZT + 15, &CStandardfarbenDlg::OnBenutzt)
 ON_COMMAND(IDC_SF_VORSCHAU, &CStandardfarbenDlg::OnVorschau)
 ON_COMMAND(IDC_SF_SPEICHERN, &CStandardfarbenDlg::OnSpeichern)
+ON_COMMAND(IDC_SF_IMPORT, &CStandardfarbenDlg::OnImport)
+ON_COMMAND(IDC_SF_EXPORT, &CStandardfarbenDlg::OnExport)
 ON_CONTROL(CBN_SELCHANGE, IDC_SF_TABELLEN, &CStandardfarbenDlg::OnTabelleGewaehlt)
 ON_CONTROL(LBN_DBLCLK, IDC_SF_TABELLE, &CStandardfarbenDlg::OnTabelleDoppelklick)
 ON_CONTROL(LBN_SETFOCUS, IDC_SF_NADELN, &CStandardfarbenDlg::OnNadelnFokus)
@@ -160,10 +194,8 @@ BOOL CStandardfarbenDlg::OnInitDialog() {
     if (m_bNurAnsicht) {
         GetDlgItem(IDC_SF_IMPORT)->EnableWindow(FALSE);
     }
-    // Needle-table files and the colour-definition dialog come with their
-    // own dialogs; until then their buttons stay off.
-    GetDlgItem(IDC_SF_IMPORT)->EnableWindow(FALSE);
-    GetDlgItem(IDC_SF_EXPORT)->EnableWindow(FALSE);
+    // The colour-definition dialog comes with its own part; until then its
+    // button stays off.
     GetDlgItem(IDC_SF_DEFINIEREN)->EnableWindow(FALSE);
     m_bEditiert = false;
     Fuellen();
@@ -581,9 +613,12 @@ void CStandardfarbenDlg::Speichere(bool neuFuellen) {
         m_pSatz->Speichern(CFarbSatz::kNadeln, nullptr);
     } else if (m_pSatz != nullptr) {
         const CString name = m_strPfad == kNeuerPfad ? CString() : m_strPfad;
-        CFileDialog datei(FALSE, "nft", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
-                          "nft|*.nft||", this);
+        CFileNadelDialog datei(FALSE, "nft", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                               kNadelFilter, this);
+        datei.m_strLabel = farbdlg::Text(IDS_FARB_NADEL_BIS, m_sprache);
+        datei.m_nNadeln = m_nNadeln;
         if (datei.DoModal() == IDOK) {
+            m_nNadeln = datei.m_nNadeln;
             m_strPfad = datei.GetPathName();
             m_pSatz->Speichern(m_nNadeln, m_strPfad);
             SetWindowText(m_strPfad);
@@ -594,6 +629,63 @@ void CStandardfarbenDlg::Speichere(bool neuFuellen) {
     }
     m_bGeaendert = false;
     GetDlgItem(IDC_SF_SPEICHERN)->EnableWindow(FALSE);
+}
+
+void CStandardfarbenDlg::OnImport() {
+    if (m_bNurAnsicht) {
+        return;
+    }
+    const CString ordner = ExportOrdner();
+    CFileDialog datei(TRUE, nullptr, nullptr,
+                      OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kNadelFilter,
+                      this);
+    datei.m_ofn.lpstrInitialDir = ordner.IsEmpty() ? nullptr : static_cast<const char*>(ordner);
+    if (datei.DoModal() != IDOK) {
+        return;
+    }
+    // The lists' colours stay where the file gives no needle.
+    CFarbSatz satz;
+    satz.nArt = FARBART_NADELTABELLE;
+    ListenIn(satz);
+    const CString pfad = datei.GetPathName();
+    if (satz.Laden(pfad) == 0) {
+        return;
+    }
+    m_Hintergrund.Anzeigen(satz.aFarben[0], satz.aFarbenEx[0]);
+    m_Nadeln.Anzeigen(satz.aFarben[0], satz.aFarbenEx[0]);
+    m_Pailletten.Anzeigen(satz.aFarben[0], satz.aFarbenEx[0]);
+    SetzeGeaendert();
+    AktualisierePalette();
+    KalvoApp().WriteProfileString(kExportSektion, kExportPfad, OrdnerVon(pfad));
+}
+
+void CStandardfarbenDlg::OnExport() {
+    if (m_bNurAnsicht) {
+        return;
+    }
+    const CString ordner = ExportOrdner();
+    CFileNadelDialog datei(FALSE, "nft", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                           kNadelFilter, this);
+    datei.m_ofn.lpstrInitialDir = ordner.IsEmpty() ? nullptr : static_cast<const char*>(ordner);
+    datei.m_strLabel = farbdlg::Text(IDS_FARB_NADEL_BIS, m_sprache);
+    datei.m_nNadeln = int(KalvoApp().GetProfileInt(kExportSektion, kExportNadelBis, kExportNadelnVorgabe));
+    if (datei.DoModal() != IDOK) {
+        return;
+    }
+    CFarbSatz satz;
+    satz.nArt = FARBART_NADELTABELLE;
+    ListenIn(satz);
+    KalvoApp().WriteProfileInt(kExportSektion, kExportNadelBis, datei.m_nNadeln);
+    const CString pfad = datei.GetPathName();
+    if (satz.Speichern(datei.m_nNadeln, pfad) != 0) {
+        KalvoApp().WriteProfileString(kExportSektion, kExportPfad, OrdnerVon(pfad));
+    }
+}
+
+void CStandardfarbenDlg::ListenIn(CFarbSatz& satz) const {
+    m_Hintergrund.Uebernehmen(satz.aFarben[0], satz.aFarbenEx[0]);
+    m_Nadeln.Uebernehmen(satz.aFarben[0], satz.aFarbenEx[0]);
+    m_Pailletten.Uebernehmen(satz.aFarben[0], satz.aFarbenEx[0]);
 }
 
 void CStandardfarbenDlg::OnSpeichern() {

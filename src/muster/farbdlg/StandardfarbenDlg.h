@@ -79,6 +79,8 @@ protected:
     void OnPaillettenDoppelklick();
     void OnReferenzVerlassen();
     void OnSpeichern();
+    void OnImport();
+    void OnExport();
     LRESULT OnCharToItem(WPARAM wParam, LPARAM lParam);
     LRESULT OnVKeyToItem(WPARAM wParam, LPARAM lParam);
 
@@ -108,6 +110,8 @@ private:
     void BeendeEintrag();
     void ReferenzAusTabelle(NadelTab& liste, int item, CString tabellenText, COLORREF farbe);
     void Fokus(NadelTab& liste);
+    // The three lists into collection 1 of a needle table.
+    void ListenIn(CFarbSatz& satz) const;
     // Saves as the save button does; a needle table's controls are filled
     // again when asked.
     void Speichere(bool neuFuellen);
