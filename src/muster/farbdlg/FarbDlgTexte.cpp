@@ -229,6 +229,63 @@ void AddStandardfarben(HINSTANCE modul) {
     ui::AddDialogLanguageResources(modul, IDD_STANDARDFARBEN, layout, sprachen);
 }
 
+// The colour-definition dialog: the table on the left, the colour editor
+// on the right.
+void AddFarbenDefinieren(HINSTANCE modul) {
+    constexpr DWORD kKnopf = BS_PUSHBUTTON | WS_TABSTOP;
+    const DialogTemplate layout{
+        "",
+        kModal,
+        0,
+        0,
+        355,
+        242,
+        "MS Sans Serif",
+        8,
+        {{-1, "BUTTON", BS_GROUPBOX, "", 7, 7, 200, 228},
+         {217, "COMBOBOX", CBS_DROPDOWN | CBS_SORT | WS_VSCROLL | WS_TABSTOP, "", 14, 19, 150, 100},
+         {218, "LISTBOX",
+          LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_MULTICOLUMN | WS_HSCROLL | WS_BORDER | WS_TABSTOP,
+          "", 14, 36, 186, 170},
+         {221, "BUTTON", kKnopf, "", 14, 212, 45, 14},
+         {222, "BUTTON", kKnopf, "", 62, 212, 45, 14},
+         {259, "EDIT", kZahl | WS_DISABLED, "", 0, 0, 30, 10, 0, true},
+         {IDC_FE_FELD, "STATIC", SS_NOTIFY, "", 212, 7, 120, 120},
+         {IDC_FE_BALKEN, "STATIC", SS_NOTIFY, "", 334, 7, 20, 120},
+         {IDC_FE_PROBE, "STATIC", 0, "", 212, 131, 40, 24},
+         {-1, "STATIC", SS_CENTER, "", 212, 157, 40, 8},
+         {-1, "STATIC", SS_LEFT, "", 256, 133, 22, 8},
+         {IDC_FE_FARBE, "EDIT", kZahl, "", 278, 131, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 256, 147, 22, 8},
+         {IDC_FE_SAETTIGUNG, "EDIT", kZahl, "", 278, 145, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 256, 161, 22, 8},
+         {IDC_FE_HELL, "EDIT", kZahl, "", 278, 159, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 306, 133, 22, 8},
+         {IDC_FE_ROT, "EDIT", kZahl, "", 328, 131, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 306, 147, 22, 8},
+         {IDC_FE_GRUEN, "EDIT", kZahl, "", 328, 145, 24, 12},
+         {-1, "STATIC", SS_LEFT, "", 306, 161, 22, 8},
+         {IDC_FE_BLAU, "EDIT", kZahl, "", 328, 159, 24, 12},
+         {252, "BUTTON", kKnopf, "", 212, 176, 80, 14},
+         {224, "BUTTON", kKnopf, "", 212, 194, 45, 14},
+         {241, "BUTTON", kKnopf, "", 260, 194, 45, 14},
+         {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 212, 216, 45, 14},
+         {IDCANCEL, "BUTTON", kKnopf, "", 260, 216, 45, 14}}};
+    const std::vector<const char*> deutsch = {
+        "Farbtabelle", nullptr, nullptr, "&Einf\xFCgen", "&L\xF6schen", nullptr, nullptr, nullptr, nullptr, "Farbe",
+        "&Farbe:", nullptr, "&S\xE4tt:", nullptr, "H&ell:", nullptr, "&Rot:", nullptr, "&Gr\xFCn:", nullptr, "&Blau:",
+        nullptr, "Farbe ein&tragen", "Neu", "Speichern", nullptr, "Abbrechen"};
+    const std::vector<const char*> englisch = {
+        "Color table", nullptr, nullptr, "&Insert", "&Delete", nullptr, nullptr, nullptr, nullptr, "Hue",
+        "Hue:", nullptr, "&Satur:", nullptr, "V&alue:", nullptr, "&Red:", nullptr, "&Green:", nullptr, "&Blue:",
+        nullptr, "En&ter color", "New", "Save", nullptr, "Cancel"};
+    std::vector<DialogTexts> sprachen;
+    for (int s = 1; s <= kSprachen; ++s) {
+        sprachen.push_back({kDefinierenTitel[s - 1], s == kDeutsch ? deutsch : englisch});
+    }
+    ui::AddDialogLanguageResources(modul, IDD_FARBEN_DEFINIEREN, layout, sprachen);
+}
+
 }  // namespace
 
 int Sprache(int nummer) {
@@ -255,6 +312,7 @@ void AddResources() {
     AddStrings(modul);
     AddFarbeEinstellen(modul);
     AddStandardfarben(modul);
+    AddFarbenDefinieren(modul);
 }
 
 CString Text(UINT basis, int sprache) {

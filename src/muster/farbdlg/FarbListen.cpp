@@ -1,11 +1,19 @@
 #include "muster/farbdlg/FarbListen.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <string>
 #include <cstdlib>
 #include <vector>
 
 #include "muster/farbdlg/FarbDlgTexte.h"
 #include "muster/farben/FarbTabelle.h"
+#include "muster/frame/KalvoApp.h"
+#include "platform/core/File.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/TextTypes.h"
@@ -37,6 +45,33 @@ CString NachTab(const CString& text) {
 CString BisTab(const CString& text) {
     const int tab = text.Find('\t');
     return tab < 0 ? text : text.Left(tab + 1);
+}
+
+void FuelleTabellenNamen(CComboBox& box) {
+    box.ResetContent();
+    // Read plainly: the library exports no standard-library type it uses.
+    const std::string ordner = ResolveWindowsPath(std::string(g_FarbPfad));
+    DIR* verzeichnis = ::opendir(ordner.c_str());
+    if (verzeichnis == nullptr) {
+        return;
+    }
+    while (const dirent* eintrag = ::readdir(verzeichnis)) {
+        const std::string name = eintrag->d_name;
+        std::string endung = name.size() > 4 ? name.substr(name.size() - 4) : std::string();
+        std::transform(endung.begin(), endung.end(), endung.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        struct stat info {};
+        if (endung == ".ftb" && ::stat((ordner + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            box.AddString(name.c_str());
+        }
+    }
+    ::closedir(verzeichnis);
+}
+
+bool TabelleExistiert(const CString& name) {
+    struct stat info {};
+    return ::stat(ResolveWindowsPath(std::string(farbtabelle::Pfad(name))).c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode);
 }
 
 }  // namespace farbdlg

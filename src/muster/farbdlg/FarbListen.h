@@ -10,6 +10,7 @@
 
 #include "muster/farben/FarbSatz.h"
 #include "platform/core/String.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
 
 class CFarbTabListe : public CListBox {
@@ -94,4 +95,9 @@ namespace farbdlg {
 CString NachTab(const CString& text);
 // The text up to and including the first tab.
 CString BisTab(const CString& text);
+// The colour tables of the colour-table folder ("*.ftb", any letter case)
+// into the box, which sorts them.
+void FuelleTabellenNamen(CComboBox& box);
+// Whether the table of that (normalised) name exists as a file.
+bool TabelleExistiert(const CString& name);
 }  // namespace farbdlg

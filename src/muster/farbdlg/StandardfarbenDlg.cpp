@@ -1,6 +1,5 @@
 #include "muster/farbdlg/StandardfarbenDlg.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "muster/Kalvo.h"
 #include "muster/farbdlg/FarbDlgTexte.h"
 #include "muster/farbdlg/FarbeEinstellenDlg.h"
+#include "muster/farbdlg/FarbenDefinierenDlg.h"
 #include "muster/farbdlg/FileNadelDialog.h"
 #include "muster/frame/KalvoApp.h"
 #include "platform/core/File.h"
@@ -101,6 +101,7 @@ ON_COMMAND_RANGE(IDC_SF_BENUTZT, IDC_SF_BENUTZT + 15, &CStandardfarbenDlg::OnBen
 ON_COMMAND(IDC_SF_VORSCHAU, &CStandardfarbenDlg::OnVorschau)
 ON_COMMAND(IDC_SF_SPEICHERN, &CStandardfarbenDlg::OnSpeichern)
 ON_COMMAND(IDC_SF_IMPORT, &CStandardfarbenDlg::OnImport)
+ON_COMMAND(IDC_SF_DEFINIEREN, &CStandardfarbenDlg::OnDefinieren)
 ON_COMMAND(IDC_SF_EXPORT, &CStandardfarbenDlg::OnExport)
 ON_CONTROL(CBN_SELCHANGE, IDC_SF_TABELLEN, &CStandardfarbenDlg::OnTabelleGewaehlt)
 ON_CONTROL(LBN_DBLCLK, IDC_SF_TABELLE, &CStandardfarbenDlg::OnTabelleDoppelklick)
@@ -194,31 +195,13 @@ BOOL CStandardfarbenDlg::OnInitDialog() {
     if (m_bNurAnsicht) {
         GetDlgItem(IDC_SF_IMPORT)->EnableWindow(FALSE);
     }
-    // The colour-definition dialog comes with its own part; until then its
-    // button stays off.
-    GetDlgItem(IDC_SF_DEFINIEREN)->EnableWindow(FALSE);
     m_bEditiert = false;
     Fuellen();
     return TRUE;
 }
 
 void CStandardfarbenDlg::FuelleTabellen() {
-    m_Tabellen.ResetContent();
-    // Read plainly: the library exports no standard-library type it uses.
-    const std::string ordner = ResolveWindowsPath(std::string(g_FarbPfad));
-    if (DIR* verzeichnis = ::opendir(ordner.c_str())) {
-        while (const dirent* eintrag = ::readdir(verzeichnis)) {
-            std::string name = eintrag->d_name;
-            std::string endung = name.size() > 4 ? name.substr(name.size() - 4) : std::string();
-            std::transform(endung.begin(), endung.end(), endung.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
-            struct stat info {};
-            if (endung == ".ftb" && ::stat((ordner + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-                m_Tabellen.AddString(name.c_str());
-            }
-        }
-        ::closedir(verzeichnis);
-    }
+    farbdlg::FuelleTabellenNamen(m_Tabellen);
     const int n = m_Tabellen.GetCount();
     m_tabellenIndex = std::max(0, std::min(m_tabellenIndex, n - 1));
     if (n > 0) {
@@ -629,6 +612,31 @@ void CStandardfarbenDlg::Speichere(bool neuFuellen) {
     }
     m_bGeaendert = false;
     GetDlgItem(IDC_SF_SPEICHERN)->EnableWindow(FALSE);
+}
+
+// The tables are made and changed in their own dialog; afterwards the list
+// shows the table it ended with.
+void CStandardfarbenDlg::OnDefinieren() {
+    CFarbenDefinierenDlg dlg(IDD_FARBEN_DEFINIEREN + UINT(m_sprache), nullptr);
+    CString name;
+    if (m_Tabellen.GetCount() > 0) {
+        m_Tabellen.GetLBText(std::max(0, m_Tabellen.GetCurSel()), name);
+    }
+    dlg.SetName(name);
+    dlg.DoModal();
+    const int alt = m_tabellenIndex;
+    farbdlg::FuelleTabellenNamen(m_Tabellen);
+    if (m_Tabellen.GetCount() == 0) {
+        return;
+    }
+    int index = std::min(alt, m_Tabellen.GetCount() - 1);
+    if (!dlg.GetName().IsEmpty()) {
+        const int gefunden = m_Tabellen.FindString(-1, dlg.GetName());
+        index = gefunden >= 0 ? gefunden : index;
+    }
+    m_tabellenIndex = std::max(0, index);
+    m_Tabellen.SetCurSel(m_tabellenIndex);
+    LadeTabelle(m_tabellenIndex);
 }
 
 void CStandardfarbenDlg::OnImport() {

@@ -80,6 +80,7 @@ protected:
     void OnReferenzVerlassen();
     void OnSpeichern();
     void OnImport();
+    void OnDefinieren();
     void OnExport();
     LRESULT OnCharToItem(WPARAM wParam, LPARAM lParam);
     LRESULT OnVKeyToItem(WPARAM wParam, LPARAM lParam);
