@@ -179,9 +179,9 @@ void AddStandardfarben(HINSTANCE modul) {
                            {IDC_SF_HINTERGRUND, "LISTBOX", kNadelListe, "", 185, 19, 156, 18},
                            {IDC_SF_NADELN, "LISTBOX", kNadelListe, "", 185, 40, 156, 120},
                            {IDC_SF_PAILLETTEN, "LISTBOX", kNadelListe, "", 185, 163, 156, 38},
-                           {-1, "BUTTON", BS_GROUPBOX, "", 7, 210, 165, 95},
-                           {IDC_SF_VORSCHAU, "BUTTON", BS_OWNERDRAW | WS_TABSTOP, "", 14, 222, 150, 78},
-                           {-1, "BUTTON", BS_GROUPBOX, "", 178, 210, 170, 70}}};
+                           {-1, "BUTTON", BS_GROUPBOX, "", 7, 210, 165, 76},
+                           {IDC_SF_VORSCHAU, "BUTTON", BS_OWNERDRAW | WS_TABSTOP, "", 14, 221, 150, 60},
+                           {-1, "BUTTON", BS_GROUPBOX, "", 178, 210, 170, 76}}};
     std::vector<const char*> deutsch = {"Farbtabelle", nullptr, nullptr, "Farben definieren...",
                                         "Nadeltabelle", nullptr, nullptr, nullptr,
                                         "Muster - clicken zum Neuzeichnen", nullptr, "Musterkollektionen"};
@@ -192,28 +192,29 @@ void AddStandardfarben(HINSTANCE modul) {
                                              "K 9", "K 10", "K 11", "K 12", "K 13", "K 14", "K 15", "K 16"};
     static const char* const kRadioEn[16] = {"C 1", "C 2", "C 3", "C 4", "C 5", "C 6", "C 7", "C 8",
                                              "C 9", "C 10", "C 11", "C 12", "C 13", "C 14", "C 15", "C 16"};
+    // Four rows of four: each collection's radio button with its box.
     for (int i = 0; i < 16; ++i) {
-        const short x = short(183 + (i % 8) * 20);
-        const short y = short(i < 8 ? 222 : 250);
+        const short x = short(183 + (i % 4) * 41);
+        const short y = short(221 + (i / 4) * 14);
         layout.items.push_back({IDC_SF_KOLLEKTION + i, "BUTTON",
                                 DWORD(i == 0 ? BS_AUTORADIOBUTTON | WS_GROUP : BS_AUTORADIOBUTTON), "", x, y,
-                                20, 10});
+                                28, 10});
         deutsch.push_back(kRadioDe[i]);
         englisch.push_back(kRadioEn[i]);
     }
     for (int i = 0; i < 16; ++i) {
-        const short x = short(186 + (i % 8) * 20);
-        const short y = short(i < 8 ? 234 : 262);
+        const short x = short(211 + (i % 4) * 41);
+        const short y = short(221 + (i / 4) * 14);
         layout.items.push_back({IDC_SF_BENUTZT + i, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, "", x, y, 10, 10});
         deutsch.push_back(nullptr);
         englisch.push_back(nullptr);
     }
     const DialogItemTemplate unten[] = {
-        {IDC_SF_SPEICHERN, "BUTTON", kKnopf, "", 178, 286, 40, 14},
-        {IDC_SF_IMPORT, "BUTTON", kKnopf, "Import", 222, 286, 40, 14},
-        {IDC_SF_EXPORT, "BUTTON", kKnopf, "Export", 266, 286, 40, 14},
-        {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 310, 268, 38, 14},
-        {IDCANCEL, "BUTTON", kKnopf, "", 310, 286, 38, 14},
+        {IDC_SF_SPEICHERN, "BUTTON", kKnopf, "", 7, 292, 50, 14},
+        {IDC_SF_IMPORT, "BUTTON", kKnopf, "Import", 64, 292, 50, 14},
+        {IDC_SF_EXPORT, "BUTTON", kKnopf, "Export", 121, 292, 50, 14},
+        {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 240, 292, 50, 14},
+        {IDCANCEL, "BUTTON", kKnopf, "", 298, 292, 50, 14},
         {IDC_SF_REFERENZ, "EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_DISABLED, "", 0, 0, 30, 10, 0, true}};
     const char* const untenDe[] = {"Speichern", nullptr, nullptr, nullptr, "Abbrechen", nullptr};
     const char* const untenEn[] = {"Save", nullptr, nullptr, nullptr, "Cancel", nullptr};

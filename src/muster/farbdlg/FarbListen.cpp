@@ -15,6 +15,7 @@
 #include "muster/frame/KalvoApp.h"
 #include "platform/core/File.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/TextTypes.h"
 #include "platform/ui/Messages.h"
@@ -149,6 +150,8 @@ void CFarbTabListe::DrawItem(LPDRAWITEMSTRUCT d) {
         GetText(int(d->itemID), text);
         dc->SetBkMode(TRANSPARENT);
         dc->SetTextColor(gewaehlt ? kWeiss : kSchwarz);
+        CFont* schrift = GetFont();
+        CFont* alteSchrift = schrift != nullptr ? dc->SelectObject(schrift) : nullptr;
         textRect.DeflateRect(kTextRand, 0);
         constexpr UINT zeile = DT_SINGLELINE | DT_VCENTER;
         const int tab = text.Find('\t');
@@ -159,6 +162,9 @@ void CFarbTabListe::DrawItem(LPDRAWITEMSTRUCT d) {
             links.left += kTabEinzug;
             dc->DrawText(text.Left(tab), &links, zeile | DT_LEFT);
             dc->DrawText(text.Mid(tab + 1), &textRect, zeile | DT_RIGHT);
+        }
+        if (alteSchrift != nullptr) {
+            dc->SelectObject(alteSchrift);
         }
     }
     if ((d->itemState & ODS_FOCUS) != 0 || (d->itemAction & ODA_FOCUS) != 0) {
