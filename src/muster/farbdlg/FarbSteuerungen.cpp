@@ -51,14 +51,35 @@ void ZeichneRahmen(CDC& dc, const CRect& rect) {
 
 }  // namespace farbdlg
 
-// --- CFarbFeld -------------------------------------------------------------------
+// --- CFarbZiehFlaeche -----------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CFarbFeld, CStatic)
-ON_WM_PAINT()
+BEGIN_MESSAGE_MAP(CFarbZiehFlaeche, CStatic)
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_NCHITTEST()
+END_MESSAGE_MAP()
+
+void CFarbZiehFlaeche::OnMouseMove(UINT nFlags, CPoint point) {
+    Maus(nFlags, point);
+}
+
+void CFarbZiehFlaeche::OnLButtonDown(UINT nFlags, CPoint point) {
+    Maus(nFlags | MK_LBUTTON, point);
+}
+
+void CFarbZiehFlaeche::OnLButtonUp(UINT nFlags, CPoint point) {
+    Maus(nFlags, point);
+}
+
+LRESULT CFarbZiehFlaeche::OnNcHitTest(CPoint) {
+    return HTCLIENT;
+}
+
+// --- CFarbFeld -------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CFarbFeld, CFarbZiehFlaeche)
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CFarbFeld::CFarbFeld() = default;
@@ -173,30 +194,11 @@ void CFarbFeld::Maus(UINT nFlags, CPoint point) {
     GetParent()->SendMessage(UM_FARBFELD, 0, LPARAM(MAKELONG(WORD(x), WORD(y))));
 }
 
-void CFarbFeld::OnMouseMove(UINT nFlags, CPoint point) {
-    Maus(nFlags, point);
-}
-
-void CFarbFeld::OnLButtonDown(UINT nFlags, CPoint point) {
-    Maus(nFlags | MK_LBUTTON, point);
-}
-
-void CFarbFeld::OnLButtonUp(UINT nFlags, CPoint point) {
-    Maus(nFlags, point);
-}
-
-LRESULT CFarbFeld::OnNcHitTest(CPoint) {
-    return HTCLIENT;
-}
 
 // --- CHelligkeitsBalken ----------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CHelligkeitsBalken, CStatic)
+BEGIN_MESSAGE_MAP(CHelligkeitsBalken, CFarbZiehFlaeche)
 ON_WM_PAINT()
-ON_WM_MOUSEMOVE()
-ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONUP()
-ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
 bool CHelligkeitsBalken::WertAus(int y, int hoehe, int& wert) {
@@ -281,21 +283,6 @@ void CHelligkeitsBalken::Maus(UINT nFlags, CPoint point) {
     GetParent()->SendMessage(UM_HELLIGKEIT, 0, LPARAM(m_wert));
 }
 
-void CHelligkeitsBalken::OnMouseMove(UINT nFlags, CPoint point) {
-    Maus(nFlags, point);
-}
-
-void CHelligkeitsBalken::OnLButtonDown(UINT nFlags, CPoint point) {
-    Maus(nFlags | MK_LBUTTON, point);
-}
-
-void CHelligkeitsBalken::OnLButtonUp(UINT nFlags, CPoint point) {
-    Maus(nFlags, point);
-}
-
-LRESULT CHelligkeitsBalken::OnNcHitTest(CPoint) {
-    return HTCLIENT;
-}
 
 // --- CFarbProbe ------------------------------------------------------------------
 

@@ -13,7 +13,21 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/Static.h"
 
-class CFarbFeld : public CStatic {
+// A static that follows the mouse while the left button is held and tells
+// its dialog; it reports itself as client area so that it gets the mouse.
+class CFarbZiehFlaeche : public CStatic {
+    DECLARE_MESSAGE_MAP()
+protected:
+    // A mouse message with the button state; the standard handling when
+    // the button is up.
+    virtual void Maus(UINT nFlags, CPoint point) = 0;
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    LRESULT OnNcHitTest(CPoint point);
+};
+
+class CFarbFeld : public CFarbZiehFlaeche {
     DECLARE_MESSAGE_MAP()
 public:
     CFarbFeld();
@@ -29,13 +43,9 @@ public:
 
 protected:
     void OnPaint();
-    void OnMouseMove(UINT nFlags, CPoint point);
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    void OnLButtonUp(UINT nFlags, CPoint point);
-    LRESULT OnNcHitTest(CPoint point);
+    void Maus(UINT nFlags, CPoint point) override;
 
 private:
-    void Maus(UINT nFlags, CPoint point);
     // Fills the kept bitmap in 4 x 4 blocks, once.
     void ErzeugeBild(CDC& dc, CSize groesse);
     void ZeichneKreuz(CDC& dc) const;
@@ -49,7 +59,7 @@ private:
     CBitmap* m_pAltesBild = nullptr;
 };
 
-class CHelligkeitsBalken : public CStatic {
+class CHelligkeitsBalken : public CFarbZiehFlaeche {
     DECLARE_MESSAGE_MAP()
 public:
     // Moves the pointer to the value (kept in 0..255).
@@ -63,13 +73,9 @@ public:
 
 protected:
     void OnPaint();
-    void OnMouseMove(UINT nFlags, CPoint point);
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    void OnLButtonUp(UINT nFlags, CPoint point);
-    LRESULT OnNcHitTest(CPoint point);
+    void Maus(UINT nFlags, CPoint point) override;
 
 private:
-    void Maus(UINT nFlags, CPoint point);
     // The pointer's lines, black with light and dark edges, or all in the
     // dialog's colour to erase it.
     void ZeichneZeiger(CDC& dc, bool loeschen) const;

@@ -27,7 +27,7 @@ char Gross(char c) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CFarbenDefinierenDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFarbenDefinierenDlg, CFarbEditorDlg)
 ON_COMMAND(IDC_FD_EINFUEGEN, &CFarbenDefinierenDlg::OnEinfuegen)
 ON_COMMAND(IDC_FD_LOESCHEN, &CFarbenDefinierenDlg::OnLoeschen)
 ON_COMMAND(IDC_FD_NEU, &CFarbenDefinierenDlg::OnNeu)
@@ -39,18 +39,10 @@ ON_CONTROL(LBN_DBLCLK, IDC_FD_TABELLE, &CFarbenDefinierenDlg::OnTabelleDoppelkli
 ON_CONTROL(EN_KILLFOCUS, IDC_FD_NUMMER, &CFarbenDefinierenDlg::OnNummerVerlassen)
 ON_MESSAGE(WM_CHARTOITEM, &CFarbenDefinierenDlg::OnCharToItem)
 ON_WM_CHAR()
-ON_MESSAGE(UM_FARBFELD, &CFarbenDefinierenDlg::OnFarbFeld)
-ON_MESSAGE(UM_HELLIGKEIT, &CFarbenDefinierenDlg::OnHelligkeit)
-ON_CONTROL(EN_CHANGE, IDC_FE_FARBE, &CFarbenDefinierenDlg::OnFarbe)
-ON_CONTROL(EN_CHANGE, IDC_FE_SAETTIGUNG, &CFarbenDefinierenDlg::OnSaettigung)
-ON_CONTROL(EN_CHANGE, IDC_FE_HELL, &CFarbenDefinierenDlg::OnHell)
-ON_CONTROL(EN_CHANGE, IDC_FE_ROT, &CFarbenDefinierenDlg::OnRot)
-ON_CONTROL(EN_CHANGE, IDC_FE_GRUEN, &CFarbenDefinierenDlg::OnGruen)
-ON_CONTROL(EN_CHANGE, IDC_FE_BLAU, &CFarbenDefinierenDlg::OnBlau)
 END_MESSAGE_MAP()
 
 CFarbenDefinierenDlg::CFarbenDefinierenDlg(UINT vorlage, CWnd* parent)
-    : CDialog(vorlage, parent), m_sprache(int(vorlage) - int(IDD_FARBEN_DEFINIEREN)) {
+    : CFarbEditorDlg(vorlage, parent), m_sprache(int(vorlage) - int(IDD_FARBEN_DEFINIEREN)) {
     farbdlg::AddResources();
 }
 
@@ -307,31 +299,4 @@ void CFarbenDefinierenDlg::OnOK() {
         }
     }
     EndDialog(IDOK);
-}
-
-LRESULT CFarbenDefinierenDlg::OnFarbFeld(WPARAM, LPARAM lParam) {
-    m_Editor.NachFeld(lParam);
-    return 0;
-}
-LRESULT CFarbenDefinierenDlg::OnHelligkeit(WPARAM, LPARAM lParam) {
-    m_Editor.NachBalken(lParam);
-    return 0;
-}
-void CFarbenDefinierenDlg::OnFarbe() {
-    m_Editor.NachEdit(IDC_FE_FARBE);
-}
-void CFarbenDefinierenDlg::OnSaettigung() {
-    m_Editor.NachEdit(IDC_FE_SAETTIGUNG);
-}
-void CFarbenDefinierenDlg::OnHell() {
-    m_Editor.NachEdit(IDC_FE_HELL);
-}
-void CFarbenDefinierenDlg::OnRot() {
-    m_Editor.NachEdit(IDC_FE_ROT);
-}
-void CFarbenDefinierenDlg::OnGruen() {
-    m_Editor.NachEdit(IDC_FE_GRUEN);
-}
-void CFarbenDefinierenDlg::OnBlau() {
-    m_Editor.NachEdit(IDC_FE_BLAU);
 }

@@ -5,11 +5,10 @@
 // typed in place after a double click or a blank. Saving refuses a new
 // name whose first letter another table has, and asks before overwriting.
 
-#include "muster/farbdlg/FarbEditor.h"
+#include "muster/farbdlg/FarbEditorDlg.h"
 #include "muster/farbdlg/FarbListen.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/controls/ComboBox.h"
-#include "platform/ui/dialogs/Dialog.h"
 
 constexpr int IDC_FD_NAME = 217;
 constexpr int IDC_FD_TABELLE = 218;
@@ -20,7 +19,7 @@ constexpr int IDC_FD_SPEICHERN = 241;
 constexpr int IDC_FD_EINTRAGEN = 252;
 constexpr int IDC_FD_NUMMER = 259;
 
-class CFarbenDefinierenDlg : public CDialog {
+class CFarbenDefinierenDlg : public CFarbEditorDlg {
     DECLARE_MESSAGE_MAP()
 public:
     // Template IDD_FARBEN_DEFINIEREN + language.
@@ -45,14 +44,6 @@ protected:
     void OnNummerVerlassen();
     LRESULT OnCharToItem(WPARAM wParam, LPARAM lParam);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    LRESULT OnFarbFeld(WPARAM wParam, LPARAM lParam);
-    LRESULT OnHelligkeit(WPARAM wParam, LPARAM lParam);
-    void OnFarbe();
-    void OnSaettigung();
-    void OnHell();
-    void OnRot();
-    void OnGruen();
-    void OnBlau();
 
 private:
     void FuelleNamen();
@@ -78,5 +69,4 @@ private:
     CComboBox m_Namen;
     CFarbTabEditListe m_Tabelle;
     CZahlEdit m_Nummer;
-    CFarbEditor m_Editor;
 };
