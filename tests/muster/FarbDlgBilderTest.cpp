@@ -80,8 +80,9 @@ protected:
     std::string Muster() {
         muster_datei::Inhalt inhalt;
         inhalt.saetze = {muster_datei::Nadelwechsel(1), muster_datei::Stich(200, 0),
-                         muster_datei::Stich(0, 200), muster_datei::Nadelwechsel(2),
-                         muster_datei::Stich(-200, 0), muster_datei::Stich(0, -200), muster_datei::Ende()};
+                         muster_datei::Stich(0, 200),   muster_datei::Nadelwechsel(2),
+                         muster_datei::Stich(-200, 0),  muster_datei::Stich(0, -200),
+                         muster_datei::Ende()};
         inhalt.kopfG[36] = 2;
         inhalt.kopfG[6] = 0;
         inhalt.kopfG[10] = 200;
@@ -117,13 +118,15 @@ protected:
             EXPECT_TRUE(HatFarbe(nadeln, ItemRect(d, IDC_SF_NADELN, 16), kHaken));
             EXPECT_FALSE(HatFarbe(nadeln, ItemRect(d, IDC_SF_NADELN, 17), kHaken));
             EXPECT_FALSE(HatFarbe(ListenBild(d, IDC_SF_PAILLETTEN), QRect(0, 0, 400, 400), kHaken));
-            EXPECT_FALSE(HatFarbe(ListenBild(d, IDC_SF_HINTERGRUND), QRect(0, 0, 400, 400), kHaken));
+            EXPECT_FALSE(
+                HatFarbe(ListenBild(d, IDC_SF_HINTERGRUND), QRect(0, 0, 400, 400), kHaken));
             // The colour table's items have no tab: their number stands at
             // the right of the text part, the left part stays white.
             const QImage tabelle = ListenBild(d, IDC_SF_TABELLE);
             const QRect erstes = ItemRect(d, IDC_SF_TABELLE, 1);
-            EXPECT_FALSE(HatFarbe(tabelle, QRect(erstes.left() + 2, erstes.top() + 2, 6, erstes.height() - 4),
-                                  qRgb(0, 0, 0)));
+            EXPECT_FALSE(HatFarbe(
+                tabelle, QRect(erstes.left() + 2, erstes.top() + 2, 6, erstes.height() - 4),
+                qRgb(0, 0, 0)));
             Liste(d, IDC_SF_NADELN)->SetTopIndex(0);
             CWnd::FromHandle(d.Item(IDC_SF_VORSCHAU))->Invalidate();
             Pump(50);
@@ -157,8 +160,10 @@ TEST_F(FarbDlgBilderTest, NeedleItemsDrawTheirTextBeforeTheTabAtTheLeft) {
         const QRect item = ItemRect(d, IDC_SF_NADELN, 0);
         // "N 1" starts 17 pixels into the text part: dark pixels there, none
         // in the first 15.
-        EXPECT_TRUE(HatFarbe(nadeln, QRect(item.left() + 17, item.top() + 2, 20, item.height() - 4), qRgb(0, 0, 0)));
-        EXPECT_FALSE(HatFarbe(nadeln, QRect(item.left() + 3, item.top() + 2, 12, item.height() - 4), qRgb(0, 0, 0)));
+        EXPECT_TRUE(HatFarbe(nadeln, QRect(item.left() + 17, item.top() + 2, 20, item.height() - 4),
+                             qRgb(0, 0, 0)));
+        EXPECT_FALSE(HatFarbe(nadeln, QRect(item.left() + 3, item.top() + 2, 12, item.height() - 4),
+                              qRgb(0, 0, 0)));
         d.Click(IDCANCEL);
     }));
     StandardfarbenAuswahl(2, nullptr);

@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "FarbDlgUmgebung.h"
+#include "model/darstellung/Farbmodell.h"
 #include "muster/Kalvo.h"
 #include "muster/farbdlg/FarbDlgTexte.h"
 #include "muster/farbdlg/FarbSteuerungen.h"
-#include "model/darstellung/Farbmodell.h"
 #include "platform/ui/Messages.h"
 
 namespace {
@@ -189,16 +189,17 @@ TEST_F(FarbEditorTest, NumberEditKeepsItsRange) {
 
 TEST_F(FarbEditorTest, CallersWindowIsDisabledWhileTheDialogRuns) {
     CWnd eltern;
-    ASSERT_TRUE(eltern.CreateEx(0, "STATIC", "Eltern", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 200),
-                                nullptr, 0));
+    ASSERT_TRUE(eltern.CreateEx(0, "STATIC", "Eltern", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                CRect(0, 0, 200, 200), nullptr, 0));
     COLORREF farbe = 0;
     bool gesperrt = false;
-    Einstellen(2, farbe, "set color",
-               [&](ui::DialogDriver& d) {
-                   gesperrt = !eltern.IsWindowEnabled();
-                   d.Click(IDCANCEL);
-               },
-               eltern.m_hWnd);
+    Einstellen(
+        2, farbe, "set color",
+        [&](ui::DialogDriver& d) {
+            gesperrt = !eltern.IsWindowEnabled();
+            d.Click(IDCANCEL);
+        },
+        eltern.m_hWnd);
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(eltern.IsWindowEnabled());
     eltern.DestroyWindow();

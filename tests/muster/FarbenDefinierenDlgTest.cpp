@@ -54,7 +54,8 @@ protected:
     static void TippeName(ui::DialogDriver& d, const char* name) {
         d.SetText(IDC_FD_NAME, name);
         CWnd::FromHandle(d.Window())
-            ->SendMessage(WM_COMMAND, MAKELONG(IDC_FD_NAME, CBN_EDITCHANGE), LPARAM(d.Item(IDC_FD_NAME)));
+            ->SendMessage(WM_COMMAND, MAKELONG(IDC_FD_NAME, CBN_EDITCHANGE),
+                          LPARAM(d.Item(IDC_FD_NAME)));
     }
     static CListBox* Liste(ui::DialogDriver& d) {
         return static_cast<CListBox*>(CWnd::FromHandlePermanent(d.Item(IDC_FD_TABELLE)));
@@ -137,7 +138,8 @@ TEST_F(FarbenDefinierenDlgTest, NumberTypedInPlaceEndsOnLosingTheFocus) {
         Liste(d)->SetFocus();
         d.Select(IDC_FD_TABELLE, 1);
         CWnd::FromHandle(d.Window())
-            ->SendMessage(WM_COMMAND, MAKELONG(IDC_FD_TABELLE, LBN_DBLCLK), LPARAM(d.Item(IDC_FD_TABELLE)));
+            ->SendMessage(WM_COMMAND, MAKELONG(IDC_FD_TABELLE, LBN_DBLCLK),
+                          LPARAM(d.Item(IDC_FD_TABELLE)));
         ASSERT_EQ(FocusId(), IDC_FD_NUMMER);
         d.SetText(IDC_FD_NUMMER, "77");
         Liste(d)->SetFocus();

@@ -107,38 +107,41 @@ TEST_F(StandardfarbenDlgTest, FlagsChooseLanguageAndSet) {
         {11, "Standard colours", "Standard colours", 102},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(Auswahl(f.flags,
-                          [&](ui::DialogDriver& d) {
-                              CString titel;
-                              CWnd::FromHandle(d.Window())->GetWindowText(titel);
-                              EXPECT_EQ(titel, f.titel);
-                              // Kinds 1 and 2 have one collection: no buttons for more.
-                              EXPECT_FALSE(CWnd::FromHandle(d.Item(IDC_SF_KOLLEKTION))->IsWindowVisible());
-                              EXPECT_EQ(Liste(d, IDC_SF_NADELN)->GetCount(), 99);
-                              d.Click(IDCANCEL);
-                          },
-                          f.vorlagenTitel),
-                  FALSE)
+        EXPECT_EQ(
+            Auswahl(
+                f.flags,
+                [&](ui::DialogDriver& d) {
+                    CString titel;
+                    CWnd::FromHandle(d.Window())->GetWindowText(titel);
+                    EXPECT_EQ(titel, f.titel);
+                    // Kinds 1 and 2 have one collection: no buttons for more.
+                    EXPECT_FALSE(CWnd::FromHandle(d.Item(IDC_SF_KOLLEKTION))->IsWindowVisible());
+                    EXPECT_EQ(Liste(d, IDC_SF_NADELN)->GetCount(), 99);
+                    d.Click(IDCANCEL);
+                },
+                f.vorlagenTitel),
+            FALSE)
             << f.flags;
         EXPECT_EQ(m_gesehen, f.vorlage) << f.flags;
     }
 }
 
 TEST_F(StandardfarbenDlgTest, DoubleClickedTableColourIsSavedAsCollectionOneWithMaskOne) {
-    EXPECT_EQ(Auswahl(0x102,
-                      [](ui::DialogDriver& d) {
-                          d.Select(IDC_SF_TABELLEN, 0);  // "Alpha.ftb"
-                          WaehleNadel(d, 3);
-                          d.Select(IDC_SF_TABELLE, 1);
-                          CWnd::FromHandle(d.Window())
-                              ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK),
-                                            LPARAM(d.Item(IDC_SF_TABELLE)));
-                          EXPECT_EQ(Item(d, IDC_SF_NADELN, 2), "N 3\tA 1200");
-                          EXPECT_TRUE(CWnd::FromHandle(d.Item(IDC_SF_SPEICHERN))->IsWindowEnabled());
-                          d.Click(IDC_SF_SPEICHERN);
-                          d.Click(IDOK);
-                      },
-                      "Standard colours"),
+    EXPECT_EQ(Auswahl(
+                  0x102,
+                  [](ui::DialogDriver& d) {
+                      d.Select(IDC_SF_TABELLEN, 0);  // "Alpha.ftb"
+                      WaehleNadel(d, 3);
+                      d.Select(IDC_SF_TABELLE, 1);
+                      CWnd::FromHandle(d.Window())
+                          ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK),
+                                        LPARAM(d.Item(IDC_SF_TABELLE)));
+                      EXPECT_EQ(Item(d, IDC_SF_NADELN, 2), "N 3\tA 1200");
+                      EXPECT_TRUE(CWnd::FromHandle(d.Item(IDC_SF_SPEICHERN))->IsWindowEnabled());
+                      d.Click(IDC_SF_SPEICHERN);
+                      d.Click(IDOK);
+                  },
+                  "Standard colours"),
               TRUE);
     EXPECT_TRUE(std::filesystem::exists(m_ordner / "DrawStandardColors.ini"));
     EXPECT_FALSE(std::filesystem::exists(m_ordner / "StandardColors.ini"));
@@ -152,51 +155,54 @@ TEST_F(StandardfarbenDlgTest, DoubleClickedTableColourIsSavedAsCollectionOneWith
 }
 
 TEST_F(StandardfarbenDlgTest, TypedLetterAndNumberSwitchTableAndTakeItsColour) {
-    Auswahl(2,
-            [](ui::DialogDriver& d) {
-                d.Select(IDC_SF_TABELLEN, 0);  // Alpha
-                WaehleNadel(d, 1);
-                Tippe("m");
-                ASSERT_EQ(FocusId(), IDC_SF_REFERENZ);
-                Tippe("0012");
-                Liste(d, IDC_SF_NADELN)->SetFocus();  // ends the typing
-                EXPECT_EQ(Item(d, IDC_SF_NADELN, 0), "N 1\tM 0012");
-                EXPECT_EQ(COLORREF(Liste(d, IDC_SF_NADELN)->GetItemData(0)), kGruen);
-                EXPECT_EQ(d.Text(IDC_SF_TABELLEN), "Madeira.ftb");
-                d.Click(IDCANCEL);
-            },
-            "Standard colours");
+    Auswahl(
+        2,
+        [](ui::DialogDriver& d) {
+            d.Select(IDC_SF_TABELLEN, 0);  // Alpha
+            WaehleNadel(d, 1);
+            Tippe("m");
+            ASSERT_EQ(FocusId(), IDC_SF_REFERENZ);
+            Tippe("0012");
+            Liste(d, IDC_SF_NADELN)->SetFocus();  // ends the typing
+            EXPECT_EQ(Item(d, IDC_SF_NADELN, 0), "N 1\tM 0012");
+            EXPECT_EQ(COLORREF(Liste(d, IDC_SF_NADELN)->GetItemData(0)), kGruen);
+            EXPECT_EQ(d.Text(IDC_SF_TABELLEN), "Madeira.ftb");
+            d.Click(IDCANCEL);
+        },
+        "Standard colours");
 }
 
 TEST_F(StandardfarbenDlgTest, TypedDigitsTakeTheFirstColourBeginningWithThem) {
-    Auswahl(2,
-            [](ui::DialogDriver& d) {
-                d.Select(IDC_SF_TABELLEN, 0);  // Alpha: 0001, 1200, 1234
-                WaehleNadel(d, 2);
-                Tippe(" ");
-                ASSERT_EQ(FocusId(), IDC_SF_REFERENZ);
-                EXPECT_EQ(d.Text(IDC_SF_REFERENZ), "@ 0000");
-                d.SetText(IDC_SF_REFERENZ, "12");
-                Liste(d, IDC_SF_NADELN)->SetFocus();
-                EXPECT_EQ(Item(d, IDC_SF_NADELN, 1), "N 2\tA 1200");
-                d.Click(IDCANCEL);
-            },
-            "Standard colours");
+    Auswahl(
+        2,
+        [](ui::DialogDriver& d) {
+            d.Select(IDC_SF_TABELLEN, 0);  // Alpha: 0001, 1200, 1234
+            WaehleNadel(d, 2);
+            Tippe(" ");
+            ASSERT_EQ(FocusId(), IDC_SF_REFERENZ);
+            EXPECT_EQ(d.Text(IDC_SF_REFERENZ), "@ 0000");
+            d.SetText(IDC_SF_REFERENZ, "12");
+            Liste(d, IDC_SF_NADELN)->SetFocus();
+            EXPECT_EQ(Item(d, IDC_SF_NADELN, 1), "N 2\tA 1200");
+            d.Click(IDCANCEL);
+        },
+        "Standard colours");
 }
 
 TEST_F(StandardfarbenDlgTest, CancelWhileTypingAppliesTheReferenceAndStaysOpen) {
-    Auswahl(2,
-            [](ui::DialogDriver& d) {
-                d.Select(IDC_SF_TABELLEN, 0);
-                WaehleNadel(d, 4);
-                Tippe(" ");
-                d.SetText(IDC_SF_REFERENZ, "1234");
-                d.Click(IDCANCEL);
-                EXPECT_TRUE(CWnd::FromHandle(d.Window())->IsWindowVisible());
-                EXPECT_EQ(Item(d, IDC_SF_NADELN, 3), "N 4\tA 1234");
-                d.Click(IDCANCEL);
-            },
-            "Standard colours");
+    Auswahl(
+        2,
+        [](ui::DialogDriver& d) {
+            d.Select(IDC_SF_TABELLEN, 0);
+            WaehleNadel(d, 4);
+            Tippe(" ");
+            d.SetText(IDC_SF_REFERENZ, "1234");
+            d.Click(IDCANCEL);
+            EXPECT_TRUE(CWnd::FromHandle(d.Window())->IsWindowVisible());
+            EXPECT_EQ(Item(d, IDC_SF_NADELN, 3), "N 4\tA 1234");
+            d.Click(IDCANCEL);
+        },
+        "Standard colours");
 }
 
 TEST_F(StandardfarbenDlgTest, SwatchDoubleClickSetsAFreeColour) {
@@ -209,9 +215,11 @@ TEST_F(StandardfarbenDlgTest, SwatchDoubleClickSetsAFreeColour) {
         // The click on the swatch, then the list's double-click notice.
         auto* flaeche = static_cast<QAbstractScrollArea*>(liste->GetWidget())->viewport();
         const QPoint punkt(rect.right - 5, rect.CenterPoint().y);
-        QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, flaeche->mapFrom(liste->GetWidget(), punkt));
+        QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier,
+                          flaeche->mapFrom(liste->GetWidget(), punkt));
         CWnd::FromHandle(d.Window())
-            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_NADELN, LBN_DBLCLK), LPARAM(d.Item(IDC_SF_NADELN)));
+            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_NADELN, LBN_DBLCLK),
+                          LPARAM(d.Item(IDC_SF_NADELN)));
         EXPECT_EQ(Item(d, IDC_SF_NADELN, 0), "N 1\t@ 0000");
         EXPECT_EQ(COLORREF(liste->GetItemData(0)), RGB(1, 2, 3));
         d.Click(IDCANCEL);
@@ -248,8 +256,8 @@ TEST_F(StandardfarbenDlgTest, PathLongerThanTheCallersBufferIsNotCopied) {
         d.Click(IDC_SF_SPEICHERN);
         d.Click(IDOK);
     }));
-    script.Then(DialogStep("", [&](ui::DialogDriver& d) { d.ChooseFile(lang.c_str()); },
-                           ui::ModalKind::CommonDialog));
+    script.Then(DialogStep(
+        "", [&](ui::DialogDriver& d) { d.ChooseFile(lang.c_str()); }, ui::ModalKind::CommonDialog));
     char pfad[260] = "";
     EXPECT_EQ(StandardfarbenAuswahlEx(2, nullptr, pfad), FALSE);
     EXPECT_STREQ(pfad, "");
@@ -265,7 +273,8 @@ TEST_F(StandardfarbenDlgTest, ExportedNeedleCountIsWhatItsImportFills) {
         WaehleNadel(d, nadel);
         d.Select(IDC_SF_TABELLE, farbe);
         CWnd::FromHandle(d.Window())
-            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK), LPARAM(d.Item(IDC_SF_TABELLE)));
+            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK),
+                          LPARAM(d.Item(IDC_SF_TABELLE)));
     };
     ui::ModalScript script;
     script.Then(DialogStep("Standard colours", [&](ui::DialogDriver& d) {
@@ -281,20 +290,25 @@ TEST_F(StandardfarbenDlgTest, ExportedNeedleCountIsWhatItsImportFills) {
         EXPECT_EQ(COLORREF(Liste(d, IDC_SF_NADELN)->GetItemData(30)), kBlau);
         d.Click(IDCANCEL);
     }));
-    script.Then(DialogStep("", [&](ui::DialogDriver& d) {
-        EXPECT_EQ(d.Text(1001), "19");
-        d.SetText(1001, "30");
-        d.ChooseFile(datei.c_str());
-    }, ui::ModalKind::CommonDialog));
-    script.Then(DialogStep("", [&](ui::DialogDriver& d) { d.ChooseFile(datei.c_str()); },
-                           ui::ModalKind::CommonDialog));
+    script.Then(DialogStep(
+        "",
+        [&](ui::DialogDriver& d) {
+            EXPECT_EQ(d.Text(1001), "19");
+            d.SetText(1001, "30");
+            d.ChooseFile(datei.c_str());
+        },
+        ui::ModalKind::CommonDialog));
+    script.Then(DialogStep(
+        "", [&](ui::DialogDriver& d) { d.ChooseFile(datei.c_str()); },
+        ui::ModalKind::CommonDialog));
     EXPECT_EQ(StandardfarbenAuswahl(2, nullptr), FALSE);
     EXPECT_EQ(script.Remaining(), 0u);
     std::ifstream f(datei);
     const std::string inhalt((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_NE(inhalt.find("Used=30"), std::string::npos);
     EXPECT_EQ(KalvoApp().GetProfileInt("VUQ FARBEN WIN", "ExportNadelBis", 0), 30u);
-    EXPECT_EQ(KalvoApp().GetProfileString("VUQ FARBEN WIN", "ExportPfad", ""), CString(ordner.c_str()));
+    EXPECT_EQ(KalvoApp().GetProfileString("VUQ FARBEN WIN", "ExportPfad", ""),
+              CString(ordner.c_str()));
 }
 
 TEST_F(StandardfarbenDlgTest, DefaultExportFolderOnADriveCreatesNoFolderHere) {
@@ -305,7 +319,8 @@ TEST_F(StandardfarbenDlgTest, DefaultExportFolderOnADriveCreatesNoFolderHere) {
         d.Click(IDC_SF_EXPORT);
         d.Click(IDCANCEL);
     }));
-    script.Then(DialogStep("", [](ui::DialogDriver& d) { d.Click(IDCANCEL); }, ui::ModalKind::CommonDialog));
+    script.Then(DialogStep(
+        "", [](ui::DialogDriver& d) { d.Click(IDCANCEL); }, ui::ModalKind::CommonDialog));
     StandardfarbenAuswahl(2, nullptr);
     std::filesystem::current_path(vorher);
     EXPECT_EQ(script.Remaining(), 0u);
@@ -319,8 +334,8 @@ class FarbauswahlTest : public StandardfarbenDlgTest {
 protected:
     std::string Muster() {
         muster_datei::Inhalt inhalt;
-        inhalt.saetze = {muster_datei::Nadelwechsel(2), muster_datei::Stich(10, 0), muster_datei::Stich(0, 10),
-                         muster_datei::Ende()};
+        inhalt.saetze = {muster_datei::Nadelwechsel(2), muster_datei::Stich(10, 0),
+                         muster_datei::Stich(0, 10), muster_datei::Ende()};
         inhalt.kopfG[36] = 2;
         CFarbSatz satz;
         satz.wKollektionen = 0x0003;
@@ -348,7 +363,8 @@ TEST_F(FarbauswahlTest, TitleOfAFullNameFieldStaysInsideIt) {
     std::memset(&b[27], 'T', 17);  // nor in the second text
     b[44] = 'X';                   // what follows must not show
     const CString titel = CStandardfarbenDlg::MusterTitel(b.data());
-    EXPECT_EQ(titel, CString(("42.07 " + std::string(21, 'N') + " " + std::string(17, 'T')).c_str()));
+    EXPECT_EQ(titel,
+              CString(("42.07 " + std::string(21, 'N') + " " + std::string(17, 'T')).c_str()));
     EXPECT_EQ(CStandardfarbenDlg::MusterTitel(Block().data()), "42.07 Rose rot");
 }
 
@@ -365,7 +381,8 @@ TEST_F(FarbauswahlTest, SavedChangeReachesTheDesignFile) {
         WaehleNadel(d, 2);
         d.Select(IDC_SF_TABELLE, 0);
         CWnd::FromHandle(d.Window())
-            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK), LPARAM(d.Item(IDC_SF_TABELLE)));
+            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK),
+                          LPARAM(d.Item(IDC_SF_TABELLE)));
         d.Check(IDC_SF_BENUTZT + 2, BST_CHECKED);
         d.Click(IDC_SF_SPEICHERN);
         d.Click(IDOK);
@@ -391,7 +408,8 @@ TEST_F(FarbauswahlTest, ViewOnlySavesNothingAndDisablesTheImport) {
         WaehleNadel(d, 2);
         d.Select(IDC_SF_TABELLE, 0);
         CWnd::FromHandle(d.Window())
-            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK), LPARAM(d.Item(IDC_SF_TABELLE)));
+            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK),
+                          LPARAM(d.Item(IDC_SF_TABELLE)));
         EXPECT_EQ(Item(d, IDC_SF_NADELN, 1), "N 2\t@ 0000");
         d.Click(IDOK);
     }));

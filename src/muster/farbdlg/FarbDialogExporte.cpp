@@ -30,9 +30,9 @@ CWnd* Eltern(HWND eltern) {
 constexpr unsigned kSpracheMaske = 0xFF;
 constexpr unsigned kNurAnsicht = 0x100;
 constexpr int kArtVerschiebung = 8;
-constexpr int kPfadPuffer = 260;              // the caller's path buffer
+constexpr int kPfadPuffer = 260;               // the caller's path buffer
 constexpr unsigned kLaengsteBewegung = 16000;  // the preview draws every movement
-constexpr int kDatenArt = 44;                 // where the description keeps the data kind
+constexpr int kDatenArt = 44;                  // where the description keeps the data kind
 
 UINT Vorlage(unsigned flags) {
     return IDD_STANDARDFARBEN + UINT(farbdlg::Sprache(int(flags & kSpracheMaske)));
@@ -48,7 +48,8 @@ KALVO_API int FarbeDefinieren(HWND eltern, int sprache, COLORREF* farbe) {
         if (farbe == nullptr) {
             return FALSE;
         }
-        CFarbeEinstellenDlg dlg(IDD_FARBE_EINSTELLEN + UINT(farbdlg::Sprache(sprache)), Eltern(eltern));
+        CFarbeEinstellenDlg dlg(IDD_FARBE_EINSTELLEN + UINT(farbdlg::Sprache(sprache)),
+                                Eltern(eltern));
         dlg.SetFarbe(*farbe);
         if (dlg.DoModal() != IDOK) {
             return FALSE;
@@ -65,7 +66,8 @@ KALVO_API int Farbauswahl(const char* pfad, const void* block, unsigned int flag
         dlg.SetNurAnsicht((flags & kNurAnsicht) != 0);
         if (block != nullptr) {
             const BYTE* b = static_cast<const BYTE*>(block);
-            CMusterDarst muster(nullptr, pfad, b[kDatenArt] | b[kDatenArt + 1] << 8, 0, kLaengsteBewegung);
+            CMusterDarst muster(nullptr, pfad, b[kDatenArt] | b[kDatenArt + 1] << 8, 0,
+                                kLaengsteBewegung);
             dlg.SetMuster(&muster, block);
             return dlg.DoModal() == IDCANCEL ? 0 : 1;
         }

@@ -48,7 +48,8 @@ COLORREF CFarbEditor::RgbFarbe() const {
 }
 
 COLORREF CFarbEditor::HsvFarbe() const {
-    return CHSV(AlsByte(Zahl(IDC_FE_FARBE)), AlsByte(Zahl(IDC_FE_SAETTIGUNG)), AlsByte(Zahl(IDC_FE_HELL)))
+    return CHSV(AlsByte(Zahl(IDC_FE_FARBE)), AlsByte(Zahl(IDC_FE_SAETTIGUNG)),
+                AlsByte(Zahl(IDC_FE_HELL)))
         .ToRGB();
 }
 

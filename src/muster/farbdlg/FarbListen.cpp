@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <string>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "muster/farbdlg/FarbDlgTexte.h"
@@ -25,13 +25,13 @@ namespace {
 constexpr COLORREF kSchwarz = RGB(0, 0, 0);
 constexpr COLORREF kWeiss = RGB(255, 255, 255);
 constexpr COLORREF kHaken = RGB(250, 0, 0);
-constexpr int kTextRand = 2;       // the text keeps this off its rectangle's sides
-constexpr int kTabEinzug = 17;     // the part before a tab starts this far in
-constexpr int kHakenBreite = 14;   // the check mark before a used needle
+constexpr int kTextRand = 2;      // the text keeps this off its rectangle's sides
+constexpr int kTabEinzug = 17;    // the part before a tab starts this far in
+constexpr int kHakenBreite = 14;  // the check mark before a used needle
 constexpr int kHakenHoehe = 10;
 constexpr int kHakenLinks = 2;
-constexpr int kNadelFelder = 19;   // needles 1..19 live in block A
-constexpr int kErsteNadelB = 2;    // needle 20 is entry 2 of block B
+constexpr int kNadelFelder = 19;  // needles 1..19 live in block A
+constexpr int kErsteNadelB = 2;   // needle 20 is entry 2 of block B
 constexpr const char* kPaillettenNamen[4] = {"Ra", "La", "Rb", "Lb"};
 
 }  // namespace
@@ -62,7 +62,8 @@ void FuelleTabellenNamen(CComboBox& box) {
         std::transform(endung.begin(), endung.end(), endung.begin(),
                        [](unsigned char c) { return char(std::tolower(c)); });
         struct stat info {};
-        if (endung == ".ftb" && ::stat((ordner + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        if (endung == ".ftb" && ::stat((ordner + name).c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode)) {
             box.AddString(name.c_str());
         }
     }
@@ -244,7 +245,8 @@ void NadelTab::SetTeil(Teil teil, int sprache) {
 }
 
 bool NadelTab::Benutzt(int item) const {
-    return item >= 0 && item / 8 < int(m_benutzt.size()) && (m_benutzt[size_t(item / 8)] >> (item % 8) & 1) != 0;
+    return item >= 0 && item / 8 < int(m_benutzt.size()) &&
+           (m_benutzt[size_t(item / 8)] >> (item % 8) & 1) != 0;
 }
 
 FarbEintrag& NadelTab::Eintrag(int item, BlockA& a, BlockB& b) const {
@@ -253,10 +255,12 @@ FarbEintrag& NadelTab::Eintrag(int item, BlockA& a, BlockB& b) const {
             return a[0];
         case NADELN: {
             const int nadel = item + 1;
-            return nadel <= kNadelFelder ? a[size_t(nadel)] : b[size_t(nadel - kNadelFelder - 1 + kErsteNadelB)];
+            return nadel <= kNadelFelder ? a[size_t(nadel)]
+                                         : b[size_t(nadel - kNadelFelder - 1 + kErsteNadelB)];
         }
         default: {
-            static constexpr int kOrt[4] = {CFarbSatz::kRa, CFarbSatz::kLa, CFarbSatz::kRb, CFarbSatz::kLb};
+            static constexpr int kOrt[4] = {CFarbSatz::kRa, CFarbSatz::kLa, CFarbSatz::kRb,
+                                            CFarbSatz::kLb};
             return item < 2 ? a[size_t(kOrt[item])] : b[size_t(kOrt[item])];
         }
     }
@@ -266,20 +270,22 @@ CString NadelTab::ItemText(int item, const FarbEintrag& e) const {
     char text[64];
     switch (m_teil) {
         case HINTERGRUND: {
-            const CString label = farbdlg::Kuerze(farbdlg::Text(IDS_FARB_HINTERGRUND, m_sprache), 4);
-            std::snprintf(text, sizeof text, "%4s\t%c %04d", static_cast<const char*>(label), e.cTabelle, int(e.wNummer));
+            const CString label =
+                farbdlg::Kuerze(farbdlg::Text(IDS_FARB_HINTERGRUND, m_sprache), 4);
+            std::snprintf(text, sizeof text, "%4s\t%c %04d", static_cast<const char*>(label),
+                          e.cTabelle, int(e.wNummer));
             break;
         }
         case NADELN: {
             const CString label = farbdlg::Kuerze(farbdlg::Text(IDS_FARB_NADEL, m_sprache), 1);
-            std::snprintf(text, sizeof text, "%1s %d\t%c %04d", static_cast<const char*>(label), item + 1, e.cTabelle,
-                          int(e.wNummer));
+            std::snprintf(text, sizeof text, "%1s %d\t%c %04d", static_cast<const char*>(label),
+                          item + 1, e.cTabelle, int(e.wNummer));
             break;
         }
         default: {
             const CString label = farbdlg::Kuerze(farbdlg::Text(IDS_FARB_PAILLETTE, m_sprache), 3);
-            std::snprintf(text, sizeof text, "%3s%s\t%c %04d", static_cast<const char*>(label), kPaillettenNamen[item & 3],
-                          e.cTabelle, int(e.wNummer));
+            std::snprintf(text, sizeof text, "%3s%s\t%c %04d", static_cast<const char*>(label),
+                          kPaillettenNamen[item & 3], e.cTabelle, int(e.wNummer));
             break;
         }
     }

@@ -143,7 +143,9 @@ void CFarbFeld::ZeichneKreuz(CDC& dc) const {
     const int py = (255 - m_y) * g.cy / 256;
     CPen stift(PS_SOLID, 1, kSchwarz);
     CPen* alt = dc.SelectObject(&stift);
-    const auto innen = [&](int x, int y) { return x >= 1 && x <= g.cx - 1 && y >= 1 && y <= g.cy - 1; };
+    const auto innen = [&](int x, int y) {
+        return x >= 1 && x <= g.cx - 1 && y >= 1 && y <= g.cy - 1;
+    };
     // Each arm from 3 to 8 pixels off the point, cut at the frame.
     const int richtung[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& r : richtung) {
@@ -193,7 +195,6 @@ void CFarbFeld::Maus(UINT nFlags, CPoint point) {
     SetPosition(x, y);
     GetParent()->SendMessage(UM_FARBFELD, 0, LPARAM(MAKELONG(WORD(x), WORD(y))));
 }
-
 
 // --- CHelligkeitsBalken ----------------------------------------------------------
 
@@ -282,7 +283,6 @@ void CHelligkeitsBalken::Maus(UINT nFlags, CPoint point) {
     SetWert(wert);
     GetParent()->SendMessage(UM_HELLIGKEIT, 0, LPARAM(m_wert));
 }
-
 
 // --- CFarbProbe ------------------------------------------------------------------
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cctype>
 
-#include "muster/farbdlg/FarbDlgTexte.h"
 #include "model/darstellung/Farbmodell.h"
+#include "muster/farbdlg/FarbDlgTexte.h"
 #include "muster/farben/FarbTabelle.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 
 namespace {
 
-constexpr int kZeilen = 20;          // the table's items: 1/20 of its height
-constexpr int kNummerBreite = 35;    // the in-place number edit
+constexpr int kZeilen = 20;        // the table's items: 1/20 of its height
+constexpr int kNummerBreite = 35;  // the in-place number edit
 constexpr int kNummerZeichen = 4;
 constexpr int kMaxNummer = 9999;
-constexpr BYTE kGrau = 128;          // the editor's start: value 128, no hue
+constexpr BYTE kGrau = 128;  // the editor's start: value 128, no hue
 
 bool Gleich(const CString& a, const CString& b) {
     return a.CompareNoCase(b) == 0;
@@ -258,8 +258,8 @@ bool CFarbenDefinierenDlg::Speichere() {
     CString datei = m_strName;
     farbtabelle::NormalisiereName(datei);
     if (farbdlg::TabelleExistiert(datei) &&
-        MessageBox(farbdlg::Text(IDS_FARB_TABELLE_EXISTIERT, m_sprache), Titel(), MB_YESNO | MB_ICONQUESTION) ==
-            IDNO) {
+        MessageBox(farbdlg::Text(IDS_FARB_TABELLE_EXISTIERT, m_sprache), Titel(),
+                   MB_YESNO | MB_ICONQUESTION) == IDNO) {
         m_Namen.SetFocus();
         return false;
     }

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr int kEditLinks = 60;   // the number's place right of the type box's left edge
+constexpr int kEditLinks = 60;  // the number's place right of the type box's left edge
 constexpr int kEditRechts = 90;
 constexpr int kEditZeichen = 2;
 
 }  // namespace
 
-CFileNadelDialog::CFileNadelDialog(BOOL oeffnen, LPCTSTR endung, LPCTSTR name, DWORD flags, LPCTSTR filter,
-                                   CWnd* parent)
+CFileNadelDialog::CFileNadelDialog(BOOL oeffnen, LPCTSTR endung, LPCTSTR name, DWORD flags,
+                                   LPCTSTR filter, CWnd* parent)
     : CFileDialog(oeffnen, endung, name, flags, filter, parent) {}
 
 // The row goes one control row below the type box, as far below it as the
@@ -38,8 +38,8 @@ void CFileNadelDialog::OnInitDone() {
     zeile.OffsetRect(0, abstand);
     const CRect edit(zeile.left + kEditLinks, zeile.top, zeile.left + kEditRechts, zeile.bottom);
     m_Anzahl.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "",
-                      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_RIGHT, edit, chooser,
-                      IDC_ANZAHL);
+                      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_RIGHT, edit,
+                      chooser, IDC_ANZAHL);
     m_Anzahl.LimitText(kEditZeichen);
     CRect label(zeile.left, zeile.top, edit.left - 1, zeile.bottom);
     if (typLabel != nullptr) {

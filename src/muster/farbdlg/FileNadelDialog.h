@@ -13,7 +13,8 @@ public:
     static constexpr int IDC_ANZAHL = 1001;
     static constexpr int IDC_LABEL = 1002;
 
-    CFileNadelDialog(BOOL oeffnen, LPCTSTR endung, LPCTSTR name, DWORD flags, LPCTSTR filter, CWnd* parent);
+    CFileNadelDialog(BOOL oeffnen, LPCTSTR endung, LPCTSTR name, DWORD flags, LPCTSTR filter,
+                     CWnd* parent);
 
     int m_nNadeln = kVorgabe;
     CString m_strLabel;

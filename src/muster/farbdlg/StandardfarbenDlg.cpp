@@ -26,9 +26,9 @@ namespace {
 constexpr const char* kSektion = "Farb Einstellung";
 constexpr const char* kTabelleIndex = "Tabelle Index";
 constexpr int kKollektionen = CFarbSatz::kKollektionen;
-constexpr int kTabellenZeilen = 25;   // the colour table's items: 1/25 of its height
-constexpr int kReferenzLaenge = 6;    // letter, blank, four digits
-constexpr int kMitTabelle = 4;        // a typed reference longer than this names its table
+constexpr int kTabellenZeilen = 25;  // the colour table's items: 1/25 of its height
+constexpr int kReferenzLaenge = 6;   // letter, blank, four digits
+constexpr int kMitTabelle = 4;       // a typed reference longer than this names its table
 // Where a design description keeps its fields.
 constexpr int kNummer = 0;
 constexpr int kZusatz = 4;
@@ -37,8 +37,8 @@ constexpr int kNameLaenge = 21;
 constexpr int kText = 27;
 constexpr int kTextLaenge = 17;
 constexpr int kDatenArt = 44;
-constexpr int kOhneVorschauAb = 4;    // data kinds from here have no PCX preview ...
-constexpr int kMitVorschau = 10;      // ... except this one
+constexpr int kOhneVorschauAb = 4;  // data kinds from here have no PCX preview ...
+constexpr int kMitVorschau = 10;    // ... except this one
 // The used-needle bytes of the design's small header, in needle order.
 constexpr int kBenutztOrte[13] = {4, 5, 694, 776, 777, 778, 779, 780, 781, 782, 783, 784, 785};
 
@@ -248,7 +248,8 @@ void CStandardfarbenDlg::Fuellen() {
                 ++m_kollektion;
             }
         }
-        CheckRadioButton(IDC_SF_KOLLEKTION, IDC_SF_KOLLEKTION + 15, IDC_SF_KOLLEKTION + m_kollektion);
+        CheckRadioButton(IDC_SF_KOLLEKTION, IDC_SF_KOLLEKTION + 15,
+                         IDC_SF_KOLLEKTION + m_kollektion);
         for (int i = 0; i < kKollektionen; ++i) {
             CheckDlgButton(IDC_SF_BENUTZT + i, (maske >> i & 1) != 0 ? BST_CHECKED : BST_UNCHECKED);
         }
@@ -302,7 +303,8 @@ void CStandardfarbenDlg::Auslesen() {
 
 void CStandardfarbenDlg::AktualisierePalette() {
     auto& p = m_Vorschau.Palette();
-    p[0] = m_Hintergrund.GetCount() > 0 ? static_cast<unsigned long>(m_Hintergrund.GetItemData(0)) : 0;
+    p[0] =
+        m_Hintergrund.GetCount() > 0 ? static_cast<unsigned long>(m_Hintergrund.GetItemData(0)) : 0;
     for (int i = 0; i < std::min(m_Nadeln.GetCount(), CFarbSatz::kNadeln); ++i) {
         p[size_t(i + 1)] = static_cast<unsigned long>(m_Nadeln.GetItemData(i));
     }
@@ -374,7 +376,8 @@ CString CStandardfarbenDlg::TabellenBuchstabe() const {
     return CString(b);
 }
 
-void CStandardfarbenDlg::ReferenzAusTabelle(NadelTab& liste, int item, CString tabellenText, COLORREF farbe) {
+void CStandardfarbenDlg::ReferenzAusTabelle(NadelTab& liste, int item, CString tabellenText,
+                                            COLORREF farbe) {
     CString alt;
     liste.GetText(item, alt);
     const CString text = farbdlg::BisTab(alt) + TabellenBuchstabe() + " " + tabellenText;
@@ -481,7 +484,9 @@ void CStandardfarbenDlg::BeginneEintrag(NadelTab& liste, bool maus, char buchsta
         return;
     }
     m_pEditierteListe = &liste;
-    m_editierterEintrag = &liste == &m_Hintergrund ? 0 : &liste == &m_Nadeln ? item + 1 : -(item + 1);
+    m_editierterEintrag = &liste == &m_Hintergrund ? 0
+                          : &liste == &m_Nadeln    ? item + 1
+                                                   : -(item + 1);
     CRect rect;
     liste.GetItemRect(item, &rect);
     if (maus) {
@@ -506,7 +511,8 @@ void CStandardfarbenDlg::BeginneEintrag(NadelTab& liste, bool maus, char buchsta
         }
     }
     // The reference typed in place, over the item's text part.
-    CRect ort(rect.left + rect.Width() / 5, rect.top, rect.left + rect.Width() * 2 / 5 - 1, rect.bottom);
+    CRect ort(rect.left + rect.Width() / 5, rect.top, rect.left + rect.Width() * 2 / 5 - 1,
+              rect.bottom);
     liste.MapWindowPoints(this, &ort);
     CString text;
     liste.GetText(item, text);
@@ -538,7 +544,8 @@ void CStandardfarbenDlg::BeendeEintrag() {
     m_bEditiert = false;
     // OK or Cancel pressed while typing only end the typing.
     const CWnd* fokus = CWnd::GetFocus();
-    m_bEndeDurchKnopf = fokus != nullptr && (fokus->GetDlgCtrlID() == IDOK || fokus->GetDlgCtrlID() == IDCANCEL);
+    m_bEndeDurchKnopf =
+        fokus != nullptr && (fokus->GetDlgCtrlID() == IDOK || fokus->GetDlgCtrlID() == IDCANCEL);
     if (!m_bNurAnsicht && m_pEditierteListe != nullptr) {
         CString t;
         m_Referenz.GetWindowText(t);
@@ -566,7 +573,8 @@ void CStandardfarbenDlg::BeendeEintrag() {
             m_Tabelle.GetText(i, farbe);
             if (BeginntMit(farbe, t)) {
                 m_Tabelle.SetCurSel(i);
-                ReferenzAusTabelle(*m_pEditierteListe, item, farbe, COLORREF(m_Tabelle.GetItemData(i)));
+                ReferenzAusTabelle(*m_pEditierteListe, item, farbe,
+                                   COLORREF(m_Tabelle.GetItemData(i)));
                 SetzeGeaendert();
                 AktualisierePalette();
                 break;
@@ -596,7 +604,8 @@ void CStandardfarbenDlg::Speichere(bool neuFuellen) {
         m_pSatz->Speichern(CFarbSatz::kNadeln, nullptr);
     } else if (m_pSatz != nullptr) {
         const CString name = m_strPfad == kNeuerPfad ? CString() : m_strPfad;
-        CFileNadelDialog datei(FALSE, "nft", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+        CFileNadelDialog datei(FALSE, "nft", name,
+                               OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                                kNadelFilter, this);
         datei.m_strLabel = farbdlg::Text(IDS_FARB_NADEL_BIS, m_sprache);
         datei.m_nNadeln = m_nNadeln;
@@ -645,8 +654,8 @@ void CStandardfarbenDlg::OnImport() {
     }
     const CString ordner = ExportOrdner();
     CFileDialog datei(TRUE, nullptr, nullptr,
-                      OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kNadelFilter,
-                      this);
+                      OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                      kNadelFilter, this);
     datei.m_ofn.lpstrInitialDir = ordner.IsEmpty() ? nullptr : static_cast<const char*>(ordner);
     if (datei.DoModal() != IDOK) {
         return;
@@ -672,11 +681,13 @@ void CStandardfarbenDlg::OnExport() {
         return;
     }
     const CString ordner = ExportOrdner();
-    CFileNadelDialog datei(FALSE, "nft", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
-                           kNadelFilter, this);
+    CFileNadelDialog datei(FALSE, "nft", nullptr,
+                           OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR, kNadelFilter,
+                           this);
     datei.m_ofn.lpstrInitialDir = ordner.IsEmpty() ? nullptr : static_cast<const char*>(ordner);
     datei.m_strLabel = farbdlg::Text(IDS_FARB_NADEL_BIS, m_sprache);
-    datei.m_nNadeln = int(KalvoApp().GetProfileInt(kExportSektion, kExportNadelBis, kExportNadelnVorgabe));
+    datei.m_nNadeln =
+        int(KalvoApp().GetProfileInt(kExportSektion, kExportNadelBis, kExportNadelnVorgabe));
     if (datei.DoModal() != IDOK) {
         return;
     }
@@ -720,8 +731,8 @@ void CStandardfarbenDlg::OnOK() {
     if (m_bGeaendert && !m_bNurAnsicht) {
         CString titel;
         GetWindowText(titel);
-        const int antwort =
-            MessageBox(farbdlg::Text(IDS_FARB_SPEICHERN_FRAGE, m_sprache), titel, MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int antwort = MessageBox(farbdlg::Text(IDS_FARB_SPEICHERN_FRAGE, m_sprache), titel,
+                                       MB_YESNOCANCEL | MB_ICONQUESTION);
         if (antwort == IDCANCEL) {
             return;
         }
