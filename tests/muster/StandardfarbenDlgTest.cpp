@@ -18,6 +18,7 @@
 #include "muster/farben/FarbSatz.h"
 #include "muster/farben/FarbTabelle.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/controls/ListBox.h"
 #include "support/MusterDateiSchreiber.h"
 
@@ -327,6 +328,28 @@ TEST_F(StandardfarbenDlgTest, DefaultExportFolderOnADriveCreatesNoFolderHere) {
     for (const auto& e : std::filesystem::directory_iterator(m_ordner)) {
         EXPECT_EQ(e.path().filename().string().find(':'), std::string::npos) << e.path();
     }
+}
+
+TEST_F(StandardfarbenDlgTest, OwnedByTheCallersWindowAndCentredOnTheScreen) {
+    CWnd eltern;
+    ASSERT_TRUE(eltern.CreateEx(0, "STATIC", "Eltern", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                CRect(0, 0, 200, 150), nullptr, 0));
+    bool gesperrt = false;
+    CRect rect;
+    ui::ModalScript script;
+    script.Then(DialogStep("Standard colours", [&](ui::DialogDriver& d) {
+        gesperrt = !eltern.IsWindowEnabled();
+        CWnd::FromHandle(d.Window())->GetWindowRect(&rect);
+        d.Click(IDCANCEL);
+    }));
+    StandardfarbenAuswahl(2, eltern.m_hWnd);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(eltern.IsWindowEnabled());
+    CRect schirm;
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &schirm, 0);
+    EXPECT_NEAR(rect.CenterPoint().x, schirm.CenterPoint().x, 1);
+    eltern.DestroyWindow();
 }
 
 // A design with its colours, opened and saved through Farbauswahl.

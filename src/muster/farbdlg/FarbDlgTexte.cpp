@@ -7,6 +7,8 @@
 #include "muster/frame/KalvoApp.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/Wnd.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 
@@ -396,6 +398,16 @@ CString Text(UINT basis, int sprache) {
     char text[kTextGroesse] = "";
     LoadString(KalvoApp().GetModul(), basis + UINT(Sprache(sprache)), text, sizeof text);
     return CString(text);
+}
+
+void ZentriereAufSchirm(CWnd& fenster) {
+    CRect schirm;
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &schirm, 0);
+    CRect rect;
+    fenster.GetWindowRect(&rect);
+    fenster.SetWindowPos(nullptr, schirm.left + (schirm.Width() - rect.Width()) / 2,
+                         schirm.top + (schirm.Height() - rect.Height()) / 2, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CString Kuerze(const CString& text, int bytes) {

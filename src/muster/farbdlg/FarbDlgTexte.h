@@ -9,6 +9,8 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+class CWnd;
+
 constexpr UINT IDD_STANDARDFARBEN = 100;
 constexpr UINT IDD_FARBEN_DEFINIEREN = 120;
 constexpr UINT IDD_FARBE_EINSTELLEN = 140;
@@ -56,5 +58,8 @@ void AddResources();
 CString Text(UINT basis, int sprache);
 // The first `bytes` bytes of a text (a label cut by bytes of its code page).
 CString Kuerze(const CString& text, int bytes);
+
+// Centres a top-level window on the screen's work area, whoever owns it.
+void ZentriereAufSchirm(CWnd& fenster);
 
 }  // namespace farbdlg

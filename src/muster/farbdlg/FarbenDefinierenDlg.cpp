@@ -58,7 +58,7 @@ int CFarbenDefinierenDlg::Frage(UINT text, UINT typ) {
 
 BOOL CFarbenDefinierenDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CenterWindow();
+    farbdlg::ZentriereAufSchirm(*this);
     m_Namen.SubclassDlgItem(IDC_FD_NAME, this);
     m_Tabelle.SubclassDlgItem(IDC_FD_TABELLE, this);
     m_Nummer.SubclassDlgItem(IDC_FD_NUMMER, this);

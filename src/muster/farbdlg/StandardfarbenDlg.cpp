@@ -170,7 +170,7 @@ bool CStandardfarbenDlg::MehrereKollektionen() const {
 
 BOOL CStandardfarbenDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CenterWindow();
+    farbdlg::ZentriereAufSchirm(*this);
     m_Tabellen.SubclassDlgItem(IDC_SF_TABELLEN, this);
     m_Tabelle.SubclassDlgItem(IDC_SF_TABELLE, this);
     m_Nadeln.SubclassDlgItem(IDC_SF_NADELN, this);
