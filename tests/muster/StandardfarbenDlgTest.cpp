@@ -450,4 +450,36 @@ TEST_F(FarbauswahlTest, WithoutADesignThePrinterColoursAreEdited) {
     EXPECT_EQ(script.Remaining(), 0u);
 }
 
+TEST_F(FarbauswahlTest, SwitchingCollectionsKeepsEachCollectionsChanges) {
+    const std::string pfad = Muster();
+    const std::array<BYTE, 76> block = Block();
+    ui::ModalScript script;
+    script.Then(DialogStep("Standard colours", [](ui::DialogDriver& d) {
+        // The design's mask 3: collection 1 shown, both boxes checked.
+        EXPECT_EQ(CWnd::FromHandle(d.Window())->IsDlgButtonChecked(IDC_SF_KOLLEKTION), BST_CHECKED);
+        EXPECT_EQ(CWnd::FromHandle(d.Window())->IsDlgButtonChecked(IDC_SF_BENUTZT + 1),
+                  BST_CHECKED);
+        d.Select(IDC_SF_TABELLEN, 0);
+        WaehleNadel(d, 5);
+        d.Select(IDC_SF_TABELLE, 0);
+        CWnd::FromHandle(d.Window())
+            ->SendMessage(WM_COMMAND, MAKELONG(IDC_SF_TABELLE, LBN_DBLCLK),
+                          LPARAM(d.Item(IDC_SF_TABELLE)));
+        d.Check(IDC_SF_KOLLEKTION + 1, BST_CHECKED);
+        EXPECT_EQ(Item(d, IDC_SF_NADELN, 4), "N 5\t@ 0000");
+        EXPECT_EQ(Liste(d, IDC_SF_NADELN)->GetCurSel(), 4);  // the selection survives
+        d.Check(IDC_SF_KOLLEKTION, BST_CHECKED);
+        EXPECT_EQ(Item(d, IDC_SF_NADELN, 4), "N 5\tA 0001");
+        d.Click(IDC_SF_SPEICHERN);
+        d.Click(IDOK);
+    }));
+    EXPECT_EQ(Farbauswahl(pfad.c_str(), block.data(), 2, nullptr), 1);
+    EXPECT_EQ(script.Remaining(), 0u);
+    CMusterDarst wieder(nullptr, pfad.c_str(), 1, 0, 16000);
+    CFarbSatz satz;
+    satz.AusKopf(wieder.GetKopfFarbe()->data(), wieder.GetKopfFarbeEx()->data());
+    EXPECT_EQ(satz.Nadel(0, 5).Farbe(), kRot);
+    EXPECT_NE(satz.Nadel(1, 5).Farbe(), kRot);
+}
+
 }  // namespace
