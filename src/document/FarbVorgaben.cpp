@@ -38,9 +38,13 @@ int CFarbVorgaben::SaveFarbDefaultEx(const BYTE* kopfFarbe, const BYTE* kopfFarb
     return ::SaveFarbDefaultEx(&kopf, &kopfEx, art);
 }
 
-int CFarbVorgaben::Farbauswahl(const char*, const void*, unsigned, void*) {
-    return 0;
+int CFarbVorgaben::Farbauswahl(const char* pfad, const void* block, unsigned flags, void* eltern) {
+    return ::Farbauswahl(pfad, block, flags, static_cast<HWND>(eltern));
 }
+int CFarbVorgaben::StandardfarbenAuswahl(unsigned flags, void* eltern) {
+    return ::StandardfarbenAuswahl(flags, static_cast<HWND>(eltern));
+}
+
 BOOL CFarbVorgaben::UseStandardfarben() const {
     return FALSE;
 }

@@ -2,9 +2,9 @@
 // What the design's colours need of the program around the document: the
 // display library's default colour tables and colour dialog, and whether the
 // views show the program's display colours instead of the design's own.
-// By default the default colour tables are the display library's; the
-// colour dialog and the display colours are stand-ins until the program
-// sets its own: the dialog answers 0, the design's colours are shown.
+// By default the default colour tables and the colour dialogs are the
+// display library's; the display colours are a stand-in until the program
+// sets its own: the design's colours are shown.
 
 #include "platform/core/Types.h"
 
@@ -17,8 +17,14 @@ public:
     virtual int LoadFarbDefaultEx(BYTE* kopfFarbe, BYTE* kopfFarbeEx, short art);
     // Stores the two blocks as the default table of the kind; 1 when done.
     virtual int SaveFarbDefaultEx(const BYTE* kopfFarbe, const BYTE* kopfFarbeEx, short art);
-    // The modal colour dialog; nonzero when the user confirmed.
+    // The display library's standard-colour dialog for a design (its path
+    // and 76-byte description block) or, without a block, for the printer
+    // colours, owned by the window handle `eltern`; nonzero unless cancelled.
     virtual int Farbauswahl(const char* pfad, const void* block, unsigned flags, void* eltern);
+    // The display library's standard-colour dialog for its standard colours
+    // (flags: the language in bits 0..7; bit 8 set: the display colours),
+    // owned by the window handle `eltern`; nonzero unless cancelled.
+    virtual int StandardfarbenAuswahl(unsigned flags, void* eltern);
     // Whether views show the program's display colours.
     virtual BOOL UseStandardfarben() const;
     // The program's display colour of a table index and its background.

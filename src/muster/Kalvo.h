@@ -15,6 +15,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/ui/UiTypes.h"
 
 class CDC;
 class CPalette;
@@ -220,6 +221,28 @@ KALVO_API int SaveFarbDefaultEx(const KopfFarbe* in, const KopfFarbeEx* inEx, sh
 KALVO_API int LoadFarbenEx(KopfFarbe* io, KopfFarbeEx* ioEx, const char* pfad);
 // Collection 1 as a needle-colour table of 99 needles: 1, 0 without a path.
 KALVO_API int SaveFarbenEx(const KopfFarbe* in, const KopfFarbeEx* inEx, const char* pfad);
+}
+
+// The library's colour dialogs, modal and owned by the caller's window,
+// which is disabled while they run. Language 1..10 (1 German, 2 English,
+// ... 10 Russian); 0 and values above 10 mean English.
+extern "C" {
+// "Farbe einstellen" starting with *farbe: TRUE, the chosen colour stored
+// there, after OK; FALSE, *farbe unchanged, otherwise.
+KALVO_API int FarbeDefinieren(HWND eltern, int sprache, COLORREF* farbe);
+// "Standardfarben" for the design of the 76-byte description block
+// (number, suffix, name, second text, data kind), or without a block for
+// the printer standard colours; language in bits 0..7, bit 8 view only.
+// 0 when cancelled, else 1; saving happens inside the dialog.
+KALVO_API int Farbauswahl(const char* pfad, const void* block, unsigned int flags, HWND eltern);
+// "Standardfarben" for the library's set of kind (bits 8..15) + 1: the
+// standard or the display colours. TRUE unless cancelled.
+KALVO_API int StandardfarbenAuswahl(unsigned int flags, HWND eltern);
+// "Standardfarben" for a needle-colour table file: `pfad` (260 bytes, in
+// and out) names it, empty for a new one from the display colours. After
+// OK the file the user saved to comes back in `pfad`; FALSE when cancelled
+// or when that path does not fit the buffer (which then stays as it was).
+KALVO_API int StandardfarbenAuswahlEx(unsigned int flags, HWND eltern, char* pfad);
 }
 
 // The realistic renderer: stitch lines as shaded thread and sequins as

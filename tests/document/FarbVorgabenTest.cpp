@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "document/FarbVorgaben.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalHook.h"
 
 namespace {
 
@@ -26,6 +28,24 @@ TEST(FarbVorgaben, DefaultColourTablesAreTheDisplayLibrarys) {
     EXPECT_EQ(vorgaben.SaveFarbDefaultEx(kopf.data(), kopfEx.data(), 9), 1);
     EXPECT_EQ(vorgaben.SaveFarbDefaultEx(kopf.data(), kopfEx.data(), 3), 0);
     EXPECT_EQ(vorgaben.LoadFarbDefaultEx(nullptr, kopfEx.data(), 1), 0);
+}
+
+TEST(FarbVorgaben, DefaultColourDialogIsTheDisplayLibrarys) {
+    ui::ModalScript script;
+    ui::ModalScript::Step ok;
+    ok.kind = ui::ModalKind::Dialog;
+    ok.answerAtOnce = true;
+    ok.answer = IDOK;
+    script.Then(ok);
+    ui::ModalScript::Step abbrechen = ok;
+    abbrechen.answer = IDCANCEL;
+    script.Then(abbrechen);
+    // The printer colours (no design) in English, then in German.
+    EXPECT_EQ(GetFarbVorgaben().Farbauswahl(nullptr, nullptr, 2, nullptr), 1);
+    EXPECT_EQ(GetFarbVorgaben().Farbauswahl(nullptr, nullptr, 1, nullptr), 0);
+    ASSERT_EQ(script.Seen().size(), 2u);
+    EXPECT_EQ(script.Seen()[0].id, 102u);
+    EXPECT_EQ(script.Seen()[1].id, 101u);
 }
 
 }  // namespace

@@ -140,6 +140,13 @@ private:
     void OnMusterfarbenVerwenden();
     void OnUpdateDarstellungsfarbenVerwenden(CCmdUI* pCmdUI);
     void OnUpdateMusterfarbenVerwenden(CCmdUI* pCmdUI);
+    // Colour commands: the library's dialog for the standard colours and
+    // for the display colours.
+    void OnStandardfarben();
+    void OnDarstellungsfarben();
+    // The library's standard-colour dialog for set kind 1 or 2, owned by the
+    // main window: TRUE unless cancelled.
+    int StandardfarbenDialog(bool darstellung);
     // The about box and the AutoScroll settings.
     void OnAppAbout();
     void OnAutoScroll();

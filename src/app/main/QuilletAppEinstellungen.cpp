@@ -33,6 +33,10 @@ constexpr int kGrossesKreuz = 1000;
 // View hints: redraw everything; the palette changed.
 constexpr LPARAM kHintAllesNeu = 5;
 constexpr LPARAM kHintPalette = 4;
+// The library's colour dialogs: the language byte, and the flag choosing
+// the display colours instead of the standard colours.
+constexpr unsigned kSpracheFlags = 0xFF;
+constexpr unsigned kDarstellungsfarbenFlag = 0x100;
 // Screens with fewer bits a pixel draw through a palette.
 constexpr int kPaletteBitsGrenze = 16;
 // The pale needle colours: half way to white, half the saturation.
@@ -290,6 +294,32 @@ void CQuilletApp::OnDarstellungsfarbenVerwenden() {
 void CQuilletApp::OnMusterfarbenVerwenden() {
     m_nStandardfarben = 0;
     NachFarbwechsel();
+}
+
+int CQuilletApp::StandardfarbenDialog(bool darstellung) {
+    unsigned flags = unsigned(GetLanguage()) & kSpracheFlags;
+    if (darstellung) {
+        flags |= kDarstellungsfarbenFlag;
+    }
+    return GetFarbVorgaben().StandardfarbenAuswahl(flags, m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr);
+}
+
+// The standard colours are what new designs and alphabets start with; the
+// open documents keep the colours they have.
+void CQuilletApp::OnStandardfarben() {
+    StandardfarbenDialog(false);
+}
+
+// The display colours are the program's own: taken again, and shown at once
+// where the views draw with them.
+void CQuilletApp::OnDarstellungsfarben() {
+    if (StandardfarbenDialog(true) == FALSE) {
+        return;
+    }
+    LoadDefaultColours();
+    if (m_nStandardfarben != 0) {
+        NachFarbwechsel();
+    }
 }
 
 void CQuilletApp::OnUpdateDarstellungsfarbenVerwenden(CCmdUI* pCmdUI) {

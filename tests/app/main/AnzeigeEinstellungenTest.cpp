@@ -253,6 +253,51 @@ TEST_F(AnzeigeEinstellungenTest, TheColourCommandsSwitchBetweenDisplayAndDesignC
     EXPECT_EQ(Profilwert("Einstellungen", "Standardfarben benutzen"), "1");
 }
 
+// The library's standard-colour dialog as a script: the flags and owner it
+// was asked with, and the answer it gives.
+class DialogVorgaben : public FarbsatzVorgaben {
+public:
+    DialogVorgaben() : FarbsatzVorgaben(true) {}
+    int StandardfarbenAuswahl(unsigned flags, void* eltern) override {
+        m_flags.push_back(flags);
+        m_eltern = eltern;
+        return m_antwort;
+    }
+    std::vector<unsigned> m_flags;
+    void* m_eltern = nullptr;
+    int m_antwort = TRUE;
+};
+
+TEST_F(AnzeigeEinstellungenTest, ColourDialogCommandsOpenTheLibrarysDialogForTheirSet) {
+    SchreibeProfil();
+    ASSERT_NE(Starte(), nullptr);
+    DialogVorgaben vorgaben;
+    SetFarbVorgaben(&vorgaben);
+    const unsigned sprache = unsigned(m_app->GetLanguage()) & 0xFF;
+
+    // The standard colours: kind 1; the display colours stay as they are.
+    m_app->OnCmdMsg(ID_STANDARDFARBEN, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(vorgaben.m_flags.size(), 1u);
+    EXPECT_EQ(vorgaben.m_flags[0], sprache);
+    EXPECT_EQ(vorgaben.m_eltern, static_cast<void*>(m_app->m_pMainWnd->m_hWnd));
+    EXPECT_EQ(vorgaben.m_art, -1);
+
+    // The display colours cancelled: nothing is taken again.
+    vorgaben.m_antwort = FALSE;
+    m_app->OnCmdMsg(ID_DARSTELLUNGSFARBEN, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(vorgaben.m_flags.size(), 2u);
+    EXPECT_EQ(vorgaben.m_flags[1], sprache | 0x100);
+    EXPECT_EQ(vorgaben.m_art, -1);
+
+    // Confirmed: the program's display colours are the new set's.
+    vorgaben.m_antwort = TRUE;
+    m_app->OnCmdMsg(ID_DARSTELLUNGSFARBEN, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(vorgaben.m_art, 2);
+    EXPECT_EQ(m_app->GetDefaultColour(20), RGB(20, 40, 235));
+    SetFarbVorgaben(nullptr);
+    Beende();
+}
+
 }  // namespace
 
 namespace {
