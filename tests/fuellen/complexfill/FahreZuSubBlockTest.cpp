@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/EckWeg.h"
 #include "fuellen/complexfill/FahreZuSubBlock.h"
 #include "fuellen/complexfill/MittelTestHilfen.h"
 
@@ -228,41 +229,44 @@ void PruefeReise(const Zerlegt& z, const CFloatVect& ziel) {
     EXPECT_LT((CFloatVect(z.p.GetLastStich()) - ziel).GetLength(), 1.0);
 }
 
-// A chain's run ends at the top right (1100, 950) and the next chain head's
-// prepared path starts at the far left (0, 331): no walk round the corner
-// point and no intermediate sub-block leads there. The needle went straight
-// across the hole at (400, 500); it now follows the sub-block edges.
-TEST(FahreZuSubBlock, ATravelToAFarPreparedPathGoesRoundTheHolesNotAcross) {
-    Zerlegt z(cxshapes::KleineForm);
-    const auto [A, a] = EckeBei(z.p.m_SubBlocks, CFloatVect(1100, 950));
-    const auto [B, b] = EckeBei(z.p.m_SubBlocks, CFloatVect(0, 331));
-    ASSERT_NE(A, nullptr);
-    ASSERT_NE(B, nullptr);
-    B->m_AnfahrWeg.RemoveAll();
-    B->m_AnfahrWeg.Add(CAnfahrPunkt(B, b, GetGegenKantenPaar(b), int16_t(b ^ 1),
-                                    GetGegenKantenPaar(b)));
-    z.Start(A->GetEckPunkt(a));
-    z.p.FahreZuSubBlock(A, GetGegenKantenPaar(a), GetQuerKante(a), B, GetGegenKantenPaar(b),
-                        GetQuerKante(b), z.p.m_SubBlocks, 1, nullptr);
-    PruefeReise(z, B->GetEckPunkt(int16_t(b ^ 1)));
-}
+struct FernFall {
+    const char* name;
+    CFloatVect von;
+    CFloatVect nach;
+    bool mitWeg;  // B has a one-record prepared path from its corner
+};
 
-// The same without a prepared path: where no route of the corner walks
-// reaches the next sub-block, the travel follows the edges instead of
-// leaving the needle where it was.
-TEST(FahreZuSubBlock, ATravelThatNoCornerWalkReachesFollowsTheEdges) {
-    Zerlegt z(cxshapes::KleineForm);
-    const auto [A, a] = EckeBei(z.p.m_SubBlocks, CFloatVect(400, 50));
-    const auto [B, b] = EckeBei(z.p.m_SubBlocks, CFloatVect(400, 950));
-    ASSERT_NE(A, nullptr);
-    ASSERT_NE(B, nullptr);
-    B->m_AnfahrWeg.RemoveAll();
-    z.Start(A->GetEckPunkt(a));
-    z.p.m_ZugVersatz = 5.0;
-    z.p.FahreZuSubBlock(A, GetGegenKantenPaar(a), GetQuerKante(a), B, GetGegenKantenPaar(b),
-                        GetQuerKante(b), z.p.m_SubBlocks, 1, nullptr);
-    PruefeReise(z, B->GetEckPunkt(b));
-    EXPECT_EQ(z.p.m_ZugVersatz, 0.0) << "a travel was made";
+// Travel to a corner that no walk round the corner point and no
+// intermediate sub-block reaches. A chain's run ends at the top right
+// (1100, 950) and the next chain head's prepared path starts at the far
+// left (0, 331): the needle went straight across the hole at (400, 500).
+// Without a prepared path, from (400, 50) to (400, 950), it stayed where it
+// was and the next rows started across the hole. Both now follow the
+// sub-block edges, and the remainder is reset.
+TEST(FahreZuSubBlock, ATravelThatNoCornerWalkReachesGoesRoundTheHolesNotAcross) {
+    const FernFall faelle[] = {
+        {"to a far prepared path", CFloatVect(1100, 950), CFloatVect(0, 331), true},
+        {"across the column without a path", CFloatVect(400, 50), CFloatVect(400, 950), false},
+    };
+    for (const FernFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zerlegt z(cxshapes::KleineForm);
+        const auto [A, a] = EckeBei(z.p.m_SubBlocks, f.von);
+        const auto [B, b] = EckeBei(z.p.m_SubBlocks, f.nach);
+        ASSERT_NE(A, nullptr);
+        ASSERT_NE(B, nullptr);
+        B->m_AnfahrWeg.RemoveAll();
+        if (f.mitWeg) {
+            B->m_AnfahrWeg.Add(CAnfahrPunkt(B, b, GetGegenKantenPaar(b), int16_t(b ^ 1),
+                                            GetGegenKantenPaar(b)));
+        }
+        z.Start(A->GetEckPunkt(a));
+        z.p.m_ZugVersatz = 5.0;
+        z.p.FahreZuSubBlock(A, GetGegenKantenPaar(a), GetQuerKante(a), B, GetGegenKantenPaar(b),
+                            GetQuerKante(b), z.p.m_SubBlocks, 1, nullptr);
+        PruefeReise(z, B->GetEckPunkt(f.mitWeg ? int16_t(b ^ 1) : b));
+        EXPECT_EQ(z.p.m_ZugVersatz, 0.0) << "a travel was made";
+    }
 }
 
 // The pass form of a four-step path along the bottom, from (0, 50) to
@@ -285,6 +289,37 @@ TEST(FahreAnfahrweg, APathWhoseRunPlacesNoStitchIsTravelledAlongItsCorners) {
     z.Start(X0->GetEckPunkt(1));
     z.p.FahreAnfahrweg(weg, z.p.m_SubBlocks, 1, nullptr);
     PruefeReise(z, X2->GetEckPunkt(0));
+}
+
+}  // namespace
+
+namespace {
+
+// From the first sub-block's corner 0 to every corner of every sub-block of
+// both shapes: the way starts and ends at the two corners and no line of it
+// crosses a hole or leaves the area; a sub-block outside the list has none.
+TEST(SucheEckWeg, EveryCornerOfBothShapesIsReachedInsideTheArea) {
+    for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
+        Zerlegt z(f.form);
+        CSubBlockListOutl& L = z.p.m_SubBlocks;
+        CSubBlockOutl* A = L.GetHead();
+        for (POSITION pos = L.GetHeadPosition(); pos != nullptr;) {
+            CSubBlockOutl* B = L.GetNext(pos);
+            for (int16_t b = 0; b < 4; ++b) {
+                const std::vector<CFloatVect> weg = SucheEckWeg(L, A, 0, B, b, 40.0);
+                ASSERT_GE(weg.size(), 1u) << f.w << " " << B->m_Nummer << " " << b;
+                EXPECT_LT((weg.front() - A->GetEckPunkt(0)).GetLength(), 1e-6);
+                EXPECT_LT((weg.back() - B->GetEckPunkt(b)).GetLength(), 1.0 + 1e-6);
+                for (size_t i = 1; i < weg.size(); ++i) {
+                    EXPECT_TRUE(cxshapes::StreckeImGebiet(weg[i - 1], weg[i], f.w, f.h, f.loecher,
+                                                          1.0))
+                        << f.w << " " << B->m_Nummer << " " << b << " " << i;
+                }
+            }
+        }
+        CSubBlockOutl fremd;
+        EXPECT_TRUE(SucheEckWeg(L, A, 0, &fremd, 0, 40.0).empty());
+    }
 }
 
 }  // namespace
