@@ -1109,3 +1109,41 @@ void BM_LaufeAnfahrwegGruppenRouteGrosseForm(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LaufeAnfahrwegGruppenRouteGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- The way along sub-block edges between two far corners ----
+
+#include "fuellen/complexfill/EckWeg.h"
+
+namespace {
+
+// From the first sub-block's corner 0 to the last one's corner 3: the route
+// of last resort of the travel, across the whole shape.
+void EckWeg(benchmark::State& state, Form form) {
+    auto record = form();
+    CCxOutlineParameter parameter;
+    if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+        return;
+    }
+    CSubBlockListOutl& liste = parameter.m_SubBlocks;
+    size_t punkte = 0;
+    for (auto _ : state) {
+        const std::vector<CFloatVect> weg =
+            SucheEckWeg(liste, liste.GetHead(), 0, liste.GetTail(), 3, double(parameter.m_RunMax));
+        punkte += weg.size();
+        benchmark::DoNotOptimize(weg.data());
+    }
+    state.counters["points"] = benchmark::Counter(double(punkte), benchmark::Counter::kAvgIterations);
+}
+
+void BM_SucheEckWegKleineForm(benchmark::State& state) {
+    EckWeg(state, cxshapes::KleineForm);
+}
+
+void BM_SucheEckWegGrosseForm(benchmark::State& state) {
+    EckWeg(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SucheEckWegKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SucheEckWegGrosseForm)->Unit(benchmark::kMillisecond);

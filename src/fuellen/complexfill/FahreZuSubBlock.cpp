@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "fuellen/complexfill/EckWeg.h"
 #include "fuellen/complexfill/UmEckeZiel.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -29,6 +31,90 @@ int16_t Quer(int16_t ecke) {
 // The step across block from corner ecke to the opposite pair edge.
 CAnfahrPunkt Durchquerung(CSubBlockOutl* block, int16_t ecke) {
     return CAnfahrPunkt(block, ecke, Paar(ecke), int16_t(ecke ^ 2), int16_t(Paar(ecke) ^ 2));
+}
+
+// The needle counts as arrived within this distance of a path's end.
+constexpr double kAngekommen = 1.0;
+
+// The points a path steps through, in order: each record's from corner and
+// its leg along the sub-block's edges to the to corner; consecutive equal
+// points once.
+std::vector<CFloatVect> WegEcken(const CAnfahrPunktArray& weg, double schritt) {
+    std::vector<CFloatVect> ecken;
+    std::vector<CFloatVect> leg;
+    ecken.reserve(size_t(2 * weg.GetSize()));
+    auto fuege = [&](const CFloatVect& q) {
+        if (ecken.empty() || (ecken.back() - q).GetLength() > kAngekommen) {
+            ecken.push_back(q);
+        }
+    };
+    for (INT_PTR i = 0; i < weg.GetSize(); ++i) {
+        const CAnfahrPunkt& r = weg.GetAt(i);
+        if (r.m_pBlock == nullptr || r.m_VonEcke < 0 || r.m_VonEcke > 3 || r.m_ZuEcke < 0 ||
+            r.m_ZuEcke > 3) {
+            continue;
+        }
+        fuege(r.m_pBlock->GetEckPunkt(r.m_VonEcke));
+        leg.clear();
+        SammleKantenPunkte(r.m_pBlock, r.m_VonEcke, r.m_ZuEcke, schritt, leg);
+        for (const CFloatVect& q : leg) {
+            fuege(q);
+        }
+    }
+    return ecken;
+}
+
+// Connecting runs from the needle through the points from index ab on.
+void FahreUeberPunkte(CCxOutlineParameter& p, const std::vector<CFloatVect>& punkte, size_t ab) {
+    CFloatVect von = p.GetLastStich();
+    for (size_t i = ab; i < punkte.size(); ++i) {
+        if ((punkte[i] - von).GetLength() > kAngekommen) {
+            p.Verbindungslinie(von, punkte[i], 0, nullptr, 1);
+            von = punkte[i];
+        }
+    }
+}
+
+// Where the run of a path stopped short of its end, the rest of the way
+// follows the path's corners from the one nearest the needle: each leg lies
+// on an edge of one sub-block, so the travel stays inside the area instead
+// of taking one stitch straight to the end. An empty run starts at the
+// first corner.
+void FahreRestUeberEcken(CCxOutlineParameter& p, const CAnfahrPunktArray& weg, bool leer) {
+    const std::vector<CFloatVect> ecken = WegEcken(weg, double(p.m_RunMax));
+    if (ecken.empty()) {
+        return;
+    }
+    const CFloatVect nadel = p.GetLastStich();
+    size_t ab = 0;
+    if (!leer) {
+        double best = -1.0;
+        for (size_t i = 0; i < ecken.size(); ++i) {
+            const double d = (ecken[i] - nadel).GetLength();
+            if (best < 0.0 || d < best) {
+                best = d;
+                ab = i;
+            }
+        }
+    }
+    FahreUeberPunkte(p, ecken, ab);
+}
+
+// Where neither the corner walk nor an intermediate sub-block leads from
+// (A, a) to (B, b), the needle follows the sub-block edges there instead of
+// crossing whatever lies between in one straight run. True when it moved.
+bool FahreUeberEckWeg(CCxOutlineParameter& p, CSubBlockOutl* A, int16_t a, CSubBlockOutl* B,
+                      int16_t b, const CSubBlockListOutl& liste) {
+    if (A == nullptr || B == nullptr || b < 0 || b > 3 ||
+        (CFloatVect(p.GetLastStich()) - B->GetEckPunkt(b)).GetLength() <= kAngekommen) {
+        return false;
+    }
+    const std::vector<CFloatVect> weg = SucheEckWeg(liste, A, a, B, b, double(p.m_RunMax));
+    if (weg.size() < 2) {
+        return false;
+    }
+    FahreUeberPunkte(p, weg, 0);
+    return true;
 }
 
 double AbstandZurGeraden(const CFloatVect& p, const CFloatVect& a, const CFloatVect& b) {
@@ -105,9 +191,12 @@ void CCxOutlineParameter::FahreZuSubBlock(CSubBlockOutl* A, int16_t aPaar, int16
     if (B != nullptr && B->m_AnfahrWeg.GetSize() > 0) {
         // A prepared path leads into B: travel to its first sub-block.
         const CAnfahrPunkt& r = B->m_AnfahrWeg.GetAt(0);
-        FahreEckeZuEcke(A, a, r.m_pBlock, r.m_VonEcke, liste, 0);
+        if (!FahreEckeZuEcke(A, a, r.m_pBlock, r.m_VonEcke, liste, 0)) {
+            FahreUeberEckWeg(*this, A, a, r.m_pBlock, r.m_VonEcke, liste);
+        }
         FahreAnfahrweg(B->m_AnfahrWeg, liste, bEndStich, pEnde);
-    } else if (!FahreEckeZuEcke(A, a, B, b, liste, bEndStich)) {
+    } else if (!FahreEckeZuEcke(A, a, B, b, liste, bEndStich) &&
+               !FahreUeberEckWeg(*this, A, a, B, b, liste)) {
         return;
     }
     m_ZugVersatz = 0.0;
@@ -137,7 +226,11 @@ void CCxOutlineParameter::FahreAnfahrweg(const CAnfahrPunktArray& weg, CSubBlock
         }
         return;
     }
+    const INT_PTR vorher = m_Stiche.GetSize();
     LaufeAnfahrweg(kopie, &liste, true, ende, pEnde != nullptr ? *pEnde : bEndStich, 0, nullptr);
+    if ((CFloatVect(GetLastStich()) - ende).GetLength() > double(m_RunMax)) {
+        FahreRestUeberEcken(*this, weg, m_Stiche.GetSize() == vorher);
+    }
     if (bEndStich != 0) {
         AddStich(ende, 0, true);
     }

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "fuellen/complexfill/CxShapes.h"
+#include "fuellen/complexfill/EckWeg.h"
 #include "fuellen/complexfill/FahreZuSubBlock.h"
 #include "fuellen/complexfill/MittelTestHilfen.h"
 
@@ -192,6 +194,131 @@ TEST(FahreZuSubBlock, AlongEveryChainOfBothShapesTheTravelStaysInside) {
                 EXPECT_GT(reisen, 0);
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The sub-block of the list with a corner at q (within 1.0), and that corner.
+std::pair<CSubBlockOutl*, int16_t> EckeBei(CSubBlockListOutl& liste, const CFloatVect& q) {
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        CSubBlockOutl* b = liste.GetNext(pos);
+        for (int16_t e = 0; e < 4; ++e) {
+            if ((b->GetEckPunkt(e) - q).GetLength() < 1.0) {
+                return {b, e};
+            }
+        }
+    }
+    return {nullptr, -1};
+}
+
+// Every line between consecutive stitches inside the small shape, none
+// longer than 1.5 x RunMax, the last stitch at ziel.
+void PruefeReise(const Zerlegt& z, const CFloatVect& ziel) {
+    const CSFloatVectArray& s = z.p.m_Stiche;
+    ASSERT_GT(s.GetSize(), 2);
+    for (INT_PTR k = 1; k < s.GetSize(); ++k) {
+        const CFloatVect a = s.GetAt(k - 1);
+        const CFloatVect b = s.GetAt(k);
+        EXPECT_TRUE(cxshapes::StreckeImGebiet(a, b, 1500, 1000, cxshapes::KleineLoecher(), 1.0))
+            << k << ": (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+        EXPECT_LE((b - a).GetLength(), 1.5 * z.p.m_RunMax) << k;
+    }
+    EXPECT_LT((CFloatVect(z.p.GetLastStich()) - ziel).GetLength(), 1.0);
+}
+
+struct FernFall {
+    const char* name;
+    CFloatVect von;
+    CFloatVect nach;
+    bool mitWeg;  // B has a one-record prepared path from its corner
+};
+
+// Travel to a corner that no walk round the corner point and no
+// intermediate sub-block reaches. A chain's run ends at the top right
+// (1100, 950) and the next chain head's prepared path starts at the far
+// left (0, 331): the needle went straight across the hole at (400, 500).
+// Without a prepared path, from (400, 50) to (400, 950), it stayed where it
+// was and the next rows started across the hole. Both now follow the
+// sub-block edges, and the remainder is reset.
+TEST(FahreZuSubBlock, ATravelThatNoCornerWalkReachesGoesRoundTheHolesNotAcross) {
+    const FernFall faelle[] = {
+        {"to a far prepared path", CFloatVect(1100, 950), CFloatVect(0, 331), true},
+        {"across the column without a path", CFloatVect(400, 50), CFloatVect(400, 950), false},
+    };
+    for (const FernFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zerlegt z(cxshapes::KleineForm);
+        const auto [A, a] = EckeBei(z.p.m_SubBlocks, f.von);
+        const auto [B, b] = EckeBei(z.p.m_SubBlocks, f.nach);
+        ASSERT_NE(A, nullptr);
+        ASSERT_NE(B, nullptr);
+        B->m_AnfahrWeg.RemoveAll();
+        if (f.mitWeg) {
+            B->m_AnfahrWeg.Add(CAnfahrPunkt(B, b, GetGegenKantenPaar(b), int16_t(b ^ 1),
+                                            GetGegenKantenPaar(b)));
+        }
+        z.Start(A->GetEckPunkt(a));
+        z.p.m_ZugVersatz = 5.0;
+        z.p.FahreZuSubBlock(A, GetGegenKantenPaar(a), GetQuerKante(a), B, GetGegenKantenPaar(b),
+                            GetQuerKante(b), z.p.m_SubBlocks, 1, nullptr);
+        PruefeReise(z, B->GetEckPunkt(f.mitWeg ? int16_t(b ^ 1) : b));
+        EXPECT_EQ(z.p.m_ZugVersatz, 0.0) << "a travel was made";
+    }
+}
+
+// The pass form of a four-step path along the bottom, from (0, 50) to
+// (1100, 50), whose run placed no stitch: one stitch 1100 long went straight
+// to the end. The rest of the way now follows the path's corners.
+TEST(FahreAnfahrweg, APathWhoseRunPlacesNoStitchIsTravelledAlongItsCorners) {
+    Zerlegt z(cxshapes::KleineForm);
+    const auto [X0, e0] = EckeBei(z.p.m_SubBlocks, CFloatVect(0, 50));
+    const auto [X1, e1] = EckeBei(z.p.m_SubBlocks, CFloatVect(900, 200));
+    const auto [X2, e2] = EckeBei(z.p.m_SubBlocks, CFloatVect(1100, 205));
+    ASSERT_NE(X0, nullptr);
+    ASSERT_NE(X1, nullptr);
+    ASSERT_NE(X2, nullptr);
+    ASSERT_EQ(e0, 1);
+    CAnfahrPunktArray weg;
+    weg.Add(CAnfahrPunkt(X0, 1, 2, 0, 2));
+    weg.Add(CAnfahrPunkt(X0, 0, 2, 0, 3));
+    weg.Add(CAnfahrPunkt(X1, 1, 1, 0, 3));
+    weg.Add(CAnfahrPunkt(X2, 1, 1, 0, 3));
+    z.Start(X0->GetEckPunkt(1));
+    z.p.FahreAnfahrweg(weg, z.p.m_SubBlocks, 1, nullptr);
+    PruefeReise(z, X2->GetEckPunkt(0));
+}
+
+}  // namespace
+
+namespace {
+
+// From the first sub-block's corner 0 to every corner of every sub-block of
+// both shapes: the way starts and ends at the two corners and no line of it
+// crosses a hole or leaves the area; a sub-block outside the list has none.
+TEST(SucheEckWeg, EveryCornerOfBothShapesIsReachedInsideTheArea) {
+    for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
+        Zerlegt z(f.form);
+        CSubBlockListOutl& L = z.p.m_SubBlocks;
+        CSubBlockOutl* A = L.GetHead();
+        for (POSITION pos = L.GetHeadPosition(); pos != nullptr;) {
+            CSubBlockOutl* B = L.GetNext(pos);
+            for (int16_t b = 0; b < 4; ++b) {
+                const std::vector<CFloatVect> weg = SucheEckWeg(L, A, 0, B, b, 40.0);
+                ASSERT_GE(weg.size(), 1u) << f.w << " " << B->m_Nummer << " " << b;
+                EXPECT_LT((weg.front() - A->GetEckPunkt(0)).GetLength(), 1e-6);
+                EXPECT_LT((weg.back() - B->GetEckPunkt(b)).GetLength(), 1.0 + 1e-6);
+                for (size_t i = 1; i < weg.size(); ++i) {
+                    EXPECT_TRUE(cxshapes::StreckeImGebiet(weg[i - 1], weg[i], f.w, f.h, f.loecher,
+                                                          1.0))
+                        << f.w << " " << B->m_Nummer << " " << b << " " << i;
+                }
+            }
+        }
+        CSubBlockOutl fremd;
+        EXPECT_TRUE(SucheEckWeg(L, A, 0, &fremd, 0, 40.0).empty());
     }
 }
 
