@@ -41,7 +41,13 @@ constexpr int kEditRechts = 56;
 constexpr int kMaxPfad = 259;
 
 FarbTabellenLeser g_leser = &LoadFarbenEx;
-StandardfarbenAuswahl g_auswahl = nullptr;
+// The library's editor for a needle-colour table file, in the program's
+// language.
+int BibliotheksEditor(int sprache, HWND owner, char* pfad) {
+    return ::StandardfarbenAuswahlEx(unsigned(sprache) & 0xFF, owner, pfad);
+}
+
+FarbTabellenEditor g_auswahl = &BibliotheksEditor;
 
 BYTE* Datensatz(KopfFarbe& basis, KopfFarbeEx& erweitert, int k) {
     return k <= kBasisNadeln ? basis.data() + 2 + 6 * k : erweitert.data() + 12 + 6 * (k - 20);
@@ -127,7 +133,9 @@ CStandardfarbenDlg::CStandardfarbenDlg(CWnd* parent) : CDialog(IDD_STANDARDFARBE
 
 void CStandardfarbenDlg::SetTabellenLeser(FarbTabellenLeser leser) { g_leser = leser != nullptr ? leser : &LoadFarbenEx; }
 
-void CStandardfarbenDlg::SetStandardfarbenAuswahl(StandardfarbenAuswahl auswahl) { g_auswahl = auswahl; }
+void CStandardfarbenDlg::SetStandardfarbenAuswahl(FarbTabellenEditor auswahl) {
+    g_auswahl = auswahl != nullptr ? auswahl : &BibliotheksEditor;
+}
 
 void CStandardfarbenDlg::SetMusterFarben(const NadelFarbe farben[kEintraege]) {
     for (int i = 0; i < kEintraege; ++i) {

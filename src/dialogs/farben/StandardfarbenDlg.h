@@ -37,9 +37,10 @@ struct NadelFarbe {
 
 // Reads a needle-colour table file over the two blocks; the entries read.
 using FarbTabellenLeser = int (*)(KopfFarbe* basis, KopfFarbeEx* erweitert, const char* pfad);
-// The display library's table editor: 1 when confirmed, the chosen file in
-// the buffer (at most 259 characters).
-using StandardfarbenAuswahl = int (*)(int sprache, HWND owner, char* pfad);
+// The table editor: 1 when confirmed, the chosen file in the buffer (at
+// most 259 characters). The display library's StandardfarbenAuswahlEx by
+// default.
+using FarbTabellenEditor = int (*)(int sprache, HWND owner, char* pfad);
 
 class CStandardfarbenDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
@@ -54,7 +55,7 @@ public:
     // The table reader and editor the dialog uses (the display library's
     // by default; tests give their own).
     static void SetTabellenLeser(FarbTabellenLeser leser);
-    static void SetStandardfarbenAuswahl(StandardfarbenAuswahl auswahl);
+    static void SetStandardfarbenAuswahl(FarbTabellenEditor auswahl);
 
     // The design's colours, also the standard ones until a table is read.
     void SetMusterFarben(const NadelFarbe farben[kEintraege]);
