@@ -87,20 +87,17 @@ TEST_F(KorrekturDlgTest, WithoutTheAutomaticEditAndRemoveAreOffAndTheProfileValu
 
 TEST_F(KorrekturDlgTest, ATotalNotAboveTheUninterlockedWidthIsRefusedAndTheDialogStays) {
     CVerzahnungAutomatikDlg dlg = OeffneWieDerAufrufer(FALSE);
-    bool nochOffen = false;
     ui::ModalScript script;
     script
         .Then(DialogStep("Verzahnungslinienautomatik", [&](ui::DialogDriver& d) {
             d.SetText(IDC_VA_GESAMT, "2.0");
             d.SetText(IDC_VA_UNVERZAHNT, "2.0");
-            d.Click(IDOK);
-            nochOffen = ::IsWindow(d.Item(IDOK)) != FALSE;
+            d.Click(IDOK);  // the message, and the dialog stays
             d.Click(IDCANCEL);
         }))
         .AnswerMessageBox(IDOK, "Gesamtverzahnungsbereich muss gr");
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(script.Remaining(), 0u);
-    EXPECT_TRUE(nochOffen);
 }
 
 TEST_F(KorrekturDlgTest, CalculateHandsTheCommandItsWidthsAndTheProfileItsHundredths) {
