@@ -1,11 +1,11 @@
 #include "dialogs/runpara/RunParaDlg.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "dialogs/controls/ControlNotices.h"
+#include "dialogs/stichlaenge/Zehntelmillimeter.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
@@ -24,7 +24,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr double kZehntel = 10;
-constexpr double kRundung = 1e-9;  // typed tenths must not lose their last digit
 constexpr int kMinVerkuerzt = 10;
 constexpr int kMaxProzent = 100;
 constexpr double kMaxUeberstechen = 1.0;  // mm
@@ -35,22 +34,8 @@ constexpr double kMaxEBreite = 99.9;
 constexpr int kMaxEWinkel = 180;
 constexpr int kKeinerTastatur = -2;  // WM_CHARTOITEM: handled, no selection change
 
-int Zehntel(double mm) {
-    return int(std::trunc(mm * kZehntel + (mm >= 0 ? kRundung : -kRundung)));
-}
-
 int Linien(int n) {
     return std::clamp(n, 1, CRunParaDlg::kMaxLinien);
-}
-
-// A length in 0.1 mm exchanged as millimetres, both directions.
-void DDX_Zehntel(CDataExchange* pDX, int id, int& wert, double minimum, double maximum) {
-    double mm = wert / kZehntel;
-    DDX_Text(pDX, id, mm);
-    DDV_MinMaxDouble(pDX, mm, minimum, maximum);
-    if (!pDX->Failed()) {
-        wert = Zehntel(mm);
-    }
 }
 
 void AddRunParaResources() {
@@ -119,7 +104,7 @@ void CRunParaDlg::LeseZeile(const CString& zeile, int& swing, int& shift) {
     }
     const CString swingText = zeile.Mid(erster + 1, letzter - erster - 1);
     const CString shiftText = zeile.Mid(letzter + 1);
-    swing = Zehntel(std::atof(swingText));
+    swing = ZehntelAusMm(std::atof(swingText));
     shift = std::atoi(shiftText);
 }
 
@@ -283,7 +268,7 @@ LRESULT CRunParaDlg::OnZelleVerlassen(WPARAM wParam, LPARAM) {
             shift = kMaxProzent;
         }
     } else {
-        swing = Zehntel(ParaEditAtof(eingabe));
+        swing = ZehntelAusMm(ParaEditAtof(eingabe));
     }
     m_Tabelle.DeleteString(UINT(m_nZeile));
     m_Tabelle.InsertString(m_nZeile, Zeile(m_nZeile + 1, swing, shift));

@@ -1,10 +1,10 @@
 #include "dialogs/stichlaenge/StichdistanzRampenDlg.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "dialogs/stichlaenge/StichlaengenResources.h"
+#include "dialogs/stichlaenge/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 
 IMPLEMENT_DYNAMIC(CStichdistanzRampenDlg, CDialog)
@@ -21,11 +21,6 @@ constexpr char kRampeVorgabe[] = "30 10 50 90 10";
 constexpr double kZehntel = 10;
 constexpr double kMaxMm = 99.9;
 constexpr int kMaxProzent = 99;
-constexpr double kRundung = 1e-9;  // see the stitch length dialogs
-
-int Zehntel(double mm) {
-    return int(std::trunc(mm * kZehntel + (mm >= 0 ? kRundung : -kRundung)));
-}
 
 CString Schluessel(int n) {
     CString key;
@@ -58,8 +53,8 @@ StichdistanzRampe CStichdistanzRampenDlg::LeseRampe(const char* text) {
 
 CString CStichdistanzRampenDlg::RampenText(const StichdistanzRampe& rampe) {
     CString text;
-    text.Format("%d %d %d %d %d", Zehntel(rampe.m_dUnten), rampe.m_nUntenProzent, Zehntel(rampe.m_dMitte),
-                Zehntel(rampe.m_dOben), rampe.m_nObenProzent);
+    text.Format("%d %d %d %d %d", ZehntelAusMm(rampe.m_dUnten), rampe.m_nUntenProzent, ZehntelAusMm(rampe.m_dMitte),
+                ZehntelAusMm(rampe.m_dOben), rampe.m_nObenProzent);
     return text;
 }
 

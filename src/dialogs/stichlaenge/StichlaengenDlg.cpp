@@ -1,8 +1,7 @@
 #include "dialogs/stichlaenge/StichlaengenDlg.h"
 
-#include <cmath>
-
 #include "dialogs/stichlaenge/StichlaengenResources.h"
+#include "dialogs/stichlaenge/Zehntelmillimeter.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/core/Profile.h"
 
@@ -18,14 +17,10 @@ constexpr char kMaximalerStich[] = "MaximalerStich";
 constexpr char kSticheAusblendenAb[] = "SticheAusblendenAb";
 constexpr int kMaximalerStichVorgabe = 127;
 constexpr int kSticheAusblendenAbVorgabe = 9999;
-constexpr double kZehntel = 10;
 constexpr double kMinMm = 0.1;
 constexpr double kMaxGestricheltMm = 999.9;
 constexpr double kMaxAusblendenMm = 9999.9;
 constexpr double kMaxMinimalMm = 25.5;  // the design keeps it in one byte of 0.1 mm
-// Millimetres typed with one decimal must not lose their last tenth to
-// the binary fraction (2.3 × 10 = 22.999...).
-constexpr double kRundung = 1e-9;
 
 }  // namespace
 
@@ -42,12 +37,7 @@ BOOL CStichlaengeDlg::OnInitDialog() {
 
 void CStichlaengeDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    double mm = m_nWert / kZehntel;
-    DDX_Text(pDX, m_nEdit, mm);
-    DDV_MinMaxDouble(pDX, mm, kMinMm, m_dMaxMm);
-    if (!pDX->Failed()) {
-        m_nWert = int(std::trunc(mm * kZehntel + (mm >= 0 ? kRundung : -kRundung)));
-    }
+    DDX_Zehntel(pDX, m_nEdit, m_nWert, kMinMm, m_dMaxMm);
 }
 
 CMaximalerStichDlg::CMaximalerStichDlg(CWnd* parent)
