@@ -7,6 +7,7 @@
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
 #include "document/kopfabschnitt/KopfAbschnitt.h"
+#include "model/ProgrammHilfen.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Profile.h"
 
@@ -32,20 +33,16 @@ constexpr int kSchablonenArtMaske = 0x7FFF;
 constexpr int kSchablonenUrsprungX = -100;
 constexpr int kSchablonenUrsprungY = 100;
 
-int g_nMinimalerStich = 0;  // 0: not read yet
-
+// The program setting; a header byte of 0 would make every stitch too short.
 int MinimalerStich() {
-    if (g_nMinimalerStich <= 0) {
-        g_nMinimalerStich = int(GetProfileInt("Einstellungen", "MinimalerStich",
-                                              kMinimalerStichVorgabe));
-    }
-    return g_nMinimalerStich > 0 ? g_nMinimalerStich : kMinimalerStichVorgabe;
+    const int wert = GetMinimalerStichEinstellung();
+    return wert > 0 ? wert : kMinimalerStichVorgabe;
 }
 
 }  // namespace
 
 void CEdit_Doc::VergissMinimalerStich() {
-    g_nMinimalerStich = 0;
+    ResetMinimalerStich();
 }
 
 void CEdit_Doc::SerializeKopf(CArchive& ar) {

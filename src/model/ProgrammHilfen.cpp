@@ -137,10 +137,19 @@ int GetMinimalerStich() {
     if (const CDesignEinstellungen* design = AktiveDesignEinstellungen()) {
         return design->GetMinimalerStich();
     }
-    if (s_minimalerStich < 0) {
+    return GetMinimalerStichEinstellung();
+}
+
+int GetMinimalerStichEinstellung() {
+    if (s_minimalerStich < 1) {
         s_minimalerStich = int(GetProfileInt(kEinstellungen, "MinimalerStich", 5));
     }
     return s_minimalerStich;
+}
+
+void SetMinimalerStichEinstellung(int wert) {
+    s_minimalerStich = wert;
+    WriteProfileInt(kEinstellungen, "MinimalerStich", wert);
 }
 
 void ResetMinimalerStich() {

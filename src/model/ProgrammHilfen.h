@@ -37,9 +37,15 @@ int GetNadelNummer(WORD code);
 // The settings below follow the active design: the design view's own
 // settings when it has some (EingabeView.h), otherwise the program's.
 
-// The shortest stitch in design units; the program setting is
-// "Einstellungen"/"MinimalerStich" (default 5), read on first use.
+// The shortest stitch in design units: the active design's, else the
+// program setting.
 int GetMinimalerStich();
+// The program setting "Einstellungen"/"MinimalerStich" (default 5, 0.1 mm)
+// of the automatic programs. Only values of 1 or more are kept: a 0 in the
+// profile is read again on every request.
+int GetMinimalerStichEinstellung();
+// Keeps the value and writes it to the profile.
+void SetMinimalerStichEinstellung(int wert);
 // Forgets the cached value (tests, and a changed setting).
 void ResetMinimalerStich();
 
