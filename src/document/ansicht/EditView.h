@@ -321,8 +321,17 @@ protected:
     // Length measuring (33040) on and off.
     void OnLaengenmessung();
     void OnUpdateLaengenmessung(CCmdUI* pCmdUI);
-    // Escape (3).
+    // Escape (3): the tool cancels, then a zoom tool gives way to its mode.
     void OnEscape();
+    // ---- keys and timers (EditViewTasten.cpp)
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnTimer(UINT_PTR nIDEvent);
+    // Delete (32852): the tool's delete.
+    void OnLoeschen();
+    // Shift or Ctrl changed: the tool's cursor and the element's feedback.
+    void ModifikatorGeaendert();
     // The display settings of the active design view, else the program's.
     void UebernehmeAnzeige();
     // Gives them back to the program.

@@ -150,6 +150,12 @@ void CEdit_View::SwitchEditMode(int toolCmd, int level) {
         return;
     }
     CEingabeKontext* kontext = GetEingabeKontext();
+    if (kontext == nullptr) {
+        // A view without an input context has nothing to carry over.
+        CVuqView::SetToolCmd(toolCmd);
+        m_nEditLevel = level;
+        return;
+    }
     const bool warStichdaten = kontext->m_nStichModus != 0;
     kontext->m_nStichModus = toolCmd == kWerkzeugStich ? 1 : 0;
     kontext->CheckElement(FALSE);
@@ -205,18 +211,21 @@ bool CEdit_View::BereiteModusVor(int toolCmd, int alt, int& level) {
     case kWerkzeugKoordinaten:
         GetHelplineEditor().Clear();
         [[fallthrough]];
-    case kWerkzeugStich:
+    case kWerkzeugStich: {
         if (!IsStichOderKoordinaten(alt)) {
             if (m_bTablettVerwenden && m_nTablettZustand != 0) {
                 m_nTablettZustand = 0;
             }
             BerechneStickreihenfolge();
         }
-        if (alt == kWerkzeugKoordinaten && GetEingabeKontext()->GetEingabeArtFeld() != kEingabeManuell) {
-            GetEingabeKontext()->SetEingabeArt(kEingabeManuell);
+        CEingabeKontext* kontext = GetEingabeKontext();
+        if (alt == kWerkzeugKoordinaten && kontext != nullptr &&
+            kontext->GetEingabeArtFeld() != kEingabeManuell) {
+            kontext->SetEingabeArt(kEingabeManuell);
         }
         level = kEbeneBausteine;
         return true;
+    }
     case kWerkzeugZeichnung: {
         CHelplineEditor& editor = GetHelplineEditor();
         (void)editor;
@@ -393,9 +402,9 @@ void CEdit_View::OnModusBefehl(UINT nID) {
             CRect ungueltig;
             ungueltig.SetRectEmpty();
             CEingabeKontext* kontext = GetEingabeKontext();
-            if (kontext->GetBlock() != nullptr && kontext->GetCurrentObject() != nullptr) {
+            if (kontext != nullptr && kontext->GetBlock() != nullptr && kontext->GetCurrentObject() != nullptr) {
                 BerechneWennNoetig(kontext->GetBlock(), ungueltig);
-            } else {
+            } else if (kontext != nullptr) {
                 Normiere(kontext->GetBlock());
             }
             if (!ungueltig.IsRectEmpty()) {
@@ -404,6 +413,9 @@ void CEdit_View::OnModusBefehl(UINT nID) {
         }
         DeselectBaustein(nullptr);
         InvalidateView();
+        if (CMausWerkzeug* tool = GetCurrentTool()) {
+            tool->Cancel(this);
+        }
     }
     if (cmd != kWerkzeugZeichnung) {
         m_nEditLevel = kEbeneBausteine;
@@ -434,6 +446,9 @@ void CEdit_View::OnUpdateLaengenmessung(CCmdUI* pCmdUI) {
 }
 
 void CEdit_View::OnEscape() {
+    if (CMausWerkzeug* tool = GetCurrentTool()) {
+        tool->Cancel(this);
+    }
     if (IsZoom(m_nToolCmd)) {
         SetToolCmd(m_nToolVorZoom);
     }

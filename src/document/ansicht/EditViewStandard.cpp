@@ -30,6 +30,7 @@ constexpr UINT kCmdRueckgaengig = 32779;
 constexpr UINT kCmdWiederherstellen = 33146;
 constexpr UINT kCmdLaengenmessung = 33040;
 constexpr UINT kCmdEscape = 3;
+constexpr UINT kCmdLoeschen = 32852;
 constexpr const char* kEinstellungen = "Einstellungen";
 // Bit 31 of the stored markings word: markings shown.
 constexpr DWORD kMarkierungenAn = 0x80000000u;
@@ -64,6 +65,11 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_COMMAND(kCmdLaengenmessung, &CEdit_View::OnLaengenmessung)
     ON_UPDATE_COMMAND_UI(kCmdLaengenmessung, &CEdit_View::OnUpdateLaengenmessung)
     ON_COMMAND(kCmdEscape, &CEdit_View::OnEscape)
+    ON_COMMAND(kCmdLoeschen, &CEdit_View::OnLoeschen)
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_WM_TIMER()
     ON_UPDATE_COMMAND_UI(kCmdGewaehlteObjekte, &CEdit_View::OnUpdateGewaehlteObjekte)
 END_MESSAGE_MAP()
 

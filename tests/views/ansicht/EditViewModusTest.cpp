@@ -19,6 +19,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
+#include "document/ansicht/MausWerkzeug.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 namespace views_test {
 namespace {
@@ -330,6 +335,89 @@ TEST_F(EditViewModusTest, LengthMeasuringTogglesAndUsesItsOwnTool) {
     view->OnCmdMsg(33040, CN_COMMAND, nullptr, nullptr);
     EXPECT_FALSE(view->GetLaengenmessung());
     EXPECT_EQ(view->GetBearbeitungsart(), kArtKeine);
+}
+
+}  // namespace
+}  // namespace views_test
+
+namespace views_test {
+namespace {
+
+// Records what the view asks of the tool.
+class AufzeichnungsWerkzeug : public CMausWerkzeug {
+public:
+    void OnLButtonDown(CView*, UINT, const CFloatVect*) override {}
+    void OnLButtonDblClk(CView*, UINT, const CFloatVect*) override {}
+    void OnLButtonUp(CView*, UINT, const CFloatVect*) override {}
+    void OnRButtonDown(CView*, UINT, const CFloatVect*) override {}
+    void OnRButtonDblClk(CView*, UINT, const CFloatVect*) override {}
+    void OnRButtonUp(CView*, UINT, const CFloatVect*) override {}
+    void OnMButtonDown(CView*, UINT, const CFloatVect*) override {}
+    void OnMButtonDblClk(CView*, UINT, const CFloatVect*) override {}
+    void OnMButtonUp(CView*, UINT, const CFloatVect*) override {}
+    BOOL OnMouseMove(CView*, UINT, const CFloatVect*) override { return FALSE; }
+    BOOL OnMouseWheel(CView*, UINT, short, const CFloatVect*) override { return FALSE; }
+    void GetIdleMessage(CView*, UINT*, LPCSTR*) override {}
+    void Cancel(CView*) override { schritte.push_back("Cancel"); }
+    void OnKeyLeft(CView*, BOOL home) override { schritte.push_back(home ? "Home" : "Left"); }
+    BOOL Nudge(CView*, CFloatVect delta) override {
+        schritte.push_back("Nudge " + std::to_string(int(delta.x)) + " " + std::to_string(int(delta.y)));
+        return nudgeGelingt;
+    }
+    void Delete(CView*, BOOL) override { schritte.push_back("Delete"); }
+    std::vector<std::string> schritte;
+    bool nudgeGelingt = false;
+};
+
+AufzeichnungsWerkzeug* g_werkzeug = nullptr;
+CMausWerkzeug* FindeAufzeichnung(int) {
+    return g_werkzeug;
+}
+
+class EditViewTastenTest : public EditViewModusTest {
+protected:
+    void SetUp() override {
+        EditViewModusTest::SetUp();
+        g_werkzeug = &werkzeug;
+        SetMausWerkzeugLookup(&FindeAufzeichnung);
+    }
+    void TearDown() override {
+        SetMausWerkzeugLookup(nullptr);
+        g_werkzeug = nullptr;
+        EditViewModusTest::TearDown();
+    }
+    void Taste(TestEditView* view, int key, Qt::KeyboardModifiers mod, int count) {
+        QKeyEvent druck(QEvent::KeyPress, key, mod, QString(), false, ushort(count));
+        QCoreApplication::sendEvent(view->GetWidget(), &druck);
+        QKeyEvent los(QEvent::KeyRelease, key, mod);
+        QCoreApplication::sendEvent(view->GetWidget(), &los);
+    }
+    AufzeichnungsWerkzeug werkzeug;
+};
+
+TEST_F(EditViewTastenTest, ShiftLeftOffersTheMoveByTheRepeatCountBeforeThePlainStep) {
+    TestEditView* view = NeueView();
+    Taste(view, Qt::Key_Left, Qt::ShiftModifier, 3);
+    ASSERT_EQ(werkzeug.schritte, (std::vector<std::string>{"Nudge -3 0", "Left"}));
+    werkzeug.schritte.clear();
+    werkzeug.nudgeGelingt = true;
+    Taste(view, Qt::Key_Left, Qt::ShiftModifier, 1);
+    EXPECT_EQ(werkzeug.schritte, (std::vector<std::string>{"Nudge -1 0"}));
+    werkzeug.schritte.clear();
+    Taste(view, Qt::Key_Home, Qt::NoModifier, 1);
+    Taste(view, Qt::Key_Delete, Qt::NoModifier, 1);
+    EXPECT_EQ(werkzeug.schritte, (std::vector<std::string>{"Home", "Delete"}));
+}
+
+TEST_F(EditViewTastenTest, EscapeCancelsTheToolAndLeavesAZoomToolForItsMode) {
+    TestEditView* view = NeueView();
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    view->SetToolCmd(kWerkzeugZoom);
+    EXPECT_TRUE(view->IsBausteinModus(true));
+    EXPECT_FALSE(view->IsBausteinModus(false));
+    view->OnCmdMsg(3, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(werkzeug.schritte, (std::vector<std::string>{"Cancel"}));
+    EXPECT_EQ(view->GetAnsichtZustand().toolCmd, kWerkzeugBaustein);
 }
 
 }  // namespace
