@@ -237,6 +237,20 @@ public:
     void SetReferenzpunkte2(const CFloatVect& p1, const CFloatVect& p2);
     void SetReferenzpunkte3(const CFloatVect& p1, const CFloatVect& p2, const CFloatVect& p3);
     int GetReferenzpunkte(CFloatVect* p1, CFloatVect* p2, CFloatVect* p3) const;
+    // count needle colours from index first: the program's display colours
+    // while they are in use, else the design's.
+    void GetNadelFarben(COLORREF* farben, int erster, int anzahl);
+    // In stitch-data or reference-point mode, the current block's extent.
+    void UpdateAktuellenBaustein();
+    // The changed blocks still in the design re-join the next block in
+    // stitch order; after any, the order is recalculated and every view
+    // redrawn.
+    BOOL FlushPendingUpdates() override;
+    // Edits reach every stitch layer (also the drawing-line editor's flag).
+    void SetAlleLagen(bool alle);
+    // Complex fills: points (0) or stitch layers (1, 2), which reach all layers.
+    void SetStichlagenModus(int modus);
+    int GetStichlagenModus();
     // The display words (bits as the display commands set them).
     DWORD GetKoordAnzeige() const { return m_nKoordAnzeige; }
     int GetStichAnzeige() const { return m_nStichAnzeige; }

@@ -6,6 +6,7 @@
 #include "document/ansicht/EditView.h"
 
 #include "document/EditDoc.h"
+#include "document/FarbVorgaben.h"
 #include "document/ansicht/EditViewVorgaben.h"
 #include "model/EingabeView.h"
 #include "model/blocks/StitchProcessorSetting.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Profile.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/WordArrays.h"
 #include "document/undo/UndoManager.h"
 #include "platform/ui/Input.h"
@@ -240,7 +242,7 @@ CEingabeKontext* CEdit_View::GetEingabeKontext() {
             doc == nullptr ? nullptr : &doc->GetAnfangszustand());
         m_pEingabeKontext->SetView(this);
         // Input starts in every stitch layer; the stitch-data flag follows the mode.
-        m_pEingabeKontext->SetEinfuegeModus(TRUE);
+        m_pEingabeKontext->SetAlleLagen(1);
         m_pEingabeKontext->m_nStichModus = m_nToolCmd == kWerkzeugStich ? 1 : 0;
     }
     return m_pEingabeKontext.get();
@@ -414,4 +416,55 @@ void CEdit_View::OnUpdateWiederherstellen(CCmdUI* pCmdUI) {
     if (g_UndoTextMelder != nullptr) {
         g_UndoTextMelder(TRUE, kann ? undo->GetRedoName() : CString());
     }
+}
+
+// ---- services other parts call ------------------------------------------------
+
+void CEdit_View::GetNadelFarben(COLORREF* farben, int erster, int anzahl) {
+    if (farben == nullptr || anzahl <= 0) {
+        return;
+    }
+    CFarbVorgaben& vorgaben = GetFarbVorgaben();
+    if (vorgaben.UseStandardfarben()) {
+        for (int i = 0; i < anzahl; ++i) {
+            farben[i] = vorgaben.GetAnzeigeFarbe(erster + i);
+        }
+    } else if (CEdit_Doc* doc = GetEditDoc()) {
+        doc->GetFarben(farben, erster, anzahl);
+    }
+}
+
+void CEdit_View::UpdateAktuellenBaustein() {
+    if (!IsStichModus(false) && !IsKoordinatenModus(false)) {
+        return;
+    }
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if (kontext != nullptr && kontext->GetBlock() != nullptr) {
+        kontext->GetBlock()->RecalcExtents();
+    }
+}
+
+BOOL CEdit_View::FlushPendingUpdates() {
+    if (m_PendingUpdates.IsEmpty()) {
+        return FALSE;
+    }
+    BeginWaitCursor();
+    CBausteinList* bausteine = GetBausteine();
+    int verbunden = 0;
+    while (!m_PendingUpdates.IsEmpty()) {
+        auto* block = static_cast<CBaustein*>(m_PendingUpdates.RemoveHead());
+        // A block deleted since it was queued is no longer in the design.
+        if (bausteine != nullptr && bausteine->FindTopLevel(block) != nullptr) {
+            block->JoinNext(this);
+            ++verbunden;
+        }
+    }
+    if (verbunden > 0) {
+        if (CBausteinList* folge = GetStickreihenfolge()) {
+            folge->CalcStitches(0, nullptr, nullptr);
+        }
+        BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+    }
+    EndWaitCursor();
+    return verbunden > 0 ? TRUE : FALSE;
 }

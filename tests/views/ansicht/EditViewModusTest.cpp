@@ -422,3 +422,22 @@ TEST_F(EditViewTastenTest, EscapeCancelsTheToolAndLeavesAZoomToolForItsMode) {
 
 }  // namespace
 }  // namespace views_test
+
+namespace views_test {
+namespace {
+
+TEST_F(EditViewModusTest, TheFlushRejoinsOnlyBlocksStillInTheDesign) {
+    CDatenBaustein* drin = Block(design_test::Block(CFloatVect(0, 0), {{100, 0}}));
+    CDatenBaustein* weg = design_test::Block(CFloatVect(0, 0), {{50, 0}});
+    TestEditView* view = NeueView();
+    view->Wartend().AddTail(weg);
+    EXPECT_FALSE(view->FlushPendingUpdates());
+    EXPECT_TRUE(view->Wartend().IsEmpty());
+    view->Wartend().AddTail(drin);
+    EXPECT_TRUE(view->FlushPendingUpdates());
+    EXPECT_TRUE(view->Wartend().IsEmpty());
+    delete weg;
+}
+
+}  // namespace
+}  // namespace views_test

@@ -21,6 +21,7 @@ public:
         return TRUE;
     }
     int& PaintZaehler() { return m_nPaintZaehler; }
+    CBausteinList& Wartend() { return m_PendingUpdates; }
 };
 
 }  // namespace views_test
