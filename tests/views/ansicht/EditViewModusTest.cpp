@@ -28,34 +28,6 @@
 namespace views_test {
 namespace {
 
-class BoxZaehler : public ui::ModalHook {
-public:
-    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
-        if (request.kind == ui::ModalKind::MessageBox) {
-            texte.push_back(std::string(request.text));
-        }
-        answer = IDOK;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-    std::vector<std::string> texte;
-};
-
-// A block that never calculates and says so.
-class FehlerBaustein : public CDatenBaustein {
-public:
-    short GetTyp() const override { return 1; }
-    bool IsCalculated(CEingabeKontext*) const override { return false; }
-    bool Calculate(CEingabeKontext*) override {
-        m_fehler = 1;
-        return false;
-    }
-    int CountCalcErrors() const override { return m_fehler; }
-    void ClearCalcErrors() override { m_fehler = 0; }
-    int m_fehler = 0;
-};
-
 // The view of the active design window, as the main frame would answer.
 CEingabeView* g_aktiv = nullptr;
 CEingabeView* AktiveView() {
@@ -298,8 +270,8 @@ TEST_F(EditViewModusTest, StitchDataBackToBlockModeSelectsTheEditedBlock) {
 }
 
 TEST_F(EditViewModusTest, EnteringStitchDataRecalculatesAndReportsErrorsOnce) {
-    Block(new FehlerBaustein());
-    Block(new FehlerBaustein());
+    Block(new UnberechenbarerBaustein());
+    Block(new UnberechenbarerBaustein());
     TestEditView* view = NeueView();
     view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
     boxen.texte.clear();
