@@ -212,7 +212,9 @@ bool CEdit_View::BereiteModusVor(int toolCmd, int alt, int& level) {
         GetHelplineEditor().Clear();
         [[fallthrough]];
     case kWerkzeugStich: {
-        if (!IsStichOderKoordinaten(alt)) {
+        // Back from a zoom tool laid over stitch data nothing is recalculated.
+        const int darunter = IsZoom(alt) ? m_nToolVorZoom : alt;
+        if (!IsStichOderKoordinaten(darunter)) {
             if (m_bTablettVerwenden && m_nTablettZustand != 0) {
                 m_nTablettZustand = 0;
             }

@@ -278,8 +278,12 @@ TEST_F(EditViewModusTest, EnteringStitchDataRecalculatesAndReportsErrorsOnce) {
     view->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
     ASSERT_EQ(boxen.texte.size(), 1u);
     EXPECT_EQ(boxen.texte[0], "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt");
-    // Reference points come from stitch data: no second calculation.
+    // Reference points come from stitch data, and a zoom tool laid over it
+    // returns to it: no second calculation.
     view->SwitchEditMode(kWerkzeugKoordinaten, kEbeneBausteine);
+    view->SetToolCmd(kWerkzeugZoom);
+    view->SetToolCmd(kWerkzeugKoordinaten);
+    EXPECT_TRUE(view->IsKoordinatenModus(false));
     EXPECT_EQ(boxen.texte.size(), 1u);
 }
 
