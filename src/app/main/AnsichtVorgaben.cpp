@@ -3,16 +3,44 @@
 // gives its own back. The program's object translates between its stored
 // form and the views' packed record.
 
+#include "app/helpers/ActiveView.h"
 #include "app/main/AnzeigeEinstellungen.h"
+#include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
+#include "document/ansicht/EditView.h"
 #include "document/ansicht/EditViewVorgaben.h"
 
 namespace {
 
+// The design views show the parameter bar of their mode in the main frame.
+void ZeigeParaBar(int mode, int variante) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->SwitchParaBar(mode, variante, -1, -1);
+    }
+}
+
+// Layout > Parameter asks for the active design view's mode.
+bool AktiverModus(int& mode) {
+    CEdit_View* view = GetActiveEditView();
+    if (view == nullptr) {
+        return false;
+    }
+    mode = view->GetParaBarModus();
+    return true;
+}
+
 class CAppAnsichtVorgaben : public CEditAnsichtVorgaben {
 public:
-    CAppAnsichtVorgaben() { SetEditAnsichtVorgaben(this); }
-    ~CAppAnsichtVorgaben() override { SetEditAnsichtVorgaben(nullptr); }
+    CAppAnsichtVorgaben() {
+        SetEditAnsichtVorgaben(this);
+        CEdit_View::SetParaBarMelder(&ZeigeParaBar);
+        SetAktiverModusLookup(&AktiverModus);
+    }
+    ~CAppAnsichtVorgaben() override {
+        SetAktiverModusLookup(nullptr);
+        CEdit_View::SetParaBarMelder(nullptr);
+        SetEditAnsichtVorgaben(nullptr);
+    }
 
     EditAnsichtVorgabe Lesen() const override {
         EditAnsichtVorgabe v;

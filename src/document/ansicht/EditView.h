@@ -251,6 +251,12 @@ public:
     // Complex fills: points (0) or stitch layers (1, 2), which reach all layers.
     void SetStichlagenModus(int modus);
     int GetStichlagenModus();
+    // The main frame's parameter bar for a mode (the tool command, in the
+    // stitch-data and reference-point modes the input command) with the
+    // view's bar variant; the program points it at its main frame.
+    using ParaBarMelder = void (*)(int mode, int variante);
+    static void SetParaBarMelder(ParaBarMelder melder);
+    int GetParaBarModus();
     // The display words (bits as the display commands set them).
     DWORD GetKoordAnzeige() const { return m_nKoordAnzeige; }
     int GetStichAnzeige() const { return m_nStichAnzeige; }
@@ -335,6 +341,8 @@ protected:
     // Length measuring (33040) on and off.
     void OnLaengenmessung();
     void OnUpdateLaengenmessung(CCmdUI* pCmdUI);
+    // 33074: the parameter bar of the current mode is shown.
+    void OnParaBarAktualisieren();
     // Escape (3): the tool cancels, then a zoom tool gives way to its mode.
     void OnEscape();
     // ---- keys and timers (EditViewTasten.cpp)

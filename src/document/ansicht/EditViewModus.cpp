@@ -21,6 +21,8 @@ constexpr int kSelektionZyklus = -2;
 const char* const kBerechnungsFehler =
     "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt";
 
+CEdit_View::ParaBarMelder g_ParaBarMelder = nullptr;
+
 bool IsZoom(int cmd) {
     return cmd == kWerkzeugZoomBox || cmd == kWerkzeugZoom;
 }
@@ -436,6 +438,25 @@ void CEdit_View::OnUpdateModusBefehl(CCmdUI* pCmdUI) {
         pCmdUI->SetRadio(m_nToolCmd == cmd);
     }
     pCmdUI->Enable(cmd != kWerkzeugText || !GetPfad(kPfadSchriften).IsEmpty());
+    OnParaBarAktualisieren();
+}
+
+void CEdit_View::SetParaBarMelder(ParaBarMelder melder) {
+    g_ParaBarMelder = melder;
+}
+
+int CEdit_View::GetParaBarModus() {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if ((IsStichModus(false) || IsKoordinatenModus(false)) && kontext != nullptr) {
+        return kontext->GetEingabeArtFeld();
+    }
+    return m_nToolCmd;
+}
+
+void CEdit_View::OnParaBarAktualisieren() {
+    if (g_ParaBarMelder != nullptr) {
+        g_ParaBarMelder(GetParaBarModus(), m_nParaBarVariante);
+    }
 }
 
 void CEdit_View::OnLaengenmessung() {

@@ -33,6 +33,7 @@ constexpr UINT kCmdWiederherstellen = 33146;
 constexpr UINT kCmdLaengenmessung = 33040;
 constexpr UINT kCmdEscape = 3;
 constexpr UINT kCmdLoeschen = 32852;
+constexpr UINT kCmdParaBar = 33074;
 constexpr const char* kEinstellungen = "Einstellungen";
 // Bit 31 of the stored markings word: markings shown.
 constexpr DWORD kMarkierungenAn = 0x80000000u;
@@ -68,6 +69,7 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdLaengenmessung, &CEdit_View::OnUpdateLaengenmessung)
     ON_COMMAND(kCmdEscape, &CEdit_View::OnEscape)
     ON_COMMAND(kCmdLoeschen, &CEdit_View::OnLoeschen)
+    ON_COMMAND(kCmdParaBar, &CEdit_View::OnParaBarAktualisieren)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_CHAR()

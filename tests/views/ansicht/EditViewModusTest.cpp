@@ -417,3 +417,28 @@ TEST_F(EditViewModusTest, TheFlushRejoinsOnlyBlocksStillInTheDesign) {
 
 }  // namespace
 }  // namespace views_test
+
+namespace views_test {
+namespace {
+
+std::vector<std::pair<int, int>> g_paraBars;
+void MerkeParaBar(int mode, int variante) {
+    g_paraBars.emplace_back(mode, variante);
+}
+
+TEST_F(EditViewModusTest, TheModeUpdateShowsTheParameterBarOfTheToolOrOfTheInputCommand) {
+    g_paraBars.clear();
+    CEdit_View::SetParaBarMelder(&MerkeParaBar);
+    TestEditView* view = NeueView();
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    CTestCmdUI ui;
+    ui.m_nID = kWerkzeugBaustein;
+    view->OnCmdMsg(kWerkzeugBaustein, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+    view->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
+    view->OnCmdMsg(kWerkzeugBaustein, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+    CEdit_View::SetParaBarMelder(nullptr);
+    EXPECT_EQ(g_paraBars, (std::vector<std::pair<int, int>>{{kWerkzeugBaustein, 1}, {kEingabeManuell, 1}}));
+}
+
+}  // namespace
+}  // namespace views_test
