@@ -37,6 +37,15 @@ constexpr UINT ID_DARSTELLUNGSFARBEN = 32951;
 constexpr UINT ID_MUSTERFARBEN_VERWENDEN = 32952;
 constexpr UINT ID_APP_ABOUT = 32785;
 constexpr UINT ID_AUTOSCROLL = 40045;
+constexpr UINT ID_VELMORA_ENGLISCH = 40018;
+constexpr UINT ID_VELMORA_DEUTSCH = 40019;
+
+// The kinds of new document, by the filter extension of their template.
+enum NeuesDokument : int {
+    kNeuesMuster = 0,      // ".NC"
+    kNeueSchablone = 1,    // ".NCS"
+    kNeuesAlles = 2,       // ".ALL": no template has it
+};
 
 // The application is where the colour dialogs read the stored standard
 // colours.
@@ -118,6 +127,26 @@ public:
     // The program file's full path.
     virtual CString GetProgrammdatei() const;
 
+    // ---- documents (QuilletAppDokumente.cpp)
+    // An empty document of the kind's template, after an empty design in
+    // the active window was closed; null without such a template.
+    CDocument* CreateNewDocument(NeuesDokument art);
+    // A file open already is brought forward ("@" paths open once more);
+    // otherwise the best template opens it in a new window.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+
+    // ---- help and the tutorial (QuilletAppHilfe.cpp)
+    // With [VERSION] "HelpCmd" 1, every help request is shown first and
+    // Cancel drops it.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    // The tutorial player is started directly, never through a shell: its
+    // program file and the database path as its one argument, in its folder.
+    using ProgrammStarter = bool (*)(const CString& programm, const CString& argument,
+                                     const CString& ordner);
+    static void SetProgrammStarter(ProgrammStarter starter);
+    // The player's file name inside the tutorial folder.
+    static constexpr const char* kVelmoraPlayer = "VelmoraPlayer";
+
 protected:
     // Open (32769): a design file chosen in the file dialog opens in a
     // design window.
@@ -152,6 +181,19 @@ private:
     void OnAutoScroll();
     void OnUpdateAutoScroll(CCmdUI* pCmdUI);
     void NachFarbwechsel();
+    // New design (32768).
+    void OnDateiNeu();
+    // The tutorial in English (40018) or German (40019).
+    void OnVelmoraEnglisch();
+    void OnVelmoraDeutsch();
+    void OnUpdateVelmoraEnglisch(CCmdUI* pCmdUI);
+    void OnUpdateVelmoraDeutsch(CCmdUI* pCmdUI);
+    void StarteVelmora(bool deutsch);
+    BOOL IsKindMaximiert() const;
+    void SchliesseLeeresMuster();
+    // Maximises or restores the new document's window and centres its design.
+    void ZeigeNeuesMuster(CDocument* doc, BOOL maximiert);
+    void ZeigeOffenesDokument(CDocument* doc);
 
     CBitmap m_bausteinBitmap;
     std::array<COLORREF, kDefaultColourCount> m_farben{};

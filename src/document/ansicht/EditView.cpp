@@ -27,10 +27,3 @@ bool CEdit_View::ImportiereMuster(const CString& datei, CDWordArray& ids) {
     return doc != nullptr && doc->ImportiereMuster(datei, ids) != FALSE;
 }
 
-BOOL CEdit_View::SetToolFrom(const UndoToolState* state) {
-    if (state == nullptr || state->toolCmd == 0) {
-        return FALSE;
-    }
-    SwitchEditMode(state->toolCmd, state->editLevel);
-    return TRUE;
-}

@@ -11,6 +11,7 @@
 
 #include "document/ansicht/VuqView.h"
 #include "document/hilfslinie/HelplineEditor.h"
+#include "document/undo/punch/VektorisierenCommand.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Transform2D.h"
 
@@ -34,6 +35,21 @@ enum EditWerkzeug : int {
     kWerkzeugText = 32838,
     kWerkzeugZeichnung = 32989,
     kWerkzeugAlphabetBild = 33265,
+    // The two zoom tools laid over a mode.
+    kWerkzeugZoomBox = 32828,
+    kWerkzeugZoom = 32834,
+    // The tools of the special edit types.
+    kWerkzeugLaengenmessung = 33040,
+    kWerkzeugVektorisieren = 33073,
+    kWerkzeugLinieVerwenden = 33113,
+};
+
+// The special edit type laid over the mode (its stored number).
+enum EditBearbeitungsart : int {
+    kArtKeine = 0,
+    kArtLaengenmessung = 1,
+    kArtVektorisieren = 2,
+    kArtLinieVerwenden = 3,
 };
 
 // The display mode commands of the view (stitch display menu).
@@ -54,6 +70,18 @@ struct EditRaster {
     BOOL maschinenRaster = FALSE;
 };
 
+// The grid as section "GRID" keeps it: "Horizontal" and "Vertical" as
+// millimetre texts, "Show", "Rapport" (the repeat grid) and "Cross" (the
+// style) as numbers.
+struct CRasterEinstellung : EditRaster {
+    void Laden();
+    void Speichern() const;
+    // Switches the grid on or off and stores it at once.
+    void ToggleShow();
+    // A spacing text in 0.01 mm: "10" gives 1000, "7.5" 705, "7.50" 750.
+    static int LiesAbstand(const char* text);
+};
+
 // Message the drawing pass posts to have uncalculated stitches
 // recalculated after it (wParam 1).
 constexpr UINT kMsgSticheBerechnen = 0x482;
@@ -61,7 +89,7 @@ constexpr UINT kMsgSticheBerechnen = 0x482;
 // ruler or scroll bar beside it (lParam the screen point), 0 elsewhere.
 constexpr UINT kMsgMausPosition = 0x47B;
 
-class CEdit_View : public CVuqView {
+class CEdit_View : public CVuqView, public PunchLinienQuelle {
     DECLARE_DYNCREATE(CEdit_View)
     DECLARE_MESSAGE_MAP()
 
@@ -100,7 +128,8 @@ public:
 
     // ---- display settings the pass reads
     const EditRaster& GetRaster() const { return m_Raster; }
-    void SetRaster(const EditRaster& raster) { m_Raster = raster; }
+    void SetRaster(const EditRaster& raster) { static_cast<EditRaster&>(m_Raster) = raster; }
+    CRasterEinstellung& GetRasterEinstellung() { return m_Raster; }
     BOOL IsHilfslinienAnzeigen() const { return m_bHilfslinienAnzeigen; }
     void SetHilfslinienAnzeigen(BOOL on) { m_bHilfslinienAnzeigen = on; }
     BOOL IsZeichnungAnzeigen() const { return m_bZeichnungAnzeigen; }
@@ -159,17 +188,81 @@ public:
     using CVuqView::InvalidateRect;
     using CVuqView::LogicalToClient;
 
-    // ---- tools and modes
+    // ---- tools and modes (EditViewModus.cpp)
+    // Switches to the tool command with the edit level, carrying the current
+    // block and object, the selection and the bars over.
     virtual void SwitchEditMode(int toolCmd, int level);
-    // The state's tool with its edit level.
-    BOOL SetToolFrom(const UndoToolState* state) override;
+    // The state's tool with its edit level; FALSE for none or tool 0.
+    BOOL SetAnsichtZustand(const UndoToolState* state) override;
+    // The current tool command with the edit level.
+    UndoToolState GetAnsichtZustand() const override;
+    // SwitchEditMode with the current edit level.
+    void SetToolCmd(int commandId) override;
+    // The simulation's, the zoom box's, the special type's tool, else the
+    // tool of the current command.
+    CMausWerkzeug* GetCurrentTool() override;
     // The list the view edits (EditEbene).
     virtual int GetEditLevel() const;
     virtual BOOL IsStichModus() const;
+    // The mode queries; with underlying set, under a zoom tool the mode
+    // below it.
+    BOOL IsBausteinModus(bool underlying) const { return IsModus(kWerkzeugBaustein, underlying); }
+    BOOL IsStichModus(bool underlying) const { return IsModus(kWerkzeugStich, underlying); }
+    BOOL IsKoordinatenModus(bool underlying) const { return IsModus(kWerkzeugKoordinaten, underlying); }
+    BOOL IsTextModus(bool underlying) const { return IsModus(kWerkzeugText, underlying); }
+    BOOL IsZeichnungsModus(bool underlying) const { return IsModus(kWerkzeugZeichnung, underlying); }
+    // The special edit type (EditBearbeitungsart).
+    void SetBearbeitungsart(int art) override;
+    int GetBearbeitungsart() const { return m_nBearbeitungsart; }
+    // Length measuring; out: the rubber band's base point minus its first
+    // further point while a special type is on.
+    BOOL GetLaengenmessung(CFloatVect* strecke = nullptr) const;
+    BOOL IsVektorisieren() const { return m_nBearbeitungsart == kArtVektorisieren; }
+    BOOL IsLinieVerwenden() const { return m_nBearbeitungsart == kArtLinieVerwenden; }
+    // The drawing lines the vectorise and line-use commands take over.
+    CBausteinList* GetUebernahmeLinien() override { return &m_Ergebnislinien; }
     // The stitch order with the flag; otherwise the drawing lines in
     // drawing mode or at level 2, the template pictures at level 1, else
     // the design blocks.
-    virtual CBausteinList* GetEditList(bool stitchOrder);
+    virtual CBausteinList* GetBearbeitungsListe(bool stitchOrder);
+    // The temporary drawing list while it holds lines, else the document's.
+    CBausteinList* GetZeichnung() const override;
+    CBausteinList& GetTempZeichnung() { return m_TempZeichnung; }
+    // Whether the block belongs to the list of the edit level.
+    BOOL IsInBearbeitungsebene(CBaustein* block) const;
+    // Whether the document carries no initial machine state.
+    BOOL IsOhneAnfangszustand();
+    // The reference points of a point-pair transformation.
+    void ClearReferenzpunkte();
+    void SetReferenzpunkte2(const CFloatVect& p1, const CFloatVect& p2);
+    void SetReferenzpunkte3(const CFloatVect& p1, const CFloatVect& p2, const CFloatVect& p3);
+    int GetReferenzpunkte(CFloatVect* p1, CFloatVect* p2, CFloatVect* p3) const;
+    // count needle colours from index first: the program's display colours
+    // while they are in use, else the design's.
+    void GetNadelFarben(COLORREF* farben, int erster, int anzahl);
+    // In stitch-data or reference-point mode, the current block's extent.
+    void UpdateAktuellenBaustein();
+    // The changed blocks still in the design re-join the next block in
+    // stitch order; after any, the order is recalculated and every view
+    // redrawn.
+    BOOL FlushPendingUpdates() override;
+    // Edits reach every stitch layer (also the drawing-line editor's flag).
+    void SetAlleLagen(bool alle);
+    // Complex fills: points (0) or stitch layers (1, 2), which reach all layers.
+    void SetStichlagenModus(int modus);
+    int GetStichlagenModus();
+    // The main frame's parameter bar for a mode (the tool command, in the
+    // stitch-data and reference-point modes the input command) with the
+    // view's bar variant; the program points it at its main frame.
+    using ParaBarMelder = void (*)(int mode, int variante);
+    static void SetParaBarMelder(ParaBarMelder melder);
+    int GetParaBarModus();
+    // The display words (bits as the display commands set them).
+    DWORD GetKoordAnzeige() const { return m_nKoordAnzeige; }
+    int GetStichAnzeige() const { return m_nStichAnzeige; }
+    int GetParaBarVariante() const { return m_nParaBarVariante; }
+    BOOL IsTablettVerwenden() const { return m_bTablettVerwenden; }
+    BOOL IsFreihand() const { return m_bFreihand; }
     virtual CEingabeKontext* GetEingabeKontext();
     // Whether the view shows drawing lines and template pictures.
     virtual void ShowZeichnung(bool show);
@@ -241,6 +334,30 @@ public:
 
 protected:
     CEdit_View();
+    BOOL IsModus(int toolCmd, bool underlying) const;
+    // The mode commands (32835-32838, 32989) and their update.
+    void OnModusBefehl(UINT nID);
+    void OnUpdateModusBefehl(CCmdUI* pCmdUI);
+    // Length measuring (33040) on and off.
+    void OnLaengenmessung();
+    void OnUpdateLaengenmessung(CCmdUI* pCmdUI);
+    // 33074: the parameter bar of the current mode is shown.
+    void OnParaBarAktualisieren();
+    // Escape (3): the tool cancels, then a zoom tool gives way to its mode.
+    void OnEscape();
+    // ---- keys and timers (EditViewTasten.cpp)
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnTimer(UINT_PTR nIDEvent);
+    // Delete (32852): the tool's delete.
+    void OnLoeschen();
+    // Shift or Ctrl changed: the tool's cursor and the element's feedback.
+    void ModifikatorGeaendert();
+    // The display settings of the active design view, else the program's.
+    void UebernehmeAnzeige();
+    // Gives them back to the program.
+    void SichereAnzeige();
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
     LRESULT OnMausPosition(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
@@ -264,8 +381,35 @@ protected:
     // The base display word; bit 0x1 set by the first update.
     DWORD m_dwAnzeige = 0;
     int m_nEditLevel = kEbeneBausteine;
+    // The text display command (EditDarstellung).
     int m_nDarstellung = kDarstellungGefuellt;
-    EditRaster m_Raster;
+    CRasterEinstellung m_Raster;
+    // Coordinate display: 0x100 shown, 0x200 pale, 0x400 black, 0x1000
+    // line colours, 0x8 before the stitches, 0x40000 start and end points.
+    DWORD m_nKoordAnzeige = 0x1100;
+    // Stitch display: 0x1 shown, 0x2 pale, 0x4 black.
+    int m_nStichAnzeige = 1;
+    BOOL m_bMarkierungen = FALSE;
+    DWORD m_nMarkierungen = 0;
+    BOOL m_bKurvig = FALSE;
+    int m_nReferenzpunkte = 0;
+    BOOL m_bEinstichpunkte = FALSE;
+    BOOL m_bFadenkreuz = TRUE;
+    int m_nParaBarVariante = 1;
+    // One-shot timer refreshing the stitch-list bar; 0 when none.
+    UINT m_nHinweisTimer = 0;
+    int m_nBearbeitungsart = kArtKeine;
+    CBausteinList m_Ergebnislinien;
+    CBausteinList m_TempZeichnung;
+    BYTE m_bStartpunktGesetzt = 0;
+    BYTE m_bEndpunktGesetzt = 0;
+    CFloatVect m_Startpunkt;
+    CFloatVect m_Endpunkt;
+    std::array<CFloatVect, 3> m_Referenzpunkte{};
+    int m_nReferenzpunktAnzahl = 0;
+    BOOL m_bTablettVerwenden = FALSE;
+    int m_nTablettZustand = 0;
+    BYTE m_bFreihand = 0;
     BOOL m_bHilfslinienAnzeigen = TRUE;
     BOOL m_bZeichnungAnzeigen = TRUE;
     BOOL m_bVorlagebilderAnzeigen = TRUE;
@@ -287,8 +431,30 @@ private:
     // calculated (once per pass, never again after a failed one).
     void FordereBerechnungAn(DWORD flags);
 
+    // ---- steps of the mode switch
+    // The preparation by the new command; false refuses the switch. The
+    // level is the one the new mode works at.
+    bool BereiteModusVor(int toolCmd, int alt, int& level);
+    // Leaving the old mode: block, object and selection carried over.
+    void VerlasseModus(int alt, int neu, int level, bool warStichdaten, CRect& ungueltig);
+    void MerkeTablett(int alt);
+    // The whole stitch order, its errors reported once.
+    void BerechneStickreihenfolge();
+    // Calculates an uncalculated block, its area before and after added.
+    void BerechneWennNoetig(CBaustein* block, CRect& ungueltig);
+    // Resets a transformed block (and the group holding it).
+    void Normiere(CBaustein* block);
+    // The block alone selected, its handles cycled on.
+    void WaehleAus(CBaustein* block);
+    // A data block becomes the element with its first object; any other
+    // block empties the input context.
+    void UebernimmDatenbaustein(CBaustein* block);
+
     CBausteinList m_Markiert;
     std::unique_ptr<CEingabeKontext> m_pEingabeKontext;
+    // The measured distance: its base point and its further point.
+    CFloatVect m_LaengenBasis;
+    CFloatVect m_LaengenPunkt;
     BOOL m_bBerechnungsfehler = FALSE;
 
     // ---- the help-line editor

@@ -134,7 +134,7 @@ DWORD CEdit_View::GetDisplayFlags() const {
     if (GetZoomFactor() >= 2.0) {
         flags |= DarstellungsFlag::GrossePunkte;
     }
-    const int werkzeug = GetToolCmd().toolCmd;
+    const int werkzeug = GetAnsichtZustand().toolCmd;
     if (werkzeug == kWerkzeugStich || werkzeug == kWerkzeugKoordinaten) {
         return flags | kStichBearbeitung;
     }
@@ -408,7 +408,7 @@ void CEdit_View::DrawZeichenlinien(CDC* dc) {
         return;
     }
     CBausteinList* markiert = m_nEditLevel == kEbeneZeichnung ? &m_Markiert : nullptr;
-    const bool zeichnungsModus = GetToolCmd().toolCmd == kWerkzeugZeichnung;
+    const bool zeichnungsModus = GetAnsichtZustand().toolCmd == kWerkzeugZeichnung;
     for (POSITION pos = linien->GetHeadPosition(); pos != nullptr;) {
         CBaustein* linie = linien->GetNextBaustein(pos);
         if (markiert != nullptr && markiert->Find(linie) != nullptr) {

@@ -6,8 +6,16 @@
 #include "document/ansicht/EditView.h"
 
 #include "document/EditDoc.h"
+#include "document/FarbVorgaben.h"
+#include "document/ansicht/EditViewVorgaben.h"
+#include "model/EingabeView.h"
+#include "model/blocks/StitchProcessorSetting.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "parameters/ProgramFolders.h"
+#include "platform/core/Profile.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/WordArrays.h"
 #include "document/undo/UndoManager.h"
 #include "platform/ui/Input.h"
@@ -22,6 +30,15 @@ constexpr UINT kCmdAlleBausteine = 32831;
 constexpr UINT kCmdGewaehlteObjekte = 32840;
 constexpr UINT kCmdRueckgaengig = 32779;
 constexpr UINT kCmdWiederherstellen = 33146;
+constexpr UINT kCmdLaengenmessung = 33040;
+constexpr UINT kCmdEscape = 3;
+constexpr UINT kCmdLoeschen = 32852;
+constexpr UINT kCmdParaBar = 33074;
+constexpr const char* kEinstellungen = "Einstellungen";
+// Bit 31 of the stored markings word: markings shown.
+constexpr DWORD kMarkierungenAn = 0x80000000u;
+constexpr int kKurvenBit = 0x1;
+constexpr int kGummibandBit = 0x2;
 
 CEdit_View::UndoTextFn g_UndoTextMelder = nullptr;
 
@@ -41,38 +58,184 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_COMMAND(kCmdAlleBausteine, &CEdit_View::OnAlleBausteine)
     ON_UPDATE_COMMAND_UI(kCmdAlleBausteine, &CEdit_View::OnUpdateAlleBausteine)
     ON_COMMAND(kCmdGewaehlteObjekte, &CEdit_View::OnGewaehlteObjekte)
+    ON_COMMAND_RANGE(kWerkzeugBaustein, kWerkzeugText, &CEdit_View::OnModusBefehl)
+    ON_COMMAND_RANGE(kWerkzeugZeichnung, kWerkzeugZeichnung, &CEdit_View::OnModusBefehl)
+    ON_UPDATE_COMMAND_UI(kWerkzeugBaustein, &CEdit_View::OnUpdateModusBefehl)
+    ON_UPDATE_COMMAND_UI(kWerkzeugStich, &CEdit_View::OnUpdateModusBefehl)
+    ON_UPDATE_COMMAND_UI(kWerkzeugKoordinaten, &CEdit_View::OnUpdateModusBefehl)
+    ON_UPDATE_COMMAND_UI(kWerkzeugText, &CEdit_View::OnUpdateModusBefehl)
+    ON_UPDATE_COMMAND_UI(kWerkzeugZeichnung, &CEdit_View::OnUpdateModusBefehl)
+    ON_COMMAND(kCmdLaengenmessung, &CEdit_View::OnLaengenmessung)
+    ON_UPDATE_COMMAND_UI(kCmdLaengenmessung, &CEdit_View::OnUpdateLaengenmessung)
+    ON_COMMAND(kCmdEscape, &CEdit_View::OnEscape)
+    ON_COMMAND(kCmdLoeschen, &CEdit_View::OnLoeschen)
+    ON_COMMAND(kCmdParaBar, &CEdit_View::OnParaBarAktualisieren)
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_WM_TIMER()
     ON_UPDATE_COMMAND_UI(kCmdGewaehlteObjekte, &CEdit_View::OnUpdateGewaehlteObjekte)
 END_MESSAGE_MAP()
 
 
-CEdit_View::CEdit_View() = default;
+CEdit_View::CEdit_View() {
+    m_Markiert.RemoveAll();
+    m_Raster.Laden();
+    m_bTablettVerwenden = GetProfileInt(kEinstellungen, "TablettVerwenden", 0) != 0 ? TRUE : FALSE;
+    m_nTablettZustand = 0;
+    UebernehmeAnzeige();
+    if (m_nToolCmd == kWerkzeugText && GetPfad(kPfadSchriften).IsEmpty()) {
+        // Text mode cannot be entered without fonts; neither is it started in.
+        CVuqView::SetToolCmd(kWerkzeugBaustein);
+    }
+    m_nEditLevel = kEbeneBausteine;
+    m_nParaBarVariante = 1;
+    // Input starts in every stitch layer, drawing lines in insert mode.
+    m_bEinfuegen = TRUE;
+    m_bHilfslinienAnzeigen = GetProfileInt("Helplines", "Show", 0) != 0 ? TRUE : FALSE;
+    m_bZeichnungAnzeigen = m_nToolCmd == kWerkzeugZeichnung ? TRUE : FALSE;
+    ClearReferenzpunkte();
+    m_nBearbeitungsart = kArtKeine;
+    m_bEinfarbig = GetProfileInt(kEinstellungen, "ZeichnungEinfarbig", 0) != 0 ? TRUE : FALSE;
+    // The stitch processor is off in every newly opened design window.
+    SetUseStitchProcessor(FALSE);
+    m_bFreihand = GetProfileInt(kEinstellungen, "Freihandmodus", 0) != 0 ? 1 : 0;
+}
 
 CEdit_View::~CEdit_View() {
+    m_Ergebnislinien.DeleteAll();
+    m_TempZeichnung.DeleteAll();
+    WriteProfileInt(kEinstellungen, "Freihandmodus", m_bFreihand != 0 ? 1 : 0);
+    SichereAnzeige();
     m_Markiert.RemoveAll();
 }
 
-void CEdit_View::SwitchEditMode(int toolCmd, int level) {
-    SetToolCmd(toolCmd);
-    m_nEditLevel = level;
+void CEdit_View::UebernehmeAnzeige() {
+    auto* aktiv = dynamic_cast<CEdit_View*>(GetActiveVuqView());
+    if (aktiv != nullptr && aktiv != this) {
+        CVuqView::SetToolCmd(aktiv->m_nToolCmd);
+        m_bVorlagebilderAnzeigen = aktiv->m_bVorlagebilderAnzeigen;
+        m_bGummibandShown = aktiv->m_bGummibandShown;
+        m_nKoordAnzeige = aktiv->m_nKoordAnzeige;
+        m_nStichAnzeige = aktiv->m_nStichAnzeige;
+        m_nDarstellung = aktiv->m_nDarstellung;
+        m_nMarkierungen = aktiv->m_nMarkierungen;
+        m_bMarkierungen = aktiv->m_bMarkierungen;
+        m_bKurvig = aktiv->m_bKurvig;
+        m_nReferenzpunkte = aktiv->m_nReferenzpunkte;
+        m_bEinstichpunkte = aktiv->m_bEinstichpunkte;
+        m_bStartEndMarke = aktiv->m_bStartEndMarke;
+        m_bFadenkreuz = aktiv->m_bFadenkreuz;
+        return;
+    }
+    const EditAnsichtVorgabe v = GetEditAnsichtVorgaben().Lesen();
+    CVuqView::SetToolCmd(v.nWerkzeug);
+    m_bVorlagebilderAnzeigen = v.bBilder;
+    m_nKoordAnzeige = v.dwKoordAnzeige;
+    m_nStichAnzeige = v.nStichAnzeige;
+    m_nDarstellung = v.nTextAnzeige;
+    m_bKurvig = (v.nKurvenGummiband & kKurvenBit) != 0 ? TRUE : FALSE;
+    m_bGummibandShown = (v.nKurvenGummiband & kGummibandBit) != 0 ? 1 : 0;
+    m_nMarkierungen = v.dwMarkierungen & ~kMarkierungenAn;
+    m_bMarkierungen = (v.dwMarkierungen & kMarkierungenAn) != 0 ? TRUE : FALSE;
+    m_nReferenzpunkte = v.nReferenzpunkte;
+    m_bEinstichpunkte = v.bEinstichpunkte;
+    m_bFadenkreuz = v.bFadenkreuz;
+    m_bStartEndMarke = v.bStartEnd;
 }
 
-BOOL CEdit_View::IsStichModus() const {
-    return GetToolCmd().toolCmd == kWerkzeugStich;
+void CEdit_View::SichereAnzeige() {
+    EditAnsichtVorgabe v;
+    v.nWerkzeug = IsZoomTool() ? m_nToolVorZoom : m_nToolCmd;
+    v.bBilder = m_bVorlagebilderAnzeigen;
+    v.dwKoordAnzeige = m_nKoordAnzeige;
+    v.nStichAnzeige = m_nStichAnzeige;
+    v.nTextAnzeige = m_nDarstellung;
+    v.nKurvenGummiband = (m_bKurvig ? kKurvenBit : 0) | (m_bGummibandShown ? kGummibandBit : 0);
+    v.dwMarkierungen = (m_nMarkierungen & ~kMarkierungenAn) | (m_bMarkierungen ? kMarkierungenAn : 0);
+    v.nReferenzpunkte = m_nReferenzpunkte;
+    v.bEinstichpunkte = m_bEinstichpunkte;
+    v.bFadenkreuz = m_bFadenkreuz;
+    v.bStartEnd = m_bStartEndMarke;
+    GetEditAnsichtVorgaben().Schreiben(v);
 }
 
-BOOL CEdit_View::IsKoordinatenModus() const {
-    return GetToolCmd().toolCmd == kWerkzeugKoordinaten;
+CBausteinList* CEdit_View::GetZeichnung() const {
+    if (!m_TempZeichnung.IsEmpty()) {
+        return const_cast<CBausteinList*>(&m_TempZeichnung);
+    }
+    return CVuqView::GetZeichnung();
 }
 
-CBausteinList* CEdit_View::GetEditList(bool stitchOrder) {
+CBausteinList* CEdit_View::GetBearbeitungsListe(bool stitchOrder) {
     if (stitchOrder) {
         return GetStickreihenfolge();
     }
-    if (GetToolCmd().toolCmd == kWerkzeugZeichnung || m_nEditLevel == kEbeneZeichnung) {
+    if (IsZeichnungsModus(true)) {
         return GetZeichnung();
     }
-    return m_nEditLevel == kEbeneVorlagebilder ? GetVorlagebilder() : GetBausteine();
+    switch (m_nEditLevel) {
+    case kEbeneVorlagebilder:
+        return GetVorlagebilder();
+    case kEbeneZeichnung:
+        return GetZeichnung();
+    default:
+        return GetBausteine();
+    }
 }
+
+BOOL CEdit_View::IsInBearbeitungsebene(CBaustein* block) const {
+    if (block == nullptr) {
+        return FALSE;
+    }
+    switch (m_nEditLevel) {
+    case kEbeneBausteine:
+        return !block->IsPicture() && !block->IsHelpline();
+    case kEbeneVorlagebilder:
+        return block->IsPicture();
+    case kEbeneZeichnung:
+        return block->IsHelpline();
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CEdit_View::IsOhneAnfangszustand() {
+    CEdit_Doc* doc = GetEditDoc();
+    return doc != nullptr && doc->IsOhneAnfangszustand();
+}
+
+void CEdit_View::ClearReferenzpunkte() {
+    m_nReferenzpunktAnzahl = 0;
+    m_Referenzpunkte.fill(CFloatVect());
+}
+
+void CEdit_View::SetReferenzpunkte2(const CFloatVect& p1, const CFloatVect& p2) {
+    m_Referenzpunkte = {p1, p2, CFloatVect()};
+    m_nReferenzpunktAnzahl = 2;
+}
+
+void CEdit_View::SetReferenzpunkte3(const CFloatVect& p1, const CFloatVect& p2, const CFloatVect& p3) {
+    m_Referenzpunkte = {p1, p2, p3};
+    m_nReferenzpunktAnzahl = 3;
+}
+
+int CEdit_View::GetReferenzpunkte(CFloatVect* p1, CFloatVect* p2, CFloatVect* p3) const {
+    if (p1 != nullptr) {
+        *p1 = m_Referenzpunkte[0];
+    }
+    if (p2 != nullptr) {
+        *p2 = m_Referenzpunkte[1];
+    }
+    if (p3 != nullptr) {
+        *p3 = m_Referenzpunkte[2];
+    }
+    return m_nReferenzpunktAnzahl;
+}
+
+
+
+
 
 CEingabeKontext* CEdit_View::GetEingabeKontext() {
     if (!m_pEingabeKontext) {
@@ -80,6 +243,9 @@ CEingabeKontext* CEdit_View::GetEingabeKontext() {
         m_pEingabeKontext = std::make_unique<CEingabeKontext>(
             doc == nullptr ? nullptr : &doc->GetAnfangszustand());
         m_pEingabeKontext->SetView(this);
+        // Input starts in every stitch layer; the stitch-data flag follows the mode.
+        m_pEingabeKontext->SetAlleLagen(1);
+        m_pEingabeKontext->m_nStichModus = m_nToolCmd == kWerkzeugStich ? 1 : 0;
     }
     return m_pEingabeKontext.get();
 }
@@ -221,9 +387,6 @@ CBausteinList* CEdit_View::GetMarkierteBausteine() {
     return &m_Markiert;
 }
 
-int CEdit_View::GetEditLevel() const {
-    return m_nEditLevel;
-}
 
 // ---- undo and redo from the view ---------------------------------------------
 
@@ -255,4 +418,55 @@ void CEdit_View::OnUpdateWiederherstellen(CCmdUI* pCmdUI) {
     if (g_UndoTextMelder != nullptr) {
         g_UndoTextMelder(TRUE, kann ? undo->GetRedoName() : CString());
     }
+}
+
+// ---- services other parts call ------------------------------------------------
+
+void CEdit_View::GetNadelFarben(COLORREF* farben, int erster, int anzahl) {
+    if (farben == nullptr || anzahl <= 0) {
+        return;
+    }
+    CFarbVorgaben& vorgaben = GetFarbVorgaben();
+    if (vorgaben.UseStandardfarben()) {
+        for (int i = 0; i < anzahl; ++i) {
+            farben[i] = vorgaben.GetAnzeigeFarbe(erster + i);
+        }
+    } else if (CEdit_Doc* doc = GetEditDoc()) {
+        doc->GetFarben(farben, erster, anzahl);
+    }
+}
+
+void CEdit_View::UpdateAktuellenBaustein() {
+    if (!IsStichModus(false) && !IsKoordinatenModus(false)) {
+        return;
+    }
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if (kontext != nullptr && kontext->GetBlock() != nullptr) {
+        kontext->GetBlock()->RecalcExtents();
+    }
+}
+
+BOOL CEdit_View::FlushPendingUpdates() {
+    if (m_PendingUpdates.IsEmpty()) {
+        return FALSE;
+    }
+    BeginWaitCursor();
+    CBausteinList* bausteine = GetBausteine();
+    int verbunden = 0;
+    while (!m_PendingUpdates.IsEmpty()) {
+        auto* block = static_cast<CBaustein*>(m_PendingUpdates.RemoveHead());
+        // A block deleted since it was queued is no longer in the design.
+        if (bausteine != nullptr && bausteine->FindTopLevel(block) != nullptr) {
+            block->JoinNext(this);
+            ++verbunden;
+        }
+    }
+    if (verbunden > 0) {
+        if (CBausteinList* folge = GetStickreihenfolge()) {
+            folge->CalcStitches(0, nullptr, nullptr);
+        }
+        BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+    }
+    EndWaitCursor();
+    return verbunden > 0 ? TRUE : FALSE;
 }

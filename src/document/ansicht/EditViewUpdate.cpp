@@ -60,7 +60,7 @@ void CEdit_View::GetMarkRect(CRect* rect, CBaustein* block) {
     block->GetBoundRect(r);
     const CFloatVect origin = block->GetOrigin();
     r.OffsetRect(int(std::lround(origin.x)), int(std::lround(origin.y)));
-    const int werkzeug = GetToolCmd().toolCmd;
+    const int werkzeug = GetAnsichtZustand().toolCmd;
     const bool stichModus = werkzeug == kWerkzeugStich || werkzeug == kWerkzeugKoordinaten;
     if (!stichModus) {
         Vereinige(r, block->GetRefPoint());
@@ -216,14 +216,14 @@ void CEdit_View::OnInitialUpdate() {
         m_ptOrigin = CPoint(design.left, design.bottom);
     }
     m_dwAnzeige |= DarstellungsFlag::Zeichnen;
-    if (GetToolCmd().toolCmd == 0) {
+    if (GetAnsichtZustand().toolCmd == 0) {
         SetToolCmd(kWerkzeugBaustein);
     }
     OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
 }
 
 void CEdit_View::OnAfterCommand() {
-    switch (GetToolCmd().toolCmd) {
+    switch (GetAnsichtZustand().toolCmd) {
     case kWerkzeugBaustein: {
         CBausteinList* liste = m_nEditLevel == kEbeneVorlagebilder ? GetVorlagebilder()
                                : m_nEditLevel == kEbeneZeichnung  ? GetZeichnung()

@@ -35,7 +35,7 @@ void CEdit_View::OnUpdateAlleBausteine(CCmdUI* pCmdUI) {
 void CEdit_View::OnGewaehlteObjekte() {
     // Block editing fits the marked blocks; the other editing kinds bring
     // their own selections with the editing view.
-    if (GetToolCmd().toolCmd != kWerkzeugBaustein || m_Markiert.IsEmpty()) {
+    if (GetAnsichtZustand().toolCmd != kWerkzeugBaustein || m_Markiert.IsEmpty()) {
         return;
     }
     CRect r;
@@ -44,5 +44,5 @@ void CEdit_View::OnGewaehlteObjekte() {
 }
 
 void CEdit_View::OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(GetToolCmd().toolCmd != kWerkzeugBaustein || !m_Markiert.IsEmpty());
+    pCmdUI->Enable(GetAnsichtZustand().toolCmd != kWerkzeugBaustein || !m_Markiert.IsEmpty());
 }

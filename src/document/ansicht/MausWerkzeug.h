@@ -32,6 +32,24 @@ public:
     // TRUE when the tool used the wheel.
     virtual BOOL OnMouseWheel(CView* view, UINT flags, short delta, const CFloatVect* pt) = 0;
     virtual void GetIdleMessage(CView* view, UINT* id, LPCSTR* text) = 0;
+    // ---- what the view's keys, Escape and timers ask of the tool
+    virtual void Cancel(CView* /*view*/) {}
+    // Left arrow (home FALSE) and Home (TRUE); Right and End alike.
+    virtual void OnKeyLeft(CView* /*view*/, BOOL /*home*/) {}
+    virtual void OnKeyRight(CView* /*view*/, BOOL /*end*/) {}
+    virtual void OnKeyUp(CView* /*view*/, int /*flag*/) {}
+    virtual void OnKeyDown(CView* /*view*/, int /*flag*/) {}
+    virtual void OnPageUp(CView* /*view*/) {}
+    virtual void OnPageDown(CView* /*view*/) {}
+    // Shift with an arrow key; TRUE when the tool moved something.
+    virtual BOOL Nudge(CView* /*view*/, CFloatVect /*delta*/) { return FALSE; }
+    // TRUE when the tool used the character.
+    virtual BOOL OnChar(CView* /*view*/, UINT /*ch*/) { return FALSE; }
+    virtual void Delete(CView* /*view*/, BOOL /*cut*/) {}
+    virtual void OnToolTimer(CView* /*view*/) {}
+    virtual void OnAutoScrollTimer(CView* /*view*/) {}
+    // The cursor for the current position and state; TRUE when set.
+    virtual BOOL SetCursor(CView* /*view*/) { return FALSE; }
 };
 
 // The tool of a command id (the default tool for an unknown one); null until

@@ -180,7 +180,7 @@ CBausteinList* CVuqView::GetBearbeitungsListe(BOOL stitchOrder) const {
     return stitchOrder ? GetStickreihenfolge() : GetBausteine();
 }
 
-BOOL CVuqView::SetToolFrom(const UndoToolState* state) {
+BOOL CVuqView::SetAnsichtZustand(const UndoToolState* state) {
     if (state == nullptr || state->toolCmd == 0) {
         return FALSE;
     }
@@ -188,7 +188,7 @@ BOOL CVuqView::SetToolFrom(const UndoToolState* state) {
     return TRUE;
 }
 
-UndoToolState CVuqView::GetToolCmd() const {
+UndoToolState CVuqView::GetAnsichtZustand() const {
     return UndoToolState{m_nToolCmd, 0};
 }
 

@@ -132,9 +132,9 @@ public:
     const CBausteinList& GetPendingUpdates() const { return m_PendingUpdates; }
 
     // ---- tools
-    virtual BOOL SetToolFrom(const UndoToolState* state);
+    virtual BOOL SetAnsichtZustand(const UndoToolState* state);
     // The current tool command id and, for the design view, the edit level.
-    virtual UndoToolState GetToolCmd() const;
+    virtual UndoToolState GetAnsichtZustand() const;
     virtual void SetToolCmd(int commandId) { m_nToolCmd = commandId; }
     // The tool of the current command.
     virtual CMausWerkzeug* GetCurrentTool();

@@ -235,7 +235,7 @@ void CVuqView::OnZoomBox() {
         SetToolCmd(m_nToolVorZoom);
         return;
     }
-    m_nToolVorZoom = GetToolCmd().toolCmd;
+    m_nToolVorZoom = GetAnsichtZustand().toolCmd;
     SetToolCmd(int(kCmdZoomGroesserWerkzeug));
 }
 
@@ -252,5 +252,5 @@ void CVuqView::OnUpdateZoomMax(CCmdUI* pCmdUI) {
 }
 
 void CVuqView::OnUpdateZoomBox(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(GetToolCmd().toolCmd == int(kCmdZoomGroesserWerkzeug));
+    pCmdUI->SetCheck(GetAnsichtZustand().toolCmd == int(kCmdZoomGroesserWerkzeug));
 }

@@ -414,7 +414,7 @@ CBaustein* CHelplineEditor::ImportVectorFile(const CString& path) {
     if (result == nullptr) {
         return nullptr;
     }
-    if (m_pEditView->GetToolCmd().toolCmd != kWerkzeugZeichnung) {
+    if (m_pEditView->GetAnsichtZustand().toolCmd != kWerkzeugZeichnung) {
         m_pEditView->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
     }
     Clear();

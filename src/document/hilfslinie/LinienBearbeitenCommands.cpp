@@ -628,7 +628,7 @@ bool VektordatenImportierenCommand::Undo(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    if (edit->GetToolCmd().toolCmd != kWerkzeugZeichnung) {
+    if (edit->GetAnsichtZustand().toolCmd != kWerkzeugZeichnung) {
         edit->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
     }
     CHelplineEditor& editor = edit->GetHelplineEditor();
@@ -649,7 +649,7 @@ bool VektordatenImportierenCommand::Redo(CVuqView* view) {
     if (edit == nullptr || m_pKept == nullptr) {
         return false;
     }
-    if (edit->GetToolCmd().toolCmd != kWerkzeugZeichnung) {
+    if (edit->GetAnsichtZustand().toolCmd != kWerkzeugZeichnung) {
         edit->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
     }
     CHelplineEditor& editor = edit->GetHelplineEditor();

@@ -674,7 +674,7 @@ bool LinienFarbeCommand::Do(CVuqView* view) {
     m_Ids.RemoveAll();
     m_OldColours.RemoveAll();
     CBausteinList blocks;
-    if (edit->GetToolCmd().toolCmd == kWerkzeugZeichnung && editor.HasSelection() != 0) {
+    if (edit->GetAnsichtZustand().toolCmd == kWerkzeugZeichnung && editor.HasSelection() != 0) {
         editor.GetSelection(&blocks);
     } else if (edit->GetEditLevel() == kEbeneZeichnung) {
         CBausteinList* marked = edit->GetMarkierteBausteine();

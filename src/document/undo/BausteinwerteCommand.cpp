@@ -33,7 +33,7 @@ bool BausteinwerteCommand::IstUnveraendert() const {
 CBaustein* BausteinwerteCommand::ErzeugeKopie(CVuqView* view, CBaustein* block) {
     CEdit_View* edit = layout::AlsEditView(view);
     CBaustein* kopie = block->Clone();
-    edit->GetEditList(false)->AddTail(kopie);
+    edit->GetBearbeitungsListe(false)->AddTail(kopie);
     if (edit->GetEditLevel() == kEbeneBausteine) {
         CBausteinList& stichfolge = *view->GetStickreihenfolge();
         const int alteLaenge = int(stichfolge.GetCount());

@@ -44,7 +44,7 @@ bool GruppierenCommand::Undo(CVuqView* view) {
     if (gruppe == nullptr) {
         return false;
     }
-    gruppe->RemoveFromList(*edit->GetEditList(false));
+    gruppe->RemoveFromList(*edit->GetBearbeitungsListe(false));
     gruppe->RemoveFromList(*view->GetStickreihenfolge());
     delete gruppe;
     InsertCopies(view, m_Vorher, true);

@@ -37,7 +37,7 @@ bool ReihenfolgeCommand::Ordne(CVuqView* view, const CDWordArray& reihenfolge) {
     if (edit == nullptr) {
         return false;
     }
-    CBausteinList& liste = *edit->GetEditList(m_bStichfolge != 0);
+    CBausteinList& liste = *edit->GetBearbeitungsListe(m_bStichfolge != 0);
     CBausteinList gesammelt;
     CollectByIds(reihenfolge, liste, gesammelt);
     if (gesammelt.GetCount() != liste.GetCount()) {
@@ -62,7 +62,7 @@ bool ReihenfolgeCommand::Do(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    layout::IdsVon(*edit->GetEditList(m_bStichfolge != 0), m_Alt);
+    layout::IdsVon(*edit->GetBearbeitungsListe(m_bStichfolge != 0), m_Alt);
     return Ordne(view, m_Neu);
 }
 
@@ -88,7 +88,7 @@ bool StapelCommand::Do(CVuqView* view) {
         return false;
     }
     layout::AuswahlIds(edit, m_Ids);
-    CBausteinList& liste = *edit->GetEditList(false);
+    CBausteinList& liste = *edit->GetBearbeitungsListe(false);
     POSITION pos = liste.FindPosById(m_nBausteinId);
     if (pos == nullptr) {
         return false;
@@ -133,7 +133,7 @@ bool StapelCommand::Do(CVuqView* view) {
 }
 
 bool StapelCommand::SetzeNach(CVuqView* view, int vorgaengerId) {
-    CBausteinList& liste = *layout::AlsEditView(view)->GetEditList(false);
+    CBausteinList& liste = *layout::AlsEditView(view)->GetBearbeitungsListe(false);
     POSITION pos = liste.FindPosById(m_nBausteinId);
     if (pos == nullptr) {
         return false;

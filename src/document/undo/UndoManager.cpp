@@ -54,7 +54,7 @@ bool CUndoManager::Add(CVuqView* view, UndoCommand* command) {
         return false;
     }
     if (view != nullptr) {
-        const UndoToolState tool = view->GetToolCmd();
+        const UndoToolState tool = view->GetAnsichtZustand();
         command->SetToolState(tool.toolCmd, tool.editLevel);
     }
     if (!command->Do(view)) {
@@ -84,7 +84,7 @@ bool CUndoManager::Undo(CVuqView* view) {
         return false;
     }
     if (view != nullptr) {
-        view->SetToolFrom(m_pCurrent->GetToolState());
+        view->SetAnsichtZustand(m_pCurrent->GetToolState());
     }
     if (m_pCurrent->Undo(view)) {
         POSITION pos = Find(m_pCurrent);
@@ -102,7 +102,7 @@ bool CUndoManager::Redo(CVuqView* view) {
         return false;
     }
     if (view != nullptr) {
-        view->SetToolFrom(next->GetToolState());
+        view->SetAnsichtZustand(next->GetToolState());
     }
     if (next->Redo(view)) {
         m_pCurrent = next;

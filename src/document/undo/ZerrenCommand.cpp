@@ -120,7 +120,7 @@ bool ZerrenAllesCommand::Do(CVuqView* view) {
     if (m_Ids.GetSize() != 0) {
         return false;
     }
-    layout::IdsVon(*edit->GetEditList(false), m_ListenIds);
+    layout::IdsVon(*edit->GetBearbeitungsListe(false), m_ListenIds);
     m_Transform = edit->ZerrenAlleDialog(m_Zentrum);
     return !IstIdentitaet(m_Transform, kIdentitaetToleranz);
 }

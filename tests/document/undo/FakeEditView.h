@@ -82,7 +82,7 @@ public:
 
     // ---- the design view base
     void OnAfterCommand() override { ++nachBefehl; }
-    UndoToolState GetToolCmd() const override { return UndoToolState{werkzeug, ebene}; }
+    UndoToolState GetAnsichtZustand() const override { return UndoToolState{werkzeug, ebene}; }
     void SetToolCmd(int commandId) override { werkzeug = commandId; }
 
     // ---- tools and modes
@@ -92,7 +92,7 @@ public:
     }
     int GetEditLevel() const override { return ebene; }
     BOOL IsStichModus() const override { return werkzeug == kWerkzeugStich; }
-    CBausteinList* GetEditList(bool stitchOrder) override {
+    CBausteinList* GetBearbeitungsListe(bool stitchOrder) override {
         if (stitchOrder) {
             return GetStickreihenfolge();
         }
@@ -172,7 +172,7 @@ public:
     }
     CTransform2D ZerrenAlleDialog(CFloatVect& centre) override {
         centre = zerrenAlleZentrum;
-        CBausteinList* list = GetEditList(false);
+        CBausteinList* list = GetBearbeitungsListe(false);
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
             list->GetNextBaustein(pos)->ApplyTransform(zerrenAlle);
         }

@@ -103,7 +103,7 @@ public:
     // The transform about the centre, done as the command redoes it.
     CTransform2D ZerrenAlleDialog(CFloatVect& centre) override {
         centre = zerrenAlleZentrum;
-        CBausteinList* list = GetEditList(false);
+        CBausteinList* list = GetBearbeitungsListe(false);
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
             CBaustein* block = list->GetNextBaustein(pos);
             const CFloatVect alt = block->SetRefPoint(centre);

@@ -5,6 +5,14 @@
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalHook.h"
 
 namespace views_test {
 
@@ -21,6 +29,37 @@ public:
         return TRUE;
     }
     int& PaintZaehler() { return m_nPaintZaehler; }
+    CBausteinList& Wartend() { return m_PendingUpdates; }
+};
+
+// A letter block (the recalculation takes only those) that can never be
+// calculated.
+class UnberechenbarerBaustein : public CDatenBaustein {
+public:
+    short GetTyp() const override { return 1; }
+    bool IsCalculated(CEingabeKontext*) const override { return false; }
+    bool Calculate(CEingabeKontext*) override {
+        m_fehler = 1;
+        return false;
+    }
+    int CountCalcErrors() const override { return m_fehler; }
+    void ClearCalcErrors() override { m_fehler = 0; }
+    int m_fehler = 0;
+};
+
+// Counts message boxes and answers them at once.
+class BoxZaehler : public ui::ModalHook {
+public:
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        if (request.kind == ui::ModalKind::MessageBox) {
+            texte.push_back(std::string(request.text));
+        }
+        answer = IDOK;
+        return true;
+    }
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+    std::vector<std::string> texte;
 };
 
 }  // namespace views_test

@@ -155,7 +155,7 @@ public:
     BOOL IsAltGedrueckt() const override { return alt; }
 
     // ---- the design view base
-    UndoToolState GetToolCmd() const override { return UndoToolState{0, 0}; }
+    UndoToolState GetAnsichtZustand() const override { return UndoToolState{0, 0}; }
     void SetToolCmd(int) override {}
 
     // ---- the band's view
@@ -190,7 +190,7 @@ public:
     void SwitchEditMode(int, int) override {}
     int GetEditLevel() const override { return kEbeneBausteine; }
     BOOL IsStichModus() const override { return FALSE; }
-    CBausteinList* GetEditList(bool) override { return GetBausteine(); }
+    CBausteinList* GetBearbeitungsListe(bool) override { return GetBausteine(); }
     CEingabeKontext* GetEingabeKontext() override { return nullptr; }
     void ShowZeichnung(bool) override {}
     void ShowVorlagebilder(bool) override {}

@@ -44,7 +44,7 @@ bool VektorisierenCommand::Do(CVuqView* view) {
         context->UebernehmeZeichnungslinie(linie, m_nModus);
         erste = false;
     }
-    quelle->SetHilfsModus(0);
+    quelle->SetBearbeitungsart(0);
     NimmNachher(context);
     BlockUpdate(view, context);
     return true;

@@ -13,7 +13,7 @@ class PunchLinienQuelle {
 public:
     virtual ~PunchLinienQuelle() = default;
     virtual CBausteinList* GetUebernahmeLinien() = 0;
-    virtual void SetHilfsModus(int modus) = 0;
+    virtual void SetBearbeitungsart(int modus) = 0;
 };
 
 class VektorisierenCommand : public PunchObjektCommand {

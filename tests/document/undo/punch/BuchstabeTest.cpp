@@ -30,7 +30,7 @@ public:
     CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
     BOOL IsCtrlGedrueckt() const override { return FALSE; }
     BOOL IsAltGedrueckt() const override { return FALSE; }
-    UndoToolState GetToolCmd() const override { return UndoToolState{}; }
+    UndoToolState GetAnsichtZustand() const override { return UndoToolState{}; }
     void SetToolCmd(int) override {}
 
     CDatenBaustein* block = nullptr;

@@ -13,11 +13,11 @@
 namespace {
 
 // The design view with its lines chosen for taking over.
-class LinienView : public punch_test::PunchView, public PunchLinienQuelle {
+class LinienView : public punch_test::PunchView {
 public:
     ~LinienView() override { linien.DeleteAll(); }
     CBausteinList* GetUebernahmeLinien() override { return &linien; }
-    void SetHilfsModus(int modus) override { hilfsModus = modus; }
+    void SetBearbeitungsart(int modus) override { hilfsModus = modus; }
     CBausteinList linien;
     int hilfsModus = 7;
 };

@@ -1,0 +1,94 @@
+// The design views' starting display settings are the application's: a
+// view opened without an active design view takes them, a closing view
+// gives its own back. The program's object translates between its stored
+// form and the views' packed record.
+
+#include "app/helpers/ActiveView.h"
+#include "app/main/AnzeigeEinstellungen.h"
+#include "app/main/MainFrame.h"
+#include "app/main/QuilletApp.h"
+#include "document/ansicht/EditView.h"
+#include "document/ansicht/EditViewVorgaben.h"
+
+namespace {
+
+// The design views show the parameter bar of their mode in the main frame.
+void ZeigeParaBar(int mode, int variante) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->SwitchParaBar(mode, variante, -1, -1);
+    }
+}
+
+// Layout > Parameter asks for the active design view's mode.
+bool AktiverModus(int& mode) {
+    CEdit_View* view = GetActiveEditView();
+    if (view == nullptr) {
+        return false;
+    }
+    mode = view->GetParaBarModus();
+    return true;
+}
+
+class CAppAnsichtVorgaben : public CEditAnsichtVorgaben {
+public:
+    CAppAnsichtVorgaben() {
+        SetEditAnsichtVorgaben(this);
+        CEdit_View::SetParaBarMelder(&ZeigeParaBar);
+        SetAktiverModusLookup(&AktiverModus);
+    }
+    ~CAppAnsichtVorgaben() override {
+        SetAktiverModusLookup(nullptr);
+        CEdit_View::SetParaBarMelder(nullptr);
+        SetEditAnsichtVorgaben(nullptr);
+    }
+
+    EditAnsichtVorgabe Lesen() const override {
+        EditAnsichtVorgabe v;
+        const CQuilletApp* app = GetQuilletApp();
+        if (app == nullptr) {
+            return m_ohneProgramm;
+        }
+        const AnzeigeEinstellungen& a = app->GetAnzeigeEinstellungen();
+        v.nWerkzeug = a.nModus;
+        v.bBilder = a.bBilder ? TRUE : FALSE;
+        v.dwKoordAnzeige = a.dwKoordinatenfarbe;
+        v.nStichAnzeige = a.nStichfarbe;
+        v.nTextAnzeige = a.nTextfarbe;
+        v.nKurvenGummiband = a.nKurven;
+        v.dwMarkierungen = a.dwSonderfunktionen;
+        v.nReferenzpunkte = a.nKoordinatenpunkte;
+        v.bEinstichpunkte = a.bEinstichpunkte ? TRUE : FALSE;
+        v.bFadenkreuz = a.bFadenkreuz ? TRUE : FALSE;
+        v.bStartEnd = a.bStartEnd ? TRUE : FALSE;
+        return v;
+    }
+
+    void Schreiben(const EditAnsichtVorgabe& v) override {
+        CQuilletApp* app = GetQuilletApp();
+        if (app == nullptr) {
+            m_ohneProgramm = v;
+            return;
+        }
+        AnzeigeEinstellungen a = app->GetAnzeigeEinstellungen();
+        a.nModus = v.nWerkzeug;
+        a.bBilder = v.bBilder != FALSE;
+        a.dwKoordinatenfarbe = v.dwKoordAnzeige;
+        a.nStichfarbe = v.nStichAnzeige;
+        a.nTextfarbe = v.nTextAnzeige;
+        a.nKurven = v.nKurvenGummiband;
+        a.dwSonderfunktionen = v.dwMarkierungen;
+        a.nKoordinatenpunkte = v.nReferenzpunkte;
+        a.bEinstichpunkte = v.bEinstichpunkte != FALSE;
+        a.bFadenkreuz = v.bFadenkreuz != FALSE;
+        a.bStartEnd = v.bStartEnd != FALSE;
+        app->SetAnzeigeEinstellungen(a);
+    }
+
+private:
+    // Views made before the application object (tests) keep their values here.
+    EditAnsichtVorgabe m_ohneProgramm;
+};
+
+CAppAnsichtVorgaben g_AppVorgaben;
+
+}  // namespace
