@@ -545,6 +545,10 @@ public:
     // redrawAll tells that every view is drawn anew.
     static int PaillettenCode(int requested, int inEffect, BOOL carries, BOOL* redrawAll);
     void ResetPaillette(BOOL mitFunktionen);
+    // While sequins are on in the machine state: on inserts the machine
+    // state's sequin function at the position, off removes the current
+    // function object. TRUE when the element changed.
+    BOOL SetPaillettenObjekt(BOOL on);
 
     // The machine-function dialogs: head selections (109), text modules
     // (820) and repeat patterns (212). The shell installs the real ones;

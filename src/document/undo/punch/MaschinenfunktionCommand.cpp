@@ -266,3 +266,47 @@ bool PailletteCommand::Redo(CVuqView* view) {
     Gummiband(view);
     return true;
 }
+
+// ---- sequin function object
+
+PaillettenObjektCommand::PaillettenObjektCommand() {
+    m_Name = LoadCommandName(kNamePaillette);
+}
+
+bool PaillettenObjektCommand::Do(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    NimmVorher(context);
+    m_bEingefuegt = context->SetPaillettenObjekt(TRUE) != FALSE;
+    NimmNachher(context);
+    Gummiband(view);
+    return true;
+}
+
+bool PaillettenObjektCommand::Undo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeNachher(context);
+    if (m_bEingefuegt) {
+        context->SetPaillettenObjekt(FALSE);
+    }
+    SetzeVorher(context);
+    Gummiband(view);
+    return true;
+}
+
+// The context stays where the insertion leaves it.
+bool PaillettenObjektCommand::Redo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeVorher(context);
+    m_bEingefuegt = context->SetPaillettenObjekt(TRUE) != FALSE;
+    Gummiband(view);
+    return true;
+}
