@@ -354,6 +354,8 @@ public:
     // cuts were carried out or recomputed.
     BOOL SchnitteBerechnen(BOOL& changed);
     BOOL LagenBerechnen();
+    // The error code the last report of a calculation showed (0: none).
+    int32_t m_nGezeigterFehler = 0;
 
 private:
     // The element's kind when one is current outside stitch mode, else 0.
