@@ -15,17 +15,8 @@ namespace {
 
 using punch_test::PunchDesign;
 
-class PaillettenObjektTest : public DocumentUmgebung {
+class PaillettenObjektTest : public punch_test::PunchMusterTest {
 protected:
-    void SetUp() override {
-        DocumentUmgebung::SetUp();
-        d = std::make_unique<PunchDesign>();
-        d->BaueMuster();
-    }
-    void TearDown() override {
-        d.reset();
-        DocumentUmgebung::TearDown();
-    }
     int Pailletten() {
         int n = 0;
         const CDataList* liste = d->Block()->GetDataList();
@@ -35,7 +26,6 @@ protected:
         }
         return n;
     }
-    std::unique_ptr<PunchDesign> d;
 };
 
 TEST_F(PaillettenObjektTest, InsertedWhileSequinsAreOnUndoTakesItOutRedoPutsItIn) {

@@ -18,19 +18,7 @@ namespace {
 
 using punch_test::PunchDesign;
 
-class PunktEditTest : public DocumentUmgebung {
-protected:
-    void SetUp() override {
-        DocumentUmgebung::SetUp();
-        d = std::make_unique<PunchDesign>();
-        d->BaueMuster();
-    }
-    void TearDown() override {
-        d.reset();
-        DocumentUmgebung::TearDown();
-    }
-    std::unique_ptr<PunchDesign> d;
-};
+using PunktEditTest = punch_test::PunchMusterTest;
 
 // A command done on an element, undone, redone.
 struct Fall {
