@@ -354,6 +354,8 @@ public:
     // cuts were carried out or recomputed.
     BOOL SchnitteBerechnen(BOOL& changed);
     BOOL LagenBerechnen();
+    // The error code the last report of a calculation showed (0: none).
+    int32_t m_nGezeigterFehler = 0;
 
 private:
     // The element's kind when one is current outside stitch mode, else 0.
@@ -545,6 +547,10 @@ public:
     // redrawAll tells that every view is drawn anew.
     static int PaillettenCode(int requested, int inEffect, BOOL carries, BOOL* redrawAll);
     void ResetPaillette(BOOL mitFunktionen);
+    // While sequins are on in the machine state: on inserts the machine
+    // state's sequin function at the position, off removes the current
+    // function object. TRUE when the element changed.
+    BOOL SetPaillettenObjekt(BOOL on);
 
     // The machine-function dialogs: head selections (109), text modules
     // (820) and repeat patterns (212). The shell installs the real ones;

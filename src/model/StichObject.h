@@ -190,6 +190,9 @@ public:
                         CDataList* out);
     BOOL InsertZwischenstiche(CEingabeKontext* context);
     BOOL CanInsertZwischenstiche(const CEingabeKontext* context) const;
+    // A double stitch at the current stitch: back to the stitch before and
+    // forward again. FALSE unless 2 <= current index <= stitch count - 2.
+    BOOL DoppelstichEinfuegen(CEingabeKontext* context);
     BOOL InsertErsterStich(CFloatVect punkt);
     BOOL DeleteErsterStich();
     int GetRecordNummer(int n) const;

@@ -10,6 +10,7 @@
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/flaechen/FlaechenObject.h"
 #include "model/outline/OutlineObject.h"
 #include "platform/ui/CmdTarget.h"
 #include "vaskort/ergebnis/ErrorVaskort.h"
@@ -107,6 +108,9 @@ BOOL CEingabeKontext::UeberlappungErzeugen() {
 }
 
 void CEingabeKontext::ZeigeFehler() {
+    if (const auto* flaeche = dynamic_cast<const CFlaechenObject*>(m_pObject)) {
+        m_nGezeigterFehler = flaeche->GetFehlerCode();
+    }
     m_pObject->ReportFehler(this);
 }
 

@@ -1,6 +1,9 @@
 #include "document/undo/punch/FuellStrukturCommand.h"
 
+#include "document/alphabet/AlphEditDoc.h"
+#include "document/ansicht/VuqView.h"
 #include "document/undo/punch/PunchCommandName.h"
+#include "platform/ui/CmdTarget.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -198,4 +201,53 @@ bool VerzahnungAutomatikCommand::Aendere(CDatenBaustein*, CEingabeKontext* conte
     COutlineObject* fill = Fuellung(context);
     // Lines drawn by hand are no automatic to end.
     return fill->IsVerzahnungsAutomatik() && fill->BeendeVerzahnungsAutomatik(m_bEntfernen != 0);
+}
+
+// ---- the alphabet editor's calculations
+
+bool AlphBerechnenBasis::Do(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view, kNurAlphabet);
+    auto* doc = view != nullptr ? dynamic_cast<CAlphEditDoc*>(view->GetEditDoc()) : nullptr;
+    if (context == nullptr || doc == nullptr) {
+        return false;
+    }
+    CWaitCursor warten;
+    CDataObject* object = view->GetBuchstabenObjekt();
+    if (object == nullptr) {
+        return false;
+    }
+    // The copies and the snapshots name the letter object as the element.
+    context->m_pObject = object;
+    NimmVorher(context);
+    MerkeObjekt(context);
+    int fehler = 0;
+    if (!Berechne(doc, object, &fehler)) {
+        return false;
+    }
+    // A calculation that failed has shown its error already; the level
+    // stays, or the user would look at layers or cuts that are not there.
+    if (fehler == 0) {
+        context->SetStichlagenModus(Ebene(), FALSE);
+    }
+    NimmNachher(context);
+    BlockUpdate(view, context);
+    return true;
+}
+
+AlphLagenBerechnenCommand::AlphLagenBerechnenCommand() {
+    m_Name = LoadCommandName(kNameLagenBerechnen);
+}
+
+bool AlphLagenBerechnenCommand::Berechne(CAlphEditDoc* doc, CDataObject* object, int* fehler) {
+    return doc->LagenBerechnen(object, fehler) != FALSE;
+}
+
+AlphSchnitteBerechnenCommand::AlphSchnitteBerechnenCommand() {
+    m_Name = LoadCommandName(kNameSchnitteBerechnen);
+}
+
+bool AlphSchnitteBerechnenCommand::Berechne(CAlphEditDoc* doc, CDataObject* object, int* fehler) {
+    BOOL geaendert = FALSE;
+    const BOOL ok = doc->SchnitteBerechnen(object, geaendert, fehler);
+    return ok != FALSE || geaendert != FALSE;
 }

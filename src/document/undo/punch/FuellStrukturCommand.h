@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "document/undo/punch/PunchUndoCommand.h"
+#include "model/EingabeKontext.h"
 
+class CAlphEditDoc;
 class COutlineObject;
 
 class StichlagenCommand : public PunchUndoCommand {
@@ -137,4 +139,36 @@ private:
     bool NurFuellung() const override { return true; }
     bool Aendere(CDatenBaustein* block, CEingabeKontext* context) override;
     BYTE m_bEntfernen;
+};
+
+// The alphabet editor's calculations of the letter outline's stitch layers
+// or cuts, kept as copies of the outline. Without an error the view goes to
+// the edit level of what was calculated.
+class AlphBerechnenBasis : public PunchObjektCommand {
+public:
+    bool Do(CVuqView* view) override;
+
+protected:
+    // The calculation; its shown error code out.
+    virtual bool Berechne(CAlphEditDoc* doc, CDataObject* object, int* fehler) = 0;
+    virtual int Ebene() const = 0;
+};
+
+class AlphLagenBerechnenCommand : public AlphBerechnenBasis {
+public:
+    AlphLagenBerechnenCommand();
+
+private:
+    bool Berechne(CAlphEditDoc* doc, CDataObject* object, int* fehler) override;
+    int Ebene() const override { return kModusStichlagen; }
+};
+
+class AlphSchnitteBerechnenCommand : public AlphBerechnenBasis {
+public:
+    AlphSchnitteBerechnenCommand();
+
+private:
+    // Fails only when neither a result came nor the outline changed.
+    bool Berechne(CAlphEditDoc* doc, CDataObject* object, int* fehler) override;
+    int Ebene() const override { return kModusSchnitte; }
 };

@@ -77,13 +77,6 @@ bool IstWertfunktion(int code) {
     }
 }
 
-// A copy of the stored block goes back into the design.
-void SetzeKopie(CVuqView* view, const CBaustein* kopie) {
-    if (kopie != nullptr) {
-        PunchUndoCommand::ReplaceBaustein(view, kopie);
-    }
-}
-
 }  // namespace
 
 // ---- one machine function
@@ -137,34 +130,13 @@ bool MaschinenfunktionCommand::Do(CVuqView* view) {
     return true;
 }
 
+// Without a current block no copies were kept: the snapshots alone.
 bool MaschinenfunktionCommand::Undo(CVuqView* view) {
-    CEingabeKontext* context = Kontext(view);
-    if (context == nullptr) {
-        return false;
-    }
-    SetzeNachher(context);
-    if (Block(context) != nullptr) {
-        delete m_pBausteinNachher;
-        m_pBausteinNachher = Block(context)->CloneWithId();
-    }
-    SetzeKopie(view, m_pBausteinVorher);
-    SetzeVorher(context);
-    Gummiband(view);
-    return true;
+    return UndoMitKopie(view, true);
 }
 
 bool MaschinenfunktionCommand::Redo(CVuqView* view) {
-    CEingabeKontext* context = Kontext(view);
-    if (context == nullptr) {
-        return false;
-    }
-    SetzeVorher(context);
-    SetzeKopie(view, m_pBausteinNachher);
-    delete m_pBausteinNachher;
-    m_pBausteinNachher = nullptr;
-    SetzeNachher(context);
-    Gummiband(view);
-    return true;
+    return RedoMitKopie(view, false);
 }
 
 // ---- needle change
@@ -263,6 +235,50 @@ bool PailletteCommand::Redo(CVuqView* view) {
     SetzeVorher(context);
     context->SetPaillette(m_nWert, &m_pBausteinVorher);
     SetzeNachher(context);
+    Gummiband(view);
+    return true;
+}
+
+// ---- sequin function object
+
+PaillettenObjektCommand::PaillettenObjektCommand() {
+    m_Name = LoadCommandName(kNamePaillette);
+}
+
+bool PaillettenObjektCommand::Do(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    NimmVorher(context);
+    m_bEingefuegt = context->SetPaillettenObjekt(TRUE) != FALSE;
+    NimmNachher(context);
+    Gummiband(view);
+    return true;
+}
+
+bool PaillettenObjektCommand::Undo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeNachher(context);
+    if (m_bEingefuegt) {
+        context->SetPaillettenObjekt(FALSE);
+    }
+    SetzeVorher(context);
+    Gummiband(view);
+    return true;
+}
+
+// The context stays where the insertion leaves it.
+bool PaillettenObjektCommand::Redo(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view);
+    if (context == nullptr) {
+        return false;
+    }
+    SetzeVorher(context);
+    m_bEingefuegt = context->SetPaillettenObjekt(TRUE) != FALSE;
     Gummiband(view);
     return true;
 }

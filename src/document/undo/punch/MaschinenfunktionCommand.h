@@ -59,3 +59,21 @@ public:
 private:
     int32_t m_nWert;
 };
+
+// A sequin function object at the current position (only while sequins are
+// on), undone by taking the function out again.
+class PaillettenObjektCommand : public PunchUndoCommand {
+public:
+    PaillettenObjektCommand();
+
+    bool Do(CVuqView* view) override;
+    bool Undo(CVuqView* view) override;
+    bool Redo(CVuqView* view) override;
+
+    bool IsEingefuegt() const { return m_bEingefuegt; }
+
+private:
+    // Whether the function went in: when it did not, the after state's
+    // current object is the user's own and undo must not take it out.
+    bool m_bEingefuegt = false;
+};

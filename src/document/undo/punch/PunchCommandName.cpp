@@ -11,6 +11,7 @@ const StringResource kTexte[] = {
     {kNamePunktEinfuegen, "Punkt einf\xFC" "gen"},
     {kNamePunktVerschieben, "Verschieben"},
     {kNameNullstich, "Nullstich"},
+    {kNameDoppelstich, "Doppelstich einf\xFC" "gen\nDoppelstich"},
     {kNamePunchLoeschen, "L\xF6" "schen"},
     {kNameObjektLoeschen, "Objekt l\xF6" "schen"},
     {kNamePunchNeuberechnen, "Stichdaten neu aus den Koordinaten berechnen\nneuberechnen"},

@@ -9,6 +9,7 @@ enum PunchCommandNameId : UINT {
     kNamePunktEinfuegen = 40031,
     kNamePunktVerschieben = 40041,
     kNameNullstich = 33030,
+    kNameDoppelstich = 33025,
     kNamePunchLoeschen = 32852,
     kNameObjektLoeschen = 33140,
     kNamePunchNeuberechnen = 32804,

@@ -317,9 +317,9 @@ bool PunchUndoCommand::UndoMitKopie(CVuqView* view, bool merkeNachher) {
     return true;
 }
 
-bool PunchUndoCommand::RedoMitKopie(CVuqView* view) {
+bool PunchUndoCommand::RedoMitKopie(CVuqView* view, bool kopiePflicht) {
     CEingabeKontext* context = Kontext(view, m_Ansichten);
-    if (context == nullptr || m_pBausteinNachher == nullptr) {
+    if (context == nullptr || (kopiePflicht && m_pBausteinNachher == nullptr)) {
         return false;
     }
     SetzeVorher(context);

@@ -95,8 +95,10 @@ protected:
     // asked), the block before back, the state before. False without a
     // context.
     bool UndoMitKopie(CVuqView* view, bool merkeNachher);
-    // Redo by the kept copy of the state after; false when none is kept.
-    bool RedoMitKopie(CVuqView* view);
+    // Redo by the kept copy of the state after. Without one it fails,
+    // unless the step may have changed only the context's state (a machine
+    // function set while no block was current): then the snapshot alone.
+    bool RedoMitKopie(CVuqView* view, bool kopiePflicht = true);
 
     // The views the command's Undo and Redo accept.
     Ansichten m_Ansichten = kBeide;

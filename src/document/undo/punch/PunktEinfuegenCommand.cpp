@@ -1,7 +1,10 @@
 #include "document/undo/punch/PunktEinfuegenCommand.h"
 
+#include "document/ansicht/EditView.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
+#include "model/ObjektTyp.h"
+#include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 
@@ -173,6 +176,38 @@ bool NullstichCommand::Redo(CVuqView* view) {
         return false;
     }
     SetzeNachher(context);
+    Gummiband(view);
+    return true;
+}
+
+// ---- a double stitch
+
+DoppelstichCommand::DoppelstichCommand() {
+    m_Name = LoadCommandName(kNameDoppelstich);
+    m_Ansichten = kNurEntwurf;
+}
+
+bool DoppelstichCommand::Do(CVuqView* view) {
+    CEingabeKontext* context = Kontext(view, kNurEntwurf);
+    auto* object = dynamic_cast<CStichObject*>(Objekt(context));
+    if (Block(context) == nullptr || object == nullptr || object->GetTyp() < kObjektStich) {
+        return false;
+    }
+    // Reference points are the truth of a calculated object: its stitches
+    // are edited only in stitch-data mode.
+    const auto* edit = dynamic_cast<const CEdit_View*>(view);
+    if (object->GetTyp() > kObjektStich && edit != nullptr && edit->IsKoordinatenModus()) {
+        return false;
+    }
+    NimmVorher(context);
+    MerkeObjekt(context);
+    context->DrawElement(1);
+    const bool ok = object->DoppelstichEinfuegen(context) != FALSE;
+    context->DrawElement(3);
+    if (!ok) {
+        return false;
+    }
+    NimmNachher(context);
     Gummiband(view);
     return true;
 }

@@ -52,3 +52,13 @@ public:
     bool Undo(CVuqView* view) override;
     bool Redo(CVuqView* view) override;
 };
+
+// A double stitch at the current stitch of raw stitches (in the design
+// view's stitch-data mode also of calculated stitches), kept as an object
+// copy.
+class DoppelstichCommand : public PunchObjektCommand {
+public:
+    DoppelstichCommand();
+
+    bool Do(CVuqView* view) override;
+};

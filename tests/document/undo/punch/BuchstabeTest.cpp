@@ -4,40 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "../../DocumentUmgebung.h"
+#include "AlphView.h"
 #include "PunchDesign.h"
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/AlphEditView.h"
 #include "document/undo/punch/BuchstabeCommand.h"
 
 namespace {
 
-// The alphabet editor's view with its own input context on the letter block.
-class FakeAlphView : public CAlphEditView, public PunchKontextQuelle {
-public:
-    FakeAlphView() { m_Kontext.SetFenster(this); }
-    CEingabeKontext* GetPunchKontext() override { return &m_Kontext; }
-    CDatenBaustein* GetBuchstabenBlock() const override { return block; }
-
-    void OnDraw(CDC*) override {}
-    void InvalidateView() override {}
-    void InvalidateRect(const CRect&) override {}
-    CRect LogicalToClient(const CFloatRect&) const override { return CRect(); }
-    void StartRefreshTimer() override {}
-    BOOL IsAlphabetView() const override { return TRUE; }
-    BOOL IsKoordinatenModus() const override { return TRUE; }
-    BOOL IsGummibandModus() const override { return FALSE; }
-    void RefreshGummiband() override {}
-    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
-    BOOL IsCtrlGedrueckt() const override { return FALSE; }
-    BOOL IsAltGedrueckt() const override { return FALSE; }
-    UndoToolState GetAnsichtZustand() const override { return UndoToolState{}; }
-    void SetToolCmd(int) override {}
-
-    CDatenBaustein* block = nullptr;
-
-private:
-    CEingabeKontext m_Kontext;
-};
+using punch_test::FakeAlphView;
 
 class BuchstabeTest : public DocumentUmgebung {
 protected:

@@ -13,19 +13,7 @@ namespace {
 
 using punch_test::PunchDesign;
 
-class ElementEinstellungTest : public DocumentUmgebung {
-protected:
-    void SetUp() override {
-        DocumentUmgebung::SetUp();
-        d = std::make_unique<PunchDesign>();
-        d->BaueMuster();
-    }
-    void TearDown() override {
-        d.reset();
-        DocumentUmgebung::TearDown();
-    }
-    std::unique_ptr<PunchDesign> d;
-};
+using ElementEinstellungTest = punch_test::PunchMusterTest;
 
 TEST_F(ElementEinstellungTest, NamesComeFromTheCommands) {
     EXPECT_EQ(PunchStichteilungCommand(32876).GetName(), CString("rhythmisch"));

@@ -51,6 +51,19 @@ TEST_F(MaschinenfunktionTest, UnknownCodeChangesNothingYetEntersTheHistory) {
     EXPECT_TRUE(d->Undo());
 }
 
+// Without blocks the setting goes only into the context's machine state:
+// no copies are kept, and undo and redo put the snapshots back.
+TEST_F(MaschinenfunktionTest, WithoutBlocksUndoAndRedoGoByTheSnapshotsAlone) {
+    const int alt = d->k().GetMaschinenFunktion(12);
+    const int neu = alt == 2 ? 1 : 2;
+    ASSERT_TRUE(d->Fuehre(new MaschinenfunktionCommand(12, neu)));
+    EXPECT_EQ(d->k().GetMaschinenFunktion(12), neu);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->k().GetMaschinenFunktion(12), alt);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->k().GetMaschinenFunktion(12), neu);
+}
+
 // Two toggles of the needle status, both undone: the block as it was.
 TEST_F(MaschinenfunktionTest, TogglesUndoneGiveBackTheBlockExactly) {
     d->BaueMuster();

@@ -5,8 +5,12 @@
 // fingerprint of the design (ids, stitch order, archive bytes) and of the
 // context's snapshot to compare states.
 
+#include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "../../DocumentUmgebung.h"
 #include "../FakeEditView.h"
 #include "../LayoutDesign.h"
 #include "document/undo/CommandName.h"
@@ -162,6 +166,21 @@ struct PunchDesign {
 
     CEdit_Doc doc;
     PunchView view;
+};
+
+// The tests' fixture: the design with its pattern built.
+class PunchMusterTest : public DocumentUmgebung {
+protected:
+    void SetUp() override {
+        DocumentUmgebung::SetUp();
+        d = std::make_unique<PunchDesign>();
+        d->BaueMuster();
+    }
+    void TearDown() override {
+        d.reset();
+        DocumentUmgebung::TearDown();
+    }
+    std::unique_ptr<PunchDesign> d;
 };
 
 }  // namespace punch_test

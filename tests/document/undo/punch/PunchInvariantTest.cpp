@@ -15,6 +15,7 @@
 #include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "document/undo/punch/PunchLoeschenCommand.h"
 #include "document/undo/punch/PunchNeuberechnenCommand.h"
+#include "document/undo/punch/PunktEinfuegenCommand.h"
 #include "document/undo/punch/PunktVerschiebenCommand.h"
 #include "document/undo/punch/StartEndpunktCommand.h"
 
@@ -51,7 +52,8 @@ PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
     auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const CFloatVect punkt(float(zahl(200)), float(zahl(60)));
     const CFloatVect weg(float(zahl(11) - 5), float(zahl(11) - 5));
-    switch (zahl(10)) {
+    switch (zahl(11)) {
+    case 10: return new DoppelstichCommand();
     case 8: return new MaschinenfunktionCommand(2, 0);
     case 9: return new MaschinenfunktionCommand(5, 0);
     case 0: return new PunktVerschiebenBausteinCommand(punkt);
@@ -81,6 +83,10 @@ TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
         const int anzahl = int(d.Block(b)->GetDataList()->GetCount());
         d.Waehle(1 + std::uniform_int_distribution<int>(0, anzahl - 1)(zufall),
                  std::uniform_int_distribution<int>(0, 3)(zufall), b);
+        // Calculated stitches are edited only in stitch-data mode.
+        d.view.werkzeug = std::uniform_int_distribution<int>(0, 2)(zufall) == 0
+                              ? kWerkzeugStich
+                              : kWerkzeugKoordinaten;
         // Choosing the element is no step of the history.
         const Lage vorher = d.Kontextlage();
         PunchUndoCommand* befehl = Zufallsbefehl(zufall);

@@ -18,19 +18,7 @@ namespace {
 
 using punch_test::PunchDesign;
 
-class PunktEditTest : public DocumentUmgebung {
-protected:
-    void SetUp() override {
-        DocumentUmgebung::SetUp();
-        d = std::make_unique<PunchDesign>();
-        d->BaueMuster();
-    }
-    void TearDown() override {
-        d.reset();
-        DocumentUmgebung::TearDown();
-    }
-    std::unique_ptr<PunchDesign> d;
-};
+using PunktEditTest = punch_test::PunchMusterTest;
 
 // A command done on an element, undone, redone.
 struct Fall {
@@ -229,6 +217,67 @@ TEST_F(PunktEditTest, ObjectCopyUndoLeavesTheNeighbourAloneWhenTheObjectIsGone) 
     EXPECT_FALSE(d->Undo());
     EXPECT_EQ(d->Nimm(), ohne);
     delete linie;
+}
+
+// The fixture's raw stitches, lengthened to six stitches.
+CStichObject* SechsRohstiche(PunchDesign& d) {
+    auto* rohe = static_cast<CStichObject*>(d.Waehle(d.ObjektDerArt(kObjektStich), 2));
+    d.k().m_nEingabeArt = kEingabeManuell;
+    for (int i = 0; rohe->GetStichAnzahl() < 6 && i < 6; ++i) {
+        d.Block()->InsertPointAtCurrent(&d.k(), CFloatVect(25.0F + 2.0F * float(i), 5));
+    }
+    d.doc.GetUndoManager().Clear();
+    return rohe;
+}
+
+TEST_F(PunktEditTest, DoubleStitchGoesBackAndForwardOverTheCurrentStitch) {
+    CStichObject* rohe = SechsRohstiche(*d);
+    ASSERT_EQ(rohe->GetStichAnzahl(), 6);
+    d->Waehle(d->ObjektDerArt(kObjektStich), 3);
+    const auto vorher = d->Nimm();
+    const auto lageVorher = d->Kontextlage();
+    const CFloatVect zurueck = rohe->GetStiche()[2];
+    const CFloatVect vor = rohe->GetStiche()[3];
+    auto* befehl = new DoppelstichCommand();
+    EXPECT_EQ(befehl->GetName(), CString("Doppelstich"));
+    ASSERT_TRUE(d->Fuehre(befehl));
+    ASSERT_EQ(rohe->GetStichAnzahl(), 8);
+    EXPECT_EQ(CFloatVect(rohe->GetStiche()[4]), zurueck);
+    EXPECT_EQ(CFloatVect(rohe->GetStiche()[5]), vor);
+    EXPECT_EQ(d->k().m_EditAuswahl.m_PunktIndex, 5);
+    const auto nachher = d->Nimm();
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    EXPECT_EQ(d->Kontextlage(), lageVorher);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), nachher);
+}
+
+// Near either end the way back would cross the tie-off; a calculated
+// object's stitches are not edited while its reference points are shown.
+TEST_F(PunktEditTest, DoubleStitchIsRefusedNearTheEndsAndOnReferencePoints) {
+    struct Verweigert {
+        const char* name;
+        int art;
+        int punkt;
+        int werkzeug;
+    };
+    const int rohAnzahl = SechsRohstiche(*d)->GetStichAnzahl();
+    const Verweigert faelle[] = {
+        {"first stitch", kObjektStich, 0, kWerkzeugKoordinaten},
+        {"second stitch", kObjektStich, 1, kWerkzeugKoordinaten},
+        {"last stitch", kObjektStich, rohAnzahl - 1, kWerkzeugKoordinaten},
+        {"satin in reference-point mode", kObjektSegment, 3, kWerkzeugKoordinaten},
+    };
+    for (const Verweigert& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        d->view.werkzeug = fall.werkzeug;
+        d->Waehle(d->ObjektDerArt(fall.art), fall.punkt);
+        const auto vorher = d->Nimm();
+        EXPECT_FALSE(d->Fuehre(new DoppelstichCommand()));
+        EXPECT_EQ(d->Nimm(), vorher);
+        EXPECT_FALSE(d->Undo());
+    }
 }
 
 TEST_F(PunktEditTest, CommandsRefuseAViewThatIsNoPunchView) {
