@@ -1,5 +1,8 @@
 #include "parameters/sheet/ComboZugriff.h"
 
+#include "parameters/StichartBibliothek.h"
+#include "platform/core/StringList.h"
+
 #include "platform/ui/controls/ControlStyles.h"
 #include "platform/ui/controls/ControlWindow.h"
 
@@ -15,4 +18,25 @@ void ComboZugriff::GetLBText(int index, CString& text) const {
 }
 int ComboZugriff::FindStringExact(int start, const char* text) const {
     return int(::SendMessage(m_hwnd, CB_FINDSTRINGEXACT, WPARAM(start), reinterpret_cast<LPARAM>(text)));
+}
+
+CString ComboZugriff::AuswahlName() const {
+    CString text;
+    if (GetCurSel() >= 0) {
+        GetLBText(GetCurSel(), text);
+    }
+    return OhneStichartPrefix(text);
+}
+
+void ComboZugriff::FuelleUndWaehle(const CStringList& eintraege, const CString& name) const {
+    ResetContent();
+    SetCurSel(-1);
+    for (POSITION pos = eintraege.GetHeadPosition(); pos != nullptr;) {
+        const int i = AddString(eintraege.GetNext(pos));
+        CString text;
+        GetLBText(i, text);
+        if (OhneStichartPrefix(text) == name) {
+            SetCurSel(i);
+        }
+    }
 }

@@ -22,6 +22,12 @@ public:
     void GetLBText(int index, CString& text) const;
     int FindStringExact(int start, const char* text) const;
 
+    // Stitch-type library entries are "key:name": the selected entry's name
+    // (empty without a selection), and the entries of a list with the one
+    // of the name selected (none when it is not listed).
+    CString AuswahlName() const;
+    void FuelleUndWaehle(const class CStringList& eintraege, const CString& name) const;
+
 private:
     HWND m_hwnd;
 };

@@ -28,9 +28,6 @@ constexpr double kSwingMaxMm = 2.0;
 constexpr int kChecks[] = {dk::kVerkuerzungAn, dk::kOverlapAn, dk::kFaktorAn, dk::kObergrenzeAn,
                            dk::kSwingAn,       dk::kDistanzAn, dk::kWinkelAn};
 
-int DreiZustaende(bool mehrfach, bool definiert, int wert) {
-    return mehrfach && !definiert ? int(BST_INDETERMINATE) : (wert != 0 ? 1 : 0);
-}
 
 }  // namespace
 

@@ -46,3 +46,8 @@ private:
 // A page flag as a check box member, and back.
 inline int FlagWert(const CParaSatz& satz, int flag) { return satz.m_Uebernahme[size_t(flag)] ? 1 : 0; }
 inline void SetzeFlag(CParaSatz& satz, int flag, int wert) { satz.m_Uebernahme[size_t(flag)] = wert != 0; }
+// A three-state button's state: indeterminate for several objects whose
+// "defined" page flag is clear, else the value.
+inline int DreiZustaende(bool mehrfach, bool definiert, bool wert) {
+    return mehrfach && !definiert ? int(BST_INDETERMINATE) : (wert ? 1 : 0);
+}

@@ -47,27 +47,7 @@ int ComboWert(const ComboZugriff& combo) {
     return std::atoi(text);
 }
 
-CString ComboText(const ComboZugriff& combo) {
-    const int index = combo.GetCurSel();
-    CString text;
-    if (index >= 0) {
-        combo.GetLBText(index, text);
-    }
-    return OhneStichartPrefix(text);
-}
 
-// Selects the entry whose text behind the key is the name.
-void WaehleName(ComboZugriff& combo, const CString& name) {
-    combo.SetCurSel(-1);
-    for (int i = 0; i < combo.GetCount(); ++i) {
-        CString text;
-        combo.GetLBText(i, text);
-        if (OhneStichartPrefix(text) == name) {
-            combo.SetCurSel(i);
-            return;
-        }
-    }
-}
 
 // A percent-or-length text checked within what its field holds.
 void PruefeProzentOderLaenge(CDataExchange* pDX, int id, const CString& text, int prozentMax,
@@ -216,10 +196,10 @@ void CFlParaStichart::DoDataExchange(CDataExchange* pDX) {
         m_nTeilung = ComboWert(*teilung);
         // A name the library does not list stays as the set had it.
         if (Combo(st::kGruppe).GetCurSel() >= 0) {
-            m_strGruppe = ComboText(*Combo(st::kGruppe));
+            m_strGruppe = Combo(st::kGruppe).AuswahlName();
         }
         if (Combo(st::kName).GetCurSel() >= 0) {
-            m_strName = ComboText(*Combo(st::kName));
+            m_strName = Combo(st::kName).AuswahlName();
         }
     }
     DDX_Check(pDX, st::kGruppeAn, m_nGruppeUebernehmen);
@@ -292,18 +272,10 @@ void CFlParaStichart::FuelleGruppen() {
     auto name = Combo(st::kName);
     CStringList liste;
     LoadStichartGruppen(liste, true, true, nullptr);
-    gruppe->ResetContent();
-    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
-        gruppe->AddString(liste.GetNext(pos));
-    }
-    WaehleName(*gruppe, m_strGruppe);
+    gruppe.FuelleUndWaehle(liste, m_strGruppe);
     CStringList namen;
     LoadStichartListe(namen, m_strGruppe, kBibliothekFlaeche, nullptr, nullptr);
-    name->ResetContent();
-    for (POSITION pos = namen.GetHeadPosition(); pos != nullptr;) {
-        name->AddString(namen.GetNext(pos));
-    }
-    WaehleName(*name, m_strName);
+    name.FuelleUndWaehle(namen, m_strName);
 }
 
 void CFlParaStichart::RandLayout() {
@@ -380,7 +352,7 @@ BOOL CFlParaStichart::OnCommand(WPARAM wParam, LPARAM lParam) {
     } else if (code == CBN_SELENDOK && id == st::kTeilung) {
         TeilungLayout();
     } else if (code == CBN_SELENDOK && id == st::kGruppe) {
-        m_strGruppe = ComboText(*Combo(st::kGruppe));
+        m_strGruppe = Combo(st::kGruppe).AuswahlName();
         FuelleGruppen();
     } else if (code == CBN_SELENDOK && id == st::kName) {
         StichartGewaehlt();
@@ -408,7 +380,7 @@ void CFlParaStichart::StichartGewaehlt() {
     }
     CParaSatz satz;
     satz.SetStichGruppe(m_strGruppe);
-    satz.SetStichName(ComboText(*name));
+    satz.SetStichName(name.AuswahlName());
     satz.SetFlaechenUebernahme(TRUE);
     Sheet()->ParaSatzToSeiten(&satz, CFlaechenParaDlg::kOhneStepplinie);
     UpdateData(FALSE);

@@ -24,9 +24,6 @@ constexpr int kSliderTick = 10;
 constexpr int kChecks[] = {ulf::kRandabstandAn, ulf::kEndlageAn, ulf::kLaengeAn, ulf::kWinkelAn,
                            ulf::kDrehAn,        ulf::kDichteAn,  ulf::kSwingAn,  ulf::kKnickAn};
 
-int DreiZustaende(bool mehrfach, bool definiert, bool wert) {
-    return mehrfach && !definiert ? int(BST_INDETERMINATE) : (wert ? 1 : 0);
-}
 
 }  // namespace
 

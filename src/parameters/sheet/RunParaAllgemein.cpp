@@ -26,26 +26,7 @@ constexpr int kChecks[] = {rn::kGruppeAn, rn::kLaengeAn, rn::kVerkuerzungAn, rn:
                            rn::kBreiteAn, rn::kWinkelAn, rn::kSticheAn,      rn::kLinienAn,
                            rn::kTabelleAn, rn::kProzentual, rn::kProzent,    rn::kProzentLabel};
 
-CString ComboText(const ComboZugriff& combo) {
-    const int index = combo.GetCurSel();
-    CString text;
-    if (index >= 0) {
-        combo.GetLBText(index, text);
-    }
-    return OhneStichartPrefix(text);
-}
 
-void Fuelle(ComboZugriff& combo, const CStringList& liste, const CString& name) {
-    combo.ResetContent();
-    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
-        const int i = combo.AddString(liste.GetNext(pos));
-        CString text;
-        combo.GetLBText(i, text);
-        if (OhneStichartPrefix(text) == name) {
-            combo.SetCurSel(i);
-        }
-    }
-}
 
 }  // namespace
 
@@ -144,10 +125,10 @@ void CRunParaAllgemein::DoDataExchange(CDataExchange* pDX) {
     if (pDX->m_bSaveAndValidate) {
         // A name the library does not list stays as the set had it.
         if (Combo(rn::kGruppe).GetCurSel() >= 0) {
-            m_strGruppe = ComboText(*Combo(rn::kGruppe));
+            m_strGruppe = Combo(rn::kGruppe).AuswahlName();
         }
         if (Combo(rn::kName).GetCurSel() >= 0) {
-            m_strName = ComboText(*Combo(rn::kName));
+            m_strName = Combo(rn::kName).AuswahlName();
         }
     }
     DDX_Check(pDX, rn::kGruppeAn, m_nGruppeAn);
@@ -186,10 +167,10 @@ void CRunParaAllgemein::DoDataExchange(CDataExchange* pDX) {
 void CRunParaAllgemein::FuelleGruppen() {
     CStringList gruppen;
     LoadStichartGruppen(gruppen, false, true, nullptr);
-    Fuelle(*Combo(rn::kGruppe), gruppen, m_strGruppe);
+    Combo(rn::kGruppe).FuelleUndWaehle(gruppen, m_strGruppe);
     CStringList namen;
     LoadStichartListe(namen, m_strGruppe, kBibliothekLinie, nullptr, nullptr);
-    Fuelle(*Combo(rn::kName), namen, m_strName);
+    Combo(rn::kName).FuelleUndWaehle(namen, m_strName);
 }
 
 void CRunParaAllgemein::Enabling() {
@@ -218,7 +199,7 @@ void CRunParaAllgemein::StichartGewaehlt() {
     }
     CParaSatz satz;
     satz.SetRunGruppe(m_strGruppe);
-    satz.SetRunName(ComboText(*name));
+    satz.SetRunName(name.AuswahlName());
     satz.SetRunUebernahme(TRUE);
     Sheet()->ParaSatzToSeiten(&satz, CFlaechenParaDlg::kNurStepplinie);
     UpdateData(FALSE);
@@ -245,7 +226,7 @@ BOOL CRunParaAllgemein::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (code == CBN_SELENDOK && id == rn::kName) {
         StichartGewaehlt();
     } else if (code == CBN_SELENDOK && id == rn::kGruppe) {
-        m_strGruppe = ComboText(*Combo(rn::kGruppe));
+        m_strGruppe = Combo(rn::kGruppe).AuswahlName();
         FuelleGruppen();
         StichartGewaehlt();
     } else if (code == BN_CLICKED && id == rn::kSpeichern) {
