@@ -35,6 +35,7 @@ struct WindowRecord {
     HWND parent = nullptr;  // child windows
     HWND owner = nullptr;   // top-level windows
     CString text;
+    CString className;  // the control class it was made of; empty for plain windows
     UINT classStyle = 0;
     COLORREF background = RGB(255, 255, 255);  // the erase colour
     bool erases = true;                        // WM_ERASEBKGND fills the background

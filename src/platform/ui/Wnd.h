@@ -362,6 +362,9 @@ HWND GetFocus();
 BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsWindowEnabled(HWND hWnd);
 BOOL IsWindowVisible(HWND hWnd);
+// The control class a window was made of ("BUTTON", "EDIT" ...), copied
+// into the buffer; the length, 0 for plain windows and dead handles.
+int GetClassName(HWND hWnd, LPSTR lpClassName, int nMaxCount);
 BOOL ShowWindow(HWND hWnd, int nCmdShow);
 HWND GetParent(HWND hWnd);
 HWND WindowFromPoint(POINT point);

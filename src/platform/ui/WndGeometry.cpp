@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
+
 namespace ui {
 
 namespace {
@@ -540,4 +543,15 @@ LONG_PTR SetWindowLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
 
 LRESULT CallWindowProc(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     return lpPrevWndFunc != nullptr ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+}
+
+int GetClassName(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
+    const WindowRecord* r = Lookup(hWnd);
+    if (r == nullptr || lpClassName == nullptr || nMaxCount <= 0) {
+        return 0;
+    }
+    const int length = std::min(r->className.GetLength(), nMaxCount - 1);
+    std::memcpy(lpClassName, static_cast<const char*>(r->className), size_t(length));
+    lpClassName[length] = '\0';
+    return length;
 }

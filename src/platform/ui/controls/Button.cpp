@@ -208,6 +208,20 @@ HWND CreateButtonControl(const ControlDesc& desc) {
                 if (auto* push = qobject_cast<QPushButton*>(guard.data())) {
                     push->setDefault(state->type == BS_DEFPUSHBUTTON);
                 }
+            } else if (IsCheckType(state->type) && IsCheckType(DWORD(wParam) & BS_TYPEMASK)) {
+                // A check box becomes a three-state button or back.
+                state->type = DWORD(wParam) & BS_TYPEMASK;
+                if (WindowRecord* r = Lookup(*hwndHolder)) {
+                    r->style = (r->style & ~BS_TYPEMASK) | state->type;
+                }
+                const bool drei = state->type == BS_3STATE || state->type == BS_AUTO3STATE;
+                if (!drei && state->check == BST_INDETERMINATE) {
+                    state->check = BST_CHECKED;
+                }
+                if (auto* box = qobject_cast<QCheckBox*>(guard.data())) {
+                    box->setTristate(drei);
+                    ShowCheck(box, state->check);
+                }
             }
             return true;
         case BM_CLICK:

@@ -48,7 +48,11 @@ const ControlClass* FindClass(const char* name) {
 
 HWND CreateControlWindow(const ControlDesc& desc) {
     const ControlClass* c = FindClass(desc.className);
-    return c != nullptr ? c->create(desc) : nullptr;
+    const HWND hwnd = c != nullptr ? c->create(desc) : nullptr;
+    if (WindowRecord* record = Lookup(hwnd)) {
+        record->className = c->name;
+    }
+    return hwnd;
 }
 
 BOOL CreateControlObject(CWnd& wnd, const char* className, LPCTSTR text, DWORD style, const RECT& rect,
