@@ -122,7 +122,9 @@ std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste, const CSubBl
     offen.push({0.0, start});
     std::vector<bool> fertig(n, false);
     while (!offen.empty()) {
-        const auto [d, i] = offen.top();
+        // Plain copies: lambdas may not capture structured bindings.
+        const double d = offen.top().first;
+        const int i = offen.top().second;
         offen.pop();
         if (fertig[size_t(i)]) {
             continue;
