@@ -715,7 +715,8 @@ void CMetaImport::HandlePoly(const ENHMETARECORD* record) {
                 nimm(CSFloatVect(punkt(i), 1));
             }
             if (art == EMR_POLYGON && punkte.GetSize() > 0) {
-                punkte.Add(punkte[0]);
+                const CSFloatVect erster = punkte[0];  // Add may move the points
+                punkte.Add(erster);
             }
             if (art == EMR_POLYLINETO) {
                 m_Position = punkt(anzahl - 1);
@@ -766,7 +767,8 @@ void CMetaImport::HandlePolyPoly(const ENHMETARECORD* record) {
         }
         // Sub-polygons are closed as a single polygon is.
         if (polygon && liste->GetSize() > 0) {
-            liste->Add((*liste)[0]);
+            const CSFloatVect erster = liste->GetAt(0);
+            liste->Add(erster);
         }
         if (liste->GetSize() > 0) {
             listen.push_back(std::move(liste));
@@ -890,7 +892,8 @@ void CMetaImport::HandleRoundRect(const ENHMETARECORD* record) {
                 }
             } else if (seite && punkte.GetSize() + bogen.GetSize() > 0) {
                 bogen.ElementAtLast().kind = 1;
-                bogen.Add(punkte.GetSize() > 0 ? punkte[0] : bogen[0]);
+                const CSFloatVect erster = punkte.GetSize() > 0 ? punkte.GetAt(0) : bogen.GetAt(0);
+                bogen.Add(erster);
             }
             punkte.Append(bogen);
         }

@@ -136,6 +136,30 @@ TEST_F(MetaImportTest, PolygonAndRectangleAreClosed) {
     EXPECT_DOUBLE_EQ(linien[1][4].y, linien[1][0].y);
 }
 
+// Closing appends a copy of the first point: a reference into the list
+// would be left dangling when the list grows.
+TEST_F(MetaImportTest, PolygonClosedWhileItsListGrows) {
+    EmfWriter w = Metrisch();
+    std::vector<int> anzahlen;
+    std::vector<POINT> alle;
+    for (int n = 3; n <= 40; ++n) {
+        std::vector<POINT> punkte;
+        for (int i = 0; i < n; ++i) {
+            punkte.push_back({i * 10, (i % 2) * 10 + n * 100});
+        }
+        w.Poly(EMR_POLYGON, punkte);
+        alle.insert(alle.end(), punkte.begin(), punkte.end());
+        anzahlen.push_back(n);
+    }
+    w.PolyPoly(EMR_POLYPOLYGON, alle, anzahlen);
+    const auto linien = Lies(Emf(w));
+    ASSERT_EQ(linien.size(), 2 * anzahlen.size());
+    for (const auto& l : linien) {
+        EXPECT_DOUBLE_EQ(l.back().x, l.front().x);
+        EXPECT_DOUBLE_EQ(l.back().y, l.front().y);
+    }
+}
+
 TEST_F(MetaImportTest, OneBezierSegmentGivesFiveCurvePoints) {
     EmfWriter w = Metrisch();
     w.Poly(EMR_POLYBEZIER, {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
