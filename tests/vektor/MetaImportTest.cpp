@@ -8,6 +8,7 @@
 
 #include "../support/MetaFileWriter.h"
 #include "VektorTestSupport.h"
+#include "document/hilfslinie/VektorLeser.h"
 #include "vektor/GroesseDlg.h"
 #include "vektor/MetaImport.h"
 
@@ -453,6 +454,28 @@ TEST_F(MetaImportTest, SizeDialogCouplesAndCaps) {
         EXPECT_NEAR(dlg.GetWidth(), f.erwartetB, 1e-3);
         EXPECT_NEAR(dlg.GetHeight(), f.erwartetH, 1e-3);
     }
+}
+
+// The registered reader asks through dialog 826: 20 mm entered for a
+// drawing whose frame is 100 x 50 logical units of 0.1 mm.
+TEST_F(MetaImportTest, RegisteredReaderAsksThroughTheDialog) {
+    CVektorLeser* leser = GetVektorLeser(kVektorMetafile);
+    ASSERT_NE(leser, nullptr);
+    EmfWriter w = Metrisch();
+    w.Poly(EMR_POLYLINE, {{0, 0}, {100, 0}});
+    ui::ModalScript script;
+    double angeboten = 0;
+    script.Then(DialogStep("enfestlegung", [&](ui::DialogDriver& d) {
+        angeboten = std::atof(d.Text(IDC_META_BREITE));
+        d.SetText(IDC_META_BREITE, "20");
+        d.Click(IDOK);
+    }));
+    std::unique_ptr<CBaustein> block(leser->Lese(Emf(w).c_str(), nullptr));
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_GT(angeboten, 0);
+    const auto linien = Linien(block.get());
+    ASSERT_EQ(linien.size(), 1u);
+    EXPECT_NEAR(linien[0][1].x - linien[0][0].x, 100 * 200 / (angeboten * 10), 0.05);
 }
 
 }  // namespace
