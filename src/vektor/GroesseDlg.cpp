@@ -31,6 +31,49 @@ double Anzeige(float v) {
     return std::round(double(v) * 10.0) / 10.0;
 }
 
+constexpr float kMax = CDXFGroesseDlg::kMax;
+
+// The other side of a coupled pair after one was entered, the ratio being
+// height / width: the height from the width, or (`ausHoehe`) the width from
+// the height; capped, cut to one decimal.
+void Kopple(float& eingegeben, float& andere, float verhaeltnis, bool ausHoehe) {
+    andere = ausHoehe ? eingegeben / verhaeltnis : eingegeben * verhaeltnis;
+    if (andere > kMax) {
+        andere = kMax;
+        eingegeben = T(ausHoehe ? verhaeltnis * kMax : kMax / verhaeltnis);
+    }
+    andere = T(andere);
+}
+
+// Both sides within the cap, the ratio kept, as the dialogs open.
+void Kappe(float& breite, float& hoehe, float verhaeltnis) {
+    if (breite > kMax) {
+        breite = kMax;
+        hoehe = verhaeltnis * kMax;
+    }
+    if (hoehe > kMax) {
+        hoehe = kMax;
+        breite = kMax / verhaeltnis;
+    }
+}
+
+// OK's reading of the two boxes with the range report on: false (report
+// off again) when a box refuses its text.
+bool LiesBoxen(CParaEditBox& breiteBox, CParaEditBox& hoeheBox, float& breite, float& hoehe) {
+    SetParaEditCheck();
+    BOOL fehler = FALSE;
+    const double b = breiteBox.GetDouble(&fehler);
+    BOOL fehlerHoehe = FALSE;
+    const double h = fehler ? 0.0 : hoeheBox.GetDouble(&fehlerHoehe);
+    if (fehler || fehlerHoehe) {
+        ClearParaEditCheck();
+        return false;
+    }
+    breite = float(b);
+    hoehe = float(h);
+    return true;
+}
+
 }  // namespace
 
 void AddGroesseDlgResources() {
@@ -109,14 +152,7 @@ BOOL CDXFGroesseDlg::OnInitDialog() {
         m_fBreite = m_fExtentX * m_fEinheit;
         m_fHoehe = m_fExtentY * m_fEinheit;
         m_fVerhaeltnis = m_fExtentY / m_fExtentX;
-        if (m_fBreite > kMax) {
-            m_fBreite = kMax;
-            m_fHoehe = m_fVerhaeltnis * kMax;
-        }
-        if (m_fHoehe > kMax) {
-            m_fHoehe = kMax;
-            m_fBreite = kMax / m_fVerhaeltnis;
-        }
+        Kappe(m_fBreite, m_fHoehe, m_fVerhaeltnis);
         m_fEinheit = m_fHoehe / m_fExtentY;
     }
     m_fBreite = T(m_fBreite);
@@ -164,12 +200,7 @@ void CDXFGroesseDlg::OnBreiteGeaendert() {
     }
     m_fBreite = std::fmin(float(m_Breite.GetDouble()), kMax);
     if (Proportional()) {
-        m_fHoehe = m_fBreite * m_fVerhaeltnis;
-        if (m_fHoehe > kMax) {
-            m_fHoehe = kMax;
-            m_fBreite = T(kMax / m_fVerhaeltnis);
-        }
-        m_fHoehe = T(m_fHoehe);
+        Kopple(m_fBreite, m_fHoehe, m_fVerhaeltnis, false);
         EinheitAusHoehe();
         m_bSetzt = true;
         m_Hoehe.SetValue(Anzeige(m_fHoehe));
@@ -184,12 +215,7 @@ void CDXFGroesseDlg::OnHoeheGeaendert() {
     }
     m_fHoehe = std::fmin(float(m_Hoehe.GetDouble()), kMax);
     if (Proportional()) {
-        m_fBreite = m_fHoehe / m_fVerhaeltnis;
-        if (m_fBreite > kMax) {
-            m_fBreite = kMax;
-            m_fHoehe = T(m_fVerhaeltnis * kMax);
-        }
-        m_fBreite = T(m_fBreite);
+        Kopple(m_fHoehe, m_fBreite, m_fVerhaeltnis, true);
         EinheitAusHoehe();
         m_bSetzt = true;
         m_Breite.SetValue(Anzeige(m_fBreite));
@@ -230,12 +256,7 @@ void CDXFGroesseDlg::OnEinheitGeaendert() {
 void CDXFGroesseDlg::OnProportional() {
     const bool an = Proportional();
     if (an) {
-        m_fBreite = m_fHoehe / m_fVerhaeltnis;
-        if (m_fBreite > kMax) {
-            m_fBreite = kMax;
-            m_fHoehe = T(m_fVerhaeltnis * kMax);
-        }
-        m_fBreite = T(m_fBreite);
+        Kopple(m_fHoehe, m_fBreite, m_fVerhaeltnis, true);
         EinheitAusHoehe();
     } else {
         m_fEinheit = 0;
@@ -247,17 +268,9 @@ void CDXFGroesseDlg::OnProportional() {
 }
 
 void CDXFGroesseDlg::OnOK() {
-    SetParaEditCheck();
-    BOOL fehler = FALSE;
-    const double breite = m_Breite.GetDouble(&fehler);
-    BOOL fehlerHoehe = FALSE;
-    const double hoehe = fehler ? 0.0 : m_Hoehe.GetDouble(&fehlerHoehe);
-    if (fehler || fehlerHoehe) {
-        ClearParaEditCheck();
+    if (!LiesBoxen(m_Breite, m_Hoehe, m_fBreite, m_fHoehe)) {
         return;
     }
-    m_fBreite = float(breite);
-    m_fHoehe = float(hoehe);
     if (Proportional()) {
         char text[32];
         std::snprintf(text, sizeof(text), "%.4f", double(m_fEinheit));
@@ -299,14 +312,7 @@ BOOL CMetaGroesseDlg::OnInitDialog() {
     if (!(m_fVerhaeltnis > 0)) {
         m_fVerhaeltnis = 1.0f;
     }
-    if (m_fBreite > kMax) {
-        m_fBreite = kMax;
-        m_fHoehe = m_fVerhaeltnis * kMax;
-    }
-    if (m_fHoehe > kMax) {
-        m_fHoehe = kMax;
-        m_fBreite = kMax / m_fVerhaeltnis;
-    }
+    Kappe(m_fBreite, m_fHoehe, m_fVerhaeltnis);
     m_fBreite = T(m_fBreite);
     m_fHoehe = T(m_fHoehe);
     m_bMeldungVorher = IsParaEditCheck();
@@ -338,12 +344,7 @@ void CMetaGroesseDlg::OnBreiteGeaendert() {
     }
     m_fBreite = std::fmin(float(m_Breite.GetDouble()), kMax);
     if (Proportional()) {
-        m_fHoehe = m_fBreite * m_fVerhaeltnis;
-        if (m_fHoehe > kMax) {
-            m_fHoehe = kMax;
-            m_fBreite = T(kMax / m_fVerhaeltnis);
-        }
-        m_fHoehe = T(m_fHoehe);
+        Kopple(m_fBreite, m_fHoehe, m_fVerhaeltnis, false);
         m_bSetzt = true;
         m_Hoehe.SetValue(Anzeige(m_fHoehe));
         m_bSetzt = false;
@@ -356,12 +357,7 @@ void CMetaGroesseDlg::OnHoeheGeaendert() {
     }
     m_fHoehe = std::fmin(float(m_Hoehe.GetDouble()), kMax);
     if (Proportional()) {
-        m_fBreite = m_fHoehe / m_fVerhaeltnis;
-        if (m_fBreite > kMax) {
-            m_fBreite = kMax;
-            m_fHoehe = T(m_fVerhaeltnis * kMax);
-        }
-        m_fBreite = T(m_fBreite);
+        Kopple(m_fHoehe, m_fBreite, m_fVerhaeltnis, true);
         m_bSetzt = true;
         m_Breite.SetValue(Anzeige(m_fBreite));
         m_bSetzt = false;
@@ -370,28 +366,15 @@ void CMetaGroesseDlg::OnHoeheGeaendert() {
 
 void CMetaGroesseDlg::OnProportional() {
     if (Proportional()) {
-        m_fBreite = m_fHoehe / m_fVerhaeltnis;
-        if (m_fBreite > kMax) {
-            m_fBreite = kMax;
-            m_fHoehe = T(m_fVerhaeltnis * kMax);
-        }
-        m_fBreite = T(m_fBreite);
+        Kopple(m_fHoehe, m_fBreite, m_fVerhaeltnis, true);
     }
     ZeigeWerte();
 }
 
 void CMetaGroesseDlg::OnOK() {
-    SetParaEditCheck();
-    BOOL fehler = FALSE;
-    const double breite = m_Breite.GetDouble(&fehler);
-    BOOL fehlerHoehe = FALSE;
-    const double hoehe = fehler ? 0.0 : m_Hoehe.GetDouble(&fehlerHoehe);
-    if (fehler || fehlerHoehe) {
-        ClearParaEditCheck();
+    if (!LiesBoxen(m_Breite, m_Hoehe, m_fBreite, m_fHoehe)) {
         return;
     }
-    m_fBreite = float(breite);
-    m_fHoehe = float(hoehe);
     if (!m_bMeldungVorher) {
         ClearParaEditCheck();
     }

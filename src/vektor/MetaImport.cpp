@@ -445,6 +445,20 @@ void CMetaImport::DesignBox(const RECTL& r, double& l, double& t, double& ri, do
     b = std::max(a.y, c.y);
 }
 
+bool CMetaImport::BoxOrWiden(const DWORD* p, size_t werte, double& l, double& t, double& r,
+                             double& b) {
+    if (werte < 4) {
+        return false;
+    }
+    DesignBox(RECTL{LONG(p[0]), LONG(p[1]), LONG(p[2]), LONG(p[3])}, l, t, r, b);
+    if (m_bMeasuring) {
+        Widen(l, t);
+        Widen(r, b);
+        return false;
+    }
+    return true;
+}
+
 void CMetaImport::Widen(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) {
         return;
@@ -633,14 +647,8 @@ void CMetaImport::HandlePoly(const ENHMETARECORD* record) {
         }
         m_Position = ziel;
     } else if (type == EMR_RECTANGLE) {
-        if (werte < 4) {
-            return;
-        }
         double l, t, r, b;
-        DesignBox(RECTL{LONG(p[0]), LONG(p[1]), LONG(p[2]), LONG(p[3])}, l, t, r, b);
-        if (m_bMeasuring) {
-            Widen(l, t);
-            Widen(r, b);
+        if (!BoxOrWiden(p, werte, l, t, r, b)) {
             return;
         }
         for (const auto& [x, y] : {std::pair{l, b}, {r, b}, {r, t}, {l, t}, {l, b}}) {
@@ -802,14 +810,8 @@ void CMetaImport::HandleShape(const ENHMETARECORD* record) {
     const size_t werte = (record->nSize - 8) / 4;
     switch (record->iType) {
         case EMR_ELLIPSE: {
-            if (werte < 4) {
-                return;
-            }
             double l, t, r, b;
-            DesignBox(RECTL{LONG(p[0]), LONG(p[1]), LONG(p[2]), LONG(p[3])}, l, t, r, b);
-            if (m_bMeasuring) {
-                Widen(l, t);
-                Widen(r, b);
+            if (!BoxOrWiden(p, werte, l, t, r, b)) {
                 return;
             }
             const double w = r - l, h = b - t;

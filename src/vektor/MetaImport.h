@@ -82,6 +82,9 @@ private:
     void FixedMappingEnds();
     CSFloatVect ToDesign(double x, double y, WORD kind = 1) const;
     void DesignBox(const RECTL& r, double& l, double& t, double& ri, double& b) const;
+    // The box of the record's first four values; while measuring it only
+    // widens the bounding box. False then, and for a record too short.
+    bool BoxOrWiden(const DWORD* p, size_t werte, double& l, double& t, double& r, double& b);
     void Widen(double x, double y);
     void Widen(const CSFloatVectArray& points);
     // Shapes.
