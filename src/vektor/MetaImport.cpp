@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "geometry/Spline.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/ui/Wnd.h"
@@ -711,7 +712,15 @@ void CMetaImport::HandlePoly(const ENHMETARECORD* record) {
                 m_Position = punkt(anzahl - 1);
             }
             if (m_bMeasuring) {
-                Widen(bezier);
+                // The smooth curve through the points bulges past them.
+                CSpline kurve;
+                if (bezier.GetSize() > 1 && Fits(bezier) && kurve.Create(bezier, 0, -1, -1) != 0) {
+                    const CFloatRect r = kurve.GetFloatBoundingRect(-1, -1);
+                    if (r.Width() != 0 || r.Height() != 0) {
+                        Widen(r.Left(), r.Top());
+                        Widen(r.Right(), r.Bottom());
+                    }
+                }
                 return;
             }
             punkte.Append(bezier);
