@@ -23,10 +23,9 @@ constexpr double kFuge = 2.0;
 constexpr int kMinEcke = 7;
 // An arc whose box is this close to square stays a circular arc.
 constexpr double kFastRund = 0.01;
-// The key of a placeable Windows metafile and its header's length.
-constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+// A placeable Windows metafile starts with the low half of its key
+// 0x9AC6CDD7 (D7 CD) and has a header of this length.
 constexpr size_t kPlaceableHeader = 22;
-constexpr DWORD MM_HIMETRIC_ = 3;
 
 int RundeWeg(double v) {
     return int(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
@@ -151,8 +150,7 @@ bool CMetaImport::ConvertWmf(const std::string& bytes) {
         m_Frame = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
         wmf = bytes.substr(kPlaceableHeader);
     }
-    (void)kPlaceableKey;
-    METAFILEPICT pict{LONG(MM_HIMETRIC_), 10000, 10000, nullptr};
+    METAFILEPICT pict{LONG(MM_HIMETRIC), 10000, 10000, nullptr};
     if (placeable) {
         pict.xExt = RundeWeg(m_Frame.right - m_Frame.left);
         pict.yExt = RundeWeg(m_Frame.bottom - m_Frame.top);

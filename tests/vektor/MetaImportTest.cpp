@@ -17,8 +17,6 @@ namespace {
 using metafile_test::EmfWriter;
 using metafile_test::WmfWriter;
 
-constexpr int MM_LOMETRIC_ = 2;
-
 // The size dialog answered with a fixed size, or with the size offered.
 class MetaMitGroesse : public CMetaImport {
 public:
@@ -52,7 +50,7 @@ protected:
     // A picture in 0.1 mm logical units: one logical unit is one design unit.
     static EmfWriter Metrisch() {
         EmfWriter w;
-        w.SetMapMode(MM_LOMETRIC_);
+        w.SetMapMode(MM_LOMETRIC);
         return w;
     }
     std::vector<std::vector<Pt>> Lies(const std::string& pfad, MetaMitGroesse& import) {
