@@ -31,6 +31,49 @@ double Anzeige(float v) {
     return std::round(double(v) * 10.0) / 10.0;
 }
 
+constexpr float kMax = CDXFGroesseDlg::kMax;
+
+// The other side of a coupled pair after one was entered, the ratio being
+// height / width: the height from the width, or (`ausHoehe`) the width from
+// the height; capped, cut to one decimal.
+void Kopple(float& eingegeben, float& andere, float verhaeltnis, bool ausHoehe) {
+    andere = ausHoehe ? eingegeben / verhaeltnis : eingegeben * verhaeltnis;
+    if (andere > kMax) {
+        andere = kMax;
+        eingegeben = T(ausHoehe ? verhaeltnis * kMax : kMax / verhaeltnis);
+    }
+    andere = T(andere);
+}
+
+// Both sides within the cap, the ratio kept, as the dialogs open.
+void Kappe(float& breite, float& hoehe, float verhaeltnis) {
+    if (breite > kMax) {
+        breite = kMax;
+        hoehe = verhaeltnis * kMax;
+    }
+    if (hoehe > kMax) {
+        hoehe = kMax;
+        breite = kMax / verhaeltnis;
+    }
+}
+
+// OK's reading of the two boxes with the range report on: false (report
+// off again) when a box refuses its text.
+bool LiesBoxen(CParaEditBox& breiteBox, CParaEditBox& hoeheBox, float& breite, float& hoehe) {
+    SetParaEditCheck();
+    BOOL fehler = FALSE;
+    const double b = breiteBox.GetDouble(&fehler);
+    BOOL fehlerHoehe = FALSE;
+    const double h = fehler ? 0.0 : hoeheBox.GetDouble(&fehlerHoehe);
+    if (fehler || fehlerHoehe) {
+        ClearParaEditCheck();
+        return false;
+    }
+    breite = float(b);
+    hoehe = float(h);
+    return true;
+}
+
 }  // namespace
 
 void AddGroesseDlgResources() {
@@ -62,6 +105,27 @@ void AddGroesseDlgResources() {
           {IDC_DXF_EINHEIT_MM, "STATIC", SS_LEFT, "mm", 144, 64, 15, 8},
           {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 151, 7, 50, 14},
           {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 151, 24, 50, 14}}});
+    ui::AddDialogResource(
+        program, IDD_META_GROESSE,
+        {"Gr\xF6\xDF"
+         "enfestlegung",
+         kModal,
+         0,
+         0,
+         208,
+         61,
+         "MS Sans Serif",
+         8,
+         {{IDC_GROESSE_BREITE_TEXT, "STATIC", SS_LEFT, "Zeichnungsbreite :", 7, 9, 70, 8},
+          {IDC_META_BREITE, "EDIT", kEdit, "", 80, 7, 45, 12},
+          {-1, "STATIC", SS_LEFT, "mm", 129, 9, 15, 8},
+          {IDC_GROESSE_HOEHE_TEXT, "STATIC", SS_LEFT, "Zeichnungsh\xF6he :", 7, 26, 70, 8},
+          {IDC_META_HOEHE, "EDIT", kEdit, "", 80, 24, 45, 12},
+          {-1, "STATIC", SS_LEFT, "mm", 129, 26, 15, 8},
+          {IDC_META_PROPORTIONAL, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP,
+           "H\xF6he und Breite proportional", 7, 44, 120, 10},
+          {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 151, 7, 50, 14},
+          {IDCANCEL, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Abbrechen", 151, 24, 50, 14}}});
 }
 
 BEGIN_MESSAGE_MAP(CDXFGroesseDlg, CDialog)
@@ -88,14 +152,7 @@ BOOL CDXFGroesseDlg::OnInitDialog() {
         m_fBreite = m_fExtentX * m_fEinheit;
         m_fHoehe = m_fExtentY * m_fEinheit;
         m_fVerhaeltnis = m_fExtentY / m_fExtentX;
-        if (m_fBreite > kMax) {
-            m_fBreite = kMax;
-            m_fHoehe = m_fVerhaeltnis * kMax;
-        }
-        if (m_fHoehe > kMax) {
-            m_fHoehe = kMax;
-            m_fBreite = kMax / m_fVerhaeltnis;
-        }
+        Kappe(m_fBreite, m_fHoehe, m_fVerhaeltnis);
         m_fEinheit = m_fHoehe / m_fExtentY;
     }
     m_fBreite = T(m_fBreite);
@@ -143,12 +200,7 @@ void CDXFGroesseDlg::OnBreiteGeaendert() {
     }
     m_fBreite = std::fmin(float(m_Breite.GetDouble()), kMax);
     if (Proportional()) {
-        m_fHoehe = m_fBreite * m_fVerhaeltnis;
-        if (m_fHoehe > kMax) {
-            m_fHoehe = kMax;
-            m_fBreite = T(kMax / m_fVerhaeltnis);
-        }
-        m_fHoehe = T(m_fHoehe);
+        Kopple(m_fBreite, m_fHoehe, m_fVerhaeltnis, false);
         EinheitAusHoehe();
         m_bSetzt = true;
         m_Hoehe.SetValue(Anzeige(m_fHoehe));
@@ -163,12 +215,7 @@ void CDXFGroesseDlg::OnHoeheGeaendert() {
     }
     m_fHoehe = std::fmin(float(m_Hoehe.GetDouble()), kMax);
     if (Proportional()) {
-        m_fBreite = m_fHoehe / m_fVerhaeltnis;
-        if (m_fBreite > kMax) {
-            m_fBreite = kMax;
-            m_fHoehe = T(m_fVerhaeltnis * kMax);
-        }
-        m_fBreite = T(m_fBreite);
+        Kopple(m_fHoehe, m_fBreite, m_fVerhaeltnis, true);
         EinheitAusHoehe();
         m_bSetzt = true;
         m_Breite.SetValue(Anzeige(m_fBreite));
@@ -209,12 +256,7 @@ void CDXFGroesseDlg::OnEinheitGeaendert() {
 void CDXFGroesseDlg::OnProportional() {
     const bool an = Proportional();
     if (an) {
-        m_fBreite = m_fHoehe / m_fVerhaeltnis;
-        if (m_fBreite > kMax) {
-            m_fBreite = kMax;
-            m_fHoehe = T(m_fVerhaeltnis * kMax);
-        }
-        m_fBreite = T(m_fBreite);
+        Kopple(m_fHoehe, m_fBreite, m_fVerhaeltnis, true);
         EinheitAusHoehe();
     } else {
         m_fEinheit = 0;
@@ -226,17 +268,9 @@ void CDXFGroesseDlg::OnProportional() {
 }
 
 void CDXFGroesseDlg::OnOK() {
-    SetParaEditCheck();
-    BOOL fehler = FALSE;
-    const double breite = m_Breite.GetDouble(&fehler);
-    BOOL fehlerHoehe = FALSE;
-    const double hoehe = fehler ? 0.0 : m_Hoehe.GetDouble(&fehlerHoehe);
-    if (fehler || fehlerHoehe) {
-        ClearParaEditCheck();
+    if (!LiesBoxen(m_Breite, m_Hoehe, m_fBreite, m_fHoehe)) {
         return;
     }
-    m_fBreite = float(breite);
-    m_fHoehe = float(hoehe);
     if (Proportional()) {
         char text[32];
         std::snprintf(text, sizeof(text), "%.4f", double(m_fEinheit));
@@ -249,6 +283,105 @@ void CDXFGroesseDlg::OnOK() {
 }
 
 void CDXFGroesseDlg::OnCancel() {
+    if (m_bMeldungVorher) {
+        SetParaEditCheck();
+    }
+    CDialog::OnCancel();
+}
+
+// ---- the metafile's size ----------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CMetaGroesseDlg, CDialog)
+ON_CONTROL(EN_CHANGE, IDC_META_BREITE, &CMetaGroesseDlg::OnBreiteGeaendert)
+ON_CONTROL(EN_CHANGE, IDC_META_HOEHE, &CMetaGroesseDlg::OnHoeheGeaendert)
+ON_COMMAND(IDC_META_PROPORTIONAL, &CMetaGroesseDlg::OnProportional)
+END_MESSAGE_MAP()
+
+CMetaGroesseDlg::CMetaGroesseDlg(CWnd* parent, float breite, float hoehe)
+    : CDialog(IDD_META_GROESSE, parent), m_fHoehe(hoehe), m_fBreite(breite) {
+    AddGroesseDlgResources();
+}
+
+bool CMetaGroesseDlg::Proportional() const {
+    return IsDlgButtonChecked(IDC_META_PROPORTIONAL) == BST_CHECKED;
+}
+
+BOOL CMetaGroesseDlg::OnInitDialog() {
+    // The importer gives sizes of at least 1 mm, so the ratio is defined.
+    m_fVerhaeltnis = m_fBreite > 0 ? m_fHoehe / m_fBreite : 1.0f;
+    if (!(m_fVerhaeltnis > 0)) {
+        m_fVerhaeltnis = 1.0f;
+    }
+    Kappe(m_fBreite, m_fHoehe, m_fVerhaeltnis);
+    m_fBreite = T(m_fBreite);
+    m_fHoehe = T(m_fHoehe);
+    m_bMeldungVorher = IsParaEditCheck();
+    ClearParaEditCheck();
+    CDialog::OnInitDialog();
+    CenterWindow();
+    m_Breite.SubclassDlgItem(IDC_META_BREITE, this);
+    m_Hoehe.SubclassDlgItem(IDC_META_HOEHE, this);
+    m_Abbrechen.SubclassDlgItem(IDCANCEL, this);
+    m_Breite.SetParams(3, 1, kMin, kMax, TRUE, FALSE);
+    m_Hoehe.SetParams(3, 1, kMin, kMax, TRUE, FALSE);
+    m_Breite.SetLimitText(5);
+    m_Hoehe.SetLimitText(5);
+    CheckDlgButton(IDC_META_PROPORTIONAL, BST_CHECKED);
+    ZeigeWerte();
+    return TRUE;
+}
+
+void CMetaGroesseDlg::ZeigeWerte() {
+    m_bSetzt = true;
+    m_Breite.SetValue(Anzeige(m_fBreite));
+    m_Hoehe.SetValue(Anzeige(m_fHoehe));
+    m_bSetzt = false;
+}
+
+void CMetaGroesseDlg::OnBreiteGeaendert() {
+    if (m_bSetzt || m_Breite.GetSafeHwnd() == nullptr) {
+        return;
+    }
+    m_fBreite = std::fmin(float(m_Breite.GetDouble()), kMax);
+    if (Proportional()) {
+        Kopple(m_fBreite, m_fHoehe, m_fVerhaeltnis, false);
+        m_bSetzt = true;
+        m_Hoehe.SetValue(Anzeige(m_fHoehe));
+        m_bSetzt = false;
+    }
+}
+
+void CMetaGroesseDlg::OnHoeheGeaendert() {
+    if (m_bSetzt || m_Hoehe.GetSafeHwnd() == nullptr) {
+        return;
+    }
+    m_fHoehe = std::fmin(float(m_Hoehe.GetDouble()), kMax);
+    if (Proportional()) {
+        Kopple(m_fHoehe, m_fBreite, m_fVerhaeltnis, true);
+        m_bSetzt = true;
+        m_Breite.SetValue(Anzeige(m_fBreite));
+        m_bSetzt = false;
+    }
+}
+
+void CMetaGroesseDlg::OnProportional() {
+    if (Proportional()) {
+        Kopple(m_fHoehe, m_fBreite, m_fVerhaeltnis, true);
+    }
+    ZeigeWerte();
+}
+
+void CMetaGroesseDlg::OnOK() {
+    if (!LiesBoxen(m_Breite, m_Hoehe, m_fBreite, m_fHoehe)) {
+        return;
+    }
+    if (!m_bMeldungVorher) {
+        ClearParaEditCheck();
+    }
+    EndDialog(IDOK);
+}
+
+void CMetaGroesseDlg::OnCancel() {
     if (m_bMeldungVorher) {
         SetParaEditCheck();
     }

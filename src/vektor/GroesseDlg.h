@@ -21,6 +21,10 @@ constexpr int IDC_DXF_EINHEIT_TEXT = 1536;
 constexpr int IDC_DXF_EINHEIT_MM = 1538;
 constexpr int IDC_GROESSE_BREITE_TEXT = 1573;
 constexpr int IDC_GROESSE_HOEHE_TEXT = 1574;
+constexpr UINT IDD_META_GROESSE = 826;
+constexpr int IDC_META_BREITE = 1553;
+constexpr int IDC_META_HOEHE = 1554;
+constexpr int IDC_META_PROPORTIONAL = 1555;
 
 void AddGroesseDlgResources();
 
@@ -62,4 +66,40 @@ private:
     float m_fVerhaeltnis = 1.0f;
     BOOL m_bMeldungVorher = FALSE;
     bool m_bSetzt = false;  // the dialog writes its own boxes
+};
+
+// The same question for a metafile, whose own size in millimetres is
+// known: width and height only, coupled while 1555 is checked, nothing kept
+// in the profile.
+class CMetaGroesseDlg : public CDialog {
+    DECLARE_MESSAGE_MAP()
+public:
+    static constexpr float kMax = 1999.9f;
+    static constexpr float kMin = 1.0f;
+
+    CMetaGroesseDlg(CWnd* parent, float breite, float hoehe);
+
+    float GetWidth() const { return m_fBreite; }
+    float GetHeight() const { return m_fHoehe; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnBreiteGeaendert();
+    void OnHoeheGeaendert();
+    void OnProportional();
+
+private:
+    bool Proportional() const;
+    void ZeigeWerte();
+
+    CParaEditBox m_Breite;
+    CParaEditBox m_Hoehe;
+    CParaCancelButton m_Abbrechen;
+    float m_fHoehe;
+    float m_fBreite;
+    float m_fVerhaeltnis = 1.0f;
+    BOOL m_bMeldungVorher = FALSE;
+    bool m_bSetzt = false;
 };

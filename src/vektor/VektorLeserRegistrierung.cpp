@@ -1,10 +1,12 @@
 // The help-line editor's vector readers, registered when the program
-// starts: "dxf" and "ai" (the metafile reader is not among them yet).
+// starts: "dxf", "emf" and "wmf", and "ai".
 
+#include "document/ansicht/EditView.h"
 #include "document/hilfslinie/VektorLeser.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "vektor/AI_KonturImport.h"
 #include "vektor/DXF_Import.h"
+#include "vektor/MetaImport.h"
 
 namespace {
 
@@ -26,11 +28,23 @@ public:
     }
 };
 
+// The metafile reader works for the design view: its wait cursor.
+class MetafileLeser : public CVektorLeser {
+public:
+    CBaustein* Lese(const CString& path, CEdit_View* view) override {
+        CMetaImport import(view);
+        import.Import(path);
+        return import.GetResult();
+    }
+};
+
 DxfLeser s_Dxf;
+MetafileLeser s_Metafile;
 IllustratorLeser s_Illustrator;
 
 const bool s_bRegistriert = [] {
     SetVektorLeser(kVektorDxf, &s_Dxf);
+    SetVektorLeser(kVektorMetafile, &s_Metafile);
     SetVektorLeser(kVektorIllustrator, &s_Illustrator);
     return true;
 }();

@@ -12,10 +12,16 @@
 namespace {
 
 const StringResource kTexte[] = {
+    {33100, "Dieser Dateityp kann nicht importiert werden !"},
     {33101,
      "DXF-Datei kann nicht ge\xF6"
      "ffnet werden !"},
     {33102, "Fehler beim Lesen der DXF-Datei !"},
+    {33103,
+     "Meta-Datei kann nicht ge\xF6"
+     "ffnet werden ! "},
+    {33105, "Textinformationen k\xF6nnen nicht importiert werden !"},
+    {33107, "Fehler beim Lesen der Metadatei !\nNeudefinition des Clippingbereichs in der Metadatei !"},
     {33148, "Es k\xF6nnen keine AI-Dateien h\xF6her als Version 7 eingelesen werden"},
     {33149, "DXF-Lesefehler: Nicht-Kubische Splines werden nicht unterst\xFCtzt!"},
     {33151, "DXF-Lesefehler: Punkteanzahl falsch!"},
