@@ -463,6 +463,16 @@ public:
     // The course curves of the turning area underlay (one per course).
     CCurveList m_ULBahnKurven;
 
+    // ---- Course curve ends against a specially built neighbour (complexfill/ULBahnNachbar.cpp) ----
+    // The course curve's end zones rebuilt as one straight end edge where
+    // the end record points at a neighbouring course built by the junction
+    // course routine.
+    void SetzeULBahnEndeAnNachbar(CULBahn& bahn, CULBahnListe& liste);
+    // One end (0 start, 1 end) of the course curve cut from position von
+    // forward to bis, the points between removed; false when untouched.
+    bool SchneideULBahnEnde(CCurveElement* K, int ende, const CSplinePos& von,
+                            const CSplinePos& bis);
+
     // ---- The driver, the hand-over between sub-blocks and the underlay step (complexfill/KomplexDriver.cpp, UebergabeSubBlock.cpp, SubBlockEcken.cpp, Unterleger.cpp) ----
     // The whole fill: decomposition, areas, passes, output. 1 when it ran,
     // 0 when the area could not be cut into sub-blocks.
