@@ -4,6 +4,7 @@
 // region and the two regions can meet there.
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "fuellen/curves/CurveElement.h"
@@ -204,6 +205,58 @@ bool CCxOutlineParameter::SchneideULBahnEnde(CCurveElement* K, int ende, const C
     return true;
 }
 
+bool CCxOutlineParameter::SchneideULBahnQuerschnitt(CCurveElement* K, const CCurveElement* D,
+                                                    const CULBahnEnde& rec, int ende) {
+    if (D->m_pFirstRail == nullptr || K->m_Nodes.GetSize() == 0) {
+        return false;
+    }
+    double a = -1.0;
+    double b = -1.0;
+    int index = 0;
+    uint8_t seite = 0;
+    if (!D->GetLageAmPunkt(rec.m_KnotenLaenge, false, GetULZeilenAbstand(), a, b, index, seite) ||
+        a < 0.0 || b < 0.0) {
+        return false;
+    }
+    const CSpline& kontur = *D->m_pFirstRail;
+    CFloatVect von = kontur.GetPoint(b, -1);
+    CFloatVect bis = kontur.GetPoint(a, -1);
+    if (rec.m_bQuerKante3 == 0) {
+        std::swap(von, bis);
+    }
+    if ((bis - von).GetLength() <= 0.0) {
+        return false;
+    }
+    const CSpline& ref = K->m_ThirdSpline;
+    CXSplineLineArray hits;
+    if (ref.IntersectLine(CFloatLine(von, bis), 1, hits, -1, -1) < 0 || hits.GetSize() != 2) {
+        return false;
+    }
+    // H: the hit nearest the line's start; HZ: the last hit of the ray from
+    // H along the junction direction that lies on the end zone, else the
+    // zone border nearer to H.
+    const CXSplineLine H =
+        hits.GetAt(0).distance <= hits.GetAt(1).distance ? hits.GetAt(0) : hits.GetAt(1);
+    const CCurveNode n = K->m_Nodes.GetAt(ende == 0 ? 0 : K->m_Nodes.GetSize() - 1);
+    const CSplinePos Z1 = ref.GetPos(ende == 0 ? n.m_dBackward : n.m_dForward);
+    const CSplinePos Z2 = ref.GetPos(ende == 0 ? n.m_dForward : n.m_dBackward);
+    CSplinePos HZ = ref.GetShortestDistanceBetweenPos(H.GetPos(), Z1) <=
+                            ref.GetShortestDistanceBetweenPos(H.GetPos(), Z2)
+                        ? Z1
+                        : Z2;
+    if (rec.m_KnotenRichtung.GetLength() > 0.0) {
+        CXSplineLineArray strahl;
+        ref.IntersectLine(CFloatLine(H.point, H.point + rec.m_KnotenRichtung), 2, strahl, -1, -1);
+        for (int i = 0; i < strahl.GetSize(); ++i) {
+            if (ref.IsPosBetween(strahl.GetAt(i).GetPos(), Z1, Z2)) {
+                HZ = strahl.GetAt(i).GetPos();
+            }
+        }
+    }
+    return rec.m_bQuerKante3 != 0 ? SchneideULBahnEnde(K, ende, H.GetPos(), HZ)
+                                  : SchneideULBahnEnde(K, ende, HZ, H.GetPos());
+}
+
 void CCxOutlineParameter::SetzeULBahnEndeAnNachbar(CULBahn& bahn, CULBahnListe& liste) {
     CCurveElement* K = m_ULBahnKurven.FindByNr(bahn.m_KurvenNr, true);
     CCurveElement* D = m_LagenKurven.FindByNr(bahn.m_KurvenNr, true);
@@ -225,6 +278,11 @@ void CCxOutlineParameter::SetzeULBahnEndeAnNachbar(CULBahn& bahn, CULBahnListe& 
             (C->m_KnotenMarke == 1 && rec.m_KnotenEcke != 2) ||
             (C->m_KnotenMarke == 2 && rec.m_KnotenEcke != 0)) {
             continue;
+        }
+        // The cross-section variant: cut where the direction curve's
+        // cross-section at the junction length meets the course curve.
+        if (rec.m_SeiteA == 0) {
+            SchneideULBahnQuerschnitt(K, D, rec, ende);
         }
         // The end-zone variant: the zone's two borders joined by one
         // straight end edge.

@@ -29,6 +29,7 @@ class CHolRunBuendelListe;
 class CHolRunBuendelGruppe;
 class CHolRunBuendelGruppenListe;
 class CULBahn;
+class CULBahnEnde;
 class CULBahnListe;
 class CULReihenListe;
 class CULKnick;
@@ -472,6 +473,11 @@ public:
     // forward to bis, the points between removed; false when untouched.
     bool SchneideULBahnEnde(CCurveElement* K, int ende, const CSplinePos& von,
                             const CSplinePos& bis);
+    // The cross-section variant: the cut from the cross-section of the
+    // direction curve at the end record's junction length to the end zone;
+    // false when untouched.
+    bool SchneideULBahnQuerschnitt(CCurveElement* K, const CCurveElement* D,
+                                   const CULBahnEnde& rec, int ende);
 
     // ---- The driver, the hand-over between sub-blocks and the underlay step (complexfill/KomplexDriver.cpp, UebergabeSubBlock.cpp, SubBlockEcken.cpp, Unterleger.cpp) ----
     // The whole fill: decomposition, areas, passes, output. 1 when it ran,

@@ -720,13 +720,18 @@ TEST(SetzeULBahnEndeAnNachbar, AnUnfitNeighbourOrASetGuardLeavesTheEndUntouched)
         {"mark 1 with corner word 0", 1, 1, 0, 0},
         {"mark 2 with corner word 2", 1, 2, 2, 0},
         {"guard byte set", 1, 2, 0, 1},
+        {"guard byte set, cross-section missing the curve", 1, 2, 0, 2},
     };
     for (const NachbarFall& f : faelle) {
         NachbarEnde s;
         s.nachbar.m_bSonderBau = f.sonderBau;
         s.nachbar.m_KnotenMarke = f.marke;
         s.bahn.m_Ende1.m_KnotenEcke = f.ecke;
-        s.bahn.m_Ende1.m_SeiteB = f.guard;
+        s.bahn.m_Ende1.m_SeiteB = uint8_t(f.guard != 0);
+        if (f.guard == 2) {
+            s.bahn.m_Ende1.m_SeiteA = 0;
+            s.bahn.m_Ende1.m_KnotenLaenge = 590.0;
+        }
         const std::vector<double> laengen = s.Laengen();
         const std::vector<CFloatVect> punkte = s.Punkte();
         s.p.SetzeULBahnEndeAnNachbar(s.bahn, s.liste);
@@ -742,11 +747,16 @@ TEST(SetzeULBahnEndeAnNachbar, AnUnfitNeighbourOrASetGuardLeavesTheEndUntouched)
 // two points between the cuts go, the cut 3 past the corner is put in, the
 // cut 0.5 before the closing point adds no point and only marks it; the
 // other nodes keep their place; every point stays on the old region; the
-// same call twice gives the same curve.
+// same call twice gives the same curve, also when a cross-section at x = 10
+// that misses the course curve is tried first.
 TEST(SetzeULBahnEndeAnNachbar, TheEndZoneBecomesOneStraightEdge) {
     std::vector<CFloatVect> erste;
     for (int lauf = 0; lauf < 2; ++lauf) {
         NachbarEnde s;
+        if (lauf == 1) {
+            s.bahn.m_Ende1.m_SeiteA = 0;
+            s.bahn.m_Ende1.m_KnotenLaenge = 590.0;
+        }
         s.p.SetzeULBahnEndeAnNachbar(s.bahn, s.liste);
         const std::vector<CFloatVect> v = s.Punkte();
         ASSERT_EQ(v.size(), 6u);
