@@ -793,3 +793,39 @@ TEST(SetzeULBahnEndeAnNachbar, TheEndZoneBecomesOneStraightEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// An end zone across the closing point (from 10 before it on the bent edge
+// to 30 along the bottom) reopens the contour at the second cut and closes
+// it behind the first; the kept lengths keep their distance from that cut
+// and a node inside the removed stretch goes.
+TEST(SetzeULBahnEndeAnNachbar, AZoneAcrossTheClosingPointReopensTheContour) {
+    NachbarEnde s;
+    const double gesamt = s.K->m_ThirdSpline.GetLength();
+    CCurveNode letzter = s.K->m_Nodes.GetAt(2);
+    letzter.m_dForward = gesamt - 10.0;
+    letzter.m_dBackward = 30.0;
+    s.K->m_Nodes.SetAt(2, letzter);
+    s.bahn.m_Ende2 = s.bahn.m_Ende1;
+    s.bahn.m_Ende1.m_bKnoten = 0;
+    s.p.SetzeULBahnEndeAnNachbar(s.bahn, s.liste);
+    const std::vector<CFloatVect> v = s.Punkte();
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_NEAR(v.front().x, 50.0, 1e-4);
+    EXPECT_NEAR(v.front().y, 20.0, 1e-4);
+    EXPECT_EQ((v.back() - v.front()).GetLength(), 0.0);
+    EXPECT_NEAR((v[6] - CFloatVect(20, 20)).GetLength(), 10.0, 1e-4);
+    // The start node lay in the removed stretch and goes.
+    ASSERT_EQ(s.K->m_Nodes.GetSize(), 2);
+    const CCurveNode n = s.K->m_Nodes.GetAt(1);
+    const CSpline& ref = s.K->m_ThirdSpline;
+    EXPECT_NEAR(n.m_dBackward, 0.0, 1e-6);
+    EXPECT_NEAR(ref.GetDistanceBetween(n.m_dForward, n.m_dBackward, 1),
+                (ref.GetPoint(n.m_dForward, -1) - v.front()).GetLength(), 1e-6);
+    EXPECT_NEAR(ref.GetPoint(n.m_dForward, -1).x, v[6].x, 1e-4);
+    EXPECT_NEAR(s.K->m_Nodes.GetAt(0).m_dBackward, 270.0, 1e-6);
+    EXPECT_NEAR(s.K->m_Nodes.GetAt(0).m_dForward, 50.0, 1e-6);
+}
+
+}  // namespace
