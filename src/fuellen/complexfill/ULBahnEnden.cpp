@@ -66,10 +66,16 @@ bool Mitte(const CSpline& s, const CFloatVect& p, const CFloatVect& d, CFloatVec
 
 }  // namespace
 
-void CCxOutlineParameter::ErweitereULBahnEnden(CULBahn& bahn, CULBahnListe& /*liste*/) {
+void CCxOutlineParameter::ErweitereULBahnEnden(CULBahn& bahn, CULBahnListe& liste) {
     CCurveElement* D = m_LagenKurven.FindByNr(bahn.m_KurvenNr, true);
     CCurveElement* K = m_ULBahnKurven.FindByNr(bahn.m_KurvenNr, true);
     if (D == nullptr || K == nullptr || K->m_Nodes.GetSize() == 0 || D->m_pFirstRail == nullptr) {
+        return;
+    }
+    // A neighbour built by the junction course routine gets its straight
+    // end edge first; the junction below then works from it.
+    SetzeULBahnEndeAnNachbar(bahn, liste);
+    if (K->m_Nodes.GetSize() == 0) {
         return;
     }
     for (int ende = 0; ende < 2; ++ende) {

@@ -29,6 +29,7 @@ class CHolRunBuendelListe;
 class CHolRunBuendelGruppe;
 class CHolRunBuendelGruppenListe;
 class CULBahn;
+class CULBahnEnde;
 class CULBahnListe;
 class CULReihenListe;
 class CULKnick;
@@ -462,6 +463,21 @@ public:
     bool VerschiebeULBahnEnde(CULBahn& bahn, CCurveElement* K, CCurveElement* D, int ende);
     // The course curves of the turning area underlay (one per course).
     CCurveList m_ULBahnKurven;
+
+    // ---- Course curve ends against a specially built neighbour (complexfill/ULBahnNachbar.cpp) ----
+    // The course curve's end zones rebuilt as one straight end edge where
+    // the end record points at a neighbouring course built by the junction
+    // course routine.
+    void SetzeULBahnEndeAnNachbar(CULBahn& bahn, CULBahnListe& liste);
+    // One end (0 start, 1 end) of the course curve cut from position von
+    // forward to bis, the points between removed; false when untouched.
+    bool SchneideULBahnEnde(CCurveElement* K, int ende, const CSplinePos& von,
+                            const CSplinePos& bis);
+    // The cross-section variant: the cut from the cross-section of the
+    // direction curve at the end record's junction length to the end zone;
+    // false when untouched.
+    bool SchneideULBahnQuerschnitt(CCurveElement* K, const CCurveElement* D,
+                                   const CULBahnEnde& rec, int ende);
 
     // ---- The driver, the hand-over between sub-blocks and the underlay step (complexfill/KomplexDriver.cpp, UebergabeSubBlock.cpp, SubBlockEcken.cpp, Unterleger.cpp) ----
     // The whole fill: decomposition, areas, passes, output. 1 when it ran,

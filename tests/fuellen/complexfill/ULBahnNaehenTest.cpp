@@ -636,3 +636,196 @@ TEST(BeendeULBahn, ANextCourseAcrossTheOddEndEdgeGetsTheLinkRecordAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- A course end against a specially built neighbour ----
+
+// A course curve 20..180 x 20..80 whose start zone runs from 3 past the
+// top-left corner down the bent left edge to 0.5 before the closing point;
+// a middle node across x = 100 and an end node on the right edge.
+struct NachbarEnde : Streifen {
+    NachbarEnde() {
+        K = new CCurveElement;
+        p.m_ULBahnKurven.AddTail(K);
+        K->CreateSourceArrays();
+        const std::vector<CFloatVect> ecken = {{20, 20}, {180, 20}, {180, 80},
+                                               {20, 80}, {26, 60}, {26, 40}, {20, 20}};
+        for (const CFloatVect& v : ecken) {
+            K->m_pSourcePoints->Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+        }
+        K->m_nLastSource = int16_t(ecken.size() - 1);
+        K->m_ThirdSpline.Create(*K->m_pSourcePoints, 0, -1, K->m_nLastSource);
+        K->m_pFirstRail->CopySegments(K->m_ThirdSpline, -1, -1);
+        const double gesamt = K->m_ThirdSpline.GetLength();
+        Knoten(380.0 + 3.0, gesamt - 0.5);
+        Knoten(300.0, 80.0);
+        Knoten(215.0, 165.0);
+        bahn.m_KurvenNr = kopien[0]->GetKurvenNr();
+        nachbar.m_KurvenNr = bahn.m_KurvenNr;
+        nachbar.m_bSonderBau = 1;
+        nachbar.m_KnotenMarke = 2;
+        liste.AddTail(&nachbar);
+        liste.AddTail(&bahn);
+        CULBahnEnde& e = bahn.m_Ende1;
+        e.m_bKnoten = 1;
+        e.m_bAnschliessbar = 1;
+        e.m_pKettenEnde = kopien[0];
+        e.m_pKnotenBlock = kopien[1];
+        e.m_KnotenEcke = 0;
+        e.m_SeiteA = 1;  // no cross-section variant
+    }
+    ~NachbarEnde() { liste.RemoveAll(); }
+    void Knoten(double rueck, double vor) {
+        CCurveNode n;
+        n.m_dBackward = rueck;
+        n.m_dForward = vor;
+        K->m_Nodes.Add(n);
+    }
+    std::vector<double> Laengen() const {
+        std::vector<double> v;
+        for (int i = 0; i < K->m_Nodes.GetSize(); ++i) {
+            v.push_back(K->m_Nodes.GetAt(i).m_dBackward);
+            v.push_back(K->m_Nodes.GetAt(i).m_dForward);
+        }
+        return v;
+    }
+    std::vector<CFloatVect> Punkte() const {
+        std::vector<CFloatVect> v;
+        for (int i = 0; i < K->m_pSourcePoints->GetSize(); ++i) {
+            v.push_back(K->m_pSourcePoints->GetAt(i));
+        }
+        return v;
+    }
+    CCurveElement* K = nullptr;
+    CULBahn bahn;
+    CULBahn nachbar;
+    CULBahnListe liste;
+};
+
+struct NachbarFall {
+    const char* name;
+    uint8_t sonderBau;
+    int16_t marke;
+    int16_t ecke;
+    uint8_t guard;
+};
+
+// A neighbour without the special construction, a junction mark that does
+// not match the corner word (1 needs 2, 2 needs 0) and a set guard byte
+// leave the course curve as it was.
+TEST(SetzeULBahnEndeAnNachbar, AnUnfitNeighbourOrASetGuardLeavesTheEndUntouched) {
+    const NachbarFall faelle[] = {
+        {"no special construction", 0, 2, 0, 0},
+        {"mark 1 with corner word 0", 1, 1, 0, 0},
+        {"mark 2 with corner word 2", 1, 2, 2, 0},
+        {"guard byte set", 1, 2, 0, 1},
+        {"guard byte set, cross-section missing the curve", 1, 2, 0, 2},
+    };
+    for (const NachbarFall& f : faelle) {
+        NachbarEnde s;
+        s.nachbar.m_bSonderBau = f.sonderBau;
+        s.nachbar.m_KnotenMarke = f.marke;
+        s.bahn.m_Ende1.m_KnotenEcke = f.ecke;
+        s.bahn.m_Ende1.m_SeiteB = uint8_t(f.guard != 0);
+        if (f.guard == 2) {
+            s.bahn.m_Ende1.m_SeiteA = 0;
+            s.bahn.m_Ende1.m_KnotenLaenge = 590.0;
+        }
+        const std::vector<double> laengen = s.Laengen();
+        const std::vector<CFloatVect> punkte = s.Punkte();
+        s.p.SetzeULBahnEndeAnNachbar(s.bahn, s.liste);
+        EXPECT_EQ(s.Laengen(), laengen) << f.name;
+        ASSERT_EQ(s.Punkte().size(), punkte.size()) << f.name;
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            EXPECT_EQ((s.Punkte()[i] - punkte[i]).GetLength(), 0.0) << f.name << i;
+        }
+    }
+}
+
+// The end-zone variant makes the bent start zone one straight edge: the
+// two points between the cuts go, the cut 3 past the corner is put in, the
+// cut 0.5 before the closing point adds no point and only marks it; the
+// other nodes keep their place; every point stays on the old region; the
+// same call twice gives the same curve, also when a cross-section at x = 10
+// that misses the course curve is tried first.
+TEST(SetzeULBahnEndeAnNachbar, TheEndZoneBecomesOneStraightEdge) {
+    std::vector<CFloatVect> erste;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        NachbarEnde s;
+        if (lauf == 1) {
+            s.bahn.m_Ende1.m_SeiteA = 0;
+            s.bahn.m_Ende1.m_KnotenLaenge = 590.0;
+        }
+        s.p.SetzeULBahnEndeAnNachbar(s.bahn, s.liste);
+        const std::vector<CFloatVect> v = s.Punkte();
+        ASSERT_EQ(v.size(), 6u);
+        const double schraeg = std::hypot(6.0, 20.0);
+        EXPECT_NEAR(v[4].x, 20.0 + 3.0 * 6.0 / schraeg, 1e-4);
+        EXPECT_NEAR(v[4].y, 80.0 - 3.0 * 20.0 / schraeg, 1e-4);
+        EXPECT_NE(s.K->m_pSourcePoints->GetAt(5).kind & 0x08, 0);
+        for (const CFloatVect& q : v) {
+            EXPECT_GE(q.x, 20.0 - 1e-6);
+            EXPECT_LE(q.x, 180.0 + 1e-6);
+            EXPECT_GE(q.y, 20.0 - 1e-6);
+            EXPECT_LE(q.y, 80.0 + 1e-6);
+        }
+        const CSpline& ref = s.K->m_ThirdSpline;
+        ASSERT_EQ(s.K->m_Nodes.GetSize(), 3);
+        const CCurveNode n0 = s.K->m_Nodes.GetAt(0);
+        const double zone = ref.GetDistanceBetween(n0.m_dBackward, n0.m_dForward, 1);
+        const CFloatVect a = ref.GetPoint(n0.m_dBackward, -1);
+        const CFloatVect b = ref.GetPoint(n0.m_dForward, -1);
+        EXPECT_NEAR(zone, (b - a).GetLength(), 1e-6);
+        EXPECT_NEAR(b.x, 20.0, 1e-6);
+        EXPECT_NEAR(b.y, 20.0, 1e-6);
+        EXPECT_NEAR(s.K->m_Nodes.GetAt(1).m_dBackward, 300.0, 1e-6);
+        EXPECT_NEAR(s.K->m_Nodes.GetAt(1).m_dForward, 80.0, 1e-6);
+        EXPECT_NEAR(s.K->m_Nodes.GetAt(2).m_dBackward, 215.0, 1e-6);
+        if (lauf == 0) {
+            erste = v;
+        } else {
+            for (size_t i = 0; i < v.size(); ++i) {
+                EXPECT_EQ((v[i] - erste[i]).GetLength(), 0.0) << i;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An end zone across the closing point (from 10 before it on the bent edge
+// to 30 along the bottom) reopens the contour at the second cut and closes
+// it behind the first; the kept lengths keep their distance from that cut
+// and a node inside the removed stretch goes.
+TEST(SetzeULBahnEndeAnNachbar, AZoneAcrossTheClosingPointReopensTheContour) {
+    NachbarEnde s;
+    const double gesamt = s.K->m_ThirdSpline.GetLength();
+    CCurveNode letzter = s.K->m_Nodes.GetAt(2);
+    letzter.m_dForward = gesamt - 10.0;
+    letzter.m_dBackward = 30.0;
+    s.K->m_Nodes.SetAt(2, letzter);
+    s.bahn.m_Ende2 = s.bahn.m_Ende1;
+    s.bahn.m_Ende1.m_bKnoten = 0;
+    s.p.SetzeULBahnEndeAnNachbar(s.bahn, s.liste);
+    const std::vector<CFloatVect> v = s.Punkte();
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_NEAR(v.front().x, 50.0, 1e-4);
+    EXPECT_NEAR(v.front().y, 20.0, 1e-4);
+    EXPECT_EQ((v.back() - v.front()).GetLength(), 0.0);
+    EXPECT_NEAR((v[6] - CFloatVect(20, 20)).GetLength(), 10.0, 1e-4);
+    // The start node lay in the removed stretch and goes.
+    ASSERT_EQ(s.K->m_Nodes.GetSize(), 2);
+    const CCurveNode n = s.K->m_Nodes.GetAt(1);
+    const CSpline& ref = s.K->m_ThirdSpline;
+    EXPECT_NEAR(n.m_dBackward, 0.0, 1e-6);
+    EXPECT_NEAR(ref.GetDistanceBetween(n.m_dForward, n.m_dBackward, 1),
+                (ref.GetPoint(n.m_dForward, -1) - v.front()).GetLength(), 1e-6);
+    EXPECT_NEAR(ref.GetPoint(n.m_dForward, -1).x, v[6].x, 1e-4);
+    EXPECT_NEAR(s.K->m_Nodes.GetAt(0).m_dBackward, 270.0, 1e-6);
+    EXPECT_NEAR(s.K->m_Nodes.GetAt(0).m_dForward, 50.0, 1e-6);
+}
+
+}  // namespace
