@@ -253,6 +253,22 @@ TEST_F(RandartErweitertDlgTest, ChoosingEditingAndOverwritingAPreset) {
     EXPECT_EQ(dlg.m_strRandfolge, CString("0.20,0.90"));
 }
 
+// Chooses the preset, deletes it (Yes) and closes with OK.
+INT_PTR VorlageLoeschen(CRandartErweitertDlg& dlg, int index) {
+    ui::ModalScript script;
+    script
+        .Then(DialogStep(kTitel,
+                         [&](ui::DialogDriver& d) {
+                             d.Select(IDC_RE_VORLAGEN, index);
+                             d.Click(IDC_RE_LOESCHEN);
+                             d.Click(IDOK);
+                         }))
+        .AnswerMessageBox(IDYES);
+    const INT_PTR ergebnis = dlg.DoModal();
+    EXPECT_EQ(script.Remaining(), 0u);
+    return ergebnis;
+}
+
 TEST_F(RandartErweitertDlgTest, DeletingAPresetChoosesTheEntryNowAtItsPlaceOrTheNewLast) {
     const struct {
         const char* name;
@@ -268,16 +284,7 @@ TEST_F(RandartErweitertDlgTest, DeletingAPresetChoosesTheEntryNowAtItsPlaceOrThe
         SCOPED_TRACE(f.name);
         Vorlagen({"1.00,0.50", "0.20,0.40", "0.75"});
         CRandartErweitertDlg dlg;
-        ui::ModalScript script;
-        script
-            .Then(DialogStep(kTitel,
-                             [&](ui::DialogDriver& d) {
-                                 d.Select(IDC_RE_VORLAGEN, f.index);
-                                 d.Click(IDC_RE_LOESCHEN);
-                                 d.Click(IDOK);
-                             }))
-            .AnswerMessageBox(IDYES);
-        ASSERT_EQ(dlg.DoModal(), IDOK);
+        ASSERT_EQ(VorlageLoeschen(dlg, f.index), IDOK);
         EXPECT_EQ(Gespeichert(), f.bleiben);
         EXPECT_EQ(dlg.m_nAuswahl, f.auswahl);
         EXPECT_EQ(dlg.m_strRandfolge, CString(f.text));
@@ -288,16 +295,7 @@ TEST_F(RandartErweitertDlgTest, DeletingTheOnlyPresetLeavesNoneChosenAndTheRowsU
     Vorlagen({"0.40"});
     CRandartErweitertDlg dlg;
     dlg.m_strRandfolge = "0.40";
-    ui::ModalScript script;
-    script
-        .Then(DialogStep(kTitel,
-                         [&](ui::DialogDriver& d) {
-                             d.Select(IDC_RE_VORLAGEN, 0);
-                             d.Click(IDC_RE_LOESCHEN);
-                             d.Click(IDOK);
-                         }))
-        .AnswerMessageBox(IDYES);
-    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(VorlageLoeschen(dlg, 0), IDOK);
     EXPECT_TRUE(Gespeichert().empty());
     EXPECT_EQ(dlg.m_nAuswahl, -1);
     EXPECT_EQ(dlg.m_strRandfolge, CString("0.40"));
@@ -308,37 +306,38 @@ TEST_F(RandartErweitertDlgTest, SavingTheListKeepsTheFillPagesStandardSequence) 
     WriteProfileString(kSektion, "RandReiheStd", "0.50,1.00");
     WriteProfileString(kSektion, "Anderes", "7");
     CRandartErweitertDlg dlg;
-    ui::ModalScript script;
-    script
-        .Then(DialogStep(kTitel,
-                         [&](ui::DialogDriver& d) {
-                             d.Select(IDC_RE_VORLAGEN, 0);
-                             d.Click(IDC_RE_LOESCHEN);
-                             d.Click(IDOK);
-                         }))
-        .AnswerMessageBox(IDYES);
-    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(VorlageLoeschen(dlg, 0), IDOK);
     EXPECT_EQ(Gespeichert(), (std::vector<std::string>{"0.20,0.40"}));
     EXPECT_EQ(GetProfileString(kSektion, "RandReihe1", "-"), "-");
     EXPECT_EQ(GetProfileString(kSektion, "RandReiheStd", "-"), "0.50,1.00");
     EXPECT_EQ(GetProfileString(kSektion, "Anderes", "-"), "7");
 }
 
-TEST_F(RandartErweitertDlgTest, Screenshot231WithThreePresets) {
+TEST_F(RandartErweitertDlgTest, Screenshot231WithThreePresetsAndTheRowsOnTheClosedField) {
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/dialogs";
     QDir().mkpath(ordner);
     Vorlagen({"1.00,0.50", "0.20,0.40,0.60,0.80", "0.75,0.25,1.00"});
     CRandartErweitertDlg dlg;
     dlg.m_strRandfolge = "1.00,0.50,0.75";
-    QImage bild;
+    QImage bild, feld;
     ui::ModalScript script;
     script.Then(DialogStep(kTitel, [&](ui::DialogDriver& d) {
         Pump(20);
         bild = CWnd::FromHandle(d.Window())->GetWidget()->grab().toImage();
+        feld = CWnd::FromHandle(d.Item(IDC_RE_VORLAGEN))->GetWidget()->grab().toImage();
         d.Click(IDCANCEL);
     }));
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(bild.save(ordner + "/231_randart_erweitert.png"));
+    // The closed field is the owner-drawn face of the rows, 90 pixels high.
+    EXPECT_GE(feld.height(), 90);
+    int blau = 0;
+    for (int y = 0; y < feld.height(); ++y) {
+        for (int x = 0; x < feld.width(); ++x) {
+            blau += (feld.pixel(x, y) & 0xFFFFFF) == 0x0000FF ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blau, 100);
 }
 
 }  // namespace
