@@ -189,7 +189,9 @@ void CVerstickSequenzDlg::OnListeGeaendert(NMHDR* pNMHDR, LRESULT* pResult) {
 }
 
 void CVerstickSequenzDlg::OnOK() {
-    UpdateData(TRUE);
+    // The kind follows the radio handlers; the extent is read as typed, so
+    // an empty field saves 0 instead of bringing the integer message.
+    m_nArt = IsDlgButtonChecked(IDC_VS_VERSTICKEN) == BST_CHECKED ? Versticken : Ansticken;
     ProfilSpeichern();
     EndDialog(IDOK);
 }

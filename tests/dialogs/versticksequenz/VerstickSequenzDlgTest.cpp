@@ -140,6 +140,14 @@ TEST_F(VerstickSequenzDlgTest, AnEmptyProfileStartsInInsertModeAndClicksAppendIn
     EXPECT_EQ(Gespeichert("Anstick1Y"), "100,500");
 }
 
+TEST_F(VerstickSequenzDlgTest, AnEmptyExtentSavesZeroWithoutAMessage) {
+    CVerstickSequenzDlg dlg;
+    ASSERT_EQ(
+        Lauf(dlg, [&](ui::DialogDriver& d, CZeichnenView&) { d.SetText(IDC_VS_AUSDEHNUNG, ""); }),
+        IDOK);
+    EXPECT_EQ(GetProfileInt(kSektion, "Anstick1MaxHoehe", -1), 0u);
+}
+
 TEST_F(VerstickSequenzDlgTest, InsertingAfterTheSelectedPointSelectsTheNewOne) {
     Profil("Anstick1", "0,100,200", "0,0,0");
     CVerstickSequenzDlg dlg;
