@@ -17,7 +17,7 @@
 IMPLEMENT_DYNAMIC(CRandartErweitertDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CRandartErweitertDlg, CDialog)
-ON_WM_VSCROLL()
+ON_MESSAGE(WM_VSCROLL, &CRandartErweitertDlg::OnSliderScroll)
 ON_WM_DRAWITEM()
 ON_CONTROL(CBN_SELCHANGE, IDC_RE_VORLAGEN, &CRandartErweitertDlg::OnVorlageGewaehlt)
 ON_COMMAND(IDC_RE_SPEICHERN, &CRandartErweitertDlg::OnSpeichern)
@@ -194,14 +194,16 @@ BOOL CRandartErweitertDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResu
     return CDialog::OnNotify(wParam, lParam, pResult);
 }
 
-void CRandartErweitertDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    if (pScrollBar != nullptr) {
-        const int zeile = ZeileVon(pScrollBar->GetDlgCtrlID(), &ZeilenIds::slider);
+// A slider's scroll message names the slider in lParam (it is no scroll bar).
+LRESULT CRandartErweitertDlg::OnSliderScroll(WPARAM wParam, LPARAM lParam) {
+    const HWND slider = reinterpret_cast<HWND>(lParam);
+    if (slider != nullptr) {
+        const int zeile = ZeileVon(CWnd::FromHandle(slider)->GetDlgCtrlID(), &ZeilenIds::slider);
         if (zeile >= 0) {
             SliderBewegt(zeile);
         }
     }
-    CDialog::OnVScroll(nSBCode, nPos, pScrollBar);
+    return DefWindowProc(WM_VSCROLL, wParam, lParam);
 }
 
 void CRandartErweitertDlg::CheckGeklickt(int zeile) {

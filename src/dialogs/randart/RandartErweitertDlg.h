@@ -62,7 +62,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    LRESULT OnSliderScroll(WPARAM wParam, LPARAM lParam);
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT dis);
     void OnVorlageGewaehlt();
     void OnSpeichern();

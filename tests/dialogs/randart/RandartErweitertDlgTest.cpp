@@ -109,6 +109,23 @@ TEST_F(RandartErweitertDlgTest, RowsInUseStayAPrefixWhenCheckedOrCleared) {
     EXPECT_EQ(dlg.m_strRandfolge, CString("0.80"));
 }
 
+TEST_F(RandartErweitertDlgTest, AMovedSliderWritesItsHeightIntoTheEditAndTheText) {
+    CRandartErweitertDlg dlg;
+    dlg.m_strRandfolge = "0.50,0.50";
+    CString edit;
+    ui::ModalScript script;
+    script.Then(DialogStep(kTitel, [&](ui::DialogDriver& d) {
+        const HWND slider = d.Item(Zeilen::kZeilenIds[1].slider);
+        ::SendMessage(slider, TBM_SETPOS, TRUE, 30);
+        ::SendMessage(d.Window(), WM_VSCROLL, TB_THUMBPOSITION, LPARAM(slider));
+        edit = d.Text(Zeilen::kZeilenIds[1].edit);
+        d.Click(IDOK);
+    }));
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(edit, CString("70"));
+    EXPECT_EQ(dlg.m_strRandfolge, CString("0.50,0.70"));
+}
+
 TEST_F(RandartErweitertDlgTest, TextsFillTheRowsAndOkRebuildsThemFromTheSliders) {
     const struct {
         const char* name;
