@@ -1,0 +1,3 @@
+#pragma once
+// Dialog 173, entered once into the program's module.
+void AddVerstickSequenzResources();
