@@ -16,6 +16,8 @@ constexpr int kMaxReihenSchritte = 100000;
 constexpr int16_t kWegMarke = 0x7e01;
 // Start value of the search for the reached corner point nearest the target.
 constexpr double kStartAbstand = 1e10;
+// Corners of different sub-blocks this near each other are one point.
+constexpr double kGleicherPunkt = 1.0;
 
 bool IsEcke(int16_t c) {
     return c >= 0 && c <= 3;
@@ -89,6 +91,67 @@ void Umkehren(CAnfahrPunktArray& weg) {
         r.Add(weg[i].Umkehren());
     }
     weg.Kopiere(r);
+}
+
+// The forward walk's steps up to sub-block x, then one step inside x from
+// where the walk entered it to corner c on edge k: a route that ends at
+// (x, c). False when the walk never entered x (the start counts as entered
+// at (a, kanteA)).
+bool SpurBis(const CAnfahrPunktArray& hin, CSubBlockOutl* von, int16_t a, int16_t kanteA,
+             CSubBlockOutl* x, int16_t c, int16_t k, CAnfahrPunktArray& weg) {
+    weg.RemoveAll();
+    INT_PTR i = 0;
+    while (i < hin.GetSize() && hin[i].m_pBlock != x) {
+        ++i;
+    }
+    if (i == hin.GetSize() && x != von) {
+        return false;
+    }
+    for (INT_PTR j = 0; j < i && j < hin.GetSize(); ++j) {
+        weg.Add(hin[j]);
+    }
+    const bool amStart = i == hin.GetSize();
+    weg.Add(CAnfahrPunkt(x, amStart ? a : hin[i].m_VonEcke, amStart ? kanteA : hin[i].m_VonKante,
+                         c, k));
+    return true;
+}
+
+// Where the walk back from the target first enters a sub-block that the
+// forward walk entered too, the two walks join inside it (a step between two
+// corners of one sub-block runs along its edges): the forward steps there,
+// one step across to where the walk back entered, and the walk back run
+// backwards. False when the walks never meet.
+bool VerbindeSpuren(const CAnfahrPunktArray& hin, const CAnfahrPunktArray& rueck,
+                    CSubBlockOutl* von, int16_t a, int16_t kanteA, CAnfahrPunktArray& weg) {
+    for (INT_PTR j = 0; j < rueck.GetSize(); ++j) {
+        const CAnfahrPunkt& r = rueck[j];
+        if (r.m_pBlock == nullptr || !HatMarke(r.m_pBlock) ||
+            !SpurBis(hin, von, a, kanteA, r.m_pBlock, r.m_VonEcke, r.m_VonKante, weg)) {
+            continue;
+        }
+        for (INT_PTR k = j - 1; k >= 0; --k) {
+            weg.Add(rueck[k].Umkehren());
+        }
+        return true;
+    }
+    return false;
+}
+
+// Whether the route runs without a break from (von, a) to (nach, b): each
+// step begins where the one before ended. A walk that leaves a sub-block
+// through its entry can leave a break; such a route is none.
+bool IstDurchgehend(const CAnfahrPunktArray& weg, const CSubBlockOutl* von, int16_t a,
+                    const CSubBlockOutl* nach, int16_t b) {
+    CFloatVect p = von->GetEckPunkt(a);
+    for (INT_PTR i = 0; i < weg.GetSize(); ++i) {
+        const CAnfahrPunkt& s = weg[i];
+        if (s.m_pBlock == nullptr || !IsEcke(s.m_VonEcke) || !IsEcke(s.m_ZuEcke) ||
+            (s.m_pBlock->GetEckPunkt(s.m_VonEcke) - p).GetLength() > kGleicherPunkt) {
+            return false;
+        }
+        p = s.m_pBlock->GetEckPunkt(s.m_ZuEcke);
+    }
+    return (nach->GetEckPunkt(b) - p).GetLength() <= kGleicherPunkt;
 }
 
 }  // namespace
@@ -188,27 +251,42 @@ bool CSubBlockOutl::WegSuchen(CSubBlockListOutl& liste, CSubBlockOutl* von, int1
         return true;
     }
     const int16_t kanteA = GetGegenKantenPaar(a);
+    const int16_t kanteB = GetGegenKantenPaar(b);
     bool gefunden = false;
+    // The forward walk's steps, kept where it does not arrive: the walks
+    // back and the fallback join them.
+    CAnfahrPunktArray hin;
     // The walk arrives at the target's corner along one of its two edges.
-    for (int16_t zielKante : {GetGegenKantenPaar(b), GetQuerKante(b)}) {
+    for (int16_t zielKante : {kanteB, GetQuerKante(b)}) {
         if (liste.LaufeZuEcke(von, a, kanteA, nach, b, zielKante, 0, nullptr, kWegMarke, &weg) &&
             HatMarke(nach)) {
             gefunden = true;
             break;
         }
+        if (hin.GetSize() == 0) {
+            hin.Kopiere(weg);
+        }
+    }
+    // The forward walk passed through the target: on from where it entered.
+    if (!gefunden && HatMarke(nach)) {
+        gefunden = SpurBis(hin, von, a, kanteA, nach, b, kanteB, weg);
     }
     if (!gefunden) {
-        // From the target back: the walk runs round the other way.
-        gefunden = liste.LaufeZuEcke(nach, b, GetGegenKantenPaar(b), von, a, kanteA, 0, nullptr,
-                                     -1, &weg);
+        // From the target back: the walk runs round the other way; where it
+        // does not arrive, it may still meet the forward walk.
+        CAnfahrPunktArray rueck;
+        gefunden = liste.LaufeZuEcke(nach, b, kanteB, von, a, kanteA, 0, nullptr, -1, &rueck);
         if (gefunden) {
+            weg.Kopiere(rueck);
             Umkehren(weg);
+        } else {
+            gefunden = VerbindeSpuren(hin, rueck, von, a, kanteA, weg);
         }
     }
     if (!gefunden && ersatz) {
-        liste.ClearWortListen();
-        liste.LaufeZuEcke(von, a, kanteA, nach, b, GetGegenKantenPaar(b), 0, nullptr, kWegMarke,
-                          nullptr);
+        // The reached corner nearest the target; a route there counts only
+        // where that corner is the target's point (a route that stops short
+        // would leave its callers to cross whatever lies between).
         const CFloatVect ziel = nach->GetEckPunkt(b);
         double bester = kStartAbstand;
         CSubBlockOutl* m = nullptr;
@@ -227,26 +305,23 @@ bool CSubBlockOutl::WegSuchen(CSubBlockListOutl& liste, CSubBlockOutl* von, int1
                 }
             }
         }
-        if (m != nullptr) {
+        if (m != nullptr && bester <= kGleicherPunkt) {
             if (m == von && mEcke == a) {
                 weg.RemoveAll();
                 gefunden = true;
             } else {
-                for (int16_t zielKante : {GetGegenKantenPaar(mEcke), GetQuerKante(mEcke)}) {
-                    if (liste.LaufeZuEcke(von, a, kanteA, m, mEcke, zielKante, 0, nullptr, -1,
-                                          &weg)) {
-                        gefunden = true;
-                        break;
-                    }
-                }
+                gefunden = SpurBis(hin, von, a, kanteA, m, mEcke, GetGegenKantenPaar(mEcke), weg);
             }
         }
+    }
+    if (gefunden) {
+        RaeumeAuf(weg);
+        gefunden = IstDurchgehend(weg, von, a, nach, b);
     }
     if (!gefunden) {
         weg.RemoveAll();
         return false;
     }
-    RaeumeAuf(weg);
     laenge = GetWegLaenge(weg);
     return true;
 }

@@ -45,20 +45,25 @@ void BildeGruppenKetten(CSubBlockListOutl& l, std::vector<std::vector<CSubBlockO
 }
 
 // A route through every sub-block of that group: up each chain, and on to
-// the next chain's first corner by the route search.
-void BildeGruppenRoute(CSubBlockListOutl& l, CAnfahrPunktArray& weg) {
+// the next chain's first corner by the route search; where the search finds
+// no route, a new path begins (the travel between them is not the centred
+// run's).
+void BildeGruppenRoute(CSubBlockListOutl& l, std::vector<std::unique_ptr<CAnfahrPunktArray>>& wege) {
     std::vector<std::vector<CSubBlockOutl*>> ketten;
     BildeGruppenKetten(l, ketten);
+    wege.push_back(std::make_unique<CAnfahrPunktArray>());
     for (size_t k = 0; k < ketten.size(); ++k) {
         for (CSubBlockOutl* x : ketten[k]) {
-            weg.Add(CAnfahrPunkt(x, 1, 2, 3, 0));
+            wege.back()->Add(CAnfahrPunkt(x, 1, 2, 3, 0));
         }
         if (k + 1 < ketten.size()) {
             CAnfahrPunktArray zwischen;
             double laenge = 0.0;
             if (CSubBlockOutl::WegSuchen(l, ketten[k].back(), 3, ketten[k + 1].front(), 1, false,
                                          zwischen, laenge)) {
-                weg.Append(zwischen);
+                wege.back()->Append(zwischen);
+            } else {
+                wege.push_back(std::make_unique<CAnfahrPunktArray>());
             }
         }
     }
@@ -98,8 +103,7 @@ Lauf LaufeForm(Form form, const std::vector<cxshapes::Loch>& loecher, double w, 
     // its end and back down, run one after the other.
     std::vector<std::unique_ptr<CAnfahrPunktArray>> wege;
     if (route) {
-        wege.push_back(std::make_unique<CAnfahrPunktArray>());
-        BildeGruppenRoute(l, *wege.back());
+        BildeGruppenRoute(l, wege);
     } else {
         std::vector<std::vector<CSubBlockOutl*>> ketten;
         BildeGruppenKetten(l, ketten);
@@ -122,7 +126,7 @@ Lauf LaufeForm(Form form, const std::vector<cxshapes::Loch>& loecher, double w, 
         p.StartFill(float(a.m_pBlock->GetEckPunkt(a.m_VonEcke).x),
                     float(a.m_pBlock->GetEckPunkt(a.m_VonEcke).y));
         p.BerechneHolRun(*weg, z.m_pBlock->GetEckPunkt(z.m_ZuEcke), 0, 0);
-        Messe(p, loecher, w, h, !route, lauf);
+        Messe(p, loecher, w, h, true, lauf);
     }
     return lauf;
 }
@@ -130,13 +134,20 @@ Lauf LaufeForm(Form form, const std::vector<cxshapes::Loch>& loecher, double w, 
 // and no nearer course point was left.
 constexpr double kLaengsterStich = 1.5 * 40.0;
 
-// Every chain of the largest group up and back, swing off and on: every
-// stitch inside the area, none longer than the travel stitches allow, the
-// same stitches twice. Along the route through the whole group (which joins
-// chains round corners through cross edges) the stitches repeat as well;
-// there the straight lead-ins between elements that the route joins at cross
-// edges may cross a hole, so the area is not tested.
-TEST(BerechneHolRun, OnBothShapesEveryStitchIsInsideAndTheRunRepeats) {
+// Every chain of the largest group up and back, swing off and on, and the
+// route through the whole group: every stitch inside the area, the same
+// stitches twice; along the chains no line between consecutive stitches
+// crossing a hole or the contour and no stitch longer than the travel
+// stitches allow. Along the whole-group route the lines are measured too:
+// the route search used to leave breaks there (routes that stopped short,
+// or none where its walk ran round another boundary), which the run joined
+// with lines across the holes. The route is now whole, but the run's
+// straight lead-ins between elements that meet at a corner still cross the
+// holes beside it: their number may only fall.
+TEST(BerechneHolRun, OnBothShapesNoLineBetweenStitchesCrossesAHole) {
+    // The lines across a hole left along the whole-group route, per shape.
+    const int kRoutenKreuzungen[] = {485, 226};
+    int form = 0;
     for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
         for (bool route : {false, true}) {
             for (uint16_t swing : {uint16_t(0), uint16_t(8)}) {
@@ -149,10 +160,14 @@ TEST(BerechneHolRun, OnBothShapesEveryStitchIsInsideAndTheRunRepeats) {
                     EXPECT_EQ(a.aussen, 0) << f.w << " " << swing;
                     EXPECT_LE(a.laengster, kLaengsterStich) << f.w << " " << swing;
                 }
+                if (route) {
+                    EXPECT_LE(a.aussen, kRoutenKreuzungen[form]) << f.w;
+                }
                 const Lauf b = LaufeForm(f.form, f.loecher, f.w, f.h, swing, route);
                 EXPECT_EQ(a.stiche, b.stiche) << f.w << " " << swing;
             }
         }
+        ++form;
     }
 }
 

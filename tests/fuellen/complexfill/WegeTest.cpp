@@ -8,6 +8,7 @@
 #include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/complexfill/KurvenWegKnoten.h"
+#include "fuellen/complexfill/MittelTestHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -151,12 +152,59 @@ TEST(Wege, GeneralRouteThroughThePatchwork) {
     r.mitte->m_Flags |= CSubBlockOutl::Verkettet;
     EXPECT_FALSE(CSubBlockOutl::WegSuchen(l, r.vorne, 0, r.hinten, 2, false, weg, laenge));
     EXPECT_EQ(laenge, CSubBlockOutl::kKeinWeg);
-    // With the fall-back the route ends at the reached corner nearest the
-    // target: vorne's corner on the cut.
-    ASSERT_TRUE(CSubBlockOutl::WegSuchen(l, r.vorne, 1, r.hinten, 2, true, weg, laenge));
-    ASSERT_GT(weg.GetSize(), 0);
-    EXPECT_EQ(weg[weg.GetSize() - 1].m_pBlock, r.vorne);
-    EXPECT_EQ(weg[weg.GetSize() - 1].m_ZuEcke, 2);
+    // The fall-back's reached corner nearest the target is vorne's corner
+    // on the cut, short of the target: that is no route (it used to be
+    // reported as one, and its callers crossed the rest in one line).
+    EXPECT_FALSE(CSubBlockOutl::WegSuchen(l, r.vorne, 1, r.hinten, 2, true, weg, laenge));
+    EXPECT_EQ(weg.GetSize(), 0);
+    EXPECT_EQ(laenge, CSubBlockOutl::kKeinWeg);
+}
+
+// On both benchmark shapes every route the list's search reports, with and
+// without its fall-back, runs without a break from the start corner to the
+// target corner. Where the walk from the start runs round another boundary
+// than the target's (round a hole), the walk back from the target meets it
+// in a sub-block both touch: on the small shape nearly every pair of
+// corners has a route.
+TEST(WegSuchen, ARouteReachesItsTargetOrReportsFailure) {
+    for (auto form : {cxshapes::KleineForm, cxshapes::GrosseForm}) {
+        CCxOutlineParameter p;
+        auto record = cxtest::ZerlegeForm(p, form);
+        CSubBlockListOutl& l = p.m_SubBlocks;
+        const std::vector<CSubBlockOutl*> bloecke = cxtest::Bloecke(l);
+        cxtest::Folge folge(31);
+        int gefunden = 0;
+        constexpr int kPaare = 300;
+        for (int n = 0; n < kPaare; ++n) {
+            CSubBlockOutl* a = bloecke[folge.Naechste(uint32_t(bloecke.size()))];
+            const int16_t ecke = int16_t(folge.Naechste(4));
+            CSubBlockOutl* b = bloecke[folge.Naechste(uint32_t(bloecke.size()))];
+            const int16_t ziel = int16_t(folge.Naechste(4));
+            for (bool ersatz : {false, true}) {
+                CAnfahrPunktArray weg;
+                double laenge = 0.0;
+                if (!CSubBlockOutl::WegSuchen(l, a, ecke, b, ziel, ersatz, weg, laenge)) {
+                    EXPECT_EQ(weg.GetSize(), 0);
+                    EXPECT_EQ(laenge, CSubBlockOutl::kKeinWeg);
+                    continue;
+                }
+                gefunden += ersatz ? 0 : 1;
+                // Each step begins where the one before ended (corners of
+                // different sub-blocks at one point count as one).
+                CFloatVect v = a->GetEckPunkt(ecke);
+                for (INT_PTR i = 0; i < weg.GetSize(); ++i) {
+                    const CAnfahrPunkt& s = weg[i];
+                    EXPECT_LE((s.m_pBlock->GetEckPunkt(s.m_VonEcke) - v).GetLength(), 1.0) << i;
+                    v = s.m_pBlock->GetEckPunkt(s.m_ZuEcke);
+                }
+                EXPECT_LE((b->GetEckPunkt(ziel) - v).GetLength(), 1.0);
+                EXPECT_DOUBLE_EQ(laenge, CSubBlockOutl::GetWegLaenge(weg));
+            }
+        }
+        if (form == cxshapes::KleineForm) {
+            EXPECT_GT(gefunden, kPaare * 9 / 10);
+        }
+    }
 }
 
 TEST(Wege, UsableCornerPrefersTheReachedOnes) {
