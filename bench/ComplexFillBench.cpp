@@ -240,8 +240,11 @@ enum class ReihenSchritt { Reihen, Stiche };
 // benchmark skipped) when it does not decompose.
 bool ZerlegeUndNummeriere(benchmark::State& state, CCxOutlineParameter& parameter,
                           CxOutlineStruct& record) {
+    // Loading adds the contour elements; adding them again would decompose
+    // every element twice.
     parameter.Load(record, 0);
-    LadeForm(parameter, record);
+    parameter.PrepareLagenKurven();
+    parameter.m_EndPunkt = record.m_EndPunkt;
     if (!parameter.BereiteSubBlocksVor()) {
         state.SkipWithError("the shape does not decompose");
         return false;
