@@ -20,10 +20,7 @@ void BM_VerschiebenKopie(benchmark::State& state) {
     bench_bloecke::FuelleDesign(view);
     CUndoManager& manager = design.doc.GetUndoManager();
     for (auto _ : state) {
-        view.DeselectBaustein(nullptr);
-        for (POSITION pos = design.doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {
-            view.SelectBaustein(design.doc.GetBausteine().GetNextBaustein(pos), true);
-        }
+        bench_bloecke::WaehleAlle(design);
         bool ok = view.ExecuteCommand(
             new VerschiebenCommand(CFloatVect(0, 0), CFloatVect(50, 20), 1));
         ok = manager.Undo(&view) && ok;

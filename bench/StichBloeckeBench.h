@@ -33,4 +33,12 @@ inline void FuelleDesign(undo_test::FakeEditView& view) {
     view.RenumberLists();
 }
 
+// Every block of the design selected, in list order, on a fresh selection.
+inline void WaehleAlle(undo_test::FakeDesign& design) {
+    design.view.DeselectBaustein(nullptr);
+    for (POSITION pos = design.doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {
+        design.view.SelectBaustein(design.doc.GetBausteine().GetNextBaustein(pos), true);
+    }
+}
+
 }  // namespace bench_bloecke

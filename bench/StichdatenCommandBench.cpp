@@ -19,10 +19,7 @@ void BM_RueckwaertsSticken(benchmark::State& state) {
     bench_bloecke::FuelleDesign(view);
     CUndoManager& manager = design.doc.GetUndoManager();
     for (auto _ : state) {
-        view.DeselectBaustein(nullptr);
-        for (POSITION pos = design.doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {
-            view.SelectBaustein(design.doc.GetBausteine().GetNextBaustein(pos), true);
-        }
+        bench_bloecke::WaehleAlle(design);
         bool ok = view.ExecuteCommand(new RueckwaertsStickenCommand());
         ok = manager.Undo(&view) && ok;
         ok = manager.Redo(&view) && ok;

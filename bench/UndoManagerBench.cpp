@@ -19,9 +19,7 @@ void BM_UndoRedoDelete(benchmark::State& state) {
     bench_bloecke::FuelleDesign(view);
     CUndoManager& manager = design.doc.GetUndoManager();
     for (auto _ : state) {
-        for (POSITION pos = design.doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {
-            view.SelectBaustein(design.doc.GetBausteine().GetNextBaustein(pos), true);
-        }
+        bench_bloecke::WaehleAlle(design);
         bool ok = view.ExecuteCommand(new undo_test::LoeschCommand);
         ok = manager.Undo(&view) && ok;
         ok = manager.Redo(&view) && ok;
