@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "dialogs/controls/GezeichneteBilder.h"
+#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"
@@ -128,7 +129,7 @@ CAusrichtungDlg::CAusrichtungDlg(bool feldModus, CWnd* parent)
 
 int CAusrichtungDlg::GetResult(std::array<int, 4>& abstaende) const {
     for (size_t i = 0; i < abstaende.size(); ++i) {
-        abstaende[i] = m_bFeldModus ? int(m_Abstand[i] * kZehntelProMillimeter) : 0;
+        abstaende[i] = m_bFeldModus ? ZehntelAusMm(m_Abstand[i]) : 0;
     }
     return int(m_wFlags);
 }
@@ -190,7 +191,7 @@ void CAusrichtungDlg::OnOK() {
     if (m_bFeldModus) {
         WriteProfileInt(kSektion, "Used", m_wFlags);
         for (int i = 0; i < 4; ++i) {
-            WriteProfileInt(kSektion, kMargenSchluessel[i], int(m_Abstand[size_t(i)] * kZehntelProMillimeter));
+            WriteProfileInt(kSektion, kMargenSchluessel[i], ZehntelAusMm(m_Abstand[size_t(i)]));
         }
     }
     EndDialog(IDOK);

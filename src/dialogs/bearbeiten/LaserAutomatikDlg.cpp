@@ -1,5 +1,6 @@
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 
+#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"
@@ -38,7 +39,7 @@ CLaserAutomatikDlg::CLaserAutomatikDlg(CWnd* parent) : CDialog(IDD_LASER_AUTOMAT
 }
 
 int CLaserAutomatikDlg::GetLaenge() const {
-    return int(m_fLaenge * kZehntel);
+    return ZehntelAusMm(m_fLaenge);
 }
 
 void CLaserAutomatikDlg::DoDataExchange(CDataExchange* pDX) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/app/WinApp.h"
@@ -34,7 +35,7 @@ void DDX_Zehntelmillimeter(CDataExchange* pDX, int id, int& zehntel, double maxM
         return;
     }
     const double mm = std::atof(text);
-    zehntel = int(mm * kZehntel);
+    zehntel = ZehntelAusMm(mm);
     DDV_MinMaxDouble(pDX, mm, 0.0, maxMillimeter);
 }
 
@@ -124,7 +125,7 @@ WORD CKoordinatenSaeubernDlg::GetResult(short& mindestabstand, short& stichdista
     flags |= m_bMindestabstand ? kMindestabstand : 0;
     flags |= m_bStichdistanz ? kStichdistanz : 0;
     flags |= m_bOptimieren ? kOptimieren : 0;
-    mindestabstand = short(m_fMindestabstand * kZehntel);
+    mindestabstand = short(ZehntelAusMm(m_fMindestabstand));
     stichdistanz = short(m_fStichdistanz * kHundertstel);
     return flags;
 }

@@ -2,6 +2,7 @@
 
 #include "model/FreihandEinstellungen.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kSchieber = TBS_AUTOTICKS | TBS_HORZ | WS_TABSTOP;
-constexpr DialogItemTemplate kOk = {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 0, 0, 50, 14};
 
 // The time slider: intervals 10 to 250 ms, as their negatives.
 constexpr int kZeitMin = -250;
@@ -28,14 +28,9 @@ constexpr double kMillisekundenProSekunde = 1000.0;
 // The limits are kept in 0.1 mm.
 constexpr double kZehntel = 10.0;
 
+// OK is the default button.
 DialogItemTemplate Knopf(int id, const char* text, short x, short y) {
-    DialogItemTemplate item = kOk;
-    item.id = id;
-    item.style = (id == IDOK ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP;
-    item.text = text;
-    item.x = x;
-    item.y = y;
-    return item;
+    return {id, "BUTTON", DWORD((id == IDOK ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP), text, x, y, 50, 14};
 }
 
 void Schieber(CWnd* dlg, int id, int min, int max, int tick, int line, int page, int pos) {
@@ -46,12 +41,6 @@ void Schieber(CWnd* dlg, int id, int min, int max, int tick, int line, int page,
     dlg->SendDlgItemMessage(id, TBM_SETLINESIZE, 0, LPARAM(line));
     dlg->SendDlgItemMessage(id, TBM_SETPAGESIZE, 0, LPARAM(page));
     dlg->SendDlgItemMessage(id, TBM_SETPOS, TRUE, LPARAM(pos));
-}
-
-// A value shown in millimetres and kept in 0.1 mm, checked as millimetres.
-void DDX_Zehntel(CDataExchange* pDX, int id, double& mm, double min, double max) {
-    DDX_Text(pDX, id, mm);
-    DDV_MinMaxDouble(pDX, mm, min, max);
 }
 
 int s_nOpenImportNichtMehr = -1;
@@ -179,11 +168,13 @@ CStandardParameterDlg::CStandardParameterDlg(CWnd* parent) : CDialog(IDD_STANDAR
 
 void CStandardParameterDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Zehntel(pDX, IDC_SP_VERSTECHEN, m_fVerstechen, kMin, kMax);
-    DDX_Zehntel(pDX, IDC_SP_FADENSCHNEIDEN, m_fFadenschneiden, kMin, kMax);
+    DDX_Text(pDX, IDC_SP_VERSTECHEN, m_fVerstechen);
+    DDV_MinMaxDouble(pDX, m_fVerstechen, kMin, kMax);
+    DDX_Text(pDX, IDC_SP_FADENSCHNEIDEN, m_fFadenschneiden);
+    DDV_MinMaxDouble(pDX, m_fFadenschneiden, kMin, kMax);
     if (pDX->m_bSaveAndValidate && !pDX->Failed()) {
-        SetTieOffLimit(int(m_fVerstechen * kZehntel));
-        SetTrimLimit(int(m_fFadenschneiden * kZehntel));
+        SetTieOffLimit(ZehntelAusMm(m_fVerstechen));
+        SetTrimLimit(ZehntelAusMm(m_fFadenschneiden));
     }
 }
 

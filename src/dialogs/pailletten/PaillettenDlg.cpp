@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "dialogs/pailletten/PaillettenResources.h"
-#include "dialogs/stichlaenge/Zehntelmillimeter.h"
+#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 
 IMPLEMENT_DYNAMIC(CPaillettenDlg, CDialog)

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "dialogs/controls/ControlNotices.h"
-#include "dialogs/stichlaenge/Zehntelmillimeter.h"
+#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/stichlaenge/StichlaengenResources.h"
-#include "dialogs/stichlaenge/Zehntelmillimeter.h"
+#include "dialogs/controls/Zehntelmillimeter.h"
 #include "platform/core/Profile.h"
 
 IMPLEMENT_DYNAMIC(CStichdistanzRampenDlg, CDialog)

@@ -1,7 +1,7 @@
 #include "dialogs/stichlaenge/StichlaengenDlg.h"
 
 #include "dialogs/stichlaenge/StichlaengenResources.h"
-#include "dialogs/stichlaenge/Zehntelmillimeter.h"
+#include "dialogs/controls/Zehntelmillimeter.h"
 #include "model/ProgrammHilfen.h"
 #include "platform/core/Profile.h"
 
