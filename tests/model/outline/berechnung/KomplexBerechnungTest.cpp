@@ -365,12 +365,10 @@ TEST_F(StrukturierteBerechnung, TheLibrarysStatusAndErrorPlaceAreReported) {
 TEST_F(StrukturierteBerechnung, WithoutAStandInTheLibrarysDriverFillsTheArea) {
     SetCxOutlineBerechnung(nullptr);
     fill.GetStiche().Add(CSFloatVect(1, 2, 0));
-    const BOOL ok = fill.CalcStiche(nullptr, 0, CFloatVect());
+    EXPECT_TRUE(fill.CalcStiche(nullptr, 0, CFloatVect())) << fill.GetFehlerCode();
     EXPECT_EQ(g_cx.aufrufe, 0);
-    EXPECT_NE(fill.GetFehlerCode(), COutlineObject::kFehlerPfadFehlt);
-    if (ok) {
-        EXPECT_GT(fill.GetStiche().GetSize(), 1);
-    }
+    EXPECT_EQ(fill.GetFehlerCode(), 0);
+    EXPECT_GT(fill.GetStiche().GetSize(), 1);
 }
 
 TEST_F(StrukturierteBerechnung, ALayerCodeOfTheStructStaysUnlessTheLibraryReportsOne) {
