@@ -22,6 +22,7 @@
 #include <vector>
 #include <memory>
 
+#include "../tests/fuellen/complexfill/CxLaden.h"
 #include "../tests/fuellen/complexfill/CxShapes.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/parameters/FillModes.h"
@@ -87,15 +88,8 @@ void Interpolieren(benchmark::State& state, Form form) {
     state.counters["found"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
 }
 
-// A parameter object with the shape's contour elements loaded.
-void LadeForm(CCxOutlineParameter& parameter, const CxOutlineStruct& record) {
-    int32_t counter = 0;
-    for (POSITION pos = record.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
-        parameter.AddLagenKurve(*record.m_LagenKurven.GetNext(pos), counter);
-    }
-    parameter.PrepareLagenKurven();
-    parameter.m_EndPunkt = record.m_EndPunkt;
-}
+using cxtest::LadeForm;
+using cxtest::LadeRecord;
 
 enum class Schritt { Zerlegen, Nummerieren, Verbinden, Folge };
 
@@ -242,9 +236,7 @@ bool ZerlegeUndNummeriere(benchmark::State& state, CCxOutlineParameter& paramete
                           CxOutlineStruct& record) {
     // Loading adds the contour elements; adding them again would decompose
     // every element twice.
-    parameter.Load(record, 0);
-    parameter.PrepareLagenKurven();
-    parameter.m_EndPunkt = record.m_EndPunkt;
+    LadeRecord(parameter, record);
     if (!parameter.BereiteSubBlocksVor()) {
         state.SkipWithError("the shape does not decompose");
         return false;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CxLaden.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/parameters/FillModes.h"
@@ -84,24 +85,6 @@ inline CSubBlockOutl* ErzeugeEinfach(CCxOutlineParameter& p, CCurveElement* e) {
     b->BerechneEckpunkte();
     p.m_SubBlocks.AddTail(b);
     return b;
-}
-
-// The shape's contour elements loaded and prepared, with its end point.
-inline void LadeForm(CCxOutlineParameter& p, const CxOutlineStruct& record) {
-    int32_t counter = 0;
-    for (POSITION pos = record.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
-        p.AddLagenKurve(*record.m_LagenKurven.GetNext(pos), counter);
-    }
-    p.PrepareLagenKurven();
-    p.m_EndPunkt = record.m_EndPunkt;
-}
-
-// The whole record loaded as the fill loads it (the loading adds the contour
-// elements), the elements prepared, and the end point.
-inline void LadeRecord(CCxOutlineParameter& p, CxOutlineStruct& record) {
-    p.Load(record, 0);
-    p.PrepareLagenKurven();
-    p.m_EndPunkt = record.m_EndPunkt;
 }
 
 // The rows of a sub-block laid alone, as the edge courses lay them when it
