@@ -207,8 +207,8 @@ void CMainFrame::RedrawBars() {
     }
 }
 
-// The film strip, the stitch list and the search dialog come with their
-// own subsystems; until then there is nothing to show, hide or save.
+// The film strip and the stitch list come with their own subsystems; until
+// then there is nothing to show, hide or save.
 bool CMainFrame::ShowFilmStrip(CView*) {
     return true;
 }
@@ -223,12 +223,6 @@ bool CMainFrame::ShowStichanzeige(bool) {
 }
 bool CMainFrame::HideStichanzeige() {
     return false;
-}
-bool CMainFrame::ShowSuchen() {
-    return false;
-}
-bool CMainFrame::CloseSuchen() {
-    return true;
 }
 
 void CMainFrame::RebuildBars() {

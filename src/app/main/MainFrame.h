@@ -6,9 +6,10 @@
 // embedded: fixed at (0, 0) with 800 x 570 pixels, without sizing border,
 // minimise and maximise boxes or system menu.
 //
-// The film strip (2007), the stitch-list bar and the search dialog belong to
-// their own subsystems; until those exist the frame's operations on them do
-// nothing, as they do for a bar that is missing.
+// The film strip (2007) and the stitch-list bar belong to their own
+// subsystems; until those exist the frame's operations on them do nothing,
+// as they do for a bar that is missing. The frame owns the modeless search
+// dialog 197.
 
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@
 #include "platform/ui/bars/StatusBar.h"
 
 class CDockState;
+class CSuchenDlg;
+struct SuchKriterien;
 
 // Palette ids.
 constexpr UINT kPaletteModus1 = 2001;   // the mode's tools, docked
@@ -116,15 +119,29 @@ public:
     bool IsEingebettet() const { return m_bEingebettet; }
     const CInstanzServer& GetInstanzServer() const { return m_instanzServer; }
 
-    // ---- film strip, stitch list, search dialog: nothing without them
+    // ---- film strip, stitch list: nothing without them
     bool ShowFilmStrip(CView* view);
     bool HideFilmStrip();
     bool IsFilmStripVisible() const;
     bool ShowStichanzeige(bool show);
     bool HideStichanzeige();
-    bool ShowSuchen();
-    bool CloseSuchen();
     void RebuildBars();
+
+    // ---- the search window (MainFrameSuchen.cpp)
+    // Creates the modeless search dialog 197 on first use (with the frame as
+    // parent; gone again when that fails) and shows it; false without it.
+    bool ShowSuchen();
+    // Stores its position while the frame is visible, then hides, destroys
+    // and deletes it; true (also without one).
+    bool CloseSuchen();
+    // Shows or hides it when it exists; 1.
+    int ShowSuchenDlg(int nCmdShow);
+    // Its criteria into the record; false without the dialog or without a
+    // criterion.
+    bool GetSuchenKriterien(SuchKriterien& kriterien) const;
+    void SetSuchenKriterien(const SuchKriterien& kriterien);
+    bool HasSuchenDlg() const { return m_pSuchenDlg != nullptr; }
+    CSuchenDlg* GetSuchenDlg() const { return m_pSuchenDlg; }
 
     // Cleans a loaded dock state before it is applied: entries of bar id 0,
     // floating-frame entries that name a bar an earlier one named, entries
@@ -218,6 +235,7 @@ private:
     bool m_bEingebettet = false;
     bool m_bCreated = false;
     CInstanzServer m_instanzServer;
+    CSuchenDlg* m_pSuchenDlg = nullptr;  // owned; null until first use
 };
 
 // Left, top, right and bottom from up to four decimal numbers of the text

@@ -14,6 +14,8 @@
 enum SuchModus : int {
     kSucheFunktionen = 1,
     kSucheLaenge = 2,
+    kSucheStichnummer = 3,
+    kSucheBlockgrenzen = 4,
     kSucheEinAus = 5,
 };
 

@@ -50,6 +50,10 @@ const StringResource kTexte[] = {
     {kTextFKopf, "Standard (F-Kopf)"},
     {kTextKKopf, "K-Kopf"},
     {kTextWKopf, "W-Kopf"},
+    {kTextNadelwechsel, "Nadelwechsel"},
+    {kTextNadelstatus, "Nadelstatus"},
+    {kTextMoosKettelWickel, "Moos/Kettel/Wickel"},
+    {kTextKopfart, "Kopfart"},
 };
 
 }  // namespace

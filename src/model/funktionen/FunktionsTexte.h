@@ -48,6 +48,11 @@ enum FunktionsText : UINT {
     kTextFKopf = 2049,
     kTextKKopf = 2050,
     kTextWKopf = 2051,
+    // The search and block-limit lists' own names.
+    kTextNadelwechsel = 2006,
+    kTextNadelstatus = 2008,
+    kTextMoosKettelWickel = 2012,
+    kTextKopfart = 2048,
 };
 
 // Enters the texts into the program's module.

@@ -21,15 +21,52 @@ constexpr int kIcon = 32;
 constexpr int kSmallIcon = 16;
 constexpr int kDoubleClickArea = 4;
 
+// One screen as the functions below see it: its rectangle and its work
+// area, in virtual-screen coordinates.
+struct Bildschirm {
+    QRect geometry;
+    QRect available;
+};
+
+std::vector<Bildschirm>& TestBildschirme() {
+    static std::vector<Bildschirm> screens;
+    return screens;
+}
+
+// The screens in Qt's order, the primary first; the tests' screens while set.
+std::vector<Bildschirm> Bildschirme() {
+    if (!TestBildschirme().empty()) {
+        return TestBildschirme();
+    }
+    std::vector<Bildschirm> screens;
+    if (QGuiApplication::instance() == nullptr) {
+        return screens;
+    }
+    QScreen* primary = QGuiApplication::primaryScreen();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const Bildschirm b{screen->geometry(), screen->availableGeometry()};
+        if (screen == primary) {
+            screens.insert(screens.begin(), b);
+        } else {
+            screens.push_back(b);
+        }
+    }
+    return screens;
+}
+
+Bildschirm Primaer() {
+    const auto screens = Bildschirme();
+    return screens.empty() ? Bildschirm{QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768)} : screens.front();
+}
+
 QRect PrimaryGeometry() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return Primaer().geometry;
 }
 
 QRect VirtualGeometry() {
     QRect all;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        all |= screen->geometry();
+    for (const Bildschirm& screen : Bildschirme()) {
+        all |= screen.geometry;
     }
     return all.isEmpty() ? PrimaryGeometry() : all;
 }
@@ -38,15 +75,18 @@ RECT ToRect(const QRect& r) {
     return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+QRect FromRect(const RECT& r) {
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
 // Monitor handles are the screen's index plus one.
 HMONITOR MonitorHandle(int index) {
     return reinterpret_cast<HMONITOR>(uintptr_t(index + 1));
 }
 
-QScreen* ScreenOf(HMONITOR monitor) {
-    const auto screens = QGuiApplication::screens();
-    const qsizetype index = qsizetype(reinterpret_cast<uintptr_t>(monitor)) - 1;
-    return index >= 0 && index < screens.size() ? screens[index] : nullptr;
+int IndexOf(HMONITOR monitor, size_t count) {
+    const auto index = qsizetype(reinterpret_cast<uintptr_t>(monitor)) - 1;
+    return index >= 0 && size_t(index) < count ? int(index) : -1;
 }
 
 }  // namespace
@@ -118,7 +158,7 @@ int GetSystemMetrics(int nIndex) {
     case SM_CYVIRTUALSCREEN:
         return VirtualGeometry().height();
     case SM_CMONITORS:
-        return std::max<int>(1, int(QGuiApplication::screens().size()));
+        return std::max<int>(1, int(Bildschirme().size()));
     default:
         return 0;
     }
@@ -129,12 +169,9 @@ BOOL SystemParametersInfo(UINT uiAction, UINT, LPVOID pvParam, UINT) {
         return FALSE;
     }
     switch (uiAction) {
-    case SPI_GETWORKAREA: {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        *static_cast<RECT*>(pvParam) =
-            ToRect(screen != nullptr ? screen->availableGeometry() : PrimaryGeometry());
+    case SPI_GETWORKAREA:
+        *static_cast<RECT*>(pvParam) = ToRect(Primaer().available);
         return TRUE;
-    }
     case SPI_GETDRAGFULLWINDOWS:
         *static_cast<BOOL*>(pvParam) = TRUE;
         return TRUE;
@@ -147,9 +184,9 @@ BOOL EnumDisplayMonitors(HDC, LPCRECT lprcClip, MONITORENUMPROC lpfnEnum, LPARAM
     if (lpfnEnum == nullptr) {
         return FALSE;
     }
-    const auto screens = QGuiApplication::screens();
+    const auto screens = Bildschirme();
     for (int i = 0; i < int(screens.size()); ++i) {
-        QRect area = screens[i]->geometry();
+        QRect area = screens[size_t(i)].geometry;
         if (lprcClip != nullptr) {
             area &= QRect(QPoint(lprcClip->left, lprcClip->top),
                           QPoint(lprcClip->right - 1, lprcClip->bottom - 1));
@@ -166,22 +203,23 @@ BOOL EnumDisplayMonitors(HDC, LPCRECT lprcClip, MONITORENUMPROC lpfnEnum, LPARAM
 }
 
 BOOL GetMonitorInfo(HMONITOR hMonitor, LPMONITORINFO lpmi) {
-    QScreen* screen = ScreenOf(hMonitor);
-    if (screen == nullptr || lpmi == nullptr) {
+    const auto screens = Bildschirme();
+    const int index = IndexOf(hMonitor, screens.size());
+    if (index < 0 || lpmi == nullptr) {
         return FALSE;
     }
-    lpmi->rcMonitor = ToRect(screen->geometry());
-    lpmi->rcWork = ToRect(screen->availableGeometry());
-    lpmi->dwFlags = screen == QGuiApplication::primaryScreen() ? MONITORINFOF_PRIMARY : 0;
+    lpmi->rcMonitor = ToRect(screens[size_t(index)].geometry);
+    lpmi->rcWork = ToRect(screens[size_t(index)].available);
+    lpmi->dwFlags = index == 0 ? MONITORINFOF_PRIMARY : 0;
     return TRUE;
 }
 
 HMONITOR MonitorFromPoint(POINT pt, DWORD dwFlags) {
-    const auto screens = QGuiApplication::screens();
+    const auto screens = Bildschirme();
     int nearest = -1;
     int best = 0;
     for (int i = 0; i < int(screens.size()); ++i) {
-        const QRect g = screens[i]->geometry();
+        const QRect g = screens[size_t(i)].geometry;
         if (g.contains(pt.x, pt.y)) {
             return MonitorHandle(i);
         }
@@ -192,7 +230,7 @@ HMONITOR MonitorFromPoint(POINT pt, DWORD dwFlags) {
             best = dx + dy;
         }
     }
-    if (dwFlags == MONITOR_DEFAULTTONULL || screens.isEmpty()) {
+    if (dwFlags == MONITOR_DEFAULTTONULL || screens.empty()) {
         return nullptr;
     }
     return dwFlags == MONITOR_DEFAULTTONEAREST ? MonitorHandle(nearest) : MonitorHandle(0);
@@ -205,4 +243,11 @@ HMONITOR MonitorFromWindow(HWND hwnd, DWORD dwFlags) {
     }
     return MonitorFromPoint(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
                             dwFlags);
+}
+
+void SetScreensForTests(const std::vector<TestScreen>& screens) {
+    TestBildschirme().clear();
+    for (const TestScreen& screen : screens) {
+        TestBildschirme().push_back({FromRect(screen.monitor), FromRect(screen.work)});
+    }
 }

@@ -4,6 +4,8 @@
 
 #include "platform/ui/UiTypes.h"
 
+#include <vector>
+
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXVSCROLL = 2;
@@ -65,3 +67,11 @@ BOOL EnumDisplayMonitors(HDC hdc, LPCRECT lprcClip, MONITORENUMPROC lpfnEnum, LP
 BOOL GetMonitorInfo(HMONITOR hMonitor, LPMONITORINFO lpmi);
 HMONITOR MonitorFromPoint(POINT pt, DWORD dwFlags);
 HMONITOR MonitorFromWindow(HWND hwnd, DWORD dwFlags);
+
+// Tests: screens in place of the ones Qt reports (each its monitor and work
+// rectangle, the first the primary); an empty list gives Qt's back.
+struct TestScreen {
+    RECT monitor;
+    RECT work;
+};
+void SetScreensForTests(const std::vector<TestScreen>& screens);

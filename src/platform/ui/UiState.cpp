@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowTable.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ void ResetForTests() {
     ResetCursors();
     ResetInputState();
     SetMainWindow(nullptr);
+    SetScreensForTests({});
     SetApplicationTitle("Quillet");
     gdi::ResetAnsiCodePage();
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Placing a dialog at a stored position so that it stays reachable: the
+// position comes from the profile (outside input) and only ever moves the
+// window onto the area it must lie in.
+
+#include "platform/core/Rect.h"
+
+class CWnd;
+
+// A stored coordinate limited to what any screen can hold, so that adding
+// the window's size to it cannot overflow.
+int BegrenzteKoordinate(long long wert);
+
+// Moves the window's top-left corner to (x, y), keeping its size, then
+// right or down when it sticks out left or above the area, then left or up
+// when it sticks out right or below (so a window larger than the area ends
+// at its right and bottom edges).
+void PlatziereImBereich(CWnd& fenster, int x, int y, const CRect& bereich);
+
+// The work area of the primary screen (without its panels).
+CRect Arbeitsbereich();
+// The desktop window's rectangle: the primary screen.
+CRect Desktopbereich();
+
+// "x y" as two decimal integers; a missing or unreadable number is 0.
+CPoint LiesPositionsText(const char* text);
