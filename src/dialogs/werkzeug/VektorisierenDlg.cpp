@@ -22,7 +22,8 @@ ON_CONTROL(EN_CHANGE, IDC_VK_TOLERANZ, &CVektorisierenDlg::OnToleranzGetippt)
 ON_CONTROL(EN_CHANGE, IDC_VK_SAEUBERN, &CVektorisierenDlg::OnSaeubernGetippt)
 ON_CONTROL(EN_CHANGE, IDC_VK_UEBERLAPPUNG, &CVektorisierenDlg::OnUeberlappungGeaendert)
 ON_COMMAND(IDC_PIN, &CVektorisierenDlg::OnPin)
-ON_WM_HSCROLL()
+// The sliders are no scroll bars; the message names them by handle.
+ON_MESSAGE(WM_HSCROLL, &CVektorisierenDlg::OnReglerBewegt)
 ON_WM_DRAWITEM()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -75,10 +76,14 @@ BOOL CVektorisierenDlg::OnInitDialog() {
     m_Ueberlappung.SetNegativeAllowed(TRUE);
     m_UeberlappungSpin.SubclassDlgItem(IDC_VK_UEBERLAPPUNG_SPIN, this);
     CDialog::OnInitDialog();
-    // The spin only steps the value the edit shows.
+    // The spin only steps the value the edit shows; setting it up must not
+    // change that value.
+    CString ueberlappung;
+    m_Ueberlappung.GetWindowText(ueberlappung);
     m_UeberlappungSpin.SetBuddy(&m_Ueberlappung);
     m_UeberlappungSpin.SetDecimalPlaces(1);
     m_UeberlappungSpin.SetRangeAndDelta(kSpinMin, kSpinMax, kSpinSchritt);
+    m_Ueberlappung.SetWindowText(ueberlappung);
     const CRect desktop = Desktopbereich();
     PlatziereImBereich(*this, Lies(kPositionX, 0), Lies(kPositionY, 0), desktop);
     m_bBereit = true;
@@ -185,15 +190,14 @@ void CVektorisierenDlg::NimmRegler(CSliderCtrl& regler, int editId, int& wert, c
     Schreibe(key, wert);
 }
 
-void CVektorisierenDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    const HWND regler = pScrollBar != nullptr ? pScrollBar->m_hWnd : nullptr;
+LRESULT CVektorisierenDlg::OnReglerBewegt(WPARAM, LPARAM lParam) {
+    const auto regler = reinterpret_cast<HWND>(lParam);
     if (regler != nullptr && regler == m_ToleranzRegler.m_hWnd) {
         NimmRegler(m_ToleranzRegler, IDC_VK_TOLERANZ, m_nToleranz, kToleranz);
     } else if (regler != nullptr && regler == m_SaeubernRegler.m_hWnd) {
         NimmRegler(m_SaeubernRegler, IDC_VK_SAEUBERN, m_nSaeubern, kSaeubern);
-    } else {
-        CDialog::OnHScroll(nSBCode, nPos, pScrollBar);
     }
+    return 0;
 }
 
 void CVektorisierenDlg::OnPin() {

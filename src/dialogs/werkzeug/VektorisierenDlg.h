@@ -62,7 +62,7 @@ private:
     void OnToleranzGetippt();
     void OnSaeubernGetippt();
     void OnUeberlappungGeaendert();
-    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    LRESULT OnReglerBewegt(WPARAM wParam, LPARAM lParam);
     void OnPin();
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     void OnDestroy();
