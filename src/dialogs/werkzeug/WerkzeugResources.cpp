@@ -10,6 +10,7 @@ namespace {
 constexpr DWORD kPalette = WS_POPUP | WS_CAPTION;
 constexpr DWORD kModeless = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kKnopf = BS_PUSHBUTTON | WS_TABSTOP;
+constexpr DWORD kZweizeilig = kKnopf | BS_MULTILINE;
 constexpr DWORD kPin = BS_OWNERDRAW | WS_TABSTOP;
 constexpr DWORD kEdit = ES_AUTOHSCROLL | ES_RIGHT | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kRegler = TBS_HORZ | TBS_NOTICKS | WS_TABSTOP;
@@ -25,9 +26,9 @@ void AddLinienVerwenden(HINSTANCE program) {
                            "MS Sans Serif",
                            8,
                            {{IDC_PIN, "BUTTON", kPin, "", 0, 0, 14, 13},
-                            {IDC_LV_GANZ, "BUTTON", kKnopf, "Ganze Kurve verwenden", 4, 17, 53, 18},
-                            {IDC_LV_BIS_ENDE, "BUTTON", kKnopf, "Kurve bis Ende verwenden", 4, 39, 53, 18},
-                            {IDC_LV_RUECKWAERTS, "BUTTON", kKnopf, "Kurve r\xFC" "ckw\xE4rts", 4, 61, 53, 14},
+                            {IDC_LV_GANZ, "BUTTON", kZweizeilig, "Ganze Kurve verwenden", 4, 17, 53, 18},
+                            {IDC_LV_BIS_ENDE, "BUTTON", kZweizeilig, "Kurve bis Ende verwenden", 4, 39, 53, 18},
+                            {IDC_LV_RUECKWAERTS, "BUTTON", kZweizeilig, "Kurve r\xFC" "ckw\xE4rts", 4, 61, 53, 14},
                             {IDC_LV_ABBRECHEN, "BUTTON", kKnopf, "Abbrechen", 4, 79, 53, 14},
                             {IDCANCEL, "BUTTON", kKnopf, "Schliessen", 4, 96, 53, 14}}});
 }
