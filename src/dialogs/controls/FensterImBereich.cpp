@@ -4,10 +4,14 @@
 #include <cstdlib>
 
 #include "app/helpers/ScreenHelpers.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
+
+constexpr char kPositionX[] = "PositionX";
+constexpr char kPositionY[] = "PositionY";
 
 // Far beyond any screen, far below the overflow of int.
 constexpr long long kWeitDraussen = 1 << 24;
@@ -49,4 +53,16 @@ CPoint LiesPositionsText(const char* text) {
         rest = ende;
     }
     return CPoint(BegrenzteKoordinate(werte[0]), BegrenzteKoordinate(werte[1]));
+}
+
+void SchreibeFensterPosition(CWnd& fenster, const char* sektion) {
+    CRect rechteck;
+    fenster.GetWindowRect(&rechteck);
+    WriteProfileInt(sektion, kPositionX, rechteck.left);
+    WriteProfileInt(sektion, kPositionY, rechteck.top);
+}
+
+CPoint LiesFensterPosition(const char* sektion) {
+    return CPoint(BegrenzteKoordinate(int(GetProfileInt(sektion, kPositionX, 0))),
+                  BegrenzteKoordinate(int(GetProfileInt(sektion, kPositionY, 0))));
 }

@@ -24,3 +24,8 @@ CRect Desktopbereich();
 
 // "x y" as two decimal integers; a missing or unreadable number is 0.
 CPoint LiesPositionsText(const char* text);
+
+// The window's top-left screen corner as "PositionX" and "PositionY" of the
+// profile section, and read back from there (0, 0 when missing).
+void SchreibeFensterPosition(CWnd& fenster, const char* sektion);
+CPoint LiesFensterPosition(const char* sektion);

@@ -27,8 +27,6 @@ constexpr char kLichtquelle[] = "BeleuchtungEin";
 constexpr char kAusblendenAktiv[] = "AublendenAktiv";
 constexpr char kAusblendenAb[] = "AublendenAb";
 constexpr char kFadenschneiden[] = "Fadenschneiden";
-constexpr char kPositionX[] = "PositionX";
-constexpr char kPositionY[] = "PositionY";
 
 // The line width is stored in thousandths of a millimetre.
 constexpr double kTausendstel = 0.001;
@@ -73,8 +71,8 @@ BOOL CVerimoEinstellungDlg::Create(CWnd* parentView) {
 
 BOOL CVerimoEinstellungDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    MoveWindowOnScreen(this, BegrenzteKoordinate(Lies(kPositionX, 0)), BegrenzteKoordinate(Lies(kPositionY, 0)),
-                       true);
+    const CPoint position = LiesFensterPosition(kSektion);
+    MoveWindowOnScreen(this, position.x, position.y, true);
     return TRUE;
 }
 
@@ -126,9 +124,6 @@ void CVerimoEinstellungDlg::Sende(UINT befehl) {
 }
 
 void CVerimoEinstellungDlg::OnDestroy() {
-    CRect fenster;
-    GetWindowRect(&fenster);
-    Schreibe(kPositionX, fenster.left);
-    Schreibe(kPositionY, fenster.top);
+    SchreibeFensterPosition(*this, kSektion);
     CDialog::OnDestroy();
 }

@@ -24,8 +24,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr char kImmerAnzeigen[] = "ImmerAnzeigen";
-constexpr char kPositionX[] = "PositionX";
-constexpr char kPositionY[] = "PositionY";
 
 int Lies(const char* key, int vorgabe) {
     return int(GetProfileInt(CLinienVerwendenDlg::kSektion, key, vorgabe));
@@ -44,7 +42,8 @@ CLinienVerwendenDlg::CLinienVerwendenDlg(CWnd* parent) : CDialog(IDD_LINIEN_VERW
 
 BOOL CLinienVerwendenDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    PlaceAt(Lies(kPositionX, 0), Lies(kPositionY, 0));
+    const CPoint position = LiesFensterPosition(kSektion);
+    PlaceAt(position.x, position.y);
     m_nErgebnis = kSchliessen;
     return TRUE;
 }
@@ -125,9 +124,6 @@ void CLinienVerwendenDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStru
 }
 
 void CLinienVerwendenDlg::OnDestroy() {
-    CRect fenster;
-    GetWindowRect(&fenster);
-    Schreibe(kPositionX, fenster.left);
-    Schreibe(kPositionY, fenster.top);
+    SchreibeFensterPosition(*this, kSektion);
     CDialog::OnDestroy();
 }

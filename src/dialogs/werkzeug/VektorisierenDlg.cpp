@@ -35,8 +35,6 @@ constexpr char kToleranz[] = "Toleranz";
 constexpr char kSaeubern[] = "Saeubern";
 constexpr char kUeberlappung[] = "Ueberlappung";
 constexpr char kImmerAnzeigen[] = "ImmerAnzeigen";
-constexpr char kPositionX[] = "PositionX";
-constexpr char kPositionY[] = "PositionY";
 // The overlap's spin: -1 to 1 mm in steps of 0.1 mm.
 constexpr double kSpinMin = -10.0;
 constexpr double kSpinMax = 10.0;
@@ -84,8 +82,8 @@ BOOL CVektorisierenDlg::OnInitDialog() {
     m_UeberlappungSpin.SetDecimalPlaces(1);
     m_UeberlappungSpin.SetRangeAndDelta(kSpinMin, kSpinMax, kSpinSchritt);
     m_Ueberlappung.SetWindowText(ueberlappung);
-    const CRect desktop = Desktopbereich();
-    PlatziereImBereich(*this, Lies(kPositionX, 0), Lies(kPositionY, 0), desktop);
+    const CPoint position = LiesFensterPosition(kSektion);
+    PlatziereImBereich(*this, position.x, position.y, Desktopbereich());
     m_bBereit = true;
     // The view keeps the focus.
     return FALSE;
@@ -217,9 +215,6 @@ void CVektorisierenDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct
 }
 
 void CVektorisierenDlg::OnDestroy() {
-    CRect fenster;
-    GetWindowRect(&fenster);
-    Schreibe(kPositionX, fenster.left);
-    Schreibe(kPositionY, fenster.top);
+    SchreibeFensterPosition(*this, kSektion);
     CDialog::OnDestroy();
 }

@@ -3,6 +3,7 @@
 // with a nested repetition, and 847. Each also checks what it must show.
 
 #include "../ControlTestSupport.h"
+#include "../DialogBilder.h"
 
 #include "dialogs/kopfselektion/KopfSelektionDlg.h"
 #include "dialogs/kopfselektion/KopfSelektionListe.h"
@@ -20,29 +21,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString Bild(const char* name) {
-    const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/dialogs";
-    QDir().mkpath(folder);
-    return folder + "/" + name;
-}
-
-QImage Aufnahme(HWND fenster) {
-    Pump(20);
-    return CWnd::FromHandle(fenster)->GetWidget()->grab().toImage();
-}
-
-// Whether the picture holds a pixel of the colour.
-bool Zeigt(const QImage& bild, QColor farbe) {
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            if (bild.pixelColor(x, y) == farbe) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 class MaschinenDialogScreenshotTest : public ControlTest {
 protected:

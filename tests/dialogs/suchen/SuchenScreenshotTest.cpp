@@ -3,6 +3,7 @@
 // 197 for a standard and a Schiffli design, 249, 807 with either criterion
 // and 808. Each also checks what the picture must show.
 
+#include "../DialogBilder.h"
 #include "../HauptfensterTest.h"
 
 #include "dialogs/suchen/BlockgrenzeDlg.h"
@@ -21,28 +22,6 @@
 namespace {
 
 constexpr QColor kPinKopf(200, 0, 0);
-
-QString Bild(const char* name) {
-    const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/dialogs";
-    QDir().mkpath(folder);
-    return folder + "/" + name;
-}
-
-QImage Aufnahme(HWND fenster) {
-    Pump(20);
-    return CWnd::FromHandle(fenster)->GetWidget()->grab().toImage();
-}
-
-// How many pixels of the colour the picture holds.
-int Anzahl(const QImage& bild, QColor farbe) {
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            n += bild.pixelColor(x, y) == farbe ? 1 : 0;
-        }
-    }
-    return n;
-}
 
 // The picture of a modal dialog, its OK or Cancel pressed afterwards.
 QImage Modal(CDialog& dlg, const char* caption) {
@@ -67,7 +46,7 @@ TEST_F(SuchenScreenshotTest, LinienVerwendenWithThePinPressed) {
     ::SendMessage(dlg.GetDlgItem(IDC_PIN)->m_hWnd, BM_SETSTATE, TRUE, 0);
     const QImage bild = Aufnahme(dlg.m_hWnd);
     EXPECT_TRUE(bild.save(Bild("linien_verwenden_230.png")));
-    EXPECT_GT(Anzahl(bild, kPinKopf), 0);
+    EXPECT_TRUE(Zeigt(bild, kPinKopf));
     EXPECT_NE(bild, frei);  // the pressed picture differs
     dlg.DestroyWindow();
 }
@@ -79,7 +58,7 @@ TEST_F(SuchenScreenshotTest, Vektorisieren) {
     dlg.ShowWindow(SW_SHOW);
     const QImage bild = Aufnahme(dlg.m_hWnd);
     EXPECT_TRUE(bild.save(Bild("vektorisieren_218.png")));
-    EXPECT_GT(Anzahl(bild, kPinKopf), 0);
+    EXPECT_TRUE(Zeigt(bild, kPinKopf));
     dlg.DestroyWindow();
 }
 
@@ -102,7 +81,7 @@ TEST_F(SuchenScreenshotTest, SuchenForAStandardAndASchiffliDesign) {
         EXPECT_TRUE(bild.save(Bild(f.datei)));
         EXPECT_EQ(::SendMessage(dlg.GetDlgItem(IDC_FUNKTIONSLISTE)->m_hWnd, LB_GETCOUNT, 0, 0), f.eintraege);
         const COLORREF markiert = GetSysColor(COLOR_HIGHLIGHT);
-        EXPECT_GT(Anzahl(bild, QColor(GetRValue(markiert), GetGValue(markiert), GetBValue(markiert))), 0);
+        EXPECT_TRUE(Zeigt(bild, QColor(GetRValue(markiert), GetGValue(markiert), GetBValue(markiert))));
         dlg.DestroyWindow();
     }
 }
