@@ -59,10 +59,10 @@ CVerimoEinstellungDlg::CVerimoEinstellungDlg() : CDialog(IDD_VERIMO_EINSTELLUNG)
     m_dStrichdicke = Lies(kStrichdicke, 100) * kTausendstel;
     m_nHelligkeit = Lies(kHelligkeit, 100);
     m_nWinkel = Lies(kWinkel, 90);
-    m_bLichtquelle = Lies(kLichtquelle, 0);
-    m_bAusblendenAktiv = Lies(kAusblendenAktiv, 1);
+    m_bLichtquelle = Lies(kLichtquelle, 0) != 0 ? 1 : 0;
+    m_bAusblendenAktiv = Lies(kAusblendenAktiv, 1) != 0 ? 1 : 0;
     m_nAusblendenAb = Lies(kAusblendenAb, 127);
-    m_bFadenschneiden = Lies(kFadenschneiden, 1);
+    m_bFadenschneiden = Lies(kFadenschneiden, 1) != 0 ? 1 : 0;
 }
 
 BOOL CVerimoEinstellungDlg::Create(CWnd* parentView) {

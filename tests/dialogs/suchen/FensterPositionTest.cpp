@@ -94,7 +94,6 @@ TEST_F(FensterPositionTest, AStoredPositionOnlyEverMovesTheWindowOntoItsArea) {
         {"197 partly below the panel", IDD_SUCHEN, 200, 950, Lage::Gespeichert, Lage::AmEnde, arbeit},
         {"197 on the second monitor: back on the primary's work area", IDD_SUCHEN, 1500, 100, Lage::AmEnde,
          Lage::Gespeichert, arbeit},
-        {"197 beyond any int sum", IDD_SUCHEN, 2147483647, -2147483647, Lage::AmEnde, Lage::AmAnfang, arbeit},
         {"249 on the second monitor stays", IDD_VERIMO_EINSTELLUNG, 1500, 100, Lage::Gespeichert,
          Lage::Gespeichert, alle},
         {"249 far off to the right", IDD_VERIMO_EINSTELLUNG, 90000, 500, Lage::AmEnde, Lage::Gespeichert, alle},
@@ -112,6 +111,27 @@ TEST_F(FensterPositionTest, AStoredPositionOnlyEverMovesTheWindowOntoItsArea) {
         const CRect r = Oeffne(f.dialog, f.x, f.y);
         Pruefe(f.lageX, r.left, r.right, f.x, f.bereich.left, f.bereich.right);
         Pruefe(f.lageY, r.top, r.bottom, f.y, f.bereich.top, f.bereich.bottom);
+    }
+}
+
+// A stored corner at the end of the int range once overflowed when the
+// window's size was added to it.
+TEST_F(FensterPositionTest, APositionAtTheEndOfTheIntRangeLandsOnTheAreaWithoutOverflow) {
+    const CRect arbeit(kArbeit);
+    const CRect alle(kPrimaer.left, kPrimaer.top, kZweiter.right, kZweiter.bottom);
+    const CRect hauptfenster = Fenster(main);
+    const struct {
+        int dialog;
+        CRect bereich;
+    } faelle[] = {{IDD_SUCHEN, arbeit},
+                  {IDD_VERIMO_EINSTELLUNG, alle},
+                  {IDD_VEKTORISIEREN, CRect(kPrimaer)},
+                  {IDD_LINIEN_VERWENDEN, hauptfenster}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.dialog);
+        const CRect r = Oeffne(f.dialog, 2147483647, -2147483647);
+        EXPECT_EQ(r.right, f.bereich.right);
+        EXPECT_EQ(r.top, f.bereich.top);
     }
 }
 
