@@ -62,30 +62,30 @@ constexpr Zeile kTabelle[] = {
 bool Gezeigt(Zeigen zeigen, const MaschinenTyp& typ) {
     const bool schiffli = typ.schiffli != 0;
     switch (zeigen) {
-    case Zeigen::Immer:
-        return true;
-    case Zeigen::NichtSchiffli:
-        return !schiffli;
-    case Zeigen::Schiffli:
-        return schiffli;
-    case Zeigen::NichtSchiffliKopfart2:
-        return !schiffli && typ.kopfart2 != 0;
-    case Zeigen::NichtSchiffliKopfart:
-        return !schiffli && typ.kopfart != 0;
-    case Zeigen::NichtSchiffliKopfart0oder2:
-        return !schiffli && (typ.kopfart == 0 || typ.kopfart2 != 0);
+        case Zeigen::Immer:
+            return true;
+        case Zeigen::NichtSchiffli:
+            return !schiffli;
+        case Zeigen::Schiffli:
+            return schiffli;
+        case Zeigen::NichtSchiffliKopfart2:
+            return !schiffli && typ.kopfart2 != 0;
+        case Zeigen::NichtSchiffliKopfart:
+            return !schiffli && typ.kopfart != 0;
+        case Zeigen::NichtSchiffliKopfart0oder2:
+            return !schiffli && (typ.kopfart == 0 || typ.kopfart2 != 0);
     }
     return false;
 }
 
 bool Ausgelassen(FunktionsListeArt art, DWORD wert) {
     switch (art) {
-    case FunktionsListeArt::Suchen:
-        return false;
-    case FunktionsListeArt::Blockgrenze:
-        return wert == kNadelstatus || wert == kMaxStichlaenge;
-    case FunktionsListeArt::Markierungen:
-        return wert == kMaxStichlaenge;
+        case FunktionsListeArt::Suchen:
+            return false;
+        case FunktionsListeArt::Blockgrenze:
+            return wert == kNadelstatus || wert == kMaxStichlaenge;
+        case FunktionsListeArt::Markierungen:
+            return wert == kMaxStichlaenge;
     }
     return false;
 }
@@ -105,7 +105,8 @@ std::vector<FunktionsEintrag> FunktionsEintraege(FunktionsListeArt art, const Ma
     return eintraege;
 }
 
-void FuelleFunktionsListe(CListBox& liste, FunktionsListeArt art, const MaschinenTyp& typ, DWORD maske) {
+void FuelleFunktionsListe(CListBox& liste, FunktionsListeArt art, const MaschinenTyp& typ,
+                          DWORD maske) {
     AddSuchenResources();
     liste.ResetContent();
     for (const FunktionsEintrag& eintrag : FunktionsEintraege(art, typ)) {

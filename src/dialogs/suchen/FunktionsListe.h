@@ -37,6 +37,7 @@ std::vector<FunktionsEintrag> FunktionsEintraege(FunktionsListeArt art, const Ma
 
 // Empties the list, fills it with the items (their values as item data) and
 // selects each item whose value shares a bit with the mask.
-void FuelleFunktionsListe(CListBox& liste, FunktionsListeArt art, const MaschinenTyp& typ, DWORD maske);
+void FuelleFunktionsListe(CListBox& liste, FunktionsListeArt art, const MaschinenTyp& typ,
+                          DWORD maske);
 // The OR of the values of the selected items.
 DWORD FunktionsMaske(const CListBox& liste);

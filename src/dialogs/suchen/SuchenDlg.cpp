@@ -54,18 +54,18 @@ void CSuchenDlg::DoDataExchange(CDataExchange* pDX) {
     }
     // Only the chosen criterion is read.
     switch (m_nArt) {
-    case kStichlaenge:
-        TauscheLaengen(pDX, m_dMinLaenge, m_dMaxLaenge);
-        break;
-    case kFunktionen:
-        m_dwMaske = FunktionsMaske(m_Liste);
-        break;
-    case kStichnummer:
-        DDX_Text(pDX, IDC_SU_NUMMER, m_nStichnummer);
-        DDV_MinMaxInt(pDX, m_nStichnummer, 0, kMaxStichnummer);
-        break;
-    default:
-        break;
+        case kStichlaenge:
+            TauscheLaengen(pDX, m_dMinLaenge, m_dMaxLaenge);
+            break;
+        case kFunktionen:
+            m_dwMaske = FunktionsMaske(m_Liste);
+            break;
+        case kStichnummer:
+            DDX_Text(pDX, IDC_SU_NUMMER, m_nStichnummer);
+            DDV_MinMaxInt(pDX, m_nStichnummer, 0, kMaxStichnummer);
+            break;
+        default:
+            break;
     }
 }
 

@@ -6,8 +6,8 @@
 #include "dialogs/suchen/FunktionsListe.h"
 #include "dialogs/suchen/SuchenResources.h"
 #include "platform/core/Profile.h"
-#include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 namespace {
 

@@ -18,7 +18,9 @@ constexpr DWORD kEdit = ES_AUTOHSCROLL | ES_RIGHT | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kListe = LBS_MULTIPLESEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
 
 const StringResource kTexte[] = {
-    {IDS_BLOECKE, "Bl\xF6" "cke"},
+    {IDS_BLOECKE,
+     "Bl\xF6"
+     "cke"},
 };
 
 void AddSuchen(HINSTANCE program) {
@@ -32,7 +34,8 @@ void AddSuchen(HINSTANCE program) {
          160,
          "MS Sans Serif",
          8,
-         {{IDC_SU_FUNKTIONEN, "BUTTON", kRadio | WS_GROUP | WS_TABSTOP, "Maschinenfunktionen", 7, 7, 90, 10},
+         {{IDC_SU_FUNKTIONEN, "BUTTON", kRadio | WS_GROUP | WS_TABSTOP, "Maschinenfunktionen", 7, 7,
+           90, 10},
           {IDC_SU_STICHLAENGE, "BUTTON", kRadio, "Stichl\xE4nge", 110, 7, 70, 10},
           {IDC_SU_STICHNUMMER, "BUTTON", kRadio, "Stichnummer", 110, 44, 70, 10},
           {IDC_SU_BLOCKGRENZEN, "BUTTON", kRadio, "Blockgrenzen", 110, 76, 70, 10},
@@ -48,25 +51,25 @@ void AddSuchen(HINSTANCE program) {
 }
 
 void AddBlockgrenze(HINSTANCE program) {
-    ui::AddDialogResource(
-        program, IDD_BLOCKGRENZE,
-        {"Blockgrenze bei",
-         kModal,
-         0,
-         0,
-         196,
-         150,
-         "MS Sans Serif",
-         8,
-         {{IDC_SU_FUNKTIONEN, "BUTTON", kRadio | WS_GROUP | WS_TABSTOP, "Maschinenfunktionen", 7, 7, 90, 10},
-          {IDC_SU_STICHLAENGE, "BUTTON", kRadio, "Stichlaenge", 110, 7, 70, 10},
-          {IDC_FUNKTIONSLISTE, "LISTBOX", kListe | WS_GROUP, "", 7, 20, 95, 122},
-          {IDC_SU_MIN_LAENGE, "EDIT", kEdit, "", 118, 20, 28, 12},
-          {-1, "STATIC", SS_CENTER, "-", 147, 22, 6, 8},
-          {IDC_SU_MAX_LAENGE, "EDIT", kEdit, "", 154, 20, 28, 12},
-          {-1, "STATIC", SS_LEFT, "mm", 184, 22, 12, 8},
-          {IDOK, "BUTTON", kOk, "OK", 139, 108, 50, 14},
-          {IDCANCEL, "BUTTON", kKnopf, "Abbrechen", 139, 128, 50, 14}}});
+    ui::AddDialogResource(program, IDD_BLOCKGRENZE,
+                          {"Blockgrenze bei",
+                           kModal,
+                           0,
+                           0,
+                           196,
+                           150,
+                           "MS Sans Serif",
+                           8,
+                           {{IDC_SU_FUNKTIONEN, "BUTTON", kRadio | WS_GROUP | WS_TABSTOP,
+                             "Maschinenfunktionen", 7, 7, 90, 10},
+                            {IDC_SU_STICHLAENGE, "BUTTON", kRadio, "Stichlaenge", 110, 7, 70, 10},
+                            {IDC_FUNKTIONSLISTE, "LISTBOX", kListe | WS_GROUP, "", 7, 20, 95, 122},
+                            {IDC_SU_MIN_LAENGE, "EDIT", kEdit, "", 118, 20, 28, 12},
+                            {-1, "STATIC", SS_CENTER, "-", 147, 22, 6, 8},
+                            {IDC_SU_MAX_LAENGE, "EDIT", kEdit, "", 154, 20, 28, 12},
+                            {-1, "STATIC", SS_LEFT, "mm", 184, 22, 12, 8},
+                            {IDOK, "BUTTON", kOk, "OK", 139, 108, 50, 14},
+                            {IDCANCEL, "BUTTON", kKnopf, "Abbrechen", 139, 128, 50, 14}}});
 }
 
 void AddMarkierungen(HINSTANCE program) {

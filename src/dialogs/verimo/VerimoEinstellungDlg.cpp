@@ -94,7 +94,8 @@ void CVerimoEinstellungDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CVerimoEinstellungDlg::OnSticheAb() {
-    GetDlgItem(IDC_VE_AUSBLENDEN_AB)->EnableWindow(IsDlgButtonChecked(IDC_VE_STICHE_AB) == BST_CHECKED);
+    GetDlgItem(IDC_VE_AUSBLENDEN_AB)
+        ->EnableWindow(IsDlgButtonChecked(IDC_VE_STICHE_AB) == BST_CHECKED);
 }
 
 // "Zuweisen": the dialog stays open; the view redraws even when nothing

@@ -6,8 +6,8 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/OwnerDrawTypes.h"
-#include "platform/ui/controls/ControlStyles.h"
 #include "platform/gdi/Resources.h"
+#include "platform/ui/controls/ControlStyles.h"
 
 namespace {
 
@@ -89,12 +89,15 @@ void ZeichnePinKnopf(const DRAWITEMSTRUCT& item, int groesse, int zeile, bool im
         return;
     }
     CBitmap bild;
-    if (bild.Attach(::LoadBitmap(gdi::ModuleHandle(gdi::kProgramModule), MAKEINTRESOURCE(IDB_PIN)))) {
-        const int x = groesse * ((item.itemState & ODS_SELECTED) != 0 ? 1 : 0) + 2 * groesse * (immerAnzeigen ? 1 : 0);
+    if (bild.Attach(
+            ::LoadBitmap(gdi::ModuleHandle(gdi::kProgramModule), MAKEINTRESOURCE(IDB_PIN)))) {
+        const int x = groesse * ((item.itemState & ODS_SELECTED) != 0 ? 1 : 0) +
+                      2 * groesse * (immerAnzeigen ? 1 : 0);
         CDC speicher;
         speicher.CreateCompatibleDC(dc);
         CBitmap* alt = speicher.SelectObject(&bild);
-        dc->BitBlt(item.rcItem.left, item.rcItem.top, groesse, groesse, &speicher, x, zeile, SRCCOPY);
+        dc->BitBlt(item.rcItem.left, item.rcItem.top, groesse, groesse, &speicher, x, zeile,
+                   SRCCOPY);
         speicher.SelectObject(alt);
     }
     if ((item.itemState & ODS_FOCUS) != 0) {

@@ -72,7 +72,8 @@ TEST_F(MainFrameSuchenTest, AHiddenFrameClosesTheWindowWithoutStoringItsPosition
         return r;
     }();
     EXPECT_TRUE(frame->CloseSuchen());
-    EXPECT_EQ(Profilwert("Suchen", "Position"), std::to_string(vorher.left) + " " + std::to_string(vorher.top));
+    EXPECT_EQ(Profilwert("Suchen", "Position"),
+              std::to_string(vorher.left) + " " + std::to_string(vorher.top));
     Beende();
 }
 

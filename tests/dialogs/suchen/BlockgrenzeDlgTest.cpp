@@ -187,7 +187,8 @@ TEST_F(BlockgrenzeDlgTest, Mask2001SelectsBloeckeAndStop) {
     }));
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(gewaehlt, (std::vector<int>{0, 1}));
-    EXPECT_EQ(erstes, CString("Bl\xF6" "cke"));
+    EXPECT_EQ(erstes, CString("Bl\xF6"
+                              "cke"));
     EXPECT_EQ(dlg.GetMarkierungsMaske(), 0x2005u);
 }
 

@@ -70,17 +70,18 @@ protected:
     }
 };
 
-void Pruefe(Lage lage, long anfang, long ende, int gespeichert, long bereichAnfang, long bereichEnde) {
+void Pruefe(Lage lage, long anfang, long ende, int gespeichert, long bereichAnfang,
+            long bereichEnde) {
     switch (lage) {
-    case Lage::Gespeichert:
-        EXPECT_EQ(anfang, gespeichert);
-        break;
-    case Lage::AmAnfang:
-        EXPECT_EQ(anfang, bereichAnfang);
-        break;
-    case Lage::AmEnde:
-        EXPECT_EQ(ende, bereichEnde);
-        break;
+        case Lage::Gespeichert:
+            EXPECT_EQ(anfang, gespeichert);
+            break;
+        case Lage::AmAnfang:
+            EXPECT_EQ(anfang, bereichAnfang);
+            break;
+        case Lage::AmEnde:
+            EXPECT_EQ(ende, bereichEnde);
+            break;
     }
 }
 
@@ -90,17 +91,22 @@ TEST_F(FensterPositionTest, AStoredPositionOnlyEverMovesTheWindowOntoItsArea) {
     const CRect desktop(kPrimaer);
     const CRect hauptfenster = Fenster(main);
     const Fall faelle[] = {
-        {"197 far off to the top left", IDD_SUCHEN, -30000, -30000, Lage::AmAnfang, Lage::AmAnfang, arbeit},
-        {"197 partly below the panel", IDD_SUCHEN, 200, 950, Lage::Gespeichert, Lage::AmEnde, arbeit},
-        {"197 on the second monitor: back on the primary's work area", IDD_SUCHEN, 1500, 100, Lage::AmEnde,
-         Lage::Gespeichert, arbeit},
+        {"197 far off to the top left", IDD_SUCHEN, -30000, -30000, Lage::AmAnfang, Lage::AmAnfang,
+         arbeit},
+        {"197 partly below the panel", IDD_SUCHEN, 200, 950, Lage::Gespeichert, Lage::AmEnde,
+         arbeit},
+        {"197 on the second monitor: back on the primary's work area", IDD_SUCHEN, 1500, 100,
+         Lage::AmEnde, Lage::Gespeichert, arbeit},
         {"249 on the second monitor stays", IDD_VERIMO_EINSTELLUNG, 1500, 100, Lage::Gespeichert,
          Lage::Gespeichert, alle},
-        {"249 far off to the right", IDD_VERIMO_EINSTELLUNG, 90000, 500, Lage::AmEnde, Lage::Gespeichert, alle},
-        {"249 partly above", IDD_VERIMO_EINSTELLUNG, 300, -40, Lage::Gespeichert, Lage::AmAnfang, alle},
-        {"218 partly off the primary's right edge", IDD_VEKTORISIEREN, 1250, 10, Lage::AmEnde, Lage::Gespeichert,
+        {"249 far off to the right", IDD_VERIMO_EINSTELLUNG, 90000, 500, Lage::AmEnde,
+         Lage::Gespeichert, alle},
+        {"249 partly above", IDD_VERIMO_EINSTELLUNG, 300, -40, Lage::Gespeichert, Lage::AmAnfang,
+         alle},
+        {"218 partly off the primary's right edge", IDD_VEKTORISIEREN, 1250, 10, Lage::AmEnde,
+         Lage::Gespeichert, desktop},
+        {"218 far off below", IDD_VEKTORISIEREN, 20, 70000, Lage::Gespeichert, Lage::AmEnde,
          desktop},
-        {"218 far off below", IDD_VEKTORISIEREN, 20, 70000, Lage::Gespeichert, Lage::AmEnde, desktop},
         {"230 far off: into the main window", IDD_LINIEN_VERWENDEN, -9000, -9000, Lage::AmAnfang,
          Lage::AmAnfang, hauptfenster},
         {"230 partly off the main window's right", IDD_LINIEN_VERWENDEN, hauptfenster.right - 10,

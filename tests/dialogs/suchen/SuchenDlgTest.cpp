@@ -94,27 +94,27 @@ TEST_F(SuchenDlgTest, TheCriteriaRecordOfEachKindHasItsGoldenBytes) {
              d.Click(IDC_SU_FUNKTIONEN);
              ::SendMessage(d.Item(IDC_FUNKTIONSLISTE), LB_SETSEL, TRUE, 0);
          },
-         {0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x80, 0x3E, 0x00,
-          0x00, 0x00, 0x01, 0x01}},
+         {0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x80,
+          0x00, 0x00, 0x00, 0x80, 0x3E, 0x00, 0x00, 0x00, 0x01, 0x01}},
         {"2 stitch length: 2.35 mm is 23, 12.5 mm is 125",
          [](ui::DialogDriver& d) {
              d.Click(IDC_SU_STICHLAENGE);
              d.SetText(IDC_SU_MIN_LAENGE, "2.35");
              d.SetText(IDC_SU_MAX_LAENGE, "12.5");
          },
-         {0x02, 0x00, 0x04, 0x00, 0x00, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x17, 0x00, 0x00, 0x00, 0x7D, 0x00, 0x00,
-          0x00, 0x00, 0x01, 0x01}},
+         {0x02, 0x00, 0x04, 0x00, 0x00, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x17,
+          0x00, 0x00, 0x00, 0x7D, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01}},
         {"3 stitch number 1234567",
          [](ui::DialogDriver& d) {
              d.Click(IDC_SU_STICHNUMMER);
              d.SetText(IDC_SU_NUMMER, "1234567");
          },
-         {0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x87, 0xD6, 0x12, 0x00, 0x80, 0x00, 0x00, 0x00, 0x80, 0x3E, 0x00,
-          0x00, 0x00, 0x01, 0x01}},
+         {0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x87, 0xD6, 0x12, 0x00, 0x80,
+          0x00, 0x00, 0x00, 0x80, 0x3E, 0x00, 0x00, 0x00, 0x01, 0x01}},
         {"4 block limits",
          [](ui::DialogDriver& d) { d.Click(IDC_SU_BLOCKGRENZEN); },
-         {0x04, 0x00, 0x04, 0x00, 0x00, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x80, 0x3E, 0x00,
-          0x00, 0x00, 0x01, 0x01}},
+         {0x04, 0x00, 0x04, 0x00, 0x00, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x80,
+          0x00, 0x00, 0x00, 0x80, 0x3E, 0x00, 0x00, 0x00, 0x01, 0x01}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -216,13 +216,15 @@ TEST_F(SuchenDlgTest, ASchiffliDesignListsItsOwnFunctionsWithoutNeedleChangeOrLa
     Oeffne(k);
     ui::DialogDriver d(dlg.m_hWnd);
     const auto texte = Texte(d.Item(IDC_FUNKTIONSLISTE));
-    for (const char* da : {"Stop", "Fadenschneiden", "Nadelstatus", "Bohrer", "Paillette", "Rapport", "Schnellgang",
-                           "Sperrzeug", "Bohrrolle", "2.Bohrer", "Schnurhebel", "Bohrtiefe", "Bremswalze",
-                           "gr. Fadenleiter", "kl. Fadenleiter", "Textbaustein ", "Touren\xE4nderung",
-                           "Max. Stichl."}) {
+    for (const char* da :
+         {"Stop", "Fadenschneiden", "Nadelstatus", "Bohrer", "Paillette", "Rapport", "Schnellgang",
+          "Sperrzeug", "Bohrrolle", "2.Bohrer", "Schnurhebel", "Bohrtiefe", "Bremswalze",
+          "gr. Fadenleiter", "kl. Fadenleiter", "Textbaustein ", "Touren\xE4nderung",
+          "Max. Stichl."}) {
         EXPECT_TRUE(Enthaelt(texte, da)) << da;
     }
-    for (const char* weg : {"Nadelwechsel", "Lasermodus", "Laserstrahl", "Laserebene", "Kopfselektion"}) {
+    for (const char* weg :
+         {"Nadelwechsel", "Lasermodus", "Laserstrahl", "Laserebene", "Kopfselektion"}) {
         EXPECT_FALSE(Enthaelt(texte, weg)) << weg;
     }
     EXPECT_EQ(texte.front(), "Stop");
@@ -266,7 +268,8 @@ TEST_F(SuchenDlgTest, TheButtonsSendTheirCommandsToTheMainWindowAfterReadingTheD
     dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_EQ(dlg.m_nStichnummer, 14);
-    EXPECT_EQ(main.commands, (std::vector<WPARAM>{ID_NAECHSTES_FINDEN, ID_VORHERIGES_FINDEN, ID_SUCHEN_AUS}));
+    EXPECT_EQ(main.commands,
+              (std::vector<WPARAM>{ID_NAECHSTES_FINDEN, ID_VORHERIGES_FINDEN, ID_SUCHEN_AUS}));
 }
 
 TEST(SuchKriterienSatzTest, ARecordCutShortIsRefusedWhole) {

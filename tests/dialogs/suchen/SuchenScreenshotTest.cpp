@@ -68,7 +68,8 @@ TEST_F(SuchenScreenshotTest, SuchenForAStandardAndASchiffliDesign) {
         BYTE schiffli;
         int eintraege;
     };
-    for (const Fall& f : {Fall{"suchen_197_standard.png", 0, 14}, Fall{"suchen_197_schiffli.png", 1, 19}}) {
+    for (const Fall& f :
+         {Fall{"suchen_197_standard.png", 0, 14}, Fall{"suchen_197_schiffli.png", 1, 19}}) {
         SCOPED_TRACE(f.datei);
         CSuchenDlg dlg;
         ASSERT_TRUE(dlg.Create(&main));
@@ -79,9 +80,11 @@ TEST_F(SuchenScreenshotTest, SuchenForAStandardAndASchiffliDesign) {
         dlg.ShowWindow(SW_SHOW);
         const QImage bild = Aufnahme(dlg.m_hWnd);
         EXPECT_TRUE(bild.save(Bild(f.datei)));
-        EXPECT_EQ(::SendMessage(dlg.GetDlgItem(IDC_FUNKTIONSLISTE)->m_hWnd, LB_GETCOUNT, 0, 0), f.eintraege);
+        EXPECT_EQ(::SendMessage(dlg.GetDlgItem(IDC_FUNKTIONSLISTE)->m_hWnd, LB_GETCOUNT, 0, 0),
+                  f.eintraege);
         const COLORREF markiert = GetSysColor(COLOR_HIGHLIGHT);
-        EXPECT_TRUE(Zeigt(bild, QColor(GetRValue(markiert), GetGValue(markiert), GetBValue(markiert))));
+        EXPECT_TRUE(
+            Zeigt(bild, QColor(GetRValue(markiert), GetGValue(markiert), GetBValue(markiert))));
         dlg.DestroyWindow();
     }
 }

@@ -73,7 +73,8 @@ TEST_F(VerimoTest, ZuweisenStoresTheSettingsWithoutLosingTheLastThousandth) {
     EXPECT_TRUE(dlg->IsWindowVisible());  // stays open
 }
 
-TEST_F(VerimoTest, WithoutSticheAbTheLengthIsDisabledAndAnInvalidBrightnessStoresNothingButRedraws) {
+TEST_F(VerimoTest,
+       WithoutSticheAbTheLengthIsDisabledAndAnInvalidBrightnessStoresNothingButRedraws) {
     Oeffne();
     ui::DialogDriver d(dlg->m_hWnd);
     d.Check(IDC_VE_STICHE_AB, BST_UNCHECKED);

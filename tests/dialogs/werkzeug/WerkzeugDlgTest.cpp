@@ -73,13 +73,15 @@ TEST_F(LinienVerwendenTest, EscapePostsCommand104WithCodeZero) {
 
 TEST_F(LinienVerwendenTest, TheFlagWordEnablesItsButtonsAndDisablesTheOthers) {
     Oeffne();
-    palette->SetButtonStates(CLinienVerwendenDlg::kKnopfGanz | CLinienVerwendenDlg::kKnopfAbbrechen);
+    palette->SetButtonStates(CLinienVerwendenDlg::kKnopfGanz |
+                             CLinienVerwendenDlg::kKnopfAbbrechen);
     ui::DialogDriver d(palette->m_hWnd);
     EXPECT_TRUE(Aktiv(d.Item(IDC_LV_GANZ)));
     EXPECT_FALSE(Aktiv(d.Item(IDC_LV_BIS_ENDE)));
     EXPECT_FALSE(Aktiv(d.Item(IDC_LV_RUECKWAERTS)));
     EXPECT_TRUE(Aktiv(d.Item(IDC_LV_ABBRECHEN)));
-    palette->SetButtonStates(CLinienVerwendenDlg::kKnopfBisEnde | CLinienVerwendenDlg::kKnopfRueckwaerts);
+    palette->SetButtonStates(CLinienVerwendenDlg::kKnopfBisEnde |
+                             CLinienVerwendenDlg::kKnopfRueckwaerts);
     EXPECT_FALSE(Aktiv(d.Item(IDC_LV_GANZ)));
     EXPECT_TRUE(Aktiv(d.Item(IDC_LV_BIS_ENDE)));
     EXPECT_TRUE(Aktiv(d.Item(IDC_LV_RUECKWAERTS)));
@@ -145,7 +147,8 @@ TEST_F(VektorisierenTest, DraggingTheToleranceSliderTo200StoresAndShows200AtOnce
     ui::DialogDriver d(vektor->m_hWnd);
     const HWND regler = d.Item(IDC_VK_TOLERANZ_REGLER);
     ::SendMessage(regler, TBM_SETPOS, TRUE, 200);
-    vektor->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 200), reinterpret_cast<LPARAM>(regler));
+    vektor->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 200),
+                        reinterpret_cast<LPARAM>(regler));
     EXPECT_EQ(Wert("Toleranz"), 200);
     EXPECT_EQ(d.Text(IDC_VK_TOLERANZ), CString("200"));
     EXPECT_EQ(vektor->m_nToleranz, 200);
@@ -173,8 +176,8 @@ TEST_F(VektorisierenTest, TheButtonsReadTheDataAndTellTheMainWindow) {
     d.Click(IDC_VK_KONTUREN);
     vektor->SendMessage(WM_COMMAND, IDCANCEL, 0);
     Pump();
-    EXPECT_EQ(main.commands,
-              (std::vector<WPARAM>{ID_VK_NEU_BERECHNEN, ID_VK_TEILKONTUR, ID_VK_KONTUREN, ID_VK_ABBRECHEN}));
+    EXPECT_EQ(main.commands, (std::vector<WPARAM>{ID_VK_NEU_BERECHNEN, ID_VK_TEILKONTUR,
+                                                  ID_VK_KONTUREN, ID_VK_ABBRECHEN}));
     // A new dialog starts from what was stored.
     CVektorisierenDlg neu;
     EXPECT_EQ(neu.m_nUndither, 0);
