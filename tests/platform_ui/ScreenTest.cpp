@@ -48,6 +48,28 @@ TEST_F(ScreenTest, MonitorUnionIsTheVirtualScreen) {
     EXPECT_EQ(MonitorFromPoint(POINT{-100000, -100000}, MONITOR_DEFAULTTONULL), nullptr);
 }
 
+TEST_F(ScreenTest, TestScreensStandForQtsUntilTheyAreDropped) {
+    SetScreensForTests({{RECT{0, 0, 800, 600}, RECT{0, 0, 800, 560}},
+                        {RECT{-1024, 0, 0, 768}, RECT{-1024, 0, 0, 768}}});
+    EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 2);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
+    EXPECT_EQ(GetSystemMetrics(SM_XVIRTUALSCREEN), -1024);
+    EXPECT_EQ(GetSystemMetrics(SM_CXVIRTUALSCREEN), 1824);
+    EXPECT_EQ(GetSystemMetrics(SM_CYVIRTUALSCREEN), 768);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(CRect(work), CRect(0, 0, 800, 560));
+    CRect all(0, 0, 0, 0);
+    EnumDisplayMonitors(nullptr, nullptr, Collect, reinterpret_cast<LPARAM>(&all));
+    EXPECT_EQ(all, CRect(-1024, 0, 800, 768));
+    MONITORINFO info{sizeof(MONITORINFO), {}, {}, 0};
+    ASSERT_TRUE(GetMonitorInfo(MonitorFromPoint(POINT{-10, 10}, MONITOR_DEFAULTTONULL), &info));
+    EXPECT_EQ(CRect(info.rcMonitor), CRect(-1024, 0, 0, 768));
+    EXPECT_EQ(info.dwFlags, 0u);
+    SetScreensForTests({});
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), QGuiApplication::primaryScreen()->geometry().width());
+}
+
 TEST_F(ScreenTest, SystemCursorsNeedNoModule) {
     const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
     ASSERT_NE(arrow, nullptr);

@@ -14,6 +14,7 @@
 #include "platform/ui/controls/ImageList.h"
 #include "platform/ui/controls/TabCtrl.h"
 
+#include <QImage>
 #include <QTabBar>
 
 #include <tuple>
@@ -279,6 +280,40 @@ TEST_F(ControlsTest, ButtonsChangeTheirStateAsTheirKindSays) {
         EXPECT_EQ(parent.commands.size(), c.afterClicks.size());
         EXPECT_EQ(parent.commands.front(), std::make_pair(int(id), int(BN_CLICKED)));
     }
+}
+
+// The rows of the picture that hold a dark (text) pixel.
+std::vector<int> TextZeilen(const QImage& bild) {
+    std::vector<int> zeilen;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 4; x < bild.width() - 4; ++x) {
+            if (qGray(bild.pixel(x, y)) < 80) {
+                zeilen.push_back(y);
+                break;
+            }
+        }
+    }
+    return zeilen;
+}
+
+TEST_F(ControlsTest, AMultiLineButtonWrapsItsTextOntoMoreLines) {
+    CButton eine;
+    CButton mehrere;
+    const char* text = "Ganze Kurve verwenden";
+    ASSERT_TRUE(
+        eine.Create(text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, At(5, 5, 80, 40), &parent, 61));
+    ASSERT_TRUE(mehrere.Create(text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_MULTILINE,
+                               At(5, 50, 80, 40), &parent, 62));
+    Pump();
+    const std::vector<int> einzeilig = TextZeilen(eine.GetWidget()->grab().toImage());
+    const std::vector<int> umbrochen = TextZeilen(mehrere.GetWidget()->grab().toImage());
+    ASSERT_FALSE(einzeilig.empty());
+    ASSERT_FALSE(umbrochen.empty());
+    // Two lines of text span more than one line's height.
+    EXPECT_GT(umbrochen.back() - umbrochen.front(), einzeilig.back() - einzeilig.front() + 5);
+    CString gelesen;
+    mehrere.GetWindowText(gelesen);
+    EXPECT_EQ(gelesen, CString(text));
 }
 
 TEST_F(ControlsTest, CheckRadioButtonLeavesOneOfTheRangeChecked) {

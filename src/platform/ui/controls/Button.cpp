@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
@@ -38,6 +40,27 @@ protected:
                                            QRect(QPoint(0, 0), size()), nullptr);
         QPainter painter(this);
         painter.drawImage(0, 0, image);
+    }
+};
+
+// A push button whose text (BS_MULTILINE) wraps at word boundaries onto as
+// many centred lines as the button needs.
+class MultiLineButton : public QPushButton {
+public:
+    MultiLineButton() = default;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString text = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect inhalt = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        style()->drawItemText(&painter, inhalt,
+                              Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                              option.palette, isEnabled(), text, QPalette::ButtonText);
     }
 };
 
@@ -112,7 +135,7 @@ UINT DialogCode(const ButtonState& s) {
     return s.type == BS_GROUPBOX ? DLGC_STATIC : DLGC_BUTTON;
 }
 
-QAbstractButton* MakeButtonWidget(DWORD type) {
+QAbstractButton* MakeButtonWidget(DWORD type, DWORD style) {
     if (IsCheckType(type)) {
         auto* box = new QCheckBox;
         box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
@@ -126,7 +149,7 @@ QAbstractButton* MakeButtonWidget(DWORD type) {
     if (type == BS_OWNERDRAW) {
         return new OwnerDrawButton(nullptr);
     }
-    auto* push = new QPushButton;
+    auto* push = (style & BS_MULTILINE) != 0 ? new MultiLineButton : new QPushButton;
     push->setAutoDefault(false);
     push->setDefault(type == BS_DEFPUSHBUTTON);
     return push;
@@ -150,7 +173,7 @@ HWND CreateButtonControl(const ControlDesc& desc) {
             return false;
         });
     }
-    QAbstractButton* button = MakeButtonWidget(state->type);
+    QAbstractButton* button = MakeButtonWidget(state->type, desc.style);
     button->setFocusPolicy(Qt::StrongFocus);
     QPointer<QAbstractButton> guard(button);
     auto hwndHolder = std::make_shared<HWND>(nullptr);
