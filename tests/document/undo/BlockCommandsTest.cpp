@@ -14,6 +14,7 @@
 #include "../DocumentUmgebung.h"
 #include "LayoutDesign.h"
 #include "document/undo/stichdaten/AutoBlockCommand.h"
+#include "document/undo/stichdaten/BloeckeCommands.h"
 #include "document/undo/stichdaten/FilmstreifenCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/StichObject.h"
@@ -249,6 +250,86 @@ TEST_F(BlockCommands, AutoBlockThatSplitsNothingLeavesNoHistory) {
     SuchKriterien keine = Funktionssuche();
     keine.funktion = 0;
     EXPECT_FALSE(d.Fuehre(new AutoBlockCommand(keine)));
+    EXPECT_EQ(d.Nimm(), vorher);
+    EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
+}
+
+// ---- sorting and joining the film strip's blocks ----------------------------------
+
+// The ids of the design's blocks at the indexes, as the film strip hands them.
+struct FilmIds {
+    FilmIds(LayoutDesign& d, std::initializer_list<int> indizes) {
+        for (int i : indizes) {
+            ids.Add(DWORD(d.IdAt(i)));
+        }
+    }
+    CDWordArray ids;
+};
+
+TEST_F(BlockCommands, SortingReordersTheStitchOrderAndUndoRedoSwapTheDesigns) {
+    for (int modus : {0, 1, 2, 3}) {
+        LayoutDesign d;
+        const Abdruck vorher = d.Nimm();
+        auto* c = new BloeckeSortierenCommand(FilmIds(d, {4, 3, 1, 2}).ids, modus);
+        if (!d.Fuehre(c)) {
+            // By needle nothing moves among blocks of one needle.
+            EXPECT_EQ(modus, 0);
+            EXPECT_EQ(d.Nimm(), vorher);
+            continue;
+        }
+        const Abdruck nachher = d.Nimm();
+        EXPECT_EQ(nachher.ids, vorher.ids) << modus;
+        EXPECT_EQ(c->GetIdsAfter().GetSize(), 4) << modus;
+        for (int runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(d.Undo()) << modus;
+            EXPECT_EQ(d.Nimm(), vorher) << modus;
+            ASSERT_TRUE(d.Redo()) << modus;
+            EXPECT_EQ(d.Nimm(), nachher) << modus;
+            EXPECT_TRUE(d.IdsEindeutig()) << modus;
+        }
+    }
+    LayoutDesign d;
+    std::unique_ptr<UndoCommand> c(new BloeckeSortierenCommand(FilmIds(d, {1, 2}).ids, 1));
+    EXPECT_EQ(c->GetName(), "verbinden");
+}
+
+TEST_F(BlockCommands, RightToLeftPutsTheChosenBlocksInReverseStitchOrder) {
+    LayoutDesign d;
+    const std::vector<int> ids = {d.IdAt(0), d.IdAt(1), d.IdAt(2), d.IdAt(3), d.IdAt(4), d.IdAt(5)};
+    ASSERT_TRUE(d.Fuehre(new BloeckeSortierenCommand(FilmIds(d, {1, 2, 3, 4}).ids, 2)));
+    const Abdruck nachher = d.Nimm();
+    EXPECT_EQ(nachher.stichfolge.front(), ids[0]);
+    EXPECT_EQ(nachher.stichfolge.back(), ids[5]);
+    EXPECT_EQ(nachher.nummern, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(BlockCommands, JoiningMakesOneBlockOfTheChosenAndUndoBringsThemBack) {
+    LayoutDesign d;
+    const Abdruck vorher = d.Nimm();
+    const int erster = d.IdAt(1);
+    auto* c = new BloeckeVerbindenCommand(FilmIds(d, {3, 1, 2}).ids);
+    ASSERT_TRUE(d.Fuehre(c));
+    const Abdruck nachher = d.Nimm();
+    EXPECT_EQ(nachher.ids.size(), 4u);
+    ASSERT_EQ(c->GetIdsAfter().GetSize(), 1);
+    EXPECT_EQ(int(c->GetIdsAfter()[0]), erster);
+    EXPECT_EQ(nachher.nummern, (std::vector<int>{0, 1, 2, 3}));
+    for (int runde = 0; runde < 2; ++runde) {
+        ASSERT_TRUE(d.Undo());
+        EXPECT_EQ(d.Nimm(), vorher);
+        EXPECT_TRUE(d.IdsEindeutig());
+        ASSERT_TRUE(d.Redo());
+        EXPECT_EQ(d.Nimm(), nachher);
+        EXPECT_TRUE(d.IdsEindeutig());
+    }
+}
+
+TEST_F(BlockCommands, SortingOrJoiningFewerThanTwoBlocksLeavesNoHistory) {
+    LayoutDesign d;
+    const Abdruck vorher = d.Nimm();
+    EXPECT_FALSE(d.Fuehre(new BloeckeSortierenCommand(FilmIds(d, {2}).ids, 1)));
+    EXPECT_FALSE(d.Fuehre(new BloeckeVerbindenCommand(FilmIds(d, {2}).ids)));
+    EXPECT_FALSE(d.Fuehre(new BloeckeVerbindenCommand(CDWordArray())));
     EXPECT_EQ(d.Nimm(), vorher);
     EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
 }
