@@ -55,14 +55,18 @@ void BM_AutoBlock(benchmark::State& state) {
     navigation.art = kSucheFunktionen;
     navigation.funktion = -1;
     CUndoManager& manager = design.doc.GetUndoManager();
+    int trennungen = 0;
     for (auto _ : state) {
-        bool ok = view.ExecuteCommand(new AutoBlockCommand(navigation));
+        auto* command = new AutoBlockCommand(navigation);
+        bool ok = view.ExecuteCommand(command);
         state.PauseTiming();
+        trennungen = ok ? int(command->GetCreatedIds().GetSize()) : 0;
         ok = manager.Undo(&view) && ok;
         manager.Clear();
         state.ResumeTiming();
         benchmark::DoNotOptimize(ok);
     }
+    state.counters["splits"] = trennungen;
     state.SetItemsProcessed(state.iterations() * kBloecke * kSticheJeBlock);
 }
 BENCHMARK(BM_AutoBlock)->Unit(benchmark::kMillisecond);
