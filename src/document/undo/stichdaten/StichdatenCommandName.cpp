@@ -33,6 +33,7 @@ const StringResource kTexte[] = {
     {kNameFadenschneiden, "Fadenschneiden"},
     {kNameStopfunktion, "Stopfunktion"},
     {kNameNadelwechsel, "Nadelwechsel"},
+    {kNameStandardfarben, "Standardfarben \xFC" "bernehmen"},
 };
 
 }  // namespace

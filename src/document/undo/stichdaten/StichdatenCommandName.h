@@ -34,6 +34,10 @@ enum StichdatenCommandNameId : UINT {
     kNameFadenschneiden = 2313,
     kNameStopfunktion = 2314,
     kNameNadelwechsel = 2315,
+    // Their texts are the program's menu entries.
+    kNameNadelStop = 33161,
+    kNameRahmenEinfuegen = 32845,
+    kNameStandardfarben = 40075,
 };
 
 // Enters the texts above into the program's string table.
