@@ -13,6 +13,7 @@
 
 #include "../DocumentUmgebung.h"
 #include "LayoutDesign.h"
+#include "UndoRunden.h"
 #include "document/undo/stichdaten/AutoBlockCommand.h"
 #include "document/undo/stichdaten/BloeckeCommands.h"
 #include "document/undo/stichdaten/FilmstreifenCommands.h"
@@ -198,14 +199,7 @@ TEST_F(BlockCommands, AutoBlockSplitsBeforeANeedleChangeAndAfterOtherFunctions) 
         EXPECT_EQ(Funktionen(d.At(3 * i + 1)).back(), 5) << i;
         EXPECT_TRUE(Funktionen(d.At(3 * i + 2)).empty()) << i;
     }
-    for (int runde = 0; runde < 2; ++runde) {
-        ASSERT_TRUE(d.Undo());
-        EXPECT_EQ(d.Nimm(), vorher);
-        EXPECT_TRUE(d.IdsEindeutig());
-        ASSERT_TRUE(d.Redo());
-        EXPECT_EQ(d.Nimm(), nachher);
-        EXPECT_TRUE(d.IdsEindeutig());
-    }
+    layout_test::UndoRedoRunden(d, vorher, nachher);
     EXPECT_EQ(c->GetName(), "autoBlock");
 }
 
@@ -280,13 +274,7 @@ TEST_F(BlockCommands, SortingReordersTheStitchOrderAndUndoRedoSwapTheDesigns) {
         const Abdruck nachher = d.Nimm();
         EXPECT_EQ(nachher.ids, vorher.ids) << modus;
         EXPECT_EQ(c->GetIdsAfter().GetSize(), 4) << modus;
-        for (int runde = 0; runde < 2; ++runde) {
-            ASSERT_TRUE(d.Undo()) << modus;
-            EXPECT_EQ(d.Nimm(), vorher) << modus;
-            ASSERT_TRUE(d.Redo()) << modus;
-            EXPECT_EQ(d.Nimm(), nachher) << modus;
-            EXPECT_TRUE(d.IdsEindeutig()) << modus;
-        }
+        layout_test::UndoRedoRunden(d, vorher, nachher, std::to_string(modus));
     }
     LayoutDesign d;
     std::unique_ptr<UndoCommand> c(new BloeckeSortierenCommand(FilmIds(d, {1, 2}).ids, 1));
@@ -314,14 +302,7 @@ TEST_F(BlockCommands, JoiningMakesOneBlockOfTheChosenAndUndoBringsThemBack) {
     ASSERT_EQ(c->GetIdsAfter().GetSize(), 1);
     EXPECT_EQ(int(c->GetIdsAfter()[0]), erster);
     EXPECT_EQ(nachher.nummern, (std::vector<int>{0, 1, 2, 3}));
-    for (int runde = 0; runde < 2; ++runde) {
-        ASSERT_TRUE(d.Undo());
-        EXPECT_EQ(d.Nimm(), vorher);
-        EXPECT_TRUE(d.IdsEindeutig());
-        ASSERT_TRUE(d.Redo());
-        EXPECT_EQ(d.Nimm(), nachher);
-        EXPECT_TRUE(d.IdsEindeutig());
-    }
+    layout_test::UndoRedoRunden(d, vorher, nachher);
 }
 
 TEST_F(BlockCommands, SortingOrJoiningFewerThanTwoBlocksLeavesNoHistory) {

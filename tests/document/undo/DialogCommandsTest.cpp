@@ -10,6 +10,7 @@
 
 #include "../DocumentUmgebung.h"
 #include "LayoutDesign.h"
+#include "UndoRunden.h"
 #include "document/undo/stichdaten/DialogCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -138,14 +139,7 @@ TEST_F(DialogCommands, NeedleAndStopAssignmentUndoesAndRedoesTheWholeDesign) {
     ASSERT_TRUE(d.Fuehre(new NadelStopZuordnenCommand()));
     const Abdruck nachher = d.Nimm();
     EXPECT_NE(nachher, vorher);
-    for (int runde = 0; runde < 2; ++runde) {
-        ASSERT_TRUE(d.Undo());
-        EXPECT_EQ(d.Nimm(), vorher);
-        EXPECT_TRUE(d.IdsEindeutig());
-        ASSERT_TRUE(d.Redo());
-        EXPECT_EQ(d.Nimm(), nachher);
-        EXPECT_TRUE(d.IdsEindeutig());
-    }
+    layout_test::UndoRedoRunden(d, vorher, nachher);
 }
 
 TEST_F(DialogCommands, StandardColoursRemapTheNeedlesAndTakeTheColours) {
@@ -227,14 +221,7 @@ TEST_F(DialogCommands, ChangingAFrameSwapsItsCopiesUnderItsId) {
     EXPECT_NE(nachher, vorher);
     // Not the first of the stitch order: the start needle stays.
     EXPECT_EQ(StartNadel(d), start);
-    for (int runde = 0; runde < 2; ++runde) {
-        ASSERT_TRUE(d.Undo());
-        EXPECT_EQ(d.Nimm(), vorher);
-        EXPECT_TRUE(d.IdsEindeutig());
-        ASSERT_TRUE(d.Redo());
-        EXPECT_EQ(d.Nimm(), nachher);
-        EXPECT_TRUE(d.IdsEindeutig());
-    }
+    layout_test::UndoRedoRunden(d, vorher, nachher);
     // Loading failed: still a history entry, the block unchanged by the dialog.
     dialoge.rahmenErgebnis = StichdatenDialoge::kRahmenNichtGeladen;
     EXPECT_TRUE(d.Fuehre(new RahmenAendernCommand(id)));
