@@ -238,6 +238,20 @@ TEST_F(BlockCommands, AutoBlockNeverSplitsFewerThanTenStitchesApart) {
     }
 }
 
+TEST_F(BlockCommands, AutoBlockUndoFailsWhenASplitBlockIsGone) {
+    AutoDesign d(20);
+    auto* c = new AutoBlockCommand(Funktionssuche());
+    ASSERT_TRUE(d.Fuehre(c));
+    // The last block the split made leaves the design behind the command's back.
+    const int letzter = int(c->GetCreatedIds()[c->GetCreatedIds().GetSize() - 1]);
+    CBaustein* block = d.doc.GetBausteine().FindById(letzter, false);
+    ASSERT_NE(block, nullptr);
+    d.view.Herausnehmen(block);
+    delete block;
+    EXPECT_FALSE(d.Undo());
+    EXPECT_TRUE(d.IdsEindeutig());
+}
+
 TEST_F(BlockCommands, AutoBlockThatSplitsNothingLeavesNoHistory) {
     AutoDesign d(20);
     const Abdruck vorher = d.Nimm();
