@@ -18,6 +18,7 @@
 #include "document/undo/stichdaten/StichdatenBlockCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/FunktionsObjekt.h"
 #include "model/funktionen/SonderObject.h"
@@ -173,6 +174,54 @@ TEST_F(BlockFaelle, UndoOfOptimisingBringsBackTheEmptyBlocksOutsideTheSelection)
     EXPECT_NE(d.doc.GetBausteine().FindById(buchstabe->GetId(), false), nullptr);
     EXPECT_NE(d.doc.GetBausteine().FindById(rahmen->GetId(), false), nullptr);
     layout_test::UndoRedoRunden(d, vorher, nachher);
+}
+
+TEST_F(BlockFaelle, TextOfOneLetterBecomesThatPlainBlockNotAGroup) {
+    LayoutDesign d(2);
+    CBuchstabe* buchstabe = Setze<CBuchstabe>(d, 1, 2);
+    // The letter inside a group of its own, in the letter's place.
+    CBausteinList& liste = d.doc.GetBausteine();
+    auto* gruppe = new CGruppe();
+    liste.SetAt(liste.Find(buchstabe), gruppe);
+    gruppe->GetChildren().AddTail(buchstabe);
+    gruppe->RecalcExtents();
+    d.view.RenumberLists();
+    ASSERT_NE(gruppe->GetTyp(), kTypNormal);
+    d.Waehle({1});
+    const Abdruck vorher = d.Nimm();
+    ASSERT_TRUE(d.Fuehre(new TextInKoordinatenCommand()));
+    CBaustein* neu = d.At(1);
+    EXPECT_EQ(dynamic_cast<CGruppe*>(neu), nullptr);
+    ASSERT_NE(dynamic_cast<CDatenBaustein*>(neu), nullptr);
+    EXPECT_EQ(dynamic_cast<CBuchstabe*>(neu), nullptr);
+    EXPECT_EQ(neu->GetTyp(), kTypNormal);
+    EXPECT_EQ(d.view.AuswahlIds(), std::vector<int>{neu->GetId()});
+    const Abdruck nachher = d.Nimm();
+    layout_test::UndoRedoRunden(d, vorher, nachher);
+}
+
+TEST_F(BlockFaelle, RecalculatingWithALetterTakesTheWholeStitchOrder) {
+    struct Fall {
+        const char* name;
+        bool mitBuchstabe;
+        bool andererBerechnet;  // the letter outside the targets afterwards
+    };
+    for (const Fall& f : {Fall{"a letter among the targets", true, true},
+                          Fall{"plain targets alone", false, false}}) {
+        LayoutDesign d(3);
+        CBuchstabe* buchstabe = Setze<CBuchstabe>(d, 1, 2);
+        // The stitch order's letters are recalculated; a plain target alone
+        // recalculates itself.
+        CBuchstabe* anderer = Setze<CBuchstabe>(d, 3, 2);
+        anderer->SetBlockCalculated(FALSE);
+        d.view.DeselectBaustein(nullptr);
+        d.view.SelectBaustein(d.At(0), true);
+        if (f.mitBuchstabe) {
+            d.view.SelectBaustein(buchstabe, true);
+        }
+        ASSERT_TRUE(d.Fuehre(new NeuberechnenCommand())) << f.name;
+        EXPECT_EQ(anderer->IsBlockCalculated() != 0, f.andererBerechnet) << f.name;
+    }
 }
 
 }  // namespace
