@@ -1,8 +1,10 @@
 // The stated cases of the block commands around letters and frames: a
 // needle change on a letter carries on to the letters after it, a switch
 // on the block after a letter sets the letter's own end setting, the
-// automatic splitting leaves letters and frames whole, and optimising
-// keeps empty letters and frames and undo brings back what it deleted.
+// automatic splitting leaves letters and frames whole, optimising keeps
+// empty letters and frames (and its undo brings back what it deleted), a
+// text of one letter becomes that plain block, and recalculating with a
+// letter among the targets takes the stitch order's letters.
 
 #include <memory>
 #include <type_traits>
