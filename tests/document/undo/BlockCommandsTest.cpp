@@ -96,6 +96,26 @@ TEST_F(BlockCommands, TrimAndStopSetTheFlagAndTheFunctionBeforeTheBlock) {
     EXPECT_EQ(s->GetName(), "Stopfunktion");
 }
 
+// Setting the end function by hand switches the block's connections off;
+// undo left them off.
+TEST_F(BlockCommands, UndoOfATrimOrStopGivesTheBlockBeforeItsConnectionsBack) {
+    for (bool trim : {true, false}) {
+        LayoutDesign d;
+        Daten(d.At(1))->SetConnectionsEnabled(true);
+        const Abdruck vorher = d.Nimm();
+        const int id = d.IdAt(2);
+        UndoCommand* c = trim ? static_cast<UndoCommand*>(new BlockFadenschneidenCommand(id, 1))
+                              : new BlockStopCommand(id, 1);
+        ASSERT_TRUE(d.Fuehre(c));
+        const Abdruck nachher = d.Nimm();
+        ASSERT_TRUE(d.Undo());
+        EXPECT_TRUE(Daten(d.At(1))->IsConnectionEnabled()) << trim;
+        EXPECT_EQ(d.Nimm(), vorher) << trim;
+        ASSERT_TRUE(d.Redo());
+        EXPECT_EQ(d.Nimm(), nachher) << trim;
+    }
+}
+
 TEST_F(BlockCommands, SwitchesOnAMissingBlockAreRefused) {
     LayoutDesign d;
     EXPECT_FALSE(d.Fuehre(new BlockFadenschneidenCommand(-5, 1)));

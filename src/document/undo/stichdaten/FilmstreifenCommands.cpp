@@ -40,18 +40,18 @@ BlockFadenschneidenCommand::BlockFadenschneidenCommand(int blockId, int on)
 BlockStopCommand::BlockStopCommand(int blockId, int on) : BlockSchalterCommand(kStop, blockId, on) {}
 
 bool BlockSchalterCommand::Do(CVuqView* view) {
-    return Setze(view, m_bOn != 0);
+    return Setze(view, m_bOn != 0, false);
 }
 
 bool BlockSchalterCommand::Undo(CVuqView* view) {
-    return Setze(view, m_bOn == 0);
+    return Setze(view, m_bOn == 0, true);
 }
 
 bool BlockSchalterCommand::Redo(CVuqView* view) {
-    return Setze(view, m_bOn != 0);
+    return Setze(view, m_bOn != 0, false);
 }
 
-bool BlockSchalterCommand::Setze(CVuqView* view, bool on) {
+bool BlockSchalterCommand::Setze(CVuqView* view, bool on, bool undo) {
     CEdit_View* edit = layout::AlsEditView(view);
     CDatenBaustein* block = edit == nullptr ? nullptr : BlockInFolge(view, m_nBlockId);
     if (block == nullptr) {
@@ -74,10 +74,16 @@ bool BlockSchalterCommand::Setze(CVuqView* view, bool on) {
         }
     } else if (IsDatenBaustein(davor)) {
         auto* daten = static_cast<CDatenBaustein*>(davor);
+        if (!undo) {
+            m_bVerbindungDavor = daten->IsConnectionEnabled() ? 1 : 0;
+        }
         if (trim) {
             daten->SetTrailingMark5(on);
         } else {
             daten->SetTrailingStop(on);
+        }
+        if (undo) {
+            daten->SetConnectionsEnabled(m_bVerbindungDavor != 0);
         }
     }
     Zeige(edit, block);

@@ -30,11 +30,14 @@ protected:
     BlockSchalterCommand(Art art, int blockId, int on);
 
 private:
-    bool Setze(CVuqView* view, bool on);
+    // undo: the connections of the block before come back as Do found them
+    // (a hand-set end function switches them off).
+    bool Setze(CVuqView* view, bool on, bool undo);
 
     Art m_nArt;
     int32_t m_nBlockId;
     int32_t m_bOn;
+    BYTE m_bVerbindungDavor = 0;
 };
 
 class BlockFadenschneidenCommand : public BlockSchalterCommand {
