@@ -387,6 +387,12 @@ TEST_F(PunchMusterTest, EveryWayOfEveryConversionUndoesAndRedoes) {
             const std::string fall = std::string(f.name) + ", " + w.name;
             d = std::make_unique<PunchDesign>();
             d->BaueMuster();
+            // A block of the design that no conversion touches.
+            CDatenBaustein* fremd = design_test::Block(CFloatVect(400, 0), {{10, 0}, {10, 20}});
+            d->doc.GetBausteine().AddTail(fremd);
+            d->doc.GetStichfolgeListe().AddTail(fremd);
+            d->view.RenumberLists();
+            const std::vector<BYTE> fremdVorher = Bytes(fremd->GetDataList()->GetHead());
             const int nummer = d->ObjektDerArt(f.quellArt);
             ASSERT_GT(nummer, 0) << fall;
             CDataObject* quelle = d->Waehle(nummer);
@@ -407,12 +413,17 @@ TEST_F(PunchMusterTest, EveryWayOfEveryConversionUndoesAndRedoes) {
                 EXPECT_EQ(AndereObjekte(*d, neu), andereVorher) << fall;
             } else {
                 // Source block, the new block of one object, the rest.
-                const int bloecke = 1 + 1 + (w.davor != 0 ? (nummer > 1) : (nummer < anzahl));
+                const int bloecke = 1 + 1 + 1 + (w.davor != 0 ? (nummer > 1) : (nummer < anzahl));
                 EXPECT_EQ(int(nachher.ids.size()), bloecke) << fall;
                 EXPECT_EQ(d->k().GetBlock()->GetDataList()->GetCount(), 1) << fall;
                 // The split re-anchors the moved objects; all stay, the new one joins.
                 EXPECT_EQ(AndereObjekte(*d, neu).size(), andereVorher.size() + 1) << fall;
             }
+            CBaustein* fremdNachher = d->doc.GetBausteine().FindById(fremd->GetId(), false);
+            ASSERT_NE(fremdNachher, nullptr) << fall;
+            EXPECT_EQ(Bytes(static_cast<CDatenBaustein*>(fremdNachher)->GetDataList()->GetHead()),
+                      fremdVorher)
+                << fall;
             for (int runde = 0; runde < 2; ++runde) {
                 ASSERT_TRUE(d->Undo()) << fall;
                 EXPECT_EQ(d->Nimm(), vorher) << fall;
