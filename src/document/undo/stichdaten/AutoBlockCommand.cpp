@@ -51,11 +51,22 @@ public:
     }
 
 private:
-    // Adds the blocks from the last current one up to the block.
+    // Adds the blocks from the last current one up to the block; a block
+    // not after it is counted again from the head (none found: 0).
     void Bis(CDatenBaustein* block) {
         if (block == m_pBlock) {
             return;
         }
+        if (!Weiter(block)) {
+            m_pBlock = nullptr;
+            m_nVorher = 0;
+            if (!Weiter(block)) {
+                m_nVorher = 0;
+            }
+        }
+    }
+
+    bool Weiter(CDatenBaustein* block) {
         POSITION pos = m_pBlock == nullptr ? m_Folge.GetHeadPosition() : m_Folge.Find(m_pBlock);
         if (m_pBlock != nullptr && pos != nullptr) {
             m_nVorher += m_pBlock->CountStichdaten(nullptr, nullptr);
@@ -65,16 +76,14 @@ private:
             CBaustein* b = m_Folge.GetNextBaustein(pos);
             if (b == block) {
                 m_pBlock = block;
-                return;
+                return true;
             }
             if (CDatenBaustein* daten = AlsDaten(b)) {
                 m_nVorher += daten->CountStichdaten(nullptr, nullptr);
             }
         }
-        // The block is not after the last one: counted again from the head.
         m_pBlock = nullptr;
-        m_nVorher = 0;
-        Bis(block);
+        return false;
     }
 
     const CBausteinList& m_Folge;
