@@ -84,7 +84,7 @@ bool UmwandlungCommand::Do(CVuqView* view) {
     if (einfuegen) {
         // The copy must carry the block's present places to go back there.
         view->RenumberLists();
-        m_pBausteinVorher.reset(block->CloneWithId());
+        m_pBlockVorher.reset(block->CloneWithId());
     } else {
         m_pObjektVorher.reset(object->Clone());
     }
@@ -167,11 +167,11 @@ bool UmwandlungCommand::Undo(CVuqView* view) {
         return false;
     }
     SetzeNachher(context);
-    if (m_pBausteinVorher != nullptr) {
+    if (m_pBlockVorher != nullptr) {
         // The context must not keep a block that goes now.
         context->Reset(TRUE);
         RemoveBausteine(view, m_NeueBausteine);
-        InsertBausteinCopy(view, m_pBausteinVorher.get());
+        InsertBausteinCopy(view, m_pBlockVorher.get());
         view->RenumberLists();
     } else {
         CDataObject* object = Objekt(context);
@@ -196,9 +196,9 @@ bool UmwandlungCommand::Redo(CVuqView* view) {
         return false;
     }
     SetzeVorher(context);
-    if (m_pBausteinVorher != nullptr) {
+    if (m_pBlockVorher != nullptr) {
         context->Reset(TRUE);
-        RemoveBausteinById(view, m_pBausteinVorher->GetId());
+        RemoveBausteinById(view, m_pBlockVorher->GetId());
         InsertBausteinCopies(view, m_NeueBausteine);
         view->RenumberLists();
     } else if (m_pObjektNachher != nullptr && Objekt(context) != nullptr) {

@@ -49,7 +49,7 @@ private:
     BYTE m_bDanach;
     std::unique_ptr<CDataObject> m_pObjektVorher;   // in place: the source object
     std::unique_ptr<CDataObject> m_pObjektNachher;  // in place: the converted one, from Undo
-    std::unique_ptr<CBaustein> m_pBausteinVorher;   // inserted: the block before, with its id
+    std::unique_ptr<CBaustein> m_pBlockVorher;      // inserted: the block before, with its id
     CBausteinList m_NeueBausteine;                  // inserted: owning, in stitch order
 };
 
