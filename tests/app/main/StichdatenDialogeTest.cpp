@@ -20,7 +20,8 @@ TEST_F(StichdatenDialogeTest, CancelledDialogsLeaveNoHistoryAndOkIsUndone) {
     {
         ui::ModalScript script;
         script.Then(DialogStep("Nadel / Stop", [](ui::DialogDriver& drv) { drv.Click(IDCANCEL); }));
-        script.Then(DialogStep("Standardfarben", [](ui::DialogDriver& drv) { drv.Click(IDCANCEL); }));
+        script.Then(
+            DialogStep("Standardfarben", [](ui::DialogDriver& drv) { drv.Click(IDCANCEL); }));
         EXPECT_FALSE(d.Fuehre(new NadelStopZuordnenCommand()));
         EXPECT_FALSE(d.Fuehre(new StandardfarbenCommand()));
         EXPECT_EQ(script.Remaining(), 0u);

@@ -47,7 +47,8 @@ Block* Setze(LayoutDesign& d, int index, int nadel, int stiche = 3) {
         punkte.push_back(CFloatVect(float(i), float(20 * (i % 2))));
     }
     auto* block = new Block;
-    std::unique_ptr<CDatenBaustein> quelle(design_test::Block(CFloatVect(float(100 * index), 0), {}));
+    std::unique_ptr<CDatenBaustein> quelle(
+        design_test::Block(CFloatVect(float(100 * index), 0), {}));
     auto* objekt = new CStichObject(kObjektStich);
     for (const CFloatVect& p : punkte) {
         objekt->GetStiche().Add(CSFloatVect(p, 0));
@@ -134,7 +135,8 @@ TEST_F(BlockFaelle, AutoBlockLeavesLettersAndFramesWhole) {
     CBuchstabe* a = Setze<CBuchstabe>(d, 0, 2, 40);
     CRahmenBaustein* r = Setze<CRahmenBaustein>(d, 1, 3, 40);
     // Functions inside both, where a plain block would be split.
-    for (CDatenBaustein* block : {static_cast<CDatenBaustein*>(a), static_cast<CDatenBaustein*>(r)}) {
+    for (CDatenBaustein* block :
+         {static_cast<CDatenBaustein*>(a), static_cast<CDatenBaustein*>(r)}) {
         auto* f = new CSonderObject();
         f->SetFunktion(5, 0, 0);
         block->GetDataList()->AddTail(f);

@@ -41,7 +41,8 @@ public:
     bool NadelStopZuordnen(CEdit_View* view, const COLORREF*) override {
         ++aufrufe;
         if (ok) {
-            auto* zweiter = static_cast<CDatenBaustein*>(view->GetStickreihenfolge()->GetAt(int(1)));
+            auto* zweiter =
+                static_cast<CDatenBaustein*>(view->GetStickreihenfolge()->GetAt(int(1)));
             zweiter->SetLeadingNeedleChange(nadelWechsel);
         }
         return ok;
@@ -167,7 +168,9 @@ TEST_F(DialogCommands, StandardColoursRemapTheNeedlesAndTakeTheColours) {
         EXPECT_EQ(Rot(d), rotNachher);
         EXPECT_EQ(StartNadel(d), startNachher);
     }
-    EXPECT_EQ(c->GetName(), "Standardfarben \xFC" "bernehmen");
+    EXPECT_EQ(c->GetName(),
+              "Standardfarben \xFC"
+              "bernehmen");
 }
 
 TEST_F(DialogCommands, AFrameInsertedFirstInTheStitchOrderSetsTheStartNeedle) {

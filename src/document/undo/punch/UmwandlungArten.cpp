@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "document/undo/punch/UmwandlungCommand.h"
 #include "document/undo/punch/PunchCommandName.h"
+#include "document/undo/punch/UmwandlungCommand.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/ObjectLists.h"
 #include "geometry/SplinePos.h"
@@ -38,10 +38,9 @@ constexpr double kVereinfachAbstand = 1.0;
 constexpr double kVereinfachAbweichung = 0.2;
 constexpr double kOhneSchleifen = -1.0;
 
-
 CSegmentObject* AlsSatin(CDataObject* object) {
     return CDataObject::GetTyp(object) == kObjektSegment ? dynamic_cast<CSegmentObject*>(object)
-                                                          : nullptr;
+                                                         : nullptr;
 }
 
 CRunningObject* AlsRunning(CDataObject* object) {
@@ -50,7 +49,7 @@ CRunningObject* AlsRunning(CDataObject* object) {
 
 COutlineObject* AlsFuellung(CDataObject* object) {
     return CDataObject::GetTyp(object) == kObjektOutline ? dynamic_cast<COutlineObject*>(object)
-                                                          : nullptr;
+                                                         : nullptr;
 }
 
 // The new object stands where the source stood and stitches with its needle.
@@ -506,7 +505,8 @@ CDataObject* AussenkonturZuMittellinieCommand::Umwandeln(CVuqView*, CEingabeKont
     auto satin = std::make_unique<CSegmentObject>(*context);
     PlatzUndNadel(*satin, *fill);
     SetzeBits(linie, kMittelmarke | kUmgewandelt);
-    if (linie.IsClosedWithin(kKonturGeschlossen) && (linie.GetAt(0).kind & kGeschlossenePunkt) == 0) {
+    if (linie.IsClosedWithin(kKonturGeschlossen) &&
+        (linie.GetAt(0).kind & kGeschlossenePunkt) == 0) {
         SetzeBits(linie, kGeschlossenePunkt);
         linie.ElementAtLast().kind |= kEcke;
     }

@@ -8,8 +8,8 @@
 
 #include "document/ansicht/VuqView.h"
 #include "model/DataObject.h"
-#include "model/ProgrammHilfen.h"
 #include "model/EingabeKontext.h"
+#include "model/ProgrammHilfen.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 

@@ -201,7 +201,8 @@ RahmenAendernCommand::RahmenAendernCommand(int blockId) : m_nBlockId(blockId) {
 
 bool RahmenAendernCommand::Do(CVuqView* view) {
     CEdit_View* edit = layout::AlsEditView(view);
-    auto* rahmen = edit == nullptr ? nullptr : dynamic_cast<CRahmenBaustein*>(view->FindBaustein(m_nBlockId));
+    auto* rahmen =
+        edit == nullptr ? nullptr : dynamic_cast<CRahmenBaustein*>(view->FindBaustein(m_nBlockId));
     if (rahmen == nullptr || g_pDialoge == nullptr) {
         return false;
     }

@@ -37,7 +37,8 @@ BlockSchalterCommand::BlockSchalterCommand(Art art, int blockId, int on)
 BlockFadenschneidenCommand::BlockFadenschneidenCommand(int blockId, int on)
     : BlockSchalterCommand(kFadenschneiden, blockId, on) {}
 
-BlockStopCommand::BlockStopCommand(int blockId, int on) : BlockSchalterCommand(kStop, blockId, on) {}
+BlockStopCommand::BlockStopCommand(int blockId, int on)
+    : BlockSchalterCommand(kStop, blockId, on) {}
 
 bool BlockSchalterCommand::Do(CVuqView* view) {
     return Setze(view, m_bOn != 0, false);
@@ -100,7 +101,8 @@ BlockNadelwechselCommand::BlockNadelwechselCommand(int blockId, int requested)
 bool BlockNadelwechselCommand::Do(CVuqView* view) {
     CEdit_View* edit = layout::AlsEditView(view);
     CEdit_Doc* doc = layout::DokumentVon(view);
-    CDatenBaustein* block = edit == nullptr || doc == nullptr ? nullptr : BlockInFolge(view, m_nBlockId);
+    CDatenBaustein* block =
+        edit == nullptr || doc == nullptr ? nullptr : BlockInFolge(view, m_nBlockId);
     if (block == nullptr) {
         return false;
     }
@@ -121,7 +123,8 @@ bool BlockNadelwechselCommand::Do(CVuqView* view) {
         m_nPrevious = buchstabe->GetNeedle();
         if (m_nApplied != 0 && buchstabe->SetNeedle(m_nApplied) != 0) {
             // The letters after it that had its needle follow it.
-            for (CBaustein* b = folge->GetNextAfter(block); b != nullptr; b = folge->GetNextAfter(b)) {
+            for (CBaustein* b = folge->GetNextAfter(block); b != nullptr;
+                 b = folge->GetNextAfter(b)) {
                 auto* folgend = dynamic_cast<CBuchstabe*>(b);
                 if (folgend == nullptr || folgend->GetNeedle() != m_nPrevious) {
                     break;
@@ -161,14 +164,16 @@ bool BlockNadelwechselCommand::Redo(CVuqView* view) {
 bool BlockNadelwechselCommand::Setze(CVuqView* view, int needle) {
     CEdit_View* edit = layout::AlsEditView(view);
     CEdit_Doc* doc = layout::DokumentVon(view);
-    CDatenBaustein* block = edit == nullptr || doc == nullptr ? nullptr : BlockInFolge(view, m_nBlockId);
+    CDatenBaustein* block =
+        edit == nullptr || doc == nullptr ? nullptr : BlockInFolge(view, m_nBlockId);
     if (block == nullptr) {
         return false;
     }
     if (auto* buchstabe = dynamic_cast<CBuchstabe*>(block)) {
         if (needle != 0 && buchstabe->SetNeedle(needle) != 0) {
             for (int i = 0; i < m_Followers.GetSize(); ++i) {
-                if (auto* folgend = dynamic_cast<CBuchstabe*>(BlockInFolge(view, int(m_Followers[i])))) {
+                if (auto* folgend =
+                        dynamic_cast<CBuchstabe*>(BlockInFolge(view, int(m_Followers[i])))) {
                     folgend->SetNeedle(needle);
                 }
             }

@@ -228,8 +228,8 @@ TEST_F(Umwandlung, FillStitchesToRunningLineTakeTheShorteningByEdgeKind) {
 TEST_F(Umwandlung, FillToCentreLineClosesALineWhoseEndsMeet) {
     for (float luecke : {0.5F, 2.0F}) {
         auto fill = std::make_unique<COutlineObject>();
-        fill->GetKontur(0, 0, 0, 0, 0)->Copy(
-            Linie({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {luecke, luecke}}));
+        fill->GetKontur(0, 0, 0, 0, 0)
+            ->Copy(Linie({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {luecke, luecke}}));
         Einzeln e(fill.release());
         auto ergebnis = e.Wandle(AussenkonturZuMittellinieCommand(0, 0));
         auto* s = dynamic_cast<CSegmentObject*>(ergebnis.get());
@@ -343,7 +343,8 @@ std::vector<std::vector<BYTE>> AndereObjekte(PunchDesign& d, const CDataObject* 
     std::vector<std::vector<BYTE>> bytes;
     CBausteinList& folge = d.doc.GetStichfolgeListe();
     for (POSITION pos = folge.GetHeadPosition(); pos != nullptr;) {
-        CDataList* objekte = static_cast<CDatenBaustein*>(folge.GetNextBaustein(pos))->GetDataList();
+        CDataList* objekte =
+            static_cast<CDatenBaustein*>(folge.GetNextBaustein(pos))->GetDataList();
         for (POSITION o = objekte->GetHeadPosition(); o != nullptr;) {
             CDataObject* object = objekte->GetNext(o);
             if (object != ausser) {
@@ -363,15 +364,25 @@ struct MusterFall {
 
 const std::vector<MusterFall>& MusterFaelle() {
     static const std::vector<MusterFall> faelle = {
-        {"Paare => Mittellinie", kObjektSegment, [](BYTE a, BYTE b) { return new PaareZuMittellinieCommand(a, b); }, kObjektSegment},
-        {"Paare => Stepplinie", kObjektSegment, [](BYTE a, BYTE b) { return new PaareZuStepplinieCommand(a, b); }, kObjektRunning},
-        {"Paare => Gegliedert", kObjektSegment, [](BYTE a, BYTE b) { return new PaareZuGegliedertCommand(a, b); }, kObjektOutline},
-        {"Mittellinie => Paare", kObjektSegment, [](BYTE a, BYTE b) { return new MittellinieZuPaarenCommand(a, b); }, kObjektSegment},
-        {"Mittellinie => Stepplinie", kObjektSegment, [](BYTE a, BYTE b) { return new MittellinieZuStepplinieCommand(a, b); }, kObjektRunning},
-        {"Stepplinie => Mittellinie", kObjektRunning, [](BYTE a, BYTE b) { return new StepplinieZuMittellinieCommand(a, b); }, kObjektSegment},
-        {"Aussenkontur => Stepplinie", kObjektOutline, [](BYTE a, BYTE b) { return new AussenkonturZuStepplinieCommand(a, b); }, kObjektRunning},
-        {"Aussenkontur => Mittellinie", kObjektOutline, [](BYTE a, BYTE b) { return new AussenkonturZuMittellinieCommand(a, b); }, kObjektSegment},
-        {"Aussenkontur => Stepplinienfuellung", kObjektOutline, [](BYTE a, BYTE b) { return new AussenkonturZuStepplinienfuellungCommand(a, b); }, kObjektRunning},
+        {"Paare => Mittellinie", kObjektSegment,
+         [](BYTE a, BYTE b) { return new PaareZuMittellinieCommand(a, b); }, kObjektSegment},
+        {"Paare => Stepplinie", kObjektSegment,
+         [](BYTE a, BYTE b) { return new PaareZuStepplinieCommand(a, b); }, kObjektRunning},
+        {"Paare => Gegliedert", kObjektSegment,
+         [](BYTE a, BYTE b) { return new PaareZuGegliedertCommand(a, b); }, kObjektOutline},
+        {"Mittellinie => Paare", kObjektSegment,
+         [](BYTE a, BYTE b) { return new MittellinieZuPaarenCommand(a, b); }, kObjektSegment},
+        {"Mittellinie => Stepplinie", kObjektSegment,
+         [](BYTE a, BYTE b) { return new MittellinieZuStepplinieCommand(a, b); }, kObjektRunning},
+        {"Stepplinie => Mittellinie", kObjektRunning,
+         [](BYTE a, BYTE b) { return new StepplinieZuMittellinieCommand(a, b); }, kObjektSegment},
+        {"Aussenkontur => Stepplinie", kObjektOutline,
+         [](BYTE a, BYTE b) { return new AussenkonturZuStepplinieCommand(a, b); }, kObjektRunning},
+        {"Aussenkontur => Mittellinie", kObjektOutline,
+         [](BYTE a, BYTE b) { return new AussenkonturZuMittellinieCommand(a, b); }, kObjektSegment},
+        {"Aussenkontur => Stepplinienfuellung", kObjektOutline,
+         [](BYTE a, BYTE b) { return new AussenkonturZuStepplinienfuellungCommand(a, b); },
+         kObjektRunning},
     };
     return faelle;
 }
@@ -543,8 +554,9 @@ TEST_F(Umwandlung, FunctionKeysPickTheConversionOfTheObjectsKind) {
         return std::vector<std::string>{taste(kCmdTasteF7), taste(kCmdTasteF8), taste(kCmdTasteF9)};
     };
     d.Waehle(d.ObjektDerArt(kObjektSegment));
-    EXPECT_EQ(keys(), (std::vector<std::string>{"Paare => Mittellinie (F7)", "Paare => Gegliedert (F8)",
-                                                "Paare => Stepplinie (F9)"}));
+    EXPECT_EQ(keys(),
+              (std::vector<std::string>{"Paare => Mittellinie (F7)", "Paare => Gegliedert (F8)",
+                                        "Paare => Stepplinie (F9)"}));
     auto* satin = static_cast<CSegmentObject*>(d.k().GetCurrentObject());
     satin->Schiene0().ElementAt(1).kind |= kTrenn;
     EXPECT_EQ(taste(kCmdTasteF9), "");
@@ -561,11 +573,10 @@ TEST_F(Umwandlung, FunctionKeysPickTheConversionOfTheObjectsKind) {
     EXPECT_EQ(taste(kCmdTasteF7), "");
     d.Waehle(d.ObjektDerArt(kObjektOutline));
     auto* fill = static_cast<COutlineObject*>(d.k().GetCurrentObject());
-    EXPECT_EQ(keys(), (std::vector<std::string>{fill->HasLagenListenOrSchnitte()
-                                                    ? "Gegliedert ==> Standard (F7)"
-                                                    : "Standard ==> Gegliedert (F7)",
-                                                "Aussenkontur => Mittellinie (F8)",
-                                                "Aussenkontur => Stepplinie (F9)"}));
+    EXPECT_EQ(keys(), (std::vector<std::string>{
+                          fill->HasLagenListenOrSchnitte() ? "Gegliedert ==> Standard (F7)"
+                                                           : "Standard ==> Gegliedert (F7)",
+                          "Aussenkontur => Mittellinie (F8)", "Aussenkontur => Stepplinie (F9)"}));
     d.k().m_EditAuswahl.m_Stichlage = 1;
     EXPECT_EQ(keys(), (std::vector<std::string>{"", "", ""}));
     d.k().m_EditAuswahl.m_Stichlage = 0;
