@@ -304,6 +304,12 @@ public:
     virtual bool GruppeAufloesen(CDWordArray* ids);
     virtual bool WandleInLinien(CDWordArray* convertedIds, CDWordArray* newIds);
     virtual bool SaeubereLinien(int options, int distance, CDWordArray* ids);
+    // The plain data blocks of the list become one: the first of them in
+    // the stitch order takes the objects of the others, which leave the
+    // design; the list ends holding that block alone. False (nothing
+    // changed) for fewer than two blocks or one that is no plain data block
+    // of the stitch order (EditViewBloeckeVerbinden.cpp).
+    virtual bool JoinBlocks(CBausteinList* blocks);
     // Centres the selected blocks into each other; out: one record per
     // moved block.
     virtual bool Zentrieren(int mode, const std::array<int32_t, 4>& parameters,

@@ -25,6 +25,7 @@
 
 class CBaustein;
 class CCmdUI;
+class CDWordArray;
 class CEdit_Doc;
 class CEditRahmen;
 class CMausWerkzeug;
@@ -222,6 +223,9 @@ public:
     // first block outside the stitch order or rule 0 with nothing to move.
     BOOL SortBausteine(CObList* blocks, UINT rule, const float* referenceX);
     BOOL CopyTextToClipboard(const CString& text);
+    // The film strip of the main frame marks the blocks of the ids (with
+    // rebuild it is built anew first); nothing here, where no strip shows.
+    virtual void SetFilmStripMarks(BOOL /*rebuild*/, const CDWordArray* /*ids*/) {}
     // WM_INPUTLANGCHANGE re-evaluates the program's input-language flags
     // through the hook the shell installs.
     static void SetInputLangHook(void (*hook)());

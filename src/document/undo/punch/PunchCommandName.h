@@ -48,6 +48,20 @@ enum PunchCommandNameId : UINT {
     kNameVerzahnungBerechnen = 33363,
     kNameVerzahnungAutomatikEntfernen = 33366,
     kNameVerzahnungBearbeiten = 33365,
+    // The object-type conversions, by their plain commands.
+    kNameMittellinieZuPaaren = 33075,
+    kNameMittellinieZuStepplinie = 33311,
+    kNameMittellinieZuAussenkontur = 33312,
+    kNamePaareZuMittellinie = 33308,
+    kNamePaareZuStepplinie = 33309,
+    kNamePaareZuGegliedert = 33310,
+    kNameStepplinieZuMittellinie = 33313,
+    kNameStepplinieZuAussenkontur = 33314,
+    kNameStandardZuGegliedert = 33337,
+    kNameAussenkonturZuStepplinie = 33315,
+    kNameAussenkonturZuStepplinienfuellung = 33358,
+    kNameAussenkonturZuMittellinie = 33316,
+    kNameGegliedertZuStandard = 33338,
 };
 
 // Enters the texts above into the program's string table.

@@ -237,6 +237,13 @@ bool OptimierenCommand::Apply(CEdit_View* view, CBausteinList& target) {
         const short typ = daten != nullptr ? daten->GetTyp() : 0;
         if (daten != nullptr && typ != kTypBuchstabe && typ != kTypLeerzeichen &&
             typ != kTypRahmen && daten->GetDataList()->IsEmpty()) {
+            // A block outside the targets has no snapshot yet: undo must
+            // bring it back too, and redo remove it again.
+            if (target.Find(daten) == nullptr && bausteine->Find(daten) != nullptr &&
+                !ContainsId(m_Ids, daten->GetId())) {
+                m_Before.AddTail(daten->CloneWithId());
+                m_Ids.Add(DWORD(daten->GetId()));
+            }
             entferne(daten);
         }
     }

@@ -28,6 +28,12 @@ const StringResource kTexte[] = {
     {kTextKoordinatenprozessorAktiv, "Koordinatenprozessor aktiv"},
     {kTextDistanzAnpassungAktiv, "Distanz Anpassung aktiv"},
     {kTextOptimierungAktiv, "Optimierung aktiv"},
+    {kTextTrennenAktiv, "Trennen aktiv\n"},
+    {kNameAutoBlock, "autoBlock"},
+    {kNameFadenschneiden, "Fadenschneiden"},
+    {kNameStopfunktion, "Stopfunktion"},
+    {kNameNadelwechsel, "Nadelwechsel"},
+    {kNameStandardfarben, "Standardfarben \xFC" "bernehmen"},
 };
 
 }  // namespace

@@ -28,6 +28,16 @@ enum StichdatenCommandNameId : UINT {
     kTextKoordinatenprozessorAktiv = 2110,
     kTextDistanzAnpassungAktiv = 2111,
     kTextOptimierungAktiv = 2113,
+    kTextTrennenAktiv = 2114,
+    kNameAutoBlock = 32957,
+    // The film strip's switches: whole texts, loaded as they are.
+    kNameFadenschneiden = 2313,
+    kNameStopfunktion = 2314,
+    kNameNadelwechsel = 2315,
+    // Their texts are the program's menu entries.
+    kNameNadelStop = 33161,
+    kNameRahmenEinfuegen = 32845,
+    kNameStandardfarben = 40075,
 };
 
 // Enters the texts above into the program's string table.

@@ -1,0 +1,112 @@
+// The dialogs the block commands run inside Do, as the program has them:
+// "Nadel / Stop zuordnen", "Standardfarben übernehmen" and the frame
+// dialog "Rahmen" over the frame libraries.
+
+#include "dialogs/farben/StandardfarbenDlg.h"
+#include "dialogs/nadeln/NadelStopDlg.h"
+#include "document/ansicht/EditView.h"
+#include "document/undo/stichdaten/DialogCommands.h"
+#include "model/blocks/rahmen/RahmenBaustein.h"
+#include "model/funktionen/NadelStopListe.h"
+#include "parameters/RahmenLib.h"
+#include "templates/rahmen/RahmenDlg.h"
+
+namespace {
+
+NadelFarbe AlsNadelFarbe(const CEdit_Doc::Farbeintrag& e) {
+    NadelFarbe f;
+    f.nummer = uint16_t(e.nummer);
+    f.buchstabe = e.buchstabe;
+    f.rot = e.rot;
+    f.gruen = e.gruen;
+    f.blau = e.blau;
+    return f;
+}
+
+CEdit_Doc::Farbeintrag AlsFarbeintrag(const NadelFarbe& f) {
+    CEdit_Doc::Farbeintrag e;
+    e.nummer = int16_t(f.nummer);
+    e.buchstabe = f.buchstabe;
+    e.rot = f.rot;
+    e.gruen = f.gruen;
+    e.blau = f.blau;
+    return e;
+}
+
+// The chosen frame goes into the block from the library the dialog chose;
+// false when no library could be selected or nothing was loaded.
+bool LadeRahmen(CRahmenDlg& dlg, CRahmenBaustein& block) {
+    CRahmenLib bibliothek;
+    if (!bibliothek.SetRahmenLib(dlg.Einstellungen().lib, dlg.GetChosenName())) {
+        return false;
+    }
+    return bibliothek.ApplyToBlock(block, dlg);
+}
+
+class CProgrammStichdatenDialoge : public StichdatenDialoge {
+public:
+    CProgrammStichdatenDialoge() { SetStichdatenDialoge(this); }
+    ~CProgrammStichdatenDialoge() override { SetStichdatenDialoge(nullptr); }
+
+    bool NadelStopZuordnen(CEdit_View* view, const COLORREF farben[kNadelFarben]) override {
+        CNadelStopDlg dlg(view);
+        dlg.FillListe(view->GetStickreihenfolge(), view->GetEditDoc());
+        dlg.SetNadelFarben(farben);
+        // OK writes the assignments into the design.
+        return dlg.DoModal() == IDOK;
+    }
+
+    bool StandardfarbenUebernehmen(CEdit_View* view,
+                                   const CEdit_Doc::Farbeintrag vorher[kFarbEintraege],
+                                   CNadelStopListe& nadeln,
+                                   CEdit_Doc::Farbeintrag nachher[kFarbEintraege],
+                                   int& anzahl) override {
+        CStandardfarbenDlg dlg(view);
+        NadelFarbe farben[CStandardfarbenDlg::kEintraege];
+        for (int i = 0; i < kFarbEintraege; ++i) {
+            farben[i] = AlsNadelFarbe(vorher[i]);
+        }
+        dlg.SetMusterFarben(farben);
+        for (int i = 0; const NadelStopEintrag* e = nadeln.GetEintrag(i); ++i) {
+            dlg.GetZuordnung().AddStartNadel(e->stichNummer, nullptr, e->alteNadel);
+        }
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        for (int i = 0; const NadelStopEintrag* e = dlg.GetZuordnung().GetEintrag(i); ++i) {
+            nadeln.SetNeedle(i, e->neueNadel);
+        }
+        anzahl = dlg.GetStandardFarben(farben);
+        for (int i = 0; i < kFarbEintraege; ++i) {
+            nachher[i] = AlsFarbeintrag(farben[i]);
+        }
+        return true;
+    }
+
+    RahmenErgebnis RahmenAendern(CEdit_View* view, CRahmenBaustein& block) override {
+        CRahmenDlg dlg(&block, view);
+        CRahmenLib bibliothek;
+        if (!bibliothek.SetRahmenLib(block.GetRahmenLibName(), block.GetRahmenName()) ||
+            dlg.DoModal() != IDOK) {
+            return kRahmenAbgebrochen;
+        }
+        return LadeRahmen(dlg, block) ? kRahmenGeladen : kRahmenNichtGeladen;
+    }
+
+    CRahmenBaustein* RahmenNeu(CEdit_View* view) override {
+        CRahmenDlg dlg(nullptr, view);
+        if (dlg.DoModal() != IDOK) {
+            return nullptr;
+        }
+        auto* block = new CRahmenBaustein();
+        if (!LadeRahmen(dlg, *block)) {
+            delete block;
+            return nullptr;
+        }
+        return block;
+    }
+};
+
+CProgrammStichdatenDialoge g_StichdatenDialoge;
+
+}  // namespace

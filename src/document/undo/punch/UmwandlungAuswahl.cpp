@@ -1,0 +1,126 @@
+// Which conversion a command id or a function key issues.
+
+#include <functional>
+#include <iterator>
+
+#include "document/ansicht/EditView.h"
+#include "document/undo/punch/UmwandlungCommand.h"
+#include "model/EingabeKontext.h"
+#include "model/ObjektTyp.h"
+#include "model/outline/OutlineObject.h"
+#include "model/running/RunningObject.h"
+#include "model/segment/SegmentObject.h"
+
+namespace {
+
+using Erzeuger = std::function<UmwandlungCommand*(BYTE, BYTE)>;
+
+template <class Klasse>
+Erzeuger Erzeuge() {
+    return [](BYTE davor, BYTE danach) { return new Klasse(davor, danach); };
+}
+
+struct Befehle {
+    UINT ids[6];
+    Erzeuger erzeuge;
+};
+
+// The plain command, the insert-before and the insert-after variants; the
+// segmented fill's own entries issue the classes of the standard ones.
+const Befehle kBefehle[] = {
+    {{33075, 33320, 33330}, Erzeuge<MittellinieZuPaarenCommand>()},
+    {{33311, 33321, 33331}, Erzeuge<MittellinieZuStepplinieCommand>()},
+    {{33312, 33322, 33332}, Erzeuge<MittellinieZuAussenkonturCommand>()},
+    {{33308, 33317, 33327}, Erzeuge<PaareZuMittellinieCommand>()},
+    {{33309, 33318, 33328}, Erzeuge<PaareZuStepplinieCommand>()},
+    {{33310, 33319, 33329}, Erzeuge<PaareZuGegliedertCommand>()},
+    {{33313, 33323, 33333}, Erzeuge<StepplinieZuMittellinieCommand>()},
+    {{33314, 33324, 33334}, Erzeuge<StepplinieZuAussenkonturCommand>()},
+    {{33337, 33339, 33340}, Erzeuge<StandardZuGegliedertCommand>()},
+    {{33315, 33326, 33336, 33344, 33347, 33348}, Erzeuge<AussenkonturZuStepplinieCommand>()},
+    {{33316, 33325, 33335, 33343, 33345, 33346}, Erzeuge<AussenkonturZuMittellinieCommand>()},
+    {{33338, 33341, 33342}, Erzeuge<GegliedertZuStandardCommand>()},
+};
+constexpr UINT kStepplinienfuellung = 33358;
+
+// A complex fill is converted only while one of its contours is edited:
+// no division, direction, stitch-direction or interlock line is current.
+bool AnKontur(const CEingabeKontext& context) {
+    const EditAuswahl& teil = context.m_EditAuswahl;
+    return teil.m_Teilungslinie == 0 && teil.m_Lagelinie == 0 && teil.m_Stichlage == 0 &&
+           teil.m_Verzahnungslinie == 0;
+}
+
+}  // namespace
+
+UmwandlungCommand* CreateUmwandlung(UINT commandId, bool shift, bool ctrl) {
+    if (commandId == kStepplinienfuellung) {
+        return new AussenkonturZuStepplinienfuellungCommand(0, 0);
+    }
+    const UmwandlungFlags flags = GetUmwandlungFlags(commandId, shift, ctrl);
+    for (const Befehle& b : kBefehle) {
+        for (UINT id : b.ids) {
+            if (id != 0 && id == commandId) {
+                return b.erzeuge(flags.davor, flags.danach);
+            }
+        }
+    }
+    return nullptr;
+}
+
+UmwandlungCommand* CreateUmwandlungFuerTaste(CEdit_View* view, UINT command) {
+    CEingabeKontext* context = view == nullptr ? nullptr : view->GetEingabeKontext();
+    CDataObject* object = context == nullptr ? nullptr : context->GetCurrentObject();
+    if (object == nullptr || !view->IsKoordinatenModus()) {
+        return nullptr;
+    }
+    const bool f7 = command == kCmdTasteF7;
+    const bool f8 = command == kCmdTasteF8;
+    const bool f9 = command == kCmdTasteF9;
+    if (auto* running = dynamic_cast<CRunningObject*>(object)) {
+        const bool geschlossen = running->GetKurvenAnzahl() == 0 &&
+                                 running->GetKurve(0)->IsClosedWithin(kGeschlossenToleranz);
+        if (f7 && geschlossen) {
+            return new StepplinieZuAussenkonturCommand(0, 0);
+        }
+        return f8 ? new StepplinieZuMittellinieCommand(0, 0) : nullptr;
+    }
+    if (object->GetTyp() == kObjektOutline) {
+        auto* fill = dynamic_cast<COutlineObject*>(object);
+        if (fill == nullptr || !AnKontur(*context)) {
+            return nullptr;
+        }
+        if (f7) {
+            return fill->HasLagenListenOrSchnitte()
+                       ? static_cast<UmwandlungCommand*>(new GegliedertZuStandardCommand(0, 0))
+                       : new StandardZuGegliedertCommand(0, 0);
+        }
+        if (f8) {
+            return new AussenkonturZuMittellinieCommand(0, 0);
+        }
+        return f9 ? new AussenkonturZuStepplinieCommand(0, 0) : nullptr;
+    }
+    if (object->GetTyp() == kObjektSegment) {
+        auto* satin = dynamic_cast<CSegmentObject*>(object);
+        if (satin == nullptr) {
+            return nullptr;
+        }
+        if (satin->HasMittelLinienMarke()) {
+            if (f7) {
+                return new MittellinieZuPaarenCommand(0, 0);
+            }
+            if (f8) {
+                return new MittellinieZuAussenkonturCommand(0, 0);
+            }
+            return f9 ? new MittellinieZuStepplinieCommand(0, 0) : nullptr;
+        }
+        if (f7) {
+            return new PaareZuMittellinieCommand(0, 0);
+        }
+        if (f8) {
+            return new PaareZuGegliedertCommand(0, 0);
+        }
+        return f9 && !satin->HasTrennpunkt() ? new PaareZuStepplinieCommand(0, 0) : nullptr;
+    }
+    return nullptr;
+}

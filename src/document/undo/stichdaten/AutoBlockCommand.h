@@ -1,0 +1,35 @@
+#pragma once
+// "autoBlock": the stitch order is walked with the stop criteria of the
+// dialog "Blockgrenze bei", and each plain data block is split where the
+// walk stops, at least 10 stitches after the last split. Undo joins every
+// split block back into the one before it; redo walks again and gives the
+// blocks it makes the ids the first walk recorded, so that a later undo
+// finds them.
+
+#include "document/undo/BausteinUndoCommand.h"
+#include "model/EingabeKontext.h"
+#include "platform/core/WordArrays.h"
+
+class AutoBlockCommand : public BausteinUndoCommand {
+public:
+    // The fewest stitches between two splits.
+    static constexpr int kMindestStiche = 10;
+
+    // The dialog's stop criteria for the walk.
+    explicit AutoBlockCommand(const SuchKriterien& navigation);
+
+    // Each false when nothing was split.
+    bool Do(CVuqView* view) override;
+    bool Redo(CVuqView* view) override;
+    // False when a split block or the block before it has left the stitch
+    // order; the blocks joined until then stay joined.
+    bool Undo(CVuqView* view) override;
+
+    const CDWordArray& GetCreatedIds() const { return m_CreatedIds; }
+
+private:
+    bool Trenne(CVuqView* view, bool redo);
+
+    CDWordArray m_CreatedIds;
+    SuchKriterien m_Navigation;
+};

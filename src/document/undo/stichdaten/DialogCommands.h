@@ -1,0 +1,135 @@
+#pragma once
+// The block commands that run a dialog inside Do: the needle and stop
+// assignment, taking over the standard colours, and inserting or changing
+// a frame block from the frame library. The dialogs live above the
+// document; the program registers them here (StichdatenDialoge). Each
+// command restores by snapshots under serial ids.
+
+#include <cstdint>
+#include <memory>
+
+#include "document/EditDoc.h"
+#include "document/undo/BausteinUndoCommand.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "platform/core/Types.h"
+
+class CEdit_View;
+class CNadelStopListe;
+class CRahmenBaustein;
+
+class StichdatenDialoge {
+public:
+    static constexpr int kNadelFarben = 99;
+    static constexpr int kFarbEintraege = 100;
+    enum RahmenErgebnis : int {
+        kRahmenAbgebrochen = 0,   // cancelled, or no library could be selected
+        kRahmenGeladen = 1,       // OK, the chosen frame is in the block
+        kRahmenNichtGeladen = 2,  // OK, but the frame could not be loaded
+    };
+
+    virtual ~StichdatenDialoge() = default;
+    // "Nadel / Stop zuordnen" on the view's document and stitch order with
+    // the needle colours 1 to 99; OK writes the assignments into the
+    // design. Whether OK.
+    virtual bool NadelStopZuordnen(CEdit_View* view, const COLORREF farben[kNadelFarben]) = 0;
+    // "Standardfarben übernehmen" with the design's colours; the dialog's
+    // list holds one item per needle the design uses (needle i, value i),
+    // whose new needle the dialog sets. OK: the colours it returns and
+    // their count.
+    virtual bool StandardfarbenUebernehmen(CEdit_View* view,
+                                           const CEdit_Doc::Farbeintrag vorher[kFarbEintraege],
+                                           CNadelStopListe& nadeln,
+                                           CEdit_Doc::Farbeintrag nachher[kFarbEintraege],
+                                           int& anzahl) = 0;
+    // The frame library dialog on the current library with the block's
+    // frame chosen; OK loads the chosen frame into the block.
+    virtual RahmenErgebnis RahmenAendern(CEdit_View* view, CRahmenBaustein& block) = 0;
+    // The same for a new frame block, which the caller then owns; null when
+    // cancelled or when the frame could not be loaded.
+    virtual CRahmenBaustein* RahmenNeu(CEdit_View* view) = 0;
+};
+
+// The dialogs the program registered (null: none, and the commands that
+// need one do nothing); the previous ones.
+StichdatenDialoge* SetStichdatenDialoge(StichdatenDialoge* dialoge);
+StichdatenDialoge* GetStichdatenDialoge();
+
+// The whole-design snapshot commands of the needle and stop assignment and
+// the standard colours: the design list before and after, and the design's
+// start needle.
+class NadelStopZuordnenCommand : public BausteinUndoCommand {
+public:
+    NadelStopZuordnenCommand();
+    ~NadelStopZuordnenCommand() override;
+    bool Do(CVuqView* view) override;
+    bool Undo(CVuqView* view) override;
+    bool Redo(CVuqView* view) override;
+
+protected:
+    // The dialog's change of the design; false when cancelled.
+    virtual bool Dialog(CEdit_View* view);
+    // The state the design list's snapshots do not cover, after undo and redo.
+    virtual void Setze(CEdit_View* view, bool nachher);
+
+    CBausteinList m_Before;  // owning
+    CBausteinList m_After;   // owning, taken by Undo
+    int32_t m_nStartNadelVorher = 0;
+    int32_t m_nStartNadelNachher = 0;
+
+private:
+    bool Tausche(CVuqView* view, bool nachher);
+};
+
+class StandardfarbenCommand : public NadelStopZuordnenCommand {
+public:
+    StandardfarbenCommand();
+    int GetFarbAnzahlNachher() const { return m_nFarbAnzahlNachher; }
+
+protected:
+    bool Dialog(CEdit_View* view) override;
+    void Setze(CEdit_View* view, bool nachher) override;
+
+private:
+    int32_t m_nFarbAnzahlNachher = 0;
+    CEdit_Doc::Farbeintrag m_FarbenVorher[StichdatenDialoge::kFarbEintraege];
+    CEdit_Doc::Farbeintrag m_FarbenNachher[StichdatenDialoge::kFarbEintraege];
+};
+
+// "Rahmen importieren" with a frame block chosen: the chosen frame goes
+// into that block.
+class RahmenAendernCommand : public BausteinUndoCommand {
+public:
+    explicit RahmenAendernCommand(int blockId);
+    bool Do(CVuqView* view) override;
+    bool Undo(CVuqView* view) override;
+    bool Redo(CVuqView* view) override;
+
+private:
+    // The block leaves for the copy, whose place it took; the block's copy
+    // is kept in its stead.
+    bool Tausche(CVuqView* view, std::unique_ptr<CBaustein>& zurueck,
+                 std::unique_ptr<CBaustein>& behalten);
+
+    int32_t m_nBlockId;
+    std::unique_ptr<CBaustein> m_pVorher;
+    std::unique_ptr<CBaustein> m_pNachher;
+    int32_t m_nStartNadelVorher = 0;
+    int32_t m_nStartNadelNachher = 0;
+};
+
+// The same with no frame block chosen: a new frame block, centred in the
+// visible part of the view.
+class RahmenEinfuegenCommand : public BausteinUndoCommand {
+public:
+    RahmenEinfuegenCommand();
+    bool Do(CVuqView* view) override;
+    bool Undo(CVuqView* view) override;
+    bool Redo(CVuqView* view) override;
+    int GetBlockId() const { return m_nBlockId; }
+
+private:
+    int32_t m_nBlockId = 0;
+    std::unique_ptr<CBaustein> m_pGemerkt;
+    int32_t m_nStartNadelVorher = 0;
+    int32_t m_nStartNadelNachher = 0;
+};
