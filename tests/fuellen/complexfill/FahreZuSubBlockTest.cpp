@@ -323,3 +323,51 @@ TEST(SucheEckWeg, EveryCornerOfBothShapesIsReachedInsideTheArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// Beside every hole of both shapes, from a point left of it to a point right
+// of it: the straight line crosses the hole's contour, and the way found
+// instead ends at the right point with no line across a hole or out of the
+// area; a line between two points of open area, or across a cut edge
+// between two pieces, is kept as it is.
+TEST(SucheFreienWeg, ALineAcrossAHoleGoesRoundItInsideTheArea) {
+    for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
+        Zerlegt z(f.form);
+        CSubBlockListOutl& L = z.p.m_SubBlocks;
+        const std::vector<CSubBlockOutl*> bloecke = cxtest::Bloecke(L);
+        EXPECT_FALSE(KreuztKontur(z.p.m_LagenKurven, CFloatVect(f.loecher[0].x - 10.0, 100.0),
+                                  CFloatVect(f.loecher[0].x + 10.0, 100.0)));
+        for (const cxshapes::Loch& l : f.loecher) {
+            const CFloatVect a(l.x - l.r - 20.0, l.y);
+            const CFloatVect b(l.x + l.r + 20.0, l.y + 10.0);
+            // The sub-blocks with a corner near the hole (they are large).
+            std::vector<const CSubBlockOutl*> nahe;
+            for (const CSubBlockOutl* x : bloecke) {
+                for (int16_t e = 0; e < 4; ++e) {
+                    if ((x->GetEckPunkt(e) - CFloatVect(l.x, l.y)).GetLength() < 800.0) {
+                        nahe.push_back(x);
+                        break;
+                    }
+                }
+            }
+            ASSERT_TRUE(KreuztKontur(z.p.m_LagenKurven, a, b)) << f.w << " " << l.x << " " << l.y;
+            const std::vector<CFloatVect> weg =
+                SucheFreienWeg(L, z.p.m_LagenKurven, a, b, nahe, 40.0);
+            ASSERT_GE(weg.size(), 2u) << f.w << " " << l.x << " " << l.y;
+            EXPECT_EQ(weg.back(), b);
+            CFloatVect von = a;
+            for (const CFloatVect& q : weg) {
+                EXPECT_TRUE(cxshapes::StreckeImGebiet(von, q, f.w, f.h, f.loecher, 1.0))
+                    << f.w << " " << l.x << " " << l.y;
+                von = q;
+            }
+            const CFloatVect c(l.x - l.r - 60.0, l.y + 5.0);
+            EXPECT_FALSE(KreuztKontur(z.p.m_LagenKurven, a, c));
+            EXPECT_EQ(SucheFreienWeg(L, z.p.m_LagenKurven, a, c, nahe, 40.0),
+                      std::vector<CFloatVect>{c});
+        }
+    }
+}
+
+}  // namespace

@@ -135,19 +135,14 @@ Lauf LaufeForm(Form form, const std::vector<cxshapes::Loch>& loecher, double w, 
 constexpr double kLaengsterStich = 1.5 * 40.0;
 
 // Every chain of the largest group up and back, swing off and on, and the
-// route through the whole group: every stitch inside the area, the same
-// stitches twice; along the chains no line between consecutive stitches
-// crossing a hole or the contour and no stitch longer than the travel
-// stitches allow. Along the whole-group route the lines are measured too:
-// the route search used to leave breaks there (routes that stopped short,
-// or none where its walk ran round another boundary), which the run joined
-// with lines across the holes. The route is now whole, but the run's
-// straight lead-ins between elements that meet at a corner still cross the
-// holes beside it: their number may only fall.
-TEST(BerechneHolRun, OnBothShapesNoLineBetweenStitchesCrossesAHole) {
-    // The lines across a hole left along the whole-group route, per shape.
-    const int kRoutenKreuzungen[] = {485, 226};
-    int form = 0;
+// route through the whole group: every stitch inside the area, no line
+// between consecutive stitches crossing a hole or the contour, no stitch
+// longer than the travel stitches allow, the same stitches twice. Along the
+// whole-group route the straight lead-ins between path elements used to
+// cross the holes beside them (485 lines on the small shape, 226 on the
+// large): where the straight line would cross, the lead-in follows the
+// sub-block edges round the hole.
+TEST(BerechneHolRun, OnBothShapesNoLeadInBetweenPathElementsCrossesAHole) {
     for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
         for (bool route : {false, true}) {
             for (uint16_t swing : {uint16_t(0), uint16_t(8)}) {
@@ -156,18 +151,12 @@ TEST(BerechneHolRun, OnBothShapesNoLineBetweenStitchesCrossesAHole) {
                 }
                 const Lauf a = LaufeForm(f.form, f.loecher, f.w, f.h, swing, route);
                 EXPECT_GT(a.stiche.size(), 10u) << f.w << " " << swing;
-                if (!route) {
-                    EXPECT_EQ(a.aussen, 0) << f.w << " " << swing;
-                    EXPECT_LE(a.laengster, kLaengsterStich) << f.w << " " << swing;
-                }
-                if (route) {
-                    EXPECT_LE(a.aussen, kRoutenKreuzungen[form]) << f.w;
-                }
+                EXPECT_EQ(a.aussen, 0) << f.w << " " << swing << " " << route;
+                EXPECT_LE(a.laengster, kLaengsterStich) << f.w << " " << swing << " " << route;
                 const Lauf b = LaufeForm(f.form, f.loecher, f.w, f.h, swing, route);
                 EXPECT_EQ(a.stiche, b.stiche) << f.w << " " << swing;
             }
         }
-        ++form;
     }
 }
 
