@@ -151,6 +151,19 @@ std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste, const CSubBl
     return SucheEckWeg(liste, {CEckZugang{A, a, 0.0}}, {CEckZugang{B, b, 0.0}}, schritt);
 }
 
+double EckWegLaenge(const CSubBlockListOutl& liste, const CSubBlockOutl* A, int16_t a,
+                    const CSubBlockOutl* B, int16_t b, double schritt) {
+    const std::vector<CFloatVect> weg = SucheEckWeg(liste, A, a, B, b, schritt);
+    if (weg.empty()) {
+        return -1.0;
+    }
+    double l = 0.0;
+    for (size_t i = 1; i < weg.size(); ++i) {
+        l += (weg[i] - weg[i - 1]).GetLength();
+    }
+    return l;
+}
+
 std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste,
                                     const std::vector<CEckZugang>& von,
                                     const std::vector<CEckZugang>& bis, double schritt) {

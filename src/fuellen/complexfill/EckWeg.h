@@ -28,6 +28,10 @@ void SammleKantenPunkte(const CSubBlockOutl* X, int16_t c, int16_t d, double sch
 std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste, const CSubBlockOutl* A,
                                     int16_t a, const CSubBlockOutl* B, int16_t b, double schritt);
 
+// The length of that way; -1 when no way exists.
+double EckWegLaenge(const CSubBlockListOutl& liste, const CSubBlockOutl* A, int16_t a,
+                    const CSubBlockOutl* B, int16_t b, double schritt);
+
 // A corner through which a way may begin or end, with the length of the
 // straight leg between it and the way's own end point.
 struct CEckZugang {
