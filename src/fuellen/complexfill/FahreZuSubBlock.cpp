@@ -122,6 +122,16 @@ bool FahreUeberEckWeg(CCxOutlineParameter& p, CSubBlockOutl* A, int16_t a, CSubB
     return true;
 }
 
+void FahreFreiZu(CCxOutlineParameter& p, const CFloatVect& ziel,
+                 const std::vector<const CSubBlockOutl*>& bloecke, const CSubBlockListOutl& liste) {
+    std::vector<CFloatVect> weg =
+        SucheFreienWeg(liste, p.m_LagenKurven, p.GetLastStich(), ziel, bloecke, double(p.m_RunMax));
+    if (weg.empty()) {
+        weg.push_back(ziel);
+    }
+    FahreUeberPunkte(p, weg, 0);
+}
+
 CFloatVect GetEckPunktAufKurve(const CSubBlockOutl* block, int16_t ecke, CSplinePos* pos) {
     if (block == nullptr) {
         return CFloatVect();

@@ -3,6 +3,7 @@
 // point on the travel rail, and the bend point of a run round a sub-block.
 
 #include <cstdint>
+#include <vector>
 
 #include "geometry/FloatVect.h"
 #include "geometry/SplinePos.h"
@@ -30,3 +31,10 @@ bool SucheZwischenPunkt(CFloatVect& P, const CSubBlockOutl* L, int16_t v, int16_
 // True when it moved.
 bool FahreUeberEckWeg(CCxOutlineParameter& p, CSubBlockOutl* A, int16_t a, CSubBlockOutl* B,
                       int16_t b, const CSubBlockListOutl& liste);
+
+// Running stitches from the needle to ziel, none longer than the travel
+// stitch: straight where that crosses no contour, otherwise round the holes
+// along the edges of the list's sub-blocks through corners of the given ones
+// seen from either end (straight when no such way exists).
+void FahreFreiZu(CCxOutlineParameter& p, const CFloatVect& ziel,
+                 const std::vector<const CSubBlockOutl*>& bloecke, const CSubBlockListOutl& liste);
