@@ -419,8 +419,16 @@ namespace {
 // used to win even when the other lay nearer; the nearer one along the
 // sub-block edges is taken now (the travel there follows those edges).
 TEST(SucheNaechstenEinstieg, OfTwoCandidatesWithoutARouteTheNearerAlongTheEdgesWins) {
-    Zerlegt z(cxshapes::GrosseForm);
-    CSubBlockListOutl& L = z.p.m_SubBlocks;
+    // A record that holds every contour element twice: the route search
+    // then misses many corners that the corner walk still reaches.
+    CCxOutlineParameter p;
+    auto record = cxshapes::GrosseForm();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    p.Load(*record, 0);
+    cxtest::LadeForm(p, *record);
+    ASSERT_TRUE(p.BereiteSubBlocksVor());
+    p.m_SubBlocks.NummeriereGebiete();
+    CSubBlockListOutl& L = p.m_SubBlocks;
     CSubBlockOutl* von = L.GetHead();
     struct Ziel {
         CSubBlockOutl* block;
@@ -436,7 +444,7 @@ TEST(SucheNaechstenEinstieg, OfTwoCandidatesWithoutARouteTheNearerAlongTheEdgesW
         for (int16_t b = 0; b < 4; ++b) {
             CAnfahrPunktArray weg;
             double laenge = 0.0;
-            if (!z.p.SucheWeg(L, von, 0, B, b, true, weg, laenge)) {
+            if (!p.SucheWeg(L, von, 0, B, b, true, weg, laenge)) {
                 ohneWeg.push_back({B, b, EckWegLaenge(L, von, 0, B, b, 40.0)});
                 break;
             }
@@ -463,7 +471,7 @@ TEST(SucheNaechstenEinstieg, OfTwoCandidatesWithoutARouteTheNearerAlongTheEdgesW
     CSubBlockOutl* ziel = nullptr;
     int16_t index = -1;
     CAnfahrPunktArray schritte;
-    ASSERT_TRUE(z.p.SucheNaechstenEinstieg(von, 0, ziel, index, schritte));
+    ASSERT_TRUE(p.SucheNaechstenEinstieg(von, 0, ziel, index, schritte));
     EXPECT_EQ(ziel, nah->block);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(schritte.GetSize(), 0);
