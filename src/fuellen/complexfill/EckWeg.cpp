@@ -1,5 +1,7 @@
-// The shortest way along sub-block edges between two corners (Dijkstra over
-// the corners of the list; coinciding corners of neighbours join freely).
+// The shortest way along sub-block edges between corners (Dijkstra over the
+// corners of the list; coinciding corners of neighbours join freely), the
+// test whether a straight line crosses the contour, and the way between two
+// points that goes round the holes where the straight line would cross.
 
 #include "fuellen/complexfill/EckWeg.h"
 

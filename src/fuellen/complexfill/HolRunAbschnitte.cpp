@@ -34,8 +34,10 @@ bool Ungerade(int16_t k) {
 // one of the copies).
 const CSubBlockListOutl& ListeMit(const CCxOutlineParameter& p, const CSubBlockOutl* block) {
     for (const CSubBlockListOutl* l : {&p.m_SubBlocks, &p.m_SubBlocks2, &p.m_SubBlocks3}) {
-        if (block != nullptr && l->Find(const_cast<CSubBlockOutl*>(block)) != nullptr) {
-            return *l;
+        for (POSITION pos = l->GetHeadPosition(); pos != nullptr;) {
+            if (l->GetNext(pos) == block) {
+                return *l;
+            }
         }
     }
     return p.m_SubBlocks;
@@ -256,10 +258,9 @@ void CCxOutlineParameter::VerbindeHolRunAbschnitte(CHolRunAbschnittListe& liste)
         if (e->m_Anlauf.GetSize() > 0) {
             start = e->m_Anlauf.GetAt(e->m_Anlauf.GetUpperBound());
         }
-        if (KreuztKontur(m_LagenKurven, start, T.GetAt(0).m_Punkt) &&
-            LaufeUmLoecherAn(*this, *e, vorher, start)) {
-            // Laid round the holes.
-        } else if (double(m_RunMax) < (T.GetAt(0).m_Punkt - start).GetLength()) {
+        const bool umLoecher = KreuztKontur(m_LagenKurven, start, T.GetAt(0).m_Punkt) &&
+                               LaufeUmLoecherAn(*this, *e, vorher, start);
+        if (!umLoecher && double(m_RunMax) < (T.GetAt(0).m_Punkt - start).GetLength()) {
             CSFloatVectArray lauf;
             Verbindungslinie(start, T.GetAt(0).m_Punkt, 0, &lauf, 1);
             e->m_Anlauf.Append(lauf);
