@@ -1,5 +1,7 @@
-// The shortest way along sub-block edges between two corners (Dijkstra over
-// the corners of the list; coinciding corners of neighbours join freely).
+// The shortest way along sub-block edges between corners (Dijkstra over the
+// corners of the list; coinciding corners of neighbours join freely), the
+// test whether a straight line crosses the contour, and the way between two
+// points that goes round the holes where the straight line would cross.
 
 #include "fuellen/complexfill/EckWeg.h"
 
@@ -9,7 +11,10 @@
 #include <queue>
 #include <utility>
 
+#include "fuellen/curves/CurveElement.h"
+#include "fuellen/curves/CurveList.h"
 #include "fuellen/records/SubBlockOutl.h"
+#include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 
 namespace {
@@ -68,6 +73,60 @@ void SeitenPunkte(const CSubBlockOutl* X, int16_t c, int16_t d, double schritt,
     out.push_back(X->GetEckPunkt(d));
 }
 
+// For every corner, the corners of other sub-blocks within kGleicherPunkt
+// (sorted along x, so each corner looks only at its close neighbours).
+std::vector<std::vector<int>> GleichePunkte(const std::vector<Knoten>& knoten) {
+    std::vector<int> folge(knoten.size());
+    for (size_t i = 0; i < folge.size(); ++i) {
+        folge[i] = int(i);
+    }
+    std::sort(folge.begin(), folge.end(), [&](int p, int q) {
+        return knoten[size_t(p)].punkt.x < knoten[size_t(q)].punkt.x ||
+               (knoten[size_t(p)].punkt.x == knoten[size_t(q)].punkt.x && p < q);
+    });
+    std::vector<std::vector<int>> gleich(knoten.size());
+    for (size_t u = 0; u < folge.size(); ++u) {
+        const Knoten& k = knoten[size_t(folge[u])];
+        for (size_t v = u + 1; v < folge.size(); ++v) {
+            const Knoten& m = knoten[size_t(folge[v])];
+            if (m.punkt.x - k.punkt.x > kGleicherPunkt) {
+                break;
+            }
+            if (m.block != k.block && (m.punkt - k.punkt).GetLength() <= kGleicherPunkt) {
+                gleich[size_t(folge[u])].push_back(folge[v]);
+                gleich[size_t(folge[v])].push_back(folge[u]);
+            }
+        }
+    }
+    // The order of the original scan (by index), so equal ways are chosen
+    // as before.
+    for (auto& g : gleich) {
+        std::sort(g.begin(), g.end());
+    }
+    return gleich;
+}
+
+// A cut edge between two pieces of the area lies on the contours of both
+// elements, run in opposite directions (each keeps its area on its right);
+// the area goes on beyond it. An element's copy runs the same way.
+bool IsGeteilteKante(const CCurveList& kurven, const CCurveElement* e, const CXSplineLine& treffer) {
+    const CFloatVect richtung = e->m_pFirstRail->GetTangentAtPos(treffer.GetPos());
+    for (POSITION pos = kurven.GetHeadPosition(); pos != nullptr;) {
+        const CCurveElement* w = kurven.GetNext(pos);
+        if (w == e || w->m_pFirstRail == nullptr) {
+            continue;
+        }
+        double t = 0.0;
+        int16_t segment = -1;
+        if (w->m_pFirstRail->GetNearestPos(treffer.point, &t, &segment) <= kKonturBeruehrung &&
+            segment >= 0 &&
+            w->m_pFirstRail->GetTangentAtPos(CSplinePos(t, segment, 0)).Dot(richtung) < 0.0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void SammleKantenPunkte(const CSubBlockOutl* X, int16_t c, int16_t d, double schritt,
@@ -88,10 +147,29 @@ void SammleKantenPunkte(const CSubBlockOutl* X, int16_t c, int16_t d, double sch
 std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste, const CSubBlockOutl* A,
                                     int16_t a, const CSubBlockOutl* B, int16_t b,
                                     double schritt) {
-    std::vector<CFloatVect> weg;
     if (A == nullptr || B == nullptr || a < 0 || a > 3 || b < 0 || b > 3) {
-        return weg;
+        return {};
     }
+    return SucheEckWeg(liste, {CEckZugang{A, a, 0.0}}, {CEckZugang{B, b, 0.0}}, schritt);
+}
+
+double EckWegLaenge(const CSubBlockListOutl& liste, const CSubBlockOutl* A, int16_t a,
+                    const CSubBlockOutl* B, int16_t b, double schritt) {
+    const std::vector<CFloatVect> weg = SucheEckWeg(liste, A, a, B, b, schritt);
+    if (weg.empty()) {
+        return -1.0;
+    }
+    double l = 0.0;
+    for (size_t i = 1; i < weg.size(); ++i) {
+        l += (weg[i] - weg[i - 1]).GetLength();
+    }
+    return l;
+}
+
+std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste,
+                                    const std::vector<CEckZugang>& von,
+                                    const std::vector<CEckZugang>& bis, double schritt) {
+    std::vector<CFloatVect> weg;
     std::vector<Knoten> knoten;
     knoten.reserve(size_t(4 * liste.GetCount()));
     for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
@@ -108,19 +186,30 @@ std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste, const CSubBl
         }
         return -1;
     };
-    const int start = index(A, a);
-    const int ziel = index(B, b);
-    if (start < 0 || ziel < 0) {
-        return weg;
-    }
     const size_t n = knoten.size();
     std::vector<double> dist(n, -1.0);
     std::vector<int> vor(n, -1);
+    // The leg from each target corner to the way's end (-1: no target).
+    std::vector<double> rest(n, -1.0);
     using Eintrag = std::pair<double, int>;
     std::priority_queue<Eintrag, std::vector<Eintrag>, std::greater<Eintrag>> offen;
-    dist[size_t(start)] = 0.0;
-    offen.push({0.0, start});
+    for (const CEckZugang& z : bis) {
+        const int i = z.m_Ecke >= 0 && z.m_Ecke <= 3 ? index(z.m_pBlock, z.m_Ecke) : -1;
+        if (i >= 0 && (rest[size_t(i)] < 0.0 || z.m_Kosten < rest[size_t(i)])) {
+            rest[size_t(i)] = z.m_Kosten;
+        }
+    }
+    for (const CEckZugang& z : von) {
+        const int i = z.m_Ecke >= 0 && z.m_Ecke <= 3 ? index(z.m_pBlock, z.m_Ecke) : -1;
+        if (i >= 0 && (dist[size_t(i)] < 0.0 || z.m_Kosten < dist[size_t(i)])) {
+            dist[size_t(i)] = z.m_Kosten;
+            offen.push({z.m_Kosten, i});
+        }
+    }
+    const std::vector<std::vector<int>> gleich = GleichePunkte(knoten);
     std::vector<bool> fertig(n, false);
+    double besteLaenge = -1.0;
+    int ziel = -1;
     while (!offen.empty()) {
         // Plain copies: lambdas may not capture structured bindings.
         const double d = offen.top().first;
@@ -129,9 +218,13 @@ std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste, const CSubBl
         if (fertig[size_t(i)]) {
             continue;
         }
-        fertig[size_t(i)] = true;
-        if (i == ziel) {
+        if (ziel >= 0 && d >= besteLaenge) {
             break;
+        }
+        fertig[size_t(i)] = true;
+        if (rest[size_t(i)] >= 0.0 && (ziel < 0 || d + rest[size_t(i)] < besteLaenge)) {
+            ziel = i;
+            besteLaenge = d + rest[size_t(i)];
         }
         const Knoten& k = knoten[size_t(i)];
         auto pruefe = [&](int j, double kosten) {
@@ -150,13 +243,11 @@ std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste, const CSubBl
                 pruefe(basis + e, LegLaenge(k.block, k.ecke, e, schritt));
             }
         }
-        for (size_t j = 0; j < n; ++j) {
-            if (knoten[j].block != k.block && (knoten[j].punkt - k.punkt).GetLength() <= kGleicherPunkt) {
-                pruefe(int(j), 0.0);
-            }
+        for (int j : gleich[size_t(i)]) {
+            pruefe(j, 0.0);
         }
     }
-    if (!fertig[size_t(ziel)]) {
+    if (ziel < 0) {
         return weg;
     }
     std::vector<int> kette;
@@ -171,6 +262,68 @@ std::vector<CFloatVect> SucheEckWeg(const CSubBlockListOutl& liste, const CSubBl
         if (p.block == q.block) {
             SammleKantenPunkte(p.block, p.ecke, q.ecke, schritt, weg);
         }
+    }
+    return weg;
+}
+
+bool KreuztKontur(const CCurveList& kurven, const CFloatVect& a, const CFloatVect& b) {
+    const double l = (b - a).GetLength();
+    if (l <= 2.0 * kKonturBeruehrung) {
+        return false;
+    }
+    const CFloatLine strecke(a, b);
+    CXSplineLineArray treffer;
+    for (POSITION pos = kurven.GetHeadPosition(); pos != nullptr;) {
+        const CCurveElement* e = kurven.GetNext(pos);
+        if (e->m_pFirstRail == nullptr) {
+            continue;
+        }
+        treffer.RemoveAll();
+        if (e->m_pFirstRail->IntersectLine(strecke, 1, treffer, 0, -1) <= 0) {
+            continue;
+        }
+        for (INT_PTR i = 0; i < treffer.GetSize(); ++i) {
+            const double t = treffer.GetAt(i).distance;
+            if (t > kKonturBeruehrung && t < l - kKonturBeruehrung &&
+                !IsGeteilteKante(kurven, e, treffer.GetAt(i))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<CFloatVect> SucheFreienWeg(const CSubBlockListOutl& liste, const CCurveList& kurven,
+                                       const CFloatVect& a, const CFloatVect& b,
+                                       const std::vector<const CSubBlockOutl*>& bloecke,
+                                       double schritt) {
+    if (!KreuztKontur(kurven, a, b)) {
+        return {b};
+    }
+    std::vector<CEckZugang> von;
+    std::vector<CEckZugang> bis;
+    std::vector<const CSubBlockOutl*> gesehen;
+    for (const CSubBlockOutl* X : bloecke) {
+        if (X == nullptr || std::find(gesehen.begin(), gesehen.end(), X) != gesehen.end()) {
+            continue;
+        }
+        gesehen.push_back(X);
+        for (int16_t e = 0; e < 4; ++e) {
+            const CFloatVect P = X->GetEckPunkt(e);
+            if (!KreuztKontur(kurven, a, P)) {
+                von.push_back({X, e, (P - a).GetLength()});
+            }
+            if (!KreuztKontur(kurven, P, b)) {
+                bis.push_back({X, e, (b - P).GetLength()});
+            }
+        }
+    }
+    if (von.empty() || bis.empty()) {
+        return {};
+    }
+    std::vector<CFloatVect> weg = SucheEckWeg(liste, von, bis, schritt);
+    if (!weg.empty()) {
+        weg.push_back(b);
     }
     return weg;
 }

@@ -100,9 +100,14 @@ void FahreRestUeberEcken(CCxOutlineParameter& p, const CAnfahrPunktArray& weg, b
     FahreUeberPunkte(p, ecken, ab);
 }
 
-// Where neither the corner walk nor an intermediate sub-block leads from
-// (A, a) to (B, b), the needle follows the sub-block edges there instead of
-// crossing whatever lies between in one straight run. True when it moved.
+double AbstandZurGeraden(const CFloatVect& p, const CFloatVect& a, const CFloatVect& b) {
+    const CFloatVect d = b - a;
+    const double l = d.GetLength();
+    return l > 0.0 ? std::abs(d.Cross(p - a)) / l : (p - a).GetLength();
+}
+
+}  // namespace
+
 bool FahreUeberEckWeg(CCxOutlineParameter& p, CSubBlockOutl* A, int16_t a, CSubBlockOutl* B,
                       int16_t b, const CSubBlockListOutl& liste) {
     if (A == nullptr || B == nullptr || b < 0 || b > 3 ||
@@ -117,13 +122,15 @@ bool FahreUeberEckWeg(CCxOutlineParameter& p, CSubBlockOutl* A, int16_t a, CSubB
     return true;
 }
 
-double AbstandZurGeraden(const CFloatVect& p, const CFloatVect& a, const CFloatVect& b) {
-    const CFloatVect d = b - a;
-    const double l = d.GetLength();
-    return l > 0.0 ? std::abs(d.Cross(p - a)) / l : (p - a).GetLength();
+void FahreFreiZu(CCxOutlineParameter& p, const CFloatVect& ziel,
+                 const std::vector<const CSubBlockOutl*>& bloecke, const CSubBlockListOutl& liste) {
+    std::vector<CFloatVect> weg =
+        SucheFreienWeg(liste, p.m_LagenKurven, p.GetLastStich(), ziel, bloecke, double(p.m_RunMax));
+    if (weg.empty()) {
+        weg.push_back(ziel);
+    }
+    FahreUeberPunkte(p, weg, 0);
 }
-
-}  // namespace
 
 CFloatVect GetEckPunktAufKurve(const CSubBlockOutl* block, int16_t ecke, CSplinePos* pos) {
     if (block == nullptr) {

@@ -5,6 +5,7 @@
 // fill's own while it runs.
 
 #include "fuellen/areas/AreaList.h"
+#include "fuellen/complexfill/FahreZuSubBlock.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -199,6 +200,9 @@ bool CCxOutlineParameter::BerechneFlaechenUnterleger(CSubBlockOutl* von, int16_t
                     if (SucheWeg(m_SubBlocks3, S, ecke, nach, nachEcke, true, weg, laenge) &&
                         weg.GetSize() > 0) {
                         FahreAnfahrweg(weg, m_SubBlocks3, 0, nullptr);
+                        angekommen = true;
+                    } else if (FahreUeberEckWeg(*this, S, ecke, nach, nachEcke, m_SubBlocks3)) {
+                        // No route: along the sub-block edges, never across a hole.
                         angekommen = true;
                     }
                 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fuellen/complexfill/EckWeg.h"
 #include "fuellen/complexfill/MittelWegRecords.h"
 #include "fuellen/complexfill/UmEckeZiel.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -27,6 +28,55 @@ bool Gerade(int16_t k) {
 
 bool Ungerade(int16_t k) {
     return k >= 0 && IsUngeradeKante(k) != 0;
+}
+
+// The list of sub-blocks that holds the element's blocks (the run may follow
+// one of the copies).
+const CSubBlockListOutl& ListeMit(const CCxOutlineParameter& p, const CSubBlockOutl* block) {
+    for (const CSubBlockListOutl* l : {&p.m_SubBlocks, &p.m_SubBlocks2, &p.m_SubBlocks3}) {
+        for (POSITION pos = l->GetHeadPosition(); pos != nullptr;) {
+            if (l->GetNext(pos) == block) {
+                return *l;
+            }
+        }
+    }
+    return p.m_SubBlocks;
+}
+
+// The lead-in from start to the element's first travel point where the
+// straight line would cross a hole or the contour: from a corner seen from
+// start along the sub-block edges to a corner seen from the travel point
+// (the elements' own sub-blocks and the connection's), as running stitches.
+// False, with nothing laid, when no such way exists.
+bool LaufeUmLoecherAn(CCxOutlineParameter& p, CHolRunAbschnitt& e, const CHolRunAbschnitt* vorher,
+                      const CFloatVect& start) {
+    const CHolRunPunkt& ziel = e.m_HolRunPunkte.GetAt(0);
+    std::vector<const CSubBlockOutl*> bloecke{ziel.m_pBlock, e.m_pErsterBlock,
+                                              e.m_Verbindung.m_pBlock};
+    if (e.m_Weg.GetSize() > 0) {
+        bloecke.push_back(e.m_Weg.GetAt(0).m_pBlock);
+    }
+    if (vorher != nullptr) {
+        bloecke.push_back(
+            vorher->m_HolRunPunkte.GetAt(vorher->m_HolRunPunkte.GetUpperBound()).m_pBlock);
+        bloecke.push_back(vorher->m_pLetzterBlock);
+    }
+    const std::vector<CFloatVect> weg =
+        SucheFreienWeg(ListeMit(p, e.m_pErsterBlock), p.m_LagenKurven, start, ziel.m_Punkt,
+                       bloecke, double(p.m_RunMax));
+    if (weg.empty()) {
+        return false;
+    }
+    CFloatVect von = start;
+    for (const CFloatVect& q : weg) {
+        if (!(q == von)) {
+            CSFloatVectArray lauf;
+            p.Verbindungslinie(von, q, 0, &lauf, 1);
+            e.m_Anlauf.Append(lauf);
+            von = q;
+        }
+    }
+    return true;
 }
 
 // The turn record p leads into the step r: r's sub-block lies round p's to
@@ -208,7 +258,9 @@ void CCxOutlineParameter::VerbindeHolRunAbschnitte(CHolRunAbschnittListe& liste)
         if (e->m_Anlauf.GetSize() > 0) {
             start = e->m_Anlauf.GetAt(e->m_Anlauf.GetUpperBound());
         }
-        if (double(m_RunMax) < (T.GetAt(0).m_Punkt - start).GetLength()) {
+        const bool umLoecher = KreuztKontur(m_LagenKurven, start, T.GetAt(0).m_Punkt) &&
+                               LaufeUmLoecherAn(*this, *e, vorher, start);
+        if (!umLoecher && double(m_RunMax) < (T.GetAt(0).m_Punkt - start).GetLength()) {
             CSFloatVectArray lauf;
             Verbindungslinie(start, T.GetAt(0).m_Punkt, 0, &lauf, 1);
             e->m_Anlauf.Append(lauf);

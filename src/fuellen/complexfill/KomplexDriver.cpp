@@ -5,6 +5,8 @@
 // chained, its rows laid and stitched; the next pass returns through that
 // area's exit link, or starts at the next sub-block not yet filled.
 
+#include "fuellen/complexfill/EckWeg.h"
+#include "fuellen/complexfill/FahreZuSubBlock.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/FillStructs.h"
@@ -113,6 +115,9 @@ bool CCxOutlineParameter::SucheNaechstenEinstieg(CSubBlockOutl* von, int16_t eck
         return false;
     }
     double best = -1.0;
+    // Among candidates no route reaches, the one nearest along the
+    // sub-block edges (the travel there follows them).
+    double bestOhneWeg = -1.0;
     CAnfahrPunktArray weg;
     for (POSITION pos = m_SubBlocks.GetHeadPosition(); pos != nullptr;) {
         CSubBlockOutl* B = m_SubBlocks.GetNext(pos);
@@ -122,11 +127,21 @@ bool CCxOutlineParameter::SucheNaechstenEinstieg(CSubBlockOutl* von, int16_t eck
         for (INT_PTR k = 0; k < B->m_Einstiege.GetSize(); ++k) {
             weg.RemoveAll();
             double laenge = CSubBlockOutl::kKeinWeg;
-            if (!SucheWeg(m_SubBlocks, von, ecke, B, B->m_Einstiege[k].m_Ecke, true, weg, laenge)) {
+            const int16_t e = B->m_Einstiege[k].m_Ecke;
+            if (!SucheWeg(m_SubBlocks, von, ecke, B, e, true, weg, laenge)) {
                 laenge = CSubBlockOutl::kKeinWeg;
             }
-            if (best < 0.0 || laenge < best) {
+            double ohneWeg = -1.0;
+            if (laenge >= CSubBlockOutl::kKeinWeg) {
+                weg.RemoveAll();
+                ohneWeg = EckWegLaenge(m_SubBlocks, von, ecke, B, e, double(m_RunMax));
+            }
+            const bool besser =
+                best < 0.0 || laenge < best ||
+                (laenge == best && ohneWeg >= 0.0 && (bestOhneWeg < 0.0 || ohneWeg < bestOhneWeg));
+            if (besser) {
                 best = laenge;
+                bestOhneWeg = ohneWeg;
                 ziel = B;
                 index = int16_t(k);
                 schritte.Kopiere(weg);
@@ -145,8 +160,15 @@ void CCxOutlineParameter::FuelleUndVerbinde(CSubBlockOutl* block, int16_t ecke, 
     AdjustStartAcrossSubBlock(block, ecke, laenge, schritte);
     FahreZurEcke(block, ecke, laenge, 0, 1);
     if (schritte.GetSize() == 0) {
+        // No route: where the straight travel would cross a hole, follow the
+        // sub-block edges instead.
         if (block != T || ecke != e) {
-            FahreKante(block, ecke, T, e, 0, 1);
+            if (KreuztKontur(m_LagenKurven, GetLastStich(), GetEckPunktAufKurve(T, e)) &&
+                FahreUeberEckWeg(*this, block, ecke, T, e, m_SubBlocks)) {
+                AddStich(T->GetEckPunkt(e), 0, false);
+            } else {
+                FahreKante(block, ecke, T, e, 0, 1);
+            }
         }
         return;
     }

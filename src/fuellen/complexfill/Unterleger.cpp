@@ -4,6 +4,7 @@
 // the centre line are not laid by this step yet: with only their bits set the
 // step travels to the next sub-block as without underlay.
 
+#include "fuellen/complexfill/FahreZuSubBlock.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
 
@@ -78,7 +79,13 @@ void CCxOutlineParameter::BerechneUnterleger(CSubBlockOutl* block, int16_t ecke,
         fertig = 1;
     }
     if (fertig != 0) {
-        AddStich(naechster->GetEckPunkt(naechsteEcke), 0, true);
+        // The centred travel ends short of the corner; more than a travel
+        // stitch away the rest is a run, not one long stitch.
+        const CFloatVect Z = naechster->GetEckPunkt(naechsteEcke);
+        if ((Z - GetLastStich()).GetLength() > double(m_RunMax)) {
+            FahreFreiZu(*this, Z, {naechster, block}, m_SubBlocks);
+        }
+        AddStich(Z, 0, true);
     }
     SetAbschnittRecord(0);
 }

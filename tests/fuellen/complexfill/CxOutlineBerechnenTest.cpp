@@ -30,6 +30,10 @@ struct Fall {
     // stitches from one side of a course to the other (on the large shape
     // across holes): the lines of that case are not checked yet.
     bool linienGeprueft;
+    // The centred turning area underlay still lays single stitches between
+    // its courses that are longer than a travel stitch.
+    bool laengeGeprueft = true;
+    uint16_t konturAnzahl = 1;
 };
 
 struct Ergebnis {
@@ -50,6 +54,7 @@ std::unique_ptr<CxOutlineStruct> Record(const ultest::Form& f, const Fall& fall)
     record->m_UnterlegerFlaeche2 = 10;
     record->m_UnterlegerFlaeche1 = 60;
     record->m_HolRunAufMitte = fall.holRun;
+    record->m_ULKonturAnzahl = fall.konturAnzahl;
     return record;
 }
 
@@ -80,6 +85,11 @@ const Fall kFaelle[] = {
     {"no underlay centred", 0x00, 45, 1, true},
     {"fixed 0x02 at 90", 0x02, 90, 0, false},
     {"turning 0x04 at 30", 0x04, 30, 0, true},
+    {"turning 0x04 at 30 centred", 0x04, 30, 1, true, false},
+    {"contour line 0x08", 0x08, 45, 0, true},
+    {"contour line 0x08 centred", 0x08, 45, 1, true},
+    {"centre line 0x28 centred", 0x28, 45, 1, true},
+    {"line route 0x61 three times", 0x61, 45, 0, true, true, 3},
 };
 
 // The longest line allowed between consecutive stitches: the longest of the
@@ -103,7 +113,9 @@ double LaengsteStrecke(const ultest::Form& f, const Fall& fall) {
 // no line not ending in a jump stitch is longer than allowed; a second call
 // gives the same stitches. Travel between chains used to cross the holes
 // where no corner walk reached the next chain's head, and a prepared path
-// whose run placed nothing was one stitch straight to its end.
+// whose run placed nothing was one stitch straight to its end; after a
+// centred travel the underlay step's stitch to the next start corner was
+// one stitch however far that lay (126 and 362 on the two shapes).
 TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
     for (const Fall& fall : kFaelle) {
         for (const ultest::Form& f : ultest::kFormen) {
@@ -123,7 +135,8 @@ TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
                     ADD_FAILURE() << fall.name << " " << f.name << " " << i << ": (" << a.x << ", "
                                   << a.y << ") to (" << b.x << ", " << b.y << ") crosses a hole";
                 }
-                if (fall.linienGeprueft && i >= 2 && (e.arten[i] & 0x0800) == 0 &&
+                if (fall.linienGeprueft && fall.laengeGeprueft && i >= 2 &&
+                    (e.arten[i] & 0x0800) == 0 &&
                     (b - a).GetLength() > laengste && lang++ < 5) {
                     ADD_FAILURE() << fall.name << " " << f.name << " " << i << ": "
                                   << (b - a).GetLength() << " longer than " << laengste;

@@ -323,3 +323,158 @@ TEST(SucheEckWeg, EveryCornerOfBothShapesIsReachedInsideTheArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// Beside every hole of both shapes, from a point left of it to a point right
+// of it: the straight line crosses the hole's contour, and the way found
+// instead ends at the right point with no line across a hole or out of the
+// area; a line between two points of open area, or across a cut edge
+// between two pieces, is kept as it is.
+TEST(SucheFreienWeg, ALineAcrossAHoleGoesRoundItInsideTheArea) {
+    for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
+        Zerlegt z(f.form);
+        CSubBlockListOutl& L = z.p.m_SubBlocks;
+        const std::vector<CSubBlockOutl*> bloecke = cxtest::Bloecke(L);
+        EXPECT_FALSE(KreuztKontur(z.p.m_LagenKurven, CFloatVect(f.loecher[0].x - 10.0, 100.0),
+                                  CFloatVect(f.loecher[0].x + 10.0, 100.0)));
+        for (const cxshapes::Loch& l : f.loecher) {
+            const CFloatVect a(l.x - l.r - 20.0, l.y);
+            const CFloatVect b(l.x + l.r + 20.0, l.y + 10.0);
+            // The sub-blocks with a corner near the hole (they are large).
+            std::vector<const CSubBlockOutl*> nahe;
+            for (const CSubBlockOutl* x : bloecke) {
+                for (int16_t e = 0; e < 4; ++e) {
+                    if ((x->GetEckPunkt(e) - CFloatVect(l.x, l.y)).GetLength() < 800.0) {
+                        nahe.push_back(x);
+                        break;
+                    }
+                }
+            }
+            ASSERT_TRUE(KreuztKontur(z.p.m_LagenKurven, a, b)) << f.w << " " << l.x << " " << l.y;
+            const std::vector<CFloatVect> weg =
+                SucheFreienWeg(L, z.p.m_LagenKurven, a, b, nahe, 40.0);
+            ASSERT_GE(weg.size(), 2u) << f.w << " " << l.x << " " << l.y;
+            EXPECT_EQ(weg.back(), b);
+            CFloatVect von = a;
+            for (const CFloatVect& q : weg) {
+                EXPECT_TRUE(cxshapes::StreckeImGebiet(von, q, f.w, f.h, f.loecher, 1.0))
+                    << f.w << " " << l.x << " " << l.y;
+                von = q;
+            }
+            const CFloatVect c(l.x - l.r - 60.0, l.y + 5.0);
+            EXPECT_FALSE(KreuztKontur(z.p.m_LagenKurven, a, c));
+            EXPECT_EQ(SucheFreienWeg(L, z.p.m_LagenKurven, a, c, nahe, 40.0),
+                      std::vector<CFloatVect>{c});
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A pass step whose entry no route reaches (an empty step list) travelled
+// from the pass's corner straight to the entry corner, across whatever hole
+// lay between; it follows the sub-block edges now and ends at the entry
+// corner.
+TEST(FuelleUndVerbinde, WithoutARouteTheTravelGoesRoundTheHolesNotAcross) {
+    for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
+        Zerlegt z(f.form);
+        CSubBlockListOutl& L = z.p.m_SubBlocks;
+        CSubBlockOutl* A = L.GetHead();
+        CSubBlockOutl* T = nullptr;
+        int16_t e = -1;
+        for (CSubBlockOutl* B : cxtest::Bloecke(L)) {
+            for (int16_t b = 0; b < 4 && T == nullptr; ++b) {
+                if (!cxshapes::StreckeImGebiet(GetEckPunktAufKurve(A, 0), GetEckPunktAufKurve(B, b),
+                                               f.w, f.h, f.loecher, 1.0)) {
+                    T = B;
+                    e = b;
+                }
+            }
+        }
+        ASSERT_NE(T, nullptr) << f.w;
+        z.Start(A->GetEckPunkt(0));
+        CAnfahrPunktArray keine;
+        z.p.FuelleUndVerbinde(A, 0, A->GetPosZwischenEcken(0, 0.0), 1, T, e,
+                              T->GetPosZwischenEcken(e, 0.0), keine);
+        const CSFloatVectArray& s = z.p.m_Stiche;
+        ASSERT_GE(s.GetSize(), 3) << f.w;
+        for (INT_PTR i = 1; i < s.GetSize(); ++i) {
+            EXPECT_TRUE(cxshapes::StreckeImGebiet(s.GetAt(i - 1), s.GetAt(i), f.w, f.h, f.loecher,
+                                                  1.0))
+                << f.w << " " << i;
+        }
+        EXPECT_LT((CFloatVect(s.GetAt(s.GetUpperBound())) - T->GetEckPunkt(e)).GetLength(), 1e-3)
+            << f.w;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Of two entry candidates that no route reaches, the first in list order
+// used to win even when the other lay nearer; the nearer one along the
+// sub-block edges is taken now (the travel there follows those edges).
+TEST(SucheNaechstenEinstieg, OfTwoCandidatesWithoutARouteTheNearerAlongTheEdgesWins) {
+    // A record that holds every contour element twice: the route search
+    // then misses many corners that the corner walk still reaches.
+    CCxOutlineParameter p;
+    auto record = cxshapes::GrosseForm();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    p.Load(*record, 0);
+    cxtest::LadeForm(p, *record);
+    ASSERT_TRUE(p.BereiteSubBlocksVor());
+    p.m_SubBlocks.NummeriereGebiete();
+    CSubBlockListOutl& L = p.m_SubBlocks;
+    CSubBlockOutl* von = L.GetHead();
+    struct Ziel {
+        CSubBlockOutl* block;
+        int16_t ecke;
+        double laenge;
+    };
+    std::vector<Ziel> ohneWeg;
+    for (CSubBlockOutl* B : cxtest::Bloecke(L)) {
+        B->m_Einstiege.RemoveAll();
+        if (B == von || B->GetGebiet() != von->GetGebiet()) {
+            continue;
+        }
+        for (int16_t b = 0; b < 4; ++b) {
+            CAnfahrPunktArray weg;
+            double laenge = 0.0;
+            if (!p.SucheWeg(L, von, 0, B, b, true, weg, laenge)) {
+                ohneWeg.push_back({B, b, EckWegLaenge(L, von, 0, B, b, 40.0)});
+                break;
+            }
+        }
+    }
+    // A farther one before a nearer one in list order.
+    const Ziel* fern = nullptr;
+    const Ziel* nah = nullptr;
+    for (size_t i = 0; i < ohneWeg.size() && nah == nullptr; ++i) {
+        for (size_t j = i + 1; j < ohneWeg.size() && nah == nullptr; ++j) {
+            if (ohneWeg[j].laenge >= 0.0 && ohneWeg[j].laenge + 100.0 < ohneWeg[i].laenge) {
+                fern = &ohneWeg[i];
+                nah = &ohneWeg[j];
+            }
+        }
+    }
+    ASSERT_NE(nah, nullptr) << ohneWeg.size();
+    for (const Ziel* zz : {fern, nah}) {
+        CSubBlockEinstieg k;
+        k.m_Ecke = zz->ecke;
+        k.m_Laenge = zz->block->GetPosZwischenEcken(zz->ecke, 0.0);
+        zz->block->AddEinstieg(k);
+    }
+    CSubBlockOutl* ziel = nullptr;
+    int16_t index = -1;
+    CAnfahrPunktArray schritte;
+    ASSERT_TRUE(p.SucheNaechstenEinstieg(von, 0, ziel, index, schritte));
+    EXPECT_EQ(ziel, nah->block);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(schritte.GetSize(), 0);
+}
+
+}  // namespace

@@ -47,8 +47,11 @@ void BildeGruppenKetten(CSubBlockListOutl& l, std::vector<std::vector<CSubBlockO
 // A route through every sub-block of that group: up each chain, and on to
 // the next chain's first corner by the route search; where the search finds
 // no route, a new path begins (the travel between them is not the centred
-// run's).
-void BildeGruppenRoute(CSubBlockListOutl& l, std::vector<std::unique_ptr<CAnfahrPunktArray>>& wege) {
+// run's). Without verbinden the chains follow one another in one path with
+// no steps between: the run leads in from each chain's end to the next
+// chain's start across whatever lies between.
+void BildeGruppenRoute(CSubBlockListOutl& l, std::vector<std::unique_ptr<CAnfahrPunktArray>>& wege,
+                       bool verbinden) {
     std::vector<std::vector<CSubBlockOutl*>> ketten;
     BildeGruppenKetten(l, ketten);
     wege.push_back(std::make_unique<CAnfahrPunktArray>());
@@ -56,7 +59,7 @@ void BildeGruppenRoute(CSubBlockListOutl& l, std::vector<std::unique_ptr<CAnfahr
         for (CSubBlockOutl* x : ketten[k]) {
             wege.back()->Add(CAnfahrPunkt(x, 1, 2, 3, 0));
         }
-        if (k + 1 < ketten.size()) {
+        if (k + 1 < ketten.size() && verbinden) {
             CAnfahrPunktArray zwischen;
             double laenge = 0.0;
             if (CSubBlockOutl::WegSuchen(l, ketten[k].back(), 3, ketten[k + 1].front(), 1, false,
@@ -92,8 +95,10 @@ void Messe(const CCxOutlineParameter& p, const std::vector<cxshapes::Loch>& loec
 // The shape decomposed, its centre courses built, and the centred run along
 // the route through its largest group from the route's first corner; the
 // stitches.
+enum class Weg { Ketten, Route, OhneVerbindung };
+
 Lauf LaufeForm(Form form, const std::vector<cxshapes::Loch>& loecher, double w, double h,
-               uint16_t swing, bool route) {
+               uint16_t swing, Weg art) {
     CCxOutlineParameter p;
     auto record = cxtest::ZerlegeForm(p, form);
     CSubBlockListOutl& l = p.m_SubBlocks;
@@ -102,8 +107,8 @@ Lauf LaufeForm(Form form, const std::vector<cxshapes::Loch>& loecher, double w, 
     // Either the route through the whole group, or each chain up, turned at
     // its end and back down, run one after the other.
     std::vector<std::unique_ptr<CAnfahrPunktArray>> wege;
-    if (route) {
-        BildeGruppenRoute(l, wege);
+    if (art != Weg::Ketten) {
+        BildeGruppenRoute(l, wege, art == Weg::Route);
     } else {
         std::vector<std::vector<CSubBlockOutl*>> ketten;
         BildeGruppenKetten(l, ketten);
@@ -134,40 +139,29 @@ Lauf LaufeForm(Form form, const std::vector<cxshapes::Loch>& loecher, double w, 
 // and no nearer course point was left.
 constexpr double kLaengsterStich = 1.5 * 40.0;
 
-// Every chain of the largest group up and back, swing off and on, and the
-// route through the whole group: every stitch inside the area, the same
-// stitches twice; along the chains no line between consecutive stitches
-// crossing a hole or the contour and no stitch longer than the travel
-// stitches allow. Along the whole-group route the lines are measured too:
-// the route search used to leave breaks there (routes that stopped short,
-// or none where its walk ran round another boundary), which the run joined
-// with lines across the holes. The route is now whole, but the run's
-// straight lead-ins between elements that meet at a corner still cross the
-// holes beside it: their number may only fall.
-TEST(BerechneHolRun, OnBothShapesNoLineBetweenStitchesCrossesAHole) {
-    // The lines across a hole left along the whole-group route, per shape.
-    const int kRoutenKreuzungen[] = {485, 226};
-    int form = 0;
+// Every chain of the largest group up and back, swing off and on, the route
+// through the whole group, and all chains in one path without steps between
+// them: every stitch inside the area, no line between consecutive stitches
+// crossing a hole or the contour, no stitch longer than the travel stitches
+// allow, the same stitches twice. Between chains that meet across a hole the
+// straight lead-in from one path element to the next crossed it (20 lines
+// on the small shape, 102 on the large): where the straight line would
+// cross, the lead-in follows the sub-block edges round the hole.
+TEST(BerechneHolRun, OnBothShapesNoLeadInBetweenPathElementsCrossesAHole) {
     for (const cxtest::FormFall& f : cxtest::BeideFormen()) {
-        for (bool route : {false, true}) {
+        for (Weg art : {Weg::Ketten, Weg::Route, Weg::OhneVerbindung}) {
             for (uint16_t swing : {uint16_t(0), uint16_t(8)}) {
-                if (route && swing != 0) {
+                if (art != Weg::Ketten && swing != 0) {
                     continue;
                 }
-                const Lauf a = LaufeForm(f.form, f.loecher, f.w, f.h, swing, route);
+                const Lauf a = LaufeForm(f.form, f.loecher, f.w, f.h, swing, art);
                 EXPECT_GT(a.stiche.size(), 10u) << f.w << " " << swing;
-                if (!route) {
-                    EXPECT_EQ(a.aussen, 0) << f.w << " " << swing;
-                    EXPECT_LE(a.laengster, kLaengsterStich) << f.w << " " << swing;
-                }
-                if (route) {
-                    EXPECT_LE(a.aussen, kRoutenKreuzungen[form]) << f.w;
-                }
-                const Lauf b = LaufeForm(f.form, f.loecher, f.w, f.h, swing, route);
+                EXPECT_EQ(a.aussen, 0) << f.w << " " << swing << " " << int(art);
+                EXPECT_LE(a.laengster, kLaengsterStich) << f.w << " " << swing << " " << int(art);
+                const Lauf b = LaufeForm(f.form, f.loecher, f.w, f.h, swing, art);
                 EXPECT_EQ(a.stiche, b.stiche) << f.w << " " << swing;
             }
         }
-        ++form;
     }
 }
 

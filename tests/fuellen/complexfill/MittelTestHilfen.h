@@ -23,8 +23,9 @@ inline std::unique_ptr<CxOutlineStruct> ZerlegeForm(CCxOutlineParameter& p,
                                                     std::unique_ptr<CxOutlineStruct> (*form)()) {
     auto record = form();
     record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-    p.Load(*record, 0);
-    LadeForm(p, *record);
+    // Loading adds the contour elements; adding them again would decompose
+    // every element twice.
+    LadeRecord(p, *record);
     EXPECT_TRUE(p.BereiteSubBlocksVor());
     p.m_SubBlocks.NummeriereGebiete();
     return record;

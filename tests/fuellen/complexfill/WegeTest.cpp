@@ -201,9 +201,10 @@ TEST(WegSuchen, ARouteReachesItsTargetOrReportsFailure) {
                 EXPECT_DOUBLE_EQ(laenge, CSubBlockOutl::GetWegLaenge(weg));
             }
         }
-        if (form == cxshapes::KleineForm) {
-            EXPECT_GT(gefunden, kPaare * 9 / 10);
-        }
+        // On the large shape about four routes in ten are still not found
+        // (the callers then follow the corner walk); their number may only
+        // fall.
+        EXPECT_GT(gefunden, form == cxshapes::KleineForm ? kPaare * 9 / 10 : kPaare / 2);
     }
 }
 
