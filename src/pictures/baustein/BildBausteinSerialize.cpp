@@ -6,6 +6,8 @@
 // design, not from an image and not reduced is written as version 2, which
 // older readers take.
 
+#include <cmath>
+
 #include "model/DesignInfo.h"
 #include "pictures/DibImage.h"
 #include "pictures/baustein/BildBaustein.h"
@@ -72,6 +74,11 @@ void CBildBaustein::Serialize(CArchive& ar) {
         ar >> version;
     }
     ar >> m_sFileName >> m_nWidth >> m_nHeight >> m_dBrightness >> m_dSaturation;
+    // A damaged record's values that no dialog could have set adjust nothing.
+    if (!std::isfinite(m_dBrightness) || !std::isfinite(m_dSaturation)) {
+        m_dBrightness = 0.0;
+        m_dSaturation = 1.0;
+    }
     BausteinLage lage;
     lage.boxMin = m_BoxMin;
     lage.boxMax = m_BoxMax;

@@ -237,3 +237,18 @@ TEST_F(BildBausteinArchiv, DesignsWithoutFormatWordCarryNoVersion) {
     EXPECT_FALSE(copy.IsMissing());
     EXPECT_TRUE(copy.IsFromImage());
 }
+
+TEST_F(BildBausteinArchiv, NonFiniteBrightnessFromADamagedRecordAdjustsNothing) {
+    CDibImage picture;
+    MakeRgb(picture, 4, 2, [](int, int) { return RGB(10, 20, 30); });
+    auto block = Platziere(picture);
+    BildDesign design;
+    Bytes record = Store(design, [&](CArchive& ar) { block->Serialize(ar); });
+    // Brightness sits behind the version, the empty name and the sizes.
+    const Bytes nan = F64(std::nan(""));
+    std::copy(nan.begin(), nan.end(), record.begin() + kBausteinRecord + 2 + 1 + 4);
+    CBildBaustein copy;
+    EXPECT_EQ(Load(design, record, [&](CArchive& ar) { copy.Serialize(ar); }), 0u);
+    EXPECT_EQ(copy.GetBrightness(), 0.0);
+    EXPECT_EQ(copy.GetSaturation(), 1.0);
+}
