@@ -33,6 +33,13 @@ Bytes Marks(std::initializer_list<int> invisible) {
     return marks;
 }
 
+// A version-2 record of a referenced picture, naming another file.
+Bytes WithFileName(const Bytes& record, const std::string& old, const std::string& name) {
+    const Bytes head(record.begin(), record.begin() + kBausteinRecord + 2);
+    const Bytes rest(record.begin() + kBausteinRecord + 2 + 1 + old.size(), record.end());
+    return Join({head, StringBytes(name), rest});
+}
+
 // Marks palette entries invisible through the undo state.
 void MarkInvisible(CBildBaustein& block, std::initializer_list<int> entries) {
     BildFarbZustand state;
@@ -132,9 +139,7 @@ TEST_F(BildBausteinArchiv, FileNameOfAFolderOrDeviceIsNotOpened) {
     const Bytes good = Store(design, [&](CArchive& ar) { block->Serialize(ar); });
     for (const std::string& name : {m_folder.string(), std::string("/dev/zero"), std::string("\\dev\\null")}) {
         // The same record naming the folder or device instead of the file.
-        Bytes record(good.begin(), good.begin() + kBausteinRecord + 2);
-        const Bytes rest(good.begin() + kBausteinRecord + 2 + 1 + path.size(), good.end());
-        record = Join({record, StringBytes(name), rest});
+        const Bytes record = WithFileName(good, path, name);
         CBildBaustein copy;
         EXPECT_EQ(Load(design, record, [&](CArchive& ar) { copy.Serialize(ar); }), 0u) << name;
         EXPECT_TRUE(copy.IsMissing()) << name;
@@ -148,9 +153,7 @@ TEST_F(BildBausteinArchiv, MissingPictureLoopEndsOnCancelEmptyAndSameName) {
     auto block = Lade(path);
     BildDesign design;
     const Bytes good = Store(design, [&](CArchive& ar) { block->Serialize(ar); });
-    Bytes record(good.begin(), good.begin() + kBausteinRecord + 2);
-    const Bytes rest(good.begin() + kBausteinRecord + 2 + 1 + path.size(), good.end());
-    record = Join({record, StringBytes(gone), rest});
+    const Bytes record = WithFileName(good, path, gone);
 
     struct Case {
         const char* name;
