@@ -17,8 +17,8 @@ CBildBaustein* CEdit_View::FindeVorlagebild(CDWordArray* ids) {
         // Several pictures: the one selected in block mode at the picture level.
         const UndoToolState zustand = GetAnsichtZustand();
         quelle = GetMarkierteBausteine();
-        if (zustand.toolCmd != kWerkzeugBaustein || GetEditLevel() != kEbeneVorlagebilder || quelle == nullptr ||
-            quelle->GetCount() != 1) {
+        if (zustand.toolCmd != kWerkzeugBaustein || GetEditLevel() != kEbeneVorlagebilder ||
+            quelle == nullptr || quelle->GetCount() != 1) {
             return nullptr;
         }
     }

@@ -95,7 +95,8 @@ void CBildBaustein::SetSizes(double width, double height) {
 
 void CBildBaustein::SetBoxFromSize() {
     const CFloatVect offset(float(m_DisplayOffset.x), float(m_DisplayOffset.y));
-    SetBox(offset + CFloatVect(0.0f, -float(m_nHeight)), offset + CFloatVect(float(m_nWidth), 0.0f));
+    SetBox(offset + CFloatVect(0.0f, -float(m_nHeight)),
+           offset + CFloatVect(float(m_nWidth), 0.0f));
 }
 
 bool CBildBaustein::SourceScale(double& sx, double& sy) const {
@@ -108,8 +109,10 @@ bool CBildBaustein::SourceScale(double& sx, double& sy) const {
 }
 
 void CBildBaustein::OwnSize(const CDibImage& picture, double& width, double& height) const {
-    const double px = picture.GetXPelsPerMeter() > 0 ? picture.GetXPelsPerMeter() : kVorgabePixelProMeter;
-    const double py = picture.GetYPelsPerMeter() > 0 ? picture.GetYPelsPerMeter() : kVorgabePixelProMeter;
+    const double px =
+        picture.GetXPelsPerMeter() > 0 ? picture.GetXPelsPerMeter() : kVorgabePixelProMeter;
+    const double py =
+        picture.GetYPelsPerMeter() > 0 ? picture.GetYPelsPerMeter() : kVorgabePixelProMeter;
     width = picture.GetWidth() / px * kEinheitenProMeter;
     height = picture.GetHeight() / py * kEinheitenProMeter;
 }
@@ -196,8 +199,8 @@ void CBildBaustein::AskSize() {
     OwnSize(*m_pSource, ownWidth, ownHeight);
     CBildSkalierungDlg dialog;
     dialog.m_preview.SetImage(m_pSource);
-    if (dialog.DoModal() == IDOK && dialog.m_dWn > 0.0 && dialog.m_dHn > 0.0 && dialog.m_dWo > 0.0 &&
-        dialog.m_dHo > 0.0) {
+    if (dialog.DoModal() == IDOK && dialog.m_dWn > 0.0 && dialog.m_dHn > 0.0 &&
+        dialog.m_dWo > 0.0 && dialog.m_dHo > 0.0) {
         m_pSource->ScaleResolution(dialog.m_dWn / dialog.m_dWo, dialog.m_dHn / dialog.m_dHo);
         SetSizes(dialog.m_dWn * kEinheitenProMm, dialog.m_dHn * kEinheitenProMm);
     } else {
@@ -232,7 +235,8 @@ void CBildBaustein::SetSourceImage(const CDibImage& image) {
 CTransform2D CBildBaustein::PixelTransform(const CTransform2D& matrix, double sx, double sy) const {
     // The rows of a DIB run bottom-up, so pixel space is y-up like the
     // design; only the unequal pixel sizes of the two axes enter.
-    return CTransform2D(matrix.m11, matrix.m12 * sx / sy, matrix.m21 * sy / sx, matrix.m22, 0.0, 0.0);
+    return CTransform2D(matrix.m11, matrix.m12 * sx / sy, matrix.m21 * sy / sx, matrix.m22, 0.0,
+                        0.0);
 }
 
 int CBildBaustein::RenderDisplay() {

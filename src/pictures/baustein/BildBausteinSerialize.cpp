@@ -150,8 +150,8 @@ void CBildBaustein::LoadReferencedPicture() {
     while (!IsRegularFile(name.str().c_str())) {
         CBildDialoge* dialoge = GetBildDialoge();
         CString next = name;
-        if (name.IsEmpty() || dialoge == nullptr || !dialoge->FrageNachDatei(next) || next.IsEmpty() ||
-            next == name) {
+        if (name.IsEmpty() || dialoge == nullptr || !dialoge->FrageNachDatei(next) ||
+            next.IsEmpty() || next == name) {
             m_bMissing = 1;
             return;
         }
@@ -185,8 +185,9 @@ void CBildBaustein::ReadMarks(CArchive& ar) {
     if (m_pDisplay->GetBytesPerPixel() == 1) {
         RGBQUAD* table = m_pDisplay->GetColorTable();
         for (int i = 0; i < kPaletteEntries; ++i) {
-            table[i].rgbReserved = BYTE(invisible[i] != 0 ? table[i].rgbReserved | kColorInvisible
-                                                           : table[i].rgbReserved & ~kColorInvisible);
+            table[i].rgbReserved =
+                BYTE(invisible[i] != 0 ? table[i].rgbReserved | kColorInvisible
+                                       : table[i].rgbReserved & ~kColorInvisible);
         }
         MarkFillColor();
         m_pDisplay->BuildPalette();

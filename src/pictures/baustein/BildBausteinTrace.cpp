@@ -100,8 +100,8 @@ bool FormeKontur(CSFloatVectArray& polygon, bool hole, double overlap) {
         return false;
     }
     polygon.Add(polygon.GetAt(0));
-    SimplifyContour(polygon, kSaeubernAbstand, kSaeubernAbweichung, kSaeubernGerade, kSaeubernSchleife,
-                    nullptr);
+    SimplifyContour(polygon, kSaeubernAbstand, kSaeubernAbweichung, kSaeubernGerade,
+                    kSaeubernSchleife, nullptr);
     if (polygon.GetSize() <= 2) {
         return false;
     }
@@ -112,8 +112,9 @@ bool FormeKontur(CSFloatVectArray& polygon, bool hole, double overlap) {
     if (overlap != 0.0) {
         // Outward for both: an outer contour of positive orientation grows
         // and a hole of negative orientation shrinks for a negative distance.
-        OffsetContour(polygon, float(-overlap), OffsetFlags::RemoveLoops | OffsetFlags::RebuildJoints,
-                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        OffsetContour(polygon, float(-overlap),
+                      OffsetFlags::RemoveLoops | OffsetFlags::RebuildJoints, nullptr, nullptr,
+                      nullptr, nullptr, nullptr, nullptr, nullptr);
         SimplifyContour(polygon, kSaeubernAbstand, kSaeubernAbweichung, kSaeubernGerade,
                         kSaeubernSchleife, nullptr);
     }
@@ -147,7 +148,8 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
     if (image.image == nullptr) {
         return false;
     }
-    const CFloatVect corner = m_Origin + CFloatVect(float(m_DisplayOffset.x), float(m_DisplayOffset.y));
+    const CFloatVect corner =
+        m_Origin + CFloatVect(float(m_DisplayOffset.x), float(m_DisplayOffset.y));
     const double sx = double(m_nWidth) / imageWidth;
     const double sy = double(m_nHeight) / imageHeight;
     const CTransform2D m(sx, 0.0, 0.0, sy, corner.x, corner.y);
@@ -165,8 +167,8 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
     SetProgressRange(kFortschrittBereich);
     SetProgressPos(0);
     if (settings.m_nUndither != 0) {
-        DI_IMAGE_VUQ_RGBA* processed =
-            DI_ProcessBitmap(image.image, nullptr, ReportProgress, false, true, toleranceSquared, cleaning);
+        DI_IMAGE_VUQ_RGBA* processed = DI_ProcessBitmap(image.image, nullptr, ReportProgress, false,
+                                                        true, toleranceSquared, cleaning);
         FreeImage_RGBA(image.image);
         image.image = processed;
         if (image.image == nullptr) {
@@ -174,8 +176,8 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
         }
     }
     SetProgressPos(kFortschrittKanten);
-    KantenFreigabe edges{DI_MakeEdgelistFromPoint(image.image, nullptr, ReportProgress, seedX, seedY,
-                                                  toleranceSquared, cleaning)};
+    KantenFreigabe edges{DI_MakeEdgelistFromPoint(image.image, nullptr, ReportProgress, seedX,
+                                                  seedY, toleranceSquared, cleaning)};
     FreeImage_RGBA(image.image);
     image.image = nullptr;
     if (edges.edges == nullptr) {
@@ -183,8 +185,8 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
     }
     const double side = std::min(m_nPixelWidth, m_nPixelHeight);
     SetProgressPos(kFortschrittKurven);
-    DI_CurveFitting(edges.edges, float(side * kFitToleranz), float(side * kFitToleranz), side * kFitAbstand,
-                    double(settings.m_nGlaetten));
+    DI_CurveFitting(edges.edges, float(side * kFitToleranz), float(side * kFitToleranz),
+                    side * kFitAbstand, double(settings.m_nGlaetten));
     const int nodes = ZaehleKnoten(*edges.edges);
     SetProgressRange(3 * nodes);
     SetProgressPos(2 * nodes);
@@ -203,8 +205,8 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
     return added;
 }
 
-bool CBildBaustein::EdgesToContours(const CEDGE_RGBA_List* edges, const CTransform2D& m, double overlap,
-                                    std::vector<BildKonturGruppe>& groups) {
+bool CBildBaustein::EdgesToContours(const CEDGE_RGBA_List* edges, const CTransform2D& m,
+                                    double overlap, std::vector<BildKonturGruppe>& groups) {
     groups.clear();
     if (edges == nullptr) {
         return true;
@@ -245,8 +247,9 @@ bool CBildBaustein::EdgesToContours(const CEDGE_RGBA_List* edges, const CTransfo
             groups.push_back(std::move(group));
         }
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const BildKonturGruppe& x, const BildKonturGruppe& y) {
-        return x.m_dUmfang > y.m_dUmfang;
-    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const BildKonturGruppe& x, const BildKonturGruppe& y) {
+                         return x.m_dUmfang > y.m_dUmfang;
+                     });
     return true;
 }

@@ -82,7 +82,9 @@ CTransform2D CBildBaustein::SetTransform(double scaleX, double scaleY, double an
             slant = as;
         }
     }
-    const auto umBezug = [&](const CFloatVect& p) { return change.Transform(p - m_RefPoint) + m_RefPoint; };
+    const auto umBezug = [&](const CFloatVect& p) {
+        return change.Transform(p - m_RefPoint) + m_RefPoint;
+    };
     for (CFloatVect& corner : m_Frame) {
         corner = umBezug(corner);
     }
@@ -99,10 +101,12 @@ int CBildBaustein::Draw(CDC* dc, CDarstellungsKontext* context) {
     if (m_bMissing != 0 || dc == nullptr || !m_pDisplay->IsValid()) {
         return 0;
     }
-    if ((GetVisible() & 1) == 0 && (context == nullptr || (context->m_dwFlags & kVersteckteZeichnen) == 0)) {
+    if ((GetVisible() & 1) == 0 &&
+        (context == nullptr || (context->m_dwFlags & kVersteckteZeichnen) == 0)) {
         return 0;
     }
-    const CFloatVect corner = m_Origin + CFloatVect(float(m_DisplayOffset.x), float(m_DisplayOffset.y));
+    const CFloatVect corner =
+        m_Origin + CFloatVect(float(m_DisplayOffset.x), float(m_DisplayOffset.y));
     RECT target{};
     if (context != nullptr && context->m_pTransform != nullptr) {
         // A picture cannot be drawn rotated or slanted: only through a
@@ -115,9 +119,10 @@ int CBildBaustein::Draw(CDC* dc, CDarstellungsKontext* context) {
             return 0;
         }
         const CFloatVect a = context->m_pTransform->Transform(corner);
-        const CFloatVect b =
-            context->m_pTransform->Transform(corner + CFloatVect(float(m_nWidth), -float(m_nHeight)));
-        target = {LONG(std::lround(a.x)), LONG(std::lround(a.y)), LONG(std::lround(b.x)), LONG(std::lround(b.y))};
+        const CFloatVect b = context->m_pTransform->Transform(
+            corner + CFloatVect(float(m_nWidth), -float(m_nHeight)));
+        target = {LONG(std::lround(a.x)), LONG(std::lround(a.y)), LONG(std::lround(b.x)),
+                  LONG(std::lround(b.y))};
     } else {
         const LONG x = LONG(std::lround(m_Origin.x)) + m_DisplayOffset.x;
         const LONG y = LONG(std::lround(m_Origin.y)) + m_DisplayOffset.y;

@@ -45,7 +45,10 @@ TEST_F(BildBausteinDialogeTest, ColourTableComesBackEditedOnOk) {
     palette[4 * 3 + 3] = CUnsichtbareFarbenDlg::kBenutzt;
     int fill = 3;
     ui::ModalScript script;
-    script.Then(DialogStep("", [](ui::DialogDriver& d) { d.Click(IDC_UF_ALLE_SICHTBAR); d.Click(IDOK); }));
+    script.Then(DialogStep("", [](ui::DialogDriver& d) {
+        d.Click(IDC_UF_ALLE_SICHTBAR);
+        d.Click(IDOK);
+    }));
     palette[4 * 3 + 3] |= CUnsichtbareFarbenDlg::kUnsichtbar;
     EXPECT_TRUE(ProgrammBildDialoge().UnsichtbareFarben(palette.data(), fill));
     EXPECT_EQ(palette[4 * 3 + 3] & CUnsichtbareFarbenDlg::kUnsichtbar, 0);

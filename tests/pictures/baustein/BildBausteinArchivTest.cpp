@@ -55,14 +55,15 @@ void MarkInvisible(CBildBaustein& block, std::initializer_list<int> entries) {
 class BildBausteinArchiv : public BildBausteinUmgebung {};
 
 TEST_F(BildBausteinArchiv, VersionTwoWithoutFlagByteForAReferencedPicture) {
-    const std::string path = WriteIndexedFile("v2.bmp", 40, 20, [](int x, int) { return x < 20 ? 1 : 2; });
+    const std::string path =
+        WriteIndexedFile("v2.bmp", 40, 20, [](int x, int) { return x < 20 ? 1 : 2; });
     auto block = Lade(path);
     block->SetBrightnessSaturation(0.25, 0.5);
     MarkInvisible(*block, {1, 3});
     BildDesign design;
     const Bytes record = Store(design, [&](CArchive& ar) { block->Serialize(ar); });
-    const Bytes expected = Join({Le16(2), StringBytes(path), Le16(40), Le16(20), F64(0.25), F64(0.5),
-                                 Le16(40), Le16(20), Le16(0), Le16(0), Marks({1, 3})});
+    const Bytes expected = Join({Le16(2), StringBytes(path), Le16(40), Le16(20), F64(0.25),
+                                 F64(0.5), Le16(40), Le16(20), Le16(0), Le16(0), Marks({1, 3})});
     EXPECT_EQ(Tail(record), expected);
 
     // Read back, it writes the same bytes again.
@@ -78,12 +79,13 @@ TEST_F(BildBausteinArchiv, VersionThreeCarriesTheEmbeddedPictureAsBmp) {
     auto block = Platziere(picture);
     BildDesign design;
     const Bytes record = Store(design, [&](CArchive& ar) { block->Serialize(ar); });
-    const Bytes bmp = Store(design, [&](CArchive& ar) { block->GetOriginalImage()->Serialize(ar); });
+    const Bytes bmp =
+        Store(design, [&](CArchive& ar) { block->GetOriginalImage()->Serialize(ar); });
     ASSERT_GT(bmp.size(), 54u);
     EXPECT_EQ(bmp[0], 'B');
     // From an image (bits 0-1 = 3), not reduced (bit 2).
-    const Bytes expected = Join({Le16(3), StringBytes(""), Le16(8), Le16(4), F64(0.0), F64(1.0), Bytes{0x07},
-                                 bmp, Le16(8), Le16(4), Le16(0), Le16(0), Marks({})});
+    const Bytes expected = Join({Le16(3), StringBytes(""), Le16(8), Le16(4), F64(0.0), F64(1.0),
+                                 Bytes{0x07}, bmp, Le16(8), Le16(4), Le16(0), Le16(0), Marks({})});
     EXPECT_EQ(Tail(record), expected);
 
     CBildBaustein copy;
@@ -137,7 +139,8 @@ TEST_F(BildBausteinArchiv, FileNameOfAFolderOrDeviceIsNotOpened) {
     auto block = Lade(path);
     BildDesign design;
     const Bytes good = Store(design, [&](CArchive& ar) { block->Serialize(ar); });
-    for (const std::string& name : {m_folder.string(), std::string("/dev/zero"), std::string("\\dev\\null")}) {
+    for (const std::string& name :
+         {m_folder.string(), std::string("/dev/zero"), std::string("\\dev\\null")}) {
         // The same record naming the folder or device instead of the file.
         const Bytes record = WithFileName(good, path, name);
         CBildBaustein copy;
@@ -167,7 +170,10 @@ TEST_F(BildBausteinArchiv, MissingPictureLoopEndsOnCancelEmptyAndSameName) {
         {"empty name", {CString("")}, 1, true},
         {"same name again", {CString(gone.c_str())}, 1, true},
         {"another missing, then cancel", {CString(other.c_str())}, 2, true},
-        {"another missing, then its name again", {CString(other.c_str()), CString(other.c_str())}, 2, true},
+        {"another missing, then its name again",
+         {CString(other.c_str()), CString(other.c_str())},
+         2,
+         true},
         {"the found file", {CString(path.c_str())}, 1, false},
     };
     for (const Case& c : cases) {
@@ -211,7 +217,8 @@ TEST_F(BildBausteinArchiv, TruncatedRecordsReadWithoutCrash) {
     for (size_t length = 0; length < record.size(); length += 7) {
         CBildBaustein copy;
         try {
-            Load(design, Bytes(record.begin(), record.begin() + length), [&](CArchive& ar) { copy.Serialize(ar); });
+            Load(design, Bytes(record.begin(), record.begin() + length),
+                 [&](CArchive& ar) { copy.Serialize(ar); });
         } catch (const CException&) {
             // A short record is the archive's error, never a crash.
         }

@@ -32,7 +32,8 @@ bool InDisc(int x, int y) {
 }
 
 void MakeDisc(CDibImage& picture) {
-    MakeRgb(picture, kBreite, kHoehe, [](int x, int y) { return InDisc(x, y) ? RGB(255, 0, 0) : RGB(255, 255, 255); });
+    MakeRgb(picture, kBreite, kHoehe,
+            [](int x, int y) { return InDisc(x, y) ? RGB(255, 0, 0) : RGB(255, 255, 255); });
 }
 
 // The design point of a pixel centre of a block placed at the origin (the
@@ -81,7 +82,9 @@ public:
     void Create(int) override { offen = true; }
     void SetRange(int) override {}
     void SetPos(int position) override { positionen.push_back(position); }
-    bool IsCancelled() override { return abbrechenNach >= 0 && int(positionen.size()) > abbrechenNach; }
+    bool IsCancelled() override {
+        return abbrechenNach >= 0 && int(positionen.size()) > abbrechenNach;
+    }
     void Destroy() override { offen = false; }
 };
 
@@ -232,7 +235,8 @@ TEST_F(BildBaustein, InvisibleColoursLeaveWhatIsUnderThePicture) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     BYTE* bits = nullptr;
-    HBITMAP section = CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    HBITMAP section = CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS,
+                                       reinterpret_cast<void**>(&bits), nullptr, 0);
     HGDIOBJ old = SelectObject(dc.GetSafeHdc(), section);
     const RECT all{0, 0, 8, 4};
     dc.FillSolidRect(&all, RGB(10, 200, 30));  // the stitches' pixels
@@ -375,7 +379,9 @@ TEST_F(BildBaustein, RegionSmallerThanFiftySquareUnitsGivesNoHelpLines) {
     // A 4 x 4 pixel square: 16 pixels of area 2 each (the pixel's diagonal
     // squared) is below 50.
     CDibImage picture;
-    MakeRgb(picture, 40, 40, [](int x, int y) { return x >= 10 && x < 14 && y >= 10 && y < 14 ? RGB(0, 0, 255) : RGB(255, 255, 255); });
+    MakeRgb(picture, 40, 40, [](int x, int y) {
+        return x >= 10 && x < 14 && y >= 10 && y < 14 ? RGB(0, 0, 255) : RGB(255, 255, 255);
+    });
     auto block = Platziere(picture);
     WriteProfileInt("AutoTrace", "Undither", 0);
     CObList lines;

@@ -67,8 +67,8 @@ constexpr int kPixelProMeter = 10000;
 
 // An 8-bit picture whose pixel (x, y from the top) has the index the
 // function gives; the table is `colours` entries of a grey ramp.
-inline void MakeIndexed(CDibImage& picture, int width, int height, const std::function<int(int, int)>& index,
-                        int colours = 4) {
+inline void MakeIndexed(CDibImage& picture, int width, int height,
+                        const std::function<int(int, int)>& index, int colours = 4) {
     const size_t stride = size_t(DibStride(uint64_t(width), 8));
     Bytes bits(stride * size_t(height), 0);
     for (int y = 0; y < height; ++y) {
@@ -76,12 +76,14 @@ inline void MakeIndexed(CDibImage& picture, int width, int height, const std::fu
             bits[size_t(height - 1 - y) * stride + size_t(x)] = BYTE(index(x, y));
         }
     }
-    picture_test::MakePicture(picture, width, height, 8, bits, picture_test::GreyTable(colours, 255 / std::max(colours - 1, 1)));
+    picture_test::MakePicture(picture, width, height, 8, bits,
+                              picture_test::GreyTable(colours, 255 / std::max(colours - 1, 1)));
     picture.SetResolution(kPixelProMeter, kPixelProMeter);
 }
 
 // A 24-bit picture from a colour function (x, y from the top).
-inline void MakeRgb(CDibImage& picture, int width, int height, const std::function<COLORREF(int, int)>& colour) {
+inline void MakeRgb(CDibImage& picture, int width, int height,
+                    const std::function<COLORREF(int, int)>& colour) {
     const size_t stride = size_t(DibStride(uint64_t(width), 24));
     Bytes bits(stride * size_t(height), 0);
     for (int y = 0; y < height; ++y) {
@@ -119,7 +121,8 @@ protected:
         (void)resources;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("quillet_bild_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+                   ("quillet_bild_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                    "_" + info->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         m_profil = (m_folder / "Quillet.ini").string();

@@ -37,10 +37,12 @@ bool AlphBildLoeschenCommand::Do(CVuqView* view) {
 }
 
 bool AlphBildLoeschenCommand::Undo(CVuqView* view) {
-    if (AlsAlphView(view) == nullptr || m_Snapshots.IsEmpty() || view->GetVorlagebilder() == nullptr) {
+    if (AlsAlphView(view) == nullptr || m_Snapshots.IsEmpty() ||
+        view->GetVorlagebilder() == nullptr) {
         return false;
     }
-    view->GetVorlagebilder()->AddTail(CBaustein::CloneWithId(m_Snapshots.GetBaustein(m_Snapshots.GetHeadPosition())));
+    view->GetVorlagebilder()->AddTail(
+        CBaustein::CloneWithId(m_Snapshots.GetBaustein(m_Snapshots.GetHeadPosition())));
     Geaendert(view);
     Hinweis(view, kHinweisAusdehnung);
     return true;

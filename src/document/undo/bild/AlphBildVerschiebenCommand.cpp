@@ -17,7 +17,8 @@ bool AlphBildVerschiebenCommand::Do(CVuqView* view) {
     return alph != nullptr && alph->VerschiebeVorlagebild(m_From, m_To);
 }
 
-bool AlphBildVerschiebenCommand::Verschiebe(CVuqView* view, const CFloatVect& from, const CFloatVect& to) {
+bool AlphBildVerschiebenCommand::Verschiebe(CVuqView* view, const CFloatVect& from,
+                                            const CFloatVect& to) {
     CAlphEditView* alph = AlsAlphView(view);
     if (alph == nullptr) {
         return false;

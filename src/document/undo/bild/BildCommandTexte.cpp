@@ -8,7 +8,9 @@ namespace {
 
 const StringResource kTexte[] = {
     {kNameVorlagebild, "Vorlagebild"},
-    {kNameKontrast, "Kontrast \xE4" "ndern"},
+    {kNameKontrast,
+     "Kontrast \xE4"
+     "ndern"},
     {kNameUnsichtbareFarben, "unsichtbare Farben"},
     {kNameSkalierung, "Skalierung"},
     {kNameScannen, "Scannen"},

@@ -25,7 +25,7 @@ private:
 
     bool m_bAlphabet;
     int m_nId = 0;
-    BildFarbZustand m_Alt;                  // zeroed at construction
+    BildFarbZustand m_Alt;                    // zeroed at construction
     std::unique_ptr<BildFarbZustand> m_pNeu;  // while undone
 };
 

@@ -8,7 +8,8 @@
 
 using namespace bild_befehl;
 
-VorlagebildEinfuegenCommand::VorlagebildEinfuegenCommand(bool alphabet, UINT name) : m_bAlphabet(alphabet) {
+VorlagebildEinfuegenCommand::VorlagebildEinfuegenCommand(bool alphabet, UINT name)
+    : m_bAlphabet(alphabet) {
     m_Name = LoadCommandName(name);
 }
 
@@ -60,7 +61,8 @@ bool VorlagebildEinfuegenCommand::Undo(CVuqView* view) {
 }
 
 bool VorlagebildEinfuegenCommand::Redo(CVuqView* view) {
-    if (!IstAnsicht(view, m_bAlphabet) || m_pRemoved == nullptr || view->GetVorlagebilder() == nullptr) {
+    if (!IstAnsicht(view, m_bAlphabet) || m_pRemoved == nullptr ||
+        view->GetVorlagebilder() == nullptr) {
         return false;
     }
     CEdit_View* edit = AlsEditView(view);
@@ -84,7 +86,8 @@ bool VorlagebildEinfuegenCommand::Redo(CVuqView* view) {
 BildLadenCommand::BildLadenCommand(const CString& datei, BYTE einbetten, BYTE reduzieren)
     : BildLadenCommand(false, datei, einbetten, reduzieren) {}
 
-BildLadenCommand::BildLadenCommand(bool alphabet, const CString& datei, BYTE einbetten, BYTE reduzieren)
+BildLadenCommand::BildLadenCommand(bool alphabet, const CString& datei, BYTE einbetten,
+                                   BYTE reduzieren)
     : VorlagebildEinfuegenCommand(alphabet, kNameVorlagebild),
       m_strDatei(datei),
       m_bEinbetten(einbetten),
@@ -97,8 +100,11 @@ CBildBaustein* BildLadenCommand::Einfuegen(CVuqView* view) {
 BildScannenCommand::BildScannenCommand(DWORD quelle, const ScanEinstellungen& einstellungen)
     : BildScannenCommand(false, quelle, einstellungen) {}
 
-BildScannenCommand::BildScannenCommand(bool alphabet, DWORD quelle, const ScanEinstellungen& einstellungen)
-    : VorlagebildEinfuegenCommand(alphabet, kNameScannen), m_nQuelle(quelle), m_Einstellungen(einstellungen) {}
+BildScannenCommand::BildScannenCommand(bool alphabet, DWORD quelle,
+                                       const ScanEinstellungen& einstellungen)
+    : VorlagebildEinfuegenCommand(alphabet, kNameScannen),
+      m_nQuelle(quelle),
+      m_Einstellungen(einstellungen) {}
 
 CBildBaustein* BildScannenCommand::Einfuegen(CVuqView* view) {
     return view->ScanVorlagebild(m_nQuelle, m_Einstellungen);

@@ -219,7 +219,8 @@ TEST_F(BildCommands, StatedCases) {
              CBildBaustein* erstes = Lade<BildLadenCommand>(d.view, WriteBmp(m_folder, "a.bmp", 8));
              ASSERT_NE(erstes, nullptr);
              d.view.SelectBaustein(erstes, false);
-             CBildBaustein* zweites = Lade<BildLadenCommand>(d.view, WriteBmp(m_folder, "b.bmp", 8));
+             CBildBaustein* zweites =
+                 Lade<BildLadenCommand>(d.view, WriteBmp(m_folder, "b.bmp", 8));
              ASSERT_NE(zweites, nullptr);
              const int id = zweites->GetId();
              EXPECT_EQ(d.view.ebene, kEbeneVorlagebilder);
@@ -234,15 +235,18 @@ TEST_F(BildCommands, StatedCases) {
         {"dragging the alphabet editor's picture by less than 0.2 makes no history entry",
          [this] {
              AlphDesign d;
-             CBildBaustein* bild = Lade<AlphBildLadenCommand>(d.view, WriteBmp(m_folder, "v.bmp", 8));
+             CBildBaustein* bild =
+                 Lade<AlphBildLadenCommand>(d.view, WriteBmp(m_folder, "v.bmp", 8));
              ASSERT_NE(bild, nullptr);
              d.view.SetToolCmd(kWerkzeugAlphabetBild);
              UndoCommand* before = d.doc.GetUndoManager().GetCurrent();
              const CFloatVect start(10.0f, -5.0f);
-             EXPECT_FALSE(d.view.ExecuteCommand(new AlphBildVerschiebenCommand(start, start + CFloatVect(0.1f, 0.1f))));
+             EXPECT_FALSE(d.view.ExecuteCommand(
+                 new AlphBildVerschiebenCommand(start, start + CFloatVect(0.1f, 0.1f))));
              EXPECT_EQ(d.doc.GetUndoManager().GetCurrent(), before);
              const CFloatVect origin = bild->GetOrigin();
-             ASSERT_TRUE(d.view.ExecuteCommand(new AlphBildVerschiebenCommand(start, start + CFloatVect(5.0f, 0.0f))));
+             ASSERT_TRUE(d.view.ExecuteCommand(
+                 new AlphBildVerschiebenCommand(start, start + CFloatVect(5.0f, 0.0f))));
              EXPECT_EQ(bild->GetOrigin(), origin + CFloatVect(5.0f, 0.0f));
              ASSERT_TRUE(d.view.Undo());
              EXPECT_EQ(bild->GetOrigin(), origin);
@@ -297,7 +301,9 @@ TEST_F(BildCommands, AlphabetPictureDeletedComesBackUnderItsId) {
     EXPECT_TRUE(d.doc.GetVorlagenBilder().IsEmpty());
     ASSERT_TRUE(d.view.Undo());
     ASSERT_EQ(d.doc.GetVorlagenBilder().GetCount(), 1);
-    EXPECT_EQ(d.doc.GetVorlagenBilder().GetBaustein(d.doc.GetVorlagenBilder().GetHeadPosition())->GetId(), id);
+    EXPECT_EQ(
+        d.doc.GetVorlagenBilder().GetBaustein(d.doc.GetVorlagenBilder().GetHeadPosition())->GetId(),
+        id);
     ASSERT_TRUE(d.view.Redo());
     EXPECT_TRUE(d.doc.GetVorlagenBilder().IsEmpty());
     // Nothing to delete: refused.
@@ -310,7 +316,8 @@ TEST_F(BildCommands, CommandsRefuseTheOtherViewClassAndAFailedLoad) {
     const std::string path = WriteBmp(m_folder, "x.bmp", 8);
     EXPECT_FALSE(alphabet.view.ExecuteCommand(new BildLadenCommand(CString(path.c_str()), 0, 0)));
     EXPECT_FALSE(design.view.ExecuteCommand(new AlphBildLadenCommand(CString(path.c_str()), 0, 0)));
-    EXPECT_FALSE(design.view.ExecuteCommand(new BildLadenCommand(CString((m_folder / "none.bmp").string().c_str()), 0, 0)));
+    EXPECT_FALSE(design.view.ExecuteCommand(
+        new BildLadenCommand(CString((m_folder / "none.bmp").string().c_str()), 0, 0)));
     EXPECT_TRUE(design.doc.GetVorlagenBilder().IsEmpty());
     // Without a scanner nothing is scanned.
     EXPECT_FALSE(design.view.ExecuteCommand(new BildScannenCommand(1, ScanEinstellungen{})));
@@ -326,7 +333,8 @@ TEST_F(BildCommands, ScannedPictureTakesTheSourceAndSettingsAsTheyAre) {
         auto* info = reinterpret_cast<BITMAPINFOHEADER*>(header.data());
         *info = {40, 4, 2, 1, 24, BI_RGB, 0, 10000, 10000, 0, 0};
         const std::vector<BYTE> bits(size_t(DibStride(4, 24)) * 2, 128);
-        return bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(header.data()), bits.data()) != FALSE;
+        return bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(header.data()),
+                                    bits.data()) != FALSE;
     });
     FakeDesign d;
     ui::ModalScript script;
