@@ -74,9 +74,6 @@ public:
     // only through such a transform (degrees, and percent of 100).
     static constexpr double kMaxAnsichtWinkel = 0.1;
     static constexpr double kMaxAnsichtSkalaAbweichung = 0.1;
-    // The picture dialog's boxes: stored in the design, reduce to 256 colours.
-    static constexpr int kOptionEinbetten = 0x01;
-    static constexpr int kOptionReduzieren = 0x02;
 
     CBildBaustein();
     ~CBildBaustein() override;
@@ -142,9 +139,6 @@ public:
     WORD GetRefHeight() const { return m_nRefHeight; }
     WORD GetFillColor() const { return m_nFillColor; }
     CPoint GetDisplayOffset() const { return m_DisplayOffset; }
-    // Sizes in design units as a user or another reader gave them: scaled
-    // down in proportion to fit 16 bits (tests and the commands).
-    void SetSizes(double width, double height);
 
     // ---- tracing
     // The region under the design point as help lines appended to the list
@@ -166,6 +160,9 @@ public:
     CTransform2D SetTransform(double scaleX, double scaleY, double angle, double slant) override;
 
 private:
+    // Both size pairs from design units, scaled down in proportion where
+    // they would pass the 16-bit fields.
+    void SetSizes(double width, double height);
     // The box from the displayed size and offset.
     void SetBoxFromSize();
     // Design units per source pixel in each direction; false without pixels.

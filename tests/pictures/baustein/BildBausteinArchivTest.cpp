@@ -262,3 +262,22 @@ TEST_F(BildBausteinArchiv, NonFiniteBrightnessFromADamagedRecordAdjustsNothing) 
     EXPECT_EQ(copy.GetBrightness(), 0.0);
     EXPECT_EQ(copy.GetSaturation(), 1.0);
 }
+
+TEST_F(BildBausteinArchiv, TransformedPictureIsRenderedAgainWhenRead) {
+    CDibImage picture;
+    MakeIndexed(picture, 40, 20, [](int x, int) { return x < 20 ? 1 : 2; });
+    auto block = Platziere(picture);
+    block->SetTransform(150.0, 100.0, 30.0, 0.0);
+    ASSERT_TRUE(block->IsTransformed());
+    BildDesign design;
+    const Bytes record = Store(design, [&](CArchive& ar) { block->Serialize(ar); });
+    CBildBaustein copy;
+    EXPECT_EQ(Load(design, record, [&](CArchive& ar) { copy.Serialize(ar); }), 0u);
+    EXPECT_TRUE(copy.IsTransformed());
+    EXPECT_EQ(copy.GetWidth(), block->GetWidth());
+    EXPECT_EQ(copy.GetHeight(), block->GetHeight());
+    EXPECT_EQ(copy.GetPixelWidth(), block->GetPixelWidth());
+    EXPECT_EQ(copy.GetDisplayOffset().x, block->GetDisplayOffset().x);
+    EXPECT_EQ(copy.GetDisplayOffset().y, block->GetDisplayOffset().y);
+    EXPECT_EQ(Store(design, [&](CArchive& ar) { copy.Serialize(ar); }), record);
+}
