@@ -429,3 +429,21 @@ TEST_F(BildBaustein, TracingAPictureWithoutPixelDataRefuses) {
     EXPECT_FALSE(block->AutoTrace(PixelMitte(kMitteX, kMitteY), lines));
     EXPECT_TRUE(lines.IsEmpty());
 }
+
+TEST_F(BildBaustein, NullRgbaImageEndsTracingWithFalse) {
+    CDibImage picture;
+    MakeDisc(picture);
+    auto block = Platziere(picture);
+    // A depth the conversion does not take: the vectoriser gets no image.
+    BITMAPINFOHEADER& header = block->GetDisplayImage()->GetInfo()->bmiHeader;
+    const WORD depth = header.biBitCount;
+    header.biBitCount = 2;
+    ASSERT_EQ(block->GetDisplayImage()->ToRGBA(), nullptr);
+    TestFortschritt progress;
+    FortschrittInstallation installed(&progress);
+    CObList lines;
+    EXPECT_FALSE(block->AutoTrace(PixelMitte(kMitteX, kMitteY), lines));
+    EXPECT_TRUE(lines.IsEmpty());
+    EXPECT_TRUE(progress.positionen.empty());
+    header.biBitCount = depth;
+}
