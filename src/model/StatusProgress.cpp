@@ -6,14 +6,14 @@ namespace {
 constexpr int kStufe = 100;
 constexpr int kVorgabeBereich = 300;
 
-CStatusProgress* g_pProgress = nullptr;
+CStatusProgressAnzeige* g_pProgress = nullptr;
 int g_nPosition = 0;
 int g_nStufenAnfang = 0;
 
 }  // namespace
 
-CStatusProgress* SetStatusProgress(CStatusProgress* progress) {
-    CStatusProgress* previous = g_pProgress;
+CStatusProgressAnzeige* SetStatusProgressAnzeige(CStatusProgressAnzeige* progress) {
+    CStatusProgressAnzeige* previous = g_pProgress;
     g_pProgress = progress;
     return previous;
 }
@@ -26,9 +26,9 @@ void CreateStatusProgress() {
     }
 }
 
-void SetProgressRange(int range) {
+void SetProgressRange(int lo, int hi) {
     if (g_pProgress != nullptr) {
-        g_pProgress->SetRange(range);
+        g_pProgress->SetRange(lo, hi);
     }
 }
 
@@ -59,8 +59,10 @@ bool ReportProgress(float fraction) {
     return !g_pProgress->IsCancelled();
 }
 
-void DestroyStatusProgress() {
-    if (g_pProgress != nullptr) {
-        g_pProgress->Destroy();
+BOOL DestroyStatusProgress() {
+    if (g_pProgress == nullptr) {
+        return FALSE;
     }
+    g_pProgress->Destroy();
+    return TRUE;
 }

@@ -164,7 +164,7 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
 
     CreateStatusProgress();
     FortschrittEnde ende;
-    SetProgressRange(kFortschrittBereich);
+    SetProgressRange(0, kFortschrittBereich);
     SetProgressPos(0);
     if (settings.m_nUndither != 0) {
         DI_IMAGE_VUQ_RGBA* processed = DI_ProcessBitmap(image.image, nullptr, ReportProgress, false,
@@ -188,7 +188,7 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
     DI_CurveFitting(edges.edges, float(side * kFitToleranz), float(side * kFitToleranz),
                     side * kFitAbstand, double(settings.m_nGlaetten));
     const int nodes = ZaehleKnoten(*edges.edges);
-    SetProgressRange(3 * nodes);
+    SetProgressRange(0, 3 * nodes);
     SetProgressPos(2 * nodes);
     std::vector<BildKonturGruppe> groups;
     if (!EdgesToContours(edges.edges, m, overlap, groups) || groups.empty()) {

@@ -73,14 +73,14 @@ void DeleteAll(CObList& list) {
 
 // A progress bar that records its positions and cancels after a number of
 // steps (-1: never).
-class TestFortschritt : public CStatusProgress {
+class TestFortschritt : public CStatusProgressAnzeige {
 public:
     std::vector<int> positionen;
     int abbrechenNach = -1;
     bool offen = false;
 
     void Create(int) override { offen = true; }
-    void SetRange(int) override {}
+    void SetRange(int, int) override {}
     void SetPos(int position) override { positionen.push_back(position); }
     bool IsCancelled() override {
         return abbrechenNach >= 0 && int(positionen.size()) > abbrechenNach;
@@ -90,11 +90,12 @@ public:
 
 class FortschrittInstallation {
 public:
-    explicit FortschrittInstallation(CStatusProgress* p) : m_vorher(SetStatusProgress(p)) {}
-    ~FortschrittInstallation() { SetStatusProgress(m_vorher); }
+    explicit FortschrittInstallation(CStatusProgressAnzeige* p)
+        : m_vorher(SetStatusProgressAnzeige(p)) {}
+    ~FortschrittInstallation() { SetStatusProgressAnzeige(m_vorher); }
 
 private:
-    CStatusProgress* m_vorher;
+    CStatusProgressAnzeige* m_vorher;
 };
 
 }  // namespace
