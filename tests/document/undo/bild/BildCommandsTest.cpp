@@ -350,3 +350,32 @@ TEST_F(BildCommands, ScannedPictureTakesTheSourceAndSettingsAsTheyAre) {
     ASSERT_TRUE(d.view.Undo());
     EXPECT_TRUE(d.doc.GetVorlagenBilder().IsEmpty());
 }
+
+TEST_F(BildCommands, TemplatePicturesTravelWithTheDesignFile) {
+    FakeDesign d;
+    d.doc.OnNewDocument();
+    const std::string path = WriteBmp(m_folder, "t.bmp", 8);
+    // Each new picture asks for its size once.
+    ui::ModalScript script;
+    script.Then(AtOnce(IDCANCEL)).Then(AtOnce(IDCANCEL));
+    ASSERT_TRUE(d.view.ExecuteCommand(new BildLadenCommand(CString(path.c_str()), 1, 0)));
+    ASSERT_TRUE(d.view.ExecuteCommand(new BildLadenCommand(CString(path.c_str()), 0, 0)));
+    const std::string datei = (m_folder / "bild.NC").string();
+    ASSERT_TRUE(d.doc.OnSaveDocument(datei.c_str()));
+    // The referenced file is gone, the stored one comes with the design.
+    std::filesystem::remove(path);
+    SetBildDialoge(nullptr);
+    CEdit_Doc zweit;
+    ASSERT_TRUE(zweit.OnOpenDocument(datei.c_str()));
+    CBausteinList& bilder = zweit.GetVorlagenBilder();
+    ASSERT_EQ(bilder.GetCount(), 2);
+    auto* eingebettet = dynamic_cast<CBildBaustein*>(bilder.GetHead());
+    auto* verwiesen = dynamic_cast<CBildBaustein*>(bilder.GetTail());
+    ASSERT_NE(eingebettet, nullptr);
+    ASSERT_NE(verwiesen, nullptr);
+    EXPECT_TRUE(eingebettet->IsEmbedded());
+    EXPECT_FALSE(eingebettet->IsMissing());
+    EXPECT_EQ(eingebettet->GetPixelWidth(), 40);
+    EXPECT_TRUE(verwiesen->IsMissing());
+    EXPECT_EQ(verwiesen->GetFileName(), CString(path.c_str()));
+}
