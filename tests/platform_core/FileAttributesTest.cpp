@@ -60,3 +60,18 @@ TEST(FileAttributes, MissingNamesSetTheLastError) {
     EXPECT_FALSE(CopyFile((folder / "absent").c_str(), (folder / "copy").c_str(), FALSE));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
+
+TEST(FileAttributes, OnlyRegularFilesAreRegular) {
+    quillet_test::ScratchFolder folder;
+    const std::string picture = folder / "Bild.bmp";
+    Write(picture, "BM");
+    EXPECT_TRUE(IsRegularFile(picture.c_str()));
+    // Windows form and another letter case find the same file.
+    const std::string windows = folder.Path().string() + "\\BILD.BMP";
+    EXPECT_TRUE(IsRegularFile(windows.c_str()));
+    EXPECT_FALSE(IsRegularFile(folder.Path().string().c_str()));
+    EXPECT_FALSE(IsRegularFile("/dev/null"));
+    EXPECT_FALSE(IsRegularFile((folder / "gone.bmp").c_str()));
+    EXPECT_FALSE(IsRegularFile(""));
+    EXPECT_FALSE(IsRegularFile(nullptr));
+}

@@ -5,6 +5,7 @@
 
 #include "app/main/DisplayColours.h"
 #include "app/main/MainFrame.h"
+#include "dialogs/bilder/BildBausteinDialoge.h"
 #include "dialogs/info/AboutDlg.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Profile.h"
@@ -46,6 +47,7 @@ END_MESSAGE_MAP()
 
 CQuilletApp::CQuilletApp() : CBasisApp("Quillet") {
     SetStandardFarbenLeser(this);
+    SetBildDialoge(&ProgrammBildDialoge());
 }
 
 void CQuilletApp::OnAppAbout() {

@@ -16,6 +16,7 @@
 #include "geometry/Transform2D.h"
 
 class BausteinTransformRecord;
+class CBildBaustein;
 class CDWordArray;
 class CDarstellungsKontext;
 class CEingabeKontext;
@@ -337,6 +338,19 @@ public:
     // The traced outlines of the bitmap vectorising taken into the drawing
     // as a new drawing block, or null when there are none.
     virtual CBaustein* TakeTracedOutlines() { return nullptr; }
+
+    // ---- template pictures (EditViewBild.cpp)
+    // The template picture the picture commands work on: the only one of
+    // the list, else in block mode at level 1 the one selected block; null
+    // when there is none or it is no picture. ids (when given) receive the
+    // serial ids of the list it was taken from.
+    CBildBaustein* FindeVorlagebild(CDWordArray* ids);
+    // Switches the auxiliary tool mode (the special edit type) over.
+    virtual void SetHilfsModus(int modus);
+    // The scale dialog on the picture and the scaling; (0, 0) when
+    // cancelled or not possible (a transformed picture does not scale).
+    virtual CFloatVect SkaliereVorlagebildDialog();
+    virtual bool SkaliereVorlagebild(double fx, double fy);
 
 protected:
     CEdit_View();

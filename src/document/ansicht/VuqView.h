@@ -24,14 +24,17 @@
 #include "platform/core/String.h"
 
 class CBaustein;
+class CBildBaustein;
 class CCmdUI;
 class CDWordArray;
+class CDibImage;
 class CEdit_Doc;
 class CEditRahmen;
 class CMausWerkzeug;
 class CObList;
 class CUndoManager;
 struct PaillettenDarstellung;
+struct ScanEinstellungen;
 
 enum VuqViewHinweis : int {
     kHinweisAlles = 0,
@@ -229,6 +232,24 @@ public:
     // WM_INPUTLANGCHANGE re-evaluates the program's input-language flags
     // through the hook the shell installs.
     static void SetInputLangHook(void (*hook)());
+
+    // ---- template pictures (VuqViewBild.cpp)
+    // A new template picture from the file with the picture file dialog's
+    // two options, appended to the template-picture list; null (nothing
+    // added) when loading failed.
+    virtual CBildBaustein* LoadVorlagebild(const CString& datei, BYTE einbetten, BYTE reduzieren);
+    // A new template picture from the scanner: the source and the settings
+    // go to the view's scanner as they are; null when nothing was scanned.
+    virtual CBildBaustein* ScanVorlagebild(DWORD quelle, const ScanEinstellungen& einstellungen);
+    // "Farb-Intensität" on the picture; false when it is missing, there is
+    // none, or the user cancelled.
+    virtual bool HelligkeitDialog(CBildBaustein* bild);
+    virtual void SetHelligkeit(CBildBaustein* bild, double helligkeit, double saettigung);
+    // The scanner behind ScanVorlagebild (the design views install theirs);
+    // without one nothing is scanned.
+    using VorlagebildScanner = bool (*)(DWORD quelle, const ScanEinstellungen& einstellungen,
+                                        CDibImage& bild);
+    static void SetVorlagebildScanner(VorlagebildScanner scanner);
 
     // ---- derived views' hooks
     // The rectangle to redraw for a block; empty here.

@@ -143,3 +143,12 @@ BOOL CopyFile(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFailIfExist
     }
     return TRUE;
 }
+
+BOOL IsRegularFile(LPCSTR lpFileName) {
+    if (lpFileName == nullptr || *lpFileName == '\0') {
+        return FALSE;
+    }
+    const std::string path = ResolveWindowsPath(lpFileName);
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? TRUE : FALSE;
+}

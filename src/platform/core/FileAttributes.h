@@ -21,3 +21,7 @@ BOOL SetFileAttributes(LPCSTR lpFileName, DWORD dwFileAttributes);
 // With bFailIfExists an existing target fails with ERROR_FILE_EXISTS; a
 // read-only target is not replaced (ERROR_ACCESS_DENIED).
 BOOL CopyFile(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFailIfExists);
+// Whether the name (resolved like CFile's) is a regular file after its links:
+// never a folder, a device, a pipe or a socket, whose opening could block or
+// read without end. Readers of names that come from documents test this first.
+BOOL IsRegularFile(LPCSTR lpFileName);
