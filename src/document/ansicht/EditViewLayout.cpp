@@ -302,7 +302,7 @@ CBaustein* CEdit_View::TransformMarked() {
 
 CTransform2D CEdit_View::TransformAll(CFloatVect& centre) {
     centre = CFloatVect(0, 0);
-    const CTransform2D identitaet;
+    const CTransform2D identitaet(1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
     if (!IsBausteinModus(false) || !GetMarkierteBausteine()->IsEmpty()) {
         return identitaet;
     }
