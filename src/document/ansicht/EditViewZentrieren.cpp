@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "document/EditDoc.h"
 #include "document/undo/BausteinTransformRecord.h"
@@ -237,27 +239,46 @@ struct Zentrierung {
     // Nothing marked: groups of blocks whose rectangles overlap (touching is
     // not enough), each centred on its own.
     void Gruppen(CBausteinList& liste) {
-        CBausteinList rest;
-        rest.AddTail(&liste);
-        while (!rest.IsEmpty()) {
-            CBausteinList gruppe;
-            gruppe.AddTail(rest.RemoveHead());
+        // Each block's rectangle once: a group grows by tests against all the rest.
+        struct Eintrag {
+            CBaustein* block;
+            CRect rechteck;
+        };
+        std::vector<Eintrag> rest;
+        rest.reserve(size_t(liste.GetCount()));
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+            CBaustein* block = liste.GetNextBaustein(pos);
+            rest.push_back({block, GanzRechteck(block)});
+        }
+        std::vector<Eintrag> gruppe;
+        while (!rest.empty()) {
+            gruppe.assign(1, rest.front());
+            rest.erase(rest.begin());
+            // Passes over the rest until none joins: a block joins when it
+            // overlaps any member.
             for (bool dazu = true; dazu;) {
                 dazu = false;
-                for (POSITION pos = rest.GetHeadPosition(); pos != nullptr;) {
-                    const POSITION hier = pos;
-                    CBaustein* block = rest.GetNextBaustein(pos);
-                    for (POSITION g = gruppe.GetHeadPosition(); g != nullptr;) {
-                        if (Ueberlappen(block, gruppe.GetNextBaustein(g))) {
-                            gruppe.AddTail(block);
-                            rest.RemoveAt(hier);
-                            dazu = true;
-                            break;
-                        }
+                for (size_t k = 0; k < rest.size();) {
+                    const bool trifft = std::any_of(gruppe.begin(), gruppe.end(), [&](const Eintrag& g) {
+                        CRect schnitt;
+                        return schnitt.IntersectRect(&rest[k].rechteck, &g.rechteck);
+                    });
+                    if (trifft) {
+                        gruppe.push_back(rest[k]);
+                        rest.erase(rest.begin() + std::ptrdiff_t(k));
+                        dazu = true;
+                    } else {
+                        ++k;
                     }
                 }
             }
-            Menge(gruppe);
+            if (gruppe.size() >= 2) {
+                CBausteinList menge;
+                for (const Eintrag& e : gruppe) {
+                    menge.AddTail(e.block);
+                }
+                Menge(menge);
+            }
         }
     }
 
