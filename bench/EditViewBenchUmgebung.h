@@ -3,9 +3,12 @@
 // stitches (20 by 25 blocks of short zigzag stitches) at 1920 x 1080, for
 // the design view's benchmarks.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <QApplication>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "document/EditDoc.h"
@@ -68,5 +71,15 @@ struct ZeichenUmgebung {
         ui::ResetForTests();
     }
 };
+
+// The benchmarks' main: windows need Qt's widgets, off-screen without a display.
+inline int FensterBenchMain(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace edit_view_bench

@@ -61,11 +61,5 @@ BENCHMARK(BM_CenterBlocksOhneMarkierung500Bloecke)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Windows need Qt's widgets; without a display they run off-screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return edit_view_bench::FensterBenchMain(argc, argv);
 }

@@ -577,6 +577,11 @@ private:
     // Sorts, numbers and normalises the stitch order from the count it had
     // before blocks were appended.
     void RepariereStickreihenfolge(int vorher);
+    // Steps a handle drag shares: the first marked block with its area, the
+    // tool's feedback taken away (null when there is nothing to drag); and
+    // the redraw of the area before and after.
+    CBaustein* BeginneGriffZug(int handleCode, const CFloatVect& offset, CRect& dirty);
+    void BeendeGriffZug(CBaustein* block, CRect dirty);
     // Appends the block to the list and, at the design level, its data
     // blocks to the stitch order.
     void HaengeAn(CBausteinList* liste, CBaustein* block, bool stichfolge);

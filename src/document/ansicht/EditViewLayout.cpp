@@ -182,12 +182,13 @@ bool CEdit_View::MoveMarked(const CFloatVect& from, const CFloatVect& to, bool c
     return true;
 }
 
-bool CEdit_View::DragMarkedHandle(int handleCode, const CFloatVect& offset) {
+CBaustein* CEdit_View::BeginneGriffZug(int handleCode, const CFloatVect& offset, CRect& dirty) {
     CBausteinList* markiert = GetMarkierteBausteine();
     if (!IsBausteinModus(false) || markiert->IsEmpty() ||
         KeinNennenswerterWeg(offset, kMinZug)) {
-        return false;
+        return nullptr;
     }
+    // The tool's last feedback goes before the frame changes.
     if (m_hWnd != nullptr) {
         CClientDC dc(this);
         OnPrepareDC(&dc);
@@ -195,8 +196,23 @@ bool CEdit_View::DragMarkedHandle(int handleCode, const CFloatVect& offset) {
         DrawFrameDragFeedback(&dc, offset, handleCode);
     }
     CBaustein* block = markiert->GetBaustein(markiert->GetHeadPosition());
-    CRect dirty;
     GetMarkRect(&dirty, block);
+    return block;
+}
+
+void CEdit_View::BeendeGriffZug(CBaustein* block, CRect dirty) {
+    CRect r;
+    GetMarkRect(&r, block);
+    dirty.UnionRect(&dirty, &r);
+    ZeichneGeaendert(dirty, BetrifftStartEnde(block));
+}
+
+bool CEdit_View::DragMarkedHandle(int handleCode, const CFloatVect& offset) {
+    CRect dirty;
+    CBaustein* block = BeginneGriffZug(handleCode, offset, dirty);
+    if (block == nullptr) {
+        return false;
+    }
     BeginWaitCursor();
     if (block->DragHandle(handleCode, offset) != 0) {
         if (block->GetTyp() != kTypNormal && m_nEditLevel == kEbeneBausteine) {
@@ -207,32 +223,16 @@ bool CEdit_View::DragMarkedHandle(int handleCode, const CFloatVect& offset) {
         }
     }
     EndWaitCursor();
-    CRect r;
-    GetMarkRect(&r, block);
-    dirty.UnionRect(&dirty, &r);
-    ZeichneGeaendert(dirty, BetrifftStartEnde(block));
+    BeendeGriffZug(block, dirty);
     return true;
 }
 
 bool CEdit_View::DragTextEnvelope(int handleCode, const CFloatVect& offset) {
-    CBausteinList* markiert = GetMarkierteBausteine();
-    if (!IsBausteinModus(false) || markiert->IsEmpty() ||
-        KeinNennenswerterWeg(offset, kMinZug)) {
-        return false;
-    }
-    if (m_hWnd != nullptr) {
-        CClientDC dc(this);
-        OnPrepareDC(&dc);
-        dc.SetROP2(R2_NOT);
-        DrawFrameDragFeedback(&dc, offset, handleCode);
-    }
-    CBaustein* block = markiert->GetBaustein(markiert->GetHeadPosition());
-    auto* text = dynamic_cast<CTextBaustein*>(block);
+    CRect dirty;
+    auto* text = dynamic_cast<CTextBaustein*>(BeginneGriffZug(handleCode, offset, dirty));
     if (text == nullptr || text->GetTyp() != kTypText || text->HasLetterWith(true)) {
         return false;
     }
-    CRect dirty;
-    GetMarkRect(&dirty, block);
     BeginWaitCursor();
     if ((handleCode & kEinzelnAnfassen) != 0) {
         text->MoveEnvelopeNodes(handleCode, offset, true);
@@ -246,10 +246,7 @@ bool CEdit_View::DragTextEnvelope(int handleCode, const CFloatVect& offset) {
         doc->SetModifiedFlag(TRUE);
     }
     EndWaitCursor();
-    CRect r;
-    GetMarkRect(&r, block);
-    dirty.UnionRect(&dirty, &r);
-    ZeichneGeaendert(dirty, BetrifftStartEnde(block));
+    BeendeGriffZug(text, dirty);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // the layout commands with undo and redo that keep the design consistent.
 
 #include "BlockAnsicht.h"
+#include "StillesWerkzeug.h"
 
 #include <functional>
 #include <random>
@@ -208,20 +209,8 @@ TEST_F(EditViewLayout, TransformingAllDrawingLinesIsRefusedWithACircleAmongThem)
 
 // The current tool of the command tests: what it can do is set, what it
 // was asked to do is recorded.
-class AufzeichnenderTool : public CMausWerkzeug {
+class AufzeichnenderTool : public StillesWerkzeug {
 public:
-    void OnLButtonDown(CView*, UINT, const CFloatVect*) override {}
-    void OnLButtonDblClk(CView*, UINT, const CFloatVect*) override {}
-    void OnLButtonUp(CView*, UINT, const CFloatVect*) override {}
-    void OnRButtonDown(CView*, UINT, const CFloatVect*) override {}
-    void OnRButtonDblClk(CView*, UINT, const CFloatVect*) override {}
-    void OnRButtonUp(CView*, UINT, const CFloatVect*) override {}
-    void OnMButtonDown(CView*, UINT, const CFloatVect*) override {}
-    void OnMButtonDblClk(CView*, UINT, const CFloatVect*) override {}
-    void OnMButtonUp(CView*, UINT, const CFloatVect*) override {}
-    BOOL OnMouseMove(CView*, UINT, const CFloatVect*) override { return FALSE; }
-    BOOL OnMouseWheel(CView*, UINT, short, const CFloatVect*) override { return FALSE; }
-    void GetIdleMessage(CView*, UINT*, LPCSTR*) override {}
     void Delete(CView*, BOOL cut) override { log += cut ? "cut " : "delete "; }
     BOOL CanDelete(CView*) override { return kann; }
     void Copy(CView*) override { log += "copy "; }
