@@ -96,10 +96,6 @@ constexpr UINT kCmdDuplizieren = 32945;
 constexpr UINT kCmdDuplizierverschiebung = 32967;
 constexpr UINT kCmdZentrieren = 33031;
 
-// The message after a stitch calculation that left errors (string 2214).
-constexpr const char* kTextBerechnungsFehler =
-    "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt";
-
 // Message the drawing pass posts to have uncalculated stitches
 // recalculated after it (wParam 1).
 constexpr UINT kMsgSticheBerechnen = 0x482;

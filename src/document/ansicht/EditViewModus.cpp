@@ -18,6 +18,8 @@ namespace {
 
 constexpr UINT kTextTimerMs = 400;
 constexpr int kSelektionZyklus = -2;
+const char* const kBerechnungsFehler =
+    "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt";
 
 CEdit_View::ParaBarMelder g_ParaBarMelder = nullptr;
 
@@ -258,7 +260,7 @@ void CEdit_View::BerechneStickreihenfolge() {
     }
     liste->CalcStitches(1, nullptr, nullptr);
     if (liste->CountCalcErrors() > 0) {
-        AfxMessageBox(kTextBerechnungsFehler, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(kBerechnungsFehler, MB_OK | MB_ICONEXCLAMATION);
         liste->ClearCalcErrors();
     }
 }

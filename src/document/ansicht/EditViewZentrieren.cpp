@@ -13,6 +13,8 @@
 
 #include "document/EditDoc.h"
 #include "document/undo/BausteinTransformRecord.h"
+#include "document/undo/CommandName.h"
+#include "model/ProgrammHilfen.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/TransformFrame.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -344,7 +346,7 @@ bool CEdit_View::CenterBlocks(int mode, const std::array<int32_t, 4>& margins,
     }
     BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     if (folge != nullptr && folge->CountCalcErrors() > 0) {
-        AfxMessageBox(kTextBerechnungsFehler, MB_OK);
+        AfxMessageBox(LoadResString(kTextFehlerBerechnung), MB_OK);
         folge->ClearCalcErrors();
     }
     return true;

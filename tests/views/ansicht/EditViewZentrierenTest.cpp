@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "document/undo/BausteinTransformRecord.h"
+#include "document/undo/CommandName.h"
 #include "model/blocks/TransformFrame.h"
 #include "model/blocks/gruppe/Gruppe.h"
 
@@ -166,6 +167,7 @@ TEST_F(EditViewZentrieren, AnInnerBlockWithoutWidthOrHeightIsMovedButNotScaled) 
 }
 
 TEST_F(EditViewZentrieren, CalculationErrorsAreReportedOnceThenCleared) {
+    AddCommandTexte();
     Rechteck(0, 0, 200, 200);
     Rechteck(20, 20, 50, 50);
     auto* fehler = new UnberechenbarerBaustein();
