@@ -205,6 +205,74 @@ TEST_F(EditViewLayout, TransformingAllDrawingLinesIsRefusedWithACircleAmongThem)
     EXPECT_TRUE(antworten.ids.empty()) << "no dialog";
 }
 
+TEST_F(EditViewLayout, TheDialogOnACopyAddsTheCopyMarkedAndInTheStitchOrder) {
+    CDatenBaustein* a = Dazu(Quadrat(0, 0));
+    Dazu(Quadrat(300, 0));
+    view->SelectBaustein(a, false);
+    antworten.dehnen = [](DehnenDrehenWerte& w) {
+        w.m_bAufKopie = TRUE;
+        w.m_dAngle = 45.0;
+    };
+    CBaustein* kopie = view->TransformMarked();
+    ASSERT_NE(kopie, nullptr);
+    ASSERT_NE(kopie, a);
+    EXPECT_EQ(a->GetSelection(), 0);
+    EXPECT_EQ(kopie->GetSelection(), 1);
+    EXPECT_EQ(Markiert().GetCount(), 1);
+    EXPECT_EQ(Markiert().GetHead(), kopie);
+    EXPECT_EQ(doc.GetBausteine().GetTail(), kopie);
+    EXPECT_EQ(doc.GetStichfolgeListe().GetTail(), kopie);
+    EXPECT_EQ(static_cast<CDatenBaustein*>(kopie)->GetNumber(), 2);
+    antworten.dehnenAntwort = IDCANCEL;
+    EXPECT_EQ(view->TransformMarked(), nullptr);
+}
+
+TEST_F(EditViewLayout, DuplicatesTakeTheStoredOffsetAndAngle) {
+    CDatenBaustein* a = Dazu(Quadrat(0, 0));
+    WriteProfileInt("Einstellungen", "VerschiebungX", 40);
+    WriteProfileInt("Einstellungen", "VerschiebungY", -30);
+    WriteProfileInt("Einstellungen", "Drehwinkel", 150);
+    view->SelectBaustein(a, false);
+    CDWordArray ids;
+    ASSERT_TRUE(view->Duplicate(&ids));
+    ASSERT_EQ(ids.GetSize(), 1);
+    CBaustein* kopie = view->FindBaustein(int(ids[0]));
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(Markiert().GetHead(), kopie);
+    EXPECT_FLOAT_EQ(kopie->GetOrigin().x - a->GetOrigin().x, 40);
+    EXPECT_FLOAT_EQ(kopie->GetOrigin().y - a->GetOrigin().y, -30);
+    double sx = 0;
+    double sy = 0;
+    double winkel = 0;
+    double schraege = 0;
+    kopie->GetTransformValues(sx, sy, winkel, schraege);
+    EXPECT_NEAR(winkel, 15.0, 1e-6);
+    EXPECT_EQ(doc.GetStichfolgeListe().GetCount(), 2);
+}
+
+TEST_F(EditViewLayout, ADrawingLineCarryingATextCannotBeDeleted) {
+    CHelplineBaustein* linie = design_test::Linie(300);
+    doc.GetZeichenlinien().AddTail(linie);
+    doc.GetZeichenlinien().SetParent(0);
+    CTextBaustein* text = design_test::TextAuf(linie);
+    doc.GetBausteine().AddTail(text);
+    view->Setze(kWerkzeugBaustein, kEbeneZeichnung);
+    view->SelectBaustein(linie, false);
+    EXPECT_FALSE(view->CanDelete());
+    EXPECT_FALSE(view->CutDelete(false));
+    EXPECT_EQ(doc.GetZeichenlinien().GetCount(), 1);
+    // The text on the line follows it: no copy, and only its curve values change.
+    view->Setze(kWerkzeugBaustein, kEbeneBausteine);
+    view->SelectBaustein(text, false);
+    EXPECT_FALSE(view->CanCopy());
+    EXPECT_FALSE(ClearTextEnvelope(view, text));
+    EXPECT_TRUE(SetTextCurveDistance(view, text, 2.5));
+    double mm = 0;
+    ASSERT_TRUE(text->GetCurveDistance(mm));
+    EXPECT_NEAR(mm, 2.5, 1e-6);
+    EXPECT_FALSE(SetTextCircleAngle(view, text, 3, 10.0));
+}
+
 // ---- the block commands ----------------------------------------------------------
 
 // The current tool of the command tests: what it can do is set, what it
