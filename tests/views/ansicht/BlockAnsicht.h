@@ -41,6 +41,19 @@ inline CDatenBaustein* Quadrat(float x, float y, float seite = 100, int nadel = 
     return block;
 }
 
+// A block's four transform values.
+struct Transformwerte {
+    double sx = 0;
+    double sy = 0;
+    double winkel = 0;
+    double schraege = 0;
+};
+inline Transformwerte WerteVon(const CBaustein* block) {
+    Transformwerte w;
+    block->GetTransformValues(w.sx, w.sy, w.winkel, w.schraege);
+    return w;
+}
+
 inline CEingabeView* g_blockAktiv = nullptr;
 inline CEingabeView* BlockAktiveView() {
     return g_blockAktiv;

@@ -176,18 +176,12 @@ TEST_F(EditViewLayout, TheAllBlocksDialogAppliesASlantAloneAndRecordsNothingUnch
 
     antworten.dehnen = [](DehnenDrehenWerte& w) { w.m_dSlant = 20.0; };
     ASSERT_TRUE(view->ExecuteCommand(new ZerrenAllesCommand()));
-    double sx = 0;
-    double sy = 0;
-    double winkel = 0;
-    double schraege = 0;
-    a->GetTransformValues(sx, sy, winkel, schraege);
-    EXPECT_NEAR(schraege, 20.0, 1e-6);
-    EXPECT_NEAR(sx, 100.0, 1e-6);
-    EXPECT_NEAR(winkel, 0.0, 1e-6);
+    EXPECT_NEAR(WerteVon(a).schraege, 20.0, 1e-6);
+    EXPECT_NEAR(WerteVon(a).sx, 100.0, 1e-6);
+    EXPECT_NEAR(WerteVon(a).winkel, 0.0, 1e-6);
     ASSERT_TRUE(undo.CanUndo());
     ASSERT_TRUE(view->Undo());
-    a->GetTransformValues(sx, sy, winkel, schraege);
-    EXPECT_NEAR(schraege, 0.0, 1e-6);
+    EXPECT_NEAR(WerteVon(a).schraege, 0.0, 1e-6);
 }
 
 TEST_F(EditViewLayout, TransformingAllDrawingLinesIsRefusedWithACircleAmongThem) {
@@ -241,12 +235,7 @@ TEST_F(EditViewLayout, DuplicatesTakeTheStoredOffsetAndAngle) {
     EXPECT_EQ(Markiert().GetHead(), kopie);
     EXPECT_FLOAT_EQ(kopie->GetOrigin().x - a->GetOrigin().x, 40);
     EXPECT_FLOAT_EQ(kopie->GetOrigin().y - a->GetOrigin().y, -30);
-    double sx = 0;
-    double sy = 0;
-    double winkel = 0;
-    double schraege = 0;
-    kopie->GetTransformValues(sx, sy, winkel, schraege);
-    EXPECT_NEAR(winkel, 15.0, 1e-6);
+    EXPECT_NEAR(WerteVon(kopie).winkel, 15.0, 1e-6);
     EXPECT_EQ(doc.GetStichfolgeListe().GetCount(), 2);
 }
 

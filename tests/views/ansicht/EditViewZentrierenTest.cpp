@@ -34,12 +34,7 @@ CFloatVect Mitte(CBaustein* block) {
 }
 
 double SkalaX(CBaustein* block) {
-    double sx = 0;
-    double sy = 0;
-    double w = 0;
-    double s = 0;
-    block->GetTransformValues(sx, sy, w, s);
-    return sx;
+    return WerteVon(block).sx;
 }
 
 class EditViewZentrieren : public BlockAnsichtTest {
@@ -154,14 +149,10 @@ TEST_F(EditViewZentrieren, AnInnerBlockWithoutWidthOrHeightIsMovedButNotScaled) 
     view->SelectBaustein(aussen, false);
     view->SelectBaustein(leer, true);
     Zentriere(kMitte | kBreite | 0x2);
-    double sx = 0;
-    double sy = 0;
-    double w = 0;
-    double s = 0;
-    leer->GetTransformValues(sx, sy, w, s);
-    EXPECT_TRUE(std::isfinite(sx) && std::isfinite(sy));
-    EXPECT_NEAR(sx, 100.0, 1e-9);
-    EXPECT_NEAR(sy, 100.0, 1e-9);
+    const Transformwerte w = WerteVon(leer);
+    EXPECT_TRUE(std::isfinite(w.sx) && std::isfinite(w.sy));
+    EXPECT_NEAR(w.sx, 100.0, 1e-9);
+    EXPECT_NEAR(w.sy, 100.0, 1e-9);
     EXPECT_NEAR(Mitte(leer).x, Mitte(aussen).x, 0.01);
     EXPECT_NEAR(Mitte(leer).y, Mitte(aussen).y, 0.01);
 }
