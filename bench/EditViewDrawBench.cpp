@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "EditViewBenchUmgebung.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
 #include "model/StichObject.h"
@@ -20,56 +21,7 @@
 
 namespace {
 
-constexpr int kBloecke = 500;
-constexpr int kSticheProBlock = 314;
-
-class BenchEditView : public CEdit_View {};
-
-// A block of short zigzag stitches, 20 by 20 blocks of 60 by 40 units.
-CDatenBaustein* ZickzackBlock(int i) {
-    auto* object = new CStichObject(kObjektStich);
-    object->SetStartpunkt(CFloatVect(0, 0));
-    for (int k = 0; k < kSticheProBlock; ++k) {
-        object->GetStiche().Add(CSFloatVect(float(k % 157) * 0.38F, k % 2 == 0 ? 0.0F : 40.0F, 0));
-    }
-    object->UpdateExtent(0);
-    auto* block = new CDatenBaustein(object, CFloatVect(float(i % 25) * 70, float(i / 25) * 50));
-    block->RecalcExtents();
-    block->SetNumber(short(i));
-    return block;
-}
-
-struct ZeichenUmgebung {
-    CFrameWnd* rahmen = new CFrameWnd();
-    BenchEditView* view = new BenchEditView();
-    CEdit_Doc doc;
-    ZeichenUmgebung() {
-        static const std::string pfad =
-            (std::filesystem::temp_directory_path() / ("quillet_bench_" + std::to_string(getpid()) + ".ini"))
-                .string();
-        SetProgramProfileName(pfad.c_str());
-        WriteProfileInt("Virtual Screen", "BitmapWidth", 2400);
-        WriteProfileInt("Virtual Screen", "BitmapHeight", 1400);
-        CVuqView::SetCalibration(CSize(40, 40));
-        doc.m_bAutoDelete = FALSE;
-        for (int i = 0; i < kBloecke; ++i) {
-            CDatenBaustein* block = ZickzackBlock(i);
-            doc.GetBausteine().AddTail(block);
-            doc.GetStichfolgeListe().AddTail(block);
-        }
-        rahmen->CreateEx(0, nullptr, "Bench", WS_OVERLAPPEDWINDOW, 0, 0, 2000, 1200, nullptr, 0);
-        doc.AddView(view);
-        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1920, 1080), rahmen, 1);
-        view->OnInitialUpdate();
-        view->UpdateWindow();
-    }
-    ~ZeichenUmgebung() {
-        rahmen->DestroyWindow();
-        doc.GetStichfolgeListe().RemoveAll();
-        doc.GetBausteine().DeleteAll();
-        ui::ResetForTests();
-    }
-};
+using namespace edit_view_bench;
 
 void VollerDurchgang500Bloecke(benchmark::State& state) {
     ZeichenUmgebung u;
@@ -109,11 +61,5 @@ BENCHMARK(ZehnmalGroesserUndKleiner)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Windows need Qt's widgets; without a display they run off-screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return edit_view_bench::FensterBenchMain(argc, argv);
 }

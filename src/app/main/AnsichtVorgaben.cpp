@@ -7,6 +7,7 @@
 #include "app/main/AnzeigeEinstellungen.h"
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
+#include "dialogs/ausrichtung/BlockDialoge.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/EditViewVorgaben.h"
 
@@ -35,9 +36,11 @@ public:
         SetEditAnsichtVorgaben(this);
         CEdit_View::SetParaBarMelder(&ZeigeParaBar);
         SetAktiverModusLookup(&AktiverModus);
+        InstallBlockDialoge();
     }
     ~CAppAnsichtVorgaben() override {
         SetAktiverModusLookup(nullptr);
+        CEdit_View::SetBlockDialoge(CEdit_View::BlockDialoge());
         CEdit_View::SetParaBarMelder(nullptr);
         SetEditAnsichtVorgaben(nullptr);
     }

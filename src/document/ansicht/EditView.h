@@ -14,12 +14,15 @@
 #include "document/undo/punch/VektorisierenCommand.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Transform2D.h"
+#include "model/NeedleSet.h"
 
 class BausteinTransformRecord;
 class CBildBaustein;
 class CDWordArray;
 class CDarstellungsKontext;
 class CEingabeKontext;
+class CTextBaustein;
+class CTextController;
 
 // The lists the design view edits.
 enum EditEbene : int {
@@ -82,6 +85,17 @@ struct CRasterEinstellung : EditRaster {
     // A spacing text in 0.01 mm: "10" gives 1000, "7.5" 705, "7.50" 750.
     static int LiesAbstand(const char* text);
 };
+
+// The block commands of the design view.
+constexpr UINT kCmdZerren = 32800;
+constexpr UINT kCmdAusschneiden = 32776;
+constexpr UINT kCmdKopieren = 32775;
+constexpr UINT kCmdEinfuegen = 32777;
+constexpr UINT kCmdDreiPunktKopie = 32962;
+constexpr UINT kCmdNormieren = 32896;
+constexpr UINT kCmdDuplizieren = 32945;
+constexpr UINT kCmdDuplizierverschiebung = 32967;
+constexpr UINT kCmdZentrieren = 33031;
 
 // Message the drawing pass posts to have uncalculated stitches
 // recalculated after it (wParam 1).
@@ -271,7 +285,9 @@ public:
     // The drawing-line editor forgets a block about to be deleted.
     virtual void ForgetBaustein(CBaustein* block);
 
-    // ---- the selection
+    // ---- the selection (EditViewAuswahl.cpp)
+    // Every change of the marked blocks below refreshes the parameter bar,
+    // the film strip's tab and the idle text.
     // The selected blocks, in the order they were selected.
     virtual CBausteinList* GetMarkierteBausteine();
     // The input context keeps a block it deletes out of the selection.
@@ -280,24 +296,107 @@ public:
     virtual void SelectBaustein(CBaustein* block, bool add);
     // Removes the block; none empties the selection.
     virtual void DeselectBaustein(CBaustein* block);
-    // SelectBaustein with the block of the id; nothing for a missing one.
-    void SelectBausteinById(int id, bool add);
-    // The same for every id; missing ids are skipped.
-    void SelectBausteineById(const CDWordArray* ids, bool add);
+    // SelectBaustein with the block of the id; 0 (the selection emptied
+    // unless add) when no block has it.
+    int SelectBausteinById(int id, bool add);
+    // The same for many blocks, refreshed once; missing ids are skipped.
+    int SelectBausteineById(const CDWordArray* ids, bool add);
+    int SelectBausteine(CBausteinList* list, bool add);
+    // The edit level's block at the point (its needle set), selected with its
+    // size handles; null when none is hit.
+    CBaustein* SelectAt(const CFloatVect& point, bool add);
+    BOOL DeselectAt(const CFloatVect& point);
+    // Block mode only: every block of the edit level inside the rectangle;
+    // TRUE when any was added.
+    BOOL SelectInRect(CRect rect, bool add);
+    // One marked block: its handle code at the point; several: 1 when any
+    // is hit; none: 0.
+    int HitTestMarked(const CFloatVect& point);
+    BOOL IsMarkedAt(const CFloatVect& point);
+    // The first marked block's cursor for the handle code; the arrow
+    // without marks.
+    UINT GetMarkedCursor(int handleCode);
+    // The list the block commands act on: the drawing-line editor's lines in
+    // drawing mode, in text mode the letters (letters set) or the current
+    // text block alone, else the marked blocks.
+    CBausteinList* GetMarkedList(bool letters);
+    // The needles a hit test of the edit level takes: the shown ones at the
+    // design level, all at the others.
+    CNeedleSet GetEbenenNadeln();
+    // A pick in the film strip, applied to the current tool.
+    void MarkFromFilm(CBaustein* block, bool add);
+    // The film strip selects the ids at its next refill and shows the tab.
+    void SetFilmAuswahl(int tab, CDWordArray* ids);
+    void ShowInFilm(CBaustein* block);
+    // The film strip outlines its selected blocks in the view.
+    void DrawFilmMarks(CDC* dc);
+    // The film strip of the main frame, installed while it has one.
+    class FilmStreifen {
+    public:
+        virtual ~FilmStreifen() = default;
+        virtual void SelectTab(int tab) = 0;
+        virtual void SetGespeicherteAuswahl(const CDWordArray* ids) = 0;
+        virtual void SelectBlock(CBaustein* block) = 0;
+        virtual void DrawMarks(CEdit_View* view, CDC* dc) = 0;
+    };
+    static void SetFilmStreifen(FilmStreifen* streifen);
+    static FilmStreifen* GetFilmStreifen();
+    // The text tool's current text, line and letter, and its letter
+    // selection.
+    CTextController& GetTextController();
+    CBausteinList& GetBuchstabenAuswahl() { return m_BuchstabenAuswahl; }
 
-    // ---- editing operations; each answers whether it changed the design
-    virtual bool CanNormieren();
-    // Moves the selection by to - from (with copy: clones, moved and
-    // selected); out: the moved blocks' ids.
-    virtual bool MoveSelection(const CFloatVect& from, const CFloatVect& to, bool copy,
-                               CDWordArray* ids);
-    // The changed block, or a new one beside it; null when cancelled.
-    virtual CBaustein* ZerrenDialog();
-    virtual bool DragSelectionHandle(const CFloatVect& drag, int handleCode);
-    // The transform applied to every block of the edit list, with its
-    // centre; the identity when cancelled.
-    virtual CTransform2D ZerrenAlleDialog(CFloatVect& centre);
-    virtual bool DeleteSelection(bool cut);
+    // ---- drag feedback (EditViewAuswahl.cpp): drawn in XOR, so a second
+    // drawing with the same values takes it away
+    void DrawMoveFeedback(CDC* dc, const CFloatVect& offset);
+    void DrawFrameDragFeedback(CDC* dc, const CFloatVect& offset, int handleCode);
+
+    // ---- the block commands (EditViewBlockBefehle.cpp)
+    // The dialogs they open come from the dialogs component, which installs
+    // them: 209 "Ausrichtung" in its full form (fitting and margins) or its
+    // short one (IDOK with the mode word and the margins in 0.1 mm), and
+    // 815 "Duplizierverschiebung".
+    struct BlockDialoge {
+        INT_PTR (*ausrichtung)(CWnd* parent, bool voll, int& modus,
+                               std::array<int32_t, 4>& raender) = nullptr;
+        INT_PTR (*duplizierverschiebung)(CWnd* parent) = nullptr;
+    };
+    static void SetBlockDialoge(const BlockDialoge& dialoge);
+    void OnZerren();
+    void OnAusschneiden();
+    void OnUpdateAusschneiden(CCmdUI* pCmdUI);
+    void OnKopieren();
+    void OnUpdateKopieren(CCmdUI* pCmdUI);
+    void OnEinfuegen();
+    void OnDreiPunktKopie();
+    void OnUpdateEinfuegen(CCmdUI* pCmdUI);
+    void OnNormieren();
+    void OnUpdateNormieren(CCmdUI* pCmdUI);
+    void OnDuplizieren();
+    void OnUpdateDuplizieren(CCmdUI* pCmdUI);
+    void OnDuplizierverschiebung();
+    void OnZentrieren();
+    void OnUpdateZentrieren(CCmdUI* pCmdUI);
+
+    // ---- block layout (EditViewLayout.cpp); each answers whether it
+    // changed the design
+    virtual bool CanNormalize();
+    // Moves the marked blocks by to - from, to clamped into the design
+    // (with copy: clones, moved and selected); out: the moved blocks' ids.
+    virtual bool MoveMarked(const CFloatVect& from, const CFloatVect& to, bool copy,
+                            CDWordArray* ids);
+    // Dialog 125 for the one marked block: the changed block, or a new one
+    // beside it; null when cancelled or refused.
+    virtual CBaustein* TransformMarked();
+    virtual bool DragMarkedHandle(int handleCode, const CFloatVect& offset);
+    // A text's envelope point (or run of points) dragged by the offset.
+    bool DragTextEnvelope(int handleCode, const CFloatVect& offset);
+    // Dialog 125 for every block of the edit list when nothing is marked:
+    // the transform applied, with its centre; the identity for no change.
+    virtual CTransform2D TransformAll(CFloatVect& centre);
+    BOOL CanDelete();
+    BOOL CanCopy();
+    virtual bool CutDelete(bool cut);
     virtual bool Paste(CDWordArray* ids);
     virtual bool Duplicate(CDWordArray* ids);
     // The new group of the selected blocks, or null.
@@ -311,10 +410,11 @@ public:
     // changed) for fewer than two blocks or one that is no plain data block
     // of the stitch order (EditViewBloeckeVerbinden.cpp).
     virtual bool JoinBlocks(CBausteinList* blocks);
-    // Centres the selected blocks into each other; out: one record per
-    // moved block.
-    virtual bool Zentrieren(int mode, const std::array<int32_t, 4>& parameters,
-                            std::vector<std::unique_ptr<BausteinTransformRecord>>& records);
+    // Centres blocks into each other (EditViewZentrieren.cpp): mode word of
+    // dialog 209, margins left, right, top, bottom (0.1 mm); out: one
+    // record per moved block.
+    virtual bool CenterBlocks(int mode, const std::array<int32_t, 4>& margins,
+                              std::vector<std::unique_ptr<BausteinTransformRecord>>& records);
 
     // ---- design import (layout commands)
     // The document's design import of one file: its blocks are appended to
@@ -480,4 +580,50 @@ private:
     // ---- the help-line editor
     CHelplineEditor m_HelplineEditor;
     BOOL m_bEinfuegen = FALSE;
+
+    // ---- selection and layout
+    // Refresh after a change of the marked blocks.
+    void AuswahlGeaendert();
+    // Redraws the design rectangle: by region, or fully when the start or
+    // end mark moved with a block.
+    void ZeichneGeaendert(const CRect& dirty, bool voll);
+    // Whether the block is the first or last of the stitch order while the
+    // start/end mark is shown at the design level.
+    bool BetrifftStartEnde(CBaustein* block);
+    // Sorts, numbers and normalises the stitch order from the count it had
+    // before blocks were appended.
+    void RepariereStickreihenfolge(int vorher);
+    // Steps a handle drag shares: the first marked block with its area, the
+    // tool's feedback taken away (null when there is nothing to drag); and
+    // the redraw of the area before and after.
+    CBaustein* BeginneGriffZug(int handleCode, const CFloatVect& offset, CRect& dirty);
+    void BeendeGriffZug(CBaustein* block, CRect dirty);
+    // Appends the block to the list and, at the design level, its data
+    // blocks to the stitch order.
+    void HaengeAn(CBausteinList* liste, CBaustein* block, bool stichfolge);
+    std::unique_ptr<CTextController> m_pTextController;
+    CBausteinList m_BuchstabenAuswahl;
+    // The drawing-line editor's selection as GetMarkedList hands it out.
+    CBausteinList m_EditorAuswahl;
 };
+
+// The centring's rank of a block: 4 frame block, 3 data block, 2 a group
+// that is no text, 1 anything else.
+int GetBlockRank(const CBaustein* block);
+
+// ---- a text block's envelope and curve values (EditViewLayout.cpp); each
+// FALSE unless the text is of the kind it works on, and redraws the text's
+// area before and after.
+// Type 7 only: the envelope goes, the size handles come.
+BOOL ClearTextEnvelope(CEdit_View* view, CTextBaustein* text);
+// Any type but 7: the envelope from the library, the reference point kept.
+BOOL ApplyTextEnvelopeKeepRef(CEdit_View* view, CTextBaustein* text, const char* envelope,
+                              const char* library);
+// Type 7: another envelope from the library.
+BOOL ApplyTextEnvelope(CEdit_View* view, CTextBaustein* text, const char* envelope,
+                       const char* library);
+// A text on a help line (type 2): kind 0 its start angle, 1 the middle, 2
+// the end angle (degrees).
+BOOL SetTextCircleAngle(CEdit_View* view, CTextBaustein* text, int kind, double value);
+// A text on a help line: its distance from the curve (mm).
+BOOL SetTextCurveDistance(CEdit_View* view, CTextBaustein* text, double value);

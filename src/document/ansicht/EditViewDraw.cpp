@@ -502,6 +502,7 @@ void CEdit_View::OnPaint() {
             }
             DrawStartEndMarke(&dc);
         }
+        DrawFilmMarks(&dc);
         dc.RestoreDC(gespeichert);
     }
     RecordTopLeft();

@@ -11,6 +11,7 @@
 #include "model/EingabeView.h"
 #include "model/blocks/StitchProcessorSetting.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/text/TextController.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/Profile.h"
 #include "model/EingabeKontext.h"
@@ -75,6 +76,23 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_WM_CHAR()
     ON_WM_TIMER()
     ON_UPDATE_COMMAND_UI(kCmdGewaehlteObjekte, &CEdit_View::OnUpdateGewaehlteObjekte)
+    // The block commands (EditViewBlockBefehle.cpp).
+    ON_COMMAND(kCmdZerren, &CEdit_View::OnZerren)
+    ON_COMMAND(kCmdAusschneiden, &CEdit_View::OnAusschneiden)
+    ON_UPDATE_COMMAND_UI(kCmdAusschneiden, &CEdit_View::OnUpdateAusschneiden)
+    ON_COMMAND(kCmdKopieren, &CEdit_View::OnKopieren)
+    ON_UPDATE_COMMAND_UI(kCmdKopieren, &CEdit_View::OnUpdateKopieren)
+    ON_COMMAND(kCmdEinfuegen, &CEdit_View::OnEinfuegen)
+    ON_UPDATE_COMMAND_UI(kCmdEinfuegen, &CEdit_View::OnUpdateEinfuegen)
+    ON_COMMAND(kCmdDreiPunktKopie, &CEdit_View::OnDreiPunktKopie)
+    ON_UPDATE_COMMAND_UI(kCmdDreiPunktKopie, &CEdit_View::OnUpdateEinfuegen)
+    ON_COMMAND(kCmdNormieren, &CEdit_View::OnNormieren)
+    ON_UPDATE_COMMAND_UI(kCmdNormieren, &CEdit_View::OnUpdateNormieren)
+    ON_COMMAND(kCmdDuplizieren, &CEdit_View::OnDuplizieren)
+    ON_UPDATE_COMMAND_UI(kCmdDuplizieren, &CEdit_View::OnUpdateDuplizieren)
+    ON_COMMAND(kCmdDuplizierverschiebung, &CEdit_View::OnDuplizierverschiebung)
+    ON_COMMAND(kCmdZentrieren, &CEdit_View::OnZentrieren)
+    ON_UPDATE_COMMAND_UI(kCmdZentrieren, &CEdit_View::OnUpdateZentrieren)
 END_MESSAGE_MAP()
 
 
@@ -268,26 +286,6 @@ void CEdit_View::ForgetBaustein(CBaustein* block) {
     DeselectBaustein(block);
 }
 
-void CEdit_View::SelectBaustein(CBaustein* block, bool add) {
-    if (!add) {
-        m_Markiert.RemoveAll();
-    }
-    if (block != nullptr && m_Markiert.Find(block) == nullptr) {
-        m_Markiert.AddTail(block);
-    }
-}
-
-void CEdit_View::DeselectBaustein(CBaustein* block) {
-    if (block == nullptr) {
-        m_Markiert.RemoveAll();
-    } else if (POSITION pos = m_Markiert.Find(block)) {
-        m_Markiert.RemoveAt(pos);
-    }
-}
-
-CTransform2D CEdit_View::ZerrenAlleDialog(CFloatVect& /*centre*/) {
-    return CTransform2D();
-}
 
 // ---- the input context's window side -----------------------------------
 
@@ -334,33 +332,6 @@ BOOL CEdit_View::IsAltGedrueckt() const {
 
 // ---- editing operations the editing view brings: nothing done here ---------
 
-bool CEdit_View::CanNormieren() {
-    return false;
-}
-
-bool CEdit_View::MoveSelection(const CFloatVect&, const CFloatVect&, bool, CDWordArray*) {
-    return false;
-}
-
-CBaustein* CEdit_View::ZerrenDialog() {
-    return nullptr;
-}
-
-bool CEdit_View::DragSelectionHandle(const CFloatVect&, int) {
-    return false;
-}
-
-bool CEdit_View::DeleteSelection(bool) {
-    return false;
-}
-
-bool CEdit_View::Paste(CDWordArray*) {
-    return false;
-}
-
-bool CEdit_View::Duplicate(CDWordArray*) {
-    return false;
-}
 
 CBaustein* CEdit_View::Gruppieren() {
     return nullptr;
@@ -378,14 +349,6 @@ bool CEdit_View::SaeubereLinien(int, int, CDWordArray*) {
     return false;
 }
 
-bool CEdit_View::Zentrieren(int, const std::array<int32_t, 4>&,
-                            std::vector<std::unique_ptr<BausteinTransformRecord>>&) {
-    return false;
-}
-
-CBausteinList* CEdit_View::GetMarkierteBausteine() {
-    return &m_Markiert;
-}
 
 
 // ---- undo and redo from the view ---------------------------------------------

@@ -46,6 +46,16 @@ public:
     // TRUE when the tool used the character.
     virtual BOOL OnChar(CView* /*view*/, UINT /*ch*/) { return FALSE; }
     virtual void Delete(CView* /*view*/, BOOL /*cut*/) {}
+    // The clipboard operations the edit commands hand the tool (a tool that
+    // copies says so; cutting needs deleting and copying).
+    virtual BOOL CanDelete(CView* /*view*/) { return TRUE; }
+    virtual BOOL CanCut(CView* view) { return CanDelete(view) && CanCopy(view) ? TRUE : FALSE; }
+    virtual void Copy(CView* /*view*/) {}
+    virtual BOOL CanCopy(CView* /*view*/) { return FALSE; }
+    // Paste (dreiPunkt FALSE) and the three-point copy (TRUE).
+    virtual BOOL Paste(CView* /*view*/, BOOL /*dreiPunkt*/) { return TRUE; }
+    virtual BOOL CanPaste(CView* /*view*/) { return FALSE; }
+    virtual void Duplicate(CView* /*view*/) {}
     virtual void OnToolTimer(CView* /*view*/) {}
     virtual void OnAutoScrollTimer(CView* /*view*/) {}
     // The cursor for the current position and state; TRUE when set.

@@ -96,6 +96,10 @@ bool BausteinUndoCommand::InsertCopies(CVuqView* view, const CBausteinList& sour
         InsertCopy(view, block, select);
     }
     RestoreStitchOrder(view);
+    // The blocks that stayed were numbered without the ones now back.
+    if (CBausteinList* stichfolge = view == nullptr ? nullptr : view->GetStickreihenfolge()) {
+        stichfolge->NumberDataBlocks();
+    }
     return true;
 }
 

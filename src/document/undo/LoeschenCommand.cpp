@@ -24,7 +24,7 @@ bool LoeschenCommand::Do(CVuqView* view) {
     layout::AuswahlListe(edit, auswahl);
     SnapshotList(auswahl, m_Vorher);
     layout::AuswahlIds(edit, m_Ids);
-    return edit->DeleteSelection(m_bAusschneiden != 0);
+    return edit->CutDelete(m_bAusschneiden != 0);
 }
 
 bool LoeschenCommand::Undo(CVuqView* view) {
@@ -47,5 +47,5 @@ bool LoeschenCommand::Redo(CVuqView* view) {
     }
     layout::Hinweis(view, kHinweisAuswahl);
     layout::WaehleIds(edit, m_Ids);
-    return edit->DeleteSelection(m_bAusschneiden != 0);
+    return edit->CutDelete(m_bAusschneiden != 0);
 }

@@ -17,7 +17,7 @@ NormierenCommand::~NormierenCommand() {
 
 bool NormierenCommand::Do(CVuqView* view) {
     CEdit_View* edit = layout::AlsEditView(view);
-    if (edit == nullptr || !edit->CanNormieren()) {
+    if (edit == nullptr || !edit->CanNormalize()) {
         return false;
     }
     layout::AuswahlIds(edit, m_Ids);

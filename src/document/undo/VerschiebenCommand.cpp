@@ -21,7 +21,7 @@ bool VerschiebenCommand::Do(CVuqView* view) {
         return false;
     }
     layout::AuswahlIds(edit, m_Ids);
-    return edit->MoveSelection(m_Von, m_Nach, m_bKopie != 0, &m_VerschobeneIds);
+    return edit->MoveMarked(m_Von, m_Nach, m_bKopie != 0, &m_VerschobeneIds);
 }
 
 bool VerschiebenCommand::Undo(CVuqView* view) {
@@ -42,7 +42,7 @@ bool VerschiebenCommand::Undo(CVuqView* view) {
         layout::Hinweis(view, kHinweisListe, &m_Kopien);
     } else {
         layout::WaehleIds(edit, m_VerschobeneIds);
-        edit->MoveSelection(m_Nach, m_Von, false, nullptr);
+        edit->MoveMarked(m_Nach, m_Von, false, nullptr);
     }
     layout::WaehleIds(edit, m_Ids);
     layout::Hinweis(view, kHinweisAuswahl);
@@ -63,5 +63,5 @@ bool VerschiebenCommand::Redo(CVuqView* view) {
         return true;
     }
     layout::WaehleIds(edit, m_Ids);
-    return edit->MoveSelection(m_Von, m_Nach, false, nullptr);
+    return edit->MoveMarked(m_Von, m_Nach, false, nullptr);
 }

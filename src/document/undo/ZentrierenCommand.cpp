@@ -18,7 +18,7 @@ bool ZentrierenCommand::Do(CVuqView* view) {
         return false;
     }
     layout::AuswahlIds(edit, m_Ids);
-    return edit->Zentrieren(m_nModus, m_Parameter, m_Records);
+    return edit->CenterBlocks(m_nModus, m_Parameter, m_Records);
 }
 
 bool ZentrierenCommand::Setze(CVuqView* view, bool nachher) {

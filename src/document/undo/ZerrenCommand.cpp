@@ -37,7 +37,7 @@ bool ZerrenDialogCommand::Do(CVuqView* view) {
         return false;
     }
     MerkeVorher(view, m_nZielId);
-    CBaustein* ergebnis = edit->ZerrenDialog();
+    CBaustein* ergebnis = edit->TransformMarked();
     if (ergebnis == nullptr) {
         return false;
     }
@@ -73,7 +73,7 @@ bool ZerrenGriffCommand::Do(CVuqView* view) {
     if (m_nErsteId == 0) {
         return false;
     }
-    return edit->DragSelectionHandle(m_Zug, m_nGriff);
+    return edit->DragMarkedHandle(m_nGriff, m_Zug);
 }
 
 bool ZerrenGriffCommand::Undo(CVuqView* view) {
@@ -102,7 +102,7 @@ bool ZerrenGriffCommand::Redo(CVuqView* view) {
     }
     layout::Hinweis(view, kHinweisAuswahl);
     layout::WaehleIds(edit, m_Ids);
-    return edit->DragSelectionHandle(m_Zug, m_nGriff);
+    return edit->DragMarkedHandle(m_nGriff, m_Zug);
 }
 
 // ---- the dialog on all blocks --------------------------------------------------
@@ -121,7 +121,7 @@ bool ZerrenAllesCommand::Do(CVuqView* view) {
         return false;
     }
     layout::IdsVon(*edit->GetBearbeitungsListe(false), m_ListenIds);
-    m_Transform = edit->ZerrenAlleDialog(m_Zentrum);
+    m_Transform = edit->TransformAll(m_Zentrum);
     return !IstIdentitaet(m_Transform, kIdentitaetToleranz);
 }
 

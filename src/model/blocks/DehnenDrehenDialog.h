@@ -29,6 +29,8 @@ struct DehnenDrehenWerte {
     double m_dHeight = 0.0;
     BOOL m_bStitchProcessor = 0;  // "mit automatischer Distanzanpassung"
     BOOL m_bAufKopie = 0;         // "auf Kopie anwenden"
+    // Every block of a list at once: the offsets and the copy option are off.
+    BOOL m_bAlle = 0;
 };
 
 // Runs the dialog modally over the values; IDOK with the entered values, or

@@ -51,7 +51,17 @@ void CTransformFrame::Draw(CDC* dc, int flags) const {
     dc->Polyline(device, 5);
     if ((flags & kFrameNoRefMarker) == 0) {
         DrawCircle(*dc, ref, kRefMarkerRadius);
-        dc->SetPixel(ref, kMarkerColour);
+        if (dc->GetROP2() == R2_COPYPEN) {
+            dc->SetPixel(ref, kMarkerColour);
+        } else {
+            // A set pixel ignores the raster operation: feedback drawn twice
+            // to take it away would leave the centre dot behind.
+            CPen punkt(PS_SOLID, 0, kMarkerColour);
+            CPen* vorher = dc->SelectObject(&punkt);
+            dc->MoveTo(ref);
+            dc->LineTo(ref.x + 1, ref.y);
+            dc->SelectObject(vorher);
+        }
     }
     if ((flags & kFrameEdgeCircles) != 0) {
         CPen solid(PS_SOLID, 0, kMarkerColour);

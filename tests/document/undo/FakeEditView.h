@@ -41,11 +41,11 @@ public:
     // ---- what a test sets
     int werkzeug = kWerkzeugBaustein;
     int ebene = kEbeneBausteine;
-    // ZerrenDialog: null (cancel), or the values applied to the first
+    // TransformMarked: null (cancel), or the values applied to the first
     // selected block.
     bool zerrenAbbruch = false;
     double zerrenSkalierung = 150.0;
-    // ZerrenAlleDialog: the transform and centre it answers.
+    // TransformAll: the transform and centre it answers.
     CTransform2D zerrenAlle;
     CFloatVect zerrenAlleZentrum;
     // Results of the operations the fake does not carry out itself.
@@ -123,11 +123,11 @@ public:
     }
 
     // ---- editing operations: the plain change
-    bool CanNormieren() override {
+    bool CanNormalize() override {
         return werkzeug == kWerkzeugBaustein && !m_Auswahl.IsEmpty() &&
                ebene != kEbeneVorlagebilder;
     }
-    bool MoveSelection(const CFloatVect& from, const CFloatVect& to, bool copy,
+    bool MoveMarked(const CFloatVect& from, const CFloatVect& to, bool copy,
                        CDWordArray* ids) override {
         const CFloatVect weg(to.x - from.x, to.y - from.y);
         if (m_Auswahl.IsEmpty() || std::hypot(weg.x, weg.y) < 0.2) {
@@ -155,7 +155,7 @@ public:
         Doc().SetModifiedFlag(TRUE);
         return true;
     }
-    CBaustein* ZerrenDialog() override {
+    CBaustein* TransformMarked() override {
         if (zerrenAbbruch || m_Auswahl.GetCount() != 1) {
             return nullptr;
         }
@@ -163,14 +163,14 @@ public:
         block->SetTransform(zerrenSkalierung, zerrenSkalierung, 0.0, 0.0);
         return block;
     }
-    bool DragSelectionHandle(const CFloatVect& drag, int handleCode) override {
+    bool DragMarkedHandle(int handleCode, const CFloatVect& drag) override {
         if (m_Auswahl.IsEmpty() || (std::fabs(drag.x) <= 0.5 && std::fabs(drag.y) <= 0.5)) {
             return false;
         }
         m_Auswahl.GetBaustein(m_Auswahl.GetHeadPosition())->DragHandle(handleCode, drag);
         return true;
     }
-    CTransform2D ZerrenAlleDialog(CFloatVect& centre) override {
+    CTransform2D TransformAll(CFloatVect& centre) override {
         centre = zerrenAlleZentrum;
         CBausteinList* list = GetBearbeitungsListe(false);
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
@@ -178,7 +178,7 @@ public:
         }
         return zerrenAlle;
     }
-    bool DeleteSelection(bool cut) override {
+    bool CutDelete(bool cut) override {
         if (m_Auswahl.IsEmpty()) {
             return false;
         }
@@ -246,7 +246,7 @@ public:
     }
     bool WandleInLinien(CDWordArray*, CDWordArray*) override { return wandleErgebnis; }
     bool SaeubereLinien(int, int, CDWordArray*) override { return saeubereErgebnis; }
-    bool Zentrieren(int, const std::array<int32_t, 4>&,
+    bool CenterBlocks(int, const std::array<int32_t, 4>&,
                     std::vector<std::unique_ptr<BausteinTransformRecord>>&) override {
         return zentriereErgebnis;
     }

@@ -35,12 +35,12 @@ public:
     // Blocks the import appends, one per file (taken over by the design).
     std::vector<CBaustein*> importe;
     int importAufrufe = 0;
-    // ZerrenDialog answers with a new transformed copy beside the block.
+    // TransformMarked answers with a new transformed copy beside the block.
     bool zerrenNeu = false;
     // SaeubereLinien cleans nothing.
     bool saeubereNichts = false;
 
-    bool Zentrieren(int, const std::array<int32_t, 4>&,
+    bool CenterBlocks(int, const std::array<int32_t, 4>&,
                     std::vector<std::unique_ptr<BausteinTransformRecord>>& records) override {
         records.clear();
         CBausteinList* auswahl = GetMarkierteBausteine();
@@ -87,9 +87,9 @@ public:
         auswahl->AddTail(&neue);
         return true;
     }
-    CBaustein* ZerrenDialog() override {
+    CBaustein* TransformMarked() override {
         if (!zerrenNeu) {
-            return FakeEditView::ZerrenDialog();
+            return FakeEditView::TransformMarked();
         }
         CBausteinList* auswahl = GetMarkierteBausteine();
         if (auswahl->GetCount() != 1) {
@@ -101,7 +101,7 @@ public:
         return kopie;
     }
     // The transform about the centre, done as the command redoes it.
-    CTransform2D ZerrenAlleDialog(CFloatVect& centre) override {
+    CTransform2D TransformAll(CFloatVect& centre) override {
         centre = zerrenAlleZentrum;
         CBausteinList* list = GetBearbeitungsListe(false);
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {

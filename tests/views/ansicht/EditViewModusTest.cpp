@@ -3,6 +3,7 @@
 // view state record, and the mode switch as a table of transitions.
 
 #include "EditViewUmgebung.h"
+#include "StillesWerkzeug.h"
 
 #include <string>
 #include <vector>
@@ -320,20 +321,8 @@ namespace views_test {
 namespace {
 
 // Records what the view asks of the tool.
-class AufzeichnungsWerkzeug : public CMausWerkzeug {
+class AufzeichnungsWerkzeug : public StillesWerkzeug {
 public:
-    void OnLButtonDown(CView*, UINT, const CFloatVect*) override {}
-    void OnLButtonDblClk(CView*, UINT, const CFloatVect*) override {}
-    void OnLButtonUp(CView*, UINT, const CFloatVect*) override {}
-    void OnRButtonDown(CView*, UINT, const CFloatVect*) override {}
-    void OnRButtonDblClk(CView*, UINT, const CFloatVect*) override {}
-    void OnRButtonUp(CView*, UINT, const CFloatVect*) override {}
-    void OnMButtonDown(CView*, UINT, const CFloatVect*) override {}
-    void OnMButtonDblClk(CView*, UINT, const CFloatVect*) override {}
-    void OnMButtonUp(CView*, UINT, const CFloatVect*) override {}
-    BOOL OnMouseMove(CView*, UINT, const CFloatVect*) override { return FALSE; }
-    BOOL OnMouseWheel(CView*, UINT, short, const CFloatVect*) override { return FALSE; }
-    void GetIdleMessage(CView*, UINT*, LPCSTR*) override {}
     void Cancel(CView*) override { schritte.push_back("Cancel"); }
     void OnKeyLeft(CView*, BOOL home) override { schritte.push_back(home ? "Home" : "Left"); }
     BOOL Nudge(CView*, CFloatVect delta) override {

@@ -198,21 +198,21 @@ public:
     CBausteinList* GetMarkierteBausteine() override { return nullptr; }
     void SelectBaustein(CBaustein*, bool) override {}
     void DeselectBaustein(CBaustein*) override {}
-    bool CanNormieren() override { return false; }
-    bool MoveSelection(const CFloatVect&, const CFloatVect&, bool, CDWordArray*) override {
+    bool CanNormalize() override { return false; }
+    bool MoveMarked(const CFloatVect&, const CFloatVect&, bool, CDWordArray*) override {
         return false;
     }
-    CBaustein* ZerrenDialog() override { return nullptr; }
-    bool DragSelectionHandle(const CFloatVect&, int) override { return false; }
-    CTransform2D ZerrenAlleDialog(CFloatVect&) override { return CTransform2D(); }
-    bool DeleteSelection(bool) override { return false; }
+    CBaustein* TransformMarked() override { return nullptr; }
+    bool DragMarkedHandle(int, const CFloatVect&) override { return false; }
+    CTransform2D TransformAll(CFloatVect&) override { return CTransform2D(); }
+    bool CutDelete(bool) override { return false; }
     bool Paste(CDWordArray*) override { return false; }
     bool Duplicate(CDWordArray*) override { return false; }
     CBaustein* Gruppieren() override { return nullptr; }
     bool GruppeAufloesen(CDWordArray*) override { return false; }
     bool WandleInLinien(CDWordArray*, CDWordArray*) override { return false; }
     bool SaeubereLinien(int, int, CDWordArray*) override { return false; }
-    bool Zentrieren(int, const std::array<int32_t, 4>&,
+    bool CenterBlocks(int, const std::array<int32_t, 4>&,
                     std::vector<std::unique_ptr<BausteinTransformRecord>>&) override {
         return false;
     }
