@@ -44,8 +44,10 @@ void CStichartSpeichernDlg::Fill() {
     for (POSITION pos = gruppen.GetHeadPosition(); pos != nullptr;) {
         m_GruppenBox.AddString(gruppen.GetNext(pos));
     }
-    // Exactly the group's name; another group that differs only in case is
-    // another section.
+    // No group is chosen unless the current one is there (the combo of the
+    // window layer takes its first item by itself). Exactly the group's
+    // name: a group that differs only in case is another section.
+    m_GruppenBox.SetCurSel(-1);
     for (int i = 0; i < m_GruppenBox.GetCount(); ++i) {
         CString text;
         m_GruppenBox.GetLBText(i, text);
