@@ -192,10 +192,19 @@ void CMakroVorschau::DrawKopie(CDC& dc, const Kopie& m) const {
         (!dc.PtVisible(punkt(m_P1.x, m_P1.y)) || !dc.PtVisible(punkt(m_P2.x, m_P2.y)))) {
         return;
     }
-    dc.MoveTo(punkt(0.0, -(double(m_P1.y) + m_P2.y) / 2.0));
+    // One polyline from the macro's start through every stitch.
+    m_Punkte.clear();
+    m_Punkte.push_back(punkt(0.0, -(double(m_P1.y) + m_P2.y) / 2.0));
     for (int i = 0; i < m_Stiche.GetSize(); ++i) {
         const CSFloatVect& s = m_Stiche.GetAt(i);
-        dc.LineTo(punkt(s.x, s.y));
+        // Stitches closer than a logical unit add nothing to the line.
+        const CPoint p = punkt(s.x, s.y);
+        if (p.x != m_Punkte.back().x || p.y != m_Punkte.back().y) {
+            m_Punkte.push_back(p);
+        }
+    }
+    if (m_Punkte.size() >= 2) {
+        dc.Polyline(m_Punkte.data(), int(m_Punkte.size()));
     }
 }
 
@@ -221,6 +230,7 @@ void CMakroVorschau::Zeichnen(CDC& dc, const CRect& client) {
     CWaitCursor wait;
     std::vector<Kopie> kopien;
     KopienSammeln(kopien);
+    m_Punkte.reserve(size_t(m_Stiche.GetSize()) + 1);
     for (const Kopie& kopie : kopien) {
         DrawKopie(dc, kopie);
         // Typing in the dialog's fields must not wait for 121 copies.

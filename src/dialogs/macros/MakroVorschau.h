@@ -70,6 +70,8 @@ private:
     CFloatVect m_P2;
     double m_Laenge = 0.0;
     CSFloatVectArray m_Stiche;
+    // The device points of the copy being drawn, kept for the next copy.
+    mutable std::vector<POINT> m_Punkte;
 };
 
 // The isotropic mapping of the macro pictures: the window of that extent
