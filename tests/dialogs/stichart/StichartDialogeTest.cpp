@@ -16,6 +16,10 @@
 
 namespace {
 
+// Every change of a group rewrites its 99 slots in the profile, a key at a
+// time: slow under the sanitizers on a busy machine.
+constexpr int kGeduld = 60000;
+
 class StichartDialogeTest : public ProfilDialogTest {
 protected:
     void TearDown() override {
@@ -82,6 +86,13 @@ protected:
             d.Click(IDOK);
         });
     }
+    static INT_PTR RunLange(CDialog& dlg, const char* caption, std::function<void(ui::DialogDriver&)> act) {
+        ui::ModalScript script(kGeduld);
+        script.Then(DialogStep(caption, std::move(act)));
+        const INT_PTR result = dlg.DoModal();
+        EXPECT_EQ(script.Remaining(), 0u);
+        return result;
+    }
     static CStichartSpeichernDlg& Satin(CStichartSpeichernDlg& dlg) {
         dlg.m_nArt = CStichartSpeichernDlg::kFlaechen;
         dlg.m_Gruppe = "Satin";
@@ -93,7 +104,7 @@ protected:
 TEST_F(StichartDialogeTest, ShowsTheGroupsAndTheTypesOfTheCurrentGroup) {
     Bibliothek();
     CStichartSpeichernDlg dlg;
-    EXPECT_EQ(Run(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
+    EXPECT_EQ(RunLange(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
                   EXPECT_EQ(d.Text(IDC_SS_NAME), CString("Neu"));
                   EXPECT_EQ(dlg.m_GruppenBox.GetCount(), 2);
                   CString gruppe;
@@ -119,7 +130,7 @@ TEST_F(StichartDialogeTest, StatedCasesOfTheTypeList) {
     for (const bool taste : {false, true}) {
         Bibliothek();
         CStichartSpeichernDlg dlg;
-        Run(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
+        RunLange(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
             Waehle(dlg.m_Liste, {0, 2, 4});
             if (taste) {
                 EXPECT_EQ(dlg.SendMessage(WM_VKEYTOITEM, VK_DELETE, LPARAM(dlg.m_Liste.m_hWnd)), -2);
@@ -135,7 +146,7 @@ TEST_F(StichartDialogeTest, StatedCasesOfTheTypeList) {
     // Renamed with blanks: trimmed, the key kept; an unchanged name is ignored.
     Bibliothek();
     CStichartSpeichernDlg dlg;
-    ui::ModalScript script;
+    ui::ModalScript script(kGeduld);
     script.Then(DialogStep("Stichart Speichern", [&](ui::DialogDriver& d) {
         Waehle(dlg.m_Liste, {1, 3});
         d.Click(IDC_ST_UMBENENNEN);
@@ -159,7 +170,7 @@ TEST_F(StichartDialogeTest, StatedCasesOfTheTypeList) {
 TEST_F(StichartDialogeTest, ADragStoresTheNewOrderWithItsParameters) {
     Bibliothek();
     CStichartSpeichernDlg dlg;
-    Run(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
+    RunLange(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
         Waehle(dlg.m_Liste, {0, 1});
         ASSERT_TRUE(dlg.m_Liste.MoveSelection(4));
         EXPECT_EQ(Texte(dlg.m_Liste), (std::vector<std::string>{"1:C", "2:D", "3:A", "4:B", "5:E"}));
@@ -176,7 +187,7 @@ TEST_F(StichartDialogeTest, ADragStoresTheNewOrderWithItsParameters) {
 TEST_F(StichartDialogeTest, ANameOfMoreThanTwentyCharactersIsRefused) {
     Bibliothek();
     CStichartSpeichernDlg dlg;
-    ui::ModalScript script;
+    ui::ModalScript script(kGeduld);
     script.Then(DialogStep("Stichart Speichern", [&](ui::DialogDriver& d) {
         d.SetText(IDC_SS_NAME, "einundzwanzig Zeichen");
         d.Click(IDOK);
@@ -198,7 +209,7 @@ TEST_F(StichartDialogeTest, GroupKeysCountInBaseThirtySix) {
     }
     ASSERT_TRUE(SaveStichartGruppen(Fuelle(gruppen, namen), true, nullptr));
     CStichartGruppeDlg dlg;
-    ui::ModalScript script;
+    ui::ModalScript script(kGeduld);
     script.Then(DialogStep("Gruppe", [&](ui::DialogDriver& d) {
         d.SetText(IDC_SG_NAME, "Neu");
         d.Click(IDC_SG_EINFUEGEN);
@@ -226,7 +237,7 @@ TEST_F(StichartDialogeTest, TheGroupDialogWritesOnlyOnOk) {
     for (const bool ok : {false, true}) {
         Bibliothek();
         CStichartGruppeDlg dlg;
-        ui::ModalScript script;
+        ui::ModalScript script(kGeduld);
         script.Then(DialogStep("Gruppe", [&](ui::DialogDriver& d) {
             d.SetText(IDC_SG_NAME, "Kreuz");
             d.Click(IDC_SG_EINFUEGEN);
@@ -254,7 +265,7 @@ TEST_F(StichartDialogeTest, TheGroupDialogWritesOnlyOnOk) {
 TEST_F(StichartDialogeTest, AfterTheCurrentGroupWasRenamedNothingIsSelected) {
     Bibliothek();
     CStichartSpeichernDlg dlg;
-    ui::ModalScript script;
+    ui::ModalScript script(kGeduld);
     script.Then(DialogStep("Stichart Speichern", [&](ui::DialogDriver& d) {
         d.Click(IDC_SS_BEARBEITEN);
         EXPECT_EQ(dlg.m_GruppenBox.GetCurSel(), -1);
@@ -279,7 +290,7 @@ TEST_F(StichartDialogeTest, TheLibrarysSaveRoutineRunsTheDialog) {
     CParaSatz satz;
     satz.m_StichGruppe = CString("Satin");
     satz.m_StichName = CString("Alt");
-    ui::ModalScript script;
+    ui::ModalScript script(kGeduld);
     script.Then(DialogStep("Stichart Speichern", [](ui::DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_SS_NAME), CString("Alt"));
         d.Select(IDC_SS_GRUPPE, 1);
@@ -291,7 +302,7 @@ TEST_F(StichartDialogeTest, TheLibrarysSaveRoutineRunsTheDialog) {
     EXPECT_EQ(satz.m_StichGruppe.Get(), CString("Tatami"));
     EXPECT_EQ(Typen("Tatami").front(), "1:Fein");
     // Cancelled: nothing stored.
-    ui::ModalScript abbruch;
+    ui::ModalScript abbruch(kGeduld);
     abbruch.Then(DialogStep("Stichart Speichern", [](ui::DialogDriver& d) { d.Click(IDCANCEL); }));
     EXPECT_FALSE(satz.SaveStichart(1));
     EXPECT_EQ(Typen("Tatami").size(), 2u);

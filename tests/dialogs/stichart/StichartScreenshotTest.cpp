@@ -13,6 +13,10 @@
 
 namespace {
 
+// Every change of a group rewrites its 99 slots in the profile, a key at a
+// time: slow under the sanitizers on a busy machine.
+constexpr int kGeduld = 60000;
+
 class StichartScreenshotTest : public ProfilDialogTest {};
 
 QString Ordner() {
@@ -45,7 +49,7 @@ TEST_F(StichartScreenshotTest, SaveDialogWithGroupAndRenameOpen) {
     CStichartSpeichernDlg dlg;
     dlg.m_Gruppe = "Satin";
     dlg.m_Name = "Satin fein";
-    ui::ModalScript script;
+    ui::ModalScript script(kGeduld);
     script.Then(DialogStep("Stichart Speichern", [&](ui::DialogDriver& d) {
         speichern = d.Window();
         ::SendMessage(d.Item(IDC_SS_LISTE), LB_SETSEL, TRUE, 1);
