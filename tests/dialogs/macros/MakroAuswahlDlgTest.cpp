@@ -148,6 +148,41 @@ TEST_F(MakroAuswahlTest, SettingsGoInAndComeBackWithTheInvertedOptions) {
     EXPECT_EQ(dlg.GetOhneKonturverbindung(), 1);
 }
 
+// The callers keep the settings as whole percentages and one flag byte:
+// bit 0 mirrorH, 1 mirrorV, 2 no trim, 3 no connections, 4 fit.
+TEST_F(MakroAuswahlTest, TheCallersFlagByteAndPercentagesComeBackUnchanged) {
+    for (const uint8_t flags : {uint8_t(0x00), uint8_t(0x13), uint8_t(0x0C), uint8_t(0x1F)}) {
+        const uint16_t breite = 150;
+        const uint16_t hoehe = 80;
+        CMakroAuswahlDlg dlg;
+        dlg.SetName("Zelt");
+        dlg.SetGroesse(breite, hoehe);
+        dlg.SetAbstand(120, 200);
+        dlg.SetVerschub(25);
+        dlg.SetSpiegelH(flags & 0x01);
+        dlg.SetSpiegelV((flags >> 1) & 1);
+        dlg.SetOhneRandbeschnitt((flags >> 2) & 1);
+        dlg.SetOhneKonturverbindung((flags >> 3) & 1);
+        dlg.SetAnpassen((flags >> 4) & 1);
+        ui::ModalScript script;
+        script.Then(DialogStep("Makroauswahl", [](ui::DialogDriver& d) { d.Click(IDOK); }));
+        if (flags & 0x02) {
+            script.AnswerMessageBox(IDOK, "Spiegel vertikal");
+        }
+        ASSERT_EQ(dlg.DoModal(), IDOK) << int(flags);
+        // Without trim the connections are not exchanged: their flag stays.
+        const uint8_t zurueck = uint8_t(dlg.GetSpiegelH() | dlg.GetSpiegelV() << 1 |
+                                        dlg.GetOhneRandbeschnitt() << 2 |
+                                        dlg.GetOhneKonturverbindung() << 3 | dlg.GetAnpassen() << 4);
+        EXPECT_EQ(zurueck, flags);
+        EXPECT_EQ(uint16_t(dlg.GetGroesse().x), breite);
+        EXPECT_EQ(uint16_t(dlg.GetGroesse().y), hoehe);
+        EXPECT_EQ(uint16_t(dlg.GetAbstand().x), 120);
+        EXPECT_EQ(uint16_t(dlg.GetAbstand().y), 200);
+        EXPECT_EQ(uint16_t(dlg.GetVerschub()), 25);
+    }
+}
+
 TEST_F(MakroAuswahlTest, ASequinMacroHasNoCutConnectionOrVerticalMirror) {
     SchreibeZelt("Paillette", 0x2000 | 3);
     CMakroAuswahlDlg dlg;
