@@ -86,6 +86,33 @@ void CMakroAuswahlDlg::Schreiben(int id, double value) {
     SetDlgItemText(id, buffer);
 }
 
+void CMakroAuswahlDlg::GroesseAusMm(int mmId, int pctId, double basis, double& mm, double& pct) {
+    mm = Feld(mmId);
+    pct = std::clamp(Abgeschnitten(mm * 10000.0 / basis) * 0.1, kGroesseMin, kGroesseMax);
+    Schreiben(pctId, pct);
+}
+
+void CMakroAuswahlDlg::MmAusGroesse(int pctId, int mmId, double basis, double& pct, double& mm) {
+    pct = std::clamp(Feld(pctId), kGroesseMin, kGroesseMax);
+    mm = MmBegrenzt(Abgeschnitten(basis * pct * 0.01) * 0.1);
+    Schreiben(mmId, mm);
+}
+
+void CMakroAuswahlDlg::AbstandAusMm(int mmId, int pctId, double groesseMm, double& mm,
+                                    double& pct) {
+    mm = Feld(mmId);
+    pct = groesseMm > 0.0 ? Abgeschnitten(mm / groesseMm * 1000.0) * 0.1 : 100.0;
+    pct = std::clamp(pct, kAbstandMin, kAbstandMax);
+    Schreiben(pctId, pct);
+}
+
+void CMakroAuswahlDlg::MmAusAbstand(int pctId, int mmId, double groesseMm, double& pct,
+                                    double& mm) {
+    pct = std::clamp(Feld(pctId), kAbstandMin, kAbstandMax);
+    mm = MmBegrenzt(groesseMm > 0.0 ? Abgeschnitten(pct * groesseMm * 0.1) * 0.1 : 0.0);
+    Schreiben(mmId, mm);
+}
+
 void CMakroAuswahlDlg::Recalc(int mask) {
     if (g_bRecalcAktiv) {
         return;
@@ -94,54 +121,32 @@ void CMakroAuswahlDlg::Recalc(int mask) {
     const double l = m_Vorschau.GetLaenge();
     const double h = m_Vorschau.GetHoehe();
     if (mask & kBreiteMm) {
-        m_BreiteMm = Feld(IDC_MA_BREITE_MM);
-        m_BreiteProzent = std::clamp(Abgeschnitten(m_BreiteMm * 10000.0 / l) * 0.1, kGroesseMin,
-                                     kGroesseMax);
-        Schreiben(IDC_MA_BREITE_PROZENT, m_BreiteProzent);
+        GroesseAusMm(IDC_MA_BREITE_MM, IDC_MA_BREITE_PROZENT, l, m_BreiteMm, m_BreiteProzent);
     }
     if (mask & kBreiteProzent) {
-        m_BreiteProzent = std::clamp(Feld(IDC_MA_BREITE_PROZENT), kGroesseMin, kGroesseMax);
-        m_BreiteMm = MmBegrenzt(Abgeschnitten(l * m_BreiteProzent * 0.01) * 0.1);
-        Schreiben(IDC_MA_BREITE_MM, m_BreiteMm);
+        MmAusGroesse(IDC_MA_BREITE_PROZENT, IDC_MA_BREITE_MM, l, m_BreiteProzent, m_BreiteMm);
     }
     if (mask & kHoeheMm) {
-        m_HoeheMm = Feld(IDC_MA_HOEHE_MM);
-        m_HoeheProzent = std::clamp(Abgeschnitten(m_HoeheMm * 10000.0 / h) * 0.1, kGroesseMin,
-                                    kGroesseMax);
-        Schreiben(IDC_MA_HOEHE_PROZENT, m_HoeheProzent);
+        GroesseAusMm(IDC_MA_HOEHE_MM, IDC_MA_HOEHE_PROZENT, h, m_HoeheMm, m_HoeheProzent);
     }
     if (mask & kHoeheProzent) {
-        m_HoeheProzent = std::clamp(Feld(IDC_MA_HOEHE_PROZENT), kGroesseMin, kGroesseMax);
-        m_HoeheMm = MmBegrenzt(Abgeschnitten(h * m_HoeheProzent * 0.01) * 0.1);
-        Schreiben(IDC_MA_HOEHE_MM, m_HoeheMm);
+        MmAusGroesse(IDC_MA_HOEHE_PROZENT, IDC_MA_HOEHE_MM, h, m_HoeheProzent, m_HoeheMm);
     }
     if (mask & kAbstandYMm) {
-        m_AbstandYMm = Feld(IDC_MA_ABSTAND_Y_MM);
-        m_AbstandYProzent =
-            m_HoeheMm > 0.0 ? Abgeschnitten(m_AbstandYMm / m_HoeheMm * 1000.0) * 0.1 : 100.0;
-        m_AbstandYProzent = std::clamp(m_AbstandYProzent, kAbstandMin, kAbstandMax);
-        Schreiben(IDC_MA_ABSTAND_Y_PROZENT, m_AbstandYProzent);
+        AbstandAusMm(IDC_MA_ABSTAND_Y_MM, IDC_MA_ABSTAND_Y_PROZENT, m_HoeheMm, m_AbstandYMm,
+                     m_AbstandYProzent);
     }
     if (mask & kAbstandYProzent) {
-        m_AbstandYProzent = std::clamp(Feld(IDC_MA_ABSTAND_Y_PROZENT), kAbstandMin, kAbstandMax);
-        m_AbstandYMm =
-            m_HoeheMm > 0.0 ? Abgeschnitten(m_AbstandYProzent * m_HoeheMm * 0.1) * 0.1 : 0.0;
-        m_AbstandYMm = MmBegrenzt(m_AbstandYMm);
-        Schreiben(IDC_MA_ABSTAND_Y_MM, m_AbstandYMm);
+        MmAusAbstand(IDC_MA_ABSTAND_Y_PROZENT, IDC_MA_ABSTAND_Y_MM, m_HoeheMm, m_AbstandYProzent,
+                     m_AbstandYMm);
     }
     if (mask & kAbstandXMm) {
-        m_AbstandXMm = Feld(IDC_MA_ABSTAND_X_MM);
-        m_AbstandXProzent =
-            m_BreiteMm > 0.0 ? Abgeschnitten(m_AbstandXMm / m_BreiteMm * 1000.0) * 0.1 : 100.0;
-        m_AbstandXProzent = std::clamp(m_AbstandXProzent, kAbstandMin, kAbstandMax);
-        Schreiben(IDC_MA_ABSTAND_X_PROZENT, m_AbstandXProzent);
+        AbstandAusMm(IDC_MA_ABSTAND_X_MM, IDC_MA_ABSTAND_X_PROZENT, m_BreiteMm, m_AbstandXMm,
+                     m_AbstandXProzent);
     }
     if (mask & kAbstandXProzent) {
-        m_AbstandXProzent = std::clamp(Feld(IDC_MA_ABSTAND_X_PROZENT), kAbstandMin, kAbstandMax);
-        m_AbstandXMm =
-            m_BreiteMm > 0.0 ? Abgeschnitten(m_BreiteMm * m_AbstandXProzent * 0.1) * 0.1 : 0.0;
-        m_AbstandXMm = MmBegrenzt(m_AbstandXMm);
-        Schreiben(IDC_MA_ABSTAND_X_MM, m_AbstandXMm);
+        MmAusAbstand(IDC_MA_ABSTAND_X_PROZENT, IDC_MA_ABSTAND_X_MM, m_BreiteMm, m_AbstandXProzent,
+                     m_AbstandXMm);
     }
     VorschauAbgleichen();
     g_bRecalcAktiv = false;

@@ -97,6 +97,13 @@ private:
     void ModusFelder();
     void Verbergen(int id, bool withUnit);
     void Titel();
+    // One conversion of Recalc: a size field (percent of the natural size
+    // `basis` in design units) or a distance field (percent of the size in
+    // mm) from the other unit's field, clamped, written with one decimal.
+    void GroesseAusMm(int mmId, int pctId, double basis, double& mm, double& pct);
+    void MmAusGroesse(int pctId, int mmId, double basis, double& pct, double& mm);
+    void AbstandAusMm(int mmId, int pctId, double groesseMm, double& mm, double& pct);
+    void MmAusAbstand(int pctId, int mmId, double groesseMm, double& pct, double& mm);
     double Feld(int id) const;
     void Schreiben(int id, double value);
 
