@@ -44,18 +44,10 @@ void CStichartSpeichernDlg::Fill() {
     for (POSITION pos = gruppen.GetHeadPosition(); pos != nullptr;) {
         m_GruppenBox.AddString(gruppen.GetNext(pos));
     }
-    // No group is chosen unless the current one is there (the combo of the
-    // window layer takes its first item by itself). Exactly the group's
-    // name: a group that differs only in case is another section.
+    // No group is chosen unless the current one is listed (the combo of the
+    // window layer takes its first item by itself).
     m_GruppenBox.SetCurSel(-1);
-    for (int i = 0; i < m_GruppenBox.GetCount(); ++i) {
-        CString text;
-        m_GruppenBox.GetLBText(i, text);
-        if (OhneStichartPrefix(text) == m_Gruppe) {
-            m_GruppenBox.SetCurSel(i);
-            break;
-        }
-    }
+    m_GruppenBox.SelectByName(kTrenner, m_Gruppe);
     LoadStichartListe(m_Namen, m_Gruppe, StichartBibliotheksArt(m_nArt), &m_Parameter, nullptr);
     m_Liste.ResetContent();
     POSITION para = m_Parameter.GetHeadPosition();
