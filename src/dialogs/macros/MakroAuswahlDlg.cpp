@@ -52,9 +52,13 @@ constexpr size_t kVerschubZeichen = 9;
 // announce their change, and those notices must not convert again.
 bool g_bRecalcAktiv = false;
 
-double Abgeschnitten(double v) { return std::trunc(v); }
+double Abgeschnitten(double v) {
+    return std::trunc(v);
+}
 
-double MmBegrenzt(double v) { return std::clamp(v, 0.0, kMmMax); }
+double MmBegrenzt(double v) {
+    return std::clamp(v, 0.0, kMmMax);
+}
 
 }  // namespace
 
@@ -62,7 +66,9 @@ CMakroAuswahlDlg::CMakroAuswahlDlg(CWnd* parent) : CDialog(IDD_MAKRO_AUSWAHL, pa
     AddMakroResources();
 }
 
-void CMakroAuswahlDlg::ResetRecalcForTests() { g_bRecalcAktiv = false; }
+void CMakroAuswahlDlg::ResetRecalcForTests() {
+    g_bRecalcAktiv = false;
+}
 
 void CMakroAuswahlDlg::SetGroesse(float widthPct, float heightPct) {
     m_BreiteProzent = widthPct;
@@ -158,8 +164,8 @@ void CMakroAuswahlDlg::VorschauAbgleichen() {
                                 m_AbstandYProzent, m_VerschubProzent, m_SpiegelH, m_SpiegelV,
                                 m_Beschneiden);
     } else {
-        m_Vorschau.SetParameter(m_BreiteProzent, m_HoeheProzent, m_AbstandXProzent, 0.0, 0.0, 0,
-                                0, 1);
+        m_Vorschau.SetParameter(m_BreiteProzent, m_HoeheProzent, m_AbstandXProzent, 0.0, 0.0, 0, 0,
+                                1);
     }
     Schreiben(IDC_MA_KUERZESTER, m_Vorschau.GetKuerzesterStich() * 0.1);
     Schreiben(IDC_MA_LAENGSTER, m_Vorschau.GetLaengsterStich() * 0.1);

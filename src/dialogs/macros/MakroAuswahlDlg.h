@@ -15,15 +15,15 @@ class CMakroAuswahlDlg : public CDialog {
 public:
     // Masks of Recalc: which field was typed into and is converted.
     enum RecalcFlag : int {
-        kBreiteMm = 0x01,      // width mm -> %
-        kBreiteProzent = 0x02, // width % -> mm
+        kBreiteMm = 0x01,       // width mm -> %
+        kBreiteProzent = 0x02,  // width % -> mm
         kHoeheMm = 0x04,
         kHoeheProzent = 0x08,
         kAbstandYMm = 0x10,
         kAbstandYProzent = 0x20,
         kAbstandXMm = 0x40,
         kAbstandXProzent = 0x80,
-        kAlleProzent = 0xAA,   // every percent field to mm
+        kAlleProzent = 0xAA,  // every percent field to mm
     };
 
     explicit CMakroAuswahlDlg(CWnd* parent = nullptr);

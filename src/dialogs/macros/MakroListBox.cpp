@@ -186,7 +186,9 @@ void CMakroListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 }
 
 // The list is sorted by its strings; items compare as unordered.
-int CMakroListBox::CompareItem(LPCOMPAREITEMSTRUCT) { return 1; }
+int CMakroListBox::CompareItem(LPCOMPAREITEMSTRUCT) {
+    return 1;
+}
 
 void CMakroListBox::OnLeftButtonDown(CPoint point) {
     if (GetFocus() == this) {

@@ -24,10 +24,13 @@ constexpr DWORD kMakroListe = LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_SORT | L
 
 const StringResource kTexte[] = {
     {IDS_MAKRO_LOESCHEN, "Makro <%s> wirklich l\xF6schen?"},
-    {IDS_MAKRO_UEBERSCHREIBEN, "Makro <%s> existiert bereits. \xDC" "berschreiben?"},
+    {IDS_MAKRO_UEBERSCHREIBEN,
+     "Makro <%s> existiert bereits. \xDC"
+     "berschreiben?"},
     {IDS_MAKRO_SPIEGEL_VERTIKAL,
      "Es ist <Spiegel vertikal> eingestellt.\nDadurch kann es vorkommen, da\xDF im Makro die "
-     "Unterleger \xFC" "ber den Deckstichen gestickt werden."},
+     "Unterleger \xFC"
+     "ber den Deckstichen gestickt werden."},
 };
 
 void AddAuswahl(HINSTANCE program) {
@@ -89,22 +92,21 @@ void AddAuswahl(HINSTANCE program) {
 }
 
 void AddSpeichern(HINSTANCE program) {
-    ui::AddDialogResource(program, IDD_MAKRO_SPEICHERN,
-                          {"Makro Speichern",
-                           kModal,
-                           0,
-                           0,
-                           186,
-                           150,
-                           "MS Sans Serif",
-                           8,
-                           {{IDC_MS_NAME, "EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, "", 7,
-                             7, 172, 12},
-                            {IDC_MS_LISTE, "LISTBOX",
-                             LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, "", 7, 24,
-                             172, 96},
-                            {IDCANCEL, "BUTTON", kKnopf, "Abbrechen", 65, 128, 54, 14},
-                            {IDOK, "BUTTON", kOk, "OK", 125, 128, 54, 14}}});
+    ui::AddDialogResource(
+        program, IDD_MAKRO_SPEICHERN,
+        {"Makro Speichern",
+         kModal,
+         0,
+         0,
+         186,
+         150,
+         "MS Sans Serif",
+         8,
+         {{IDC_MS_NAME, "EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, "", 7, 7, 172, 12},
+          {IDC_MS_LISTE, "LISTBOX", LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, "",
+           7, 24, 172, 96},
+          {IDCANCEL, "BUTTON", kKnopf, "Abbrechen", 65, 128, 54, 14},
+          {IDOK, "BUTTON", kOk, "OK", 125, 128, 54, 14}}});
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ constexpr double kFensterFaktor = 5.0 * kEinheit;
 // Longer macros are treated as this long (design units).
 constexpr double kLaengeMax = 10000.0;
 
-int Gerundet(double v) { return int(std::lround(v)); }
+int Gerundet(double v) {
+    return int(std::lround(v));
+}
 
 int AusdehnungOderEins(double v) {
     const int r = Gerundet(v);
@@ -123,9 +125,13 @@ double CMakroVorschau::Stichlaenge(bool shortest) const {
     return result;
 }
 
-double CMakroVorschau::GetKuerzesterStich() const { return Stichlaenge(true); }
+double CMakroVorschau::GetKuerzesterStich() const {
+    return Stichlaenge(true);
+}
 
-double CMakroVorschau::GetLaengsterStich() const { return Stichlaenge(false); }
+double CMakroVorschau::GetLaengsterStich() const {
+    return Stichlaenge(false);
+}
 
 BOOL CMakroVorschau::HasPailletten() const {
     if (m_Stiche.GetSize() < 2) {

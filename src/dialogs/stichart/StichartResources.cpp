@@ -11,34 +11,33 @@ constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kKnopf = BS_PUSHBUTTON | WS_TABSTOP;
 constexpr DWORD kOk = BS_DEFPUSHBUTTON | WS_TABSTOP;
 constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kListe = LBS_NOTIFY | LBS_MULTIPLESEL | LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT |
-                         WS_VSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kListe = LBS_NOTIFY | LBS_MULTIPLESEL | LBS_WANTKEYBOARDINPUT |
+                         LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
 
 }  // namespace
 
 void AddStichartResources() {
     const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);
-    ui::AddDialogResource(program, IDD_STICHART_SPEICHERN,
-                          {"Stichart Speichern",
-                           kModal,
-                           0,
-                           0,
-                           200,
-                           190,
-                           "MS Sans Serif",
-                           8,
-                           {{-1, "STATIC", SS_LEFT, "Gruppe:", 7, 9, 40, 8},
-                            {IDC_SS_GRUPPE, "COMBOBOX", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, "",
-                             48, 7, 88, 80},
-                            {IDC_SS_BEARBEITEN, "BUTTON", kKnopf, "Bearbeiten", 140, 6, 53, 14},
-                            {-1, "STATIC", SS_LEFT, "Bitte Bezeichnung eingeben:", 7, 27, 140, 8},
-                            {IDC_SS_NAME, "EDIT", kEdit, "", 7, 38, 186, 12},
-                            {IDC_SS_LISTE, "LISTBOX", kListe, "", 7, 55, 126, 128},
-                            {IDOK, "BUTTON", kOk, "Speichern", 140, 55, 53, 14},
-                            {IDCANCEL, "BUTTON", kKnopf, "Abbrechen", 140, 73, 53, 14},
-                            {IDC_ST_LOESCHEN, "BUTTON", kKnopf, "L\xF6schen", 140, 100, 53, 14},
-                            {IDC_ST_UMBENENNEN, "BUTTON", kKnopf, "Umbenennen", 140, 118, 53,
-                             14}}});
+    ui::AddDialogResource(
+        program, IDD_STICHART_SPEICHERN,
+        {"Stichart Speichern",
+         kModal,
+         0,
+         0,
+         200,
+         190,
+         "MS Sans Serif",
+         8,
+         {{-1, "STATIC", SS_LEFT, "Gruppe:", 7, 9, 40, 8},
+          {IDC_SS_GRUPPE, "COMBOBOX", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, "", 48, 7, 88, 80},
+          {IDC_SS_BEARBEITEN, "BUTTON", kKnopf, "Bearbeiten", 140, 6, 53, 14},
+          {-1, "STATIC", SS_LEFT, "Bitte Bezeichnung eingeben:", 7, 27, 140, 8},
+          {IDC_SS_NAME, "EDIT", kEdit, "", 7, 38, 186, 12},
+          {IDC_SS_LISTE, "LISTBOX", kListe, "", 7, 55, 126, 128},
+          {IDOK, "BUTTON", kOk, "Speichern", 140, 55, 53, 14},
+          {IDCANCEL, "BUTTON", kKnopf, "Abbrechen", 140, 73, 53, 14},
+          {IDC_ST_LOESCHEN, "BUTTON", kKnopf, "L\xF6schen", 140, 100, 53, 14},
+          {IDC_ST_UMBENENNEN, "BUTTON", kKnopf, "Umbenennen", 140, 118, 53, 14}}});
     ui::AddDialogResource(program, IDD_STICHART_GRUPPE,
                           {"Gruppe",
                            kModal,

@@ -31,9 +31,12 @@ int StichartBibliotheksArt(int art) {
     return art == CStichartSpeichernDlg::kLinien ? 0 : 1;
 }
 
-bool StichartFlaechen(int art) { return art != CStichartSpeichernDlg::kLinien; }
+bool StichartFlaechen(int art) {
+    return art != CStichartSpeichernDlg::kLinien;
+}
 
-CStichartSpeichernDlg::CStichartSpeichernDlg(CWnd* parent) : CDialog(IDD_STICHART_SPEICHERN, parent) {
+CStichartSpeichernDlg::CStichartSpeichernDlg(CWnd* parent)
+    : CDialog(IDD_STICHART_SPEICHERN, parent) {
     AddStichartResources();
 }
 
@@ -178,4 +181,6 @@ bool ZeigeStichartSpeichern(StichartNamensAbfrage& abfrage) {
 
 }  // namespace
 
-void InstallStichartSpeichernDialog() { SetStichartNamensDialog(&ZeigeStichartSpeichern); }
+void InstallStichartSpeichernDialog() {
+    SetStichartNamensDialog(&ZeigeStichartSpeichern);
+}

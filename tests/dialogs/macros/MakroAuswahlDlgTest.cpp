@@ -27,7 +27,9 @@ protected:
         CWnd::FromHandle(d.Window())->GetWindowText(text);
         return text;
     }
-    static bool Sichtbar(ui::DialogDriver& d, int id) { return ::IsWindowVisible(d.Item(id)) != FALSE; }
+    static bool Sichtbar(ui::DialogDriver& d, int id) {
+        return ::IsWindowVisible(d.Item(id)) != FALSE;
+    }
     static bool Frei(ui::DialogDriver& d, int id) { return ::IsWindowEnabled(d.Item(id)) != FALSE; }
 };
 
@@ -40,20 +42,39 @@ TEST_F(MakroAuswahlTest, RecalcConvertsEveryFieldByItsFlag) {
         const char* text;
         std::vector<std::pair<int, const char*>> erwartet;
     } faelle[] = {
-        {"0x02 width % clamped up", IDC_MA_BREITE_PROZENT, "1000",
+        {"0x02 width % clamped up",
+         IDC_MA_BREITE_PROZENT,
+         "1000",
          {{IDC_MA_BREITE_MM, "20.0"}, {IDC_MA_ABSTAND_X_MM, "20.0"}}},
-        {"0x02 width % clamped down", IDC_MA_BREITE_PROZENT, "10",
+        {"0x02 width % clamped down",
+         IDC_MA_BREITE_PROZENT,
+         "10",
          {{IDC_MA_BREITE_MM, "0.8"}, {IDC_MA_ABSTAND_X_MM, "0.8"}}},
-        {"0x01 width mm", IDC_MA_BREITE_MM, "2", {{IDC_MA_BREITE_PROZENT, "50.0"}, {IDC_MA_ABSTAND_X_MM, "2.0"}}},
-        {"0x08 height %", IDC_MA_HOEHE_PROZENT, "50", {{IDC_MA_HOEHE_MM, "1.0"}, {IDC_MA_ABSTAND_Y_MM, "1.0"}}},
-        {"0x04 height mm", IDC_MA_HOEHE_MM, "4", {{IDC_MA_HOEHE_PROZENT, "200.0"}, {IDC_MA_ABSTAND_Y_MM, "4.0"}}},
+        {"0x01 width mm",
+         IDC_MA_BREITE_MM,
+         "2",
+         {{IDC_MA_BREITE_PROZENT, "50.0"}, {IDC_MA_ABSTAND_X_MM, "2.0"}}},
+        {"0x08 height %",
+         IDC_MA_HOEHE_PROZENT,
+         "50",
+         {{IDC_MA_HOEHE_MM, "1.0"}, {IDC_MA_ABSTAND_Y_MM, "1.0"}}},
+        {"0x04 height mm",
+         IDC_MA_HOEHE_MM,
+         "4",
+         {{IDC_MA_HOEHE_PROZENT, "200.0"}, {IDC_MA_ABSTAND_Y_MM, "4.0"}}},
         {"0x04 height mm clamped", IDC_MA_HOEHE_MM, "50", {{IDC_MA_HOEHE_PROZENT, "500.0"}}},
         {"0x80 distance x %", IDC_MA_ABSTAND_X_PROZENT, "250", {{IDC_MA_ABSTAND_X_MM, "10.0"}}},
-        {"0x80 distance x % clamped", IDC_MA_ABSTAND_X_PROZENT, "5", {{IDC_MA_ABSTAND_X_MM, "0.4"}}},
+        {"0x80 distance x % clamped",
+         IDC_MA_ABSTAND_X_PROZENT,
+         "5",
+         {{IDC_MA_ABSTAND_X_MM, "0.4"}}},
         {"0x40 distance x mm", IDC_MA_ABSTAND_X_MM, "6", {{IDC_MA_ABSTAND_X_PROZENT, "150.0"}}},
         {"0x20 distance y %", IDC_MA_ABSTAND_Y_PROZENT, "300", {{IDC_MA_ABSTAND_Y_MM, "6.0"}}},
         {"0x10 distance y mm", IDC_MA_ABSTAND_Y_MM, "3", {{IDC_MA_ABSTAND_Y_PROZENT, "150.0"}}},
-        {"0x10 distance y mm clamped", IDC_MA_ABSTAND_Y_MM, "0.01", {{IDC_MA_ABSTAND_Y_PROZENT, "10.0"}}},
+        {"0x10 distance y mm clamped",
+         IDC_MA_ABSTAND_Y_MM,
+         "0.01",
+         {{IDC_MA_ABSTAND_Y_PROZENT, "10.0"}}},
     };
     for (const auto& fall : faelle) {
         CMakroAuswahlDlg dlg;
@@ -87,12 +108,13 @@ TEST_F(MakroAuswahlTest, ADistanceInMmWithoutWidthIsOneHundredPercent) {
 TEST_F(MakroAuswahlTest, WithoutAMacroTheMmFieldsAreSmallAndNotValidated) {
     CMakroAuswahlDlg dlg;
     dlg.SetGroesse(500.0f, 20.0f);
-    EXPECT_EQ(Run(Neu(dlg, ""), [&](ui::DialogDriver& d) {
-                  EXPECT_EQ(d.Text(IDC_MA_BREITE_MM), CString("0.5"));
-                  EXPECT_EQ(d.Text(IDC_MA_HOEHE_MM), CString("0"));
-                  EXPECT_EQ(Titel(d), CString("Makroauswahl  <>"));
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(Run(Neu(dlg, ""),
+                  [&](ui::DialogDriver& d) {
+                      EXPECT_EQ(d.Text(IDC_MA_BREITE_MM), CString("0.5"));
+                      EXPECT_EQ(d.Text(IDC_MA_HOEHE_MM), CString("0"));
+                      EXPECT_EQ(Titel(d), CString("Makroauswahl  <>"));
+                      d.Click(IDOK);
+                  }),
               IDOK);
     EXPECT_TRUE(dlg.GetName().IsEmpty());
     EXPECT_FLOAT_EQ(dlg.GetGroesse().x, 500.0f);
@@ -105,10 +127,11 @@ TEST_F(MakroAuswahlTest, LoadingTheFieldsDoesNotDriftThePercentages) {
     CMakroAuswahlDlg dlg;
     dlg.SetGroesse(100.0f, 100.0f);
     dlg.SetAbstand(100.0f, 100.0f);
-    EXPECT_EQ(Run(Neu(dlg, "Kurz"), [&](ui::DialogDriver& d) {
-                  EXPECT_EQ(d.Text(IDC_MA_BREITE_MM), CString("3.3"));
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(Run(Neu(dlg, "Kurz"),
+                  [&](ui::DialogDriver& d) {
+                      EXPECT_EQ(d.Text(IDC_MA_BREITE_MM), CString("3.3"));
+                      d.Click(IDOK);
+                  }),
               IDOK);
     EXPECT_FLOAT_EQ(dlg.GetGroesse().x, 100.0f);
     EXPECT_FLOAT_EQ(dlg.GetGroesse().y, 100.0f);
@@ -125,18 +148,22 @@ TEST_F(MakroAuswahlTest, SettingsGoInAndComeBackWithTheInvertedOptions) {
     dlg.SetAnpassen(1);
     dlg.SetOhneRandbeschnitt(0);
     dlg.SetOhneKonturverbindung(1);
-    EXPECT_EQ(Run(dlg, [&](ui::DialogDriver& d) {
-                  EXPECT_EQ(d.Text(IDC_MA_BREITE_MM), CString("6"));
-                  EXPECT_EQ(::SendMessage(d.Item(IDC_MA_SPIEGEL_H), BM_GETCHECK, 0, 0), BST_CHECKED);
-                  EXPECT_EQ(::SendMessage(d.Item(IDC_MA_BESCHNEIDEN), BM_GETCHECK, 0, 0), BST_CHECKED);
-                  EXPECT_EQ(::SendMessage(d.Item(IDC_MA_VERBINDUNGEN), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-                  EXPECT_EQ(Titel(d), CString("Makroauswahl  <Zelt>"));
-                  // Cut off: the connections option goes off with it.
-                  d.Check(IDC_MA_BESCHNEIDEN, BST_UNCHECKED);
-                  EXPECT_FALSE(Frei(d, IDC_MA_VERBINDUNGEN));
-                  d.Check(IDC_MA_ANPASSEN, BST_UNCHECKED);
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(Run(dlg,
+                  [&](ui::DialogDriver& d) {
+                      EXPECT_EQ(d.Text(IDC_MA_BREITE_MM), CString("6"));
+                      EXPECT_EQ(::SendMessage(d.Item(IDC_MA_SPIEGEL_H), BM_GETCHECK, 0, 0),
+                                BST_CHECKED);
+                      EXPECT_EQ(::SendMessage(d.Item(IDC_MA_BESCHNEIDEN), BM_GETCHECK, 0, 0),
+                                BST_CHECKED);
+                      EXPECT_EQ(::SendMessage(d.Item(IDC_MA_VERBINDUNGEN), BM_GETCHECK, 0, 0),
+                                BST_UNCHECKED);
+                      EXPECT_EQ(Titel(d), CString("Makroauswahl  <Zelt>"));
+                      // Cut off: the connections option goes off with it.
+                      d.Check(IDC_MA_BESCHNEIDEN, BST_UNCHECKED);
+                      EXPECT_FALSE(Frei(d, IDC_MA_VERBINDUNGEN));
+                      d.Check(IDC_MA_ANPASSEN, BST_UNCHECKED);
+                      d.Click(IDOK);
+                  }),
               IDOK);
     EXPECT_EQ(dlg.GetName(), CString("Zelt"));
     EXPECT_FLOAT_EQ(dlg.GetGroesse().x, 150.0f);
@@ -171,9 +198,9 @@ TEST_F(MakroAuswahlTest, TheCallersFlagByteAndPercentagesComeBackUnchanged) {
         }
         ASSERT_EQ(dlg.DoModal(), IDOK) << int(flags);
         // Without trim the connections are not exchanged: their flag stays.
-        const uint8_t zurueck = uint8_t(dlg.GetSpiegelH() | dlg.GetSpiegelV() << 1 |
-                                        dlg.GetOhneRandbeschnitt() << 2 |
-                                        dlg.GetOhneKonturverbindung() << 3 | dlg.GetAnpassen() << 4);
+        const uint8_t zurueck =
+            uint8_t(dlg.GetSpiegelH() | dlg.GetSpiegelV() << 1 | dlg.GetOhneRandbeschnitt() << 2 |
+                    dlg.GetOhneKonturverbindung() << 3 | dlg.GetAnpassen() << 4);
         EXPECT_EQ(zurueck, flags);
         EXPECT_EQ(uint16_t(dlg.GetGroesse().x), breite);
         EXPECT_EQ(uint16_t(dlg.GetGroesse().y), hoehe);
@@ -202,9 +229,9 @@ TEST_F(MakroAuswahlTest, ASequinMacroHasNoCutConnectionOrVerticalMirror) {
 }
 
 TEST_F(MakroAuswahlTest, TheModesHideWhatTheyDoNotUse) {
-    const int nurFuellen[] = {IDC_MA_SPIEGEL_H, IDC_MA_ABSTAND_Y_MM, IDC_MA_ABSTAND_Y_PROZENT,
-                              IDC_MA_VERSCHUB, IDC_MA_VERSCHUB_LABEL, IDC_MA_SPIEGEL_V,
-                              IDC_MA_SPIEGEL_LABEL, IDC_MA_BESCHNEIDEN, IDC_MA_VERBINDUNGEN};
+    const int nurFuellen[] = {IDC_MA_SPIEGEL_H,     IDC_MA_ABSTAND_Y_MM,   IDC_MA_ABSTAND_Y_PROZENT,
+                              IDC_MA_VERSCHUB,      IDC_MA_VERSCHUB_LABEL, IDC_MA_SPIEGEL_V,
+                              IDC_MA_SPIEGEL_LABEL, IDC_MA_BESCHNEIDEN,    IDC_MA_VERBINDUNGEN};
     const int nichtEinzeln[] = {IDC_MA_ANPASSEN, IDC_MA_ABSTAND_X_MM, IDC_MA_ABSTAND_X_PROZENT};
     for (int modus = 0; modus < 3; ++modus) {
         CMakroAuswahlDlg dlg;
@@ -219,7 +246,8 @@ TEST_F(MakroAuswahlTest, TheModesHideWhatTheyDoNotUse) {
                 EXPECT_EQ(Sichtbar(d, id), modus != 2) << modus << " " << id;
             }
             // The unit label behind an edit goes with it.
-            const CWnd* einheit = CWnd::FromHandle(d.Item(IDC_MA_ABSTAND_Y_MM))->GetWindow(GW_HWNDNEXT);
+            const CWnd* einheit =
+                CWnd::FromHandle(d.Item(IDC_MA_ABSTAND_Y_MM))->GetWindow(GW_HWNDNEXT);
             ASSERT_NE(einheit, nullptr);
             EXPECT_EQ(::IsWindowVisible(einheit->m_hWnd) != FALSE, modus == 0) << modus;
             d.Click(IDOK);
@@ -316,12 +344,9 @@ TEST_F(MakroAuswahlTest, RenamingInPlaceKeepsEveryFileInTheFolder) {
         const char* text;  // nullptr: Escape
         bool umbenannt;
     } faelle[] = {
-        {"new name", "Neu", true},
-        {"same text", "Zelt", false},
-        {"cancelled", nullptr, false},
-        {"parent folder", "..\\x", false},
-        {"subfolder", "a/b", false},
-        {"empty", "", false},
+        {"new name", "Neu", true},      {"same text", "Zelt", false},
+        {"cancelled", nullptr, false},  {"parent folder", "..\\x", false},
+        {"subfolder", "a/b", false},    {"empty", "", false},
         {"existing", "Anderer", false},
     };
     for (const auto& fall : faelle) {

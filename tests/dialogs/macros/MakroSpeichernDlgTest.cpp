@@ -33,13 +33,14 @@ TEST_F(MakroSpeichernTest, SavesUnderTheTypedOrPickedName) {
     std::filesystem::create_directory(m_ordner / "Ordner");
     CMakroSpeichernDlg dlg;
     Vorbereiten(dlg);
-    EXPECT_EQ(Run(dlg, "Makro Speichern", [&](ui::DialogDriver& d) {
-                  EXPECT_EQ(dlg.m_Liste.GetCount(), 1);  // not the folder
-                  d.Select(IDC_MS_LISTE, 0);
-                  EXPECT_EQ(d.Text(IDC_MS_NAME), CString("Alt"));
-                  d.SetText(IDC_MS_NAME, "Neu");
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(Run(dlg, "Makro Speichern",
+                  [&](ui::DialogDriver& d) {
+                      EXPECT_EQ(dlg.m_Liste.GetCount(), 1);  // not the folder
+                      d.Select(IDC_MS_LISTE, 0);
+                      EXPECT_EQ(d.Text(IDC_MS_NAME), CString("Alt"));
+                      d.SetText(IDC_MS_NAME, "Neu");
+                      d.Click(IDOK);
+                  }),
               IDOK);
     EXPECT_EQ(dlg.m_Name, CString("Neu"));
     EXPECT_EQ(GespeicherteLaenge("Neu"), 40.0);
@@ -98,11 +99,12 @@ TEST_F(MakroSpeichernTest, AnEmptyMacroFolderListsAndSavesNothing) {
     SetPfad(kPfadMakros, CString());
     CMakroSpeichernDlg dlg;
     Vorbereiten(dlg);
-    EXPECT_EQ(Run(dlg, "Makro Speichern", [&](ui::DialogDriver& d) {
-                  EXPECT_EQ(dlg.m_Liste.GetCount(), 0);
-                  d.SetText(IDC_MS_NAME, "Neu");
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(Run(dlg, "Makro Speichern",
+                  [&](ui::DialogDriver& d) {
+                      EXPECT_EQ(dlg.m_Liste.GetCount(), 0);
+                      d.SetText(IDC_MS_NAME, "Neu");
+                      d.Click(IDOK);
+                  }),
               IDOK);
     EXPECT_EQ(AlleDateien(), std::vector<std::string>{"MAKRO"});
 }

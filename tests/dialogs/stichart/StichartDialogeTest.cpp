@@ -86,7 +86,8 @@ protected:
             d.Click(IDOK);
         });
     }
-    static INT_PTR RunLange(CDialog& dlg, const char* caption, std::function<void(ui::DialogDriver&)> act) {
+    static INT_PTR RunLange(CDialog& dlg, const char* caption,
+                            std::function<void(ui::DialogDriver&)> act) {
         ui::ModalScript script(kGeduld);
         script.Then(DialogStep(caption, std::move(act)));
         const INT_PTR result = dlg.DoModal();
@@ -104,22 +105,24 @@ protected:
 TEST_F(StichartDialogeTest, ShowsTheGroupsAndTheTypesOfTheCurrentGroup) {
     Bibliothek();
     CStichartSpeichernDlg dlg;
-    EXPECT_EQ(RunLange(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
-                  EXPECT_EQ(d.Text(IDC_SS_NAME), CString("Neu"));
-                  EXPECT_EQ(dlg.m_GruppenBox.GetCount(), 2);
-                  CString gruppe;
-                  ASSERT_TRUE(dlg.m_GruppenBox.GetSelectedName(":", gruppe));
-                  EXPECT_EQ(gruppe, CString("Satin"));
-                  EXPECT_EQ(Texte(dlg.m_Liste),
-                            (std::vector<std::string>{"1:A", "2:B", "3:C", "4:D", "5:E"}));
-                  EXPECT_EQ(*static_cast<CString*>(dlg.m_Liste.GetItemDataPtr(2)), CString("c\t\t\t\t"));
-                  EXPECT_TRUE(dlg.m_Liste.IsDraggingEnabled());
-                  d.Select(IDC_SS_GRUPPE, 1);
-                  EXPECT_EQ(dlg.m_Gruppe, CString("Tatami"));
-                  EXPECT_EQ(dlg.m_Liste.GetCount(), 0);
-                  d.SetText(IDC_SS_NAME, "Satin breit");
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(RunLange(Satin(dlg), "Stichart Speichern",
+                       [&](ui::DialogDriver& d) {
+                           EXPECT_EQ(d.Text(IDC_SS_NAME), CString("Neu"));
+                           EXPECT_EQ(dlg.m_GruppenBox.GetCount(), 2);
+                           CString gruppe;
+                           ASSERT_TRUE(dlg.m_GruppenBox.GetSelectedName(":", gruppe));
+                           EXPECT_EQ(gruppe, CString("Satin"));
+                           EXPECT_EQ(Texte(dlg.m_Liste),
+                                     (std::vector<std::string>{"1:A", "2:B", "3:C", "4:D", "5:E"}));
+                           EXPECT_EQ(*static_cast<CString*>(dlg.m_Liste.GetItemDataPtr(2)),
+                                     CString("c\t\t\t\t"));
+                           EXPECT_TRUE(dlg.m_Liste.IsDraggingEnabled());
+                           d.Select(IDC_SS_GRUPPE, 1);
+                           EXPECT_EQ(dlg.m_Gruppe, CString("Tatami"));
+                           EXPECT_EQ(dlg.m_Liste.GetCount(), 0);
+                           d.SetText(IDC_SS_NAME, "Satin breit");
+                           d.Click(IDOK);
+                       }),
               IDOK);
     EXPECT_EQ(dlg.m_Name, CString("Satin breit"));
     EXPECT_EQ(dlg.m_Gruppe, CString("Tatami"));
@@ -133,7 +136,8 @@ TEST_F(StichartDialogeTest, StatedCasesOfTheTypeList) {
         RunLange(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
             Waehle(dlg.m_Liste, {0, 2, 4});
             if (taste) {
-                EXPECT_EQ(dlg.SendMessage(WM_VKEYTOITEM, VK_DELETE, LPARAM(dlg.m_Liste.m_hWnd)), -2);
+                EXPECT_EQ(dlg.SendMessage(WM_VKEYTOITEM, VK_DELETE, LPARAM(dlg.m_Liste.m_hWnd)),
+                          -2);
             } else {
                 d.Click(IDC_ST_LOESCHEN);
             }
@@ -150,7 +154,8 @@ TEST_F(StichartDialogeTest, StatedCasesOfTheTypeList) {
     script.Then(DialogStep("Stichart Speichern", [&](ui::DialogDriver& d) {
         Waehle(dlg.m_Liste, {1, 3});
         d.Click(IDC_ST_UMBENENNEN);
-        EXPECT_EQ(Texte(dlg.m_Liste), (std::vector<std::string>{"1:A", "2:Breit", "3:C", "4:D", "5:E"}));
+        EXPECT_EQ(Texte(dlg.m_Liste),
+                  (std::vector<std::string>{"1:A", "2:Breit", "3:C", "4:D", "5:E"}));
         EXPECT_EQ(dlg.m_Liste.GetSel(1), 1);
         EXPECT_EQ(dlg.m_Liste.GetSel(3), 1);
         d.Click(IDCANCEL);
@@ -173,15 +178,16 @@ TEST_F(StichartDialogeTest, ADragStoresTheNewOrderWithItsParameters) {
     RunLange(Satin(dlg), "Stichart Speichern", [&](ui::DialogDriver& d) {
         Waehle(dlg.m_Liste, {0, 1});
         ASSERT_TRUE(dlg.m_Liste.MoveSelection(4));
-        EXPECT_EQ(Texte(dlg.m_Liste), (std::vector<std::string>{"1:C", "2:D", "3:A", "4:B", "5:E"}));
+        EXPECT_EQ(Texte(dlg.m_Liste),
+                  (std::vector<std::string>{"1:C", "2:D", "3:A", "4:B", "5:E"}));
         EXPECT_EQ(dlg.m_Liste.GetSel(2), 1);
         EXPECT_EQ(dlg.m_Liste.GetSel(3), 1);
         // Other senders and values are ignored.
         EXPECT_EQ(dlg.SendMessage(0x47C, 1234, 0), 0);
         d.Click(IDCANCEL);
     });
-    EXPECT_EQ(Typen("Satin"),
-              (std::vector<std::string>{"1:C", "2:D", "3:A", "4:B", "5:E", "c", "d", "a", "b", "e"}));
+    EXPECT_EQ(Typen("Satin"), (std::vector<std::string>{"1:C", "2:D", "3:A", "4:B", "5:E", "c", "d",
+                                                        "a", "b", "e"}));
 }
 
 TEST_F(StichartDialogeTest, ANameOfMoreThanTwentyCharactersIsRefused) {

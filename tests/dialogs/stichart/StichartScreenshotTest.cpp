@@ -63,8 +63,8 @@ TEST_F(StichartScreenshotTest, SaveDialogWithGroupAndRenameOpen) {
         d.Click(IDCANCEL);
     }));
     script.Then(DialogStep("Umbenennen", [&](ui::DialogDriver& d) {
-        alle = Speichern(speichern, "157_stichart_speichern") &&
-               Speichern(gruppe, "854_gruppe") && Speichern(d.Window(), "141_umbenennen");
+        alle = Speichern(speichern, "157_stichart_speichern") && Speichern(gruppe, "854_gruppe") &&
+               Speichern(d.Window(), "141_umbenennen");
         d.Click(IDCANCEL);
     }));
     dlg.DoModal();
