@@ -123,15 +123,20 @@ TEST_F(MakroDateiTest, StatedCasesOfTheFormat) {
             EXPECT_EQ(gelesen[gelesen.GetSize() - 1].kind, fall.erwarteteArt) << fall.name;
         }
     }
-    // Records of other element sizes: 8 (plain vectors) converts, 4 is empty.
-    for (const uint16_t size : {uint16_t(8), uint16_t(4)}) {
+    // Records of other element sizes: 6 (integer points) and 8 (plain
+    // vectors) convert, 4 is empty.
+    for (const uint16_t size : {uint16_t(6), uint16_t(8), uint16_t(4)}) {
         CFile file;
         ASSERT_TRUE(file.Open((m_ordner / "Alt").string().c_str(),
                               CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
         CArchive ar(&file, CArchive::store);
         ar << 0.0f << 0.0f << 1.0f << 0.5f << 20.0 << uint32_t(1) << size;
-        for (int i = 0; i < size / 4; ++i) {
-            ar << 1.0f;
+        if (size == 6) {
+            ar << int16_t(1) << int16_t(0) << uint16_t(0);
+        } else {
+            for (int i = 0; i < size / 4; ++i) {
+                ar << 1.0f;
+            }
         }
         ar.Close();
         file.Close();
@@ -139,7 +144,7 @@ TEST_F(MakroDateiTest, StatedCasesOfTheFormat) {
         CFloatVect p1;
         CFloatVect p2;
         LoadMakroDatei("Alt", &gelesen, &p1, &p2);
-        EXPECT_EQ(gelesen.GetSize(), size == 8 ? 1 : 0) << size;
+        EXPECT_EQ(gelesen.GetSize(), size == 4 ? 0 : 1) << size;
     }
 }
 
