@@ -62,3 +62,30 @@ double LoadMakroDatei(const CString& name, CSFloatVectArray* stitches, CFloatVec
     *p2 = b;
     return length;
 }
+
+BOOL SaveMakroDatei(const CString& name, const CSFloatVectArray& stitches, CFloatVect p1,
+                    CFloatVect p2, double length) {
+    const CString folder = GetPfad(kPfadMakros);
+    if (folder.IsEmpty()) {
+        return FALSE;
+    }
+    // The name comes from the user: one that would leave the folder is a bad
+    // file name, reported like any other.
+    const CString path = JoinPfad(folder, name);
+    if (path.IsEmpty()) {
+        throw CFileException(CFileException::badPath, 0, std::string(name));
+    }
+    CAtomicFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary, &error)) {
+        throw error;
+    }
+    CSFloatVectArray points;
+    points.Copy(stitches);
+    CArchive ar(&file, CArchive::store);
+    ar << float(p1.x) << float(p1.y) << float(p2.x) << float(p2.y) << length;
+    points.SerializePoints(ar);
+    ar.Close();
+    file.Close();
+    return TRUE;
+}

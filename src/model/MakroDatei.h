@@ -1,10 +1,11 @@
 #pragma once
-// The reader of macro files: a small stitch pattern in a file of the macro
+// The reader and the writer of macro files: a small stitch pattern in a file of the macro
 // folder, normalised to its base line (first stitch at the origin, last at
 // (1, 0)), with the corners of its bounding box and its base length.
 
 #include "geometry/FloatVect.h"
 #include "platform/core/String.h"
+#include "platform/core/Types.h"
 
 class CSFloatVectArray;
 
@@ -17,3 +18,11 @@ class CSFloatVectArray;
 // without a parameter gets parameter 7.
 double LoadMakroDatei(const CString& name, CSFloatVectArray* stitches, CFloatVect* p1,
                       CFloatVect* p2);
+
+// Writes the macro under that name into the macro folder, replacing a file
+// of that name whole (a failed write leaves the old macro as it was). FALSE
+// when the macro folder is empty. A name that is not plain, and every error
+// of creating or writing the file, raise CFileException for the caller to
+// report.
+BOOL SaveMakroDatei(const CString& name, const CSFloatVectArray& stitches, CFloatVect p1,
+                    CFloatVect p2, double length);

@@ -228,3 +228,33 @@ TEST_F(MessageTest, QuitEndsTheMessageLoopWithItsCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long paint loop asks whether a key press waits; looking leaves it queued.
+TEST_F(MessageTest, PeekMessageFindsAWaitingMessageAndRemovesItOnlyWhenAsked) {
+    RecordingWnd wnd;
+    ASSERT_TRUE(CreateTopLevel(wnd, 0, 0, 10, 10));
+    RecordingWnd other;
+    ASSERT_TRUE(CreateTopLevel(other, 0, 0, 10, 10));
+    MSG msg{};
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+    ASSERT_TRUE(PostMessage(wnd.m_hWnd, kPrivate, 1, 0));
+    ASSERT_TRUE(PostMessage(wnd.m_hWnd, WM_KEYDOWN, 'A', 0));
+    EXPECT_FALSE(PeekMessage(&msg, other.m_hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+    EXPECT_EQ(msg.hwnd, wnd.m_hWnd);
+    EXPECT_EQ(msg.wParam, WPARAM('A'));
+    EXPECT_EQ(ui::QueuedMessageCount(), 2u);
+    // Any message: the first one.
+    ASSERT_TRUE(PeekMessage(&msg, wnd.m_hWnd, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(msg.message, kPrivate);
+    ASSERT_TRUE(PeekMessage(nullptr, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    EXPECT_EQ(ui::QueuedMessageCount(), 1u);
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+    Pump(20);
+    ASSERT_EQ(wnd.got.size(), 1u);
+    EXPECT_EQ(wnd.got[0].first, kPrivate);
+}
+
+}  // namespace

@@ -26,6 +26,7 @@
 #include "dialogs/controls/ParaEditCheck.h"
 #include "dialogs/maschinenfunktion/MaschinenFunktionsDialoge.h"
 #include "dialogs/startende/StartEndpunktDlg.h"
+#include "dialogs/stichart/StichartSpeichernDlg.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/AlphEditView.h"
 #include "document/ansicht/EditView.h"
@@ -122,6 +123,7 @@ BOOL CQuilletApp::InitInstance() {
     InstallStencilAuswahl();
     InstallMaschinenFunktionsDialoge();
     InstallStartEndDialog();
+    InstallStichartSpeichernDialog();
     RegisterTemplates();
     if (!CreateMainFrame()) {
         AfxMessageBox("Quillet could not be loaded (2)");

@@ -267,6 +267,26 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return ui::PostToQueue(msg) ? TRUE : FALSE;
 }
 
+BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
+    ui::Queue& q = TheQueue();
+    std::lock_guard lock(q.mutex);
+    const bool anyMessage = wMsgFilterMin == 0 && wMsgFilterMax == 0;
+    for (auto it = q.messages.begin(); it != q.messages.end(); ++it) {
+        if ((hWnd != nullptr && it->hwnd != hWnd) ||
+            (!anyMessage && (it->message < wMsgFilterMin || it->message > wMsgFilterMax))) {
+            continue;
+        }
+        if (lpMsg != nullptr) {
+            *lpMsg = *it;
+        }
+        if ((wRemoveMsg & PM_REMOVE) != 0) {
+            q.messages.erase(it);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void PostQuitMessage(int nExitCode) {
     ui::PostToQueue(MSG{nullptr, WM_QUIT, WPARAM(nExitCode), 0, 0, POINT{0, 0}});
 }

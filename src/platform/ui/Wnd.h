@@ -350,6 +350,12 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 // posts to the thread: WM_QUIT and registered broadcasts aside, dropped).
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 void PostQuitMessage(int nExitCode);
+// Whether a posted message in the range (both 0: any) waits for the window
+// (nullptr: any window), copied to lpMsg when given; PM_REMOVE also takes it
+// from the queue. Long paint loops ask this to stop early for a waiting key.
+constexpr UINT PM_NOREMOVE = 0x0000;
+constexpr UINT PM_REMOVE = 0x0001;
+BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL DestroyWindow(HWND hWnd);
 LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
