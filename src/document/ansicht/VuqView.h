@@ -14,6 +14,7 @@
 // 6 a region (object: a CRgn), 7 a block list (object: the CBausteinList).
 
 #include <initializer_list>
+#include <memory>
 
 #include "document/ansicht/DIBSectionView.h"
 #include "document/ansicht/MausWerkzeug.h"
@@ -31,6 +32,8 @@ class CMausWerkzeug;
 class CObList;
 class CUndoManager;
 struct PaillettenDarstellung;
+class CTextController;
+class ITextBefehle;
 
 enum VuqViewHinweis : int {
     kHinweisAlles = 0,
@@ -226,6 +229,13 @@ public:
     // through the hook the shell installs.
     static void SetInputLangHook(void (*hook)());
 
+    // ---- text editing (VuqViewText.cpp)
+    // The view's text controller, bound to the document's design list and
+    // stitch order; its attribute setters run as this view's commands.
+    CTextController* GetTextController();
+    // The template view types with its own command family.
+    virtual bool IsSchablonenAnsicht() const { return false; }
+
     // ---- derived views' hooks
     // The rectangle to redraw for a block; empty here.
     virtual void GetMarkRect(CRect* rect, CBaustein* block);
@@ -304,6 +314,8 @@ protected:
     BYTE m_bGummibandRefreshPending = 0;
     BYTE m_bGummibandShown = 1;
     BYTE m_bFlag2 = 0;
+    std::unique_ptr<CTextController> m_pTextController;
+    std::unique_ptr<ITextBefehle> m_pTextBefehle;
 
 private:
     // Gives the focus, captures and calls the tool's button-down operation.

@@ -1,0 +1,46 @@
+// The design view's text controller and the commands its attribute setters
+// run.
+
+#include "document/ansicht/VuqView.h"
+#include "document/undo/TextAttributCommands.h"
+#include "document/undo/TextAufraeumenCommand.h"
+#include "model/blocks/text/TextController.h"
+
+namespace {
+
+// Each attribute change of the controller as one command of the view.
+class CViewTextBefehle : public ITextBefehle {
+public:
+    explicit CViewTextBefehle(CVuqView& view) : m_View(view) {}
+    bool Parameter(const CTextVorlage& neu) override {
+        return m_View.ExecuteCommand(new TextParameterCommand(neu));
+    }
+    bool StopTrim(int kind, int value) override {
+        return m_View.ExecuteCommand(new TextStopTrimCommand(kind, value));
+    }
+    bool VertikalePosition(int value) override {
+        return m_View.ExecuteCommand(new VertikalePositionCommand(value));
+    }
+    bool Textausrichtung(int value) override {
+        return m_View.ExecuteCommand(new TextausrichtungCommand(value));
+    }
+    bool Aufraeumen() override { return m_View.ExecuteCommand(new TextAufraeumenCommand()); }
+
+private:
+    CVuqView& m_View;
+};
+
+}  // namespace
+
+CTextController* CVuqView::GetTextController() {
+    if (m_pTextController == nullptr) {
+        m_pTextController = std::make_unique<CTextController>();
+        m_pTextBefehle = std::make_unique<CViewTextBefehle>(*this);
+        m_pTextController->SetBefehle(m_pTextBefehle.get());
+        m_pTextController->SetView(this);
+    }
+    // The document may come after the view: its lists are bound each time.
+    m_pTextController->SetBausteinListe(GetBausteine());
+    m_pTextController->SetStickreihenfolge(GetStickreihenfolge());
+    return m_pTextController.get();
+}
