@@ -130,11 +130,11 @@ bool CTextController::SetSchriftName(const CString& name) {
     }
     CTextVorlage neu = Aenderung(kAttrSchrift);
     neu.m_sSchrift = probe.m_sName;
-    if (!Aendere(neu)) {
-        // Nothing to change on letters: the font for the next letters.
-        return LadeSchrift(probe.m_sName);
+    if (Aendere(neu)) {
+        return true;
     }
-    return true;
+    // Nothing to change on letters: the font for the next letters.
+    return m_pSchrift->m_sName != probe.m_sName && LadeSchrift(probe.m_sName);
 }
 
 bool CTextController::GetVorlagenName(CString& name) const {

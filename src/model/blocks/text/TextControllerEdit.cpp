@@ -236,6 +236,9 @@ CZeile* CTextController::NeueZeile(bool relayout, int* textId) {
     }
     auto* neu = new CZeile;
     neu->SetOrigin(m_pLine->GetOrigin());
+    // Put in while empty, so that the line takes the text's transform as a
+    // line typed anew does.
+    m_pText->InsertLineAfter(m_pLine, neu, CFloatVect(0, 0));
     // The letters after the caret go to the new line, in their order.
     CBausteinList& alt = m_pLine->GetChildren();
     POSITION pos = m_pLetter != nullptr ? alt.Find(m_pLetter) : nullptr;
@@ -253,7 +256,6 @@ CZeile* CTextController::NeueZeile(bool relayout, int* textId) {
         alt.RemoveAt(at);
         neu->GetChildren().AddTail(c);
     }
-    m_pText->InsertLineAfter(m_pLine, neu, CFloatVect(0, 0));
     m_pLine->RecalcLineExtents();
     neu->RecalcLineExtents();
     if (textId != nullptr) {

@@ -151,9 +151,14 @@ void CTextVorlage::UebertrageAuf(CTextParameter& params) const {
         }
         if (hat(kAttrUnterleger)) {
             // 0x01 and 0x02 count as contour and zigzag too.
+            // The centre line brings its contour underlay along; without it
+            // the contour flag decides alone.
             satz->SetZickzackUnterleger((m_nUnterleger & (kUnterlegerZickzack | 0x02)) != 0);
-            satz->SetKonturUnterleger((m_nUnterleger & (kUnterlegerKontur | 0x01)) != 0);
-            satz->SetMittellinienUnterleger((m_nUnterleger & kUnterlegerMittellinie) != 0);
+            const bool mitte = (m_nUnterleger & kUnterlegerMittellinie) != 0;
+            satz->SetMittellinienUnterleger(mitte);
+            if (!mitte) {
+                satz->SetKonturUnterleger((m_nUnterleger & (kUnterlegerKontur | 0x01)) != 0);
+            }
         }
     }
 }
