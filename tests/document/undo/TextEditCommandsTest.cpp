@@ -10,6 +10,7 @@
 #include "../DocumentUmgebung.h"
 #include "TextEditDesign.h"
 #include "document/undo/TextAttributCommands.h"
+#include "document/undo/SchabloneTextCommand.h"
 #include "document/undo/TextAufraeumenCommand.h"
 
 namespace {
@@ -163,6 +164,30 @@ TEST_F(TextEditCommandsTest, SeededTypingDeletingAndNewLinesUndoneGiveBackTheDes
         }
         EXPECT_EQ(d.Nimm(), danach);
     }
+}
+
+TEST_F(TextEditCommandsTest, TheTemplateViewFamilyUndoesBackToTheTextsBytes) {
+    TextEditDesign d;
+    CTextBaustein* text = d.Tippe(CFloatVect(0, 0), "ABCD\nEF");
+    d.doc.GetUndoManager().Clear();
+    const Abbild vorher = d.Nimm();
+    CaretNach(*d.c, text, 2);
+    ASSERT_TRUE(d.Fuehre(new SchabloneZeichenLoeschenCommand(1, 0)));
+    ASSERT_TRUE(d.Fuehre(new SchabloneZeichenLoeschenCommand(0, 0)));
+    ASSERT_TRUE(d.Fuehre(new SchabloneNeueZeileCommand()));
+    ASSERT_TRUE(d.Fuehre(new SchabloneZeichenEinfuegenCommand('X', true)));
+    EXPECT_EQ(d.Text(0), "ABXEF");
+    EXPECT_EQ(text->GetChildren().GetCount(), 3);
+    const Abbild danach = d.Nimm();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(d.Undo()) << i;
+    }
+    EXPECT_EQ(d.Nimm().bytes, vorher.bytes);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(d.Redo()) << i;
+    }
+    EXPECT_EQ(d.Text(0), "ABXEF");
+    EXPECT_EQ(d.Nimm().bytes, danach.bytes);
 }
 
 TEST_F(TextEditCommandsTest, EachSetterIsOneUndoStepAndUndoingAllGivesBackTheBytes) {
