@@ -45,9 +45,19 @@ constexpr Attribut kAttribute[] = {
     {"VerstechTyp", &CTextVorlage::m_nVerstechTyp, 0, 9, kAttrVerstechTyp},
     {"EinstichImUebergang", &CTextVorlage::m_nEinstichImUebergang, 0, 1, kAttrEinstichImUebergang},
     {"MaxTextLaenge", &CTextVorlage::m_nMaxTextLaenge, 0, 65535, kAttrMaxTextLaenge},
-    {"Teilung", &CTextVorlage::m_nTeilung, 0, 5, kAttrTeilung},
-    {"Unterleger", &CTextVorlage::m_nUnterleger, 0, 0x3F, kAttrUnterleger},
 };
+
+// The text bar's underlay flags onto a set: 0x01 and 0x02 count as contour
+// and zigzag too; the centre line brings its contour underlay along, without
+// it the contour flag decides alone.
+void SetzeUnterleger(CParaSatz& satz, int flags) {
+    satz.SetZickzackUnterleger((flags & (kUnterlegerZickzack | 0x02)) != 0);
+    const bool mitte = (flags & kUnterlegerMittellinie) != 0;
+    satz.SetMittellinienUnterleger(mitte);
+    if (!mitte) {
+        satz.SetKonturUnterleger((flags & (kUnterlegerKontur | 0x01)) != 0);
+    }
+}
 
 }  // namespace
 
@@ -78,11 +88,9 @@ void CTextVorlage::AusBuchstabe(const CBuchstabe& letter) {
     m_nUnterleger = (satz.HasZickzackUnterleger() ? kUnterlegerZickzack : 0) |
                     (satz.HasKonturUnterleger() ? kUnterlegerKontur : 0) |
                     (satz.HasMittellinienUnterleger() ? kUnterlegerMittellinie : 0);
-    if (letter.TestLetterFlags()) {
-        m_Rand = letter.GetParaSatz();
-    } else {
-        m_Fuellung = letter.GetParaSatz();
-    }
+    // A letter has one set, whichever its role: both read as it.
+    m_Fuellung = satz;
+    m_Rand = satz;
 }
 
 void CTextVorlage::InParameter(CTextParameter& params) const {
@@ -150,15 +158,7 @@ void CTextVorlage::UebertrageAuf(CTextParameter& params) const {
             satz->m_Teilung = int8_t(m_nTeilung);
         }
         if (hat(kAttrUnterleger)) {
-            // 0x01 and 0x02 count as contour and zigzag too.
-            // The centre line brings its contour underlay along; without it
-            // the contour flag decides alone.
-            satz->SetZickzackUnterleger((m_nUnterleger & (kUnterlegerZickzack | 0x02)) != 0);
-            const bool mitte = (m_nUnterleger & kUnterlegerMittellinie) != 0;
-            satz->SetMittellinienUnterleger(mitte);
-            if (!mitte) {
-                satz->SetKonturUnterleger((m_nUnterleger & (kUnterlegerKontur | 0x01)) != 0);
-            }
+            SetzeUnterleger(*satz, m_nUnterleger);
         }
     }
 }
@@ -167,6 +167,16 @@ void CTextVorlage::UebertrageAuf(CTextVorlage& other) const {
     for (const Attribut& a : kAttribute) {
         if ((m_nMaske & a.bit) != 0) {
             other.*a.field = this->*a.field;
+        }
+    }
+    for (CParaSatz* satz : {&other.m_Fuellung, &other.m_Rand}) {
+        if ((m_nMaske & kAttrTeilung) != 0) {
+            other.m_nTeilung = m_nTeilung;
+            satz->m_Teilung = int8_t(m_nTeilung);
+        }
+        if ((m_nMaske & kAttrUnterleger) != 0) {
+            other.m_nUnterleger = m_nUnterleger;
+            SetzeUnterleger(*satz, m_nUnterleger);
         }
     }
     if ((m_nMaske & kAttrSchrift) != 0) {

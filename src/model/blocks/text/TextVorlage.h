@@ -46,7 +46,9 @@ enum TextAttributBit : unsigned {
     kAttrSchrift = 1u << 20,
     kAttrFuellung = 1u << 21,
     kAttrRand = 1u << 22,
-    kAttrAlle = 0xFFFFFFFFu,
+    // Everything a template carries; division and underlay travel inside
+    // the parameter sets then.
+    kAttrAlle = 0xFFFFFFFFu & ~(kAttrTeilung | kAttrUnterleger),
 };
 
 // The underlay flags of the text bar.
@@ -106,8 +108,11 @@ public:
     int m_nVerstechTyp = 0;    // 0-9
     int m_nEinstichImUebergang = 0;
     int m_nMaxTextLaenge = 0;  // 0.1 mm; 0 none
-    int m_nTeilung = 0;        // stitch division kind 0-5
-    int m_nUnterleger = 0;     // underlay: 0x04 zigzag, 0x08 contour, 0x20 centre line
+    // Read from and changed in the parameter sets (not stored or compared
+    // on their own): the division kind 0-5 and the underlay flags 0x04
+    // zigzag, 0x08 contour, 0x20 centre line.
+    int m_nTeilung = 0;
+    int m_nUnterleger = 0;
     CParaSatz m_Fuellung;
     CParaSatz m_Rand;
     // The values a change carries; neither compared nor stored.
