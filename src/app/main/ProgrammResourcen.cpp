@@ -10,6 +10,7 @@
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ControlResources.h"
 #include "document/undo/CommandName.h"
+#include "document/undo/TextUndoCommand.h"
 #include "lettering/dialoge/LetteringResources.h"
 #include "model/blocks/HandleGlyphs.h"
 #include "model/blocks/SymbolGlyph.h"
@@ -366,6 +367,7 @@ void EnterProgramResources() {
         AddProgrammResourcen();
         AddWelcomeBitmapResource();
         AddCommandTexte();
+        AddTextCommandTexte();
         AddFunktionsTexte();
         AddSymbolBitmap();
         AddRunningTexte();
