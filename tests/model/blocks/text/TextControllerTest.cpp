@@ -6,10 +6,13 @@
 
 #include "TextHilfen.h"
 
+#include <QDir>
+
 #include <fstream>
 
 #include "model/blocks/text/TextController.h"
 #include "model/blocks/text/TextVorlage.h"
+#include "platform/gdi/Brush.h"
 
 namespace {
 
@@ -226,6 +229,54 @@ TEST_F(TextControllerTest, GettersAnswerTheCommonValueAndFalseWhenMixed) {
     EXPECT_FALSE(c.SetSchriftName("Fehlt"));
     EXPECT_TRUE(c.GetSchriftName(font));
     EXPECT_EQ(std::string(font), "Block");
+}
+
+// How many pixels of the image have the colour.
+int Pixel(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST_F(TextControllerTest, ACaretAndATwoLetterSelectionAreDrawnIntoAViewImage) {
+    Leinwand bild(400, 300);
+    // Design units (y up) a quarter in size, the first text in the middle.
+    bild.dc.SetMapMode(MM_ANISOTROPIC);
+    bild.dc.SetWindowExt(1000, 1000);
+    bild.dc.SetViewportExt(250, -250);
+    bild.dc.SetViewportOrg(20, 150);
+    CaretNach(erster, 0);
+    c.CaretRight(true);
+    c.CaretRight(true);
+    c.CaretRight(true);
+    ASSERT_EQ(Auswahl(), "BC");
+    // Hidden, the caret draws nothing.
+    c.DrawCaret(&bild.dc);
+    EXPECT_TRUE(bild.Unberuehrt());
+    c.ShowCaret();
+    // Every letter's box in grey, for a person to see where they stand.
+    CBrush grau(RGB(160, 160, 160));
+    for (CBuchstabe* letter : Buchstaben(*erster)) {
+        CRect r;
+        letter->GetBoundRect(r);
+        r.OffsetRect(int(letter->GetOrigin().x), int(letter->GetOrigin().y));
+        r.NormalizeRect();
+        r.DeflateRect(8, 8);
+        bild.dc.FrameRect(&r, &grau);
+    }
+    c.DrawSelection(&bild.dc);
+    c.DrawCaret(&bild.dc);
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/model/text";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(bild.image.save(ordner + "/text_caret_auswahl.png"));
+    EXPECT_GT(Pixel(bild.image, qRgb(0, 0, 255)), 0);
+    EXPECT_GT(Pixel(bild.image, qRgb(0, 0, 0)), 0);
+    c.BlinkCaret(false);
+    EXPECT_FALSE(c.IsCaretShown());
 }
 
 TEST_F(TextControllerTest, DeletingAtLineStartJoinsTheLines) {
