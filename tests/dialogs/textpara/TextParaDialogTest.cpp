@@ -118,6 +118,7 @@ TEST_F(TextParaDialogTest, EachPageIsPictured) {
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/dialogs/textpara";
     QDir().mkpath(ordner);
     c.SelectAll();
+    dlg.GetDlgItem(IDC_TP_SEITEN)->SetFocus();
     dlg.RefreshAlle(c);
     dlg.ShowWindow(SW_SHOW);
     for (int seite = 0; seite < 3; ++seite) {
