@@ -104,21 +104,22 @@ bool TextStopTrimCommand::Redo(CVuqView* view) {
 
 // ---- vertical position and alignment ----------------------------------------------------
 
-VertikalePositionCommand::VertikalePositionCommand(int value) : m_nNew(value) {
-    m_Name = Name(kNameVertikalePositionierung);
+TextWertCommand::TextWertCommand(Setter setter, int value, UINT nameId)
+    : m_Setter(setter), m_nNew(value) {
+    m_Name = Name(nameId);
 }
 
-bool VertikalePositionCommand::Do(CVuqView* view) {
+bool TextWertCommand::Do(CVuqView* view) {
     CTextController* c = ControllerVon(view);
     if (c == nullptr || c->GetCurrentText() == nullptr) {
         return false;
     }
     c->SaveState(m_Before);
-    m_nOld = c->SetVertikalePosition(m_nNew);
+    m_nOld = (c->*m_Setter)(m_nNew);
     return true;
 }
 
-bool VertikalePositionCommand::Undo(CVuqView* view) {
+bool TextWertCommand::Setze(CVuqView* view, int value) {
     CTextController* c = ControllerVon(view);
     if (c == nullptr) {
         return false;
@@ -127,59 +128,20 @@ bool VertikalePositionCommand::Undo(CVuqView* view) {
     if (c->GetCurrentText() == nullptr) {
         return false;
     }
-    c->SetVertikalePosition(m_nOld);
+    (c->*m_Setter)(value);
     return true;
 }
 
-bool VertikalePositionCommand::Redo(CVuqView* view) {
-    CTextController* c = ControllerVon(view);
-    if (c == nullptr) {
-        return false;
-    }
-    c->RestoreState(m_Before);
-    if (c->GetCurrentText() == nullptr) {
-        return false;
-    }
-    c->SetVertikalePosition(m_nNew);
-    return true;
+bool TextWertCommand::Undo(CVuqView* view) {
+    return Setze(view, m_nOld);
 }
 
-TextausrichtungCommand::TextausrichtungCommand(int value) : m_nNew(value) {
-    m_Name = Name(kNameTextausrichtung);
+bool TextWertCommand::Redo(CVuqView* view) {
+    return Setze(view, m_nNew);
 }
 
-bool TextausrichtungCommand::Do(CVuqView* view) {
-    CTextController* c = ControllerVon(view);
-    if (c == nullptr || c->GetCurrentText() == nullptr) {
-        return false;
-    }
-    c->SaveState(m_Before);
-    m_nOld = c->SetTextausrichtung(m_nNew);
-    return true;
-}
+VertikalePositionCommand::VertikalePositionCommand(int value)
+    : TextWertCommand(&CTextController::SetVertikalePosition, value, kNameVertikalePositionierung) {}
 
-bool TextausrichtungCommand::Undo(CVuqView* view) {
-    CTextController* c = ControllerVon(view);
-    if (c == nullptr) {
-        return false;
-    }
-    c->RestoreState(m_Before);
-    if (c->GetCurrentText() == nullptr) {
-        return false;
-    }
-    c->SetTextausrichtung(m_nOld);
-    return true;
-}
-
-bool TextausrichtungCommand::Redo(CVuqView* view) {
-    CTextController* c = ControllerVon(view);
-    if (c == nullptr) {
-        return false;
-    }
-    c->RestoreState(m_Before);
-    if (c->GetCurrentText() == nullptr) {
-        return false;
-    }
-    c->SetTextausrichtung(m_nNew);
-    return true;
-}
+TextausrichtungCommand::TextausrichtungCommand(int value)
+    : TextWertCommand(&CTextController::SetTextausrichtung, value, kNameTextausrichtung) {}

@@ -44,26 +44,33 @@ private:
     int m_nOld = 0;
 };
 
-class VertikalePositionCommand : public TextUndoCommand {
+// A value of the current text set through the controller (which answers
+// the previous one); undone by setting that again.
+class TextWertCommand : public TextUndoCommand {
 public:
-    explicit VertikalePositionCommand(int value);
+    using Setter = int (CTextController::*)(int);
     bool Do(CVuqView* view) override;
     bool Undo(CVuqView* view) override;
     bool Redo(CVuqView* view) override;
 
+protected:
+    TextWertCommand(Setter setter, int value, UINT nameId);
+
 private:
+    // The value set after `before` is restored; false without a current text.
+    bool Setze(CVuqView* view, int value);
+
+    Setter m_Setter;
     int m_nOld = 0;
     int m_nNew;
 };
 
-class TextausrichtungCommand : public TextUndoCommand {
+class VertikalePositionCommand : public TextWertCommand {
+public:
+    explicit VertikalePositionCommand(int value);
+};
+
+class TextausrichtungCommand : public TextWertCommand {
 public:
     explicit TextausrichtungCommand(int value);
-    bool Do(CVuqView* view) override;
-    bool Undo(CVuqView* view) override;
-    bool Redo(CVuqView* view) override;
-
-private:
-    int m_nOld = 0;
-    int m_nNew;
 };

@@ -18,20 +18,10 @@
 #include "model/blocks/text/TextController.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "support/Blockschrift.h"
 
 namespace {
 
-void Blockschrift(CSchrift& font) {
-    font.m_nArt = kSchriftVFont;
-    for (WORD code = 33; code < 127; ++code) {
-        SchriftGlyph glyph;
-        glyph.code = code;
-        glyph.maxX = 600;
-        glyph.maxY = 1000;
-        glyph.top = 1000;
-        font.m_Glyphen.push_back(glyph);
-    }
-}
 
 class TextvorlageTest : public ProfilDialogTest {
 protected:

@@ -124,6 +124,36 @@ TEST_F(TextEditCommandsTest, StopAndTrimUndoRestoreTheLettersValue) {
     }
 }
 
+TEST_F(TextEditCommandsTest, VerticalPositionAndAlignmentOfTheCurrentText) {
+    TextEditDesign d;
+    CTextBaustein* text = d.Tippe(CFloatVect(0, 0), "AB");
+    auto* ausrichtung = new TextausrichtungCommand(kAusrichtungRechts);
+    EXPECT_EQ(std::string(ausrichtung->GetName()), "Textausrichtung");
+    ASSERT_TRUE(d.Fuehre(ausrichtung));
+    EXPECT_EQ(text->GetAlignment(), kAusrichtungRechts);
+    const Abbild rechts = d.Nimm();
+    const CFloatVect b = Letter(text, 1)->GetOrigin();
+    auto* position = new VertikalePositionCommand(2);
+    EXPECT_EQ(std::string(position->GetName()), "Vertikale Positionierung");
+    ASSERT_TRUE(d.Fuehre(position));
+    EXPECT_EQ(text->GetVerticalPosition(), 2);
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(text->GetVerticalPosition(), 0);
+    // The same blocks, the letters where they stood (the text's derived
+    // extents are those of its latest layout).
+    EXPECT_EQ(d.Nimm().ids, rechts.ids);
+    EXPECT_EQ(Letter(text, 1)->GetOrigin(), b);
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(text->GetAlignment(), kAusrichtungLinks);
+    EXPECT_EQ(Letter(text, 1)->GetLayoutMode(), kAusrichtungLinks);
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(text->GetAlignment(), kAusrichtungRechts);
+    // Without a current text neither has anything to set.
+    d.c->SetCurrent(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(d.Fuehre(new VertikalePositionCommand(1)));
+    EXPECT_FALSE(d.Fuehre(new TextausrichtungCommand(kAusrichtungMitte)));
+}
+
 TEST_F(TextEditCommandsTest, SeededTypingDeletingAndNewLinesUndoneGiveBackTheDesign) {
     for (unsigned seed : {1u, 7u, 42u}) {
         SCOPED_TRACE(seed);
@@ -220,7 +250,7 @@ TEST_F(TextEditCommandsTest, EachSetterIsOneUndoStepAndUndoingAllGivesBackTheByt
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         TextEditDesign d;
-        CSchrift::RegisterFont("Schmal", &text_edit_test::Blockschrift);
+        CSchrift::RegisterFont("Schmal", &Blockschrift);
         CTextBaustein* text = d.Tippe(CFloatVect(0, 0), "AB\nCD");
         d.doc.GetUndoManager().Clear();
         // "B" and "C" selected (the line break passes no letter), the caret after "C".

@@ -14,21 +14,10 @@
 #include "model/blocks/text/TextController.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "../../support/Blockschrift.h"
 
 namespace text_edit_test {
 
-// Each glyph (0, 0) - (600, 1000): at size 300 a letter advances 180.
-inline void Blockschrift(CSchrift& font) {
-    font.m_nArt = kSchriftVFont;
-    for (WORD code = 33; code < 127; ++code) {
-        SchriftGlyph glyph;
-        glyph.code = code;
-        glyph.maxX = 600;
-        glyph.maxY = 1000;
-        glyph.top = 1000;
-        font.m_Glyphen.push_back(glyph);
-    }
-}
 
 inline std::vector<BYTE> Bytes(const CBaustein* block) {
     CMemFile datei;

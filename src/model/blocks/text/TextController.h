@@ -330,6 +330,10 @@ private:
     // The line joined onto the one before it; the removed line's id.
     int VerbindeMitVorheriger(CZeile* line);
     CBuchstabe* LetterBefore() const;
+    // The caret to the line above (-1) or below (1), keeping its column.
+    bool ZeileWechseln(int richtung, bool shift);
+    // The letter in or out of the selection.
+    void Umschalten(int id);
     CBuchstabe* LetterAt() const;
     void Anzeigen();
     // ---- attribute steps (TextControllerAttribute.cpp)

@@ -198,12 +198,7 @@ bool CTextController::CaretLeft(bool shift) {
         letter = line != nullptr ? line->GetLastLetter(true) : nullptr;
     }
     if (shift && text == m_pText && m_pLetter != nullptr && line == m_pLine) {
-        const int id = m_pLetter->GetId();
-        if (std::find(m_Auswahl.begin(), m_Auswahl.end(), id) != m_Auswahl.end()) {
-            std::erase(m_Auswahl, id);
-        } else {
-            m_Auswahl.push_back(id);
-        }
+        Umschalten(m_pLetter->GetId());
     } else if (!shift) {
         m_Auswahl.clear();
     }
@@ -234,12 +229,7 @@ bool CTextController::CaretRight(bool shift) {
         }
     }
     if (shift && passed != nullptr) {
-        const int id = passed->GetId();
-        if (std::find(m_Auswahl.begin(), m_Auswahl.end(), id) != m_Auswahl.end()) {
-            std::erase(m_Auswahl, id);
-        } else {
-            m_Auswahl.push_back(id);
-        }
+        Umschalten(passed->GetId());
     } else if (!shift) {
         m_Auswahl.clear();
     }
@@ -257,12 +247,7 @@ bool CTextController::CaretHome(bool shift) {
     }
     while (m_pLetter != nullptr) {
         if (shift) {
-            const int id = m_pLetter->GetId();
-            if (std::find(m_Auswahl.begin(), m_Auswahl.end(), id) != m_Auswahl.end()) {
-                std::erase(m_Auswahl, id);
-            } else {
-                m_Auswahl.push_back(id);
-            }
+            Umschalten(m_pLetter->GetId());
         }
         SetCurrent(m_pText, m_pLine, m_pLine->GetPrevLetter(m_pLetter, true));
     }
@@ -279,12 +264,7 @@ bool CTextController::CaretEnd(bool shift) {
     }
     for (CBuchstabe* next = LetterAt(); next != nullptr; next = LetterAt()) {
         if (shift) {
-            const int id = next->GetId();
-            if (std::find(m_Auswahl.begin(), m_Auswahl.end(), id) != m_Auswahl.end()) {
-                std::erase(m_Auswahl, id);
-            } else {
-                m_Auswahl.push_back(id);
-            }
+            Umschalten(next->GetId());
         }
         SetCurrent(m_pText, m_pLine, next);
     }
@@ -320,20 +300,30 @@ CBaustein* NachSpalte(const CZeile& line, int column) {
 }  // namespace
 
 bool CTextController::LineUp(bool shift) {
+    return ZeileWechseln(-1, shift);
+}
+
+bool CTextController::LineDown(bool shift) {
+    return ZeileWechseln(1, shift);
+}
+
+bool CTextController::ZeileWechseln(int richtung, bool shift) {
     if (m_pText == nullptr || m_pLine == nullptr) {
         return false;
     }
     const int column = Spalte(*m_pLine, m_pLetter);
     CTextBaustein* text = m_pText;
-    CZeile* line = text->GetPrevLine(m_pLine);
+    CZeile* line = richtung < 0 ? text->GetPrevLine(m_pLine) : text->GetNextLine(m_pLine);
     if (line == nullptr) {
+        // Into the last line of the text before, or the first of the next.
         const std::vector<CTextBaustein*> texte = Texte(m_pListe);
         const auto it = std::find(texte.begin(), texte.end(), text);
-        if (it == texte.begin() || it == texte.end()) {
+        const bool amRand = it == texte.end() || (richtung < 0 ? it == texte.begin() : it + 1 == texte.end());
+        if (amRand) {
             return false;
         }
-        text = *(it - 1);
-        line = text->GetPrevLine(nullptr);
+        text = richtung < 0 ? *(it - 1) : *(it + 1);
+        line = richtung < 0 ? text->GetPrevLine(nullptr) : text->GetFirstLine();
         if (line == nullptr) {
             return false;
         }
@@ -345,12 +335,7 @@ bool CTextController::LineUp(bool shift) {
         const int a = CaretIndex(order, *text, line, letter);
         const int b = CaretIndex(order, *text, m_pLine, m_pLetter);
         for (int i = std::min(a, b); i < std::max(a, b); ++i) {
-            const int id = order[size_t(i)]->GetId();
-            if (std::find(m_Auswahl.begin(), m_Auswahl.end(), id) != m_Auswahl.end()) {
-                std::erase(m_Auswahl, id);
-            } else {
-                m_Auswahl.push_back(id);
-            }
+            Umschalten(order[size_t(i)]->GetId());
         }
     } else if (!shift) {
         m_Auswahl.clear();
@@ -360,44 +345,12 @@ bool CTextController::LineUp(bool shift) {
     return true;
 }
 
-bool CTextController::LineDown(bool shift) {
-    if (m_pText == nullptr || m_pLine == nullptr) {
-        return false;
+void CTextController::Umschalten(int id) {
+    if (std::find(m_Auswahl.begin(), m_Auswahl.end(), id) != m_Auswahl.end()) {
+        std::erase(m_Auswahl, id);
+    } else {
+        m_Auswahl.push_back(id);
     }
-    const int column = Spalte(*m_pLine, m_pLetter);
-    CTextBaustein* text = m_pText;
-    CZeile* line = text->GetNextLine(m_pLine);
-    if (line == nullptr) {
-        const std::vector<CTextBaustein*> texte = Texte(m_pListe);
-        const auto it = std::find(texte.begin(), texte.end(), text);
-        if (it == texte.end() || it + 1 == texte.end()) {
-            return false;
-        }
-        text = *(it + 1);
-        line = text->GetFirstLine();
-        if (line == nullptr) {
-            return false;
-        }
-    }
-    CBaustein* letter = NachSpalte(*line, column);
-    if (shift && text == m_pText) {
-        const std::vector<CBuchstabe*> order = LetterOrder(*text);
-        const int a = CaretIndex(order, *text, m_pLine, m_pLetter);
-        const int b = CaretIndex(order, *text, line, letter);
-        for (int i = std::min(a, b); i < std::max(a, b); ++i) {
-            const int id = order[size_t(i)]->GetId();
-            if (std::find(m_Auswahl.begin(), m_Auswahl.end(), id) != m_Auswahl.end()) {
-                std::erase(m_Auswahl, id);
-            } else {
-                m_Auswahl.push_back(id);
-            }
-        }
-    } else if (!shift) {
-        m_Auswahl.clear();
-    }
-    SetCurrent(text, line, letter);
-    RefreshCaret();
-    return true;
 }
 
 // ---- the mouse -----------------------------------------------------------------

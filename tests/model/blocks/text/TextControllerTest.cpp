@@ -13,23 +13,12 @@
 #include "model/blocks/text/TextController.h"
 #include "model/blocks/text/TextVorlage.h"
 #include "platform/gdi/Brush.h"
+#include "support/Blockschrift.h"
 
 namespace {
 
 using namespace text_test;
 
-// A glyph font of the printable codes, each glyph (0, 0) - (600, 1000).
-void Blockschrift(CSchrift& font) {
-    font.m_nArt = kSchriftVFont;
-    for (WORD code = 33; code < 127; ++code) {
-        SchriftGlyph glyph;
-        glyph.code = code;
-        glyph.maxX = 600;
-        glyph.maxY = 1000;
-        glyph.top = 1000;
-        font.m_Glyphen.push_back(glyph);
-    }
-}
 
 class TextControllerTest : public TextUmgebung {
 protected:
