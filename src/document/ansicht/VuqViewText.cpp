@@ -2,6 +2,7 @@
 // run.
 
 #include "document/ansicht/VuqView.h"
+#include "document/undo/SchabloneTextCommand.h"
 #include "document/undo/TextAttributCommands.h"
 #include "document/undo/TextAufraeumenCommand.h"
 #include "model/blocks/text/TextController.h"
@@ -25,6 +26,19 @@ public:
         return m_View.ExecuteCommand(new TextausrichtungCommand(value));
     }
     bool Aufraeumen() override { return m_View.ExecuteCommand(new TextAufraeumenCommand()); }
+    // The template view types with its own family.
+    bool Zeichen(WORD code) override {
+        if (m_View.IsSchablonenAnsicht()) {
+            return m_View.ExecuteCommand(new SchabloneZeichenEinfuegenCommand(code, true));
+        }
+        return m_View.ExecuteCommand(new ZeichenEinfuegenCommand(code, true));
+    }
+    bool Zeilenumbruch() override {
+        if (m_View.IsSchablonenAnsicht()) {
+            return m_View.ExecuteCommand(new SchabloneNeueZeileCommand());
+        }
+        return m_View.ExecuteCommand(new NeueZeileCommand());
+    }
 
 private:
     CVuqView& m_View;

@@ -124,6 +124,26 @@ TEST_F(TextEditCommandsTest, StopAndTrimUndoRestoreTheLettersValue) {
     }
 }
 
+TEST_F(TextEditCommandsTest, TheTextToolsTypingIsOneStepPerKeyAndRefusesMissingLetters) {
+    TextEditDesign d;
+    d.c->m_CaretPoint = CFloatVect(0, 0);
+    EXPECT_TRUE(d.c->TippeZeichen('A'));
+    EXPECT_TRUE(d.c->InsertZeilenumbruch());
+    EXPECT_TRUE(d.c->TippeZeichen('B'));
+    // The font has no letter for 200: nothing happens, no step.
+    EXPECT_FALSE(d.c->TippeZeichen(200));
+    EXPECT_EQ(d.Schritte(), 3);
+    EXPECT_EQ(d.Text(0), "AB");
+    EXPECT_EQ(d.TextAt(0)->GetChildren().GetCount(), 2);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(d.Undo());
+    }
+    // The text the first letter made went with it.
+    EXPECT_TRUE(d.doc.GetBausteine().IsEmpty());
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(d.Text(0), "A");
+}
+
 TEST_F(TextEditCommandsTest, VerticalPositionAndAlignmentOfTheCurrentText) {
     TextEditDesign d;
     CTextBaustein* text = d.Tippe(CFloatVect(0, 0), "AB");

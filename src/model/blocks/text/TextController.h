@@ -107,6 +107,9 @@ public:
     virtual bool VertikalePosition(int value) = 0;
     virtual bool Textausrichtung(int value) = 0;
     virtual bool Aufraeumen() = 0;
+    // Typing: a character and a line break as the view's commands.
+    virtual bool Zeichen(WORD code) = 0;
+    virtual bool Zeilenumbruch() = 0;
 };
 
 // Alignment commands of the text bar.
@@ -185,6 +188,11 @@ public:
     CZeile* NeueZeile(bool relayout, int* textId);
     // A copy of a removed letter put back at the caret (undo of a removal).
     CBuchstabe* InsertKopie(const CBuchstabe& kopie, bool relayout, int* textId);
+
+    // The text tool's typing as one undo step each: FALSE (nothing done) when
+    // the font has no letter for the code.
+    bool TippeZeichen(WORD code);
+    bool InsertZeilenumbruch();
 
     // ---- editing at the caret (template view) --------------------------------
     CBuchstabe* InsertBuchstabe(WORD code, bool relayout, int* textId = nullptr);

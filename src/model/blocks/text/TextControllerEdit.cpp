@@ -270,6 +270,23 @@ CZeile* CTextController::NeueZeile(bool relayout, int* textId) {
     return neu;
 }
 
+bool CTextController::TippeZeichen(WORD code) {
+    if (!m_pSchrift->HasGlyph(code)) {
+        return false;
+    }
+    if (m_pBefehle != nullptr) {
+        return m_pBefehle->Zeichen(code);
+    }
+    return InsertZeichen(code, true, nullptr) != nullptr;
+}
+
+bool CTextController::InsertZeilenumbruch() {
+    if (m_pBefehle != nullptr) {
+        return m_pBefehle->Zeilenumbruch();
+    }
+    return NeueZeile(true, nullptr) != nullptr;
+}
+
 // ---- the template view's editing -----------------------------------------------
 // The template view keeps no ids across its layouts; its editing is the
 // same at the caret, and its commands find the caret again by index.
