@@ -147,6 +147,7 @@ TEST_F(TextEditCommandsTest, TheTextToolsTypingIsOneStepPerKeyAndRefusesMissingL
 TEST_F(TextEditCommandsTest, VerticalPositionAndAlignmentOfTheCurrentText) {
     TextEditDesign d;
     CTextBaustein* text = d.Tippe(CFloatVect(0, 0), "AB");
+    const Abbild links = d.Nimm();
     auto* ausrichtung = new TextausrichtungCommand(kAusrichtungRechts);
     EXPECT_EQ(std::string(ausrichtung->GetName()), "Textausrichtung");
     ASSERT_TRUE(d.Fuehre(ausrichtung));
@@ -159,9 +160,7 @@ TEST_F(TextEditCommandsTest, VerticalPositionAndAlignmentOfTheCurrentText) {
     EXPECT_EQ(text->GetVerticalPosition(), 2);
     ASSERT_TRUE(d.Undo());
     EXPECT_EQ(text->GetVerticalPosition(), 0);
-    // The same blocks, the letters where they stood (the text's derived
-    // extents are those of its latest layout).
-    EXPECT_EQ(d.Nimm().ids, rechts.ids);
+    EXPECT_EQ(d.Nimm(), rechts);
     EXPECT_EQ(Letter(text, 1)->GetOrigin(), b);
     ASSERT_TRUE(d.Undo());
     EXPECT_EQ(text->GetAlignment(), kAusrichtungLinks);

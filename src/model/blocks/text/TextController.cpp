@@ -274,6 +274,9 @@ int CTextController::SetTextausrichtung(int value) {
 void CTextController::Relayout(CTextBaustein* text, bool redraw) {
     if (text != nullptr) {
         text->ArrangeLetters(this, -1, nullptr, false);
+        // The lines' and the text's extents and end points from the letters
+        // as they now stand, whichever layout ran before.
+        text->RecalcExtents();
         if (redraw && m_pView != nullptr) {
             m_pView->QueueChangedBlock(text);
         }
