@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/helpers/FileNames.h"
+#include "model/blocks/text/TextController.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
 #include "platform/core/Profile.h"
@@ -214,4 +215,13 @@ bool IsTextVorlagenGeaendert() {
 
 void ResetTextVorlagenGeaendert() {
     g_bGeaendert = false;
+}
+
+bool SetTextvorlage(CTextController& controller, const CString& name) {
+    CTextVorlage vorlage;
+    if (!vorlage.Laden(name)) {
+        return false;
+    }
+    controller.ApplyVorlage(vorlage);
+    return true;
 }

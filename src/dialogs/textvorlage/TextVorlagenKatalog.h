@@ -35,3 +35,9 @@ bool SetFormatvorlageVerwenden(bool show);
 void SetTextVorlagenGeaendert(bool changed = true);
 bool IsTextVorlagenGeaendert();
 void ResetTextVorlagenGeaendert();
+
+class CTextController;
+// The text bar's choice of a template: its attributes onto the selection
+// (one undo step) and the template as the current one; false for a refused
+// name or a missing file.
+bool SetTextvorlage(CTextController& controller, const CString& name);

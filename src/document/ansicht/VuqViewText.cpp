@@ -5,6 +5,8 @@
 #include "document/undo/SchabloneTextCommand.h"
 #include "document/undo/TextAttributCommands.h"
 #include "document/undo/TextAufraeumenCommand.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
 
 namespace {
@@ -25,7 +27,16 @@ public:
     bool Textausrichtung(int value) override {
         return m_View.ExecuteCommand(new TextausrichtungCommand(value));
     }
-    bool Aufraeumen() override { return m_View.ExecuteCommand(new TextAufraeumenCommand()); }
+    // The template view cleans up only its last text.
+    bool Aufraeumen() override {
+        CBausteinList* list = m_View.GetBausteine();
+        CTextController* c = m_View.GetTextController();
+        if (m_View.IsSchablonenAnsicht() &&
+            (list == nullptr || list->IsEmpty() || list->GetTail() != static_cast<CObject*>(c->GetCurrentText()))) {
+            return false;
+        }
+        return m_View.ExecuteCommand(new TextAufraeumenCommand());
+    }
     // The template view types with its own family.
     bool Zeichen(WORD code) override {
         if (m_View.IsSchablonenAnsicht()) {

@@ -112,7 +112,9 @@ TEST_F(TextvorlageTest, SaveThenApplyGivesEqualAttributesAndParameterSets) {
     c.SetBausteinListe(&liste);
     ASSERT_TRUE(c.LadeSchrift("Block"));
     c.InsertZeichen('A', true, nullptr);
-    ASSERT_TRUE(c.ApplyVorlage(gelesen));
+    EXPECT_FALSE(SetTextvorlage(c, "Fehlt"));
+    EXPECT_FALSE(SetTextvorlage(c, "a/b"));
+    ASSERT_TRUE(SetTextvorlage(c, "Fett"));
     double mm = 0;
     EXPECT_TRUE(c.GetGroesse(mm));
     EXPECT_DOUBLE_EQ(mm, 42.0);

@@ -46,6 +46,23 @@ TEST_F(TextEditCommandsTest, ThreeLettersDeletedOneByOneComeBackWithTheirIds) {
     EXPECT_EQ(d.c->GetCurrentText(), text);
 }
 
+TEST_F(TextEditCommandsTest, DeletingASelectionAcrossALineBreakComesBackWhole) {
+    TextEditDesign d;
+    CTextBaustein* text = d.Tippe(CFloatVect(0, 0), "AB\nCD");
+    const Abbild vorher = d.Nimm();
+    CaretNach(*d.c, text, 0);
+    d.c->CaretRight(true);
+    d.c->CaretRight(true);
+    d.c->CaretRight(true);
+    ASSERT_EQ(std::string(d.c->GetSelectionText()), "BC");
+    ASSERT_TRUE(d.Fuehre(new ZeichenLoeschenCommand(1, 0)));
+    EXPECT_EQ(d.Text(0), "AD");
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(d.Nimm(), vorher);
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(d.Text(0), "AD");
+}
+
 TEST_F(TextEditCommandsTest, UndoingTheDeletionOfALineBreakGivesTheLineItsId) {
     TextEditDesign d;
     CTextBaustein* text = d.Tippe(CFloatVect(0, 0), "AB\nCD");
