@@ -11,6 +11,7 @@
 #include "dialogs/controls/ControlResources.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandTexte.h"
+#include "document/undo/TextUndoCommand.h"
 #include "lettering/dialoge/LetteringResources.h"
 #include "model/blocks/HandleGlyphs.h"
 #include "model/blocks/SymbolGlyph.h"
@@ -368,6 +369,7 @@ void EnterProgramResources() {
         AddWelcomeBitmapResource();
         AddCommandTexte();
         AddBildCommandTexte();
+        AddTextCommandTexte();
         AddFunktionsTexte();
         AddSymbolBitmap();
         AddRunningTexte();

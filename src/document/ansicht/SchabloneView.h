@@ -9,6 +9,7 @@ class CSchabloneView : public CVuqView {
 
 public:
     ~CSchabloneView() override;
+    bool IsSchablonenAnsicht() const override { return true; }
 
 protected:
     CSchabloneView();

@@ -6,6 +6,7 @@
 #include "model/blocks/Baustein.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/text/TextController.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/Region.h"
 

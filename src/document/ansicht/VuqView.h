@@ -14,6 +14,7 @@
 // 6 a region (object: a CRgn), 7 a block list (object: the CBausteinList).
 
 #include <initializer_list>
+#include <memory>
 
 #include "document/ansicht/DIBSectionView.h"
 #include "document/ansicht/MausWerkzeug.h"
@@ -35,6 +36,8 @@ class CObList;
 class CUndoManager;
 struct PaillettenDarstellung;
 struct ScanEinstellungen;
+class CTextController;
+class ITextBefehle;
 
 enum VuqViewHinweis : int {
     kHinweisAlles = 0,
@@ -250,6 +253,12 @@ public:
     using VorlagebildScanner = bool (*)(DWORD quelle, const ScanEinstellungen& einstellungen,
                                         CDibImage& bild);
     static void SetVorlagebildScanner(VorlagebildScanner scanner);
+    // ---- text editing (VuqViewText.cpp)
+    // The view's text controller, bound to the document's design list and
+    // stitch order; its attribute setters run as this view's commands.
+    CTextController* GetTextController();
+    // The template view types with its own command family.
+    virtual bool IsSchablonenAnsicht() const { return false; }
 
     // ---- derived views' hooks
     // The rectangle to redraw for a block; empty here.
@@ -329,6 +338,8 @@ protected:
     BYTE m_bGummibandRefreshPending = 0;
     BYTE m_bGummibandShown = 1;
     BYTE m_bFlag2 = 0;
+    std::unique_ptr<CTextController> m_pTextController;
+    std::unique_ptr<ITextBefehle> m_pTextBefehle;
 
 private:
     // Gives the focus, captures and calls the tool's button-down operation.
