@@ -341,9 +341,8 @@ public:
     };
     static void SetFilmStreifen(FilmStreifen* streifen);
     static FilmStreifen* GetFilmStreifen();
-    // The text tool's current text, line and letter, and its letter
-    // selection.
-    CTextController& GetTextController();
+    // The text tool's letter selection (its current text, line and letter
+    // are the view's text controller's).
     CBausteinList& GetBuchstabenAuswahl() { return m_BuchstabenAuswahl; }
 
     // ---- drag feedback (EditViewAuswahl.cpp): drawn in XOR, so a second
@@ -601,7 +600,6 @@ private:
     // Appends the block to the list and, at the design level, its data
     // blocks to the stitch order.
     void HaengeAn(CBausteinList* liste, CBaustein* block, bool stichfolge);
-    std::unique_ptr<CTextController> m_pTextController;
     CBausteinList m_BuchstabenAuswahl;
     // The drawing-line editor's selection as GetMarkedList hands it out.
     CBausteinList m_EditorAuswahl;

@@ -220,20 +220,12 @@ CBausteinList* CEdit_View::GetMarkedList(bool letters) {
             return &m_BuchstabenAuswahl;
         }
         GetMarkierteBausteine()->RemoveAll();
-        if (CTextBaustein* text = GetTextController().GetCurrentText()) {
+        if (CTextBaustein* text = GetTextController()->GetCurrentText()) {
             GetMarkierteBausteine()->AddTail(text);
         }
         return GetMarkierteBausteine();
     }
     return GetMarkierteBausteine();
-}
-
-CTextController& CEdit_View::GetTextController() {
-    if (!m_pTextController) {
-        m_pTextController = std::make_unique<CTextController>();
-        m_pTextController->SetBausteinListe(GetBausteine());
-    }
-    return *m_pTextController;
 }
 
 // ---- the film strip --------------------------------------------------------------
@@ -255,7 +247,7 @@ void CEdit_View::MarkFromFilm(CBaustein* block, bool add) {
             GetMarkierteBausteine()->AddTail(block);
         }
     } else if (IsTextModus(false)) {
-        CTextController& controller = GetTextController();
+        CTextController& controller = *GetTextController();
         if (!add) {
             auto* text = dynamic_cast<CTextBaustein*>(block);
             if (block == nullptr) {
