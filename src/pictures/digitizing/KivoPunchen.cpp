@@ -1,0 +1,234 @@
+#include "pictures/digitizing/KivoPunchen.h"
+
+#include "document/EditDoc.h"
+#include "geometry/ContourAnalysis.h"
+#include "geometry/OffsetContour.h"
+#include "model/EingabeKontext.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/funktionen/SonderObject.h"
+#include "model/outline/OutlineObject.h"
+#include "model/running/RunningObject.h"
+#include "pictures/digitizing/KivoParaSatz.h"
+#include "pictures/digitizing/VuzevedurdContour.h"
+#include "platform/core/WordArrays.h"
+#include "platform/ui/controls/RangeControls.h"
+#include "vaskort/exports/VaskortExports.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr BYTE kFunktionNadel = 3;
+// The complex fill's single density.
+constexpr int16_t kDichte = 500;
+// What the punching library gets (its tolerance and the layer distance).
+constexpr double kPunchToleranz = 2.0;
+constexpr double kPunchAbstand = 3.0;
+constexpr int kOffsetFlags = 0x04;
+constexpr double kWinkelSchritt = 15.0;
+
+struct Vereinfachung {
+    double mindestabstand;
+    double begradigung;
+    double geradeMindestlaenge;
+};
+
+// The simplification grows with the contour: fractions of the smaller side
+// of its box, with floors for small contours.
+Vereinfachung VereinfachungFuer(const CSFloatVectArrayList& listen) {
+    double x0 = DBL_MAX, y0 = DBL_MAX, x1 = -DBL_MAX, y1 = -DBL_MAX;
+    for (POSITION pos = listen.GetHeadPosition(); pos != nullptr;) {
+        const CSFloatVectArray* liste = listen.GetNext(pos);
+        for (int i = 0; i < liste->GetSize(); ++i) {
+            const CSFloatVect p = liste->GetAt(i);
+            x0 = std::min(x0, double(p.x));
+            y0 = std::min(y0, double(p.y));
+            x1 = std::max(x1, double(p.x));
+            y1 = std::max(y1, double(p.y));
+        }
+    }
+    const double m = x1 >= x0 ? std::min(x1 - x0, y1 - y0) : 0.0;
+    return {std::max(m * 0.005, 2.0), std::max(m * 0.003, 1.0), std::max(m * 0.02, 30.0)};
+}
+
+void Vereinfache(CSFloatVectArray& liste, const Vereinfachung& v) {
+    SimplifyContour(liste, v.mindestabstand, v.begradigung, v.geradeMindestlaenge, 1.0, nullptr);
+}
+
+// A list that cannot bound an area: 2 points or fewer, or 3 whose first and
+// third are the same point.
+bool IstEntartet(const CSFloatVectArray& liste) {
+    if (liste.GetSize() <= 2) {
+        return true;
+    }
+    if (liste.GetSize() != 3) {
+        return false;
+    }
+    const CSFloatVect a = liste.GetAt(0);
+    const CSFloatVect c = liste.GetAt(2);
+    return a.x == c.x && a.y == c.y && a.kind == c.kind;
+}
+
+// Satin and fill outlines move outward by half the overlap.
+void Ueberlappe(CSFloatVectArray& liste, float abstand, const Vereinfachung& v) {
+    OffsetContour(liste, abstand, kOffsetFlags, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Vereinfache(liste, v);
+    bool geschnitten = false;
+    RemoveContourLoops(liste, 1.0, &geschnitten, nullptr);
+}
+
+void SetzeRichtung(COutlineObject& objekt, double winkelGrad) {
+    const CFloatRect box = GetContourBoundingRect(objekt.GetAussenkurve(), 1);
+    const double l = (box.Right() - box.Left()) * 0.5;
+    const double a = winkelGrad * std::numbers::pi / 180.0;
+    const CFloatVect c((box.Left() + box.Right()) * 0.5, (box.Top() + box.Bottom()) * 0.5);
+    const CFloatVect v(l * std::cos(a), -l * std::sin(a));
+    objekt.SetStichlageLinie(c - v * 0.5, c + v * 0.5);
+}
+
+void Schritt(CProgressCtrl* progress) {
+    if (progress != nullptr && progress->m_hWnd != nullptr) {
+        progress->StepIt();
+    }
+}
+
+}  // namespace
+
+void PunchKivoKonturen(CEdit_Doc* doc, CObList& konturen, const CKivoParaSatz& satz,
+                       const KivoPunchGrenzen& grenzen, CBausteinList& bausteine, CProgressCtrl* progress,
+                       const std::function<void()>& nachBlock) {
+    CEingabeKontext kontext;
+    const CSFloatVectArrayList nebenkonturen;
+    int nadel = 1;
+    double fuellWinkel = 0.0;
+    const float ueberlappung = -float(grenzen.ueberlappung * 0.5);
+
+    // The region colours, reduced to what the design can still give needles.
+    CDWordArray farben;
+    for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr;) {
+        farben.Add(static_cast<CVuzevedurdContour*>(konturen.GetNext(pos))->m_Farbe);
+    }
+    if (doc != nullptr) {
+        doc->ReduziereFarben(farben);
+    }
+    int index = 0;
+    for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr; ++index) {
+        static_cast<CVuzevedurdContour*>(konturen.GetNext(pos))->m_Farbe = COLORREF(farben.GetAt(index));
+    }
+
+    for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr;) {
+        auto* kontur = static_cast<CVuzevedurdContour*>(konturen.GetNext(pos));
+        if (kontur->m_Konturen.IsEmpty()) {
+            continue;
+        }
+        const Vereinfachung v = VereinfachungFuer(kontur->m_Konturen);
+        const bool ueberlappen = grenzen.plattstichAb < kontur->m_dBreite;
+        CSFloatVectArray a;
+        a.Copy(*kontur->m_Konturen.GetHead());
+        Vereinfache(a, v);
+        if (IstEntartet(a)) {
+            continue;
+        }
+        if (a.ComputeOrientation() < 0) {
+            a.Reverse();
+        }
+        if (ueberlappen) {
+            Ueberlappe(a, ueberlappung, v);
+        }
+        if (a.GetSize() == 0) {
+            continue;
+        }
+        const CFloatVect p0 = a.GetAt(0);
+
+        auto* block = new CDatenBaustein();
+        block->SetOrigin(p0);
+        block->SetFlagB1(TRUE);
+        const int neueNadel = doc != nullptr ? doc->GetNadelFuerFarbe(kontur->m_Farbe) : 1;
+        if (neueNadel != nadel) {
+            CDataObject* wechsel = nullptr;
+            auto* sonder = new CSonderObject(&kontext);
+            sonder->SetFunktion(kFunktionNadel, BYTE(neueNadel), BYTE(nadel));
+            sonder->SetStartpunkt(CFloatVect(0.0, 0.0));
+            sonder->SetStichStatus(0);
+            wechsel = sonder;
+            block->NormalizeObject(&wechsel, CFloatVect(0.0, 0.0), 0, 0, 0);
+            nadel = neueNadel;
+        }
+
+        CSFloatVectArrayList loecher;
+        POSITION l = kontur->m_Konturen.GetHeadPosition();
+        kontur->m_Konturen.GetNext(l);
+        while (l != nullptr) {
+            auto* loch = new CSFloatVectArray();
+            loch->Copy(*kontur->m_Konturen.GetNext(l));
+            Vereinfache(*loch, v);
+            if (loch->ComputeOrientation() > 0) {
+                loch->Reverse();
+            }
+            if (ueberlappen) {
+                Ueberlappe(*loch, ueberlappung, v);
+            }
+            if (loch->GetSize() > 2 && !IstEntartet(*loch)) {
+                loecher.AddTail(loch);
+            } else {
+                delete loch;
+            }
+        }
+        Schritt(progress);
+
+        CDataObject* objekt = nullptr;
+        const double w = kontur->m_dBreite;
+        if (w <= grenzen.plattstichAb) {
+            auto* run = new CRunningObject(&kontext);
+            run->SetNadel(int16_t(nadel));
+            run->SetParameter(&satz.m_RunPara);
+            run->GetKurve(0)->Copy(a);
+            for (POSITION h = loecher.GetHeadPosition(); h != nullptr;) {
+                run->AddKurve(*loecher.GetNext(h));
+            }
+            run->MoveKurven(p0, FALSE);
+            objekt = run;
+        } else {
+            auto* fuellung = new COutlineObject(kontext);
+            fuellung->SetNadel(int16_t(nadel));
+            bool gepuncht = false;
+            if (w <= grenzen.plattstichBis) {
+                CListeKonturenMitLagen ergebnis;
+                if (AutomatischPunchen(a, nebenkonturen, loecher, kPunchToleranz, fuellung->GetSchnittOption() != 0,
+                                       false, kPunchAbstand, ergebnis, nullptr)) {
+                    fuellung->SetFromKonturenMitLagen(ergebnis, kDichte);
+                    gepuncht = true;
+                }
+                ergebnis.DeleteAll();
+            }
+            if (!gepuncht) {
+                fuellung->SetKonturen(a, nebenkonturen, loecher, kDichte, false);
+            }
+            fuellung->MoveKonturen(p0, false);
+            if (w <= grenzen.plattstichBis) {
+                fuellung->SetParameter(&satz.m_PlattPara);
+            } else {
+                fuellung->SetParameter(&satz.m_SteppPara);
+                const double winkel = std::fmod(fuellWinkel, 360.0);
+                fuellWinkel += kWinkelSchritt;
+                SetzeRichtung(*fuellung, winkel);
+            }
+            objekt = fuellung;
+        }
+        loecher.DeleteAll();
+        objekt->SetCalculated(0);
+        block->NormalizeObject(&objekt, CFloatVect(0.0, 0.0), 0, 0, 0);
+        block->RecalcExtents();
+        Schritt(progress);
+        block->ResetTransform();
+        block->CycleSelection(0);
+        bausteine.AddTail(block);
+        if (nachBlock) {
+            nachBlock();
+        }
+    }
+}
