@@ -56,14 +56,18 @@ void CBausteinPreview::OnPaint() {
     CRect client;
     GetClientRect(&client);
     const CRect rect = ContentRect(client.Width(), client.Height());
-    // Without blocks, or without a content extent (nothing to fit), the
-    // plain preview paints its empty face.
-    if (!HasPicture() || rect.IsRectEmpty()) {
+    // Without blocks the plain preview paints its empty face.
+    if (!HasPicture()) {
         CPicturePreview::OnPaint();
         return;
     }
     CPaintDC dc(this);
     dc.FillSolidRect(&client, RGB(255, 255, 255));
+    // Without a content extent there is nothing to fit the blocks into.
+    if (rect.IsRectEmpty()) {
+        ValidateRect(nullptr);
+        return;
+    }
     dc.IntersectClipRect(&client);
     const int saved = dc.SaveDC();
     dc.SetMapMode(MM_ANISOTROPIC);

@@ -52,7 +52,7 @@ bool CKivoStep3::Fortschritt(float fraction) {
 CString CKivoStep3::GetAktuellerName() const {
     CString name;
     const int auswahl = m_Saetze.m_hWnd != nullptr ? m_Saetze.GetCurSel() : -1;
-    if (auswahl >= 0) {
+    if (auswahl >= 0 && auswahl < m_Saetze.GetCount() - 1) {
         m_Saetze.GetLBText(auswahl, name);
     }
     return name;
@@ -112,12 +112,9 @@ void CKivoStep3::FuelleListe() {
         m_Saetze.AddString(namen.GetNext(pos));
     }
     m_Saetze.AddString(LoadResourceString(IDS_KIVO_EDIT_ENTRY));
-    if (!m_strSatzName.IsEmpty()) {
-        const int index = m_Saetze.FindStringExact(-1, m_strSatzName);
-        if (index >= 0 && index < m_Saetze.GetCount() - 1) {
-            m_Saetze.SetCurSel(index);
-        }
-    }
+    // Nothing selected unless the stored set is found (never the edit entry).
+    const int index = m_strSatzName.IsEmpty() ? -1 : m_Saetze.FindStringExact(-1, m_strSatzName);
+    m_Saetze.SetCurSel(index >= 0 && index < m_Saetze.GetCount() - 1 ? index : -1);
 }
 
 void CKivoStep3::OnSatzGewaehlt() {
