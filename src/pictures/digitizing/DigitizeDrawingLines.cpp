@@ -636,3 +636,7 @@ bool DigitizeDrawingLines(CEdit_View& view, CDWordArray& ids) {
     view.EndWaitCursor();
     return true;
 }
+
+void RegisterKivoDigitalisierer() {
+    CEdit_View::SetKivoDigitalisierer(&DigitizeDrawingLines);
+}

@@ -37,6 +37,8 @@ struct VectorKivoAuswahl {
 // Digitizes the view's selected drawing lines after dialog 126; false when
 // the dialog was cancelled (nothing made), else true.
 bool DigitizeDrawingLines(CEdit_View& view, CDWordArray& ids);
+// Points the design views' DigitalisiereZeichnung at DigitizeDrawingLines.
+void RegisterKivoDigitalisierer();
 // The work after the dialog on the lines of L (owned: they are deleted),
 // with the colour the buttons start with, the first colour found kept as
 // the fallback. The new blocks go to the design, its marked blocks and ids.

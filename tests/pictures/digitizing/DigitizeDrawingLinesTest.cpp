@@ -235,4 +235,24 @@ TEST_F(DigitizeDrawingLinesTest, OkInTheDialogDigitizesAndKeepsTheChoices) {
     EXPECT_TRUE(m_design.view.GetUebernahmeLinien()->IsEmpty());
 }
 
+// The design view answers true only when blocks were made: a cancelled run
+// and a run without a block leave no history entry.
+TEST_F(DigitizeDrawingLinesTest, TheViewAnswersTrueOnlyWhenBlocksWereMade) {
+    RegisterKivoDigitalisierer();
+    Linien({Quadrat(0, 0, 300)});
+    ui::ModalScript script;
+    script.Then(DialogStep("Kivo", [](ui::DialogDriver& d) { d.Click(IDOK); }));
+    script.Then(DialogStep("Kivo", [](ui::DialogDriver& d) {
+        d.Check(IDC_VK_FILL, BST_CHECKED);
+        d.Click(IDOK);
+    }));
+    CDWordArray ids;
+    EXPECT_FALSE(m_design.view.DigitalisiereZeichnung(ids));
+    Linien({Quadrat(0, 0, 300)});
+    EXPECT_TRUE(m_design.view.DigitalisiereZeichnung(ids));
+    EXPECT_EQ(ids.GetSize(), 1);
+    CEdit_View::SetKivoDigitalisierer(nullptr);
+    EXPECT_FALSE(m_design.view.DigitalisiereZeichnung(ids));
+}
+
 }  // namespace
