@@ -165,10 +165,17 @@ void CKivoStep2::Berechne() {
                                                     m_bHintergrundWeglassen == 0, m_bHintergrundAuto != 0, hintergrund);
     FreeImage_RGBA(rgba);
     FreeAbstaendeMap(abstaende);
-    if (kanten == nullptr) {
+    if (kanten == nullptr && !leer) {
         // The previous contours and drawing lines stay; the page stays stale.
         Aktualisiere();
         BeendeRechnen();
+        return;
+    }
+    if (leer) {
+        // Nothing to trace: no contours, and the page is up to date.
+        m_pSheet->DeleteContours();
+        m_pSheet->BuildDrawingLines();
+        Vektorisiert();
         return;
     }
     const double sx = double(r.Width()) / float(w);
@@ -186,6 +193,10 @@ void CKivoStep2::Berechne() {
     FreeEdgeList(kanten);
     m_pSheet->BuildDrawingLines();
     m_Fortschritt.SetPos(3 * n);
+    Vektorisiert();
+}
+
+void CKivoStep2::Vektorisiert() {
     m_Vektoren.Invalidate();
     m_nLetzteGlaettung = m_nGlaettung;
     m_nLetztesAuto = m_bHintergrundAuto;

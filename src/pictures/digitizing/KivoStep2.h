@@ -55,4 +55,6 @@ protected:
 
 private:
     static CKivoStep2* s_pInstanz;
+    // The settings used remembered, the flags handed on, the page refreshed.
+    void Vektorisiert();
 };
