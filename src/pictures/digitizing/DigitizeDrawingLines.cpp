@@ -15,6 +15,7 @@
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
+#include "pictures/digitizing/KivoPunchen.h"
 #include "pictures/digitizing/KivoResources.h"
 #include "pictures/digitizing/VectorKivoDlg.h"
 #include "platform/core/Tick.h"
@@ -25,11 +26,9 @@
 
 #include <cfloat>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr BYTE kFunktionNadel = 3;
 constexpr WORD kGeschlossen = 0x0004;
 constexpr WORD kEcke = 0x0008;
 // A line whose box is smaller than this in both directions is left out.
@@ -162,13 +161,7 @@ struct Lauf {
         if (nadel == 0) {
             n = doc.GetAnfangszustand().GetNadel();
         } else if (nadel != n) {
-            CDataObject* wechsel = nullptr;
-            auto* sonder = new CSonderObject(&kontext);
-            sonder->SetFunktion(kFunktionNadel, BYTE(n), BYTE(nadel));
-            sonder->SetStartpunkt(CFloatVect(0.0, 0.0));
-            sonder->SetStichStatus(0);
-            wechsel = sonder;
-            block->NormalizeObject(&wechsel, CFloatVect(0.0, 0.0), 0, 0, 0);
+            FuegeNadelwechselEin(*block, kontext, n, nadel);
         }
         nadel = n;
         return block;
@@ -260,12 +253,7 @@ void Fuellungen(Lauf& lauf, CBausteinList& linien) {
                 winkel = std::fmod(s_nRichtungsZaehler * kWinkelSchritt, 360.0);
                 ++s_nRichtungsZaehler;
             }
-            const CFloatRect box = GetContourBoundingRect(a, 1);
-            const double l = (box.Right() - box.Left()) * 0.5;
-            const double w = winkel * std::numbers::pi / 180.0;
-            const CFloatVect c((box.Left() + box.Right()) * 0.5, (box.Top() + box.Bottom()) * 0.5);
-            const CFloatVect v(l * std::cos(w), -l * std::sin(w));
-            objekt->SetStichlageLinie(c - v * 0.5, c + v * 0.5);
+            SetzeFuellRichtung(*objekt, a, winkel);
         }
         const CFloatVect erster = a.GetSize() > 0 ? CFloatVect(a.GetAt(0)) : p0;
         objekt->SetStartpunkt(erster - p0);

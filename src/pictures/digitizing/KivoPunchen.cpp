@@ -81,15 +81,6 @@ void Ueberlappe(CSFloatVectArray& liste, float abstand, const Vereinfachung& v) 
     RemoveContourLoops(liste, 1.0, &geschnitten, nullptr);
 }
 
-void SetzeRichtung(COutlineObject& objekt, double winkelGrad) {
-    const CFloatRect box = GetContourBoundingRect(objekt.GetAussenkurve(), 1);
-    const double l = (box.Right() - box.Left()) * 0.5;
-    const double a = winkelGrad * std::numbers::pi / 180.0;
-    const CFloatVect c((box.Left() + box.Right()) * 0.5, (box.Top() + box.Bottom()) * 0.5);
-    const CFloatVect v(l * std::cos(a), -l * std::sin(a));
-    objekt.SetStichlageLinie(c - v * 0.5, c + v * 0.5);
-}
-
 void Schritt(CProgressCtrl* progress) {
     if (progress != nullptr && progress->m_hWnd != nullptr) {
         progress->StepIt();
@@ -97,6 +88,24 @@ void Schritt(CProgressCtrl* progress) {
 }
 
 }  // namespace
+
+void FuegeNadelwechselEin(CDatenBaustein& block, const CEingabeKontext& kontext, int neu, int alt) {
+    auto* sonder = new CSonderObject(&kontext);
+    sonder->SetFunktion(kFunktionNadel, BYTE(neu), BYTE(alt));
+    sonder->SetStartpunkt(CFloatVect(0.0, 0.0));
+    sonder->SetStichStatus(0);
+    CDataObject* wechsel = sonder;
+    block.NormalizeObject(&wechsel, CFloatVect(0.0, 0.0), 0, 0, 0);
+}
+
+void SetzeFuellRichtung(COutlineObject& objekt, const CSFloatVectArray& kontur, double grad) {
+    const CFloatRect box = GetContourBoundingRect(kontur, 1);
+    const double l = (box.Right() - box.Left()) * 0.5;
+    const double a = grad * std::numbers::pi / 180.0;
+    const CFloatVect c((box.Left() + box.Right()) * 0.5, (box.Top() + box.Bottom()) * 0.5);
+    const CFloatVect v(l * std::cos(a), -l * std::sin(a));
+    objekt.SetStichlageLinie(c - v * 0.5, c + v * 0.5);
+}
 
 void PunchKivoKonturen(CEdit_Doc* doc, CObList& konturen, const CKivoParaSatz& satz,
                        const KivoPunchGrenzen& grenzen, CBausteinList& bausteine, CProgressCtrl* progress,
@@ -149,13 +158,7 @@ void PunchKivoKonturen(CEdit_Doc* doc, CObList& konturen, const CKivoParaSatz& s
         block->SetFlagB1(TRUE);
         const int neueNadel = doc != nullptr ? doc->GetNadelFuerFarbe(kontur->m_Farbe) : 1;
         if (neueNadel != nadel) {
-            CDataObject* wechsel = nullptr;
-            auto* sonder = new CSonderObject(&kontext);
-            sonder->SetFunktion(kFunktionNadel, BYTE(neueNadel), BYTE(nadel));
-            sonder->SetStartpunkt(CFloatVect(0.0, 0.0));
-            sonder->SetStichStatus(0);
-            wechsel = sonder;
-            block->NormalizeObject(&wechsel, CFloatVect(0.0, 0.0), 0, 0, 0);
+            FuegeNadelwechselEin(*block, kontext, neueNadel, nadel);
             nadel = neueNadel;
         }
 
@@ -215,7 +218,7 @@ void PunchKivoKonturen(CEdit_Doc* doc, CObList& konturen, const CKivoParaSatz& s
                 fuellung->SetParameter(&satz.m_SteppPara);
                 const double winkel = std::fmod(fuellWinkel, 360.0);
                 fuellWinkel += kWinkelSchritt;
-                SetzeRichtung(*fuellung, winkel);
+                SetzeFuellRichtung(*fuellung, fuellung->GetAussenkurve(), winkel);
             }
             objekt = fuellung;
         }

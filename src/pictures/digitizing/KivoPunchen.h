@@ -12,7 +12,11 @@
 #include "platform/core/ObList.h"
 
 class CBausteinList;
+class CDatenBaustein;
 class CEdit_Doc;
+class CEingabeKontext;
+class COutlineObject;
+class CSFloatVectArray;
 class CKivoParaSatz;
 class CProgressCtrl;
 
@@ -28,3 +32,9 @@ struct KivoPunchGrenzen {
 void PunchKivoKonturen(CEdit_Doc* doc, CObList& konturen, const CKivoParaSatz& satz,
                        const KivoPunchGrenzen& grenzen, CBausteinList& bausteine, CProgressCtrl* progress,
                        const std::function<void()>& nachBlock);
+
+// What both digitizings put into their blocks: a needle change to `neu`
+// (from `alt`) at (0, 0), and a fill's stitch direction at the angle
+// (degrees) through the centre of the contour's box, half its width long.
+void FuegeNadelwechselEin(CDatenBaustein& block, const CEingabeKontext& kontext, int neu, int alt);
+void SetzeFuellRichtung(COutlineObject& objekt, const CSFloatVectArray& kontur, double grad);

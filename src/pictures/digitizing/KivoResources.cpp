@@ -1,5 +1,7 @@
 #include "pictures/digitizing/KivoResources.h"
 
+#include "pictures/ui/PictureUiResources.h"
+
 #include "platform/gdi/Resources.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/controls/ControlStyles.h"
@@ -170,27 +172,15 @@ void AddVectorKivoDialog(HINSTANCE program) {
           {IDCANCEL, "BUTTON", kPush, "Abbrechen", 176, 148, 50, 14}}});
 }
 
-// The pan button: a hand's four arrows, black on the grey button face, as a
-// 16 x 16 24-bit packed DIB (rows bottom-up).
+// The pan button: four arrows from the centre.
 void AddPanBitmap(HINSTANCE program) {
-    constexpr int kSide = 16;
-    constexpr int kStride = kSide * 3;
-    std::vector<uint8_t> dib(40 + size_t(kStride * kSide), 0);
-    const uint32_t header[] = {40, kSide, kSide};
-    std::memcpy(dib.data(), header, sizeof(header));
-    dib[12] = 1;   // planes
-    dib[14] = 24;  // bits per pixel
-    for (int y = 0; y < kSide; ++y) {
-        uint8_t* row = dib.data() + 40 + size_t((kSide - 1 - y) * kStride);
-        for (int x = 0; x < kSide; ++x) {
-            const int ax = x < 8 ? 7 - x : x - 8;
-            const int ay = y < 8 ? 7 - y : y - 8;
-            const bool bars = (x == 7 || x == 8) ? y >= 1 && y <= 14 : (y == 7 || y == 8) && x >= 1 && x <= 14;
-            const bool heads = (ay >= 4 && ay <= 6 && ax <= 6 - ay + 1) || (ax >= 4 && ax <= 6 && ay <= 6 - ax + 1);
-            const uint8_t value = bars || heads ? 0 : 192;
-            row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = value;
-        }
-    }
+    const std::vector<uint8_t> dib = ButtonDib([](int x, int y) {
+        const int ax = x < 8 ? 7 - x : x - 8;
+        const int ay = y < 8 ? 7 - y : y - 8;
+        const bool bars = (x == 7 || x == 8) ? y >= 1 && y <= 14 : (y == 7 || y == 8) && x >= 1 && x <= 14;
+        const bool heads = (ay >= 4 && ay <= 6 && ax <= 6 - ay + 1) || (ax >= 4 && ax <= 6 && ay <= 6 - ax + 1);
+        return bars || heads;
+    });
     gdi::AddBitmapResource(program, IDB_KIVO_PAN_MODE, dib.data(), dib.size());
 }
 

@@ -267,6 +267,71 @@ INSTANTIATE_TEST_SUITE_P(Enden, KivoWizardEnde,
                                            EndeFall{"Abbrechen", IDCANCEL, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SatzFall {
+    const char* name;
+    int waehle;           // entry selected in the list dialog (-1: none)
+    const char* danach;   // the set selected on page 3 afterwards
+};
+
+class KivoSatzWahl : public KivoWizardTest, public ::testing::WithParamInterface<SatzFall> {};
+
+// "-- bearbeiten --" opens the set list with the stored name; the name it
+// hands back becomes the stored name, none keeps the previous one.
+TEST_P(KivoSatzWahl, EditingTheSetsKeepsOrTakesTheName) {
+    const SatzFall& fall = GetParam();
+    ASSERT_TRUE(CKivoParaSatz().Save("Fein"));
+    ASSERT_TRUE(CKivoParaSatz().Save("Mittel"));
+    WriteProfileString("Kivo", "ParameterSatzName", "Fein");
+    CEdit_Doc doc;
+    CKivoConversion wizard(&doc);
+    wizard.SetSourceImage(kivo_test::Testbild());
+    wizard.SetPictureRect(0, 0, 1000, 750);
+    CString eintraege, vorher, nachher, gewaehlt;
+    ui::ModalScript script(120000);
+    script.Then(DialogStep(
+        "",
+        [&](ui::DialogDriver& d) {
+            for (int i = 0; i < 4; ++i) {
+                d.Click(ID_WIZNEXT);
+            }
+            auto* seite = dynamic_cast<CKivoStep3*>(Sheet(d).GetActivePage());
+            ASSERT_NE(seite, nullptr);
+            for (int i = 0; i < seite->m_Saetze.GetCount(); ++i) {
+                CString text;
+                seite->m_Saetze.GetLBText(i, text);
+                eintraege += text + ";";
+            }
+            vorher = seite->GetAktuellerName();
+            d.Select(IDC_K3_SETS, seite->m_Saetze.GetCount() - 1);
+            nachher = seite->GetAktuellerName();
+            d.Click(IDCANCEL);
+        },
+        ui::ModalKind::PropertySheet));
+    script.Then(DialogStep("Kivo Parameters\xE4tze", [&](ui::DialogDriver& d) {
+        auto* liste = static_cast<CListBox*>(CWnd::FromHandle(d.Item(IDC_KP_LIST)));
+        CString text;
+        liste->GetText(liste->GetCurSel(), text);
+        gewaehlt = text;
+        if (fall.waehle >= 0) {
+            d.Select(IDC_KP_LIST, fall.waehle);
+        } else {
+            liste->SetCurSel(-1);
+        }
+        d.Click(IDCANCEL);
+    }));
+    EXPECT_EQ(wizard.DoWizard(), CKivoConversion::kAbgebrochen);
+    EXPECT_EQ(eintraege, CString("Fein;Mittel;-- bearbeiten --;"));
+    EXPECT_EQ(vorher, CString("Fein"));
+    EXPECT_EQ(gewaehlt, CString("Fein"));
+    EXPECT_EQ(nachher, CString(fall.danach));
+    EXPECT_EQ(script.Remaining(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KivoSatzWahl,
+                         ::testing::Values(SatzFall{"AnotherSetChosen", 1, "Mittel"},
+                                           SatzFall{"ClosedWithoutChoice", -1, "Fein"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(KivoWizardTest, TheToleranceIsComputedInDoubleAndKeptInTheIntRange) {
     EXPECT_EQ(CKivoStep1::FarbToleranz(150), 4389);
     EXPECT_EQ(CKivoStep1::FarbToleranz(1e6), 2147483647);
