@@ -132,6 +132,24 @@ TEST_F(KivoParaSatzTest, TheListDialogInsertsDeletesAndHandsBackTheSelection) {
     EXPECT_EQ(script.Remaining(), 0u);
 }
 
+// A set that cannot be written keeps the editor open with the file error.
+TEST_F(KivoParaSatzTest, TheEditorStaysOpenWhenTheSetCannotBeWritten) {
+    SetPfad(kPfadProgramm, CString((m_folder / "fehlt").string().c_str()));
+    bool nochOffen = false;
+    ui::ModalScript script;
+    script.Then(DialogStep("Kivo Parameter \xE4ndern", [&](ui::DialogDriver& d) {
+        d.SetText(IDC_KP_NAME, "Neu");
+        d.Click(IDOK);
+        nochOffen = ::IsWindowVisible(d.Window());
+        d.Click(IDCANCEL);
+    }));
+    script.AnswerMessageBox(IDOK, "konnte nicht geschrieben werden");
+    CKivoParaEditDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(nochOffen);
+    EXPECT_EQ(script.Remaining(), 0u);
+}
+
 struct EditorFall {
     const char* name;
     const char* alterName;  // the set being edited ("" for a new one)

@@ -15,6 +15,7 @@
 #include "model/running/RunningObject.h"
 #include "pictures/digitizing/KivoConversion.h"
 #include "pictures/digitizing/KivoStep1.h"
+#include "pictures/digitizing/KivoStep2.h"
 #include "pictures/digitizing/KivoStep3.h"
 #include "pictures/digitizing/VuzevedurdContour.h"
 
@@ -331,6 +332,33 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KivoSatzWahl,
                          ::testing::Values(SatzFall{"AnotherSetChosen", 1, "Mittel"},
                                            SatzFall{"ClosedWithoutChoice", -1, "Fein"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A zoom and pan made on one page is in effect on the next.
+TEST_F(KivoWizardTest, TheViewOfOnePageCarriesOverToTheNext) {
+    CKivoConversion wizard(nullptr);
+    wizard.SetSourceImage(kivo_test::Testbild());
+    wizard.SetPictureRect(0, 0, 1000, 750);
+    double zoom = 0;
+    CPoint offset;
+    ui::ModalScript script(120000);
+    script.Then(DialogStep(
+        "",
+        [&](ui::DialogDriver& d) {
+            d.Click(ID_WIZNEXT);
+            auto* eins = dynamic_cast<CKivoStep1*>(Sheet(d).GetActivePage());
+            ASSERT_NE(eins, nullptr);
+            eins->m_Links.SetView(2.25, CPoint(40, -30));
+            d.Click(ID_WIZNEXT);
+            auto* zwei = dynamic_cast<CKivoStep2*>(Sheet(d).GetActivePage());
+            ASSERT_NE(zwei, nullptr);
+            zwei->m_Vektoren.GetView(zoom, offset);
+            d.Click(IDCANCEL);
+        },
+        ui::ModalKind::PropertySheet));
+    wizard.DoWizard();
+    EXPECT_DOUBLE_EQ(zoom, 2.25);
+    EXPECT_EQ(offset, CPoint(40, -30));
+}
 
 TEST_F(KivoWizardTest, TheToleranceIsComputedInDoubleAndKeptInTheIntRange) {
     EXPECT_EQ(CKivoStep1::FarbToleranz(150), 4389);
