@@ -87,6 +87,169 @@ void Schritt(CProgressCtrl* progress) {
     }
 }
 
+
+// One punching: the state that runs from contour to contour (the needle and
+// the fill angle) and the steps each contour takes.
+class PunchLauf {
+public:
+    PunchLauf(CEdit_Doc* doc, const CKivoParaSatz& satz, const KivoPunchGrenzen& grenzen)
+        : m_pDoc(doc), m_Satz(satz), m_Grenzen(grenzen), m_fUeberlappung(-float(grenzen.ueberlappung * 0.5)) {}
+
+    // The region colours, reduced to what the design can still give needles.
+    void VereinheitlicheFarben(CObList& konturen) const {
+        CDWordArray farben;
+        for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr;) {
+            farben.Add(static_cast<CVuzevedurdContour*>(konturen.GetNext(pos))->m_Farbe);
+        }
+        if (m_pDoc != nullptr) {
+            m_pDoc->ReduziereFarben(farben);
+        }
+        int index = 0;
+        for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr; ++index) {
+            static_cast<CVuzevedurdContour*>(konturen.GetNext(pos))->m_Farbe = COLORREF(farben.GetAt(index));
+        }
+    }
+
+    // The contour's block, or null when its outer contour collapses.
+    CDatenBaustein* Punche(const CVuzevedurdContour& kontur, CProgressCtrl* progress) {
+        if (kontur.m_Konturen.IsEmpty()) {
+            return nullptr;
+        }
+        const Vereinfachung v = VereinfachungFuer(kontur.m_Konturen);
+        const bool ueberlappen = m_Grenzen.plattstichAb < kontur.m_dBreite;
+        CSFloatVectArray a;
+        if (!Aussenkontur(kontur, v, ueberlappen, a)) {
+            return nullptr;
+        }
+        const CFloatVect p0 = a.GetAt(0);
+        CDatenBaustein* block = NeuerBlock(p0, kontur.m_Farbe);
+        CSFloatVectArrayList loecher;
+        Loecher(kontur, v, ueberlappen, loecher);
+        Schritt(progress);
+        CDataObject* objekt = kontur.m_dBreite <= m_Grenzen.plattstichAb ? Laufstich(a, loecher, p0)
+                                                                        : Flaeche(a, loecher, p0, kontur.m_dBreite);
+        loecher.DeleteAll();
+        objekt->SetCalculated(0);
+        block->NormalizeObject(&objekt, CFloatVect(0.0, 0.0), 0, 0, 0);
+        block->RecalcExtents();
+        Schritt(progress);
+        block->ResetTransform();
+        block->CycleSelection(0);
+        return block;
+    }
+
+private:
+    // The outer contour simplified, clockwise, and grown by the overlap for
+    // satin and fill; false when it cannot bound an area.
+    bool Aussenkontur(const CVuzevedurdContour& kontur, const Vereinfachung& v, bool ueberlappen,
+                      CSFloatVectArray& a) const {
+        a.Copy(*kontur.m_Konturen.GetHead());
+        Vereinfache(a, v);
+        if (IstEntartet(a)) {
+            return false;
+        }
+        if (a.ComputeOrientation() < 0) {
+            a.Reverse();
+        }
+        if (ueberlappen) {
+            Ueberlappe(a, m_fUeberlappung, v);
+        }
+        return a.GetSize() > 0;
+    }
+
+    // A tied-off block at p0, with a needle change in front when the
+    // colour's needle is another than the current one.
+    CDatenBaustein* NeuerBlock(const CFloatVect& p0, COLORREF farbe) {
+        auto* block = new CDatenBaustein();
+        block->SetOrigin(p0);
+        block->SetFlagB1(TRUE);
+        const int neueNadel = m_pDoc != nullptr ? m_pDoc->GetNadelFuerFarbe(farbe) : 1;
+        if (neueNadel != m_nNadel) {
+            FuegeNadelwechselEin(*block, m_Kontext, neueNadel, m_nNadel);
+            m_nNadel = neueNadel;
+        }
+        return block;
+    }
+
+    // The holes simplified, counter-clockwise and shrunk like the outer
+    // contour; degenerate ones are left out.
+    void Loecher(const CVuzevedurdContour& kontur, const Vereinfachung& v, bool ueberlappen,
+                 CSFloatVectArrayList& loecher) const {
+        POSITION l = kontur.m_Konturen.GetHeadPosition();
+        kontur.m_Konturen.GetNext(l);
+        while (l != nullptr) {
+            auto* loch = new CSFloatVectArray();
+            loch->Copy(*kontur.m_Konturen.GetNext(l));
+            Vereinfache(*loch, v);
+            if (loch->ComputeOrientation() > 0) {
+                loch->Reverse();
+            }
+            if (ueberlappen) {
+                Ueberlappe(*loch, m_fUeberlappung, v);
+            }
+            if (loch->GetSize() > 2 && !IstEntartet(*loch)) {
+                loecher.AddTail(loch);
+            } else {
+                delete loch;
+            }
+        }
+    }
+
+    // A narrow region: a running line along the outer contour and the holes.
+    CDataObject* Laufstich(const CSFloatVectArray& a, const CSFloatVectArrayList& loecher, const CFloatVect& p0) {
+        auto* run = new CRunningObject(&m_Kontext);
+        run->SetNadel(int16_t(m_nNadel));
+        run->SetParameter(&m_Satz.m_RunPara);
+        run->GetKurve(0)->Copy(a);
+        for (POSITION h = loecher.GetHeadPosition(); h != nullptr;) {
+            run->AddKurve(*loecher.GetNext(h));
+        }
+        run->MoveKurven(p0, FALSE);
+        return run;
+    }
+
+    // Up to the satin-to limit a punched satin-like area (a plain complex
+    // fill when the punching fails), wider a fill whose direction turns.
+    CDataObject* Flaeche(const CSFloatVectArray& a, const CSFloatVectArrayList& loecher, const CFloatVect& p0,
+                         double breite) {
+        const CSFloatVectArrayList nebenkonturen;
+        const bool platt = breite <= m_Grenzen.plattstichBis;
+        auto* fuellung = new COutlineObject(m_Kontext);
+        fuellung->SetNadel(int16_t(m_nNadel));
+        bool gepuncht = false;
+        if (platt) {
+            CListeKonturenMitLagen ergebnis;
+            if (AutomatischPunchen(a, nebenkonturen, loecher, kPunchToleranz, fuellung->GetSchnittOption() != 0,
+                                   false, kPunchAbstand, ergebnis, nullptr)) {
+                fuellung->SetFromKonturenMitLagen(ergebnis, kDichte);
+                gepuncht = true;
+            }
+            ergebnis.DeleteAll();
+        }
+        if (!gepuncht) {
+            fuellung->SetKonturen(a, nebenkonturen, loecher, kDichte, false);
+        }
+        fuellung->MoveKonturen(p0, false);
+        if (platt) {
+            fuellung->SetParameter(&m_Satz.m_PlattPara);
+        } else {
+            fuellung->SetParameter(&m_Satz.m_SteppPara);
+            const double winkel = std::fmod(m_dFuellWinkel, 360.0);
+            m_dFuellWinkel += kWinkelSchritt;
+            SetzeFuellRichtung(*fuellung, fuellung->GetAussenkurve(), winkel);
+        }
+        return fuellung;
+    }
+
+    CEdit_Doc* m_pDoc;
+    const CKivoParaSatz& m_Satz;
+    const KivoPunchGrenzen& m_Grenzen;
+    const float m_fUeberlappung;
+    CEingabeKontext m_Kontext;
+    int m_nNadel = 1;
+    double m_dFuellWinkel = 0.0;
+};
+
 }  // namespace
 
 void FuegeNadelwechselEin(CDatenBaustein& block, const CEingabeKontext& kontext, int neu, int alt) {
@@ -110,128 +273,14 @@ void SetzeFuellRichtung(COutlineObject& objekt, const CSFloatVectArray& kontur, 
 void PunchKivoKonturen(CEdit_Doc* doc, CObList& konturen, const CKivoParaSatz& satz,
                        const KivoPunchGrenzen& grenzen, CBausteinList& bausteine, CProgressCtrl* progress,
                        const std::function<void()>& nachBlock) {
-    CEingabeKontext kontext;
-    const CSFloatVectArrayList nebenkonturen;
-    int nadel = 1;
-    double fuellWinkel = 0.0;
-    const float ueberlappung = -float(grenzen.ueberlappung * 0.5);
-
-    // The region colours, reduced to what the design can still give needles.
-    CDWordArray farben;
+    PunchLauf lauf(doc, satz, grenzen);
+    lauf.VereinheitlicheFarben(konturen);
     for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr;) {
-        farben.Add(static_cast<CVuzevedurdContour*>(konturen.GetNext(pos))->m_Farbe);
-    }
-    if (doc != nullptr) {
-        doc->ReduziereFarben(farben);
-    }
-    int index = 0;
-    for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr; ++index) {
-        static_cast<CVuzevedurdContour*>(konturen.GetNext(pos))->m_Farbe = COLORREF(farben.GetAt(index));
-    }
-
-    for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr;) {
-        auto* kontur = static_cast<CVuzevedurdContour*>(konturen.GetNext(pos));
-        if (kontur->m_Konturen.IsEmpty()) {
-            continue;
-        }
-        const Vereinfachung v = VereinfachungFuer(kontur->m_Konturen);
-        const bool ueberlappen = grenzen.plattstichAb < kontur->m_dBreite;
-        CSFloatVectArray a;
-        a.Copy(*kontur->m_Konturen.GetHead());
-        Vereinfache(a, v);
-        if (IstEntartet(a)) {
-            continue;
-        }
-        if (a.ComputeOrientation() < 0) {
-            a.Reverse();
-        }
-        if (ueberlappen) {
-            Ueberlappe(a, ueberlappung, v);
-        }
-        if (a.GetSize() == 0) {
-            continue;
-        }
-        const CFloatVect p0 = a.GetAt(0);
-
-        auto* block = new CDatenBaustein();
-        block->SetOrigin(p0);
-        block->SetFlagB1(TRUE);
-        const int neueNadel = doc != nullptr ? doc->GetNadelFuerFarbe(kontur->m_Farbe) : 1;
-        if (neueNadel != nadel) {
-            FuegeNadelwechselEin(*block, kontext, neueNadel, nadel);
-            nadel = neueNadel;
-        }
-
-        CSFloatVectArrayList loecher;
-        POSITION l = kontur->m_Konturen.GetHeadPosition();
-        kontur->m_Konturen.GetNext(l);
-        while (l != nullptr) {
-            auto* loch = new CSFloatVectArray();
-            loch->Copy(*kontur->m_Konturen.GetNext(l));
-            Vereinfache(*loch, v);
-            if (loch->ComputeOrientation() > 0) {
-                loch->Reverse();
+        if (CDatenBaustein* block = lauf.Punche(*static_cast<CVuzevedurdContour*>(konturen.GetNext(pos)), progress)) {
+            bausteine.AddTail(block);
+            if (nachBlock) {
+                nachBlock();
             }
-            if (ueberlappen) {
-                Ueberlappe(*loch, ueberlappung, v);
-            }
-            if (loch->GetSize() > 2 && !IstEntartet(*loch)) {
-                loecher.AddTail(loch);
-            } else {
-                delete loch;
-            }
-        }
-        Schritt(progress);
-
-        CDataObject* objekt = nullptr;
-        const double w = kontur->m_dBreite;
-        if (w <= grenzen.plattstichAb) {
-            auto* run = new CRunningObject(&kontext);
-            run->SetNadel(int16_t(nadel));
-            run->SetParameter(&satz.m_RunPara);
-            run->GetKurve(0)->Copy(a);
-            for (POSITION h = loecher.GetHeadPosition(); h != nullptr;) {
-                run->AddKurve(*loecher.GetNext(h));
-            }
-            run->MoveKurven(p0, FALSE);
-            objekt = run;
-        } else {
-            auto* fuellung = new COutlineObject(kontext);
-            fuellung->SetNadel(int16_t(nadel));
-            bool gepuncht = false;
-            if (w <= grenzen.plattstichBis) {
-                CListeKonturenMitLagen ergebnis;
-                if (AutomatischPunchen(a, nebenkonturen, loecher, kPunchToleranz, fuellung->GetSchnittOption() != 0,
-                                       false, kPunchAbstand, ergebnis, nullptr)) {
-                    fuellung->SetFromKonturenMitLagen(ergebnis, kDichte);
-                    gepuncht = true;
-                }
-                ergebnis.DeleteAll();
-            }
-            if (!gepuncht) {
-                fuellung->SetKonturen(a, nebenkonturen, loecher, kDichte, false);
-            }
-            fuellung->MoveKonturen(p0, false);
-            if (w <= grenzen.plattstichBis) {
-                fuellung->SetParameter(&satz.m_PlattPara);
-            } else {
-                fuellung->SetParameter(&satz.m_SteppPara);
-                const double winkel = std::fmod(fuellWinkel, 360.0);
-                fuellWinkel += kWinkelSchritt;
-                SetzeFuellRichtung(*fuellung, fuellung->GetAussenkurve(), winkel);
-            }
-            objekt = fuellung;
-        }
-        loecher.DeleteAll();
-        objekt->SetCalculated(0);
-        block->NormalizeObject(&objekt, CFloatVect(0.0, 0.0), 0, 0, 0);
-        block->RecalcExtents();
-        Schritt(progress);
-        block->ResetTransform();
-        block->CycleSelection(0);
-        bausteine.AddTail(block);
-        if (nachBlock) {
-            nachBlock();
         }
     }
 }
