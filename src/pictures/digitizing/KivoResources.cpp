@@ -56,6 +56,22 @@ Items PageFrame(int leftPreview, const char* leftTitle, int rightPreview, const 
     };
 }
 
+// A group with an edit and a slider, "weniger" and "mehr" under its ends.
+Items Schiebergruppe(const char* titel, int edit, int slider, short x, short breite) {
+    const short rechts = short(x + breite);
+    return {
+        {-1, "BUTTON", BS_GROUPBOX, titel, x, 195, breite, 46},
+        {edit, "EDIT", kEdit, "", short(x + 6), 208, 30, 12},
+        {slider, TRACKBAR_CLASS, kSlider, "", short(x + 40), 206, short(breite - 45), 14},
+        {-1, "STATIC", SS_LEFT, "weniger", short(x + 42), 226, 40, 8},
+        {-1, "STATIC", SS_RIGHT, "mehr", short(rechts - 47), 226, 40, 8},
+    };
+}
+
+void Anhaengen(Items& items, Items mehr) {
+    items.insert(items.end(), mehr.begin(), mehr.end());
+}
+
 void AddPage(HINSTANCE program, UINT id, const char* caption, Items items) {
     ui::AddDialogResource(program, id, {caption, kSeite, 0, 0, 510, 300, "MS Sans Serif", 8, std::move(items)});
 }
@@ -70,34 +86,23 @@ void AddPages(HINSTANCE program) {
         {IDC_K1_CLIPART, "BUTTON", kRadioFirst, "Clipart", 7, 200, 80, 10},
         {IDC_K1_SCANNED, "BUTTON", kRadio, "Gescanntes Bild", 7, 213, 80, 10},
         {IDC_K1_KEEP_BLACK, "BUTTON", kCheck | WS_GROUP, "Schwarz hervorheben", 7, 230, 90, 10},
-        {-1, "BUTTON", BS_GROUPBOX, "Farben zusammenfassen", 110, 195, 190, 46},
-        {IDC_K1_TOLERANCE, "EDIT", kEdit, "", 116, 208, 30, 12},
-        {IDC_K1_TOLERANCE_SLIDER, TRACKBAR_CLASS, kSlider, "", 150, 206, 145, 14},
-        {-1, "STATIC", SS_LEFT, "weniger", 152, 226, 40, 8},
-        {-1, "STATIC", SS_RIGHT, "mehr", 253, 226, 40, 8},
-        {-1, "BUTTON", BS_GROUPBOX, "kleine Fl\xE4" "chen entfernen", 310, 195, 193, 46},
-        {IDC_K1_CLEANING, "EDIT", kEdit, "", 316, 208, 30, 12},
-        {IDC_K1_CLEANING_SLIDER, TRACKBAR_CLASS, kSlider, "", 350, 206, 148, 14},
-        {-1, "STATIC", SS_LEFT, "weniger", 352, 226, 40, 8},
-        {-1, "STATIC", SS_RIGHT, "mehr", 456, 226, 40, 8},
         {IDC_K1_TAKE_ORIGINAL, "BUTTON", kPush, "Originalbild \xFC" "bernehmen", 293, 279, 103, 14},
         {IDC_K1_TAKE_OPTIMIZED, "BUTTON", kPush, "Optimiertes Bild \xFC" "bernehmen", 400, 279, 103, 14},
     });
+    Anhaengen(eins, Schiebergruppe("Farben zusammenfassen", IDC_K1_TOLERANCE, IDC_K1_TOLERANCE_SLIDER, 110, 190));
+    Anhaengen(eins, Schiebergruppe("kleine Fl\xE4" "chen entfernen", IDC_K1_CLEANING, IDC_K1_CLEANING_SLIDER, 310,
+                                   193));
     AddPage(program, IDD_KIVO_STEP1, "Kivo: Bild optimieren", std::move(eins));
 
     Items zwei = PageFrame(IDC_K2_PICTURE_PREVIEW, "Optimiertes Bild", IDC_K2_VECTOR_PREVIEW, "Vektorgraphik");
     zwei.insert(zwei.end(), {
-        {-1, "BUTTON", BS_GROUPBOX, "Kurvengl\xE4ttung", 7, 195, 190, 46},
-        {IDC_K2_SMOOTHING, "EDIT", kEdit, "", 13, 208, 30, 12},
-        {IDC_K2_SMOOTHING_SLIDER, TRACKBAR_CLASS, kSlider, "", 47, 206, 145, 14},
-        {-1, "STATIC", SS_LEFT, "weniger", 49, 226, 40, 8},
-        {-1, "STATIC", SS_RIGHT, "mehr", 150, 226, 40, 8},
         {-1, "BUTTON", BS_GROUPBOX, "Hintergrund", 207, 195, 296, 46},
         {IDC_K2_BACKGROUND, "BUTTON", BS_OWNERDRAW | WS_TABSTOP, "", 213, 208, 30, 24},
         {IDC_K2_LEAVE_OUT, "BUTTON", kCheck, "Fl\xE4" "chen mit Hintergrundfarbe nicht verwenden", 250, 208, 248, 10},
         {IDC_K2_AUTOMATIC, "BUTTON", kCheck, "Hintergrundfarbe automatisch erkennen", 250, 222, 248, 10},
         {IDC_K2_TAKE_DRAWING, "BUTTON", kPush, "als Zeichnung \xFC" "bernehmen", 400, 279, 103, 14},
     });
+    Anhaengen(zwei, Schiebergruppe("Kurvengl\xE4ttung", IDC_K2_SMOOTHING, IDC_K2_SMOOTHING_SLIDER, 7, 190));
     AddPage(program, IDD_KIVO_STEP2, "Kivo: Vektoren erzeugen", std::move(zwei));
 
     Items drei = PageFrame(IDC_K3_VECTOR_PREVIEW, "Vektorgraphik", IDC_K3_PUNCH_PREVIEW, "Punchdaten");

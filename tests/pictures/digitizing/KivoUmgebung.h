@@ -11,9 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include <QDir>
-#include <QImage>
-
 #include "../../platform_ui/dialogs/DialogTestSupport.h"
 #include "dialogs/controls/ControlResources.h"
 #include "parameters/ProgramFolders.h"
@@ -21,7 +18,7 @@
 #include "pictures/digitizing/KivoResources.h"
 #include "pictures/ui/PictureUiResources.h"
 #include "platform/core/Profile.h"
-#include "platform/ui/controls/ListBox.h"
+#include "support/FensterBild.h"
 
 class KivoTest : public DialogTest {
 protected:
@@ -55,28 +52,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static QString OutputFolder() {
-        const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/digitizing";
-        QDir().mkpath(folder);
-        return folder;
-    }
-    // Saves a picture of the window; whether it was written.
-    static bool Picture(HWND window, const char* name) {
-        const QImage image = CWnd::FromHandle(window)->GetWidget()->grab().toImage();
-        return !image.isNull() && image.save(OutputFolder() + "/" + name);
-    }
-
-    // The entries of a dialog's list box, each followed by ";".
-    static CString ListEntries(HWND dialog, int id) {
-        auto* list = static_cast<CListBox*>(CWnd::FromHandle(ui::DialogDriver(dialog).Item(id)));
-        CString all;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString entry;
-            list->GetText(i, entry);
-            all += entry + ";";
-        }
-        return all;
-    }
+    // A picture of the window under test-output/digitizing.
+    static bool Picture(HWND window, const char* name) { return SpeichereFensterBild(window, "digitizing", name); }
+    static CString ListEntries(HWND dialog, int id) { return ListBoxEintraege(dialog, id); }
 
     std::filesystem::path m_folder;
     std::string m_profil;
