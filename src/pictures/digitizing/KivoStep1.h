@@ -25,6 +25,8 @@ public:
     // The progress callback: the live page's bar.
     static bool Fortschritt(float fraction);
     static CKivoStep1* GetInstanz() { return s_pInstanz; }
+    // Forgets the live page (tests).
+    static void ResetInstanz() { s_pInstanz = nullptr; }
 
     static constexpr const char* kMemoryError = "MemoryError: Bitmap too big";
 

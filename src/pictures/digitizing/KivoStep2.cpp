@@ -12,6 +12,7 @@
 #include "vuzevedur/Vuzevedur.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -91,6 +92,11 @@ bool CKivoStep2::Fortschritt(float fraction) {
     return true;
 }
 
+int CKivoStep2::FarbToleranz(double sheetTolerance) {
+    const double d = sheetTolerance * kToleranzFaktor;
+    return int(std::clamp(d * d * 3.0, double(INT_MIN), double(INT_MAX)));
+}
+
 void CKivoStep2::DoDataExchange(CDataExchange* pDX) {
     CKivoSeite::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_K2_SMOOTHING_SLIDER, m_GlaettungRegler);
@@ -149,8 +155,7 @@ void CKivoStep2::Berechne() {
     const bool leer = w <= 0 || h <= 0 || r.Width() == 0 || r.Height() == 0;
     AbstaendeZuGrenzen* abstaende = leer ? nullptr : NeueAbstaendeMap(w, h);
     DI_IMAGE_VUQ_RGBA* rgba = leer ? nullptr : bild.ToRGBA();
-    const double d = m_pSheet->m_dFarbToleranz * kToleranzFaktor;
-    const int t = int(std::clamp(d * d * 3.0, 0.0, 2147483647.0));
+    const int t = FarbToleranz(m_pSheet->m_dFarbToleranz);
     const float c = float(m_pSheet->m_nSaeubern) * kSaeubernFaktor;
     m_Fortschritt.SetRange32(0, kFortschrittVektoren);
     m_Fortschritt.SetPos(0);

@@ -27,7 +27,13 @@ public:
     void Aktualisiere() override;
 
     static bool Fortschritt(float fraction);
+    // The colour tolerance of the edge tracing from the sheet's tolerance
+    // (page 1's "Toleranz" times 0.255), scaled by 0.255 once more:
+    // (D * 0.255)² * 3, computed in double and kept within the int range.
+    static int FarbToleranz(double sheetTolerance);
     static CKivoStep2* GetInstanz() { return s_pInstanz; }
+    // Forgets the live page (tests).
+    static void ResetInstanz() { s_pInstanz = nullptr; }
 
     CSliderCtrl m_GlaettungRegler;
     CPicturePreview m_Bild;

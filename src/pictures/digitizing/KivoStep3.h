@@ -23,6 +23,8 @@ public:
 
     static bool Fortschritt(float fraction);
     static CKivoStep3* GetInstanz() { return s_pInstanz; }
+    // Forgets the live page (tests).
+    static void ResetInstanz() { s_pInstanz = nullptr; }
     // The text of the selected set entry; empty when none is selected.
     CString GetAktuellerName() const;
 

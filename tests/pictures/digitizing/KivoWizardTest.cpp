@@ -364,6 +364,21 @@ TEST_F(KivoWizardTest, TheToleranceIsComputedInDoubleAndKeptInTheIntRange) {
     EXPECT_EQ(CKivoStep1::FarbToleranz(150), 4389);
     EXPECT_EQ(CKivoStep1::FarbToleranz(1e6), 2147483647);
     EXPECT_EQ(CKivoStep1::FarbToleranz(0), 0);
+    // Page 2 scales the sheet's tolerance once more: 285 for "Toleranz" 150.
+    EXPECT_EQ(CKivoStep2::FarbToleranz(150 * 0.255), 285);
+    EXPECT_EQ(CKivoStep2::FarbToleranz(1e6 * 0.255), 2147483647);
+}
+
+// Without a live page the progress callbacks only answer "go on".
+TEST_F(KivoWizardTest, ProgressWithoutALivePageGoesOn) {
+    CKivoStep1::ResetInstanz();
+    CKivoStep2::ResetInstanz();
+    CKivoStep3::ResetInstanz();
+    EXPECT_TRUE(CKivoStep1::Fortschritt(0.5f));
+    EXPECT_TRUE(CKivoStep2::Fortschritt(0.5f));
+    EXPECT_TRUE(CKivoStep3::Fortschritt(0.5f));
+    CKivoStep2 seite;
+    EXPECT_EQ(CKivoStep2::GetInstanz(), &seite);
 }
 
 }  // namespace
