@@ -37,10 +37,11 @@ const CTransform2D kMassstab(1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
 const CEDGE_RGBA_List& Kanten() {
     static CEDGE_RGBA_List* kanten = [] {
         DI_IMAGE_VUQ_RGBA* quelle = Zeichnung(kGroesse, true);
-        DI_IMAGE_VUQ_RGBA* reduziert = DI_ProcessBitmap(quelle, nullptr, nullptr, true, false, kToleranz, kSaeubern);
+        DI_IMAGE_VUQ_RGBA* reduziert =
+            DI_ProcessBitmap(quelle, nullptr, nullptr, true, false, kToleranz, kSaeubern);
         AbstaendeZuGrenzen* abstaende = NeueAbstaendeMap(kGroesse, kGroesse);
-        CEDGE_RGBA_List* liste = DI_MakeEdgelist(reduziert, abstaende, nullptr, kToleranz / 26, kSaeubern, true,
-                                                 true, PIXEL{255, 255, 255, 0});
+        CEDGE_RGBA_List* liste = DI_MakeEdgelist(reduziert, abstaende, nullptr, kToleranz / 26,
+                                                 kSaeubern, true, true, PIXEL{255, 255, 255, 0});
         liste = DI_CurveFitting(liste, 3.0f, 3.0f, 20.0, kGlaettung);
         FreeAbstaendeMap(abstaende);
         FreeImage_RGBA(reduziert);
@@ -94,9 +95,9 @@ CHelplineBaustein* Quadrat(float x, float y, float a) {
 }
 
 void BM_DigitizeDrawingLines(benchmark::State& state) {
-    static const std::string pfad =
-        (std::filesystem::temp_directory_path() / ("quillet_bench_kivo_" + std::to_string(getpid()) + ".ini"))
-            .string();
+    static const std::string pfad = (std::filesystem::temp_directory_path() /
+                                     ("quillet_bench_kivo_" + std::to_string(getpid()) + ".ini"))
+                                        .string();
     SetProgramProfileName(pfad.c_str());
     VectorKivoAuswahl auswahl;
     auswahl.fuellung = true;
@@ -117,7 +118,8 @@ void BM_DigitizeDrawingLines(benchmark::State& state) {
             const float x = float(n % 10) * 1200.0f;
             const float y = float(n / 10) * 1200.0f;
             for (int k = 0; k < 4; ++k) {
-                view->GetUebernahmeLinien()->AddTail(Quadrat(x + k * 120.0f, y + k * 120.0f, 1000.0f - k * 240.0f));
+                view->GetUebernahmeLinien()->AddTail(
+                    Quadrat(x + k * 120.0f, y + k * 120.0f, 1000.0f - k * 240.0f));
             }
         }
         CBausteinList linien;

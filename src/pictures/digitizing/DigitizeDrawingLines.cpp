@@ -120,9 +120,10 @@ void MarkiereOffeneEnden(CSFloatVectArray& punkte) {
 
 void OptimierePunkte(CSFloatVectArray& punkte) {
     const CFloatRect box = GetContourBoundingRect(punkte, 0);
-    const double m = std::min(std::fabs(box.Right() - box.Left()), std::fabs(box.Bottom() - box.Top()));
-    SimplifyContour(punkte, std::max(0.005 * m, 2.0), std::max(0.003 * m, 1.0), std::max(0.02 * m, 30.0), 0.5,
-                    nullptr);
+    const double m =
+        std::min(std::fabs(box.Right() - box.Left()), std::fabs(box.Bottom() - box.Top()));
+    SimplifyContour(punkte, std::max(0.005 * m, 2.0), std::max(0.003 * m, 1.0),
+                    std::max(0.02 * m, 30.0), 0.5, nullptr);
 }
 
 // The elapsed time since the call in the trace's form.
@@ -239,8 +240,9 @@ void Fuellungen(Lauf& lauf, CBausteinList& linien) {
         if (lauf.auswahl.fuellTyp == VectorKivoAuswahl::kGegliedert) {
             const DWORD start = GetTickCount();
             CListeKonturenMitLagen ergebnis;
-            if (AutomatischPunchen(objekt->GetAussenkurve(), objekt->GetNebenkonturen(), objekt->GetLochkurven(),
-                                   kPunchToleranz, objekt->GetSchnittOption() != 0, false, kPunchAbstand, ergebnis,
+            if (AutomatischPunchen(objekt->GetAussenkurve(), objekt->GetNebenkonturen(),
+                                   objekt->GetLochkurven(), kPunchToleranz,
+                                   objekt->GetSchnittOption() != 0, false, kPunchAbstand, ergebnis,
                                    nullptr)) {
                 objekt->SetFromKonturenMitLagen(ergebnis, dichte);
                 Zeitspur("Vor SetKurvenUndLagen", start);
@@ -466,7 +468,8 @@ void JoinOpenHelplines(CBausteinList& list) {
             p->GetOutline(pp);
             const CSFloatVect sa = ps.GetAt(0), se = ps.GetAt(ps.GetSize() - 1);
             const CSFloatVect pa = pp.GetAt(0), pe = pp.GetAt(pp.GetSize() - 1);
-            const double d[4] = {Abstand(sa, pa), Abstand(sa, pe), Abstand(se, pa), Abstand(se, pe)};
+            const double d[4] = {Abstand(sa, pa), Abstand(sa, pe), Abstand(se, pa),
+                                 Abstand(se, pe)};
             for (int k = 0; k < 4; ++k) {
                 if (d[k] < bester) {
                     bester = d[k];
@@ -476,7 +479,8 @@ void JoinOpenHelplines(CBausteinList& list) {
                 }
             }
         }
-        if (partner == nullptr || bester >= kVerbindeAbstand || s->IsClosed(bester) || partner->IsClosed(bester)) {
+        if (partner == nullptr || bester >= kVerbindeAbstand || s->IsClosed(bester) ||
+            partner->IsClosed(bester)) {
             continue;
         }
         CSFloatVectArray pp;
@@ -506,7 +510,8 @@ void JoinOpenHelplines(CBausteinList& list) {
     }
 }
 
-void CollectDrawingLines(CEdit_View& view, CBausteinList& lines, COLORREF& farbe, COLORREF& ersatzFarbe) {
+void CollectDrawingLines(CEdit_View& view, CBausteinList& lines, COLORREF& farbe,
+                         COLORREF& ersatzFarbe) {
     CBausteinList auswahl;
     if (view.IsZeichnungsModus(false) && view.GetHelplineEditor().HasSelection()) {
         view.GetHelplineEditor().GetSelection(&auswahl);

@@ -48,7 +48,8 @@ void DigitizeLines(CEdit_View& view, CBausteinList& lines, const VectorKivoAuswa
 // (owned by the list), joined, without the tiny ones, outer lines first;
 // and the colour both buttons start with (kEigeneFarbe when the lines
 // differ), with the first colour found.
-void CollectDrawingLines(CEdit_View& view, CBausteinList& lines, COLORREF& farbe, COLORREF& ersatzFarbe);
+void CollectDrawingLines(CEdit_View& view, CBausteinList& lines, COLORREF& farbe,
+                         COLORREF& ersatzFarbe);
 
 // -1 when a lies inside b, 1 when b lies inside a, 0 otherwise or when
 // either is not a help line.

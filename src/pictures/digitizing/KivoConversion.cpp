@@ -37,16 +37,16 @@ bool CKivoConversion::GetOptimizedImage(CDibImage& picture) const {
 
 int CKivoConversion::ErgebnisFuerEnde(INT_PTR ende) {
     switch (ende) {
-    case kEndeOriginalbild:
-        return kOriginalbild;
-    case kEndeOptimiertesBild:
-        return kOptimiertesBild;
-    case kEndeZeichnung:
-        return kZeichnung;
-    case ID_WIZFINISH:
-        return kPunchdaten;
-    default:
-        return kAbgebrochen;
+        case kEndeOriginalbild:
+            return kOriginalbild;
+        case kEndeOptimiertesBild:
+            return kOptimiertesBild;
+        case kEndeZeichnung:
+            return kZeichnung;
+        case ID_WIZFINISH:
+            return kPunchdaten;
+        default:
+            return kAbgebrochen;
     }
 }
 

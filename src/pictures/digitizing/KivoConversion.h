@@ -44,7 +44,9 @@ public:
     ~CKivoConversion() override;
 
     void SetSourceImage(const CDibImage& picture) { m_Quellbild.Assign(picture); }
-    void SetPictureRect(int left, int top, int right, int bottom) { m_Bildrechteck.SetRect(left, top, right, bottom); }
+    void SetPictureRect(int left, int top, int right, int bottom) {
+        m_Bildrechteck.SetRect(left, top, right, bottom);
+    }
     CRect GetPictureRect() const { return m_Bildrechteck; }
     CPoint GetPictureOrigin() const { return CPoint(m_Bildrechteck.left, m_Bildrechteck.top); }
     // Runs the three pages modally; 0 to 4 (Ergebnis). For every result but
@@ -61,10 +63,12 @@ public:
     static int CountEdgeNodes(const CEDGE_RGBA_List& list);
     // The hole edges of the edge's region, in list order, into work
     // (emptied first).
-    static void CollectHoleEdges(const CEDGE_RGBA_List& list, const CEDGE_RGBA* edge, CObList& work);
+    static void CollectHoleEdges(const CEDGE_RGBA_List& list, const CEDGE_RGBA* edge,
+                                 CObList& work);
     // Replaces the contours by those of the edges (pixel coordinates mapped
     // with t, y turned upward), sorted by width, largest first; true.
-    bool ConvertEdgeList(const CEDGE_RGBA_List& list, const CTransform2D& t, CProgressCtrl* progress);
+    bool ConvertEdgeList(const CEDGE_RGBA_List& list, const CTransform2D& t,
+                         CProgressCtrl* progress);
     // One help line per point list of every contour, in its colour; true.
     bool BuildDrawingLines();
 
@@ -78,7 +82,7 @@ public:
     BYTE m_bPunchdatenNeu = 0;     // set by page 3 after punching
     double m_dZoom = 1.0;
     CPoint m_Offset{0, 0};
-    CObList m_Konturen{10};        // CVuzevedurdContour*, owned
+    CObList m_Konturen{10};          // CVuzevedurdContour*, owned
     CBausteinList m_PunchBausteine;  // owned
     CBausteinList m_Zeichnung;       // owned
     CDibImage m_Quellbild;

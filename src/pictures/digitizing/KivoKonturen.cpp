@@ -29,10 +29,12 @@ constexpr double kSchleifenToleranz = 1.0;
 // A list must keep more points than this to stay.
 constexpr int kMindestpunkte = 3;
 
-CSFloatVectArray* PunktListe(const CEDGE_RGBA& kante, const CTransform2D& t, CProgressCtrl* fortschritt) {
+CSFloatVectArray* PunktListe(const CEDGE_RGBA& kante, const CTransform2D& t,
+                             CProgressCtrl* fortschritt) {
     auto* liste = new CSFloatVectArray();
     int n = 0;
-    for (const CEDGE_POINT* p = kante.m_pFirst; p != nullptr && n < kante.m_PointCount; p = p->m_pNext, ++n) {
+    for (const CEDGE_POINT* p = kante.m_pFirst; p != nullptr && n < kante.m_PointCount;
+         p = p->m_pNext, ++n) {
         const double x = p->m_X + 0.5;
         const double y = -(p->m_Y + 0.5);
         liste->Add(CSFloatVect(x * t.m11 + y * t.m21 + t.dx, x * t.m12 + y * t.m22 + t.dy,
@@ -44,7 +46,8 @@ CSFloatVectArray* PunktListe(const CEDGE_RGBA& kante, const CTransform2D& t, CPr
     if (liste->GetSize() > 0) {
         liste->Add(liste->GetAt(0));
     }
-    SimplifyContour(*liste, kMindestabstand, kBegradigung, kGeradeMindestlaenge, kSchleifenToleranz, nullptr);
+    SimplifyContour(*liste, kMindestabstand, kBegradigung, kGeradeMindestlaenge, kSchleifenToleranz,
+                    nullptr);
     if (liste->GetSize() <= kMindestpunkte) {
         delete liste;
         return nullptr;
@@ -59,7 +62,8 @@ int CKivoConversion::CountEdgeNodes(const CEDGE_RGBA_List& list) {
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
         const auto* kante = static_cast<const CEDGE_RGBA*>(list.GetNext(pos));
         int k = 0;
-        for (const CEDGE_POINT* p = kante->m_pFirst; p != nullptr && k < kante->m_PointCount; p = p->m_pNext) {
+        for (const CEDGE_POINT* p = kante->m_pFirst; p != nullptr && k < kante->m_PointCount;
+             p = p->m_pNext) {
             ++k;
         }
         n += k;
@@ -67,7 +71,8 @@ int CKivoConversion::CountEdgeNodes(const CEDGE_RGBA_List& list) {
     return n;
 }
 
-void CKivoConversion::CollectHoleEdges(const CEDGE_RGBA_List& list, const CEDGE_RGBA* edge, CObList& work) {
+void CKivoConversion::CollectHoleEdges(const CEDGE_RGBA_List& list, const CEDGE_RGBA* edge,
+                                       CObList& work) {
     work.RemoveAll();
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
         CObject* element = list.GetNext(pos);
@@ -122,7 +127,9 @@ bool CKivoConversion::ConvertEdgeList(const CEDGE_RGBA_List& list, const CTransf
     loecher.RemoveAll();
     // Largest width first; equal widths keep the order of their edges.
     std::stable_sort(konturen.begin(), konturen.end(),
-                     [](const CVuzevedurdContour* a, const CVuzevedurdContour* b) { return a->m_dBreite > b->m_dBreite; });
+                     [](const CVuzevedurdContour* a, const CVuzevedurdContour* b) {
+                         return a->m_dBreite > b->m_dBreite;
+                     });
     for (CVuzevedurdContour* kontur : konturen) {
         m_Konturen.AddTail(kontur);
     }

@@ -112,7 +112,8 @@ CKivoParaEditDlg::CKivoParaEditDlg(CWnd* pParent) : CDialog(IDD_KIVO_PARA_EDIT, 
 void CKivoParaEditDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_KP_NAME, m_strName);
-    if (pDX->m_bSaveAndValidate && !pDX->Failed() && !IsValidFileName(m_strName, nullptr, nullptr)) {
+    if (pDX->m_bSaveAndValidate && !pDX->Failed() &&
+        !IsValidFileName(m_strName, nullptr, nullptr)) {
         AfxMessageBox(IDS_KIVO_INVALID_NAME, MB_OK);
         pDX->Fail();
     }

@@ -62,7 +62,8 @@ bool CKivoParaSatz::Save(const CString& name) const {
 }
 
 bool CKivoParaSatz::operator==(const CKivoParaSatz& other) const {
-    return m_RunPara == other.m_RunPara && m_PlattPara == other.m_PlattPara && m_SteppPara == other.m_SteppPara;
+    return m_RunPara == other.m_RunPara && m_PlattPara == other.m_PlattPara &&
+           m_SteppPara == other.m_SteppPara;
 }
 
 CString GetKivoParaFolder() {
@@ -93,7 +94,8 @@ bool ListKivoParaSets(CStringList& names) {
     }
     std::vector<CString> titles;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(ResolveWindowsPath(std::string(folder)), error), end;
+    for (std::filesystem::directory_iterator it(ResolveWindowsPath(std::string(folder)), error),
+         end;
          !error && it != end; it.increment(error)) {
         std::error_code kindError;
         const std::string file = it->path().filename().string();

@@ -75,7 +75,8 @@ bool IstEntartet(const CSFloatVectArray& liste) {
 
 // Satin and fill outlines move outward by half the overlap.
 void Ueberlappe(CSFloatVectArray& liste, float abstand, const Vereinfachung& v) {
-    OffsetContour(liste, abstand, kOffsetFlags, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    OffsetContour(liste, abstand, kOffsetFlags, nullptr, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr);
     Vereinfache(liste, v);
     bool geschnitten = false;
     RemoveContourLoops(liste, 1.0, &geschnitten, nullptr);
@@ -87,13 +88,15 @@ void Schritt(CProgressCtrl* progress) {
     }
 }
 
-
 // One punching: the state that runs from contour to contour (the needle and
 // the fill angle) and the steps each contour takes.
 class PunchLauf {
 public:
     PunchLauf(CEdit_Doc* doc, const CKivoParaSatz& satz, const KivoPunchGrenzen& grenzen)
-        : m_pDoc(doc), m_Satz(satz), m_Grenzen(grenzen), m_fUeberlappung(-float(grenzen.ueberlappung * 0.5)) {}
+        : m_pDoc(doc),
+          m_Satz(satz),
+          m_Grenzen(grenzen),
+          m_fUeberlappung(-float(grenzen.ueberlappung * 0.5)) {}
 
     // The region colours, reduced to what the design can still give needles.
     void VereinheitlicheFarben(CObList& konturen) const {
@@ -106,7 +109,8 @@ public:
         }
         int index = 0;
         for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr; ++index) {
-            static_cast<CVuzevedurdContour*>(konturen.GetNext(pos))->m_Farbe = COLORREF(farben.GetAt(index));
+            static_cast<CVuzevedurdContour*>(konturen.GetNext(pos))->m_Farbe =
+                COLORREF(farben.GetAt(index));
         }
     }
 
@@ -126,8 +130,9 @@ public:
         CSFloatVectArrayList loecher;
         Loecher(kontur, v, ueberlappen, loecher);
         Schritt(progress);
-        CDataObject* objekt = kontur.m_dBreite <= m_Grenzen.plattstichAb ? Laufstich(a, loecher, p0)
-                                                                        : Flaeche(a, loecher, p0, kontur.m_dBreite);
+        CDataObject* objekt = kontur.m_dBreite <= m_Grenzen.plattstichAb
+                                  ? Laufstich(a, loecher, p0)
+                                  : Flaeche(a, loecher, p0, kontur.m_dBreite);
         loecher.DeleteAll();
         objekt->SetCalculated(0);
         block->NormalizeObject(&objekt, CFloatVect(0.0, 0.0), 0, 0, 0);
@@ -196,7 +201,8 @@ private:
     }
 
     // A narrow region: a running line along the outer contour and the holes.
-    CDataObject* Laufstich(const CSFloatVectArray& a, const CSFloatVectArrayList& loecher, const CFloatVect& p0) {
+    CDataObject* Laufstich(const CSFloatVectArray& a, const CSFloatVectArrayList& loecher,
+                           const CFloatVect& p0) {
         auto* run = new CRunningObject(&m_Kontext);
         run->SetNadel(int16_t(m_nNadel));
         run->SetParameter(&m_Satz.m_RunPara);
@@ -210,8 +216,8 @@ private:
 
     // Up to the satin-to limit a punched satin-like area (a plain complex
     // fill when the punching fails), wider a fill whose direction turns.
-    CDataObject* Flaeche(const CSFloatVectArray& a, const CSFloatVectArrayList& loecher, const CFloatVect& p0,
-                         double breite) {
+    CDataObject* Flaeche(const CSFloatVectArray& a, const CSFloatVectArrayList& loecher,
+                         const CFloatVect& p0, double breite) {
         const CSFloatVectArrayList nebenkonturen;
         const bool platt = breite <= m_Grenzen.plattstichBis;
         auto* fuellung = new COutlineObject(m_Kontext);
@@ -219,8 +225,9 @@ private:
         bool gepuncht = false;
         if (platt) {
             CListeKonturenMitLagen ergebnis;
-            if (AutomatischPunchen(a, nebenkonturen, loecher, kPunchToleranz, fuellung->GetSchnittOption() != 0,
-                                   false, kPunchAbstand, ergebnis, nullptr)) {
+            if (AutomatischPunchen(a, nebenkonturen, loecher, kPunchToleranz,
+                                   fuellung->GetSchnittOption() != 0, false, kPunchAbstand,
+                                   ergebnis, nullptr)) {
                 fuellung->SetFromKonturenMitLagen(ergebnis, kDichte);
                 gepuncht = true;
             }
@@ -271,12 +278,13 @@ void SetzeFuellRichtung(COutlineObject& objekt, const CSFloatVectArray& kontur, 
 }
 
 void PunchKivoKonturen(CEdit_Doc* doc, CObList& konturen, const CKivoParaSatz& satz,
-                       const KivoPunchGrenzen& grenzen, CBausteinList& bausteine, CProgressCtrl* progress,
-                       const std::function<void()>& nachBlock) {
+                       const KivoPunchGrenzen& grenzen, CBausteinList& bausteine,
+                       CProgressCtrl* progress, const std::function<void()>& nachBlock) {
     PunchLauf lauf(doc, satz, grenzen);
     lauf.VereinheitlicheFarben(konturen);
     for (POSITION pos = konturen.GetHeadPosition(); pos != nullptr;) {
-        if (CDatenBaustein* block = lauf.Punche(*static_cast<CVuzevedurdContour*>(konturen.GetNext(pos)), progress)) {
+        if (CDatenBaustein* block =
+                lauf.Punche(*static_cast<CVuzevedurdContour*>(konturen.GetNext(pos)), progress)) {
             bausteine.AddTail(block);
             if (nachBlock) {
                 nachBlock();

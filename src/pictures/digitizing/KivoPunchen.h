@@ -30,8 +30,8 @@ struct KivoPunchGrenzen {
 // progress (may be null) is stepped twice per contour; nachBlock (may be
 // empty) runs after every block.
 void PunchKivoKonturen(CEdit_Doc* doc, CObList& konturen, const CKivoParaSatz& satz,
-                       const KivoPunchGrenzen& grenzen, CBausteinList& bausteine, CProgressCtrl* progress,
-                       const std::function<void()>& nachBlock);
+                       const KivoPunchGrenzen& grenzen, CBausteinList& bausteine,
+                       CProgressCtrl* progress, const std::function<void()>& nachBlock);
 
 // What both digitizings put into their blocks: a needle change to `neu`
 // (from `alt`) at (0, 0), and a fill's stitch direction at the angle

@@ -89,7 +89,8 @@ void CKivoStep1::DoDataExchange(CDataExchange* pDX) {
         m_ToleranzRegler.SetPos(m_nToleranz);
         if (m_pSheet != nullptr) {
             ZeigeFarbanzahl(IDC_K1_SOURCE_TEXT, IDS_KIVO_SOURCE_COLOURS, m_pSheet->m_Quellbild);
-            ZeigeFarbanzahl(IDC_K1_RESULT_TEXT, IDS_KIVO_OPTIMIZED_COLOURS, m_pSheet->m_OptimiertesBild);
+            ZeigeFarbanzahl(IDC_K1_RESULT_TEXT, IDS_KIVO_OPTIMIZED_COLOURS,
+                            m_pSheet->m_OptimiertesBild);
         }
     }
     if (m_pSheet != nullptr) {
@@ -121,9 +122,9 @@ LRESULT CKivoStep1::OnWizardBack() {
 }
 
 bool CKivoStep1::IstVeraltet() {
-    return m_pSheet == nullptr || !m_pSheet->m_OptimiertesBild.IsValid() || m_nToleranz != m_nLetzteToleranz ||
-           m_nSaeubern != m_nLetztesSaeubern || m_nUndither != m_nLetztesUndither ||
-           m_bKeepBlack != m_nLetztesKeepBlack;
+    return m_pSheet == nullptr || !m_pSheet->m_OptimiertesBild.IsValid() ||
+           m_nToleranz != m_nLetzteToleranz || m_nSaeubern != m_nLetztesSaeubern ||
+           m_nUndither != m_nLetztesUndither || m_bKeepBlack != m_nLetztesKeepBlack;
 }
 
 void CKivoStep1::Berechne() {
@@ -139,9 +140,10 @@ void CKivoStep1::Berechne() {
     const int t = FarbToleranz(m_nToleranz);
     const float c = float(m_nSaeubern) * kSaeubernFaktor;
     DI_IMAGE_VUQ_RGBA* regionen = nullptr;
-    DI_IMAGE_VUQ_RGBA* ergebnis = quelle == nullptr ? nullptr
-                                                    : DI_ProcessBitmap(quelle, &regionen, &CKivoStep1::Fortschritt,
-                                                                       m_bKeepBlack != 0, m_nUndither != 0, t, c);
+    DI_IMAGE_VUQ_RGBA* ergebnis =
+        quelle == nullptr ? nullptr
+                          : DI_ProcessBitmap(quelle, &regionen, &CKivoStep1::Fortschritt,
+                                             m_bKeepBlack != 0, m_nUndither != 0, t, c);
     FreeImage_RGBA(quelle);
     // The library answers a picture it cannot hold with null: the previous
     // results stay and the page stays stale.
@@ -162,7 +164,8 @@ void CKivoStep1::Berechne() {
     FreeImage_RGBA(regionen);
     m_Fortschritt.SetPos(100);
     if (m_pSheet->m_OptimiertesBild.IsValid()) {
-        ZeigeFarbanzahl(IDC_K1_RESULT_TEXT, IDS_KIVO_OPTIMIZED_COLOURS, m_pSheet->m_OptimiertesBild);
+        ZeigeFarbanzahl(IDC_K1_RESULT_TEXT, IDS_KIVO_OPTIMIZED_COLOURS,
+                        m_pSheet->m_OptimiertesBild);
     }
     m_Rechts.Invalidate();
     m_nLetzteToleranz = m_nToleranz;

@@ -34,11 +34,11 @@ public:
     CSliderCtrl m_SaeubernRegler;
     CPicturePreview m_Links;
     CPicturePreview m_Rechts;
-    int m_nUndither = 1;       // 0 "Clipart", 1 "Gescanntes Bild"
-    int m_bKeepBlack = 0;      // "Schwarz hervorheben"
-    int m_nSaeubern = 60;      // 1 to 200
-    int m_nToleranz = 150;     // 1 to 300
-    BYTE m_bAlsKontur = 1;     // "als Kontur anzeigen"
+    int m_nUndither = 1;    // 0 "Clipart", 1 "Gescanntes Bild"
+    int m_bKeepBlack = 0;   // "Schwarz hervorheben"
+    int m_nSaeubern = 60;   // 1 to 200
+    int m_nToleranz = 150;  // 1 to 300
+    BYTE m_bAlsKontur = 1;  // "als Kontur anzeigen"
     int m_nLetzteToleranz = 0;
     int m_nLetztesSaeubern = 0;
     int m_nLetztesUndither = -1;

@@ -71,7 +71,8 @@ void CHintergrundKnopf::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 }
 
 CKivoStep2::CKivoStep2() : CKivoSeite(IDD_KIVO_STEP2) {
-    m_Hintergrund = COLORREF(std::atol(GetProfileString(kSektion, "HintergrundFarbe", "16777215").c_str()));
+    m_Hintergrund =
+        COLORREF(std::atol(GetProfileString(kSektion, "HintergrundFarbe", "16777215").c_str()));
     m_nGlaettung = int(GetProfileInt(kSektion, "Glaettung", 50));
     m_bHintergrundAuto = GetProfileInt(kSektion, "HintergrundAutomatisch", 1) != 0 ? 1 : 0;
     m_bHintergrundWeglassen = GetProfileInt(kSektion, "HintergrundWeglassen", 0) != 0 ? 1 : 0;
@@ -136,9 +137,10 @@ BOOL CKivoStep2::OnSetActive() {
 }
 
 bool CKivoStep2::IstVeraltet() {
-    return m_pSheet == nullptr || !m_pSheet->m_OptimiertesBild.IsValid() || m_pSheet->m_bBildNeu != 0 ||
-           m_nGlaettung != m_nLetzteGlaettung || m_bHintergrundAuto != m_nLetztesAuto ||
-           m_bHintergrundWeglassen != m_nLetztesWeglassen || int(m_Hintergrund) != m_nLetzterHintergrund;
+    return m_pSheet == nullptr || !m_pSheet->m_OptimiertesBild.IsValid() ||
+           m_pSheet->m_bBildNeu != 0 || m_nGlaettung != m_nLetzteGlaettung ||
+           m_bHintergrundAuto != m_nLetztesAuto || m_bHintergrundWeglassen != m_nLetztesWeglassen ||
+           int(m_Hintergrund) != m_nLetzterHintergrund;
 }
 
 void CKivoStep2::Berechne() {
@@ -164,10 +166,11 @@ void CKivoStep2::Berechne() {
     hintergrund.m_R = GetRValue(m_Hintergrund);
     hintergrund.m_G = GetGValue(m_Hintergrund);
     hintergrund.m_B = GetBValue(m_Hintergrund);
-    CEDGE_RGBA_List* kanten = rgba == nullptr || abstaende == nullptr
-                                  ? nullptr
-                                  : DI_MakeEdgelist(rgba, abstaende, &CKivoStep2::Fortschritt, t, c,
-                                                    m_bHintergrundWeglassen == 0, m_bHintergrundAuto != 0, hintergrund);
+    CEDGE_RGBA_List* kanten =
+        rgba == nullptr || abstaende == nullptr
+            ? nullptr
+            : DI_MakeEdgelist(rgba, abstaende, &CKivoStep2::Fortschritt, t, c,
+                              m_bHintergrundWeglassen == 0, m_bHintergrundAuto != 0, hintergrund);
     FreeImage_RGBA(rgba);
     FreeAbstaendeMap(abstaende);
     if (kanten == nullptr && !leer) {

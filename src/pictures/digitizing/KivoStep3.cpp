@@ -151,8 +151,9 @@ BOOL CKivoStep3::OnSetActive() {
 
 bool CKivoStep3::IstVeraltet() {
     if (m_pSheet == nullptr || m_pSheet->m_PunchBausteine.IsEmpty() || m_pSheet->m_bBildNeu != 0 ||
-        m_pSheet->m_bVektorenNeu != 0 || m_nPlattstichAb != m_nLetztesAb || m_nPlattstichBis != m_nLetztesBis ||
-        m_nUeberlappung != m_nLetzteUeberlappung || m_strSatzName != m_strLetzterName) {
+        m_pSheet->m_bVektorenNeu != 0 || m_nPlattstichAb != m_nLetztesAb ||
+        m_nPlattstichBis != m_nLetztesBis || m_nUeberlappung != m_nLetzteUeberlappung ||
+        m_strSatzName != m_strLetzterName) {
         return true;
     }
     // The set's content may have changed through the set dialogs.
@@ -183,8 +184,8 @@ void CKivoStep3::Berechne() {
     grenzen.plattstichAb = m_nPlattstichAb;
     grenzen.plattstichBis = m_nPlattstichBis;
     grenzen.ueberlappung = m_nUeberlappung;
-    PunchKivoKonturen(m_pSheet->m_pDoc, m_pSheet->m_Konturen, m_Satz, grenzen, m_pSheet->m_PunchBausteine,
-                      &m_Fortschritt, [this] {
+    PunchKivoKonturen(m_pSheet->m_pDoc, m_pSheet->m_Konturen, m_Satz, grenzen,
+                      m_pSheet->m_PunchBausteine, &m_Fortschritt, [this] {
                           m_Punchdaten.Invalidate();
                           m_Punchdaten.UpdateWindow();
                       });

@@ -160,8 +160,9 @@ void CVectorKivoDlg::Aktiviere() {
         c->EnableWindow(fuellung && m_nFuellTyp == 0);
     }
     const bool rand = IsDlgButtonChecked(IDC_VK_BORDER) == BST_CHECKED;
-    for (int id : {IDC_VK_BORDER_SATIN, IDC_VK_BORDER_RUNNING, IDC_VK_BORDER_TYPE, IDC_VK_BORDER_PARA,
-                   IDC_VK_BORDER_COLOUR, IDC_VK_BORDER_COLOUR_LABEL, IDC_VK_BORDER_GROUP}) {
+    for (int id :
+         {IDC_VK_BORDER_SATIN, IDC_VK_BORDER_RUNNING, IDC_VK_BORDER_TYPE, IDC_VK_BORDER_PARA,
+          IDC_VK_BORDER_COLOUR, IDC_VK_BORDER_COLOUR_LABEL, IDC_VK_BORDER_GROUP}) {
         if (CWnd* c = GetDlgItem(id)) {
             c->EnableWindow(rand);
         }
@@ -170,8 +171,9 @@ void CVectorKivoDlg::Aktiviere() {
 
 void CVectorKivoDlg::FuelleFuellListen() {
     const int f = Index(m_nFuellTyp);
-    FuelleListen(m_FuellGruppe, m_FuellStichart, m_nFuellTyp == 1 ? kBefehlGegliedert : kBefehlStandard,
-                 m_FuellGruppen[f], m_FuellSticharten[f]);
+    FuelleListen(m_FuellGruppe, m_FuellStichart,
+                 m_nFuellTyp == 1 ? kBefehlGegliedert : kBefehlStandard, m_FuellGruppen[f],
+                 m_FuellSticharten[f]);
     m_FuellPara.SetStichGruppe(m_FuellGruppen[f]);
     m_FuellPara.SetStichName(m_FuellSticharten[f]);
     Aktiviere();
@@ -179,8 +181,9 @@ void CVectorKivoDlg::FuelleFuellListen() {
 
 void CVectorKivoDlg::FuelleRandListen() {
     const int r = Index(m_nRandTyp);
-    FuelleListen(m_RandGruppe, m_RandStichart, m_nRandTyp == 1 ? kBefehlStepplinie : kBefehlStandard,
-                 m_RandGruppen[r], m_RandSticharten[r]);
+    FuelleListen(m_RandGruppe, m_RandStichart,
+                 m_nRandTyp == 1 ? kBefehlStepplinie : kBefehlStandard, m_RandGruppen[r],
+                 m_RandSticharten[r]);
     GibRandNamen(m_RandGruppen[r], m_RandSticharten[r]);
 }
 
@@ -237,7 +240,8 @@ bool CVectorKivoDlg::BearbeiteParameter(CParaSatz& satz, int elementArt) {
 }
 
 void CVectorKivoDlg::OnFuellParameter() {
-    if (!BearbeiteParameter(m_FuellPara, m_nFuellTyp == 1 ? kArtFuellGegliedert : kArtFuellStandard)) {
+    if (!BearbeiteParameter(m_FuellPara,
+                            m_nFuellTyp == 1 ? kArtFuellGegliedert : kArtFuellStandard)) {
         return;
     }
     const int f = Index(m_nFuellTyp);
@@ -247,7 +251,8 @@ void CVectorKivoDlg::OnFuellParameter() {
 }
 
 void CVectorKivoDlg::OnRandParameter() {
-    if (!BearbeiteParameter(m_RandPara, m_nRandTyp == 1 ? kArtRandStepplinie : kArtRandPlattstich)) {
+    if (!BearbeiteParameter(m_RandPara,
+                            m_nRandTyp == 1 ? kArtRandStepplinie : kArtRandPlattstich)) {
         return;
     }
     const int r = Index(m_nRandTyp);

@@ -71,7 +71,8 @@ protected:
         DigitizeLines(m_design.view, linien, a, ersatz, m_ids);
         std::vector<CDatenBaustein*> bloecke;
         for (POSITION pos = m_design.doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {
-            bloecke.push_back(dynamic_cast<CDatenBaustein*>(m_design.doc.GetBausteine().GetNextBaustein(pos)));
+            bloecke.push_back(
+                dynamic_cast<CDatenBaustein*>(m_design.doc.GetBausteine().GetNextBaustein(pos)));
         }
         return bloecke;
     }
@@ -107,7 +108,8 @@ TEST_F(DigitizeDrawingLinesTest, NestingAnswersWhichLineLiesInside) {
     CHelplineBaustein* kreuzend = Quadrat(900, 900, 300);
     // A first point given twice: the line through the first two distinct
     // points is cut.
-    CHelplineBaustein* doppelt = Strecke({{300, 300}, {300, 300}, {400, 300}, {400, 400}, {300, 400}, {300, 300}});
+    CHelplineBaustein* doppelt =
+        Strecke({{300, 300}, {300, 300}, {400, 300}, {400, 400}, {300, 400}, {300, 300}});
     EXPECT_EQ(CompareHelplineNesting(innen, aussen), -1);
     EXPECT_EQ(CompareHelplineNesting(aussen, innen), 1);
     EXPECT_EQ(CompareHelplineNesting(daneben, aussen), 0);
@@ -118,16 +120,17 @@ TEST_F(DigitizeDrawingLinesTest, NestingAnswersWhichLineLiesInside) {
     CDatenBaustein kein;
     EXPECT_EQ(CompareHelplineNesting(&kein, aussen), 0);
     EXPECT_FALSE(HelplinesCross(&kein, aussen));
-    for (CBaustein* b : std::initializer_list<CBaustein*>{aussen, innen, daneben, kreuzend, doppelt}) {
+    for (CBaustein* b :
+         std::initializer_list<CBaustein*>{aussen, innen, daneben, kreuzend, doppelt}) {
         delete b;
     }
 }
 
 struct JoinFall {
     const char* name;
-    float luecke;     // between the end of the first and the start of the second
-    int linien;       // lines afterwards
-    int punkte;       // points of the first afterwards
+    float luecke;  // between the end of the first and the start of the second
+    int linien;    // lines afterwards
+    int punkte;    // points of the first afterwards
 };
 
 class JoinOpen : public ::testing::TestWithParam<JoinFall> {};
@@ -148,8 +151,10 @@ TEST_P(JoinOpen, OpenLinesWhoseEndsMeetAreJoined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Luecken, JoinOpen,
-                         ::testing::Values(JoinFall{"Touching", 0.0f, 1, 5}, JoinFall{"WithinFour", 4.0f, 1, 5},
-                                           JoinFall{"WithinTen", 8.0f, 1, 6}, JoinFall{"TooFar", 12.0f, 2, 3}),
+                         ::testing::Values(JoinFall{"Touching", 0.0f, 1, 5},
+                                           JoinFall{"WithinFour", 4.0f, 1, 5},
+                                           JoinFall{"WithinTen", 8.0f, 1, 6},
+                                           JoinFall{"TooFar", 12.0f, 2, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DigitizeDrawingLinesTest, ASingleOpenLineGivesNoFillButOneSatinBorder) {
@@ -229,7 +234,8 @@ TEST_F(DigitizeDrawingLinesTest, OkInTheDialogDigitizesAndKeepsTheChoices) {
     EXPECT_TRUE(DigitizeDrawingLines(m_design.view, ids));
     EXPECT_EQ(ids.GetSize(), 1);
     ASSERT_EQ(m_design.doc.GetBausteine().GetCount(), 1);
-    auto* block = dynamic_cast<CDatenBaustein*>(static_cast<CBaustein*>(m_design.doc.GetBausteine().GetHead()));
+    auto* block = dynamic_cast<CDatenBaustein*>(
+        static_cast<CBaustein*>(m_design.doc.GetBausteine().GetHead()));
     EXPECT_TRUE(block->IsTiedOff());
     EXPECT_EQ(GetProfileInt("VectorKivo", "Verstechen", 0), 1u);
     EXPECT_TRUE(m_design.view.GetUebernahmeLinien()->IsEmpty());

@@ -104,14 +104,16 @@ TEST_P(KivoLoecher, ALargeHoleIsKeptAndASmallOneFilledOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reihenfolgen, KivoLoecher,
-                         ::testing::Values(LochFall{"GrossesZuerst", true}, LochFall{"KleinesZuerst", false}),
+                         ::testing::Values(LochFall{"GrossesZuerst", true},
+                                           LochFall{"KleinesZuerst", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KivoKonturen, EndCodesMapToTheFiveResults) {
     const struct {
         INT_PTR ende;
         int ergebnis;
-    } faelle[] = {{IDCANCEL, 0}, {IDOK, 0}, {1076, 1}, {1077, 2}, {1724, 3}, {ID_WIZFINISH, 4}, {-1, 0}};
+    } faelle[] = {{IDCANCEL, 0}, {IDOK, 0},         {1076, 1}, {1077, 2},
+                  {1724, 3},     {ID_WIZFINISH, 4}, {-1, 0}};
     for (const auto& f : faelle) {
         EXPECT_EQ(CKivoConversion::ErgebnisFuerEnde(f.ende), f.ergebnis) << f.ende;
     }

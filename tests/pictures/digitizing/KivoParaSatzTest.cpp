@@ -26,7 +26,8 @@ TEST_F(KivoParaSatzTest, ASavedSetIsReadBackPartByPartFromItsFile) {
     EXPECT_LT(platt, stepp);
     EXPECT_LT(stepp, run);
     EXPECT_EQ(text.find("Stichdichte", run), std::string::npos);
-    EXPECT_EQ(text, Lies(std::filesystem::path(QUILLET_TEST_DATA_DIR) / "digitizing" / "Grob.KivoPara"));
+    EXPECT_EQ(text,
+              Lies(std::filesystem::path(QUILLET_TEST_DATA_DIR) / "digitizing" / "Grob.KivoPara"));
 
     CKivoParaSatz zurueck;
     EXPECT_NE(zurueck, satz);
@@ -154,9 +155,9 @@ struct EditorFall {
     const char* name;
     const char* alterName;  // the set being edited ("" for a new one)
     const char* getippt;
-    INT_PTR frage;           // answer to the overwrite question (0: none asked)
+    INT_PTR frage;  // answer to the overwrite question (0: none asked)
     INT_PTR ergebnis;
-    const char* danach;      // the sets afterwards
+    const char* danach;  // the sets afterwards
 };
 
 class KivoParaEditor : public KivoTest, public ::testing::WithParamInterface<EditorFall> {};
@@ -179,7 +180,9 @@ TEST_P(KivoParaEditor, SavingFollowsTheNameRules) {
         script.AnswerMessageBox(IDOK, "Ung\xFCltiger Name");
     }
     if (fall.frage != 0) {
-        script.AnswerMessageBox(fall.frage, "\xFC" "berschreiben?");
+        script.AnswerMessageBox(fall.frage,
+                                "\xFC"
+                                "berschreiben?");
     }
     CKivoParaEditDlg dialog;
     dialog.m_strName = fall.alterName;
@@ -196,13 +199,14 @@ TEST_P(KivoParaEditor, SavingFollowsTheNameRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KivoParaEditor,
-    ::testing::Values(EditorFall{"NewSet", "", "Neu", 0, IDOK, "Alt;Andere;Neu;"},
-                      EditorFall{"RenameMovesTheFile", "Alt", "Umbenannt", 0, IDOK, "Andere;Umbenannt;"},
-                      EditorFall{"SameNameWritesInPlace", "Alt", "Alt", 0, IDOK, "Alt;Andere;"},
-                      EditorFall{"OverwriteConfirmed", "Alt", "Andere", IDYES, IDOK, "Andere;"},
-                      EditorFall{"OverwriteRefused", "Alt", "Andere", IDNO, IDCANCEL, "Alt;Andere;"},
-                      EditorFall{"EmptyName", "Alt", "", 0, IDCANCEL, "Alt;Andere;"},
-                      EditorFall{"InvalidName", "Alt", "a\\b", 0, IDCANCEL, "Alt;Andere;"}),
+    ::testing::Values(
+        EditorFall{"NewSet", "", "Neu", 0, IDOK, "Alt;Andere;Neu;"},
+        EditorFall{"RenameMovesTheFile", "Alt", "Umbenannt", 0, IDOK, "Andere;Umbenannt;"},
+        EditorFall{"SameNameWritesInPlace", "Alt", "Alt", 0, IDOK, "Alt;Andere;"},
+        EditorFall{"OverwriteConfirmed", "Alt", "Andere", IDYES, IDOK, "Andere;"},
+        EditorFall{"OverwriteRefused", "Alt", "Andere", IDNO, IDCANCEL, "Alt;Andere;"},
+        EditorFall{"EmptyName", "Alt", "", 0, IDCANCEL, "Alt;Andere;"},
+        EditorFall{"InvalidName", "Alt", "a\\b", 0, IDCANCEL, "Alt;Andere;"}),
     [](const ::testing::TestParamInfo<EditorFall>& info) { return std::string(info.param.name); });
 
 }  // namespace

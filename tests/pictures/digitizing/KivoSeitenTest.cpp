@@ -24,7 +24,8 @@ using KivoSeitenTest = KivoTest;
 CVuzevedurdContour* Kontur(float x, float a, double breite, COLORREF farbe) {
     auto* kontur = new CVuzevedurdContour();
     auto* liste = new CSFloatVectArray();
-    for (const auto& [px, py] : {std::pair{x, 0.0f}, {x + a, 0.0f}, {x + a, -a}, {x, -a}, {x, 0.0f}}) {
+    for (const auto& [px, py] :
+         {std::pair{x, 0.0f}, {x + a, 0.0f}, {x + a, -a}, {x, -a}, {x, 0.0f}}) {
         liste->Add(CSFloatVect(px, py, 0x0404));
     }
     kontur->m_Konturen.AddTail(liste);
@@ -52,14 +53,15 @@ TEST_F(KivoSeitenTest, PunchingChoosesTheObjectByWidthAndTurnsTheFills) {
         sheet.m_Konturen.AddTail(Kontur(x, 400, b, RGB(200, 10, 10)));
         x += 500;
     }
-    PunchKivoKonturen(&doc, sheet.m_Konturen, CKivoParaSatz(), KivoPunchGrenzen(), sheet.m_PunchBausteine, nullptr,
-                      {});
+    PunchKivoKonturen(&doc, sheet.m_Konturen, CKivoParaSatz(), KivoPunchGrenzen(),
+                      sheet.m_PunchBausteine, nullptr, {});
     ASSERT_EQ(sheet.m_PunchBausteine.GetCount(), 7);
     const int erwartet[] = {kObjektOutline, kObjektOutline, kObjektOutline, kObjektOutline,
                             kObjektOutline, kObjektRunning, kObjektRunning};
     std::vector<CDatenBaustein*> bloecke;
     for (POSITION pos = sheet.m_PunchBausteine.GetHeadPosition(); pos != nullptr;) {
-        bloecke.push_back(dynamic_cast<CDatenBaustein*>(sheet.m_PunchBausteine.GetNextBaustein(pos)));
+        bloecke.push_back(
+            dynamic_cast<CDatenBaustein*>(sheet.m_PunchBausteine.GetNextBaustein(pos)));
     }
     for (size_t i = 0; i < bloecke.size(); ++i) {
         EXPECT_EQ(bloecke[i]->GetDataList()->GetCount(), 1) << i;
@@ -73,8 +75,8 @@ TEST_F(KivoSeitenTest, PunchingChoosesTheObjectByWidthAndTurnsTheFills) {
 
 TEST_F(KivoSeitenTest, APunchingWithoutContoursMakesNoBlockAndStaysStale) {
     CKivoConversion sheet(nullptr);
-    PunchKivoKonturen(nullptr, sheet.m_Konturen, CKivoParaSatz(), KivoPunchGrenzen(), sheet.m_PunchBausteine,
-                      nullptr, {});
+    PunchKivoKonturen(nullptr, sheet.m_Konturen, CKivoParaSatz(), KivoPunchGrenzen(),
+                      sheet.m_PunchBausteine, nullptr, {});
     EXPECT_TRUE(sheet.m_PunchBausteine.IsEmpty());
     CKivoStep3 seite;
     seite.m_pSheet = &sheet;
@@ -95,8 +97,9 @@ TEST_F(KivoSeitenTest, PageOneIsStaleAfterAnyOfItsSettingsChanged) {
     seite.m_nLetztesUndither = seite.m_nUndither;
     seite.m_nLetztesKeepBlack = seite.m_bKeepBlack;
     EXPECT_FALSE(seite.IstVeraltet());
-    const std::vector<int CKivoStep1::*> felder = {&CKivoStep1::m_nToleranz, &CKivoStep1::m_nSaeubern,
-                                                   &CKivoStep1::m_nUndither, &CKivoStep1::m_bKeepBlack};
+    const std::vector<int CKivoStep1::*> felder = {
+        &CKivoStep1::m_nToleranz, &CKivoStep1::m_nSaeubern, &CKivoStep1::m_nUndither,
+        &CKivoStep1::m_bKeepBlack};
     for (int CKivoStep1::*feld : felder) {
         seite.*feld += 1;
         EXPECT_TRUE(seite.IstVeraltet());
@@ -155,7 +158,8 @@ TEST_F(KivoSeitenTest, APictureTheLibraryCannotTakeShowsTheMemoryMessage) {
         [&](ui::DialogDriver& d) {
             d.Click(ID_WIZNEXT);
             seite = static_cast<CKivoConversion*>(CWnd::FromHandle(d.Window()))->GetActiveIndex();
-            fortschritt = static_cast<CProgressCtrl*>(CWnd::FromHandle(d.Item(IDC_KIVO_PROGRESS)))->GetPos();
+            fortschritt =
+                static_cast<CProgressCtrl*>(CWnd::FromHandle(d.Item(IDC_KIVO_PROGRESS)))->GetPos();
             d.Click(IDCANCEL);
         },
         ui::ModalKind::PropertySheet));
@@ -202,7 +206,8 @@ TEST_P(KivoOhneKonturen, APictureWithoutContoursNeverOffersFinish) {
             d.Click(ID_WIZNEXT);
             Pump(10);
             seite = static_cast<CKivoConversion*>(CWnd::FromHandle(d.Window()))->GetActiveIndex();
-            finish = ::IsWindowEnabled(d.Item(ID_WIZFINISH)) && ::IsWindowVisible(d.Item(ID_WIZFINISH));
+            finish =
+                ::IsWindowEnabled(d.Item(ID_WIZFINISH)) && ::IsWindowVisible(d.Item(ID_WIZFINISH));
             d.Click(IDCANCEL);
         },
         ui::ModalKind::PropertySheet));
@@ -215,7 +220,8 @@ TEST_P(KivoOhneKonturen, APictureWithoutContoursNeverOffersFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KivoOhneKonturen,
-                         ::testing::Values(LeerFall{"WhitePicture", 1000}, LeerFall{"RectangleWithoutWidth", 0}),
+                         ::testing::Values(LeerFall{"WhitePicture", 1000},
+                                           LeerFall{"RectangleWithoutWidth", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,8 +26,8 @@ protected:
         DialogTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("quillet_kivo_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-                    info->name());
+                   ("quillet_kivo_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                    "_" + info->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder / "Programm");
         m_profil = (m_folder / "Quillet.ini").string();
@@ -53,7 +53,9 @@ protected:
         return text.str();
     }
     // A picture of the window under test-output/digitizing.
-    static bool Picture(HWND window, const char* name) { return SpeichereFensterBild(window, "digitizing", name); }
+    static bool Picture(HWND window, const char* name) {
+        return SpeichereFensterBild(window, "digitizing", name);
+    }
     static CString ListEntries(HWND dialog, int id) { return ListBoxEintraege(dialog, id); }
 
     std::filesystem::path m_folder;

@@ -53,7 +53,8 @@ protected:
                 } else if (auto* stich = dynamic_cast<CStichObject*>(objekt)) {
                     bild.nadeln.push_back(stich->GetNadel());
                 }
-                if (auto* fuellung = dynamic_cast<COutlineObject*>(objekt); fuellung && !fuellung->IsGegliedert()) {
+                if (auto* fuellung = dynamic_cast<COutlineObject*>(objekt);
+                    fuellung && !fuellung->IsGegliedert()) {
                     const CFloatVect v = fuellung->GetStichlageRichtung();
                     bild.richtung = std::fmod(std::atan2(-v.y, v.x) * 180.0 / M_PI + 360.0, 360.0);
                 }
@@ -270,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Enden, KivoWizardEnde,
 
 struct SatzFall {
     const char* name;
-    int waehle;           // entry selected in the list dialog (-1: none)
-    const char* danach;   // the set selected on page 3 afterwards
+    int waehle;          // entry selected in the list dialog (-1: none)
+    const char* danach;  // the set selected on page 3 afterwards
 };
 
 class KivoSatzWahl : public KivoWizardTest, public ::testing::WithParamInterface<SatzFall> {};
