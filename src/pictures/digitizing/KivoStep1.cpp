@@ -225,12 +225,14 @@ void CKivoStep1::OnSaeubernGeaendert() {
     }
 }
 
+// The layer hands sliders in without a scroll-bar object: the slider that
+// moved is the one whose position differs from its value.
 void CKivoStep1::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    const int id = pScrollBar != nullptr ? pScrollBar->GetDlgCtrlID() : 0;
-    if (id == IDC_K1_TOLERANCE_SLIDER) {
+    if (m_ToleranzRegler.m_hWnd != nullptr && m_ToleranzRegler.GetPos() != m_nToleranz) {
         m_nToleranz = m_ToleranzRegler.GetPos();
         SetDlgItemInt(IDC_K1_TOLERANCE, UINT(m_nToleranz), TRUE);
-    } else if (id == IDC_K1_CLEANING_SLIDER) {
+    }
+    if (m_SaeubernRegler.m_hWnd != nullptr && m_SaeubernRegler.GetPos() != m_nSaeubern) {
         m_nSaeubern = m_SaeubernRegler.GetPos();
         SetDlgItemInt(IDC_K1_CLEANING, UINT(m_nSaeubern), TRUE);
     }

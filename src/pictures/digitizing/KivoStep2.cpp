@@ -258,8 +258,10 @@ void CKivoStep2::OnGlaettungGeaendert() {
     }
 }
 
+// The layer hands sliders in without a scroll-bar object: the slider moved
+// when its position differs from the smoothing.
 void CKivoStep2::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    if (pScrollBar != nullptr && pScrollBar->GetDlgCtrlID() == IDC_K2_SMOOTHING_SLIDER) {
+    if (m_GlaettungRegler.m_hWnd != nullptr && m_GlaettungRegler.GetPos() != m_nGlaettung) {
         m_nGlaettung = m_GlaettungRegler.GetPos();
         SetDlgItemInt(IDC_K2_SMOOTHING, UINT(m_nGlaettung), TRUE);
     }

@@ -170,6 +170,65 @@ TEST_F(KivoSeitenTest, APictureTheLibraryCannotTakeShowsTheMemoryMessage) {
     EXPECT_EQ(script.Remaining(), 0u);
 }
 
+// Page 1: typing moves the slider only while the edit has the focus, and
+// the slider rewrites the edit. Page 2: the colour button is enabled only
+// without the automatic background; a colour chosen in the colour dialog
+// makes the vectors stale.
+TEST_F(KivoSeitenTest, SliderAndEditFollowEachOtherAndAChosenColourMakesPageTwoStale) {
+    CKivoConversion wizard(nullptr);
+    wizard.SetSourceImage(kivo_test::Testbild());
+    wizard.SetPictureRect(0, 0, 1000, 750);
+    int ohneFokus = -1, mitFokus = -1;
+    CString nachRegler;
+    bool knopfAuto = true, knopfOhne = false, veraltetDanach = false;
+    ui::ModalScript script(120000);
+    script.Then(DialogStep(
+        "",
+        [&](ui::DialogDriver& d) {
+            auto* sheet = static_cast<CKivoConversion*>(CWnd::FromHandle(d.Window()));
+            auto* eins = dynamic_cast<CKivoStep1*>(sheet->GetActivePage());
+            ASSERT_NE(eins, nullptr);
+            d.SetText(IDC_K1_TOLERANCE, "90");
+            ohneFokus = eins->m_ToleranzRegler.GetPos();
+            CWnd::FromHandle(d.Item(IDC_K1_TOLERANCE))->SetFocus();
+            d.SetText(IDC_K1_TOLERANCE, "80");
+            mitFokus = eins->m_ToleranzRegler.GetPos();
+            eins->m_ToleranzRegler.SetPos(120);
+            eins->SendMessage(WM_HSCROLL, SB_THUMBPOSITION,
+                              reinterpret_cast<LPARAM>(eins->m_ToleranzRegler.GetSafeHwnd()));
+            nachRegler = d.Text(IDC_K1_TOLERANCE);
+            d.Click(ID_WIZNEXT);
+            d.Click(ID_WIZNEXT);
+            d.Click(ID_WIZNEXT);
+            auto* zwei = dynamic_cast<CKivoStep2*>(sheet->GetActivePage());
+            ASSERT_NE(zwei, nullptr);
+            // The page's own driver: page 1 has a control 1606 too.
+            const ui::DialogDriver seite(zwei->GetSafeHwnd());
+            knopfAuto = ::IsWindowEnabled(seite.Item(IDC_K2_BACKGROUND));
+            seite.Check(IDC_K2_AUTOMATIC, BST_UNCHECKED);
+            knopfOhne = ::IsWindowEnabled(seite.Item(IDC_K2_BACKGROUND));
+            seite.Click(IDC_K2_BACKGROUND);
+            veraltetDanach = zwei->IstVeraltet();
+            d.Click(IDCANCEL);
+        },
+        ui::ModalKind::PropertySheet));
+    script.Then(DialogStep(
+        "Farben",
+        [](ui::DialogDriver& d) {
+            d.SetText(706, "0");
+            d.Click(IDOK);
+        },
+        ui::ModalKind::CommonDialog));
+    wizard.DoWizard();
+    EXPECT_EQ(ohneFokus, 150);
+    EXPECT_EQ(mitFokus, 80);
+    EXPECT_EQ(nachRegler, CString("120"));
+    EXPECT_FALSE(knopfAuto);
+    EXPECT_TRUE(knopfOhne);
+    EXPECT_TRUE(veraltetDanach);
+    EXPECT_EQ(script.Remaining(), 0u);
+}
+
 struct LeerFall {
     const char* name;
     int breite;  // of the picture rectangle
