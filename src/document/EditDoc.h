@@ -215,6 +215,9 @@ public:
     int GetAnzahlBenutzterNadeln();
     void ReduziereFarben(CDWordArray& farben);
     int GetNadelFuerFarbe(COLORREF farbe);
+    // Forgets which needles the blocks use; they are counted anew when next
+    // asked (after a colour table was put back).
+    void VergissBenutzteNadeln() { m_bNadelCacheGueltig = false; }
 
 private:
     void SerialisiereFarbeintrag(BYTE* ort, Farbeintrag& eintrag, bool lesen) const;

@@ -22,7 +22,10 @@
 #include "model/outline/lagen/LagenTexte.h"
 #include "model/running/RunningTexte.h"
 #include "model/segment/SegmentTexte.h"
+#include "parameters/sheet/FlaechenParaDlg.h"
 #include "pictures/DibImage.h"
+#include "pictures/digitizing/DigitizeDrawingLines.h"
+#include "pictures/digitizing/KivoResources.h"
 #include "pictures/ui/PictureUiResources.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/app/Accelerator.h"
@@ -383,6 +386,9 @@ void EnterProgramResources() {
         AddControlResources();
         AddTemplatesResources();
         AddLetteringResources();
+        AddFlaechenParaResources();
+        AddKivoResources();
+        RegisterKivoDigitalisierer();
         return true;
     }();
     (void)entered;

@@ -420,6 +420,15 @@ public:
     // the design and their serial ids to ids; whether the file was read.
     virtual bool ImportiereMuster(const CString& datei, CDWordArray& ids);
 
+    // ---- automatic digitizing of drawing lines (EditViewKivo.cpp)
+    // The selected drawing lines digitized into stitch blocks; true only
+    // when blocks were made (their serial ids appended to ids), so that a
+    // cancelled or empty run leaves no history entry. The digitizing lives
+    // above the document; the program points the view at it.
+    using KivoDigitalisierer = bool (*)(CEdit_View& view, CDWordArray& ids);
+    static void SetKivoDigitalisierer(KivoDigitalisierer digitalisierer);
+    virtual bool DigitalisiereZeichnung(CDWordArray& ids);
+
     // ---- the help-line editor and what it asks of the view
     // The view's editor, with its view set to this one.
     CHelplineEditor& GetHelplineEditor();

@@ -186,11 +186,12 @@ CRect CPicturePreview::PictureRectFor(double zoom, CPoint offset) const {
     if (m_hWnd != nullptr) {
         GetClientRect(&client);
     }
-    if (!HasPicture()) {
+    // Through the queries, which a preview of other content answers.
+    const double w = HasPicture() ? GetImageWidth() : 0;
+    const double h = HasPicture() ? GetImageHeight() : 0;
+    if (w <= 0 || h <= 0) {
         return client;
     }
-    const double w = m_pPicture->GetWidth();
-    const double h = m_pPicture->GetHeight();
     const int wc = client.Width();
     const int hc = client.Height();
     CRect rect = client;

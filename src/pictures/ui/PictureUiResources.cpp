@@ -93,28 +93,6 @@ void AddCursors(HINSTANCE program) {
     }
 }
 
-// A 16 x 16 button picture as a 24-bit packed DIB (rows bottom-up), grey
-// face, black where `ink` says.
-std::vector<uint8_t> ButtonDib(const std::function<bool(int, int)>& ink) {
-    constexpr int kSide = 16;
-    constexpr int kStride = kSide * 3;
-    std::vector<uint8_t> dib(40 + size_t(kStride * kSide), 0);
-    const uint32_t header[] = {40, kSide, kSide};
-    std::memcpy(dib.data(), header, sizeof(header));
-    dib[12] = 1;   // planes
-    dib[14] = 24;  // bits per pixel
-    for (int y = 0; y < kSide; ++y) {
-        uint8_t* row = dib.data() + 40 + size_t((kSide - 1 - y) * kStride);
-        for (int x = 0; x < kSide; ++x) {
-            const uint8_t value = ink(x, y) ? 0 : 192;
-            row[3 * x] = value;
-            row[3 * x + 1] = value;
-            row[3 * x + 2] = value;
-        }
-    }
-    return dib;
-}
-
 void AddBitmaps(HINSTANCE program) {
     const std::vector<uint8_t> zoom = ButtonDib([](int x, int y) {
         return Ring(x, y, 6, 6, 5) || (x >= 10 && x <= 14 && x == y);
@@ -249,6 +227,28 @@ void AddDialogs(HINSTANCE program) {
 }
 
 }  // namespace
+
+// A 16 x 16 button picture as a 24-bit packed DIB (rows bottom-up), grey
+// face, black where `ink` says.
+std::vector<uint8_t> ButtonDib(const std::function<bool(int, int)>& ink) {
+    constexpr int kSide = 16;
+    constexpr int kStride = kSide * 3;
+    std::vector<uint8_t> dib(40 + size_t(kStride * kSide), 0);
+    const uint32_t header[] = {40, kSide, kSide};
+    std::memcpy(dib.data(), header, sizeof(header));
+    dib[12] = 1;   // planes
+    dib[14] = 24;  // bits per pixel
+    for (int y = 0; y < kSide; ++y) {
+        uint8_t* row = dib.data() + 40 + size_t((kSide - 1 - y) * kStride);
+        for (int x = 0; x < kSide; ++x) {
+            const uint8_t value = ink(x, y) ? 0 : 192;
+            row[3 * x] = value;
+            row[3 * x + 1] = value;
+            row[3 * x + 2] = value;
+        }
+    }
+    return dib;
+}
 
 void AddPictureUiResources() {
     const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);

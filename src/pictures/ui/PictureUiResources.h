@@ -7,6 +7,10 @@
 #include "platform/core/Types.h"
 #include "platform/ui/Messages.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 // Dialog templates.
 constexpr UINT IDD_PICTURE_FILE = 232;
 constexpr UINT IDD_VORLAGEBILD = 111;
@@ -74,5 +78,9 @@ constexpr UINT IDC_PREVIEW_LINE = 127;
 constexpr UINT IDB_BS_ZOOM_MODE = 294;
 constexpr UINT IDB_BS_RESET_ZOOM = 1651;
 constexpr UINT IDB_BS_LINE_MODE = 1652;
+
+// A 16 x 16 button picture as a 24-bit packed DIB (rows bottom-up): grey
+// face, black where `ink` says.
+std::vector<uint8_t> ButtonDib(const std::function<bool(int, int)>& ink);
 
 void AddPictureUiResources();

@@ -98,6 +98,9 @@ public:
     BOOL IsBlockCalculated() const { return m_bCalculated; }
     void SetBlockCalculated(BOOL calculated) { m_bCalculated = calculated ? 1 : 0; }
     BOOL IsTiedOff() const { return m_bTiedOff; }
+    // The tie-off flag (bit 1 of the flag word), set by automatic digitizing
+    // when the blocks are to be tied off.
+    void SetFlagB1(BOOL on) { m_bTiedOff = on ? 1 : 0; }
     BOOL HasTieIn() const { return m_bTieIn; }
     BOOL HasConnectStitch() const { return m_bConnectStitch; }
     BOOL IsConnectStitchAllowed() const { return m_bConnectStitchAllowed; }

@@ -1,11 +1,14 @@
 #include "platform/ui/controls/Button.h"
 
 #include "platform/gdi/DC.h"
+#include "platform/gdi/GdiObjectData.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlWindow.h"
 #include "platform/ui/controls/OwnerDraw.h"
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
@@ -255,6 +258,17 @@ HWND CreateButtonControl(const ControlDesc& desc) {
         case BM_SETIMAGE: {
             result = reinterpret_cast<LRESULT>(state->bitmap);
             state->bitmap = reinterpret_cast<HBITMAP>(lParam);
+            // A bitmap button shows its bitmap in place of its text.
+            const WindowRecord* r = Lookup(*hwndHolder);
+            if (guard && r != nullptr && (r->style & BS_BITMAP) != 0) {
+                const auto data = gdi::Lookup<BitmapData>(state->bitmap);
+                if (data != nullptr && !data->m_image.isNull()) {
+                    guard->setIcon(QIcon(QPixmap::fromImage(data->m_image)));
+                    guard->setIconSize(data->m_image.size());
+                } else {
+                    guard->setIcon(QIcon());
+                }
+            }
             return true;
         }
         case BM_GETIMAGE:
