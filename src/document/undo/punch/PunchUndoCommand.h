@@ -20,7 +20,7 @@ class CDataObject;
 class CDatenBaustein;
 class CEingabeKontext;
 class CVuqView;
-struct CRect;
+class CRect;
 
 // What the alphabet editor's view must offer the punch commands: its own
 // element input context. The design view has its own accessor.
