@@ -21,6 +21,7 @@ class CHashZeile;
 class CDurchgang;
 class CDurchgangListe;
 class CDurchgangPunktArray;
+struct CULEndKante;
 class CXSplineLine;
 struct CULVerlaufPunkt;
 class CHolRunAbschnitt;
@@ -459,8 +460,22 @@ public:
     static bool IsInNachbarRegion(const CFloatVect& Q, const CCurveElement* D,
                                   const CCurveElement* V);
     // One end (0 start, 1 end) of the course curve moved along the normal of
-    // the junction line (odd neighbour edge); false when untouched.
-    bool VerschiebeULBahnEnde(CULBahn& bahn, CCurveElement* K, CCurveElement* D, int ende);
+    // the junction line (odd neighbour edge) or overlapped into the
+    // neighbouring region (even edge); false when untouched.
+    bool VerschiebeULBahnEnde(CULBahn& bahn, CULBahnListe& liste, CCurveElement* K,
+                              CCurveElement* D, int ende);
+    // The junction at an end and its end edge of one segment; false when
+    // the end meets no neighbouring course.
+    bool HoleULEndKante(CULBahn& bahn, CCurveElement* K, CCurveElement* D, int ende,
+                        CULEndKante& out);
+    // The end widened by an overlap strip into the neighbouring course
+    // region (complexfill/ULBahnUeberlapp.cpp); false when untouched.
+    bool UeberlappeULBahnEnde(CULBahnListe& liste, CCurveElement* K, int ende,
+                              const CULEndKante& kante);
+    // The node lengths beyond the changed end edge moved by its growth and
+    // the new end node from source point zoneStart to zoneEnde put in.
+    static void SetzeULEndKnoten(CCurveElement* K, int ende, const CULEndKante& kante, int a2,
+                                 int zoneStart, int zoneEnde);
     // The course curves of the turning area underlay (one per course).
     CCurveList m_ULBahnKurven;
 
