@@ -45,4 +45,15 @@ inline int StrahlTreffer(const CSpline& s, const CFloatVect& p) {
     return std::max(n, 0);
 }
 
+// s moved out of the end zone from 'von' forward to 'bis' to the nearer of
+// its borders; the second border on a tie.
+inline double AusEndZone(const CSpline& ref, double s, double von, double bis) {
+    if (!ref.IsLengthBetween(s, von, bis)) {
+        return s;
+    }
+    const double a = ref.GetDistanceBetween(von, s, 1);
+    const double b = ref.GetDistanceBetween(s, bis, 1);
+    return a < b ? von : bis;
+}
+
 }  // namespace ulbahn

@@ -13,6 +13,7 @@
 
 #include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/ULBahnHilfen.h"
 #include "fuellen/complexfill/ULTestHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -1012,6 +1013,40 @@ TEST(ErweitereULBahnEnden, BothEndsOfACourseMeetingItselfAreJoinedTheSameEveryTi
             EXPECT_EQ(s.Punkte(), erste);
             EXPECT_EQ(s.Laengen(), ersteLaengen);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct ZonenFall {
+    const char* name;
+    double s;
+    double erwartet;
+};
+
+// A course end inside an end zone (here the zone from 380 forward across
+// the closing point to 10 of a 400 long square) moves to the nearer border
+// of the zone, to the second border at equal distances; outside the zone
+// it stays.
+TEST(NaeheULBahn, ACourseEndInsideAnEndZoneMovesToItsNearerBorder) {
+    CSFloatVectArray q;
+    for (const CFloatVect& v : {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(100, 100),
+                                CFloatVect(100, 0), CFloatVect(0, 0)}) {
+        q.Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+    }
+    CSpline ref;
+    ASSERT_NE(ref.Create(q, 0, -1, 4), 0);
+    ASSERT_NEAR(ref.GetLength(), 400.0, 1e-9);
+    const ZonenFall faelle[] = {
+        {"nearer the first border", 390.0, 380.0},
+        {"nearer the second border, past the closing point", 5.0, 10.0},
+        {"in the middle", 395.0, 10.0},
+        {"outside", 100.0, 100.0},
+    };
+    for (const ZonenFall& f : faelle) {
+        EXPECT_NEAR(ulbahn::AusEndZone(ref, f.s, 380.0, 10.0), f.erwartet, 1e-9) << f.name;
     }
 }
 
