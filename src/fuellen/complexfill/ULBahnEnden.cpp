@@ -73,8 +73,10 @@ void CCxOutlineParameter::ErweitereULBahnEnden(CULBahn& bahn, CULBahnListe& list
     if (D == nullptr || K == nullptr || K->m_Nodes.GetSize() == 0 || D->m_pFirstRail == nullptr) {
         return;
     }
-    // A neighbour built by the junction course routine gets its straight
-    // end edge first; the junction below then works from it.
+    // A marked corner of an end sub-block and a neighbour built by the
+    // junction course routine get their ends first; the junction below then
+    // works from them.
+    PasseULBahnAnEckeAn(bahn);
     SetzeULBahnEndeAnNachbar(bahn, liste);
     if (K->m_Nodes.GetSize() == 0) {
         return;

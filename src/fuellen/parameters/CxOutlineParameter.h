@@ -479,6 +479,21 @@ public:
     // The course curves of the turning area underlay (one per course).
     CCurveList m_ULBahnKurven;
 
+    // ---- Course curve at a marked corner of an end sub-block (complexfill/ULBahnEcke.cpp) ----
+    // The course curve's ends rebuilt round the marked corner of their end
+    // sub-block, where the direction curve turns and the corner chain leads
+    // back to the sub-block.
+    void PasseULBahnAnEckeAn(CULBahn& bahn);
+    // One end (0 start, 1 end); false when untouched.
+    bool PasseULBahnEndeAnEckeAn(CULBahn& bahn, CCurveElement* K, int ende, bool konturPunkte);
+    // The course curve rebuilt with the corner construction bau between the
+    // cuts erster and zweiter (E and F at bau's indices iE and iF), its
+    // nodes carried over and the new ones of the corner put in.
+    static bool BaueULBahnEcke(CCurveElement* K, const CCurveElement* D, int ni, bool X1,
+                               const CSplinePos& erster, const CSplinePos& zweiter,
+                               const CSFloatVectArray& bau, int iE, int iF, double cErste,
+                               double cZweite, const CFloatVect& quer, bool konturPunkte);
+
     // ---- Course curve ends against a specially built neighbour (complexfill/ULBahnNachbar.cpp) ----
     // The course curve's end zones rebuilt as one straight end edge where
     // the end record points at a neighbouring course built by the junction
