@@ -1051,3 +1051,110 @@ TEST(NaeheULBahn, ACourseEndInsideAnEndZoneMovesToItsNearerBorder) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- A course curve end at a marked corner ----
+
+// The band's first sub-block (x 150..120) as the course's start, its
+// corner 1 (bottom right) marked with cross edge 1, and a course curve
+// 55..145 x 10..90 with three nodes. The corner chain is linked by hand:
+// the copies carry no chain links of their own.
+struct MarkierteEcke : Streifen {
+    MarkierteEcke() {
+        K = new CCurveElement;
+        K->m_nNr = D->m_nNr;
+        p.m_ULBahnKurven.AddTail(K);
+        K->CreateSourceArrays();
+        for (const CFloatVect& v : {CFloatVect(55, 10), CFloatVect(55, 90), CFloatVect(145, 90),
+                                    CFloatVect(145, 10), CFloatVect(55, 10)}) {
+            K->m_pSourcePoints->Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+        }
+        K->m_nLastSource = 4;
+        K->m_ThirdSpline.Create(*K->m_pSourcePoints, 0, -1, K->m_nLastSource);
+        K->m_pFirstRail->CopySegments(K->m_ThirdSpline, -1, -1);
+        for (double x : {140.0, 100.0, 60.0}) {
+            CCurveNode n;
+            n.m_dBackward = x - 55.0 + 80.0;          // on the top
+            n.m_dForward = 170.0 + 80.0 + 145.0 - x;  // on the bottom
+            K->m_Nodes.Add(n);
+        }
+        for (CSubBlockOutl* b : kopien) {
+            const double x = b->GetEckPunkt(0).x;
+            (std::fabs(x - 150.0) < 1e-6 ? S : std::fabs(x - 120.0) < 1e-6 ? N : N2) = b;
+        }
+        bahn.m_KurvenNr = D->m_nNr;
+        bahn.m_Ende1.m_pKettenEnde = S;
+        S->SetMarkierteEcke(2, 1);
+    }
+    std::vector<CFloatVect> Punkte() const {
+        std::vector<CFloatVect> v;
+        for (int i = 0; i < K->m_pSourcePoints->GetSize(); ++i) {
+            v.push_back(K->m_pSourcePoints->GetAt(i));
+        }
+        return v;
+    }
+    std::vector<double> Laengen() const {
+        std::vector<double> v;
+        for (int i = 0; i < K->m_Nodes.GetSize(); ++i) {
+            v.push_back(K->m_Nodes.GetAt(i).m_dBackward);
+            v.push_back(K->m_Nodes.GetAt(i).m_dForward);
+        }
+        return v;
+    }
+    CCurveElement* K = nullptr;
+    CSubBlockOutl* S = nullptr;
+    CSubBlockOutl* N = nullptr;
+    CSubBlockOutl* N2 = nullptr;
+    CULBahn bahn;
+};
+
+struct MarkenFall {
+    const char* name;
+    bool markiert;
+    bool nachbar;     // a neighbour across the cross edge at the corner
+    bool verkettet;   // chained to the end sub-block
+    int16_t e2;       // the chain's far edge (-1: none)
+};
+
+// An end sub-block without a marked corner, or whose corner chain does not
+// lead back to it (no neighbour across the cross edge, a neighbour not
+// chained to it, a chain whose far end meets it across another edge), or a
+// corner without a cross-section at its far node leaves the course curve
+// as it was.
+TEST(PasseULBahnAnEckeAn, WithoutAMarkedCornerOrAChainLeadingBackTheCurveStays) {
+    const MarkenFall faelle[] = {
+        {"no marked corner", false, true, true, 1},
+        {"no neighbour across the cross edge", true, false, true, 1},
+        {"neighbour not chained to the end", true, true, false, 1},
+        {"chain ends across another edge", true, true, true, 3},
+        {"chain ends nowhere", true, true, true, -1},
+        // The whole chain leads back and the contour turns behind the
+        // corner, but the far side of the turn lies beyond the direction
+        // lines, so no cross-section is found there.
+        {"no cross-section at the corner's far node", true, true, true, 1},
+    };
+    for (const MarkenFall& f : faelle) {
+        MarkierteEcke s;
+        if (!f.markiert) {
+            s.S->ClearMarkierteEcke();
+        }
+        if (f.nachbar) {
+            s.S->SetEckenData(1, 1, s.N, 3, 3);
+        }
+        if (f.verkettet) {
+            s.N->m_pNaechster = s.S;
+        }
+        if (f.e2 >= 0) {
+            s.N->SetEckenData(1, 3, s.N2, 3, f.e2);
+        }
+        const std::vector<CFloatVect> punkte = s.Punkte();
+        const std::vector<double> laengen = s.Laengen();
+        EXPECT_FALSE(s.p.PasseULBahnEndeAnEckeAn(s.bahn, s.K, 0, false)) << f.name;
+        s.p.PasseULBahnAnEckeAn(s.bahn);
+        EXPECT_EQ(s.Punkte(), punkte) << f.name;
+        EXPECT_EQ(s.Laengen(), laengen) << f.name;
+    }
+}
+
+}  // namespace
