@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fuellen/complexfill/ULBahnHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -52,9 +53,7 @@ constexpr double kEckAnteil = 0.9;
 constexpr double kKantenNaehe = 1.0;
 constexpr double kKeinTreffer = 1e9;
 
-double KnotenLaenge(const CSpline& s, int k) {
-    return k <= 0 ? 0.0 : s.GetLengthBetween(0, k - 1);
-}
+using ulbahn::KnotenLaenge;
 
 int Wrap(int i, int n) {
     return ((i % n) + n) % n;
@@ -353,7 +352,7 @@ bool CCxOutlineParameter::PasseULBahnEndeAnEckeAn(CULBahn& bahn, CCurveElement* 
         }
     }
     return BaueULBahnEcke(K, D, ni, X1, vorwaerts ? P2 : P1, vorwaerts ? P1 : P2, bau,
-                          vorwaerts ? bau.GetSize() - 3 : 0, vorwaerts ? bau.GetSize() - 2 : 1,
+                          vorwaerts ? bau.GetSize() - 3 : 2, vorwaerts ? bau.GetSize() - 2 : 1,
                           cErste, cZweite, qEnde - qStart, konturPunkte);
 }
 

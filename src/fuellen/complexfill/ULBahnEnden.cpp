@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "fuellen/complexfill/ULBahnEndKante.h"
+#include "fuellen/complexfill/ULBahnHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -36,10 +37,7 @@ int RundeAufKnoten(const CSpline& s, const CSplinePos& p) {
     return k >= int(s.GetSegmentCount()) ? 0 : k;
 }
 
-// The length of the spline from its start to node k.
-double KnotenLaenge(const CSpline& s, int k) {
-    return k <= 0 ? 0.0 : s.GetLengthBetween(0, k - 1);
-}
+using ulbahn::KnotenLaenge;
 
 // The nearest hit of the ray from p along d on the curve beyond 1.0;
 // strict with the side test, else any.

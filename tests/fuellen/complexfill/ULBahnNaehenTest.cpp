@@ -34,6 +34,24 @@ std::vector<CFloatVect> Stiche(const CCxOutlineParameter& p, int ab = 0) {
     return v;
 }
 
+// The two lengths of every node of a course curve, and its source points.
+std::vector<double> KnotenLaengen(const CCurveElement& K) {
+    std::vector<double> v;
+    for (int i = 0; i < K.m_Nodes.GetSize(); ++i) {
+        v.push_back(K.m_Nodes.GetAt(i).m_dBackward);
+        v.push_back(K.m_Nodes.GetAt(i).m_dForward);
+    }
+    return v;
+}
+
+std::vector<CFloatVect> QuellPunkte(const CCurveElement& K) {
+    std::vector<CFloatVect> v;
+    for (int i = 0; i < K.m_pSourcePoints->GetSize(); ++i) {
+        v.push_back(K.m_pSourcePoints->GetAt(i));
+    }
+    return v;
+}
+
 // ---- Whole groups of the benchmark shapes ----
 
 struct GruppenFall {
@@ -685,21 +703,8 @@ struct NachbarEnde : Streifen {
         n.m_dForward = vor;
         K->m_Nodes.Add(n);
     }
-    std::vector<double> Laengen() const {
-        std::vector<double> v;
-        for (int i = 0; i < K->m_Nodes.GetSize(); ++i) {
-            v.push_back(K->m_Nodes.GetAt(i).m_dBackward);
-            v.push_back(K->m_Nodes.GetAt(i).m_dForward);
-        }
-        return v;
-    }
-    std::vector<CFloatVect> Punkte() const {
-        std::vector<CFloatVect> v;
-        for (int i = 0; i < K->m_pSourcePoints->GetSize(); ++i) {
-            v.push_back(K->m_pSourcePoints->GetAt(i));
-        }
-        return v;
-    }
+    std::vector<double> Laengen() const { return KnotenLaengen(*K); }
+    std::vector<CFloatVect> Punkte() const { return QuellPunkte(*K); }
     CCurveElement* K = nullptr;
     CULBahn bahn;
     CULBahn nachbar;
@@ -903,21 +908,8 @@ struct SelbstTreffen : Band {
         n.m_nRowDistance = 7;
         K->m_Nodes.Add(n);
     }
-    std::vector<double> Laengen() const {
-        std::vector<double> v;
-        for (int i = 0; i < K->m_Nodes.GetSize(); ++i) {
-            v.push_back(K->m_Nodes.GetAt(i).m_dBackward);
-            v.push_back(K->m_Nodes.GetAt(i).m_dForward);
-        }
-        return v;
-    }
-    std::vector<CFloatVect> Punkte() const {
-        std::vector<CFloatVect> v;
-        for (int i = 0; i < K->m_pSourcePoints->GetSize(); ++i) {
-            v.push_back(K->m_pSourcePoints->GetAt(i));
-        }
-        return v;
-    }
+    std::vector<double> Laengen() const { return KnotenLaengen(*K); }
+    std::vector<CFloatVect> Punkte() const { return QuellPunkte(*K); }
     CCurveElement* D = nullptr;
     std::vector<CSubBlockOutl*> kopien;
     CCurveElement* K = nullptr;
@@ -1087,21 +1079,8 @@ struct MarkierteEcke : Streifen {
         bahn.m_Ende1.m_pKettenEnde = S;
         S->SetMarkierteEcke(2, 1);
     }
-    std::vector<CFloatVect> Punkte() const {
-        std::vector<CFloatVect> v;
-        for (int i = 0; i < K->m_pSourcePoints->GetSize(); ++i) {
-            v.push_back(K->m_pSourcePoints->GetAt(i));
-        }
-        return v;
-    }
-    std::vector<double> Laengen() const {
-        std::vector<double> v;
-        for (int i = 0; i < K->m_Nodes.GetSize(); ++i) {
-            v.push_back(K->m_Nodes.GetAt(i).m_dBackward);
-            v.push_back(K->m_Nodes.GetAt(i).m_dForward);
-        }
-        return v;
-    }
+    std::vector<CFloatVect> Punkte() const { return QuellPunkte(*K); }
+    std::vector<double> Laengen() const { return KnotenLaengen(*K); }
     CCurveElement* K = nullptr;
     CSubBlockOutl* S = nullptr;
     CSubBlockOutl* N = nullptr;
