@@ -132,7 +132,8 @@ using cxtest::Bloecke;
 // A band of three sub-blocks on one 200 x 100 element, copied into the work
 // list, with its run curve RunAbst inside.
 struct Streifen : Band {
-    explicit Streifen(double h = 100) : Band(h, {150, 50}, {120, 90}) {
+    explicit Streifen(double h = 100, const std::vector<double>& schnitte = {120, 90})
+        : Band(h, {150, 50}, schnitte) {
         D = p.m_LagenKurven.GetHead();
         D->SetGebiet(0);
         p.KopiereGruppe(0, 1, 1, 0, p.m_SubBlocks3);
@@ -848,14 +849,8 @@ namespace {
 // the first (x 100..150): its course curve is a U whose left arm ends on
 // the junction line x = 100 and whose right arm ends 2 beyond it, both arms
 // joined underneath. The course meets itself across the pair edge.
-struct SelbstTreffen : Band {
-    explicit SelbstTreffen(int drehung = 0) : Band(100, {150, 50}, {100}) {
-        D = p.m_LagenKurven.GetHead();
-        D->SetGebiet(0);
-        p.KopiereGruppe(0, 1, 1, 0, p.m_SubBlocks3);
-        kopien = Bloecke(p.m_SubBlocks3);
-        p.BerechneRunKurven();
-        p.StartFill(0.0f, 0.0f);
+struct SelbstTreffen : Streifen {
+    explicit SelbstTreffen(int drehung = 0) : Streifen(100, {100}) {
         K = new CCurveElement;
         K->m_nNr = D->m_nNr;
         p.m_ULBahnKurven.AddTail(K);
@@ -910,8 +905,6 @@ struct SelbstTreffen : Band {
     }
     std::vector<double> Laengen() const { return KnotenLaengen(*K); }
     std::vector<CFloatVect> Punkte() const { return QuellPunkte(*K); }
-    CCurveElement* D = nullptr;
-    std::vector<CSubBlockOutl*> kopien;
     CCurveElement* K = nullptr;
     CULBahn bahn;
     CULBahnListe liste;
