@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "fuellen/complexfill/ULBahnHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -29,17 +30,6 @@ int FindeKnotenIndex(const CCurveElement& K, double s, double toleranz) {
         }
     }
     return -1;
-}
-
-// s moved out of the end zone from 'von' forward to 'bis' to the nearer of
-// its borders; the second border on a tie.
-double AusEndZone(const CSpline& ref, double s, double von, double bis) {
-    if (!ref.IsLengthBetween(s, von, bis)) {
-        return s;
-    }
-    const double a = ref.GetDistanceBetween(von, s, 1);
-    const double b = ref.GetDistanceBetween(s, bis, 1);
-    return a < b ? von : bis;
 }
 
 // The length where the tail row of a list ends (-1.0 when the list is
@@ -108,10 +98,10 @@ void CCxOutlineParameter::NaeheULBahn(CULBahn& bahn, CULBahnListe& liste, const 
     // The course's ends on the course curve, kept out of the end zones.
     double s1 = GetLaengeAufULKurve(bahn.GetStartLaenge(), D, K);
     double s2 = GetLaengeAufULKurve(bahn.GetEndLaenge(), D, K);
-    s1 = AusEndZone(ref, s1, N0.m_dBackward, N0.m_dForward);
-    s1 = AusEndZone(ref, s1, NL.m_dForward, NL.m_dBackward);
-    s2 = AusEndZone(ref, s2, N0.m_dBackward, N0.m_dForward);
-    s2 = AusEndZone(ref, s2, NL.m_dForward, NL.m_dBackward);
+    s1 = ulbahn::AusEndZone(ref, s1, N0.m_dBackward, N0.m_dForward);
+    s1 = ulbahn::AusEndZone(ref, s1, NL.m_dForward, NL.m_dBackward);
+    s2 = ulbahn::AusEndZone(ref, s2, N0.m_dBackward, N0.m_dForward);
+    s2 = ulbahn::AusEndZone(ref, s2, NL.m_dForward, NL.m_dBackward);
     const bool G = ref.IsLengthBetween(s1, NL.m_dBackward, N0.m_dBackward);
     const bool Dr = ref.IsLengthBetween(s2, NL.m_dBackward, N0.m_dBackward);
     const int iS = FindeKnotenIndex(*K, s1, kKnotenToleranz);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fuellen/complexfill/ULBahnEndKante.h"
+#include "fuellen/complexfill/ULBahnHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -35,10 +37,7 @@ int RundeAufKnoten(const CSpline& s, const CSplinePos& p) {
     return k >= int(s.GetSegmentCount()) ? 0 : k;
 }
 
-// The length of the spline from its start to node k.
-double KnotenLaenge(const CSpline& s, int k) {
-    return k <= 0 ? 0.0 : s.GetLengthBetween(0, k - 1);
-}
+using ulbahn::KnotenLaenge;
 
 // The nearest hit of the ray from p along d on the curve beyond 1.0;
 // strict with the side test, else any.
@@ -72,21 +71,65 @@ void CCxOutlineParameter::ErweitereULBahnEnden(CULBahn& bahn, CULBahnListe& list
     if (D == nullptr || K == nullptr || K->m_Nodes.GetSize() == 0 || D->m_pFirstRail == nullptr) {
         return;
     }
-    // A neighbour built by the junction course routine gets its straight
-    // end edge first; the junction below then works from it.
+    // A marked corner of an end sub-block and a neighbour built by the
+    // junction course routine get their ends first; the junction below then
+    // works from them.
+    PasseULBahnAnEckeAn(bahn);
     SetzeULBahnEndeAnNachbar(bahn, liste);
     if (K->m_Nodes.GetSize() == 0) {
         return;
     }
     for (int ende = 0; ende < 2; ++ende) {
-        if (VerschiebeULBahnEnde(bahn, K, D, ende)) {
+        if (VerschiebeULBahnEnde(bahn, liste, K, D, ende)) {
             bahn.GetEnde(ende).m_bVerbunden = 1;
         }
     }
 }
 
-bool CCxOutlineParameter::VerschiebeULBahnEnde(CULBahn& bahn, CCurveElement* K, CCurveElement* D,
-                                               int ende) {
+bool CCxOutlineParameter::VerschiebeULBahnEnde(CULBahn& bahn, CULBahnListe& liste,
+                                               CCurveElement* K, CCurveElement* D, int ende) {
+    CULEndKante kante;
+    if (!HoleULEndKante(bahn, K, D, ende, kante)) {
+        return false;
+    }
+    // A neighbour meeting with a cross edge gets the end edge moved towards
+    // it; one meeting with an edge of its pair is overlapped.
+    if (IsUngeradeKante(kante.e) == 0) {
+        return UeberlappeULBahnEnde(liste, K, ende, kante);
+    }
+    const CSpline& nRef = kante.NK->m_ThirdSpline;
+    const CFloatVect& n = kante.n;
+    CFloatVect mA;
+    CFloatVect mB;
+    if (!Mitte(nRef, kante.ptA, n, mA) || !Mitte(nRef, kante.ptB, n, mB)) {
+        return false;
+    }
+    const double r = GetULRandAbstand();
+    const double k = GetULZeilenAbstand();
+    double d = std::min((kante.ptA - mA).GetLength(), (kante.ptB - mB).GetLength());
+    d = std::min({d, kBreitenAnteil * kante.breite + r, kZeilenFaktor * k + r});
+    CFloatVect v = n;
+    v.SetLength(d);
+
+    CSFloatVectArray& punkte = *K->m_pSourcePoints;
+    const int b = kante.b;
+    if (b < 0 || b >= punkte.GetSize()) {
+        return false;
+    }
+    CSFloatVect kb = punkte.GetAt(b);
+    kb.kind = kEndKante;
+    punkte.SetAt(b, kb);
+    punkte.InsertAt(b + 1, CSFloatVect(kante.ptB + v, kEndKante));
+    punkte.InsertAt(b + 2, CSFloatVect(kante.ptA + v, kEndKante));
+    K->m_nLastSource = int16_t(K->m_nLastSource + 2);
+    K->m_ThirdSpline.Create(punkte, 0, -1, K->m_nLastSource);
+    K->m_pFirstRail->CopySegments(K->m_ThirdSpline, -1, -1);
+    SetzeULEndKnoten(K, ende, kante, kante.a < b ? kante.a : kante.a + 2, b + 1, b + 2);
+    return true;
+}
+
+bool CCxOutlineParameter::HoleULEndKante(CULBahn& bahn, CCurveElement* K, CCurveElement* D,
+                                         int ende, CULEndKante& out) {
     // The junction: both corner neighbours across the end edge continue the
     // same direction curve over an edge as long as this one's.
     CULBahnEnde& rec = bahn.GetEnde(ende);
@@ -123,73 +166,50 @@ bool CCxOutlineParameter::VerschiebeULBahnEnde(CULBahn& bahn, CCurveElement* K, 
     }
 
     // The end zone must be exactly one segment of the reference spline.
-    CSpline& ref = K->m_ThirdSpline;
+    const CSpline& ref = K->m_ThirdSpline;
     const CSpline& dKontur = *D->m_pFirstRail;
-    const CFloatVect pP = dKontur.GetPoint(S->GetPosZwischenEcken(eckeP, 0.0), -1);
-    const CFloatVect pQ = dKontur.GetPoint(S->GetPosZwischenEcken(eckeQ, 0.0), -1);
-    CFloatVect n = (pQ - pP).GetNormal();
-    if (n.GetLength() <= 0.0) {
+    out.pP = dKontur.GetPoint(S->GetPosZwischenEcken(eckeP, 0.0), -1);
+    out.pQ = dKontur.GetPoint(S->GetPosZwischenEcken(eckeQ, 0.0), -1);
+    out.n = (out.pQ - out.pP).GetNormal();
+    if (out.n.GetLength() <= 0.0) {
         return false;
     }
-    n.SetLength(1.0);
+    out.n.SetLength(1.0);
     const int nKnoten = K->m_Nodes.GetSize();
-    const CCurveNode alt = K->m_Nodes.GetAt(ende == 0 ? 0 : nKnoten - 1);
-    const double lA = ende == 0 ? alt.m_dForward : alt.m_dBackward;
-    const double lB = ende == 0 ? alt.m_dBackward : alt.m_dForward;
+    out.alt = K->m_Nodes.GetAt(ende == 0 ? 0 : nKnoten - 1);
+    const double lA = ende == 0 ? out.alt.m_dForward : out.alt.m_dBackward;
+    const double lB = ende == 0 ? out.alt.m_dBackward : out.alt.m_dForward;
     const CSplinePos posA = ref.GetPos(lA);
     const CSplinePos posB = ref.GetPos(lB);
-    const CFloatVect ptA = ref.GetPointAtPos(posA);
-    const CFloatVect ptB = ref.GetPointAtPos(posB);
-    const int a = RundeAufKnoten(ref, posA);
-    const int b = RundeAufKnoten(ref, posB);
+    out.ptA = ref.GetPointAtPos(posA);
+    out.ptB = ref.GetPointAtPos(posB);
+    out.a = RundeAufKnoten(ref, posA);
+    out.b = RundeAufKnoten(ref, posB);
     const int segmente = int(ref.GetSegmentCount());
-    if (!(a - b == 1 || (a == 0 && b == segmente - 1))) {
+    if (!(out.a - out.b == 1 || (out.a == 0 && out.b == segmente - 1))) {
         return false;
     }
-    const double breite = (ptA - ptB).GetLength();
-    const double altSegment = ref.GetSegmentLength(b);
-    const double altA = KnotenLaenge(ref, a);
-    const double altB = KnotenLaenge(ref, b);
-    const double altGesamt = ref.GetLength();
+    out.S = S;
+    out.N1 = N1;
+    out.e = e;
+    out.NK = NK;
+    out.breite = (out.ptA - out.ptB).GetLength();
+    out.altSegment = ref.GetSegmentLength(out.b);
+    out.altA = KnotenLaenge(ref, out.a);
+    out.altB = KnotenLaenge(ref, out.b);
+    out.altGesamt = ref.GetLength();
+    return true;
+}
 
-    // Only a neighbour meeting with a cross edge moves the end edge; the
-    // overlap into a neighbour meeting with a pair edge is not made here.
-    if (IsUngeradeKante(e) == 0) {
-        return false;
-    }
-    const CSpline& nRef = NK->m_ThirdSpline;
-    CFloatVect mA;
-    CFloatVect mB;
-    if (!Mitte(nRef, ptA, n, mA) || !Mitte(nRef, ptB, n, mB)) {
-        return false;
-    }
-    const double r = GetULRandAbstand();
-    const double k = GetULZeilenAbstand();
-    double d = std::min((ptA - mA).GetLength(), (ptB - mB).GetLength());
-    d = std::min({d, kBreitenAnteil * breite + r, kZeilenFaktor * k + r});
-    CFloatVect v = n;
-    v.SetLength(d);
-
-    CSFloatVectArray& punkte = *K->m_pSourcePoints;
-    if (b < 0 || b >= punkte.GetSize()) {
-        return false;
-    }
-    CSFloatVect kb = punkte.GetAt(b);
-    kb.kind = kEndKante;
-    punkte.SetAt(b, kb);
-    punkte.InsertAt(b + 1, CSFloatVect(ptB + v, kEndKante));
-    punkte.InsertAt(b + 2, CSFloatVect(ptA + v, kEndKante));
-    K->m_nLastSource = int16_t(K->m_nLastSource + 2);
-    ref.Create(punkte, 0, -1, K->m_nLastSource);
-    K->m_pFirstRail->CopySegments(ref, -1, -1);
-
+void CCxOutlineParameter::SetzeULEndKnoten(CCurveElement* K, int ende, const CULEndKante& kante,
+                                           int a2, int zoneStart, int zoneEnde) {
     // The node lengths beyond the end edge move by its growth; the new end
-    // node spans the moved edge.
-    const int a2 = a < b ? a : a + 2;
-    const double neu = ref.GetDistanceBetween(KnotenLaenge(ref, b), KnotenLaenge(ref, a2), 1);
-    const double g = neu - altSegment;
-    const double schwelle = a2 == 0 ? altGesamt : 0.5 * (altA + altB);
-    for (int i = 0; i < nKnoten; ++i) {
+    // node spans the new end edge.
+    const CSpline& ref = K->m_ThirdSpline;
+    const double neu = ref.GetDistanceBetween(KnotenLaenge(ref, kante.b), KnotenLaenge(ref, a2), 1);
+    const double g = neu - kante.altSegment;
+    const double schwelle = a2 == 0 ? kante.altGesamt : 0.5 * (kante.altA + kante.altB);
+    for (int i = 0; i < K->m_Nodes.GetSize(); ++i) {
         CCurveNode knoten = K->m_Nodes.GetAt(i);
         if (knoten.m_dForward >= schwelle) {
             knoten.m_dForward += g;
@@ -199,18 +219,21 @@ bool CCxOutlineParameter::VerschiebeULBahnEnde(CULBahn& bahn, CCurveElement* K, 
         }
         K->m_Nodes.SetAt(i, knoten);
     }
+    if (zoneStart < 0 || zoneEnde < 0 || zoneStart > K->m_nLastSource ||
+        zoneEnde > K->m_nLastSource) {
+        return;
+    }
     CCurveNode knoten;
-    knoten.m_nRowDistance = alt.m_nRowDistance;
-    const double zoneStart = KnotenLaenge(ref, b + 1);
-    const double zoneEnde = KnotenLaenge(ref, b + 2);
+    knoten.m_nRowDistance = kante.alt.m_nRowDistance;
+    const double start = KnotenLaenge(ref, zoneStart);
+    const double ziel = KnotenLaenge(ref, zoneEnde);
     if (ende == 0) {
-        knoten.m_dBackward = zoneStart;
-        knoten.m_dForward = zoneEnde;
+        knoten.m_dBackward = start;
+        knoten.m_dForward = ziel;
         K->m_Nodes.InsertAt(0, knoten);
     } else {
-        knoten.m_dForward = zoneStart;
-        knoten.m_dBackward = zoneEnde;
+        knoten.m_dForward = start;
+        knoten.m_dBackward = ziel;
         K->m_Nodes.Add(knoten);
     }
-    return true;
 }

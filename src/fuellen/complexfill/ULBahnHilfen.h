@@ -45,4 +45,20 @@ inline int StrahlTreffer(const CSpline& s, const CFloatVect& p) {
     return std::max(n, 0);
 }
 
+// The length of the spline from its start to node k.
+inline double KnotenLaenge(const CSpline& s, int k) {
+    return k <= 0 ? 0.0 : s.GetLengthBetween(0, k - 1);
+}
+
+// s moved out of the end zone from 'von' forward to 'bis' to the nearer of
+// its borders; the second border on a tie.
+inline double AusEndZone(const CSpline& ref, double s, double von, double bis) {
+    if (!ref.IsLengthBetween(s, von, bis)) {
+        return s;
+    }
+    const double a = ref.GetDistanceBetween(von, s, 1);
+    const double b = ref.GetDistanceBetween(s, bis, 1);
+    return a < b ? von : bis;
+}
+
 }  // namespace ulbahn

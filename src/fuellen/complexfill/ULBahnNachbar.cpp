@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuellen/complexfill/ULBahnHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -31,9 +32,7 @@ constexpr double kSchnittKurvenAnteil = 0.7;
 // Lengths closer than this to a border of the cut stretch count as on it.
 constexpr double kSchnittToleranz = 1e-6;
 
-double KnotenLaenge(const CSpline& s, int k) {
-    return k <= 0 ? 0.0 : s.GetLengthBetween(0, k - 1);
-}
+using ulbahn::KnotenLaenge;
 
 CSFloatVect Punkt(const CSpline& s, int seg, double t, uint16_t kind) {
     return CSFloatVect(s.GetPointAtPos(CSplinePos(t, seg, 0)), kind);

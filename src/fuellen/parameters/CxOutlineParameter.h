@@ -21,6 +21,7 @@ class CHashZeile;
 class CDurchgang;
 class CDurchgangListe;
 class CDurchgangPunktArray;
+struct CULEndKante;
 class CXSplineLine;
 struct CULVerlaufPunkt;
 class CHolRunAbschnitt;
@@ -459,10 +460,39 @@ public:
     static bool IsInNachbarRegion(const CFloatVect& Q, const CCurveElement* D,
                                   const CCurveElement* V);
     // One end (0 start, 1 end) of the course curve moved along the normal of
-    // the junction line (odd neighbour edge); false when untouched.
-    bool VerschiebeULBahnEnde(CULBahn& bahn, CCurveElement* K, CCurveElement* D, int ende);
+    // the junction line (odd neighbour edge) or overlapped into the
+    // neighbouring region (even edge); false when untouched.
+    bool VerschiebeULBahnEnde(CULBahn& bahn, CULBahnListe& liste, CCurveElement* K,
+                              CCurveElement* D, int ende);
+    // The junction at an end and its end edge of one segment; false when
+    // the end meets no neighbouring course.
+    bool HoleULEndKante(CULBahn& bahn, CCurveElement* K, CCurveElement* D, int ende,
+                        CULEndKante& out);
+    // The end widened by an overlap strip into the neighbouring course
+    // region (complexfill/ULBahnUeberlapp.cpp); false when untouched.
+    bool UeberlappeULBahnEnde(CULBahnListe& liste, CCurveElement* K, int ende,
+                              const CULEndKante& kante);
+    // The node lengths beyond the changed end edge moved by its growth and
+    // the new end node from source point zoneStart to zoneEnde put in.
+    static void SetzeULEndKnoten(CCurveElement* K, int ende, const CULEndKante& kante, int a2,
+                                 int zoneStart, int zoneEnde);
     // The course curves of the turning area underlay (one per course).
     CCurveList m_ULBahnKurven;
+
+    // ---- Course curve at a marked corner of an end sub-block (complexfill/ULBahnEcke.cpp) ----
+    // The course curve's ends rebuilt round the marked corner of their end
+    // sub-block, where the direction curve turns and the corner chain leads
+    // back to the sub-block.
+    void PasseULBahnAnEckeAn(CULBahn& bahn);
+    // One end (0 start, 1 end); false when untouched.
+    bool PasseULBahnEndeAnEckeAn(CULBahn& bahn, CCurveElement* K, int ende, bool konturPunkte);
+    // The course curve rebuilt with the corner construction bau between the
+    // cuts erster and zweiter (E and F at bau's indices iE and iF), its
+    // nodes carried over and the new ones of the corner put in.
+    static bool BaueULBahnEcke(CCurveElement* K, const CCurveElement* D, int ni, bool X1,
+                               const CSplinePos& erster, const CSplinePos& zweiter,
+                               const CSFloatVectArray& bau, int iE, int iF, double cErste,
+                               double cZweite, const CFloatVect& quer, bool konturPunkte);
 
     // ---- Course curve ends against a specially built neighbour (complexfill/ULBahnNachbar.cpp) ----
     // The course curve's end zones rebuilt as one straight end edge where

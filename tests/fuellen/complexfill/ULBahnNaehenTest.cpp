@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/ULBahnHilfen.h"
 #include "fuellen/complexfill/ULTestHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -27,6 +30,24 @@ std::vector<CFloatVect> Stiche(const CCxOutlineParameter& p, int ab = 0) {
     std::vector<CFloatVect> v;
     for (INT_PTR i = ab; i < p.m_Stiche.GetSize(); ++i) {
         v.push_back(p.m_Stiche.GetAt(i));
+    }
+    return v;
+}
+
+// The two lengths of every node of a course curve, and its source points.
+std::vector<double> KnotenLaengen(const CCurveElement& K) {
+    std::vector<double> v;
+    for (int i = 0; i < K.m_Nodes.GetSize(); ++i) {
+        v.push_back(K.m_Nodes.GetAt(i).m_dBackward);
+        v.push_back(K.m_Nodes.GetAt(i).m_dForward);
+    }
+    return v;
+}
+
+std::vector<CFloatVect> QuellPunkte(const CCurveElement& K) {
+    std::vector<CFloatVect> v;
+    for (int i = 0; i < K.m_pSourcePoints->GetSize(); ++i) {
+        v.push_back(K.m_pSourcePoints->GetAt(i));
     }
     return v;
 }
@@ -111,7 +132,8 @@ using cxtest::Bloecke;
 // A band of three sub-blocks on one 200 x 100 element, copied into the work
 // list, with its run curve RunAbst inside.
 struct Streifen : Band {
-    explicit Streifen(double h = 100) : Band(h, {150, 50}, {120, 90}) {
+    explicit Streifen(double h = 100, const std::vector<double>& schnitte = {120, 90})
+        : Band(h, {150, 50}, schnitte) {
         D = p.m_LagenKurven.GetHead();
         D->SetGebiet(0);
         p.KopiereGruppe(0, 1, 1, 0, p.m_SubBlocks3);
@@ -682,21 +704,8 @@ struct NachbarEnde : Streifen {
         n.m_dForward = vor;
         K->m_Nodes.Add(n);
     }
-    std::vector<double> Laengen() const {
-        std::vector<double> v;
-        for (int i = 0; i < K->m_Nodes.GetSize(); ++i) {
-            v.push_back(K->m_Nodes.GetAt(i).m_dBackward);
-            v.push_back(K->m_Nodes.GetAt(i).m_dForward);
-        }
-        return v;
-    }
-    std::vector<CFloatVect> Punkte() const {
-        std::vector<CFloatVect> v;
-        for (int i = 0; i < K->m_pSourcePoints->GetSize(); ++i) {
-            v.push_back(K->m_pSourcePoints->GetAt(i));
-        }
-        return v;
-    }
+    std::vector<double> Laengen() const { return KnotenLaengen(*K); }
+    std::vector<CFloatVect> Punkte() const { return QuellPunkte(*K); }
     CCurveElement* K = nullptr;
     CULBahn bahn;
     CULBahn nachbar;
@@ -826,6 +835,298 @@ TEST(SetzeULBahnEndeAnNachbar, AZoneAcrossTheClosingPointReopensTheContour) {
     EXPECT_NEAR(ref.GetPoint(n.m_dForward, -1).x, v[6].x, 1e-4);
     EXPECT_NEAR(s.K->m_Nodes.GetAt(0).m_dBackward, 270.0, 1e-6);
     EXPECT_NEAR(s.K->m_Nodes.GetAt(0).m_dForward, 50.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Course curve ends at junctions ----
+
+// A band split at x = 100, where the chord halves the contour (the junction
+// test compares the contour lengths on both sides of the edge). A course
+// starts in the second sub-block (x 50..100) and comes back round to end in
+// the first (x 100..150): its course curve is a U whose left arm ends on
+// the junction line x = 100 and whose right arm ends 2 beyond it, both arms
+// joined underneath. The course meets itself across the pair edge.
+struct SelbstTreffen : Streifen {
+    explicit SelbstTreffen(int drehung = 0) : Streifen(100, {100}) {
+        K = new CCurveElement;
+        K->m_nNr = D->m_nNr;
+        p.m_ULBahnKurven.AddTail(K);
+        K->CreateSourceArrays();
+        std::vector<CFloatVect> ecken = {{40, -40}, {40, 90},  {100, 90}, {100, 10},
+                                         {102, 10}, {102, 90}, {130, 90}, {130, -40}};
+        std::rotate(ecken.begin(), ecken.begin() + drehung, ecken.end());
+        ecken.push_back(ecken.front());
+        for (const CFloatVect& v : ecken) {
+            K->m_pSourcePoints->Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+        }
+        K->m_nLastSource = int16_t(ecken.size() - 1);
+        K->m_ThirdSpline.Create(*K->m_pSourcePoints, 0, -1, K->m_nLastSource);
+        K->m_pFirstRail->CopySegments(K->m_ThirdSpline, -1, -1);
+        // Lengths of the unrotated U: the start zone (100,90)-(100,10) from
+        // 190 to 270, the end zone (102,10)-(102,90) from 272 to 352.
+        const double verschub = drehung == 0 ? 0.0 : Laenge0(drehung);
+        auto l = [&](double x) { return std::fmod(x - verschub + 600.0, 600.0); };
+        Knoten(l(190), l(270));
+        Knoten(l(160), l(540));  // straddles the start zone's middle
+        Knoten(l(352), l(272));
+        bahn.m_KurvenNr = D->m_nNr;
+        liste.AddTail(&bahn);
+        for (CSubBlockOutl* b : kopien) {
+            const double x = b->GetEckPunkt(0).x;
+            if (std::fabs(x - 100.0) < 1e-6) {
+                bahn.m_Ende1.m_pKettenEnde = b;
+            } else if (std::fabs(x - 150.0) < 1e-6) {
+                bahn.m_Ende2.m_pKettenEnde = b;
+            }
+        }
+        bahn.m_Ende1.m_bAnschliessbar = 1;
+        bahn.m_Ende2.m_bAnschliessbar = 1;
+        p.m_OverlapAbs = 2;
+    }
+    ~SelbstTreffen() { liste.RemoveAll(); }
+    // The length of the unrotated U at its point k.
+    static double Laenge0(int k) {
+        const double seg[] = {130, 60, 80, 2, 80, 28, 130, 90};
+        double s = 0.0;
+        for (int i = 0; i < k; ++i) {
+            s += seg[i];
+        }
+        return s;
+    }
+    void Knoten(double rueck, double vor) {
+        CCurveNode n;
+        n.m_dBackward = rueck;
+        n.m_dForward = vor;
+        n.m_nRowDistance = 7;
+        K->m_Nodes.Add(n);
+    }
+    std::vector<double> Laengen() const { return KnotenLaengen(*K); }
+    std::vector<CFloatVect> Punkte() const { return QuellPunkte(*K); }
+    CCurveElement* K = nullptr;
+    CULBahn bahn;
+    CULBahnListe liste;
+};
+
+struct UeberlappFall {
+    const char* name;
+    int drehung;
+    uint16_t zeilen;      // OverlapAbs
+    bool verschoben;      // the start end overlaps
+    double kante;         // x of the new end edge
+    std::vector<double> laengen;
+};
+
+// The start end overlaps into the course's own far arm. With two rows the
+// strip would reach the arm's far side, so it keeps to 0.9 of the room
+// there (x = 125.2); with one row it is one row spacing deep. The old nodes
+// stay, lengths beyond the middle of the old end edge grow by the strip's
+// two sides, so the node straddling it keeps one length and moves the
+// other. Across the closing point the strip goes in before the closing
+// point and no node moves. An overlap depth below 1.0 (no overlap rows)
+// or an end zone of two segments leaves the curve and the joined flag.
+TEST(ErweitereULBahnEnden, ACourseMeetingItselfAcrossAPairEdgeOverlapsItsFarArm) {
+    const double k = SelbstTreffen().p.GetULZeilenAbstand();
+    const double g2 = 2.0 * 25.2;
+    const double g1 = 2.0 * k;
+    const UeberlappFall faelle[] = {
+        {"room measured", 0, 2, true, 125.2,
+         {190 + 25.2, 270 + 25.2, 190, 270 + g2, 160, 540 + g2, 352 + g2, 272 + g2}},
+        {"one row deep", 0, 1, true, 100 + k,
+         {190 + k, 270 + k, 190, 270 + g1, 160, 540 + g1, 352 + g1, 272 + g1}},
+        {"across the closing point", 3, 2, true, 125.2,
+         {520 + 25.2, 600 + 25.2, 520, 0, 490, 270, 82, 2}},
+        {"no overlap rows", 0, 0, false, 0, {}},
+        {"zone of two segments", 0, 2, false, 0, {}},
+    };
+    for (const UeberlappFall& f : faelle) {
+        SelbstTreffen s(f.drehung);
+        s.p.m_OverlapAbs = f.zeilen;
+        if (std::string(f.name) == "zone of two segments") {
+            CCurveNode n = s.K->m_Nodes.GetAt(0);
+            n.m_dBackward = 140.0;
+            s.K->m_Nodes.SetAt(0, n);
+        }
+        const std::vector<CFloatVect> vorher = s.Punkte();
+        const std::vector<double> laengenVorher = s.Laengen();
+        const bool ok = s.p.VerschiebeULBahnEnde(s.bahn, s.liste, s.K, s.D, 0);
+        EXPECT_EQ(ok, f.verschoben) << f.name;
+        const std::vector<CFloatVect> v = s.Punkte();
+        if (!f.verschoben) {
+            EXPECT_EQ(v, vorher) << f.name;
+            EXPECT_EQ(s.Laengen(), laengenVorher) << f.name;
+            continue;
+        }
+        // The two new points follow the end zone's first point (100, 90).
+        const size_t b = f.drehung == 0 ? 2 : 7;
+        ASSERT_EQ(v.size(), vorher.size() + 2) << f.name;
+        EXPECT_NEAR(v[b + 1].x, f.kante, 1e-3) << f.name;
+        EXPECT_NEAR(v[b + 1].y, 90.0, 1e-3) << f.name;
+        EXPECT_NEAR(v[b + 2].x, f.kante, 1e-3) << f.name;
+        EXPECT_NEAR(v[b + 2].y, 10.0, 1e-3) << f.name;
+        EXPECT_EQ((v.back() - v.front()).GetLength(), 0.0) << f.name;
+        const std::vector<double> l = s.Laengen();
+        ASSERT_EQ(l.size(), f.laengen.size()) << f.name;
+        for (size_t i = 0; i < l.size(); ++i) {
+            EXPECT_NEAR(l[i], f.laengen[i], 1e-3) << f.name << " " << i;
+        }
+        EXPECT_EQ(s.K->m_Nodes.GetAt(0).m_nRowDistance, 7) << f.name;
+        // The end point after the strip carries the corner bit.
+        const size_t a2 = f.drehung == 0 ? b + 3 : 0;
+        EXPECT_NE(s.K->m_pSourcePoints->GetAt(int(a2)).kind & 0x08, 0) << f.name;
+    }
+}
+
+// Both ends meet: the start overlaps first, then the end works from where
+// the junction line crosses the already widened start. Both ends get their
+// joined flag, and the same call twice gives the same curve.
+TEST(ErweitereULBahnEnden, BothEndsOfACourseMeetingItselfAreJoinedTheSameEveryTime) {
+    std::vector<CFloatVect> erste;
+    std::vector<double> ersteLaengen;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SelbstTreffen s;
+        s.p.ErweitereULBahnEnden(s.bahn, s.liste);
+        EXPECT_EQ(s.bahn.m_Ende1.m_bVerbunden, 1);
+        EXPECT_EQ(s.bahn.m_Ende2.m_bVerbunden, 1);
+        EXPECT_EQ(s.K->m_Nodes.GetSize(), 5);
+        if (lauf == 0) {
+            erste = s.Punkte();
+            ersteLaengen = s.Laengen();
+        } else {
+            EXPECT_EQ(s.Punkte(), erste);
+            EXPECT_EQ(s.Laengen(), ersteLaengen);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct ZonenFall {
+    const char* name;
+    double s;
+    double erwartet;
+};
+
+// A course end inside an end zone (here the zone from 380 forward across
+// the closing point to 10 of a 400 long square) moves to the nearer border
+// of the zone, to the second border at equal distances; outside the zone
+// it stays.
+TEST(NaeheULBahn, ACourseEndInsideAnEndZoneMovesToItsNearerBorder) {
+    CSFloatVectArray q;
+    for (const CFloatVect& v : {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(100, 100),
+                                CFloatVect(100, 0), CFloatVect(0, 0)}) {
+        q.Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+    }
+    CSpline ref;
+    ASSERT_NE(ref.Create(q, 0, -1, 4), 0);
+    ASSERT_NEAR(ref.GetLength(), 400.0, 1e-9);
+    const ZonenFall faelle[] = {
+        {"nearer the first border", 390.0, 380.0},
+        {"nearer the second border, past the closing point", 5.0, 10.0},
+        {"in the middle", 395.0, 10.0},
+        {"outside", 100.0, 100.0},
+    };
+    for (const ZonenFall& f : faelle) {
+        EXPECT_NEAR(ulbahn::AusEndZone(ref, f.s, 380.0, 10.0), f.erwartet, 1e-9) << f.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- A course curve end at a marked corner ----
+
+// The band's first sub-block (x 150..120) as the course's start, its
+// corner 1 (bottom right) marked with cross edge 1, and a course curve
+// 55..145 x 10..90 with three nodes. The corner chain is linked by hand:
+// the copies carry no chain links of their own.
+struct MarkierteEcke : Streifen {
+    MarkierteEcke() {
+        K = new CCurveElement;
+        K->m_nNr = D->m_nNr;
+        p.m_ULBahnKurven.AddTail(K);
+        K->CreateSourceArrays();
+        for (const CFloatVect& v : {CFloatVect(55, 10), CFloatVect(55, 90), CFloatVect(145, 90),
+                                    CFloatVect(145, 10), CFloatVect(55, 10)}) {
+            K->m_pSourcePoints->Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+        }
+        K->m_nLastSource = 4;
+        K->m_ThirdSpline.Create(*K->m_pSourcePoints, 0, -1, K->m_nLastSource);
+        K->m_pFirstRail->CopySegments(K->m_ThirdSpline, -1, -1);
+        for (double x : {140.0, 100.0, 60.0}) {
+            CCurveNode n;
+            n.m_dBackward = x - 55.0 + 80.0;          // on the top
+            n.m_dForward = 170.0 + 80.0 + 145.0 - x;  // on the bottom
+            K->m_Nodes.Add(n);
+        }
+        for (CSubBlockOutl* b : kopien) {
+            const double x = b->GetEckPunkt(0).x;
+            (std::fabs(x - 150.0) < 1e-6 ? S : std::fabs(x - 120.0) < 1e-6 ? N : N2) = b;
+        }
+        bahn.m_KurvenNr = D->m_nNr;
+        bahn.m_Ende1.m_pKettenEnde = S;
+        S->SetMarkierteEcke(2, 1);
+    }
+    std::vector<CFloatVect> Punkte() const { return QuellPunkte(*K); }
+    std::vector<double> Laengen() const { return KnotenLaengen(*K); }
+    CCurveElement* K = nullptr;
+    CSubBlockOutl* S = nullptr;
+    CSubBlockOutl* N = nullptr;
+    CSubBlockOutl* N2 = nullptr;
+    CULBahn bahn;
+};
+
+struct MarkenFall {
+    const char* name;
+    bool markiert;
+    bool nachbar;     // a neighbour across the cross edge at the corner
+    bool verkettet;   // chained to the end sub-block
+    int16_t e2;       // the chain's far edge (-1: none)
+};
+
+// An end sub-block without a marked corner, or whose corner chain does not
+// lead back to it (no neighbour across the cross edge, a neighbour not
+// chained to it, a chain whose far end meets it across another edge), or a
+// corner without a cross-section at its far node leaves the course curve
+// as it was.
+TEST(PasseULBahnAnEckeAn, WithoutAMarkedCornerOrAChainLeadingBackTheCurveStays) {
+    const MarkenFall faelle[] = {
+        {"no marked corner", false, true, true, 1},
+        {"no neighbour across the cross edge", true, false, true, 1},
+        {"neighbour not chained to the end", true, true, false, 1},
+        {"chain ends across another edge", true, true, true, 3},
+        {"chain ends nowhere", true, true, true, -1},
+        // The whole chain leads back and the contour turns behind the
+        // corner, but the far side of the turn lies beyond the direction
+        // lines, so no cross-section is found there.
+        {"no cross-section at the corner's far node", true, true, true, 1},
+    };
+    for (const MarkenFall& f : faelle) {
+        MarkierteEcke s;
+        if (!f.markiert) {
+            s.S->ClearMarkierteEcke();
+        }
+        if (f.nachbar) {
+            s.S->SetEckenData(1, 1, s.N, 3, 3);
+        }
+        if (f.verkettet) {
+            s.N->m_pNaechster = s.S;
+        }
+        if (f.e2 >= 0) {
+            s.N->SetEckenData(1, 3, s.N2, 3, f.e2);
+        }
+        const std::vector<CFloatVect> punkte = s.Punkte();
+        const std::vector<double> laengen = s.Laengen();
+        EXPECT_FALSE(s.p.PasseULBahnEndeAnEckeAn(s.bahn, s.K, 0, false)) << f.name;
+        s.p.PasseULBahnAnEckeAn(s.bahn);
+        EXPECT_EQ(s.Punkte(), punkte) << f.name;
+        EXPECT_EQ(s.Laengen(), laengen) << f.name;
+    }
 }
 
 }  // namespace
