@@ -610,4 +610,13 @@ public:
 private:
     const SchablonenFeld* SchablonenFeldAn(int feld) const;
     // --- end of template layout ---------------------------------------------------------
+
+public:
+    // --- the template page of the template view ------------------------------------------
+    // The page extent: the union of all cell rectangles; empty without cells.
+    CRect GetGesamtRect() const;
+    // The rectangle of the cell whose top-level block holds the block;
+    // empty when none does.
+    CRect GetFeldRectOf(CBaustein* block) const;
+    // --- end of the template page ---------------------------------------------------------
 };

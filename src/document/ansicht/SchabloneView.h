@@ -1,15 +1,116 @@
 #pragma once
-// The template view: a design view of a template design, whose text tool
-// keys edit the template's texts.
+// The template view: a design view of a template design showing one
+// template page, its numbered cells and the texts typed into them, each
+// fitted into its cell. The view's text controller holds the design's
+// template answers while the texts are typed and laid out.
 
 #include "document/ansicht/VuqView.h"
+#include "model/blocks/text/TextController.h"
+#include "platform/core/WordArrays.h"
+
+class CTextBaustein;
 
 class CSchabloneView : public CVuqView {
     DECLARE_DYNAMIC(CSchabloneView)
+    DECLARE_MESSAGE_MAP()
 
 public:
+    // Text display modes: their command ids.
+    enum TextAnzeige : int { kTextGefuellt = 32924, kTextKoordinaten = 32925, kTextStiche = 32926 };
+    // Stitch display bits.
+    static constexpr int kSticheAn = 0x01;
+    static constexpr int kSticheBlass = 0x02;
+    static constexpr int kSticheSchwarz = 0x04;
+    static constexpr int kEinstichpunkte = 0x10;
+
     ~CSchabloneView() override;
+
+    // ---- display --------------------------------------------------------------
+    int GetTextAnzeige() const { return m_nTextAnzeige; }
+    int GetStichFlags() const { return m_nStichFlags; }
+    int GetSonderfunktion() const { return m_nSonderfunktion; }
+    // The stitch display flags with the bits of the text display mode.
+    DWORD GetDisplayFlags() const override;
+    // Takes the display settings of another template view (the active one).
+    void TakeDisplaySettings(const CSchabloneView& other);
+    double GetMaxZoom() override;
+
+    // ---- cells ----------------------------------------------------------------
+    int GetFeldAnzahl() const;
+    // The filled cell that holds the point; else the next empty cell, but
+    // never beyond the last cell.
+    int GetFeldIndex(CPoint point) const;
+    CRect GetFeldRect(int cell) const;
+    // Where text line `line` starts in its cell for the alignment (0: the
+    // controller's), relative to the cell.
+    CPoint GetTextOrigin(int line, int alignment) const;
+    void GetCaretPoint(CPoint& point, int cell, int line);
+
+    // ---- texts ----------------------------------------------------------------
+    // Fits every text into its cell; whether anything changed.
+    bool LayoutTexts();
+    // The letters' codes of every text block, 9 between lines, 13 between
+    // text blocks.
+    void CollectTexts(const CBausteinList& list, CWordArray& codes) const;
+
+    CTextController& GetTextController() { return m_TextController; }
+
+    void InvalidateView() override;
+    void InvalidateRect(const CRect& rect) override;
+    CRect LogicalToClient(const CFloatRect& rect) const override;
+    void StartRefreshTimer() override;
+    BOOL IsAlphabetView() const override { return FALSE; }
+    // The coordinate text display shows the stitch coordinates.
+    BOOL IsKoordinatenModus() const override { return m_nTextAnzeige == kTextKoordinaten; }
+    BOOL IsGummibandModus() const override { return FALSE; }
+    void RefreshGummiband() override {}
+    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
+    BOOL IsCtrlGedrueckt() const override;
+    BOOL IsAltGedrueckt() const override;
 
 protected:
     CSchabloneView();
+
+    void OnDraw(CDC* dc) override;
+    // The page extent in pixels and the numbered cell frames.
+    void DrawSeite(CDC* dc);
+    void DrawZellen(CDC* dc);
+
+    void OnTextAnzeige(UINT id);
+    void OnUpdateTextAnzeige(CCmdUI* pCmdUI);
+    void OnSticheAus();
+    void OnUpdateSticheAus(CCmdUI* pCmdUI);
+    void OnNadelfarben();
+    void OnUpdateNadelfarben(CCmdUI* pCmdUI);
+    void OnBlass();
+    void OnUpdateBlass(CCmdUI* pCmdUI);
+    void OnSchwarz();
+    void OnUpdateSchwarz(CCmdUI* pCmdUI);
+    void OnEinstichpunkte();
+    void OnUpdateEinstichpunkte(CCmdUI* pCmdUI);
+
+    int m_nAktiv = 0;
+    int m_nTextAnzeige = kTextGefuellt;
+    int m_nStichFlags = kSticheAn;
+    int m_nSonderfunktion = 0;
+    int m_nPaintTiefe = 0;
+    CTextController m_TextController;
+
+private:
+    // Removes the text of a cell that no longer exists.
+    void DropCell(CBaustein* cell);
+    // Scales a line back into its field height (never above 100 %) and
+    // keeps it inside the field; whether it moved.
+    bool FitLine(CTextBaustein* line, int cell, int j);
+    bool FitCircleLine(CTextBaustein* line, int cell, int j, POSITION& helpline);
 };
+
+// The largest zoom of a template page: 320,000,000 / (vertical pixels per
+// centimetre x page height in 0.1 mm); `fallback` for an empty page or no
+// calibration, where there is nothing to limit by.
+double TemplateMaxZoom(double pixelsPerCm, int pageHeight, double fallback);
+// The vertical scale in percent that fits a line of height `height` at
+// scale `scale` into a field of height `field`: shrunk to the field, back
+// to 100 % when it fits; `scale` itself for a line without height or a
+// scale of 0.
+double FitScaleY(double scale, int height, int field);

@@ -1,0 +1,21 @@
+#include "document/EditDoc.h"
+
+CRect CEdit_Doc::GetGesamtRect() const {
+    CRect seite(0, 0, 0, 0);
+    for (int i = 0; i < GetFeldAnzahl(); ++i) {
+        CRect zelle = GetZellenRechteck(i);
+        zelle.NormalizeRect();
+        if (seite.IsRectEmpty()) {
+            seite = zelle;
+        } else {
+            seite.UnionRect(&seite, &zelle);
+        }
+    }
+    return seite;
+}
+
+CRect CEdit_Doc::GetFeldRectOf(CBaustein* block) const {
+    CBaustein* zelle = m_Bausteine.FindTopLevel(block);
+    const int index = zelle != nullptr ? m_Bausteine.IndexOf(zelle) : -1;
+    return index < 0 ? CRect(0, 0, 0, 0) : GetZellenRechteck(index);
+}
