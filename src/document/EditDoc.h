@@ -618,5 +618,7 @@ public:
     // The rectangle of the cell whose top-level block holds the block;
     // empty when none does.
     CRect GetFeldRectOf(CBaustein* block) const;
+    // The text lines of a cell: those of all its text fields, at least 1.
+    int GetZeilenProZelle() const;
     // --- end of the template page ---------------------------------------------------------
 };

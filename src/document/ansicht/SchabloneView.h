@@ -4,6 +4,7 @@
 // fitted into its cell. The view's text controller holds the design's
 // template answers while the texts are typed and laid out.
 
+#include "document/ansicht/TextImport.h"
 #include "document/ansicht/VuqView.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/core/WordArrays.h"
@@ -54,6 +55,22 @@ public:
     void CollectTexts(const CBausteinList& list, CWordArray& codes) const;
 
     CTextController& GetTextController() { return m_TextController; }
+    // Deletes every text of the page and the help lines of its circle texts.
+    void ClearPage();
+
+    // ---- import ---------------------------------------------------------------
+    // Fills the page from records separated by line feeds; a record may start
+    // with a needle and a tab, and a tab or "|" ends a text line. Always true.
+    bool ImportText(int needle, CString text);
+    // The part of `rest` before the first delimiter; `rest` keeps what
+    // follows it (nothing without one).
+    static CString TakeToken(CString& rest, const char* delimiters);
+    // The needle of a field's "~" suffix of at most two digits, removed from
+    // the field; 0 for none.
+    static int TakeNadelSuffix(CString& field);
+    static bool IsDigits(const CString& text);
+    // The typing the import does (null: none installed).
+    void SetTextEingabe(ITextEingabe* eingabe) { m_pEingabe = eingabe; }
 
     void InvalidateView() override;
     void InvalidateRect(const CRect& rect) override;
@@ -95,6 +112,7 @@ protected:
     int m_nSonderfunktion = 0;
     int m_nPaintTiefe = 0;
     CTextController m_TextController;
+    ITextEingabe* m_pEingabe = nullptr;
 
 private:
     // Removes the text of a cell that no longer exists.
