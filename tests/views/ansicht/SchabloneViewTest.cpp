@@ -11,6 +11,10 @@
 #include "model/blocks/text/TextBaustein.h"
 #include "platform/ui/app/CmdUI.h"
 
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
 namespace views_test {
 namespace {
 
@@ -215,6 +219,26 @@ TEST_F(SchabloneViewTest, DisplaySwitches) {
     zweite.TakeDisplaySettings(view);
     EXPECT_EQ(zweite.GetTextAnzeige(), CSchabloneView::kTextStiche);
     EXPECT_EQ(zweite.GetStichFlags(), view.GetStichFlags());
+}
+
+TEST_F(SchabloneViewTest, ARibbonPageShowsItsNumberedCellsFilledAndEmpty) {
+    Text(CRect(0, 0, 30, 20));
+    view.LayoutTexts();
+    CVuqView::SetCalibration(CSize(40, 40));
+    auto* fenster = new TestSchabloneView();
+    doc.AddView(fenster);
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 300), rahmen, 101));
+    fenster->OnInitialUpdate();
+    rahmen->ShowWindow(SW_SHOW);
+    fenster->UpdateWindow();
+    Pump(20);
+    // The frame of cell 2 (x 110 to 211) in the contrast colour.
+    const CPoint links = fenster->CDIBSectionView::LogicalToClient(CPoint(110, -25));
+    EXPECT_EQ(ClientPixel(*fenster, links.x, links.y), fenster->GetContrastColor());
+    ASSERT_TRUE(QDir().mkpath(QString(QUILLET_TEST_OUTPUT_DIR) + "/views"));
+    EXPECT_TRUE(fenster->GetWidget()->grab().toImage().save(QString(QUILLET_TEST_OUTPUT_DIR) +
+                                                             "/views/schablone_seite.png"));
+    fenster->DestroyWindow();
 }
 
 }  // namespace
