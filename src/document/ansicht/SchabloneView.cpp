@@ -1,6 +1,7 @@
 #include "document/ansicht/SchabloneView.h"
 
 #include "document/EditDoc.h"
+#include "document/ansicht/TextImportDlg.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
@@ -26,7 +27,6 @@ constexpr UINT kCmdNadelfarben = 32824;
 constexpr UINT kCmdBlass = 32825;
 constexpr UINT kCmdSchwarz = 32854;
 constexpr UINT kCmdEinstichpunkte = 32900;
-constexpr int kUpdateRelayout = 5;
 constexpr int kTextWerkzeug = 32838;
 constexpr POINT kScrollVorgabe{-100, 100};
 
@@ -73,6 +73,9 @@ BEGIN_MESSAGE_MAP(CSchabloneView, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdSchwarz, &CSchabloneView::OnUpdateSchwarz)
     ON_COMMAND(kCmdEinstichpunkte, &CSchabloneView::OnEinstichpunkte)
     ON_UPDATE_COMMAND_UI(kCmdEinstichpunkte, &CSchabloneView::OnUpdateEinstichpunkte)
+    ON_COMMAND(kCmdTextImport, &CSchabloneView::OnTextImport)
+    ON_UPDATE_COMMAND_UI(kCmdTextImport, &CSchabloneView::OnUpdateTextImport)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CSchabloneView::CSchabloneView() {
@@ -80,7 +83,20 @@ CSchabloneView::CSchabloneView() {
     m_ptOrigin = kScrollVorgabe;
 }
 
-CSchabloneView::~CSchabloneView() = default;
+CSchabloneView::~CSchabloneView() {
+    delete m_pImportDlg;
+}
+
+void CSchabloneView::OnDestroy() {
+    if (m_pImportDlg != nullptr) {
+        if (m_pImportDlg->m_hWnd != nullptr) {
+            m_pImportDlg->DestroyWindow();
+        }
+        delete m_pImportDlg;
+        m_pImportDlg = nullptr;
+    }
+    CVuqView::OnDestroy();
+}
 
 // ---- display ---------------------------------------------------------------------
 
@@ -115,7 +131,7 @@ double CSchabloneView::GetMaxZoom() {
 void CSchabloneView::OnTextAnzeige(UINT id) {
     if (int(id) != m_nTextAnzeige) {
         m_nTextAnzeige = int(id);
-        BroadcastUpdate(this, kUpdateRelayout, nullptr);
+        BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     }
 }
 
@@ -157,7 +173,7 @@ void CSchabloneView::OnUpdateSchwarz(CCmdUI* pCmdUI) {
 
 void CSchabloneView::OnEinstichpunkte() {
     m_nStichFlags ^= kEinstichpunkte;
-    BroadcastUpdate(this, kUpdateRelayout, nullptr);
+    BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
 }
 
 void CSchabloneView::OnUpdateEinstichpunkte(CCmdUI* pCmdUI) {

@@ -10,6 +10,7 @@
 #include "platform/core/WordArrays.h"
 
 class CTextBaustein;
+class CTextImportDlg;
 
 class CSchabloneView : public CVuqView {
     DECLARE_DYNAMIC(CSchabloneView)
@@ -71,6 +72,7 @@ public:
     static bool IsDigits(const CString& text);
     // The typing the import does (null: none installed).
     void SetTextEingabe(ITextEingabe* eingabe) { m_pEingabe = eingabe; }
+    CTextImportDlg* GetImportDlg() const { return m_pImportDlg; }
 
     void InvalidateView() override;
     void InvalidateRect(const CRect& rect) override;
@@ -105,6 +107,10 @@ protected:
     void OnUpdateSchwarz(CCmdUI* pCmdUI);
     void OnEinstichpunkte();
     void OnUpdateEinstichpunkte(CCmdUI* pCmdUI);
+    // Command 33162: creates, continues or closes the file import.
+    void OnTextImport();
+    void OnUpdateTextImport(CCmdUI* pCmdUI);
+    void OnDestroy();
 
     int m_nAktiv = 0;
     int m_nTextAnzeige = kTextGefuellt;
@@ -113,6 +119,7 @@ protected:
     int m_nPaintTiefe = 0;
     CTextController m_TextController;
     ITextEingabe* m_pEingabe = nullptr;
+    CTextImportDlg* m_pImportDlg = nullptr;
 
 private:
     // Removes the text of a cell that no longer exists.
@@ -120,7 +127,11 @@ private:
     // Scales a line back into its field height (never above 100 %) and
     // keeps it inside the field; whether it moved.
     bool FitLine(CTextBaustein* line, int cell, int j);
-    bool FitCircleLine(CTextBaustein* line, int cell, int j, POSITION& helpline);
+    // Fills the page's remaining cells from the dialog's file lines.
+    void ImportSeite(bool frisch);
+    // After a page: hands it to the page store; none is provided, so every
+    // page is "not stored" and the import waits for the next ">>".
+    void SeiteAbgeben();
 };
 
 // The largest zoom of a template page: 320,000,000 / (vertical pixels per

@@ -1,8 +1,10 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/TextImportDlg.h"
 #include "model/BitteWartenDlg.h"
 #include "model/blocks/Baustein.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/app/CmdUI.h"
 
 #include <cstdlib>
 
@@ -15,6 +17,7 @@ constexpr char kTilde = '~';
 constexpr int kKleinsteNadel = 1;
 constexpr int kGroessteNadel = 18;
 constexpr int kNadelStellen = 2;
+constexpr const char* kFeldTrenner = "\t|";
 
 }  // namespace
 
@@ -129,4 +132,109 @@ bool CSchabloneView::ImportText(int needle, CString text) {
     ClearUndo();
     warten.Hide();
     return true;
+}
+
+void CSchabloneView::OnUpdateTextImport(CCmdUI* pCmdUI) {
+    CEdit_Doc* doc = GetEditDoc();
+    pCmdUI->Enable(doc != nullptr && doc->GetSchablonenArt() != 0);
+}
+
+void CSchabloneView::OnTextImport() {
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc == nullptr || doc->GetSchablonenArt() == 0) {
+        return;
+    }
+    if (m_pImportDlg == nullptr) {
+        auto* dlg = new CTextImportDlg;
+        dlg->SetFeldAnzahl(GetFeldAnzahl());
+        if (!dlg->Create(this)) {
+            delete dlg;
+            return;
+        }
+        dlg->ShowWindow(SW_SHOW);
+        m_pImportDlg = dlg;
+        return;
+    }
+    switch (m_pImportDlg->GetState()) {
+        case CTextImportDlg::kNeueSeite:
+        case CTextImportDlg::kWeiter: {
+            CWaitCursor cursor;
+            ClearUndo();
+            const BYTE direkt = m_bUpdateDirekt;
+            m_bUpdateDirekt = 1;
+            const bool frisch = m_pImportDlg->GetState() == CTextImportDlg::kNeueSeite;
+            if (frisch) {
+                ClearPage();
+                BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+                UpdateWindow();
+            }
+            ImportSeite(frisch);
+            m_bUpdateDirekt = direkt;
+            m_pImportDlg->Reset();
+            SeiteAbgeben();
+            break;
+        }
+        case CTextImportDlg::kStopp:
+            m_pImportDlg->Reset();
+            SeiteAbgeben();
+            break;
+        case CTextImportDlg::kSchliessen:
+            if (m_pImportDlg->m_hWnd != nullptr) {
+                m_pImportDlg->DestroyWindow();
+            }
+            delete m_pImportDlg;
+            m_pImportDlg = nullptr;
+            break;
+        default:
+            m_pImportDlg->SetActiveWindow();
+            break;
+    }
+}
+
+void CSchabloneView::ImportSeite(bool frisch) {
+    CEdit_Doc* doc = GetEditDoc();
+    if (m_pEingabe == nullptr) {
+        return;
+    }
+    const int n = doc->GetZeilenProZelle();
+    const GrossKlein schreibweise = m_pEingabe->IsDBCS() ? GrossKlein::kUnveraendert : m_pImportDlg->GetSchreibweise();
+    const int erste = frisch ? 0 : int(GetBausteine()->GetCount());
+    for (int zelle = erste; zelle < GetFeldAnzahl(); ++zelle) {
+        int nadel = kKleinsteNadel;
+        CString zeile;
+        if (!m_pImportDlg->GetNextLine(zeile)) {
+            break;
+        }
+        if (!(frisch && zelle == erste)) {
+            m_pEingabe->NewLine();
+        }
+        m_pEingabe->SetNadel(nadel);
+        int zeilen = 1;
+        while (!zeile.IsEmpty()) {
+            CString feld = TakeToken(zeile, kFeldTrenner);
+            if (const int suffix = TakeNadelSuffix(feld); suffix != 0) {
+                nadel = suffix;
+                m_pEingabe->SetNadel(nadel);
+            }
+            feld = KonvertiereFeld(feld, schreibweise);
+            for (int i = 0; i < feld.GetLength();) {
+                m_pEingabe->InsertBuchstabe(WORD(NaechstesZeichen(feld, i, m_pEingabe->IsDBCS())));
+                m_pImportDlg->StepProgress();
+            }
+            if (zeilen < n) {
+                m_pEingabe->NewLine();
+                ++zeilen;
+            }
+        }
+        for (; zeilen < n; ++zeilen) {
+            m_pEingabe->NewLine();
+        }
+        m_pEingabe->FinishInput();
+        UpdateWindow();
+    }
+}
+
+void CSchabloneView::SeiteAbgeben() {
+    // Without a page store no page is kept and nothing asks to go on: the
+    // next page waits for the user's ">>".
 }

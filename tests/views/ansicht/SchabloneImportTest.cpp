@@ -6,8 +6,10 @@
 
 #include "document/EditDoc.h"
 #include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/TextImportDlg.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -140,6 +142,41 @@ TEST_F(SchabloneImportTest, CaseOptionsUseTheCodePageTableAndLeaveTheLocale) {
     EXPECT_EQ(KonvertiereFeld(CString("\xC0\xD7\xDE"), GrossKlein::kKlein), CString("\xE0\xD7\xFE"));
     EXPECT_EQ(KonvertiereFeld(CString("MiXeD"), GrossKlein::kUnveraendert), CString("MiXeD"));
     EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), vorher);
+}
+
+TEST_F(SchabloneImportTest, TheFileImportFillsAPageWithFieldsSuffixesAndCase) {
+    auto* fenster = new ImportView();
+    doc.AddView(fenster);
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), rahmen, 102));
+    fenster->SetTextEingabe(&schreiber);
+    fenster->SendMessage(WM_COMMAND, kCmdTextImport);
+    CTextImportDlg* dlg = fenster->GetImportDlg();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->GetFeldAnzahl(), 3);
+    dlg->SetLines({CString("anna-lena von berg~5"), CString("ROSE~12|A~B~7"), CString("ROSE~123"),
+                   CString("more lines than cells")});
+    dlg->SetSchreibweise(GrossKlein::kWortanfang);
+    schreiber.log.clear();
+    dlg->GetDlgItem(IDOK)->SendMessage(BM_CLICK);  // ">>": a fresh page
+    EXPECT_EQ(schreiber.log, "[1][5]Anna-Lena Von Berg/./[1][12]Rose/[7]A~b./[1]Rose~123/.");
+    EXPECT_EQ(dlg->GetState(), int(CTextImportDlg::kLeer));
+    EXPECT_EQ(dlg->GetZeilenNummer(), 3);
+    // Closing, then the command deletes the dialog.
+    dlg->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    EXPECT_EQ(fenster->GetImportDlg(), nullptr);
+    fenster->SetTextEingabe(nullptr);
+    fenster->DestroyWindow();
+}
+
+TEST_F(SchabloneImportTest, AFileLoadsLineByLineWithoutCarriageReturns) {
+    const std::string pfad = (m_ordner / "namen.txt").string();
+    FILE* datei = std::fopen(pfad.c_str(), "wb");
+    ASSERT_NE(datei, nullptr);
+    std::fputs("ANNA\r\nMEIER\nLETZTE", datei);
+    std::fclose(datei);
+    CTextImportDlg dlg;
+    ASSERT_TRUE(dlg.LoadFile(CString(pfad.c_str())));
+    EXPECT_FALSE(dlg.LoadFile(CString((m_ordner / "fehlt.txt").string().c_str())));
 }
 
 }  // namespace
