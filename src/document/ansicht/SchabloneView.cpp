@@ -1,6 +1,7 @@
 #include "document/ansicht/SchabloneView.h"
 
 #include "document/EditDoc.h"
+#include "document/ansicht/EditView.h"
 #include "document/ansicht/TextImportDlg.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
@@ -76,6 +77,8 @@ BEGIN_MESSAGE_MAP(CSchabloneView, CVuqView)
     ON_COMMAND(kCmdTextImport, &CSchabloneView::OnTextImport)
     ON_UPDATE_COMMAND_UI(kCmdTextImport, &CSchabloneView::OnUpdateTextImport)
     ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_MESSAGE(kMsgSticheBerechnen, &CSchabloneView::OnRecalcStitches)
 END_MESSAGE_MAP()
 
 CSchabloneView::CSchabloneView() {

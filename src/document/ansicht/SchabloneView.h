@@ -111,6 +111,10 @@ protected:
     void OnTextImport();
     void OnUpdateTextImport(CCmdUI* pCmdUI);
     void OnDestroy();
+    // Painting with a depth guard: a paint during a paint runs once after it.
+    void OnPaint();
+    // 0x482: the stitches missing at paint time, calculated after it.
+    LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
 
     int m_nAktiv = 0;
     int m_nTextAnzeige = kTextGefuellt;

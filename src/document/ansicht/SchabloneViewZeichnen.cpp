@@ -8,6 +8,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/PaintDC.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr COLORREF kSeitenflaeche = RGB(192, 192, 192);
 constexpr int kHilfslinienModus = 2;
+// The display-flag bits that show the stitches.
+constexpr DWORD kStichAnzeigeMaske = 0xC0;
+constexpr DWORD kStichAnzeige = 0x80;
 
 }  // namespace
 
@@ -27,6 +31,13 @@ void CSchabloneView::OnDraw(CDC* dc) {
     CWaitCursor warten;
     CDarstellungsKontext kontext;
     kontext.m_dwFlags = GetDisplayFlags();
+    // Stitches are not calculated inside the paint: the view asks itself
+    // to calculate them afterwards.
+    CBausteinList* liste = GetStickreihenfolge();
+    if ((kontext.m_dwFlags & kStichAnzeigeMaske) == kStichAnzeige && int(kontext.m_dwFlags) >= 0 && liste != nullptr && !liste->IsEmpty() &&
+        !liste->IsCalculated() && m_hWnd != nullptr) {
+        PostMessage(kMsgSticheBerechnen, 1, 0);
+    }
     DrawSeite(dc);
     DrawZellen(dc);
     const int alterModus = dc->SetBkMode(TRANSPARENT);
@@ -35,7 +46,6 @@ void CSchabloneView::OnDraw(CDC* dc) {
     dc->GetClipBox(&clip);
     clip.NormalizeRect();
     kontext.m_ClipRect = clip;
-    CBausteinList* liste = GetStickreihenfolge();
     if (liste != nullptr && !liste->IsEmpty()) {
         // The page's texts draw without a please-wait window of their own.
         const BOOL unterdrueckt = CBitteWartenDlg::BeginSuppress();
@@ -130,4 +140,29 @@ BOOL CSchabloneView::IsCtrlGedrueckt() const {
 
 BOOL CSchabloneView::IsAltGedrueckt() const {
     return (::GetKeyState(VK_MENU) & 0x8000) != 0;
+}
+
+void CSchabloneView::OnPaint() {
+    if (m_nPaintTiefe > 0) {
+        if (m_nPaintTiefe == 1) {
+            m_nPaintTiefe = 2;
+            PostMessage(WM_PAINT);
+        }
+        CPaintDC verworfen(this);
+        return;
+    }
+    m_nPaintTiefe = 1;
+    {
+        CPaintDC dc(this);
+        PaintFromDIB(&dc);
+    }
+    m_nPaintTiefe = 0;
+}
+
+LRESULT CSchabloneView::OnRecalcStitches(WPARAM wParam, LPARAM) {
+    CBausteinList* liste = GetStickreihenfolge();
+    if (liste != nullptr && liste->CalcStitches(wParam == 1 ? 1 : 0, nullptr, nullptr) != 0) {
+        BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+    }
+    return 0;
 }

@@ -24,6 +24,7 @@ public:
     using CSchabloneView::OnSchwarz;
     using CSchabloneView::OnSticheAus;
     using CSchabloneView::OnTextAnzeige;
+    int& PaintTiefe() { return m_nPaintTiefe; }
     TestSchabloneView() = default;
 };
 
@@ -238,6 +239,21 @@ TEST_F(SchabloneViewTest, ARibbonPageShowsItsNumberedCellsFilledAndEmpty) {
     ASSERT_TRUE(QDir().mkpath(QString(QUILLET_TEST_OUTPUT_DIR) + "/views"));
     EXPECT_TRUE(fenster->GetWidget()->grab().toImage().save(QString(QUILLET_TEST_OUTPUT_DIR) +
                                                              "/views/schablone_seite.png"));
+    fenster->DestroyWindow();
+}
+
+TEST_F(SchabloneViewTest, APaintDuringAPaintRunsOnceAfterIt) {
+    auto* fenster = new TestSchabloneView();
+    doc.AddView(fenster);
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), rahmen, 103));
+    fenster->PaintTiefe() = 1;  // as inside a paint
+    fenster->SendMessage(WM_PAINT);
+    EXPECT_EQ(fenster->PaintTiefe(), 2);
+    fenster->SendMessage(WM_PAINT);  // dropped: one repaint is posted already
+    EXPECT_EQ(fenster->PaintTiefe(), 2);
+    fenster->PaintTiefe() = 0;
+    fenster->SendMessage(WM_PAINT);
+    EXPECT_EQ(fenster->PaintTiefe(), 0);
     fenster->DestroyWindow();
 }
 
