@@ -9,6 +9,7 @@
 #include "platform/ui/app/CmdUI.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -29,6 +30,10 @@ constexpr UINT kCmdBlass = 32825;
 constexpr UINT kCmdSchwarz = 32854;
 constexpr UINT kCmdEinstichpunkte = 32900;
 constexpr int kTextWerkzeug = 32838;
+constexpr UINT kCmdSeiteLoeschen = 33167;
+constexpr UINT kCmdObjektLoeschen = 33140;
+constexpr UINT kPaneSeite = 6;
+constexpr double kMmProEinheit = 0.1;
 constexpr POINT kScrollVorgabe{-100, 100};
 
 CFloatVect AlsVect(CPoint p) {
@@ -78,6 +83,11 @@ BEGIN_MESSAGE_MAP(CSchabloneView, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdTextImport, &CSchabloneView::OnUpdateTextImport)
     ON_WM_DESTROY()
     ON_WM_PAINT()
+    ON_COMMAND(kCmdSeiteLoeschen, &CSchabloneView::OnSeiteLoeschen)
+    ON_UPDATE_COMMAND_UI(kCmdSeiteLoeschen, &CSchabloneView::OnUpdateSeiteLoeschen)
+    ON_COMMAND(kCmdObjektLoeschen, &CSchabloneView::OnSeiteLoeschen)
+    ON_UPDATE_COMMAND_UI(kCmdObjektLoeschen, &CSchabloneView::OnUpdateSeiteLoeschen)
+    ON_UPDATE_COMMAND_UI(kPaneSeite, &CSchabloneView::OnUpdateSeitenStatus)
     ON_MESSAGE(kMsgSticheBerechnen, &CSchabloneView::OnRecalcStitches)
 END_MESSAGE_MAP()
 
@@ -380,4 +390,33 @@ void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes) 
         }
     };
     sammeln(sammeln, list);
+}
+
+void CSchabloneView::OnSeiteLoeschen() {
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc == nullptr || doc->GetSchablonenArt() == 0 || GetBausteine()->IsEmpty()) {
+        return;
+    }
+    ClearPage();
+    BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+    UpdateWindow();
+    ClearUndo();
+}
+
+void CSchabloneView::OnUpdateSeiteLoeschen(CCmdUI* pCmdUI) {
+    CEdit_Doc* doc = GetEditDoc();
+    pCmdUI->Enable(doc != nullptr && doc->GetSchablonenArt() != 0 && !GetBausteine()->IsEmpty());
+}
+
+void CSchabloneView::OnUpdateSeitenStatus(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc == nullptr) {
+        return;
+    }
+    const CRect seite = doc->GetGesamtRect();
+    char text[80];
+    std::snprintf(text, sizeof text, "%.1f x %.1f mm #%ld", seite.Width() * kMmProEinheit,
+                  seite.Height() * kMmProEinheit, long(doc->GetGesamtStichzahl()));
+    pCmdUI->SetText(text);
 }

@@ -113,6 +113,11 @@ protected:
     void OnDestroy();
     // Painting with a depth guard: a paint during a paint runs once after it.
     void OnPaint();
+    // Commands 33167 and 33140: the page cleared.
+    void OnSeiteLoeschen();
+    void OnUpdateSeiteLoeschen(CCmdUI* pCmdUI);
+    // Status pane 6: the page's size and the design's stitch count.
+    void OnUpdateSeitenStatus(CCmdUI* pCmdUI);
     // 0x482: the stitches missing at paint time, calculated after it.
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
 

@@ -34,6 +34,8 @@ public:
     void Enable(BOOL on) override { enabled = on; }
     void SetCheck(int check) override { checked = check; }
     void SetRadio(BOOL on) override { checked = on ? 1 : 0; }
+    void SetText(LPCTSTR text) override { shown = text; }
+    std::string shown;
     BOOL enabled = TRUE;
     int checked = -1;
 };
@@ -255,6 +257,23 @@ TEST_F(SchabloneViewTest, APaintDuringAPaintRunsOnceAfterIt) {
     fenster->SendMessage(WM_PAINT);
     EXPECT_EQ(fenster->PaintTiefe(), 0);
     fenster->DestroyWindow();
+}
+
+TEST_F(SchabloneViewTest, ClearingThePageAndItsStatusText) {
+    Zustand loeschen;
+    loeschen.m_nID = 33167;
+    view.OnCmdMsg(33167, CN_UPDATE_COMMAND_UI, &loeschen, nullptr);
+    EXPECT_FALSE(loeschen.enabled);  // nothing to clear
+    Text(CRect(0, 0, 10, 10));
+    Text(CRect(0, 0, 10, 10));
+    view.OnCmdMsg(33167, CN_UPDATE_COMMAND_UI, &loeschen, nullptr);
+    EXPECT_TRUE(loeschen.enabled);
+    view.OnCmdMsg(33140, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(doc.GetBausteine().IsEmpty());
+    Zustand status;
+    status.m_nID = 6;
+    view.OnCmdMsg(6, CN_UPDATE_COMMAND_UI, &status, nullptr);
+    EXPECT_EQ(status.shown, "32.0 x 5.0 mm #0");
 }
 
 }  // namespace
