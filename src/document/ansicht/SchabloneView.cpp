@@ -36,6 +36,8 @@ constexpr UINT kPaneSeite = 6;
 constexpr double kMmProEinheit = 0.1;
 constexpr POINT kScrollVorgabe{-100, 100};
 
+CSchabloneView* g_pAktiveSchablone = nullptr;
+
 CFloatVect AlsVect(CPoint p) {
     return CFloatVect(float(p.x), float(p.y));
 }
@@ -94,10 +96,28 @@ END_MESSAGE_MAP()
 CSchabloneView::CSchabloneView() {
     m_nToolCmd = kTextWerkzeug;
     m_ptOrigin = kScrollVorgabe;
+    if (g_pAktiveSchablone != nullptr) {
+        TakeDisplaySettings(*g_pAktiveSchablone);
+    }
 }
 
 CSchabloneView::~CSchabloneView() {
+    if (g_pAktiveSchablone == this) {
+        g_pAktiveSchablone = nullptr;
+    }
     delete m_pImportDlg;
+}
+
+CSchabloneView* CSchabloneView::GetAktiveSchabloneView() {
+    return g_pAktiveSchablone;
+}
+
+void CSchabloneView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    CVuqView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate && pActivateView == this) {
+        g_pAktiveSchablone = this;
+    }
+    m_nAktiv = bActivate ? 1 : 0;
 }
 
 void CSchabloneView::OnDestroy() {

@@ -35,6 +35,8 @@ public:
     DWORD GetDisplayFlags() const override;
     // Takes the display settings of another template view (the active one).
     void TakeDisplaySettings(const CSchabloneView& other);
+    // The template view activated last and still alive; null for none.
+    static CSchabloneView* GetAktiveSchabloneView();
     double GetMaxZoom() override;
 
     // ---- cells ----------------------------------------------------------------
@@ -91,6 +93,9 @@ protected:
     CSchabloneView();
 
     void OnDraw(CDC* dc) override;
+    // Remembers the active template view, whose display settings a new
+    // template view starts with.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     // The page extent in pixels and the numbered cell frames.
     void DrawSeite(CDC* dc);
     void DrawZellen(CDC* dc);

@@ -25,6 +25,7 @@ public:
     using CSchabloneView::OnSticheAus;
     using CSchabloneView::OnTextAnzeige;
     int& PaintTiefe() { return m_nPaintTiefe; }
+    using CSchabloneView::OnActivateView;
     TestSchabloneView() = default;
 };
 
@@ -218,8 +219,12 @@ TEST_F(SchabloneViewTest, DisplaySwitches) {
     EXPECT_EQ(view.GetDisplayFlags(), 0x20C1u);
     view.OnTextAnzeige(CSchabloneView::kTextStiche);
     EXPECT_EQ(view.GetDisplayFlags(), 0x81u);
-    TestSchabloneView zweite;
-    zweite.TakeDisplaySettings(view);
+    {
+        TestSchabloneView erste;  // no template view was active yet
+        EXPECT_EQ(erste.GetTextAnzeige(), CSchabloneView::kTextGefuellt);
+    }
+    view.OnActivateView(TRUE, &view, nullptr);
+    TestSchabloneView zweite;  // opened while the first is active
     EXPECT_EQ(zweite.GetTextAnzeige(), CSchabloneView::kTextStiche);
     EXPECT_EQ(zweite.GetStichFlags(), view.GetStichFlags());
 }
