@@ -613,4 +613,15 @@ public:
 private:
     const SchablonenFeld* SchablonenFeldAn(int feld) const;
     // --- end of template layout ---------------------------------------------------------
+
+public:
+    // --- the template page of the template view ------------------------------------------
+    // The page extent: the union of all cell rectangles; empty without cells.
+    CRect GetGesamtRect() const;
+    // The rectangle of the cell whose top-level block holds the block;
+    // empty when none does.
+    CRect GetFeldRectOf(CBaustein* block) const;
+    // The text lines of a cell: those of all its text fields, at least 1.
+    int GetZeilenProZelle() const;
+    // --- end of the template page ---------------------------------------------------------
 };

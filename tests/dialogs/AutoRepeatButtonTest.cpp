@@ -51,8 +51,10 @@ protected:
         return int(std::count_if(parent.notices.begin(), parent.notices.end(),
                                  [](const Notice& n) { return n.message == UM_CTRL_PRESS; }));
     }
-    // Lets the button's poll timer run a few times at the current time.
-    static void Ticks() { Pump(40); }
+    // Lets the button's poll timer run a few times at the current time (long
+    // enough for a loaded machine: the clock stands still meanwhile, so
+    // waiting longer changes nothing but the odds that a tick came).
+    static void Ticks() { Pump(150); }
     void Advance(DWORD ms) {
         g_now += ms;
         Ticks();

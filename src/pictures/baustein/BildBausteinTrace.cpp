@@ -8,6 +8,7 @@
 
 #include "geometry/ContourAnalysis.h"
 #include "geometry/OffsetContour.h"
+#include "model/Progress.h"
 #include "model/StatusProgress.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "pictures/DibImage.h"
@@ -27,8 +28,7 @@ constexpr double kFitToleranz = 0.003;
 constexpr double kFitAbstand = 0.02;
 // The progress stages of the tracing.
 constexpr int kFortschrittBereich = 300;
-constexpr int kFortschrittKanten = 100;
-constexpr int kFortschrittKurven = 200;
+constexpr int kFortschrittPhase = 100;
 // Every traced point is a pixel centre of a closed contour.
 constexpr WORD kSpurPunktArt = 0x404;
 // The contour clean-up of traced outlines: near points, deviation, straight
@@ -50,6 +50,18 @@ struct KantenFreigabe {
 struct FortschrittEnde {
     ~FortschrittEnde() { DestroyStatusProgress(); }
 };
+
+// Without any progress display (no user interface) nothing can cancel, so
+// the tracing goes on; with one, its continue flag decides.
+bool HatFortschrittsanzeige() {
+    return GetStatusProgress() != nullptr || GetCurrentProgressDlg() != nullptr;
+}
+bool MeldeFortschritt(float fraction) {
+    return !HatFortschrittsanzeige() || ReportProgress(fraction);
+}
+bool FortschrittsSchritt() {
+    return !HatFortschrittsanzeige() || StepProgress();
+}
 
 // The chain's length in pixels, closed.
 double KettenLaenge(const CEDGE_RGBA& edge) {
@@ -83,7 +95,7 @@ bool KetteAlsPolygon(const CEDGE_RGBA& edge, const CTransform2D& m, CSFloatVectA
     for (const CEDGE_POINT* p = edge.m_pFirst; p != nullptr; p = p->m_pNext) {
         const CFloatVect design = m.Transform(CFloatVect(p->m_X + 0.5f, -(p->m_Y + 0.5f)));
         polygon.Add(CSFloatVect(design, WORD(p->m_Flags | kSpurPunktArt)));
-        if (!StepProgress()) {
+        if (!FortschrittsSchritt()) {
             return false;
         }
         if (p == edge.m_pLast) {
@@ -162,12 +174,14 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
     const int toleranceSquared = int(3.0 * tolerance * tolerance);
     const float cleaning = float(settings.m_nSaeubern * kSaeubernFaktor);
 
-    CreateStatusProgress();
+    // Three phases of 100 on one bar: each phase reports 0 to 100 from where
+    // the last one ended.
+    CreateStatusProgress(0);
     FortschrittEnde ende;
     SetProgressRange(0, kFortschrittBereich);
-    SetProgressPos(0);
+    StartProgressPhase(0);
     if (settings.m_nUndither != 0) {
-        DI_IMAGE_VUQ_RGBA* processed = DI_ProcessBitmap(image.image, nullptr, ReportProgress, false,
+        DI_IMAGE_VUQ_RGBA* processed = DI_ProcessBitmap(image.image, nullptr, MeldeFortschritt, false,
                                                         true, toleranceSquared, cleaning);
         FreeImage_RGBA(image.image);
         image.image = processed;
@@ -175,8 +189,8 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
             return false;
         }
     }
-    SetProgressPos(kFortschrittKanten);
-    KantenFreigabe edges{DI_MakeEdgelistFromPoint(image.image, nullptr, ReportProgress, seedX,
+    StartProgressPhase(kFortschrittPhase);
+    KantenFreigabe edges{DI_MakeEdgelistFromPoint(image.image, nullptr, MeldeFortschritt, seedX,
                                                   seedY, toleranceSquared, cleaning)};
     FreeImage_RGBA(image.image);
     image.image = nullptr;
@@ -184,12 +198,13 @@ bool CBildBaustein::AutoTrace(const CFloatVect& point, CObList& output) {
         return false;
     }
     const double side = std::min(m_nPixelWidth, m_nPixelHeight);
-    SetProgressPos(kFortschrittKurven);
+    StartProgressPhase(kFortschrittPhase);
     DI_CurveFitting(edges.edges, float(side * kFitToleranz), float(side * kFitToleranz),
                     side * kFitAbstand, double(settings.m_nGlaetten));
     const int nodes = ZaehleKnoten(*edges.edges);
-    SetProgressRange(0, 3 * nodes);
-    SetProgressPos(2 * nodes);
+    // The contours step once a node over the last third of the bar.
+    SetProgressRange(-2 * nodes, nodes);
+    StartProgressPhase(0);
     std::vector<BildKonturGruppe> groups;
     if (!EdgesToContours(edges.edges, m, overlap, groups) || groups.empty()) {
         return false;

@@ -9,7 +9,7 @@
 #include "BildBausteinUmgebung.h"
 #include "geometry/Transform2D.h"
 #include "model/DarstellungsKontext.h"
-#include "model/StatusProgress.h"
+#include "model/Progress.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/core/ObList.h"
 #include "platform/gdi/DC.h"
@@ -71,31 +71,64 @@ void DeleteAll(CObList& list) {
     }
 }
 
-// A progress bar that records its positions and cancels after a number of
-// steps (-1: never).
-class TestFortschritt : public CStatusProgressAnzeige {
+// A progress display that counts the reports and steps of each phase and
+// cancels after a number of them (-1: never). Installed as the current
+// progress dialog; what the tracing posts to it is taken off the queue
+// again.
+class TestFortschritt : public CProgressAnzeige {
 public:
-    std::vector<int> positionen;
+    std::vector<int> meldungenJePhase{0};
     int abbrechenNach = -1;
-    bool offen = false;
 
-    void Create(int) override { offen = true; }
-    void SetRange(int, int) override {}
-    void SetPos(int position) override { positionen.push_back(position); }
-    bool IsCancelled() override {
-        return abbrechenNach >= 0 && int(positionen.size()) > abbrechenNach;
+    ~TestFortschritt() override {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, WM_PROGRESS, WM_PROGRESS, PM_REMOVE)) {
+        }
     }
-    void Destroy() override { offen = false; }
+    HWND GetProgressWindow() const override {
+        auto* self = const_cast<TestFortschritt*>(this);
+        ++self->meldungenJePhase.back();
+        if (abbrechenNach >= 0 && Meldungen() > abbrechenNach) {
+            self->m_bContinue = 0;
+        }
+        return nullptr;
+    }
+    void SetBarRange(int lo, int hi) override {
+        m_lo = lo;
+        m_hi = hi;
+    }
+    void GetBarRange(int& lo, int& hi) const override {
+        lo = m_lo;
+        hi = m_hi;
+    }
+    // A new phase starts the bar at 0.
+    void SetBarPos(int pos) override {
+        if (pos == 0) {
+            meldungenJePhase.push_back(0);
+        }
+    }
+    int Meldungen() const {
+        int n = 0;
+        for (const int m : meldungenJePhase) {
+            n += m;
+        }
+        return n;
+    }
+
+private:
+    int m_lo = 0;
+    int m_hi = 0;
 };
 
 class FortschrittInstallation {
 public:
-    explicit FortschrittInstallation(CStatusProgressAnzeige* p)
-        : m_vorher(SetStatusProgressAnzeige(p)) {}
-    ~FortschrittInstallation() { SetStatusProgressAnzeige(m_vorher); }
+    explicit FortschrittInstallation(CProgressAnzeige* p) : m_vorher(GetCurrentProgressDlg()) {
+        SetCurrentProgressDlg(p);
+    }
+    ~FortschrittInstallation() { SetCurrentProgressDlg(m_vorher); }
 
 private:
-    CStatusProgressAnzeige* m_vorher;
+    CProgressAnzeige* m_vorher;
 };
 
 }  // namespace
@@ -372,7 +405,6 @@ TEST_F(BildBaustein, TracingCancelledThroughTheProgressLeavesNoHelpLine) {
         CObList lines;
         EXPECT_FALSE(block->AutoTrace(PixelMitte(kMitteX, kMitteY), lines)) << after;
         EXPECT_TRUE(lines.IsEmpty()) << after;
-        EXPECT_FALSE(progress.offen) << after;
     }
 }
 
@@ -394,10 +426,10 @@ TEST_F(BildBaustein, UnditherZeroSkipsThePreprocessing) {
     CDibImage picture;
     MakeDisc(picture);
     auto block = Platziere(picture);
-    // The positions reported before the edge stage starts at 100.
-    const auto inFirstStage = [](const std::vector<int>& positions) {
-        const auto edgeStage = std::find(positions.begin(), positions.end(), 100);
-        return std::count_if(positions.begin(), edgeStage, [](int p) { return p > 0; });
+    // The reports of the first phase (the pre-processing), before the edge
+    // phase starts.
+    const auto inFirstStage = [](const TestFortschritt& progress) {
+        return progress.meldungenJePhase.size() > 1 ? progress.meldungenJePhase[1] : 0;
     };
     TestFortschritt with;
     {
@@ -414,8 +446,8 @@ TEST_F(BildBaustein, UnditherZeroSkipsThePreprocessing) {
         EXPECT_TRUE(block->AutoTrace(PixelMitte(kMitteX, kMitteY), lines));
         DeleteAll(lines);
     }
-    EXPECT_GT(inFirstStage(with.positionen), 0);
-    EXPECT_EQ(inFirstStage(without.positionen), 0);
+    EXPECT_GT(inFirstStage(with), 0);
+    EXPECT_EQ(inFirstStage(without), 0);
 }
 
 TEST_F(BildBaustein, TracingAPictureWithoutPixelDataRefuses) {
@@ -445,6 +477,6 @@ TEST_F(BildBaustein, NullRgbaImageEndsTracingWithFalse) {
     CObList lines;
     EXPECT_FALSE(block->AutoTrace(PixelMitte(kMitteX, kMitteY), lines));
     EXPECT_TRUE(lines.IsEmpty());
-    EXPECT_TRUE(progress.positionen.empty());
+    EXPECT_EQ(progress.Meldungen(), 0);
     header.biBitCount = depth;
 }

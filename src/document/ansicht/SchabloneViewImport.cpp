@@ -1,0 +1,240 @@
+#include "document/EditDoc.h"
+#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/TextImportDlg.h"
+#include "model/BitteWartenDlg.h"
+#include "model/blocks/Baustein.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/app/CmdUI.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kSatzEnde = "\n";
+constexpr char kTab = '\t';
+constexpr char kTrenner = '|';
+constexpr char kTilde = '~';
+constexpr int kKleinsteNadel = 1;
+constexpr int kGroessteNadel = 18;
+constexpr int kNadelStellen = 2;
+constexpr const char* kFeldTrenner = "\t|";
+
+}  // namespace
+
+void CSchabloneView::ClearPage() {
+    CBausteinList* liste = GetBausteine();
+    CBausteinList* reihenfolge = GetStickreihenfolge();
+    while (liste != nullptr && !liste->IsEmpty()) {
+        auto* block = static_cast<CBaustein*>(liste->RemoveHead());
+        if (reihenfolge != nullptr) {
+            block->RemoveFromList(*reihenfolge);
+        }
+        delete block;
+    }
+    if (CBausteinList* linien = GetZeichnung()) {
+        linien->DeleteAll();
+    }
+    m_TextController.SetCurrent(nullptr, nullptr, nullptr);
+}
+
+CString CSchabloneView::TakeToken(CString& rest, const char* delimiters) {
+    const std::string& s = rest.str();
+    const size_t stelle = s.find_first_of(delimiters);
+    if (stelle == std::string::npos) {
+        CString ganz = rest;
+        rest = CString();
+        return ganz;
+    }
+    CString teil(s.c_str(), int(stelle));
+    rest = CString(s.c_str() + stelle + 1, int(s.size() - stelle - 1));
+    return teil;
+}
+
+bool CSchabloneView::IsDigits(const CString& text) {
+    for (char c : text.str()) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+int CSchabloneView::TakeNadelSuffix(CString& field) {
+    const std::string& s = field.str();
+    const size_t tilde = s.rfind(kTilde);
+    if (tilde == std::string::npos) {
+        return 0;
+    }
+    const std::string ziffern = s.substr(tilde + 1);
+    if (ziffern.size() > size_t(kNadelStellen) || !IsDigits(CString(ziffern.c_str()))) {
+        return 0;
+    }
+    field = CString(s.c_str(), int(tilde));
+    return ziffern.empty() ? 0 : std::atoi(ziffern.c_str());
+}
+
+bool CSchabloneView::ImportText(int needle, CString text) {
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc == nullptr || m_pEingabe == nullptr) {
+        return true;
+    }
+    CBitteWartenDlg warten;
+    warten.Show();
+    CWaitCursor cursor;
+    ClearPage();
+    m_pEingabe->SetNadel(needle);
+    const int n = doc->GetZeilenProZelle();
+    const bool dbcs = m_pEingabe->IsDBCS();
+    CString rest = text;
+    bool erster = true;
+    for (int zelle = int(GetBausteine()->GetCount()); zelle < GetFeldAnzahl() && !rest.IsEmpty(); ++zelle) {
+        CString satz = TakeToken(rest, kSatzEnde);
+        // A leading needle field: "5\t..." sets needle 5; 0 or more than 18
+        // keeps the needle.
+        const size_t tab = satz.str().find(kTab);
+        if (tab != std::string::npos) {
+            const int wert = std::atoi(satz.str().substr(0, tab).c_str());
+            if (wert >= kKleinsteNadel && wert <= kGroessteNadel) {
+                needle = wert;
+            }
+            satz = CString(satz.str().c_str() + tab + 1, int(satz.GetLength() - int(tab) - 1));
+        }
+        m_pEingabe->SetNadel(needle);
+        if (!erster) {
+            m_pEingabe->NewLine();
+        }
+        erster = false;
+        int zeilen = 1;
+        for (int i = 0; i < satz.GetLength();) {
+            const int code = NaechstesZeichen(satz, i, dbcs);
+            if (code == kTab || code == kTrenner) {
+                // Surplus separators leave the text in the cell's last line.
+                if (zeilen < n) {
+                    m_pEingabe->NewLine();
+                    ++zeilen;
+                }
+                continue;
+            }
+            m_pEingabe->InsertBuchstabe(WORD(code));
+        }
+        for (; zeilen < n; ++zeilen) {
+            m_pEingabe->NewLine();
+        }
+        m_pEingabe->FinishInput();
+    }
+    FlushPendingUpdates();
+    if (CBausteinList* reihenfolge = GetStickreihenfolge()) {
+        reihenfolge->CalcStitches(0, nullptr, nullptr);
+    }
+    for (POSITION pos = GetBausteine()->GetHeadPosition(); pos != nullptr;) {
+        GetBausteine()->GetNextBaustein(pos)->RecalcExtents();
+    }
+    ClearUndo();
+    warten.Hide();
+    return true;
+}
+
+void CSchabloneView::OnUpdateTextImport(CCmdUI* pCmdUI) {
+    CEdit_Doc* doc = GetEditDoc();
+    pCmdUI->Enable(doc != nullptr && doc->GetSchablonenArt() != 0);
+}
+
+void CSchabloneView::OnTextImport() {
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc == nullptr || doc->GetSchablonenArt() == 0) {
+        return;
+    }
+    if (m_pImportDlg == nullptr) {
+        auto* dlg = new CTextImportDlg;
+        dlg->SetFeldAnzahl(GetFeldAnzahl());
+        if (!dlg->Create(this)) {
+            delete dlg;
+            return;
+        }
+        dlg->ShowWindow(SW_SHOW);
+        m_pImportDlg = dlg;
+        return;
+    }
+    switch (m_pImportDlg->GetState()) {
+        case CTextImportDlg::kNeueSeite:
+        case CTextImportDlg::kWeiter: {
+            CWaitCursor cursor;
+            ClearUndo();
+            const BYTE direkt = m_bUpdateDirekt;
+            m_bUpdateDirekt = 1;
+            const bool frisch = m_pImportDlg->GetState() == CTextImportDlg::kNeueSeite;
+            if (frisch) {
+                ClearPage();
+                BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+                UpdateWindow();
+            }
+            ImportSeite(frisch);
+            m_bUpdateDirekt = direkt;
+            m_pImportDlg->Reset();
+            SeiteAbgeben();
+            break;
+        }
+        case CTextImportDlg::kStopp:
+            m_pImportDlg->Reset();
+            SeiteAbgeben();
+            break;
+        case CTextImportDlg::kSchliessen:
+            if (m_pImportDlg->m_hWnd != nullptr) {
+                m_pImportDlg->DestroyWindow();
+            }
+            delete m_pImportDlg;
+            m_pImportDlg = nullptr;
+            break;
+        default:
+            m_pImportDlg->SetActiveWindow();
+            break;
+    }
+}
+
+void CSchabloneView::ImportSeite(bool frisch) {
+    CEdit_Doc* doc = GetEditDoc();
+    if (m_pEingabe == nullptr) {
+        return;
+    }
+    const int n = doc->GetZeilenProZelle();
+    const GrossKlein schreibweise = m_pEingabe->IsDBCS() ? GrossKlein::kUnveraendert : m_pImportDlg->GetSchreibweise();
+    const int erste = frisch ? 0 : int(GetBausteine()->GetCount());
+    for (int zelle = erste; zelle < GetFeldAnzahl(); ++zelle) {
+        int nadel = kKleinsteNadel;
+        CString zeile;
+        if (!m_pImportDlg->GetNextLine(zeile)) {
+            break;
+        }
+        if (!(frisch && zelle == erste)) {
+            m_pEingabe->NewLine();
+        }
+        m_pEingabe->SetNadel(nadel);
+        int zeilen = 1;
+        while (!zeile.IsEmpty()) {
+            CString feld = TakeToken(zeile, kFeldTrenner);
+            if (const int suffix = TakeNadelSuffix(feld); suffix != 0) {
+                nadel = suffix;
+                m_pEingabe->SetNadel(nadel);
+            }
+            feld = KonvertiereFeld(feld, schreibweise);
+            for (int i = 0; i < feld.GetLength();) {
+                m_pEingabe->InsertBuchstabe(WORD(NaechstesZeichen(feld, i, m_pEingabe->IsDBCS())));
+                m_pImportDlg->StepProgress();
+            }
+            if (zeilen < n) {
+                m_pEingabe->NewLine();
+                ++zeilen;
+            }
+        }
+        for (; zeilen < n; ++zeilen) {
+            m_pEingabe->NewLine();
+        }
+        m_pEingabe->FinishInput();
+        UpdateWindow();
+    }
+}
+
+void CSchabloneView::SeiteAbgeben() {
+    // Without a page store no page is kept and nothing asks to go on: the
+    // next page waits for the user's ">>".
+}

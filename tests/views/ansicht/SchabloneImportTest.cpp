@@ -1,0 +1,183 @@
+// Texts imported into a template page: records, needle fields and line
+// separators as the typing sees them, the file format's fields, needle
+// suffixes and case option, and the double-byte reading.
+
+#include "AnsichtUmgebung.h"
+
+#include "document/EditDoc.h"
+#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/TextImportDlg.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace views_test {
+namespace {
+
+class ImportView : public CSchabloneView {
+public:
+    ImportView() = default;
+};
+
+// Writes what is typed: characters as they are, "/" a line break, "[n]" a
+// needle, "." the end of a cell's input.
+class Schreiber : public ITextEingabe {
+public:
+    void InsertBuchstabe(WORD code) override {
+        if (code > 255) {
+            log += "<" + std::to_string(code) + ">";
+        } else {
+            log += char(code);
+        }
+    }
+    void NewLine() override { log += "/"; }
+    void SetNadel(int needle) override { log += "[" + std::to_string(needle) + "]"; }
+    void FinishInput() override { log += "."; }
+    bool IsDBCS() const override { return dbcs; }
+    std::string log;
+    bool dbcs = false;
+};
+
+class SchabloneImportTest : public AnsichtUmgebung {
+protected:
+    void SetUp() override {
+        AnsichtUmgebung::SetUp();
+        // Three cells, one field of two text lines.
+        CSchablonenPara para;
+        para.m_nZellen = 3;
+        para.m_nSpalten = 3;
+        para.m_nZeilen = 1;
+        para.m_nZellenBreite = 100;
+        para.m_nZellenHoehe = 50;
+        para.m_nFelder = 1;
+        para.m_Felder[0].art = 1;
+        para.m_Felder[0].zeilen = 2;
+        doc.SetSchablone(para);
+        doc.m_bAutoDelete = FALSE;
+        doc.AddView(&view);
+        view.SetTextEingabe(&schreiber);
+    }
+    void TearDown() override {
+        view.SetTextEingabe(nullptr);
+        doc.RemoveView(&view);
+        AnsichtUmgebung::TearDown();
+    }
+    std::string Import(int needle, const char* text) {
+        schreiber.log.clear();
+        EXPECT_TRUE(view.ImportText(needle, CString(text)));
+        return schreiber.log;
+    }
+    CEdit_Doc doc;
+    ImportView view;
+    Schreiber schreiber;
+};
+
+TEST_F(SchabloneImportTest, RecordCases) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"needle 5, two lines", "5\tANNA|MEIER", "[3][5]ANNA/MEIER."},
+        {"needle 0 keeps the needle", "0\tANNA|MEIER", "[3][3]ANNA/MEIER."},
+        {"needle above 18 keeps the needle", "19\tANNA", "[3][3]ANNA/."},
+        {"a tab ends a line too", "ANNA\tMEIER", "[3][3]MEIER/."},
+        {"surplus separators go into the last line", "A|B|C", "[3][3]A/BC."},
+        {"an empty record takes a cell", "A\n\nB", "[3][3]A/.[3]//.[3]/B/."},
+        {"more records than cells", "A\nB\nC\nD", "[3][3]A/.[3]/B/.[3]/C/."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Import(3, c.text), c.typed);
+    }
+}
+
+TEST_F(SchabloneImportTest, ALeadByteAtTheEndIsNotReadPastTheText) {
+    schreiber.dbcs = true;
+    EXPECT_EQ(Import(1, "\x82\xA0" "A\x82"), "[1][1]<33440>A\x82/.");
+    // The last byte sits at the end of its buffer: nothing beyond it is read.
+    const char bytes[] = {'B', '\x82'};
+    CString text(bytes, 2);
+    int i = 1;
+    EXPECT_EQ(NaechstesZeichen(text, i, true), 0x82);
+    EXPECT_EQ(i, 2);
+}
+
+TEST_F(SchabloneImportTest, TokensAndNeedleSuffixes) {
+    CString rest("ANNA\tMEIER|X");
+    EXPECT_EQ(CSchabloneView::TakeToken(rest, "\t|"), CString("ANNA"));
+    EXPECT_EQ(CSchabloneView::TakeToken(rest, "\t|"), CString("MEIER"));
+    EXPECT_EQ(CSchabloneView::TakeToken(rest, "\t|"), CString("X"));
+    EXPECT_TRUE(rest.IsEmpty());
+    struct Case {
+        const char* field;
+        int needle;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"ROSE~12", 12, "ROSE"}, {"ROSE~123", 0, "ROSE~123"}, {"ROSE~", 0, "ROSE"},
+        {"A~B~7", 7, "A~B"},     {"ROSE~1x", 0, "ROSE~1x"},   {"ROSE", 0, "ROSE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        CString field(c.field);
+        EXPECT_EQ(CSchabloneView::TakeNadelSuffix(field), c.needle);
+        EXPECT_EQ(field, CString(c.left));
+    }
+    EXPECT_TRUE(CSchabloneView::IsDigits(CString()));
+    EXPECT_FALSE(CSchabloneView::IsDigits(CString("1a")));
+}
+
+TEST_F(SchabloneImportTest, CaseOptionsUseTheCodePageTableAndLeaveTheLocale) {
+    const std::string vorher = std::setlocale(LC_CTYPE, nullptr);
+    EXPECT_EQ(KonvertiereFeld(CString("anna-lena von berg"), GrossKlein::kWortanfang),
+              CString("Anna-Lena Von Berg"));
+    EXPECT_EQ(KonvertiereFeld(CString("\xE4rger \xFC" "BER"), GrossKlein::kWortanfang),
+              CString("\xC4rger \xDC" "ber"));
+    EXPECT_EQ(KonvertiereFeld(CString("stra\xDF" "e \xFF\x9A"), GrossKlein::kGross),
+              CString("STRA\xDF" "E \x9F\x8A"));
+    EXPECT_EQ(KonvertiereFeld(CString("\xC0\xD7\xDE"), GrossKlein::kKlein), CString("\xE0\xD7\xFE"));
+    EXPECT_EQ(KonvertiereFeld(CString("MiXeD"), GrossKlein::kUnveraendert), CString("MiXeD"));
+    EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), vorher);
+}
+
+TEST_F(SchabloneImportTest, TheFileImportFillsAPageWithFieldsSuffixesAndCase) {
+    auto* fenster = new ImportView();
+    doc.AddView(fenster);
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), rahmen, 102));
+    fenster->SetTextEingabe(&schreiber);
+    fenster->SendMessage(WM_COMMAND, kCmdTextImport);
+    CTextImportDlg* dlg = fenster->GetImportDlg();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->GetFeldAnzahl(), 3);
+    dlg->SetLines({CString("anna-lena von berg~5"), CString("ROSE~12|A~B~7"), CString("ROSE~123"),
+                   CString("more lines than cells")});
+    dlg->SetSchreibweise(GrossKlein::kWortanfang);
+    schreiber.log.clear();
+    dlg->GetDlgItem(IDOK)->SendMessage(BM_CLICK);  // ">>": a fresh page
+    EXPECT_EQ(schreiber.log, "[1][5]Anna-Lena Von Berg/./[1][12]Rose/[7]A~b./[1]Rose~123/.");
+    EXPECT_EQ(dlg->GetState(), int(CTextImportDlg::kLeer));
+    EXPECT_EQ(dlg->GetZeilenNummer(), 3);
+    // Closing, then the command deletes the dialog.
+    dlg->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    EXPECT_EQ(fenster->GetImportDlg(), nullptr);
+    fenster->SetTextEingabe(nullptr);
+    fenster->DestroyWindow();
+}
+
+TEST_F(SchabloneImportTest, AFileLoadsLineByLineWithoutCarriageReturns) {
+    const std::string pfad = (m_ordner / "namen.txt").string();
+    FILE* datei = std::fopen(pfad.c_str(), "wb");
+    ASSERT_NE(datei, nullptr);
+    std::fputs("ANNA\r\nMEIER\nLETZTE", datei);
+    std::fclose(datei);
+    CTextImportDlg dlg;
+    ASSERT_TRUE(dlg.LoadFile(CString(pfad.c_str())));
+    EXPECT_FALSE(dlg.LoadFile(CString((m_ordner / "fehlt.txt").string().c_str())));
+}
+
+}  // namespace
+}  // namespace views_test

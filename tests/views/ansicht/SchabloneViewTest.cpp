@@ -1,0 +1,285 @@
+// The template view: fitting texts into their cells, the caret point past
+// the filled cells, the display switches and the guarded divisions of the
+// zoom limit and the vertical fit.
+
+#include "AnsichtUmgebung.h"
+
+#include "document/EditDoc.h"
+#include "document/ansicht/SchabloneView.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/text/TextBaustein.h"
+#include "platform/ui/app/CmdUI.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+namespace views_test {
+namespace {
+
+class TestSchabloneView : public CSchabloneView {
+public:
+    using CSchabloneView::OnNadelfarben;
+    using CSchabloneView::OnSchwarz;
+    using CSchabloneView::OnSticheAus;
+    using CSchabloneView::OnTextAnzeige;
+    int& PaintTiefe() { return m_nPaintTiefe; }
+    using CSchabloneView::OnActivateView;
+    TestSchabloneView() = default;
+};
+
+// A recording update target for the menu states.
+class Zustand : public CCmdUI {
+public:
+    void Enable(BOOL on) override { enabled = on; }
+    void SetCheck(int check) override { checked = check; }
+    void SetRadio(BOOL on) override { checked = on ? 1 : 0; }
+    void SetText(LPCTSTR text) override { shown = text; }
+    std::string shown;
+    BOOL enabled = TRUE;
+    int checked = -1;
+};
+
+class SchabloneViewTest : public AnsichtUmgebung {
+protected:
+    void SetUp() override {
+        AnsichtUmgebung::SetUp();
+        // Three cells of 100 x 50 in a row; field 0 a box 60 wide, 5 in
+        // from the top and the bottom.
+        CSchablonenPara para;
+        para.m_nLayoutTyp = 0;
+        para.m_nZellen = 3;
+        para.m_nSpalten = 3;
+        para.m_nZeilen = 1;
+        para.m_nZellenBreite = 100;
+        para.m_nZellenHoehe = 50;
+        para.m_nSpaltenAbstand = 10;
+        para.m_nFelder = 1;
+        SchablonenFeld& f = para.m_Felder[0];
+        f.art = 1;
+        f.xOffset = 10;
+        f.breite = 60;
+        f.obenOffset = 5;
+        f.untenOffset = 5;
+        f.zentrierung = zentrierung;
+        doc.SetSchablone(para);
+        doc.m_bAutoDelete = FALSE;
+        doc.AddView(&view);
+    }
+    void TearDown() override {
+        doc.RemoveView(&view);
+        AnsichtUmgebung::TearDown();
+    }
+    // A cell holding one text line of one letter with the box.
+    CTextBaustein* Text(CRect box, WORD code = 'A') {
+        auto* zelle = new CGruppe;
+        auto* text = new CTextBaustein;
+        auto* zeile = new CZeile;
+        auto* buchstabe = new CBuchstabe;
+        buchstabe->m_nCharCode = code;
+        zeile->GetChildren().AddTail(buchstabe);
+        text->GetChildren().AddTail(zeile);
+        text->SetBox(CFloatVect(float(box.left), float(box.top)), CFloatVect(float(box.right), float(box.bottom)));
+        zelle->GetChildren().AddTail(text);
+        doc.GetBausteine().AddTail(zelle);
+        return text;
+    }
+    int zentrierung = 0;
+    CEdit_Doc doc;
+    TestSchabloneView view;
+};
+
+TEST_F(SchabloneViewTest, FittingTextsAreMovedToTheirFieldAndLeftThere) {
+    CTextBaustein* text = Text(CRect(0, 0, 30, 20));
+    EXPECT_TRUE(view.LayoutTexts());
+    EXPECT_EQ(text->GetOrigin(), CFloatVect(10.0F, -45.0F));
+    EXPECT_FALSE(view.LayoutTexts());  // nothing left to change
+    double sx = 0, sy = 0, a = 0, s = 0;
+    text->GetTransformValues(sx, sy, a, s);
+    EXPECT_EQ(sx, 100.0);
+    EXPECT_EQ(sy, 100.0);
+}
+
+TEST_F(SchabloneViewTest, AWiderTextEndsRightAlignedToTheField) {
+    CTextBaustein* text = Text(CRect(0, 0, 80, 20));
+    view.LayoutTexts();
+    CRect b;
+    text->GetBoundRect(b);
+    EXPECT_EQ(text->GetOrigin().x + float(b.right), 70.0F);
+}
+
+class SchabloneViewZentriert : public SchabloneViewTest {
+protected:
+    void SetUp() override {
+        zentrierung = 1;  // "VZentrieren" without "Typographisch"
+        SchabloneViewTest::SetUp();
+    }
+};
+
+TEST_F(SchabloneViewZentriert, AVerticallyCentredLineIsNotMovedSideways) {
+    CTextBaustein* text = Text(CRect(0, 0, 80, 20));
+    view.LayoutTexts();
+    EXPECT_EQ(text->GetOrigin(), CFloatVect(10.0F, -35.0F));  // wider than the field, still at its start
+}
+
+TEST_F(SchabloneViewTest, TextsOfCellsThatNoLongerExistAreDeleted) {
+    CTextBaustein* letzter = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        letzter = Text(CRect(0, 0, 10, 10));
+    }
+    view.GetTextController().SetCurrent(letzter, nullptr, nullptr);
+    EXPECT_TRUE(view.LayoutTexts());
+    EXPECT_EQ(doc.GetBausteine().GetCount(), 3);
+    EXPECT_EQ(view.GetTextController().GetCurrentText(), nullptr);
+}
+
+TEST_F(SchabloneViewTest, VerticalFitCases) {
+    struct Case {
+        const char* name;
+        double scale;
+        int height;
+        int field;
+        double expected;
+    };
+    const Case cases[] = {
+        {"fits at 100 %", 100, 30, 40, 100},
+        {"taller: scaled to exactly the field", 100, 60, 40, 100.0 * 40 / 60},
+        {"shrunk before, still too tall at 100 %", 50, 30, 40, 50.0 * 40 / 30},
+        {"shrunk before, fits at 100 %: back to 100", 50, 20, 40, 100},
+        {"already the field's height", 80, 40, 40, 80},
+        {"a line without height keeps its scale", 100, 0, 40, 100},
+        {"a scale of 0 does not divide", 0, 30, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(FitScaleY(c.scale, c.height, c.field), c.expected);
+    }
+}
+
+TEST_F(SchabloneViewTest, ZoomLimitOfAnEmptyPageOrNoCalibrationDoesNotDivide) {
+    EXPECT_DOUBLE_EQ(TemplateMaxZoom(40.0, 50, 12.0), 320000000.0 / 2000.0);
+    EXPECT_DOUBLE_EQ(TemplateMaxZoom(40.0, 0, 12.0), 12.0);
+    EXPECT_DOUBLE_EQ(TemplateMaxZoom(0.0, 50, 12.0), 12.0);
+    EXPECT_EQ(doc.GetGesamtRect(), CRect(0, -50, 320, 0));
+    CEdit_Doc leer;
+    EXPECT_TRUE(leer.GetGesamtRect().IsRectEmpty());
+}
+
+TEST_F(SchabloneViewTest, CaretBeyondTheFilledCellsGoesToTheNextEmptyOne) {
+    Text(CRect(0, 0, 10, 10));
+    CPoint p(0, 0);
+    view.GetCaretPoint(p, 2, 0);
+    // Cell 1 starts at x 110; the field's text origin is (10, 5).
+    EXPECT_EQ(p, CPoint(120, -45));
+    EXPECT_EQ(view.GetFeldIndex(CPoint(5000, 5000)), 1);
+    for (int i = 0; i < 3; ++i) {
+        Text(CRect(0, 0, 10, 10));
+    }
+    EXPECT_EQ(view.GetFeldIndex(CPoint(5000, 5000)), 2);  // never beyond the last cell
+}
+
+TEST_F(SchabloneViewTest, CollectedCodesSeparateLinesAndTexts) {
+    Text(CRect(0, 0, 10, 10), 'A');
+    Text(CRect(0, 0, 10, 10), 0xC4);
+    CWordArray codes;
+    view.CollectTexts(doc.GetBausteine(), codes);
+    ASSERT_EQ(codes.GetSize(), 3);
+    EXPECT_EQ(codes[0], 'A');
+    EXPECT_EQ(codes[1], 13);
+    EXPECT_EQ(codes[2], 0xC4);
+}
+
+TEST_F(SchabloneViewTest, DisplaySwitches) {
+    EXPECT_EQ(view.GetTextAnzeige(), CSchabloneView::kTextGefuellt);
+    EXPECT_EQ(view.GetDisplayFlags(), 0x41u);
+    Zustand aus;
+    aus.m_nID = 32822;
+    view.OnSticheAus();  // F2
+    view.OnCmdMsg(32822, CN_UPDATE_COMMAND_UI, &aus, nullptr);
+    EXPECT_EQ(aus.checked, 1);  // "Aus" checked while stitches are hidden
+    view.OnSticheAus();
+    view.OnCmdMsg(32822, CN_UPDATE_COMMAND_UI, &aus, nullptr);
+    EXPECT_EQ(aus.checked, 0);
+    Zustand nadel;
+    nadel.m_nID = 32824;
+    Zustand schwarz;
+    schwarz.m_nID = 32854;
+    view.OnSchwarz();
+    view.OnCmdMsg(32824, CN_UPDATE_COMMAND_UI, &nadel, nullptr);
+    view.OnCmdMsg(32854, CN_UPDATE_COMMAND_UI, &schwarz, nullptr);
+    EXPECT_EQ(nadel.checked, 0);
+    EXPECT_EQ(schwarz.checked, 1);
+    view.OnNadelfarben();
+    view.OnCmdMsg(32824, CN_UPDATE_COMMAND_UI, &nadel, nullptr);
+    view.OnCmdMsg(32854, CN_UPDATE_COMMAND_UI, &schwarz, nullptr);
+    EXPECT_EQ(nadel.checked, 1);
+    EXPECT_EQ(schwarz.checked, 0);
+    view.OnTextAnzeige(CSchabloneView::kTextKoordinaten);
+    EXPECT_EQ(view.GetDisplayFlags(), 0x20C1u);
+    view.OnTextAnzeige(CSchabloneView::kTextStiche);
+    EXPECT_EQ(view.GetDisplayFlags(), 0x81u);
+    {
+        TestSchabloneView erste;  // no template view was active yet
+        EXPECT_EQ(erste.GetTextAnzeige(), CSchabloneView::kTextGefuellt);
+    }
+    view.OnActivateView(TRUE, &view, nullptr);
+    TestSchabloneView zweite;  // opened while the first is active
+    EXPECT_EQ(zweite.GetTextAnzeige(), CSchabloneView::kTextStiche);
+    EXPECT_EQ(zweite.GetStichFlags(), view.GetStichFlags());
+}
+
+TEST_F(SchabloneViewTest, ARibbonPageShowsItsNumberedCellsFilledAndEmpty) {
+    Text(CRect(0, 0, 30, 20));
+    view.LayoutTexts();
+    CVuqView::SetCalibration(CSize(40, 40));
+    auto* fenster = new TestSchabloneView();
+    doc.AddView(fenster);
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 300), rahmen, 101));
+    fenster->OnInitialUpdate();
+    rahmen->ShowWindow(SW_SHOW);
+    fenster->UpdateWindow();
+    Pump(20);
+    // The frame of cell 2 (x 110 to 211) in the contrast colour.
+    const CPoint links = fenster->CDIBSectionView::LogicalToClient(CPoint(110, -25));
+    EXPECT_EQ(ClientPixel(*fenster, links.x, links.y), fenster->GetContrastColor());
+    ASSERT_TRUE(QDir().mkpath(QString(QUILLET_TEST_OUTPUT_DIR) + "/views"));
+    EXPECT_TRUE(fenster->GetWidget()->grab().toImage().save(QString(QUILLET_TEST_OUTPUT_DIR) +
+                                                             "/views/schablone_seite.png"));
+    fenster->DestroyWindow();
+}
+
+TEST_F(SchabloneViewTest, APaintDuringAPaintRunsOnceAfterIt) {
+    auto* fenster = new TestSchabloneView();
+    doc.AddView(fenster);
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), rahmen, 103));
+    fenster->PaintTiefe() = 1;  // as inside a paint
+    fenster->SendMessage(WM_PAINT);
+    EXPECT_EQ(fenster->PaintTiefe(), 2);
+    fenster->SendMessage(WM_PAINT);  // dropped: one repaint is posted already
+    EXPECT_EQ(fenster->PaintTiefe(), 2);
+    fenster->PaintTiefe() = 0;
+    fenster->SendMessage(WM_PAINT);
+    EXPECT_EQ(fenster->PaintTiefe(), 0);
+    fenster->DestroyWindow();
+}
+
+TEST_F(SchabloneViewTest, ClearingThePageAndItsStatusText) {
+    Zustand loeschen;
+    loeschen.m_nID = 33167;
+    view.OnCmdMsg(33167, CN_UPDATE_COMMAND_UI, &loeschen, nullptr);
+    EXPECT_FALSE(loeschen.enabled);  // nothing to clear
+    Text(CRect(0, 0, 10, 10));
+    Text(CRect(0, 0, 10, 10));
+    view.OnCmdMsg(33167, CN_UPDATE_COMMAND_UI, &loeschen, nullptr);
+    EXPECT_TRUE(loeschen.enabled);
+    view.OnCmdMsg(33140, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(doc.GetBausteine().IsEmpty());
+    Zustand status;
+    status.m_nID = 6;
+    view.OnCmdMsg(6, CN_UPDATE_COMMAND_UI, &status, nullptr);
+    EXPECT_EQ(status.shown, "32.0 x 5.0 mm #0");
+}
+
+}  // namespace
+}  // namespace views_test
