@@ -14,6 +14,7 @@
 #include "platform/core/ObList.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/ui/Wnd.h"
 
 using namespace bild_test;
 
