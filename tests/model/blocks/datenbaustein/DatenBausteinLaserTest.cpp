@@ -52,6 +52,15 @@ protected:
         BYTE strahl = zustand.m_LaserStrahl;
         bool hatVorher = false;
         CFloatVect vorher;
+        // A move to p under the current beam.
+        const auto bewege = [&](const CFloatVect& p) {
+            const double l = (p - vorher).GetLength();
+            if (hatVorher && l > 0.5 && (l <= kDistanz) != (strahl == 1)) {
+                ++falsch;
+            }
+            vorher = p;
+            hatVorher = true;
+        };
         for (CDatenBaustein* b : folge) {
             for (CDataObject* o : Objekte(*b)) {
                 if (auto* f = dynamic_cast<CSonderObject*>(o); f != nullptr && f->GetFunktion() == kFunktionLaserstrahl) {
@@ -59,13 +68,8 @@ protected:
                     strahl = f->GetParameter();
                     // A function away from the needle is reached by a jump
                     // that its own state governs.
-                    const CFloatVect p = b->GetOrigin() + f->GetStartpunkt();
-                    const double l = (p - vorher).GetLength();
-                    if (hatVorher && l > 0.5 && (l <= kDistanz) != (strahl == 1)) {
-                        ++falsch;
-                    }
                     if (hatVorher) {
-                        vorher = p;
+                        bewege(b->GetOrigin() + f->GetStartpunkt());
                     }
                     continue;
                 }
@@ -74,13 +78,7 @@ protected:
                 }
                 auto* s = static_cast<CStichObject*>(o);
                 for (int i = 0; i < s->GetStichAnzahl(); ++i) {
-                    const CFloatVect p = b->GetOrigin() + s->GetStartpunkt() + s->GetStiche().GetAt(i);
-                    const double l = (p - vorher).GetLength();
-                    if (hatVorher && l > 0.5 && (l <= kDistanz) != (strahl == 1)) {
-                        ++falsch;
-                    }
-                    vorher = p;
-                    hatVorher = true;
+                    bewege(b->GetOrigin() + s->GetStartpunkt() + s->GetStiche().GetAt(i));
                 }
             }
         }
