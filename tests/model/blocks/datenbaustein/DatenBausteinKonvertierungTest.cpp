@@ -720,3 +720,29 @@ TEST_F(DatenBausteinKonvertierung, AWrittenSatinComesBackWithItsRails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A machine function read from the records becomes the context's pending
+// position: a function put in afterwards with no object current goes after
+// it.
+TEST_F(DatenBausteinKonvertierung, AFunctionReadBecomesThePendingPositionForTheNextFunction) {
+    const Daten daten({kKopfEnde, StichDaten(10, 0), Funktion1(kFunktionStop), StichDaten(5, 5)});
+    CDatenBaustein block;
+    CEingabeKontext context;
+    block.ConvertStitchesToObjects(nullptr, &context, &daten, kModusFunktionen, 0, 0, 0);
+    ASSERT_EQ(Typen(block), (std::vector<int32_t>{kObjektStich, kObjektSonder, kObjektStich}));
+    CDataObject* stop = Objekte(block)[1];
+    EXPECT_EQ(context.m_pGemerktesObject, stop);
+    context.m_pBlock = &block;
+    context.m_pObject = nullptr;
+    EXPECT_EQ(block.InsertFunctionRecord(&context, Funktion1(kFunktionFadenschneiden)), 1);
+    const std::vector<CDataObject*> objekte = Objekte(block);
+    ASSERT_EQ(objekte.size(), 4u);
+    auto* neu = dynamic_cast<CSonderObject*>(objekte[2]);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->GetFunktion(), kFunktionFadenschneiden);
+    EXPECT_EQ(neu->GetStartpunkt(), stop->GetEndpunkt());
+}
+
+}  // namespace
