@@ -50,12 +50,12 @@ void CDatenBaustein::EditWithContext(CVuqView*, CObList* blocks, CEingabeKontext
     if (context == nullptr) {
         return;
     }
-    // Blocks outside the target are only walked past: their undo step holds
-    // only the target blocks, so they must not change.
     // Replaying a function records the state before it in the function, so
     // the block is replayed from the state it began with.
     CMaschinenZustand amAnfang;
     amAnfang.CopyFrom(context->m_Zustand);
+    // Blocks outside the target are only walked past: the command's undo
+    // step holds only the target blocks, so they must not change.
     if (context->IsLaserBetrieb() && blocks != nullptr && ImZiel(*blocks, this)) {
         SchalteLaserAnSpruengen(context, *blocks, maximumDistance, amAnfang);
     }
