@@ -207,6 +207,14 @@ public:
     BYTE m_bSuchSperre = 0;                // the next hit test starts after the current stitch
     BYTE m_bGummibandEinfuegen = 0;        // the rubber band inserts instead of showing the stitch
 
+    // The laser automatic's walk over the stitch order: the end of the last
+    // object walked (design coordinates; valid once the flag is set) and the
+    // data block walked last, which may take the beam switch of a jump at its
+    // end.
+    CFloatVect m_LaserVorherEnde;
+    BYTE m_bLaserVorherEnde = 0;
+    CDatenBaustein* m_pLaserVorherBlock = nullptr;
+
     // Point editing of fills and satins. The satin's current line (0 rail 0,
     // 1 rail 1, 2 centre line) is the part selection's hole number, its
     // current contour (0 the satin, above 0 a division line) the division

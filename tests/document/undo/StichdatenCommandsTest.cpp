@@ -18,6 +18,8 @@
 #include "document/undo/stichdaten/StichdatenKontextCommands.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/funktionen/SonderObject.h"
+#include "model/stichdaten/StichdatenCodes.h"
 
 namespace {
 
@@ -252,6 +254,39 @@ TEST_F(StichdatenCommands, ACommandOutsideADesignViewDoesNothing) {
         EXPECT_FALSE(c->Undo(nullptr)) << f.name;
         EXPECT_FALSE(c->Redo(nullptr)) << f.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The laser automatic over a laser design: the selected blocks get beam
+// functions at their jumps, the others keep their bytes, and undo gives the
+// design back.
+TEST_F(StichdatenCommands, TheLaserAutomaticSwitchesTheBeamInTheSelectedBlocksOnly) {
+    LayoutDesign d;
+    d.doc.GetAnfangszustand().m_LaserModus = 1;
+    const Abdruck vorher = d.Nimm();
+    d.Waehle({1, 3});
+    ASSERT_TRUE(d.Fuehre(new LaserautomatikCommand(15)));
+    const Abdruck nachher = d.Nimm();
+    for (int i : {1, 3}) {
+        EXPECT_NE(nachher.bytes[size_t(i)], vorher.bytes[size_t(i)]) << i;
+        int strahl = 0;
+        CDataList* objekte = static_cast<CDatenBaustein*>(d.At(i))->GetDataList();
+        for (POSITION pos = objekte->GetHeadPosition(); pos != nullptr;) {
+            auto* f = dynamic_cast<CSonderObject*>(objekte->GetNext(pos));
+            strahl += f != nullptr && f->GetFunktion() == kFunktionLaserstrahl ? 1 : 0;
+        }
+        EXPECT_GT(strahl, 0) << i;
+    }
+    for (int i : {0, 2, 4, 5}) {
+        EXPECT_EQ(nachher.bytes[size_t(i)], vorher.bytes[size_t(i)]) << i;
+    }
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(d.Nimm(), vorher);
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(d.Nimm(), nachher);
 }
 
 }  // namespace

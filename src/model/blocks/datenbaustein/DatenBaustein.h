@@ -399,6 +399,9 @@ private:
     int BuildTieOff(CDataList* functions);
     int RemoveTieOff(CDataList* functions);
     int AppendConnectStitch(CFloatVect vec);
+    // The laser automatic's walk over the objects (DatenBausteinLaser.cpp).
+    void SchalteLaserAnSpruengen(CEingabeKontext* context, const CObList& ziel, int distanz,
+                                 CMaschinenZustand& amAnfang);
     // The connection object of the points at the tail object's end point.
     void AppendConnectionObject(const CSFloatVectArray& points);
     // Tie stitches around the thread cuts of letters and frames.

@@ -282,7 +282,3 @@ void CDatenBaustein::JoinNext(CVuqView* view) {
     }
 }
 
-// The code-33 pass over the jumps of the design needs the design view's
-// mapping of its blocks, which the model cannot reach yet: the block stays
-// as it is.
-void CDatenBaustein::EditWithContext(CVuqView*, CObList*, CEingabeKontext*, int) {}

@@ -324,6 +324,9 @@ void StichdatenLeser::Funktion(StichDaten record) {
                               BYTE(record.GetZweitesByte()));
     }
     Haenge(funktion);
+    // Functions put in by hand afterwards, with no object current, go
+    // after the last function read.
+    m_context.m_pGemerktesObject = funktion;
 }
 
 void StichdatenLeser::Stichlaenge(StichDaten record) {

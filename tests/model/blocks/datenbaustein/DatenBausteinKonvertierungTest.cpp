@@ -679,3 +679,70 @@ TEST_F(DatenBausteinKonvertierung, AWrittenComplexFillComesBackWithItsContoursHo
 }
 
 }  // namespace
+
+namespace {
+
+// A satin written into stitch data and read back is the same satin: its
+// rails pair by pair, its start and its values.
+TEST_F(DatenBausteinKonvertierung, AWrittenSatinComesBackWithItsRails) {
+    constexpr uint16_t kDef = SegmentPunkt::Definiert | PointKind::Straight;
+    const std::vector<CFloatVect> schiene0 = {{0, 0}, {100, 0}, {200, 20}};
+    const std::vector<CFloatVect> schiene1 = {{0, 40}, {100, 50}, {200, 60}};
+    CDatenBaustein quelle;
+    auto* satin = new CSegmentObject();
+    for (size_t i = 0; i < schiene0.size(); ++i) {
+        satin->Schiene0().Add(CSFloatVect(schiene0[i], kDef));
+        satin->Schiene1().Add(CSFloatVect(schiene1[i], kDef));
+        satin->Mittellinie().Add(CSFloatVect((schiene0[i] + schiene1[i]) / 2.0, kDef));
+    }
+    // The object's own position, not the satin's anchor choice.
+    static_cast<CDataObject*>(satin)->SetStartpunkt(CFloatVect(30, 20));
+    satin->SetEndOffset(CFloatVect(200, 60));
+    satin->SetBreite(35);
+    quelle.GetDataList()->AddTail(satin);
+    CDatenBaustein ziel;
+    HinUndZurueck(quelle, ziel, 0);
+    // The jump to the satin's start comes back as a raw stitch before it.
+    ASSERT_EQ(Typen(ziel), (std::vector<int32_t>{kObjektStich, kObjektSegment}));
+    auto* zurueck = static_cast<CSegmentObject*>(Objekte(ziel)[1]);
+    const auto absolut = [](const CSegmentObject& s, const CSFloatVectArray& a) {
+        std::vector<CFloatVect> out;
+        for (int i = 0; i < a.GetSize(); ++i) {
+            out.push_back(s.GetStartpunkt() + CFloatVect(a.GetAt(i)));
+        }
+        return out;
+    };
+    EXPECT_EQ(absolut(*zurueck, zurueck->Schiene0()), absolut(*satin, satin->Schiene0()));
+    EXPECT_EQ(absolut(*zurueck, zurueck->Schiene1()), absolut(*satin, satin->Schiene1()));
+    EXPECT_EQ(zurueck->GetStartpunkt(), CFloatVect(30, 20));
+    EXPECT_EQ(zurueck->GetStichdichte(0), satin->GetStichdichte(0));
+    EXPECT_EQ(zurueck->GetBreite(), satin->GetBreite());
+}
+
+}  // namespace
+
+namespace {
+
+// A machine function read from the records becomes the context's pending
+// position: a function put in afterwards with no object current goes after
+// it.
+TEST_F(DatenBausteinKonvertierung, AFunctionReadBecomesThePendingPositionForTheNextFunction) {
+    const Daten daten({kKopfEnde, StichDaten(10, 0), Funktion1(kFunktionStop), StichDaten(5, 5)});
+    CDatenBaustein block;
+    CEingabeKontext context;
+    block.ConvertStitchesToObjects(nullptr, &context, &daten, kModusFunktionen, 0, 0, 0);
+    ASSERT_EQ(Typen(block), (std::vector<int32_t>{kObjektStich, kObjektSonder, kObjektStich}));
+    CDataObject* stop = Objekte(block)[1];
+    EXPECT_EQ(context.m_pGemerktesObject, stop);
+    context.m_pBlock = &block;
+    context.m_pObject = nullptr;
+    EXPECT_EQ(block.InsertFunctionRecord(&context, Funktion1(kFunktionFadenschneiden)), 1);
+    const std::vector<CDataObject*> objekte = Objekte(block);
+    ASSERT_EQ(objekte.size(), 4u);
+    auto* neu = dynamic_cast<CSonderObject*>(objekte[2]);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->GetFunktion(), kFunktionFadenschneiden);
+    EXPECT_EQ(neu->GetStartpunkt(), stop->GetEndpunkt());
+}
+
+}  // namespace

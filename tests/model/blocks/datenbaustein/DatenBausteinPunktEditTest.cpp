@@ -12,6 +12,7 @@
 #include "../../FakeView.h"
 #include "../../ModelUmgebung.h"
 #include "BausteinObjekte.h"
+#include "../../outline/schnitte/SchnittFuellungen.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
 #include "platform/core/Profile.h"
@@ -300,6 +301,37 @@ TEST_F(DatenBausteinPunktEdit, PointAfterTheLastStitchPassesTheFunctionsAtTheEnd
         const std::vector<CFloatVect> stiche = AbsoluteStiche(*block);
         EXPECT_NE(std::find(stiche.begin(), stiche.end(), CFloatVect(15, 5)), stiche.end());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A cut that cannot be taken apart is dropped as plain edges: the deletion
+// fails but the fill changed, so the block answers 1 (the edit command keeps
+// its undo step) and is modified.
+TEST_F(DatenBausteinPunktEdit, AFailedCutDeletionThatChangedTheFillStillCountsAsAChange) {
+    auto* fill = new COutlineObject();
+    outline_test::SetzePunkte(fill->GetAussenkurve(), {{0, 0},
+                                                       {500, 0, outline_test::S},
+                                                       {500, 500, outline_test::E},
+                                                       {1000, 0},
+                                                       {1000, 1000},
+                                                       {0, 1000},
+                                                       {0, 0}});
+    // A one-sided record without a chained partner, as damaged marks leave it.
+    auto* einseitig = new CSchnitt();
+    einseitig->GetHinweg().Add(CKantenPos(&fill->GetAussenkurve(), 1));
+    fill->GetSchnitte().AddTail(einseitig);
+    std::unique_ptr<CDatenBaustein> block(Block({static_cast<CDataObject*>(fill)}));
+    block->SetModified(0);
+    Waehle(*block, fill, 0);
+    kontext.m_nStichlagenModus = kModusSchnitte;
+    kontext.m_EditAuswahl.m_Schnitt = 1;
+    EXPECT_EQ(block->DeleteCutLine(&kontext), 1);
+    EXPECT_EQ(fill->GetSchnittAnzahl(), 0);
+    EXPECT_NE(block->IsModified(), FALSE);
+    fill->GetSchnitte().DeleteAll();
 }
 
 }  // namespace
