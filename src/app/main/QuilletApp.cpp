@@ -64,10 +64,6 @@ CQuilletApp::~CQuilletApp() {
     }
 }
 
-// The language change that asks for it comes with the application
-// commands; until then no menu changes its language.
-void CQuilletApp::ReloadMenus() {}
-
 int CQuilletApp::ExitInstance() {
     if (GetAppHandleBitmap() == &m_bausteinBitmap) {
         SetAppHandleBitmap(nullptr);

@@ -17,6 +17,7 @@
 #include "platform/gdi/Bitmap.h"
 
 class CDocument;
+class CFrameWnd;
 class CStringList;
 struct BITMAPINFO;
 
@@ -160,6 +161,11 @@ private:
     void FindProfile();
     bool ActivateRunningCopy();
     void SetProgramLanguageOfComponents();
+    // The language change's menus (QuilletAppSprache.cpp): every template's
+    // menu again, answering the new one of the menu the frame showed (or
+    // null); the frame's own menu again, showing the template's when given.
+    HMENU LadeVorlagenMenues(HMENU gezeigt);
+    void LadeRahmenMenue(CFrameWnd& main, HMENU vorlagenMenue);
     void RegisterTemplates();
     bool CreateMainFrame();
     void LoadObjektFarben();
