@@ -17,7 +17,9 @@
 #include "platform/gdi/Bitmap.h"
 
 class CDocument;
+class CDocTemplate;
 class CFrameWnd;
+class CSchablonenPara;
 class CStringList;
 struct BITMAPINFO;
 
@@ -135,6 +137,14 @@ public:
     // A file open already is brought forward ("@" paths open once more);
     // otherwise the best template opens it in a new window.
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+    // Whether an open alphabet document holds the alphabet of the name.
+    bool IsAlphabetOpen(LPCTSTR name) const;
+
+    // ---- template designs (QuilletAppSchablonen.cpp)
+    // A copy of the descriptor waits for the template view shown next.
+    void SetPendingSchablone(const CSchablonenPara& schablone);
+    // The waiting descriptor, handed over once (null when none waits).
+    std::unique_ptr<CSchablonenPara> TakePendingSchablone();
 
     // ---- help and the tutorial (QuilletAppHilfe.cpp)
     // With [VERSION] "HelpCmd" 1, every help request is shown first and
@@ -200,6 +210,13 @@ private:
     // Maximises or restores the new document's window and centres its design.
     void ZeigeNeuesMuster(CDocument* doc, BOOL maximiert);
     void ZeigeOffenesDokument(CDocument* doc);
+    // New template design (33163).
+    void OnNeueSchablone();
+    // The template of the filter extension, or null.
+    CDocTemplate* FindeVorlage(const char* endung);
+    // A template design opened in a design window moves into a template
+    // view of its own; the design windows of it close.
+    void InDieSchablonenAnsicht(CDocument* doc);
 
     CBitmap m_bausteinBitmap;
     std::array<COLORREF, kDefaultColourCount> m_farben{};
@@ -207,6 +224,7 @@ private:
     AnzeigeEinstellungen m_anzeige;
     std::deque<ATOM> m_openFileQueue;
     std::unique_ptr<CObject> m_pKonturKopie;
+    std::unique_ptr<CSchablonenPara> m_pWartendeSchablone;
 };
 
 CQuilletApp* GetQuilletApp();
