@@ -152,6 +152,8 @@ const MenuResourceItem kDateiRahmen[] = {
     {"&Datei > &Neu\tStrg+N", 32768},
     {"&Datei > \xD6&" "ffnen...\tStrg+O", 32769},
     {"&Datei > Neue &Schablone", 33163},
+    {"&Datei > Rahmen bearbeiten", 33211},
+    {"&Datei > Alphabete-Verwaltung", 33118},
     {"&Datei > -", 0},
     {"&Datei > Dru&cker einrichten...", 32773},
 };

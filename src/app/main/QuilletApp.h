@@ -42,6 +42,8 @@ constexpr UINT ID_APP_ABOUT = 32785;
 constexpr UINT ID_AUTOSCROLL = 40045;
 constexpr UINT ID_VELMORA_ENGLISCH = 40018;
 constexpr UINT ID_VELMORA_DEUTSCH = 40019;
+constexpr UINT ID_RAHMEN_BEARBEITEN = 33211;
+constexpr UINT ID_ALPHABETE_VERWALTUNG = 33118;
 
 // The kinds of new document, by the filter extension of their template.
 enum NeuesDokument : int {
@@ -212,6 +214,10 @@ private:
     void ZeigeOffenesDokument(CDocument* doc);
     // New template design (33163).
     void OnNeueSchablone();
+    // Frame editing (33211) and the alphabet manager (33118)
+    // (QuilletAppBibliotheken.cpp).
+    void OnRahmenBearbeiten();
+    void OnAlphabeteVerwaltung();
     // The template of the filter extension, or null.
     CDocTemplate* FindeVorlage(const char* endung);
     // A template design opened in a design window moves into a template

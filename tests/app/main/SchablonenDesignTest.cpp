@@ -157,6 +157,41 @@ TEST_F(SchablonenDesignTest, AnAlphabetIsOpenOnlyInAnAlphabetDocumentOfItsExactN
     design->OnCloseDocument();
 }
 
+TEST_F(SchablonenDesignTest, FrameEditingOpensANewDesignInDrawingLineEditing) {
+    CMainFrame* frame = StarteMitSchablonenAnsicht();
+    ASSERT_NE(frame, nullptr);
+    {
+        ui::ModalScript script;
+        script.Then({ui::ModalKind::PropertySheet, "", nullptr, true, IDCANCEL});
+        frame->SendMessage(WM_COMMAND, ID_RAHMEN_BEARBEITEN, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
+    {
+        ui::ModalScript script;
+        script.Then({ui::ModalKind::PropertySheet, "", nullptr, true, IDOK});
+        frame->SendMessage(WM_COMMAND, ID_RAHMEN_BEARBEITEN, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    ASSERT_EQ(m_app->GetOpenDocumentCount(), 1);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetAnsichtZustand().toolCmd, 32989);
+    EXPECT_TRUE(view->IsHilfslinienAnzeigen());
+}
+
+TEST_F(SchablonenDesignTest, TheAlphabetManagerRunsItsDialog) {
+    CMainFrame* frame = StarteMitSchablonenAnsicht();
+    ASSERT_NE(frame, nullptr);
+    ui::ModalScript script;
+    script.Then({ui::ModalKind::Dialog, "", nullptr, true, IDOK});
+    frame->SendMessage(WM_COMMAND, ID_ALPHABETE_VERWALTUNG, 0);
+    ASSERT_EQ(script.Seen().size(), 1u);
+    EXPECT_EQ(script.Seen()[0].id, 233u);
+}
+
 TEST(WaitDialogSuppressor, LiftsOnlyTheSuppressionItSet) {
     CBitteWartenDlg::ResetForTests();
     {
