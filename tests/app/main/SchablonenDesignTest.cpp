@@ -74,15 +74,7 @@ TEST_F(SchablonenDesignTest, ATemplateDesignOpenedAsDesignMovesIntoTheTemplateVi
     CMainFrame* frame = StarteMitSchablonenAnsicht();
     ASSERT_NE(frame, nullptr);
     const std::string pfad = Pfad("Schild.NC");
-    {
-        CEdit_Doc doc;
-        doc.m_bAutoDelete = FALSE;
-        ASSERT_TRUE(doc.OnNewDocument());
-        CSchablonenPara schablone;
-        schablone.m_nLayoutTyp = 1;
-        doc.SetSchablone(schablone);
-        ASSERT_TRUE(doc.OnSaveDocument(pfad.c_str()));
-    }
+    ASSERT_TRUE(SchreibeLeeresMuster(pfad, 1));
     CDocument* doc = m_app->OpenDocumentFile(pfad.c_str());
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetDocTemplate(), Vorlage(0));
@@ -96,12 +88,7 @@ TEST_F(SchablonenDesignTest, APlainDesignStaysInItsDesignWindow) {
     CMainFrame* frame = StarteMitSchablonenAnsicht();
     ASSERT_NE(frame, nullptr);
     const std::string pfad = Pfad("Blume.NC");
-    {
-        CEdit_Doc doc;
-        doc.m_bAutoDelete = FALSE;
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(doc.OnSaveDocument(pfad.c_str()));
-    }
+    ASSERT_TRUE(SchreibeLeeresMuster(pfad));
     CDocument* doc = m_app->OpenDocumentFile(pfad.c_str());
     ASSERT_NE(doc, nullptr);
     const std::vector<CView*> views = Ansichten(doc);

@@ -138,12 +138,7 @@ TEST_F(SprachwechselTest, ReloadMenusGivesEveryDesignWindowTheTemplatesNewShared
     CMainFrame* frame = Starte();
     ASSERT_NE(frame, nullptr);
     const std::string pfad = Pfad("Probe.NC");
-    {
-        CEdit_Doc doc;
-        doc.m_bAutoDelete = FALSE;
-        ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(doc.OnSaveDocument(pfad.c_str()));
-    }
+    ASSERT_TRUE(SchreibeLeeresMuster(pfad));
     ASSERT_NE(m_app->OpenDocumentFile(pfad.c_str()), nullptr);
     frame->SendMessage(WM_COMMAND, ID_WINDOW_NEW, 0);
     const std::vector<CMDIChildWnd*> kinder = frame->GetChildFrames();
