@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
 #include "ProgrammUmgebung.h"
 #include "app/language/VersionRecord.h"
 #include "app/shell/SprachauswahlDlg.h"
@@ -123,6 +127,11 @@ TEST_F(SprachwechselTest, ALongListScrollsItsSelectionToTheTop) {
         gewaehlt = int(::SendMessage(liste->m_hWnd, LB_GETCURSEL, 0, 0));
         oben = int(::SendMessage(liste->m_hWnd, LB_GETTOPINDEX, 0, 0));
         hilfeOben = int(::SendMessage(Liste(dialog, IDC_SPRACHE_HILFE), LB_GETTOPINDEX, 0, 0));
+        // A picture of the dialog for a person to look at.
+        const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+        QDir().mkpath(ordner);
+        const QImage bild = CWnd::FromHandle(dialog)->GetWidget()->window()->grab().toImage();
+        EXPECT_TRUE(bild.save(ordner + "/dialog_112_sprachauswahl.png"));
         ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     }));
     frame->SendMessage(WM_COMMAND, ID_SPRACHE, 0);
