@@ -4,6 +4,8 @@
 
 #include "app/shell/BasisApp.h"
 
+#include <vector>
+
 #include "app/shell/SprachauswahlDlg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/docview/DocTemplate.h"
@@ -18,17 +20,18 @@ namespace {
 // Asks every open document to save and closes it; false when one was
 // cancelled (those closed stay closed).
 bool SchliesseAlleDokumente(CWinApp& app) {
+    std::vector<CDocument*> offen;
     for (POSITION tpos = app.GetFirstDocTemplatePosition(); tpos != nullptr;) {
         CDocTemplate* vorlage = app.GetNextDocTemplate(tpos);
         for (POSITION dpos = vorlage->GetFirstDocPosition(); dpos != nullptr;) {
-            CDocument* doc = vorlage->GetNextDoc(dpos);
-            if (!doc->SaveModified()) {
-                return false;
-            }
-            doc->OnCloseDocument();
-            // Closing changed the list: start over.
-            dpos = vorlage->GetFirstDocPosition();
+            offen.push_back(vorlage->GetNextDoc(dpos));
         }
+    }
+    for (CDocument* doc : offen) {
+        if (!doc->SaveModified()) {
+            return false;
+        }
+        doc->OnCloseDocument();
     }
     return true;
 }

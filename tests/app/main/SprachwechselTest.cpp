@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(SprachwechselTest, CancelInTheQuestionKeepsTheDesignsAndShowsNoDialog) {
+TEST_F(SprachwechselTest, CancelInEitherQuestionKeepsTheDesignsAndShowsNoDialog) {
     CMainFrame* frame = StarteMitSprachen(2);
     ASSERT_NE(frame, nullptr);
     frame->SendMessage(WM_COMMAND, kCmdNeu, 0);
@@ -78,6 +78,16 @@ TEST_F(SprachwechselTest, CancelInTheQuestionKeepsTheDesignsAndShowsNoDialog) {
     EXPECT_EQ(script.Remaining(), 0u);
     EXPECT_EQ(script.Seen().size(), 1u);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
+
+    // Cancel when a changed design asks to be saved ends the command too.
+    frame->MDIGetActive()->GetActiveDocument()->SetModifiedFlag(TRUE);
+    script.AnswerMessageBox(IDOK, "Zur \xC4nderung der Sprache");
+    script.AnswerMessageBox(IDCANCEL);
+    frame->SendMessage(WM_COMMAND, ID_SPRACHE, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(script.Seen().size(), 3u);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
+    frame->MDIGetActive()->GetActiveDocument()->SetModifiedFlag(FALSE);
 }
 
 TEST_F(SprachwechselTest, TheChosenLanguageClosesTheDesignsTakesItsTextsAndNewMenus) {
