@@ -56,6 +56,7 @@ const StringResource kTexte[] = {
     {IDS_BORDUERE, "Bord\xFCre"},
     {IDS_EINZELMOTIV, "Einzelmotiv"},
     {0xE001, "F\xFCr Hilfe F1 dr\xFC" "cken\n"},
+    {2283, "Zur \xC4nderung der Sprache m\xFCssen alle Muster geschlossen werden!"},
     // Prompts of the frame's commands: status-bar text, newline, short name.
     {32768, "Erstellt ein neues Muster\nNeu"},
     {32769, "\xD6" "ffnet ein Muster\n\xD6" "ffnen"},
@@ -151,6 +152,8 @@ const MenuResourceItem kDateiRahmen[] = {
     {"&Datei > &Neu\tStrg+N", 32768},
     {"&Datei > \xD6&" "ffnen...\tStrg+O", 32769},
     {"&Datei > Neue &Schablone", 33163},
+    {"&Datei > Rahmen bearbeiten", 33211},
+    {"&Datei > Alphabete-Verwaltung", 33118},
     {"&Datei > -", 0},
     {"&Datei > Dru&cker einrichten...", 32773},
 };
@@ -202,6 +205,7 @@ const MenuResourceItem kGemeinsam[] = {
     {"&Einstellungen > KESTO Ringbuffer/Maschinenpfad Einstellung", 40020},
     {"&Einstellungen > Importdialog anzeigen", 40077},
     {"&Einstellungen > Schnellstart Leiste", 33138},
+    {"&Einstellungen > &Sprache", 32842},
 };
 const MenuResourceItem kFenster[] = {
     {"&Fenster > &Neues Fenster", 57648},

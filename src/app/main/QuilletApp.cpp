@@ -7,6 +7,7 @@
 #include "app/main/MainFrame.h"
 #include "dialogs/bilder/BildBausteinDialoge.h"
 #include "dialogs/info/AboutDlg.h"
+#include "document/schablone/SchablonenPara.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringList.h"
@@ -36,6 +37,9 @@ BEGIN_MESSAGE_MAP(CQuilletApp, CBasisApp)
     ON_COMMAND(ID_STANDARDFARBEN, &CQuilletApp::OnStandardfarben)
     ON_COMMAND(ID_DARSTELLUNGSFARBEN, &CQuilletApp::OnDarstellungsfarben)
     ON_COMMAND(ID_FILE_NEW, &CQuilletApp::OnDateiNeu)
+    ON_COMMAND(ID_NEUE_SCHABLONE, &CQuilletApp::OnNeueSchablone)
+    ON_COMMAND(ID_RAHMEN_BEARBEITEN, &CQuilletApp::OnRahmenBearbeiten)
+    ON_COMMAND(ID_ALPHABETE_VERWALTUNG, &CQuilletApp::OnAlphabeteVerwaltung)
     ON_COMMAND(ID_VELMORA_ENGLISCH, &CQuilletApp::OnVelmoraEnglisch)
     ON_COMMAND(ID_VELMORA_DEUTSCH, &CQuilletApp::OnVelmoraDeutsch)
     ON_UPDATE_COMMAND_UI(ID_VELMORA_ENGLISCH, &CQuilletApp::OnUpdateVelmoraEnglisch)
@@ -63,10 +67,6 @@ CQuilletApp::~CQuilletApp() {
         SetAppHandleBitmap(nullptr);
     }
 }
-
-// The language change that asks for it comes with the application
-// commands; until then no menu changes its language.
-void CQuilletApp::ReloadMenus() {}
 
 int CQuilletApp::ExitInstance() {
     if (GetAppHandleBitmap() == &m_bausteinBitmap) {

@@ -17,6 +17,9 @@
 #include "platform/gdi/Bitmap.h"
 
 class CDocument;
+class CDocTemplate;
+class CFrameWnd;
+class CSchablonenPara;
 class CStringList;
 struct BITMAPINFO;
 
@@ -39,6 +42,8 @@ constexpr UINT ID_APP_ABOUT = 32785;
 constexpr UINT ID_AUTOSCROLL = 40045;
 constexpr UINT ID_VELMORA_ENGLISCH = 40018;
 constexpr UINT ID_VELMORA_DEUTSCH = 40019;
+constexpr UINT ID_RAHMEN_BEARBEITEN = 33211;
+constexpr UINT ID_ALPHABETE_VERWALTUNG = 33118;
 
 // The kinds of new document, by the filter extension of their template.
 enum NeuesDokument : int {
@@ -134,6 +139,14 @@ public:
     // A file open already is brought forward ("@" paths open once more);
     // otherwise the best template opens it in a new window.
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+    // Whether an open alphabet document holds the alphabet of the name.
+    bool IsAlphabetOpen(LPCTSTR name) const;
+
+    // ---- template designs (QuilletAppSchablonen.cpp)
+    // A copy of the descriptor waits for the template view shown next.
+    void SetPendingSchablone(const CSchablonenPara& schablone);
+    // The waiting descriptor, handed over once (null when none waits).
+    std::unique_ptr<CSchablonenPara> TakePendingSchablone();
 
     // ---- help and the tutorial (QuilletAppHilfe.cpp)
     // With [VERSION] "HelpCmd" 1, every help request is shown first and
@@ -160,6 +173,11 @@ private:
     void FindProfile();
     bool ActivateRunningCopy();
     void SetProgramLanguageOfComponents();
+    // The language change's menus (QuilletAppSprache.cpp): every template's
+    // menu again, answering the new one of the menu the frame showed (or
+    // null); the frame's own menu again, showing the template's when given.
+    HMENU LadeVorlagenMenues(HMENU gezeigt);
+    void LadeRahmenMenue(CFrameWnd& main, HMENU vorlagenMenue);
     void RegisterTemplates();
     bool CreateMainFrame();
     void LoadObjektFarben();
@@ -194,6 +212,17 @@ private:
     // Maximises or restores the new document's window and centres its design.
     void ZeigeNeuesMuster(CDocument* doc, BOOL maximiert);
     void ZeigeOffenesDokument(CDocument* doc);
+    // New template design (33163).
+    void OnNeueSchablone();
+    // Frame editing (33211) and the alphabet manager (33118)
+    // (QuilletAppBibliotheken.cpp).
+    void OnRahmenBearbeiten();
+    void OnAlphabeteVerwaltung();
+    // The template of the filter extension, or null.
+    CDocTemplate* FindeVorlage(const char* endung);
+    // A template design opened in a design window moves into a template
+    // view of its own; the design windows of it close.
+    void InDieSchablonenAnsicht(CDocument* doc);
 
     CBitmap m_bausteinBitmap;
     std::array<COLORREF, kDefaultColourCount> m_farben{};
@@ -201,6 +230,7 @@ private:
     AnzeigeEinstellungen m_anzeige;
     std::deque<ATOM> m_openFileQueue;
     std::unique_ptr<CObject> m_pKonturKopie;
+    std::unique_ptr<CSchablonenPara> m_pWartendeSchablone;
 };
 
 CQuilletApp* GetQuilletApp();

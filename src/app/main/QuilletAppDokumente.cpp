@@ -10,7 +10,10 @@
 
 #include "app/helpers/ActiveView.h"
 #include "document/EditDoc.h"
+#include "document/alphabet/AlphEditDoc.h"
 #include "document/ansicht/EditView.h"
+#include "document/ansicht/SchabloneView.h"
+#include "lettering/katalog/FontKatalog.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -23,6 +26,9 @@ namespace {
 constexpr const char* kEinstellungen = "Einstellungen";
 // Loads a template picture into a new design's view.
 constexpr UINT kCmdVorlagebildLaden = 32790;
+
+// Every view is drawn anew.
+constexpr LPARAM kHintAllesNeu = 5;
 
 const char* const kDateiendung[] = {".NC", ".NCS", ".ALL"};
 
@@ -139,7 +145,13 @@ CDocument* CQuilletApp::OpenDocumentFile(LPCTSTR lpszFileName) {
     }
     const BOOL maximiert = IsKindMaximiert();
     CDocument* doc = beste->OpenDocumentFile(lpszFileName);
+    if (doc != nullptr) {
+        InDieSchablonenAnsicht(doc);
+    }
     ZeigeNeuesMuster(doc, maximiert);
+    if (doc != nullptr && dynamic_cast<CSchabloneView*>(ErsteView(doc)) != nullptr) {
+        doc->UpdateAllViews(nullptr, kHintAllesNeu);
+    }
     if (m_pMainWnd != nullptr) {
         ::DrawMenuBar(m_pMainWnd->m_hWnd);
     }
@@ -158,4 +170,21 @@ void CQuilletApp::ZeigeOffenesDokument(CDocument* doc) {
             main->ActivateFrame();
         }
     }
+}
+
+bool CQuilletApp::IsAlphabetOpen(LPCTSTR name) const {
+    if (name == nullptr) {
+        return false;
+    }
+    for (POSITION tpos = GetFirstDocTemplatePosition(); tpos != nullptr;) {
+        CDocTemplate* vorlage = GetNextDocTemplate(tpos);
+        for (POSITION dpos = vorlage->GetFirstDocPosition(); dpos != nullptr;) {
+            const CDocument* doc = vorlage->GetNextDoc(dpos);
+            if (dynamic_cast<const CAlphEditDoc*>(doc) != nullptr &&
+                GetAlphabetName(doc->GetPathName()).Compare(name) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }

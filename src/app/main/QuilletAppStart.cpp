@@ -28,6 +28,7 @@
 #include "dialogs/startende/StartEndpunktDlg.h"
 #include "dialogs/stichart/StichartSpeichernDlg.h"
 #include "document/EditDoc.h"
+#include "document/alphabet/AlphEditDoc.h"
 #include "document/ansicht/AlphEditView.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/SchabloneView.h"
@@ -250,7 +251,7 @@ void CQuilletApp::RegisterTemplates() {
     AddDocTemplate(new CMultiDocTemplate(IDR_SCHABLONE, RUNTIME_CLASS(CEdit_Doc),
                                          RUNTIME_CLASS(CMDIChildWnd),
                                          RUNTIME_CLASS(CSchabloneView)));
-    AddDocTemplate(new CMultiExtDocTemplate(IDR_ALPHABETEDIT, RUNTIME_CLASS(CEdit_Doc),
+    AddDocTemplate(new CMultiExtDocTemplate(IDR_ALPHABETEDIT, RUNTIME_CLASS(CAlphEditDoc),
                                             RUNTIME_CLASS(CMDIChildWnd),
                                             RUNTIME_CLASS(CAlphEditView)));
 }

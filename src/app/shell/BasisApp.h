@@ -16,6 +16,8 @@ class CWelcomeWnd;
 constexpr const char* kProduktQuillet = "Quillet";
 // The quick-start bar's command (the main frame shows the bar).
 constexpr UINT ID_QUICKSTART = 33138;
+constexpr UINT ID_SPRACHE = 32842;
+constexpr UINT IDS_SPRACHE_SCHLIESSEN = 2283;
 // How long the welcome window stays at least.
 constexpr DWORD kWelcomeDauerMs = 1000;
 // Help file names of this length or more are not used.
@@ -31,6 +33,7 @@ bool CheckNewAlphabetFiles();
 int SprachcodeAusMaschinenwahl(int sprachauswahl);
 
 class CBasisApp : public CWinApp {
+    DECLARE_MESSAGE_MAP()
 public:
     explicit CBasisApp(LPCTSTR appName = nullptr);
     ~CBasisApp() override;
@@ -79,8 +82,15 @@ protected:
     // Whether the machine-control program answers; tests replace it.
     virtual bool IsMachineProgramPresent() const;
 
+    // The language choice (32842): all designs closed first, then the
+    // dialog; a changed choice loads the language's texts and the menus.
+    void OnSprache();
+
 private:
     void ShowWelcome();
+    // The program code made current: its module loaded or, below 2, the
+    // program's own texts again. The help file follows the help code.
+    void WechsleSprache(int sprache, int hilfe);
     void LoadLanguageModule(int code, const CString& module);
     // Gives the activation back to the main window from an owned window that
     // took it, unless the user works in it.

@@ -1,5 +1,7 @@
 #include "document/alphabet/AlphEditDoc.h"
 
+IMPLEMENT_DYNCREATE(CAlphEditDoc, CEdit_Doc)
+
 CAlphEditDoc::CAlphEditDoc() = default;
 
 CAlphEditDoc::~CAlphEditDoc() = default;

@@ -10,6 +10,8 @@
 class CDataObject;
 
 class CAlphEditDoc : public CEdit_Doc {
+    DECLARE_DYNCREATE(CAlphEditDoc)
+
 public:
     CAlphEditDoc();
     ~CAlphEditDoc() override;

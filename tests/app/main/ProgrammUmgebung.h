@@ -33,6 +33,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform_ui/UiTestSupport.h"
+#include "document/EditDoc.h"
+#include "document/schablone/SchablonenPara.h"
 
 namespace progtest {
 
@@ -52,6 +54,21 @@ inline std::string LeseDatei(const std::string& path) {
 }
 inline void SchreibeDatei(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// An empty design file; with a layout type >= 0 a template design.
+inline bool SchreibeLeeresMuster(const std::string& path, int layoutTyp = -1) {
+    CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;
+    if (!doc.OnNewDocument()) {
+        return false;
+    }
+    if (layoutTyp >= 0) {
+        CSchablonenPara schablone;
+        schablone.m_nLayoutTyp = layoutTyp;
+        doc.SetSchablone(schablone);
+    }
+    return doc.OnSaveDocument(path.c_str()) != FALSE;
 }
 
 inline void ResetShellState() {
