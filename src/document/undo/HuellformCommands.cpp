@@ -45,7 +45,37 @@ void Zeichne(CEdit_View* view, CRect vorher, CBaustein* block) {
 
 bool IstTextArt(const CBaustein* block) {
     const int typ = block->GetTyp();
-    return typ == kTypTextAufLinie || typ == kTypText || typ == 1;
+    return typ == kTypTextLeer || typ == kTypTextAufLinie || typ == kTypText;
+}
+
+// The copies of the blocks at Do put back in place of the blocks, and the
+// selection of then restored.
+bool SetzeVorherEin(BausteinUndoCommand& befehl, CVuqView* view, const CBausteinList& vorher,
+                    const CDWordArray& auswahl) {
+    CEdit_View* edit = layout::AlsEditView(view);
+    if (edit == nullptr) {
+        return false;
+    }
+    layout::Hinweis(view, kHinweisAuswahl);
+    CDWordArray ids;
+    layout::IdsVon(vorher, ids);
+    // The view must not keep blocks that are about to be deleted.
+    layout::LeereAuswahl(edit);
+    befehl.RemoveByIds(view, ids);
+    befehl.InsertCopies(view, vorher, false);
+    layout::WaehleIds(edit, auswahl);
+    layout::Hinweis(view, kHinweisAuswahl);
+    return true;
+}
+
+// The selection's ids and copies, after the lists were numbered.
+void MerkeAuswahlVon(CEdit_View* view, CBausteinList& vorher, CDWordArray& ids) {
+    view->RenumberLists();
+    CBausteinList auswahl;
+    layout::AuswahlListe(view, auswahl);
+    CloneListWithIds(auswahl, vorher);
+    auswahl.RemoveAll();
+    layout::AuswahlIds(view, ids);
 }
 
 }  // namespace
@@ -65,30 +95,13 @@ TextZerrenBasis::~TextZerrenBasis() {
 }
 
 bool TextZerrenBasis::MerkeAuswahl(CEdit_View* view) {
-    view->RenumberLists();
-    CBausteinList auswahl;
-    layout::AuswahlListe(view, auswahl);
-    CloneListWithIds(auswahl, m_Vorher);
-    layout::AuswahlIds(view, m_Ids);
+    MerkeAuswahlVon(view, m_Vorher, m_Ids);
     m_nBlockId = layout::ErsteAuswahlId(view);
     return m_nBlockId != 0;
 }
 
 bool TextZerrenBasis::Undo(CVuqView* view) {
-    CEdit_View* edit = layout::AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    layout::Hinweis(view, kHinweisAuswahl);
-    CDWordArray ids;
-    layout::IdsVon(m_Vorher, ids);
-    // The view must not keep blocks that are about to be deleted.
-    layout::LeereAuswahl(edit);
-    RemoveByIds(view, ids);
-    InsertCopies(view, m_Vorher, false);
-    layout::WaehleIds(edit, m_Ids);
-    layout::Hinweis(view, kHinweisAuswahl);
-    return true;
+    return SetzeVorherEin(*this, view, m_Vorher, m_Ids);
 }
 
 bool TextZerrenCommand::Do(CVuqView* view) {
@@ -111,7 +124,9 @@ bool KurventextZerrenCommand::Do(CVuqView* view) {
     if (edit == nullptr || !MerkeAuswahl(edit)) {
         return false;
     }
-    m_nAuswahlZustand = view->FindBaustein(m_nBlockId)->GetSelection();
+    if (CBaustein* block = view->FindBaustein(m_nBlockId)) {
+        m_nAuswahlZustand = block->GetSelection();
+    }
     return edit->DragMarkedHandle(m_nGriff, m_Zug);
 }
 
@@ -159,30 +174,13 @@ bool TextVonKurveCommand::Do(CVuqView* view) {
     if (edit == nullptr) {
         return false;
     }
-    view->RenumberLists();
-    CBausteinList auswahl;
-    layout::AuswahlListe(edit, auswahl);
-    CloneListWithIds(auswahl, m_Vorher);
-    auswahl.RemoveAll();
-    layout::AuswahlIds(edit, m_Ids);
+    MerkeAuswahlVon(edit, m_Vorher, m_Ids);
     LoeseAuswahl(edit);
     return true;
 }
 
 bool TextVonKurveCommand::Undo(CVuqView* view) {
-    CEdit_View* edit = layout::AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    layout::Hinweis(view, kHinweisAuswahl);
-    CDWordArray ids;
-    layout::IdsVon(m_Vorher, ids);
-    layout::LeereAuswahl(edit);
-    RemoveByIds(view, ids);
-    InsertCopies(view, m_Vorher, false);
-    layout::WaehleIds(edit, m_Ids);
-    layout::Hinweis(view, kHinweisAuswahl);
-    return true;
+    return SetzeVorherEin(*this, view, m_Vorher, m_Ids);
 }
 
 bool TextVonKurveCommand::Redo(CVuqView* view) {
