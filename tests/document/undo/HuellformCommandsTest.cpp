@@ -270,3 +270,20 @@ TEST_F(HuellformCommands, TheRestoringUndoInsertsTheCopyOfAVanishedBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HuellformCommands, DirectionNeedsATextOnALineAndUndoTurnsItBack) {
+    CTextBaustein* frei = d->Tippe(CFloatVect(0, 500), "A");
+    EXPECT_FALSE(d->Fuehre(new KurventextRichtungCommand(frei->GetId(), false)));
+    CTextBaustein* text = TextAuf(Linie(1000));
+    const bool vorwaerts = text->IsForward();
+    ASSERT_TRUE(d->Fuehre(new KurventextRichtungCommand(text->GetId(), !vorwaerts)));
+    EXPECT_EQ(text->IsForward(), !vorwaerts);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(text->IsForward(), vorwaerts);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(text->IsForward(), !vorwaerts);
+}
+
+}  // namespace
