@@ -48,6 +48,27 @@ bool IstTextArt(const CBaustein* block) {
     return typ == kTypTextLeer || typ == kTypTextAufLinie || typ == kTypText;
 }
 
+// The id of the text controller's current text when it is among the ids
+// (the controller then lets go of it, as the block is about to be
+// deleted); else 0.
+int LoeseAktuellenText(CVuqView* view, const CDWordArray& ids) {
+    CTextController* controller = view->GetTextController();
+    CTextBaustein* text = controller != nullptr ? controller->GetCurrentText() : nullptr;
+    if (text == nullptr || !ContainsId(ids, text->GetId())) {
+        return 0;
+    }
+    controller->SetCurrent(nullptr, nullptr, nullptr);
+    return text->GetId();
+}
+
+// The controller takes up the re-inserted copy of the text it let go of.
+void FasseTextWieder(CVuqView* view, int id) {
+    auto* text = id != 0 ? dynamic_cast<CTextBaustein*>(view->FindBaustein(id)) : nullptr;
+    if (text != nullptr) {
+        view->GetTextController()->SetCurrent(text, text->GetFirstLine(), nullptr);
+    }
+}
+
 // The copies of the blocks at Do put back in place of the blocks, and the
 // selection of then restored.
 bool SetzeVorherEin(BausteinUndoCommand& befehl, CVuqView* view, const CBausteinList& vorher,
@@ -61,8 +82,10 @@ bool SetzeVorherEin(BausteinUndoCommand& befehl, CVuqView* view, const CBaustein
     layout::IdsVon(vorher, ids);
     // The view must not keep blocks that are about to be deleted.
     layout::LeereAuswahl(edit);
+    const int aktuell = LoeseAktuellenText(view, ids);
     befehl.RemoveByIds(view, ids);
     befehl.InsertCopies(view, vorher, false);
+    FasseTextWieder(view, aktuell);
     layout::WaehleIds(edit, auswahl);
     layout::Hinweis(view, kHinweisAuswahl);
     return true;
@@ -273,6 +296,9 @@ bool TextFormCommand::StelleKopieHer(CVuqView* view) {
     }
     const CRect vorher = Rechteck(edit, view->FindBaustein(m_nBlockId));
     layout::LeereAuswahl(edit);
+    CDWordArray id;
+    id.Add(DWORD(m_nBlockId));
+    LoeseAktuellenText(view, id);
     // A block that vanished meanwhile finds nothing to remove; the copy
     // still goes back.
     RemoveById(view, m_nBlockId);

@@ -103,6 +103,8 @@ TEST_F(HuellformCommands, UndoOfAnEnvelopeDragPutsBackTheSelectedBlocksAndRedoRe
     EXPECT_EQ(Bytes(Text(idA)), vorherA);
     EXPECT_EQ(Bytes(Text(idB)), vorherB);
     EXPECT_EQ(d->view.AuswahlIds(), (std::vector<int>{idA, idB}));
+    // The text typed last stays the controller's, now as its restored copy.
+    EXPECT_EQ(d->c->GetCurrentText(), Text(idB));
     ASSERT_TRUE(d->Redo());
     EXPECT_EQ(Bytes(Text(idA)), nachA);
 }
