@@ -11,6 +11,7 @@
 #include "dialogs/controls/ControlResources.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandTexte.h"
+#include "document/undo/KivoCommands.h"
 #include "document/undo/TextUndoCommand.h"
 #include "lettering/dialoge/LetteringResources.h"
 #include "model/blocks/HandleGlyphs.h"
@@ -25,6 +26,7 @@
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "pictures/DibImage.h"
 #include "pictures/digitizing/DigitizeDrawingLines.h"
+#include "pictures/digitizing/KivoAssistentAnbindung.h"
 #include "pictures/digitizing/KivoResources.h"
 #include "pictures/ui/PictureUiResources.h"
 #include "platform/gdi/Resources.h"
@@ -376,6 +378,7 @@ void EnterProgramResources() {
         AddWelcomeBitmapResource();
         AddCommandTexte();
         AddBildCommandTexte();
+        AddKivoHuelleCommandTexte();
         AddTextCommandTexte();
         AddFunktionsTexte();
         AddSymbolBitmap();
@@ -393,6 +396,7 @@ void EnterProgramResources() {
         AddFlaechenParaResources();
         AddKivoResources();
         RegisterKivoDigitalisierer();
+        RegisterKivoAssistent();
         return true;
     }();
     (void)entered;

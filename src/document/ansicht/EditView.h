@@ -23,6 +23,8 @@ class CDarstellungsKontext;
 class CEingabeKontext;
 class CTextBaustein;
 class CTextController;
+class CDibImage;
+struct KivoAssistentErgebnis;
 
 // The lists the design view edits.
 enum EditEbene : int {
@@ -428,6 +430,17 @@ public:
     using KivoDigitalisierer = bool (*)(CEdit_View& view, CDWordArray& ids);
     static void SetKivoDigitalisierer(KivoDigitalisierer digitalisierer);
     virtual bool DigitalisiereZeichnung(CDWordArray& ids);
+
+    // ---- the automatic digitizing wizard (EditViewKivoAssistent.cpp)
+    // The wizard run on a picture (its display image, its rectangle in the
+    // design with top the upper edge); what it answered (0 cancelled to 4
+    // design blocks), its results handed over in ergebnis. It lives above
+    // the document like the digitizer; without one registered: 0.
+    using KivoAssistent = int (*)(CEdit_Doc* doc, const CDibImage& bild, const CRect& rechteck,
+                                  KivoAssistentErgebnis& ergebnis);
+    static void SetKivoAssistent(KivoAssistent assistent);
+    virtual int FuehreKivoAssistentAus(const CDibImage& bild, const CRect& rechteck,
+                                       KivoAssistentErgebnis& ergebnis);
 
     // ---- the help-line editor and what it asks of the view
     // The view's editor, with its view set to this one.
