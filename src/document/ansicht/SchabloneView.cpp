@@ -64,7 +64,7 @@ double FitScaleY(double scale, int height, int field) {
     return kVollerMassstab;
 }
 
-IMPLEMENT_DYNAMIC(CSchabloneView, CVuqView)
+IMPLEMENT_DYNCREATE(CSchabloneView, CVuqView)
 
 BEGIN_MESSAGE_MAP(CSchabloneView, CVuqView)
     ON_COMMAND_RANGE(kTextGefuellt, kTextStiche, &CSchabloneView::OnTextAnzeige)

@@ -13,7 +13,7 @@ class CTextBaustein;
 class CTextImportDlg;
 
 class CSchabloneView : public CVuqView {
-    DECLARE_DYNAMIC(CSchabloneView)
+    DECLARE_DYNCREATE(CSchabloneView)
     DECLARE_MESSAGE_MAP()
 
 public:
