@@ -50,6 +50,8 @@ void Tausche(CVuqView* view, std::initializer_list<int> weg,
     for (const CBaustein* block : zurueck) {
         PunchUndoCommand::InsertBausteinCopy(view, block);
     }
+    // The blocks after them take their places in the lists again.
+    view->RenumberLists();
 }
 
 }  // namespace

@@ -162,6 +162,8 @@ bool MakroEinfuegenCommand::Undo(CVuqView* view) {
         delete m_pUngeteilt;
         m_pUngeteilt = nullptr;
     }
+    // The blocks after the removed ones move up again.
+    view->RenumberLists();
     SetzeVorher(context);
     Gummiband(view);
     BereichUpdate(view, bereich);

@@ -198,6 +198,8 @@ bool PunchEinfuegenCommand::Undo(CVuqView* view) {
     context->Reset(TRUE);
     RemoveBausteine(view, m_BausteineNachher);
     InsertBausteinCopies(view, m_BausteineVorher);
+    // The blocks after the changed ones take their places again.
+    view->RenumberLists();
     SetzeVorher(context);
     Gummiband(view);
     VollUpdate(view);
@@ -213,6 +215,7 @@ bool PunchEinfuegenCommand::Redo(CVuqView* view) {
     context->Reset(TRUE);
     RemoveBausteine(view, m_BausteineVorher);
     InsertBausteinCopies(view, m_BausteineNachher);
+    view->RenumberLists();
     SetzeNachher(context);
     Gummiband(view);
     VollUpdate(view);
