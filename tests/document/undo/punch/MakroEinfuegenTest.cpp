@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "PunchDesign.h"
+#include "document/undo/punch/BlockgrenzeCommand.h"
 #include "document/undo/punch/MakroEinfuegenCommand.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/DataList.h"
@@ -139,5 +140,21 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MakroEinfuegenFehlerTest,
                                            Fehlfall{"NameLeavingTheFolder", "../Zacke"},
                                            Fehlfall{"EmptyName", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(MakroEinfuegenTest, UndoGivesTheBlocksAfterTheMacroTheirPlacesBack) {
+    d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+    d->doc.GetUndoManager().Clear();
+    d->Waehle(1, 1, 0);
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new MakroEinfuegenCommand("Zacke", 100, 100)));
+    ASSERT_EQ(d->Nimm().stichfolge.size(), 4u);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+}
 
 }  // namespace
