@@ -55,6 +55,20 @@ TEST_F(BlockgrenzeTest, RemovingTheBoundaryJoinsAndUndoBringsBothBack) {
     EXPECT_EQ(d->Nimm(), verbunden);
 }
 
+TEST_F(BlockgrenzeTest, RemovingTheBoundaryBeforeTheFirstBlockIsUndoneAndRedoneAsNothing) {
+    d->BaueMuster();
+    d->Waehle(1, 0);
+    const auto vorher = d->Nimm();
+    const auto lage = d->Kontextlage();
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeEntfernenCommand()));
+    EXPECT_EQ(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    EXPECT_EQ(d->Kontextlage(), lage);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), vorher);
+}
+
 TEST_F(BlockgrenzeTest, NewBlockInAnEmptyDesignSetsTheNeedleStatusAndUndoRemovesIt) {
     d->k().m_nEingabeArt = kEingabeLinie;
     ASSERT_TRUE(d->Fuehre(new NeuerBausteinCommand(CFloatVect(12.5F, 7))));

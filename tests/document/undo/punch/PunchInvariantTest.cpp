@@ -88,7 +88,8 @@ PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
     auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const CFloatVect punkt(float(zahl(200)), float(zahl(60)));
     const CFloatVect weg(float(zahl(11) - 5), float(zahl(11) - 5));
-    switch (zahl(13)) {
+    switch (zahl(14)) {
+    case 13: return new BlockgrenzeEntfernenCommand();
     case 11: return new BlockgrenzeCommand();
     case 12: return new PunchEinfuegenCommand(CTransform2D(1, 0, 0, 1, 0, 0), CFloatVect(), punkt);
     case 10: return new DoppelstichCommand();
