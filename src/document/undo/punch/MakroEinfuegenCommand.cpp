@@ -125,6 +125,11 @@ bool MakroEinfuegenCommand::Do(CVuqView* view) {
     const CFloatVect start = punch_einfuegen::Einfuegepunkt(view, context);
     if (block != nullptr) {
         Teile(view, context, block);
+        // The context leaves the block for the macro's block, which resets
+        // the frame of an edited block. Done here for every block, so that
+        // the redo (on the block's copy, which is never marked edited)
+        // leaves it as the first time.
+        block->ResetTransform();
     }
     CDatenBaustein* neu = punch_einfuegen::NeuerBlock(context, start);
     NimmId(neu, m_nNeuId);

@@ -17,7 +17,6 @@
 #include "PunchDesign.h"
 #include "document/ansicht/BausteinAblage.h"
 #include "document/undo/punch/BlockgrenzeCommand.h"
-#include "document/undo/punch/ElementEinstellungCommand.h"
 #include "document/undo/punch/MakroEinfuegenCommand.h"
 #include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "document/undo/punch/PunchEinfuegenCommand.h"
@@ -88,8 +87,9 @@ PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
     auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const CFloatVect punkt(float(zahl(200)), float(zahl(60)));
     const CFloatVect weg(float(zahl(11) - 5), float(zahl(11) - 5));
-    switch (zahl(14)) {
+    switch (zahl(15)) {
     case 13: return new BlockgrenzeEntfernenCommand();
+    case 14: return new MakroEinfuegenCommand("Bogen", 100, 50);
     case 11: return new BlockgrenzeCommand();
     case 12: return new PunchEinfuegenCommand(CTransform2D(1, 0, 0, 1, 0, 0), CFloatVect(), punkt);
     case 10: return new DoppelstichCommand();
