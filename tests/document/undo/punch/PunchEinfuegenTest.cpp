@@ -38,6 +38,15 @@ protected:
         LeereBausteinAblage();
         PunchMusterTest::TearDown();
     }
+    // The pattern's block without a current object; the copy values.
+    PunchKopierSatz OhneObjekt(double drehschritt, int wiederholung) {
+        d->Waehle(1, 0);
+        d->k().m_pObject = nullptr;
+        PunchKopierSatz satz;
+        satz.drehschritt = drehschritt;
+        satz.wiederholung = wiederholung;
+        return satz;
+    }
     // Do, then undo to the state before and redo to the state after.
     void PruefeUndoRedo(PunchEinfuegenCommand* befehl) {
         const auto vorher = d->Nimm();
@@ -55,11 +64,7 @@ protected:
 };
 
 TEST_F(PunchEinfuegenTest, ThreeRepetitionsBy120DegreesGiveCopiesAt120And240And360) {
-    d->Waehle(1, 0);
-    d->k().m_pObject = nullptr;
-    PunchKopierSatz satz;
-    satz.drehschritt = 120;
-    satz.wiederholung = 3;
+    PunchKopierSatz satz = OhneObjekt(120, 3);
     satz.zentrum = d->Block()->GetOrigin();
     ASSERT_TRUE(d->Fuehre(new PunchEinfuegenCommand(satz)));
     // No current object: the block stays whole and the paste follows it.
@@ -80,12 +85,7 @@ TEST_F(PunchEinfuegenTest, ThreeRepetitionsBy120DegreesGiveCopiesAt120And240And3
 }
 
 TEST_F(PunchEinfuegenTest, RepetitionsUndoneAndRedoneByTheirBlocks) {
-    d->Waehle(1, 0);
-    d->k().m_pObject = nullptr;
-    PunchKopierSatz satz;
-    satz.drehschritt = 90;
-    satz.wiederholung = 2;
-    PruefeUndoRedo(new PunchEinfuegenCommand(satz));
+    PruefeUndoRedo(new PunchEinfuegenCommand(OhneObjekt(90, 2)));
 }
 
 TEST_F(PunchEinfuegenTest, APlacementInTheMiddleOfABlockGivesThreeBlocksAndUndoTheOne) {
