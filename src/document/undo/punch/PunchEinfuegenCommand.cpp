@@ -188,36 +188,30 @@ bool PunchEinfuegenCommand::Do(CVuqView* view) {
     return true;
 }
 
-bool PunchEinfuegenCommand::Undo(CVuqView* view) {
+bool PunchEinfuegenCommand::Tausche(CVuqView* view, bool zurueck) {
     CEingabeKontext* context = Kontext(view);
     if (context == nullptr) {
         return false;
     }
-    SetzeNachher(context);
+    const CBausteinList& weg = zurueck ? m_BausteineNachher : m_BausteineVorher;
+    const CBausteinList& her = zurueck ? m_BausteineVorher : m_BausteineNachher;
+    Setze(context, zurueck ? m_Nachher : m_Vorher);
     // The context lets go of the blocks before they are deleted.
     context->Reset(TRUE);
-    RemoveBausteine(view, m_BausteineNachher);
-    InsertBausteinCopies(view, m_BausteineVorher);
+    RemoveBausteine(view, weg);
+    InsertBausteinCopies(view, her);
     // The blocks after the changed ones take their places again.
     view->RenumberLists();
-    SetzeVorher(context);
+    Setze(context, zurueck ? m_Vorher : m_Nachher);
     Gummiband(view);
     VollUpdate(view);
     return true;
 }
 
+bool PunchEinfuegenCommand::Undo(CVuqView* view) {
+    return Tausche(view, true);
+}
+
 bool PunchEinfuegenCommand::Redo(CVuqView* view) {
-    CEingabeKontext* context = Kontext(view);
-    if (context == nullptr) {
-        return false;
-    }
-    SetzeVorher(context);
-    context->Reset(TRUE);
-    RemoveBausteine(view, m_BausteineVorher);
-    InsertBausteinCopies(view, m_BausteineNachher);
-    view->RenumberLists();
-    SetzeNachher(context);
-    Gummiband(view);
-    VollUpdate(view);
-    return true;
+    return Tausche(view, false);
 }

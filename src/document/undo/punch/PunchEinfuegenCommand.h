@@ -50,6 +50,9 @@ private:
     // The k-th copy's mapping from clipboard coordinates relative to the
     // start of the first block (k from 1; the placement has one copy).
     CTransform2D Abbildung(int k, CFloatVect start) const;
+    // The blocks of one side leave, copies of the other come back (undo:
+    // those before the paste).
+    bool Tausche(CVuqView* view, bool zurueck);
     // Every object of the blocks, once per repetition, into the new block.
     void KopiereObjekte(CEingabeKontext* context, CDatenBaustein* neu, const CObList& bloecke);
 
