@@ -50,6 +50,8 @@ void Tausche(CVuqView* view, std::initializer_list<int> weg,
     for (const CBaustein* block : zurueck) {
         PunchUndoCommand::InsertBausteinCopy(view, block);
     }
+    // The blocks after them take their places in the lists again.
+    view->RenumberLists();
 }
 
 }  // namespace
@@ -198,6 +200,12 @@ bool BlockgrenzeEntfernenCommand::Undo(CVuqView* view) {
     if (context == nullptr) {
         return false;
     }
+    // Nothing was joined (the first block): the snapshot alone.
+    if (m_pVorheriger == nullptr) {
+        SetzeVorher(context);
+        Gummiband(view);
+        return true;
+    }
     SetzeNachher(context);
     if (Objekt(context) == nullptr) {
         return false;
@@ -215,6 +223,10 @@ bool BlockgrenzeEntfernenCommand::Redo(CVuqView* view) {
         return false;
     }
     SetzeVorher(context);
+    if (m_pVorheriger == nullptr) {
+        Gummiband(view);
+        return true;
+    }
     if (Objekt(context) == nullptr) {
         return false;
     }

@@ -23,6 +23,10 @@ EckeCommand::EckeCommand(BOOL flag, UINT name) : m_bFlag(flag != FALSE ? 1 : 0) 
     m_Name = LoadCommandName(name);
 }
 
+EckeCommand::~EckeCommand() {
+    delete m_pObjektVorher;
+}
+
 BOOL EckeCommand::Lies(CEingabeKontext* context) {
     return context->GetEcke();
 }
@@ -38,6 +42,11 @@ bool EckeCommand::Do(CVuqView* view) {
     }
     NimmVorher(context);
     m_bAlt = Lies(context) != FALSE ? 1 : 0;
+    delete m_pObjektVorher;
+    m_pObjektVorher = nullptr;
+    if (const CDataObject* object = Objekt(context)) {
+        m_pObjektVorher = object->Clone();
+    }
     Setze(context, m_bFlag);
     Gummiband(view);
     NimmNachher(context);
@@ -50,7 +59,12 @@ bool EckeCommand::Undo(CVuqView* view) {
         return false;
     }
     SetzeNachher(context);
-    Setze(context, m_bAlt);
+    CDataObject* object = Objekt(context);
+    if (m_pObjektVorher != nullptr && object != nullptr) {
+        object->CopyFrom(m_pObjektVorher);
+    } else {
+        Setze(context, m_bAlt);
+    }
     SetzeVorher(context);
     context->InvalidateElement();
     Gummiband(view);

@@ -13,9 +13,13 @@
 
 // Corner and closed flags: undone by the flag the point (contour) had, not
 // by the inverse of the new one, which would clear a corner the user set.
+// The object comes back whole: setting the flag also marks the object for
+// recalculation, and in a complex fill re-anchors its layers and drops cut
+// marks, which setting the flag back does not restore.
 class EckeCommand : public PunchUndoCommand {
 public:
     explicit EckeCommand(BOOL ecke);
+    ~EckeCommand() override;
     bool Do(CVuqView* view) override;
     bool Undo(CVuqView* view) override;
     bool Redo(CVuqView* view) override;
@@ -28,6 +32,7 @@ protected:
 private:
     BYTE m_bFlag;
     BYTE m_bAlt = 0;
+    CDataObject* m_pObjektVorher = nullptr;
 };
 
 class GeschlossenCommand : public EckeCommand {

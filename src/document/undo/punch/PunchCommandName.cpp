@@ -29,6 +29,7 @@ const StringResource kTexte[] = {
     {kNameParameter, "Parameter"},
     {kNameSonderlagen, "Sonderlagen"},
     {kNameBlockgrenze, "Blockgrenze (E)"},
+    {kNameMakroEinfuegen, "Makro einf\xFC" "gen (F)"},
     {kNameObjektVerbinden, "Objekt verbinden"},
     {kNameVektorisieren, "vektorisieren (V)"},
     {kNameLinieVerwenden, "Linie verwenden (X)"},

@@ -27,6 +27,7 @@ enum PunchCommandNameId : UINT {
     kNameParameter = 32894,
     kNameSonderlagen = 32781,
     kNameBlockgrenze = 32812,
+    kNameMakroEinfuegen = 33147,
     kNameObjektVerbinden = 33360,
     kNameVektorisieren = 33073,
     kNameLinieVerwenden = 33113,

@@ -122,7 +122,8 @@ bool PunchUndoCommand::ReplaceBaustein(CVuqView* view, const CBaustein* stored) 
         return true;
     }
     // Gone from the design (its last object was deleted): back at its
-    // place in the stitch order, next to the same element in the design.
+    // place in the stitch order, next to the same element in the design;
+    // the blocks after it move down again.
     if (const auto* daten = dynamic_cast<const CDatenBaustein*>(stored)) {
         const unsigned nummer = uint16_t(daten->GetNumber());
         if (nummer == 0) {
@@ -136,6 +137,7 @@ bool PunchUndoCommand::ReplaceBaustein(CVuqView* view, const CBaustein* stored) 
                     bausteine->AddTail(kopie);
                 }
             }
+            view->RenumberLists();
             return true;
         }
         if (POSITION vor = folge->FindIndex(INT_PTR(nummer) - 1)) {
@@ -144,6 +146,7 @@ bool PunchUndoCommand::ReplaceBaustein(CVuqView* view, const CBaustein* stored) 
             if (bausteine->InsertAfter(vorgaenger, kopie) == 0) {
                 bausteine->AddTail(kopie);
             }
+            view->RenumberLists();
             return true;
         }
     }

@@ -25,11 +25,20 @@ bool PunktEinfuegenCommand::Do(CVuqView* view) {
         return false;
     }
     NimmVorher(context);
-    const auto* fill = dynamic_cast<const COutlineObject*>(Objekt(context));
-    if (fill != nullptr && fill->GetStichlagekurvenAnzahl() > 0) {
-        m_pObjektVorher = fill->Clone();
-    }
+    // The object comes back whole when the point went into it: deleting the
+    // point again leaves the object's extent grown (and a fill's curves
+    // re-anchored).
+    CDataObject* object = Objekt(context);
+    delete m_pObjektVorher;
+    m_pObjektVorher = object == nullptr ? nullptr : object->Clone();
+    m_BoxMin = block->GetBoxMin();
+    m_BoxMax = block->GetBoxMax();
+    m_Ende = block->CBaustein::GetEndPoint();
     const bool ok = block->InsertPointAtCurrent(context, m_Punkt) != 0;
+    if (Objekt(context) != object) {
+        delete m_pObjektVorher;
+        m_pObjektVorher = nullptr;
+    }
     Gummiband(view);
     if (ok) {
         NimmNachher(context);
@@ -50,6 +59,8 @@ bool PunktEinfuegenCommand::Undo(CVuqView* view) {
     if (m_pObjektVorher != nullptr) {
         if (CDataObject* object = Objekt(context)) {
             object->CopyFrom(m_pObjektVorher);
+            block->SetBox(m_BoxMin, m_BoxMax);
+            block->SetEndPoint(m_Ende);
         }
     } else {
         block->DeleteAtCurrent(context, 0);

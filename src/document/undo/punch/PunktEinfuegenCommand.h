@@ -21,6 +21,10 @@ public:
 private:
     CFloatVect m_Punkt;
     CDataObject* m_pObjektVorher = nullptr;
+    // The block's extent and end go back with the object.
+    CFloatVect m_BoxMin;
+    CFloatVect m_BoxMax;
+    CFloatVect m_Ende;
 };
 
 class PunkteEinfuegenCommand : public PunchUndoCommand {

@@ -7,6 +7,7 @@
 #include "../../DocumentUmgebung.h"
 #include "PunchDesign.h"
 #include "document/undo/punch/BlockgrenzeCommand.h"
+#include "document/undo/punch/PunchLoeschenCommand.h"
 #include "model/ObjektTyp.h"
 
 namespace {
@@ -53,6 +54,45 @@ TEST_F(BlockgrenzeTest, RemovingTheBoundaryJoinsAndUndoBringsBothBack) {
     EXPECT_EQ(d->Nimm(), geteilt);
     ASSERT_TRUE(d->Redo());
     EXPECT_EQ(d->Nimm(), verbunden);
+}
+
+TEST_F(BlockgrenzeTest, RemovingTheBoundaryBeforeTheFirstBlockIsUndoneAndRedoneAsNothing) {
+    d->BaueMuster();
+    d->Waehle(1, 0);
+    const auto vorher = d->Nimm();
+    const auto lage = d->Kontextlage();
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeEntfernenCommand()));
+    EXPECT_EQ(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    EXPECT_EQ(d->Kontextlage(), lage);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), vorher);
+}
+
+TEST_F(BlockgrenzeTest, UndoOfADeleteThatEmptiedABlockGivesTheBlocksAfterItTheirNumbers) {
+    d->BaueMuster();
+    const int satin = d->ObjektDerArt(kObjektSegment) + 1;
+    d->Waehle(satin, 0);
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+    d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+    ASSERT_EQ(d->doc.GetStichfolgeListe().GetCount(), 3);
+    d->doc.GetUndoManager().Clear();
+    // The middle block holds the running line alone: deleting its points
+    // empties it and it leaves the design.
+    d->Waehle(1, 0, 1);
+    std::vector<layout_test::Abdruck> zustaende{d->Nimm()};
+    while (d->doc.GetStichfolgeListe().GetCount() == 3) {
+        d->Waehle(1, 0, 1);
+        ASSERT_TRUE(d->Fuehre(new LoeschenBausteinCommand()));
+        zustaende.push_back(d->Nimm());
+        ASSERT_LT(zustaende.size(), 10u);
+    }
+    for (size_t i = zustaende.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(d->Undo());
+        EXPECT_EQ(d->Nimm(), zustaende[i - 1]) << "undo " << i;
+    }
 }
 
 TEST_F(BlockgrenzeTest, NewBlockInAnEmptyDesignSetsTheNeedleStatusAndUndoRemovesIt) {

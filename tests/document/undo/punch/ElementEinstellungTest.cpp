@@ -46,6 +46,21 @@ TEST_F(ElementEinstellungTest, CornerSetAndUndoneIsNoCornerAgain) {
     EXPECT_TRUE(d->k().GetEcke());
 }
 
+// Setting the flag also marks the object for recalculation (and a fill
+// re-anchors its layers): setting the flag back left the object changed.
+TEST_F(ElementEinstellungTest, CornerUndoGivesBackTheObjectAsItWas) {
+    for (int art : {kObjektSegment, kObjektOutline}) {
+        d->Waehle(d->ObjektDerArt(art), 1);
+        const auto vorher = d->Nimm();
+        ASSERT_TRUE(d->Fuehre(new EckeCommand(!d->k().GetEcke())));
+        const auto nachher = d->Nimm();
+        ASSERT_TRUE(d->Undo());
+        EXPECT_EQ(d->Nimm(), vorher) << art;
+        ASSERT_TRUE(d->Redo());
+        EXPECT_EQ(d->Nimm(), nachher) << art;
+    }
+}
+
 TEST_F(ElementEinstellungTest, ClosedUndoKeepsAContourThatWasClosedBefore) {
     d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
     d->k().SetGeschlossen(TRUE);

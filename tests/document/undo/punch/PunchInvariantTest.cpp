@@ -3,21 +3,32 @@
 // object; undoing all gives back the design's bytes, ids and the context's
 // place step by step, and redoing all the states after each step.
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "../../DocumentUmgebung.h"
 #include "PunchDesign.h"
+#include "document/ansicht/BausteinAblage.h"
+#include "document/undo/punch/BlockgrenzeCommand.h"
+#include "document/undo/punch/MakroEinfuegenCommand.h"
 #include "document/undo/punch/MaschinenfunktionCommand.h"
+#include "document/undo/punch/PunchEinfuegenCommand.h"
 #include "document/undo/punch/PunchLoeschenCommand.h"
 #include "document/undo/punch/PunchNeuberechnenCommand.h"
 #include "document/undo/punch/PunktEinfuegenCommand.h"
 #include "document/undo/punch/PunktVerschiebenCommand.h"
 #include "document/undo/punch/StartEndpunktCommand.h"
+#include "geometry/SFloatVectArray.h"
+#include "model/MakroDatei.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "parameters/ProgramFolders.h"
 
 namespace {
 
@@ -33,6 +44,30 @@ struct Zustand {
 class PunchInvariantTest : public DocumentUmgebung,
                            public ::testing::WithParamInterface<unsigned> {
 protected:
+    // A macro with a trim for the macro insertion.
+    void SetUp() override {
+        DocumentUmgebung::SetUp();
+        m_ordner = std::filesystem::temp_directory_path() /
+                   ("quillet_punchinvariant_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_ordner);
+        SetPfad(kPfadMakros, CString(m_ordner.string().c_str()));
+        CSFloatVectArray stiche;
+        stiche.Add(CSFloatVect(0.5, 0.5, StichFlag::Fadenschneiden));
+        stiche.Add(CSFloatVect(1.0, 0.0, 0));
+        ASSERT_TRUE(SaveMakroDatei("Bogen", stiche, CFloatVect(0, 0), CFloatVect(1, 0.5), 30.0));
+    }
+    void TearDown() override {
+        LeereBausteinAblage();
+        ResetPfade();
+        std::filesystem::remove_all(m_ordner);
+        DocumentUmgebung::TearDown();
+    }
+    // The paste's clipboard: a copy of the pattern's block.
+    static void FuelleAblage(PunchDesign& d) {
+        GetBausteinAblage().AddTail(d.Block()->Clone());
+    }
+    std::filesystem::path m_ordner;
+
     Zustand Nimm(PunchDesign& d, Lage vorher) { return Zustand{d.Nimm(), vorher, d.Kontextlage()}; }
 
     // The snapshot names a block of the design and, when it names an
@@ -52,7 +87,11 @@ PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
     auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const CFloatVect punkt(float(zahl(200)), float(zahl(60)));
     const CFloatVect weg(float(zahl(11) - 5), float(zahl(11) - 5));
-    switch (zahl(11)) {
+    switch (zahl(15)) {
+    case 13: return new BlockgrenzeEntfernenCommand();
+    case 14: return new MakroEinfuegenCommand("Bogen", 100, 50);
+    case 11: return new BlockgrenzeCommand();
+    case 12: return new PunchEinfuegenCommand(CTransform2D(1, 0, 0, 1, 0, 0), CFloatVect(), punkt);
     case 10: return new DoppelstichCommand();
     case 8: return new MaschinenfunktionCommand(2, 0);
     case 9: return new MaschinenfunktionCommand(5, 0);
@@ -70,6 +109,7 @@ PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
 TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
     PunchDesign d;
     d.BaueMuster();
+    FuelleAblage(d);
     std::mt19937 zufall(GetParam());
     std::vector<Zustand> zustaende{Nimm(d, d.Kontextlage())};
     std::vector<PunchUndoCommand*> befehle{nullptr};
@@ -78,6 +118,11 @@ TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
         const int bloecke = int(d.doc.GetStichfolgeListe().GetCount());
         if (bloecke == 0) {
             break;
+        }
+        // Choosing the element is no step of the history: leaving an
+        // edited block would reset its frame outside it.
+        if (CDatenBaustein* alt = d.k().GetBlock()) {
+            alt->SetModified(FALSE);
         }
         const int b = std::uniform_int_distribution<int>(0, bloecke - 1)(zufall);
         const int anzahl = int(d.Block(b)->GetDataList()->GetCount());

@@ -287,3 +287,20 @@ TEST_F(PunktEditTest, CommandsRefuseAViewThatIsNoPunchView) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deleting the point again left the object's extent as wide as the point
+// had made it.
+TEST_F(PunktEditTest, PointInsertionUndoneGivesTheObjectsExtentBack) {
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 0);
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new PunktEinfuegenCommand(CFloatVect(75, -80))));
+    const auto nachher = d->Nimm();
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), nachher);
+}
+
+}  // namespace
