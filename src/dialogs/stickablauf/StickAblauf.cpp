@@ -43,36 +43,53 @@ CPen* CStickAblauf::GetPen(int needle) {
     return &m_Stifte[size_t(needle)];
 }
 
+void CStickAblauf::Beginne(const CFloatVect& start, int needle) {
+    m_StartPunkt = start;
+    m_Punkt = start;
+    m_nNadel = needle;
+    m_nStartNadel = needle;
+    m_nEnd = int(m_pDaten->GetSize());
+    m_nStart = 0;
+    m_nCurrent = -1;
+}
+
+void CStickAblauf::SetRecords(const CDatenArray& records, const CFloatVect& start, int needle) {
+    if (m_pDaten == nullptr) {
+        m_pDaten = std::make_unique<CDatenArray>();
+    }
+    m_pDaten->SetData(records.GetData(), int(records.GetSize()));
+    m_Rect.SetRectEmpty();
+    Beginne(start, needle);
+}
+
 void CStickAblauf::Load(CBausteinList* list, const CMaschinenZustand* anfangszustand) {
     if (m_pDaten == nullptr) {
         m_pDaten = std::make_unique<CDatenArray>();
     }
     m_pDaten->RemoveAll();
     m_Rect.SetRectEmpty();
-    m_StartPunkt = CFloatVect();
+    CFloatVect start;
     if (list != nullptr) {
         list->GetBoundRect(m_Rect, false);
-        if (CDatenBaustein* erster = list->IsEmpty() ? nullptr : AlsDaten(static_cast<CBaustein*>(list->GetHead()))) {
-            erster->GetStartPoint(m_StartPunkt);
+        if (CDatenBaustein* erster =
+                list->IsEmpty() ? nullptr : AlsDaten(static_cast<CBaustein*>(list->GetHead()))) {
+            erster->GetStartPoint(start);
         }
     }
-    m_Punkt = m_StartPunkt;
     CEingabeKontext kontext(anfangszustand);
     kontext.InitMaschinenZustand();
-    m_nNadel = kontext.GetNadel();
-    m_nStartNadel = m_nNadel;
-    kontext.m_StichdatenPosition = m_StartPunkt;
+    const int nadel = kontext.GetNadel();
+    kontext.m_StichdatenPosition = start;
     int zaehler = 0;
     if (list != nullptr) {
+        m_pDaten->SetSize(0, 1024);
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
             if (CDatenBaustein* block = AlsDaten(list->GetNextBaustein(pos))) {
                 block->WriteStitchData2(m_pDaten.get(), &zaehler, &kontext);
             }
         }
     }
-    m_nEnd = int(m_pDaten->GetSize());
-    m_nStart = 0;
-    m_nCurrent = -1;
+    Beginne(start, nadel);
 }
 
 void CStickAblauf::SetShownRange(CBausteinList* list, const CMaschinenZustand* anfangszustand) {
@@ -124,16 +141,22 @@ void CStickAblauf::NadelWechsel(const StichDaten& record, bool vorwaerts) {
 void CStickAblauf::DrawStep(CDC* dc, int index, int mode) {
     const StichDaten record = m_pDaten != nullptr ? m_pDaten->GetAt(index) : StichDaten(0U);
     CPen* alt = dc->SelectObject(mode == kVorwaertsFarbig ? GetPen(m_nNadel) : &m_Stifte[0]);
-    dc->MoveTo(Gerundet(m_Punkt));
     if (record.IsStich()) {
         const StichVektor v(record);
+        const CFloatVect von = m_Punkt;
         if (mode == kRueckwaerts) {
-            // Stepping back greys the stitch again.
             m_Punkt -= CFloatVect(v.dx, v.dy);
         } else {
             m_Punkt += CFloatVect(v.dx, v.dy);
         }
-        dc->LineTo(Gerundet(m_Punkt));
+        // A zero move (the empty record behind the end) leaves no dot.
+        if (v.dx != 0 || v.dy != 0) {
+            // Backwards the same pixels as forwards, from the earlier point
+            // on, so that the step is greyed again without a coloured dot.
+            dc->MoveTo(Gerundet(mode == kRueckwaerts ? m_Punkt : von));
+            dc->LineTo(Gerundet(mode == kRueckwaerts ? von : m_Punkt));
+        }
+        dc->MoveTo(Gerundet(m_Punkt));
     } else {
         NadelWechsel(record, mode != kRueckwaerts);
     }

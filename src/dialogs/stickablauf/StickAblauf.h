@@ -38,6 +38,9 @@ public:
     // The start and current index from the blocks' visibility and partial
     // ranges (what an earlier "Übernehmen" left in them).
     void SetShownRange(CBausteinList* list, const CMaschinenZustand* anfangszustand);
+    // Records as they are, sewn from the start point with the needle: what
+    // Load makes of a block list.
+    void SetRecords(const CDatenArray& records, const CFloatVect& start, int needle);
 
     void DrawStep(CDC* dc, int index, int mode);
     // FALSE at the end (start) of the path.
@@ -62,6 +65,8 @@ public:
     void SetStart(int index) { m_nStart = index; }
 
 private:
+    // Nothing sewn, the whole array to play, from the start point.
+    void Beginne(const CFloatVect& start, int needle);
     // What a record does to the current needle, forwards or backwards.
     void NadelWechsel(const StichDaten& record, bool vorwaerts);
 
