@@ -3,7 +3,6 @@
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/controls/ControlStyles.h"
-#include "platform/ui/controls/RangeControls.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 
@@ -41,7 +40,7 @@ BOOL CZahlDialog::OnInitDialog() {
     CPoint maus;
     GetCursorPos(&maus);
     SetWindowPos(nullptr, maus.x, maus.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_ZAHL_SPIN))) {
+    if (CWnd* spin = GetDlgItem(IDC_ZAHL_SPIN)) {
         spin->SendMessage(UDM_SETRANGE32, WPARAM(m_nMinimum), LPARAM(m_nMaximum));
     }
     if (!m_Text.IsEmpty()) {
