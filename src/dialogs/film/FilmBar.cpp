@@ -417,6 +417,15 @@ void CFilmBar::DrawMarks(CEdit_View* view, CDC* dc) {
     }
 }
 
+void CFilmBar::MarkiereIds(BOOL rebuild, const CDWordArray* ids) {
+    SetGespeicherteAuswahl(ids);
+    Refill(rebuild);
+    m_bMarkenZeigen = 1;
+    if (m_pView != nullptr) {
+        m_pView->Invalidate();
+    }
+}
+
 void CFilmBar::LoadState(LPCTSTR name) {
     if (m_bZustandGeladen) {
         return;

@@ -75,6 +75,7 @@ public:
     void SetGespeicherteAuswahl(const CDWordArray* ids) override;
     void SelectBlock(CBaustein* block) override;
     void DrawMarks(CEdit_View* view, CDC* dc) override;
+    void MarkiereIds(BOOL rebuild, const CDWordArray* ids) override;
 
     // ---- item layout
     // The thumbnail area of an item rectangle.

@@ -77,6 +77,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             bloecke.push_back(Dazu(Quadrat(float(120 * (i % 4)), float(120 * (i / 4)), float(40 + 10 * (i % 5)),
                                            1 + i % 6)));
+            ids.push_back(bloecke.back()->GetId());
         }
     }
     // A point of an item, relative to its top-left corner, in list coordinates.
@@ -91,12 +92,18 @@ protected:
         CBausteinList& folge = doc.GetStichfolgeListe();
         for (POSITION pos = folge.GetHeadPosition(); pos != nullptr;) {
             CBaustein* b = folge.GetNextBaustein(pos);
-            r.push_back(int(std::find(bloecke.begin(), bloecke.end(), b) - bloecke.begin()));
+            // By id: an undo may bring copies of the blocks back.
+            int k = 0;
+            while (k < int(ids.size()) && ids[size_t(k)] != b->GetId()) {
+                ++k;
+            }
+            r.push_back(k);
         }
         return r;
     }
     CFilmBar* bar = nullptr;
     std::vector<CDatenBaustein*> bloecke;
+    std::vector<int> ids;
 };
 
 TEST_F(FilmBarTest, WithoutADesignViewTheStripIsEmpty) {
@@ -208,6 +215,22 @@ TEST_F(FilmBarTest, MoveToBehindTheFirstSelectedItemStartsTheSelectionThere) {
         bar->GetListe().SetSel(1, TRUE);
         bar->GetListe().SetSel(2, TRUE);
     }
+}
+
+TEST_F(FilmBarTest, SortingTheSelectedItemsIsOneUndoableCommandThatMarksThem) {
+    Bloecke(4);
+    view->Setze(kWerkzeugStich, kEbeneBausteine);
+    bar->SetView(view);
+    // From the right to the left: the third block first, then the first,
+    // where the first of them stood.
+    bar->GetListe().SetSel(0, TRUE);
+    bar->GetListe().SetSel(2, TRUE);
+    bar->OnSortieren(ID_FILM_RECHTS_LINKS);
+    EXPECT_EQ(Reihenfolge(), (std::vector<int>{2, 0, 1, 3}));
+    EXPECT_TRUE(bar->IsMarkenZeigen()) << "the sorted blocks are marked in the view";
+    EXPECT_EQ(bar->GetListe().GetSelCount(), 2);
+    ASSERT_TRUE(view->Undo());
+    EXPECT_EQ(Reihenfolge(), (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(FilmBarTest, TipsNameTheIconsAndTheTabsButNotTheThumbnail) {
