@@ -172,6 +172,19 @@ QImage TabBild(int index) {
     return bild;
 }
 
+// Arial of height -10, for the item numbers and the caption; turned by 90
+// degrees when asked.
+void ArialKlein(CFont& schrift, bool gedreht) {
+    LOGFONT lf{};
+    lf.lfHeight = -10;
+    if (gedreht) {
+        lf.lfEscapement = 900;
+        lf.lfOrientation = 900;
+    }
+    std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Arial");
+    schrift.CreateFontIndirect(&lf);
+}
+
 }  // namespace
 
 void AddFilmBarResources() {
@@ -595,6 +608,17 @@ void CFilmBar::ZeichneBlock(CDC* dc, CBaustein* block, const CRect& bild) {
     CDarstellungsKontext kontext;
     kontext.m_dwFlags = m_pView->GetDisplayFlags() + kFlagsMiniatur;
     m_pView->GetPaillettenInfo(&kontext.m_Pailletten);
+    // The needles and stitch kinds the view shows, as its own drawing takes them.
+    if (CEingabeKontext* eingabe = m_pView->GetEingabeKontext()) {
+        kontext.m_Nadeln = eingabe->m_Nadeln;
+        kontext.m_bNormaleSticheSichtbar = eingabe->m_bNormaleSticheSichtbar;
+        kontext.m_bKoordinatenAlleNadeln = eingabe->m_bKoordinatenAlleNadeln;
+        kontext.m_bLaserSticheSichtbar = eingabe->m_bLaserSticheSichtbar;
+    }
+    CRect clip;
+    dc->GetClipBox(&clip);
+    clip.NormalizeRect();
+    kontext.m_ClipRect = clip;
     if (CEdit_Doc* doc = m_pView->GetEditDoc()) {
         kontext.m_Zustand = doc->GetAnfangszustand();
     }
@@ -699,12 +723,7 @@ void CFilmBar::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
             dc->FillSolidRect(&nummer, kHellgrau);
         }
         CFont schrift;
-        LOGFONT lf{};
-        lf.lfHeight = -10;
-        lf.lfEscapement = 900;
-        lf.lfOrientation = 900;
-        std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Arial");
-        schrift.CreateFontIndirect(&lf);
+        ArialKlein(schrift, true);
         CFont* alteSchrift = dc->SelectObject(&schrift);
         const int modus = dc->SetBkMode(TRANSPARENT);
         char text[16];
@@ -722,6 +741,13 @@ void CFilmBar::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
 }
 
 // ---- clicks ------------------------------------------------------------------------
+
+void CFilmBar::AktiviereView() {
+    if (CFrameWnd* rahmen = m_pView->GetParentFrame()) {
+        rahmen->SetActiveView(m_pView);
+    }
+    m_pView->SetFocus();
+}
 
 CFilmBar::Symbol CFilmBar::SymbolAt(CPoint p, CBaustein* block) const {
     if (p.y < kSymbolY || p.y >= kSymbolY + kSymbolGroesse) {
@@ -757,10 +783,7 @@ BOOL CFilmBar::Klick(CPoint point) {
     if (m_pView == nullptr || m_List.GetSafeHwnd() == nullptr) {
         return FALSE;
     }
-    if (CFrameWnd* rahmen = m_pView->GetParentFrame()) {
-        rahmen->SetActiveView(m_pView);
-    }
-    m_pView->SetFocus();
+    AktiviereView();
     BOOL aussen = FALSE;
     const int index = int(m_List.ItemFromPoint(point, aussen));
     CRect item;
@@ -868,9 +891,7 @@ void CFilmBar::Verschoben() {
     }
     m_pView->ExecuteCommand(new ReihenfolgeCommand(ids, IsStickreihenfolge() ? 1 : 0));
     Refill(TRUE);
-    if (CFrameWnd* rahmen = m_pView->GetParentFrame()) {
-        rahmen->SetActiveView(m_pView);
-    }
+    AktiviereView();
 }
 
 void CFilmBar::AusgewaehlteIds(CDWordArray& ids) const {
@@ -1100,10 +1121,7 @@ void CFilmBar::AuswahlGeaendert() {
         m_bMarkenZeigen = 1;
     }
     m_pView->Invalidate();
-    if (CFrameWnd* rahmen = m_pView->GetParentFrame()) {
-        rahmen->SetActiveView(m_pView);
-    }
-    m_pView->SetFocus();
+    AktiviereView();
 }
 
 void CFilmBar::OnTabSelChange(NMHDR* nm, LRESULT* result) {
@@ -1248,15 +1266,8 @@ void CFilmBar::NcPaintGripper(CDC* dc, const CRect& client) {
         CString titel;
         GetWindowText(titel);
         CFont schrift;
-        LOGFONT lf{};
-        lf.lfHeight = -10;
         const bool waagrecht = IsHorzDocked() != FALSE;
-        if (waagrecht) {
-            lf.lfEscapement = 900;
-            lf.lfOrientation = 900;
-        }
-        std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Arial");
-        schrift.CreateFontIndirect(&lf);
+        ArialKlein(schrift, waagrecht);
         CFont* alt = dc->SelectObject(&schrift);
         const int modus = dc->SetBkMode(TRANSPARENT);
         const COLORREF farbe = dc->SetTextColor(GetSysColor(COLOR_BTNTEXT));

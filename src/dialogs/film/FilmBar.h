@@ -143,7 +143,8 @@ private:
     void ZeichneSymbole(CDC* dc, CBaustein* block, const CRect& item);
     // The ids of the selected items, in strip order.
     void AusgewaehlteIds(CDWordArray& ids) const;
-    void Reihenfolge();
+    // The attached view becomes the active one and takes the focus.
+    void AktiviereView();
     bool BildSymbolListen();
 
     CDragSortListBox m_List;

@@ -281,6 +281,10 @@ TEST_F(FilmBarTest, SelectionFollowsTheViewAndTheViewTheStrip) {
 
 TEST_F(FilmBarTest, PicturesOfTheStripDockedLeftInBothTabs) {
     Bloecke(12);
+    bar->m_szVert = CSize(130, 600);
+    bar->m_szHorz = CSize(800, 140);
+    bar->m_szFloat = CSize(340, 260);
+    rahmen->RecalcLayout();
     bar->SetView(view);
     bar->GetListe().SetSel(1, TRUE);
     bar->GetListe().Invalidate();
@@ -294,6 +298,14 @@ TEST_F(FilmBarTest, PicturesOfTheStripDockedLeftInBothTabs) {
     rahmen->RecalcLayout();
     QCoreApplication::processEvents();
     EXPECT_TRUE(SpeichereFensterBild(bar->m_hWnd, "views/film", "film_oben.png"));
+    // Floating: several columns of thumbnails of the icon size.
+    rahmen->FloatControlBar(bar, CPoint(100, 100));
+    rahmen->RecalcLayout();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bar->IsFloating());
+    EXPECT_EQ(bar->GetListe().GetStyle() & LBS_MULTICOLUMN, DWORD(LBS_MULTICOLUMN));
+    EXPECT_EQ(bar->GetListe().GetCount(), 12) << "the new list box is filled again";
+    EXPECT_TRUE(SpeichereFensterBild(bar->m_hWnd, "views/film", "film_schwebend.png"));
 }
 
 }  // namespace
