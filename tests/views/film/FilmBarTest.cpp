@@ -9,6 +9,7 @@
 
 #include "dialogs/film/FilmBar.h"
 #include "dialogs/film/ZahlDialog.h"
+#include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
@@ -168,6 +169,24 @@ TEST_F(FilmBarTest, ATrimClickIsOneUndoableCommand) {
     EXPECT_FALSE(bloecke[2]->GetStopAtEnd());
     ASSERT_TRUE(view->Undo());
     EXPECT_FALSE(bloecke[1]->GetMarkAtEnd());
+}
+
+TEST_F(FilmBarTest, TheNeedleIconOpensThePickerAndTheChoiceIsOneUndoableCommand) {
+    Bloecke(3);
+    view->Setze(kWerkzeugStich, kEbeneBausteine);
+    bar->SetView(view);
+    ASSERT_TRUE(view->IsOhneAnfangszustand());
+    ui::ModalScript script;
+    script.Then({ui::ModalKind::Dialog, "",
+                 [](HWND dlg) { ui::DialogDriver(dlg).Click(CNadelAuswahlDlg::ButtonId(5)); }});
+    EXPECT_TRUE(bar->Klick(Punkt(1, 49, 4)));
+    EXPECT_EQ(script.Remaining(), 0U);
+    EXPECT_EQ(bloecke[1]->GetLeadingNeedleChange(), 5);
+    int bilder[6];
+    bar->SymbolBilder(bloecke[1], bilder);
+    EXPECT_EQ(bilder[3], CFilmBar::kBildNadelEiner + 5);
+    ASSERT_TRUE(view->Undo());
+    EXPECT_NE(bloecke[1]->GetLeadingNeedleChange(), 5);
 }
 
 TEST_F(FilmBarTest, ADragInTheStitchOrderTabIsOneUndoableReorder) {
