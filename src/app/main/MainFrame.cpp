@@ -207,17 +207,8 @@ void CMainFrame::RedrawBars() {
     }
 }
 
-// The film strip and the stitch list come with their own subsystems; until
-// then there is nothing to show, hide or save.
-bool CMainFrame::ShowFilmStrip(CView*) {
-    return true;
-}
-bool CMainFrame::HideFilmStrip() {
-    return false;
-}
-bool CMainFrame::IsFilmStripVisible() const {
-    return false;
-}
+// The stitch list comes with its own subsystem; until then there is
+// nothing to show, hide or save.
 bool CMainFrame::ShowStichanzeige(bool) {
     return false;
 }

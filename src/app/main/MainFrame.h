@@ -22,6 +22,10 @@
 
 class CDockState;
 class CSuchenDlg;
+class CFilmBar;
+class CBaustein;
+class CDWordArray;
+class CDC;
 struct SuchKriterien;
 
 // Palette ids.
@@ -126,6 +130,23 @@ public:
     bool ShowStichanzeige(bool show);
     bool HideStichanzeige();
     void RebuildBars();
+    // ---- the film strip's share (MainFrameFilm.cpp)
+    bool ReleaseFilmStrip(CView* view, bool hide);
+    void InvalidateFilmStrip();
+    void SelectFilmStripTab(int stickreihenfolge);
+    // -1 without a bar, else 1 in the stitch-order tab, 0 in the block tab.
+    int IsFilmStripStickreihenfolge() const;
+    void SetFilmStripAuswahl(const CDWordArray* ids);
+    void SelectFilmStripBlock(CBaustein* block);
+    void DrawFilmStripMarks(CDC* dc);
+    // The idle update of the bar: a refill without a change.
+    void UpdateFilmStrip();
+    // Saves the bar's state when it shows and its setting is on (not after
+    // an aborted start).
+    void SaveFilmStripState();
+    // Destroys the bar without saving its state.
+    void DestroyFilmStrip();
+    CFilmBar* GetFilmBar() const { return m_pFilmBar.get(); }
 
     // ---- the search window (MainFrameSuchen.cpp)
     // Creates the modeless search dialog 197 on first use (with the frame as
@@ -222,6 +243,11 @@ private:
     WORD m_nEndMark = 0;
     bool m_bStichanzeigeSichtbar = false;
     bool m_bFilmSichtbar = false;
+    // Deleted where the bar's class is known (MainFrameFilm.cpp).
+    struct FilmBarLoeschen {
+        void operator()(CFilmBar* bar) const;
+    };
+    std::unique_ptr<CFilmBar, FilmBarLoeschen> m_pFilmBar;
     int m_nPalettesShown = 1;
     bool m_bPopupShown = false;
     bool m_bPopupWithSecond = false;

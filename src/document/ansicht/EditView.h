@@ -340,7 +340,12 @@ public:
         virtual void SetGespeicherteAuswahl(const CDWordArray* ids) = 0;
         virtual void SelectBlock(CBaustein* block) = 0;
         virtual void DrawMarks(CEdit_View* view, CDC* dc) = 0;
+        // After a block command: the strip selects the ids (built anew
+        // first with rebuild) and marks them in the view.
+        virtual void MarkiereIds(BOOL rebuild, const CDWordArray* ids) = 0;
     };
+    // The block commands' marks go to the film strip (EditViewFilm.cpp).
+    void SetFilmStripMarks(BOOL rebuild, const CDWordArray* ids) override;
     static void SetFilmStreifen(FilmStreifen* streifen);
     static FilmStreifen* GetFilmStreifen();
     // The text tool's letter selection (its current text, line and letter
