@@ -1,8 +1,8 @@
 // The underlay step of a chain of sub-blocks: before the chain's cover rows,
-// the area underlay of the chain's group (fixed or turning) and the travel on
-// to the chain's first sub-block. The line underlays at the contour and on
-// the centre line are not laid by this step yet: with only their bits set the
-// step travels to the next sub-block as without underlay.
+// the line underlay at the contour (before and after), the area underlay of
+// the chain's group (fixed or turning) and the travel on to the chain's
+// first sub-block. The line underlay on the centre line is not laid by this
+// step yet: with only its bits set the step travels as without underlay.
 
 #include "fuellen/complexfill/FahreZuSubBlock.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -59,6 +59,9 @@ void CCxOutlineParameter::BerechneUnterleger(CSubBlockOutl* block, int16_t ecke,
         SetAbschnittRecord(0);
         return;
     }
+    if ((art & kLinieVor) != 0 && (art & kMittellinie) == 0) {
+        StickeULVerlauf(block, ecke, &ecke, naechster, true);
+    }
     if (flaeche) {
         // Done only when the underlay has arrived at the next start corner:
         // a missing copy skips its final travel.
@@ -77,6 +80,14 @@ void CCxOutlineParameter::BerechneUnterleger(CSubBlockOutl* block, int16_t ecke,
                         GetGegenKantenPaar(naechsteEcke), GetQuerKante(naechsteEcke), m_SubBlocks,
                         0, &ende);
         fertig = 1;
+    }
+    if ((art & kLinieNach) != 0 && (art & kMittellinie) == 0) {
+        const int16_t von = fertig != 0 ? naechsteEcke : ecke;
+        int16_t bis = von;
+        StickeULVerlauf(naechster, von, &bis, naechster, false);
+        if (bis == naechsteEcke) {
+            fertig = 1;
+        }
     }
     if (fertig != 0) {
         // The centred travel ends short of the corner; more than a travel

@@ -525,6 +525,20 @@ public:
                             int16_t naechsteEcke, uint8_t& fertig);
     CSFloatVectArray m_LetzteZeile;
 
+    // ---- Line underlay at the contour (complexfill/KonturUnterleger.cpp) ----
+    // The group of start walked along its edge courses from startEcke and
+    // back, stitched unless the run would only double back; endEcke gets
+    // the corner the underlay ends at. bVorher: before the area underlay.
+    void StickeULVerlauf(CSubBlockOutl* start, int16_t startEcke, int16_t* endEcke,
+                         CSubBlockOutl* naechster, bool bVorher);
+    // Whether the run of the path is stitched (the tests of StickeULVerlauf
+    // against the area underlay and the next block's approach path).
+    bool IsULVerlaufAusgeben(const CAnfahrPunktArray& weg, const CSubBlockOutl* naechster,
+                             bool bVorher) const;
+    // The connection number of the branches of the current underlay search:
+    // this fill's own, so that a call does not depend on earlier ones.
+    int32_t m_ULVerbindungsNr = -1;
+
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter
     // (then incremented): the points cleaned, closed, both splines built, the
