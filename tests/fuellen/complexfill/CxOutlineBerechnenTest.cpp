@@ -90,6 +90,8 @@ const Fall kFaelle[] = {
     {"contour line 0x08 centred", 0x08, 45, 1, true},
     {"centre line 0x28 centred", 0x28, 45, 1, true},
     {"line route 0x61 three times", 0x61, 45, 0, true, true, 3},
+    {"contour lines 0x0D before and after turning", 0x0D, 30, 0, true},
+    {"contour line after 0x01", 0x01, 45, 0, true},
 };
 
 // The longest line allowed between consecutive stitches: the longest of the
@@ -515,3 +517,16 @@ TEST(FuelleDurchgang, OnlyLaterStepsStartWithAJumpStitch) {
 }
 
 }  // namespace
+
+// The line underlay at the contour lays its own stitches along the edge
+// courses: with 0x08 the fill has more stitches than without underlay.
+TEST(CxOutlineBerechnen, ContourLineUnderlayAddsItsRunToTheFill) {
+    for (const ultest::Form& f : ultest::kFormen) {
+        for (uint8_t holRun : {uint8_t(0), uint8_t(1)}) {
+            const Ergebnis ohne = Rechne(f, Fall{"none", 0x00, 45, holRun, true});
+            const Ergebnis mit = Rechne(f, Fall{"0x08", 0x08, 45, holRun, true});
+            EXPECT_EQ(mit.result, 1) << f.name << " " << int(holRun);
+            EXPECT_GT(mit.stiche.size(), ohne.stiche.size() + 10) << f.name << " " << int(holRun);
+        }
+    }
+}
