@@ -10,29 +10,14 @@
 #include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/complexfill/KonturUnterleger.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
-#include "fuellen/parameters/FillModes.h"
 #include "fuellen/records/SubBlockOutl.h"
 
 namespace {
 
-// A band 200 x 100 cut into four sub-blocks between x = 150 and 50 (b[0]
-// at the largest x; corners 0, 2 on the top, 1, 3 on the bottom; b[i]'s
-// pair edge 0 adjoins b[i + 1]'s pair edge 2), with their edge courses.
-struct KonturBand : cxtest::Band {
-    KonturBand() : Band(100, {150, 50}, {120, 90, 70}) {
-        p.m_RunAbst = 8;
-        p.m_RunMax = 40;
-        p.m_RunMin = 10;
-        p.m_ULKonturAnzahl = 1;
-        p.m_ULKonturAbstandEndlage = 2;
-        p.m_Stichlaenge = 30;
-        p.m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-        p.SetMinStichlaenge(2);
-        for (CSubBlockOutl* b : bloecke) {
-            p.BerechneULVerlauf(b, &p.m_SubBlocks);
-            b->m_ULVerlauf.m_bBerechnet = 1;
-        }
-    }
+// The band cut into four sub-blocks (b[i]'s pair edge 0 adjoins b[i + 1]'s
+// pair edge 2), with their edge courses.
+struct KonturBand : cxtest::LaufBand {
+    KonturBand() : LaufBand({120, 90, 70}) {}
     CFloatVect ErsterKursPunkt() const {
         return bloecke[0]->m_ULVerlauf.GetVerlauf(1).GetAt(0).m_Punkt;
     }
