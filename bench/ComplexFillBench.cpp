@@ -1142,3 +1142,44 @@ void BM_SucheEckWegGrosseForm(benchmark::State& state) {
 
 BENCHMARK(BM_SucheEckWegKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SucheEckWegGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- The line underlay at the contour ----
+
+namespace {
+
+// The underlay of the first sub-block's group from its corner 0: the group
+// copy, its edge courses, the walk round every branch and the run along it.
+// The decomposition is redone, untimed, each iteration.
+void KonturUnterleger(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_UnterlegerArt = 0x08;
+    int64_t zahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        CSubBlockListOutl& liste = parameter.m_SubBlocks;
+        CSubBlockOutl* start = liste.GetHead();
+        parameter.AddStich(CSFloatVect(start->GetEckPunkt(0), 0), 0, false);
+        state.ResumeTiming();
+        int16_t ende = -1;
+        parameter.StickeULVerlauf(start, 0, &ende, nullptr, true);
+        zahl += parameter.m_Stiche.GetSize();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
+}
+
+void BM_StickeULVerlaufKleineForm(benchmark::State& state) {
+    KonturUnterleger(state, cxshapes::KleineForm);
+}
+
+void BM_StickeULVerlaufGrosseForm(benchmark::State& state) {
+    KonturUnterleger(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StickeULVerlaufKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StickeULVerlaufGrosseForm)->Unit(benchmark::kMillisecond);
