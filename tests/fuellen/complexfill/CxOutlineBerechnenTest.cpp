@@ -409,6 +409,24 @@ TEST(BerechneUnterleger, DoneOnlyOnceTheNeedleHasArrivedAtTheNextStartCorner) {
     EXPECT_EQ(s.p.m_AbschnittRecord, 0);
 }
 
+// The line underlay at the contour before (0x08), after (0x01) or both:
+// its run is laid, the needle ends at the next start corner and the step
+// reports done.
+TEST(BerechneUnterleger, ContourLineUnderlayRunsAndArrivesAtTheNextStartCorner) {
+    for (uint16_t art : {uint16_t(0x08), uint16_t(0x01), uint16_t(0x09)}) {
+        Streifen s;
+        s.p.m_UnterlegerArt = art;
+        const std::vector<CSubBlockOutl*> v = Bloecke(s.p.m_SubBlocks);
+        uint8_t fertig = 0;
+        s.p.BerechneUnterleger(v.front(), 1, v.back(), 2, fertig);
+        EXPECT_EQ(fertig, 1) << art;
+        EXPECT_GT(s.p.m_Stiche.GetSize(), 5) << art;
+        EXPECT_LT((CFloatVect(s.p.GetLastStich()) - v.back()->GetEckPunkt(2)).GetLength(), 1e-3)
+            << art;
+        EXPECT_EQ(s.p.m_AbschnittRecord, 0) << art;
+    }
+}
+
 }  // namespace
 
 namespace {
