@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/LaufeAnfahrweg.h"
 #include "fuellen/complexfill/KonturUnterleger.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
@@ -214,4 +217,48 @@ TEST(StickeULVerlauf, NoStartBlockAddsNothingAndKeepsTheCorner) {
     band.p.StickeULVerlauf(nullptr, 3, &ende, band.bloecke[1], true);
     EXPECT_EQ(ende, 3);
     EXPECT_EQ(band.p.m_Stiche.GetSize(), 0);
+}
+
+// On the benchmark shapes, from a corner of every group's first sub-block:
+// the walk takes every cross edge of the group at least once, and the same
+// walk comes out on a second run.
+TEST(SucheULVerlaufBeiKante, OnBothShapesEveryCrossEdgeOfTheGroupIsWalked) {
+    for (auto form : {cxshapes::KleineForm, cxshapes::GrosseForm}) {
+        std::vector<int32_t> laeufe[2];
+        for (auto& lauf : laeufe) {
+            auto record = form();
+            record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+            CCxOutlineParameter p;
+            cxtest::LadeRecord(p, *record);
+            ASSERT_TRUE(p.BereiteSubBlocksVor());
+            p.m_SubBlocks.NummeriereGebiete();
+            std::vector<int32_t> gesehen;
+            for (CSubBlockOutl* b : cxtest::Bloecke(p.m_SubBlocks)) {
+                const int32_t gruppe = b->GetGebiet();
+                if (std::find(gesehen.begin(), gesehen.end(), gruppe) != gesehen.end()) {
+                    continue;
+                }
+                gesehen.push_back(gruppe);
+                p.KopiereGruppe(gruppe, 1, 1, 0, p.m_SubBlocks2);
+                MarkiereVerbindungsBloecke(p.m_SubBlocks2);
+                p.BerechneULVerlaeufe(false, -1);
+                int16_t ende = -1;
+                CAnfahrPunktArray weg;
+                ASSERT_TRUE(SucheULVerlaufBeiKante(p.m_SubBlocks2, b, 0, ende, nullptr,
+                                                   b->GetEckPunkt(0), p.GetRunAbstand(),
+                                                   p.m_ULVerbindungsNr, weg));
+                int frei = 0;
+                for (CSubBlockOutl* k : cxtest::Bloecke(p.m_SubBlocks2)) {
+                    frei += k->m_ULVerlauf.GetZaehler(1) == 0 ? 1 : 0;
+                    frei += k->m_ULVerlauf.GetZaehler(3) == 0 ? 1 : 0;
+                }
+                EXPECT_EQ(frei, 0) << "group " << gruppe;
+                lauf.push_back(int32_t(weg.GetSize()));
+                for (INT_PTR i = 0; i < weg.GetSize(); ++i) {
+                    lauf.push_back(weg.GetAt(i).m_pBlock->m_Nummer * 16 + weg.GetAt(i).m_ZuEcke);
+                }
+            }
+        }
+        EXPECT_EQ(laeufe[0], laeufe[1]);
+    }
 }
