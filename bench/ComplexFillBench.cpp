@@ -1183,3 +1183,45 @@ void BM_StickeULVerlaufGrosseForm(benchmark::State& state) {
 
 BENCHMARK(BM_StickeULVerlaufKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StickeULVerlaufGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- The line underlay on the centre line ----
+
+namespace {
+
+// The centred route of the first sub-block's group from its corner 0 back
+// to that corner: the group copy and its pass counters are made afresh,
+// untimed, each iteration.
+void MittelUnterleger(benchmark::State& state, Form form) {
+    auto record = form();
+    record->m_UnterlegerArt = 0x28;
+    record->m_HolRunAufMitte = 1;
+    int64_t zahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        CSubBlockOutl* start = parameter.m_SubBlocks.GetHead();
+        parameter.KopiereGruppe(start->GetGebiet(), 1, 1, 0, parameter.m_SubBlocks3);
+        CSubBlockOutl* kopie = parameter.m_SubBlocks3.FindNummer(start->m_Nummer);
+        parameter.AddStich(CSFloatVect(start->GetEckPunkt(0), 0), 0, false);
+        state.ResumeTiming();
+        parameter.FahreULMittelweg(kopie, 0, kopie, 0, CAnfahrPunktArray());
+        zahl += parameter.m_Stiche.GetSize();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
+}
+
+void BM_FahreULMittelwegKleineForm(benchmark::State& state) {
+    MittelUnterleger(state, cxshapes::KleineForm);
+}
+
+void BM_FahreULMittelwegGrosseForm(benchmark::State& state) {
+    MittelUnterleger(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FahreULMittelwegKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FahreULMittelwegGrosseForm)->Unit(benchmark::kMillisecond);

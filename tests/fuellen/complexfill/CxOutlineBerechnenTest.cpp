@@ -92,6 +92,8 @@ const Fall kFaelle[] = {
     {"line route 0x61 three times", 0x61, 45, 0, true, true, 3},
     {"contour lines 0x0D before and after turning", 0x0D, 30, 0, true},
     {"contour line after 0x01", 0x01, 45, 0, true},
+    {"centre line 0x28", 0x28, 45, 0, true},
+    {"centre line after 0x21 centred", 0x21, 45, 1, true},
 };
 
 // The longest line allowed between consecutive stitches: the longest of the
@@ -536,15 +538,19 @@ TEST(FuelleDurchgang, OnlyLaterStepsStartWithAJumpStitch) {
 
 }  // namespace
 
-// The line underlay at the contour lays its own stitches along the edge
-// courses: with 0x08 the fill has more stitches than without underlay.
-TEST(CxOutlineBerechnen, ContourLineUnderlayAddsItsRunToTheFill) {
+// The line underlays lay their own stitches, at the contour (0x08) along
+// the edge courses, on the centre line (0x28) along the centre courses: the
+// fill has more stitches than without underlay.
+TEST(CxOutlineBerechnen, LineUnderlayAddsItsRunToTheFill) {
     for (const ultest::Form& f : ultest::kFormen) {
         for (uint8_t holRun : {uint8_t(0), uint8_t(1)}) {
             const Ergebnis ohne = Rechne(f, Fall{"none", 0x00, 45, holRun, true});
-            const Ergebnis mit = Rechne(f, Fall{"0x08", 0x08, 45, holRun, true});
-            EXPECT_EQ(mit.result, 1) << f.name << " " << int(holRun);
-            EXPECT_GT(mit.stiche.size(), ohne.stiche.size() + 10) << f.name << " " << int(holRun);
+            for (uint16_t art : {uint16_t(0x08), uint16_t(0x28)}) {
+                const Ergebnis mit = Rechne(f, Fall{"line", art, 45, holRun, true});
+                EXPECT_EQ(mit.result, 1) << f.name << " " << int(holRun) << " " << art;
+                EXPECT_GT(mit.stiche.size(), ohne.stiche.size() + 10)
+                    << f.name << " " << int(holRun) << " " << art;
+            }
         }
     }
 }
