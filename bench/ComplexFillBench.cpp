@@ -1142,3 +1142,81 @@ void BM_SucheEckWegGrosseForm(benchmark::State& state) {
 
 BENCHMARK(BM_SucheEckWegKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SucheEckWegGrosseForm)->Unit(benchmark::kMillisecond);
+
+// ---- The line underlays at the contour and on the centre line ----
+
+namespace {
+
+// One line underlay of the first sub-block's group from its corner 0,
+// lauf(parameter, start) timed; the decomposition (and whatever lauf's
+// preparation needs) is redone, untimed, each iteration.
+template <typename Vorbereitung, typename Lauf>
+void LinienUnterleger(benchmark::State& state, Form form, uint16_t art, uint8_t holRun,
+                      Vorbereitung vorbereitung, Lauf lauf) {
+    auto record = form();
+    record->m_UnterlegerArt = art;
+    record->m_HolRunAufMitte = holRun;
+    int64_t zahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCxOutlineParameter parameter;
+        if (!ZerlegeUndNummeriere(state, parameter, *record)) {
+            break;
+        }
+        CSubBlockOutl* start = parameter.m_SubBlocks.GetHead();
+        vorbereitung(parameter, start);
+        parameter.AddStich(CSFloatVect(start->GetEckPunkt(0), 0), 0, false);
+        state.ResumeTiming();
+        lauf(parameter, start);
+        zahl += parameter.m_Stiche.GetSize();
+    }
+    state.counters["stitches"] = benchmark::Counter(double(zahl), benchmark::Counter::kAvgIterations);
+}
+
+// At the contour: the group copy, its edge courses, the walk round every
+// branch and the run along it.
+void KonturUnterleger(benchmark::State& state, Form form) {
+    LinienUnterleger(
+        state, form, 0x08, 0, [](CCxOutlineParameter&, CSubBlockOutl*) {},
+        [](CCxOutlineParameter& p, CSubBlockOutl* start) {
+            int16_t ende = -1;
+            p.StickeULVerlauf(start, 0, &ende, nullptr, true);
+        });
+}
+
+// On the centre line, from corner 0 back to it through the group copy
+// (made untimed).
+void MittelUnterleger(benchmark::State& state, Form form) {
+    LinienUnterleger(
+        state, form, 0x28, 1,
+        [](CCxOutlineParameter& p, CSubBlockOutl* start) {
+            p.KopiereGruppe(start->GetGebiet(), 1, 1, 0, p.m_SubBlocks3);
+        },
+        [](CCxOutlineParameter& p, CSubBlockOutl* start) {
+            CSubBlockOutl* kopie = p.m_SubBlocks3.FindNummer(start->m_Nummer);
+            p.FahreULMittelweg(kopie, 0, kopie, 0, CAnfahrPunktArray());
+        });
+}
+
+void BM_StickeULVerlaufKleineForm(benchmark::State& state) {
+    KonturUnterleger(state, cxshapes::KleineForm);
+}
+
+void BM_StickeULVerlaufGrosseForm(benchmark::State& state) {
+    KonturUnterleger(state, cxshapes::GrosseForm);
+}
+
+void BM_FahreULMittelwegKleineForm(benchmark::State& state) {
+    MittelUnterleger(state, cxshapes::KleineForm);
+}
+
+void BM_FahreULMittelwegGrosseForm(benchmark::State& state) {
+    MittelUnterleger(state, cxshapes::GrosseForm);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StickeULVerlaufKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StickeULVerlaufGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FahreULMittelwegKleineForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FahreULMittelwegGrosseForm)->Unit(benchmark::kMillisecond);

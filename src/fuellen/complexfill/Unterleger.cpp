@@ -1,8 +1,7 @@
 // The underlay step of a chain of sub-blocks: before the chain's cover rows,
-// the area underlay of the chain's group (fixed or turning) and the travel on
-// to the chain's first sub-block. The line underlays at the contour and on
-// the centre line are not laid by this step yet: with only their bits set the
-// step travels to the next sub-block as without underlay.
+// the line underlay at the contour (before and after), the area underlay of
+// the chain's group (fixed or turning) and the travel on to the chain's
+// first sub-block; the line underlay on the centre line runs instead of that travel.
 
 #include "fuellen/complexfill/FahreZuSubBlock.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
@@ -59,6 +58,24 @@ void CCxOutlineParameter::BerechneUnterleger(CSubBlockOutl* block, int16_t ecke,
         SetAbschnittRecord(0);
         return;
     }
+    // The next sub-block's approach path in the work list.
+    CAnfahrPunktArray lokal;
+    for (INT_PTR i = 0; i < naechster->m_AnfahrWeg.GetSize(); ++i) {
+        CAnfahrPunkt r = naechster->m_AnfahrWeg.GetAt(i);
+        r.m_pBlock = Kopie(m_SubBlocks3, r.m_pBlock);
+        lokal.Add(r);
+    }
+    const CAnfahrPunktArray leer;
+    if ((art & kLinieVor) != 0 && (art & kMittellinie) == 0) {
+        StickeULVerlauf(block, ecke, &ecke, naechster, true);
+    } else if ((art & kLinieVor) != 0 && (art & kMittelRoute) == 0) {
+        if (flaeche) {
+            FahreULMittelweg(aktuell, ecke, aktuell, ecke, leer);
+        } else {
+            FahreULMittelweg(aktuell, ecke, ziel, naechsteEcke, lokal);
+            fertig = aktuell != nullptr && ziel != nullptr ? 1 : 0;
+        }
+    }
     if (flaeche) {
         // Done only when the underlay has arrived at the next start corner:
         // a missing copy skips its final travel.
@@ -77,6 +94,22 @@ void CCxOutlineParameter::BerechneUnterleger(CSubBlockOutl* block, int16_t ecke,
                         GetGegenKantenPaar(naechsteEcke), GetQuerKante(naechsteEcke), m_SubBlocks,
                         0, &ende);
         fertig = 1;
+    }
+    if ((art & kLinieNach) != 0 && (art & kMittellinie) != 0) {
+        if (fertig != 0) {
+            FahreULMittelweg(ziel, naechsteEcke, ziel, naechsteEcke, leer);
+        } else {
+            FahreULMittelweg(aktuell, ecke, ziel, naechsteEcke, lokal);
+        }
+        fertig = aktuell != nullptr && ziel != nullptr ? 1 : 0;
+    }
+    if ((art & kLinieNach) != 0 && (art & kMittellinie) == 0) {
+        const int16_t von = fertig != 0 ? naechsteEcke : ecke;
+        int16_t bis = von;
+        StickeULVerlauf(naechster, von, &bis, naechster, false);
+        if (bis == naechsteEcke) {
+            fertig = 1;
+        }
     }
     if (fertig != 0) {
         // The centred travel ends short of the corner; more than a travel

@@ -555,6 +555,38 @@ public:
                             int16_t naechsteEcke, uint8_t& fertig);
     CSFloatVectArray m_LetzteZeile;
 
+    // ---- Line underlay at the contour (complexfill/KonturUnterleger.cpp) ----
+    // The group of start walked along its edge courses from startEcke and
+    // back, stitched unless the run would only double back; endEcke gets
+    // the corner the underlay ends at. bVorher: before the area underlay.
+    void StickeULVerlauf(CSubBlockOutl* start, int16_t startEcke, int16_t* endEcke,
+                         CSubBlockOutl* naechster, bool bVorher);
+    // Whether the run of the path is stitched (the tests of StickeULVerlauf
+    // against the area underlay and the next block's approach path).
+    bool IsULVerlaufAusgeben(const CAnfahrPunktArray& weg, const CSubBlockOutl* naechster,
+                             bool bVorher) const;
+    // The connection number of the branches of the current underlay search:
+    // this fill's own, so that a call does not depend on earlier ones.
+    int32_t m_ULVerbindungsNr = -1;
+
+    // ---- Line underlay on the centre line (complexfill/MittelRoute.cpp) ----
+    // The centred run of the route from (S, startEcke), or from the start of
+    // the approach path, through the group copy to (T, d).
+    void FahreULMittelweg(CSubBlockOutl* S, int16_t startEcke, CSubBlockOutl* T, int16_t d,
+                          const CAnfahrPunktArray& anfahr);
+    void BaueULMittelRoute(CSubBlockOutl* S, int16_t startEcke, CSubBlockOutl* T, int16_t d,
+                           const CAnfahrPunktArray& anfahr, CAnfahrPunktArray& out);
+    // The chain walk from B entered by side s at corner k, with its side
+    // branches and continuation; outL and outE where it ends. tiefe counts
+    // the nested continuations (bounded by the group's sub-block count).
+    void SucheMittelFolge(CSubBlockOutl* B, int16_t s, int16_t k, CAnfahrPunktArray& out,
+                          CSubBlockOutl*& outL, int16_t& outE, INT_PTR tiefe);
+    bool SucheNaechsterMittelBlock(CSubBlockOutl* B, int16_t s, CSubBlockOutl*& N, int16_t& seite,
+                                   int16_t& ecke, CAnfahrPunktArray& C);
+    bool SucheUnbesuchteMittelKette(CSubBlockOutl* B, int16_t s, CSubBlockOutl*& N,
+                                    int16_t& seite, int16_t& ecke, CAnfahrPunktArray& C);
+    void ErgaenzeMittelSeitenzweige(CAnfahrPunktArray& W, INT_PTR tiefe);
+
     // ---- Contour elements (complexfill/LagenKurven.cpp) ----
     // Turns a contour record into a contour element numbered with counter
     // (then incremented): the points cleaned, closed, both splines built, the

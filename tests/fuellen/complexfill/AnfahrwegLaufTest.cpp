@@ -24,29 +24,8 @@ namespace {
 
 using cxtest::Band;
 
-void SetzeLaufWerte(CCxOutlineParameter& p) {
-    p.m_RunAbst = 8;
-    p.m_RunMax = 40;
-    p.m_RunMin = 10;
-    p.m_ULKonturAnzahl = 1;
-    p.m_ULKonturAbstandEndlage = 2;
-    p.m_Stichlaenge = 30;
-    p.m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
-    p.SetMinStichlaenge(2);
-}
-
-// A band 200 x 100 of sub-blocks between x = 150 and 50, cut at the given x
-// (bloecke[0] the one at the largest x; corners 0, 2 on the top, 1, 3 on
-// the bottom; cross edge 1 along the bottom).
-struct LaufBand : Band {
-    explicit LaufBand(const std::vector<double>& schnitte) : Band(100, {150, 50}, schnitte) {
-        SetzeLaufWerte(p);
-        for (CSubBlockOutl* b : bloecke) {
-            p.BerechneULVerlauf(b, &p.m_SubBlocks);
-            b->m_ULVerlauf.m_bBerechnet = 1;
-        }
-    }
-};
+using cxtest::LaufBand;
+using cxtest::SetzeLaufWerte;
 
 // A pass point at (x, y) on the upright row through x whose second row end
 // is the point itself (no sideways room when a pass end is trimmed).

@@ -90,6 +90,10 @@ const Fall kFaelle[] = {
     {"contour line 0x08 centred", 0x08, 45, 1, true},
     {"centre line 0x28 centred", 0x28, 45, 1, true},
     {"line route 0x61 three times", 0x61, 45, 0, true, true, 3},
+    {"contour lines 0x0D before and after turning", 0x0D, 30, 0, true},
+    {"contour line after 0x01", 0x01, 45, 0, true},
+    {"centre line 0x28", 0x28, 45, 0, true},
+    {"centre line after 0x21 centred", 0x21, 45, 1, true},
 };
 
 // The longest line allowed between consecutive stitches: the longest of the
@@ -407,6 +411,24 @@ TEST(BerechneUnterleger, DoneOnlyOnceTheNeedleHasArrivedAtTheNextStartCorner) {
     EXPECT_EQ(s.p.m_AbschnittRecord, 0);
 }
 
+// The line underlay at the contour before (0x08), after (0x01) or both:
+// its run is laid, the needle ends at the next start corner and the step
+// reports done.
+TEST(BerechneUnterleger, ContourLineUnderlayRunsAndArrivesAtTheNextStartCorner) {
+    for (uint16_t art : {uint16_t(0x08), uint16_t(0x01), uint16_t(0x09)}) {
+        Streifen s;
+        s.p.m_UnterlegerArt = art;
+        const std::vector<CSubBlockOutl*> v = Bloecke(s.p.m_SubBlocks);
+        uint8_t fertig = 0;
+        s.p.BerechneUnterleger(v.front(), 1, v.back(), 2, fertig);
+        EXPECT_EQ(fertig, 1) << art;
+        EXPECT_GT(s.p.m_Stiche.GetSize(), 5) << art;
+        EXPECT_LT((CFloatVect(s.p.GetLastStich()) - v.back()->GetEckPunkt(2)).GetLength(), 1e-3)
+            << art;
+        EXPECT_EQ(s.p.m_AbschnittRecord, 0) << art;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -515,3 +537,20 @@ TEST(FuelleDurchgang, OnlyLaterStepsStartWithAJumpStitch) {
 }
 
 }  // namespace
+
+// The line underlays lay their own stitches, at the contour (0x08) along
+// the edge courses, on the centre line (0x28) along the centre courses: the
+// fill has more stitches than without underlay.
+TEST(CxOutlineBerechnen, LineUnderlayAddsItsRunToTheFill) {
+    for (const ultest::Form& f : ultest::kFormen) {
+        for (uint8_t holRun : {uint8_t(0), uint8_t(1)}) {
+            const Ergebnis ohne = Rechne(f, Fall{"none", 0x00, 45, holRun, true});
+            for (uint16_t art : {uint16_t(0x08), uint16_t(0x28)}) {
+                const Ergebnis mit = Rechne(f, Fall{"line", art, 45, holRun, true});
+                EXPECT_EQ(mit.result, 1) << f.name << " " << int(holRun) << " " << art;
+                EXPECT_GT(mit.stiche.size(), ohne.stiche.size() + 10)
+                    << f.name << " " << int(holRun) << " " << art;
+            }
+        }
+    }
+}
