@@ -96,6 +96,7 @@ void CMainFrame::OnClose() {
     if (IsWindowVisible()) {
         StoreWindowState();
     }
+    SaveFilmStripState();
     KillTimer(kRahmenTimer);
     CMDIFrameWnd::OnClose();
 }

@@ -480,6 +480,11 @@ CBaustein* CFilmBar::BlockAt(int index) const {
     return static_cast<CBaustein*>(m_List.GetItemDataPtr(index));
 }
 
+void CFilmBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    CSizingControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    Refill(FALSE);
+}
+
 void CFilmBar::Refill(BOOL changed) {
     m_bNeuFuellen = 0;
     if (m_List.GetSafeHwnd() == nullptr || ::GetCapture() == m_List.GetSafeHwnd()) {

@@ -116,6 +116,8 @@ public:
     UINT TipAt(CPoint point) const;
 
 protected:
+    // The frame's idle pass keeps the strip in step with the design.
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     int OnCreate(LPCREATESTRUCT cs);
     void OnSize(UINT type, int cx, int cy);
     void OnDrawItem(int id, LPDRAWITEMSTRUCT dis);

@@ -116,6 +116,15 @@ TEST_F(FilmBarTest, WithoutADesignViewTheStripIsEmpty) {
     EXPECT_FALSE(bar->DetachView(view)) << "not attached any more";
 }
 
+TEST_F(FilmBarTest, TheFramesIdlePassBringsTheStripInStepWithTheDesign) {
+    Bloecke(2);
+    bar->SetView(view);
+    ASSERT_EQ(bar->GetListe().GetCount(), 2);
+    Bloecke(1);
+    bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_EQ(bar->GetListe().GetCount(), 3);
+}
+
 TEST_F(FilmBarTest, TheVisibilityIconOfOneOfSeveralSelectedItemsTogglesThemAll) {
     Bloecke(3);
     bar->SetView(view);
