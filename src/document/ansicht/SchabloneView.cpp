@@ -243,8 +243,8 @@ CPoint CSchabloneView::GetTextOrigin(int line, int alignment) const {
     if (doc == nullptr) {
         return CPoint(0, 0);
     }
-    if (alignment == 0 && m_TextController.GetCurrentText() != nullptr) {
-        alignment = m_TextController.GetCurrentText()->GetAlignment();
+    if (alignment == 0 && Controller().GetCurrentText() != nullptr) {
+        alignment = Controller().GetCurrentText()->GetAlignment();
     }
     return doc->GetFeldPunkt(line, alignment);
 }
@@ -265,7 +265,7 @@ void CSchabloneView::GetCaretPoint(CPoint& point, int cell, int line) {
                 }
                 CZeile* zeile = text->GetFirstLine();
                 CBaustein* letzter = zeile->GetLastLetter(true);
-                m_TextController.SetCurrent(text, zeile, letzter);
+                Controller().SetCurrent(text, zeile, letzter);
                 if (letzter != nullptr) {
                     CEdit_Doc* doc = GetEditDoc();
                     // The cell's content offset is its reference point.
@@ -288,9 +288,9 @@ void CSchabloneView::GetCaretPoint(CPoint& point, int cell, int line) {
 // ---- texts -----------------------------------------------------------------------
 
 void CSchabloneView::DropCell(CBaustein* cell) {
-    CTextBaustein* current = m_TextController.GetCurrentText();
+    CTextBaustein* current = Controller().GetCurrentText();
     if (current != nullptr && GetBausteine()->FindTopLevel(current) == cell) {
-        m_TextController.SetCurrent(nullptr, nullptr, nullptr);
+        Controller().SetCurrent(nullptr, nullptr, nullptr);
     }
     if (CBausteinList* order = GetStickreihenfolge()) {
         cell->RemoveFromList(*order);

@@ -9,6 +9,8 @@
 #include "model/blocks/text/TextController.h"
 #include "platform/core/WordArrays.h"
 
+#include <memory>
+
 class CTextBaustein;
 class CTextImportDlg;
 
@@ -58,7 +60,9 @@ public:
     // text blocks.
     void CollectTexts(const CBausteinList& list, CWordArray& codes) const;
 
-    CTextController& GetTextController() { return m_TextController; }
+    // The view's text controller (the design view's one, with the template
+    // command family): the template's answers and the typing into cells.
+    CTextController& GetTextController() { return *CVuqView::GetTextController(); }
     // Deletes every text of the page and the help lines of its circle texts.
     void ClearPage();
 
@@ -73,8 +77,10 @@ public:
     // the field; 0 for none.
     static int TakeNadelSuffix(CString& field);
     static bool IsDigits(const CString& text);
-    // The typing the import does (null: none installed).
+    // The typing the import does; null puts back the view's own typing
+    // into the cells through its text controller.
     void SetTextEingabe(ITextEingabe* eingabe) { m_pEingabe = eingabe; }
+    ITextEingabe* GetTextEingabe();
     CTextImportDlg* GetImportDlg() const { return m_pImportDlg; }
 
     void InvalidateView() override;
@@ -132,11 +138,12 @@ protected:
     int m_nStichFlags = kSticheAn;
     int m_nSonderfunktion = 0;
     int m_nPaintTiefe = 0;
-    CTextController m_TextController;
     ITextEingabe* m_pEingabe = nullptr;
+    std::unique_ptr<ITextEingabe> m_pZellenEingabe;
     CTextImportDlg* m_pImportDlg = nullptr;
 
 private:
+    CTextController& Controller() const { return const_cast<CSchabloneView*>(this)->GetTextController(); }
     // Removes the text of a cell that no longer exists.
     void DropCell(CBaustein* cell);
     // Scales a line back into its field height (never above 100 %) and

@@ -34,7 +34,7 @@ void CSchabloneView::ClearPage() {
     if (CBausteinList* linien = GetZeichnung()) {
         linien->DeleteAll();
     }
-    m_TextController.SetCurrent(nullptr, nullptr, nullptr);
+    Controller().SetCurrent(nullptr, nullptr, nullptr);
 }
 
 CString CSchabloneView::TakeToken(CString& rest, const char* delimiters) {
@@ -75,16 +75,17 @@ int CSchabloneView::TakeNadelSuffix(CString& field) {
 
 bool CSchabloneView::ImportText(int needle, CString text) {
     CEdit_Doc* doc = GetEditDoc();
-    if (doc == nullptr || m_pEingabe == nullptr) {
+    ITextEingabe* eingabe = GetTextEingabe();
+    if (doc == nullptr || eingabe == nullptr) {
         return true;
     }
     CBitteWartenDlg warten;
     warten.Show();
     CWaitCursor cursor;
     ClearPage();
-    m_pEingabe->SetNadel(needle);
+    eingabe->SetNadel(needle);
     const int n = doc->GetZeilenProZelle();
-    const bool dbcs = m_pEingabe->IsDBCS();
+    const bool dbcs = eingabe->IsDBCS();
     CString rest = text;
     bool erster = true;
     for (int zelle = int(GetBausteine()->GetCount()); zelle < GetFeldAnzahl() && !rest.IsEmpty(); ++zelle) {
@@ -99,9 +100,9 @@ bool CSchabloneView::ImportText(int needle, CString text) {
             }
             satz = CString(satz.str().c_str() + tab + 1, int(satz.GetLength() - int(tab) - 1));
         }
-        m_pEingabe->SetNadel(needle);
+        eingabe->SetNadel(needle);
         if (!erster) {
-            m_pEingabe->NewLine();
+            eingabe->NewLine();
         }
         erster = false;
         int zeilen = 1;
@@ -110,17 +111,17 @@ bool CSchabloneView::ImportText(int needle, CString text) {
             if (code == kTab || code == kTrenner) {
                 // Surplus separators leave the text in the cell's last line.
                 if (zeilen < n) {
-                    m_pEingabe->NewLine();
+                    eingabe->NewLine();
                     ++zeilen;
                 }
                 continue;
             }
-            m_pEingabe->InsertBuchstabe(WORD(code));
+            eingabe->InsertBuchstabe(WORD(code));
         }
         for (; zeilen < n; ++zeilen) {
-            m_pEingabe->NewLine();
+            eingabe->NewLine();
         }
-        m_pEingabe->FinishInput();
+        eingabe->FinishInput();
     }
     FlushPendingUpdates();
     if (CBausteinList* reihenfolge = GetStickreihenfolge()) {
@@ -193,11 +194,12 @@ void CSchabloneView::OnTextImport() {
 
 void CSchabloneView::ImportSeite(bool frisch) {
     CEdit_Doc* doc = GetEditDoc();
-    if (m_pEingabe == nullptr) {
+    ITextEingabe* eingabe = GetTextEingabe();
+    if (doc == nullptr || eingabe == nullptr) {
         return;
     }
     const int n = doc->GetZeilenProZelle();
-    const GrossKlein schreibweise = m_pEingabe->IsDBCS() ? GrossKlein::kUnveraendert : m_pImportDlg->GetSchreibweise();
+    const GrossKlein schreibweise = eingabe->IsDBCS() ? GrossKlein::kUnveraendert : m_pImportDlg->GetSchreibweise();
     const int erste = frisch ? 0 : int(GetBausteine()->GetCount());
     for (int zelle = erste; zelle < GetFeldAnzahl(); ++zelle) {
         int nadel = kKleinsteNadel;
@@ -206,30 +208,30 @@ void CSchabloneView::ImportSeite(bool frisch) {
             break;
         }
         if (!(frisch && zelle == erste)) {
-            m_pEingabe->NewLine();
+            eingabe->NewLine();
         }
-        m_pEingabe->SetNadel(nadel);
+        eingabe->SetNadel(nadel);
         int zeilen = 1;
         while (!zeile.IsEmpty()) {
             CString feld = TakeToken(zeile, kFeldTrenner);
             if (const int suffix = TakeNadelSuffix(feld); suffix != 0) {
                 nadel = suffix;
-                m_pEingabe->SetNadel(nadel);
+                eingabe->SetNadel(nadel);
             }
             feld = KonvertiereFeld(feld, schreibweise);
             for (int i = 0; i < feld.GetLength();) {
-                m_pEingabe->InsertBuchstabe(WORD(NaechstesZeichen(feld, i, m_pEingabe->IsDBCS())));
+                eingabe->InsertBuchstabe(WORD(NaechstesZeichen(feld, i, eingabe->IsDBCS())));
                 m_pImportDlg->StepProgress();
             }
             if (zeilen < n) {
-                m_pEingabe->NewLine();
+                eingabe->NewLine();
                 ++zeilen;
             }
         }
         for (; zeilen < n; ++zeilen) {
-            m_pEingabe->NewLine();
+            eingabe->NewLine();
         }
-        m_pEingabe->FinishInput();
+        eingabe->FinishInput();
         UpdateWindow();
     }
 }

@@ -7,11 +7,17 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/SchabloneView.h"
 #include "document/ansicht/TextImportDlg.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
+#include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/text/TextBaustein.h"
+#include "model/blocks/text/TextVorlage.h"
+#include "../../support/Blockschrift.h"
 
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace views_test {
 namespace {
@@ -92,6 +98,85 @@ TEST_F(SchabloneImportTest, RecordCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Import(3, c.text), c.typed);
+    }
+}
+
+// The view's own typing: real letters of the test font into the cells.
+class SchabloneImportBuchstaben : public SchabloneImportTest {
+protected:
+    void SetUp() override {
+        SchabloneImportTest::SetUp();
+        view.SetTextEingabe(nullptr);
+        CSchrift::ResetFontRegistry();
+        CSchrift::RegisterFont("Block", &Blockschrift);
+        ASSERT_TRUE(view.GetTextController().LadeSchrift("Block"));
+    }
+    void TearDown() override {
+        doc.GetStichfolgeListe().RemoveAll();
+        doc.GetBausteine().DeleteAll();
+        CSchrift::ResetFontRegistry();
+        SchabloneImportTest::TearDown();
+    }
+    // Each cell's lines as "line|line", and every letter's needle.
+    std::vector<std::string> Zellen(std::vector<int>* nadeln = nullptr) {
+        std::vector<std::string> zellen;
+        CBausteinList& liste = doc.GetBausteine();
+        for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+            auto* zelle = dynamic_cast<CGruppe*>(liste.GetNextBaustein(pos));
+            if (zelle == nullptr) {
+                zellen.push_back("?");
+                continue;
+            }
+            std::string inhalt;
+            for (POSITION p = zelle->GetChildren().GetHeadPosition(); p != nullptr;) {
+                auto* text = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+                if (text == nullptr) {
+                    continue;
+                }
+                CString s;
+                text->GetText(s);
+                inhalt += std::string(s) + "|";
+                for (CZeile* zeile = text->GetFirstLine(); nadeln != nullptr && zeile != nullptr;
+                     zeile = text->GetNextLine(zeile)) {
+                    for (POSITION q = zeile->GetChildren().GetHeadPosition(); q != nullptr;) {
+                        if (auto* b = dynamic_cast<CBuchstabe*>(zeile->GetChildren().GetNextBaustein(q))) {
+                            CTextVorlage v;
+                            v.AusBuchstabe(*b);
+                            nadeln->push_back(v.m_nNadel);
+                        }
+                    }
+                }
+            }
+            zellen.push_back(inhalt);
+        }
+        return zellen;
+    }
+};
+
+TEST_F(SchabloneImportBuchstaben, NeedleFiveWithAnnaMeierInTwoLines) {
+    EXPECT_TRUE(view.ImportText(3, CString("5\tANNA|MEIER")));
+    std::vector<int> nadeln;
+    EXPECT_EQ(Zellen(&nadeln), (std::vector<std::string>{"ANNA|MEIER|"}));
+    EXPECT_EQ(nadeln, std::vector<int>(9, 5));
+    EXPECT_EQ(view.GetStickreihenfolge()->GetCount(), 9);
+}
+
+TEST_F(SchabloneImportBuchstaben, RecordsFillCellsOnRealLetters) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> zellen;
+    };
+    const Case cases[] = {
+        {"needle 0 keeps the needle", "0\tANNA|MEIER", {"ANNA|MEIER|"}},
+        {"surplus separators go into the last line", "A|B|C", {"A|BC|"}},
+        {"an empty record takes a cell", "A\n\nB", {"A||", "||", "B||"}},
+        {"more records than cells", "A\nB\nC\nD", {"A||", "B||", "C||"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(view.ImportText(3, CString(c.text)));
+        EXPECT_EQ(Zellen(), c.zellen);
     }
 }
 
