@@ -24,6 +24,11 @@ constexpr int kAnzeigeGefuellt = 0x40;
 constexpr int kAnzeigeKoordinaten = 0x20C0;
 constexpr int kAnzeigeStiche = 0x80;
 
+// Collected texts: the code between two lines of a text block and between
+// two text blocks.
+constexpr WORD kZeilenCode = 9;
+constexpr WORD kTextCode = 13;
+
 constexpr UINT kCmdSticheAus = 32822;
 constexpr UINT kCmdNadelfarben = 32824;
 constexpr UINT kCmdBlass = 32825;
@@ -390,12 +395,12 @@ void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes) 
             CBaustein* block = blocks.GetNextBaustein(pos);
             if (auto* text = dynamic_cast<CTextBaustein*>(block)) {
                 if (!erster) {
-                    codes.Add(13);
+                    codes.Add(kTextCode);
                 }
                 erster = false;
                 for (CZeile* zeile = text->GetFirstLine(); zeile != nullptr; zeile = text->GetNextLine(zeile)) {
                     if (zeile != text->GetFirstLine()) {
-                        codes.Add(9);
+                        codes.Add(kZeilenCode);
                     }
                     for (CBaustein* b = zeile->GetNextLetter(nullptr, true); b != nullptr;
                          b = zeile->GetNextLetter(b, true)) {
@@ -410,6 +415,31 @@ void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes) 
         }
     };
     sammeln(sammeln, list);
+}
+
+void CSchabloneView::InsertTexts(const CWordArray& codes) {
+    ITextEingabe* eingabe = GetTextEingabe();
+    if (eingabe == nullptr) {
+        return;
+    }
+    const BYTE direkt = m_bUpdateDirekt;
+    m_bUpdateDirekt = 1;
+    ClearPage();
+    for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
+        const WORD code = codes[i];
+        if (code == kZeilenCode) {
+            // A break inside one text block: the controller's own.
+            GetTextController().NewLine(0);
+        } else if (code == kTextCode) {
+            eingabe->NewLine();
+        } else {
+            eingabe->InsertBuchstabe(code);
+        }
+    }
+    eingabe->FinishInput();
+    SeiteBerechnen();
+    m_bUpdateDirekt = direkt;
+    UpdateWindow();
 }
 
 void CSchabloneView::OnSeiteLoeschen() {

@@ -59,6 +59,11 @@ public:
     // The letters' codes of every text block, 9 between lines, 13 between
     // text blocks.
     void CollectTexts(const CBausteinList& list, CWordArray& codes) const;
+    // Types collected codes anew onto a cleared page: 9 breaks the line of a
+    // text block, 13 goes on to the next text line of the cell or, after the
+    // cell's last one, to the next cell. The letters take the controller's
+    // current attributes.
+    void InsertTexts(const CWordArray& codes);
 
     // The view's text controller (the design view's one, with the template
     // command family): the template's answers and the typing into cells.
@@ -149,6 +154,8 @@ private:
     // Scales a line back into its field height (never above 100 %) and
     // keeps it inside the field; whether it moved.
     bool FitLine(CTextBaustein* line, int cell, int j);
+    // The typed page's stitches and extents.
+    void SeiteBerechnen();
     // Fills the page's remaining cells from the dialog's file lines.
     void ImportSeite(bool frisch);
     // After a page: hands it to the page store; none is provided, so every

@@ -123,6 +123,13 @@ bool CSchabloneView::ImportText(int needle, CString text) {
         }
         eingabe->FinishInput();
     }
+    SeiteBerechnen();
+    ClearUndo();
+    warten.Hide();
+    return true;
+}
+
+void CSchabloneView::SeiteBerechnen() {
     FlushPendingUpdates();
     if (CBausteinList* reihenfolge = GetStickreihenfolge()) {
         reihenfolge->CalcStitches(0, nullptr, nullptr);
@@ -130,9 +137,6 @@ bool CSchabloneView::ImportText(int needle, CString text) {
     for (POSITION pos = GetBausteine()->GetHeadPosition(); pos != nullptr;) {
         GetBausteine()->GetNextBaustein(pos)->RecalcExtents();
     }
-    ClearUndo();
-    warten.Hide();
-    return true;
 }
 
 void CSchabloneView::OnUpdateTextImport(CCmdUI* pCmdUI) {

@@ -11,6 +11,8 @@
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextVorlage.h"
+#include "platform/core/Archive.h"
+#include "platform/core/File.h"
 #include "../../support/Blockschrift.h"
 
 #include <clocale>
@@ -178,6 +180,32 @@ TEST_F(SchabloneImportBuchstaben, RecordsFillCellsOnRealLetters) {
         EXPECT_TRUE(view.ImportText(3, CString(c.text)));
         EXPECT_EQ(Zellen(), c.zellen);
     }
+}
+
+// The archived bytes of every block of the page.
+std::vector<std::vector<BYTE>> SeitenBytes(CBausteinList& liste) {
+    std::vector<std::vector<BYTE>> bytes;
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        CMemFile datei;
+        {
+            CArchive ar(&datei, CArchive::store);
+            ar.WriteObject(liste.GetNextBaustein(pos));
+            ar.Close();
+        }
+        bytes.push_back(datei.GetBytes());
+    }
+    return bytes;
+}
+
+TEST_F(SchabloneImportBuchstaben, PageBytesAfterCollectAndInsertTextsEqualThoseBefore) {
+    EXPECT_TRUE(view.ImportText(5, CString("ANNA|MEIER\n\nX")));
+    ASSERT_EQ(Zellen(), (std::vector<std::string>{"ANNA|MEIER|", "||", "X||"}));
+    const std::vector<std::vector<BYTE>> vorher = SeitenBytes(doc.GetBausteine());
+    CWordArray codes;
+    view.CollectTexts(doc.GetBausteine(), codes);
+    view.InsertTexts(codes);
+    EXPECT_EQ(Zellen(), (std::vector<std::string>{"ANNA|MEIER|", "||", "X||"}));
+    EXPECT_EQ(SeitenBytes(doc.GetBausteine()), vorher);
 }
 
 TEST_F(SchabloneImportTest, ALeadByteAtTheEndIsNotReadPastTheText) {
