@@ -418,13 +418,11 @@ void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes) 
 }
 
 void CSchabloneView::InsertTexts(const CWordArray& codes) {
-    ITextEingabe* eingabe = GetTextEingabe();
-    if (eingabe == nullptr) {
-        return;
-    }
     const BYTE direkt = m_bUpdateDirekt;
     m_bUpdateDirekt = 1;
+    // Cleared first: clearing starts the cell typing anew.
     ClearPage();
+    ITextEingabe* eingabe = GetTextEingabe();
     for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
         const WORD code = codes[i];
         if (code == kZeilenCode) {

@@ -35,6 +35,9 @@ void CSchabloneView::ClearPage() {
         linien->DeleteAll();
     }
     Controller().SetCurrent(nullptr, nullptr, nullptr);
+    // The cell typing starts again with the first cell (and keeps no cell
+    // of the cleared page).
+    m_pZellenEingabe.reset();
 }
 
 CString CSchabloneView::TakeToken(CString& rest, const char* delimiters) {
@@ -75,14 +78,15 @@ int CSchabloneView::TakeNadelSuffix(CString& field) {
 
 bool CSchabloneView::ImportText(int needle, CString text) {
     CEdit_Doc* doc = GetEditDoc();
-    ITextEingabe* eingabe = GetTextEingabe();
-    if (doc == nullptr || eingabe == nullptr) {
+    if (doc == nullptr) {
         return true;
     }
     CBitteWartenDlg warten;
     warten.Show();
     CWaitCursor cursor;
+    // Cleared first: clearing starts the cell typing anew.
     ClearPage();
+    ITextEingabe* eingabe = GetTextEingabe();
     eingabe->SetNadel(needle);
     const int n = doc->GetZeilenProZelle();
     const bool dbcs = eingabe->IsDBCS();

@@ -174,6 +174,8 @@ TEST_F(SchabloneImportBuchstaben, RecordsFillCellsOnRealLetters) {
         {"surplus separators go into the last line", "A|B|C", {"A|BC|"}},
         {"an empty record takes a cell", "A\n\nB", {"A||", "||", "B||"}},
         {"more records than cells", "A\nB\nC\nD", {"A||", "B||", "C||"}},
+        // After an import the next one starts afresh with its first cell.
+        {"an empty first record after an import", "\nB", {"||", "B||"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
