@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 #include "dialogs/film/FilmBar.h"
 #include "dialogs/film/ZahlDialog.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
@@ -63,6 +65,9 @@ class FilmBarTest : public BlockAnsichtTest {
 protected:
     void SetUp() override {
         BlockAnsichtTest::SetUp();
+        // A bare document has an empty colour table: background and every
+        // needle black. A loaded design has its own; these stand in for it.
+        doc.SetFarben(kFarben, 0, int(std::size(kFarben)));
         rahmen->EnableDocking(CBRS_ALIGN_ANY);
         bar = new CFilmBar();
         ASSERT_TRUE(bar->CreateBar(rahmen));
@@ -74,13 +79,24 @@ protected:
         delete bar;
         BlockAnsichtTest::TearDown();
     }
+    // Squares with a diagonal: the outline alone would lie on the thumbnail's
+    // frame, the diagonal crosses its background.
     void Bloecke(int n) {
         for (int i = 0; i < n; ++i) {
-            bloecke.push_back(Dazu(Quadrat(float(120 * (i % 4)), float(120 * (i / 4)), float(40 + 10 * (i % 5)),
-                                           1 + i % 6)));
+            const float seite = float(40 + 10 * (i % 5));
+            CDatenBaustein* block = design_test::Block(
+                CFloatVect(float(120 * (i % 4)), float(120 * (i / 4))),
+                {CFloatVect(seite, 0), CFloatVect(seite, seite), CFloatVect(0, seite), CFloatVect(0, 0),
+                 CFloatVect(seite, seite)});
+            static_cast<CStichObject*>(block->GetDataList()->GetHead())->SetNadel(int16_t(1 + i % 6));
+            bloecke.push_back(Dazu(block));
             ids.push_back(bloecke.back()->GetId());
         }
     }
+    // Background and needles 1 to 6.
+    static constexpr COLORREF kFarben[] = {RGB(255, 255, 255), RGB(200, 0, 0),   RGB(0, 150, 0),
+                                           RGB(0, 0, 200),     RGB(200, 120, 0), RGB(150, 0, 150),
+                                           RGB(0, 150, 150)};
     // A point of an item, relative to its top-left corner, in list coordinates.
     CPoint Punkt(int index, int x, int y) {
         CRect item;
@@ -305,6 +321,45 @@ TEST_F(FilmBarTest, SelectionFollowsTheViewAndTheViewTheStrip) {
     bar->TabGewechselt();
     ASSERT_EQ(Markiert().GetCount(), 1);
     EXPECT_EQ(Markiert().GetHead(), bloecke[0]);
+}
+
+// The thumbnails were black with no stitches: the fixture's document had no
+// colour table, so background and needle pens were all black.
+TEST_F(FilmBarTest, AThumbnailShowsItsStitchesInTheNeedleColourNotBlackOnBlack) {
+    Bloecke(1);
+    bar->SetView(view);
+    ASSERT_EQ(bar->GetListe().GetCount(), 1);
+    constexpr int kSeite = 80;
+    const CRect item(0, 0, kSeite, kSeite);
+    std::vector<uint32_t> bits(size_t(kSeite * kSeite), 0xFF000000u);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(kSeite, kSeite, 1, 32, bits.data());
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* alt = dc.SelectObject(&bitmap);
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = ODT_LISTBOX;
+    dis.CtlID = kFilmListeId;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.hDC = dc.GetSafeHdc();
+    dis.rcItem = item;
+    bar->SendMessage(WM_DRAWITEM, kFilmListeId, LPARAM(&dis));
+    // Inside the background the frame does not reach: the diagonal in
+    // needle 1's colour on the design's background.
+    CRect grund = CFilmBar::Bildbereich(item);
+    grund.DeflateRect(4, 4);
+    int nadel = 0;
+    int hintergrund = 0;
+    for (int y = grund.top; y < grund.bottom; ++y) {
+        for (int x = grund.left; x < grund.right; ++x) {
+            const COLORREF c = dc.GetPixel(x, y) & 0xFFFFFF;
+            nadel += c == kFarben[1] ? 1 : 0;
+            hintergrund += c == kFarben[0] ? 1 : 0;
+        }
+    }
+    dc.SelectObject(alt);
+    EXPECT_GT(nadel, grund.Width() / 4) << "the diagonal in needle 1's colour";
+    EXPECT_GT(hintergrund, grund.Width() * grund.Height() / 2) << "on the design's background";
 }
 
 TEST_F(FilmBarTest, PicturesOfTheStripDockedLeftInBothTabs) {
