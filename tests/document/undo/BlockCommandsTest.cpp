@@ -20,6 +20,7 @@
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/text/TextController.h"
 #include "model/funktionen/FunktionsObjekt.h"
 #include "model/funktionen/SonderObject.h"
 
@@ -313,6 +314,22 @@ TEST_F(BlockCommands, SortingReordersTheStitchOrderAndUndoRedoSwapTheDesigns) {
     LayoutDesign d;
     std::unique_ptr<UndoCommand> c(new BloeckeSortierenCommand(FilmIds(d, {1, 2}).ids, 1));
     EXPECT_EQ(c->GetName(), "verbinden");
+}
+
+TEST_F(BlockCommands, SortingTellsTheTextCaretToFindItsBlockAgainOnDoUndoAndRedo) {
+    // The blocks are replaced by copies on undo and redo: a caret left on
+    // the old ones would point into deleted blocks.
+    LayoutDesign d;
+    int anzeigen = 0;
+    d.view.GetTextController()->SetAnzeige(
+        [](CTextController&, void* user) { ++*static_cast<int*>(user); }, &anzeigen);
+    ASSERT_TRUE(d.Fuehre(new BloeckeSortierenCommand(FilmIds(d, {4, 3, 1, 2}).ids, 1)));
+    EXPECT_EQ(anzeigen, 1);
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(anzeigen, 2);
+    ASSERT_TRUE(d.Redo());
+    EXPECT_EQ(anzeigen, 3);
+    d.view.GetTextController()->SetAnzeige(nullptr, nullptr);
 }
 
 TEST_F(BlockCommands, RightToLeftPutsTheChosenBlocksInReverseStitchOrder) {

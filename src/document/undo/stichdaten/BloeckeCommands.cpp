@@ -5,6 +5,7 @@
 #include "document/undo/LayoutHilfe.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/blocks/Baustein.h"
+#include "model/blocks/text/TextController.h"
 
 FilmstreifenBloeckeCommand::FilmstreifenBloeckeCommand(const CDWordArray& ids, bool neuZeichnen)
     : m_bNeuZeichnen(neuZeichnen) {
@@ -33,6 +34,8 @@ bool FilmstreifenBloeckeCommand::Do(CVuqView* view) {
     }
     layout::IdsVon(bloecke, m_IdsAfter);
     view->SetFilmStripMarks(TRUE, &m_IdsAfter);
+    // The text caret may have stood in a block that is gone or moved.
+    view->GetTextController()->Resync(false);
     return true;
 }
 
@@ -71,6 +74,8 @@ bool FilmstreifenBloeckeCommand::Redo(CVuqView* view) {
 
 void FilmstreifenBloeckeCommand::Zeige(CEdit_View* view, const CDWordArray& ids) {
     view->SetFilmStripMarks(FALSE, &ids);
+    // The blocks are copies now: the caret finds its text again by id.
+    view->GetTextController()->Resync(false);
     if (m_bNeuZeichnen) {
         view->QueueUpdates(view->GetBausteine());
     }
