@@ -191,17 +191,11 @@ public:
     BOOL IsBerechnungsfehlerOffen() const { return m_bBerechnungsfehler; }
 
     // ---- the input context's window side
-    void InvalidateView() override;
-    void InvalidateRect(const CRect& rect) override;
-    CRect LogicalToClient(const CFloatRect& rect) const override;
-    void StartRefreshTimer() override;
     BOOL IsAlphabetView() const override { return FALSE; }
     BOOL IsKoordinatenModus() const override;
     BOOL IsGummibandModus() const override { return FALSE; }
     void RefreshGummiband() override {}
     CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
-    BOOL IsCtrlGedrueckt() const override;
-    BOOL IsAltGedrueckt() const override;
     using CVuqView::InvalidateRect;
     using CVuqView::LogicalToClient;
 

@@ -1,5 +1,5 @@
 // The least of the design view's editing side: the edit mode and level,
-// the selection, the input context and the input context's window side.
+// the selection and the input context.
 // The editing view's own operations replace what answers "nothing done"
 // here; the program can open and show designs with it already.
 
@@ -287,48 +287,6 @@ void CEdit_View::ForgetBaustein(CBaustein* block) {
 }
 
 
-// ---- the input context's window side -----------------------------------
-
-void CEdit_View::InvalidateView() {
-    if (m_hWnd != nullptr) {
-        Invalidate(TRUE);
-    }
-}
-
-void CEdit_View::InvalidateRect(const CRect& rect) {
-    if (m_hWnd != nullptr) {
-        CWnd::InvalidateRect(&rect, FALSE);
-    }
-}
-
-CRect CEdit_View::LogicalToClient(const CFloatRect& rect) const {
-    if (m_hWnd == nullptr) {
-        return CRect();
-    }
-    // The conversion prepares a device context, which is no change of the view.
-    auto* self = const_cast<CEdit_View*>(this);
-    const CPoint a = self->CDIBSectionView::LogicalToClient(
-        CPoint(int(std::lround(rect.Left())), int(std::lround(rect.Top()))));
-    const CPoint b = self->CDIBSectionView::LogicalToClient(
-        CPoint(int(std::lround(rect.Right())), int(std::lround(rect.Bottom()))));
-    CRect r(a, b);
-    r.NormalizeRect();
-    return r;
-}
-
-void CEdit_View::StartRefreshTimer() {
-    if (m_hWnd != nullptr) {
-        SetTimer(kRefreshTimerId, kRefreshTimerMs, nullptr);
-    }
-}
-
-BOOL CEdit_View::IsCtrlGedrueckt() const {
-    return (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
-}
-
-BOOL CEdit_View::IsAltGedrueckt() const {
-    return (::GetKeyState(VK_MENU) & 0x8000) != 0;
-}
 
 // ---- editing operations the editing view brings: nothing done here ---------
 

@@ -88,18 +88,12 @@ public:
     ITextEingabe* GetTextEingabe();
     CTextImportDlg* GetImportDlg() const { return m_pImportDlg; }
 
-    void InvalidateView() override;
-    void InvalidateRect(const CRect& rect) override;
-    CRect LogicalToClient(const CFloatRect& rect) const override;
-    void StartRefreshTimer() override;
     BOOL IsAlphabetView() const override { return FALSE; }
     // The coordinate text display shows the stitch coordinates.
     BOOL IsKoordinatenModus() const override { return m_nTextAnzeige == kTextKoordinaten; }
     BOOL IsGummibandModus() const override { return FALSE; }
     void RefreshGummiband() override {}
     CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
-    BOOL IsCtrlGedrueckt() const override;
-    BOOL IsAltGedrueckt() const override;
 
 protected:
     CSchabloneView();

@@ -104,44 +104,6 @@ void CSchabloneView::DrawZellen(CDC* dc) {
     dc->SelectObject(alterStift);
 }
 
-void CSchabloneView::InvalidateView() {
-    if (m_hWnd != nullptr) {
-        Invalidate(TRUE);
-    }
-}
-
-void CSchabloneView::InvalidateRect(const CRect& rect) {
-    if (m_hWnd != nullptr) {
-        CWnd::InvalidateRect(&rect, FALSE);
-    }
-}
-
-CRect CSchabloneView::LogicalToClient(const CFloatRect& rect) const {
-    if (m_hWnd == nullptr) {
-        return CRect();
-    }
-    auto* self = const_cast<CSchabloneView*>(this);
-    const auto punkt = [](const CFloatVect& p) { return CPoint(int(std::lround(p.x)), int(std::lround(p.y))); };
-    CRect r(self->CDIBSectionView::LogicalToClient(punkt(rect.TopLeft())),
-            self->CDIBSectionView::LogicalToClient(punkt(rect.BottomRight())));
-    r.NormalizeRect();
-    return r;
-}
-
-void CSchabloneView::StartRefreshTimer() {
-    if (m_hWnd != nullptr) {
-        SetTimer(kRefreshTimerId, kRefreshTimerMs, nullptr);
-    }
-}
-
-BOOL CSchabloneView::IsCtrlGedrueckt() const {
-    return (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
-}
-
-BOOL CSchabloneView::IsAltGedrueckt() const {
-    return (::GetKeyState(VK_MENU) & 0x8000) != 0;
-}
-
 void CSchabloneView::OnPaint() {
     if (m_nPaintTiefe > 0) {
         if (m_nPaintTiefe == 1) {

@@ -275,6 +275,13 @@ public:
     using CWnd::InvalidateRect;
     using CEingabeView::LogicalToClient;
     using CDIBSectionView::LogicalToClient;
+    // The input context's window side, alike for every design view.
+    void InvalidateView() override;
+    void InvalidateRect(const CRect& rect) override;
+    CRect LogicalToClient(const CFloatRect& rect) const override;
+    void StartRefreshTimer() override;
+    BOOL IsCtrlGedrueckt() const override;
+    BOOL IsAltGedrueckt() const override;
     // The input context's rectangles go into the off-screen bitmap.
     void InvalidateDIB(const CRect& rect) override;
     using CDIBSectionView::InvalidateDIB;

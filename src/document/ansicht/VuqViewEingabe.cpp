@@ -1,6 +1,7 @@
 // The design view's input side: mouse routing to the current tool, the
 // wheel, scrolling, the timers and the view's own commands.
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "document/ansicht/VuqView.h"
 #include "model/gummiband/Gummiband.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/FrameWnd.h"
@@ -326,4 +328,47 @@ BOOL CVuqView::CopyTextToClipboard(const CString& text) {
     }
     CloseClipboard();
     return TRUE;
+}
+
+// ---- the input context's window side ----------------------------------------
+
+void CVuqView::InvalidateView() {
+    if (m_hWnd != nullptr) {
+        Invalidate(TRUE);
+    }
+}
+
+void CVuqView::InvalidateRect(const CRect& rect) {
+    if (m_hWnd != nullptr) {
+        CWnd::InvalidateRect(&rect, FALSE);
+    }
+}
+
+CRect CVuqView::LogicalToClient(const CFloatRect& rect) const {
+    if (m_hWnd == nullptr) {
+        return CRect();
+    }
+    // The conversion prepares a device context, which is no change of the view.
+    auto* self = const_cast<CVuqView*>(this);
+    const CPoint a = self->CDIBSectionView::LogicalToClient(
+        CPoint(int(std::lround(rect.Left())), int(std::lround(rect.Top()))));
+    const CPoint b = self->CDIBSectionView::LogicalToClient(
+        CPoint(int(std::lround(rect.Right())), int(std::lround(rect.Bottom()))));
+    CRect r(a, b);
+    r.NormalizeRect();
+    return r;
+}
+
+void CVuqView::StartRefreshTimer() {
+    if (m_hWnd != nullptr) {
+        SetTimer(kRefreshTimerId, kRefreshTimerMs, nullptr);
+    }
+}
+
+BOOL CVuqView::IsCtrlGedrueckt() const {
+    return (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+BOOL CVuqView::IsAltGedrueckt() const {
+    return (::GetKeyState(VK_MENU) & 0x8000) != 0;
 }
