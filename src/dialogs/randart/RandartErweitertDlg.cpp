@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dialogs/controls/FolgenVorlagen.h"
 #include "dialogs/controls/GezeichneteBilder.h"
 #include "dialogs/randart/RandartErweitertResources.h"
 #include "fuellen/records/NumberLists.h"
@@ -45,10 +46,10 @@ constexpr COLORREF kObereLinie = RGB(128, 0, 0);
 constexpr COLORREF kUntereLinie = RGB(128, 128, 128);
 constexpr COLORREF kZacken = RGB(0, 0, 255);
 
+constexpr char kPraefix[] = "RandReihe";
+
 CString Schluessel(int k) {
-    CString key;
-    key.Format("RandReihe%d", k);
-    return key;
+    return folgenvorlagen::Schluessel(kPraefix, k);
 }
 
 bool Ja(UINT frage) {
@@ -254,15 +255,10 @@ void CRandartErweitertDlg::OnVorlageGewaehlt() {
 }
 
 void CRandartErweitertDlg::VorlagenLesen() {
-    m_arrVorlagen.RemoveAll();
+    folgenvorlagen::Lesen(kSektion, kPraefix, m_arrVorlagen);
     m_Vorlagen.ResetContent();
-    for (int k = 0;; ++k) {
-        const std::string text = GetProfileString(kSektion, Schluessel(k), "");
-        if (text.empty()) {
-            break;
-        }
-        m_arrVorlagen.Add(CString(text.c_str()));
-        m_Vorlagen.AddString(text.c_str());
+    for (int k = 0; k < int(m_arrVorlagen.GetSize()); ++k) {
+        m_Vorlagen.AddString(m_arrVorlagen[k]);
     }
     if (int(m_arrVorlagen.GetSize()) > m_nGeschriebene) {
         m_nGeschriebene = int(m_arrVorlagen.GetSize());
@@ -285,17 +281,7 @@ void CRandartErweitertDlg::VorlagenSchreiben() {
 }
 
 void CRandartErweitertDlg::VorlageHinzufuegen(const CString& text, int index) {
-    if (index >= 0 && index < int(m_arrVorlagen.GetSize())) {
-        m_arrVorlagen[index] = text;
-        return;
-    }
-    for (int k = 0; k < int(m_arrVorlagen.GetSize()); ++k) {
-        if (m_arrVorlagen[k] == text) {
-            m_nAuswahl = k;
-            return;
-        }
-    }
-    m_nAuswahl = int(m_arrVorlagen.Add(text));
+    folgenvorlagen::Hinzufuegen(m_arrVorlagen, text, index, m_nAuswahl);
 }
 
 void CRandartErweitertDlg::OnSpeichern() {
@@ -324,10 +310,7 @@ void CRandartErweitertDlg::OnLoeschen() {
     if (m_nAuswahl < 0 || m_nAuswahl >= int(m_arrVorlagen.GetSize()) || !Ja(IDS_RE_LOESCHEN)) {
         return;
     }
-    m_arrVorlagen.RemoveAt(m_nAuswahl);
-    if (m_nAuswahl > int(m_arrVorlagen.GetUpperBound())) {
-        m_nAuswahl = int(m_arrVorlagen.GetUpperBound());
-    }
+    folgenvorlagen::Loeschen(m_arrVorlagen, m_nAuswahl);
     VorlagenSchreiben();
     VorlagenLesen();
     if (m_nAuswahl >= 0) {

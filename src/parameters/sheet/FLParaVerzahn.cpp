@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "dialogs/controls/GezeichneteBilder.h"
+#include "dialogs/randart/RandartErweitertDlg.h"
 #include "fuellen/records/NumberLists.h"
 #include "geometry/DoubleArray.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
@@ -17,6 +19,7 @@ constexpr int kSliderMax = 100;
 constexpr double kProzent = 100.0;
 constexpr int kDifferenzStellen = 6;
 constexpr double kMillionstelProZehntel = 1e5;
+constexpr int kVorlagenHoehe = 90;
 
 }  // namespace
 
@@ -58,9 +61,58 @@ void CFLParaVerzahn::Schreiben(CParaSatz& s) const {
 
 BOOL CFLParaVerzahn::OnInitDialog() {
     CFlParaSeite::OnInitDialog();
+    // The preset field and its items are tall enough for the teeth; the
+    // dropped list's height comes from the template.
+    SendDlgItemMessage(vz::kVorlagen, CB_SETITEMHEIGHT, WPARAM(-1), kVorlagenHoehe);
+    SendDlgItemMessage(vz::kVorlagen, CB_SETITEMHEIGHT, 0, kVorlagenHoehe);
     Enabling();
+    VorlagenLesen();
     SpaltenAnwenden();
+    SetDlgItemText(vz::kVorlagen, "");
+    static const int kKnoepfe[] = {vz::kVorlageNeu, vz::kVorlageErsetzen, vz::kVorlageLoeschen};
+    static const UINT kBilder[] = {IDB_RE_SPEICHERN, IDB_RE_UEBERSCHREIBEN, IDB_RE_LOESCHEN};
+    ZeigeBilder(this, kKnoepfe, kBilder, m_Bilder, std::size(kKnoepfe), BM_SETIMAGE);
     return TRUE;
+}
+
+void CFLParaVerzahn::WerteDerSpalten(CDoubleArray& werte) const {
+    werte.RemoveAll();
+    for (int i = 0; i < vz::kSpalten && m_Spalten[size_t(i)]; ++i) {
+        werte.Add(double(kSliderMax - SliderPos(i)) / kProzent);
+    }
+}
+
+void CFLParaVerzahn::VorlageAufheben() {
+    m_nVorlage = -1;
+    SendDlgItemMessage(vz::kVorlagen, CB_SETCURSEL, WPARAM(-1));
+    if (CWnd* combo = GetDlgItem(vz::kVorlagen)) {
+        combo->Invalidate();
+    }
+}
+
+void CFLParaVerzahn::SliderBewegt(int spalte) {
+    CString text;
+    text.Format("%d", kSliderMax - SliderPos(spalte));
+    SetDlgItemText(vz::kEdit[spalte], text);
+    m_bSpaltenGeaendert = true;
+    VorlageAufheben();
+}
+
+LRESULT CFLParaVerzahn::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DRAWITEM && lParam != 0 && int(wParam) == vz::kVorlagen &&
+        ZeichneVorlage(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) {
+        return TRUE;
+    }
+    if (message == WM_VSCROLL && lParam != 0) {
+        for (int i = 0; i < vz::kSpalten; ++i) {
+            const CWnd* slider = GetDlgItem(vz::kSlider[i]);
+            if (slider != nullptr && slider->m_hWnd == reinterpret_cast<HWND>(lParam)) {
+                SliderBewegt(i);
+                return 0;
+            }
+        }
+    }
+    return CFlParaSeite::WindowProc(message, wParam, lParam);
 }
 
 int CFLParaVerzahn::SliderPos(int spalte) const {
@@ -88,15 +140,14 @@ void CFLParaVerzahn::DoDataExchange(CDataExchange* pDX) {
     if (pDX->m_bSaveAndValidate) {
         // The checked columns from the first, each its depth in hundredths.
         CDoubleArray werte;
-        for (int i = 0; i < vz::kSpalten && m_Spalten[size_t(i)]; ++i) {
-            werte.Add(double(kSliderMax - SliderPos(i)) / kProzent);
-        }
+        WerteDerSpalten(werte);
         FormatDoubleList(werte, m_strReihe);
         return;
     }
     m_bSpaltenGeaendert = false;
     CDoubleArray werte;
     ParseDoubleList(m_strReihe, werte);
+    // More values than columns: the page shows the first nine.
     for (int i = 0; i < vz::kSpalten; ++i) {
         const bool belegt = i < int(werte.GetSize());
         m_Spalten[size_t(i)] = belegt;
@@ -131,6 +182,7 @@ void CFLParaVerzahn::SpalteGeklickt(int spalte) {
         }
     }
     SpaltenAnwenden();
+    VorlageAufheben();
 }
 
 void CFLParaVerzahn::Enabling() {
@@ -150,8 +202,20 @@ BOOL CFLParaVerzahn::OnCommand(WPARAM wParam, LPARAM lParam) {
             CString text;
             GetDlgItemText(id, text);
             SetzeSlider(i, kSliderMax - std::atoi(text));
-            m_bSpaltenGeaendert = m_bSpaltenGeaendert || GetFocus() == GetDlgItem(id);
+            if (GetFocus() == GetDlgItem(id)) {
+                m_bSpaltenGeaendert = true;
+                VorlageAufheben();
+            }
         }
+    }
+    if (code == CBN_SELCHANGE && id == vz::kVorlagen) {
+        VorlageGewaehlt();
+    } else if (code == BN_CLICKED && id == vz::kVorlageNeu) {
+        VorlageNeu();
+    } else if (code == BN_CLICKED && id == vz::kVorlageErsetzen) {
+        VorlageErsetzen();
+    } else if (code == BN_CLICKED && id == vz::kVorlageLoeschen) {
+        VorlageLoeschen();
     }
     if (code == BN_CLICKED && (id == vz::kMit || id == vz::kOhne || id == vz::kMindestStich)) {
         Enabling();
@@ -163,10 +227,7 @@ BOOL CFLParaVerzahn::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const auto* kopf = reinterpret_cast<const NMHDR*>(lParam);
     for (int i = 0; kopf != nullptr && i < vz::kSpalten; ++i) {
         if (kopf->idFrom == UINT_PTR(vz::kSlider[i]) && kopf->code == NM_RELEASEDCAPTURE) {
-            CString text;
-            text.Format("%d", kSliderMax - SliderPos(i));
-            SetDlgItemText(vz::kEdit[i], text);
-            m_bSpaltenGeaendert = true;
+            SliderBewegt(i);
         }
     }
     return CFlParaSeite::OnNotify(wParam, lParam, pResult);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "dialogs/stichlaenge/StichdistanzRampenDlg.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "parameters/sheet/FlaechenParaIds.h"
 #include "parameters/sheet/ParaUmrechnung.h"
@@ -195,6 +196,14 @@ BOOL CFlParaAllgemein::OnCommand(WPARAM wParam, LPARAM lParam) {
         CString text;
         GetDlgItemText(dk::kVerkuerzung, text);
         m_Slider.SetPos(std::atoi(text));
+    } else if (code == BN_CLICKED && id == dk::kRampen) {
+        // The ramps are the profile's, not the set's: edited in their own
+        // dialog, after which the ramp number is what one picks next.
+        CStichdistanzRampenDlg rampen(this);
+        rampen.DoModal();
+        if (CWnd* nummer = GetDlgItem(dk::kRampeNr)) {
+            nummer->SetFocus();
+        }
     } else if (code == BN_CLICKED) {
         for (const int check : kChecks) {
             if (id == check) {

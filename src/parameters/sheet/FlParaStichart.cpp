@@ -9,6 +9,9 @@
 #include "platform/core/Profile.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "dialogs/controls/GezeichneteBilder.h"
+#include "dialogs/randart/RandartErweitertDlg.h"
+#include "parameters/sheet/MakroWahl.h"
 #include "templates/stencil/StencilAuswahlDlg.h"
 
 namespace {
@@ -31,8 +34,8 @@ constexpr int kWinkelMin = 1;
 constexpr int kWinkelMax = 179;
 constexpr uint8_t kByteMaske = 0xFF;
 constexpr int kByteBits = 8;
-// The macro option bits the macro selection edits.
-constexpr uint8_t kMakroOptionen = 0x1F;
+// Owner-drawn kind combos: the height of one item and its picture.
+constexpr int kArtItemHoehe = 19;
 
 const int kRandArten[] = {0, 1, 2, 3, 4, 5, 6};
 const int kTeilungen[] = {0, 1, 5, 2, 3, 4};
@@ -180,6 +183,7 @@ BOOL CFlParaStichart::OnInitDialog() {
     CheckDlgButton(st::kStencil, UINT(m_nStencil));
     CheckDlgButton(st::kMakro, UINT(m_nMakro));
     Aktiviere(st::kSpeichern, true);
+    ZeigeKnopfBilder();
     MakroStencilEnabling();
     CheckEnabling();
     return TRUE;
@@ -190,6 +194,10 @@ void CFlParaStichart::DoDataExchange(CDataExchange* pDX) {
     auto rand = Combo(st::kRandArt);
     auto teilung = Combo(st::kTeilung);
     if (!pDX->m_bSaveAndValidate) {
+        for (const int id : {st::kRandArt, st::kTeilung}) {
+            SendDlgItemMessage(id, CB_SETITEMHEIGHT, WPARAM(-1), kArtItemHoehe);
+            SendDlgItemMessage(id, CB_SETITEMHEIGHT, 0, kArtItemHoehe);
+        }
         FuelleArtCombos();
     } else {
         m_nRandArt = ComboWert(*rand);
@@ -366,6 +374,8 @@ BOOL CFlParaStichart::OnCommand(WPARAM wParam, LPARAM lParam) {
         case st::kMakro:
         case st::kStencil: MakroStencilEnabling(); break;
         case st::kStencilKnopf: StencilWaehlen(); break;
+        case st::kMakroKnopf: MakroWaehlen(); break;
+        case st::kErweitert: RandfolgeBearbeiten(); break;
         case st::kSpeichern: EinstellungSpeichern(); break;
         default: break;
         }
@@ -421,4 +431,40 @@ void CFlParaStichart::StencilWaehlen() {
         m_nSchabloneBreite = uint16_t(parasheet::InEinheit(dlg.m_dBreite, 1));
         m_nSchabloneVerschub = dlg.m_nVerschub;
     }
+}
+
+void CFlParaStichart::MakroWaehlen() {
+    if (!MakroErlaubt() || IsDlgButtonChecked(st::kMakro) != BST_CHECKED) {
+        return;
+    }
+    FlaechenMakro makro{m_strMakro,          m_nMakroBreite,   m_nMakroHoehe, m_nMakroAbstandBreite,
+                        m_nMakroAbstand,     m_nMakroVerschub, m_nMakroFlags};
+    if (!WaehleFlaechenMakro(this, makro)) {
+        return;
+    }
+    m_strMakro = makro.name;
+    m_nMakroBreite = makro.breite;
+    m_nMakroHoehe = makro.hoehe;
+    m_nMakroAbstandBreite = makro.abstandBreite;
+    m_nMakroAbstand = makro.abstand;
+    m_nMakroVerschub = makro.verschub;
+    m_nMakroFlags = makro.flags;
+}
+
+void CFlParaStichart::RandfolgeBearbeiten() {
+    CRandartErweitertDlg dlg(this);
+    dlg.m_strRandfolge = m_strFransenReihe;
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    m_strFransenReihe = dlg.m_strRandfolge;
+    if (CWnd* knopf = GetDlgItem(st::kErweitert)) {
+        knopf->Invalidate();
+    }
+}
+
+void CFlParaStichart::ZeigeKnopfBilder() {
+    static const int kKnoepfe[] = {st::kMakroKnopf, st::kStencilKnopf};
+    static const UINT kBilder[] = {IDB_FLPARA_MAKRO, IDB_FLPARA_STENCIL};
+    ZeigeBilder(this, kKnoepfe, kBilder, m_KnopfBilder, std::size(kKnoepfe), BM_SETIMAGE);
 }

@@ -4,6 +4,7 @@
 // it uses, the division kind with its values, and the stencil and macro.
 
 #include "parameters/sheet/FlParaSeite.h"
+#include "platform/gdi/Bitmap.h"
 
 class CFlParaStichart : public CFlParaSeite {
 public:
@@ -59,6 +60,7 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     UINT HelpKontext(int elementArt) const override;
 
 private:
@@ -72,6 +74,17 @@ private:
     void StichartGewaehlt();
     void EinstellungSpeichern();
     void StencilWaehlen();
+    void MakroWaehlen();
+    // "Erweitert": the regular edge sequence in its own dialog.
+    void RandfolgeBearbeiten();
+    void ZeigeKnopfBilder();
+
+    // Owner drawing (FlParaStichartZeichnen.cpp): the two kind combos show
+    // a picture cell per kind, "Erweitert" a preview of the edge sequence.
+    bool ZeichneEintrag(int id, const struct DRAWITEMSTRUCT& dis);
+    void ZeichneArtEintrag(const struct DRAWITEMSTRUCT& dis, UINT bitmap, int zelle);
+    void ZeichneRandfolge(const struct DRAWITEMSTRUCT& dis);
+    CBitmap m_KnopfBilder[2];
     // The free-text fields checked as numbers within what their stored
     // fields hold (a wider value would wrap into a neighbouring byte).
     void PruefeTextfelder(CDataExchange* pDX);

@@ -14,6 +14,21 @@ constexpr UINT IDD_FLPARA_VERZAHN = 869;
 constexpr UINT IDD_RUNPARA_ALLGEMEIN = 853;
 
 constexpr UINT IDS_GERADE_UEBERLAPPUNG = 33349;
+constexpr UINT IDS_RUN_SWING = 1613;
+constexpr UINT IDS_RUN_SHIFT = 1614;
+
+// The pictures of the pages: the strips of the two kind combos (one cell
+// per kind) and the pictures of the stencil and macro buttons.
+constexpr UINT IDB_FLPARA_RANDARTEN = 1653;
+constexpr UINT IDB_FLPARA_TEILUNGEN = 163;
+constexpr int kArtBildBreite = 16;
+constexpr int kArtBildHoehe = 15;
+constexpr int kRandArtZellen = 8;
+constexpr int kTeilungsZellen = 7;
+constexpr UINT IDB_FLPARA_STENCIL = 134;
+constexpr UINT IDB_FLPARA_MAKRO = 1654;
+constexpr UINT IDB_RUNPARA_MAKRO = 1655;
+constexpr int kKnopfBildSeite = 16;
 
 // "Stichart".
 namespace st {

@@ -2,10 +2,14 @@
 // Positions are in dialog units; the apply check boxes of several-objects
 // mode stand just left of the value they belong to.
 
+#include "app/welcome/WelcomeWnd.h"
+#include "dialogs/controls/GezeichneteBilder.h"
+#include "dialogs/randart/RandartErweitertResources.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "parameters/sheet/FlaechenParaIds.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlStyles.h"
+#include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 
 namespace {
@@ -13,6 +17,7 @@ namespace {
 constexpr DWORD kSeite = WS_CHILD | WS_CAPTION | DS_CONTROL;
 constexpr DWORD kZahl = ES_RIGHT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kListe = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kBildListe = kListe | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 constexpr short kSeitenBreite = 260;
 constexpr short kSeitenHoehe = 170;
 constexpr short kZeile = 10;
@@ -43,6 +48,10 @@ DialogItemTemplate Schalter(int id, const char* text, short x, short y, short cx
     return {id, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, text, x, y, cx, 14};
 }
 
+DialogItemTemplate Bildknopf(int id, short x, short y) {
+    return {id, "BUTTON", BS_PUSHBUTTON | BS_BITMAP | WS_TABSTOP, "", x, y, 20, 14};
+}
+
 DialogTemplate Seite(const char* caption, std::vector<DialogItemTemplate> items) {
     return {caption, kSeite, 0, 0, kSeitenBreite, kSeitenHoehe, "MS Sans Serif", 8, std::move(items)};
 }
@@ -66,7 +75,7 @@ DialogTemplate Stichart() {
                   Text(kProzentLabel, "%", 211, 48, 10),
                   Gruppe("Randart", 4, 62, 124, 70),
                   Text(-1, "Randart", 10, 73, 30),
-                  {kRandArt, "COMBOBOX", kListe | CBS_HASSTRINGS, "", 44, 73, 40, 80},
+                  {kRandArt, "COMBOBOX", kBildListe, "", 44, 73, 40, 80},
                   Text(kSeite1Label, "Seite 1", 10, 88, 30),
                   Zahl(kSeite1, 44, 88, 30),
                   Text(kSeite2Label, "Seite 2", 10, 102, 30),
@@ -75,10 +84,10 @@ DialogTemplate Stichart() {
                   Zahl(kRandLaenge, 64, 88, 30),
                   Radio(kZufaellig, "zuf\xE4llig", 80, 88, 44, true),
                   Radio(kRegelmaessig, "regelm\xE4ssig", 80, 100, 44, false),
-                  Schalter(kErweitert, "Erweitert", 80, 114, 44),
+                  {kErweitert, "BUTTON", BS_OWNERDRAW | WS_TABSTOP, "Erweitert", 80, 112, 44, 16},
                   Gruppe("Stichteilung", 132, 62, 124, 70),
                   Text(-1, "Stichteilung", 138, 73, 44),
-                  {kTeilung, "COMBOBOX", kListe | CBS_HASSTRINGS, "", 184, 73, 40, 80},
+                  {kTeilung, "COMBOBOX", kBildListe, "", 184, 73, 40, 80},
                   Text(kTeilenBeiLabel, "Teilen bei", 138, 88, 40),
                   Zahl(kTeilenBei, 184, 88, 30),
                   Text(kMindestLabel, "Mindestl\xE4nge", 138, 102, 44),
@@ -97,9 +106,9 @@ DialogTemplate Stichart() {
                   Zahl(kWinkel, 184, 116, 24),
                   Text(kGradLabel, "\xB0", 210, 116, 8),
                   Knopf(kStencil, "Stencil", 8, 140, 40),
-                  Schalter(kStencilKnopf, "...", 50, 138, 20),
+                  Bildknopf(kStencilKnopf, 50, 138),
                   Knopf(kMakro, "Makro", 90, 140, 40),
-                  Schalter(kMakroKnopf, "...", 132, 138, 20)});
+                  Bildknopf(kMakroKnopf, 132, 138)});
 }
 
 DialogTemplate Allgemein() {
@@ -299,10 +308,10 @@ DialogTemplate Verzahn() {
         items.push_back(Schieber(kSlider[i], x, 112, 14, 34, TBS_VERT));
         items.push_back(Zahl(kEdit[i], x, 148, 18));
     }
-    items.push_back({kVorlagen, "COMBOBOX", kListe | CBS_HASSTRINGS, "", 190, 100, 66, 80});
-    items.push_back(Schalter(kVorlageNeu, "+", 190, 118, 20));
-    items.push_back(Schalter(kVorlageErsetzen, "=", 213, 118, 20));
-    items.push_back(Schalter(kVorlageLoeschen, "-", 236, 118, 20));
+    items.push_back({kVorlagen, "COMBOBOX", kBildListe, "", 190, 100, 66, 280});
+    items.push_back(Bildknopf(kVorlageNeu, 190, 146));
+    items.push_back(Bildknopf(kVorlageErsetzen, 213, 146));
+    items.push_back(Bildknopf(kVorlageLoeschen, 236, 146));
     return Seite("Verzahnung", std::move(items));
 }
 
@@ -338,7 +347,7 @@ DialogTemplate Run() {
                   Text(-1, "&Winkel", 204, 58, 26),
                   Zahl(kWinkel, 230, 58, 22),
                   Knopf(kMakro, "Makro", 4, 80, 40),
-                  Schalter(kMakroKnopf, "...", 46, 78, 20),
+                  Bildknopf(kMakroKnopf, 46, 78),
                   Knopf(kBohnenstich, "Bohnenstich", 76, 80, 54),
                   Zahl(kBohnenBreite, 132, 80, 26),
                   Text(-1, "mm", 160, 80, 14),
@@ -350,12 +359,106 @@ DialogTemplate Run() {
                   Text(-1, "&Linien", 22, 122, 30),
                   Zahl(kLinien, 54, 122, 20),
                   An(kTabelleAn, 90, 108),
-                  {kTabelle, "LISTBOX", WS_BORDER | WS_VSCROLL, "", 102, 106, 150, 50}});
+                  {kTabelle, WC_LISTVIEW, LVS_REPORT | LVS_EDITLABELS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP, "", 102, 106, 150, 50}});
+}
+
+// ---- the pages' pictures ------------------------------------------------------
+// Small pictograms drawn by the program: stitch columns whose ends show the
+// edge kind, and whose breaks show the division kind.
+
+constexpr COLORREF kBildGrund = RGB(192, 192, 192);
+constexpr COLORREF kBildStich = RGB(0, 0, 128);
+constexpr int kStichOben = 2;
+constexpr int kStichUnten = 12;
+
+bool IstStichSpalte(int lx) { return lx >= 2 && lx <= 13 && lx % 2 == 0; }
+
+// The upper and lower end of the stitch column at lx for an edge kind.
+void RandEnden(int zelle, int lx, int& oben, int& unten) {
+    const int zufall = (lx * 7) % 5;
+    oben = kStichOben;
+    unten = kStichUnten;
+    switch (zelle) {
+    case 1: oben += zufall; break;
+    case 2: oben += zufall; unten -= (lx * 3) % 4; break;
+    case 3: oben += lx % 6 < 3 ? lx % 3 : 3 - lx % 3; break;
+    case 4: oben += lx / 3; break;
+    default: break;
+    }
+}
+
+COLORREF RandArtPixel(int x, int y) {
+    const int zelle = x / kArtBildBreite;
+    const int lx = x % kArtBildBreite;
+    if (zelle == 7) {
+        // Mixed: a chequered field.
+        return ((lx / 4 + y / 4) % 2) != 0 ? kBildStich : kBildGrund;
+    }
+    if ((zelle == 5 || zelle == 6) && lx >= 2 && lx <= 13 && (y == kStichOben || (zelle == 6 && y == kStichUnten))) {
+        return kBildStich;  // the edge stitch along the border
+    }
+    int oben = 0;
+    int unten = 0;
+    RandEnden(zelle, lx, oben, unten);
+    return IstStichSpalte(lx) && y >= oben && y <= unten ? kBildStich : kBildGrund;
+}
+
+// Where the column at lx is divided for a picture cell of the division combo.
+bool IstTeilung(int zelle, int lx, int y) {
+    switch (zelle) {
+    case 1: return y == 7;
+    case 2: return y == 4 + (lx / 2) % 3 * 2;
+    case 3: return y == 3 + (lx / 2) % 3 * 3;
+    case 4: return y == 2 + lx * 10 / 14;
+    case 5: return y == 5 || y == 9;
+    default: return false;
+    }
+}
+
+COLORREF TeilungPixel(int x, int y) {
+    const int zelle = x / kArtBildBreite;
+    const int lx = x % kArtBildBreite;
+    if (zelle == 6) {
+        return ((lx / 4 + y / 4) % 2) != 0 ? kBildStich : kBildGrund;
+    }
+    const bool stich = IstStichSpalte(lx) && y >= kStichOben && y <= kStichUnten;
+    return stich && !IstTeilung(zelle, lx, y) ? kBildStich : kBildGrund;
+}
+
+// The stencil button: a letter outline; the macro buttons: a motif row.
+COLORREF StencilPixel(int x, int y) {
+    const bool balken = (x == 4 || x == 11) && y >= 3 && y <= 12;
+    const bool quer = y == 7 && x >= 4 && x <= 11;
+    const bool dach = y == 3 && x >= 5 && x <= 10;
+    return balken || quer || dach ? kBildStich : kBildGrund;
+}
+COLORREF MakroPixel(int x, int y) {
+    const int lx = x % 5;
+    const bool zacke = y >= 4 && y <= 11 && (y - 4) == (lx < 3 ? lx * 3 : (5 - lx) * 3);
+    return zacke || y == 12 ? kBildStich : kBildGrund;
+}
+COLORREF RunMakroPixel(int x, int y) {
+    const bool linie = y == 8;
+    const bool motiv = (x % 6 == 2 || x % 6 == 3) && y >= 5 && y <= 11;
+    return linie || motiv ? kBildStich : kBildGrund;
+}
+
+void AddBilder(HINSTANCE program) {
+    const std::vector<uint8_t> rand = MakePackedDib24(kArtBildBreite * kRandArtZellen, kArtBildHoehe, RandArtPixel);
+    gdi::AddBitmapResource(program, IDB_FLPARA_RANDARTEN, rand.data(), rand.size());
+    const std::vector<uint8_t> teilung =
+        MakePackedDib24(kArtBildBreite * kTeilungsZellen, kArtBildHoehe, TeilungPixel);
+    gdi::AddBitmapResource(program, IDB_FLPARA_TEILUNGEN, teilung.data(), teilung.size());
+    static const GezeichnetesBild kKnopfBilder[] = {
+        {IDB_FLPARA_STENCIL, StencilPixel}, {IDB_FLPARA_MAKRO, MakroPixel}, {IDB_RUNPARA_MAKRO, RunMakroPixel}};
+    AddGezeichneteBilder(kKnopfBilder, std::size(kKnopfBilder), kKnopfBildSeite);
 }
 
 const StringResource kTexte[] = {
     {IDS_NEUKALKULATION, "Neukalkulation"},
     {IDS_PARAMETER, "Parameter"},
+    {IDS_RUN_SWING, "Swing"},
+    {IDS_RUN_SHIFT, "Shift"},
     {IDS_GERADE_UEBERLAPPUNG, "Geben Sie bitte eine gerade \xDC" "berlappungsanzahl ein"},
 };
 
@@ -364,6 +467,9 @@ const StringResource kTexte[] = {
 void AddFlaechenParaResources() {
     const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);
     gdi::AddStringResources(program, kTexte, std::size(kTexte));
+    AddBilder(program);
+    // The interlock page's preset buttons share the edge dialog's pictures.
+    AddRandartErweitertResources();
     ui::AddDialogResource(program, IDD_FLPARA_STICHART, Stichart());
     ui::AddDialogResource(program, IDD_FLPARA_ALLGEMEIN, Allgemein());
     ui::AddDialogResource(program, IDD_FLPARA_ULKONTUR, ULKontur());

@@ -1,8 +1,12 @@
 #include "parameters/sheet/RunParaAllgemein.h"
 
+#include <algorithm>
+
+#include "dialogs/controls/GezeichneteBilder.h"
 #include "parameters/StichartBibliothek.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "parameters/sheet/FlaechenParaIds.h"
+#include "parameters/sheet/MakroWahl.h"
 #include "parameters/sheet/ParaUmrechnung.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/controls/ComboBox.h"
@@ -116,12 +120,19 @@ BOOL CRunParaAllgemein::OnInitDialog() {
     SetzeDreiZustaende(rn::kBohnenstich, mehrfach);
     CheckDlgButton(rn::kMakro, UINT(m_nMakro));
     CheckDlgButton(rn::kBohnenstich, UINT(m_nBohnenstich));
+    static const int kKnopf[] = {rn::kMakroKnopf};
+    static const UINT kBild[] = {IDB_RUNPARA_MAKRO};
+    ZeigeBilder(this, kKnopf, kBild, &m_MakroBild, 1, BM_SETIMAGE);
+    TabelleEinrichten();
     Enabling();
     return TRUE;
 }
 
 void CRunParaAllgemein::DoDataExchange(CDataExchange* pDX) {
     CFlParaSeite::DoDataExchange(pDX);
+    // Filling "&Linien" announces a change too; the table is rebuilt from
+    // the members afterwards, not read back over them.
+    m_bFuellen = !pDX->m_bSaveAndValidate;
     if (pDX->m_bSaveAndValidate) {
         // A name the library does not list stays as the set had it.
         if (Combo(rn::kGruppe).GetCurSel() >= 0) {
@@ -159,9 +170,12 @@ void CRunParaAllgemein::DoDataExchange(CDataExchange* pDX) {
     DDV_MinMaxInt(pDX, m_nLinien, kRepeatMin, kRepeatMax);
     DDX_Check(pDX, rn::kLinienAn, m_nLinienAn);
     DDX_Check(pDX, rn::kTabelleAn, m_nTabelleAn);
-    if (!pDX->m_bSaveAndValidate) {
+    if (pDX->m_bSaveAndValidate) {
+        TabelleLesen();
+    } else {
         FuelleGruppen();
     }
+    m_bFuellen = false;
 }
 
 void CRunParaAllgemein::FuelleGruppen() {
@@ -205,7 +219,24 @@ void CRunParaAllgemein::StichartGewaehlt() {
     UpdateData(FALSE);
     CheckDlgButton(rn::kMakro, UINT(m_nMakro));
     CheckDlgButton(rn::kBohnenstich, UINT(m_nBohnenstich));
+    m_nZeilen = std::clamp(m_nLinien, 1, kMaxZeilen);
+    TabelleFuellen();
     Enabling();
+}
+
+void CRunParaAllgemein::MakroWaehlen() {
+    if (IsDlgButtonChecked(rn::kMakro) != BST_CHECKED) {
+        return;
+    }
+    RunMakro makro{m_strMakro, m_nMakroBreite, m_nMakroHoehe, m_nMakroAbstand, m_nMakroFlags};
+    if (!WaehleRunMakro(this, makro)) {
+        return;
+    }
+    m_strMakro = makro.name;
+    m_nMakroBreite = makro.breite;
+    m_nMakroHoehe = makro.hoehe;
+    m_nMakroAbstand = makro.abstand;
+    m_nMakroFlags = makro.flags;
 }
 
 void CRunParaAllgemein::Speichern() {
@@ -231,6 +262,10 @@ BOOL CRunParaAllgemein::OnCommand(WPARAM wParam, LPARAM lParam) {
         StichartGewaehlt();
     } else if (code == BN_CLICKED && id == rn::kSpeichern) {
         Speichern();
+    } else if (code == BN_CLICKED && id == rn::kMakroKnopf) {
+        MakroWaehlen();
+    } else if (code == EN_CHANGE && id == rn::kLinien) {
+        LinienGeaendert();
     } else if (code == BN_CLICKED) {
         Enabling();
     }

@@ -6,7 +6,9 @@
 
 #include <array>
 
+#include "dialogs/controls/EditListCtrl.h"
 #include "parameters/sheet/FlParaSeite.h"
+#include "platform/gdi/Bitmap.h"
 
 class CRunParaAllgemein : public CFlParaSeite {
 public:
@@ -45,6 +47,9 @@ public:
     int m_nTabelleAn = 0;
     std::array<int, 5> m_Swing{};  // 0.1 mm
     std::array<int, 5> m_Shift{};
+    // The rows the line table shows (1 to 5).
+    int m_nZeilen = 1;
+    static constexpr int kMaxZeilen = 5;
 
 protected:
     BOOL OnInitDialog() override;
@@ -57,4 +62,15 @@ private:
     void FuelleGruppen();
     void StichartGewaehlt();
     void Speichern();
+    void MakroWaehlen();
+
+    // The line table (RunParaTabelle.cpp): one row of swing and shift per
+    // repeated line, edited in place.
+    void TabelleEinrichten();
+    void TabelleFuellen();
+    void TabelleLesen();
+    void LinienGeaendert();
+    CEditListCtrl m_Tabelle;
+    bool m_bFuellen = false;
+    CBitmap m_MakroBild;
 };
