@@ -74,6 +74,42 @@ protected:
     std::string m_profil;
 };
 
+// ---- the start page ----------------------------------------------------------
+
+TEST_F(SeitenDialogeTest, TheSheetOpensOnTheRememberedPageOrTheSpecialLayerPage) {
+    const struct {
+        const char* name;
+        int art;
+        int gemerkt;
+        bool sonderlage;
+        int erwartet;
+    } faelle[] = {
+        {"remembered page", kParaFlaeche, 2, false, 2},
+        {"remembered page beyond the sheet", kParaStepplinie, 3, false, 0},
+        {"special layer page asked for", kParaSegment, 4, true, 2},
+        {"special layer page asked for, none shown", kParaFlaeche, 3, true, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        WriteProfileInt("Einstellungen", "FlaechenParaDlgSheet", f.gemerkt);
+        m_satz.m_Uebernahme[CParaSatz::SonderlageSeiteZeigen] = f.sonderlage;
+        CFlaechenParaDlg dlg(IDS_PARAMETER);
+        dlg.SetParaSatz(&m_satz);
+        dlg.SetElementArt(f.art);
+        int seite = -1;
+        ui::ModalScript script;
+        script.Then(DialogStep(
+            "",
+            [&](ui::DialogDriver& d) {
+                seite = dlg.GetActiveIndex();
+                d.Click(IDCANCEL);
+            },
+            ui::ModalKind::PropertySheet));
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(seite, f.erwartet);
+    }
+}
+
 // ---- macro selection ---------------------------------------------------------
 
 TEST_F(SeitenDialogeTest, TheFillMacroTravelsThroughTheSelectionWithItsOptionBits) {
