@@ -207,15 +207,6 @@ void CMainFrame::RedrawBars() {
     }
 }
 
-// The stitch list comes with its own subsystem; until then there is
-// nothing to show, hide or save.
-bool CMainFrame::ShowStichanzeige(bool) {
-    return false;
-}
-bool CMainFrame::HideStichanzeige() {
-    return false;
-}
-
 void CMainFrame::RebuildBars() {
     if (m_pParaBar != nullptr && m_eParaBarArt == ParaBarArt::Text) {
         ReplaceParaBar(32835);
