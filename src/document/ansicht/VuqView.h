@@ -249,6 +249,9 @@ public:
     // A scanned picture for a view that takes none: dropped. The design
     // editing view inserts it as a template picture.
     void ReceiveImage(HANDLE hDib, const TW_IMAGEINFO& info) override;
+    // The design's zero point moved to the point (design units), as an
+    // undoable command; the corner window between the rulers calls it.
+    bool SetNullpunkt(CPoint point);
 
     // ---- template pictures (VuqViewBild.cpp)
     // A new template picture from the file with the picture file dialog's

@@ -1,8 +1,10 @@
-// What the program around the design views supplies to them: the input
-// language's re-evaluation, the application's current modeless dialog, and
-// the scanner's events.
+// What the program around the design views supplies to them and asks of
+// them: the input language's re-evaluation, the application's current
+// modeless dialog, the scanner's events and the rulers' zero point.
 
 #include "document/ansicht/VuqView.h"
+
+#include "document/undo/NullpunktCommand.h"
 
 namespace {
 
@@ -38,3 +40,7 @@ BOOL CVuqView::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CVuqView::ReceiveImage(HANDLE, const TW_IMAGEINFO&) {}
+
+bool CVuqView::SetNullpunkt(CPoint point) {
+    return ExecuteCommand(new NullpunktCommand(point));
+}

@@ -1,7 +1,8 @@
-// What the program around the design views supplies to them: the input
-// language re-evaluated for the new layout, the mouse reaching the tools
-// while the application's current modeless dialog is active, and a view
-// without a scanner source passing every message on.
+// What the program around the design views supplies to them and asks of
+// them: the input language re-evaluated for the new layout, the mouse
+// reaching the tools while the application's current modeless dialog is
+// active, the zero point as a command, and a view without a scanner source
+// passing every message on.
 
 #include "AnsichtUmgebung.h"
 
@@ -9,6 +10,7 @@
 #include "StillesWerkzeug.h"
 #include "app/helpers/InputLanguage.h"
 #include "document/EditDoc.h"
+#include "document/undo/UndoManager.h"
 #include "platform/ui/app/WinApp.h"
 
 namespace views_test {
@@ -110,6 +112,16 @@ TEST_F(VuqViewProgrammTest, TheMouseMovesTheToolWhileTheCurrentModelessDialogIsA
     g_modeless = dialog.m_hWnd;
     Bewege();
     EXPECT_EQ(werkzeug.moves, 2);
+}
+
+TEST_F(VuqViewProgrammTest, TheZeroPointIsSetAsAnUndoableCommand) {
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(view->SetNullpunkt(CPoint(100, -50)));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetUndoManager().CanUndo());
+    EXPECT_TRUE(view->Undo());
+    EXPECT_FALSE(doc.GetUndoManager().CanUndo());
+    doc.GetUndoManager().Clear();
 }
 
 TEST_F(VuqViewProgrammTest, WithoutAScannerSourceEveryMessageGoesOn) {
