@@ -63,7 +63,8 @@ void InstallActiveViewLookup() {
 }
 
 bool IsScanActive() {
-    return false;
+    auto* view = dynamic_cast<CVuqView*>(GetActiveDesignView());
+    return view != nullptr && view->IsSourceEnabled();
 }
 
 void SetFocusToActiveView() {

@@ -27,8 +27,7 @@ CAlphEditView* GetActiveAlphEditView();
 // the application at start.
 void InstallActiveViewLookup();
 
-// True while the active design view's scanner source is enabled. Until the
-// design views carry their scanner interface no source can be, so false.
+// True while the active design view's scanner source is enabled.
 bool IsScanActive();
 
 // Without an active design view the main window gets the keyboard focus;

@@ -207,18 +207,11 @@ void CMainFrame::RedrawBars() {
     }
 }
 
-// The stitch list comes with its own subsystem; until then there is
-// nothing to show, hide or save.
-bool CMainFrame::ShowStichanzeige(bool) {
-    return false;
-}
-bool CMainFrame::HideStichanzeige() {
-    return false;
-}
-
 void CMainFrame::RebuildBars() {
     if (m_pParaBar != nullptr && m_eParaBarArt == ParaBarArt::Text) {
         ReplaceParaBar(32835);
         ReplaceParaBar(32838);
     }
+    // The stitch list has no bar of its own yet.
+    RebuildFilmStrip();
 }

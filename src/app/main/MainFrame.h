@@ -130,6 +130,28 @@ public:
     bool ShowStichanzeige(bool show);
     bool HideStichanzeige();
     void RebuildBars();
+    // ---- the stitch list's share (MainFrameStichanzeige.cpp): its setting
+    // and command 32933 ("Alphanum. Stichanzeige"); the bar itself comes
+    // with its own subsystem, and without it nothing shows.
+    static constexpr UINT kCmdStichanzeige = 32933;
+    // The bar shows when show and the setting are both on, else it hides.
+    void ShowStichanzeigeBySetting(bool show);
+    // Nothing after an aborted start or while the frame is minimised; with
+    // a view the bar follows show and the setting, without one it hides.
+    void UpdateStichanzeige(CView* view, bool show);
+    // The bar's window tells the frame when it is shown or closed by the
+    // user: shown switches the setting on; closed switches it off only
+    // while the active design view edits stitches or coordinates.
+    void SetStichanzeigeSichtbar() { m_bStichanzeigeSichtbar = true; }
+    void ClearStichanzeigeSichtbar();
+    bool IsStichanzeigeSichtbar() const { return m_bStichanzeigeSichtbar; }
+    // Toggles the setting in the stitch and coordinate modes of the active
+    // design view; elsewhere the bar hides and the command is disabled.
+    void OnStichanzeige();
+    void OnUpdateStichanzeige(CCmdUI* pCmdUI);
+    // After a language change: the film strip, when it exists, is made
+    // again without saving and loads its stored state (MainFrameFilm.cpp).
+    void RebuildFilmStrip();
     // ---- the film strip's share (MainFrameFilm.cpp)
     bool ReleaseFilmStrip(CView* view, bool hide);
     void InvalidateFilmStrip();

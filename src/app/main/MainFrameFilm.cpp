@@ -139,6 +139,16 @@ void CMainFrame::SaveFilmStripState() {
     }
 }
 
+void CMainFrame::RebuildFilmStrip() {
+    if (m_pFilmBar == nullptr) {
+        return;
+    }
+    DestroyFilmStrip();
+    if (ShowFilmStrip(nullptr)) {
+        m_pFilmBar->LoadState(kFilmZustand);
+    }
+}
+
 void CMainFrame::DestroyFilmStrip() {
     if (m_pFilmBar != nullptr) {
         if (m_pFilmBar->GetSafeHwnd() != nullptr) {

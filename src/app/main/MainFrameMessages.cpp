@@ -67,6 +67,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_UNDO_SCHRITTE, &CMainFrame::OnUndoSchritte)
     ON_COMMAND(ID_IMPORTDIALOG_ANZEIGEN, &CMainFrame::OnImportdialogAnzeigen)
     ON_UPDATE_COMMAND_UI(ID_IMPORTDIALOG_ANZEIGEN, &CMainFrame::OnUpdateImportdialogAnzeigen)
+    ON_COMMAND(CMainFrame::kCmdStichanzeige, &CMainFrame::OnStichanzeige)
+    ON_UPDATE_COMMAND_UI(CMainFrame::kCmdStichanzeige, &CMainFrame::OnUpdateStichanzeige)
 END_MESSAGE_MAP()
 
 bool CMainFrame::RegisterFrameMessages() {

@@ -7,7 +7,10 @@
 #include "app/main/MainFrame.h"
 #include "dialogs/bilder/BildBausteinDialoge.h"
 #include "dialogs/info/AboutDlg.h"
+#include "document/ansicht/BausteinAblage.h"
+#include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "document/schablone/SchablonenPara.h"
+#include "lettering/LetterCopyBuffer.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringList.h"
@@ -49,7 +52,7 @@ BEGIN_MESSAGE_MAP(CQuilletApp, CBasisApp)
     ON_UPDATE_COMMAND_UI(ID_AUTOSCROLL, &CQuilletApp::OnUpdateAutoScroll)
 END_MESSAGE_MAP()
 
-CQuilletApp::CQuilletApp() : CBasisApp("Quillet") {
+CQuilletApp::CQuilletApp() : CBasisApp("Quillet"), m_pBuchstabenPuffer(std::make_unique<CLetterCopyBuffer>()) {
     SetStandardFarbenLeser(this);
     SetBildDialoge(&ProgrammBildDialoge());
 }
@@ -60,6 +63,10 @@ void CQuilletApp::OnAppAbout() {
 }
 
 CQuilletApp::~CQuilletApp() {
+    // The blocks cut or copied in any design window, and the copied drawing
+    // lines, live as long as the program.
+    LeereBausteinAblage();
+    LeereZeichnungsAblage();
     if (GetStandardFarbenLeser() == this) {
         SetStandardFarbenLeser(nullptr);
     }

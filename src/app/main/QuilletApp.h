@@ -18,6 +18,7 @@
 
 class CDocument;
 class CDocTemplate;
+class CLetterCopyBuffer;
 class CFrameWnd;
 class CSchablonenPara;
 class CStringList;
@@ -75,6 +76,8 @@ public:
     // Keeps the object, deleting the one held before.
     void SetContourClipboard(CObject* object);
     CObject* GetContourClipboard() const { return m_pKonturKopie.get(); }
+    // The alphabet editor's letter copy buffer, made with the application.
+    CLetterCopyBuffer& GetLetterCopyBuffer() { return *m_pBuchstabenPuffer; }
     // Called by the main frame's timer: the first queued file name goes to
     // the main window as an open-file message.
     void PostPendingOpenFile();
@@ -230,6 +233,7 @@ private:
     AnzeigeEinstellungen m_anzeige;
     std::deque<ATOM> m_openFileQueue;
     std::unique_ptr<CObject> m_pKonturKopie;
+    std::unique_ptr<CLetterCopyBuffer> m_pBuchstabenPuffer;
     std::unique_ptr<CSchablonenPara> m_pWartendeSchablone;
 };
 

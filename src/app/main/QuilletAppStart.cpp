@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "app/helpers/ActiveView.h"
+#include "app/helpers/InputLanguage.h"
 #include "app/main/EinzelInstanz.h"
 #include "app/main/MainFrame.h"
 #include "app/main/MultiExtDocTemplate.h"
@@ -42,6 +43,11 @@
 #include "templates/stencil/StencilAuswahlDlg.h"
 
 namespace {
+
+HWND AktuellerModelessDialog() {
+    auto* app = dynamic_cast<CBasisApp*>(AfxGetApp());
+    return app == nullptr ? nullptr : app->GetCurrentModeless();
+}
 
 // The design views' undo and redo step names go into the main frame's menu.
 void MeldeUndoText(BOOL redo, const CString& name) {
@@ -238,21 +244,26 @@ void CQuilletApp::SetProgramLanguageOfComponents() {
     SetParaEditLanguage(WORD(GetLanguage()));
 }
 
-// Opening documents comes with the design views; the templates already
-// hold their documents, frames and views.
+// The three templates: designs, template designs and alphabets, each in
+// a design child frame.
 void CQuilletApp::RegisterTemplates() {
     // Design windows get their rulers and the corner window, and the zoom
     // box among their tools (a slot already taken stays as it is).
     CEditFrame::SetFensterbau(&BaueLinealFenster);
+    // The views follow the input language and let the mouse move the tools
+    // while the application's current modeless dialog is active.
+    CVuqView::SetInputLangHook(&UpdateInputLanguage);
+    CVuqView::SetModelessLookup(&AktuellerModelessDialog);
     static BSModusZoomBox s_zoomBox;
     BSModus::RegisterTool(&s_zoomBox);
     AddDocTemplate(new CMultiDocTemplate(IDR_MUSTER, RUNTIME_CLASS(CEdit_Doc),
                                          RUNTIME_CLASS(CEditFrame), RUNTIME_CLASS(CEdit_View)));
+    // Template and alphabet windows are design windows too, rulers and all.
     AddDocTemplate(new CMultiDocTemplate(IDR_SCHABLONE, RUNTIME_CLASS(CEdit_Doc),
-                                         RUNTIME_CLASS(CMDIChildWnd),
+                                         RUNTIME_CLASS(CEditFrame),
                                          RUNTIME_CLASS(CSchabloneView)));
     AddDocTemplate(new CMultiExtDocTemplate(IDR_ALPHABETEDIT, RUNTIME_CLASS(CAlphEditDoc),
-                                            RUNTIME_CLASS(CMDIChildWnd),
+                                            RUNTIME_CLASS(CEditFrame),
                                             RUNTIME_CLASS(CAlphEditView)));
 }
 

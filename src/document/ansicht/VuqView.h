@@ -22,6 +22,7 @@
 #include "document/undo/UndoCommand.h"
 #include "model/EingabeView.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "pictures/ui/twain/TwainLink.h"
 #include "platform/core/String.h"
 
 class CBaustein;
@@ -71,7 +72,9 @@ constexpr UINT kCmdZoomGroesserWerkzeug = 32828;
 constexpr UINT kCmdZoom1zu1 = 32830;
 constexpr UINT kCmdZoomMax = 33033;
 
-class CVuqView : public CDIBSectionView, public CEingabeView {
+// Every design view can take scanned pictures: it is its own link to the
+// scanner's source manager.
+class CVuqView : public CDIBSectionView, public CEingabeView, public CTwainLink {
     DECLARE_DYNAMIC(CVuqView)
     DECLARE_MESSAGE_MAP()
 
@@ -232,9 +235,23 @@ public:
     // The film strip of the main frame marks the blocks of the ids (with
     // rebuild it is built anew first); nothing here, where no strip shows.
     virtual void SetFilmStripMarks(BOOL /*rebuild*/, const CDWordArray* /*ids*/) {}
+    // ---- what the program around the views supplies (VuqViewProgramm.cpp)
     // WM_INPUTLANGCHANGE re-evaluates the program's input-language flags
-    // through the hook the shell installs.
-    static void SetInputLangHook(void (*hook)());
+    // for the new layout (the message's second parameter) through the hook
+    // the shell installs.
+    static void SetInputLangHook(void (*hook)(DWORD_PTR layout));
+    // The modeless dialog the application records as current (null for
+    // none): while it is the active window the mouse still moves the tools.
+    static void SetModelessLookup(HWND (*lookup)());
+    static HWND GetCurrentModeless();
+    // A source's events reach the scanner link before the view.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A scanned picture for a view that takes none: dropped. The design
+    // editing view inserts it as a template picture.
+    void ReceiveImage(HANDLE hDib, const TW_IMAGEINFO& info) override;
+    // The design's zero point moved to the point (design units), as an
+    // undoable command; the corner window between the rulers calls it.
+    bool SetNullpunkt(CPoint point);
 
     // ---- template pictures (VuqViewBild.cpp)
     // A new template picture from the file with the picture file dialog's

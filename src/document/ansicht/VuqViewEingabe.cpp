@@ -51,7 +51,6 @@ END_MESSAGE_MAP()
 namespace {
 
 CMausWerkzeug* (*g_pWerkzeugLookup)(int) = nullptr;
-void (*g_pInputLangHook)() = nullptr;
 
 // One wheel notch; smaller deltas with Ctrl do not zoom.
 constexpr int kWheelNotch = 120;
@@ -72,10 +71,6 @@ CMausWerkzeug* FindMausWerkzeug(int cmdId) {
 
 void SetMausWerkzeugLookup(CMausWerkzeug* (*lookup)(int cmdId)) {
     g_pWerkzeugLookup = lookup;
-}
-
-void CVuqView::SetInputLangHook(void (*hook)()) {
-    g_pInputLangHook = hook;
 }
 
 CMausWerkzeug* CVuqView::GetCurrentTool() {
@@ -167,7 +162,7 @@ bool CVuqView::IsMouseMoveForView() const {
     if (active == nullptr || main == nullptr) {
         return false;
     }
-    if (active != main && !main->IsChild(active)) {
+    if (active != main && !main->IsChild(active) && active->GetSafeHwnd() != GetCurrentModeless()) {
         return false;
     }
     auto* mainFrame = dynamic_cast<CFrameWnd*>(main);
@@ -282,13 +277,6 @@ void CVuqView::OnDestroy() {
     KillTimerA();
     KillAutoScrollTimer();
     CDIBSectionView::OnDestroy();
-}
-
-LRESULT CVuqView::OnInputLangChange(WPARAM, LPARAM) {
-    if (g_pInputLangHook != nullptr) {
-        g_pInputLangHook();
-    }
-    return 0;
 }
 
 // ---- commands

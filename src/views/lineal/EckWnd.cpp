@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "document/ansicht/VuqView.h"
-#include "document/undo/NullpunktCommand.h"
 #include "geometry/FloatVect.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"
@@ -106,8 +105,7 @@ void CEckWnd::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     }
     auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
     if (auto* vuq = dynamic_cast<CVuqView*>(frame->GetActiveView())) {
-        vuq->ExecuteCommand(
-            new NullpunktCommand(CPoint(int(std::lround(p.x)), int(std::lround(p.y)))));
+        vuq->SetNullpunkt(CPoint(int(std::lround(p.x)), int(std::lround(p.y))));
     }
 }
 

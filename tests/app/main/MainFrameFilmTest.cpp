@@ -35,6 +35,24 @@ TEST_F(MainFrameFilmTest, TheStripIsMadeAtStartAndShowsByItsSetting) {
     }
 }
 
+TEST_F(MainFrameFilmTest, RebuildingTheBarsMakesTheStripAgainShownByItsSetting) {
+    SchreibeProfil("[Einstellungen]\nFilmSichtbar=1\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetFilmBar(), nullptr);
+    const HWND alt = frame->GetFilmBar()->m_hWnd;
+    frame->RebuildBars();
+    ASSERT_NE(frame->GetFilmBar(), nullptr);
+    EXPECT_FALSE(::IsWindow(alt));
+    EXPECT_NE(frame->GetFilmBar()->m_hWnd, nullptr);
+    EXPECT_TRUE(frame->IsFilmStripVisible());
+    // Without a strip nothing is made.
+    frame->DestroyFilmStrip();
+    frame->RebuildBars();
+    EXPECT_EQ(frame->GetFilmBar(), nullptr);
+    Beende();
+}
+
 TEST_F(MainFrameFilmTest, WithoutABarThePassThroughsDoNothing) {
     SchreibeProfil("");
     CMainFrame* frame = Starte();

@@ -16,6 +16,7 @@
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 #include "platform/ui/docview/DocTemplate.h"
+#include "views/frame/EditFrame.h"
 
 namespace progtest {
 
@@ -125,6 +126,22 @@ TEST_F(SchablonenDesignTest, TheWizardsDescriptorMakesANewTemplateDesignAndWaits
     // The descriptor is handed over once.
     EXPECT_NE(m_app->TakePendingSchablone(), nullptr);
     EXPECT_EQ(m_app->TakePendingSchablone(), nullptr);
+}
+
+TEST_F(SchablonenDesignTest, TemplateAndAlphabetWindowsAreDesignFramesWithRulers) {
+    CMainFrame* frame = StarteMitSchablonenAnsicht();
+    ASSERT_NE(frame, nullptr);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(Vorlage(n)->m_pFrameClass, RUNTIME_CLASS(CEditFrame)) << n;
+    }
+    CDocument* doc = Vorlage(1)->OpenDocumentFile(nullptr);
+    ASSERT_NE(doc, nullptr);
+    auto* rahmen = dynamic_cast<CEditFrame*>(frame->MDIGetActive());
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_NE(dynamic_cast<TestSchabloneView*>(rahmen->GetView()), nullptr);
+    ASSERT_NE(rahmen->GetLineal(TRUE), nullptr);
+    ASSERT_NE(rahmen->GetLineal(FALSE), nullptr);
+    doc->OnCloseDocument();
 }
 
 TEST_F(SchablonenDesignTest, AnAlphabetIsOpenOnlyInAnAlphabetDocumentOfItsExactName) {
