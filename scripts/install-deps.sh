@@ -3,7 +3,8 @@
 # everything is already there, so repeated runs stay fast.
 set -euo pipefail
 
-# clang builds the fuzz targets; libclang-rt-14-dev carries its libFuzzer and
+# xvfb (with xauth for xvfb-run) gives the window pictures a real X
+# display once per run; clang builds the fuzz targets; libclang-rt-14-dev carries its libFuzzer and
 # sanitizer runtimes (clang brings it only as a recommendation, and
 # recommendations are not installed here).
 packages=(
@@ -12,6 +13,7 @@ packages=(
   qt6-base-dev libpng-dev zlib1g-dev libjpeg-dev libtiff-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
+  xvfb xauth
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # every test; also builds the optimised configuration with the benchmarks and
 # the fuzz targets, so that neither can rot unnoticed. The fuzz targets are
 # not fuzzed here; the archive fuzzer only replays its seed inputs (valid
-# archives of every array and list class, about a second).
+# archives of every array and list class, about a second). The window
+# pictures are also taken under Xvfb (test-output/xvfb).
 # Exits non-zero when a test or a build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,5 +29,21 @@ done
 build/fuzz/fuzz/fuzz_array_archive build/fuzz/fuzz/seeds/array_archive/*
 build/fuzz/fuzz/fuzz_picture_file build/fuzz/fuzz/seeds/picture_file/*
 build/fuzz/fuzz/fuzz_packed_dib build/fuzz/fuzz/seeds/packed_dib/*
+
+# The pictures of the main window, a design window and the stitch parameter
+# sheet once more in real X windows under Xvfb, as a desktop shows them; kept
+# apart in test-output/xvfb, since the offscreen run below draws the same.
+# Qt's X platform keeps a D-Bus connection for the process's lifetime.
+out=build/asan/test-output
+rm -rf "$out/xvfb" "$out/app/main" "$out/parameters/sheet"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp"
+xvfb-run -a env QT_QPA_PLATFORM=xcb build/asan/tests/app/main/test_app_main \
+  --gtest_filter='ScreenshotTest.*:DesignFensterTest.*'
+xvfb-run -a env QT_QPA_PLATFORM=xcb build/asan/tests/parameters/sheet/test_parasheet \
+  --gtest_filter='FlaechenParaSeitenTest.EveryPageIsPictured'
+unset LSAN_OPTIONS
+mkdir -p "$out/xvfb/app" "$out/xvfb/parameters"
+cp -r "$out/app/main" "$out/xvfb/app/"
+cp -r "$out/parameters/sheet" "$out/xvfb/parameters/"
 
 ctest --preset asan -j "$(nproc)"
