@@ -399,4 +399,45 @@ TEST(SetzeKnotenUebergang, AStepPastAJunctionCornerLeadsInThroughTheMidpointOfTh
     EXPECT_EQ(k.e2.m_Anlauf.GetSize(), 2) << "a missing element";
 }
 
+// Where the midpoint of the chain ends is too near, the point comes from the
+// centre course beyond the tails: the first course point of the neighbour
+// across chain 0's far pair edge (read from edge 2 on) that keeps t from the
+// junction's corner and the minimal stitch length from both travel points;
+// without such a point, or without a neighbour, the midpoint stays.
+TEST(SetzeKnotenUebergang, BeyondTheTailsTheFirstCoursePointClearOfTheCornerAndTheTravelPoints) {
+    Knoten k;
+    k.p.SetMinStichlaenge(3);
+    const CFloatVect J = k.b0->GetEckPunkt(0);
+    const CFloatVect M = k.Mitte();
+    const double t = 15.0;
+    int16_t nc = -1;
+    int16_t ne = -1;
+    ASSERT_EQ(k.b0->GetEckenData(3, GetGegenKantenPaar(3), nc, ne), k.b1);
+    ASSERT_EQ(ne, 2);
+    k.p.SichereMittelVerlauf(k.b1);
+    const CULVerlaufPunktArray& v = k.b1->m_MittelVerlauf.m_Punkte;
+    ASSERT_GT(v.GetSize(), 2);
+    // The first course point of b1 farther than t from J.
+    INT_PTR erster = -1;
+    for (INT_PTR i = 0; i < v.GetSize() && erster < 0; ++i) {
+        if ((v.GetAt(i).m_Punkt - J).GetLength() > t) {
+            erster = i;
+        }
+    }
+    ASSERT_GE(erster, 0);
+    ASSERT_LT(erster, v.GetUpperBound());
+    const CFloatVect weit(1e5f, 1e5f);
+    EXPECT_EQ(k.p.SucheKnotenPunktHinterEnden(k.b0, 3, J, weit, weit, t, M),
+              v.GetAt(erster).m_Punkt);
+    // A travel point on that course point passes it over.
+    const CFloatVect P = v.GetAt(erster).m_Punkt;
+    const CFloatVect Q = k.p.SucheKnotenPunktHinterEnden(k.b0, 3, J, P, weit, t, M);
+    EXPECT_GT((Q - P).GetLength(), 3.0);
+    EXPECT_GT((Q - J).GetLength(), t);
+    // Every point within reach of J: the midpoint stays.
+    EXPECT_EQ(k.p.SucheKnotenPunktHinterEnden(k.b0, 3, J, weit, weit, 1e6, M), M);
+    // No neighbour beyond corner 1's pair edge (the chain's start).
+    EXPECT_EQ(k.p.SucheKnotenPunktHinterEnden(k.kette.front(), 1, J, weit, weit, t, M), M);
+}
+
 }  // namespace
