@@ -4,6 +4,11 @@
 // with the stitch direction. The underlay's row values stand in for the
 // fill's own while it runs.
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/complexfill/FahreZuSubBlock.h"
 #include "fuellen/curves/CurveElement.h"
@@ -22,6 +27,11 @@ constexpr int32_t kQuerWinkel = 90;
 // The division kinds of the underlay rows: regular, or none with bit 0x10.
 constexpr uint8_t kULTeilungRegelmaessig = 5;
 constexpr uint8_t kULTeilungOhne = 0;
+// A row stitch of the underlay grid is at most the stitch length and this
+// many minimal stitch lengths longer.
+constexpr double kULReihenZugabe = 2.0;
+// The sub-blocks nearest each end of a join whose corners may lead round.
+constexpr size_t kULNahBloecke = 6;
 
 // The outline parameter's copy of the direction lines, deleted with it.
 struct CRichtungsLinien {
@@ -35,6 +45,60 @@ struct CLeihKurven {
     ~CLeihKurven() { liste.RemoveAll(); }
     CCurveList liste;
 };
+
+// The sub-blocks of the list whose corners lie nearest a or b, the nearest
+// kULNahBloecke for each end: the corners a travel round a hole can be seen
+// through from either end lie among them.
+std::vector<const CSubBlockOutl*> NaheBloecke(const CSubBlockListOutl& liste, const CFloatVect& a,
+                                              const CFloatVect& b) {
+    std::vector<std::pair<double, const CSubBlockOutl*>> nahA;
+    std::vector<std::pair<double, const CSubBlockOutl*>> nahB;
+    nahA.reserve(size_t(liste.GetCount()));
+    nahB.reserve(size_t(liste.GetCount()));
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        const CSubBlockOutl* X = liste.GetNext(pos);
+        double da = -1.0;
+        double db = -1.0;
+        for (int16_t e = 0; e < 4; ++e) {
+            const CFloatVect P = X->GetEckPunkt(e);
+            const double la = (P - a).GetLength();
+            const double lb = (P - b).GetLength();
+            da = da < 0.0 ? la : std::min(da, la);
+            db = db < 0.0 ? lb : std::min(db, lb);
+        }
+        nahA.emplace_back(da, X);
+        nahB.emplace_back(db, X);
+    }
+    std::vector<const CSubBlockOutl*> bloecke;
+    for (auto* nah : {&nahA, &nahB}) {
+        const size_t n = std::min(nah->size(), kULNahBloecke);
+        std::partial_sort(nah->begin(), nah->begin() + std::ptrdiff_t(n), nah->end(),
+                          [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (size_t i = 0; i < n; ++i) {
+            bloecke.push_back((*nah)[i].second);
+        }
+    }
+    return bloecke;
+}
+
+// The fixed underlay's stitches as the embedded fill gave them.
+void UebernehmeULFlaechenStiche(CCxOutlineParameter& p, const CSFloatVectArray& stiche) {
+    // The embedded fill joins its areas with one straight stitch (it leaves
+    // its travel to the caller in underlay mode); a gap longer than any row
+    // stitch is that join and becomes a travel inside the area.
+    const double reihenStich = double(std::max<int32_t>(p.m_Stichlaenge, p.m_RunMax)) +
+                               kULReihenZugabe * double(p.GetMinStichlaenge());
+    for (int i = 1; i < stiche.GetSize(); ++i) {
+        const CSFloatVect& s = stiche.GetAt(i);
+        const CFloatVect P(s.x, s.y);
+        const CFloatVect nadel(p.GetLastStich());
+        if ((P - nadel).GetLength() <= reihenStich) {
+            p.AddStich(P, 0, false);
+            continue;
+        }
+        FahreFreiZu(p, P, NaheBloecke(p.m_SubBlocks3, nadel, P), p.m_SubBlocks3);
+    }
+}
 
 }  // namespace
 
@@ -90,10 +154,7 @@ void CCxOutlineParameter::FuelleULBahn(CULBahn& bahn) {
     // The fill's own first stitch is its start point: the travel is there.
     CSFloatVectArray stiche;
     m_Outline.OutputStiche(start, stiche);
-    for (int i = 1; i < stiche.GetSize(); ++i) {
-        const CSFloatVect& s = stiche.GetAt(i);
-        AddStich(CFloatVect(s.x, s.y), 0, false);
-    }
+    UebernehmeULFlaechenStiche(*this, stiche);
     m_Outline.m_pRichtungslinien = alteLinien;
 
     // On to the course's end unless it ends where it began.

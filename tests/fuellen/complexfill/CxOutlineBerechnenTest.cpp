@@ -26,12 +26,10 @@ struct Fall {
     uint16_t art;
     int16_t winkel;
     uint8_t holRun;
-    // The fixed area underlay's rows come from the outline fill as single
-    // stitches from one side of a course to the other (on the large shape
-    // across holes): the lines of that case are not checked yet.
-    bool linienGeprueft;
     // The centred turning area underlay still lays single stitches between
-    // its courses that are longer than a travel stitch.
+    // its courses that are longer than a travel stitch (the course's sewing
+    // steps straight from the needle to a row start when the run along the
+    // curve to it is short).
     bool laengeGeprueft = true;
     uint16_t konturAnzahl = 1;
 };
@@ -81,19 +79,19 @@ Ergebnis Rechne(const ultest::Form& f, const Fall& fall) {
 }
 
 const Fall kFaelle[] = {
-    {"no underlay", 0x00, 45, 0, true},
-    {"no underlay centred", 0x00, 45, 1, true},
-    {"fixed 0x02 at 90", 0x02, 90, 0, false},
-    {"turning 0x04 at 30", 0x04, 30, 0, true},
-    {"turning 0x04 at 30 centred", 0x04, 30, 1, true, false},
-    {"contour line 0x08", 0x08, 45, 0, true},
-    {"contour line 0x08 centred", 0x08, 45, 1, true},
-    {"centre line 0x28 centred", 0x28, 45, 1, true},
-    {"line route 0x61 three times", 0x61, 45, 0, true, true, 3},
-    {"contour lines 0x0D before and after turning", 0x0D, 30, 0, true},
-    {"contour line after 0x01", 0x01, 45, 0, true},
-    {"centre line 0x28", 0x28, 45, 0, true},
-    {"centre line after 0x21 centred", 0x21, 45, 1, true},
+    {"no underlay", 0x00, 45, 0},
+    {"no underlay centred", 0x00, 45, 1},
+    {"fixed 0x02 at 90", 0x02, 90, 0},
+    {"turning 0x04 at 30", 0x04, 30, 0},
+    {"turning 0x04 at 30 centred", 0x04, 30, 1, false},
+    {"contour line 0x08", 0x08, 45, 0},
+    {"contour line 0x08 centred", 0x08, 45, 1},
+    {"centre line 0x28 centred", 0x28, 45, 1},
+    {"line route 0x61 three times", 0x61, 45, 0, true, 3},
+    {"contour lines 0x0D before and after turning", 0x0D, 30, 0},
+    {"contour line after 0x01", 0x01, 45, 0},
+    {"centre line 0x28", 0x28, 45, 0},
+    {"centre line after 0x21 centred", 0x21, 45, 1},
 };
 
 // The longest line allowed between consecutive stitches: the longest of the
@@ -119,7 +117,9 @@ double LaengsteStrecke(const ultest::Form& f, const Fall& fall) {
 // where no corner walk reached the next chain's head, and a prepared path
 // whose run placed nothing was one stitch straight to its end; after a
 // centred travel the underlay step's stitch to the next start corner was
-// one stitch however far that lay (126 and 362 on the two shapes).
+// one stitch however far that lay (126 and 362 on the two shapes). The fixed
+// area underlay took the embedded fill's joins between its areas as single
+// stitches (up to 2,339 on the large shape).
 TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
     for (const Fall& fall : kFaelle) {
         for (const ultest::Form& f : ultest::kFormen) {
@@ -134,12 +134,12 @@ TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
                 const CFloatVect b = e.stiche[i];
                 EXPECT_TRUE(cxshapes::ImGebiet(b, f.w, f.h, loecher, 1.0))
                     << fall.name << " " << f.name << " " << i;
-                if (fall.linienGeprueft && i >= 2 && !cxshapes::StreckeImGebiet(a, b, f.w, f.h, loecher, 1.0) &&
+                if (i >= 2 && !cxshapes::StreckeImGebiet(a, b, f.w, f.h, loecher, 1.0) &&
                     quer++ < 5) {
                     ADD_FAILURE() << fall.name << " " << f.name << " " << i << ": (" << a.x << ", "
                                   << a.y << ") to (" << b.x << ", " << b.y << ") crosses a hole";
                 }
-                if (fall.linienGeprueft && fall.laengeGeprueft && i >= 2 &&
+                if (fall.laengeGeprueft && i >= 2 &&
                     (e.arten[i] & 0x0800) == 0 &&
                     (b - a).GetLength() > laengste && lang++ < 5) {
                     ADD_FAILURE() << fall.name << " " << f.name << " " << i << ": "
@@ -149,6 +149,26 @@ TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
             EXPECT_EQ(Rechne(f, fall).stiche, e.stiche) << fall.name << " " << f.name;
         }
     }
+}
+
+// The embedded outline fill of the fixed area underlay joins its areas with
+// one straight stitch and leaves the travel to its caller; taken over as it
+// came, that gave stitches across the whole course (450 to 980 on the small
+// shape).
+TEST(CxOutlineBerechnen, TheFixedAreaUnderlayTravelsBetweenItsAreasInsteadOfOneLongStitch) {
+    const Fall fall = kFaelle[2];
+    ASSERT_EQ(fall.art, 0x02);
+    const ultest::Form& f = ultest::kFormen[0];
+    const Ergebnis e = Rechne(f, fall);
+    ASSERT_EQ(e.result, 1);
+    const double laengste = LaengsteStrecke(f, fall);
+    double max = 0.0;
+    for (size_t i = 2; i < e.stiche.size(); ++i) {
+        if ((e.arten[i] & 0x0800) == 0) {
+            max = std::max(max, double((e.stiche[i] - e.stiche[i - 1]).GetLength()));
+        }
+    }
+    EXPECT_LE(max, laengste);
 }
 
 // Result 1 and status 0, every stitch within the outer contour, at most 30

@@ -314,4 +314,130 @@ TEST(SchwingeHolRuns, AWayBackSwingsTheSharedPointsToTheOtherSide) {
     EXPECT_GT(geschwungen, 0);
 }
 
+// ---- Junction crossings ----
+
+// Two elements of the small shape's longest chain that meet at a junction
+// whose chains are the chain's first and second sub-block, both ending there
+// at corner 3 (the junction's corners are 0): e1 leaves its sub-block
+// through pair edge 0 and e2 enters the next one through pair edge 0.
+struct Knoten {
+    Knoten() : record(cxtest::ZerlegeKleineForm(p)), kette(LaengsteKette(p)) {
+        b0 = kette.at(0);
+        b1 = kette.at(1);
+        auto* q = new CSubBlockVerzweigung;
+        q->m_ZweigA.AddTail(b0);
+        q->m_ZweigB.AddTail(b1);
+        q->m_EckeA = 0;
+        q->m_EckeB = 0;
+        p.m_SubBlocks.m_Verzweigungen.AddTail(q);
+        e1.m_Weg.Add(CAnfahrPunkt(b0, 1, 2, 3, 0));
+        e2.m_Weg.Add(CAnfahrPunkt(b1, 2, 0, 0, 2));
+        e2.m_Anlauf.Add(CSFloatVect(CFloatVect(1, 1), 0));
+        e2.m_Anlauf.Add(CSFloatVect(CFloatVect(2, 2), 0));
+    }
+    // The travel points A (e1's last) and B (e2's first), d beside the
+    // junction's corner J across the line J + (0, d) .. J + (10, d).
+    void Punkte(double d) {
+        const CFloatVect J = b0->GetEckPunkt(0);
+        CHolRunPunkt a;
+        a.m_Punkt = J + CFloatVect(0.0f, float(d));
+        CHolRunPunkt b;
+        b.m_Punkt = J + CFloatVect(10.0f, float(d));
+        e1.m_HolRunPunkte.Add(a);
+        e2.m_HolRunPunkte.Add(b);
+    }
+    CFloatVect Mitte() const { return (b0->GetEckPunkt(3) + b1->GetEckPunkt(3)) * 0.5; }
+    CCxOutlineParameter p;
+    std::unique_ptr<CxOutlineStruct> record;
+    std::vector<CSubBlockOutl*> kette;
+    CSubBlockOutl* b0 = nullptr;
+    CSubBlockOutl* b1 = nullptr;
+    CHolRunAbschnitt e1;
+    CHolRunAbschnitt e2;
+};
+
+// A step from one element to the next that passes the junction's corner
+// closer than the threshold (half the two pair edges, at most 15) gets the
+// midpoint of the chains' far corners as its only lead-in point; a step
+// farther away, a junction of the other list, or elements without travel
+// points keep the lead-in.
+TEST(SetzeKnotenUebergang, AStepPastAJunctionCornerLeadsInThroughTheMidpointOfTheChainEnds) {
+    struct Fall {
+        const char* name;
+        double abstand;
+        uint8_t quelle;
+        bool ohnePunkte;
+        bool ersetzt;
+    } faelle[] = {
+        {"close past the corner", 5.0, 0, false, true},
+        {"just inside the 15.0 cap", 14.9, 0, false, true},
+        {"at the cap", 15.0, 0, false, false},
+        {"far from the corner", 40.0, 0, false, false},
+        {"junctions of the group copy", 5.0, 1, false, false},
+        {"elements without travel points", 5.0, 0, true, false},
+    };
+    for (const Fall& f : faelle) {
+        Knoten k;
+        k.p.SetMinStichlaenge(3);
+        ASSERT_GT(k.b0->GetKantenLaenge(2), 30.0) << "the threshold is the 15.0 cap";
+        if (!f.ohnePunkte) {
+            k.Punkte(f.abstand);
+        }
+        k.p.SetzeKnotenUebergang(&k.e1, &k.e2, f.quelle);
+        if (f.ersetzt) {
+            ASSERT_EQ(k.e2.m_Anlauf.GetSize(), 1) << f.name;
+            EXPECT_EQ(CFloatVect(k.e2.m_Anlauf.GetAt(0)), k.Mitte()) << f.name;
+        } else {
+            EXPECT_EQ(k.e2.m_Anlauf.GetSize(), 2) << f.name;
+        }
+        EXPECT_EQ(k.e1.m_Anlauf.GetSize(), 0) << f.name;
+    }
+    Knoten k;
+    k.Punkte(5.0);
+    k.p.SetzeKnotenUebergang(&k.e1, nullptr, 0);
+    k.p.SetzeKnotenUebergang(nullptr, &k.e2, 0);
+    EXPECT_EQ(k.e2.m_Anlauf.GetSize(), 2) << "a missing element";
+}
+
+// Where the midpoint of the chain ends is too near, the point comes from the
+// centre course beyond the tails: the first course point of the neighbour
+// across chain 0's far pair edge (read from edge 2 on) that keeps t from the
+// junction's corner and the minimal stitch length from both travel points;
+// without such a point, or without a neighbour, the midpoint stays.
+TEST(SetzeKnotenUebergang, BeyondTheTailsTheFirstCoursePointClearOfTheCornerAndTheTravelPoints) {
+    Knoten k;
+    k.p.SetMinStichlaenge(3);
+    const CFloatVect J = k.b0->GetEckPunkt(0);
+    const CFloatVect M = k.Mitte();
+    const double t = 15.0;
+    int16_t nc = -1;
+    int16_t ne = -1;
+    ASSERT_EQ(k.b0->GetEckenData(3, GetGegenKantenPaar(3), nc, ne), k.b1);
+    ASSERT_EQ(ne, 2);
+    k.p.SichereMittelVerlauf(k.b1);
+    const CULVerlaufPunktArray& v = k.b1->m_MittelVerlauf.m_Punkte;
+    ASSERT_GT(v.GetSize(), 2);
+    // The first course point of b1 farther than t from J.
+    INT_PTR erster = -1;
+    for (INT_PTR i = 0; i < v.GetSize() && erster < 0; ++i) {
+        if ((v.GetAt(i).m_Punkt - J).GetLength() > t) {
+            erster = i;
+        }
+    }
+    ASSERT_GE(erster, 0);
+    ASSERT_LT(erster, v.GetUpperBound());
+    const CFloatVect weit(1e5f, 1e5f);
+    EXPECT_EQ(k.p.SucheKnotenPunktHinterEnden(k.b0, 3, J, weit, weit, t, M),
+              v.GetAt(erster).m_Punkt);
+    // A travel point on that course point passes it over.
+    const CFloatVect P = v.GetAt(erster).m_Punkt;
+    const CFloatVect Q = k.p.SucheKnotenPunktHinterEnden(k.b0, 3, J, P, weit, t, M);
+    EXPECT_GT((Q - P).GetLength(), 3.0);
+    EXPECT_GT((Q - J).GetLength(), t);
+    // Every point within reach of J: the midpoint stays.
+    EXPECT_EQ(k.p.SucheKnotenPunktHinterEnden(k.b0, 3, J, weit, weit, 1e6, M), M);
+    // No neighbour beyond corner 1's pair edge (the chain's start).
+    EXPECT_EQ(k.p.SucheKnotenPunktHinterEnden(k.kette.front(), 1, J, weit, weit, t, M), M);
+}
+
 }  // namespace

@@ -262,3 +262,55 @@ TEST(SucheULVerlaufBeiKante, OnBothShapesEveryCrossEdgeOfTheGroupIsWalked) {
         EXPECT_EQ(laeufe[0], laeufe[1]);
     }
 }
+
+// The underlay starts where the next block's approach path begins: in B when
+// the path's first record begins on c's pair edge (only the cross edge is
+// set), in B's neighbour at c when it begins there on the neighbour's pair
+// edge; a leading turn along a pair edge is passed over, and a path of that
+// turn alone or beginning elsewhere changes nothing.
+TEST(KorrigiereStartEcke, TheUnderlayStartsWhereTheNextApproachPathBegins) {
+    KonturBand band;
+    CSubBlockOutl* B = band.bloecke[0];
+    CSubBlockOutl* N = band.bloecke[3];
+    const int16_t c = 2;  // on B's pair edge 0, towards bloecke[1]
+    int16_t nc = -1;
+    int16_t ne = -1;
+    CSubBlockOutl* nachbar = B->GetEckenData(c, GetGegenKantenPaar(c), nc, ne);
+    ASSERT_EQ(nachbar, band.bloecke[1]);
+    const CAnfahrPunkt wende(N, 2, 0, 3, 0);  // a turn along pair edge 0
+    struct Fall {
+        const char* name;
+        std::vector<CAnfahrPunkt> weg;
+        CSubBlockOutl* block;
+        int16_t ecke;
+        int16_t quer;
+    } faelle[] = {
+        {"no approach path", {}, nullptr, -1, -1},
+        {"only a turn along a pair edge", {wende}, nullptr, -1, -1},
+        {"beginning on c's pair edge in B", {CAnfahrPunkt(B, 3, 0, 1, 2)}, nullptr, -1,
+         GetQuerKante(c)},
+        {"beginning in the neighbour at c",
+         {CAnfahrPunkt(nachbar, int16_t(nc ^ 1), GetGegenKantenPaar(nc), 2, 0)}, nachbar, nc,
+         GetQuerKante(nc)},
+        {"the same after a leading turn",
+         {wende, CAnfahrPunkt(nachbar, nc, GetGegenKantenPaar(nc), 2, 0)}, nachbar, nc,
+         GetQuerKante(nc)},
+        {"beginning on B's other pair edge", {CAnfahrPunkt(B, 0, 2, 2, 0)}, nullptr, -1, -1},
+        {"beginning in a sub-block farther on", {CAnfahrPunkt(band.bloecke[2], 0, 2, 2, 0)},
+         nullptr, -1, -1},
+    };
+    for (const Fall& f : faelle) {
+        N->m_AnfahrWeg.RemoveAll();
+        for (const CAnfahrPunkt& r : f.weg) {
+            N->m_AnfahrWeg.Add(r);
+        }
+        CSubBlockOutl* block = nullptr;
+        int16_t ecke = -1;
+        int16_t quer = -1;
+        KorrigiereStartEcke(N, B, c, band.p.m_SubBlocks, block, ecke, quer);
+        EXPECT_EQ(block, f.block) << f.name;
+        EXPECT_EQ(ecke, f.ecke) << f.name;
+        EXPECT_EQ(quer, f.quer) << f.name;
+    }
+    N->m_AnfahrWeg.RemoveAll();
+}

@@ -89,3 +89,79 @@ TEST(BereinigeMittelWeg, ThereAndBackGoesOnlyWithKPlusTwoPassesOnBothPairEdges) 
         }
     }
 }
+
+namespace {
+
+// Passes on both pair edges of every copy but the given ones: chain walks
+// stop before them.
+void SperreAlleAusser(MittelBand& band, std::initializer_list<const CSubBlockOutl*> frei) {
+    for (CSubBlockOutl* k : band.kopien) {
+        if (std::find(frei.begin(), frei.end(), k) == frei.end()) {
+            k->m_MittelVerlauf.m_Durchgaenge2 = 1;
+            k->m_MittelVerlauf.m_Durchgaenge0 = 1;
+        }
+    }
+}
+
+}  // namespace
+
+// From a cross edge of a sub-block without passes both directions are open
+// with the same pass count: direction 2 is taken only when strictly shorter,
+// equal lengths take direction 0; with passes on both pair edges only the
+// rings remain and the route goes on from the sub-block itself.
+TEST(SucheMittelFolge, OfTwoEqualDirectionsTheStrictlyShorterWinsAndATieTakesDirectionZero) {
+    struct Fall {
+        const char* name;
+        bool nachbar0Frei;  // the walk of direction 0 goes on into the neighbour
+        bool nachbar2Frei;
+        int16_t seite;      // the side the taken direction leaves B by
+    } faelle[] = {
+        {"equal lengths", false, false, 0},
+        {"direction 0 longer", true, false, 2},
+        {"direction 2 longer", false, true, 0},
+    };
+    for (const Fall& f : faelle) {
+        MittelBand band;
+        CSubBlockOutl* B = band.kopien[1];
+        int16_t ns = -1;
+        CSubBlockOutl* N0 = B->GetNachbarUeberKante(0, &ns);
+        CSubBlockOutl* N2 = B->GetNachbarUeberKante(2, &ns);
+        ASSERT_NE(N0, nullptr);
+        ASSERT_NE(N2, nullptr);
+        SperreAlleAusser(band, {B, f.nachbar0Frei ? N0 : nullptr, f.nachbar2Frei ? N2 : nullptr});
+        CAnfahrPunktArray weg;
+        CSubBlockOutl* L = nullptr;
+        int16_t e = -1;
+        band.p.SucheMittelFolge(B, 1, 1, weg, L, e, 0);
+        ASSERT_GT(weg.GetSize(), 0) << f.name;
+        EXPECT_EQ(weg.GetAt(0).m_pBlock, B) << f.name;
+        EXPECT_EQ(weg.GetAt(0).m_VonKante, 1) << f.name;
+        EXPECT_EQ(weg.GetAt(0).m_ZuKante, f.seite) << f.name;
+    }
+    MittelBand band;
+    CSubBlockOutl* B = band.kopien[1];
+    SperreAlleAusser(band, {});
+    CAnfahrPunktArray weg;
+    CSubBlockOutl* L = nullptr;
+    int16_t e = -1;
+    band.p.SucheMittelFolge(B, 1, 1, weg, L, e, 0);
+    EXPECT_EQ(weg.GetSize(), 0) << "no rings in the band";
+    EXPECT_EQ(L, B);
+    EXPECT_EQ(e, 1);
+}
+
+// A route that reaches the target's pair edge at the other corner of that
+// edge is bent to end at the target corner.
+TEST(BaueULMittelRoute, TheLastRecordIsBentOntoTheTargetCorner) {
+    for (int16_t ziel : {int16_t(2), int16_t(3)}) {
+        MittelBand band;
+        CSubBlockOutl* const* b = band.kopien.data();
+        CAnfahrPunktArray weg;
+        band.p.BaueULMittelRoute(b[0], 0, b[3], ziel, CAnfahrPunktArray(), weg);
+        ASSERT_GT(weg.GetSize(), 0) << ziel;
+        const CAnfahrPunkt& letzter = weg.GetAt(weg.GetUpperBound());
+        EXPECT_EQ(letzter.m_pBlock, b[3]) << ziel;
+        ASSERT_EQ(letzter.m_ZuKante, GetGegenKantenPaar(ziel)) << ziel;
+        EXPECT_EQ(letzter.m_ZuEcke, ziel) << ziel;
+    }
+}

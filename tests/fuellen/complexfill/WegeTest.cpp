@@ -7,6 +7,7 @@
 
 #include "fuellen/complexfill/CxShapes.h"
 #include "fuellen/complexfill/CxTestHilfen.h"
+#include "fuellen/complexfill/EckWeg.h"
 #include "fuellen/complexfill/KurvenWegKnoten.h"
 #include "fuellen/complexfill/MittelTestHilfen.h"
 #include "fuellen/curves/CurveElement.h"
@@ -17,6 +18,9 @@ namespace {
 
 using cxtest::AddRechteck;
 using cxtest::Bloecke;
+
+// The corner walk's contour step in these tests.
+constexpr double kEckWegSchritt = 50.0;
 
 // 200 x 100 with chords at x = 150, 100, 50, cut at x = 100 and 75 into
 // three sub-blocks in a row: vorne 150..100, mitte 100..75, hinten 75..50.
@@ -186,6 +190,10 @@ TEST(WegSuchen, ARouteReachesItsTargetOrReportsFailure) {
                 if (!CSubBlockOutl::WegSuchen(l, a, ecke, b, ziel, ersatz, weg, laenge)) {
                     EXPECT_EQ(weg.GetSize(), 0);
                     EXPECT_EQ(laenge, CSubBlockOutl::kKeinWeg);
+                    // Not unreachable: one area, and the corner walk the
+                    // callers fall back to gets there.
+                    EXPECT_EQ(a->GetGebiet(), b->GetGebiet());
+                    EXPECT_FALSE(SucheEckWeg(l, a, ecke, b, ziel, kEckWegSchritt).empty());
                     continue;
                 }
                 gefunden += ersatz ? 0 : 1;
@@ -201,9 +209,12 @@ TEST(WegSuchen, ARouteReachesItsTargetOrReportsFailure) {
                 EXPECT_DOUBLE_EQ(laenge, CSubBlockOutl::GetWegLaenge(weg));
             }
         }
-        // On the large shape about four routes in ten are still not found
-        // (the callers then follow the corner walk); their number may only
-        // fall.
+        // On the large shape about four routes in ten are not found: both
+        // walks keep one hand on a wall, so where the start and the target
+        // lie on the rings of two different holes the forward walk circles
+        // one ring and the walk back the other, and they never share a
+        // sub-block. The search is built on that walk; the callers take the
+        // corner walk then.
         EXPECT_GT(gefunden, form == cxshapes::KleineForm ? kPaare * 9 / 10 : kPaare / 2);
     }
 }
