@@ -6,6 +6,7 @@
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
 
 #include <cmath>
@@ -38,10 +39,14 @@ constexpr int kTextWerkzeug = 32838;
 constexpr UINT kCmdSeiteLoeschen = 33167;
 constexpr UINT kCmdObjektLoeschen = 33140;
 constexpr UINT kPaneSeite = 6;
+constexpr UINT kCmdObjektEntfernen = 32852;
+constexpr UINT kCmdSchablonenEinstellung = 33165;
+constexpr UINT kCmdZeichentabelle = 40054;
 constexpr double kMmProEinheit = 0.1;
 constexpr POINT kScrollVorgabe{-100, 100};
 
 CSchabloneView* g_pAktiveSchablone = nullptr;
+CSchabloneView::ParaBarMelder g_ParaBarMelder = nullptr;
 
 CFloatVect AlsVect(CPoint p) {
     return CFloatVect(float(p.x), float(p.y));
@@ -96,6 +101,22 @@ BEGIN_MESSAGE_MAP(CSchabloneView, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdObjektLoeschen, &CSchabloneView::OnUpdateSeiteLoeschen)
     ON_UPDATE_COMMAND_UI(kPaneSeite, &CSchabloneView::OnUpdateSeitenStatus)
     ON_MESSAGE(kMsgSticheBerechnen, &CSchabloneView::OnRecalcStitches)
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_MESSAGE(WM_IME_CHAR, &CSchabloneView::OnImeChar)
+    ON_WM_TIMER()
+    ON_COMMAND(kCmdAusschneiden, &CSchabloneView::OnAusschneiden)
+    ON_UPDATE_COMMAND_UI(kCmdAusschneiden, &CSchabloneView::OnUpdateAusschneiden)
+    ON_COMMAND(kCmdKopieren, &CSchabloneView::OnKopieren)
+    ON_UPDATE_COMMAND_UI(kCmdKopieren, &CSchabloneView::OnUpdateKopieren)
+    ON_COMMAND(kCmdEinfuegen, &CSchabloneView::OnEinfuegen)
+    ON_UPDATE_COMMAND_UI(kCmdEinfuegen, &CSchabloneView::OnUpdateEinfuegen)
+    ON_COMMAND(kCmdObjektEntfernen, &CSchabloneView::OnLoeschen)
+    ON_COMMAND(kCmdSchablonenEinstellung, &CSchabloneView::OnSchablonenEinstellung)
+    ON_UPDATE_COMMAND_UI(kCmdSchablonenEinstellung, &CSchabloneView::OnUpdateSchablonenEinstellung)
+    ON_COMMAND(kCmdZeichentabelle, &CSchabloneView::OnZeichentabelle)
+    ON_UPDATE_COMMAND_UI(kCmdZeichentabelle, &CSchabloneView::OnUpdateZeichentabelle)
 END_MESSAGE_MAP()
 
 CSchabloneView::CSchabloneView() {
@@ -122,10 +143,39 @@ void CSchabloneView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*
     if (bActivate && pActivateView == this) {
         g_pAktiveSchablone = this;
     }
-    m_nAktiv = bActivate ? 1 : 0;
+    const int aktiv = bActivate ? 1 : 0;
+    if (aktiv == m_nAktiv) {
+        return;
+    }
+    m_nAktiv = aktiv;
+    if (m_pImportDlg != nullptr && m_pImportDlg->m_hWnd != nullptr) {
+        m_pImportDlg->ShowWindow(aktiv != 0 ? SW_SHOW : SW_HIDE);
+    }
+    if (m_hWnd != nullptr) {
+        Invalidate(TRUE);
+    }
+    if (aktiv != 0) {
+        Controller().SetView(this);
+        StartCaretTimer();
+        InstallMouseHook();
+        if (g_ParaBarMelder != nullptr) {
+            g_ParaBarMelder(m_nToolCmd);
+        }
+    } else {
+        KillCaretTimer();
+    }
+}
+
+void CSchabloneView::SetParaBarMelder(ParaBarMelder melder) {
+    g_ParaBarMelder = melder;
+}
+
+CSchabloneView::ParaBarMelder CSchabloneView::GetParaBarMelder() {
+    return g_ParaBarMelder;
 }
 
 void CSchabloneView::OnDestroy() {
+    KillCaretTimer();
     if (m_pImportDlg != nullptr) {
         if (m_pImportDlg->m_hWnd != nullptr) {
             m_pImportDlg->DestroyWindow();
@@ -388,24 +438,33 @@ bool CSchabloneView::LayoutTexts() {
     return geaendert;
 }
 
-void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes) const {
+void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes, CWordArray* nadeln) const {
     bool erster = true;
+    const auto trenner = [&](WORD code) {
+        codes.Add(code);
+        if (nadeln != nullptr) {
+            nadeln->Add(0);
+        }
+    };
     const auto sammeln = [&](const auto& self, const CBausteinList& blocks) -> void {
         for (POSITION pos = blocks.GetHeadPosition(); pos != nullptr;) {
             CBaustein* block = blocks.GetNextBaustein(pos);
             if (auto* text = dynamic_cast<CTextBaustein*>(block)) {
                 if (!erster) {
-                    codes.Add(kTextCode);
+                    trenner(kTextCode);
                 }
                 erster = false;
                 for (CZeile* zeile = text->GetFirstLine(); zeile != nullptr; zeile = text->GetNextLine(zeile)) {
                     if (zeile != text->GetFirstLine()) {
-                        codes.Add(kZeilenCode);
+                        trenner(kZeilenCode);
                     }
                     for (CBaustein* b = zeile->GetNextLetter(nullptr, true); b != nullptr;
                          b = zeile->GetNextLetter(b, true)) {
                         if (auto* buchstabe = dynamic_cast<CBuchstabe*>(b)) {
                             codes.Add(buchstabe->GetCharCode());
+                            if (nadeln != nullptr) {
+                                nadeln->Add(WORD(buchstabe->GetNeedle()));
+                            }
                         }
                     }
                 }
@@ -417,7 +476,7 @@ void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes) 
     sammeln(sammeln, list);
 }
 
-void CSchabloneView::InsertTexts(const CWordArray& codes) {
+void CSchabloneView::InsertTexts(const CWordArray& codes, const CWordArray* nadeln) {
     const BYTE direkt = m_bUpdateDirekt;
     m_bUpdateDirekt = 1;
     // Cleared first: clearing starts the cell typing anew.
@@ -431,6 +490,9 @@ void CSchabloneView::InsertTexts(const CWordArray& codes) {
         } else if (code == kTextCode) {
             eingabe->NewLine();
         } else {
+            if (nadeln != nullptr && i < nadeln->GetSize() && (*nadeln)[i] != 0) {
+                eingabe->SetNadel(int((*nadeln)[i]));
+            }
             eingabe->InsertBuchstabe(code);
         }
     }

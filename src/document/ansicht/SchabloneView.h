@@ -10,7 +10,10 @@
 #include "platform/core/WordArrays.h"
 
 #include <memory>
+#include <vector>
 
+class CSchablonenPara;
+class CSchrift;
 class CTextBaustein;
 class CTextImportDlg;
 
@@ -40,6 +43,30 @@ public:
     void TakeDisplaySettings(const CSchabloneView& other);
     // The template view activated last and still alive; null for none.
     static CSchabloneView* GetAktiveSchabloneView();
+    // Shows the parameter bar of the tool (its command id) when a template
+    // view becomes active; the shell points it at its main frame.
+    using ParaBarMelder = void (*)(int toolCmd);
+    static void SetParaBarMelder(ParaBarMelder melder);
+    static ParaBarMelder GetParaBarMelder();
+    // The template descriptor the new-template command leaves for the
+    // template view shown next (null when none waits); the shell points it
+    // at its application.
+    using SchablonenQuelle = std::unique_ptr<CSchablonenPara> (*)();
+    static void SetSchablonenQuelle(SchablonenQuelle quelle);
+
+    // ---- updates (SchabloneViewUpdate.cpp)
+    // Hints 0, 1, 2, 4, 5 and 6; hint 5 may carry the new scroll origin
+    // (a CEdit_Doc::NullpunktHinweis).
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnInitialUpdate() override;
+    // The block with the stitch lines to its neighbours, widened by a fifth.
+    void GetMarkRect(CRect* rect, CBaustein* block) override;
+    // The large icon of the template kind: 9 ribbon, 8 border, 330 single
+    // motif, 0 none.
+    static constexpr int kIconBaendchen = 9;
+    static constexpr int kIconBordure = 8;
+    static constexpr int kIconEinzelmotiv = 330;
+    int GetSeitenIcon() const;
     double GetMaxZoom() override;
 
     // ---- cells ----------------------------------------------------------------
@@ -58,18 +85,45 @@ public:
     bool LayoutTexts();
     // The letters' codes of every text block, 9 between lines, 13 between
     // text blocks.
-    void CollectTexts(const CBausteinList& list, CWordArray& codes) const;
+    // With `nadeln`, also each code's letter needle (0 for the separators),
+    // so that a retype gives every letter its own needle back.
+    void CollectTexts(const CBausteinList& list, CWordArray& codes, CWordArray* nadeln = nullptr) const;
     // Types collected codes anew onto a cleared page: 9 breaks the line of a
     // text block, 13 goes on to the next text line of the cell or, after the
     // cell's last one, to the next cell. The letters take the controller's
-    // current attributes.
-    void InsertTexts(const CWordArray& codes);
+    // current attributes, and with `nadeln` each its collected needle.
+    void InsertTexts(const CWordArray& codes, const CWordArray* nadeln = nullptr);
 
     // The view's text controller (the design view's one, with the template
     // command family): the template's answers and the typing into cells.
     CTextController& GetTextController() { return *CVuqView::GetTextController(); }
     // Deletes every text of the page and the help lines of its circle texts.
     void ClearPage();
+
+    // The caret timer's id and period.
+    static constexpr UINT kCaretTimerId = 400;
+    static constexpr UINT kCaretTakt = 400;
+    bool IsCaretTimerRunning() const { return m_nCaretTimer != 0; }
+
+    // ---- the template (SchabloneViewSchablone.cpp) ------------------------------
+    // Arranges the page for the window, takes the text controller's font,
+    // alignment and line length from the descriptor's first text field and,
+    // with `anwenden`, puts them onto every text; clears the undo history.
+    void ApplySchablone(bool anwenden);
+    // After a template design was opened: the controller attached here, the
+    // template taken, the caret after the last letter of the last text.
+    void PrepareTextInput();
+    // The template wizard and the character table, which live in components
+    // above this one; the program installs them (none: the commands do
+    // nothing).
+    struct SchablonenDialoge {
+        // Edits the descriptor; true when finished.
+        bool (*wizard)(CSchablonenPara& para) = nullptr;
+        // The codes chosen in the table for the font; false when cancelled.
+        bool (*zeichentabelle)(const CSchrift& font, CWnd* parent, std::vector<WORD>& codes) = nullptr;
+    };
+    static void SetSchablonenDialoge(const SchablonenDialoge& dialoge);
+    static const SchablonenDialoge& GetSchablonenDialoge();
 
     // ---- import ---------------------------------------------------------------
     // Fills the page from records separated by line feeds; a record may start
@@ -131,6 +185,26 @@ protected:
     void OnUpdateSeitenStatus(CCmdUI* pCmdUI);
     // 0x482: the stitches missing at paint time, calculated after it.
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
+    // ---- keys, characters, the caret timer and the clipboard
+    // (SchabloneViewTasten.cpp): each goes to the current tool.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnImeChar(WPARAM wParam, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnAusschneiden();
+    void OnUpdateAusschneiden(CCmdUI* pCmdUI);
+    void OnKopieren();
+    void OnUpdateKopieren(CCmdUI* pCmdUI);
+    void OnEinfuegen();
+    void OnUpdateEinfuegen(CCmdUI* pCmdUI);
+    void OnLoeschen();
+    // Shift or Ctrl went down or up: the tool's cursor and the rubber band
+    // anew.
+    void ModifikatorGeaendert();
+    void StartCaretTimer();
+    void KillCaretTimer();
+    UINT_PTR m_nCaretTimer = 0;
 
     int m_nAktiv = 0;
     int m_nTextAnzeige = kTextGefuellt;
@@ -141,7 +215,25 @@ protected:
     std::unique_ptr<ITextEingabe> m_pZellenEingabe;
     CTextImportDlg* m_pImportDlg = nullptr;
 
+    // Command 33165: the template settings edited and applied.
+    void OnSchablonenEinstellung();
+    void OnUpdateSchablonenEinstellung(CCmdUI* pCmdUI);
+    // Command 40054: the chosen characters typed as if by the keyboard.
+    void OnZeichentabelle();
+    void OnUpdateZeichentabelle(CCmdUI* pCmdUI);
+
 private:
+    // The descriptor's first text field into the controller's attributes.
+    void NimmSchablonenWerte();
+    // The controller's font and alignment onto every text of the page.
+    void AufAlleTexte();
+    // More than one cell, or one cell with a text.
+    bool HatTexte() const;
+    // The client rectangle (device pixels) that a design area invalidates:
+    // 6 pixels around it, 20 more to the right and upwards.
+    CRect UpdateRechteck(const CRect& design);
+    // Scroll sizes, origin, background and rulers anew.
+    void Umskalieren(const CPoint* origin);
     CTextController& Controller() const { return const_cast<CSchabloneView*>(this)->GetTextController(); }
     // Removes the text of a cell that no longer exists.
     void DropCell(CBaustein* cell);

@@ -13,6 +13,8 @@
 #include "model/blocks/text/TextVorlage.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "platform/ui/ModalHook.h"
+#include "document/undo/UndoManager.h"
 #include "../../support/Blockschrift.h"
 
 #include <clocale>
@@ -208,6 +210,132 @@ TEST_F(SchabloneImportBuchstaben, PageBytesAfterCollectAndInsertTextsEqualThoseB
     view.InsertTexts(codes);
     EXPECT_EQ(Zellen(), (std::vector<std::string>{"ANNA|MEIER|", "||", "X||"}));
     EXPECT_EQ(SeitenBytes(doc.GetBausteine()), vorher);
+}
+
+TEST_F(SchabloneImportBuchstaben, ARetypeGivesEveryLetterItsOwnNeedleBack) {
+    EXPECT_TRUE(view.ImportText(5, CString("AB|C\nD")));
+    // The first cell's "B" on a needle of its own.
+    POSITION pos = doc.GetBausteine().GetHeadPosition();
+    auto* zelle = dynamic_cast<CGruppe*>(doc.GetBausteine().GetNextBaustein(pos));
+    ASSERT_NE(zelle, nullptr);
+    POSITION p = zelle->GetChildren().GetHeadPosition();
+    auto* text = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+    auto* b = static_cast<CBuchstabe*>(text->GetLetterAt(1));
+    CTextController& c = view.GetTextController();
+    c.SetCurrent(text, text->FindLineOfLetter(b), b);
+    ASSERT_TRUE(c.SetNadel(7));
+    c.SetCurrent(nullptr, nullptr, nullptr);
+    std::vector<int> vorher;
+    ASSERT_EQ(Zellen(&vorher), (std::vector<std::string>{"AB|C|", "D||"}));
+    ASSERT_EQ(vorher, (std::vector<int>{5, 7, 5, 5}));
+    CWordArray codes;
+    CWordArray nadeln;
+    view.CollectTexts(doc.GetBausteine(), codes, &nadeln);
+    ASSERT_EQ(nadeln.GetSize(), codes.GetSize());
+    view.InsertTexts(codes, &nadeln);
+    std::vector<int> danach;
+    EXPECT_EQ(Zellen(&danach), (std::vector<std::string>{"AB|C|", "D||"}));
+    EXPECT_EQ(danach, vorher);
+}
+
+// The template settings through a scripted wizard.
+CSchablonenPara* g_Aenderung = nullptr;
+bool g_WizardFertig = true;
+bool Wizard(CSchablonenPara& para) {
+    if (g_WizardFertig && g_Aenderung != nullptr) {
+        para.CopyFrom(*g_Aenderung);
+    }
+    return g_WizardFertig;
+}
+
+// Answers every message box with the answer and records its text.
+class Antwort : public ui::ModalHook {
+public:
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        texte.push_back(std::string(request.text));
+        answer = antwort;
+        return true;
+    }
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+    std::vector<std::string> texte;
+    INT_PTR antwort = IDYES;
+};
+
+class SchablonenEinstellung : public SchabloneImportBuchstaben {
+protected:
+    void SetUp() override {
+        SchabloneImportBuchstaben::SetUp();
+        CSchabloneView::SchablonenDialoge dialoge;
+        dialoge.wizard = &Wizard;
+        CSchabloneView::SetSchablonenDialoge(dialoge);
+        ui::SetModalHook(&hook);
+        aenderung.CopyFrom(*doc.GetSchablone());
+        g_Aenderung = &aenderung;
+        g_WizardFertig = true;
+        ASSERT_TRUE(view.ImportText(3, CString("AB\nC")));
+    }
+    void TearDown() override {
+        g_Aenderung = nullptr;
+        ui::SetModalHook(nullptr);
+        CSchabloneView::SetSchablonenDialoge(CSchabloneView::SchablonenDialoge());
+        SchabloneImportBuchstaben::TearDown();
+    }
+    int Ausrichtung() {
+        CTextVorlage v;
+        POSITION pos = doc.GetBausteine().GetHeadPosition();
+        auto* zelle = dynamic_cast<CGruppe*>(doc.GetBausteine().GetNextBaustein(pos));
+        POSITION p = zelle->GetChildren().GetHeadPosition();
+        auto* text = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+        v.AusBuchstabe(*text->GetFirstLetter());
+        return v.m_nAusrichtung;
+    }
+    CSchablonenPara aenderung;
+    Antwort hook;
+};
+
+TEST_F(SchablonenEinstellung, ACancelledWizardChangesNothing) {
+    g_WizardFertig = false;
+    aenderung.m_nZellen = 2;
+    view.OnCmdMsg(33165, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(doc.GetSchablone()->m_nZellen, 3);
+    EXPECT_EQ(Zellen(), (std::vector<std::string>{"AB||", "C||"}));
+    EXPECT_TRUE(hook.texte.empty());
+}
+
+TEST_F(SchablonenEinstellung, OtherFieldSettingsAskWhetherTheTextsTakeThem) {
+    aenderung.m_Felder[0].ausrichtung = 3;
+    hook.antwort = IDNO;
+    view.OnCmdMsg(33165, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(hook.texte, (std::vector<std::string>{"Einstellungen auf alle vorhandenen Texte anwenden?"}));
+    EXPECT_EQ(doc.GetSchablone()->m_Felder[0].ausrichtung, 3);
+    EXPECT_EQ(Ausrichtung(), 1);
+    aenderung.m_Felder[0].ausrichtung = 2;
+    hook.antwort = IDYES;
+    view.OnCmdMsg(33165, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(Ausrichtung(), 2);
+    EXPECT_EQ(Zellen(), (std::vector<std::string>{"AB||", "C||"}));
+}
+
+TEST_F(SchablonenEinstellung, ANewCellLayoutRetypesTheTextsWithoutAsking) {
+    aenderung.m_nZellen = 4;
+    aenderung.m_nSpalten = 4;
+    view.OnCmdMsg(33165, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(hook.texte.empty());
+    EXPECT_EQ(view.GetFeldAnzahl(), 4);
+    EXPECT_EQ(Zellen(), (std::vector<std::string>{"AB||", "C||"}));
+    EXPECT_FALSE(view.GetUndoManager() != nullptr && view.GetUndoManager()->CanUndo());
+}
+
+TEST_F(SchablonenEinstellung, PrepareTextInputPutsTheCaretAfterTheLastLetter) {
+    ASSERT_TRUE(view.ImportText(3, CString("A\nBC|DE")));
+    view.PrepareTextInput();
+    CTextController& c = view.GetTextController();
+    ASSERT_NE(c.GetCurrentText(), nullptr);
+    auto* letzter = dynamic_cast<CBuchstabe*>(c.GetCurrentLetter());
+    ASSERT_NE(letzter, nullptr);
+    EXPECT_EQ(letzter->GetCharCode(), WORD('E'));
+    EXPECT_EQ(c.GetView(), static_cast<CEingabeView*>(&view));
 }
 
 TEST_F(SchabloneImportTest, ALeadByteAtTheEndIsNotReadPastTheText) {
