@@ -351,6 +351,14 @@ void CSchabloneView::DropCell(CBaustein* cell) {
         cell->RemoveFromList(*order);
     }
     GetBausteine()->RemoveBlock(cell);
+    // Nothing of the cell stays queued for redrawing.
+    for (POSITION pos = m_PendingUpdates.GetHeadPosition(); pos != nullptr;) {
+        const POSITION hier = pos;
+        auto* block = static_cast<CBaustein*>(m_PendingUpdates.GetNext(pos));
+        if (block == cell || cell->FindContaining(block) != nullptr) {
+            m_PendingUpdates.RemoveAt(hier);
+        }
+    }
     delete cell;
 }
 

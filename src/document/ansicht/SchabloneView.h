@@ -59,6 +59,9 @@ public:
     // (a CEdit_Doc::NullpunktHinweis).
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnInitialUpdate() override;
+    // The queued text blocks redrawn, each line's letters put back into
+    // their embroidery order first.
+    BOOL FlushPendingUpdates() override;
     // The block with the stitch lines to its neighbours, widened by a fifth.
     void GetMarkRect(CRect* rect, CBaustein* block) override;
     // The large icon of the template kind: 9 ribbon, 8 border, 330 single

@@ -11,6 +11,7 @@
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "platform/gdi/Region.h"
 
 namespace {
@@ -205,4 +206,55 @@ void CSchabloneView::OnInitialUpdate() {
     if (ParaBarMelder melder = GetParaBarMelder()) {
         melder(m_nToolCmd);
     }
+}
+
+BOOL CSchabloneView::FlushPendingUpdates() {
+    CEdit_Doc* doc = GetEditDoc();
+    CBausteinList* liste = GetBausteine();
+    if (m_PendingUpdates.IsEmpty()) {
+        return FALSE;
+    }
+    CWaitCursor warten;
+    // The reordering queues the page again: not while this runs.
+    const BYTE laeuft = m_bFlushRunning;
+    m_bFlushRunning = 1;
+    bool neu = false;
+    while (!m_PendingUpdates.IsEmpty()) {
+        // Looked for by address first: a queued block may be gone.
+        auto* block = static_cast<CBaustein*>(m_PendingUpdates.RemoveHead());
+        if (doc == nullptr || liste == nullptr || liste->FindTopLevel(block) == nullptr) {
+            continue;
+        }
+        auto* text = dynamic_cast<CTextBaustein*>(block);
+        if (text == nullptr) {
+            continue;
+        }
+        const CRect zelle = doc->GetFeldRectOf(text);
+        const float bezugX = float(zelle.CenterPoint().x);
+        const bool aufLinie = text->GetTyp() == kTypTextAufLinie;
+        for (CZeile* zeile = text->GetFirstLine(); zeile != nullptr; zeile = text->GetNextLine(zeile)) {
+            // The line's letters in their order: along the help line by
+            // their place on it, else by their numbers.
+            CBausteinList blaetter;
+            zeile->CollectLeaves(blaetter);
+            if (aufLinie) {
+                blaetter.NumberDataBlocks();
+            } else {
+                blaetter.SortDataBlocks(0);
+            }
+            if (blaetter.GetCount() > 1) {
+                SortBausteine(&blaetter, aufLinie ? kSortNummerAuf : kSortZeilenLinksRechts, &bezugX);
+            }
+            blaetter.RemoveAll();
+        }
+        BroadcastUpdate(this, kHinweisEinBaustein, text);
+        neu = true;
+    }
+    // A text of one letter needs no reordering but still its place in the
+    // numbering, whenever it was typed.
+    if (neu && GetStickreihenfolge() != nullptr) {
+        GetStickreihenfolge()->NumberDataBlocks();
+    }
+    m_bFlushRunning = laeuft;
+    return TRUE;
 }

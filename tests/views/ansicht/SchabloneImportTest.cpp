@@ -204,10 +204,13 @@ std::vector<std::vector<BYTE>> SeitenBytes(CBausteinList& liste) {
 TEST_F(SchabloneImportBuchstaben, PageBytesAfterCollectAndInsertTextsEqualThoseBefore) {
     EXPECT_TRUE(view.ImportText(5, CString("ANNA|MEIER\n\nX")));
     ASSERT_EQ(Zellen(), (std::vector<std::string>{"ANNA|MEIER|", "||", "X||"}));
+    // The queued texts redrawn, as the update timer does.
+    view.FlushPendingUpdates();
     const std::vector<std::vector<BYTE>> vorher = SeitenBytes(doc.GetBausteine());
     CWordArray codes;
     view.CollectTexts(doc.GetBausteine(), codes);
     view.InsertTexts(codes);
+    view.FlushPendingUpdates();
     EXPECT_EQ(Zellen(), (std::vector<std::string>{"ANNA|MEIER|", "||", "X||"}));
     EXPECT_EQ(SeitenBytes(doc.GetBausteine()), vorher);
 }
@@ -236,6 +239,24 @@ TEST_F(SchabloneImportBuchstaben, ARetypeGivesEveryLetterItsOwnNeedleBack) {
     std::vector<int> danach;
     EXPECT_EQ(Zellen(&danach), (std::vector<std::string>{"AB|C|", "D||"}));
     EXPECT_EQ(danach, vorher);
+}
+
+TEST_F(SchabloneImportBuchstaben, AQueuedTextIsRedrawnWithItsLettersInEmbroideryOrder) {
+    EXPECT_TRUE(view.ImportText(1, CString("AB")));
+    CBausteinList& folge = *view.GetStickreihenfolge();
+    ASSERT_EQ(folge.GetCount(), 2);
+    // B before A in the stitch order.
+    CObject* a = folge.RemoveHead();
+    folge.AddTail(a);
+    POSITION pos = doc.GetBausteine().GetHeadPosition();
+    auto* zelle = dynamic_cast<CGruppe*>(doc.GetBausteine().GetNextBaustein(pos));
+    POSITION p = zelle->GetChildren().GetHeadPosition();
+    auto* text = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+    view.QueueUpdate(text);
+    EXPECT_TRUE(view.FlushPendingUpdates());
+    EXPECT_TRUE(view.GetPendingUpdates().IsEmpty());
+    EXPECT_EQ(static_cast<CBuchstabe*>(folge.GetHead())->GetCharCode(), WORD('A'));
+    EXPECT_FALSE(view.FlushPendingUpdates());
 }
 
 // The template settings through a scripted wizard.
