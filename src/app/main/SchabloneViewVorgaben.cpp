@@ -1,6 +1,7 @@
 // The template view's links to the program: the parameter bar of its tool
-// in the main frame, the descriptor the new-template command leaves for
-// it, and its template wizard and character table.
+// and the undo step names in the main frame, the descriptor the
+// new-template command leaves for it, and its template wizard and
+// character table.
 
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
@@ -16,6 +17,16 @@ void ZeigeParaBar(int toolCmd) {
     }
 }
 
+void MeldeUndoText(BOOL redo, const CString& name) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        if (redo) {
+            frame->SetRedoText(name);
+        } else {
+            frame->SetUndoText(name);
+        }
+    }
+}
+
 std::unique_ptr<CSchablonenPara> WartendeSchablone() {
     CQuilletApp* app = GetQuilletApp();
     return app != nullptr ? app->TakePendingSchablone() : nullptr;
@@ -26,10 +37,12 @@ public:
     CSchabloneViewVorgaben() {
         CSchabloneView::SetParaBarMelder(&ZeigeParaBar);
         CSchabloneView::SetSchablonenQuelle(&WartendeSchablone);
+        CSchabloneView::SetUndoTextMelder(&MeldeUndoText);
         InstallSchabloneViewDialoge();
     }
     ~CSchabloneViewVorgaben() {
         CSchabloneView::SetSchablonenDialoge(CSchabloneView::SchablonenDialoge());
+        CSchabloneView::SetUndoTextMelder(nullptr);
         CSchabloneView::SetSchablonenQuelle(nullptr);
         CSchabloneView::SetParaBarMelder(nullptr);
     }

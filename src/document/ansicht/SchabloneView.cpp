@@ -3,6 +3,7 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/TextImportDlg.h"
+#include "document/undo/UndoManager.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
@@ -42,11 +43,14 @@ constexpr UINT kPaneSeite = 6;
 constexpr UINT kCmdObjektEntfernen = 32852;
 constexpr UINT kCmdSchablonenEinstellung = 33165;
 constexpr UINT kCmdZeichentabelle = 40054;
+constexpr UINT kCmdRueckgaengig = 32779;
+constexpr UINT kCmdWiederherstellen = 33146;
 constexpr double kMmProEinheit = 0.1;
 constexpr POINT kScrollVorgabe{-100, 100};
 
 CSchabloneView* g_pAktiveSchablone = nullptr;
 CSchabloneView::ParaBarMelder g_ParaBarMelder = nullptr;
+CSchabloneView::UndoTextMelder g_UndoTextMelder = nullptr;
 
 CFloatVect AlsVect(CPoint p) {
     return CFloatVect(float(p.x), float(p.y));
@@ -115,6 +119,10 @@ BEGIN_MESSAGE_MAP(CSchabloneView, CVuqView)
     ON_COMMAND(kCmdObjektEntfernen, &CSchabloneView::OnLoeschen)
     ON_COMMAND(kCmdSchablonenEinstellung, &CSchabloneView::OnSchablonenEinstellung)
     ON_UPDATE_COMMAND_UI(kCmdSchablonenEinstellung, &CSchabloneView::OnUpdateSchablonenEinstellung)
+    ON_COMMAND(kCmdRueckgaengig, &CSchabloneView::OnRueckgaengig)
+    ON_UPDATE_COMMAND_UI(kCmdRueckgaengig, &CSchabloneView::OnUpdateRueckgaengig)
+    ON_COMMAND(kCmdWiederherstellen, &CSchabloneView::OnWiederherstellen)
+    ON_UPDATE_COMMAND_UI(kCmdWiederherstellen, &CSchabloneView::OnUpdateWiederherstellen)
     ON_COMMAND(kCmdZeichentabelle, &CSchabloneView::OnZeichentabelle)
     ON_UPDATE_COMMAND_UI(kCmdZeichentabelle, &CSchabloneView::OnUpdateZeichentabelle)
 END_MESSAGE_MAP()
@@ -172,6 +180,36 @@ void CSchabloneView::SetParaBarMelder(ParaBarMelder melder) {
 
 CSchabloneView::ParaBarMelder CSchabloneView::GetParaBarMelder() {
     return g_ParaBarMelder;
+}
+
+void CSchabloneView::SetUndoTextMelder(UndoTextMelder melder) {
+    g_UndoTextMelder = melder;
+}
+
+void CSchabloneView::OnRueckgaengig() {
+    Undo();
+}
+
+void CSchabloneView::OnWiederherstellen() {
+    Redo();
+}
+
+void CSchabloneView::OnUpdateRueckgaengig(CCmdUI* pCmdUI) {
+    CUndoManager* undo = GetUndoManager();
+    const bool kann = undo != nullptr && undo->CanUndo();
+    pCmdUI->Enable(kann);
+    if (g_UndoTextMelder != nullptr) {
+        g_UndoTextMelder(FALSE, kann ? undo->GetUndoName() : CString());
+    }
+}
+
+void CSchabloneView::OnUpdateWiederherstellen(CCmdUI* pCmdUI) {
+    CUndoManager* undo = GetUndoManager();
+    const bool kann = undo != nullptr && undo->CanRedo();
+    pCmdUI->Enable(kann);
+    if (g_UndoTextMelder != nullptr) {
+        g_UndoTextMelder(TRUE, kann ? undo->GetRedoName() : CString());
+    }
 }
 
 void CSchabloneView::OnDestroy() {

@@ -53,6 +53,10 @@ public:
     // at its application.
     using SchablonenQuelle = std::unique_ptr<CSchablonenPara> (*)();
     static void SetSchablonenQuelle(SchablonenQuelle quelle);
+    // The undo and redo step names for the menu items (empty: nothing to
+    // undo or redo); the shell points it at its main frame.
+    using UndoTextMelder = void (*)(BOOL redo, const CString& name);
+    static void SetUndoTextMelder(UndoTextMelder melder);
 
     // ---- updates (SchabloneViewUpdate.cpp)
     // Hints 0, 1, 2, 4, 5 and 6; hint 5 may carry the new scroll origin
@@ -218,6 +222,11 @@ protected:
     std::unique_ptr<ITextEingabe> m_pZellenEingabe;
     CTextImportDlg* m_pImportDlg = nullptr;
 
+    // Commands 32779 and 33146.
+    void OnRueckgaengig();
+    void OnWiederherstellen();
+    void OnUpdateRueckgaengig(CCmdUI* pCmdUI);
+    void OnUpdateWiederherstellen(CCmdUI* pCmdUI);
     // Command 33165: the template settings edited and applied.
     void OnSchablonenEinstellung();
     void OnUpdateSchablonenEinstellung(CCmdUI* pCmdUI);

@@ -295,6 +295,26 @@ TEST_F(SchabloneViewTest, AMarkAreaIsTheBlockWidenedByAFifthAndTheKindGivesTheIc
     }
 }
 
+std::vector<std::string> g_UndoTexte;
+void MerkeUndoText(BOOL redo, const CString& name) {
+    g_UndoTexte.push_back((redo ? "redo:" : "undo:") + std::string(name));
+}
+
+TEST_F(SchabloneViewTest, UndoAndRedoWithoutStepsAreDisabledAndNameNothing) {
+    CSchabloneView::SetUndoTextMelder(&MerkeUndoText);
+    g_UndoTexte.clear();
+    Zustand undo;
+    undo.m_nID = 32779;
+    view.OnCmdMsg(32779, CN_UPDATE_COMMAND_UI, &undo, nullptr);
+    Zustand redo;
+    redo.m_nID = 33146;
+    view.OnCmdMsg(33146, CN_UPDATE_COMMAND_UI, &redo, nullptr);
+    EXPECT_FALSE(undo.enabled);
+    EXPECT_FALSE(redo.enabled);
+    EXPECT_EQ(g_UndoTexte, (std::vector<std::string>{"undo:", "redo:"}));
+    CSchabloneView::SetUndoTextMelder(nullptr);
+}
+
 TEST_F(SchabloneViewTest, ClearingThePageAndItsStatusText) {
     Zustand loeschen;
     loeschen.m_nID = 33167;
