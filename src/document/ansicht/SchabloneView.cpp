@@ -460,6 +460,8 @@ bool CSchabloneView::LayoutTexts() {
     list->ClearMoved();
     const int zellen = GetFeldAnzahl();
     bool geaendert = false;
+    // The help lines of the circle texts, taken in order as they are needed.
+    KreisLinien kreise{GetZeichnung(), GetZeichnung() != nullptr ? GetZeichnung()->GetHeadPosition() : nullptr};
     int c = 0;
     for (POSITION pos = list->GetHeadPosition(); pos != nullptr; ++c) {
         CBaustein* block = list->GetNextBaustein(pos);
@@ -475,11 +477,21 @@ bool CSchabloneView::LayoutTexts() {
         int j = 0;
         for (POSITION kind = zelle->GetChildren().GetHeadPosition(); kind != nullptr; ++j) {
             auto* line = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(kind));
-            if (line == nullptr || doc->IsSchablonenFeldText(j)) {
+            if (line == nullptr) {
                 continue;
+            }
+            if (doc->IsSchablonenFeldText(j)) {
+                geaendert = KreisText(line, c, j, kreise) || geaendert;
+                continue;
+            }
+            if (line->GetHelpline() != nullptr) {
+                line->AttachToHelpline(nullptr, -1, 1.0F, 1.0F, 0.0F, CTextBaustein::kMitteVorgabe);
             }
             geaendert = FitLine(line, c, j) || geaendert;
         }
+    }
+    if (geaendert) {
+        Controller().UpdateCaret();
     }
     return geaendert;
 }

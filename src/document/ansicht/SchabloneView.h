@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class CHelplineBaustein;
 class CSchablonenPara;
 class CSchrift;
 class CTextBaustein;
@@ -252,6 +253,17 @@ private:
     // Scales a line back into its field height (never above 100 %) and
     // keeps it inside the field; whether it moved.
     bool FitLine(CTextBaustein* line, int cell, int j);
+    // The help lines of the drawing-line list and the next one to take.
+    struct KreisLinien {
+        CBausteinList* liste;
+        POSITION naechste;
+    };
+    // A circle text onto the next help line (a new one when there is none
+    // left), the line placed for its cell and the letters laid along it.
+    bool KreisText(CTextBaustein* line, int cell, int j, KreisLinien& kreise);
+    // The circle of text field j in the cell: around the field's point, of
+    // the field's radius.
+    void PlaceKreislinie(CHelplineBaustein& linie, int cell, int j);
     // The typed page's stitches and extents.
     void SeiteBerechnen();
     // Fills the page's remaining cells from the dialog's file lines.

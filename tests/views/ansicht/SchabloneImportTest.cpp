@@ -9,6 +9,7 @@
 #include "document/ansicht/TextImportDlg.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextVorlage.h"
 #include "platform/core/Archive.h"
@@ -257,6 +258,64 @@ TEST_F(SchabloneImportBuchstaben, AQueuedTextIsRedrawnWithItsLettersInEmbroidery
     EXPECT_TRUE(view.GetPendingUpdates().IsEmpty());
     EXPECT_EQ(static_cast<CBuchstabe*>(folge.GetHead())->GetCharCode(), WORD('A'));
     EXPECT_FALSE(view.FlushPendingUpdates());
+}
+
+// A template whose one field is a circle text of radius 200.
+class SchabloneKreistext : public SchabloneImportBuchstaben {
+protected:
+    void SetUp() override {
+        SchabloneImportBuchstaben::SetUp();
+        CSchablonenPara para;
+        para.CopyFrom(*doc.GetSchablone());
+        para.m_Felder[0].art = 2;
+        para.m_Felder[0].zeilen = 1;
+        para.m_Felder[0].kreisRadius = 200;
+        doc.SetSchablone(para);
+    }
+    void TearDown() override {
+        doc.GetZeichenlinien().DeleteAll();
+        SchabloneImportBuchstaben::TearDown();
+    }
+    CTextBaustein* ErsterText(int cell) {
+        POSITION pos = doc.GetBausteine().FindIndex(cell);
+        auto* zelle = dynamic_cast<CGruppe*>(doc.GetBausteine().GetNextBaustein(pos));
+        POSITION p = zelle->GetChildren().GetHeadPosition();
+        return dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+    }
+};
+
+TEST_F(SchabloneKreistext, CircleTextsLieOnAHelpLineEachAndMissingOnesAreMade) {
+    ASSERT_TRUE(view.ImportText(1, CString("AB\nC")));
+    EXPECT_TRUE(view.LayoutTexts());
+    CBausteinList& linien = doc.GetZeichenlinien();
+    ASSERT_EQ(linien.GetCount(), 2);
+    for (int cell = 0; cell < 2; ++cell) {
+        SCOPED_TRACE(cell);
+        CTextBaustein* text = ErsterText(cell);
+        ASSERT_NE(text, nullptr);
+        auto* linie = dynamic_cast<CHelplineBaustein*>(linien.GetAt(linien.FindIndex(cell)));
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(text->GetHelpline(), linie);
+        EXPECT_EQ(text->GetTyp(), kTypTextAufLinie);
+        EXPECT_TRUE(linie->IsValidCircle());
+        // Around the field's point of its own cell.
+        const CRect zelle = view.GetFeldRect(cell);
+        const CPoint punkt = doc.GetFeldPunkt(0, 1);
+        EXPECT_EQ(linie->GetOrigin(), CFloatVect(float(zelle.left + punkt.x), float(zelle.top + punkt.y)));
+    }
+    // Laid out again, the lines are taken again: no new ones.
+    view.LayoutTexts();
+    EXPECT_EQ(linien.GetCount(), 2);
+    // One text fewer: the surplus line stays.
+    auto* zweite = static_cast<CBaustein*>(doc.GetBausteine().GetAt(doc.GetBausteine().FindIndex(1)));
+    zweite->RemoveFromList(doc.GetStichfolgeListe());
+    doc.GetBausteine().RemoveBlock(zweite);
+    delete zweite;
+    view.LayoutTexts();
+    EXPECT_EQ(linien.GetCount(), 2);
+    // Clearing the page takes the lines with it.
+    view.ClearPage();
+    EXPECT_EQ(linien.GetCount(), 0);
 }
 
 // The template settings through a scripted wizard.
