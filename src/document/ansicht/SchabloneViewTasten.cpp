@@ -23,7 +23,7 @@ void CSchabloneView::ModifikatorGeaendert() {
     RefreshGummiband();
 }
 
-void CSchabloneView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+void CSchabloneView::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT nFlags) {
     CMausWerkzeug* tool = GetCurrentTool();
     if (tool == nullptr) {
         return;
@@ -66,7 +66,6 @@ void CSchabloneView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     default:
         break;
     }
-    (void)nRepCnt;
 }
 
 void CSchabloneView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
