@@ -43,6 +43,7 @@ constexpr UINT kPaneSeite = 6;
 constexpr UINT kCmdObjektEntfernen = 32852;
 constexpr UINT kCmdSchablonenEinstellung = 33165;
 constexpr UINT kCmdZeichentabelle = 40054;
+constexpr UINT kCmdVerimo = 33141;
 constexpr UINT kCmdRueckgaengig = 32779;
 constexpr UINT kCmdWiederherstellen = 33146;
 constexpr double kMmProEinheit = 0.1;
@@ -123,6 +124,8 @@ BEGIN_MESSAGE_MAP(CSchabloneView, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdRueckgaengig, &CSchabloneView::OnUpdateRueckgaengig)
     ON_COMMAND(kCmdWiederherstellen, &CSchabloneView::OnWiederherstellen)
     ON_UPDATE_COMMAND_UI(kCmdWiederherstellen, &CSchabloneView::OnUpdateWiederherstellen)
+    ON_COMMAND(kCmdVerimo, &CSchabloneView::OnVerimo)
+    ON_UPDATE_COMMAND_UI(kCmdVerimo, &CSchabloneView::OnUpdateVerimo)
     ON_COMMAND(kCmdZeichentabelle, &CSchabloneView::OnZeichentabelle)
     ON_UPDATE_COMMAND_UI(kCmdZeichentabelle, &CSchabloneView::OnUpdateZeichentabelle)
 END_MESSAGE_MAP()
@@ -136,6 +139,7 @@ CSchabloneView::CSchabloneView() {
 }
 
 CSchabloneView::~CSchabloneView() {
+    SchliesseVerimo();
     if (g_pAktiveSchablone == this) {
         g_pAktiveSchablone = nullptr;
     }
@@ -156,8 +160,10 @@ void CSchabloneView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*
         return;
     }
     m_nAktiv = aktiv;
-    if (m_pImportDlg != nullptr && m_pImportDlg->m_hWnd != nullptr) {
-        m_pImportDlg->ShowWindow(aktiv != 0 ? SW_SHOW : SW_HIDE);
+    for (CWnd* dlg : {static_cast<CWnd*>(m_pVerimoDlg), static_cast<CWnd*>(m_pImportDlg)}) {
+        if (dlg != nullptr && dlg->m_hWnd != nullptr) {
+            dlg->ShowWindow(aktiv != 0 ? SW_SHOW : SW_HIDE);
+        }
     }
     if (m_hWnd != nullptr) {
         Invalidate(TRUE);
@@ -214,6 +220,7 @@ void CSchabloneView::OnUpdateWiederherstellen(CCmdUI* pCmdUI) {
 
 void CSchabloneView::OnDestroy() {
     KillCaretTimer();
+    SchliesseVerimo();
     if (m_pImportDlg != nullptr) {
         if (m_pImportDlg->m_hWnd != nullptr) {
             m_pImportDlg->DestroyWindow();

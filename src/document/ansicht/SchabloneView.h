@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+class CDarstellungsKontext;
 class CHelplineBaustein;
+class CRealistischeAusgabe;
 class CSchablonenPara;
 class CSchrift;
 class CTextBaustein;
@@ -112,6 +114,41 @@ public:
     static constexpr UINT kCaretTimerId = 400;
     static constexpr UINT kCaretTakt = 400;
     bool IsCaretTimerRunning() const { return m_nCaretTimer != 0; }
+
+    // ---- the realistic rendering (SchabloneViewVerimo.cpp) ----------------------
+    // The values of the profile section "Verimo".
+    struct VerimoWerte {
+        int strichdicke = 100;  // thousandths of a millimetre
+        int helligkeit = 100;
+        int winkel = 90;  // degrees
+        int beleuchtung = 0;
+        int ausblendenAktiv = 1;
+        int ausblendenAb = 127;  // 0.1 mm
+        int fadenschneiden = 0;  // trims hidden
+    };
+    static VerimoWerte LeseVerimoWerte();
+    // A realistic picture being drawn: the renderer the drawing context
+    // draws through, then its copy onto the device.
+    class IVerimoBild {
+    public:
+        virtual ~IVerimoBild() = default;
+        virtual CRealistischeAusgabe* GetAusgabe() = 0;
+        virtual void AufGeraet(CDC* dc) = 0;
+    };
+    // The settings dialog 249 and the renderer live in components above
+    // this one; the program installs them.
+    struct VerimoAnbindung {
+        // Creates and shows the dialog as a child of the view; null when it
+        // cannot. The view destroys and deletes it.
+        CWnd* (*dialog)(CWnd* view) = nullptr;
+        // A picture over the DC's clip box with the design's colours 0-99
+        // and 200-203 (104 entries).
+        std::unique_ptr<IVerimoBild> (*bild)(CDC* dc, const VerimoWerte& werte, const COLORREF* farben) = nullptr;
+    };
+    static void SetVerimoAnbindung(const VerimoAnbindung& anbindung);
+    bool IsVerimoOffen() const { return m_pVerimoDlg != nullptr; }
+    // The page drawn realistically into any context (the picture export).
+    void RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT windowOrg, SIZE windowExt) override;
 
     // ---- the template (SchabloneViewSchablone.cpp) ------------------------------
     // Arranges the page for the window, takes the text controller's font,
@@ -228,6 +265,12 @@ protected:
     void OnWiederherstellen();
     void OnUpdateRueckgaengig(CCmdUI* pCmdUI);
     void OnUpdateWiederherstellen(CCmdUI* pCmdUI);
+    // Command 33141: the settings dialog opened or closed; the page is drawn
+    // realistically while it is open.
+    void OnVerimo();
+    void OnUpdateVerimo(CCmdUI* pCmdUI);
+    void SchliesseVerimo();
+    CWnd* m_pVerimoDlg = nullptr;
     // Command 33165: the template settings edited and applied.
     void OnSchablonenEinstellung();
     void OnUpdateSchablonenEinstellung(CCmdUI* pCmdUI);
@@ -264,6 +307,8 @@ private:
     // The circle of text field j in the cell: around the field's point, of
     // the field's radius.
     void PlaceKreislinie(CHelplineBaustein& linie, int cell, int j);
+    // The stitch order drawn, realistically with the values (none: lines).
+    void ZeichneBloecke(CDC* dc, CDarstellungsKontext& kontext, const VerimoWerte* realistisch);
     // The typed page's stitches and extents.
     void SeiteBerechnen();
     // Fills the page's remaining cells from the dialog's file lines.

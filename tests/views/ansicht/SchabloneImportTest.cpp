@@ -14,6 +14,9 @@
 #include "model/blocks/text/TextVorlage.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "platform/gdi/DC.h"
+#include "model/darstellung/RealistischeAusgabe.h"
+#include <QImage>
 #include "platform/ui/ModalHook.h"
 #include "document/undo/UndoManager.h"
 #include "../../support/Blockschrift.h"
@@ -316,6 +319,57 @@ TEST_F(SchabloneKreistext, CircleTextsLieOnAHelpLineEachAndMissingOnesAreMade) {
     // Clearing the page takes the lines with it.
     view.ClearPage();
     EXPECT_EQ(linien.GetCount(), 0);
+}
+
+// A realistic picture that counts how often it is made and copied.
+class ZaehlBild : public CSchabloneView::IVerimoBild, public CRealistischeAusgabe {
+public:
+    CRealistischeAusgabe* GetAusgabe() override { return this; }
+    void AufGeraet(CDC*) override { ++kopien; }
+    void SetFarbIndex(unsigned char) override {}
+    int Polyline(const POINT*, int count) override { return count > 1 ? 1 : 0; }
+    void DrawPaillette(CRect, CRect, int) override {}
+    static int kopien;
+    static int bilder;
+};
+int ZaehlBild::kopien = 0;
+int ZaehlBild::bilder = 0;
+
+std::unique_ptr<CSchabloneView::IVerimoBild> Zaehlbild(CDC*, const CSchabloneView::VerimoWerte&, const COLORREF*) {
+    ++ZaehlBild::bilder;
+    return std::make_unique<ZaehlBild>();
+}
+CWnd* VerimoFenster(CWnd*) {
+    return new CWnd;
+}
+
+TEST_F(SchabloneImportBuchstaben, TheVerimoCommandTogglesTheDialogAndTheRealisticPicture) {
+    CSchabloneView::VerimoAnbindung anbindung;
+    anbindung.dialog = &VerimoFenster;
+    anbindung.bild = &Zaehlbild;
+    CSchabloneView::SetVerimoAnbindung(anbindung);
+    ZaehlBild::kopien = ZaehlBild::bilder = 0;
+    // Without stitches there is nothing to render.
+    view.OnCmdMsg(33141, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(view.IsVerimoOffen());
+    ASSERT_TRUE(view.ImportText(1, CString("AB")));
+    view.GetStickreihenfolge()->CalcStitches(1, nullptr, nullptr);
+    view.OnCmdMsg(33141, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(view.IsVerimoOffen());
+    // The page drawn realistically: one picture, handed to the drawing
+    // context and copied once.
+    QImage bild(400, 320, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&bild);
+    view.OnCmdMsg(CSchabloneView::kTextStiche, CN_COMMAND, nullptr, nullptr);
+    // The first cell (y from -50 to 0) inside the picture.
+    view.RenderDIB(&dc, POINT{0, 0}, SIZE{1, 1}, POINT{-10, -10}, SIZE{1, 1});
+    EXPECT_EQ(ZaehlBild::bilder, 1);
+    EXPECT_EQ(ZaehlBild::kopien, 1);
+    view.OnCmdMsg(33141, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(view.IsVerimoOffen());
+    CSchabloneView::SetVerimoAnbindung(CSchabloneView::VerimoAnbindung());
 }
 
 // The template settings through a scripted wizard.
