@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/helpers/StringHelpers.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ControlStyles.h"
@@ -233,9 +234,20 @@ void CTextParaDialog::RefreshUebergang(const CTextController& c) {
     }
 }
 
+void CTextParaDialog::RefreshRandart(const CTextController& c) {
+    BYTE kind = 0;
+    const bool common = c.GetRandart(kind);
+    const auto zustand = [&](BYTE bit) {
+        return !common ? UINT(BST_INDETERMINATE) : UINT((kind & bit) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    };
+    CheckDlgButton(IDC_TP_RAND, zustand(kBuchstabeZweitFuellung));
+    CheckDlgButton(IDC_TP_RUNNING, zustand(kBuchstabeZweitUmriss));
+}
+
 void CTextParaDialog::RefreshAlle(const CTextController& c) {
     RefreshAbstaende(c);
     RefreshWinkel(c);
     RefreshVerstechen(c);
     RefreshUebergang(c);
+    RefreshRandart(c);
 }

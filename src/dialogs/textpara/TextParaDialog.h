@@ -65,6 +65,9 @@ public:
     void RefreshWinkel(const CTextController& controller);
     void RefreshVerstechen(const CTextController& controller);
     void RefreshUebergang(const CTextController& controller);
+    // "Rand" and "Running" from the letters' border kind (4 satin, 8
+    // running), indeterminate when mixed.
+    void RefreshRandart(const CTextController& controller);
     void RefreshAlle(const CTextController& controller);
 
     // The page shown (0 fill, 1 border, 2 border line); activation is told

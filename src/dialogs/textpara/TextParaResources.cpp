@@ -11,6 +11,8 @@ constexpr DWORD kFenster = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kSeite = WS_CHILD | DS_CONTROL;
 constexpr DWORD kFeld = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+// Shows "mixed" for letters of different border kinds.
+constexpr DWORD kDreifach = BS_AUTO3STATE | WS_TABSTOP;
 constexpr DWORD kListe = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
 // A label and a field beside it at row y of column x.
@@ -77,8 +79,8 @@ void AddTextParaResources() {
     items.push_back({IDC_TP_EINSTICH, "BUTTON", BS_AUTO3STATE | WS_TABSTOP, "mit Einstich im \xDC" "bergang", 120, short(y + 16), 110, 10});
     y += 30;
     items.push_back({IDC_TP_FUELLUNG, "BUTTON", kCheck, "F\xFCllung", 7, short(y), 50, 10});
-    items.push_back({IDC_TP_RAND, "BUTTON", kCheck, "Rand", 62, short(y), 50, 10});
-    items.push_back({IDC_TP_RUNNING, "BUTTON", kCheck, "Running", 117, short(y), 50, 10});
+    items.push_back({IDC_TP_RAND, "BUTTON", kDreifach, "Rand", 62, short(y), 50, 10});
+    items.push_back({IDC_TP_RUNNING, "BUTTON", kDreifach, "Running", 117, short(y), 50, 10});
     y += 14;
     items.push_back({IDC_TP_SEITEN, WC_TABCONTROL, WS_TABSTOP, "", 4, short(y), 232, short(250 - y - 4)});
     ui::AddDialogResource(program, IDD_TEXT_PARAMETER, fenster);

@@ -3,9 +3,11 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/TextImportDlg.h"
+#include "document/undo/UndoManager.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
 
 #include <cmath>
@@ -38,10 +40,18 @@ constexpr int kTextWerkzeug = 32838;
 constexpr UINT kCmdSeiteLoeschen = 33167;
 constexpr UINT kCmdObjektLoeschen = 33140;
 constexpr UINT kPaneSeite = 6;
+constexpr UINT kCmdObjektEntfernen = 32852;
+constexpr UINT kCmdSchablonenEinstellung = 33165;
+constexpr UINT kCmdZeichentabelle = 40054;
+constexpr UINT kCmdVerimo = 33141;
+constexpr UINT kCmdRueckgaengig = 32779;
+constexpr UINT kCmdWiederherstellen = 33146;
 constexpr double kMmProEinheit = 0.1;
 constexpr POINT kScrollVorgabe{-100, 100};
 
 CSchabloneView* g_pAktiveSchablone = nullptr;
+CSchabloneView::ParaBarMelder g_ParaBarMelder = nullptr;
+CSchabloneView::UndoTextMelder g_UndoTextMelder = nullptr;
 
 CFloatVect AlsVect(CPoint p) {
     return CFloatVect(float(p.x), float(p.y));
@@ -96,6 +106,28 @@ BEGIN_MESSAGE_MAP(CSchabloneView, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdObjektLoeschen, &CSchabloneView::OnUpdateSeiteLoeschen)
     ON_UPDATE_COMMAND_UI(kPaneSeite, &CSchabloneView::OnUpdateSeitenStatus)
     ON_MESSAGE(kMsgSticheBerechnen, &CSchabloneView::OnRecalcStitches)
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_MESSAGE(WM_IME_CHAR, &CSchabloneView::OnImeChar)
+    ON_WM_TIMER()
+    ON_COMMAND(kCmdAusschneiden, &CSchabloneView::OnAusschneiden)
+    ON_UPDATE_COMMAND_UI(kCmdAusschneiden, &CSchabloneView::OnUpdateAusschneiden)
+    ON_COMMAND(kCmdKopieren, &CSchabloneView::OnKopieren)
+    ON_UPDATE_COMMAND_UI(kCmdKopieren, &CSchabloneView::OnUpdateKopieren)
+    ON_COMMAND(kCmdEinfuegen, &CSchabloneView::OnEinfuegen)
+    ON_UPDATE_COMMAND_UI(kCmdEinfuegen, &CSchabloneView::OnUpdateEinfuegen)
+    ON_COMMAND(kCmdObjektEntfernen, &CSchabloneView::OnLoeschen)
+    ON_COMMAND(kCmdSchablonenEinstellung, &CSchabloneView::OnSchablonenEinstellung)
+    ON_UPDATE_COMMAND_UI(kCmdSchablonenEinstellung, &CSchabloneView::OnUpdateSchablonenEinstellung)
+    ON_COMMAND(kCmdRueckgaengig, &CSchabloneView::OnRueckgaengig)
+    ON_UPDATE_COMMAND_UI(kCmdRueckgaengig, &CSchabloneView::OnUpdateRueckgaengig)
+    ON_COMMAND(kCmdWiederherstellen, &CSchabloneView::OnWiederherstellen)
+    ON_UPDATE_COMMAND_UI(kCmdWiederherstellen, &CSchabloneView::OnUpdateWiederherstellen)
+    ON_COMMAND(kCmdVerimo, &CSchabloneView::OnVerimo)
+    ON_UPDATE_COMMAND_UI(kCmdVerimo, &CSchabloneView::OnUpdateVerimo)
+    ON_COMMAND(kCmdZeichentabelle, &CSchabloneView::OnZeichentabelle)
+    ON_UPDATE_COMMAND_UI(kCmdZeichentabelle, &CSchabloneView::OnUpdateZeichentabelle)
 END_MESSAGE_MAP()
 
 CSchabloneView::CSchabloneView() {
@@ -107,6 +139,7 @@ CSchabloneView::CSchabloneView() {
 }
 
 CSchabloneView::~CSchabloneView() {
+    SchliesseVerimo();
     if (g_pAktiveSchablone == this) {
         g_pAktiveSchablone = nullptr;
     }
@@ -122,10 +155,72 @@ void CSchabloneView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*
     if (bActivate && pActivateView == this) {
         g_pAktiveSchablone = this;
     }
-    m_nAktiv = bActivate ? 1 : 0;
+    const int aktiv = bActivate ? 1 : 0;
+    if (aktiv == m_nAktiv) {
+        return;
+    }
+    m_nAktiv = aktiv;
+    for (CWnd* dlg : {static_cast<CWnd*>(m_pVerimoDlg), static_cast<CWnd*>(m_pImportDlg)}) {
+        if (dlg != nullptr && dlg->m_hWnd != nullptr) {
+            dlg->ShowWindow(aktiv != 0 ? SW_SHOW : SW_HIDE);
+        }
+    }
+    if (m_hWnd != nullptr) {
+        Invalidate(TRUE);
+    }
+    if (aktiv != 0) {
+        Controller().SetView(this);
+        StartCaretTimer();
+        InstallMouseHook();
+        if (g_ParaBarMelder != nullptr) {
+            g_ParaBarMelder(m_nToolCmd);
+        }
+    } else {
+        KillCaretTimer();
+    }
+}
+
+void CSchabloneView::SetParaBarMelder(ParaBarMelder melder) {
+    g_ParaBarMelder = melder;
+}
+
+CSchabloneView::ParaBarMelder CSchabloneView::GetParaBarMelder() {
+    return g_ParaBarMelder;
+}
+
+void CSchabloneView::SetUndoTextMelder(UndoTextMelder melder) {
+    g_UndoTextMelder = melder;
+}
+
+void CSchabloneView::OnRueckgaengig() {
+    Undo();
+}
+
+void CSchabloneView::OnWiederherstellen() {
+    Redo();
+}
+
+void CSchabloneView::OnUpdateRueckgaengig(CCmdUI* pCmdUI) {
+    CUndoManager* undo = GetUndoManager();
+    const bool kann = undo != nullptr && undo->CanUndo();
+    pCmdUI->Enable(kann);
+    if (g_UndoTextMelder != nullptr) {
+        g_UndoTextMelder(FALSE, kann ? undo->GetUndoName() : CString());
+    }
+}
+
+void CSchabloneView::OnUpdateWiederherstellen(CCmdUI* pCmdUI) {
+    CUndoManager* undo = GetUndoManager();
+    const bool kann = undo != nullptr && undo->CanRedo();
+    pCmdUI->Enable(kann);
+    if (g_UndoTextMelder != nullptr) {
+        g_UndoTextMelder(TRUE, kann ? undo->GetRedoName() : CString());
+    }
 }
 
 void CSchabloneView::OnDestroy() {
+    KillCaretTimer();
+    SchliesseVerimo();
     if (m_pImportDlg != nullptr) {
         if (m_pImportDlg->m_hWnd != nullptr) {
             m_pImportDlg->DestroyWindow();
@@ -301,6 +396,14 @@ void CSchabloneView::DropCell(CBaustein* cell) {
         cell->RemoveFromList(*order);
     }
     GetBausteine()->RemoveBlock(cell);
+    // Nothing of the cell stays queued for redrawing.
+    for (POSITION pos = m_PendingUpdates.GetHeadPosition(); pos != nullptr;) {
+        const POSITION hier = pos;
+        auto* block = static_cast<CBaustein*>(m_PendingUpdates.GetNext(pos));
+        if (block == cell || cell->FindContaining(block) != nullptr) {
+            m_PendingUpdates.RemoveAt(hier);
+        }
+    }
     delete cell;
 }
 
@@ -364,6 +467,8 @@ bool CSchabloneView::LayoutTexts() {
     list->ClearMoved();
     const int zellen = GetFeldAnzahl();
     bool geaendert = false;
+    // The help lines of the circle texts, taken in order as they are needed.
+    KreisLinien kreise{GetZeichnung(), GetZeichnung() != nullptr ? GetZeichnung()->GetHeadPosition() : nullptr};
     int c = 0;
     for (POSITION pos = list->GetHeadPosition(); pos != nullptr; ++c) {
         CBaustein* block = list->GetNextBaustein(pos);
@@ -379,33 +484,52 @@ bool CSchabloneView::LayoutTexts() {
         int j = 0;
         for (POSITION kind = zelle->GetChildren().GetHeadPosition(); kind != nullptr; ++j) {
             auto* line = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(kind));
-            if (line == nullptr || doc->IsSchablonenFeldText(j)) {
+            if (line == nullptr) {
                 continue;
+            }
+            if (doc->IsSchablonenFeldText(j)) {
+                geaendert = KreisText(line, c, j, kreise) || geaendert;
+                continue;
+            }
+            if (line->GetHelpline() != nullptr) {
+                line->AttachToHelpline(nullptr, -1, 1.0F, 1.0F, 0.0F, CTextBaustein::kMitteVorgabe);
             }
             geaendert = FitLine(line, c, j) || geaendert;
         }
     }
+    if (geaendert) {
+        Controller().UpdateCaret();
+    }
     return geaendert;
 }
 
-void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes) const {
+void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes, CWordArray* nadeln) const {
     bool erster = true;
+    const auto trenner = [&](WORD code) {
+        codes.Add(code);
+        if (nadeln != nullptr) {
+            nadeln->Add(0);
+        }
+    };
     const auto sammeln = [&](const auto& self, const CBausteinList& blocks) -> void {
         for (POSITION pos = blocks.GetHeadPosition(); pos != nullptr;) {
             CBaustein* block = blocks.GetNextBaustein(pos);
             if (auto* text = dynamic_cast<CTextBaustein*>(block)) {
                 if (!erster) {
-                    codes.Add(kTextCode);
+                    trenner(kTextCode);
                 }
                 erster = false;
                 for (CZeile* zeile = text->GetFirstLine(); zeile != nullptr; zeile = text->GetNextLine(zeile)) {
                     if (zeile != text->GetFirstLine()) {
-                        codes.Add(kZeilenCode);
+                        trenner(kZeilenCode);
                     }
                     for (CBaustein* b = zeile->GetNextLetter(nullptr, true); b != nullptr;
                          b = zeile->GetNextLetter(b, true)) {
                         if (auto* buchstabe = dynamic_cast<CBuchstabe*>(b)) {
                             codes.Add(buchstabe->GetCharCode());
+                            if (nadeln != nullptr) {
+                                nadeln->Add(WORD(buchstabe->GetNeedle()));
+                            }
                         }
                     }
                 }
@@ -417,7 +541,7 @@ void CSchabloneView::CollectTexts(const CBausteinList& list, CWordArray& codes) 
     sammeln(sammeln, list);
 }
 
-void CSchabloneView::InsertTexts(const CWordArray& codes) {
+void CSchabloneView::InsertTexts(const CWordArray& codes, const CWordArray* nadeln) {
     const BYTE direkt = m_bUpdateDirekt;
     m_bUpdateDirekt = 1;
     // Cleared first: clearing starts the cell typing anew.
@@ -431,6 +555,9 @@ void CSchabloneView::InsertTexts(const CWordArray& codes) {
         } else if (code == kTextCode) {
             eingabe->NewLine();
         } else {
+            if (nadeln != nullptr && i < nadeln->GetSize() && (*nadeln)[i] != 0) {
+                eingabe->SetNadel(int((*nadeln)[i]));
+            }
             eingabe->InsertBuchstabe(code);
         }
     }

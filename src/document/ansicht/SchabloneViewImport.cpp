@@ -24,6 +24,8 @@ constexpr const char* kFeldTrenner = "\t|";
 void CSchabloneView::ClearPage() {
     CBausteinList* liste = GetBausteine();
     CBausteinList* reihenfolge = GetStickreihenfolge();
+    // Whatever was queued for redrawing goes with the page.
+    m_PendingUpdates.RemoveAll();
     while (liste != nullptr && !liste->IsEmpty()) {
         auto* block = static_cast<CBaustein*>(liste->RemoveHead());
         if (reihenfolge != nullptr) {
@@ -38,6 +40,8 @@ void CSchabloneView::ClearPage() {
     // The cell typing starts again with the first cell (and keeps no cell
     // of the cleared page).
     m_pZellenEingabe.reset();
+    ApplySchablone(false);
+    Controller().UpdateCaret();
 }
 
 CString CSchabloneView::TakeToken(CString& rest, const char* delimiters) {

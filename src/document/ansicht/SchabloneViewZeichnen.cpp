@@ -46,13 +46,11 @@ void CSchabloneView::OnDraw(CDC* dc) {
     dc->GetClipBox(&clip);
     clip.NormalizeRect();
     kontext.m_ClipRect = clip;
-    if (liste != nullptr && !liste->IsEmpty()) {
-        // The page's texts draw without a please-wait window of their own.
-        const BOOL unterdrueckt = CBitteWartenDlg::BeginSuppress();
-        liste->Draw(dc, &kontext);
-        if (unterdrueckt) {
-            CBitteWartenDlg::EndSuppress();
-        }
+    if (m_pVerimoDlg != nullptr) {
+        const VerimoWerte werte = LeseVerimoWerte();
+        ZeichneBloecke(dc, kontext, &werte);
+    } else {
+        ZeichneBloecke(dc, kontext, nullptr);
     }
     dc->SetBkColor(alterHintergrund);
     dc->SetBkMode(alterModus);

@@ -123,8 +123,7 @@ TEST_F(SchablonenDesignTest, TheWizardsDescriptorMakesANewTemplateDesignAndWaits
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetDocTemplate(), Vorlage(1));
     EXPECT_TRUE(doc->IsSchablonenDesign());
-    // The descriptor is handed over once.
-    EXPECT_NE(m_app->TakePendingSchablone(), nullptr);
+    // The template view took the waiting descriptor when it was first shown.
     EXPECT_EQ(m_app->TakePendingSchablone(), nullptr);
 }
 

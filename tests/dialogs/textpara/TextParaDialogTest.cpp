@@ -80,6 +80,25 @@ TEST_F(TextParaDialogTest, FieldsShowTheSelectionsCommonValuesAndStayEmptyWhenMi
     EXPECT_EQ(Feld(IDC_TP_BREITE), "");
 }
 
+TEST_F(TextParaDialogTest, BorderButtonsShowTheLettersBorderKind) {
+    c.SelectAll();
+    dlg.RefreshAlle(c);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TP_RAND), UINT(BST_UNCHECKED));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TP_RUNNING), UINT(BST_UNCHECKED));
+    std::vector<CBuchstabe*> letters = c.GetSelectedLetters();
+    ASSERT_EQ(letters.size(), 3U);
+    for (CBuchstabe* letter : letters) {
+        letter->SetLetterFlags(kBuchstabeZweitFuellung, kBuchstabeZweitFuellung | kBuchstabeZweitUmriss);
+    }
+    dlg.RefreshRandart(c);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TP_RAND), UINT(BST_CHECKED));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TP_RUNNING), UINT(BST_UNCHECKED));
+    letters[1]->SetLetterFlags(kBuchstabeZweitUmriss, kBuchstabeZweitFuellung | kBuchstabeZweitUmriss);
+    dlg.RefreshRandart(c);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TP_RAND), UINT(BST_INDETERMINATE));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TP_RUNNING), UINT(BST_INDETERMINATE));
+}
+
 TEST_F(TextParaDialogTest, ChangesGoToTheOwnerWithTheTextBarsCodes) {
     const HWND fenster = dlg.m_hWnd;
     const auto melde = [&](int id, WORD code, HWND from) {

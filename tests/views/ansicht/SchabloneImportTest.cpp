@@ -9,10 +9,16 @@
 #include "document/ansicht/TextImportDlg.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextVorlage.h"
 #include "platform/core/Archive.h"
 #include "platform/core/File.h"
+#include "platform/gdi/DC.h"
+#include "model/darstellung/RealistischeAusgabe.h"
+#include <QImage>
+#include "platform/ui/ModalHook.h"
+#include "document/undo/UndoManager.h"
 #include "../../support/Blockschrift.h"
 
 #include <clocale>
@@ -202,12 +208,268 @@ std::vector<std::vector<BYTE>> SeitenBytes(CBausteinList& liste) {
 TEST_F(SchabloneImportBuchstaben, PageBytesAfterCollectAndInsertTextsEqualThoseBefore) {
     EXPECT_TRUE(view.ImportText(5, CString("ANNA|MEIER\n\nX")));
     ASSERT_EQ(Zellen(), (std::vector<std::string>{"ANNA|MEIER|", "||", "X||"}));
+    // The queued texts redrawn, as the update timer does.
+    view.FlushPendingUpdates();
     const std::vector<std::vector<BYTE>> vorher = SeitenBytes(doc.GetBausteine());
     CWordArray codes;
     view.CollectTexts(doc.GetBausteine(), codes);
     view.InsertTexts(codes);
+    view.FlushPendingUpdates();
     EXPECT_EQ(Zellen(), (std::vector<std::string>{"ANNA|MEIER|", "||", "X||"}));
     EXPECT_EQ(SeitenBytes(doc.GetBausteine()), vorher);
+}
+
+TEST_F(SchabloneImportBuchstaben, ARetypeGivesEveryLetterItsOwnNeedleBack) {
+    EXPECT_TRUE(view.ImportText(5, CString("AB|C\nD")));
+    // The first cell's "B" on a needle of its own.
+    POSITION pos = doc.GetBausteine().GetHeadPosition();
+    auto* zelle = dynamic_cast<CGruppe*>(doc.GetBausteine().GetNextBaustein(pos));
+    ASSERT_NE(zelle, nullptr);
+    POSITION p = zelle->GetChildren().GetHeadPosition();
+    auto* text = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+    auto* b = static_cast<CBuchstabe*>(text->GetLetterAt(1));
+    CTextController& c = view.GetTextController();
+    c.SetCurrent(text, text->FindLineOfLetter(b), b);
+    ASSERT_TRUE(c.SetNadel(7));
+    c.SetCurrent(nullptr, nullptr, nullptr);
+    std::vector<int> vorher;
+    ASSERT_EQ(Zellen(&vorher), (std::vector<std::string>{"AB|C|", "D||"}));
+    ASSERT_EQ(vorher, (std::vector<int>{5, 7, 5, 5}));
+    CWordArray codes;
+    CWordArray nadeln;
+    view.CollectTexts(doc.GetBausteine(), codes, &nadeln);
+    ASSERT_EQ(nadeln.GetSize(), codes.GetSize());
+    view.InsertTexts(codes, &nadeln);
+    std::vector<int> danach;
+    EXPECT_EQ(Zellen(&danach), (std::vector<std::string>{"AB|C|", "D||"}));
+    EXPECT_EQ(danach, vorher);
+}
+
+TEST_F(SchabloneImportBuchstaben, AQueuedTextIsRedrawnWithItsLettersInEmbroideryOrder) {
+    EXPECT_TRUE(view.ImportText(1, CString("AB")));
+    CBausteinList& folge = *view.GetStickreihenfolge();
+    ASSERT_EQ(folge.GetCount(), 2);
+    // B before A in the stitch order.
+    CObject* a = folge.RemoveHead();
+    folge.AddTail(a);
+    POSITION pos = doc.GetBausteine().GetHeadPosition();
+    auto* zelle = dynamic_cast<CGruppe*>(doc.GetBausteine().GetNextBaustein(pos));
+    POSITION p = zelle->GetChildren().GetHeadPosition();
+    auto* text = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+    view.QueueUpdate(text);
+    EXPECT_TRUE(view.FlushPendingUpdates());
+    EXPECT_TRUE(view.GetPendingUpdates().IsEmpty());
+    EXPECT_EQ(static_cast<CBuchstabe*>(folge.GetHead())->GetCharCode(), WORD('A'));
+    EXPECT_FALSE(view.FlushPendingUpdates());
+}
+
+// A template whose one field is a circle text of radius 200.
+class SchabloneKreistext : public SchabloneImportBuchstaben {
+protected:
+    void SetUp() override {
+        SchabloneImportBuchstaben::SetUp();
+        CSchablonenPara para;
+        para.CopyFrom(*doc.GetSchablone());
+        para.m_Felder[0].art = 2;
+        para.m_Felder[0].zeilen = 1;
+        para.m_Felder[0].kreisRadius = 200;
+        doc.SetSchablone(para);
+    }
+    void TearDown() override {
+        doc.GetZeichenlinien().DeleteAll();
+        SchabloneImportBuchstaben::TearDown();
+    }
+    CTextBaustein* ErsterText(int cell) {
+        POSITION pos = doc.GetBausteine().FindIndex(cell);
+        auto* zelle = dynamic_cast<CGruppe*>(doc.GetBausteine().GetNextBaustein(pos));
+        POSITION p = zelle->GetChildren().GetHeadPosition();
+        return dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+    }
+};
+
+TEST_F(SchabloneKreistext, CircleTextsLieOnAHelpLineEachAndMissingOnesAreMade) {
+    ASSERT_TRUE(view.ImportText(1, CString("AB\nC")));
+    EXPECT_TRUE(view.LayoutTexts());
+    CBausteinList& linien = doc.GetZeichenlinien();
+    ASSERT_EQ(linien.GetCount(), 2);
+    for (int cell = 0; cell < 2; ++cell) {
+        SCOPED_TRACE(cell);
+        CTextBaustein* text = ErsterText(cell);
+        ASSERT_NE(text, nullptr);
+        auto* linie = dynamic_cast<CHelplineBaustein*>(linien.GetAt(linien.FindIndex(cell)));
+        ASSERT_NE(linie, nullptr);
+        EXPECT_EQ(text->GetHelpline(), linie);
+        EXPECT_EQ(text->GetTyp(), kTypTextAufLinie);
+        EXPECT_TRUE(linie->IsValidCircle());
+        // Around the field's point of its own cell.
+        const CRect zelle = view.GetFeldRect(cell);
+        const CPoint punkt = doc.GetFeldPunkt(0, 1);
+        EXPECT_EQ(linie->GetOrigin(), CFloatVect(float(zelle.left + punkt.x), float(zelle.top + punkt.y)));
+    }
+    // Laid out again, the lines are taken again: no new ones.
+    view.LayoutTexts();
+    EXPECT_EQ(linien.GetCount(), 2);
+    // One text fewer: the surplus line stays.
+    auto* zweite = static_cast<CBaustein*>(doc.GetBausteine().GetAt(doc.GetBausteine().FindIndex(1)));
+    zweite->RemoveFromList(doc.GetStichfolgeListe());
+    doc.GetBausteine().RemoveBlock(zweite);
+    delete zweite;
+    view.LayoutTexts();
+    EXPECT_EQ(linien.GetCount(), 2);
+    // Clearing the page takes the lines with it.
+    view.ClearPage();
+    EXPECT_EQ(linien.GetCount(), 0);
+}
+
+// A realistic picture that counts how often it is made and copied.
+class ZaehlBild : public CSchabloneView::IVerimoBild, public CRealistischeAusgabe {
+public:
+    CRealistischeAusgabe* GetAusgabe() override { return this; }
+    void AufGeraet(CDC*) override { ++kopien; }
+    void SetFarbIndex(unsigned char) override {}
+    int Polyline(const POINT*, int count) override { return count > 1 ? 1 : 0; }
+    void DrawPaillette(CRect, CRect, int) override {}
+    static int kopien;
+    static int bilder;
+};
+int ZaehlBild::kopien = 0;
+int ZaehlBild::bilder = 0;
+
+std::unique_ptr<CSchabloneView::IVerimoBild> Zaehlbild(CDC*, const CSchabloneView::VerimoWerte&, const COLORREF*) {
+    ++ZaehlBild::bilder;
+    return std::make_unique<ZaehlBild>();
+}
+CWnd* VerimoFenster(CWnd*) {
+    return new CWnd;
+}
+
+TEST_F(SchabloneImportBuchstaben, TheVerimoCommandTogglesTheDialogAndTheRealisticPicture) {
+    CSchabloneView::VerimoAnbindung anbindung;
+    anbindung.dialog = &VerimoFenster;
+    anbindung.bild = &Zaehlbild;
+    CSchabloneView::SetVerimoAnbindung(anbindung);
+    ZaehlBild::kopien = ZaehlBild::bilder = 0;
+    // Without stitches there is nothing to render.
+    view.OnCmdMsg(33141, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(view.IsVerimoOffen());
+    ASSERT_TRUE(view.ImportText(1, CString("AB")));
+    view.GetStickreihenfolge()->CalcStitches(1, nullptr, nullptr);
+    view.OnCmdMsg(33141, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(view.IsVerimoOffen());
+    // The page drawn realistically: one picture, handed to the drawing
+    // context and copied once.
+    QImage bild(400, 320, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&bild);
+    view.OnCmdMsg(CSchabloneView::kTextStiche, CN_COMMAND, nullptr, nullptr);
+    // The first cell (y from -50 to 0) inside the picture.
+    view.RenderDIB(&dc, POINT{0, 0}, SIZE{1, 1}, POINT{-10, -10}, SIZE{1, 1});
+    EXPECT_EQ(ZaehlBild::bilder, 1);
+    EXPECT_EQ(ZaehlBild::kopien, 1);
+    view.OnCmdMsg(33141, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(view.IsVerimoOffen());
+    CSchabloneView::SetVerimoAnbindung(CSchabloneView::VerimoAnbindung());
+}
+
+// The template settings through a scripted wizard.
+CSchablonenPara* g_Aenderung = nullptr;
+bool g_WizardFertig = true;
+bool Wizard(CSchablonenPara& para) {
+    if (g_WizardFertig && g_Aenderung != nullptr) {
+        para.CopyFrom(*g_Aenderung);
+    }
+    return g_WizardFertig;
+}
+
+// Answers every message box with the answer and records its text.
+class Antwort : public ui::ModalHook {
+public:
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        texte.push_back(std::string(request.text));
+        answer = antwort;
+        return true;
+    }
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+    std::vector<std::string> texte;
+    INT_PTR antwort = IDYES;
+};
+
+class SchablonenEinstellung : public SchabloneImportBuchstaben {
+protected:
+    void SetUp() override {
+        SchabloneImportBuchstaben::SetUp();
+        CSchabloneView::SchablonenDialoge dialoge;
+        dialoge.wizard = &Wizard;
+        CSchabloneView::SetSchablonenDialoge(dialoge);
+        ui::SetModalHook(&hook);
+        aenderung.CopyFrom(*doc.GetSchablone());
+        g_Aenderung = &aenderung;
+        g_WizardFertig = true;
+        ASSERT_TRUE(view.ImportText(3, CString("AB\nC")));
+    }
+    void TearDown() override {
+        g_Aenderung = nullptr;
+        ui::SetModalHook(nullptr);
+        CSchabloneView::SetSchablonenDialoge(CSchabloneView::SchablonenDialoge());
+        SchabloneImportBuchstaben::TearDown();
+    }
+    int Ausrichtung() {
+        CTextVorlage v;
+        POSITION pos = doc.GetBausteine().GetHeadPosition();
+        auto* zelle = dynamic_cast<CGruppe*>(doc.GetBausteine().GetNextBaustein(pos));
+        POSITION p = zelle->GetChildren().GetHeadPosition();
+        auto* text = dynamic_cast<CTextBaustein*>(zelle->GetChildren().GetNextBaustein(p));
+        v.AusBuchstabe(*text->GetFirstLetter());
+        return v.m_nAusrichtung;
+    }
+    CSchablonenPara aenderung;
+    Antwort hook;
+};
+
+TEST_F(SchablonenEinstellung, ACancelledWizardChangesNothing) {
+    g_WizardFertig = false;
+    aenderung.m_nZellen = 2;
+    view.OnCmdMsg(33165, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(doc.GetSchablone()->m_nZellen, 3);
+    EXPECT_EQ(Zellen(), (std::vector<std::string>{"AB||", "C||"}));
+    EXPECT_TRUE(hook.texte.empty());
+}
+
+TEST_F(SchablonenEinstellung, OtherFieldSettingsAskWhetherTheTextsTakeThem) {
+    aenderung.m_Felder[0].ausrichtung = 3;
+    hook.antwort = IDNO;
+    view.OnCmdMsg(33165, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(hook.texte, (std::vector<std::string>{"Einstellungen auf alle vorhandenen Texte anwenden?"}));
+    EXPECT_EQ(doc.GetSchablone()->m_Felder[0].ausrichtung, 3);
+    EXPECT_EQ(Ausrichtung(), 1);
+    aenderung.m_Felder[0].ausrichtung = 2;
+    hook.antwort = IDYES;
+    view.OnCmdMsg(33165, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(Ausrichtung(), 2);
+    EXPECT_EQ(Zellen(), (std::vector<std::string>{"AB||", "C||"}));
+}
+
+TEST_F(SchablonenEinstellung, ANewCellLayoutRetypesTheTextsWithoutAsking) {
+    aenderung.m_nZellen = 4;
+    aenderung.m_nSpalten = 4;
+    view.OnCmdMsg(33165, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(hook.texte.empty());
+    EXPECT_EQ(view.GetFeldAnzahl(), 4);
+    EXPECT_EQ(Zellen(), (std::vector<std::string>{"AB||", "C||"}));
+    EXPECT_FALSE(view.GetUndoManager() != nullptr && view.GetUndoManager()->CanUndo());
+}
+
+TEST_F(SchablonenEinstellung, PrepareTextInputPutsTheCaretAfterTheLastLetter) {
+    ASSERT_TRUE(view.ImportText(3, CString("A\nBC|DE")));
+    view.PrepareTextInput();
+    CTextController& c = view.GetTextController();
+    ASSERT_NE(c.GetCurrentText(), nullptr);
+    auto* letzter = dynamic_cast<CBuchstabe*>(c.GetCurrentLetter());
+    ASSERT_NE(letzter, nullptr);
+    EXPECT_EQ(letzter->GetCharCode(), WORD('E'));
+    EXPECT_EQ(c.GetView(), static_cast<CEingabeView*>(&view));
 }
 
 TEST_F(SchabloneImportTest, ALeadByteAtTheEndIsNotReadPastTheText) {

@@ -3,12 +3,14 @@
 // zoom limit and the vertical fit.
 
 #include "AnsichtUmgebung.h"
+#include "StillesWerkzeug.h"
 
 #include "document/EditDoc.h"
 #include "document/ansicht/SchabloneView.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/app/CmdUI.h"
 
 #include <QDir>
@@ -26,6 +28,13 @@ public:
     using CSchabloneView::OnTextAnzeige;
     int& PaintTiefe() { return m_nPaintTiefe; }
     using CSchabloneView::OnActivateView;
+    using CSchabloneView::OnAusschneiden;
+    using CSchabloneView::OnChar;
+    using CSchabloneView::OnImeChar;
+    using CSchabloneView::OnKeyDown;
+    using CSchabloneView::OnKeyUp;
+    using CSchabloneView::OnLoeschen;
+    using CSchabloneView::OnTimer;
     TestSchabloneView() = default;
 };
 
@@ -264,6 +273,48 @@ TEST_F(SchabloneViewTest, APaintDuringAPaintRunsOnceAfterIt) {
     fenster->DestroyWindow();
 }
 
+TEST_F(SchabloneViewTest, AMarkAreaIsTheBlockWidenedByAFifthAndTheKindGivesTheIcon) {
+    CTextBaustein* text = Text(CRect(0, 0, 50, 20));
+    text->SetOrigin(CFloatVect(100.0F, 200.0F));
+    CRect r;
+    view.GetMarkRect(&r, text);
+    CRect b;
+    text->GetBoundRect(b);
+    b.OffsetRect(100, 200);
+    b.NormalizeRect();
+    EXPECT_EQ(r, CRect(b.left - b.Width() / 5, b.top - b.Height() / 5, b.right + b.Width() / 5,
+                       b.bottom + b.Height() / 5));
+    view.GetMarkRect(&r, nullptr);
+    EXPECT_TRUE(r.IsRectNull());
+    const int icons[] = {0, CSchabloneView::kIconBaendchen, CSchabloneView::kIconBordure,
+                         CSchabloneView::kIconEinzelmotiv};
+    for (int art = 0; art <= 3; ++art) {
+        SCOPED_TRACE(art);
+        doc.SetSchablonenArt(art);
+        EXPECT_EQ(view.GetSeitenIcon(), icons[art]);
+    }
+}
+
+std::vector<std::string> g_UndoTexte;
+void MerkeUndoText(BOOL redo, const CString& name) {
+    g_UndoTexte.push_back((redo ? "redo:" : "undo:") + std::string(name));
+}
+
+TEST_F(SchabloneViewTest, UndoAndRedoWithoutStepsAreDisabledAndNameNothing) {
+    CSchabloneView::SetUndoTextMelder(&MerkeUndoText);
+    g_UndoTexte.clear();
+    Zustand undo;
+    undo.m_nID = 32779;
+    view.OnCmdMsg(32779, CN_UPDATE_COMMAND_UI, &undo, nullptr);
+    Zustand redo;
+    redo.m_nID = 33146;
+    view.OnCmdMsg(33146, CN_UPDATE_COMMAND_UI, &redo, nullptr);
+    EXPECT_FALSE(undo.enabled);
+    EXPECT_FALSE(redo.enabled);
+    EXPECT_EQ(g_UndoTexte, (std::vector<std::string>{"undo:", "redo:"}));
+    CSchabloneView::SetUndoTextMelder(nullptr);
+}
+
 TEST_F(SchabloneViewTest, ClearingThePageAndItsStatusText) {
     Zustand loeschen;
     loeschen.m_nID = 33167;
@@ -279,6 +330,110 @@ TEST_F(SchabloneViewTest, ClearingThePageAndItsStatusText) {
     status.m_nID = 6;
     view.OnCmdMsg(6, CN_UPDATE_COMMAND_UI, &status, nullptr);
     EXPECT_EQ(status.shown, "32.0 x 5.0 mm #0");
+}
+
+}  // namespace
+}  // namespace views_test
+
+namespace views_test {
+namespace {
+
+// Records what the template view hands its tool.
+class TastenWerkzeug : public StillesWerkzeug {
+public:
+    void OnKeyLeft(CView*, BOOL home) override { schritte.push_back(home ? "Home" : "Left"); }
+    void OnKeyRight(CView*, BOOL end) override { schritte.push_back(end ? "End" : "Right"); }
+    void OnKeyUp(CView*, int) override { schritte.push_back("Up"); }
+    void OnKeyDown(CView*, int) override { schritte.push_back("Down"); }
+    void OnPageUp(CView*) override { schritte.push_back("PageUp"); }
+    void OnPageDown(CView*) override { schritte.push_back("PageDown"); }
+    void Delete(CView*, BOOL cut) override { schritte.push_back(cut ? "Cut" : "Delete"); }
+    BOOL OnChar(CView*, UINT ch) override {
+        schritte.push_back("Char " + std::to_string(ch));
+        return TRUE;
+    }
+    void OnToolTimer(CView*) override { schritte.push_back("Timer"); }
+    BOOL SetCursor(CView*) override {
+        schritte.push_back("Modifier");
+        return TRUE;
+    }
+    std::vector<std::string> schritte;
+};
+
+TastenWerkzeug* g_tasten = nullptr;
+CMausWerkzeug* FindeTasten(int) {
+    return g_tasten;
+}
+
+class SchabloneViewTasten : public SchabloneViewTest {
+protected:
+    void SetUp() override {
+        SchabloneViewTest::SetUp();
+        g_tasten = &werkzeug;
+        SetMausWerkzeugLookup(&FindeTasten);
+    }
+    void TearDown() override {
+        SetMausWerkzeugLookup(nullptr);
+        g_tasten = nullptr;
+        SchabloneViewTest::TearDown();
+    }
+    TastenWerkzeug werkzeug;
+};
+
+// The previous-state bit of a key's flags: the key repeats.
+constexpr UINT kRepeat = 0x4000;
+
+TEST_F(SchabloneViewTasten, KeysGoToTheToolAndAHeldModifierActsOnce) {
+    view.OnKeyDown(VK_SHIFT, 1, 0);
+    view.OnKeyDown(VK_SHIFT, 1, kRepeat);
+    view.OnKeyDown(VK_CONTROL, 1, kRepeat);
+    view.OnKeyUp(VK_SHIFT, 1, 0);
+    for (UINT key : {VK_LEFT, VK_HOME, VK_RIGHT, VK_END, VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_DELETE, UINT('A')}) {
+        view.OnKeyDown(key, 1, 0);
+    }
+    view.OnChar('x', 1, 0);
+    view.OnImeChar(0x8140, 0);  // a double-byte character
+    view.OnTimer(CSchabloneView::kCaretTimerId);
+    view.OnAusschneiden();
+    view.OnLoeschen();
+    const std::vector<std::string> erwartet = {"Modifier", "Modifier", "Left",     "Home",    "Right",
+                                               "End",      "Up",       "Down",     "PageUp",  "PageDown",
+                                               "Delete",   "Char 120", "Char 33088", "Timer", "Cut",
+                                               "Delete"};
+    EXPECT_EQ(werkzeug.schritte, erwartet);
+}
+
+std::vector<WORD> g_Gewaehlt;
+bool Zeichentabelle(const CSchrift&, CWnd*, std::vector<WORD>& codes) {
+    codes = g_Gewaehlt;
+    return !codes.empty();
+}
+
+TEST_F(SchabloneViewTasten, TheCharacterTableTypesTheChosenCodesInOrder) {
+    CSchabloneView::SchablonenDialoge dialoge;
+    dialoge.zeichentabelle = &Zeichentabelle;
+    CSchabloneView::SetSchablonenDialoge(dialoge);
+    g_Gewaehlt = {};
+    view.OnCmdMsg(40054, CN_COMMAND, nullptr, nullptr);  // cancelled
+    EXPECT_TRUE(werkzeug.schritte.empty());
+    g_Gewaehlt = {WORD('X'), WORD(0xE4)};
+    view.OnCmdMsg(40054, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(werkzeug.schritte, (std::vector<std::string>{"Char 88", "Char 228"}));
+    EXPECT_EQ(view.GetTextController().GetView(), static_cast<CEingabeView*>(&view));
+    CSchabloneView::SetSchablonenDialoge(CSchabloneView::SchablonenDialoge());
+}
+
+TEST_F(SchabloneViewTasten, TheCaretTimerRunsWhileTheViewIsActive) {
+    auto* fenster = new TestSchabloneView();
+    doc.AddView(fenster);
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), rahmen, 104));
+    EXPECT_FALSE(fenster->IsCaretTimerRunning());
+    fenster->OnActivateView(TRUE, fenster, nullptr);
+    EXPECT_TRUE(fenster->IsCaretTimerRunning());
+    EXPECT_EQ(fenster->GetTextController().GetView(), static_cast<CEingabeView*>(fenster));
+    fenster->OnActivateView(FALSE, nullptr, fenster);
+    EXPECT_FALSE(fenster->IsCaretTimerRunning());
+    fenster->DestroyWindow();
 }
 
 }  // namespace

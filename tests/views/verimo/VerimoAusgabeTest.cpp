@@ -10,6 +10,7 @@
 #include "model/DarstellungsKontext.h"
 #include "platform/gdi/DC.h"
 #include "views/verimo/VerimoAusgabe.h"
+#include "views/verimo/VerimoBild.h"
 
 namespace {
 
@@ -88,6 +89,33 @@ TEST(VerimoAusgabe, SequinThroughTheInterfaceTakesInnerThenOuter) {
     EXPECT_EQ(a, Kopie(direkt));
     EXPECT_EQ(a.pixel(32, 32), qRgb(255, 255, 255));
     EXPECT_NE(a.pixel(32, 16), qRgb(255, 255, 255));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VerimoBild, APictureOverTheClipBoxTakesTheStitchesAndCopiesThemOntoTheDevice) {
+    QImage bild(64, 64, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&bild);
+    std::array<COLORREF, 104> farben{};
+    farben.fill(RGB(200, 0, 0));
+    std::unique_ptr<CSchabloneView::IVerimoBild> realistisch =
+        ErzeugeVerimoBild(&dc, CSchabloneView::VerimoWerte(), farben.data());
+    ASSERT_NE(realistisch, nullptr);
+    const POINT lauf[] = {{4, 4}, {60, 60}, {4, 60}};
+    EXPECT_EQ(realistisch->GetAusgabe()->Polyline(lauf, 3), 1);
+    realistisch->AufGeraet(&dc);
+    int gemalt = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            gemalt += (bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gemalt, 0);
+    EXPECT_EQ(ErzeugeVerimoBild(nullptr, CSchabloneView::VerimoWerte(), farben.data()), nullptr);
 }
 
 }  // namespace

@@ -298,6 +298,15 @@ public:
     bool SetFadenschneiden(bool on);
     bool GetTeilung(int& kind) const;
     bool SetTeilung(int kind);
+    // The current font builds its letters from contours (TFont, RFont),
+    // the only letters that keep a centre-line underlay.
+    bool ErlaubtMittellinie() const;
+    // Satin execution of the letters: letter flag bit 0 (clear: running).
+    bool GetPlattstich(BYTE& satin) const;
+    bool SetPlattstich(BYTE satin);
+    // Border kind of the letters: 4 satin border, 8 running border, 0 none
+    // (their pair bits); false when mixed.
+    bool GetRandart(BYTE& kind) const;
     bool ToggleMaxTextLaenge();
     bool GetMaxTextLaenge(double& mm) const;
     bool SetMaxTextLaenge(double mm);

@@ -228,6 +228,45 @@ bool CTextController::SetAusrichtung(int command) {
     return true;
 }
 
+// ---- satin and border ------------------------------------------------------------
+
+bool CTextController::ErlaubtMittellinie() const {
+    if (m_pSchrift == nullptr) {
+        return false;
+    }
+    const WORD kind = WORD(m_pSchrift->m_nArt & kSchriftArtMaske);
+    return kind == kSchriftTFont || kind == kSchriftRFont;
+}
+
+bool CTextController::GetPlattstich(BYTE& satin) const {
+    int value = 0;
+    const bool common = Gemeinsam([](const CTextVorlage& v) { return v.m_nRandart & kBuchstabeRand; }, value);
+    satin = BYTE(value);
+    return common;
+}
+
+bool CTextController::SetPlattstich(BYTE satin) {
+    CTextVorlage neu = Aenderung(kAttrRandart);
+    neu.m_nRandart = satin & kBuchstabeRand;
+    return Aendere(neu);
+}
+
+bool CTextController::GetRandart(BYTE& kind) const {
+    constexpr int kPaarBits = kBuchstabeZweitFuellung | kBuchstabeZweitUmriss;
+    const std::vector<CBuchstabe*> letters = Betroffene();
+    kind = 0;
+    bool first = true;
+    for (CBuchstabe* letter : letters) {
+        const BYTE v = BYTE(letter->GetLetterFlags() & kPaarBits);
+        if (!first && v != kind) {
+            return false;
+        }
+        kind = v;
+        first = false;
+    }
+    return true;
+}
+
 // ---- stop and trim after the letter at the caret ----------------------------------
 
 bool CTextController::GetStopAn(bool& on) const {

@@ -220,6 +220,36 @@ TEST_F(TextControllerTest, GettersAnswerTheCommonValueAndFalseWhenMixed) {
     EXPECT_EQ(std::string(font), "Block");
 }
 
+TEST_F(TextControllerTest, SatinFlagBorderKindAndCentreLineUnderlay) {
+    CaretNach(erster, 0);
+    c.CaretRight(true);
+    ASSERT_EQ(Auswahl(), "B");
+    BYTE satin = 0;
+    ASSERT_TRUE(c.GetPlattstich(satin));
+    EXPECT_EQ(satin, 1);
+    EXPECT_TRUE(c.SetPlattstich(0));
+    EXPECT_FALSE(c.SetPlattstich(0));
+    EXPECT_EQ(Letter(erster, 1)->GetLetterFlags() & kBuchstabeRand, 0);
+    EXPECT_EQ(Letter(erster, 0)->GetLetterFlags() & kBuchstabeRand, 1);
+    c.SelectAll();
+    EXPECT_FALSE(c.GetPlattstich(satin));
+    // The border kind is the letters' pair bits: 4 satin, 8 running.
+    BYTE kind = 99;
+    EXPECT_TRUE(c.GetRandart(kind));
+    EXPECT_EQ(kind, 0);
+    Letter(erster, 0)->SetLetterFlags(kBuchstabeZweitUmriss, kBuchstabeZweitUmriss);
+    EXPECT_FALSE(c.GetRandart(kind));
+    CaretNach(erster, 0);
+    EXPECT_TRUE(c.GetRandart(kind));
+    EXPECT_EQ(kind, 8);
+    // Only letters built from contours keep a centre-line underlay.
+    EXPECT_FALSE(c.ErlaubtMittellinie());
+    c.GetSchrift().m_nArt = WORD(kSchriftTFont | kSchriftDoppelbyte);
+    EXPECT_TRUE(c.ErlaubtMittellinie());
+    c.GetSchrift().m_nArt = kSchriftRFont;
+    EXPECT_TRUE(c.ErlaubtMittellinie());
+}
+
 // How many pixels of the image have the colour.
 int Pixel(const QImage& image, QRgb colour) {
     int n = 0;

@@ -1,0 +1,260 @@
+// The template view's updates: each hint becomes the smallest area of the
+// off-screen bitmap to draw again, hint 5 rescales the page, and the first
+// update readies the view for typing.
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/EditDoc.h"
+#include "document/ansicht/EditRahmen.h"
+#include "document/ansicht/SchabloneView.h"
+#include "model/blocks/Baustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/text/TextBaustein.h"
+#include "platform/gdi/Region.h"
+
+namespace {
+
+// Around a changed area: every side, and once more to the right and up
+// (the cell numbers and marks drawn beside points).
+constexpr int kUpdateRand = 6;
+constexpr int kUpdateZusatz = 20;
+// Design units per centimetre.
+constexpr double kEinheitenProCm = 100.0;
+// A block's mark area grows by a fifth of its size.
+constexpr int kMarkTeiler = 5;
+constexpr int kTextWerkzeug = 32838;
+// Both rulers redrawn.
+constexpr int kBeideLineale = 3;
+
+CSchabloneView::SchablonenQuelle g_SchablonenQuelle = nullptr;
+
+void Vereinige(CRect& r, const CFloatVect& p) {
+    const int x = int(std::lround(p.x));
+    const int y = int(std::lround(p.y));
+    r.left = std::min<int>(r.left, x);
+    r.right = std::max<int>(r.right, x);
+    r.top = std::min<int>(r.top, y);
+    r.bottom = std::max<int>(r.bottom, y);
+}
+
+}  // namespace
+
+void CSchabloneView::SetSchablonenQuelle(SchablonenQuelle quelle) {
+    g_SchablonenQuelle = quelle;
+}
+
+void CSchabloneView::GetMarkRect(CRect* rect, CBaustein* block) {
+    *rect = CRect(0, 0, 0, 0);
+    if (block == nullptr) {
+        return;
+    }
+    CRect r;
+    block->GetBoundRect(r);
+    const CFloatVect origin = block->GetOrigin();
+    r.OffsetRect(int(std::lround(origin.x)), int(std::lround(origin.y)));
+    // The stitch lines to the neighbours in the stitch order change with a leaf.
+    CBausteinList* liste = GetStickreihenfolge();
+    if (dynamic_cast<CGruppe*>(block) == nullptr && liste != nullptr) {
+        if (auto* naechster = dynamic_cast<CDatenBaustein*>(liste->GetNextAfter(block))) {
+            CFloatVect p;
+            naechster->GetStartPoint(p);
+            Vereinige(r, p);
+        }
+        if (auto* voriger = dynamic_cast<CDatenBaustein*>(liste->GetPrevBefore(block))) {
+            CFloatVect p;
+            voriger->GetEndPoint(p);
+            Vereinige(r, p);
+        }
+    }
+    r.NormalizeRect();
+    const int dx = r.Width() / kMarkTeiler;
+    const int dy = r.Height() / kMarkTeiler;
+    r.InflateRect(dx, dy);
+    *rect = r;
+}
+
+CRect CSchabloneView::UpdateRechteck(const CRect& design) {
+    const CPoint a = CDIBSectionView::LogicalToClient(CPoint(design.left, design.top));
+    const CPoint b = CDIBSectionView::LogicalToClient(CPoint(design.right, design.bottom));
+    CRect r(a, b);
+    r.NormalizeRect();
+    r.InflateRect(kUpdateRand, kUpdateRand);
+    r.right += kUpdateZusatz;
+    r.top -= kUpdateZusatz;
+    return r;
+}
+
+void CSchabloneView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint) {
+    CRect bereich(0, 0, 0, 0);
+    switch (lHint) {
+    case kHinweisAlles:
+        if (m_hWnd != nullptr) {
+            Invalidate(FALSE);
+            UpdateWindow();
+        }
+        return;
+    case kHinweisAllesAusserFokus:
+        if (m_hWnd != nullptr && CWnd::GetFocus() != this) {
+            Invalidate(FALSE);
+            UpdateWindow();
+        }
+        return;
+    case kHinweisEinBaustein:
+        GetMarkRect(&bereich, dynamic_cast<CBaustein*>(pHint));
+        break;
+    case kHinweisAuswahl: {
+        auto* liste = dynamic_cast<CObList*>(pHint);
+        if (liste == nullptr) {
+            return;
+        }
+        for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+            CRect r;
+            GetMarkRect(&r, dynamic_cast<CBaustein*>(liste->GetNext(pos)));
+            if (r.IsRectEmpty()) {
+                continue;
+            }
+            if (bereich.IsRectEmpty()) {
+                bereich = r;
+            } else {
+                bereich.UnionRect(&bereich, &r);
+            }
+        }
+        break;
+    }
+    case kHinweisRechteck: {
+        auto* region = dynamic_cast<CRgn*>(pHint);
+        if (region == nullptr) {
+            return;
+        }
+        const int art = region->GetRgnBox(&bereich);
+        if (art != SIMPLEREGION && art != COMPLEXREGION) {
+            return;
+        }
+        bereich.NormalizeRect();
+        break;
+    }
+    case kHinweisAusdehnung: {
+        auto* punkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(pHint);
+        Umskalieren(punkt == nullptr ? nullptr : &punkt->offset);
+        return;
+    }
+    default:
+        return;
+    }
+    if (bereich.IsRectNull() || m_hWnd == nullptr) {
+        return;
+    }
+    const CRect client = UpdateRechteck(bereich);
+    InvalidateDIB(&client);
+}
+
+void CSchabloneView::Umskalieren(const CPoint* origin) {
+    if (origin != nullptr) {
+        m_ptOrigin = *origin;
+        RefreshGummiband();
+    }
+    if (CEdit_Doc* doc = GetEditDoc()) {
+        SetBackgroundColor(doc->GetHintergrundfarbe());
+    }
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    CRect design;
+    GetDesignRect(&design);
+    const CSize kalibrierung = GetCalibration();
+    const double z = GetZoomFactor();
+    const CSize gesamt(std::max(1, int(kalibrierung.cx * std::abs(design.Width()) * z / kEinheitenProCm)),
+                       std::max(1, int(kalibrierung.cy * std::abs(design.Height()) * z / kEinheitenProCm)));
+    CRect client;
+    GetClientRect(&client);
+    SetScrollSizes(MM_TEXT, gesamt, CSize(std::max(1, client.Width() / 2), std::max(1, client.Height() / 2)),
+                   kalibrierung);
+    SetOrigin(m_ptOrigin);
+    if (CEditRahmen* rahmen = GetEditRahmen()) {
+        rahmen->InvalidateLineale(kBeideLineale);
+    }
+    InvalidateDIB(nullptr);
+}
+
+int CSchabloneView::GetSeitenIcon() const {
+    CEdit_Doc* doc = GetEditDoc();
+    switch (doc != nullptr ? doc->GetSchablonenArt() : 0) {
+    case 1:
+        return kIconBaendchen;
+    case 2:
+        return kIconBordure;
+    case 3:
+        return kIconEinzelmotiv;
+    default:
+        return 0;
+    }
+}
+
+void CSchabloneView::OnInitialUpdate() {
+    CEdit_Doc* doc = GetEditDoc();
+    // The descriptor the new-template command left waits for this view.
+    if (doc != nullptr && !doc->HasSchablone() && g_SchablonenQuelle != nullptr) {
+        if (std::unique_ptr<CSchablonenPara> wartend = g_SchablonenQuelle()) {
+            doc->SetSchablone(*wartend);
+        }
+    }
+    SetToolCmd(kTextWerkzeug);
+    GetTextController().Resync(true);
+    OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+    if (ParaBarMelder melder = GetParaBarMelder()) {
+        melder(m_nToolCmd);
+    }
+}
+
+BOOL CSchabloneView::FlushPendingUpdates() {
+    CEdit_Doc* doc = GetEditDoc();
+    CBausteinList* liste = GetBausteine();
+    if (m_PendingUpdates.IsEmpty()) {
+        return FALSE;
+    }
+    CWaitCursor warten;
+    // The reordering queues the page again: not while this runs.
+    const BYTE laeuft = m_bFlushRunning;
+    m_bFlushRunning = 1;
+    bool neu = false;
+    while (!m_PendingUpdates.IsEmpty()) {
+        // Looked for by address first: a queued block may be gone.
+        auto* block = static_cast<CBaustein*>(m_PendingUpdates.RemoveHead());
+        if (doc == nullptr || liste == nullptr || liste->FindTopLevel(block) == nullptr) {
+            continue;
+        }
+        auto* text = dynamic_cast<CTextBaustein*>(block);
+        if (text == nullptr) {
+            continue;
+        }
+        const CRect zelle = doc->GetFeldRectOf(text);
+        const float bezugX = float(zelle.CenterPoint().x);
+        const bool aufLinie = text->GetTyp() == kTypTextAufLinie;
+        for (CZeile* zeile = text->GetFirstLine(); zeile != nullptr; zeile = text->GetNextLine(zeile)) {
+            // The line's letters in their order: along the help line by
+            // their place on it, else by their numbers.
+            CBausteinList blaetter;
+            zeile->CollectLeaves(blaetter);
+            if (aufLinie) {
+                blaetter.NumberDataBlocks();
+            } else {
+                blaetter.SortDataBlocks(0);
+            }
+            if (blaetter.GetCount() > 1) {
+                SortBausteine(&blaetter, aufLinie ? kSortNummerAuf : kSortZeilenLinksRechts, &bezugX);
+            }
+            blaetter.RemoveAll();
+        }
+        BroadcastUpdate(this, kHinweisEinBaustein, text);
+        neu = true;
+    }
+    // A text of one letter needs no reordering but still its place in the
+    // numbering, whenever it was typed.
+    if (neu && GetStickreihenfolge() != nullptr) {
+        GetStickreihenfolge()->NumberDataBlocks();
+    }
+    m_bFlushRunning = laeuft;
+    return TRUE;
+}
