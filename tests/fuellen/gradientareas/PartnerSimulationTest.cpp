@@ -1,0 +1,87 @@
+// The partner simulation: an area sewn after its neighbour learns the
+// neighbour's rows from a run of the neighbour's fill that ends in its first
+// section; an area sewn first places its ends alone.
+
+#include <gtest/gtest.h>
+
+#include "ZweiGebieteZone.h"
+#include "fuellen/exports/FarbVerlaufsGebietExport.h"
+#include "fuellen/gradientareas/FarbVerlaufParameter.h"
+#include "fuellen/parameters/PlenmoraState.h"
+
+namespace {
+
+// Sews area id through the export and marks it done, as the program does.
+CSFloatVectArray NaeheGebiet(zwei_gebiete::Zone& z, int id) {
+    z.r.m_AktuellesGebiet = id;
+    CSFloatVectArray out;
+    EXPECT_EQ(FarbVerlaufsGebietBerechnen(z.r, 0, out), 1) << id;
+    for (POSITION pos = z.r.m_Gebiete.GetHeadPosition(); pos != nullptr;) {
+        CFarbVerlaufsGebiet* g = z.r.m_Gebiete.GetNext(pos);
+        g->m_bFertig = g->m_bFertig != 0 || g->m_nId == id ? 1 : 0;
+    }
+    z.r.m_VorherigesGebiet = id;
+    if (out.GetSize() > 0) {
+        const CSFloatVect last = out.GetAt(out.GetSize() - 1);
+        z.r.m_LetzterPunkt = CFloatVect(last.x, last.y);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(SimulierePartner, AnAreaSewnAfterItsNeighbourRunsTheNeighboursFillUpToItsRows) {
+    struct Fall {
+        const char* name;
+        int erstes;
+        int zweites;
+    };
+    for (const Fall& fall : {Fall{"A then B", 1, 2}, Fall{"B then A", 2, 1}}) {
+        ResetPlenmoraState();
+        zwei_gebiete::Zone z;
+        NaeheGebiet(z, fall.erstes);
+        const CSFloatVectArray export2 = NaeheGebiet(z, fall.zweites);
+
+        // The same call on a parameter object of its own, from the same state.
+        ResetPlenmoraState();
+        zwei_gebiete::Zone w;
+        NaeheGebiet(w, fall.erstes);
+        w.r.m_AktuellesGebiet = fall.zweites;
+        CFarbVerlaufParameter p;
+        p.Laden(0, w.r);
+        CSFloatVectArray out;
+        ASSERT_EQ(p.GebietBerechnen(out), 1) << fall.name;
+        const CFarbVerlaufsGebiet* partner = p.FindeGebiet(fall.erstes);
+        ASSERT_NE(partner, nullptr);
+        // The partner's run reached its section: it found its entry row on
+        // its own rows, and both areas know their entry, so the turns paired.
+        EXPECT_NE(p.m_pPartnerWalk, nullptr) << fall.name;
+        EXPECT_NE(partner->m_nEintrittsZeile, -1) << fall.name;
+        EXPECT_NE(partner->m_nEintrittsSeite, -1) << fall.name;
+        EXPECT_NE(p.m_pAktuellesGebiet->m_nEintrittsZeile, -1) << fall.name;
+        // The nested run sewed nothing into the area's stitches.
+        ASSERT_EQ(out.GetSize(), export2.GetSize()) << fall.name;
+        for (int i = 0; i < out.GetSize(); ++i) {
+            ASSERT_EQ(out.GetAt(i), export2.GetAt(i)) << fall.name << " " << i;
+        }
+    }
+}
+
+TEST(SimulierePartner, TheAreaSewnFirstRunsNoPartnerAndTheStructKeepsItsEntries) {
+    ResetPlenmoraState();
+    zwei_gebiete::Zone z;
+    CFarbVerlaufParameter p;
+    p.Laden(0, z.r);
+    CSFloatVectArray out;
+    ASSERT_EQ(p.GebietBerechnen(out), 1);
+    EXPECT_EQ(p.m_pPartnerWalk, nullptr);
+    EXPECT_EQ(p.FindeGebiet(2)->m_nEintrittsZeile, -1);
+    // A partner given an entry only for its run does not hand it back.
+    ResetPlenmoraState();
+    zwei_gebiete::Zone w;
+    NaeheGebiet(w, 1);
+    CFarbVerlaufsGebiet* a = w.r.m_Gebiete.GetHead();
+    a->m_bHatEintritt = 0;
+    NaeheGebiet(w, 2);
+    EXPECT_EQ(a->m_bHatEintritt, 0);
+}
