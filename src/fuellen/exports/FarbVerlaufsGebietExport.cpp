@@ -305,6 +305,10 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
             // records of the travel: it keeps out of them.
             WegSchnittRecords(*along, vorher, nachher, records);
             travel.LoadVerlaufsRaender(records);
+            // Spans, piece pairs and travel flags of the records; the travel
+            // has no rows to follow.
+            CHashList keineZeilen(10);
+            travel.BereiteVerlaufsRaenderVor(keineZeilen);
             const int32_t nr = travel.MapKonturNr(along->m_nGruppe, error);
             ok = travel.FahreVerlaufsKontur(nr, step->m_Von, step->m_Bis, step->m_nRichtung,
                                             CFloatVect(), 0, CFloatVect(), 0);

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ZweiGebieteZone.h"
+#include "LinkesGebiet.h"
+#include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/FarbVerlaufsGebietExport.h"
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
@@ -84,4 +85,63 @@ TEST(SimulierePartner, TheAreaSewnFirstRunsNoPartnerAndTheStructKeepsItsEntries)
     a->m_bHatEintritt = 0;
     NaeheGebiet(w, 2);
     EXPECT_EQ(a->m_bHatEintritt, 0);
+}
+
+// The hook's calls on hand-made rows through the zone: the start call hangs
+// the records, the first section call places the ends, as the partner not
+// yet sewn (fixed side) or as a partner sewn before whose fill cannot run
+// (no outline: mirrored on the own rows); they equal the ends placed
+// directly. A second section of the same fill leaves them alone.
+TEST(BearbeiteNachbarn, APieceIsPlacedOncePerCoverFillInItsFirstSection) {
+    struct Fall {
+        const char* name;
+        uint8_t fertig;
+    };
+    for (const Fall& fall : {Fall{"partner to come", 0}, Fall{"partner sewn, no outline", 1}}) {
+        auto vorbereiten = [&fall](zwei_gebiete::LinkesGebiet& g) {
+            g.n->m_pPartner->m_bFertig = fall.fertig;
+            g.n->m_pPartner->m_bUmrissGebaut = 1;  // and nothing assembled
+            g.n->m_pPartner->m_Umriss.RemoveAll();
+        };
+        const CFloatVect richtung(100.0, 0.0);  // the owner's fill direction
+        std::vector<double> direkt;
+        {
+            zwei_gebiete::LinkesGebiet g;
+            vorbereiten(g);
+            CHashList rows;
+            for (int nr = 0; nr < 6; ++nr) {
+                zwei_gebiete::Zeile(rows, nr, 100.0 + 2.5 * nr, 530.0);
+            }
+            g.p.VerzahnungsZeilen(rows, *g.n, richtung);
+            g.p.SetzeZeilenEnden(rows, *g.n, richtung);
+            for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+                direkt.push_back(rows.GetNext(pos)->FindMarke(g.n->m_nLaufNr)->m_dAbstand);
+            }
+        }
+        zwei_gebiete::LinkesGebiet g;
+        vorbereiten(g);
+        CHashList rows;
+        std::vector<CHashZeile*> zeilen;
+        for (int nr = 0; nr < 6; ++nr) {
+            zeilen.push_back(zwei_gebiete::Zeile(rows, nr, 100.0 + 2.5 * nr, 530.0));
+        }
+        CAreaList walk;
+        walk.m_pRows = &rows;
+        COutlineParameter owner;
+        ASSERT_TRUE(CFarbVerlaufParameter::FarbVerlaufCallback(&g.p, 1, 0, &walk, &owner,
+                                                               CFloatVect(), -1, 0, CFloatVect()));
+        const int32_t key = g.n->m_nLaufNr;
+        // The start call only hangs the records.
+        EXPECT_EQ(zeilen[0]->FindMarke(key)->m_dAbstand, CHashMarke::kUngesetzt) << fall.name;
+        ASSERT_TRUE(CFarbVerlaufParameter::FarbVerlaufCallback(
+            &g.p, 0, 0, &walk, &owner, CFloatVect(500, 105), 2, 1, CFloatVect()));
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            EXPECT_NE(direkt[i], CHashMarke::kUngesetzt) << fall.name << " " << i;
+            EXPECT_EQ(zeilen[i]->FindMarke(key)->m_dAbstand, direkt[i]) << fall.name << " " << i;
+        }
+        zeilen[0]->FindMarke(key)->m_dAbstand = 480.0;
+        ASSERT_TRUE(CFarbVerlaufParameter::FarbVerlaufCallback(
+            &g.p, 0, 0, &walk, &owner, CFloatVect(500, 105), 2, 1, CFloatVect()));
+        EXPECT_EQ(zeilen[0]->FindMarke(key)->m_dAbstand, 480.0) << fall.name;
+    }
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ZweiGebieteZone.h"
+#include "LinkesGebiet.h"
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
 #include "fuellen/records/VerlaufsRandRecord.h"
@@ -15,39 +15,8 @@ namespace {
 
 const CFloatVect kRechts(1.0, 0.0);
 
-// A horizontal row at y (number nr) from x 0 to x ende.
-CHashZeile* Zeile(CHashList& rows, int nr, double y, double ende) {
-    auto* row = new CHashZeile;
-    row->SetPunkt(CFloatVect(0.0, y));
-    row->SetNummer(nr);
-    for (double x : {0.0, ende}) {
-        auto* e = new CHashElement;
-        e->m_fAbstand = float(x);
-        e->m_Punkt = CFloatVect(x, y);
-        e->m_nKurve = 0;
-        e->m_nKurvenArt = 0;
-        row->InsertSorted(e);
-    }
-    rows.AddTail(row);
-    return row;
-}
-
-// The left area of the two-area fixture, its neighbour piece built and
-// numbered.
-struct LinkesGebiet {
-    LinkesGebiet() {
-        p.Laden(0, z.r);
-        a = p.FindeGebiet(1);
-        p.m_pAktuellesGebiet = a;
-        a->NachbarnAufbauen(p.m_Gebiete, p.m_Verzahnungslinien);
-        p.NummeriereNachbarn();
-        n = a->m_Nachbarn.GetHead();
-    }
-    zwei_gebiete::Zone z;
-    CFarbVerlaufParameter p;
-    CFarbVerlaufsGebiet* a = nullptr;
-    CFarbVerlaufsNachbar* n = nullptr;
-};
+using zwei_gebiete::LinkesGebiet;
+using zwei_gebiete::Zeile;
 
 // Rows of the given numbers, 2.5 apart from y 100, running to x 530 through
 // the zone (470..530), with their records hung and their ends placed.
