@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "LinkesGebiet.h"
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/FarbVerlaufsGebietExport.h"
@@ -143,5 +148,104 @@ TEST(BearbeiteNachbarn, APieceIsPlacedOncePerCoverFillInItsFirstSection) {
         ASSERT_TRUE(CFarbVerlaufParameter::FarbVerlaufCallback(
             &g.p, 0, 0, &walk, &owner, CFloatVect(500, 105), 2, 1, CFloatVect()));
         EXPECT_EQ(zeilen[0]->FindMarke(key)->m_dAbstand, 480.0) << fall.name;
+    }
+}
+
+namespace {
+
+// The three-area strip 100 x 60 mm with zones at x 333 and 666.
+constexpr double kZonen[2] = {333.0, 666.0};
+constexpr double kHalb = zwei_gebiete::kZonenHalbbreite;
+constexpr double kTol = 0.05;
+
+void DreiGebiete(zwei_gebiete::Zone& z) {
+    z.r.m_Verzahnungslinien.DeleteAll();
+    z.r.m_Gebiete.DeleteAll();
+    zwei_gebiete::Streifen(z.r, 1000, 600, {kZonen[0], kZonen[1]});
+}
+
+// The points of s strictly inside zone k (not on its curves nor on the top
+// and bottom edge, where travels run).
+std::vector<CSFloatVect> InZone(const CSFloatVectArray& s, int k) {
+    std::vector<CSFloatVect> out;
+    for (int i = 0; i < s.GetSize(); ++i) {
+        const CSFloatVect p = s.GetAt(i);
+        if (p.x > kZonen[k] - kHalb + 0.5 && p.x < kZonen[k] + kHalb - 0.5 && p.y > 0.5 &&
+            p.y < 599.5) {
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Three areas in a row sewn in every kind of order: the middle area is the
+// later side of one zone and the fixed side of the other, or the later side
+// of both (two partner runs in one fill). Every stitch lies inside its
+// area's outline over its zones; in each zone the side sewn first ends at
+// the sequence's depths (0.25 and 0.75 of the 60 wide zone plus half the
+// overlap) and the side sewn later reaches 15 (the overlap) past a fixed
+// end beside it; the same order sewn twice gives the same stitches.
+TEST(SimulierePartner, ThreeAreasMeshInBothZonesInAnyOrder) {
+    const std::vector<std::vector<int>> orders = {{1, 2, 3}, {2, 1, 3}, {1, 3, 2}, {3, 2, 1}};
+    for (const std::vector<int>& order : orders) {
+        const std::string name = std::to_string(order[0]) + std::to_string(order[1]) +
+                                 std::to_string(order[2]);
+        std::vector<std::vector<CSFloatVectArray>> runs(2);
+        for (std::vector<CSFloatVectArray>& out : runs) {
+            ResetPlenmoraState();
+            zwei_gebiete::Zone z;
+            DreiGebiete(z);
+            out.resize(4);  // by area id
+            for (int id : order) {
+                out[size_t(id)].Copy(NaeheGebiet(z, id));
+            }
+        }
+        const std::vector<CSFloatVectArray>& out = runs[0];
+        for (int id = 1; id <= 3; ++id) {
+            const double links = id == 1 ? 0.0 : kZonen[id - 2] - kHalb;
+            const double rechts = id == 3 ? 1000.0 : kZonen[id - 1] + kHalb;
+            ASSERT_GT(out[size_t(id)].GetSize(), 200) << name << " area " << id;
+            ASSERT_EQ(runs[1][size_t(id)].GetSize(), out[size_t(id)].GetSize()) << name;
+            for (int i = 0; i < out[size_t(id)].GetSize(); ++i) {
+                const CSFloatVect p = out[size_t(id)].GetAt(i);
+                EXPECT_TRUE(p.x >= links - kTol && p.x <= rechts + kTol && p.y >= -kTol &&
+                            p.y <= 600 + kTol)
+                    << name << " area " << id << " " << i << ": " << p.x << " " << p.y;
+                ASSERT_EQ(runs[1][size_t(id)].GetAt(i), p) << name << " area " << id << " " << i;
+            }
+        }
+        for (int k = 0; k < 2; ++k) {
+            const int linkesGebiet = k + 1;
+            const int rechtesGebiet = k + 2;
+            const bool linksZuerst =
+                std::find(order.begin(), order.end(), linkesGebiet) <
+                std::find(order.begin(), order.end(), rechtesGebiet);
+            const int festId = linksZuerst ? linkesGebiet : rechtesGebiet;
+            const int spaeterId = linksZuerst ? rechtesGebiet : linkesGebiet;
+            const double anfang = linksZuerst ? kZonen[k] - kHalb : kZonen[k] + kHalb;
+            const double richtung = linksZuerst ? 1.0 : -1.0;
+            const std::vector<CSFloatVect> fest = InZone(out[size_t(festId)], k);
+            const std::vector<CSFloatVect> spaeter = InZone(out[size_t(spaeterId)], k);
+            ASSERT_GT(fest.size(), 100u) << name << " zone " << k;
+            ASSERT_GT(spaeter.size(), 100u) << name << " zone " << k;
+            for (const CSFloatVect& p : fest) {
+                const double tiefe = (p.x - anfang) * richtung;
+                EXPECT_TRUE(std::abs(tiefe - 22.5) <= kTol || std::abs(tiefe - 52.5) <= kTol)
+                    << name << " zone " << k << ": " << p.x << " " << p.y;
+            }
+            size_t verzahnt = 0;
+            for (const CSFloatVect& p : spaeter) {
+                for (const CSFloatVect& q : fest) {
+                    if (std::abs(p.y - q.y) <= 5.1 &&
+                        std::abs((q.x - p.x) * richtung - 15.0) <= kTol) {
+                        ++verzahnt;
+                        break;
+                    }
+                }
+            }
+            EXPECT_GE(verzahnt + 2, spaeter.size()) << name << " zone " << k;
+        }
     }
 }
