@@ -161,6 +161,7 @@ constexpr double kTol = 0.05;
 void DreiGebiete(zwei_gebiete::Zone& z) {
     z.r.m_Verzahnungslinien.DeleteAll();
     z.r.m_Gebiete.DeleteAll();
+    z.r.m_FVReihe.RemoveAll();
     zwei_gebiete::Streifen(z.r, 1000, 600, {kZonen[0], kZonen[1]});
 }
 
@@ -190,8 +191,8 @@ std::vector<CSFloatVect> InZone(const CSFloatVectArray& s, int k) {
 TEST(SimulierePartner, ThreeAreasMeshInBothZonesInAnyOrder) {
     const std::vector<std::vector<int>> orders = {{1, 2, 3}, {2, 1, 3}, {1, 3, 2}, {3, 2, 1}};
     for (const std::vector<int>& order : orders) {
-        const std::string name = std::to_string(order[0]) + std::to_string(order[1]) +
-                                 std::to_string(order[2]);
+        const std::string name =
+            std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
         std::vector<std::vector<CSFloatVectArray>> runs(2);
         for (std::vector<CSFloatVectArray>& out : runs) {
             ResetPlenmoraState();
@@ -219,9 +220,8 @@ TEST(SimulierePartner, ThreeAreasMeshInBothZonesInAnyOrder) {
         for (int k = 0; k < 2; ++k) {
             const int linkesGebiet = k + 1;
             const int rechtesGebiet = k + 2;
-            const bool linksZuerst =
-                std::find(order.begin(), order.end(), linkesGebiet) <
-                std::find(order.begin(), order.end(), rechtesGebiet);
+            const bool linksZuerst = std::find(order.begin(), order.end(), linkesGebiet) <
+                                     std::find(order.begin(), order.end(), rechtesGebiet);
             const int festId = linksZuerst ? linkesGebiet : rechtesGebiet;
             const int spaeterId = linksZuerst ? rechtesGebiet : linkesGebiet;
             const double anfang = linksZuerst ? kZonen[k] - kHalb : kZonen[k] + kHalb;
@@ -246,6 +246,68 @@ TEST(SimulierePartner, ThreeAreasMeshInBothZonesInAnyOrder) {
                 }
             }
             EXPECT_GE(verzahnt + 2, spaeter.size()) << name << " zone " << k;
+        }
+    }
+}
+
+namespace {
+
+struct Loch {
+    double x;
+    double y;
+    double r;
+};
+
+// The distance from c to the segment from a to b.
+double AbstandZurStrecke(const CSFloatVect& a, const CSFloatVect& b, double cx, double cy) {
+    const double dx = double(b.x) - a.x;
+    const double dy = double(b.y) - a.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? ((cx - a.x) * dx + (cy - a.y) * dy) / l2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(a.x + t * dx - cx, a.y + t * dy - cy);
+}
+
+}  // namespace
+
+// The benchmark's smaller plate: 150 x 100 mm with three holes, rows at 30
+// degrees, cut into three areas and sewn left to right (each later area runs
+// its done neighbour's fill): every area gives stitches, none leaves the
+// plate or crosses a hole, and a second run after a state reset is the same.
+TEST(SimulierePartner, ThePlateWithThreeHolesSewsEveryAreaInsideTheSameTwice) {
+    const Loch loecher[] = {{400.0, 500.0, 150.0}, {900.0, 300.0, 100.0}, {1100.0, 700.0, 120.0}};
+    std::vector<std::vector<CSFloatVectArray>> runs(2);
+    for (std::vector<CSFloatVectArray>& out : runs) {
+        ResetPlenmoraState();
+        zwei_gebiete::Zone z;
+        z.r.m_Verzahnungslinien.DeleteAll();
+        z.r.m_Gebiete.DeleteAll();
+        z.r.m_AussenKontur.RemoveAll();
+        z.r.m_Richtungslinien.DeleteAll();
+        z.r.m_FVReihe.RemoveAll();
+        outline_fixtures::Platte150x100(z.r);
+        zwei_gebiete::Streifen(z.r, 1500, 1000, {670.0, 1270.0});
+        out.resize(3);
+        for (int id = 1; id <= 3; ++id) {
+            out[size_t(id - 1)].Copy(NaeheGebiet(z, id));
+        }
+    }
+    for (size_t k = 0; k < 3; ++k) {
+        const CSFloatVectArray& s = runs[0][k];
+        ASSERT_GT(s.GetSize(), 100) << k;
+        ASSERT_EQ(runs[1][k].GetSize(), s.GetSize()) << k;
+        for (int i = 0; i < s.GetSize(); ++i) {
+            const CSFloatVect p = s.GetAt(i);
+            ASSERT_EQ(runs[1][k].GetAt(i), p) << k << " " << i;
+            EXPECT_TRUE(p.x >= -kTol && p.x <= 1500 + kTol && p.y >= -kTol && p.y <= 1000 + kTol)
+                << k << " " << i << ": " << p.x << " " << p.y;
+            if (i == 0) {
+                continue;
+            }
+            for (const Loch& l : loecher) {
+                EXPECT_GT(AbstandZurStrecke(s.GetAt(i - 1), p, l.x, l.y), l.r - 1.0)
+                    << k << " " << i << ": " << p.x << " " << p.y;
+            }
         }
     }
 }
