@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GebieteNaehen.h"
 #include "LinkesGebiet.h"
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/exports/FarbVerlaufsGebietExport.h"
@@ -17,20 +18,10 @@
 
 namespace {
 
-// Sews area id through the export and marks it done, as the program does.
+// Sews area id, which must succeed.
 CSFloatVectArray NaeheGebiet(zwei_gebiete::Zone& z, int id) {
-    z.r.m_AktuellesGebiet = id;
     CSFloatVectArray out;
-    EXPECT_EQ(FarbVerlaufsGebietBerechnen(z.r, 0, out), 1) << id;
-    for (POSITION pos = z.r.m_Gebiete.GetHeadPosition(); pos != nullptr;) {
-        CFarbVerlaufsGebiet* g = z.r.m_Gebiete.GetNext(pos);
-        g->m_bFertig = g->m_bFertig != 0 || g->m_nId == id ? 1 : 0;
-    }
-    z.r.m_VorherigesGebiet = id;
-    if (out.GetSize() > 0) {
-        const CSFloatVect last = out.GetAt(out.GetSize() - 1);
-        z.r.m_LetzterPunkt = CFloatVect(last.x, last.y);
-    }
+    EXPECT_EQ(zwei_gebiete::NaeheGebiet(z, id, out), 1) << id;
     return out;
 }
 
