@@ -302,3 +302,44 @@ TEST(SimulierePartner, ThePlateWithThreeHolesSewsEveryAreaInsideTheSameTwice) {
         }
     }
 }
+
+// A partner whose fill fails (its outline crosses itself) hands its error to
+// the caller's struct while the struct's status is 0, and the ends are
+// placed against it mirrored on the own rows; an earlier status stays.
+TEST(SimulierePartner, AFailingPartnerRunHandsItsErrorOnOnlyWhileTheStatusIsZero) {
+    for (int32_t vorher : {0, -7}) {
+        ResetPlenmoraState();
+        zwei_gebiete::Zone z;
+        NaeheGebiet(z, 1);
+        z.r.m_AktuellesGebiet = 2;
+        z.r.m_Status = vorher;
+        CFarbVerlaufParameter p;
+        p.Laden(0, z.r);
+        CFarbVerlaufsGebiet* a = p.FindeGebiet(1);
+        a->m_Umriss.RemoveAll();
+        for (const CFloatVect& q : {CFloatVect(0, 0), CFloatVect(530, 600), CFloatVect(530, 0),
+                                    CFloatVect(0, 600), CFloatVect(0, 0)}) {
+            a->m_Umriss.Add(CSFloatVect(q.x, q.y, PointKind::Straight));
+        }
+        a->m_bUmrissGebaut = 1;
+        CSFloatVectArray out;
+        EXPECT_EQ(p.GebietBerechnen(out), 1) << vorher;
+        EXPECT_EQ(p.m_pPartnerWalk, nullptr) << vorher;
+        if (vorher == 0) {
+            EXPECT_NE(z.r.m_Status, 0);
+        } else {
+            EXPECT_EQ(z.r.m_Status, vorher);
+        }
+        // The ends stop inside the zone, short of the plain fill's end on
+        // the far curve.
+        int innen = 0;
+        for (int i = 0; i < out.GetSize(); ++i) {
+            const CSFloatVect q = out.GetAt(i);
+            innen += q.x > zwei_gebiete::kZoneLinks + 0.5 &&
+                             q.x < zwei_gebiete::kZoneRechts - 0.5 && q.y > 0.5 && q.y < 599.5
+                         ? 1
+                         : 0;
+        }
+        EXPECT_GT(innen, 100) << vorher;
+    }
+}
