@@ -162,10 +162,12 @@ public:
     // contour numbers as the caller's, which the travel's fill shares.
     void WegSchnittRecords(const CFarbVerlaufsGebiet& along, int32_t vorher, int32_t nachher,
                            CVerlaufsRandListe& out) const;
-    // The hook of the outline fill worker: the start call computes the
-    // interlock row records of every neighbour piece and places the row
-    // ends; a block call of the area's own run keeps or takes its entry.
-    // False at once for a null or foreign context or without row list.
+    // The hook of the outline fill worker: the start call hangs the
+    // interlock row records of every neighbour piece on the rows; a block
+    // call of the area's own run keeps or takes its entry and places the
+    // row ends (BearbeiteNachbarn); a block call of a partner run pairs the
+    // turns (PartnerAbschnitt) and ends that run. False at once for a null
+    // or foreign context or without row list.
     static bool FarbVerlaufCallback(void* context, uint8_t start, uint8_t partner,
                                     CAreaList* walk, COutlineParameter* owner, CFloatVect point,
                                     int32_t row, int32_t side, CFloatVect current);
