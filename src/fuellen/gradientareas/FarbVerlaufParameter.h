@@ -187,7 +187,8 @@ public:
     // fill that ends in its first section (the partner-run flag set), where
     // PartnerAbschnitt pairs the turns of both walks. A partner not yet
     // done is the later side: this area's ends are then the fixed ones,
-    // which the partner's rows cannot change, and no run is made. When the
+    // which the partner's rows cannot change, and no run is made (nothing
+    // is placed while this area's entry side or row is unknown). When the
     // partner's run does not reach a section, the partner is mirrored on
     // the own rows (SetzeZeilenEnden without partner rows). A failed run
     // hands its error to the struct while its status is 0. true when the

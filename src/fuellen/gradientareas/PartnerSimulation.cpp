@@ -94,9 +94,13 @@ bool CFarbVerlaufParameter::SimulierePartner(const CFarbVerlaufsNachbar& n) {
     }
     CHashList& rows = *walk->m_pRows;
     const CFloatVect direction = owner->GetRichtung();
-    // This area is the fixed side: its ends follow from its own rows alone.
+    // This area is the fixed side: its ends follow from its own rows alone,
+    // once it knows its entry (as the pairing asks of both sides; the
+    // partner would take this area's).
     if (partner->m_bFertig == 0) {
-        SetzeZeilenEnden(rows, n, direction, owner);
+        if (area->m_nEintrittsSeite != -1 && area->m_nEintrittsZeile != -1) {
+            SetzeZeilenEnden(rows, n, direction, owner);
+        }
         return false;
     }
     // The partner's fill as it was sewn, up to its rows: its start and end

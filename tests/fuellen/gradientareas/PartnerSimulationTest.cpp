@@ -87,13 +87,16 @@ TEST(SimulierePartner, TheAreaSewnFirstRunsNoPartnerAndTheStructKeepsItsEntries)
 // the records, the first section call places the ends, as the partner not
 // yet sewn (fixed side) or as a partner sewn before whose fill cannot run
 // (no outline: mirrored on the own rows); they equal the ends placed
-// directly. A second section of the same fill leaves them alone.
+// directly. A second section of the same fill leaves them alone. An area
+// sewn first whose entry side is unknown places nothing.
 TEST(BearbeiteNachbarn, APieceIsPlacedOncePerCoverFillInItsFirstSection) {
     struct Fall {
         const char* name;
         uint8_t fertig;
+        int32_t seite;
     };
-    for (const Fall& fall : {Fall{"partner to come", 0}, Fall{"partner sewn, no outline", 1}}) {
+    for (const Fall& fall : {Fall{"partner to come", 0, 1}, Fall{"partner sewn, no outline", 1, 1},
+                             Fall{"partner to come, no entry side", 0, -1}}) {
         auto vorbereiten = [&fall](zwei_gebiete::LinkesGebiet& g) {
             g.n->m_pPartner->m_bFertig = fall.fertig;
             g.n->m_pPartner->m_bUmrissGebaut = 1;  // and nothing assembled
@@ -130,7 +133,13 @@ TEST(BearbeiteNachbarn, APieceIsPlacedOncePerCoverFillInItsFirstSection) {
         // The start call only hangs the records.
         EXPECT_EQ(zeilen[0]->FindMarke(key)->m_dAbstand, CHashMarke::kUngesetzt) << fall.name;
         ASSERT_TRUE(CFarbVerlaufParameter::FarbVerlaufCallback(
-            &g.p, 0, 0, &walk, &owner, CFloatVect(500, 105), 2, 1, CFloatVect()));
+            &g.p, 0, 0, &walk, &owner, CFloatVect(500, 105), 2, fall.seite, CFloatVect()));
+        if (fall.seite == -1) {
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                EXPECT_EQ(zeilen[i]->FindMarke(key)->m_dAbstand, CHashMarke::kUngesetzt) << i;
+            }
+            continue;
+        }
         for (size_t i = 0; i < zeilen.size(); ++i) {
             EXPECT_NE(direkt[i], CHashMarke::kUngesetzt) << fall.name << " " << i;
             EXPECT_EQ(zeilen[i]->FindMarke(key)->m_dAbstand, direkt[i]) << fall.name << " " << i;
