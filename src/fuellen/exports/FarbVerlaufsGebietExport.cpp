@@ -246,30 +246,16 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
     if ((m_pStruct->m_UnterlegerArt & kOhneWeg) != 0 || area->m_Weg.IsEmpty()) {
         return true;
     }
-    // The travel runs on the whole fill: every contour of both lists.
     Outlinestruct local;
-    LokalerStruct(local, m_AussenKontur, true, m_LetzterPunkt);
-    for (POSITION pos = m_Loecher.GetHeadPosition(); pos != nullptr;) {
-        const CSFloatVectArray* contour = m_Loecher.GetNext(pos);
-        if (contour != nullptr) {
-            auto* copy = new CSFloatVectArray;
-            copy->Copy(*contour);
-            local.m_NebenKonturen.AddTail(copy);
-        }
-    }
-    local.m_EndPunkt = CFloatVect();
     COutlineParameter travel;
-    CSFloatVectArray unused;
-    if (!travel.BereiteVerlaufsBandVor(local, unused)) {
+    if (!ReiseVorbereiten(local, travel)) {
         return false;
     }
     int32_t vorher = m_nVorherigesGebiet;
-    CVerlaufsRandListe records;
     for (POSITION pos = area->m_Weg.GetHeadPosition(); pos != nullptr;) {
         const CFarbVerlaufsWegSchritt* step = area->m_Weg.GetNext(pos);
         CFarbVerlaufsGebiet* along = step != nullptr ? FindeGebiet(step->m_nGebiet) : nullptr;
         if (along == nullptr) {
-            DeleteVerlaufsRandList(records);
             return false;
         }
         // The area of the next step, or the area the route leads to.
@@ -292,7 +278,6 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
                 const CFloatVect von = n > 0 ? CFloatVect(last.x, last.y) : m_LetzterPunkt;
                 CSFloatVectArray durch;
                 if (!WegDurchGebiet(*step, *along, von, durch)) {
-                    DeleteVerlaufsRandList(records);
                     return false;
                 }
                 OhneLetzten(out, travel.m_Stiche);
@@ -301,31 +286,56 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
                 vorher = along->m_nId;
                 continue;
             }
-            // The zones along the contour that lead to other areas are cut
-            // records of the travel: it keeps out of them.
-            WegSchnittRecords(*along, vorher, nachher, records);
-            travel.LoadVerlaufsRaender(records);
-            // Spans, piece pairs and travel flags of the records; the travel
-            // has no rows to follow.
-            CHashList keineZeilen(10);
-            travel.BereiteVerlaufsRaenderVor(keineZeilen);
-            const int32_t nr = travel.MapKonturNr(along->m_nGruppe, error);
-            ok = travel.FahreVerlaufsKontur(nr, step->m_Von, step->m_Bis, step->m_nRichtung,
-                                            CFloatVect(), 0, CFloatVect(), 0);
+            ok = SchrittEntlangKontur(travel, *step, *along, vorher, nachher);
         } else {
             const int32_t a = travel.MapKonturNr(step->m_Von.tag, error);
             const int32_t b = travel.MapKonturNr(step->m_Bis.tag, error);
             ok = travel.FahreZwischenVerlaufsKonturen(a, step->m_Von, b, step->m_Bis, 0, 0);
         }
         if (error || !ok) {
-            DeleteVerlaufsRandList(records);
             return false;
         }
         vorher = along->m_nId;
     }
-    DeleteVerlaufsRandList(records);
     OhneLetzten(out, travel.m_Stiche);
     return true;
+}
+
+bool CFarbVerlaufParameter::ReiseVorbereiten(Outlinestruct& local,
+                                             COutlineParameter& travel) const {
+    // The travel runs on the whole fill: every contour of both lists.
+    LokalerStruct(local, m_AussenKontur, true, m_LetzterPunkt);
+    for (POSITION pos = m_Loecher.GetHeadPosition(); pos != nullptr;) {
+        const CSFloatVectArray* contour = m_Loecher.GetNext(pos);
+        if (contour != nullptr) {
+            auto* copy = new CSFloatVectArray;
+            copy->Copy(*contour);
+            local.m_NebenKonturen.AddTail(copy);
+        }
+    }
+    local.m_EndPunkt = CFloatVect();
+    CSFloatVectArray unused;
+    return travel.BereiteVerlaufsBandVor(local, unused);
+}
+
+bool CFarbVerlaufParameter::SchrittEntlangKontur(COutlineParameter& travel,
+                                                 const CFarbVerlaufsWegSchritt& step,
+                                                 const CFarbVerlaufsGebiet& along, int32_t vorher,
+                                                 int32_t nachher) const {
+    // The zones along the contour that lead to other areas are cut records
+    // of the travel: it keeps out of them.
+    CVerlaufsRandListe records;
+    WegSchnittRecords(along, vorher, nachher, records);
+    travel.LoadVerlaufsRaender(records);
+    DeleteVerlaufsRandList(records);
+    // Spans, piece pairs and travel flags of the records; the travel has no
+    // rows to follow.
+    CHashList keineZeilen(10);
+    travel.BereiteVerlaufsRaenderVor(keineZeilen);
+    bool error = false;
+    const int32_t nr = travel.MapKonturNr(along.m_nGruppe, error);
+    return !error && travel.FahreVerlaufsKontur(nr, step.m_Von, step.m_Bis, step.m_nRichtung,
+                                                CFloatVect(), 0, CFloatVect(), 0);
 }
 
 int CFarbVerlaufParameter::DeckstichBerechnen(CSFloatVectArray& out) {

@@ -135,6 +135,16 @@ public:
     // The travel from the previous area along the current area's route
     // steps into out; true with out empty without steps or with bit kOhneWeg.
     bool WegBerechnen(CSFloatVectArray& out);
+    // The route's travel fill on the whole fill (every contour of both
+    // lists) from the last point, loaded from local, which must outlive
+    // travel; false when its contours cannot be used.
+    bool ReiseVorbereiten(Outlinestruct& local, COutlineParameter& travel) const;
+    // A route step along one contour beside area along, sewn by travel: the
+    // zones towards areas other than vorher and nachher are its cut
+    // records. false when the travel fails.
+    bool SchrittEntlangKontur(COutlineParameter& travel, const CFarbVerlaufsWegSchritt& step,
+                              const CFarbVerlaufsGebiet& along, int32_t vorher,
+                              int32_t nachher) const;
     // Whether a route step along area along passes one of its interlock
     // zones: both ends on the outer contour, and the ends of a kind-1
     // neighbour piece of along on the stretch between them.
