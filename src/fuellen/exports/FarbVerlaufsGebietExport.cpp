@@ -18,6 +18,12 @@
 
 void CFarbVerlaufParameter::LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer,
                                           bool alleZweiten, const CFloatVect& p) const {
+    LokalerStruct(local, outer, alleZweiten, p, m_pAktuellesGebiet);
+}
+
+void CFarbVerlaufParameter::LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer,
+                                          bool alleZweiten, const CFloatVect& p,
+                                          const CFarbVerlaufsGebiet* area) const {
     static_cast<FlaechenStruct&>(local) = *m_pStruct;
     local.m_AussenKontur.Copy(outer);
     local.m_NebenKonturen.DeleteAll();
@@ -29,7 +35,8 @@ void CFarbVerlaufParameter::LokalerStruct(Outlinestruct& local, const CSFloatVec
     for (POSITION pos = m_ZweiteKonturen.GetHeadPosition(); pos != nullptr; ++i) {
         const CSFloatVectArray* contour = m_ZweiteKonturen.GetNext(pos);
         if (contour == nullptr ||
-            (!alleZweiten && (m_pAktuellesGebiet->m_Inseln.GetAt(i) & 0xFF) == 0)) {
+            (!alleZweiten && (area == nullptr || i >= area->m_Inseln.GetSize() ||
+                              (area->m_Inseln.GetAt(i) & 0xFF) == 0))) {
             continue;
         }
         auto* copy = new CSFloatVectArray;
@@ -82,24 +89,31 @@ bool CFarbVerlaufParameter::UnterlegerBerechnen(CSFloatVectArray& out) {
 }
 
 bool CFarbVerlaufParameter::FuellStructAufbauen(Outlinestruct& local) {
-    CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
-    if (m_pStruct == nullptr || area == nullptr) {
+    if (m_pAktuellesGebiet == nullptr) {
         return false;
     }
-    if (area->m_bUmrissGebaut == 0) {
-        area->KonturAufbauen();
-    }
-    if (area->m_Umriss.GetSize() < 2) {
+    return GebietsStruct(*m_pAktuellesGebiet, m_StartPunkt, EndPunkt(), local);
+}
+
+bool CFarbVerlaufParameter::GebietsStruct(CFarbVerlaufsGebiet& area, const CFloatVect& start,
+                                          const CFloatVect& end, Outlinestruct& local) const {
+    if (m_pStruct == nullptr) {
         return false;
     }
-    LokalerStruct(local, area->m_Umriss, false, m_StartPunkt);
-    local.m_ZeilenUmriss.Copy(area->m_GruppenKontur);
+    if (area.m_bUmrissGebaut == 0) {
+        area.KonturAufbauen();
+    }
+    if (area.m_Umriss.GetSize() < 2) {
+        return false;
+    }
+    LokalerStruct(local, area.m_Umriss, false, start, &area);
+    local.m_ZeilenUmriss.Copy(area.m_GruppenKontur);
     // The underlay was sewn before.
     local.m_UnterlegerArt = uint16_t(local.m_UnterlegerArt & ~kUnterlegerBits);
-    local.m_EndPunkt = EndPunkt();
-    if (area->m_bHatEintritt != 0) {
-        local.m_ReferenzPunkt = area->m_EintrittsPunkt;
-        local.m_ReferenzWert = area->m_nEintrittsSeite;
+    local.m_EndPunkt = end;
+    if (area.m_bHatEintritt != 0) {
+        local.m_ReferenzPunkt = area.m_EintrittsPunkt;
+        local.m_ReferenzWert = area.m_nEintrittsSeite;
         local.m_FesteReferenz = 1;
     }
     return true;
@@ -232,30 +246,16 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
     if ((m_pStruct->m_UnterlegerArt & kOhneWeg) != 0 || area->m_Weg.IsEmpty()) {
         return true;
     }
-    // The travel runs on the whole fill: every contour of both lists.
     Outlinestruct local;
-    LokalerStruct(local, m_AussenKontur, true, m_LetzterPunkt);
-    for (POSITION pos = m_Loecher.GetHeadPosition(); pos != nullptr;) {
-        const CSFloatVectArray* contour = m_Loecher.GetNext(pos);
-        if (contour != nullptr) {
-            auto* copy = new CSFloatVectArray;
-            copy->Copy(*contour);
-            local.m_NebenKonturen.AddTail(copy);
-        }
-    }
-    local.m_EndPunkt = CFloatVect();
     COutlineParameter travel;
-    CSFloatVectArray unused;
-    if (!travel.BereiteVerlaufsBandVor(local, unused)) {
+    if (!ReiseVorbereiten(local, travel)) {
         return false;
     }
     int32_t vorher = m_nVorherigesGebiet;
-    CVerlaufsRandListe records;
     for (POSITION pos = area->m_Weg.GetHeadPosition(); pos != nullptr;) {
         const CFarbVerlaufsWegSchritt* step = area->m_Weg.GetNext(pos);
         CFarbVerlaufsGebiet* along = step != nullptr ? FindeGebiet(step->m_nGebiet) : nullptr;
         if (along == nullptr) {
-            DeleteVerlaufsRandList(records);
             return false;
         }
         // The area of the next step, or the area the route leads to.
@@ -278,7 +278,6 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
                 const CFloatVect von = n > 0 ? CFloatVect(last.x, last.y) : m_LetzterPunkt;
                 CSFloatVectArray durch;
                 if (!WegDurchGebiet(*step, *along, von, durch)) {
-                    DeleteVerlaufsRandList(records);
                     return false;
                 }
                 OhneLetzten(out, travel.m_Stiche);
@@ -287,27 +286,56 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
                 vorher = along->m_nId;
                 continue;
             }
-            // The zones along the contour that lead to other areas are cut
-            // records of the travel: it keeps out of them.
-            WegSchnittRecords(*along, vorher, nachher, records);
-            travel.LoadVerlaufsRaender(records);
-            const int32_t nr = travel.MapKonturNr(along->m_nGruppe, error);
-            ok = travel.FahreVerlaufsKontur(nr, step->m_Von, step->m_Bis, step->m_nRichtung,
-                                            CFloatVect(), 0, CFloatVect(), 0);
+            ok = SchrittEntlangKontur(travel, *step, *along, vorher, nachher);
         } else {
             const int32_t a = travel.MapKonturNr(step->m_Von.tag, error);
             const int32_t b = travel.MapKonturNr(step->m_Bis.tag, error);
             ok = travel.FahreZwischenVerlaufsKonturen(a, step->m_Von, b, step->m_Bis, 0, 0);
         }
         if (error || !ok) {
-            DeleteVerlaufsRandList(records);
             return false;
         }
         vorher = along->m_nId;
     }
-    DeleteVerlaufsRandList(records);
     OhneLetzten(out, travel.m_Stiche);
     return true;
+}
+
+bool CFarbVerlaufParameter::ReiseVorbereiten(Outlinestruct& local,
+                                             COutlineParameter& travel) const {
+    // The travel runs on the whole fill: every contour of both lists.
+    LokalerStruct(local, m_AussenKontur, true, m_LetzterPunkt);
+    for (POSITION pos = m_Loecher.GetHeadPosition(); pos != nullptr;) {
+        const CSFloatVectArray* contour = m_Loecher.GetNext(pos);
+        if (contour != nullptr) {
+            auto* copy = new CSFloatVectArray;
+            copy->Copy(*contour);
+            local.m_NebenKonturen.AddTail(copy);
+        }
+    }
+    local.m_EndPunkt = CFloatVect();
+    CSFloatVectArray unused;
+    return travel.BereiteVerlaufsBandVor(local, unused);
+}
+
+bool CFarbVerlaufParameter::SchrittEntlangKontur(COutlineParameter& travel,
+                                                 const CFarbVerlaufsWegSchritt& step,
+                                                 const CFarbVerlaufsGebiet& along, int32_t vorher,
+                                                 int32_t nachher) const {
+    // The zones along the contour that lead to other areas are cut records
+    // of the travel: it keeps out of them.
+    CVerlaufsRandListe records;
+    WegSchnittRecords(along, vorher, nachher, records);
+    travel.LoadVerlaufsRaender(records);
+    DeleteVerlaufsRandList(records);
+    // Spans, piece pairs and travel flags of the records; the travel has no
+    // rows to follow.
+    CHashList keineZeilen(10);
+    travel.BereiteVerlaufsRaenderVor(keineZeilen);
+    bool error = false;
+    const int32_t nr = travel.MapKonturNr(along.m_nGruppe, error);
+    return !error && travel.FahreVerlaufsKontur(nr, step.m_Von, step.m_Bis, step.m_nRichtung,
+                                                CFloatVect(), 0, CFloatVect(), 0);
 }
 
 int CFarbVerlaufParameter::DeckstichBerechnen(CSFloatVectArray& out) {
@@ -320,6 +348,8 @@ int CFarbVerlaufParameter::DeckstichBerechnen(CSFloatVectArray& out) {
     m_bVerzahnungBegonnen = 0;
     m_pWalk = nullptr;
     m_pWalkOwner = nullptr;
+    m_pSimulierterNachbar = nullptr;
+    m_PlatzierteStuecke.clear();
     const int result =
         OutlineBerechnenIntern(local, out, m_nFlags, this, &FarbVerlaufCallback, nullptr);
     if (result != 0 && out.GetSize() > 0) {
@@ -379,24 +409,23 @@ bool CFarbVerlaufParameter::FarbVerlaufCallback(void* context, uint8_t start, ui
     CHashList& rows = *walk->m_pRows;
     const CFloatVect direction = owner->GetRichtung();
     if (start != 0) {
+        if (area->m_Nachbarn.IsEmpty()) {
+            return true;
+        }
         self.m_pWalk = walk;
         self.m_pWalkOwner = owner;
         self.m_AktuellePosition = owner->m_AktPunkt;
         for (POSITION pos = area->m_Nachbarn.GetHeadPosition(); pos != nullptr;) {
             const CFarbVerlaufsNachbar* n = area->m_Nachbarn.GetNext(pos);
-            if (n != nullptr && n->m_pPartner != nullptr &&
-                self.VerzahnungsZeilen(rows, *n, direction) > 0) {
-                self.SetzeZeilenEnden(rows, *n, direction, owner);
+            if (n != nullptr && n->m_pPartner != nullptr) {
+                self.VerzahnungsZeilen(rows, *n, direction);
             }
         }
         self.m_bVerzahnungBegonnen = 1;
         return true;
     }
     if (partner != 0) {
-        // Partner runs end in their first section.
-        self.m_pPartnerWalk = walk;
-        self.m_pPartnerWalkOwner = owner;
-        return false;
+        return self.PartnerAbschnitt(*walk, *owner);
     }
     if (area->m_bHatEintritt == 0) {
         area->m_bHatEintritt = 1;
@@ -410,6 +439,7 @@ bool CFarbVerlaufParameter::FarbVerlaufCallback(void* context, uint8_t start, ui
     self.m_AktuellePosition = current;
     self.m_pWalk = walk;
     self.m_pWalkOwner = owner;
+    self.BearbeiteNachbarn(*walk, *owner);
     return true;
 }
 
@@ -479,8 +509,12 @@ std::unique_ptr<VerlaufsRandRecord> NeuerSchnittRecord(const CFarbVerlaufsNachba
 }  // namespace
 
 void CFarbVerlaufParameter::SchnittRecordsAufbauen(Outlinestruct& local) const {
+    SchnittRecordsAufbauen(local, m_pAktuellesGebiet);
+}
+
+void CFarbVerlaufParameter::SchnittRecordsAufbauen(Outlinestruct& local,
+                                                   const CFarbVerlaufsGebiet* area) const {
     DeleteVerlaufsRandList(local.m_VerlaufsRaender);
-    const CFarbVerlaufsGebiet* area = m_pAktuellesGebiet;
     if (area == nullptr || area->m_bUmrissGebaut == 0) {
         return;
     }

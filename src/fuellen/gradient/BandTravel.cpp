@@ -88,6 +88,18 @@ ReiseRaender SammleReiseRaender(const COutlineParameter& parameter, const CSplin
     return r;
 }
 
+// The end of rand's travel span that a travel in direction k meets first,
+// and the one it leaves by. A record runs from XS to XE in its own
+// direction: a travel that goes its way meets XS first, one against it XE.
+// (Records along a reversed curve run backwards in its sense.)
+const CSplinePos& Eintritt(const CVerlaufsRand& rand, int16_t k) {
+    return k == rand.m_nRichtung ? rand.m_ReiseSpanne[0] : rand.m_ReiseSpanne[1];
+}
+
+const CSplinePos& Austritt(const CVerlaufsRand& rand, int16_t k) {
+    return k == rand.m_nRichtung ? rand.m_ReiseSpanne[1] : rand.m_ReiseSpanne[0];
+}
+
 // Whether a record (active or not) on curve c holds from: whole-contour, or
 // with a travel span whose span contains from.
 bool RandHaeltStart(const COutlineParameter& parameter, const CSpline& c, const CSplinePos& from) {
@@ -197,19 +209,18 @@ void COutlineParameter::AddVerlaufsKonturStiche(CSpline* curve, int16_t fromSegm
     if (r.start != nullptr) {
         const CVerlaufsRand& s = *r.start;
         if (r.start == r.ende) {
-            innen = k == 1 ? c.IsPosBetweenDirected(from, s.m_ReiseSpanne[0], to, 1)
-                           : c.IsPosBetweenDirected(from, s.m_ReiseSpanne[1], to, -1);
+            innen = c.IsPosBetweenDirected(from, Eintritt(s, k), to, k);
         }
         startGefunden = SucheWeg(p, k, s, travelStart, startWeg);
         if (startGefunden && !innen) {
             AddWegStiche(startWeg, s, values);
             LoescheWeg(startWeg);
-            p = k == 1 ? s.m_ReiseSpanne[1] : s.m_ReiseSpanne[0];
+            p = Austritt(s, k);
         }
     }
     for (const CVerlaufsRand* rand : r.dazwischen) {
-        const CSplinePos& eintritt = k == 1 ? rand->m_ReiseSpanne[0] : rand->m_ReiseSpanne[1];
-        const CSplinePos& austritt = k == 1 ? rand->m_ReiseSpanne[1] : rand->m_ReiseSpanne[0];
+        const CSplinePos& eintritt = Eintritt(*rand, k);
+        const CSplinePos& austritt = Austritt(*rand, k);
         BasisReise(curve, p, eintritt, k, values);
         AddRandStiche(rand->m_Stuecke, k == rand->m_nRichtung, nullptr, eintritt, nullptr,
                       austritt, values);
@@ -229,7 +240,7 @@ void COutlineParameter::AddVerlaufsKonturStiche(CSpline* curve, int16_t fromSegm
                 return;
             }
         } else if (SucheWeg(to, int16_t(-k), e, nullptr, endWeg)) {
-            const CSplinePos& eintritt = k == 1 ? e.m_ReiseSpanne[0] : e.m_ReiseSpanne[1];
+            const CSplinePos& eintritt = Eintritt(e, k);
             if (c.GetDistanceBetweenPos(p, eintritt, k) > kLangerEndLauf * c.GetLength()) {
                 p = eintritt;
             }

@@ -72,6 +72,47 @@ bool PasstZurKontur(const CVerlaufsRand& rand, const CCurveElement* curve) {
                COutlineParameter::kRandSpanToleranz;
 }
 
+// A contour position of a record in the caller's point order, in the sense
+// of the curve element nr names (unchanged unless that element is reversed
+// and the position names one of its segments).
+CSplinePos KonturPosImKurvenSinn(const COutlineParameter& parameter, int32_t nr,
+                                 const CSplinePos& pos) {
+    const CCurveElement* curve = parameter.FindeKurveGenau(nr);
+    if (curve == nullptr || !curve->IsUmgekehrt() || curve->m_pFirstRail == nullptr ||
+        !Gesetzt(pos) || pos.segment >= curve->m_pFirstRail->GetSegmentCount()) {
+        return pos;
+    }
+    return COutlineParameter::InKurvenSinn(*curve, pos);
+}
+
+// The caller gives a record's span, its direction and its contour pieces in
+// the caller's point order, as it gives the travel's own ends. The travel
+// turns its ends into the sense of a reversed curve; the record must be read
+// in that sense too, else its span names the other side of the contour.
+void RandImKurvenSinn(const COutlineParameter& parameter, CVerlaufsRand& rand) {
+    if (rand.m_bAufruferSinn == 0) {
+        return;
+    }
+    rand.m_bAufruferSinn = 0;
+    const CCurveElement* curve = parameter.FindeKurveGenau(rand.m_nKonturNr);
+    if (curve != nullptr && curve->IsUmgekehrt()) {
+        for (CSplinePos& pos : rand.m_ErsteSpanne) {
+            pos = KonturPosImKurvenSinn(parameter, rand.m_nKonturNr, pos);
+        }
+        rand.m_nRichtung = int16_t(-rand.m_nRichtung);
+    }
+    for (CVerlaufsRandStueck* f : StueckeVon(rand)) {
+        f->Paar(1)[0] = KonturPosImKurvenSinn(parameter, f->m_nKontur1, f->Paar(1)[0]);
+        f->Paar(1)[1] = KonturPosImKurvenSinn(parameter, f->m_nKontur2, f->Paar(1)[1]);
+        // A contour piece runs along its first contour; the other kinds run
+        // along their own polylines, whose sense nothing changes.
+        const CCurveElement* own = parameter.FindeKurveGenau(f->m_nKontur1);
+        if (f->IstKontur() && own != nullptr && own->IsUmgekehrt()) {
+            f->m_nRichtung = int16_t(-f->m_nRichtung);
+        }
+    }
+}
+
 void SetzeSpannen(CVerlaufsRand& rand) {
     rand.m_bReiseSpanne = 0;
     for (int i = 0; i < 2; ++i) {
@@ -317,6 +358,9 @@ void COutlineParameter::BereiteVerlaufsRaenderVor(CHashList& rows) {
         const POSITION here = pos;
         CObject* element = m_VerlaufsRaender.GetAt(here);
         CVerlaufsRand* rand = GetNextVerlaufsRand(pos);
+        if (rand != nullptr) {
+            RandImKurvenSinn(*this, *rand);
+        }
         if (rand == nullptr || !PasstZurKontur(*rand, FindeKurveGenau(rand->m_nKonturNr))) {
             m_VerlaufsRaender.RemoveAt(here);
             delete element;

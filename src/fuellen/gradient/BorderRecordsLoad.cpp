@@ -87,6 +87,8 @@ void COutlineParameter::LoadVerlaufsRaender(const CTypedObList<VerlaufsRandRecor
         auto rand = std::make_unique<CVerlaufsRand>();
         rand->m_nKonturNr = MapKonturNr(source->m_KonturNr, error);
         rand->m_bGanzeKontur = source->m_GanzeKontur;
+        // The curves may not exist yet: the preparation turns the positions.
+        rand->m_bAufruferSinn = 1;
         for (CSplinePos* paar : {rand->m_ErsteSpanne, rand->m_Spanne, rand->m_SuchSpanne,
                                  rand->m_ReiseSpanne}) {
             paar[0] = source->m_SpanStart;

@@ -126,6 +126,10 @@ public:
     int16_t m_nArbeitswert = 0;
     int32_t m_nWert = -1;  // the key of the record's row marks
     uint8_t m_bAktiv = 0;
+    // The positions are in the caller's point order, as the gradient
+    // records give them, and still to be turned into the sense of reversed
+    // curves once the curves exist (the preparation does it once).
+    uint8_t m_bAufruferSinn = 0;
     CSFloatVectArray m_Linie1;
     CSFloatVectArray m_Linie2;
     CRandSeitenList m_Seiten{10};          // owned

@@ -111,11 +111,21 @@ public:
     // position (on the group contour, or on the contour its tag names), and
     // the area's entry. false when the outline has fewer than 2 points.
     bool FuellStructAufbauen(Outlinestruct& local);
+    // The local struct of a cover fill of area (assembled first when
+    // needed) from start to end, with its entry when it has one; false when
+    // its outline has fewer than 2 points. FuellStructAufbauen for the
+    // current area; the partner simulation for a partner.
+    bool GebietsStruct(CFarbVerlaufsGebiet& area, const CFloatVect& start, const CFloatVect& end,
+                       Outlinestruct& local) const;
     // The struct's common values with the parameter's flags for a fill of
     // the current area: outer contour, second contours, no direction lines,
     // start and end at p, the fill beginning at p.
     void LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer, bool alleZweiten,
                        const CFloatVect& p) const;
+    // The same for a fill of area (whose hole flags choose the second
+    // contours).
+    void LokalerStruct(Outlinestruct& local, const CSFloatVectArray& outer, bool alleZweiten,
+                       const CFloatVect& p, const CFarbVerlaufsGebiet* area) const;
 
     // ---- The driver and its steps (exports/FarbVerlaufsGebietExport.cpp) ----
     // One area's stitches into out (emptied first): route, underlay, cover
@@ -125,6 +135,16 @@ public:
     // The travel from the previous area along the current area's route
     // steps into out; true with out empty without steps or with bit kOhneWeg.
     bool WegBerechnen(CSFloatVectArray& out);
+    // The route's travel fill on the whole fill (every contour of both
+    // lists) from the last point, loaded from local, which must outlive
+    // travel; false when its contours cannot be used.
+    bool ReiseVorbereiten(Outlinestruct& local, COutlineParameter& travel) const;
+    // A route step along one contour beside area along, sewn by travel: the
+    // zones towards areas other than vorher and nachher are its cut
+    // records. false when the travel fails.
+    bool SchrittEntlangKontur(COutlineParameter& travel, const CFarbVerlaufsWegSchritt& step,
+                              const CFarbVerlaufsGebiet& along, int32_t vorher,
+                              int32_t nachher) const;
     // Whether a route step along area along passes one of its interlock
     // zones: both ends on the outer contour, and the ends of a kind-1
     // neighbour piece of along on the stretch between them.
@@ -142,6 +162,8 @@ public:
     // struct (emptied first): where the area's outline runs along an
     // interlock zone, keyed by the piece's sequence number.
     void SchnittRecordsAufbauen(Outlinestruct& local) const;
+    // The same for the cover fill of area.
+    void SchnittRecordsAufbauen(Outlinestruct& local, const CFarbVerlaufsGebiet* area) const;
     // The cut records of a route step along the contour beside area along
     // (out emptied first): one per neighbour piece of along whose partner is
     // neither vorher nor nachher (the areas of the steps before and after),
@@ -150,13 +172,42 @@ public:
     // contour numbers as the caller's, which the travel's fill shares.
     void WegSchnittRecords(const CFarbVerlaufsGebiet& along, int32_t vorher, int32_t nachher,
                            CVerlaufsRandListe& out) const;
-    // The hook of the outline fill worker: the start call computes the
-    // interlock row records of every neighbour piece and places the row
-    // ends; a block call of the area's own run keeps or takes its entry.
-    // False at once for a null or foreign context or without row list.
+    // The hook of the outline fill worker: the start call hangs the
+    // interlock row records of every neighbour piece on the rows; a block
+    // call of the area's own run keeps or takes its entry and places the
+    // row ends (BearbeiteNachbarn); a block call of a partner run pairs the
+    // turns (PartnerAbschnitt) and ends that run. False at once for a null
+    // or foreign context or without row list.
     static bool FarbVerlaufCallback(void* context, uint8_t start, uint8_t partner,
                                     CAreaList* walk, COutlineParameter* owner, CFloatVect point,
                                     int32_t row, int32_t side, CFloatVect current);
+
+    // ---- The partner simulation (gradientareas/PartnerSimulation.cpp) ----
+    // A section of the area's own run: every neighbour piece with a partner
+    // in list order becomes the piece in work; its records are computed
+    // when the start call did not; a piece of kind 0 is extended against its
+    // partner (walk, owner, entry side and entry row set), any other is
+    // placed against its partner's rows (SimulierePartner). Each piece once
+    // per cover fill.
+    void BearbeiteNachbarn(CAreaList& walk, COutlineParameter& owner);
+    // The neighbour values (Reset) taken from piece n.
+    void UebernimmNachbar(const CFarbVerlaufsNachbar& n);
+    // Places the row ends of piece n on the own walk's rows. A partner that
+    // is done is the fixed side, and its rows are learnt from a run of its
+    // fill that ends in its first section (the partner-run flag set), where
+    // PartnerAbschnitt pairs the turns of both walks. A partner not yet
+    // done is the later side: this area's ends are then the fixed ones,
+    // which the partner's rows cannot change, and no run is made (nothing
+    // is placed while this area's entry side or row is unknown). When the
+    // partner's run does not reach a section, the partner is mirrored on
+    // the own rows (SetzeZeilenEnden without partner rows). A failed run
+    // hands its error to the struct while its status is 0. true when the
+    // turns were paired against the partner's own rows.
+    bool SimulierePartner(const CFarbVerlaufsNachbar& n);
+    // The first section of a partner run: the partner's entry row, the
+    // records of the piece in work on the partner's rows (roles exchanged),
+    // and the pairing of both walks' turns. Always false: it ends the run.
+    bool PartnerAbschnitt(CAreaList& walk, COutlineParameter& owner);
 
     // ---- Row ends in the interlock zones (gradientareas/VerzahnungsZeilen.cpp) ----
     // Hangs on every row of rows that ends inside the zone of neighbour
@@ -164,8 +215,11 @@ public:
     // limit (the partner's outline, kept FVMindestRandAbstand away) and the
     // direction; replaces the rows' earlier records of that key. The number
     // of records hung.
+    // With getauscht, the records of the partner's rows: the roles of the
+    // two areas exchanged (the zone runs from the paired curve to n's own,
+    // the current area's outline is the limit).
     int VerzahnungsZeilen(CHashList& rows, const CFarbVerlaufsNachbar& n,
-                          const CFloatVect& direction) const;
+                          const CFloatVect& direction, bool getauscht = false) const;
     // Places the row ends of neighbour piece n on rows: as the fixed side by
     // the interlock sequence, or, when the partner is done, as the later side
     // matched with the partner's turns and reaching past their ends by the
@@ -173,9 +227,13 @@ public:
     // clamped to their limits, kept from lining up into grooves. A piece of
     // kind 0 is not simulated: its set ends reach towards a partner still to
     // come. The rows' crossings inside the zone move to the ends.
+    // partnerRows, when given, are the partner's own rows with their
+    // records (VerzahnungsZeilen getauscht); without them the partner's
+    // records are mirrored on rows, which holds while both areas share the
+    // rows of their group.
     void SetzeZeilenEnden(CHashList& rows, const CFarbVerlaufsNachbar& n,
-                          const CFloatVect& direction,
-                          const COutlineParameter* owner = nullptr) const;
+                          const CFloatVect& direction, const COutlineParameter* owner = nullptr,
+                          CHashList* partnerRows = nullptr) const;
     // Zone curves are continued straight along their end tangents by this
     // much, once, so that rows past their ends still meet them.
     static constexpr double kKurvenVerlaengerung = 1000.0;
@@ -218,6 +276,13 @@ public:
     int32_t m_nNachbarWert = 0;
     void* m_pPartnerWalk = nullptr;
     void* m_pPartnerWalkOwner = nullptr;
+    // The piece whose partner run is under way; null outside one. Set to
+    // null by the run's first section, so later sections of that run do
+    // nothing.
+    const CFarbVerlaufsNachbar* m_pSimulierterNachbar = nullptr;
+    uint8_t m_bGepaart = 0;  // the partner run paired the turns
+    // The sequence numbers of the pieces placed in this cover fill.
+    std::vector<int32_t> m_PlatzierteStuecke;
     uint8_t m_FVMethodeStarkeVerzahnung = 0;
     double m_FVStichUeberlapp = 15.0;
     double m_FVStichUeberlappExtra = 25.0;

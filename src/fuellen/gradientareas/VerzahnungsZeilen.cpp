@@ -175,7 +175,7 @@ std::vector<CVerzahnungsWende> Wenden(const std::vector<ZonenZeile>& zeilen,
 }  // namespace
 
 int CFarbVerlaufParameter::VerzahnungsZeilen(CHashList& rows, const CFarbVerlaufsNachbar& n,
-                                             const CFloatVect& direction) const {
+                                             const CFloatVect& direction, bool getauscht) const {
     const CSFloatVectArray* own = n.m_pVerzahnung;
     if (own == nullptr) {
         return 0;
@@ -193,13 +193,17 @@ int CFarbVerlaufParameter::VerzahnungsZeilen(CHashList& rows, const CFarbVerlauf
             }
         }
     }
+    // Seen from the partner, the zone runs the other way.
+    if (getauscht) {
+        std::swap(own, second);
+    }
     CSpline first;
     CSpline paired;
     if (!VerlaengerteKurve(*own, kKurvenVerlaengerung, first) ||
         !VerlaengerteKurve(*second, kKurvenVerlaengerung, paired)) {
         return 0;
     }
-    CFarbVerlaufsGebiet* partner = n.m_pPartner;
+    CFarbVerlaufsGebiet* partner = getauscht ? m_pAktuellesGebiet : n.m_pPartner;
     if (partner != nullptr && partner->m_bUmrissGebaut == 0) {
         partner->KonturAufbauen();
     }
@@ -254,18 +258,29 @@ int CFarbVerlaufParameter::VerzahnungsZeilen(CHashList& rows, const CFarbVerlauf
     return count;
 }
 
-void CFarbVerlaufParameter::SetzeZeilenEnden(CHashList& rows, const CFarbVerlaufsNachbar& n,
-                                             const CFloatVect& direction,
-                                             const COutlineParameter* owner) const {
+namespace {
+
+// The rows of rows that hold a record keyed key, with working copies.
+std::vector<ZonenZeile> ZeilenMitRecord(CHashList& rows, int32_t key) {
     std::vector<ZonenZeile> zeilen;
     zeilen.reserve(size_t(rows.GetCount()));
     for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
         CHashZeile* row = rows.GetNext(pos);
-        CHashMarke* mark = row != nullptr ? row->FindMarke(n.m_nLaufNr) : nullptr;
+        CHashMarke* mark = row != nullptr ? row->FindMarke(key) : nullptr;
         if (mark != nullptr) {
             zeilen.push_back(ZonenZeile{row, mark, AlsRecord(*mark)});
         }
     }
+    return zeilen;
+}
+
+}  // namespace
+
+void CFarbVerlaufParameter::SetzeZeilenEnden(CHashList& rows, const CFarbVerlaufsNachbar& n,
+                                             const CFloatVect& direction,
+                                             const COutlineParameter* owner,
+                                             CHashList* partnerRows) const {
+    std::vector<ZonenZeile> zeilen = ZeilenMitRecord(rows, n.m_nLaufNr);
     if (zeilen.empty()) {
         return;
     }
@@ -284,18 +299,27 @@ void CFarbVerlaufParameter::SetzeZeilenEnden(CHashList& rows, const CFarbVerlauf
         // The partner's records on the same rows, seen from its side: the
         // crossings exchanged, the direction turned, its limit this side's
         // first crossing.
-        std::vector<CVerzahnungsZeile> partner(zeilen.size());
-        std::vector<CVerzahnungsZeile*> partnerRecs(zeilen.size());
-        for (size_t i = 0; i < zeilen.size(); ++i) {
-            CVerzahnungsZeile& p = partner[i];
-            p.m_nSchluessel = zeilen[i].rec.m_nSchluessel;
-            p.m_fErste = zeilen[i].rec.m_fZweite;
-            p.m_fZweite = zeilen[i].rec.m_fErste;
-            p.m_fGrenze = zeilen[i].rec.m_fErste;
-            p.m_nRichtung = int16_t(-zeilen[i].rec.m_nRichtung);
-            partnerRecs[i] = &p;
+        std::vector<ZonenZeile> partnerZeilen;
+        if (partnerRows != nullptr) {
+            // The partner's own rows, with the records its zone left there.
+            partnerZeilen = ZeilenMitRecord(*partnerRows, n.m_nLaufNr);
+        } else {
+            partnerZeilen.resize(zeilen.size());
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                CVerzahnungsZeile& p = partnerZeilen[i].rec;
+                partnerZeilen[i].row = zeilen[i].row;
+                p.m_nSchluessel = zeilen[i].rec.m_nSchluessel;
+                p.m_fErste = zeilen[i].rec.m_fZweite;
+                p.m_fZweite = zeilen[i].rec.m_fErste;
+                p.m_fGrenze = zeilen[i].rec.m_fErste;
+                p.m_nRichtung = int16_t(-zeilen[i].rec.m_nRichtung);
+            }
         }
-        std::vector<CVerzahnungsWende> partnerTurns = Wenden(zeilen, partnerRecs);
+        std::vector<CVerzahnungsZeile*> partnerRecs(partnerZeilen.size());
+        for (size_t i = 0; i < partnerZeilen.size(); ++i) {
+            partnerRecs[i] = &partnerZeilen[i].rec;
+        }
+        std::vector<CVerzahnungsWende> partnerTurns = Wenden(partnerZeilen, partnerRecs);
         std::vector<CVerzahnungsWende>& fest = partnerFertig ? partnerTurns : turns;
         std::vector<CVerzahnungsWende>& spaeter = partnerFertig ? turns : partnerTurns;
         const INT_PTR reihe = m_FVReihe.GetSize();

@@ -240,3 +240,55 @@ TEST(FuelleFlaechen, ABandRecordMakesOnlyTheBandsContourRun) {
         rows.DeleteAll();
     }
 }
+
+// The caller gives a record's span, direction and contour pieces in its own
+// point order, as it gives a travel's ends. On a contour the band runs the
+// other way the preparation reads them in the curve's sense, as the travel
+// reads its ends: the same stretch, mirrored per segment, the direction
+// negated; once only, and records on other contours keep theirs.
+TEST(BereiteVerlaufsRaenderVor, ARecordOnAReversedContourIsReadInTheCurvesSenseOnce) {
+    const auto lade = [](int32_t nr) {
+        auto band = std::make_unique<GeladenesBand>([](Outlinestruct&) {});
+        auto* record = new VerlaufsRandRecord;
+        record->m_KonturNr = nr;
+        record->m_Richtung = 1;
+        record->m_SpanStart = CSplinePos(5.0, 0);
+        record->m_SpanEnde = CSplinePos(20.0, 1);
+        record->m_Aktiv = 1;
+        auto* stueck = new VerlaufsRandStueckRecord;
+        stueck->m_Art = CVerlaufsRandStueck::EntlangKontur;
+        stueck->m_Kontur1 = nr;
+        stueck->m_Kontur2 = nr;
+        stueck->m_Paar1[0] = record->m_SpanStart;
+        stueck->m_Paar1[1] = record->m_SpanEnde;
+        stueck->m_Richtung = 1;
+        record->m_Stuecke.AddTail(stueck);
+        band->record.m_VerlaufsRaender.AddTail(record);
+        EXPECT_TRUE(band->Lade());
+        band->parameter.m_StartAmStartpunkt = 1;
+        return band;
+    };
+    for (const int32_t nr : {kAussen, kLoch}) {
+        auto band = lade(nr);
+        ASSERT_EQ(band->Anzahl(), 1);
+        const CCurveElement& curve = band->Kurve(nr);
+        CHashList rows(10);
+        band->parameter.BereiteVerlaufsRaenderVor(rows);
+        band->parameter.BereiteVerlaufsRaenderVor(rows);
+        ASSERT_EQ(band->Anzahl(), 1) << nr;
+        const CVerlaufsRand& rand = *band->Rand(0);
+        const CVerlaufsRandStueck& piece = *rand.m_Stuecke.GetHead();
+        const CSplinePos start = COutlineParameter::InKurvenSinn(curve, CSplinePos(5.0, 0));
+        const CSplinePos ende = COutlineParameter::InKurvenSinn(curve, CSplinePos(20.0, 1));
+        const int16_t richtung = curve.IsUmgekehrt() ? -1 : 1;
+        EXPECT_TRUE(rand.m_Spanne[0].IsEqual(start)) << nr;
+        EXPECT_TRUE(rand.m_Spanne[1].IsEqual(ende)) << nr;
+        EXPECT_TRUE(rand.m_ReiseSpanne[0].IsEqual(start)) << nr;
+        EXPECT_EQ(rand.m_nRichtung, richtung) << nr;
+        EXPECT_TRUE(piece.m_ReisePaar[0].IsEqual(start)) << nr;
+        EXPECT_TRUE(piece.m_ReisePaar[1].IsEqual(ende)) << nr;
+        EXPECT_EQ(piece.m_nRichtung, richtung) << nr;
+    }
+    // One of the band's two contours runs against the caller's order.
+    EXPECT_NE(lade(kAussen)->Kurve(kAussen).IsUmgekehrt(), lade(kLoch)->Kurve(kLoch).IsUmgekehrt());
+}

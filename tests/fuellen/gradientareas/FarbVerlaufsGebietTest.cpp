@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ZweiGebieteZone.h"
+#include "GebieteNaehen.h"
 #include "fuellen/exports/FarbVerlaufsGebietExport.h"
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
@@ -17,28 +17,15 @@ namespace {
 using zwei_gebiete::kZoneLinks;
 using zwei_gebiete::kZoneRechts;
 
-// Sews the areas in order as the program does: previous area, last point
-// and done flag kept in the record between the calls.
+// Sews the areas in order as the program does.
 std::vector<CSFloatVectArray> Naehe(zwei_gebiete::Zone& z, std::initializer_list<int> order,
                                     std::vector<int>* results = nullptr) {
     std::vector<CSFloatVectArray> out;
     for (int id : order) {
-        z.r.m_AktuellesGebiet = id;
         CSFloatVectArray stitches;
-        const int result = FarbVerlaufsGebietBerechnen(z.r, 0, stitches);
+        const int result = zwei_gebiete::NaeheGebiet(z, id, stitches);
         if (results != nullptr) {
             results->push_back(result);
-        }
-        for (POSITION pos = z.r.m_Gebiete.GetHeadPosition(); pos != nullptr;) {
-            CFarbVerlaufsGebiet* g = z.r.m_Gebiete.GetNext(pos);
-            if (g->m_nId == id) {
-                g->m_bFertig = 1;
-            }
-        }
-        z.r.m_VorherigesGebiet = id;
-        if (stitches.GetSize() > 0) {
-            const CSFloatVect last = stitches.GetAt(stitches.GetSize() - 1);
-            z.r.m_LetzterPunkt = CFloatVect(last.x, last.y);
         }
         out.push_back(stitches);
     }

@@ -1,9 +1,11 @@
 // The records an interlock zone leaves on the rows, the row ends placed from
 // them, and the hook's guards.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
-#include "ZweiGebieteZone.h"
+#include "LinkesGebiet.h"
 #include "fuellen/areas/AreaList.h"
 #include "fuellen/gradientareas/FarbVerlaufParameter.h"
 #include "fuellen/records/VerlaufsRandRecord.h"
@@ -15,39 +17,8 @@ namespace {
 
 const CFloatVect kRechts(1.0, 0.0);
 
-// A horizontal row at y (number nr) from x 0 to x ende.
-CHashZeile* Zeile(CHashList& rows, int nr, double y, double ende) {
-    auto* row = new CHashZeile;
-    row->SetPunkt(CFloatVect(0.0, y));
-    row->SetNummer(nr);
-    for (double x : {0.0, ende}) {
-        auto* e = new CHashElement;
-        e->m_fAbstand = float(x);
-        e->m_Punkt = CFloatVect(x, y);
-        e->m_nKurve = 0;
-        e->m_nKurvenArt = 0;
-        row->InsertSorted(e);
-    }
-    rows.AddTail(row);
-    return row;
-}
-
-// The left area of the two-area fixture, its neighbour piece built and
-// numbered.
-struct LinkesGebiet {
-    LinkesGebiet() {
-        p.Laden(0, z.r);
-        a = p.FindeGebiet(1);
-        p.m_pAktuellesGebiet = a;
-        a->NachbarnAufbauen(p.m_Gebiete, p.m_Verzahnungslinien);
-        p.NummeriereNachbarn();
-        n = a->m_Nachbarn.GetHead();
-    }
-    zwei_gebiete::Zone z;
-    CFarbVerlaufParameter p;
-    CFarbVerlaufsGebiet* a = nullptr;
-    CFarbVerlaufsNachbar* n = nullptr;
-};
+using zwei_gebiete::LinkesGebiet;
+using zwei_gebiete::Zeile;
 
 // Rows of the given numbers, 2.5 apart from y 100, running to x 530 through
 // the zone (470..530), with their records hung and their ends placed.
@@ -396,5 +367,57 @@ TEST(WegSchnittRecords, AZoneTowardsAThirdAreaBecomesACutRecordOfTheTravel) {
         g.p.WegSchnittRecords(*g.a, fall.vorher, fall.nachher, records);
         EXPECT_EQ(records.GetCount(), 1) << fall.name;
         DeleteVerlaufsRandList(records);
+    }
+}
+
+// A route step along the left area's outer contour from the bottom edge at
+// x 200 round to the top edge at x 200 passes the zone towards the right
+// area. While that area is still to come the travel runs round the far edge
+// at x 1000; once it is done, the cut record takes the travel across the
+// zone along the zone's pieces, so it never reaches the right area's side.
+// The outer contour runs counter-clockwise and so is reversed in the fill:
+// the record's positions must be read in the sense of the reversed curve.
+TEST(SchrittEntlangKontur, ATravelPastADoneNeighboursZoneKeepsToTheZoneAsItsCutRecordSays) {
+    const auto reise = [](uint8_t fertig) {
+        LinkesGebiet g;
+        g.n->m_pPartner->m_bFertig = fertig;
+        g.p.m_LetzterPunkt = CFloatVect(200.0, 5.0);
+        CFarbVerlaufsWegSchritt step;
+        step.m_nGebiet = 1;
+        step.m_Von = CSplinePos(200.0, 0, 0);
+        step.m_Bis = CSplinePos(800.0, 2, 0);
+        step.m_nRichtung = 1;
+        Outlinestruct local;
+        COutlineParameter travel;
+        EXPECT_TRUE(g.p.ReiseVorbereiten(local, travel));
+        EXPECT_TRUE(g.p.SchrittEntlangKontur(travel, step, *g.a, 7, 8));
+        CSFloatVectArray stiche;
+        stiche.Copy(travel.m_Stiche);
+        return stiche;
+    };
+    const auto groesstesX = [](const CSFloatVectArray& s) {
+        double x = 0.0;
+        for (int i = 0; i < s.GetSize(); ++i) {
+            x = std::max(x, double(s.GetAt(i).x));
+        }
+        return x;
+    };
+    const CSFloatVectArray rund = reise(0);
+    const CSFloatVectArray quer = reise(1);
+    ASSERT_GT(rund.GetSize(), 10);
+    ASSERT_GT(quer.GetSize(), 10);
+    EXPECT_GT(groesstesX(rund), 900.0);
+    EXPECT_LE(groesstesX(quer), zwei_gebiete::kZoneRechts + 1.0);
+    for (int i = 0; i < quer.GetSize(); ++i) {
+        const CSFloatVect p = quer.GetAt(i);
+        EXPECT_TRUE(p.x >= -1.0 && p.y >= -1.0 && p.y <= 601.0) << i << ": " << p.x << " " << p.y;
+    }
+    // Both ends are where the step's ends are.
+    EXPECT_NEAR(quer.GetAt(quer.GetSize() - 1).x, 200.0, 40.0);
+    EXPECT_GT(quer.GetAt(quer.GetSize() - 1).y, 560.0);
+    const CSFloatVectArray nochmal = reise(1);
+    ASSERT_EQ(nochmal.GetSize(), quer.GetSize());
+    for (int i = 0; i < quer.GetSize(); ++i) {
+        ASSERT_EQ(nochmal.GetAt(i), quer.GetAt(i)) << i;
     }
 }

@@ -52,6 +52,23 @@ inline CFarbVerlaufsRandstueck* Linie(CSFloatVectArray* curve, int32_t nr, doubl
     return p;
 }
 
+// As the program marks them: a curve piece's end on the outer contour (the
+// bottom edge at y 0, the top edge at y h of a w-wide rectangle) names the
+// contour and the position there.
+inline void AmRand(OutlineFarbverlaufStruct& r, CFarbVerlaufsRandstueck& p, double x, double w,
+                   double h) {
+    for (int i = 0; i < 2; ++i) {
+        const double y = (i == 0 ? p.m_VerzahnungVon : p.m_VerzahnungBis).t;
+        if (y != 0.0 && y != h) {
+            continue;
+        }
+        p.m_pKonturen[i] = &r.m_AussenKontur;
+        p.m_KonturNr[i] = 0;
+        (i == 0 ? p.m_KonturVon : p.m_KonturBis) =
+            y == 0.0 ? CSplinePos(x, 0) : CSplinePos(w - x, 2);
+    }
+}
+
 // The record's outer contour must be set; its holes become islands.
 inline void Streifen(OutlineFarbverlaufStruct& r, double w, double h,
                      const std::vector<double>& zones) {
@@ -93,6 +110,12 @@ inline void Streifen(OutlineFarbverlaufStruct& r, double w, double h,
             ring.AddTail(Linie(rechts[i], rechtsNr, 0, h));
             ring.AddTail(Kontur(r, CSplinePos(w - xR, 2), CSplinePos(w - xL, 2)));
             ring.AddTail(Linie(links[i - 1], linksNr, h, 0));
+        }
+        for (POSITION pos = ring.GetHeadPosition(); pos != nullptr;) {
+            CFarbVerlaufsRandstueck* piece = ring.GetNext(pos);
+            if (piece->m_nArt == CFarbVerlaufsRandstueck::VerzahnungsStueck) {
+                AmRand(r, *piece, piece->m_pVerzahnungen[0]->GetAt(0).x, w, h);
+            }
         }
         for (POSITION pos = r.m_Loecher.GetHeadPosition(); pos != nullptr;) {
             const CSFloatVectArray* hole = r.m_Loecher.GetNext(pos);
