@@ -286,7 +286,8 @@ void CStickAblaufDlg::Beenden(bool abgebrochen) {
     m_bAbgebrochen = abgebrochen ? TRUE : FALSE;
     StoppeTimer();
     if (m_pView != nullptr) {
-        m_pView->SendMessage(WM_COMMAND, ID_STICKABLAUF, 0);
+        // Posted: the view destroys this window when it takes the command.
+        m_pView->PostMessage(WM_COMMAND, ID_STICKABLAUF, 0);
     }
 }
 
