@@ -89,8 +89,13 @@ struct FakeStickAblauf : CEdit_View::StickAblaufFenster {
         current = s_current;
         return s_uebernommen;
     }
-    void Paint(CDC*) override {}
-    BOOL HandleKey(UINT) override { return FALSE; }
+    void Paint(CDC*) override { ++s_gemalt; }
+    BOOL HandleKey(UINT key) override {
+        s_tasten.push_back(key);
+        return key == VK_SPACE ? TRUE : FALSE;
+    }
+    static inline int s_gemalt = 0;
+    static inline std::vector<UINT> s_tasten;
     static inline int s_start = 0;
     static inline int s_current = 0;
     static inline BOOL s_uebernommen = TRUE;
@@ -513,6 +518,15 @@ TEST_F(EditViewAnzeigeTest, TheStitchOutWindowOpensOverCalculatedStitchesAndTogg
     EXPECT_EQ(FakeStickAblauf::s_geoeffnet, 1);
     EXPECT_NE(view->GetStickAblauf(), nullptr);
     EXPECT_EQ(Zustand(32972).m_nCheck, 1);
+    EXPECT_EQ(view->GetCurrentTool(), nullptr) << "no mouse tool while it plays";
+    // Its path is painted over the design; it takes the keys first.
+    FakeStickAblauf::s_gemalt = 0;
+    FakeStickAblauf::s_tasten.clear();
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    EXPECT_EQ(FakeStickAblauf::s_gemalt, 1);
+    view->SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(FakeStickAblauf::s_tasten, std::vector<UINT>{VK_SPACE});
     Befehl(32972);
     EXPECT_EQ(view->GetStickAblauf(), nullptr);
     FakeStickAblauf::s_uebernommen = TRUE;
@@ -566,6 +580,32 @@ TEST_F(EditViewAnzeigeTest, TheRangeTakenOverIsWhatTheWindowShowsWhenReopened) {
     EXPECT_EQ(bloecke[1]->GetShowFrom(), 1);
     EXPECT_EQ(bloecke[1]->GetShowTo(), 2);
     EXPECT_EQ(bloecke[2]->GetVisible(), 0);
+}
+
+}  // namespace
+}  // namespace views_test
+
+namespace views_test {
+namespace {
+
+TEST_F(EditViewAnzeigeTest, TheRealStitchOutDialogOpensTakesKeysAndClosesWithTheView) {
+    Dazu(Quadrat(0, 0));
+    Dazu(Quadrat(200, 0));
+    InstallAnzeigeDialoge();
+    Befehl(32972);
+    ASSERT_NE(view->GetStickAblauf(), nullptr);
+    EXPECT_TRUE(view->GetStickAblauf()->HandleKey(VK_END));
+    int start = -1;
+    int current = -1;
+    EXPECT_FALSE(view->GetStickAblauf()->GetRange(start, current)) << "not taken over";
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    Befehl(32972);
+    EXPECT_EQ(view->GetStickAblauf(), nullptr);
+    EXPECT_NE(doc.GetStichfolgeListe().GetHead(), nullptr);
+    // Opened again and left open: the view takes the window with it.
+    Befehl(32972);
+    EXPECT_NE(view->GetStickAblauf(), nullptr);
 }
 
 }  // namespace
