@@ -6,6 +6,10 @@
 
 #include "BlockAnsicht.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -606,6 +610,42 @@ TEST_F(EditViewAnzeigeTest, TheRealStitchOutDialogOpensTakesKeysAndClosesWithThe
     // Opened again and left open: the view takes the window with it.
     Befehl(32972);
     EXPECT_NE(view->GetStickAblauf(), nullptr);
+}
+
+}  // namespace
+}  // namespace views_test
+
+namespace views_test {
+namespace {
+
+QImage Gezeigt(BlockView* view) {
+    view->OnUpdate(nullptr, 5, nullptr);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    return ui::BackBuffer(view->m_hWnd)->copy();
+}
+
+TEST_F(EditViewAnzeigeTest, PictureOfCoordinatesInLineColoursWithGridAndHelpLines) {
+    Dazu(Quadrat(0, 0, 600, 1));
+    Dazu(Quadrat(800, 100, 400, 2));
+    Dazu(Quadrat(300, 800, 500, 3));
+    doc.GetHorizontaleHilfslinien() = {200, 900};
+    doc.GetVertikaleHilfslinien() = {500};
+    view->SetKoordAnzeige(0x0100);
+    const QImage nadelfarben = Gezeigt(view);
+    Befehl(32871);  // coordinates in line colours
+    Befehl(32817);  // grid
+    if (!view->IsHilfslinienAnzeigen()) {
+        Befehl(32815);
+    }
+    ASSERT_TRUE(view->GetRaster().sichtbar);
+    ASSERT_EQ(view->GetKoordAnzeige() & 0x1000u, 0x1000u);
+    const QImage bild = Gezeigt(view);
+    EXPECT_NE(bild, nadelfarben) << "line colours, grid and help lines change the picture";
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/views/ansicht";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(bild.save(ordner + "/anzeige_linienfarben_raster_hilfslinien.png"));
 }
 
 }  // namespace
