@@ -551,6 +551,13 @@ void CFilmBar::Refill(BOOL changed) {
     if (geaendert) {
         m_List.Invalidate();
     }
+    // After blocks went away the list would show empty space below its
+    // last item: the last page is shown instead.
+    const int sichtbar = SichtbareAnzahl();
+    const int oben = m_List.GetTopIndex();
+    if (sichtbar > 0 && oben > 0 && m_List.GetCount() - oben < sichtbar) {
+        m_List.SetTopIndex(std::max(0, m_List.GetCount() - sichtbar));
+    }
     if (!m_GespeicherteAuswahl.IsEmpty()) {
         for (int k = 0; k < m_List.GetCount(); ++k) {
             const DWORD id = DWORD(CBaustein::GetId(BlockAt(k)));
@@ -562,6 +569,22 @@ void CFilmBar::Refill(BOOL changed) {
         }
         m_GespeicherteAuswahl.RemoveAll();
     }
+}
+
+int CFilmBar::SichtbareAnzahl() {
+    if (m_List.GetSafeHwnd() == nullptr) {
+        return 0;
+    }
+    CRect client;
+    m_List.GetClientRect(&client);
+    const int hoehe = std::max(1, m_List.GetItemHeight(0));
+    if (IsFloating()) {
+        return (client.Height() / hoehe) * (client.Width() / std::max(1, m_nBildgroesse));
+    }
+    if (IsHorzDocked()) {
+        return client.Height() > 0 ? client.Width() / client.Height() : 0;
+    }
+    return client.Height() / hoehe;
 }
 
 // ---- drawing -----------------------------------------------------------------------
