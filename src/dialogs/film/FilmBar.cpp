@@ -74,6 +74,8 @@ constexpr UINT ID_NACH_HINTEN_SETZEN = 32806;
 constexpr UINT ID_EINS_NACH_VORN = 32807;
 constexpr UINT ID_EINS_NACH_HINTEN = 32808;
 constexpr int kTabHoehe = 25;
+// The two tabs show an image only; they stay wide enough to hit.
+constexpr int kMinTabBreite = 35;
 constexpr int kSymbolZeile = 15;    // icons above, thumbnail below and right of this
 constexpr int kTabBreite = 23;      // tab image width
 constexpr int kSymbolBreite = 12;   // status image width
@@ -254,6 +256,7 @@ int CFilmBar::OnCreate(LPCREATESTRUCT cs) {
         return -1;
     }
     m_Tabs.SetImageList(&m_TabBilder);
+    m_Tabs.SetMinTabWidth(kMinTabBreite);
     for (int i = 0; i < 2; ++i) {
         TCITEM item{};
         item.mask = TCIF_IMAGE;
