@@ -221,4 +221,5 @@ void CMainFrame::RebuildBars() {
         ReplaceParaBar(32835);
         ReplaceParaBar(32838);
     }
+    RebuildFilmStrip();
 }

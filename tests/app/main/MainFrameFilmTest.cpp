@@ -63,3 +63,26 @@ TEST_F(MainFrameFilmTest, WithoutABarThePassThroughsDoNothing) {
 
 }  // namespace
 }  // namespace progtest
+
+namespace progtest {
+namespace {
+
+TEST_F(MainFrameFilmTest, RebuildingTheBarsMakesTheStripAnewAsItShowed) {
+    for (const bool sichtbar : {true, false}) {
+        SchreibeProfil(sichtbar ? "[Einstellungen]\nFilmSichtbar=1\n" : "");
+        CMainFrame* frame = Starte();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->GetFilmBar(), nullptr);
+        const HWND vorher = frame->GetFilmBar()->GetSafeHwnd();
+        frame->RebuildBars();
+        ASSERT_NE(frame->GetFilmBar(), nullptr);
+        EXPECT_NE(frame->GetFilmBar()->GetSafeHwnd(), nullptr);
+        EXPECT_NE(frame->GetFilmBar()->GetSafeHwnd(), vorher) << "a new window";
+        EXPECT_EQ(frame->IsFilmStripVisible(), sichtbar);
+        EXPECT_EQ(frame->GetFilmBar()->GetDlgCtrlID(), int(kFilmListeId));
+        Beende();
+    }
+}
+
+}  // namespace
+}  // namespace progtest
