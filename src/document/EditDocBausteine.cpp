@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/EditDoc.h"
+#include "document/FarbVorgaben.h"
 #include "document/KopfBytes.h"
 #include "document/StartEndRegel.h"
 #include "document/schablone/SchablonenFlaeche.h"
@@ -65,12 +66,22 @@ COLORREF CEdit_Doc::LeseZeichenlinienFarbe() {
 
 // ---- lifecycle --------------------------------------------------------------
 
+namespace {
+// The default colour table of the standard colours.
+constexpr short kStandardfarbenArt = 1;
+}  // namespace
+
 BOOL CEdit_Doc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) {
         return FALSE;
     }
     DeleteContents();
     m_Ursprung = CPoint(-kZeichenflaecheBreite / 2, kZeichenflaecheHoehe / 2);
+    // A new design starts with the standard colours; without a standard
+    // table the blocks stay empty and the table takes the old form's
+    // defaults, so that it never stays all black.
+    GetFarbVorgaben().LoadFarbDefaultEx(m_KopfFarbe.data(), m_KopfFarbeEx.data(), kStandardfarbenArt);
+    BaueFarbtabelle();
     InitNeuesMuster();
     return TRUE;
 }

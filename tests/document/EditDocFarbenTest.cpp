@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "document/DocumentUmgebung.h"
 #include "document/EditDoc.h"
+#include "document/FarbVorgaben.h"
 #include "document/KopfBytes.h"
 #include "platform/core/WordArrays.h"
 #include "platform/gdi/GdiTypes.h"
@@ -201,6 +204,51 @@ TEST_F(EditDocFarbenTest, NoFreeNeedleEndsWithOneColour) {
     for (COLORREF c : {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0), RGB(0, 0, 255)}) farben.Add(c);
     doc.ReduziereFarben(farben);
     for (INT_PTR i = 1; i < farben.GetSize(); ++i) EXPECT_EQ(farben[i], farben[0]) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The standard colour table of a test: one collection with red needle 1,
+// or none at all.
+class StandardTabelle : public CFarbVorgaben {
+public:
+    int LoadFarbDefaultEx(BYTE* farbe, BYTE*, short art) override {
+        arten.push_back(art);
+        if (!vorhanden) {
+            return 0;
+        }
+        SchreibeKopfU16(farbe, 0, 0x0001);
+        SetzeEintrag(farbe + 2 + 1 * 6, 200, 0, 0);
+        return 1;
+    }
+    bool vorhanden = true;
+    std::vector<short> arten;
+};
+
+TEST_F(EditDocFarbenTest, ANewDesignBuildsItsColourTableFromTheStandardColours) {
+    StandardTabelle tabelle;
+    SetFarbVorgaben(&tabelle);
+    CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(tabelle.arten, std::vector<short>{1}) << "the standard colours' table";
+    EXPECT_EQ(doc.GetFarbe(1), RGB(200, 0, 0));
+    EXPECT_NE(doc.GetFarbe(101), COLORREF(0)) << "the pale form is built too";
+    EXPECT_FALSE(doc.IsModified());
+
+    // Without a standard table the colours are the old form's defaults, not black.
+    tabelle.vorhanden = false;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.GetFarbe(0), RGB(255, 255, 255));
+    int schwarz = 0;
+    for (int nadel = 1; nadel <= 19; ++nadel) {
+        schwarz += doc.GetFarbe(nadel) == RGB(0, 0, 0) ? 1 : 0;
+    }
+    EXPECT_LT(schwarz, 19);
+    EXPECT_NE(doc.GetFarbe(1), RGB(200, 0, 0)) << "nothing left of the design before";
+    SetFarbVorgaben(nullptr);
 }
 
 }  // namespace

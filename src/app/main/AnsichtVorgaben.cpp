@@ -7,6 +7,7 @@
 #include "app/main/AnzeigeEinstellungen.h"
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
+#include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/EditViewVorgaben.h"
@@ -37,9 +38,11 @@ public:
         CEdit_View::SetParaBarMelder(&ZeigeParaBar);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();
+        InstallAnzeigeDialoge();
     }
     ~CAppAnsichtVorgaben() override {
         SetAktiverModusLookup(nullptr);
+        RemoveAnzeigeDialoge();
         CEdit_View::SetBlockDialoge(CEdit_View::BlockDialoge());
         CEdit_View::SetParaBarMelder(nullptr);
         SetEditAnsichtVorgaben(nullptr);

@@ -168,6 +168,9 @@ public:
     void SaveFilmStripState();
     // Destroys the bar without saving its state.
     void DestroyFilmStrip();
+    // The bar destroyed without saving and made anew with its stored state,
+    // for its view, shown as before (texts of another language).
+    void RebuildFilmStrip();
     CFilmBar* GetFilmBar() const { return m_pFilmBar.get(); }
 
     // ---- the search window (MainFrameSuchen.cpp)
@@ -270,6 +273,8 @@ private:
         void operator()(CFilmBar* bar) const;
     };
     std::unique_ptr<CFilmBar, FilmBarLoeschen> m_pFilmBar;
+    // A new bar docked at the top (MainFrameFilm.cpp).
+    bool ErzeugeFilmStrip();
     int m_nPalettesShown = 1;
     bool m_bPopupShown = false;
     bool m_bPopupWithSecond = false;

@@ -26,15 +26,20 @@ void CMainFrame::FilmBarLoeschen::operator()(CFilmBar* bar) const {
     delete bar;
 }
 
+bool CMainFrame::ErzeugeFilmStrip() {
+    std::unique_ptr<CFilmBar, FilmBarLoeschen> bar(new CFilmBar());
+    if (!bar->CreateBar(this)) {
+        return false;
+    }
+    bar->SetBarStyle(bar->GetBarStyle() | kFilmBarStile);
+    DockControlBar(bar.get(), AFX_IDW_DOCKBAR_TOP);
+    m_pFilmBar = std::move(bar);
+    return true;
+}
+
 bool CMainFrame::ShowFilmStrip(CView* view) {
-    if (m_pFilmBar == nullptr) {
-        std::unique_ptr<CFilmBar, FilmBarLoeschen> bar(new CFilmBar());
-        if (!bar->CreateBar(this)) {
-            return false;
-        }
-        bar->SetBarStyle(bar->GetBarStyle() | kFilmBarStile);
-        DockControlBar(bar.get(), AFX_IDW_DOCKBAR_TOP);
-        m_pFilmBar = std::move(bar);
+    if (m_pFilmBar == nullptr && !ErzeugeFilmStrip()) {
+        return false;
     }
     auto* edit = dynamic_cast<CEdit_View*>(view);
     if (edit != nullptr) {
@@ -143,10 +148,16 @@ void CMainFrame::RebuildFilmStrip() {
     if (m_pFilmBar == nullptr) {
         return;
     }
+    CEdit_View* view = m_pFilmBar->GetView();
     DestroyFilmStrip();
-    if (ShowFilmStrip(nullptr)) {
-        m_pFilmBar->LoadState(kFilmZustand);
+    if (!ErzeugeFilmStrip()) {
+        return;
     }
+    m_pFilmBar->LoadState(kFilmZustand);
+    if (view != nullptr) {
+        m_pFilmBar->SetView(view);
+    }
+    ShowControlBar(m_pFilmBar.get(), m_bFilmSichtbar ? TRUE : FALSE, FALSE);
 }
 
 void CMainFrame::DestroyFilmStrip() {

@@ -11,6 +11,7 @@
 #include "app/shell/AutoScrollWerte.h"
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
 #include "document/FarbVorgaben.h"
+#include "document/alphabet/AlphEditDoc.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"
 #include "model/darstellung/Farbmodell.h"
@@ -33,6 +34,8 @@ constexpr int kGrossesKreuz = 1000;
 // View hints: redraw everything; the palette changed.
 constexpr LPARAM kHintAllesNeu = 5;
 constexpr LPARAM kHintPalette = 4;
+// The display library's table of the standard colours.
+constexpr short kStandardfarbenArt = 1;
 // The library's colour dialogs: the language byte, and the flag choosing
 // the display colours instead of the standard colours.
 constexpr unsigned kSpracheFlags = 0xFF;
@@ -304,10 +307,22 @@ int CQuilletApp::StandardfarbenDialog(bool darstellung) {
     return GetFarbVorgaben().StandardfarbenAuswahl(flags, m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr);
 }
 
-// The standard colours are what new designs and alphabets start with; the
-// open documents keep the colours they have.
+// The standard colours are what new designs and alphabets start with; open
+// designs keep the colours they have, open alphabets take the new ones.
 void CQuilletApp::OnStandardfarben() {
-    StandardfarbenDialog(false);
+    if (StandardfarbenDialog(false) == FALSE) {
+        return;
+    }
+    FuerJedesDokument(*this, [](CDocument* document) {
+        auto* alphabet = dynamic_cast<CAlphEditDoc*>(document);
+        // Without a standard table the alphabet keeps the colours it has.
+        if (alphabet != nullptr &&
+            GetFarbVorgaben().LoadFarbDefaultEx(alphabet->GetKopfFarbe(), alphabet->GetKopfFarbeEx(),
+                                                kStandardfarbenArt) != 0) {
+            alphabet->BaueFarbtabelle();
+            alphabet->UpdateAllViews(nullptr, kHintAllesNeu);
+        }
+    });
 }
 
 // The display colours are the program's own: taken again, and shown at once

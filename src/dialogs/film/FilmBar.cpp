@@ -74,6 +74,8 @@ constexpr UINT ID_NACH_HINTEN_SETZEN = 32806;
 constexpr UINT ID_EINS_NACH_VORN = 32807;
 constexpr UINT ID_EINS_NACH_HINTEN = 32808;
 constexpr int kTabHoehe = 25;
+// The two tabs show an image only; they stay wide enough to hit.
+constexpr int kMinTabBreite = 35;
 constexpr int kSymbolZeile = 15;    // icons above, thumbnail below and right of this
 constexpr int kTabBreite = 23;      // tab image width
 constexpr int kSymbolBreite = 12;   // status image width
@@ -254,6 +256,7 @@ int CFilmBar::OnCreate(LPCREATESTRUCT cs) {
         return -1;
     }
     m_Tabs.SetImageList(&m_TabBilder);
+    m_Tabs.SetMinTabWidth(kMinTabBreite);
     for (int i = 0; i < 2; ++i) {
         TCITEM item{};
         item.mask = TCIF_IMAGE;
@@ -551,6 +554,13 @@ void CFilmBar::Refill(BOOL changed) {
     if (geaendert) {
         m_List.Invalidate();
     }
+    // After blocks went away the list would show empty space below its
+    // last item: the last page is shown instead.
+    const int sichtbar = SichtbareAnzahl();
+    const int oben = m_List.GetTopIndex();
+    if (sichtbar > 0 && oben > 0 && m_List.GetCount() - oben < sichtbar) {
+        m_List.SetTopIndex(std::max(0, m_List.GetCount() - sichtbar));
+    }
     if (!m_GespeicherteAuswahl.IsEmpty()) {
         for (int k = 0; k < m_List.GetCount(); ++k) {
             const DWORD id = DWORD(CBaustein::GetId(BlockAt(k)));
@@ -562,6 +572,22 @@ void CFilmBar::Refill(BOOL changed) {
         }
         m_GespeicherteAuswahl.RemoveAll();
     }
+}
+
+int CFilmBar::SichtbareAnzahl() {
+    if (m_List.GetSafeHwnd() == nullptr) {
+        return 0;
+    }
+    CRect client;
+    m_List.GetClientRect(&client);
+    const int hoehe = std::max(1, m_List.GetItemHeight(0));
+    if (IsFloating()) {
+        return (client.Height() / hoehe) * (client.Width() / std::max(1, m_nBildgroesse));
+    }
+    if (IsHorzDocked()) {
+        return client.Height() > 0 ? client.Width() / client.Height() : 0;
+    }
+    return client.Height() / hoehe;
 }
 
 // ---- drawing -----------------------------------------------------------------------

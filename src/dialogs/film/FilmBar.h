@@ -134,6 +134,8 @@ protected:
     void NcPaintGripper(CDC* dc, const CRect& client) override;
 
 private:
+    // How many thumbnails the list shows at once in its current layout.
+    int SichtbareAnzahl();
     // ---- steps of the refill and the drawing
     CBausteinList* AktuelleListe() const;
     // What the view has selected for the current tab.

@@ -1,6 +1,7 @@
 #include "StickAblaufDlg.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/VuqView.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr const char* kSektion = "StickAblauf";
 constexpr int kTempoSumme = 300;  // speed value = this minus the position
 constexpr int kSeitenSchritt = 30;
+// A point within a tenth of the visible width or height of its edge is near it.
+constexpr int kSichtRandTeil = 10;
 
 // A client device context of the view with its mapping and the design
 // palette, for drawing steps between two paintings of the view.
@@ -188,6 +191,29 @@ void CStickAblaufDlg::Neuzeichnen() {
     }
 }
 
+void CStickAblaufDlg::HalteSichtbar() {
+    if (m_pView == nullptr || m_Ablauf.GetCurrent() < 0) {
+        return;
+    }
+    CRect sichtbar;
+    m_pView->GetVisibleRect(&sichtbar);
+    sichtbar.NormalizeRect();
+    if (sichtbar.IsRectEmpty()) {
+        return;
+    }
+    CRect innen = sichtbar;
+    innen.DeflateRect(sichtbar.Width() / kSichtRandTeil, sichtbar.Height() / kSichtRandTeil);
+    const CFloatVect p = m_Ablauf.GetPunkt();
+    const CPoint punkt(int(std::lround(p.x)), int(std::lround(p.y)));
+    if (innen.PtInRect(punkt)) {
+        return;
+    }
+    // The origin is the design point at the client's top-left corner, where
+    // the design's y is largest.
+    m_pView->SetOrigin(CPoint(punkt.x - sichtbar.Width() / 2, punkt.y + sichtbar.Height() / 2));
+    m_pView->Invalidate(FALSE);
+}
+
 void CStickAblaufDlg::OnTimer(UINT_PTR id) {
     if (id == 0 || id != m_nTimer) {
         CDialog::OnTimer(id);
@@ -200,25 +226,28 @@ void CStickAblaufDlg::Takt(UINT_PTR id) {
     if (m_pView == nullptr) {
         return;
     }
-    CStickAblaufDC dc(m_pView);
     bool weiter = true;
-    switch (m_nRichtung) {
-    case kVor:
-        weiter = m_Ablauf.StepForward(&dc) != FALSE;
-        break;
-    case kZurueck:
-        weiter = m_Ablauf.StepBack(&dc) != FALSE;
-        break;
-    case kSchnellVor:
-    case kSchnellZurueck:
-        // The timer id is the speed value: the scroll position many steps.
-        for (int n = kTempoSumme - int(id); n > 0 && weiter; --n) {
-            weiter = (m_nRichtung > 0 ? m_Ablauf.StepForward(&dc) : m_Ablauf.StepBack(&dc)) != FALSE;
+    {
+        CStickAblaufDC dc(m_pView);
+        switch (m_nRichtung) {
+        case kVor:
+            weiter = m_Ablauf.StepForward(&dc) != FALSE;
+            break;
+        case kZurueck:
+            weiter = m_Ablauf.StepBack(&dc) != FALSE;
+            break;
+        case kSchnellVor:
+        case kSchnellZurueck:
+            // The timer id is the speed value: the scroll position many steps.
+            for (int n = kTempoSumme - int(id); n > 0 && weiter; --n) {
+                weiter = (m_nRichtung > 0 ? m_Ablauf.StepForward(&dc) : m_Ablauf.StepBack(&dc)) != FALSE;
+            }
+            break;
+        default:
+            break;
         }
-        break;
-    default:
-        break;
     }
+    HalteSichtbar();
     if (!weiter) {
         StoppeTimer();
     }
@@ -230,6 +259,7 @@ void CStickAblaufDlg::OnZurueck() {
         CStickAblaufDC dc(m_pView);
         m_Ablauf.StepBack(&dc);
     }
+    HalteSichtbar();
     NeuStarten();
 }
 
@@ -259,6 +289,7 @@ void CStickAblaufDlg::OnVor() {
         CStickAblaufDC dc(m_pView);
         m_Ablauf.StepForward(&dc);
     }
+    HalteSichtbar();
     NeuStarten();
 }
 
@@ -286,7 +317,8 @@ void CStickAblaufDlg::Beenden(bool abgebrochen) {
     m_bAbgebrochen = abgebrochen ? TRUE : FALSE;
     StoppeTimer();
     if (m_pView != nullptr) {
-        m_pView->SendMessage(WM_COMMAND, ID_STICKABLAUF, 0);
+        // Posted: the view destroys this window when it takes the command.
+        m_pView->PostMessage(WM_COMMAND, ID_STICKABLAUF, 0);
     }
 }
 
@@ -361,6 +393,7 @@ BOOL CStickAblaufDlg::Taste(UINT key, bool shift) {
                 CStickAblaufDC dc(m_pView);
                 m_Ablauf.StepBack(&dc);
             }
+            HalteSichtbar();
         }
         return TRUE;
     case VK_RIGHT:
@@ -374,6 +407,7 @@ BOOL CStickAblaufDlg::Taste(UINT key, bool shift) {
                 CStickAblaufDC dc(m_pView);
                 m_Ablauf.StepForward(&dc);
             }
+            HalteSichtbar();
         }
         return TRUE;
     default:

@@ -86,6 +86,9 @@ private:
     void Beenden(bool abgebrochen);
     // Moves the window to its last place, kept on the screen.
     void Platzieren();
+    // The view follows the current point when it comes near its edge: the
+    // point is brought to the middle.
+    void HalteSichtbar();
 
     CVuqView* m_pView = nullptr;
     CStickAblauf m_Ablauf;

@@ -624,6 +624,115 @@ private:
     CBausteinList m_BuchstabenAuswahl;
     // The drawing-line editor's selection as GetMarkedList hands it out.
     CBausteinList m_EditorAuswahl;
+
+public:
+    // ---- display and settings commands (EditViewAnzeige.cpp), the
+    // stitch-out window (EditViewStickAblauf.cpp)
+    // The dialogs they open live in the dialogs component, which installs
+    // them; a missing one answers IDCANCEL.
+    struct AnzeigeDialoge {
+        // 808 "Markierungen bei": the three machine options, the mask in and out.
+        INT_PTR (*markierungen)(CWnd* parent, const BYTE optionen[3], DWORD& maske) = nullptr;
+        // 158 "Gittereinstellungen": the grid in and out, the repeat option
+        // (0 head distance, 1 fixed pitch) with its distance (0 for none).
+        INT_PTR (*gitter)(CWnd* parent, EditRaster& raster, int rapportOption,
+                          int32_t rapport) = nullptr;
+        // 159: the help-line positions (0.1 mm) and the show flag in and out.
+        INT_PTR (*hilfslinien)(CWnd* parent, std::vector<int>& horizontal,
+                               std::vector<int>& vertikal, BOOL& anzeigen) = nullptr;
+        // 145 "Linienfarben": the 14 object line colours in and out.
+        INT_PTR (*linienfarben)(CWnd* parent, COLORREF* farben) = nullptr;
+        // 811 "Zeichnungsfarben": help-line colour, active and inactive line,
+        // selected and inactive points, circle centre, in and out.
+        INT_PTR (*zeichnungsfarben)(CWnd* parent, COLORREF* farben) = nullptr;
+        // 847, modeless: the repeat display window of the view in the form
+        // (0 heads, 1 needles); the view owns it.
+        CWnd* (*rapportFenster)(CEdit_View* view, int form) = nullptr;
+    };
+    static void SetAnzeigeDialoge(const AnzeigeDialoge& dialoge);
+    // The modeless stitch-out window (dialog 198) as the view needs it.
+    class StickAblaufFenster {
+    public:
+        virtual ~StickAblaufFenster() = default;
+        // First and current stitch number of the range shown last; TRUE
+        // when the user took it over.
+        virtual BOOL GetRange(int& start, int& current) const = 0;
+        virtual void Paint(CDC* dc) = 0;
+        virtual BOOL HandleKey(UINT key) = 0;
+    };
+    // Opens the window for the view (null when it could not).
+    using StickAblaufErzeuger = std::unique_ptr<StickAblaufFenster> (*)(CEdit_View* view);
+    static void SetStickAblaufErzeuger(StickAblaufErzeuger erzeuger);
+    StickAblaufFenster* GetStickAblauf() const { return m_pStickAblauf.get(); }
+    CWnd* GetRapportFenster() const { return m_pRapportFenster.get(); }
+    BOOL IsMarkierungen() const { return m_bMarkierungen; }
+    DWORD GetMarkierungen() const { return m_nMarkierungen; }
+    int GetReferenzpunktAnzeige() const { return m_nReferenzpunkte; }
+    BOOL IsKurvig() const { return m_bKurvig; }
+    BOOL IsEinstichpunkte() const { return m_bEinstichpunkte; }
+    BOOL IsGummibandAnzeigen() const { return m_bGummibandShown != 0 ? TRUE : FALSE; }
+    void SetKoordAnzeige(DWORD wort) { m_nKoordAnzeige = wort; }
+    void SetStichAnzeige(int wort) { m_nStichAnzeige = wort; }
+    void SetMarkierungen(BOOL an, DWORD maske) {
+        m_bMarkierungen = an;
+        m_nMarkierungen = maske;
+    }
+    // The stitch-out window's range taken over: the blocks of the stitch
+    // order shown, hidden or shown in part.
+    void UebernimmStickBereich(int erster, int letzter);
+    void OnKoordAnzeige(UINT nID);
+    void OnUpdateKoordAnzeige(CCmdUI* pCmdUI);
+    void OnStichAnzeige(UINT nID);
+    void OnUpdateStichAnzeige(CCmdUI* pCmdUI);
+    void OnTextAnzeige(UINT nID);
+    void OnUpdateTextAnzeige(CCmdUI* pCmdUI);
+    void OnReferenzpunkte(UINT nID);
+    void OnUpdateReferenzpunkte(CCmdUI* pCmdUI);
+    void OnKurvig();
+    void OnUpdateKurvig(CCmdUI* pCmdUI);
+    void OnEinstichpunkte();
+    void OnUpdateEinstichpunkte(CCmdUI* pCmdUI);
+    void OnMarkierungen(UINT nID);
+    void OnUpdateMarkierungen(CCmdUI* pCmdUI);
+    void OnGesamtNeuzeichnen();
+    void OnUpdateGesamtNeuzeichnen(CCmdUI* pCmdUI);
+    void OnGummiband();
+    void OnUpdateGummiband(CCmdUI* pCmdUI);
+    void OnGrossesKreuz();
+    void OnUpdateGrossesKreuz(CCmdUI* pCmdUI);
+    void OnSchnellesEinfuegen();
+    void OnUpdateSchnellesEinfuegen(CCmdUI* pCmdUI);
+    void OnRasterAnzeigen();
+    void OnUpdateRasterAnzeigen(CCmdUI* pCmdUI);
+    void OnRasterEinstellen();
+    void OnHilfslinienAnzeigen();
+    void OnUpdateHilfslinienAnzeigen(CCmdUI* pCmdUI);
+    void OnHilfslinienEinstellen();
+    void OnZeichnungAnzeigen();
+    void OnUpdateZeichnungAnzeigen(CCmdUI* pCmdUI);
+    void OnZeichnungEinfarbig();
+    void OnUpdateZeichnungEinfarbig(CCmdUI* pCmdUI);
+    void OnZeichnungPunkte();
+    void OnUpdateZeichnungPunkte(CCmdUI* pCmdUI);
+    void OnRapportdarstellung();
+    void OnUpdateRapportdarstellung(CCmdUI* pCmdUI);
+    void OnSpeicheroptionen();
+    void OnUpdateSpeicheroptionen(CCmdUI* pCmdUI);
+    void OnKurvenanfang(UINT nID);
+    void OnUpdateKurvenanfang(CCmdUI* pCmdUI);
+    void OnLinienfarben();
+    void OnZeichnungsfarben();
+    void OnStickAblauf();
+    void OnUpdateStickAblauf(CCmdUI* pCmdUI);
+
+private:
+    // Redraws this view alone (its own update with hint 5).
+    void ZeichneSelbstNeu();
+    // Closes the stitch-out window, taking over its range when the user kept it.
+    void SchliesseStickAblauf();
+    void SchliesseRapportFenster();
+    std::unique_ptr<CWnd> m_pRapportFenster;
+    std::unique_ptr<StickAblaufFenster> m_pStickAblauf;
 };
 
 // The centring's rank of a block: 4 frame block, 3 data block, 2 a group

@@ -503,6 +503,10 @@ void CEdit_View::OnPaint() {
             DrawStartEndMarke(&dc);
         }
         DrawFilmMarks(&dc);
+        // The stitch-out window's path lies over the design.
+        if (m_pStickAblauf) {
+            m_pStickAblauf->Paint(&dc);
+        }
         dc.RestoreDC(gespeichert);
     }
     RecordTopLeft();

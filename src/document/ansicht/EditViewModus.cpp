@@ -71,6 +71,10 @@ void CEdit_View::SetToolCmd(int commandId) {
 }
 
 CMausWerkzeug* CEdit_View::GetCurrentTool() {
+    // While the stitch-out window plays, the mouse edits nothing.
+    if (m_pStickAblauf) {
+        return nullptr;
+    }
     switch (m_nBearbeitungsart) {
     case kArtVektorisieren:
         return FindMausWerkzeug(kWerkzeugVektorisieren);

@@ -29,6 +29,10 @@ void CEdit_View::ModifikatorGeaendert() {
 }
 
 void CEdit_View::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    // The stitch-out window takes its keys first.
+    if (m_pStickAblauf && m_pStickAblauf->HandleKey(nChar)) {
+        return;
+    }
     CMausWerkzeug* tool = GetCurrentTool();
     if (tool == nullptr) {
         CVuqView::OnKeyDown(nChar, nRepCnt, nFlags);

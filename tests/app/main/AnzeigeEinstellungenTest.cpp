@@ -7,7 +7,9 @@
 #include "ProgrammUmgebung.h"
 #include "app/main/AnzeigeEinstellungen.h"
 #include "dialogs/farben/StandardFarbenLeser.h"
+#include "document/EditDoc.h"
 #include "document/FarbVorgaben.h"
+#include "document/alphabet/AlphEditDoc.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"
 #include "model/darstellung/Farbmodell.h"
@@ -15,6 +17,7 @@
 #include "model/gummiband/GummibandFarbe.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/docview/DocTemplate.h"
 
 namespace {
 
@@ -275,12 +278,36 @@ TEST_F(AnzeigeEinstellungenTest, ColourDialogCommandsOpenTheLibrarysDialogForThe
     SetFarbVorgaben(&vorgaben);
     const unsigned sprache = unsigned(m_app->GetLanguage()) & 0xFF;
 
-    // The standard colours: kind 1; the display colours stay as they are.
+    // The standard colours: kind 1; the display colours stay as they are,
+    // an open alphabet takes the standard table (kind 1), a design does not.
+    CDocTemplate* vorlage = nullptr;
+    for (POSITION t = m_app->GetFirstDocTemplatePosition(); t != nullptr && vorlage == nullptr;) {
+        vorlage = m_app->GetNextDocTemplate(t);
+    }
+    ASSERT_NE(vorlage, nullptr);
+    CAlphEditDoc alphabet;
+    alphabet.m_bAutoDelete = FALSE;
+    CEdit_Doc design;
+    design.m_bAutoDelete = FALSE;
+    vorlage->AddDocument(&alphabet);
+    vorlage->AddDocument(&design);
+    const BYTE designVorher = design.GetKopfFarbe()[2 + 6 * 20 + 3];
+    vorgaben.m_antwort = FALSE;
     m_app->OnCmdMsg(ID_STANDARDFARBEN, CN_COMMAND, nullptr, nullptr);
-    ASSERT_EQ(vorgaben.m_flags.size(), 1u);
-    EXPECT_EQ(vorgaben.m_flags[0], sprache);
+    EXPECT_EQ(vorgaben.m_art, -1) << "cancelled: nothing taken";
+    vorgaben.m_antwort = TRUE;
+    m_app->OnCmdMsg(ID_STANDARDFARBEN, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(vorgaben.m_flags.size(), 2u);
+    EXPECT_EQ(vorgaben.m_flags[1], sprache);
     EXPECT_EQ(vorgaben.m_eltern, static_cast<void*>(m_app->m_pMainWnd->m_hWnd));
-    EXPECT_EQ(vorgaben.m_art, -1);
+    EXPECT_EQ(vorgaben.m_art, 1);
+    EXPECT_EQ(alphabet.GetKopfFarbe()[2 + 6 * 20 + 3], 201) << "the alphabet's blocks";
+    EXPECT_EQ(design.GetKopfFarbe()[2 + 6 * 20 + 3], designVorher) << "the design keeps its own";
+    vorlage->RemoveDocument(&design);
+    vorlage->RemoveDocument(&alphabet);
+    vorgaben.m_art = -1;
+    vorgaben.m_flags.clear();
+    vorgaben.m_flags.push_back(sprache);
 
     // The display colours cancelled: nothing is taken again.
     vorgaben.m_antwort = FALSE;

@@ -35,22 +35,25 @@ TEST_F(MainFrameFilmTest, TheStripIsMadeAtStartAndShowsByItsSetting) {
     }
 }
 
-TEST_F(MainFrameFilmTest, RebuildingTheBarsMakesTheStripAgainShownByItsSetting) {
-    SchreibeProfil("[Einstellungen]\nFilmSichtbar=1\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(frame->GetFilmBar(), nullptr);
-    const HWND alt = frame->GetFilmBar()->m_hWnd;
-    frame->RebuildBars();
-    ASSERT_NE(frame->GetFilmBar(), nullptr);
-    EXPECT_FALSE(::IsWindow(alt));
-    EXPECT_NE(frame->GetFilmBar()->m_hWnd, nullptr);
-    EXPECT_TRUE(frame->IsFilmStripVisible());
-    // Without a strip nothing is made.
-    frame->DestroyFilmStrip();
-    frame->RebuildBars();
-    EXPECT_EQ(frame->GetFilmBar(), nullptr);
-    Beende();
+TEST_F(MainFrameFilmTest, RebuildingTheBarsMakesTheStripAnewAsItShowed) {
+    for (const bool sichtbar : {true, false}) {
+        SchreibeProfil(sichtbar ? "[Einstellungen]\nFilmSichtbar=1\n" : "");
+        CMainFrame* frame = Starte();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->GetFilmBar(), nullptr);
+        const HWND vorher = frame->GetFilmBar()->GetSafeHwnd();
+        frame->RebuildBars();
+        ASSERT_NE(frame->GetFilmBar(), nullptr);
+        EXPECT_NE(frame->GetFilmBar()->GetSafeHwnd(), nullptr);
+        EXPECT_NE(frame->GetFilmBar()->GetSafeHwnd(), vorher) << "a new window";
+        EXPECT_EQ(frame->IsFilmStripVisible(), sichtbar);
+        EXPECT_EQ(frame->GetFilmBar()->GetDlgCtrlID(), int(kFilmListeId));
+        // Without a strip nothing is made.
+        frame->DestroyFilmStrip();
+        frame->RebuildBars();
+        EXPECT_EQ(frame->GetFilmBar(), nullptr);
+        Beende();
+    }
 }
 
 TEST_F(MainFrameFilmTest, WithoutABarThePassThroughsDoNothing) {

@@ -10,6 +10,7 @@
 #include "document/ArchivHilfe.h"
 #include "document/DesignBloecke.h"
 #include "document/DocumentUmgebung.h"
+#include "document/FarbVorgaben.h"
 #include "document/datei/DesignDateiHilfe.h"
 #include "document/undo/EinfuegenCommand.h"
 #include "document/undo/FakeEditView.h"
@@ -201,9 +202,19 @@ TEST_F(DesignDateiTest, OpenThenSaveGivesTheSameBytes) {
 // holding a data block (raw stitches, a stop), guide lines both ways, a
 // marker point and a text function. A differing file is written to the test
 // output folder, to be looked at and, when the change is meant, taken over.
+// No standard colour table: a new design keeps empty colour blocks, so the
+// stored files do not depend on the display library's own tables.
+class OhneStandardfarben : public CFarbVorgaben {
+public:
+    OhneStandardfarben() { SetFarbVorgaben(this); }
+    ~OhneStandardfarben() override { SetFarbVorgaben(nullptr); }
+    int LoadFarbDefaultEx(BYTE*, BYTE*, short) override { return 0; }
+};
+
 TEST_F(DesignDateiTest, GoldenFilesOfANewAndOfAFullDesign) {
     // The minimum stitch length of the fresh profile, not one an earlier test read.
     CEdit_Doc::VergissMinimalerStich();
+    const OhneStandardfarben ohneStandardfarben;
     struct Fall {
         const char* name;
         Bytes (*baue)(DesignDateiTest&, const char*);

@@ -479,6 +479,18 @@ TEST_F(ControlsTest, TabsShowTheImagesOfTheirListAndChangeThemOnRequest) {
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(0, 0, 255));
     EXPECT_TRUE(bar->tabIcon(1).isNull());
 
+    // A minimum width widens a narrow tab and answers the one before.
+    tabs.InsertItem(2, "");
+    CRect schmal;
+    ASSERT_TRUE(tabs.GetItemRect(2, &schmal));
+    ASSERT_LT(schmal.Width(), 80);
+    EXPECT_EQ(tabs.SetMinTabWidth(80), -1);
+    CRect breit;
+    ASSERT_TRUE(tabs.GetItemRect(2, &breit));
+    EXPECT_GE(breit.Width(), 80);
+    EXPECT_EQ(tabs.SetMinTabWidth(-1), 80);
+    tabs.DeleteItem(2);
+
     tabs.InsertItem(0, "Neu");  // the images move with their tabs
     ASSERT_TRUE(tabs.GetItem(1, &read));
     EXPECT_EQ(read.iImage, 2);

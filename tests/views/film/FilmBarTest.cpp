@@ -393,3 +393,29 @@ TEST_F(FilmBarTest, PicturesOfTheStripDockedLeftInBothTabs) {
 
 }  // namespace
 }  // namespace views_test
+
+namespace views_test {
+namespace {
+
+TEST_F(FilmBarTest, AfterBlocksWentAwayTheRefillShowsTheLastPage) {
+    Bloecke(12);
+    bar->m_szVert = CSize(130, 600);
+    rahmen->RecalcLayout();
+    bar->SetView(view);
+    CListBox& liste = bar->GetListe();
+    ASSERT_EQ(liste.GetCount(), 12);
+    CRect client;
+    liste.GetClientRect(&client);
+    const int sichtbar = client.Height() / liste.GetItemHeight(0);
+    ASSERT_GT(sichtbar, 0) << client.Width() << "x" << client.Height() << " item " << liste.GetItemHeight(0);
+    ASSERT_LT(sichtbar, 12) << "the strip must need scrolling";
+    liste.SetTopIndex(11);
+    bar->Refill(TRUE);
+    EXPECT_EQ(liste.GetTopIndex(), 12 - sichtbar);
+    liste.SetTopIndex(0);
+    bar->Refill(TRUE);
+    EXPECT_EQ(liste.GetTopIndex(), 0) << "a full page stays where it is";
+}
+
+}  // namespace
+}  // namespace views_test

@@ -392,3 +392,36 @@ TEST_F(StickAblaufDialog, APictureOfADesignHalfSewn) {
 
 }  // namespace
 }  // namespace views_test
+
+namespace views_test {
+namespace {
+
+TEST_F(StickAblaufDialog, TheViewFollowsTheCurrentPointNearItsEdge) {
+    constexpr int kRundung = 5;
+    Dazu(Quadrat(0, 0, 3000, 1));
+    Dazu(Quadrat(6000, 4000, 3000, 2));
+    view->ZoomMax();
+    Oeffne();
+    Klick(IDC_SA_ANFANG);
+    CRect anfang;
+    view->GetVisibleRect(&anfang);
+    ASSERT_LT(anfang.Width(), 6000) << "the design must not fit the window";
+    bool verschoben = false;
+    for (int i = 0; i < dlg->GetAblauf().GetEnd(); ++i) {
+        Klick(IDC_SA_VOR);
+        CRect sichtbar;
+        view->GetVisibleRect(&sichtbar);
+        sichtbar.NormalizeRect();
+        // Points on the design's border may lie a rounding off the clamped window.
+        sichtbar.InflateRect(kRundung, kRundung);
+        const CFloatVect p = dlg->GetAblauf().GetPunkt();
+        EXPECT_TRUE(sichtbar.PtInRect(CPoint(int(p.x), int(p.y))))
+            << "record " << i << " at " << p.x << "," << p.y << " in " << sichtbar.left << ","
+            << sichtbar.top << ".." << sichtbar.right << "," << sichtbar.bottom;
+        verschoben |= sichtbar.left != anfang.left - kRundung;
+    }
+    EXPECT_TRUE(verschoben);
+}
+
+}  // namespace
+}  // namespace views_test

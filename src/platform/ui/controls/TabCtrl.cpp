@@ -3,6 +3,8 @@
 #include "platform/ui/controls/ControlWindow.h"
 #include "platform/ui/controls/ImageList.h"
 
+#include <algorithm>
+
 #include <QIcon>
 #include <QPixmap>
 #include <vector>
@@ -23,6 +25,7 @@ public:
     HWND hwnd = nullptr;
     CImageList* images = nullptr;
     std::vector<int> imageOfTab;  // -1: none
+    int minTabWidth = -1;         // -1: as wide as its contents
 
     // Shows the tab's image from the current list (none for -1 or an index
     // the list does not have).
@@ -43,6 +46,16 @@ public:
     }
 
 protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setWidth(std::max(size.width(), minTabWidth));
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override {
+        QSize size = QTabBar::minimumTabSizeHint(index);
+        size.setWidth(std::max(size.width(), minTabWidth));
+        return size;
+    }
     void mousePressEvent(QMouseEvent* event) override {
         const int target = tabAt(event->position().toPoint());
         if (target >= 0 && target != currentIndex()) {
@@ -161,6 +174,12 @@ HWND CreateTabControl(const ControlDesc& desc) {
                 result = -1;
             }
             return true;
+        case TCM_SETMINTABWIDTH:
+            result = guard->minTabWidth;
+            guard->minTabWidth = int(lParam);
+            // Setting the icon size again lays the tabs out anew.
+            guard->setIconSize(guard->iconSize());
+            return true;
         case TCM_GETIMAGELIST:
             result = reinterpret_cast<LRESULT>(guard->images);
             return true;
@@ -212,6 +231,7 @@ int CTabCtrl::SetCurSel(int nItem) { return int(Send(m_hWnd, TCM_SETCURSEL, WPAR
 CImageList* CTabCtrl::SetImageList(CImageList* pImageList) {
     return reinterpret_cast<CImageList*>(Send(m_hWnd, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pImageList)));
 }
+int CTabCtrl::SetMinTabWidth(int cx) { return int(Send(m_hWnd, TCM_SETMINTABWIDTH, 0, LPARAM(cx))); }
 CImageList* CTabCtrl::GetImageList() const {
     return reinterpret_cast<CImageList*>(Send(m_hWnd, TCM_GETIMAGELIST));
 }

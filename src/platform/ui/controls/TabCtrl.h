@@ -28,6 +28,7 @@ constexpr UINT TCM_DELETEALLITEMS = TCM_FIRST + 9;
 constexpr UINT TCM_GETITEMRECT = TCM_FIRST + 10;
 constexpr UINT TCM_GETCURSEL = TCM_FIRST + 11;
 constexpr UINT TCM_SETCURSEL = TCM_FIRST + 12;
+constexpr UINT TCM_SETMINTABWIDTH = TCM_FIRST + 49;
 
 constexpr UINT TCN_FIRST = 0U - 550;
 constexpr UINT TCN_SELCHANGE = TCN_FIRST - 1;
@@ -60,4 +61,6 @@ public:
     // The list the items' images come from (not owned); the previous one.
     CImageList* SetImageList(CImageList* pImageList);
     CImageList* GetImageList() const;
+    // Tabs are at least cx pixels wide (-1: the default); the width before.
+    int SetMinTabWidth(int cx);
 };
