@@ -608,3 +608,53 @@ TEST(TeileULReihenAmStart, DifferentEndFlagsAddAClosingRowToTheListUpToTheStart)
     bis.DeleteAll();
     alle.DeleteAll();
 }
+
+namespace {
+
+// A start at the arriving end of the return pass's last row, for the end
+// flags (first, second) that let that row through the direction filter.
+struct LetzteReihe {
+    bool ende1 = true;
+    size_t zeilen = 0;
+    const CULReihe* letzte = nullptr;
+    double start = 0.0;
+};
+
+}  // namespace
+
+// A start at the last row leaves one row in the list from the start; with
+// different end flags the closing row is then the last row of the list up to
+// the start once more, its direction word turned over.
+TEST(TeileULReihenAmStart, ClosingRowAfterAStartAtTheLastRowTurnsItsDirectionOver) {
+    Rechteck r(30);
+    r.p.m_UnterlegerArt = 0x04;
+    const CSpline& k = r.kurve.m_ThirdSpline;
+    int gefunden = 0;
+    for (bool ende1 : {true, false}) {
+        CULReihenListe alle;
+        r.p.BerechneULReihen(&r.kurve, false, r.Letzter(), 0, !ende1, ende1, alle);
+        const std::vector<const CULReihe*> v = Reihen(alle);
+        ASSERT_GT(v.size(), 10u);
+        const CULReihe& z = *v.back();
+        const bool durch = ende1 ? z.m_Richtung == 0 : z.m_Richtung != 0;
+        const CSplinePos& e = ende1 ? z.m_Pos2 : z.m_Pos1;
+        if (!durch || e.segment < 0) {
+            alle.DeleteAll();
+            continue;
+        }
+        ++gefunden;
+        CULReihenListe ab;
+        CULReihenListe bis;
+        const double ergebnis = r.p.TeileULReihenAmStart(&r.kurve, k.GetLengthAtPos(e), 0,
+                                                         r.Letzter(), ende1, !ende1, ab, bis);
+        EXPECT_NEAR(ergebnis, k.GetLengthAtPos(e), 1e-6) << ende1;
+        ASSERT_EQ(ab.GetCount(), 1) << ende1;
+        ASSERT_EQ(bis.GetCount(), INT_PTR(v.size()) + 1) << ende1;
+        EXPECT_EQ(bis.GetTail()->m_Punkt1, z.m_Punkt1) << ende1;
+        EXPECT_EQ(bis.GetTail()->m_Richtung, z.m_Richtung == 0 ? 1 : 0) << ende1;
+        ab.DeleteAll();
+        bis.DeleteAll();
+        alle.DeleteAll();
+    }
+    EXPECT_GE(gefunden, 1);
+}
