@@ -10,6 +10,7 @@
 #include "fuellen/complexfill/CxTestHilfen.h"
 #include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/CxOutlineParameter.h"
+#include "fuellen/records/SubBlockOutl.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 
@@ -137,5 +138,24 @@ TEST(BaueULBahnEcke, TheConstructionReplacesTheCutStretchAndTheRowsKeepTheirPoin
             EXPECT_TRUE(Gleich(a, CFloatVect(x, 10))) << f.name << " row " << x;
             EXPECT_TRUE(Gleich(z, CFloatVect(x, 90))) << f.name << " row " << x;
         }
+    }
+}
+
+// The corner rebuilding asks that the sub-blocks of the corner chain have
+// the end sub-block as their chain successor. The area underlay works on
+// the work list, whose copies carry no chain links (the copy takes over
+// neither the links nor, for the underlay, the chain state): there the
+// condition never holds and the course curves keep their corners.
+TEST(PasseULBahnAnEckeAn, TheWorkListsCopiesCarryNoChainSuccessor) {
+    cxtest::Band b(100, {150, 50}, {120, 90});
+    ASSERT_EQ(b.bloecke.size(), 3u);
+    b.p.m_LagenKurven.GetHead()->SetGebiet(0);
+    b.bloecke[0]->m_pNaechster = b.bloecke[1];
+    b.bloecke[1]->m_pNaechster = b.bloecke[2];
+    b.p.KopiereGruppe(0, 1, 1, 0, b.p.m_SubBlocks3);
+    const std::vector<CSubBlockOutl*> kopien = cxtest::Bloecke(b.p.m_SubBlocks3);
+    ASSERT_EQ(kopien.size(), 3u);
+    for (const CSubBlockOutl* k : kopien) {
+        EXPECT_EQ(k->m_pNaechster, nullptr) << k->m_Nummer;
     }
 }
