@@ -501,6 +501,34 @@ TEST(BehandleULKnicke, AFanningBendIsRebuiltAsTwoFansMeetingAtOneFlaggedRow) {
     EXPECT_EQ(nochmal.Reihen(), v);
 }
 
+// The rebuilt rows of the fanning bend: new rows carry number -1, the
+// direction words keep alternating along the list except where the two fans
+// meet, and only the row after the meeting carries the flag byte.
+TEST(BehandleULKnicke, NewFanRowsAreNumberedMinusOneAndAlternateTheirDirections) {
+    Winkelstueck w(200);
+    CULReihenListe l;
+    w.p.BerechneULReihen(&w.kurve2, true, 0, w.kurve2.m_Nodes.GetSize() - 1, true, true, l);
+    const std::vector<const CULReihe*> v = Reihen(l);
+    ASSERT_GT(v.size(), 10u);
+    int neue = 0;
+    int gleich = 0;
+    int geflaggt = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        neue += v[i]->m_Nr == -1 ? 1 : 0;
+        EXPECT_GE(v[i]->m_Nr, -1) << i;
+        geflaggt += v[i]->m_Flag != 0 ? 1 : 0;
+        if (i > 0 && v[i]->m_Richtung == v[i - 1]->m_Richtung) {
+            ++gleich;
+            // Where the fans meet, the row after the meeting is flagged.
+            EXPECT_EQ(v[i]->m_Flag, 1) << i;
+        }
+    }
+    EXPECT_GT(neue, 0);
+    EXPECT_LE(gleich, 1);
+    EXPECT_EQ(geflaggt, 1);
+    l.DeleteAll();
+}
+
 TEST(ErneuereULKnickReihen, KinksThatAreGoneNarrowOrWithoutSpacingAreLeftAlone) {
     struct Fall {
         const char* name;
