@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -395,12 +396,21 @@ namespace {
 // with upright direction lines, one diagonal line at the bend and level
 // lines up the vertical arm (A ends on the inner side).
 struct Winkelstueck {
-    explicit Winkelstueck(uint8_t sonder, uint16_t dichte = 2000) {
+    // rund: the inner corner rounded by a curved stretch from (170, 100) to
+    // (200, 130), so that no segment joint is sharp there.
+    explicit Winkelstueck(uint8_t sonder, uint16_t dichte = 2000, bool rund = false) {
         const uint16_t ecke = PointKind::Straight | PointKind::Corner;
         CLagenKurve kurve;
         for (const CFloatVect& pt :
              {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(200, 100), CFloatVect(200, 300),
               CFloatVect(300, 300), CFloatVect(300, 0), CFloatVect(0, 0)}) {
+            if (rund && pt.x == 200 && pt.y == 100) {
+                kurve.m_Punkte.Add(CSFloatVect(170, 100, PointKind::Curved));
+                kurve.m_Punkte.Add(CSFloatVect(191.2, 108.8, PointKind::Curved));
+                kurve.m_Punkte.Add(CSFloatVect(200, 130, PointKind::Straight | PointKind::Corner));
+                kurve.m_Punkte.Add(CSFloatVect(202, 180, PointKind::Straight | PointKind::Corner));
+                continue;
+            }
             kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, ecke));
         }
         auto sehne = [&](int segA, double tA, int segB, double tB) {
@@ -410,12 +420,20 @@ struct Winkelstueck {
             s.m_Dichte = 500;
             kurve.m_Abschnitte.Add(s);
         };
+        // The rounded corner adds three segments before the vertical arm's
+        // upper part.
+        const int r = rund ? 3 : 0;
         for (double x : {20.0, 100.0, 170.0}) {
-            sehne(1, x / 200.0, 5, (300.0 - x) / 300.0);
+            sehne(1, rund ? std::min(x, 165.0) / 170.0 : x / 200.0, 5 + r, (300.0 - x) / 300.0);
         }
-        sehne(2, 0.02, 4, 0.98);
+        if (rund) {
+            sehne(3, 0.0, 7, 0.98);
+        } else {
+            sehne(2, 0.02, 4, 0.98);
+        }
         for (double y : {130.0, 220.0, 280.0}) {
-            sehne(2, (y - 100.0) / 200.0, 4, (300.0 - y) / 300.0);
+            sehne(2 + r, rund ? (std::max(y, 185.0) - 180.0) / 120.0 : (y - 100.0) / 200.0, 4 + r,
+                  (300.0 - y) / 300.0);
         }
         int32_t counter = 0;
         p.AddLagenKurve(kurve, counter);
@@ -527,6 +545,49 @@ TEST(BehandleULKnicke, NewFanRowsAreNumberedMinusOneAndAlternateTheirDirections)
     EXPECT_LE(gleich, 1);
     EXPECT_EQ(geflaggt, 1);
     l.DeleteAll();
+}
+
+// The rounded inner corner's bend (its curvature peak, turning some 55 to
+// 70 degrees inside a curved segment) wins over the 11 degree joint where
+// the rounding meets the vertical arm: every kink turns round the bend.
+TEST(AnalysiereULKnick, ABendInsideACurvedStretchBeatsAWeakerJoint) {
+    Winkelstueck w(200, 2000, true);
+    CCurveElement& K = w.kurve2;
+    const int n = K.m_Nodes.GetSize();
+    ASSERT_GT(n, 3);
+    const CCurveNode u = K.m_Nodes.GetAt(0);
+    const CCurveNode o = K.m_Nodes.GetAt(n - 1);
+    CSubBlockOutl b;
+    b.m_pKurve = &K;
+    b.m_EckLaenge[0] = u.m_dBackward;
+    b.m_EckLaenge[1] = u.m_dForward;
+    b.m_EckLaenge[2] = o.m_dBackward;
+    b.m_EckLaenge[3] = o.m_dForward;
+    b.BerechneEckpunkte();
+    b.m_ErsteKurve = 0;
+    b.m_LetzteKurve = int16_t(n - 2);
+    b.m_ZeilenRichtung = 1;
+    b.m_bErsteZeile = 1;
+    b.m_bLetzteZeile = 1;
+    CULReihenListe arbeit;
+    w.p.ErzeugeULReihen(&b, arbeit, true);
+    CULKnickListe laeufe;
+    w.p.SucheULKnickLaeufe(&b, laeufe);
+    int knicke = 0;
+    for (POSITION pos = laeufe.GetHeadPosition(); pos != nullptr;) {
+        const CULKnick* lauf = laeufe.GetNext(pos);
+        CULKnick k;
+        if (!w.p.AnalysiereULKnick(&b, lauf->m_ErsteReihe, lauf->m_LetzteReihe, true, k)) {
+            continue;
+        }
+        ++knicke;
+        const CFloatVect P = K.m_ThirdSpline.GetPointAtPos(k.m_Ecke);
+        EXPECT_LT((P - CFloatVect(191.2f, 108.8f)).GetLength(), 1.0) << P.x << ", " << P.y;
+    }
+    EXPECT_GT(knicke, 0);
+    laeufe.DeleteAll();
+    arbeit.DeleteAll();
+    b.DeleteZeilen();
 }
 
 TEST(ErneuereULKnickReihen, KinksThatAreGoneNarrowOrWithoutSpacingAreLeftAlone) {
