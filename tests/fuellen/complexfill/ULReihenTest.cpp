@@ -102,17 +102,19 @@ TEST(BerechneULReihen, RowsCrossTheRectangleWithTheirEndsOnTheContour) {
 // The temporary sub-block of the interval between the first and the last
 // node, as BerechneULReihen sets it up.
 struct Intervall {
-    explicit Intervall(Rechteck& r) {
-        const CCurveNode u = r.kurve.m_Nodes.GetAt(0);
-        const CCurveNode o = r.kurve.m_Nodes.GetAt(r.Letzter());
-        b.m_pKurve = &r.kurve;
+    explicit Intervall(Rechteck& r) : Intervall(r.kurve) {}
+    explicit Intervall(CCurveElement& kurve) {
+        const int letzter = kurve.m_Nodes.GetSize() - 1;
+        const CCurveNode u = kurve.m_Nodes.GetAt(0);
+        const CCurveNode o = kurve.m_Nodes.GetAt(letzter);
+        b.m_pKurve = &kurve;
         b.m_EckLaenge[0] = u.m_dBackward;
         b.m_EckLaenge[1] = u.m_dForward;
         b.m_EckLaenge[2] = o.m_dBackward;
         b.m_EckLaenge[3] = o.m_dForward;
         b.BerechneEckpunkte();
         b.m_ErsteKurve = 0;
-        b.m_LetzteKurve = int16_t(r.Letzter() - 1);
+        b.m_LetzteKurve = int16_t(letzter - 1);
         b.m_ZeilenRichtung = 1;
         b.m_bErsteZeile = 1;
         b.m_bLetzteZeile = 1;
@@ -553,22 +555,9 @@ TEST(BehandleULKnicke, NewFanRowsAreNumberedMinusOneAndAlternateTheirDirections)
 TEST(AnalysiereULKnick, ABendInsideACurvedStretchBeatsAWeakerJoint) {
     Winkelstueck w(200, 2000, true);
     CCurveElement& K = w.kurve2;
-    const int n = K.m_Nodes.GetSize();
-    ASSERT_GT(n, 3);
-    const CCurveNode u = K.m_Nodes.GetAt(0);
-    const CCurveNode o = K.m_Nodes.GetAt(n - 1);
-    CSubBlockOutl b;
-    b.m_pKurve = &K;
-    b.m_EckLaenge[0] = u.m_dBackward;
-    b.m_EckLaenge[1] = u.m_dForward;
-    b.m_EckLaenge[2] = o.m_dBackward;
-    b.m_EckLaenge[3] = o.m_dForward;
-    b.BerechneEckpunkte();
-    b.m_ErsteKurve = 0;
-    b.m_LetzteKurve = int16_t(n - 2);
-    b.m_ZeilenRichtung = 1;
-    b.m_bErsteZeile = 1;
-    b.m_bLetzteZeile = 1;
+    ASSERT_GT(K.m_Nodes.GetSize(), 3);
+    Intervall iv(K);
+    CSubBlockOutl& b = iv.b;
     CULReihenListe arbeit;
     w.p.ErzeugeULReihen(&b, arbeit, true);
     CULKnickListe laeufe;
@@ -587,7 +576,6 @@ TEST(AnalysiereULKnick, ABendInsideACurvedStretchBeatsAWeakerJoint) {
     EXPECT_GT(knicke, 0);
     laeufe.DeleteAll();
     arbeit.DeleteAll();
-    b.DeleteZeilen();
 }
 
 TEST(ErneuereULKnickReihen, KinksThatAreGoneNarrowOrWithoutSpacingAreLeftAlone) {
