@@ -913,12 +913,53 @@ void BM_BerechneULReihenGrosseForm(benchmark::State& state) {
     ULBahnen(state, cxshapes::GrosseForm, ULBahnSchritt::Reihen);
 }
 
+// The worst case of the search for rows meeting the inner contour: a
+// 300 x 100 rectangle with rows at 20, 150 and 280 whose inner contour, a
+// 0.3 wide sliver, no row meets, so both intervals are halved for all seven
+// rounds (128 rows each) and nothing is inserted.
+void BM_SucheULKonturZeilenOhneTreffer(benchmark::State& state) {
+    CCxOutlineParameter parameter;
+    CLagenKurve rechteck;
+    constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
+    for (const CFloatVect& pt : {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(300, 100),
+                                 CFloatVect(300, 0), CFloatVect(0, 0)}) {
+        rechteck.m_Punkte.Add(CSFloatVect(pt.x, pt.y, kEcke));
+    }
+    for (double x : {20.0, 150.0, 280.0}) {
+        CLagenAbschnitt a;
+        a.m_Start = CSplinePos(x / 300.0, 1, 0);
+        a.m_Ende = CSplinePos(1.0 - x / 300.0, 3, 0);
+        a.m_Dichte = 500;
+        rechteck.m_Abschnitte.Add(a);
+    }
+    int32_t counter = 0;
+    parameter.AddLagenKurve(rechteck, counter);
+    parameter.m_UnterlegerDichte = 2000;
+    const CCurveElement* D = parameter.m_LagenKurven.GetHead();
+    CCurveElement kurve;
+    kurve.CreateSourceArrays();
+    kurve.CopyFrom(*D);
+    CSFloatVectArray innen;
+    for (const CFloatVect& pt : {CFloatVect(100.6, 30), CFloatVect(100.9, 30),
+                                 CFloatVect(100.9, 70), CFloatVect(100.6, 70),
+                                 CFloatVect(100.6, 30)}) {
+        innen.Add(CSFloatVect(pt.x, pt.y, kEcke));
+    }
+    kurve.m_ThirdSpline.Create(innen, 0, -1, innen.GetSize() - 1);
+    const double abstand = parameter.GetULZeilenAbstand();
+    for (auto _ : state) {
+        CCxOutlineParameter::SucheULKonturZeilen(&kurve, *D, abstand);
+        benchmark::DoNotOptimize(kurve.m_Nodes.GetSize());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_BerechneULBahnenKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULBahnenGrosseForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULBahnKurveKleineForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BerechneULBahnKurveGrosseForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SucheULKonturZeilenOhneTreffer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BerechneULReihenGrosseForm)->Unit(benchmark::kMillisecond);
 
 // ---- Sewing the area underlay ----

@@ -58,11 +58,23 @@ bool MittelReihe(const CCurveElement& D, const CSpline& S, const CCurveNode& a, 
     }
     const double mitte =
         dF >= dB ? Mitte(S, a.m_dForward, b.m_dForward) : Mitte(S, a.m_dBackward, b.m_dBackward);
+    // The interpolation wants the two rows in the curve's order, and the
+    // boundary search may hand them either way: a row counts only when both
+    // its ends lie between the two rows' ends.
     double aEnde = -1.0;
     double bEnde = -1.0;
-    if (!D.InterpoliereLage(mitte, a.m_dBackward, a.m_dForward, b.m_dBackward, b.m_dForward, false,
-                            w, 0, 0, aEnde, bEnde, nullptr) ||
-        aEnde < 0.0 || bEnde < 0.0) {
+    auto innen = [&S](double x, double von, double bis) {
+        return S.GetDistanceBetween(von, bis, 1) <= S.GetDistanceBetween(bis, von, 1)
+                   ? S.IsLengthBetween(x, von, bis)
+                   : S.IsLengthBetween(x, bis, von);
+    };
+    auto zwischen = [&](const CCurveNode& x, const CCurveNode& y) {
+        return D.InterpoliereLage(mitte, x.m_dBackward, x.m_dForward, y.m_dBackward, y.m_dForward,
+                                  false, w, 0, 0, aEnde, bEnde, nullptr) &&
+               aEnde >= 0.0 && bEnde >= 0.0 && innen(bEnde, a.m_dForward, b.m_dForward) &&
+               innen(aEnde, a.m_dBackward, b.m_dBackward);
+    };
+    if (!zwischen(a, b) && !zwischen(b, a)) {
         return false;
     }
     m = a;
@@ -139,33 +151,9 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
         pb = S.GetPoint(n.m_dForward, -1);
         pa = S.GetPoint(n.m_dBackward, -1);
     };
-    // At least one row must cross the inner contour: halve between rows until
-    // one does.
+    // At least one row must cross the inner contour.
+    SucheULKonturZeilen(kurve, *D, w);
     CXSplineLineArray treffer;
-    bool einerTrifft = false;
-    for (int i = 0; i < kurve->m_Nodes.GetSize() && !einerTrifft; ++i) {
-        CFloatVect pb;
-        CFloatVect pa;
-        linie(kurve->m_Nodes.GetAt(i), pb, pa);
-        einerTrifft = Kreuzungen(I, pb, pa, treffer) > 0;
-    }
-    for (int i = kurve->m_Nodes.GetSize() - 2; i >= 0 && !einerTrifft; --i) {
-        CCurveNode a = kurve->m_Nodes.GetAt(i);
-        CCurveNode b = kurve->m_Nodes.GetAt(i + 1);
-        for (int runde = 0; runde < kMaxHalbierungen && !einerTrifft; ++runde) {
-            CCurveNode m;
-            if (!MittelReihe(*D, S, a, b, w, m)) {
-                break;
-            }
-            if (Kreuzungen(I, S.GetPoint(m.m_dForward, -1), S.GetPoint(m.m_dBackward, -1),
-                           treffer) > 0) {
-                kurve->m_Nodes.InsertAt(i + 1, m);
-                einerTrifft = true;
-            } else {
-                b = m;
-            }
-        }
-    }
 
     const int n = kurve->m_Nodes.GetSize();
     std::vector<CPaar> paare(static_cast<size_t>(n));
@@ -255,46 +243,10 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
         }
         return out.segment >= 0;
     };
-    // The last row that still meets the inner contour between a crossing row
-    // N and a missing row R (lengths on the direction curve), by halving.
-    auto grenze = [&](const CCurveNode& N, CCurveNode& R) {
-        CFloatVect nb;
-        CFloatVect na;
-        linie(N, nb, na);
-        CFloatVect rb;
-        CFloatVect ra;
-        linie(R, rb, ra);
-        auto nahe = [&](const CFloatVect& b, const CFloatVect& a) {
-            double t = 0.0;
-            int16_t seg = 0;
-            return I.GetNearestPos((a + b) * 0.5, &t, &seg) < 0.5 * (a - b).GetLength();
-        };
-        if (Kreuzungen(I, nb, na, treffer) == 0 || Kreuzungen(I, rb, ra, treffer) > 0 ||
-            nahe(rb, ra)) {
-            return false;
-        }
-        CCurveNode trifft = N;
-        CCurveNode fehlt = R;
-        for (int runde = 0; runde < kMaxHalbierungen; ++runde) {
-            CCurveNode m;
-            if (!MittelReihe(*D, S, trifft, fehlt, w, m)) {
-                break;
-            }
-            const CFloatVect mb = S.GetPoint(m.m_dForward, -1);
-            const CFloatVect ma = S.GetPoint(m.m_dBackward, -1);
-            if (Kreuzungen(I, mb, ma, treffer) > 0 || nahe(mb, ma)) {
-                trifft = m;
-            } else {
-                fehlt = m;
-            }
-        }
-        R = trifft;
-        return true;
-    };
     auto bruecke = [&](int i, int nachbar) {
         const CPaar* N = &paare[size_t(nachbar)];
         CCurveNode k = kurve->m_Nodes.GetAt(i);
-        grenze(kurve->m_Nodes.GetAt(nachbar), k);
+        SucheULKonturGrenze(kurve, *D, kurve->m_Nodes.GetAt(nachbar), k, w);
         CFloatVect pb;
         CFloatVect pa;
         linie(k, pb, pa);
@@ -366,4 +318,169 @@ void CCxOutlineParameter::PasseULZeilenAnKontur(CCurveElement* kurve, const CULK
         }
         kurve->m_Nodes.SetAt(i, B);
     }
+}
+
+namespace {
+
+// A row's line on the direction curve (from its second to its first end).
+int ReihenKreuzungen(const CSpline& I, const CSpline& S, const CCurveNode& n,
+                     CXSplineLineArray& out) {
+    return Kreuzungen(I, S.GetPoint(n.m_dForward, -1), S.GetPoint(n.m_dBackward, -1), out);
+}
+
+// A row found by the halving, with whether it meets the inner contour (and
+// so goes into the course curve's nodes).
+struct CHalbReihe {
+    CCurveNode knoten;
+    bool trifft = false;
+};
+
+// Up to kMaxHalbierungen rounds of halving between rows a and b: each round
+// puts a row between every two neighbouring rows of the interval that lie
+// far enough apart. Rows that meet the inner contour are collected in
+// order into neu; true when one crosses it exactly twice (the search ends).
+bool HalbiereIntervall(const CCurveElement& D, const CSpline& S, const CSpline& I,
+                       const CCurveNode& a, const CCurveNode& b, double w,
+                       std::vector<CCurveNode>& neu) {
+    std::vector<CHalbReihe> liste{{a, false}, {b, false}};
+    CXSplineLineArray treffer;
+    bool fertig = false;
+    for (int runde = 0; runde < kMaxHalbierungen && !fertig; ++runde) {
+        bool geteilt = false;
+        for (int k = int(liste.size()) - 2; k >= 0 && !fertig; --k) {
+            CCurveNode m;
+            if (!MittelReihe(D, S, liste[size_t(k)].knoten, liste[size_t(k) + 1].knoten, w, m)) {
+                continue;
+            }
+            const int n = ReihenKreuzungen(I, S, m, treffer);
+            liste.insert(liste.begin() + k + 1, CHalbReihe{m, n > 0});
+            geteilt = true;
+            fertig = n == 2;
+        }
+        if (!geteilt) {
+            break;
+        }
+    }
+    for (size_t k = 1; k + 1 < liste.size(); ++k) {
+        if (liste[k].trifft) {
+            neu.push_back(liste[k].knoten);
+        }
+    }
+    return fertig;
+}
+
+}  // namespace
+
+void CCxOutlineParameter::SucheULKonturZeilen(CCurveElement* kurve, const CCurveElement& richtung,
+                                              double abstand) {
+    if (kurve == nullptr || richtung.m_pFirstRail == nullptr) {
+        return;
+    }
+    const CSpline& S = *richtung.m_pFirstRail;
+    const CSpline& I = kurve->m_ThirdSpline;
+    const int n = kurve->m_Nodes.GetSize();
+    if (I.GetSegmentCount() == 0 || n == 0) {
+        return;
+    }
+    // The rows that meet the inner contour; one crossing it twice is enough.
+    CXSplineLineArray treffer;
+    std::vector<bool> trifft(static_cast<size_t>(n), false);
+    bool einer = false;
+    for (int i = 0; i < n; ++i) {
+        const int k = ReihenKreuzungen(I, S, kurve->m_Nodes.GetAt(i), treffer);
+        if (k == 2) {
+            return;
+        }
+        trifft[size_t(i)] = k > 0;
+        einer = einer || k > 0;
+    }
+    if (n < 2) {
+        return;
+    }
+    // The intervals to halve: all of them, from the one that holds the inner
+    // contour's start, when no row meets the contour; else those on either
+    // side of each row that does.
+    std::vector<int> intervalle;
+    if (!einer) {
+        int start = 0;
+        double t = 0.0;
+        int16_t seg = -1;
+        S.GetNearestPos(I.GetPoint(0.0, -1), &t, &seg);
+        int a = -1;
+        int b = -1;
+        bool rueck = false;
+        if (seg >= 0 && richtung.FindNodeAt(S.GetLengthAt(t, seg), a, b, rueck) && a >= 0 &&
+            a < n - 1) {
+            start = a;
+        }
+        for (int j = 0; j < n - 1; ++j) {
+            intervalle.push_back((start + j) % (n - 1));
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (!trifft[size_t(i)]) {
+                continue;
+            }
+            for (int j : {i - 1, i}) {
+                if (j >= 0 && j < n - 1 &&
+                    std::find(intervalle.begin(), intervalle.end(), j) == intervalle.end()) {
+                    intervalle.push_back(j);
+                }
+            }
+        }
+    }
+    // The rows found per interval, put between its two rows afterwards.
+    std::vector<std::vector<CCurveNode>> neu(static_cast<size_t>(n - 1));
+    for (int j : intervalle) {
+        if (HalbiereIntervall(richtung, S, I, kurve->m_Nodes.GetAt(j), kurve->m_Nodes.GetAt(j + 1),
+                              abstand, neu[size_t(j)])) {
+            break;
+        }
+    }
+    for (int j = n - 2; j >= 0; --j) {
+        const std::vector<CCurveNode>& rows = neu[size_t(j)];
+        for (size_t k = rows.size(); k-- > 0;) {
+            kurve->m_Nodes.InsertAt(j + 1, rows[k]);
+        }
+    }
+}
+
+uint8_t CCxOutlineParameter::SucheULKonturGrenze(const CCurveElement* kurve,
+                                                 const CCurveElement& richtung,
+                                                 const CCurveNode& trifft, CCurveNode& fehlt,
+                                                 double abstand) {
+    if (kurve == nullptr || richtung.m_pFirstRail == nullptr) {
+        return 0;
+    }
+    const CSpline& S = *richtung.m_pFirstRail;
+    const CSpline& I = kurve->m_ThirdSpline;
+    CXSplineLineArray treffer;
+    // A row that misses the contour but passes within half its length of it
+    // still counts as meeting it.
+    auto nahe = [&](const CCurveNode& n) {
+        const CFloatVect b = S.GetPoint(n.m_dForward, -1);
+        const CFloatVect a = S.GetPoint(n.m_dBackward, -1);
+        double t = 0.0;
+        int16_t seg = 0;
+        return I.GetNearestPos((a + b) * 0.5, &t, &seg) < 0.5 * (a - b).GetLength();
+    };
+    if (ReihenKreuzungen(I, S, trifft, treffer) == 0 ||
+        ReihenKreuzungen(I, S, fehlt, treffer) > 0 || nahe(fehlt)) {
+        return 0;
+    }
+    CCurveNode innen = trifft;
+    CCurveNode aussen = fehlt;
+    for (int runde = 0; runde < kMaxHalbierungen; ++runde) {
+        CCurveNode m;
+        if (!MittelReihe(richtung, S, innen, aussen, abstand, m)) {
+            break;
+        }
+        if (ReihenKreuzungen(I, S, m, treffer) > 0 || nahe(m)) {
+            innen = m;
+        } else {
+            aussen = m;
+        }
+    }
+    fehlt = innen;
+    return 1;
 }

@@ -14,6 +14,7 @@
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/records/SubBlockOutl.h"
 #include "fuellen/records/ULBahn.h"
+#include "geometry/CurveSections.h"
 #include "geometry/FloatLine.h"
 
 namespace {
@@ -26,6 +27,10 @@ constexpr double kKnickAbzug = 7.0;
 // degrees against each other are narrowed.
 constexpr double kMinKnickWinkel = 40.0;
 constexpr double kMaxFaecher = 90.0;
+// The bends of curved segments are read with this curvature ratio; their
+// turn in radians becomes degrees.
+constexpr double kBogenVerhaeltnis = 2.0;
+constexpr double kGradProBogen = 57.29577951307855;
 // Corner positions within this are one corner.
 constexpr double kGleicheEcke = 0.01;
 
@@ -254,6 +259,30 @@ bool CCxOutlineParameter::AnalysiereULKnick(CSubBlockOutl* block, POSITION erste
             besterWinkel = a;
             p = fuge;
         }
+    }
+    // Bends inside curved segments compete by their signed turn, so only
+    // those turning towards the region can win; straight stretches have none.
+    bool krumm = false;
+    for (int j = r1.segment, n = 0; j >= 0 && n < R.GetSegmentCount() && !krumm;
+         j = (j + 1) % R.GetSegmentCount(), ++n) {
+        krumm = !R.IsSegmentStraight(j);
+        if (j == q1.segment) {
+            break;
+        }
+    }
+    if (krumm) {
+        CObList boegen;
+        FindCurveSections(R, boegen, kBogenVerhaeltnis, r1.segment, q1.segment);
+        for (POSITION bp = boegen.GetHeadPosition(); bp != nullptr;) {
+            const auto* bogen = static_cast<const CCurveSection*>(boegen.GetNext(bp));
+            const CSplinePos pos = bogen->GetPos();
+            const double a = bogen->m_dTurn * kGradProBogen;
+            if (pos.segment >= 0 && R.IsPosBetween(pos, r1, q1) && a > besterWinkel) {
+                besterWinkel = a;
+                p = pos;
+            }
+        }
+        DeleteCurveSections(boegen);
     }
     if (p.segment < 0) {
         return false;

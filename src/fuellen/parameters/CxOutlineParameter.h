@@ -173,6 +173,18 @@ public:
     void BerechneULBahnKurve(CCurveElement* kurve, CULBahn& bahn);
     // Moves the rows onto the inner contour (the nodes are rebuilt).
     void PasseULZeilenAnKontur(CCurveElement* kurve, const CULKonturEnden& enden);
+    // Makes sure a row of the course curve crosses its inner contour twice:
+    // unless one already does, rows are halved in (up to 7 rounds per
+    // interval) between all rows when none meets the contour, else around
+    // the rows that meet it; rows that meet it are inserted into the nodes.
+    static void SucheULKonturZeilen(CCurveElement* kurve, const CCurveElement& richtung,
+                                    double abstand);
+    // The last row between a row crossing the inner contour and a missing
+    // row that still meets it (or comes within half its length), by up to 7
+    // halvings; 0 (fehlt unchanged) when the rows do not bracket the contour.
+    static uint8_t SucheULKonturGrenze(const CCurveElement* kurve, const CCurveElement& richtung,
+                                       const CCurveNode& trifft, CCurveNode& fehlt,
+                                       double abstand);
     // One end of the course curve (0 the first row, 1 the last).
     void BerechneULBahnEnde(CCurveElement* kurve, CULBahn& bahn, int ende);
     void FuegeULEndeEin(CCurveElement* kurve, CULBahn& bahn, int ende, double abstand);

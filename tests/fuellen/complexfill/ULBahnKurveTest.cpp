@@ -409,6 +409,145 @@ TEST(PasseULZeilenAnKontur, RowsThatAllCrossAreReplacedOneForOne) {
     }
 }
 
+namespace {
+
+// The rectangle's course curve with a hand-made inner contour through the
+// given corners.
+void SetzeInnenKontur(Rechteck& r, const std::vector<CFloatVect>& ecken) {
+    r.kurve.CreateSourceArrays();
+    r.kurve.CopyFrom(*r.D);
+    CSFloatVectArray q;
+    for (const CFloatVect& v : ecken) {
+        q.Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+    }
+    q.Add(q.GetAt(0));
+    r.kurve.m_pSourcePoints->Copy(q);
+    r.kurve.m_nLastSource = int16_t(q.GetSize() - 1);
+    ASSERT_NE(r.kurve.m_ThirdSpline.Create(q, 0, -1, r.kurve.m_nLastSource), 0);
+}
+
+std::vector<CFloatVect> Kasten(double x0, double x1, double y0 = 30, double y1 = 70) {
+    return {CFloatVect(x0, y0), CFloatVect(x1, y0), CFloatVect(x1, y1), CFloatVect(x0, y1)};
+}
+
+// The rectangle's rows run from x 280 to x 20.
+CCurveNode ReiheBei(const Rechteck& r, double x) {
+    for (int i = 0; i < r.kurve.m_Nodes.GetSize(); ++i) {
+        const CCurveNode k = r.kurve.m_Nodes.GetAt(i);
+        if (std::fabs(r.D->m_pFirstRail->GetPoint(k.m_dForward, -1).x - x) < 1e-6) {
+            return k;
+        }
+    }
+    ADD_FAILURE() << "no row at " << x;
+    return CCurveNode{};
+}
+
+// The x of every row of the course curve on the direction curve.
+std::vector<double> ReihenX(const Rechteck& r) {
+    std::vector<double> xs;
+    for (int i = 0; i < r.kurve.m_Nodes.GetSize(); ++i) {
+        xs.push_back(r.D->m_pFirstRail->GetPoint(r.kurve.m_Nodes.GetAt(i).m_dForward, -1).x);
+    }
+    return xs;
+}
+
+struct KonturZeilenFall {
+    const char* name;
+    std::vector<CFloatVect> kontur;
+    std::vector<double> erwartet;  // the rows' x afterwards
+};
+
+}  // namespace
+
+// Rows at 20, 150 and 280: a row already crossing twice changes nothing;
+// with no row meeting the contour the intervals are halved, from the one
+// holding the contour's start, until a row crosses twice, at most 7 rounds
+// an interval; a row meeting the contour four times has the intervals on
+// either side of it halved.
+TEST(SucheULKonturZeilen, RowsAreHalvedUntilOneCrossesTheInnerContourTwice) {
+    const std::vector<CFloatVect> kamm = {CFloatVect(100, 20), CFloatVect(150.5, 20),
+                                          CFloatVect(150.5, 40), CFloatVect(120, 40),
+                                          CFloatVect(120, 60), CFloatVect(150.5, 60),
+                                          CFloatVect(150.5, 80), CFloatVect(100, 80)};
+    const KonturZeilenFall faelle[] = {
+        {"a row crosses twice", Kasten(140, 160), {280, 150, 20}},
+        {"first round of the interval holding the start", Kasten(60, 90), {280, 150, 85, 20}},
+        {"fourth round", Kasten(200, 210), {280, 206.875, 150, 20}},
+        {"beyond seven rounds", Kasten(100.6, 100.9), {280, 150, 20}},
+        {"around a row meeting the contour four times", kamm, {280, 150, 117.5, 20}},
+    };
+    for (const KonturZeilenFall& f : faelle) {
+        Rechteck r(10, 0);
+        SetzeInnenKontur(r, f.kontur);
+        CCxOutlineParameter::SucheULKonturZeilen(&r.kurve, *r.D, r.p.GetULZeilenAbstand());
+        const std::vector<double> xs = ReihenX(r);
+        ASSERT_EQ(xs.size(), f.erwartet.size()) << f.name;
+        for (size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i], f.erwartet[i], 0.05) << f.name << " row " << i;
+        }
+    }
+}
+
+// Between a row crossing the contour (x 150 through 100..160) and a missing
+// one the boundary is where the row's middle comes within half the row's
+// length of the contour (x 210 and x 50), on either side of the crossing
+// row; a missing row that near, or a first row that misses, gives nothing.
+TEST(SucheULKonturGrenze, HalvesToTheLastRowMeetingTheContourOnEitherSideOfTheCrossingRow) {
+    struct Fall {
+        const char* name;
+        double trifftX;
+        double fehltX;
+        uint8_t ergebnis;
+        double erwartetX;  // the boundary (its upper end), or the row left
+    };
+    // The rows run from 280 to 20: the missing row lies before or after the
+    // crossing one.
+    const Fall faelle[] = {
+        {"missing row before the crossing one", 150, 280, 1, 210.0},
+        {"missing row after the crossing one", 150, 20, 1, 50.0 + 130.0 / 128.0},
+        {"missing row within half its length", 150, 190, 0, 190},
+        {"first row misses", 20, 280, 0, 280},
+    };
+    for (const Fall& f : faelle) {
+        Rechteck r(10, 0, {20, 150, 190, 280});
+        SetzeInnenKontur(r, Kasten(100, 160));
+        const CCurveNode trifft = ReiheBei(r, f.trifftX);
+        CCurveNode fehlt = ReiheBei(r, f.fehltX);
+        EXPECT_EQ(CCxOutlineParameter::SucheULKonturGrenze(&r.kurve, *r.D, trifft, fehlt,
+                                                           r.p.GetULZeilenAbstand()),
+                  f.ergebnis)
+            << f.name;
+        const double x = r.D->m_pFirstRail->GetPoint(fehlt.m_dForward, -1).x;
+        if (f.ergebnis == 1) {
+            // Seven halvings of 130 leave the boundary within 130 / 128.
+            EXPECT_LE(x, f.erwartetX) << f.name;
+            EXPECT_GE(x, f.erwartetX - 130.0 / 128.0) << f.name;
+        } else {
+            EXPECT_NEAR(x, f.erwartetX, 1e-6) << f.name;
+        }
+    }
+}
+
+// A row between two rows with crossings that meets the contour four times
+// (an inlet from the top reaching under it) gets no pair and is left out.
+TEST(PasseULZeilenAnKontur, RowsWithoutTwoCrossingsBetweenRowsWithPairsAreLeftOut) {
+    Rechteck r(10, 0);
+    SetzeInnenKontur(r, {CFloatVect(15, 10), CFloatVect(285, 10), CFloatVect(285, 90),
+                         CFloatVect(120, 90), CFloatVect(120, 50), CFloatVect(200, 50),
+                         CFloatVect(200, 40), CFloatVect(100, 40), CFloatVect(100, 90),
+                         CFloatVect(15, 90)});
+    r.p.PasseULZeilenAnKontur(&r.kurve, CCxOutlineParameter::CULKonturEnden{});
+    ASSERT_EQ(r.kurve.m_Nodes.GetSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const CCurveNode k = r.kurve.m_Nodes.GetAt(i);
+        const CFloatVect a = r.kurve.m_ThirdSpline.GetPoint(k.m_dForward, -1);
+        const CFloatVect b = r.kurve.m_ThirdSpline.GetPoint(k.m_dBackward, -1);
+        EXPECT_NEAR(a.x, i == 0 ? 280.0 : 20.0, 0.05) << i;
+        EXPECT_NEAR(b.x, a.x, 0.05) << i;
+        EXPECT_NEAR(std::fabs(a.y - b.y), 80.0, 0.05) << i;
+    }
+}
+
 TEST(BerechneULBahnEnde, ARoundedEndIsBuiltOutToTheEndDistance) {
     // End lines 29 long are short of three edge distances: the offset
     // contour rounds the ends inside the end lines at x = 2 and 298, and the

@@ -218,3 +218,53 @@ TEST(SucheNaechsteULKurve, TheNearestChainEndOfAnElementNotYetDone) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the small shape's group: with every element done but the one whose
+// sub-blocks lie farthest from the start, the search still finds that
+// element's chain end, by a path through the sub-blocks of done elements.
+TEST(SucheNaechsteULKurve, AnElementReachableOnlyThroughDoneOnesIsFound) {
+    auto record = cxshapes::KleineForm();
+    record->m_Teilung = uint8_t(TeilungsArt::RasterRhythmus);
+    CCxOutlineParameter p;
+    cxtest::LadeRecord(p, *record);
+    ASSERT_TRUE(p.BereiteSubBlocksVor());
+    p.m_SubBlocks.NummeriereGebiete();
+    p.KopiereGruppe(p.m_SubBlocks.GetHead()->GetGebiet(), 0, 1, 0, p.m_SubBlocks3);
+    const std::vector<CSubBlockOutl*> k = Bloecke(p.m_SubBlocks3);
+    CSubBlockOutl* start = k.front();
+    const CFloatVect s = start->GetEckPunkt(0);
+    const CSubBlockOutl* fern = start;
+    for (const CSubBlockOutl* b : k) {
+        if ((b->GetEckPunkt(0) - s).GetLength() > (fern->GetEckPunkt(0) - s).GetLength()) {
+            fern = b;
+        }
+    }
+    ASSERT_NE(fern->GetKurvenNr(), start->GetKurvenNr());
+    for (POSITION pos = p.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+        CCurveElement* e = p.m_LagenKurven.GetNext(pos);
+        e->m_nErledigt = e->m_nNr == fern->GetKurvenNr() ? 0 : 1;
+    }
+    // The element is no neighbour of the start's.
+    for (int16_t kante = 0; kante < 4; ++kante) {
+        const CSubBlockOutl* n = start->GetNachbarUeberKante(kante, nullptr);
+        ASSERT_TRUE(n == nullptr || n->GetKurvenNr() != fern->GetKurvenNr());
+    }
+    CSubBlockOutl* ziel = nullptr;
+    int16_t ecke = -1;
+    CAnfahrPunktArray weg;
+    ASSERT_EQ(p.SucheNaechsteULKurve(start, 0, ziel, ecke, weg), 1);
+    ASSERT_NE(ziel, nullptr);
+    EXPECT_EQ(ziel->GetKurvenNr(), fern->GetKurvenNr());
+    ASSERT_GT(weg.GetSize(), 1);
+    bool durchErledigte = false;
+    for (INT_PTR i = 0; i < weg.GetSize(); ++i) {
+        const CSubBlockOutl* b = weg[i].m_pBlock;
+        durchErledigte = durchErledigte || (b != nullptr && b->GetKurvenNr() != fern->GetKurvenNr() &&
+                                            b->GetKurvenNr() != start->GetKurvenNr());
+    }
+    EXPECT_TRUE(durchErledigte);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -101,17 +102,19 @@ TEST(BerechneULReihen, RowsCrossTheRectangleWithTheirEndsOnTheContour) {
 // The temporary sub-block of the interval between the first and the last
 // node, as BerechneULReihen sets it up.
 struct Intervall {
-    explicit Intervall(Rechteck& r) {
-        const CCurveNode u = r.kurve.m_Nodes.GetAt(0);
-        const CCurveNode o = r.kurve.m_Nodes.GetAt(r.Letzter());
-        b.m_pKurve = &r.kurve;
+    explicit Intervall(Rechteck& r) : Intervall(r.kurve) {}
+    explicit Intervall(CCurveElement& kurve) {
+        const int letzter = kurve.m_Nodes.GetSize() - 1;
+        const CCurveNode u = kurve.m_Nodes.GetAt(0);
+        const CCurveNode o = kurve.m_Nodes.GetAt(letzter);
+        b.m_pKurve = &kurve;
         b.m_EckLaenge[0] = u.m_dBackward;
         b.m_EckLaenge[1] = u.m_dForward;
         b.m_EckLaenge[2] = o.m_dBackward;
         b.m_EckLaenge[3] = o.m_dForward;
         b.BerechneEckpunkte();
         b.m_ErsteKurve = 0;
-        b.m_LetzteKurve = int16_t(r.Letzter() - 1);
+        b.m_LetzteKurve = int16_t(letzter - 1);
         b.m_ZeilenRichtung = 1;
         b.m_bErsteZeile = 1;
         b.m_bLetzteZeile = 1;
@@ -395,12 +398,21 @@ namespace {
 // with upright direction lines, one diagonal line at the bend and level
 // lines up the vertical arm (A ends on the inner side).
 struct Winkelstueck {
-    explicit Winkelstueck(uint8_t sonder, uint16_t dichte = 2000) {
+    // rund: the inner corner rounded by a curved stretch from (170, 100) to
+    // (200, 130), so that no segment joint is sharp there.
+    explicit Winkelstueck(uint8_t sonder, uint16_t dichte = 2000, bool rund = false) {
         const uint16_t ecke = PointKind::Straight | PointKind::Corner;
         CLagenKurve kurve;
         for (const CFloatVect& pt :
              {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(200, 100), CFloatVect(200, 300),
               CFloatVect(300, 300), CFloatVect(300, 0), CFloatVect(0, 0)}) {
+            if (rund && pt.x == 200 && pt.y == 100) {
+                kurve.m_Punkte.Add(CSFloatVect(170, 100, PointKind::Curved));
+                kurve.m_Punkte.Add(CSFloatVect(191.2, 108.8, PointKind::Curved));
+                kurve.m_Punkte.Add(CSFloatVect(200, 130, PointKind::Straight | PointKind::Corner));
+                kurve.m_Punkte.Add(CSFloatVect(202, 180, PointKind::Straight | PointKind::Corner));
+                continue;
+            }
             kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, ecke));
         }
         auto sehne = [&](int segA, double tA, int segB, double tB) {
@@ -410,12 +422,20 @@ struct Winkelstueck {
             s.m_Dichte = 500;
             kurve.m_Abschnitte.Add(s);
         };
+        // The rounded corner adds three segments before the vertical arm's
+        // upper part.
+        const int r = rund ? 3 : 0;
         for (double x : {20.0, 100.0, 170.0}) {
-            sehne(1, x / 200.0, 5, (300.0 - x) / 300.0);
+            sehne(1, rund ? std::min(x, 165.0) / 170.0 : x / 200.0, 5 + r, (300.0 - x) / 300.0);
         }
-        sehne(2, 0.02, 4, 0.98);
+        if (rund) {
+            sehne(3, 0.0, 7, 0.98);
+        } else {
+            sehne(2, 0.02, 4, 0.98);
+        }
         for (double y : {130.0, 220.0, 280.0}) {
-            sehne(2, (y - 100.0) / 200.0, 4, (300.0 - y) / 300.0);
+            sehne(2 + r, rund ? (std::max(y, 185.0) - 180.0) / 120.0 : (y - 100.0) / 200.0, 4 + r,
+                  (300.0 - y) / 300.0);
         }
         int32_t counter = 0;
         p.AddLagenKurve(kurve, counter);
@@ -499,6 +519,63 @@ TEST(BehandleULKnicke, AFanningBendIsRebuiltAsTwoFansMeetingAtOneFlaggedRow) {
     EXPECT_EQ(waagrecht + senkrecht, int(v.size()));
     Winkelstueck nochmal(200);
     EXPECT_EQ(nochmal.Reihen(), v);
+}
+
+// The rebuilt rows of the fanning bend: new rows carry number -1, the
+// direction words keep alternating along the list except where the two fans
+// meet, and only the row after the meeting carries the flag byte.
+TEST(BehandleULKnicke, NewFanRowsAreNumberedMinusOneAndAlternateTheirDirections) {
+    Winkelstueck w(200);
+    CULReihenListe l;
+    w.p.BerechneULReihen(&w.kurve2, true, 0, w.kurve2.m_Nodes.GetSize() - 1, true, true, l);
+    const std::vector<const CULReihe*> v = Reihen(l);
+    ASSERT_GT(v.size(), 10u);
+    int neue = 0;
+    int gleich = 0;
+    int geflaggt = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        neue += v[i]->m_Nr == -1 ? 1 : 0;
+        EXPECT_GE(v[i]->m_Nr, -1) << i;
+        geflaggt += v[i]->m_Flag != 0 ? 1 : 0;
+        if (i > 0 && v[i]->m_Richtung == v[i - 1]->m_Richtung) {
+            ++gleich;
+            // Where the fans meet, the row after the meeting is flagged.
+            EXPECT_EQ(v[i]->m_Flag, 1) << i;
+        }
+    }
+    EXPECT_GT(neue, 0);
+    EXPECT_LE(gleich, 1);
+    EXPECT_EQ(geflaggt, 1);
+    l.DeleteAll();
+}
+
+// The rounded inner corner's bend (its curvature peak, turning some 55 to
+// 70 degrees inside a curved segment) wins over the 11 degree joint where
+// the rounding meets the vertical arm: every kink turns round the bend.
+TEST(AnalysiereULKnick, ABendInsideACurvedStretchBeatsAWeakerJoint) {
+    Winkelstueck w(200, 2000, true);
+    CCurveElement& K = w.kurve2;
+    ASSERT_GT(K.m_Nodes.GetSize(), 3);
+    Intervall iv(K);
+    CSubBlockOutl& b = iv.b;
+    CULReihenListe arbeit;
+    w.p.ErzeugeULReihen(&b, arbeit, true);
+    CULKnickListe laeufe;
+    w.p.SucheULKnickLaeufe(&b, laeufe);
+    int knicke = 0;
+    for (POSITION pos = laeufe.GetHeadPosition(); pos != nullptr;) {
+        const CULKnick* lauf = laeufe.GetNext(pos);
+        CULKnick k;
+        if (!w.p.AnalysiereULKnick(&b, lauf->m_ErsteReihe, lauf->m_LetzteReihe, true, k)) {
+            continue;
+        }
+        ++knicke;
+        const CFloatVect P = K.m_ThirdSpline.GetPointAtPos(k.m_Ecke);
+        EXPECT_LT((P - CFloatVect(191.2f, 108.8f)).GetLength(), 1.0) << P.x << ", " << P.y;
+    }
+    EXPECT_GT(knicke, 0);
+    laeufe.DeleteAll();
+    arbeit.DeleteAll();
 }
 
 TEST(ErneuereULKnickReihen, KinksThatAreGoneNarrowOrWithoutSpacingAreLeftAlone) {
@@ -607,4 +684,54 @@ TEST(TeileULReihenAmStart, DifferentEndFlagsAddAClosingRowToTheListUpToTheStart)
     ab.DeleteAll();
     bis.DeleteAll();
     alle.DeleteAll();
+}
+
+namespace {
+
+// A start at the arriving end of the return pass's last row, for the end
+// flags (first, second) that let that row through the direction filter.
+struct LetzteReihe {
+    bool ende1 = true;
+    size_t zeilen = 0;
+    const CULReihe* letzte = nullptr;
+    double start = 0.0;
+};
+
+}  // namespace
+
+// A start at the last row leaves one row in the list from the start; with
+// different end flags the closing row is then the last row of the list up to
+// the start once more, its direction word turned over.
+TEST(TeileULReihenAmStart, ClosingRowAfterAStartAtTheLastRowTurnsItsDirectionOver) {
+    Rechteck r(30);
+    r.p.m_UnterlegerArt = 0x04;
+    const CSpline& k = r.kurve.m_ThirdSpline;
+    int gefunden = 0;
+    for (bool ende1 : {true, false}) {
+        CULReihenListe alle;
+        r.p.BerechneULReihen(&r.kurve, false, r.Letzter(), 0, !ende1, ende1, alle);
+        const std::vector<const CULReihe*> v = Reihen(alle);
+        ASSERT_GT(v.size(), 10u);
+        const CULReihe& z = *v.back();
+        const bool durch = ende1 ? z.m_Richtung == 0 : z.m_Richtung != 0;
+        const CSplinePos& e = ende1 ? z.m_Pos2 : z.m_Pos1;
+        if (!durch || e.segment < 0) {
+            alle.DeleteAll();
+            continue;
+        }
+        ++gefunden;
+        CULReihenListe ab;
+        CULReihenListe bis;
+        const double ergebnis = r.p.TeileULReihenAmStart(&r.kurve, k.GetLengthAtPos(e), 0,
+                                                         r.Letzter(), ende1, !ende1, ab, bis);
+        EXPECT_NEAR(ergebnis, k.GetLengthAtPos(e), 1e-6) << ende1;
+        ASSERT_EQ(ab.GetCount(), 1) << ende1;
+        ASSERT_EQ(bis.GetCount(), INT_PTR(v.size()) + 1) << ende1;
+        EXPECT_EQ(bis.GetTail()->m_Punkt1, z.m_Punkt1) << ende1;
+        EXPECT_EQ(bis.GetTail()->m_Richtung, z.m_Richtung == 0 ? 1 : 0) << ende1;
+        ab.DeleteAll();
+        bis.DeleteAll();
+        alle.DeleteAll();
+    }
+    EXPECT_GE(gefunden, 1);
 }
