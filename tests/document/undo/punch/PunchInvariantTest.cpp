@@ -140,7 +140,11 @@ TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
         const Lage vorher = d.Kontextlage();
         PunchUndoCommand* befehl = Zufallsbefehl(zufall);
         const std::string art = typeid(*befehl).name();
+        // A refused command leaves the design exactly as it found it, in
+        // every block.
+        const layout_test::Abdruck davor = d.Nimm();
         if (!d.Fuehre(befehl)) {
+            ASSERT_EQ(d.Nimm(), davor) << "step " << schritt << " " << art;
             ASSERT_EQ(d.Nimm(), zustaende.back().design) << "step " << schritt << " " << art;
             continue;
         }
