@@ -143,10 +143,7 @@ TEST_F(MaschinenfunktionTest, RedoOfATrimThatEmptiedItsBlockRemovesTheBlockAgain
     ASSERT_TRUE(d->Fuehre(new MaschinenfunktionCommand(5, 0)));
     const auto nachher = d->Nimm();
     ASSERT_EQ(nachher.ids.size() + 1, vorher.ids.size());
-    ASSERT_TRUE(d->Undo());
-    EXPECT_EQ(d->Nimm(), vorher);
-    ASSERT_TRUE(d->Redo());
-    EXPECT_EQ(d->Nimm(), nachher);
+    punch_test::UndoRedoRunden(*d, vorher, nachher);
 }
 
 }  // namespace
@@ -158,9 +155,7 @@ namespace {
 // needle, so a mere redraw changed the design outside the history.
 TEST_F(MaschinenfunktionTest, RepaintingAroundAFunctionLeavesTheRawStitchesAfterItAlone) {
     d->BaueMuster();
-    StichDaten trim(0, 0);
-    trim.SetFunktion(5, 0, 0);
-    d->Block()->GetDataList()->AddHead(new CSonderObject(trim));
+    d->TrimVorne();
     const auto* stiche = dynamic_cast<CStichObject*>(d->Block()->GetDataList()->GetObjectAt(2));
     ASSERT_NE(stiche, nullptr);
     d->Waehle(1);

@@ -313,22 +313,14 @@ namespace {
 // one (a raw-stitch object, new or next to it); deleting the point again
 // left that object's and the block's changes behind.
 TEST_F(PunktEditTest, PointPutInAtAFunctionIsUndoneWithEverythingItChanged) {
-    StichDaten trim(0, 0);
-    trim.SetFunktion(5, 0, 0);
-    d->Block()->GetDataList()->AddHead(new CSonderObject(trim));
+    d->TrimVorne();
     d->Waehle(1);
     d->k().m_nStichModus = 1;
     const auto vorher = d->Nimm();
     const CDataObject* funktion = d->k().GetCurrentObject();
     ASSERT_TRUE(d->Fuehre(new PunktEinfuegenCommand(CFloatVect(-40, -30))));
     ASSERT_NE(d->k().GetCurrentObject(), funktion);
-    const auto nachher = d->Nimm();
-    ASSERT_TRUE(d->Undo());
-    EXPECT_EQ(d->Nimm(), vorher);
-    ASSERT_TRUE(d->Redo());
-    EXPECT_EQ(d->Nimm(), nachher);
-    ASSERT_TRUE(d->Undo());
-    EXPECT_EQ(d->Nimm(), vorher);
+    punch_test::UndoRedoRunden(*d, vorher, d->Nimm());
 }
 
 }  // namespace
