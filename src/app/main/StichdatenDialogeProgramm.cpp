@@ -1,7 +1,9 @@
 // The dialogs the block commands run inside Do, as the program has them:
 // "Nadel / Stop zuordnen", "Standardfarben übernehmen" and the frame
-// dialog "Rahmen" over the frame libraries.
+// dialog "Rahmen" over the frame libraries; their errors go to the
+// program's error box.
 
+#include "dialogs/controls/ErrorBox.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
 #include "dialogs/nadeln/NadelStopDlg.h"
 #include "document/ansicht/EditView.h"
@@ -104,6 +106,12 @@ public:
             return nullptr;
         }
         return block;
+    }
+
+    int FehlerMelden(const CString& caption, long code, const char* modul, WORD zeile,
+                     const char* datum, const CString& text) override {
+        g_ErrorBox.SetCaption(caption);
+        return g_ErrorBox.Report(code, modul, zeile, datum, text.str().c_str(), 0);
     }
 };
 

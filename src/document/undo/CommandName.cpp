@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "document/undo/punch/PunchCommandName.h"
+#include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "platform/gdi/Resources.h"
 
 namespace {
@@ -38,4 +40,8 @@ const StringResource kTexte[] = {
 
 void AddCommandTexte() {
     gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
+    // The punch editor's and the block mode's commands are named from
+    // tables of their own, entered with these.
+    AddPunchCommandTexte();
+    AddStichdatenCommandTexte();
 }

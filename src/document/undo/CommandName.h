@@ -37,5 +37,6 @@ enum CommandNameId : UINT {
     kTextFehlerBerechnung = 2214,
 };
 
-// Enters the texts above into the program's string table.
+// Enters the texts above into the program's string table, and those of the
+// punch editor's and the block mode's commands.
 void AddCommandTexte();

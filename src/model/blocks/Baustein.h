@@ -191,6 +191,13 @@ public:
     virtual int ProcessRawStitches(int mode, int maximumLength, int minimumLength);
     virtual int ApplyParameters(CParaSatz* parameters);
     virtual int Reverse();
+    // The block-mode coordinate processor, distance adjustment (five signed
+    // values of its dialog) and satin correction (flags packed as first +
+    // 256 x second, two values): data blocks, letters and frames keep their
+    // objects; groups pass them on. A code other than 0 is an error.
+    virtual int KoordinatenProzessor();
+    virtual int DistanzAnpassung(const int32_t (&werte)[5]);
+    virtual int PlattstichKorrektur(int flags, int wert1, int wert2);
     virtual void EditWithContext(CVuqView* view, CObList* blocks, CEingabeKontext* context,
                                  int maximumDistance);
     virtual void ForwardEditEvent(CEingabeKontext* context, BYTE a, BYTE b, BYTE c);

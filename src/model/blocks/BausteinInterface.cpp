@@ -213,6 +213,18 @@ int CBaustein::Reverse() {
     return 0;
 }
 
+int CBaustein::KoordinatenProzessor() {
+    return 0;
+}
+
+int CBaustein::DistanzAnpassung(const int32_t (&)[5]) {
+    return 0;
+}
+
+int CBaustein::PlattstichKorrektur(int, int, int) {
+    return 0;
+}
+
 void CBaustein::EditWithContext(CVuqView*, CObList*, CEingabeKontext*, int) {}
 
 void CBaustein::ForwardEditEvent(CEingabeKontext*, BYTE, BYTE, BYTE) {}

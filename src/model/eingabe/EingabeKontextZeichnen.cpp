@@ -3,12 +3,14 @@
 // again (QuickDraw 0 and 2).
 
 #include <cmath>
+#include <vector>
 
 #include "model/DataObject.h"
 #include "model/DesignInfo.h"
 #include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
 #include "model/FreihandEinstellungen.h"
+#include "model/ObjektTyp.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/eingabe/QuickDraw.h"
@@ -36,6 +38,44 @@ bool s_quickDrawGelesen = false;
 CFloatRect EinheitsBereich(CFloatVect p) {
     return CFloatRect(p.x, p.y, p.x + 1, p.y + 1);
 }
+
+// Stepping a copy of the context onto the next object makes a raw-stitch
+// object take the copy's machine state (needle, needle status, borer,
+// colour-code mode). Finding the area to repaint must not change the
+// design: the objects the step can reach get their state back.
+class StichzustandSicherung {
+public:
+    StichzustandSicherung(const CDatenBaustein* block, CDataObject* current) {
+        const CDataList* objects = block->GetDataList();
+        for (CDataObject* o = objects->GetNextObject(current); o != nullptr;
+             o = objects->GetNextObject(o)) {
+            if (auto* stich = dynamic_cast<CStichObject*>(o)) {
+                m_Objekte.push_back({stich, stich->GetGespeicherteNadel(), stich->GetFlags()});
+            }
+            if (o->GetTyp() >= kObjektStich) {
+                break;  // the step stops at the first stitch-carrying object
+            }
+        }
+    }
+    ~StichzustandSicherung() {
+        for (const Eintrag& e : m_Objekte) {
+            e.objekt->SetNadel(e.nadel);
+            e.objekt->SetModeBits(e.flags & ObjektFlag::NadelStatus);
+            e.objekt->SetModeBit2((e.flags & ObjektFlag::Bohrer) != 0);
+            e.objekt->SetFarbcodeModus((e.flags & ObjektFlag::Farbcode) != 0);
+        }
+    }
+    StichzustandSicherung(const StichzustandSicherung&) = delete;
+    StichzustandSicherung& operator=(const StichzustandSicherung&) = delete;
+
+private:
+    struct Eintrag {
+        CStichObject* objekt;
+        int16_t nadel;
+        WORD flags;
+    };
+    std::vector<Eintrag> m_Objekte;
+};
 
 CRect Umfassend(const CFloatRect& r) {
     return CRect(int(std::floor(r.Left())), int(std::floor(r.Top())), int(std::ceil(r.Right())),
@@ -213,6 +253,7 @@ void CEingabeKontext::MeldeBereich(int mode) {
         }
         CEingabeKontext naechste;
         KopiereNach(naechste);
+        const StichzustandSicherung sicherung(m_pBlock, m_pObject);
         if (m_pBlock->SelectNextObject(&naechste, FALSE) && naechste.m_pObject != nullptr) {
             bereich = bereich.Union(ObjektBereich(naechste, quickDraw));
         }

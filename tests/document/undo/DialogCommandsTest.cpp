@@ -3,7 +3,9 @@
 // a confirmed one is undone and redone by snapshots under serial ids, with
 // the design's start needle and colours.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "LayoutDesign.h"
 #include "UndoRunden.h"
 #include "document/undo/stichdaten/DialogCommands.h"
+#include "document/undo/stichdaten/StichdatenBlockCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
@@ -74,6 +77,20 @@ public:
             block.SetBorderNeedle(rahmenNadel);
         }
         return rahmenErgebnis;
+    }
+    // The error box: each report as shown.
+    struct Meldung {
+        CString titel;
+        long code;
+        std::string modul;
+        WORD zeile;
+        CString text;
+    };
+    std::vector<Meldung> meldungen;
+    int FehlerMelden(const CString& titel, long code, const char* modul, WORD zeile, const char*,
+                     const CString& text) override {
+        meldungen.push_back({titel, code, modul, zeile, text});
+        return 1;
     }
     CRahmenBaustein* RahmenNeu(CEdit_View*) override {
         ++aufrufe;
@@ -228,6 +245,70 @@ TEST_F(DialogCommands, ChangingAFrameSwapsItsCopiesUnderItsId) {
     // Loading failed: still a history entry, the block unchanged by the dialog.
     dialoge.rahmenErgebnis = StichdatenDialoge::kRahmenNichtGeladen;
     EXPECT_TRUE(d.Fuehre(new RahmenAendernCommand(id)));
+}
+
+}  // namespace
+
+namespace {
+
+// A block whose coordinate operations answer a code and count their calls.
+class FehlerBaustein : public CDatenBaustein {
+public:
+    explicit FehlerBaustein(int code) : m_nCode(code) {}
+    int KoordinatenProzessor() override { return Rufe(); }
+    int DistanzAnpassung(const int32_t (&)[5]) override { return Rufe(); }
+    int aufrufe = 0;
+
+private:
+    int Rufe() {
+        ++aufrufe;
+        return m_nCode;
+    }
+    int m_nCode;
+};
+
+// The first code other than 0 goes to the error box with the command's
+// caption, module, line and text; the blocks after it are left out and the
+// command still enters the history.
+TEST_F(DialogCommands, ACoordinateErrorIsReportedOnceAndStopsTheBlocks) {
+    struct Fall {
+        const char* name;
+        std::function<UndoCommand*()> befehl;
+        const char* titel;
+        WORD zeile;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"Koordinatenprozessor", [] { return new KoordinatenprozessorCommand(); },
+         "Koordinatenprozessor", 626, "Fehler bei Berechung der Koordinaten"},
+        {"Distanz", [] { return new DistanzAnpassungCommand({1, 2, 3, 4, 5}); },
+         "Distanz Anpassung", 681, "Fehler bei Umrechnung"},
+    };
+    for (const Fall& fall : faelle) {
+        dialoge.meldungen.clear();
+        LayoutDesign d(0);
+        auto* gut = new FehlerBaustein(0);
+        auto* schlecht = new FehlerBaustein(-3);
+        auto* danach = new FehlerBaustein(5);
+        for (CDatenBaustein* b : {static_cast<CDatenBaustein*>(gut), static_cast<CDatenBaustein*>(schlecht),
+                                  static_cast<CDatenBaustein*>(danach)}) {
+            d.doc.GetBausteine().AddTail(b);
+            d.doc.GetStichfolgeListe().AddTail(b);
+        }
+        d.view.RenumberLists();
+        d.Waehle({0, 1, 2});
+        EXPECT_TRUE(d.Fuehre(fall.befehl())) << fall.name;
+        EXPECT_EQ(gut->aufrufe, 1) << fall.name;
+        EXPECT_EQ(schlecht->aufrufe, 1) << fall.name;
+        EXPECT_EQ(danach->aufrufe, 0) << fall.name;
+        ASSERT_EQ(dialoge.meldungen.size(), 1u) << fall.name;
+        const Dialoge::Meldung& m = dialoge.meldungen[0];
+        EXPECT_EQ(m.titel, CString(fall.titel)) << fall.name;
+        EXPECT_EQ(m.code, -3) << fall.name;
+        EXPECT_EQ(m.modul, "BSModusStichdatenUndo") << fall.name;
+        EXPECT_EQ(m.zeile, fall.zeile) << fall.name;
+        EXPECT_EQ(m.text, CString(fall.text)) << fall.name;
+    }
 }
 
 }  // namespace

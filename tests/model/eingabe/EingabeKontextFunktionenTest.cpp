@@ -194,7 +194,8 @@ TEST_P(KopfselektionTest, TheDialogsEndCodeDecides) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KopfselektionTest,
     ::testing::Values(KopfFall{"Cancel", 2, 3, CEingabeKontext::kKeinWert, 0, 0},
-                      KopfFall{"OkTakesTheSelection", 1, 3, 3, 1, 1},
+                      // The head selection and its code-16 companion.
+                      KopfFall{"OkTakesTheSelection", 1, 3, 3, 2, 1},
                       KopfFall{"RemoveWithoutHeadSelection", 5, 3, CEingabeKontext::kKeinWert, 0,
                                1},
                       KopfFall{"OkWithTheCurrentSelection", 1, 0, 0, 0, 1}),

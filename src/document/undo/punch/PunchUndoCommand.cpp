@@ -313,6 +313,9 @@ bool PunchUndoCommand::UndoMitKopie(CVuqView* view, bool merkeNachher) {
         delete m_pBausteinNachher;
         m_pBausteinNachher = Block(context)->CloneWithId();
     }
+    CBausteinList* folge = view->GetStickreihenfolge();
+    m_bBausteinEntfernt = m_pBausteinVorher != nullptr && folge != nullptr &&
+                          folge->FindById(m_pBausteinVorher->GetId(), false) == nullptr;
     ReplaceBaustein(view, m_pBausteinVorher);
     SetzeVorher(context);
     Gummiband(view);
@@ -327,6 +330,15 @@ bool PunchUndoCommand::RedoMitKopie(CVuqView* view, bool kopiePflicht) {
     }
     SetzeVorher(context);
     context->InvalidateElement();
+    if (m_bBausteinEntfernt && m_pBausteinVorher != nullptr) {
+        // The context must not keep the block that goes.
+        if (Block(context) != nullptr && Block(context)->GetId() == m_pBausteinVorher->GetId()) {
+            context->SetElement(nullptr);
+            context->m_pObject = nullptr;
+        }
+        RemoveBausteinById(view, m_pBausteinVorher->GetId());
+        view->RenumberLists();
+    }
     ReplaceBaustein(view, m_pBausteinNachher);
     delete m_pBausteinNachher;
     m_pBausteinNachher = nullptr;

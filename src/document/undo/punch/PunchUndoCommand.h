@@ -104,6 +104,9 @@ protected:
     Ansichten m_Ansichten = kBeide;
     CBaustein* m_pBausteinVorher = nullptr;
     CBaustein* m_pBausteinNachher = nullptr;
+    // The step emptied the kept block and the design let it go: Undo brings
+    // it back, so Redo must take it out again.
+    bool m_bBausteinEntfernt = false;
     EingabePosition m_Vorher;
     EingabePosition m_Nachher;
 };

@@ -34,10 +34,17 @@ bool PunktEinfuegenCommand::Do(CVuqView* view) {
     m_BoxMin = block->GetBoxMin();
     m_BoxMax = block->GetBoxMax();
     m_Ende = block->CBaustein::GetEndPoint();
+    // A point that starts a new object (or lands in another one) is not
+    // undone by deleting it: the new object, a split raw-stitch object or a
+    // moved function would stay. Such a step goes back by block copy.
+    MerkeBaustein(context);
     const bool ok = block->InsertPointAtCurrent(context, m_Punkt) != 0;
-    if (Objekt(context) != object) {
+    if (Objekt(context) != object || m_pObjektVorher == nullptr) {
         delete m_pObjektVorher;
         m_pObjektVorher = nullptr;
+    } else {
+        delete m_pBausteinVorher;
+        m_pBausteinVorher = nullptr;
     }
     Gummiband(view);
     if (ok) {
@@ -47,6 +54,9 @@ bool PunktEinfuegenCommand::Do(CVuqView* view) {
 }
 
 bool PunktEinfuegenCommand::Undo(CVuqView* view) {
+    if (m_pBausteinVorher != nullptr) {
+        return UndoMitKopie(view, true);
+    }
     CEingabeKontext* context = Kontext(view);
     if (context == nullptr) {
         return false;
@@ -71,6 +81,9 @@ bool PunktEinfuegenCommand::Undo(CVuqView* view) {
 }
 
 bool PunktEinfuegenCommand::Redo(CVuqView* view) {
+    if (m_pBausteinVorher != nullptr) {
+        return RedoMitKopie(view);
+    }
     CEingabeKontext* context = Kontext(view);
     if (context == nullptr) {
         return false;

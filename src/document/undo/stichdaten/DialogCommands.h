@@ -47,6 +47,13 @@ public:
     // The same for a new frame block, which the caller then owns; null when
     // cancelled or when the frame could not be loaded.
     virtual CRahmenBaustein* RahmenNeu(CEdit_View* view) = 0;
+    // The program's error box with the caption: the code, the source
+    // module and line, the build date and the text; the button pressed.
+    // Without an error box nothing is shown.
+    virtual int FehlerMelden(const CString& /*caption*/, long /*code*/, const char* /*modul*/,
+                             WORD /*zeile*/, const char* /*datum*/, const CString& /*text*/) {
+        return 0;
+    }
 };
 
 // The dialogs the program registered (null: none, and the commands that

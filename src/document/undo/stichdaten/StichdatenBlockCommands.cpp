@@ -7,6 +7,7 @@
 
 #include "document/undo/CommandName.h"
 #include "document/undo/LayoutHilfe.h"
+#include "document/undo/stichdaten/DialogCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/BitteWartenDlg.h"
 #include "model/blocks/Baustein.h"
@@ -36,6 +37,26 @@ void MeldeRechenfehler(const CBausteinList& gezaehlt, CBausteinList* stichfolge)
 
 CString Text(UINT id) {
     return LoadResString(id);
+}
+
+// The module the error box names for these commands.
+constexpr const char* kModul = "BSModusStichdatenUndo";
+constexpr WORD kZeileKoordinatenprozessor = 626;
+constexpr WORD kZeileDistanzAnpassung = 681;
+
+// The first block whose operation answers a code other than 0 is reported
+// through the error box; the blocks after it are left out.
+template <class Op>
+void JederBausteinBisFehler(CBausteinList& target, UINT titel, UINT text, WORD zeile, Op op) {
+    for (POSITION pos = target.GetHeadPosition(); pos != nullptr;) {
+        const int code = op(*target.GetNextBaustein(pos));
+        if (code != 0) {
+            if (StichdatenDialoge* dialoge = GetStichdatenDialoge()) {
+                dialoge->FehlerMelden(Text(titel), code, kModul, zeile, __DATE__, Text(text));
+            }
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -148,10 +169,13 @@ PlattstichkorrekturCommand::PlattstichkorrekturCommand(int32_t flag1, int32_t fl
     m_Name = LoadCommandName(kNamePlattstichkorrektur);
 }
 
-bool PlattstichkorrekturCommand::Apply(CEdit_View* view, CBausteinList& /*target*/) {
+bool PlattstichkorrekturCommand::Apply(CEdit_View* view, CBausteinList& target) {
     CBitteWartenDlg bitteWarten;
     const CString text = Text(kTextPlattstichkorrekturAktiv);
     bitteWarten.Show(&text);
+    const int flags = int(m_nFlag1 + 256 * m_nFlag2);
+    JederBaustein(target,
+                  [&](CBaustein& b) { b.PlattstichKorrektur(flags, int(m_nWert1), int(m_nWert2)); });
     bitteWarten.Hide();
     layout::Hinweis(view, kHinweisAusdehnung);
     return true;
@@ -181,6 +205,9 @@ bool KoordinatenprozessorCommand::Apply(CEdit_View* view, CBausteinList& target)
     CBitteWartenDlg bitteWarten;
     const CString text = Text(kTextKoordinatenprozessorAktiv);
     bitteWarten.Show(&text);
+    JederBausteinBisFehler(target, kTitelKoordinatenprozessor, kFehlerKoordinatenprozessor,
+                           kZeileKoordinatenprozessor,
+                           [](CBaustein& b) { return b.KoordinatenProzessor(); });
     bitteWarten.Hide();
     bitteWarten.Show(nullptr);
     JederBaustein(target, [](CBaustein& b) { b.Calculate(nullptr); });
@@ -195,11 +222,14 @@ DistanzAnpassungCommand::DistanzAnpassungCommand(const int32_t (&werte)[5])
     m_Name = LoadCommandName(kNameDistanzAnpassung);
 }
 
-bool DistanzAnpassungCommand::Apply(CEdit_View* view, CBausteinList& /*target*/) {
+bool DistanzAnpassungCommand::Apply(CEdit_View* view, CBausteinList& target) {
     CWaitCursor warten;
     CBitteWartenDlg bitteWarten;
     const CString text = Text(kTextDistanzAnpassungAktiv);
     bitteWarten.Show(&text);
+    JederBausteinBisFehler(target, kTitelDistanzAnpassung, kFehlerDistanzAnpassung,
+                           kZeileDistanzAnpassung,
+                           [this](CBaustein& b) { return b.DistanzAnpassung(m_Werte); });
     bitteWarten.Hide();
     layout::Hinweis(view, kHinweisAusdehnung);
     return true;

@@ -34,6 +34,10 @@ const StringResource kTexte[] = {
     {kNameStopfunktion, "Stopfunktion"},
     {kNameNadelwechsel, "Nadelwechsel"},
     {kNameStandardfarben, "Standardfarben \xFC" "bernehmen"},
+    {kTitelKoordinatenprozessor, "Koordinatenprozessor"},
+    {kFehlerKoordinatenprozessor, "Fehler bei Berechung der Koordinaten"},
+    {kTitelDistanzAnpassung, "Distanz Anpassung"},
+    {kFehlerDistanzAnpassung, "Fehler bei Umrechnung"},
 };
 
 }  // namespace

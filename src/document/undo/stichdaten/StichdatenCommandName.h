@@ -38,6 +38,11 @@ enum StichdatenCommandNameId : UINT {
     kNameNadelStop = 33161,
     kNameRahmenEinfuegen = 32845,
     kNameStandardfarben = 40075,
+    // The error box of the coordinate processor and distance adjustment.
+    kTitelKoordinatenprozessor = 2220,
+    kFehlerKoordinatenprozessor = 2221,
+    kTitelDistanzAnpassung = 2222,
+    kFehlerDistanzAnpassung = 2223,
 };
 
 // Enters the texts above into the program's string table.

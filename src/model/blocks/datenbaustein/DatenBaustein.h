@@ -469,6 +469,11 @@ private:
     CDataObject* VerlasseFunktion(CEingabeKontext* context, CDataObject* object, CFloatVect point);
     // A raw-stitch object that ends where the function now stands.
     CStichObject* NeueRohstiche(CEingabeKontext* context, CFloatVect point) const;
+    // InsertFunctionRecord without the head selection's companion.
+    int FuegeFunktionEin(CEingabeKontext* context, StichDaten record);
+    // A head selection (code 15) is followed by its code-16 function at
+    // the same position; one is made when none follows.
+    void BringeKopfWerte(CDataObject* object);
 };
 
 // The tie-off and trim limits of the program settings (section

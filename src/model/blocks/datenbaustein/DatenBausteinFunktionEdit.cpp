@@ -109,6 +109,33 @@ bool IsNahe(CFloatVect a, CFloatVect b) {
 // ---- inserting and deleting function objects ---------------------------------
 
 int CDatenBaustein::InsertFunctionRecord(CEingabeKontext* context, StichDaten record) {
+    const int ergebnis = FuegeFunktionEin(context, record);
+    if (ergebnis == 1) {
+        BringeKopfWerte(context->m_pObject);
+    }
+    return ergebnis;
+}
+
+void CDatenBaustein::BringeKopfWerte(CDataObject* object) {
+    CSonderObject* kopf = AlsFunktion(object);
+    if (kopf == nullptr || kopf->GetFunktion() != kCodeKopfselektion ||
+        m_Objects.Find(kopf) == nullptr) {
+        return;
+    }
+    const CSonderObject* folger = AlsFunktion(m_Objects.GetNextObject(kopf));
+    if (folger != nullptr && folger->GetFunktion() == kCodeKopfWerte) {
+        return;
+    }
+    // No setting defines the values the head selection brings: a repeat
+    // jump of 0 moves no head image.
+    StichDaten werte(0, 0);
+    werte.SetFunktion(kCodeKopfWerte, 0, 0);
+    auto* begleiter = new CSonderObject(werte);
+    begleiter->SetStartpunkt(kopf->GetStartpunkt());
+    m_Objects.InsertAfter(m_Objects.Find(kopf), begleiter);
+}
+
+int CDatenBaustein::FuegeFunktionEin(CEingabeKontext* context, StichDaten record) {
     if (context == nullptr) {
         return 0;
     }
@@ -405,6 +432,7 @@ int CDatenBaustein::SetFunctionAtCurrent(CEingabeKontext* context, StichDaten re
     case kAndereWerte:
         if (CSonderObject* f = AlsFunktion(gefunden)) {
             f->SetFromStichDaten(record);
+            BringeKopfWerte(f);
         } else if (CDataStructObject* m = AlsMarke(gefunden)) {
             m->SetFromStichDaten(record);
         }

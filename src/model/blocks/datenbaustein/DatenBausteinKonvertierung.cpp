@@ -92,6 +92,8 @@ constexpr NeuesObjekt kNeuesObjekt[] = {
     {kObjektRunning, kEingabeLinie, 0},
     {kObjektOutline, kEingabeAussenkontur, 0},
 };
+// The first two kinds are the satin's: pairs and centre line.
+constexpr int kSatinArten = 2;
 
 // Object-parameter codes.
 enum ParameterCode : int {
@@ -535,6 +537,13 @@ void StichdatenLeser::ObjektParameter(StichDaten record) {
                 const struct NeuesObjekt& neu = kNeuesObjekt[erster];
                 m_context.SetEingabeArt(neu.eingabe);
                 NeuesObjekt(neu.typ, GetObjektName(m_nummer));
+                m_schiene = neu.schiene == 2 ? 2 : 0;
+            } else if (m_objektPunkte > 0 && erster < kSatinArten &&
+                       dynamic_cast<CSegmentObject*>(m_current) != nullptr) {
+                // A satin going over between pairs and its centre line: the
+                // points after it are of the new kind (low byte).
+                const struct NeuesObjekt& neu = kNeuesObjekt[erster];
+                m_context.SetEingabeArt(neu.eingabe);
                 m_schiene = neu.schiene == 2 ? 2 : 0;
             }
             m_swingIndex = 0;

@@ -548,6 +548,25 @@ int CGruppe::Reverse() {
     return 0;
 }
 
+int CGruppe::KoordinatenProzessor() {
+    Jedes(m_Children, [](CBaustein* c) { c->KoordinatenProzessor(); });
+    SetModified(1);
+    return 0;
+}
+
+int CGruppe::DistanzAnpassung(const int32_t (&werte)[5]) {
+    Jedes(m_Children, [&](CBaustein* c) { c->DistanzAnpassung(werte); });
+    SetModified(1);
+    return 0;
+}
+
+int CGruppe::PlattstichKorrektur(int flags, int wert1, int wert2) {
+    Jedes(m_Children, [&](CBaustein* c) { c->PlattstichKorrektur(flags, wert1, wert2); });
+    UniteChildren(false, true);
+    SetModified(1);
+    return 0;
+}
+
 void CGruppe::JoinNext(CVuqView* view) {
     Jedes(m_Children, [&](CBaustein* c) { c->JoinNext(view); });
 }

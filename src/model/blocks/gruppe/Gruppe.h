@@ -122,6 +122,10 @@ public:
     int ProcessRawStitches(int mode, int maximumLength, int minimumLength) override;
     int ApplyParameters(CParaSatz* parameters) override;
     int Reverse() override;
+    int KoordinatenProzessor() override;
+    int DistanzAnpassung(const int32_t (&werte)[5]) override;
+    // Also unites the members' boxes and end point into the group's.
+    int PlattstichKorrektur(int flags, int wert1, int wert2) override;
     void JoinNext(CVuqView* view) override;
     void GetNeedleSet(CNeedleSet& needles) const override;
     int CountStichdaten(CEingabeKontext* stateHolder, CDataObject* stop) override;

@@ -7,6 +7,10 @@
 #include "PunchDesign.h"
 #include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "model/ObjektTyp.h"
+#include "model/StichDaten.h"
+#include "model/StichObject.h"
+#include "model/funktionen/SonderObject.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace {
 
@@ -110,6 +114,56 @@ TEST_F(MaschinenfunktionTest, NeedleChangeInABlockIsUndoneByTheOldNeedle) {
     EXPECT_NE(d->Nimm(), vorher);
     ASSERT_TRUE(d->Undo());
     EXPECT_EQ(d->k().GetNadel(), alt);
+}
+
+}  // namespace
+
+namespace {
+
+// A block that holds only a trim: a trim set there again removes it, the
+// block is empty and the design lets it go. Undo brings the block back;
+// redo has to take it out again.
+TEST_F(MaschinenfunktionTest, RedoOfATrimThatEmptiedItsBlockRemovesTheBlockAgain) {
+    d->BaueMuster();
+    auto* zweiter = new CDatenBaustein();
+    zweiter->SetOrigin(CFloatVect(300, 0));
+    d->doc.GetBausteine().AddTail(zweiter);
+    d->doc.GetStichfolgeListe().AddTail(zweiter);
+    d->view.RenumberLists();
+    d->k().SetElement(zweiter);
+    d->k().m_BlockOrigin = zweiter->GetOrigin();
+    d->k().m_pObject = nullptr;
+    StichDaten trim(0, 0);
+    trim.SetFunktion(5, 0, 0);
+    zweiter->GetDataList()->AddTail(new CSonderObject(trim));
+    ASSERT_EQ(zweiter->GetDataList()->GetCount(), 1);
+    const auto vorher = d->Nimm();
+    d->k().m_pObject = zweiter->GetDataList()->GetObjectAt(1);
+    d->k().m_nStichModus = 1;
+    ASSERT_TRUE(d->Fuehre(new MaschinenfunktionCommand(5, 0)));
+    const auto nachher = d->Nimm();
+    ASSERT_EQ(nachher.ids.size() + 1, vorher.ids.size());
+    punch_test::UndoRedoRunden(*d, vorher, nachher);
+}
+
+}  // namespace
+
+namespace {
+
+// Repainting the element's neighbours steps a copy of the context onto the
+// raw stitches after a function; the step gave those stitches the copy's
+// needle, so a mere redraw changed the design outside the history.
+TEST_F(MaschinenfunktionTest, RepaintingAroundAFunctionLeavesTheRawStitchesAfterItAlone) {
+    d->BaueMuster();
+    d->TrimVorne();
+    const auto* stiche = dynamic_cast<CStichObject*>(d->Block()->GetDataList()->GetObjectAt(2));
+    ASSERT_NE(stiche, nullptr);
+    d->Waehle(1);
+    d->k().m_Zustand.SetNadel(stiche->GetGespeicherteNadel() + 3);
+    const auto vorher = d->Nimm();
+    d->k().DrawElement(1);
+    d->k().DrawElement(0);
+    EXPECT_EQ(d->Nimm(), vorher);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "document/undo/UndoManager.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
+#include "model/StichDaten.h"
+#include "model/funktionen/SonderObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/eingabe/EingabePosition.h"
 #include "platform/core/Profile.h"
@@ -116,6 +118,13 @@ struct PunchDesign {
         doc.GetUndoManager().Clear();
     }
 
+    // A trim at the head of the first block, before the raw stitches.
+    void TrimVorne() {
+        StichDaten trim(0, 0);
+        trim.SetFunktion(5, 0, 0);
+        Block()->GetDataList()->AddHead(new CSonderObject(trim));
+    }
+
     CDatenBaustein* Block(int index = 0) {
         return dynamic_cast<CDatenBaustein*>(doc.GetStichfolgeListe().GetAt(index));
     }
@@ -167,6 +176,18 @@ struct PunchDesign {
     CEdit_Doc doc;
     PunchView view;
 };
+
+// Undo and redo, twice over: each undo gives back the design before, each
+// redo the design after.
+inline void UndoRedoRunden(PunchDesign& d, const layout_test::Abdruck& vorher,
+                           const layout_test::Abdruck& nachher) {
+    for (int runde = 0; runde < 2; ++runde) {
+        ASSERT_TRUE(d.Undo());
+        EXPECT_EQ(d.Nimm(), vorher);
+        ASSERT_TRUE(d.Redo());
+        EXPECT_EQ(d.Nimm(), nachher);
+    }
+}
 
 // The tests' fixture: the design with its pattern built.
 class PunchMusterTest : public DocumentUmgebung {

@@ -17,6 +17,7 @@
 #include "PunchDesign.h"
 #include "document/ansicht/BausteinAblage.h"
 #include "document/undo/punch/BlockgrenzeCommand.h"
+#include "document/undo/punch/ElementEinstellungCommand.h"
 #include "document/undo/punch/MakroEinfuegenCommand.h"
 #include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "document/undo/punch/PunchEinfuegenCommand.h"
@@ -87,7 +88,10 @@ PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
     auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const CFloatVect punkt(float(zahl(200)), float(zahl(60)));
     const CFloatVect weg(float(zahl(11) - 5), float(zahl(11) - 5));
-    switch (zahl(15)) {
+    switch (zahl(18)) {
+    case 15: return new EckeCommand(TRUE);
+    case 16: return new EckeCommand(FALSE);
+    case 17: return new PunktEinfuegenCommand(punkt);
     case 13: return new BlockgrenzeEntfernenCommand();
     case 14: return new MakroEinfuegenCommand("Bogen", 100, 50);
     case 11: return new BlockgrenzeCommand();
@@ -136,7 +140,11 @@ TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
         const Lage vorher = d.Kontextlage();
         PunchUndoCommand* befehl = Zufallsbefehl(zufall);
         const std::string art = typeid(*befehl).name();
+        // A refused command leaves the design exactly as it found it, in
+        // every block.
+        const layout_test::Abdruck davor = d.Nimm();
         if (!d.Fuehre(befehl)) {
+            ASSERT_EQ(d.Nimm(), davor) << "step " << schritt << " " << art;
             ASSERT_EQ(d.Nimm(), zustaende.back().design) << "step " << schritt << " " << art;
             continue;
         }
@@ -161,6 +169,6 @@ TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
     EXPECT_FALSE(d.Redo());
 }
 
-INSTANTIATE_TEST_SUITE_P(Saaten, PunchInvariantTest, ::testing::Values(1u, 7u, 42u, 2026u, 9001u));
+INSTANTIATE_TEST_SUITE_P(Saaten, PunchInvariantTest, ::testing::Range(1u, 13u));
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "document/undo/punch/PunktVerschiebenCommand.h"
 #include "document/undo/punch/StartEndpunktCommand.h"
 #include "model/ObjektTyp.h"
+#include "model/StichDaten.h"
 #include "model/StichObject.h"
+#include "model/funktionen/SonderObject.h"
 
 namespace {
 
@@ -301,6 +303,24 @@ TEST_F(PunktEditTest, PointInsertionUndoneGivesTheObjectsExtentBack) {
     EXPECT_EQ(d->Nimm(), vorher);
     ASSERT_TRUE(d->Redo());
     EXPECT_EQ(d->Nimm(), nachher);
+}
+
+}  // namespace
+
+namespace {
+
+// A point put in at a function goes into another object than the current
+// one (a raw-stitch object, new or next to it); deleting the point again
+// left that object's and the block's changes behind.
+TEST_F(PunktEditTest, PointPutInAtAFunctionIsUndoneWithEverythingItChanged) {
+    d->TrimVorne();
+    d->Waehle(1);
+    d->k().m_nStichModus = 1;
+    const auto vorher = d->Nimm();
+    const CDataObject* funktion = d->k().GetCurrentObject();
+    ASSERT_TRUE(d->Fuehre(new PunktEinfuegenCommand(CFloatVect(-40, -30))));
+    ASSERT_NE(d->k().GetCurrentObject(), funktion);
+    punch_test::UndoRedoRunden(*d, vorher, d->Nimm());
 }
 
 }  // namespace

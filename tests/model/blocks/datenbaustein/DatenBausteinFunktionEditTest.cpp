@@ -347,3 +347,37 @@ TEST_F(DatenBausteinFunktionEdit, QueryOnACalculatedObjectReadsTheNextStitchsFla
 }
 
 }  // namespace
+
+namespace {
+
+// A head selection brings its code-16 function at its own position; a
+// change of the selection keeps the one companion, and removing the
+// selection (the "all heads" value) takes both away.
+TEST_F(DatenBausteinFunktionEdit, AHeadSelectionBringsItsCompanionAndTakesItAlong) {
+    CStichObject* a = Rohstiche({{0, 0}, {10, 0}, {20, 0}});
+    CStichObject* b = Rohstiche({{30, 0}, {40, 0}});
+    std::unique_ptr<CDatenBaustein> block(Block({a, b}));
+    const std::vector<CFloatVect> vorher = AbsoluteStiche(*block);
+    Waehle(*block, a, 2);
+    ASSERT_EQ(block->SetFunctionAtCurrent(&kontext, Satz(15, 3)), 1);
+    auto* kopf = dynamic_cast<CSonderObject*>(kontext.m_pObject);
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(kopf->GetFunktion(), 15);
+    const std::vector<CDataObject*> objekte = Objekte(*block);
+    ASSERT_EQ(objekte.size(), 4u);
+    auto* begleiter = dynamic_cast<CSonderObject*>(objekte[2]);
+    ASSERT_NE(begleiter, nullptr);
+    EXPECT_EQ(objekte[1], kopf);
+    EXPECT_EQ(begleiter->GetFunktion(), 16);
+    EXPECT_EQ(begleiter->GetStartpunkt(), kopf->GetStartpunkt());
+    // Another selection: still one companion.
+    ASSERT_EQ(block->SetFunctionAtCurrent(&kontext, Satz(15, 4)), 1);
+    EXPECT_EQ(Objekte(*block).size(), 4u);
+    // Removed: both go, the raw stitches join.
+    Waehle(*block, kopf, 0);
+    ASSERT_EQ(block->SetFunctionAtCurrent(&kontext, Satz(15, 255)), 1);
+    EXPECT_EQ(Arten(*block), (std::vector<int>{kObjektStich}));
+    EXPECT_EQ(AbsoluteStiche(*block), vorher);
+}
+
+}  // namespace

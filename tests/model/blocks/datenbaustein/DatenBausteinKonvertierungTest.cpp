@@ -746,3 +746,59 @@ TEST_F(DatenBausteinKonvertierung, AFunctionReadBecomesThePendingPositionForTheN
 }
 
 }  // namespace
+
+namespace {
+
+// A satin that goes over between pairs and its centre line within the
+// object comes back the same way: the change record inside the object
+// switches the input for the points after it.
+TEST_F(DatenBausteinKonvertierung, ASatinChangingBetweenPairsAndCentreLineComesBackTheSame) {
+    constexpr uint16_t kDef = SegmentPunkt::Definiert | PointKind::Straight;
+    constexpr uint16_t kMitte = kDef | SegmentPunkt::Mittelmarke;
+    const std::vector<CFloatVect> schiene0 = {{0, 0}, {100, 0}, {200, 0}, {300, 0}};
+    const std::vector<CFloatVect> schiene1 = {{0, 40}, {100, 40}, {200, 40}, {300, 40}};
+    const std::vector<std::vector<bool>> faelle = {{false, false, true, true},
+                                                   {true, true, false, false}};
+    for (const std::vector<bool>& mitte : faelle) {
+        SCOPED_TRACE(mitte[0] ? "centre line to pairs" : "pairs to centre line");
+        // The object's position is its first point: the first rail's, or
+        // the first centre point.
+        const CFloatVect d(0, mitte[0] ? -20 : 0);
+        CDatenBaustein quelle;
+        auto* satin = new CSegmentObject();
+        for (size_t i = 0; i < schiene0.size(); ++i) {
+            satin->Schiene0().Add(CSFloatVect(schiene0[i] + d, kDef));
+            satin->Schiene1().Add(CSFloatVect(schiene1[i] + d, kDef));
+            satin->Mittellinie().Add(
+                CSFloatVect((schiene0[i] + schiene1[i]) / 2.0 + d, mitte[i] ? kMitte : kDef));
+        }
+        static_cast<CDataObject*>(satin)->SetStartpunkt(CFloatVect(30, 20));
+        satin->SetEndOffset(CFloatVect(300, 40));
+        satin->SetBreite(40);
+        quelle.GetDataList()->AddTail(satin);
+        CDatenBaustein ziel;
+        HinUndZurueck(quelle, ziel, 0);
+        ASSERT_EQ(Typen(ziel), (std::vector<int32_t>{kObjektStich, kObjektSegment}));
+        auto* zurueck = static_cast<CSegmentObject*>(Objekte(ziel)[1]);
+        ASSERT_EQ(zurueck->Mittellinie().GetSize(), satin->Mittellinie().GetSize());
+        const CFloatVect a = zurueck->GetStartpunkt();
+        const CFloatVect b = satin->GetStartpunkt();
+        for (int i = 0; i < satin->Mittellinie().GetSize(); ++i) {
+            SCOPED_TRACE(i);
+            const bool markiert =
+                (zurueck->Mittellinie().GetAt(i).kind & SegmentPunkt::Mittelmarke) != 0;
+            EXPECT_EQ(markiert, mitte[size_t(i)]);
+            if (markiert) {
+                EXPECT_EQ(a + CFloatVect(zurueck->Mittellinie().GetAt(i)),
+                          b + CFloatVect(satin->Mittellinie().GetAt(i)));
+            } else {
+                EXPECT_EQ(a + CFloatVect(zurueck->Schiene0().GetAt(i)),
+                          b + CFloatVect(satin->Schiene0().GetAt(i)));
+                EXPECT_EQ(a + CFloatVect(zurueck->Schiene1().GetAt(i)),
+                          b + CFloatVect(satin->Schiene1().GetAt(i)));
+            }
+        }
+    }
+}
+
+}  // namespace
