@@ -149,9 +149,6 @@ public:
     // design view; elsewhere the bar hides and the command is disabled.
     void OnStichanzeige();
     void OnUpdateStichanzeige(CCmdUI* pCmdUI);
-    // After a language change: the film strip, when it exists, is made
-    // again without saving and loads its stored state (MainFrameFilm.cpp).
-    void RebuildFilmStrip();
     // ---- the film strip's share (MainFrameFilm.cpp)
     bool ReleaseFilmStrip(CView* view, bool hide);
     void InvalidateFilmStrip();
