@@ -52,6 +52,13 @@ ON_MESSAGE(UM_DRAGSORT_MOVED, &CFilmBar::OnListeVerschoben)
 ON_MESSAGE(UM_RBUTTON_UP, &CFilmBar::OnListeRechts)
 ON_MESSAGE(UM_DRAGSORT_LBUTTON, &CFilmBar::OnListeLinks)
 ON_MESSAGE(WM_HELPHITTEST, &CFilmBar::OnHelpHitTest)
+ON_MESSAGE(WM_INITMENUPOPUP, &CFilmBar::OnInitMenuPopup)
+ON_UPDATE_COMMAND_UI(ID_FILM_VERSCHIEBEN, &CFilmBar::OnUpdateImmer)
+ON_UPDATE_COMMAND_UI(ID_FILM_NACH_VORN, &CFilmBar::OnUpdateImmer)
+ON_UPDATE_COMMAND_UI(ID_FILM_NACH_HINTEN, &CFilmBar::OnUpdateImmer)
+ON_UPDATE_COMMAND_UI(ID_FILM_BILDGROESSE, &CFilmBar::OnUpdateImmer)
+ON_UPDATE_COMMAND_UI_RANGE(ID_FILM_NACH_NADELN, ID_FILM_VERBINDEN, &CFilmBar::OnUpdateMehrere)
+ON_UPDATE_COMMAND_UI_RANGE(ID_FILM_LINKS_RECHTS, ID_FILM_AUS_DER_MITTE, &CFilmBar::OnUpdateMehrere)
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,10 +76,6 @@ constexpr UINT kTipGruppe = 2316;
 constexpr UINT kHilfeFilm = 0x180BE;
 constexpr UINT ID_GRUPPIEREN = 32810;
 constexpr UINT ID_GRUPPE_AUFLOESEN = 32811;
-constexpr UINT ID_NACH_VORN_SETZEN = 32805;
-constexpr UINT ID_NACH_HINTEN_SETZEN = 32806;
-constexpr UINT ID_EINS_NACH_VORN = 32807;
-constexpr UINT ID_EINS_NACH_HINTEN = 32808;
 constexpr int kTabHoehe = 25;
 // The two tabs show an image only; they stay wide enough to hit.
 constexpr int kMinTabBreite = 35;
@@ -1044,6 +1047,11 @@ BOOL CFilmBar::OnCmdMsg(UINT id, int code, void* extra, void* info) {
             break;
         }
     }
+    if (code == CN_UPDATE_COMMAND_UI && m_pView != nullptr && id >= ID_NACH_VORN_SETZEN &&
+        id <= ID_EINS_NACH_HINTEN) {
+        // The view that carries these commands out says when they apply.
+        return m_pView->OnCmdMsg(id, code, extra, info);
+    }
     return CSizingControlBar::OnCmdMsg(id, code, extra, info);
 }
 
@@ -1053,47 +1061,6 @@ LRESULT CFilmBar::OnListeRechts(WPARAM wParam, LPARAM lParam) {
     m_List.ClientToScreen(&p);
     Kontextmenue(p);
     return 0;
-}
-
-void CFilmBar::Kontextmenue(CPoint point) {
-    HMENU menue = ::CreatePopupMenu();
-    int eintraege = 0;
-    if (m_List.IsDraggingEnabled() && m_List.GetSelCount() > 0) {
-        const bool mehrere = m_List.GetSelCount() > 1;
-        const UINT an = MF_STRING;
-        const UINT mehr = MF_STRING | (mehrere ? 0U : MF_GRAYED);
-        if (IsStickreihenfolge()) {
-            ::AppendMenu(menue, an, ID_FILM_VERSCHIEBEN, "Verschieben nach ...");
-            ::AppendMenu(menue, an, ID_FILM_NACH_VORN, "Nach vorn setzen");
-            ::AppendMenu(menue, an, ID_FILM_NACH_HINTEN, "Nach hinten setzen");
-            ::AppendMenu(menue, mehr, ID_FILM_HINTEREINANDER, "Hintereinanderstellen");
-            ::AppendMenu(menue, MF_SEPARATOR, 0, nullptr);
-            ::AppendMenu(menue, mehr, ID_FILM_NACH_NADELN, "Nach Nadeln sortieren");
-            ::AppendMenu(menue, mehr, ID_FILM_LINKS_RECHTS, "von links nach rechts");
-            ::AppendMenu(menue, mehr, ID_FILM_RECHTS_LINKS, "von rechts nach links");
-            ::AppendMenu(menue, mehr, ID_FILM_AUS_DER_MITTE, "aus der Mitte");
-            ::AppendMenu(menue, MF_SEPARATOR, 0, nullptr);
-            ::AppendMenu(menue, mehr, ID_FILM_VERBINDEN, "Bl\xF6" "cke verbinden");
-            eintraege = 11;
-        } else {
-            ::AppendMenu(menue, an, ID_NACH_VORN_SETZEN, "Nach &vorn setzen");
-            ::AppendMenu(menue, an, ID_EINS_NACH_VORN, "Eins nach v&orn");
-            ::AppendMenu(menue, an, ID_NACH_HINTEN_SETZEN, "Nach &hinten setzen");
-            ::AppendMenu(menue, an, ID_EINS_NACH_HINTEN, "Eins nach h&inten");
-            eintraege = 4;
-        }
-    }
-    if (IsFloating()) {
-        if (eintraege > 0) {
-            ::AppendMenu(menue, MF_SEPARATOR, 0, nullptr);
-        }
-        ::AppendMenu(menue, MF_STRING, ID_FILM_BILDGROESSE, LoadResourceString(ID_FILM_BILDGROESSE));
-        ++eintraege;
-    }
-    if (eintraege > 0) {
-        ::TrackPopupMenu(menue, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, m_hWnd, nullptr);
-    }
-    ::DestroyMenu(menue);
 }
 
 // ---- selection ---------------------------------------------------------------------

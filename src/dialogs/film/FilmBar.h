@@ -27,6 +27,11 @@ constexpr UINT ID_FILM_LINKS_RECHTS = 40047;
 constexpr UINT ID_FILM_RECHTS_LINKS = 40048;
 constexpr UINT ID_FILM_AUS_DER_MITTE = 40049;
 constexpr UINT ID_FILM_VERBINDEN = 40028;
+// The block tab's menu offers the view's order commands.
+constexpr UINT ID_NACH_VORN_SETZEN = 32805;
+constexpr UINT ID_NACH_HINTEN_SETZEN = 32806;
+constexpr UINT ID_EINS_NACH_VORN = 32807;
+constexpr UINT ID_EINS_NACH_HINTEN = 32808;
 
 // The tooltip texts of the strip.
 void AddFilmBarResources();
@@ -104,6 +109,12 @@ public:
     void AuswahlGeaendert();
     void TabGewechselt();
     void Kontextmenue(CPoint point);
+    // The context menu of the current tab and selection, its items not yet
+    // updated (no items: nothing to show); the caller destroys it.
+    HMENU BaueKontextmenue();
+    // Asks the command routing of the bar, then of the main frame, which
+    // items of the menu are enabled.
+    void MenueAktualisieren(HMENU menue);
     // The context menu's commands.
     void OnVerschiebenNach();
     void OnNachVorn();
@@ -129,6 +140,9 @@ protected:
     LRESULT OnListeRechts(WPARAM wParam, LPARAM lParam);
     LRESULT OnListeLinks(WPARAM wParam, LPARAM lParam);
     LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
+    void OnUpdateImmer(CCmdUI* cmdUI);
+    void OnUpdateMehrere(CCmdUI* cmdUI);
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* ti) const override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* info) override;
     void NcPaintGripper(CDC* dc, const CRect& client) override;

@@ -13,7 +13,9 @@
 #include "dialogs/film/ZahlDialog.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "platform/ui/app/Menu.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/FensterBild.h"
 
@@ -415,6 +417,111 @@ TEST_F(FilmBarTest, AfterBlocksWentAwayTheRefillShowsTheLastPage) {
     liste.SetTopIndex(0);
     bar->Refill(TRUE);
     EXPECT_EQ(liste.GetTopIndex(), 0) << "a full page stays where it is";
+}
+
+}  // namespace
+}  // namespace views_test
+
+namespace views_test {
+namespace {
+
+// A view that says when its order commands apply, as a design view does:
+// to the front and to the end, not one more place.
+class OrdnungsView : public BlockView {
+    DECLARE_MESSAGE_MAP()
+protected:
+    void OnUpdateJa(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }
+    void OnUpdateNein(CCmdUI* cmdUI) { cmdUI->Enable(FALSE); }
+};
+
+BEGIN_MESSAGE_MAP(OrdnungsView, BlockView)
+ON_UPDATE_COMMAND_UI(ID_NACH_VORN_SETZEN, &OrdnungsView::OnUpdateJa)
+ON_UPDATE_COMMAND_UI(ID_NACH_HINTEN_SETZEN, &OrdnungsView::OnUpdateJa)
+ON_UPDATE_COMMAND_UI(ID_EINS_NACH_VORN, &OrdnungsView::OnUpdateNein)
+ON_UPDATE_COMMAND_UI(ID_EINS_NACH_HINTEN, &OrdnungsView::OnUpdateNein)
+END_MESSAGE_MAP()
+
+TEST_F(FilmBarTest, ContextMenuItemsAreEnabledThroughTheCommandRouting) {
+    Bloecke(4);
+    OrdnungsView* ordnung = new OrdnungsView();
+    ASSERT_TRUE(ordnung->Erzeuge(rahmen, &doc));
+    struct Fall {
+        const char* name;
+        CEdit_View* ansicht;
+        int tab;  // 1 stitch order, 0 blocks
+        int ausgewaehlt;
+        bool schwebend;
+        // The menu's items in their order with their enabled state.
+        std::vector<std::pair<UINT, bool>> eintraege;
+    };
+    const Fall faelle[] = {
+        {"stitch order, one item: moving only",
+         view, 1, 1, false,
+         {{ID_FILM_VERSCHIEBEN, true}, {ID_FILM_NACH_VORN, true}, {ID_FILM_NACH_HINTEN, true},
+          {ID_FILM_HINTEREINANDER, false}, {ID_FILM_NACH_NADELN, false}, {ID_FILM_LINKS_RECHTS, false},
+          {ID_FILM_RECHTS_LINKS, false}, {ID_FILM_AUS_DER_MITTE, false}, {ID_FILM_VERBINDEN, false}}},
+        {"stitch order, two items: everything",
+         view, 1, 2, false,
+         {{ID_FILM_VERSCHIEBEN, true}, {ID_FILM_NACH_VORN, true}, {ID_FILM_NACH_HINTEN, true},
+          {ID_FILM_HINTEREINANDER, true}, {ID_FILM_NACH_NADELN, true}, {ID_FILM_LINKS_RECHTS, true},
+          {ID_FILM_RECHTS_LINKS, true}, {ID_FILM_AUS_DER_MITTE, true}, {ID_FILM_VERBINDEN, true}}},
+        {"blocks, a view that does not carry the order commands: nobody handles them",
+         view, 0, 1, false,
+         {{ID_NACH_VORN_SETZEN, false}, {ID_EINS_NACH_VORN, false}, {ID_NACH_HINTEN_SETZEN, false},
+          {ID_EINS_NACH_HINTEN, false}}},
+        {"blocks, the view answers for its commands",
+         ordnung, 0, 1, false,
+         {{ID_NACH_VORN_SETZEN, true}, {ID_EINS_NACH_VORN, false}, {ID_NACH_HINTEN_SETZEN, true},
+          {ID_EINS_NACH_HINTEN, false}}},
+        {"floating, stitch order, one item: the icon size as well",
+         view, 1, 1, true,
+         {{ID_FILM_VERSCHIEBEN, true}, {ID_FILM_NACH_VORN, true}, {ID_FILM_NACH_HINTEN, true},
+          {ID_FILM_HINTEREINANDER, false}, {ID_FILM_NACH_NADELN, false}, {ID_FILM_LINKS_RECHTS, false},
+          {ID_FILM_RECHTS_LINKS, false}, {ID_FILM_AUS_DER_MITTE, false}, {ID_FILM_VERBINDEN, false},
+          {ID_FILM_BILDGROESSE, true}}},
+    };
+    for (const Fall& fall : faelle) {
+        static_cast<BlockView*>(fall.ansicht)->Setze(kWerkzeugStich, kEbeneBausteine);
+        if (fall.schwebend) {
+            rahmen->FloatControlBar(bar, CPoint(100, 100));
+            rahmen->RecalcLayout();
+            ASSERT_TRUE(bar->IsFloating()) << fall.name;
+        }
+        bar->SetView(fall.ansicht);
+        bar->SelectTab(fall.tab);
+        bar->Refill(TRUE);
+        bar->GetListe().SetSel(-1, FALSE);
+        for (int i = 0; i < fall.ausgewaehlt; ++i) {
+            bar->GetListe().SetSel(i, TRUE);
+        }
+        HMENU menue = bar->BaueKontextmenue();
+        // What the popup's tracking sends its owner before it shows.
+        bar->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menue), 0);
+        std::vector<std::pair<UINT, bool>> eintraege;
+        for (int i = 0; i < ::GetMenuItemCount(menue); ++i) {
+            const UINT id = ::GetMenuItemID(menue, i);
+            if (id == 0) {
+                continue;
+            }
+            const UINT zustand = ::GetMenuState(menue, UINT(i), MF_BYPOSITION);
+            eintraege.emplace_back(id, (zustand & MF_GRAYED) == 0);
+            EXPECT_EQ(zustand & MF_CHECKED, 0U) << fall.name << ": no item of these menus is ever checked";
+        }
+        EXPECT_EQ(eintraege, fall.eintraege) << fall.name;
+        ::DestroyMenu(menue);
+        bar->DetachView(fall.ansicht);
+    }
+    ordnung->DestroyWindow();
+}
+
+TEST_F(FilmBarTest, WithoutSelectionOrDraggingADockedStripShowsNoMenu) {
+    Bloecke(2);
+    view->Setze(kWerkzeugStich, kEbeneBausteine);
+    bar->SetView(view);
+    bar->SelectTab(1);
+    HMENU menue = bar->BaueKontextmenue();
+    EXPECT_EQ(::GetMenuItemCount(menue), 0);
+    ::DestroyMenu(menue);
 }
 
 }  // namespace
