@@ -8,8 +8,11 @@
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
+#include "dialogs/zoom/ZoomfaktorDlg.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/EditViewVorgaben.h"
+#include "platform/ui/Input.h"
+#include "views/zoom/ZoomWerte.h"
 
 namespace {
 
@@ -18,6 +21,24 @@ void ZeigeParaBar(int mode, int variante) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->SwitchParaBar(mode, variante, -1, -1);
     }
+}
+
+// The zoom-factor dialog at the cursor, starting with the factor typed last.
+BOOL FrageZoomfaktor(CWnd* parent, double maxFaktor, double aktuell, double& faktor) {
+    CZoomfaktorDlg dlg(parent);
+    dlg.m_fFaktor = zoomwerte::GetLetzterZoomfaktor();
+    dlg.m_fMaxFaktor = maxFaktor;
+    POINT cursor{0, 0};
+    ::GetCursorPos(&cursor);
+    dlg.m_Position = CPoint(cursor.x, cursor.y);
+    if (dlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    faktor = dlg.m_fFaktor;
+    if (faktor != aktuell) {
+        zoomwerte::SetLetzterZoomfaktor(faktor);
+    }
+    return TRUE;
 }
 
 // Layout > Parameter asks for the active design view's mode.
@@ -37,8 +58,12 @@ public:
         CEdit_View::SetParaBarMelder(&ZeigeParaBar);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();
+        CVuqView::SetZoomfaktorFrage(&FrageZoomfaktor);
+        CVuqView::SetSelectRadiusQuelle(&zoomwerte::GetSelectRadius);
     }
     ~CAppAnsichtVorgaben() override {
+        CVuqView::SetSelectRadiusQuelle(nullptr);
+        CVuqView::SetZoomfaktorFrage(nullptr);
         SetAktiverModusLookup(nullptr);
         CEdit_View::SetBlockDialoge(CEdit_View::BlockDialoge());
         CEdit_View::SetParaBarMelder(nullptr);

@@ -472,6 +472,20 @@ public:
     virtual CFloatVect SkaliereVorlagebildDialog();
     virtual bool SkaliereVorlagebild(double fx, double fy);
 
+    // ---- window paint overlays and shown areas (EditViewUeberlagerung.cpp)
+    // A circle 4 pixels around the point's pixel with the selected pen and
+    // brush, when it is visible in the context.
+    void DrawPunktMarke(CDC* dc, CPoint punkt);
+    // The start (ende false) or end mark of a line being taken over; null
+    // clears it.
+    void SetPunktMarke(bool ende, const CFloatVect* punkt);
+    // The current stitch, the marked blocks or the caret by the mode, else
+    // the client rectangle.
+    void GetVisibleRect(CRect* rect) override;
+    // The window paint's overlays after the bitmap: stitch marks, start
+    // and end marks, the edited drawing line, point marks, the tool.
+    void ZeichneUeberlagerungen(CDC* dc);
+
 protected:
     CEdit_View();
     BOOL IsModus(int toolCmd, bool underlying) const;

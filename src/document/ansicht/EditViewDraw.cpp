@@ -496,12 +496,7 @@ void CEdit_View::OnPaint() {
         PaintFromDIB(&dc);
         const int gespeichert = dc.SaveDC();
         OnPrepareDC(&dc);
-        if (m_bStartEndMarke) {
-            if (CEdit_Doc* doc = GetEditDoc()) {
-                doc->AktualisiereStartEnde();
-            }
-            DrawStartEndMarke(&dc);
-        }
+        ZeichneUeberlagerungen(&dc);
         DrawFilmMarks(&dc);
         dc.RestoreDC(gespeichert);
     }

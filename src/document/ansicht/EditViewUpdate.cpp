@@ -293,8 +293,14 @@ LRESULT CEdit_View::OnRecalcStitches(WPARAM wParam, LPARAM /*lParam*/) {
     if (liste == nullptr) {
         return 0;
     }
+    if (wParam != 1) {
+        return 0;
+    }
     liste->ClearCalcErrors();
-    const int berechnet = liste->CalcStitches(wParam == 1 ? 1 : 0, nullptr, nullptr);
+    // The pass asks because some block of the design is not calculated,
+    // whatever its kind: calculating the letters alone would leave a plain
+    // block stale and have every later pass ask again.
+    const int berechnet = liste->CalcStitches(0, nullptr, nullptr);
     if (berechnet != 0) {
         BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     }

@@ -350,6 +350,24 @@ TEST_F(EditViewZeichnenTest, AFailingBlockIsReportedOncePerChangeNotOncePerRepai
     EXPECT_NE(boxen.texte[0].find("Fehler in Berechnung der Stiche!"), std::string::npos);
 }
 
+TEST_F(EditViewZeichnenTest, APlainBlockLeftUncalculatedIsCalculatedByTheRequestOfAPass) {
+    Block(design_test::Block(CFloatVect(0, 0), {{10, 0}}));
+    auto* spaet = new SpaeterBaustein();
+    Block(spaet);
+    TestEditView* view = NeueView();
+    view->SetDarstellung(kDarstellungStiche);
+    view->InvalidateDIB(nullptr);
+    Zeichne(view);
+    EXPECT_TRUE(spaet->m_berechnet);
+    // Calculated once: the later passes find everything calculated.
+    for (int i = 0; i < 2; ++i) {
+        view->InvalidateDIB(nullptr);
+        Zeichne(view);
+    }
+    EXPECT_EQ(spaet->m_rechnungen, 1);
+    EXPECT_TRUE(boxen.texte.empty());
+}
+
 TEST_F(EditViewZeichnenTest, UndoAndRedoRunFromTheViewAndNameTheirStep) {
     TestEditView* view = NeueView();
     int stand = 0;

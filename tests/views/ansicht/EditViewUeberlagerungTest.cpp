@@ -1,0 +1,189 @@
+// What the design view's window paint lays over its bitmap (the tool's
+// feedback, the point marks), the areas it shows by mode, the typed zoom
+// factor with its status text, and the hit rectangle.
+
+#include "EditViewUmgebung.h"
+#include "StillesWerkzeug.h"
+
+#include <string>
+
+#include "document/DesignBloecke.h"
+#include "platform/ui/app/CmdUI.h"
+
+namespace views_test {
+namespace {
+
+class ZeichnendesWerkzeug : public StillesWerkzeug {
+public:
+    void Draw(CView* view, CDC* dc) override {
+        ++zeichnungen;
+        letzteAnsicht = view;
+        EXPECT_NE(dc, nullptr);
+    }
+    int zeichnungen = 0;
+    CView* letzteAnsicht = nullptr;
+};
+
+ZeichnendesWerkzeug* g_werkzeug = nullptr;
+CMausWerkzeug* FindeWerkzeug(int) {
+    return g_werkzeug;
+}
+
+double g_getippt = 0.0;
+BOOL g_bestaetigt = TRUE;
+double g_aktuellGefragt = 0.0;
+BOOL FrageFaktor(CWnd*, double, double aktuell, double& faktor) {
+    g_aktuellGefragt = aktuell;
+    faktor = g_getippt;
+    return g_bestaetigt;
+}
+
+int Radius5() {
+    return 5;
+}
+
+// A CCmdUI that keeps the text it is given.
+class TextUI : public CCmdUI {
+public:
+    void SetText(LPCTSTR text) override { m_text = text; }
+    std::string m_text;
+};
+
+class EditViewUeberlagerungTest : public AnsichtUmgebung {
+protected:
+    void SetUp() override {
+        AnsichtUmgebung::SetUp();
+        CEdit_View::ResetZeichenWerte();
+        CVuqView::SetCalibration(CSize(40, 40));  // 1 pixel = 2.5 units at 1:1
+        doc.m_bAutoDelete = FALSE;
+        block = design_test::Block(CFloatVect(100, 100), {{300, 0}, {300, 200}});
+        doc.GetBausteine().AddTail(block);
+        doc.GetStichfolgeListe().AddTail(block);
+        g_werkzeug = &werkzeug;
+        SetMausWerkzeugLookup(&FindeWerkzeug);
+        view = new TestEditView();
+        ASSERT_TRUE(view->Erzeuge(rahmen, &doc));
+    }
+    void TearDown() override {
+        SetMausWerkzeugLookup(nullptr);
+        g_werkzeug = nullptr;
+        CVuqView::SetZoomfaktorFrage(nullptr);
+        CVuqView::SetSelectRadiusQuelle(nullptr);
+        doc.GetStichfolgeListe().RemoveAll();
+        doc.GetBausteine().DeleteAll();
+        CVuqView::SetCalibration(CSize(0, 0));
+        CEdit_View::ResetZeichenWerte();
+        AnsichtUmgebung::TearDown();
+    }
+    void Zeichne() {
+        view->Invalidate(FALSE);
+        view->UpdateWindow();
+        Pump(20);
+    }
+
+    CEdit_Doc doc;
+    CDatenBaustein* block = nullptr;
+    ZeichnendesWerkzeug werkzeug;
+    TestEditView* view = nullptr;
+};
+
+TEST_F(EditViewUeberlagerungTest, EveryWindowPaintLetsTheCurrentToolDrawItsFeedback) {
+    Zeichne();
+    const int nachEinem = werkzeug.zeichnungen;
+    EXPECT_GE(nachEinem, 1);
+    EXPECT_EQ(werkzeug.letzteAnsicht, view);
+    Zeichne();
+    EXPECT_GT(werkzeug.zeichnungen, nachEinem);
+}
+
+TEST_F(EditViewUeberlagerungTest, APointMarkIsACircleInTheActiveLineColourUntilCleared) {
+    const CFloatVect punkt(400, 300);
+    view->SetPunktMarke(false, &punkt);
+    Zeichne();
+    const CPoint p = view->LogicalToClient(CPoint(400, 300));
+    // Filled with the brush: the mark's own pixel and one 3 pixels away.
+    EXPECT_EQ(ClientPixel(*view, p.x, p.y), CEdit_View::GetLinienfarbeAktiv());
+    EXPECT_EQ(ClientPixel(*view, p.x + 2, p.y), CEdit_View::GetLinienfarbeAktiv());
+    // 8 pixels away lies outside it.
+    EXPECT_NE(ClientPixel(*view, p.x + 8, p.y), CEdit_View::GetLinienfarbeAktiv());
+    view->SetPunktMarke(false, nullptr);
+    Zeichne();
+    EXPECT_NE(ClientPixel(*view, p.x, p.y), CEdit_View::GetLinienfarbeAktiv());
+}
+
+TEST_F(EditViewUeberlagerungTest, TheVisibleAreaInBlockModeIsTheMarkedBlocksElseTheClient) {
+    CRect client;
+    view->CVuqView::GetVisibleRect(&client);
+    CRect r;
+    view->GetVisibleRect(&r);
+    EXPECT_EQ(r, client);
+    view->SelectBaustein(block, false);
+    view->GetVisibleRect(&r);
+    CRect grenzen;
+    view->GetMarkierteBausteine()->GetBoundRect(grenzen, false);
+    EXPECT_EQ(r, grenzen);
+    EXPECT_LT(r.Width(), client.Width());
+}
+
+TEST_F(EditViewUeberlagerungTest, ATypedFactorIsTakenWithinTheLimitsAndCancelDoesNothing) {
+    CVuqView::SetZoomfaktorFrage(&FrageFaktor);
+    g_getippt = 4.0;
+    g_bestaetigt = FALSE;
+    view->SendMessage(WM_COMMAND, kCmdZoomfaktor, 0);
+    EXPECT_DOUBLE_EQ(view->GetZoomFactor(), 1.0);
+    g_bestaetigt = TRUE;
+    view->SendMessage(WM_COMMAND, kCmdZoomfaktor, 0);
+    EXPECT_DOUBLE_EQ(g_aktuellGefragt, 1.0);
+    EXPECT_NEAR(view->GetZoomFactor(), 4.0, 1e-9);
+    // Beyond the maximum it is held at the maximum.
+    g_getippt = 1e6;
+    view->SendMessage(WM_COMMAND, kCmdZoomfaktor, 0);
+    EXPECT_NEAR(view->GetZoomFactor(), view->GetMaxZoom(), 1e-9);
+}
+
+TEST_F(EditViewUeberlagerungTest, ATypedFactorRemovesTheLevelsBetweenAndSmallerReturnsToOne) {
+    CVuqView::SetZoomfaktorFrage(&FrageFaktor);
+    view->ZoomBy(1.0);   // 2.0 recorded
+    view->ZoomBy(-1.0);  // back at 1.0
+    ASSERT_NEAR(view->GetZoomFactor(), 1.0, 1e-9);
+    g_getippt = 4.0;
+    g_bestaetigt = TRUE;
+    view->SendMessage(WM_COMMAND, kCmdZoomfaktor, 0);
+    EXPECT_NEAR(view->GetZoomFactor(), 4.0, 1e-9);
+    view->ZoomOut(nullptr);
+    EXPECT_NEAR(view->GetZoomFactor(), 1.0, 1e-9);
+}
+
+TEST_F(EditViewUeberlagerungTest, TheStatusPaneShowsTheFactorWithTwoDecimals) {
+    TextUI ui;
+    ui.m_nID = kPaneZoom;
+    view->OnUpdateZoomStatus(&ui);
+    EXPECT_EQ(ui.m_text, "Z:  1.00 ");
+    view->ZoomBy(1.5);
+    view->OnUpdateZoomStatus(&ui);
+    EXPECT_EQ(ui.m_text, "Z:  2.50 ");
+}
+
+TEST_F(EditViewUeberlagerungTest, TheHitRectangleCoversTheSelectRadiusAtTheZoom) {
+    CVuqView::SetSelectRadiusQuelle(&Radius5);
+    // 11 pixels are 27.5 units at 1:1: about 14 units to each side of the
+    // unit square at the rounded point (500, 301).
+    const CRect r = view->GetHitRect(CFloatVect(500.4f, 300.6f));
+    EXPECT_TRUE(r.left == 487 || r.left == 486) << r.left;
+    EXPECT_EQ(r.right - 501, 500 - r.left);
+    EXPECT_TRUE(r.top == 287 || r.top == 288) << r.top;
+    EXPECT_EQ(r.bottom - 302, 301 - r.top);
+    view->ZoomBy(9.0);  // factor 10: 11 pixels are 2.75 units
+    const CRect nah = view->GetHitRect(CFloatVect(500, 300));
+    EXPECT_LE(nah.Width(), 5);
+    EXPECT_GE(nah.Width(), 3);
+    EXPECT_TRUE(nah.PtInRect(CPoint(500, 300)));
+    // At the greatest zoom the half size stays at least one unit.
+    view->ZoomMax();
+    const CRect kleinst = view->GetHitRect(CFloatVect(500, 300));
+    EXPECT_GE(kleinst.Width(), 3);
+    EXPECT_GE(kleinst.Height(), 3);
+}
+
+}  // namespace
+}  // namespace views_test
