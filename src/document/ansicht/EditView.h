@@ -485,6 +485,10 @@ public:
     // The window paint's overlays after the bitmap: stitch marks, start
     // and end marks, the edited drawing line, point marks, the tool.
     void ZeichneUeberlagerungen(CDC* dc);
+    // Hint 1 in the stitch-data and reference-point modes with the start
+    // and end marks on: whether editing the block's first or last stitch
+    // moves a mark, so that the whole bitmap is drawn again.
+    bool BewegtStartEndMarke(CBaustein* block);
 
 protected:
     CEdit_View();

@@ -9,7 +9,9 @@
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
+#include "model/DataObject.h"
 #include "model/EingabeKontext.h"
+#include "model/StichObject.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
@@ -95,6 +97,40 @@ void CEdit_View::GetMarkRect(CRect* rect, CBaustein* block) {
     *rect = r;
 }
 
+bool CEdit_View::BewegtStartEndMarke(CBaustein* block) {
+    const int werkzeug = GetAnsichtZustand().toolCmd;
+    CBausteinList* liste = GetStickreihenfolge();
+    CEingabeKontext* eingabe = m_pEingabeKontext.get();
+    if (!m_bStartEndMarke || (werkzeug != kWerkzeugStich && werkzeug != kWerkzeugKoordinaten) ||
+        liste == nullptr || liste->IsEmpty() || eingabe == nullptr) {
+        return false;
+    }
+    auto* daten = dynamic_cast<CDatenBaustein*>(block);
+    CDataObject* objekt = eingabe->GetCurrentObject();
+    if (daten == nullptr || daten != eingabe->GetBlock() || objekt == nullptr) {
+        return false;
+    }
+    const CDataList* objekte = daten->GetDataList();
+    if (objekte->IsEmpty()) {
+        return false;
+    }
+    const int punkt = eingabe->m_EditAuswahl.m_PunktIndex;
+    if (block == liste->GetHead() && objekt == objekte->GetHead() && punkt == 0) {
+        return true;
+    }
+    if (block != liste->GetTail() || objekt != objekte->GetTail()) {
+        return false;
+    }
+    const int typ = CDataObject::GetTyp(objekt);
+    const bool stichweise = typ == kObjektStich || (typ > kObjektStich && eingabe->m_nStichModus != 0);
+    if (!stichweise) {
+        return true;
+    }
+    // Stitch by stitch only the last stitch is the design's end.
+    auto* stiche = dynamic_cast<CStichObject*>(objekt);
+    return stiche == nullptr || punkt == stiche->GetStiche().GetSize() - 1;
+}
+
 CRect CEdit_View::UpdateRechteck(const CRect& design) {
     const CPoint a = CDIBSectionView::LogicalToClient(CPoint(design.left, design.top));
     const CPoint b = CDIBSectionView::LogicalToClient(CPoint(design.right, design.bottom));
@@ -125,6 +161,10 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     case kHinweisEinBaustein: {
         auto* block = dynamic_cast<CBaustein*>(pHint);
         if (block == nullptr) {
+            return;
+        }
+        if (BewegtStartEndMarke(block)) {
+            InvalidateDIB(nullptr);
             return;
         }
         GetMarkRect(&bereich, block);
@@ -290,10 +330,7 @@ void CEdit_View::OnDestroy() {
 
 LRESULT CEdit_View::OnRecalcStitches(WPARAM wParam, LPARAM /*lParam*/) {
     CBausteinList* liste = GetStickreihenfolge();
-    if (liste == nullptr) {
-        return 0;
-    }
-    if (wParam != 1) {
+    if (liste == nullptr || wParam != 1) {
         return 0;
     }
     liste->ClearCalcErrors();
@@ -301,13 +338,17 @@ LRESULT CEdit_View::OnRecalcStitches(WPARAM wParam, LPARAM /*lParam*/) {
     // whatever its kind: calculating the letters alone would leave a plain
     // block stale and have every later pass ask again.
     const int berechnet = liste->CalcStitches(0, nullptr, nullptr);
+    // Blocks that cannot be calculated stay so: no new request until the
+    // design changes, or every pass would report again. Known before the
+    // redraw, whose passes must not ask again.
+    const bool fehler = liste->CountCalcErrors() > 0;
+    if (fehler) {
+        m_bBerechnungsfehler = TRUE;
+    }
     if (berechnet != 0) {
         BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     }
-    if (liste->CountCalcErrors() > 0) {
-        // Blocks that cannot be calculated stay so: no new request until
-        // the design changes, or every pass would report again.
-        m_bBerechnungsfehler = TRUE;
+    if (fehler) {
         AfxMessageBox("Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt",
                       MB_OK | MB_ICONEXCLAMATION);
         liste->ClearCalcErrors();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/DesignBloecke.h"
+#include "model/EingabeKontext.h"
 #include "platform/ui/app/CmdUI.h"
 
 namespace views_test {
@@ -183,6 +184,50 @@ TEST_F(EditViewUeberlagerungTest, TheHitRectangleCoversTheSelectRadiusAtTheZoom)
     const CRect kleinst = view->GetHitRect(CFloatVect(500, 300));
     EXPECT_GE(kleinst.Width(), 3);
     EXPECT_GE(kleinst.Height(), 3);
+}
+
+TEST_F(EditViewUeberlagerungTest, TheDisplayFlagsTakeTheReferencePointWordsAndSwitchesByMode) {
+    struct Fall {
+        const char* name;
+        int werkzeug;
+        int stufe;
+        bool lagen;
+        BOOL kurvig;
+        BOOL einstich;
+        DWORD erwartet;
+    };
+    const DWORD basis = 0x1;  // the first update's bit
+    const DWORD koord = 0x1100;
+    const Fall faelle[] = {
+        {"block mode, filled display", kWerkzeugBaustein, 2, false, FALSE, FALSE, basis | 0x40},
+        {"block mode, curved and needle points", kWerkzeugBaustein, 2, false, TRUE, TRUE,
+         basis | 0x2000 | 0x10 | 0x40},
+        {"stitch data", kWerkzeugStich, 2, false, FALSE, FALSE, basis | 0x80000000},
+        {"reference points, level 1", kWerkzeugKoordinaten, 1, false, FALSE, FALSE,
+         basis | koord | 0x4000 | 0x80000000},
+        {"reference points, level 3", kWerkzeugKoordinaten, 3, false, FALSE, FALSE,
+         basis | koord | 0xC000 | 0x80000000},
+        {"reference points of structured stitch layers", kWerkzeugKoordinaten, 3, true, FALSE, FALSE,
+         basis | koord | 0x80000000},
+    };
+    for (const Fall& f : faelle) {
+        view->Werkzeug() = f.werkzeug;
+        view->Referenzpunkte() = f.stufe;
+        view->KoordAnzeige() = koord;
+        view->Kurvig() = f.kurvig;
+        view->Einstichpunkte() = f.einstich;
+        view->SetDarstellung(kDarstellungGefuellt);
+        CEingabeKontext* eingabe = view->GetEingabeKontext();
+        eingabe->m_nEingabeArt = f.lagen ? kEingabeGegliedert : kEingabeManuell;
+        eingabe->m_nStichlagenModus = f.lagen ? kModusStichlagen : kModusPunkte;
+        EXPECT_EQ(view->GetDisplayFlags(), f.erwartet) << f.name;
+    }
+    // A closing view hands its settings to the next one.
+    view->Werkzeug() = kWerkzeugBaustein;
+    view->Kurvig() = FALSE;
+    view->Einstichpunkte() = FALSE;
+    view->GetEingabeKontext()->m_nEingabeArt = kEingabeManuell;
+    view->GetEingabeKontext()->m_nStichlagenModus = kModusPunkte;
 }
 
 }  // namespace

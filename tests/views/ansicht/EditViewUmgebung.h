@@ -30,6 +30,11 @@ public:
     }
     int& PaintZaehler() { return m_nPaintZaehler; }
     CBausteinList& Wartend() { return m_PendingUpdates; }
+    int& Werkzeug() { return m_nToolCmd; }
+    DWORD& KoordAnzeige() { return m_nKoordAnzeige; }
+    int& Referenzpunkte() { return m_nReferenzpunkte; }
+    BOOL& Kurvig() { return m_bKurvig; }
+    BOOL& Einstichpunkte() { return m_bEinstichpunkte; }
 };
 
 // A block that can never be calculated.
