@@ -99,6 +99,10 @@ constexpr UINT kCmdDuplizieren = 32945;
 constexpr UINT kCmdDuplizierverschiebung = 32967;
 constexpr UINT kCmdZentrieren = 33031;
 
+// The buttons of the stitch-out simulation dialog.
+constexpr UINT kCmdSimulationErster = 1179;
+constexpr UINT kCmdSimulationLetzter = 1191;
+
 // Message the drawing pass posts to have uncalculated stitches
 // recalculated after it (wParam 1).
 constexpr UINT kMsgSticheBerechnen = 0x482;
@@ -489,6 +493,10 @@ public:
     // and end marks on: whether editing the block's first or last stitch
     // moves a mark, so that the whole bitmap is drawn again.
     bool BewegtStartEndMarke(CBaustein* block);
+    // The stitch-out simulation's buttons (1179 to 1191): claimed and
+    // enabled, doing nothing here.
+    void OnSimulationsKnopf(UINT nID);
+    void OnUpdateSimulationsKnopf(CCmdUI* pCmdUI);
 
 protected:
     CEdit_View();

@@ -258,7 +258,8 @@ void CEdit_View::BerechneStickreihenfolge() {
     if (liste == nullptr) {
         return;
     }
-    liste->CalcStitches(1, nullptr, nullptr);
+    // Every block the stitch data show, plain blocks as much as letters.
+    liste->CalcStitches(0, nullptr, nullptr);
     if (liste->CountCalcErrors() > 0) {
         AfxMessageBox(kBerechnungsFehler, MB_OK | MB_ICONEXCLAMATION);
         liste->ClearCalcErrors();

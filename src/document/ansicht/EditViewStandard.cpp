@@ -93,6 +93,11 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_COMMAND(kCmdDuplizierverschiebung, &CEdit_View::OnDuplizierverschiebung)
     ON_COMMAND(kCmdZentrieren, &CEdit_View::OnZentrieren)
     ON_UPDATE_COMMAND_UI(kCmdZentrieren, &CEdit_View::OnUpdateZentrieren)
+    // The stitch-out simulation's buttons stay enabled while a design view
+    // is active (EditViewUpdate.cpp).
+    ON_COMMAND_RANGE(kCmdSimulationErster, kCmdSimulationLetzter, &CEdit_View::OnSimulationsKnopf)
+    ON_UPDATE_COMMAND_UI_RANGE(kCmdSimulationErster, kCmdSimulationLetzter,
+                               &CEdit_View::OnUpdateSimulationsKnopf)
 END_MESSAGE_MAP()
 
 

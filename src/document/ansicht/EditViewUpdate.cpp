@@ -17,6 +17,7 @@
 #include "model/blocks/gruppe/Gruppe.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/app/CmdUI.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ constexpr int kUpdateRand = 6;
 constexpr int kUpdateZusatz = 20;
 // Design units per centimetre.
 constexpr double kEinheitenProCm = 100.0;
+// The caret's blink (milliseconds; the timer's id as well).
+constexpr UINT kCaretTakt = 400;
 
 // The rectangle also covering the point.
 void Vereinige(CRect& r, const CFloatVect& p) {
@@ -304,6 +307,10 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         GetEingabeKontext()->SetView(this);
         GetHelplineEditor();
         Invalidate(TRUE);
+        // The caret blinks in text mode.
+        if (GetAnsichtZustand().toolCmd == kWerkzeugText && GetTimerA() == 0) {
+            StartTimerA(kCaretTakt);
+        }
         InstallMouseHook();
         // A drawing-line change made while another view was active.
         if (GetPendingHelplineChange() != nullptr) {
@@ -312,11 +319,18 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         }
         return;
     }
+    KillTimerA();
     Invalidate(TRUE);
     if (GetHookView() == this) {
         RemoveMouseHook();
     }
     m_bAktiv = FALSE;
+}
+
+void CEdit_View::OnSimulationsKnopf(UINT /*nID*/) {}
+
+void CEdit_View::OnUpdateSimulationsKnopf(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
 }
 
 void CEdit_View::OnDestroy() {

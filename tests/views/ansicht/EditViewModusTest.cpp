@@ -288,6 +288,17 @@ TEST_F(EditViewModusTest, EnteringStitchDataRecalculatesAndReportsErrorsOnce) {
     EXPECT_EQ(boxen.texte.size(), 1u);
 }
 
+TEST_F(EditViewModusTest, EnteringStitchDataCalculatesAPlainBlockToo) {
+    auto* spaet = new SpaeterBaustein();
+    Block(spaet);
+    TestEditView* view = NeueView();
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    view->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
+    EXPECT_TRUE(spaet->m_berechnet);
+    EXPECT_TRUE(boxen.texte.empty());
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+}
+
 TEST_F(EditViewModusTest, TheModeCommandsCheckTheCurrentModeAndDrawingSetsItsLevel) {
     TestEditView* view = NeueView();
     view->OnCmdMsg(kWerkzeugZeichnung, CN_COMMAND, nullptr, nullptr);

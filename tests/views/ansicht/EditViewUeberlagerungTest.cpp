@@ -230,5 +230,33 @@ TEST_F(EditViewUeberlagerungTest, TheDisplayFlagsTakeTheReferencePointWordsAndSw
     view->GetEingabeKontext()->m_nStichlagenModus = kModusPunkte;
 }
 
+TEST_F(EditViewUeberlagerungTest, ActivationInTextModeStartsTheCaretTimerOnceAndDeactivationStopsIt) {
+    view->OnActivateView(FALSE, nullptr, view);
+    view->Werkzeug() = kWerkzeugText;
+    view->OnActivateView(TRUE, view, nullptr);
+    EXPECT_EQ(view->GetTimerA(), 400u);
+    view->OnActivateView(TRUE, view, nullptr);  // no change of state: nothing runs
+    EXPECT_EQ(view->GetTimerA(), 400u);
+    view->OnActivateView(FALSE, nullptr, view);
+    EXPECT_EQ(view->GetTimerA(), 0u);
+    view->Werkzeug() = kWerkzeugBaustein;
+    view->OnActivateView(TRUE, view, nullptr);
+    EXPECT_EQ(view->GetTimerA(), 0u);
+}
+
+TEST_F(EditViewUeberlagerungTest, TheSimulationsButtonsAreClaimedAndEnabled) {
+    for (UINT id : {1179u, 1185u, 1191u}) {
+        CTestCmdUI ui;
+        ui.m_nID = id;
+        ui.m_bEnabled = FALSE;
+        EXPECT_TRUE(ui.DoUpdate(view, TRUE)) << id;
+        EXPECT_TRUE(ui.m_bEnabled) << id;
+        view->SendMessage(WM_COMMAND, id, 0);  // does nothing
+    }
+    CTestCmdUI daneben;
+    daneben.m_nID = 1192;
+    EXPECT_FALSE(daneben.DoUpdate(view, FALSE));
+}
+
 }  // namespace
 }  // namespace views_test
