@@ -497,6 +497,9 @@ public:
     // enabled, doing nothing here.
     void OnSimulationsKnopf(UINT nID);
     void OnUpdateSimulationsKnopf(CCmdUI* pCmdUI);
+    // WM_IME_CHAR: a double-byte character goes to the tool, a single byte
+    // to the default handling.
+    LRESULT OnImeChar(WPARAM wParam, LPARAM lParam);
 
 protected:
     CEdit_View();

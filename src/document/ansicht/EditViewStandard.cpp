@@ -74,6 +74,7 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_CHAR()
+    ON_MESSAGE(WM_IME_CHAR, &CEdit_View::OnImeChar)
     ON_WM_TIMER()
     ON_UPDATE_COMMAND_UI(kCmdGewaehlteObjekte, &CEdit_View::OnUpdateGewaehlteObjekte)
     // The block commands (EditViewBlockBefehle.cpp).

@@ -3,6 +3,7 @@
 // view state record, and the mode switch as a table of transitions.
 
 #include "EditViewUmgebung.h"
+#include "platform/ui/Messages.h"
 #include "StillesWerkzeug.h"
 
 #include <string>
@@ -341,6 +342,10 @@ public:
         return nudgeGelingt;
     }
     void Delete(CView*, BOOL) override { schritte.push_back("Delete"); }
+    BOOL OnChar(CView*, UINT ch) override {
+        schritte.push_back("Char " + std::to_string(ch));
+        return TRUE;
+    }
     std::vector<std::string> schritte;
     bool nudgeGelingt = false;
 };
@@ -383,6 +388,13 @@ TEST_F(EditViewTastenTest, ShiftLeftOffersTheMoveByTheRepeatCountBeforeThePlainS
     Taste(view, Qt::Key_Home, Qt::NoModifier, 1);
     Taste(view, Qt::Key_Delete, Qt::NoModifier, 1);
     EXPECT_EQ(werkzeug.schritte, (std::vector<std::string>{"Home", "Delete"}));
+}
+
+TEST_F(EditViewTastenTest, ADoubleByteImeCharacterGoesToTheToolASingleByteOneDoesNot) {
+    TestEditView* view = NeueView();
+    EXPECT_EQ(view->SendMessage(WM_IME_CHAR, 0x8140, 0), 0);
+    view->SendMessage(WM_IME_CHAR, 'a', 0);
+    EXPECT_EQ(werkzeug.schritte, (std::vector<std::string>{"Char 33088"}));
 }
 
 TEST_F(EditViewTastenTest, EscapeCancelsTheToolAndLeavesAZoomToolForItsMode) {
