@@ -263,6 +263,8 @@ void CEdit_View::OnInitialUpdate() {
         SetToolCmd(kWerkzeugBaustein);
     }
     OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+    // The main frame shows the parameter bar of the mode the view starts in.
+    OnParaBarAktualisieren();
 }
 
 void CEdit_View::OnAfterCommand() {
@@ -334,6 +336,8 @@ void CEdit_View::OnUpdateSimulationsKnopf(CCmdUI* pCmdUI) {
 }
 
 void CEdit_View::OnDestroy() {
+    // The vectorise and line-use types take their lines and option windows along.
+    SetBearbeitungsart(kArtKeine);
     if (GetHookView() == this) {
         RemoveMouseHook();
     }

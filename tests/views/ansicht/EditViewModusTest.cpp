@@ -442,6 +442,10 @@ TEST_F(EditViewModusTest, TheModeUpdateShowsTheParameterBarOfTheToolOrOfTheInput
     g_paraBars.clear();
     CEdit_View::SetParaBarMelder(&MerkeParaBar);
     TestEditView* view = NeueView();
+    // The first update shows the bar of the mode the view starts in.
+    ASSERT_EQ(g_paraBars.size(), 1u);
+    EXPECT_EQ(g_paraBars[0].first, view->GetParaBarModus());
+    g_paraBars.clear();
     view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
     CTestCmdUI ui;
     ui.m_nID = kWerkzeugBaustein;
