@@ -12,6 +12,7 @@
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/EditViewVorgaben.h"
 #include "platform/ui/Input.h"
+#include "views/fadenkreuz/FadenkreuzObjekt.h"
 #include "views/zoom/ZoomWerte.h"
 
 namespace {
@@ -60,8 +61,10 @@ public:
         InstallBlockDialoge();
         CVuqView::SetZoomfaktorFrage(&FrageZoomfaktor);
         CVuqView::SetSelectRadiusQuelle(&zoomwerte::GetSelectRadius);
+        CEdit_View::SetFadenkreuzFabrik(&ErzeugeFadenkreuzObjekt);
     }
     ~CAppAnsichtVorgaben() override {
+        CEdit_View::SetFadenkreuzFabrik(nullptr);
         CVuqView::SetSelectRadiusQuelle(nullptr);
         CVuqView::SetZoomfaktorFrage(nullptr);
         SetAktiverModusLookup(nullptr);

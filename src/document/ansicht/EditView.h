@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/ansicht/FadenkreuzObjekt.h"
 #include "document/ansicht/VuqView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/undo/punch/VektorisierenCommand.h"
@@ -500,6 +501,21 @@ public:
     // WM_IME_CHAR: a double-byte character goes to the tool, a single byte
     // to the default handling.
     LRESULT OnImeChar(WPARAM wParam, LPARAM lParam);
+    // The cross-hair cursor; null until the program installs its maker.
+    static void SetFadenkreuzFabrik(FadenkreuzFabrik fabrik);
+    CFadenkreuzObjekt* GetFadenkreuz() const { return m_pFadenkreuz.get(); }
+    // Draws the cross-hair unless a zoom tool is current (the tools call it).
+    void DrawFadenkreuz(CDC* dc);
+    // The cross-hair's tool: 33040 while measuring lengths, else the
+    // current tool command.
+    void MeldeFadenkreuzWerkzeug();
+
+private:
+    // Made at construction with the cross-hair option taken over.
+    void ErzeugeFadenkreuz();
+    std::unique_ptr<CFadenkreuzObjekt> m_pFadenkreuz;
+
+public:
 
 protected:
     CEdit_View();

@@ -129,6 +129,7 @@ void CEdit_View::SetBearbeitungsart(int art) {
     if (art == kArtKeine && IsTextModus(false) && m_hWnd != nullptr) {
         StartTimerA(kTextTimerMs);
     }
+    MeldeFadenkreuzWerkzeug();
     InvalidateView();
 }
 
@@ -177,6 +178,7 @@ void CEdit_View::SwitchEditMode(int toolCmd, int level) {
     }
     CVuqView::SetToolCmd(toolCmd);
     m_nEditLevel = level;
+    MeldeFadenkreuzWerkzeug();
     if (toolCmd == kWerkzeugText) {
         if (m_hWnd != nullptr) {
             StartTimerA(kTextTimerMs);

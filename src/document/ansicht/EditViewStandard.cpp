@@ -112,6 +112,7 @@ CEdit_View::CEdit_View() {
         // Text mode cannot be entered without fonts; neither is it started in.
         CVuqView::SetToolCmd(kWerkzeugBaustein);
     }
+    ErzeugeFadenkreuz();
     m_nEditLevel = kEbeneBausteine;
     m_nParaBarVariante = 1;
     // Input starts in every stitch layer, drawing lines in insert mode.
@@ -179,7 +180,7 @@ void CEdit_View::SichereAnzeige() {
     v.dwMarkierungen = (m_nMarkierungen & ~kMarkierungenAn) | (m_bMarkierungen ? kMarkierungenAn : 0);
     v.nReferenzpunkte = m_nReferenzpunkte;
     v.bEinstichpunkte = m_bEinstichpunkte;
-    v.bFadenkreuz = m_bFadenkreuz;
+    v.bFadenkreuz = m_pFadenkreuz ? m_pFadenkreuz->IsEnabled() : m_bFadenkreuz;
     v.bStartEnd = m_bStartEndMarke;
     GetEditAnsichtVorgaben().Schreiben(v);
 }

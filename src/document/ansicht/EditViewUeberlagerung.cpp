@@ -22,6 +22,8 @@ namespace {
 // A point mark is a circle this many pixels around its pixel.
 constexpr int kPunktMarkeRadius = 4;
 
+FadenkreuzFabrik g_FadenkreuzFabrik = nullptr;
+
 int Gerundet(double wert) {
     return int(std::lround(wert));
 }
@@ -128,4 +130,35 @@ void CEdit_View::GetVisibleRect(CRect* rect) {
         }
     }
     CVuqView::GetVisibleRect(rect);
+}
+
+// ---- the cross-hair -------------------------------------------------------
+
+void CEdit_View::SetFadenkreuzFabrik(FadenkreuzFabrik fabrik) {
+    g_FadenkreuzFabrik = fabrik;
+}
+
+void CEdit_View::ErzeugeFadenkreuz() {
+    if (g_FadenkreuzFabrik == nullptr) {
+        return;
+    }
+    m_pFadenkreuz = g_FadenkreuzFabrik();
+    if (m_pFadenkreuz) {
+        m_pFadenkreuz->SetWindow(this);
+        m_pFadenkreuz->SetEnabled(m_bFadenkreuz);
+        MeldeFadenkreuzWerkzeug();
+    }
+}
+
+void CEdit_View::DrawFadenkreuz(CDC* dc) {
+    if (m_pFadenkreuz && !IsZoomTool()) {
+        m_pFadenkreuz->Draw(dc);
+    }
+}
+
+void CEdit_View::MeldeFadenkreuzWerkzeug() {
+    if (m_pFadenkreuz) {
+        m_pFadenkreuz->SetTool(m_nBearbeitungsart == kArtLaengenmessung ? kWerkzeugLaengenmessung
+                                                                          : m_nToolCmd);
+    }
 }

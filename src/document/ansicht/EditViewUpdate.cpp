@@ -265,6 +265,7 @@ void CEdit_View::OnInitialUpdate() {
     OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
     // The main frame shows the parameter bar of the mode the view starts in.
     OnParaBarAktualisieren();
+    MeldeFadenkreuzWerkzeug();
 }
 
 void CEdit_View::OnAfterCommand() {

@@ -5,7 +5,9 @@
 #include "EditViewUmgebung.h"
 #include "StillesWerkzeug.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "document/DesignBloecke.h"
 #include "model/EingabeKontext.h"
@@ -37,6 +39,26 @@ BOOL FrageFaktor(CWnd*, double, double aktuell, double& faktor) {
     g_aktuellGefragt = aktuell;
     faktor = g_getippt;
     return g_bestaetigt;
+}
+
+// A cross-hair that records what the view tells it.
+struct FadenkreuzProtokoll {
+    std::vector<int> werkzeuge;
+    int zeichnungen = 0;
+    CWnd* fenster = nullptr;
+    BOOL an = FALSE;
+};
+FadenkreuzProtokoll g_kreuz;
+class AufzeichnendesFadenkreuz : public CFadenkreuzObjekt {
+public:
+    void SetWindow(CWnd* window) override { g_kreuz.fenster = window; }
+    void SetTool(int commandId) override { g_kreuz.werkzeuge.push_back(commandId); }
+    void Draw(CDC*) override { ++g_kreuz.zeichnungen; }
+    void SetEnabled(BOOL enabled) override { g_kreuz.an = enabled; }
+    BOOL IsEnabled() const override { return g_kreuz.an; }
+};
+std::unique_ptr<CFadenkreuzObjekt> ErzeugeAufzeichnung() {
+    return std::make_unique<AufzeichnendesFadenkreuz>();
 }
 
 int Radius5() {
@@ -256,6 +278,31 @@ TEST_F(EditViewUeberlagerungTest, TheSimulationsButtonsAreClaimedAndEnabled) {
     CTestCmdUI daneben;
     daneben.m_nID = 1192;
     EXPECT_FALSE(daneben.DoUpdate(view, FALSE));
+}
+
+TEST_F(EditViewUeberlagerungTest, TheCrossHairFollowsTheModeAndIsNotDrawnUnderAZoomTool) {
+    g_kreuz = FadenkreuzProtokoll();
+    CEdit_View::SetFadenkreuzFabrik(&ErzeugeAufzeichnung);
+    auto* zweite = new TestEditView();
+    ASSERT_TRUE(zweite->Erzeuge(rahmen, &doc));
+    ASSERT_NE(zweite->GetFadenkreuz(), nullptr);
+    EXPECT_EQ(g_kreuz.fenster, zweite);
+    ASSERT_FALSE(g_kreuz.werkzeuge.empty());
+    EXPECT_EQ(g_kreuz.werkzeuge.back(), kWerkzeugBaustein);
+    zweite->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
+    EXPECT_EQ(g_kreuz.werkzeuge.back(), kWerkzeugStich);
+    zweite->SetBearbeitungsart(kArtLaengenmessung);
+    EXPECT_EQ(g_kreuz.werkzeuge.back(), kWerkzeugLaengenmessung);
+    zweite->SetBearbeitungsart(kArtKeine);
+    EXPECT_EQ(g_kreuz.werkzeuge.back(), kWerkzeugStich);
+    zweite->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    zweite->DrawFadenkreuz(nullptr);
+    EXPECT_EQ(g_kreuz.zeichnungen, 1);
+    zweite->Werkzeug() = kWerkzeugZoomBox;
+    zweite->DrawFadenkreuz(nullptr);
+    EXPECT_EQ(g_kreuz.zeichnungen, 1);
+    zweite->Werkzeug() = kWerkzeugBaustein;
+    CEdit_View::SetFadenkreuzFabrik(nullptr);
 }
 
 }  // namespace
