@@ -13,6 +13,7 @@
 #include "document/ansicht/EditViewVorgaben.h"
 #include "platform/ui/Input.h"
 #include "views/fadenkreuz/FadenkreuzObjekt.h"
+#include "views/verimo/VerimoAusgabe.h"
 #include "views/zoom/ZoomWerte.h"
 
 namespace {
@@ -62,8 +63,10 @@ public:
         CVuqView::SetZoomfaktorFrage(&FrageZoomfaktor);
         CVuqView::SetSelectRadiusQuelle(&zoomwerte::GetSelectRadius);
         CEdit_View::SetFadenkreuzFabrik(&ErzeugeFadenkreuzObjekt);
+        CEdit_View::SetRealistischerRendererFabrik(&ErzeugeVerimoAusgabe);
     }
     ~CAppAnsichtVorgaben() override {
+        CEdit_View::SetRealistischerRendererFabrik(nullptr);
         CEdit_View::SetFadenkreuzFabrik(nullptr);
         CVuqView::SetSelectRadiusQuelle(nullptr);
         CVuqView::SetZoomfaktorFrage(nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/ansicht/FadenkreuzObjekt.h"
+#include "document/ansicht/RealistischerRenderer.h"
 #include "document/ansicht/VuqView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/undo/punch/VektorisierenCommand.h"
@@ -501,6 +502,12 @@ public:
     // WM_IME_CHAR: a double-byte character goes to the tool, a single byte
     // to the default handling.
     LRESULT OnImeChar(WPARAM wParam, LPARAM lParam);
+    // The picture export's realistic rendering with the "Verimo" settings
+    // of the profile (EditViewRealistisch.cpp); nothing for an empty design
+    // or without the renderer the program installs.
+    void RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT windowOrg,
+                   SIZE windowExt) override;
+    static void SetRealistischerRendererFabrik(RealistischerRendererFabrik fabrik);
     // The cross-hair cursor; null until the program installs its maker.
     static void SetFadenkreuzFabrik(FadenkreuzFabrik fabrik);
     CFadenkreuzObjekt* GetFadenkreuz() const { return m_pFadenkreuz.get(); }

@@ -11,6 +11,7 @@
 
 #include "document/DesignBloecke.h"
 #include "model/EingabeKontext.h"
+#include "model/StichObject.h"
 #include "platform/ui/app/CmdUI.h"
 
 namespace views_test {
@@ -59,6 +60,63 @@ public:
 };
 std::unique_ptr<CFadenkreuzObjekt> ErzeugeAufzeichnung() {
     return std::make_unique<AufzeichnendesFadenkreuz>();
+}
+
+// A realistic renderer that records its calls.
+struct RendererProtokoll {
+    int erzeugt = 0;
+    short helligkeit = 0;
+    unsigned long breite = 0;
+    unsigned long hoehe = 0;
+    unsigned short stift = 0;
+    short licht = 0;
+    POINT vpOrg{};
+    SIZE vpExt{};
+    std::vector<std::string> schritte;
+    int linien = 0;
+};
+RendererProtokoll g_renderer;
+class AufzeichnenderRenderer : public CRealistischerRenderer {
+public:
+    void SetFarbIndex(unsigned char farbe) override {
+        // The view's own choice right after the set-up.
+        if (!g_renderer.schritte.empty() && g_renderer.schritte.back() == "Clear") {
+            g_renderer.schritte.push_back("Farbe " + std::to_string(farbe));
+        }
+    }
+    int Polyline(const POINT*, int count) override {
+        ++g_renderer.linien;
+        return count > 1 ? 1 : 0;
+    }
+    void DrawPaillette(CRect, CRect, int) override {}
+    void Init(unsigned long, unsigned long, unsigned long breite, unsigned long hoehe,
+              unsigned short stift, short licht, int) override {
+        g_renderer.breite = breite;
+        g_renderer.hoehe = hoehe;
+        g_renderer.stift = stift;
+        g_renderer.licht = licht;
+        g_renderer.schritte.push_back("Init");
+    }
+    CPalette* SetPalette(CDC*) override {
+        g_renderer.schritte.push_back("Palette");
+        return nullptr;
+    }
+    void SetScaling(POINT vpOrg, SIZE vpExt, POINT, SIZE) override {
+        g_renderer.vpOrg = vpOrg;
+        g_renderer.vpExt = vpExt;
+        g_renderer.schritte.push_back("Scaling");
+    }
+    void ClearDIBs() override { g_renderer.schritte.push_back("Clear"); }
+    void SetToDevice(HDC, unsigned short, unsigned long) override {
+        g_renderer.schritte.push_back("Device");
+    }
+    int GetPalette(unsigned long*) override { return 0; }
+};
+std::unique_ptr<CRealistischerRenderer> ErzeugeRenderer(unsigned long*, short helligkeit, int, int,
+                                                        unsigned long) {
+    ++g_renderer.erzeugt;
+    g_renderer.helligkeit = helligkeit;
+    return std::make_unique<AufzeichnenderRenderer>();
 }
 
 int Radius5() {
@@ -303,6 +361,45 @@ TEST_F(EditViewUeberlagerungTest, TheCrossHairFollowsTheModeAndIsNotDrawnUnderAZ
     EXPECT_EQ(g_kreuz.zeichnungen, 1);
     zweite->Werkzeug() = kWerkzeugBaustein;
     CEdit_View::SetFadenkreuzFabrik(nullptr);
+}
+
+TEST_F(EditViewUeberlagerungTest, ThePictureExportRendersRealisticallyWithTheProfilesSettings) {
+    g_renderer = RendererProtokoll();
+    CEdit_View::SetRealistischerRendererFabrik(&ErzeugeRenderer);
+    WriteProfileInt("Verimo", "Strichdicke", 250);
+    WriteProfileInt("Verimo", "Helligkeit", 80);
+    // The needle is down: the realistic picture shows the stitches.
+    static_cast<CStichObject*>(block->GetFirstObject())->SetModeBits(ObjektFlag::NadelStatus);
+    CClientDC dc(view);
+    dc.IntersectClipRect(0, 0, 300, 200);
+    // 40 pixels per 100 units: 250 units are 100 pixels, the pen 1 pixel.
+    const POINT vpOrg{5, 7};
+    const SIZE vpExt{40, 40};
+    const POINT winOrg{0, 500};
+    const SIZE winExt{100, -100};
+    // The export prepares its device with the mapping it hands over.
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(winExt.cx, winExt.cy);
+    dc.SetViewportExt(vpExt.cx, vpExt.cy);
+    dc.SetWindowOrg(winOrg.x, winOrg.y);
+    dc.SetViewportOrg(vpOrg.x, vpOrg.y);
+    view->RenderDIB(&dc, vpOrg, vpExt, winOrg, winExt);
+    EXPECT_EQ(g_renderer.erzeugt, 1);
+    EXPECT_EQ(g_renderer.helligkeit, 80);
+    EXPECT_EQ(g_renderer.breite, 300u);
+    EXPECT_EQ(g_renderer.hoehe, 200u);
+    EXPECT_EQ(g_renderer.stift, 1u);
+    EXPECT_EQ(g_renderer.licht, 90);
+    EXPECT_EQ(g_renderer.vpOrg.x, 5);
+    EXPECT_EQ(g_renderer.vpExt.cx, 40);
+    EXPECT_GT(g_renderer.linien, 0);
+    EXPECT_EQ(g_renderer.schritte,
+              (std::vector<std::string>{"Init", "Palette", "Scaling", "Clear", "Farbe 1", "Device"}));
+    // An empty design renders nothing.
+    doc.GetStichfolgeListe().RemoveAll();
+    view->RenderDIB(&dc, vpOrg, vpExt, winOrg, winExt);
+    EXPECT_EQ(g_renderer.erzeugt, 1);
+    CEdit_View::SetRealistischerRendererFabrik(nullptr);
 }
 
 }  // namespace
