@@ -88,8 +88,8 @@ void CEdit_View::RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT w
     if (!renderer) {
         return;
     }
-    renderer->Init(clip.left, clip.top, clip.Width(), clip.Height(), static_cast<unsigned short>(breite),
-                   short(lichtWinkel), beleuchtung);
+    renderer->Init(clip.left, clip.top, clip.Width(), clip.Height(),
+                   static_cast<unsigned short>(breite), short(lichtWinkel), beleuchtung);
     renderer->SetPalette(dc);
     renderer->SetScaling(viewportOrg, viewportExt, windowOrg, windowExt);
     renderer->ClearDIBs();

@@ -55,8 +55,8 @@ void CEdit_View::ZeichneUeberlagerungen(CDC* dc) {
     // Stitch marks: the function symbols of the shown needles.
     if (m_bMarkierungen) {
         if (CBausteinList* liste = GetStickreihenfolge()) {
-            const CNeedleSet nadeln = GetEingabeKontext() != nullptr ? GetEingabeKontext()->m_Nadeln
-                                                                     : CNeedleSet();
+            const CNeedleSet nadeln =
+                GetEingabeKontext() != nullptr ? GetEingabeKontext()->m_Nadeln : CNeedleSet();
             liste->DrawFunctionSymbols(dc, nadeln, int(m_nMarkierungen));
         }
     }
@@ -115,7 +115,8 @@ void CEdit_View::GetVisibleRect(CRect* rect) {
         CFloatVect stich;
         eingabe->GetCurrentObject()->GetStichPos(eingabe, &stich, TRUE);
         stich = stich + eingabe->GetBlock()->GetOrigin();
-        rect->SetRect(Gerundet(stich.x), Gerundet(stich.y), Gerundet(stich.x) + 1, Gerundet(stich.y) + 1);
+        rect->SetRect(Gerundet(stich.x), Gerundet(stich.y), Gerundet(stich.x) + 1,
+                      Gerundet(stich.y) + 1);
         return;
     }
     if (werkzeug == kWerkzeugBaustein && !m_Markiert.IsEmpty()) {
@@ -124,8 +125,10 @@ void CEdit_View::GetVisibleRect(CRect* rect) {
     }
     if (werkzeug == kWerkzeugText) {
         CFloatVect caret;
-        if (CTextController* text = GetTextController(); text != nullptr && text->GetCaretPos(caret)) {
-            rect->SetRect(Gerundet(caret.x), Gerundet(caret.y), Gerundet(caret.x) + 1, Gerundet(caret.y) + 1);
+        if (CTextController* text = GetTextController();
+            text != nullptr && text->GetCaretPos(caret)) {
+            rect->SetRect(Gerundet(caret.x), Gerundet(caret.y), Gerundet(caret.x) + 1,
+                          Gerundet(caret.y) + 1);
             return;
         }
     }
@@ -159,6 +162,6 @@ void CEdit_View::DrawFadenkreuz(CDC* dc) {
 void CEdit_View::MeldeFadenkreuzWerkzeug() {
     if (m_pFadenkreuz) {
         m_pFadenkreuz->SetTool(m_nBearbeitungsart == kArtLaengenmessung ? kWerkzeugLaengenmessung
-                                                                          : m_nToolCmd);
+                                                                        : m_nToolCmd);
     }
 }

@@ -17,7 +17,8 @@ public:
     virtual void Init(unsigned long x, unsigned long y, unsigned long breite, unsigned long hoehe,
                       unsigned short stiftBreite, short lichtWinkel, int beleuchtungEin) = 0;
     virtual CPalette* SetPalette(CDC* device) = 0;
-    virtual void SetScaling(POINT viewportOrg, SIZE viewportExt, POINT windowOrg, SIZE windowExt) = 0;
+    virtual void SetScaling(POINT viewportOrg, SIZE viewportExt, POINT windowOrg,
+                            SIZE windowExt) = 0;
     virtual void ClearDIBs() = 0;
     virtual void SetToDevice(HDC device, unsigned short band, unsigned long hoehe) = 0;
     virtual int GetPalette(unsigned long* out) = 0;

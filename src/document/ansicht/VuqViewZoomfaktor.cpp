@@ -57,11 +57,14 @@ void CVuqView::OnUpdateZoomStatus(CCmdUI* pCmdUI) {
 }
 
 CRect CVuqView::GetHitRect(const CFloatVect& punkt) {
-    const int radius = g_SelectRadiusQuelle != nullptr ? g_SelectRadiusQuelle() : kVorgabeSelectRadius;
+    const int radius =
+        g_SelectRadiusQuelle != nullptr ? g_SelectRadiusQuelle() : kVorgabeSelectRadius;
     const CPoint gerundet(Gerundet(punkt.x), Gerundet(punkt.y));
     const CPoint pixel = LogicalToClient(gerundet);
-    const CFloatVect a = ClientToDesign(CFloatVect(float(pixel.x - radius), float(pixel.y - radius)));
-    const CFloatVect b = ClientToDesign(CFloatVect(float(pixel.x + 1 + radius), float(pixel.y + 1 + radius)));
+    const CFloatVect a =
+        ClientToDesign(CFloatVect(float(pixel.x - radius), float(pixel.y - radius)));
+    const CFloatVect b =
+        ClientToDesign(CFloatVect(float(pixel.x + 1 + radius), float(pixel.y + 1 + radius)));
     CRect bereich(Gerundet(a.x), Gerundet(a.y), Gerundet(b.x), Gerundet(b.y));
     bereich.NormalizeRect();
     const int halbX = std::max(1, bereich.Width() / 2);

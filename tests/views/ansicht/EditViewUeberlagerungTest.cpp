@@ -287,8 +287,8 @@ TEST_F(EditViewUeberlagerungTest, TheDisplayFlagsTakeTheReferencePointWordsAndSw
          basis | koord | 0x4000 | 0x80000000},
         {"reference points, level 3", kWerkzeugKoordinaten, 3, false, FALSE, FALSE,
          basis | koord | 0xC000 | 0x80000000},
-        {"reference points of structured stitch layers", kWerkzeugKoordinaten, 3, true, FALSE, FALSE,
-         basis | koord | 0x80000000},
+        {"reference points of structured stitch layers", kWerkzeugKoordinaten, 3, true, FALSE,
+         FALSE, basis | koord | 0x80000000},
     };
     for (const Fall& f : faelle) {
         view->Werkzeug() = f.werkzeug;
@@ -310,7 +310,8 @@ TEST_F(EditViewUeberlagerungTest, TheDisplayFlagsTakeTheReferencePointWordsAndSw
     view->GetEingabeKontext()->m_nStichlagenModus = kModusPunkte;
 }
 
-TEST_F(EditViewUeberlagerungTest, ActivationInTextModeStartsTheCaretTimerOnceAndDeactivationStopsIt) {
+TEST_F(EditViewUeberlagerungTest,
+       ActivationInTextModeStartsTheCaretTimerOnceAndDeactivationStopsIt) {
     view->OnActivateView(FALSE, nullptr, view);
     view->Werkzeug() = kWerkzeugText;
     view->OnActivateView(TRUE, view, nullptr);
@@ -393,8 +394,8 @@ TEST_F(EditViewUeberlagerungTest, ThePictureExportRendersRealisticallyWithThePro
     EXPECT_EQ(g_renderer.vpOrg.x, 5);
     EXPECT_EQ(g_renderer.vpExt.cx, 40);
     EXPECT_GT(g_renderer.linien, 0);
-    EXPECT_EQ(g_renderer.schritte,
-              (std::vector<std::string>{"Init", "Palette", "Scaling", "Clear", "Farbe 1", "Device"}));
+    EXPECT_EQ(g_renderer.schritte, (std::vector<std::string>{"Init", "Palette", "Scaling", "Clear",
+                                                             "Farbe 1", "Device"}));
     // An empty design renders nothing.
     doc.GetStichfolgeListe().RemoveAll();
     view->RenderDIB(&dc, vpOrg, vpExt, winOrg, winExt);
