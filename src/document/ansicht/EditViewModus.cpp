@@ -7,6 +7,7 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/MausWerkzeug.h"
 #include "model/EingabeKontext.h"
+#include "model/blocks/text/TextController.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -180,6 +181,10 @@ void CEdit_View::SwitchEditMode(int toolCmd, int level) {
     m_nEditLevel = level;
     MeldeFadenkreuzWerkzeug();
     if (toolCmd == kWerkzeugText) {
+        // The caret finds its text, line and letter again.
+        if (CTextController* text = GetTextController()) {
+            text->Resync(false);
+        }
         if (m_hWnd != nullptr) {
             StartTimerA(kTextTimerMs);
         }

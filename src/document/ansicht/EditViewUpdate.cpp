@@ -15,6 +15,7 @@
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/text/TextController.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
@@ -261,6 +262,11 @@ void CEdit_View::OnInitialUpdate() {
     m_dwAnzeige |= DarstellungsFlag::Zeichnen;
     if (GetAnsichtZustand().toolCmd == 0) {
         SetToolCmd(kWerkzeugBaustein);
+    }
+    if (GetAnsichtZustand().toolCmd == kWerkzeugText) {
+        if (CTextController* text = GetTextController()) {
+            text->Resync(true);
+        }
     }
     OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
     // The main frame shows the parameter bar of the mode the view starts in.

@@ -3,6 +3,7 @@
 // view state record, and the mode switch as a table of transitions.
 
 #include "EditViewUmgebung.h"
+#include "model/blocks/text/TextController.h"
 #include "platform/ui/Messages.h"
 #include "StillesWerkzeug.h"
 
@@ -298,6 +299,26 @@ TEST_F(EditViewModusTest, EnteringStitchDataCalculatesAPlainBlockToo) {
     EXPECT_TRUE(spaet->m_berechnet);
     EXPECT_TRUE(boxen.texte.empty());
     view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+}
+
+TEST_F(EditViewModusTest, EnteringTextModeForgetsATextTheDesignNoLongerHolds) {
+    TestEditView* view = NeueView();
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    auto* linie = design_test::Linie(500);
+    CTextBaustein* text = design_test::TextAuf(linie);
+    CTextController* controller = view->GetTextController();
+    ASSERT_NE(controller, nullptr);
+    CBausteinList fremd;  // the text lives outside the design
+    fremd.AddTail(text);
+    controller->SetCurrent(text, nullptr, nullptr);
+    ASSERT_EQ(controller->GetCurrentText(), text);
+    view->SwitchEditMode(kWerkzeugText, kEbeneBausteine);
+    ASSERT_EQ(view->GetAnsichtZustand().toolCmd, kWerkzeugText);
+    EXPECT_EQ(controller->GetCurrentText(), nullptr);
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    fremd.RemoveAll();
+    delete text;
+    delete linie;
 }
 
 TEST_F(EditViewModusTest, TheModeCommandsCheckTheCurrentModeAndDrawingSetsItsLevel) {
