@@ -9,8 +9,13 @@
 #include "app/main/QuilletApp.h"
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
+#include "dialogs/zoom/ZoomfaktorDlg.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/EditViewVorgaben.h"
+#include "platform/ui/Input.h"
+#include "views/fadenkreuz/FadenkreuzObjekt.h"
+#include "views/verimo/VerimoAusgabe.h"
+#include "views/zoom/ZoomWerte.h"
 
 namespace {
 
@@ -19,6 +24,24 @@ void ZeigeParaBar(int mode, int variante) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->SwitchParaBar(mode, variante, -1, -1);
     }
+}
+
+// The zoom-factor dialog at the cursor, starting with the factor typed last.
+BOOL FrageZoomfaktor(CWnd* parent, double maxFaktor, double aktuell, double& faktor) {
+    CZoomfaktorDlg dlg(parent);
+    dlg.m_fFaktor = zoomwerte::GetLetzterZoomfaktor();
+    dlg.m_fMaxFaktor = maxFaktor;
+    POINT cursor{0, 0};
+    ::GetCursorPos(&cursor);
+    dlg.m_Position = CPoint(cursor.x, cursor.y);
+    if (dlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    faktor = dlg.m_fFaktor;
+    if (faktor != aktuell) {
+        zoomwerte::SetLetzterZoomfaktor(faktor);
+    }
+    return TRUE;
 }
 
 // Layout > Parameter asks for the active design view's mode.
@@ -39,8 +62,16 @@ public:
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();
         InstallAnzeigeDialoge();
+        CVuqView::SetZoomfaktorFrage(&FrageZoomfaktor);
+        CVuqView::SetSelectRadiusQuelle(&zoomwerte::GetSelectRadius);
+        CEdit_View::SetFadenkreuzFabrik(&ErzeugeFadenkreuzObjekt);
+        CEdit_View::SetRealistischerRendererFabrik(&ErzeugeVerimoAusgabe);
     }
     ~CAppAnsichtVorgaben() override {
+        CEdit_View::SetRealistischerRendererFabrik(nullptr);
+        CEdit_View::SetFadenkreuzFabrik(nullptr);
+        CVuqView::SetSelectRadiusQuelle(nullptr);
+        CVuqView::SetZoomfaktorFrage(nullptr);
         SetAktiverModusLookup(nullptr);
         RemoveAnzeigeDialoge();
         CEdit_View::SetBlockDialoge(CEdit_View::BlockDialoge());

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "document/ansicht/FadenkreuzObjekt.h"
+#include "document/ansicht/RealistischerRenderer.h"
 #include "document/ansicht/VuqView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/undo/punch/VektorisierenCommand.h"
@@ -98,6 +100,10 @@ constexpr UINT kCmdNormieren = 32896;
 constexpr UINT kCmdDuplizieren = 32945;
 constexpr UINT kCmdDuplizierverschiebung = 32967;
 constexpr UINT kCmdZentrieren = 33031;
+
+// The buttons of the stitch-out simulation dialog.
+constexpr UINT kCmdSimulationErster = 1179;
+constexpr UINT kCmdSimulationLetzter = 1191;
 
 // Message the drawing pass posts to have uncalculated stitches
 // recalculated after it (wParam 1).
@@ -471,6 +477,52 @@ public:
     // cancelled or not possible (a transformed picture does not scale).
     virtual CFloatVect SkaliereVorlagebildDialog();
     virtual bool SkaliereVorlagebild(double fx, double fy);
+
+    // ---- window paint overlays and shown areas (EditViewUeberlagerung.cpp)
+    // A circle 4 pixels around the point's pixel with the selected pen and
+    // brush, when it is visible in the context.
+    void DrawPunktMarke(CDC* dc, CPoint punkt);
+    // The start (ende false) or end mark of a line being taken over; null
+    // clears it.
+    void SetPunktMarke(bool ende, const CFloatVect* punkt);
+    // The current stitch, the marked blocks or the caret by the mode, else
+    // the client rectangle.
+    void GetVisibleRect(CRect* rect) override;
+    // The window paint's overlays after the bitmap: stitch marks, start
+    // and end marks, the edited drawing line, point marks, the tool.
+    void ZeichneUeberlagerungen(CDC* dc);
+    // Hint 1 in the stitch-data and reference-point modes with the start
+    // and end marks on: whether editing the block's first or last stitch
+    // moves a mark, so that the whole bitmap is drawn again.
+    bool BewegtStartEndMarke(CBaustein* block);
+    // The stitch-out simulation's buttons (1179 to 1191): claimed and
+    // enabled, doing nothing here.
+    void OnSimulationsKnopf(UINT nID);
+    void OnUpdateSimulationsKnopf(CCmdUI* pCmdUI);
+    // WM_IME_CHAR: a double-byte character goes to the tool, a single byte
+    // to the default handling.
+    LRESULT OnImeChar(WPARAM wParam, LPARAM lParam);
+    // The picture export's realistic rendering with the "Verimo" settings
+    // of the profile (EditViewRealistisch.cpp); nothing for an empty design
+    // or without the renderer the program installs.
+    void RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT windowOrg,
+                   SIZE windowExt) override;
+    static void SetRealistischerRendererFabrik(RealistischerRendererFabrik fabrik);
+    // The cross-hair cursor; null until the program installs its maker.
+    static void SetFadenkreuzFabrik(FadenkreuzFabrik fabrik);
+    CFadenkreuzObjekt* GetFadenkreuz() const { return m_pFadenkreuz.get(); }
+    // Draws the cross-hair unless a zoom tool is current (the tools call it).
+    void DrawFadenkreuz(CDC* dc);
+    // The cross-hair's tool: 33040 while measuring lengths, else the
+    // current tool command.
+    void MeldeFadenkreuzWerkzeug();
+
+private:
+    // Made at construction with the cross-hair option taken over.
+    void ErzeugeFadenkreuz();
+    std::unique_ptr<CFadenkreuzObjekt> m_pFadenkreuz;
+
+public:
 
 protected:
     CEdit_View();

@@ -131,10 +131,26 @@ CObject* CEdit_View::GetPendingHelplineChange() {
 
 DWORD CEdit_View::GetDisplayFlags() const {
     DWORD flags = m_dwAnzeige;
+    const int werkzeug = GetAnsichtZustand().toolCmd;
+    if (werkzeug == kWerkzeugKoordinaten) {
+        flags |= m_nKoordAnzeige;
+        // The stitch layers of a structured fill show their own points.
+        const CEingabeKontext* eingabe = m_pEingabeKontext.get();
+        const bool lagen = eingabe != nullptr && eingabe->GetEingabeArtFeld() == kEingabeGegliedert &&
+                           eingabe->m_nStichlagenModus != kModusPunkte;
+        if (!lagen && m_nReferenzpunkte >= 1 && m_nReferenzpunkte <= 3) {
+            flags |= DWORD(m_nReferenzpunkte) << DarstellungsFlag::PunktMarkenShift;
+        }
+    }
+    if (m_bKurvig) {
+        flags |= DarstellungsFlag::Kurvig;
+    }
+    if (m_bEinstichpunkte) {
+        flags |= DarstellungsFlag::Einstichpunkte;
+    }
     if (GetZoomFactor() >= 2.0) {
         flags |= DarstellungsFlag::GrossePunkte;
     }
-    const int werkzeug = GetAnsichtZustand().toolCmd;
     if (werkzeug == kWerkzeugStich || werkzeug == kWerkzeugKoordinaten) {
         return flags | kStichBearbeitung;
     }
@@ -496,12 +512,7 @@ void CEdit_View::OnPaint() {
         PaintFromDIB(&dc);
         const int gespeichert = dc.SaveDC();
         OnPrepareDC(&dc);
-        if (m_bStartEndMarke) {
-            if (CEdit_Doc* doc = GetEditDoc()) {
-                doc->AktualisiereStartEnde();
-            }
-            DrawStartEndMarke(&dc);
-        }
+        ZeichneUeberlagerungen(&dc);
         DrawFilmMarks(&dc);
         // The stitch-out window's path lies over the design.
         if (m_pStickAblauf) {

@@ -7,6 +7,7 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/MausWerkzeug.h"
 #include "model/EingabeKontext.h"
+#include "model/blocks/text/TextController.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -133,6 +134,7 @@ void CEdit_View::SetBearbeitungsart(int art) {
     if (art == kArtKeine && IsTextModus(false) && m_hWnd != nullptr) {
         StartTimerA(kTextTimerMs);
     }
+    MeldeFadenkreuzWerkzeug();
     InvalidateView();
 }
 
@@ -181,7 +183,12 @@ void CEdit_View::SwitchEditMode(int toolCmd, int level) {
     }
     CVuqView::SetToolCmd(toolCmd);
     m_nEditLevel = level;
+    MeldeFadenkreuzWerkzeug();
     if (toolCmd == kWerkzeugText) {
+        // The caret finds its text, line and letter again.
+        if (CTextController* text = GetTextController()) {
+            text->Resync(false);
+        }
         if (m_hWnd != nullptr) {
             StartTimerA(kTextTimerMs);
         }
@@ -262,7 +269,8 @@ void CEdit_View::BerechneStickreihenfolge() {
     if (liste == nullptr) {
         return;
     }
-    liste->CalcStitches(1, nullptr, nullptr);
+    // Every block the stitch data show, plain blocks as much as letters.
+    liste->CalcStitches(0, nullptr, nullptr);
     if (liste->CountCalcErrors() > 0) {
         AfxMessageBox(kBerechnungsFehler, MB_OK | MB_ICONEXCLAMATION);
         liste->ClearCalcErrors();

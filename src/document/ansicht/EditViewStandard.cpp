@@ -74,6 +74,7 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_CHAR()
+    ON_MESSAGE(WM_IME_CHAR, &CEdit_View::OnImeChar)
     ON_WM_TIMER()
     ON_UPDATE_COMMAND_UI(kCmdGewaehlteObjekte, &CEdit_View::OnUpdateGewaehlteObjekte)
     // The block commands (EditViewBlockBefehle.cpp).
@@ -155,6 +156,11 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_COMMAND(33020, &CEdit_View::OnZeichnungsfarben)
     ON_COMMAND(32972, &CEdit_View::OnStickAblauf)
     ON_UPDATE_COMMAND_UI(32972, &CEdit_View::OnUpdateStickAblauf)
+    // The stitch-out simulation's buttons stay enabled while a design view
+    // is active (EditViewUpdate.cpp).
+    ON_COMMAND_RANGE(kCmdSimulationErster, kCmdSimulationLetzter, &CEdit_View::OnSimulationsKnopf)
+    ON_UPDATE_COMMAND_UI_RANGE(kCmdSimulationErster, kCmdSimulationLetzter,
+                               &CEdit_View::OnUpdateSimulationsKnopf)
 END_MESSAGE_MAP()
 
 
@@ -168,6 +174,7 @@ CEdit_View::CEdit_View() {
         // Text mode cannot be entered without fonts; neither is it started in.
         CVuqView::SetToolCmd(kWerkzeugBaustein);
     }
+    ErzeugeFadenkreuz();
     m_nEditLevel = kEbeneBausteine;
     m_nParaBarVariante = 1;
     // Input starts in every stitch layer, drawing lines in insert mode.
@@ -235,7 +242,7 @@ void CEdit_View::SichereAnzeige() {
     v.dwMarkierungen = (m_nMarkierungen & ~kMarkierungenAn) | (m_bMarkierungen ? kMarkierungenAn : 0);
     v.nReferenzpunkte = m_nReferenzpunkte;
     v.bEinstichpunkte = m_bEinstichpunkte;
-    v.bFadenkreuz = m_bFadenkreuz;
+    v.bFadenkreuz = m_pFadenkreuz ? m_pFadenkreuz->IsEnabled() : m_bFadenkreuz;
     v.bStartEnd = m_bStartEndMarke;
     GetEditAnsichtVorgaben().Schreiben(v);
 }

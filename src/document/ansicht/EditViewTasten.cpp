@@ -101,6 +101,17 @@ void CEdit_View::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     }
 }
 
+LRESULT CEdit_View::OnImeChar(WPARAM wParam, LPARAM lParam) {
+    // Single-byte characters come back as WM_CHAR from the default handling.
+    if ((wParam & 0xFF00) == 0) {
+        return Default();
+    }
+    if (CMausWerkzeug* tool = GetCurrentTool()) {
+        tool->OnChar(this, UINT(wParam));
+    }
+    return 0;
+}
+
 void CEdit_View::OnLoeschen() {
     if (CMausWerkzeug* tool = GetCurrentTool()) {
         tool->Delete(this, FALSE);

@@ -9,12 +9,16 @@
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
+#include "model/DataObject.h"
 #include "model/EingabeKontext.h"
+#include "model/StichObject.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/text/TextController.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/app/CmdUI.h"
 
 namespace {
 
@@ -24,6 +28,8 @@ constexpr int kUpdateRand = 6;
 constexpr int kUpdateZusatz = 20;
 // Design units per centimetre.
 constexpr double kEinheitenProCm = 100.0;
+// The caret's blink (milliseconds; the timer's id as well).
+constexpr UINT kCaretTakt = 400;
 
 // The rectangle also covering the point.
 void Vereinige(CRect& r, const CFloatVect& p) {
@@ -95,6 +101,40 @@ void CEdit_View::GetMarkRect(CRect* rect, CBaustein* block) {
     *rect = r;
 }
 
+bool CEdit_View::BewegtStartEndMarke(CBaustein* block) {
+    const int werkzeug = GetAnsichtZustand().toolCmd;
+    CBausteinList* liste = GetStickreihenfolge();
+    CEingabeKontext* eingabe = m_pEingabeKontext.get();
+    if (!m_bStartEndMarke || (werkzeug != kWerkzeugStich && werkzeug != kWerkzeugKoordinaten) ||
+        liste == nullptr || liste->IsEmpty() || eingabe == nullptr) {
+        return false;
+    }
+    auto* daten = dynamic_cast<CDatenBaustein*>(block);
+    CDataObject* objekt = eingabe->GetCurrentObject();
+    if (daten == nullptr || daten != eingabe->GetBlock() || objekt == nullptr) {
+        return false;
+    }
+    const CDataList* objekte = daten->GetDataList();
+    if (objekte->IsEmpty()) {
+        return false;
+    }
+    const int punkt = eingabe->m_EditAuswahl.m_PunktIndex;
+    if (block == liste->GetHead() && objekt == objekte->GetHead() && punkt == 0) {
+        return true;
+    }
+    if (block != liste->GetTail() || objekt != objekte->GetTail()) {
+        return false;
+    }
+    const int typ = CDataObject::GetTyp(objekt);
+    const bool stichweise = typ == kObjektStich || (typ > kObjektStich && eingabe->m_nStichModus != 0);
+    if (!stichweise) {
+        return true;
+    }
+    // Stitch by stitch only the last stitch is the design's end.
+    auto* stiche = dynamic_cast<CStichObject*>(objekt);
+    return stiche == nullptr || punkt == stiche->GetStiche().GetSize() - 1;
+}
+
 CRect CEdit_View::UpdateRechteck(const CRect& design) {
     const CPoint a = CDIBSectionView::LogicalToClient(CPoint(design.left, design.top));
     const CPoint b = CDIBSectionView::LogicalToClient(CPoint(design.right, design.bottom));
@@ -125,6 +165,10 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     case kHinweisEinBaustein: {
         auto* block = dynamic_cast<CBaustein*>(pHint);
         if (block == nullptr) {
+            return;
+        }
+        if (BewegtStartEndMarke(block)) {
+            InvalidateDIB(nullptr);
             return;
         }
         GetMarkRect(&bereich, block);
@@ -219,7 +263,15 @@ void CEdit_View::OnInitialUpdate() {
     if (GetAnsichtZustand().toolCmd == 0) {
         SetToolCmd(kWerkzeugBaustein);
     }
+    if (GetAnsichtZustand().toolCmd == kWerkzeugText) {
+        if (CTextController* text = GetTextController()) {
+            text->Resync(true);
+        }
+    }
     OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+    // The main frame shows the parameter bar of the mode the view starts in.
+    OnParaBarAktualisieren();
+    MeldeFadenkreuzWerkzeug();
 }
 
 void CEdit_View::OnAfterCommand() {
@@ -264,6 +316,10 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         GetEingabeKontext()->SetView(this);
         GetHelplineEditor();
         Invalidate(TRUE);
+        // The caret blinks in text mode.
+        if (GetAnsichtZustand().toolCmd == kWerkzeugText && GetTimerA() == 0) {
+            StartTimerA(kCaretTakt);
+        }
         InstallMouseHook();
         // A drawing-line change made while another view was active.
         if (GetPendingHelplineChange() != nullptr) {
@@ -272,6 +328,7 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         }
         return;
     }
+    KillTimerA();
     Invalidate(TRUE);
     if (GetHookView() == this) {
         RemoveMouseHook();
@@ -279,7 +336,15 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
     m_bAktiv = FALSE;
 }
 
+void CEdit_View::OnSimulationsKnopf(UINT /*nID*/) {}
+
+void CEdit_View::OnUpdateSimulationsKnopf(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+}
+
 void CEdit_View::OnDestroy() {
+    // The vectorise and line-use types take their lines and option windows along.
+    SetBearbeitungsart(kArtKeine);
     if (GetHookView() == this) {
         RemoveMouseHook();
     }
@@ -290,18 +355,25 @@ void CEdit_View::OnDestroy() {
 
 LRESULT CEdit_View::OnRecalcStitches(WPARAM wParam, LPARAM /*lParam*/) {
     CBausteinList* liste = GetStickreihenfolge();
-    if (liste == nullptr) {
+    if (liste == nullptr || wParam != 1) {
         return 0;
     }
     liste->ClearCalcErrors();
-    const int berechnet = liste->CalcStitches(wParam == 1 ? 1 : 0, nullptr, nullptr);
+    // The pass asks because some block of the design is not calculated,
+    // whatever its kind: calculating the letters alone would leave a plain
+    // block stale and have every later pass ask again.
+    const int berechnet = liste->CalcStitches(0, nullptr, nullptr);
+    // Blocks that cannot be calculated stay so: no new request until the
+    // design changes, or every pass would report again. Known before the
+    // redraw, whose passes must not ask again.
+    const bool fehler = liste->CountCalcErrors() > 0;
+    if (fehler) {
+        m_bBerechnungsfehler = TRUE;
+    }
     if (berechnet != 0) {
         BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     }
-    if (liste->CountCalcErrors() > 0) {
-        // Blocks that cannot be calculated stay so: no new request until
-        // the design changes, or every pass would report again.
-        m_bBerechnungsfehler = TRUE;
+    if (fehler) {
         AfxMessageBox("Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt",
                       MB_OK | MB_ICONEXCLAMATION);
         liste->ClearCalcErrors();

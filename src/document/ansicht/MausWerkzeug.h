@@ -16,6 +16,8 @@ constexpr UINT kAutoScrollTimerId = 90263;
 constexpr UINT kCmdZoomKleiner = 32829;
 constexpr UINT kCmdZoomGroesser = 32832;
 
+class CDC;
+
 class CMausWerkzeug {
 public:
     virtual ~CMausWerkzeug() = default;
@@ -32,6 +34,8 @@ public:
     // TRUE when the tool used the wheel.
     virtual BOOL OnMouseWheel(CView* view, UINT flags, short delta, const CFloatVect* pt) = 0;
     virtual void GetIdleMessage(CView* view, UINT* id, LPCSTR* text) = 0;
+    // The tool's feedback over the window paint (rubber band, drag frame).
+    virtual void Draw(CView* /*view*/, CDC* /*dc*/) {}
     // ---- what the view's keys, Escape and timers ask of the tool
     virtual void Cancel(CView* /*view*/) {}
     // Left arrow (home FALSE) and Home (TRUE); Right and End alike.

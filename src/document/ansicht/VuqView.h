@@ -71,6 +71,9 @@ constexpr UINT kCmdZoom = 32834;
 constexpr UINT kCmdZoomGroesserWerkzeug = 32828;
 constexpr UINT kCmdZoom1zu1 = 32830;
 constexpr UINT kCmdZoomMax = 33033;
+constexpr UINT kCmdZoomfaktor = 32833;
+// The status-bar pane of the zoom factor.
+constexpr UINT kPaneZoom = 5;
 
 // Every design view can take scanned pictures: it is its own link to the
 // scanner's source manager.
@@ -302,6 +305,22 @@ public:
     // The input context's rectangles go into the off-screen bitmap.
     void InvalidateDIB(const CRect& rect) override;
     using CDIBSectionView::InvalidateDIB;
+
+    // ---- typed zoom factor, status pane, hit rectangle (VuqViewZoomfaktor.cpp)
+    // The zoom-factor dialog at the cursor, from 0.1 to maxFaktor, with the
+    // factor typed last; TRUE on OK with the typed factor (the asker keeps
+    // it as the one typed last when it differs from aktuell).
+    using ZoomfaktorFrage = BOOL (*)(CWnd* parent, double maxFaktor, double aktuell, double& faktor);
+    static void SetZoomfaktorFrage(ZoomfaktorFrage frage);
+    // The select radius of hit tests (pixels); 5 without one.
+    using SelectRadiusQuelle = int (*)();
+    static void SetSelectRadiusQuelle(SelectRadiusQuelle quelle);
+    // 32833: leaving a zoom tool, the typed factor around the client's centre.
+    void OnZoomfaktor();
+    // Status pane 5: "Z: %5.2f ".
+    void OnUpdateZoomStatus(CCmdUI* pCmdUI);
+    // The design rectangle the select radius covers around the point.
+    CRect GetHitRect(const CFloatVect& punkt);
 
 protected:
     CVuqView();

@@ -37,7 +37,7 @@ public:
     int GetCmdId() const { return m_nCmdId; }
 
     // ---- the operations a view calls
-    virtual void Draw(CView* view, CDC* dc);
+    void Draw(CView* view, CDC* dc) override;
     virtual void OnLButtonDown(CView* view, UINT flags, const CFloatVect* pt);
     virtual void OnLButtonDblClk(CView* view, UINT flags, const CFloatVect* pt);
     virtual void OnLButtonUp(CView* view, UINT flags, const CFloatVect* pt);

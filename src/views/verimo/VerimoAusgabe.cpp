@@ -13,3 +13,10 @@ int CVerimoAusgabe::Polyline(const POINT* points, int count) {
 void CVerimoAusgabe::DrawPaillette(CRect inner, CRect outer, int parameter) {
     m_verimo.DrawPaillette(inner, outer, parameter);
 }
+
+std::unique_ptr<CRealistischerRenderer> ErzeugeVerimoAusgabe(unsigned long* farben, short helligkeit,
+                                                             int palettenModus, int transparent,
+                                                             unsigned long rapportFarbe) {
+    return std::make_unique<CVerimoAusgabe>(farben, helligkeit, palettenModus, transparent,
+                                            rapportFarbe);
+}

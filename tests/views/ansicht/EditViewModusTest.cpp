@@ -3,6 +3,8 @@
 // view state record, and the mode switch as a table of transitions.
 
 #include "EditViewUmgebung.h"
+#include "model/blocks/text/TextController.h"
+#include "platform/ui/Messages.h"
 #include "StillesWerkzeug.h"
 
 #include <string>
@@ -288,6 +290,37 @@ TEST_F(EditViewModusTest, EnteringStitchDataRecalculatesAndReportsErrorsOnce) {
     EXPECT_EQ(boxen.texte.size(), 1u);
 }
 
+TEST_F(EditViewModusTest, EnteringStitchDataCalculatesAPlainBlockToo) {
+    auto* spaet = new SpaeterBaustein();
+    Block(spaet);
+    TestEditView* view = NeueView();
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    view->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
+    EXPECT_TRUE(spaet->m_berechnet);
+    EXPECT_TRUE(boxen.texte.empty());
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+}
+
+TEST_F(EditViewModusTest, EnteringTextModeForgetsATextTheDesignNoLongerHolds) {
+    TestEditView* view = NeueView();
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    auto* linie = design_test::Linie(500);
+    CTextBaustein* text = design_test::TextAuf(linie);
+    CTextController* controller = view->GetTextController();
+    ASSERT_NE(controller, nullptr);
+    CBausteinList fremd;  // the text lives outside the design
+    fremd.AddTail(text);
+    controller->SetCurrent(text, nullptr, nullptr);
+    ASSERT_EQ(controller->GetCurrentText(), text);
+    view->SwitchEditMode(kWerkzeugText, kEbeneBausteine);
+    ASSERT_EQ(view->GetAnsichtZustand().toolCmd, kWerkzeugText);
+    EXPECT_EQ(controller->GetCurrentText(), nullptr);
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    fremd.RemoveAll();
+    delete text;
+    delete linie;
+}
+
 TEST_F(EditViewModusTest, TheModeCommandsCheckTheCurrentModeAndDrawingSetsItsLevel) {
     TestEditView* view = NeueView();
     view->OnCmdMsg(kWerkzeugZeichnung, CN_COMMAND, nullptr, nullptr);
@@ -330,6 +363,10 @@ public:
         return nudgeGelingt;
     }
     void Delete(CView*, BOOL) override { schritte.push_back("Delete"); }
+    BOOL OnChar(CView*, UINT ch) override {
+        schritte.push_back("Char " + std::to_string(ch));
+        return TRUE;
+    }
     std::vector<std::string> schritte;
     bool nudgeGelingt = false;
 };
@@ -372,6 +409,13 @@ TEST_F(EditViewTastenTest, ShiftLeftOffersTheMoveByTheRepeatCountBeforeThePlainS
     Taste(view, Qt::Key_Home, Qt::NoModifier, 1);
     Taste(view, Qt::Key_Delete, Qt::NoModifier, 1);
     EXPECT_EQ(werkzeug.schritte, (std::vector<std::string>{"Home", "Delete"}));
+}
+
+TEST_F(EditViewTastenTest, ADoubleByteImeCharacterGoesToTheToolASingleByteOneDoesNot) {
+    TestEditView* view = NeueView();
+    EXPECT_EQ(view->SendMessage(WM_IME_CHAR, 0x8140, 0), 0);
+    view->SendMessage(WM_IME_CHAR, 'a', 0);
+    EXPECT_EQ(werkzeug.schritte, (std::vector<std::string>{"Char 33088"}));
 }
 
 TEST_F(EditViewTastenTest, EscapeCancelsTheToolAndLeavesAZoomToolForItsMode) {
@@ -419,6 +463,10 @@ TEST_F(EditViewModusTest, TheModeUpdateShowsTheParameterBarOfTheToolOrOfTheInput
     g_paraBars.clear();
     CEdit_View::SetParaBarMelder(&MerkeParaBar);
     TestEditView* view = NeueView();
+    // The first update shows the bar of the mode the view starts in.
+    ASSERT_EQ(g_paraBars.size(), 1u);
+    EXPECT_EQ(g_paraBars[0].first, view->GetParaBarModus());
+    g_paraBars.clear();
     view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
     CTestCmdUI ui;
     ui.m_nID = kWerkzeugBaustein;

@@ -30,10 +30,14 @@ public:
     }
     int& PaintZaehler() { return m_nPaintZaehler; }
     CBausteinList& Wartend() { return m_PendingUpdates; }
+    int& Werkzeug() { return m_nToolCmd; }
+    DWORD& KoordAnzeige() { return m_nKoordAnzeige; }
+    int& Referenzpunkte() { return m_nReferenzpunkte; }
+    BOOL& Kurvig() { return m_bKurvig; }
+    BOOL& Einstichpunkte() { return m_bEinstichpunkte; }
 };
 
-// A letter block (the recalculation takes only those) that can never be
-// calculated.
+// A block that can never be calculated.
 class UnberechenbarerBaustein : public CDatenBaustein {
 public:
     short GetTyp() const override { return 1; }
@@ -45,6 +49,22 @@ public:
     int CountCalcErrors() const override { return m_fehler; }
     void ClearCalcErrors() override { m_fehler = 0; }
     int m_fehler = 0;
+};
+
+// A plain block (kind 0) that is calculated only when asked to.
+class SpaeterBaustein : public CDatenBaustein {
+public:
+    short GetTyp() const override { return 0; }
+    bool IsCalculated(CEingabeKontext*) const override { return m_berechnet; }
+    bool Calculate(CEingabeKontext*) override {
+        if (m_berechnet) {
+            return false;
+        }
+        ++m_rechnungen;
+        return m_berechnet = true;
+    }
+    bool m_berechnet = false;
+    int m_rechnungen = 0;
 };
 
 // Counts message boxes and answers them at once.

@@ -14,6 +14,7 @@
 #include "platform/core/Trace.h"
 #include "document/ansicht/DibDC.h"
 #include "document/undo/UndoManager.h"
+#include "model/EingabeKontext.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
@@ -311,6 +312,50 @@ TEST_F(EditViewZeichnenTest, ListRegionAndListHintsInvalidateTheUnionOfTheirArea
     bausteine.RemoveAll();
 }
 
+TEST_F(EditViewZeichnenTest, EditingTheFirstOrLastStitchWithTheMarksOnRendersTheWholeBitmap) {
+    // Three stitches each (indices 0 to 2).
+    CDatenBaustein* erster = Block(design_test::Block(CFloatVect(100, 100), {{10, 0}, {10, 10}}));
+    CDatenBaustein* letzter = Block(design_test::Block(CFloatVect(300, 200), {{20, 0}, {20, 20}}));
+    TestEditView* view = NeueView();
+    const CRect ganz = view->GetImageRect();
+    struct Fall {
+        const char* name;
+        int werkzeug;
+        BOOL marken;
+        CDatenBaustein* block;
+        int punkt;
+        bool ganz;
+    };
+    const Fall faelle[] = {
+        {"first stitch of the first block", kWerkzeugStich, TRUE, erster, 0, true},
+        {"second stitch of the first block", kWerkzeugStich, TRUE, erster, 1, false},
+        {"first stitch, marks off", kWerkzeugStich, FALSE, erster, 0, false},
+        {"first stitch in block mode", kWerkzeugBaustein, TRUE, erster, 0, false},
+        {"last stitch of the last block", kWerkzeugKoordinaten, TRUE, letzter, 2, true},
+        {"stitch before the last", kWerkzeugKoordinaten, TRUE, letzter, 1, false},
+        {"first stitch of the last block", kWerkzeugStich, TRUE, letzter, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        Zeichne(view);
+        ASSERT_TRUE(view->GetDirtyRect().IsRectEmpty()) << f.name;
+        view->Werkzeug() = f.werkzeug;
+        view->SetStartEndMarke(f.marken);
+        CEingabeKontext* eingabe = view->GetEingabeKontext();
+        eingabe->m_pBlock = f.block;
+        eingabe->m_pObject = f.block->GetFirstObject();
+        eingabe->m_EditAuswahl.m_PunktIndex = f.punkt;
+        view->OnUpdate(view, kHinweisEinBaustein, f.block);
+        CRect mark;
+        view->GetMarkRect(&mark, f.block);
+        EXPECT_EQ(view->GetDirtyRect(), f.ganz ? ganz : view->UpdateRechteck(mark)) << f.name;
+    }
+    view->GetEingabeKontext()->m_pBlock = nullptr;
+    view->GetEingabeKontext()->m_pObject = nullptr;
+    // A closing view hands its mode to the next one.
+    view->Werkzeug() = kWerkzeugBaustein;
+    view->SetStartEndMarke(FALSE);
+}
+
 TEST_F(EditViewZeichnenTest, HintsWithoutTheirObjectDoNothing) {
     Block(design_test::Block(CFloatVect(0, 0), {{10, 0}}));
     TestEditView* view = NeueView();
@@ -348,6 +393,24 @@ TEST_F(EditViewZeichnenTest, AFailingBlockIsReportedOncePerChangeNotOncePerRepai
     EXPECT_EQ(boxen.texte.size(), 2u);
     ASSERT_FALSE(boxen.texte.empty());
     EXPECT_NE(boxen.texte[0].find("Fehler in Berechnung der Stiche!"), std::string::npos);
+}
+
+TEST_F(EditViewZeichnenTest, APlainBlockLeftUncalculatedIsCalculatedByTheRequestOfAPass) {
+    Block(design_test::Block(CFloatVect(0, 0), {{10, 0}}));
+    auto* spaet = new SpaeterBaustein();
+    Block(spaet);
+    TestEditView* view = NeueView();
+    view->SetDarstellung(kDarstellungStiche);
+    view->InvalidateDIB(nullptr);
+    Zeichne(view);
+    EXPECT_TRUE(spaet->m_berechnet);
+    // Calculated once: the later passes find everything calculated.
+    for (int i = 0; i < 2; ++i) {
+        view->InvalidateDIB(nullptr);
+        Zeichne(view);
+    }
+    EXPECT_EQ(spaet->m_rechnungen, 1);
+    EXPECT_TRUE(boxen.texte.empty());
 }
 
 TEST_F(EditViewZeichnenTest, UndoAndRedoRunFromTheViewAndNameTheirStep) {

@@ -1,0 +1,26 @@
+#pragma once
+// The cross-hair cursor as the design view keeps it: the figure lives with
+// the mouse tools above the document, which the program installs as the
+// maker of the views' cross-hairs.
+
+#include <memory>
+
+#include "platform/core/Types.h"
+
+class CDC;
+class CWnd;
+
+class CFadenkreuzObjekt {
+public:
+    virtual ~CFadenkreuzObjekt() = default;
+    virtual void SetWindow(CWnd* window) = 0;
+    // The tool command whose icon the cross-hair shows (0 none).
+    virtual void SetTool(int commandId) = 0;
+    // Draws the figure, or takes it away when drawn again.
+    virtual void Draw(CDC* dc) = 0;
+    // The cross-hair option.
+    virtual void SetEnabled(BOOL enabled) = 0;
+    virtual BOOL IsEnabled() const = 0;
+};
+
+using FadenkreuzFabrik = std::unique_ptr<CFadenkreuzObjekt> (*)();

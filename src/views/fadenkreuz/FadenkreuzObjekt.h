@@ -1,0 +1,8 @@
+#pragma once
+// The cross-hair the design views keep, made by the cross-hair figure.
+
+#include <memory>
+
+#include "document/ansicht/FadenkreuzObjekt.h"
+
+std::unique_ptr<CFadenkreuzObjekt> ErzeugeFadenkreuzObjekt();
