@@ -301,10 +301,16 @@ bool CFarbVerlaufParameter::WegBerechnen(CSFloatVectArray& out) {
     return true;
 }
 
-bool CFarbVerlaufParameter::ReiseVorbereiten(Outlinestruct& local,
-                                             COutlineParameter& travel) const {
+namespace {
+
+// A stitch this close to a point is a float copy of it.
+constexpr double kGleicherPunkt = 1e-3;
+
+}  // namespace
+
+void CFarbVerlaufParameter::ReiseStruct(Outlinestruct& local, const CFloatVect& von) const {
     // The travel runs on the whole fill: every contour of both lists.
-    LokalerStruct(local, m_AussenKontur, true, m_LetzterPunkt);
+    LokalerStruct(local, m_AussenKontur, true, von);
     for (POSITION pos = m_Loecher.GetHeadPosition(); pos != nullptr;) {
         const CSFloatVectArray* contour = m_Loecher.GetNext(pos);
         if (contour != nullptr) {
@@ -314,6 +320,11 @@ bool CFarbVerlaufParameter::ReiseVorbereiten(Outlinestruct& local,
         }
     }
     local.m_EndPunkt = CFloatVect();
+}
+
+bool CFarbVerlaufParameter::ReiseVorbereiten(Outlinestruct& local,
+                                             COutlineParameter& travel) const {
+    ReiseStruct(local, m_LetzterPunkt);
     CSFloatVectArray unused;
     return travel.BereiteVerlaufsBandVor(local, unused);
 }
@@ -322,20 +333,34 @@ bool CFarbVerlaufParameter::SchrittEntlangKontur(COutlineParameter& travel,
                                                  const CFarbVerlaufsWegSchritt& step,
                                                  const CFarbVerlaufsGebiet& along, int32_t vorher,
                                                  int32_t nachher) const {
-    // The zones along the contour that lead to other areas are cut records
-    // of the travel: it keeps out of them.
-    CVerlaufsRandListe records;
-    WegSchnittRecords(along, vorher, nachher, records);
-    travel.LoadVerlaufsRaender(records);
-    DeleteVerlaufsRandList(records);
-    // Spans, piece pairs and travel flags of the records; the travel has no
-    // rows to follow.
-    CHashList keineZeilen(10);
-    travel.BereiteVerlaufsRaenderVor(keineZeilen);
     bool error = false;
     const int32_t nr = travel.MapKonturNr(along.m_nGruppe, error);
-    return !error && travel.FahreVerlaufsKontur(nr, step.m_Von, step.m_Bis, step.m_nRichtung,
-                                                CFloatVect(), 0, CFloatVect(), 0);
+    if (error) {
+        return false;
+    }
+    // The step is sewn by a fill of its own over the whole fill, whose rows
+    // and areas the routes round the zones follow; it begins where the
+    // route has got to.
+    const int n = int(travel.m_Stiche.GetSize());
+    const CSFloatVect last = n > 0 ? travel.m_Stiche.GetAt(n - 1) : CSFloatVect();
+    Outlinestruct local;
+    ReiseStruct(local, n > 0 ? CFloatVect(last.x, last.y) : m_LetzterPunkt);
+    // The zones along the contour that lead to other areas are its cut
+    // records: it keeps out of them.
+    WegSchnittRecords(along, vorher, nachher, local.m_VerlaufsRaender);
+    const VerlaufsBandRecord band(nr, step.m_Von, step.m_Bis, step.m_nRichtung, CFloatVect(), 0,
+                                  CFloatVect(), 0);
+    CSFloatVectArray out;
+    if (OutlineBerechnenIntern(local, out, m_nFlags, nullptr, nullptr, &band) == 0) {
+        return false;
+    }
+    // The fill begins at its start point, where the route already is.
+    if (out.GetSize() > 0 &&
+        (CFloatVect(out.GetAt(0)) - local.m_StartPunkt).GetLength() < kGleicherPunkt) {
+        out.RemoveAt(0);
+    }
+    travel.m_Stiche.Append(out);
+    return true;
 }
 
 int CFarbVerlaufParameter::DeckstichBerechnen(CSFloatVectArray& out) {

@@ -5,6 +5,7 @@
 // pieces get borders that follow the rows.
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "fuellen/curves/CurveElement.h"
@@ -85,6 +86,26 @@ CSplinePos KonturPosImKurvenSinn(const COutlineParameter& parameter, int32_t nr,
     return COutlineParameter::InKurvenSinn(*curve, pos);
 }
 
+// The same record read from its other end: span ends swapped, pieces in
+// reverse order, each piece's pairs, contours and side flags swapped and
+// its direction turned, direction 1.
+void VonDerAnderenSeite(CVerlaufsRand& rand) {
+    std::swap(rand.m_ErsteSpanne[0], rand.m_ErsteSpanne[1]);
+    rand.m_nRichtung = 1;
+    const Stuecke stuecke = StueckeVon(rand);
+    rand.m_Stuecke.RemoveAll();
+    for (auto it = stuecke.rbegin(); it != stuecke.rend(); ++it) {
+        CVerlaufsRandStueck* f = *it;
+        for (auto& paar : f->m_Paare) {
+            std::swap(paar[0], paar[1]);
+        }
+        std::swap(f->m_nKontur1, f->m_nKontur2);
+        std::swap(f->m_nWert1, f->m_nWert2);
+        f->m_nRichtung = int16_t(-f->m_nRichtung);
+        rand.m_Stuecke.AddTail(f);
+    }
+}
+
 // The caller gives a record's span, its direction and its contour pieces in
 // the caller's point order, as it gives the travel's own ends. The travel
 // turns its ends into the sense of a reversed curve; the record must be read
@@ -95,7 +116,8 @@ void RandImKurvenSinn(const COutlineParameter& parameter, CVerlaufsRand& rand) {
     }
     rand.m_bAufruferSinn = 0;
     const CCurveElement* curve = parameter.FindeKurveGenau(rand.m_nKonturNr);
-    if (curve != nullptr && curve->IsUmgekehrt()) {
+    const bool umgekehrt = curve != nullptr && curve->IsUmgekehrt();
+    if (umgekehrt) {
         for (CSplinePos& pos : rand.m_ErsteSpanne) {
             pos = KonturPosImKurvenSinn(parameter, rand.m_nKonturNr, pos);
         }
@@ -110,6 +132,11 @@ void RandImKurvenSinn(const COutlineParameter& parameter, CVerlaufsRand& rand) {
         if (f->IstKontur() && own != nullptr && own->IsUmgekehrt()) {
             f->m_nRichtung = int16_t(-f->m_nRichtung);
         }
+    }
+    // The sides and routes of a record run from XS to XE along the curve:
+    // a record the reversal turned backwards is read from its other end.
+    if (umgekehrt && rand.m_nRichtung < 0 && rand.m_bGanzeKontur == 0) {
+        VonDerAnderenSeite(rand);
     }
 }
 

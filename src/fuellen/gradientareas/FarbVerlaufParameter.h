@@ -139,9 +139,14 @@ public:
     // lists) from the last point, loaded from local, which must outlive
     // travel; false when its contours cannot be used.
     bool ReiseVorbereiten(Outlinestruct& local, COutlineParameter& travel) const;
-    // A route step along one contour beside area along, sewn by travel: the
-    // zones towards areas other than vorher and nachher are its cut
-    // records. false when the travel fails.
+    // The struct of the travel's fill, from von: the whole fill, every
+    // contour of both lists.
+    void ReiseStruct(Outlinestruct& local, const CFloatVect& von) const;
+    // A route step along one contour beside area along, sewn by a fill of
+    // its own over the whole fill (rows and areas built, the zones towards
+    // areas other than vorher and nachher its cut records) from travel's
+    // last stitch, and appended to travel's stitches; travel maps the
+    // contour number. false when the travel fails.
     bool SchrittEntlangKontur(COutlineParameter& travel, const CFarbVerlaufsWegSchritt& step,
                               const CFarbVerlaufsGebiet& along, int32_t vorher,
                               int32_t nachher) const;

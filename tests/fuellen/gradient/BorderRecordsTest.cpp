@@ -244,8 +244,10 @@ TEST(FuelleFlaechen, ABandRecordMakesOnlyTheBandsContourRun) {
 // The caller gives a record's span, direction and contour pieces in its own
 // point order, as it gives a travel's ends. On a contour the band runs the
 // other way the preparation reads them in the curve's sense, as the travel
-// reads its ends: the same stretch, mirrored per segment, the direction
-// negated; once only, and records on other contours keep theirs.
+// reads its ends: the same stretch, mirrored per segment, and read from its
+// other end so that it still runs from XS to XE along the curve, as its
+// sides and routes take it; once only, and records on other contours keep
+// theirs.
 TEST(BereiteVerlaufsRaenderVor, ARecordOnAReversedContourIsReadInTheCurvesSenseOnce) {
     const auto lade = [](int32_t nr) {
         auto band = std::make_unique<GeladenesBand>([](Outlinestruct&) {});
@@ -280,14 +282,15 @@ TEST(BereiteVerlaufsRaenderVor, ARecordOnAReversedContourIsReadInTheCurvesSenseO
         const CVerlaufsRandStueck& piece = *rand.m_Stuecke.GetHead();
         const CSplinePos start = COutlineParameter::InKurvenSinn(curve, CSplinePos(5.0, 0));
         const CSplinePos ende = COutlineParameter::InKurvenSinn(curve, CSplinePos(20.0, 1));
-        const int16_t richtung = curve.IsUmgekehrt() ? -1 : 1;
-        EXPECT_TRUE(rand.m_Spanne[0].IsEqual(start)) << nr;
-        EXPECT_TRUE(rand.m_Spanne[1].IsEqual(ende)) << nr;
-        EXPECT_TRUE(rand.m_ReiseSpanne[0].IsEqual(start)) << nr;
-        EXPECT_EQ(rand.m_nRichtung, richtung) << nr;
-        EXPECT_TRUE(piece.m_ReisePaar[0].IsEqual(start)) << nr;
-        EXPECT_TRUE(piece.m_ReisePaar[1].IsEqual(ende)) << nr;
-        EXPECT_EQ(piece.m_nRichtung, richtung) << nr;
+        const CSplinePos von = curve.IsUmgekehrt() ? ende : start;
+        const CSplinePos bis = curve.IsUmgekehrt() ? start : ende;
+        EXPECT_TRUE(rand.m_Spanne[0].IsEqual(von)) << nr;
+        EXPECT_TRUE(rand.m_Spanne[1].IsEqual(bis)) << nr;
+        EXPECT_TRUE(rand.m_ReiseSpanne[0].IsEqual(von)) << nr;
+        EXPECT_EQ(rand.m_nRichtung, 1) << nr;
+        EXPECT_TRUE(piece.m_ReisePaar[0].IsEqual(von)) << nr;
+        EXPECT_TRUE(piece.m_ReisePaar[1].IsEqual(bis)) << nr;
+        EXPECT_EQ(piece.m_nRichtung, 1) << nr;
     }
     // One of the band's two contours runs against the caller's order.
     EXPECT_NE(lade(kAussen)->Kurve(kAussen).IsUmgekehrt(), lade(kLoch)->Kurve(kLoch).IsUmgekehrt());

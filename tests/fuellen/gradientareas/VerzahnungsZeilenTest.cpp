@@ -421,3 +421,69 @@ TEST(SchrittEntlangKontur, ATravelPastADoneNeighboursZoneKeepsToTheZoneAsItsCutR
         ASSERT_EQ(nochmal.GetAt(i), quer.GetAt(i)) << i;
     }
 }
+
+// Route steps along the left area's outer contour that start or end inside
+// the done right area's zone span (the bottom edge from x 530 on, the top
+// edge up to x 470), either way round: the travel's own fill has rows and
+// areas, so the route from the step's end inside the span to the zone's
+// pieces is found and the travel keeps to the zone instead of running round
+// the far edge at x 1000. It stays inside the outline, ends at the step's
+// end and repeats.
+TEST(SchrittEntlangKontur, AStepStartingOrEndingInsideAZoneSpanKeepsToTheZone) {
+    struct Fall {
+        const char* name;
+        CSplinePos von;
+        CSplinePos bis;
+        int32_t richtung;
+        CFloatVect anfang;
+        CFloatVect ende;
+    };
+    // The bottom edge is segment 0 (x = t), the top edge segment 2 (x = 1000 - t).
+    const Fall faelle[] = {
+        {"starts inside", CSplinePos(600.0, 0, 0), CSplinePos(800.0, 2, 0), 1, {600.0, 5.0},
+         {200.0, 600.0}},
+        {"ends inside", CSplinePos(200.0, 0, 0), CSplinePos(400.0, 2, 0), 1, {200.0, 5.0},
+         {600.0, 600.0}},
+        {"starts inside, backwards", CSplinePos(400.0, 2, 0), CSplinePos(200.0, 0, 0), -1,
+         {600.0, 595.0}, {200.0, 0.0}},
+        {"ends inside, backwards", CSplinePos(800.0, 2, 0), CSplinePos(600.0, 0, 0), -1,
+         {200.0, 595.0}, {600.0, 0.0}},
+    };
+    for (const Fall& fall : faelle) {
+        const auto reise = [&fall]() {
+            LinkesGebiet g;
+            g.n->m_pPartner->m_bFertig = 1;
+            g.p.m_LetzterPunkt = fall.anfang;
+            CFarbVerlaufsWegSchritt step;
+            step.m_nGebiet = 1;
+            step.m_Von = fall.von;
+            step.m_Bis = fall.bis;
+            step.m_nRichtung = fall.richtung;
+            Outlinestruct local;
+            COutlineParameter travel;
+            EXPECT_TRUE(g.p.ReiseVorbereiten(local, travel)) << fall.name;
+            EXPECT_TRUE(g.p.SchrittEntlangKontur(travel, step, *g.a, 7, 8)) << fall.name;
+            CSFloatVectArray stiche;
+            stiche.Copy(travel.m_Stiche);
+            return stiche;
+        };
+        const CSFloatVectArray s = reise();
+        ASSERT_GT(s.GetSize(), 10) << fall.name;
+        double groesstesX = 0.0;
+        for (int i = 0; i < s.GetSize(); ++i) {
+            const CSFloatVect p = s.GetAt(i);
+            groesstesX = std::max(groesstesX, double(p.x));
+            EXPECT_TRUE(p.x >= -1.0 && p.x <= 1001.0 && p.y >= -1.0 && p.y <= 601.0)
+                << fall.name << " " << i << ": " << p.x << " " << p.y;
+        }
+        EXPECT_LE(groesstesX, 650.0) << fall.name;
+        const CSFloatVect last = s.GetAt(s.GetSize() - 1);
+        EXPECT_NEAR(last.x, fall.ende.x, 40.0) << fall.name;
+        EXPECT_NEAR(last.y, fall.ende.y, 40.0) << fall.name;
+        const CSFloatVectArray nochmal = reise();
+        ASSERT_EQ(nochmal.GetSize(), s.GetSize()) << fall.name;
+        for (int i = 0; i < s.GetSize(); ++i) {
+            ASSERT_EQ(nochmal.GetAt(i), s.GetAt(i)) << fall.name << " " << i;
+        }
+    }
+}
