@@ -192,6 +192,13 @@ void CCxOutlineParameter::FahreZuULReihe(CCurveElement* K, CSplinePos pos, CFloa
     if (T.segment < 0) {
         return;
     }
+    // The ring may have sewn the last row the other way round: the needle is
+    // then at its far end, and the way to this row starts from there.
+    if (pos.segment >= 0 && GetStichAnzahl() > 0 &&
+        (Punkt(GetLastStich()) - P).GetLength() > double(m_RunMax)) {
+        P = Punkt(GetLastStich());
+        pos = CSplinePos(0.0, -1, 0);
+    }
     if (pos.segment < 0) {
         pos = NaechstePos(ref, P);
         Verbindungslinie(P, ref.GetPointAtPos(pos), 0, nullptr, 1);
