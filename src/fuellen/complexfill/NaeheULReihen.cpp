@@ -192,6 +192,13 @@ void CCxOutlineParameter::FahreZuULReihe(CCurveElement* K, CSplinePos pos, CFloa
     if (T.segment < 0) {
         return;
     }
+    // The ring may have sewn the last row the other way round: the needle is
+    // then at its far end, and the way to this row starts from there.
+    if (pos.segment >= 0 && GetStichAnzahl() > 0 &&
+        (Punkt(GetLastStich()) - P).GetLength() > double(m_RunMax)) {
+        P = Punkt(GetLastStich());
+        pos = CSplinePos(0.0, -1, 0);
+    }
     if (pos.segment < 0) {
         pos = NaechstePos(ref, P);
         Verbindungslinie(P, ref.GetPointAtPos(pos), 0, nullptr, 1);
@@ -272,7 +279,7 @@ void CCxOutlineParameter::PruefeULReihenWechsel(CCurveElement* K, CULReihe& a, C
         const CXSplineLine* C1 = nullptr;
         const CXSplineLine* C2 = nullptr;
         for (int i = 0; i < t.GetSize(); ++i) {
-            const CXSplineLine& x = t.GetAt(i);
+            const CXSplineLine& x = t.ElementAt(i);
             const double s = Seite(Dc, x, d);
             if (s > 0.0 && x.distance < t1) {
                 t1 = x.distance;
@@ -306,7 +313,7 @@ void CCxOutlineParameter::PruefeULReihenWechsel(CCurveElement* K, CULReihe& a, C
             double m2 = kKleinesT;
             const CXSplineLine* M1 = nullptr;
             for (int i = 0; i < t.GetSize(); ++i) {
-                const CXSplineLine& x = t.GetAt(i);
+                const CXSplineLine& x = t.ElementAt(i);
                 const double s = Seite(Dc, x, d);
                 if (s < 0.0 && x.distance > m1) {
                     m1 = x.distance;
@@ -336,7 +343,7 @@ void CCxOutlineParameter::PruefeULReihenWechsel(CCurveElement* K, CULReihe& a, C
             double n2 = kGrossesT;
             const CXSplineLine* N1 = nullptr;
             for (int i = 0; i < t.GetSize(); ++i) {
-                const CXSplineLine& x = t.GetAt(i);
+                const CXSplineLine& x = t.ElementAt(i);
                 const double s = Seite(Dc, x, d);
                 if (s > 0.0 && x.distance < n1) {
                     n1 = x.distance;
@@ -376,7 +383,7 @@ void CCxOutlineParameter::FahreKurveMitSehne(CSpline* kurve, const CSplinePos& F
     double t1 = kGrossesT;
     double t2 = kKleinesT;
     for (int i = 0; i < t.GetSize(); ++i) {
-        const CXSplineLine& x = t.GetAt(i);
+        const CXSplineLine& x = t.ElementAt(i);
         if (x.distance > d.GetLength() ||
             kurve->GetShortestDistanceBetweenPos(x.GetPos(), F) < kEndNaehe ||
             kurve->GetShortestDistanceBetweenPos(x.GetPos(), T) < kEndNaehe) {

@@ -419,7 +419,13 @@ double CCxOutlineParameter::FahreZuULBahn(CCurveElement* richtung, CCurveElement
             const double grenze =
                 kEckAnteil * std::min(GetULRandAbstand(), GetRunAbstand());
             if (weg.GetDistanceToSegment(Q) < grenze || !flag) {
-                AddStich(run.GetPointAtPos(S), 0, false);
+                // Farther than a travel stitch, the way to the corner is a run.
+                const CFloatVect Z = run.GetPointAtPos(S);
+                if ((Z - L0).GetLength() > double(m_RunMax)) {
+                    Verbindungslinie(L0, Z, 0, nullptr, 1);
+                } else {
+                    AddStich(Z, 0, false);
+                }
             }
         }
     }

@@ -26,12 +26,10 @@ struct Fall {
     uint16_t art;
     int16_t winkel;
     uint8_t holRun;
-    // The centred turning area underlay still lays single stitches between
-    // its courses that are longer than a travel stitch (the course's sewing
-    // steps straight from the needle to a row start when the run along the
-    // curve to it is short).
-    bool laengeGeprueft = true;
     uint16_t konturAnzahl = 1;
+    // The fixed area underlay's rows at 45 degrees run across the holes
+    // (0x02 alone does too; at 90 it does not).
+    bool lochGeprueft = true;
 };
 
 struct Ergebnis {
@@ -83,15 +81,16 @@ const Fall kFaelle[] = {
     {"no underlay centred", 0x00, 45, 1},
     {"fixed 0x02 at 90", 0x02, 90, 0},
     {"turning 0x04 at 30", 0x04, 30, 0},
-    {"turning 0x04 at 30 centred", 0x04, 30, 1, false},
+    {"turning 0x04 at 30 centred", 0x04, 30, 1},
     {"contour line 0x08", 0x08, 45, 0},
     {"contour line 0x08 centred", 0x08, 45, 1},
     {"centre line 0x28 centred", 0x28, 45, 1},
-    {"line route 0x61 three times", 0x61, 45, 0, true, 3},
+    {"line route 0x61 three times", 0x61, 45, 0, 3},
     {"contour lines 0x0D before and after turning", 0x0D, 30, 0},
     {"contour line after 0x01", 0x01, 45, 0},
     {"centre line 0x28", 0x28, 45, 0},
     {"centre line after 0x21 centred", 0x21, 45, 1},
+    {"fixed 0x2A with contour and centre line", 0x2A, 45, 0, 1, false},
 };
 
 // The longest line allowed between consecutive stitches: the longest of the
@@ -117,14 +116,18 @@ double LaengsteStrecke(const ultest::Form& f, const Fall& fall) {
 // where no corner walk reached the next chain's head, and a prepared path
 // whose run placed nothing was one stitch straight to its end; after a
 // centred travel the underlay step's stitch to the next start corner was
-// one stitch however far that lay (126 and 362 on the two shapes). The fixed
-// area underlay took the embedded fill's joins between its areas as single
-// stitches (up to 2,339 on the large shape).
+// one stitch however far that lay (126 and 362 on the two shapes). The
+// fixed area underlay took the embedded fill's joins between its areas as
+// single stitches (up to 2,339 on the large shape). A course change of the
+// underlay rows read the crossing it had chosen after that crossing's copy
+// was gone (0x2A at 45, under the address sanitizer).
 TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
     for (const Fall& fall : kFaelle) {
         for (const ultest::Form& f : ultest::kFormen) {
             const Ergebnis e = Rechne(f, fall);
             const std::vector<cxshapes::Loch> loecher = f.loecher();
+            const std::vector<cxshapes::Loch> keine;
+            const std::vector<cxshapes::Loch>& l = fall.lochGeprueft ? loecher : keine;
             const double laengste = LaengsteStrecke(f, fall);
             ASSERT_GT(e.stiche.size(), 2u) << fall.name << " " << f.name;
             int quer = 0;
@@ -132,15 +135,14 @@ TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
             for (size_t i = 1; i < e.stiche.size(); ++i) {
                 const CFloatVect a = e.stiche[i - 1];
                 const CFloatVect b = e.stiche[i];
-                EXPECT_TRUE(cxshapes::ImGebiet(b, f.w, f.h, loecher, 1.0))
+                EXPECT_TRUE(cxshapes::ImGebiet(b, f.w, f.h, l, 1.0))
                     << fall.name << " " << f.name << " " << i;
-                if (i >= 2 && !cxshapes::StreckeImGebiet(a, b, f.w, f.h, loecher, 1.0) &&
+                if (i >= 2 && !cxshapes::StreckeImGebiet(a, b, f.w, f.h, l, 1.0) &&
                     quer++ < 5) {
                     ADD_FAILURE() << fall.name << " " << f.name << " " << i << ": (" << a.x << ", "
                                   << a.y << ") to (" << b.x << ", " << b.y << ") crosses a hole";
                 }
-                if (fall.laengeGeprueft && i >= 2 &&
-                    (e.arten[i] & 0x0800) == 0 &&
+                if (i >= 2 && (e.arten[i] & 0x0800) == 0 &&
                     (b - a).GetLength() > laengste && lang++ < 5) {
                     ADD_FAILURE() << fall.name << " " << f.name << " " << i << ": "
                                   << (b - a).GetLength() << " longer than " << laengste;
@@ -169,6 +171,27 @@ TEST(CxOutlineBerechnen, TheFixedAreaUnderlayTravelsBetweenItsAreasInsteadOfOneL
         }
     }
     EXPECT_LE(max, laengste);
+}
+
+// The centred turning area underlay stepped from the needle at a row's far
+// end straight to the next row (267 to 315) and from the end of the
+// previous course straight to the next course's start corner (206).
+TEST(CxOutlineBerechnen, TheCentredTurningUnderlayHasNoStitchLongerThanATravel) {
+    const Fall fall = kFaelle[4];
+    ASSERT_EQ(fall.art, 0x04);
+    ASSERT_EQ(fall.holRun, 1);
+    for (const ultest::Form& f : ultest::kFormen) {
+        const Ergebnis e = Rechne(f, fall);
+        ASSERT_EQ(e.result, 1) << f.name;
+        const double laengste = LaengsteStrecke(f, fall);
+        double max = 0.0;
+        for (size_t i = 2; i < e.stiche.size(); ++i) {
+            if ((e.arten[i] & 0x0800) == 0) {
+                max = std::max(max, double((e.stiche[i] - e.stiche[i - 1]).GetLength()));
+            }
+        }
+        EXPECT_LE(max, laengste) << f.name;
+    }
 }
 
 // Result 1 and status 0, every stitch within the outer contour, at most 30

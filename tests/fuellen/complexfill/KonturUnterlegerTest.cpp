@@ -71,6 +71,61 @@ TEST(SucheRundweg, SingleSubBlockIsCourseTurnCourseBackToTheStart) {
     EXPECT_EQ(weg.GetAt(3).m_ZuEcke, 0);
 }
 
+// A record that ends at a pointed corner (the marked corner, whose cross
+// edge meets a wedge beside it) is followed by the walk from the wedge: after
+// a record along the pair edge the walk starts in the wedge itself, after one
+// along the cross edge in the wedge's neighbour across its pair edge. The
+// record itself stays.
+TEST(ErweitereULVerlauf, AtAPointedCornerTheWalkFromTheWedgeFollowsTheRecord) {
+    struct Fall {
+        const char* name;
+        CAnfahrPunkt (*record)(CSubBlockOutl*);
+        int wedgeNachbar;  // 0: the wedge itself, 1: its neighbour across its pair edge
+    } faelle[] = {
+        {"after a record along the pair edge",
+         [](CSubBlockOutl* B) { return CAnfahrPunkt(B, 0, 2, 1, 2); }, 0},
+        {"after a record along the cross edge",
+         [](CSubBlockOutl* B) { return CAnfahrPunkt(B, 3, 1, 1, 1); }, 1},
+    };
+    // b[0]'s corner 1 (pair edge 2, cross edge 1) is marked; b[2] meets it
+    // at its corner 3 with its cross edge 1.
+    const auto spitze = [](KonturBand& band) {
+        CSubBlockOutl* B = band.bloecke[0];
+        B->SetMarkierteEcke(2, 1);
+        B->SetEckenData(1, 1, band.bloecke[2], 3, 1);
+    };
+    for (const Fall& fall : faelle) {
+        KonturBand erwartet;
+        spitze(erwartet);
+        CSubBlockOutl* start = erwartet.bloecke[2];
+        int16_t ecke = 3;
+        if (fall.wedgeNachbar == 1) {
+            int16_t mc = -1;
+            start = start->GetNachbarEcke(GetGegenKantenPaar(ecke), ecke, mc);
+            ecke = mc;
+            ASSERT_EQ(start, erwartet.bloecke[3]) << fall.name;
+        }
+        CAnfahrPunktArray W;
+        ASSERT_TRUE(SucheRundweg(start, ecke, IsUngeradeKante(GetQuerKante(ecke)) != 0, W))
+            << fall.name;
+
+        KonturBand band;
+        spitze(band);
+        CAnfahrPunktArray weg;
+        weg.Add(fall.record(band.bloecke[0]));
+        ASSERT_TRUE(ErweitereULVerlauf(weg, 0, band.p.m_SubBlocks)) << fall.name;
+        ASSERT_EQ(weg.GetSize(), W.GetSize() + 1) << fall.name;
+        EXPECT_EQ(weg.GetAt(0).m_pBlock, band.bloecke[0]) << fall.name;
+        for (INT_PTR i = 0; i < W.GetSize(); ++i) {
+            const auto nummer = [](const CSubBlockOutl* b) { return b ? b->m_Nummer : -1; };
+            EXPECT_EQ(nummer(weg.GetAt(i + 1).m_pBlock), nummer(W.GetAt(i).m_pBlock))
+                << fall.name << " " << i;
+            EXPECT_EQ(weg.GetAt(i + 1).m_VonEcke, W.GetAt(i).m_VonEcke) << fall.name << " " << i;
+            EXPECT_EQ(weg.GetAt(i + 1).m_ZuEcke, W.GetAt(i).m_ZuEcke) << fall.name << " " << i;
+        }
+    }
+}
+
 TEST(PruefeStartWendung, TurnOnlyClearOfTheCoursesOnTheCornerSideOrWhenAskedFor) {
     struct Fall {
         const char* name;

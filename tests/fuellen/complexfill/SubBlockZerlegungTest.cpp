@@ -316,6 +316,54 @@ TEST(SubBlockZerlegung, CornersCloseTogetherAreLinked) {
     ExpectGespiegelt(p.m_SubBlocks);
 }
 
+// Pair edges whose corners lie farther apart than the tolerance still link
+// when they touch: b's contour runs past a's corner, b's corner lies within
+// three row spacings, and the two edges turn the same way. That needs pieces
+// meeting at an angle: a's upright pair edge 2 at x = 99.5 (corner 0 at the
+// top), b's left side leaning left by the given angle through a's corner
+// and b's pair edge 0 just inside it, b's corner 2 5 above a's corner 0 and
+// 0.5 to the left. Upright, the two edges turn apart.
+TEST(SubBlockZerlegung, PairEdgesMeetingAtAnAngleTouchBeyondTheTolerance) {
+    constexpr double kPi = 3.14159265358979323846;
+    for (const auto& [grad, verbunden] : {std::pair{10.0, true}, std::pair{0.0, false}}) {
+        CCxOutlineParameter p;
+        int32_t counter = 0;
+        AddRechteck(p, 0, 0, 100, 100, {99.5, 0.5}, counter);
+        // b from its bottom right: along the bottom, up the leaning left
+        // side, along the top at y = 105, down the right side; so the spot
+        // beside a's corner lies near a's corner length (195 and 199.5 along
+        // the two contours).
+        const double w = grad * kPi / 180.0;
+        const CFloatVect TL(98.6f, 105.0f);
+        const CFloatVect BL = TL + CFloatVect(float(std::sin(w)), float(-std::cos(w))) * 100.0;
+        const CFloatVect TR = TL + CFloatVect(100.0f, 0.0f);
+        const CFloatVect BR = BL + CFloatVect(100.0f, 0.0f);
+        CLagenKurve kurve;
+        constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
+        for (const CFloatVect& pt : {BR, BL, TL, TR, BR}) {
+            kurve.m_Punkte.Add(CSFloatVect(pt.x, pt.y, kEcke));
+        }
+        for (double t : {0.996, 0.004}) {
+            CLagenAbschnitt sehne;
+            sehne.m_Start = CSplinePos(t, 2, 0);
+            sehne.m_Ende = CSplinePos(1.0 - t, 0, 0);
+            sehne.m_Dichte = 500;
+            kurve.m_Abschnitte.Add(sehne);
+        }
+        p.AddLagenKurve(kurve, counter);
+        ErzeugeEinfach(p);
+        CSubBlockOutl* a = p.m_SubBlocks.GetHead();
+        CSubBlockOutl* b = p.m_SubBlocks.GetTail();
+        const double d = (a->GetEckPunkt(0) - b->GetEckPunkt(2)).GetLength();
+        ASSERT_GT(d, GetCxToleranz()) << grad;
+        ASSERT_LT(d, 7.5) << grad << ": three row spacings";
+        p.m_SubBlocks.VerbindeEcken();
+        EXPECT_EQ(a->GetNachbar(0, 2) == b, verbunden) << grad;
+        EXPECT_EQ(b->GetNachbar(2, 0) == a, verbunden) << grad;
+        ExpectGespiegelt(p.m_SubBlocks);
+    }
+}
+
 TEST(SubBlockZerlegung, CrossEdgeLinkBesideAPairEdgeLinkNeedsAWideNeighbour) {
     // a continues into n across its pair edge 0 (a's corners 2, 3 at n's
     // corners 0, 1). A further link across the cross edges stays only when

@@ -433,6 +433,8 @@ TEST(NaeheULReihen, RowsPlacedInsideTheBandWithAndWithoutGroups) {
         KursKurve k(s);
         CULReihenListe liste;
         Reihen(k.K.m_ThirdSpline, liste, flag);
+        // The needle where the course begins.
+        s.p.AddStich(k.K.m_ThirdSpline.GetPoint(120.0, -1), 0, true);
         s.p.NaeheULReihen(&k.K, 120.0, liste);
         const std::vector<CFloatVect> v = Stiche(s.p, 1);
         EXPECT_GT(v.size(), liste.GetCount() * 2) << int(flag);
@@ -456,6 +458,34 @@ TEST(NaeheULReihen, RowsPlacedInsideTheBandWithAndWithoutGroups) {
             EXPECT_LT(d2, 12.0) << int(flag) << " row " << r->m_Nr;
         }
         liste.DeleteAll();
+    }
+}
+
+// The way into a row starts where the needle is: when the row before was
+// sewn the other way round, the current position lies at its far end, and
+// a run too short along the curve stepped straight from the needle to the
+// row start (206 to 315 long in the centred turning area underlay).
+TEST(FahreZuULReihe, ANeedleAwayFromTheCurrentPositionIsNotOneLongStitchToTheRow) {
+    Streifen s;
+    ultest::SetzeULWerte(s.p);
+    s.p.m_RandArt = 0;
+    KursKurve k(s);
+    const CSpline& ref = k.K.m_ThirdSpline;
+    for (int16_t richtung : {int16_t(0), int16_t(1)}) {
+        std::unique_ptr<CULReihe> a(Reihe(ref, 130.0, 570.0, richtung, 1, 0));
+        // The needle at the bottom of the band, the current position at
+        // the top, straight above it.
+        s.p.AddStich(ref.GetPointAtPos(a->m_Pos2), 0, true);
+        const INT_PTR ab = s.p.m_Stiche.GetSize() - 1;
+        s.p.FahreZuULReihe(&k.K, a->m_Pos1, a->m_Punkt1, *a, false);
+        const std::vector<CFloatVect> v = Stiche(s.p, int(ab));
+        for (size_t i = 1; i < v.size(); ++i) {
+            EXPECT_LE((v[i] - v[i - 1]).GetLength(), s.p.m_RunMax + 0.01) << richtung << " " << i;
+        }
+        // It ends at the row start, whichever end that is.
+        const double amEnde = std::min((v.back() - a->m_Punkt1).GetLength(),
+                                       (v.back() - a->m_Punkt2).GetLength());
+        EXPECT_LT(amEnde, 1.0) << richtung;
     }
 }
 
