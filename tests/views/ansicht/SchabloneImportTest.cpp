@@ -25,6 +25,7 @@
 #include "views/verimo/VerimoBild.h"
 
 #include <clocale>
+#include <cmath>
 #include <set>
 #include <cstdio>
 #include <cstring>
@@ -324,6 +325,88 @@ TEST_F(SchabloneKreistext, CircleTextsLieOnAHelpLineEachAndMissingOnesAreMade) {
     // Clearing the page takes the lines with it.
     view.ClearPage();
     EXPECT_EQ(linien.GetCount(), 0);
+}
+
+// Where each letter of a circle text stands: its reference point (the
+// middle of its foot) against its help line's centre.
+struct KreisPunkt {
+    double abstand;  // from the centre
+    double winkel;   // radians, around the centre
+};
+std::vector<KreisPunkt> KreisPunkte(CTextBaustein& text) {
+    std::vector<KreisPunkt> punkte;
+    const CFloatVect mitte = text.GetHelpline()->GetOrigin();
+    for (CZeile* zeile = text.GetFirstLine(); zeile != nullptr; zeile = text.GetNextLine(zeile)) {
+        for (POSITION q = zeile->GetChildren().GetHeadPosition(); q != nullptr;) {
+            auto* b = dynamic_cast<CBuchstabe*>(zeile->GetChildren().GetNextBaustein(q));
+            if (b == nullptr) {
+                continue;
+            }
+            CRect box;
+            b->GetBoundRect(box);
+            box.NormalizeRect();
+            const double dx = b->GetOrigin().x + (box.left + box.right) / 2.0 - mitte.x;
+            const double dy = b->GetOrigin().y + box.top - mitte.y;
+            punkte.push_back({std::hypot(dx, dy), std::atan2(dy, dx)});
+        }
+    }
+    return punkte;
+}
+
+TEST_F(SchabloneKreistext, EveryLetterStandsOnItsCircleInOrderOneAdvanceApart) {
+    // The test font's letters advance 180 at their size; the points are
+    // whole units.
+    constexpr double kVorschub = 180.0;
+    constexpr double kAufKreis = 1.5;
+    struct Fall {
+        const char* name;
+        int radius;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"five letters", 200, "ABCDE\nAB"},
+        {"wide circle", 400, "ABC\nWXYZ"},
+        {"one letter", 300, "A\nQ"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        view.ClearPage();
+        CSchablonenPara para;
+        para.CopyFrom(*doc.GetSchablone());
+        para.m_Felder[0].kreisRadius = fall.radius;
+        doc.SetSchablone(para);
+        ASSERT_TRUE(view.ImportText(1, CString(fall.text)));
+        EXPECT_TRUE(view.LayoutTexts());
+        for (int cell = 0; cell < 2; ++cell) {
+            SCOPED_TRACE(cell);
+            CTextBaustein* text = ErsterText(cell);
+            ASSERT_NE(text, nullptr);
+            ASSERT_NE(text->GetHelpline(), nullptr);
+            const std::vector<KreisPunkt> punkte = KreisPunkte(*text);
+            CString inhalt;
+            text->GetText(inhalt);
+            ASSERT_EQ(punkte.size(), size_t(inhalt.GetLength()));
+            const double schritt = kVorschub / fall.radius;
+            for (size_t i = 0; i < punkte.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_NEAR(punkte[i].abstand, fall.radius, kAufKreis);
+                if (i > 0) {
+                    // The same turn from each letter to the next, all one way.
+                    double d = punkte[i].winkel - punkte[i - 1].winkel;
+                    d = std::remainder(d, 2 * CHelplineBaustein::kPi);
+                    EXPECT_NEAR(d, schritt, 2 * kAufKreis / fall.radius);
+                }
+            }
+            // Laid out again, every letter stays where it is.
+            view.LayoutTexts();
+            const std::vector<KreisPunkt> wieder = KreisPunkte(*text);
+            ASSERT_EQ(wieder.size(), punkte.size());
+            for (size_t i = 0; i < punkte.size(); ++i) {
+                EXPECT_EQ(wieder[i].abstand, punkte[i].abstand);
+                EXPECT_EQ(wieder[i].winkel, punkte[i].winkel);
+            }
+        }
+    }
 }
 
 // A realistic picture that counts how often it is made and copied.
