@@ -221,7 +221,9 @@ TEST_F(WindowTest, AWindowKeepsItsIconsAndShowsTheBigOne) {
     ASSERT_TRUE(CreateTopLevel(wnd, 0, 0, 10, 10));
     QWidget* widget = ui::Lookup(wnd.m_hWnd)->widget;
     EXPECT_TRUE(widget->windowIcon().isNull());
-    const auto farbe = [&] { return widget->windowIcon().pixmap(2, 2).toImage().pixel(0, 0) & 0xFFFFFFu; };
+    const auto farbe = [&] {
+        return widget->windowIcon().pixmap(2, 2).toImage().pixel(0, 0) & 0xFFFFFFu;
+    };
     // The small icon is shown while there is no big one.
     EXPECT_EQ(wnd.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(klein)), 0);
     EXPECT_EQ(farbe(), 0xFF0000u);

@@ -2,6 +2,7 @@
 // that the template view gives its frame. Drawn here, registered with the
 // program's resources the first time a view asks for one.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -80,9 +81,12 @@ void AddSeitenIcons() {
         static const Bild bordure = Zeichne(&BordurePixel);
         static const Bild motiv = Zeichne(&EinzelmotivPixel);
         const POINT mitte{kGroesse / 2, kGroesse / 2};
-        gdi::AddIconResource(Programm(), {UINT(CSchabloneView::kIconBaendchen), kGroesse, kGroesse, mitte, baendchen.data()});
-        gdi::AddIconResource(Programm(), {UINT(CSchabloneView::kIconBordure), kGroesse, kGroesse, mitte, bordure.data()});
-        gdi::AddIconResource(Programm(), {UINT(CSchabloneView::kIconEinzelmotiv), kGroesse, kGroesse, mitte, motiv.data()});
+        gdi::AddIconResource(Programm(), {UINT(CSchabloneView::kIconBaendchen), kGroesse, kGroesse,
+                                          mitte, baendchen.data()});
+        gdi::AddIconResource(Programm(), {UINT(CSchabloneView::kIconBordure), kGroesse, kGroesse,
+                                          mitte, bordure.data()});
+        gdi::AddIconResource(Programm(), {UINT(CSchabloneView::kIconEinzelmotiv), kGroesse,
+                                          kGroesse, mitte, motiv.data()});
         return true;
     }();
     (void)added;
@@ -93,8 +97,8 @@ HICON SeitenIcon(int id) {
     static HICON baendchen = nullptr;
     static HICON bordure = nullptr;
     static HICON motiv = nullptr;
-    HICON* icon = id == CSchabloneView::kIconBaendchen ? &baendchen
-                  : id == CSchabloneView::kIconBordure ? &bordure
+    HICON* icon = id == CSchabloneView::kIconBaendchen     ? &baendchen
+                  : id == CSchabloneView::kIconBordure     ? &bordure
                   : id == CSchabloneView::kIconEinzelmotiv ? &motiv
                                                            : nullptr;
     if (icon == nullptr) {
@@ -114,5 +118,6 @@ void CSchabloneView::SetzeSeitenIcon() {
     if (rahmen == nullptr || rahmen->m_hWnd == nullptr) {
         return;
     }
-    rahmen->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(SeitenIcon(GetSeitenIcon())));
+    rahmen->SendMessage(WM_SETICON, ICON_BIG,
+                        reinterpret_cast<LPARAM>(SeitenIcon(GetSeitenIcon())));
 }

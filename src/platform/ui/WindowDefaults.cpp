@@ -51,7 +51,8 @@ LRESULT SetIconDefault(WindowRecord& r, WPARAM kind, HICON icon) {
     if (!r.widget.isNull()) {
         HICON shown = r.icons[ICON_BIG] != nullptr ? r.icons[ICON_BIG] : r.icons[ICON_SMALL];
         const auto image = gdi::LookupIcon(shown);
-        r.widget->setWindowIcon(image != nullptr ? QIcon(QPixmap::fromImage(image->image)) : QIcon());
+        r.widget->setWindowIcon(image != nullptr ? QIcon(QPixmap::fromImage(image->image))
+                                                 : QIcon());
     }
     return reinterpret_cast<LRESULT>(previous);
 }

@@ -115,6 +115,19 @@ TEST_F(SchabloneImportTest, RecordCases) {
     }
 }
 
+// The letters of a text, line by line.
+std::vector<CBuchstabe*> Buchstaben(CTextBaustein& text) {
+    std::vector<CBuchstabe*> buchstaben;
+    for (CZeile* zeile = text.GetFirstLine(); zeile != nullptr; zeile = text.GetNextLine(zeile)) {
+        for (POSITION q = zeile->GetChildren().GetHeadPosition(); q != nullptr;) {
+            if (auto* b = dynamic_cast<CBuchstabe*>(zeile->GetChildren().GetNextBaustein(q))) {
+                buchstaben.push_back(b);
+            }
+        }
+    }
+    return buchstaben;
+}
+
 // The view's own typing: real letters of the test font into the cells.
 class SchabloneImportBuchstaben : public SchabloneImportTest {
 protected:
@@ -150,15 +163,13 @@ protected:
                 CString s;
                 text->GetText(s);
                 inhalt += std::string(s) + "|";
-                for (CZeile* zeile = text->GetFirstLine(); nadeln != nullptr && zeile != nullptr;
-                     zeile = text->GetNextLine(zeile)) {
-                    for (POSITION q = zeile->GetChildren().GetHeadPosition(); q != nullptr;) {
-                        if (auto* b = dynamic_cast<CBuchstabe*>(zeile->GetChildren().GetNextBaustein(q))) {
-                            CTextVorlage v;
-                            v.AusBuchstabe(*b);
-                            nadeln->push_back(v.m_nNadel);
-                        }
-                    }
+                if (nadeln == nullptr) {
+                    continue;
+                }
+                for (CBuchstabe* b : Buchstaben(*text)) {
+                    CTextVorlage v;
+                    v.AusBuchstabe(*b);
+                    nadeln->push_back(v.m_nNadel);
                 }
             }
             zellen.push_back(inhalt);
@@ -336,19 +347,13 @@ struct KreisPunkt {
 std::vector<KreisPunkt> KreisPunkte(CTextBaustein& text) {
     std::vector<KreisPunkt> punkte;
     const CFloatVect mitte = text.GetHelpline()->GetOrigin();
-    for (CZeile* zeile = text.GetFirstLine(); zeile != nullptr; zeile = text.GetNextLine(zeile)) {
-        for (POSITION q = zeile->GetChildren().GetHeadPosition(); q != nullptr;) {
-            auto* b = dynamic_cast<CBuchstabe*>(zeile->GetChildren().GetNextBaustein(q));
-            if (b == nullptr) {
-                continue;
-            }
-            CRect box;
-            b->GetBoundRect(box);
-            box.NormalizeRect();
-            const double dx = b->GetOrigin().x + (box.left + box.right) / 2.0 - mitte.x;
-            const double dy = b->GetOrigin().y + box.top - mitte.y;
-            punkte.push_back({std::hypot(dx, dy), std::atan2(dy, dx)});
-        }
+    for (CBuchstabe* b : Buchstaben(text)) {
+        CRect box;
+        b->GetBoundRect(box);
+        box.NormalizeRect();
+        const double dx = b->GetOrigin().x + (box.left + box.right) / 2.0 - mitte.x;
+        const double dy = b->GetOrigin().y + box.top - mitte.y;
+        punkte.push_back({std::hypot(dx, dy), std::atan2(dy, dx)});
     }
     return punkte;
 }
@@ -499,8 +504,8 @@ protected:
             auto* stiche = new CStichObject();
             stiche->SetStartpunkt(CFloatVect(float(r.left), float(r.top)));
             for (int i = 0; i <= 10; ++i) {
-                stiche->GetStiche().Add(
-                    CSFloatVect(float(r.left + r.Width() * i / 10), float(i % 2 == 0 ? r.top : r.bottom), 0));
+                const int y = i % 2 == 0 ? r.top : r.bottom;
+                stiche->GetStiche().Add(CSFloatVect(float(r.left + r.Width() * i / 10), float(y), 0));
             }
             stiche->UpdateExtent(0);
             buchstabe->GetDataList()->AddTail(stiche);

@@ -302,7 +302,8 @@ TEST_F(SchabloneViewTest, AMarkAreaIsTheBlockWidenedByAFifthAndTheKindGivesTheIc
 TEST_F(SchabloneViewTest, AFullRelayoutGivesTheFrameTheBigIconOfTheTemplateKind) {
     auto* fenster = new TestSchabloneView();
     doc.AddView(fenster);
-    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), rahmen, 104));
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100),
+                                rahmen, 104));
     const auto gross = [&] { return ui::Lookup(rahmen->m_hWnd)->icons[ICON_BIG]; };
     const HINSTANCE programm = gdi::ModuleHandle(gdi::kProgramModule);
     const int icons[] = {0, 9, 8, 330};
