@@ -3,8 +3,11 @@
 
 #include "UiTestSupport.h"
 
+#include "platform/gdi/Resources.h"
 #include "platform/ui/WindowTable.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -204,6 +207,38 @@ TEST_F(WindowTest, WindowTextRoundTrips) {
     wnd.GetWindowText(text);
     EXPECT_STREQ(text, "Stickmuster");
     EXPECT_EQ(wnd.GetWindowTextLength(), 11);
+}
+
+TEST_F(WindowTest, AWindowKeepsItsIconsAndShowsTheBigOne) {
+    const HINSTANCE module = gdi::ModuleHandle("Fenstersymbole");
+    const uint32_t rot[4] = {0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+    const uint32_t blau[4] = {0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu};
+    ASSERT_TRUE(gdi::AddIconResource(module, {601, 2, 2, {0, 0}, rot}));
+    ASSERT_TRUE(gdi::AddIconResource(module, {602, 2, 2, {0, 0}, blau}));
+    HICON klein = LoadIcon(module, MAKEINTRESOURCE(601));
+    HICON gross = LoadIcon(module, MAKEINTRESOURCE(602));
+    CWnd wnd;
+    ASSERT_TRUE(CreateTopLevel(wnd, 0, 0, 10, 10));
+    QWidget* widget = ui::Lookup(wnd.m_hWnd)->widget;
+    EXPECT_TRUE(widget->windowIcon().isNull());
+    const auto farbe = [&] {
+        return widget->windowIcon().pixmap(2, 2).toImage().pixel(0, 0) & 0xFFFFFFu;
+    };
+    // The small icon is shown while there is no big one.
+    EXPECT_EQ(wnd.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(klein)), 0);
+    EXPECT_EQ(farbe(), 0xFF0000u);
+    EXPECT_EQ(wnd.SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(gross)), 0);
+    EXPECT_EQ(farbe(), 0x0000FFu);
+    // Each kind answers its previous icon; without icons the widget has none.
+    EXPECT_EQ(wnd.SendMessage(WM_SETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(gross));
+    EXPECT_EQ(farbe(), 0xFF0000u);
+    EXPECT_EQ(wnd.SendMessage(WM_SETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(klein));
+    EXPECT_TRUE(widget->windowIcon().isNull());
+    EXPECT_EQ(wnd.SendMessage(WM_SETICON, 7, reinterpret_cast<LPARAM>(gross)), 0);
+    EXPECT_TRUE(widget->windowIcon().isNull());
+    wnd.DestroyWindow();
+    DestroyIcon(klein);
+    DestroyIcon(gross);
 }
 
 struct HitCase {

@@ -290,6 +290,8 @@ private:
     CRect UpdateRechteck(const CRect& design);
     // Scroll sizes, origin, background and rulers anew.
     void Umskalieren(const CPoint* origin);
+    // The frame's big icon shows the template kind (none for kind 0).
+    void SetzeSeitenIcon();
     CTextController& Controller() const { return const_cast<CSchabloneView*>(this)->GetTextController(); }
     // Removes the text of a cell that no longer exists.
     void DropCell(CBaustein* cell);

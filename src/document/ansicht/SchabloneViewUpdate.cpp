@@ -176,6 +176,7 @@ void CSchabloneView::Umskalieren(const CPoint* origin) {
         rahmen->InvalidateLineale(kBeideLineale);
     }
     InvalidateDIB(nullptr);
+    SetzeSeitenIcon();
 }
 
 int CSchabloneView::GetSeitenIcon() const {

@@ -6,6 +6,7 @@
 #include "model/blocks/Baustein.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/PaintDC.h"
@@ -38,6 +39,11 @@ void CSchabloneView::OnDraw(CDC* dc) {
         !liste->IsCalculated() && m_hWnd != nullptr) {
         PostMessage(kMsgSticheBerechnen, 1, 0);
     }
+    // The stitches take their needle's entry of the document's palette.
+    CPalette palette;
+    doc->CreatePalette(palette);
+    CPalette* altePalette = dc->SelectPalette(&palette, FALSE);
+    dc->RealizePalette();
     DrawSeite(dc);
     DrawZellen(dc);
     const int alterModus = dc->SetBkMode(TRANSPARENT);
@@ -60,6 +66,7 @@ void CSchabloneView::OnDraw(CDC* dc) {
                                                       kHilfslinienModus);
         }
     }
+    dc->SelectPalette(altePalette, FALSE);
 }
 
 void CSchabloneView::DrawSeite(CDC* dc) {

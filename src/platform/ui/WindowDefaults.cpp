@@ -3,6 +3,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/FontMapping.h"
 #include "platform/gdi/GdiObjectData.h"
+#include "platform/gdi/Resources.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Input.h"
@@ -10,6 +11,9 @@
 #include "platform/ui/controls/OwnerDraw.h"
 
 #include <cstring>
+
+#include <QIcon>
+#include <QPixmap>
 
 namespace ui {
 
@@ -34,6 +38,24 @@ void SetControlFont(WindowRecord& r, HFONT font, bool redraw) {
     }
 }
 constexpr LRESULT MA_ACTIVATE = 1;
+
+// A window keeps its small and its big icon; the widget shows the big one
+// (the small one while there is no big one). Returns the previous icon of
+// that kind.
+LRESULT SetIconDefault(WindowRecord& r, WPARAM kind, HICON icon) {
+    if (kind != ICON_SMALL && kind != ICON_BIG) {
+        return 0;
+    }
+    HICON previous = r.icons[kind];
+    r.icons[kind] = icon;
+    if (!r.widget.isNull()) {
+        HICON shown = r.icons[ICON_BIG] != nullptr ? r.icons[ICON_BIG] : r.icons[ICON_SMALL];
+        const auto image = gdi::LookupIcon(shown);
+        r.widget->setWindowIcon(image != nullptr ? QIcon(QPixmap::fromImage(image->image))
+                                                 : QIcon());
+    }
+    return reinterpret_cast<LRESULT>(previous);
+}
 
 LRESULT CalcSize(WindowRecord& r, WPARAM wParam, LPARAM lParam) {
     RECT* rect = wParam != 0 ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
@@ -160,6 +182,8 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
             r->widget->setWindowTitle(QString::fromLatin1(r->text.str().c_str()));
         }
         return TRUE;
+    case WM_SETICON:
+        return SetIconDefault(*r, wParam, reinterpret_cast<HICON>(lParam));
     case WM_SETFONT:
         SetControlFont(*r, reinterpret_cast<HFONT>(wParam), lParam != 0);
         return 0;

@@ -42,6 +42,7 @@ struct WindowRecord {
     HCURSOR cursor = nullptr;                  // the class cursor; nullptr: the arrow
     WindowDefault extraDefault;
     HFONT font = nullptr;  // WM_SETFONT; not owned
+    HICON icons[2]{};      // WM_SETICON: ICON_SMALL, ICON_BIG; not owned
     WNDPROC procedure = nullptr;  // put in front by SetWindowLongPtr(GWLP_WNDPROC)
 
     QRect geometry;           // the widget's geometry as last applied or seen

@@ -9,6 +9,7 @@
 #include "document/ansicht/TextImportDlg.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/StichObject.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextVorlage.h"
@@ -16,12 +17,16 @@
 #include "platform/core/File.h"
 #include "platform/gdi/DC.h"
 #include "model/darstellung/RealistischeAusgabe.h"
+#include <QDir>
 #include <QImage>
 #include "platform/ui/ModalHook.h"
 #include "document/undo/UndoManager.h"
 #include "../../support/Blockschrift.h"
+#include "views/verimo/VerimoBild.h"
 
 #include <clocale>
+#include <cmath>
+#include <set>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,6 +38,7 @@ namespace {
 class ImportView : public CSchabloneView {
 public:
     ImportView() = default;
+    using CSchabloneView::OnDraw;
 };
 
 // Writes what is typed: characters as they are, "/" a line break, "[n]" a
@@ -109,6 +115,19 @@ TEST_F(SchabloneImportTest, RecordCases) {
     }
 }
 
+// The letters of a text, line by line.
+std::vector<CBuchstabe*> Buchstaben(CTextBaustein& text) {
+    std::vector<CBuchstabe*> buchstaben;
+    for (CZeile* zeile = text.GetFirstLine(); zeile != nullptr; zeile = text.GetNextLine(zeile)) {
+        for (POSITION q = zeile->GetChildren().GetHeadPosition(); q != nullptr;) {
+            if (auto* b = dynamic_cast<CBuchstabe*>(zeile->GetChildren().GetNextBaustein(q))) {
+                buchstaben.push_back(b);
+            }
+        }
+    }
+    return buchstaben;
+}
+
 // The view's own typing: real letters of the test font into the cells.
 class SchabloneImportBuchstaben : public SchabloneImportTest {
 protected:
@@ -144,15 +163,13 @@ protected:
                 CString s;
                 text->GetText(s);
                 inhalt += std::string(s) + "|";
-                for (CZeile* zeile = text->GetFirstLine(); nadeln != nullptr && zeile != nullptr;
-                     zeile = text->GetNextLine(zeile)) {
-                    for (POSITION q = zeile->GetChildren().GetHeadPosition(); q != nullptr;) {
-                        if (auto* b = dynamic_cast<CBuchstabe*>(zeile->GetChildren().GetNextBaustein(q))) {
-                            CTextVorlage v;
-                            v.AusBuchstabe(*b);
-                            nadeln->push_back(v.m_nNadel);
-                        }
-                    }
+                if (nadeln == nullptr) {
+                    continue;
+                }
+                for (CBuchstabe* b : Buchstaben(*text)) {
+                    CTextVorlage v;
+                    v.AusBuchstabe(*b);
+                    nadeln->push_back(v.m_nNadel);
                 }
             }
             zellen.push_back(inhalt);
@@ -321,6 +338,82 @@ TEST_F(SchabloneKreistext, CircleTextsLieOnAHelpLineEachAndMissingOnesAreMade) {
     EXPECT_EQ(linien.GetCount(), 0);
 }
 
+// Where each letter of a circle text stands: its reference point (the
+// middle of its foot) against its help line's centre.
+struct KreisPunkt {
+    double abstand;  // from the centre
+    double winkel;   // radians, around the centre
+};
+std::vector<KreisPunkt> KreisPunkte(CTextBaustein& text) {
+    std::vector<KreisPunkt> punkte;
+    const CFloatVect mitte = text.GetHelpline()->GetOrigin();
+    for (CBuchstabe* b : Buchstaben(text)) {
+        CRect box;
+        b->GetBoundRect(box);
+        box.NormalizeRect();
+        const double dx = b->GetOrigin().x + (box.left + box.right) / 2.0 - mitte.x;
+        const double dy = b->GetOrigin().y + box.top - mitte.y;
+        punkte.push_back({std::hypot(dx, dy), std::atan2(dy, dx)});
+    }
+    return punkte;
+}
+
+TEST_F(SchabloneKreistext, EveryLetterStandsOnItsCircleInOrderOneAdvanceApart) {
+    // The test font's letters advance 180 at their size; the points are
+    // whole units.
+    constexpr double kVorschub = 180.0;
+    constexpr double kAufKreis = 1.5;
+    struct Fall {
+        const char* name;
+        int radius;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"five letters", 200, "ABCDE\nAB"},
+        {"wide circle", 400, "ABC\nWXYZ"},
+        {"one letter", 300, "A\nQ"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        view.ClearPage();
+        CSchablonenPara para;
+        para.CopyFrom(*doc.GetSchablone());
+        para.m_Felder[0].kreisRadius = fall.radius;
+        doc.SetSchablone(para);
+        ASSERT_TRUE(view.ImportText(1, CString(fall.text)));
+        EXPECT_TRUE(view.LayoutTexts());
+        for (int cell = 0; cell < 2; ++cell) {
+            SCOPED_TRACE(cell);
+            CTextBaustein* text = ErsterText(cell);
+            ASSERT_NE(text, nullptr);
+            ASSERT_NE(text->GetHelpline(), nullptr);
+            const std::vector<KreisPunkt> punkte = KreisPunkte(*text);
+            CString inhalt;
+            text->GetText(inhalt);
+            ASSERT_EQ(punkte.size(), size_t(inhalt.GetLength()));
+            const double schritt = kVorschub / fall.radius;
+            for (size_t i = 0; i < punkte.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_NEAR(punkte[i].abstand, fall.radius, kAufKreis);
+                if (i > 0) {
+                    // The same turn from each letter to the next, all one way.
+                    double d = punkte[i].winkel - punkte[i - 1].winkel;
+                    d = std::remainder(d, 2 * CHelplineBaustein::kPi);
+                    EXPECT_NEAR(d, schritt, 2 * kAufKreis / fall.radius);
+                }
+            }
+            // Laid out again, every letter stays where it is.
+            view.LayoutTexts();
+            const std::vector<KreisPunkt> wieder = KreisPunkte(*text);
+            ASSERT_EQ(wieder.size(), punkte.size());
+            for (size_t i = 0; i < punkte.size(); ++i) {
+                EXPECT_EQ(wieder[i].abstand, punkte[i].abstand);
+                EXPECT_EQ(wieder[i].winkel, punkte[i].winkel);
+            }
+        }
+    }
+}
+
 // A realistic picture that counts how often it is made and copied.
 class ZaehlBild : public CSchabloneView::IVerimoBild, public CRealistischeAusgabe {
 public:
@@ -370,6 +463,135 @@ TEST_F(SchabloneImportBuchstaben, TheVerimoCommandTogglesTheDialogAndTheRealisti
     view.OnCmdMsg(33141, CN_COMMAND, nullptr, nullptr);
     EXPECT_FALSE(view.IsVerimoOffen());
     CSchabloneView::SetVerimoAnbindung(CSchabloneView::VerimoAnbindung());
+}
+
+// The drawn page in pixels: the letters "AB" of cell 1, plain and
+// realistic. The test font's glyphs carry no stitches, so each laid-out
+// letter gets a zigzag over its box; the document has a colour table of its
+// own (needle 3 blue, every other entry green), and the cells are wide
+// enough for both letters.
+class SchabloneSeitenBild : public SchabloneImportBuchstaben {
+protected:
+    static constexpr COLORREF kHintergrund = RGB(255, 255, 240);
+    static constexpr COLORREF kNadel3 = RGB(0, 0, 255);
+    static constexpr COLORREF kAndere = RGB(0, 160, 0);
+    // The page from (-20, -80) on, one unit a pixel: the letters' box
+    // (10, -50) - (370, 0) lies at (30, 30) - (390, 80).
+    static constexpr POINT kFensterUrsprung{-20, -80};
+    const QRect kBuchstabenFlaeche{29, 29, 363, 53};
+    void SetUp() override {
+        SchabloneImportBuchstaben::SetUp();
+        std::vector<COLORREF> farben(204, kAndere);
+        farben[0] = kHintergrund;
+        farben[3] = kNadel3;
+        doc.SetFarben(farben.data(), 0, int(farben.size()));
+        CSchablonenPara para;
+        para.CopyFrom(*doc.GetSchablone());
+        para.m_nZellenBreite = 400;
+        para.m_Felder[0].xOffset = 10;
+        para.m_Felder[0].breite = 380;
+        doc.SetSchablone(para);
+        ASSERT_TRUE(view.ImportText(3, CString("AB")));
+        view.LayoutTexts();
+        view.OnCmdMsg(CSchabloneView::kTextStiche, CN_COMMAND, nullptr, nullptr);
+        CBausteinList* liste = view.GetStickreihenfolge();
+        ASSERT_EQ(liste->GetCount(), 2);
+        for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+            auto* buchstabe = dynamic_cast<CBuchstabe*>(liste->GetNextBaustein(pos));
+            ASSERT_NE(buchstabe, nullptr);
+            CRect r;
+            buchstabe->GetBoundRect(r);
+            auto* stiche = new CStichObject();
+            stiche->SetStartpunkt(CFloatVect(float(r.left), float(r.top)));
+            for (int i = 0; i <= 10; ++i) {
+                const int y = i % 2 == 0 ? r.top : r.bottom;
+                stiche->GetStiche().Add(CSFloatVect(float(r.left + r.Width() * i / 10), float(y), 0));
+            }
+            stiche->UpdateExtent(0);
+            buchstabe->GetDataList()->AddTail(stiche);
+        }
+        liste->CalcStitches(1, nullptr, nullptr);
+    }
+    void TearDown() override {
+        CSchabloneView::SetVerimoAnbindung(CSchabloneView::VerimoAnbindung());
+        SchabloneImportBuchstaben::TearDown();
+    }
+    QImage Zeichne(bool realistisch) {
+        QImage bild(440, 120, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        CDC dc;
+        dc.AttachImage(&bild);
+        if (realistisch) {
+            CSchabloneView::VerimoAnbindung anbindung;
+            anbindung.bild = &ErzeugeVerimoBild;
+            CSchabloneView::SetVerimoAnbindung(anbindung);
+            view.RenderDIB(&dc, POINT{0, 0}, SIZE{1, 1}, kFensterUrsprung, SIZE{1, 1});
+        } else {
+            dc.SetWindowOrg(kFensterUrsprung.x, kFensterUrsprung.y);
+            view.OnDraw(&dc);
+        }
+        return bild;
+    }
+    static QRgb Rgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+    // Pixels mostly blue, mostly green, and blue ones outside the letters.
+    struct Zaehlung {
+        int blau = 0;
+        int gruen = 0;
+        int blauAussen = 0;
+    };
+    Zaehlung Zaehle(const QImage& bild) const {
+        Zaehlung z;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb p = bild.pixel(x, y);
+                const bool blau = qBlue(p) > qRed(p) + 100 && qBlue(p) > qGreen(p) + 100;
+                z.blau += blau ? 1 : 0;
+                z.blauAussen += blau && !kBuchstabenFlaeche.contains(x, y) ? 1 : 0;
+                z.gruen += qGreen(p) > qRed(p) + 100 && qGreen(p) > qBlue(p) + 100 ? 1 : 0;
+            }
+        }
+        return z;
+    }
+};
+
+TEST_F(SchabloneSeitenBild, APlainPageDrawsTheStitchesInTheDocumentsNeedleColour) {
+    const QImage bild = Zeichne(false);
+    const Zaehlung z = Zaehle(bild);
+    EXPECT_GT(z.blau, 500);
+    EXPECT_EQ(z.blauAussen, 0);
+    EXPECT_EQ(z.gruen, 0);
+    int exakt = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            exakt += bild.pixel(x, y) == Rgb(kNadel3) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(exakt, z.blau);
+    // The cells are drawn under the letters: the frame of cell 1 on the left.
+    EXPECT_EQ(bild.pixel(20, 55), Rgb(view.GetContrastColor()));
+}
+
+TEST_F(SchabloneSeitenBild, ARealisticPageShowsTheLettersInShadesOfTheirNeedleOnTheBackground) {
+    const QImage bild = Zeichne(true);
+    const Zaehlung z = Zaehle(bild);
+    EXPECT_GT(z.blau, 500);
+    EXPECT_EQ(z.blauAussen, 0);
+    EXPECT_EQ(z.gruen, 0);
+    // More than one shade, and the document's background everywhere else.
+    std::set<QRgb> schattierungen;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (p != Rgb(kHintergrund)) {
+                schattierungen.insert(p);
+                EXPECT_TRUE(kBuchstabenFlaeche.contains(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(schattierungen.size(), 2U);
+    EXPECT_EQ(Zeichne(true), bild);
+    ASSERT_TRUE(QDir().mkpath(QString(QUILLET_TEST_OUTPUT_DIR) + "/views"));
+    EXPECT_TRUE(bild.save(QString(QUILLET_TEST_OUTPUT_DIR) + "/views/schablone_verimo.png"));
 }
 
 // The template settings through a scripted wizard.

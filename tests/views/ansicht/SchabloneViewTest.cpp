@@ -10,10 +10,13 @@
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
+#include "platform/gdi/Resources.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/WindowTable.h"
 #include "platform/ui/app/CmdUI.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 
@@ -35,6 +38,7 @@ public:
     using CSchabloneView::OnKeyUp;
     using CSchabloneView::OnLoeschen;
     using CSchabloneView::OnTimer;
+    using CSchabloneView::OnUpdate;
     TestSchabloneView() = default;
 };
 
@@ -293,6 +297,41 @@ TEST_F(SchabloneViewTest, AMarkAreaIsTheBlockWidenedByAFifthAndTheKindGivesTheIc
         doc.SetSchablonenArt(art);
         EXPECT_EQ(view.GetSeitenIcon(), icons[art]);
     }
+}
+
+TEST_F(SchabloneViewTest, AFullRelayoutGivesTheFrameTheBigIconOfTheTemplateKind) {
+    auto* fenster = new TestSchabloneView();
+    doc.AddView(fenster);
+    ASSERT_TRUE(fenster->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100),
+                                rahmen, 104));
+    const auto gross = [&] { return ui::Lookup(rahmen->m_hWnd)->icons[ICON_BIG]; };
+    const HINSTANCE programm = gdi::ModuleHandle(gdi::kProgramModule);
+    const int icons[] = {0, 9, 8, 330};
+    HICON gesehen[4] = {};
+    for (int art : {1, 2, 3, 0, 1}) {
+        SCOPED_TRACE(art);
+        doc.SetSchablonenArt(art);
+        fenster->OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+        if (art == 0) {
+            EXPECT_EQ(gross(), nullptr);
+            EXPECT_TRUE(rahmen->GetWidget()->windowIcon().isNull());
+            continue;
+        }
+        ASSERT_NE(gross(), nullptr);
+        // The icon resource of the kind, loaded once.
+        const auto bild = gdi::LookupIcon(gross());
+        const auto resource = gdi::LookupIcon(LoadIcon(programm, MAKEINTRESOURCE(icons[art])));
+        ASSERT_NE(bild, nullptr);
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(bild->image, resource->image);
+        EXPECT_EQ(bild->image.size(), QSize(32, 32));
+        EXPECT_FALSE(rahmen->GetWidget()->windowIcon().isNull());
+        EXPECT_TRUE(gesehen[art] == nullptr || gesehen[art] == gross());
+        gesehen[art] = gross();
+    }
+    EXPECT_NE(gesehen[1], gesehen[2]);
+    EXPECT_NE(gesehen[2], gesehen[3]);
+    fenster->DestroyWindow();
 }
 
 std::vector<std::string> g_UndoTexte;
