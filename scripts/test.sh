@@ -30,20 +30,27 @@ build/fuzz/fuzz/fuzz_array_archive build/fuzz/fuzz/seeds/array_archive/*
 build/fuzz/fuzz/fuzz_picture_file build/fuzz/fuzz/seeds/picture_file/*
 build/fuzz/fuzz/fuzz_packed_dib build/fuzz/fuzz/seeds/packed_dib/*
 
-# The pictures of the main window, a design window and the stitch parameter
-# sheet once more in real X windows under Xvfb, as a desktop shows them; kept
-# apart in test-output/xvfb, since the offscreen run below draws the same.
-# Qt's X platform keeps a D-Bus connection for the process's lifetime.
+# The pictures of the main window, a design window, the stitch parameter
+# sheet, a template page and the progress displays once more in real X
+# windows under Xvfb, as a desktop shows them; kept apart in
+# test-output/xvfb, since the offscreen run below draws the same. Qt's X
+# platform keeps a D-Bus connection for the process's lifetime.
 out=build/asan/test-output
-rm -rf "$out/xvfb" "$out/app/main" "$out/parameters/sheet"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp"
-xvfb-run -a env QT_QPA_PLATFORM=xcb build/asan/tests/app/main/test_app_main \
-  --gtest_filter='ScreenshotTest.*:DesignFensterTest.*'
-xvfb-run -a env QT_QPA_PLATFORM=xcb build/asan/tests/parameters/sheet/test_parasheet \
-  --gtest_filter='FlaechenParaSeitenTest.EveryPageIsPictured'
-unset LSAN_OPTIONS
-mkdir -p "$out/xvfb/app" "$out/xvfb/parameters"
-cp -r "$out/app/main" "$out/xvfb/app/"
-cp -r "$out/parameters/sheet" "$out/xvfb/parameters/"
+bilder=(app/main parameters/sheet views/schablone_seite.png
+        dialogs/status_progress.png dialogs/progress_dialog.png)
+rm -rf "$out/xvfb"
+for b in "${bilder[@]}"; do rm -rf "${out:?}/$b"; done
+unter_xvfb() {
+  LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" \
+    xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
+}
+unter_xvfb app/main/test_app_main 'ScreenshotTest.*:DesignFensterTest.*'
+unter_xvfb parameters/sheet/test_parasheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
+unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'
+unter_xvfb dialogs/test_dialogs 'ProgressTest.TheStatusBarProgressFillsTheRightHalfOfPaneZeroWithItsButton:ProgressTest.OneWorkerRunsBehindTheDialogAndThePictureShowsItsParts'
+for b in "${bilder[@]}"; do
+  mkdir -p "$out/xvfb/$(dirname "$b")"
+  cp -r "$out/$b" "$out/xvfb/$(dirname "$b")/"
+done
 
 ctest --preset asan -j "$(nproc)"
