@@ -506,6 +506,13 @@ CTransform2D CBuchstabe::SetTransform(double scaleX, double scaleY, double angle
         corner = umBezug(corner);
     }
     m_Origin = umBezug(m_Origin);
+    if (m_pOwner != nullptr && m_pOwner->GetTyp() == kTypTextAufLinie) {
+        // The path point is kept from the origin: it turns with the letter.
+        const CFloatVect pfad =
+            Gerundet(aenderung.Transform(CFloatVect(m_PathPointX, m_PathPointY)));
+        m_PathPointX = short(pfad.x);
+        m_PathPointY = short(pfad.y);
+    }
     m_dScaleX = scaleX;
     m_dScaleY = scaleY;
     m_dAngle = angle;

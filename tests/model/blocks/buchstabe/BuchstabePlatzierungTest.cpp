@@ -561,4 +561,30 @@ TEST_F(BuchstabeLage, TheOwnersFittingFactorsScaleTheLetterAndItsFrameAlike) {
     EXPECT_NEAR(l.GetBoxSize().y, 300.0, 1.0);
 }
 
+TEST_F(BuchstabeLage, OnAHelpLineSetTransformTurnsThePathPointWithTheLetter) {
+    std::unique_ptr<CHelplineBaustein> line(text_test::Gerade(1000));
+    auto text = text_test::Text({"A"});
+    text->AttachToHelpline(line.get(), 0, 1, 1, 0, 500);
+    CBuchstabe& l = *text_test::Buchstaben(*text).front();
+    const CFloatVect vorher(l.m_PathPointX, l.m_PathPointY);
+    ASSERT_GT(Laenge(vorher), 10.0);
+    double sx = 0, sy = 0, angle = 0, slant = 0;
+    l.GetTransformValues(sx, sy, angle, slant);
+    ASSERT_DOUBLE_EQ(sx, sy);
+    l.SetTransform(sx, sy, angle + 90.0, slant);
+    const CFloatVect nachher(l.m_PathPointX, l.m_PathPointY);
+    EXPECT_NEAR(Laenge(nachher), Laenge(vorher), 1.0);
+    EXPECT_NEAR(double(nachher.x) * vorher.x + double(nachher.y) * vorher.y, 0.0,
+                Laenge(vorher));
+
+    // Without a help line the path point is the letter's own business.
+    CBuchstabe frei;
+    buchstabe_test::SetzeGlyphe(frei);
+    frei.UpdatePlacement();
+    frei.m_PathPointX = 100;
+    frei.SetTransform(30.0, 30.0, 90.0, 0.0);
+    EXPECT_EQ(frei.m_PathPointX, 100);
+    EXPECT_EQ(frei.m_PathPointY, 0);
+}
+
 }  // namespace
