@@ -517,8 +517,10 @@ TEST_F(BuchstabeLage, AlongAHelpLineTheFrameTurnsWithThePathAndStaysOneSizeHigh)
     std::unique_ptr<CHelplineBaustein> line(text_test::Kreis(1000));
     auto text = text_test::Text({"ABCD"});
     text->AttachToHelpline(line.get(), 0, 1, 1, 0, 1000);
+    bool versetzt = false;  // the frame turns about the letter's own origin
     for (const CBuchstabe* l : text_test::Buchstaben(*text)) {
         SCOPED_TRACE(l->m_fPathAngle);
+        versetzt = versetzt || Laenge(l->GetOrigin()) > 100.0;
         ErwarteRahmenUmBox(*l);
         CTransformFrame frame;
         l->GetFrame(frame, 1);
@@ -532,6 +534,7 @@ TEST_F(BuchstabeLage, AlongAHelpLineTheFrameTurnsWithThePathAndStaysOneSizeHigh)
         EXPECT_NEAR((double(unten.x) * mitte.x + double(unten.y) * mitte.y) / Laenge(mitte), 0.0,
                     0.5);
     }
+    EXPECT_TRUE(versetzt);
 }
 
 TEST_F(BuchstabeLage, TheOwnersFittingFactorsScaleTheLetterAndItsFrameAlike) {
