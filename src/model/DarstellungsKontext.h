@@ -164,6 +164,7 @@ public:
     const CKopfSelektionArray* m_pKopfSelektionen = nullptr;
     int32_t m_bPolylineSegmente = 0;
     BYTE m_bFadenschneidenAusblenden = 0;
+    BYTE m_bGeschuetzt = 0;  // a letter of a protected font was drawn with this context
     int32_t m_nMaximalerStich = 0;      // from this length on stitches are dotted
     int32_t m_nSticheAusblendenAb = 0;  // from this length on stitches are hidden
     int32_t m_nGezeichnet = 0;          // progress numerator

@@ -410,7 +410,18 @@ private:
     // On a path: G undone, the block's scales and slant with the letter's
     // rotation, then the path's turn; `shift` brings the letter's baseline
     // point onto the path point.
-    CTransform2D PathTransform(const CTransform2D& g, CFloatVect& shift) const;
+    CTransform2D PathTransform(const CTransform2D& g, double s1, double s2,
+                               CFloatVect& shift) const;
+    // Whether the owner lays its letters along a path, with its size and
+    // width factors there; without an owner on a path 1 and 1.
+    bool OwnerPlacesOnPath(double& s1, double& s2) const;
+    // The frame of a letter its owner lays along a path: the letter's own
+    // corners turned by the path angle and scaled by the owner's factors,
+    // then moved onto the path point.
+    void PathFrame(CTransformFrame& frame, int which, double s1, double s2) const;
+    // Corners 0 and 1 the letter's start and end in writing direction, 2 and
+    // 3 one letter size above them.
+    void SizeFrame(CTransformFrame& frame) const;
     // R (rotation and slant of the letter, or only the slant), then the
     // scale factors, then the owner's transform.
     CTransform2D RotationTransform(bool withRotation) const;

@@ -86,9 +86,13 @@ bool CBuchstabe::GlyphTransforms(CTransform2D& g, CTransform2D& p, CFloatVect* p
     g.Set(s.sx, s.sy * (1.0 + m_nExtraAbove / kProzent + m_nExtraBelow / kProzent), m_nDrehwinkel,
           m_nKursiv);
     g = CTransform2D::Multiply(g, CTransform2D(m_fScaleX, 0.0, 0.0, m_fScaleY, 0.0, 0.0));
-    if (m_bOnPath != 0) {
+    // A letter placed on its path takes the path as it is; one that only
+    // its owner lays along a path also takes the owner's fitting factors.
+    double s1 = 1.0;
+    double s2 = 1.0;
+    if (m_bOnPath != 0 || OwnerPlacesOnPath(s1, s2)) {
         CFloatVect shift;
-        p = PathTransform(g, shift);
+        p = PathTransform(g, s1, s2, shift);
         if (pathShift != nullptr) {
             *pathShift = shift;
         }

@@ -110,6 +110,9 @@ int CBuchstabe::Draw(CDC* dc, CDarstellungsKontext* context) {
         AdjustHeadFunctions(context->m_Zustand);
         m_bModified = geaendert;
     }
+    if (context != nullptr && TestLetterBit5()) {
+        context->m_bGeschuetzt = 1;
+    }
     return DrawInOwnMode(
         dc, context, m_nNeedle, [this](DWORD flags) { return DrawFlags(flags); }, kZurueckgegeben);
 }

@@ -126,10 +126,26 @@ CTransform2D CBuchstabe::OwnerTransform() const {
     return t;
 }
 
-CTransform2D CBuchstabe::PathTransform(const CTransform2D& g, CFloatVect& shift) const {
-    // The owner's path factors are 1 while the letter places itself.
-    constexpr double s1 = 1.0;
-    constexpr double s2 = 1.0;
+bool CBuchstabe::OwnerPlacesOnPath(double& s1, double& s2) const {
+    s1 = 1.0;
+    s2 = 1.0;
+    const auto* text = dynamic_cast<const CTextBaustein*>(m_pOwner);
+    if (text == nullptr) {
+        return false;
+    }
+    float size = 1.0F;
+    float width = 1.0F;
+    float spacing = 0.0F;
+    if (!text->GetFitFactors(size, width, spacing)) {
+        return false;
+    }
+    s1 = size;
+    s2 = width;
+    return true;
+}
+
+CTransform2D CBuchstabe::PathTransform(const CTransform2D& g, double s1, double s2,
+                                       CFloatVect& shift) const {
     const CTransform2D ohneGlyphe =
         CTransform2D::Multiply(g.Inverse(), Gesetzt(m_dScaleX, m_dScaleY, m_nDrehwinkel, m_dSlant));
     const CTransform2D pfad =
@@ -407,8 +423,12 @@ CBuchstabe* CBuchstabe::SyncPartner() {
 // ---- frame and transform -------------------------------------------------------------------
 
 void CBuchstabe::GetFrame(CTransformFrame& frame, int which) const {
-    // Letters on a path are framed by their owner's path; until text blocks
-    // exist no owner places a letter on one.
+    double s1 = 1.0;
+    double s2 = 1.0;
+    if (OwnerPlacesOnPath(s1, s2)) {
+        PathFrame(frame, which, s1, s2);
+        return;
+    }
     if (m_pOwner != nullptr && m_pOwner->GetTyp() == kTypText) {
         frame = m_LetterFrame;
         return;
@@ -417,6 +437,10 @@ void CBuchstabe::GetFrame(CTransformFrame& frame, int which) const {
         CBaustein::GetFrame(frame, which);
         return;
     }
+    SizeFrame(frame);
+}
+
+void CBuchstabe::SizeFrame(CTransformFrame& frame) const {
     const CFloatVect c0 = GetPlacementPointAlt(false);
     const CFloatVect c1 = GetPlacementPoint(false);
     CFloatVect richtung = c1 - c0;
@@ -434,6 +458,39 @@ void CBuchstabe::GetFrame(CTransformFrame& frame, int which) const {
     frame.R = m_RefPoint;
 }
 
+void CBuchstabe::PathFrame(CTransformFrame& frame, int which, double s1, double s2) const {
+    // The owner's placement is taken out of the frame and its scales and
+    // slant put back without its turn: along a path the path angle turns
+    // the letter instead.
+    double scaleX = kProzent;
+    double scaleY = kProzent;
+    double angle = 0.0;
+    double slant = 0.0;
+    m_pOwner->GetTransformValues(scaleX, scaleY, angle, slant);
+    const CTransform2D tp = CTransform2D::Multiply(
+        Gesetzt(scaleX, scaleY, 0.0, slant),
+        Gesetzt(s1 * s2 * kProzent, s1 * kProzent, -double(m_fPathAngle) * 180.0 / kPi, 0.0));
+    const CTransform2D rp =
+        CTransform2D::Multiply(Gesetzt(kProzent, kProzent, m_nDrehwinkel, m_nKursiv), tp);
+    const CFloatVect v(-m_fOffsetLeft, -m_fOffsetBaseline);
+    const CFloatVect g((double(m_fOffsetLeft) + m_fOffsetRight) / 2.0, 0.0);
+    const CFloatVect q = CFloatVect(m_PathPointX, m_PathPointY) -
+                         Gerundet(rp.Transform(v) + rp.Transform(g) - tp.Transform(g));
+    if (which != 0) {
+        SizeFrame(frame);
+    } else {
+        CBaustein::GetFrame(frame, which);
+    }
+    // The corners turn about the origin, which then moves with them.
+    frame.R = m_Origin;
+    const CTransform2D m = CTransform2D::Multiply(OwnerTransform().Inverse(), tp);
+    frame.Transform(&m);
+    for (CFloatVect& corner : frame.P) {
+        corner += q;
+    }
+    frame.R += q;
+}
+
 CTransform2D CBuchstabe::SetTransform(double scaleX, double scaleY, double angle, double slant) {
     if (ConfirmOverwriteEdits(false)) {
         return CDatenBaustein::SetTransform(scaleX, scaleY, angle, slant);
@@ -449,6 +506,13 @@ CTransform2D CBuchstabe::SetTransform(double scaleX, double scaleY, double angle
         corner = umBezug(corner);
     }
     m_Origin = umBezug(m_Origin);
+    if (m_pOwner != nullptr && m_pOwner->GetTyp() == kTypTextAufLinie) {
+        // The path point is kept from the origin: it turns with the letter.
+        const CFloatVect pfad =
+            Gerundet(aenderung.Transform(CFloatVect(m_PathPointX, m_PathPointY)));
+        m_PathPointX = short(pfad.x);
+        m_PathPointY = short(pfad.y);
+    }
     m_dScaleX = scaleX;
     m_dScaleY = scaleY;
     m_dAngle = angle;

@@ -175,4 +175,18 @@ TEST_F(BuchstabeKopf, ADrawingPassBringsTheHeadUpAndHandsBackTheCallersFlags) {
     }
 }
 
+TEST_F(BuchstabeKopf, ALetterOfAProtectedFontMarksTheContextItIsDrawnWith) {
+    DarstellungsBild bild;
+    CDarstellungsKontext kontext;
+    letter.Draw(&bild.dc, &kontext);
+    EXPECT_EQ(kontext.m_bGeschuetzt, 0);
+    letter.m_nFontKind = kSchriftVFont | kSchriftGeschuetzt;
+    letter.Draw(&bild.dc, &kontext);
+    EXPECT_EQ(kontext.m_bGeschuetzt, 1);
+    // The mark stays for the rest of the pass.
+    letter.m_nFontKind = kSchriftVFont;
+    letter.Draw(&bild.dc, &kontext);
+    EXPECT_EQ(kontext.m_bGeschuetzt, 1);
+}
+
 }  // namespace

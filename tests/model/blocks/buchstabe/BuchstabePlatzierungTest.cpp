@@ -495,4 +495,99 @@ TEST_F(BuchstabeLage, LettersOnACircleStandOnItTurnedAlongIt) {
     }
 }
 
+// The frame's corners against the letter's design rectangle, in whole
+// units: the frame of a letter without stitches is its transformed glyph box.
+void ErwarteRahmenUmBox(const CBuchstabe& l) {
+    CTransformFrame frame;
+    l.GetFrame(frame, 0);
+    const CRect r = frame.GetBoundRect();
+    const CFloatVect lo = l.GetOrigin() + l.GetBoxMin();
+    const CFloatVect hi = lo + l.GetBoxSize();
+    EXPECT_NEAR(r.left, lo.x, 2.0);
+    EXPECT_NEAR(r.top, lo.y, 2.0);
+    EXPECT_NEAR(r.right, hi.x, 2.0);
+    EXPECT_NEAR(r.bottom, hi.y, 2.0);
+}
+
+double Laenge(const CFloatVect& v) {
+    return std::hypot(double(v.x), double(v.y));
+}
+
+TEST_F(BuchstabeLage, AlongAHelpLineTheFrameTurnsWithThePathAndStaysOneSizeHigh) {
+    std::unique_ptr<CHelplineBaustein> line(text_test::Kreis(1000));
+    auto text = text_test::Text({"ABCD"});
+    text->AttachToHelpline(line.get(), 0, 1, 1, 0, 1000);
+    bool versetzt = false;  // the frame turns about the letter's own origin
+    for (const CBuchstabe* l : text_test::Buchstaben(*text)) {
+        SCOPED_TRACE(l->m_fPathAngle);
+        versetzt = versetzt || Laenge(l->GetOrigin()) > 100.0;
+        ErwarteRahmenUmBox(*l);
+        CTransformFrame frame;
+        l->GetFrame(frame, 1);
+        EXPECT_NEAR(Laenge(frame.P[2] - frame.P[0]), 300.0, 0.01);
+        EXPECT_NEAR(Laenge(frame.P[1] - frame.P[0]), 180.0, 0.01);
+        // The letter stands on the circle: its bottom edge along the
+        // tangent, its middle 150 outside.
+        const CFloatVect unten = frame.P[1] - frame.P[0];
+        const CFloatVect mitte = (frame.P[0] + frame.P[3]) * 0.5;
+        EXPECT_NEAR(Laenge(mitte), 1150.0, 2.0);
+        EXPECT_NEAR((double(unten.x) * mitte.x + double(unten.y) * mitte.y) / Laenge(mitte), 0.0,
+                    0.5);
+    }
+    EXPECT_TRUE(versetzt);
+}
+
+TEST_F(BuchstabeLage, TheOwnersFittingFactorsScaleTheLetterAndItsFrameAlike) {
+    // A help line without length leaves the letters unplaced and the text's
+    // fitting factors as given: size 2, width 1.5.
+    std::unique_ptr<CHelplineBaustein> line(text_test::Gerade(0));
+    auto text = text_test::Text({"A"});
+    text->AttachToHelpline(line.get(), 0, 2.0F, 1.5F, 0, 0);
+    float size = 0, width = 0, spacing = 0;
+    ASSERT_TRUE(text->GetFitFactors(size, width, spacing));
+    ASSERT_EQ(size, 2.0F);
+    CBuchstabe& l = *text_test::Buchstaben(*text).front();
+    ASSERT_EQ(l.m_bOnPath, 0);
+    l.Rebuild();
+    // 180 wide and 300 high, times 2 x 1.5 across and 2 up.
+    EXPECT_NEAR(l.GetBoxSize().x, 540.0, 1.0);
+    EXPECT_NEAR(l.GetBoxSize().y, 600.0, 1.0);
+    ErwarteRahmenUmBox(l);
+    CTransformFrame frame;
+    l.GetFrame(frame, 1);
+    EXPECT_NEAR(Laenge(frame.P[2] - frame.P[0]), 600.0, 0.01);
+    EXPECT_NEAR(Laenge(frame.P[1] - frame.P[0]), 540.0, 0.01);
+
+    // Placed on its path by the layout, the letter takes the path as it is.
+    l.m_bOnPath = 1;
+    l.Rebuild();
+    EXPECT_NEAR(l.GetBoxSize().y, 300.0, 1.0);
+}
+
+TEST_F(BuchstabeLage, OnAHelpLineSetTransformTurnsThePathPointWithTheLetter) {
+    std::unique_ptr<CHelplineBaustein> line(text_test::Gerade(1000));
+    auto text = text_test::Text({"A"});
+    text->AttachToHelpline(line.get(), 0, 1, 1, 0, 500);
+    CBuchstabe& l = *text_test::Buchstaben(*text).front();
+    const CFloatVect vorher(l.m_PathPointX, l.m_PathPointY);
+    ASSERT_GT(Laenge(vorher), 10.0);
+    double sx = 0, sy = 0, angle = 0, slant = 0;
+    l.GetTransformValues(sx, sy, angle, slant);
+    ASSERT_DOUBLE_EQ(sx, sy);
+    l.SetTransform(sx, sy, angle + 90.0, slant);
+    const CFloatVect nachher(l.m_PathPointX, l.m_PathPointY);
+    EXPECT_NEAR(Laenge(nachher), Laenge(vorher), 1.0);
+    EXPECT_NEAR(double(nachher.x) * vorher.x + double(nachher.y) * vorher.y, 0.0,
+                Laenge(vorher));
+
+    // Without a help line the path point is the letter's own business.
+    CBuchstabe frei;
+    buchstabe_test::SetzeGlyphe(frei);
+    frei.UpdatePlacement();
+    frei.m_PathPointX = 100;
+    frei.SetTransform(30.0, 30.0, 90.0, 0.0);
+    EXPECT_EQ(frei.m_PathPointX, 100);
+    EXPECT_EQ(frei.m_PathPointY, 0);
+}
+
 }  // namespace
