@@ -31,6 +31,29 @@ constexpr int kMaxEndReihen = 10000;
 
 using CZeilen = CSubBlockZeilenListe;
 
+// A slanted row whose straight line leaves the contour has its slant halved
+// this many times, the last time to none.
+constexpr int kMaxNeigungsHalbierungen = 6;
+// Crossings this near a row's end along the row are the end itself.
+constexpr double kSehnenEndNaehe = 1.0;
+
+// Whether the straight row from a to b (both on the contour) crosses the
+// contour between its ends.
+bool SehneVerlaesstKontur(const CSpline& k, const CFloatVect& a, const CFloatVect& b) {
+    const double l = (b - a).GetLength();
+    CXSplineLineArray treffer;
+    if (l <= 2.0 * kSehnenEndNaehe || k.IntersectLine(CFloatLine(a, b), 1, treffer, -1, -1) < 0) {
+        return false;
+    }
+    for (int i = 0; i < treffer.GetSize(); ++i) {
+        const double d = treffer.GetAt(i).distance;
+        if (d > kSehnenEndNaehe && d < l - kSehnenEndNaehe) {
+            return true;
+        }
+    }
+    return false;
+}
+
 CSplinePos MitTag(CSplinePos p, int16_t tag) {
     p.tag = tag;
     return p;
@@ -104,6 +127,13 @@ void CCxOutlineParameter::NeigeULReihen(CSubBlockOutl* block, bool vorwaerts) co
         double s = (Q2 - Q1).GetLength() * t * 0.5;
         if (!vorwaerts) {
             s = -s;
+        }
+        // Where the contour bulges in between the moved ends (a hole beside
+        // the course), the straight row would run across it: slant less.
+        auto ende = [&k, &s](double L) { return k.GetPointAtPos(k.GetPos(k.AddLength(L, s))); };
+        for (int i = 0; i < kMaxNeigungsHalbierungen && SehneVerlaesstKontur(k, ende(L1), ende(L2));
+             ++i) {
+            s = i + 1 < kMaxNeigungsHalbierungen ? s * 0.5 : 0.0;
         }
         z->m_Pos1 = MitTag(k.GetPos(k.AddLength(L1, s)), z->m_Pos1.tag);
         z->m_Pos2 = MitTag(k.GetPos(k.AddLength(L2, s)), z->m_Pos2.tag);

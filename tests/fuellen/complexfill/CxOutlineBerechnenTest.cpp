@@ -27,9 +27,6 @@ struct Fall {
     int16_t winkel;
     uint8_t holRun;
     uint16_t konturAnzahl = 1;
-    // The fixed area underlay's rows at 45 degrees run across the holes
-    // (0x02 alone does too; at 90 it does not).
-    bool lochGeprueft = true;
 };
 
 struct Ergebnis {
@@ -90,7 +87,10 @@ const Fall kFaelle[] = {
     {"contour line after 0x01", 0x01, 45, 0},
     {"centre line 0x28", 0x28, 45, 0},
     {"centre line after 0x21 centred", 0x21, 45, 1},
-    {"fixed 0x2A with contour and centre line", 0x2A, 45, 0, 1, false},
+    {"turning 0x2A at 45 with contour and centre line", 0x2A, 45, 0, 1},
+    {"turning 0x02 at 45", 0x02, 45, 0},
+    {"turning 0x0A at 45 with contour line", 0x0A, 45, 0},
+    {"turning 0x22 at 45 with centre line", 0x22, 45, 0},
 };
 
 // The longest line allowed between consecutive stitches: the longest of the
@@ -120,14 +120,13 @@ double LaengsteStrecke(const ultest::Form& f, const Fall& fall) {
 // fixed area underlay took the embedded fill's joins between its areas as
 // single stitches (up to 2,339 on the large shape). A course change of the
 // underlay rows read the crossing it had chosen after that crossing's copy
-// was gone (0x2A at 45, under the address sanitizer).
+// was gone (0x2A at 45, under the address sanitizer). The turning area
+// underlay at 45 slanted rows across the holes' bulges (see below).
 TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
     for (const Fall& fall : kFaelle) {
         for (const ultest::Form& f : ultest::kFormen) {
             const Ergebnis e = Rechne(f, fall);
-            const std::vector<cxshapes::Loch> loecher = f.loecher();
-            const std::vector<cxshapes::Loch> keine;
-            const std::vector<cxshapes::Loch>& l = fall.lochGeprueft ? loecher : keine;
+            const std::vector<cxshapes::Loch> l = f.loecher();
             const double laengste = LaengsteStrecke(f, fall);
             ASSERT_GT(e.stiche.size(), 2u) << fall.name << " " << f.name;
             int quer = 0;
@@ -595,5 +594,26 @@ TEST(CxOutlineBerechnen, LineUnderlayAddsItsRunToTheFill) {
                     << f.name << " " << int(holRun) << " " << art;
             }
         }
+    }
+}
+
+// The turning area underlay slants each row by moving both its ends along
+// the course contour; at 45 degrees an end beside a hole moved past the
+// hole's bulge and the straight row ran across the hole (3 lines on the
+// small shape, 13 on the large, up to 5.7 deep, with 0x02, 0x0A, 0x22 and
+// 0x2A alike). Such a row is slanted less.
+TEST(CxOutlineBerechnen, TheTurningAreaUnderlayAt45SlantsNoRowAcrossAHole) {
+    const Fall fall = {"turning 0x02 at 45", 0x02, 45, 0};
+    for (const ultest::Form& f : ultest::kFormen) {
+        const Ergebnis e = Rechne(f, fall);
+        ASSERT_EQ(e.result, 1) << f.name;
+        const std::vector<cxshapes::Loch> loecher = f.loecher();
+        int quer = 0;
+        for (size_t i = 2; i < e.stiche.size(); ++i) {
+            if (!cxshapes::StreckeImGebiet(e.stiche[i - 1], e.stiche[i], f.w, f.h, loecher, 1.0)) {
+                ++quer;
+            }
+        }
+        EXPECT_EQ(quer, 0) << f.name;
     }
 }
