@@ -215,7 +215,7 @@ struct LEcke {
             n.m_nRowDistance = 400;
             K->m_Nodes.Add(n);
         }
-        Rechteck(ND->m_nNr, CFloatVect(5, 10 - h), CFloatVect(195, -10));
+        NK = Rechteck(ND->m_nNr, CFloatVect(5, 10 - h), CFloatVect(195, -10));
 
         const int n = D->m_Nodes.GetSize();
         S = Block(D, 0, 1);
@@ -228,8 +228,7 @@ struct LEcke {
         k->m_nNr = nr;
         p.m_ULBahnKurven.AddTail(k);
         k->CreateSourceArrays();
-        for (const CFloatVect& v :
-             {a, CFloatVect(a.x, b.y), b, CFloatVect(b.x, a.y), a}) {
+        for (const CFloatVect& v : {a, CFloatVect(a.x, b.y), b, CFloatVect(b.x, a.y), a}) {
             k->m_pSourcePoints->Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
         }
         k->m_nLastSource = 4;
@@ -291,6 +290,7 @@ struct LEcke {
     CCurveElement* D = nullptr;
     CCurveElement* ND = nullptr;
     CCurveElement* K = nullptr;
+    CCurveElement* NK = nullptr;
     CSubBlockOutl* S = nullptr;
     CSubBlockOutl* T = nullptr;
     CSubBlockOutl* N = nullptr;
@@ -403,4 +403,32 @@ TEST(PasseULBahnAnEckeAn, AnEndAtATurningCornerGetsARowAtEveryChordBeforeTheCorn
     EXPECT_NEAR(knoten[8].y, 10, 0.05);
     // The row at x = 55 ends on the edge from G to F.
     EXPECT_NEAR(knoten[6].y, 10.0 - 10.0 * 25.0 / 60.0, 0.05);
+}
+
+// The corner point needs room towards the neighbour: a neighbouring course
+// curve that the line down from E misses, or that lies beyond the
+// neighbour's own direction curve, leaves the course curve alone.
+TEST(PasseULBahnAnEckeAn, WithoutRoomTowardsTheNeighbourTheCurveStays) {
+    const struct {
+        const char* name;
+        CFloatVect n0;
+        CFloatVect n1;
+    } faelle[] = {
+        {"neighbour's course curve not below E", {5, -90}, {140, -10}},
+        {"neighbour's course curve beyond its direction curve", {5, -190}, {195, -110}},
+    };
+    for (const auto& f : faelle) {
+        LEcke l = StartFixture();
+        l.StartEcke();
+        CSFloatVectArray& q = *l.NK->m_pSourcePoints;
+        q.RemoveAll();
+        for (const CFloatVect& v :
+             {f.n0, CFloatVect(f.n0.x, f.n1.y), f.n1, CFloatVect(f.n1.x, f.n0.y), f.n0}) {
+            q.Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+        }
+        l.NK->m_ThirdSpline.Create(q, 0, -1, l.NK->m_nLastSource);
+        const std::vector<CFloatVect> vorher = l.Punkte();
+        EXPECT_FALSE(l.p.PasseULBahnEndeAnEckeAn(l.bahn, l.K, 0, false)) << f.name;
+        EXPECT_EQ(l.Punkte(), vorher) << f.name;
+    }
 }

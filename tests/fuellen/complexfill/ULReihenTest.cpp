@@ -739,7 +739,8 @@ TEST(TeileULReihenAmStart, ClosingRowAfterAStartAtTheLastRowTurnsItsDirectionOve
 namespace {
 
 double Winkel(const CFloatVect& a, const CFloatVect& b) {
-    const double w = std::fabs(std::atan2(double(a.x * b.y - a.y * b.x), double(a.x * b.x + a.y * b.y)));
+    const double w =
+        std::fabs(std::atan2(double(a.x * b.y - a.y * b.x), double(a.x * b.x + a.y * b.y)));
     return std::min(w, 3.14159265358979 - w) * 180.0 / 3.14159265358979;
 }
 
