@@ -237,16 +237,8 @@ struct LEcke {
         return k;
     }
     CSubBlockOutl* Block(CCurveElement* e, int erste, int letzte) {
-        auto* b = new CSubBlockOutl;
+        CSubBlockOutl* b = cxtest::NeuerBlock(e, erste, letzte);
         b->m_Nummer = int32_t(p.m_SubBlocks.GetCount());
-        b->m_pKurve = e;
-        b->m_EckLaenge[0] = e->m_Nodes.GetAt(erste).m_dBackward;
-        b->m_EckLaenge[1] = e->m_Nodes.GetAt(erste).m_dForward;
-        b->m_EckLaenge[2] = e->m_Nodes.GetAt(letzte).m_dBackward;
-        b->m_EckLaenge[3] = e->m_Nodes.GetAt(letzte).m_dForward;
-        b->m_ErsteKurve = int16_t(erste);
-        b->m_LetzteKurve = int16_t(letzte - 1);
-        b->BerechneEckpunkte();
         p.m_SubBlocks.AddTail(b);
         return b;
     }

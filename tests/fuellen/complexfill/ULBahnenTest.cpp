@@ -285,15 +285,8 @@ struct VierElemente {
         std::vector<CSubBlockOutl*> v;
         for (POSITION pos = p.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
             CCurveElement* e = p.m_LagenKurven.GetNext(pos);
-            auto* b = new CSubBlockOutl;
+            CSubBlockOutl* b = cxtest::NeuerBlock(e, 0, 1);
             b->m_Nummer = int32_t(p.m_SubBlocks3.GetCount());
-            b->m_pKurve = e;
-            b->m_EckLaenge[0] = e->m_Nodes.GetAt(0).m_dBackward;
-            b->m_EckLaenge[1] = e->m_Nodes.GetAt(0).m_dForward;
-            b->m_EckLaenge[2] = e->m_Nodes.GetAt(1).m_dBackward;
-            b->m_EckLaenge[3] = e->m_Nodes.GetAt(1).m_dForward;
-            b->m_LetzteKurve = 0;
-            b->BerechneEckpunkte();
             p.m_SubBlocks3.AddTail(b);
             v.push_back(b);
         }
