@@ -200,7 +200,8 @@ bool CCxOutlineParameter::PasseULBahnEndeAnEckeAn(CULBahn& bahn, CCurveElement* 
     } else {
         int index = -1;
         uint8_t s8 = 0;
-        if (!D->GetLageAmPunkt(L, false, GetULZeilenAbstand(), cErste, cZweite, index, s8) ||
+        // The interpolation gives the A end (the second length) first.
+        if (!D->GetLageAmPunkt(L, false, GetULZeilenAbstand(), cZweite, cErste, index, s8) ||
             cErste < 0.0 || cZweite < 0.0) {
             return false;
         }
@@ -226,7 +227,7 @@ bool CCxOutlineParameter::PasseULBahnEndeAnEckeAn(CULBahn& bahn, CCurveElement* 
     // corner's far node, on the side of the cross-section hit that belongs
     // to the cross edge.
     CSPArray nahe;
-    ref.FindNearPositions(pJ0, nahe, -1, 0.0, -1, 0.0, kNaheFaktor);
+    ref.FindNearPositions(pJ0, nahe, 0, -1.0, -1, -1.0, kNaheFaktor);
     const CSplinePos A = (X1 ? h1 : h0).GetPos();
     const CSplinePos B = (X1 ? h0 : h1).GetPos();
     CSplinePos P1(0.0, -1, 0);
@@ -351,14 +352,19 @@ bool CCxOutlineParameter::PasseULBahnEndeAnEckeAn(CULBahn& bahn, CCurveElement* 
             bau.Add(stueck.GetAt(i));
         }
     }
+    // The new rows come from the chords on the stretch between the
+    // cross-section's ends that holds the construction: the piece ran from
+    // ss forward round the corner (forward case) or back to ss (backward).
+    const double ss = X1 ? cZweite : cErste;
+    const double sx = X1 ? cErste : cZweite;
     return BaueULBahnEcke(K, D, ni, X1, vorwaerts ? P2 : P1, vorwaerts ? P1 : P2, bau,
                           vorwaerts ? bau.GetSize() - 3 : 2, vorwaerts ? bau.GetSize() - 2 : 1,
-                          cErste, cZweite, qEnde - qStart, konturPunkte);
+                          vorwaerts ? ss : sx, vorwaerts ? sx : ss, qEnde - qStart, konturPunkte);
 }
 
 bool CCxOutlineParameter::BaueULBahnEcke(CCurveElement* K, const CCurveElement* D, int ni, bool X1, const CSplinePos& erster,
                                          const CSplinePos& zweiter, const CSFloatVectArray& bau,
-                                         int iE, int iF, double cErste, double cZweite,
+                                         int iE, int iF, double cVon, double cBis,
                                          const CFloatVect& quer, bool konturPunkte) {
     CSFloatVectArray& q = *K->m_pSourcePoints;
     const int letzter = K->m_nLastSource;
@@ -490,11 +496,17 @@ bool CCxOutlineParameter::BaueULBahnEcke(CCurveElement* K, const CCurveElement* 
     // where their cross-sections meet the rebuilt curve on both sides.
     const CSpline& d = *D->m_pFirstRail;
     const double w = quer.GetLength();
-    const double dVon = d.AddLength(cZweite, -w);
-    const double dBis = d.AddLength(cErste, w);
+    const double dVon = d.AddLength(cVon, -w);
+    const double dBis = d.AddLength(cBis, w);
     const CCurveNode N = knoten.GetAt(ni == 0 ? 0 : knoten.GetSize() - 1);
     int einfuegen = 0;
     for (int i = 0; i < D->m_Nodes.GetSize(); ++i) {
+        // The corner's own chord: the corner node stands for it, and its
+        // cross-section runs along the corner point's edge, so that its hits
+        // would only double the corner node.
+        if (i == ni) {
+            continue;
+        }
         const CCurveNode dk = D->m_Nodes.GetAt(i);
         if (!d.IsLengthBetween(dk.m_dForward, dVon, dBis) || !d.IsLengthBetween(dk.m_dBackward, dVon, dBis)) {
             continue;

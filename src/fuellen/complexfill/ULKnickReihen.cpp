@@ -172,7 +172,10 @@ void CCxOutlineParameter::ErneuereULKnickReihen(CSubBlockOutl* block, bool vorwa
         if (E.GetLageAmPunkt(R.GetLengthAtPos(ecke), false, double(s), aEnde, bEnde, index,
                              seite) &&
             aEnde >= 0.0 && bEnde >= 0.0) {
-            const double L = zweite ? aEnde : bEnde;
+            // The cross-section's far end from the corner: its second
+            // output (the B end) when the corner lies on the second ends'
+            // side.
+            const double L = zweite ? bEnde : aEnde;
             h = (R.GetPoint(L, -1) - P).GetLength();
             const double u = std::max({h, laengeF, laengeT});
             double r = 3.0 * u;

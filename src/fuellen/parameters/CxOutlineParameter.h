@@ -500,11 +500,13 @@ public:
     bool PasseULBahnEndeAnEckeAn(CULBahn& bahn, CCurveElement* K, int ende, bool konturPunkte);
     // The course curve rebuilt with the corner construction bau between the
     // cuts erster and zweiter (E and F at bau's indices iE and iF), its
-    // nodes carried over and the new ones of the corner put in.
+    // nodes carried over and the new ones of the corner put in (from the
+    // direction curve's chords on its stretch from cVon forward to cBis, the
+    // cross-section's lengths, widened by the cross-section quer).
     static bool BaueULBahnEcke(CCurveElement* K, const CCurveElement* D, int ni, bool X1,
                                const CSplinePos& erster, const CSplinePos& zweiter,
-                               const CSFloatVectArray& bau, int iE, int iF, double cErste,
-                               double cZweite, const CFloatVect& quer, bool konturPunkte);
+                               const CSFloatVectArray& bau, int iE, int iF, double cVon,
+                               double cBis, const CFloatVect& quer, bool konturPunkte);
 
     // ---- Course curve ends against a specially built neighbour (complexfill/ULBahnNachbar.cpp) ----
     // The course curve's end zones rebuilt as one straight end edge where

@@ -87,6 +87,20 @@ inline CSubBlockOutl* ErzeugeEinfach(CCxOutlineParameter& p, CCurveElement* e) {
     return b;
 }
 
+// A sub-block over the element's nodes erste..letzte, in no list yet.
+inline CSubBlockOutl* NeuerBlock(CCurveElement* e, int erste, int letzte) {
+    auto* b = new CSubBlockOutl;
+    b->m_pKurve = e;
+    b->m_EckLaenge[0] = e->m_Nodes.GetAt(erste).m_dBackward;
+    b->m_EckLaenge[1] = e->m_Nodes.GetAt(erste).m_dForward;
+    b->m_EckLaenge[2] = e->m_Nodes.GetAt(letzte).m_dBackward;
+    b->m_EckLaenge[3] = e->m_Nodes.GetAt(letzte).m_dForward;
+    b->m_ErsteKurve = int16_t(erste);
+    b->m_LetzteKurve = int16_t(letzte - 1);
+    b->BerechneEckpunkte();
+    return b;
+}
+
 // The rows of a sub-block laid alone, as the edge courses lay them when it
 // has none; the row count.
 inline INT_PTR LegeEigeneZeilen(CCxOutlineParameter& p, CSubBlockOutl* b) {

@@ -268,3 +268,70 @@ TEST(SucheNaechsteULKurve, AnElementReachableOnlyThroughDoneOnesIsFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// Four elements of one sub-block each, made straight in the work list: A
+// (0..200 x 0..100), B and C beside it, whose corner tables are set by hand
+// so that A's corner 2 meets B across its pair edge and C across its cross
+// edge, and an unconnected target sub-block Z.
+struct VierElemente {
+    VierElemente() {
+        int32_t counter = 0;
+        cxtest::AddRechteck(p, 0, 0, 200, 100, {150, 50}, counter);
+        cxtest::AddRechteck(p, -200, 0, 200, 100, {-150, -50}, counter);
+        cxtest::AddRechteck(p, 0, 100, 200, 100, {150, 50}, counter);
+        cxtest::AddRechteck(p, 500, 0, 200, 100, {650, 550}, counter);
+        std::vector<CSubBlockOutl*> v;
+        for (POSITION pos = p.m_LagenKurven.GetHeadPosition(); pos != nullptr;) {
+            CCurveElement* e = p.m_LagenKurven.GetNext(pos);
+            CSubBlockOutl* b = cxtest::NeuerBlock(e, 0, 1);
+            b->m_Nummer = int32_t(p.m_SubBlocks3.GetCount());
+            p.m_SubBlocks3.AddTail(b);
+            v.push_back(b);
+        }
+        A = v[0];
+        B = v[1];
+        C = v[2];
+        Z = v[3];
+        A->SetEckenData(2, 0, B, 3, 2);
+        A->SetEckenData(2, 3, C, 1, 1);
+    }
+    CCxOutlineParameter p;
+    CSubBlockOutl* A = nullptr;
+    CSubBlockOutl* B = nullptr;
+    CSubBlockOutl* C = nullptr;
+    CSubBlockOutl* Z = nullptr;
+};
+
+}  // namespace
+
+// The course on A ends at A's corner 2, where two transitions of equal
+// route length leave it: across the pair edge into B and across the cross
+// edge into C. The first in side order (the pair edge) is taken, so the
+// second course runs on B.
+TEST(BerechneULBahnen, OfTwoTransitionsOfEqualLengthTheFirstInSideOrderIsTaken) {
+    VierElemente d;
+    double laenge[2] = {-1.0, -1.0};
+    for (int s = 0; s < 2; ++s) {
+        CAnfahrPunktArray weg;
+        CSubBlockOutl::WegLaenge(d.A, 2, 0, d.A, 2, s == 0 ? 0 : 3, weg, laenge[s]);
+    }
+    ASSERT_EQ(laenge[0], laenge[1]);
+    CULBahnListe liste;
+    d.p.BerechneULBahnen(liste, d.A, 0, d.Z, 3);
+    std::vector<int32_t> kurven;
+    for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
+        kurven.push_back(liste.GetNext(pos)->m_KurvenNr);
+    }
+    EXPECT_GE(kurven.size(), 2u);
+    if (kurven.size() >= 2) {
+        EXPECT_EQ(kurven[0], d.A->GetKurvenNr());
+        EXPECT_EQ(kurven[1], d.B->GetKurvenNr());
+        const CULBahn* a = liste.GetHead();
+        EXPECT_EQ(a->m_pEnde, d.A);
+        EXPECT_EQ(a->m_EndEcke, 2);
+        EXPECT_EQ(a->m_EndKante, 0);
+    }
+    liste.DeleteAll();
+}

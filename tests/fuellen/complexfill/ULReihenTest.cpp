@@ -735,3 +735,125 @@ TEST(TeileULReihenAmStart, ClosingRowAfterAStartAtTheLastRowTurnsItsDirectionOve
     }
     EXPECT_GE(gefunden, 1);
 }
+
+namespace {
+
+double Winkel(const CFloatVect& a, const CFloatVect& b) {
+    const double w =
+        std::fabs(std::atan2(double(a.x * b.y - a.y * b.x), double(a.x * b.x + a.y * b.y)));
+    return std::min(w, 3.14159265358979 - w) * 180.0 / 3.14159265358979;
+}
+
+}  // namespace
+
+// The bend of the L rebuilt straight from its kink, for both forward flags:
+// the rows laid against the ray segment have no position at their
+// corner-side end, lie inside the region and are parallel to the base row
+// of the fan that is continued: T's when the side flag equals the forward
+// flag, F's when the two differ. (The working range lies round the far end
+// of the corner's cross-section; centred on the corner itself it left out
+// the far wall, where the ray from the bound ends, and no fan was ever
+// continued.)
+TEST(ErneuereULKnickReihen, TheContinuedFanLaysRaySegmentRowsWithoutACornerSidePosition) {
+    int gesehen[2] = {0, 0};
+    for (bool vorwaerts : {true, false}) {
+        Winkelstueck w(200);
+        Intervall iv(w.kurve2);
+        CSubBlockOutl& b = iv.b;
+        CULReihenListe arbeit;
+        w.p.ErzeugeULReihen(&b, arbeit, vorwaerts);
+        CULKnickListe laeufe;
+        w.p.SucheULKnickLaeufe(&b, laeufe);
+        CULKnick k;
+        bool gefunden = false;
+        for (POSITION pos = laeufe.GetHeadPosition(); pos != nullptr && !gefunden;) {
+            const CULKnick* lauf = laeufe.GetNext(pos);
+            gefunden = w.p.AnalysiereULKnick(&b, lauf->m_ErsteReihe, lauf->m_LetzteReihe,
+                                              vorwaerts, k);
+        }
+        ASSERT_TRUE(gefunden) << vorwaerts;
+        POSITION pF = k.m_ErsteReihe;
+        POSITION pT = k.m_LetzteReihe;
+        if (b.m_ZeilenRichtung < 0) {
+            std::swap(pF, pT);
+        }
+        const CSubBlockZeile* F = b.m_Zeilen.GetAt(pF);
+        const CSubBlockZeile* T = b.m_Zeilen.GetAt(pT);
+        const CFloatVect dF = F->m_Punkt2 - F->m_Punkt1;
+        const CFloatVect dT = T->m_Punkt2 - T->m_Punkt1;
+        const bool tWeiter = (k.m_bZweiteSeite != 0) == vorwaerts;
+        w.p.ErneuereULKnickReihen(&b, vorwaerts, k);
+        int strahl = 0;
+        for (POSITION pos = b.m_Zeilen.GetHeadPosition(); pos != nullptr;) {
+            const CSubBlockZeile* z = b.m_Zeilen.GetNext(pos);
+            if (z->m_Pos1.segment >= 0 && z->m_Pos2.segment >= 0) {
+                continue;
+            }
+            ++strahl;
+            EXPECT_TRUE(z->m_Pos1.segment >= 0 || z->m_Pos2.segment >= 0) << vorwaerts;
+            EXPECT_EQ(z->m_ZeilenNr, -1);
+            const CFloatVect d = z->m_Punkt2 - z->m_Punkt1;
+            EXPECT_LT(Winkel(d, tWeiter ? dT : dF), 0.1) << vorwaerts;
+            EXPECT_GT(Winkel(d, tWeiter ? dF : dT), 30.0) << vorwaerts;
+            for (const CFloatVect& q : {z->m_Punkt1, z->m_Punkt2}) {
+                EXPECT_TRUE(Winkelstueck::ImL(q)) << q.x << ", " << q.y;
+            }
+        }
+        gesehen[tWeiter ? 1 : 0] += strahl > 0 ? 1 : 0;
+        laeufe.DeleteAll();
+        arbeit.DeleteAll();
+    }
+    // One flag setting continues F's fan, the other T's.
+    EXPECT_EQ(gesehen[0], 1);
+    EXPECT_EQ(gesehen[1], 1);
+}
+
+// Kinks round one corner on one side whose row ranges overlap become one,
+// reaching as far as the farther of the two; ranges that only touch (the
+// later kink starting at the earlier one's last row) stay two kinks.
+TEST(BereinigeULKnicke, OverlappingKinksRoundOneCornerAreMerged) {
+    struct Fall {
+        const char* name;
+        int erste1, letzte1, erste2, letzte2;  // row indices of the two kinks
+        double eck2;                           // the second kink's corner length
+        std::vector<std::pair<int, int>> danach;
+    };
+    const Fall faelle[] = {
+        {"overlap reaching farther", 1, 4, 2, 6, 200.0, {{1, 6}}},
+        {"overlap inside, corners 0.005 apart", 1, 5, 2, 4, 200.005, {{1, 5}}},
+        {"ranges only touching", 1, 3, 3, 6, 200.0, {{1, 3}, {3, 6}}},
+    };
+    for (const Fall& f : faelle) {
+        Quadratreihen q(Verbunden(8));
+        q.kurve.CreateSourceArrays();
+        q.kurve.m_pFirstRail->CopySegments(q.kurve.m_ThirdSpline, -1, -1);
+        std::vector<POSITION> pos;
+        for (POSITION p = q.b.m_Zeilen.GetHeadPosition(); p != nullptr; q.b.m_Zeilen.GetNext(p)) {
+            pos.push_back(p);
+        }
+        CULKnickListe knicke;
+        auto neu = [&](int a, int e, double l, uint8_t seite) {
+            auto* k = new CULKnick;
+            k->m_ErsteReihe = pos[size_t(a)];
+            k->m_LetzteReihe = pos[size_t(e)];
+            k->m_Ecke = q.kurve.m_ThirdSpline.GetPos(l);
+            k->m_bZweiteSeite = seite;
+            knicke.AddTail(k);
+        };
+        neu(f.erste1, f.letzte1, 200.0, 1);
+        neu(f.erste2, f.letzte2, f.eck2, 1);
+        CULReihenListe arbeit;
+        CCxOutlineParameter p;
+        p.BereinigeULKnicke(&q.b, arbeit, knicke);
+        std::vector<std::pair<int, int>> ist;
+        auto index = [&](POSITION x) {
+            return int(std::find(pos.begin(), pos.end(), x) - pos.begin());
+        };
+        for (POSITION k = knicke.GetHeadPosition(); k != nullptr;) {
+            const CULKnick* c = knicke.GetNext(k);
+            ist.push_back({index(c->m_ErsteReihe), index(c->m_LetzteReihe)});
+        }
+        EXPECT_EQ(ist, f.danach) << f.name;
+        knicke.DeleteAll();
+    }
+}
