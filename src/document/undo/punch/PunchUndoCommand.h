@@ -12,6 +12,11 @@
 
 #include "document/undo/UndoCommand.h"
 #include "geometry/FloatVect.h"
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "model/blocks/Baustein.h"
 #include "model/eingabe/EingabePosition.h"
 
 class CBaustein;
@@ -41,6 +46,13 @@ class PunchUndoCommand : public UndoCommand {
 public:
     PunchUndoCommand();
     ~PunchUndoCommand() override;
+
+    // An edited element's block gets its frame reset to its new extents
+    // when the element is left. The reset is made here, at the end of the
+    // step, so that it belongs to the step: Undo first puts back the block
+    // as the step left it, and leaving the element finds nothing to reset.
+    void NachSchritt(CVuqView* view) override;
+    void VorUndo(CVuqView* view) override;
 
     const EingabePosition& GetVorher() const { return m_Vorher; }
     const EingabePosition& GetNachher() const { return m_Nachher; }
@@ -109,6 +121,19 @@ protected:
     bool m_bBausteinEntfernt = false;
     EingabePosition m_Vorher;
     EingabePosition m_Nachher;
+
+private:
+    // What the frame reset changes: the frame, the extents of the block
+    // and of each of its objects, and its end point.
+    struct Abschluss {
+        int blockId = 0;
+        CBaustein::RahmenZustand rahmen;
+        CFloatVect boxMin;
+        CFloatVect boxMax;
+        CFloatVect ende;
+        std::vector<std::pair<CFloatVect, CFloatVect>> objektMasse;
+    };
+    std::unique_ptr<Abschluss> m_pAbschluss;
 };
 
 // Restoring by object copy: the current object is overwritten, never
