@@ -1,6 +1,8 @@
 #include "document/undo/punch/PunchUndoCommand.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "document/ansicht/AlphEditView.h"
 #include "document/ansicht/EditView.h"
@@ -50,6 +52,17 @@ CEingabeKontext* GetEingabeKontext(CVuqView* view) {
 CFloatVect RundePunkt(CFloatVect punkt) {
     return CFloatVect(Runde(punkt.x), Runde(punkt.y));
 }
+
+// What the frame reset changes: the frame, the extents of the block and
+// of each of its objects, and its end point.
+struct PunchUndoCommand::Abschluss {
+    int blockId = 0;
+    CBaustein::RahmenZustand rahmen;
+    CFloatVect boxMin;
+    CFloatVect boxMax;
+    CFloatVect ende;
+    std::vector<std::pair<CFloatVect, CFloatVect>> objektMasse;
+};
 
 PunchUndoCommand::PunchUndoCommand() = default;
 

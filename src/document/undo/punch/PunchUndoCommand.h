@@ -13,10 +13,7 @@
 #include "document/undo/UndoCommand.h"
 #include "geometry/FloatVect.h"
 #include <memory>
-#include <utility>
-#include <vector>
 
-#include "model/blocks/Baustein.h"
 #include "model/eingabe/EingabePosition.h"
 
 class CBaustein;
@@ -123,16 +120,8 @@ protected:
     EingabePosition m_Nachher;
 
 private:
-    // What the frame reset changes: the frame, the extents of the block
-    // and of each of its objects, and its end point.
-    struct Abschluss {
-        int blockId = 0;
-        CBaustein::RahmenZustand rahmen;
-        CFloatVect boxMin;
-        CFloatVect boxMax;
-        CFloatVect ende;
-        std::vector<std::pair<CFloatVect, CFloatVect>> objektMasse;
-    };
+    // What the frame reset at the end of the step changed.
+    struct Abschluss;
     std::unique_ptr<Abschluss> m_pAbschluss;
 };
 
