@@ -61,6 +61,11 @@ public:
     CFloatVect GetExtentMin() const { return m_ExtentMin; }
     // Extent maximum and minimum back to (0, 0), the start point.
     void ResetExtent();
+    // Puts back an extent taken before.
+    void SetExtent(const CFloatVect& min, const CFloatVect& max) {
+        m_ExtentMin = min;
+        m_ExtentMax = max;
+    }
     // The extent in design coordinates, rounded; a degenerate side grows by 1.
     CRect GetRect() const;
     // The extent in design coordinates, unrounded.

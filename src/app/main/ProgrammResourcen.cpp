@@ -81,9 +81,9 @@ const StringResource kTexte[] = {
     {33024, "Sticken\nSticken"},
     {33094, "Gro\xDF" "e Schaltkn\xF6pfe\nGro\xDF" "e Schaltkn\xF6pfe"},
     {33146, "Stellt den r\xFC" "ckg\xE4ngig gemachten Schritt wieder her\nWiederherstellen"},
-    {33161, "Nadel / Stop zuordnen\nNadel / Stop"},
+    {33161, "Nadelwechsel und Stopfunktionen zuordnen\nNadel/Stop zuordnen"},
     {33215, "\xDC" "berg\xE4nge und Stiche neuberechnen\nNeuberechnen"},
-    {32845, "Rahmen importieren\nRahmen importieren"},
+    {32845, "Rahmen importieren\nRahmen einf\xFCgen"},
     {40020, "KESTO Ringbuffer/Maschinenpfad Einstellung\nRingbuffer"},
     // Short names of the palette commands.
     {32781, "\nSonderlagen"},
@@ -167,6 +167,8 @@ const MenuResourceItem kDateiMuster[] = {
     {"&Datei > Neue &Version", 32793},
     {"&Datei > Im KESTO-Memory speichern\tStrg+F1", 32927},
     {"&Datei > -", 0},
+    {"&Datei > &Rahmen importieren", 32845},
+    {"&Datei > -", 0},
     {"&Datei > &Drucken", 32774},
     {"&Datei > Dru&cker einrichten...", 32773},
 };
@@ -183,14 +185,33 @@ const MenuResourceItem kBearbeiten[] = {
     {"&Bearbeiten > &Ausschneiden\tStrg+X", 32776},
     {"&Bearbeiten > &Kopieren\tStrg+C", 32775},
     {"&Bearbeiten > &Einf\xFCgen\tStrg+V", 32777},
-    {"&Muster > Muster&kopf", 32795},
-    {"&Muster > Nadel / Stop zuordnen", 33161},
+    {"&Bearbeiten > -", 0},
+    {"&Bearbeiten > Muster&kopf", 32795},
+    {"&Bearbeiten > Nadel / Stop zuordnen", 33161},
+    {"&Bearbeiten > \xDC" "berg\xE4nge und Stiche neuberechnen", 33215},
     {"&Muster > Start- und Endpunkt setzen", 33002},
-    {"&Muster > \xDC" "berg\xE4nge und Stiche neuberechnen", 33215},
-    {"&Muster > &Rahmen importieren", 32845},
     {"&Muster > Sticken\tStrg+F3", 33024},
     {"&Anzeigen > Film\tStrg+B", 32958},
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
+};
+// The block mode's stitch-data commands of a design window.
+const MenuResourceItem kStichdaten[] = {
+    {"&Bearbeiten > -", 0},
+    {"&Bearbeiten > Koordinaten in Stiche wandeln", 32922},
+    {"&Bearbeiten > Text in Koordinaten wandeln", 32921},
+    {"&Bearbeiten > Plattstichkorrektur", 32948},
+    {"&Bearbeiten > S\xE4" "ubern", 32946},
+    {"&Bearbeiten > Koordinaten&prozessor", 32803},
+    {"&Bearbeiten > D&istanzanpassung", 32802},
+    {"&Bearbeiten > Optimieren", 32947},
+    {"&Bearbeiten > Stichteilung (Stichdaten)", 33028},
+    {"&Bearbeiten > Neukalkulation", 33029},
+    {"&Bearbeiten > Mittellinie in Paare wandeln", 33075},
+    {"&Bearbeiten > Koordinaten s\xE4" "ubern", 33078},
+    {"&Bearbeiten > Laserautomatik", 40050},
+    {"B&lock > R\xFC" "ckw\xE4rts sticken", 32963},
+    {"B&lock > Automatisch erstellen", 32957},
+    {"B&lock > Alles verbinden", 32813},
 };
 const MenuResourceItem kGemeinsam[] = {
     {"&Anzeigen > &Werkzeugleiste", 32787},
@@ -208,6 +229,11 @@ const MenuResourceItem kGemeinsam[] = {
     {"&Einstellungen > Importdialog anzeigen", 40077},
     {"&Einstellungen > Schnellstart Leiste", 33138},
     {"&Einstellungen > &Sprache", 32842},
+};
+// The design's own settings, after the common ones.
+const MenuResourceItem kEinstellungenMuster[] = {
+    {"&Einstellungen > Muster&parameter > Paillettengr\xF6\xDF" "e und Form", 33142},
+    {"&Einstellungen > Standardfarben \xFC" "bernehmen", 40075},
 };
 const MenuResourceItem kFenster[] = {
     {"&Fenster > &Neues Fenster", 57648},
@@ -355,7 +381,8 @@ void AddProgrammResourcen() {
     static const std::vector<MenuResourceItem> rahmen =
         Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
     static const std::vector<MenuResourceItem> muster =
-        Menue(kDateiMuster, kDateiEnde, kBearbeiten, kGemeinsam, kFenster, kHilfe);
+        Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kGemeinsam,
+              kEinstellungenMuster, kFenster, kHilfe);
     ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
     for (UINT id : {IDR_MUSTER, IDR_SCHABLONE, IDR_ALPHABETEDIT}) {
         ui::AddMenuResource(module, id, muster.data(), muster.size());

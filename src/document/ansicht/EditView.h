@@ -100,6 +100,16 @@ constexpr UINT kCmdNormieren = 32896;
 constexpr UINT kCmdDuplizieren = 32945;
 constexpr UINT kCmdDuplizierverschiebung = 32967;
 constexpr UINT kCmdZentrieren = 33031;
+// The block mode's stitch-data commands of the design view.
+constexpr UINT kCmdRueckwaertsSticken = 32963;
+constexpr UINT kCmdKoordinatenInStiche = 32922;
+constexpr UINT kCmdTextInKoordinaten = 32921;
+constexpr UINT kCmdKoordinatenprozessor = 32803;
+constexpr UINT kCmdOptimieren = 32947;
+constexpr UINT kCmdAllesVerbinden = 32813;
+constexpr UINT kCmdNadelStopZuordnen = 33161;
+constexpr UINT kCmdStandardfarbenUebernehmen = 40075;
+constexpr UINT kCmdRahmenImportieren = 32845;
 
 // The buttons of the stitch-out simulation dialog.
 constexpr UINT kCmdSimulationErster = 1179;
@@ -383,6 +393,26 @@ public:
     void OnDuplizierverschiebung();
     void OnZentrieren();
     void OnUpdateZentrieren(CCmdUI* pCmdUI);
+
+    // ---- the block mode's stitch-data commands (EditViewStichdaten.cpp):
+    // each is offered under the same test its handler makes
+    void OnRueckwaertsSticken();
+    void OnUpdateRueckwaertsSticken(CCmdUI* pCmdUI);
+    void OnKoordinatenInStiche();
+    void OnUpdateKoordinatenInStiche(CCmdUI* pCmdUI);
+    void OnTextInKoordinaten();
+    void OnUpdateTextInKoordinaten(CCmdUI* pCmdUI);
+    void OnKoordinatenprozessor();
+    void OnUpdateKoordinatenprozessor(CCmdUI* pCmdUI);
+    void OnOptimieren();
+    void OnUpdateOptimieren(CCmdUI* pCmdUI);
+    void OnAllesVerbinden();
+    void OnUpdateAllesVerbinden(CCmdUI* pCmdUI);
+    void OnNadelStopZuordnen();
+    void OnStandardfarbenUebernehmen();
+    void OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI);
+    void OnRahmenImportieren();
+    void OnUpdateRahmenImportieren(CCmdUI* pCmdUI);
 
     // ---- block layout (EditViewLayout.cpp); each answers whether it
     // changed the design

@@ -33,3 +33,7 @@ void UndoCommand::SetToolState(int toolCmd, int editLevel) {
     m_pToolState->toolCmd = toolCmd;
     m_pToolState->editLevel = editLevel;
 }
+
+void UndoCommand::NachSchritt(CVuqView*) {}
+
+void UndoCommand::VorUndo(CVuqView*) {}

@@ -46,6 +46,12 @@ public:
     virtual bool IsEditStep() const;
     virtual bool IsMergeable() const;
 
+    // The manager's calls around a step: after a Do or Redo that succeeded,
+    // so a command can finish what its step leaves, and before Undo, so it
+    // can take that finish back first. By default nothing.
+    virtual void NachSchritt(CVuqView* view);
+    virtual void VorUndo(CVuqView* view);
+
     // Recorded once, by the manager, before Do.
     void SetToolState(int toolCmd, int editLevel);
     const UndoToolState* GetToolState() const { return m_pToolState.get(); }

@@ -64,10 +64,12 @@ bool CUndoManager::Add(CVuqView* view, UndoCommand* command) {
     DeleteTail();
     if (m_pCurrent != nullptr && command->CanMerge(m_pCurrent) && m_pCurrent->Merge(command)) {
         delete command;
+        m_pCurrent->NachSchritt(view);
         return true;
     }
     AddTail(command);
     m_pCurrent = command;
+    command->NachSchritt(view);
     // One command per call: a lowered limit shrinks a longer history step by step.
     if (GetCount() > GetMaxUndoCount()) {
         UndoCommand* oldest = AlsCommand(RemoveHead());
@@ -86,6 +88,7 @@ bool CUndoManager::Undo(CVuqView* view) {
     if (view != nullptr) {
         view->SetAnsichtZustand(m_pCurrent->GetToolState());
     }
+    m_pCurrent->VorUndo(view);
     if (m_pCurrent->Undo(view)) {
         POSITION pos = Find(m_pCurrent);
         GetPrev(pos);
@@ -106,6 +109,7 @@ bool CUndoManager::Redo(CVuqView* view) {
     }
     if (next->Redo(view)) {
         m_pCurrent = next;
+        next->NachSchritt(view);
         return true;
     }
     DeleteTail();

@@ -236,6 +236,18 @@ public:
     // Corners and reference point; scale 100/100, angle and slant from the
     // edges (a letter's frame kept by a plain block).
     void SetFrameFromCorners(const CTransformFrame& frame);
+    // The frame as it stands: corners, scale, angle, slant and the modified
+    // mark that asks for its reset; put back exactly by an undo.
+    struct RahmenZustand {
+        CFloatVect ecken[4];
+        double scaleX = 100.0;
+        double scaleY = 100.0;
+        double angle = 0.0;
+        double slant = 0.0;
+        BOOL modified = FALSE;
+    };
+    RahmenZustand GetRahmenZustand() const;
+    void SetRahmenZustand(const RahmenZustand& zustand);
     // Applies the matrix after the block's own transform.
     void ApplyTransform(const CTransform2D& matrix);
     // Stores the origin only; the caller places frame and reference point.

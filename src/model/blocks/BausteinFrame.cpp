@@ -74,6 +74,30 @@ void CBaustein::SetFrameFromCorners(const CTransformFrame& frame) {
     m_dSlant = AngleDegrees(m_Frame[1], m_Frame[2]) + m_dAngle - 90.0;
 }
 
+CBaustein::RahmenZustand CBaustein::GetRahmenZustand() const {
+    RahmenZustand zustand;
+    for (int i = 0; i < 4; ++i) {
+        zustand.ecken[i] = m_Frame[i];
+    }
+    zustand.scaleX = m_dScaleX;
+    zustand.scaleY = m_dScaleY;
+    zustand.angle = m_dAngle;
+    zustand.slant = m_dSlant;
+    zustand.modified = m_bModified;
+    return zustand;
+}
+
+void CBaustein::SetRahmenZustand(const RahmenZustand& zustand) {
+    for (int i = 0; i < 4; ++i) {
+        m_Frame[i] = zustand.ecken[i];
+    }
+    m_dScaleX = zustand.scaleX;
+    m_dScaleY = zustand.scaleY;
+    m_dAngle = zustand.angle;
+    m_dSlant = zustand.slant;
+    m_bModified = zustand.modified;
+}
+
 void CBaustein::ResetTransform() {
     m_dScaleX = 100.0;
     m_dScaleY = 100.0;

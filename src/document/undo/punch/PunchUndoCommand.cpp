@@ -1,10 +1,13 @@
 #include "document/undo/punch/PunchUndoCommand.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "document/ansicht/AlphEditView.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/VuqView.h"
+#include "model/DataList.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
@@ -50,6 +53,17 @@ CFloatVect RundePunkt(CFloatVect punkt) {
     return CFloatVect(Runde(punkt.x), Runde(punkt.y));
 }
 
+// What the frame reset changes: the frame, the extents of the block and
+// of each of its objects, and its end point.
+struct PunchUndoCommand::Abschluss {
+    int blockId = 0;
+    CBaustein::RahmenZustand rahmen;
+    CFloatVect boxMin;
+    CFloatVect boxMax;
+    CFloatVect ende;
+    std::vector<std::pair<CFloatVect, CFloatVect>> objektMasse;
+};
+
 PunchUndoCommand::PunchUndoCommand() = default;
 
 PunchUndoCommand::~PunchUndoCommand() {
@@ -65,6 +79,57 @@ CEingabeKontext* PunchUndoCommand::Kontext(CVuqView* view, Ansichten ansichten) 
         return nullptr;
     }
     return GetEingabeKontext(view);
+}
+
+void PunchUndoCommand::NachSchritt(CVuqView* view) {
+    // A redo gives back the block as the step left it, but not always its
+    // modified mark: the reset follows the step itself.
+    const bool wiederholt = m_pAbschluss != nullptr;
+    m_pAbschluss.reset();
+    CDatenBaustein* block = Block(Kontext(view, m_Ansichten));
+    if (block == nullptr || (!block->IsModified() && !wiederholt)) {
+        return;
+    }
+    auto abschluss = std::make_unique<Abschluss>();
+    abschluss->blockId = block->GetId();
+    abschluss->rahmen = block->GetRahmenZustand();
+    abschluss->boxMin = block->GetBoxMin();
+    abschluss->boxMax = block->GetBoxMax();
+    abschluss->ende = block->GetEndPoint();
+    const CDataList* liste = block->GetDataList();
+    for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+        const CDataObject* object = liste->GetNext(pos);
+        abschluss->objektMasse.emplace_back(object->GetExtentMin(), object->GetExtentMax());
+    }
+    block->ResetTransform();
+    m_pAbschluss = std::move(abschluss);
+}
+
+void PunchUndoCommand::VorUndo(CVuqView* view) {
+    if (m_pAbschluss == nullptr || view == nullptr || view->GetStickreihenfolge() == nullptr) {
+        return;
+    }
+    auto* block = dynamic_cast<CDatenBaustein*>(
+        view->GetStickreihenfolge()->FindById(m_pAbschluss->blockId, false));
+    // The block as the step left it; a block whose objects no longer match
+    // (changed since without the history) is left as it is.
+    if (block == nullptr ||
+        size_t(block->GetDataList()->GetCount()) != m_pAbschluss->objektMasse.size()) {
+        return;
+    }
+    CDataList* liste = block->GetDataList();
+    size_t i = 0;
+    for (POSITION pos = liste->GetHeadPosition(); pos != nullptr; ++i) {
+        const auto& [min, max] = m_pAbschluss->objektMasse[i];
+        liste->GetNext(pos)->SetExtent(min, max);
+    }
+    block->SetBox(m_pAbschluss->boxMin, m_pAbschluss->boxMax);
+    block->SetEndPoint(m_pAbschluss->ende);
+    // Not the mark the step left: the state before the step had its frame
+    // on its extents, and the undo gives that state back.
+    CBaustein::RahmenZustand rahmen = m_pAbschluss->rahmen;
+    rahmen.modified = FALSE;
+    block->SetRahmenZustand(rahmen);
 }
 
 void PunchUndoCommand::Nimm(const CEingabeKontext* context, EingabePosition& position) {

@@ -12,6 +12,8 @@
 
 #include "document/undo/UndoCommand.h"
 #include "geometry/FloatVect.h"
+#include <memory>
+
 #include "model/eingabe/EingabePosition.h"
 
 class CBaustein;
@@ -41,6 +43,13 @@ class PunchUndoCommand : public UndoCommand {
 public:
     PunchUndoCommand();
     ~PunchUndoCommand() override;
+
+    // An edited element's block gets its frame reset to its new extents
+    // when the element is left. The reset is made here, at the end of the
+    // step, so that it belongs to the step: Undo first puts back the block
+    // as the step left it, and leaving the element finds nothing to reset.
+    void NachSchritt(CVuqView* view) override;
+    void VorUndo(CVuqView* view) override;
 
     const EingabePosition& GetVorher() const { return m_Vorher; }
     const EingabePosition& GetNachher() const { return m_Nachher; }
@@ -109,6 +118,11 @@ protected:
     bool m_bBausteinEntfernt = false;
     EingabePosition m_Vorher;
     EingabePosition m_Nachher;
+
+private:
+    // What the frame reset at the end of the step changed.
+    struct Abschluss;
+    std::unique_ptr<Abschluss> m_pAbschluss;
 };
 
 // Restoring by object copy: the current object is overwritten, never

@@ -38,6 +38,7 @@ const StringResource kTexte[] = {
     {kFehlerKoordinatenprozessor, "Fehler bei Berechung der Koordinaten"},
     {kTitelDistanzAnpassung, "Distanz Anpassung"},
     {kFehlerDistanzAnpassung, "Fehler bei Umrechnung"},
+    {kFrageAllesVerbinden, "Alle Bausteine zu einem Baustein verschmelzen?"},
 };
 
 }  // namespace

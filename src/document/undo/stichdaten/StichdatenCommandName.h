@@ -43,6 +43,8 @@ enum StichdatenCommandNameId : UINT {
     kFehlerKoordinatenprozessor = 2221,
     kTitelDistanzAnpassung = 2222,
     kFehlerDistanzAnpassung = 2223,
+    // The question before "Alles verbinden".
+    kFrageAllesVerbinden = 2286,
 };
 
 // Enters the texts above into the program's string table.

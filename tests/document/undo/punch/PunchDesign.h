@@ -113,6 +113,8 @@ struct PunchDesign {
         Klick(CFloatVect(200, 60));
         Klick(CFloatVect(140, 60));
         k().SwitchEingabeArt(kEingabeManuell);
+        // Entered as the editor leaves a block: its frame on its extents.
+        k().FinishBlock();
         doc.GetStichfolgeListe().NumberDataBlocks();
         view.RenumberLists();
         doc.GetUndoManager().Clear();

@@ -123,11 +123,6 @@ TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
         if (bloecke == 0) {
             break;
         }
-        // Choosing the element is no step of the history: leaving an
-        // edited block would reset its frame outside it.
-        if (CDatenBaustein* alt = d.k().GetBlock()) {
-            alt->SetModified(FALSE);
-        }
         const int b = std::uniform_int_distribution<int>(0, bloecke - 1)(zufall);
         const int anzahl = int(d.Block(b)->GetDataList()->GetCount());
         d.Waehle(1 + std::uniform_int_distribution<int>(0, anzahl - 1)(zufall),

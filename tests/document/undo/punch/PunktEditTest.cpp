@@ -324,3 +324,29 @@ TEST_F(PunktEditTest, PointPutInAtAFunctionIsUndoneWithEverythingItChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving an edited element reset its block's frame to the new extents
+// outside the history: undo then gave back a design that had never been.
+TEST_F(PunktEditTest, LeavingAnEditedElementChangesNothingOutsideTheHistory) {
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new PunktVerschiebenCommand(CFloatVect(75, -80))));
+    // The step itself puts the frame on the block's new extents.
+    EXPECT_FALSE(d->Block()->IsModified());
+    const auto nachher = d->Nimm();
+    d->k().SetElement(nullptr);
+    EXPECT_EQ(d->Nimm(), nachher);
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 1);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Nimm(), vorher);
+    d->k().SetElement(nullptr);
+    EXPECT_EQ(d->Nimm(), vorher);
+    ASSERT_TRUE(d->Redo());
+    EXPECT_EQ(d->Nimm(), nachher);
+    d->k().SetElement(nullptr);
+    EXPECT_EQ(d->Nimm(), nachher);
+}
+
+}  // namespace

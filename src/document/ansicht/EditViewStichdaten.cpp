@@ -1,0 +1,224 @@
+// The design view's block-mode commands on stitch data: stitching
+// backwards, the conversions to stitches and to coordinates, the
+// coordinate processor, optimising, joining everything, the needle and
+// stop assignment, the standard colours and the frame import. The
+// handlers decide whether and on what a command acts; the change is made
+// by its undoable command.
+
+#include "document/ansicht/EditView.h"
+
+#include "document/EditDoc.h"
+#include "document/undo/CommandName.h"
+#include "document/undo/stichdaten/DialogCommands.h"
+#include "document/undo/stichdaten/StichdatenBlockCommands.h"
+#include "document/undo/stichdaten/StichdatenCommandName.h"
+#include "document/undo/stichdaten/StichdatenKontextCommands.h"
+#include "model/ProgrammHilfen.h"
+#include "model/blocks/Baustein.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/rahmen/RahmenBaustein.h"
+#include "parameters/ProgramFolders.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/app/CmdUI.h"
+
+namespace {
+
+bool IsLeer(const CBausteinList* liste) {
+    return liste == nullptr || liste->IsEmpty();
+}
+
+// Whether a block of the list holds outline-based stitch objects (kinds
+// 10 and above), whose stitches come from their own calculation.
+bool HatStichobjekte(const CBausteinList* liste) {
+    if (liste == nullptr) {
+        return false;
+    }
+    for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+        if (liste->GetNextBaustein(pos)->HasStitchObjects()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Only plain blocks, at least one of them with stitch objects.
+bool NurKoordinatenBloecke(const CBausteinList* liste) {
+    if (IsLeer(liste)) {
+        return false;
+    }
+    for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+        if (liste->GetNextBaustein(pos)->GetTyp() != 0) {
+            return false;
+        }
+    }
+    return HatStichobjekte(liste);
+}
+
+// A text, letter, frame or group that becomes plain coordinates.
+bool HatWandelbareBloecke(const CBausteinList* liste) {
+    if (liste == nullptr) {
+        return false;
+    }
+    for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
+        const CBaustein* block = liste->GetNextBaustein(pos);
+        if (block->GetTyp() != 0 && !block->TestLetterBit5()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- the tests shared by handler and update
+
+namespace {
+
+struct Pruefung {
+    CEdit_View* view;
+    CBausteinList* markiert;
+    CBausteinList* folge;
+
+    explicit Pruefung(CEdit_View* v)
+        : view(v), markiert(v->GetMarkierteBausteine()), folge(v->GetStickreihenfolge()) {}
+    bool Bausteinebene() const {
+        return view->IsBausteinModus(false) && view->GetEditLevel() == kEbeneBausteine;
+    }
+    // The marked blocks, or the stitch order when none are marked.
+    CBausteinList* Ziel() const { return IsLeer(markiert) ? folge : markiert; }
+    bool Rueckwaerts() const {
+        return Bausteinebene() && !IsLeer(markiert) && !HatStichobjekte(markiert);
+    }
+    bool KoordinatenInStiche() const { return Bausteinebene() && NurKoordinatenBloecke(markiert); }
+    bool TextInKoordinaten() const {
+        return Bausteinebene() && !IsLeer(markiert) && HatWandelbareBloecke(markiert);
+    }
+    bool Koordinatenprozessor() const {
+        return view->IsBausteinModus(false) && !IsLeer(Ziel()) && !HatStichobjekte(Ziel());
+    }
+    bool Optimieren() const {
+        return view->IsBausteinModus(false) && !IsLeer(folge) && view->IsOhneAnfangszustand();
+    }
+    bool AllesVerbinden() const { return folge != nullptr && folge->GetCount() >= 2; }
+    bool NadelStop() const { return !IsLeer(folge) && view->IsOhneAnfangszustand(); }
+    bool RahmenImport() const { return Bausteinebene() && !GetPfad(kPfadRahmen).IsEmpty(); }
+};
+
+}  // namespace
+
+void CEdit_View::OnRueckwaertsSticken() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).Rueckwaerts()) {
+        ExecuteCommand(new RueckwaertsStickenCommand());
+    }
+}
+
+void CEdit_View::OnUpdateRueckwaertsSticken(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Rueckwaerts());
+}
+
+void CEdit_View::OnKoordinatenInStiche() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).KoordinatenInStiche()) {
+        ExecuteCommand(new KoordinatenInSticheCommand());
+    }
+}
+
+void CEdit_View::OnUpdateKoordinatenInStiche(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).KoordinatenInStiche());
+}
+
+void CEdit_View::OnTextInKoordinaten() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).TextInKoordinaten()) {
+        ExecuteCommand(new TextInKoordinatenCommand());
+    }
+}
+
+void CEdit_View::OnUpdateTextInKoordinaten(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).TextInKoordinaten());
+}
+
+void CEdit_View::OnKoordinatenprozessor() {
+    SetBearbeitungsart(kArtKeine);
+    if (!Pruefung(this).Koordinatenprozessor()) {
+        return;
+    }
+    ExecuteCommand(new KoordinatenprozessorCommand());
+    // The blocks it worked on, as they stand now: a block whose stitches
+    // could not be made is reported, and its error cleared.
+    CBausteinList* liste = Pruefung(this).Ziel();
+    if (liste != nullptr && liste->CountCalcErrors() > 0) {
+        AfxMessageBox(LoadResString(kTextFehlerBerechnung), MB_OK | MB_ICONEXCLAMATION);
+        liste->ClearCalcErrors();
+    }
+}
+
+void CEdit_View::OnUpdateKoordinatenprozessor(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Koordinatenprozessor());
+}
+
+void CEdit_View::OnOptimieren() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).Optimieren()) {
+        ExecuteCommand(new OptimierenCommand());
+    }
+}
+
+void CEdit_View::OnUpdateOptimieren(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Optimieren());
+}
+
+void CEdit_View::OnAllesVerbinden() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).AllesVerbinden() &&
+        AfxMessageBox(LoadResString(kFrageAllesVerbinden), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        ExecuteCommand(new AllesVerbindenCommand());
+    }
+}
+
+void CEdit_View::OnUpdateAllesVerbinden(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).AllesVerbinden());
+}
+
+void CEdit_View::OnNadelStopZuordnen() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).NadelStop()) {
+        // The list shows the stitch numbers of calculated stitches.
+        BerechneStickreihenfolge();
+        ExecuteCommand(new NadelStopZuordnenCommand());
+    }
+}
+
+void CEdit_View::OnStandardfarbenUebernehmen() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).NadelStop()) {
+        BerechneStickreihenfolge();
+        ExecuteCommand(new StandardfarbenCommand());
+    }
+}
+
+void CEdit_View::OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).NadelStop());
+}
+
+void CEdit_View::OnRahmenImportieren() {
+    SetBearbeitungsart(kArtKeine);
+    const Pruefung pruefung(this);
+    if (!pruefung.RahmenImport()) {
+        return;
+    }
+    // One marked frame is changed; otherwise a new frame is inserted.
+    CBausteinList* markiert = pruefung.markiert;
+    if (markiert != nullptr && markiert->GetCount() == 1) {
+        if (auto* rahmen = dynamic_cast<CRahmenBaustein*>(markiert->GetHead())) {
+            ExecuteCommand(new RahmenAendernCommand(rahmen->GetId()));
+            return;
+        }
+    }
+    ExecuteCommand(new RahmenEinfuegenCommand());
+}
+
+void CEdit_View::OnUpdateRahmenImportieren(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).RahmenImport());
+}
