@@ -638,8 +638,9 @@ private:
     void DrawMusterflaeche(CDC* dc);
     void DrawZeichenlinien(CDC* dc);
     // The design list with the context (and the repeats of the open
-    // repeat window), and the closing line to the end.
-    void DrawBausteine(CDC* dc, CDarstellungsKontext& kontext, bool mitRapport);
+    // repeat window), from the design's start point when it has one or
+    // when asked, and the closing line to the end.
+    void DrawBausteine(CDC* dc, CDarstellungsKontext& kontext, bool mitRapport, bool abStartpunkt);
     // The renderer for one realistic drawing over the device's clip box,
     // the context set to draw through it; null without the renderer.
     std::unique_ptr<CRealistischerRenderer> BereiteRealistischVor(

@@ -289,7 +289,7 @@ void CEdit_View::OnDraw(CDC* dc) {
         kontext.m_nSticheAusblendenAb = CStichObject::GetSticheAusblendenAb();
         kontext.m_bFadenschneidenAusblenden = CStichObject::IsFadenschneidenAusblenden() ? 1 : 0;
     }
-    DrawBausteine(dc, kontext, true);
+    DrawBausteine(dc, kontext, true, false);
     if (renderer) {
         renderer->SetToDevice(dc->GetSafeHdc(), 1, 0);
         kontext.m_pVerimo = nullptr;
@@ -490,7 +490,8 @@ void CEdit_View::DrawZeichenlinien(CDC* dc) {
     }
 }
 
-void CEdit_View::DrawBausteine(CDC* dc, CDarstellungsKontext& kontext, bool mitRapport) {
+void CEdit_View::DrawBausteine(CDC* dc, CDarstellungsKontext& kontext, bool mitRapport,
+                               bool abStartpunkt) {
     CEdit_Doc* doc = GetEditDoc();
     CBausteinList* liste = GetStickreihenfolge();
     if (doc == nullptr || liste == nullptr || liste->IsEmpty()) {
@@ -503,7 +504,7 @@ void CEdit_View::DrawBausteine(CDC* dc, CDarstellungsKontext& kontext, bool mitR
         kontext.m_bLaserSticheSichtbar = eingabe->m_bLaserSticheSichtbar;
     }
     const bool startEnde = doc->GetStartWahl() != 0;
-    if (startEnde) {
+    if (startEnde || abStartpunkt) {
         kontext.m_Position = CFloatVect(doc->GetStartpunktCache().x, doc->GetStartpunktCache().y);
     } else if (auto* erster = dynamic_cast<CDatenBaustein*>(liste->GetHead())) {
         erster->GetStartPoint(kontext.m_Position);

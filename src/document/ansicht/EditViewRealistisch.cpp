@@ -9,7 +9,6 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/RealistischerRenderer.h"
-#include "model/BitteWartenDlg.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
@@ -35,17 +34,6 @@ constexpr int32_t kNieAusblenden = 0x7FFFFFFF;
 constexpr int kErsteTabellenFarbe = 10;
 // The stitch count that stands for a design of none.
 constexpr int kVorgabeGesamt = 1000;
-
-// Wait dialogs stay away while the blocks are drawn.
-struct WartenUnterdrueckt {
-    WartenUnterdrueckt() : m_aktiv(CBitteWartenDlg::BeginSuppress()) {}
-    ~WartenUnterdrueckt() {
-        if (m_aktiv) {
-            CBitteWartenDlg::EndSuppress();
-        }
-    }
-    BOOL m_aktiv;
-};
 
 }  // namespace
 
@@ -121,7 +109,7 @@ std::unique_ptr<CRealistischerRenderer> CEdit_View::BereiteRealistischVor(
     renderer->ClearDIBs();
     renderer->SetFarbIndex(1);
 
-    kontext.m_dwFlags = (kontext.m_dwFlags & kRealistischeFlags) | kRealistischeFlags;
+    kontext.m_dwFlags = kRealistischeFlags;
     kontext.m_bFadenschneidenAusblenden = werte.fadenschneiden != 0 ? 1 : 0;
     kontext.m_nSticheAusblendenAb = werte.ausblendenAktiv != 0 ? werte.ausblendenAb : kNieAusblenden;
     kontext.m_nMaximalerStich = kNieAusblenden;
@@ -142,30 +130,14 @@ void CEdit_View::RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT w
     // The export always leaves the moves after trims out.
     werte.fadenschneiden = 1;
     CDarstellungsKontext kontext;
-    kontext.m_dwFlags = kRealistischeFlags;
     std::unique_ptr<CRealistischerRenderer> renderer = BereiteRealistischVor(
         dc, werte, 0, viewportOrg, viewportExt, windowOrg, windowExt, false, kontext);
     if (!renderer) {
         return;
     }
-    kontext.m_dwFlags = kRealistischeFlags;
     doc->AktualisiereStartEnde();
-    if (CEingabeKontext* eingabe = GetEingabeKontext()) {
-        kontext.m_Nadeln = eingabe->m_Nadeln;
-        kontext.m_bNormaleSticheSichtbar = eingabe->m_bNormaleSticheSichtbar;
-        kontext.m_bKoordinatenAlleNadeln = eingabe->m_bKoordinatenAlleNadeln;
-        kontext.m_bLaserSticheSichtbar = eingabe->m_bLaserSticheSichtbar;
-    }
-    kontext.m_Position = CFloatVect(doc->GetStartpunktCache().x, doc->GetStartpunktCache().y);
-    kontext.m_Zustand = doc->GetAnfangszustand();
-    {
-        WartenUnterdrueckt warten;
-        liste->Draw(dc, &kontext);
-    }
-    if (doc->GetStartWahl() != 0) {
-        kontext.m_dwFlags |= DarstellungsFlag::Textfarbe;
-        kontext.LineTo(dc, CFloatVect(doc->GetEndpunktCache().x, doc->GetEndpunktCache().y), FALSE);
-    }
+    // The export starts at the design's start point and shows no repeats.
+    DrawBausteine(dc, kontext, false, true);
     renderer->SetToDevice(dc->GetSafeHdc(), 1, 0);
     kontext.m_pVerimo = nullptr;
 }
