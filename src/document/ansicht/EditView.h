@@ -647,6 +647,9 @@ private:
         CDC* dc, const VerimoWerte& werte, COLORREF rapportFarbe, POINT viewportOrg,
         SIZE viewportExt, POINT windowOrg, SIZE windowExt, bool amClipBox,
         CDarstellungsKontext& kontext);
+    // The rendered picture onto the device; the renderer and the progress
+    // leave the context.
+    void BeendeRealistisch(CDC* dc, CRealistischerRenderer& renderer, CDarstellungsKontext& kontext);
     // Posts the recalculation when the display needs stitches that are not
     // calculated (once per pass, never again after a failed one).
     void FordereBerechnungAn(DWORD flags);

@@ -291,8 +291,7 @@ void CEdit_View::OnDraw(CDC* dc) {
     }
     DrawBausteine(dc, kontext, true, false);
     if (renderer) {
-        renderer->SetToDevice(dc->GetSafeHdc(), 1, 0);
-        kontext.m_pVerimo = nullptr;
+        BeendeRealistisch(dc, *renderer, kontext);
     }
 
     dc->SetBkColor(alterHintergrund);

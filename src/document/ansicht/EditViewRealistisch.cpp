@@ -11,6 +11,7 @@
 #include "document/ansicht/RealistischerRenderer.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
+#include "model/StatusProgress.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
@@ -30,6 +31,8 @@ constexpr int kErsteZusatzFarbe = 200;
 // drawn (0x1).
 constexpr DWORD kRealistischeFlags = 0x1000081;
 constexpr int32_t kNieAusblenden = 0x7FFFFFFF;
+// The progress of a realistic picture in percent.
+constexpr int kFortschrittBereich = 100;
 // The renderer's shades go to the bitmap's table from this entry on.
 constexpr int kErsteTabellenFarbe = 10;
 // The stitch count that stands for a design of none.
@@ -116,7 +119,22 @@ std::unique_ptr<CRealistischerRenderer> CEdit_View::BereiteRealistischVor(
     const int gesamt = liste->WalkToBlock(nullptr, nullptr, false);
     kontext.m_nGesamt = gesamt != 0 ? gesamt : kVorgabeGesamt;
     kontext.m_pVerimo = renderer.get();
+    // The status bar shows how far the picture is, when there is one.
+    if (CStatusProgress* fortschritt = CreateStatusProgress(0)) {
+        fortschritt->SetBarRange(0, kFortschrittBereich);
+        kontext.m_pProgress = fortschritt;
+    }
     return renderer;
+}
+
+void CEdit_View::BeendeRealistisch(CDC* dc, CRealistischerRenderer& renderer,
+                                   CDarstellungsKontext& kontext) {
+    renderer.SetToDevice(dc->GetSafeHdc(), 1, 0);
+    kontext.m_pVerimo = nullptr;
+    if (kontext.m_pProgress != nullptr) {
+        kontext.m_pProgress = nullptr;
+        DestroyStatusProgress();
+    }
 }
 
 void CEdit_View::RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT windowOrg,
@@ -138,8 +156,7 @@ void CEdit_View::RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT w
     doc->AktualisiereStartEnde();
     // The export starts at the design's start point and shows no repeats.
     DrawBausteine(dc, kontext, false, true);
-    renderer->SetToDevice(dc->GetSafeHdc(), 1, 0);
-    kontext.m_pVerimo = nullptr;
+    BeendeRealistisch(dc, *renderer, kontext);
 }
 
 int CEdit_View::FuelleRealistischePalette(RGBQUAD* table) {
