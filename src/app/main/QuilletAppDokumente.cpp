@@ -92,6 +92,10 @@ void CQuilletApp::ZeigeNeuesMuster(CDocument* doc, BOOL maximiert) {
             kind->MDIRestore();
         }
     }
+    // The display origin follows the contents before the design is centred.
+    if (auto* design = dynamic_cast<CEdit_Doc*>(doc)) {
+        design->ZentriereZeichenflaeche();
+    }
     if (auto* vuq = dynamic_cast<CVuqView*>(view)) {
         vuq->CenterDesign();
     }
@@ -149,8 +153,14 @@ CDocument* CQuilletApp::OpenDocumentFile(LPCTSTR lpszFileName) {
         InDieSchablonenAnsicht(doc);
     }
     ZeigeNeuesMuster(doc, maximiert);
-    if (doc != nullptr && dynamic_cast<CSchabloneView*>(ErsteView(doc)) != nullptr) {
+    if (auto* schablone = doc != nullptr ? dynamic_cast<CSchabloneView*>(ErsteView(doc)) : nullptr) {
+        // Typing goes on after the last letter of the page, which is shown.
+        schablone->PrepareTextInput();
         doc->UpdateAllViews(nullptr, kHintAllesNeu);
+        CFloatVect caret;
+        if (schablone->GetTextController().GetCaretPos(caret)) {
+            schablone->ScrollToCaret(caret);
+        }
     }
     if (m_pMainWnd != nullptr) {
         ::DrawMenuBar(m_pMainWnd->m_hWnd);

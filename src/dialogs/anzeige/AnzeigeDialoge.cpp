@@ -1,5 +1,6 @@
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 
+#include <cmath>
 #include <memory>
 
 #include "dialogs/farben/LinienfarbenDlg.h"
@@ -8,6 +9,7 @@
 #include "dialogs/layout/HilfslinienDlg.h"
 #include "dialogs/rapport/RapportDarstellungDlg.h"
 #include "dialogs/stickablauf/StickAblaufDlg.h"
+#include "dialogs/verimo/VerimoEinstellungDlg.h"
 #include "dialogs/suchen/MarkierungenDlg.h"
 #include "document/ansicht/EditView.h"
 
@@ -94,6 +96,43 @@ CWnd* RapportFenster(CEdit_View* view, int form) {
     return new CRapportDarstellungDlg(view, form != 0 ? TRUE : FALSE);
 }
 
+BOOL RapportWerte(CWnd* fenster, CEdit_View::RapportWerte& werte) {
+    auto* dlg = dynamic_cast<CRapportDarstellungDlg*>(fenster);
+    if (dlg == nullptr) {
+        return FALSE;
+    }
+    werte.anzahl = dlg->m_nAnzahl;
+    werte.beidseitig = dlg->m_bBeidseitig != 0 ? TRUE : FALSE;
+    werte.farbe = dlg->GetRapportFarbe();
+    return TRUE;
+}
+
+// Dialog 249 as a child of the view, shown.
+CWnd* VerimoFenster(CEdit_View* view) {
+    auto dlg = std::make_unique<CVerimoEinstellungDlg>();
+    if (!dlg->Create(view)) {
+        return nullptr;
+    }
+    dlg->ShowWindow(SW_SHOW);
+    return dlg.release();
+}
+
+BOOL VerimoWerte(CWnd* fenster, CEdit_View::VerimoWerte& werte) {
+    auto* dlg = dynamic_cast<CVerimoEinstellungDlg*>(fenster);
+    if (dlg == nullptr) {
+        return FALSE;
+    }
+    // The window keeps the width in millimetres.
+    werte.strichdicke = int(std::lround(dlg->m_dStrichdicke * 1000.0));
+    werte.helligkeit = dlg->m_nHelligkeit;
+    werte.winkel = dlg->m_nWinkel;
+    werte.beleuchtung = dlg->m_bLichtquelle;
+    werte.ausblendenAktiv = dlg->m_bAusblendenAktiv;
+    werte.ausblendenAb = dlg->m_nAusblendenAb;
+    werte.fadenschneiden = dlg->m_bFadenschneiden;
+    return TRUE;
+}
+
 // The stitch-out dialog as the view holds it; its window goes with it.
 class StickAblaufFenster : public CEdit_View::StickAblaufFenster {
 public:
@@ -112,6 +151,11 @@ public:
     BOOL GetRange(int& start, int& current) const override { return m_Dlg.GetRange(start, current); }
     void Paint(CDC* dc) override { m_Dlg.Paint(dc); }
     BOOL HandleKey(UINT key) override { return m_Dlg.HandleKey(key); }
+    void Zeige(BOOL zeigen) override {
+        if (m_Dlg.m_hWnd != nullptr) {
+            m_Dlg.ShowWindow(zeigen ? SW_SHOW : SW_HIDE);
+        }
+    }
 
 private:
     CStickAblaufDlg m_Dlg;
@@ -135,6 +179,9 @@ void InstallAnzeigeDialoge() {
     dialoge.linienfarben = &Farben<CLinienfarbenDlg, kObjektFarbenAnzahl>;
     dialoge.zeichnungsfarben = &Farben<CZeichnungsfarbenDlg, kZeichnungsfarben>;
     dialoge.rapportFenster = &RapportFenster;
+    dialoge.rapportWerte = &RapportWerte;
+    dialoge.verimoFenster = &VerimoFenster;
+    dialoge.verimoWerte = &VerimoWerte;
     CEdit_View::SetAnzeigeDialoge(dialoge);
     CEdit_View::SetStickAblaufErzeuger(&OeffneStickAblauf);
 }

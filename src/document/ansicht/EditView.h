@@ -129,6 +129,26 @@ class CEdit_View : public CVuqView, public PunchLinienQuelle {
 public:
     ~CEdit_View() override;
 
+    // What the repeat window shows: the count, drawn to both sides, and the
+    // repeats' colour (-1 when they keep their own colours).
+    struct RapportWerte {
+        int anzahl = 0;
+        BOOL beidseitig = FALSE;
+        COLORREF farbe = COLORREF(-1);
+    };
+    // The realistic rendering's settings ("Verimo" in the profile, or the
+    // open settings window's).
+    struct VerimoWerte {
+        int strichdicke = 100;  // thousandths of a millimetre
+        int helligkeit = 100;   // percent
+        int winkel = 90;        // degrees
+        int beleuchtung = 0;
+        int ausblendenAktiv = 1;
+        int ausblendenAb = 127;  // design units
+        int fadenschneiden = 1;  // trims hidden
+    };
+    static VerimoWerte LeseVerimoWerte();
+
     // ---- drawing (EditViewDraw.cpp)
     // The full pass into the off-screen bitmap for its clip box.
     void OnDraw(CDC* dc) override;
@@ -647,8 +667,19 @@ private:
     // Grey field with a black left and top edge over the design rectangle.
     void DrawMusterflaeche(CDC* dc);
     void DrawZeichenlinien(CDC* dc);
-    // The design list with the context, and the closing line to the end.
-    void DrawBausteine(CDC* dc, CDarstellungsKontext& kontext);
+    // The design list with the context (and the repeats of the open
+    // repeat window), from the design's start point when it has one or
+    // when asked, and the closing line to the end.
+    void DrawBausteine(CDC* dc, CDarstellungsKontext& kontext, bool mitRapport, bool abStartpunkt);
+    // The renderer for one realistic drawing over the device's clip box,
+    // the context set to draw through it; null without the renderer.
+    std::unique_ptr<CRealistischerRenderer> BereiteRealistischVor(
+        CDC* dc, const VerimoWerte& werte, COLORREF rapportFarbe, POINT viewportOrg,
+        SIZE viewportExt, POINT windowOrg, SIZE windowExt, bool amClipBox,
+        CDarstellungsKontext& kontext);
+    // The rendered picture onto the device; the renderer and the progress
+    // leave the context.
+    void BeendeRealistisch(CDC* dc, CRealistischerRenderer& renderer, CDarstellungsKontext& kontext);
     // Posts the recalculation when the display needs stitches that are not
     // calculated (once per pass, never again after a failed one).
     void FordereBerechnungAn(DWORD flags);
@@ -730,8 +761,18 @@ public:
         // 847, modeless: the repeat display window of the view in the form
         // (0 heads, 1 needles); the view owns it.
         CWnd* (*rapportFenster)(CEdit_View* view, int form) = nullptr;
+        // The open repeat window's values; FALSE when the window is none.
+        BOOL (*rapportWerte)(CWnd* fenster, RapportWerte& werte) = nullptr;
+        // 249 "Verimo Einstellung", modeless, a child of the view, shown;
+        // null when it cannot be made. The view owns it.
+        CWnd* (*verimoFenster)(CEdit_View* view) = nullptr;
+        // The settings the open window holds; FALSE when the window is none.
+        BOOL (*verimoWerte)(CWnd* fenster, VerimoWerte& werte) = nullptr;
     };
     static void SetAnzeigeDialoge(const AnzeigeDialoge& dialoge);
+    static const AnzeigeDialoge& GetAnzeigeDialoge();
+    // The open settings window's values; FALSE while it is closed.
+    BOOL GetVerimoWerte(VerimoWerte& werte) const;
     // The modeless stitch-out window (dialog 198) as the view needs it.
     class StickAblaufFenster {
     public:
@@ -741,12 +782,20 @@ public:
         virtual BOOL GetRange(int& start, int& current) const = 0;
         virtual void Paint(CDC* dc) = 0;
         virtual BOOL HandleKey(UINT key) = 0;
+        // Shown while its view is active.
+        virtual void Zeige(BOOL /*zeigen*/) {}
     };
     // Opens the window for the view (null when it could not).
     using StickAblaufErzeuger = std::unique_ptr<StickAblaufFenster> (*)(CEdit_View* view);
     static void SetStickAblaufErzeuger(StickAblaufErzeuger erzeuger);
     StickAblaufFenster* GetStickAblauf() const { return m_pStickAblauf.get(); }
     CWnd* GetRapportFenster() const { return m_pRapportFenster.get(); }
+    CWnd* GetVerimoFenster() const { return m_pVerimoFenster.get(); }
+    // The repeat window's values; FALSE (and no repeat) while it is closed.
+    BOOL GetRapportWerte(RapportWerte& werte) const;
+    // The design's extents, widened and moved for the repeats while the
+    // repeat window is open.
+    void GetDesignRect(CRect* rect) override;
     BOOL IsMarkierungen() const { return m_bMarkierungen; }
     DWORD GetMarkierungen() const { return m_nMarkierungen; }
     int GetReferenzpunktAnzeige() const { return m_nReferenzpunkte; }
@@ -806,6 +855,14 @@ public:
     void OnZeichnungsfarben();
     void OnStickAblauf();
     void OnUpdateStickAblauf(CCmdUI* pCmdUI);
+    // 33141: the realistic view's settings window on or off.
+    void OnVerimo();
+    void OnUpdateVerimo(CCmdUI* pCmdUI);
+    // The realistic, repeat and stitch-out windows shown or hidden with
+    // the view's activation.
+    void ZeigeFenster(BOOL zeigen);
+    // The realistic, repeat and stitch-out windows gone with the view.
+    void SchliesseFenster();
 
 private:
     // Redraws this view alone (its own update with hint 5).
@@ -813,7 +870,14 @@ private:
     // Closes the stitch-out window, taking over its range when the user kept it.
     void SchliesseStickAblauf();
     void SchliesseRapportFenster();
+    void SchliesseVerimoFenster();
+    // The 104 colours the renderer takes: needles 0-99 and four from 200.
+    void HoleRendererFarben(unsigned long* farben);
+    // The realistic shades into the bitmap's table from entry 10 on while
+    // the settings window is open; -1 when it is closed.
+    int FuelleRealistischePalette(RGBQUAD* table);
     std::unique_ptr<CWnd> m_pRapportFenster;
+    std::unique_ptr<CWnd> m_pVerimoFenster;
     std::unique_ptr<StickAblaufFenster> m_pStickAblauf;
 };
 

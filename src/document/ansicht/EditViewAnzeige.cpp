@@ -20,6 +20,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -68,6 +69,8 @@ constexpr UINT kCmdKurvenanfangAussenkontur = 40073;
 constexpr int kMaschineKopfabstand = 1;
 constexpr int kMaschineFesterAbstand = 2;
 constexpr int32_t kFesterRapport = 2708;
+// One repeat of the fixed pitch in design units (27.1 mm).
+constexpr long kRapportSchritt = 271;
 // Needles shown again by the full redraw.
 constexpr int kNadelAnzahl = 99;
 
@@ -80,6 +83,10 @@ CEdit_View::AnzeigeDialoge g_Dialoge;
 
 void CEdit_View::SetAnzeigeDialoge(const AnzeigeDialoge& dialoge) {
     g_Dialoge = dialoge;
+}
+
+const CEdit_View::AnzeigeDialoge& CEdit_View::GetAnzeigeDialoge() {
+    return g_Dialoge;
 }
 
 void CEdit_View::ZeichneSelbstNeu() {
@@ -503,6 +510,72 @@ void CEdit_View::SchliesseRapportFenster() {
         }
         m_pRapportFenster.reset();
     }
+}
+
+BOOL CEdit_View::GetRapportWerte(RapportWerte& werte) const {
+    werte = RapportWerte();
+    return m_pRapportFenster && g_Dialoge.rapportWerte != nullptr &&
+           g_Dialoge.rapportWerte(m_pRapportFenster.get(), werte);
+}
+
+void CEdit_View::GetDesignRect(CRect* rect) {
+    CVuqView::GetDesignRect(rect);
+    CEdit_Doc* doc = GetEditDoc();
+    CBausteinList* folge = GetStickreihenfolge();
+    RapportWerte werte;
+    if (doc == nullptr || folge == nullptr || folge->IsEmpty() || !GetRapportWerte(werte)) {
+        return;
+    }
+    CRect d = *rect;
+    d.NormalizeRect();
+    CRect r;
+    folge->GetBoundRect(r, false);
+    r.NormalizeRect();
+    const int art = doc->GetMaschinenArt();
+    if (art == kMaschineKopfabstand) {
+        // The head copies lie to the left of the design.
+        const long e = std::min<long>(long(doc->GetKopfabstand()) * (werte.anzahl + 1) / 10,
+                                      d.Width());
+        r.left = r.right - int(e);
+    } else if (art == kMaschineFesterAbstand) {
+        long e = long(werte.anzahl) * kRapportSchritt;
+        if (werte.beidseitig) {
+            e = std::min<long>(e, (d.Width() - r.Width()) / 2);
+            r.left -= int(e);
+            r.right += int(e);
+        } else {
+            e = std::min<long>(e, d.Width() - r.Width());
+            r.right += int(e);
+        }
+    } else {
+        return;
+    }
+    CRect vereinigt;
+    vereinigt.UnionRect(&r, &d);
+    if (vereinigt != d) {
+        // The design's area moves over the repeats.
+        d.OffsetRect(r.left - d.left, 0);
+    }
+    *rect = d;
+}
+
+void CEdit_View::ZeigeFenster(BOOL zeigen) {
+    const int art = zeigen ? SW_SHOW : SW_HIDE;
+    for (CWnd* fenster : {m_pVerimoFenster.get(), m_pRapportFenster.get()}) {
+        if (fenster != nullptr && fenster->m_hWnd != nullptr) {
+            fenster->ShowWindow(art);
+        }
+    }
+    if (m_pStickAblauf) {
+        m_pStickAblauf->Zeige(zeigen);
+    }
+}
+
+void CEdit_View::SchliesseFenster() {
+    SchliesseVerimoFenster();
+    SchliesseRapportFenster();
+    // A running stitch-out ends without taking its range over.
+    m_pStickAblauf.reset();
 }
 
 void CEdit_View::OnRapportdarstellung() {

@@ -8,12 +8,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
+#include "model/BitteWartenDlg.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektFarben.h"
+#include "model/StichObject.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Profile.h"
@@ -86,6 +90,17 @@ struct GeraeteModus {
     ~GeraeteModus() { m_dc->RestoreDC(m_saved); }
     CDC* m_dc;
     int m_saved;
+};
+
+// Wait dialogs stay away while the blocks are drawn.
+struct WartenUnterdrueckt {
+    WartenUnterdrueckt() : m_aktiv(CBitteWartenDlg::BeginSuppress()) {}
+    ~WartenUnterdrueckt() {
+        if (m_aktiv) {
+            CBitteWartenDlg::EndSuppress();
+        }
+    }
+    BOOL m_aktiv;
 };
 
 // Microseconds of a steady clock.
@@ -184,6 +199,10 @@ void CEdit_View::AddColorToTable(RGBQUAD* table, COLORREF colour) {
 
 void CEdit_View::BuildColorTable(RGBQUAD* table) {
     CVuqView::BuildColorTable(table);
+    // The realistic view draws in the renderer's shades alone.
+    if (FuelleRealistischePalette(table) >= 0) {
+        return;
+    }
     if (CEdit_Doc* doc = GetEditDoc()) {
         COLORREF farben[kDesignFarben];
         doc->GetFarben(farben, 0, kDesignFarben);
@@ -233,7 +252,11 @@ void CEdit_View::OnDraw(CDC* dc) {
     if (m_bVorlagebilderAnzeigen && GetVorlagebilder() != nullptr) {
         GetVorlagebilder()->Draw(dc, &kontext);
     }
-    DrawRaster(dc);
+    // The realistic picture shows the stitches without the grid.
+    const bool realistisch = m_pVerimoFenster != nullptr;
+    if (!realistisch) {
+        DrawRaster(dc);
+    }
     if (m_bHilfslinienAnzeigen) {
         DrawHilfspunkte(dc);
         DrawHilfslinien(dc);
@@ -241,7 +264,35 @@ void CEdit_View::OnDraw(CDC* dc) {
     if (m_bZeichnungAnzeigen) {
         DrawZeichenlinien(dc);
     }
-    DrawBausteine(dc, kontext);
+    CBausteinList* liste = GetStickreihenfolge();
+    std::unique_ptr<CRealistischerRenderer> renderer;
+    if (realistisch && liste != nullptr && !liste->IsEmpty()) {
+        VerimoWerte werte;
+        if (!GetVerimoWerte(werte)) {
+            werte = LeseVerimoWerte();
+        }
+        RapportWerte rapport;
+        COLORREF rapportFarbe = 0;
+        if (GetRapportWerte(rapport)) {
+            rapportFarbe = rapport.farbe;
+        }
+        renderer = BereiteRealistischVor(dc, werte, rapportFarbe, dc->GetViewportOrg(),
+                                         dc->GetViewportExt(), dc->GetWindowOrg(),
+                                         dc->GetWindowExt(), true, kontext);
+        if (renderer) {
+            // The screen's picture: realistic, filled, drawn.
+            kontext.m_dwFlags = 0x81;
+        }
+    }
+    if (!renderer) {
+        kontext.m_nMaximalerStich = CStichObject::GetMaximalerStich();
+        kontext.m_nSticheAusblendenAb = CStichObject::GetSticheAusblendenAb();
+        kontext.m_bFadenschneidenAusblenden = CStichObject::IsFadenschneidenAusblenden() ? 1 : 0;
+    }
+    DrawBausteine(dc, kontext, true, false);
+    if (renderer) {
+        BeendeRealistisch(dc, *renderer, kontext);
+    }
 
     dc->SetBkColor(alterHintergrund);
     dc->SetBkMode(alterModus);
@@ -253,7 +304,7 @@ void CEdit_View::FordereBerechnungAn(DWORD flags) {
     // After a recalculation that left errors no request follows until the
     // design changes: every pass would fail and report again.
     if (m_bBerechnungsfehler || (flags & kStichBearbeitung) != 0 ||
-        (flags & kAnzeigeMaske) != kAnzeigeStiche) {
+        ((flags & kAnzeigeMaske) != kAnzeigeStiche && m_pVerimoFenster == nullptr)) {
         return;
     }
     CBausteinList* liste = GetStickreihenfolge();
@@ -438,7 +489,8 @@ void CEdit_View::DrawZeichenlinien(CDC* dc) {
     }
 }
 
-void CEdit_View::DrawBausteine(CDC* dc, CDarstellungsKontext& kontext) {
+void CEdit_View::DrawBausteine(CDC* dc, CDarstellungsKontext& kontext, bool mitRapport,
+                               bool abStartpunkt) {
     CEdit_Doc* doc = GetEditDoc();
     CBausteinList* liste = GetStickreihenfolge();
     if (doc == nullptr || liste == nullptr || liste->IsEmpty()) {
@@ -451,13 +503,38 @@ void CEdit_View::DrawBausteine(CDC* dc, CDarstellungsKontext& kontext) {
         kontext.m_bLaserSticheSichtbar = eingabe->m_bLaserSticheSichtbar;
     }
     const bool startEnde = doc->GetStartWahl() != 0;
-    if (startEnde) {
+    if (startEnde || abStartpunkt) {
         kontext.m_Position = CFloatVect(doc->GetStartpunktCache().x, doc->GetStartpunktCache().y);
     } else if (auto* erster = dynamic_cast<CDatenBaustein*>(liste->GetHead())) {
         erster->GetStartPoint(kontext.m_Position);
     }
     kontext.m_Zustand = doc->GetAnfangszustand();
-    liste->Draw(dc, &kontext);
+    CPtrList muster;
+    std::vector<RapportMuster> musterSaetze;
+    RapportWerte rapport;
+    if (mitRapport && GetRapportWerte(rapport)) {
+        const int art = doc->GetMaschinenArt();
+        if (art == 1) {
+            kontext.SetRapport(rapport.anzahl, -doc->GetKopfabstand(), rapport.farbe, nullptr,
+                               &doc->GetKopfSelektionen());
+        } else if (art == 2) {
+            // The document keeps its patterns as entries; the context reads records.
+            const auto& eintraege = doc->GetRapporte();
+            musterSaetze.reserve(eintraege.size());
+            for (const auto& e : eintraege) {
+                musterSaetze.push_back(RapportMuster{e.nummer, e.text1, e.text2, e.anzahl});
+            }
+            for (RapportMuster& m : musterSaetze) {
+                muster.AddTail(&m);
+            }
+            kontext.SetRapport(rapport.beidseitig ? -rapport.anzahl : rapport.anzahl,
+                               kMaschinenRaster2, rapport.farbe, &muster, nullptr);
+        }
+    }
+    {
+        WartenUnterdrueckt warten;
+        liste->Draw(dc, &kontext);
+    }
     if (startEnde) {
         kontext.m_dwFlags |= DarstellungsFlag::Textfarbe;
         kontext.LineTo(dc, CFloatVect(doc->GetEndpunktCache().x, doc->GetEndpunktCache().y), FALSE);

@@ -38,6 +38,8 @@ void CEdit_View::OnStickAblauf() {
     if (folge == nullptr || folge->IsEmpty() || g_Erzeuger == nullptr) {
         return;
     }
+    // The realistic view and the stitch-out exclude each other.
+    SchliesseVerimoFenster();
     BeginWaitCursor();
     folge->CalcStitches(1, nullptr, nullptr);
     EndWaitCursor();

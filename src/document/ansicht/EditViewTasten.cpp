@@ -101,7 +101,7 @@ void CEdit_View::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     }
 }
 
-LRESULT CEdit_View::OnImeChar(WPARAM wParam, LPARAM lParam) {
+LRESULT CEdit_View::OnImeChar(WPARAM wParam, LPARAM /*lParam*/) {
     // Single-byte characters come back as WM_CHAR from the default handling.
     if ((wParam & 0xFF00) == 0) {
         return Default();

@@ -313,6 +313,7 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
     if (bActivate) {
         m_bAktiv = TRUE;
         OnAfterCommand();
+        ZeigeFenster(TRUE);
         GetEingabeKontext()->SetView(this);
         GetHelplineEditor();
         Invalidate(TRUE);
@@ -329,6 +330,7 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         return;
     }
     KillTimerA();
+    ZeigeFenster(FALSE);
     Invalidate(TRUE);
     if (GetHookView() == this) {
         RemoveMouseHook();
@@ -345,6 +347,7 @@ void CEdit_View::OnUpdateSimulationsKnopf(CCmdUI* pCmdUI) {
 void CEdit_View::OnDestroy() {
     // The vectorise and line-use types take their lines and option windows along.
     SetBearbeitungsart(kArtKeine);
+    SchliesseFenster();
     if (GetHookView() == this) {
         RemoveMouseHook();
     }

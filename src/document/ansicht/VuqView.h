@@ -192,6 +192,9 @@ public:
     // The design point at the top-left of the client area, clamped into the
     // design rectangle.
     void SetOrigin(CPoint origin);
+    // Scrolls so that the text caret at the design point is in the client
+    // area (centred when it was outside); nothing when it is visible.
+    void ScrollToCaret(const CFloatVect& caret);
     CPoint GetOrigin() const { return m_ptOrigin; }
     // A client point (device pixels) in design units, in floating point.
     CFloatVect ClientToDesign(const CFloatVect& client);

@@ -121,6 +121,26 @@ void CVuqView::SetOrigin(CPoint origin) {
                             Gerundet(double(origin.y - design.bottom) * viewport.cy / window.cy)));
 }
 
+void CVuqView::ScrollToCaret(const CFloatVect& caret) {
+    CRect client;
+    GetClientRect(&client);
+    if (client.IsRectEmpty()) {
+        return;
+    }
+    const CFloatVect obenLinks = ClientToDesign(CFloatVect(client.left, client.top));
+    const CFloatVect untenRechts = ClientToDesign(CFloatVect(client.right, client.bottom));
+    const double links = std::min(obenLinks.x, untenRechts.x);
+    const double rechts = std::max(obenLinks.x, untenRechts.x);
+    const double unten = std::min(obenLinks.y, untenRechts.y);
+    const double oben = std::max(obenLinks.y, untenRechts.y);
+    if (caret.x >= links && caret.x <= rechts && caret.y >= unten && caret.y <= oben) {
+        return;
+    }
+    // The origin is the client's top-left corner; the y axis points up.
+    SetOrigin(CPoint(Gerundet(caret.x - (rechts - links) / 2), Gerundet(caret.y + (oben - unten) / 2)));
+    Invalidate(FALSE);
+}
+
 CRect CVuqView::VereinteGrenzen(std::initializer_list<CBausteinList*> listen) {
     CRect gesamt(0, 0, 0, 0);
     for (CBausteinList* list : listen) {

@@ -81,8 +81,11 @@ TEST_F(SchablonenDesignTest, ATemplateDesignOpenedAsDesignMovesIntoTheTemplateVi
     EXPECT_EQ(doc->GetDocTemplate(), Vorlage(0));
     const std::vector<CView*> views = Ansichten(doc);
     ASSERT_EQ(views.size(), 1u);
-    EXPECT_NE(dynamic_cast<TestSchabloneView*>(views[0]), nullptr);
+    auto* view = dynamic_cast<TestSchabloneView*>(views[0]);
+    ASSERT_NE(view, nullptr);
     EXPECT_EQ(frame->GetChildFrames().size(), 1u);
+    // Typing goes on in the template view at once.
+    EXPECT_EQ(view->GetTextController().GetView(), static_cast<CEingabeView*>(view));
 }
 
 TEST_F(SchablonenDesignTest, APlainDesignStaysInItsDesignWindow) {

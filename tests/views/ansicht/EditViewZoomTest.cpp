@@ -111,5 +111,25 @@ TEST_F(EditViewZoomTest, AnEmptyRectangleOrAnEmptyWindowZoomsNothing) {
     EXPECT_NEAR(view->GetZoomFactor(), 1.0, 1e-9);
 }
 
+TEST_F(EditViewZoomTest, ACaretOutsideTheClientIsScrolledIntoItAndAVisibleOneStays) {
+    view->ZoomBy(3.0);  // 4:1, so the design is larger than the client
+    view->SetOrigin(CPoint(0, 500));
+    const CPoint vorher = view->GetOrigin();
+    CRect client;
+    view->GetClientRect(&client);
+    const CFloatVect innen = view->ClientToDesign(CFloatVect(client.Width() / 2, client.Height() / 2));
+    view->ScrollToCaret(innen);
+    EXPECT_EQ(view->GetOrigin(), vorher) << "a visible caret scrolls nothing";
+    const CFloatVect aussen(900, 100);
+    view->ScrollToCaret(aussen);
+    EXPECT_NE(view->GetOrigin(), vorher);
+    const CFloatVect links = view->ClientToDesign(CFloatVect(0, 0));
+    const CFloatVect rechts = view->ClientToDesign(CFloatVect(client.right, client.bottom));
+    EXPECT_GE(aussen.x, std::min(links.x, rechts.x));
+    EXPECT_LE(aussen.x, std::max(links.x, rechts.x));
+    EXPECT_GE(aussen.y, std::min(links.y, rechts.y));
+    EXPECT_LE(aussen.y, std::max(links.y, rechts.y));
+}
+
 }  // namespace
 }  // namespace views_test
