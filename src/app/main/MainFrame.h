@@ -93,6 +93,9 @@ public:
     void RedrawBars();
     void SetUndoText(const CString& name);
     void SetRedoText(const CString& name);
+    // The design views' undo and redo step names, into the program's main
+    // frame's menu (the views' text hook; nothing without a main frame).
+    static void MeldeUndoText(BOOL redo, const CString& name);
 
     // ---- parameter bar and palettes (MainFrameParaBar.cpp)
     // The views call it whenever the mode or the input tool changes; x, y

@@ -201,6 +201,16 @@ void CMainFrame::SetUndoText(const CString& name) {
     ReplaceMenuText(::GetMenu(m_hWnd), ID_EDIT_UNDO, m_strUndoPrefix + ": " + name + m_strUndoTaste);
 }
 
+void CMainFrame::MeldeUndoText(BOOL redo, const CString& name) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        if (redo) {
+            frame->SetRedoText(name);
+        } else {
+            frame->SetUndoText(name);
+        }
+    }
+}
+
 void CMainFrame::SetRedoText(const CString& name) {
     if (name == m_strLastRedo) {
         return;

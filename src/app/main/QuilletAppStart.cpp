@@ -49,16 +49,6 @@ HWND AktuellerModelessDialog() {
     return app == nullptr ? nullptr : app->GetCurrentModeless();
 }
 
-// The design views' undo and redo step names go into the main frame's menu.
-void MeldeUndoText(BOOL redo, const CString& name) {
-    if (CMainFrame* frame = GetMainFrame()) {
-        if (redo) {
-            frame->SetRedoText(name);
-        } else {
-            frame->SetUndoText(name);
-        }
-    }
-}
 
 // The write test's file: a name of our own, made exclusively, so that no
 // file of the user's is ever opened, truncated or removed.
@@ -275,6 +265,6 @@ bool CQuilletApp::CreateMainFrame() {
     }
     m_pMainWnd = frame;
     frame->LoadWindowState();
-    CEdit_View::SetUndoTextMelder(&MeldeUndoText);
+    CEdit_View::SetUndoTextMelder(&CMainFrame::MeldeUndoText);
     return true;
 }

@@ -19,15 +19,6 @@ void ZeigeParaBar(int toolCmd) {
     }
 }
 
-void MeldeUndoText(BOOL redo, const CString& name) {
-    if (CMainFrame* frame = GetMainFrame()) {
-        if (redo) {
-            frame->SetRedoText(name);
-        } else {
-            frame->SetUndoText(name);
-        }
-    }
-}
 
 std::unique_ptr<CSchablonenPara> WartendeSchablone() {
     CQuilletApp* app = GetQuilletApp();
@@ -50,7 +41,7 @@ public:
     CSchabloneViewVorgaben() {
         CSchabloneView::SetParaBarMelder(&ZeigeParaBar);
         CSchabloneView::SetSchablonenQuelle(&WartendeSchablone);
-        CSchabloneView::SetUndoTextMelder(&MeldeUndoText);
+        CSchabloneView::SetUndoTextMelder(&CMainFrame::MeldeUndoText);
         InstallSchabloneViewDialoge();
         CSchabloneView::VerimoAnbindung verimo;
         verimo.dialog = &VerimoDialog;
