@@ -452,7 +452,8 @@ TEST(PasseULBahnAnEckeAn, AnEdgeLineCrossingTheNeighboursDirectionCurveLeavesThe
 
 // The far node's cross-section is the chord itself when one lies within
 // 1.0 of it: a chord leaning from (110, 100) to (130.5, 0) meets the course
-// curve over 80 / cos, and F lies that far below E. A chord 1.5 away is not
+// curve over 80 / cos, and F lies exactly that far below E (a cross-section
+// interpolated at the bend instead lies 0.04 off). A chord 1.5 away is not
 // taken; the cross-section is interpolated there, leaning less.
 TEST(PasseULBahnAnEckeAn, AChordWithin1OfTheFarNodeIsItsCrossSection) {
     const double schraeg = std::sqrt(80.0 * 80.0 + (20.5 * 0.8) * (20.5 * 0.8));
@@ -474,7 +475,7 @@ TEST(PasseULBahnAnEckeAn, AChordWithin1OfTheFarNodeIsItsCrossSection) {
         ASSERT_GE(pt.size(), 6u) << f.name;
         EXPECT_NEAR(pt[4].y, 90.0, 0.05) << f.name;  // E
         if (f.alsSehne) {
-            EXPECT_NEAR(pt[5].y, 90.0 - schraeg, 0.05) << f.name;  // F
+            EXPECT_NEAR(pt[5].y, 90.0 - schraeg, 0.005) << f.name;  // F
         } else {
             // Between the leaning chord and the upright one at x = 150 the
             // cross-section leans less.
