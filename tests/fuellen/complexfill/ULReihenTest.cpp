@@ -969,11 +969,12 @@ TEST(BereinigeULKnicke, SameSideKinksShareASplitRowAwayFromTheSharperCorner) {
 }
 
 // Overlapping kinks on opposite sides: the kink with the larger turning angle
-// is the stronger. When the far end of the weaker kink's row at its corner
-// lies just behind the stronger corner, the weaker kink goes and the
-// stronger stays as it was (the stronger one was dropped instead); when it
-// lies ahead, both share the split row nearest the point that divides the
-// stretch from the stronger corner in the stronger's share of the angles.
+// is the stronger (the later one on equal angles). When the far end of the
+// weaker kink's row at its corner lies just behind the stronger corner, the
+// weaker kink goes and the stronger stays as it was (the stronger one was
+// dropped instead); when it lies ahead, both share the split row nearest
+// the point that divides the stretch from the stronger corner in the
+// stronger's share of the angles.
 TEST(BereinigeULKnicke, OfOppositeKinksTheWeakerOneGoesNotTheStronger) {
     struct Fall {
         const char* name;
@@ -988,6 +989,11 @@ TEST(BereinigeULKnicke, OfOppositeKinksTheWeakerOneGoesNotTheStronger) {
         // Row 5 is next to V's corner; its second end 290 lies 10 behind
         // K's corner: V goes.
         {"K 90 stronger than V 76 degrees", 110.0, 300.0, {{3, 9}}, {300.0}},
+        // On equal angles K is the stronger. The cross-section through K's
+        // corner is row 4 (it ends there), so P is row 4's first end 100,
+        // half the contour from K's corner: M = 300 + 200 x 90 / 180 lies
+        // at the closing point, nearest row 0's second end 340.
+        {"both 90 degrees: K is the stronger", 100.0, 300.0, {{0, 0}, {0, 9}}, {100.0, 300.0}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::pair<double, double>> laengen;
