@@ -193,13 +193,16 @@ TEST(ErzeugeULReihen, ADensityOfZeroEndsTheEndExtension) {
     arbeit.DeleteAll();
 }
 
+std::vector<CFloatVect> Quadrat() {
+    return {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(100, 100), CFloatVect(100, 0),
+            CFloatVect(0, 0)};
+}
+
 // Rows on a 100 x 100 square (or on another closed polygon), each given by
 // its two contour lengths.
 struct Quadratreihen {
     Quadratreihen(const std::vector<std::pair<double, double>>& laengen,
-                  const std::vector<CFloatVect>& ecken = {CFloatVect(0, 0), CFloatVect(0, 100),
-                                                          CFloatVect(100, 100), CFloatVect(100, 0),
-                                                          CFloatVect(0, 0)}) {
+                  const std::vector<CFloatVect>& ecken = Quadrat()) {
         CSFloatVectArray pts;
         for (const CFloatVect& pt : ecken) {
             pts.Add(CSFloatVect(pt, PointKind::Straight | PointKind::Corner));
@@ -811,56 +814,6 @@ TEST(ErneuereULKnickReihen, TheContinuedFanLaysRaySegmentRowsWithoutACornerSideP
     EXPECT_EQ(gesehen[1], 1);
 }
 
-// Kinks round one corner on one side whose row ranges overlap become one,
-// reaching as far as the farther of the two; ranges that only touch (the
-// later kink starting at the earlier one's last row) stay two kinks.
-TEST(BereinigeULKnicke, OverlappingKinksRoundOneCornerAreMerged) {
-    struct Fall {
-        const char* name;
-        int erste1, letzte1, erste2, letzte2;  // row indices of the two kinks
-        double eck2;                           // the second kink's corner length
-        std::vector<std::pair<int, int>> danach;
-    };
-    const Fall faelle[] = {
-        {"overlap reaching farther", 1, 4, 2, 6, 200.0, {{1, 6}}},
-        {"overlap inside, corners 0.005 apart", 1, 5, 2, 4, 200.005, {{1, 5}}},
-        {"ranges only touching", 1, 3, 3, 6, 200.0, {{1, 3}, {3, 6}}},
-    };
-    for (const Fall& f : faelle) {
-        Quadratreihen q(Verbunden(8));
-        q.kurve.CreateSourceArrays();
-        q.kurve.m_pFirstRail->CopySegments(q.kurve.m_ThirdSpline, -1, -1);
-        std::vector<POSITION> pos;
-        for (POSITION p = q.b.m_Zeilen.GetHeadPosition(); p != nullptr; q.b.m_Zeilen.GetNext(p)) {
-            pos.push_back(p);
-        }
-        CULKnickListe knicke;
-        auto neu = [&](int a, int e, double l, uint8_t seite) {
-            auto* k = new CULKnick;
-            k->m_ErsteReihe = pos[size_t(a)];
-            k->m_LetzteReihe = pos[size_t(e)];
-            k->m_Ecke = q.kurve.m_ThirdSpline.GetPos(l);
-            k->m_bZweiteSeite = seite;
-            knicke.AddTail(k);
-        };
-        neu(f.erste1, f.letzte1, 200.0, 1);
-        neu(f.erste2, f.letzte2, f.eck2, 1);
-        CULReihenListe arbeit;
-        CCxOutlineParameter p;
-        p.BereinigeULKnicke(&q.b, arbeit, knicke);
-        std::vector<std::pair<int, int>> ist;
-        auto index = [&](POSITION x) {
-            return int(std::find(pos.begin(), pos.end(), x) - pos.begin());
-        };
-        for (POSITION k = knicke.GetHeadPosition(); k != nullptr;) {
-            const CULKnick* c = knicke.GetNext(k);
-            ist.push_back({index(c->m_ErsteReihe), index(c->m_LetzteReihe)});
-        }
-        EXPECT_EQ(ist, f.danach) << f.name;
-        knicke.DeleteAll();
-    }
-}
-
 namespace {
 
 // Two hand-made kinks over rows whose ends are given by contour lengths on a
@@ -868,7 +821,7 @@ namespace {
 // nrVersatz), so that a split row can be found again in it.
 struct Knickpaar {
     Knickpaar(const std::vector<std::pair<double, double>>& laengen,
-              const std::vector<CFloatVect>& ecken, int nrVersatz = 0)
+              const std::vector<CFloatVect>& ecken = Quadrat(), int nrVersatz = 0)
         : q(laengen, ecken) {
         q.kurve.CreateSourceArrays();
         q.kurve.m_pFirstRail->CopySegments(q.kurve.m_ThirdSpline, -1, -1);
@@ -919,6 +872,29 @@ struct Knickpaar {
 };
 
 }  // namespace
+
+// Kinks round one corner on one side whose row ranges overlap become one,
+// reaching as far as the farther of the two; ranges that only touch (the
+// later kink starting at the earlier one's last row) stay two kinks.
+TEST(BereinigeULKnicke, OverlappingKinksRoundOneCornerAreMerged) {
+    struct Fall {
+        const char* name;
+        int erste1, letzte1, erste2, letzte2;  // row indices of the two kinks
+        double eck2;                           // the second kink's corner length
+        std::vector<std::pair<int, int>> danach;
+    };
+    const Fall faelle[] = {
+        {"overlap reaching farther", 1, 4, 2, 6, 200.0, {{1, 6}}},
+        {"overlap inside, corners 0.005 apart", 1, 5, 2, 4, 200.005, {{1, 5}}},
+        {"ranges only touching", 1, 3, 3, 6, 200.0, {{1, 3}, {3, 6}}},
+    };
+    for (const Fall& f : faelle) {
+        Knickpaar k(Verbunden(8));
+        k.Neu(f.erste1, f.letzte1, 200.0, 1);
+        k.Neu(f.erste2, f.letzte2, f.eck2, 1);
+        EXPECT_EQ(k.Bereinigt(), f.danach) << f.name;
+    }
+}
 
 // Two overlapping kinks on the same side round different corners share one
 // split row: the row whose corner end lies nearest the point that divides
@@ -1000,8 +976,7 @@ TEST(BereinigeULKnicke, OfOppositeKinksTheWeakerOneGoesNotTheStronger) {
         for (int i = 0; i < 10; ++i) {
             laengen.push_back({60.0 + 10.0 * i, 340.0 - 10.0 * i});
         }
-        Knickpaar k(laengen, {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(100, 100),
-                              CFloatVect(100, 0), CFloatVect(0, 0)});
+        Knickpaar k(laengen);
         k.Neu(0, 6, f.eckV, 0);
         k.Neu(3, 9, f.eckK, 1);
         EXPECT_EQ(k.Bereinigt(), f.danach) << f.name;
