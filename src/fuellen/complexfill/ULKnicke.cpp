@@ -508,7 +508,7 @@ void CCxOutlineParameter::BereinigeULKnicke(CSubBlockOutl* block, CULReihenListe
             const bool kStark = aK >= aV;
             CULKnick* stark = kStark ? K : V;
             CULKnick* schwach = kStark ? V : K;
-            schwacherV = !kStark;
+            schwacherV = kStark;
             const bool sz = schwach->m_bZweiteSeite != 0;
             CSplinePos e1;
             CSplinePos e2;

@@ -166,7 +166,8 @@ namespace {
 
 // A direction curve 200 x h whose bottom bends slightly at the given x (so
 // that a corner's far node lies among the chords), with upright chords at
-// the given x (first length on the bottom); below it a neighbouring element
+// the given x (first length on the bottom; a chord leans when its top x is
+// given in oben); below it a neighbouring element
 // 0..200 x -h..0 with its course curve 5..195 x (10 - h)..-10. The course
 // curve of the direction curve is the rectangle k0..k1 with upright rows at
 // the given x. S covers the first two chords, T the last two; the corner
@@ -174,7 +175,8 @@ namespace {
 // across the bottom into the other one.
 struct LEcke {
     LEcke(double h, const std::vector<double>& knicke, const std::vector<double>& sehnen,
-          CFloatVect k0, CFloatVect k1, const std::vector<double>& reihen) {
+          CFloatVect k0, CFloatVect k1, const std::vector<double>& reihen,
+          const std::vector<double>& oben = {}) {
         int32_t counter = 0;
         CLagenKurve kurve;
         constexpr uint16_t kEcke = PointKind::Straight | PointKind::Corner;
@@ -187,13 +189,14 @@ struct LEcke {
         for (double x : unten) {
             kurve.m_Punkte.Add(CSFloatVect(x, 0, kEcke));
         }
-        for (double x : sehnen) {
+        for (size_t i = 0; i < sehnen.size(); ++i) {
+            const double x = sehnen[i];
             size_t j = 0;
             while (unten[j + 1] >= x) {
                 ++j;
             }
             CLagenAbschnitt a;
-            a.m_Start = CSplinePos(x / 200.0, 1, 0);
+            a.m_Start = CSplinePos((i < oben.size() ? oben[i] : x) / 200.0, 1, 0);
             a.m_Ende = CSplinePos((unten[j] - x) / (unten[j] - unten[j + 1]), int(3 + j), 0);
             a.m_Dichte = 500;
             kurve.m_Abschnitte.Add(a);
@@ -408,6 +411,10 @@ TEST(PasseULBahnAnEckeAn, WithoutRoomTowardsTheNeighbourTheCurveStays) {
     } faelle[] = {
         {"neighbour's course curve not below E", {5, -90}, {140, -10}},
         {"neighbour's course curve beyond its direction curve", {5, -190}, {195, -110}},
+        // The line down from E meets it 40 below E, yet it reaches up past
+        // E's foot on the direction curve (the line up from that foot
+        // meets it 50 above, short of E's 90).
+        {"neighbour's course curve between the corner and E", {5, -90}, {195, 50}},
     };
     for (const auto& f : faelle) {
         LEcke l = StartFixture();
@@ -422,5 +429,58 @@ TEST(PasseULBahnAnEckeAn, WithoutRoomTowardsTheNeighbourTheCurveStays) {
         const std::vector<CFloatVect> vorher = l.Punkte();
         EXPECT_FALSE(l.p.PasseULBahnEndeAnEckeAn(l.bahn, l.K, 0, false)) << f.name;
         EXPECT_EQ(l.Punkte(), vorher) << f.name;
+    }
+}
+
+// The edge line from F to G may meet the neighbour's direction curve only at
+// G: a notch in the neighbour's top edge that the line crosses 4 from G
+// leaves the course curve alone.
+TEST(PasseULBahnAnEckeAn, AnEdgeLineCrossingTheNeighboursDirectionCurveLeavesTheCurve) {
+    LEcke l = StartFixture();
+    l.StartEcke();
+    CSFloatVectArray q;
+    for (const CFloatVect& v : {CFloatVect(0, -100), CFloatVect(0, 0), CFloatVect(143, 0),
+                                CFloatVect(143, 4), CFloatVect(147, 4), CFloatVect(147, 0),
+                                CFloatVect(200, 0), CFloatVect(200, -100), CFloatVect(0, -100)}) {
+        q.Add(CSFloatVect(v, PointKind::Straight | PointKind::Corner));
+    }
+    l.ND->m_pFirstRail->Create(q, 0, -1, -1);
+    const std::vector<CFloatVect> vorher = l.Punkte();
+    EXPECT_FALSE(l.p.PasseULBahnEndeAnEckeAn(l.bahn, l.K, 0, false));
+    EXPECT_EQ(l.Punkte(), vorher);
+}
+
+// The far node's cross-section is the chord itself when one lies within
+// 1.0 of it: a chord leaning from (110, 100) to (130.5, 0) meets the course
+// curve over 80 / cos, and F lies exactly that far below E (a cross-section
+// interpolated at the bend instead lies 0.04 off). A chord 1.5 away is not
+// taken; the cross-section is interpolated there, leaning less.
+TEST(PasseULBahnAnEckeAn, AChordWithin1OfTheFarNodeIsItsCrossSection) {
+    const double schraeg = std::sqrt(80.0 * 80.0 + (20.5 * 0.8) * (20.5 * 0.8));
+    struct Fall {
+        const char* name;
+        double unten, oben;  // the chord next to the bend at x = 130
+        bool alsSehne;
+    };
+    const Fall faelle[] = {
+        {"chord 0.5 from the far node", 130.5, 110.0, true},
+        {"chord 1.5 from the far node", 131.5, 111.0, false},
+    };
+    for (const Fall& f : faelle) {
+        LEcke l(100, {130, 70}, {150, f.unten, 90, 50}, CFloatVect(55, 10), CFloatVect(145, 90),
+                {140, 100, 60}, {150, f.oben, 90, 50});
+        l.StartEcke();
+        ASSERT_TRUE(l.p.PasseULBahnEndeAnEckeAn(l.bahn, l.K, 0, false)) << f.name;
+        const std::vector<CFloatVect> pt = l.Punkte();
+        ASSERT_GE(pt.size(), 6u) << f.name;
+        EXPECT_NEAR(pt[4].y, 90.0, 0.05) << f.name;  // E
+        if (f.alsSehne) {
+            EXPECT_NEAR(pt[5].y, 90.0 - schraeg, 0.005) << f.name;  // F
+        } else {
+            // Between the leaning chord and the upright one at x = 150 the
+            // cross-section leans less.
+            EXPECT_GT(pt[5].y, 90.0 - schraeg + 0.05) << f.name;
+            EXPECT_LT(pt[5].y, 10.0) << f.name;
+        }
     }
 }

@@ -193,12 +193,18 @@ TEST(ErzeugeULReihen, ADensityOfZeroEndsTheEndExtension) {
     arbeit.DeleteAll();
 }
 
-// Rows on a 100 x 100 square, each given by its two contour lengths.
+std::vector<CFloatVect> Quadrat() {
+    return {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(100, 100), CFloatVect(100, 0),
+            CFloatVect(0, 0)};
+}
+
+// Rows on a 100 x 100 square (or on another closed polygon), each given by
+// its two contour lengths.
 struct Quadratreihen {
-    Quadratreihen(const std::vector<std::pair<double, double>>& laengen) {
+    Quadratreihen(const std::vector<std::pair<double, double>>& laengen,
+                  const std::vector<CFloatVect>& ecken = Quadrat()) {
         CSFloatVectArray pts;
-        for (const CFloatVect& pt : {CFloatVect(0, 0), CFloatVect(0, 100), CFloatVect(100, 100),
-                                     CFloatVect(100, 0), CFloatVect(0, 0)}) {
+        for (const CFloatVect& pt : ecken) {
             pts.Add(CSFloatVect(pt, PointKind::Straight | PointKind::Corner));
         }
         kurve.m_ThirdSpline.Create(pts, 0, -1, -1);
@@ -808,6 +814,65 @@ TEST(ErneuereULKnickReihen, TheContinuedFanLaysRaySegmentRowsWithoutACornerSideP
     EXPECT_EQ(gesehen[1], 1);
 }
 
+namespace {
+
+// Two hand-made kinks over rows whose ends are given by contour lengths on a
+// polygon; the working list holds the same rows, numbered from 10 (plus
+// nrVersatz), so that a split row can be found again in it.
+struct Knickpaar {
+    Knickpaar(const std::vector<std::pair<double, double>>& laengen,
+              const std::vector<CFloatVect>& ecken = Quadrat(), int nrVersatz = 0)
+        : q(laengen, ecken) {
+        q.kurve.CreateSourceArrays();
+        q.kurve.m_pFirstRail->CopySegments(q.kurve.m_ThirdSpline, -1, -1);
+        int nr = 10;
+        for (POSITION p = q.b.m_Zeilen.GetHeadPosition(); p != nullptr;) {
+            pos.push_back(p);
+            CSubBlockZeile* z = q.b.m_Zeilen.GetNext(p);
+            z->m_ZeilenNr = nr;
+            auto* a = new CULReihe;
+            a->Kopiere(*z);
+            a->m_Nr = nr + nrVersatz;
+            arbeit.AddTail(a);
+            ++nr;
+        }
+    }
+    ~Knickpaar() {
+        knicke.DeleteAll();
+        arbeit.DeleteAll();
+    }
+    void Neu(int a, int e, double l, uint8_t seite) {
+        auto* k = new CULKnick;
+        k->m_ErsteReihe = pos[size_t(a)];
+        k->m_LetzteReihe = pos[size_t(e)];
+        k->m_Ecke = q.kurve.m_ThirdSpline.GetPos(l);
+        k->m_bZweiteSeite = seite;
+        knicke.AddTail(k);
+    }
+    // The kinks left, as row index ranges with their corner lengths.
+    std::vector<std::pair<int, int>> Bereinigt() {
+        CCxOutlineParameter p;
+        p.BereinigeULKnicke(&q.b, arbeit, knicke);
+        std::vector<std::pair<int, int>> ist;
+        auto index = [&](POSITION x) {
+            return int(std::find(pos.begin(), pos.end(), x) - pos.begin());
+        };
+        for (POSITION k = knicke.GetHeadPosition(); k != nullptr;) {
+            const CULKnick* c = knicke.GetNext(k);
+            ist.push_back({index(c->m_ErsteReihe), index(c->m_LetzteReihe)});
+            ecken.push_back(q.kurve.m_ThirdSpline.GetLengthAtPos(c->m_Ecke));
+        }
+        return ist;
+    }
+    Quadratreihen q;
+    std::vector<POSITION> pos;
+    CULReihenListe arbeit;
+    CULKnickListe knicke;
+    std::vector<double> ecken;
+};
+
+}  // namespace
+
 // Kinks round one corner on one side whose row ranges overlap become one,
 // reaching as far as the farther of the two; ranges that only touch (the
 // later kink starting at the earlier one's last row) stay two kinks.
@@ -824,36 +889,100 @@ TEST(BereinigeULKnicke, OverlappingKinksRoundOneCornerAreMerged) {
         {"ranges only touching", 1, 3, 3, 6, 200.0, {{1, 3}, {3, 6}}},
     };
     for (const Fall& f : faelle) {
-        Quadratreihen q(Verbunden(8));
-        q.kurve.CreateSourceArrays();
-        q.kurve.m_pFirstRail->CopySegments(q.kurve.m_ThirdSpline, -1, -1);
-        std::vector<POSITION> pos;
-        for (POSITION p = q.b.m_Zeilen.GetHeadPosition(); p != nullptr; q.b.m_Zeilen.GetNext(p)) {
-            pos.push_back(p);
+        Knickpaar k(Verbunden(8));
+        k.Neu(f.erste1, f.letzte1, 200.0, 1);
+        k.Neu(f.erste2, f.letzte2, f.eck2, 1);
+        EXPECT_EQ(k.Bereinigt(), f.danach) << f.name;
+    }
+}
+
+// Two overlapping kinks on the same side round different corners share one
+// split row: the row whose corner end lies nearest the point that divides
+// the stretch between the corners in the ratio of their turning angles, so
+// that the split keeps away from the sharper corner. A split row that
+// cannot be found again among the rows as laid drops the later kink.
+TEST(BereinigeULKnicke, SameSideKinksShareASplitRowAwayFromTheSharperCorner) {
+    const double s3 = std::sqrt(3.0);
+    // Up the left edge, then turning by 30 and by 60 degrees (or by 60 and
+    // by 30) at the lengths 100 and 200, along straight stretches of 100.
+    const std::vector<CFloatVect> erst30 = {CFloatVect(0, 0),
+                                            CFloatVect(0, 100),
+                                            CFloatVect(50, 100 + 50 * s3),
+                                            CFloatVect(150, 100 + 50 * s3),
+                                            CFloatVect(150, 0),
+                                            CFloatVect(0, 0)};
+    const std::vector<CFloatVect> erst60 = {CFloatVect(0, 0),
+                                            CFloatVect(0, 100),
+                                            CFloatVect(50 * s3, 150),
+                                            CFloatVect(100 + 50 * s3, 150),
+                                            CFloatVect(100 + 50 * s3, 0),
+                                            CFloatVect(0, 0)};
+    struct Fall {
+        const char* name;
+        const std::vector<CFloatVect>& ecken;
+        int nrVersatz;
+        std::vector<std::pair<int, int>> danach;
+    };
+    const Fall faelle[] = {
+        // M = 100 + 100 x 30 / 90: the row ending at 140 (row 4) is nearest.
+        {"30 then 60 degrees", erst30, 0, {{0, 4}, {4, 9}}},
+        // M = 100 + 100 x 60 / 90: the row ending at 160 (row 5).
+        {"60 then 30 degrees", erst60, 0, {{0, 5}, {5, 9}}},
+        {"split row not among the rows as laid", erst30, 100, {{0, 6}}},
+    };
+    for (const Fall& f : faelle) {
+        // First ends at 60, 80, .. 240 over both corners; second ends on
+        // the bottom edge.
+        std::vector<std::pair<double, double>> laengen;
+        for (int i = 0; i < 10; ++i) {
+            laengen.push_back({60.0 + 20.0 * i, 620.0 - 5.0 * i});
         }
-        CULKnickListe knicke;
-        auto neu = [&](int a, int e, double l, uint8_t seite) {
-            auto* k = new CULKnick;
-            k->m_ErsteReihe = pos[size_t(a)];
-            k->m_LetzteReihe = pos[size_t(e)];
-            k->m_Ecke = q.kurve.m_ThirdSpline.GetPos(l);
-            k->m_bZweiteSeite = seite;
-            knicke.AddTail(k);
-        };
-        neu(f.erste1, f.letzte1, 200.0, 1);
-        neu(f.erste2, f.letzte2, f.eck2, 1);
-        CULReihenListe arbeit;
-        CCxOutlineParameter p;
-        p.BereinigeULKnicke(&q.b, arbeit, knicke);
-        std::vector<std::pair<int, int>> ist;
-        auto index = [&](POSITION x) {
-            return int(std::find(pos.begin(), pos.end(), x) - pos.begin());
-        };
-        for (POSITION k = knicke.GetHeadPosition(); k != nullptr;) {
-            const CULKnick* c = knicke.GetNext(k);
-            ist.push_back({index(c->m_ErsteReihe), index(c->m_LetzteReihe)});
+        Knickpaar k(laengen, f.ecken, f.nrVersatz);
+        k.Neu(0, 6, 100.0, 0);
+        k.Neu(3, 9, 200.0, 0);
+        EXPECT_EQ(k.Bereinigt(), f.danach) << f.name;
+    }
+}
+
+// Overlapping kinks on opposite sides: the kink with the larger turning angle
+// is the stronger (the later one on equal angles). When the far end of the
+// weaker kink's row at its corner lies just behind the stronger corner, the
+// weaker kink goes and the stronger stays as it was (the stronger one was
+// dropped instead); when it lies ahead, both share the split row nearest
+// the point that divides the stretch from the stronger corner in the
+// stronger's share of the angles.
+TEST(BereinigeULKnicke, OfOppositeKinksTheWeakerOneGoesNotTheStronger) {
+    struct Fall {
+        const char* name;
+        double eckV, eckK;  // corner lengths: V's on the first ends, K's on the second
+        std::vector<std::pair<int, int>> danach;
+        std::vector<double> eckenDanach;
+    };
+    const Fall faelle[] = {
+        // Row 5 is next to K's corner; its first end 110 lies 10 ahead of
+        // V's corner: M = 100 + 10 x 90 / 135, nearest the row ending at 110.
+        {"V 90 stronger than K 45 degrees", 100.0, 290.0, {{0, 5}, {5, 9}}, {100.0, 290.0}},
+        // Row 5 is next to V's corner; its second end 290 lies 10 behind
+        // K's corner: V goes.
+        {"K 90 stronger than V 76 degrees", 110.0, 300.0, {{3, 9}}, {300.0}},
+        // On equal angles K is the stronger. The cross-section through K's
+        // corner is row 4 (it ends there), so P is row 4's first end 100,
+        // half the contour from K's corner: M = 300 + 200 x 90 / 180 lies
+        // at the closing point, nearest row 0's second end 340.
+        {"both 90 degrees: K is the stronger", 100.0, 300.0, {{0, 0}, {0, 9}}, {100.0, 300.0}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::pair<double, double>> laengen;
+        for (int i = 0; i < 10; ++i) {
+            laengen.push_back({60.0 + 10.0 * i, 340.0 - 10.0 * i});
         }
-        EXPECT_EQ(ist, f.danach) << f.name;
-        knicke.DeleteAll();
+        Knickpaar k(laengen);
+        k.Neu(0, 6, f.eckV, 0);
+        k.Neu(3, 9, f.eckK, 1);
+        EXPECT_EQ(k.Bereinigt(), f.danach) << f.name;
+        ASSERT_EQ(k.ecken.size(), f.eckenDanach.size()) << f.name;
+        for (size_t i = 0; i < k.ecken.size(); ++i) {
+            EXPECT_NEAR(k.ecken[i], f.eckenDanach[i], kTol) << f.name;
+        }
     }
 }
