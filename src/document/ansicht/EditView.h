@@ -303,6 +303,15 @@ public:
     // view's bar variant; the program points it at its main frame.
     using ParaBarMelder = void (*)(int mode, int variante);
     static void SetParaBarMelder(ParaBarMelder melder);
+    // The main frame's film strip and stitch list follow the view's
+    // activation, deactivation and end; the program points these at its
+    // main frame (without them the view reaches no frame).
+    struct RahmenMelder {
+        void (*aktiviert)(CEdit_View* view) = nullptr;
+        void (*deaktiviert)(CEdit_View* view) = nullptr;
+        void (*zerstoert)(CEdit_View* view) = nullptr;
+    };
+    static void SetRahmenMelder(const RahmenMelder& melder);
     int GetParaBarModus();
     // The display words (bits as the display commands set them).
     DWORD GetKoordAnzeige() const { return m_nKoordAnzeige; }
