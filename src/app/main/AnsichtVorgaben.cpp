@@ -67,6 +67,13 @@ void AnsichtGeht(CEdit_View* view) {
     }
 }
 
+// The mode switch shows the stitch list in the stitch modes, else hides it.
+void Stichliste(CEdit_View* view, bool zeigen) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->UpdateStichanzeige(view, zeigen);
+    }
+}
+
 // Layout > Parameter asks for the active design view's mode.
 bool AktiverModus(int& mode) {
     CEdit_View* view = GetActiveEditView();
@@ -86,6 +93,7 @@ public:
         rahmen.aktiviert = &FilmZeigen;
         rahmen.deaktiviert = &FilmFreigeben;
         rahmen.zerstoert = &AnsichtGeht;
+        rahmen.stichliste = &Stichliste;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();

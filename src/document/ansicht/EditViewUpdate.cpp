@@ -371,6 +371,10 @@ void CEdit_View::SetRahmenMelder(const RahmenMelder& melder) {
     g_RahmenMelder = melder;
 }
 
+const CEdit_View::RahmenMelder& CEdit_View::GetRahmenMelder() {
+    return g_RahmenMelder;
+}
+
 // ---- recalculation -----------------------------------------------------------
 
 LRESULT CEdit_View::OnRecalcStitches(WPARAM wParam, LPARAM /*lParam*/) {
