@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/FrameWnd.h"
+#include "platform/ui/app/WinApp.h"
 #include "platform/ui/bars/StatusBar.h"
 
 namespace {
@@ -29,8 +30,14 @@ BEGIN_MESSAGE_MAP(CStatusProgressButton, CButton)
 ON_CONTROL_REFLECT(BN_CLICKED, &CStatusProgressButton::OnClicked)
 END_MESSAGE_MAP()
 
+// The program's main window is its application's; a window named as the
+// main one without an application object (tests of the bar alone) serves too.
 CStatusBar* MainStatusBar() {
-    auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(ui::MainWindow()));
+    CWnd* main = AfxGetMainWnd();
+    if (main == nullptr || main->GetSafeHwnd() == nullptr) {
+        main = CWnd::FromHandle(ui::MainWindow());
+    }
+    auto* frame = dynamic_cast<CFrameWnd*>(main);
     if (frame == nullptr) {
         return nullptr;
     }

@@ -44,6 +44,36 @@ BOOL FrageZoomfaktor(CWnd* parent, double maxFaktor, double aktuell, double& fak
     return TRUE;
 }
 
+// An active design view shows the film strip with its blocks.
+void FilmZeigen(CEdit_View* view) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->ShowFilmStrip(view);
+    }
+}
+
+// A view losing activation lets go of the strip, which stays up while the
+// program is minimised (so that it comes back with it).
+void FilmFreigeben(CEdit_View* view) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->ReleaseFilmStrip(view, frame->IsIconic() == FALSE);
+    }
+}
+
+// A closing view takes the strip and the stitch list's display along.
+void AnsichtGeht(CEdit_View* view) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->ReleaseFilmStrip(view, true);
+        frame->UpdateStichanzeige(nullptr, false);
+    }
+}
+
+// The mode switch shows the stitch list in the stitch modes, else hides it.
+void Stichliste(CEdit_View* view, bool zeigen) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->UpdateStichanzeige(view, zeigen);
+    }
+}
+
 // Layout > Parameter asks for the active design view's mode.
 bool AktiverModus(int& mode) {
     CEdit_View* view = GetActiveEditView();
@@ -59,6 +89,12 @@ public:
     CAppAnsichtVorgaben() {
         SetEditAnsichtVorgaben(this);
         CEdit_View::SetParaBarMelder(&ZeigeParaBar);
+        CEdit_View::RahmenMelder rahmen;
+        rahmen.aktiviert = &FilmZeigen;
+        rahmen.deaktiviert = &FilmFreigeben;
+        rahmen.zerstoert = &AnsichtGeht;
+        rahmen.stichliste = &Stichliste;
+        CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();
         InstallAnzeigeDialoge();
@@ -75,6 +111,7 @@ public:
         SetAktiverModusLookup(nullptr);
         RemoveAnzeigeDialoge();
         CEdit_View::SetBlockDialoge(CEdit_View::BlockDialoge());
+        CEdit_View::SetRahmenMelder(CEdit_View::RahmenMelder());
         CEdit_View::SetParaBarMelder(nullptr);
         SetEditAnsichtVorgaben(nullptr);
     }

@@ -303,6 +303,18 @@ public:
     // view's bar variant; the program points it at its main frame.
     using ParaBarMelder = void (*)(int mode, int variante);
     static void SetParaBarMelder(ParaBarMelder melder);
+    // The main frame's film strip and stitch list follow the view's
+    // activation, deactivation and end; the program points these at its
+    // main frame (without them the view reaches no frame).
+    struct RahmenMelder {
+        void (*aktiviert)(CEdit_View* view) = nullptr;
+        void (*deaktiviert)(CEdit_View* view) = nullptr;
+        void (*zerstoert)(CEdit_View* view) = nullptr;
+        // The stitch list shows in the stitch-data and reference-point modes.
+        void (*stichliste)(CEdit_View* view, bool zeigen) = nullptr;
+    };
+    static void SetRahmenMelder(const RahmenMelder& melder);
+    static const RahmenMelder& GetRahmenMelder();
     int GetParaBarModus();
     // The display words (bits as the display commands set them).
     DWORD GetKoordAnzeige() const { return m_nKoordAnzeige; }
@@ -566,6 +578,8 @@ public:
     // The cross-hair's tool: 33040 while measuring lengths, else the
     // current tool command.
     void MeldeFadenkreuzWerkzeug();
+    // Tells the main frame whether this mode shows the stitch list.
+    void MeldeStichliste();
 
 private:
     // Made at construction with the cross-hair option taken over.

@@ -144,6 +144,7 @@ void CEdit_View::SwitchEditMode(int toolCmd, int level) {
     const int alt = m_nToolCmd;
     if (toolCmd == alt || toolCmd == 0) {
         m_nEditLevel = level;
+        MeldeStichliste();
         return;
     }
     CRect ungueltig;
@@ -199,7 +200,14 @@ void CEdit_View::SwitchEditMode(int toolCmd, int level) {
         kontext->m_nStichModus = 1;
         kontext->SetEingabeArt(kEingabeManuell);
     }
+    MeldeStichliste();
     InvalidateView();
+}
+
+void CEdit_View::MeldeStichliste() {
+    if (const RahmenMelder& melder = GetRahmenMelder(); melder.stichliste != nullptr) {
+        melder.stichliste(this, IsStichModus(true) || IsKoordinatenModus(true));
+    }
 }
 
 bool CEdit_View::BereiteModusVor(int toolCmd, int alt, int& level) {

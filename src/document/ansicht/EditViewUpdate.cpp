@@ -31,6 +31,9 @@ constexpr double kEinheitenProCm = 100.0;
 // The caret's blink (milliseconds; the timer's id as well).
 constexpr UINT kCaretTakt = 400;
 
+// The program's hooks into its main frame.
+CEdit_View::RahmenMelder g_RahmenMelder;
+
 // The rectangle also covering the point.
 void Vereinige(CRect& r, const CFloatVect& p) {
     const int x = int(std::lround(p.x));
@@ -322,6 +325,9 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
             StartTimerA(kCaretTakt);
         }
         InstallMouseHook();
+        if (g_RahmenMelder.aktiviert != nullptr) {
+            g_RahmenMelder.aktiviert(this);
+        }
         // A drawing-line change made while another view was active.
         if (GetPendingHelplineChange() != nullptr) {
             SetPendingHelplineChange(nullptr);
@@ -331,6 +337,9 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
     }
     KillTimerA();
     ZeigeFenster(FALSE);
+    if (g_RahmenMelder.deaktiviert != nullptr) {
+        g_RahmenMelder.deaktiviert(this);
+    }
     Invalidate(TRUE);
     if (GetHookView() == this) {
         RemoveMouseHook();
@@ -348,10 +357,22 @@ void CEdit_View::OnDestroy() {
     // The vectorise and line-use types take their lines and option windows along.
     SetBearbeitungsart(kArtKeine);
     SchliesseFenster();
+    // The film strip and the stitch list must not keep a view that goes.
+    if (g_RahmenMelder.zerstoert != nullptr) {
+        g_RahmenMelder.zerstoert(this);
+    }
     if (GetHookView() == this) {
         RemoveMouseHook();
     }
     CVuqView::OnDestroy();
+}
+
+void CEdit_View::SetRahmenMelder(const RahmenMelder& melder) {
+    g_RahmenMelder = melder;
+}
+
+const CEdit_View::RahmenMelder& CEdit_View::GetRahmenMelder() {
+    return g_RahmenMelder;
 }
 
 // ---- recalculation -----------------------------------------------------------

@@ -12,6 +12,9 @@
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
+#include "document/ansicht/RealistischerRenderer.h"
+#include "model/StatusProgress.h"
+#include "views/verimo/VerimoAusgabe.h"
 #include "platform/ui/ModalHook.h"
 #include "views/frame/EditFrame.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -63,6 +66,52 @@ std::set<QRgb> Farben(const QImage& image) {
 }
 
 class DesignFensterTest : public ProgrammUmgebung {};
+
+// What a realistic pass saw of the status-bar progress while it drew.
+struct Fortschrittsblick {
+    int linien = 0;
+    int linienMitFortschritt = 0;
+    bool amEnde = false;
+    HWND elternteil = nullptr;
+    int position = -1;
+};
+Fortschrittsblick g_blick;
+
+void Blicke(bool amEnde) {
+    CStatusProgress* fortschritt = GetStatusProgress();
+    if (!amEnde) {
+        ++g_blick.linien;
+        g_blick.linienMitFortschritt += fortschritt != nullptr ? 1 : 0;
+        return;
+    }
+    g_blick.amEnde = fortschritt != nullptr;
+    if (fortschritt != nullptr) {
+        g_blick.elternteil = ::GetParent(fortschritt->GetSafeHwnd());
+        g_blick.position = fortschritt->GetPos();
+    }
+}
+
+// The realistic renderer looking at the status bar as it is drawn into.
+class BlickenderRenderer : public CRealistischerRenderer {
+public:
+    void SetFarbIndex(unsigned char) override {}
+    int Polyline(const POINT*, int count) override {
+        Blicke(false);
+        return count > 1 ? 1 : 0;
+    }
+    void DrawPaillette(CRect, CRect, int) override {}
+    void Init(unsigned long, unsigned long, unsigned long, unsigned long, unsigned short, short,
+              int) override {}
+    CPalette* SetPalette(CDC*) override { return nullptr; }
+    void SetScaling(POINT, SIZE, POINT, SIZE) override {}
+    void ClearDIBs() override {}
+    void SetToDevice(HDC, unsigned short, unsigned long) override { Blicke(true); }
+    int GetPalette(unsigned long*) override { return 0; }
+};
+std::unique_ptr<CRealistischerRenderer> ErzeugeBlickenden(unsigned long*, short, int, int,
+                                                          unsigned long) {
+    return std::make_unique<BlickenderRenderer>();
+}
 
 TEST_F(DesignFensterTest, ADesignChosenThroughTheOpenCommandIsDrawnInItsWindow) {
     SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
@@ -126,6 +175,38 @@ TEST_F(DesignFensterTest, ADesignChosenThroughTheOpenCommandIsDrawnInItsWindow) 
     ASSERT_NE(rahmen->GetLineal(TRUE), nullptr);
     EXPECT_TRUE(rahmen->GetLineal(TRUE)->IsWindowVisible());
     EXPECT_TRUE(kind->GetWidget()->grab().toImage().save(ordner + "/design_window_grid.png"));
+    Beende();
+}
+
+TEST_F(DesignFensterTest, TheRealisticPassShowsItsProgressOnTheStatusBarUntilItEnds) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    ASSERT_NE(m_app->OpenDocumentFile(pfad.c_str()), nullptr);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    QCoreApplication::processEvents();
+
+    CEdit_View::SetRealistischerRendererFabrik(&ErzeugeBlickenden);
+    g_blick = Fortschrittsblick();
+    view->SendMessage(WM_COMMAND, 33141, 0);  // the realistic view's settings window
+    ASSERT_NE(view->GetVerimoFenster(), nullptr);
+    view->InvalidateDIB(nullptr);
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    CEdit_View::SetRealistischerRendererFabrik(&ErzeugeVerimoAusgabe);
+
+    ASSERT_GT(g_blick.linien, 0) << "the pass drew through the renderer";
+    EXPECT_EQ(g_blick.linienMitFortschritt, g_blick.linien) << "the progress stands through the pass";
+    EXPECT_TRUE(g_blick.amEnde);
+    EXPECT_EQ(g_blick.elternteil, frame->GetStatusBar().GetSafeHwnd());
+    EXPECT_GT(g_blick.position, 0) << "the drawn stitches moved it";
+    EXPECT_EQ(GetStatusProgress(), nullptr) << "gone after the pass";
     Beende();
 }
 

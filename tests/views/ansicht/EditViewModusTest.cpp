@@ -260,6 +260,30 @@ TEST_F(EditViewModusTest, BlockToStitchDataTakesAPickedDataBlockOrClearsTheConte
     }
 }
 
+std::vector<bool> g_stichliste;
+void MerkeStichliste(CEdit_View*, bool zeigen) {
+    g_stichliste.push_back(zeigen);
+}
+
+TEST_F(EditViewModusTest, TheStitchListShowsInTheStitchModesAndHidesElsewhere) {
+    const CEdit_View::RahmenMelder vorher = CEdit_View::GetRahmenMelder();
+    CEdit_View::RahmenMelder melder;
+    melder.stichliste = &MerkeStichliste;
+    CEdit_View::SetRahmenMelder(melder);
+    g_stichliste.clear();
+    Block(design_test::Block(CFloatVect(0, 0), {{100, 0}, {100, 100}}));
+    TestEditView* view = NeueView();
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    view->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
+    view->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);  // the same mode: level only
+    view->SwitchEditMode(kWerkzeugKoordinaten, kEbeneBausteine);
+    view->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    CEdit_View::SetRahmenMelder(vorher);
+    ASSERT_GE(g_stichliste.size(), 4u);
+    const std::vector<bool> zuletzt(g_stichliste.end() - 4, g_stichliste.end());
+    EXPECT_EQ(zuletzt, (std::vector<bool>{true, true, true, false}));
+}
+
 TEST_F(EditViewModusTest, StitchDataBackToBlockModeSelectsTheEditedBlock) {
     CDatenBaustein* block = Block(design_test::Block(CFloatVect(0, 0), {{100, 0}, {100, 100}}));
     TestEditView* view = NeueView();
