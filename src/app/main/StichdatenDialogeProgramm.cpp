@@ -1,8 +1,11 @@
 // The dialogs the block commands run inside Do, as the program has them:
-// "Nadel / Stop zuordnen", "Standardfarben übernehmen" and the frame
-// dialog "Rahmen" over the frame libraries; their errors go to the
-// program's error box.
+// "Nadel / Stop zuordnen", "Standardfarben übernehmen", the frame
+// dialog "Rahmen" over the frame libraries, the parameter sheet of the
+// recalculation, "Koordinaten säubern" and "Laserautomatik"; their errors
+// go to the program's error box.
 
+#include "dialogs/bearbeiten/LaserAutomatikDlg.h"
+#include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "dialogs/controls/ErrorBox.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
 #include "dialogs/nadeln/NadelStopDlg.h"
@@ -11,6 +14,7 @@
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"
 #include "parameters/RahmenLib.h"
+#include "parameters/sheet/FlaechenParaDlg.h"
 #include "templates/rahmen/RahmenDlg.h"
 
 namespace {
@@ -106,6 +110,32 @@ public:
             return nullptr;
         }
         return block;
+    }
+
+    bool Neukalkulation(CEdit_View* /*view*/, CParaSatz& parameter) override {
+        // No parent, as the sheet of the recalculation always had.
+        CFlaechenParaDlg sheet(IDS_NEUKALKULATION, nullptr, 0);
+        sheet.SetParaSatz(&parameter);
+        sheet.SetElementArt(kParaMehrfach);
+        return sheet.DoModal() == IDOK;
+    }
+
+    WORD KoordinatenSaeubern(CEdit_View* view, short& mindestabstand, short& stichdistanz) override {
+        CKoordinatenSaeubernDlg dlg(view);
+        dlg.SetStichdistanzModus(true);
+        if (dlg.DoModal() != IDOK) {
+            return 0;
+        }
+        return dlg.GetResult(mindestabstand, stichdistanz);
+    }
+
+    bool Laserautomatik(CEdit_View* view, int& laenge) override {
+        CLaserAutomatikDlg dlg(view);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        laenge = dlg.GetLaenge();
+        return true;
     }
 
     int FehlerMelden(const CString& caption, long code, const char* modul, WORD zeile,

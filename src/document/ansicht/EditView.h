@@ -110,6 +110,9 @@ constexpr UINT kCmdAllesVerbinden = 32813;
 constexpr UINT kCmdNadelStopZuordnen = 33161;
 constexpr UINT kCmdStandardfarbenUebernehmen = 40075;
 constexpr UINT kCmdRahmenImportieren = 32845;
+constexpr UINT kCmdNeukalkulation = 33029;
+constexpr UINT kCmdKoordinatenSaeubern = 33078;
+constexpr UINT kCmdLaserautomatik = 40050;
 
 // The buttons of the stitch-out simulation dialog.
 constexpr UINT kCmdSimulationErster = 1179;
@@ -413,6 +416,12 @@ public:
     void OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI);
     void OnRahmenImportieren();
     void OnUpdateRahmenImportieren(CCmdUI* pCmdUI);
+    void OnNeukalkulation();
+    void OnUpdateNeukalkulation(CCmdUI* pCmdUI);
+    void OnKoordinatenSaeubern();
+    void OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI);
+    void OnLaserautomatik();
+    void OnUpdateLaserautomatik(CCmdUI* pCmdUI);
 
     // ---- block layout (EditViewLayout.cpp); each answers whether it
     // changed the design

@@ -179,6 +179,12 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_COMMAND(kCmdStandardfarbenUebernehmen, &CEdit_View::OnStandardfarbenUebernehmen)
     ON_COMMAND(kCmdRahmenImportieren, &CEdit_View::OnRahmenImportieren)
     ON_UPDATE_COMMAND_UI(kCmdRahmenImportieren, &CEdit_View::OnUpdateRahmenImportieren)
+    ON_COMMAND(kCmdNeukalkulation, &CEdit_View::OnNeukalkulation)
+    ON_UPDATE_COMMAND_UI(kCmdNeukalkulation, &CEdit_View::OnUpdateNeukalkulation)
+    ON_COMMAND(kCmdKoordinatenSaeubern, &CEdit_View::OnKoordinatenSaeubern)
+    ON_UPDATE_COMMAND_UI(kCmdKoordinatenSaeubern, &CEdit_View::OnUpdateKoordinatenSaeubern)
+    ON_COMMAND(kCmdLaserautomatik, &CEdit_View::OnLaserautomatik)
+    ON_UPDATE_COMMAND_UI(kCmdLaserautomatik, &CEdit_View::OnUpdateLaserautomatik)
 END_MESSAGE_MAP()
 
 

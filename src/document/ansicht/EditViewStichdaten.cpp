@@ -1,9 +1,12 @@
 // The design view's block-mode commands on stitch data: stitching
 // backwards, the conversions to stitches and to coordinates, the
 // coordinate processor, optimising, joining everything, the needle and
-// stop assignment, the standard colours and the frame import. The
-// handlers decide whether and on what a command acts; the change is made
-// by its undoable command.
+// stop assignment, the standard colours, the frame import, and the
+// commands behind a dialog: recalculation with new parameters, cleaning
+// coordinates and the laser automatic. The handlers decide whether and on
+// what a command acts; the dialogs come through the program's
+// registration (StichdatenDialoge); the change is made by its undoable
+// command.
 
 #include "document/ansicht/EditView.h"
 
@@ -13,10 +16,15 @@
 #include "document/undo/stichdaten/StichdatenBlockCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "document/undo/stichdaten/StichdatenKontextCommands.h"
+#include "document/undo/punch/PunchNeuberechnenCommand.h"
+#include "model/DataObject.h"
+#include "model/EingabeKontext.h"
+#include "model/ObjektTyp.h"
 #include "model/ProgrammHilfen.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
+#include "parameters/ParaSatz.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
@@ -102,6 +110,22 @@ struct Pruefung {
     bool AllesVerbinden() const { return folge != nullptr && folge->GetCount() >= 2; }
     bool NadelStop() const { return !IsLeer(folge) && view->IsOhneAnfangszustand(); }
     bool RahmenImport() const { return Bausteinebene() && !GetPfad(kPfadRahmen).IsEmpty(); }
+    bool Neukalkulation() const { return view->IsBausteinModus(false) && !IsLeer(folge); }
+    bool BlockKoordinatenSaeubern() const {
+        return view->IsBausteinModus(false) && HatStichobjekte(markiert);
+    }
+    // In reference-point mode: the current element is an outline-based
+    // stitch object.
+    bool ElementSaeubern() const {
+        if (!view->IsKoordinatenModus(false)) {
+            return false;
+        }
+        const CEingabeKontext* kontext = view->GetEingabeKontext();
+        const CDataObject* objekt = kontext == nullptr ? nullptr : kontext->GetCurrentObject();
+        return objekt != nullptr && objekt->GetTyp() >= kObjektRunning;
+    }
+    bool KoordinatenSaeubern() const { return BlockKoordinatenSaeubern() || ElementSaeubern(); }
+    bool Laserautomatik() const { return view->IsBausteinModus(false); }
 };
 
 }  // namespace
@@ -221,4 +245,65 @@ void CEdit_View::OnRahmenImportieren() {
 
 void CEdit_View::OnUpdateRahmenImportieren(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Pruefung(this).RahmenImport());
+}
+
+// ---- the commands behind a dialog: nothing happens when it is cancelled
+// or no dialog is registered
+
+void CEdit_View::OnNeukalkulation() {
+    SetBearbeitungsart(kArtKeine);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!Pruefung(this).Neukalkulation() || dialoge == nullptr) {
+        return;
+    }
+    CParaSatz parameter;
+    if (dialoge->Neukalkulation(this, parameter)) {
+        ExecuteCommand(new NeukalkulationCommand(parameter));
+    }
+}
+
+void CEdit_View::OnUpdateNeukalkulation(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Neukalkulation());
+}
+
+// The special tool mode stays on: the cleaning also serves the
+// reference-point mode's current element.
+void CEdit_View::OnKoordinatenSaeubern() {
+    const Pruefung pruefung(this);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!pruefung.KoordinatenSaeubern() || dialoge == nullptr) {
+        return;
+    }
+    short mindestabstand = 0;
+    short stichdistanz = 0;
+    const WORD optionen = dialoge->KoordinatenSaeubern(this, mindestabstand, stichdistanz);
+    if (optionen == 0) {
+        return;
+    }
+    if (pruefung.BlockKoordinatenSaeubern()) {
+        ExecuteCommand(new BlockKoordinatenSaeubernCommand(int16_t(optionen), mindestabstand, stichdistanz));
+    } else {
+        ExecuteCommand(new KoordinatenSaeubernCommand(optionen, uint16_t(mindestabstand),
+                                                      uint16_t(stichdistanz)));
+    }
+}
+
+void CEdit_View::OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).KoordinatenSaeubern());
+}
+
+void CEdit_View::OnLaserautomatik() {
+    SetBearbeitungsart(kArtKeine);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!Pruefung(this).Laserautomatik() || dialoge == nullptr) {
+        return;
+    }
+    int laenge = 0;
+    if (dialoge->Laserautomatik(this, laenge)) {
+        ExecuteCommand(new LaserautomatikCommand(laenge));
+    }
+}
+
+void CEdit_View::OnUpdateLaserautomatik(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Laserautomatik());
 }

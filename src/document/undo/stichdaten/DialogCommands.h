@@ -15,6 +15,7 @@
 
 class CEdit_View;
 class CNadelStopListe;
+class CParaSatz;
 class CRahmenBaustein;
 
 class StichdatenDialoge {
@@ -47,6 +48,21 @@ public:
     // The same for a new frame block, which the caller then owns; null when
     // cancelled or when the frame could not be loaded.
     virtual CRahmenBaustein* RahmenNeu(CEdit_View* view) = 0;
+    // The dialogs in front of the block-mode stitch-data commands; without
+    // a registered dialog each answers "cancelled".
+    // The stitch parameter sheet "Neukalkulation" on the set, offering
+    // every page; OK leaves the edited values in it. Whether OK.
+    virtual bool Neukalkulation(CEdit_View* /*view*/, CParaSatz& /*parameter*/) { return false; }
+    // "Koordinaten säubern" with its stitch distance offered: the option
+    // bits (0 when cancelled), the minimum distance in 0.1 mm and the stitch
+    // distance times 100.
+    virtual WORD KoordinatenSaeubern(CEdit_View* /*view*/, short& /*mindestabstand*/,
+                                     short& /*stichdistanz*/) {
+        return 0;
+    }
+    // "Laserautomatik": the stitch length for laser off in 0.1 mm. Whether OK.
+    virtual bool Laserautomatik(CEdit_View* /*view*/, int& /*laenge*/) { return false; }
+
     // The program's error box with the caption: the code, the source
     // module and line, the build date and the text; the button pressed.
     // Without an error box nothing is shown.

@@ -1,0 +1,198 @@
+// The design view's stitch-data commands behind a dialog, through a
+// scripted stand-in of the program's dialogs: OK runs the undoable
+// command, Cancel changes nothing, and outside its conditions a command is
+// neither offered nor does it open its dialog.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "document/ansicht/EditView.h"
+#include "document/undo/stichdaten/DialogCommands.h"
+#include "document/undo/stichdaten/StichdatenCommandName.h"
+#include "model/ObjektTyp.h"
+#include "parameters/ParaSatz.h"
+#include "platform/ui/app/CmdUI.h"
+#include "punch/PunchDesign.h"
+
+namespace {
+
+class Angebot : public CCmdUI {
+public:
+    void Enable(BOOL on) override { an = on != FALSE; }
+    bool an = false;
+};
+
+// Answers every dialog with OK or Cancel and counts the dialogs shown.
+class Dialoge : public StichdatenDialoge {
+public:
+    bool NadelStopZuordnen(CEdit_View*, const COLORREF*) override { return false; }
+    bool StandardfarbenUebernehmen(CEdit_View*, const CEdit_Doc::Farbeintrag*, CNadelStopListe&,
+                                   CEdit_Doc::Farbeintrag*, int&) override {
+        return false;
+    }
+    RahmenErgebnis RahmenAendern(CEdit_View*, CRahmenBaustein&) override { return kRahmenAbgebrochen; }
+    CRahmenBaustein* RahmenNeu(CEdit_View*) override { return nullptr; }
+
+    bool Neukalkulation(CEdit_View*, CParaSatz&) override { return Gezeigt(); }
+    WORD KoordinatenSaeubern(CEdit_View*, short& mindestabstand, short& stichdistanz) override {
+        mindestabstand = 30;
+        stichdistanz = 500;
+        return Gezeigt() ? WORD(0x01 | 0x08) : WORD(0);
+    }
+    bool Laserautomatik(CEdit_View*, int& laenge) override {
+        laenge = 250;
+        return Gezeigt();
+    }
+
+    bool ok = true;
+    int gezeigt = 0;
+
+private:
+    bool Gezeigt() {
+        ++gezeigt;
+        return ok;
+    }
+};
+
+enum Modus { kBlock, kBlockMarkiert, kElement, kStich };
+
+struct Fall {
+    const char* name;
+    UINT id;
+    Modus modus;
+    const char* schritt;  // the history entry on OK
+};
+
+const Fall kFaelle[] = {
+    {"Neukalkulation", kCmdNeukalkulation, kBlock, "Neukalkulation"},
+    {"KoordinatenSaeubernBloecke", kCmdKoordinatenSaeubern, kBlockMarkiert, "Koordinaten s\xE4" "ubern"},
+    {"KoordinatenSaeubernElement", kCmdKoordinatenSaeubern, kElement, "Koordinaten s\xE4" "ubern"},
+    {"Laserautomatik", kCmdLaserautomatik, kBlock, "Laserautomatik"},
+};
+
+class StichdatenDialogBefehle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AddStichdatenCommandTexte();
+        d.BaueMuster();
+        vorher = SetStichdatenDialoge(&dialoge);
+    }
+    void TearDown() override { SetStichdatenDialoge(vorher); }
+
+    // In block mode the input context holds no element, as after leaving
+    // one; the block commands' undo replaces the blocks.
+    void Stelle(Modus modus) {
+        d.view.DeselectBaustein(nullptr);
+        d.k().Reset(TRUE);
+        switch (modus) {
+        case kBlock:
+            d.view.CVuqView::SetToolCmd(kWerkzeugBaustein);
+            break;
+        case kBlockMarkiert:
+            d.view.CVuqView::SetToolCmd(kWerkzeugBaustein);
+            d.view.SelectBaustein(d.Block(), true);
+            break;
+        case kElement:
+            d.view.CVuqView::SetToolCmd(kWerkzeugKoordinaten);
+            d.Waehle(d.ObjektDerArt(kObjektRunning), 1);
+            break;
+        case kStich:
+            d.view.CVuqView::SetToolCmd(kWerkzeugStich);
+            break;
+        }
+    }
+    bool Sende(UINT id) { return d.view.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr) != FALSE; }
+    bool Angeboten(UINT id) {
+        Angebot ui;
+        ui.m_nID = id;
+        d.view.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.an;
+    }
+
+    punch_test::PunchDesign d;
+    Dialoge dialoge;
+    StichdatenDialoge* vorher = nullptr;
+};
+
+TEST_F(StichdatenDialogBefehle, OkRunsTheCommandAndUndoGivesTheDesignBack) {
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        d.doc.GetUndoManager().Clear();
+        Stelle(fall.modus);
+        const layout_test::Abdruck davor = d.Nimm();
+        dialoge.gezeigt = 0;
+        dialoge.ok = true;
+        EXPECT_TRUE(Angeboten(fall.id));
+        EXPECT_TRUE(Sende(fall.id));
+        EXPECT_EQ(dialoge.gezeigt, 1);
+        ASSERT_TRUE(d.doc.GetUndoManager().CanUndo());
+        EXPECT_EQ(std::string(d.doc.GetUndoManager().GetUndoName()), fall.schritt);
+        ASSERT_TRUE(d.Undo());
+        EXPECT_EQ(d.Nimm(), davor);
+    }
+}
+
+TEST_F(StichdatenDialogBefehle, CancelChangesNothing) {
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        d.doc.GetUndoManager().Clear();
+        Stelle(fall.modus);
+        const layout_test::Abdruck davor = d.Nimm();
+        dialoge.gezeigt = 0;
+        dialoge.ok = false;
+        EXPECT_TRUE(Sende(fall.id));
+        EXPECT_EQ(dialoge.gezeigt, 1);
+        EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
+        EXPECT_EQ(d.Nimm(), davor);
+    }
+}
+
+TEST_F(StichdatenDialogBefehle, OutsideTheirConditionsNotOfferedAndNoDialog) {
+    struct Aus {
+        const char* name;
+        UINT id;
+        Modus modus;
+    };
+    const Aus faelle[] = {
+        {"NeukalkulationOutsideBlockMode", kCmdNeukalkulation, kStich},
+        {"LaserautomatikOutsideBlockMode", kCmdLaserautomatik, kStich},
+        // The block form needs marked blocks.
+        {"KoordinatenSaeubernNothingMarked", kCmdKoordinatenSaeubern, kBlock},
+        {"KoordinatenSaeubernStitchMode", kCmdKoordinatenSaeubern, kStich},
+    };
+    const layout_test::Abdruck davor = d.Nimm();
+    dialoge.ok = true;
+    for (const Aus& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stelle(fall.modus);
+        dialoge.gezeigt = 0;
+        EXPECT_FALSE(Angeboten(fall.id));
+        EXPECT_TRUE(Sende(fall.id));
+        EXPECT_EQ(dialoge.gezeigt, 0);
+    }
+    // In reference-point mode raw stitches are not cleaned.
+    Stelle(kElement);
+    d.Waehle(d.ObjektDerArt(kObjektStich), 1);
+    dialoge.gezeigt = 0;
+    EXPECT_FALSE(Angeboten(kCmdKoordinatenSaeubern));
+    EXPECT_TRUE(Sende(kCmdKoordinatenSaeubern));
+    EXPECT_EQ(dialoge.gezeigt, 0);
+    EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
+    EXPECT_EQ(d.Nimm(), davor);
+}
+
+TEST_F(StichdatenDialogBefehle, WithoutRegisteredDialogsNothingHappens) {
+    SetStichdatenDialoge(nullptr);
+    const layout_test::Abdruck davor = d.Nimm();
+    for (const Fall& fall : kFaelle) {
+        SCOPED_TRACE(fall.name);
+        Stelle(fall.modus);
+        EXPECT_TRUE(Sende(fall.id));
+    }
+    EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
+    EXPECT_EQ(d.Nimm(), davor);
+}
+
+}  // namespace
