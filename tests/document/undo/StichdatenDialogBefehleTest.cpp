@@ -11,9 +11,11 @@
 #include "document/ansicht/EditView.h"
 #include "document/undo/stichdaten/DialogCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
+#include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "parameters/ParaSatz.h"
 #include "platform/ui/app/CmdUI.h"
+#include "LayoutDesign.h"
 #include "punch/PunchDesign.h"
 
 namespace {
@@ -45,6 +47,37 @@ public:
         laenge = 250;
         return Gezeigt();
     }
+    bool Blockgrenze(CEdit_View*, SuchKriterien& kriterien) override {
+        // Split where a stitch is 2 to 100 mm long.
+        kriterien.art = 2;
+        kriterien.minLaenge = 20;
+        kriterien.maxLaenge = 1000;
+        return Gezeigt();
+    }
+    bool Plattstichkorrektur(CEdit_View*, CBausteinList* bausteine, int& modus, int& winkel,
+                             int& seite1, int& seite2) override {
+        EXPECT_NE(bausteine, nullptr);
+        modus = 1;
+        winkel = 45;
+        seite1 = 120;
+        seite2 = 80;
+        return Gezeigt();
+    }
+    bool Saeubern(CEdit_View*, short& von, short& bis) override {
+        von = 0;
+        bis = 5;
+        return Gezeigt();
+    }
+    bool DistanzAnpassung(CEdit_View*, int32_t (&werte)[5]) override {
+        werte[0] = 150;
+        return Gezeigt();
+    }
+    bool Stichteilung(CEdit_View*, int& art, int& laenge, int& minimum) override {
+        art = 1;
+        laenge = 20;
+        minimum = 10;
+        return Gezeigt();
+    }
 
     bool ok = true;
     int gezeigt = 0;
@@ -70,6 +103,17 @@ const Fall kFaelle[] = {
     {"KoordinatenSaeubernBloecke", kCmdKoordinatenSaeubern, kBlockMarkiert, "Koordinaten s\xE4" "ubern"},
     {"KoordinatenSaeubernElement", kCmdKoordinatenSaeubern, kElement, "Koordinaten s\xE4" "ubern"},
     {"Laserautomatik", kCmdLaserautomatik, kBlock, "Laserautomatik"},
+    {"Plattstichkorrektur", kCmdPlattstichkorrektur, kBlock, "Plattstichkorrektur"},
+    {"Saeubern", kCmdSaeubern, kBlock, "S\xE4" "ubern"},
+    {"Stichteilung", kCmdStichteilung, kBlock, "Stichteilung"},
+};
+
+// The commands that take plain coordinate blocks only: on the layout
+// design of raw-stitch blocks.
+const Fall kKoordinatenFaelle[] = {
+    {"AutoBlock", kCmdAutoBlock, kBlock, "autoBlock"},
+    {"DistanzAnpassung", kCmdDistanzAnpassung, kBlock, "Distanz Anpassung"},
+    {"DistanzAnpassungMarked", kCmdDistanzAnpassung, kBlockMarkiert, "Distanz Anpassung"},
 };
 
 class StichdatenDialogBefehle : public ::testing::Test {
@@ -158,6 +202,9 @@ TEST_F(StichdatenDialogBefehle, OutsideTheirConditionsNotOfferedAndNoDialog) {
     const Aus faelle[] = {
         {"NeukalkulationOutsideBlockMode", kCmdNeukalkulation, kStich},
         {"LaserautomatikOutsideBlockMode", kCmdLaserautomatik, kStich},
+        {"PlattstichkorrekturOutsideBlockMode", kCmdPlattstichkorrektur, kStich},
+        {"SaeubernOutsideBlockMode", kCmdSaeubern, kStich},
+        {"StichteilungOutsideBlockMode", kCmdStichteilung, kStich},
         // The block form needs marked blocks.
         {"KoordinatenSaeubernNothingMarked", kCmdKoordinatenSaeubern, kBlock},
         {"KoordinatenSaeubernStitchMode", kCmdKoordinatenSaeubern, kStich},
@@ -181,6 +228,53 @@ TEST_F(StichdatenDialogBefehle, OutsideTheirConditionsNotOfferedAndNoDialog) {
     EXPECT_EQ(dialoge.gezeigt, 0);
     EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
     EXPECT_EQ(d.Nimm(), davor);
+}
+
+TEST_F(StichdatenDialogBefehle, OnRawStitchBlocksOkRunsAndUndoesCancelChangesNothing) {
+    for (const Fall& fall : kKoordinatenFaelle) {
+        SCOPED_TRACE(fall.name);
+        layout_test::LayoutDesign l;
+        l.view.CVuqView::SetToolCmd(kWerkzeugBaustein);
+        if (fall.modus == kBlockMarkiert) {
+            l.Waehle({1, 2});
+        }
+        const layout_test::Abdruck davor = l.Nimm();
+        auto sende = [&] { return l.view.OnCmdMsg(fall.id, CN_COMMAND, nullptr, nullptr) != FALSE; };
+        Angebot ui;
+        ui.m_nID = fall.id;
+        l.view.OnCmdMsg(fall.id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        EXPECT_TRUE(ui.an);
+        dialoge.ok = false;
+        dialoge.gezeigt = 0;
+        EXPECT_TRUE(sende());
+        EXPECT_EQ(dialoge.gezeigt, 1);
+        EXPECT_FALSE(l.doc.GetUndoManager().CanUndo());
+        EXPECT_EQ(l.Nimm(), davor);
+        dialoge.ok = true;
+        EXPECT_TRUE(sende());
+        EXPECT_EQ(dialoge.gezeigt, 2);
+        ASSERT_TRUE(l.doc.GetUndoManager().CanUndo());
+        EXPECT_EQ(std::string(l.doc.GetUndoManager().GetUndoName()), fall.schritt);
+        ASSERT_TRUE(l.Undo());
+        const layout_test::Abdruck danach = l.Nimm();
+        EXPECT_EQ(danach.ids, davor.ids);
+        EXPECT_EQ(danach.stichfolge, davor.stichfolge);
+        // The automatic blocks' undo joins the split blocks back, which
+        // renews the joined block's frame; the others give the bytes back.
+        if (fall.id != kCmdAutoBlock) {
+            EXPECT_EQ(danach, davor);
+        }
+    }
+}
+
+// The distance adjustment takes no block with outline-based objects.
+TEST_F(StichdatenDialogBefehle, DistanceAdjustmentRefusesStitchObjects) {
+    Stelle(kBlock);
+    dialoge.gezeigt = 0;
+    EXPECT_FALSE(Angeboten(kCmdDistanzAnpassung));
+    EXPECT_TRUE(Sende(kCmdDistanzAnpassung));
+    EXPECT_EQ(dialoge.gezeigt, 0);
+    EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
 }
 
 TEST_F(StichdatenDialogBefehle, WithoutRegisteredDialogsNothingHappens) {
