@@ -118,6 +118,7 @@ constexpr UINT kCmdPlattstichkorrektur = 32948;
 constexpr UINT kCmdSaeubern = 32946;
 constexpr UINT kCmdDistanzAnpassung = 32802;
 constexpr UINT kCmdStichteilung = 33028;
+constexpr UINT kCmdMittellinieInPaare = 33075;
 
 // The buttons of the stitch-out simulation dialog.
 constexpr UINT kCmdSimulationErster = 1179;
@@ -437,6 +438,8 @@ public:
     void OnUpdateDistanzAnpassung(CCmdUI* pCmdUI);
     void OnStichteilung();
     void OnUpdateStichteilung(CCmdUI* pCmdUI);
+    void OnMittellinieInPaare();
+    void OnUpdateMittellinieInPaare(CCmdUI* pCmdUI);
 
     // ---- block layout (EditViewLayout.cpp); each answers whether it
     // changed the design

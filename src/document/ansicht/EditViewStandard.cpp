@@ -195,6 +195,8 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdDistanzAnpassung, &CEdit_View::OnUpdateDistanzAnpassung)
     ON_COMMAND(kCmdStichteilung, &CEdit_View::OnStichteilung)
     ON_UPDATE_COMMAND_UI(kCmdStichteilung, &CEdit_View::OnUpdateStichteilung)
+    ON_COMMAND(kCmdMittellinieInPaare, &CEdit_View::OnMittellinieInPaare)
+    ON_UPDATE_COMMAND_UI(kCmdMittellinieInPaare, &CEdit_View::OnUpdateMittellinieInPaare)
 END_MESSAGE_MAP()
 
 

@@ -140,6 +140,10 @@ struct Pruefung {
     }
     bool KoordinatenSaeubern() const { return BlockKoordinatenSaeubern() || ElementSaeubern(); }
     bool Laserautomatik() const { return view->IsBausteinModus(false); }
+    // A marked block holds a satin entered as centre line.
+    bool MittellinieInPaare() const {
+        return view->IsBausteinModus(false) && markiert != nullptr && markiert->HasMittelLinienMarke();
+    }
 };
 
 }  // namespace
@@ -238,6 +242,17 @@ void CEdit_View::OnStandardfarbenUebernehmen() {
 
 void CEdit_View::OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Pruefung(this).NadelStop());
+}
+
+void CEdit_View::OnMittellinieInPaare() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).MittellinieInPaare()) {
+        ExecuteCommand(new MittellinieInPaareCommand());
+    }
+}
+
+void CEdit_View::OnUpdateMittellinieInPaare(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).MittellinieInPaare());
 }
 
 void CEdit_View::OnRahmenImportieren() {

@@ -13,6 +13,7 @@
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
+#include "model/segment/SegmentObject.h"
 #include "parameters/ParaSatz.h"
 #include "platform/ui/app/CmdUI.h"
 #include "LayoutDesign.h"
@@ -275,6 +276,38 @@ TEST_F(StichdatenDialogBefehle, DistanceAdjustmentRefusesStitchObjects) {
     EXPECT_TRUE(Sende(kCmdDistanzAnpassung));
     EXPECT_EQ(dialoge.gezeigt, 0);
     EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
+}
+
+// A satin entered as centre line becomes point pairs, in block mode on
+// the marked blocks only; pairs alone offer nothing.
+TEST_F(StichdatenDialogBefehle, CentreLineToPairsNeedsAMarkedCentreLineSatin) {
+    Stelle(kBlockMarkiert);
+    EXPECT_FALSE(Angeboten(kCmdMittellinieInPaare));
+    EXPECT_TRUE(Sende(kCmdMittellinieInPaare));
+    EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
+
+    // The satin's centre line as a centre-line input leaves it.
+    auto* satin = dynamic_cast<CSegmentObject*>(
+        d.Block()->GetDataList()->GetObjectAt(d.ObjektDerArt(kObjektSegment)));
+    ASSERT_NE(satin, nullptr);
+    ASSERT_GT(satin->Mittellinie().GetSize(), 0);
+    satin->Mittellinie().ElementAt(0).kind |= SegmentPunkt::Mittelmarke;
+    ASSERT_TRUE(d.Block()->HasMittelLinienMarke());
+
+    Stelle(kBlock);
+    EXPECT_FALSE(Angeboten(kCmdMittellinieInPaare));
+    Stelle(kElement);
+    EXPECT_FALSE(Angeboten(kCmdMittellinieInPaare));
+    Stelle(kBlockMarkiert);
+    const layout_test::Abdruck davor = d.Nimm();
+    EXPECT_TRUE(Angeboten(kCmdMittellinieInPaare));
+    EXPECT_TRUE(Sende(kCmdMittellinieInPaare));
+    ASSERT_TRUE(d.doc.GetUndoManager().CanUndo());
+    EXPECT_EQ(std::string(d.doc.GetUndoManager().GetUndoName()), "Mittellinie => Paare (F7)");
+    EXPECT_FALSE(d.Block()->HasMittelLinienMarke());
+    ASSERT_TRUE(d.Undo());
+    EXPECT_EQ(d.Nimm(), davor);
+    EXPECT_TRUE(d.Block()->HasMittelLinienMarke());
 }
 
 TEST_F(StichdatenDialogBefehle, WithoutRegisteredDialogsNothingHappens) {
