@@ -161,35 +161,26 @@ protected:
     StichdatenDialoge* vorher = nullptr;
 };
 
-TEST_F(StichdatenDialogBefehle, OkRunsTheCommandAndUndoGivesTheDesignBack) {
+TEST_F(StichdatenDialogBefehle, CancelChangesNothingOkRunsTheCommandAndIsUndone) {
     for (const Fall& fall : kFaelle) {
         SCOPED_TRACE(fall.name);
         d.doc.GetUndoManager().Clear();
         Stelle(fall.modus);
         const layout_test::Abdruck davor = d.Nimm();
-        dialoge.gezeigt = 0;
-        dialoge.ok = true;
         EXPECT_TRUE(Angeboten(fall.id));
-        EXPECT_TRUE(Sende(fall.id));
-        EXPECT_EQ(dialoge.gezeigt, 1);
+        for (bool ok : {false, true}) {
+            dialoge.gezeigt = 0;
+            dialoge.ok = ok;
+            EXPECT_TRUE(Sende(fall.id));
+            EXPECT_EQ(dialoge.gezeigt, 1);
+            EXPECT_EQ(d.doc.GetUndoManager().CanUndo(), ok);
+            if (!ok) {
+                EXPECT_EQ(d.Nimm(), davor);
+            }
+        }
         ASSERT_TRUE(d.doc.GetUndoManager().CanUndo());
         EXPECT_EQ(std::string(d.doc.GetUndoManager().GetUndoName()), fall.schritt);
         ASSERT_TRUE(d.Undo());
-        EXPECT_EQ(d.Nimm(), davor);
-    }
-}
-
-TEST_F(StichdatenDialogBefehle, CancelChangesNothing) {
-    for (const Fall& fall : kFaelle) {
-        SCOPED_TRACE(fall.name);
-        d.doc.GetUndoManager().Clear();
-        Stelle(fall.modus);
-        const layout_test::Abdruck davor = d.Nimm();
-        dialoge.gezeigt = 0;
-        dialoge.ok = false;
-        EXPECT_TRUE(Sende(fall.id));
-        EXPECT_EQ(dialoge.gezeigt, 1);
-        EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
         EXPECT_EQ(d.Nimm(), davor);
     }
 }
