@@ -1,9 +1,16 @@
 // The dialogs the block commands run inside Do, as the program has them:
-// "Nadel / Stop zuordnen", "Standardfarben übernehmen" and the frame
-// dialog "Rahmen" over the frame libraries; their errors go to the
-// program's error box.
+// "Nadel / Stop zuordnen", "Standardfarben übernehmen", the frame
+// dialog "Rahmen" over the frame libraries, the parameter sheet of the
+// recalculation, "Koordinaten säubern", "Laserautomatik", "Blockgrenze
+// bei", "Plattstichkorrektur", "Saeubern", "Distanzanpassung" and
+// "Stichteilung (Stichdaten)"; their errors go to the program's error box.
 
+#include "dialogs/bearbeiten/LaserAutomatikDlg.h"
+#include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "dialogs/controls/ErrorBox.h"
+#include "dialogs/korrektur/PlattstichKorrekturDlg.h"
+#include "dialogs/suchen/BlockgrenzeDlg.h"
+#include "dialogs/transform/StichdatenDlg.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
 #include "dialogs/nadeln/NadelStopDlg.h"
 #include "document/ansicht/EditView.h"
@@ -11,6 +18,7 @@
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"
 #include "parameters/RahmenLib.h"
+#include "parameters/sheet/FlaechenParaDlg.h"
 #include "templates/rahmen/RahmenDlg.h"
 
 namespace {
@@ -106,6 +114,88 @@ public:
             return nullptr;
         }
         return block;
+    }
+
+    bool Neukalkulation(CEdit_View* /*view*/, CParaSatz& parameter) override {
+        // No parent, as the sheet of the recalculation always had.
+        CFlaechenParaDlg sheet(IDS_NEUKALKULATION, nullptr, 0);
+        sheet.SetParaSatz(&parameter);
+        sheet.SetElementArt(kParaMehrfach);
+        return sheet.DoModal() == IDOK;
+    }
+
+    WORD KoordinatenSaeubern(CEdit_View* view, short& mindestabstand, short& stichdistanz) override {
+        CKoordinatenSaeubernDlg dlg(view);
+        dlg.SetStichdistanzModus(true);
+        if (dlg.DoModal() != IDOK) {
+            return 0;
+        }
+        return dlg.GetResult(mindestabstand, stichdistanz);
+    }
+
+    bool Laserautomatik(CEdit_View* view, int& laenge) override {
+        CLaserAutomatikDlg dlg(view);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        laenge = dlg.GetLaenge();
+        return true;
+    }
+
+    bool Blockgrenze(CEdit_View* view, SuchKriterien& kriterien) override {
+        CBlockgrenzeDlg dlg(view);
+        dlg.SetKriterien(kriterien);
+        // No criterion chosen counts as cancelled.
+        return dlg.DoModal() == IDOK && dlg.GetKriterien(kriterien);
+    }
+
+    bool Plattstichkorrektur(CEdit_View* view, CBausteinList* bausteine, int& modus, int& winkel,
+                             int& seite1, int& seite2) override {
+        CPlattstichKorrekturDlg dlg(view);
+        dlg.SetView(view);
+        dlg.SetBausteine(bausteine);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        modus = dlg.m_nModus;
+        winkel = dlg.m_nWinkel;
+        seite1 = dlg.m_nSeite1;
+        seite2 = dlg.m_nSeite2;
+        return true;
+    }
+
+    bool Saeubern(CEdit_View* view, short& von, short& bis) override {
+        CSaeubernDlg dlg(view);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        von = short(dlg.m_nVon);
+        bis = short(dlg.m_nBis);
+        return true;
+    }
+
+    bool DistanzAnpassung(CEdit_View* view, int32_t (&werte)[5]) override {
+        CDistanzAnpassungDlg dlg(view);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        werte[0] = dlg.m_nPlattstichDistanz;
+        werte[1] = dlg.m_nSteppstichDistanz;
+        werte[2] = dlg.m_nSteppstichLaenge;
+        werte[3] = dlg.m_nStepplinieLaenge;
+        werte[4] = dlg.m_nRhythmus;
+        return true;
+    }
+
+    bool Stichteilung(CEdit_View* view, int& art, int& laenge, int& minimum) override {
+        CStichteilungDlg dlg(view);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        art = dlg.m_nArt;
+        laenge = dlg.m_nLaenge;
+        minimum = dlg.m_nMinimum;
+        return true;
     }
 
     int FehlerMelden(const CString& caption, long code, const char* modul, WORD zeile,

@@ -110,6 +110,15 @@ constexpr UINT kCmdAllesVerbinden = 32813;
 constexpr UINT kCmdNadelStopZuordnen = 33161;
 constexpr UINT kCmdStandardfarbenUebernehmen = 40075;
 constexpr UINT kCmdRahmenImportieren = 32845;
+constexpr UINT kCmdNeukalkulation = 33029;
+constexpr UINT kCmdKoordinatenSaeubern = 33078;
+constexpr UINT kCmdLaserautomatik = 40050;
+constexpr UINT kCmdAutoBlock = 32957;
+constexpr UINT kCmdPlattstichkorrektur = 32948;
+constexpr UINT kCmdSaeubern = 32946;
+constexpr UINT kCmdDistanzAnpassung = 32802;
+constexpr UINT kCmdStichteilung = 33028;
+constexpr UINT kCmdMittellinieInPaare = 33075;
 
 // The buttons of the stitch-out simulation dialog.
 constexpr UINT kCmdSimulationErster = 1179;
@@ -445,6 +454,24 @@ public:
     void OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI);
     void OnRahmenImportieren();
     void OnUpdateRahmenImportieren(CCmdUI* pCmdUI);
+    void OnNeukalkulation();
+    void OnUpdateNeukalkulation(CCmdUI* pCmdUI);
+    void OnKoordinatenSaeubern();
+    void OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI);
+    void OnLaserautomatik();
+    void OnUpdateLaserautomatik(CCmdUI* pCmdUI);
+    void OnAutoBlock();
+    void OnUpdateAutoBlock(CCmdUI* pCmdUI);
+    void OnPlattstichkorrektur();
+    void OnUpdatePlattstichkorrektur(CCmdUI* pCmdUI);
+    void OnSaeubern();
+    void OnUpdateSaeubern(CCmdUI* pCmdUI);
+    void OnDistanzAnpassung();
+    void OnUpdateDistanzAnpassung(CCmdUI* pCmdUI);
+    void OnStichteilung();
+    void OnUpdateStichteilung(CCmdUI* pCmdUI);
+    void OnMittellinieInPaare();
+    void OnUpdateMittellinieInPaare(CCmdUI* pCmdUI);
 
     // ---- block layout (EditViewLayout.cpp); each answers whether it
     // changed the design

@@ -1,22 +1,32 @@
 // The design view's block-mode commands on stitch data: stitching
 // backwards, the conversions to stitches and to coordinates, the
 // coordinate processor, optimising, joining everything, the needle and
-// stop assignment, the standard colours and the frame import. The
-// handlers decide whether and on what a command acts; the change is made
-// by its undoable command.
+// stop assignment, the standard colours, the frame import, and the
+// commands behind a dialog: automatic blocks, satin correction, cleaning,
+// distance adjustment, stitch division, recalculation with new parameters,
+// cleaning coordinates and the laser automatic. The handlers decide whether and on
+// what a command acts; the dialogs come through the program's
+// registration (StichdatenDialoge); the change is made by its undoable
+// command.
 
 #include "document/ansicht/EditView.h"
 
 #include "document/EditDoc.h"
 #include "document/undo/CommandName.h"
+#include "document/undo/stichdaten/AutoBlockCommand.h"
 #include "document/undo/stichdaten/DialogCommands.h"
 #include "document/undo/stichdaten/StichdatenBlockCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "document/undo/stichdaten/StichdatenKontextCommands.h"
+#include "document/undo/punch/PunchNeuberechnenCommand.h"
+#include "model/DataObject.h"
+#include "model/EingabeKontext.h"
+#include "model/ObjektTyp.h"
 #include "model/ProgrammHilfen.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
+#include "parameters/ParaSatz.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
@@ -102,6 +112,38 @@ struct Pruefung {
     bool AllesVerbinden() const { return folge != nullptr && folge->GetCount() >= 2; }
     bool NadelStop() const { return !IsLeer(folge) && view->IsOhneAnfangszustand(); }
     bool RahmenImport() const { return Bausteinebene() && !GetPfad(kPfadRahmen).IsEmpty(); }
+    bool AutoBlock() const { return !IsLeer(folge); }
+    bool Plattstichkorrektur() const { return Bausteinebene() && !IsLeer(folge); }
+    bool Saeubern() const { return Plattstichkorrektur(); }
+    // The marked blocks, or every design block when none are marked.
+    CBausteinList* ZielBausteine() const {
+        return IsLeer(markiert) ? &view->GetEditDoc()->GetBausteine() : markiert;
+    }
+    bool DistanzAnpassung() const {
+        return view->IsBausteinModus(false) && !IsLeer(ZielBausteine()) &&
+               !HatStichobjekte(ZielBausteine());
+    }
+    bool Neukalkulation() const { return view->IsBausteinModus(false) && !IsLeer(folge); }
+    bool Stichteilung() const { return Neukalkulation(); }
+    bool BlockKoordinatenSaeubern() const {
+        return view->IsBausteinModus(false) && HatStichobjekte(markiert);
+    }
+    // In reference-point mode: the current element is an outline-based
+    // stitch object.
+    bool ElementSaeubern() const {
+        if (!view->IsKoordinatenModus(false)) {
+            return false;
+        }
+        const CEingabeKontext* kontext = view->GetEingabeKontext();
+        const CDataObject* objekt = kontext == nullptr ? nullptr : kontext->GetCurrentObject();
+        return objekt != nullptr && objekt->GetTyp() >= kObjektRunning;
+    }
+    bool KoordinatenSaeubern() const { return BlockKoordinatenSaeubern() || ElementSaeubern(); }
+    bool Laserautomatik() const { return view->IsBausteinModus(false); }
+    // A marked block holds a satin entered as centre line.
+    bool MittellinieInPaare() const {
+        return view->IsBausteinModus(false) && markiert != nullptr && markiert->HasMittelLinienMarke();
+    }
 };
 
 }  // namespace
@@ -202,6 +244,17 @@ void CEdit_View::OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Pruefung(this).NadelStop());
 }
 
+void CEdit_View::OnMittellinieInPaare() {
+    SetBearbeitungsart(kArtKeine);
+    if (Pruefung(this).MittellinieInPaare()) {
+        ExecuteCommand(new MittellinieInPaareCommand());
+    }
+}
+
+void CEdit_View::OnUpdateMittellinieInPaare(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).MittellinieInPaare());
+}
+
 void CEdit_View::OnRahmenImportieren() {
     SetBearbeitungsart(kArtKeine);
     const Pruefung pruefung(this);
@@ -221,4 +274,161 @@ void CEdit_View::OnRahmenImportieren() {
 
 void CEdit_View::OnUpdateRahmenImportieren(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Pruefung(this).RahmenImport());
+}
+
+// ---- the commands behind a dialog: nothing happens when it is cancelled
+// or no dialog is registered
+
+void CEdit_View::OnAutoBlock() {
+    SetBearbeitungsart(kArtKeine);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!Pruefung(this).AutoBlock() || dialoge == nullptr) {
+        return;
+    }
+    // The machine type decides which machine functions the dialog offers.
+    SuchKriterien kriterien;
+    if (IsOhneAnfangszustand()) {
+        const int betriebsart = GetEditDoc()->GetBetriebsart();
+        kriterien.maschinentyp[0] = 0;
+        kriterien.maschinentyp[1] = betriebsart >= 1 ? 1 : 0;
+        kriterien.maschinentyp[2] = betriebsart == 2 ? 1 : 0;
+    } else {
+        kriterien.maschinentyp[0] = 1;
+    }
+    if (dialoge->Blockgrenze(this, kriterien)) {
+        ExecuteCommand(new AutoBlockCommand(kriterien));
+    }
+}
+
+void CEdit_View::OnUpdateAutoBlock(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).AutoBlock());
+}
+
+void CEdit_View::OnPlattstichkorrektur() {
+    SetBearbeitungsart(kArtKeine);
+    const Pruefung pruefung(this);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!pruefung.Plattstichkorrektur() || dialoge == nullptr) {
+        return;
+    }
+    int modus = 0;
+    int winkel = 0;
+    int seite1 = 0;
+    int seite2 = 0;
+    if (dialoge->Plattstichkorrektur(this, pruefung.Ziel(), modus, winkel, seite1, seite2)) {
+        ExecuteCommand(new PlattstichkorrekturCommand(modus, winkel, seite1, seite2));
+    }
+}
+
+void CEdit_View::OnUpdatePlattstichkorrektur(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Plattstichkorrektur());
+}
+
+void CEdit_View::OnSaeubern() {
+    SetBearbeitungsart(kArtKeine);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!Pruefung(this).Saeubern() || IsLeer(&GetEditDoc()->GetBausteine()) || dialoge == nullptr) {
+        return;
+    }
+    short von = 0;
+    short bis = 0;
+    if (dialoge->Saeubern(this, von, bis)) {
+        ExecuteCommand(new SaeubernCommand(von, bis));
+    }
+}
+
+void CEdit_View::OnUpdateSaeubern(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Saeubern());
+}
+
+void CEdit_View::OnDistanzAnpassung() {
+    SetBearbeitungsart(kArtKeine);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!Pruefung(this).DistanzAnpassung() || dialoge == nullptr) {
+        return;
+    }
+    int32_t werte[5] = {100, 100, 100, 100, 0};
+    if (dialoge->DistanzAnpassung(this, werte)) {
+        ExecuteCommand(new DistanzAnpassungCommand(werte));
+    }
+}
+
+void CEdit_View::OnUpdateDistanzAnpassung(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Koordinatenprozessor());
+}
+
+void CEdit_View::OnStichteilung() {
+    SetBearbeitungsart(kArtKeine);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!Pruefung(this).Stichteilung() || dialoge == nullptr) {
+        return;
+    }
+    int art = 0;
+    int laenge = 0;
+    int minimum = 0;
+    if (dialoge->Stichteilung(this, art, laenge, minimum)) {
+        ExecuteCommand(new StichteilungCommand(art, laenge, minimum));
+    }
+}
+
+void CEdit_View::OnUpdateStichteilung(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Stichteilung());
+}
+
+void CEdit_View::OnNeukalkulation() {
+    SetBearbeitungsart(kArtKeine);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!Pruefung(this).Neukalkulation() || dialoge == nullptr) {
+        return;
+    }
+    CParaSatz parameter;
+    if (dialoge->Neukalkulation(this, parameter)) {
+        ExecuteCommand(new NeukalkulationCommand(parameter));
+    }
+}
+
+void CEdit_View::OnUpdateNeukalkulation(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Neukalkulation());
+}
+
+// The special tool mode stays on: the cleaning also serves the
+// reference-point mode's current element.
+void CEdit_View::OnKoordinatenSaeubern() {
+    const Pruefung pruefung(this);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!pruefung.KoordinatenSaeubern() || dialoge == nullptr) {
+        return;
+    }
+    short mindestabstand = 0;
+    short stichdistanz = 0;
+    const WORD optionen = dialoge->KoordinatenSaeubern(this, mindestabstand, stichdistanz);
+    if (optionen == 0) {
+        return;
+    }
+    if (pruefung.BlockKoordinatenSaeubern()) {
+        ExecuteCommand(new BlockKoordinatenSaeubernCommand(int16_t(optionen), mindestabstand, stichdistanz));
+    } else {
+        ExecuteCommand(new KoordinatenSaeubernCommand(optionen, uint16_t(mindestabstand),
+                                                      uint16_t(stichdistanz)));
+    }
+}
+
+void CEdit_View::OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).KoordinatenSaeubern());
+}
+
+void CEdit_View::OnLaserautomatik() {
+    SetBearbeitungsart(kArtKeine);
+    StichdatenDialoge* dialoge = GetStichdatenDialoge();
+    if (!Pruefung(this).Laserautomatik() || dialoge == nullptr) {
+        return;
+    }
+    int laenge = 0;
+    if (dialoge->Laserautomatik(this, laenge)) {
+        ExecuteCommand(new LaserautomatikCommand(laenge));
+    }
+}
+
+void CEdit_View::OnUpdateLaserautomatik(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(Pruefung(this).Laserautomatik());
 }

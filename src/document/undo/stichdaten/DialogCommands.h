@@ -15,6 +15,8 @@
 
 class CEdit_View;
 class CNadelStopListe;
+class CParaSatz;
+struct SuchKriterien;
 class CRahmenBaustein;
 
 class StichdatenDialoge {
@@ -47,6 +49,43 @@ public:
     // The same for a new frame block, which the caller then owns; null when
     // cancelled or when the frame could not be loaded.
     virtual CRahmenBaustein* RahmenNeu(CEdit_View* view) = 0;
+    // The dialogs in front of the block-mode stitch-data commands; without
+    // a registered dialog each answers "cancelled".
+    // The stitch parameter sheet "Neukalkulation" on the set, offering
+    // every page; OK leaves the edited values in it. Whether OK.
+    virtual bool Neukalkulation(CEdit_View* /*view*/, CParaSatz& /*parameter*/) { return false; }
+    // "Koordinaten säubern" with its stitch distance offered: the option
+    // bits (0 when cancelled), the minimum distance in 0.1 mm and the stitch
+    // distance times 100.
+    virtual WORD KoordinatenSaeubern(CEdit_View* /*view*/, short& /*mindestabstand*/,
+                                     short& /*stichdistanz*/) {
+        return 0;
+    }
+    // "Laserautomatik": the stitch length for laser off in 0.1 mm. Whether OK.
+    virtual bool Laserautomatik(CEdit_View* /*view*/, int& /*laenge*/) { return false; }
+
+    // "Blockgrenze bei" on the criteria, whose machine-type flags decide
+    // which machine functions it offers; OK leaves the chosen ones in them.
+    virtual bool Blockgrenze(CEdit_View* /*view*/, SuchKriterien& /*kriterien*/) { return false; }
+    // "Plattstichkorrektur" on the blocks, for its preview in the view:
+    // the mode and the satin angle, side 1 and side 2 in percent.
+    virtual bool Plattstichkorrektur(CEdit_View* /*view*/, CBausteinList* /*bausteine*/,
+                                     int& /*modus*/, int& /*winkel*/, int& /*seite1*/,
+                                     int& /*seite2*/) {
+        return false;
+    }
+    // "Saeubern": from and to in 0.1 mm.
+    virtual bool Saeubern(CEdit_View* /*view*/, short& /*von*/, short& /*bis*/) { return false; }
+    // "Distanzanpassung": satin distance, running distance, running stitch
+    // length, running-line length (percent) and the rhythm code.
+    virtual bool DistanzAnpassung(CEdit_View* /*view*/, int32_t (&/*werte*/)[5]) { return false; }
+    // "Stichteilung (Stichdaten)": the division kind, the length and the
+    // minimum length in 0.1 mm.
+    virtual bool Stichteilung(CEdit_View* /*view*/, int& /*art*/, int& /*laenge*/,
+                              int& /*minimum*/) {
+        return false;
+    }
+
     // The program's error box with the caption: the code, the source
     // module and line, the build date and the text; the button pressed.
     // Without an error box nothing is shown.
