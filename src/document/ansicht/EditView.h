@@ -228,9 +228,6 @@ public:
     void OnAfterCommand() override;
     // The block with its connections, in design units, widened by a fifth.
     void GetMarkRect(CRect* rect, CBaustein* block) override;
-    // The client rectangle (device pixels) that a design area invalidates:
-    // 6 pixels around it, 20 more to the right and upwards.
-    CRect UpdateRechteck(const CRect& design);
     // Whether a recalculation left errors that the design has not changed
     // since (no further request until it does).
     BOOL IsBerechnungsfehlerOffen() const { return m_bBerechnungsfehler; }

@@ -22,10 +22,6 @@
 
 namespace {
 
-// Around a changed area: every side, and once more to the right and up
-// (the labels and marks drawn beside points).
-constexpr int kUpdateRand = 6;
-constexpr int kUpdateZusatz = 20;
 // Design units per centimetre.
 constexpr double kEinheitenProCm = 100.0;
 // The caret's blink (milliseconds; the timer's id as well).
@@ -136,17 +132,6 @@ bool CEdit_View::BewegtStartEndMarke(CBaustein* block) {
     // Stitch by stitch only the last stitch is the design's end.
     auto* stiche = dynamic_cast<CStichObject*>(objekt);
     return stiche == nullptr || punkt == stiche->GetStiche().GetSize() - 1;
-}
-
-CRect CEdit_View::UpdateRechteck(const CRect& design) {
-    const CPoint a = CDIBSectionView::LogicalToClient(CPoint(design.left, design.top));
-    const CPoint b = CDIBSectionView::LogicalToClient(CPoint(design.right, design.bottom));
-    CRect r(a, b);
-    r.NormalizeRect();
-    r.InflateRect(kUpdateRand, kUpdateRand);
-    r.right += kUpdateZusatz;
-    r.top -= kUpdateZusatz;
-    return r;
 }
 
 // ---- hints -------------------------------------------------------------------

@@ -285,9 +285,6 @@ private:
     void AufAlleTexte();
     // More than one cell, or one cell with a text.
     bool HatTexte() const;
-    // The client rectangle (device pixels) that a design area invalidates:
-    // 6 pixels around it, 20 more to the right and upwards.
-    CRect UpdateRechteck(const CRect& design);
     // Scroll sizes, origin, background and rulers anew.
     void Umskalieren(const CPoint* origin);
     // The frame's big icon shows the template kind (none for kind 0).

@@ -16,10 +16,6 @@
 
 namespace {
 
-// Around a changed area: every side, and once more to the right and up
-// (the cell numbers and marks drawn beside points).
-constexpr int kUpdateRand = 6;
-constexpr int kUpdateZusatz = 20;
 // Design units per centimetre.
 constexpr double kEinheitenProCm = 100.0;
 // A block's mark area grows by a fifth of its size.
@@ -73,17 +69,6 @@ void CSchabloneView::GetMarkRect(CRect* rect, CBaustein* block) {
     const int dy = r.Height() / kMarkTeiler;
     r.InflateRect(dx, dy);
     *rect = r;
-}
-
-CRect CSchabloneView::UpdateRechteck(const CRect& design) {
-    const CPoint a = CDIBSectionView::LogicalToClient(CPoint(design.left, design.top));
-    const CPoint b = CDIBSectionView::LogicalToClient(CPoint(design.right, design.bottom));
-    CRect r(a, b);
-    r.NormalizeRect();
-    r.InflateRect(kUpdateRand, kUpdateRand);
-    r.right += kUpdateZusatz;
-    r.top -= kUpdateZusatz;
-    return r;
 }
 
 void CSchabloneView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint) {

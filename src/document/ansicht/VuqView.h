@@ -305,6 +305,9 @@ public:
     void StartRefreshTimer() override;
     BOOL IsCtrlGedrueckt() const override;
     BOOL IsAltGedrueckt() const override;
+    // The client rectangle (device pixels) that a design area invalidates:
+    // 6 pixels around it, 20 more to the right and upwards.
+    CRect UpdateRechteck(const CRect& design);
     // The input context's rectangles go into the off-screen bitmap.
     void InvalidateDIB(const CRect& rect) override;
     using CDIBSectionView::InvalidateDIB;

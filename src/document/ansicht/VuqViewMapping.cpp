@@ -17,6 +17,10 @@ namespace {
 constexpr double kVorgabeMaxZoom = 12.0;
 // Design units per 10 mm.
 constexpr int kEinheitenPro10mm = 100;
+// Around a changed area: every side, and once more to the right and up
+// (the labels and marks drawn beside points).
+constexpr int kUpdateRand = 6;
+constexpr int kUpdateZusatz = 20;
 
 CSize g_Kalibrierung{0, 0};  // (0, 0): from the display's resolution
 
@@ -172,4 +176,15 @@ void CVuqView::CenterDesign() {
     const int offsetY = Gerundet((hoehe - std::abs(gesamt.Height())) / 2.0);
     SetOrigin(CPoint(gesamt.left - offsetX, gesamt.bottom + offsetY));
     OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+}
+
+CRect CVuqView::UpdateRechteck(const CRect& design) {
+    const CPoint a = CDIBSectionView::LogicalToClient(CPoint(design.left, design.top));
+    const CPoint b = CDIBSectionView::LogicalToClient(CPoint(design.right, design.bottom));
+    CRect r(a, b);
+    r.NormalizeRect();
+    r.InflateRect(kUpdateRand, kUpdateRand);
+    r.right += kUpdateZusatz;
+    r.top -= kUpdateZusatz;
+    return r;
 }
