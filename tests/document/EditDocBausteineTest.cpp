@@ -132,8 +132,8 @@ TEST_F(BausteineTest, EmptinessByFlags) {
 
 TEST_F(BausteineTest, RecordAndRepeatQueries) {
     CEdit_Doc doc;
-    doc.GetTextfunktionen().push_back({12, "Name"});
-    doc.GetRapporte().push_back({4711, "a", "b"});
+    doc.GetTextfunktionen().push_back({12, "Name", {}});
+    doc.GetRapporte().push_back({4711, "a", "b", 0, {}});
     struct Fall {
         WORD nummer;
         bool text, rapport;

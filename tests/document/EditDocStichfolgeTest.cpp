@@ -42,10 +42,6 @@ std::vector<CBaustein*> Inhalt(const CBausteinList& liste) {
     return out;
 }
 
-int Objekte(CDatenBaustein* block) {
-    return int(block->GetDataList()->GetCount());
-}
-
 TEST_F(StichfolgeTest, RebuildKeepsTheNumberedRunThenSortsTheRest) {
     CEdit_Doc doc;
     auto* b0 = Block(CFloatVect(0, 0), {{1, 0}}, 0);

@@ -302,23 +302,35 @@ private:
     std::vector<int> m_OrderAfter;
 };
 
-class PunktArtCommand : public LinienErsetzenBasisCommand {
+// One editor operation on the selected lines: Redo runs it again from the
+// state before, Undo puts the copies back.
+class LinienAuswahlCommand : public LinienErsetzenBasisCommand {
 public:
-    explicit PunktArtCommand(WORD change);
     bool Do(CVuqView* view) override;
     bool Undo(CVuqView* view) override;
     bool Redo(CVuqView* view) override;
+
+protected:
+    virtual void Anwenden(CHelplineEditor& editor) = 0;
+};
+
+class PunktArtCommand : public LinienAuswahlCommand {
+public:
+    explicit PunktArtCommand(WORD change);
+
+protected:
+    void Anwenden(CHelplineEditor& editor) override;
 
 private:
     WORD m_wChange = 0;
 };
 
-class KurveSchliessenCommand : public LinienErsetzenBasisCommand {
+class KurveSchliessenCommand : public LinienAuswahlCommand {
 public:
     explicit KurveSchliessenCommand(BYTE close);
-    bool Do(CVuqView* view) override;
-    bool Undo(CVuqView* view) override;
-    bool Redo(CVuqView* view) override;
+
+protected:
+    void Anwenden(CHelplineEditor& editor) override;
 
 private:
     BYTE m_bClose = 0;
@@ -395,80 +407,98 @@ private:
     CFloatVect m_Old;
 };
 
-class FormGroesseCommand : public HelplineUndoCommand {
+// One value of one line, found by its id: Do reads the line's present
+// value and refuses a change too small to see; Undo and Redo set the old or
+// the new value and put the editor back to its state before.
+class LinienWertCommand : public HelplineUndoCommand {
 public:
-    FormGroesseCommand(const CBaustein* block, double width, double height);
     bool Do(CVuqView* view) override;
     bool Undo(CVuqView* view) override;
     bool Redo(CVuqView* view) override;
 
+protected:
+    explicit LinienWertCommand(const CBaustein* block);
+    // Takes the old value from the line; false when the line is of another
+    // kind or the new value would change nothing.
+    virtual bool LiesAlt(CBaustein* block) = 0;
+    // Sets the new (or the old) value on the line; false without it.
+    virtual bool Setze(CVuqView* view, bool neu) = 0;
+    // The line of the command's id, or null.
+    CBaustein* Linie(CVuqView* view) const;
+
 private:
-    bool SetSize(CVuqView* view, double width, double height);
     UINT m_nId = 0;
+};
+
+class FormGroesseCommand : public LinienWertCommand {
+public:
+    FormGroesseCommand(const CBaustein* block, double width, double height);
+
+protected:
+    bool LiesAlt(CBaustein* block) override;
+    bool Setze(CVuqView* view, bool neu) override;
+
+private:
     double m_dOldWidth = 0;
     double m_dOldHeight = 0;
     double m_dWidth = 0;
     double m_dHeight = 0;
 };
 
-class KreisRadiusCommand : public HelplineUndoCommand {
+class KreisRadiusCommand : public LinienWertCommand {
 public:
     static constexpr double kMinAenderung = 0.5;
     KreisRadiusCommand(const CBaustein* block, double radius);
-    bool Do(CVuqView* view) override;
-    bool Undo(CVuqView* view) override;
-    bool Redo(CVuqView* view) override;
+
+protected:
+    bool LiesAlt(CBaustein* block) override;
+    bool Setze(CVuqView* view, bool neu) override;
 
 private:
-    bool SetRadius(CVuqView* view, double radius);
-    UINT m_nId = 0;
     double m_dOld = 0;
     double m_dNew = 0;
 };
 
-class KreisWinkelCommand : public HelplineUndoCommand {
+class KreisWinkelCommand : public LinienWertCommand {
 public:
     // Angles closer than this (radians) count as unchanged.
     static constexpr double kWinkelToleranz = 1e-6;
     KreisWinkelCommand(const CBaustein* block, double start, double end);
-    bool Do(CVuqView* view) override;
-    bool Undo(CVuqView* view) override;
-    bool Redo(CVuqView* view) override;
+
+protected:
+    bool LiesAlt(CBaustein* block) override;
+    bool Setze(CVuqView* view, bool neu) override;
 
 private:
-    bool SetAngles(CVuqView* view, double start, double end);
-    UINT m_nId = 0;
     double m_dOldStart = 0;
     double m_dNewStart = 0;
     double m_dOldEnd = 0;
     double m_dNewEnd = 0;
 };
 
-class EckenradiusCommand : public HelplineUndoCommand {
+class EckenradiusCommand : public LinienWertCommand {
 public:
     static constexpr double kMinAenderung = 0.5;
     EckenradiusCommand(const CBaustein* block, double radius);
-    bool Do(CVuqView* view) override;
-    bool Undo(CVuqView* view) override;
-    bool Redo(CVuqView* view) override;
+
+protected:
+    bool LiesAlt(CBaustein* block) override;
+    bool Setze(CVuqView* view, bool neu) override;
 
 private:
-    bool SetRadius(CVuqView* view, double radius);
-    UINT m_nId = 0;
     double m_dOld = 0;
     double m_dNew = 0;
 };
 
-class EckenanzahlCommand : public HelplineUndoCommand {
+class EckenanzahlCommand : public LinienWertCommand {
 public:
     EckenanzahlCommand(const CBaustein* block, short count, int equilateral);
-    bool Do(CVuqView* view) override;
-    bool Undo(CVuqView* view) override;
-    bool Redo(CVuqView* view) override;
+
+protected:
+    bool LiesAlt(CBaustein* block) override;
+    bool Setze(CVuqView* view, bool neu) override;
 
 private:
-    bool SetCount(CVuqView* view, short count);
-    UINT m_nId = 0;
     short m_nOld = 0;
     short m_nNew = 0;
     int m_bEquilateral = 0;

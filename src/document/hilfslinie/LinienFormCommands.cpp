@@ -195,25 +195,21 @@ bool LinienSaeubernCommand::Redo(CVuqView* view) {
     return true;
 }
 
-// ---- Gerade, Kurve, Eckpunkt ---------------------------------------------------------
+// ---- one operation on the selected lines ----------------------------------------------
 
-PunktArtCommand::PunktArtCommand(WORD change) : m_wChange(change) {
-    m_Name = change == kArtGerade ? kNameGerade : change == kArtKurve ? kNameKurve : kNameEckpunkt;
-}
-
-bool PunktArtCommand::Do(CVuqView* view) {
+bool LinienAuswahlCommand::Do(CVuqView* view) {
     CEdit_View* edit = AlsEditView(view);
     if (edit == nullptr) {
         return false;
     }
     CHelplineEditor& editor = edit->GetHelplineEditor();
     Vorher(editor);
-    editor.ChangeSelectedPoints(m_wChange);
+    Anwenden(editor);
     edit->InvalidateView();
     return true;
 }
 
-bool PunktArtCommand::Undo(CVuqView* view) {
+bool LinienAuswahlCommand::Undo(CVuqView* view) {
     CEdit_View* edit = AlsEditView(view);
     if (edit == nullptr) {
         return false;
@@ -226,7 +222,7 @@ bool PunktArtCommand::Undo(CVuqView* view) {
     return true;
 }
 
-bool PunktArtCommand::Redo(CVuqView* view) {
+bool LinienAuswahlCommand::Redo(CVuqView* view) {
     CEdit_View* edit = AlsEditView(view);
     if (edit == nullptr) {
         return false;
@@ -234,9 +230,19 @@ bool PunktArtCommand::Redo(CVuqView* view) {
     CHelplineEditor& editor = edit->GetHelplineEditor();
     editor.InvalidateSelection(true);
     editor.SetState(&m_Before);
-    editor.ChangeSelectedPoints(m_wChange);
+    Anwenden(editor);
     edit->InvalidateView();
     return true;
+}
+
+// ---- Gerade, Kurve, Eckpunkt ---------------------------------------------------------
+
+PunktArtCommand::PunktArtCommand(WORD change) : m_wChange(change) {
+    m_Name = change == kArtGerade ? kNameGerade : change == kArtKurve ? kNameKurve : kNameEckpunkt;
+}
+
+void PunktArtCommand::Anwenden(CHelplineEditor& editor) {
+    editor.ChangeSelectedPoints(m_wChange);
 }
 
 // ---- Geschlossene Kurve ---------------------------------------------------------------
@@ -245,42 +251,8 @@ KurveSchliessenCommand::KurveSchliessenCommand(BYTE close) : m_bClose(close) {
     m_Name = kNameGeschlossen;
 }
 
-bool KurveSchliessenCommand::Do(CVuqView* view) {
-    CEdit_View* edit = AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    CHelplineEditor& editor = edit->GetHelplineEditor();
-    Vorher(editor);
+void KurveSchliessenCommand::Anwenden(CHelplineEditor& editor) {
     editor.SetClosed(m_bClose != 0);
-    edit->InvalidateView();
-    return true;
-}
-
-bool KurveSchliessenCommand::Undo(CVuqView* view) {
-    CEdit_View* edit = AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    CHelplineEditor& editor = edit->GetHelplineEditor();
-    editor.InvalidateSelection(true);
-    ReplaceAll(view, m_BeforeCopies);
-    editor.SetState(&m_Before);
-    edit->InvalidateView();
-    return true;
-}
-
-bool KurveSchliessenCommand::Redo(CVuqView* view) {
-    CEdit_View* edit = AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    CHelplineEditor& editor = edit->GetHelplineEditor();
-    editor.InvalidateSelection(true);
-    editor.SetState(&m_Before);
-    editor.SetClosed(m_bClose != 0);
-    edit->InvalidateView();
-    return true;
 }
 
 // ---- the centre of a shape or circle -------------------------------------------------
@@ -336,253 +308,186 @@ bool MittelpunktVerschiebenCommand::Redo(CVuqView* view) {
     return ZurueckZumVorzustand(view, MoveCentreTo(view, m_New));
 }
 
-// ---- the size of a rectangle or ellipse ------------------------------------------------
+// ---- one value of one line -------------------------------------------------------------
 
-FormGroesseCommand::FormGroesseCommand(const CBaustein* block, double width, double height)
-    : m_nId(UINT(CBaustein::GetId(block))), m_dWidth(width), m_dHeight(height) {
-    m_Name = kNameGroesse;
-}
+LinienWertCommand::LinienWertCommand(const CBaustein* block)
+    : m_nId(UINT(CBaustein::GetId(block))) {}
 
-bool FormGroesseCommand::SetSize(CVuqView* view, double width, double height) {
+CBaustein* LinienWertCommand::Linie(CVuqView* view) const {
     CEdit_View* edit = AlsEditView(view);
-    auto* shape = edit != nullptr
-                      ? dynamic_cast<CHelplinePrimitivBS*>(edit->FindInZeichnung(int(m_nId)))
-                      : nullptr;
-    if (shape == nullptr) {
-        return false;
-    }
-    shape->SetWidth(width);
-    shape->SetHeight(height);
-    TexteNeu(shape);
-    shape->DrawInWindow(edit, false);
-    return true;
+    return edit != nullptr ? edit->FindInZeichnung(int(m_nId)) : nullptr;
 }
 
-bool FormGroesseCommand::Do(CVuqView* view) {
+bool LinienWertCommand::Do(CVuqView* view) {
     CEdit_View* edit = AlsEditView(view);
     if (edit == nullptr) {
         return false;
     }
     CHelplineEditor& editor = edit->GetHelplineEditor();
     editor.GetState(m_Before);
-    auto* shape = dynamic_cast<CHelplinePrimitivBS*>(edit->FindInZeichnung(int(m_nId)));
+    CBaustein* block = edit->FindInZeichnung(int(m_nId));
+    if (block == nullptr || !LiesAlt(block)) {
+        return false;
+    }
+    Setze(view, true);
+    editor.SetModified(true);
+    return true;
+}
+
+bool LinienWertCommand::Undo(CVuqView* view) {
+    return ZurueckZumVorzustand(view, Setze(view, false));
+}
+
+bool LinienWertCommand::Redo(CVuqView* view) {
+    return ZurueckZumVorzustand(view, Setze(view, true));
+}
+
+// ---- the size of a rectangle or ellipse ------------------------------------------------
+
+FormGroesseCommand::FormGroesseCommand(const CBaustein* block, double width, double height)
+    : LinienWertCommand(block), m_dWidth(width), m_dHeight(height) {
+    m_Name = kNameGroesse;
+}
+
+bool FormGroesseCommand::LiesAlt(CBaustein* block) {
+    auto* shape = dynamic_cast<CHelplinePrimitivBS*>(block);
     if (shape == nullptr) {
         return false;
     }
     m_dOldWidth = shape->GetWidth();
     m_dOldHeight = shape->GetHeight();
-    if (std::lround(m_dWidth) == std::lround(m_dOldWidth) &&
-        std::lround(m_dHeight) == std::lround(m_dOldHeight)) {
+    return std::lround(m_dWidth) != std::lround(m_dOldWidth) ||
+           std::lround(m_dHeight) != std::lround(m_dOldHeight);
+}
+
+bool FormGroesseCommand::Setze(CVuqView* view, bool neu) {
+    auto* shape = dynamic_cast<CHelplinePrimitivBS*>(Linie(view));
+    if (shape == nullptr) {
         return false;
     }
-    SetSize(view, m_dWidth, m_dHeight);
-    editor.SetModified(true);
+    shape->SetWidth(neu ? m_dWidth : m_dOldWidth);
+    shape->SetHeight(neu ? m_dHeight : m_dOldHeight);
+    TexteNeu(shape);
+    shape->DrawInWindow(AlsEditView(view), false);
     return true;
-}
-
-bool FormGroesseCommand::Undo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetSize(view, m_dOldWidth, m_dOldHeight));
-}
-
-bool FormGroesseCommand::Redo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetSize(view, m_dWidth, m_dHeight));
 }
 
 // ---- radius and angles of a circle ---------------------------------------------------------
 
 namespace {
 
-CHelplineBaustein* KreisMitId(CVuqView* view, UINT id) {
-    auto* edit = dynamic_cast<CEdit_View*>(view);
-    CHelplineBaustein* line =
-        edit != nullptr ? AlsHelpline(edit->FindInZeichnung(int(id))) : nullptr;
+CHelplineBaustein* AlsKreis(CBaustein* block) {
+    CHelplineBaustein* line = AlsHelpline(block);
     return line != nullptr && line->IsCircle() && !line->IsShape() ? line : nullptr;
 }
 
 }  // namespace
 
 KreisRadiusCommand::KreisRadiusCommand(const CBaustein* block, double radius)
-    : m_nId(UINT(CBaustein::GetId(block))), m_dNew(radius) {
+    : LinienWertCommand(block), m_dNew(radius) {
     m_Name = kNameRadius;
 }
 
-bool KreisRadiusCommand::SetRadius(CVuqView* view, double radius) {
-    CHelplineBaustein* circle = KreisMitId(view, m_nId);
-    if (circle == nullptr) {
-        return false;
-    }
-    circle->SetRadius(radius);
-    circle->ResetTransform();
-    TexteNeu(circle);
-    circle->DrawInWindow(AlsEditView(view), false);
-    return true;
-}
-
-bool KreisRadiusCommand::Do(CVuqView* view) {
-    CEdit_View* edit = AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    edit->GetHelplineEditor().GetState(m_Before);
-    CHelplineBaustein* circle = KreisMitId(view, m_nId);
+bool KreisRadiusCommand::LiesAlt(CBaustein* block) {
+    CHelplineBaustein* circle = AlsKreis(block);
     if (circle == nullptr) {
         return false;
     }
     m_dOld = circle->GetRadius();
-    if (std::fabs(m_dNew - m_dOld) <= kMinAenderung) {
-        return false;
-    }
-    SetRadius(view, m_dNew);
-    edit->GetHelplineEditor().SetModified(true);
-    return true;
+    return std::fabs(m_dNew - m_dOld) > kMinAenderung;
 }
 
-bool KreisRadiusCommand::Undo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetRadius(view, m_dOld));
-}
-
-bool KreisRadiusCommand::Redo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetRadius(view, m_dNew));
-}
-
-KreisWinkelCommand::KreisWinkelCommand(const CBaustein* block, double start, double end)
-    : m_nId(UINT(CBaustein::GetId(block))), m_dNewStart(start), m_dNewEnd(end) {
-    m_Name = kNameKreiswinkel;
-}
-
-bool KreisWinkelCommand::SetAngles(CVuqView* view, double start, double end) {
-    CHelplineBaustein* circle = KreisMitId(view, m_nId);
+bool KreisRadiusCommand::Setze(CVuqView* view, bool neu) {
+    CHelplineBaustein* circle = AlsKreis(Linie(view));
     if (circle == nullptr) {
         return false;
     }
-    circle->SetStartAngle(start);
-    circle->SetEndAngle(end);
+    circle->SetRadius(neu ? m_dNew : m_dOld);
     circle->ResetTransform();
     TexteNeu(circle);
     circle->DrawInWindow(AlsEditView(view), false);
     return true;
 }
 
-bool KreisWinkelCommand::Do(CVuqView* view) {
-    CEdit_View* edit = AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    edit->GetHelplineEditor().GetState(m_Before);
-    CHelplineBaustein* circle = KreisMitId(view, m_nId);
+KreisWinkelCommand::KreisWinkelCommand(const CBaustein* block, double start, double end)
+    : LinienWertCommand(block), m_dNewStart(start), m_dNewEnd(end) {
+    m_Name = kNameKreiswinkel;
+}
+
+bool KreisWinkelCommand::LiesAlt(CBaustein* block) {
+    CHelplineBaustein* circle = AlsKreis(block);
     if (circle == nullptr) {
         return false;
     }
     m_dOldStart = circle->GetStartAngle();
     m_dOldEnd = circle->GetEndwinkel();
-    if (std::fabs(m_dNewStart - m_dOldStart) < kWinkelToleranz &&
-        std::fabs(m_dNewEnd - m_dOldEnd) < kWinkelToleranz) {
+    return std::fabs(m_dNewStart - m_dOldStart) >= kWinkelToleranz ||
+           std::fabs(m_dNewEnd - m_dOldEnd) >= kWinkelToleranz;
+}
+
+bool KreisWinkelCommand::Setze(CVuqView* view, bool neu) {
+    CHelplineBaustein* circle = AlsKreis(Linie(view));
+    if (circle == nullptr) {
         return false;
     }
-    SetAngles(view, m_dNewStart, m_dNewEnd);
-    edit->GetHelplineEditor().SetModified(true);
+    circle->SetStartAngle(neu ? m_dNewStart : m_dOldStart);
+    circle->SetEndAngle(neu ? m_dNewEnd : m_dOldEnd);
+    circle->ResetTransform();
+    TexteNeu(circle);
+    circle->DrawInWindow(AlsEditView(view), false);
     return true;
-}
-
-bool KreisWinkelCommand::Undo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetAngles(view, m_dOldStart, m_dOldEnd));
-}
-
-bool KreisWinkelCommand::Redo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetAngles(view, m_dNewStart, m_dNewEnd));
 }
 
 // ---- corner radius and corner count ---------------------------------------------------
 
 EckenradiusCommand::EckenradiusCommand(const CBaustein* block, double radius)
-    : m_nId(UINT(CBaustein::GetId(block))), m_dNew(radius) {
+    : LinienWertCommand(block), m_dNew(radius) {
     m_Name = kNameRadius;
 }
 
-bool EckenradiusCommand::SetRadius(CVuqView* view, double radius) {
-    CEdit_View* edit = AlsEditView(view);
-    auto* rect = edit != nullptr ? dynamic_cast<CHelplineRectBS*>(edit->FindInZeichnung(int(m_nId)))
-                                 : nullptr;
-    if (rect == nullptr) {
-        return false;
-    }
-    rect->SetCornerRadius(radius);
-    TexteNeu(rect);
-    rect->DrawInWindow(edit, false);
-    return true;
-}
-
-bool EckenradiusCommand::Do(CVuqView* view) {
-    CEdit_View* edit = AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    edit->GetHelplineEditor().GetState(m_Before);
-    auto* rect = dynamic_cast<CHelplineRectBS*>(edit->FindInZeichnung(int(m_nId)));
+bool EckenradiusCommand::LiesAlt(CBaustein* block) {
+    auto* rect = dynamic_cast<CHelplineRectBS*>(block);
     if (rect == nullptr) {
         return false;
     }
     m_dOld = rect->GetCornerRadius();
-    if (std::fabs(m_dNew - m_dOld) <= kMinAenderung) {
+    return std::fabs(m_dNew - m_dOld) > kMinAenderung;
+}
+
+bool EckenradiusCommand::Setze(CVuqView* view, bool neu) {
+    auto* rect = dynamic_cast<CHelplineRectBS*>(Linie(view));
+    if (rect == nullptr) {
         return false;
     }
-    SetRadius(view, m_dNew);
-    edit->GetHelplineEditor().SetModified(true);
+    rect->SetCornerRadius(neu ? m_dNew : m_dOld);
+    TexteNeu(rect);
+    rect->DrawInWindow(AlsEditView(view), false);
     return true;
-}
-
-bool EckenradiusCommand::Undo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetRadius(view, m_dOld));
-}
-
-bool EckenradiusCommand::Redo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetRadius(view, m_dNew));
 }
 
 EckenanzahlCommand::EckenanzahlCommand(const CBaustein* block, short count, int equilateral)
-    : m_nId(UINT(CBaustein::GetId(block))), m_nNew(count), m_bEquilateral(equilateral) {
+    : LinienWertCommand(block), m_nNew(count), m_bEquilateral(equilateral) {
     m_Name = kNameEckenanzahl;
 }
 
-bool EckenanzahlCommand::SetCount(CVuqView* view, short count) {
-    CEdit_View* edit = AlsEditView(view);
-    auto* polygon = edit != nullptr
-                        ? dynamic_cast<CHelplineSymPolygonBS*>(edit->FindInZeichnung(int(m_nId)))
-                        : nullptr;
-    if (polygon == nullptr) {
-        return false;
-    }
-    polygon->SetCornerCount(count, m_bEquilateral != 0);
-    TexteNeu(polygon);
-    polygon->DrawInWindow(edit, false);
-    return true;
-}
-
-bool EckenanzahlCommand::Do(CVuqView* view) {
-    CEdit_View* edit = AlsEditView(view);
-    if (edit == nullptr) {
-        return false;
-    }
-    edit->GetHelplineEditor().GetState(m_Before);
-    auto* polygon = dynamic_cast<CHelplineSymPolygonBS*>(edit->FindInZeichnung(int(m_nId)));
+bool EckenanzahlCommand::LiesAlt(CBaustein* block) {
+    auto* polygon = dynamic_cast<CHelplineSymPolygonBS*>(block);
     if (polygon == nullptr) {
         return false;
     }
     m_nOld = polygon->GetCornerCount();
-    if (m_nOld == m_nNew) {
+    return m_nOld != m_nNew;
+}
+
+bool EckenanzahlCommand::Setze(CVuqView* view, bool neu) {
+    auto* polygon = dynamic_cast<CHelplineSymPolygonBS*>(Linie(view));
+    if (polygon == nullptr) {
         return false;
     }
-    SetCount(view, m_nNew);
-    edit->GetHelplineEditor().SetModified(true);
+    polygon->SetCornerCount(neu ? m_nNew : m_nOld, m_bEquilateral != 0);
+    TexteNeu(polygon);
+    polygon->DrawInWindow(AlsEditView(view), false);
     return true;
-}
-
-bool EckenanzahlCommand::Undo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetCount(view, m_nOld));
-}
-
-bool EckenanzahlCommand::Redo(CVuqView* view) {
-    return ZurueckZumVorzustand(view, SetCount(view, m_nNew));
 }
 
 // ---- Gleichseitiges Vieleck ---------------------------------------------------------------

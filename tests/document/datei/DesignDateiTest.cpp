@@ -59,8 +59,8 @@ public:
         doc.GetHorizontaleHilfslinien() = {-40, 120};
         doc.GetVertikaleHilfslinien() = {15};
         doc.AddMarkierungspunkt(CPoint(7, -9));
-        doc.GetTextfunktionen().push_back({12, "TXTFUNK"});
-        doc.GetRapporte().push_back({1001, "eins", "zwei"});
+        doc.GetTextfunktionen().push_back({12, "TXTFUNK", {}});
+        doc.GetRapporte().push_back({1001, "eins", "zwei", 0, {}});
         doc.GetZellenVersaetze().Add(CFloatVect(1.5f, -2.0f));
         doc.SetZeichenlinienFarbe(0x00123456);
         EXPECT_TRUE(doc.OnSaveDocument(Pfad(name).c_str()));
