@@ -175,6 +175,26 @@ private:
 
 // Pens use indexes 1 and 2, brushes 3 and 4, fonts 5 and 6: each new object
 // takes the free one of its pair, is selected, and the old one is deleted.
+// Shape kinds 0-5 (rectangle, ellipse, rounded rectangle, arc, chord, pie)
+// through either metafile writer, with its record codes of the five kinds
+// that are boxes or arcs.
+template <class Writer, class Code>
+void FormSchreiben(Writer& w, const Code (&codes)[5], int kind, const RECT& r, POINT a,
+                   POINT b) {
+    switch (kind) {
+        case 0:
+        case 1:
+            w.Box(codes[kind], r);
+            break;
+        case 2:
+            w.RoundRect(r, a.x % 30 + 2, a.y % 30 + 2);
+            break;
+        default:
+            w.ArcKind(codes[kind == 3 ? 2 : kind == 4 ? 3 : 4], r, a, b);
+            break;
+    }
+}
+
 class EmfPainter : public Painter {
 public:
     void Map(SIZE window, SIZE viewport, POINT origin) override {
@@ -227,20 +247,7 @@ public:
         return true;
     }
     void Shape(int kind, const RECT& r, POINT a, POINT b) override {
-        switch (kind) {
-            case 0:
-                w.Box(EMR_RECTANGLE, r);
-                break;
-            case 1:
-                w.Box(EMR_ELLIPSE, r);
-                break;
-            case 2:
-                w.RoundRect(r, a.x % 30 + 2, a.y % 30 + 2);
-                break;
-            default:
-                w.ArcKind(kind == 3 ? EMR_ARC : kind == 4 ? EMR_CHORD : EMR_PIE, r, a, b);
-                break;
-        }
+        FormSchreiben(w, {EMR_RECTANGLE, EMR_ELLIPSE, EMR_ARC, EMR_CHORD, EMR_PIE}, kind, r, a, b);
     }
     void Pixel(POINT p, COLORREF c) override { w.SetPixel(p.x, p.y, c); }
     void Text(int x, int y, UINT options, const RECT& r, const std::string& text) override {
@@ -310,20 +317,8 @@ public:
     }
     bool Bezier(const std::vector<POINT>&) override { return false; }
     void Shape(int kind, const RECT& r, POINT a, POINT b) override {
-        switch (kind) {
-            case 0:
-                w.Box(META_RECTANGLE, r);
-                break;
-            case 1:
-                w.Box(META_ELLIPSE, r);
-                break;
-            case 2:
-                w.RoundRect(r, a.x % 30 + 2, a.y % 30 + 2);
-                break;
-            default:
-                w.ArcKind(kind == 3 ? META_ARC : kind == 4 ? META_CHORD : META_PIE, r, a, b);
-                break;
-        }
+        FormSchreiben(w, {META_RECTANGLE, META_ELLIPSE, META_ARC, META_CHORD, META_PIE}, kind, r,
+                      a, b);
     }
     void Pixel(POINT p, COLORREF c) override { w.SetPixel(p.x, p.y, c); }
     void Text(int x, int y, UINT options, const RECT& r, const std::string& text) override {

@@ -98,6 +98,31 @@ inline void AstAnSchlitz(COutlineObject& fill) {
     fill.UpdateSchnittListe();
 }
 
+// A slit of three collinear edges on each side, x = 600 from the bottom
+// edge to the hole 400..800 x 400..600, with inner nodes at heights 100 and
+// 300.
+inline void DreiteiligerSchlitz(COutlineObject& fill) {
+    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
+                                        {600, 0, S},
+                                        {600, 100, S | E},
+                                        {600, 300, S | E},
+                                        {600, 400, E},
+                                        {400, 400},
+                                        {400, 600},
+                                        {800, 600},
+                                        {800, 400},
+                                        {600, 400, S},
+                                        {600, 300, S | E},
+                                        {600, 100, S | E},
+                                        {600, 0, E},
+                                        {1500, 0},
+                                        {1500, 1000},
+                                        {0, 1000},
+                                        {0, 0}});
+    fill.SetKonturenClosed(1);
+    fill.UpdateSchnittListe();
+}
+
 // The filled area: outer and secondary contours minus the holes.
 inline double KonturFlaeche(const CSFloatVectArray& k) {
     double a = 0.0;

@@ -431,28 +431,8 @@ TEST(SchnittVerschiebenLagen, ACurveOnASweptBumpGoesWithItToTheOtherSide) {
 }
 
 TEST(SchnittVerschiebenGelenke, InnerNodesStayOnTheMovedLineAtTheirFraction) {
-    // A slit of three collinear edges on each side, x = 600 from the bottom
-    // edge to a hole, with inner nodes at heights 100 and 300.
     COutlineObject fill;
-    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
-                                        {600, 0, S},
-                                        {600, 100, S | E},
-                                        {600, 300, S | E},
-                                        {600, 400, E},
-                                        {400, 400},
-                                        {400, 600},
-                                        {800, 600},
-                                        {800, 400},
-                                        {600, 400, S},
-                                        {600, 300, S | E},
-                                        {600, 100, S | E},
-                                        {600, 0, E},
-                                        {1500, 0},
-                                        {1500, 1000},
-                                        {0, 1000},
-                                        {0, 0}});
-    fill.SetKonturenClosed(1);
-    fill.UpdateSchnittListe();
+    DreiteiligerSchlitz(fill);
     ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
     const double flaeche = Flaeche(fill);
     const int griff = fill.GetSchnitt(1)->GetStartPoint().y == 0.0f ? 0 : 1;

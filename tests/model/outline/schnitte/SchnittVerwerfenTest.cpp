@@ -72,25 +72,7 @@ TEST_F(SchnittVerwerfen, FailedDeletionThatDroppedTheCutStillMarksAndClamps) {
 
 TEST(SchnittReduktion, CutOfThreeCollinearEdgesLosesItsInnerNodesThenTheSlit) {
     COutlineObject fill;
-    SetzePunkte(fill.GetAussenkurve(), {{0, 0},
-                                        {600, 0, S},
-                                        {600, 100, S | E},
-                                        {600, 300, S | E},
-                                        {600, 400, E},
-                                        {400, 400},
-                                        {400, 600},
-                                        {800, 600},
-                                        {800, 400},
-                                        {600, 400, S},
-                                        {600, 300, S | E},
-                                        {600, 100, S | E},
-                                        {600, 0, E},
-                                        {1500, 0},
-                                        {1500, 1000},
-                                        {0, 1000},
-                                        {0, 0}});
-    fill.SetKonturenClosed(1);
-    fill.UpdateSchnittListe();
+    DreiteiligerSchlitz(fill);
     ASSERT_EQ(fill.GetSchnittAnzahl(), 1);
     ASSERT_EQ(fill.GetSchnitt(1)->GetHinweg().GetSize(), 3);
     const double vorher = Flaeche(fill);
