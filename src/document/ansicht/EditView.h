@@ -304,6 +304,12 @@ public:
     // Complex fills: points (0) or stitch layers (1, 2), which reach all layers.
     void SetStichlagenModus(int modus);
     int GetStichlagenModus();
+    // The next stitch layer input is a special layer (on) or a plain one;
+    // outside insert mode the selected layer of the current complex fill
+    // becomes one or stops being one, as an undoable step.
+    void SetSonderlage(bool on);
+    // Stitch layer n of the current complex fill becomes the selected one.
+    BOOL SelectLage(int n);
     // The main frame's parameter bar for a mode (the tool command, in the
     // stitch-data and reference-point modes the input command) with the
     // view's bar variant; the program points it at its main frame.

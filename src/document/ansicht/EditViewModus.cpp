@@ -496,33 +496,3 @@ void CEdit_View::OnEscape() {
         SetToolCmd(m_nToolVorZoom);
     }
 }
-
-// ---- stitch layers ---------------------------------------------------------------
-
-void CEdit_View::SetAlleLagen(bool alle) {
-    CEingabeKontext* kontext = GetEingabeKontext();
-    if (kontext == nullptr) {
-        return;
-    }
-    kontext->SetAlleLagen(alle ? 1 : 0);
-    m_bEinfuegen = alle ? TRUE : FALSE;
-    kontext->InvalidateElement();
-    RefreshGummiband();
-}
-
-void CEdit_View::SetStichlagenModus(int modus) {
-    CEingabeKontext* kontext = GetEingabeKontext();
-    if (kontext == nullptr) {
-        return;
-    }
-    kontext->SetStichlagenModus(modus, TRUE);
-    if (modus == 1 || modus == 2) {
-        SetAlleLagen(true);
-    }
-    RefreshGummiband();
-}
-
-int CEdit_View::GetStichlagenModus() {
-    CEingabeKontext* kontext = GetEingabeKontext();
-    return kontext != nullptr ? kontext->GetStichlagenModus() : 0;
-}
