@@ -24,23 +24,17 @@ struct Sonderlage {
     bool operator==(const Sonderlage&) const = default;
 };
 
-class EditViewLagenTest : public DocumentUmgebung {
+class EditViewLagenTest : public punch_test::PunchMusterTest {
 protected:
     void SetUp() override {
-        DocumentUmgebung::SetUp();
-        d = std::make_unique<PunchDesign>();
-        d->BaueMuster();
+        PunchMusterTest::SetUp();
         fill = dynamic_cast<COutlineObject*>(d->Waehle(d->ObjektDerArt(kObjektOutline), 0));
         ASSERT_NE(fill, nullptr);
         // The context's special-layer values: a mitre with its own overlap
-        // and rounding, and a density the fill's layers do not have.
+        // and rounding.
         d->k().m_SonderlageTyp.Set(1);
         d->k().m_GehrungUeberlappung.Set(30);
         d->k().m_GehrungEckenrundung.Set(12);
-    }
-    void TearDown() override {
-        d.reset();
-        DocumentUmgebung::TearDown();
     }
     // Two plain layers; the last drawn stays selected.
     void ZeichneLagen() {
@@ -51,6 +45,7 @@ protected:
         gewaehlt = d->k().m_EditAuswahl.m_Stichlage;
         ASSERT_GE(gewaehlt, 1);
         andere = 3 - gewaehlt;
+        // A density the fill's layers do not have, which must not reach them.
         d->k().m_Stichdichte.Set(777);
         d->doc.GetUndoManager().Clear();
     }
@@ -59,7 +54,6 @@ protected:
         fill->GetSonderlage(n, s.form, s.ueberlappung, s.rundung);
         return s;
     }
-    std::unique_ptr<PunchDesign> d;
     COutlineObject* fill = nullptr;
     int gewaehlt = 0;
     int andere = 0;
