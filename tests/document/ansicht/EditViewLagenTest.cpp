@@ -143,4 +143,25 @@ TEST_F(EditViewLagenTest, SelectingALayerFollowsItsFormAndRefusesALayerThatIsNot
     EXPECT_FALSE(d->view.SelectLage(1)) << "a running line has no stitch layers";
 }
 
+// The all-layers switch is the insert mode: the context, the drawing-line
+// editor and the view's own copy follow it; switched off it ends straight
+// layer input.
+TEST_F(EditViewLagenTest, TheAllLayersSwitchIsTheInsertModeOfContextAndDrawingLineEditor) {
+    d->view.SetAlleLagen(true);
+    EXPECT_TRUE(d->k().IsEinfuegeModus());
+    EXPECT_EQ(d->k().GetAlleLagen(), 1);
+    EXPECT_TRUE(d->view.GetHelplineEditor().IsInsertMode());
+    EXPECT_TRUE(d->view.GetInsertMode());
+    d->k().m_bGeradeLagen = 1;
+    d->view.SetAlleLagen(false);
+    EXPECT_FALSE(d->k().IsEinfuegeModus());
+    EXPECT_EQ(d->k().GetAlleLagen(), 0);
+    EXPECT_FALSE(d->view.GetHelplineEditor().IsInsertMode());
+    EXPECT_FALSE(d->view.GetInsertMode());
+    EXPECT_EQ(d->k().m_bGeradeLagen, 0);
+    // Stitch-layer editing reaches every layer again.
+    d->view.SetStichlagenModus(kModusStichlagen);
+    EXPECT_TRUE(d->k().IsEinfuegeModus());
+}
+
 }  // namespace
