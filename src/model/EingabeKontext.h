@@ -349,6 +349,10 @@ public:
 
     // Stitch layers and cuts of the current complex fill.
     int16_t GetSonderlageTyp(BOOL flag) const;
+    // Stitch-direction curve n (1-based) of the current complex fill becomes
+    // the selected stitch layer, the special-layer flag following its form;
+    // FALSE (nothing changes) without such a fill or curve.
+    BOOL SelectLage(int n);
     BOOL IsSchnittGewaehlt() const;
     BOOL KannSchnittDurchfuehren() const;
     BOOL SchnittDurchfuehren();

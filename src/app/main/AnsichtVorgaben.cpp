@@ -7,6 +7,7 @@
 #include "app/main/AnzeigeEinstellungen.h"
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
+#include "app/tablet/TablettObjekt.h"
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
 #include "dialogs/zoom/ZoomfaktorDlg.h"
@@ -74,6 +75,13 @@ void Stichliste(CEdit_View* view, bool zeigen) {
     }
 }
 
+// The stitch list refreshed, the frame's bars follow.
+void LeistenNeu() {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->RedrawBars();
+    }
+}
+
 // Layout > Parameter asks for the active design view's mode.
 bool AktiverModus(int& mode) {
     CEdit_View* view = GetActiveEditView();
@@ -94,6 +102,7 @@ public:
         rahmen.deaktiviert = &FilmFreigeben;
         rahmen.zerstoert = &AnsichtGeht;
         rahmen.stichliste = &Stichliste;
+        rahmen.leisten = &LeistenNeu;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();
@@ -102,8 +111,10 @@ public:
         CVuqView::SetSelectRadiusQuelle(&zoomwerte::GetSelectRadius);
         CEdit_View::SetFadenkreuzFabrik(&ErzeugeFadenkreuzObjekt);
         CEdit_View::SetRealistischerRendererFabrik(&ErzeugeVerimoAusgabe);
+        CEdit_View::SetTablettFabrik(&ErzeugeTablettObjekt);
     }
     ~CAppAnsichtVorgaben() override {
+        CEdit_View::SetTablettFabrik(nullptr);
         CEdit_View::SetRealistischerRendererFabrik(nullptr);
         CEdit_View::SetFadenkreuzFabrik(nullptr);
         CVuqView::SetSelectRadiusQuelle(nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/ansicht/FadenkreuzObjekt.h"
+#include "document/ansicht/TablettObjekt.h"
 #include "document/ansicht/RealistischerRenderer.h"
 #include "document/ansicht/VuqView.h"
 #include "document/hilfslinie/HelplineEditor.h"
@@ -304,6 +305,18 @@ public:
     // Complex fills: points (0) or stitch layers (1, 2), which reach all layers.
     void SetStichlagenModus(int modus);
     int GetStichlagenModus();
+    // The next stitch layer input is a special layer (on) or a plain one;
+    // outside insert mode the selected layer of the current complex fill
+    // becomes one or stops being one, as an undoable step.
+    void SetSonderlage(bool on);
+    // Stitch layer n of the current complex fill becomes the selected one.
+    BOOL SelectLage(int n);
+    // The digitizer tablet (EditViewTablett.cpp); null until the program
+    // installs its maker. It serves the stitch-data and reference-point
+    // modes and stops with the window.
+    static void SetTablettFabrik(TablettFabrik fabrik);
+    CTablettObjekt* GetTablett() const { return m_pTablett.get(); }
+    void BeendeTablett();
     // The main frame's parameter bar for a mode (the tool command, in the
     // stitch-data and reference-point modes the input command) with the
     // view's bar variant; the program points it at its main frame.
@@ -318,6 +331,8 @@ public:
         void (*zerstoert)(CEdit_View* view) = nullptr;
         // The stitch list shows in the stitch-data and reference-point modes.
         void (*stichliste)(CEdit_View* view, bool zeigen) = nullptr;
+        // The frame's bars repainted after the stitch list was refreshed.
+        void (*leisten)() = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();
@@ -599,11 +614,14 @@ public:
     CFadenkreuzObjekt* GetFadenkreuz() const { return m_pFadenkreuz.get(); }
     // Draws the cross-hair unless a zoom tool is current (the tools call it).
     void DrawFadenkreuz(CDC* dc);
-    // The cross-hair's tool: 33040 while measuring lengths, else the
-    // current tool command.
+    // The cross-hair's tool: none while a stitch-out plays, 33040 while
+    // measuring lengths, else the current tool command.
     void MeldeFadenkreuzWerkzeug();
     // Tells the main frame whether this mode shows the stitch list.
     void MeldeStichliste();
+    // The hint timer's end: the stitch list shows the input context's
+    // stitches again, the frame's bars are repainted.
+    void AktualisiereStichliste();
 
 private:
     // Made at construction with the cross-hair option taken over.
@@ -689,6 +707,7 @@ protected:
     int m_nReferenzpunktAnzahl = 0;
     BOOL m_bTablettVerwenden = FALSE;
     int m_nTablettZustand = 0;
+    std::unique_ptr<CTablettObjekt> m_pTablett;
     BYTE m_bFreihand = 0;
     BOOL m_bHilfslinienAnzeigen = TRUE;
     BOOL m_bZeichnungAnzeigen = TRUE;
@@ -729,6 +748,10 @@ private:
     // Leaving the old mode: block, object and selection carried over.
     void VerlasseModus(int alt, int neu, int level, bool warStichdaten, CRect& ungueltig);
     void MerkeTablett(int alt);
+    // The tablet made, prepared when it is used, and given its scale.
+    void ErzeugeTablett();
+    // Back in a mode of stitch input: the tablet on again when it was.
+    void SchalteTablettWiederEin();
     // The whole stitch order, its errors reported once.
     void BerechneStickreihenfolge();
     // Calculates an uncalculated block, its area before and after added.
@@ -899,7 +922,8 @@ public:
     // The realistic, repeat and stitch-out windows shown or hidden with
     // the view's activation.
     void ZeigeFenster(BOOL zeigen);
-    // The realistic, repeat and stitch-out windows gone with the view.
+    // The realistic, repeat and stitch-out windows gone with the view, the
+    // tablet stopped.
     void SchliesseFenster();
 
 private:

@@ -572,6 +572,8 @@ void CEdit_View::ZeigeFenster(BOOL zeigen) {
 }
 
 void CEdit_View::SchliesseFenster() {
+    // The tablet's context belongs to the window too.
+    BeendeTablett();
     SchliesseVerimoFenster();
     SchliesseRapportFenster();
     // A running stitch-out ends without taking its range over.

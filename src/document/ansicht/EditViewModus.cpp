@@ -72,9 +72,10 @@ void CEdit_View::SetToolCmd(int commandId) {
 }
 
 CMausWerkzeug* CEdit_View::GetCurrentTool() {
-    // While the stitch-out window plays, the mouse edits nothing.
+    // While the stitch-out window plays, the mouse edits nothing: a zoom
+    // laid over the view still zooms, else the default tool answers.
     if (m_pStickAblauf) {
-        return nullptr;
+        return IsZoom(m_nToolCmd) ? CVuqView::GetCurrentTool() : FindMausWerkzeug(0);
     }
     switch (m_nBearbeitungsart) {
     case kArtVektorisieren:
@@ -235,10 +236,10 @@ bool CEdit_View::BereiteModusVor(int toolCmd, int alt, int& level) {
     case kWerkzeugStich: {
         // Back from a zoom tool laid over stitch data nothing is recalculated.
         const int darunter = IsZoom(alt) ? m_nToolVorZoom : alt;
+        if (!IsStichOderKoordinaten(alt)) {
+            SchalteTablettWiederEin();
+        }
         if (!IsStichOderKoordinaten(darunter)) {
-            if (m_bTablettVerwenden && m_nTablettZustand != 0) {
-                m_nTablettZustand = 0;
-            }
             BerechneStickreihenfolge();
         }
         CEingabeKontext* kontext = GetEingabeKontext();
@@ -262,13 +263,6 @@ bool CEdit_View::BereiteModusVor(int toolCmd, int alt, int& level) {
     }
     default:
         return true;
-    }
-}
-
-void CEdit_View::MerkeTablett(int alt) {
-    // The tablet serves only the stitch input: remember whether it was on.
-    if (IsStichOderKoordinaten(alt) && m_bTablettVerwenden) {
-        m_nTablettZustand = 1;
     }
 }
 
@@ -495,34 +489,4 @@ void CEdit_View::OnEscape() {
     if (IsZoom(m_nToolCmd)) {
         SetToolCmd(m_nToolVorZoom);
     }
-}
-
-// ---- stitch layers ---------------------------------------------------------------
-
-void CEdit_View::SetAlleLagen(bool alle) {
-    CEingabeKontext* kontext = GetEingabeKontext();
-    if (kontext == nullptr) {
-        return;
-    }
-    kontext->SetAlleLagen(alle ? 1 : 0);
-    m_bEinfuegen = alle ? TRUE : FALSE;
-    kontext->InvalidateElement();
-    RefreshGummiband();
-}
-
-void CEdit_View::SetStichlagenModus(int modus) {
-    CEingabeKontext* kontext = GetEingabeKontext();
-    if (kontext == nullptr) {
-        return;
-    }
-    kontext->SetStichlagenModus(modus, TRUE);
-    if (modus == 1 || modus == 2) {
-        SetAlleLagen(true);
-    }
-    RefreshGummiband();
-}
-
-int CEdit_View::GetStichlagenModus() {
-    CEingabeKontext* kontext = GetEingabeKontext();
-    return kontext != nullptr ? kontext->GetStichlagenModus() : 0;
 }

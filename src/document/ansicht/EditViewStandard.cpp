@@ -207,6 +207,7 @@ CEdit_View::CEdit_View() {
     m_Raster.Laden();
     m_bTablettVerwenden = GetProfileInt(kEinstellungen, "TablettVerwenden", 0) != 0 ? TRUE : FALSE;
     m_nTablettZustand = 0;
+    ErzeugeTablett();
     UebernehmeAnzeige();
     if (m_nToolCmd == kWerkzeugText && GetPfad(kPfadSchriften).IsEmpty()) {
         // Text mode cannot be entered without fonts; neither is it started in.

@@ -50,6 +50,7 @@ void CEdit_View::OnStickAblauf() {
         return;
     }
     m_pStickAblauf = g_Erzeuger(this);
+    MeldeFadenkreuzWerkzeug();
 }
 
 void CEdit_View::OnUpdateStickAblauf(CCmdUI* pCmdUI) {
@@ -66,6 +67,7 @@ void CEdit_View::SchliesseStickAblauf() {
     int letzter = 0;
     const BOOL uebernommen = m_pStickAblauf->GetRange(erster, letzter);
     m_pStickAblauf.reset();
+    MeldeFadenkreuzWerkzeug();
     if (uebernommen) {
         UebernimmStickBereich(erster, letzter);
     }

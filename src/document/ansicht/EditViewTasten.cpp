@@ -118,8 +118,23 @@ void CEdit_View::OnLoeschen() {
     }
 }
 
+void CEdit_View::AktualisiereStichliste() {
+    // An element under input of another kind than raw stitches has no
+    // stitches to list yet.
+    CEingabeKontext* kontext = GetEingabeKontext();
+    const bool inEingabe = kontext != nullptr && kontext->GetCurrentObject() != nullptr &&
+                           kontext->GetEingabeArtFeld() != kEingabeManuell;
+    if (!inEingabe) {
+        MeldeStichliste();
+    }
+    if (const RahmenMelder& melder = GetRahmenMelder(); melder.leisten != nullptr) {
+        melder.leisten();
+    }
+}
+
 void CEdit_View::OnTimer(UINT_PTR nIDEvent) {
     if (m_nHinweisTimer != 0 && nIDEvent == m_nHinweisTimer) {
+        AktualisiereStichliste();
         KillTimer(m_nHinweisTimer);
         m_nHinweisTimer = 0;
         return;

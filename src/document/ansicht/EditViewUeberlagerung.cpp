@@ -160,8 +160,14 @@ void CEdit_View::DrawFadenkreuz(CDC* dc) {
 }
 
 void CEdit_View::MeldeFadenkreuzWerkzeug() {
-    if (m_pFadenkreuz) {
-        m_pFadenkreuz->SetTool(m_nBearbeitungsart == kArtLaengenmessung ? kWerkzeugLaengenmessung
-                                                                        : m_nToolCmd);
+    if (!m_pFadenkreuz) {
+        return;
     }
+    // The playing stitch-out is no tool of the mouse.
+    if (m_pStickAblauf) {
+        m_pFadenkreuz->SetTool(0);
+        return;
+    }
+    m_pFadenkreuz->SetTool(m_nBearbeitungsart == kArtLaengenmessung ? kWerkzeugLaengenmessung
+                                                                    : m_nToolCmd);
 }

@@ -12,6 +12,7 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "model/outline/OutlineObject.h"
+#include "model/outline/punkte/PunktWahl.h"
 #include "platform/ui/CmdTarget.h"
 #include "vaskort/ergebnis/ErrorVaskort.h"
 #include "vaskort/ergebnis/KonturMitLagen.h"
@@ -35,6 +36,16 @@ COutlineObject* AlsKomplex(CDataObject* object) {
 
 int16_t CEingabeKontext::GetSonderlageTyp(BOOL flag) const {
     return (m_bSonderlage != 0) != (flag != 0) ? m_SonderlageTyp.Get() : int16_t(0);
+}
+
+BOOL CEingabeKontext::SelectLage(int n) {
+    COutlineObject* fill = AlsKomplex(m_pObject);
+    if (fill == nullptr || m_pBlock == nullptr || n < 1 || n > fill->GetStichlagekurvenAnzahl()) {
+        return FALSE;
+    }
+    konturwahl::WaehleLage(*fill, this, n);
+    InvalidateElement();
+    return TRUE;
 }
 
 BOOL CEingabeKontext::IsSchnittGewaehlt() const {

@@ -133,6 +133,7 @@ TEST_F(DesignFensterTest, ADesignChosenThroughTheOpenCommandIsDrawnInItsWindow) 
     ASSERT_NE(kind, nullptr);
     auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
     ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetTablett(), nullptr) << "the program gives its design windows the tablet";
     kind->ShowWindow(SW_SHOWMAXIMIZED);
     frame->RecalcLayout();
     QCoreApplication::processEvents();
@@ -189,6 +190,7 @@ TEST_F(DesignFensterTest, TheRealisticPassShowsItsProgressOnTheStatusBarUntilItE
     ASSERT_NE(kind, nullptr);
     auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
     ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetTablett(), nullptr) << "the program gives its design windows the tablet";
     kind->ShowWindow(SW_SHOWMAXIMIZED);
     QCoreApplication::processEvents();
 

@@ -17,6 +17,7 @@
 
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/stickablauf/StickAblauf.h"
+#include "document/ansicht/MausWerkzeug.h"
 #include "model/EingabeKontext.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"
@@ -522,7 +523,7 @@ TEST_F(EditViewAnzeigeTest, TheStitchOutWindowOpensOverCalculatedStitchesAndTogg
     EXPECT_EQ(FakeStickAblauf::s_geoeffnet, 1);
     EXPECT_NE(view->GetStickAblauf(), nullptr);
     EXPECT_EQ(Zustand(32972).m_nCheck, 1);
-    EXPECT_EQ(view->GetCurrentTool(), nullptr) << "no mouse tool while it plays";
+    EXPECT_EQ(view->GetCurrentTool(), FindMausWerkzeug(0)) << "the default tool while it plays";
     // Its path is painted over the design; it takes the keys first.
     FakeStickAblauf::s_gemalt = 0;
     FakeStickAblauf::s_tasten.clear();

@@ -284,6 +284,51 @@ TEST_F(EditViewModusTest, TheStitchListShowsInTheStitchModesAndHidesElsewhere) {
     EXPECT_EQ(zuletzt, (std::vector<bool>{true, true, true, false}));
 }
 
+int g_leisten = 0;
+void MerkeLeisten() {
+    ++g_leisten;
+}
+
+// The hint timer's end refreshes the list unless an element other than raw
+// stitches is under input; the bars are repainted either way.
+TEST_F(EditViewModusTest, TheHintTimerRefreshesTheStitchListUnlessAnElementIsUnderInput) {
+    const CEdit_View::RahmenMelder vorher = CEdit_View::GetRahmenMelder();
+    CEdit_View::RahmenMelder melder;
+    melder.stichliste = &MerkeStichliste;
+    melder.leisten = &MerkeLeisten;
+    CEdit_View::SetRahmenMelder(melder);
+    CDatenBaustein* block = Block(design_test::Block(CFloatVect(0, 0), {{100, 0}, {100, 100}}));
+    TestEditView* view = NeueView();
+    view->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    kontext->SetElement(block);
+    kontext->m_pObject = block->GetFirstObject();
+    struct Fall {
+        const char* name;
+        uint16_t eingabe;
+        bool objekt;
+        std::vector<bool> liste;
+    };
+    for (const Fall& f : {Fall{"raw stitches", kEingabeManuell, true, {true}},
+                          Fall{"a running line under input", kEingabeLinie, true, {}},
+                          Fall{"no element", kEingabeLinie, false, {true}}}) {
+        SCOPED_TRACE(f.name);
+        kontext->m_nEingabeArt = f.eingabe;
+        kontext->m_pObject = f.objekt ? block->GetFirstObject() : nullptr;
+        g_stichliste.clear();
+        g_leisten = 0;
+        view->HinweisTimer() = UINT(view->SetTimer(4711, 10000, nullptr));
+        ASSERT_NE(view->HinweisTimer(), 0u);
+        view->SendMessage(WM_TIMER, view->HinweisTimer(), 0);
+        EXPECT_EQ(g_stichliste, f.liste);
+        EXPECT_EQ(g_leisten, 1);
+        EXPECT_EQ(view->HinweisTimer(), 0u);
+    }
+    kontext->m_nEingabeArt = kEingabeManuell;
+    kontext->Reset(TRUE);
+    CEdit_View::SetRahmenMelder(vorher);
+}
+
 TEST_F(EditViewModusTest, StitchDataBackToBlockModeSelectsTheEditedBlock) {
     CDatenBaustein* block = Block(design_test::Block(CFloatVect(0, 0), {{100, 0}, {100, 100}}));
     TestEditView* view = NeueView();

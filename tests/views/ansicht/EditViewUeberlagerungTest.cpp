@@ -364,6 +364,45 @@ TEST_F(EditViewUeberlagerungTest, TheCrossHairFollowsTheModeAndIsNotDrawnUnderAZ
     CEdit_View::SetFadenkreuzFabrik(nullptr);
 }
 
+// A stitch-out window that plays and keeps nothing.
+struct StillerStickAblauf : CEdit_View::StickAblaufFenster {
+    BOOL GetRange(int& start, int& current) const override {
+        start = current = 0;
+        return FALSE;
+    }
+    void Paint(CDC*) override {}
+    BOOL HandleKey(UINT) override { return FALSE; }
+};
+std::unique_ptr<CEdit_View::StickAblaufFenster> OeffneStillenStickAblauf(CEdit_View*) {
+    return std::make_unique<StillerStickAblauf>();
+}
+
+TEST_F(EditViewUeberlagerungTest, WhileAStitchOutPlaysTheCrossHairShowsNoToolAndTheDefaultToolAnswers) {
+    g_kreuz = FadenkreuzProtokoll();
+    CEdit_View::SetFadenkreuzFabrik(&ErzeugeAufzeichnung);
+    CEdit_View::SetStickAblaufErzeuger(&OeffneStillenStickAblauf);
+    auto* zweite = new TestEditView();
+    ASSERT_TRUE(zweite->Erzeuge(rahmen, &doc));
+    zweite->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
+    zweite->SendMessage(WM_COMMAND, 32972, 0);
+    ASSERT_NE(zweite->GetStickAblauf(), nullptr);
+    EXPECT_EQ(g_kreuz.werkzeuge.back(), 0);
+    EXPECT_EQ(zweite->GetCurrentTool(), FindMausWerkzeug(0));
+    EXPECT_NE(FindMausWerkzeug(0), nullptr);
+    // Neither a special edit type nor a mode gives the cross-hair a tool.
+    zweite->SetBearbeitungsart(kArtLaengenmessung);
+    EXPECT_EQ(g_kreuz.werkzeuge.back(), 0);
+    EXPECT_EQ(zweite->GetCurrentTool(), FindMausWerkzeug(0));
+    zweite->SendMessage(WM_COMMAND, 32972, 0);
+    ASSERT_EQ(zweite->GetStickAblauf(), nullptr);
+    EXPECT_EQ(g_kreuz.werkzeuge.back(), kWerkzeugLaengenmessung);
+    zweite->SetBearbeitungsart(kArtKeine);
+    EXPECT_EQ(g_kreuz.werkzeuge.back(), kWerkzeugStich);
+    zweite->SwitchEditMode(kWerkzeugBaustein, kEbeneBausteine);
+    CEdit_View::SetStickAblaufErzeuger(nullptr);
+    CEdit_View::SetFadenkreuzFabrik(nullptr);
+}
+
 TEST_F(EditViewUeberlagerungTest, ThePictureExportRendersRealisticallyWithTheProfilesSettings) {
     g_renderer = RendererProtokoll();
     CEdit_View::SetRealistischerRendererFabrik(&ErzeugeRenderer);

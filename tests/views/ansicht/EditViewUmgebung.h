@@ -35,6 +35,7 @@ public:
     int& Referenzpunkte() { return m_nReferenzpunkte; }
     BOOL& Kurvig() { return m_bKurvig; }
     BOOL& Einstichpunkte() { return m_bEinstichpunkte; }
+    UINT& HinweisTimer() { return m_nHinweisTimer; }
 };
 
 // A block that can never be calculated.

@@ -1,0 +1,8 @@
+#pragma once
+// The tablet the design views keep, made by the shell's tablet.
+
+#include <memory>
+
+#include "document/ansicht/TablettObjekt.h"
+
+std::unique_ptr<CTablettObjekt> ErzeugeTablettObjekt();
