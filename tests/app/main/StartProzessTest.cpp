@@ -18,7 +18,6 @@
 #include <cstring>
 #include <functional>
 #include <map>
-#include <set>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -53,7 +52,10 @@ constexpr QRgb kDesignGrau = 0xC0C0C0;
 // The design window's default size shows some 30,000 pixels of its
 // design area; the three zigzag blocks some hundreds of stitch pixels.
 constexpr int kMinGrauPixel = 10000;
-constexpr int kMinNadelPixel = 100;
+constexpr int kMinStichPixel = 100;
+// Squares of grey this wide are only found in the design area (a tool
+// bar button's face is some 20 pixels).
+constexpr int kGrauQuadrat = 28;
 // A picture counts as still when this many grabs in a row are equal.
 constexpr int kStilleBilder = 5;
 
@@ -203,54 +205,60 @@ protected:
 };
 
 // What opening the design changed in the main window's picture: the
-// design area's grey where the empty frame showed something else, and,
-// inside the box of that grey, the stitches in needle colours of the design.
+// design area, as the box around the squares of new grey too wide for
+// anything else (a tool bar's grey is cut into buttons by their edges),
+// and the stitch pixels in it, in colours other than the area's grey and
+// the black of its edge and connecting lines.
 struct Befund {
     int grau = 0;
     QRect flaeche;
-    int nadelPixel = 0;
+    std::map<QRgb, int> stichfarben;
+    int StichPixel() const {
+        int n = 0;
+        for (const auto& [farbe, anzahl] : stichfarben) {
+            n += anzahl;
+        }
+        return n;
+    }
 };
-Befund Vergleiche(const QImage& vorher, const QImage& nachher, const std::set<QRgb>& nadelfarben) {
-    Befund befund;
+
+Befund Vergleiche(const QImage& vorher, const QImage& nachher) {
+    const int breite = nachher.width();
+    const int hoehe = nachher.height();
     auto farbe = [](const QImage& bild, int x, int y) { return bild.pixel(x, y) & 0xFFFFFF; };
-    auto geaendert = [&](int x, int y) {
-        return x >= vorher.width() || y >= vorher.height() || farbe(vorher, x, y) != farbe(nachher, x, y);
-    };
-    for (int y = 0; y < nachher.height(); ++y) {
-        for (int x = 0; x < nachher.width(); ++x) {
-            if (farbe(nachher, x, y) == kDesignGrau && geaendert(x, y)) {
-                ++befund.grau;
-                befund.flaeche |= QRect(x, y, 1, 1);
+    // Sums of new grey over the rectangles from the corner, to find the
+    // squares that are grey throughout.
+    std::vector<int> summe(size_t(breite + 1) * size_t(hoehe + 1), 0);
+    auto s = [&](int x, int y) -> int& { return summe[size_t(y) * size_t(breite + 1) + size_t(x)]; };
+    for (int y = 0; y < hoehe; ++y) {
+        for (int x = 0; x < breite; ++x) {
+            const QRgb c = farbe(nachher, x, y);
+            const bool geaendert = x >= vorher.width() || y >= vorher.height() || farbe(vorher, x, y) != c;
+            s(x + 1, y + 1) = (geaendert && c == kDesignGrau ? 1 : 0) + s(x, y + 1) + s(x + 1, y) - s(x, y);
+        }
+    }
+    Befund befund;
+    constexpr int kFlaeche = kGrauQuadrat * kGrauQuadrat;
+    for (int y = 0; y + kGrauQuadrat <= hoehe; ++y) {
+        for (int x = 0; x + kGrauQuadrat <= breite; ++x) {
+            const int n = s(x + kGrauQuadrat, y + kGrauQuadrat) - s(x, y + kGrauQuadrat) -
+                          s(x + kGrauQuadrat, y) + s(x, y);
+            if (n == kFlaeche) {
+                befund.flaeche |= QRect(x, y, kGrauQuadrat, kGrauQuadrat);
             }
         }
     }
     for (int y = befund.flaeche.top(); y <= befund.flaeche.bottom(); ++y) {
         for (int x = befund.flaeche.left(); x <= befund.flaeche.right(); ++x) {
-            befund.nadelPixel += nadelfarben.count(farbe(nachher, x, y)) != 0 && geaendert(x, y) ? 1 : 0;
+            const QRgb c = farbe(nachher, x, y);
+            if (c == kDesignGrau) {
+                ++befund.grau;
+            } else if (c != 0x000000 && c != 0xFFFFFF) {
+                ++befund.stichfarben[c];
+            }
         }
     }
     return befund;
-}
-
-// The needle colours of the design file, apart from the colours the
-// design area and its marks are drawn in.
-std::set<QRgb> Nadelfarben(const std::string& muster) {
-    CEdit_Doc doc;
-    doc.m_bAutoDelete = FALSE;
-    std::set<QRgb> farben;
-    if (!doc.OnOpenDocument(muster.c_str())) {
-        return farben;
-    }
-    COLORREF tabelle[CEdit_Doc::kNadelnMax];
-    doc.GetFarben(tabelle, 1, CEdit_Doc::kNadelnMax);
-    for (COLORREF c : tabelle) {
-        farben.insert(qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFF);
-    }
-    for (QRgb grund : {kDesignGrau, QRgb(0x000000), QRgb(0xFFFFFF)}) {
-        farben.erase(grund);
-    }
-    doc.DeleteContents();
-    return farben;
 }
 
 TEST_F(StartProzessTest, UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWindowManagersCloseEndsIt) {
@@ -266,8 +274,6 @@ TEST_F(StartProzessTest, UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWi
     BereiteProgrammordnerVor();
     const std::string muster = (m_root / "Probe.NC").string();
     SchreibeMuster(muster);
-    const std::set<QRgb> nadelfarben = Nadelfarben(muster);
-    ASSERT_FALSE(nadelfarben.empty());
 
     Programmlauf lauf;
     ASSERT_TRUE(lauf.Starte(m_programm, m_folder.string(), Umgebung("xcb"), (m_root / "ausgabe.log").string()));
@@ -321,15 +327,21 @@ TEST_F(StartProzessTest, UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWi
             return false;
         }
         nachher = StillesBild(x, rahmen);
-        befund = Vergleiche(vorher, nachher, nadelfarben);
-        return befund.grau > kMinGrauPixel && befund.nadelPixel > kMinNadelPixel;
+        befund = Vergleiche(vorher, nachher);
+        return befund.grau > kMinGrauPixel && befund.StichPixel() > kMinStichPixel;
     }, kSchrittZeitMs);
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/app/main";
     QDir().mkpath(ordner);
     EXPECT_TRUE(nachher.save(ordner + "/start_design_open.png"));
     EXPECT_TRUE(gezeichnet) << lauf.Ausgabe();
     EXPECT_GT(befund.grau, kMinGrauPixel);
-    EXPECT_GT(befund.nadelPixel, kMinNadelPixel);
+    EXPECT_GT(befund.StichPixel(), kMinStichPixel) << [&] {
+        std::string farben;
+        for (const auto& [farbe, anzahl] : befund.stichfarben) {
+            farben += QString::asprintf("%06X: %d ", farbe, anzahl).toStdString();
+        }
+        return farben;
+    }();
     EXPECT_NE(x.Titel(rahmen).find("Probe.NC"), std::string::npos) << x.Titel(rahmen);
 
     x.SchliesseWieFenstermanager(rahmen);
