@@ -286,8 +286,3 @@ void XBedienung::SchliesseWieFenstermanager(xcb_window_t window) {
     xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(m_connection);
 }
-
-void XBedienung::Synchronisiere() {
-    Antwort<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-}

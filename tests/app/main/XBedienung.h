@@ -49,8 +49,6 @@ public:
     bool Tippe(const std::string& text);
     // The window manager's close: WM_DELETE_WINDOW of WM_PROTOCOLS.
     void SchliesseWieFenstermanager(xcb_window_t window);
-    // Waits until the server has handled every request sent so far.
-    void Synchronisiere();
 
 private:
     struct Tastenort {
