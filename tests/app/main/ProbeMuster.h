@@ -18,7 +18,7 @@ inline void SchreibeMuster(const std::string& pfad) {
     short nummer = 0;
     for (const CFloatVect& ort : orte) {
         const std::initializer_list<CFloatVect> zickzack = {
-            {20, 60}, {40, 0}, {60, 60}, {80, 0}, {100, 60}, {120, 0}, {140, 60}, {160, 0},
+            {20, 60},  {40, 0},  {60, 60},  {80, 0},  {100, 60}, {120, 0}, {140, 60}, {160, 0},
             {180, 60}, {200, 0}, {220, 60}, {240, 0}, {260, 60}, {280, 0}, {300, 60}};
         CDatenBaustein* block = design_test::Block(ort, zickzack, nummer++);
         doc.GetBausteine().AddTail(block);

@@ -47,7 +47,9 @@ constexpr uint32_t kXkReturn = 0xFF0D;
 // The main frame's caption starts with the program's name; the file
 // chooser's is "Öffnen" (UTF-8, as X window names are).
 constexpr const char* kRahmenTitel = "Vuq Quillet";
-constexpr const char* kWaehlerTitel = "\xC3\x96" "ffnen";
+constexpr const char* kWaehlerTitel =
+    "\xC3\x96"
+    "ffnen";
 constexpr QRgb kDesignGrau = 0xC0C0C0;
 // The design window's default size shows some 30,000 pixels of its
 // design area; the three zigzag blocks some hundreds of stitch pixels.
@@ -75,12 +77,14 @@ bool Warte(const std::function<bool()>& bedingung, int ms) {
 QImage StillesBild(XBedienung& x, xcb_window_t fenster) {
     QImage letztes;
     int gleich = 0;
-    Warte([&] {
-        const QImage jetzt = x.Bild(fenster);
-        gleich = !jetzt.isNull() && jetzt == letztes ? gleich + 1 : 0;
-        letztes = jetzt;
-        return gleich + 1 >= kStilleBilder;
-    }, kSchrittZeitMs);
+    Warte(
+        [&] {
+            const QImage jetzt = x.Bild(fenster);
+            gleich = !jetzt.isNull() && jetzt == letztes ? gleich + 1 : 0;
+            letztes = jetzt;
+            return gleich + 1 >= kStilleBilder;
+        },
+        kSchrittZeitMs);
     return gleich + 1 >= kStilleBilder ? letztes : QImage();
 }
 
@@ -171,7 +175,8 @@ protected:
     // The program folder as the start command leaves it, with the program
     // in it (it finds its folder through its own file).
     void BereiteProgrammordnerVor() {
-        const std::string befehl = "bash '" QUILLET_SOURCE_DIR "/scripts/prepare-program-folder.sh' '" +
+        const std::string befehl = "bash '" QUILLET_SOURCE_DIR
+                                   "/scripts/prepare-program-folder.sh' '" +
                                    m_folder.string() + "' >/dev/null";
         ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
         ASSERT_TRUE(std::filesystem::exists(m_profil));
@@ -229,12 +234,16 @@ Befund Vergleiche(const QImage& vorher, const QImage& nachher) {
     // Sums of new grey over the rectangles from the corner, to find the
     // squares that are grey throughout.
     std::vector<int> summe(size_t(breite + 1) * size_t(hoehe + 1), 0);
-    auto s = [&](int x, int y) -> int& { return summe[size_t(y) * size_t(breite + 1) + size_t(x)]; };
+    auto s = [&](int x, int y) -> int& {
+        return summe[size_t(y) * size_t(breite + 1) + size_t(x)];
+    };
     for (int y = 0; y < hoehe; ++y) {
         for (int x = 0; x < breite; ++x) {
             const QRgb c = farbe(nachher, x, y);
-            const bool geaendert = x >= vorher.width() || y >= vorher.height() || farbe(vorher, x, y) != c;
-            s(x + 1, y + 1) = (geaendert && c == kDesignGrau ? 1 : 0) + s(x, y + 1) + s(x + 1, y) - s(x, y);
+            const bool geaendert =
+                x >= vorher.width() || y >= vorher.height() || farbe(vorher, x, y) != c;
+            s(x + 1, y + 1) =
+                (geaendert && c == kDesignGrau ? 1 : 0) + s(x, y + 1) + s(x + 1, y) - s(x, y);
         }
     }
     Befund befund;
@@ -261,12 +270,34 @@ Befund Vergleiche(const QImage& vorher, const QImage& nachher) {
     return befund;
 }
 
-TEST_F(StartProzessTest, UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWindowManagersCloseEndsIt) {
+// Whether the picture still shows most of what the window at that place
+// brought over the earlier picture, as the screen does until the window
+// under it repaints.
+bool ZeigtNoch(const QImage& bild, const QImage& frueher, const QImage& fenster, const QRect& ort) {
+    int gebracht = 0;
+    int geblieben = 0;
+    for (int y = 0; y < fenster.height(); ++y) {
+        for (int x = 0; x < fenster.width(); ++x) {
+            const QPoint p = ort.topLeft() + QPoint(x, y);
+            if (!bild.rect().contains(p) || !frueher.rect().contains(p) ||
+                frueher.pixel(p) == fenster.pixel(x, y)) {
+                continue;
+            }
+            ++gebracht;
+            geblieben += bild.pixel(p) == fenster.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return 2 * geblieben > gebracht;
+}
+
+TEST_F(StartProzessTest,
+       UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWindowManagersCloseEndsIt) {
     // Key presses go to the display's focused window: only the X display
     // the tests' pictures are taken on (scripts/test.sh: xvfb-run) is driven.
     const char* plattform = std::getenv("QT_QPA_PLATFORM");
     if (plattform == nullptr || std::string(plattform) != "xcb") {
-        GTEST_SKIP() << "drives an X display: run with QT_QPA_PLATFORM=xcb under xvfb-run, as scripts/test.sh does";
+        GTEST_SKIP() << "drives an X display: run with QT_QPA_PLATFORM=xcb under xvfb-run, as "
+                        "scripts/test.sh does";
     }
     XBedienung x;
     ASSERT_TRUE(x.IsVerbunden()) << x.GetFehler();
@@ -276,7 +307,8 @@ TEST_F(StartProzessTest, UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWi
     SchreibeMuster(muster);
 
     Programmlauf lauf;
-    ASSERT_TRUE(lauf.Starte(m_programm, m_folder.string(), Umgebung("xcb"), (m_root / "ausgabe.log").string()));
+    ASSERT_TRUE(lauf.Starte(m_programm, m_folder.string(), Umgebung("xcb"),
+                            (m_root / "ausgabe.log").string()));
     const uint32_t pid = uint32_t(lauf.GetPid());
     auto sichtbar = [&](xcb_window_t fenster) {
         const std::vector<xcb_window_t> alle = x.SichtbareFenster(pid);
@@ -291,26 +323,38 @@ TEST_F(StartProzessTest, UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWi
         return xcb_window_t(XCB_NONE);
     };
     xcb_window_t rahmen = XCB_NONE;
-    ASSERT_TRUE(Warte([&] {
-        rahmen = findeFenster([&](xcb_window_t w) {
-            return !x.IsUntergeordnet(w) && x.Titel(w).rfind(kRahmenTitel, 0) == 0;
-        });
-        return (rahmen != XCB_NONE && Profilwert("Version", "PathName") == m_programm) || !lauf.Laeuft();
-    }, kStartZeitMs));
+    ASSERT_TRUE(Warte(
+        [&] {
+            rahmen = findeFenster([&](xcb_window_t w) {
+                return !x.IsUntergeordnet(w) && x.Titel(w).rfind(kRahmenTitel, 0) == 0;
+            });
+            return (rahmen != XCB_NONE && Profilwert("Version", "PathName") == m_programm) ||
+                   !lauf.Laeuft();
+        },
+        kStartZeitMs));
     ASSERT_TRUE(lauf.Laeuft() && rahmen != XCB_NONE) << lauf.Ausgabe();
     // Room for the design window, as a user makes it; then the empty frame
     // once it stands still, to tell what the design changes.
     x.Platziere(rahmen, 0, 0, 1000, 760);
     QImage vorher = StillesBild(x, rahmen);
-    ASSERT_FALSE(vorher.isNull());
+    ASSERT_FALSE(vorher.isNull())
+        << "no still picture of the main window (the X screen must be 24-bit true colour)";
 
     x.Fokussiere(rahmen);
     ASSERT_TRUE(x.Taste('o', {kXkControlL}));
     xcb_window_t waehler = XCB_NONE;
-    ASSERT_TRUE(Warte([&] {
-        waehler = findeFenster([&](xcb_window_t w) { return x.Titel(w) == kWaehlerTitel; });
-        return waehler != XCB_NONE;
-    }, kSchrittZeitMs)) << "no file chooser after Ctrl+O\n" << lauf.Ausgabe();
+    ASSERT_TRUE(Warte(
+        [&] {
+            waehler = findeFenster([&](xcb_window_t w) { return x.Titel(w) == kWaehlerTitel; });
+            return waehler != XCB_NONE;
+        },
+        kSchrittZeitMs))
+        << "no file chooser after Ctrl+O\n"
+        << lauf.Ausgabe();
+    // Its picture, to tell when the main window has painted over it.
+    const QImage waehlerBild = StillesBild(x, waehler);
+    const QRect waehlerOrt = x.Ort(waehler).translated(-x.Ort(rahmen).topLeft());
+    ASSERT_FALSE(waehlerBild.isNull());
     // The name field through its label's mnemonic, the path typed, Enter
     // for the default button.
     x.Fokussiere(waehler);
@@ -318,22 +362,28 @@ TEST_F(StartProzessTest, UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWi
     ASSERT_TRUE(x.Tippe(muster));
     ASSERT_TRUE(x.Taste(kXkReturn));
 
-    // The first paint of the design: the chooser gone, the design area and
-    // its stitches on the screen, the picture standing still.
+    // The first paint of the design: the chooser gone and painted over,
+    // the design area and its stitches on the screen, the picture standing
+    // still.
     QImage nachher;
     Befund befund;
-    const bool gezeichnet = Warte([&] {
-        if (sichtbar(waehler)) {
-            return false;
-        }
-        nachher = StillesBild(x, rahmen);
-        befund = Vergleiche(vorher, nachher);
-        return befund.grau > kMinGrauPixel && befund.StichPixel() > kMinStichPixel;
-    }, kSchrittZeitMs);
+    const bool gezeichnet = Warte(
+        [&] {
+            if (sichtbar(waehler)) {
+                return false;
+            }
+            nachher = StillesBild(x, rahmen);
+            befund = Vergleiche(vorher, nachher);
+            return !ZeigtNoch(nachher, vorher, waehlerBild, waehlerOrt) &&
+                   befund.grau > kMinGrauPixel && befund.StichPixel() > kMinStichPixel;
+        },
+        kSchrittZeitMs);
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/app/main";
     QDir().mkpath(ordner);
     EXPECT_TRUE(nachher.save(ordner + "/start_design_open.png"));
     EXPECT_TRUE(gezeichnet) << lauf.Ausgabe();
+    EXPECT_FALSE(ZeigtNoch(nachher, vorher, waehlerBild, waehlerOrt))
+        << "the chooser's picture stayed";
     EXPECT_GT(befund.grau, kMinGrauPixel);
     EXPECT_GT(befund.StichPixel(), kMinStichPixel) << [&] {
         std::string farben;
@@ -352,15 +402,19 @@ TEST_F(StartProzessTest, OffscreenTheStartedProgramExitsCleanlyOnTheCloseOfItsWi
     BereiteProgrammordnerVor();
     std::map<std::string, std::string> umgebung = Umgebung("offscreen");
     umgebung["LD_PRELOAD"] = QUILLET_SCHLIESSEN_AUF_SIGNAL;
-    // The sanitizers' run time comes after the preloaded aid, which
-    // allocates nothing of its own before it.
+    // The preloaded aid comes ahead of the sanitizers' run time in the list
+    // of libraries, which the run time refuses unless told; its allocations
+    // reach the run time all the same (it is ahead of the C library).
     const char* asan = std::getenv("ASAN_OPTIONS");
-    umgebung["ASAN_OPTIONS"] = std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+    umgebung["ASAN_OPTIONS"] =
+        std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
     Programmlauf lauf;
-    ASSERT_TRUE(lauf.Starte(m_programm, m_folder.string(), umgebung, (m_root / "ausgabe.log").string()));
+    ASSERT_TRUE(
+        lauf.Starte(m_programm, m_folder.string(), umgebung, (m_root / "ausgabe.log").string()));
     // The last step of the start records the program's path.
-    ASSERT_TRUE(Warte([&] { return Profilwert("Version", "PathName") == m_programm || !lauf.Laeuft(); },
-                      kStartZeitMs));
+    ASSERT_TRUE(
+        Warte([&] { return Profilwert("Version", "PathName") == m_programm || !lauf.Laeuft(); },
+              kStartZeitMs));
     ASSERT_TRUE(lauf.Laeuft()) << lauf.Ausgabe();
     ::kill(lauf.GetPid(), SIGTERM);
     ErwarteGeschlossenenRahmen(lauf);

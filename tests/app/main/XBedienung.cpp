@@ -60,8 +60,8 @@ XBedienung::XBedienung() {
         xcb_screen_next(&it);
     }
     m_screen = it.data;
-    Antwort<xcb_query_extension_reply_t> xtest(
-        xcb_query_extension_reply(m_connection, xcb_query_extension(m_connection, 5, "XTEST"), nullptr));
+    Antwort<xcb_query_extension_reply_t> xtest(xcb_query_extension_reply(
+        m_connection, xcb_query_extension(m_connection, 5, "XTEST"), nullptr));
     if (!xtest || xtest->present == 0) {
         m_fehler = "the X server has no test extension";
         return;
@@ -80,7 +80,8 @@ void XBedienung::LadeTastatur() {
     m_ersterCode = setup->min_keycode;
     const int anzahl = setup->max_keycode - setup->min_keycode + 1;
     Antwort<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
-        m_connection, xcb_get_keyboard_mapping(m_connection, m_ersterCode, uint8_t(anzahl)), nullptr));
+        m_connection, xcb_get_keyboard_mapping(m_connection, m_ersterCode, uint8_t(anzahl)),
+        nullptr));
     if (!map) {
         m_fehler = "no keyboard map";
         return;
@@ -92,7 +93,8 @@ void XBedienung::LadeTastatur() {
 
 xcb_atom_t XBedienung::Atom(const char* name) {
     Antwort<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name),
+        nullptr));
     return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -138,12 +140,26 @@ std::string XBedienung::Titel(xcb_window_t window) {
     if (auto utf8 = Eigenschaft(window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"))) {
         return *utf8;
     }
-    const std::optional<std::string> latin1 = Eigenschaft(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
-    return latin1 ? QString::fromLatin1(latin1->data(), qsizetype(latin1->size())).toStdString() : "";
+    const std::optional<std::string> latin1 =
+        Eigenschaft(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+    return latin1 ? QString::fromLatin1(latin1->data(), qsizetype(latin1->size())).toStdString()
+                  : "";
 }
 
 bool XBedienung::IsUntergeordnet(xcb_window_t window) {
     return Eigenschaft(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW).has_value();
+}
+
+QRect XBedienung::Ort(xcb_window_t window) {
+    Antwort<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    Antwort<xcb_translate_coordinates_reply_t> ort(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_screen->root, 0, 0),
+        nullptr));
+    if (!geometry || !ort) {
+        return {};
+    }
+    return QRect(ort->dst_x, ort->dst_y, geometry->width, geometry->height);
 }
 
 // The part of the screen the window covers, read from the root window, so
@@ -156,29 +172,25 @@ QImage XBedienung::Bild(xcb_window_t window) {
             wahreFarbe32 = it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
         }
     }
-    if (!wahreFarbe32 || m_screen->root_depth != 24 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
+    if (!wahreFarbe32 || m_screen->root_depth != 24 ||
+        setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
         return {};
     }
-    Antwort<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-    Antwort<xcb_translate_coordinates_reply_t> ort(xcb_translate_coordinates_reply(
-        m_connection, xcb_translate_coordinates(m_connection, window, m_screen->root, 0, 0), nullptr));
-    if (!geometry || !ort) {
+    const QRect ort =
+        Ort(window) & QRect(0, 0, m_screen->width_in_pixels, m_screen->height_in_pixels);
+    if (ort.isEmpty()) {
         return {};
     }
-    const int links = std::max(0, int(ort->dst_x));
-    const int oben = std::max(0, int(ort->dst_y));
-    const int rechts = std::min(int(m_screen->width_in_pixels), ort->dst_x + int(geometry->width));
-    const int unten = std::min(int(m_screen->height_in_pixels), ort->dst_y + int(geometry->height));
-    if (rechts <= links || unten <= oben) {
-        return {};
-    }
+    const int links = ort.left();
+    const int oben = ort.top();
+    const int rechts = ort.right() + 1;
+    const int unten = ort.bottom() + 1;
     const int breite = rechts - links;
     const int hoehe = unten - oben;
     Antwort<xcb_get_image_reply_t> image(xcb_get_image_reply(
         m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, int16_t(links), int16_t(oben),
-                      uint16_t(breite), uint16_t(hoehe), ~0U),
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, int16_t(links),
+                      int16_t(oben), uint16_t(breite), uint16_t(hoehe), ~0U),
         nullptr));
     if (!image || xcb_get_image_data_length(image.get()) < breite * hoehe * 4) {
         return {};
@@ -283,6 +295,7 @@ void XBedienung::SchliesseWieFenstermanager(xcb_window_t window) {
     event.type = Atom("WM_PROTOCOLS");
     event.data.data32[0] = Atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
     xcb_flush(m_connection);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QRect>
 
 class XBedienung {
 public:
@@ -34,6 +35,8 @@ public:
     std::string Titel(xcb_window_t window);
     // Whether the window names another window it belongs to (a dialog).
     bool IsUntergeordnet(xcb_window_t window);
+    // The window's place on the screen (an empty rectangle when it went).
+    QRect Ort(xcb_window_t window);
     // The window's contents as the screen shows them (a null image when the
     // window went or the screen's format is not 32-bit true colour).
     QImage Bild(xcb_window_t window);
@@ -56,7 +59,8 @@ private:
         bool umschalt = false;
     };
     xcb_atom_t Atom(const char* name);
-    std::optional<std::string> Eigenschaft(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+    std::optional<std::string> Eigenschaft(xcb_window_t window, xcb_atom_t property,
+                                           xcb_atom_t type);
     std::optional<Tastenort> FindeTaste(uint32_t keysym) const;
     void LadeTastatur();
     void Druecke(xcb_keycode_t code, bool unten);

@@ -28,7 +28,8 @@ void SchliesseFenster() {
     while (::read(g_pipe[0], &byte, 1) > 0) {
     }
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && window->type() == Qt::Window && window->transientParent() == nullptr) {
+        if (window->isVisible() && window->type() == Qt::Window &&
+            window->transientParent() == nullptr) {
             window->close();
         }
     }
@@ -39,7 +40,8 @@ void Installiere() {
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
-    auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    auto* notifier =
+        new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, &SchliesseFenster);
     struct sigaction action {};
     action.sa_handler = &AufSignal;
