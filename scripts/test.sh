@@ -34,7 +34,10 @@ build/fuzz/fuzz/fuzz_packed_dib build/fuzz/fuzz/seeds/packed_dib/*
 # sheet, a template page and the progress displays once more in real X
 # windows under Xvfb, as a desktop shows them; kept apart in
 # test-output/xvfb, since the offscreen run below draws the same. Qt's X
-# platform keeps a D-Bus connection for the process's lifetime.
+# platform keeps a D-Bus connection for the process's lifetime. Here too
+# the program itself starts as its own process from a fresh program folder,
+# a design is opened in it by key presses through Ctrl+O and the file
+# chooser, and its main window is pictured (xvfb/app/main/start_design_open.png).
 out=build/asan/test-output
 bilder=(app/main parameters/sheet views/schablone_seite.png
         dialogs/status_progress.png dialogs/progress_dialog.png)
@@ -44,7 +47,7 @@ unter_xvfb() {
   LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" \
     xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
 }
-unter_xvfb app/main/test_app_main 'ScreenshotTest.*:DesignFensterTest.*'
+unter_xvfb app/main/test_app_main 'ScreenshotTest.*:DesignFensterTest.*:StartProzessTest.UnderX*'
 unter_xvfb parameters/sheet/test_parasheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
 unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'
 unter_xvfb dialogs/test_dialogs 'ProgressTest.TheStatusBarProgressFillsTheRightHalfOfPaneZeroWithItsButton:ProgressTest.OneWorkerRunsBehindTheDialogAndThePictureShowsItsParts'

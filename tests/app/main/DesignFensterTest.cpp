@@ -8,8 +8,8 @@
 
 #include <set>
 
+#include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
-#include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
 #include "document/ansicht/RealistischerRenderer.h"
@@ -24,26 +24,6 @@ namespace progtest {
 namespace {
 
 constexpr UINT kCmdOeffnen = 32769;
-
-// A design of three blocks of short zigzag stitches.
-void SchreibeMuster(const std::string& pfad) {
-    CEdit_Doc doc;
-    doc.m_bAutoDelete = FALSE;
-    ASSERT_TRUE(doc.OnNewDocument());
-    const CFloatVect orte[] = {{-300, -200}, {0, 0}, {200, -300}};
-    short nummer = 0;
-    for (const CFloatVect& ort : orte) {
-        const std::initializer_list<CFloatVect> zickzack = {
-            {20, 60}, {40, 0}, {60, 60}, {80, 0}, {100, 60}, {120, 0}, {140, 60}, {160, 0},
-            {180, 60}, {200, 0}, {220, 60}, {240, 0}, {260, 60}, {280, 0}, {300, 60}};
-        CDatenBaustein* block = design_test::Block(ort, zickzack, nummer++);
-        doc.GetBausteine().AddTail(block);
-        doc.GetStichfolgeListe().AddTail(block);
-    }
-    ASSERT_TRUE(doc.OnSaveDocument(pfad.c_str()));
-    doc.GetStichfolgeListe().RemoveAll();
-    doc.GetBausteine().DeleteAll();
-}
 
 int AnzahlPixel(const QImage& image, QRgb farbe) {
     int n = 0;

@@ -1,0 +1,424 @@
+// The README's start command's program as a user meets it: the real
+// executable, linked into a fresh program folder that
+// scripts/prepare-program-folder.sh prepared, runs as a process of its own.
+// Under an X display the test is the user: it opens a design through
+// Ctrl+O and the file chooser by key presses, waits for the design to be
+// drawn, pictures the main window (test-output/xvfb/app/main) and closes
+// it as a window manager does. Offscreen, where no window system can reach
+// the program, a preloaded test aid turns SIGTERM into the same close.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <QDir>
+
+#include "ProbeMuster.h"
+#include "ProgrammUmgebung.h"
+#include "XBedienung.h"
+
+extern char** environ;
+
+namespace progtest {
+namespace {
+
+// A start under the sanitizers on a busy two-core machine takes seconds;
+// these bound a hang, not the expected time.
+constexpr int kStartZeitMs = 90000;
+constexpr int kSchrittZeitMs = 30000;
+constexpr int kEndeZeitMs = 60000;
+constexpr int kAbfrageMs = 100;
+
+constexpr uint32_t kXkControlL = 0xFFE3;
+constexpr uint32_t kXkAltL = 0xFFE9;
+constexpr uint32_t kXkReturn = 0xFF0D;
+
+// The main frame's caption starts with the program's name; the file
+// chooser's is "Öffnen" (UTF-8, as X window names are).
+constexpr const char* kRahmenTitel = "Vuq Quillet";
+constexpr const char* kWaehlerTitel =
+    "\xC3\x96"
+    "ffnen";
+constexpr QRgb kDesignGrau = 0xC0C0C0;
+// The design window's default size shows some 30,000 pixels of its
+// design area; the three zigzag blocks some hundreds of stitch pixels.
+constexpr int kMinGrauPixel = 10000;
+constexpr int kMinStichPixel = 100;
+// Squares of grey this wide are only found in the design area (a tool
+// bar button's face is some 20 pixels).
+constexpr int kGrauQuadrat = 28;
+// A picture counts as still when this many grabs in a row are equal.
+constexpr int kStilleBilder = 5;
+
+bool Warte(const std::function<bool()>& bedingung, int ms) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!bedingung()) {
+        if (std::chrono::steady_clock::now() > ende) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kAbfrageMs));
+    }
+    return true;
+}
+
+// The window's picture once this many grabs in a row agree (a null image
+// when it never stands still).
+QImage StillesBild(XBedienung& x, xcb_window_t fenster) {
+    QImage letztes;
+    int gleich = 0;
+    Warte(
+        [&] {
+            const QImage jetzt = x.Bild(fenster);
+            gleich = !jetzt.isNull() && jetzt == letztes ? gleich + 1 : 0;
+            letztes = jetzt;
+            return gleich + 1 >= kStilleBilder;
+        },
+        kSchrittZeitMs);
+    return gleich + 1 >= kStilleBilder ? letztes : QImage();
+}
+
+// The program as a child process in a process group of its own, which is
+// killed whole when the test ends before the program did.
+class Programmlauf {
+public:
+    ~Programmlauf() {
+        if (m_pid > 0 && !m_status) {
+            ::kill(-m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    // Starts the program in its folder with this process's environment and
+    // the given changes; its output goes to the log file.
+    bool Starte(const std::string& programm, const std::string& ordner,
+                const std::map<std::string, std::string>& umgebung, const std::string& log) {
+        std::vector<std::string> eintraege;
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string eintrag(*e);
+            if (umgebung.count(eintrag.substr(0, eintrag.find('='))) == 0) {
+                eintraege.push_back(eintrag);
+            }
+        }
+        for (const auto& [name, wert] : umgebung) {
+            eintraege.push_back(name + "=" + wert);
+        }
+        std::vector<char*> envp;
+        for (std::string& eintrag : eintraege) {
+            envp.push_back(eintrag.data());
+        }
+        envp.push_back(nullptr);
+        std::string pfad = programm;
+        char* argv[] = {pfad.data(), nullptr};
+        m_log = log;
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return false;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // Only async-signal-safe calls until the program runs; it dies
+            // with the test rather than outliving it.
+            ::setpgid(0, 0);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::chdir(ordner.c_str()) != 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) {
+                ::_exit(126);
+            }
+            ::execve(argv[0], argv, envp.data());
+            ::_exit(127);
+        }
+        ::close(fd);
+        if (m_pid > 0) {
+            ::setpgid(m_pid, m_pid);
+        }
+        return m_pid > 0;
+    }
+
+    pid_t GetPid() const { return m_pid; }
+    bool Laeuft() {
+        Pruefe();
+        return m_pid > 0 && !m_status;
+    }
+    // The exit code once the program ended within the time (128 + the
+    // signal when one ended it).
+    std::optional<int> WarteAufEnde(int ms) {
+        Warte([this] { return !Laeuft(); }, ms);
+        return m_status;
+    }
+    std::string Ausgabe() const { return LeseDatei(m_log); }
+
+private:
+    void Pruefe() {
+        int status = 0;
+        if (m_pid > 0 && !m_status && ::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+    }
+
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
+    std::string m_log;
+};
+
+class StartProzessTest : public ProgrammUmgebung {
+protected:
+    // The program folder as the start command leaves it, with the program
+    // in it (it finds its folder through its own file).
+    void BereiteProgrammordnerVor() {
+        const std::string befehl = "bash '" QUILLET_SOURCE_DIR
+                                   "/scripts/prepare-program-folder.sh' '" +
+                                   m_folder.string() + "' >/dev/null";
+        ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+        ASSERT_TRUE(std::filesystem::exists(m_profil));
+        ASSERT_TRUE(std::filesystem::exists(Pfad("vuq_data.ini")));
+        m_programm = Pfad("quillet");
+        std::error_code error;
+        std::filesystem::create_hard_link(QUILLET_PROGRAM_PATH, m_programm, error);
+        if (error) {
+            std::filesystem::copy_file(QUILLET_PROGRAM_PATH, m_programm, error);
+        }
+        ASSERT_FALSE(error) << error.message();
+    }
+
+    std::map<std::string, std::string> Umgebung(const char* plattform) const {
+        return {{"QT_QPA_PLATFORM", plattform},
+                {"XDG_RUNTIME_DIR", m_runtime.string()},
+                // Qt's X platform keeps its D-Bus connection to the end.
+                {"LSAN_OPTIONS", "suppressions=" QUILLET_SOURCE_DIR "/scripts/xvfb-lsan.supp"}};
+    }
+
+    // Whether the program wrote what closing its main frame stores.
+    void ErwarteGeschlossenenRahmen(Programmlauf& lauf) {
+        const std::optional<int> code = lauf.WarteAufEnde(kEndeZeitMs);
+        ASSERT_TRUE(code.has_value()) << "still running after the close\n" << lauf.Ausgabe();
+        EXPECT_EQ(*code, 0) << lauf.Ausgabe();
+        EXPECT_NE(Profilwert("Einstellungen", "MainWindowSize"), "<fehlt>");
+        EXPECT_NE(Profilwert("Controlbars-Summary", "Bars"), "<fehlt>");
+    }
+
+    std::string m_programm;
+};
+
+// What opening the design changed in the main window's picture: the
+// design area, as the box around the squares of new grey too wide for
+// anything else (a tool bar's grey is cut into buttons by their edges),
+// and the stitch pixels in it, in colours other than the area's grey and
+// the black of its edge and connecting lines.
+struct Befund {
+    int grau = 0;
+    QRect flaeche;
+    std::map<QRgb, int> stichfarben;
+    int StichPixel() const {
+        int n = 0;
+        for (const auto& [farbe, anzahl] : stichfarben) {
+            n += anzahl;
+        }
+        return n;
+    }
+};
+
+Befund Vergleiche(const QImage& vorher, const QImage& nachher) {
+    const int breite = nachher.width();
+    const int hoehe = nachher.height();
+    auto farbe = [](const QImage& bild, int x, int y) { return bild.pixel(x, y) & 0xFFFFFF; };
+    // Sums of new grey over the rectangles from the corner, to find the
+    // squares that are grey throughout.
+    std::vector<int> summe(size_t(breite + 1) * size_t(hoehe + 1), 0);
+    auto s = [&](int x, int y) -> int& {
+        return summe[size_t(y) * size_t(breite + 1) + size_t(x)];
+    };
+    for (int y = 0; y < hoehe; ++y) {
+        for (int x = 0; x < breite; ++x) {
+            const QRgb c = farbe(nachher, x, y);
+            const bool geaendert =
+                x >= vorher.width() || y >= vorher.height() || farbe(vorher, x, y) != c;
+            s(x + 1, y + 1) =
+                (geaendert && c == kDesignGrau ? 1 : 0) + s(x, y + 1) + s(x + 1, y) - s(x, y);
+        }
+    }
+    Befund befund;
+    constexpr int kFlaeche = kGrauQuadrat * kGrauQuadrat;
+    for (int y = 0; y + kGrauQuadrat <= hoehe; ++y) {
+        for (int x = 0; x + kGrauQuadrat <= breite; ++x) {
+            const int n = s(x + kGrauQuadrat, y + kGrauQuadrat) - s(x, y + kGrauQuadrat) -
+                          s(x + kGrauQuadrat, y) + s(x, y);
+            if (n == kFlaeche) {
+                befund.flaeche |= QRect(x, y, kGrauQuadrat, kGrauQuadrat);
+            }
+        }
+    }
+    for (int y = befund.flaeche.top(); y <= befund.flaeche.bottom(); ++y) {
+        for (int x = befund.flaeche.left(); x <= befund.flaeche.right(); ++x) {
+            const QRgb c = farbe(nachher, x, y);
+            if (c == kDesignGrau) {
+                ++befund.grau;
+            } else if (c != 0x000000 && c != 0xFFFFFF) {
+                ++befund.stichfarben[c];
+            }
+        }
+    }
+    return befund;
+}
+
+// Whether the picture still shows most of what the window at that place
+// brought over the earlier picture, as the screen does until the window
+// under it repaints.
+bool ZeigtNoch(const QImage& bild, const QImage& frueher, const QImage& fenster, const QRect& ort) {
+    int gebracht = 0;
+    int geblieben = 0;
+    for (int y = 0; y < fenster.height(); ++y) {
+        for (int x = 0; x < fenster.width(); ++x) {
+            const QPoint p = ort.topLeft() + QPoint(x, y);
+            if (!bild.rect().contains(p) || !frueher.rect().contains(p) ||
+                frueher.pixel(p) == fenster.pixel(x, y)) {
+                continue;
+            }
+            ++gebracht;
+            geblieben += bild.pixel(p) == fenster.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return 2 * geblieben > gebracht;
+}
+
+TEST_F(StartProzessTest,
+       UnderXADesignOpenedThroughTheOpenCommandIsDrawnAndTheWindowManagersCloseEndsIt) {
+    // Key presses go to the display's focused window: only the X display
+    // the tests' pictures are taken on (scripts/test.sh: xvfb-run) is driven.
+    const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    if (plattform == nullptr || std::string(plattform) != "xcb") {
+        GTEST_SKIP() << "drives an X display: run with QT_QPA_PLATFORM=xcb under xvfb-run, as "
+                        "scripts/test.sh does";
+    }
+    XBedienung x;
+    ASSERT_TRUE(x.IsVerbunden()) << x.GetFehler();
+    ASSERT_EQ(x.GetFehler(), "");
+    BereiteProgrammordnerVor();
+    const std::string muster = (m_root / "Probe.NC").string();
+    SchreibeMuster(muster);
+
+    Programmlauf lauf;
+    ASSERT_TRUE(lauf.Starte(m_programm, m_folder.string(), Umgebung("xcb"),
+                            (m_root / "ausgabe.log").string()));
+    const uint32_t pid = uint32_t(lauf.GetPid());
+    auto sichtbar = [&](xcb_window_t fenster) {
+        const std::vector<xcb_window_t> alle = x.SichtbareFenster(pid);
+        return std::find(alle.begin(), alle.end(), fenster) != alle.end();
+    };
+    auto findeFenster = [&](const std::function<bool(xcb_window_t)>& passt) {
+        for (xcb_window_t w : x.SichtbareFenster(pid)) {
+            if (passt(w)) {
+                return w;
+            }
+        }
+        return xcb_window_t(XCB_NONE);
+    };
+    xcb_window_t rahmen = XCB_NONE;
+    ASSERT_TRUE(Warte(
+        [&] {
+            rahmen = findeFenster([&](xcb_window_t w) {
+                return !x.IsUntergeordnet(w) && x.Titel(w).rfind(kRahmenTitel, 0) == 0;
+            });
+            return (rahmen != XCB_NONE && Profilwert("Version", "PathName") == m_programm) ||
+                   !lauf.Laeuft();
+        },
+        kStartZeitMs));
+    ASSERT_TRUE(lauf.Laeuft() && rahmen != XCB_NONE) << lauf.Ausgabe();
+    // Room for the design window, as a user makes it; then the empty frame
+    // once it stands still, to tell what the design changes.
+    x.Platziere(rahmen, 0, 0, 1000, 760);
+    QImage vorher = StillesBild(x, rahmen);
+    ASSERT_FALSE(vorher.isNull())
+        << "no still picture of the main window (the X screen must be 24-bit true colour)";
+
+    x.Fokussiere(rahmen);
+    ASSERT_TRUE(x.Taste('o', {kXkControlL}));
+    xcb_window_t waehler = XCB_NONE;
+    ASSERT_TRUE(Warte(
+        [&] {
+            waehler = findeFenster([&](xcb_window_t w) { return x.Titel(w) == kWaehlerTitel; });
+            return waehler != XCB_NONE;
+        },
+        kSchrittZeitMs))
+        << "no file chooser after Ctrl+O\n"
+        << lauf.Ausgabe();
+    // Its picture, to tell when the main window has painted over it.
+    const QImage waehlerBild = StillesBild(x, waehler);
+    const QRect waehlerOrt = x.Ort(waehler).translated(-x.Ort(rahmen).topLeft());
+    ASSERT_FALSE(waehlerBild.isNull());
+    // The name field through its label's mnemonic, the path typed, Enter
+    // for the default button.
+    x.Fokussiere(waehler);
+    ASSERT_TRUE(x.Taste('n', {kXkAltL}));
+    ASSERT_TRUE(x.Tippe(muster));
+    ASSERT_TRUE(x.Taste(kXkReturn));
+
+    // The first paint of the design: the chooser gone and painted over,
+    // the design area and its stitches on the screen, the picture standing
+    // still.
+    QImage nachher;
+    Befund befund;
+    const bool gezeichnet = Warte(
+        [&] {
+            if (sichtbar(waehler)) {
+                return false;
+            }
+            nachher = StillesBild(x, rahmen);
+            befund = Vergleiche(vorher, nachher);
+            return !ZeigtNoch(nachher, vorher, waehlerBild, waehlerOrt) &&
+                   befund.grau > kMinGrauPixel && befund.StichPixel() > kMinStichPixel;
+        },
+        kSchrittZeitMs);
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(nachher.save(ordner + "/start_design_open.png"));
+    EXPECT_TRUE(gezeichnet) << lauf.Ausgabe();
+    EXPECT_FALSE(ZeigtNoch(nachher, vorher, waehlerBild, waehlerOrt))
+        << "the chooser's picture stayed";
+    EXPECT_GT(befund.grau, kMinGrauPixel);
+    EXPECT_GT(befund.StichPixel(), kMinStichPixel) << [&] {
+        std::string farben;
+        for (const auto& [farbe, anzahl] : befund.stichfarben) {
+            farben += QString::asprintf("%06X: %d ", farbe, anzahl).toStdString();
+        }
+        return farben;
+    }();
+    EXPECT_NE(x.Titel(rahmen).find("Probe.NC"), std::string::npos) << x.Titel(rahmen);
+
+    x.SchliesseWieFenstermanager(rahmen);
+    ErwarteGeschlossenenRahmen(lauf);
+}
+
+TEST_F(StartProzessTest, OffscreenTheStartedProgramExitsCleanlyOnTheCloseOfItsWindow) {
+    BereiteProgrammordnerVor();
+    std::map<std::string, std::string> umgebung = Umgebung("offscreen");
+    umgebung["LD_PRELOAD"] = QUILLET_SCHLIESSEN_AUF_SIGNAL;
+    // The preloaded aid comes ahead of the sanitizers' run time in the list
+    // of libraries, which the run time refuses unless told; its allocations
+    // reach the run time all the same (it is ahead of the C library).
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    umgebung["ASAN_OPTIONS"] =
+        std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+    Programmlauf lauf;
+    ASSERT_TRUE(
+        lauf.Starte(m_programm, m_folder.string(), umgebung, (m_root / "ausgabe.log").string()));
+    // The last step of the start records the program's path.
+    ASSERT_TRUE(
+        Warte([&] { return Profilwert("Version", "PathName") == m_programm || !lauf.Laeuft(); },
+              kStartZeitMs));
+    ASSERT_TRUE(lauf.Laeuft()) << lauf.Ausgabe();
+    ::kill(lauf.GetPid(), SIGTERM);
+    ErwarteGeschlossenenRahmen(lauf);
+}
+
+}  // namespace
+}  // namespace progtest
