@@ -4,7 +4,8 @@
 set -euo pipefail
 
 # xvfb (with xauth for xvfb-run) gives the window pictures a real X
-# display once per run; clang builds the fuzz targets; libclang-rt-14-dev carries its libFuzzer and
+# display once per run, and the start test drives the program there through
+# libxcb; clang builds the fuzz targets; libclang-rt-14-dev carries its libFuzzer and
 # sanitizer runtimes (clang brings it only as a recommendation, and
 # recommendations are not installed here).
 packages=(
@@ -13,7 +14,7 @@ packages=(
   qt6-base-dev libpng-dev zlib1g-dev libjpeg-dev libtiff-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth libxcb1-dev
 )
 
 missing=()
