@@ -216,11 +216,7 @@ bool AutoBlockCommand::Undo(CVuqView* view) {
         if (davor == nullptr) {
             return false;
         }
-        kontext.SetElement(davor);
-        kontext.m_BlockOrigin = davor->GetOrigin();
-        davor->SelectLastObject(&kontext);
-        davor->AppendBlock(block);
-        davor->JoinRawStitches(&kontext);
+        davor->JoinBlock(block, &kontext);
         folge->RemoveAt(folge->Find(block));
         block->RemoveFromList(*bausteine);
         kontext.Reset(TRUE);
