@@ -33,6 +33,9 @@
 
 namespace {
 
+// The distance adjustment's percentages as the dialog first shows them.
+constexpr int32_t kDistanzVorgabe = 100;
+
 bool IsLeer(const CBausteinList* liste) {
     return liste == nullptr || liste->IsEmpty();
 }
@@ -347,7 +350,13 @@ void CEdit_View::OnDistanzAnpassung() {
     if (!Pruefung(this).DistanzAnpassung() || dialoge == nullptr) {
         return;
     }
-    int32_t werte[5] = {100, 100, 100, 100, 0};
+    // The dialog's defaults: every percentage 100, no rhythm.
+    int32_t werte[5] = {};
+    for (int platz : {StichdatenDialoge::kPlattstichDistanz, StichdatenDialoge::kSteppstichDistanz,
+                      StichdatenDialoge::kSteppstichLaenge, StichdatenDialoge::kStepplinieLaenge}) {
+        werte[platz] = kDistanzVorgabe;
+    }
+    werte[StichdatenDialoge::kRhythmus] = 0;
     if (dialoge->DistanzAnpassung(this, werte)) {
         ExecuteCommand(new DistanzAnpassungCommand(werte));
     }

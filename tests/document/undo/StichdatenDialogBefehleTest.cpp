@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "document/ansicht/EditView.h"
 #include "document/undo/stichdaten/DialogCommands.h"
@@ -69,10 +71,18 @@ public:
         bis = 5;
         return Gezeigt();
     }
+    // Offered: what the view shows first; each place then gets a value of
+    // its own.
     bool DistanzAnpassung(CEdit_View*, int32_t (&werte)[5]) override {
-        werte[0] = 150;
+        angeboten.assign(std::begin(werte), std::end(werte));
+        werte[kPlattstichDistanz] = 150;
+        werte[kSteppstichDistanz] = 120;
+        werte[kSteppstichLaenge] = 80;
+        werte[kStepplinieLaenge] = 60;
+        werte[kRhythmus] = 9;
         return Gezeigt();
     }
+    std::vector<int32_t> angeboten;
     bool Stichteilung(CEdit_View*, int& art, int& laenge, int& minimum) override {
         art = 1;
         laenge = 20;
@@ -253,10 +263,41 @@ TEST_F(StichdatenDialogBefehle, OnRawStitchBlocksOkRunsAndUndoesCancelChangesNot
         EXPECT_EQ(danach.stichfolge, davor.stichfolge);
         // The automatic blocks' undo joins the split blocks back, which
         // renews the joined block's frame; the others give the bytes back.
-        if (fall.id != kCmdAutoBlock) {
-            EXPECT_EQ(danach, davor);
-        }
+        EXPECT_EQ(danach, davor);
     }
+}
+
+// A block that keeps the record its distance adjustment was given.
+class DistanzBaustein : public CDatenBaustein {
+public:
+    int DistanzAnpassung(const int32_t (&werte)[5]) override {
+        erhalten.assign(std::begin(werte), std::end(werte));
+        return 0;
+    }
+    std::vector<int32_t> erhalten;
+};
+
+// The dialog's values reach every target block in their places: satin
+// distance, running distance, running stitch length, running-line length,
+// rhythm; the dialog is offered its defaults.
+TEST_F(StichdatenDialogBefehle, DistanceAdjustmentHandsTheDialogsValuesToEveryBlockInOrder) {
+    layout_test::LayoutDesign l(0);
+    auto* a = new DistanzBaustein();
+    auto* b = new DistanzBaustein();
+    for (CDatenBaustein* block : {static_cast<CDatenBaustein*>(a), static_cast<CDatenBaustein*>(b)}) {
+        l.doc.GetBausteine().AddTail(block);
+        l.doc.GetStichfolgeListe().AddTail(block);
+    }
+    l.doc.GetStichfolgeListe().NumberDataBlocks();
+    l.view.RenumberLists();
+    l.view.CVuqView::SetToolCmd(kWerkzeugBaustein);
+    dialoge.ok = true;
+    EXPECT_TRUE(l.view.OnCmdMsg(kCmdDistanzAnpassung, CN_COMMAND, nullptr, nullptr));
+    ASSERT_TRUE(l.doc.GetUndoManager().CanUndo());
+    EXPECT_EQ(dialoge.angeboten, (std::vector<int32_t>{100, 100, 100, 100, 0}));
+    const std::vector<int32_t> erwartet = {150, 120, 80, 60, 9};
+    EXPECT_EQ(a->erhalten, erwartet);
+    EXPECT_EQ(b->erhalten, erwartet);
 }
 
 // The distance adjustment takes no block with outline-based objects.
