@@ -247,7 +247,13 @@ void CEdit_View::OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Pruefung(this).NadelStop());
 }
 
+// In block mode the marked blocks; while reference points are edited the
+// current satin, as the object-type conversion of the same command.
 void CEdit_View::OnMittellinieInPaare() {
+    if (!IsBausteinModus(false)) {
+        OnUmwandlung(kCmdMittellinieInPaare);
+        return;
+    }
     SetBearbeitungsart(kArtKeine);
     if (Pruefung(this).MittellinieInPaare()) {
         ExecuteCommand(new MittellinieInPaareCommand());
@@ -255,6 +261,10 @@ void CEdit_View::OnMittellinieInPaare() {
 }
 
 void CEdit_View::OnUpdateMittellinieInPaare(CCmdUI* pCmdUI) {
+    if (!IsBausteinModus(false)) {
+        pCmdUI->Enable(IsUmwandlungAngeboten(kCmdMittellinieInPaare));
+        return;
+    }
     pCmdUI->Enable(Pruefung(this).MittellinieInPaare());
 }
 
