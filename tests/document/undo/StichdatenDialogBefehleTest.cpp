@@ -18,16 +18,13 @@
 #include "model/segment/SegmentObject.h"
 #include "parameters/ParaSatz.h"
 #include "platform/ui/app/CmdUI.h"
+#include "Angebot.h"
 #include "LayoutDesign.h"
 #include "punch/PunchDesign.h"
 
 namespace {
 
-class Angebot : public CCmdUI {
-public:
-    void Enable(BOOL on) override { an = on != FALSE; }
-    bool an = false;
-};
+using undo_test::Angebot;
 
 // Answers every dialog with OK or Cancel and counts the dialogs shown.
 class Dialoge : public StichdatenDialoge {

@@ -19,6 +19,7 @@
 #include "model/running/RunningObject.h"
 #include "model/segment/SegmentObject.h"
 #include "platform/ui/app/CmdUI.h"
+#include "Angebot.h"
 #include "punch/PunchDesign.h"
 
 namespace {
@@ -28,11 +29,7 @@ using layout_test::Abdruck;
 constexpr uint16_t kMitte = 0x0100;
 constexpr uint16_t kTrenn = 0x0800;
 
-class Angebot : public CCmdUI {
-public:
-    void Enable(BOOL on) override { an = on != FALSE; }
-    bool an = false;
-};
+using undo_test::Angebot;
 
 class UmwandlungBefehle : public DocumentUmgebung {
 public:
