@@ -101,6 +101,10 @@ TEST_F(UmwandlungBefehle, EachCommandConvertsTheCurrentObjectUndoably) {
          false, "Aussenkontur => Stepplinie (F9)", kObjektRunning, 0},
         {"segmented fill to centre line, before", 33345, kObjektOutline, false,
          "Aussenkontur => Mittellinie (F8)", kObjektSegment, 2},
+        {"centre line to fill on a short satin, its centre line closed within 5 mm", 33312,
+         kObjektSegment, false, "Mittellinie => Aussenkontur (F8)", kObjektOutline, 0},
+        {"calculated fill to running-line fill", 33358, kObjektOutline, false,
+         "Aussenkontur => Stepplinienf\xFCllung", kObjektRunning, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -135,6 +139,11 @@ TEST_F(UmwandlungBefehle, OutsideItsConditionACommandIsNeitherOfferedNorRun) {
         {"its insert variant on a satin by pairs", 33330,
          [](UmwandlungBefehle& t) { t.Auf(kObjektSegment); }},
         {"pairs to running line on a satin with a split point", 33309,
+         [](UmwandlungBefehle& t) {
+             static_cast<CSegmentObject*>(t.Auf(kObjektSegment))->Schiene0().ElementAt(1).kind |=
+                 kTrenn;
+         }},
+        {"centre line to fill on a satin with a split point", 33312,
          [](UmwandlungBefehle& t) {
              static_cast<CSegmentObject*>(t.Auf(kObjektSegment))->Schiene0().ElementAt(1).kind |=
                  kTrenn;
