@@ -2,6 +2,7 @@
 // cancelled "Nadel / Stop zuordnen" or "Standardfarben übernehmen" leaves no
 // history, and a confirmed needle and stop assignment is undone whole.
 
+#include "../../document/undo/DistanzBaustein.h"
 #include "../../document/undo/LayoutDesign.h"
 #include "../../platform_ui/dialogs/DialogTestSupport.h"
 #include "ProgrammUmgebung.h"
@@ -10,7 +11,6 @@
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "dialogs/transform/StichdatenDlg.h"
 
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -72,16 +72,6 @@ TEST_F(StichdatenDialogeTest, ViewCommandsOpenTheProgramsDialogs) {
     EXPECT_EQ(d.Nimm(), vorher);
 }
 
-// A block that keeps the record its distance adjustment was given.
-class DistanzBaustein : public CDatenBaustein {
-public:
-    int DistanzAnpassung(const int32_t (&werte)[5]) override {
-        erhalten.assign(std::begin(werte), std::end(werte));
-        return 0;
-    }
-    std::vector<int32_t> erhalten;
-};
-
 // The program's "Distanzanpassung" shows its defaults, and what is typed
 // into its fields reaches the block operation in the record's order:
 // satin distance, running distance, running stitch length, running-line
@@ -89,12 +79,7 @@ public:
 TEST_F(StichdatenDialogeTest, TheDistanceDialogsFieldsReachTheBlocksInTheirPlaces) {
     AddStichdatenCommandTexte();
     layout_test::LayoutDesign d(0);
-    auto* block = new DistanzBaustein();
-    d.doc.GetBausteine().AddTail(block);
-    d.doc.GetStichfolgeListe().AddTail(block);
-    d.doc.GetStichfolgeListe().NumberDataBlocks();
-    d.view.RenumberLists();
-    d.view.CVuqView::SetToolCmd(kWerkzeugBaustein);
+    undo_test::DistanzBaustein* block = undo_test::DistanzBausteine(d, 1).front();
     CString gezeigt;
     {
         ui::ModalScript script;

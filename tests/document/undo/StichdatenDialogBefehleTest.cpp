@@ -19,6 +19,7 @@
 #include "parameters/ParaSatz.h"
 #include "platform/ui/app/CmdUI.h"
 #include "Angebot.h"
+#include "DistanzBaustein.h"
 #include "LayoutDesign.h"
 #include "punch/PunchDesign.h"
 
@@ -255,46 +256,24 @@ TEST_F(StichdatenDialogBefehle, OnRawStitchBlocksOkRunsAndUndoesCancelChangesNot
         ASSERT_TRUE(l.doc.GetUndoManager().CanUndo());
         EXPECT_EQ(std::string(l.doc.GetUndoManager().GetUndoName()), fall.schritt);
         ASSERT_TRUE(l.Undo());
-        const layout_test::Abdruck danach = l.Nimm();
-        EXPECT_EQ(danach.ids, davor.ids);
-        EXPECT_EQ(danach.stichfolge, davor.stichfolge);
-        // The automatic blocks' undo joins the split blocks back, which
-        // renews the joined block's frame; the others give the bytes back.
-        EXPECT_EQ(danach, davor);
+        EXPECT_EQ(l.Nimm(), davor);
     }
 }
-
-// A block that keeps the record its distance adjustment was given.
-class DistanzBaustein : public CDatenBaustein {
-public:
-    int DistanzAnpassung(const int32_t (&werte)[5]) override {
-        erhalten.assign(std::begin(werte), std::end(werte));
-        return 0;
-    }
-    std::vector<int32_t> erhalten;
-};
 
 // The dialog's values reach every target block in their places: satin
 // distance, running distance, running stitch length, running-line length,
 // rhythm; the dialog is offered its defaults.
 TEST_F(StichdatenDialogBefehle, DistanceAdjustmentHandsTheDialogsValuesToEveryBlockInOrder) {
     layout_test::LayoutDesign l(0);
-    auto* a = new DistanzBaustein();
-    auto* b = new DistanzBaustein();
-    for (CDatenBaustein* block : {static_cast<CDatenBaustein*>(a), static_cast<CDatenBaustein*>(b)}) {
-        l.doc.GetBausteine().AddTail(block);
-        l.doc.GetStichfolgeListe().AddTail(block);
-    }
-    l.doc.GetStichfolgeListe().NumberDataBlocks();
-    l.view.RenumberLists();
-    l.view.CVuqView::SetToolCmd(kWerkzeugBaustein);
+    const std::vector<undo_test::DistanzBaustein*> bloecke = undo_test::DistanzBausteine(l, 2);
     dialoge.ok = true;
     EXPECT_TRUE(l.view.OnCmdMsg(kCmdDistanzAnpassung, CN_COMMAND, nullptr, nullptr));
     ASSERT_TRUE(l.doc.GetUndoManager().CanUndo());
     EXPECT_EQ(dialoge.angeboten, (std::vector<int32_t>{100, 100, 100, 100, 0}));
     const std::vector<int32_t> erwartet = {150, 120, 80, 60, 9};
-    EXPECT_EQ(a->erhalten, erwartet);
-    EXPECT_EQ(b->erhalten, erwartet);
+    for (const undo_test::DistanzBaustein* block : bloecke) {
+        EXPECT_EQ(block->erhalten, erwartet);
+    }
 }
 
 // The distance adjustment takes no block with outline-based objects.
