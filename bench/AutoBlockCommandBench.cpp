@@ -1,8 +1,9 @@
 // "autoBlock" over a design of 500 data blocks holding 157,000 stitches,
 // each block two runs of raw stitches with a trim between them: the walk
 // with the function search splits every block once after its trim (500
-// splits); undo joins them again, so that every pass starts from the same
-// design.
+// splits; the time includes the copy of the design the command keeps for
+// its undo); undo joins them again and gives the design back from that
+// copy, so that every pass starts from the same design.
 
 #include <benchmark/benchmark.h>
 

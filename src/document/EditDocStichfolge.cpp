@@ -102,10 +102,7 @@ BOOL CEdit_Doc::JoinAll() {
         if (IsPlainDatenBaustein(vorher) && IsPlainDatenBaustein(aktuell)) {
             auto* ziel = static_cast<CDatenBaustein*>(vorher);
             auto* quelle = static_cast<CDatenBaustein*>(aktuell);
-            kontext.SetElement(ziel);
-            ziel->SelectLastObject(&kontext);
-            ziel->AppendBlock(quelle);
-            ziel->JoinRawStitches(&kontext);
+            ziel->JoinBlock(quelle, &kontext);
             m_Stichfolge.RemoveAt(m_Stichfolge.Find(quelle));
             m_Stichfolge.NumberDataBlocks();
             quelle->RemoveFromList(m_Bausteine);

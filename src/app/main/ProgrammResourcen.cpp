@@ -265,6 +265,16 @@ const ACCEL kTasten[] = {
     {kStrg, VK_F1 + 2, 33024},
 };
 
+// The design documents add the function keys of the object-type
+// conversions, without modifiers.
+std::vector<ACCEL> MusterTasten() {
+    std::vector<ACCEL> tasten(std::begin(kTasten), std::end(kTasten));
+    tasten.push_back({FVIRTKEY, VK_F1 + 6, 40051});
+    tasten.push_back({FVIRTKEY, VK_F1 + 7, 40052});
+    tasten.push_back({FVIRTKEY, VK_F1 + 8, 40053});
+    return tasten;
+}
+
 // Our own glyph colours, one per image, that never come near the grey
 // the bars turn into the button face.
 COLORREF GlyphFarbe(int image) {
@@ -384,9 +394,14 @@ void AddProgrammResourcen() {
         Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kGemeinsam,
               kEinstellungenMuster, kFenster, kHilfe);
     ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
+    static const std::vector<ACCEL> musterTasten = MusterTasten();
     for (UINT id : {IDR_MUSTER, IDR_SCHABLONE, IDR_ALPHABETEDIT}) {
         ui::AddMenuResource(module, id, muster.data(), muster.size());
-        ui::AddAcceleratorResource(module, id, kTasten, std::size(kTasten));
+        if (id == IDR_MUSTER) {
+            ui::AddAcceleratorResource(module, id, musterTasten.data(), musterTasten.size());
+        } else {
+            ui::AddAcceleratorResource(module, id, kTasten, std::size(kTasten));
+        }
     }
     ui::AddAcceleratorResource(module, IDR_MAINFRAME, kTasten, std::size(kTasten));
     AddBitmap(module, IDR_MAINFRAME, kMainToolBarImages * kImageW, kImageH, &MainToolBarPixel);

@@ -176,14 +176,19 @@ public:
 
     bool DistanzAnpassung(CEdit_View* view, int32_t (&werte)[5]) override {
         CDistanzAnpassungDlg dlg(view);
+        dlg.m_nPlattstichDistanz = werte[kPlattstichDistanz];
+        dlg.m_nSteppstichDistanz = werte[kSteppstichDistanz];
+        dlg.m_nSteppstichLaenge = werte[kSteppstichLaenge];
+        dlg.m_nStepplinieLaenge = werte[kStepplinieLaenge];
+        dlg.m_nRhythmus = werte[kRhythmus];
         if (dlg.DoModal() != IDOK) {
             return false;
         }
-        werte[0] = dlg.m_nPlattstichDistanz;
-        werte[1] = dlg.m_nSteppstichDistanz;
-        werte[2] = dlg.m_nSteppstichLaenge;
-        werte[3] = dlg.m_nStepplinieLaenge;
-        werte[4] = dlg.m_nRhythmus;
+        werte[kPlattstichDistanz] = dlg.m_nPlattstichDistanz;
+        werte[kSteppstichDistanz] = dlg.m_nSteppstichDistanz;
+        werte[kSteppstichLaenge] = dlg.m_nSteppstichLaenge;
+        werte[kStepplinieLaenge] = dlg.m_nStepplinieLaenge;
+        werte[kRhythmus] = dlg.m_nRhythmus;
         return true;
     }
 

@@ -120,6 +120,11 @@ constexpr UINT kCmdSaeubern = 32946;
 constexpr UINT kCmdDistanzAnpassung = 32802;
 constexpr UINT kCmdStichteilung = 33028;
 constexpr UINT kCmdMittellinieInPaare = 33075;
+// The conversions' commands beyond 33075: the menu and palette commands
+// with their insert variants, and the fill's running-line stitching.
+constexpr UINT kCmdUmwandlungErster = 33308;
+constexpr UINT kCmdUmwandlungLetzter = 33348;
+constexpr UINT kCmdUmwandlungStepplinienfuellung = 33358;
 
 // The buttons of the stitch-out simulation dialog.
 constexpr UINT kCmdSimulationErster = 1179;
@@ -484,6 +489,16 @@ public:
     void OnUpdateStichteilung(CCmdUI* pCmdUI);
     void OnMittellinieInPaare();
     void OnUpdateMittellinieInPaare(CCmdUI* pCmdUI);
+
+    // ---- the object-type conversions of the reference-point mode
+    // (EditViewUmwandlung.cpp): the menu and palette commands with their
+    // insert variants, and the function keys F7 to F9
+    void OnUmwandlung(UINT nID);
+    void OnUpdateUmwandlung(CCmdUI* pCmdUI);
+    void OnUmwandlungTaste(UINT nID);
+    // Whether the command's conversion applies now: reference-point mode,
+    // a current object that meets the command's condition.
+    bool IsUmwandlungAngeboten(UINT nID);
 
     // ---- block layout (EditViewLayout.cpp); each answers whether it
     // changed the design

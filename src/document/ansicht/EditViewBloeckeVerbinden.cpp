@@ -36,12 +36,8 @@ bool CEdit_View::JoinBlocks(CBausteinList* blocks) {
     CEingabeKontext kontext(&doc->GetAnfangszustand());
     for (size_t i = 1; i < reihe.size(); ++i) {
         CDatenBaustein* quelle = reihe[i];
-        kontext.SetElement(ziel);
-        kontext.m_BlockOrigin = ziel->GetOrigin();
-        ziel->SelectLastObject(&kontext);
-        ziel->AppendBlock(quelle);
         // Raw stitches meeting at the seam become one object.
-        ziel->JoinRawStitches(&kontext);
+        ziel->JoinBlock(quelle, &kontext);
         kontext.Reset(TRUE);
         DeselectBaustein(quelle);
         ForgetBaustein(quelle);

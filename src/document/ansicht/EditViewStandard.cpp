@@ -19,6 +19,7 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/WordArrays.h"
 #include "document/undo/UndoManager.h"
+#include "document/undo/punch/UmwandlungCommand.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/app/CmdUI.h"
 
@@ -199,6 +200,15 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdStichteilung, &CEdit_View::OnUpdateStichteilung)
     ON_COMMAND(kCmdMittellinieInPaare, &CEdit_View::OnMittellinieInPaare)
     ON_UPDATE_COMMAND_UI(kCmdMittellinieInPaare, &CEdit_View::OnUpdateMittellinieInPaare)
+    // The object-type conversions; 33075 goes through OnMittellinieInPaare.
+    ON_COMMAND_RANGE(kCmdUmwandlungErster, kCmdUmwandlungLetzter, &CEdit_View::OnUmwandlung)
+    ON_UPDATE_COMMAND_UI_RANGE(kCmdUmwandlungErster, kCmdUmwandlungLetzter,
+                               &CEdit_View::OnUpdateUmwandlung)
+    ON_COMMAND_RANGE(kCmdUmwandlungStepplinienfuellung, kCmdUmwandlungStepplinienfuellung,
+                     &CEdit_View::OnUmwandlung)
+    ON_UPDATE_COMMAND_UI_RANGE(kCmdUmwandlungStepplinienfuellung,
+                               kCmdUmwandlungStepplinienfuellung, &CEdit_View::OnUpdateUmwandlung)
+    ON_COMMAND_RANGE(kCmdTasteF7, kCmdTasteF9, &CEdit_View::OnUmwandlungTaste)
 END_MESSAGE_MAP()
 
 

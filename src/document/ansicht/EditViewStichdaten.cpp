@@ -33,6 +33,9 @@
 
 namespace {
 
+// The distance adjustment's percentages as the dialog first shows them.
+constexpr int32_t kDistanzVorgabe = 100;
+
 bool IsLeer(const CBausteinList* liste) {
     return liste == nullptr || liste->IsEmpty();
 }
@@ -244,7 +247,13 @@ void CEdit_View::OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Pruefung(this).NadelStop());
 }
 
+// In block mode the marked blocks; while reference points are edited the
+// current satin, as the object-type conversion of the same command.
 void CEdit_View::OnMittellinieInPaare() {
+    if (!IsBausteinModus(false)) {
+        OnUmwandlung(kCmdMittellinieInPaare);
+        return;
+    }
     SetBearbeitungsart(kArtKeine);
     if (Pruefung(this).MittellinieInPaare()) {
         ExecuteCommand(new MittellinieInPaareCommand());
@@ -252,6 +261,10 @@ void CEdit_View::OnMittellinieInPaare() {
 }
 
 void CEdit_View::OnUpdateMittellinieInPaare(CCmdUI* pCmdUI) {
+    if (!IsBausteinModus(false)) {
+        pCmdUI->Enable(IsUmwandlungAngeboten(kCmdMittellinieInPaare));
+        return;
+    }
     pCmdUI->Enable(Pruefung(this).MittellinieInPaare());
 }
 
@@ -347,7 +360,13 @@ void CEdit_View::OnDistanzAnpassung() {
     if (!Pruefung(this).DistanzAnpassung() || dialoge == nullptr) {
         return;
     }
-    int32_t werte[5] = {100, 100, 100, 100, 0};
+    // The dialog's defaults: every percentage 100, no rhythm.
+    int32_t werte[5] = {};
+    for (int platz : {StichdatenDialoge::kPlattstichDistanz, StichdatenDialoge::kSteppstichDistanz,
+                      StichdatenDialoge::kSteppstichLaenge, StichdatenDialoge::kStepplinieLaenge}) {
+        werte[platz] = kDistanzVorgabe;
+    }
+    werte[StichdatenDialoge::kRhythmus] = 0;
     if (dialoge->DistanzAnpassung(this, werte)) {
         ExecuteCommand(new DistanzAnpassungCommand(werte));
     }

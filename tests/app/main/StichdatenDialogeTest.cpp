@@ -2,12 +2,16 @@
 // cancelled "Nadel / Stop zuordnen" or "Standardfarben übernehmen" leaves no
 // history, and a confirmed needle and stop assignment is undone whole.
 
+#include "../../document/undo/DistanzBaustein.h"
 #include "../../document/undo/LayoutDesign.h"
 #include "../../platform_ui/dialogs/DialogTestSupport.h"
 #include "ProgrammUmgebung.h"
 #include "document/ansicht/EditView.h"
 #include "document/undo/stichdaten/DialogCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
+#include "dialogs/transform/StichdatenDlg.h"
+
+#include <vector>
 
 namespace {
 
@@ -66,6 +70,35 @@ TEST_F(StichdatenDialogeTest, ViewCommandsOpenTheProgramsDialogs) {
     EXPECT_EQ(std::string(d.doc.GetUndoManager().GetUndoName()), "Laserautomatik");
     ASSERT_TRUE(d.Undo());
     EXPECT_EQ(d.Nimm(), vorher);
+}
+
+// The program's "Distanzanpassung" shows its defaults, and what is typed
+// into its fields reaches the block operation in the record's order:
+// satin distance, running distance, running stitch length, running-line
+// length, rhythm (irregular: 9).
+TEST_F(StichdatenDialogeTest, TheDistanceDialogsFieldsReachTheBlocksInTheirPlaces) {
+    AddStichdatenCommandTexte();
+    layout_test::LayoutDesign d(0);
+    undo_test::DistanzBaustein* block = undo_test::DistanzBausteine(d, 1).front();
+    CString gezeigt;
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("Distanzanpassung", [&](ui::DialogDriver& drv) {
+            gezeigt = drv.Text(IDC_DA_PLATTSTICH);
+            // The satin distance follows the running distance as it is typed.
+            drv.SetText(IDC_DA_STEPPSTICH, "120");
+            drv.SetText(IDC_DA_PLATTSTICH, "150");
+            drv.SetText(IDC_DA_STICHLAENGE, "80");
+            drv.SetText(IDC_DA_STEPPLINIE, "60");
+            drv.Check(IDC_DA_IRREGULAER, BST_CHECKED);
+            drv.Click(IDOK);
+        }));
+        d.view.OnCmdMsg(kCmdDistanzAnpassung, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_EQ(gezeigt, CString("100"));
+    ASSERT_TRUE(d.doc.GetUndoManager().CanUndo());
+    EXPECT_EQ(block->erhalten, (std::vector<int32_t>{150, 120, 80, 60, 9}));
 }
 
 }  // namespace

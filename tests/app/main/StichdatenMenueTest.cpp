@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/main/ProgrammResourcen.h"
 #include "document/undo/stichdaten/DialogCommands.h"
 #include "model/blocks/Baustein.h"
 #include "model/ProgrammHilfen.h"
+#include "platform/ui/app/Accelerator.h"
 #include "platform/ui/app/Menu.h"
+#include "platform/ui/Messages.h"
 
 namespace {
 
@@ -92,6 +95,34 @@ TEST_F(StichdatenMenueTest, ProgramTextsGiveTheAssignmentAndFrameCommandsTheirUn
     // The status-bar prompt stays the command's description.
     EXPECT_EQ(std::string(LoadResString(33161)),
               "Nadelwechsel und Stopfunktionen zuordnen\nNadel/Stop zuordnen");
+}
+
+// F7, F8 and F9 without modifiers send the conversions' key commands in
+// the design documents only.
+TEST_F(StichdatenMenueTest, FunctionKeysOfTheConversionsAreInTheDesignDocumentsTable) {
+    const auto befehl = [](UINT vorlage, WORD taste, BYTE art = FVIRTKEY) {
+        HACCEL tabelle = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(vorlage));
+        if (tabelle == nullptr) {
+            return 0;
+        }
+        std::vector<ACCEL> eintraege(size_t(::CopyAcceleratorTable(tabelle, nullptr, 0)));
+        ::CopyAcceleratorTable(tabelle, eintraege.data(), int(eintraege.size()));
+        ::DestroyAcceleratorTable(tabelle);
+        for (const ACCEL& e : eintraege) {
+            if (e.key == taste && e.fVirt == art) {
+                return int(e.cmd);
+            }
+        }
+        return 0;
+    };
+    EXPECT_EQ(befehl(IDR_MUSTER, VK_F1 + 6), 40051);
+    EXPECT_EQ(befehl(IDR_MUSTER, VK_F1 + 7), 40052);
+    EXPECT_EQ(befehl(IDR_MUSTER, VK_F1 + 8), 40053);
+    for (UINT andere : {IDR_SCHABLONE, IDR_ALPHABETEDIT, IDR_MAINFRAME}) {
+        EXPECT_EQ(befehl(andere, VK_F1 + 6), 0) << andere;
+    }
+    // The design documents keep the common keys.
+    EXPECT_EQ(befehl(IDR_MUSTER, 'U', FVIRTKEY | FCONTROL), 32779);
 }
 
 }  // namespace

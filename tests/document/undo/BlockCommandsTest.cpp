@@ -273,6 +273,23 @@ TEST_F(BlockCommands, AutoBlockUndoFailsWhenASplitBlockIsGone) {
     EXPECT_TRUE(d.IdsEindeutig());
 }
 
+// Splitting at a long stitch leaves a flat piece of one stitch, whose
+// extent is padded to a unit; the join of undo kept that unit in the
+// block's box and frame, so the bytes came back one unit taller.
+TEST_F(BlockCommands, AutoBlockUndoGivesBackTheFrameOfABlockSplitAtAFlatPiece) {
+    LayoutDesign d;
+    SuchKriterien lang;
+    lang.art = kSucheLaenge;
+    lang.minLaenge = 20;
+    lang.maxLaenge = 1000;
+    const Abdruck vorher = d.Nimm();
+    auto* c = new AutoBlockCommand(lang);
+    ASSERT_TRUE(d.Fuehre(c));
+    ASSERT_GT(c->GetCreatedIds().GetSize(), 0);
+    const Abdruck nachher = d.Nimm();
+    layout_test::UndoRedoRunden(d, vorher, nachher);
+}
+
 TEST_F(BlockCommands, AutoBlockThatSplitsNothingLeavesNoHistory) {
     AutoDesign d(20);
     const Abdruck vorher = d.Nimm();

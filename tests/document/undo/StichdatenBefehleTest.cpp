@@ -12,16 +12,13 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
+#include "Angebot.h"
 
 namespace {
 
 using layout_test::LayoutDesign;
 
-class Angebot : public CCmdUI {
-public:
-    void Enable(BOOL on) override { an = on != FALSE; }
-    bool an = false;
-};
+using undo_test::Angebot;
 
 ui::ModalScript::Step Antwort(const char* text, INT_PTR antwort) {
     ui::ModalScript::Step step;

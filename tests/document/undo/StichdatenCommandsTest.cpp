@@ -13,11 +13,14 @@
 
 #include "../DocumentUmgebung.h"
 #include "LayoutDesign.h"
+#include "UndoRunden.h"
+#include "document/undo/stichdaten/AutoBlockCommand.h"
 #include "document/undo/stichdaten/StichdatenBlockCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "document/undo/stichdaten/StichdatenKontextCommands.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/funktionen/FunktionsObjekt.h"
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/StichdatenCodes.h"
 
@@ -89,22 +92,77 @@ TEST_F(StichdatenCommands, EmptySelectionIsRefusedOrTakesTheWholeDesign) {
     }
 }
 
-// Do, undo, redo, undo over random selections: each undo gives back the
-// state before, each redo the state after, the selections come back, and
-// no serial id is ever in the design twice.
+// A design drawn from the seed: three to six plain blocks at integral
+// places, each of one to three runs of raw stitches with integral steps
+// (flat runs and long stitches among them), a needle change, trim or stop
+// between the runs; calculated and normalised as the editor keeps it.
+void FuelleZufaellig(LayoutDesign& d, std::mt19937& zufall) {
+    {
+        const auto wahl = [&](int von, int bis) {
+            return von + int(zufall() % unsigned(bis - von + 1));
+        };
+        const int bloecke = wahl(3, 6);
+        for (int b = 0; b < bloecke; ++b) {
+            auto* block = new CDatenBaustein();
+            block->SetOrigin(CFloatVect(float(150 * b), float(wahl(0, 40))));
+            CFloatVect lauf;
+            const int laeufe = wahl(1, 3);
+            for (int l = 0; l < laeufe; ++l) {
+                if (l > 0) {
+                    static constexpr BYTE kCodes[] = {kFunktionNadelwechsel, kFunktionFadenschneiden,
+                                                      kFunktionStop};
+                    const BYTE code = kCodes[wahl(0, 2)];
+                    auto* f = new CSonderObject();
+                    f->SetFunktion(code, code == kFunktionNadelwechsel ? BYTE(wahl(1, 6)) : 0, 0);
+                    f->SetStartpunkt(lauf);
+                    block->GetDataList()->AddTail(f);
+                }
+                auto* stiche = new CStichObject(kObjektStich);
+                stiche->SetStartpunkt(lauf);
+                CFloatVect p;
+                stiche->GetStiche().Add(CSFloatVect(0, 0, 0));
+                const bool flach = wahl(0, 2) == 0;
+                for (int i = wahl(3, 25); i > 0; --i) {
+                    p += CFloatVect(float(wahl(1, 40)), flach ? 0.0F : float(wahl(-30, 30)));
+                    stiche->GetStiche().Add(CSFloatVect(p.x, p.y, 0));
+                }
+                stiche->UpdateExtent(0);
+                block->GetDataList()->AddTail(stiche);
+                lauf += p;
+            }
+            block->RecalcExtents();
+            block->ResetTransform();
+            d.doc.GetBausteine().AddTail(block);
+            d.doc.GetStichfolgeListe().AddTail(block);
+        }
+        d.doc.GetStichfolgeListe().NumberDataBlocks();
+        d.doc.GetStichfolgeListe().CalcStitches(kBerechneMitAnschluss, nullptr, nullptr);
+        d.doc.GetStichfolgeListe().Normalize();
+        d.view.RenumberLists();
+    }
+}
+
+// Do, undo, redo, undo over random selections, on the fixture and on
+// random designs: each undo gives back the state before, each redo the
+// state after, the selections come back, and no serial id is ever in the
+// design twice.
 TEST_F(StichdatenCommands, UndoAndRedoRestoreTheStatesOnEitherSide) {
-    for (unsigned seed = 1; seed <= 5; ++seed) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
         std::mt19937 zufall(seed);
+        const bool zufaellig = seed > 5;
         for (const Fall& f : Faelle()) {
-            LayoutDesign d(5);
+            LayoutDesign d(zufaellig ? 0 : 5);
+            if (zufaellig) {
+                FuelleZufaellig(d, zufall);
+            }
             d.view.DeselectBaustein(nullptr);
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < int(d.doc.GetBausteine().GetCount()); ++i) {
                 if (zufall() % 2 == 0) {
                     d.view.SelectBaustein(d.At(i), true);
                 }
             }
             if (d.view.AuswahlIds().empty() && f.allowEmpty == 0) {
-                d.view.SelectBaustein(d.At(2), true);
+                d.view.SelectBaustein(d.At(1), true);
             }
             const std::string fall = std::string(f.name) + " seed " + std::to_string(seed);
             const Abdruck vorher = d.Nimm();
@@ -112,7 +170,8 @@ TEST_F(StichdatenCommands, UndoAndRedoRestoreTheStatesOnEitherSide) {
             ASSERT_TRUE(d.Fuehre(f.neu())) << fall;
             const Abdruck nachher = d.Nimm();
             const std::vector<int> auswahlNachher = d.view.AuswahlIds();
-            if (f.aendert >= 0) {
+            // What a command changes is known of the fixture only.
+            if (f.aendert >= 0 && !zufaellig) {
                 EXPECT_EQ(!(nachher == vorher), f.aendert == 1) << fall;
             }
             for (int runde = 0; runde < 2; ++runde) {
@@ -127,6 +186,44 @@ TEST_F(StichdatenCommands, UndoAndRedoRestoreTheStatesOnEitherSide) {
             }
         }
     }
+}
+
+// The commands on the whole design, the automatic blocks among them, over
+// random designs: undo gives back the bytes, ids, list places and
+// stitch-order numbers before, redo those after, with no serial id twice.
+TEST_F(StichdatenCommands, WholeDesignCommandsAndAutoBlockRestoreRandomDesigns) {
+    SuchKriterien funktionen;
+    funktionen.art = kSucheFunktionen;
+    funktionen.funktion = -1;
+    SuchKriterien lang;
+    lang.art = kSucheLaenge;
+    lang.minLaenge = 25;
+    lang.maxLaenge = 1000;
+    const std::vector<std::pair<const char*, std::function<UndoCommand*()>>> faelle = {
+        {"autoBlock at functions", [&] { return new AutoBlockCommand(funktionen); }},
+        {"autoBlock at long stitches", [&] { return new AutoBlockCommand(lang); }},
+        {"Pailletten", [] { return new PaillettenTauschCommand(1, 1, 0); }},
+        {"Alles verbinden", [] { return new AllesVerbindenCommand(); }},
+    };
+    int getan = 0;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 zufall(seed);
+        for (const auto& [name, neu] : faelle) {
+            LayoutDesign d(0);
+            FuelleZufaellig(d, zufall);
+            const std::string fall = std::string(name) + " seed " + std::to_string(seed);
+            const Abdruck vorher = d.Nimm();
+            if (!d.Fuehre(neu())) {
+                // Only a split that found nowhere to split leaves no entry.
+                EXPECT_EQ(d.Nimm(), vorher) << fall;
+                continue;
+            }
+            ++getan;
+            const Abdruck nachher = d.Nimm();
+            layout_test::UndoRedoRunden(d, vorher, nachher, fall);
+        }
+    }
+    EXPECT_GT(getan, 24);
 }
 
 // Reversing a block moves its ends, and normalising the stitch order then

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "document/ansicht/EditView.h"
 #include "document/undo/stichdaten/DialogCommands.h"
@@ -16,16 +18,14 @@
 #include "model/segment/SegmentObject.h"
 #include "parameters/ParaSatz.h"
 #include "platform/ui/app/CmdUI.h"
+#include "Angebot.h"
+#include "DistanzBaustein.h"
 #include "LayoutDesign.h"
 #include "punch/PunchDesign.h"
 
 namespace {
 
-class Angebot : public CCmdUI {
-public:
-    void Enable(BOOL on) override { an = on != FALSE; }
-    bool an = false;
-};
+using undo_test::Angebot;
 
 // Answers every dialog with OK or Cancel and counts the dialogs shown.
 class Dialoge : public StichdatenDialoge {
@@ -69,10 +69,18 @@ public:
         bis = 5;
         return Gezeigt();
     }
+    // Offered: what the view shows first; each place then gets a value of
+    // its own.
     bool DistanzAnpassung(CEdit_View*, int32_t (&werte)[5]) override {
-        werte[0] = 150;
+        angeboten.assign(std::begin(werte), std::end(werte));
+        werte[kPlattstichDistanz] = 150;
+        werte[kSteppstichDistanz] = 120;
+        werte[kSteppstichLaenge] = 80;
+        werte[kStepplinieLaenge] = 60;
+        werte[kRhythmus] = 9;
         return Gezeigt();
     }
+    std::vector<int32_t> angeboten;
     bool Stichteilung(CEdit_View*, int& art, int& laenge, int& minimum) override {
         art = 1;
         laenge = 20;
@@ -248,14 +256,23 @@ TEST_F(StichdatenDialogBefehle, OnRawStitchBlocksOkRunsAndUndoesCancelChangesNot
         ASSERT_TRUE(l.doc.GetUndoManager().CanUndo());
         EXPECT_EQ(std::string(l.doc.GetUndoManager().GetUndoName()), fall.schritt);
         ASSERT_TRUE(l.Undo());
-        const layout_test::Abdruck danach = l.Nimm();
-        EXPECT_EQ(danach.ids, davor.ids);
-        EXPECT_EQ(danach.stichfolge, davor.stichfolge);
-        // The automatic blocks' undo joins the split blocks back, which
-        // renews the joined block's frame; the others give the bytes back.
-        if (fall.id != kCmdAutoBlock) {
-            EXPECT_EQ(danach, davor);
-        }
+        EXPECT_EQ(l.Nimm(), davor);
+    }
+}
+
+// The dialog's values reach every target block in their places: satin
+// distance, running distance, running stitch length, running-line length,
+// rhythm; the dialog is offered its defaults.
+TEST_F(StichdatenDialogBefehle, DistanceAdjustmentHandsTheDialogsValuesToEveryBlockInOrder) {
+    layout_test::LayoutDesign l(0);
+    const std::vector<undo_test::DistanzBaustein*> bloecke = undo_test::DistanzBausteine(l, 2);
+    dialoge.ok = true;
+    EXPECT_TRUE(l.view.OnCmdMsg(kCmdDistanzAnpassung, CN_COMMAND, nullptr, nullptr));
+    ASSERT_TRUE(l.doc.GetUndoManager().CanUndo());
+    EXPECT_EQ(dialoge.angeboten, (std::vector<int32_t>{100, 100, 100, 100, 0}));
+    const std::vector<int32_t> erwartet = {150, 120, 80, 60, 9};
+    for (const undo_test::DistanzBaustein* block : bloecke) {
+        EXPECT_EQ(block->erhalten, erwartet);
     }
 }
 

@@ -51,7 +51,89 @@ bool AnKontur(const CEingabeKontext& context) {
            teil.m_Verzahnungslinie == 0;
 }
 
+// What a command asks of the current object before it may convert it.
+enum class Bedingung {
+    SatinMittellinie,     // a satin by centre line
+    Satin,                // any satin
+    SatinRingOhneTrenn,   // a satin without split points, centre line closed
+    SatinOhneTrenn,       // a satin without split points
+    Running,              // a running object
+    RunningRing,          // a running object of one closed polyline
+    FillAnKontur,         // a complex fill edited at one of its contours
+    FillBerechnet,        // a complex fill with calculated stitches
+};
+
+struct Freigabe {
+    UINT ids[6];
+    Bedingung bedingung;
+};
+
+const Freigabe kFreigaben[] = {
+    {{33075, 33320, 33330}, Bedingung::SatinMittellinie},
+    {{33311, 33321, 33331, 33308, 33317, 33327}, Bedingung::Satin},
+    {{33310, 33319, 33329}, Bedingung::Satin},
+    {{33312, 33322, 33332}, Bedingung::SatinRingOhneTrenn},
+    {{33309, 33318, 33328}, Bedingung::SatinOhneTrenn},
+    {{33313, 33323, 33333}, Bedingung::Running},
+    {{33314, 33324, 33334}, Bedingung::RunningRing},
+    {{33337, 33339, 33340, 33338, 33341, 33342}, Bedingung::FillAnKontur},
+    {{33315, 33326, 33336, 33344, 33347, 33348}, Bedingung::FillAnKontur},
+    {{33316, 33325, 33335, 33343, 33345, 33346}, Bedingung::FillAnKontur},
+    {{kStepplinienfuellung}, Bedingung::FillBerechnet},
+};
+
+const Freigabe* FreigabeVon(UINT commandId) {
+    for (const Freigabe& f : kFreigaben) {
+        for (UINT id : f.ids) {
+            if (id != 0 && id == commandId) {
+                return &f;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool IsRingOhneKurven(CRunningObject& running) {
+    return running.GetKurvenAnzahl() == 0 &&
+           running.GetKurve(0)->IsClosedWithin(kGeschlossenToleranz);
+}
+
 }  // namespace
+
+bool IsUmwandlungBefehl(UINT commandId) {
+    return FreigabeVon(commandId) != nullptr;
+}
+
+bool IsUmwandlungMoeglich(UINT commandId, const CEingabeKontext& context) {
+    const Freigabe* freigabe = FreigabeVon(commandId);
+    CDataObject* object = context.GetCurrentObject();
+    if (freigabe == nullptr || object == nullptr) {
+        return false;
+    }
+    auto* satin = object->GetTyp() == kObjektSegment ? dynamic_cast<CSegmentObject*>(object) : nullptr;
+    auto* running = dynamic_cast<CRunningObject*>(object);
+    auto* fill = object->GetTyp() == kObjektOutline ? dynamic_cast<COutlineObject*>(object) : nullptr;
+    switch (freigabe->bedingung) {
+    case Bedingung::SatinMittellinie:
+        return satin != nullptr && satin->HasMittelLinienMarke();
+    case Bedingung::Satin:
+        return satin != nullptr;
+    case Bedingung::SatinRingOhneTrenn:
+        return satin != nullptr && !satin->HasTrennpunkt() &&
+               satin->Mittellinie().IsClosedWithin(kGeschlossenToleranz);
+    case Bedingung::SatinOhneTrenn:
+        return satin != nullptr && !satin->HasTrennpunkt();
+    case Bedingung::Running:
+        return running != nullptr;
+    case Bedingung::RunningRing:
+        return running != nullptr && IsRingOhneKurven(*running);
+    case Bedingung::FillAnKontur:
+        return fill != nullptr && AnKontur(context);
+    case Bedingung::FillBerechnet:
+        return fill != nullptr && fill->IsCalculated();
+    }
+    return false;
+}
 
 UmwandlungCommand* CreateUmwandlung(UINT commandId, bool shift, bool ctrl) {
     if (commandId == kStepplinienfuellung) {
@@ -78,9 +160,7 @@ UmwandlungCommand* CreateUmwandlungFuerTaste(CEdit_View* view, UINT command) {
     const bool f8 = command == kCmdTasteF8;
     const bool f9 = command == kCmdTasteF9;
     if (auto* running = dynamic_cast<CRunningObject*>(object)) {
-        const bool geschlossen = running->GetKurvenAnzahl() == 0 &&
-                                 running->GetKurve(0)->IsClosedWithin(kGeschlossenToleranz);
-        if (f7 && geschlossen) {
+        if (f7 && IsRingOhneKurven(*running)) {
             return new StepplinieZuAussenkonturCommand(0, 0);
         }
         return f8 ? new StepplinieZuMittellinieCommand(0, 0) : nullptr;

@@ -159,6 +159,14 @@ class CEdit_View;
 // place); null for another id.
 UmwandlungCommand* CreateUmwandlung(UINT commandId, bool shift, bool ctrl);
 
+// Whether the command id is one of the conversions' menu, palette or
+// insert-variant commands (33075, 33308 to 33348, 33358).
+bool IsUmwandlungBefehl(UINT commandId);
+
+// Whether the conversion of the command id applies to the context's
+// current object (the creators' conditions; the view checks the mode).
+bool IsUmwandlungMoeglich(UINT commandId, const CEingabeKontext& context);
+
 // The function keys' commands (40051 F7, 40052 F8, 40053 F9): the in-place
 // conversion for the kind of the current object in reference-point mode;
 // null where the key does nothing.

@@ -104,6 +104,10 @@ AutoBlockCommand::AutoBlockCommand(const SuchKriterien& navigation) : m_Navigati
     m_Name = LoadCommandName(kNameAutoBlock);
 }
 
+AutoBlockCommand::~AutoBlockCommand() {
+    m_Before.DeleteAll();
+}
+
 bool AutoBlockCommand::Do(CVuqView* view) {
     return Trenne(view, false);
 }
@@ -123,6 +127,14 @@ bool AutoBlockCommand::Trenne(CVuqView* view, bool redo) {
     layout::LeereAuswahl(edit);
     if (!redo) {
         m_CreatedIds.RemoveAll();
+        // The walk counts stitches, which leaves values that only a walk
+        // over the whole stitch order gives right (the needle before a
+        // needle change) and blocks whose frames the join renews; undo
+        // gives the design back from these copies.
+        view->RenumberLists();
+        CloneListWithIds(*bausteine, m_Before);
+        layout::IdsVon(*bausteine, m_Ids);
+        MerkeGeaenderte(*folge);
     }
     int anzahl = 0;
     bool geaendert = false;
@@ -198,6 +210,24 @@ bool AutoBlockCommand::Trenne(CVuqView* view, bool redo) {
     return geaendert;
 }
 
+void AutoBlockCommand::MerkeGeaenderte(const CBausteinList& folge) {
+    m_Geaendert.RemoveAll();
+    for (POSITION pos = folge.GetHeadPosition(); pos != nullptr;) {
+        const CBaustein* block = folge.GetNextBaustein(pos);
+        if (block->IsModified()) {
+            m_Geaendert.Add(DWORD(block->GetId()));
+        }
+    }
+}
+
+void AutoBlockCommand::MarkiereGeaenderte(const CBausteinList& folge) {
+    for (int i = 0; i < m_Geaendert.GetSize(); ++i) {
+        if (CBaustein* block = folge.FindById(int(m_Geaendert[i]), false)) {
+            block->SetModified(TRUE);
+        }
+    }
+}
+
 bool AutoBlockCommand::Undo(CVuqView* view) {
     CEdit_View* edit = layout::AlsEditView(view);
     CEdit_Doc* doc = layout::DokumentVon(view);
@@ -216,11 +246,7 @@ bool AutoBlockCommand::Undo(CVuqView* view) {
         if (davor == nullptr) {
             return false;
         }
-        kontext.SetElement(davor);
-        kontext.m_BlockOrigin = davor->GetOrigin();
-        davor->SelectLastObject(&kontext);
-        davor->AppendBlock(block);
-        davor->JoinRawStitches(&kontext);
+        davor->JoinBlock(block, &kontext);
         folge->RemoveAt(folge->Find(block));
         block->RemoveFromList(*bausteine);
         kontext.Reset(TRUE);
@@ -228,6 +254,11 @@ bool AutoBlockCommand::Undo(CVuqView* view) {
     }
     folge->NumberDataBlocks();
     bausteine->SetParent(0);
+    // The joined design holds the blocks of before under their ids; the
+    // copies give them back byte for byte, at their places.
+    RemoveByIds(view, m_Ids);
+    InsertCopies(view, m_Before, false);
+    MarkiereGeaenderte(*folge);
     GotoStitchNumber(view, stich);
     layout::Hinweis(view, kHinweisAusdehnung);
     return true;

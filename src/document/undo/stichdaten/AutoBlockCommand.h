@@ -2,12 +2,14 @@
 // "autoBlock": the stitch order is walked with the stop criteria of the
 // dialog "Blockgrenze bei", and each plain data block is split where the
 // walk stops, at least 10 stitches after the last split. Undo joins every
-// split block back into the one before it; redo walks again and gives the
-// blocks it makes the ids the first walk recorded, so that a later undo
-// finds them.
+// split block back into the one before it and then gives the design back
+// from the copies with ids Do took, byte for byte; redo walks again and
+// gives the blocks it makes the ids the first walk recorded, so that a
+// later undo finds them.
 
 #include "document/undo/BausteinUndoCommand.h"
 #include "model/EingabeKontext.h"
+#include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
 
 class AutoBlockCommand : public BausteinUndoCommand {
@@ -17,6 +19,7 @@ public:
 
     // The dialog's stop criteria for the walk.
     explicit AutoBlockCommand(const SuchKriterien& navigation);
+    ~AutoBlockCommand() override;
 
     // Each false when nothing was split.
     bool Do(CVuqView* view) override;
@@ -29,7 +32,14 @@ public:
 
 private:
     bool Trenne(CVuqView* view, bool redo);
+    // The copies do not carry the flag of a block whose frame waits to be
+    // renewed when the walk leaves it; undo gives it back, so that redo
+    // walks the design as Do did.
+    void MerkeGeaenderte(const CBausteinList& folge);
+    void MarkiereGeaenderte(const CBausteinList& folge);
 
     CDWordArray m_CreatedIds;
     SuchKriterien m_Navigation;
+    CBausteinList m_Before;  // owning: the design list before the first walk
+    CDWordArray m_Geaendert;  // stitch-order blocks whose frames waited to be renewed
 };

@@ -76,8 +76,18 @@ public:
     }
     // "Saeubern": from and to in 0.1 mm.
     virtual bool Saeubern(CEdit_View* /*view*/, short& /*von*/, short& /*bis*/) { return false; }
-    // "Distanzanpassung": satin distance, running distance, running stitch
-    // length, running-line length (percent) and the rhythm code.
+    // The places of the "Distanzanpassung" values in the record the
+    // command hands to every block: the four percentages, then the rhythm
+    // code (0 none, 1 to 8 rhythm, 9 irregular).
+    enum DistanzWert : int {
+        kPlattstichDistanz = 0,
+        kSteppstichDistanz = 1,
+        kSteppstichLaenge = 2,
+        kStepplinieLaenge = 3,
+        kRhythmus = 4,
+    };
+    // "Distanzanpassung": the record in the order above, offered with the
+    // dialog's defaults (100 percent each, no rhythm).
     virtual bool DistanzAnpassung(CEdit_View* /*view*/, int32_t (&/*werte*/)[5]) { return false; }
     // "Stichteilung (Stichdaten)": the division kind, the length and the
     // minimum length in 0.1 mm.

@@ -242,6 +242,10 @@ public:
     CDatenBaustein* SplitAtCurrent(CEingabeKontext* context);
     // Moves all objects of the other block to the end of this one.
     void AppendBlock(CDatenBaustein* other);
+    // Appends the other block's objects with the context on this block's
+    // last object, joins the raw stitches meeting at the seam and renews
+    // box and frame from the joined objects (the other block stays, empty).
+    void JoinBlock(CDatenBaustein* other, CEingabeKontext* context);
     // Offers the point to the block's complex fills; 1 when one took it.
     int SnapToComplexFill(CFloatVect& point);
     // End functions of the film strip.

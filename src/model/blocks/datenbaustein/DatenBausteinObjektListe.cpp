@@ -213,6 +213,21 @@ void CDatenBaustein::AppendBlock(CDatenBaustein* other) {
     m_bModified = 1;
 }
 
+void CDatenBaustein::JoinBlock(CDatenBaustein* other, CEingabeKontext* context) {
+    if (other == nullptr || other == this) {
+        return;
+    }
+    context->SetElement(this);
+    context->m_BlockOrigin = m_Origin;
+    SelectLastObject(context);
+    AppendBlock(other);
+    JoinRawStitches(context);
+    // The box AppendBlock took still holds the seam's pieces, each padded
+    // to a unit when flat; the joined objects alone give it back as it was
+    // before a split.
+    ResetTransform();
+}
+
 // ---- edits the complex fill answers ------------------------------------------------
 
 BOOL CDatenBaustein::ApplyToObject(COutlineObject* object, int index) {
