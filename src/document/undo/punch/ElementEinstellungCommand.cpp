@@ -186,6 +186,15 @@ bool BreiteCommand::Redo(CVuqView* view) {
 
 EingabeArtCommand::EingabeArtCommand(int befehl) : m_nBefehl(befehl) {}
 
+void EingabeArtCommand::Zuruecknehmen(CVuqView* view, CEingabeKontext* context) {
+    if (m_pBausteinVorher != nullptr) {
+        ReplaceBaustein(view, m_pBausteinVorher);
+        delete m_pBausteinVorher;
+        m_pBausteinVorher = nullptr;
+    }
+    SetzeVorher(context);
+}
+
 bool EingabeArtCommand::Do(CVuqView* view) {
     CEingabeKontext* context = Kontext(view);
     if (context == nullptr) {
@@ -195,6 +204,7 @@ bool EingabeArtCommand::Do(CVuqView* view) {
     delete m_pBausteinVorher;
     m_pBausteinVorher = nullptr;
     if (!context->SwitchEingabeArt(uint16_t(m_nBefehl), &m_pBausteinVorher)) {
+        Zuruecknehmen(view, context);
         return false;
     }
     Gummiband(view);
@@ -227,6 +237,7 @@ bool EingabeArtCommand::Redo(CVuqView* view) {
     }
     SetzeVorher(context);
     if (!context->SwitchEingabeArt(uint16_t(m_nBefehl), &m_pBausteinVorher)) {
+        Zuruecknehmen(view, context);
         return false;
     }
     SetzeNachher(context);
