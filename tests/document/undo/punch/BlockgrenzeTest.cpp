@@ -24,6 +24,16 @@ protected:
         d.reset();
         DocumentUmgebung::TearDown();
     }
+    // The pattern split before its satin, the history empty, the second
+    // block's first element current.
+    layout_test::Abdruck ZweiBloecke() {
+        d->BaueMuster();
+        d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
+        EXPECT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+        d->doc.GetUndoManager().Clear();
+        d->Waehle(1, 0, 1);
+        return d->Nimm();
+    }
     std::unique_ptr<PunchDesign> d;
 };
 
@@ -41,12 +51,7 @@ TEST_F(BlockgrenzeTest, SplitUndoneAndRedoneGivesTheSameBlocksAndIds) {
 }
 
 TEST_F(BlockgrenzeTest, RemovingTheBoundaryJoinsAndUndoBringsBothBack) {
-    d->BaueMuster();
-    d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
-    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
-    d->doc.GetUndoManager().Clear();
-    const auto geteilt = d->Nimm();
-    d->Waehle(1, 0, 1);
+    const auto geteilt = ZweiBloecke();
     ASSERT_TRUE(d->Fuehre(new BlockgrenzeEntfernenCommand()));
     const auto verbunden = d->Nimm();
     EXPECT_EQ(verbunden.stichfolge.size(), 1u);
@@ -60,12 +65,7 @@ TEST_F(BlockgrenzeTest, RemovingTheBoundaryJoinsAndUndoBringsBothBack) {
 // previous block's last element) the join was done and undone, but its
 // redo asked for a current object and failed.
 TEST_F(BlockgrenzeTest, RemovingTheBoundaryWithNoObjectCurrentIsRedoneToo) {
-    d->BaueMuster();
-    d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
-    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
-    d->doc.GetUndoManager().Clear();
-    const auto geteilt = d->Nimm();
-    d->Waehle(1, 0, 1);
+    const auto geteilt = ZweiBloecke();
     d->k().m_pObject = nullptr;
     ASSERT_TRUE(d->Fuehre(new BlockgrenzeEntfernenCommand()));
     const auto verbunden = d->Nimm();

@@ -77,12 +77,18 @@ TEST_F(BuchstabeTest, StretchAndDistortionAreStepsUnderTheirNames) {
         UndoCommand* (*befehl)();
     };
     const Verzerrung faelle[] = {
-        {"Oberl\xE4" "nge", [] { return static_cast<UndoCommand*>(new OberlaengeStreckenCommand(12)); }},
-        {"Grundlinie", [] { return static_cast<UndoCommand*>(new GrundlinieStreckenCommand(12)); }},
-        {"Oben verzerren", [] { return static_cast<UndoCommand*>(new VerzerrenObenCommand(12)); }},
-        {"Unten verzerren", [] { return static_cast<UndoCommand*>(new VerzerrenUntenCommand(12)); }},
-        {"Links verzerren", [] { return static_cast<UndoCommand*>(new VerzerrenLinksCommand(12)); }},
-        {"Rechts verzerren", [] { return static_cast<UndoCommand*>(new VerzerrenRechtsCommand(12)); }},
+        {"Oberl\xE4nge",
+         [] { return static_cast<UndoCommand*>(new OberlaengeStreckenCommand(12)); }},
+        {"Grundlinie",
+         [] { return static_cast<UndoCommand*>(new GrundlinieStreckenCommand(12)); }},
+        {"Oben verzerren",
+         [] { return static_cast<UndoCommand*>(new VerzerrenObenCommand(12)); }},
+        {"Unten verzerren",
+         [] { return static_cast<UndoCommand*>(new VerzerrenUntenCommand(12)); }},
+        {"Links verzerren",
+         [] { return static_cast<UndoCommand*>(new VerzerrenLinksCommand(12)); }},
+        {"Rechts verzerren",
+         [] { return static_cast<UndoCommand*>(new VerzerrenRechtsCommand(12)); }},
     };
     punch_test::PunchView design;
     for (const Verzerrung& fall : faelle) {

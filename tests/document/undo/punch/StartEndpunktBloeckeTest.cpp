@@ -43,6 +43,12 @@ struct Fall {
     UndoCommand* (*befehl)();
 };
 
+// The case's mode and element.
+bool Waehle(PunchDesign& d, const Fall& fall) {
+    d.view.werkzeug = fall.werkzeug;
+    return d.Waehle(1, fall.punkt, fall.block) != nullptr;
+}
+
 TEST_F(StartEndpunktBloeckeTest, InAMiddleBlockUndoAndRedoGiveTheSameBytesInEveryBlock) {
     const Fall faelle[] = {
         {"end point of the line", 1, 0, kWerkzeugKoordinaten,
@@ -61,8 +67,7 @@ TEST_F(StartEndpunktBloeckeTest, InAMiddleBlockUndoAndRedoGiveTheSameBytesInEver
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        d->view.werkzeug = fall.werkzeug;
-        ASSERT_NE(Element(fall.block, fall.punkt), nullptr);
+        ASSERT_TRUE(Waehle(*d, fall));
         const auto vorher = d->Nimm();
         const auto lageVorher = d->Kontextlage();
         ASSERT_TRUE(d->Fuehre(fall.befehl()));
@@ -75,14 +80,7 @@ TEST_F(StartEndpunktBloeckeTest, InAMiddleBlockUndoAndRedoGiveTheSameBytesInEver
             EXPECT_EQ(nachher.bytes[i] != vorher.bytes[i], eigener) << "block " << i;
         }
         EXPECT_EQ(nachher.stichfolge, vorher.stichfolge);
-        for (int runde = 0; runde < 2; ++runde) {
-            ASSERT_TRUE(d->Undo());
-            EXPECT_EQ(d->Nimm(), vorher);
-            EXPECT_EQ(d->Kontextlage(), lageVorher);
-            ASSERT_TRUE(d->Redo());
-            EXPECT_EQ(d->Nimm(), nachher);
-            EXPECT_EQ(d->Kontextlage(), lageNachher);
-        }
+        punch_test::UndoRedoRunden(*d, vorher, nachher, &lageVorher, &lageNachher);
         ASSERT_TRUE(d->Undo());
         d->doc.GetUndoManager().Clear();
     }
@@ -102,8 +100,7 @@ TEST_F(StartEndpunktBloeckeTest, RefusedInAMiddleBlockNoBlockChanges) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        d->view.werkzeug = fall.werkzeug;
-        ASSERT_NE(Element(fall.block, fall.punkt), nullptr);
+        ASSERT_TRUE(Waehle(*d, fall));
         const auto vorher = d->Nimm();
         EXPECT_FALSE(d->Fuehre(fall.befehl()));
         EXPECT_EQ(d->Nimm(), vorher);
