@@ -219,7 +219,10 @@ bool EingabeArtCommand::Undo(CVuqView* view) {
         return false;
     }
     SetzeNachher(context);
-    if (m_pBausteinVorher != nullptr && m_Nachher.m_nBlockId != 0) {
+    // The copy exists only when the switch changed the block; it goes back
+    // also when the switch emptied the block and it left the design, so
+    // that no block was current afterwards.
+    if (m_pBausteinVorher != nullptr) {
         ReplaceBaustein(view, m_pBausteinVorher);
     }
     delete m_pBausteinVorher;

@@ -153,3 +153,26 @@ TEST_F(ElementEinstellungTest, RefusedInputKindSwitchLeavesTheDesignAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A switch away from a new element of one point deletes it, and its block
+// when that held nothing else. Undo put the block back only when the state
+// after the switch named a current block: with the design's only block
+// gone it named none, and the block stayed lost.
+TEST_F(ElementEinstellungTest, SwitchThatEmptiedTheOnlyBlockIsUndoneWithTheBlock) {
+    PunchDesign e;
+    e.k().m_nEingabeArt = kEingabeGegliedert;
+    ASSERT_TRUE(e.Fuehre(new NeuerBausteinCommand(CFloatVect(250, 80))));
+    e.doc.GetUndoManager().Clear();
+    const auto vorher = e.Nimm();
+    const auto lage = e.Kontextlage();
+    ASSERT_TRUE(e.Fuehre(new EingabeArtCommand(kEingabeLinie)));
+    const auto nachher = e.Nimm();
+    ASSERT_TRUE(nachher.stichfolge.empty());
+    punch_test::UndoRedoRunden(e, vorher, nachher);
+    ASSERT_TRUE(e.Undo());
+    EXPECT_EQ(e.Kontextlage(), lage);
+}
+
+}  // namespace
