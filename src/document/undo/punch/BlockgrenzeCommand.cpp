@@ -77,6 +77,10 @@ bool BlockgrenzeCommand::Do(CVuqView* view) {
     if (block == nullptr || folge == nullptr || bausteine == nullptr) {
         return false;
     }
+    // A block that left the design (input emptied it) leaves the blocks
+    // after it with their old places; the kept copies go back at the
+    // places they hold now.
+    view->RenumberLists();
     NimmVorher(context);
     Ersetze(m_pUngeteilt, block);
     CDatenBaustein* rest = block->SplitAtCurrent(context);
@@ -166,6 +170,7 @@ bool BlockgrenzeEntfernenCommand::Do(CVuqView* view) {
     if (context == nullptr || folge == nullptr || bausteine == nullptr) {
         return false;
     }
+    view->RenumberLists();
     NimmVorher(context);
     CDatenBaustein* aktuell = Block(context);
     CBaustein* vorher = aktuell;
@@ -227,7 +232,9 @@ bool BlockgrenzeEntfernenCommand::Redo(CVuqView* view) {
         Gummiband(view);
         return true;
     }
-    if (Objekt(context) == nullptr) {
+    // Done between two elements (no object current), the join needs its
+    // block only: asking for an object refused every redo of such a step.
+    if (Block(context) == nullptr) {
         return false;
     }
     Tausche(view, {IdVon(m_pVorheriger), IdVon(m_pAktueller)}, {m_pVerbunden});

@@ -186,6 +186,15 @@ bool BreiteCommand::Redo(CVuqView* view) {
 
 EingabeArtCommand::EingabeArtCommand(int befehl) : m_nBefehl(befehl) {}
 
+void EingabeArtCommand::Zuruecknehmen(CVuqView* view, CEingabeKontext* context) {
+    if (m_pBausteinVorher != nullptr) {
+        ReplaceBaustein(view, m_pBausteinVorher);
+        delete m_pBausteinVorher;
+        m_pBausteinVorher = nullptr;
+    }
+    SetzeVorher(context);
+}
+
 bool EingabeArtCommand::Do(CVuqView* view) {
     CEingabeKontext* context = Kontext(view);
     if (context == nullptr) {
@@ -195,6 +204,7 @@ bool EingabeArtCommand::Do(CVuqView* view) {
     delete m_pBausteinVorher;
     m_pBausteinVorher = nullptr;
     if (!context->SwitchEingabeArt(uint16_t(m_nBefehl), &m_pBausteinVorher)) {
+        Zuruecknehmen(view, context);
         return false;
     }
     Gummiband(view);
@@ -209,7 +219,10 @@ bool EingabeArtCommand::Undo(CVuqView* view) {
         return false;
     }
     SetzeNachher(context);
-    if (m_pBausteinVorher != nullptr && m_Nachher.m_nBlockId != 0) {
+    // The copy exists only when the switch changed the block; it goes back
+    // also when the switch emptied the block and it left the design, so
+    // that no block was current afterwards.
+    if (m_pBausteinVorher != nullptr) {
         ReplaceBaustein(view, m_pBausteinVorher);
     }
     delete m_pBausteinVorher;
@@ -227,6 +240,7 @@ bool EingabeArtCommand::Redo(CVuqView* view) {
     }
     SetzeVorher(context);
     if (!context->SwitchEingabeArt(uint16_t(m_nBefehl), &m_pBausteinVorher)) {
+        Zuruecknehmen(view, context);
         return false;
     }
     SetzeNachher(context);

@@ -77,6 +77,10 @@ public:
     bool Redo(CVuqView* view) override;
 
 private:
+    // A refused switch can already have changed the block (an empty
+    // element deleted, a calculation begun that then failed): the block
+    // and the context go back as they were, since nothing is recorded.
+    void Zuruecknehmen(CVuqView* view, CEingabeKontext* context);
     int32_t m_nBefehl;
 };
 

@@ -150,6 +150,8 @@ bool PunchEinfuegenCommand::Do(CVuqView* view) {
         view->GetBausteine() == nullptr) {
         return false;
     }
+    // The blocks it keeps go back at the places they hold now.
+    view->RenumberLists();
     NimmVorher(context);
     // Not owning: the clipboard keeps its blocks.
     CBausteinList arbeit;

@@ -38,7 +38,11 @@ bool PunktEinfuegenCommand::Do(CVuqView* view) {
     // undone by deleting it: the new object, a split raw-stitch object or a
     // moved function would stay. Such a step goes back by block copy.
     MerkeBaustein(context);
-    const bool ok = block->InsertPointAtCurrent(context, m_Punkt) != 0;
+    // Where the start of a new running line or outer contour is left free,
+    // the first point makes the element and places its start but adds no
+    // point: a change all the same, which must be a step of the history.
+    const bool ok = block->InsertPointAtCurrent(context, m_Punkt) != 0 ||
+                    (Objekt(context) != nullptr && Objekt(context) != object);
     if (Objekt(context) != object || m_pObjektVorher == nullptr) {
         delete m_pObjektVorher;
         m_pObjektVorher = nullptr;

@@ -6,6 +6,7 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
+#include "model/segment/SegmentObject.h"
 
 namespace {
 
@@ -83,8 +84,14 @@ bool StartpunktCommand::Setze(CVuqView* view, CEingabeKontext* context, CFloatVe
         fill->MoveKonturen(weg, false);
         fill->MoveTeilungslinien(weg);
         fill->MoveStiche(weg, TRUE);
+    } else if (auto* satin = dynamic_cast<CSegmentObject*>(object);
+               satin != nullptr && object->GetTyp() == kObjektSegment) {
+        // A satin starts on a rail or its centre line: its start goes to
+        // the first point nearest the target, and the satin marks itself.
+        satin->SetStartpunkt(weg);
+        BlockUpdate(view, context);
+        return true;
     } else {
-        // Satins keep their start where their rails begin.
         return false;
     }
     MarkiereVonHand(object);

@@ -27,8 +27,10 @@ public:
     bool Do(CVuqView* view) override;
 
 private:
-    // The object moves so that its start lies on the point while its
-    // contours and stitches stay; false for a kind that cannot.
+    // A running line or complex fill moves so that its start lies on the
+    // point while its contours and stitches stay; a satin's start goes to
+    // the first rail or centre-line point nearest it; false for a kind
+    // that has neither.
     bool Setze(CVuqView* view, CEingabeKontext* context, CFloatVect punkt);
     CFloatVect m_Neu;
 };

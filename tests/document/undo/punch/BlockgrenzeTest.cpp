@@ -24,6 +24,16 @@ protected:
         d.reset();
         DocumentUmgebung::TearDown();
     }
+    // The pattern split before its satin, the history empty, the second
+    // block's first element current.
+    layout_test::Abdruck ZweiBloecke() {
+        d->BaueMuster();
+        d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
+        EXPECT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+        d->doc.GetUndoManager().Clear();
+        d->Waehle(1, 0, 1);
+        return d->Nimm();
+    }
     std::unique_ptr<PunchDesign> d;
 };
 
@@ -41,12 +51,7 @@ TEST_F(BlockgrenzeTest, SplitUndoneAndRedoneGivesTheSameBlocksAndIds) {
 }
 
 TEST_F(BlockgrenzeTest, RemovingTheBoundaryJoinsAndUndoBringsBothBack) {
-    d->BaueMuster();
-    d->Waehle(d->ObjektDerArt(kObjektSegment), 0);
-    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
-    d->doc.GetUndoManager().Clear();
-    const auto geteilt = d->Nimm();
-    d->Waehle(1, 0, 1);
+    const auto geteilt = ZweiBloecke();
     ASSERT_TRUE(d->Fuehre(new BlockgrenzeEntfernenCommand()));
     const auto verbunden = d->Nimm();
     EXPECT_EQ(verbunden.stichfolge.size(), 1u);
@@ -54,6 +59,18 @@ TEST_F(BlockgrenzeTest, RemovingTheBoundaryJoinsAndUndoBringsBothBack) {
     EXPECT_EQ(d->Nimm(), geteilt);
     ASSERT_TRUE(d->Redo());
     EXPECT_EQ(d->Nimm(), verbunden);
+}
+
+// At the start of a block with no object current (input goes on after the
+// previous block's last element) the join was done and undone, but its
+// redo asked for a current object and failed.
+TEST_F(BlockgrenzeTest, RemovingTheBoundaryWithNoObjectCurrentIsRedoneToo) {
+    const auto geteilt = ZweiBloecke();
+    d->k().m_pObject = nullptr;
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeEntfernenCommand()));
+    const auto verbunden = d->Nimm();
+    ASSERT_EQ(verbunden.stichfolge.size(), 1u);
+    punch_test::UndoRedoRunden(*d, geteilt, verbunden);
 }
 
 TEST_F(BlockgrenzeTest, RemovingTheBoundaryBeforeTheFirstBlockIsUndoneAndRedoneAsNothing) {
@@ -93,6 +110,31 @@ TEST_F(BlockgrenzeTest, UndoOfADeleteThatEmptiedABlockGivesTheBlocksAfterItTheir
         ASSERT_TRUE(d->Undo());
         EXPECT_EQ(d->Nimm(), zustaende[i - 1]) << "undo " << i;
     }
+}
+
+// A block that input emptied leaves the design without the blocks after
+// it getting their new places in the design's list; a split kept its copy
+// with the old place, and its undo put the block back behind its
+// neighbour.
+TEST_F(BlockgrenzeTest, SplitAfterAnEmptiedBlockLeftIsUndoneToTheSameDesignOrder) {
+    d->BaueMuster();
+    d->Waehle(d->ObjektDerArt(kObjektRunning), 0);
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+    ASSERT_TRUE(d->Fuehre(new NeuerBausteinCommand(CFloatVect(250, 80))));
+    // The raw stitches in front are deleted point by point until their
+    // block is gone.
+    for (int i = 0; d->doc.GetStichfolgeListe().GetCount() == 3; ++i) {
+        ASSERT_LT(i, 10);
+        d->Waehle(1, 0, 0);
+        ASSERT_TRUE(d->Fuehre(new LoeschenBausteinCommand()));
+    }
+    d->doc.GetUndoManager().Clear();
+    d->Waehle(2, 0, 0);
+    const auto vorher = d->Nimm();
+    ASSERT_TRUE(d->Fuehre(new BlockgrenzeCommand()));
+    const auto geteilt = d->Nimm();
+    ASSERT_EQ(geteilt.stichfolge.size(), 3u);
+    punch_test::UndoRedoRunden(*d, vorher, geteilt);
 }
 
 TEST_F(BlockgrenzeTest, NewBlockInAnEmptyDesignSetsTheNeedleStatusAndUndoRemovesIt) {

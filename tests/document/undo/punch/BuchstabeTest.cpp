@@ -1,6 +1,9 @@
 // The alphabet editor's letter metrics as commands: each step is undone by
 // the negated amount, and only the alphabet editor's view takes them.
 
+#include <iterator>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "../../DocumentUmgebung.h"
@@ -63,6 +66,51 @@ TEST_F(BuchstabeTest, WithoutALetterOrOutsideTheAlphabetEditorNothingIsRecorded)
     EXPECT_FALSE(Fuehre(new VorbreiteCommand(5)));
     punch_test::PunchView design;
     EXPECT_FALSE(NachbreiteCommand(5).Do(&design));
+}
+
+// The stretch and distortion commands: each drag of a handle is one step
+// under its own name, undone and redone through the letter; without a
+// letter or outside the alphabet editor nothing is recorded.
+TEST_F(BuchstabeTest, StretchAndDistortionAreStepsUnderTheirNames) {
+    struct Verzerrung {
+        const char* name;
+        UndoCommand* (*befehl)();
+    };
+    const Verzerrung faelle[] = {
+        {"Oberl\xE4nge",
+         [] { return static_cast<UndoCommand*>(new OberlaengeStreckenCommand(12)); }},
+        {"Grundlinie",
+         [] { return static_cast<UndoCommand*>(new GrundlinieStreckenCommand(12)); }},
+        {"Oben verzerren",
+         [] { return static_cast<UndoCommand*>(new VerzerrenObenCommand(12)); }},
+        {"Unten verzerren",
+         [] { return static_cast<UndoCommand*>(new VerzerrenUntenCommand(12)); }},
+        {"Links verzerren",
+         [] { return static_cast<UndoCommand*>(new VerzerrenLinksCommand(12)); }},
+        {"Rechts verzerren",
+         [] { return static_cast<UndoCommand*>(new VerzerrenRechtsCommand(12)); }},
+    };
+    punch_test::PunchView design;
+    for (const Verzerrung& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::unique_ptr<UndoCommand> fremd(fall.befehl());
+        EXPECT_FALSE(fremd->Do(&design));
+        EXPECT_FALSE(Fuehre(fall.befehl()));  // no letter yet
+    }
+    doc.SetAktuellerBuchstabe(&letter);
+    for (const Verzerrung& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(Fuehre(fall.befehl()));
+        EXPECT_EQ(doc.GetUndoManager().GetUndoName(), CString(fall.name));
+    }
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        ASSERT_TRUE(doc.GetUndoManager().Undo(&view));
+    }
+    EXPECT_FALSE(doc.GetUndoManager().CanUndo());
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        ASSERT_TRUE(doc.GetUndoManager().Redo(&view));
+    }
+    EXPECT_FALSE(doc.GetUndoManager().CanRedo());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "../../DocumentUmgebung.h"
 #include "PunchDesign.h"
+#include "document/undo/punch/BlockgrenzeCommand.h"
 #include "document/undo/punch/ElementEinstellungCommand.h"
 #include "model/ObjektTyp.h"
 
@@ -121,6 +122,57 @@ TEST_F(ElementEinstellungTest, InputKindSwitchUndoneBringsTheBlockBack) {
     ASSERT_TRUE(d->Undo());
     EXPECT_EQ(d->Nimm(), vorher);
     EXPECT_EQ(d->k().GetEingabeArtFeld(), kEingabeLinie);
+}
+
+}  // namespace
+
+namespace {
+
+// Switching away from an empty element deletes it; when the element the
+// context falls back to cannot be calculated the switch is refused, but
+// the deletion had been made: not recorded, it stayed outside the
+// history.
+TEST_F(ElementEinstellungTest, RefusedInputKindSwitchLeavesTheDesignAsItWas) {
+    // A block of two elements of one point each, a fill and a running line.
+    d->k().m_nEingabeArt = kEingabeGegliedert;
+    ASSERT_TRUE(d->Fuehre(new NeuerBausteinCommand(CFloatVect(250, 80))));
+    d->k().m_pGemerktesObject = d->k().m_pObject;
+    d->k().m_pObject = nullptr;
+    d->k().m_EditAuswahl = EditAuswahl{};
+    d->k().m_nEingabeArt = kEingabeLinie;
+    d->Block(1)->InsertPointAtCurrent(&d->k(), CFloatVect(260, 90));
+    ASSERT_EQ(d->Block(1)->GetDataList()->GetCount(), 2);
+    d->doc.GetUndoManager().Clear();
+    d->Waehle(1, 0, 1);
+    const auto vorher = d->Nimm();
+    const auto lage = d->Kontextlage();
+    EXPECT_FALSE(d->Fuehre(new EingabeArtCommand(kEingabeManuell)));
+    EXPECT_EQ(d->Nimm(), vorher);
+    EXPECT_EQ(d->Kontextlage(), lage);
+    EXPECT_FALSE(d->Undo());
+}
+
+}  // namespace
+
+namespace {
+
+// A switch away from a new element of one point deletes it, and its block
+// when that held nothing else. Undo put the block back only when the state
+// after the switch named a current block: with the design's only block
+// gone it named none, and the block stayed lost.
+TEST_F(ElementEinstellungTest, SwitchThatEmptiedTheOnlyBlockIsUndoneWithTheBlock) {
+    PunchDesign e;
+    e.k().m_nEingabeArt = kEingabeGegliedert;
+    ASSERT_TRUE(e.Fuehre(new NeuerBausteinCommand(CFloatVect(250, 80))));
+    e.doc.GetUndoManager().Clear();
+    const auto vorher = e.Nimm();
+    const auto lage = e.Kontextlage();
+    ASSERT_TRUE(e.Fuehre(new EingabeArtCommand(kEingabeLinie)));
+    const auto nachher = e.Nimm();
+    ASSERT_TRUE(nachher.stichfolge.empty());
+    punch_test::UndoRedoRunden(e, vorher, nachher);
+    ASSERT_TRUE(e.Undo());
+    EXPECT_EQ(e.Kontextlage(), lage);
 }
 
 }  // namespace

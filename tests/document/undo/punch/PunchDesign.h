@@ -180,14 +180,21 @@ struct PunchDesign {
 };
 
 // Undo and redo, twice over: each undo gives back the design before, each
-// redo the design after.
+// redo the design after; with places given, the context's too.
 inline void UndoRedoRunden(PunchDesign& d, const layout_test::Abdruck& vorher,
-                           const layout_test::Abdruck& nachher) {
+                           const layout_test::Abdruck& nachher, const Lage* lageVorher = nullptr,
+                           const Lage* lageNachher = nullptr) {
     for (int runde = 0; runde < 2; ++runde) {
         ASSERT_TRUE(d.Undo());
         EXPECT_EQ(d.Nimm(), vorher);
+        if (lageVorher != nullptr) {
+            EXPECT_EQ(d.Kontextlage(), *lageVorher);
+        }
         ASSERT_TRUE(d.Redo());
         EXPECT_EQ(d.Nimm(), nachher);
+        if (lageNachher != nullptr) {
+            EXPECT_EQ(d.Kontextlage(), *lageNachher);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
-// Seeded random sequences of punch commands on the test design: after
-// every step the context's snapshot after the command finds its block and
-// object; undoing all gives back the design's bytes, ids and the context's
-// place step by step, and redoing all the states after each step.
+// Seeded random sequences of punch commands on the test design, from
+// elements chosen at random or from between two elements, where a point
+// starts a new one: after every step the context's snapshot after the
+// command finds its block and object; undoing all gives back the design's
+// bytes, ids and the context's place step by step, and redoing all the
+// states after each step.
 
 #include <filesystem>
 #include <random>
@@ -36,6 +38,8 @@ namespace {
 using punch_test::Lage;
 using punch_test::PunchDesign;
 
+enum class Mischung;
+
 struct Zustand {
     layout_test::Abdruck design;
     Lage vorher;   // the place the command started from
@@ -69,6 +73,9 @@ protected:
     }
     std::filesystem::path m_ordner;
 
+    // One seeded walk of 40 steps, then all undone and all redone.
+    void Wandere(Mischung mischung);
+
     Zustand Nimm(PunchDesign& d, Lage vorher) { return Zustand{d.Nimm(), vorher, d.Kontextlage()}; }
 
     // The snapshot names a block of the design and, when it names an
@@ -84,11 +91,43 @@ protected:
     }
 };
 
-PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
+// Which commands the steps draw from.
+enum class Mischung {
+    // Every kind of edit alike.
+    Alle,
+    // Mostly corners, block splits and insertions that start an object or
+    // a block, so that they meet each other often.
+    Struktur,
+};
+
+// The input kinds a new element can start with.
+constexpr uint16_t kEingabeArten[] = {kEingabeManuell, kEingabeLinie, kEingabePaarweise,
+                                      kEingabeGegliedert};
+
+PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall, Mischung mischung) {
     auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const CFloatVect punkt(float(zahl(200)), float(zahl(60)));
     const CFloatVect weg(float(zahl(11) - 5), float(zahl(11) - 5));
-    switch (zahl(18)) {
+    const int eingabeArt = kEingabeArten[zahl(4)];
+    if (mischung == Mischung::Struktur) {
+        switch (zahl(12)) {
+        case 0: return new EckeCommand(TRUE);
+        case 1: return new EckeCommand(FALSE);
+        case 2:
+        case 3: return new BlockgrenzeCommand();
+        case 4: return new BlockgrenzeEntfernenCommand();
+        case 5: return new NeuerBausteinCommand(punkt);
+        case 6: return new EingabeArtCommand(eingabeArt);
+        case 7: return new PunktVerschiebenBausteinCommand(punkt);
+        case 8: return new MakroEinfuegenCommand("Bogen", 100, 50);
+        case 9:
+            return new PunchEinfuegenCommand(CTransform2D(1, 0, 0, 1, 0, 0), CFloatVect(), punkt);
+        default: return new PunktEinfuegenCommand(punkt);
+        }
+    }
+    switch (zahl(20)) {
+    case 18: return new NeuerBausteinCommand(punkt);
+    case 19: return new EingabeArtCommand(eingabeArt);
     case 15: return new EckeCommand(TRUE);
     case 16: return new EckeCommand(FALSE);
     case 17: return new PunktEinfuegenCommand(punkt);
@@ -110,30 +149,47 @@ PunchUndoCommand* Zufallsbefehl(std::mt19937& zufall) {
     }
 }
 
-TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
+// The element a step starts from: an object of a block at one of its
+// points, or now and then no object, right after one, where the next point
+// starts a new element of the input kind.
+void WaehleZufaellig(PunchDesign& d, std::mt19937& zufall) {
+    auto zahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
+    const int b = zahl(int(d.doc.GetStichfolgeListe().GetCount()));
+    const int anzahl = int(d.Block(b)->GetDataList()->GetCount());
+    d.Waehle(1 + zahl(anzahl), zahl(4), b);
+    if (zahl(4) == 0) {
+        d.k().m_pGemerktesObject = d.k().m_pObject;
+        d.k().m_pObject = nullptr;
+        d.k().m_EditAuswahl = EditAuswahl{};
+        d.k().m_nEingabeArt = kEingabeArten[zahl(4)];
+    }
+}
+
+void PunchInvariantTest::Wandere(Mischung mischung) {
     PunchDesign d;
     d.BaueMuster();
     FuelleAblage(d);
+    // Every other walk leaves the start of a new running line or outer
+    // contour free, as the program does by default.
+    const int frei = int(GetParam() % 2);
+    WriteProfileInt("Einstellungen", "KurvenAnfangFreiStepplinie", frei);
+    WriteProfileInt("Einstellungen", "KurvenAnfangFreiAussenkontur", frei);
     std::mt19937 zufall(GetParam());
     std::vector<Zustand> zustaende{Nimm(d, d.Kontextlage())};
     std::vector<PunchUndoCommand*> befehle{nullptr};
     std::vector<std::string> namen{"start"};
     for (int schritt = 0; schritt < 40; ++schritt) {
-        const int bloecke = int(d.doc.GetStichfolgeListe().GetCount());
-        if (bloecke == 0) {
+        if (d.doc.GetStichfolgeListe().IsEmpty()) {
             break;
         }
-        const int b = std::uniform_int_distribution<int>(0, bloecke - 1)(zufall);
-        const int anzahl = int(d.Block(b)->GetDataList()->GetCount());
-        d.Waehle(1 + std::uniform_int_distribution<int>(0, anzahl - 1)(zufall),
-                 std::uniform_int_distribution<int>(0, 3)(zufall), b);
+        WaehleZufaellig(d, zufall);
         // Calculated stitches are edited only in stitch-data mode.
         d.view.werkzeug = std::uniform_int_distribution<int>(0, 2)(zufall) == 0
                               ? kWerkzeugStich
                               : kWerkzeugKoordinaten;
         // Choosing the element is no step of the history.
         const Lage vorher = d.Kontextlage();
-        PunchUndoCommand* befehl = Zufallsbefehl(zufall);
+        PunchUndoCommand* befehl = Zufallsbefehl(zufall, mischung);
         const std::string art = typeid(*befehl).name();
         // A refused command leaves the design exactly as it found it, in
         // every block.
@@ -164,6 +220,16 @@ TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
     EXPECT_FALSE(d.Redo());
 }
 
-INSTANTIATE_TEST_SUITE_P(Saaten, PunchInvariantTest, ::testing::Range(1u, 13u));
+TEST_P(PunchInvariantTest, UndoAndRedoWalkTheSameStatesBackAndForth) {
+    Wandere(Mischung::Alle);
+}
+
+// Corners set on elements that a split or a new element then moves to
+// another block or object.
+TEST_P(PunchInvariantTest, CornersSplitsAndNewElementsWalkBackAndForth) {
+    Wandere(Mischung::Struktur);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saaten, PunchInvariantTest, ::testing::Range(1u, 25u));
 
 }  // namespace

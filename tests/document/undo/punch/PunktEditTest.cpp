@@ -350,3 +350,43 @@ TEST_F(PunktEditTest, LeavingAnEditedElementChangesNothingOutsideTheHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the start of a new running line or outer contour left free (the
+// program's default) the first point makes the element without adding a
+// point; the command reported that as refused, so the new element stayed
+// in the design outside the history.
+TEST_F(PunktEditTest, AFreeCurveStartIsOneStepOfTheHistory) {
+    struct Frei {
+        const char* name;
+        const char* schluessel;
+        uint16_t art;
+        int typ;
+    };
+    const Frei faelle[] = {
+        {"running line", "KurvenAnfangFreiStepplinie", kEingabeLinie, kObjektRunning},
+        {"outer contour", "KurvenAnfangFreiAussenkontur", kEingabeGegliedert, kObjektOutline},
+    };
+    for (const Frei& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        PunchDesign e;
+        e.BaueMuster();
+        WriteProfileInt("Einstellungen", fall.schluessel, 1);
+        // Right after the satin, no element current: the next point starts one.
+        e.Waehle(e.ObjektDerArt(kObjektSegment), 0);
+        e.k().m_pGemerktesObject = e.k().m_pObject;
+        e.k().m_pObject = nullptr;
+        e.k().m_EditAuswahl = EditAuswahl{};
+        e.k().m_nEingabeArt = fall.art;
+        const auto vorher = e.Nimm();
+        const int objekte = int(e.Block()->GetDataList()->GetCount());
+        ASSERT_TRUE(e.Fuehre(new PunktEinfuegenCommand(CFloatVect(120, 80))));
+        ASSERT_EQ(int(e.Block()->GetDataList()->GetCount()), objekte + 1);
+        EXPECT_EQ(CDataObject::GetTyp(e.k().GetCurrentObject()), fall.typ);
+        punch_test::UndoRedoRunden(e, vorher, e.Nimm());
+        WriteProfileInt("Einstellungen", fall.schluessel, 0);
+    }
+}
+
+}  // namespace
