@@ -184,11 +184,7 @@ bool BlockgrenzeEntfernenCommand::Do(CVuqView* view) {
         VerbindungUpdate(view, vorheriger, aktuell);
         Ersetze(m_pVorheriger, vorheriger);
         Ersetze(m_pAktueller, aktuell);
-        context->SetElement(vorheriger);
-        context->m_BlockOrigin = vorheriger->GetOrigin();
-        vorheriger->SelectLastObject(context);
-        vorheriger->AppendBlock(aktuell);
-        vorheriger->JoinRawStitches(context);
+        vorheriger->JoinBlock(aktuell, context);
         folge->RemoveAt(folge->Find(aktuell));
         folge->NumberDataBlocks();
         aktuell->RemoveFromList(*bausteine);
