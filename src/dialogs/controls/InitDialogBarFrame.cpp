@@ -68,11 +68,11 @@ void CInitDialogBar::OnNcCalcSize(NCCALCSIZE_PARAMS* params) {
 }
 
 CRect CInitDialogBar::GetEdgeHitRect(UINT nHitTest) const {
-    const DWORD bit = nHitTest == HTLEFT    ? EdgeLeft
+    const DWORD bit = nHitTest == HTLEFT    ? DWORD(EdgeLeft)
                       : nHitTest == HTRIGHT ? EdgeRight
                       : nHitTest == HTTOP   ? EdgeTop
                       : nHitTest == HTBOTTOM ? EdgeBottom
-                                             : 0;
+                                             : DWORD(0);
     if (bit == 0 || (m_dwEdges & bit) == 0) {
         return CRect();
     }

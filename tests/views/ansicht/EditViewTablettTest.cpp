@@ -24,8 +24,10 @@ int32_t g_zustand = 0;
 class ProtokollTablett : public CTablettObjekt {
 public:
     int Init() override { return Schreibe("Init"); }
+    int Open(CWnd*, BOOL enable) override { return Schreibe(enable ? "Open 1" : "Open 0"); }
     int Close() override { return Schreibe("Close"); }
     int Enable(BOOL on) override { return Schreibe(on ? "Enable 1" : "Enable 0"); }
+    int Overlap(BOOL toTop) override { return Schreibe(toTop ? "Overlap 1" : "Overlap 0"); }
     int32_t GetState() const override { return g_zustand; }
     int SetScale(double scale) override { return Schreibe("Scale " + std::to_string(scale)); }
 

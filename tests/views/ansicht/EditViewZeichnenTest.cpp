@@ -16,6 +16,7 @@
 #include "document/undo/UndoManager.h"
 #include "model/EingabeKontext.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/gdi/PaletteTable.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
@@ -145,6 +146,43 @@ TEST_F(EditViewZeichnenTest, APassDrawsTheGreyDesignAreaWithABlackEdgeAndTimesIt
     EXPECT_EQ(std::sscanf(zeilen.back().c_str(), "Draw %d:%d.%d min", &m, &s, &ms), 3)
         << zeilen.back();
     EXPECT_EQ(zeilen.back().substr(zeilen.back().size() - 6), " min\n\r");
+}
+
+TEST_F(EditViewZeichnenTest, StitchesAreDrawnInTheirNeedlesColourOfTheDesign) {
+    Block(design_test::Block(CFloatVect(0, 0), {{300, 0}, {300, 200}, {0, 200}}));
+    const int nadel = doc.GetAnfangszustand().GetNadel();
+    // A colour no standard system colour has.
+    const COLORREF farbe = RGB(0x12, 0xB2, 0x34);
+    doc.SetFarben(&farbe, nadel, 1);
+    ASSERT_EQ(doc.GetFarbe(nadel), farbe);
+    // The process-wide table of palette-index colours as the program leaves
+    // it when nothing fills it: the design's palette alone must give the
+    // colour.
+    std::vector<COLORREF> tabelle(PALETTE_TABLE_SIZE);
+    for (int i = 0; i < PALETTE_TABLE_SIZE; ++i) {
+        tabelle[size_t(i)] = GetPaletteIndexColor(UINT(i));
+    }
+    std::vector<COLORREF> standard(PALETTE_TABLE_SIZE, RGB(0, 0, 0));
+    for (int i = 0; i < STANDARD_PALETTE_SIZE / 2; ++i) {
+        standard[size_t(i)] = StandardPaletteColor(i);
+        standard[size_t(PALETTE_TABLE_SIZE - 1 - i)] =
+            StandardPaletteColor(STANDARD_PALETTE_SIZE - 1 - i);
+    }
+    SetPaletteIndexTable(standard.data(), PALETTE_TABLE_SIZE);
+    TestEditView* view = NeueView();
+    Zeichne(view);
+    SetPaletteIndexTable(tabelle.data(), PALETTE_TABLE_SIZE);
+    CRect client;
+    view->GetClientRect(&client);
+    int treffer = 0;
+    for (int y = 0; y < client.Height(); ++y) {
+        for (int x = 0; x < client.Width(); ++x) {
+            treffer += ClientPixel(*view, x, y) == farbe ? 1 : 0;
+        }
+    }
+    // The three stitches are lines of the needle's colour, not of the
+    // system colour of the same palette index.
+    EXPECT_GT(treffer, 20) << "needle " << nadel << " colour " << std::hex << farbe;
 }
 
 TEST_F(EditViewZeichnenTest, TheWindowPaintMarksTheStartWithAnXAndTheEndWithACircle) {
