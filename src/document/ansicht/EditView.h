@@ -648,7 +648,9 @@ protected:
     void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
     void OnGewaehlteObjekte();
     void OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI);
-    void OnPaint();
+    // Over the bitmap: the marks, the tool's feedback, the film strip's
+    // marks and the stitch-out path; then the top-left point is recorded.
+    void PaintUeberBild(CDC* dc) override;
     // The design point at the client's top-left corner becomes the origin.
     void RecordTopLeft();
     // Start and end marks (32953) on and off.
@@ -697,8 +699,6 @@ protected:
     BOOL m_bLeeresMuster = FALSE;
     BOOL m_bStartEndMarke = FALSE;
     BOOL m_bAktiv = FALSE;
-    // 1 while a paint runs, 2 when one more is to follow.
-    int m_nPaintZaehler = 0;
 
 private:
     // ---- steps of the drawing pass

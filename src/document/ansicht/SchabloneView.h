@@ -221,8 +221,6 @@ protected:
     void OnTextImport();
     void OnUpdateTextImport(CCmdUI* pCmdUI);
     void OnDestroy();
-    // Painting with a depth guard: a paint during a paint runs once after it.
-    void OnPaint();
     // Commands 33167 and 33140: the page cleared.
     void OnSeiteLoeschen();
     void OnUpdateSeiteLoeschen(CCmdUI* pCmdUI);
@@ -255,7 +253,6 @@ protected:
     int m_nTextAnzeige = kTextGefuellt;
     int m_nStichFlags = kSticheAn;
     int m_nSonderfunktion = 0;
-    int m_nPaintTiefe = 0;
     ITextEingabe* m_pEingabe = nullptr;
     std::unique_ptr<ITextEingabe> m_pZellenEingabe;
     CTextImportDlg* m_pImportDlg = nullptr;

@@ -370,6 +370,16 @@ protected:
     // The frame's ruler side, or null for a frame without rulers.
     CEditRahmen* GetEditRahmen() const;
 
+    // ---- the window paint (VuqViewZeichnen.cpp)
+    // WM_PAINT with a depth guard: a paint started from a message loop
+    // inside a paint runs once after it, a third one is dropped.
+    void OnPaint();
+    // The view's own part of a window paint once the off-screen bitmap is
+    // on the screen (overlays, marks); nothing here.
+    virtual void PaintUeberBild(CDC* /*dc*/) {}
+    // 1 while a paint runs, 2 when one more is to follow.
+    int m_nPaintTiefe = 0;
+
     double m_fZoom = 1.0;
     CZoomList m_ZoomList;
     // The tool before a zoom tool was chosen.
