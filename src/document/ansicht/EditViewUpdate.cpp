@@ -16,7 +16,6 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextController.h"
-#include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
 
@@ -163,36 +162,14 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
         break;
     }
     case kHinweisAuswahl:
-    case kHinweisListe: {
-        CObList* liste = nullptr;
-        if (lHint == kHinweisListe) {
-            liste = dynamic_cast<CBausteinList*>(pHint);
-        } else {
-            liste = pHint == nullptr ? &m_Markiert : dynamic_cast<CObList*>(pHint);
-        }
-        if (liste == nullptr) {
-            return;
-        }
-        for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
-            auto* block = dynamic_cast<CBaustein*>(liste->GetNext(pos));
-            CRect r;
-            GetMarkRect(&r, block);
-            bereich = Vereint(bereich, r);
-        }
+        bereich = BloeckeBereich(pHint == nullptr ? &m_Markiert : dynamic_cast<CObList*>(pHint));
         break;
-    }
-    case kHinweisRechteck: {
-        auto* region = dynamic_cast<CRgn*>(pHint);
-        if (region == nullptr) {
-            return;
-        }
-        const int art = region->GetRgnBox(&bereich);
-        if (art != SIMPLEREGION && art != COMPLEXREGION) {
-            return;
-        }
-        bereich.NormalizeRect();
+    case kHinweisListe:
+        bereich = BloeckeBereich(dynamic_cast<CBausteinList*>(pHint));
         break;
-    }
+    case kHinweisRechteck:
+        bereich = RegionsBereich(pHint);
+        break;
     case kHinweisAusdehnung: {
         auto* nullpunkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(pHint);
         Umskalieren(nullpunkt == nullptr ? nullptr : &nullpunkt->offset);
@@ -201,11 +178,7 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     default:
         return;
     }
-    if (bereich.IsRectNull()) {
-        return;
-    }
-    const CRect client = UpdateRechteck(bereich);
-    InvalidateDIB(&client);
+    InvalidateBereich(bereich);
 }
 
 void CEdit_View::Umskalieren(const CPoint* offset) {

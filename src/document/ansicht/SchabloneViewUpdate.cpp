@@ -12,7 +12,6 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
-#include "platform/gdi/Region.h"
 
 namespace {
 
@@ -89,37 +88,12 @@ void CSchabloneView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint) 
     case kHinweisEinBaustein:
         GetMarkRect(&bereich, dynamic_cast<CBaustein*>(pHint));
         break;
-    case kHinweisAuswahl: {
-        auto* liste = dynamic_cast<CObList*>(pHint);
-        if (liste == nullptr) {
-            return;
-        }
-        for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
-            CRect r;
-            GetMarkRect(&r, dynamic_cast<CBaustein*>(liste->GetNext(pos)));
-            if (r.IsRectEmpty()) {
-                continue;
-            }
-            if (bereich.IsRectEmpty()) {
-                bereich = r;
-            } else {
-                bereich.UnionRect(&bereich, &r);
-            }
-        }
+    case kHinweisAuswahl:
+        bereich = BloeckeBereich(dynamic_cast<CObList*>(pHint));
         break;
-    }
-    case kHinweisRechteck: {
-        auto* region = dynamic_cast<CRgn*>(pHint);
-        if (region == nullptr) {
-            return;
-        }
-        const int art = region->GetRgnBox(&bereich);
-        if (art != SIMPLEREGION && art != COMPLEXREGION) {
-            return;
-        }
-        bereich.NormalizeRect();
+    case kHinweisRechteck:
+        bereich = RegionsBereich(pHint);
         break;
-    }
     case kHinweisAusdehnung: {
         auto* punkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(pHint);
         Umskalieren(punkt == nullptr ? nullptr : &punkt->offset);
@@ -128,11 +102,7 @@ void CSchabloneView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint) 
     default:
         return;
     }
-    if (bereich.IsRectNull() || m_hWnd == nullptr) {
-        return;
-    }
-    const CRect client = UpdateRechteck(bereich);
-    InvalidateDIB(&client);
+    InvalidateBereich(bereich);
 }
 
 void CSchabloneView::Umskalieren(const CPoint* origin) {

@@ -380,6 +380,18 @@ protected:
     // 1 while a paint runs, 2 when one more is to follow.
     int m_nPaintTiefe = 0;
 
+    // ---- what the views' update hints share (VuqViewUpdate.cpp)
+    // The area (design units) of the blocks of a list (hints 2 and 7): the
+    // union of their mark rectangles, flat ones included; (0, 0, 0, 0) for
+    // no list or no block.
+    CRect BloeckeBereich(CObList* bloecke);
+    // The box (design units) of a region (hint 6), normalised; (0, 0, 0, 0)
+    // when the object is no region or the region is empty.
+    static CRect RegionsBereich(CObject* region);
+    // The area (design units) widened by UpdateRechteck goes to the
+    // off-screen bitmap; nothing for (0, 0, 0, 0) or without a window.
+    void InvalidateBereich(const CRect& bereich);
+
     double m_fZoom = 1.0;
     CZoomList m_ZoomList;
     // The tool before a zoom tool was chosen.
