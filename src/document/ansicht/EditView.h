@@ -228,6 +228,8 @@ public:
     void OnAfterCommand() override;
     // The block with its connections, in design units, widened by a fifth.
     void GetMarkRect(CRect* rect, CBaustein* block) override;
+    // Hint 2 without a list: the marked blocks.
+    CObList* GetHinweisAuswahl() override { return &m_Markiert; }
     // Whether a recalculation left errors that the design has not changed
     // since (no further request until it does).
     BOOL IsBerechnungsfehlerOffen() const { return m_bBerechnungsfehler; }
@@ -656,9 +658,8 @@ protected:
     // Start and end marks (32953) on and off.
     void OnStartEndMarke();
     void OnUpdateStartEndMarke(CCmdUI* pCmdUI);
-    // Hint 5: scroll sizes from the design at the zoom, the top-left point
-    // (moved by the design's offset when it moved), background, redraw.
-    void Umskalieren(const CPoint* offset);
+    // Hint 5 with a design's move: the top-left point moves by its offset.
+    void UebernimmHinweisPunkt(const CPoint& offset) override;
 
     // The base display word; bit 0x1 set by the first update.
     DWORD m_dwAnzeige = 0;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
@@ -21,8 +20,6 @@
 
 namespace {
 
-// Design units per centimetre.
-constexpr double kEinheitenProCm = 100.0;
 // The caret's blink (milliseconds; the timer's id as well).
 constexpr UINT kCaretTakt = 400;
 
@@ -139,7 +136,6 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     if (pSender != this) {
         OnAfterCommand();
     }
-    CRect bereich(0, 0, 0, 0);
     switch (lHint) {
     case kHinweisAlles:
         Invalidate(FALSE);
@@ -150,59 +146,26 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
         }
         return;
     case kHinweisEinBaustein: {
+        // The start or end mark moves with the edited point: it stands
+        // anywhere in the bitmap.
         auto* block = dynamic_cast<CBaustein*>(pHint);
-        if (block == nullptr) {
-            return;
-        }
-        if (BewegtStartEndMarke(block)) {
+        if (block != nullptr && BewegtStartEndMarke(block)) {
             InvalidateDIB(nullptr);
             return;
         }
-        GetMarkRect(&bereich, block);
         break;
     }
-    case kHinweisAuswahl:
-        bereich = BloeckeBereich(pHint == nullptr ? &m_Markiert : dynamic_cast<CObList*>(pHint));
-        break;
     case kHinweisListe:
-        bereich = BloeckeBereich(dynamic_cast<CBausteinList*>(pHint));
-        break;
-    case kHinweisRechteck:
-        bereich = RegionsBereich(pHint);
-        break;
-    case kHinweisAusdehnung: {
-        auto* nullpunkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(pHint);
-        Umskalieren(nullpunkt == nullptr ? nullptr : &nullpunkt->offset);
+        InvalidateBereich(BloeckeBereich(dynamic_cast<CBausteinList*>(pHint)));
         return;
-    }
     default:
-        return;
+        break;
     }
-    InvalidateBereich(bereich);
+    NimmHinweis(lHint, pHint);
 }
 
-void CEdit_View::Umskalieren(const CPoint* offset) {
-    if (offset != nullptr) {
-        m_ptOrigin = CPoint(m_ptOrigin.x + offset->x, m_ptOrigin.y + offset->y);
-    }
-    if (CEdit_Doc* doc = GetEditDoc()) {
-        SetBackgroundColor(doc->GetHintergrundfarbe());
-    }
-    if (m_hWnd == nullptr) {
-        return;
-    }
-    CRect design;
-    GetDesignRect(&design);
-    const CSize kalibrierung = GetCalibration();
-    const double z = GetZoomFactor();
-    const CSize gesamt(std::max(1, int(kalibrierung.cx * std::abs(design.Width()) * z / kEinheitenProCm)),
-                       std::max(1, int(kalibrierung.cy * std::abs(design.Height()) * z / kEinheitenProCm)));
-    CRect client;
-    GetClientRect(&client);
-    SetScrollSizes(MM_TEXT, gesamt, CSize(std::max(1, client.Width() / 2), std::max(1, client.Height() / 2)),
-                   kalibrierung);
-    SetOrigin(m_ptOrigin);
-    InvalidateDIB(nullptr);
+void CEdit_View::UebernimmHinweisPunkt(const CPoint& offset) {
+    m_ptOrigin = CPoint(m_ptOrigin.x + offset.x, m_ptOrigin.y + offset.y);
 }
 
 // ---- first update, commands ------------------------------------------------

@@ -282,8 +282,10 @@ private:
     void AufAlleTexte();
     // More than one cell, or one cell with a text.
     bool HatTexte() const;
-    // Scroll sizes, origin, background and rulers anew.
-    void Umskalieren(const CPoint* origin);
+    // Hint 5 with a point: it becomes the origin, the rubber band follows.
+    void UebernimmHinweisPunkt(const CPoint& origin) override;
+    // After the base's rescale: both rulers and the template kind's icon.
+    void NachUmskalieren() override;
     // The frame's big icon shows the template kind (none for kind 0).
     void SetzeSeitenIcon();
     CTextController& Controller() const { return const_cast<CSchabloneView*>(this)->GetTextController(); }

@@ -15,8 +15,6 @@
 
 namespace {
 
-// Design units per centimetre.
-constexpr double kEinheitenProCm = 100.0;
 // A block's mark area grows by a fifth of its size.
 constexpr int kMarkTeiler = 5;
 constexpr int kTextWerkzeug = 32838;
@@ -71,7 +69,6 @@ void CSchabloneView::GetMarkRect(CRect* rect, CBaustein* block) {
 }
 
 void CSchabloneView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint) {
-    CRect bereich(0, 0, 0, 0);
     switch (lHint) {
     case kHinweisAlles:
         if (m_hWnd != nullptr) {
@@ -85,52 +82,24 @@ void CSchabloneView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint) 
             UpdateWindow();
         }
         return;
-    case kHinweisEinBaustein:
-        GetMarkRect(&bereich, dynamic_cast<CBaustein*>(pHint));
-        break;
-    case kHinweisAuswahl:
-        bereich = BloeckeBereich(dynamic_cast<CObList*>(pHint));
-        break;
-    case kHinweisRechteck:
-        bereich = RegionsBereich(pHint);
-        break;
-    case kHinweisAusdehnung: {
-        auto* punkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(pHint);
-        Umskalieren(punkt == nullptr ? nullptr : &punkt->offset);
+    case kHinweisListe:
+        // Not a hint of the template view.
         return;
-    }
     default:
+        NimmHinweis(lHint, pHint);
         return;
     }
-    InvalidateBereich(bereich);
 }
 
-void CSchabloneView::Umskalieren(const CPoint* origin) {
-    if (origin != nullptr) {
-        m_ptOrigin = *origin;
-        RefreshGummiband();
-    }
-    if (CEdit_Doc* doc = GetEditDoc()) {
-        SetBackgroundColor(doc->GetHintergrundfarbe());
-    }
-    if (m_hWnd == nullptr) {
-        return;
-    }
-    CRect design;
-    GetDesignRect(&design);
-    const CSize kalibrierung = GetCalibration();
-    const double z = GetZoomFactor();
-    const CSize gesamt(std::max(1, int(kalibrierung.cx * std::abs(design.Width()) * z / kEinheitenProCm)),
-                       std::max(1, int(kalibrierung.cy * std::abs(design.Height()) * z / kEinheitenProCm)));
-    CRect client;
-    GetClientRect(&client);
-    SetScrollSizes(MM_TEXT, gesamt, CSize(std::max(1, client.Width() / 2), std::max(1, client.Height() / 2)),
-                   kalibrierung);
-    SetOrigin(m_ptOrigin);
+void CSchabloneView::UebernimmHinweisPunkt(const CPoint& origin) {
+    m_ptOrigin = origin;
+    RefreshGummiband();
+}
+
+void CSchabloneView::NachUmskalieren() {
     if (CEditRahmen* rahmen = GetEditRahmen()) {
         rahmen->InvalidateLineale(kBeideLineale);
     }
-    InvalidateDIB(nullptr);
     SetzeSeitenIcon();
 }
 

@@ -1,11 +1,43 @@
 // What the design views' update hints share: the area of a list of blocks
-// or of a region, and that area handed to the off-screen bitmap.
+// or of a region, that area handed to the off-screen bitmap, and the
+// rescale of hint 5.
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "document/EditDoc.h"
 #include "document/ansicht/VuqView.h"
 #include "model/blocks/Baustein.h"
 #include "platform/gdi/Region.h"
+
+namespace {
+
+// Design units per centimetre.
+constexpr double kEinheitenProCm = 100.0;
+
+}  // namespace
+
+void CVuqView::NimmHinweis(LPARAM hint, CObject* object) {
+    switch (hint) {
+    case kHinweisEinBaustein: {
+        CRect bereich;
+        GetMarkRect(&bereich, dynamic_cast<CBaustein*>(object));
+        InvalidateBereich(bereich);
+        return;
+    }
+    case kHinweisAuswahl:
+        InvalidateBereich(BloeckeBereich(object == nullptr ? GetHinweisAuswahl() : dynamic_cast<CObList*>(object)));
+        return;
+    case kHinweisRechteck:
+        InvalidateBereich(RegionsBereich(object));
+        return;
+    case kHinweisAusdehnung:
+        Umskalieren(object);
+        return;
+    default:
+        return;
+    }
+}
 
 CRect CVuqView::BloeckeBereich(CObList* bloecke) {
     CRect bereich(0, 0, 0, 0);
@@ -52,4 +84,29 @@ void CVuqView::InvalidateBereich(const CRect& bereich) {
     }
     const CRect client = UpdateRechteck(bereich);
     InvalidateDIB(&client);
+}
+
+void CVuqView::Umskalieren(CObject* hint) {
+    if (auto* nullpunkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(hint)) {
+        UebernimmHinweisPunkt(nullpunkt->offset);
+    }
+    if (CEdit_Doc* doc = GetEditDoc()) {
+        SetBackgroundColor(doc->GetHintergrundfarbe());
+    }
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    CRect design;
+    GetDesignRect(&design);
+    const CSize kalibrierung = GetCalibration();
+    const double z = GetZoomFactor();
+    const CSize gesamt(std::max(1, int(kalibrierung.cx * std::abs(design.Width()) * z / kEinheitenProCm)),
+                       std::max(1, int(kalibrierung.cy * std::abs(design.Height()) * z / kEinheitenProCm)));
+    CRect client;
+    GetClientRect(&client);
+    SetScrollSizes(MM_TEXT, gesamt, CSize(std::max(1, client.Width() / 2), std::max(1, client.Height() / 2)),
+                   kalibrierung);
+    SetOrigin(m_ptOrigin);
+    InvalidateDIB(nullptr);
+    NachUmskalieren();
 }
