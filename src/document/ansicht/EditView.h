@@ -583,6 +583,10 @@ public:
     // and end marks on: whether editing the block's first or last stitch
     // moves a mark, so that the whole bitmap is drawn again.
     bool BewegtStartEndMarke(CBaustein* block);
+    // On activation after a drawing-line change made in another view: the
+    // help-line editor drops its working state when its line is no longer
+    // in the drawing.
+    void LoeseVerloreneZeichenlinie();
     // The stitch-out simulation's buttons (1179 to 1191): claimed and
     // enabled, doing nothing here.
     void OnSimulationsKnopf(UINT nID);

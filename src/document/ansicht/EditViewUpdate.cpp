@@ -14,6 +14,7 @@
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
@@ -251,6 +252,7 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         }
         // A drawing-line change made while another view was active.
         if (GetPendingHelplineChange() != nullptr) {
+            LoeseVerloreneZeichenlinie();
             SetPendingHelplineChange(nullptr);
             BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
         }
@@ -266,6 +268,20 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         RemoveMouseHook();
     }
     m_bAktiv = FALSE;
+}
+
+void CEdit_View::LoeseVerloreneZeichenlinie() {
+    CHelplineEditor& editor = GetHelplineEditor();
+    CHelplineBaustein* linie = editor.GetCurrent();
+    CBausteinList* zeichnung = GetZeichnung();
+    if (linie == nullptr || (zeichnung != nullptr && zeichnung->Find(linie) != nullptr)) {
+        return;
+    }
+    // The line may be deleted already (another view's delete): the editor
+    // lets go of every line that left the drawing, by address only, before
+    // it clears what it still holds.
+    editor.Validate();
+    editor.Clear();
 }
 
 void CEdit_View::OnSimulationsKnopf(UINT /*nID*/) {}
