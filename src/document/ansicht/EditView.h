@@ -228,8 +228,6 @@ public:
     void OnAfterCommand() override;
     // The block with its connections, in design units, widened by a fifth.
     void GetMarkRect(CRect* rect, CBaustein* block) override;
-    // Hint 2 without a list: the marked blocks.
-    CObList* GetHinweisAuswahl() override { return &m_Markiert; }
     // Whether a recalculation left errors that the design has not changed
     // since (no further request until it does).
     BOOL IsBerechnungsfehlerOffen() const { return m_bBerechnungsfehler; }
@@ -583,10 +581,6 @@ public:
     // and end marks on: whether editing the block's first or last stitch
     // moves a mark, so that the whole bitmap is drawn again.
     bool BewegtStartEndMarke(CBaustein* block);
-    // On activation after a drawing-line change made in another view: the
-    // help-line editor drops its working state when its line is no longer
-    // in the drawing.
-    void LoeseVerloreneZeichenlinie();
     // The stitch-out simulation's buttons (1179 to 1191): claimed and
     // enabled, doing nothing here.
     void OnSimulationsKnopf(UINT nID);
@@ -664,6 +658,12 @@ protected:
     void OnUpdateStartEndMarke(CCmdUI* pCmdUI);
     // Hint 5 with a design's move: the top-left point moves by its offset.
     void UebernimmHinweisPunkt(const CPoint& offset) override;
+    // Hint 2 without a list: the marked blocks.
+    CObList* GetHinweisAuswahl() override { return &m_Markiert; }
+    // On activation after a drawing-line change made in another view: the
+    // help-line editor drops its working state when its line is no longer
+    // in the drawing.
+    void LoeseVerloreneZeichenlinie();
 
     // The base display word; bit 0x1 set by the first update.
     DWORD m_dwAnzeige = 0;

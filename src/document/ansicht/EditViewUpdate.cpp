@@ -3,8 +3,6 @@
 // of a new view, the clean-up after commands and the recalculation that
 // a drawing pass asks for.
 
-#include <algorithm>
-#include <cmath>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
@@ -27,16 +25,6 @@ constexpr UINT kCaretTakt = 400;
 // The program's hooks into its main frame.
 CEdit_View::RahmenMelder g_RahmenMelder;
 
-// The rectangle also covering the point.
-void Vereinige(CRect& r, const CFloatVect& p) {
-    const int x = int(std::lround(p.x));
-    const int y = int(std::lround(p.y));
-    r.left = std::min<int>(r.left, x);
-    r.right = std::max<int>(r.right, x);
-    r.top = std::min<int>(r.top, y);
-    r.bottom = std::max<int>(r.bottom, y);
-}
-
 CRect Vereint(const CRect& a, const CRect& b) {
     if (a.IsRectEmpty()) {
         return b;
@@ -58,10 +46,7 @@ void CEdit_View::GetMarkRect(CRect* rect, CBaustein* block) {
     if (block == nullptr) {
         return;
     }
-    CRect r;
-    block->GetBoundRect(r);
-    const CFloatVect origin = block->GetOrigin();
-    r.OffsetRect(int(std::lround(origin.x)), int(std::lround(origin.y)));
+    CRect r = PlatzRechteck(block);
     const int werkzeug = GetAnsichtZustand().toolCmd;
     const bool stichModus = werkzeug == kWerkzeugStich || werkzeug == kWerkzeugKoordinaten;
     if (!stichModus) {
@@ -69,19 +54,7 @@ void CEdit_View::GetMarkRect(CRect* rect, CBaustein* block) {
     }
     const bool gruppe = dynamic_cast<CGruppe*>(block) != nullptr;
     if (stichModus || (!gruppe && m_nEditLevel == kEbeneBausteine)) {
-        // The stitch lines from the previous block and to the next one change with it.
-        if (CBausteinList* liste = GetStickreihenfolge()) {
-            if (auto* naechster = dynamic_cast<CDatenBaustein*>(liste->GetNextAfter(block))) {
-                CFloatVect p;
-                naechster->GetStartPoint(p);
-                Vereinige(r, p);
-            }
-            if (auto* voriger = dynamic_cast<CDatenBaustein*>(liste->GetPrevBefore(block))) {
-                CFloatVect p;
-                voriger->GetEndPoint(p);
-                Vereinige(r, p);
-            }
-        }
+        VereinigeNachbarn(r, block);
     } else if (!gruppe && m_nEditLevel == kEbeneZeichnung) {
         CRect rahmen;
         block->GetFrameRect(rahmen);

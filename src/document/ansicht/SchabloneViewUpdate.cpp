@@ -2,14 +2,12 @@
 // off-screen bitmap to draw again, hint 5 rescales the page, and the first
 // update readies the view for typing.
 
-#include <algorithm>
-#include <cmath>
+#include <memory>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditRahmen.h"
 #include "document/ansicht/SchabloneView.h"
 #include "model/blocks/Baustein.h"
-#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
 
@@ -23,15 +21,6 @@ constexpr int kBeideLineale = 3;
 
 CSchabloneView::SchablonenQuelle g_SchablonenQuelle = nullptr;
 
-void Vereinige(CRect& r, const CFloatVect& p) {
-    const int x = int(std::lround(p.x));
-    const int y = int(std::lround(p.y));
-    r.left = std::min<int>(r.left, x);
-    r.right = std::max<int>(r.right, x);
-    r.top = std::min<int>(r.top, y);
-    r.bottom = std::max<int>(r.bottom, y);
-}
-
 }  // namespace
 
 void CSchabloneView::SetSchablonenQuelle(SchablonenQuelle quelle) {
@@ -43,23 +32,10 @@ void CSchabloneView::GetMarkRect(CRect* rect, CBaustein* block) {
     if (block == nullptr) {
         return;
     }
-    CRect r;
-    block->GetBoundRect(r);
-    const CFloatVect origin = block->GetOrigin();
-    r.OffsetRect(int(std::lround(origin.x)), int(std::lround(origin.y)));
-    // The stitch lines to the neighbours in the stitch order change with a leaf.
-    CBausteinList* liste = GetStickreihenfolge();
-    if (dynamic_cast<CGruppe*>(block) == nullptr && liste != nullptr) {
-        if (auto* naechster = dynamic_cast<CDatenBaustein*>(liste->GetNextAfter(block))) {
-            CFloatVect p;
-            naechster->GetStartPoint(p);
-            Vereinige(r, p);
-        }
-        if (auto* voriger = dynamic_cast<CDatenBaustein*>(liste->GetPrevBefore(block))) {
-            CFloatVect p;
-            voriger->GetEndPoint(p);
-            Vereinige(r, p);
-        }
+    CRect r = PlatzRechteck(block);
+    // The stitch lines to the neighbours change with a leaf.
+    if (dynamic_cast<CGruppe*>(block) == nullptr) {
+        VereinigeNachbarn(r, block);
     }
     r.NormalizeRect();
     const int dx = r.Width() / kMarkTeiler;

@@ -381,6 +381,14 @@ protected:
     int m_nPaintTiefe = 0;
 
     // ---- what the views' update hints share (VuqViewUpdate.cpp)
+    // The block's bounding rectangle at its place (design units).
+    static CRect PlatzRechteck(CBaustein* block);
+    // The rectangle also covering the point, rounded to whole units.
+    static void Vereinige(CRect& r, const CFloatVect& p);
+    // The rectangle also covering the start point of the data block after
+    // the block in the stitch order and the end point of the one before it:
+    // the stitch lines to them change with it.
+    void VereinigeNachbarn(CRect& r, CBaustein* block);
     // The hints alike in the editing and the template view, once the view
     // has taken its own: 1 (one block), 2 (the blocks of a list; null: the
     // view's HinweisAuswahl) and 6 (a region) redraw their area, 5

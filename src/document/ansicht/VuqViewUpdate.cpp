@@ -3,11 +3,13 @@
 // rescale of hint 5.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/VuqView.h"
 #include "model/blocks/Baustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/gdi/Region.h"
 
 namespace {
@@ -36,6 +38,40 @@ void CVuqView::NimmHinweis(LPARAM hint, CObject* object) {
         return;
     default:
         return;
+    }
+}
+
+CRect CVuqView::PlatzRechteck(CBaustein* block) {
+    CRect r;
+    block->GetBoundRect(r);
+    const CFloatVect origin = block->GetOrigin();
+    r.OffsetRect(int(std::lround(origin.x)), int(std::lround(origin.y)));
+    return r;
+}
+
+void CVuqView::Vereinige(CRect& r, const CFloatVect& p) {
+    const int x = int(std::lround(p.x));
+    const int y = int(std::lround(p.y));
+    r.left = std::min<int>(r.left, x);
+    r.right = std::max<int>(r.right, x);
+    r.top = std::min<int>(r.top, y);
+    r.bottom = std::max<int>(r.bottom, y);
+}
+
+void CVuqView::VereinigeNachbarn(CRect& r, CBaustein* block) {
+    CBausteinList* liste = GetStickreihenfolge();
+    if (liste == nullptr) {
+        return;
+    }
+    if (auto* naechster = dynamic_cast<CDatenBaustein*>(liste->GetNextAfter(block))) {
+        CFloatVect p;
+        naechster->GetStartPoint(p);
+        Vereinige(r, p);
+    }
+    if (auto* voriger = dynamic_cast<CDatenBaustein*>(liste->GetPrevBefore(block))) {
+        CFloatVect p;
+        voriger->GetEndPoint(p);
+        Vereinige(r, p);
     }
 }
 
