@@ -19,6 +19,8 @@
 #include "platform/ui/UiState.h"
 #include "platform/ui/app/FrameWnd.h"
 
+#include "../tests/support/StummeAnsicht.h"
+
 namespace {
 
 // A view rendering 16-pixel cells over its whole scroll space.
@@ -36,21 +38,7 @@ public:
 };
 
 // The least design view that a document can carry.
-class BenchVuqView : public CVuqView {
-public:
-    void OnDraw(CDC*) override {}
-    void InvalidateView() override {}
-    void InvalidateRect(const CRect&) override {}
-    CRect LogicalToClient(const CFloatRect&) const override { return CRect(); }
-    void StartRefreshTimer() override {}
-    BOOL IsAlphabetView() const override { return FALSE; }
-    BOOL IsKoordinatenModus() const override { return FALSE; }
-    BOOL IsGummibandModus() const override { return FALSE; }
-    void RefreshGummiband() override {}
-    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
-    BOOL IsCtrlGedrueckt() const override { return FALSE; }
-    BOOL IsAltGedrueckt() const override { return FALSE; }
-};
+class BenchVuqView : public StummeAnsicht<CVuqView> {};
 
 // A program profile of its own whose bitmap covers a 1920 x 1080 client.
 void EigenesProfil() {

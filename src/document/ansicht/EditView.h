@@ -681,15 +681,22 @@ protected:
     void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
     void OnGewaehlteObjekte();
     void OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI);
-    void OnPaint();
+    // Over the bitmap: the marks, the tool's feedback, the film strip's
+    // marks and the stitch-out path; then the top-left point is recorded.
+    void PaintUeberBild(CDC* dc) override;
     // The design point at the client's top-left corner becomes the origin.
     void RecordTopLeft();
     // Start and end marks (32953) on and off.
     void OnStartEndMarke();
     void OnUpdateStartEndMarke(CCmdUI* pCmdUI);
-    // Hint 5: scroll sizes from the design at the zoom, the top-left point
-    // (moved by the design's offset when it moved), background, redraw.
-    void Umskalieren(const CPoint* offset);
+    // Hint 5 with a design's move: the top-left point moves by its offset.
+    void UebernimmHinweisPunkt(const CPoint& offset) override;
+    // Hint 2 without a list: the marked blocks.
+    CObList* GetHinweisAuswahl() override { return &m_Markiert; }
+    // On activation after a drawing-line change made in another view: the
+    // help-line editor drops its working state when its line is no longer
+    // in the drawing.
+    void LoeseVerloreneZeichenlinie();
 
     // The base display word; bit 0x1 set by the first update.
     DWORD m_dwAnzeige = 0;
@@ -731,8 +738,6 @@ protected:
     BOOL m_bLeeresMuster = FALSE;
     BOOL m_bStartEndMarke = FALSE;
     BOOL m_bAktiv = FALSE;
-    // 1 while a paint runs, 2 when one more is to follow.
-    int m_nPaintZaehler = 0;
 
 private:
     // ---- steps of the drawing pass

@@ -580,32 +580,17 @@ void CEdit_View::DrawStartEndMarke(CDC* dc) {
 
 // ---- the window paint ------------------------------------------------------
 
-void CEdit_View::OnPaint() {
-    // A paint started from a message loop inside a paint runs once after it.
-    if (m_nPaintZaehler > 0) {
-        if (m_nPaintZaehler == 1) {
-            m_nPaintZaehler = 2;
-            PostMessage(WM_PAINT);
-        }
-        CPaintDC verworfen(this);
-        return;
+void CEdit_View::PaintUeberBild(CDC* dc) {
+    const int gespeichert = dc->SaveDC();
+    OnPrepareDC(dc);
+    ZeichneUeberlagerungen(dc);
+    DrawFilmMarks(dc);
+    // The stitch-out window's path lies over the design.
+    if (m_pStickAblauf) {
+        m_pStickAblauf->Paint(dc);
     }
-    m_nPaintZaehler = 1;
-    {
-        CPaintDC dc(this);
-        PaintFromDIB(&dc);
-        const int gespeichert = dc.SaveDC();
-        OnPrepareDC(&dc);
-        ZeichneUeberlagerungen(&dc);
-        DrawFilmMarks(&dc);
-        // The stitch-out window's path lies over the design.
-        if (m_pStickAblauf) {
-            m_pStickAblauf->Paint(&dc);
-        }
-        dc.RestoreDC(gespeichert);
-    }
+    dc->RestoreDC(gespeichert);
     RecordTopLeft();
-    m_nPaintZaehler = 0;
 }
 
 void CEdit_View::RecordTopLeft() {

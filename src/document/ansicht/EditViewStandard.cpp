@@ -47,7 +47,6 @@ CEdit_View::UndoTextFn g_UndoTextMelder = nullptr;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
-    ON_WM_PAINT()
     ON_WM_DESTROY()
     ON_MESSAGE(kMsgMausPosition, &CEdit_View::OnMausPosition)
     ON_MESSAGE(kMsgSticheBerechnen, &CEdit_View::OnRecalcStitches)

@@ -3,9 +3,6 @@
 // of a new view, the clean-up after commands and the recalculation that
 // a drawing pass asks for.
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditView.h"
@@ -15,30 +12,18 @@
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/text/TextController.h"
-#include "platform/gdi/Region.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
 
 namespace {
 
-// Design units per centimetre.
-constexpr double kEinheitenProCm = 100.0;
 // The caret's blink (milliseconds; the timer's id as well).
 constexpr UINT kCaretTakt = 400;
 
 // The program's hooks into its main frame.
 CEdit_View::RahmenMelder g_RahmenMelder;
-
-// The rectangle also covering the point.
-void Vereinige(CRect& r, const CFloatVect& p) {
-    const int x = int(std::lround(p.x));
-    const int y = int(std::lround(p.y));
-    r.left = std::min<int>(r.left, x);
-    r.right = std::max<int>(r.right, x);
-    r.top = std::min<int>(r.top, y);
-    r.bottom = std::max<int>(r.bottom, y);
-}
 
 CRect Vereint(const CRect& a, const CRect& b) {
     if (a.IsRectEmpty()) {
@@ -61,10 +46,7 @@ void CEdit_View::GetMarkRect(CRect* rect, CBaustein* block) {
     if (block == nullptr) {
         return;
     }
-    CRect r;
-    block->GetBoundRect(r);
-    const CFloatVect origin = block->GetOrigin();
-    r.OffsetRect(int(std::lround(origin.x)), int(std::lround(origin.y)));
+    CRect r = PlatzRechteck(block);
     const int werkzeug = GetAnsichtZustand().toolCmd;
     const bool stichModus = werkzeug == kWerkzeugStich || werkzeug == kWerkzeugKoordinaten;
     if (!stichModus) {
@@ -72,19 +54,7 @@ void CEdit_View::GetMarkRect(CRect* rect, CBaustein* block) {
     }
     const bool gruppe = dynamic_cast<CGruppe*>(block) != nullptr;
     if (stichModus || (!gruppe && m_nEditLevel == kEbeneBausteine)) {
-        // The stitch lines from the previous block and to the next one change with it.
-        if (CBausteinList* liste = GetStickreihenfolge()) {
-            if (auto* naechster = dynamic_cast<CDatenBaustein*>(liste->GetNextAfter(block))) {
-                CFloatVect p;
-                naechster->GetStartPoint(p);
-                Vereinige(r, p);
-            }
-            if (auto* voriger = dynamic_cast<CDatenBaustein*>(liste->GetPrevBefore(block))) {
-                CFloatVect p;
-                voriger->GetEndPoint(p);
-                Vereinige(r, p);
-            }
-        }
+        VereinigeNachbarn(r, block);
     } else if (!gruppe && m_nEditLevel == kEbeneZeichnung) {
         CRect rahmen;
         block->GetFrameRect(rahmen);
@@ -140,7 +110,6 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
     if (pSender != this) {
         OnAfterCommand();
     }
-    CRect bereich(0, 0, 0, 0);
     switch (lHint) {
     case kHinweisAlles:
         Invalidate(FALSE);
@@ -151,85 +120,26 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
         }
         return;
     case kHinweisEinBaustein: {
+        // The start or end mark moves with the edited point: it stands
+        // anywhere in the bitmap.
         auto* block = dynamic_cast<CBaustein*>(pHint);
-        if (block == nullptr) {
-            return;
-        }
-        if (BewegtStartEndMarke(block)) {
+        if (block != nullptr && BewegtStartEndMarke(block)) {
             InvalidateDIB(nullptr);
             return;
         }
-        GetMarkRect(&bereich, block);
         break;
     }
-    case kHinweisAuswahl:
-    case kHinweisListe: {
-        CObList* liste = nullptr;
-        if (lHint == kHinweisListe) {
-            liste = dynamic_cast<CBausteinList*>(pHint);
-        } else {
-            liste = pHint == nullptr ? &m_Markiert : dynamic_cast<CObList*>(pHint);
-        }
-        if (liste == nullptr) {
-            return;
-        }
-        for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
-            auto* block = dynamic_cast<CBaustein*>(liste->GetNext(pos));
-            CRect r;
-            GetMarkRect(&r, block);
-            bereich = Vereint(bereich, r);
-        }
-        break;
-    }
-    case kHinweisRechteck: {
-        auto* region = dynamic_cast<CRgn*>(pHint);
-        if (region == nullptr) {
-            return;
-        }
-        const int art = region->GetRgnBox(&bereich);
-        if (art != SIMPLEREGION && art != COMPLEXREGION) {
-            return;
-        }
-        bereich.NormalizeRect();
-        break;
-    }
-    case kHinweisAusdehnung: {
-        auto* nullpunkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(pHint);
-        Umskalieren(nullpunkt == nullptr ? nullptr : &nullpunkt->offset);
+    case kHinweisListe:
+        InvalidateBereich(BloeckeBereich(dynamic_cast<CBausteinList*>(pHint)));
         return;
-    }
     default:
-        return;
+        break;
     }
-    if (bereich.IsRectNull()) {
-        return;
-    }
-    const CRect client = UpdateRechteck(bereich);
-    InvalidateDIB(&client);
+    NimmHinweis(lHint, pHint);
 }
 
-void CEdit_View::Umskalieren(const CPoint* offset) {
-    if (offset != nullptr) {
-        m_ptOrigin = CPoint(m_ptOrigin.x + offset->x, m_ptOrigin.y + offset->y);
-    }
-    if (CEdit_Doc* doc = GetEditDoc()) {
-        SetBackgroundColor(doc->GetHintergrundfarbe());
-    }
-    if (m_hWnd == nullptr) {
-        return;
-    }
-    CRect design;
-    GetDesignRect(&design);
-    const CSize kalibrierung = GetCalibration();
-    const double z = GetZoomFactor();
-    const CSize gesamt(std::max(1, int(kalibrierung.cx * std::abs(design.Width()) * z / kEinheitenProCm)),
-                       std::max(1, int(kalibrierung.cy * std::abs(design.Height()) * z / kEinheitenProCm)));
-    CRect client;
-    GetClientRect(&client);
-    SetScrollSizes(MM_TEXT, gesamt, CSize(std::max(1, client.Width() / 2), std::max(1, client.Height() / 2)),
-                   kalibrierung);
-    SetOrigin(m_ptOrigin);
-    InvalidateDIB(nullptr);
+void CEdit_View::UebernimmHinweisPunkt(const CPoint& offset) {
+    m_ptOrigin = CPoint(m_ptOrigin.x + offset.x, m_ptOrigin.y + offset.y);
 }
 
 // ---- first update, commands ------------------------------------------------
@@ -315,6 +225,7 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         }
         // A drawing-line change made while another view was active.
         if (GetPendingHelplineChange() != nullptr) {
+            LoeseVerloreneZeichenlinie();
             SetPendingHelplineChange(nullptr);
             BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
         }
@@ -330,6 +241,20 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
         RemoveMouseHook();
     }
     m_bAktiv = FALSE;
+}
+
+void CEdit_View::LoeseVerloreneZeichenlinie() {
+    CHelplineEditor& editor = GetHelplineEditor();
+    CHelplineBaustein* linie = editor.GetCurrent();
+    CBausteinList* zeichnung = GetZeichnung();
+    if (linie == nullptr || (zeichnung != nullptr && zeichnung->Find(linie) != nullptr)) {
+        return;
+    }
+    // The line may be deleted already (another view's delete): the editor
+    // lets go of every line that left the drawing, by address only, before
+    // it clears what it still holds.
+    editor.Validate();
+    editor.Clear();
 }
 
 void CEdit_View::OnSimulationsKnopf(UINT /*nID*/) {}

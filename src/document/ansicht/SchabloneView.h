@@ -221,8 +221,6 @@ protected:
     void OnTextImport();
     void OnUpdateTextImport(CCmdUI* pCmdUI);
     void OnDestroy();
-    // Painting with a depth guard: a paint during a paint runs once after it.
-    void OnPaint();
     // Commands 33167 and 33140: the page cleared.
     void OnSeiteLoeschen();
     void OnUpdateSeiteLoeschen(CCmdUI* pCmdUI);
@@ -255,7 +253,6 @@ protected:
     int m_nTextAnzeige = kTextGefuellt;
     int m_nStichFlags = kSticheAn;
     int m_nSonderfunktion = 0;
-    int m_nPaintTiefe = 0;
     ITextEingabe* m_pEingabe = nullptr;
     std::unique_ptr<ITextEingabe> m_pZellenEingabe;
     CTextImportDlg* m_pImportDlg = nullptr;
@@ -285,8 +282,10 @@ private:
     void AufAlleTexte();
     // More than one cell, or one cell with a text.
     bool HatTexte() const;
-    // Scroll sizes, origin, background and rulers anew.
-    void Umskalieren(const CPoint* origin);
+    // Hint 5 with a point: it becomes the origin, the rubber band follows.
+    void UebernimmHinweisPunkt(const CPoint& origin) override;
+    // After the base's rescale: both rulers and the template kind's icon.
+    void NachUmskalieren() override;
     // The frame's big icon shows the template kind (none for kind 0).
     void SetzeSeitenIcon();
     CTextController& Controller() const { return const_cast<CSchabloneView*>(this)->GetTextController(); }

@@ -2,22 +2,17 @@
 // off-screen bitmap to draw again, hint 5 rescales the page, and the first
 // update readies the view for typing.
 
-#include <algorithm>
-#include <cmath>
+#include <memory>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/EditRahmen.h"
 #include "document/ansicht/SchabloneView.h"
 #include "model/blocks/Baustein.h"
-#include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"
-#include "platform/gdi/Region.h"
 
 namespace {
 
-// Design units per centimetre.
-constexpr double kEinheitenProCm = 100.0;
 // A block's mark area grows by a fifth of its size.
 constexpr int kMarkTeiler = 5;
 constexpr int kTextWerkzeug = 32838;
@@ -25,15 +20,6 @@ constexpr int kTextWerkzeug = 32838;
 constexpr int kBeideLineale = 3;
 
 CSchabloneView::SchablonenQuelle g_SchablonenQuelle = nullptr;
-
-void Vereinige(CRect& r, const CFloatVect& p) {
-    const int x = int(std::lround(p.x));
-    const int y = int(std::lround(p.y));
-    r.left = std::min<int>(r.left, x);
-    r.right = std::max<int>(r.right, x);
-    r.top = std::min<int>(r.top, y);
-    r.bottom = std::max<int>(r.bottom, y);
-}
 
 }  // namespace
 
@@ -46,23 +32,10 @@ void CSchabloneView::GetMarkRect(CRect* rect, CBaustein* block) {
     if (block == nullptr) {
         return;
     }
-    CRect r;
-    block->GetBoundRect(r);
-    const CFloatVect origin = block->GetOrigin();
-    r.OffsetRect(int(std::lround(origin.x)), int(std::lround(origin.y)));
-    // The stitch lines to the neighbours in the stitch order change with a leaf.
-    CBausteinList* liste = GetStickreihenfolge();
-    if (dynamic_cast<CGruppe*>(block) == nullptr && liste != nullptr) {
-        if (auto* naechster = dynamic_cast<CDatenBaustein*>(liste->GetNextAfter(block))) {
-            CFloatVect p;
-            naechster->GetStartPoint(p);
-            Vereinige(r, p);
-        }
-        if (auto* voriger = dynamic_cast<CDatenBaustein*>(liste->GetPrevBefore(block))) {
-            CFloatVect p;
-            voriger->GetEndPoint(p);
-            Vereinige(r, p);
-        }
+    CRect r = PlatzRechteck(block);
+    // The stitch lines to the neighbours change with a leaf.
+    if (dynamic_cast<CGruppe*>(block) == nullptr) {
+        VereinigeNachbarn(r, block);
     }
     r.NormalizeRect();
     const int dx = r.Width() / kMarkTeiler;
@@ -72,7 +45,6 @@ void CSchabloneView::GetMarkRect(CRect* rect, CBaustein* block) {
 }
 
 void CSchabloneView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint) {
-    CRect bereich(0, 0, 0, 0);
     switch (lHint) {
     case kHinweisAlles:
         if (m_hWnd != nullptr) {
@@ -86,81 +58,24 @@ void CSchabloneView::OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* pHint) 
             UpdateWindow();
         }
         return;
-    case kHinweisEinBaustein:
-        GetMarkRect(&bereich, dynamic_cast<CBaustein*>(pHint));
-        break;
-    case kHinweisAuswahl: {
-        auto* liste = dynamic_cast<CObList*>(pHint);
-        if (liste == nullptr) {
-            return;
-        }
-        for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
-            CRect r;
-            GetMarkRect(&r, dynamic_cast<CBaustein*>(liste->GetNext(pos)));
-            if (r.IsRectEmpty()) {
-                continue;
-            }
-            if (bereich.IsRectEmpty()) {
-                bereich = r;
-            } else {
-                bereich.UnionRect(&bereich, &r);
-            }
-        }
-        break;
-    }
-    case kHinweisRechteck: {
-        auto* region = dynamic_cast<CRgn*>(pHint);
-        if (region == nullptr) {
-            return;
-        }
-        const int art = region->GetRgnBox(&bereich);
-        if (art != SIMPLEREGION && art != COMPLEXREGION) {
-            return;
-        }
-        bereich.NormalizeRect();
-        break;
-    }
-    case kHinweisAusdehnung: {
-        auto* punkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(pHint);
-        Umskalieren(punkt == nullptr ? nullptr : &punkt->offset);
+    case kHinweisListe:
+        // Not a hint of the template view.
         return;
-    }
     default:
+        NimmHinweis(lHint, pHint);
         return;
     }
-    if (bereich.IsRectNull() || m_hWnd == nullptr) {
-        return;
-    }
-    const CRect client = UpdateRechteck(bereich);
-    InvalidateDIB(&client);
 }
 
-void CSchabloneView::Umskalieren(const CPoint* origin) {
-    if (origin != nullptr) {
-        m_ptOrigin = *origin;
-        RefreshGummiband();
-    }
-    if (CEdit_Doc* doc = GetEditDoc()) {
-        SetBackgroundColor(doc->GetHintergrundfarbe());
-    }
-    if (m_hWnd == nullptr) {
-        return;
-    }
-    CRect design;
-    GetDesignRect(&design);
-    const CSize kalibrierung = GetCalibration();
-    const double z = GetZoomFactor();
-    const CSize gesamt(std::max(1, int(kalibrierung.cx * std::abs(design.Width()) * z / kEinheitenProCm)),
-                       std::max(1, int(kalibrierung.cy * std::abs(design.Height()) * z / kEinheitenProCm)));
-    CRect client;
-    GetClientRect(&client);
-    SetScrollSizes(MM_TEXT, gesamt, CSize(std::max(1, client.Width() / 2), std::max(1, client.Height() / 2)),
-                   kalibrierung);
-    SetOrigin(m_ptOrigin);
+void CSchabloneView::UebernimmHinweisPunkt(const CPoint& origin) {
+    m_ptOrigin = origin;
+    RefreshGummiband();
+}
+
+void CSchabloneView::NachUmskalieren() {
     if (CEditRahmen* rahmen = GetEditRahmen()) {
         rahmen->InvalidateLineale(kBeideLineale);
     }
-    InvalidateDIB(nullptr);
     SetzeSeitenIcon();
 }
 

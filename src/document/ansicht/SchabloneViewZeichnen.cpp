@@ -9,7 +9,6 @@
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/PaintDC.h"
 
 #include <cmath>
 #include <cstdio>
@@ -107,23 +106,6 @@ void CSchabloneView::DrawZellen(CDC* dc) {
     dc->SetTextColor(alteFarbe);
     dc->SelectObject(alterPinsel);
     dc->SelectObject(alterStift);
-}
-
-void CSchabloneView::OnPaint() {
-    if (m_nPaintTiefe > 0) {
-        if (m_nPaintTiefe == 1) {
-            m_nPaintTiefe = 2;
-            PostMessage(WM_PAINT);
-        }
-        CPaintDC verworfen(this);
-        return;
-    }
-    m_nPaintTiefe = 1;
-    {
-        CPaintDC dc(this);
-        PaintFromDIB(&dc);
-    }
-    m_nPaintTiefe = 0;
 }
 
 LRESULT CSchabloneView::OnRecalcStitches(WPARAM wParam, LPARAM) {

@@ -370,6 +370,56 @@ protected:
     // The frame's ruler side, or null for a frame without rulers.
     CEditRahmen* GetEditRahmen() const;
 
+    // ---- the window paint (VuqViewZeichnen.cpp)
+    // WM_PAINT with a depth guard: a paint started from a message loop
+    // inside a paint runs once after it, a third one is dropped.
+    void OnPaint();
+    // The view's own part of a window paint once the off-screen bitmap is
+    // on the screen (overlays, marks); nothing here.
+    virtual void PaintUeberBild(CDC* /*dc*/) {}
+    // 1 while a paint runs, 2 when one more is to follow.
+    int m_nPaintTiefe = 0;
+
+    // ---- what the views' update hints share (VuqViewUpdate.cpp)
+    // The block's bounding rectangle at its place (design units).
+    static CRect PlatzRechteck(CBaustein* block);
+    // The rectangle also covering the point, rounded to whole units.
+    static void Vereinige(CRect& r, const CFloatVect& p);
+    // The rectangle also covering the start point of the data block after
+    // the block in the stitch order and the end point of the one before it:
+    // the stitch lines to them change with it.
+    void VereinigeNachbarn(CRect& r, CBaustein* block);
+    // The hints alike in the editing and the template view, once the view
+    // has taken its own: 1 (one block), 2 (the blocks of a list; null: the
+    // view's HinweisAuswahl) and 6 (a region) redraw their area, 5
+    // rescales; any other does nothing.
+    void NimmHinweis(LPARAM hint, CObject* object);
+    // The blocks hint 2 stands for without a list: the editing view's
+    // marked blocks; none here.
+    virtual CObList* GetHinweisAuswahl() { return nullptr; }
+    // The area (design units) of the blocks of a list (hints 2 and 7): the
+    // union of their mark rectangles, flat ones included; (0, 0, 0, 0) for
+    // no list or no block.
+    CRect BloeckeBereich(CObList* bloecke);
+    // The box (design units) of a region (hint 6), normalised; (0, 0, 0, 0)
+    // when the object is no region or the region is empty.
+    static CRect RegionsBereich(CObject* region);
+    // The area (design units) widened by UpdateRechteck goes to the
+    // off-screen bitmap; nothing for (0, 0, 0, 0) or without a window.
+    void InvalidateBereich(const CRect& bereich);
+    // The rescale of hint 5 (the hint's object): the view takes the point
+    // of a design's move (UebernimmHinweisPunkt); the document's background
+    // colour; with a window the scroll sizes (the design rectangle at the
+    // zoom, a page half the client, a line a centimetre), the origin
+    // applied again, the whole off-screen bitmap invalidated and the view's
+    // own part (NachUmskalieren).
+    void Umskalieren(CObject* hint);
+    // The point that came with hint 5: the editing view moves its origin
+    // by it, the template view takes it as its origin; ignored here.
+    virtual void UebernimmHinweisPunkt(const CPoint& /*punkt*/) {}
+    // What a view adds to the rescale (rulers, icon); nothing here.
+    virtual void NachUmskalieren() {}
+
     double m_fZoom = 1.0;
     CZoomList m_ZoomList;
     // The tool before a zoom tool was chosen.

@@ -424,12 +424,14 @@ void CHelplineEditor::ForgetBaustein(CBaustein* block) {
 
 CBaustein* CHelplineEditor::Validate() {
     CObList* zeichnung = Zeichnung();
-    auto drin = [zeichnung](CBaustein* block) {
+    // A line that left the drawing may be deleted already: compared by
+    // address only, never looked into.
+    auto drin = [zeichnung](CObject* block) {
         return zeichnung != nullptr && zeichnung->Find(block) != nullptr;
     };
     for (POSITION pos = m_Selection.GetHeadPosition(); pos != nullptr;) {
         const POSITION here = pos;
-        if (!drin(static_cast<CBaustein*>(m_Selection.GetNext(pos)))) {
+        if (!drin(m_Selection.GetNext(pos))) {
             m_Selection.RemoveAt(here);
         }
     }

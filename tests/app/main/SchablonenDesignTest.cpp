@@ -16,27 +16,16 @@
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/PropertySheet.h"
 #include "platform/ui/docview/DocTemplate.h"
+#include "support/StummeAnsicht.h"
 #include "views/frame/EditFrame.h"
 
 namespace progtest {
 
 // A template view that can be made by its template.
-class TestSchabloneView : public CSchabloneView {
+class TestSchabloneView : public StummeAnsicht<CSchabloneView> {
     DECLARE_DYNCREATE(TestSchabloneView)
 public:
     TestSchabloneView() = default;
-    void OnDraw(CDC*) override {}
-    void InvalidateView() override {}
-    void InvalidateRect(const CRect&) override {}
-    CRect LogicalToClient(const CFloatRect&) const override { return CRect(); }
-    void StartRefreshTimer() override {}
-    BOOL IsAlphabetView() const override { return FALSE; }
-    BOOL IsKoordinatenModus() const override { return FALSE; }
-    BOOL IsGummibandModus() const override { return FALSE; }
-    void RefreshGummiband() override {}
-    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
-    BOOL IsCtrlGedrueckt() const override { return FALSE; }
-    BOOL IsAltGedrueckt() const override { return FALSE; }
     UndoToolState GetAnsichtZustand() const override { return UndoToolState{}; }
     void SetToolCmd(int) override {}
 };

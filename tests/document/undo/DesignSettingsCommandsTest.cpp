@@ -13,6 +13,7 @@
 #include "document/undo/StartEndPunktCommand.h"
 #include "document/ansicht/SchabloneView.h"
 #include "model/DarstellungsKontext.h"
+#include "support/StummeAnsicht.h"
 
 namespace {
 
@@ -20,20 +21,8 @@ using layout_test::Abdruck;
 using layout_test::LayoutDesign;
 
 // A template view: a design view base, but no CEdit_View.
-class FakeSchabloneView : public CSchabloneView {
+class FakeSchabloneView : public StummeAnsicht<CSchabloneView> {
 public:
-    void OnDraw(CDC*) override {}
-    void InvalidateView() override {}
-    void InvalidateRect(const CRect&) override {}
-    CRect LogicalToClient(const CFloatRect&) const override { return CRect(); }
-    void StartRefreshTimer() override {}
-    BOOL IsAlphabetView() const override { return FALSE; }
-    BOOL IsKoordinatenModus() const override { return FALSE; }
-    BOOL IsGummibandModus() const override { return FALSE; }
-    void RefreshGummiband() override {}
-    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
-    BOOL IsCtrlGedrueckt() const override { return FALSE; }
-    BOOL IsAltGedrueckt() const override { return FALSE; }
     UndoToolState GetAnsichtZustand() const override { return UndoToolState{}; }
     void SetToolCmd(int) override {}
 };

@@ -1,12 +1,13 @@
 // The design view follows the cursor through its mouse hook (0x47B): once
 // per move, over a ruler and over the scroll bars beside it; and its
 // activation runs once per change and takes in a pending drawing-line
-// change.
+// change, its help-line editor letting go of a line that left the drawing.
 
 #include "EditViewUmgebung.h"
 
 #include "document/DesignBloecke.h"
 #include "document/ansicht/EditRahmen.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
@@ -118,6 +119,41 @@ TEST_F(EditViewMausTest, ActivatingTwiceRunsTheActivationOnceAndTakesInAPendingC
     EXPECT_EQ(CEdit_View::GetPendingHelplineChange(), &aenderung);
     view->OnActivateView(FALSE, nullptr, view);
     EXPECT_EQ(CEdit_View::GetHookView(), nullptr);
+}
+
+TEST_F(EditViewMausTest, OnActivationTheHelpLineEditorLetsGoOfALineThatLeftTheDrawing) {
+    struct Fall {
+        const char* name;
+        bool entfernt;  // the line left the drawing (and was deleted) meanwhile
+    };
+    const Fall faelle[] = {
+        {"line gone", true},
+        {"line still there", false},
+    };
+    CBausteinList aenderung;
+    for (const Fall& f : faelle) {
+        CHelplineBaustein* linie = design_test::Linie(100);
+        doc.GetZeichenlinien().AddTail(linie);
+        CHelplineEditor& editor = view->GetHelplineEditor();
+        editor.SetCurrent(linie);
+        ASSERT_EQ(editor.GetCurrent(), linie) << f.name;
+        if (f.entfernt) {
+            // As another view's delete leaves it: out of the list and gone.
+            doc.GetZeichenlinien().RemoveAll();
+            delete linie;
+        }
+        CEdit_View::SetPendingHelplineChange(&aenderung);
+        view->OnActivateView(TRUE, view, nullptr);
+        EXPECT_EQ(editor.GetCurrent(), f.entfernt ? nullptr : linie) << f.name;
+        EXPECT_EQ(editor.HasSelection(), f.entfernt ? 0 : 1) << f.name;
+        EXPECT_EQ(CEdit_View::GetPendingHelplineChange(), nullptr) << f.name;
+        // The drawing pass after the activation reads what the editor holds.
+        view->UpdateWindow();
+        Pump(20);
+        view->OnActivateView(FALSE, nullptr, view);
+        editor.Clear();
+        doc.GetZeichenlinien().DeleteAll();
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ public:
         OnInitialUpdate();
         return TRUE;
     }
-    int& PaintZaehler() { return m_nPaintZaehler; }
+    int& PaintZaehler() { return m_nPaintTiefe; }
     CBausteinList& Wartend() { return m_PendingUpdates; }
     int& Werkzeug() { return m_nToolCmd; }
     DWORD& KoordAnzeige() { return m_nKoordAnzeige; }

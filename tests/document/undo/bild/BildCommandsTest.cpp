@@ -32,27 +32,17 @@
 #include "platform/core/File.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "support/StummeAnsicht.h"
 
 namespace {
 
 using undo_test::FakeDesign;
 
 // An alphabet editor's view over a design document, for the alphabet set.
-class FakeAlphView : public CAlphEditView {
+class FakeAlphView : public StummeAnsicht<CAlphEditView> {
 public:
-    void OnDraw(CDC*) override {}
     void OnUpdate(CView*, LPARAM hint, CObject*) override { hinweise.push_back(int(hint)); }
-    void InvalidateView() override {}
-    void InvalidateRect(const CRect&) override {}
-    CRect LogicalToClient(const CFloatRect&) const override { return CRect(); }
-    void StartRefreshTimer() override {}
     BOOL IsAlphabetView() const override { return TRUE; }
-    BOOL IsKoordinatenModus() const override { return FALSE; }
-    BOOL IsGummibandModus() const override { return FALSE; }
-    void RefreshGummiband() override {}
-    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
-    BOOL IsCtrlGedrueckt() const override { return FALSE; }
-    BOOL IsAltGedrueckt() const override { return FALSE; }
 
     std::vector<int> hinweise;
 };
