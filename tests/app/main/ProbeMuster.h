@@ -29,4 +29,15 @@ inline void SchreibeMuster(const std::string& pfad) {
     doc.GetBausteine().DeleteAll();
 }
 
+// The colour the design's stitches are drawn in: its blocks all sew with
+// the needle of a new design's initial machine state.
+inline COLORREF MusterNadelFarbe() {
+    CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;
+    if (!doc.OnNewDocument()) {
+        return COLORREF(-1);
+    }
+    return doc.GetFarbe(doc.GetAnfangszustand().GetNadel());
+}
+
 }  // namespace progtest

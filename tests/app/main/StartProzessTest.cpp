@@ -392,6 +392,12 @@ TEST_F(StartProzessTest,
         }
         return farben;
     }();
+    // The stitches in the design's own needle colour (not the standard
+    // colour of the same palette index).
+    const COLORREF nadel = MusterNadelFarbe();
+    const QRgb nadelFarbe = qRgb(GetRValue(nadel), GetGValue(nadel), GetBValue(nadel)) & 0xFFFFFF;
+    EXPECT_GT(befund.stichfarben[nadelFarbe], kMinStichPixel)
+        << QString::asprintf("needle colour %06X", nadelFarbe).toStdString();
     EXPECT_NE(x.Titel(rahmen).find("Probe.NC"), std::string::npos) << x.Titel(rahmen);
 
     x.SchliesseWieFenstermanager(rahmen);
