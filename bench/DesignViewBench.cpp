@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Profile.h"

@@ -12,7 +12,7 @@
 
 #include "EditViewBenchUmgebung.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "platform/core/Profile.h"

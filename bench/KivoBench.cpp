@@ -14,7 +14,7 @@
 
 #include "VuzevedurBenchPictures.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "geometry/Transform2D.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "pictures/digitizing/DigitizeDrawingLines.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/docview/View.h"
 #include "views/lineal/LinealBar.h"
-#include "document/ansicht/ZoomList.h"
+#include "document/ansicht/basis/ZoomList.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/text/TextBaustein.h"

@@ -1,6 +1,6 @@
 #include "document/EditDoc.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 
 CVuqView* CEdit_Doc::GetVuqView() const {
     POSITION pos = GetFirstViewPosition();

@@ -2,7 +2,7 @@
 
 #include "document/EditDoc.h"
 #include "document/StartEndDialog.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/StartEndPunktCommand.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"

@@ -1,7 +1,7 @@
 // The help-line editor's vector readers, registered when the program
 // starts: "dxf", "emf" and "wmf", and "ai".
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/VektorLeser.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "vektor/AI_KonturImport.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/EingabeView.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/WinApp.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/core/Types.h"
 
 // Edit modes (the view's tools, EditWerkzeug) and text colour modes are

@@ -6,7 +6,7 @@
 
 #include "app/main/QuilletApp.h"
 #include "dialogs/film/FilmBar.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/ui/SystemMetrics.h"
 
 namespace {

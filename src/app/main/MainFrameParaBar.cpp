@@ -10,7 +10,7 @@
 #include "app/main/PalettenSaetze.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeView.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"

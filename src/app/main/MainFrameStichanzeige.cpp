@@ -8,7 +8,7 @@
 
 #include "app/helpers/ActiveView.h"
 #include "app/main/QuilletApp.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/ui/app/CmdUI.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/main/MainFrame.h"
 #include "dialogs/bilder/BildBausteinDialoge.h"
 #include "dialogs/info/AboutDlg.h"
-#include "document/ansicht/BausteinAblage.h"
+#include "document/ansicht/basis/BausteinAblage.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "document/schablone/SchablonenPara.h"
 #include "lettering/LetterCopyBuffer.h"

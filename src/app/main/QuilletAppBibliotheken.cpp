@@ -5,7 +5,7 @@
 #include "app/main/QuilletApp.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "lettering/dialoge/AlphabeteVerwaltungDlg.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/ui/app/Menu.h"

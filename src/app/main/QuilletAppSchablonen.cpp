@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/app/Menu.h"

@@ -5,7 +5,7 @@
 
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
-#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "dialogs/verimo/VerimoEinstellungDlg.h"
 #include "templates/wizard/SchabloneViewDialoge.h"

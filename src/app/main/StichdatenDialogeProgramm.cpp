@@ -13,7 +13,7 @@
 #include "dialogs/transform/StichdatenDlg.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
 #include "dialogs/nadeln/NadelStopDlg.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/stichdaten/DialogCommands.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "model/funktionen/NadelStopListe.h"

@@ -3,6 +3,6 @@
 
 #include <memory>
 
-#include "document/ansicht/TablettObjekt.h"
+#include "document/ansicht/edit/TablettObjekt.h"
 
 std::unique_ptr<CTablettObjekt> ErzeugeTablettObjekt();

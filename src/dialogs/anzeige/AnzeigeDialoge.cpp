@@ -11,7 +11,7 @@
 #include "dialogs/stickablauf/StickAblaufDlg.h"
 #include "dialogs/verimo/VerimoEinstellungDlg.h"
 #include "dialogs/suchen/MarkierungenDlg.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // commands; dragging reorders; the selection follows the view's.
 
 #include "dialogs/controls/DragSortListBox.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/core/WordArrays.h"
 #include "platform/ui/bars/SizingControlBar.h"
 #include "platform/ui/controls/ImageList.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/korrektur/KorrekturResources.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/DarstellungsKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/liste/BausteinList.h"

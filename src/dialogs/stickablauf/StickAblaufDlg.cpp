@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Palette.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/helpers/StringHelpers.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "geometry/Transform2D.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "model/blocks/gruppe/Gruppe.h"

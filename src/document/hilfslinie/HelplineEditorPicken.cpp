@@ -1,6 +1,6 @@
 // The help-line editor: picking by click and by rubber band.
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "model/NeedleSet.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/hilfslinie/VektorLeser.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"

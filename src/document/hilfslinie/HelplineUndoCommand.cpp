@@ -3,7 +3,7 @@
 
 #include "document/hilfslinie/HelplineUndoCommand.h"
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 

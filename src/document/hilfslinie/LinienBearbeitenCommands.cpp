@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineUndoCommand.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "document/undo/BausteinUndoCommand.h"

@@ -1,7 +1,7 @@
 // The input of a drawing line as commands: "Erstellen" opens it, each
 // "Punkt einfügen" is a step that the end of a degenerate input rolls back.
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineUndoCommand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineUndoCommand.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "document/undo/BausteinUndoCommand.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineUndoCommand.h"
 #include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/gruppe/Gruppe.h"

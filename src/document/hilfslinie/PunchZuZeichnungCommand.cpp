@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineUndoCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"

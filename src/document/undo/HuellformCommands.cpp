@@ -2,7 +2,7 @@
 
 #include "document/undo/HuellformCommands.h"
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/LayoutHilfe.h"

@@ -3,8 +3,8 @@
 #include "document/undo/KivoCommands.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/KivoAssistentErgebnis.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/edit/KivoAssistentErgebnis.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/LayoutHilfe.h"
 #include "model/EingabeKontext.h"

@@ -4,8 +4,8 @@
 // reselecting by ids and the update hints the commands send.
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/core/WordArrays.h"
 

@@ -2,7 +2,7 @@
 
 #include "document/undo/SchabloneTextCommand.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/TextUndoCommand.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/text/TextBaustein.h"

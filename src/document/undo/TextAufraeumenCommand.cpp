@@ -2,7 +2,7 @@
 
 #include "document/undo/TextAufraeumenCommand.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"

@@ -1,6 +1,6 @@
 #include "document/undo/UndoManager.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/UndoCommand.h"
 #include "platform/core/Profile.h"
 

@@ -1,7 +1,7 @@
 #include "pictures/digitizing/DigitizeDrawingLines.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "geometry/ContourAnalysis.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"

@@ -1,7 +1,7 @@
 #include "pictures/digitizing/KivoAssistentAnbindung.h"
 
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/KivoAssistentErgebnis.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/edit/KivoAssistentErgebnis.h"
 #include "model/blocks/Baustein.h"
 #include "pictures/digitizing/KivoConversion.h"
 

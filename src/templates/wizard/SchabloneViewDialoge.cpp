@@ -1,6 +1,6 @@
 #include "templates/wizard/SchabloneViewDialoge.h"
 
-#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
 #include "lettering/dialoge/ZeichentabelleDlg.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/helpers/WindowsVersion.h"
 #include "app/shell/AutoScrollWerte.h"
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"

@@ -6,7 +6,7 @@
 // status bar and keeps the child window's size and maximised state in the
 // program profile.
 
-#include "document/ansicht/EditRahmen.h"
+#include "document/ansicht/basis/EditRahmen.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "views/tools/LinealRahmen.h"
 

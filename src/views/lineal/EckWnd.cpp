@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "geometry/FloatVect.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Pen.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/helpers/ActiveView.h"
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/WerkzeugZustand.h"
 #include "model/gummiband/Gummiband.h"
 #include "platform/gdi/Brush.h"

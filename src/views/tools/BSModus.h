@@ -8,7 +8,7 @@
 // Points are design coordinates (0.1 mm, float); the drag state shared by
 // all tools is in model/WerkzeugZustand.h.
 
-#include "document/ansicht/MausWerkzeug.h"
+#include "document/ansicht/basis/MausWerkzeug.h"
 #include "geometry/FloatVect.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"

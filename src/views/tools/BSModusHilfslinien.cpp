@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/docview/View.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "app/shell/AutoScrollWerte.h"
-#include "document/ansicht/SchabloneView.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/docview/View.h"

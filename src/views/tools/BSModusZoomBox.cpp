@@ -1,6 +1,6 @@
 #include "views/tools/BSModusZoomBox.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/WerkzeugZustand.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"

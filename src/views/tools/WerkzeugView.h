@@ -5,7 +5,7 @@
 // together with their view class; a view without it gets only the
 // behaviour that needs none of this.
 
-#include "document/ansicht/MausWerkzeug.h"
+#include "document/ansicht/basis/MausWerkzeug.h"
 #include "geometry/FloatVect.h"
 #include "model/gummiband/GummibandView.h"
 #include "platform/core/Rect.h"

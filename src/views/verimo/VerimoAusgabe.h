@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "document/ansicht/RealistischerRenderer.h"
+#include "document/ansicht/edit/RealistischerRenderer.h"
 #include "muster/Kalvo.h"
 
 class CVerimoAusgabe : public CRealistischerRenderer {

@@ -7,7 +7,7 @@
 #include "dialogs/film/FilmBar.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/core/Profile.h"
 

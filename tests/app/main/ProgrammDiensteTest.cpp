@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/helpers/ActiveView.h"
-#include "document/ansicht/BausteinAblage.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/basis/BausteinAblage.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
 #include "lettering/LetterCopyBuffer.h"
 #include "model/blocks/Baustein.h"

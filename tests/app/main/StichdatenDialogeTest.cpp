@@ -6,7 +6,7 @@
 #include "../../document/undo/LayoutDesign.h"
 #include "../../platform_ui/dialogs/DialogTestSupport.h"
 #include "ProgrammUmgebung.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/stichdaten/DialogCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "dialogs/transform/StichdatenDlg.h"

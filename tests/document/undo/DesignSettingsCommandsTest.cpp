@@ -11,7 +11,7 @@
 #include "document/undo/NullpunktCommand.h"
 #include "document/undo/PaillettenGroesseCommand.h"
 #include "document/undo/StartEndPunktCommand.h"
-#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/DarstellungsKontext.h"
 #include "support/StummeAnsicht.h"
 

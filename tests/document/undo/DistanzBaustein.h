@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LayoutDesign.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 
 namespace undo_test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "LayoutDesign.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/stichdaten/DialogCommands.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/EingabeKontext.h"

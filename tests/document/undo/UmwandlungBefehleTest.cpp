@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../DocumentUmgebung.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/punch/UmwandlungCommand.h"
 #include "document/undo/stichdaten/StichdatenCommandName.h"
 #include "model/ObjektTyp.h"

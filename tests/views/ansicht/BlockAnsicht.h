@@ -9,8 +9,8 @@
 
 #include "../../document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/BausteinAblage.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/basis/BausteinAblage.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeView.h"
 #include "model/StichObject.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"

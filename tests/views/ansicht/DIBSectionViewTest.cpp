@@ -5,8 +5,8 @@
 #include <random>
 
 #include "AnsichtUmgebung.h"
-#include "document/ansicht/DIBSectionView.h"
-#include "document/ansicht/DibDC.h"
+#include "document/ansicht/basis/DIBSectionView.h"
+#include "document/ansicht/basis/DibDC.h"
 #include "platform/gdi/DC.h"
 
 namespace views_test {

@@ -17,7 +17,7 @@
 
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/stickablauf/StickAblauf.h"
-#include "document/ansicht/MausWerkzeug.h"
+#include "document/ansicht/basis/MausWerkzeug.h"
 #include "model/EingabeKontext.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/ObjektFarben.h"

@@ -12,7 +12,7 @@
 
 #include "../../document/ArchivHilfe.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
-#include "document/ansicht/MausWerkzeug.h"
+#include "document/ansicht/basis/MausWerkzeug.h"
 #include "document/undo/EinfuegenCommand.h"
 #include "document/undo/LoeschenCommand.h"
 #include "document/undo/UndoManager.h"

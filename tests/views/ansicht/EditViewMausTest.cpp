@@ -6,7 +6,7 @@
 #include "EditViewUmgebung.h"
 
 #include "document/DesignBloecke.h"
-#include "document/ansicht/EditRahmen.h"
+#include "document/ansicht/basis/EditRahmen.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Messages.h"

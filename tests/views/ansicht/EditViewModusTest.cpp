@@ -12,8 +12,8 @@
 
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/EditViewVorgaben.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/edit/EditViewVorgaben.h"
 #include "model/EingabeKontext.h"
 #include "model/EingabeView.h"
 #include "model/blocks/StitchProcessorSetting.h"
@@ -22,7 +22,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
-#include "document/ansicht/MausWerkzeug.h"
+#include "document/ansicht/basis/MausWerkzeug.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

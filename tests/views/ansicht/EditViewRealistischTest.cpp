@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dialogs/anzeige/AnzeigeDialoge.h"
-#include "document/ansicht/RealistischerRenderer.h"
+#include "document/ansicht/edit/RealistischerRenderer.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/CmdUI.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/EditViewVorgaben.h"
-#include "document/ansicht/TablettObjekt.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/edit/EditViewVorgaben.h"
+#include "document/ansicht/edit/TablettObjekt.h"
 #include "platform/core/Profile.h"
 
 namespace views_test {

@@ -4,7 +4,7 @@
 #include "AnsichtUmgebung.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 
 #include <functional>

@@ -10,9 +10,9 @@
 
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/core/Trace.h"
-#include "document/ansicht/DibDC.h"
+#include "document/ansicht/basis/DibDC.h"
 #include "document/undo/UndoManager.h"
 #include "model/EingabeKontext.h"
 #include "platform/ui/app/CmdUI.h"

@@ -5,8 +5,8 @@
 #include "AnsichtUmgebung.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/SchabloneView.h"
-#include "document/ansicht/TextImportDlg.h"
+#include "document/ansicht/schablone/SchabloneView.h"
+#include "document/ansicht/schablone/TextImportDlg.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "model/StichObject.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "../ansicht/AnsichtUmgebung.h"
-#include "document/ansicht/DIBSectionView.h"
+#include "document/ansicht/basis/DIBSectionView.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/docview/View.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/SchabloneView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/schablone/SchabloneView.h"
 #include "model/gummiband/Gummiband.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/UiState.h"

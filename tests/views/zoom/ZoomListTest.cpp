@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "document/ansicht/ZoomList.h"
+#include "document/ansicht/basis/ZoomList.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "document/undo/bild/AlphBildVerschiebenCommand.h"
 
-#include "document/ansicht/AlphEditView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandHilfe.h"
 #include "document/undo/bild/BildCommandTexte.h"

@@ -1,6 +1,6 @@
 #include "document/undo/bild/Bild256FarbenCommand.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandHilfe.h"
 #include "document/undo/bild/BildCommandTexte.h"

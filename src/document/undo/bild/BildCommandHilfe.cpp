@@ -1,7 +1,7 @@
 #include "document/undo/bild/BildCommandHilfe.h"
 
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "pictures/baustein/BildBaustein.h"
 #include "platform/core/WordArrays.h"
 

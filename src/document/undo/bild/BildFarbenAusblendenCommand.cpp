@@ -1,6 +1,6 @@
 #include "document/undo/bild/BildFarbenAusblendenCommand.h"
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandHilfe.h"
 #include "document/undo/bild/BildCommandTexte.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandHilfe.h"
 #include "document/undo/bild/BildCommandTexte.h"

@@ -5,7 +5,7 @@
 // object back on redo; it deletes it only when it is deleted itself while
 // the picture is out of the document.
 
-#include "document/ansicht/ScanEinstellungen.h"
+#include "document/ansicht/edit/ScanEinstellungen.h"
 #include "document/undo/BausteinUndoCommand.h"
 #include "platform/core/String.h"
 

@@ -1,7 +1,7 @@
 #include "document/undo/bild/BildSkalierenCommand.h"
 
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandHilfe.h"
 #include "document/undo/bild/BildCommandTexte.h"

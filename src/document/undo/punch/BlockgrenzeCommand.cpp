@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/DataList.h"
 #include "model/EingabeKontext.h"

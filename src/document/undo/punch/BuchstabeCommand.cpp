@@ -1,7 +1,7 @@
 #include "document/undo/punch/BuchstabeCommand.h"
 
 #include "document/alphabet/AlphEditDoc.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 

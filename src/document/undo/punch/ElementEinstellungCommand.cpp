@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"

@@ -1,6 +1,6 @@
 #include "document/undo/punch/MakroEinfuegenCommand.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/punch/PunchBlockEinfuegen.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "geometry/SFloatVectArray.h"

@@ -1,7 +1,7 @@
 #include "document/undo/punch/MaschinenfunktionCommand.h"
 
 #include "document/EditDoc.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/MaschinenZustand.h"

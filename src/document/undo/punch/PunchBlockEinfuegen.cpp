@@ -1,6 +1,6 @@
 #include "document/undo/punch/PunchBlockEinfuegen.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/DataList.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/ansicht/BausteinAblage.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/BausteinAblage.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/punch/PunchBlockEinfuegen.h"
 #include "model/BitteWartenDlg.h"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "document/ansicht/AlphEditView.h"
-#include "document/ansicht/EditView.h"
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/DataList.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"

@@ -1,6 +1,6 @@
 #include "document/undo/punch/PunktEinfuegenCommand.h"
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"

@@ -1,6 +1,6 @@
 #include "document/undo/punch/PunktVerschiebenCommand.h"
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"

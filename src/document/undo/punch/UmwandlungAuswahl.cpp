@@ -3,7 +3,7 @@
 #include <functional>
 #include <iterator>
 
-#include "document/ansicht/EditView.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/undo/punch/UmwandlungCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"

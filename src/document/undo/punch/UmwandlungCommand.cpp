@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/ProgrammHilfen.h"

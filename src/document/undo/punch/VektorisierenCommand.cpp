@@ -1,6 +1,6 @@
 #include "document/undo/punch/VektorisierenCommand.h"
 
-#include "document/ansicht/VuqView.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/undo/punch/PunchCommandName.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"

@@ -14,7 +14,7 @@
 #include "../../../platform_ui/UiTestSupport.h"
 #include "../../DocumentUmgebung.h"
 #include "../FakeEditView.h"
-#include "document/ansicht/AlphEditView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/UndoManager.h"
 #include "document/undo/bild/AlphBildLoeschenCommand.h"

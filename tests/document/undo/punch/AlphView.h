@@ -1,7 +1,7 @@
 #pragma once
 // The alphabet editor's view for the punch commands' tests.
 
-#include "document/ansicht/AlphEditView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
 #include "model/EingabeKontext.h"
 #include "platform/core/Rect.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "PunchDesign.h"
-#include "document/ansicht/BausteinAblage.h"
+#include "document/ansicht/basis/BausteinAblage.h"
 #include "document/undo/punch/PunchEinfuegenCommand.h"
 #include "geometry/SFloatVectArray.h"
 #include "model/DataList.h"

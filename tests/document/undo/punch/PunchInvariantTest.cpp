@@ -17,7 +17,7 @@
 
 #include "../../DocumentUmgebung.h"
 #include "PunchDesign.h"
-#include "document/ansicht/BausteinAblage.h"
+#include "document/ansicht/basis/BausteinAblage.h"
 #include "document/undo/punch/BlockgrenzeCommand.h"
 #include "document/undo/punch/ElementEinstellungCommand.h"
 #include "document/undo/punch/MakroEinfuegenCommand.h"

@@ -1,3 +1,0 @@
-#include "document/ansicht/DibDC.h"
-
-IMPLEMENT_DYNCREATE(CDibDC, CDC)

@@ -1,0 +1,49 @@
+// The alphabet editor's template picture: moving it with the picture tool
+// and scaling it.
+
+#include <cmath>
+
+#include "document/ansicht/alphabet/AlphEditView.h"
+#include "document/ansicht/edit/EditView.h"
+#include "document/ansicht/basis/VorlagebildSkalierung.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "pictures/baustein/BildBaustein.h"
+
+CBildBaustein* CAlphEditView::GetVorlagebild() const {
+    CBausteinList* bilder = GetVorlagebilder();
+    if (bilder == nullptr || bilder->GetCount() != 1) {
+        return nullptr;
+    }
+    return dynamic_cast<CBildBaustein*>(bilder->GetHead());
+}
+
+bool CAlphEditView::IsBildModus() const {
+    return GetAnsichtZustand().toolCmd == kWerkzeugAlphabetBild;
+}
+
+bool CAlphEditView::VerschiebeVorlagebild(const CFloatVect& from, const CFloatVect& to) {
+    CBildBaustein* bild = GetVorlagebild();
+    if (!IsBildModus() || bild == nullptr ||
+        std::hypot(double(to.x) - from.x, double(to.y) - from.y) < kMinBildWeg) {
+        return false;
+    }
+    bild->SetOrigin(bild->GetOrigin() + (to - from));
+    return true;
+}
+
+CFloatVect CAlphEditView::SkaliereVorlagebildDialog() {
+    const CFloatVect faktoren = VorlagebildSkalierungsDialog(GetVorlagebild(), this);
+    if (faktoren.x != 0.0f && faktoren.y != 0.0f) {
+        SkaliereVorlagebild(faktoren.x, faktoren.y);
+    }
+    return faktoren;
+}
+
+bool CAlphEditView::SkaliereVorlagebild(double fx, double fy) {
+    CBildBaustein* bild = GetVorlagebild();
+    if (bild == nullptr || bild->IsTransformed() || fx == 0.0 || fy == 0.0) {
+        return false;
+    }
+    bild->ScaleBy(fx, fy);
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "document/ansicht/basis/DibDC.h"
+
+IMPLEMENT_DYNCREATE(CDibDC, CDC)

@@ -1,0 +1,190 @@
+// The design view's mapping: design units (0.1 mm, y up) to device pixels
+// with the zoom factor and the screen calibration, zooming, the origin and
+// centring.
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/EditDoc.h"
+#include "document/ansicht/basis/VuqView.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceCaps.h"
+#include "platform/ui/Input.h"
+
+namespace {
+
+// The maximum zoom until the calibration changes it.
+constexpr double kVorgabeMaxZoom = 12.0;
+// Design units per 10 mm.
+constexpr int kEinheitenPro10mm = 100;
+// Around a changed area: every side, and once more to the right and up
+// (the labels and marks drawn beside points).
+constexpr int kUpdateRand = 6;
+constexpr int kUpdateZusatz = 20;
+
+CSize g_Kalibrierung{0, 0};  // (0, 0): from the display's resolution
+
+// Rounding to the nearest integer, halves away from zero.
+int Gerundet(double value) {
+    return int(std::lround(value));
+}
+
+// Viewport and window extents of the mapping for a zoom factor.
+void Ausdehnungen(double zoom, CSize kalibrierung, CSize& viewport, CSize& window) {
+    if (zoom >= 1.0) {
+        viewport = CSize(Gerundet(kalibrierung.cx * zoom), Gerundet(kalibrierung.cy * zoom));
+        window = CSize(100, -100);
+    } else {
+        viewport = CSize(Gerundet(kalibrierung.cx * zoom * 100), Gerundet(kalibrierung.cy * zoom * 100));
+        window = CSize(10000, -10000);
+    }
+}
+
+}  // namespace
+
+CSize CVuqView::GetCalibration() {
+    if (g_Kalibrierung.cx > 0 && g_Kalibrierung.cy > 0) {
+        return g_Kalibrierung;
+    }
+    const int dpiX = GetDeviceCaps(nullptr, LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(nullptr, LOGPIXELSY);
+    return CSize(Gerundet((dpiX > 0 ? dpiX : 96) / 2.54), Gerundet((dpiY > 0 ? dpiY : 96) / 2.54));
+}
+
+void CVuqView::SetCalibration(CSize pixelsPer10mm) {
+    g_Kalibrierung = pixelsPer10mm;
+}
+
+void CVuqView::GetDesignRect(CRect* rect) {
+    CEdit_Doc* doc = GetEditDoc();
+    *rect = doc == nullptr ? CRect(0, 0, 0, 0) : doc->GetMusterRechteck();
+}
+
+double CVuqView::GetMaxZoom() {
+    return kVorgabeMaxZoom;
+}
+
+void CVuqView::SetupMapping(CDC* dc, CPrintInfo* info) {
+    CDIBSectionView::OnPrepareDC(dc, info);
+    dc->SetMapMode(MM_ANISOTROPIC);
+    CSize viewport;
+    CSize window;
+    Ausdehnungen(m_fZoom, GetCalibration(), viewport, window);
+    dc->SetWindowExt(window);
+    dc->SetViewportExt(viewport);
+    CRect design;
+    GetDesignRect(&design);
+    dc->SetWindowOrg(design.left, design.bottom);
+}
+
+void CVuqView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+    SetupMapping(dc, info);
+    dc->SetBkColor(GetBackgroundColor());
+    dc->SetTextColor(GetContrastColor());
+}
+
+CFloatVect CVuqView::ClientToDesign(const CFloatVect& client) {
+    CSize viewport;
+    CSize window;
+    Ausdehnungen(m_fZoom, GetCalibration(), viewport, window);
+    CRect design;
+    GetDesignRect(&design);
+    const CPoint scroll = GetDeviceScrollPosition();
+    const double sx = viewport.cx == 0 ? 0.0 : double(window.cx) / viewport.cx;
+    const double sy = viewport.cy == 0 ? 0.0 : double(window.cy) / viewport.cy;
+    return CFloatVect(float(design.left + (client.x + scroll.x) * sx),
+                      float(design.bottom + (client.y + scroll.y) * sy));
+}
+
+void CVuqView::GetVisibleRect(CRect* rect) {
+    CRect client;
+    GetClientRect(&client);
+    const CFloatVect a = ClientToDesign(CFloatVect(float(client.left), float(client.top)));
+    const CFloatVect b = ClientToDesign(CFloatVect(float(client.right), float(client.bottom)));
+    rect->SetRect(Gerundet(a.x), Gerundet(b.y), Gerundet(b.x), Gerundet(a.y));
+}
+
+void CVuqView::GetCursorPoint(CPoint* point) {
+    POINT cursor{0, 0};
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    const CFloatVect design = ClientToDesign(CFloatVect(float(cursor.x), float(cursor.y)));
+    *point = CPoint(Gerundet(design.x), Gerundet(design.y));
+}
+
+void CVuqView::SetOrigin(CPoint origin) {
+    CRect design;
+    GetDesignRect(&design);
+    origin.x = std::clamp<int>(origin.x, design.left, std::max(design.left, design.right));
+    origin.y = std::clamp<int>(origin.y, std::min(design.top, design.bottom), design.bottom);
+    m_ptOrigin = origin;
+    CSize viewport;
+    CSize window;
+    Ausdehnungen(m_fZoom, GetCalibration(), viewport, window);
+    ScrollToPosition(CPoint(Gerundet(double(origin.x - design.left) * viewport.cx / window.cx),
+                            Gerundet(double(origin.y - design.bottom) * viewport.cy / window.cy)));
+}
+
+void CVuqView::ScrollToCaret(const CFloatVect& caret) {
+    CRect client;
+    GetClientRect(&client);
+    if (client.IsRectEmpty()) {
+        return;
+    }
+    const CFloatVect obenLinks = ClientToDesign(CFloatVect(client.left, client.top));
+    const CFloatVect untenRechts = ClientToDesign(CFloatVect(client.right, client.bottom));
+    const double links = std::min(obenLinks.x, untenRechts.x);
+    const double rechts = std::max(obenLinks.x, untenRechts.x);
+    const double unten = std::min(obenLinks.y, untenRechts.y);
+    const double oben = std::max(obenLinks.y, untenRechts.y);
+    if (caret.x >= links && caret.x <= rechts && caret.y >= unten && caret.y <= oben) {
+        return;
+    }
+    // The origin is the client's top-left corner; the y axis points up.
+    SetOrigin(CPoint(Gerundet(caret.x - (rechts - links) / 2), Gerundet(caret.y + (oben - unten) / 2)));
+    Invalidate(FALSE);
+}
+
+CRect CVuqView::VereinteGrenzen(std::initializer_list<CBausteinList*> listen) {
+    CRect gesamt(0, 0, 0, 0);
+    for (CBausteinList* list : listen) {
+        if (list == nullptr || list->IsEmpty()) {
+            continue;
+        }
+        CRect rect;
+        list->GetBoundRect(rect, false);
+        if (gesamt.IsRectNull()) {
+            gesamt = rect;
+        } else {
+            gesamt.UnionRect(&gesamt, &rect);
+        }
+    }
+    return gesamt;
+}
+
+void CVuqView::CenterDesign() {
+    const CRect gesamt = VereinteGrenzen({GetVorlagebilder(), GetBausteine()});
+    CRect client;
+    GetClientRect(&client);
+    const CSize kalibrierung = GetCalibration();
+    // Below one pixel per 10 mm the truncated divisor would be 0.
+    const int teilerX = std::max(1, int(kalibrierung.cx * m_fZoom));
+    const int teilerY = std::max(1, int(kalibrierung.cy * m_fZoom));
+    const int breite = client.Width() * kEinheitenPro10mm / teilerX;
+    const int hoehe = client.Height() * kEinheitenPro10mm / teilerY;
+    const int offsetX = Gerundet((breite - gesamt.Width()) / 2.0);
+    const int offsetY = Gerundet((hoehe - std::abs(gesamt.Height())) / 2.0);
+    SetOrigin(CPoint(gesamt.left - offsetX, gesamt.bottom + offsetY));
+    OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+}
+
+CRect CVuqView::UpdateRechteck(const CRect& design) {
+    const CPoint a = CDIBSectionView::LogicalToClient(CPoint(design.left, design.top));
+    const CPoint b = CDIBSectionView::LogicalToClient(CPoint(design.right, design.bottom));
+    CRect r(a, b);
+    r.NormalizeRect();
+    r.InflateRect(kUpdateRand, kUpdateRand);
+    r.right += kUpdateZusatz;
+    r.top -= kUpdateZusatz;
+    return r;
+}

@@ -1,0 +1,985 @@
+#pragma once
+// The design view: edits the blocks of a design as wholes, their stitch
+// data, reference points, texts and drawing lines. What is declared here is
+// what the edit commands ask of it; each editing operation works on the
+// view's selection, marks the document modified and redraws.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "document/ansicht/edit/FadenkreuzObjekt.h"
+#include "document/ansicht/edit/TablettObjekt.h"
+#include "document/ansicht/edit/RealistischerRenderer.h"
+#include "document/ansicht/basis/VuqView.h"
+#include "document/hilfslinie/HelplineEditor.h"
+#include "document/undo/punch/VektorisierenCommand.h"
+#include "geometry/FloatVect.h"
+#include "geometry/Transform2D.h"
+#include "model/NeedleSet.h"
+
+class BausteinTransformRecord;
+class CBildBaustein;
+class CDWordArray;
+class CDarstellungsKontext;
+class CEingabeKontext;
+class CTextBaustein;
+class CTextController;
+class CDibImage;
+struct KivoAssistentErgebnis;
+
+// The lists the design view edits.
+enum EditEbene : int {
+    kEbeneBausteine = 0,
+    kEbeneVorlagebilder = 1,
+    kEbeneZeichnung = 2,
+};
+
+// The mouse tools (their command ids).
+enum EditWerkzeug : int {
+    kWerkzeugBaustein = 32835,
+    kWerkzeugStich = 32836,
+    kWerkzeugKoordinaten = 32837,
+    kWerkzeugText = 32838,
+    kWerkzeugZeichnung = 32989,
+    kWerkzeugAlphabetBild = 33265,
+    // The two zoom tools laid over a mode.
+    kWerkzeugZoomBox = 32828,
+    kWerkzeugZoom = 32834,
+    // The tools of the special edit types.
+    kWerkzeugLaengenmessung = 33040,
+    kWerkzeugVektorisieren = 33073,
+    kWerkzeugLinieVerwenden = 33113,
+};
+
+// The special edit type laid over the mode (its stored number).
+enum EditBearbeitungsart : int {
+    kArtKeine = 0,
+    kArtLaengenmessung = 1,
+    kArtVektorisieren = 2,
+    kArtLinieVerwenden = 3,
+};
+
+// The display mode commands of the view (stitch display menu).
+enum EditDarstellung : int {
+    kDarstellungGefuellt = 32924,
+    kDarstellungKoordinaten = 32925,
+    kDarstellungStiche = 32926,
+};
+
+// The view's grid: style 1 crosses, 2 lines, otherwise dots; spacings in
+// 0.01 mm; with the machine pitch the machine's head distance or its
+// fixed pitch replaces them.
+struct EditRaster {
+    BOOL sichtbar = FALSE;
+    int stil = 0;
+    int abstandX = 1000;
+    int abstandY = 1000;
+    BOOL maschinenRaster = FALSE;
+};
+
+// The grid as section "GRID" keeps it: "Horizontal" and "Vertical" as
+// millimetre texts, "Show", "Rapport" (the repeat grid) and "Cross" (the
+// style) as numbers.
+struct CRasterEinstellung : EditRaster {
+    void Laden();
+    void Speichern() const;
+    // Switches the grid on or off and stores it at once.
+    void ToggleShow();
+    // A spacing text in 0.01 mm: "10" gives 1000, "7.5" 705, "7.50" 750.
+    static int LiesAbstand(const char* text);
+};
+
+// The block commands of the design view.
+constexpr UINT kCmdZerren = 32800;
+constexpr UINT kCmdAusschneiden = 32776;
+constexpr UINT kCmdKopieren = 32775;
+constexpr UINT kCmdEinfuegen = 32777;
+constexpr UINT kCmdDreiPunktKopie = 32962;
+constexpr UINT kCmdNormieren = 32896;
+constexpr UINT kCmdDuplizieren = 32945;
+constexpr UINT kCmdDuplizierverschiebung = 32967;
+constexpr UINT kCmdZentrieren = 33031;
+// The block mode's stitch-data commands of the design view.
+constexpr UINT kCmdRueckwaertsSticken = 32963;
+constexpr UINT kCmdKoordinatenInStiche = 32922;
+constexpr UINT kCmdTextInKoordinaten = 32921;
+constexpr UINT kCmdKoordinatenprozessor = 32803;
+constexpr UINT kCmdOptimieren = 32947;
+constexpr UINT kCmdAllesVerbinden = 32813;
+constexpr UINT kCmdNadelStopZuordnen = 33161;
+constexpr UINT kCmdStandardfarbenUebernehmen = 40075;
+constexpr UINT kCmdRahmenImportieren = 32845;
+constexpr UINT kCmdNeukalkulation = 33029;
+constexpr UINT kCmdKoordinatenSaeubern = 33078;
+constexpr UINT kCmdLaserautomatik = 40050;
+constexpr UINT kCmdAutoBlock = 32957;
+constexpr UINT kCmdPlattstichkorrektur = 32948;
+constexpr UINT kCmdSaeubern = 32946;
+constexpr UINT kCmdDistanzAnpassung = 32802;
+constexpr UINT kCmdStichteilung = 33028;
+constexpr UINT kCmdMittellinieInPaare = 33075;
+// The conversions' commands beyond 33075: the menu and palette commands
+// with their insert variants, and the fill's running-line stitching.
+constexpr UINT kCmdUmwandlungErster = 33308;
+constexpr UINT kCmdUmwandlungLetzter = 33348;
+constexpr UINT kCmdUmwandlungStepplinienfuellung = 33358;
+
+// The buttons of the stitch-out simulation dialog.
+constexpr UINT kCmdSimulationErster = 1179;
+constexpr UINT kCmdSimulationLetzter = 1191;
+
+// Message the drawing pass posts to have uncalculated stitches
+// recalculated after it (wParam 1).
+constexpr UINT kMsgSticheBerechnen = 0x482;
+// Message of the mouse hook: wParam 1 the cursor over the view, 2 over a
+// ruler or scroll bar beside it (lParam the screen point), 0 elsewhere.
+constexpr UINT kMsgMausPosition = 0x47B;
+
+class CEdit_View : public CVuqView, public PunchLinienQuelle {
+    DECLARE_DYNCREATE(CEdit_View)
+    DECLARE_MESSAGE_MAP()
+
+public:
+    ~CEdit_View() override;
+
+    // What the repeat window shows: the count, drawn to both sides, and the
+    // repeats' colour (-1 when they keep their own colours).
+    struct RapportWerte {
+        int anzahl = 0;
+        BOOL beidseitig = FALSE;
+        COLORREF farbe = COLORREF(-1);
+    };
+    // The realistic rendering's settings ("Verimo" in the profile, or the
+    // open settings window's).
+    struct VerimoWerte {
+        int strichdicke = 100;  // thousandths of a millimetre
+        int helligkeit = 100;   // percent
+        int winkel = 90;        // degrees
+        int beleuchtung = 0;
+        int ausblendenAktiv = 1;
+        int ausblendenAb = 127;  // design units
+        int fadenschneiden = 1;  // trims hidden
+    };
+    static VerimoWerte LeseVerimoWerte();
+
+    // ---- drawing (EditViewDraw.cpp)
+    // The full pass into the off-screen bitmap for its clip box.
+    void OnDraw(CDC* dc) override;
+    // The flag word the drawing context draws the design with.
+    DWORD GetDisplayFlags() const override;
+    // The colours of the bitmap's table: the base entries, the design's
+    // needle colours and the two drawing-line colours.
+    void BuildColorTable(RGBQUAD* table) override;
+    // Puts the colour into the first free entry of 10 to 254 unless it is
+    // there already; a full table stays as it is.
+    static void AddColorToTable(RGBQUAD* table, COLORREF colour);
+    void DrawRaster(CDC* dc);
+    void DrawHilfspunkte(CDC* dc);
+    void DrawHilfslinien(CDC* dc);
+    // The start mark (a circle) and the end mark (an X) of the design.
+    void DrawStartEndMarke(CDC* dc);
+    // The grid spacing (0.01 mm) actually drawn for a spacing at p device
+    // pixels per centimetre: the first of 1, 2, 5 times 1, 10, 100, 1000
+    // that is at least 7 pixels when the spacing is closer; 0 (no grid)
+    // when none is or the spacing is below 10.
+    static int RasterAbstand(int abstand, double pixelProCm);
+    // The two "Helplines" colours, read once per run.
+    static COLORREF GetLinienfarbeAktiv();
+    static COLORREF GetLinienfarbeInaktiv();
+    // Forgets the cached colours and the pending help-line change (tests).
+    static void ResetZeichenWerte();
+    // A drawing-line operation that the next activated view must take in.
+    static void SetPendingHelplineChange(CObject* change);
+    static CObject* GetPendingHelplineChange();
+
+    // ---- display settings the pass reads
+    const EditRaster& GetRaster() const { return m_Raster; }
+    void SetRaster(const EditRaster& raster) { static_cast<EditRaster&>(m_Raster) = raster; }
+    CRasterEinstellung& GetRasterEinstellung() { return m_Raster; }
+    BOOL IsHilfslinienAnzeigen() const { return m_bHilfslinienAnzeigen; }
+    void SetHilfslinienAnzeigen(BOOL on) { m_bHilfslinienAnzeigen = on; }
+    BOOL IsZeichnungAnzeigen() const { return m_bZeichnungAnzeigen; }
+    BOOL IsVorlagebilderAnzeigen() const { return m_bVorlagebilderAnzeigen; }
+    int GetDarstellung() const { return m_nDarstellung; }
+    void SetDarstellung(int command) { m_nDarstellung = command; }
+    BOOL IsEinfarbig() const { return m_bEinfarbig; }
+    BOOL IsStartEndMarke() const { return m_bStartEndMarke; }
+    void SetStartEndMarke(BOOL on) { m_bStartEndMarke = on; }
+    void SetEinfarbig(BOOL on) { m_bEinfarbig = on; }
+
+    // ---- undo and redo (32779, 33146)
+    // The step's name for the menu item (empty: nothing to undo or redo);
+    // the shell points it at its main frame.
+    using UndoTextFn = void (*)(BOOL redo, const CString& name);
+    static void SetUndoTextMelder(UndoTextFn melder);
+    void OnRueckgaengig();
+    void OnWiederherstellen();
+    void OnUpdateRueckgaengig(CCmdUI* pCmdUI);
+    void OnUpdateWiederherstellen(CCmdUI* pCmdUI);
+
+    // ---- cursor tracking (EditViewMaus.cpp)
+    // One hook for one view: installing it for another view moves it.
+    void InstallMouseHook() override;
+    static void RemoveMouseHook();
+    static CEdit_View* GetHookView();
+
+    // ---- updates (EditViewUpdate.cpp)
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnInitialUpdate() override;
+    // Activation shows the view's windows, installs its mouse hook and takes
+    // in a pending drawing-line change; each change of state runs once.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnAfterCommand() override;
+    // The block with its connections, in design units, widened by a fifth.
+    void GetMarkRect(CRect* rect, CBaustein* block) override;
+    // Whether a recalculation left errors that the design has not changed
+    // since (no further request until it does).
+    BOOL IsBerechnungsfehlerOffen() const { return m_bBerechnungsfehler; }
+
+    // ---- the input context's window side
+    BOOL IsAlphabetView() const override { return FALSE; }
+    BOOL IsKoordinatenModus() const override;
+    BOOL IsGummibandModus() const override { return FALSE; }
+    void RefreshGummiband() override {}
+    CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
+    using CVuqView::InvalidateRect;
+    using CVuqView::LogicalToClient;
+
+    // ---- tools and modes (EditViewModus.cpp)
+    // Switches to the tool command with the edit level, carrying the current
+    // block and object, the selection and the bars over.
+    virtual void SwitchEditMode(int toolCmd, int level);
+    // The state's tool with its edit level; FALSE for none or tool 0.
+    BOOL SetAnsichtZustand(const UndoToolState* state) override;
+    // The current tool command with the edit level.
+    UndoToolState GetAnsichtZustand() const override;
+    // SwitchEditMode with the current edit level.
+    void SetToolCmd(int commandId) override;
+    // The simulation's, the zoom box's, the special type's tool, else the
+    // tool of the current command.
+    CMausWerkzeug* GetCurrentTool() override;
+    // The list the view edits (EditEbene).
+    virtual int GetEditLevel() const;
+    virtual BOOL IsStichModus() const;
+    // The mode queries; with underlying set, under a zoom tool the mode
+    // below it.
+    BOOL IsBausteinModus(bool underlying) const { return IsModus(kWerkzeugBaustein, underlying); }
+    BOOL IsStichModus(bool underlying) const { return IsModus(kWerkzeugStich, underlying); }
+    BOOL IsKoordinatenModus(bool underlying) const { return IsModus(kWerkzeugKoordinaten, underlying); }
+    BOOL IsTextModus(bool underlying) const { return IsModus(kWerkzeugText, underlying); }
+    BOOL IsZeichnungsModus(bool underlying) const { return IsModus(kWerkzeugZeichnung, underlying); }
+    // The special edit type (EditBearbeitungsart).
+    void SetBearbeitungsart(int art) override;
+    int GetBearbeitungsart() const { return m_nBearbeitungsart; }
+    // Length measuring; out: the rubber band's base point minus its first
+    // further point while a special type is on.
+    BOOL GetLaengenmessung(CFloatVect* strecke = nullptr) const;
+    BOOL IsVektorisieren() const { return m_nBearbeitungsart == kArtVektorisieren; }
+    BOOL IsLinieVerwenden() const { return m_nBearbeitungsart == kArtLinieVerwenden; }
+    // The drawing lines the vectorise and line-use commands take over.
+    CBausteinList* GetUebernahmeLinien() override { return &m_Ergebnislinien; }
+    // The stitch order with the flag; otherwise the drawing lines in
+    // drawing mode or at level 2, the template pictures at level 1, else
+    // the design blocks.
+    virtual CBausteinList* GetBearbeitungsListe(bool stitchOrder);
+    // The temporary drawing list while it holds lines, else the document's.
+    CBausteinList* GetZeichnung() const override;
+    CBausteinList& GetTempZeichnung() { return m_TempZeichnung; }
+    // Whether the block belongs to the list of the edit level.
+    BOOL IsInBearbeitungsebene(CBaustein* block) const;
+    // Whether the document carries no initial machine state.
+    BOOL IsOhneAnfangszustand();
+    // The reference points of a point-pair transformation.
+    void ClearReferenzpunkte();
+    void SetReferenzpunkte2(const CFloatVect& p1, const CFloatVect& p2);
+    void SetReferenzpunkte3(const CFloatVect& p1, const CFloatVect& p2, const CFloatVect& p3);
+    int GetReferenzpunkte(CFloatVect* p1, CFloatVect* p2, CFloatVect* p3) const;
+    // count needle colours from index first: the program's display colours
+    // while they are in use, else the design's.
+    void GetNadelFarben(COLORREF* farben, int erster, int anzahl);
+    // In stitch-data or reference-point mode, the current block's extent.
+    void UpdateAktuellenBaustein();
+    // The changed blocks still in the design re-join the next block in
+    // stitch order; after any, the order is recalculated and every view
+    // redrawn.
+    BOOL FlushPendingUpdates() override;
+    // Edits reach every stitch layer (also the drawing-line editor's flag).
+    void SetAlleLagen(bool alle);
+    // Complex fills: points (0) or stitch layers (1, 2), which reach all layers.
+    void SetStichlagenModus(int modus);
+    int GetStichlagenModus();
+    // The next stitch layer input is a special layer (on) or a plain one;
+    // outside insert mode the selected layer of the current complex fill
+    // becomes one or stops being one, as an undoable step.
+    void SetSonderlage(bool on);
+    // Stitch layer n of the current complex fill becomes the selected one.
+    BOOL SelectLage(int n);
+    // The digitizer tablet (EditViewTablett.cpp); null until the program
+    // installs its maker. It serves the stitch-data and reference-point
+    // modes and stops with the window.
+    static void SetTablettFabrik(TablettFabrik fabrik);
+    CTablettObjekt* GetTablett() const { return m_pTablett.get(); }
+    void BeendeTablett();
+    // The main frame's parameter bar for a mode (the tool command, in the
+    // stitch-data and reference-point modes the input command) with the
+    // view's bar variant; the program points it at its main frame.
+    using ParaBarMelder = void (*)(int mode, int variante);
+    static void SetParaBarMelder(ParaBarMelder melder);
+    // The main frame's film strip and stitch list follow the view's
+    // activation, deactivation and end; the program points these at its
+    // main frame (without them the view reaches no frame).
+    struct RahmenMelder {
+        void (*aktiviert)(CEdit_View* view) = nullptr;
+        void (*deaktiviert)(CEdit_View* view) = nullptr;
+        void (*zerstoert)(CEdit_View* view) = nullptr;
+        // The stitch list shows in the stitch-data and reference-point modes.
+        void (*stichliste)(CEdit_View* view, bool zeigen) = nullptr;
+        // The frame's bars repainted after the stitch list was refreshed.
+        void (*leisten)() = nullptr;
+    };
+    static void SetRahmenMelder(const RahmenMelder& melder);
+    static const RahmenMelder& GetRahmenMelder();
+    int GetParaBarModus();
+    // The display words (bits as the display commands set them).
+    DWORD GetKoordAnzeige() const { return m_nKoordAnzeige; }
+    int GetStichAnzeige() const { return m_nStichAnzeige; }
+    int GetParaBarVariante() const { return m_nParaBarVariante; }
+    BOOL IsTablettVerwenden() const { return m_bTablettVerwenden; }
+    BOOL IsFreihand() const { return m_bFreihand; }
+    virtual CEingabeKontext* GetEingabeKontext();
+    // Whether the view shows drawing lines and template pictures.
+    virtual void ShowZeichnung(bool show);
+    virtual void ShowVorlagebilder(bool show);
+    // The drawing-line editor forgets a block about to be deleted.
+    virtual void ForgetBaustein(CBaustein* block);
+
+    // ---- the selection (EditViewAuswahl.cpp)
+    // Every change of the marked blocks below refreshes the parameter bar,
+    // the film strip's tab and the idle text.
+    // The selected blocks, in the order they were selected.
+    virtual CBausteinList* GetMarkierteBausteine();
+    // The input context keeps a block it deletes out of the selection.
+    CBausteinList* GetMarkierteListe() override { return GetMarkierteBausteine(); }
+    // Adds the block, clearing the selection first unless add is set.
+    virtual void SelectBaustein(CBaustein* block, bool add);
+    // Removes the block; none empties the selection.
+    virtual void DeselectBaustein(CBaustein* block);
+    // SelectBaustein with the block of the id; 0 (the selection emptied
+    // unless add) when no block has it.
+    int SelectBausteinById(int id, bool add);
+    // The same for many blocks, refreshed once; missing ids are skipped.
+    int SelectBausteineById(const CDWordArray* ids, bool add);
+    int SelectBausteine(CBausteinList* list, bool add);
+    // The edit level's block at the point (its needle set), selected with its
+    // size handles; null when none is hit.
+    CBaustein* SelectAt(const CFloatVect& point, bool add);
+    BOOL DeselectAt(const CFloatVect& point);
+    // Block mode only: every block of the edit level inside the rectangle;
+    // TRUE when any was added.
+    BOOL SelectInRect(CRect rect, bool add);
+    // One marked block: its handle code at the point; several: 1 when any
+    // is hit; none: 0.
+    int HitTestMarked(const CFloatVect& point);
+    BOOL IsMarkedAt(const CFloatVect& point);
+    // The first marked block's cursor for the handle code; the arrow
+    // without marks.
+    UINT GetMarkedCursor(int handleCode);
+    // The list the block commands act on: the drawing-line editor's lines in
+    // drawing mode, in text mode the letters (letters set) or the current
+    // text block alone, else the marked blocks.
+    CBausteinList* GetMarkedList(bool letters);
+    // The needles a hit test of the edit level takes: the shown ones at the
+    // design level, all at the others.
+    CNeedleSet GetEbenenNadeln();
+    // A pick in the film strip, applied to the current tool.
+    void MarkFromFilm(CBaustein* block, bool add);
+    // The film strip selects the ids at its next refill and shows the tab.
+    void SetFilmAuswahl(int tab, CDWordArray* ids);
+    void ShowInFilm(CBaustein* block);
+    // The film strip outlines its selected blocks in the view.
+    void DrawFilmMarks(CDC* dc);
+    // The film strip of the main frame, installed while it has one.
+    class FilmStreifen {
+    public:
+        virtual ~FilmStreifen() = default;
+        virtual void SelectTab(int tab) = 0;
+        virtual void SetGespeicherteAuswahl(const CDWordArray* ids) = 0;
+        virtual void SelectBlock(CBaustein* block) = 0;
+        virtual void DrawMarks(CEdit_View* view, CDC* dc) = 0;
+        // After a block command: the strip selects the ids (built anew
+        // first with rebuild) and marks them in the view.
+        virtual void MarkiereIds(BOOL rebuild, const CDWordArray* ids) = 0;
+    };
+    // The block commands' marks go to the film strip (EditViewFilm.cpp).
+    void SetFilmStripMarks(BOOL rebuild, const CDWordArray* ids) override;
+    static void SetFilmStreifen(FilmStreifen* streifen);
+    static FilmStreifen* GetFilmStreifen();
+    // The text tool's letter selection (its current text, line and letter
+    // are the view's text controller's).
+    CBausteinList& GetBuchstabenAuswahl() { return m_BuchstabenAuswahl; }
+
+    // ---- drag feedback (EditViewAuswahl.cpp): drawn in XOR, so a second
+    // drawing with the same values takes it away
+    void DrawMoveFeedback(CDC* dc, const CFloatVect& offset);
+    void DrawFrameDragFeedback(CDC* dc, const CFloatVect& offset, int handleCode);
+
+    // ---- the block commands (EditViewBlockBefehle.cpp)
+    // The dialogs they open come from the dialogs component, which installs
+    // them: 209 "Ausrichtung" in its full form (fitting and margins) or its
+    // short one (IDOK with the mode word and the margins in 0.1 mm), and
+    // 815 "Duplizierverschiebung".
+    struct BlockDialoge {
+        INT_PTR (*ausrichtung)(CWnd* parent, bool voll, int& modus,
+                               std::array<int32_t, 4>& raender) = nullptr;
+        INT_PTR (*duplizierverschiebung)(CWnd* parent) = nullptr;
+    };
+    static void SetBlockDialoge(const BlockDialoge& dialoge);
+    void OnZerren();
+    void OnAusschneiden();
+    void OnUpdateAusschneiden(CCmdUI* pCmdUI);
+    void OnKopieren();
+    void OnUpdateKopieren(CCmdUI* pCmdUI);
+    void OnEinfuegen();
+    void OnDreiPunktKopie();
+    void OnUpdateEinfuegen(CCmdUI* pCmdUI);
+    void OnNormieren();
+    void OnUpdateNormieren(CCmdUI* pCmdUI);
+    void OnDuplizieren();
+    void OnUpdateDuplizieren(CCmdUI* pCmdUI);
+    void OnDuplizierverschiebung();
+    void OnZentrieren();
+    void OnUpdateZentrieren(CCmdUI* pCmdUI);
+
+    // ---- the block mode's stitch-data commands (EditViewStichdaten.cpp):
+    // each is offered under the same test its handler makes
+    void OnRueckwaertsSticken();
+    void OnUpdateRueckwaertsSticken(CCmdUI* pCmdUI);
+    void OnKoordinatenInStiche();
+    void OnUpdateKoordinatenInStiche(CCmdUI* pCmdUI);
+    void OnTextInKoordinaten();
+    void OnUpdateTextInKoordinaten(CCmdUI* pCmdUI);
+    void OnKoordinatenprozessor();
+    void OnUpdateKoordinatenprozessor(CCmdUI* pCmdUI);
+    void OnOptimieren();
+    void OnUpdateOptimieren(CCmdUI* pCmdUI);
+    void OnAllesVerbinden();
+    void OnUpdateAllesVerbinden(CCmdUI* pCmdUI);
+    void OnNadelStopZuordnen();
+    void OnStandardfarbenUebernehmen();
+    void OnUpdateNadelStopZuordnen(CCmdUI* pCmdUI);
+    void OnRahmenImportieren();
+    void OnUpdateRahmenImportieren(CCmdUI* pCmdUI);
+    void OnNeukalkulation();
+    void OnUpdateNeukalkulation(CCmdUI* pCmdUI);
+    void OnKoordinatenSaeubern();
+    void OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI);
+    void OnLaserautomatik();
+    void OnUpdateLaserautomatik(CCmdUI* pCmdUI);
+    void OnAutoBlock();
+    void OnUpdateAutoBlock(CCmdUI* pCmdUI);
+    void OnPlattstichkorrektur();
+    void OnUpdatePlattstichkorrektur(CCmdUI* pCmdUI);
+    void OnSaeubern();
+    void OnUpdateSaeubern(CCmdUI* pCmdUI);
+    void OnDistanzAnpassung();
+    void OnUpdateDistanzAnpassung(CCmdUI* pCmdUI);
+    void OnStichteilung();
+    void OnUpdateStichteilung(CCmdUI* pCmdUI);
+    void OnMittellinieInPaare();
+    void OnUpdateMittellinieInPaare(CCmdUI* pCmdUI);
+
+    // ---- the object-type conversions of the reference-point mode
+    // (EditViewUmwandlung.cpp): the menu and palette commands with their
+    // insert variants, and the function keys F7 to F9
+    void OnUmwandlung(UINT nID);
+    void OnUpdateUmwandlung(CCmdUI* pCmdUI);
+    void OnUmwandlungTaste(UINT nID);
+    // Whether the command's conversion applies now: reference-point mode,
+    // a current object that meets the command's condition.
+    bool IsUmwandlungAngeboten(UINT nID);
+
+    // ---- block layout (EditViewLayout.cpp); each answers whether it
+    // changed the design
+    virtual bool CanNormalize();
+    // Moves the marked blocks by to - from, to clamped into the design
+    // (with copy: clones, moved and selected); out: the moved blocks' ids.
+    virtual bool MoveMarked(const CFloatVect& from, const CFloatVect& to, bool copy,
+                            CDWordArray* ids);
+    // Dialog 125 for the one marked block: the changed block, or a new one
+    // beside it; null when cancelled or refused.
+    virtual CBaustein* TransformMarked();
+    virtual bool DragMarkedHandle(int handleCode, const CFloatVect& offset);
+    // A text's envelope point (or run of points) dragged by the offset.
+    bool DragTextEnvelope(int handleCode, const CFloatVect& offset);
+    // Dialog 125 for every block of the edit list when nothing is marked:
+    // the transform applied, with its centre; the identity for no change.
+    virtual CTransform2D TransformAll(CFloatVect& centre);
+    BOOL CanDelete();
+    BOOL CanCopy();
+    virtual bool CutDelete(bool cut);
+    virtual bool Paste(CDWordArray* ids);
+    virtual bool Duplicate(CDWordArray* ids);
+    // The new group of the selected blocks, or null.
+    virtual CBaustein* Gruppieren();
+    virtual bool GruppeAufloesen(CDWordArray* ids);
+    virtual bool WandleInLinien(CDWordArray* convertedIds, CDWordArray* newIds);
+    virtual bool SaeubereLinien(int options, int distance, CDWordArray* ids);
+    // The plain data blocks of the list become one: the first of them in
+    // the stitch order takes the objects of the others, which leave the
+    // design; the list ends holding that block alone. False (nothing
+    // changed) for fewer than two blocks or one that is no plain data block
+    // of the stitch order (EditViewBloeckeVerbinden.cpp).
+    virtual bool JoinBlocks(CBausteinList* blocks);
+    // Centres blocks into each other (EditViewZentrieren.cpp): mode word of
+    // dialog 209, margins left, right, top, bottom (0.1 mm); out: one
+    // record per moved block.
+    virtual bool CenterBlocks(int mode, const std::array<int32_t, 4>& margins,
+                              std::vector<std::unique_ptr<BausteinTransformRecord>>& records);
+
+    // ---- design import (layout commands)
+    // The document's design import of one file: its blocks are appended to
+    // the design and their serial ids to ids; whether the file was read.
+    virtual bool ImportiereMuster(const CString& datei, CDWordArray& ids);
+
+    // ---- automatic digitizing of drawing lines (EditViewKivo.cpp)
+    // The selected drawing lines digitized into stitch blocks; true only
+    // when blocks were made (their serial ids appended to ids), so that a
+    // cancelled or empty run leaves no history entry. The digitizing lives
+    // above the document; the program points the view at it.
+    using KivoDigitalisierer = bool (*)(CEdit_View& view, CDWordArray& ids);
+    static void SetKivoDigitalisierer(KivoDigitalisierer digitalisierer);
+    virtual bool DigitalisiereZeichnung(CDWordArray& ids);
+
+    // ---- the automatic digitizing wizard (EditViewKivoAssistent.cpp)
+    // The wizard run on a picture (its display image, its rectangle in the
+    // design with top the upper edge); what it answered (0 cancelled to 4
+    // design blocks), its results handed over in ergebnis. It lives above
+    // the document like the digitizer; without one registered: 0.
+    using KivoAssistent = int (*)(CEdit_Doc* doc, const CDibImage& bild, const CRect& rechteck,
+                                  KivoAssistentErgebnis& ergebnis);
+    static void SetKivoAssistent(KivoAssistent assistent);
+    virtual int FuehreKivoAssistentAus(const CDibImage& bild, const CRect& rechteck,
+                                       KivoAssistentErgebnis& ergebnis);
+
+    // ---- the help-line editor and what it asks of the view
+    // The view's editor, with its view set to this one.
+    CHelplineEditor& GetHelplineEditor();
+    // The insert/overwrite switch of drawing-line input.
+    virtual BOOL GetInsertMode() const { return m_bEinfuegen; }
+    virtual void SetInsertMode(BOOL on) { m_bEinfuegen = on; }
+    // Shows or hides the view's rubber band.
+    virtual void ShowGummiband(bool /*show*/) {}
+    virtual CGummiband* GetGummiband() { return nullptr; }
+    // The width of active drawing lines (pixels).
+    virtual int GetLinienbreite() const { return 1; }
+    virtual BOOL IsLinkeTasteGedrueckt() const { return FALSE; }
+    // Milliseconds since the system started.
+    virtual DWORD GetTickZeit() const;
+    // The traced outlines of the bitmap vectorising taken into the drawing
+    // as a new drawing block, or null when there are none.
+    virtual CBaustein* TakeTracedOutlines() { return nullptr; }
+
+    // ---- template pictures (EditViewBild.cpp)
+    // The template picture the picture commands work on: the only one of
+    // the list, else in block mode at level 1 the one selected block; null
+    // when there is none or it is no picture. ids (when given) receive the
+    // serial ids of the list it was taken from.
+    CBildBaustein* FindeVorlagebild(CDWordArray* ids);
+    // Switches the auxiliary tool mode (the special edit type) over.
+    virtual void SetHilfsModus(int modus);
+    // The scale dialog on the picture and the scaling; (0, 0) when
+    // cancelled or not possible (a transformed picture does not scale).
+    virtual CFloatVect SkaliereVorlagebildDialog();
+    virtual bool SkaliereVorlagebild(double fx, double fy);
+
+    // ---- window paint overlays and shown areas (EditViewUeberlagerung.cpp)
+    // A circle 4 pixels around the point's pixel with the selected pen and
+    // brush, when it is visible in the context.
+    void DrawPunktMarke(CDC* dc, CPoint punkt);
+    // The start (ende false) or end mark of a line being taken over; null
+    // clears it.
+    void SetPunktMarke(bool ende, const CFloatVect* punkt);
+    // The current stitch, the marked blocks or the caret by the mode, else
+    // the client rectangle.
+    void GetVisibleRect(CRect* rect) override;
+    // The window paint's overlays after the bitmap: stitch marks, start
+    // and end marks, the edited drawing line, point marks, the tool.
+    void ZeichneUeberlagerungen(CDC* dc);
+    // Hint 1 in the stitch-data and reference-point modes with the start
+    // and end marks on: whether editing the block's first or last stitch
+    // moves a mark, so that the whole bitmap is drawn again.
+    bool BewegtStartEndMarke(CBaustein* block);
+    // The stitch-out simulation's buttons (1179 to 1191): claimed and
+    // enabled, doing nothing here.
+    void OnSimulationsKnopf(UINT nID);
+    void OnUpdateSimulationsKnopf(CCmdUI* pCmdUI);
+    // WM_IME_CHAR: a double-byte character goes to the tool, a single byte
+    // to the default handling.
+    LRESULT OnImeChar(WPARAM wParam, LPARAM lParam);
+    // The picture export's realistic rendering with the "Verimo" settings
+    // of the profile (EditViewRealistisch.cpp); nothing for an empty design
+    // or without the renderer the program installs.
+    void RenderDIB(CDC* dc, POINT viewportOrg, SIZE viewportExt, POINT windowOrg,
+                   SIZE windowExt) override;
+    static void SetRealistischerRendererFabrik(RealistischerRendererFabrik fabrik);
+    // The cross-hair cursor; null until the program installs its maker.
+    static void SetFadenkreuzFabrik(FadenkreuzFabrik fabrik);
+    CFadenkreuzObjekt* GetFadenkreuz() const { return m_pFadenkreuz.get(); }
+    // Draws the cross-hair unless a zoom tool is current (the tools call it).
+    void DrawFadenkreuz(CDC* dc);
+    // The cross-hair's tool: none while a stitch-out plays, 33040 while
+    // measuring lengths, else the current tool command.
+    void MeldeFadenkreuzWerkzeug();
+    // Tells the main frame whether this mode shows the stitch list.
+    void MeldeStichliste();
+    // The hint timer's end: the stitch list shows the input context's
+    // stitches again, the frame's bars are repainted.
+    void AktualisiereStichliste();
+
+private:
+    // Made at construction with the cross-hair option taken over.
+    void ErzeugeFadenkreuz();
+    std::unique_ptr<CFadenkreuzObjekt> m_pFadenkreuz;
+
+public:
+
+protected:
+    CEdit_View();
+    BOOL IsModus(int toolCmd, bool underlying) const;
+    // The mode commands (32835-32838, 32989) and their update.
+    void OnModusBefehl(UINT nID);
+    void OnUpdateModusBefehl(CCmdUI* pCmdUI);
+    // Length measuring (33040) on and off.
+    void OnLaengenmessung();
+    void OnUpdateLaengenmessung(CCmdUI* pCmdUI);
+    // 33074: the parameter bar of the current mode is shown.
+    void OnParaBarAktualisieren();
+    // Escape (3): the tool cancels, then a zoom tool gives way to its mode.
+    void OnEscape();
+    // ---- keys and timers (EditViewTasten.cpp)
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnTimer(UINT_PTR nIDEvent);
+    // Delete (32852): the tool's delete.
+    void OnLoeschen();
+    // Shift or Ctrl changed: the tool's cursor and the element's feedback.
+    void ModifikatorGeaendert();
+    // The display settings of the active design view, else the program's.
+    void UebernehmeAnzeige();
+    // Gives them back to the program.
+    void SichereAnzeige();
+    LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMausPosition(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    // The fit of a rectangle (design units) into the window, its centre
+    // kept; nothing for an empty rectangle or window.
+    void ZoomAufRechteck(const CRect& rect);
+    void OnAlleBausteine();
+    void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
+    void OnGewaehlteObjekte();
+    void OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI);
+    // Over the bitmap: the marks, the tool's feedback, the film strip's
+    // marks and the stitch-out path; then the top-left point is recorded.
+    void PaintUeberBild(CDC* dc) override;
+    // The design point at the client's top-left corner becomes the origin.
+    void RecordTopLeft();
+    // Start and end marks (32953) on and off.
+    void OnStartEndMarke();
+    void OnUpdateStartEndMarke(CCmdUI* pCmdUI);
+    // Hint 5 with a design's move: the top-left point moves by its offset.
+    void UebernimmHinweisPunkt(const CPoint& offset) override;
+    // Hint 2 without a list: the marked blocks.
+    CObList* GetHinweisAuswahl() override { return &m_Markiert; }
+    // On activation after a drawing-line change made in another view: the
+    // help-line editor drops its working state when its line is no longer
+    // in the drawing.
+    void LoeseVerloreneZeichenlinie();
+
+    // The base display word; bit 0x1 set by the first update.
+    DWORD m_dwAnzeige = 0;
+    int m_nEditLevel = kEbeneBausteine;
+    // The text display command (EditDarstellung).
+    int m_nDarstellung = kDarstellungGefuellt;
+    CRasterEinstellung m_Raster;
+    // Coordinate display: 0x100 shown, 0x200 pale, 0x400 black, 0x1000
+    // line colours, 0x8 before the stitches, 0x40000 start and end points.
+    DWORD m_nKoordAnzeige = 0x1100;
+    // Stitch display: 0x1 shown, 0x2 pale, 0x4 black.
+    int m_nStichAnzeige = 1;
+    BOOL m_bMarkierungen = FALSE;
+    DWORD m_nMarkierungen = 0;
+    BOOL m_bKurvig = FALSE;
+    int m_nReferenzpunkte = 0;
+    BOOL m_bEinstichpunkte = FALSE;
+    BOOL m_bFadenkreuz = TRUE;
+    int m_nParaBarVariante = 1;
+    // One-shot timer refreshing the stitch-list bar; 0 when none.
+    UINT m_nHinweisTimer = 0;
+    int m_nBearbeitungsart = kArtKeine;
+    CBausteinList m_Ergebnislinien;
+    CBausteinList m_TempZeichnung;
+    BYTE m_bStartpunktGesetzt = 0;
+    BYTE m_bEndpunktGesetzt = 0;
+    CFloatVect m_Startpunkt;
+    CFloatVect m_Endpunkt;
+    std::array<CFloatVect, 3> m_Referenzpunkte{};
+    int m_nReferenzpunktAnzahl = 0;
+    BOOL m_bTablettVerwenden = FALSE;
+    int m_nTablettZustand = 0;
+    std::unique_ptr<CTablettObjekt> m_pTablett;
+    BYTE m_bFreihand = 0;
+    BOOL m_bHilfslinienAnzeigen = TRUE;
+    BOOL m_bZeichnungAnzeigen = TRUE;
+    BOOL m_bVorlagebilderAnzeigen = TRUE;
+    BOOL m_bEinfarbig = FALSE;
+    BOOL m_bLeeresMuster = FALSE;
+    BOOL m_bStartEndMarke = FALSE;
+    BOOL m_bAktiv = FALSE;
+
+private:
+    // ---- steps of the drawing pass
+    // Grey field with a black left and top edge over the design rectangle.
+    void DrawMusterflaeche(CDC* dc);
+    void DrawZeichenlinien(CDC* dc);
+    // The design list with the context (and the repeats of the open
+    // repeat window), from the design's start point when it has one or
+    // when asked, and the closing line to the end.
+    void DrawBausteine(CDC* dc, CDarstellungsKontext& kontext, bool mitRapport, bool abStartpunkt);
+    // The renderer for one realistic drawing over the device's clip box,
+    // the context set to draw through it; null without the renderer.
+    std::unique_ptr<CRealistischerRenderer> BereiteRealistischVor(
+        CDC* dc, const VerimoWerte& werte, COLORREF rapportFarbe, POINT viewportOrg,
+        SIZE viewportExt, POINT windowOrg, SIZE windowExt, bool amClipBox,
+        CDarstellungsKontext& kontext);
+    // The rendered picture onto the device; the renderer and the progress
+    // leave the context.
+    void BeendeRealistisch(CDC* dc, CRealistischerRenderer& renderer, CDarstellungsKontext& kontext);
+    // Posts the recalculation when the display needs stitches that are not
+    // calculated (once per pass, never again after a failed one).
+    void FordereBerechnungAn(DWORD flags);
+
+    // ---- steps of the mode switch
+    // The preparation by the new command; false refuses the switch. The
+    // level is the one the new mode works at.
+    bool BereiteModusVor(int toolCmd, int alt, int& level);
+    // Leaving the old mode: block, object and selection carried over.
+    void VerlasseModus(int alt, int neu, int level, bool warStichdaten, CRect& ungueltig);
+    void MerkeTablett(int alt);
+    // The tablet made, prepared when it is used, and given its scale.
+    void ErzeugeTablett();
+    // Back in a mode of stitch input: the tablet on again when it was.
+    void SchalteTablettWiederEin();
+    // The whole stitch order, its errors reported once.
+    void BerechneStickreihenfolge();
+    // Calculates an uncalculated block, its area before and after added.
+    void BerechneWennNoetig(CBaustein* block, CRect& ungueltig);
+    // Resets a transformed block (and the group holding it).
+    void Normiere(CBaustein* block);
+    // The block alone selected, its handles cycled on.
+    void WaehleAus(CBaustein* block);
+    // A data block becomes the element with its first object; any other
+    // block empties the input context.
+    void UebernimmDatenbaustein(CBaustein* block);
+
+    CBausteinList m_Markiert;
+    std::unique_ptr<CEingabeKontext> m_pEingabeKontext;
+    // The measured distance: its base point and its further point.
+    CFloatVect m_LaengenBasis;
+    CFloatVect m_LaengenPunkt;
+    BOOL m_bBerechnungsfehler = FALSE;
+
+    // ---- the help-line editor
+    CHelplineEditor m_HelplineEditor;
+    BOOL m_bEinfuegen = FALSE;
+
+    // ---- selection and layout
+    // Refresh after a change of the marked blocks.
+    void AuswahlGeaendert();
+    // Redraws the design rectangle: by region, or fully when the start or
+    // end mark moved with a block.
+    void ZeichneGeaendert(const CRect& dirty, bool voll);
+    // Whether the block is the first or last of the stitch order while the
+    // start/end mark is shown at the design level.
+    bool BetrifftStartEnde(CBaustein* block);
+    // Sorts, numbers and normalises the stitch order from the count it had
+    // before blocks were appended.
+    void RepariereStickreihenfolge(int vorher);
+    // Steps a handle drag shares: the first marked block with its area, the
+    // tool's feedback taken away (null when there is nothing to drag); and
+    // the redraw of the area before and after.
+    CBaustein* BeginneGriffZug(int handleCode, const CFloatVect& offset, CRect& dirty);
+    void BeendeGriffZug(CBaustein* block, CRect dirty);
+    // Appends the block to the list and, at the design level, its data
+    // blocks to the stitch order.
+    void HaengeAn(CBausteinList* liste, CBaustein* block, bool stichfolge);
+    CBausteinList m_BuchstabenAuswahl;
+    // The drawing-line editor's selection as GetMarkedList hands it out.
+    CBausteinList m_EditorAuswahl;
+
+public:
+    // ---- display and settings commands (EditViewAnzeige.cpp), the
+    // stitch-out window (EditViewStickAblauf.cpp)
+    // The dialogs they open live in the dialogs component, which installs
+    // them; a missing one answers IDCANCEL.
+    struct AnzeigeDialoge {
+        // 808 "Markierungen bei": the three machine options, the mask in and out.
+        INT_PTR (*markierungen)(CWnd* parent, const BYTE optionen[3], DWORD& maske) = nullptr;
+        // 158 "Gittereinstellungen": the grid in and out, the repeat option
+        // (0 head distance, 1 fixed pitch) with its distance (0 for none).
+        INT_PTR (*gitter)(CWnd* parent, EditRaster& raster, int rapportOption,
+                          int32_t rapport) = nullptr;
+        // 159: the help-line positions (0.1 mm) and the show flag in and out.
+        INT_PTR (*hilfslinien)(CWnd* parent, std::vector<int>& horizontal,
+                               std::vector<int>& vertikal, BOOL& anzeigen) = nullptr;
+        // 145 "Linienfarben": the 14 object line colours in and out.
+        INT_PTR (*linienfarben)(CWnd* parent, COLORREF* farben) = nullptr;
+        // 811 "Zeichnungsfarben": help-line colour, active and inactive line,
+        // selected and inactive points, circle centre, in and out.
+        INT_PTR (*zeichnungsfarben)(CWnd* parent, COLORREF* farben) = nullptr;
+        // 847, modeless: the repeat display window of the view in the form
+        // (0 heads, 1 needles); the view owns it.
+        CWnd* (*rapportFenster)(CEdit_View* view, int form) = nullptr;
+        // The open repeat window's values; FALSE when the window is none.
+        BOOL (*rapportWerte)(CWnd* fenster, RapportWerte& werte) = nullptr;
+        // 249 "Verimo Einstellung", modeless, a child of the view, shown;
+        // null when it cannot be made. The view owns it.
+        CWnd* (*verimoFenster)(CEdit_View* view) = nullptr;
+        // The settings the open window holds; FALSE when the window is none.
+        BOOL (*verimoWerte)(CWnd* fenster, VerimoWerte& werte) = nullptr;
+    };
+    static void SetAnzeigeDialoge(const AnzeigeDialoge& dialoge);
+    static const AnzeigeDialoge& GetAnzeigeDialoge();
+    // The open settings window's values; FALSE while it is closed.
+    BOOL GetVerimoWerte(VerimoWerte& werte) const;
+    // The modeless stitch-out window (dialog 198) as the view needs it.
+    class StickAblaufFenster {
+    public:
+        virtual ~StickAblaufFenster() = default;
+        // First and current stitch number of the range shown last; TRUE
+        // when the user took it over.
+        virtual BOOL GetRange(int& start, int& current) const = 0;
+        virtual void Paint(CDC* dc) = 0;
+        virtual BOOL HandleKey(UINT key) = 0;
+        // Shown while its view is active.
+        virtual void Zeige(BOOL /*zeigen*/) {}
+    };
+    // Opens the window for the view (null when it could not).
+    using StickAblaufErzeuger = std::unique_ptr<StickAblaufFenster> (*)(CEdit_View* view);
+    static void SetStickAblaufErzeuger(StickAblaufErzeuger erzeuger);
+    StickAblaufFenster* GetStickAblauf() const { return m_pStickAblauf.get(); }
+    CWnd* GetRapportFenster() const { return m_pRapportFenster.get(); }
+    CWnd* GetVerimoFenster() const { return m_pVerimoFenster.get(); }
+    // The repeat window's values; FALSE (and no repeat) while it is closed.
+    BOOL GetRapportWerte(RapportWerte& werte) const;
+    // The design's extents, widened and moved for the repeats while the
+    // repeat window is open.
+    void GetDesignRect(CRect* rect) override;
+    BOOL IsMarkierungen() const { return m_bMarkierungen; }
+    DWORD GetMarkierungen() const { return m_nMarkierungen; }
+    int GetReferenzpunktAnzeige() const { return m_nReferenzpunkte; }
+    BOOL IsKurvig() const { return m_bKurvig; }
+    BOOL IsEinstichpunkte() const { return m_bEinstichpunkte; }
+    BOOL IsGummibandAnzeigen() const { return m_bGummibandShown != 0 ? TRUE : FALSE; }
+    void SetKoordAnzeige(DWORD wort) { m_nKoordAnzeige = wort; }
+    void SetStichAnzeige(int wort) { m_nStichAnzeige = wort; }
+    void SetMarkierungen(BOOL an, DWORD maske) {
+        m_bMarkierungen = an;
+        m_nMarkierungen = maske;
+    }
+    // The stitch-out window's range taken over: the blocks of the stitch
+    // order shown, hidden or shown in part.
+    void UebernimmStickBereich(int erster, int letzter);
+    void OnKoordAnzeige(UINT nID);
+    void OnUpdateKoordAnzeige(CCmdUI* pCmdUI);
+    void OnStichAnzeige(UINT nID);
+    void OnUpdateStichAnzeige(CCmdUI* pCmdUI);
+    void OnTextAnzeige(UINT nID);
+    void OnUpdateTextAnzeige(CCmdUI* pCmdUI);
+    void OnReferenzpunkte(UINT nID);
+    void OnUpdateReferenzpunkte(CCmdUI* pCmdUI);
+    void OnKurvig();
+    void OnUpdateKurvig(CCmdUI* pCmdUI);
+    void OnEinstichpunkte();
+    void OnUpdateEinstichpunkte(CCmdUI* pCmdUI);
+    void OnMarkierungen(UINT nID);
+    void OnUpdateMarkierungen(CCmdUI* pCmdUI);
+    void OnGesamtNeuzeichnen();
+    void OnUpdateGesamtNeuzeichnen(CCmdUI* pCmdUI);
+    void OnGummiband();
+    void OnUpdateGummiband(CCmdUI* pCmdUI);
+    void OnGrossesKreuz();
+    void OnUpdateGrossesKreuz(CCmdUI* pCmdUI);
+    void OnSchnellesEinfuegen();
+    void OnUpdateSchnellesEinfuegen(CCmdUI* pCmdUI);
+    void OnRasterAnzeigen();
+    void OnUpdateRasterAnzeigen(CCmdUI* pCmdUI);
+    void OnRasterEinstellen();
+    void OnHilfslinienAnzeigen();
+    void OnUpdateHilfslinienAnzeigen(CCmdUI* pCmdUI);
+    void OnHilfslinienEinstellen();
+    void OnZeichnungAnzeigen();
+    void OnUpdateZeichnungAnzeigen(CCmdUI* pCmdUI);
+    void OnZeichnungEinfarbig();
+    void OnUpdateZeichnungEinfarbig(CCmdUI* pCmdUI);
+    void OnZeichnungPunkte();
+    void OnUpdateZeichnungPunkte(CCmdUI* pCmdUI);
+    void OnRapportdarstellung();
+    void OnUpdateRapportdarstellung(CCmdUI* pCmdUI);
+    void OnSpeicheroptionen();
+    void OnUpdateSpeicheroptionen(CCmdUI* pCmdUI);
+    void OnKurvenanfang(UINT nID);
+    void OnUpdateKurvenanfang(CCmdUI* pCmdUI);
+    void OnLinienfarben();
+    void OnZeichnungsfarben();
+    void OnStickAblauf();
+    void OnUpdateStickAblauf(CCmdUI* pCmdUI);
+    // 33141: the realistic view's settings window on or off.
+    void OnVerimo();
+    void OnUpdateVerimo(CCmdUI* pCmdUI);
+    // The realistic, repeat and stitch-out windows shown or hidden with
+    // the view's activation.
+    void ZeigeFenster(BOOL zeigen);
+    // The realistic, repeat and stitch-out windows gone with the view, the
+    // tablet stopped.
+    void SchliesseFenster();
+
+private:
+    // Redraws this view alone (its own update with hint 5).
+    void ZeichneSelbstNeu();
+    // Closes the stitch-out window, taking over its range when the user kept it.
+    void SchliesseStickAblauf();
+    void SchliesseRapportFenster();
+    void SchliesseVerimoFenster();
+    // The 104 colours the renderer takes: needles 0-99 and four from 200.
+    void HoleRendererFarben(unsigned long* farben);
+    // The realistic shades into the bitmap's table from entry 10 on while
+    // the settings window is open; -1 when it is closed.
+    int FuelleRealistischePalette(RGBQUAD* table);
+    std::unique_ptr<CWnd> m_pRapportFenster;
+    std::unique_ptr<CWnd> m_pVerimoFenster;
+    std::unique_ptr<StickAblaufFenster> m_pStickAblauf;
+};
+
+// The centring's rank of a block: 4 frame block, 3 data block, 2 a group
+// that is no text, 1 anything else.
+int GetBlockRank(const CBaustein* block);
+
+// ---- a text block's envelope and curve values (EditViewLayout.cpp); each
+// FALSE unless the text is of the kind it works on, and redraws the text's
+// area before and after.
+// Type 7 only: the envelope goes, the size handles come.
+BOOL ClearTextEnvelope(CEdit_View* view, CTextBaustein* text);
+// Any type but 7: the envelope from the library, the reference point kept.
+BOOL ApplyTextEnvelopeKeepRef(CEdit_View* view, CTextBaustein* text, const char* envelope,
+                              const char* library);
+// Type 7: another envelope from the library.
+BOOL ApplyTextEnvelope(CEdit_View* view, CTextBaustein* text, const char* envelope,
+                       const char* library);
+// A text on a help line (type 2): kind 0 its start angle, 1 the middle, 2
+// the end angle (degrees).
+BOOL SetTextCircleAngle(CEdit_View* view, CTextBaustein* text, int kind, double value);
+// A text on a help line: its distance from the curve (mm).
+BOOL SetTextCurveDistance(CEdit_View* view, CTextBaustein* text, double value);

@@ -1,0 +1,492 @@
+// The design view's edit modes: the mode queries, the special edit types,
+// the switch between modes with what it carries over, and the mode
+// commands.
+
+#include "document/ansicht/edit/EditView.h"
+
+#include "document/EditDoc.h"
+#include "document/ansicht/basis/MausWerkzeug.h"
+#include "model/EingabeKontext.h"
+#include "model/blocks/text/TextController.h"
+#include "model/blocks/Baustein.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "parameters/ProgramFolders.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/app/CmdUI.h"
+
+namespace {
+
+constexpr UINT kTextTimerMs = 400;
+constexpr int kSelektionZyklus = -2;
+const char* const kBerechnungsFehler =
+    "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt";
+
+CEdit_View::ParaBarMelder g_ParaBarMelder = nullptr;
+
+bool IsZoom(int cmd) {
+    return cmd == kWerkzeugZoomBox || cmd == kWerkzeugZoom;
+}
+
+bool IsStichOderKoordinaten(int cmd) {
+    return cmd == kWerkzeugStich || cmd == kWerkzeugKoordinaten;
+}
+
+bool IsTextBaustein(const CBaustein* block) {
+    const short typ = block->GetTyp();
+    return typ == kTypTextLeer || typ == kTypTextAufLinie;
+}
+
+}  // namespace
+
+BOOL CEdit_View::IsModus(int toolCmd, bool underlying) const {
+    const int cmd = m_nToolCmd;
+    if (underlying && IsZoom(cmd)) {
+        return m_nToolVorZoom == toolCmd;
+    }
+    return cmd == toolCmd;
+}
+
+BOOL CEdit_View::IsStichModus() const {
+    return IsModus(kWerkzeugStich, false);
+}
+
+BOOL CEdit_View::IsKoordinatenModus() const {
+    return IsModus(kWerkzeugKoordinaten, false);
+}
+
+UndoToolState CEdit_View::GetAnsichtZustand() const {
+    return UndoToolState{m_nToolCmd, m_nEditLevel};
+}
+
+BOOL CEdit_View::SetAnsichtZustand(const UndoToolState* state) {
+    if (state == nullptr || state->toolCmd == 0) {
+        return FALSE;
+    }
+    SwitchEditMode(state->toolCmd, state->editLevel);
+    return TRUE;
+}
+
+void CEdit_View::SetToolCmd(int commandId) {
+    SwitchEditMode(commandId, m_nEditLevel);
+}
+
+CMausWerkzeug* CEdit_View::GetCurrentTool() {
+    // While the stitch-out window plays, the mouse edits nothing: a zoom
+    // laid over the view still zooms, else the default tool answers.
+    if (m_pStickAblauf) {
+        return IsZoom(m_nToolCmd) ? CVuqView::GetCurrentTool() : FindMausWerkzeug(0);
+    }
+    switch (m_nBearbeitungsart) {
+    case kArtVektorisieren:
+        return FindMausWerkzeug(kWerkzeugVektorisieren);
+    case kArtLinieVerwenden:
+        return FindMausWerkzeug(kWerkzeugLinieVerwenden);
+    case kArtLaengenmessung:
+        return IsZoom(m_nToolCmd) ? CVuqView::GetCurrentTool()
+                                  : FindMausWerkzeug(kWerkzeugLaengenmessung);
+    default:
+        return CVuqView::GetCurrentTool();
+    }
+}
+
+int CEdit_View::GetEditLevel() const {
+    return m_nEditLevel;
+}
+
+BOOL CEdit_View::GetLaengenmessung(CFloatVect* strecke) const {
+    if (strecke != nullptr && m_nBearbeitungsart != kArtKeine) {
+        *strecke = m_LaengenBasis - m_LaengenPunkt;
+    }
+    return m_nBearbeitungsart == kArtLaengenmessung;
+}
+
+void CEdit_View::SetBearbeitungsart(int art) {
+    if (art == m_nBearbeitungsart) {
+        return;
+    }
+    if (m_nBearbeitungsart == kArtVektorisieren || m_nBearbeitungsart == kArtLinieVerwenden) {
+        // The lines traced or picked for the old type are of no use to the new.
+        m_Ergebnislinien.DeleteAll();
+        if (m_nBearbeitungsart == kArtLinieVerwenden) {
+            m_TempZeichnung.DeleteAll();
+        }
+        InvalidateView();
+    }
+    if (m_nBearbeitungsart == kArtKeine && IsTextModus(false)) {
+        KillTimerA();
+    }
+    m_nBearbeitungsart = art;
+    if (art == kArtVektorisieren || art == kArtLinieVerwenden) {
+        m_Ergebnislinien.DeleteAll();
+        m_Startpunkt = m_Endpunkt = CFloatVect();
+        m_bStartpunktGesetzt = m_bEndpunktGesetzt = 0;
+    }
+    if (art == kArtLaengenmessung) {
+        // Measuring starts at the centre of what the window shows.
+        CRect sichtbar;
+        GetVisibleRect(&sichtbar);
+        sichtbar.NormalizeRect();
+        m_LaengenBasis = CFloatVect(float(sichtbar.left + sichtbar.Width() / 2),
+                                    float(sichtbar.top + sichtbar.Height() / 2));
+        m_LaengenPunkt = m_LaengenBasis;
+        m_bHilfslinienAnzeigen = TRUE;
+    }
+    if (art == kArtKeine && IsTextModus(false) && m_hWnd != nullptr) {
+        StartTimerA(kTextTimerMs);
+    }
+    MeldeFadenkreuzWerkzeug();
+    InvalidateView();
+}
+
+// ---- the mode switch -----------------------------------------------------
+
+void CEdit_View::SwitchEditMode(int toolCmd, int level) {
+    const int alt = m_nToolCmd;
+    if (toolCmd == alt || toolCmd == 0) {
+        m_nEditLevel = level;
+        MeldeStichliste();
+        return;
+    }
+    CRect ungueltig;
+    ungueltig.SetRectEmpty();
+    if (toolCmd != kWerkzeugZoomBox && alt != kWerkzeugZoomBox) {
+        SetBearbeitungsart(kArtKeine);
+    }
+    if (!BereiteModusVor(toolCmd, alt, level)) {
+        return;
+    }
+    if (IsZoom(toolCmd)) {
+        return;
+    }
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if (kontext == nullptr) {
+        // A view without an input context has nothing to carry over.
+        CVuqView::SetToolCmd(toolCmd);
+        m_nEditLevel = level;
+        return;
+    }
+    const bool warStichdaten = kontext->m_nStichModus != 0;
+    kontext->m_nStichModus = toolCmd == kWerkzeugStich ? 1 : 0;
+    kontext->CheckElement(FALSE);
+
+    VerlasseModus(alt, toolCmd, level, warStichdaten, ungueltig);
+
+    const bool neuZeichnen =
+        (toolCmd == kWerkzeugKoordinaten && alt != kWerkzeugKoordinaten) || alt == kWerkzeugKoordinaten ||
+        (m_nDarstellung != kDarstellungStiche &&
+         ((toolCmd == kWerkzeugStich && (alt == kWerkzeugBaustein || alt == kWerkzeugText)) ||
+          ((toolCmd == kWerkzeugBaustein || toolCmd == kWerkzeugText) && alt == kWerkzeugStich)));
+    if (neuZeichnen) {
+        OnUpdate(this, kHinweisAusdehnung, nullptr);
+    }
+    if (!ungueltig.IsRectEmpty()) {
+        BroadcastUpdateRect(ungueltig);
+    }
+    CVuqView::SetToolCmd(toolCmd);
+    m_nEditLevel = level;
+    MeldeFadenkreuzWerkzeug();
+    if (toolCmd == kWerkzeugText) {
+        // The caret finds its text, line and letter again.
+        if (CTextController* text = GetTextController()) {
+            text->Resync(false);
+        }
+        if (m_hWnd != nullptr) {
+            StartTimerA(kTextTimerMs);
+        }
+    } else {
+        KillTimerA();
+    }
+    if (toolCmd == kWerkzeugStich) {
+        kontext->m_nStichModus = 1;
+        kontext->SetEingabeArt(kEingabeManuell);
+    }
+    MeldeStichliste();
+    InvalidateView();
+}
+
+void CEdit_View::MeldeStichliste() {
+    if (const RahmenMelder& melder = GetRahmenMelder(); melder.stichliste != nullptr) {
+        melder.stichliste(this, IsStichModus(true) || IsKoordinatenModus(true));
+    }
+}
+
+bool CEdit_View::BereiteModusVor(int toolCmd, int alt, int& level) {
+    switch (toolCmd) {
+    case kWerkzeugZoomBox:
+    case kWerkzeugZoom:
+        MerkeTablett(alt);
+        m_nToolVorZoom = IsZoom(alt) ? m_nToolVorZoom : alt;
+        CVuqView::SetToolCmd(toolCmd);
+        KillTimerA();
+        return true;
+    case kWerkzeugText:
+        if (GetPfad(kPfadSchriften).IsEmpty()) {
+            // Without fonts there is nothing to write texts with.
+            return false;
+        }
+        MerkeTablett(alt);
+        return true;
+    case kWerkzeugBaustein:
+        MerkeTablett(alt);
+        return true;
+    case kWerkzeugKoordinaten:
+        GetHelplineEditor().Clear();
+        [[fallthrough]];
+    case kWerkzeugStich: {
+        // Back from a zoom tool laid over stitch data nothing is recalculated.
+        const int darunter = IsZoom(alt) ? m_nToolVorZoom : alt;
+        if (!IsStichOderKoordinaten(alt)) {
+            SchalteTablettWiederEin();
+        }
+        if (!IsStichOderKoordinaten(darunter)) {
+            BerechneStickreihenfolge();
+        }
+        CEingabeKontext* kontext = GetEingabeKontext();
+        if (alt == kWerkzeugKoordinaten && kontext != nullptr &&
+            kontext->GetEingabeArtFeld() != kEingabeManuell) {
+            kontext->SetEingabeArt(kEingabeManuell);
+        }
+        level = kEbeneBausteine;
+        return true;
+    }
+    case kWerkzeugZeichnung: {
+        CHelplineEditor& editor = GetHelplineEditor();
+        (void)editor;
+        CBausteinList* zeichnung = GetZeichnung();
+        if (!m_bZeichnungAnzeigen && zeichnung != nullptr && !zeichnung->IsEmpty()) {
+            OnUpdate(this, kHinweisAusdehnung, nullptr);
+        }
+        m_bZeichnungAnzeigen = TRUE;
+        level = kEbeneZeichnung;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void CEdit_View::BerechneStickreihenfolge() {
+    CBausteinList* liste = GetStickreihenfolge();
+    if (liste == nullptr) {
+        return;
+    }
+    // Every block the stitch data show, plain blocks as much as letters.
+    liste->CalcStitches(0, nullptr, nullptr);
+    if (liste->CountCalcErrors() > 0) {
+        AfxMessageBox(kBerechnungsFehler, MB_OK | MB_ICONEXCLAMATION);
+        liste->ClearCalcErrors();
+    }
+}
+
+void CEdit_View::BerechneWennNoetig(CBaustein* block, CRect& ungueltig) {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if (block == nullptr || block->IsCalculated(kontext)) {
+        return;
+    }
+    CRect r;
+    GetMarkRect(&r, block);
+    ungueltig.UnionRect(&ungueltig, &r);
+    block->Calculate(kontext);
+    GetMarkRect(&r, block);
+    ungueltig.UnionRect(&ungueltig, &r);
+    if (CEdit_Doc* doc = GetEditDoc()) {
+        doc->SetModifiedFlag(TRUE);
+    }
+}
+
+void CEdit_View::Normiere(CBaustein* block) {
+    if (block == nullptr || !block->IsModified()) {
+        return;
+    }
+    block->ResetTransform();
+    CBausteinList* bausteine = GetBausteine();
+    if (bausteine == nullptr) {
+        return;
+    }
+    // A member of a group: the group's extent follows its member.
+    CBaustein* oben = bausteine->FindTopLevel(block);
+    if (oben != nullptr && oben != block) {
+        oben->RecalcExtents();
+        oben->ResetTransform();
+    }
+}
+
+void CEdit_View::WaehleAus(CBaustein* block) {
+    SelectBaustein(block, false);
+    block->CycleSelection(kSelektionZyklus);
+}
+
+void CEdit_View::UebernimmDatenbaustein(CBaustein* block) {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if (auto* daten = dynamic_cast<CDatenBaustein*>(block)) {
+        kontext->SetElement(daten);
+        daten->SelectFirstObject(kontext);
+    } else {
+        kontext->Reset(1);
+    }
+}
+
+void CEdit_View::VerlasseModus(int alt, int neu, int level, bool warStichdaten, CRect& ungueltig) {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    CBausteinList* bausteine = GetBausteine();
+    CDatenBaustein* block = kontext->GetBlock();
+    switch (alt) {
+    case kWerkzeugBaustein: {
+        if (m_Markiert.IsEmpty()) {
+            break;
+        }
+        auto* erster = static_cast<CBaustein*>(m_Markiert.GetHead());
+        if (IsStichOderKoordinaten(neu) && m_nEditLevel == kEbeneBausteine) {
+            UebernimmDatenbaustein(erster);
+            DeselectBaustein(nullptr);
+        } else if (IsStichOderKoordinaten(neu)) {
+            if (block != nullptr && kontext->GetCurrentObject() != nullptr) {
+                (void)warStichdaten;
+            }
+        } else if (neu == kWerkzeugText) {
+            (void)IsTextBaustein(erster);
+            DeselectBaustein(nullptr);
+        } else if (neu == kWerkzeugZeichnung) {
+            if (m_nEditLevel == kEbeneZeichnung) {
+                GetHelplineEditor().Clear();
+                GetHelplineEditor().SelectList(&m_Markiert, false);
+            }
+            DeselectBaustein(nullptr);
+        }
+        break;
+    }
+    case kWerkzeugKoordinaten:
+    case kWerkzeugStich:
+        if (block == nullptr) {
+            break;
+        }
+        if (alt == kWerkzeugKoordinaten && neu != kWerkzeugZeichnung && m_nEditLevel == kEbeneBausteine) {
+            BerechneWennNoetig(block, ungueltig);
+        }
+        if (neu == kWerkzeugBaustein) {
+            if (level == kEbeneBausteine) {
+                Normiere(block);
+                DeselectBaustein(nullptr);
+                if (bausteine != nullptr && bausteine->FindTopLevel(block) == block) {
+                    WaehleAus(block);
+                }
+                kontext->Reset(1);
+            }
+        } else if (neu == kWerkzeugText) {
+            if (block->IsModified()) {
+                block->ResetTransform();
+            }
+            kontext->Reset(1);
+        }
+        break;
+    case kWerkzeugZeichnung: {
+        CHelplineEditor& editor = GetHelplineEditor();
+        editor.Finish(true);
+        if (neu == kWerkzeugBaustein && level == kEbeneBausteine) {
+            Normiere(block);
+            if (block != nullptr) {
+                DeselectBaustein(nullptr);
+                if (bausteine != nullptr && bausteine->FindTopLevel(block) == block) {
+                    WaehleAus(block);
+                }
+                kontext->Reset(1);
+            } else if (bausteine != nullptr && bausteine->GetCount() == 1) {
+                WaehleAus(static_cast<CBaustein*>(bausteine->GetHead()));
+            }
+        } else if (neu != kWerkzeugBaustein && !IsStichOderKoordinaten(neu)) {
+            if (block != nullptr && kontext->GetCurrentObject() != nullptr) {
+                BerechneWennNoetig(block, ungueltig);
+            } else {
+                Normiere(block);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- the mode commands -----------------------------------------------------
+
+void CEdit_View::OnModusBefehl(UINT nID) {
+    const int cmd = int(nID);
+    if (IsZoom(m_nToolCmd) && cmd != m_nToolVorZoom) {
+        SetToolCmd(m_nToolVorZoom);
+    }
+    if (m_nEditLevel == kEbeneVorlagebilder || (m_nEditLevel == kEbeneZeichnung && cmd != kWerkzeugZeichnung)) {
+        if (cmd != kWerkzeugKoordinaten) {
+            CRect ungueltig;
+            ungueltig.SetRectEmpty();
+            CEingabeKontext* kontext = GetEingabeKontext();
+            if (kontext != nullptr && kontext->GetBlock() != nullptr && kontext->GetCurrentObject() != nullptr) {
+                BerechneWennNoetig(kontext->GetBlock(), ungueltig);
+            } else if (kontext != nullptr) {
+                Normiere(kontext->GetBlock());
+            }
+            if (!ungueltig.IsRectEmpty()) {
+                BroadcastUpdateRect(ungueltig);
+            }
+        }
+        DeselectBaustein(nullptr);
+        InvalidateView();
+        if (CMausWerkzeug* tool = GetCurrentTool()) {
+            tool->Cancel(this);
+        }
+    }
+    if (cmd != kWerkzeugZeichnung) {
+        m_nEditLevel = kEbeneBausteine;
+    }
+    SetToolCmd(cmd);
+    if (cmd == kWerkzeugZeichnung) {
+        m_nEditLevel = kEbeneZeichnung;
+    }
+}
+
+void CEdit_View::OnUpdateModusBefehl(CCmdUI* pCmdUI) {
+    const int cmd = int(pCmdUI->m_nID);
+    if (cmd == kWerkzeugBaustein && m_nEditLevel != kEbeneBausteine) {
+        pCmdUI->SetRadio(FALSE);
+    } else {
+        pCmdUI->SetRadio(m_nToolCmd == cmd);
+    }
+    pCmdUI->Enable(cmd != kWerkzeugText || !GetPfad(kPfadSchriften).IsEmpty());
+    OnParaBarAktualisieren();
+}
+
+void CEdit_View::SetParaBarMelder(ParaBarMelder melder) {
+    g_ParaBarMelder = melder;
+}
+
+int CEdit_View::GetParaBarModus() {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if ((IsStichModus(false) || IsKoordinatenModus(false)) && kontext != nullptr) {
+        return kontext->GetEingabeArtFeld();
+    }
+    return m_nToolCmd;
+}
+
+void CEdit_View::OnParaBarAktualisieren() {
+    if (g_ParaBarMelder != nullptr) {
+        g_ParaBarMelder(GetParaBarModus(), m_nParaBarVariante);
+    }
+}
+
+void CEdit_View::OnLaengenmessung() {
+    SetBearbeitungsart(m_nBearbeitungsart != kArtLaengenmessung ? kArtLaengenmessung : kArtKeine);
+}
+
+void CEdit_View::OnUpdateLaengenmessung(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_nBearbeitungsart == kArtLaengenmessung);
+}
+
+void CEdit_View::OnEscape() {
+    if (CMausWerkzeug* tool = GetCurrentTool()) {
+        tool->Cancel(this);
+    }
+    if (IsZoom(m_nToolCmd)) {
+        SetToolCmd(m_nToolVorZoom);
+    }
+}
