@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/EditDoc.h"
+#include "document/ansicht/basis/DesignPalette.h"
 #include "document/ansicht/edit/EditView.h"
 #include "model/BitteWartenDlg.h"
 #include "model/DarstellungsKontext.h"
@@ -240,12 +241,7 @@ void CEdit_View::OnDraw(CDC* dc) {
     doc->AktualisiereStartEnde();
     const long long start = Mikrosekunden();
     kontext.m_Zustand = doc->GetAnfangszustand();
-    // The stitch pens name needles by palette index: without the design's
-    // palette they would take the system's standard colours.
-    CPalette palette;
-    doc->CreatePalette(palette);
-    CPalette* altePalette = dc->SelectPalette(&palette, FALSE);
-    dc->RealizePalette();
+    const CDesignPalette palette(dc, *doc);
 
     DrawMusterflaeche(dc);
     const int alterModus = dc->SetBkMode(TRANSPARENT);
@@ -302,7 +298,6 @@ void CEdit_View::OnDraw(CDC* dc) {
 
     dc->SetBkColor(alterHintergrund);
     dc->SetBkMode(alterModus);
-    dc->SelectPalette(altePalette, FALSE);
     const long long t = (Mikrosekunden() - start) / 1000;
     TRACE("%s %d:%02d.%03d min\n\r", "Draw", int(t / 60000), int(t / 1000 % 60), int(t % 1000));
 }

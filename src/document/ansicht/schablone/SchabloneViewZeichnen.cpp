@@ -1,4 +1,5 @@
 #include "document/EditDoc.h"
+#include "document/ansicht/basis/DesignPalette.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/schablone/SchabloneView.h"
 #include "model/BitteWartenDlg.h"
@@ -38,11 +39,7 @@ void CSchabloneView::OnDraw(CDC* dc) {
         !liste->IsCalculated() && m_hWnd != nullptr) {
         PostMessage(kMsgSticheBerechnen, 1, 0);
     }
-    // The stitches take their needle's entry of the document's palette.
-    CPalette palette;
-    doc->CreatePalette(palette);
-    CPalette* altePalette = dc->SelectPalette(&palette, FALSE);
-    dc->RealizePalette();
+    const CDesignPalette palette(dc, *doc);
     DrawSeite(dc);
     DrawZellen(dc);
     const int alterModus = dc->SetBkMode(TRANSPARENT);
@@ -65,7 +62,6 @@ void CSchabloneView::OnDraw(CDC* dc) {
                                                       kHilfslinienModus);
         }
     }
-    dc->SelectPalette(altePalette, FALSE);
 }
 
 void CSchabloneView::DrawSeite(CDC* dc) {
