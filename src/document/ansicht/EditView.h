@@ -703,6 +703,8 @@ protected:
     CSize GetScrollAusdehnung() override;
     // The film strip repaints with the rescaled design.
     void NachUmskalieren() override;
+    // While the realistic-display settings window is open.
+    BOOL IsRealistischeAnzeige() const override { return m_pVerimoFenster != nullptr; }
     // Hint 2 without a list: the marked blocks.
     CObList* GetHinweisAuswahl() override { return &m_Markiert; }
     // On activation after a drawing-line change made in another view: the

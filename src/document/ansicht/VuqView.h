@@ -423,6 +423,9 @@ protected:
     void Umskalieren(CObject* hint);
     // What a view does before it rescales; nothing here.
     virtual void VorUmskalieren() {}
+    // Whether the view shows the design realistically: its background is
+    // then the design's own colour whatever the program's colours are.
+    virtual BOOL IsRealistischeAnzeige() const { return FALSE; }
     // The point that came with hint 5: the editing view moves its origin
     // by it, the template view takes it as its origin; ignored here.
     virtual void UebernimmHinweisPunkt(const CPoint& /*punkt*/) {}

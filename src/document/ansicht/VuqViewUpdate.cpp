@@ -150,7 +150,7 @@ void CVuqView::Umskalieren(CObject* hint) {
         UebernimmHinweisPunkt(nullpunkt->offset);
     }
     if (CEdit_Doc* doc = GetEditDoc()) {
-        SetBackgroundColor(doc->GetHintergrundfarbe());
+        SetBackgroundColor(doc->GetHintergrundfarbe(IsRealistischeAnzeige()));
     }
     if (m_hWnd == nullptr) {
         return;

@@ -84,6 +84,16 @@ protected:
         return text;
     }
 
+    // A view in text mode whose controller stands at the letter of the
+    // text's first line with all letters selected.
+    CTextController* TextModus(CTextBaustein* text, CBaustein* letter) {
+        NeueView()->Werkzeug() = kWerkzeugText;
+        CTextController* controller = view->GetTextController();
+        controller->SetCurrent(text, text->GetFirstLine(), letter);
+        controller->SelectAll();
+        return controller;
+    }
+
     CEdit_Doc doc;
     TestEditView* view = nullptr;
 };
@@ -92,10 +102,7 @@ TEST_F(EditViewNachBefehlTest, ACommandDroppingTheCaretsLetterClearsThePositionA
     CBuchstabe* a = nullptr;
     CBuchstabe* b = nullptr;
     CTextBaustein* text = Text(a, b);
-    NeueView()->Werkzeug() = kWerkzeugText;
-    CTextController* controller = view->GetTextController();
-    controller->SetCurrent(text, text->GetFirstLine(), b);
-    controller->SelectAll();
+    CTextController* controller = TextModus(text, b);
     ASSERT_EQ(controller->GetSelectedLetters().size(), 2u);
     // The command took the letter at the caret out of its line.
     text->GetFirstLine()->GetChildren().RemoveAt(text->GetFirstLine()->GetChildren().Find(b));
@@ -112,10 +119,7 @@ TEST_F(EditViewNachBefehlTest, DeletingTheTextBlockClearsTheControllerOnTheNextC
     CBuchstabe* a = nullptr;
     CBuchstabe* b = nullptr;
     CTextBaustein* text = Text(a, b);
-    NeueView()->Werkzeug() = kWerkzeugText;
-    CTextController* controller = view->GetTextController();
-    controller->SetCurrent(text, text->GetFirstLine(), a);
-    controller->SelectAll();
+    CTextController* controller = TextModus(text, a);
     doc.GetBausteine().RemoveAt(doc.GetBausteine().Find(text));
     delete text;
     view->OnAfterCommand();
@@ -129,10 +133,7 @@ TEST_F(EditViewNachBefehlTest, AnIntactTextPositionSurvivesACommand) {
     CBuchstabe* a = nullptr;
     CBuchstabe* b = nullptr;
     CTextBaustein* text = Text(a, b);
-    NeueView()->Werkzeug() = kWerkzeugText;
-    CTextController* controller = view->GetTextController();
-    controller->SetCurrent(text, text->GetFirstLine(), a);
-    controller->SelectAll();
+    CTextController* controller = TextModus(text, a);
     view->OnAfterCommand();
     EXPECT_EQ(controller->GetCurrentText(), text);
     EXPECT_EQ(controller->GetCurrentLetter(), a);
