@@ -52,6 +52,13 @@ void FilmZeigen(CEdit_View* view) {
     }
 }
 
+// A block or the design changed: the strip repaints.
+void FilmNeu() {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->UpdateFilmStrip();
+    }
+}
+
 // A view losing activation lets go of the strip, which stays up while the
 // program is minimised (so that it comes back with it).
 void FilmFreigeben(CEdit_View* view) {
@@ -103,12 +110,14 @@ public:
         rahmen.zerstoert = &AnsichtGeht;
         rahmen.stichliste = &Stichliste;
         rahmen.leisten = &LeistenNeu;
+        rahmen.film = &FilmNeu;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();
         InstallAnzeigeDialoge();
         CVuqView::SetZoomfaktorFrage(&FrageZoomfaktor);
         CVuqView::SetSelectRadiusQuelle(&zoomwerte::GetSelectRadius);
+        CVuqView::SetMaxExtentQuelle(&zoomwerte::GetMaxExtent);
         CEdit_View::SetFadenkreuzFabrik(&ErzeugeFadenkreuzObjekt);
         CEdit_View::SetRealistischerRendererFabrik(&ErzeugeVerimoAusgabe);
         CEdit_View::SetTablettFabrik(&ErzeugeTablettObjekt);
@@ -117,6 +126,7 @@ public:
         CEdit_View::SetTablettFabrik(nullptr);
         CEdit_View::SetRealistischerRendererFabrik(nullptr);
         CEdit_View::SetFadenkreuzFabrik(nullptr);
+        CVuqView::SetMaxExtentQuelle(nullptr);
         CVuqView::SetSelectRadiusQuelle(nullptr);
         CVuqView::SetZoomfaktorFrage(nullptr);
         SetAktiverModusLookup(nullptr);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/anzeige/AnzeigeDialoge.h"
+#include "document/FarbVorgaben.h"
 #include "document/ansicht/edit/RealistischerRenderer.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/CmdUI.h"
@@ -195,6 +196,31 @@ TEST_F(EditViewRealistischTest, TheSettingsWindowDrawsThePassThroughTheRendererW
     g_p = Protokoll();
     Zeichne();
     EXPECT_EQ(g_p.erzeugt, 0) << "closed, the pass draws plainly";
+}
+
+// The program's standard colours with their own display background.
+class Standardfarben : public CFarbVorgaben {
+public:
+    BOOL UseStandardfarben() const override { return TRUE; }
+    COLORREF GetAnzeigeHintergrund() const override { return RGB(200, 200, 200); }
+};
+
+TEST_F(EditViewRealistischTest, WhileTheSettingsWindowIsOpenTheBackgroundIsTheDesignsOwn) {
+    Standardfarben standard;
+    SetFarbVorgaben(&standard);
+    struct Zurueck {
+        ~Zurueck() { SetFarbVorgaben(nullptr); }
+    } zurueck;
+    const COLORREF stoff = RGB(10, 120, 30);
+    doc.SetFarben(&stoff, 0, 1);
+    ASSERT_EQ(doc.GetHintergrundfarbe(FALSE), RGB(200, 200, 200));
+    view->OnUpdate(nullptr, 5, nullptr);
+    EXPECT_EQ(view->GetBackgroundColor(), RGB(200, 200, 200));
+    Befehl(kCmdVerimo);
+    ASSERT_NE(view->GetVerimoFenster(), nullptr);
+    EXPECT_EQ(view->GetBackgroundColor(), stoff);
+    Befehl(kCmdVerimo);
+    EXPECT_EQ(view->GetBackgroundColor(), RGB(200, 200, 200));
 }
 
 TEST_F(EditViewRealistischTest, AnEmptyDesignHasNoRealisticViewAndTheStitchOutWindowExcludesIt) {

@@ -1,5 +1,6 @@
 // The design view's digitizer tablet through a recording tablet: prepared
-// only when the settings use it, its scale from the settings, switched off
+// and opened only when the settings use it, its scale from the settings,
+// on top while the view is active, switched off
 // when a stitch-input mode is left and on again only when it was on, and
 // stopped with the window.
 
@@ -80,8 +81,8 @@ TEST_F(EditViewTablettTest, TheTabletIsPreparedOnlyWhenUsedAndTakesItsScaleFromT
     };
     const std::vector<Fall> faelle = {
         {0, "", {}},
-        {1, "", {"Init"}},
-        {1, "2.5", {"Init", "Scale " + std::to_string(2.5)}},
+        {1, "", {"Init", "Open 1"}},
+        {1, "2.5", {"Init", "Scale " + std::to_string(2.5), "Open 1"}},
         {0, "0.75", {"Scale " + std::to_string(0.75)}},
     };
     for (const Fall& fall : faelle) {
@@ -130,6 +131,25 @@ TEST_F(EditViewTablettTest, AViewNotUsingTheTabletNeverSwitchesIt) {
     view->SetToolCmd(kWerkzeugStich);
     view->SetToolCmd(kWerkzeugBaustein);
     view->SetToolCmd(kWerkzeugStich);
+    EXPECT_TRUE(g_protokoll.empty());
+}
+
+TEST_F(EditViewTablettTest, ActivationPutsTheTabletContextOnTopAndDeactivationBelow) {
+    NeueView(1, "");
+    g_protokoll.clear();
+    view->OnActivateView(TRUE, view, nullptr);
+    // A second activation runs nothing again.
+    view->OnActivateView(TRUE, view, nullptr);
+    view->OnActivateView(FALSE, nullptr, view);
+    EXPECT_EQ(g_protokoll, (std::vector<std::string>{"Overlap 1", "Overlap 0"}));
+}
+
+TEST_F(EditViewTablettTest, WithoutATabletActivationTouchesNone) {
+    CEdit_View::SetTablettFabrik(nullptr);
+    NeueView(1, "");
+    EXPECT_EQ(view->GetTablett(), nullptr);
+    view->OnActivateView(TRUE, view, nullptr);
+    view->OnActivateView(FALSE, nullptr, view);
     EXPECT_TRUE(g_protokoll.empty());
 }
 

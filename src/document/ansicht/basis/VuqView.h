@@ -321,6 +321,12 @@ public:
     // The select radius of hit tests (pixels); 5 without one.
     using SelectRadiusQuelle = int (*)();
     static void SetSelectRadiusQuelle(SelectRadiusQuelle quelle);
+    // The largest design extent (design units) the coordinate range allows
+    // at the maximum zoom; the program installs its source. (0, 0) without
+    // one.
+    using MaxExtentQuelle = void (*)(CSize* out);
+    static void SetMaxExtentQuelle(MaxExtentQuelle quelle);
+    static void GetMaxExtent(CSize* out);
     // 32833: leaving a zoom tool, the typed factor around the client's centre.
     void OnZoomfaktor();
     // Status pane 5: "Z: %5.2f ".
@@ -407,17 +413,26 @@ protected:
     // The area (design units) widened by UpdateRechteck goes to the
     // off-screen bitmap; nothing for (0, 0, 0, 0) or without a window.
     void InvalidateBereich(const CRect& bereich);
-    // The rescale of hint 5 (the hint's object): the view takes the point
-    // of a design's move (UebernimmHinweisPunkt); the document's background
-    // colour; with a window the scroll sizes (the design rectangle at the
-    // zoom, a page half the client, a line a centimetre), the origin
-    // applied again, the whole off-screen bitmap invalidated and the view's
-    // own part (NachUmskalieren).
+    // The rescale of hint 5 (the hint's object): the view's own first step
+    // (VorUmskalieren); the view takes the point of a design's move
+    // (UebernimmHinweisPunkt); the document's background colour; with a
+    // window the scroll sizes (GetScrollAusdehnung at the zoom, a page half
+    // the client, a line a centimetre), the origin applied again, both
+    // rulers redrawn, the whole off-screen bitmap invalidated and the
+    // view's own part (NachUmskalieren).
     void Umskalieren(CObject* hint);
+    // What a view does before it rescales; nothing here.
+    virtual void VorUmskalieren() {}
+    // Whether the view shows the design realistically: its background is
+    // then the design's own colour whatever the program's colours are.
+    virtual BOOL IsRealistischeAnzeige() const { return FALSE; }
     // The point that came with hint 5: the editing view moves its origin
     // by it, the template view takes it as its origin; ignored here.
     virtual void UebernimmHinweisPunkt(const CPoint& /*punkt*/) {}
-    // What a view adds to the rescale (rulers, icon); nothing here.
+    // The design extent the scroll area covers at factor 1: the design
+    // rectangle's size here.
+    virtual CSize GetScrollAusdehnung();
+    // What a view adds to the rescale (film strip, icon); nothing here.
     virtual void NachUmskalieren() {}
 
     double m_fZoom = 1.0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "document/EditDoc.h"
+#include "document/ansicht/basis/EditRahmen.h"
 #include "document/ansicht/basis/VuqView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -16,6 +17,10 @@ namespace {
 
 // Design units per centimetre.
 constexpr double kEinheitenProCm = 100.0;
+// Both rulers (bit 0 horizontal, bit 1 vertical).
+constexpr int kBeideLineale = 3;
+
+CVuqView::MaxExtentQuelle g_MaxExtentQuelle = nullptr;
 
 }  // namespace
 
@@ -122,27 +127,48 @@ void CVuqView::InvalidateBereich(const CRect& bereich) {
     InvalidateDIB(&client);
 }
 
+void CVuqView::SetMaxExtentQuelle(MaxExtentQuelle quelle) {
+    g_MaxExtentQuelle = quelle;
+}
+
+void CVuqView::GetMaxExtent(CSize* out) {
+    *out = CSize(0, 0);
+    if (g_MaxExtentQuelle != nullptr) {
+        g_MaxExtentQuelle(out);
+    }
+}
+
+CSize CVuqView::GetScrollAusdehnung() {
+    CRect design;
+    GetDesignRect(&design);
+    return CSize(std::abs(design.Width()), std::abs(design.Height()));
+}
+
 void CVuqView::Umskalieren(CObject* hint) {
+    VorUmskalieren();
     if (auto* nullpunkt = dynamic_cast<CEdit_Doc::NullpunktHinweis*>(hint)) {
         UebernimmHinweisPunkt(nullpunkt->offset);
     }
     if (CEdit_Doc* doc = GetEditDoc()) {
-        SetBackgroundColor(doc->GetHintergrundfarbe());
+        SetBackgroundColor(doc->GetHintergrundfarbe(IsRealistischeAnzeige()));
     }
     if (m_hWnd == nullptr) {
         return;
     }
-    CRect design;
-    GetDesignRect(&design);
+    const CSize ausdehnung = GetScrollAusdehnung();
     const CSize kalibrierung = GetCalibration();
     const double z = GetZoomFactor();
-    const CSize gesamt(std::max(1, int(kalibrierung.cx * std::abs(design.Width()) * z / kEinheitenProCm)),
-                       std::max(1, int(kalibrierung.cy * std::abs(design.Height()) * z / kEinheitenProCm)));
+    const CSize gesamt(std::max(1, int(kalibrierung.cx * double(ausdehnung.cx) * z / kEinheitenProCm)),
+                       std::max(1, int(kalibrierung.cy * double(ausdehnung.cy) * z / kEinheitenProCm)));
     CRect client;
     GetClientRect(&client);
     SetScrollSizes(MM_TEXT, gesamt, CSize(std::max(1, client.Width() / 2), std::max(1, client.Height() / 2)),
                    kalibrierung);
     SetOrigin(m_ptOrigin);
+    // The rulers' scales follow the zoom and the origin.
+    if (CEditRahmen* rahmen = GetEditRahmen()) {
+        rahmen->InvalidateLineale(kBeideLineale);
+    }
     InvalidateDIB(nullptr);
     NachUmskalieren();
 }

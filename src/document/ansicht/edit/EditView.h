@@ -338,6 +338,8 @@ public:
         void (*stichliste)(CEdit_View* view, bool zeigen) = nullptr;
         // The frame's bars repainted after the stitch list was refreshed.
         void (*leisten)() = nullptr;
+        // The film strip repaints (a block or the design changed).
+        void (*film)() = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();
@@ -689,8 +691,20 @@ protected:
     // Start and end marks (32953) on and off.
     void OnStartEndMarke();
     void OnUpdateStartEndMarke(CCmdUI* pCmdUI);
-    // Hint 5 with a design's move: the top-left point moves by its offset.
+    // Hint 5 in the stitch modes: the edited block's extents are computed
+    // again first, as its stitches may have moved.
+    void VorUmskalieren() override;
+    // Hint 5 with a design's move: the top-left point and the rubber band
+    // move by its offset.
     void UebernimmHinweisPunkt(const CPoint& offset) override;
+    // The scroll area is the largest extent the coordinate range allows,
+    // so that the design area can grow without a new rescale; the design
+    // rectangle without the program's value.
+    CSize GetScrollAusdehnung() override;
+    // The film strip repaints with the rescaled design.
+    void NachUmskalieren() override;
+    // While the realistic-display settings window is open.
+    BOOL IsRealistischeAnzeige() const override { return m_pVerimoFenster != nullptr; }
     // Hint 2 without a list: the marked blocks.
     CObList* GetHinweisAuswahl() override { return &m_Markiert; }
     // On activation after a drawing-line change made in another view: the

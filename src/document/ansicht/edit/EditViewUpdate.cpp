@@ -9,6 +9,7 @@
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
+#include "model/gummiband/Gummiband.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
@@ -24,6 +25,13 @@ constexpr UINT kCaretTakt = 400;
 
 // The program's hooks into its main frame.
 CEdit_View::RahmenMelder g_RahmenMelder;
+
+// The film strip shows the blocks: it repaints with every change of them.
+void FilmNeu() {
+    if (g_RahmenMelder.film != nullptr) {
+        g_RahmenMelder.film();
+    }
+}
 
 CRect Vereint(const CRect& a, const CRect& b) {
     if (a.IsRectEmpty()) {
@@ -125,21 +133,53 @@ void CEdit_View::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
         auto* block = dynamic_cast<CBaustein*>(pHint);
         if (block != nullptr && BewegtStartEndMarke(block)) {
             InvalidateDIB(nullptr);
+            FilmNeu();
             return;
         }
         break;
     }
     case kHinweisListe:
         InvalidateBereich(BloeckeBereich(dynamic_cast<CBausteinList*>(pHint)));
+        FilmNeu();
         return;
     default:
         break;
     }
     NimmHinweis(lHint, pHint);
+    if (lHint == kHinweisEinBaustein || lHint == kHinweisAuswahl || lHint == kHinweisRechteck) {
+        FilmNeu();
+    }
+}
+
+void CEdit_View::VorUmskalieren() {
+    const int werkzeug = GetAnsichtZustand().toolCmd;
+    if ((werkzeug != kWerkzeugStich && werkzeug != kWerkzeugKoordinaten) || !m_pEingabeKontext) {
+        return;
+    }
+    if (CBaustein* block = m_pEingabeKontext->GetBlock()) {
+        block->RecalcExtents();
+    }
 }
 
 void CEdit_View::UebernimmHinweisPunkt(const CPoint& offset) {
+    // Applied (clamped) with the scroll sizes that follow.
     m_ptOrigin = CPoint(m_ptOrigin.x + offset.x, m_ptOrigin.y + offset.y);
+    if (CGummiband* band = GetGummiband()) {
+        band->MoveBy(CFloatVect(offset.x, offset.y));
+    }
+}
+
+CSize CEdit_View::GetScrollAusdehnung() {
+    CSize extent;
+    GetMaxExtent(&extent);
+    if (extent.cx <= 0 || extent.cy <= 0) {
+        return CVuqView::GetScrollAusdehnung();
+    }
+    return extent;
+}
+
+void CEdit_View::NachUmskalieren() {
+    FilmNeu();
 }
 
 // ---- first update, commands ------------------------------------------------
@@ -167,6 +207,9 @@ void CEdit_View::OnInitialUpdate() {
         }
     }
     OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+    if (m_bTablettVerwenden && m_pTablett) {
+        m_pTablett->Open(this, TRUE);
+    }
     // The main frame shows the parameter bar of the mode the view starts in.
     OnParaBarAktualisieren();
     MeldeFadenkreuzWerkzeug();
@@ -192,6 +235,15 @@ void CEdit_View::OnAfterCommand() {
         if (m_pEingabeKontext) {
             m_pEingabeKontext->CheckElement(FALSE);
         }
+        [[fallthrough]];
+    case kWerkzeugText:
+        // The caret and the selection may name letters the command removed.
+        if (CTextController* text = GetTextController()) {
+            text->Validate();
+        }
+        break;
+    case kWerkzeugZeichnung:
+        GetHelplineEditor().Validate();
         break;
     default:
         break;
@@ -220,6 +272,9 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
             StartTimerA(kCaretTakt);
         }
         InstallMouseHook();
+        if (m_pTablett) {
+            m_pTablett->Overlap(TRUE);
+        }
         if (g_RahmenMelder.aktiviert != nullptr) {
             g_RahmenMelder.aktiviert(this);
         }
@@ -239,6 +294,9 @@ void CEdit_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDe
     Invalidate(TRUE);
     if (GetHookView() == this) {
         RemoveMouseHook();
+    }
+    if (m_pTablett) {
+        m_pTablett->Overlap(FALSE);
     }
     m_bAktiv = FALSE;
 }

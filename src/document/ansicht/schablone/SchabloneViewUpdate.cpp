@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "document/EditDoc.h"
-#include "document/ansicht/basis/EditRahmen.h"
 #include "document/ansicht/schablone/SchabloneView.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
@@ -16,8 +15,6 @@ namespace {
 // A block's mark area grows by a fifth of its size.
 constexpr int kMarkTeiler = 5;
 constexpr int kTextWerkzeug = 32838;
-// Both rulers redrawn.
-constexpr int kBeideLineale = 3;
 
 CSchabloneView::SchablonenQuelle g_SchablonenQuelle = nullptr;
 
@@ -73,9 +70,6 @@ void CSchabloneView::UebernimmHinweisPunkt(const CPoint& origin) {
 }
 
 void CSchabloneView::NachUmskalieren() {
-    if (CEditRahmen* rahmen = GetEditRahmen()) {
-        rahmen->InvalidateLineale(kBeideLineale);
-    }
     SetzeSeitenIcon();
 }
 

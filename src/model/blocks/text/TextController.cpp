@@ -66,14 +66,14 @@ void CTextController::SetCurrent(CTextBaustein* text, CZeile* line, CBaustein* l
     m_nLetterId = CBaustein::GetId(m_pLetter);
 }
 
-bool CTextController::Resync(bool reset) {
+bool CTextController::FindCurrent(CTextBaustein*& text, CZeile*& line, CBaustein*& letter) const {
     // Looked up by id: the pointers may name blocks that were deleted.
-    CTextBaustein* text = nullptr;
+    text = nullptr;
     if (m_nTextId != 0 && m_pListe != nullptr) {
         text = dynamic_cast<CTextBaustein*>(m_pListe->FindById(m_nTextId, true));
     }
-    CZeile* line = text != nullptr && m_nLineId != 0 ? text->FindLineById(m_nLineId) : nullptr;
-    CBaustein* letter = nullptr;
+    line = text != nullptr && m_nLineId != 0 ? text->FindLineById(m_nLineId) : nullptr;
+    letter = nullptr;
     if (line != nullptr && m_nLetterId != 0) {
         for (POSITION pos = line->GetChildren().GetHeadPosition(); pos != nullptr;) {
             CBaustein* c = line->GetChildren().GetNextBaustein(pos);
@@ -83,8 +83,15 @@ bool CTextController::Resync(bool reset) {
             }
         }
     }
-    const bool kept = (text != nullptr) == (m_nTextId != 0) && (line != nullptr) == (m_nLineId != 0) &&
-                      (letter != nullptr) == (m_nLetterId != 0);
+    return (text != nullptr) == (m_nTextId != 0) && (line != nullptr) == (m_nLineId != 0) &&
+           (letter != nullptr) == (m_nLetterId != 0);
+}
+
+bool CTextController::Resync(bool reset) {
+    CTextBaustein* text = nullptr;
+    CZeile* line = nullptr;
+    CBaustein* letter = nullptr;
+    const bool kept = FindCurrent(text, line, letter);
     SetCurrent(text, line, letter);
     if (reset && text != nullptr) {
         m_CaretPoint = text->GetOrigin();
@@ -94,6 +101,19 @@ bool CTextController::Resync(bool reset) {
     }
     Anzeigen();
     return kept;
+}
+
+void CTextController::Validate() {
+    CTextBaustein* text = nullptr;
+    CZeile* line = nullptr;
+    CBaustein* letter = nullptr;
+    // A position with one part gone is no position: all of it goes.
+    if (FindCurrent(text, line, letter)) {
+        SetCurrent(text, line, letter);
+    } else {
+        SetCurrent(nullptr, nullptr, nullptr);
+    }
+    std::erase_if(m_Auswahl, [this](int id) { return FindLetter(id) == nullptr; });
 }
 
 bool CTextController::LadeSchrift(const CString& name) {

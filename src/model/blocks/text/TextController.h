@@ -154,6 +154,10 @@ public:
     // returns to the block's origin. Then tells the view. Whether all three
     // were kept.
     bool Resync(bool reset);
+    // After a command: the current text, line and letter all become null
+    // when any of them left the design (or its text or line), and selected
+    // letters no longer in the design leave the selection.
+    void Validate();
 
     void SetCurrentFactors(float widthFactor, float heightFactor) {
         m_fWidthRatio = widthFactor;
@@ -363,6 +367,8 @@ private:
     // one; false when nothing would change.
     bool Aendere(const CTextVorlage& neu);
     CBuchstabe* FindLetter(int id) const;
+    // The live blocks of the recorded ids; false when a recorded one is gone.
+    bool FindCurrent(CTextBaustein*& text, CZeile*& line, CBaustein*& letter) const;
 
     CBausteinList* m_pListe = nullptr;
     CBausteinList* m_pStickreihenfolge = nullptr;
