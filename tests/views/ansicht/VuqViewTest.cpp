@@ -4,6 +4,7 @@
 
 #include "AnsichtUmgebung.h"
 
+#include <cmath>
 #include <map>
 #include "document/DesignBloecke.h"
 #include "document/undo/UndoManager.h"
@@ -274,6 +275,44 @@ TEST_F(VuqViewTest, TheMappingPutsTheDesignsTopLeftAtTheScrollOrigin) {
     const CFloatVect weiter = view->ClientToDesign(CFloatVect(40, 40));
     EXPECT_FLOAT_EQ(weiter.x, float(design.left + 100));
     EXPECT_FLOAT_EQ(weiter.y, float(design.bottom - 100));
+    CVuqView::SetCalibration(CSize(0, 0));
+}
+
+TEST_F(VuqViewTest, SetOriginKeepsTheViewInsideTheDesignWhereItFits) {
+    view = NeueView();
+    CVuqView::SetCalibration(CSize(40, 40));
+    CDatenBaustein* gross = design_test::Block(CFloatVect(0, 0), {{10000, 10000}}, 0);
+    doc.GetBausteine().AddTail(gross);
+    doc.GetStichfolgeListe().AddTail(gross);
+    doc.AktualisiereStartEnde();
+    CRect design;
+    view->GetDesignRect(&design);
+    CRect client;
+    view->GetClientRect(&client);
+    // 40 pixels per 10 mm: 2.5 design units per pixel.
+    const int breite = int(std::lround(client.Width() * 2.5));
+    const int hoehe = int(std::lround(client.Height() * 2.5));
+    ASSERT_LT(breite, design.right - design.left);
+    ASSERT_LT(hoehe, design.bottom - design.top);
+    const int x = design.left + 10;
+    const int y = design.bottom - 10;
+    struct Fall {
+        const char* name;
+        CPoint p;
+        CPoint erwartet;
+    };
+    const Fall faelle[] = {
+        {"inside", {x, y}, {x, y}},
+        {"left of the design", {design.left - 500, y}, {design.left, y}},
+        {"right edge past the design's", {design.right - 10, y}, {design.right - breite, y}},
+        {"above the design", {x, design.bottom + 500}, {x, design.bottom}},
+        {"lower edge past the design's", {x, design.top + 10}, {x, design.top + hoehe}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        view->SetOrigin(fall.p);
+        EXPECT_EQ(view->GetOrigin(), fall.erwartet);
+    }
     CVuqView::SetCalibration(CSize(0, 0));
 }
 

@@ -115,12 +115,28 @@ void CVuqView::GetCursorPoint(CPoint* point) {
 void CVuqView::SetOrigin(CPoint origin) {
     CRect design;
     GetDesignRect(&design);
-    origin.x = std::clamp<int>(origin.x, design.left, std::max(design.left, design.right));
-    origin.y = std::clamp<int>(origin.y, std::min(design.top, design.bottom), design.bottom);
-    m_ptOrigin = origin;
     CSize viewport;
     CSize window;
     Ausdehnungen(m_fZoom, GetCalibration(), viewport, window);
+    // The client's size in design units; its height is negative, as design
+    // y grows upward. The view's right and lower edges stay inside the
+    // design where they can; its left and upper edges always do.
+    CRect client;
+    GetClientRect(&client);
+    const int breite =
+        viewport.cx == 0 ? 0 : Gerundet(double(client.Width()) * window.cx / viewport.cx);
+    const int hoehe =
+        viewport.cy == 0 ? 0 : Gerundet(double(client.Height()) * window.cy / viewport.cy);
+    origin.x = std::max<int>(origin.x, design.left);
+    if (origin.x + breite > design.right) {
+        // A view wider than the design keeps its left edge at the design's.
+        origin.x = std::max<int>(design.right - breite, design.left);
+    }
+    if (origin.y + hoehe < design.top) {
+        origin.y = design.top - hoehe;
+    }
+    origin.y = std::min<int>(origin.y, design.bottom);
+    m_ptOrigin = origin;
     ScrollToPosition(CPoint(Gerundet(double(origin.x - design.left) * viewport.cx / window.cx),
                             Gerundet(double(origin.y - design.bottom) * viewport.cy / window.cy)));
 }
