@@ -19,8 +19,11 @@ class QSocketNotifier;
 
 constexpr const char* kStartSperreName = "Ved_Azuruvu8Rurudir";
 constexpr const char* kRahmenKlasse = "Ved_Azuruvu8Rurudir";
-// A copy that does not answer within this time counts as gone.
-constexpr int kInstanzZeitlimitMs = 300;
+// A copy that does not answer within this time counts as gone. The copy
+// answers from its event loop, which a long step or a loaded machine can
+// keep busy for a few seconds; one that answers late is still running, and
+// a second copy must not start beside it.
+constexpr int kInstanzZeitlimitMs = 5000;
 
 // The start lock, held from construction (waiting without limit) until
 // destruction. Without a runtime folder or a lock file nothing is held.

@@ -207,6 +207,23 @@ TEST_F(StartTest, ARunningCopyIsFoundOnlyWhileItsFrameShowsAndIsRestoredWhenMini
     frame->DestroyWindow();
 }
 
+// A copy busy for a second (its event loop not running) is still found.
+TEST_F(StartTest, ACopyThatAnswersLateIsFoundAllTheSame) {
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->CreateEx(0, nullptr, "Erste", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, nullptr, 0));
+    frame->ShowWindow(SW_SHOW);
+    CInstanzServer server;
+    ASSERT_TRUE(server.Oeffne(frame, 1));
+    auto answer = std::async(std::launch::async, [] { return FindeLaufendeInstanz(false); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_TRUE(WaitUntil([&] {
+        return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    }, 3000));
+    EXPECT_TRUE(answer.get());
+    server.Schliesse();
+    frame->DestroyWindow();
+}
+
 TEST_F(StartTest, TheSocketOfACopyThatWentIsRemoved) {
     const std::string stale = (m_runtime / (std::string(kRahmenKlasse) + "-999999")).string();
     SchreibeDatei(stale, "");
@@ -263,6 +280,28 @@ TEST_F(StartTest, ClosingStoresPlacementAndAnAbortedStartStoresNothing) {
     EXPECT_EQ(LeseDatei(m_profil), saved);
 }
 
+// A started copy of the program, its output kept in a file for the
+// failure message.
+class GestartetesProgramm {
+public:
+    GestartetesProgramm(const QProcessEnvironment& env, const std::filesystem::path& log)
+        : m_log(log) {
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(QString::fromStdString(log.string()));
+    }
+    QProcess& Prozess() { return m_process; }
+    std::string Ausgabe() const { return LeseDatei(m_log.string()); }
+
+private:
+    QProcess m_process;
+    std::filesystem::path m_log;
+};
+
+// A start under the sanitizers, beside the other tests on a small machine,
+// can take most of a minute.
+constexpr int kProgrammStartMs = 90000;
+
 TEST_F(StartTest, AStartedProgramShowsItsFrameAndASecondStartEndsSilently) {
     const std::filesystem::path programm = m_folder / "quillet";
     std::error_code error;
@@ -275,26 +314,25 @@ TEST_F(StartTest, AStartedProgramShowsItsFrameAndASecondStartEndsSilently) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString(m_runtime.string()));
-    QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(QString::fromStdString(programm.string()), {});
-    ASSERT_TRUE(first.waitForStarted(5000));
-    EXPECT_TRUE(WaitUntil([] { return FindeLaufendeInstanz(false); }, 30000));
+    GestartetesProgramm first(env, m_root / "erste.log");
+    first.Prozess().start(QString::fromStdString(programm.string()), {});
+    ASSERT_TRUE(first.Prozess().waitForStarted(kProgrammStartMs));
+    ASSERT_TRUE(WaitUntil([] { return FindeLaufendeInstanz(false); }, kProgrammStartMs))
+        << first.Ausgabe();
 
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(QString::fromStdString(programm.string()), {});
-    ASSERT_TRUE(second.waitForFinished(30000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(first.state(), QProcess::Running);
+    GestartetesProgramm second(env, m_root / "zweite.log");
+    second.Prozess().start(QString::fromStdString(programm.string()), {});
+    ASSERT_TRUE(second.Prozess().waitForFinished(kProgrammStartMs)) << second.Ausgabe();
+    EXPECT_EQ(second.Prozess().exitStatus(), QProcess::NormalExit) << second.Ausgabe();
+    EXPECT_EQ(second.Prozess().exitCode(), 0) << second.Ausgabe();
+    EXPECT_EQ(first.Prozess().state(), QProcess::Running) << first.Ausgabe();
     // In this process too: a start while the program runs ends silently.
     EXPECT_EQ(Starte(), nullptr);
     EXPECT_TRUE(m_app->IsStartAborted());
 
-    first.kill();
-    first.waitForFinished(5000);
-    EXPECT_EQ(Profilwert("Version", "PathName"), programm.string());
+    first.Prozess().kill();
+    first.Prozess().waitForFinished(5000);
+    EXPECT_EQ(Profilwert("Version", "PathName"), programm.string()) << first.Ausgabe();
 }
 
 }  // namespace
