@@ -7,18 +7,12 @@
 // it as a window manager does. Offscreen, where no window system can reach
 // the program, a preloaded test aid turns SIGTERM into the same close.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <functional>
 #include <map>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -26,9 +20,8 @@
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "Programmlauf.h"
 #include "XBedienung.h"
-
-extern char** environ;
 
 namespace progtest {
 namespace {
@@ -38,7 +31,6 @@ namespace {
 constexpr int kStartZeitMs = 90000;
 constexpr int kSchrittZeitMs = 30000;
 constexpr int kEndeZeitMs = 60000;
-constexpr int kAbfrageMs = 100;
 
 constexpr uint32_t kXkControlL = 0xFFE3;
 constexpr uint32_t kXkAltL = 0xFFE9;
@@ -61,17 +53,6 @@ constexpr int kGrauQuadrat = 28;
 // A picture counts as still when this many grabs in a row are equal.
 constexpr int kStilleBilder = 5;
 
-bool Warte(const std::function<bool()>& bedingung, int ms) {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!bedingung()) {
-        if (std::chrono::steady_clock::now() > ende) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(kAbfrageMs));
-    }
-    return true;
-}
-
 // The window's picture once this many grabs in a row agree (a null image
 // when it never stands still).
 QImage StillesBild(XBedienung& x, xcb_window_t fenster) {
@@ -87,88 +68,6 @@ QImage StillesBild(XBedienung& x, xcb_window_t fenster) {
         kSchrittZeitMs);
     return gleich + 1 >= kStilleBilder ? letztes : QImage();
 }
-
-// The program as a child process in a process group of its own, which is
-// killed whole when the test ends before the program did.
-class Programmlauf {
-public:
-    ~Programmlauf() {
-        if (m_pid > 0 && !m_status) {
-            ::kill(-m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    // Starts the program in its folder with this process's environment and
-    // the given changes; its output goes to the log file.
-    bool Starte(const std::string& programm, const std::string& ordner,
-                const std::map<std::string, std::string>& umgebung, const std::string& log) {
-        std::vector<std::string> eintraege;
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string eintrag(*e);
-            if (umgebung.count(eintrag.substr(0, eintrag.find('='))) == 0) {
-                eintraege.push_back(eintrag);
-            }
-        }
-        for (const auto& [name, wert] : umgebung) {
-            eintraege.push_back(name + "=" + wert);
-        }
-        std::vector<char*> envp;
-        for (std::string& eintrag : eintraege) {
-            envp.push_back(eintrag.data());
-        }
-        envp.push_back(nullptr);
-        std::string pfad = programm;
-        char* argv[] = {pfad.data(), nullptr};
-        m_log = log;
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            return false;
-        }
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            // Only async-signal-safe calls until the program runs; it dies
-            // with the test rather than outliving it.
-            ::setpgid(0, 0);
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::chdir(ordner.c_str()) != 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) {
-                ::_exit(126);
-            }
-            ::execve(argv[0], argv, envp.data());
-            ::_exit(127);
-        }
-        ::close(fd);
-        if (m_pid > 0) {
-            ::setpgid(m_pid, m_pid);
-        }
-        return m_pid > 0;
-    }
-
-    pid_t GetPid() const { return m_pid; }
-    bool Laeuft() {
-        Pruefe();
-        return m_pid > 0 && !m_status;
-    }
-    // The exit code once the program ended within the time (128 + the
-    // signal when one ended it).
-    std::optional<int> WarteAufEnde(int ms) {
-        Warte([this] { return !Laeuft(); }, ms);
-        return m_status;
-    }
-    std::string Ausgabe() const { return LeseDatei(m_log); }
-
-private:
-    void Pruefe() {
-        int status = 0;
-        if (m_pid > 0 && !m_status && ::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-    }
-
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-    std::string m_log;
-};
 
 class StartProzessTest : public ProgrammUmgebung {
 protected:

@@ -8,9 +8,8 @@
 #include <set>
 #include <thread>
 
-#include <QProcess>
-
 #include "ProgrammUmgebung.h"
+#include "Programmlauf.h"
 #include "app/main/EinzelInstanz.h"
 #include "app/main/MultiExtDocTemplate.h"
 #include "model/blocks/Baustein.h"
@@ -176,9 +175,11 @@ TEST_F(StartTest, NumbersAreWrittenWithAPointUnderAGermanEnvironment) {
 }
 
 // The frame of a copy that runs, answering on its socket; the question is
-// asked from another thread while this one serves it.
-bool FrageAusThread(bool activate) {
+// asked from another thread while this one serves it, after being busy
+// for the given time.
+bool FrageAusThread(bool activate, int busyMs = 0) {
     auto answer = std::async(std::launch::async, [activate] { return FindeLaufendeInstanz(activate); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(busyMs));
     EXPECT_TRUE(WaitUntil([&] {
         return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
     }, 3000));
@@ -214,12 +215,7 @@ TEST_F(StartTest, ACopyThatAnswersLateIsFoundAllTheSame) {
     frame->ShowWindow(SW_SHOW);
     CInstanzServer server;
     ASSERT_TRUE(server.Oeffne(frame, 1));
-    auto answer = std::async(std::launch::async, [] { return FindeLaufendeInstanz(false); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    EXPECT_TRUE(WaitUntil([&] {
-        return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
-    }, 3000));
-    EXPECT_TRUE(answer.get());
+    EXPECT_TRUE(FrageAusThread(false, 1000));
     server.Schliesse();
     frame->DestroyWindow();
 }
@@ -280,24 +276,6 @@ TEST_F(StartTest, ClosingStoresPlacementAndAnAbortedStartStoresNothing) {
     EXPECT_EQ(LeseDatei(m_profil), saved);
 }
 
-// A started copy of the program, its output kept in a file for the
-// failure message.
-class GestartetesProgramm {
-public:
-    GestartetesProgramm(const QProcessEnvironment& env, const std::filesystem::path& log)
-        : m_log(log) {
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.setStandardOutputFile(QString::fromStdString(log.string()));
-    }
-    QProcess& Prozess() { return m_process; }
-    std::string Ausgabe() const { return LeseDatei(m_log.string()); }
-
-private:
-    QProcess m_process;
-    std::filesystem::path m_log;
-};
-
 // A start under the sanitizers, beside the other tests on a small machine,
 // can take most of a minute.
 constexpr int kProgrammStartMs = 90000;
@@ -311,27 +289,27 @@ TEST_F(StartTest, AStartedProgramShowsItsFrameAndASecondStartEndsSilently) {
     }
     ASSERT_FALSE(error) << error.message();
     SchreibeProfil();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(m_runtime.string()));
-    GestartetesProgramm first(env, m_root / "erste.log");
-    first.Prozess().start(QString::fromStdString(programm.string()), {});
-    ASSERT_TRUE(first.Prozess().waitForStarted(kProgrammStartMs));
-    ASSERT_TRUE(WaitUntil([] { return FindeLaufendeInstanz(false); }, kProgrammStartMs))
+    const std::map<std::string, std::string> umgebung = {
+        {"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", m_runtime.string()}};
+    Programmlauf first;
+    ASSERT_TRUE(first.Starte(programm.string(), m_folder.string(), umgebung,
+                             (m_root / "erste.log").string()));
+    ASSERT_TRUE(Warte([] { return FindeLaufendeInstanz(false); }, kProgrammStartMs))
         << first.Ausgabe();
 
-    GestartetesProgramm second(env, m_root / "zweite.log");
-    second.Prozess().start(QString::fromStdString(programm.string()), {});
-    ASSERT_TRUE(second.Prozess().waitForFinished(kProgrammStartMs)) << second.Ausgabe();
-    EXPECT_EQ(second.Prozess().exitStatus(), QProcess::NormalExit) << second.Ausgabe();
-    EXPECT_EQ(second.Prozess().exitCode(), 0) << second.Ausgabe();
-    EXPECT_EQ(first.Prozess().state(), QProcess::Running) << first.Ausgabe();
+    Programmlauf second;
+    ASSERT_TRUE(second.Starte(programm.string(), m_folder.string(), umgebung,
+                              (m_root / "zweite.log").string()));
+    const std::optional<int> code = second.WarteAufEnde(kProgrammStartMs);
+    ASSERT_TRUE(code.has_value()) << second.Ausgabe();
+    EXPECT_EQ(*code, 0) << second.Ausgabe();
+    EXPECT_TRUE(first.Laeuft()) << first.Ausgabe();
     // In this process too: a start while the program runs ends silently.
     EXPECT_EQ(Starte(), nullptr);
     EXPECT_TRUE(m_app->IsStartAborted());
 
-    first.Prozess().kill();
-    first.Prozess().waitForFinished(5000);
+    ::kill(first.GetPid(), SIGKILL);
+    first.WarteAufEnde(5000);
     EXPECT_EQ(Profilwert("Version", "PathName"), programm.string()) << first.Ausgabe();
 }
 
