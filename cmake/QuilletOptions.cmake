@@ -12,8 +12,18 @@ if(QUILLET_SANITIZE)
   target_link_options(quillet_options INTERFACE ${QUILLET_SANITIZER_FLAGS})
 endif()
 
+# Test and benchmark executables set QUILLET_TEST_CODE on themselves: their
+# own sources carry no fuzzing coverage (nothing fuzzes them) and, in the
+# sanitizer tree, are compiled without optimisation, which cuts their
+# compile time far more than their run time; the code they drive keeps its
+# flags.
+set(quillet_is_test_code "$<BOOL:$<TARGET_PROPERTY:QUILLET_TEST_CODE>>")
 if(QUILLET_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # Coverage feedback for the fuzzers must reach the libraries they drive,
   # not only the fuzz targets themselves.
-  target_compile_options(quillet_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_compile_options(quillet_options INTERFACE
+    "$<$<NOT:${quillet_is_test_code}>:-fsanitize=fuzzer-no-link>")
+endif()
+if(QUILLET_SANITIZE)
+  target_compile_options(quillet_options INTERFACE "$<${quillet_is_test_code}:-O0>")
 endif()

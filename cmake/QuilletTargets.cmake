@@ -1,5 +1,22 @@
 include(GenerateExportHeader)
 
+# Unity builds compile a target's sources in batches; the sources listed in
+# UnityAlone.txt (paths from the project root) stay outside the batches.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt quillet_unity_alone REGEX "^[^#]")
+list(TRANSFORM quillet_unity_alone PREPEND "${PROJECT_SOURCE_DIR}/")
+set(QUILLET_UNITY_ALONE ${quillet_unity_alone} CACHE INTERNAL "")
+
+# quillet_keep_unity_alone(TARGET): marks the target's listed sources.
+function(quillet_keep_unity_alone target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(source IN_LIST QUILLET_UNITY_ALONE)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # quillet_add_component(NAME SOURCES ... [LINKS ...])
 # A static, position-independent library with hidden symbols. Components are
 # compiled into the deliverables that need them (geometry into every engine)
@@ -10,6 +27,7 @@ function(quillet_add_component name)
     return()
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  quillet_keep_unity_alone(${name})
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PUBLIC quillet_options ${ARG_LINKS})
@@ -29,6 +47,7 @@ function(quillet_add_deliverable name)
   endforeach()
 
   add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  quillet_keep_unity_alone(${name}_objects)
   set_target_properties(${name}_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name}_objects PUBLIC quillet_options ${ARG_COMPONENTS} ${ARG_LINKS})
@@ -54,22 +73,48 @@ function(quillet_add_deliverable name)
   set_property(GLOBAL APPEND PROPERTY QUILLET_DELIVERABLES ${name})
 endfunction()
 
-# quillet_add_test_suite(FOLDER SOURCES ... LINKS ...)
+# quillet_add_test_suite(FOLDER SOURCES ... LINKS ... [ENVIRONMENT ...] [SHARDS N])
 # One GoogleTest executable per source folder, labelled with the folder.
+# Starting a sanitizer executable costs about half a second, so CTest runs
+# each executable in a few gtest shards (a shard runs every N-th case in one
+# process) rather than one process per case; a failing case is named in the
+# shard's output. SHARDS defaults to one shard per 12 sources, at most 8.
 function(quillet_add_test_suite folder)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
   string(REPLACE "/" "_" target "test_${folder}")
   add_executable(${target} ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES QUILLET_TEST_CODE ON)
+  quillet_keep_unity_alone(${target})
   target_link_libraries(${target} PRIVATE quillet_options ${ARG_LINKS}
     GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     QUILLET_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     QUILLET_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${folder}" ENVIRONMENT "${ARG_ENVIRONMENT}")
+  quillet_register_test_shards(${target} ${folder} "${ARG_SHARDS}" "${ARG_SOURCES}" "${ARG_ENVIRONMENT}")
+endfunction()
+
+# quillet_register_test_shards(TARGET FOLDER SHARDS SOURCES ENVIRONMENT)
+# The CTest entries of one test executable: FOLDER:I/N for each shard I of N.
+function(quillet_register_test_shards target folder shards sources environment)
+  if(NOT shards)
+    list(LENGTH sources source_count)
+    math(EXPR shards "(${source_count} + 11) / 12")
+    if(shards GREATER 8)
+      set(shards 8)
+    endif()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(name "${folder}:${number}/${shards}")
+    add_test(NAME ${name} COMMAND ${target} --gtest_brief=1
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES
+      LABELS "${folder}"
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${environment}")
+  endforeach()
 endfunction()

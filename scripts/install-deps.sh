@@ -3,6 +3,7 @@
 # everything is already there, so repeated runs stay fast.
 set -euo pipefail
 
+# lld links the sanitizer tree far faster than the default linker.
 # xvfb (with xauth for xvfb-run) gives the window pictures a real X
 # display once per run, and the start test drives the program there through
 # libxcb; clang builds the fuzz targets; libclang-rt-14-dev carries its libFuzzer and
@@ -13,7 +14,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libpng-dev zlib1g-dev libjpeg-dev libtiff-dev
   fonts-liberation fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   xvfb xauth libxcb1-dev
 )
 

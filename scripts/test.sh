@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds everything under the sanitizers and runs
-# every test; also builds the optimised configuration with the benchmarks and
-# the fuzz targets, so that neither can rot unnoticed. The fuzz targets are
-# not fuzzed here; the archive fuzzer only replays its seed inputs (valid
-# archives of every array and list class, about a second). The window
-# pictures are also taken under Xvfb (test-output/xvfb).
+# Sets up a Debian 12 machine, builds everything once in one tree under the
+# sanitizers (clang, AddressSanitizer and UndefinedBehaviorSanitizer): the
+# program, the libraries, every test, the benchmarks and the fuzz targets, so
+# that none of them can rot unnoticed, and runs every test. The benchmarks are
+# built, never run here; the fuzz targets are not fuzzed here, only their
+# seed inputs are replayed (about a second). The window pictures are also
+# taken under Xvfb (test-output/xvfb).
 # Exits non-zero when a test or a build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,20 +16,16 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
+# PCH-using compilations are cached only with these sloppiness settings.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+
 bash scripts/install-deps.sh
 cmake --preset asan
 cmake --build --preset asan
 
-# The optimised configuration with the benchmarks and the fuzz targets are
-# only built, never run here; the tests run last, so that their summary is
-# the closing line of the log.
-for preset in release fuzz; do
-  cmake --preset "$preset"
-  cmake --build --preset "$preset"
+for seeds in array_archive picture_file packed_dib; do
+  "build/asan/fuzz/fuzz_$seeds" "build/asan/fuzz/seeds/$seeds"/*
 done
-build/fuzz/fuzz/fuzz_array_archive build/fuzz/fuzz/seeds/array_archive/*
-build/fuzz/fuzz/fuzz_picture_file build/fuzz/fuzz/seeds/picture_file/*
-build/fuzz/fuzz/fuzz_packed_dib build/fuzz/fuzz/seeds/packed_dib/*
 
 # The pictures of the main window, a design window, the stitch parameter
 # sheet, a template page and the progress displays once more in real X

@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Profile.h"
+#include "platform/ui/ModalHook.h"
 
 class DocumentUmgebung : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Several tests share a process: unanswered boxes an earlier test
+        // left recorded are not this test's.
+        ui::TakeModalFailures();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_folder = std::filesystem::temp_directory_path() /
                    ("quillet_document_" + std::to_string(::getpid()) + "_" +

@@ -37,35 +37,36 @@ COLORREF AnimationPixel(int x, int y) {
 }  // namespace
 
 void AddProgressResources() {
-    static const bool added = [] {
-        const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);
-        // No caption of its own: the caller's title goes there.
-        ui::AddDialogResource(program, IDD_PROGRESS,
-                              {"",
-                               WS_POPUP | WS_CAPTION | DS_MODALFRAME,
-                               0,
-                               0,
-                               170,
-                               103,
-                               "MS Sans Serif",
-                               8,
-                               {{IDC_PROGRESS_LABEL, "STATIC", SS_LEFT, "", 7, 7, 120, 12},
-                                {IDC_PROGRESS_ICON, "STATIC", SS_ICON, "", 135, 7, 28, 28},
-                                {IDC_PROGRESS_ANIMATION, "SysAnimate32", ACS_CENTER | ACS_TRANSPARENT, "",
-                                 135, 7, 28, 28},
-                                {IDC_PROGRESS_BAR, PROGRESS_CLASS, WS_BORDER, "", 7, 42, 156, 12},
-                                {IDC_PROGRESS_TIME, "STATIC", SS_LEFT, "", 7, 60, 156, 10},
-                                {IDOK, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Stop", 7, 82, 60, 14},
-                                {IDCANCEL, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "Abbrechen", 103, 82, 60,
-                                 14}}});
-        const std::vector<uint8_t> strip =
-            MakePackedDib24(kAnimationSize * kAnimationFrames, kAnimationSize, AnimationPixel);
-        gdi::AddBitmapResource(program, IDB_PROGRESS_ANIMATION, strip.data(), strip.size());
-        ui::AddAnimationResource(program, IDR_PROGRESS_ANIMATION, IDB_PROGRESS_ANIMATION, kAnimationFrames,
-                                 kAnimationFrameMillis);
-        return true;
-    }();
-    (void)added;
+    // Entered whenever missing, not once per process: a test may have
+    // dropped the templates since.
+    const HINSTANCE program = gdi::ModuleHandle(gdi::kProgramModule);
+    if (ui::FindDialogResource(program, IDD_PROGRESS) != nullptr) {
+        return;
+    }
+    // No caption of its own: the caller's title goes there.
+    ui::AddDialogResource(program, IDD_PROGRESS,
+                          {"",
+                           WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+                           0,
+                           0,
+                           170,
+                           103,
+                           "MS Sans Serif",
+                           8,
+                           {{IDC_PROGRESS_LABEL, "STATIC", SS_LEFT, "", 7, 7, 120, 12},
+                            {IDC_PROGRESS_ICON, "STATIC", SS_ICON, "", 135, 7, 28, 28},
+                            {IDC_PROGRESS_ANIMATION, "SysAnimate32", ACS_CENTER | ACS_TRANSPARENT, "",
+                             135, 7, 28, 28},
+                            {IDC_PROGRESS_BAR, PROGRESS_CLASS, WS_BORDER, "", 7, 42, 156, 12},
+                            {IDC_PROGRESS_TIME, "STATIC", SS_LEFT, "", 7, 60, 156, 10},
+                            {IDOK, "BUTTON", BS_PUSHBUTTON | WS_TABSTOP, "Stop", 7, 82, 60, 14},
+                            {IDCANCEL, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "Abbrechen", 103, 82, 60,
+                             14}}});
+    const std::vector<uint8_t> strip =
+        MakePackedDib24(kAnimationSize * kAnimationFrames, kAnimationSize, AnimationPixel);
+    gdi::AddBitmapResource(program, IDB_PROGRESS_ANIMATION, strip.data(), strip.size());
+    ui::AddAnimationResource(program, IDR_PROGRESS_ANIMATION, IDB_PROGRESS_ANIMATION, kAnimationFrames,
+                             kAnimationFrameMillis);
 }
 
 CString ProgressTimeText(int pos, int lo, int hi, DWORD elapsedMillis) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fuellen/complexfill/CxShapes.h"
@@ -108,11 +110,16 @@ double LaengsteStrecke(const ultest::Form& f, const Fall& fall) {
     return l + 2.0 * p.GetMinStichlaenge() + 8.0;
 }
 
-// No stitch lies in a hole and no line between consecutive stitches crosses
-// one or leaves the outer contour (the line from the fill's start point to
-// the first stitch is where the needle comes from, not part of the area);
-// no line not ending in a jump stitch is longer than allowed; a second call
-// gives the same stitches. Travel between chains used to cross the holes
+// Every case on both shapes: result 1 and status 0, every stitch within the
+// outer contour, at most 30 raster lines per list. No stitch lies in a hole
+// and no line between consecutive stitches crosses one or leaves the outer
+// contour (the line from the fill's start point to the first stitch is
+// where the needle comes from, not part of the area); no line not ending in
+// a jump stitch is longer than allowed. A second call gives the same
+// stitches, also after a fill of the other shape in between. One case a
+// test, so that the costly fills spread over the test processes.
+//
+// Travel between chains used to cross the holes
 // where no corner walk reached the next chain's head, and a prepared path
 // whose run placed nothing was one stitch straight to its end; after a
 // centred travel the underlay step's stitch to the next start corner was
@@ -122,35 +129,57 @@ double LaengsteStrecke(const ultest::Form& f, const Fall& fall) {
 // underlay rows read the crossing it had chosen after that crossing's copy
 // was gone (0x2A at 45, under the address sanitizer). The turning area
 // underlay at 45 slanted rows across the holes' bulges (see below).
-TEST(CxOutlineBerechnen, NoLineBetweenStitchesCrossesAHoleOrIsTooLong) {
-    for (const Fall& fall : kFaelle) {
-        for (const ultest::Form& f : ultest::kFormen) {
-            const Ergebnis e = Rechne(f, fall);
-            const std::vector<cxshapes::Loch> l = f.loecher();
-            const double laengste = LaengsteStrecke(f, fall);
-            ASSERT_GT(e.stiche.size(), 2u) << fall.name << " " << f.name;
-            int quer = 0;
-            int lang = 0;
-            for (size_t i = 1; i < e.stiche.size(); ++i) {
-                const CFloatVect a = e.stiche[i - 1];
-                const CFloatVect b = e.stiche[i];
-                EXPECT_TRUE(cxshapes::ImGebiet(b, f.w, f.h, l, 1.0))
-                    << fall.name << " " << f.name << " " << i;
-                if (i >= 2 && !cxshapes::StreckeImGebiet(a, b, f.w, f.h, l, 1.0) &&
-                    quer++ < 5) {
-                    ADD_FAILURE() << fall.name << " " << f.name << " " << i << ": (" << a.x << ", "
-                                  << a.y << ") to (" << b.x << ", " << b.y << ") crosses a hole";
-                }
-                if (i >= 2 && (e.arten[i] & 0x0800) == 0 &&
-                    (b - a).GetLength() > laengste && lang++ < 5) {
-                    ADD_FAILURE() << fall.name << " " << f.name << " " << i << ": "
-                                  << (b - a).GetLength() << " longer than " << laengste;
-                }
-            }
-            EXPECT_EQ(Rechne(f, fall).stiche, e.stiche) << fall.name << " " << f.name;
+class CxOutlineFaelle : public ::testing::TestWithParam<Fall> {};
+
+void PruefeStrecken(const ultest::Form& f, const Fall& fall, const Ergebnis& e) {
+    const std::vector<cxshapes::Loch> l = f.loecher();
+    const double laengste = LaengsteStrecke(f, fall);
+    ASSERT_GT(e.stiche.size(), 2u) << f.name;
+    int quer = 0;
+    int lang = 0;
+    for (size_t i = 1; i < e.stiche.size(); ++i) {
+        const CFloatVect a = e.stiche[i - 1];
+        const CFloatVect b = e.stiche[i];
+        EXPECT_TRUE(cxshapes::ImGebiet(b, f.w, f.h, l, 1.0)) << f.name << " " << i;
+        if (i >= 2 && !cxshapes::StreckeImGebiet(a, b, f.w, f.h, l, 1.0) && quer++ < 5) {
+            ADD_FAILURE() << f.name << " " << i << ": (" << a.x << ", " << a.y << ") to (" << b.x
+                          << ", " << b.y << ") crosses a hole";
+        }
+        if (i >= 2 && (e.arten[i] & 0x0800) == 0 && (b - a).GetLength() > laengste &&
+            lang++ < 5) {
+            ADD_FAILURE() << f.name << " " << i << ": " << (b - a).GetLength() << " longer than "
+                          << laengste;
         }
     }
 }
+
+TEST_P(CxOutlineFaelle, BothShapesEndToEndInsideWithoutLongLinesAndTheSameOnEveryCall) {
+    const Fall& fall = GetParam();
+    const ultest::Form& klein = ultest::kFormen[0];
+    const ultest::Form& gross = ultest::kFormen[1];
+    const Ergebnis a = Rechne(klein, fall);
+    const Ergebnis b = Rechne(gross, fall);
+    for (const auto& [f, e] : {std::pair{&klein, &a}, std::pair{&gross, &b}}) {
+        EXPECT_EQ(e->result, 1) << f->name;
+        EXPECT_EQ(e->status, 0) << f->name;
+        EXPECT_GT(e->stiche.size(), 1000u) << f->name;
+        EXPECT_EQ(e->ausserhalb, 0) << f->name;
+        EXPECT_LE(e->maxLinien, 30) << f->name;
+        PruefeStrecken(*f, fall, *e);
+    }
+    EXPECT_EQ(Rechne(klein, fall).stiche, a.stiche) << "small after large";
+    EXPECT_EQ(Rechne(gross, fall).stiche, b.stiche) << "large again";
+}
+
+std::string FallName(const ::testing::TestParamInfo<Fall>& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c != 0; ++c) {
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, CxOutlineFaelle, ::testing::ValuesIn(kFaelle), FallName);
 
 // The embedded outline fill of the fixed area underlay joins its areas with
 // one straight stitch and leaves the travel to its caller; taken over as it
@@ -190,24 +219,6 @@ TEST(CxOutlineBerechnen, TheCentredTurningUnderlayHasNoStitchLongerThanATravel) 
             }
         }
         EXPECT_LE(max, laengste) << f.name;
-    }
-}
-
-// Result 1 and status 0, every stitch within the outer contour, at most 30
-// raster lines per list, the same stitches on a second call and after a
-// fill of the other shape in between.
-TEST(CxOutlineBerechnen, BothShapesEndToEndTheSameOnEveryCall) {
-    for (const Fall& fall : kFaelle) {
-        const Ergebnis a = Rechne(ultest::kFormen[0], fall);
-        const Ergebnis b = Rechne(ultest::kFormen[1], fall);
-        for (const Ergebnis* e : {&a, &b}) {
-            EXPECT_EQ(e->result, 1) << fall.name;
-            EXPECT_EQ(e->status, 0) << fall.name;
-            EXPECT_GT(e->stiche.size(), 1000u) << fall.name;
-            EXPECT_EQ(e->ausserhalb, 0) << fall.name;
-            EXPECT_LE(e->maxLinien, 30) << fall.name;
-        }
-        EXPECT_EQ(Rechne(ultest::kFormen[0], fall).stiche, a.stiche) << fall.name;
     }
 }
 

@@ -137,8 +137,10 @@ TEST_F(FlaechenParaSeitenTest, UnderlayAngleAndTurning) {
 TEST_F(FlaechenParaSeitenTest, EveryPageIsPictured) {
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/parameters/sheet";
     QDir().mkpath(ordner);
-    for (const auto& [art, name] : {std::pair{kParaFlaeche, "flaeche"}, std::pair{kParaMehrfach, "mehrfach"},
-                                    std::pair{kParaStepplinie, "stepplinie"}}) {
+    for (const auto& [art, seitenName] : {std::pair{kParaFlaeche, "flaeche"}, std::pair{kParaMehrfach, "mehrfach"},
+                                          std::pair{kParaStepplinie, "stepplinie"}}) {
+        // A lambda may not capture a structured binding (C++20 compilers differ).
+        const char* const name = seitenName;
         CFlaechenParaDlg dlg(IDS_PARAMETER);
         dlg.SetParaSatz(&m_satz);
         dlg.SetElementArt(art);

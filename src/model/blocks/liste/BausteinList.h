@@ -17,6 +17,8 @@
 #include "platform/core/ObList.h"
 #include "platform/core/Rect.h"
 
+#include <utility>
+
 class CBaustein;
 class CDC;
 class CDWordArray;
@@ -80,6 +82,9 @@ public:
     CBaustein* FindTopLevel(CBaustein* block) const;
     int IndexOf(CBaustein* block) const;
     CBaustein* GetAt(int index) const;
+    // On a list that is not const, GetAt(0) must still pick the index form
+    // over the base's position form (0 is also a null position).
+    CBaustein* GetAt(int index) { return std::as_const(*this).GetAt(index); }
     using CObList::GetAt;
     CBaustein* GetNextAfter(CBaustein* block) const;
     CBaustein* GetPrevBefore(CBaustein* block) const;

@@ -293,7 +293,10 @@ TEST_F(Kurven, TooFewOuterPointsReturnToPointEditing) {
 }
 
 TEST_F(Kurven, HandleHitByTheQuarterRule) {
-    const auto [a, b] = Enden(2);  // the vertical curve at x = 50
+    const auto [anfang, ende] = Enden(2);  // the vertical curve at x = 50
+    // A lambda may not capture a structured binding (C++20 compilers differ).
+    const auto a = anfang;
+    const auto b = ende;
     const auto bei = [&](double anteil) {
         const CFloatVect p = a + (b - a) * anteil;
         return CRect(int(p.x) - 2, int(p.y) - 2, int(p.x) + 2, int(p.y) + 2);
