@@ -327,6 +327,11 @@ public:
     // view's bar variant; the program points it at its main frame.
     using ParaBarMelder = void (*)(int mode, int variante);
     static void SetParaBarMelder(ParaBarMelder melder);
+    // The stitch-programming bar refills its stitch-type lists when the
+    // input context asks; the program points this at its main frame's bar.
+    using StichartListenMelder = void (*)(uint16_t command);
+    static void SetStichartListenMelder(StichartListenMelder melder);
+    void RefillStichartListen(uint16_t command) override;
     // The main frame's film strip and stitch list follow the view's
     // activation, deactivation and end; the program points these at its
     // main frame (without them the view reaches no frame).

@@ -23,6 +23,7 @@ const char* const kBerechnungsFehler =
     "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt";
 
 CEdit_View::ParaBarMelder g_ParaBarMelder = nullptr;
+CEdit_View::StichartListenMelder g_StichartListenMelder = nullptr;
 
 bool IsZoom(int cmd) {
     return cmd == kWerkzeugZoomBox || cmd == kWerkzeugZoom;
@@ -457,6 +458,16 @@ void CEdit_View::OnUpdateModusBefehl(CCmdUI* pCmdUI) {
 
 void CEdit_View::SetParaBarMelder(ParaBarMelder melder) {
     g_ParaBarMelder = melder;
+}
+
+void CEdit_View::SetStichartListenMelder(StichartListenMelder melder) {
+    g_StichartListenMelder = melder;
+}
+
+void CEdit_View::RefillStichartListen(uint16_t command) {
+    if (g_StichartListenMelder != nullptr) {
+        g_StichartListenMelder(command);
+    }
 }
 
 int CEdit_View::GetParaBarModus() {
