@@ -1,0 +1,260 @@
+// The stitch-programming bar in the running program: the main frame makes it
+// for the stitch-data and reference-point modes; with a design open the
+// reference-point mode lays it out for the input kind chosen on the palette,
+// and a value typed into one of its boxes changes the element input context
+// and the current element as one step under Bearbeiten > Rückgängig.
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "ProbeMuster.h"
+#include "ProgrammUmgebung.h"
+#include "dialogs/controls/ParaEditBox.h"
+#include "document/EditDoc.h"
+#include "document/ansicht/edit/EditView.h"
+#include "model/EingabeKontext.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/outline/OutlineObject.h"
+#include "parameters/bars/FlyoutToolBar.h"
+#include "parameters/bars/ProgParaBar.h"
+#include "platform/ui/ModalHook.h"
+#include "platform/ui/app/MDIWnd.h"
+#include "platform/ui/dialogs/Dialog.h"
+
+namespace progtest {
+namespace {
+
+constexpr UINT kProgOeffnen = 32769;
+constexpr UINT kProgRueckgaengig = 32779;
+
+class ProgParaBarTest : public ProgrammUmgebung {
+protected:
+    void SetUp() override {
+        ProgrammUmgebung::SetUp();
+        // The program registers its bars at start; the shell reset took them away.
+        RegisterProgrammParaBars();
+        SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1100 760\n");
+        m_frame = Starte();
+        ASSERT_NE(m_frame, nullptr);
+    }
+    void TearDown() override {
+        Beende();
+        ProgrammUmgebung::TearDown();
+    }
+    CProgParaBar* Bar() const { return dynamic_cast<CProgParaBar*>(m_frame->GetParaBar()); }
+    void Idle() {
+        m_app->OnIdle(0);
+        QCoreApplication::processEvents();
+    }
+    void Befehl(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
+    // The probe design chosen through Datei > Öffnen.
+    CEdit_View* OeffneMuster() {
+        const std::string pfad = Pfad("Probe.NC");
+        SchreibeMuster(pfad);
+        ui::ModalScript script;
+        ui::ModalScript::Step waehle;
+        waehle.kind = ui::ModalKind::CommonDialog;
+        waehle.act = [&](HWND dialog) { ui::DialogDriver(dialog).ChooseFile(pfad.c_str()); };
+        script.Then(waehle);
+        Befehl(kProgOeffnen);
+        CMDIChildWnd* kind = m_frame->MDIGetActive();
+        if (kind == nullptr) {
+            return nullptr;
+        }
+        kind->ShowWindow(SW_SHOWMAXIMIZED);
+        m_frame->RecalcLayout();
+        return dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    }
+    // Typed into the box as the user types, then Enter.
+    static void Tippe(CParaEditBox* box, const char* text) {
+        box->SetFocus();
+        box->SetSel(0, -1);
+        QTest::keyClicks(box->GetWidget(), text);
+        QTest::keyClick(box->GetWidget(), Qt::Key_Return);
+    }
+    static bool Sichtbar(CWnd* wnd) { return wnd != nullptr && wnd->m_hWnd != nullptr && wnd->IsWindowVisible(); }
+    static UINT Stil(CToolBar& bar, UINT id) { return bar.GetButtonStyle(bar.CommandToIndex(id)); }
+
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(ProgParaBarTest, WithoutADesignTheBarShowsTheManualLayoutWithEveryCommandDisabled) {
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr) << "the frame makes the stitch-programming bar";
+    EXPECT_EQ(bar->GetLayoutArt(), kProgLayoutManuell);
+    EXPECT_EQ(bar->GetItemID(0), 32916u);
+    EXPECT_EQ(bar->GetButtonBitmapId(), kProgBitmapManuell);
+    EXPECT_EQ(bar->CommandToIndex(33091), -1) << "machine kind 0 has no head selection";
+    bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    for (int i = 0; i < bar->GetCount(); ++i) {
+        if (bar->GetItemID(i) != 0 && (bar->GetButtonStyle(i) & TBBS_SEPARATOR) == 0) {
+            EXPECT_NE(bar->GetButtonStyle(i) & TBBS_DISABLED, 0u) << bar->GetItemID(i);
+        }
+    }
+}
+
+TEST_F(ProgParaBarTest, KoordinatenmodusShowsTheBarAndATypedFringeIsOneUndoStep) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    Befehl(32837);
+    Idle();
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(view->IsKoordinatenModus());
+    EXPECT_TRUE(bar->IsWindowVisible());
+
+    // The palette's outer contour lays the bar out for it.
+    Befehl(32801);
+    Idle();
+    CEingabeKontext* context = view->GetEingabeKontext();
+    ASSERT_NE(context, nullptr);
+    ASSERT_EQ(context->GetEingabeArt(), 32801);
+    EXPECT_EQ(bar->GetLayoutArt(), 32801u);
+    EXPECT_EQ(bar->GetButtonBitmapId(), kProgBitmapElement);
+    UINT id = 0;
+    UINT style = 0;
+    int image = 0;
+    bar->GetButtonInfo(2, id, style, image);
+    EXPECT_EQ(id, 32938u);
+    EXPECT_EQ(image, 3);
+    EXPECT_TRUE(Sichtbar(bar->GetEditBox(32898)));
+    EXPECT_TRUE(Sichtbar(&bar->GetStichartCombo()));
+    EXPECT_FALSE(Sichtbar(bar->GetEditBox(32943))) << "the line's length is not in this layout";
+
+    // The border flyout's one-sided border brings the fringe box.
+    const int randVorher = context->GetRandArt();
+    Befehl(32880);
+    Idle();
+    EXPECT_EQ(context->GetRandArt(), 1);
+    CParaEditBox* fransen = bar->GetEditBox(32884);
+    ASSERT_TRUE(Sichtbar(fransen));
+    EXPECT_EQ(bar->CommandToIndex(32884), 13);
+    const int16_t fransenVorher = context->m_Rand0Irreg;
+    ASSERT_NE(fransenVorher, 25);
+
+    Tippe(fransen, "25%");
+    EXPECT_EQ(context->m_Rand0Irreg.Get(), 25);
+    Idle();
+    CString text;
+    fransen->GetWindowText(text);
+    EXPECT_EQ(text, "25%");
+
+    // One step back gives the fringe back, the next the border.
+    Befehl(kProgRueckgaengig);
+    EXPECT_EQ(context->m_Rand0Irreg.Get(), fransenVorher);
+    EXPECT_EQ(context->GetRandArt(), 1);
+    Befehl(kProgRueckgaengig);
+    EXPECT_EQ(context->GetRandArt(), randVorher);
+    Idle();
+    EXPECT_FALSE(Sichtbar(bar->GetEditBox(32884)));
+}
+
+TEST_F(ProgParaBarTest, TheStitchDistanceBoxChangesTheCurrentElementInOneUndoStep) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    Befehl(32837);
+    Befehl(32801);
+    Idle();
+    CEingabeKontext* context = view->GetEingabeKontext();
+    ASSERT_NE(context, nullptr);
+    // A complex fill in the design's first block becomes the current element.
+    auto* block = dynamic_cast<CDatenBaustein*>(view->GetEditDoc()->GetBausteine().GetHead());
+    ASSERT_NE(block, nullptr);
+    auto* fill = new COutlineObject();
+    CSFloatVectArray* aussen = fill->GetKonturByIndex(0);
+    for (CFloatVect p : {CFloatVect(0, 0), CFloatVect(400, 0), CFloatVect(400, 300), CFloatVect(0, 300)}) {
+        aussen->Add(CSFloatVect(p, 2));
+    }
+    block->GetDataList()->AddTail(fill);
+    context->SelectForEdit(block, fill);
+    ASSERT_EQ(context->GetCurrentObject(), fill);
+    Idle();
+
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    CParaEditBox* distanz = bar->GetEditBox(32898);
+    ASSERT_TRUE(Sichtbar(distanz));
+    CParaSatz vorher;
+    fill->GetParameter(&vorher);
+    const int16_t dichteVorher = vorher.m_Stichdichte;
+    ASSERT_NE(dichteVorher, 250);
+    CString text;
+    distanz->GetWindowText(text);
+    EXPECT_NEAR(ParaEditAtof(text), dichteVorher / 100.0, 0.005) << "the box shows the element's distance";
+
+    Tippe(distanz, "2.5");
+    CParaSatz nachher;
+    ASSERT_NE(context->GetCurrentObject(), nullptr);
+    context->GetCurrentObject()->GetParameter(&nachher);
+    EXPECT_EQ(nachher.m_Stichdichte.Get(), 250);
+    EXPECT_NEAR(context->GetStichdichte(), 2.5, 1e-9);
+
+    Befehl(kProgRueckgaengig);
+    CParaSatz zurueck;
+    ASSERT_NE(context->GetCurrentObject(), nullptr);
+    context->GetCurrentObject()->GetParameter(&zurueck);
+    EXPECT_EQ(zurueck.m_Stichdichte.Get(), dichteVorher);
+}
+
+TEST_F(ProgParaBarTest, OutOfRangeDivisionAndFringeValuesAreKeptAndShown) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    Befehl(32837);
+    Befehl(32801);
+    Befehl(32874);  // simple division
+    Befehl(32880);  // one-sided border
+    Idle();
+    CEingabeKontext* context = view->GetEingabeKontext();
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(context->GetTeilung(), 1);
+    CParaEditBox* teilung = bar->GetEditBox(32886);
+    ASSERT_TRUE(Sichtbar(teilung));
+    struct Fall {
+        const char* getippt;
+        int lowByte;
+        const char* gezeigt;
+    };
+    for (const Fall& f : {Fall{"300%", 100, "100%"}, Fall{"13", -128, "12.8"}}) {
+        SCOPED_TRACE(f.getippt);
+        Tippe(teilung, f.getippt);
+        EXPECT_EQ(int(int8_t(context->m_TeilungWert.Get() & 0xFF)), f.lowByte);
+        CString text;
+        teilung->GetWindowText(text);
+        EXPECT_EQ(text, f.gezeigt);
+    }
+    CParaEditBox* fransen = bar->GetEditBox(32884);
+    ASSERT_TRUE(Sichtbar(fransen));
+    Tippe(fransen, "150%");
+    EXPECT_EQ(context->m_Rand0Irreg.Get(), 100);
+}
+
+TEST_F(ProgParaBarTest, TheDivisionButtonOpensItsFlyoutAndAFlyoutButtonSetsTheKind) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    Befehl(32837);
+    Befehl(32798);
+    Idle();
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Stil(*bar, 32872) & TBBS_DISABLED, 0u);
+    Befehl(32872);
+    CFlyoutToolBar* flyout = bar->GetFlyout();
+    ASSERT_NE(flyout, nullptr);
+    EXPECT_EQ(flyout->GetCount(), 6);
+    EXPECT_EQ(flyout->GetItemID(2), 32920u);
+    EXPECT_EQ(flyout->GetButtonBitmapId(), kProgBitmapElement);
+    // A click on "rhythmisch" sends its command to the main frame.
+    CRect knopf;
+    flyout->GetItemRect(4, &knopf);
+    const CPoint mitte = knopf.CenterPoint();
+    flyout->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mitte.x, mitte.y));
+    flyout->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mitte.x, mitte.y));
+    EXPECT_EQ(view->GetEingabeKontext()->GetTeilung(), 3);
+    Idle();
+    EXPECT_EQ(bar->GetFlyout(), nullptr) << "the closed flyout is deleted by the next update";
+    EXPECT_EQ(bar->CommandToIndex(32889), 19);
+}
+
+}  // namespace
+}  // namespace progtest
