@@ -26,6 +26,7 @@ namespace {
 
 constexpr UINT kProgOeffnen = 32769;
 constexpr UINT kProgRueckgaengig = 32779;
+constexpr UINT kProgEinfuegen = 32827;
 
 class ProgParaBarTest : public ProgrammUmgebung {
 protected:
@@ -38,6 +39,9 @@ protected:
         ASSERT_NE(m_frame, nullptr);
     }
     void TearDown() override {
+        // The changed design is not saved.
+        ui::ModalScript script;
+        script.AnswerMessageBox(IDNO, "speichern");
         Beende();
         ProgrammUmgebung::TearDown();
     }
@@ -101,6 +105,9 @@ TEST_F(ProgParaBarTest, KoordinatenmodusShowsTheBarAndATypedFringeIsOneUndoStep)
     CProgParaBar* bar = Bar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(view->IsKoordinatenModus());
+    // The input kinds are chosen in insert mode ("Einfügen").
+    Befehl(kProgEinfuegen);
+    ASSERT_TRUE(view->GetEingabeKontext()->IsEinfuegeModus());
     EXPECT_TRUE(bar->IsWindowVisible());
 
     // The palette's outer contour lays the bar out for it.
@@ -153,6 +160,7 @@ TEST_F(ProgParaBarTest, TheStitchDistanceBoxChangesTheCurrentElementInOneUndoSte
     CEdit_View* view = OeffneMuster();
     ASSERT_NE(view, nullptr);
     Befehl(32837);
+    Befehl(kProgEinfuegen);
     Befehl(32801);
     Idle();
     CEingabeKontext* context = view->GetEingabeKontext();
@@ -200,7 +208,9 @@ TEST_F(ProgParaBarTest, OutOfRangeDivisionAndFringeValuesAreKeptAndShown) {
     CEdit_View* view = OeffneMuster();
     ASSERT_NE(view, nullptr);
     Befehl(32837);
+    Befehl(kProgEinfuegen);
     Befehl(32801);
+    Idle();
     Befehl(32874);  // simple division
     Befehl(32880);  // one-sided border
     Idle();
@@ -233,6 +243,7 @@ TEST_F(ProgParaBarTest, TheDivisionButtonOpensItsFlyoutAndAFlyoutButtonSetsTheKi
     CEdit_View* view = OeffneMuster();
     ASSERT_NE(view, nullptr);
     Befehl(32837);
+    Befehl(kProgEinfuegen);
     Befehl(32798);
     Idle();
     CProgParaBar* bar = Bar();

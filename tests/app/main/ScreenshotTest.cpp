@@ -138,7 +138,9 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarLayoutsAndItsDivisionFlyout) {
     auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
     ASSERT_NE(view, nullptr);
     frame->SendMessage(WM_COMMAND, 32837, 0);
+    frame->SendMessage(WM_COMMAND, 32827, 0);  // insert mode: the input kinds can be chosen
     frame->SendMessage(WM_COMMAND, 32801, 0);
+    m_app->OnIdle(0);
     frame->SendMessage(WM_COMMAND, 32881, 0);  // both sides: both fringe boxes
     frame->SendMessage(WM_COMMAND, 32874, 0);  // simple division: percent and length
     for (int i = 0; i < 3; ++i) {
@@ -184,6 +186,8 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarLayoutsAndItsDivisionFlyout) {
     ASSERT_EQ(bar->GetLayoutArt(), kProgLayoutManuell);
     EXPECT_EQ(bar->GetItemID(0), 33043u);
     Speichere(*frame, "prog_bar_manual_kind2");
+    ui::ModalScript nichtSpeichern;
+    nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
     Beende();
 }
 
