@@ -5,6 +5,7 @@
 // and the current element as one step under Bearbeiten > Rückgängig.
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTest>
 
 #include "ProbeMuster.h"
@@ -17,7 +18,9 @@
 #include "model/outline/OutlineObject.h"
 #include "parameters/bars/FlyoutToolBar.h"
 #include "parameters/bars/ProgParaBar.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/controls/ControlMessages.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
 
@@ -197,6 +200,31 @@ TEST_F(ProgParaBarTest, TheStitchDistanceBoxChangesTheCurrentElementInOneUndoSte
     EXPECT_EQ(nachher.m_Stichdichte.Get(), 250);
     EXPECT_NEAR(context->GetStichdichte(), 2.5, 1e-9);
 
+    // The outer contour's conversions open their drop-down in three columns
+    // under the first button of the group.
+    Idle();
+    const int umwandlung = bar->CommandToIndex(33315);
+    ASSERT_EQ(umwandlung, 29);
+    if ((bar->GetButtonStyle(umwandlung) & TBBS_DISABLED) == 0) {
+        CRect pfeil;
+        bar->GetItemRect(umwandlung, &pfeil);
+        bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pfeil.right - 3, pfeil.CenterPoint().y));
+        bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pfeil.right - 3, pfeil.CenterPoint().y));
+        CFlyoutToolBar* flyout = bar->GetFlyout();
+        ASSERT_NE(flyout, nullptr);
+        EXPECT_EQ(flyout->GetCount(), 6);
+        EXPECT_EQ(flyout->GetColumns(), 3);
+        EXPECT_EQ(flyout->GetItemID(0), 33339u);
+        CRect erster;
+        bar->GetItemRect(27, &erster);
+        bar->ClientToScreen(&erster);
+        CRect lage;
+        flyout->GetFloatingFrame()->GetWindowRect(&lage);
+        EXPECT_EQ(lage.left, erster.left);
+    } else {
+        ADD_FAILURE() << "the conversion of the current fill is disabled";
+    }
+
     Befehl(kProgRueckgaengig);
     CParaSatz zurueck;
     ASSERT_NE(context->GetCurrentObject(), nullptr);
@@ -265,6 +293,36 @@ TEST_F(ProgParaBarTest, TheDivisionButtonOpensItsFlyoutAndAFlyoutButtonSetsTheKi
     Idle();
     EXPECT_EQ(bar->GetFlyout(), nullptr) << "the closed flyout is deleted by the next update";
     EXPECT_EQ(bar->CommandToIndex(32889), 19);
+}
+
+TEST_F(ProgParaBarTest, TheNeedleBoxTakesTheColourOfTheNeedleTypedBeforeItIsCommitted) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    Befehl(32836);
+    Idle();
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    CParaEditBox* nadel = bar->GetEditBox(32901);
+    ASSERT_TRUE(Sichtbar(nadel));
+    nadel->SetFocus();
+    nadel->SetSel(0, -1);
+    QTest::keyClicks(nadel->GetWidget(), "3");
+    COLORREF erwartet = 0;
+    view->GetNadelFarben(&erwartet, 3, 1);
+    QImage flaeche(1, 1, QImage::Format_RGB32);
+    CDC dc;
+    ASSERT_TRUE(dc.AttachImage(&flaeche));
+    const LRESULT pinsel = bar->SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                            reinterpret_cast<LPARAM>(nadel->m_hWnd));
+    EXPECT_NE(pinsel, 0);
+    EXPECT_EQ(dc.GetBkColor(), erwartet);
+    // 0 keeps the bar's colours.
+    nadel->SetSel(0, -1);
+    QTest::keyClicks(nadel->GetWidget(), "0");
+    dc.SetBkColor(RGB(1, 2, 3));
+    bar->SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                     reinterpret_cast<LPARAM>(nadel->m_hWnd));
+    EXPECT_EQ(dc.GetBkColor(), RGB(1, 2, 3));
 }
 
 }  // namespace
