@@ -185,6 +185,10 @@ void CProgParaBar::OnUpdateEingabeart(CCmdUI* pCmdUI) {
     CEdit_View* view = GetActiveEditView();
     CEingabeKontext* context = view != nullptr ? view->GetEingabeKontext() : nullptr;
     if (context == nullptr || view->GetEditDoc() == nullptr) {
+        // The last design closed: the bar shows what it shows without one.
+        if (m_nLayoutArt != kProgLayoutManuell || m_nMaschinenArt != 0) {
+            SetLayout(kProgLayoutManuell, 0);
+        }
         pCmdUI->Enable(FALSE);
         return;
     }

@@ -157,6 +157,14 @@ TEST_F(ProgParaBarTest, KoordinatenmodusShowsTheBarAndATypedFringeIsOneUndoStep)
     EXPECT_EQ(context->GetRandArt(), randVorher);
     Idle();
     EXPECT_FALSE(Sichtbar(bar->GetEditBox(32884)));
+
+    // With the design closed the bar goes back to the manual layout.
+    ui::ModalScript script;
+    script.AnswerMessageBox(IDNO, "speichern");
+    m_frame->MDIGetActive()->SendMessage(WM_CLOSE, 0, 0);
+    Idle();
+    EXPECT_EQ(bar->GetLayoutArt(), kProgLayoutManuell);
+    EXPECT_EQ(bar->GetItemID(0), 32916u);
 }
 
 TEST_F(ProgParaBarTest, TheStitchDistanceBoxChangesTheCurrentElementInOneUndoStep) {
