@@ -27,7 +27,6 @@
 namespace progtest {
 namespace {
 
-constexpr UINT kProgOeffnen = 32769;
 constexpr UINT kProgRueckgaengig = 32779;
 constexpr UINT kProgEinfuegen = 32827;
 
@@ -58,18 +57,10 @@ protected:
     CEdit_View* OeffneMuster() {
         const std::string pfad = Pfad("Probe.NC");
         SchreibeMuster(pfad);
-        ui::ModalScript script;
-        ui::ModalScript::Step waehle;
-        waehle.kind = ui::ModalKind::CommonDialog;
-        waehle.act = [&](HWND dialog) { ui::DialogDriver(dialog).ChooseFile(pfad.c_str()); };
-        script.Then(waehle);
-        Befehl(kProgOeffnen);
-        CMDIChildWnd* kind = m_frame->MDIGetActive();
+        CMDIChildWnd* kind = OeffneUeberDialog(*m_frame, pfad);
         if (kind == nullptr) {
             return nullptr;
         }
-        kind->ShowWindow(SW_SHOWMAXIMIZED);
-        m_frame->RecalcLayout();
         return dynamic_cast<CEdit_View*>(kind->GetActiveView());
     }
     // Typed into the box as the user types, then Enter.

@@ -126,15 +126,8 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarLayoutsAndItsDivisionFlyout) {
     ASSERT_NE(frame, nullptr);
     const std::string pfad = Pfad("Probe.NC");
     SchreibeMuster(pfad);
-    ui::ModalScript script;
-    ui::ModalScript::Step waehle;
-    waehle.kind = ui::ModalKind::CommonDialog;
-    waehle.act = [&](HWND dialog) { ui::DialogDriver(dialog).ChooseFile(pfad.c_str()); };
-    script.Then(waehle);
-    frame->SendMessage(WM_COMMAND, 32769, 0);
-    CMDIChildWnd* kind = frame->MDIGetActive();
+    CMDIChildWnd* kind = OeffneUeberDialog(*frame, pfad);
     ASSERT_NE(kind, nullptr);
-    kind->ShowWindow(SW_SHOWMAXIMIZED);
     auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
     ASSERT_NE(view, nullptr);
     frame->SendMessage(WM_COMMAND, 32837, 0);
