@@ -17,7 +17,9 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/outline/OutlineObject.h"
 #include "parameters/bars/FlyoutToolBar.h"
+#include "parameters/ProgramFolders.h"
 #include "parameters/bars/ProgParaBar.h"
+#include "templates/stencil/StencilAuswahlDlg.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/controls/ControlMessages.h"
@@ -292,6 +294,77 @@ TEST_F(ProgParaBarTest, TheDivisionButtonOpensItsFlyoutAndAFlyoutButtonSetsTheKi
     Idle();
     EXPECT_EQ(bar->GetFlyout(), nullptr) << "the closed flyout is deleted by the next update";
     EXPECT_EQ(bar->CommandToIndex(32889), 19);
+}
+
+TEST_F(ProgParaBarTest, AnActiveStencilIsSwitchedOffAtOnceAndAnInactiveOneOpensTheDialog) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    SetPfad(kPfadSchablonen, CString(m_folder.string().c_str()));
+    Befehl(32837);
+    Befehl(kProgEinfuegen);
+    Befehl(32801);
+    CEingabeKontext* context = view->GetEingabeKontext();
+    context->m_SchabloneName = CString("Kreis");
+    context->m_SchabloneBreite = uint16_t(35);
+    context->m_SchabloneVerschub = uint8_t(4);
+    context->m_SchabloneFlags = uint8_t(1);
+    // The first pass lays the bar out for the outer contour, the next one
+    // updates the buttons of the new layout.
+    Idle();
+    Idle();
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(Stil(*bar, 32892) & TBBS_CHECKED, 0u);
+
+    Befehl(32892);
+    EXPECT_EQ(context->m_SchabloneFlags.Get(), 0x81);
+    EXPECT_EQ(context->m_SchabloneName.Get(), "Kreis");
+    Idle();
+    EXPECT_EQ(Stil(*bar, 32892) & TBBS_CHECKED, 0u);
+
+    // Off, the button opens the dialog preset with the kept values; cancelled, nothing changes.
+    CString name;
+    double breite = 0;
+    int verschub = -1;
+    ui::ModalScript script;
+    ui::ModalScript::Step dialog;
+    dialog.kind = ui::ModalKind::Dialog;
+    dialog.act = [&](HWND hwnd) {
+        if (auto* dlg = dynamic_cast<CStencilAuswahlDlg*>(CWnd::FromHandlePermanent(hwnd))) {
+            name = dlg->m_strName;
+            breite = dlg->m_dBreite;
+            verschub = dlg->m_nVerschub;
+            dlg->EndDialog(IDCANCEL);
+        }
+    };
+    script.Then(dialog);
+    const INT_PTR schritte = view->GetEditDoc()->GetUndoManager().GetCount();
+    Befehl(32892);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(name, "Kreis");
+    EXPECT_DOUBLE_EQ(breite, 3.5);
+    EXPECT_EQ(verschub, 4);
+    EXPECT_EQ(context->m_SchabloneFlags.Get(), 0x81);
+    EXPECT_EQ(view->GetEditDoc()->GetUndoManager().GetCount(), schritte);
+}
+
+TEST_F(ProgParaBarTest, TheParameterSheetWithoutACurrentElementAppliesNothing) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    Befehl(32837);
+    Befehl(kProgEinfuegen);
+    Befehl(32801);
+    Idle();
+    CEingabeKontext* context = view->GetEingabeKontext();
+    ASSERT_EQ(context->GetCurrentObject(), nullptr);
+    const int16_t dichte = context->m_Stichdichte;
+    ui::ModalScript script;
+    script.Then({ui::ModalKind::PropertySheet, "", nullptr, true, IDOK});
+    const INT_PTR schritte = view->GetEditDoc()->GetUndoManager().GetCount();
+    Befehl(32894);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(view->GetEditDoc()->GetUndoManager().GetCount(), schritte);
+    EXPECT_EQ(context->m_Stichdichte.Get(), dichte);
 }
 
 TEST_F(ProgParaBarTest, TheNeedleBoxTakesTheColourOfTheNeedleTypedBeforeItIsCommitted) {
