@@ -217,7 +217,8 @@ BOOL CProgParaBar::CreateEditFields() {
     // The bar's boxes keep their values within range themselves, without
     // reporting.
     ClearParaEditCheck();
-    const double parallel = GetProfileInt("Verzahnung", "FVParallelVersch", 0) * 0.1;
+    // A negative distance is stored as the signed number it is.
+    const double parallel = int(GetProfileInt("Verzahnung", "FVParallelVersch", 0)) * 0.1;
     for (size_t i = 0; i < std::size(kProgBoxen); ++i) {
         const ProgBoxVorgabe& vorgabe = kProgBoxen[i];
         std::unique_ptr<CParaEditBox> box =
