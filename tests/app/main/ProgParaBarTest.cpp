@@ -296,6 +296,46 @@ TEST_F(ProgParaBarTest, TheDivisionButtonOpensItsFlyoutAndAFlyoutButtonSetsTheKi
     EXPECT_EQ(bar->CommandToIndex(32889), 19);
 }
 
+TEST_F(ProgParaBarTest, RhythmZeroBecomesOneAndTheMinimumStitchAlsoWritesTheMaximum) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    Befehl(32837);
+    Befehl(kProgEinfuegen);
+    Befehl(32826);
+    Idle();
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(Sichtbar(bar->GetEditBox(32943))) << "line input shows its stitch length";
+    // From line to outer contour: the line's length leaves, the distance comes.
+    Befehl(32801);
+    Idle();
+    EXPECT_FALSE(Sichtbar(bar->GetEditBox(32943)));
+    EXPECT_TRUE(Sichtbar(bar->GetEditBox(32898)));
+    EXPECT_EQ(bar->GetItemID(27), 33337u);
+    CEingabeKontext* context = view->GetEingabeKontext();
+
+    Befehl(32876);  // rhythmic division
+    Idle();
+    CParaEditBox* rhythmus = bar->GetEditBox(32889);
+    ASSERT_TRUE(Sichtbar(rhythmus));
+    Tippe(rhythmus, "0");
+    EXPECT_EQ(context->m_Rhythmus.Get(), 1);
+    CString text;
+    rhythmus->GetWindowText(text);
+    EXPECT_EQ(text, "1");
+
+    Befehl(32875);  // irregular division
+    Idle();
+    CParaEditBox* minimum = bar->GetEditBox(32887);
+    CParaEditBox* maximum = bar->GetEditBox(32888);
+    ASSERT_TRUE(Sichtbar(minimum));
+    ASSERT_TRUE(Sichtbar(maximum));
+    maximum->SetWindowText("6.5");
+    Tippe(minimum, "2");
+    EXPECT_EQ(context->m_MinLaenge.Get(), 20);
+    EXPECT_EQ(context->m_MaxLaenge.Get(), 65);
+}
+
 TEST_F(ProgParaBarTest, AnActiveStencilIsSwitchedOffAtOnceAndAnInactiveOneOpensTheDialog) {
     CEdit_View* view = OeffneMuster();
     ASSERT_NE(view, nullptr);
