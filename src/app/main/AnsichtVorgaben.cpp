@@ -6,11 +6,13 @@
 #include "app/helpers/ActiveView.h"
 #include "app/main/AnzeigeEinstellungen.h"
 #include "app/main/MainFrame.h"
+#include "app/main/ParaBarRegistry.h"
 #include "app/main/QuilletApp.h"
 #include "app/tablet/TablettObjekt.h"
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
 #include "dialogs/zoom/ZoomfaktorDlg.h"
+#include "parameters/bars/ProgParaBar.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/EditViewVorgaben.h"
 #include "platform/ui/Input.h"
@@ -24,6 +26,14 @@ namespace {
 void ZeigeParaBar(int mode, int variante) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->SwitchParaBar(mode, variante, -1, -1);
+    }
+}
+
+// The stitch-programming bar, when it is the frame's, refills its lists.
+void StichartListenNeu(uint16_t command) {
+    CMainFrame* frame = GetMainFrame();
+    if (auto* bar = dynamic_cast<CProgParaBar*>(frame != nullptr ? frame->GetParaBar() : nullptr)) {
+        bar->FillStichartCombos(command);
     }
 }
 
@@ -104,6 +114,8 @@ public:
     CAppAnsichtVorgaben() {
         SetEditAnsichtVorgaben(this);
         CEdit_View::SetParaBarMelder(&ZeigeParaBar);
+        CEdit_View::SetStichartListenMelder(&StichartListenNeu);
+        RegisterProgrammParaBars();
         CEdit_View::RahmenMelder rahmen;
         rahmen.aktiviert = &FilmZeigen;
         rahmen.deaktiviert = &FilmFreigeben;
@@ -133,6 +145,7 @@ public:
         RemoveAnzeigeDialoge();
         CEdit_View::SetBlockDialoge(CEdit_View::BlockDialoge());
         CEdit_View::SetRahmenMelder(CEdit_View::RahmenMelder());
+        CEdit_View::SetStichartListenMelder(nullptr);
         CEdit_View::SetParaBarMelder(nullptr);
         SetEditAnsichtVorgaben(nullptr);
     }
@@ -187,3 +200,7 @@ private:
 CAppAnsichtVorgaben g_AppVorgaben;
 
 }  // namespace
+
+void RegisterProgrammParaBars() {
+    RegisterParaBar(ParaBarArt::Prog, &NewProgParaBar);
+}

@@ -35,6 +35,9 @@ void RegisterParaBar(ParaBarArt art, ParaBarKonstruktor konstruktor);
 CParaBar* NewParaBar(ParaBarArt art);
 // Every kind back to the bare bar (tests).
 void ResetParaBarRegistry();
+// The bars the program has registered for their kinds: done at program
+// start; tests that reset the registry register them again.
+void RegisterProgrammParaBars();
 
 // The bar of a kind nobody registered: a tool bar without buttons.
 class CLeereParaBar : public CParaBar {

@@ -23,6 +23,7 @@
 #include "model/outline/lagen/LagenTexte.h"
 #include "model/running/RunningTexte.h"
 #include "model/segment/SegmentTexte.h"
+#include "parameters/bars/ProgParaBarResources.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "pictures/DibImage.h"
 #include "pictures/digitizing/DigitizeDrawingLines.h"
@@ -439,6 +440,8 @@ void EnterProgramResources() {
         AddKivoResources();
         RegisterKivoDigitalisierer();
         RegisterKivoAssistent();
+        // After the command names: the bar's flyouts take them as labels.
+        AddProgParaBarResources();
         return true;
     }();
     (void)entered;

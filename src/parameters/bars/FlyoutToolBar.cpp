@@ -5,6 +5,8 @@
 #include "platform/ui/Hooks.h"
 #include "platform/ui/SystemMetrics.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CFlyoutToolBar, CBasisToolBar)
     ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
@@ -128,18 +130,25 @@ void CFlyoutToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
 CFlyoutToolBar* CFlyoutToolBar::Open(CFlyoutToolBar*& current, CWnd* pMainWnd, CBasisToolBar& owner,
                                      UINT dropDownId, const UINT* ids, const int* images,
                                      int count) {
+    return Open(current, pMainWnd, owner, dropDownId, ids, images, count, owner.GetButtonBitmapId(), 1);
+}
+
+CFlyoutToolBar* CFlyoutToolBar::Open(CFlyoutToolBar*& current, CWnd* pMainWnd, CBasisToolBar& owner,
+                                     UINT dropDownId, const UINT* ids, const int* images, int count,
+                                     UINT bitmapId, BYTE columns) {
     delete current;
     current = nullptr;
-    if (ids == nullptr || images == nullptr || count <= 0) {
+    if (ids == nullptr || images == nullptr || count <= 0 || columns == 0) {
         return nullptr;
     }
     current = new CFlyoutToolBar;
     CFlyoutToolBar* flyout = current;
     bool made = flyout->Create(pMainWnd, AFX_IDW_TOOLBAR) &&
-                flyout->LoadButtonBitmap(owner.GetButtonBitmapId()) &&
-                flyout->SetButtonsAndColumns(ids, count, 1);
-    const int button = owner.CommandToIndex(dropDownId);
-    made = made && button >= 0;
+                flyout->LoadButtonBitmap(bitmapId) &&
+                flyout->SetButtonsAndColumns(ids, count, columns);
+    const int dropDown = owner.CommandToIndex(dropDownId);
+    made = made && dropDown >= 0;
+    const int button = std::max(dropDown + 1 - int(columns), 0);
     if (!made) {
         delete flyout;
         current = nullptr;
@@ -148,7 +157,7 @@ CFlyoutToolBar* CFlyoutToolBar::Open(CFlyoutToolBar*& current, CWnd* pMainWnd, C
     for (int i = 0; i < count; ++i) {
         flyout->SetButtonInfo(i, ids[i], ids[i] == 0 ? TBBS_SEPARATOR : TBBS_BUTTON, images[i]);
     }
-    flyout->SetColumns(1);
+    flyout->SetColumns(columns);
 
     CRect item;
     owner.GetItemRect(button, &item);

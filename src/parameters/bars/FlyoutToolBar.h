@@ -33,6 +33,12 @@ public:
     // fails (nothing is shown then).
     static CFlyoutToolBar* Open(CFlyoutToolBar*& current, CWnd* pMainWnd, CBasisToolBar& owner,
                                 UINT dropDownId, const UINT* ids, const int* images, int count);
+    // The same with a bitmap of its own and several columns; the palette's
+    // left edge stands under the first button of the owner's group that
+    // ends with the drop-down button (one per column).
+    static CFlyoutToolBar* Open(CFlyoutToolBar*& current, CWnd* pMainWnd, CBasisToolBar& owner,
+                                UINT dropDownId, const UINT* ids, const int* images, int count,
+                                UINT bitmapId, BYTE columns);
 
 protected:
     void OnLButtonUp(UINT nFlags, CPoint point);

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/main/MainFrame.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
+#include "platform/ui/ModalHook.h"
+#include "platform/ui/app/MDIWnd.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace progtest {
 
@@ -38,6 +42,23 @@ inline COLORREF MusterNadelFarbe() {
         return COLORREF(-1);
     }
     return doc.GetFarbe(doc.GetAnfangszustand().GetNadel());
+}
+
+// The design file chosen through Datei > Öffnen (32769) as a user chooses
+// it; its design window maximised. Null when no window opened.
+inline CMDIChildWnd* OeffneUeberDialog(CMainFrame& frame, const std::string& pfad) {
+    ui::ModalScript script;
+    ui::ModalScript::Step waehle;
+    waehle.kind = ui::ModalKind::CommonDialog;
+    waehle.act = [&](HWND dialog) { ui::DialogDriver(dialog).ChooseFile(pfad.c_str()); };
+    script.Then(waehle);
+    frame.SendMessage(WM_COMMAND, 32769, 0);
+    CMDIChildWnd* kind = frame.MDIGetActive();
+    if (kind != nullptr) {
+        kind->ShowWindow(SW_SHOWMAXIMIZED);
+        frame.RecalcLayout();
+    }
+    return kind;
 }
 
 }  // namespace progtest

@@ -8,7 +8,14 @@
 #include <QWidget>
 
 #include "../QemTestPeer.h"
+#include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "document/ansicht/edit/EditView.h"
+#include "parameters/bars/FlyoutToolBar.h"
+#include "parameters/bars/ProgParaBar.h"
+#include "platform/ui/ModalHook.h"
+#include "platform/ui/app/MDIWnd.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 namespace progtest {
 namespace {
@@ -106,6 +113,74 @@ TEST_F(ScreenshotTest, TheEmbeddedLayout) {
     QImage image;
     Speichere(*frame, "main_window_embedded", &image);
     EXPECT_EQ(image.size(), QSize(kEingebettetBreite, kEingebettetHoehe));
+    Beende();
+}
+
+// The stitch-programming bar over a design in the reference-point mode:
+// the outer-contour layout, the manual layout of a design with an initial
+// machine state (machine kind 2) and the open division flyout.
+TEST_F(ScreenshotTest, TheStitchProgrammingBarLayoutsAndItsDivisionFlyout) {
+    RegisterProgrammParaBars();
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1180 700\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CMDIChildWnd* kind = OeffneUeberDialog(*frame, pfad);
+    ASSERT_NE(kind, nullptr);
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32837, 0);
+    frame->SendMessage(WM_COMMAND, 32827, 0);  // insert mode: the input kinds can be chosen
+    frame->SendMessage(WM_COMMAND, 32801, 0);
+    m_app->OnIdle(0);
+    frame->SendMessage(WM_COMMAND, 32881, 0);  // both sides: both fringe boxes
+    frame->SendMessage(WM_COMMAND, 32874, 0);  // simple division: percent and length
+    for (int i = 0; i < 3; ++i) {
+        m_app->OnIdle(0);
+    }
+    auto* bar = dynamic_cast<CProgParaBar*>(frame->GetParaBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetLayoutArt(), 32801u);
+    QImage image;
+    Speichere(*frame, "prog_bar_outer_contour", &image);
+    // The bar's row shows its pictures and boxes.
+    const CRect barRect = RectOf(*bar);
+    const CRect window = RectOf(*frame);
+    EXPECT_GT(FarbenInZeile(image, barRect.CenterPoint().y - window.top), 4);
+
+    // The division flyout below its button.
+    frame->SendMessage(WM_COMMAND, 32872, 0);
+    CFlyoutToolBar* flyout = bar->GetFlyout();
+    ASSERT_NE(flyout, nullptr);
+    frame->RecalcLayout();
+    QCoreApplication::processEvents();
+    QImage mitFlyout = Bild(*frame);
+    CFrameWnd* floating = flyout->GetFloatingFrame();
+    ASSERT_NE(floating, nullptr);
+    {
+        QPainter painter(&mitFlyout);
+        const CRect rect = RectOf(*floating);
+        painter.drawImage(rect.left - window.left, rect.top - window.top,
+                          floating->GetWidget()->window()->grab().toImage());
+    }
+    EXPECT_TRUE(mitFlyout.save(OutputFolder() + "/prog_bar_division_flyout.png"));
+    CRect knopf;
+    bar->GetItemRect(bar->CommandToIndex(32872), &knopf);
+    bar->ClientToScreen(&knopf);
+    EXPECT_EQ(RectOf(*floating).left, knopf.left);
+    flyout->SendMessage(WM_LBUTTONUP, CFlyoutToolBar::kOutsideClick, LPARAM(-1));
+
+    // Stitch-data editing of a design with an initial machine state: the Schiffli layout.
+    view->GetEditDoc()->GetAnfangszustand().m_Art = kZustandMit;
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    m_app->OnIdle(0);
+    bar->UpdateFromSelection();
+    ASSERT_EQ(bar->GetLayoutArt(), kProgLayoutManuell);
+    EXPECT_EQ(bar->GetItemID(0), 33043u);
+    Speichere(*frame, "prog_bar_manual_kind2");
+    ui::ModalScript nichtSpeichern;
+    nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
     Beende();
 }
 

@@ -93,6 +93,8 @@ struct CRasterEinstellung : EditRaster {
 
 // The block commands of the design view.
 constexpr UINT kCmdZerren = 32800;
+// Insert mode: new points are inserted rather than moving the current one.
+constexpr UINT kCmdEinfuegeModus = 32827;
 constexpr UINT kCmdAusschneiden = 32776;
 constexpr UINT kCmdKopieren = 32775;
 constexpr UINT kCmdEinfuegen = 32777;
@@ -327,6 +329,11 @@ public:
     // view's bar variant; the program points it at its main frame.
     using ParaBarMelder = void (*)(int mode, int variante);
     static void SetParaBarMelder(ParaBarMelder melder);
+    // The stitch-programming bar refills its stitch-type lists when the
+    // input context asks; the program points this at its main frame's bar.
+    using StichartListenMelder = void (*)(uint16_t command);
+    static void SetStichartListenMelder(StichartListenMelder melder);
+    void RefillStichartListen(uint16_t command) override;
     // The main frame's film strip and stitch list follow the view's
     // activation, deactivation and end; the program points these at its
     // main frame (without them the view reaches no frame).
@@ -653,6 +660,12 @@ protected:
     // The mode commands (32835-32838, 32989) and their update.
     void OnModusBefehl(UINT nID);
     void OnUpdateModusBefehl(CCmdUI* pCmdUI);
+    // The input-kind commands (32798, 32801, 32820, 32826, 32865, 33077).
+    void OnEingabeart(UINT nID);
+    void OnUpdateEingabeart(CCmdUI* pCmdUI);
+    // "Einfügen" (32827): insert mode on or off.
+    void OnEinfuegeModus();
+    void OnUpdateEinfuegeModus(CCmdUI* pCmdUI);
     // Length measuring (33040) on and off.
     void OnLaengenmessung();
     void OnUpdateLaengenmessung(CCmdUI* pCmdUI);

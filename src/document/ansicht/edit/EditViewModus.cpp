@@ -6,6 +6,7 @@
 
 #include "document/EditDoc.h"
 #include "document/ansicht/basis/MausWerkzeug.h"
+#include "document/undo/punch/ElementEinstellungCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/text/TextController.h"
 #include "model/blocks/Baustein.h"
@@ -23,6 +24,7 @@ const char* const kBerechnungsFehler =
     "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt";
 
 CEdit_View::ParaBarMelder g_ParaBarMelder = nullptr;
+CEdit_View::StichartListenMelder g_StichartListenMelder = nullptr;
 
 bool IsZoom(int cmd) {
     return cmd == kWerkzeugZoomBox || cmd == kWerkzeugZoom;
@@ -457,6 +459,55 @@ void CEdit_View::OnUpdateModusBefehl(CCmdUI* pCmdUI) {
 
 void CEdit_View::SetParaBarMelder(ParaBarMelder melder) {
     g_ParaBarMelder = melder;
+}
+
+// The input kind switches in reference-point editing; manual stitches can
+// be chosen in any mode. The switch is an undoable step of its own.
+void CEdit_View::OnEingabeart(UINT nID) {
+    if (!IsKoordinatenModus(false) && nID != kEingabeManuell) {
+        return;
+    }
+    if (GetEingabeKontext() != nullptr) {
+        ExecuteCommand(new EingabeArtCommand(int(nID)));
+    }
+}
+
+void CEdit_View::OnUpdateEingabeart(CCmdUI* pCmdUI) {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if (kontext == nullptr) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    const bool sperre = GetEditLevel() == kEbeneVorlagebilder || IsBausteinModus(false) ||
+                        IsTextModus(false);
+    pCmdUI->Enable(!sperre && IsKoordinatenModus(false) && kontext->IsEinfuegen());
+    pCmdUI->SetCheck(kontext->GetEingabeArt() == pCmdUI->m_nID ? 1 : 0);
+}
+
+// Insert mode belongs to the input context; switching it off while
+// appending steps back onto the last point (the context does).
+void CEdit_View::OnEinfuegeModus() {
+    if (CEingabeKontext* kontext = GetEingabeKontext()) {
+        kontext->SetEinfuegeModus(kontext->IsEinfuegeModus() ? FALSE : TRUE);
+    }
+}
+
+void CEdit_View::OnUpdateEinfuegeModus(CCmdUI* pCmdUI) {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    const bool modus = IsStichModus(false) || IsKoordinatenModus(false) || IsZeichnungsModus(false);
+    pCmdUI->Enable(kontext != nullptr && GetEditLevel() != kEbeneVorlagebilder &&
+                   GetBearbeitungsart() == kArtKeine && modus);
+    pCmdUI->SetCheck(kontext != nullptr && kontext->IsEinfuegen() ? 1 : 0);
+}
+
+void CEdit_View::SetStichartListenMelder(StichartListenMelder melder) {
+    g_StichartListenMelder = melder;
+}
+
+void CEdit_View::RefillStichartListen(uint16_t command) {
+    if (g_StichartListenMelder != nullptr) {
+        g_StichartListenMelder(command);
+    }
 }
 
 int CEdit_View::GetParaBarModus() {

@@ -238,7 +238,62 @@ INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
 }
 
 int CToolBar::ItemWidth(const Button& button) const {
-    return (button.style & TBBS_SEPARATOR) != 0 ? button.image : int(m_sizeButton.cx);
+    if ((button.style & TBBS_SEPARATOR) != 0) {
+        return button.image;
+    }
+    const bool arrow = (button.style & TBBS_DROPDOWN) != 0 && (m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS) != 0;
+    return int(m_sizeButton.cx) + (arrow ? kDropArrowWidth : 0);
+}
+
+DWORD CToolBar::SetExtendedStyle(DWORD dwExStyle) {
+    const DWORD old = m_dwExStyle;
+    m_dwExStyle = dwExStyle;
+    if (old != dwExStyle && m_hWnd != nullptr) {
+        Invalidate();
+        if (GetDockingFrame() != nullptr) {
+            GetDockingFrame()->DelayRecalcLayout();
+        }
+    }
+    return old;
+}
+
+bool CToolBar::IsDropDownHit(int nIndex, CPoint point) const {
+    if (!ValidIndex(nIndex) || (m_buttons[size_t(nIndex)].style & TBBS_DROPDOWN) == 0) {
+        return false;
+    }
+    if ((m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS) == 0) {
+        return true;
+    }
+    CRect rect;
+    GetItemRect(nIndex, &rect);
+    return point.x >= rect.right - kDropArrowWidth;
+}
+
+// The parent hands the notice back to the bar (reflection), as a frame does
+// with the notices of its control bars.
+void CToolBar::NotifyDropDown(int nIndex) {
+    NMTOOLBAR notice{};
+    notice.hdr.hwndFrom = m_hWnd;
+    notice.hdr.idFrom = UINT_PTR(GetDlgCtrlID());
+    notice.hdr.code = TBN_DROPDOWN;
+    notice.iItem = int(m_buttons[size_t(nIndex)].id);
+    GetItemRect(nIndex, &notice.rcButton);
+    CWnd* parent = GetParent();
+    if (parent != nullptr) {
+        parent->SendMessage(WM_NOTIFY, WPARAM(notice.hdr.idFrom), reinterpret_cast<LPARAM>(&notice));
+    }
+}
+
+void CToolBar::DrawDropArrow(CDC& dc, const CRect& rect, bool enabled) const {
+    const COLORREF colour = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    const int left = rect.right - kDropArrowWidth;
+    dc.FillSolidRect(left, rect.top + 2, 1, rect.Height() - 4, GetSysColor(COLOR_BTNSHADOW));
+    // A triangle of three rows pointing down, centred in the arrow part.
+    const int cx = left + kDropArrowWidth / 2;
+    const int cy = rect.top + rect.Height() / 2 - 1;
+    for (int row = 0; row < 3; ++row) {
+        dc.FillSolidRect(cx - 2 + row, cy + row, 5 - 2 * row, 1, colour);
+    }
 }
 
 CSize CToolBar::LayoutButtons(int nWidth, bool bVertical, bool bUseWraps) {
@@ -367,6 +422,10 @@ LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return rows;
         }
+        case TB_SETEXTENDEDSTYLE:
+            return LRESULT(SetExtendedStyle(DWORD(lParam)));
+        case TB_GETEXTENDEDSTYLE:
+            return LRESULT(m_dwExStyle);
         case TB_GETBUTTONINFO:
             return ButtonInfo(false, wParam, lParam);
         case TB_SETBUTTONINFO:
@@ -461,8 +520,13 @@ void CToolBar::OnPaint() {
         const bool down = (button.style & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
         dc.Draw3dRect(&rect, GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT),
                       GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNSHADOW));
+        CRect face = rect;
+        if ((button.style & TBBS_DROPDOWN) != 0 && (m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS) != 0) {
+            face.right -= kDropArrowWidth;
+            DrawDropArrow(dc, rect, (button.style & TBBS_DISABLED) == 0);
+        }
         if (old != nullptr && (button.style & TBBS_DISABLED) == 0) {
-            const int x = rect.left + (rect.Width() - m_sizeImage.cx) / 2 + (down ? 1 : 0);
+            const int x = face.left + (face.Width() - m_sizeImage.cx) / 2 + (down ? 1 : 0);
             const int y = rect.top + (rect.Height() - m_sizeImage.cy) / 2 + (down ? 1 : 0);
             dc.BitBlt(x, y, m_sizeImage.cx, m_sizeImage.cy, &images, button.image * m_sizeImage.cx, 0, SRCCOPY);
         }
@@ -479,6 +543,10 @@ void CToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     }
     if ((m_buttons[size_t(index)].style & TBBS_DISABLED) != 0) {
+        return;
+    }
+    if (IsDropDownHit(index, point)) {
+        NotifyDropDown(index);
         return;
     }
     m_nPressed = index;

@@ -33,6 +33,7 @@ constexpr UINT TBBS_WRAPPED = 0x00200000;
 constexpr BYTE TBSTYLE_BUTTON = 0x00;
 constexpr BYTE TBSTYLE_SEP = 0x01;
 constexpr BYTE TBSTYLE_CHECK = 0x02;
+constexpr BYTE TBSTYLE_DROPDOWN = 0x08;
 constexpr BYTE TBSTATE_CHECKED = 0x01;
 constexpr BYTE TBSTATE_PRESSED = 0x02;
 constexpr BYTE TBSTATE_ENABLED = 0x04;
@@ -47,6 +48,24 @@ constexpr UINT TB_SETROWS = WM_USER + 39;       // LOWORD(wParam) rows, HIWORD l
 constexpr UINT TB_GETROWS = WM_USER + 40;
 constexpr UINT TB_GETBUTTONINFO = WM_USER + 65;  // wParam id (or index), lParam TBBUTTONINFO*
 constexpr UINT TB_SETBUTTONINFO = WM_USER + 66;
+constexpr UINT TB_SETEXTENDEDSTYLE = WM_USER + 84;  // lParam the style; answers the old one
+constexpr UINT TB_GETEXTENDEDSTYLE = WM_USER + 85;
+
+// Extended style: drop-down buttons get an arrow part of their own; a press
+// on it notifies, a press on the rest sends the command. Without it a press
+// anywhere on a drop-down button notifies.
+constexpr DWORD TBSTYLE_EX_DRAWDDARROWS = 0x00000001;
+
+// The notification of a press on a drop-down part (WM_NOTIFY to the bar's
+// parent, reflected to the bar).
+constexpr UINT TBN_FIRST = 0U - 700;
+constexpr UINT TBN_DROPDOWN = TBN_FIRST - 10;
+
+struct NMTOOLBAR {
+    NMHDR hdr;
+    int iItem;      // the button's command id
+    RECT rcButton;  // the button's rectangle in the bar's client area
+};
 
 constexpr DWORD TBIF_IMAGE = 0x00000001;
 constexpr DWORD TBIF_STATE = 0x00000004;
@@ -109,6 +128,12 @@ public:
     CString GetButtonTip(int nIndex) const;
     // The button under a client point, -1 when none.
     int HitTest(CPoint point) const;
+    DWORD SetExtendedStyle(DWORD dwExStyle);
+    DWORD GetExtendedStyle() const { return m_dwExStyle; }
+    // Whether a press at the client point on the button opens its drop-down.
+    bool IsDropDownHit(int nIndex, CPoint point) const;
+    // The width of a drop-down button's arrow part.
+    static constexpr int kDropArrowWidth = 12;
     // A button is a tool of its command id, its text asked for.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
@@ -136,6 +161,7 @@ private:
     CSize m_sizeButton{23, 22};
     CSize m_sizeImage{16, 15};
     HBITMAP m_hbmImageWell = nullptr;
+    DWORD m_dwExStyle = 0;
     int m_nPressed = -1;   // the button held down by the left button
     int m_nFlyBy = -1;     // the button whose prompt shows
     bool ValidIndex(int nIndex) const { return nIndex >= 0 && nIndex < int(m_buttons.size()); }
@@ -145,6 +171,8 @@ private:
     LRESULT SetRows(WPARAM wParam, LPARAM lParam);
     LRESULT ButtonInfo(bool bSet, WPARAM wParam, LPARAM lParam);
     void ShowPrompt(int nIndex);
+    void NotifyDropDown(int nIndex);
+    void DrawDropArrow(CDC& dc, const CRect& rect, bool enabled) const;
 };
 
 // The update object of a tool-bar button.

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/EditFields.h"
 
 #include "platform/ui/controls/ControlWindow.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,6 +101,12 @@ public:
             m_edit->setFrameShape(QFrame::NoFrame);
         }
         m_edit->setReadOnly((style & ES_READONLY) != 0);
+        // A multi-line edit has scroll bars only when its styles ask for them
+        // (a one-line box of a tool bar would else show its arrows over the text).
+        m_edit->setVerticalScrollBarPolicy((style & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+        m_edit->setHorizontalScrollBarPolicy((style & WS_HSCROLL) != 0 ? Qt::ScrollBarAsNeeded
+                                                                       : Qt::ScrollBarAlwaysOff);
         // Without horizontal scrolling the lines wrap at the window's edge.
         m_edit->setLineWrapMode((style & ES_AUTOHSCROLL) != 0 ? QPlainTextEdit::NoWrap
                                                               : QPlainTextEdit::WidgetWidth);

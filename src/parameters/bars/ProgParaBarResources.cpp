@@ -1,0 +1,277 @@
+// The stitch-programming bar's bitmaps, drawn here as strokes on a 16 x 15
+// grid per image, and the labels of its ids. The pictures say what a
+// button does: the input kinds as their shapes, the forms as straight and
+// curved strokes, the borders and divisions as little satins. Images that
+// have no picture of their own get a pattern of their number.
+
+#include "parameters/bars/ProgParaBarResources.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
+#include "app/welcome/WelcomeWnd.h"
+#include "model/ProgrammHilfen.h"
+#include "platform/gdi/Resources.h"
+
+namespace {
+
+constexpr int kProgBildW = 16;
+constexpr int kProgBildH = 15;
+constexpr COLORREF kProgGrau = RGB(192, 192, 192);
+constexpr COLORREF kProgTinte = RGB(0, 0, 128);
+constexpr COLORREF kProgRot = RGB(176, 0, 0);
+constexpr COLORREF kProgGruen = RGB(0, 112, 0);
+
+// A stroke from (x0, y0) to (x1, y1); a negative x1 makes a ring of radius
+// y1 around (x0, y0).
+struct ProgStrich {
+    int x0;
+    int y0;
+    int x1;
+    int y1;
+};
+
+struct ProgBild {
+    int index;
+    COLORREF farbe;
+    std::initializer_list<ProgStrich> striche;
+};
+
+// The pictures of bitmap 205 (element layouts and their flyouts).
+const ProgBild kProgBilder205Liste[] = {
+    // Input kinds: pairs, centre line, outer contour, structured area, line.
+    {1, kProgTinte, {{2, 3, 13, 3}, {2, 11, 13, 11}, {3, 3, 5, 11}, {6, 3, 8, 11}, {9, 3, 11, 11}}},
+    {2, kProgTinte, {{2, 7, 13, 7}, {3, 4, 5, 10}, {7, 4, 9, 10}, {11, 4, 13, 10}}},
+    {3, kProgTinte, {{2, 2, 13, 4}, {13, 4, 11, 12}, {11, 12, 3, 11}, {3, 11, 2, 2}}},
+    {4, kProgTinte, {{2, 2, 13, 2}, {13, 2, 13, 12}, {13, 12, 2, 12}, {2, 12, 2, 2}, {2, 7, 13, 7}, {7, 2, 7, 12}}},
+    {5, kProgTinte, {{1, 12, 5, 3}, {5, 3, 10, 11}, {10, 11, 14, 2}}},
+    // Needle and repeat.
+    {6, RGB(40, 40, 40), {{4, 13, 11, 2}, {10, 2, 12, 2}, {12, 2, 12, 4}}},
+    {7, RGB(40, 40, 40), {{3, 3, 12, 3}, {3, 7, 12, 7}, {3, 11, 12, 11}, {3, 3, 3, 11}}},
+    // Point forms: straight, curve; the pair forms.
+    {8, kProgTinte, {{2, 12, 13, 2}}},
+    {9, kProgTinte, {{8, 13, -1, 6}}},
+    {10, kProgTinte, {{2, 4, 13, 4}, {2, 10, 13, 10}}},
+    {11, kProgTinte, {{8, 11, -1, 5}}},
+    {12, kProgTinte, {{5, 7, -1, 4}, {2, 13, 13, 13}}},
+    {13, kProgTinte, {{2, 1, 13, 1}, {10, 8, -1, 4}}},
+    // Closed curve and corner.
+    {14, kProgTinte, {{7, 7, -1, 5}}},
+    {15, kProgTinte, {{2, 12, 7, 2}, {7, 2, 13, 12}}},
+    // Borders: smooth, one side, both sides, blunt, pointed.
+    {16, kProgGruen, {{2, 4, 13, 4}, {2, 10, 13, 10}}},
+    {17, kProgGruen, {{2, 10, 13, 10}, {2, 4, 4, 2}, {4, 2, 6, 4}, {6, 4, 8, 2}, {8, 2, 10, 4}, {10, 4, 12, 2}}},
+    {18, kProgGruen, {{2, 4, 4, 2}, {4, 2, 6, 4}, {6, 4, 8, 2}, {8, 2, 10, 4}, {2, 12, 4, 10}, {4, 10, 6, 12}, {6, 12, 8, 10}, {8, 10, 10, 12}}},
+    {19, kProgGruen, {{2, 4, 11, 4}, {2, 10, 11, 10}, {11, 4, 11, 10}}},
+    {20, kProgGruen, {{2, 4, 9, 4}, {2, 10, 9, 10}, {9, 4, 13, 7}, {9, 10, 13, 7}}},
+    // Divisions: none, simple, regular, irregular, rhythmic, angled.
+    {21, kProgRot, {{2, 7, 13, 7}}},
+    {22, kProgRot, {{2, 4, 13, 4}, {2, 10, 13, 10}, {7, 4, 7, 10}}},
+    {23, kProgRot, {{2, 4, 13, 4}, {2, 10, 13, 10}, {4, 4, 4, 10}, {7, 4, 7, 10}, {10, 4, 10, 10}}},
+    {24, kProgRot, {{2, 4, 13, 4}, {2, 10, 13, 10}, {3, 4, 3, 10}, {8, 4, 8, 10}, {10, 4, 10, 10}}},
+    {25, kProgRot, {{2, 4, 13, 4}, {2, 10, 13, 10}, {4, 4, 4, 7}, {7, 7, 7, 10}, {10, 4, 10, 7}}},
+    {26, kProgRot, {{2, 4, 13, 4}, {2, 10, 13, 10}, {3, 10, 6, 4}, {8, 10, 11, 4}}},
+    // Stencil, macros, parameter sheet.
+    {27, RGB(128, 0, 128), {{2, 2, 13, 2}, {13, 2, 13, 12}, {13, 12, 2, 12}, {2, 12, 2, 2}, {5, 5, 10, 9}, {10, 5, 5, 9}}},
+    {28, RGB(128, 0, 128), {{2, 7, 5, 3}, {5, 3, 8, 7}, {8, 7, 11, 3}, {11, 3, 14, 7}}},
+    {29, RGB(40, 40, 40), {{4, 2, 4, 12}, {4, 2, 10, 2}, {10, 2, 11, 4}, {11, 4, 10, 7}, {10, 7, 4, 7}}},
+    {30, RGB(128, 0, 128), {{2, 6, 5, 2}, {5, 2, 8, 6}, {8, 6, 11, 2}, {11, 2, 14, 6}, {2, 12, 5, 8}, {5, 8, 8, 12}, {8, 12, 11, 8}, {11, 8, 14, 12}}},
+    // Round and blunt-divided borders.
+    {82, kProgGruen, {{2, 4, 9, 4}, {2, 10, 9, 10}, {9, 7, -1, 3}}},
+    {83, kProgGruen, {{2, 4, 11, 4}, {2, 10, 11, 10}, {11, 4, 11, 6}, {11, 8, 11, 10}, {9, 7, 13, 7}}},
+};
+
+// The pictures of bitmap 203 (manual and laser layouts, input-type flyout).
+const ProgBild kProgBilder203Liste[] = {
+    // Manual stitches; images 1 to 7 (the input kinds, needle and repeat) are those of 205.
+    {0, RGB(40, 40, 40), {{2, 12, 5, 3}, {5, 3, 8, 12}, {8, 12, 11, 3}, {11, 3, 13, 9}}},
+    // Stop, trim.
+    {8, kProgRot, {{7, 7, -1, 5}, {4, 4, 10, 10}}},
+    {9, kProgRot, {{3, 3, 12, 12}, {12, 3, 3, 12}, {3, 3, -1, 2}}},
+    // Block end.
+    {24, RGB(40, 40, 40), {{4, 2, 4, 12}, {4, 2, 11, 2}, {4, 7, 9, 7}, {4, 12, 11, 12}}},
+    // Laser.
+    {47, kProgRot, {{7, 1, 7, 13}, {3, 9, 11, 9}, {7, 9, -1, 3}}},
+};
+
+void ProgLinie(std::vector<COLORREF>& bild, int x0, int y0, int x1, int y1, COLORREF farbe) {
+    const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const int dy = y1 > y0 ? y0 - y1 : y1 - y0;
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        if (x0 >= 0 && x0 < kProgBildW && y0 >= 0 && y0 < kProgBildH) {
+            bild[size_t(y0 * kProgBildW + x0)] = farbe;
+        }
+        if (x0 == x1 && y0 == y1) {
+            return;
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+void ProgRing(std::vector<COLORREF>& bild, int cx, int cy, int r, COLORREF farbe) {
+    for (int y = 0; y < kProgBildH; ++y) {
+        for (int x = 0; x < kProgBildW; ++x) {
+            const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            if (d >= r * r - r && d <= r * r + r) {
+                bild[size_t(y * kProgBildW + x)] = farbe;
+            }
+        }
+    }
+}
+
+// The pattern of an image without a picture: its number as rows of dots in
+// a frame, so that no two of them look alike.
+void ProgMuster(std::vector<COLORREF>& bild, int index) {
+    const COLORREF farbe = RGB(64, 64, 64);
+    ProgLinie(bild, 2, 1, 13, 1, farbe);
+    ProgLinie(bild, 2, 13, 13, 13, farbe);
+    for (int bit = 0; bit < 7; ++bit) {
+        if ((index >> bit & 1) != 0) {
+            ProgLinie(bild, 2 + bit * 2 - (bit > 3 ? 7 : 0), bit > 3 ? 9 : 5,
+                      3 + bit * 2 - (bit > 3 ? 7 : 0), bit > 3 ? 10 : 6, farbe);
+        }
+    }
+}
+
+// The first pictures of both bitmaps are the same.
+constexpr int kProgGemeinsameBilder = 8;
+
+const ProgBild* ProgSuche(const ProgBild* liste, size_t laenge, int index) {
+    for (size_t i = 0; i < laenge; ++i) {
+        if (liste[i].index == index) {
+            return &liste[i];
+        }
+    }
+    return nullptr;
+}
+
+std::vector<COLORREF> ProgZeichne(int anzahl, const ProgBild* liste, size_t listeLaenge) {
+    std::vector<COLORREF> strip(size_t(anzahl * kProgBildW * kProgBildH), kProgGrau);
+    for (int index = 0; index < anzahl; ++index) {
+        std::vector<COLORREF> bild(size_t(kProgBildW * kProgBildH), kProgGrau);
+        const ProgBild* gefunden = ProgSuche(liste, listeLaenge, index);
+        if (gefunden == nullptr && index < kProgGemeinsameBilder) {
+            gefunden = ProgSuche(kProgBilder205Liste, std::size(kProgBilder205Liste), index);
+        }
+        if (gefunden == nullptr) {
+            ProgMuster(bild, index);
+        } else {
+            for (const ProgStrich& s : gefunden->striche) {
+                if (s.x1 < 0) {
+                    ProgRing(bild, s.x0, s.y0, s.y1, gefunden->farbe);
+                } else {
+                    ProgLinie(bild, s.x0, s.y0, s.x1, s.y1, gefunden->farbe);
+                }
+            }
+        }
+        for (int y = 0; y < kProgBildH; ++y) {
+            for (int x = 0; x < kProgBildW; ++x) {
+                strip[size_t(y * anzahl * kProgBildW + index * kProgBildW + x)] =
+                    bild[size_t(y * kProgBildW + x)];
+            }
+        }
+    }
+    return strip;
+}
+
+const std::vector<COLORREF>& ProgStrip203() {
+    static const std::vector<COLORREF> strip =
+        ProgZeichne(kProgBilder203, kProgBilder203Liste, std::size(kProgBilder203Liste));
+    return strip;
+}
+const std::vector<COLORREF>& ProgStrip205() {
+    static const std::vector<COLORREF> strip =
+        ProgZeichne(kProgBilder205, kProgBilder205Liste, std::size(kProgBilder205Liste));
+    return strip;
+}
+
+COLORREF ProgPixel203(int x, int y) {
+    return ProgStrip203()[size_t(y * kProgBilder203 * kProgBildW + x)];
+}
+COLORREF ProgPixel205(int x, int y) {
+    return ProgStrip205()[size_t(y * kProgBilder205 * kProgBildW + x)];
+}
+
+// The tooltip labels of the bar's own ids (status text, line break, label).
+const StringResource kProgTexte[] = {
+    {32916, "\nNadelwechsel"},
+    {32901, "\nNadelwechsel (N)"},
+    {33043, "\nRapport"},
+    {32938, "\nEingabeart"},
+    {40007, "\nStichartgruppe"},
+    {32893, "\nStichart (S)"},
+    {32855, "\nForm (G, K)"},
+    {32860, "\ngeschlossen (C)"},
+    {32872, "\nTeilung"},
+    {32878, "\nRandart"},
+    {32892, "\nStencil"},
+    {32940, "\nStichmakro"},
+    {32942, "\nParameter"},
+    {32898, "\nStichdistanz (D)"},
+    {32943, "\nStichl\xE4nge (L)"},
+    {32884, "\nAusfransung 1"},
+    {32885, "\nAusfransung 2"},
+    {32886, "\nTeilung"},
+    {33076, "\nmin. L\xE4nge"},
+    {32887, "\nMin. Stich"},
+    {32888, "\nMax. Stich"},
+    {32889, "\nRhythmus"},
+    {32890, "\nWinkel"},
+    {32891, "\nStichl\xE4nge (L)"},
+    {33091, "\nKopfselektion"},
+    {33093, "\nRapportsprung"},
+    {33056, "\nRapport"},
+    {33057, "\nRapportsprung"},
+    {33058, "\nBohrtiefe"},
+    {33059, "\nBremswalze"},
+    {33060, "\ngr. Fadenleiter"},
+    {33061, "\nkl. Fadenleiter"},
+    {33062, "\nTextfunktion"},
+    {33063, "\nTouren\xE4nderung"},
+    {33068, "\nmax. Stich"},
+    {33156, "\nDrehzahl"},
+    {33085, "\nLaserlayer"},
+    {33353, "\nParallelendistanz"},
+    {33254, "Parameter"},
+};
+
+// Flyout and conversion commands whose string is a bare name (the undo
+// name of the command): the name becomes their label too.
+constexpr UINT kProgNamensIds[] = {
+    32873, 32874, 32875, 32876, 32877, 32920, 32879, 32880, 32881, 32882, 32883, 33267, 33268,
+    33308, 33309, 33310, 33311, 33312, 33313, 33314, 33315, 33316, 33337, 33338, 33343, 33344, 33075,
+    33317, 33318, 33319, 33320, 33321, 33322, 33323, 33324, 33325, 33326, 33327, 33328, 33329,
+    33330, 33331, 33332, 33333, 33334, 33335, 33336, 33339, 33340, 33341, 33342, 33345, 33346,
+    33347, 33348};
+
+}  // namespace
+
+void AddProgParaBarResources() {
+    const HINSTANCE module = gdi::ModuleHandle(gdi::kProgramModule);
+    gdi::AddStringResources(module, kProgTexte, std::size(kProgTexte));
+    for (UINT id : kProgNamensIds) {
+        const CString text = LoadResString(id);
+        if (!text.IsEmpty() && text.Find('\n') < 0) {
+            const CString label = "\n" + text;
+            gdi::SetStringResource(module, id, label);
+        }
+    }
+    const std::vector<uint8_t> dib203 = MakePackedDib24(kProgBilder203 * kProgBildW, kProgBildH, &ProgPixel203);
+    gdi::AddBitmapResource(module, 203, dib203.data(), dib203.size());
+    const std::vector<uint8_t> dib205 = MakePackedDib24(kProgBilder205 * kProgBildW, kProgBildH, &ProgPixel205);
+    gdi::AddBitmapResource(module, 205, dib205.data(), dib205.size());
+}
