@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -208,9 +209,11 @@ CString CToolBar::GetButtonTip(int nIndex) const {
     if (!ValidIndex(nIndex) || m_buttons[size_t(nIndex)].id == 0) {
         return {};
     }
+    // The short name after the prompt's newline; an entry that holds only
+    // the short name (as the command-name tables keep them) is the tip whole.
     const CString text = LoadResourceString(m_buttons[size_t(nIndex)].id);
     const int split = text.Find('\n');
-    return split >= 0 ? text.Mid(split + 1) : CString();
+    return split >= 0 ? text.Mid(split + 1) : text;
 }
 
 int CToolBar::HitTest(CPoint point) const {
@@ -461,10 +464,35 @@ void CToolBar::OnPaint() {
         const bool down = (button.style & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
         dc.Draw3dRect(&rect, GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT),
                       GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNSHADOW));
-        if (old != nullptr && (button.style & TBBS_DISABLED) == 0) {
-            const int x = rect.left + (rect.Width() - m_sizeImage.cx) / 2 + (down ? 1 : 0);
-            const int y = rect.top + (rect.Height() - m_sizeImage.cy) / 2 + (down ? 1 : 0);
+        if (old == nullptr) {
+            continue;
+        }
+        const int x = rect.left + (rect.Width() - m_sizeImage.cx) / 2 + (down ? 1 : 0);
+        const int y = rect.top + (rect.Height() - m_sizeImage.cy) / 2 + (down ? 1 : 0);
+        if ((button.style & TBBS_DISABLED) == 0) {
             dc.BitBlt(x, y, m_sizeImage.cx, m_sizeImage.cy, &images, button.image * m_sizeImage.cx, 0, SRCCOPY);
+            continue;
+        }
+        // A disabled button keeps its picture, in light greys: the face
+        // (and the soft edges near it) stays, every other pixel becomes a
+        // grey of half its contrast.
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        const auto nearFace = [face](COLORREF c) {
+            constexpr int kEdgeTolerance = 24;
+            return std::abs(GetRValue(c) - GetRValue(face)) < kEdgeTolerance &&
+                   std::abs(GetGValue(c) - GetGValue(face)) < kEdgeTolerance &&
+                   std::abs(GetBValue(c) - GetBValue(face)) < kEdgeTolerance;
+        };
+        for (int py = 0; py < m_sizeImage.cy; ++py) {
+            for (int px = 0; px < m_sizeImage.cx; ++px) {
+                const COLORREF c = images.GetPixel(button.image * m_sizeImage.cx + px, py);
+                if (c == CLR_INVALID || nearFace(c)) {
+                    continue;
+                }
+                const int lum = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+                const int grey = 128 + lum / 2;
+                dc.SetPixel(x + px, y + py, RGB(grey, grey, grey));
+            }
         }
     }
     if (old != nullptr) {
