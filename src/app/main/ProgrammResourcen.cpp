@@ -82,6 +82,7 @@ const StringResource kTexte[] = {
     {33002, "Start- und Endpunkt setzen\nStart- und Endpunkt"},
     {33024, "Sticken\nSticken"},
     {33094, "Gro\xDF" "e Schaltkn\xF6pfe\nGro\xDF" "e Schaltkn\xF6pfe"},
+    {33138, "Andere Programme ausw\xE4hlen\nSchnellstart Leiste"},
     {33146, "Stellt den r\xFC" "ckg\xE4ngig gemachten Schritt wieder her\nWiederherstellen"},
     {33161, "Nadelwechsel und Stopfunktionen zuordnen\nNadel/Stop zuordnen"},
     {33215, "\xDC" "berg\xE4nge und Stiche neuberechnen\nNeuberechnen"},
@@ -192,6 +193,8 @@ const MenuResourceItem kDateiMuster[] = {
 };
 const MenuResourceItem kDateiEnde[] = {
     {"&Datei > -", 0},
+    {"&Datei > Schnellstart Leiste", 33138},
+    {"&Datei > -", 0},
     {"&Datei > Letzte Datei", 57616},
     {"&Datei > -", 0},
     {"&Datei > &Beenden", 32786},
@@ -245,7 +248,6 @@ const MenuResourceItem kGemeinsam[] = {
     {"&Einstellungen > R\xFC" "ckg\xE4ngig Schritte", 40046},
     {"&Einstellungen > KESTO Ringbuffer/Maschinenpfad Einstellung", 40020},
     {"&Einstellungen > Importdialog anzeigen", 40077},
-    {"&Einstellungen > Schnellstart Leiste", 33138},
     {"&Einstellungen > AutoScroll", 40045},
     {"&Einstellungen > &Sprache", 32842},
 };
