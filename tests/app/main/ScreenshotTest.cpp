@@ -9,6 +9,7 @@
 
 #include "../QemTestPeer.h"
 #include "ProgrammUmgebung.h"
+#include "platform/ui/app/CmdUI.h"
 
 namespace progtest {
 namespace {
@@ -64,6 +65,9 @@ int FarbenInZeile(const QImage& image, int y) {
 class ScreenshotTest : public ProgrammUmgebung {
 protected:
     void Speichere(CMainFrame& frame, const char* name, QImage* out = nullptr) {
+        // The bars as a person sees them once the program is idle: buttons
+        // enabled or disabled, the status panes filled.
+        frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
         frame.RecalcLayout();
         QCoreApplication::processEvents();
         const QImage image = Bild(frame);

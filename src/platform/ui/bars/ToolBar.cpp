@@ -473,9 +473,9 @@ void CToolBar::OnPaint() {
             dc.BitBlt(x, y, m_sizeImage.cx, m_sizeImage.cy, &images, button.image * m_sizeImage.cx, 0, SRCCOPY);
             continue;
         }
-        // A disabled button keeps its picture, in light greys: the face
-        // (and the soft edges near it) stays, every other pixel becomes a
-        // grey of half its contrast.
+        // A disabled button keeps its picture in flat greys: the face (and
+        // the soft edges near it) stays, every other pixel becomes a grey
+        // between dark and the face by its brightness.
         const COLORREF face = GetSysColor(COLOR_BTNFACE);
         const auto nearFace = [face](COLORREF c) {
             constexpr int kEdgeTolerance = 24;
@@ -490,7 +490,7 @@ void CToolBar::OnPaint() {
                     continue;
                 }
                 const int lum = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
-                const int grey = 128 + lum / 2;
+                const int grey = 96 + lum * 3 / 8;
                 dc.SetPixel(x + px, y + py, RGB(grey, grey, grey));
             }
         }
