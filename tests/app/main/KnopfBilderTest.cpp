@@ -218,6 +218,7 @@ TEST_F(KnopfBilderTest, TheQuickStartTilesHaveCaptionsAndToolTips) {
     CMainFrame* frame = Starte();
     ASSERT_NE(frame, nullptr);
     std::vector<std::string> tips;
+    QString gezeigt;
     QImage bild;
     ui::ModalScript script;
     ui::ModalScript::Step schnellstart;
@@ -231,6 +232,13 @@ TEST_F(KnopfBilderTest, TheQuickStartTilesHaveCaptionsAndToolTips) {
             dlg->ScreenToClient(&knopf);
             tips.push_back(std::string(ui::ToolTipTextAt(dlg, knopf.CenterPoint())));
         }
+        // The pointer over "Druck & Statistik" shows its tip as the tip
+        // control does: "&&" as one "&".
+        CRect druck;
+        dlg->GetDlgItem(IDC_SS_DRUCK)->GetWindowRect(&druck);
+        MSG bewegung{fenster, WM_MOUSEMOVE, 0, 0, 0, druck.CenterPoint()};
+        dlg->FilterToolTipMessage(&bewegung);
+        gezeigt = dlg->GetWidget()->toolTip();
         QCoreApplication::processEvents();
         bild = dlg->GetWidget()->window()->grab().toImage();
         ::PostMessage(fenster, WM_COMMAND, IDCANCEL, 0);
@@ -241,6 +249,7 @@ TEST_F(KnopfBilderTest, TheQuickStartTilesHaveCaptionsAndToolTips) {
     EXPECT_EQ(tips, (std::vector<std::string>{"Neues Muster", "Muster \xF6" "ffnen", "Letztes Muster",
                                               "Neue Schablone", "Druck&&Statistik", "Muster Sticken",
                                               "Backup&&Restore", "Beenden"}));
+    EXPECT_EQ(gezeigt, QString("Druck&Statistik"));
     ASSERT_FALSE(bild.isNull());
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
     QDir().mkpath(ordner);

@@ -542,7 +542,7 @@ void CToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
 void CToolBar::OnMouseMove(UINT nFlags, CPoint point) {
     const int index = HitTest(point);
     if ((m_dwStyle & CBRS_TOOLTIPS) != 0) {
-        GetWidget()->setToolTip(index >= 0 ? gdi::FromAnsi(GetButtonTip(index)) : QString());
+        GetWidget()->setToolTip(index >= 0 ? ui::ShownToolTip(GetButtonTip(index)) : QString());
     }
     if ((m_dwStyle & CBRS_FLYBY) != 0 && index != m_nFlyBy) {
         ShowPrompt(index);
