@@ -27,10 +27,14 @@ if [ ! -f build/release/build.ninja ]; then
   bash scripts/install-deps.sh
   cmake --preset release >/dev/null
 fi
-# Quiet unless something is rebuilt or fails.
+# Quiet unless something is rebuilt or fails. A failed build may want a
+# package added since the tree was configured: install, then try once more.
 if ! log="$(cmake --build build/release --target quillet 2>&1)"; then
-  printf '%s\n' "$log" >&2
-  exit 1
+  bash scripts/install-deps.sh
+  if ! log="$(cmake --build build/release --target quillet 2>&1)"; then
+    printf '%s\n' "$log" >&2
+    exit 1
+  fi
 fi
 case "$log" in
   *"no work to do"*) ;;
