@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libpng-dev zlib1g-dev libjpeg-dev libtiff-dev
+  qt6-base-dev qt6-svg-dev libpng-dev zlib1g-dev libjpeg-dev libtiff-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev lld
   xvfb xauth libxcb1-dev

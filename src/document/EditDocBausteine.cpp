@@ -348,27 +348,27 @@ int CEdit_Doc::RemoveLetztenMarkierungspunkt() {
 // ---- save status texts ------------------------------------------------------
 
 CString CEdit_Doc::GetSpeicherStatusText(int code) const {
-    const char* ringpuffer = "Ringbufferzugriff nicht m\xC3\xB6glich";
+    const char* ringpuffer = "Ringbufferzugriff nicht m\xF6glich";
     switch (code) {
     case 2: return ringpuffer;
     case 3: return "Kein Platz im Ringpuffer frei!";
-    case 5: return "Speichern des Musters nicht m\xC3\xB6glich! (0)";
-    case 6: return "Kein Muster in Tempor\xC3\xA4rverzeichnis gefunden";
-    case 7: return "Fehler beim Schreiben des Musters als TC (Zugriffsrechte pr\xC3\xBC" "fen)";
+    case 5: return "Speichern des Musters nicht m\xF6glich! (0)";
+    case 6: return "Kein Muster in Tempor\xE4rverzeichnis gefunden";
+    case 7: return "Fehler beim Schreiben des Musters als TC (Zugriffsrechte pr\xFC" "fen)";
     case 8: return "Kollision in Ringpuffer, gleichzeitiger Zugriff von anderer Stelle";
     case 9: return "Kollision beim Schreiben in Kesto.INI";
-    case 10: return "Ung\xC3\xBCltiger Pfad zum Tempor\xC3\xA4rverzeichnis (Zugriffsrechte pr\xC3\xBC" "fen)";
+    case 10: return "Ung\xFCltiger Pfad zum Tempor\xE4rverzeichnis (Zugriffsrechte pr\xFC" "fen)";
     case 11:
-        return "Anlegen des Tempor\xC3\xA4rverzeichnis nicht m\xC3\xB6glich (Zugriffsrechte "
-               "pr\xC3\xBC" "fen)";
+        return "Anlegen des Tempor\xE4rverzeichnis nicht m\xF6glich (Zugriffsrechte "
+               "pr\xFC" "fen)";
     case 13:
-        return "Muster im Tempor\xC3\xA4rverzeichnis anlegen nicht m\xC3\xB6glich (Zugriffsrechte "
-               "pr\xC3\xBC" "fen)";
+        return "Muster im Tempor\xE4rverzeichnis anlegen nicht m\xF6glich (Zugriffsrechte "
+               "pr\xFC" "fen)";
     case 14:
-        return "Datei im Tempor\xC3\xA4rverzeichnis speichern nicht m\xC3\xB6glich (Zugriffsrechte "
-               "pr\xC3\xBC" "fen)";
+        return "Datei im Tempor\xE4rverzeichnis speichern nicht m\xF6glich (Zugriffsrechte "
+               "pr\xFC" "fen)";
     case 15:
-    case 16: return "Musterdateiname ist ung\xC3\xBCltig";
+    case 16: return "Musterdateiname ist ung\xFCltig";
     case 4096: return CString(ringpuffer) + " (0)";
     case 4097: return CString(ringpuffer) + " (1)";
     default: break;

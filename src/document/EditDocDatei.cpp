@@ -245,20 +245,20 @@ CString CEdit_Doc::GetDateiFehlerText(DateiFehler fehler, const char* pfad) {
             format = "Die Datei \"%s\" konnte nicht gelesen werden.";
             break;
         case kDateiZuKurz:
-            format = "Die Datei \"%s\" ist zu kurz f\xC3\xBCr ein Muster.";
+            format = "Die Datei \"%s\" ist zu kurz f\xFCr ein Muster.";
             break;
         case kDateiKeineDesignDatei:
             format = "Die Datei \"%s\" ist keine Musterdatei.";
             break;
         case kDateiPruefsumme:
             format =
-                "Die Datei \"%s\" ist besch\xC3\xA4"
-                "digt (Pr\xC3\xBC"
+                "Die Datei \"%s\" ist besch\xE4"
+                "digt (Pr\xFC"
                 "fsumme falsch).";
             break;
         case kDateiBeschaedigt:
             format =
-                "Die Datei \"%s\" ist besch\xC3\xA4"
+                "Die Datei \"%s\" ist besch\xE4"
                 "digt.";
             break;
         case kDateiLayoutNeuer:
@@ -277,7 +277,7 @@ CString CEdit_Doc::GetSpeicherStatusText(int code, const CString& ringpufferPfad
     const char* text = nullptr;
     switch (code) {
         case kStatusRingpufferZugriff:
-            text = "Ringbufferzugriff nicht m\xC3\xB6glich (2)";
+            text = "Ringbufferzugriff nicht m\xF6glich (2)";
             break;
         case kStatusRingpufferKollision:
             text = "Kollision beim Zugriff auf Kesto.INI (3)";
@@ -454,7 +454,7 @@ BOOL CEdit_Doc::SaveModified() {
         return TRUE;
     }
     CString frage;
-    frage.Format("\xC3\x84nderungen an \"%s\" speichern?", static_cast<const char*>(GetTitle()));
+    frage.Format("\xC4nderungen an \"%s\" speichern?", static_cast<const char*>(GetTitle()));
     switch (AfxMessageBox(frage, MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDYES:
             return SpeichereDatei();

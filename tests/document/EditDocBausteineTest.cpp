@@ -274,12 +274,12 @@ TEST_F(BausteineTest, SaveStatusTexts) {
     const Fall faelle[] = {
         {0, ""},
         {1, ""},
-        {2, "Ringbufferzugriff nicht m\xC3\xB6glich"},
-        {5, "Speichern des Musters nicht m\xC3\xB6glich! (0)"},
+        {2, "Ringbufferzugriff nicht m\xF6glich"},
+        {5, "Speichern des Musters nicht m\xF6glich! (0)"},
         {9, "Kollision beim Schreiben in Kesto.INI"},
         {12, ""},
-        {16, "Musterdateiname ist ung\xC3\xBCltig"},
-        {4097, "Ringbufferzugriff nicht m\xC3\xB6glich (1)"},
+        {16, "Musterdateiname ist ung\xFCltig"},
+        {4097, "Ringbufferzugriff nicht m\xF6glich (1)"},
         {-1, ""},
     };
     for (const Fall& f : faelle) {

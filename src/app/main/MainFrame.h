@@ -227,6 +227,9 @@ protected:
     void OnImportdialogAnzeigen();
     void OnUpdateImportdialogAnzeigen(CCmdUI* pCmdUI);
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    // The status panes 4 to 6 when no design window fills them: empty, not
+    // the widest texts they are sized by.
+    void OnUpdateLeererStatus(CCmdUI* pCmdUI);
 
 private:
     // Creation steps.

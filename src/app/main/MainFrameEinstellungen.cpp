@@ -81,3 +81,8 @@ void CMainFrame::OnUpdateImportdialogAnzeigen(CCmdUI* pCmdUI) {
 void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
 }
+
+void CMainFrame::OnUpdateLeererStatus(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetText("");
+}

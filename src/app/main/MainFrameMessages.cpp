@@ -3,6 +3,7 @@
 
 #include "app/handshake/QemHandshake.h"
 #include "app/main/MainFrame.h"
+#include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Atoms.h"
@@ -69,6 +70,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_IMPORTDIALOG_ANZEIGEN, &CMainFrame::OnUpdateImportdialogAnzeigen)
     ON_COMMAND(CMainFrame::kCmdStichanzeige, &CMainFrame::OnStichanzeige)
     ON_UPDATE_COMMAND_UI(CMainFrame::kCmdStichanzeige, &CMainFrame::OnUpdateStichanzeige)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_PANE_POSITION, ID_PANE_GROESSE, &CMainFrame::OnUpdateLeererStatus)
 END_MESSAGE_MAP()
 
 bool CMainFrame::RegisterFrameMessages() {

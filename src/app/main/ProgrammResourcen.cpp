@@ -6,9 +6,11 @@
 #include <iterator>
 #include <vector>
 
+#include "app/main/KnopfBilder.h"
 #include "app/welcome/WelcomeWnd.h"
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ControlResources.h"
+#include "dialogs/controls/SvgBild.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandTexte.h"
 #include "document/undo/KivoCommands.h"
@@ -81,11 +83,28 @@ const StringResource kTexte[] = {
     {33002, "Start- und Endpunkt setzen\nStart- und Endpunkt"},
     {33024, "Sticken\nSticken"},
     {33094, "Gro\xDF" "e Schaltkn\xF6pfe\nGro\xDF" "e Schaltkn\xF6pfe"},
+    {33138, "Andere Programme ausw\xE4hlen\nSchnellstart Leiste"},
     {33146, "Stellt den r\xFC" "ckg\xE4ngig gemachten Schritt wieder her\nWiederherstellen"},
     {33161, "Nadelwechsel und Stopfunktionen zuordnen\nNadel/Stop zuordnen"},
     {33215, "\xDC" "berg\xE4nge und Stiche neuberechnen\nNeuberechnen"},
     {32845, "Rahmen importieren\nRahmen einf\xFCgen"},
     {40020, "KESTO Ringbuffer/Maschinenpfad Einstellung\nRingbuffer"},
+    // The editing modes and the zoom commands of the palettes.
+    {32835, "Bearbeitung der Bausteine aktivieren\nBausteinmodus"},
+    {32836, "Bearbeitung der Stichdaten aktivieren\nStichmodus"},
+    {32837, "Bearbeitung der Referenzpunkte aktivieren\nKoordinatenmodus"},
+    {32838, "Bearbeitung der Monogrammtexte aktivieren\nTextmodus"},
+    {32851, "Bausteinmodus f\xFCr Vorlagebilder einschalten\nVorlagebild Modus"},
+    {33095, "Bausteinmodus f\xFCr Zeichnung einschalten\nZeichnungs Baustein Modus"},
+    {32989, "Bearbeitung der Zeichnung aktivieren\nZeichnungsmodus"},
+    {32828, "Aufziehen einer Box um die Darstellung zu vergr\xF6ssern\nZoom gr\xF6\xDF" "er"},
+    {32829, "Verkleinert die Darstellung\nZoom kleiner"},
+    {32830, "Zeigt das Muster in Originalgr\xF6\xDF" "e\n1:1"},
+    {32831, "Zeigt alle Bausteine\nAlle Bausteine"},
+    {32840, "Zeigt die gew\xE4hlten Objekte\ngew\xE4hlte Objekte"},
+    {32833, "Zoomfaktor eingeben\nZoomfaktor"},
+    {33157, "Standardgr\xF6\xDF" "e des Alphabets\nStandard"},
+    {57669, "Hilfe zu einem Befehl oder Fensterteil\nHilfe"},
     // Short names of the palette commands.
     {32781, "\nSonderlagen"},
     {32782, "\ngerade Stichlage"},
@@ -175,6 +194,8 @@ const MenuResourceItem kDateiMuster[] = {
 };
 const MenuResourceItem kDateiEnde[] = {
     {"&Datei > -", 0},
+    {"&Datei > Schnellstart Leiste", 33138},
+    {"&Datei > -", 0},
     {"&Datei > Letzte Datei", 57616},
     {"&Datei > -", 0},
     {"&Datei > &Beenden", 32786},
@@ -228,7 +249,7 @@ const MenuResourceItem kGemeinsam[] = {
     {"&Einstellungen > R\xFC" "ckg\xE4ngig Schritte", 40046},
     {"&Einstellungen > KESTO Ringbuffer/Maschinenpfad Einstellung", 40020},
     {"&Einstellungen > Importdialog anzeigen", 40077},
-    {"&Einstellungen > Schnellstart Leiste", 33138},
+    {"&Einstellungen > AutoScroll", 40045},
     {"&Einstellungen > &Sprache", 32842},
 };
 // The design's own settings, after the common ones.
@@ -241,6 +262,10 @@ const MenuResourceItem kFenster[] = {
 };
 const MenuResourceItem kHilfe[] = {
     {"&Hilfe > &Hilfethemen", 57667},
+    {"&Hilfe > Velmora english", 40018},
+    {"&Hilfe > Velmora deutsch", 40019},
+    {"&Hilfe > -", 0},
+    {"&Hilfe > Inf&o ...", 32785},
 };
 
 template <size_t... N>
@@ -274,63 +299,6 @@ std::vector<ACCEL> MusterTasten() {
     tasten.push_back({FVIRTKEY, VK_F1 + 7, 40052});
     tasten.push_back({FVIRTKEY, VK_F1 + 8, 40053});
     return tasten;
-}
-
-// Our own glyph colours, one per image, that never come near the grey
-// the bars turn into the button face.
-COLORREF GlyphFarbe(int image) {
-    static constexpr COLORREF kFarben[] = {RGB(0, 0, 160),   RGB(160, 0, 0),   RGB(0, 120, 0),
-                                           RGB(128, 0, 128), RGB(0, 112, 160), RGB(176, 96, 0),
-                                           RGB(40, 40, 40)};
-    return kFarben[image % int(std::size(kFarben))];
-}
-
-// Image n: a shape chosen by n (frame, bar, cross, diagonal, square, dots)
-// with n's number as a row of ticks along the bottom, so that no two
-// images of a strip look alike.
-COLORREF GlyphPixel(int image, int x, int y) {
-    const COLORREF farbe = GlyphFarbe(image);
-    if (y == 13) {
-        const int ticks = image / 6 + 1;
-        return x >= 2 && x < 2 + 2 * ticks && x % 2 == 0 ? farbe : kGrau;
-    }
-    const bool inside = x >= 3 && x <= 12 && y >= 2 && y <= 11;
-    if (!inside) {
-        return kGrau;
-    }
-    bool on = false;
-    switch (image % 6) {
-    case 0: on = x == 3 || x == 12 || y == 2 || y == 11; break;
-    case 1: on = y >= 6 && y <= 7; break;
-    case 2: on = x == 7 || x == 8 || y == 6 || y == 7; break;
-    case 3: on = x - 3 == y - 2 || x - 3 == y - 1; break;
-    case 4: on = x >= 5 && x <= 10 && y >= 4 && y <= 9; break;
-    default: on = (x % 3 == 0) && (y % 3 == 0); break;
-    }
-    return on ? farbe : kGrau;
-}
-
-// The start-and-end image of the main tool bar: a 3 x 3 grid of cells,
-// each 4 pixels, on which the marks are drawn.
-COLORREF StartEndPixel(int x, int y) {
-    const bool gitter = x <= 14 && y <= 14 && (x % 5 == 0 || y % 5 == 0);
-    return gitter ? RGB(64, 64, 64) : kGrau;
-}
-
-COLORREF MainToolBarPixel(int x, int y) {
-    const int image = x / kImageW;
-    return image == kStartEndImage ? StartEndPixel(x % kImageW, y)
-                                   : GlyphPixel(image, x % kImageW, y);
-}
-COLORREF StripPixel(int x, int y) {
-    return GlyphPixel(x / kImageW, x % kImageW, y);
-}
-// Mode and zoom strips start at other shapes than the tool strip.
-COLORREF ModusPixel(int x, int y) {
-    return GlyphPixel(x / kImageW + 2, x % kImageW, y);
-}
-COLORREF ZoomPixel(int x, int y) {
-    return GlyphPixel(x / kImageW + 4, x % kImageW, y);
 }
 
 // The handle glyphs: white where the block's colour shows, black elsewhere;
@@ -405,10 +373,12 @@ void AddProgrammResourcen() {
         }
     }
     ui::AddAcceleratorResource(module, IDR_MAINFRAME, kTasten, std::size(kTasten));
-    AddBitmap(module, IDR_MAINFRAME, kMainToolBarImages * kImageW, kImageH, &MainToolBarPixel);
-    AddBitmap(module, IDB_WERKZEUGE, kWerkzeugImages * kImageW, kImageH, &StripPixel);
-    AddBitmap(module, IDB_MODUS, kModusImages * kImageW, kImageH, &ModusPixel);
-    AddBitmap(module, IDB_ZOOM, kZoomImages * kImageW, kImageH, &ZoomPixel);
+    // The bar strips from their SVG sources, on the grey the bars turn
+    // into the button face.
+    for (UINT id : {IDR_MAINFRAME, IDB_WERKZEUGE, IDB_MODUS, IDB_ZOOM}) {
+        const std::vector<uint8_t> dib = SvgStreifen(KnopfBildQuellen(id), kImageW, kImageH, kGrau);
+        gdi::AddBitmapResource(module, id, dib.data(), dib.size());
+    }
     AddBitmap(module, IDB_GRIFFE, kGlyphColumnRefPoint + kGlyphCell, kGlyphRowSlant + kGlyphCell,
               &GriffPixel);
     static const std::vector<uint32_t> icon = ProgrammIcon();

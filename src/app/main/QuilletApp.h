@@ -167,6 +167,10 @@ protected:
     // Open (32769): a design file chosen in the file dialog opens in a
     // design window.
     void OnDateiOeffnen();
+    // The file chooser for saving a design under a name ("Speichern unter",
+    // and "Speichern" of a design that has none yet): FALSE when cancelled.
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate) override;
 
     // The program folder: the program file's folder.
     CString GetProgrammOrdner() const;

@@ -68,6 +68,10 @@ void CWelcomeWnd::Zeichne(CDC* dc) {
 }
 
 std::vector<uint8_t> MakePackedDib24(int width, int height, COLORREF (*pixel)(int x, int y)) {
+    return MakePackedDib24(width, height, std::function<COLORREF(int, int)>(pixel));
+}
+
+std::vector<uint8_t> MakePackedDib24(int width, int height, const std::function<COLORREF(int x, int y)>& pixel) {
     const size_t zeile = (size_t(width) * 3 + 3) & ~size_t(3);
     std::vector<uint8_t> dib(40 + zeile * size_t(height), 0);
     auto u32 = [&](size_t at, uint32_t v) {

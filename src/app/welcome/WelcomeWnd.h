@@ -3,6 +3,7 @@
 // with the program's version in its lower right corner.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"
@@ -49,6 +50,7 @@ private:
 // A 24-bit packed DIB (header and bottom-up rows) of the size, each pixel
 // given by the function.
 std::vector<uint8_t> MakePackedDib24(int width, int height, COLORREF (*pixel)(int x, int y));
+std::vector<uint8_t> MakePackedDib24(int width, int height, const std::function<COLORREF(int x, int y)>& pixel);
 
 // Enters the program's welcome bitmap (resource 240) into the program's
 // module.

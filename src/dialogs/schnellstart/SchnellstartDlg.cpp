@@ -2,9 +2,17 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
 #include "app/welcome/WelcomeWnd.h"
+#include "dialogs/controls/SvgBild.h"
+#include "platform/gdi/CodePage.h"
 #include "platform/core/Profile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DibSection.h"
@@ -31,17 +39,43 @@ struct Knopf {
     int id;
     const char* text;
     const char* tip;
-    COLORREF farbe;
+    // The picture's SVG source, in a 16 x 15 grid drawn three times as large;
+    // never pure white, which is the picture's transparent colour.
+    const char* bild;
 };
 constexpr Knopf kKnoepfe[] = {
-    {IDC_SS_NEU, "Neues\nMuster", "Neues Muster", RGB(40, 120, 200)},
-    {IDC_SS_OEFFNEN, "Muster\n\xF6" "ffnen", "Muster \xF6" "ffnen", RGB(220, 160, 40)},
-    {IDC_SS_LETZTES, "Letztes\nMuster", "Letztes Muster", RGB(60, 160, 80)},
-    {IDC_SS_SCHABLONE, "Neue\nSchablone", "Neue Schablone", RGB(150, 70, 160)},
-    {IDC_SS_DRUCK, "Druck &&\nStatistik", "Druck&&Statistik", RGB(90, 90, 90)},
-    {IDC_SS_MASCHINE, "Maschine", "Muster Sticken", RGB(200, 60, 50)},
-    {IDC_SS_BACKUP, "Backup", "Backup&&Restore", RGB(30, 140, 140)},
-    {IDC_SS_EXIT, "Exit", "Beenden", RGB(120, 40, 40)},
+    {IDC_SS_NEU, "Neues\nMuster", "Neues Muster",
+     "<path d='M3.5 1.5h6l3 3v9h-9z' fill='#fdfdf6' stroke='#222'/><path d='M9.5 1.5v3h3' fill='none' stroke='#222'/>"
+     "<path d='M5 7l1.5 3 1.5-3 1.5 3' fill='none' stroke='#c62828' stroke-width='0.8'/>"
+     "<path d='M8.5 11h5M11 8.5v5' stroke='#1f8a3b' stroke-width='2'/>"},
+    {IDC_SS_OEFFNEN, "Muster\n\xF6" "ffnen", "Muster \xF6" "ffnen",
+     "<path d='M1.5 12.5v-9h4l1 1h5v2' fill='#f3cf6b' stroke='#8a6410'/>"
+     "<path d='M4.5 6.5v-3h6l1.5 1.5v1.5' fill='#fdfdf6' stroke='#222' stroke-width='0.7'/>"
+     "<path d='M1.5 12.5l2.5-6h11l-2.5 6z' fill='#e6a817' stroke='#8a6410' stroke-linejoin='round'/>"},
+    {IDC_SS_LETZTES, "Letztes\nMuster", "Letztes Muster",
+     "<path d='M2.5 1.5h6l3 3v9h-9z' fill='#fdfdf6' stroke='#222'/><path d='M8.5 1.5v3h3' fill='none' stroke='#222'/>"
+     "<circle cx='11' cy='10' r='3.8' fill='#eef6ff' stroke='#2563b0' stroke-width='1.1'/>"
+     "<path d='M11 7.8v2.4l1.6 1' fill='none' stroke='#2563b0' stroke-width='0.9'/>"},
+    {IDC_SS_SCHABLONE, "Neue\nSchablone", "Neue Schablone",
+     "<rect x='1.5' y='1.5' width='5' height='5' fill='#fdfdf6' stroke='#222'/><rect x='7.5' y='1.5' width='5' height='5' fill='#fdfdf6' stroke='#222'/>"
+     "<rect x='1.5' y='7.5' width='5' height='5' fill='#fdfdf6' stroke='#222'/><rect x='7.5' y='7.5' width='5' height='5' fill='#9cc3ee' stroke='#2563b0' stroke-dasharray='1 0.6'/>"
+     "<path d='M10.5 11.5h5M13 9v5' stroke='#1f8a3b' stroke-width='1.8'/>"},
+    {IDC_SS_DRUCK, "Druck &&\nStatistik", "Druck&&Statistik",
+     "<rect x='3.5' y='0.5' width='6' height='3.5' fill='#fdfdf6' stroke='#222' stroke-width='0.8'/>"
+     "<rect x='1' y='4' width='11' height='5' rx='0.8' fill='#777' stroke='#222' stroke-width='0.8'/>"
+     "<rect x='3.5' y='7.5' width='6' height='3.5' fill='#fdfdf6' stroke='#222' stroke-width='0.8'/>"
+     "<path d='M11.5 14.5v-4M13.5 14.5v-7M15.2 14.5v-5.5' stroke='#2563b0' stroke-width='1.4'/>"},
+    {IDC_SS_MASCHINE, "Maschine", "Muster Sticken",
+     "<path d='M1.5 13.5h13v-2h-3v-6h2v-3h-11v3h2v6h-3z' fill='#dfe7f2' stroke='#222' stroke-width='0.9' stroke-linejoin='round'/>"
+     "<path d='M6 5.5v4' stroke='#555' stroke-width='0.9'/><path d='M3 11.5l1.5-1.5 1.5 1.5 1.5-1.5 1.5 1.5' fill='none' stroke='#c62828' stroke-width='0.8'/>"
+     "<circle cx='11' cy='4' r='0.9' fill='#1f8a3b'/>"},
+    {IDC_SS_BACKUP, "Backup", "Backup&&Restore",
+     "<path d='M3.5 2.5h8l1.5 1.5v8.5h-9.5z' fill='#2563b0' stroke='#123a70'/><rect x='5.5' y='2.5' width='5' height='3.5' fill='#fdfdf6' stroke='#123a70'/>"
+     "<path d='M1.5 8.5a6.5 6.5 0 0 0 11 4.5' fill='none' stroke='#1f8a3b' stroke-width='1.2'/><path d='M13.8 14.5l-0.3-3.3-3 1.2z' fill='#1f8a3b'/>"
+     "<path d='M14.5 6.5a6.5 6.5 0 0 0-11-4.5' fill='none' stroke='#1f8a3b' stroke-width='1.2'/><path d='M2.2 0.5l0.3 3.3 3-1.2z' fill='#1f8a3b'/>"},
+    {IDC_SS_EXIT, "Exit", "Beenden",
+     "<rect x='2.5' y='1.5' width='7' height='12' fill='#c89b5a' stroke='#6b4a1a'/><circle cx='8' cy='7.5' r='0.7' fill='#222'/>"
+     "<path d='M9 7.5h5' stroke='#c62828' stroke-width='1.6'/><path d='M15.5 7.5l-3-2.5v5z' fill='#c62828'/>"},
 };
 
 const Knopf* FindeKnopf(int id) {
@@ -59,24 +93,31 @@ COLORREF Hintergrund(int x, int y) {
     return RGB(200 + t / 6, 210 + t / 8, 235 - t / 10);
 }
 
-// A button picture: a rounded coloured tile with a light mark, white
-// around it (left out when drawn).
-template <int Index>
-COLORREF KnopfBild(int x, int y) {
-    const int cx = CSchnellstartDlg::kBildBreite / 2;
-    const int cy = CSchnellstartDlg::kBildHoehe / 2;
-    const int dx = std::abs(x - cx);
-    const int dy = std::abs(y - cy);
-    if (dx > 30 || dy > 30 || dx * dx + dy * dy > 38 * 38) {
-        return RGB(255, 255, 255);
-    }
-    const bool zeichen = dx < 6 + 2 * Index && dy < 14 - Index;
-    return zeichen ? RGB(250, 250, 240) : kKnoepfe[Index].farbe;
+// A button picture: its drawing three times the 16 x 15 grid in the upper
+// part, the button's caption under it, white around both (left out when
+// drawn).
+std::vector<uint8_t> KnopfBild(const Knopf& knopf) {
+    constexpr int kRaster = 3;
+    constexpr int kZeichnungOben = 2;
+    const std::string quelle = "<g transform='translate(24 " + std::to_string(kZeichnungOben) + ") scale(" +
+                               std::to_string(kRaster) + ")'>" + knopf.bild + "</g>";
+    QImage bild = SvgBild(quelle.c_str(), CSchnellstartDlg::kBildBreite, CSchnellstartDlg::kBildHoehe,
+                          RGB(255, 255, 255));
+    QPainter maler(&bild);
+    QFont schrift("Liberation Sans");
+    schrift.setPixelSize(12);
+    schrift.setBold(true);
+    maler.setFont(schrift);
+    maler.setPen(QColor(20, 30, 60));
+    // "&&" stands for one "&" in the control's text.
+    QString text = gdi::FromAnsi(knopf.text);
+    text.replace("&&", "&");
+    const int textOben = kZeichnungOben + 15 * kRaster + 1;
+    maler.drawText(QRect(0, textOben, CSchnellstartDlg::kBildBreite, CSchnellstartDlg::kBildHoehe - textOben),
+                   Qt::AlignHCenter | Qt::AlignTop, text);
+    maler.end();
+    return BildAlsDib24(bild);
 }
-
-using BildFunktion = COLORREF (*)(int, int);
-constexpr BildFunktion kKnopfBilder[] = {KnopfBild<0>, KnopfBild<1>, KnopfBild<2>, KnopfBild<3>,
-                                        KnopfBild<4>, KnopfBild<5>, KnopfBild<6>, KnopfBild<7>};
 
 DialogItemTemplate KnopfZeile(const Knopf& k, short x, short y) {
     return {k.id, "BUTTON", kKnopf, k.text, x, y, 50, 45};
@@ -90,8 +131,7 @@ void AddSchnellstartResources() {
     gdi::AddBitmapResource(program, IDB_SS_HINTERGRUND, grund.data(), grund.size());
     std::vector<StringResource> tips;
     for (size_t i = 0; i < std::size(kKnoepfe); ++i) {
-        const std::vector<uint8_t> bild =
-            MakePackedDib24(CSchnellstartDlg::kBildBreite, CSchnellstartDlg::kBildHoehe, kKnopfBilder[i]);
+        const std::vector<uint8_t> bild = KnopfBild(kKnoepfe[i]);
         gdi::AddBitmapResource(program, UINT(kKnoepfe[i].id), bild.data(), bild.size());
         tips.push_back({UINT(kKnoepfe[i].id), kKnoepfe[i].tip});
     }

@@ -17,13 +17,13 @@ const StringResource kTexte[] = {
      "Die Stichlagekurve schneidet die Aussenkurve nicht!\n\nBitte korrigieren!"},
     {kTextStichlageSchneidet, "Eine Stichlagekurve schneidet die Aussenkurve!\n\nBitte korrigieren!"},
     {kTextStichlagenZuKurz, "Die Stichlagekurven sind nicht lang genug!\n\nBitte korrigieren!"},
-    {kTextStichlagenUnzulaessig, "Unzulässige Stichlagekurven!\n\nBitte korrigieren!"},
-    {kTextStichlageGekruemmt, "Die Stichlagekurve ist zu stark gekrümmt!\n\nBitte korrigieren!"},
-    {kTextSchnittPunktLoeschen, "Ein Punkt auf einem Schnitt kann nicht gelöscht werden"},
+    {kTextStichlagenUnzulaessig, "Unzul\xE4ssige Stichlagekurven!\n\nBitte korrigieren!"},
+    {kTextStichlageGekruemmt, "Die Stichlagekurve ist zu stark gekr\xFCmmt!\n\nBitte korrigieren!"},
+    {kTextSchnittPunktLoeschen, "Ein Punkt auf einem Schnitt kann nicht gel\xF6scht werden"},
     {kTextSchnittFehlt,
-     "Erzeugen Sie bitte zuerst eine Verbindung zwischen Lochkurve und Außenkurve.\nGeben Sie "
+     "Erzeugen Sie bitte zuerst eine Verbindung zwischen Lochkurve und Au\xDF" "enkurve.\nGeben Sie "
      "dazu eine Schnittlinie ein oder lassen Sie die Schnitte neu berechnen."},
-    {kTextSchnitteNichtGeloescht, "Fehler! Einige Schnitte konnten nicht gelöscht werden!"},
+    {kTextSchnitteNichtGeloescht, "Fehler! Einige Schnitte konnten nicht gel\xF6scht werden!"},
 };
 
 }  // namespace

@@ -93,19 +93,23 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
     box->setIcon(IconOf(type));
     const std::vector<Button> buttons = ButtonsOf(type);
     // Ending the box closes its widget, which asks for a close again: only
-    // the first answer counts.
-    auto ended = std::make_shared<bool>(false);
-    auto finish = [box, ended](int id) {
-        if (!*ended) {
-            *ended = true;
+    // the first answer counts, and it is the box's answer whatever result
+    // QMessageBox itself sets for the button afterwards.
+    auto answer = std::make_shared<int>(-1);
+    auto finish = [box, answer](int id) {
+        if (*answer < 0) {
+            *answer = id;
             box->done(id);
         }
     };
     const size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
     for (size_t i = 0; i < buttons.size(); ++i) {
-        QPushButton* button = box->addButton(QString::fromUtf8(buttons[i].label), buttons[i].role);
+        // Our answer is connected before the box's own click handling,
+        // which hides the box and so would answer the close first.
+        auto* button = new QPushButton(QString::fromUtf8(buttons[i].label));
         const int id = buttons[i].id;
         QObject::connect(button, &QPushButton::clicked, box, [finish, id] { finish(id); });
+        box->addButton(button, buttons[i].role);
         if (i == defaultIndex) {
             box->setDefaultButton(button);
         }
@@ -144,13 +148,13 @@ int RunBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT promptId) {
         return false;
     };
     // The hook's end (a watchdog) ends the box whatever was asked before.
-    gate.WindowUp(hwnd, [box, ended](INT_PTR answer) {
-        *ended = true;
-        box->done(int(answer));
+    gate.WindowUp(hwnd, [box, answer](INT_PTR ended) {
+        *answer = int(ended);
+        box->done(int(ended));
     });
     const int result = box->exec();
     ::DestroyWindow(hwnd);
-    return int(gate.Finish(result));
+    return int(gate.Finish(*answer >= 0 ? *answer : result));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/bars/ToolTips.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"
@@ -231,8 +232,19 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
         child != nullptr && child->OnChildNotify(WM_NOTIFY, 0, lParam, pResult)) {
         return TRUE;
     }
-    const MessageMapEntry* entry =
-        FindMessageEntry(MessageEntryKind::Notify, 0, header->code, UINT(header->idFrom));
+    // A tool-tip request for a tool known by its window is found in the
+    // message map by that window's control id; the header keeps the window.
+    UINT id = UINT(header->idFrom);
+    if (header->code == TTN_NEEDTEXTA || header->code == TTN_NEEDTEXTW) {
+        const UINT flags = header->code == TTN_NEEDTEXTA ? reinterpret_cast<TOOLTIPTEXTA*>(header)->uFlags
+                                                          : reinterpret_cast<TOOLTIPTEXTW*>(header)->uFlags;
+        CWnd* tool = (flags & TTF_IDISHWND) != 0 ? CWnd::FromHandle(reinterpret_cast<HWND>(header->idFrom))
+                                                 : nullptr;
+        if (tool != nullptr) {
+            id = UINT(tool->GetDlgCtrlID());
+        }
+    }
+    const MessageMapEntry* entry = FindMessageEntry(MessageEntryKind::Notify, 0, header->code, id);
     if (entry == nullptr) {
         // Range entries that may decline, most derived table first.
         LRESULT result = 0;
@@ -240,7 +252,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
              map = map->baseMap != nullptr ? map->baseMap() : nullptr) {
             for (const MessageMapEntry* e = map->entries; e->kind != MessageEntryKind::End; ++e) {
                 if (e->kind == MessageEntryKind::NotifyExRange && e->code == header->code &&
-                    e->id <= UINT(header->idFrom) && UINT(header->idFrom) <= e->lastId &&
+                    e->id <= id && id <= e->lastId &&
                     e->handler(this, reinterpret_cast<WPARAM>(&result), lParam) != 0) {
                     if (pResult != nullptr) {
                         *pResult = result;

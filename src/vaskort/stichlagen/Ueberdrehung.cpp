@@ -124,7 +124,7 @@ void CKontur::UeberdrehungAmStartEntfernen() {
                 }
                 m_Stichlagen.DeleteAt(p);
             }
-            Melden("\xC3\x9C" "berdrehung bei Start wird entfernt\n");
+            Melden("\xDC" "berdrehung bei Start wird entfernt\n");
             return;
         }
         if (e->IstEnde()) {
@@ -248,7 +248,7 @@ void CKontur::UeberdrehungAmEndeEntfernen() {
                 }
                 m_Stichlagen.DeleteAt(p);
             }
-            Melden("\xC3\x9C" "berdrehung bei Ende wird entfernt\n");
+            Melden("\xDC" "berdrehung bei Ende wird entfernt\n");
             return;
         }
         if (e->IstStart()) {
@@ -318,7 +318,7 @@ void CKontur::UeberdrehungTeilweiseEntfernen(bool amStart, const CLage* s, const
         entfernt = true;
     }
     if (entfernt) {
-        Melden(amStart ? "\xC3\x9C" "berdrehung bei Start wird teilweise entfernt\n"
-                       : "\xC3\x9C" "berdrehung bei Ende wird teilweise entfernt\n");
+        Melden(amStart ? "\xDC" "berdrehung bei Start wird teilweise entfernt\n"
+                       : "\xDC" "berdrehung bei Ende wird teilweise entfernt\n");
     }
 }

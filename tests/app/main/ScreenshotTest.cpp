@@ -14,6 +14,7 @@
 #include "parameters/bars/FlyoutToolBar.h"
 #include "parameters/bars/ProgParaBar.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
 
@@ -71,6 +72,9 @@ int FarbenInZeile(const QImage& image, int y) {
 class ScreenshotTest : public ProgrammUmgebung {
 protected:
     void Speichere(CMainFrame& frame, const char* name, QImage* out = nullptr) {
+        // The bars as a person sees them once the program is idle: buttons
+        // enabled or disabled, the status panes filled.
+        frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
         frame.RecalcLayout();
         QCoreApplication::processEvents();
         const QImage image = Bild(frame);

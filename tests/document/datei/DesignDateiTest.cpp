@@ -760,8 +760,8 @@ struct StatusText {
 
 TEST_F(DesignDateiTest, RingBufferStatusTextsQuoteThePath) {
     const StatusText faelle[] = {
-        {4097, "Ringbufferzugriff nicht m\xC3\xB6glich (1)"},
-        {4098, "Ringbufferzugriff nicht m\xC3\xB6glich (2)\nPath:<D:\\Ring>"},
+        {4097, "Ringbufferzugriff nicht m\xF6glich (1)"},
+        {4098, "Ringbufferzugriff nicht m\xF6glich (2)\nPath:<D:\\Ring>"},
         {4099, "Kollision beim Zugriff auf Kesto.INI (3)\nPath:<D:\\Ring>"},
         {4100, "Ringbuffer nicht aktiv (4)\nPath:<D:\\Ring>"},
         {4101, "Ringbufferverwaltung nicht eingerichtet (5)\nPath:<D:\\Ring>"},

@@ -53,6 +53,9 @@ enum EditWerkzeug : int {
     kWerkzeugLinieVerwenden = 33113,
 };
 
+// The status-bar pane of the design size and stitch count.
+constexpr UINT kPaneGroesse = 6;
+
 // The special edit type laid over the mode (its stored number).
 enum EditBearbeitungsart : int {
     kArtKeine = 0,
@@ -669,6 +672,9 @@ protected:
     // Length measuring (33040) on and off.
     void OnLaengenmessung();
     void OnUpdateLaengenmessung(CCmdUI* pCmdUI);
+    // Status pane 6 (EditViewStatus.cpp): measured vector, current stitch
+    // or the design's size and stitch count.
+    void OnUpdateGroessenStatus(CCmdUI* pCmdUI);
     // 33074: the parameter bar of the current mode is shown.
     void OnParaBarAktualisieren();
     // Escape (3): the tool cancels, then a zoom tool gives way to its mode.

@@ -16,8 +16,8 @@ IMPLEMENT_SERIAL(CBuchstabe, CDatenBaustein, 1)
 namespace {
 
 const StringResource kTexte[] = {
-    {kTextSticheUeberschreiben, "Stiche wurden verändert! Stiche überschreiben?"},
-    {kTextKoordinatenUeberschreiben, "Koordinaten wurden verändert! Koordinaten überschreiben?"},
+    {kTextSticheUeberschreiben, "Stiche wurden ver\xE4ndert! Stiche \xFC" "berschreiben?"},
+    {kTextKoordinatenUeberschreiben, "Koordinaten wurden ver\xE4ndert! Koordinaten \xFC" "berschreiben?"},
 };
 
 // The kind without the double-byte bit; the protected bit stays, so that a

@@ -8,7 +8,7 @@ namespace {
 
 const StringResource kTexte[] = {
     {kTextLochVerbindungFehlt,
-     "Erzeugen Sie bitte zuerst eine Verbindung zwischen Lochkurve und Außenkurve.\nGeben Sie "
+     "Erzeugen Sie bitte zuerst eine Verbindung zwischen Lochkurve und Au\xDF" "enkurve.\nGeben Sie "
      "dazu eine Schnittlinie ein oder lassen Sie die Schnitte neu berechnen."},
 };
 

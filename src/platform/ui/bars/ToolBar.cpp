@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -208,9 +209,11 @@ CString CToolBar::GetButtonTip(int nIndex) const {
     if (!ValidIndex(nIndex) || m_buttons[size_t(nIndex)].id == 0) {
         return {};
     }
+    // The short name after the prompt's newline; an entry that holds only
+    // the short name (as the command-name tables keep them) is the tip whole.
     const CString text = LoadResourceString(m_buttons[size_t(nIndex)].id);
     const int split = text.Find('\n');
-    return split >= 0 ? text.Mid(split + 1) : CString();
+    return split >= 0 ? text.Mid(split + 1) : text;
 }
 
 int CToolBar::HitTest(CPoint point) const {
@@ -525,10 +528,35 @@ void CToolBar::OnPaint() {
             face.right -= kDropArrowWidth;
             DrawDropArrow(dc, rect, (button.style & TBBS_DISABLED) == 0);
         }
-        if (old != nullptr && (button.style & TBBS_DISABLED) == 0) {
-            const int x = face.left + (face.Width() - m_sizeImage.cx) / 2 + (down ? 1 : 0);
-            const int y = rect.top + (rect.Height() - m_sizeImage.cy) / 2 + (down ? 1 : 0);
+        if (old == nullptr) {
+            continue;
+        }
+        const int x = face.left + (face.Width() - m_sizeImage.cx) / 2 + (down ? 1 : 0);
+        const int y = rect.top + (rect.Height() - m_sizeImage.cy) / 2 + (down ? 1 : 0);
+        if ((button.style & TBBS_DISABLED) == 0) {
             dc.BitBlt(x, y, m_sizeImage.cx, m_sizeImage.cy, &images, button.image * m_sizeImage.cx, 0, SRCCOPY);
+            continue;
+        }
+        // A disabled button keeps its picture in flat greys: the face (and
+        // the soft edges near it) stays, every other pixel becomes a grey
+        // between dark and the face by its brightness.
+        const COLORREF faceColour = GetSysColor(COLOR_BTNFACE);
+        const auto nearFace = [faceColour](COLORREF c) {
+            constexpr int kEdgeTolerance = 24;
+            return std::abs(GetRValue(c) - GetRValue(faceColour)) < kEdgeTolerance &&
+                   std::abs(GetGValue(c) - GetGValue(faceColour)) < kEdgeTolerance &&
+                   std::abs(GetBValue(c) - GetBValue(faceColour)) < kEdgeTolerance;
+        };
+        for (int py = 0; py < m_sizeImage.cy; ++py) {
+            for (int px = 0; px < m_sizeImage.cx; ++px) {
+                const COLORREF c = images.GetPixel(button.image * m_sizeImage.cx + px, py);
+                if (c == CLR_INVALID || nearFace(c)) {
+                    continue;
+                }
+                const int lum = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+                const int grey = 96 + lum * 3 / 8;
+                dc.SetPixel(x + px, y + py, RGB(grey, grey, grey));
+            }
         }
     }
     if (old != nullptr) {
@@ -582,7 +610,7 @@ void CToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
 void CToolBar::OnMouseMove(UINT nFlags, CPoint point) {
     const int index = HitTest(point);
     if ((m_dwStyle & CBRS_TOOLTIPS) != 0) {
-        GetWidget()->setToolTip(index >= 0 ? gdi::FromAnsi(GetButtonTip(index)) : QString());
+        GetWidget()->setToolTip(index >= 0 ? ui::ShownToolTip(GetButtonTip(index)) : QString());
     }
     if ((m_dwStyle & CBRS_FLYBY) != 0 && index != m_nFlyBy) {
         ShowPrompt(index);

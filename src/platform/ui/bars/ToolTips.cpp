@@ -13,6 +13,22 @@
 #include <cstdlib>
 #include <cstring>
 
+QString ui::ShownToolTip(const CString& text) {
+    const QString tip = gdi::FromAnsi(text);
+    QString shown;
+    for (int i = 0; i < tip.size(); ++i) {
+        if (tip[i] == QLatin1Char('&')) {
+            if (i + 1 < tip.size() && tip[i + 1] == QLatin1Char('&')) {
+                shown += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        shown += tip[i];
+    }
+    return shown;
+}
+
 namespace {
 
 // Answers Qt's tool-tip requests of one window's widget; a child of the
@@ -37,7 +53,7 @@ public:
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), gdi::FromAnsi(text), qobject_cast<QWidget*>(watched));
+            QToolTip::showText(help->globalPos(), ui::ShownToolTip(text), qobject_cast<QWidget*>(watched));
         }
         return true;
     }
@@ -177,6 +193,6 @@ BOOL CWnd::FilterToolTipMessage(MSG* pMsg) {
     }
     CPoint point(pMsg->pt.x, pMsg->pt.y);
     ScreenToClient(&point);
-    GetWidget()->setToolTip(gdi::FromAnsi(ui::ToolTipTextAt(this, point)));
+    GetWidget()->setToolTip(ui::ShownToolTip(ui::ToolTipTextAt(this, point)));
     return FALSE;
 }

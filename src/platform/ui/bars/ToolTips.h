@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class CWnd;
+class QString;
 
 constexpr UINT TTN_NEEDTEXTA = 0u - 520u;
 constexpr UINT TTN_NEEDTEXTW = 0u - 530u;
@@ -57,6 +58,9 @@ namespace ui {
 
 // The tip of the tool under a client point of the window, empty when none.
 CString ToolTipTextAt(CWnd* pWnd, CPoint point);
+// A tip as the tool-tip control shows it: "&&" is one "&", a single "&"
+// (a mnemonic mark) is not shown.
+QString ShownToolTip(const CString& text);
 // Whether the window enabled its tool tips.
 bool ToolTipsEnabled(HWND hWnd);
 

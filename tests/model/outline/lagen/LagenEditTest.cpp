@@ -70,7 +70,7 @@ TEST_F(LagenEdit, LineAcrossAHoleAsksForACutFirst) {
     ui::ModalScript script;
     ui::ModalScript::Step box;
     box.kind = ui::ModalKind::MessageBox;
-    box.textContains = "Verbindung zwischen Lochkurve und Außenkurve";
+    box.textContains = "Verbindung zwischen Lochkurve und Au\xDF" "enkurve";
     box.answerAtOnce = true;
     box.answer = IDOK;
     script.Then(box);
