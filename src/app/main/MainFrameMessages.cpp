@@ -99,6 +99,7 @@ void CMainFrame::OnClose() {
         StoreWindowState();
     }
     SaveFilmStripState();
+    SaveStichanzeigeState();
     KillTimer(kRahmenTimer);
     CMDIFrameWnd::OnClose();
 }

@@ -34,6 +34,7 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/Messages.h"
 #include "templates/TemplatesResources.h"
+#include "views/tools/BSModusStichdaten.h"
 
 namespace {
 
@@ -437,6 +438,7 @@ void EnterProgramResources() {
         AddLetteringResources();
         AddFlaechenParaResources();
         AddKivoResources();
+        AddStichdatenTexte();
         RegisterKivoDigitalisierer();
         RegisterKivoAssistent();
         return true;

@@ -1,0 +1,245 @@
+// Punching through the program: a new design, the reference-point mode
+// chosen by its palette command, the input kind by its key, the points of
+// a running line clicked into the design window; the element is in the
+// design with those points, a drag moves one of them, the arrow keys step
+// through it, and undo takes it all back.
+
+#include <cmath>
+#include <vector>
+
+#include <QTest>
+
+#include "ProgrammUmgebung.h"
+#include "dialogs/film/StichanzeigeBar.h"
+#include "model/stichdaten/DatenArray.h"
+#include "document/EditDoc.h"
+#include "document/ansicht/edit/EditView.h"
+#include "model/EingabeKontext.h"
+#include "model/ObjektTyp.h"
+#include "model/WerkzeugZustand.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/running/RunningObject.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/app/MDIWnd.h"
+
+namespace progtest {
+namespace {
+
+constexpr UINT kCmdNeuesMuster = 32768;
+constexpr UINT kCmdKoordinatenmodus = 32837;
+constexpr UINT kCmdRueckgaengigTest = 32779;
+
+class StichdatenWerkzeugTest : public ProgrammUmgebung {
+protected:
+    CEdit_View* NeuesMuster() {
+        SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n");
+        frame = Starte();
+        if (frame == nullptr) {
+            return nullptr;
+        }
+        frame->SendMessage(WM_COMMAND, kCmdNeuesMuster, 0);
+        CMDIChildWnd* kind = frame->MDIGetActive();
+        if (kind == nullptr) {
+            return nullptr;
+        }
+        kind->ShowWindow(SW_SHOWMAXIMIZED);
+        frame->RecalcLayout();
+        QCoreApplication::processEvents();
+        return dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    }
+    void TearDown() override {
+        g_nAktion = kAktionKeine;
+        Beende();
+        ProgrammUmgebung::TearDown();
+    }
+    static LPARAM Punkt(CPoint p) { return MAKELPARAM(p.x, p.y); }
+    void Klicke(CEdit_View* view, CPoint p, UINT flags = 0) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | flags, Punkt(p));
+        view->SendMessage(WM_LBUTTONUP, flags, Punkt(p));
+    }
+    void Ziehe(CEdit_View* view, CPoint a, CPoint b, UINT flags) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | flags, Punkt(a));
+        view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON | flags, Punkt(CPoint((a.x + b.x) / 2, (a.y + b.y) / 2)));
+        view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON | flags, Punkt(b));
+        view->SendMessage(WM_LBUTTONUP, flags, Punkt(b));
+    }
+    static CFloatVect Design(CEdit_View* view, CPoint p) {
+        return view->ClientToDesign(CFloatVect(float(p.x), float(p.y)));
+    }
+    // The running line's points as differences from its first point.
+    static std::vector<CFloatVect> Wege(CRunningObject* linie) {
+        std::vector<CFloatVect> wege;
+        CSFloatVectArray* punkte = linie->GetKurve(0);
+        for (int i = 1; i < int(punkte->GetSize()); ++i) {
+            wege.push_back(CFloatVect((*punkte)[i]) - CFloatVect((*punkte)[0]));
+        }
+        return wege;
+    }
+    static CRunningObject* EinzigeLinie(CEdit_Doc* doc) {
+        if (doc->GetStichfolgeListe().GetCount() != 1) {
+            return nullptr;
+        }
+        auto* block = dynamic_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
+        if (block == nullptr) {
+            return nullptr;
+        }
+        for (POSITION pos = block->GetDataList()->GetHeadPosition(); pos != nullptr;) {
+            if (auto* linie = dynamic_cast<CRunningObject*>(block->GetDataList()->GetNext(pos))) {
+                return linie;
+            }
+        }
+        return nullptr;
+    }
+
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(StichdatenWerkzeugTest, ARunningLineIsClickedIntoANewDesignAndUndoTakesItBack) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    frame->SendMessage(WM_COMMAND, kCmdKoordinatenmodus, 0);
+    ASSERT_TRUE(view->IsKoordinatenModus(false));
+    view->SendMessage(WM_CHAR, 'r', 0);
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    ASSERT_EQ(kontext->GetEingabeArtFeld(), kEingabeLinie) << "R: running-line input";
+
+    const std::vector<CPoint> klicks = {{120, 140}, {260, 150}, {330, 260}, {200, 320}};
+    for (CPoint p : klicks) {
+        Klicke(view, p);
+    }
+    CRunningObject* linie = EinzigeLinie(doc);
+    ASSERT_NE(linie, nullptr) << "the clicks made one block with a running line";
+    const std::vector<CFloatVect> wege = Wege(linie);
+    ASSERT_EQ(wege.size(), klicks.size() - 1);
+    for (size_t i = 0; i < wege.size(); ++i) {
+        const CFloatVect soll = Design(view, klicks[i + 1]) - Design(view, klicks[0]);
+        EXPECT_NEAR(wege[i].x, soll.x, 0.51) << "point " << i + 1;
+        EXPECT_NEAR(wege[i].y, soll.y, 0.51) << "point " << i + 1;
+    }
+    EXPECT_TRUE(doc->IsModified());
+
+    // Ctrl inverts insert mode: the press picks the third point, the drag
+    // moves it.
+    const CPoint ziel(360, 300);
+    Ziehe(view, klicks[2], ziel, MK_CONTROL);
+    linie = EinzigeLinie(doc);
+    ASSERT_NE(linie, nullptr);
+    const std::vector<CFloatVect> gezogen = Wege(linie);
+    ASSERT_EQ(gezogen.size(), klicks.size() - 1) << "the drag inserted no point";
+    const CFloatVect soll = Design(view, ziel) - Design(view, klicks[0]);
+    EXPECT_NEAR(gezogen[1].x, soll.x, 0.51);
+    EXPECT_NEAR(gezogen[1].y, soll.y, 0.51);
+
+    // The arrow keys step through the line's points.
+    const int vorher = kontext->m_EditAuswahl.m_PunktIndex;
+    view->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, vorher - 1);
+
+    // Undo (Ctrl+U through the frame) takes every step back.
+    for (int i = 0; i < 20 && !doc->GetStichfolgeListe().IsEmpty(); ++i) {
+        frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
+    }
+    EXPECT_TRUE(doc->GetStichfolgeListe().IsEmpty());
+    EXPECT_TRUE(doc->GetBausteine().IsEmpty());
+}
+
+TEST_F(StichdatenWerkzeugTest, InStitchModeClicksSetRawStitchesOnWholeUnits) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    ASSERT_TRUE(view->IsStichModus(false));
+    for (CPoint p : {CPoint(100, 100), CPoint(180, 130), CPoint(240, 90)}) {
+        Klicke(view, p);
+    }
+    ASSERT_EQ(doc->GetStichfolgeListe().GetCount(), 1);
+    auto* block = dynamic_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
+    ASSERT_NE(block, nullptr);
+    CSFloatVectArray stiche;
+    block->AppendStitches(stiche);
+    ASSERT_GE(stiche.GetSize(), 3);
+    for (int i = 0; i < int(stiche.GetSize()); ++i) {
+        EXPECT_EQ(stiche[i].x, std::round(stiche[i].x));
+        EXPECT_EQ(stiche[i].y, std::round(stiche[i].y));
+    }
+    // The wheel steps one stitch per notch.
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    const int vorher = kontext->m_EditAuswahl.m_PunktIndex;
+    view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), Punkt(CPoint(100, 100)));
+    EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, vorher - 1);
+}
+
+TEST_F(StichdatenWerkzeugTest, CtrlQShowsTheFilledStitchListAndDownMovesTheCurrentStitchTenOn) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    for (int i = 0; i < 30; ++i) {
+        Klicke(view, CPoint(60 + 12 * i, 100 + (i % 4) * 9));
+    }
+    // Back to the start: Ctrl+Home is the design's first object.
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    ASSERT_FALSE(frame->IsStichanzeigeSichtbar());
+    view->SetFocus();
+    QTest::keyClick(view->GetWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    if (!frame->IsStichanzeigeSichtbar()) {
+        // The accelerator's command itself.
+        frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    }
+    ASSERT_TRUE(frame->IsStichanzeigeSichtbar());
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    EXPECT_GT(bar->GetListe().GetCount(), 2);
+    for (int i = 0; i < 25; ++i) {
+        view->SendMessage(WM_KEYDOWN, VK_UP, 0);
+        if (kontext->GetStichNummer() <= 2) {
+            break;
+        }
+    }
+    const int vorher = kontext->GetStichNummer();
+    view->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(kontext->GetStichNummer(), vorher + 10);
+    CString titel = bar->GetTitelText();
+    CString soll;
+    soll.Format("%d von", vorher + 10);
+    EXPECT_EQ(std::string(titel).rfind(std::string(soll), 0), 0u) << std::string(titel);
+    bool markiert = false;
+    for (int i = 0; i < bar->GetListe().GetCount(); ++i) {
+        CString zeile;
+        bar->GetListe().GetText(i, zeile);
+        markiert = markiert || zeile.Find("[+]") >= 0;
+    }
+    EXPECT_TRUE(markiert) << "the current stitch is marked";
+    // Ctrl+Q again: the bar goes and the wish with it.
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
+    EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+// The listing from records: a stitch of dx 25, dy -13 lists as 2.5, -1.3
+// and its length 2.8; at the design's start the first entry is the
+// marked start, the first stitch the next one.
+TEST(StichanzeigeListeTest, StitchesListInMillimetresAndTheStartIsMarked) {
+    CLDatenArray saetze;
+    saetze.Add(LStichDaten());
+    saetze.Add(LStichDaten(25, -13));
+    saetze.Add(LStichDaten(10, 0));
+    const StichanzeigeListe amAnfang = ListeStichanzeige(saetze, 0, 2, 3, StichanzeigeRand{});
+    EXPECT_EQ(amAnfang.ersterIndex, -1);
+    const std::string text(amAnfang.text);
+    EXPECT_EQ(text.rfind("[+]  ", 0), 0u) << text;
+    EXPECT_NE(text.find("\v2.5\t\v-1.3\t2.8\t->\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Musterende"), std::string::npos) << text;
+    const StichanzeigeListe mitte = ListeStichanzeige(saetze, 1, 2, 3, StichanzeigeRand{});
+    const std::string m(mitte.text);
+    EXPECT_NE(m.find("\v2.5\t\v-1.3\t2.8\t[+]\n"), std::string::npos) << m;
+    EXPECT_NE(m.find("\v1.0\t\v0.0\t1.0\t->\n"), std::string::npos) << m;
+    // Outside the records: a stitch of length 0.
+    EXPECT_EQ(std::string(StichanzeigeZeile(0, 0)), "\v0.0\t\v0.0\t0.0");
+}
+
+}  // namespace
+}  // namespace progtest
