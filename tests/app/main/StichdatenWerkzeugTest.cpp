@@ -5,6 +5,7 @@
 // through it, and undo takes it all back.
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <QTest>
@@ -29,6 +30,17 @@ constexpr UINT kCmdNeuesMuster = 32768;
 constexpr UINT kCmdKoordinatenmodus = 32837;
 constexpr UINT kCmdRueckgaengigTest = 32779;
 
+// The question whether to save the punched design at the end: no.
+class NichtSpeichern : public ui::ModalHook {
+public:
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        answer = request.kind == ui::ModalKind::MessageBox ? IDNO : IDCANCEL;
+        return true;
+    }
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+};
+
 class StichdatenWerkzeugTest : public ProgrammUmgebung {
 protected:
     CEdit_View* NeuesMuster() {
@@ -49,7 +61,10 @@ protected:
     }
     void TearDown() override {
         g_nAktion = kAktionKeine;
+        NichtSpeichern nein;
+        ui::SetModalHook(&nein);
         Beende();
+        ui::SetModalHook(nullptr);
         ProgrammUmgebung::TearDown();
     }
     static LPARAM Punkt(CPoint p) { return MAKELPARAM(p.x, p.y); }
@@ -66,14 +81,25 @@ protected:
     static CFloatVect Design(CEdit_View* view, CPoint p) {
         return view->ClientToDesign(CFloatVect(float(p.x), float(p.y)));
     }
-    // The running line's points as differences from its first point.
-    static std::vector<CFloatVect> Wege(CRunningObject* linie) {
-        std::vector<CFloatVect> wege;
-        CSFloatVectArray* punkte = linie->GetKurve(0);
-        for (int i = 1; i < int(punkte->GetSize()); ++i) {
-            wege.push_back(CFloatVect((*punkte)[i]) - CFloatVect((*punkte)[0]));
+    // The running line's points in design coordinates: its start, then
+    // the points of its main line (kept relative to the start).
+    static std::vector<CFloatVect> Punkte(CDatenBaustein* block, CRunningObject* linie) {
+        const CFloatVect start = block->GetOrigin() + linie->GetStartpunkt();
+        std::vector<CFloatVect> punkte{start};
+        const CSFloatVectArray* kurve = linie->GetKurve(0);
+        for (int i = 0; i < int(kurve->GetSize()); ++i) {
+            const CSFloatVect p = kurve->GetAt(i);
+            const CFloatVect q = start + CFloatVect(p.x, p.y);
+            if (std::fabs(q.x - punkte.back().x) > 0.01 || std::fabs(q.y - punkte.back().y) > 0.01) {
+                punkte.push_back(q);
+            }
         }
-        return wege;
+        return punkte;
+    }
+    static CDatenBaustein* EinzigerBlock(CEdit_Doc* doc) {
+        return doc->GetStichfolgeListe().GetCount() != 1
+                   ? nullptr
+                   : dynamic_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
     }
     static CRunningObject* EinzigeLinie(CEdit_Doc* doc) {
         if (doc->GetStichfolgeListe().GetCount() != 1) {
@@ -111,12 +137,12 @@ TEST_F(StichdatenWerkzeugTest, ARunningLineIsClickedIntoANewDesignAndUndoTakesIt
     }
     CRunningObject* linie = EinzigeLinie(doc);
     ASSERT_NE(linie, nullptr) << "the clicks made one block with a running line";
-    const std::vector<CFloatVect> wege = Wege(linie);
-    ASSERT_EQ(wege.size(), klicks.size() - 1);
-    for (size_t i = 0; i < wege.size(); ++i) {
-        const CFloatVect soll = Design(view, klicks[i + 1]) - Design(view, klicks[0]);
-        EXPECT_NEAR(wege[i].x, soll.x, 0.51) << "point " << i + 1;
-        EXPECT_NEAR(wege[i].y, soll.y, 0.51) << "point " << i + 1;
+    const std::vector<CFloatVect> punkte = Punkte(EinzigerBlock(doc), linie);
+    ASSERT_EQ(punkte.size(), klicks.size());
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const CFloatVect soll = Design(view, klicks[i]);
+        EXPECT_NEAR(punkte[i].x, soll.x, 0.51) << "point " << i;
+        EXPECT_NEAR(punkte[i].y, soll.y, 0.51) << "point " << i;
     }
     EXPECT_TRUE(doc->IsModified());
 
@@ -126,11 +152,11 @@ TEST_F(StichdatenWerkzeugTest, ARunningLineIsClickedIntoANewDesignAndUndoTakesIt
     Ziehe(view, klicks[2], ziel, MK_CONTROL);
     linie = EinzigeLinie(doc);
     ASSERT_NE(linie, nullptr);
-    const std::vector<CFloatVect> gezogen = Wege(linie);
-    ASSERT_EQ(gezogen.size(), klicks.size() - 1) << "the drag inserted no point";
-    const CFloatVect soll = Design(view, ziel) - Design(view, klicks[0]);
-    EXPECT_NEAR(gezogen[1].x, soll.x, 0.51);
-    EXPECT_NEAR(gezogen[1].y, soll.y, 0.51);
+    const std::vector<CFloatVect> gezogen = Punkte(EinzigerBlock(doc), linie);
+    ASSERT_EQ(gezogen.size(), klicks.size()) << "the drag inserted no point";
+    EXPECT_NEAR(gezogen[2].x, Design(view, ziel).x, 0.51);
+    EXPECT_NEAR(gezogen[2].y, Design(view, ziel).y, 0.51);
+    EXPECT_NEAR(gezogen[1].x, punkte[1].x, 0.01) << "the others stay";
 
     // The arrow keys step through the line's points.
     const int vorher = kontext->m_EditAuswahl.m_PunktIndex;
@@ -161,8 +187,9 @@ TEST_F(StichdatenWerkzeugTest, InStitchModeClicksSetRawStitchesOnWholeUnits) {
     block->AppendStitches(stiche);
     ASSERT_GE(stiche.GetSize(), 3);
     for (int i = 0; i < int(stiche.GetSize()); ++i) {
-        EXPECT_EQ(stiche[i].x, std::round(stiche[i].x));
-        EXPECT_EQ(stiche[i].y, std::round(stiche[i].y));
+        const CSFloatVect stich = stiche.GetAt(i);
+        EXPECT_EQ(stich.x, std::round(stich.x));
+        EXPECT_EQ(stich.y, std::round(stich.y));
     }
     // The wheel steps one stitch per notch.
     CEingabeKontext* kontext = view->GetEingabeKontext();

@@ -57,7 +57,7 @@ protected:
         doc.GetStichfolgeListe().AppendStitches(stiche);
         std::vector<CSFloatVect> v;
         for (int i = 0; i < int(stiche.GetSize()); ++i) {
-            v.push_back(stiche[i]);
+            v.push_back(stiche.GetAt(i));
         }
         return v;
     }
