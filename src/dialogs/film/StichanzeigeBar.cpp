@@ -218,12 +218,11 @@ StichanzeigeListe ListeStichanzeige(CLDatenArray& saetze, int aktuell, int gesam
     return liste;
 }
 
-BOOL StichanzeigeGeheZu(CEdit_View* view, int nummer) {
-    CEingabeKontext* kontext = view == nullptr ? nullptr : view->GetEingabeKontext();
-    CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
-    if (kontext == nullptr || folge == nullptr || folge->IsEmpty()) {
-        return FALSE;
-    }
+namespace {
+
+// The context placed by the blocks' record numbers; FALSE when no block
+// takes the number.
+bool StichanzeigePlatziere(CEingabeKontext* kontext, CBausteinList* folge, int nummer) {
     kontext->Reset(TRUE);
     kontext->InitMaschinenZustand();
     int rest = std::max(nummer, 0);
@@ -232,12 +231,30 @@ BOOL StichanzeigeGeheZu(CEdit_View* view, int nummer) {
         if (block != nullptr && block->GotoStitchNumber(kontext, rest) != 0) {
             kontext->m_BlockOrigin = block->GetOrigin();
             folge->BeginContextWalk(kontext);
-            g_nAktion = kAktionMarkierteZiehen;
-            view->InvalidateView();
-            return TRUE;
+            return true;
         }
     }
-    return FALSE;
+    return false;
+}
+
+}  // namespace
+
+BOOL StichanzeigeGeheZu(CEdit_View* view, int nummer) {
+    CEingabeKontext* kontext = view == nullptr ? nullptr : view->GetEingabeKontext();
+    CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
+    if (kontext == nullptr || folge == nullptr || folge->IsEmpty() ||
+        !StichanzeigePlatziere(kontext, folge, nummer)) {
+        return FALSE;
+    }
+    // The list counts as the context counts: the position the number names
+    // in the title line.
+    const int erreicht = kontext->GetStichNummer();
+    if (erreicht != nummer) {
+        StichanzeigePlatziere(kontext, folge, nummer - (erreicht - nummer));
+    }
+    g_nAktion = kAktionMarkierteZiehen;
+    view->InvalidateView();
+    return TRUE;
 }
 
 void AddStichanzeigeTexte() {
@@ -285,7 +302,8 @@ void CStichListBox::DrawItem(LPDRAWITEMSTRUCT dis) {
         const int x0 = r.left + 15;
         const int x1 = x0 + w * 34 / 100;
         const int x2 = x1 + w * 34 / 100;
-        CRect marke(r.left, r.top, x0, r.bottom);
+        // The marker may reach into the X column's empty left part.
+        CRect marke(r.left, r.top, x1, r.bottom);
         dc->DrawText(teile[3], &marke, form | DT_LEFT);
         auto spalte = [&](const CString& teil, int links, int rechts) {
             const int v = teil.Find('\v');
