@@ -333,6 +333,7 @@ ON_WM_SIZE()
 ON_WM_VSCROLL()
 ON_WM_NCLBUTTONUP()
 ON_WM_WINDOWPOSCHANGING()
+ON_WM_SHOWWINDOW()
 ON_CONTROL(LBN_SELCHANGE, kStichanzeigeListeId, &CStichanzeigeBar::OnListeSelChange)
 ON_MESSAGE(WM_HELPHITTEST, &CStichanzeigeBar::OnHelpHitTest)
 END_MESSAGE_MAP()
@@ -596,14 +597,26 @@ void CStichanzeigeBar::OnWindowPosChanging(WINDOWPOS* pos) {
     if (pos == nullptr) {
         return;
     }
-    if ((pos->flags & SWP_HIDEWINDOW) != 0 && IsFloating()) {
+    if ((pos->flags & SWP_HIDEWINDOW) != 0) {
+        MeldeSichtbarkeit(false);
+    } else if ((pos->flags & SWP_SHOWWINDOW) != 0) {
+        MeldeSichtbarkeit(true);
+    }
+}
+
+// Showing and hiding by ShowWindow come here rather than as a position change.
+void CStichanzeigeBar::OnShowWindow(BOOL show, UINT status) {
+    CSizingControlBar::OnShowWindow(show, status);
+    MeldeSichtbarkeit(show != FALSE);
+}
+
+void CStichanzeigeBar::MeldeSichtbarkeit(bool gezeigt) {
+    if (!gezeigt && IsFloating()) {
         if (g_StichanzeigeMelder.geschlossen != nullptr) {
             g_StichanzeigeMelder.geschlossen();
         }
-    } else if ((pos->flags & SWP_SHOWWINDOW) != 0) {
-        if (g_StichanzeigeMelder.gezeigt != nullptr) {
-            g_StichanzeigeMelder.gezeigt();
-        }
+    } else if (gezeigt && g_StichanzeigeMelder.gezeigt != nullptr) {
+        g_StichanzeigeMelder.gezeigt();
     }
 }
 

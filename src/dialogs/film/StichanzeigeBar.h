@@ -98,6 +98,7 @@ protected:
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
     void OnNcLButtonUp(UINT hitTest, CPoint point);
     void OnWindowPosChanging(WINDOWPOS* pos);
+    void OnShowWindow(BOOL show, UINT status);
     void OnListeSelChange();
     LRESULT OnHelpHitTest(WPARAM, LPARAM);
     void NcPaintGripper(CDC* pDC, const CRect& rcClient) override;
@@ -108,6 +109,9 @@ private:
     // The window text in the gripper band.
     void ZeichneTitel(CDC* dc, const CRect& client);
     void Leere();
+    // The frame hears that the user closed (hidden while floating) or
+    // showed the bar.
+    void MeldeSichtbarkeit(bool gezeigt);
 
     CScrollBar m_ScrollBar;
     CLabelCtrl m_Titel;

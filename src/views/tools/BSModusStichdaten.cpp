@@ -44,8 +44,24 @@ constexpr UINT kCmdStichParameter = 32894;
 // The drag feedback and the current point's mark.
 constexpr COLORREF kStichMarkenFarbe = RGB(255, 0, 0);
 
+// The marks' radius, pixels.
+constexpr int kStichMarke = 4;
+
 CPoint StichGerundet(const CFloatVect& p) {
     return CPoint(int(std::lround(p.x)), int(std::lround(p.y)));
+}
+
+// A design point in client pixels, as the view maps its clicks (the
+// inverse of its linear client-to-design mapping).
+CPoint StichClient(CEdit_View* view, const CFloatVect& p) {
+    const CFloatVect null = view->ClientToDesign(CFloatVect(0, 0));
+    const CFloatVect eins = view->ClientToDesign(CFloatVect(100, 100));
+    const double sx = (eins.x - null.x) / 100.0;
+    const double sy = (eins.y - null.y) / 100.0;
+    if (sx == 0 || sy == 0) {
+        return CPoint(0, 0);
+    }
+    return CPoint(int(std::lround((p.x - null.x) / sx)), int(std::lround((p.y - null.y) / sy)));
 }
 
 bool StichTasteGehalten(int taste) {
@@ -600,37 +616,54 @@ void BSModusStichdaten::Draw(CView* view, CDC* dc) {
         return;
     }
     CEingabeKontext* kontext = entwurf->GetEingabeKontext();
+    // The drawing pass may leave the context counting stitches; the mark
+    // shows the mode's own current point.
+    const int32_t stichModus = kontext->m_nStichModus;
+    kontext->m_nStichModus = entwurf->IsStichModus() ? 1 : 0;
     CFloatVect stich;
     const BOOL element = AktuellerPunkt(kontext, &stich);
+    kontext->m_nStichModus = stichModus;
     CPen stift(PS_SOLID, 1, kStichMarkenFarbe);
     CPen* alterStift = dc->SelectObject(&stift);
     CGdiObject* alterPinsel = dc->SelectStockObject(NULL_BRUSH);
+    if (g_nAktion == kAktionPunkteGummiband && m_nZeichenZaehler != 0) {
+        ZeichneStichVorschau(dc, m_aPunkte1, m_aPunkte2, m_nSchritt, m_nSchritt2);
+    }
+    // Drawn in client pixels, placed as the view maps its clicks.
+    const int gespeichert = dc->SaveDC();
+    dc->SetMapMode(MM_TEXT);
+    dc->SetWindowOrg(0, 0);
+    dc->SetViewportOrg(0, 0);
+    auto marke = [&](const CFloatVect& p) {
+        const CPoint c = StichClient(entwurf, p);
+        dc->Ellipse(c.x - kStichMarke, c.y - kStichMarke, c.x + kStichMarke + 1, c.y + kStichMarke + 1);
+    };
+    auto linie = [&](const CFloatVect& a, const CFloatVect& b) {
+        dc->MoveTo(StichClient(entwurf, a));
+        dc->LineTo(StichClient(entwurf, b));
+    };
     if (element) {
         // The current point or stitch, so that stepping and picking show.
-        entwurf->DrawPunktMarke(dc, StichGerundet(stich));
+        marke(stich);
     }
     if (HatCapture(view) && g_nAktion == kStichAktionElement && kontext->m_bZiehen != 0 &&
         element) {
         // Where the dragged point goes.
-        dc->MoveTo(StichGerundet(stich));
-        dc->LineTo(StichGerundet(g_ptAktuell));
-        entwurf->DrawPunktMarke(dc, StichGerundet(g_ptAktuell));
-    }
-    if (g_nAktion == kAktionPunkteGummiband && m_nZeichenZaehler != 0) {
-        ZeichneStichVorschau(dc, m_aPunkte1, m_aPunkte2, m_nSchritt, m_nSchritt2);
+        linie(stich, g_ptAktuell);
+        marke(g_ptAktuell);
     }
     if (g_nAktion == kAktionZweiPunkte || g_nAktion == kAktionPunkteGummiband) {
         // The points entered so far, and the line to the cursor.
         const CFloatVect* punkte = m_nSchritt2 > 0 ? m_aPunkte2 : m_aPunkte1;
         const int anzahl = m_nSchritt2 > 0 ? m_nSchritt2 - 1 : m_nSchritt - 1;
         for (int i = 0; i < anzahl && i < 3; ++i) {
-            entwurf->DrawPunktMarke(dc, StichGerundet(punkte[i]));
+            marke(punkte[i]);
         }
         if (anzahl > 0 && anzahl <= 3) {
-            dc->MoveTo(StichGerundet(punkte[anzahl - 1]));
-            dc->LineTo(StichGerundet(g_ptAktuell));
+            linie(punkte[anzahl - 1], g_ptAktuell);
         }
     }
+    dc->RestoreDC(gespeichert);
     dc->SelectObject(alterPinsel);
     dc->SelectObject(alterStift);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include <QDir>
 #include <QTest>
 
 #include "ProgrammUmgebung.h"
@@ -20,7 +21,9 @@
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/running/RunningObject.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
 
 namespace progtest {
@@ -158,6 +161,13 @@ TEST_F(StichdatenWerkzeugTest, ARunningLineIsClickedIntoANewDesignAndUndoTakesIt
     EXPECT_NEAR(gezogen[2].y, Design(view, ziel).y, 0.51);
     EXPECT_NEAR(gezogen[1].x, punkte[1].x, 0.01) << "the others stay";
 
+    view->InvalidateView();
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(view->GetWidget()->grab().toImage().save(ordner + "/punch_linie.png"));
+
     // The arrow keys step through the line's points.
     const int vorher = kontext->m_EditAuswahl.m_PunktIndex;
     view->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
@@ -209,12 +219,10 @@ TEST_F(StichdatenWerkzeugTest, CtrlQShowsTheFilledStitchListAndDownMovesTheCurre
     CEingabeKontext* kontext = view->GetEingabeKontext();
     ASSERT_FALSE(frame->IsStichanzeigeSichtbar());
     view->SetFocus();
+    // Ctrl+Q through the frame's accelerator table.
     QTest::keyClick(view->GetWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    if (!frame->IsStichanzeigeSichtbar()) {
-        // The accelerator's command itself.
-        frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
-    }
+    ui::PumpMessages();
     ASSERT_TRUE(frame->IsStichanzeigeSichtbar());
     CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
     ASSERT_NE(bar, nullptr);
@@ -244,6 +252,57 @@ TEST_F(StichdatenWerkzeugTest, CtrlQShowsTheFilledStitchListAndDownMovesTheCurre
     frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
     EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
     EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+// 32933 follows the mode: disabled in block mode, checked by the wish in
+// the stitch modes; the state is saved at closing only while the bar
+// shows and is wanted; the docked bar's close box sends 32933; a floating
+// bar hidden clears the wish in stitch mode but not in block mode.
+TEST_F(StichdatenWerkzeugTest, TheStitchListCommandFollowsTheModeAndTheBarsCloseBox) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    CTestCmdUI ui;
+    ui.m_nID = CMainFrame::kCmdStichanzeige;
+    frame->SendMessage(WM_COMMAND, 32835, 0);
+    ui.DoUpdate(frame, FALSE);
+    EXPECT_FALSE(ui.m_bEnabled) << "block mode";
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    ui.m_bEnabled = FALSE;
+    ui.DoUpdate(frame, FALSE);
+    EXPECT_TRUE(ui.m_bEnabled);
+    EXPECT_EQ(ui.m_nCheck, 0);
+    Klicke(view, CPoint(100, 100));
+    Klicke(view, CPoint(140, 120));
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    ui.DoUpdate(frame, FALSE);
+    EXPECT_EQ(ui.m_nCheck, 1);
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    // The close box of the docked bar: the command again.
+    bar->SendMessage(WM_NCLBUTTONUP, HTCLOSE, 0);
+    EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
+    EXPECT_FALSE(bar->IsWindowVisible());
+    // Hidden, the bar's state is saved; at closing it is not saved again.
+    EXPECT_EQ(Profilwert("Stichanzeige-SCBar-1618", "sizeVertCX"), "160");
+    bar->m_szVert.cx = 210;
+    frame->SaveStichanzeigeState();
+    EXPECT_EQ(Profilwert("Stichanzeige-SCBar-1618", "sizeVertCX"), "160") << "hidden: not saved";
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    bar->m_szVert.cx = 210;
+    frame->SaveStichanzeigeState();
+    EXPECT_EQ(Profilwert("Stichanzeige-SCBar-1618", "sizeVertCX"), "210") << "shown and wanted: saved";
+    // Floating and hidden in stitch mode: the wish goes.
+    frame->FloatControlBar(bar, CPoint(50, 50));
+    frame->ShowControlBar(bar, FALSE, FALSE);
+    EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
+    // Shown again, then hidden floating in block mode: the wish stays.
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    ASSERT_TRUE(frame->IsStichanzeigeSichtbar());
+    frame->SendMessage(WM_COMMAND, 32835, 0);
+    frame->ShowControlBar(bar, FALSE, FALSE);
+    EXPECT_TRUE(frame->IsStichanzeigeSichtbar());
 }
 
 // The listing from records: a stitch of dx 25, dy -13 lists as 2.5, -1.3
