@@ -77,6 +77,30 @@ CFloatVect StichRunde(CEdit_View* view, CEingabeKontext* kontext, CFloatVect p) 
     return StichGanzeEinheiten(view, kontext) ? RundePunkt(p) : p;
 }
 
+// A 32 by 32 cursor: black where ink says, a white rim around it.
+template <class Tinte>
+std::vector<uint32_t> StichCursorPixel(Tinte tinte) {
+    constexpr int n = 32;
+    std::vector<uint32_t> p(size_t(n * n), 0);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (tinte(x, y)) {
+                p[size_t(y * n + x)] = 0xFF000000u;
+                continue;
+            }
+            for (int dy = -1; dy <= 1 && p[size_t(y * n + x)] == 0; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (tinte(x + dx, y + dy)) {
+                        p[size_t(y * n + x)] = 0xFFFFFFFFu;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return p;
+}
+
 bool StichIstKomplexfuellung(const CDataObject* objekt) {
     return objekt != nullptr && objekt->GetTyp() == kObjektOutline;
 }
@@ -110,24 +134,18 @@ void AddStichdatenTexte() {
     };
     const HINSTANCE modul = gdi::ModuleHandle(gdi::kProgramModule);
     gdi::AddStringResources(modul, texte, std::size(texte));
-    // The tablet's cursor: a pen tip over a cross.
-    static const std::vector<uint32_t> pixel = [] {
-        constexpr int n = 32;
-        std::vector<uint32_t> p(size_t(n * n), 0);
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const bool kreuz = (x == 15 && y >= 4 && y <= 26) || (y == 15 && x >= 4 && x <= 26);
-                const bool stift = x >= 17 && y <= 13 && std::abs((x - 17) - (13 - y)) <= 1;
-                if (kreuz || stift) {
-                    p[size_t(y * n + x)] = 0xFF000000u;
-                } else if ((x == 14 || x == 16) && y >= 4 && y <= 26) {
-                    p[size_t(y * n + x)] = 0xFFFFFFFFu;
-                }
-            }
-        }
-        return p;
-    }();
-    gdi::AddCursorResource(modul, {kCursorTablett, 32, 32, POINT{15, 15}, pixel.data()});
+    // The tablet's cursor: a pen tip over a cross; the cross-hair a thin
+    // cross with a gap at its hot spot. Black with a white rim.
+    static const std::vector<uint32_t> tablett = StichCursorPixel([](int x, int y) {
+        const bool kreuz = (x == 15 && y >= 4 && y <= 26) || (y == 15 && x >= 4 && x <= 26);
+        return kreuz || (x >= 17 && y <= 13 && std::abs((x - 17) - (13 - y)) <= 1);
+    });
+    static const std::vector<uint32_t> kreuz = StichCursorPixel([](int x, int y) {
+        return (x == 15 && y >= 2 && y <= 28 && std::abs(y - 15) > 2) ||
+               (y == 15 && x >= 2 && x <= 28 && std::abs(x - 15) > 2);
+    });
+    gdi::AddCursorResource(modul, {kCursorTablett, 32, 32, POINT{15, 15}, tablett.data()});
+    gdi::AddCursorResource(modul, {kCursorFadenkreuz, 32, 32, POINT{15, 15}, kreuz.data()});
 }
 
 // ---- shared pieces

@@ -173,6 +173,12 @@ TEST_F(StichdatenWerkzeugTest, ARunningLineIsClickedIntoANewDesignAndUndoTakesIt
     view->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
     EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, vorher - 1);
 
+    // Ctrl+End: the design's last object, and manual input.
+    QTest::keyClick(view->GetWidget(), Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+    EXPECT_EQ(kontext->GetEingabeArtFeld(), kEingabeManuell);
+
     // Undo (Ctrl+U through the frame) takes every step back.
     for (int i = 0; i < 20 && !doc->GetStichfolgeListe().IsEmpty(); ++i) {
         frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
