@@ -4,6 +4,7 @@
 // design with those points, a drag moves one of them, the arrow keys step
 // through it, and undo takes it all back.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -254,6 +255,17 @@ TEST_F(StichdatenWerkzeugTest, CtrlQShowsTheFilledStitchListAndDownMovesTheCurre
         markiert = markiert || zeile.Find("[+]") >= 0;
     }
     EXPECT_TRUE(markiert) << "the current stitch is marked";
+    // Choosing a line three below steps the view there, stitch by stitch.
+    const int gewaehlt = std::min(bar->GetListe().GetCount() - 1, 6);
+    const int ziel = gewaehlt + bar->GetErsterIndex();
+    bar->GetListe().SetCurSel(gewaehlt);
+    bar->SendMessage(WM_COMMAND, MAKEWPARAM(kStichanzeigeListeId, LBN_SELCHANGE),
+                     LPARAM(bar->GetListe().GetSafeHwnd()));
+    EXPECT_EQ(kontext->GetStichNummer(), ziel);
+    CString gewaehltTitel;
+    gewaehltTitel.Format("%d von", ziel);
+    EXPECT_EQ(std::string(bar->GetTitelText()).rfind(std::string(gewaehltTitel), 0), 0u)
+        << std::string(bar->GetTitelText());
     // Ctrl+Q again: the bar goes and the wish with it.
     frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
     EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
