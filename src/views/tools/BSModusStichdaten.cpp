@@ -253,10 +253,8 @@ CBaustein* BSModusStichdaten::PickeImRechteck(CEdit_View* view, CRect rect) {
         return nullptr;
     }
     kontext->m_BlockOrigin = neu->GetOrigin();
-    // The block left behind gets its frame reset to its new extents.
-    if (alt != nullptr && alt != neu && alt->IsModified()) {
-        alt->ResetTransform();
-    }
+    // The block left behind gets its frame reset by the step that edited
+    // it (at its end), so that undo takes the reset back with the edit.
     view->InvalidateView();
     return neu;
 }

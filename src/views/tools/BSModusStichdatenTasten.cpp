@@ -297,7 +297,9 @@ void BSModusStichdaten::Delete(CView* view, BOOL cut) {
     } else if (modus == kModusSchnitte && !einfuegen) {
         entwurf->ExecuteCommand(new SchnittLoeschenCommand());
     } else if (modus == kModusPunkte) {
-        entwurf->ExecuteCommand(new PunchLoeschenCommand());
+        // Kept as a block copy: a point whose deletion empties its object or
+        // block comes back with them.
+        entwurf->ExecuteCommand(new LoeschenBausteinCommand());
     }
     if (k->GetBlock() == nullptr) {
         g_nAktion = kAktionKeine;

@@ -4,11 +4,14 @@
 // taking back the points of a three-point paste, and undoing all it did.
 
 #include <cmath>
+#include <random>
 #include <numbers>
 #include <vector>
 
 #include "../ansicht/EditViewUmgebung.h"
+#include "document/DesignBloecke.h"
 #include "document/ansicht/basis/BausteinAblage.h"
+#include "document/undo/UndoManager.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -237,6 +240,83 @@ TEST_F(BSModusStichdatenTest, AThreePointPastePlacesTheCopyWhereTheTargetsSay) {
         gefunden = gefunden || (std::fabs(s.x - 400) < 0.6 && std::fabs(s.y - 250) < 0.6);
     }
     EXPECT_TRUE(gefunden) << "the copy's last stitch (100, 50) went to (400, 250)";
+}
+
+std::vector<std::pair<float, float>> StichdatenStiche(CBaustein* block) {
+    CSFloatVectArray stiche;
+    block->AppendStitches(stiche);
+    std::vector<std::pair<float, float>> v;
+    for (int i = 0; i < int(stiche.GetSize()); ++i) {
+        const CSFloatVect s = stiche.GetAt(i);
+        v.emplace_back(float(s.x), float(s.y));
+    }
+    return v;
+}
+
+// Seeded presses (with and without Ctrl), drags, wheel, keys and
+// shortcuts in both modes over a design of one block: nothing crashes,
+// and undoing every step gives the design's block back with its stitches.
+TEST_F(BSModusStichdatenTest, SeededInputInBothModesIsUndoneToTheSameStitches) {
+    CDatenBaustein* block =
+        design_test::Block(CFloatVect(100, 100), {{40, 0}, {80, 30}, {120, 0}, {160, 30}}, 0);
+    doc.GetBausteine().AddTail(block);
+    doc.GetStichfolgeListe().AddTail(block);
+    const std::vector<std::pair<float, float>> sticheVorher = StichdatenStiche(block);
+    const int id = block->GetId();
+    // Every step stays in the history.
+    SetMaxUndoCount(1000);
+    std::mt19937 zufall(138);
+    auto zahl = [&](int n) { return int(zufall() % unsigned(n)); };
+    const UINT tasten[] = {'r', 'a', 'm', 'p', 'y', 'g', 'k', 'w', 'e', 'z', 8, 13};
+    for (int runde = 0; runde < 2; ++runde) {
+        view->SwitchEditMode(runde == 0 ? kWerkzeugKoordinaten : kWerkzeugStich, 0);
+        BSModus& w = runde == 0 ? *KoordinatenWerkzeug() : *StichdatenWerkzeug();
+        for (int i = 0; i < 60; ++i) {
+            const CFloatVect a(float(80 + zahl(200)), float(80 + zahl(80)));
+            const CFloatVect b(a.x + float(zahl(40) - 20), a.y + float(zahl(40) - 20));
+            const UINT strg = zahl(2) == 0 ? UINT(MK_CONTROL) : 0u;
+            const int fall = zahl(6);
+            int taste = -1;
+            switch (fall) {
+            case 0:
+            case 1:
+                view->SetCapture();
+                w.OnLButtonDown(view, MK_LBUTTON | strg, &a);
+                w.OnMouseMove(view, MK_LBUTTON | strg, &b);
+                w.OnLButtonUp(view, strg, &b);
+                ::ReleaseCapture();
+                break;
+            case 2:
+                w.OnMouseWheel(view, 0, short(zahl(2) == 0 ? -120 : 120), &a);
+                break;
+            case 3:
+                if (zahl(2) == 0) {
+                    w.OnKeyUp(view, zahl(3));
+                } else {
+                    w.OnKeyDown(view, zahl(3));
+                }
+                break;
+            case 4:
+                taste = int(tasten[zahl(int(std::size(tasten)))]);
+                w.OnChar(view, UINT(taste));
+                break;
+            default:
+                w.Delete(view, FALSE);
+                break;
+            }
+            w.Cancel(view);
+        }
+    }
+    for (int i = 0; i < 400 && view->Undo(); ++i) {
+    }
+    EXPECT_FALSE(doc.GetUndoManager().CanUndo());
+    ASSERT_EQ(doc.GetStichfolgeListe().GetCount(), 1);
+    CBaustein* zurueck = doc.GetStichfolgeListe().GetBaustein(doc.GetStichfolgeListe().GetHeadPosition());
+    EXPECT_EQ(zurueck->GetId(), id);
+    // The stitches come back exactly. (The block's frame may differ: leaving
+    // a block resets a modified block's frame outside the history.)
+    EXPECT_EQ(StichdatenStiche(zurueck), sticheVorher);
+    ResetMaxUndoCount();
 }
 
 }  // namespace
