@@ -242,6 +242,30 @@ TEST_F(BSModusStichdatenTest, AThreePointPastePlacesTheCopyWhereTheTargetsSay) {
     EXPECT_TRUE(gefunden) << "the copy's last stitch (100, 50) went to (400, 250)";
 }
 
+// Einfügen: the block copy dialog (answered with its preset values, one
+// copy at full size) pastes the clipboard at the current stitch.
+TEST_F(BSModusStichdatenTest, PasteThroughTheBlockCopyDialogAddsTheCopy) {
+    view->SwitchEditMode(kWerkzeugStich, 0);
+    BSModus& stich = *StichdatenWerkzeug();
+    for (const CFloatVect& p : {CFloatVect(0, 0), CFloatVect(60, 0), CFloatVect(60, 40)}) {
+        view->SetCapture();
+        stich.OnLButtonDown(view, MK_LBUTTON, &p);
+        stich.OnLButtonUp(view, 0, &p);
+        ::ReleaseCapture();
+    }
+    EXPECT_TRUE(stich.CanCopy(view));
+    stich.Copy(view);
+    ASSERT_TRUE(stich.CanPaste(view));
+    const size_t vorher = AlleStiche().size();
+    BoxZaehler ja;
+    ui::SetModalHook(&ja);
+    EXPECT_TRUE(stich.Paste(view, FALSE));
+    ui::SetModalHook(nullptr);
+    EXPECT_GT(AlleStiche().size(), vorher) << "the copy's stitches came in";
+    EXPECT_TRUE(view->Undo());
+    EXPECT_EQ(AlleStiche().size(), vorher);
+}
+
 std::vector<std::pair<float, float>> StichdatenStiche(CBaustein* block) {
     CSFloatVectArray stiche;
     block->AppendStitches(stiche);
