@@ -9,6 +9,7 @@
 #include "app/main/QuilletApp.h"
 #include "dialogs/film/StichanzeigeBar.h"
 #include "document/ansicht/edit/EditView.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/app/CmdUI.h"
 
 namespace {
@@ -35,6 +36,22 @@ void StichanzeigeGeschlossen() {
 void StichanzeigeGezeigt() {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->SetStichanzeigeSichtbar();
+    }
+}
+
+// A floating bar whose frame lies wholly off the screen comes back to its
+// top-left corner.
+void HoleStichanzeigeAufDenSchirm(CStichanzeigeBar* bar) {
+    CWnd* rahmen = bar->IsFloating() && bar->GetParent() != nullptr ? bar->GetParent()->GetParent() : nullptr;
+    if (rahmen == nullptr) {
+        return;
+    }
+    CRect r;
+    rahmen->GetWindowRect(&r);
+    const CRect schirm(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    CRect schnitt;
+    if (!schnitt.IntersectRect(&r, &schirm)) {
+        rahmen->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -78,6 +95,7 @@ bool CMainFrame::ShowStichanzeige(bool show) {
     if (!show) {
         return true;
     }
+    HoleStichanzeigeAufDenSchirm(m_pStichanzeige.get());
     if (!IsStichanzeigeVisible()) {
         ShowControlBar(m_pStichanzeige.get(), TRUE, FALSE);
     }
