@@ -212,6 +212,6 @@ void CMainFrame::RebuildBars() {
         ReplaceParaBar(32835);
         ReplaceParaBar(32838);
     }
-    // The stitch list has no bar of its own yet.
+    RebuildStichanzeige();
     RebuildFilmStrip();
 }

@@ -23,6 +23,7 @@
 class CDockState;
 class CSuchenDlg;
 class CFilmBar;
+class CStichanzeigeBar;
 class CBaustein;
 class CDWordArray;
 class CDC;
@@ -152,6 +153,12 @@ public:
     // design view; elsewhere the bar hides and the command is disabled.
     void OnStichanzeige();
     void OnUpdateStichanzeige(CCmdUI* pCmdUI);
+    // The bar (null until made); its state saved at closing while it shows
+    // and is wanted; made anew when the frame rebuilds its docking layout.
+    CStichanzeigeBar* GetStichanzeigeBar() const { return m_pStichanzeige.get(); }
+    void SaveStichanzeigeState();
+    void RebuildStichanzeige();
+    bool IsStichanzeigeVisible() const;
     // ---- the film strip's share (MainFrameFilm.cpp)
     bool ReleaseFilmStrip(CView* view, bool hide);
     void InvalidateFilmStrip();
@@ -278,6 +285,13 @@ private:
     std::unique_ptr<CFilmBar, FilmBarLoeschen> m_pFilmBar;
     // A new bar docked at the top (MainFrameFilm.cpp).
     bool ErzeugeFilmStrip();
+    // Deleted where the bar's class is known (MainFrameStichanzeige.cpp).
+    struct StichanzeigeLoeschen {
+        void operator()(CStichanzeigeBar* bar) const;
+    };
+    std::unique_ptr<CStichanzeigeBar, StichanzeigeLoeschen> m_pStichanzeige;
+    // A new bar docked at the right, hidden, its state loaded.
+    bool ErzeugeStichanzeige();
     int m_nPalettesShown = 1;
     bool m_bPopupShown = false;
     bool m_bPopupWithSecond = false;

@@ -101,6 +101,7 @@ void CMainFrame::OnClose() {
         StoreWindowState();
     }
     SaveFilmStripState();
+    SaveStichanzeigeState();
     KillTimer(kRahmenTimer);
     CMDIFrameWnd::OnClose();
 }

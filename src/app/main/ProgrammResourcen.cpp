@@ -37,6 +37,7 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/Messages.h"
 #include "templates/TemplatesResources.h"
+#include "views/tools/BSModusStichdaten.h"
 
 namespace {
 
@@ -408,6 +409,7 @@ void EnterProgramResources() {
         AddLetteringResources();
         AddFlaechenParaResources();
         AddKivoResources();
+        AddStichdatenTexte();
         RegisterKivoDigitalisierer();
         RegisterKivoAssistent();
         // After the command names: the bar's flyouts take them as labels.

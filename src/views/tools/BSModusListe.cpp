@@ -4,6 +4,7 @@
 #include <array>
 
 #include "views/tools/BSModus.h"
+#include "views/tools/BSModusStichdaten.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ struct WerkzeugEintrag {
 // data, zoom box, drawing lines, length measuring, vectorising, drawing
 // line as punch line, alphabet editing, alphabet pictures.
 constexpr WerkzeugEintrag kWerkzeuge[] = {
-    {0, &StandardWerkzeug}, {32835, nullptr}, {32838, nullptr}, {32837, nullptr},
-    {32836, nullptr},       {32828, nullptr}, {32989, nullptr}, {33040, nullptr},
+    {0, &StandardWerkzeug}, {32835, nullptr}, {32838, nullptr}, {32837, &KoordinatenWerkzeug},
+    {32836, &StichdatenWerkzeug}, {32828, nullptr}, {32989, nullptr}, {33040, nullptr},
     {33073, nullptr},       {33113, nullptr}, {33202, nullptr}, {33265, nullptr},
 };
 constexpr int kAnzahl = int(std::size(kWerkzeuge));

@@ -10,6 +10,8 @@
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "dialogs/film/StichanzeigeBar.h"
+#include "model/EingabeKontext.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/RealistischerRenderer.h"
@@ -189,6 +191,47 @@ TEST_F(DesignFensterTest, TheRealisticPassShowsItsProgressOnTheStatusBarUntilItE
     EXPECT_EQ(g_blick.elternteil, frame->GetStatusBar().GetSafeHwnd());
     EXPECT_GT(g_blick.position, 0) << "the drawn stitches moved it";
     EXPECT_EQ(GetStatusProgress(), nullptr) << "gone after the pass";
+    Beende();
+}
+
+// The stitch list docked right of the design window, in the middle of the
+// design: a picture of the main window goes to stichanzeige.png.
+TEST_F(DesignFensterTest, TheStitchListShowsBesideTheDesignInStitchMode) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    ASSERT_NE(m_app->OpenDocumentFile(pfad.c_str()), nullptr);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    ASSERT_TRUE(view->IsStichModus(false));
+    ASSERT_TRUE(StichanzeigeGeheZu(view, 22));
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    frame->RecalcLayout();
+    bar->FillList(view->GetEingabeKontext());
+    view->InvalidateView();
+    QCoreApplication::processEvents();
+    frame->UpdateWindow();
+    QCoreApplication::processEvents();
+    CRect barRect;
+    CRect viewRect;
+    bar->GetWindowRect(&barRect);
+    view->GetWindowRect(&viewRect);
+    EXPECT_GE(barRect.left, viewRect.right - 2) << "docked right of the design window";
+    EXPECT_GT(bar->GetListe().GetCount(), 4);
+    EXPECT_EQ(std::string(bar->GetTitelText()).rfind("22 von 47", 0), 0u)
+        << std::string(bar->GetTitelText());
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/stichanzeige.png"));
     Beende();
 }
 

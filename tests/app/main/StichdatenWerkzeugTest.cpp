@@ -1,0 +1,349 @@
+// Punching through the program: a new design, the reference-point mode
+// chosen by its palette command, the input kind by its key, the points of
+// a running line clicked into the design window; the element is in the
+// design with those points, a drag moves one of them, the arrow keys step
+// through it, and undo takes it all back.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include <QDir>
+#include <QTest>
+
+#include "ProgrammUmgebung.h"
+#include "dialogs/film/StichanzeigeBar.h"
+#include "model/stichdaten/DatenArray.h"
+#include "document/EditDoc.h"
+#include "document/ansicht/edit/EditView.h"
+#include "model/EingabeKontext.h"
+#include "model/ObjektTyp.h"
+#include "model/WerkzeugZustand.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/running/RunningObject.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/app/CmdUI.h"
+#include "platform/ui/app/MDIWnd.h"
+
+namespace progtest {
+namespace {
+
+constexpr UINT kCmdNeuesMuster = 32768;
+constexpr UINT kCmdKoordinatenmodus = 32837;
+constexpr UINT kCmdRueckgaengigTest = 32779;
+
+// The question whether to save the punched design at the end: no.
+class NichtSpeichern : public ui::ModalHook {
+public:
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        answer = request.kind == ui::ModalKind::MessageBox ? IDNO : IDCANCEL;
+        return true;
+    }
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+};
+
+class StichdatenWerkzeugTest : public ProgrammUmgebung {
+protected:
+    CEdit_View* NeuesMuster() {
+        SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n");
+        frame = Starte();
+        if (frame == nullptr) {
+            return nullptr;
+        }
+        frame->SendMessage(WM_COMMAND, kCmdNeuesMuster, 0);
+        CMDIChildWnd* kind = frame->MDIGetActive();
+        if (kind == nullptr) {
+            return nullptr;
+        }
+        kind->ShowWindow(SW_SHOWMAXIMIZED);
+        frame->RecalcLayout();
+        QCoreApplication::processEvents();
+        return dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    }
+    void TearDown() override {
+        g_nAktion = kAktionKeine;
+        NichtSpeichern nein;
+        ui::SetModalHook(&nein);
+        Beende();
+        ui::SetModalHook(nullptr);
+        ProgrammUmgebung::TearDown();
+    }
+    static LPARAM Punkt(CPoint p) { return MAKELPARAM(p.x, p.y); }
+    void Klicke(CEdit_View* view, CPoint p, UINT flags = 0) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | flags, Punkt(p));
+        view->SendMessage(WM_LBUTTONUP, flags, Punkt(p));
+    }
+    void Ziehe(CEdit_View* view, CPoint a, CPoint b, UINT flags) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | flags, Punkt(a));
+        view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON | flags, Punkt(CPoint((a.x + b.x) / 2, (a.y + b.y) / 2)));
+        view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON | flags, Punkt(b));
+        view->SendMessage(WM_LBUTTONUP, flags, Punkt(b));
+    }
+    static CFloatVect Design(CEdit_View* view, CPoint p) {
+        return view->ClientToDesign(CFloatVect(float(p.x), float(p.y)));
+    }
+    // The running line's points in design coordinates: its start, then
+    // the points of its main line (kept relative to the start).
+    static std::vector<CFloatVect> Punkte(CDatenBaustein* block, CRunningObject* linie) {
+        const CFloatVect start = block->GetOrigin() + linie->GetStartpunkt();
+        std::vector<CFloatVect> punkte{start};
+        const CSFloatVectArray* kurve = linie->GetKurve(0);
+        for (int i = 0; i < int(kurve->GetSize()); ++i) {
+            const CSFloatVect p = kurve->GetAt(i);
+            const CFloatVect q = start + CFloatVect(p.x, p.y);
+            if (std::fabs(q.x - punkte.back().x) > 0.01 || std::fabs(q.y - punkte.back().y) > 0.01) {
+                punkte.push_back(q);
+            }
+        }
+        return punkte;
+    }
+    static CDatenBaustein* EinzigerBlock(CEdit_Doc* doc) {
+        return doc->GetStichfolgeListe().GetCount() != 1
+                   ? nullptr
+                   : dynamic_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
+    }
+    static CRunningObject* EinzigeLinie(CEdit_Doc* doc) {
+        if (doc->GetStichfolgeListe().GetCount() != 1) {
+            return nullptr;
+        }
+        auto* block = dynamic_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
+        if (block == nullptr) {
+            return nullptr;
+        }
+        for (POSITION pos = block->GetDataList()->GetHeadPosition(); pos != nullptr;) {
+            if (auto* linie = dynamic_cast<CRunningObject*>(block->GetDataList()->GetNext(pos))) {
+                return linie;
+            }
+        }
+        return nullptr;
+    }
+
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(StichdatenWerkzeugTest, ARunningLineIsClickedIntoANewDesignAndUndoTakesItBack) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    frame->SendMessage(WM_COMMAND, kCmdKoordinatenmodus, 0);
+    ASSERT_TRUE(view->IsKoordinatenModus(false));
+    view->SendMessage(WM_CHAR, 'r', 0);
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    ASSERT_EQ(kontext->GetEingabeArtFeld(), kEingabeLinie) << "R: running-line input";
+
+    const std::vector<CPoint> klicks = {{120, 140}, {260, 150}, {330, 260}, {200, 320}};
+    for (CPoint p : klicks) {
+        Klicke(view, p);
+    }
+    CRunningObject* linie = EinzigeLinie(doc);
+    ASSERT_NE(linie, nullptr) << "the clicks made one block with a running line";
+    const std::vector<CFloatVect> punkte = Punkte(EinzigerBlock(doc), linie);
+    ASSERT_EQ(punkte.size(), klicks.size());
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const CFloatVect soll = Design(view, klicks[i]);
+        EXPECT_NEAR(punkte[i].x, soll.x, 0.51) << "point " << i;
+        EXPECT_NEAR(punkte[i].y, soll.y, 0.51) << "point " << i;
+    }
+    EXPECT_TRUE(doc->IsModified());
+
+    // Ctrl inverts insert mode: the press picks the third point, the drag
+    // moves it.
+    const CPoint ziel(360, 300);
+    Ziehe(view, klicks[2], ziel, MK_CONTROL);
+    linie = EinzigeLinie(doc);
+    ASSERT_NE(linie, nullptr);
+    const std::vector<CFloatVect> gezogen = Punkte(EinzigerBlock(doc), linie);
+    ASSERT_EQ(gezogen.size(), klicks.size()) << "the drag inserted no point";
+    EXPECT_NEAR(gezogen[2].x, Design(view, ziel).x, 0.51);
+    EXPECT_NEAR(gezogen[2].y, Design(view, ziel).y, 0.51);
+    EXPECT_NEAR(gezogen[1].x, punkte[1].x, 0.01) << "the others stay";
+
+    view->InvalidateView();
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(view->GetWidget()->grab().toImage().save(ordner + "/punch_linie.png"));
+
+    // The arrow keys step through the line's points.
+    const int vorher = kontext->m_EditAuswahl.m_PunktIndex;
+    view->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, vorher - 1);
+
+    // Ctrl+End: the design's last object, and manual input.
+    QTest::keyClick(view->GetWidget(), Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+    EXPECT_EQ(kontext->GetEingabeArtFeld(), kEingabeManuell);
+
+    // Undo (Ctrl+U through the frame) takes every step back.
+    for (int i = 0; i < 20 && !doc->GetStichfolgeListe().IsEmpty(); ++i) {
+        frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
+    }
+    EXPECT_TRUE(doc->GetStichfolgeListe().IsEmpty());
+    EXPECT_TRUE(doc->GetBausteine().IsEmpty());
+}
+
+TEST_F(StichdatenWerkzeugTest, InStitchModeClicksSetRawStitchesOnWholeUnits) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    ASSERT_TRUE(view->IsStichModus(false));
+    for (CPoint p : {CPoint(100, 100), CPoint(180, 130), CPoint(240, 90)}) {
+        Klicke(view, p);
+    }
+    ASSERT_EQ(doc->GetStichfolgeListe().GetCount(), 1);
+    auto* block = dynamic_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
+    ASSERT_NE(block, nullptr);
+    CSFloatVectArray stiche;
+    block->AppendStitches(stiche);
+    ASSERT_GE(stiche.GetSize(), 3);
+    for (int i = 0; i < int(stiche.GetSize()); ++i) {
+        const CSFloatVect stich = stiche.GetAt(i);
+        EXPECT_EQ(stich.x, std::round(stich.x));
+        EXPECT_EQ(stich.y, std::round(stich.y));
+    }
+    // The wheel steps one stitch per notch.
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    const int vorher = kontext->m_EditAuswahl.m_PunktIndex;
+    view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), Punkt(CPoint(100, 100)));
+    EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, vorher - 1);
+}
+
+TEST_F(StichdatenWerkzeugTest, CtrlQShowsTheFilledStitchListAndDownMovesTheCurrentStitchTenOn) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    for (int i = 0; i < 30; ++i) {
+        Klicke(view, CPoint(60 + 12 * i, 100 + (i % 4) * 9));
+    }
+    // Back to the start: Ctrl+Home is the design's first object.
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    ASSERT_FALSE(frame->IsStichanzeigeSichtbar());
+    view->SetFocus();
+    // Ctrl+Q through the frame's accelerator table.
+    QTest::keyClick(view->GetWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+    ASSERT_TRUE(frame->IsStichanzeigeSichtbar());
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    EXPECT_GT(bar->GetListe().GetCount(), 2);
+    for (int i = 0; i < 25; ++i) {
+        view->SendMessage(WM_KEYDOWN, VK_UP, 0);
+        if (kontext->GetStichNummer() <= 2) {
+            break;
+        }
+    }
+    const int vorher = kontext->GetStichNummer();
+    view->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(kontext->GetStichNummer(), vorher + 10);
+    CString titel = bar->GetTitelText();
+    CString soll;
+    soll.Format("%d von", vorher + 10);
+    EXPECT_EQ(std::string(titel).rfind(std::string(soll), 0), 0u) << std::string(titel);
+    bool markiert = false;
+    for (int i = 0; i < bar->GetListe().GetCount(); ++i) {
+        CString zeile;
+        bar->GetListe().GetText(i, zeile);
+        markiert = markiert || zeile.Find("[+]") >= 0;
+    }
+    EXPECT_TRUE(markiert) << "the current stitch is marked";
+    // Choosing a line three below steps the view there, stitch by stitch.
+    const int gewaehlt = std::min(bar->GetListe().GetCount() - 1, 6);
+    const int ziel = gewaehlt + bar->GetErsterIndex();
+    bar->GetListe().SetCurSel(gewaehlt);
+    bar->SendMessage(WM_COMMAND, MAKEWPARAM(kStichanzeigeListeId, LBN_SELCHANGE),
+                     LPARAM(bar->GetListe().GetSafeHwnd()));
+    EXPECT_EQ(kontext->GetStichNummer(), ziel);
+    CString gewaehltTitel;
+    gewaehltTitel.Format("%d von", ziel);
+    EXPECT_EQ(std::string(bar->GetTitelText()).rfind(std::string(gewaehltTitel), 0), 0u)
+        << std::string(bar->GetTitelText());
+    // Ctrl+Q again: the bar goes and the wish with it.
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
+    EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+// 32933 follows the mode: disabled in block mode, checked by the wish in
+// the stitch modes; the state is saved at closing only while the bar
+// shows and is wanted; the docked bar's close box sends 32933; a floating
+// bar hidden clears the wish in stitch mode but not in block mode.
+TEST_F(StichdatenWerkzeugTest, TheStitchListCommandFollowsTheModeAndTheBarsCloseBox) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    CTestCmdUI ui;
+    ui.m_nID = CMainFrame::kCmdStichanzeige;
+    frame->SendMessage(WM_COMMAND, 32835, 0);
+    ui.DoUpdate(frame, FALSE);
+    EXPECT_FALSE(ui.m_bEnabled) << "block mode";
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    ui.m_bEnabled = FALSE;
+    ui.DoUpdate(frame, FALSE);
+    EXPECT_TRUE(ui.m_bEnabled);
+    EXPECT_EQ(ui.m_nCheck, 0);
+    Klicke(view, CPoint(100, 100));
+    Klicke(view, CPoint(140, 120));
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    ui.DoUpdate(frame, FALSE);
+    EXPECT_EQ(ui.m_nCheck, 1);
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    // The close box of the docked bar: the command again.
+    bar->SendMessage(WM_NCLBUTTONUP, HTCLOSE, 0);
+    EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
+    EXPECT_FALSE(bar->IsWindowVisible());
+    // Hidden, the bar's state is saved; at closing it is not saved again.
+    EXPECT_EQ(Profilwert("Stichanzeige-SCBar-1618", "sizeVertCX"), "160");
+    bar->m_szVert.cx = 210;
+    frame->SaveStichanzeigeState();
+    EXPECT_EQ(Profilwert("Stichanzeige-SCBar-1618", "sizeVertCX"), "160") << "hidden: not saved";
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    bar->m_szVert.cx = 210;
+    frame->SaveStichanzeigeState();
+    EXPECT_EQ(Profilwert("Stichanzeige-SCBar-1618", "sizeVertCX"), "210") << "shown and wanted: saved";
+    // Floating and hidden in stitch mode: the wish goes.
+    frame->FloatControlBar(bar, CPoint(50, 50));
+    frame->ShowControlBar(bar, FALSE, FALSE);
+    EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
+    // Shown again, then hidden floating in block mode: the wish stays.
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    ASSERT_TRUE(frame->IsStichanzeigeSichtbar());
+    frame->SendMessage(WM_COMMAND, 32835, 0);
+    frame->ShowControlBar(bar, FALSE, FALSE);
+    EXPECT_TRUE(frame->IsStichanzeigeSichtbar());
+}
+
+// The listing from records: a stitch of dx 25, dy -13 lists as 2.5, -1.3
+// and its length 2.8; at the design's start the first entry is the
+// marked start, the first stitch the next one.
+TEST(StichanzeigeListeTest, StitchesListInMillimetresAndTheStartIsMarked) {
+    CLDatenArray saetze;
+    saetze.Add(LStichDaten());
+    saetze.Add(LStichDaten(25, -13));
+    saetze.Add(LStichDaten(10, 0));
+    const StichanzeigeListe amAnfang = ListeStichanzeige(saetze, 0, 2, 3, StichanzeigeRand{});
+    EXPECT_EQ(amAnfang.ersterIndex, -1);
+    const std::string text(amAnfang.text);
+    EXPECT_EQ(text.rfind("[+]  ", 0), 0u) << text;
+    EXPECT_NE(text.find("\v2.5\t\v-1.3\t2.8\t->\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Musterende"), std::string::npos) << text;
+    const StichanzeigeListe mitte = ListeStichanzeige(saetze, 1, 2, 3, StichanzeigeRand{});
+    const std::string m(mitte.text);
+    EXPECT_NE(m.find("\v2.5\t\v-1.3\t2.8\t[+]\n"), std::string::npos) << m;
+    EXPECT_NE(m.find("\v1.0\t\v0.0\t1.0\t->\n"), std::string::npos) << m;
+    // Outside the records: a stitch of length 0.
+    EXPECT_EQ(std::string(StichanzeigeZeile(0, 0)), "\v0.0\t\v0.0\t0.0");
+}
+
+}  // namespace
+}  // namespace progtest
