@@ -5,13 +5,13 @@
 // frame block and the three block lists. Loading reads into a fresh document;
 // the caller swaps it in only when the whole file was read.
 
-#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
+#include "model/DesignBereich.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
@@ -134,27 +134,19 @@ std::vector<BYTE> KopiereDateiAbschnitt(CArchive& ar) {
     return kopie.GetBytes();
 }
 
-// The largest coordinate a block of a design may have (0.1 mm): far beyond
-// any frame, far inside what the integer rectangles of the views hold.
-constexpr double kMaxKoordinate = 10000000.0;
-
-bool IsImBereich(double wert) {
-    return std::isfinite(wert) && std::fabs(wert) <= kMaxKoordinate;
-}
-
 // Origin and box of a block inside the design's coordinate range.
 bool IsBlockImBereich(const CBaustein* block) {
     if (block == nullptr) {
         return true;
     }
     const CFloatVect ursprung = block->GetOrigin();
-    if (!IsImBereich(ursprung.x) || !IsImBereich(ursprung.y)) {
+    if (!IsDesignPunkt(ursprung)) {
         return false;
     }
     CRect box;
     block->GetBoundRect(box);
-    return IsImBereich(box.left) && IsImBereich(box.right) && IsImBereich(box.top) &&
-           IsImBereich(box.bottom);
+    return IsDesignKoordinate(box.left) && IsDesignKoordinate(box.right) && IsDesignKoordinate(box.top) &&
+           IsDesignKoordinate(box.bottom);
 }
 
 bool IsListeImBereich(CBausteinList& liste) {

@@ -6,11 +6,13 @@
 
 #include "document/EditDoc.h"
 #include "document/StartEndRegel.h"
+#include "model/DesignBereich.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/stichdaten/BewegungsSchreiber.h"
 #include "model/stichdaten/DatenArray.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -18,13 +20,27 @@ constexpr int kKopfGStartnadel = 36;
 constexpr int kNadelAus = 0;
 constexpr int kNadelEin = 1;
 
+// A position outside the design's range cannot be written: the save fails
+// (the old file stays) instead of an integer overflowing.
+[[noreturn]] void StichdatenNichtSchreibbar() {
+    throw CArchiveException(CArchiveException::genericException);
+}
+
 CPoint Gerundet(const CFloatVect& p) {
+    if (!IsDesignPunkt(p)) {
+        StichdatenNichtSchreibbar();
+    }
     return CPoint(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
 // A move that sews nothing: the needle off, the move in records of at most
 // 16383 per axis, the needle on again. Nothing when the points coincide.
 void SchreibeLeerweg(CDatenArray& daten, const CPoint& von, const CPoint& nach) {
+    // Both ends in the range keep the difference far inside 32 bits.
+    if (!IsDesignKoordinate(von.x) || !IsDesignKoordinate(von.y) || !IsDesignKoordinate(nach.x) ||
+        !IsDesignKoordinate(nach.y)) {
+        StichdatenNichtSchreibbar();
+    }
     Bewegung rest{nach.x - von.x, nach.y - von.y};
     if (rest.dx == 0 && rest.dy == 0) {
         return;
