@@ -6,6 +6,8 @@
 // the caller swaps it in only when the whole file was read.
 
 #include <cstring>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,9 +111,11 @@ void SerialisiereVersaetze(CArchive& ar, CFloatVectArray& versaetze) {
 
 // The macro or stencil section as it stands, copied out for placing the
 // files once the whole design was read: each length is checked against the
-// archive before anything is allocated.
+// archive before anything is allocated. The writer puts each name in once;
+// a name met twice is damage.
 std::vector<BYTE> KopiereDateiAbschnitt(CArchive& ar) {
     CMemFile kopie;
+    std::set<std::string> namen;
     {
         CArchive aus(&kopie, CArchive::store);
         for (;;) {
@@ -120,6 +124,9 @@ std::vector<BYTE> KopiereDateiAbschnitt(CArchive& ar) {
             aus << name;
             if (name.IsEmpty()) {
                 break;
+            }
+            if (!namen.insert(std::string(name)).second) {
+                throw CArchiveException(CArchiveException::badSchema);
             }
             uint32_t laenge = 0;
             ar >> laenge;

@@ -63,6 +63,18 @@ constexpr float kMarkeStartX = 1234.5f;
 constexpr float kMarkeStichX = 5.25f;
 constexpr float kMarkeStichY = 3.75f;
 
+// Where the macro section of a saved design starts: after the archive's
+// identification and the header section.
+size_t SchadenMakroAbschnitt(CEdit_Doc& doc, const Bytes& datei) {
+    const size_t kopf = Speichere([&](CArchive& ar) { doc.SerializeKopf(ar); }).size();
+    return design_datei_test::ArchivOffset(datei) + 12 + kopf;
+}
+
+size_t SchadenEintraege(const std::filesystem::path& ordner) {
+    return size_t(std::distance(std::filesystem::directory_iterator(ordner),
+                                std::filesystem::directory_iterator()));
+}
+
 void BaueMusterMitMarken(CEdit_Doc& doc) {
     doc.OnNewDocument();
     auto* block = design_test::Block(CFloatVect(100, 0), {{kMarkeStichX, kMarkeStichY}, {9, 7}}, 0);
@@ -199,4 +211,47 @@ TEST_F(DesignDateiSchadenTest, WhatOpensFromRandomDamageSavesAndReopens) {
     }
     EXPECT_GT(gelesen, 0);
     EXPECT_GT(abgelehnt, 0);
+}
+
+// A small design carrying thousands of macro entries that no object names:
+// it opens at once and writes nothing into the macro folder. A name carried
+// twice (the writer puts each in once) makes the file damaged.
+TEST_F(DesignDateiSchadenTest, ThousandsOfCarriedMacrosCostNoTimeAndLeaveNoFiles) {
+    const auto makros = m_folder / "makros";
+    std::filesystem::create_directories(makros);
+    SetPfad(kPfadMakros, CString(makros.string().c_str()));
+    CEdit_Doc quelle;
+    BaueMusterMitMarken(quelle);
+    ASSERT_TRUE(quelle.OnSaveDocument(Pfad("gut.NC").c_str()));
+    const Bytes gut = design_datei_test::LeseDatei(Pfad("gut.NC"));
+    const size_t ort = SchadenMakroAbschnitt(quelle, gut);
+    ASSERT_EQ(gut[ort], 0);
+    const auto abschnitt = [](int anzahl, bool gleicherName) {
+        return Speichere([&](CArchive& ar) {
+            for (int i = 0; i < anzahl; ++i) {
+                CString name;
+                name.Format("m%d.mk", gleicherName ? 0 : i);
+                ar << name << uint32_t(4);
+                ar.Write("MAKR", 4);
+            }
+            ar << CString();
+        });
+    };
+    design_datei_test::SchreibeDatei(m_folder / "viele.NC",
+                                     design_datei_test::Ersetze(gut, ort, 1, abschnitt(5000, false)));
+    const auto anfang = std::chrono::steady_clock::now();
+    CEdit_Doc doc;
+    EXPECT_TRUE(doc.OnOpenDocument(Pfad("viele.NC").c_str()));
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(2));
+    EXPECT_EQ(SchadenEintraege(makros), 0u);
+
+    design_datei_test::SchreibeDatei(m_folder / "doppelt.NC",
+                                     design_datei_test::Ersetze(gut, ort, 1, abschnitt(2, true)));
+    ui::ModalScript script;
+    script.Then(design_datei_test::MeldungSofort("doppelt.NC", IDOK));
+    EXPECT_FALSE(doc.OnOpenDocument(Pfad("doppelt.NC").c_str()));
+    EXPECT_EQ(doc.GetLetzterDateiFehler(), CEdit_Doc::kDateiBeschaedigt);
+    EXPECT_EQ(SchadenEintraege(makros), 0u);
+    EXPECT_TRUE(ui::TakeModalFailures().empty());
+    ResetPfade();
 }
