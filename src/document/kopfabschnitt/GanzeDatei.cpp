@@ -4,10 +4,12 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/core/FileAttributes.h"
 
 bool LeseDateiAnfang(const char* pfad, size_t grenze, std::vector<BYTE>& bytes, bool* laenger) {
     CFile datei;
-    if (pfad == nullptr || !datei.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
+    if (pfad == nullptr || !IsRegularFile(pfad) ||
+        !datei.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
         return false;
     }
     try {

@@ -255,3 +255,40 @@ TEST_F(DesignDateiSchadenTest, ThousandsOfCarriedMacrosCostNoTimeAndLeaveNoFiles
     EXPECT_TRUE(ui::TakeModalFailures().empty());
     ResetPfade();
 }
+
+// A pipe of a design's name used to block the opening for ever; a folder and
+// a device are no designs either. Each gives the not-a-design message at once.
+TEST_F(DesignDateiSchadenTest, APipeADeviceOrAFolderIsNoDesignAndOpensAtOnce) {
+    const std::string pipe = Pfad("pipe.NC");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(m_folder / "ordner.NC");
+    // Should the opening block, a writer that comes and goes frees it, so
+    // that the test fails instead of hanging.
+    std::atomic<bool> fertig{false};
+    std::thread waechter([&] {
+        for (int i = 0; i < 100 && !fertig; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        while (!fertig) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    for (const std::string& name : {pipe, Pfad("ordner.NC"), std::string("/dev/null")}) {
+        SCOPED_TRACE(name);
+        ui::ModalScript script;
+        script.Then(design_datei_test::MeldungSofort("keine Musterdatei", IDOK));
+        const auto anfang = std::chrono::steady_clock::now();
+        CEdit_Doc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(name.c_str()));
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(1));
+        EXPECT_EQ(doc.GetLetzterDateiFehler(), CEdit_Doc::kDateiKeineDesignDatei);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    fertig = true;
+    waechter.join();
+    EXPECT_TRUE(ui::TakeModalFailures().empty());
+}
