@@ -312,7 +312,8 @@ DWORD CDibImage::ReadBmpBody(CFile& file, uint32_t infoBytes, uint32_t fileSize,
             return kBmpBadBits;
         }
         keep = uint32_t(rowsSize);
-    } else if (bitsSize == 0 || bitsSize > kMaxPictureBytes) {
+    } else if (bitsSize == 0 || bitsSize > kMaxPictureBytes ||
+               !RleFitsItsBytes(h.biWidth, h.biHeight, bitsSize)) {
         return kBmpBadBits;
     }
     h.biSizeImage = keep;
