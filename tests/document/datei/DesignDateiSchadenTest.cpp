@@ -70,6 +70,17 @@ size_t SchadenMakroAbschnitt(CEdit_Doc& doc, const Bytes& datei) {
     return design_datei_test::ArchivOffset(datei) + 12 + kopf;
 }
 
+// A process id that no process has: a child that has exited and been waited for.
+pid_t SchadenBeendeterProzess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return pid;
+}
+
 size_t SchadenEintraege(const std::filesystem::path& ordner) {
     return size_t(std::distance(std::filesystem::directory_iterator(ordner),
                                 std::filesystem::directory_iterator()));
@@ -291,4 +302,21 @@ TEST_F(DesignDateiSchadenTest, APipeADeviceOrAFolderIsNoDesignAndOpensAtOnce) {
     fertig = true;
     waechter.join();
     EXPECT_TRUE(ui::TakeModalFailures().empty());
+}
+
+// Temporary files of saves killed part way, into this folder and of any
+// design, go at the next save into it; those of a writer still at work stay.
+TEST_F(DesignDateiSchadenTest, TheNextSaveRemovesTemporaryFilesOfKilledSaves) {
+    const std::string tot = std::to_string(SchadenBeendeterProzess());
+    const std::string lebt = std::to_string(::getppid());
+    for (const std::string& name : {".design.NC.tmp" + tot + "_0", ".anderes.NC.tmp" + tot + "_7",
+                                    ".design.NC.tmp" + lebt + "_1"}) {
+        design_datei_test::SchreibeDatei(m_folder / name, Bytes(100, 0xAB));
+    }
+    CEdit_Doc doc;
+    BaueMusterMitMarken(doc);
+    ASSERT_TRUE(doc.OnSaveDocument(Pfad("design.NC").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (".design.NC.tmp" + tot + "_0")));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / (".anderes.NC.tmp" + tot + "_7")));
+    EXPECT_TRUE(std::filesystem::exists(m_folder / (".design.NC.tmp" + lebt + "_1")));
 }
