@@ -311,8 +311,16 @@ void CEdit_Doc::LeseBausteinListen(CArchive& ar) {
     m_Zeichenlinien.Serialize(ar);
     // Coordinates no design has are damage: the extents of the design and
     // the moves to and between its blocks must stay computable.
+    // The start point and end offset of the header are such coordinates too.
+    int startModus = 0;
+    int endModus = 0;
+    CPoint startPunkt;
+    CPoint endOffset;
+    GetStartEndPunkt(startModus, endModus, startPunkt, endOffset);
     if (!IsBlockImBereich(m_pSchablonenRahmen) || !IsListeImBereich(m_Bausteine) ||
-        !IsListeImBereich(m_VorlagenBilder) || !IsListeImBereich(m_Zeichenlinien)) {
+        !IsListeImBereich(m_VorlagenBilder) || !IsListeImBereich(m_Zeichenlinien) ||
+        !IsDesignPunkt(CFloatVect(startPunkt.x, startPunkt.y)) ||
+        !IsDesignPunkt(CFloatVect(endOffset.x, endOffset.y))) {
         throw CArchiveException(CArchiveException::badSchema);
     }
     // Texts on help lines were read with their lines' indices only.

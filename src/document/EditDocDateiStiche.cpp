@@ -6,7 +6,6 @@
 
 #include "document/EditDoc.h"
 #include "document/StartEndRegel.h"
-#include "model/DesignBereich.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -20,14 +19,22 @@ constexpr int kKopfGStartnadel = 36;
 constexpr int kNadelAus = 0;
 constexpr int kNadelEin = 1;
 
-// A position outside the design's range cannot be written: the save fails
-// (the old file stays) instead of an integer overflowing.
+// The farthest a move's end may lie: the readers keep a design's points
+// and its start and end settings inside the design's range, so only a
+// design changed past them gets here. Beyond it the save fails (the old file
+// stays) instead of an integer overflowing.
+constexpr double kMaxLeerwegEnde = double(1 << 30);
+
 [[noreturn]] void StichdatenNichtSchreibbar() {
     throw CArchiveException(CArchiveException::genericException);
 }
 
+bool IsSchreibbar(double wert) {
+    return std::isfinite(wert) && std::fabs(wert) <= kMaxLeerwegEnde;
+}
+
 CPoint Gerundet(const CFloatVect& p) {
-    if (!IsDesignPunkt(p)) {
+    if (!IsSchreibbar(p.x) || !IsSchreibbar(p.y)) {
         StichdatenNichtSchreibbar();
     }
     return CPoint(int(std::lround(p.x)), int(std::lround(p.y)));
@@ -36,9 +43,9 @@ CPoint Gerundet(const CFloatVect& p) {
 // A move that sews nothing: the needle off, the move in records of at most
 // 16383 per axis, the needle on again. Nothing when the points coincide.
 void SchreibeLeerweg(CDatenArray& daten, const CPoint& von, const CPoint& nach) {
-    // Both ends in the range keep the difference far inside 32 bits.
-    if (!IsDesignKoordinate(von.x) || !IsDesignKoordinate(von.y) || !IsDesignKoordinate(nach.x) ||
-        !IsDesignKoordinate(nach.y)) {
+    // Both ends that near keep the difference inside 32 bits.
+    if (!IsSchreibbar(von.x) || !IsSchreibbar(von.y) || !IsSchreibbar(nach.x) ||
+        !IsSchreibbar(nach.y)) {
         StichdatenNichtSchreibbar();
     }
     Bewegung rest{nach.x - von.x, nach.y - von.y};

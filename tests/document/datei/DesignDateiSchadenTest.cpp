@@ -135,6 +135,24 @@ TEST_F(DesignDateiSchadenTest, FarOrNonFiniteObjectCoordinatesAreRefusedWhenOpen
         EXPECT_EQ(doc.GetLetzterDateiFehler(), CEdit_Doc::kDateiBeschaedigt);
         EXPECT_EQ(script.Remaining(), 0u);
     }
+    // The fuzzer's find: two bytes of the stored small design's header that
+    // put its end far away (-1,082,130,432 units); the save's end move would
+    // overflow as well.
+    {
+        Bytes weit = design_datei_test::LeseDatei(std::filesystem::path(QUILLET_TEST_DATA_DIR) /
+                                                  "muster" / "kleines_muster.NC");
+        const size_t ort = design_datei_test::ArchivOffset(weit) + 3088;
+        ASSERT_EQ(weit.at(ort), 0);
+        weit[ort] = 0x80;
+        weit[ort + 1] = 0xBF;
+        design_datei_test::TrailerNeu(weit);
+        design_datei_test::SchreibeDatei(m_folder / "kaputt.NC", weit);
+        ui::ModalScript script;
+        script.Then(design_datei_test::MeldungSofort("kaputt.NC", IDOK));
+        CEdit_Doc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(Pfad("kaputt.NC").c_str()));
+        EXPECT_EQ(doc.GetLetzterDateiFehler(), CEdit_Doc::kDateiBeschaedigt);
+    }
     // The undamaged file still opens.
     CEdit_Doc doc;
     EXPECT_TRUE(doc.OnOpenDocument(Pfad("gut.NC").c_str()));
