@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "support/BeendeterProzess.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 
@@ -310,23 +311,12 @@ TEST(AtomicFile, UnfinishedSaveLeavesTheTargetAndNoTemporaryFile) {
     }
 }
 
-// A process id that no process has: a child that has exited and been waited for.
-pid_t FinishedProcessId() {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return pid;
-}
-
 // Saves killed part way left their temporary files in the folder; the next
 // save into it removes those of every target whose writer is gone, and
 // nothing else.
 TEST(AtomicFile, StaleTemporaryFilesOfEveryTargetInTheFolderAreRemoved) {
     ScratchFolder folder;
-    const std::string dead = std::to_string(FinishedProcessId());
+    const std::string dead = std::to_string(test_support::BeendeterProzess());
     const std::string alive = std::to_string(::getppid());
     const std::vector<std::string> stale = {
         ".design.NC.tmp" + dead + "_0",

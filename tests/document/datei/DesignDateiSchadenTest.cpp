@@ -24,6 +24,7 @@
 #include "document/datei/DesignDateiHilfe.h"
 #include "model/StichObject.h"
 #include "parameters/ProgramFolders.h"
+#include "support/BeendeterProzess.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
@@ -68,17 +69,6 @@ constexpr float kMarkeStichY = 3.75f;
 size_t SchadenMakroAbschnitt(CEdit_Doc& doc, const Bytes& datei) {
     const size_t kopf = Speichere([&](CArchive& ar) { doc.SerializeKopf(ar); }).size();
     return design_datei_test::ArchivOffset(datei) + 12 + kopf;
-}
-
-// A process id that no process has: a child that has exited and been waited for.
-pid_t SchadenBeendeterProzess() {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return pid;
 }
 
 size_t SchadenEintraege(const std::filesystem::path& ordner) {
@@ -325,7 +315,7 @@ TEST_F(DesignDateiSchadenTest, APipeADeviceOrAFolderIsNoDesignAndOpensAtOnce) {
 // Temporary files of saves killed part way, into this folder and of any
 // design, go at the next save into it; those of a writer still at work stay.
 TEST_F(DesignDateiSchadenTest, TheNextSaveRemovesTemporaryFilesOfKilledSaves) {
-    const std::string tot = std::to_string(SchadenBeendeterProzess());
+    const std::string tot = std::to_string(test_support::BeendeterProzess());
     const std::string lebt = std::to_string(::getppid());
     for (const std::string& name : {".design.NC.tmp" + tot + "_0", ".anderes.NC.tmp" + tot + "_7",
                                     ".design.NC.tmp" + lebt + "_1"}) {
