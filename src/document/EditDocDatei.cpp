@@ -26,6 +26,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/core/FileAttributes.h"
 #include "platform/core/WordArrays.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
@@ -302,6 +303,10 @@ std::unique_ptr<CEdit_Doc> CEdit_Doc::LeseFrischesDokument(const char* pfad) {
     auto frisch = std::make_unique<CEdit_Doc>();
     if (LeseGanzeDatei(pfad, bytes)) {
         fehler = frisch->LeseDesignBytes(bytes);
+    } else if (pfad != nullptr && GetFileAttributes(pfad) != INVALID_FILE_ATTRIBUTES &&
+               !IsRegularFile(pfad)) {
+        // A folder, pipe or device of the name is there, but no design.
+        fehler = kDateiKeineDesignDatei;
     }
     m_nDateiFehler = fehler;
     if (fehler != kDateiOk) {

@@ -5,13 +5,15 @@
 // frame block and the three block lists. Loading reads into a fresh document;
 // the caller swaps it in only when the whole file was read.
 
-#include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
+#include "model/DesignBereich.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
@@ -109,9 +111,11 @@ void SerialisiereVersaetze(CArchive& ar, CFloatVectArray& versaetze) {
 
 // The macro or stencil section as it stands, copied out for placing the
 // files once the whole design was read: each length is checked against the
-// archive before anything is allocated.
+// archive before anything is allocated. The writer puts each name in once;
+// a name met twice is damage.
 std::vector<BYTE> KopiereDateiAbschnitt(CArchive& ar) {
     CMemFile kopie;
+    std::set<std::string> namen;
     {
         CArchive aus(&kopie, CArchive::store);
         for (;;) {
@@ -120,6 +124,9 @@ std::vector<BYTE> KopiereDateiAbschnitt(CArchive& ar) {
             aus << name;
             if (name.IsEmpty()) {
                 break;
+            }
+            if (!namen.insert(std::string(name)).second) {
+                throw CArchiveException(CArchiveException::badSchema);
             }
             uint32_t laenge = 0;
             ar >> laenge;
@@ -134,27 +141,19 @@ std::vector<BYTE> KopiereDateiAbschnitt(CArchive& ar) {
     return kopie.GetBytes();
 }
 
-// The largest coordinate a block of a design may have (0.1 mm): far beyond
-// any frame, far inside what the integer rectangles of the views hold.
-constexpr double kMaxKoordinate = 10000000.0;
-
-bool IsImBereich(double wert) {
-    return std::isfinite(wert) && std::fabs(wert) <= kMaxKoordinate;
-}
-
 // Origin and box of a block inside the design's coordinate range.
 bool IsBlockImBereich(const CBaustein* block) {
     if (block == nullptr) {
         return true;
     }
     const CFloatVect ursprung = block->GetOrigin();
-    if (!IsImBereich(ursprung.x) || !IsImBereich(ursprung.y)) {
+    if (!IsDesignPunkt(ursprung)) {
         return false;
     }
     CRect box;
     block->GetBoundRect(box);
-    return IsImBereich(box.left) && IsImBereich(box.right) && IsImBereich(box.top) &&
-           IsImBereich(box.bottom);
+    return IsDesignKoordinate(box.left) && IsDesignKoordinate(box.right) && IsDesignKoordinate(box.top) &&
+           IsDesignKoordinate(box.bottom);
 }
 
 bool IsListeImBereich(CBausteinList& liste) {
@@ -312,8 +311,16 @@ void CEdit_Doc::LeseBausteinListen(CArchive& ar) {
     m_Zeichenlinien.Serialize(ar);
     // Coordinates no design has are damage: the extents of the design and
     // the moves to and between its blocks must stay computable.
+    // The start point and end offset of the header are such coordinates too.
+    int startModus = 0;
+    int endModus = 0;
+    CPoint startPunkt;
+    CPoint endOffset;
+    GetStartEndPunkt(startModus, endModus, startPunkt, endOffset);
     if (!IsBlockImBereich(m_pSchablonenRahmen) || !IsListeImBereich(m_Bausteine) ||
-        !IsListeImBereich(m_VorlagenBilder) || !IsListeImBereich(m_Zeichenlinien)) {
+        !IsListeImBereich(m_VorlagenBilder) || !IsListeImBereich(m_Zeichenlinien) ||
+        !IsDesignPunkt(CFloatVect(startPunkt.x, startPunkt.y)) ||
+        !IsDesignPunkt(CFloatVect(endOffset.x, endOffset.y))) {
         throw CArchiveException(CArchiveException::badSchema);
     }
     // Texts on help lines were read with their lines' indices only.

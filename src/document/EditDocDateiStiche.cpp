@@ -11,6 +11,7 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/stichdaten/BewegungsSchreiber.h"
 #include "model/stichdaten/DatenArray.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -18,13 +19,35 @@ constexpr int kKopfGStartnadel = 36;
 constexpr int kNadelAus = 0;
 constexpr int kNadelEin = 1;
 
+// The farthest a move's end may lie: the readers keep a design's points
+// and its start and end settings inside the design's range, so only a
+// design changed past them gets here. Beyond it the save fails (the old file
+// stays) instead of an integer overflowing.
+constexpr double kMaxLeerwegEnde = double(1 << 30);
+
+[[noreturn]] void StichdatenNichtSchreibbar() {
+    throw CArchiveException(CArchiveException::genericException);
+}
+
+bool IsSchreibbar(double wert) {
+    return std::isfinite(wert) && std::fabs(wert) <= kMaxLeerwegEnde;
+}
+
 CPoint Gerundet(const CFloatVect& p) {
+    if (!IsSchreibbar(p.x) || !IsSchreibbar(p.y)) {
+        StichdatenNichtSchreibbar();
+    }
     return CPoint(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
 // A move that sews nothing: the needle off, the move in records of at most
 // 16383 per axis, the needle on again. Nothing when the points coincide.
 void SchreibeLeerweg(CDatenArray& daten, const CPoint& von, const CPoint& nach) {
+    // Both ends that near keep the difference inside 32 bits.
+    if (!IsSchreibbar(von.x) || !IsSchreibbar(von.y) || !IsSchreibbar(nach.x) ||
+        !IsSchreibbar(nach.y)) {
+        StichdatenNichtSchreibbar();
+    }
     Bewegung rest{nach.x - von.x, nach.y - von.y};
     if (rest.dx == 0 && rest.dy == 0) {
         return;

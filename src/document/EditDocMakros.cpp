@@ -1,12 +1,15 @@
 // The macro and stencil files a design's objects name travel inside the
 // design: each as its name, its length and its bytes, the section ended by
 // an empty name. Reading puts them back into the program's folders, under a
-// new name when a different file already holds the name. And the template
-// descriptor's section.
+// new name when a different file already holds the name: only the files the
+// design's objects name, each once, so that a file cannot fill the folders
+// with entries nothing uses. And the template descriptor's section.
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "document/EditDoc.h"
@@ -134,6 +137,16 @@ void CEdit_Doc::SchreibeDateien(CArchive& ar, unsigned pfadArt, bool makros) {
 
 BOOL CEdit_Doc::LeseDateien(CArchive& ar, unsigned pfadArt, bool makros) {
     const CString ordner = GetPfad(pfadArt);
+    // The names still to place; a placed name leaves the set, so a second
+    // entry of it is skipped.
+    std::set<std::string> offen;
+    {
+        CStringList namen;
+        SammleNamen(GetStichfolge(), makros, namen);
+        for (POSITION pos = namen.GetHeadPosition(); pos != nullptr;) {
+            offen.insert(std::string(namen.GetNext(pos)));
+        }
+    }
     CStringList umbenennungen;
     for (;;) {
         CString name;
@@ -147,7 +160,7 @@ BOOL CEdit_Doc::LeseDateien(CArchive& ar, unsigned pfadArt, bool makros) {
         Bytes inhalt(laenge);
         ar.ReadExact(inhalt.data(), inhalt.size());
         // A name that is no plain name would lead out of the folder.
-        if (ordner.IsEmpty() || !IsPlainName(name)) {
+        if (ordner.IsEmpty() || !IsPlainName(name) || offen.erase(std::string(name)) == 0) {
             continue;
         }
         const CString ziel = FindeZielName(ordner, name, inhalt);

@@ -1,6 +1,10 @@
 #include "model/DataObject.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "geometry/GeoMath.h"
+#include "model/DesignBereich.h"
 #include "model/DesignInfo.h"
 #include "platform/core/Archive.h"
 
@@ -24,6 +28,14 @@ CFloatVect ReadPoint(CArchive& ar, bool sechzehnBit) {
     CFloatVect p;
     ar >> p.x >> p.y;
     return p;
+}
+
+// A rectangle side: rounded, and one short of the integer's limits so that an
+// empty side can still grow by one. Only damage reaches the limits: readers
+// refuse points outside the design's range.
+int RechteckSeite(double wert) {
+    constexpr int kGrenze = std::numeric_limits<int>::max() - 1;
+    return std::clamp(RoundToInt(wert), -kGrenze, kGrenze);
 }
 
 }  // namespace
@@ -75,9 +87,9 @@ void CDataObject::ResetExtent() {
 }
 
 CRect CDataObject::GetRect() const {
-    const CFloatVect lo = RundeVect(m_Startpunkt + m_ExtentMin);
-    const CFloatVect hi = RundeVect(m_Startpunkt + m_ExtentMax);
-    CRect rect(int(lo.x), int(lo.y), int(hi.x), int(hi.y));
+    const CFloatVect lo = m_Startpunkt + m_ExtentMin;
+    const CFloatVect hi = m_Startpunkt + m_ExtentMax;
+    CRect rect(RechteckSeite(lo.x), RechteckSeite(lo.y), RechteckSeite(hi.x), RechteckSeite(hi.y));
     if (rect.left == rect.right) {
         ++rect.right;
     }
@@ -128,6 +140,11 @@ void CDataObject::Serialize(CArchive& ar) {
     m_EndOffset = ReadPoint(ar, sechzehnBit);
     m_ExtentMax = ReadPoint(ar, sechzehnBit);
     m_ExtentMin = ReadPoint(ar, sechzehnBit);
+    // The offsets count from the start point; each end of them must stay a
+    // point of the design.
+    PruefeDesignBereich(IsDesignPunkt(m_Startpunkt) && IsDesignPunkt(GetEndpunkt()) &&
+                        IsDesignPunkt(m_Startpunkt + m_ExtentMax) &&
+                        IsDesignPunkt(m_Startpunkt + m_ExtentMin));
 }
 
 // ---- base behaviours of the interface

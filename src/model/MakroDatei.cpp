@@ -8,6 +8,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/core/FileAttributes.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ double LoadMakroDatei(const CString& name, CSFloatVectArray* stitches, CFloatVec
     float corners[4] = {};
     double length = 0.0;
     CSFloatVectArray loaded;
+    // A pipe or device of the name would block the opening.
+    if (!IsRegularFile(path)) {
+        return 0.0;
+    }
     try {
         CFile file;
         if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {

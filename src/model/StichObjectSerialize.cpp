@@ -1,4 +1,5 @@
 // The stitch object's record, after the design object's part.
+#include "model/DesignBereich.h"
 #include "model/DesignInfo.h"
 #include "model/StichObject.h"
 #include "platform/core/Archive.h"
@@ -65,6 +66,7 @@ void CStichObject::Serialize(CArchive& ar) {
     CSFloatVect erster(0.0, 0.0, 0);
     if (version == kVersionErsterStich) {
         ar >> erster.x >> erster.y;
+        PruefeDesignBereich(IsDesignPunkt(CFloatVect(erster.x, erster.y)));
     }
     if (m_Stiche.GetSize() == 0) {
         m_Stiche.Add(erster);
@@ -73,6 +75,7 @@ void CStichObject::Serialize(CArchive& ar) {
     }
     if (IsDesignMitStichen(ar)) {
         m_Stiche.Serialize(ar);
+        PruefeDesignBereich(IsDesignLinie(m_Stiche));
         UpdateFunktionsAnzahl();
         UpdateExtent(0);
     }

@@ -37,6 +37,14 @@ bool PictureFitsLimit(int64_t width, int64_t height, int bitCount) {
     return DibStride(uint64_t(width), bitCount) * uint64_t(height) <= kMaxPictureBytes;
 }
 
+bool RleFitsItsBytes(int64_t width, int64_t height, uint64_t compressedBytes) {
+    if (width <= 0 || height <= 0 || uint64_t(width) > kMaxPicturePixels ||
+        uint64_t(height) > kMaxPicturePixels) {
+        return false;
+    }
+    return uint64_t(width) * uint64_t(height) <= compressedBytes * kMaxRlePixelsPerByte;
+}
+
 CDibImage::CDibImage() = default;
 
 CDibImage::CDibImage(const CDibImage& source) { Assign(source); }
@@ -252,7 +260,8 @@ BOOL CDibImage::LoadInfoAndBits(const BITMAPINFO* info, const void* bits) {
     if (mine.biSizeImage == 0 || mine.biCompression == BI_RGB) {
         mine.biSizeImage = DWORD(DibStride(uint64_t(h.biWidth), bitCount) * uint64_t(h.biHeight));
     }
-    if (mine.biSizeImage > kMaxPictureBytes) {
+    if (mine.biSizeImage > kMaxPictureBytes ||
+        (mine.biCompression != BI_RGB && !RleFitsItsBytes(h.biWidth, h.biHeight, mine.biSizeImage))) {
         Clear();
         return FALSE;
     }

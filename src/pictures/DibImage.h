@@ -188,6 +188,15 @@ inline uint64_t DibStride(uint64_t width, int bitCount) {
 // Whether a picture of this size and depth stays within the readers' limit.
 bool PictureFitsLimit(int64_t width, int64_t height, int bitCount);
 
+// The most pixels a byte of run-length data may stand for: an encoded run
+// gives at most 255 pixels for 2 bytes; the rest leaves room for rows ended
+// early. A few hundred bytes that claim a picture of hundreds of megabytes
+// are damage, refused before the expansion allocates it.
+constexpr uint64_t kMaxRlePixelsPerByte = 1024;
+
+// Whether `compressedBytes` of RLE data can hold a picture of this size.
+bool RleFitsItsBytes(int64_t width, int64_t height, uint64_t compressedBytes);
+
 // The mask (1 bit per pixel, rows padded to 16 bits, top row first) and the
 // masked copy of a 24- or 32-bit picture's bits: white (24 bits) or alpha 0
 // (32 bits) is transparent, mask bit 0 and white in the copy.

@@ -6,6 +6,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/core/FileAttributes.h"
 #include "platform/core/LastError.h"
 #include "platform/ui/CmdTarget.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <span>
@@ -68,6 +70,13 @@ bool IsMetafileName(const char* path) {
 
 DWORD CDibImage::Load(const char* path) {
     if (path == nullptr) {
+        return 0;
+    }
+    // A pipe, device or folder of the name could block the opening or never
+    // end; a missing file is left to the opening's own error.
+    if (GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES && !IsRegularFile(path)) {
+        Clear();
+        m_nStatus = int(LastErrorFromErrno(EACCES) | kPictureOpenErrorFlag);
         return 0;
     }
     if (IsMetafileName(path)) {
@@ -303,7 +312,8 @@ DWORD CDibImage::ReadBmpBody(CFile& file, uint32_t infoBytes, uint32_t fileSize,
             return kBmpBadBits;
         }
         keep = uint32_t(rowsSize);
-    } else if (bitsSize == 0 || bitsSize > kMaxPictureBytes) {
+    } else if (bitsSize == 0 || bitsSize > kMaxPictureBytes ||
+               !RleFitsItsBytes(h.biWidth, h.biHeight, bitsSize)) {
         return kBmpBadBits;
     }
     h.biSizeImage = keep;

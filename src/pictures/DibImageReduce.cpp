@@ -131,7 +131,8 @@ BOOL CDibImage::DecompressRle() {
     const bool rle4 = old.biCompression == 2;
     const int width = old.biWidth;
     const int height = old.biHeight;
-    if (!PictureFitsLimit(width, height, old.biBitCount)) {
+    if (!PictureFitsLimit(width, height, old.biBitCount) ||
+        !RleFitsItsBytes(width, height, old.biSizeImage)) {
         return FALSE;
     }
     const size_t stride = size_t(DibStride(uint64_t(width), old.biBitCount));

@@ -129,6 +129,7 @@ TEST_F(EditDocMakrosTest, ReadingPlacesFilesAndRenamesOnConflict) {
         fs::create_directories(m_makros);
         for (const auto& [name, inhalt] : f.vorhanden) Schreibe(m_makros / name, inhalt);
         NamenDoc doc;
+        doc.m_Baustein.m_Makros = {"m"};
         BOOL ergebnis = FALSE;
         Lade(Abschnitt({{"m", "neu"}}), [&](CArchive& ar) { ergebnis = doc.LeseMakros(ar); });
         EXPECT_EQ(ergebnis, f.umbenannt) << f.name;
@@ -146,6 +147,7 @@ TEST_F(EditDocMakrosTest, ReadingPlacesFilesAndRenamesOnConflict) {
 // after them are still read.
 TEST_F(EditDocMakrosTest, NamesLeadingOutOfTheFolderAreSkipped) {
     NamenDoc doc;
+    doc.m_Baustein.m_Stencils = {"../x", "..", "a/b", "gut"};
     Lade(Abschnitt({{"../x", "boese"}, {"..", "b"}, {"a/b", "c"}, {"gut", "ok"}}),
          [&](CArchive& ar) { EXPECT_FALSE(doc.LeseStencils(ar)); });
     EXPECT_FALSE(fs::exists(m_folder / "x"));
@@ -164,6 +166,7 @@ TEST_F(EditDocMakrosTest, NamesLeadingOutOfTheFolderAreSkipped) {
 TEST_F(EditDocMakrosTest, ALinkOfTheNameIsNotWrittenThrough) {
     fs::create_symlink(m_folder / "draussen", m_makros / "m");
     NamenDoc doc;
+    doc.m_Baustein.m_Makros = {"m"};
     Lade(Abschnitt({{"m", "neu"}}), [&](CArchive& ar) { EXPECT_TRUE(doc.LeseMakros(ar)); });
     EXPECT_FALSE(fs::exists(m_folder / "draussen"));
     EXPECT_EQ(Inhalt(m_makros / "m-1"), "neu");
@@ -182,10 +185,30 @@ TEST_F(EditDocMakrosTest, TheSearchForAFreeNameEnds) {
     Schreibe(m_makros / "m", "alt");
     for (int n = 1; n <= 999; ++n) Schreibe(m_makros / ("m-" + std::to_string(n)), "alt");
     NamenDoc doc;
+    doc.m_Baustein.m_Makros = {"m", "n"};
     Lade(Abschnitt({{"m", "neu"}, {"n", "neu"}}),
          [&](CArchive& ar) { EXPECT_FALSE(doc.LeseMakros(ar)); });
     EXPECT_FALSE(fs::exists(m_makros / "m-1000"));
     EXPECT_EQ(Inhalt(m_makros / "n"), "neu");
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// Only the files the design's objects name are placed, each once: entries
+// nobody uses (a damaged or hostile file may carry thousands) write nothing.
+TEST_F(EditDocMakrosTest, OnlyNamedFilesArePlacedAndEachOnce) {
+    NamenDoc doc;
+    doc.m_Baustein.m_Makros = {"b", "a"};
+    std::vector<std::pair<std::string, std::string>> dateien;
+    for (int i = 0; i < 3000; ++i) {
+        dateien.emplace_back("x" + std::to_string(i), "unbenutzt");
+    }
+    dateien.emplace_back("a", "erstes");
+    dateien.emplace_back("a", "zweites");
+    dateien.emplace_back("b", "bee");
+    Lade(Abschnitt(dateien), [&](CArchive& ar) { EXPECT_FALSE(doc.LeseMakros(ar)); });
+    EXPECT_EQ(Inhalt(m_makros / "a"), "erstes");
+    EXPECT_EQ(Inhalt(m_makros / "b"), "bee");
+    EXPECT_EQ(size_t(std::distance(fs::directory_iterator(m_makros), fs::directory_iterator())), 2u);
     EXPECT_FALSE(doc.IsModified());
 }
 

@@ -11,6 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 using namespace picture_test;
 
 namespace {
@@ -408,4 +417,41 @@ TEST(DibImage, MessagesAreInTheStringTable) {
     EXPECT_STREQ(text, "Falsche Bildgr\xF6sse in BMP");
     ASSERT_GT(LoadString(nullptr, GetPictureErrorId(96), text, sizeof text), 0);
     EXPECT_STREQ(text, "Unbekanntes Bildformat wird nicht unterst\xFCtzt");
+}
+
+// A pipe of a picture's name used to block the opening for ever; it and a
+// folder give no picture, at once, with the open-error flag.
+TEST(DibImage, APipeOrAFolderIsNoPictureAndFailsAtOnce) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillet_pictures_pipe_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "ordner.bmp");
+    const std::string pipe = (folder / "pipe.bmp").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Should the opening block, a writer that comes and goes frees it.
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        while (!done) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    for (const std::string& name : {pipe, (folder / "ordner.bmp").string()}) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        CDibImage picture;
+        EXPECT_EQ(picture.Load(name.c_str()), 0u);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_FALSE(picture.IsValid());
+        EXPECT_NE(picture.GetStatus() & kPictureOpenErrorFlag, 0);
+    }
+    done = true;
+    watchdog.join();
+    std::filesystem::remove_all(folder);
 }

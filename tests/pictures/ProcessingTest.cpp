@@ -136,6 +136,41 @@ TEST(DecompressRle, LiteralRunsStayInsideThePicture) {
     EXPECT_EQ(Bytes(Row(picture, 0), Row(picture, 0) + 3), (Bytes{1, 2, 3}));
 }
 
+// A 216-byte packed picture claiming 12,548 x 16,397 pixels at 4 bits used to
+// expand and widen into hundreds of megabytes. Run-length data that cannot
+// hold its picture is refused before anything that size is allocated, as a
+// packed DIB and as a file; the same bytes for a picture they can hold load.
+TEST(DecompressRle, AFewBytesClaimingAHugePictureAreRefused) {
+    // Rows of 255 pixels, indices 1 and 2 alternating, each ended; two pixels
+    // on the last row; the end of the picture.
+    Bytes rle;
+    for (int i = 0; i < 27; ++i) {
+        rle.insert(rle.end(), {255, 0x12, 0, 0});
+    }
+    rle.insert(rle.end(), {2, 0x12, 0, 1});
+    const auto packed = [&](int32_t width, int32_t height) {
+        Bytes bytes = InfoHeader(width, height, 4, 2, uint32_t(rle.size()), 16);
+        const Bytes table = GreyTable(16, 17);
+        bytes.insert(bytes.end(), table.begin(), table.end());
+        bytes.insert(bytes.end(), rle.begin(), rle.end());
+        return bytes;
+    };
+    const Bytes gross = packed(12548, 16397);
+    ASSERT_EQ(gross.size(), 216u);
+    CDibImage picture;
+    EXPECT_FALSE(picture.LoadPackedDib(gross.data(), gross.size()));
+    EXPECT_FALSE(picture.IsValid());
+    const Bytes datei = BmpFile(InfoHeader(12548, 16397, 4, 2, uint32_t(rle.size()), 16), GreyTable(16, 17), rle);
+    EXPECT_EQ(LoadBytes(picture, datei), 0u);
+
+    const Bytes passend = packed(255, 28);
+    ASSERT_TRUE(picture.LoadPackedDib(passend.data(), passend.size()));
+    ASSERT_TRUE(picture.ConvertTo8Bit());
+    EXPECT_EQ(picture.GetBitCount(), 8);
+    EXPECT_EQ(Bytes(Row(picture, 26) + 253, Row(picture, 26) + 255), (Bytes{2, 1}));
+    EXPECT_EQ(Bytes(Row(picture, 27), Row(picture, 27) + 3), (Bytes{1, 2, 0}));
+}
+
 // ---- transform ----
 
 TEST(Transform, RotationBy90Degrees) {

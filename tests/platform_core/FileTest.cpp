@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "support/BeendeterProzess.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 
@@ -306,6 +309,40 @@ TEST(AtomicFile, UnfinishedSaveLeavesTheTargetAndNoTemporaryFile) {
             EXPECT_EQ(ReadText(target), "old");
         }
     }
+}
+
+// Saves killed part way left their temporary files in the folder; the next
+// save into it removes those of every target whose writer is gone, and
+// nothing else.
+TEST(AtomicFile, StaleTemporaryFilesOfEveryTargetInTheFolderAreRemoved) {
+    ScratchFolder folder;
+    const std::string dead = std::to_string(test_support::BeendeterProzess());
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> stale = {
+        ".design.NC.tmp" + dead + "_0",
+        ".other.NC.tmp" + dead + "_14",
+        ".Quillet.ini.tmp" + dead + "_3",
+    };
+    const std::vector<std::string> kept = {
+        ".design.NC.tmp" + alive + "_1",  // a writer still at work
+        ".design.NC.tmp" + dead + "_x",   // no counter
+        ".tmp" + dead + "_1",             // no target
+        "design.NC.tmp" + dead + "_2",    // not hidden
+        "design.NC",
+    };
+    for (const std::string& name : stale) {
+        WriteText(folder / name, "torn");
+    }
+    for (const std::string& name : kept) {
+        WriteText(folder / name, "keep");
+    }
+    // A folder of that form is no temporary file.
+    fs::create_directory(folder / (".dir.tmp" + dead + "_5"));
+    RemoveStaleTempFilesIn(folder.Path().c_str());
+    std::vector<std::string> expected = kept;
+    expected.push_back(".dir.tmp" + dead + "_5");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(folder), expected);
 }
 
 TEST(MemFile, GrowsAndFillsGapsWithZeros) {

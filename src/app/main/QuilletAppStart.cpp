@@ -110,6 +110,8 @@ BOOL CQuilletApp::InitInstance() {
         PostQuitMessage(0);
         return FALSE;
     }
+    // Saves killed in an earlier run left their temporary files here.
+    RemoveStaleTempFilesIn(GetPfad(kPfadProgramm));
     LoadSettings();
     LoadDefaultColours();
     CBasisApp::InitInstance();

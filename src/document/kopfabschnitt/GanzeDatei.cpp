@@ -1,13 +1,17 @@
 #include "document/kopfabschnitt/GanzeDatei.h"
 
+#include <filesystem>
 #include <limits>
+#include <string>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/core/FileAttributes.h"
 
 bool LeseDateiAnfang(const char* pfad, size_t grenze, std::vector<BYTE>& bytes, bool* laenger) {
     CFile datei;
-    if (pfad == nullptr || !datei.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
+    if (pfad == nullptr || !IsRegularFile(pfad) ||
+        !datei.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
         return false;
     }
     try {
@@ -39,8 +43,17 @@ bool LeseGanzeDatei(const char* pfad, std::vector<BYTE>& bytes) {
 }
 
 bool SchreibeGanzeDatei(const char* pfad, const std::vector<BYTE>& bytes) {
+    if (pfad == nullptr) {
+        return false;
+    }
+    // What saves into this folder left behind when they were killed goes
+    // first: nothing else would ever remove it.
+    const std::string ziel = AtomicFileTarget(pfad);
+    if (!ziel.empty()) {
+        RemoveStaleTempFilesIn(std::filesystem::path(ziel).parent_path().string().c_str());
+    }
     CAtomicFile datei;
-    if (pfad == nullptr || !datei.Open(pfad, CFile::modeCreate | CFile::modeWrite)) {
+    if (!datei.Open(pfad, CFile::modeCreate | CFile::modeWrite)) {
         return false;
     }
     try {

@@ -8,7 +8,9 @@
 
 #include "platform/core/Types.h"
 
-// False when the file cannot be opened or read (or is beyond 4 GB).
+// Only regular files are read: a pipe, device or folder of the name (whose
+// opening could block or whose reading never ends) gives false at once, as a
+// file that cannot be opened or read (or is beyond 4 GB) does.
 bool LeseGanzeDatei(const char* pfad, std::vector<BYTE>& bytes);
 // At most `grenze` bytes from the start of the file, for readers that need
 // no more; `laenger` (optional) tells whether the file holds more.

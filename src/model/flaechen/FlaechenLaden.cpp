@@ -1,12 +1,14 @@
 // The fill's macro and template shapes, loaded just before a calculation.
 #include "model/flaechen/FlaechenLaden.h"
 
+#include "model/DesignBereich.h"
 #include "model/MakroDatei.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/core/FileAttributes.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
@@ -40,7 +42,12 @@ struct SchablonenDatei {
     CIntVect p2;
 };
 
+// A shape outside the design's range is damage, as in a design; a pipe or
+// device of the name would block the opening.
 bool LeseSchablone(const CString& pfad, SchablonenDatei& datei) {
+    if (!IsRegularFile(pfad)) {
+        return false;
+    }
     try {
         CFile file;
         if (!file.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
@@ -57,12 +64,11 @@ bool LeseSchablone(const CString& pfad, SchablonenDatei& datei) {
     } catch (const CException&) {
         return false;
     }
-    return true;
+    return IsDesignLinie(datei.form);
 }
 
 bool DateiDa(const CString& pfad) {
-    CFile file;
-    return !pfad.IsEmpty() && file.Open(pfad, CFile::modeRead | CFile::typeBinary);
+    return !pfad.IsEmpty() && IsRegularFile(pfad);
 }
 
 }  // namespace

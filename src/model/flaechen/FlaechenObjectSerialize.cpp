@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/DesignBereich.h"
 #include "model/DesignInfo.h"
 #include "model/flaechen/FlaechenObject.h"
 #include "platform/core/Archive.h"
@@ -428,4 +429,5 @@ void CFlaechenObject::SerializeLesen(CArchive& ar) {
     }
     Teilungslinien.DeleteAll();
     Teilungslinien.Serialize(ar);
+    PruefeDesignBereich(IsDesignLinien(Teilungslinien));
 }

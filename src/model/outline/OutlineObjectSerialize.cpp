@@ -1,6 +1,7 @@
 // The complex fill's record, after the fill-area part. The object writes the
 // lowest version that holds its content (versions 7 and 8 are only read);
 // the gradient block travels only with interlock lines.
+#include "model/DesignBereich.h"
 #include "model/DesignInfo.h"
 #include "model/outline/OutlineObject.h"
 #include "platform/core/Archive.h"
@@ -226,6 +227,8 @@ void COutlineObject::LeseKonturen(CArchive& ar, WORD version) {
     m_Lochkurven.Serialize(ar);
     m_Lagelinien.DeleteAll();
     m_Lagelinien.Serialize(ar);
+    PruefeDesignBereich(IsDesignLinie(m_Aussenkurve) && IsDesignLinien(m_Lochkurven) &&
+                        IsDesignLinien(m_Lagelinien));
     LagelinienNachLaden();
     DichtenNachLagelinien();
     m_Inseln.DeleteAll();
@@ -233,10 +236,12 @@ void COutlineObject::LeseKonturen(CArchive& ar, WORD version) {
     if (version >= kVersionInseln) {
         m_Inseln.Serialize(ar);
         m_InselTeilungen.Serialize(ar);
+        PruefeDesignBereich(IsDesignLinien(m_Inseln));
     }
     m_Nebenkonturen.DeleteAll();
     if (version >= kVersionNeben) {
         m_Nebenkonturen.Serialize(ar);
+        PruefeDesignBereich(IsDesignLinien(m_Nebenkonturen));
     }
     m_LagenListen.DeleteAll();
     if (version >= kVersionLagen) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/DesignBereich.h"
 #include "model/DesignInfo.h"
 #include "model/running/RunningObject.h"
 #include "platform/core/Archive.h"
@@ -202,4 +203,5 @@ void CRunningObject::Serialize(CArchive& ar) {
     Linie.Serialize(ar);
     Kurven.DeleteAll();
     Kurven.Serialize(ar);
+    PruefeDesignBereich(IsDesignLinie(Linie) && IsDesignLinien(Kurven));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/DesignBereich.h"
 #include "model/DesignInfo.h"
 #include "model/EingabeKontext.h"
 #include "model/ProgrammHilfen.h"
@@ -260,6 +261,8 @@ void CSegmentObject::Serialize(CArchive& ar) {
     m_Schiene1.Serialize(ar);
     m_Verkuerzungen.Serialize(ar);
     m_SegStichdichten.Serialize(ar);
+    PruefeDesignBereich(IsDesignLinie(m_Mittellinie) && IsDesignLinie(m_Schiene0) &&
+                        IsDesignLinie(m_Schiene1));
     if (version < kSegmentVersion) {
         UnterlegerArtFlags = 0;
         UnterlegerWinkel = kUnterlegerWinkelAlt;

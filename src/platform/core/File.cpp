@@ -91,16 +91,8 @@ std::string TempFileName(const std::string& targetName, long pid, unsigned count
     return name;
 }
 
-// The process id in a temporary file name of `targetName`, or -1 when `name`
-// is not one.
-long TempFileWriter(std::string_view name, std::string_view targetName) {
-    std::string_view prefix = ".tmp";
-    if (name.size() < 1 + targetName.size() + prefix.size() || name[0] != '.' ||
-        name.substr(1, targetName.size()) != targetName ||
-        name.substr(1 + targetName.size(), prefix.size()) != prefix) {
-        return -1;
-    }
-    const std::string_view rest = name.substr(1 + targetName.size() + prefix.size());
+// The process id of "<pid>_<counter>", or -1 when `rest` is not of that form.
+long TempFileWriterOfSuffix(std::string_view rest) {
     const size_t underscore = rest.find('_');
     const auto allDigits = [](std::string_view digits) {
         return !digits.empty() && digits.size() <= 9 &&
@@ -112,6 +104,54 @@ long TempFileWriter(std::string_view name, std::string_view targetName) {
         return -1;
     }
     return std::stol(std::string(rest.substr(0, underscore)));
+}
+
+constexpr std::string_view kTempInfix = ".tmp";
+
+// The process id in a temporary file name of `targetName`, or -1 when `name`
+// is not one.
+long TempFileWriter(std::string_view name, std::string_view targetName) {
+    if (name.size() < 1 + targetName.size() + kTempInfix.size() || name[0] != '.' ||
+        name.substr(1, targetName.size()) != targetName ||
+        name.substr(1 + targetName.size(), kTempInfix.size()) != kTempInfix) {
+        return -1;
+    }
+    return TempFileWriterOfSuffix(name.substr(1 + targetName.size() + kTempInfix.size()));
+}
+
+// The process id in a temporary file name of any target, or -1.
+long AnyTempFileWriter(std::string_view name) {
+    const size_t infix = name.rfind(kTempInfix);
+    if (name.size() < 2 || name[0] != '.' || infix == std::string_view::npos || infix < 2) {
+        return -1;
+    }
+    return TempFileWriterOfSuffix(name.substr(infix + kTempInfix.size()));
+}
+
+// Removes the regular files of `folder` whose name `writerOf` gives a
+// process id of a process that no longer exists.
+template <typename WriterOf>
+void RemoveStaleTempFilesOf(const std::filesystem::path& folder, WriterOf writerOf) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const long pid = writerOf(std::string_view(entry->d_name));
+        // Only a writer that no longer exists; EPERM means it lives under
+        // another user.
+        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
+            stale.push_back((folder / entry->d_name).string());
+        }
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        struct stat info;
+        if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            ::unlink(name.c_str());
+        }
+    }
 }
 
 // Creates a new, empty file beside `target` under a name no other writer
@@ -495,27 +535,16 @@ std::string AtomicFileTarget(const char* fileName) {
 void RemoveStaleTempFiles(const std::string& target) {
     const std::filesystem::path path(target);
     const std::string targetName = path.filename().string();
-    const std::string folder = path.parent_path().string();
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) {
+    RemoveStaleTempFilesOf(path.parent_path(), [&](std::string_view name) {
+        return TempFileWriter(name, targetName);
+    });
+}
+
+void RemoveStaleTempFilesIn(const char* folder) {
+    if (folder == nullptr) {
         return;
     }
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(dir)) {
-        const long pid = TempFileWriter(entry->d_name, targetName);
-        // Only a writer that no longer exists; EPERM means it lives under
-        // another user.
-        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
-            stale.push_back((path.parent_path() / entry->d_name).string());
-        }
-    }
-    ::closedir(dir);
-    for (const std::string& name : stale) {
-        struct stat info;
-        if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            ::unlink(name.c_str());
-        }
-    }
+    RemoveStaleTempFilesOf(std::filesystem::path(ResolveWindowsPath(folder)), AnyTempFileWriter);
 }
 
 bool ReplaceFileContents(const char* fileName, const void* bytes, size_t count) {

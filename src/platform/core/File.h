@@ -130,6 +130,10 @@ std::string AtomicFileTarget(const char* fileName);
 // other writers of this file from starting meanwhile (the profile functions
 // hold their lock).
 void RemoveStaleTempFiles(const std::string& target);
+// The same for the temporary files of every target in the folder (a name
+// resolved like CFile's, "" for the current folder): for a writer that saves
+// into a folder where earlier saves were killed.
+void RemoveStaleTempFilesIn(const char* folder);
 
 // Makes the `count` bytes at `bytes` the whole content of the file, through
 // CAtomicFile. False when that fails; the old file is then untouched and no

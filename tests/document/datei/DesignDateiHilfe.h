@@ -18,10 +18,21 @@
 #include "model/StichDaten.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "platform/core/Types.h"
+#include "platform/ui/ModalHook.h"
 
 namespace design_datei_test {
 
 using Bytes = std::vector<BYTE>;
+
+// A message box answered at once with `antwort`, its text holding `text`.
+inline ui::ModalScript::Step MeldungSofort(const char* text, INT_PTR antwort) {
+    ui::ModalScript::Step step;
+    step.kind = ui::ModalKind::MessageBox;
+    step.textContains = text;
+    step.answerAtOnce = true;
+    step.answer = antwort;
+    return step;
+}
 
 inline Bytes LeseDatei(const std::filesystem::path& pfad) {
     std::ifstream in(pfad, std::ios::binary);

@@ -18,6 +18,7 @@
 #include "model/MaschinenZustand.h"
 #include "model/ObjektTyp.h"
 #include "model/StichObject.h"
+#include "model/running/RunningObject.h"
 #include "model/stichdaten/DatenArray.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/WordArrays.h"
@@ -36,12 +37,7 @@ public:
 
     // A message box answered at once with `antwort`, its text holding `text`.
     static ui::ModalScript::Step Box(const char* text, INT_PTR antwort) {
-        ui::ModalScript::Step step;
-        step.kind = ui::ModalKind::MessageBox;
-        step.textContains = text;
-        step.answerAtOnce = true;
-        step.answer = antwort;
-        return step;
+        return MeldungSofort(text, antwort);
     }
 
     // A saved design with more than blocks: guide lines both ways, a marker
@@ -461,7 +457,15 @@ TEST_F(DesignDateiTest, CarriedMacrosArePlacedOnlyAsPlainNamesAndOnlyFromAWholeF
     std::filesystem::create_directories(makros);
     SetPfad(kPfadMakros, CString(makros.string().c_str()));
     CEdit_Doc quelle;
-    const Bytes gut = SpeichereVolles(quelle, "gut.NC");
+    SpeichereVolles(quelle, "gut.NC");
+    // A line of the design sews the macro "ok.mk"; only files the design's
+    // objects name are placed.
+    auto* makroLinie = new CRunningObject();
+    makroLinie->RunningMakro = "ok.mk";
+    quelle.GetBausteine().AddTail(new CDatenBaustein(makroLinie, CFloatVect(0, 0)));
+    quelle.BaueStichfolgeNeu();
+    ASSERT_TRUE(quelle.OnSaveDocument(Pfad("gut.NC").c_str()));
+    const Bytes gut = LeseDatei(Pfad("gut.NC"));
     // The macro section follows the header section: replace its closing
     // empty name with two files and the close.
     const size_t kopf = Speichere([&](CArchive& ar) { quelle.SerializeKopf(ar); }).size();

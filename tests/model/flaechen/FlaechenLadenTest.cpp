@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 
 #include "../ModelUmgebung.h"
@@ -27,9 +30,9 @@ protected:
         ResetPfade();
         ModelUmgebung::TearDown();
     }
-    void SchreibeSchablone(const char* name, bool abgeschnitten = false) {
+    void SchreibeSchablone(const char* name, bool abgeschnitten = false, float weit = 60) {
         CSFloatVectArray form;
-        form.Add(CSFloatVect(60, 45, 1));
+        form.Add(CSFloatVect(weit, 45, 1));
         form.Add(CSFloatVect(110, 20, 1));
         Bytes bytes = test_support::StoreBytes([&](CArchive& ar) {
             ar << int16_t(0) << int16_t(0) << int16_t(0) << int16_t(0);
@@ -114,6 +117,25 @@ TEST_F(FlaechenLaden, UnreadableTemplateClearsTheName) {
     EXPECT_EQ(fill.LoadSchablone(form, ursprung, groesse), FALSE);
     EXPECT_TRUE(fill.SchabloneName.IsEmpty());
     EXPECT_EQ(form.GetSize(), 0);
+}
+
+// A stencil whose shape reaches beyond the design's range (a damaged file),
+// and a pipe of a stencil's name, which used to block the calculation for
+// ever, are unreadable stencils.
+TEST_F(FlaechenLaden, AFarShapeOrAPipeIsNoStencil) {
+    SchreibeSchablone("weit", false, 3.8e22f);
+    const std::string rohr = (m_folder / "rohr").string();
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    for (const char* name : {"weit", "rohr"}) {
+        SCOPED_TRACE(name);
+        CFlaechenObject fill;
+        fill.SchabloneName = name;
+        const auto anfang = std::chrono::steady_clock::now();
+        EXPECT_EQ(fill.LoadSchablone(form, ursprung, groesse), FALSE);
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(1));
+        EXPECT_TRUE(fill.SchabloneName.IsEmpty());
+        EXPECT_FALSE(LeseSchablonenForm(CString((m_folder / name).string().c_str()), form));
+    }
 }
 
 double ZweiMakro(const CString& name, CSFloatVectArray& shape, CFloatVect& min, CFloatVect& max) {
