@@ -15,6 +15,7 @@
 #include "document/ansicht/edit/EditViewVorgaben.h"
 #include "platform/ui/Input.h"
 #include "views/fadenkreuz/FadenkreuzObjekt.h"
+#include "views/tools/WerkzeugHilfen.h"
 #include "views/verimo/VerimoAusgabe.h"
 #include "views/zoom/ZoomWerte.h"
 
@@ -24,6 +25,13 @@ namespace {
 void ZeigeParaBar(int mode, int variante) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->SwitchParaBar(mode, variante, -1, -1);
+    }
+}
+
+// A right click in a tool shows the tool's bar at the cursor.
+void ZeigeParaBarAmPunkt(int werkzeug, int x, int y) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->SwitchParaBar(werkzeug, 0, x, y);
     }
 }
 
@@ -104,6 +112,7 @@ public:
     CAppAnsichtVorgaben() {
         SetEditAnsichtVorgaben(this);
         CEdit_View::SetParaBarMelder(&ZeigeParaBar);
+        SetParaBarAmPunkt(&ZeigeParaBarAmPunkt);
         CEdit_View::RahmenMelder rahmen;
         rahmen.aktiviert = &FilmZeigen;
         rahmen.deaktiviert = &FilmFreigeben;
@@ -133,6 +142,7 @@ public:
         RemoveAnzeigeDialoge();
         CEdit_View::SetBlockDialoge(CEdit_View::BlockDialoge());
         CEdit_View::SetRahmenMelder(CEdit_View::RahmenMelder());
+        SetParaBarAmPunkt(nullptr);
         CEdit_View::SetParaBarMelder(nullptr);
         SetEditAnsichtVorgaben(nullptr);
     }

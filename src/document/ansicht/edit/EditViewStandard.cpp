@@ -213,6 +213,10 @@ END_MESSAGE_MAP()
 
 CEdit_View::CEdit_View() {
     m_Markiert.RemoveAll();
+    // The band shows nothing until a tool starts it.
+    m_Gummiband.SetView(this);
+    m_Gummiband.RestartAt(CFloatVect());
+    m_Gummiband.HideCross();
     m_Raster.Laden();
     m_bTablettVerwenden = GetProfileInt(kEinstellungen, "TablettVerwenden", 0) != 0 ? TRUE : FALSE;
     m_nTablettZustand = 0;
