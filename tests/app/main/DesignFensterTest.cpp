@@ -208,6 +208,9 @@ TEST_F(DesignFensterTest, AHandleDragShowsTheScaledBlockBeforeTheRelease) {
     SchreibeMuster(pfad);
     CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
     ASSERT_NE(view, nullptr);
+    // The whole design fills the window.
+    view->ZoomToRect(CRect(-320, -320, 520, 80));
+    QCoreApplication::processEvents();
     frame->SendMessage(WM_COMMAND, kWerkzeugBaustein, 0);
     ASSERT_TRUE(view->IsBausteinModus(false));
     auto pixel = [&](CFloatVect p) { return ProbePixel(view, p); };
