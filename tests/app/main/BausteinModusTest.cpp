@@ -1,17 +1,25 @@
 // Block editing in the running program: a design opened in its window, the
 // mode palette's "Bausteinmodus" button pressed, a block clicked and dragged
 // with mouse messages to the design view, stepped to with the arrow keys
-// and deleted with Entf; "Rückgängig" (32779) puts each change back.
+// and deleted with Entf; "Rückgängig" (32779) puts each change back. A
+// right click shows the mode's palettes at the cursor.
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <vector>
+
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "app/main/ProgrammResourcen.h"
 #include "document/EditDoc.h"
+#include "model/gummiband/Gummiband.h"
 #include "document/ansicht/edit/EditView.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/app/Accelerator.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/app/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/bars/ToolBar.h"
@@ -93,7 +101,56 @@ TEST_F(BausteinModusTest, TheMousePicksAndDragsABlockInBlockModeAndUndoPutsItBac
     frame->SendMessage(WM_COMMAND, kCmdRueckgaengig, 0);
     EXPECT_EQ(doc->GetBausteine().GetCount(), 3);
     EXPECT_NE(view->FindBaustein(id), nullptr) << "the block is back with its id";
+
+    // A right click asks the frame for the mode's palettes at the cursor.
+    const CFloatVect rechts(100, 20);
+    view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, ProbeLParam(view, rechts));
+    view->SendMessage(WM_RBUTTONUP, 0, ProbeLParam(view, rechts));
+    POINT bildschirm = ProbePixel(view, rechts);
+    view->ClientToScreen(&bildschirm);
+    EXPECT_EQ(frame->GetPopupPoint(), CPoint(bildschirm.x, bildschirm.y));
     doc->SetModifiedFlag(FALSE);
+    Beende();
+}
+
+// "Anzeigen > Längenmessung" (Ctrl+L) lays the measuring over the mode: the
+// band's free end follows the mouse, Esc ends it.
+TEST_F(BausteinModusTest, LengthMeasuringIsOnTheViewMenuAndCtrlLAndEscEndsIt) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    HMENU menu = ::LoadMenu(nullptr, MAKEINTRESOURCE(IDR_MUSTER));
+    ASSERT_NE(menu, nullptr);
+    char text[128] = {};
+    EXPECT_GT(::GetMenuString(menu, kWerkzeugLaengenmessung, text, sizeof text, MF_BYCOMMAND), 0);
+    EXPECT_STREQ(text, "L\xE4ngenmessung\tStrg+L");
+    ::DestroyMenu(menu);
+    HACCEL tabelle = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(IDR_MUSTER));
+    ASSERT_NE(tabelle, nullptr);
+    std::vector<ACCEL> tasten(size_t(::CopyAcceleratorTable(tabelle, nullptr, 0)));
+    ::CopyAcceleratorTable(tabelle, tasten.data(), int(tasten.size()));
+    ::DestroyAcceleratorTable(tabelle);
+    bool strgL = false;
+    for (const ACCEL& t : tasten) {
+        strgL = strgL || (t.key == 'L' && (t.fVirt & FCONTROL) != 0 && t.cmd == kWerkzeugLaengenmessung);
+    }
+    EXPECT_TRUE(strgL);
+
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, kWerkzeugLaengenmessung, 0);
+    ASSERT_EQ(view->GetBearbeitungsart(), kArtLaengenmessung);
+    CFloatVect start;
+    ASSERT_TRUE(view->GetGummiband()->GetPoint(&start, 1));
+    const CFloatVect ziel = start + CFloatVect(60, 80);
+    view->SendMessage(WM_MOUSEMOVE, 0, ProbeLParam(view, ziel));
+    CFloatVect strecke;
+    EXPECT_TRUE(view->GetLaengenmessung(&strecke));
+    EXPECT_NEAR(std::hypot(double(strecke.x), double(strecke.y)), 100.0, 3.0);
+    frame->SendMessage(WM_COMMAND, 3, 0);
+    EXPECT_EQ(view->GetBearbeitungsart(), kArtKeine);
     Beende();
 }
 
