@@ -530,7 +530,16 @@ public:
     // The new group of the selected blocks, or null.
     virtual CBaustein* Gruppieren();
     virtual bool GruppeAufloesen(CDWordArray* ids);
+    // Drawing lines in block mode at the drawing-line level
+    // (EditViewLinien.cpp): some marked line is neither a polyline nor
+    // carries attached blocks.
+    BOOL CanConvertToCurve();
+    // Every marked line without attached blocks (its id in convertedIds)
+    // becomes a polyline of its outline: in place, or a polyline copy takes
+    // its place (the ids of both kinds in newIds).
     virtual bool WandleInLinien(CDWordArray* convertedIds, CDWordArray* newIds);
+    // The point clean-up (options, minimum distance) of every marked line
+    // that is no closed shape; whether any was cleaned.
     virtual bool SaeubereLinien(int options, int distance, CDWordArray* ids);
     // The plain data blocks of the list become one: the first of them in
     // the stitch order takes the objects of the others, which leave the

@@ -420,13 +420,6 @@ bool CEdit_View::GruppeAufloesen(CDWordArray*) {
     return false;
 }
 
-bool CEdit_View::WandleInLinien(CDWordArray*, CDWordArray*) {
-    return false;
-}
-
-bool CEdit_View::SaeubereLinien(int, int, CDWordArray*) {
-    return false;
-}
 
 
 
