@@ -22,14 +22,7 @@ protected:
         kreis->SetCircle(0, 0, 100);
         kreis->RecalcExtents();
         doc.GetZeichenlinien().AddTail(kreis);
-        CSFloatVectArray punkte;
-        for (const CFloatVect& p : {CFloatVect(200, 0), CFloatVect(201, 0), CFloatVect(400, 0),
-                                    CFloatVect(400, 200)}) {
-            punkte.Add(CSFloatVect(p, kArtGerade));
-        }
-        linie = new CHelplineBaustein();
-        linie->SetPolyline(punkte);
-        doc.GetZeichenlinien().AddTail(linie);
+        linie = Polylinie(doc, {{200, 0}, {201, 0}, {400, 0}, {400, 200}});
         view = new TestEditView();
         ASSERT_TRUE(view->Erzeuge(rahmen, &doc));
         view->SwitchEditMode(kWerkzeugBaustein, kEbeneZeichnung);

@@ -61,13 +61,7 @@ protected:
         ResetZeichenlinienZustand();
         doc.m_bAutoDelete = FALSE;
         ASSERT_TRUE(doc.OnNewDocument());
-        CSFloatVectArray punkte;
-        for (const CFloatVect& p : {CFloatVect(0, 0), CFloatVect(200, 0), CFloatVect(200, 100)}) {
-            punkte.Add(CSFloatVect(p, kArtGerade));
-        }
-        linie = new CHelplineBaustein();
-        linie->SetPolyline(punkte);
-        doc.GetZeichenlinien().AddTail(linie);
+        linie = Polylinie(doc, {{0, 0}, {200, 0}, {200, 100}});
         view = new TestEditView();
         ASSERT_TRUE(view->Erzeuge(rahmen, &doc));
         view->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
