@@ -98,6 +98,23 @@ CFloatVect BSModusZeichnung::Gefangen(CEdit_View* edit, const CFloatVect& punkt,
     return punkt;
 }
 
+bool BSModusZeichnung::Faellig(CEdit_View* edit, UINT flags) {
+    if ((flags & (MK_SHIFT | MK_CONTROL)) == 0) {
+        return true;
+    }
+    // Moving whole lines or offsetting them is costly: one step per interval.
+    const DWORD jetzt = edit->GetTickZeit();
+    if (jetzt < m_nLetzterSchritt) {
+        m_nLetzterSchritt = jetzt;
+    }
+    if (m_bSchrittGemacht != 0 && jetzt - m_nLetzterSchritt < CHelplineEditor::kSchrittAbstand) {
+        return false;
+    }
+    m_nLetzterSchritt = jetzt;
+    m_bSchrittGemacht = 1;
+    return true;
+}
+
 // ---- drawing
 
 void BSModusZeichnung::Draw(CView* view, CDC* dc) {
@@ -115,6 +132,7 @@ void BSModusZeichnung::OnLButtonDown(CView* view, UINT flags, const CFloatVect* 
     }
     CHelplineEditor& editor = edit->GetHelplineEditor();
     editor.SetDragRef(*pt);
+    m_bSchrittGemacht = 0;
     if (editor.IsInsertMode()) {
         if (editor.GetCurrent() == nullptr) {
             g_nAktion = kZeichenNeueLinie;
@@ -174,7 +192,7 @@ BOOL BSModusZeichnung::OnMouseMove(CView* view, UINT flags, const CFloatVect* pt
         if (g_nAktion == kZeichenAusgewaehlt && !(punkt == g_ptDown)) {
             g_nAktion = kZeichenZiehen;
         }
-        if (neu && g_nAktion != kZeichenAusgewaehlt) {
+        if (neu && g_nAktion != kZeichenAusgewaehlt && Faellig(edit, flags)) {
             // Merged into one step by the history, Ctrl offsets or scales.
             edit->ExecuteCommand(
                 new LinienVerschiebenCommand(g_ptDown, g_ptAktuell, (flags & MK_CONTROL) != 0));

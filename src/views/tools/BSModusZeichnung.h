@@ -53,4 +53,10 @@ private:
     // The point snapped by the keys held now.
     static CFloatVect Gefangen(CEdit_View* edit, const CFloatVect& punkt, bool hinzufuegen);
     void Schritt(CView* view, int richtung, bool ganz);
+    // With Shift or Ctrl a drag step is due at most once per 500 ms of the
+    // view's clock (a clock running backwards starts the interval anew).
+    bool Faellig(CEdit_View* edit, UINT flags);
+
+    DWORD m_nLetzterSchritt = 0;
+    BYTE m_bSchrittGemacht = 0;
 };

@@ -51,6 +51,13 @@ TEST(ZeichnungFangTest, TheSegmentSnapsToFifteenDegreesAndKeepsItsLength) {
     }
 }
 
+// The design view with a clock the test sets.
+class UhrEditView : public TestEditView {
+public:
+    DWORD GetTickZeit() const override { return uhr; }
+    DWORD uhr = 10000;
+};
+
 class ZeichnungWerkzeugTest : public AnsichtUmgebung {
 protected:
     void SetUp() override {
@@ -62,7 +69,7 @@ protected:
         doc.m_bAutoDelete = FALSE;
         ASSERT_TRUE(doc.OnNewDocument());
         linie = Polylinie(doc, {{0, 0}, {200, 0}, {200, 100}});
-        view = new TestEditView();
+        view = new UhrEditView();
         ASSERT_TRUE(view->Erzeuge(rahmen, &doc));
         view->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
         ASSERT_TRUE(view->IsZeichnungsModus(false));
@@ -104,7 +111,7 @@ protected:
     }
 
     CEdit_Doc doc;
-    TestEditView* view = nullptr;
+    UhrEditView* view = nullptr;
     CHelplineBaustein* linie = nullptr;
 };
 
@@ -134,6 +141,26 @@ TEST_F(ZeichnungWerkzeugTest, APointDraggedMovesInOneStepThatUndoTakesBack) {
         doc.GetZeichenlinien().GetHeadPosition()));
     ASSERT_NE(zurueck, nullptr);
     EXPECT_EQ(Punkt(zurueck, 1), CFloatVect(200, 0));
+}
+
+// With Shift held a drag step is taken at most once per 500 ms.
+TEST_F(ZeichnungWerkzeugTest, WithShiftMovesCloserThan500MsApartGiveOneStep) {
+    const CFloatVect ecke = Punkt(linie, 1);
+    view->SetCapture();
+    werkzeug().OnLButtonDown(view, MK_LBUTTON | MK_SHIFT, &ecke);
+    auto bewege = [&](CFloatVect p, DWORD uhr) {
+        view->uhr = uhr;
+        werkzeug().OnMouseMove(view, MK_LBUTTON | MK_SHIFT, &p);
+        return Punkt(view->GetHelplineEditor().GetCurrent(), 1);
+    };
+    EXPECT_EQ(bewege(ecke + CFloatVect(10, 0), 10000), ecke + CFloatVect(10, 0));
+    EXPECT_EQ(bewege(ecke + CFloatVect(20, 0), 10200), ecke + CFloatVect(10, 0))
+        << "200 ms later: no step";
+    EXPECT_EQ(bewege(ecke + CFloatVect(30, 0), 10600), ecke + CFloatVect(30, 0))
+        << "600 ms after the first: the second step";
+    const CFloatVect ende = ecke + CFloatVect(30, 0);
+    werkzeug().OnLButtonUp(view, MK_SHIFT, &ende);
+    ::ReleaseCapture();
 }
 
 TEST_F(ZeichnungWerkzeugTest, ACtrlMarqueeBesideEveryLineSelectsThePointsInside) {
