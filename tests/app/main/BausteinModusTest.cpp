@@ -13,6 +13,8 @@
 #include "ProgrammUmgebung.h"
 #include "app/main/ProgrammResourcen.h"
 #include "document/EditDoc.h"
+#include "document/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/gummiband/Gummiband.h"
 #include "document/ansicht/edit/EditView.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -109,6 +111,65 @@ TEST_F(BausteinModusTest, TheMousePicksAndDragsABlockInBlockModeAndUndoPutsItBac
     POINT bildschirm = ProbePixel(view, rechts);
     view->ClientToScreen(&bildschirm);
     EXPECT_EQ(frame->GetPopupPoint(), CPoint(bildschirm.x, bildschirm.y));
+    doc->SetModifiedFlag(FALSE);
+    Beende();
+}
+
+// The mode palette's "Zeichnungsmodus" button: a drawing line's point
+// pressed and dragged moves it, Backspace deletes it, undo brings both back.
+TEST_F(BausteinModusTest, TheMouseMovesADrawingLinesPointInDrawingMode) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    CSFloatVectArray punkte;
+    for (const CFloatVect& p : {CFloatVect(-200, 0), CFloatVect(-100, 0), CFloatVect(-100, -100)}) {
+        punkte.Add(CSFloatVect(p, kArtGerade));
+    }
+    auto* linie = new CHelplineBaustein();
+    linie->SetPolyline(punkte);
+    doc->GetZeichenlinien().AddTail(linie);
+    const int id = linie->GetId();
+
+    CDockToolBar& modus = frame->GetPalette(kPaletteModus2);
+    const int knopf = modus.CommandToIndex(kWerkzeugZeichnung);
+    ASSERT_GE(knopf, 0);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    modus.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    CRect rechteck;
+    modus.GetItemRect(knopf, &rechteck);
+    const CPoint mitte = rechteck.CenterPoint();
+    modus.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mitte.x, mitte.y));
+    modus.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mitte.x, mitte.y));
+    ASSERT_TRUE(view->IsZeichnungsModus(false));
+
+    const CFloatVect ecke(-100, 0);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ProbeLParam(view, ecke));
+    view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ProbeLParam(view, ecke + CFloatVect(20, 20)));
+    view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ProbeLParam(view, ecke + CFloatVect(40, 30)));
+    view->SendMessage(WM_LBUTTONUP, 0, ProbeLParam(view, ecke + CFloatVect(40, 30)));
+    CHelplineBaustein* bewegt = AlsHelpline(view->FindInZeichnung(id));
+    ASSERT_NE(bewegt, nullptr);
+    CSFloatVect p;
+    ASSERT_TRUE(bewegt->GetPoint(p, 1));
+    EXPECT_NEAR(p.x, -60, 3);
+    EXPECT_NEAR(p.y, 30, 3);
+    view->SendMessage(WM_CHAR, 8, 1);
+    CHelplineBaustein* ohne = AlsHelpline(view->FindInZeichnung(id));
+    ASSERT_NE(ohne, nullptr);
+    EXPECT_EQ(ohne->GetPointCount(), 2) << "Backspace deletes the picked point like Entf";
+    frame->SendMessage(WM_COMMAND, kCmdRueckgaengig, 0);
+    frame->SendMessage(WM_COMMAND, kCmdRueckgaengig, 0);
+    CHelplineBaustein* zurueck = AlsHelpline(view->FindInZeichnung(id));
+    ASSERT_NE(zurueck, nullptr);
+    ASSERT_TRUE(zurueck->GetPoint(p, 1));
+    EXPECT_NEAR(p.x, -100, 1e-3);
+    EXPECT_NEAR(p.y, 0, 1e-3);
     doc->SetModifiedFlag(FALSE);
     Beende();
 }
