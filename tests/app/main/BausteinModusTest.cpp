@@ -33,6 +33,30 @@ constexpr UINT kCmdRueckgaengig = 32779;
 
 class BausteinModusTest : public ProgrammUmgebung {
 protected:
+    // The program started with the sample design open in its window.
+    void StarteMitMuster(CMainFrame*& frame, CEdit_View*& view) {
+        SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+        frame = Starte();
+        ASSERT_NE(frame, nullptr);
+        const std::string pfad = Pfad("Probe.NC");
+        SchreibeMuster(pfad);
+        view = OeffneImFenster(*m_app, frame, pfad);
+        ASSERT_NE(view, nullptr);
+    }
+    // A click on the mode palette's button of the command, as the user
+    // clicks it once the palette took the buttons' states.
+    static void KlickeModusKnopf(CMainFrame* frame, UINT befehl) {
+        CDockToolBar& modus = frame->GetPalette(kPaletteModus2);
+        const int knopf = modus.CommandToIndex(befehl);
+        ASSERT_GE(knopf, 0);
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        modus.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        CRect rechteck;
+        modus.GetItemRect(knopf, &rechteck);
+        const CPoint mitte = rechteck.CenterPoint();
+        modus.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mitte.x, mitte.y));
+        modus.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mitte.x, mitte.y));
+    }
     static CBaustein* BausteinBei(CEdit_Doc* doc, CFloatVect origin) {
         CBausteinList& liste = doc->GetBausteine();
         for (POSITION pos = liste.GetHeadPosition(); pos != nullptr;) {
@@ -50,27 +74,14 @@ protected:
 };
 
 TEST_F(BausteinModusTest, TheMousePicksAndDragsABlockInBlockModeAndUndoPutsItBack) {
-    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    const std::string pfad = Pfad("Probe.NC");
-    SchreibeMuster(pfad);
-    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
-    ASSERT_NE(view, nullptr);
+    CMainFrame* frame = nullptr;
+    CEdit_View* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StarteMitMuster(frame, view));
     auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
     ASSERT_NE(doc, nullptr);
 
     // The mode palette's button switches the view to block editing.
-    CDockToolBar& modus = frame->GetPalette(kPaletteModus2);
-    const int knopf = modus.CommandToIndex(kWerkzeugBaustein);
-    ASSERT_GE(knopf, 0);
-    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    modus.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    CRect rechteck;
-    modus.GetItemRect(knopf, &rechteck);
-    const CPoint mitte = rechteck.CenterPoint();
-    modus.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mitte.x, mitte.y));
-    modus.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mitte.x, mitte.y));
+    ASSERT_NO_FATAL_FAILURE(KlickeModusKnopf(frame, kWerkzeugBaustein));
     ASSERT_TRUE(view->IsBausteinModus(false));
 
     CBaustein* mittlerer = BausteinBei(doc, CFloatVect(0, 0));
@@ -118,13 +129,9 @@ TEST_F(BausteinModusTest, TheMousePicksAndDragsABlockInBlockModeAndUndoPutsItBac
 // The mode palette's "Zeichnungsmodus" button: a drawing line's point
 // pressed and dragged moves it, Backspace deletes it, undo brings both back.
 TEST_F(BausteinModusTest, TheMouseMovesADrawingLinesPointInDrawingMode) {
-    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    const std::string pfad = Pfad("Probe.NC");
-    SchreibeMuster(pfad);
-    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
-    ASSERT_NE(view, nullptr);
+    CMainFrame* frame = nullptr;
+    CEdit_View* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StarteMitMuster(frame, view));
     auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
     ASSERT_NE(doc, nullptr);
     CSFloatVectArray punkte;
@@ -136,16 +143,7 @@ TEST_F(BausteinModusTest, TheMouseMovesADrawingLinesPointInDrawingMode) {
     doc->GetZeichenlinien().AddTail(linie);
     const int id = linie->GetId();
 
-    CDockToolBar& modus = frame->GetPalette(kPaletteModus2);
-    const int knopf = modus.CommandToIndex(kWerkzeugZeichnung);
-    ASSERT_GE(knopf, 0);
-    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    modus.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    CRect rechteck;
-    modus.GetItemRect(knopf, &rechteck);
-    const CPoint mitte = rechteck.CenterPoint();
-    modus.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mitte.x, mitte.y));
-    modus.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mitte.x, mitte.y));
+    ASSERT_NO_FATAL_FAILURE(KlickeModusKnopf(frame, kWerkzeugZeichnung));
     ASSERT_TRUE(view->IsZeichnungsModus(false));
 
     const CFloatVect ecke(-100, 0);
@@ -177,9 +175,9 @@ TEST_F(BausteinModusTest, TheMouseMovesADrawingLinesPointInDrawingMode) {
 // "Anzeigen > Längenmessung" (Ctrl+L) lays the measuring over the mode: the
 // band's free end follows the mouse, Esc ends it.
 TEST_F(BausteinModusTest, LengthMeasuringIsOnTheViewMenuAndCtrlLAndEscEndsIt) {
-    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
+    CMainFrame* frame = nullptr;
+    CEdit_View* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StarteMitMuster(frame, view));
     HMENU menu = ::LoadMenu(nullptr, MAKEINTRESOURCE(IDR_MUSTER));
     ASSERT_NE(menu, nullptr);
     char text[128] = {};
@@ -197,10 +195,6 @@ TEST_F(BausteinModusTest, LengthMeasuringIsOnTheViewMenuAndCtrlLAndEscEndsIt) {
     }
     EXPECT_TRUE(strgL);
 
-    const std::string pfad = Pfad("Probe.NC");
-    SchreibeMuster(pfad);
-    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
-    ASSERT_NE(view, nullptr);
     frame->SendMessage(WM_COMMAND, kWerkzeugLaengenmessung, 0);
     ASSERT_EQ(view->GetBearbeitungsart(), kArtLaengenmessung);
     CFloatVect start;
