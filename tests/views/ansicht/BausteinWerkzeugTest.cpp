@@ -293,5 +293,32 @@ TEST_F(BausteinWerkzeugTest, TheStatusLineTellsTheMarkedBlocksSizeInMillimetres)
     EXPECT_NE(std::strstr(text, "Stiche"), nullptr) << text;
 }
 
+// The design view answers the tools' side itself: its band, the timers and
+// the automatic scrolling while a drag leaves the client area.
+class ScrollEditView : public TestEditView {
+public:
+    UINT ScrollTimer() const { return m_nAutoScrollTimer; }
+};
+
+TEST_F(BausteinWerkzeugTest, ADragBeyondTheClientAreaScrollsTheViewAutomatically) {
+    auto* eigene = new ScrollEditView();
+    ASSERT_TRUE(eigene->Erzeuge(rahmen, &doc));
+    CWerkzeugView* werkzeugSeite = eigene;
+    EXPECT_NE(werkzeugSeite->GetGummiband(), nullptr);
+    CRect client;
+    eigene->GetClientRect(&client);
+    const CFloatVect innen = eigene->ClientToDesign(CFloatVect(float(client.Width() / 2), 10));
+    const CFloatVect draussen =
+        eigene->ClientToDesign(CFloatVect(float(client.Width() + 40), float(client.Height() / 2)));
+    EXPECT_FALSE(werkzeugSeite->AutoScrollAt(CPoint(int(innen.x), int(innen.y))));
+    EXPECT_EQ(eigene->ScrollTimer(), 0u);
+    EXPECT_TRUE(werkzeugSeite->AutoScrollAt(CPoint(int(draussen.x), int(draussen.y))));
+    EXPECT_NE(eigene->ScrollTimer(), 0u);
+    EXPECT_TRUE(eigene->IsSelbstScrollen());
+    werkzeugSeite->StopAutoScrollTimer();
+    EXPECT_EQ(eigene->ScrollTimer(), 0u);
+    EXPECT_FALSE(eigene->IsSelbstScrollen());
+}
+
 }  // namespace
 }  // namespace views_test
