@@ -89,6 +89,10 @@ TEST_F(BausteinModusTest, TheMousePicksAndDragsABlockInBlockModeAndUndoPutsItBac
     // Press on the block, drag it 80 units right and 40 down, release.
     view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ProbeLParam(view, CFloatVect(150, 30)));
     EXPECT_EQ(Markiert(view), mittlerer) << "the press selects the block under it";
+    // The status line tells the marked block's size (30 x 6 mm) and stitches.
+    const std::string status(frame->GetStatusBar().GetPaneText(0));
+    EXPECT_NE(status.find("Gr\xF6\xDF" "e 30.0 x 6.0 mm"), std::string::npos) << status;
+    EXPECT_NE(status.find("Stiche"), std::string::npos) << status;
     view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ProbeLParam(view, CFloatVect(190, 10)));
     view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ProbeLParam(view, CFloatVect(230, -10)));
     view->SendMessage(WM_LBUTTONUP, 0, ProbeLParam(view, CFloatVect(230, -10)));
