@@ -115,13 +115,6 @@ bool BSModusZeichnung::Faellig(CEdit_View* edit, UINT flags) {
     return true;
 }
 
-// ---- drawing
-
-void BSModusZeichnung::Draw(CView* view, CDC* dc) {
-    // The view draws the edited line over its picture in drawing mode.
-    BSModus::Draw(view, dc);
-}
-
 // ---- buttons
 
 void BSModusZeichnung::OnLButtonDown(CView* view, UINT flags, const CFloatVect* pt) {

@@ -7,7 +7,7 @@
 // point to 15 degrees; arrows, Home and End step through the points; C, F,
 // G, K, V and Backspace are the drawing keys; the clipboard takes drawing
 // lines. The point work is the view's help-line editor's; every change is
-// an undoable command.
+// an undoable command. The view draws the edited line itself.
 
 #include "views/tools/BSModus.h"
 
@@ -18,7 +18,6 @@ class BSModusZeichnung : public BSModus {
 public:
     BSModusZeichnung();
 
-    void Draw(CView* view, CDC* dc) override;
     void OnLButtonDown(CView* view, UINT flags, const CFloatVect* pt) override;
     void OnLButtonDblClk(CView* view, UINT flags, const CFloatVect* pt) override;
     void OnLButtonUp(CView* view, UINT flags, const CFloatVect* pt) override;
