@@ -17,6 +17,7 @@
 #include "document/ansicht/edit/EditViewVorgaben.h"
 #include "platform/ui/Input.h"
 #include "views/fadenkreuz/FadenkreuzObjekt.h"
+#include "views/tools/WerkzeugHilfen.h"
 #include "views/verimo/VerimoAusgabe.h"
 #include "views/zoom/ZoomWerte.h"
 
@@ -34,6 +35,13 @@ void StichartListenNeu(uint16_t command) {
     CMainFrame* frame = GetMainFrame();
     if (auto* bar = dynamic_cast<CProgParaBar*>(frame != nullptr ? frame->GetParaBar() : nullptr)) {
         bar->FillStichartCombos(command);
+    }
+}
+
+// A right click in a tool shows the tool's bar at the cursor.
+void ZeigeParaBarAmPunkt(int werkzeug, int x, int y) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->SwitchParaBar(werkzeug, 0, x, y);
     }
 }
 
@@ -116,6 +124,7 @@ public:
         CEdit_View::SetParaBarMelder(&ZeigeParaBar);
         CEdit_View::SetStichartListenMelder(&StichartListenNeu);
         RegisterProgrammParaBars();
+        SetParaBarAmPunkt(&ZeigeParaBarAmPunkt);
         CEdit_View::RahmenMelder rahmen;
         rahmen.aktiviert = &FilmZeigen;
         rahmen.deaktiviert = &FilmFreigeben;
@@ -146,6 +155,7 @@ public:
         CEdit_View::SetBlockDialoge(CEdit_View::BlockDialoge());
         CEdit_View::SetRahmenMelder(CEdit_View::RahmenMelder());
         CEdit_View::SetStichartListenMelder(nullptr);
+        SetParaBarAmPunkt(nullptr);
         CEdit_View::SetParaBarMelder(nullptr);
         SetEditAnsichtVorgaben(nullptr);
     }

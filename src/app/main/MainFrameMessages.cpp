@@ -2,9 +2,11 @@
 // the storing of its placement and bar layout when it closes.
 
 #include "app/handshake/QemHandshake.h"
+#include "app/helpers/ActiveView.h"
 #include "app/main/MainFrame.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Atoms.h"
 #include "platform/ui/MessageBox.h"
@@ -167,8 +169,19 @@ LRESULT CMainFrame::OnSysColorChangeMessage(WPARAM, LPARAM) {
 }
 
 LRESULT CMainFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
-    // The mouse tools of the design views replace the idle prompt once the
-    // views exist; until then the framework shows it.
+    // The mouse tool of the active design view may replace the idle prompt
+    // by its own (a string id) or by a text of its own (id 0).
+    if (wParam == AFX_IDS_IDLEMESSAGE && lParam == 0) {
+        if (auto* view = dynamic_cast<CVuqView*>(GetActiveDesignView())) {
+            UINT id = AFX_IDS_IDLEMESSAGE;
+            LPCSTR text = nullptr;
+            view->GetIdleMessage(&id, &text);
+            if (id == 0 && text != nullptr) {
+                return CMDIFrameWnd::OnSetMessageString(AFX_IDS_IDLEMESSAGE, LPARAM(text));
+            }
+            return CMDIFrameWnd::OnSetMessageString(WPARAM(id), 0);
+        }
+    }
     return CMDIFrameWnd::OnSetMessageString(wParam, lParam);
 }
 

@@ -38,6 +38,7 @@
 #include "platform/ui/Messages.h"
 #include "templates/TemplatesResources.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/tools/WerkzeugResourcen.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ const MenuResourceItem kBearbeiten[] = {
     {"&Muster > Sticken\tStrg+F3", 33024},
     {"&Anzeigen > Film\tStrg+B", 32958},
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
+    {"&Anzeigen > L\xE4ngenmessung\tStrg+L", 33040},
 };
 // The block mode's stitch-data commands of a design window.
 const MenuResourceItem kStichdaten[] = {
@@ -292,10 +294,11 @@ const ACCEL kTasten[] = {
     {kStrg, VK_F1 + 2, 33024},
 };
 
-// The design documents add the function keys of the object-type
-// conversions, without modifiers.
+// The design documents add length measuring (Ctrl+L) and the function
+// keys of the object-type conversions, without modifiers.
 std::vector<ACCEL> MusterTasten() {
     std::vector<ACCEL> tasten(std::begin(kTasten), std::end(kTasten));
+    tasten.push_back({kStrg, 'L', 33040});
     tasten.push_back({FVIRTKEY, VK_F1 + 6, 40051});
     tasten.push_back({FVIRTKEY, VK_F1 + 7, 40052});
     tasten.push_back({FVIRTKEY, VK_F1 + 8, 40053});
@@ -410,6 +413,7 @@ void EnterProgramResources() {
         AddFlaechenParaResources();
         AddKivoResources();
         AddStichdatenTexte();
+        AddWerkzeugResourcen();
         RegisterKivoDigitalisierer();
         RegisterKivoAssistent();
         // After the command names: the bar's flyouts take them as labels.

@@ -4,6 +4,31 @@
 
 #include "document/undo/CommandName.h"
 #include "document/undo/LayoutHilfe.h"
+#include "document/ansicht/edit/EditView.h"
+#include "model/blocks/Baustein.h"
+
+namespace {
+
+// The view keeps a move's target inside the design; a move back or again
+// from a target at the design's centre keeps its offset exactly, where the
+// old press point may lie outside the design as it stands after the move.
+bool VerschiebenUmWeg(CEdit_View* edit, const CFloatVect& weg) {
+    CRect design;
+    edit->GetDesignRect(&design);
+    design.NormalizeRect();
+    const CFloatVect mitte(float(design.CenterPoint().x), float(design.CenterPoint().y));
+    return edit->MoveMarked(mitte - weg, mitte, false, nullptr);
+}
+
+// Where the first marked block stands.
+CFloatVect VerschiebenErsterOrt(CEdit_View* edit) {
+    CBausteinList* markiert = edit->GetMarkierteBausteine();
+    return markiert == nullptr || markiert->IsEmpty()
+               ? CFloatVect()
+               : markiert->GetBaustein(markiert->GetHeadPosition())->GetOrigin();
+}
+
+}  // namespace
 
 
 VerschiebenCommand::VerschiebenCommand(const CFloatVect& von, const CFloatVect& nach, BYTE kopie)
@@ -21,7 +46,14 @@ bool VerschiebenCommand::Do(CVuqView* view) {
         return false;
     }
     layout::AuswahlIds(edit, m_Ids);
-    return edit->MoveMarked(m_Von, m_Nach, m_bKopie != 0, &m_VerschobeneIds);
+    const CFloatVect vorher = VerschiebenErsterOrt(edit);
+    if (!edit->MoveMarked(m_Von, m_Nach, m_bKopie != 0, &m_VerschobeneIds)) {
+        return false;
+    }
+    // The view keeps the target inside the design: the way the blocks went
+    // is what undo takes back.
+    m_Weg = VerschiebenErsterOrt(edit) - vorher;
+    return true;
 }
 
 bool VerschiebenCommand::Undo(CVuqView* view) {
@@ -42,7 +74,7 @@ bool VerschiebenCommand::Undo(CVuqView* view) {
         layout::Hinweis(view, kHinweisListe, &m_Kopien);
     } else {
         layout::WaehleIds(edit, m_VerschobeneIds);
-        edit->MoveMarked(m_Nach, m_Von, false, nullptr);
+        VerschiebenUmWeg(edit, CFloatVect() - m_Weg);
     }
     layout::WaehleIds(edit, m_Ids);
     layout::Hinweis(view, kHinweisAuswahl);
@@ -63,5 +95,5 @@ bool VerschiebenCommand::Redo(CVuqView* view) {
         return true;
     }
     layout::WaehleIds(edit, m_Ids);
-    return edit->MoveMarked(m_Von, m_Nach, false, nullptr);
+    return VerschiebenUmWeg(edit, m_Weg);
 }

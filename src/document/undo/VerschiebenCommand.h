@@ -20,6 +20,8 @@ public:
 private:
     CFloatVect m_Von;
     CFloatVect m_Nach;
+    // The way the blocks went (the view may shorten a drag at the design's edge).
+    CFloatVect m_Weg;
     BYTE m_bKopie = 0;
     CDWordArray m_VerschobeneIds;
     CBausteinList m_Kopien;

@@ -18,7 +18,7 @@
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/docview/View.h"
-#include "views/tools/WerkzeugView.h"
+#include "document/ansicht/basis/WerkzeugView.h"
 
 namespace {
 

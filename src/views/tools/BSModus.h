@@ -81,11 +81,11 @@ public:
     // (the id then 0, the text in g_strStatus).
     virtual void GetIdleMessage(CView* view, UINT* id, LPCSTR* text);
     // The tool's companion dialog closed or chose an action (command 104).
-    virtual void OnDialogDone(CView* view, int reserved);
+    void OnDialogDone(CView* view, int reserved) override;
 
     // ---- for the tools
     // Saves g_nAktion, sets it and the steps that are not -1.
-    void SetAktion(int aktion, int schritt, int schritt2);
+    void SetAktion(int aktion, int schritt, int schritt2) override;
     // During two-point or band point input: the view's band from the
     // working points entered so far.
     void RebuildGummiband(CView* view);

@@ -5,12 +5,30 @@
 
 #include "views/tools/BSModus.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/tools/BSModusBaustein.h"
+#include "views/tools/BSModusLaengeMessen.h"
+#include "views/tools/BSModusZeichnung.h"
 
 namespace {
 
 BSModus* StandardWerkzeug() {
     static BSModus standard(0);
     return &standard;
+}
+
+BSModus* BausteinWerkzeug() {
+    static BSModusBaustein baustein;
+    return &baustein;
+}
+
+BSModus* ZeichnungsWerkzeug() {
+    static BSModusZeichnung zeichnung;
+    return &zeichnung;
+}
+
+BSModus* LaengenWerkzeug() {
+    static BSModusLaengeMessen messen;
+    return &messen;
 }
 
 struct WerkzeugEintrag {
@@ -23,9 +41,18 @@ struct WerkzeugEintrag {
 // data, zoom box, drawing lines, length measuring, vectorising, drawing
 // line as punch line, alphabet editing, alphabet pictures.
 constexpr WerkzeugEintrag kWerkzeuge[] = {
-    {0, &StandardWerkzeug}, {32835, nullptr}, {32838, nullptr}, {32837, &KoordinatenWerkzeug},
-    {32836, &StichdatenWerkzeug}, {32828, nullptr}, {32989, nullptr}, {33040, nullptr},
-    {33073, nullptr},       {33113, nullptr}, {33202, nullptr}, {33265, nullptr},
+    {0, &StandardWerkzeug},
+    {32835, &BausteinWerkzeug},
+    {32838, nullptr},
+    {32837, &KoordinatenWerkzeug},
+    {32836, &StichdatenWerkzeug},
+    {32828, nullptr},
+    {32989, &ZeichnungsWerkzeug},
+    {33040, &LaengenWerkzeug},
+    {33073, nullptr},
+    {33113, nullptr},
+    {33202, nullptr},
+    {33265, nullptr},
 };
 constexpr int kAnzahl = int(std::size(kWerkzeuge));
 

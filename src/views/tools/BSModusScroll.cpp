@@ -9,7 +9,7 @@
 #include "platform/ui/docview/View.h"
 #include "views/tools/BSModus.h"
 #include "views/tools/LinealRahmen.h"
-#include "views/tools/WerkzeugView.h"
+#include "document/ansicht/basis/WerkzeugView.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "ProbeMuster.h"
@@ -21,6 +23,9 @@
 #include "views/frame/EditFrame.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "model/blocks/TransformFrame.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "platform/ui/Messages.h"
 
 namespace progtest {
 namespace {
@@ -232,6 +237,70 @@ TEST_F(DesignFensterTest, TheStitchListShowsBesideTheDesignInStitchMode) {
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
     QDir().mkpath(ordner);
     EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/stichanzeige.png"));
+    Beende();
+}
+
+// A frame handle dragged in block mode: while the button is held the block
+// is drawn where the drag puts it, with its dragged frame; the release
+// scales it. The window is pictured mid-drag.
+TEST_F(DesignFensterTest, AHandleDragShowsTheScaledBlockBeforeTheRelease) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
+    ASSERT_NE(view, nullptr);
+    // The whole design fills the window.
+    view->ZoomToRect(CRect(-320, -320, 520, 80));
+    QCoreApplication::processEvents();
+    frame->SendMessage(WM_COMMAND, kWerkzeugBaustein, 0);
+    ASSERT_TRUE(view->IsBausteinModus(false));
+    auto pixel = [&](CFloatVect p) { return ProbePixel(view, p); };
+    auto lp = [&](CFloatVect p) { return ProbeLParam(view, p); };
+    // The middle block (0, 0) to (300, 60) selected with its size handles.
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lp(CFloatVect(150, 30)));
+    view->SendMessage(WM_LBUTTONUP, 0, lp(CFloatVect(150, 30)));
+    CBausteinList* markiert = view->GetMarkierteBausteine();
+    ASSERT_EQ(markiert->GetCount(), 1);
+    CBaustein* block = markiert->GetBaustein(markiert->GetHeadPosition());
+    CRect vorher;
+    block->GetBoundRect(vorher);
+    vorher.NormalizeRect();
+    CTransformFrame rahmen;
+    block->GetFrame(rahmen, 0);
+    const CFloatVect ecke = rahmen.P[2];
+    ASSERT_GE(view->HitTestMarked(ecke), 2) << "a corner handle";
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lp(ecke));
+    const CFloatVect ziel = ecke + CFloatVect(150, 0);
+    view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lp(ziel));
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    const QImage bild = view->GetWidget()->grab().toImage();
+    // Needle-coloured stitches of the preview beyond the block's right edge.
+    const COLORREF nadel = MusterNadelFarbe();
+    const CPoint rechts = pixel(CFloatVect(float(std::max(rahmen.P[1].x, ecke.x)) + 15, 30));
+    const CPoint weit = pixel(CFloatVect(ziel.x - 5, 30));
+    int vorschau = 0;
+    for (int x = std::min(rechts.x, weit.x); x <= std::max(rechts.x, weit.x); ++x) {
+        for (int y = 0; y < bild.height(); ++y) {
+            const QRgb p = bild.pixel(std::clamp(x, 0, bild.width() - 1), y);
+            vorschau += RGB(qRed(p), qGreen(p), qBlue(p)) == nadel ? 1 : 0;
+        }
+    }
+    EXPECT_GT(vorschau, 5) << "the preview draws the block scaled while the button is held";
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/block_griff_ziehen.png"));
+    view->SendMessage(WM_LBUTTONUP, 0, lp(ziel));
+    CRect nachher;
+    block->GetBoundRect(nachher);
+    nachher.NormalizeRect();
+    EXPECT_GT(nachher.Width(), vorher.Width() + 100) << "the release scales the block";
+    frame->SendMessage(WM_COMMAND, 32779, 0);
+    if (CDocument* doc = view->GetDocument()) {
+        doc->SetModifiedFlag(FALSE);
+    }
     Beende();
 }
 

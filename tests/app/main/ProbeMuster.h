@@ -1,13 +1,18 @@
 #pragma once
 // The design the program tests open: three blocks of short zigzag stitches.
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "app/main/MainFrame.h"
+#include "app/main/QuilletApp.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
+#include "document/ansicht/edit/EditView.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
@@ -59,6 +64,34 @@ inline CMDIChildWnd* OeffneUeberDialog(CMainFrame& frame, const std::string& pfa
         frame.RecalcLayout();
     }
     return kind;
+}
+
+// The design at the path opened in its window, maximised in the active
+// main window (the view follows the mouse only then); null when it did not
+// open.
+inline CEdit_View* OeffneImFenster(CQuilletApp& app, CMainFrame* frame, const std::string& pfad) {
+    if (app.OpenDocumentFile(pfad.c_str()) == nullptr) {
+        return nullptr;
+    }
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    if (kind == nullptr) {
+        return nullptr;
+    }
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->RecalcLayout();
+    frame->SetActiveWindow();
+    QCoreApplication::processEvents();
+    return dynamic_cast<CEdit_View*>(kind->GetActiveView());
+}
+
+// The client pixel of a design point in the view.
+inline CPoint ProbePixel(CEdit_View* view, CFloatVect punkt) {
+    return view->CDIBSectionView::LogicalToClient(
+        CPoint(int(std::lround(punkt.x)), int(std::lround(punkt.y))));
+}
+inline LPARAM ProbeLParam(CEdit_View* view, CFloatVect punkt) {
+    const CPoint p = ProbePixel(view, punkt);
+    return MAKELPARAM(p.x, p.y);
 }
 
 }  // namespace progtest

@@ -6,8 +6,10 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,19 @@ public:
     BOOL& Einstichpunkte() { return m_bEinstichpunkte; }
     UINT& HinweisTimer() { return m_nHinweisTimer; }
 };
+
+// A drawing line of straight segments through the points, appended to the
+// document's drawing.
+inline CHelplineBaustein* Polylinie(CEdit_Doc& doc, std::initializer_list<CFloatVect> punkte) {
+    CSFloatVectArray folge;
+    for (const CFloatVect& p : punkte) {
+        folge.Add(CSFloatVect(p, kArtGerade));
+    }
+    auto* linie = new CHelplineBaustein();
+    linie->SetPolyline(folge);
+    doc.GetZeichenlinien().AddTail(linie);
+    return linie;
+}
 
 // A block that can never be calculated.
 class UnberechenbarerBaustein : public CDatenBaustein {

@@ -25,7 +25,7 @@
 #include "platform/ui/app/FrameWnd.h"
 #include "platform_ui/UiTestSupport.h"
 #include "views/tools/LinealRahmen.h"
-#include "views/tools/WerkzeugView.h"
+#include "document/ansicht/basis/WerkzeugView.h"
 
 namespace views_test {
 
@@ -100,9 +100,10 @@ struct Protokoll {
     int markenGezeichnet = 0;
 };
 
-// The tools' side and the element input's view for a view class.
+// The tools' side and the element input's view for a view class (the
+// design view is a tool view of its own, hence the shared base).
 template <class ViewBase>
-class FakeViewT : public ViewBase, public CWerkzeugView {
+class FakeViewT : public ViewBase, public virtual CWerkzeugView {
 public:
     Protokoll log;
     CGummiband band;

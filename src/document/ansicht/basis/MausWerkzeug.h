@@ -64,6 +64,12 @@ public:
     virtual void OnAutoScrollTimer(CView* /*view*/) {}
     // The cursor for the current position and state; TRUE when set.
     virtual BOOL SetCursor(CView* /*view*/) { return FALSE; }
+    // The tool's companion dialog: command 104 (0, its result read), the
+    // view leaving the tool's special edit type (0, the dialog closed) or
+    // entering it (-1, shown as the tool's setting asks); 1 shows it.
+    virtual void OnDialogDone(CView* /*view*/, int /*verwenden*/) {}
+    // The shared action state and the tool's input steps (-1 keeps a step).
+    virtual void SetAktion(int /*aktion*/, int /*schritt*/, int /*schritt2*/) {}
 };
 
 // The tool of a command id (the default tool for an unknown one); null until

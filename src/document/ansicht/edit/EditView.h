@@ -13,11 +13,13 @@
 #include "document/ansicht/edit/TablettObjekt.h"
 #include "document/ansicht/edit/RealistischerRenderer.h"
 #include "document/ansicht/basis/VuqView.h"
+#include "document/ansicht/basis/WerkzeugView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/undo/punch/VektorisierenCommand.h"
 #include "geometry/FloatVect.h"
 #include "geometry/Transform2D.h"
 #include "model/NeedleSet.h"
+#include "model/gummiband/Gummiband.h"
 
 class BausteinTransformRecord;
 class CBildBaustein;
@@ -142,7 +144,7 @@ constexpr UINT kMsgSticheBerechnen = 0x482;
 // ruler or scroll bar beside it (lParam the screen point), 0 elsewhere.
 constexpr UINT kMsgMausPosition = 0x47B;
 
-class CEdit_View : public CVuqView, public PunchLinienQuelle {
+class CEdit_View : public CVuqView, public PunchLinienQuelle, public virtual CWerkzeugView {
     DECLARE_DYNCREATE(CEdit_View)
     DECLARE_MESSAGE_MAP()
 
@@ -360,6 +362,8 @@ public:
     int GetParaBarVariante() const { return m_nParaBarVariante; }
     BOOL IsTablettVerwenden() const { return m_bTablettVerwenden; }
     BOOL IsFreihand() const { return m_bFreihand; }
+    // The drawing tool's "F" key: freehand input on or off.
+    void SetFreihand(BOOL on) { m_bFreihand = on ? 1 : 0; }
     virtual CEingabeKontext* GetEingabeKontext();
     // Whether the view shows drawing lines and template pictures.
     virtual void ShowZeichnung(bool show);
@@ -536,7 +540,16 @@ public:
     // The new group of the selected blocks, or null.
     virtual CBaustein* Gruppieren();
     virtual bool GruppeAufloesen(CDWordArray* ids);
+    // Drawing lines in block mode at the drawing-line level
+    // (EditViewLinien.cpp): some marked line is neither a polyline nor
+    // carries attached blocks.
+    BOOL CanConvertToCurve();
+    // Every marked line without attached blocks (its id in convertedIds)
+    // becomes a polyline of its outline: in place, or a polyline copy takes
+    // its place (the ids of both kinds in newIds).
     virtual bool WandleInLinien(CDWordArray* convertedIds, CDWordArray* newIds);
+    // The point clean-up (options, minimum distance) of every marked line
+    // that is no closed shape; whether any was cleaned.
     virtual bool SaeubereLinien(int options, int distance, CDWordArray* ids);
     // The plain data blocks of the list become one: the first of them in
     // the stitch order takes the objects of the others, which leave the
@@ -583,7 +596,26 @@ public:
     virtual void SetInsertMode(BOOL on) { m_bEinfuegen = on; }
     // Shows or hides the view's rubber band.
     virtual void ShowGummiband(bool /*show*/) {}
-    virtual CGummiband* GetGummiband() { return nullptr; }
+    CGummiband* GetGummiband() override { return &m_Gummiband; }
+
+    // ---- what the mouse tools ask of the view (EditViewWerkzeug.cpp)
+    void StopToolTimer() override { KillTimerA(); }
+    void StopAutoScrollTimer() override;
+    // Outside the client area the automatic-scroll timer runs.
+    BOOL AutoScrollAt(CPoint punkt) override;
+    CPoint GetScrollPosition() const override { return CVuqView::GetScrollPosition(); }
+    void ScrollToPosition(CPoint position) override { CVuqView::ScrollToPosition(position); }
+    void SetSelbstScrollen(BOOL on) override { m_bSelbstScrollen = on; }
+    BOOL IsSelbstScrollen() const { return m_bSelbstScrollen; }
+    // The rulers' marks and the cross-hair go to the point.
+    void UpdateStatusPane(const CFloatVect& punkt) override;
+    BOOL IsHilfslinienSichtbar() const override { return m_bHilfslinienAnzeigen; }
+    double GetZoomFaktor() const override;
+    GummibandAnsicht GetGummibandAnsicht() const override { return kAnsichtEdit; }
+    COLORREF GetKontrastFarbe() const override;
+    using CVuqView::GetCursorPoint;
+    CFloatVect GetCursorPoint() const override;
+    BOOL ZeigtGummibandLinien() const override { return TRUE; }
     // The width of active drawing lines (pixels).
     virtual int GetLinienbreite() const { return 1; }
     virtual BOOL IsLinkeTasteGedrueckt() const { return FALSE; }
@@ -827,6 +859,10 @@ private:
     // ---- the help-line editor
     CHelplineEditor m_HelplineEditor;
     BOOL m_bEinfuegen = FALSE;
+
+    // ---- the tools' side
+    CGummiband m_Gummiband;
+    BOOL m_bSelbstScrollen = FALSE;
 
     // ---- selection and layout
     // Refresh after a change of the marked blocks.

@@ -8,13 +8,16 @@
 #include "document/ansicht/basis/MausWerkzeug.h"
 #include "document/undo/punch/ElementEinstellungCommand.h"
 #include "model/EingabeKontext.h"
+#include "model/WerkzeugZustand.h"
 #include "model/blocks/text/TextController.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/app/WinApp.h"
 
 namespace {
 
@@ -98,7 +101,13 @@ int CEdit_View::GetEditLevel() const {
 
 BOOL CEdit_View::GetLaengenmessung(CFloatVect* strecke) const {
     if (strecke != nullptr && m_nBearbeitungsart != kArtKeine) {
-        *strecke = m_LaengenBasis - m_LaengenPunkt;
+        // The cursor end of the band against its start point.
+        CFloatVect frei;
+        CFloatVect start;
+        m_Gummiband.GetPoint(&frei, 0);
+        m_Gummiband.GetPoint(&start, 1);
+        *strecke = m_nBearbeitungsart == kArtLaengenmessung ? frei - start
+                                                             : m_LaengenBasis - m_LaengenPunkt;
     }
     return m_nBearbeitungsart == kArtLaengenmessung;
 }
@@ -113,16 +122,29 @@ void CEdit_View::SetBearbeitungsart(int art) {
         if (m_nBearbeitungsart == kArtLinieVerwenden) {
             m_TempZeichnung.DeleteAll();
         }
+        // The tool of the old type closes its dialog.
+        if (CMausWerkzeug* tool = GetCurrentTool()) {
+            tool->OnDialogDone(this, 0);
+        }
         InvalidateView();
     }
     if (m_nBearbeitungsart == kArtKeine && IsTextModus(false)) {
         KillTimerA();
     }
+    const bool warMessen = m_nBearbeitungsart == kArtLaengenmessung;
     m_nBearbeitungsart = art;
     if (art == kArtVektorisieren || art == kArtLinieVerwenden) {
         m_Ergebnislinien.DeleteAll();
         m_Startpunkt = m_Endpunkt = CFloatVect();
         m_bStartpunktGesetzt = m_bEndpunktGesetzt = 0;
+        // The new tool starts at its first step with its dialog as it is set.
+        if (CMausWerkzeug* tool = GetCurrentTool()) {
+            tool->SetAktion(g_nAktion, 0, 0);
+            tool->OnDialogDone(this, -1);
+        }
+    }
+    if (CWnd* main = AfxGetMainWnd()) {
+        main->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     }
     if (art == kArtLaengenmessung) {
         // Measuring starts at the centre of what the window shows.
@@ -132,7 +154,12 @@ void CEdit_View::SetBearbeitungsart(int art) {
         m_LaengenBasis = CFloatVect(float(sichtbar.left + sichtbar.Width() / 2),
                                     float(sichtbar.top + sichtbar.Height() / 2));
         m_LaengenPunkt = m_LaengenBasis;
+        m_Gummiband.RestartAt(m_LaengenBasis);
+        m_Gummiband.InsertPoint(m_LaengenBasis, FALSE);
         m_bHilfslinienAnzeigen = TRUE;
+    } else if (warMessen) {
+        m_Gummiband.RestartAt(m_Gummiband.GetStartpunkt());
+        m_Gummiband.HideCross();
     }
     if (art == kArtKeine && IsTextModus(false) && m_hWnd != nullptr) {
         StartTimerA(kTextTimerMs);

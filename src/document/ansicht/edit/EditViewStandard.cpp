@@ -229,6 +229,10 @@ END_MESSAGE_MAP()
 
 CEdit_View::CEdit_View() {
     m_Markiert.RemoveAll();
+    // The band shows nothing until a tool starts it.
+    m_Gummiband.SetView(this);
+    m_Gummiband.RestartAt(CFloatVect());
+    m_Gummiband.HideCross();
     m_Raster.Laden();
     m_bTablettVerwenden = GetProfileInt(kEinstellungen, "TablettVerwenden", 0) != 0 ? TRUE : FALSE;
     m_nTablettZustand = 0;
@@ -432,13 +436,6 @@ bool CEdit_View::GruppeAufloesen(CDWordArray*) {
     return false;
 }
 
-bool CEdit_View::WandleInLinien(CDWordArray*, CDWordArray*) {
-    return false;
-}
-
-bool CEdit_View::SaeubereLinien(int, int, CDWordArray*) {
-    return false;
-}
 
 
 
