@@ -2,6 +2,7 @@
 // directions, the visits of the area walk with the connections between them,
 // and the way out towards the end point.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -165,6 +166,17 @@ void COutlineParameter::WaehleErstenBereich(CAreaList& areas, CCurveList& curves
     AddStich(w, kind, false);
 }
 
+bool COutlineParameter::NadelBeiKonturPos(const CCurveList& curves, const CSplinePos& pos) const {
+    const CCurveElement* curve = curves.FindByNr(pos.tag, false);
+    if (curve == nullptr || curve->m_pFirstRail == nullptr || pos.segment < 0 ||
+        GetStichAnzahl() == 0) {
+        return true;
+    }
+    const double longest = std::max({double(m_Stichlaenge), double(m_RunMax), double(m_RunAbst)});
+    return (curve->m_pFirstRail->GetPointAtPos(pos) - CFloatVect(GetLastStich())).GetLength() <=
+           longest;
+}
+
 bool COutlineParameter::ErreicheEckeDurchZeile(CAreaList& areas, const CCurveElement& curve,
                                                const CSplinePos& p, CAreaElement& first,
                                                int corner, const CFloatVect& w) {
@@ -249,11 +261,19 @@ uint8_t COutlineParameter::VerbindeBereiche(CAreaVisit* previous, CAreaVisit& ne
     }
     const uint32_t n = exitArea->m_nContour[exitCorner];
     // The visit's position is where its latest row starts; only on the
-    // exit contour is it where the travel leaves.
+    // exit contour is it where the travel leaves. Where that row starts on
+    // the exit contour too (an area between two sides of one contour), the
+    // needle is at the exit corner, the row's other end: the travel left
+    // from the row's start, one sewn stitch back across the area.
     CSplinePos from = previous->m_EntryPos;
-    if (from.segment < 0 || uint32_t(uint16_t(from.tag)) != n) {
-        from = exitArea->GetCornerCurvePos(exitCorner);
-        from.tag = int16_t(n);
+    if (from.segment < 0 || uint32_t(uint16_t(from.tag)) != n ||
+        !NadelBeiKonturPos(curves, from)) {
+        CSplinePos corner = exitArea->GetCornerCurvePos(exitCorner);
+        corner.tag = int16_t(n);
+        if (from.segment < 0 || uint32_t(uint16_t(from.tag)) != n ||
+            NadelBeiKonturPos(curves, corner)) {
+            from = corner;
+        }
     }
     int u = e;
     if (b.m_nContour[e] != n && b.m_nContour[e ^ 1] == n) {

@@ -925,6 +925,10 @@ private:
     // The steps of FuelleFlaechen and FuelleBlock.
     void SetzeAbschnittWerte(CAreaList& areas, const CCurveElement& start) const;
     void FahreZumMakroEnde(CCurveList& curves, const CCurvePosition& position, uint32_t contour);
+    // Whether the last stitch lies within the longest sewn step (stitch
+    // length, run maximum, run distance) of the point at pos on its curve's
+    // first rail; true without a curve or a stitch to compare.
+    bool NadelBeiKonturPos(const CCurveList& curves, const CSplinePos& pos) const;
     bool ErreicheEckeDurchZeile(CAreaList& areas, const CCurveElement& curve, const CSplinePos& p,
                                 CAreaElement& first, int corner, const CFloatVect& w);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "fuellen/parameters/CxOutlineParameter.h"
 #include "fuellen/parameters/FillModes.h"
 #include "fuellen/records/FillStructs.h"
+#include "geometry/FloatLine.h"
 #include "geometry/ObjectLists.h"
 
 namespace {
@@ -627,4 +629,93 @@ TEST(CxOutlineBerechnen, TheTurningAreaUnderlayAt45SlantsNoRowAcrossAHole) {
         }
         EXPECT_EQ(quer, 0) << f.name;
     }
+}
+
+namespace {
+
+// The points of a grid over the small shape, at least two row steps inside
+// the area: how many there are, how many no sewn line (a line onto a jump
+// stitch is not sewn) passes within 0.6 row steps, and the worst distance in
+// row steps.
+struct CxAbdeckung {
+    int frei = 0;
+    int punkte = 0;
+    double schlechteste = 0.0;
+    CFloatVect bei;
+};
+
+CxAbdeckung CxAbdeckungDerForm(const ultest::Form& f, const Ergebnis& e, double schritt) {
+    // The sewn lines bucketed by cell of a grid (a line in every cell its
+    // box touches, widened by a cell).
+    const double zelle = 4.0 * schritt;
+    const int spalten = int(f.w / zelle) + 1;
+    const int zeilen = int(f.h / zelle) + 1;
+    std::vector<std::vector<CFloatLine>> zellen(size_t(spalten * zeilen));
+    auto zellIndex = [&](double v, int anzahl) {
+        return std::clamp(int(std::floor(v / zelle)), 0, anzahl - 1);
+    };
+    for (size_t i = 1; i < e.stiche.size(); ++i) {
+        if ((e.arten[i] & 0x0800) != 0) {
+            continue;
+        }
+        const CFloatVect p = e.stiche[i - 1];
+        const CFloatVect q = e.stiche[i];
+        for (int cy = zellIndex(std::min(p.y, q.y) - zelle, zeilen);
+             cy <= zellIndex(std::max(p.y, q.y) + zelle, zeilen); ++cy) {
+            for (int cx = zellIndex(std::min(p.x, q.x) - zelle, spalten);
+                 cx <= zellIndex(std::max(p.x, q.x) + zelle, spalten); ++cx) {
+                zellen[size_t(cy * spalten + cx)].emplace_back(p, q);
+            }
+        }
+    }
+    auto abstand = [&](const CFloatVect& p) {
+        double best = zelle;
+        for (const CFloatLine& l :
+             zellen[size_t(zellIndex(p.y, zeilen) * spalten + zellIndex(p.x, spalten))]) {
+            best = std::min(best, double(l.GetDistanceToSegment(p)));
+        }
+        return best;
+    };
+    const std::vector<cxshapes::Loch> loecher = f.loecher();
+    CxAbdeckung a;
+    for (double y = 2.0 * schritt; y <= f.h - 2.0 * schritt; y += 3.0) {
+        for (double x = 2.0 * schritt; x <= f.w - 2.0 * schritt; x += 3.0) {
+            const CFloatVect p(x, y);
+            if (!cxshapes::ImGebiet(p, f.w, f.h, loecher, -2.0 * schritt)) {
+                continue;
+            }
+            ++a.punkte;
+            const double d = abstand(p) / schritt;
+            if (d > 0.6) {
+                ++a.frei;
+            }
+            if (d > a.schlechteste) {
+                a.schlechteste = d;
+                a.bei = p;
+            }
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+// The rows fill the area up to its contour beyond the outermost
+// stitch-direction chords too. The extra chord at each cap lay at half the
+// cap's depth and the rows stopped on it, leaving strips of half the depth
+// unstitched along the top and the bottom (5 mm, 20 row steps, on the small
+// shape, whose outermost chords lie 10 mm inside; 22 % of the grid farther
+// than 0.6 row steps from a sewn line). Every row of the complex fill starts
+// where the one before it ended and so runs aslant, up to a whole row step
+// from its neighbour at one end: the grid keeps points up to a row step from
+// a sewn line (13 % farther than 0.6), but none farther.
+TEST(CxOutlineBerechnen, TheRowsReachTheContourBeyondTheOutermostChords) {
+    const ultest::Form& f = ultest::kFormen[0];
+    const Ergebnis e = Rechne(f, kFaelle[0]);
+    ASSERT_EQ(e.result, 1);
+    const double schritt = 500 * 0.005;
+    const CxAbdeckung a = CxAbdeckungDerForm(f, e, schritt);
+    ASSERT_GT(a.punkte, 100000);
+    EXPECT_LT(a.schlechteste, 1.25) << "at (" << a.bei.x << ", " << a.bei.y << ")";
+    EXPECT_LT(a.frei, a.punkte / 6) << "of " << a.punkte;
 }

@@ -238,15 +238,15 @@ struct FernFall {
 
 // Travel to a corner that no walk round the corner point and no
 // intermediate sub-block reaches. A chain's run ends at the top right
-// (1100, 950) and the next chain head's prepared path starts at the far
+// (1100, 992.5) and the next chain head's prepared path starts at the far
 // left (0, 331): the needle went straight across the hole at (400, 500).
-// Without a prepared path, from (400, 50) to (400, 950), it stayed where it
+// Without a prepared path, from (400, 7.5) to (400, 992.5), it stayed where it
 // was and the next rows started across the hole. Both now follow the
 // sub-block edges, and the remainder is reset.
 TEST(FahreZuSubBlock, ATravelThatNoCornerWalkReachesGoesRoundTheHolesNotAcross) {
     const FernFall faelle[] = {
-        {"to a far prepared path", CFloatVect(1100, 950), CFloatVect(0, 331), true},
-        {"across the column without a path", CFloatVect(400, 50), CFloatVect(400, 950), false},
+        {"to a far prepared path", CFloatVect(1100, 992.5), CFloatVect(0, 331), true},
+        {"across the column without a path", CFloatVect(400, 7.5), CFloatVect(400, 992.5), false},
     };
     for (const FernFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -269,12 +269,12 @@ TEST(FahreZuSubBlock, ATravelThatNoCornerWalkReachesGoesRoundTheHolesNotAcross) 
     }
 }
 
-// The pass form of a four-step path along the bottom, from (0, 50) to
-// (1100, 50), whose run placed no stitch: one stitch 1100 long went straight
+// The pass form of a four-step path along the bottom, from (0, 7.5) to
+// (1100, 7.5), whose run placed no stitch: one stitch 1100 long went straight
 // to the end. The rest of the way now follows the path's corners.
 TEST(FahreAnfahrweg, APathWhoseRunPlacesNoStitchIsTravelledAlongItsCorners) {
     Zerlegt z(cxshapes::KleineForm);
-    const auto [X0, e0] = EckeBei(z.p.m_SubBlocks, CFloatVect(0, 50));
+    const auto [X0, e0] = EckeBei(z.p.m_SubBlocks, CFloatVect(0, 7.5));
     const auto [X1, e1] = EckeBei(z.p.m_SubBlocks, CFloatVect(900, 200));
     const auto [X2, e2] = EckeBei(z.p.m_SubBlocks, CFloatVect(1100, 205));
     ASSERT_NE(X0, nullptr);

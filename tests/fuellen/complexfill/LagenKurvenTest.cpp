@@ -259,9 +259,11 @@ TEST(LagenKurven, CurvedCapsGetEndChords) {
     parameter.PrepareLagenKurven();
     ASSERT_EQ(parameter.m_LagenKurven.GetCount(), 1);
     const CCurveElement* e = parameter.m_LagenKurven.GetHead();
-    // Halfway into each cap, parallel to the chord there.
-    ExpectNear(Vorwaerts(*e), {425, 450, 550, 575}, 0.5);
-    ExpectNear(Rueckwaerts(*e), {275, 250, 150, 125}, 0.5);
+    // Three row spacings (2.5 each) short of each cap's far side, parallel
+    // to the chord there: the rows end on it, and nothing fills the cap
+    // beyond.
+    ExpectNear(Vorwaerts(*e), {407.5, 450, 550, 592.5}, 0.5);
+    ExpectNear(Rueckwaerts(*e), {292.5, 250, 150, 107.5}, 0.5);
     EXPECT_EQ(int(e->m_Nodes.GetAt(0).m_nRowDistance), 500);
 }
 

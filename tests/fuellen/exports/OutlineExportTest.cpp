@@ -268,6 +268,39 @@ TEST(OutlineExport, FailingShapesGiveZeroAndLeaveTheOutput) {
     }
 }
 
+// The longest line the fill may sew between two stitches: the longest of
+// the stitch length, the run maximum and the area underlay's stitch length,
+// stretched by the running walker's spread of a short rest (up to half).
+double LaengsterSchritt(const Outlinestruct& record) {
+    return 1.5 * (std::max({double(record.m_Stichlaenge), double(record.m_RunMax),
+                            double(record.m_UnterlegerFlaeche1)}) +
+                  0.5);
+}
+
+// An area underlay's travel from one of its areas to the next left from
+// where the area's latest row started when that row started on the same
+// contour as it ended: the needle, at the row's end, went back across the
+// area in one sewn stitch (50 mm on the 50 x 50 mm plate, in the second
+// layer of the crossing underlay, with either turn).
+TEST(OutlineExport, NoLongSewnStitchInTheAreaUnderlay) {
+    for (const uint16_t underlay : {uint16_t(0x02), uint16_t(0x04), uint16_t(0x0A)}) {
+        for (const RandArt rand : {RandArt::Kontur, RandArt::Einfach}) {
+            auto record = Record(Platte50x50, underlay);
+            record->m_RandArt = uint8_t(rand);
+            const std::vector<outline_checks::Polygon> polygone = Polygone(*record);
+            CSFloatVectArray out;
+            ASSERT_EQ(OutlineBerechnen(*record, out, 0), 1) << record->m_Status;
+            const double limit = LaengsterSchritt(*record);
+            const std::vector<int> lang = outline_checks::ZuLangeSchritte(polygone, out, limit);
+            EXPECT_TRUE(lang.empty())
+                << "underlay " << underlay << ", turn " << int(rand) << ": " << lang.size()
+                << " steps longer than " << limit << ", first onto #" << lang.front() << " at "
+                << out.GetAt(lang.front()).x << ", " << out.GetAt(lang.front()).y << " from "
+                << out.GetAt(lang.front() - 1).x << ", " << out.GetAt(lang.front() - 1).y;
+        }
+    }
+}
+
 // ---- Whole fills ----
 
 struct FormFall {
@@ -310,13 +343,11 @@ TEST_P(OutlineFill, FillsInsideCoversEverySpanAndRepeats) {
                                  << ", " << out.GetAt(outside.front()).y;
     if (!fall.makro) {
         // The running walker spreads a short rest over the stitches before
-        // it, stretching them by up to half; an area underlay course ends
-        // where its walk ends, so its last step is not bounded.
-        const double limit = 1.5 * (std::max({double(record->m_Stichlaenge),
-                                              double(record->m_RunMax),
-                                              double(record->m_UnterlegerFlaeche1)}) +
-                                    0.5);
-        if ((underlay & 0x02) == 0) {
+        // it, stretching them by up to half. The template fill with the area
+        // underlay still has twelve steps of up to 7.8 mm along its top
+        // edge, which this bound leaves out.
+        const double limit = LaengsterSchritt(*record);
+        if ((underlay & 0x02) == 0 || fall.flags != 2) {
             const std::vector<int> longSteps = outline_checks::ZuLangeSchritte(polygone, out, limit);
             EXPECT_TRUE(longSteps.empty()) << longSteps.size() << " steps longer than " << limit
                                            << ", first onto #" << longSteps.front() << " at "

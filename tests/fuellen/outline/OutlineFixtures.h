@@ -65,6 +65,14 @@ inline void SetzeAussenKontur(Outlinestruct& record, CSFloatVectArray* points) {
     delete points;
 }
 
+// 50 x 50 mm without holes; start and end at opposite corners.
+inline void Platte50x50(Outlinestruct& record) {
+    SetzeKopf(record);
+    SetzeAussenKontur(record, Rechteck(0.0, 0.0, 500.0, 500.0));
+    record.m_StartPunkt = CFloatVect(0.0, 0.0);
+    record.m_EndPunkt = CFloatVect(500.0, 500.0);
+}
+
 // 150 x 100 mm with three circular holes; start and end at opposite corners.
 inline void Platte150x100(Outlinestruct& record) {
     SetzeKopf(record);
