@@ -78,7 +78,7 @@ endfunction()
 # Starting a sanitizer executable costs about half a second, so CTest runs
 # each executable in a few gtest shards (a shard runs every N-th case in one
 # process) rather than one process per case; a failing case is named in the
-# shard's output. SHARDS defaults to one shard per 12 sources, at most 8.
+# shard's output, a sanitizer report by its stack (the test's body). SHARDS defaults to one shard per 12 sources, at most 8.
 function(quillet_add_test_suite folder)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -115,6 +115,6 @@ function(quillet_register_test_shards target folder shards sources environment)
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES
       LABELS "${folder}"
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${environment}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};UBSAN_OPTIONS=print_stacktrace=1;${environment}")
   endforeach()
 endfunction()

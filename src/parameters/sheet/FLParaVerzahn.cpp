@@ -16,7 +16,7 @@ namespace {
 constexpr UINT kHilfeVerzahnung = 869;
 // A column's slider runs 0 (top, full depth) to 100 (bottom, none).
 constexpr int kSliderMax = 100;
-constexpr double kProzent = 100.0;
+constexpr double kProzentTeiler = 100.0;
 constexpr int kDifferenzStellen = 6;
 constexpr double kMillionstelProZehntel = 1e5;
 constexpr int kVorlagenHoehe = 90;
@@ -78,7 +78,7 @@ BOOL CFLParaVerzahn::OnInitDialog() {
 void CFLParaVerzahn::WerteDerSpalten(CDoubleArray& werte) const {
     werte.RemoveAll();
     for (int i = 0; i < vz::kSpalten && m_Spalten[size_t(i)]; ++i) {
-        werte.Add(double(kSliderMax - SliderPos(i)) / kProzent);
+        werte.Add(double(kSliderMax - SliderPos(i)) / kProzentTeiler);
     }
 }
 
@@ -151,7 +151,7 @@ void CFLParaVerzahn::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < vz::kSpalten; ++i) {
         const bool belegt = i < int(werte.GetSize());
         m_Spalten[size_t(i)] = belegt;
-        const int pos = belegt ? kSliderMax - int(werte[i] * kProzent) : kSliderMax;
+        const int pos = belegt ? kSliderMax - int(werte[i] * kProzentTeiler) : kSliderMax;
         SendDlgItemMessage(vz::kSlider[i], TBM_SETRANGE, TRUE, MAKELPARAM(0, kSliderMax));
         SetzeSlider(i, pos);
         CString text;

@@ -36,7 +36,9 @@ bool MerkeStart(const CString& programm, const CString& argument, const CString&
     return true;
 }
 
-void SchreibeMuster(const std::string& pfad) {
+// A new, empty design saved under the path (its own name: the program
+// tests' SchreibeMuster writes a design with blocks).
+void SchreibeNeuesLeeresMuster(const std::string& pfad) {
     CEdit_Doc doc;
     doc.m_bAutoDelete = FALSE;
     ASSERT_TRUE(doc.OnNewDocument());
@@ -60,7 +62,7 @@ TEST_F(DokumenteOeffnenTest, AnOpenFileIsBroughtForwardAndAnAtPathOpensOnceMore)
     SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n");
     ASSERT_NE(Starte(), nullptr);
     const std::string pfad = Pfad("Probe.NC");
-    SchreibeMuster(pfad);
+    SchreibeNeuesLeeresMuster(pfad);
     CDocument* erstes = m_app->OpenDocumentFile(pfad.c_str());
     ASSERT_NE(erstes, nullptr);
     // The design has a block now: it is no empty design to make room.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/ansicht/edit/EditViewVorgaben.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/UiState.h"
@@ -28,6 +29,9 @@ protected:
                    ("quillet_ansicht_" + std::string(info->name()) + "_" + std::to_string(getpid()));
         std::filesystem::create_directories(m_ordner);
         SetProgramProfileName((m_ordner / "quillet.ini").string().c_str());
+        // Several tests share a process: the design views' defaults that a
+        // test writes go back as they were in TearDown.
+        m_vorgabe = GetEditAnsichtVorgaben().Lesen();
         rahmen = new CFrameWnd();
         ASSERT_TRUE(rahmen->CreateEx(0, nullptr, "Rahmen", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700,
                                      nullptr, 0));
@@ -36,6 +40,7 @@ protected:
         ::ReleaseCapture();
         rahmen->DestroyWindow();
         ui::ResetForTests();
+        GetEditAnsichtVorgaben().Schreiben(m_vorgabe);
         SetProgramProfileName("");
         std::error_code ignoriert;
         std::filesystem::remove_all(m_ordner, ignoriert);
@@ -43,6 +48,7 @@ protected:
 
     CFrameWnd* rahmen = nullptr;
     std::filesystem::path m_ordner;
+    EditAnsichtVorgabe m_vorgabe;
 };
 
 // The colour a window shows at a client point.
