@@ -119,3 +119,44 @@ TEST_F(ScreenTest, WindowFromPointFindsTheWindowUnderIt) {
 }
 
 }  // namespace
+
+// A frame's place read and set again, as each start and exit of the
+// program does, stays where it was; a place on no screen comes onto one.
+TEST_F(ScreenTest, AWindowPlacementRoundTripsAndComesBackOntoTheScreen) {
+    CWnd frame;
+    ASSERT_TRUE(CreateTopLevel(frame, 60, 70, 500, 400, WS_OVERLAPPEDWINDOW));
+    QCoreApplication::processEvents();
+    WINDOWPLACEMENT first{};
+    first.length = sizeof first;
+    ASSERT_TRUE(frame.GetWindowPlacement(&first));
+    for (int round = 0; round < 20; ++round) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        frame.GetWindowPlacement(&placement);
+        frame.SetWindowPlacement(&placement);
+        QCoreApplication::processEvents();
+    }
+    WINDOWPLACEMENT last{};
+    last.length = sizeof last;
+    frame.GetWindowPlacement(&last);
+    EXPECT_EQ(CRect(last.rcNormalPosition), CRect(first.rcNormalPosition));
+
+    SetScreensForTests({{RECT{0, 0, 1024, 768}, RECT{0, 30, 1024, 740}}});
+    struct Case {
+        RECT stored;
+        RECT placed;
+    };
+    for (const Case& c : {Case{{3000, 50, 3600, 450}, {424, 50, 1024, 450}},     // a screen that went
+                          Case{{100, -200, 600, 200}, {100, 30, 600, 430}},      // the caption above the top
+                          Case{{900, 100, 1300, 400}, {900, 100, 1300, 400}}}) {  // partly off, caption on
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        placement.showCmd = SW_SHOWNORMAL;
+        placement.rcNormalPosition = c.stored;
+        frame.SetWindowPlacement(&placement);
+        CRect rect;
+        frame.GetWindowRect(&rect);
+        EXPECT_EQ(rect, CRect(c.placed)) << c.stored.left << "," << c.stored.top;
+    }
+    SetScreensForTests({});
+}
