@@ -469,6 +469,12 @@ public:
             return false;
         case QEvent::Close:
             if (WindowRecord* r = LookupWidget(watched)) {
+                // A disabled window (the owner of a modal dialog) cannot be
+                // closed by the window manager.
+                if ((r->style & WS_DISABLED) != 0 && event->spontaneous()) {
+                    event->ignore();
+                    return true;
+                }
                 // A Qt control closes itself after its WM_CLOSE (a dialog ending
                 // closes its widget); a window of ours decides: DefWindowProc
                 // destroys it.

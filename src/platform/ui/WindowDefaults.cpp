@@ -109,6 +109,19 @@ LRESULT GetText(WindowRecord& r, WPARAM wParam, LPARAM lParam) {
     return LRESULT(copied);
 }
 
+bool MenuKeyOfControl(HWND hWnd, UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_SYSCHAR:
+        return wParam != ' ' && MenuBarKey(hWnd, UINT(wParam));
+    case WM_SYSKEYDOWN:
+        return wParam == VK_F10 && (GetKeyState(int(VK_SHIFT)) & 0x8000) == 0 && MenuBarKey(hWnd, 0);
+    case WM_SYSKEYUP:
+        return wParam == VK_MENU && KeyReleasedAlone(VK_MENU) && MenuBarKey(hWnd, 0);
+    default:
+        return false;
+    }
+}
+
 LRESULT SystemCommand(WindowRecord& r, UINT command, LPARAM lParam) {
     const HWND hwnd = r.hwnd;
     switch (command) {
@@ -149,6 +162,11 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         if (r == nullptr) {
             return result;
         }
+    }
+    // A Qt control has no use for Alt and a letter or F10: they are the menu
+    // bar's when its window has one.
+    if (r->wrapsControl && MenuKeyOfControl(hWnd, message, wParam)) {
+        return 0;
     }
     if (r->wrapsControl && QtDefaultScope::Take(hWnd, message)) {
         return 0;

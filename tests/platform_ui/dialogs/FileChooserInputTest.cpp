@@ -3,6 +3,7 @@
 #include "DialogTestSupport.h"
 
 #include "platform/ui/controls/ControlWindow.h"
+#include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/dialogs/FileDialog.h"
 
 #include <QDir>
@@ -88,6 +89,22 @@ TEST_F(FileChooserInputTest, TypedNamesWithOrWithoutAFolderAndEnterOnAFolder) {
             EXPECT_EQ(folderBetween, Path("Muster")) << "Enter on a folder name enters it";
         }
     }
+}
+
+TEST_F(FileChooserInputTest, AnOwnerThatGoesWhileTheChooserRunsLeavesItToEnd) {
+    auto* owner = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(owner->CreateEx(0, nullptr, "Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                                nullptr, 0));
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_NOCHANGEDIR, "Alle Dateien|*.*||", owner);
+    ui::ModalScript script;
+    script.Then(DialogStep("\xD6" "ffnen", [&](ui::DialogDriver& d) {
+        (void)d;
+        owner->DestroyWindow();  // the program ends meanwhile, the chooser with it
+    }, ui::ModalKind::CommonDialog));
+    // It ends without a choice, as a dialog that could not run does.
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_EQ(dlg.GetPathName(), CString(""));
+    EXPECT_EQ(script.Remaining(), 0u);
 }
 
 }  // namespace
