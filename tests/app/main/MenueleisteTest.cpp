@@ -103,6 +103,9 @@ TEST_F(MenueleisteTest, MenusOpenByTheirKeysAndByTheMouseAndTheirCommandsReachTh
     QAction* werkzeugleiste = Eintrag(popup, "&Werkzeugleiste");
     ASSERT_NE(werkzeugleiste, nullptr);
     EXPECT_TRUE(werkzeugleiste->isChecked());
+    // The item under the pointer tells its prompt in the status bar.
+    werkzeugleiste->hover();
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0), CString("Zeigt oder verbirgt die Werkzeugleiste"));
     // W chooses it: the tool bar goes, and the item shows it unchecked.
     QTest::keyClick(popup, Qt::Key_W);
     EXPECT_TRUE(WaitUntil([&] { return !frame->GetMainToolBar().IsVisible(); }));
@@ -121,9 +124,17 @@ TEST_F(MenueleisteTest, MenusOpenByTheirKeysAndByTheMouseAndTheirCommandsReachTh
 
     // The picture: the main window with "Datei" open.
     QTest::keyClick(frame->GetWidget(), Qt::Key_D, Qt::AltModifier);
-    ASSERT_NE(OffenesMenue(), nullptr);
-    EXPECT_EQ(OffenesMenue()->title(), "&Datei");
+    popup = OffenesMenue();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title(), "&Datei");
     Speichere(*frame, "menue_datei");
+    // The printer set-up is disabled by its update handler: a click on it
+    // opens nothing (a dialog would be an unexpected modal of the test).
+    QAction* drucker = Eintrag(popup, "Dru&cker einrichten...");
+    ASSERT_NE(drucker, nullptr);
+    EXPECT_FALSE(drucker->isEnabled());
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(drucker).center());
+    Pump(20);
     SchliesseMenues();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CodePage.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/Menu.h"
 
 #include <QAction>
@@ -56,6 +57,12 @@ void AddCommandAction(QWidget& owner, QAction* action, HWND hWnd, UINT id, UINT 
         action->setCheckable(true);
         action->setChecked(true);
     }
+    // The item under the pointer tells its prompt in the frame's message line.
+    QObject::connect(action, &QAction::hovered, &owner, [hWnd, id] {
+        if (IsWindow(hWnd)) {
+            ::SendMessage(hWnd, WM_SETMESSAGESTRING, WPARAM(id), 0);
+        }
+    });
     QObject::connect(action, &QAction::triggered, &owner, [hWnd, id] {
         // Posted, as the system does once the menu has closed.
         if (IsWindow(hWnd)) {
@@ -71,6 +78,12 @@ QMenu* AddPopup(QWidget& parent, HWND hWnd, HMENU menu, int index, const QString
     FillPopup(*popup, hWnd, menu, index, false, depth);
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, hWnd, menu, index, depth] {
         FillPopup(*popup, hWnd, menu, index, true, depth);
+    });
+    // A closed menu leaves the idle prompt.
+    QObject::connect(popup, &QMenu::aboutToHide, popup, [hWnd] {
+        if (IsWindow(hWnd)) {
+            ::SendMessage(hWnd, WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+        }
     });
     return popup;
 }
