@@ -60,6 +60,7 @@ struct WindowRecord {
     bool iconic = false;
     QRect normalRect;         // the window rectangle when restored
     QPointer<QMenuBar> menuBar;  // the visible menu bar of a top-level window
+    bool inactiveCaption = false;  // an own caption drawn as not active (a child frame behind another)
 
     QRect ClientRect() const;  // in window coordinates
 };

@@ -283,7 +283,7 @@ void PaintDefaultFrame(WindowRecord& r) {
         (void)edge;
     }
     if (!p.caption.isEmpty()) {
-        painter.fillRect(p.caption, QColor(0, 0, 128));
+        painter.fillRect(p.caption, r.inactiveCaption ? QColor(128, 128, 128) : QColor(0, 0, 128));
         painter.setPen(Qt::white);
         painter.drawText(p.caption.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                          QString::fromLatin1(r.text.str().c_str()));

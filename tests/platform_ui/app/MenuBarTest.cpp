@@ -258,6 +258,9 @@ TEST_F(ChildFrameTest, TwoDesignsAreTiledSideBySideOrOneAboveTheOtherAndCascaded
     ASSERT_NE(OpenDesign(), nullptr);
     std::vector<CMDIChildWnd*> children = m_main->GetChildFrames();
     ASSERT_EQ(children.size(), 2u);
+    // Only the active frame's caption is drawn as active.
+    EXPECT_TRUE(ui::Lookup(children[0]->m_hWnd)->inactiveCaption);
+    EXPECT_FALSE(ui::Lookup(children[1]->m_hWnd)->inactiveCaption);
     CRect mdi;
     m_main->m_wndMDIClient.GetClientRect(&mdi);
     struct Case {

@@ -118,6 +118,14 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
     CMDIChildWnd* old = MDIGetActive();
     m_pActiveChild = child;
     child->BringWindowToTop();
+    // Only the active child frame's caption is drawn as active.
+    for (CMDIChildWnd* other : GetChildFrames()) {
+        if (ui::WindowRecord* r = ui::Lookup(other->m_hWnd); r != nullptr && r->inactiveCaption != (other != child)) {
+            r->inactiveCaption = other != child;
+            r->framePending = true;
+            ui::Present(*r);
+        }
+    }
     // Among maximised child frames, the active one stays maximised.
     if (old != nullptr && old != child && old->IsZoomed() && !child->IsZoomed() && !child->IsIconic()) {
         MDIMaximize(child);
