@@ -6,8 +6,12 @@
 #include "platform/ui/SystemMetrics.h"
 
 #include <QCursor>
+#include <QProcess>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <filesystem>
 
 namespace {
 
@@ -159,4 +163,45 @@ TEST_F(ScreenTest, AWindowPlacementRoundTripsAndComesBackOntoTheScreen) {
         EXPECT_EQ(rect, CRect(c.placed)) << c.stored.left << "," << c.stored.top;
     }
     SetScreensForTests({});
+}
+
+// Under X with a window manager (twm, started here when it is installed),
+// whose frame lies around the window: the placement read and set again, as
+// each start and exit of the program does, stays where it was.
+TEST_F(ScreenTest, UnderXWithAWindowManagerThePlacementStaysOverTwentyRounds) {
+    const char* manager = "/usr/bin/twm";
+    if (QGuiApplication::platformName() != "xcb" || !std::filesystem::exists(manager)) {
+        GTEST_SKIP() << "needs an X display and twm";
+    }
+    QProcess wm;
+    wm.start(manager, {});
+    ASSERT_TRUE(wm.waitForStarted(2000));
+    Pump(1000);
+    if (wm.state() != QProcess::Running) {
+        GTEST_SKIP() << "twm did not start: " << wm.readAllStandardError().toStdString();
+    }
+    {
+        CWnd frame;
+        ASSERT_TRUE(CreateTopLevel(frame, 100, 120, 500, 400, WS_OVERLAPPEDWINDOW));
+        QWidget* widget = frame.GetWidget();
+        ASSERT_TRUE(WaitUntil([&] { return widget->frameGeometry() != widget->geometry(); }, 3000))
+            << "the window manager put no frame around the window";
+        WINDOWPLACEMENT first{};
+        first.length = sizeof first;
+        frame.GetWindowPlacement(&first);
+        for (int round = 0; round < 20; ++round) {
+            WINDOWPLACEMENT placement{};
+            placement.length = sizeof placement;
+            frame.GetWindowPlacement(&placement);
+            frame.SetWindowPlacement(&placement);
+            Pump(40);  // the window manager's answer
+        }
+        WINDOWPLACEMENT last{};
+        last.length = sizeof last;
+        frame.GetWindowPlacement(&last);
+        EXPECT_EQ(CRect(last.rcNormalPosition), CRect(first.rcNormalPosition));
+        EXPECT_EQ(CRect(first.rcNormalPosition).TopLeft(), CPoint(100, 120));
+    }
+    wm.kill();
+    wm.waitForFinished(2000);
 }
