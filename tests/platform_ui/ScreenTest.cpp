@@ -181,11 +181,20 @@ TEST_F(ScreenTest, UnderXWithAWindowManagerThePlacementStaysOverTwentyRounds) {
         GTEST_SKIP() << "twm did not start: " << wm.readAllStandardError().toStdString();
     }
     {
+        // Placed while hidden and shown by the placement, as the program's
+        // main window starts: the frame stands where it was placed.
         CWnd frame;
-        ASSERT_TRUE(CreateTopLevel(frame, 100, 120, 500, 400, WS_OVERLAPPEDWINDOW));
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "test", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, 0));
+        WINDOWPLACEMENT start{};
+        start.length = sizeof start;
+        start.showCmd = SW_SHOWNORMAL;
+        start.rcNormalPosition = RECT{100, 120, 600, 520};
+        frame.SetWindowPlacement(&start);
         QWidget* widget = frame.GetWidget();
         ASSERT_TRUE(WaitUntil([&] { return widget->frameGeometry() != widget->geometry(); }, 3000))
             << "the window manager put no frame around the window";
+        EXPECT_TRUE(WaitUntil([&] { return widget->pos() == QPoint(100, 120); }, 1500))
+            << widget->pos().x() << "," << widget->pos().y();
         WINDOWPLACEMENT first{};
         first.length = sizeof first;
         frame.GetWindowPlacement(&first);

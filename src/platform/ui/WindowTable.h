@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -60,7 +61,10 @@ struct WindowRecord {
     bool iconic = false;
     QRect normalRect;         // the window rectangle when restored
     QPointer<QMenuBar> menuBar;  // the visible menu bar of a top-level window
-    bool inactiveCaption = false;  // an own caption drawn as not active (a child frame behind another)
+    bool inactiveCaption = false;
+    // Where the window manager's frame of a top-level window was placed;
+    // kept until the window shows with its frame.
+    std::optional<QPoint> framePosWanted;  // an own caption drawn as not active (a child frame behind another)
 
     QRect ClientRect() const;  // in window coordinates
 };
@@ -160,6 +164,9 @@ void PlaceWidget(WindowRecord& record, const QRect& windowRect);
 // The window rectangle in the parent's client coordinates (screen for
 // top-level windows).
 QRect WindowRectInParent(const WindowRecord& record);
+// After a top-level window placed while hidden shows: once its window
+// manager frame is there, the frame is moved where the window was placed.
+void KeepFramePosition(HWND hWnd);
 // A top-level window rectangle moved (and cut) onto the nearest screen's
 // work area when its caption lies on no screen; a caption above its
 // screen's top edge comes down to it.

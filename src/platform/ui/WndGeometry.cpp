@@ -5,10 +5,12 @@
 #include "platform/ui/WindowTable.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace ui {
 
@@ -68,6 +70,7 @@ void PlaceWidget(WindowRecord& r, const QRect& windowRect) {
             r.widget->resize(target.size());
         }
         r.geometry = r.widget->geometry();
+        r.framePosWanted = target.topLeft();
     } else if (r.widget->geometry() != target) {
         r.widget->setGeometry(target);
     }
@@ -91,6 +94,39 @@ void SyncGeometryFromQt(HWND hWnd) {
                   UINT(SWP_NOZORDER | SWP_NOACTIVATE | (sized ? 0 : SWP_NOSIZE) |
                        (moved ? 0 : SWP_NOMOVE))};
     ::SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+void KeepFramePosition(HWND hWnd) {
+    // A window placed while hidden gets its frame only once the window
+    // manager has taken it; a manager that put the window itself, not its
+    // frame, where it was asked is answered by one move of the frame.
+    auto* timer = new QTimer(Lookup(hWnd)->widget.data());
+    auto tries = std::make_shared<int>(0);
+    constexpr int kFrameTries = 50;
+    constexpr int kFrameTryMs = 20;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, hWnd] {
+        WindowRecord* r = Lookup(hWnd);
+        QWidget* widget = r != nullptr ? r->widget.data() : nullptr;
+        if (widget == nullptr || !r->framePosWanted || !widget->isVisible() || ++*tries > kFrameTries) {
+            if (r != nullptr) {
+                r->framePosWanted.reset();  // a later move is the user's
+            }
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+        if (widget->frameGeometry() == widget->geometry() || r->zoomed || r->iconic) {
+            return;  // no frame yet
+        }
+        const QPoint wanted = *r->framePosWanted;
+        r->framePosWanted.reset();
+        if (widget->pos() != wanted) {
+            widget->move(wanted);
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start(kFrameTryMs);
 }
 
 RECT OntoScreen(const RECT& rect) {
@@ -355,6 +391,9 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         r->style |= WS_VISIBLE;
         widget->show();
         break;
+    }
+    if (show && widget->isWindow() && r->framePosWanted) {
+        ui::KeepFramePosition(hWnd);
     }
     if (show) {
         ::InvalidateRect(hWnd, nullptr, TRUE);
