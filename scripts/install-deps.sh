@@ -8,14 +8,16 @@ set -euo pipefail
 # display once per run, and the start test drives the program there through
 # libxcb; clang builds the fuzz targets; libclang-rt-14-dev carries its libFuzzer and
 # sanitizer runtimes (clang brings it only as a recommendation, and
-# recommendations are not installed here).
+# recommendations are not installed here); twm (with the core fonts of
+# xfonts-75dpi it needs) is the window manager around the windows of the
+# placement test under Xvfb.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libpng-dev zlib1g-dev libjpeg-dev libtiff-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev lld
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev twm xfonts-75dpi
 )
 
 missing=()

@@ -6,8 +6,12 @@
 #include "platform/ui/SystemMetrics.h"
 
 #include <QCursor>
+#include <QProcess>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <filesystem>
 
 namespace {
 
@@ -119,3 +123,94 @@ TEST_F(ScreenTest, WindowFromPointFindsTheWindowUnderIt) {
 }
 
 }  // namespace
+
+// A frame's place read and set again, as each start and exit of the
+// program does, stays where it was; a place on no screen comes onto one.
+TEST_F(ScreenTest, AWindowPlacementRoundTripsAndComesBackOntoTheScreen) {
+    CWnd frame;
+    ASSERT_TRUE(CreateTopLevel(frame, 60, 70, 500, 400, WS_OVERLAPPEDWINDOW));
+    QCoreApplication::processEvents();
+    WINDOWPLACEMENT first{};
+    first.length = sizeof first;
+    ASSERT_TRUE(frame.GetWindowPlacement(&first));
+    for (int round = 0; round < 20; ++round) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        frame.GetWindowPlacement(&placement);
+        frame.SetWindowPlacement(&placement);
+        QCoreApplication::processEvents();
+    }
+    WINDOWPLACEMENT last{};
+    last.length = sizeof last;
+    frame.GetWindowPlacement(&last);
+    EXPECT_EQ(CRect(last.rcNormalPosition), CRect(first.rcNormalPosition));
+
+    SetScreensForTests({{RECT{0, 0, 1024, 768}, RECT{0, 30, 1024, 740}}});
+    struct Case {
+        RECT stored;
+        RECT placed;
+    };
+    for (const Case& c : {Case{{3000, 50, 3600, 450}, {424, 50, 1024, 450}},     // a screen that went
+                          Case{{100, -200, 600, 200}, {100, 30, 600, 430}},      // the caption above the top
+                          Case{{900, 100, 1300, 400}, {900, 100, 1300, 400}}}) {  // partly off, caption on
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        placement.showCmd = SW_SHOWNORMAL;
+        placement.rcNormalPosition = c.stored;
+        frame.SetWindowPlacement(&placement);
+        CRect rect;
+        frame.GetWindowRect(&rect);
+        EXPECT_EQ(rect, CRect(c.placed)) << c.stored.left << "," << c.stored.top;
+    }
+    SetScreensForTests({});
+}
+
+// Under X with a window manager (twm, started here when it is installed),
+// whose frame lies around the window: the placement read and set again, as
+// each start and exit of the program does, stays where it was.
+TEST_F(ScreenTest, UnderXWithAWindowManagerThePlacementStaysOverTwentyRounds) {
+    const char* manager = "/usr/bin/twm";
+    if (QGuiApplication::platformName() != "xcb" || !std::filesystem::exists(manager)) {
+        GTEST_SKIP() << "needs an X display and twm";
+    }
+    QProcess wm;
+    wm.start(manager, {});
+    ASSERT_TRUE(wm.waitForStarted(2000));
+    Pump(1000);
+    if (wm.state() != QProcess::Running) {
+        GTEST_SKIP() << "twm did not start: " << wm.readAllStandardError().toStdString();
+    }
+    {
+        // Placed while hidden and shown by the placement, as the program's
+        // main window starts: the frame stands where it was placed.
+        CWnd frame;
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "test", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, 0));
+        WINDOWPLACEMENT start{};
+        start.length = sizeof start;
+        start.showCmd = SW_SHOWNORMAL;
+        start.rcNormalPosition = RECT{100, 120, 600, 520};
+        frame.SetWindowPlacement(&start);
+        QWidget* widget = frame.GetWidget();
+        ASSERT_TRUE(WaitUntil([&] { return widget->frameGeometry() != widget->geometry(); }, 3000))
+            << "the window manager put no frame around the window";
+        EXPECT_TRUE(WaitUntil([&] { return widget->pos() == QPoint(100, 120); }, 1500))
+            << widget->pos().x() << "," << widget->pos().y();
+        WINDOWPLACEMENT first{};
+        first.length = sizeof first;
+        frame.GetWindowPlacement(&first);
+        for (int round = 0; round < 20; ++round) {
+            WINDOWPLACEMENT placement{};
+            placement.length = sizeof placement;
+            frame.GetWindowPlacement(&placement);
+            frame.SetWindowPlacement(&placement);
+            Pump(40);  // the window manager's answer
+        }
+        WINDOWPLACEMENT last{};
+        last.length = sizeof last;
+        frame.GetWindowPlacement(&last);
+        EXPECT_EQ(CRect(last.rcNormalPosition), CRect(first.rcNormalPosition));
+        EXPECT_EQ(CRect(first.rcNormalPosition).TopLeft(), CPoint(100, 120));
+    }
+    wm.kill();
+    wm.waitForFinished(2000);
+}

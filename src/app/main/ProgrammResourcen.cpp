@@ -262,6 +262,10 @@ const MenuResourceItem kEinstellungenMuster[] = {
 };
 const MenuResourceItem kFenster[] = {
     {"&Fenster > &Neues Fenster", 57648},
+    {"&Fenster > \xDC&" "berlappend", 57650},
+    {"&Fenster > &Untereinander", 57651},
+    {"&Fenster > N&ebeneinander", 57652},
+    {"&Fenster > &Symbole anordnen", 57649},
 };
 const MenuResourceItem kHilfe[] = {
     {"&Hilfe > &Hilfethemen", 57667},

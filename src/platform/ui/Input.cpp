@@ -5,10 +5,13 @@
 #include "platform/ui/Hooks.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/app/MenuBar.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
@@ -51,6 +54,10 @@ bool IsPropagated(QObject* receiver, const QInputEvent* event) {
     }
     return false;
 }
+// The last key pressed (0 after a button press), and whether the key being
+// released now is that key.
+UINT g_lastPressedKey = 0;
+bool g_releasedAlone = false;
 POINT g_lastPos{0, 0};
 DWORD g_lastTime = 0;
 
@@ -61,6 +68,7 @@ struct Click {
     ulong time = 0;
     QPoint pos;
     bool wasDouble = false;
+    bool passedToQt = false;  // a double click a Qt control gets as Qt's
 };
 Click g_click;
 
@@ -136,8 +144,12 @@ UINT MouseMessage(MouseAction action, int button, bool client) {
 }
 
 // Delivers one translated message; true when it reached DefWindowProc.
-bool Translate(MSG& msg) {
+// consumed: a PreTranslateMessage (an accelerator) took it.
+bool Translate(MSG& msg, bool* consumed = nullptr) {
     if (WalkPreTranslate(msg)) {
+        if (consumed != nullptr) {
+            *consumed = true;
+        }
         return false;
     }
     QtDefaultScope scope(msg.hwnd, msg.message);
@@ -166,11 +178,21 @@ bool HandleMouse(QObject* receiver, QMouseEvent* event) {
         }
         return true;
     }
+    if (FrameDragTracking()) {
+        if (event->type() == QEvent::MouseMove) {
+            FrameDragMove(screen);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            FrameDragRelease(screen);
+        }
+        return true;
+    }
 
     MouseAction action = MouseAction::Move;
     const int button = ButtonIndex(event->button());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        g_lastPressedKey = 0;
+        StopMenuBarWaiting();
         action = MouseAction::Down;
         break;
     case QEvent::MouseButtonRelease:
@@ -180,7 +202,7 @@ bool HandleMouse(QObject* receiver, QMouseEvent* event) {
         // Qt reports the second press of a double click twice: as a press
         // (already a double click here) and as this event.
         if (g_click.wasDouble && g_click.button == button && g_click.time == event->timestamp()) {
-            return true;
+            return !g_click.passedToQt;
         }
         action = MouseAction::Double;
         break;
@@ -220,6 +242,20 @@ bool HandleMouse(QObject* receiver, QMouseEvent* event) {
     }
     const bool client = hitTest == HTCLIENT || captured;
     const UINT message = MouseMessage(action, button, client);
+    if (action == MouseAction::Down && !captured) {
+        // The click activates the window it lands in (a child frame among
+        // its siblings); an answer that eats it ends it here.
+        HWND root = target;
+        for (WindowRecord* w = t; w != nullptr && w->parent != nullptr; w = Lookup(w->parent)) {
+            root = w->parent;
+        }
+        const LRESULT activate = ::SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
+                                               MAKELPARAM(hitTest, int(message)));
+        t = Lookup(target);
+        if (t == nullptr || activate == MA_ACTIVATEANDEAT || activate == MA_NOACTIVATEANDEAT) {
+            return true;
+        }
+    }
 
     MOUSEHOOKSTRUCT hookRecord{screen, target, UINT(hitTest), 0};
     if (RunMouseHooks(message, hookRecord) || Lookup(target) == nullptr) {
@@ -246,7 +282,10 @@ bool HandleMouse(QObject* receiver, QMouseEvent* event) {
     const bool wrapsControl = t->wrapsControl;
     TranslationScope translating;
     const bool reached = Translate(msg);
-    if (reached && wrapsControl && target == receiverHwnd && action != MouseAction::Double) {
+    if (reached && wrapsControl && target == receiverHwnd) {
+        // A double click goes on to Qt as Qt reports it (a list's item
+        // opens): the second press as a press, then Qt's double-click event.
+        g_click.passedToQt = action == MouseAction::Double && event->type() == QEvent::MouseButtonPress;
         RememberPassed(receiver, event);
         return false;
     }
@@ -291,8 +330,16 @@ bool HandleKey(QObject* receiver, QKeyEvent* event) {
     const bool wasDown = vk != 0 && (g_keys[vk] & 0x80) != 0;
     SetModifierKeys(event->modifiers());
     SetKey(vk, press);
+    if (press && MenuBarWaitingKey(vk, event->text())) {
+        g_lastPressedKey = 0;  // the bar took it: releasing Alt now enters nothing
+        return true;
+    }
+    const UINT released = g_lastPressedKey;
+    if (press && !event->isAutoRepeat()) {
+        g_lastPressedKey = vk;
+    }
     const bool alt = event->modifiers().testFlag(Qt::AltModifier);
-    const bool system = alt || vk == VK_F10;
+    const bool system = alt || vk == VK_F10 || vk == VK_MENU;
     LPARAM flags = LPARAM((event->nativeScanCode() & 0xFF) << 16);
     flags |= alt ? kKeyAltDownBit : 0;
     const LPARAM repeat = std::max(1, event->count());
@@ -310,8 +357,12 @@ bool HandleKey(QObject* receiver, QKeyEvent* event) {
     }
     TranslationScope translating;
     MSG msg{target, message, WPARAM(vk), flags, DWORD(event->timestamp()), g_lastPos};
-    bool reached = vk == 0 || Translate(msg);
-    if (press) {
+    bool consumed = false;
+    g_releasedAlone = !press && vk != 0 && released == vk;
+    bool reached = vk == 0 || Translate(msg, &consumed);
+    g_releasedAlone = false;
+    // A key an accelerator took types no character.
+    if (press && !consumed) {
         // The characters the key typed, in the current code page.
         const QString text = event->text();
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -365,13 +416,34 @@ void HandleFocusOut(QObject* receiver, QFocusEvent* event) {
     ::SendMessage(r->hwnd, WM_KILLFOCUS, 0, 0);
 }
 
+// A menu bar of ours, its popups and its buttons are Qt's own to handle.
+bool IsMenuWidget(const QObject* watched) {
+    for (const QObject* o = watched; o != nullptr; o = o->parent()) {
+        if (qobject_cast<const QMenuBar*>(o) != nullptr || qobject_cast<const QMenu*>(o) != nullptr) {
+            return true;
+        }
+        if (LookupWidget(o) != nullptr) {
+            return false;
+        }
+    }
+    return false;
+}
+
 class InputRouter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType()) {
+        if (!watched->isWidgetType() || IsMenuWidget(watched)) {
             return false;
         }
         switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Keys in our windows are accelerators first and menu mnemonics
+            // after (through the messages), never Qt shortcuts.
+            if (LookupWidgetOrAncestor(watched) != nullptr) {
+                event->accept();
+                return true;
+            }
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -397,6 +469,12 @@ public:
             return false;
         case QEvent::Close:
             if (WindowRecord* r = LookupWidget(watched)) {
+                // A disabled window (the owner of a modal dialog) cannot be
+                // closed by the window manager.
+                if ((r->style & WS_DISABLED) != 0 && event->spontaneous()) {
+                    event->ignore();
+                    return true;
+                }
                 // A Qt control closes itself after its WM_CLOSE (a dialog ending
                 // closes its widget); a window of ours decides: DefWindowProc
                 // destroys it.
@@ -437,6 +515,10 @@ void InstallInputRouter() {
     }
 }
 
+bool KeyReleasedAlone(UINT vk) {
+    return g_releasedAlone && g_lastPressedKey == vk;
+}
+
 bool TranslatingInput() {
     return g_translating > 0;
 }
@@ -459,6 +541,9 @@ void ResetInputState() {
     g_focus = nullptr;
     g_click = Click{};
     g_passed = PassedEvent{};
+    g_lastPressedKey = 0;
+    g_releasedAlone = false;
+    StopMenuBarWaiting();
     EndScrollThumbTracking();
 }
 

@@ -18,6 +18,9 @@ bool TranslatingInput();
 void ForgetInputState(HWND hWnd);
 // The virtual key of a Qt key event (0 when it has none).
 UINT VirtualKeyOf(const QKeyEvent& event);
+// Whether the key now released was the last one pressed, with no other
+// key or button between (Alt alone enters the menu bar).
+bool KeyReleasedAlone(UINT vk);
 // Back to no keys down, no capture, for tests.
 void ResetInputState();
 

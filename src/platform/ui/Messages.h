@@ -165,6 +165,21 @@ constexpr int HTBORDER = 18;
 constexpr int HTCLOSE = 20;
 constexpr int HTHELP = 21;
 
+// --- WM_MOUSEACTIVATE answers --------------------------------------------------------
+constexpr LRESULT MA_ACTIVATE = 1;
+constexpr LRESULT MA_ACTIVATEANDEAT = 2;
+constexpr LRESULT MA_NOACTIVATE = 3;
+constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
+
+// --- system commands (WM_SYSCOMMAND; the low four bits are the system's) --------------
+constexpr UINT SC_SIZE = 0xF000;
+constexpr UINT SC_MOVE = 0xF010;
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_MAXIMIZE = 0xF030;
+constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_KEYMENU = 0xF100;
+constexpr UINT SC_RESTORE = 0xF120;
+
 // --- scroll bars ---------------------------------------------------------------------
 constexpr int SB_HORZ = 0;
 constexpr int SB_VERT = 1;

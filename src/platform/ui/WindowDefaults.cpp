@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/app/MenuBar.h"
 #include "platform/ui/controls/OwnerDraw.h"
 
 #include <cstring>
@@ -18,8 +19,6 @@
 namespace ui {
 
 namespace {
-
-constexpr UINT SC_CLOSE = 0xF060;
 
 // A control shows its text in the font it was given; windows of our own
 // draw their text themselves and only keep the handle.
@@ -37,7 +36,6 @@ void SetControlFont(WindowRecord& r, HFONT font, bool redraw) {
         r.widget->update();
     }
 }
-constexpr LRESULT MA_ACTIVATE = 1;
 
 // A window keeps its small and its big icon; the widget shows the big one
 // (the small one while there is no big one). Returns the previous icon of
@@ -111,6 +109,42 @@ LRESULT GetText(WindowRecord& r, WPARAM wParam, LPARAM lParam) {
     return LRESULT(copied);
 }
 
+bool MenuKeyOfControl(HWND hWnd, UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_SYSCHAR:
+        return wParam != ' ' && MenuBarKey(hWnd, UINT(wParam));
+    case WM_SYSKEYDOWN:
+        return wParam == VK_F10 && (GetKeyState(int(VK_SHIFT)) & 0x8000) == 0 && MenuBarKey(hWnd, 0);
+    case WM_SYSKEYUP:
+        return wParam == VK_MENU && KeyReleasedAlone(VK_MENU) && MenuBarKey(hWnd, 0);
+    default:
+        return false;
+    }
+}
+
+LRESULT SystemCommand(WindowRecord& r, UINT command, LPARAM lParam) {
+    const HWND hwnd = r.hwnd;
+    switch (command) {
+    case SC_CLOSE:
+        ::SendMessage(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    case SC_KEYMENU:
+        MenuBarKey(hwnd, UINT(lParam & 0xFF));
+        return 0;
+    case SC_MINIMIZE:
+        ::ShowWindow(hwnd, SW_MINIMIZE);
+        return 0;
+    case SC_MAXIMIZE:
+        ::ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+        return 0;
+    case SC_RESTORE:
+        ::ShowWindow(hwnd, SW_RESTORE);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
 
 LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,6 +162,11 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         if (r == nullptr) {
             return result;
         }
+    }
+    // A Qt control has no use for Alt and a letter or F10: they are the menu
+    // bar's when its window has one.
+    if (r->wrapsControl && MenuKeyOfControl(hWnd, message, wParam)) {
+        return 0;
     }
     if (r->wrapsControl && QtDefaultScope::Take(hWnd, message)) {
         return 0;
@@ -151,8 +190,21 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         }
         return 0;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) {
-            ::SendMessage(hWnd, WM_CLOSE, 0, 0);
+        return SystemCommand(*r, UINT(wParam) & 0xFFF0, lParam);
+    case WM_SYSCHAR:
+        // Alt and a letter: the menu bar's item with that mnemonic.
+        if (wParam != ' ') {
+            ::SendMessage(hWnd, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+        }
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F10 && (GetKeyState(int(VK_SHIFT)) & 0x8000) == 0) {
+            ::SendMessage(hWnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
+        return 0;
+    case WM_SYSKEYUP:
+        if (wParam == VK_MENU && KeyReleasedAlone(VK_MENU)) {
+            ::SendMessage(hWnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
         }
         return 0;
     case WM_ERASEBKGND:
@@ -197,17 +249,40 @@ LRESULT DefaultProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CONTEXTMENU:
         // Unhandled, they go on to the parent.
         return r->parent != nullptr ? ::SendMessage(r->parent, message, wParam, lParam) : 0;
-    case WM_NCLBUTTONDOWN:
-        if (ScrollBarClick(*r, int(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
-            return 0;
+    case WM_NCLBUTTONDOWN: {
+        const POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (!ScrollBarClick(*r, int(wParam), screen)) {
+            BeginFrameDrag(*r, int(wParam), screen);
         }
         return 0;
+    }
     case WM_NCLBUTTONUP:
-        if (int(wParam) == HTCLOSE) {
+        switch (int(wParam)) {
+        case HTCLOSE:
             ::SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+            break;
+        case HTMAXBUTTON:
+            ::SendMessage(hWnd, WM_SYSCOMMAND, r->zoomed ? SC_RESTORE : SC_MAXIMIZE, lParam);
+            break;
+        case HTMINBUTTON:
+            ::SendMessage(hWnd, WM_SYSCOMMAND, r->iconic ? SC_RESTORE : SC_MINIMIZE, lParam);
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case WM_NCLBUTTONDBLCLK:
+        if (int(wParam) == HTCAPTION && (r->style & WS_MAXIMIZEBOX) != 0) {
+            ::SendMessage(hWnd, WM_SYSCOMMAND, r->zoomed || r->iconic ? SC_RESTORE : SC_MAXIMIZE, lParam);
         }
         return 0;
     case WM_MOUSEACTIVATE:
+        // The parents decide first (a child frame activates itself).
+        if (r->parent != nullptr) {
+            if (const LRESULT answer = ::SendMessage(r->parent, WM_MOUSEACTIVATE, wParam, lParam)) {
+                return answer;
+            }
+        }
         return MA_ACTIVATE;
     case WM_DRAWITEM:
     case WM_MEASUREITEM:

@@ -2,6 +2,7 @@
 // destruction messages in Win32 order, and the widget's end.
 
 #include "platform/ui/Input.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowTable.h"
 
@@ -83,6 +84,10 @@ void FinishDestroy(HWND hwnd) {
     }
     CWnd* permanent = r->permanent;
     r->permanent = nullptr;
+    // A window destroyed while its modal loop runs (its owner went) ends the loop.
+    if (permanent != nullptr && permanent->ContinueModal()) {
+        permanent->EndModalLoop(IDABORT);
+    }
     MarkLive(hwnd, false);
     Erase(hwnd);
     if (permanent != nullptr) {

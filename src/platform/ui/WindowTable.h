@@ -7,12 +7,14 @@
 
 #include <QImage>
 #include <QMargins>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -58,6 +60,11 @@ struct WindowRecord {
     bool zoomed = false;
     bool iconic = false;
     QRect normalRect;         // the window rectangle when restored
+    QPointer<QMenuBar> menuBar;  // the visible menu bar of a top-level window
+    bool inactiveCaption = false;
+    // Where the window manager's frame of a top-level window was placed;
+    // kept until the window shows with its frame.
+    std::optional<QPoint> framePosWanted;  // an own caption drawn as not active (a child frame behind another)
 
     QRect ClientRect() const;  // in window coordinates
 };
@@ -128,6 +135,12 @@ bool ScrollThumbTracking();
 void ScrollThumbMove(POINT screen);
 void ScrollThumbRelease(POINT screen);
 void EndScrollThumbTracking();
+// A button press on the caption or the sizing border of a child window
+// starts moving or sizing it; the mouse moves and the release belong to it.
+bool BeginFrameDrag(WindowRecord& record, int hitTest, POINT screen);
+bool FrameDragTracking();
+void FrameDragMove(POINT screen);
+void FrameDragRelease(POINT screen);
 
 // Painting.
 void ResizeBuffer(WindowRecord& record);
@@ -136,8 +149,11 @@ void PaintPending(HWND hWnd);
 // Shows the back buffer on the screen (a Qt repaint later).
 void Present(WindowRecord& record);
 
-// Screen position of the window's (0, 0) and of its client area's.
+// Screen position of the window's (0, 0) and of its client area's. A
+// top-level window's (0, 0) is its window manager frame's corner; what the
+// layer draws itself (the menu bar, own borders) starts at the widget's.
 QPoint WindowOrigin(const WindowRecord& record);
+QPoint WidgetOrigin(const WindowRecord& record);
 QPoint ClientOrigin(const WindowRecord& record);
 // The client area's top-left in the parent's client coordinates (the
 // screen for top-level windows): what WM_MOVE carries.
@@ -148,6 +164,13 @@ void PlaceWidget(WindowRecord& record, const QRect& windowRect);
 // The window rectangle in the parent's client coordinates (screen for
 // top-level windows).
 QRect WindowRectInParent(const WindowRecord& record);
+// After a top-level window placed while hidden shows: once its window
+// manager frame is there, the frame is moved where the window was placed.
+void KeepFramePosition(HWND hWnd);
+// A top-level window rectangle moved (and cut) onto the nearest screen's
+// work area when its caption lies on no screen; a caption above its
+// screen's top edge comes down to it.
+RECT OntoScreen(const RECT& rect);
 // Qt moved or resized the widget (the window manager): the messages follow.
 void SyncGeometryFromQt(HWND hWnd);
 

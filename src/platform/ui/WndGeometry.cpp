@@ -1,13 +1,16 @@
 // Window geometry: rectangles, coordinate conversion, positioning with its
 // messages, showing, enabling and placement.
 
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowTable.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace ui {
 
@@ -24,11 +27,17 @@ QPoint WindowOrigin(const WindowRecord& r) {
     if (r.widget.isNull()) {
         return QPoint(0, 0);
     }
+    // A top-level window starts at the window manager's frame, as a window
+    // of the system starts at its caption.
     return r.widget->isWindow() ? r.widget->pos() : r.widget->mapToGlobal(QPoint(0, 0));
 }
 
+QPoint WidgetOrigin(const WindowRecord& r) {
+    return r.widget.isNull() ? QPoint(0, 0) : r.widget->mapToGlobal(QPoint(0, 0));
+}
+
 QPoint ClientOrigin(const WindowRecord& r) {
-    return WindowOrigin(r) + QPoint(r.frame.left(), r.frame.top());
+    return WidgetOrigin(r) + QPoint(r.frame.left(), r.frame.top());
 }
 
 POINT ClientPositionInParent(const WindowRecord& r) {
@@ -47,7 +56,22 @@ void PlaceWidget(WindowRecord& r, const QRect& windowRect) {
     const QRect target =
         r.parent != nullptr ? windowRect.translated(ParentClientOffset(r)) : windowRect;
     r.geometry = target;
-    if (!r.widget.isNull() && r.widget->geometry() != target) {
+    if (r.widget.isNull()) {
+        return;
+    }
+    if (r.parent == nullptr && r.widget->isWindow()) {
+        // The position is the window manager frame's and the size the
+        // widget's, as GetWindowRect reports them: a rectangle read and set
+        // again stays where it was.
+        if (r.widget->pos() != target.topLeft()) {
+            r.widget->move(target.topLeft());
+        }
+        if (r.widget->size() != target.size()) {
+            r.widget->resize(target.size());
+        }
+        r.geometry = r.widget->geometry();
+        r.framePosWanted = target.topLeft();
+    } else if (r.widget->geometry() != target) {
         r.widget->setGeometry(target);
     }
 }
@@ -70,6 +94,78 @@ void SyncGeometryFromQt(HWND hWnd) {
                   UINT(SWP_NOZORDER | SWP_NOACTIVATE | (sized ? 0 : SWP_NOSIZE) |
                        (moved ? 0 : SWP_NOMOVE))};
     ::SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+void KeepFramePosition(HWND hWnd) {
+    // A window placed while hidden gets its frame only once the window
+    // manager has taken it; a manager that put the window itself, not its
+    // frame, where it was asked is answered by one move of the frame.
+    auto* timer = new QTimer(Lookup(hWnd)->widget.data());
+    auto tries = std::make_shared<int>(0);
+    constexpr int kFrameTries = 50;
+    constexpr int kFrameTryMs = 20;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, hWnd] {
+        WindowRecord* r = Lookup(hWnd);
+        QWidget* widget = r != nullptr ? r->widget.data() : nullptr;
+        if (widget == nullptr || !r->framePosWanted || !widget->isVisible() || ++*tries > kFrameTries) {
+            if (r != nullptr) {
+                r->framePosWanted.reset();  // a later move is the user's
+            }
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+        if (widget->frameGeometry() == widget->geometry() || r->zoomed || r->iconic) {
+            return;  // no frame yet
+        }
+        const QPoint wanted = *r->framePosWanted;
+        r->framePosWanted.reset();
+        if (widget->pos() != wanted) {
+            widget->move(wanted);
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start(kFrameTryMs);
+}
+
+RECT OntoScreen(const RECT& rect) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    // The caption is what a person drags the window by: it must be on a screen.
+    const int caption = std::max(1, std::min(height, GetSystemMetrics(SM_CYCAPTION)));
+    const POINT probes[] = {{rect.left + std::min(width, 40) / 2, rect.top + caption / 2},
+                            {rect.left + width / 2, rect.top + caption / 2},
+                            {rect.right - std::min(width, 40) / 2, rect.top + caption / 2}};
+    HMONITOR monitor = nullptr;
+    for (const POINT& probe : probes) {
+        if ((monitor = MonitorFromPoint(probe, MONITOR_DEFAULTTONULL)) != nullptr) {
+            break;
+        }
+    }
+    const bool onScreen = monitor != nullptr;
+    if (!onScreen) {
+        monitor = MonitorFromPoint(POINT{rect.left + width / 2, rect.top + height / 2}, MONITOR_DEFAULTTONEAREST);
+    }
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (monitor == nullptr || !GetMonitorInfo(monitor, &info)) {
+        return rect;
+    }
+    const RECT& work = info.rcWork;
+    RECT placed = rect;
+    if (!onScreen) {
+        const int w = std::min(width, int(work.right - work.left));
+        const int h = std::min(height, int(work.bottom - work.top));
+        placed.left = std::clamp(int(rect.left), int(work.left), int(work.right) - w);
+        placed.top = std::clamp(int(rect.top), int(work.top), int(work.bottom) - h);
+        placed.right = placed.left + w;
+        placed.bottom = placed.top + h;
+    } else if (rect.top < work.top) {
+        placed.top = work.top;  // the caption above the screen's top edge comes down
+        placed.bottom = work.top + height;
+    }
+    return placed;
 }
 
 }  // namespace ui
@@ -296,6 +392,9 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         widget->show();
         break;
     }
+    if (show && widget->isWindow() && r->framePosWanted) {
+        ui::KeepFramePosition(hWnd);
+    }
     if (show) {
         ::InvalidateRect(hWnd, nullptr, TRUE);
     }
@@ -395,7 +494,10 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
     if (r == nullptr || lpwndpl == nullptr) {
         return FALSE;
     }
-    const RECT& n = lpwndpl->rcNormalPosition;
+    RECT n = lpwndpl->rcNormalPosition;
+    if (r->parent == nullptr) {
+        n = ui::OntoScreen(n);
+    }
     SetWindowPos(nullptr, n.left, n.top, n.right - n.left, n.bottom - n.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (WindowRecord* again = Lookup(m_hWnd)) {

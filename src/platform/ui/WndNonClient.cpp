@@ -4,6 +4,7 @@
 
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/app/MenuBar.h"
 
 #include <QPainter>
 
@@ -38,6 +39,8 @@ struct FrameParts {
     QRect client;
     QRect caption;
     QRect close;
+    QRect maximize;
+    QRect minimize;
     QRect vscroll;
     QRect hscroll;
 };
@@ -49,10 +52,20 @@ FrameParts Parts(const WindowRecord& r) {
     const int border = BorderWidth(r);
     if (HasOwnCaption(r)) {
         p.caption = QRect(border, border, p.window.width() - 2 * border, GetSystemMetrics(SM_CYCAPTION));
-        if ((r.style & WS_SYSMENU) != 0) {
-            const int side = p.caption.height() - 4;
-            p.close = QRect(p.caption.right() - side - 1, p.caption.top() + 2, side, side);
-        }
+        const int side = p.caption.height() - 4;
+        // The buttons from the right: close, maximise (restore), minimise.
+        int right = p.caption.right() - 1;
+        auto button = [&](bool present) {
+            if (!present) {
+                return QRect();
+            }
+            const QRect box(right - side, p.caption.top() + 2, side, side);
+            right -= side + 2;
+            return box;
+        };
+        p.close = button((r.style & WS_SYSMENU) != 0);
+        p.maximize = button((r.style & WS_MAXIMIZEBOX) != 0);
+        p.minimize = button((r.style & WS_MINIMIZEBOX) != 0);
     }
     if ((r.style & WS_VSCROLL) != 0) {
         p.vscroll = QRect(p.client.right() + 1, p.client.top(), GetSystemMetrics(SM_CXVSCROLL),
@@ -99,12 +112,21 @@ struct ThumbTrack {
 };
 ThumbTrack g_track;
 
+// A child window moved by its caption or sized by its border.
+struct FrameDrag {
+    HWND hwnd = nullptr;
+    int hitTest = HTNOWHERE;
+    QPoint start;  // screen
+    QRect rect;    // the window rectangle in its parent when the drag began
+};
+FrameDrag g_frameDrag;
+
 UINT ScrollMessage(int bar) {
     return bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
 }
 
 int AlongBar(const WindowRecord& r, int bar, POINT screen) {
-    const QPoint local = QPoint(screen.x, screen.y) - WindowOrigin(r);
+    const QPoint local = QPoint(screen.x, screen.y) - WidgetOrigin(r);
     const FrameParts p = Parts(r);
     return bar == SB_VERT ? local.y() - p.vscroll.top() : local.x() - p.hscroll.left();
 }
@@ -136,6 +158,8 @@ QMargins DefaultFrame(const WindowRecord& r) {
     if (HasOwnCaption(r)) {
         m.setTop(m.top() + GetSystemMetrics(SM_CYCAPTION));
     }
+    // The menu bar lies between the caption and the client edge.
+    m.setTop(m.top() + MenuBarHeight(r, r.geometry.width() - 2 * BorderWidth(r)));
     if ((r.style & WS_VSCROLL) != 0) {
         m.setRight(m.right() + GetSystemMetrics(SM_CXVSCROLL));
     }
@@ -158,14 +182,28 @@ void RecalcFrame(WindowRecord& r) {
         return;
     }
     const RECT& c = params.rgrc[0];
+    const QMargins before = again->frame;
     again->frame = QMargins(std::max(0, int(c.left - rect.left())), std::max(0, int(c.top - rect.top())),
                             std::max(0, int(rect.left() + rect.width() - c.right)),
                             std::max(0, int(rect.top() + rect.height() - c.bottom)));
     again->framePending = true;
+    PlaceMenuBar(*again);
+    // Children keep their place in the client area when it moves in the window.
+    const QPoint shift(again->frame.left() - before.left(), again->frame.top() - before.top());
+    if (!shift.isNull()) {
+        for (HWND child : ChildrenOf(hwnd)) {
+            if (WindowRecord* c = Lookup(child)) {
+                c->geometry.translate(shift);
+                if (!c->widget.isNull()) {
+                    c->widget->move(c->geometry.topLeft());
+                }
+            }
+        }
+    }
 }
 
 int DefaultHitTest(const WindowRecord& r, POINT screen) {
-    const QPoint p = QPoint(screen.x, screen.y) - WindowOrigin(r);
+    const QPoint p = QPoint(screen.x, screen.y) - WidgetOrigin(r);
     const FrameParts parts = Parts(r);
     if (!parts.window.contains(p)) {
         return HTNOWHERE;
@@ -181,6 +219,12 @@ int DefaultHitTest(const WindowRecord& r, POINT screen) {
     }
     if (parts.close.contains(p)) {
         return HTCLOSE;
+    }
+    if (parts.maximize.contains(p)) {
+        return HTMAXBUTTON;
+    }
+    if (parts.minimize.contains(p)) {
+        return HTMINBUTTON;
     }
     if (parts.caption.contains(p)) {
         return HTCAPTION;
@@ -239,7 +283,7 @@ void PaintDefaultFrame(WindowRecord& r) {
         (void)edge;
     }
     if (!p.caption.isEmpty()) {
-        painter.fillRect(p.caption, QColor(0, 0, 128));
+        painter.fillRect(p.caption, r.inactiveCaption ? QColor(128, 128, 128) : QColor(0, 0, 128));
         painter.setPen(Qt::white);
         painter.drawText(p.caption.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                          QString::fromLatin1(r.text.str().c_str()));
@@ -248,6 +292,27 @@ void PaintDefaultFrame(WindowRecord& r) {
             painter.setPen(Qt::black);
             painter.drawLine(p.close.topLeft() + QPoint(3, 3), p.close.bottomRight() - QPoint(3, 3));
             painter.drawLine(p.close.topRight() + QPoint(-3, 3), p.close.bottomLeft() + QPoint(3, -3));
+        }
+        if (!p.maximize.isEmpty()) {
+            painter.fillRect(p.maximize, QColor(192, 192, 192));
+            painter.setPen(Qt::black);
+            const QRect box = p.maximize.adjusted(3, 3, -4, -4);
+            if (r.zoomed || r.iconic) {
+                // Restore: two overlapping windows.
+                painter.drawRect(box.adjusted(2, 0, 0, -2));
+                painter.fillRect(box.adjusted(0, 2, -2, 0), QColor(192, 192, 192));
+                painter.drawRect(box.adjusted(0, 2, -2, 0));
+            } else {
+                painter.drawRect(box);
+                painter.drawLine(box.topLeft() + QPoint(0, 1), box.topRight() + QPoint(0, 1));
+            }
+        }
+        if (!p.minimize.isEmpty()) {
+            painter.fillRect(p.minimize, QColor(192, 192, 192));
+            painter.setPen(Qt::black);
+            const QRect box = p.minimize.adjusted(3, 3, -4, -4);
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
+            painter.drawLine(box.bottomLeft() - QPoint(0, 1), box.bottomRight() - QPoint(0, 1));
         }
     }
     if (!p.vscroll.isEmpty()) {
@@ -330,6 +395,57 @@ void ScrollThumbRelease(POINT screen) {
 
 void EndScrollThumbTracking() {
     g_track = ThumbTrack{};
+    g_frameDrag = FrameDrag{};
+}
+
+bool BeginFrameDrag(WindowRecord& r, int hitTest, POINT screen) {
+    const bool sizing = hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT && (r.style & WS_THICKFRAME) != 0;
+    if ((r.style & WS_CHILD) == 0 || r.zoomed || (hitTest != HTCAPTION && !sizing)) {
+        return false;
+    }
+    g_frameDrag = FrameDrag{r.hwnd, hitTest, QPoint(screen.x, screen.y), WindowRectInParent(r)};
+    return true;
+}
+
+bool FrameDragTracking() {
+    return g_frameDrag.hwnd != nullptr && Lookup(g_frameDrag.hwnd) != nullptr;
+}
+
+void FrameDragMove(POINT screen) {
+    WindowRecord* r = Lookup(g_frameDrag.hwnd);
+    if (r == nullptr) {
+        g_frameDrag = FrameDrag{};
+        return;
+    }
+    const QPoint delta = QPoint(screen.x, screen.y) - g_frameDrag.start;
+    QRect rect = g_frameDrag.rect;
+    const int hit = g_frameDrag.hitTest;
+    // The smallest window still shows its caption with its buttons.
+    const int minWidth = 4 * GetSystemMetrics(SM_CYCAPTION) + 2 * BorderWidth(*r);
+    const int minHeight = GetSystemMetrics(SM_CYCAPTION) + 2 * BorderWidth(*r);
+    if (hit == HTCAPTION) {
+        rect.translate(delta);
+    } else {
+        if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) {
+            rect.setLeft(std::min(rect.left() + delta.x(), rect.right() + 1 - minWidth));
+        }
+        if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) {
+            rect.setRight(std::max(rect.right() + delta.x(), rect.left() + minWidth - 1));
+        }
+        if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) {
+            rect.setTop(std::min(rect.top() + delta.y(), rect.bottom() + 1 - minHeight));
+        }
+        if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) {
+            rect.setBottom(std::max(rect.bottom() + delta.y(), rect.top() + minHeight - 1));
+        }
+    }
+    ::SetWindowPos(r->hwnd, nullptr, rect.left(), rect.top(), rect.width(), rect.height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FrameDragRelease(POINT screen) {
+    FrameDragMove(screen);
+    g_frameDrag = FrameDrag{};
 }
 
 }  // namespace ui

@@ -240,12 +240,18 @@ TEST_F(DocViewTest, ChildFramesMaximiseAndRestoreInTheClient) {
     BOOL maximized = FALSE;
     EXPECT_EQ(m_main->MDIGetActive(&maximized), child);
     EXPECT_TRUE(maximized);
+    // Maximised, the child's client area is the client window's; its caption
+    // and borders lie outside it, as its buttons are in the menu bar.
     RECT client;
-    RECT frame;
+    RECT inner;
     m_main->m_wndMDIClient.GetClientRect(&client);
-    child->GetWindowRect(&frame);
-    EXPECT_EQ(frame.right - frame.left, client.right);
-    EXPECT_EQ(frame.bottom - frame.top, client.bottom);
+    child->GetClientRect(&inner);
+    EXPECT_EQ(inner.right, client.right);
+    EXPECT_EQ(inner.bottom, client.bottom);
+    CPoint origin(0, 0);
+    child->ClientToScreen(&origin);
+    m_main->m_wndMDIClient.ScreenToClient(&origin);
+    EXPECT_EQ(origin, CPoint(0, 0));
     // A new child opens maximised while the active one is.
     ASSERT_NE(m_app->OpenDocumentFile(WriteDesign("b.NC", "x").c_str()), nullptr);
     EXPECT_TRUE(m_main->MDIGetActive()->IsZoomed());

@@ -4,6 +4,7 @@
 #include "platform/ui/PaintDC.h"
 
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace apptest {
 namespace {
@@ -58,6 +59,22 @@ TEST_F(ScrollViewTest, TheWheelScrollsLinesWhenTheViewLeavesItAlone) {
     EXPECT_EQ(m_view->GetScrollPosition().y, 1000 + 3 * 800);
     m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), 0);
     EXPECT_EQ(m_view->GetScrollPosition().y, 0);  // stops at the top
+}
+
+TEST_F(ScrollViewTest, AWheelTurnedOverTheViewScrollsItDownOrWithShiftSideways) {
+    m_view->ScrollToPosition(CPoint(1000, 1000));
+    QWidget* widget = m_view->GetWidget();
+    const QPoint inside(50, 50);
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        QWheelEvent wheel(inside, widget->mapToGlobal(inside), QPoint(), QPoint(0, -WHEEL_DELTA), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
+    // The plain wheel went down three lines, the shifted one right.
+    EXPECT_EQ(m_view->GetScrollPosition(), CPoint(1000 + 3 * 1000, 1000 + 3 * 800));
+    // The thumbs stand where the view is.
+    EXPECT_EQ(m_view->GetScrollPos(SB_HORZ), 4000);
+    EXPECT_EQ(m_view->GetScrollPos(SB_VERT), 3400);
 }
 
 using IdleTest = AppTest;

@@ -29,6 +29,10 @@ constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 constexpr UINT ID_FILE_MRU_FILE1 = 57616;  // the recently-used files, 16 at most
 constexpr UINT ID_FILE_MRU_LAST = 57631;
 constexpr UINT ID_WINDOW_NEW = 57648;      // a further frame on the active document
+constexpr UINT ID_WINDOW_ARRANGE = 57649;  // the minimised child frames in a row at the bottom
+constexpr UINT ID_WINDOW_CASCADE = 57650;  // the child frames overlapping, each a step further
+constexpr UINT ID_WINDOW_TILE_HORZ = 57651;  // the child frames one above the other
+constexpr UINT ID_WINDOW_TILE_VERT = 57652;  // the child frames side by side
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;  // the id of a frame's view
 
 class CCmdUI {

@@ -3,12 +3,15 @@
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/Menu.h"
+#include "platform/ui/app/MenuBar.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/docview/DocTemplate.h"
 #include "platform/ui/docview/Document.h"
 #include "platform/ui/docview/View.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -16,10 +19,20 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_COMMAND(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, &CMDIFrameWnd::OnUpdateWindowNew)
+    ON_COMMAND(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange)
+    ON_COMMAND(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade)
+    ON_COMMAND(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTileHorz)
+    ON_COMMAND(ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnWindowTileVert)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnUpdateWindowArrange)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_SYSCOMMAND, &CMDIChildWnd::OnSysCommandMessage)
+    ON_MESSAGE(WM_MOUSEACTIVATE, &CMDIChildWnd::OnMouseActivateMessage)
 END_MESSAGE_MAP()
 
 namespace {
@@ -30,6 +43,27 @@ constexpr const char* kMdiClientClassName = "MDICLIENT";
 constexpr int kCascadeStep = 20;
 // Cascading starts over after this many steps.
 constexpr int kCascadeSteps = 8;
+// The dark grey behind the child frames.
+constexpr COLORREF kMdiClientColour = RGB(128, 128, 128);
+// How wide a minimised child frame's caption is.
+constexpr int kMinimizedWidth = 160;
+
+// The child frames arrangements work on: the visible ones, minimised or not.
+std::vector<CMDIChildWnd*> ArrangedChildren(const std::vector<CMDIChildWnd*>& children, bool iconic) {
+    std::vector<CMDIChildWnd*> chosen;
+    for (CMDIChildWnd* child : children) {
+        if (child->IsWindowVisible() && (child->IsIconic() != FALSE) == iconic) {
+            chosen.push_back(child);
+        }
+    }
+    return chosen;
+}
+
+// The height of a minimised child frame: its caption and borders.
+int MinimizedHeight(const CMDIChildWnd& child) {
+    const ui::WindowRecord* r = ui::Lookup(child.m_hWnd);
+    return r != nullptr ? r->frame.top() + r->frame.bottom() : GetSystemMetrics(SM_CYCAPTION);
+}
 
 }  // namespace
 
@@ -46,6 +80,9 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
     }
     m_hWndMDIClient = m_wndMDIClient.m_hWnd;
     SetWindowClassName(m_hWndMDIClient, kMdiClientClassName);
+    if (ui::WindowRecord* r = ui::Lookup(m_hWndMDIClient)) {
+        r->background = kMdiClientColour;
+    }
     return TRUE;
 }
 
@@ -81,6 +118,18 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
     CMDIChildWnd* old = MDIGetActive();
     m_pActiveChild = child;
     child->BringWindowToTop();
+    // Only the active child frame's caption is drawn as active.
+    for (CMDIChildWnd* other : GetChildFrames()) {
+        if (ui::WindowRecord* r = ui::Lookup(other->m_hWnd); r != nullptr && r->inactiveCaption != (other != child)) {
+            r->inactiveCaption = other != child;
+            r->framePending = true;
+            ui::Present(*r);
+        }
+    }
+    // Among maximised child frames, the active one stays maximised.
+    if (old != nullptr && old != child && old->IsZoomed() && !child->IsZoomed() && !child->IsIconic()) {
+        MDIMaximize(child);
+    }
     if (old != child) {
         if (old != nullptr && old->m_pViewActive != nullptr) {
             old->m_pViewActive->OnActivateView(FALSE, child->m_pViewActive, old->m_pViewActive);
@@ -92,6 +141,25 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
     }
     OnUpdateFrameMenu(child->m_hMenuShared);
     OnUpdateFrameTitle(TRUE);
+    UpdateChildButtons();
+}
+
+CRect CMDIFrameWnd::MaximizedRect(CMDIChildWnd& child) const {
+    CRect rect;
+    m_wndMDIClient.GetClientRect(&rect);
+    if (const ui::WindowRecord* r = ui::Lookup(child.m_hWnd)) {
+        rect.left -= r->frame.left();
+        rect.top -= r->frame.top();
+        rect.right += r->frame.right();
+        rect.bottom += r->frame.bottom();
+    }
+    return rect;
+}
+
+void CMDIFrameWnd::UpdateChildButtons() {
+    BOOL maximized = FALSE;
+    CMDIChildWnd* active = MDIGetActive(&maximized);
+    ui::SetMenuBarChildButtons(m_hWnd, active != nullptr && maximized ? active->m_hWnd : nullptr);
 }
 
 void CMDIFrameWnd::MDIMaximize(CWnd* pWnd) {
@@ -99,18 +167,23 @@ void CMDIFrameWnd::MDIMaximize(CWnd* pWnd) {
     if (child == nullptr || child->GetParent() != &m_wndMDIClient) {
         return;
     }
-    if (ui::WindowRecord* r = ui::Lookup(child->m_hWnd); r != nullptr && !r->zoomed) {
+    for (CMDIChildWnd* other : GetChildFrames()) {
+        if (other != child && other->IsZoomed()) {
+            MDIRestore(other);
+        }
+    }
+    if (ui::WindowRecord* r = ui::Lookup(child->m_hWnd); r != nullptr && !r->zoomed && !r->iconic) {
         r->normalRect = ui::WindowRectInParent(*r);  // what the placement reports while maximised
     }
     child->ShowWindow(SW_SHOWMAXIMIZED);
-    RECT client;
-    m_wndMDIClient.GetClientRect(&client);
-    child->MoveWindow(&client);
+    const CRect rect = MaximizedRect(*child);
+    child->MoveWindow(&rect);
+    UpdateChildButtons();
 }
 
 void CMDIFrameWnd::MDIRestore(CWnd* pWnd) {
     auto* child = dynamic_cast<CMDIChildWnd*>(pWnd);
-    if (child == nullptr || child->GetParent() != &m_wndMDIClient || !child->IsZoomed()) {
+    if (child == nullptr || child->GetParent() != &m_wndMDIClient || (!child->IsZoomed() && !child->IsIconic())) {
         return;
     }
     WINDOWPLACEMENT placement{};
@@ -118,6 +191,121 @@ void CMDIFrameWnd::MDIRestore(CWnd* pWnd) {
     child->GetWindowPlacement(&placement);
     child->ShowWindow(SW_RESTORE);
     child->MoveWindow(&placement.rcNormalPosition);
+    MDIIconArrange();
+    UpdateChildButtons();
+}
+
+void CMDIFrameWnd::MDIMinimize(CWnd* pWnd) {
+    auto* child = dynamic_cast<CMDIChildWnd*>(pWnd);
+    if (child == nullptr || child->GetParent() != &m_wndMDIClient || child->IsIconic()) {
+        return;
+    }
+    child->ShowWindow(SW_MINIMIZE);
+    if (ui::WindowRecord* r = ui::Lookup(child->m_hWnd)) {
+        r->zoomed = false;  // the placement keeps the rectangle it had before it was maximised
+    }
+    MDIIconArrange();
+    UpdateChildButtons();
+}
+
+void CMDIFrameWnd::MDIIconArrange() {
+    CRect client;
+    m_wndMDIClient.GetClientRect(&client);
+    int x = 0;
+    int bottom = client.bottom;
+    for (CMDIChildWnd* child : ArrangedChildren(GetChildFrames(), true)) {
+        const int height = MinimizedHeight(*child);
+        if (x > 0 && x + kMinimizedWidth > client.right) {
+            x = 0;
+            bottom -= height;
+        }
+        child->MoveWindow(x, bottom - height, kMinimizedWidth, height);
+        x += kMinimizedWidth;
+    }
+}
+
+void CMDIFrameWnd::MDICascade() {
+    for (CMDIChildWnd* child : GetChildFrames()) {
+        if (child->IsZoomed()) {
+            MDIRestore(child);
+        }
+    }
+    std::vector<CMDIChildWnd*> children = ArrangedChildren(GetChildFrames(), false);
+    // The active frame ends on top.
+    if (auto it = std::find(children.begin(), children.end(), MDIGetActive()); it != children.end()) {
+        std::rotate(it, it + 1, children.end());
+    }
+    CRect client;
+    m_wndMDIClient.GetClientRect(&client);
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    const int steps = std::min(int(children.size()), kCascadeSteps) - 1;
+    const int width = std::max(client.Width() - step * steps, client.Width() / 2);
+    const int height = std::max(client.Height() - step * steps, client.Height() / 2);
+    for (size_t i = 0; i < children.size(); ++i) {
+        const int at = int(i % size_t(kCascadeSteps)) * step;
+        children[i]->SetWindowPos(&CWnd::wndTop, at, at, width, height, SWP_NOACTIVATE);
+    }
+    MDIIconArrange();
+}
+
+void CMDIFrameWnd::MDITile(int nType) {
+    for (CMDIChildWnd* child : GetChildFrames()) {
+        if (child->IsZoomed()) {
+            MDIRestore(child);
+        }
+    }
+    const std::vector<CMDIChildWnd*> all = GetChildFrames();
+    const std::vector<CMDIChildWnd*> children = ArrangedChildren(all, false);
+    const std::vector<CMDIChildWnd*> icons = ArrangedChildren(all, true);
+    if (children.empty()) {
+        return;
+    }
+    CRect client;
+    m_wndMDIClient.GetClientRect(&client);
+    if (!icons.empty()) {
+        client.bottom = std::max(client.top + 1, client.bottom - MinimizedHeight(*icons.front()));
+    }
+    // Up to three frames in one line; more in a near-square grid whose last
+    // lines take the extra frames.
+    const int n = int(children.size());
+    const int lines = n <= 3 ? n : int(std::ceil(std::sqrt(double(n))));
+    const bool sideBySide = nType != MDITILE_HORIZONTAL;
+    size_t next = 0;
+    for (int line = 0; line < lines; ++line) {
+        const int inLine = n / lines + (line >= lines - n % lines ? 1 : 0);
+        for (int k = 0; k < inLine && next < children.size(); ++k, ++next) {
+            const int across = sideBySide ? client.Width() : client.Height();
+            const int along = sideBySide ? client.Height() : client.Width();
+            const int a0 = across * line / lines;
+            const int a1 = across * (line + 1) / lines;
+            const int b0 = along * k / inLine;
+            const int b1 = along * (k + 1) / inLine;
+            const CRect rect = sideBySide ? CRect(client.left + a0, client.top + b0, client.left + a1, client.top + b1)
+                                          : CRect(client.left + b0, client.top + a0, client.left + b1, client.top + a1);
+            children[next]->MoveWindow(&rect);
+        }
+    }
+    MDIIconArrange();
+}
+
+void CMDIFrameWnd::OnWindowArrange() {
+    MDIIconArrange();
+}
+
+void CMDIFrameWnd::OnWindowCascade() {
+    MDICascade();
+}
+
+void CMDIFrameWnd::OnWindowTileHorz() {
+    MDITile(MDITILE_HORIZONTAL);
+}
+
+void CMDIFrameWnd::OnWindowTileVert() {
+    MDITile(MDITILE_VERTICAL);
+}
+
+void CMDIFrameWnd::OnUpdateWindowArrange(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!GetChildFrames().empty());
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
@@ -135,13 +323,13 @@ void CMDIFrameWnd::RecalcLayout(BOOL bNotify) {
     if (!IsWindow(m_hWndMDIClient)) {
         return;
     }
-    RECT client;
-    m_wndMDIClient.GetClientRect(&client);
     for (CMDIChildWnd* child : GetChildFrames()) {
         if (child->IsZoomed()) {
-            child->MoveWindow(&client);
+            const CRect rect = MaximizedRect(*child);
+            child->MoveWindow(&rect);
         }
     }
+    MDIIconArrange();
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
@@ -207,6 +395,7 @@ void CMDIFrameWnd::ChildGoing(CMDIChildWnd* pChild) {
     } else {
         OnUpdateFrameMenu(nullptr);
         OnUpdateFrameTitle(TRUE);
+        UpdateChildButtons();
     }
 }
 
@@ -302,6 +491,32 @@ void CMDIChildWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
     if (CMDIFrameWnd* frame = GetMDIFrame()) {
         frame->OnUpdateFrameMenu(hMenuAlt != nullptr ? hMenuAlt : m_hMenuShared);
     }
+}
+
+LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM) {
+    CMDIFrameWnd* frame = GetMDIFrame();
+    const UINT command = UINT(wParam) & 0xFFF0;
+    if (frame == nullptr || (command != SC_MAXIMIZE && command != SC_MINIMIZE && command != SC_RESTORE)) {
+        return Default();
+    }
+    if (command == SC_MAXIMIZE) {
+        frame->MDIMaximize(this);
+    } else if (command == SC_MINIMIZE) {
+        frame->MDIMinimize(this);
+    } else {
+        frame->MDIRestore(this);
+    }
+    if (command != SC_MINIMIZE && GetSafeHwnd() != nullptr) {
+        MDIActivate();
+    }
+    return 0;
+}
+
+LRESULT CMDIChildWnd::OnMouseActivateMessage(WPARAM, LPARAM) {
+    if (CMDIFrameWnd* frame = GetMDIFrame(); frame != nullptr && frame->MDIGetActive() != this) {
+        MDIActivate();
+    }
+    return Default();
 }
 
 void CMDIChildWnd::OnDestroy() {

@@ -10,6 +10,10 @@
 
 class CMDIChildWnd;
 
+// MDITile: side by side, or one above the other.
+constexpr int MDITILE_VERTICAL = 0;
+constexpr int MDITILE_HORIZONTAL = 1;
+
 class CMDIFrameWnd : public CFrameWnd {
     DECLARE_DYNCREATE(CMDIFrameWnd)
     DECLARE_MESSAGE_MAP()
@@ -24,8 +28,18 @@ public:
     // The active child frame (and whether it is maximised), or nullptr.
     CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
     void MDIActivate(CWnd* pWndActivate);
+    // Maximised, a child frame fills the client with its client area; its
+    // caption and borders lie outside, its buttons are in the menu bar.
     void MDIMaximize(CWnd* pWnd);
     void MDIRestore(CWnd* pWnd);
+    // Minimised, a child frame is a caption in the row at the client's bottom.
+    void MDIMinimize(CWnd* pWnd);
+    // The child frames that are not minimised: overlapping a step apart,
+    // or tiled (MDITILE_VERTICAL: side by side; MDITILE_HORIZONTAL: one
+    // above the other); the minimised ones in their row.
+    void MDICascade();
+    void MDITile(int nType = 0);
+    void MDIIconArrange();
     // The child frames, oldest first.
     std::vector<CMDIChildWnd*> GetChildFrames() const;
 
@@ -43,10 +57,20 @@ protected:
     // A further frame on the active document.
     void OnWindowNew();
     void OnUpdateWindowNew(CCmdUI* pCmdUI);
+    // Cascading, tiling and arranging: enabled while there is a child frame.
+    void OnWindowArrange();
+    void OnWindowCascade();
+    void OnWindowTileHorz();
+    void OnWindowTileVert();
+    void OnUpdateWindowArrange(CCmdUI* pCmdUI);
 
 private:
     friend class CMDIChildWnd;
     void ChildGoing(CMDIChildWnd* pChild);
+    // The rectangle of a maximised child in the client window.
+    CRect MaximizedRect(CMDIChildWnd& child) const;
+    // The menu bar's child buttons for the active child when it is maximised.
+    void UpdateChildButtons();
     CMDIChildWnd* m_pActiveChild = nullptr;
 };
 
@@ -79,6 +103,10 @@ public:
 protected:
     // The next child frame becomes the active one.
     void OnDestroy();
+    // Maximising, minimising and restoring go through the multi-document frame.
+    LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
+    // A click anywhere in it makes the child frame the active one.
+    LRESULT OnMouseActivateMessage(WPARAM wParam, LPARAM lParam);
     // Where the frame's class left CW_USEDEFAULT: cascaded in the client,
     // two thirds of its size.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

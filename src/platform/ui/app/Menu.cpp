@@ -1,8 +1,10 @@
 #include "platform/ui/app/Menu.h"
 
+#include "platform/gdi/CodePage.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/app/MenuBar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -184,8 +186,8 @@ void AddActions(QMenu& qmenu, const MenuData& menu, int depth) {
             qmenu.addSeparator();
             continue;
         }
-        QString text = QString::fromLatin1(item.text.c_str());
-        text.replace('\t', "    ");
+        // Qt shows what follows a tab right-aligned, as the key of the item.
+        const QString text = gdi::FromAnsi(item.text.c_str());
         if ((item.flags & MF_POPUP) != 0) {
             QMenu* sub = qmenu.addMenu(text);
             if (const MenuData* data = Find(item.popup)) {
@@ -199,6 +201,26 @@ void AddActions(QMenu& qmenu, const MenuData& menu, int depth) {
         action->setCheckable((item.flags & MF_CHECKED) != 0);
         action->setChecked((item.flags & MF_CHECKED) != 0);
     }
+}
+
+// The windows whose menu bar shows the menu.
+std::vector<HWND> WindowsShowingMenu(HMENU menu) {
+    std::vector<HWND> windows;
+    for (const auto& [hwnd, shown] : State().bars) {
+        if (shown == menu && menu != nullptr) {
+            windows.push_back(hwnd);
+        }
+    }
+    return windows;
+}
+
+// A change to a menu that a bar shows: the bar shows it too. Popups are
+// filled afresh whenever they open.
+BOOL ShowMenuChange(HMENU menu) {
+    for (HWND hwnd : WindowsShowingMenu(menu)) {
+        RefreshMenuBar(hwnd);
+    }
+    return TRUE;
 }
 
 }  // namespace
@@ -241,7 +263,11 @@ BOOL DestroyMenu(HMENU hMenu) {
     if (Find(hMenu) == nullptr) {
         return FALSE;
     }
+    const std::vector<HWND> showing = ui::WindowsShowingMenu(hMenu);
     ui::DestroyTree(hMenu, 0);
+    for (HWND hwnd : showing) {
+        ui::RefreshMenuBar(hwnd);
+    }
     return TRUE;
 }
 
@@ -317,7 +343,7 @@ BOOL ModifyMenu(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, LP
         return FALSE;
     }
     *ref.Item() = ui::MakeItem(uFlags, uIDNewItem, lpNewItem);
-    return TRUE;
+    return ui::ShowMenuChange(hMnu);
 }
 
 BOOL InsertMenu(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) {
@@ -335,7 +361,7 @@ BOOL InsertMenu(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, L
     }
     ref.menu->items.insert(ref.menu->items.begin() + std::ptrdiff_t(ref.index),
                            ui::MakeItem(uFlags, uIDNewItem, lpNewItem));
-    return TRUE;
+    return ui::ShowMenuChange(hMenu);
 }
 
 BOOL AppendMenu(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) {
@@ -344,7 +370,7 @@ BOOL AppendMenu(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem)
         return FALSE;
     }
     menu->items.push_back(ui::MakeItem(uFlags, uIDNewItem, lpNewItem));
-    return TRUE;
+    return ui::ShowMenuChange(hMenu);
 }
 
 BOOL RemoveMenu(HMENU hMenu, UINT uPosition, UINT uFlags) {
@@ -353,7 +379,7 @@ BOOL RemoveMenu(HMENU hMenu, UINT uPosition, UINT uFlags) {
         return FALSE;
     }
     ref.menu->items.erase(ref.menu->items.begin() + std::ptrdiff_t(ref.index));
-    return TRUE;
+    return ui::ShowMenuChange(hMenu);
 }
 
 BOOL DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags) {
@@ -366,7 +392,7 @@ BOOL DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags) {
     if (popup != nullptr) {
         ui::DestroyTree(popup, 0);
     }
-    return TRUE;
+    return ui::ShowMenuChange(hMenu);
 }
 
 UINT EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable) {
@@ -429,6 +455,7 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu) {
         it = IsWindow(it->first) ? std::next(it) : draws.erase(it);
     }
     bars[hWnd] = hMenu;
+    ui::RefreshMenuBar(hWnd);
     return TRUE;
 }
 
@@ -446,6 +473,7 @@ BOOL DrawMenuBar(HWND hWnd) {
         return FALSE;
     }
     ++ui::State().barDraws[hWnd];
+    ui::RefreshMenuBar(hWnd);
     return TRUE;
 }
 

@@ -15,7 +15,13 @@
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
+namespace {
+// The program's "Beenden": the framework's exit.
+constexpr UINT kWinAppExitCommand = 32786;
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(kWinAppExitCommand, &CWinApp::OnAppExit)
     ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile)
     ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
@@ -133,6 +139,13 @@ CString CWinApp::GetRecentFile(int nIndex) const {
         return CString();
     }
     return CString(m_recentFiles[size_t(nIndex)].c_str());
+}
+
+void CWinApp::OnAppExit() {
+    // As the user closes the main window: the documents are asked about first.
+    if (m_pMainWnd != nullptr) {
+        m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
+    }
 }
 
 void CWinApp::OnOpenRecentFile(UINT nID) {

@@ -107,6 +107,8 @@ public:
     const std::vector<HelpCall>& GetHelpCalls() const { return m_helpCalls; }
 
 protected:
+    // The exit command: the main window closes as by its close button.
+    void OnAppExit();
     void OnOpenRecentFile(UINT nID);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 

@@ -184,6 +184,8 @@ INT_PTR CDialog::DoModal() {
     }
     CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd->GetTopLevelParent() : CWnd::FromHandle(ui::MainWindow());
     const bool ownerEnabled = owner != nullptr && owner->IsWindowEnabled();
+    // The owner may go while the dialog runs (the program is ended): only its handle is kept.
+    const HWND ownerHwnd = SafeHwnd(owner);
     if (ownerEnabled) {
         owner->EnableWindow(FALSE);
     }
@@ -207,8 +209,8 @@ INT_PTR CDialog::DoModal() {
         }
     }
     // The owner is enabled before the dialog goes, so it gets the activation back.
-    if (ownerEnabled && ui::Lookup(owner->m_hWnd) != nullptr) {
-        owner->EnableWindow(TRUE);
+    if (ownerEnabled && ui::Lookup(ownerHwnd) != nullptr) {
+        ::EnableWindow(ownerHwnd, TRUE);
     }
     DestroyWindow();
     return gate.Finish(m_nResult);

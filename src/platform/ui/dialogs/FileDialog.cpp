@@ -109,6 +109,13 @@ protected:
         SetDlgItemText(edt1, FromQtPath(named.fileName()));
         ChangeFolder(start);
         m_owner.OnInitDone();
+        // A person types the name first: the field starts with the focus, its
+        // text selected so that typing replaces it.
+        if (CWnd* name = GetDlgItem(edt1)) {
+            GotoDlgCtrl(name);
+            name->SendMessage(EM_SETSEL, 0, -1);
+            return FALSE;
+        }
         return TRUE;
     }
 
@@ -243,6 +250,14 @@ private:
     }
 
     void Accept() {
+        // Enter in the list on a folder opens the folder.
+        if (CWnd* list = GetDlgItem(lst1); list != nullptr && ::GetFocus() == list->m_hWnd) {
+            const int index = int(SendDlgItemMessage(lst1, LB_GETCURSEL));
+            if (index >= 0 && DWORD_PTR(SendDlgItemMessage(lst1, LB_GETITEMDATA, WPARAM(index))) == kFolderEntry) {
+                ChangeFolder(EntryFolder(index));
+                return;
+            }
+        }
         CString name;
         GetDlgItemText(edt1, name);
         name.Trim();

@@ -165,9 +165,11 @@ void CScrollView::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
     }
 }
 
-BOOL CScrollView::OnMouseWheel(UINT, short zDelta, CPoint) {
-    const bool vertical = m_totalLog.cy > 0 && (GetStyle() & WS_VSCROLL) != 0;
+BOOL CScrollView::OnMouseWheel(UINT nFlags, short zDelta, CPoint) {
     const bool horizontal = m_totalLog.cx > 0 && (GetStyle() & WS_HSCROLL) != 0;
+    // With Shift the wheel turns the view sideways.
+    const bool vertical =
+        m_totalLog.cy > 0 && (GetStyle() & WS_VSCROLL) != 0 && !((nFlags & MK_SHIFT) != 0 && horizontal);
     if (!vertical && !horizontal) {
         return FALSE;
     }
