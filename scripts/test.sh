@@ -26,6 +26,9 @@ cmake --build --preset asan
 for seeds in array_archive picture_file packed_dib; do
   "build/asan/fuzz/fuzz_$seeds" "build/asan/fuzz/seeds/$seeds"/*
 done
+for seeds in fuzz/seeds/*/; do
+  "build/asan/fuzz/fuzz_$(basename "$seeds")" "$seeds"*
+done
 
 # The pictures of the main window, a design window, the stitch parameter
 # sheet, a template page and the progress displays once more in real X
