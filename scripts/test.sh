@@ -23,12 +23,16 @@ bash scripts/install-deps.sh
 cmake --preset asan
 cmake --build --preset asan
 
+# The seed inputs: written at build time (build/asan/fuzz/seeds) or
+# committed (fuzz/seeds); the readers that draw need no display.
+export QT_QPA_PLATFORM=offscreen
 for seeds in array_archive picture_file packed_dib; do
   "build/asan/fuzz/fuzz_$seeds" "build/asan/fuzz/seeds/$seeds"/*
 done
 for seeds in fuzz/seeds/*/; do
   "build/asan/fuzz/fuzz_$(basename "$seeds")" "$seeds"*
 done
+unset QT_QPA_PLATFORM
 
 # The pictures of the main window, a design window, the stitch parameter
 # sheet, a template page and the progress displays once more in real X
