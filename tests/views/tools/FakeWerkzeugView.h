@@ -196,7 +196,9 @@ public:
     void ShowZeichnung(bool) override {}
     void ShowVorlagebilder(bool) override {}
     void ForgetBaustein(CBaustein*) override {}
-    CBausteinList* GetMarkierteBausteine() override { return nullptr; }
+    // A design view always has its list of marked blocks, empty here.
+    CBausteinList* GetMarkierteBausteine() override { return &m_keineMarkierten; }
+    CBausteinList m_keineMarkierten;
     void SelectBaustein(CBaustein*, bool) override {}
     void DeselectBaustein(CBaustein*) override {}
     bool CanNormalize() override { return false; }
