@@ -24,6 +24,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
+#include "AlleMeldungenOk.h"
+
 namespace {
 
 void HaengeU32An(std::vector<BYTE>& bytes, uint32_t wert) {
@@ -31,17 +33,6 @@ void HaengeU32An(std::vector<BYTE>& bytes, uint32_t wert) {
         bytes.push_back(BYTE(wert >> (8 * i)));
     }
 }
-
-// Every message box of the open and save paths answered at once.
-class FuzzMeldungenBestaetigt : public ui::ModalHook {
-public:
-    bool AnswerAtOnce(const ui::ModalRequest&, INT_PTR& answer) override {
-        answer = IDOK;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-};
 
 // The fuzzer's own folder: the design file, the saved copy and the macro
 // and stencil folders the carried files are placed in.
@@ -64,7 +55,7 @@ struct FuzzOrdner {
         }
     }
     std::filesystem::path wurzel;
-    FuzzMeldungenBestaetigt meldungen;
+    AlleMeldungenOk meldungen;
 };
 
 }  // namespace

@@ -22,26 +22,13 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
-namespace {
-
-// The message box of a picture that cannot be played, answered at once.
-class FuzzMetafileMeldungen : public ui::ModalHook {
-public:
-    bool AnswerAtOnce(const ui::ModalRequest&, INT_PTR& answer) override {
-        answer = IDOK;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-};
-
-}  // namespace
+#include "AlleMeldungenOk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) {
         return 0;
     }
-    static FuzzMetafileMeldungen meldungen;
+    static AlleMeldungenOk meldungen;
     static ui::ModalHook* const vorher = ui::SetModalHook(&meldungen);
     (void)vorher;
     static const std::filesystem::path ordner = std::filesystem::temp_directory_path();

@@ -19,6 +19,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
+#include "AlleMeldungenOk.h"
+
 namespace vektorfuzz {
 
 inline void Require(bool condition) {
@@ -27,18 +29,6 @@ inline void Require(bool condition) {
     }
 }
 
-class AllesOk : public ui::ModalHook {
-public:
-    bool AnswerAtOnce(const ui::ModalRequest&, INT_PTR& answer) override {
-        answer = IDOK;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)> end) override {
-        end(IDOK);
-    }
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-};
-
 inline void Start() {
     static bool gestartet = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -46,7 +36,7 @@ inline void Start() {
         static char name[] = "fuzz_vektor";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
-        static AllesOk hook;
+        static AlleMeldungenOk hook;
         ui::SetModalHook(&hook);
         return true;
     }();
