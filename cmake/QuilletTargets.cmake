@@ -2,9 +2,8 @@ include(GenerateExportHeader)
 
 # Unity builds compile a target's sources in batches; the sources listed in
 # UnityAlone.txt (paths from the project root) stay outside the batches.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt quillet_unity_alone REGEX "^[^#]")
-list(TRANSFORM quillet_unity_alone PREPEND "${PROJECT_SOURCE_DIR}/")
-set(QUILLET_UNITY_ALONE ${quillet_unity_alone} CACHE INTERNAL "")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt QUILLET_UNITY_ALONE REGEX "^[^#]")
+list(TRANSFORM QUILLET_UNITY_ALONE PREPEND "${PROJECT_SOURCE_DIR}/")
 
 # quillet_keep_unity_alone(TARGET): marks the target's listed sources.
 function(quillet_keep_unity_alone target)
@@ -78,7 +77,8 @@ endfunction()
 # Starting a sanitizer executable costs about half a second, so CTest runs
 # each executable in a few gtest shards (a shard runs every N-th case in one
 # process) rather than one process per case; a failing case is named in the
-# shard's output, a sanitizer report by its stack (the test's body). SHARDS defaults to one shard per 12 sources, at most 8.
+# shard's output, a sanitizer report by its stack (the test's body).
+# SHARDS defaults to one shard per 12 sources, at most 8.
 function(quillet_add_test_suite folder)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_SOURCES)
