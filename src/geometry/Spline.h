@@ -220,6 +220,13 @@ public:
     // 0..count means count).
     RECT GetBoundingRect(int first, int last) const;
     CFloatRect GetFloatBoundingRect(int first, int last) const;
+    // Bounds of axis . p over every point p that segments first..last (last
+    // < 0: the last segment) reach, a little beyond each segment's end as
+    // the line cut reaches too: taken from the segments' control polygons,
+    // so never narrower than the curve (wider where a segment bends). False,
+    // bounds untouched, for a curve without segments or an empty range.
+    bool GetHullRange(const CFloatVect& axis, double* low, double* high, int first = 0,
+                      int last = -1) const;
 
     // ---- Line intersections and orientation (SplineIntersect.cpp,
     //      SplineOrientation.cpp) ----

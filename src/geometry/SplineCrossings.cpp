@@ -55,6 +55,9 @@ constexpr int kInsideSamples = 10;
 constexpr double kInsideSampleShare = 0.1;
 // IntersectLine mode: hits on the ray from the line's start.
 constexpr int kRayMode = 2;
+// Two curves whose hulls lie farther apart than the tolerance and this are
+// not searched for crossings.
+constexpr double kHullGapSlack = 0.01;
 
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return (a - b).GetLength();
@@ -504,6 +507,27 @@ void CCrossingSearch::WalkExit(Contact& c) {
     c.exitA = a;
 }
 
+// True when the control hulls of A's and B's ranges lie farther apart than
+// the tolerance (with room to spare) along x or along y.
+bool HullsApart(const CSpline& a, int firstA, int lastA, const CSpline& b, int firstB, int lastB,
+                double tolerance) {
+    const double gap = tolerance + kHullGapSlack;
+    for (const CFloatVect axis : {CFloatVect(1.0, 0.0), CFloatVect(0.0, 1.0)}) {
+        double lowA = 0.0;
+        double highA = 0.0;
+        double lowB = 0.0;
+        double highB = 0.0;
+        if (!a.GetHullRange(axis, &lowA, &highA, firstA, lastA) ||
+            !b.GetHullRange(axis, &lowB, &highB, firstB, lastB)) {
+            return false;
+        }
+        if (lowB - highA > gap || lowA - highB > gap) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void SearchCrossings(const CSpline& a, const CSpline& b, const double* lengthsA,
@@ -535,6 +559,11 @@ void CSpline::Intersect(const CSpline& other, CXPointArray& out, int firstA, int
     }
     if (!(tolerance >= MinCrossingTolerance)) {
         tolerance = MinCrossingTolerance;
+    }
+    if (HullsApart(*this, firstA, lastA, other, firstB, lastB, tolerance)) {
+        // No point of one comes within the tolerance of the other, so the
+        // search could only march along A without a single contact.
+        return;
     }
     const CSegmentReach reachB =
         MakeSegmentReach(other.m_pX.get(), other.m_pY.get(), other.m_pLengths.get(), firstB, lastB);

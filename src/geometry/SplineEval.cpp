@@ -9,6 +9,7 @@
 #include "geometry/GeoMath.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineIntersect.h"
 
 namespace {
 
@@ -451,4 +452,43 @@ CFloatRect CSpline::GetFloatBoundingRect(int first, int last) const {
         include(EvalPoint(k, length));
     }
     return box;
+}
+
+bool CSpline::GetHullRange(const CFloatVect& axis, double* low, double* high, int first,
+                           int last) const {
+    if (IsArc()) {
+        const double centre = axis.Dot(m_arcCentre);
+        const double reach = m_dArcRadius * axis.GetLength();
+        *low = centre - reach;
+        *high = centre + reach;
+        return true;
+    }
+    first = std::max(first, 0);
+    if (last < 0 || last >= m_nSegments) {
+        last = m_nSegments - 1;
+    }
+    if (m_nSegments == 0 || first > last) {
+        return false;
+    }
+    double lo = DBL_MAX;
+    double hi = -DBL_MAX;
+    for (int k = first; k <= last; ++k) {
+        // The projected cubic's Bernstein coefficients over [0, L + slack]
+        // bound it on that whole interval.
+        const double l = m_pLengths[k] + LineCut::kRootLimitSlack;
+        const Cubic& x = m_pX[k];
+        const Cubic& y = m_pY[k];
+        const double a0 = axis.x * x.c0 + axis.y * y.c0;
+        const double a1 = (axis.x * x.c1 + axis.y * y.c1) * l;
+        const double a2 = (axis.x * x.c2 + axis.y * y.c2) * l * l;
+        const double a3 = (axis.x * x.c3 + axis.y * y.c3) * l * l * l;
+        const double p[4] = {a0, a0 + a1 / 3.0, a0 + (2.0 * a1 + a2) / 3.0, a0 + a1 + a2 + a3};
+        for (const double v : p) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    }
+    *low = lo;
+    *high = hi;
+    return true;
 }

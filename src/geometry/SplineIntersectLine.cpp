@@ -12,11 +12,42 @@
 #include "geometry/SplineIntersect.h"
 #include "geometry/TypedArrays.h"
 
+namespace {
+
+// True when a3 t^3 + a2 t^2 + a1 t + a0 keeps one sign on all of [0, limit]
+// with room to spare, so that no solver, however it rounds, can find a root
+// there. The polynomial's Bernstein coefficients over the interval bound it
+// from both sides; they must all lie on one side of zero by more than a
+// rounding margin of the coefficients' size. Most segments of a contour lie
+// far from any one fill row, and this test is far cheaper than the cubic.
+bool LineCutKeepsItsSign(double a3, double a2, double a1, double a0, double limit) {
+    const double b1 = a1 * limit;
+    const double b2 = a2 * limit * limit;
+    const double b3 = a3 * limit * limit * limit;
+    const double p0 = a0;
+    const double p1 = a0 + b1 / 3.0;
+    const double p2 = a0 + (2.0 * b1 + b2) / 3.0;
+    const double p3 = a0 + b1 + b2 + b3;
+    const double margin =
+        1e-9 * (std::fabs(a0) + std::fabs(b1) + std::fabs(b2) + std::fabs(b3)) + 1e-12;
+    const double low = std::min(std::min(p0, p1), std::min(p2, p3));
+    const double high = std::max(std::max(p0, p1), std::max(p2, p3));
+    return low > margin || high < -margin;
+}
+
+}  // namespace
+
 int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                               double roots[3]) const {
     double e3, e2, e1, e0;
     GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
     const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
+    // The nearly quadratic case may solve the quadratic without the cubic
+    // term, so both polynomials must be free of roots.
+    if (LineCutKeepsItsSign(e3, e2, e1, e0, limit) &&
+        (std::fabs(e3) > LineCut::kNearlyQuadratic || LineCutKeepsItsSign(0.0, e2, e1, e0, limit))) {
+        return 0;
+    }
     if (e3 == 0.0) {
         uint32_t count = 0;
         SolveQuadratic(e2, e1, e0, limit, &count, roots, nullptr);

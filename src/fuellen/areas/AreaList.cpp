@@ -13,26 +13,30 @@ namespace {
 // Nearest-corner searches start from here: farther than any contour.
 constexpr double kNoCornerYet = 1000000.0;
 
-// The row at a position of the row list (its row number); null past the end.
-CHashZeile* RowAt(const CHashList& rows, int row) {
-    if (row < 0) {
-        return nullptr;
-    }
-    POSITION pos = rows.GetHeadPosition();
-    for (int i = 0; pos != nullptr; ++i) {
-        CHashZeile* candidate = rows.GetNext(pos);
-        if (i == row) {
-            return candidate;
-        }
-    }
-    return nullptr;
-}
-
 int RowParity(int row, int referenceRow) {
     return ((row - referenceRow) % 2 + 2) % 2;
 }
 
 }  // namespace
+
+const CHashZeile* CAreaList::IndexedRow(int row) const {
+    if (m_pRows == nullptr || row < 0) {
+        return nullptr;
+    }
+    const CHashList& rows = *m_pRows;
+    if (m_pIndexedRows != &rows || m_RowIndex.size() != size_t(rows.GetCount()) ||
+        m_IndexedHead != rows.GetHeadPosition() || m_IndexedTail != rows.GetTailPosition()) {
+        m_RowIndex.clear();
+        m_RowIndex.reserve(size_t(rows.GetCount()));
+        for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+            m_RowIndex.push_back(rows.GetNext(pos));
+        }
+        m_pIndexedRows = &rows;
+        m_IndexedHead = rows.GetHeadPosition();
+        m_IndexedTail = rows.GetTailPosition();
+    }
+    return size_t(row) < m_RowIndex.size() ? m_RowIndex[size_t(row)] : nullptr;
+}
 
 CAreaList::~CAreaList() {
     while (!IsEmpty()) {
@@ -101,7 +105,7 @@ bool CAreaList::FindBridgeArea(const CAreaElement& a, int c, const CAreaElement&
         return false;
     }
     const CHashZeile* row =
-        RowAt(*m_pRows, c < 2 ? a.m_nInitialFirstRow - 1 : a.m_nInitialLastRow + 1);
+        IndexedRow(c < 2 ? a.m_nInitialFirstRow - 1 : a.m_nInitialLastRow + 1);
     if (row == nullptr) {
         return false;
     }
@@ -188,7 +192,7 @@ CHashElement* CAreaList::CrossingOf(const CHashZeile& row, uint32_t contour, int
 
 bool CAreaList::GetRowCrossings(const CAreaElement& area, int row, CHashElement*& left,
                                 CHashElement*& right) const {
-    const CHashZeile* hashRow = m_pRows != nullptr ? RowAt(*m_pRows, row) : nullptr;
+    const CHashZeile* hashRow = IndexedRow(row);
     if (hashRow == nullptr) {
         return false;
     }
@@ -208,7 +212,7 @@ double CAreaList::DistanceToRowSpan(const CFloatVect& point, int row, const CAre
     double along = 0.0;
     bool rightSide = false;
     const double distance =
-        RowAt(*m_pRows, row)->Projiziere(point, rowDirection, nullptr, &along, &rightSide);
+        IndexedRow(row)->Projiziere(point, rowDirection, nullptr, &along, &rightSide);
     side = rightSide ? 1 : 0;
     if (left->m_fAbstand > right->m_fAbstand) {
         std::swap(left, right);

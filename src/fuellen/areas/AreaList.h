@@ -11,6 +11,7 @@
 // through the fill parameter.
 
 #include <cstdint>
+#include <vector>
 
 #include "fuellen/areas/AreaElement.h"
 #include "geometry/TypedObList.h"
@@ -407,4 +408,15 @@ private:
     // pairs are joined past it, and the area beyond it at corner joins area.
     static void Bypass(CAreaElement& area, int corner, CAreaElement& emptied, int acrossA,
                        int acrossB);
+
+    // The row at a position of m_pRows (its row number), null past the end.
+    // The stitching asks for rows by number thousands of times, so the rows
+    // are indexed once; the index is made anew whenever m_pRows, its length
+    // or its ends differ from those it was made of (the rows are built
+    // before the areas and never reordered while the areas are walked).
+    const CHashZeile* IndexedRow(int row) const;
+    mutable std::vector<CHashZeile*> m_RowIndex;
+    mutable const CHashList* m_pIndexedRows = nullptr;
+    mutable POSITION m_IndexedHead = nullptr;
+    mutable POSITION m_IndexedTail = nullptr;
 };

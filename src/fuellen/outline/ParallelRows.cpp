@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashList.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineIntersect.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -29,6 +31,50 @@ constexpr int kRueckwaertsVersuche = 21;
 // FindRandZeile: a curve that still crosses the candidate row twice after
 // this many climbs has no edge row the search can reach.
 constexpr int kMaxNeustarts = 10000;
+
+// How far across the rows a curve reaches, widened so that a row outside
+// it cannot meet the curve as the line cut sees the row: the cut moves a row
+// sideways after node hits, and takes a row within kAxisComponent of an
+// axis as lying on the axis, off by that much per unit along the row.
+class ParallelRowsHull {
+public:
+    ParallelRowsHull(const CSpline& curve, const CFloatVect& across, const CFloatVect& along) {
+        double alongLow = 0.0;
+        double alongHigh = 0.0;
+        m_known = curve.GetHullRange(across, &m_low, &m_high) &&
+                  curve.GetHullRange(along, &alongLow, &alongHigh);
+        m_alongReach = std::max(std::fabs(alongLow), std::fabs(alongHigh));
+    }
+    // False only when a row at across (and along, its point's place along
+    // the rows) certainly misses the curve.
+    bool Reaches(double across, double along) const {
+        if (!m_known) {
+            return true;
+        }
+        const double margin = kFesterRand + kSchraegRand * (m_alongReach + std::fabs(along));
+        return across >= m_low - margin && across <= m_high + margin;
+    }
+
+private:
+    // Every sideways move of the line cut together, with room to spare.
+    static constexpr double kFesterRand =
+        1.0 + LineCut::kMaxLineShifts * LineCut::kLineShift;
+    static constexpr double kSchraegRand = 2.0 * LineCut::kAxisComponent;
+    bool m_known = false;
+    double m_low = 0.0;
+    double m_high = 0.0;
+    double m_alongReach = 0.0;
+};
+
+std::vector<ParallelRowsHull> ParallelRowsHulls(CCurveList& curves, const CFloatVect& across,
+                                                const CFloatVect& along) {
+    std::vector<ParallelRowsHull> hulls;
+    hulls.reserve(size_t(curves.GetCount()));
+    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+        hulls.emplace_back(*curves.GetNext(pos)->m_pFirstRail, across, along);
+    }
+    return hulls;
+}
 
 int Schneide(const CSpline& curve, const CFloatLine& line, CXSplineLineArray& hits) {
     hits.RemoveAt(0, hits.GetSize());
@@ -199,6 +245,12 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
         return 0;
     }
 
+    // Most rows pass most curves (the holes) by: a row that lies clear of a
+    // curve's hull is not cut with it, which leaves the same empty hits.
+    const CFloatVect along = Einheit(d);
+    const CFloatVect acrossAxis = along.GetNormal();
+    const std::vector<ParallelRowsHull> hulls = ParallelRowsHulls(*curves, acrossAxis, along);
+
     CXSplineLineArray hits;
     int number = 0;
     while (current > lowerValue) {
@@ -211,9 +263,17 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
         row->SetPunkt(q);
         rows.AddTail(row);
         const CFloatLine line(q, q + d);
-        for (POSITION pos = curves->GetHeadPosition(); pos != nullptr;) {
+        const double across = acrossAxis.Dot(q);
+        const double alongQ = along.Dot(q);
+        size_t curveIndex = 0;
+        for (POSITION pos = curves->GetHeadPosition(); pos != nullptr; ++curveIndex) {
             CCurveElement* curve = curves->GetNext(pos);
-            int count = Schneide(*curve->m_pFirstRail, line, hits);
+            int count = 0;
+            if (hulls[curveIndex].Reaches(across, alongQ)) {
+                count = Schneide(*curve->m_pFirstRail, line, hits);
+            } else {
+                hits.RemoveAt(0, hits.GetSize());
+            }
             if (count == 1) {
                 // A tangent row touches the curve without entering it.
                 count = 0;
