@@ -1,10 +1,11 @@
-// The outline export OutlineBerechnen end to end on the two plates with
-// circular holes (0.25 mm rows, 3 mm stitches, 30 degrees), without and with
-// the contour and area underlays (bits 0x08 | 0x02), and on the 3-hole plate
-// along two stitch-direction lines. Beside it, as the yardstick, a plain
-// scan-line fill of the 16-hole plate: rows cut by the contour polygons,
-// stitches evenly along each span, no travel, no underlay. The calculation
-// edits its record, so every run gets a fresh one, made untimed.
+// The outline export OutlineBerechnen end to end on the plain 50 x 50 mm
+// plate and the two plates with circular holes (0.25 mm rows, 3 mm stitches,
+// 30 degrees), without and with the contour and area underlays (bits
+// 0x08 | 0x02), and on the 3-hole plate along two stitch-direction lines.
+// Beside them, as the yardstick, a plain scan-line fill of each plate: rows
+// cut by the contour polygons, stitches evenly along each span, no travel,
+// no underlay. The calculation edits its record, so every run gets a fresh
+// one, made untimed.
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +97,12 @@ int64_t ScanLineFill(const Outlinestruct& record, double angle, double step, dou
     return int64_t(out.size());
 }
 
+void BM_OutlineBerechnen_Platte50(benchmark::State& state) {
+    Outline(state, Platte50x50, 0, "50 x 50 mm");
+}
+void BM_OutlineBerechnen_Platte50_Unterleger(benchmark::State& state) {
+    Outline(state, Platte50x50, 0x0A, "50 x 50 mm, contour and area underlay");
+}
 void BM_OutlineBerechnen_Platte150(benchmark::State& state) {
     Outline(state, Platte150x100, 0, "150 x 100 mm, 3 holes");
 }
@@ -111,8 +118,8 @@ void BM_OutlineBerechnen_Platte300_Unterleger(benchmark::State& state) {
 void BM_OutlineBerechnen_Platte150_ZweiLagelinien(benchmark::State& state) {
     Outline(state, Platte150x100ZweiLagelinien, 0, "150 x 100 mm, 3 holes, two direction lines");
 }
-void BM_ScanLineFill_Platte300(benchmark::State& state) {
-    auto record = BenchRecord(Platte300x300, 0);
+void ScanLine(benchmark::State& state, Form form, const char* label) {
+    auto record = BenchRecord(form, 0);
     std::vector<CFloatVect> out;
     int64_t stitches = 0;
     for (auto _ : state) {
@@ -121,16 +128,29 @@ void BM_ScanLineFill_Platte300(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["stitches"] = double(stitches);
-    state.SetLabel("300 x 300 mm, 16 holes: plain scan-line fill, the yardstick (aim: within 20x)");
+    state.SetLabel(label);
+}
+void BM_ScanLineFill_Platte50(benchmark::State& state) {
+    ScanLine(state, Platte50x50, "50 x 50 mm: plain scan-line fill, the yardstick");
+}
+void BM_ScanLineFill_Platte150(benchmark::State& state) {
+    ScanLine(state, Platte150x100, "150 x 100 mm, 3 holes: plain scan-line fill, the yardstick");
+}
+void BM_ScanLineFill_Platte300(benchmark::State& state) {
+    ScanLine(state, Platte300x300, "300 x 300 mm, 16 holes: plain scan-line fill, the yardstick");
 }
 
 }  // namespace
 
+BENCHMARK(BM_OutlineBerechnen_Platte50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineBerechnen_Platte50_Unterleger)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineBerechnen_Platte150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineBerechnen_Platte150_Unterleger)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineBerechnen_Platte300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineBerechnen_Platte300_Unterleger)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutlineBerechnen_Platte150_ZweiLagelinien)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLineFill_Platte50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLineFill_Platte150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLineFill_Platte300)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
