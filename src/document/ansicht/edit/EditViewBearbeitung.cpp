@@ -169,7 +169,7 @@ void CEdit_View::OnUpdateNeuberechnen(CCmdUI* pCmdUI) {
     } else if (IsBausteinModus(false)) {
         CBausteinList* markiert = GetMarkierteBausteine();
         for (POSITION pos = markiert->GetHeadPosition(); pos != nullptr && !an;) {
-            an = markiert->GetNextBaustein(pos)->IsCalculated(kontext) ? FALSE : TRUE;
+            an = markiert->GetNextBaustein(pos)->IsCalculated(nullptr) ? FALSE : TRUE;
         }
     } else if (IsTextModus(false)) {
         CTextController* controller = GetTextController();
@@ -293,9 +293,10 @@ void CEdit_View::OnUpdateStichartSpeichern(CCmdUI* pCmdUI) {
 
 namespace {
 
-bool AlleBerechnet(CBausteinList* liste, CEingabeKontext* kontext) {
+// Whole blocks: with a context a block answers for its current object only.
+bool AlleBerechnet(CBausteinList* liste) {
     for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
-        if (!liste->GetNextBaustein(pos)->IsCalculated(kontext)) {
+        if (!liste->GetNextBaustein(pos)->IsCalculated(nullptr)) {
             return false;
         }
     }
@@ -309,7 +310,7 @@ BOOL CEdit_View::SammleMakroPunkte(CSFloatVectArray& punkte) {
     CBausteinList* markiert = GetMarkierteBausteine();
     if (IsBausteinModus(false)) {
         CBausteinList* folge = GetStickreihenfolge();
-        if (markiert->IsEmpty() || folge == nullptr || !AlleBerechnet(markiert, kontext)) {
+        if (markiert->IsEmpty() || folge == nullptr || !AlleBerechnet(markiert)) {
             return FALSE;
         }
         // The stitches in the order they are sewn, whatever the order of
@@ -372,7 +373,7 @@ void CEdit_View::OnUpdateMakroSpeichern(CCmdUI* pCmdUI) {
     BOOL an = FALSE;
     if (IsBausteinModus(false)) {
         CBausteinList* markiert = GetMarkierteBausteine();
-        an = !markiert->IsEmpty() && AlleBerechnet(markiert, kontext);
+        an = !markiert->IsEmpty() && AlleBerechnet(markiert);
     } else if ((IsStichModus(false) || IsKoordinatenModus(false)) && kontext != nullptr) {
         if (kontext->GetBlock() != nullptr) {
             const CDataObject* objekt = kontext->GetCurrentObject();

@@ -49,6 +49,19 @@ CString TabelleSchriftName(const CString& eintrag) {
     return tab < 0 ? eintrag : eintrag.Left(tab);
 }
 
+// The rectangle the table is laid into: the design's extent, or, while the
+// design has none (it is empty), the drawing area it may fill.
+CRect TabellenRechteck(CEdit_View* view) {
+    CRect rechteck;
+    view->GetDesignRect(&rechteck);
+    rechteck.NormalizeRect();
+    if (rechteck.Width() <= 0 || rechteck.Height() <= 0) {
+        view->GetEditDoc()->GetZeichenflaeche(rechteck);
+        rechteck.NormalizeRect();
+    }
+    return rechteck;
+}
+
 }  // namespace
 
 // ---- the chosen characters (40054)
@@ -98,8 +111,7 @@ void CEdit_View::OnZeichentabelle() {
     bitteWarten.Show();
     ClearUndo();
 
-    CRect rechteck;
-    GetDesignRect(&rechteck);
+    const CRect rechteck = TabellenRechteck(this);
     double groesse = 0.0;
     controller->GetGroesse(groesse);
     controller->SetAusrichtung(kBefehlLinks);
@@ -122,8 +134,7 @@ void CEdit_View::OnZeichentabelle() {
 }
 
 bool CEdit_View::TippeZeichentabelle(CTextController& controller, bool doppelbyte) {
-    CRect rechteck;
-    GetDesignRect(&rechteck);
+    const CRect rechteck = TabellenRechteck(this);
     // Wider than the codes: a 16-bit counter would never pass the last one.
     const int ende = doppelbyte ? kTabelleEndeDoppelbyte : kTabelleEndeEinbyte;
     int inZeile = 0;
