@@ -21,6 +21,7 @@
 #include "document/ansicht/edit/EditViewBearbeitung.h"
 #include "document/undo/UndoManager.h"
 #include "geometry/SFloatVectArray.h"
+#include "model/EingabeKontext.h"
 #include "model/MakroDatei.h"
 #include "model/ProgrammHilfen.h"
 #include "model/blocks/liste/BausteinList.h"
