@@ -16,6 +16,7 @@
 #include "ProgrammUmgebung.h"
 #include "app/main/ProgrammResourcen.h"
 #include "dialogs/macros/MakroResources.h"
+#include "dialogs/textvorlage/TextvorlageSpeichernDlg.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/EditViewBearbeitung.h"
@@ -189,6 +190,43 @@ TEST_F(BearbeitungsBefehleTest, CtrlZeroPutsANullStitchIntoManualInputAsOneStep)
     EXPECT_EQ(std::string(verlauf.GetUndoName()), std::string(LoadCommandName(kCmdNullstich)));
     ASSERT_TRUE(verlauf.Undo(view));
     EXPECT_EQ(std::string(verlauf.GetUndoName()), std::string(vorher)) << "one step";
+}
+
+// The settings commands open the program's own dialogs from the frame.
+TEST_F(BearbeitungsBefehleTest, TheSettingsCommandsOpenTheProgramsDialogs) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
+    ASSERT_NE(view, nullptr);
+    m_doc = view->GetEditDoc();
+    const std::string schriften = Pfad("Schriften");
+    std::filesystem::create_directories(schriften);
+    SetPfad(kPfadSchriften, schriften.c_str());
+    struct Fall {
+        UINT befehl;
+        UINT modus;
+        const char* titel;
+        int knopf;
+    };
+    const Fall faelle[] = {
+        {kCmdStandardParameter, kWerkzeugBaustein, "Standard", IDCANCEL},
+        {kCmdVersticksequenzen, kWerkzeugBaustein, "Versticksequenz Editor", IDCANCEL},
+        {kCmdPaillettenEinstellung, kWerkzeugBaustein, "Paillettengr\xF6\xDF" "e und Form",
+         IDCANCEL},
+        {kCmdTextvorlageSpeichern, kWerkzeugText, "Textvorlage speichern", IDC_TV_SCHLIESSEN},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        frame->SendMessage(WM_COMMAND, f.modus, 0);
+        ui::ModalScript script;
+        script.Then(DialogStep(f.titel, [&](ui::DialogDriver& drv) { drv.Click(f.knopf); }));
+        frame->SendMessage(WM_COMMAND, f.befehl, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_FALSE(m_doc->GetUndoManager().CanUndo()) << "cancelled, nothing changed";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "geometry/SFloatVectArray.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
+#include "model/StichDaten.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
@@ -120,6 +121,33 @@ void Doppelbyteschrift(CSchrift& font) {
     }
 }
 
+// A stitch font (PFont) whose 'A' is one satin column.
+void Stichschrift(CSchrift& font) {
+    font.m_nArt = kSchriftPFont;
+    const auto befehl = [](int group, WORD flags, int code) {
+        StichDaten r;
+        r.w0 = 0;
+        r.w1 = WORD(0x8000 | flags | (group << 8) | code);
+        return r;
+    };
+    std::vector<StichDaten> daten = {befehl(3, 0x2000, 1), befehl(5, 0, 14)};
+    for (const CPoint& p : {CPoint(0, 0), CPoint(150, 0), CPoint(450, 1000), CPoint(600, 1000)}) {
+        daten.push_back(StichDaten(p.x, p.y));
+    }
+    daten.push_back(befehl(3, 0x4000, 0));
+    SchriftGlyph glyph;
+    glyph.code = 'A';
+    glyph.offset = 0;
+    for (const StichDaten& record : daten) {
+        font.m_GlyphDaten.Add(record);
+    }
+    glyph.count = DWORD(daten.size());
+    glyph.maxX = 600;
+    glyph.maxY = 1000;
+    glyph.top = 1000;
+    font.m_Glyphen.push_back(glyph);
+}
+
 class EditViewBearbeitungTest : public AnsichtUmgebung {
 protected:
     void SetUp() override {
@@ -134,6 +162,7 @@ protected:
         CSchrift::RegisterFont("Block", &Blockschrift);
         CSchrift::RegisterFont("Zweite", &Blockschrift);
         CSchrift::RegisterFont("Doppel", &Doppelbyteschrift);
+        CSchrift::RegisterFont("Stich", &Stichschrift);
         m_vorher = GetEditBearbeitungsDialoge();
         m_schablone = CSchabloneView::GetSchablonenDialoge();
         EditBearbeitungsDialoge dialoge;
@@ -501,6 +530,30 @@ TEST_F(EditViewBearbeitungTest, TheChosenCharactersAreTypedThroughTheToolInTheir
     view->Werkzeug() = kWerkzeugBaustein;
     Befehl(kCmdZeichentabelleDialog);
     EXPECT_TRUE(g_tipper.getippt.empty());
+}
+
+// ---- a letter into its font ------------------------------------------------------
+
+TEST_F(EditViewBearbeitungTest, ALetterOfAStitchFontGoesBackIntoItsFontAfterTheQuestion) {
+    TextModus("Stich");
+    CBuchstabe* buchstabe = Text().InsertZeichen('A', true, nullptr);
+    ASSERT_NE(buchstabe, nullptr);
+    EXPECT_FALSE(Frei(kCmdBuchstabeSpeichern)) << "not in text mode";
+    view->Werkzeug() = kWerkzeugStich;
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    kontext->SetElement(buchstabe);
+    buchstabe->SelectFirstObject(kontext);
+    ASSERT_NE(kontext->GetCurrentObject(), nullptr);
+    EXPECT_TRUE(Frei(kCmdBuchstabeSpeichern));
+    const int vorher = Text().GetSchrift().m_GlyphDaten.GetSize();
+    boxen.antwort = IDNO;
+    Befehl(kCmdBuchstabeSpeichern);
+    ASSERT_EQ(boxen.texte.size(), 1u);
+    EXPECT_EQ(boxen.texte[0], "Schriftart <Stich> \xFC" "berschreiben?");
+    EXPECT_EQ(Text().GetSchrift().m_GlyphDaten.GetSize(), vorher) << "No keeps the font";
+    boxen.antwort = IDYES;
+    Befehl(kCmdBuchstabeSpeichern);
+    EXPECT_GT(Text().GetSchrift().m_GlyphDaten.GetSize(), vorher) << "the glyph's new data";
 }
 
 }  // namespace
