@@ -303,6 +303,39 @@ TEST_F(EditViewBearbeitungTest, EachCommandIsOfferedInTheModesItsUpdateNames) {
     EXPECT_FALSE(Frei(kCmdUebergaengeNeuberechnen));
 }
 
+// ---- recalculation --------------------------------------------------------------
+
+TEST_F(EditViewBearbeitungTest, TheWholeDesignRecalculationsMarkItModifiedOnlyWhenTheyRun) {
+    Block(CFloatVect(0, 0), {{100, 0}, {200, 0}}, 0);
+    struct Fall {
+        const char* name;
+        UINT befehl;
+        int modus;
+        bool mitText;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {"transitions", kCmdUebergaengeNeuberechnen, kWerkzeugBaustein, false, true},
+        {"text mode without a current text", kCmdNeuberechnen, kWerkzeugText, false, false},
+        {"text mode with a current text", kCmdNeuberechnen, kWerkzeugText, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        view->Werkzeug() = f.modus;
+        if (f.modus == kWerkzeugText) {
+            ASSERT_TRUE(Text().LadeSchrift("Block"));
+            Text().SetCurrent(nullptr, nullptr, nullptr);
+            if (f.mitText) {
+                ASSERT_NE(Text().InsertZeichen('A', true, nullptr), nullptr);
+            }
+        }
+        doc.SetModifiedFlag(FALSE);
+        Befehl(f.befehl);
+        EXPECT_EQ(doc.IsModified() != FALSE, f.geaendert);
+        EXPECT_FALSE(doc.GetUndoManager().CanUndo()) << "no history entry";
+    }
+}
+
 // ---- manual input ---------------------------------------------------------------
 
 TEST_F(EditViewBearbeitungTest, TheNullStitchActsOnlyInManualInput) {

@@ -44,9 +44,9 @@ EditBearbeitungsDialoge g_BearbeitungsDialoge;
 // dragged): where the tool stands after a stitch was input.
 constexpr int kBearbeitungAktionElement = 2;
 // The macro's end lies at this distance from its start after normalising.
-constexpr double kMakroLaenge = 100.0;
+constexpr double kBearbeitungMakroLaenge = 100.0;
 // Ends closer than this (design units) give no direction to normalise by.
-constexpr double kMakroMindestLaenge = 1.0;
+constexpr double kBearbeitungMakroMindest = 1.0;
 // The letter sources whose glyph can go back into their font: stitch
 // fonts (PFont, SFont).
 constexpr WORD kBuchstabeQuelleMaske = 0x1F;
@@ -105,12 +105,12 @@ BOOL NormiereMakroPunkte(CSFloatVectArray& punkte, CFloatVect& maximum, CFloatVe
     }
     const CFloatVect ende = punkte.GetAt(anzahl - 1);
     laenge = std::hypot(double(ende.x), double(ende.y));
-    if (!(laenge > kMakroMindestLaenge)) {
+    if (!(laenge > kBearbeitungMakroMindest)) {
         return FALSE;
     }
     // Scaled to the standard length and turned so that the end lies on the
     // x axis: a macro is placed between two points by its ends.
-    const double faktor = kMakroLaenge / laenge;
+    const double faktor = kBearbeitungMakroLaenge / laenge;
     const double c = ende.x / laenge;
     const double s = ende.y / laenge;
     double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
@@ -182,7 +182,7 @@ void CEdit_View::OnUpdateNeuberechnen(CCmdUI* pCmdUI) {
 
 namespace {
 
-bool IsManuelleEingabe(CEdit_View* view) {
+bool IsBearbeitungManuell(CEdit_View* view) {
     const CEingabeKontext* kontext = view->GetEingabeKontext();
     return (view->IsStichModus(false) || view->IsKoordinatenModus(false)) && kontext != nullptr &&
            kontext->GetEingabeArtFeld() == kEingabeManuell;
@@ -190,7 +190,7 @@ bool IsManuelleEingabe(CEdit_View* view) {
 
 // After a stitch was input the tool stands at the element, with no first
 // point pending, and the rubber band starts at the new stitch.
-void NachStichEingabe(CEdit_View* view, CEingabeKontext* kontext) {
+void BearbeitungNachStich(CEdit_View* view, CEingabeKontext* kontext) {
     g_nAktion = kBearbeitungAktionElement;
     kontext->m_bErsterPunktAusstehend = 0;
     view->RefreshGummiband();
@@ -199,7 +199,7 @@ void NachStichEingabe(CEdit_View* view, CEingabeKontext* kontext) {
 
 // The stitch after the element's current one: in its block, else the first
 // stitch of the next data block in stitch order that has one.
-bool NaechsterStich(CEdit_View* view, CEingabeKontext* kontext, CFloatVect& punkt) {
+bool HalbierenNaechsterStich(CEdit_View* view, CEingabeKontext* kontext, CFloatVect& punkt) {
     CEingabeKontext kopie;
     kontext->KopiereNach(kopie);
     CDatenBaustein* block = kontext->GetBlock();
@@ -233,7 +233,7 @@ bool NaechsterStich(CEdit_View* view, CEingabeKontext* kontext, CFloatVect& punk
 }  // namespace
 
 void CEdit_View::OnNullstich() {
-    if (!IsManuelleEingabe(this)) {
+    if (!IsBearbeitungManuell(this)) {
         return;
     }
     SetBearbeitungsart(kArtKeine);
@@ -242,11 +242,11 @@ void CEdit_View::OnNullstich() {
         return;
     }
     ExecuteCommand(new NullstichCommand());
-    NachStichEingabe(this, kontext);
+    BearbeitungNachStich(this, kontext);
 }
 
 void CEdit_View::OnStichHalbieren() {
-    if (!IsManuelleEingabe(this)) {
+    if (!IsBearbeitungManuell(this)) {
         return;
     }
     SetBearbeitungsart(kArtKeine);
@@ -262,11 +262,11 @@ void CEdit_View::OnStichHalbieren() {
     }
     const CFloatVect p1 = block->GetOrigin() + stich;
     CFloatVect p2;
-    if (!NaechsterStich(this, kontext, p2)) {
+    if (!HalbierenNaechsterStich(this, kontext, p2)) {
         return;
     }
     ExecuteCommand(new PunktEinfuegenCommand(CFloatVect((p1.x + p2.x) / 2, (p1.y + p2.y) / 2)));
-    NachStichEingabe(this, kontext);
+    BearbeitungNachStich(this, kontext);
 }
 
 // ---- saving the element's parameters as a stitch type (32939)
@@ -294,7 +294,7 @@ void CEdit_View::OnUpdateStichartSpeichern(CCmdUI* pCmdUI) {
 namespace {
 
 // Whole blocks: with a context a block answers for its current object only.
-bool AlleBerechnet(CBausteinList* liste) {
+bool MakroAlleBerechnet(CBausteinList* liste) {
     for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;) {
         if (!liste->GetNextBaustein(pos)->IsCalculated(nullptr)) {
             return false;
@@ -310,7 +310,7 @@ BOOL CEdit_View::SammleMakroPunkte(CSFloatVectArray& punkte) {
     CBausteinList* markiert = GetMarkierteBausteine();
     if (IsBausteinModus(false)) {
         CBausteinList* folge = GetStickreihenfolge();
-        if (markiert->IsEmpty() || folge == nullptr || !AlleBerechnet(markiert)) {
+        if (markiert->IsEmpty() || folge == nullptr || !MakroAlleBerechnet(markiert)) {
             return FALSE;
         }
         // The stitches in the order they are sewn, whatever the order of
@@ -373,7 +373,7 @@ void CEdit_View::OnUpdateMakroSpeichern(CCmdUI* pCmdUI) {
     BOOL an = FALSE;
     if (IsBausteinModus(false)) {
         CBausteinList* markiert = GetMarkierteBausteine();
-        an = !markiert->IsEmpty() && AlleBerechnet(markiert);
+        an = !markiert->IsEmpty() && MakroAlleBerechnet(markiert);
     } else if ((IsStichModus(false) || IsKoordinatenModus(false)) && kontext != nullptr) {
         if (kontext->GetBlock() != nullptr) {
             const CDataObject* objekt = kontext->GetCurrentObject();

@@ -218,13 +218,24 @@ void CEdit_View::OnNaechsteZeichentabelle() {
         AfxMessageBox(LoadResString(kTextNurLeeresMuster), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    DeselectBaustein(nullptr);
-    if (CEingabeKontext* kontext = GetEingabeKontext()) {
-        kontext->Reset(1);
+    // Every window of the design lets go of the blocks before they go.
+    for (POSITION pos = doc->GetFirstViewPosition(); pos != nullptr;) {
+        auto* ansicht = dynamic_cast<CEdit_View*>(doc->GetNextView(pos));
+        if (ansicht == nullptr) {
+            continue;
+        }
+        ansicht->DeselectBaustein(nullptr);
+        if (CEingabeKontext* kontext = ansicht->GetEingabeKontext()) {
+            kontext->Reset(1);
+        }
     }
     doc->DeleteContents();
     m_nTabellenBausteine = -1;
-    controller->Resync(true);
+    for (POSITION pos = doc->GetFirstViewPosition(); pos != nullptr;) {
+        if (auto* ansicht = dynamic_cast<CVuqView*>(doc->GetNextView(pos))) {
+            ansicht->GetTextController()->Resync(true);
+        }
+    }
     BroadcastUpdate(this, CEdit_Doc::kHinweisAlles, nullptr);
     controller->SetSchriftName(naechste);
     OnZeichentabelle();
