@@ -4,8 +4,8 @@
 // and turned so that the end lies at (100, 0)) and handed to the dialog,
 // which here takes them without showing anything.
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include "EditViewBenchUmgebung.h"
 #include "document/ansicht/edit/EditViewBearbeitung.h"

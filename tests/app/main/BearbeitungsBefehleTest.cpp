@@ -30,8 +30,8 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/Accelerator.h"
-#include "platform/ui/app/Menu.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "platform/ui/app/Menu.h"
 
 namespace progtest {
 namespace {
@@ -214,7 +214,9 @@ TEST_F(BearbeitungsBefehleTest, TheSettingsCommandsOpenTheProgramsDialogs) {
     const Fall faelle[] = {
         {kCmdStandardParameter, kWerkzeugBaustein, "Standard", IDCANCEL},
         {kCmdVersticksequenzen, kWerkzeugBaustein, "Versticksequenz Editor", IDCANCEL},
-        {kCmdPaillettenEinstellung, kWerkzeugBaustein, "Paillettengr\xF6\xDF" "e und Form",
+        {kCmdPaillettenEinstellung, kWerkzeugBaustein,
+         "Paillettengr\xF6\xDF"
+         "e und Form",
          IDCANCEL},
         {kCmdTextvorlageSpeichern, kWerkzeugText, "Textvorlage speichern", IDC_TV_SCHLIESSEN},
     };

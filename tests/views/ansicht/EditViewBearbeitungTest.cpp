@@ -263,24 +263,41 @@ TEST_F(EditViewBearbeitungTest, EachCommandIsOfferedInTheModesItsUpdateNames) {
         // 32804, 32939, 32970, 32968, 33215, 40016, 40044, 40021, 40054
         std::vector<bool> frei;
     };
-    const std::vector<UINT> befehle = {kCmdNeuberechnen,         kCmdStichartSpeichern,
-                                       kCmdMakroSpeichern,       kCmdTextvorlageSpeichern,
-                                       kCmdUebergaengeNeuberechnen, kCmdStandardParameter,
-                                       kCmdVersticksequenzen,    kCmdBuchstabeSpeichern,
-                                       kCmdZeichentabelleDialog};
+    const std::vector<UINT> befehle = {
+        kCmdNeuberechnen,         kCmdStichartSpeichern,       kCmdMakroSpeichern,
+        kCmdTextvorlageSpeichern, kCmdUebergaengeNeuberechnen, kCmdStandardParameter,
+        kCmdVersticksequenzen,    kCmdBuchstabeSpeichern,      kCmdZeichentabelleDialog};
     const Fall faelle[] = {
-        {"block mode, a calculated block marked", kWerkzeugBaustein, kEingabeManuell, true,
+        {"block mode, a calculated block marked",
+         kWerkzeugBaustein,
+         kEingabeManuell,
+         true,
          {false, false, true, false, true, true, true, false, false}},
-        {"block mode, nothing marked", kWerkzeugBaustein, kEingabeManuell, false,
+        {"block mode, nothing marked",
+         kWerkzeugBaustein,
+         kEingabeManuell,
+         false,
          {false, false, false, false, true, true, true, false, false}},
-        {"stitch data, manual", kWerkzeugStich, kEingabeManuell, false,
+        {"stitch data, manual",
+         kWerkzeugStich,
+         kEingabeManuell,
+         false,
          {false, false, true, false, true, true, true, false, false}},
         // Raw stitches are never complete input for a calculation.
-        {"reference points, running line", kWerkzeugKoordinaten, kEingabeLinie, false,
+        {"reference points, running line",
+         kWerkzeugKoordinaten,
+         kEingabeLinie,
+         false,
          {false, true, true, false, true, true, true, false, false}},
-        {"reference points, manual", kWerkzeugKoordinaten, kEingabeManuell, false,
+        {"reference points, manual",
+         kWerkzeugKoordinaten,
+         kEingabeManuell,
+         false,
          {false, false, true, false, true, true, true, false, false}},
-        {"text mode", kWerkzeugText, kEingabeManuell, false,
+        {"text mode",
+         kWerkzeugText,
+         kEingabeManuell,
+         false,
          {false, false, false, true, true, true, true, false, true}},
     };
     for (const Fall& f : faelle) {
@@ -582,7 +599,9 @@ TEST_F(EditViewBearbeitungTest, ALetterOfAStitchFontGoesBackIntoItsFontAfterTheQ
     boxen.antwort = IDNO;
     Befehl(kCmdBuchstabeSpeichern);
     ASSERT_EQ(boxen.texte.size(), 1u);
-    EXPECT_EQ(boxen.texte[0], "Schriftart <Stich> \xFC" "berschreiben?");
+    EXPECT_EQ(boxen.texte[0],
+              "Schriftart <Stich> \xFC"
+              "berschreiben?");
     EXPECT_EQ(Text().GetSchrift().m_GlyphDaten.GetSize(), vorher) << "No keeps the font";
     boxen.antwort = IDYES;
     Befehl(kCmdBuchstabeSpeichern);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
@@ -32,8 +31,8 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/gdi/Resources.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
 
 namespace {
@@ -70,9 +69,12 @@ void AddBearbeitungsTexte() {
     static const StringResource texte[] = {
         {kTextNurLeeresMuster, "Diese Funktion ist nur bei einem leeren Muster erlaubt!"},
         {kFragePaillettenAnwenden,
-         "Pailletteneinrichtungen wurden getauscht oder die Paillettengr\xF6\xDF" "e wurde "
+         "Pailletteneinrichtungen wurden getauscht oder die Paillettengr\xF6\xDF"
+         "e wurde "
          "ge\xE4ndert! Auf gesamtes Muster anwenden?"},
-        {kFrageSchriftUeberschreiben, "Schriftart <%s> \xFC" "berschreiben?"},
+        {kFrageSchriftUeberschreiben,
+         "Schriftart <%s> \xFC"
+         "berschreiben?"},
         {kTextMakroNichtSpeicherbar,
          "Makro kann nicht gespeichert werden!\nStart- und Endpunkt m\xFCssen unterschiedlich "
          "sein!"},
