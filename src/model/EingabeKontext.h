@@ -424,6 +424,10 @@ public:
     // Stitches from the start of the design up to the current position.
     int GetStichNummer();
 
+    // A context that tries a step: the element, its part selection and the
+    // modes, without owner, so that the view's own context stays as it is.
+    void KopiereNach(CEingabeKontext& kopie) const;
+
     // The input command; the stitch-programming bar's lists follow a change
     // of the stitch-type family (or always when forced).
     uint16_t GetEingabeArt(BOOL force = FALSE);
@@ -482,9 +486,6 @@ private:
     void ZeichneDirekt(int mode);
     void MeldeBereich(int mode);
     CFloatRect ObjektBereich(CEingabeKontext& kopie, int quickDraw) const;
-    // A context that tries a step: the element, its part selection and the
-    // modes, without owner, so that the view's own context stays as it is.
-    void KopiereNach(CEingabeKontext& kopie) const;
 
     // ---- rubber band and neighbours of the element (eingabe/EingabeKontextGummiband.cpp)
 public:

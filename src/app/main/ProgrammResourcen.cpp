@@ -11,6 +11,7 @@
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ControlResources.h"
 #include "dialogs/controls/SvgBild.h"
+#include "document/ansicht/edit/EditViewBearbeitung.h"
 #include "document/undo/CommandName.h"
 #include "document/undo/bild/BildCommandTexte.h"
 #include "document/undo/KivoCommands.h"
@@ -113,7 +114,7 @@ const StringResource kTexte[] = {
     {32798, "\npaarweise (P)"},
     {32799, "\nVerschieben"},
     {32801, "\nAussenkontur  (A)"},
-    {32804, "\nneuberechnen"},
+    {32804, "Stichdaten neu aus den Koordinaten berechnen\nneuberechnen"},
     {32812, "\nBlockgrenze (E)"},
     {32820, "\nMittellinie (M)"},
     {32826, "\nLinie (R)"},
@@ -190,6 +191,8 @@ const MenuResourceItem kDateiMuster[] = {
     {"&Datei > Im KESTO-Memory speichern\tStrg+F1", 32927},
     {"&Datei > -", 0},
     {"&Datei > &Rahmen importieren", 32845},
+    {"&Datei > Zeichentabelle\tAlt+F1", 40054},
+    {"&Datei > Buchstabe im Alphabet speichern", 40021},
     {"&Datei > -", 0},
     {"&Datei > &Drucken", 32774},
     {"&Datei > Dru&cker einrichten...", 32773},
@@ -237,6 +240,7 @@ const MenuResourceItem kStichdaten[] = {
     {"B&lock > R\xFC" "ckw\xE4rts sticken", 32963},
     {"B&lock > Automatisch erstellen", 32957},
     {"B&lock > Alles verbinden", 32813},
+    {"B&lock > Speichern als Makro", 32970},
 };
 const MenuResourceItem kGemeinsam[] = {
     {"&Anzeigen > &Werkzeugleiste", 32787},
@@ -259,6 +263,10 @@ const MenuResourceItem kGemeinsam[] = {
 const MenuResourceItem kEinstellungenMuster[] = {
     {"&Einstellungen > Muster&parameter > Paillettengr\xF6\xDF" "e und Form", 33142},
     {"&Einstellungen > Standardfarben \xFC" "bernehmen", 40075},
+    {"&Einstellungen > Stichart speichern", 32939},
+    {"&Einstellungen > Textvorlage speichern", 32968},
+    {"&Einstellungen > &Grundeinstellungen > Standard Parameter", 40016},
+    {"&Einstellungen > &Grundeinstellungen > Versticksequenzen", 40044},
 };
 const MenuResourceItem kFenster[] = {
     {"&Fenster > &Neues Fenster", 57648},
@@ -283,6 +291,7 @@ std::vector<MenuResourceItem> Menue(const MenuResourceItem (&... parts)[N]) {
 }
 
 constexpr BYTE kStrg = FVIRTKEY | FCONTROL;
+constexpr BYTE kAlt = FVIRTKEY | FALT;
 const ACCEL kTasten[] = {
     {kStrg, 'N', 32768},
     {kStrg, 'O', 32769},
@@ -296,6 +305,11 @@ const ACCEL kTasten[] = {
     {kStrg, 'B', 32958},
     {kStrg, VK_F1, 32927},
     {kStrg, VK_F1 + 2, 33024},
+    // The null stitch of manual input and the character tables.
+    {kStrg, '0', 33030},
+    {kAlt, VK_F1, 40054},
+    {kStrg, VK_F1 + 11, 40003},
+    {kAlt, VK_F1 + 11, 40068},
 };
 
 // The design documents add length measuring (Ctrl+L) and the function
@@ -417,6 +431,7 @@ void EnterProgramResources() {
         AddFlaechenParaResources();
         AddKivoResources();
         AddStichdatenTexte();
+        AddBearbeitungsTexte();
         AddWerkzeugResourcen();
         RegisterKivoDigitalisierer();
         RegisterKivoAssistent();

@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/helpers/FileNames.h"
 #include "model/blocks/text/TextController.h"
@@ -57,10 +62,24 @@ bool CTextVorlage::Speichern(const CString& name) const {
     }
     std::error_code fehler;
     std::filesystem::create_directories(Lokal(GetTextVorlagenPfad()), fehler);
-    // A template saved over an existing one starts from an empty file: keys
-    // of an older form must not survive.
-    std::filesystem::remove(Lokal(datei), fehler);
-    if (!SpeichereDatei(datei)) {
+    // The template is written whole into a fresh scratch file (keys of an
+    // older form do not survive) that then replaces the old template in one
+    // step: a failed write leaves the old template as it was.
+    std::string entwurf = (std::filesystem::temp_directory_path(fehler) / "vorlage-XXXXXX").string();
+    const int fd = ::mkstemp(entwurf.data());
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    const bool geschrieben = SpeichereDatei(entwurf.c_str());
+    std::string inhalt;
+    if (geschrieben) {
+        std::ifstream ein(entwurf, std::ios::binary);
+        inhalt.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(entwurf, fehler);
+    if (!geschrieben || inhalt.empty() ||
+        !ReplaceFileContents(datei, inhalt.data(), inhalt.size())) {
         return false;
     }
     SetTextVorlagenGeaendert();

@@ -3,17 +3,26 @@
 // window goes to test-output/app/main.
 
 #include <QDir>
+#include <QTest>
 #include <QImage>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
+#include <vector>
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "dialogs/film/StichanzeigeBar.h"
 #include "model/EingabeKontext.h"
+#include "model/StichDaten.h"
+#include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/text/TextBaustein.h"
+#include "model/blocks/text/TextController.h"
+#include "parameters/ProgramFolders.h"
+#include "platform/ui/MessageQueue.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/RealistischerRenderer.h"
@@ -301,6 +310,95 @@ TEST_F(DesignFensterTest, AHandleDragShowsTheScaledBlockBeforeTheRelease) {
     if (CDocument* doc = view->GetDocument()) {
         doc->SetModifiedFlag(FALSE);
     }
+    Beende();
+}
+
+// A glyph font for the character table's picture: every printable code a
+// satin column in a 600 x 1000 box, slanted and widened by its code so that
+// the letters differ.
+void TabellenSchrift(CSchrift& font) {
+    font.m_nArt = kSchriftVFont;
+    const auto befehl = [](int group, WORD flags, int code) {
+        StichDaten r;
+        r.w0 = 0;
+        r.w1 = WORD(0x8000 | flags | (group << 8) | code);
+        return r;
+    };
+    for (WORD code = 33; code < 127; ++code) {
+        const int versatz = (code * 37) % 450;
+        const int breite = 100 + (code * 13) % 150;
+        std::vector<StichDaten> daten = {befehl(3, 0x2000, 1), befehl(5, 0, 14)};
+        for (const CPoint& p : {CPoint(0, 0), CPoint(breite, 0), CPoint(versatz, 1000),
+                                CPoint(versatz + breite, 1000)}) {
+            daten.push_back(StichDaten(p.x, p.y));
+        }
+        daten.push_back(befehl(3, 0x4000, 0));
+        SchriftGlyph glyph;
+        glyph.code = code;
+        glyph.offset = DWORD(font.m_GlyphDaten.GetSize());
+        for (const StichDaten& record : daten) {
+            font.m_GlyphDaten.Add(record);
+        }
+        glyph.count = DWORD(daten.size());
+        glyph.maxX = 600;
+        glyph.maxY = 1000;
+        glyph.top = 1000;
+        font.m_Glyphen.push_back(glyph);
+    }
+}
+
+// Ctrl+F12 in text mode of a new design types the font's character table
+// into it, line by line.
+TEST_F(DesignFensterTest, CtrlF12TypesTheFontsCharacterTableIntoAnEmptyDesign) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string schriften = Pfad("Schriften");
+    std::filesystem::create_directories(schriften);
+    SetPfad(kPfadSchriften, schriften.c_str());
+    CSchrift::RegisterFont("Tabelle", &TabellenSchrift);
+    frame->SendMessage(WM_COMMAND, 32768, 0);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->RecalcLayout();
+    QCoreApplication::processEvents();
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, kWerkzeugText, 0);
+    ASSERT_TRUE(view->IsTextModus(false));
+    CTextController* controller = view->GetTextController();
+    ASSERT_TRUE(controller->LadeSchrift("Tabelle"));
+    controller->SetGroesse(8.0);
+
+    view->SetFocus();
+    QTest::keyClick(view->GetWidget(), Qt::Key_F12, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+    CEdit_Doc* doc = view->GetEditDoc();
+    ASSERT_EQ(doc->GetBausteine().GetCount(), 1);
+    auto* text = dynamic_cast<CTextBaustein*>(doc->GetBausteine().GetHead());
+    ASSERT_NE(text, nullptr);
+    std::vector<int> zeilen;
+    for (CZeile* z = text->GetFirstLine(); z != nullptr; z = text->GetNextLine(z)) {
+        zeilen.push_back(z->GetChildren().GetCount());
+    }
+    ASSERT_GE(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[0], 32);
+    EXPECT_EQ(zeilen[1], 32);
+
+    view->InvalidateDIB(nullptr);
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    const QImage bild = view->GetWidget()->grab().toImage();
+    const COLORREF nadel = MusterNadelFarbe();
+    EXPECT_GT(AnzahlPixel(bild, qRgb(GetRValue(nadel), GetGValue(nadel), GetBValue(nadel))), 500)
+        << "the letters are drawn";
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(bild.save(ordner + "/zeichentabelle.png"));
+    doc->SetModifiedFlag(FALSE);
+    CSchrift::UnregisterFont("Tabelle");
     Beende();
 }
 

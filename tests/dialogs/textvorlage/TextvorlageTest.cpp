@@ -17,6 +17,7 @@
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "parameters/ProgramFolders.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/controls/ControlStyles.h"
 #include "support/Blockschrift.h"
 
@@ -265,6 +266,36 @@ TEST_F(TextvorlageTest, TheCommandSavesTheControllersAttributesUnderTheName) {
     EXPECT_TRUE(c.GetVorlagenName(name));
     EXPECT_EQ(std::string(name), "Neu");
     CSchrift::ResetFontRegistry();
+}
+
+}  // namespace
+
+namespace {
+
+// A template whose font name the file cannot hold (a line break) fails to
+// save; the template saved before under the name stays whole.
+TEST_F(TextvorlageTest, AFailedSaveLeavesTheOldTemplateAsItWas) {
+    const CTextVorlage alt = Vorlage(420);
+    ASSERT_TRUE(alt.Speichern("Fett"));
+    CTextVorlage kaputt = Vorlage(300);
+    kaputt.m_sSchrift = "Block\nZwei";
+    EXPECT_FALSE(kaputt.Speichern("Fett"));
+    CTextVorlage gelesen;
+    ASSERT_TRUE(gelesen.Laden("Fett"));
+    EXPECT_TRUE(gelesen == alt);
+    EXPECT_EQ(Namen(), std::vector<std::string>{"Fett"}) << "no scratch file left in the folder";
+}
+
+// A template saved over an older file keeps none of the older keys.
+TEST_F(TextvorlageTest, SavingOverAnOlderFileKeepsNoneOfItsKeys) {
+    ASSERT_TRUE(Vorlage(420).Speichern("Fett"));
+    const std::string datei = (m_ordner / "Textvorlagen" / "Fett.bpf").string();
+    ASSERT_TRUE(WritePrivateProfileString("Alt", "Rest", "1", datei.c_str()));
+    ASSERT_TRUE(Vorlage(300).Speichern("Fett"));
+    EXPECT_EQ(GetPrivateProfileInt("Alt", "Rest", 0, datei.c_str()), 0u);
+    CTextVorlage gelesen;
+    ASSERT_TRUE(gelesen.Laden("Fett"));
+    EXPECT_TRUE(gelesen == Vorlage(300));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "geometry/Transform2D.h"
 #include "model/NeedleSet.h"
 #include "model/gummiband/Gummiband.h"
+#include "platform/core/StringList.h"
 
 class BausteinTransformRecord;
 class CBildBaustein;
@@ -27,6 +28,7 @@ class CDWordArray;
 class CDarstellungsKontext;
 class CEingabeKontext;
 class CTextBaustein;
+class CSFloatVectArray;
 class CTextController;
 class CDibImage;
 struct KivoAssistentErgebnis;
@@ -506,6 +508,48 @@ public:
     void OnMittellinieInPaare();
     void OnUpdateMittellinieInPaare(CCmdUI* pCmdUI);
 
+    // ---- the editing and saving commands (EditViewBearbeitung.cpp) and
+    // the character tables (EditViewZeichentabelle.cpp); the dialogs come
+    // through the program's registration (EditBearbeitungsDialoge)
+    void OnNeuberechnen();
+    void OnUpdateNeuberechnen(CCmdUI* pCmdUI);
+    // Manual stitch input only: a null stitch, or a stitch halfway to the
+    // next one (none at the design's last stitch).
+    void OnNullstich();
+    void OnStichHalbieren();
+    void OnStichartSpeichern();
+    void OnUpdateStichartSpeichern(CCmdUI* pCmdUI);
+    void OnMakroSpeichern();
+    void OnUpdateMakroSpeichern(CCmdUI* pCmdUI);
+    // The points "Makro Speichern" gets: the stitches of the marked blocks
+    // in stitch order (block mode) or of the element's block, moved to start
+    // at the origin; FALSE when there is nothing to collect (or the element
+    // could not be calculated).
+    BOOL SammleMakroPunkte(CSFloatVectArray& punkte);
+    void OnTextvorlageSpeichern();
+    void OnUpdateTextvorlageSpeichern(CCmdUI* pCmdUI);
+    void OnPaillettenEinstellung();
+    void OnUebergaengeNeuberechnen();
+    void OnUpdateUebergaengeNeuberechnen(CCmdUI* pCmdUI);
+    void OnStandardParameter();
+    void OnVersticksequenzen();
+    void OnUpdateGrundeinstellung(CCmdUI* pCmdUI);
+    void OnBuchstabeSpeichern();
+    void OnUpdateBuchstabeSpeichern(CCmdUI* pCmdUI);
+    // 40054: the chosen characters typed at the caret.
+    void OnZeichentabelleDialog();
+    void OnUpdateZeichentabelleDialog(CCmdUI* pCmdUI);
+    // 40003: the font's character table typed into an empty design.
+    void OnZeichentabelle();
+    // 40068: the next font's table, in place of the one typed before.
+    void OnNaechsteZeichentabelle();
+    // The fonts the next-font table steps through ("name" and a tab before
+    // further columns), filled at its first use.
+    CStringList& GetSchriftliste() { return m_Schriftliste; }
+    // Whether the design holds only what this view's character table typed
+    // last (no change since).
+    bool IsNurZeichentabelle();
+
     // ---- the object-type conversions of the reference-point mode
     // (EditViewUmwandlung.cpp): the menu and palette commands with their
     // insert variants, and the function keys F7 to F9
@@ -837,8 +881,19 @@ private:
     void ErzeugeTablett();
     // Back in a mode of stitch input: the tablet on again when it was.
     void SchalteTablettWiederEin();
-    // The whole stitch order, its errors reported once.
-    void BerechneStickreihenfolge();
+    // The whole stitch order (CalcStitches flags, with a window each block
+    // drawn into it), its errors reported once.
+    void BerechneStickreihenfolge(int flags = 0, CView* fenster = nullptr);
+    // The blocks' calculation errors shown once, then cleared.
+    void MeldeBerechnungsfehler();
+    // The character table's typing run (steps of OnZeichentabelle).
+    bool TippeZeichentabelle(CTextController& controller, bool doppelbyte);
+    void MerkeZeichentabelle();
+    CStringList m_Schriftliste;
+    // What the design looked like after the last character table: its last
+    // undo step and its block count; -1 while no table stands.
+    const UndoCommand* m_pTabellenSchritt = nullptr;
+    int m_nTabellenBausteine = -1;
     // Calculates an uncalculated block, its area before and after added.
     void BerechneWennNoetig(CBaustein* block, CRect& ungueltig);
     // Resets a transformed block (and the group holding it).

@@ -295,14 +295,18 @@ bool CEdit_View::BereiteModusVor(int toolCmd, int alt, int& level) {
     }
 }
 
-void CEdit_View::BerechneStickreihenfolge() {
+void CEdit_View::BerechneStickreihenfolge(int flags, CView* fenster) {
     CBausteinList* liste = GetStickreihenfolge();
     if (liste == nullptr) {
         return;
     }
-    // Every block the stitch data show, plain blocks as much as letters.
-    liste->CalcStitches(0, nullptr, nullptr);
-    if (liste->CountCalcErrors() > 0) {
+    liste->CalcStitches(flags, fenster, nullptr);
+    MeldeBerechnungsfehler();
+}
+
+void CEdit_View::MeldeBerechnungsfehler() {
+    CBausteinList* liste = GetStickreihenfolge();
+    if (liste != nullptr && liste->CountCalcErrors() > 0) {
         AfxMessageBox(kBerechnungsFehler, MB_OK | MB_ICONEXCLAMATION);
         liste->ClearCalcErrors();
     }

@@ -7,6 +7,7 @@
 
 #include "document/EditDoc.h"
 #include "document/FarbVorgaben.h"
+#include "document/ansicht/edit/EditViewBearbeitung.h"
 #include "document/ansicht/edit/EditViewVorgaben.h"
 #include "model/EingabeView.h"
 #include "model/blocks/StitchProcessorSetting.h"
@@ -215,6 +216,31 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdStichteilung, &CEdit_View::OnUpdateStichteilung)
     ON_COMMAND(kCmdMittellinieInPaare, &CEdit_View::OnMittellinieInPaare)
     ON_UPDATE_COMMAND_UI(kCmdMittellinieInPaare, &CEdit_View::OnUpdateMittellinieInPaare)
+    // The editing and saving commands; those without an update are always
+    // offered and do nothing outside their mode.
+    ON_COMMAND(kCmdNeuberechnen, &CEdit_View::OnNeuberechnen)
+    ON_UPDATE_COMMAND_UI(kCmdNeuberechnen, &CEdit_View::OnUpdateNeuberechnen)
+    ON_COMMAND(kCmdNullstich, &CEdit_View::OnNullstich)
+    ON_COMMAND(kCmdStichHalbieren, &CEdit_View::OnStichHalbieren)
+    ON_COMMAND(kCmdStichartSpeichern, &CEdit_View::OnStichartSpeichern)
+    ON_UPDATE_COMMAND_UI(kCmdStichartSpeichern, &CEdit_View::OnUpdateStichartSpeichern)
+    ON_COMMAND(kCmdZeichentabelleDialog, &CEdit_View::OnZeichentabelleDialog)
+    ON_UPDATE_COMMAND_UI(kCmdZeichentabelleDialog, &CEdit_View::OnUpdateZeichentabelleDialog)
+    ON_COMMAND(kCmdZeichentabelle, &CEdit_View::OnZeichentabelle)
+    ON_COMMAND(kCmdNaechsteZeichentabelle, &CEdit_View::OnNaechsteZeichentabelle)
+    ON_COMMAND(kCmdMakroSpeichern, &CEdit_View::OnMakroSpeichern)
+    ON_UPDATE_COMMAND_UI(kCmdMakroSpeichern, &CEdit_View::OnUpdateMakroSpeichern)
+    ON_COMMAND(kCmdTextvorlageSpeichern, &CEdit_View::OnTextvorlageSpeichern)
+    ON_UPDATE_COMMAND_UI(kCmdTextvorlageSpeichern, &CEdit_View::OnUpdateTextvorlageSpeichern)
+    ON_COMMAND(kCmdPaillettenEinstellung, &CEdit_View::OnPaillettenEinstellung)
+    ON_COMMAND(kCmdUebergaengeNeuberechnen, &CEdit_View::OnUebergaengeNeuberechnen)
+    ON_UPDATE_COMMAND_UI(kCmdUebergaengeNeuberechnen, &CEdit_View::OnUpdateUebergaengeNeuberechnen)
+    ON_COMMAND(kCmdStandardParameter, &CEdit_View::OnStandardParameter)
+    ON_UPDATE_COMMAND_UI(kCmdStandardParameter, &CEdit_View::OnUpdateGrundeinstellung)
+    ON_COMMAND(kCmdVersticksequenzen, &CEdit_View::OnVersticksequenzen)
+    ON_UPDATE_COMMAND_UI(kCmdVersticksequenzen, &CEdit_View::OnUpdateGrundeinstellung)
+    ON_COMMAND(kCmdBuchstabeSpeichern, &CEdit_View::OnBuchstabeSpeichern)
+    ON_UPDATE_COMMAND_UI(kCmdBuchstabeSpeichern, &CEdit_View::OnUpdateBuchstabeSpeichern)
     // The object-type conversions; 33075 goes through OnMittellinieInPaare.
     ON_COMMAND_RANGE(kCmdUmwandlungErster, kCmdUmwandlungLetzter, &CEdit_View::OnUmwandlung)
     ON_UPDATE_COMMAND_UI_RANGE(kCmdUmwandlungErster, kCmdUmwandlungLetzter,

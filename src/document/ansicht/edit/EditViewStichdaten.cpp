@@ -230,7 +230,7 @@ void CEdit_View::OnNadelStopZuordnen() {
     SetBearbeitungsart(kArtKeine);
     if (Pruefung(this).NadelStop()) {
         // The list shows the stitch numbers of calculated stitches.
-        BerechneStickreihenfolge();
+        BerechneStickreihenfolge(kBerechneNurBuchstaben);
         ExecuteCommand(new NadelStopZuordnenCommand());
     }
 }
@@ -238,7 +238,7 @@ void CEdit_View::OnNadelStopZuordnen() {
 void CEdit_View::OnStandardfarbenUebernehmen() {
     SetBearbeitungsart(kArtKeine);
     if (Pruefung(this).NadelStop()) {
-        BerechneStickreihenfolge();
+        BerechneStickreihenfolge(kBerechneNurBuchstaben);
         ExecuteCommand(new StandardfarbenCommand());
     }
 }
