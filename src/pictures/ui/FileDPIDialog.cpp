@@ -1,0 +1,76 @@
+#include "pictures/ui/FileDPIDialog.h"
+
+#include <cstdlib>
+
+#include "pictures/ui/PictureUiResources.h"
+#include "platform/gdi/Resources.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/ControlStyles.h"
+
+IMPLEMENT_DYNAMIC(CFileDPIDialog, CFileDialog)
+
+BEGIN_MESSAGE_MAP(CFileDPIDialog, CFileDialog)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CFileDPIDialog::CFileDPIDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName,
+                               DWORD dwFlags, LPCTSTR lpszFilter, CWnd* pParentWnd)
+    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd) {
+    m_strLabel = LoadResourceString(IDS_DPI_LABEL);
+}
+
+int CFileDPIDialog::LiesDPI(const char* text) {
+    const int dpi = text != nullptr ? std::atoi(text) : 0;
+    return dpi != 0 ? dpi : kStandardDPI;
+}
+
+void CFileDPIDialog::OnInitDone() {
+    CWnd* chooser = GetParent();
+    CWnd* name = chooser != nullptr ? chooser->GetDlgItem(edt1) : nullptr;
+    CWnd* typ = chooser != nullptr ? chooser->GetDlgItem(cmb1) : nullptr;
+    CWnd* typLabel = chooser != nullptr ? chooser->GetDlgItem(stc2) : nullptr;
+    if (name == nullptr || typ == nullptr || typLabel == nullptr) {
+        return;
+    }
+    CRect nameRect;
+    CRect typRect;
+    CRect labelRect;
+    name->GetWindowRect(&nameRect);
+    typ->GetWindowRect(&typRect);
+    typLabel->GetWindowRect(&labelRect);
+    chooser->ScreenToClient(&nameRect);
+    chooser->ScreenToClient(&typRect);
+    chooser->ScreenToClient(&labelRect);
+    // One row below the file type, as far below it as it is below the name.
+    const int zeile = typRect.top - nameRect.top;
+    const CRect feld(typRect.left + kFeldLinks, typRect.top + zeile, typRect.left + kFeldRechts,
+                     typRect.bottom + zeile);
+    m_DPI.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT, feld, chooser,
+                 IDC_DPI_EDIT);
+    m_DPI.LimitText(kDPIStellen);
+    m_DPI.SetFont(typ->GetFont());
+    CString text;
+    text.Format("%d", m_nDPI);
+    m_DPI.SetWindowText(text);
+    const CRect label(labelRect.left, labelRect.top + zeile, feld.left - 1, labelRect.bottom + zeile);
+    m_Label.Create(m_strLabel, WS_CHILD | WS_VISIBLE, label, chooser, IDC_DPI_LABEL);
+    m_Label.SetFont(typ->GetFont());
+}
+
+void CFileDPIDialog::NimmDPI() {
+    if (m_DPI.m_hWnd != nullptr) {
+        CString text;
+        m_DPI.GetWindowText(text);
+        m_nDPI = LiesDPI(text);
+    }
+}
+
+BOOL CFileDPIDialog::OnFileNameOK() {
+    NimmDPI();
+    return CFileDialog::OnFileNameOK();
+}
+
+void CFileDPIDialog::OnDestroy() {
+    NimmDPI();
+    CFileDialog::OnDestroy();
+}
