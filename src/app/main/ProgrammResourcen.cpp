@@ -94,7 +94,6 @@ const StringResource kTexte[] = {
     // The template pictures and the picture export.
     {40001, "Eigenschaften des Vorlagebildes anzeigen\nBild Eigenschaften"},
     {40072, "Muster als Bild exportieren\nMuster als Bild exportieren"},
-    {2289, "Konturen verwenden?"},
     // The editing modes and the zoom commands of the palettes.
     {32835, "Bearbeitung der Bausteine aktivieren\nBausteinmodus"},
     {32836, "Bearbeitung der Stichdaten aktivieren\nStichmodus"},

@@ -136,5 +136,34 @@ TEST_F(ScanTest, AnEnabledSourceOfTheActiveDesignViewIsAnActiveScanAndGetsItsEve
     Beende();
 }
 
+TEST_F(ScanTest, TheScannerCommandInsertsEveryDeliveredPictureAsItsOwnStep) {
+    SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(m_app->CreateNewDocument(kNeuesMuster), nullptr);
+    CEdit_View* view = GetActiveEditView();
+    ASSERT_NE(view, nullptr);
+    // The scanned pictures' size question keeps their own size.
+    ui::ModalScript skript;
+    for (int i = 0; i < 2; ++i) {
+        ui::ModalScript::Step groesse;
+        groesse.kind = ui::ModalKind::Dialog;
+        groesse.answerAtOnce = true;
+        groesse.answer = IDCANCEL;
+        skript.Then(groesse);
+    }
+    frame->SendMessage(WM_COMMAND, kCmdVorlagebildScannen, 0);
+    Pump(30);
+    EXPECT_EQ(Transfers(), 2);
+    ASSERT_EQ(view->GetVorlagebilder()->GetCount(), 2);
+    EXPECT_EQ(view->GetMarkierteBausteine()->GetCount(), 1) << "the last one marked";
+    EXPECT_TRUE(view->Undo());
+    EXPECT_TRUE(view->Undo());
+    EXPECT_FALSE(view->Undo()) << "two pictures, two steps";
+    EXPECT_TRUE(view->GetVorlagebilder()->IsEmpty());
+    view->DisableDataSource();
+    Beende();
+}
+
 }  // namespace
 }  // namespace progtest

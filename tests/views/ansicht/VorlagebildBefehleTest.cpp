@@ -16,6 +16,7 @@
 #include "dialogs/werkzeug/VektorisierenDlg.h"
 #include "document/ansicht/edit/KivoAssistentErgebnis.h"
 #include "document/undo/UndoManager.h"
+#include "document/undo/bild/BildCommandTexte.h"
 #include "document/undo/bild/BildLadenCommand.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
@@ -25,6 +26,7 @@
 #include "pictures/ui/FileDPIDialog.h"
 #include "pictures/ui/PictureUiResources.h"
 #include "platform/core/File.h"
+#include "platform/core/LastError.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
@@ -76,14 +78,38 @@ std::string SchreibeBild(const std::filesystem::path& ordner, const char* name, 
     return pfad;
 }
 
-CEingabeView* g_vbAktiv = nullptr;
+// The design view whose taking-over of traced contours into the drawing
+// counts its calls and takes the first contour.
+class VorlagebildView : public BlockView {
+public:
+    CBaustein* TakeTracedOutlines() override {
+        ++uebernahmen;
+        CBausteinList& linien = GetErgebnislinien();
+        if (linien.IsEmpty()) {
+            return nullptr;
+        }
+        CBaustein* linie = linien.GetBaustein(linien.GetHeadPosition())->Clone();
+        GetEditDoc()->GetZeichenlinien().AddTail(linie);
+        linien.DeleteAll();
+        return linie;
+    }
+    int uebernahmen = 0;
+};
 
 class VorlagebildBefehleTest : public BlockAnsichtTest {
 protected:
     void SetUp() override {
         BlockAnsichtTest::SetUp();
+        view->DestroyWindow();
+        g_blockAktiv = nullptr;
+        bildView = new VorlagebildView();
+        view = bildView;
+        ASSERT_TRUE(view->Erzeuge(rahmen, &doc));
+        g_blockAktiv = view;
+        view->Setze(kWerkzeugBaustein, kEbeneBausteine);
         static const bool texte = [] {
             AddPictureUiResources();
+            AddBildCommandTexte();
             return true;
         }();
         (void)texte;
@@ -113,9 +139,16 @@ protected:
         return z;
     }
     void Befehl(UINT id) { view->SendMessage(WM_COMMAND, id, 0); }
-    static CFloatVect Mitte(CBaustein* block) {
+    // The block's box at its place.
+    static CRect Platz(CBaustein* block) {
         CRect r;
         block->GetBoundRect(r);
+        r.OffsetRect(int(std::lround(block->GetOrigin().x)), int(std::lround(block->GetOrigin().y)));
+        r.NormalizeRect();
+        return r;
+    }
+    static CFloatVect Mitte(CBaustein* block) {
+        const CRect r = Platz(block);
         return CFloatVect(float((r.left + r.right) / 2.0), float((r.top + r.bottom) / 2.0));
     }
     // The client pixel of a design point (the view maps linearly).
@@ -130,9 +163,7 @@ protected:
         view->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
         Befehl(kCmdVektorisieren);
         ASSERT_EQ(view->GetBearbeitungsart(), kArtVektorisieren);
-        CRect r;
-        bild->GetBoundRect(r);
-        r.NormalizeRect();
+        const CRect r = Platz(bild);
         const CFloatVect innen(float((r.left + r.right) / 2.0), float(r.top + einwaerts));
         EXPECT_EQ(view->VektorisiereAnPunkt(innen), 1);
     }
@@ -145,6 +176,7 @@ protected:
         void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
         void Finished(const ui::ModalRequest&, INT_PTR) override {}
     } m_groesse;
+    VorlagebildView* bildView = nullptr;
 };
 
 TEST_F(VorlagebildBefehleTest, APictureLargerThanTheWindowIsCentredOnItAndIsTheOnlyMarkedBlock) {
@@ -161,9 +193,7 @@ TEST_F(VorlagebildBefehleTest, APictureLargerThanTheWindowIsCentredOnItAndIsTheO
     const CFloatVect mitte = Mitte(bild);
     EXPECT_NEAR(mitte.x, (links.x + rechts.x) / 2.0, 1.0);
     EXPECT_NEAR(mitte.y, (links.y + rechts.y) / 2.0, 1.0);
-    CRect r;
-    bild->GetBoundRect(r);
-    r.NormalizeRect();
+    const CRect r = Platz(bild);
     EXPECT_LT(r.left, std::min(links.x, rechts.x)) << "it overlaps every edge";
     EXPECT_GT(r.right, std::max(links.x, rechts.x));
     EXPECT_LT(r.top, std::min(links.y, rechts.y));
@@ -271,6 +301,7 @@ TEST_F(VorlagebildBefehleTest, EveryMarkedBlockScalesAboutTheFirstAndARescalingP
     view->SelectBaustein(zweites, true);
     view->SelectBaustein(gedreht, true);
     const Transformwerte vorher = WerteVon(zweites);
+    const Transformwerte drehVorher = WerteVon(gedreht);
     const int breite = zweites->GetWidth();
     const CFloatVect bezug = erstes->GetRefPoint();
 
@@ -287,10 +318,11 @@ TEST_F(VorlagebildBefehleTest, EveryMarkedBlockScalesAboutTheFirstAndARescalingP
     // A picture that cannot rescale its image takes the factors into its
     // transform about the first block's reference point.
     const Transformwerte dreh = WerteVon(gedreht);
-    EXPECT_NEAR(dreh.winkel, 30.0, 1e-6);
     EXPECT_NEAR(gedreht->GetRefPoint().x, bezug.x, 1e-3);
     EXPECT_NEAR(gedreht->GetRefPoint().y, bezug.y, 1e-3);
-    EXPECT_NEAR(dreh.sx / dreh.sy, 4.0, 1e-3);
+    EXPECT_NEAR(dreh.sx, drehVorher.sx * 2.0, 1e-6);
+    EXPECT_NEAR(dreh.sy, drehVorher.sy * 0.5, 1e-6);
+    EXPECT_NEAR(dreh.winkel, drehVorher.winkel, 1e-6);
 }
 
 TEST_F(VorlagebildBefehleTest, TracingByClickAndTheQuestionWhenVectorisingEnds) {
@@ -315,6 +347,7 @@ TEST_F(VorlagebildBefehleTest, TracingByClickAndTheQuestionWhenVectorisingEnds) 
     EXPECT_EQ(view->GetBearbeitungsart(), kArtVektorisieren);
     EXPECT_FALSE(view->GetErgebnislinien().IsEmpty());
     EXPECT_EQ(doc.GetZeichenlinien().GetCount(), zeichnungVorher);
+    EXPECT_EQ(bildView->uebernahmen, 0);
     // Yes: the lines go into the drawing as 105 does; vectorising goes on.
     {
         ui::ModalScript skript;
@@ -322,7 +355,9 @@ TEST_F(VorlagebildBefehleTest, TracingByClickAndTheQuestionWhenVectorisingEnds) 
         Befehl(kCmdVektorisieren);
     }
     EXPECT_EQ(view->GetBearbeitungsart(), kArtVektorisieren);
-    EXPECT_GT(doc.GetZeichenlinien().GetCount(), zeichnungVorher);
+    EXPECT_EQ(bildView->uebernahmen, 1);
+    EXPECT_EQ(doc.GetZeichenlinien().GetCount(), zeichnungVorher + 1);
+    EXPECT_NE(doc.GetUndoManager().GetCurrent(), nullptr) << "an undoable step";
     // Without result lines the command ends vectorising.
     Befehl(kCmdVektorisieren);
     EXPECT_EQ(view->GetBearbeitungsart(), kArtKeine);

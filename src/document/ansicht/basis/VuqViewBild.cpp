@@ -19,12 +19,14 @@ CFloatVect VuqBildMittenVersatz(CVuqView& view, CBildBaustein& bild) {
     view.GetClientRect(&client);
     const CFloatVect a = view.ClientToDesign(CFloatVect(float(client.left), float(client.top)));
     const CFloatVect b = view.ClientToDesign(CFloatVect(float(client.right), float(client.bottom)));
+    // The box is the picture's own, about its origin.
     CRect rahmen;
     bild.GetBoundRect(rahmen);
+    const CFloatVect ursprung = bild.GetOrigin();
     const double mitteX = (double(a.x) + b.x) / 2.0;
     const double mitteY = (double(a.y) + b.y) / 2.0;
-    return CFloatVect(float(mitteX - (rahmen.left + rahmen.right) / 2.0),
-                      float(mitteY - (rahmen.top + rahmen.bottom) / 2.0));
+    return CFloatVect(float(mitteX - ursprung.x - (rahmen.left + rahmen.right) / 2.0),
+                      float(mitteY - ursprung.y - (rahmen.top + rahmen.bottom) / 2.0));
 }
 
 }  // namespace

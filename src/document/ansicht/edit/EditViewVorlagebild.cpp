@@ -14,6 +14,7 @@
 #include "document/undo/bild/BildFarbenAusblendenCommand.h"
 #include "document/undo/bild/BildKontrastCommand.h"
 #include "document/undo/bild/BildLadenCommand.h"
+#include "document/undo/bild/BildCommandTexte.h"
 #include "document/undo/bild/BildSkalierenCommand.h"
 #include "document/undo/punch/VektorisierenCommand.h"
 #include "model/EingabeKontext.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-// "Konturen verwenden?"
-constexpr UINT kFrageKonturenVerwenden = 2289;
 // Bit 0x100 of the coordinate display: coordinates shown.
 constexpr DWORD kKoordinatenSichtbar = 0x100;
 

@@ -14,6 +14,7 @@ const StringResource kTexte[] = {
     {kNameUnsichtbareFarben, "unsichtbare Farben"},
     {kNameSkalierung, "Skalierung"},
     {kNameScannen, "von TWAIN kompatiblem Eingabeger\xE4t (Scanner) lesen\nScannen"},
+    {kFrageKonturenVerwenden, "Konturen verwenden?"},
     {kNameAuf256Farben, "auf 256 Farben reduzieren\nauf 256 Farben reduzieren"},
 };
 
