@@ -41,8 +41,20 @@ void CFileDPIDialog::OnInitDone() {
     chooser->ScreenToClient(&nameRect);
     chooser->ScreenToClient(&typRect);
     chooser->ScreenToClient(&labelRect);
-    // One row below the file type, as far below it as it is below the name.
+    // One row below the file type, as far below it as it is below the name;
+    // the chooser grows by that row so that it shows the field.
     const int zeile = typRect.top - nameRect.top;
+    CRect fenster;
+    chooser->GetWindowRect(&fenster);
+    chooser->SetWindowPos(nullptr, 0, 0, fenster.Width(), fenster.Height() + zeile,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the grown chooser keeps its rows.
+    name->GetWindowRect(&nameRect);
+    typ->GetWindowRect(&typRect);
+    typLabel->GetWindowRect(&labelRect);
+    chooser->ScreenToClient(&nameRect);
+    chooser->ScreenToClient(&typRect);
+    chooser->ScreenToClient(&labelRect);
     const CRect feld(typRect.left + kFeldLinks, typRect.top + zeile, typRect.left + kFeldRechts,
                      typRect.bottom + zeile);
     m_DPI.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT, feld, chooser,

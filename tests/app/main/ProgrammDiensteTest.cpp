@@ -80,6 +80,16 @@ TEST_F(ProgrammDiensteTest, TheStitchListCommandBelongsToTheStitchAndCoordinateM
     EXPECT_EQ(Profilwert("Einstellungen", "StichanzeigeSichtbar"), "1");
 }
 
+// The size question of a scanned picture answered with its own size.
+ui::ModalScript::Step GroesseBehalten() {
+    ui::ModalScript::Step groesse;
+    groesse.kind = ui::ModalKind::Dialog;
+    groesse.textContains = "Bild Skalierung";
+    groesse.answerAtOnce = true;
+    groesse.answer = IDCANCEL;
+    return groesse;
+}
+
 class ScanTest : public ProgrammUmgebung {
 protected:
     void SetUp() override {
@@ -123,6 +133,11 @@ TEST_F(ScanTest, AnEnabledSourceOfTheActiveDesignViewIsAnActiveScanAndGetsItsEve
     CEdit_View* view = GetActiveEditView();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(IsScanActive());
+    // Each picture fetched becomes a template picture, which asks its size.
+    ui::ModalScript skript;
+    for (int i = 0; i < 2; ++i) {
+        skript.Then(GroesseBehalten());
+    }
     ASSERT_TRUE(view->LoadSourceManager(view->m_hWnd));
     ASSERT_TRUE(view->ChooseSource());
     ASSERT_TRUE(view->StartAcquire(-1));
@@ -133,6 +148,7 @@ TEST_F(ScanTest, AnEnabledSourceOfTheActiveDesignViewIsAnActiveScanAndGetsItsEve
     EXPECT_EQ(Transfers(), 2);
     view->DisableDataSource();
     EXPECT_FALSE(IsScanActive());
+    view->GetDocument()->SetModifiedFlag(FALSE);
     Beende();
 }
 
@@ -143,14 +159,9 @@ TEST_F(ScanTest, TheScannerCommandInsertsEveryDeliveredPictureAsItsOwnStep) {
     ASSERT_NE(m_app->CreateNewDocument(kNeuesMuster), nullptr);
     CEdit_View* view = GetActiveEditView();
     ASSERT_NE(view, nullptr);
-    // The scanned pictures' size question keeps their own size.
     ui::ModalScript skript;
     for (int i = 0; i < 2; ++i) {
-        ui::ModalScript::Step groesse;
-        groesse.kind = ui::ModalKind::Dialog;
-        groesse.answerAtOnce = true;
-        groesse.answer = IDCANCEL;
-        skript.Then(groesse);
+        skript.Then(GroesseBehalten());
     }
     frame->SendMessage(WM_COMMAND, kCmdVorlagebildScannen, 0);
     Pump(30);
@@ -162,6 +173,7 @@ TEST_F(ScanTest, TheScannerCommandInsertsEveryDeliveredPictureAsItsOwnStep) {
     EXPECT_FALSE(view->Undo()) << "two pictures, two steps";
     EXPECT_TRUE(view->GetVorlagebilder()->IsEmpty());
     view->DisableDataSource();
+    view->GetDocument()->SetModifiedFlag(FALSE);
     Beende();
 }
 

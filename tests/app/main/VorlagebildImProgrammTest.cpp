@@ -86,13 +86,13 @@ std::string SchreibeVorlage(const std::string& pfad, int seite) {
     return pfad;
 }
 
-// One zigzag block exactly 100 mm wide.
+// One zigzag block exactly 100 mm wide, of stitches short enough that
+// the realistic display shows them all.
 void SchreibeHundertMillimeter(const std::string& pfad) {
     CEdit_Doc doc;
     doc.m_bAutoDelete = FALSE;
     ASSERT_TRUE(doc.OnNewDocument());
-    CDatenBaustein* block = design_test::Block(
-        CFloatVect(0, 0), {{0, 0}, {100, 200}, {300, 0}, {500, 200}, {700, 0}, {900, 200}, {1000, 0}});
+    CDatenBaustein* block = design_test::Block(CFloatVect(0, 0), {{0, 0}, {50, 60}, {100, 0}, {150, 60}, {200, 0}, {250, 60}, {300, 0}, {350, 60}, {400, 0}, {450, 60}, {500, 0}, {550, 60}, {600, 0}, {650, 60}, {700, 0}, {750, 60}, {800, 0}, {850, 60}, {900, 0}, {950, 60}, {1000, 0}});
     doc.GetBausteine().AddTail(block);
     doc.GetStichfolgeListe().AddTail(block);
     ASSERT_TRUE(doc.OnSaveDocument(pfad.c_str()));
@@ -192,10 +192,11 @@ TEST_F(VorlagebildImProgrammTest, APictureFromTheFileMenuIsCentredMarkedTracedAn
     view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(punkt.x, punkt.y));
     EXPECT_FALSE(view->GetErgebnislinien().IsEmpty());
     EXPECT_NEAR(view->GetLetzterKlick().x, Mitte(bild).x, 2.0);
-    // Esc ends vectorising.
-    view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    // Esc (command 3) ends vectorising.
+    frame->SendMessage(WM_COMMAND, 3, 0);
     EXPECT_EQ(view->GetBearbeitungsart(), kArtKeine);
     ui::SetModalHook(nullptr);
+    view->GetDocument()->SetModifiedFlag(FALSE);
     Beende();
 }
 
