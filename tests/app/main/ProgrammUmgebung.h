@@ -90,6 +90,9 @@ inline void ResetShellState() {
 class ProgrammUmgebung : public ::testing::Test {
 protected:
     void SetUp() override {
+        // File choosers browse in the process's current folder: the test's
+        // folder must not stay it once it is removed.
+        m_arbeitsordner = std::filesystem::current_path();
         TestApplication();
         ui::ResetForTests();
         ui::TakeModalFailures();
@@ -125,6 +128,7 @@ protected:
         }
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
+        std::filesystem::current_path(m_arbeitsordner);
         std::filesystem::remove_all(m_root);
     }
 
@@ -163,6 +167,7 @@ protected:
     std::filesystem::path m_folder;
     std::filesystem::path m_runtime;
     std::string m_oldRuntime;
+    std::filesystem::path m_arbeitsordner;
     std::string m_profil;
     std::unique_ptr<TestApp> m_app;
 };
