@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,6 +29,8 @@
 #include "pictures/ui/FileDPIDialog.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/Accelerator.h"
+#include "platform/ui/app/Menu.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 namespace progtest {
@@ -197,6 +200,45 @@ TEST_F(VorlagebildImProgrammTest, APictureFromTheFileMenuIsCentredMarkedTracedAn
     EXPECT_EQ(view->GetBearbeitungsart(), kArtKeine);
     ui::SetModalHook(nullptr);
     view->GetDocument()->SetModifiedFlag(FALSE);
+    Beende();
+}
+
+TEST_F(VorlagebildImProgrammTest, TheDesignWindowsMenuHoldsThePictureCommandsAndF12) {
+    SchreibeProfil();
+    ASSERT_NE(Starte(), nullptr);
+    HMENU menu = ::LoadMenu(nullptr, MAKEINTRESOURCE(IDR_MUSTER));
+    ASSERT_NE(menu, nullptr);
+    struct Eintrag {
+        UINT id;
+        const char* text;
+    };
+    const Eintrag eintraege[] = {
+        {kCmdVorlagebildLaden, "aus Datei"},
+        {kCmdVorlagebildScannen, "von Scanner"},
+        {kCmdBildExport, "Muster als Bild exportieren"},
+        {kCmdVorlagebildAnzeigen, "&Anzeigen\tF12"},
+        {kCmdKontrast, "&Kontrast"},
+        {kCmdFarbenAusblenden, "&Farben ausblenden"},
+        {kCmdBildSkalieren, "&Skalieren"},
+        {kCmdVektorisieren, "&Vektorisieren\tV"},
+        {kCmdKivoBild, "Kivo ausf\xFChren"},
+        {kCmdBildEigenschaften, "Eigenschaften"},
+        {kCmdAuf256Farben, "auf 256 Farben reduzieren"},
+    };
+    for (const Eintrag& e : eintraege) {
+        char text[128] = {};
+        EXPECT_GT(::GetMenuString(menu, e.id, text, sizeof text, MF_BYCOMMAND), 0) << e.id;
+        EXPECT_STREQ(text, e.text) << e.id;
+    }
+    ::DestroyMenu(menu);
+    HACCEL tabelle = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(IDR_MUSTER));
+    ASSERT_NE(tabelle, nullptr);
+    std::vector<ACCEL> tasten(size_t(::CopyAcceleratorTable(tabelle, nullptr, 0)));
+    ::CopyAcceleratorTable(tabelle, tasten.data(), int(tasten.size()));
+    ::DestroyAcceleratorTable(tabelle);
+    EXPECT_TRUE(std::any_of(tasten.begin(), tasten.end(), [](const ACCEL& t) {
+        return t.key == VK_F12 && t.cmd == kCmdVorlagebildAnzeigen;
+    }));
     Beende();
 }
 

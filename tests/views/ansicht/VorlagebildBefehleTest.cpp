@@ -388,6 +388,41 @@ TEST_F(VorlagebildBefehleTest, TheResultLinesAsATemporaryDrawingPickTheOnlyConto
     }
 }
 
+TEST_F(VorlagebildBefehleTest, ThePropertiesDialogRedrawsOnlyOnOkAndTheReductionIsOneStep) {
+    CBildBaustein* bild = Lade(Bild(40, 30, 10, 0));
+    ASSERT_NE(bild, nullptr);
+    doc.SetModifiedFlag(FALSE);
+    auto sofort = [](INT_PTR antwort) {
+        ui::ModalScript::Step schritt;
+        schritt.kind = ui::ModalKind::Dialog;
+        schritt.textContains = "Vorlagebild Eigenschaften";
+        schritt.answerAtOnce = true;
+        schritt.answer = antwort;
+        return schritt;
+    };
+    for (const INT_PTR antwort : {INT_PTR(IDCANCEL), INT_PTR(IDOK)}) {
+        view->hinweise.clear();
+        ui::ModalScript skript;
+        skript.Then(sofort(antwort));
+        Befehl(kCmdBildEigenschaften);
+        EXPECT_EQ(skript.Remaining(), 0u);
+        const bool einzeln =
+            std::find(view->hinweise.begin(), view->hinweise.end(), 1) != view->hinweise.end();
+        EXPECT_EQ(einzeln, antwort == IDOK) << antwort;
+        EXPECT_FALSE(doc.IsModified()) << "nothing changed in the dialog";
+    }
+
+    ASSERT_TRUE(Angebot(kCmdAuf256Farben).an);
+    Befehl(kCmdAuf256Farben);
+    EXPECT_TRUE(bild->IsIndexedColor());
+    EXPECT_FALSE(Angebot(kCmdAuf256Farben).an) << "once reduced, no more";
+    EXPECT_TRUE(Angebot(kCmdFarbenAusblenden).an) << "a palette picture hides colours";
+    ASSERT_TRUE(view->Undo());
+    auto* zurueck = dynamic_cast<CBildBaustein*>(doc.GetVorlagenBilder().GetTail());
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_FALSE(zurueck->IsIndexedColor());
+}
+
 // The wizard's answer: 3, one drawing line.
 int KivoMitLinie(CEdit_Doc*, const CDibImage&, const CRect&, KivoAssistentErgebnis& ergebnis) {
     CSFloatVectArray folge;
