@@ -1,6 +1,7 @@
 #include "pictures/ui/FileDPIDialog.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "pictures/ui/PictureUiResources.h"
 #include "platform/gdi/Resources.h"
@@ -35,12 +36,15 @@ void CFileDPIDialog::OnInitDone() {
     CRect nameRect;
     CRect typRect;
     CRect labelRect;
-    name->GetWindowRect(&nameRect);
-    typ->GetWindowRect(&typRect);
-    typLabel->GetWindowRect(&labelRect);
-    chooser->ScreenToClient(&nameRect);
-    chooser->ScreenToClient(&typRect);
-    chooser->ScreenToClient(&labelRect);
+    // The three rows in the chooser's client coordinates.
+    auto miss = [&] {
+        for (auto [control, rect] : {std::pair{name, &nameRect}, std::pair{typ, &typRect},
+                                     std::pair{typLabel, &labelRect}}) {
+            control->GetWindowRect(rect);
+            chooser->ScreenToClient(rect);
+        }
+    };
+    miss();
     // One row below the file type, as far below it as it is below the name;
     // the chooser grows by that row so that it shows the field.
     const int zeile = typRect.top - nameRect.top;
@@ -49,12 +53,7 @@ void CFileDPIDialog::OnInitDone() {
     chooser->SetWindowPos(nullptr, 0, 0, fenster.Width(), fenster.Height() + zeile,
                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // Where the grown chooser keeps its rows.
-    name->GetWindowRect(&nameRect);
-    typ->GetWindowRect(&typRect);
-    typLabel->GetWindowRect(&labelRect);
-    chooser->ScreenToClient(&nameRect);
-    chooser->ScreenToClient(&typRect);
-    chooser->ScreenToClient(&labelRect);
+    miss();
     const CRect feld(typRect.left + kFeldLinks, typRect.top + zeile, typRect.left + kFeldRechts,
                      typRect.bottom + zeile);
     m_DPI.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT, feld, chooser,

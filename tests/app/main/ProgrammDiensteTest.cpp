@@ -153,12 +153,9 @@ TEST_F(ScanTest, AnEnabledSourceOfTheActiveDesignViewIsAnActiveScanAndGetsItsEve
 }
 
 TEST_F(ScanTest, TheScannerCommandInsertsEveryDeliveredPictureAsItsOwnStep) {
-    SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n");
-    CMainFrame* frame = Starte();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(m_app->CreateNewDocument(kNeuesMuster), nullptr);
-    CEdit_View* view = GetActiveEditView();
+    CEdit_View* view = StarteMitNeuemMuster();
     ASSERT_NE(view, nullptr);
+    CMainFrame* frame = GetMainFrame();
     ui::ModalScript skript;
     for (int i = 0; i < 2; ++i) {
         skript.Then(GroesseBehalten());

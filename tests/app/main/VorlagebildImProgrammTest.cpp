@@ -29,7 +29,6 @@
 #include "pictures/ui/FileDPIDialog.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalHook.h"
-#include "platform/ui/app/Accelerator.h"
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/dialogs/Dialog.h"
 
@@ -117,18 +116,15 @@ QString Ausgabe(const char* unterordner) {
 class VorlagebildImProgrammTest : public ProgrammUmgebung {
 protected:
     CEdit_View* OeffneNeues() {
-        SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\nMainWindowSize=0 0 1000 760\n");
-        CMainFrame* frame = Starte();
-        if (frame == nullptr || m_app->CreateNewDocument(kNeuesMuster) == nullptr) {
-            return nullptr;
-        }
-        CMDIChildWnd* kind = frame->MDIGetActive();
+        CEdit_View* view = StarteMitNeuemMuster("MainWindowSize=0 0 1000 760\n");
+        CMainFrame* frame = GetMainFrame();
+        CMDIChildWnd* kind = frame != nullptr ? frame->MDIGetActive() : nullptr;
         if (kind != nullptr) {
             kind->ShowWindow(SW_SHOWMAXIMIZED);
             frame->RecalcLayout();
         }
         QCoreApplication::processEvents();
-        return GetActiveEditView();
+        return view;
     }
     // The client pixel of a design point (the view maps linearly).
     static CPoint ClientVon(CEdit_View* view, const CFloatVect& p) {
@@ -231,11 +227,7 @@ TEST_F(VorlagebildImProgrammTest, TheDesignWindowsMenuHoldsThePictureCommandsAnd
         EXPECT_STREQ(text, e.text) << e.id;
     }
     ::DestroyMenu(menu);
-    HACCEL tabelle = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(IDR_MUSTER));
-    ASSERT_NE(tabelle, nullptr);
-    std::vector<ACCEL> tasten(size_t(::CopyAcceleratorTable(tabelle, nullptr, 0)));
-    ::CopyAcceleratorTable(tabelle, tasten.data(), int(tasten.size()));
-    ::DestroyAcceleratorTable(tabelle);
+    const std::vector<ACCEL> tasten = Tastenliste(IDR_MUSTER);
     EXPECT_TRUE(std::any_of(tasten.begin(), tasten.end(), [](const ACCEL& t) {
         return t.key == VK_F12 && t.cmd == kCmdVorlagebildAnzeigen;
     }));
