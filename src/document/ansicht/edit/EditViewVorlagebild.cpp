@@ -249,6 +249,7 @@ void CEdit_View::OnKivoBild() {
     if (ExecuteCommand(new KivoBildCommand())) {
         // The new stitches are seen without their coordinates.
         m_nKoordAnzeige &= ~kKoordinatenSichtbar;
+        InvalidateView();
     }
 }
 
