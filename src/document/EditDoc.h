@@ -616,7 +616,8 @@ private:
 
 public:
     // --- the template page of the template view ------------------------------------------
-    // The page extent: the union of all cell rectangles; empty without cells.
+    // The page extent: the union of all cell rectangles; without cells the
+    // extent of the design's blocks (empty for no block).
     CRect GetGesamtRect() const;
     // The rectangle of the cell whose top-level block holds the block;
     // empty when none does.

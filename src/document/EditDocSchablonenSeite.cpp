@@ -13,6 +13,12 @@ CRect CEdit_Doc::GetGesamtRect() const {
             seite.UnionRect(&seite, &zelle);
         }
     }
+    if (seite.IsRectEmpty()) {
+        // A design without template cells spans its blocks.
+        // (the list reads its blocks' boxes without recalculating them)
+        const_cast<CBausteinList&>(m_Bausteine).GetBoundRect(seite, false);
+        seite.NormalizeRect();
+    }
     return seite;
 }
 

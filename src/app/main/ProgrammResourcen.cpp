@@ -92,6 +92,9 @@ const StringResource kTexte[] = {
     {33215, "\xDC" "berg\xE4nge und Stiche neuberechnen\nNeuberechnen"},
     {32845, "Rahmen importieren\nRahmen einf\xFCgen"},
     {40020, "KESTO Ringbuffer/Maschinenpfad Einstellung\nRingbuffer"},
+    // The template pictures and the picture export.
+    {40001, "Eigenschaften des Vorlagebildes anzeigen\nBild Eigenschaften"},
+    {40072, "Muster als Bild exportieren\nMuster als Bild exportieren"},
     // The editing modes and the zoom commands of the palettes.
     {32835, "Bearbeitung der Bausteine aktivieren\nBausteinmodus"},
     {32836, "Bearbeitung der Stichdaten aktivieren\nStichmodus"},
@@ -143,7 +146,7 @@ const StringResource kTexte[] = {
     {33039, "\nFarbe definieren"},
     {33069, "\nInsel"},
     {33071, "\nZweige"},
-    {33073, "\nvektorisieren (V)"},
+    {33073, "Vektordaten aus dem Vorlagebild erzeugen\nvektorisieren (V)"},
     {33077, "\ngegliedert (Y)"},
     {33086, "\nNebenkontur"},
     {33087, "\nKivo"},
@@ -193,6 +196,9 @@ const MenuResourceItem kDateiMuster[] = {
     {"&Datei > &Rahmen importieren", 32845},
     {"&Datei > Zeichentabelle\tAlt+F1", 40054},
     {"&Datei > Buchstabe im Alphabet speichern", 40021},
+    {"&Datei > Vorlagebild &importieren > aus Datei", 32790},
+    {"&Datei > Vorlagebild &importieren > von Scanner", 40066},
+    {"&Datei > Muster als Bild exportieren", 40072},
     {"&Datei > -", 0},
     {"&Datei > &Drucken", 32774},
     {"&Datei > Dru&cker einrichten...", 32773},
@@ -221,6 +227,17 @@ const MenuResourceItem kBearbeiten[] = {
     {"&Anzeigen > Film\tStrg+B", 32958},
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
     {"&Anzeigen > L\xE4ngenmessung\tStrg+L", 33040},
+};
+// The template pictures of a design window.
+const MenuResourceItem kVorlagebild[] = {
+    {"Vorlagebild > &Anzeigen\tF12", 32867},
+    {"Vorlagebild > &Kontrast", 32868},
+    {"Vorlagebild > &Farben ausblenden", 33021},
+    {"Vorlagebild > &Skalieren", 33026},
+    {"Vorlagebild > &Vektorisieren\tV", 33073},
+    {"Vorlagebild > Kivo ausf\xFChren", 33164},
+    {"Vorlagebild > Eigenschaften", 40001},
+    {"Vorlagebild > auf 256 Farben reduzieren", 40067},
 };
 // The block mode's stitch-data commands of a design window.
 const MenuResourceItem kStichdaten[] = {
@@ -317,6 +334,7 @@ const ACCEL kTasten[] = {
 std::vector<ACCEL> MusterTasten() {
     std::vector<ACCEL> tasten(std::begin(kTasten), std::end(kTasten));
     tasten.push_back({kStrg, 'L', 33040});
+    tasten.push_back({FVIRTKEY, VK_F12, 32867});
     tasten.push_back({FVIRTKEY, VK_F1 + 6, 40051});
     tasten.push_back({FVIRTKEY, VK_F1 + 7, 40052});
     tasten.push_back({FVIRTKEY, VK_F1 + 8, 40053});
@@ -382,7 +400,7 @@ void AddProgrammResourcen() {
     static const std::vector<MenuResourceItem> rahmen =
         Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
     static const std::vector<MenuResourceItem> muster =
-        Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kGemeinsam,
+        Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kVorlagebild, kGemeinsam,
               kEinstellungenMuster, kFenster, kHilfe);
     ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
     static const std::vector<ACCEL> musterTasten = MusterTasten();

@@ -24,9 +24,6 @@
 namespace {
 
 constexpr const char* kEinstellungen = "Einstellungen";
-// Loads a template picture into a new design's view.
-constexpr UINT kCmdVorlagebildLaden = 32790;
-
 // Every view is drawn anew.
 constexpr LPARAM kHintAllesNeu = 5;
 

@@ -277,9 +277,9 @@ void CBildBaustein::RestoreDisplay(const CDibImage* image) {
     m_bTransformed = 0;
 }
 
-void CBildBaustein::ScaleBy(double fx, double fy) {
+bool CBildBaustein::ScaleBy(double fx, double fy) {
     if (m_bTransformed != 0) {
-        return;
+        return false;
     }
     m_Origin.x = float(m_RefPoint.x + (m_Origin.x - m_RefPoint.x) * fx);
     m_Origin.y = float(m_RefPoint.y + (m_Origin.y - m_RefPoint.y) * fy);
@@ -295,6 +295,7 @@ void CBildBaustein::ScaleBy(double fx, double fy) {
     m_Frame[1] = m_Origin + CFloatVect(m_BoxMax.x, m_BoxMin.y);
     m_Frame[2] = m_Origin + m_BoxMax;
     m_Frame[3] = m_Origin + CFloatVect(m_BoxMin.x, m_BoxMax.y);
+    return true;
 }
 
 bool CBildBaustein::IsIndexedColor() const {

@@ -90,14 +90,19 @@ public:
     // stored in the design, never reduced. The option is not used.
     bool SetPicture(const CDibImage& image, int option);
     void SetSourceImage(const CDibImage& image);
+    // The properties dialog's file and save-in-design choice.
+    void SetDatei(const CString& fileName, BOOL embed) {
+        m_sFileName = fileName;
+        m_bEmbedded = embed ? 1 : 0;
+    }
     // The display from the source through the block transform; 1.
     int RenderDisplay();
     // With an image the display becomes a copy of it (undo); without, the
     // display becomes the source again and the transform is dropped.
     void RestoreDisplay(const CDibImage* image);
     // Scales size and origin about the reference point; nothing while the
-    // picture is transformed.
-    void ScaleBy(double fx, double fy);
+    // picture is transformed; whether it scaled.
+    bool ScaleBy(double fx, double fy);
 
     // ---- colours
     void SetBrightnessSaturation(double brightness, double saturation);

@@ -121,6 +121,7 @@ const StringResource kTexte[] = {
     {IDS_FI_BRIGHTNESS, "Helligkeit"},
     {IDS_FI_SATURATION, "S\xE4ttigung"},
     {IDS_FI_TEST, "Test"},
+    {IDS_DPI_LABEL, "Aufl\xF6sung (DPI):"},
 };
 
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;

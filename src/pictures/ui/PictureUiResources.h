@@ -65,6 +65,8 @@ constexpr UINT IDS_FI_CAPTION = 1015;
 constexpr UINT IDS_FI_BRIGHTNESS = 1016;
 constexpr UINT IDS_FI_SATURATION = 1017;
 constexpr UINT IDS_FI_TEST = 1018;
+// The resolution label of the picture-export chooser.
+constexpr UINT IDS_DPI_LABEL = 33357;
 
 // The preview's cursors.
 constexpr UINT IDC_PREVIEW_PAN = 292;

@@ -7,6 +7,7 @@
 #include "views/tools/BSModusStichdaten.h"
 #include "views/tools/BSModusBaustein.h"
 #include "views/tools/BSModusLaengeMessen.h"
+#include "views/tools/BSModusVektorisieren.h"
 #include "views/tools/BSModusZeichnung.h"
 
 namespace {
@@ -31,6 +32,11 @@ BSModus* LaengenWerkzeug() {
     return &messen;
 }
 
+BSModus* VektorisierWerkzeug() {
+    static BSModusVektorisieren vektorisieren;
+    return &vektorisieren;
+}
+
 struct WerkzeugEintrag {
     int cmdId;
     // Makes (once) and answers the tool; null until the tool is built.
@@ -49,7 +55,7 @@ constexpr WerkzeugEintrag kWerkzeuge[] = {
     {32828, nullptr},
     {32989, &ZeichnungsWerkzeug},
     {33040, &LaengenWerkzeug},
-    {33073, nullptr},
+    {33073, &VektorisierWerkzeug},
     {33113, nullptr},
     {33202, nullptr},
     {33265, nullptr},

@@ -188,11 +188,8 @@ TEST_F(BausteinModusTest, LengthMeasuringIsOnTheViewMenuAndCtrlLAndEscEndsIt) {
     EXPECT_GT(::GetMenuString(menu, kWerkzeugLaengenmessung, text, sizeof text, MF_BYCOMMAND), 0);
     EXPECT_STREQ(text, "L\xE4ngenmessung\tStrg+L");
     ::DestroyMenu(menu);
-    HACCEL tabelle = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(IDR_MUSTER));
-    ASSERT_NE(tabelle, nullptr);
-    std::vector<ACCEL> tasten(size_t(::CopyAcceleratorTable(tabelle, nullptr, 0)));
-    ::CopyAcceleratorTable(tabelle, tasten.data(), int(tasten.size()));
-    ::DestroyAcceleratorTable(tabelle);
+    const std::vector<ACCEL> tasten = Tastenliste(IDR_MUSTER);
+    ASSERT_FALSE(tasten.empty());
     bool strgL = false;
     for (const ACCEL& t : tasten) {
         strgL = strgL || (t.key == 'L' && (t.fVirt & FCONTROL) != 0 && t.cmd == kWerkzeugLaengenmessung);

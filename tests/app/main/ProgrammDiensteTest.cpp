@@ -80,6 +80,16 @@ TEST_F(ProgrammDiensteTest, TheStitchListCommandBelongsToTheStitchAndCoordinateM
     EXPECT_EQ(Profilwert("Einstellungen", "StichanzeigeSichtbar"), "1");
 }
 
+// The size question of a scanned picture answered with its own size.
+ui::ModalScript::Step GroesseBehalten() {
+    ui::ModalScript::Step groesse;
+    groesse.kind = ui::ModalKind::Dialog;
+    groesse.textContains = "Bild Skalierung";
+    groesse.answerAtOnce = true;
+    groesse.answer = IDCANCEL;
+    return groesse;
+}
+
 class ScanTest : public ProgrammUmgebung {
 protected:
     void SetUp() override {
@@ -123,6 +133,11 @@ TEST_F(ScanTest, AnEnabledSourceOfTheActiveDesignViewIsAnActiveScanAndGetsItsEve
     CEdit_View* view = GetActiveEditView();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(IsScanActive());
+    // Each picture fetched becomes a template picture, which asks its size.
+    ui::ModalScript skript;
+    for (int i = 0; i < 2; ++i) {
+        skript.Then(GroesseBehalten());
+    }
     ASSERT_TRUE(view->LoadSourceManager(view->m_hWnd));
     ASSERT_TRUE(view->ChooseSource());
     ASSERT_TRUE(view->StartAcquire(-1));
@@ -133,6 +148,29 @@ TEST_F(ScanTest, AnEnabledSourceOfTheActiveDesignViewIsAnActiveScanAndGetsItsEve
     EXPECT_EQ(Transfers(), 2);
     view->DisableDataSource();
     EXPECT_FALSE(IsScanActive());
+    view->GetDocument()->SetModifiedFlag(FALSE);
+    Beende();
+}
+
+TEST_F(ScanTest, TheScannerCommandInsertsEveryDeliveredPictureAsItsOwnStep) {
+    CEdit_View* view = StarteMitNeuemMuster();
+    ASSERT_NE(view, nullptr);
+    CMainFrame* frame = GetMainFrame();
+    ui::ModalScript skript;
+    for (int i = 0; i < 2; ++i) {
+        skript.Then(GroesseBehalten());
+    }
+    frame->SendMessage(WM_COMMAND, kCmdVorlagebildScannen, 0);
+    Pump(30);
+    EXPECT_EQ(Transfers(), 2);
+    ASSERT_EQ(view->GetVorlagebilder()->GetCount(), 2);
+    EXPECT_EQ(view->GetMarkierteBausteine()->GetCount(), 1) << "the last one marked";
+    EXPECT_TRUE(view->Undo());
+    EXPECT_TRUE(view->Undo());
+    EXPECT_FALSE(view->Undo()) << "two pictures, two steps";
+    EXPECT_TRUE(view->GetVorlagebilder()->IsEmpty());
+    view->DisableDataSource();
+    view->GetDocument()->SetModifiedFlag(FALSE);
     Beende();
 }
 

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "app/main/ParaBarRegistry.h"
 #include "app/main/PalettenSaetze.h"
 #include "app/main/ProgrammResourcen.h"
+#include "app/helpers/ActiveView.h"
 #include "app/main/QuilletApp.h"
 #include "app/tablet/Tablett.h"
 #include "app/welcome/VersionTexts.h"
@@ -32,8 +34,10 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
+#include "platform/ui/app/Accelerator.h"
 #include "platform_ui/UiTestSupport.h"
 #include "document/EditDoc.h"
+#include "document/ansicht/edit/EditView.h"
 #include "document/schablone/SchablonenPara.h"
 
 namespace progtest {
@@ -87,9 +91,24 @@ inline void ResetShellState() {
     ResetPfade();
 }
 
+// The keys of an accelerator resource (a design window's: IDR_MUSTER).
+inline std::vector<ACCEL> Tastenliste(UINT id) {
+    HACCEL tabelle = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(id));
+    if (tabelle == nullptr) {
+        return {};
+    }
+    std::vector<ACCEL> tasten(size_t(::CopyAcceleratorTable(tabelle, nullptr, 0)));
+    ::CopyAcceleratorTable(tabelle, tasten.data(), int(tasten.size()));
+    ::DestroyAcceleratorTable(tabelle);
+    return tasten;
+}
+
 class ProgrammUmgebung : public ::testing::Test {
 protected:
     void SetUp() override {
+        // File choosers browse in the process's current folder: the test's
+        // folder must not stay it once it is removed.
+        m_arbeitsordner = std::filesystem::current_path();
         TestApplication();
         ui::ResetForTests();
         ui::TakeModalFailures();
@@ -125,6 +144,7 @@ protected:
         }
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
+        std::filesystem::current_path(m_arbeitsordner);
         std::filesystem::remove_all(m_root);
     }
 
@@ -143,6 +163,15 @@ protected:
             return nullptr;
         }
         return GetMainFrame();
+    }
+    // The program started without the picture question at a new design,
+    // with a new design open: its view, or null.
+    CEdit_View* StarteMitNeuemMuster(const std::string& profil = "") {
+        SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n" + profil);
+        if (Starte() == nullptr || m_app->CreateNewDocument(kNeuesMuster) == nullptr) {
+            return nullptr;
+        }
+        return GetActiveEditView();
     }
     // The frame closed as the user closes it, then the program's exit.
     void Beende() {
@@ -163,6 +192,7 @@ protected:
     std::filesystem::path m_folder;
     std::filesystem::path m_runtime;
     std::string m_oldRuntime;
+    std::filesystem::path m_arbeitsordner;
     std::string m_profil;
     std::unique_ptr<TestApp> m_app;
 };

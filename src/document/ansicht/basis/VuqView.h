@@ -13,6 +13,7 @@
 // blocks), 4 everything but in the focused view, 5 re-layout and redraw,
 // 6 a region (object: a CRgn), 7 a block list (object: the CBausteinList).
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 
@@ -36,7 +37,6 @@ class CMausWerkzeug;
 class CObList;
 class CUndoManager;
 struct PaillettenDarstellung;
-struct ScanEinstellungen;
 class CTextController;
 class ITextBefehle;
 
@@ -72,8 +72,18 @@ constexpr UINT kCmdZoomGroesserWerkzeug = 32828;
 constexpr UINT kCmdZoom1zu1 = 32830;
 constexpr UINT kCmdZoomMax = 33033;
 constexpr UINT kCmdZoomfaktor = 32833;
+// "Muster als Bild exportieren".
+constexpr UINT kCmdBildExport = 40072;
 // The status-bar pane of the zoom factor.
 constexpr UINT kPaneZoom = 5;
+
+// The size of an exported picture: its resolution and the design's size
+// in pixels (the bitmap adds CVuqView::kExportRand on each side).
+struct ExportMasse {
+    int64_t pixelProMeter = 0;
+    int64_t breite = 0;
+    int64_t hoehe = 0;
+};
 
 // Every design view can take scanned pictures: it is its own link to the
 // scanner's source manager.
@@ -261,21 +271,33 @@ public:
 
     // ---- template pictures (VuqViewBild.cpp)
     // A new template picture from the file with the picture file dialog's
-    // two options, appended to the template-picture list; null (nothing
-    // added) when loading failed.
+    // two options, centred on the window, selected and appended to the
+    // template-picture list; the document is modified and every view told
+    // (hint 5). Null (nothing added) when loading failed.
     virtual CBildBaustein* LoadVorlagebild(const CString& datei, BYTE einbetten, BYTE reduzieren);
-    // A new template picture from the scanner: the source and the settings
-    // go to the view's scanner as they are; null when nothing was scanned.
-    virtual CBildBaustein* ScanVorlagebild(DWORD quelle, const ScanEinstellungen& einstellungen);
+    // The same for a picture the scanner delivered; null for no picture.
+    virtual CBildBaustein* ScanVorlagebild(const CDibImage& gescannt);
     // "Farb-Intensität" on the picture; false when it is missing, there is
-    // none, or the user cancelled.
+    // none, or the user cancelled. Both redraw every view of the document.
     virtual bool HelligkeitDialog(CBildBaustein* bild);
     virtual void SetHelligkeit(CBildBaustein* bild, double helligkeit, double saettigung);
-    // The scanner behind ScanVorlagebild (the design views install theirs);
-    // without one nothing is scanned.
-    using VorlagebildScanner = bool (*)(DWORD quelle, const ScanEinstellungen& einstellungen,
-                                        CDibImage& bild);
-    static void SetVorlagebildScanner(VorlagebildScanner scanner);
+    // ---- picture export (VuqViewExport.cpp)
+    // 40072: the design as a PNG picture at the resolution typed into the
+    // file chooser; a failure's system text in a box.
+    void OnExportPicture();
+    void OnUpdateExportPicture(CCmdUI* pCmdUI);
+    // Writes the design (the first field's rectangle with wholeField, else
+    // the extent over all fields) as a PNG of dpi dots per inch, white
+    // transparent, through a temporary file beside the target. 0 when
+    // written or when the design is empty; else the system error code.
+    int ExportPicture(const char* path, int dpi, BOOL wholeField);
+    static constexpr int kExportRand = 3;
+    // p = dpi x 10000 / 254 pixels per metre; w = p x width / 10000, h alike.
+    static ExportMasse BerechneExportMasse(const CRect& rechteck, int dpi);
+    // The temporary file of an export: beside the target, its name up to
+    // its last dot (a dot that begins the name does not count) followed by
+    // "TMP.tmp".
+    static CString ExportTempPfad(const CString& pfad);
     // ---- text editing (VuqViewText.cpp)
     // The view's text controller, bound to the document's design list and
     // stitch order; its attribute setters run as this view's commands.
@@ -454,6 +476,15 @@ protected:
     BYTE m_bFlag2 = 0;
     std::unique_ptr<CTextController> m_pTextController;
     std::unique_ptr<ITextBefehle> m_pTextBefehle;
+
+protected:
+    // A loaded or scanned picture joins the template pictures, centred.
+    CBildBaustein* NimmVorlagebildAuf(std::unique_ptr<CBildBaustein> bild);
+    // What a view adds once a new picture is in (the editing view marks it
+    // and shows the pictures); nothing here.
+    virtual void NachVorlagebildEinfuegen(CBildBaustein* /*bild*/) {}
+    // After a picture's colours changed: modified, redrawn everywhere.
+    void ZeigeBildAenderung();
 
 private:
     // Gives the focus, captures and calls the tool's button-down operation.

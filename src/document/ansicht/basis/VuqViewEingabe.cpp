@@ -49,6 +49,8 @@ BEGIN_MESSAGE_MAP(CVuqView, CDIBSectionView)
     ON_UPDATE_COMMAND_UI(kCmdZoomGroesserWerkzeug, &CVuqView::OnUpdateZoomBox)
     ON_COMMAND(kCmdLinieDick, &CVuqView::OnLinieDick)
     ON_UPDATE_COMMAND_UI(kCmdLinieDick, &CVuqView::OnUpdateLinieDick)
+    ON_COMMAND(kCmdBildExport, &CVuqView::OnExportPicture)
+    ON_UPDATE_COMMAND_UI(kCmdBildExport, &CVuqView::OnUpdateExportPicture)
 END_MESSAGE_MAP()
 
 namespace {

@@ -110,6 +110,23 @@ constexpr UINT kCmdNormieren = 32896;
 constexpr UINT kCmdDuplizieren = 32945;
 constexpr UINT kCmdDuplizierverschiebung = 32967;
 constexpr UINT kCmdZentrieren = 33031;
+// The template-picture commands of the design view.
+constexpr UINT kCmdVorlagebildLaden = 32790;
+constexpr UINT kCmdVorlagebildScannen = 40066;
+constexpr UINT kCmdVektorisieren = 33073;
+constexpr UINT kCmdKivoBild = 33164;
+constexpr UINT kCmdBildEigenschaften = 40001;
+constexpr UINT kCmdAuf256Farben = 40067;
+constexpr UINT kCmdVorlagebildModus = 32851;
+constexpr UINT kCmdVorlagebildAnzeigen = 32867;
+constexpr UINT kCmdKontrast = 32868;
+constexpr UINT kCmdFarbenAusblenden = 33021;
+constexpr UINT kCmdBildSkalieren = 33026;
+// What the vectorise tool's option window sends.
+constexpr UINT kCmdVektorNeuBerechnen = 103;
+constexpr UINT kCmdVektorFensterZu = 104;
+constexpr UINT kCmdKonturenVerwenden = 105;
+constexpr UINT kCmdTeilkonturVerwenden = 106;
 // The block mode's stitch-data commands of the design view.
 constexpr UINT kCmdRueckwaertsSticken = 32963;
 constexpr UINT kCmdKoordinatenInStiche = 32922;
@@ -677,10 +694,64 @@ public:
     CBildBaustein* FindeVorlagebild(CDWordArray* ids);
     // Switches the auxiliary tool mode (the special edit type) over.
     virtual void SetHilfsModus(int modus);
-    // The scale dialog on the picture and the scaling; (0, 0) when
+    // In block mode at level 1 the one marked block when it is a picture.
+    CBildBaustein* GetMarkiertesVorlagebild();
+    // The scale dialog on the marked picture and the scaling; (0, 0) when
     // cancelled or not possible (a transformed picture does not scale).
     virtual CFloatVect SkaliereVorlagebildDialog();
+    // Every marked block scaled about the first one: a picture that scales
+    // its own image keeps its transform and only its distance from the
+    // first block scales; any other block takes the first block's reference
+    // point and the factors into its transform. False for factors within
+    // kMinBildSkalierung of 1, outside block mode or with nothing marked.
     virtual bool SkaliereVorlagebild(double fx, double fy);
+    static constexpr double kMinBildSkalierung = 0.002;
+
+    // ---- template-picture commands (EditViewVorlagebild.cpp)
+    void OnVorlagebildLaden();
+    void OnVorlagebildScannen();
+    // Every picture the scanner delivers becomes an undoable insert.
+    void ReceiveImage(HANDLE hDib, const TW_IMAGEINFO& info) override;
+    void OnVektorisierenUmschalten();
+    void OnUpdateVektorisierenUmschalten(CCmdUI* pCmdUI);
+    void OnKivoBild();
+    void OnBildEigenschaften();
+    void OnUpdateGewaehltesBild(CCmdUI* pCmdUI);
+    void OnAuf256Farben();
+    void OnUpdateAuf256Farben(CCmdUI* pCmdUI);
+    // The vectorise tool's option window: trace again (103), close (104),
+    // apply the result lines (105), the result lines as a temporary
+    // drawing for line use (106).
+    void OnVektorNeuBerechnen();
+    void OnVektorFensterZu();
+    void OnKonturenVerwenden();
+    void OnTeilkonturVerwenden();
+    void OnVorlagebildModus();
+    void OnUpdateVorlagebildModus(CCmdUI* pCmdUI);
+    void OnVorlagebildAnzeigen();
+    void OnUpdateVorlagebildAnzeigen(CCmdUI* pCmdUI);
+    void OnKontrast();
+    void OnUpdateKontrast(CCmdUI* pCmdUI);
+    void OnFarbenAusblenden();
+    void OnUpdateFarbenAusblenden(CCmdUI* pCmdUI);
+    void OnBildSkalieren();
+    void OnUpdateBildSkalieren(CCmdUI* pCmdUI);
+    // Whether tracing may start: pictures and drawing mode, or reference
+    // points with a contour input command (withElement: and an element
+    // being input).
+    bool IsVektorisierenMoeglich(bool withElement);
+    // The tool's click: the first picture under the point traces the
+    // contour there into the result lines. Always 1.
+    int VektorisiereAnPunkt(const CFloatVect& punkt);
+    // The vectorise tool's click at a whole-unit point.
+    void Vektorisieren(CPoint punkt) { VektorisiereAnPunkt(CFloatVect(float(punkt.x), float(punkt.y))); }
+    const CFloatVect& GetLetzterKlick() const { return m_LetzterKlick; }
+    CBausteinList& GetErgebnislinien() { return m_Ergebnislinien; }
+
+protected:
+    void NachVorlagebildEinfuegen(CBildBaustein* bild) override;
+
+public:
 
     // ---- window paint overlays and shown areas (EditViewUeberlagerung.cpp)
     // A circle 4 pixels around the point's pixel with the selected pen and
@@ -830,6 +901,8 @@ protected:
     int m_nBearbeitungsart = kArtKeine;
     CBausteinList m_Ergebnislinien;
     CBausteinList m_TempZeichnung;
+    // Where the vectorise tool traced last (command 103 traces there again).
+    CFloatVect m_LetzterKlick;
     BYTE m_bStartpunktGesetzt = 0;
     BYTE m_bEndpunktGesetzt = 0;
     CFloatVect m_Startpunkt;

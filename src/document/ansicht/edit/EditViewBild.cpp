@@ -2,6 +2,9 @@
 // work on, and its scaling.
 
 #include "document/ansicht/edit/EditView.h"
+
+#include <cmath>
+
 #include "document/ansicht/basis/VorlagebildSkalierung.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "pictures/baustein/BildBaustein.h"
@@ -32,21 +35,63 @@ void CEdit_View::SetHilfsModus(int modus) {
     SetBearbeitungsart(modus);
 }
 
+void CEdit_View::NachVorlagebildEinfuegen(CBildBaustein* bild) {
+    m_bVorlagebilderAnzeigen = TRUE;
+    SwitchEditMode(kWerkzeugBaustein, kEbeneVorlagebilder);
+    SelectBaustein(bild, false);
+}
+
+CBildBaustein* CEdit_View::GetMarkiertesVorlagebild() {
+    CBausteinList* markiert = GetMarkierteBausteine();
+    if (!IsBausteinModus(false) || GetEditLevel() != kEbeneVorlagebilder || markiert == nullptr ||
+        markiert->GetCount() != 1) {
+        return nullptr;
+    }
+    return dynamic_cast<CBildBaustein*>(markiert->GetHead());
+}
+
 CFloatVect CEdit_View::SkaliereVorlagebildDialog() {
-    CBildBaustein* bild = FindeVorlagebild(nullptr);
+    const CFloatVect keine(0.0f, 0.0f);
+    CBildBaustein* bild = GetMarkiertesVorlagebild();
+    if (bild == nullptr) {
+        return keine;
+    }
     const CFloatVect faktoren = VorlagebildSkalierungsDialog(bild, this);
-    if (faktoren.x != 0.0f && faktoren.y != 0.0f) {
-        SkaliereVorlagebild(faktoren.x, faktoren.y);
+    if (faktoren.x == 0.0f || faktoren.y == 0.0f || !SkaliereVorlagebild(faktoren.x, faktoren.y)) {
+        return keine;
     }
     return faktoren;
 }
 
 bool CEdit_View::SkaliereVorlagebild(double fx, double fy) {
-    CBildBaustein* bild = FindeVorlagebild(nullptr);
-    if (bild == nullptr || bild->IsTransformed() || fx == 0.0 || fy == 0.0) {
+    CBausteinList* markiert = GetMarkierteBausteine();
+    if ((std::fabs(fx - 1.0) < kMinBildSkalierung && std::fabs(fy - 1.0) < kMinBildSkalierung) ||
+        !IsBausteinModus(false) || markiert == nullptr || markiert->IsEmpty()) {
         return false;
     }
-    bild->ScaleBy(fx, fy);
-    bild->SetModified(TRUE);
+    CBaustein* erster = markiert->GetBaustein(markiert->GetHeadPosition());
+    const CFloatVect o1 = erster->GetOrigin();
+    const CFloatVect r1 = erster->GetRefPoint();
+    for (POSITION pos = markiert->GetHeadPosition(); pos != nullptr;) {
+        CBaustein* block = markiert->GetNextBaustein(pos);
+        auto* bild = dynamic_cast<CBildBaustein*>(block);
+        const CFloatVect vorher = block->GetOrigin();
+        if (bild != nullptr && bild->ScaleBy(fx, fy)) {
+            // A picture that scales its own image keeps its transform; only
+            // its distance from the first block grows with the factors.
+            block->SetOrigin(CFloatVect(float(o1.x + (vorher.x - o1.x) * fx),
+                                        float(o1.y + (vorher.y - o1.y) * fy)));
+        } else {
+            double sx = 1.0;
+            double sy = 1.0;
+            double winkel = 0.0;
+            double neigung = 0.0;
+            block->GetTransformValues(sx, sy, winkel, neigung);
+            block->SetRefPoint(r1);
+            block->SetTransform(sx * fx, sy * fy, winkel, neigung);
+        }
+        block->SetModified(TRUE);
+    }
+    BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     return true;
 }

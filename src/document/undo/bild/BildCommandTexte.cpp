@@ -7,14 +7,15 @@
 namespace {
 
 const StringResource kTexte[] = {
-    {kNameVorlagebild, "Vorlagebild"},
+    {kNameVorlagebild, "Eine Bitmapdatei als Vorlagebild laden\nVorlagebild"},
     {kNameKontrast,
      "Kontrast \xE4"
      "ndern"},
     {kNameUnsichtbareFarben, "unsichtbare Farben"},
     {kNameSkalierung, "Skalierung"},
-    {kNameScannen, "Scannen"},
-    {kNameAuf256Farben, "auf 256 Farben reduzieren"},
+    {kNameScannen, "von TWAIN kompatiblem Eingabeger\xE4t (Scanner) lesen\nScannen"},
+    {kFrageKonturenVerwenden, "Konturen verwenden?"},
+    {kNameAuf256Farben, "auf 256 Farben reduzieren\nauf 256 Farben reduzieren"},
 };
 
 }  // namespace

@@ -13,8 +13,10 @@ enum BildCommandNameId : UINT {
     kNameSkalierung = 33026,
     kNameScannen = 40066,
     kNameAuf256Farben = 40067,
+    // The question when vectorising ends with traced contours.
+    kFrageKonturenVerwenden = 2289,
 };
 
-// Enters the names above into the program's string table (the ones the
+// Enters the names and the question above into the program's string table (the ones the
 // general commands already enter are left as they are).
 void AddBildCommandTexte();

@@ -97,15 +97,12 @@ CBildBaustein* BildLadenCommand::Einfuegen(CVuqView* view) {
     return view->LoadVorlagebild(m_strDatei, m_bEinbetten, m_bReduzieren);
 }
 
-BildScannenCommand::BildScannenCommand(DWORD quelle, const ScanEinstellungen& einstellungen)
-    : BildScannenCommand(false, quelle, einstellungen) {}
+BildScannenCommand::BildScannenCommand(const CDibImage& gescannt)
+    : BildScannenCommand(false, gescannt) {}
 
-BildScannenCommand::BildScannenCommand(bool alphabet, DWORD quelle,
-                                       const ScanEinstellungen& einstellungen)
-    : VorlagebildEinfuegenCommand(alphabet, kNameScannen),
-      m_nQuelle(quelle),
-      m_Einstellungen(einstellungen) {}
+BildScannenCommand::BildScannenCommand(bool alphabet, const CDibImage& gescannt)
+    : VorlagebildEinfuegenCommand(alphabet, kNameScannen), m_Bild(gescannt) {}
 
 CBildBaustein* BildScannenCommand::Einfuegen(CVuqView* view) {
-    return view->ScanVorlagebild(m_nQuelle, m_Einstellungen);
+    return view->ScanVorlagebild(m_Bild);
 }

@@ -5,8 +5,8 @@
 // object back on redo; it deletes it only when it is deleted itself while
 // the picture is out of the document.
 
-#include "document/ansicht/edit/ScanEinstellungen.h"
 #include "document/undo/BausteinUndoCommand.h"
+#include "pictures/DibImage.h"
 #include "platform/core/String.h"
 
 class CBildBaustein;
@@ -50,21 +50,22 @@ public:
         : BildLadenCommand(true, datei, einbetten, reduzieren) {}
 };
 
+// The scanner frees its picture as soon as it has handed it over, so the
+// command keeps a copy of its own.
 class BildScannenCommand : public VorlagebildEinfuegenCommand {
 public:
-    BildScannenCommand(DWORD quelle, const ScanEinstellungen& einstellungen);
+    explicit BildScannenCommand(const CDibImage& gescannt);
 
 protected:
-    BildScannenCommand(bool alphabet, DWORD quelle, const ScanEinstellungen& einstellungen);
+    BildScannenCommand(bool alphabet, const CDibImage& gescannt);
     CBildBaustein* Einfuegen(CVuqView* view) override;
 
 private:
-    DWORD m_nQuelle;
-    ScanEinstellungen m_Einstellungen;
+    CDibImage m_Bild;
 };
 
 class AlphBildScannenCommand : public BildScannenCommand {
 public:
-    AlphBildScannenCommand(DWORD quelle, const ScanEinstellungen& einstellungen)
-        : BildScannenCommand(true, quelle, einstellungen) {}
+    explicit AlphBildScannenCommand(const CDibImage& gescannt)
+        : BildScannenCommand(true, gescannt) {}
 };

@@ -31,7 +31,7 @@ const StringResource kTexte[] = {
     {kNameBlockgrenze, "Blockgrenze (E)"},
     {kNameMakroEinfuegen, "Makro einf\xFC" "gen (F)"},
     {kNameObjektVerbinden, "Objekt verbinden"},
-    {kNameVektorisieren, "vektorisieren (V)"},
+    {kNameVektorisieren, "Vektordaten aus dem Vorlagebild erzeugen\nvektorisieren (V)"},
     {kNameLinieVerwenden, "Linie verwenden (X)"},
     {kNameVorbreite, "Vorbreite"},
     {kNameNachbreite, "Nachbreite"},

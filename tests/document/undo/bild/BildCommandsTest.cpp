@@ -309,36 +309,34 @@ TEST_F(BildCommands, CommandsRefuseTheOtherViewClassAndAFailedLoad) {
     EXPECT_FALSE(design.view.ExecuteCommand(
         new BildLadenCommand(CString((m_folder / "none.bmp").string().c_str()), 0, 0)));
     EXPECT_TRUE(design.doc.GetVorlagenBilder().IsEmpty());
-    // Without a scanner nothing is scanned.
-    EXPECT_FALSE(design.view.ExecuteCommand(new BildScannenCommand(1, ScanEinstellungen{})));
+    // No picture from the scanner: nothing is inserted.
+    EXPECT_FALSE(design.view.ExecuteCommand(new BildScannenCommand(CDibImage())));
 }
 
-TEST_F(BildCommands, ScannedPictureTakesTheSourceAndSettingsAsTheyAre) {
-    static DWORD quelle = 0;
-    static std::vector<BYTE> daten;
-    CVuqView::SetVorlagebildScanner([](DWORD q, const ScanEinstellungen& e, CDibImage& bild) {
-        quelle = q;
-        daten = e.m_Daten;
-        std::vector<BYTE> header(kDibHeaderBlock, 0);
-        auto* info = reinterpret_cast<BITMAPINFOHEADER*>(header.data());
-        *info = {40, 4, 2, 1, 24, BI_RGB, 0, 10000, 10000, 0, 0};
-        const std::vector<BYTE> bits(size_t(DibStride(4, 24)) * 2, 128);
-        return bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(header.data()),
-                                    bits.data()) != FALSE;
-    });
+TEST_F(BildCommands, AScannedPictureIsKeptByTheCommandAfterTheScannerFreedItsCopy) {
+    std::vector<BYTE> header(kDibHeaderBlock, 0);
+    auto* info = reinterpret_cast<BITMAPINFOHEADER*>(header.data());
+    *info = {40, 4, 2, 1, 24, BI_RGB, 0, 10000, 10000, 0, 0};
+    auto bits = std::make_unique<std::vector<BYTE>>(size_t(DibStride(4, 24)) * 2, 128);
+    auto gescannt = std::make_unique<CDibImage>();
+    ASSERT_TRUE(gescannt->LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(header.data()),
+                                          bits->data()));
+    auto* befehl = new BildScannenCommand(*gescannt);
+    gescannt.reset();
+    bits.reset();
     FakeDesign d;
     ui::ModalScript script;
     script.Then(AtOnce(IDCANCEL));
-    ASSERT_TRUE(d.view.ExecuteCommand(new BildScannenCommand(7, ScanEinstellungen{{1, 2, 3}})));
-    CVuqView::SetVorlagebildScanner(nullptr);
-    EXPECT_EQ(quelle, 7u);
-    EXPECT_EQ(daten, (std::vector<BYTE>{1, 2, 3}));
+    ASSERT_TRUE(d.view.ExecuteCommand(befehl));
     ASSERT_EQ(d.doc.GetVorlagenBilder().GetCount(), 1);
     auto* bild = dynamic_cast<CBildBaustein*>(d.doc.GetVorlagenBilder().GetHead());
     ASSERT_NE(bild, nullptr);
     EXPECT_TRUE(bild->IsFromImage());
+    EXPECT_EQ(bild->GetOriginalImage()->GetWidth(), 4);
     ASSERT_TRUE(d.view.Undo());
     EXPECT_TRUE(d.doc.GetVorlagenBilder().IsEmpty());
+    ASSERT_TRUE(d.view.Redo());
+    EXPECT_EQ(d.doc.GetVorlagenBilder().GetCount(), 1);
 }
 
 TEST_F(BildCommands, TemplatePicturesTravelWithTheDesignFile) {

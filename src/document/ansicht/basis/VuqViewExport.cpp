@@ -1,0 +1,164 @@
+// The design as a PNG picture: rendered by the view into a 32-bit bitmap at
+// the chosen resolution, white made transparent, written through a
+// temporary file beside the target.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "document/EditDoc.h"
+#include "document/ansicht/basis/DibDC.h"
+#include "document/ansicht/basis/VuqView.h"
+#include "pictures/DibImage.h"
+#include "pictures/ui/FileDPIDialog.h"
+#include "platform/core/File.h"
+#include "platform/core/LastError.h"
+#include "platform/gdi/DibSection.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/app/CmdUI.h"
+
+namespace {
+
+constexpr const char* kExportFilter = "Portable Network Graphic|*.PNG||";
+constexpr const char* kExportTempEnde = "TMP.tmp";
+constexpr COLORREF kExportWeiss = RGB(255, 255, 255);
+
+}  // namespace
+
+ExportMasse CVuqView::BerechneExportMasse(const CRect& rechteck, int dpi) {
+    ExportMasse m;
+    // Pixels per metre, then the size: integer arithmetic as the file
+    // format's resolution field has it, products in 64 bits.
+    m.pixelProMeter = int64_t(dpi) * 10000 / 254;
+    m.breite = m.pixelProMeter * rechteck.Width() / 10000;
+    m.hoehe = m.pixelProMeter * rechteck.Height() / 10000;
+    return m;
+}
+
+CString CVuqView::ExportTempPfad(const CString& pfad) {
+    const std::string& s = pfad.str();
+    const size_t trenner = s.find_last_of("\\/");
+    const size_t nameAnfang = trenner == std::string::npos ? 0 : trenner + 1;
+    const size_t punkt = s.find_last_of('.');
+    // Only a dot of the file name counts, and not one that begins it, so
+    // the temporary file stays in the target's folder.
+    const bool mitEndung = punkt != std::string::npos && punkt > nameAnfang;
+    return CString(((mitEndung ? s.substr(0, punkt) : s) + kExportTempEnde).c_str());
+}
+
+int CVuqView::ExportPicture(const char* path, int dpi, BOOL wholeField) {
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc == nullptr || doc->IsLeer(0)) {
+        return 0;
+    }
+    if (path == nullptr || *path == '\0' || dpi <= 0) {
+        return int(ERROR_INVALID_PARAMETER);
+    }
+    CRect r = wholeField ? doc->GetZellenRechteck(0) : CRect(0, 0, 0, 0);
+    r.NormalizeRect();
+    if (r.IsRectEmpty()) {
+        r = doc->GetGesamtRect();
+    }
+    r.NormalizeRect();
+    const ExportMasse m = BerechneExportMasse(r, dpi);
+    // The picture is 3 pixels wider on each side than the design.
+    const int64_t bildBreite = m.breite + 2 * kExportRand;
+    const int64_t bildHoehe = m.hoehe + 2 * kExportRand;
+    if (m.breite <= 0 || m.hoehe <= 0 || !PictureFitsLimit(bildBreite, bildHoehe, 32)) {
+        return int(ERROR_NOT_ENOUGH_MEMORY);
+    }
+
+    // The bitmap: 32 bits, bottom-up rows, white.
+    std::vector<BYTE> kopf(sizeof(BITMAPINFOHEADER), 0);
+    auto* info = reinterpret_cast<BITMAPINFOHEADER*>(kopf.data());
+    info->biSize = 40;
+    info->biWidth = LONG(bildBreite);
+    info->biHeight = LONG(bildHoehe);
+    info->biPlanes = 1;
+    info->biBitCount = 32;
+    info->biCompression = BI_RGB;
+    info->biXPelsPerMeter = LONG(m.pixelProMeter);
+    info->biYPelsPerMeter = LONG(m.pixelProMeter);
+    CDibDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.m_Size = CSize(int(bildBreite), int(bildHoehe));
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(dc.GetSafeHdc(), reinterpret_cast<const BITMAPINFO*>(info),
+                                   DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (dib == nullptr || bits == nullptr) {
+        return int(ERROR_NOT_ENOUGH_MEMORY);
+    }
+    HGDIOBJ alt = ::SelectObject(dc.GetSafeHdc(), dib);
+    dc.FillSolidRect(0, 0, int(bildBreite), int(bildHoehe), kExportWeiss);
+
+    CWaitCursor warten;
+    // The display is true-colour: the design's palette has nothing to select.
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetViewportOrg(0, 0);
+    dc.SetViewportExt(int(m.breite), int(m.hoehe));
+    dc.SetWindowExt(r.Width(), -r.Height());
+    dc.SetWindowOrg(r.left, r.bottom);
+    const int alterModus = dc.SetBkMode(TRANSPARENT);
+    const COLORREF alteFarbe = dc.SetBkColor(GetBackgroundColor());
+    RenderDIB(&dc, POINT{kExportRand, kExportRand}, SIZE{LONG(m.breite), LONG(m.hoehe)},
+              POINT{r.left, r.bottom}, SIZE{r.Width(), -r.Height()});
+    dc.SetBkColor(alteFarbe);
+    dc.SetBkMode(alterModus);
+    ::SelectObject(dc.GetSafeHdc(), alt);
+
+    CDibImage bild;
+    const BOOL kopiert = bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(info), bits);
+    ::DeleteObject(dib);
+    if (!kopiert) {
+        return int(ERROR_NOT_ENOUGH_MEMORY);
+    }
+    bild.SetAlphaFromColor(kExportWeiss);
+
+    const CString temp = ExportTempPfad(CString(path));
+    ::SetLastError(ERROR_SUCCESS);
+    if (bild.Save(temp, int(PictureFormat::Png)) == 0) {
+        const DWORD fehler = ::GetLastError();
+        std::remove(ResolveWindowsPath(temp.str()).c_str());
+        return int(fehler != ERROR_SUCCESS ? fehler : ERROR_WRITE_FAULT);
+    }
+    // The complete picture replaces the target in one step.
+    const std::string von = ResolveWindowsPath(temp.str());
+    if (std::rename(von.c_str(), ResolveWindowsPath(path).c_str()) != 0) {
+        const DWORD fehler = LastErrorFromErrno(errno);
+        std::remove(von.c_str());
+        return int(fehler);
+    }
+    return 0;
+}
+
+void CVuqView::OnExportPicture() {
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc == nullptr || doc->IsLeer(0)) {
+        return;
+    }
+    const std::string& titel = doc->GetTitle().str();
+    const size_t trenner = titel.find_last_of('\\');
+    const CString name((trenner == std::string::npos ? titel : titel.substr(trenner + 1)).c_str());
+    CFileDPIDialog dialog(FALSE, "PNG", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                          kExportFilter, this);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    const int fehler = ExportPicture(dialog.GetPathName(), dialog.m_nDPI, FALSE);
+    if (fehler != 0) {
+        char text[512] = {};
+        if (::FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                            DWORD(fehler), 0, text, DWORD(sizeof text), nullptr) == 0) {
+            std::snprintf(text, sizeof text, "%d", fehler);
+        }
+        AfxMessageBox(text, MB_ICONINFORMATION);
+    }
+}
+
+void CVuqView::OnUpdateExportPicture(CCmdUI* pCmdUI) {
+    CEdit_Doc* doc = GetEditDoc();
+    pCmdUI->Enable(doc != nullptr && !doc->IsLeer(0));
+}
