@@ -7,6 +7,7 @@
 #include "views/tools/BSModusStichdaten.h"
 #include "views/tools/BSModusBaustein.h"
 #include "views/tools/BSModusLaengeMessen.h"
+#include "views/tools/BSModusLinieVerwenden.h"
 #include "views/tools/BSModusZeichnung.h"
 
 namespace {
@@ -31,6 +32,11 @@ BSModus* LaengenWerkzeug() {
     return &messen;
 }
 
+BSModus* LinienWerkzeug() {
+    static BSModusLinieVerwenden verwenden;
+    return &verwenden;
+}
+
 struct WerkzeugEintrag {
     int cmdId;
     // Makes (once) and answers the tool; null until the tool is built.
@@ -50,7 +56,7 @@ constexpr WerkzeugEintrag kWerkzeuge[] = {
     {32989, &ZeichnungsWerkzeug},
     {33040, &LaengenWerkzeug},
     {33073, nullptr},
-    {33113, nullptr},
+    {33113, &LinienWerkzeug},
     {33202, nullptr},
     {33265, nullptr},
 };
