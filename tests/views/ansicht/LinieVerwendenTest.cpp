@@ -297,6 +297,24 @@ TEST_F(LinieVerwendenTest, EscInTheFirstStepLeavesAndThePaletteReversesTheLineAn
     EXPECT_EQ(werkzeug().GetPalette(), nullptr) << "leaving closes the palette";
 }
 
+TEST_F(LinieVerwendenTest, ThePickSquareKeepsTwoUnitsAtTheStrongestZoom) {
+    const CPoint mitte(400, 300);
+    const CRect normal = view->GetZeichnungTrefferRechteck(mitte);
+    view->ZoomMax();
+    ASSERT_GT(view->GetZoomFactor(), 1.0);
+    const CRect nah = view->GetZeichnungTrefferRechteck(mitte);
+    EXPECT_LT(nah.Width(), normal.Width()) << "the square shrinks with the zoom";
+    EXPECT_GE(nah.Width(), 2);
+    EXPECT_GE(nah.Height(), 2);
+    // A line one unit beside the point's design position is still hit.
+    const CFloatVect d = view->ClientToDesign(CFloatVect(float(mitte.x), float(mitte.y)));
+    doc.GetZeichenlinien().DeleteAll();
+    const float y = float(nah.top + nah.bottom) / 2.0f + 0.9f;
+    Polylinie(doc, {{d.x - 50, y}, {d.x + 50, y}});
+    EXPECT_TRUE(view->PickZeichnungslinie(mitte, false));
+    view->Zoom1zu1();
+}
+
 TEST_F(LinieVerwendenTest, AnEmptiedDrawingLeavesTheDrawingBlockModeAtTheNextUpdate) {
     view->SendMessage(WM_COMMAND, 33095, 0);
     ASSERT_TRUE(view->IsBausteinModus(false));

@@ -656,6 +656,9 @@ public:
     virtual CBaustein* TakeTracedOutlines();
 
     // ---- using a drawing line for the element (EditViewLinieVerwenden.cpp)
+    // The pick square around a client point (3 pixels each side) in design
+    // units, at least 2 units wide and high however far the view zooms.
+    CRect GetZeichnungTrefferRechteck(CPoint punkt);
     // The drawing line at the client point; with take its polyline copy
     // becomes the only result line.
     BOOL PickZeichnungslinie(CPoint punkt, bool take);

@@ -120,20 +120,16 @@ BOOL CEdit_View::KannLinieAufnehmen() {
 
 // ---- the pick
 
-namespace {
-
-// The pick rectangle around a client point in design units.
-CRect VerwendenTrefferRechteck(CEdit_View* view, CPoint punkt) {
+CRect CEdit_View::GetZeichnungTrefferRechteck(CPoint punkt) {
     CRect rechteck(punkt.x - kVerwendenRand, punkt.y - kVerwendenRand,
                    punkt.x + 1 + kVerwendenRand, punkt.y + 1 + kVerwendenRand);
-    if (view->GetSafeHwnd() != nullptr) {
-        CClientDC dc(view);
-        view->OnPrepareDC(&dc);
+    if (GetSafeHwnd() != nullptr) {
+        CClientDC dc(this);
+        OnPrepareDC(&dc);
         dc.DPtoLP(&rechteck);
     } else {
-        const CFloatVect a = view->ClientToDesign(CFloatVect(float(rechteck.left), float(rechteck.top)));
-        const CFloatVect b =
-            view->ClientToDesign(CFloatVect(float(rechteck.right), float(rechteck.bottom)));
+        const CFloatVect a = ClientToDesign(CFloatVect(float(rechteck.left), float(rechteck.top)));
+        const CFloatVect b = ClientToDesign(CFloatVect(float(rechteck.right), float(rechteck.bottom)));
         rechteck = CRect(int(a.x), int(a.y), int(b.x), int(b.y));
     }
     rechteck.NormalizeRect();
@@ -150,6 +146,8 @@ CRect VerwendenTrefferRechteck(CEdit_View* view, CPoint punkt) {
     return rechteck;
 }
 
+namespace {
+
 CHelplineBaustein* VerwendenErgebnis(CBausteinList& liste) {
     return liste.IsEmpty() ? nullptr : AlsHelpline(static_cast<CBaustein*>(liste.GetHead()));
 }
@@ -161,7 +159,7 @@ BOOL CEdit_View::PickZeichnungslinie(CPoint punkt, bool take) {
     if (zeichnung == nullptr) {
         return FALSE;
     }
-    const CRect rechteck = VerwendenTrefferRechteck(this, punkt);
+    const CRect rechteck = GetZeichnungTrefferRechteck(punkt);
     for (POSITION pos = zeichnung->GetHeadPosition(); pos != nullptr;) {
         CBaustein* block = zeichnung->GetNextBaustein(pos);
         if (block->IsInRect(rechteck) == 0) {
@@ -180,7 +178,7 @@ BOOL CEdit_View::PickZeichnungslinie(CPoint punkt, bool take) {
 
 BOOL CEdit_View::TrifftErgebnislinie(CPoint punkt) {
     CHelplineBaustein* linie = VerwendenErgebnis(m_Ergebnislinien);
-    return linie != nullptr && linie->IsInRect(VerwendenTrefferRechteck(this, punkt)) != 0 ? TRUE
+    return linie != nullptr && linie->IsInRect(GetZeichnungTrefferRechteck(punkt)) != 0 ? TRUE
                                                                                            : FALSE;
 }
 
