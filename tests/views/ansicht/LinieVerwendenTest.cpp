@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "document/DesignBloecke.h"
+#include "document/hilfslinie/HelplineEditor.h"
 #include "model/EingabeKontext.h"
+#include "model/blocks/gruppe/Gruppe.h"
+#include "platform/ui/ModalHook.h"
+#include "platform/ui/controls/ColourPicker.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "model/running/RunningObject.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -313,6 +318,50 @@ TEST_F(LinieVerwendenTest, ThePickSquareKeepsTwoUnitsAtTheStrongestZoom) {
     Polylinie(doc, {{d.x - 50, y}, {d.x + 50, y}});
     EXPECT_TRUE(view->PickZeichnungslinie(mitte, false));
     view->Zoom1zu1();
+}
+
+TEST_F(LinieVerwendenTest, SeveralResultLinesGoIntoTheDrawingAsOneGroupThatTheEditorTakes) {
+    view->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
+    EXPECT_EQ(view->TakeTracedOutlines(), nullptr) << "nothing without result lines";
+    CBausteinList* ergebnis = view->GetUebernahmeLinien();
+    ergebnis->AddTail(design_test::Linie(30));
+    ergebnis->AddTail(design_test::Linie(50));
+    CBaustein* block = view->TakeTracedOutlines();
+    ASSERT_NE(block, nullptr);
+    CGruppe* gruppe = AlsGruppe(block);
+    ASSERT_NE(gruppe, nullptr);
+    EXPECT_EQ(gruppe->GetCount(), 2);
+    EXPECT_TRUE(ergebnis->IsEmpty());
+    EXPECT_EQ(doc.GetZeichenlinien().GetTail(), block);
+    EXPECT_EQ(view->GetHelplineEditor().GetGroup(), gruppe) << "the editor works on it";
+    EXPECT_EQ(view->GetBearbeitungsart(), kArtKeine);
+
+    // One line goes in as it is.
+    ergebnis->AddTail(design_test::Linie(70));
+    CBaustein* einzeln = view->TakeTracedOutlines();
+    ASSERT_NE(AlsHelpline(einzeln), nullptr);
+    EXPECT_EQ(doc.GetZeichenlinien().GetTail(), einzeln);
+    view->GetHelplineEditor().Clear();
+}
+
+TEST_F(LinieVerwendenTest, TheColourPopupsNoColourButtonGivesTheLineAndTheEditorNoColour) {
+    view->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
+    CHelplineEditor& editor = view->GetHelplineEditor();
+    linie->SetLineColor(RGB(10, 20, 30));
+    editor.SelectBaustein(linie);
+    ASSERT_NE(editor.HasSelection(), 0);
+    EXPECT_TRUE(Angeboten(33039));
+    ui::ModalScript script;
+    ui::ModalScript::Step farbe;
+    farbe.kind = ui::ModalKind::Dialog;
+    farbe.act = [](HWND popup) { ui::DialogDriver(popup).Click(kColourPopupDefault); };
+    script.Then(farbe);
+    view->SendMessage(WM_COMMAND, 33039, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(int(linie->GetLineColor()), -1);
+    EXPECT_EQ(int(editor.GetNewLineColor()), -1);
+    EXPECT_EQ(view->SendMessage(CPN_SELENDOK, RGB(1, 2, 3), 4711), 0) << "another popup's answer";
+    editor.Clear();
 }
 
 TEST_F(LinieVerwendenTest, AnEmptiedDrawingLeavesTheDrawingBlockModeAtTheNextUpdate) {
