@@ -22,17 +22,6 @@
 namespace progtest {
 namespace {
 
-// The question whether to save at the end: no.
-class FreihandNichtSpeichern : public ui::ModalHook {
-public:
-    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
-        answer = request.kind == ui::ModalKind::MessageBox ? IDNO : IDCANCEL;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-};
-
 LPARAM FreihandPunkt(CPoint p) {
     return MAKELPARAM(p.x, p.y);
 }
@@ -56,7 +45,7 @@ class FreihandEingabeTest : public ProgrammUmgebung {
 protected:
     void TearDown() override {
         g_nAktion = kAktionKeine;
-        FreihandNichtSpeichern nein;
+        NichtSpeichern nein;
         ui::SetModalHook(&nein);
         Beende();
         ui::SetModalHook(nullptr);
