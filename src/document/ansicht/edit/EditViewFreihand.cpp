@@ -68,14 +68,6 @@ BOOL CEdit_View::IsFreihandEingabe() const {
     return const_cast<CEdit_View*>(this)->IsFreihand();
 }
 
-BOOL CEdit_View::IsTablettEingabe() const {
-    return m_bTablettVerwenden && m_nTablettZustand != 0 ? TRUE : FALSE;
-}
-
-BOOL CEdit_View::IsLaengeMessen() const {
-    return m_nBearbeitungsart == kArtLaengenmessung ? TRUE : FALSE;
-}
-
 void CEdit_View::SetFreihand(BOOL on) {
     m_bFreihand = on ? 1 : 0;
     m_Freihandlinie.RemoveAll();
