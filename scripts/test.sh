@@ -43,7 +43,7 @@ unset QT_QPA_PLATFORM
 # a design is opened in it by key presses through Ctrl+O and the file
 # chooser, and its main window is pictured (xvfb/app/main/start_design_open.png).
 out=build/asan/test-output
-bilder=(app/main parameters/sheet views/schablone_seite.png
+bilder=(app/main parameters/sheet views/schablone_seite.png views/ansicht/zeichnung_import.png
         dialogs/status_progress.png dialogs/progress_dialog.png
         views/ansicht/vorlagebild_eingefuegt.png dialogs/export_dpi.png)
 rm -rf "$out/xvfb"
@@ -52,7 +52,7 @@ unter_xvfb() {
   LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" \
     xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
 }
-unter_xvfb app/main/test_app_main 'ScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*'
+unter_xvfb app/main/test_app_main 'ScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone'
 unter_xvfb platform_ui/test_platform_ui 'ScreenTest.UnderX*'
 unter_xvfb parameters/sheet/test_parasheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
 unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'

@@ -15,7 +15,9 @@ constexpr const char* kOrdner = "Path";
 
 bool ZeichnungAlsDxfExportieren(CObList* blocks, CWnd* parent) {
     const std::string ordner = GetProfileString(kSektion, kOrdner, "");
-    CFileDialog dlg(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileDialog dlg(FALSE, "dxf", nullptr,
+                    OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+                        OFN_NOREADONLYRETURN,
                     "DXF (*.dxf)|*.dxf||", parent);
     dlg.m_ofn.lpstrInitialDir = ordner.empty() ? nullptr : ordner.c_str();
     if (dlg.DoModal() != IDOK) {

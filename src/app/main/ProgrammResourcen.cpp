@@ -38,6 +38,7 @@
 #include "platform/ui/app/Menu.h"
 #include "platform/ui/Messages.h"
 #include "templates/TemplatesResources.h"
+#include "vektor/VektorTexte.h"
 #include "views/tools/BSModusStichdaten.h"
 #include "views/tools/WerkzeugResourcen.h"
 
@@ -143,13 +144,13 @@ const StringResource kTexte[] = {
     {33011, "\nGerade"},
     {33012, "\nKurve"},
     {33013, "\nEckpunkt"},
-    {33039, "\nFarbe definieren"},
+    {33039, "Farbe f\xFCr die Hilfslinie definieren\nFarbe definieren"},
     {33069, "\nInsel"},
     {33071, "\nZweige"},
     {33073, "Vektordaten aus dem Vorlagebild erzeugen\nvektorisieren (V)"},
     {33077, "\ngegliedert (Y)"},
     {33086, "\nNebenkontur"},
-    {33087, "\nKivo"},
+    {33087, "Automatisch aus Zeichnung Muster erstellen\nKivo"},
     {33096, "\nZeichenlinie auftrennen"},
     {33097, "\nLinien verbinden"},
     {33113, "\nLinie verwenden (X)"},
@@ -199,6 +200,8 @@ const MenuResourceItem kDateiMuster[] = {
     {"&Datei > Vorlagebild &importieren > aus Datei", 32790},
     {"&Datei > Vorlagebild &importieren > von Scanner", 40066},
     {"&Datei > Muster als Bild exportieren", 40072},
+    {"&Datei > &Vektordaten importieren", 33098},
+    {"&Datei > Zeichnung als DXF exportieren", 33361},
     {"&Datei > -", 0},
     {"&Datei > &Drucken", 32774},
     {"&Datei > Dru&cker einrichten...", 32773},
@@ -259,6 +262,17 @@ const MenuResourceItem kStichdaten[] = {
     {"B&lock > Alles verbinden", 32813},
     {"B&lock > Speichern als Makro", 32970},
 };
+// The drawing lines of a design window.
+const MenuResourceItem kZeichnung[] = {
+    {"Zeichnung > Linie auftrennen", 33096},
+    {"Zeichnung > Linien verbinden", 33097},
+    {"Zeichnung > Linie r\xFC" "ckw\xE4rts", 33114},
+    {"Zeichnung > Linien s\xE4" "ubern", 33109},
+    {"Zeichnung > In Kurven umwandeln", 33115},
+    {"Zeichnung > -", 0},
+    {"Zeichnung > Linie verwenden\tX", 33113},
+    {"Zeichnung > in Zeichnung aufnehmen", 33112},
+};
 const MenuResourceItem kGemeinsam[] = {
     {"&Anzeigen > &Werkzeugleiste", 32787},
     {"&Anzeigen > S&tatuszeile", 32788},
@@ -284,6 +298,7 @@ const MenuResourceItem kEinstellungenMuster[] = {
     {"&Einstellungen > Textvorlage speichern", 32968},
     {"&Einstellungen > &Grundeinstellungen > Standard Parameter", 40016},
     {"&Einstellungen > &Grundeinstellungen > Versticksequenzen", 40044},
+    {"&Einstellungen > Freihandmodus", 40022},
 };
 const MenuResourceItem kFenster[] = {
     {"&Fenster > &Neues Fenster", 57648},
@@ -400,7 +415,8 @@ void AddProgrammResourcen() {
     static const std::vector<MenuResourceItem> rahmen =
         Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
     static const std::vector<MenuResourceItem> muster =
-        Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kVorlagebild, kGemeinsam,
+        Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kZeichnung, kVorlagebild,
+              kGemeinsam,
               kEinstellungenMuster, kFenster, kHilfe);
     ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
     static const std::vector<ACCEL> musterTasten = MusterTasten();
@@ -448,6 +464,8 @@ void EnterProgramResources() {
         AddLetteringResources();
         AddFlaechenParaResources();
         AddKivoResources();
+        // The vector import's messages, before the first file is chosen.
+        AddVektorResources();
         AddStichdatenTexte();
         AddBearbeitungsTexte();
         AddWerkzeugResourcen();

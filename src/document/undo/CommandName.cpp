@@ -34,6 +34,11 @@ const StringResource kTexte[] = {
     {kNameNullpunkt, "Nullpunkt einstellen"},
     {kNameBausteinwerte, "Bausteinwerte \xE4" "ndern"},
     {kTextFehlerBerechnung, "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt"},
+    {kTextImportFilter,
+     "Alle Dateien (*.dxf;*.emf;*.wmf;*.ai)|*.dxf;*.emf;*.wmf;*.ai|DXF-Datei (*.dxf)|*.dxf|"
+     "Windows Meta-Datei (*.wmf)|*.wmf|Erweiterte Windows Meta-Datei (*.emf)|*.emf|"
+     "Adobe Illustrater (*.ai)|*.ai||"},
+    {kTextFarbeErweitert, "Erweitert.."},
 };
 
 }  // namespace

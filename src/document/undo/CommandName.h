@@ -35,6 +35,9 @@ enum CommandNameId : UINT {
     kNameReihenfolge = 40027,
     kNameBausteinwerte = 40037,
     kTextFehlerBerechnung = 2214,
+    // The vector import's file filter and the colour popup's custom button.
+    kTextImportFilter = 33099,
+    kTextFarbeErweitert = 1609,
 };
 
 // Enters the texts above into the program's string table, and those of the

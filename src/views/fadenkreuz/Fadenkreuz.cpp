@@ -12,7 +12,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PaintDC.h"
-#include "views/fadenkreuz/FadenkreuzAnsicht.h"
+#include "document/ansicht/basis/FadenkreuzAnsicht.h"
 #include "views/fadenkreuz/FadenkreuzSymbole.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "views/tools/BSModusBaustein.h"
 #include "views/tools/BSModusLaengeMessen.h"
 #include "views/tools/BSModusVektorisieren.h"
+#include "views/tools/BSModusLinieVerwenden.h"
 #include "views/tools/BSModusZeichnung.h"
 
 namespace {
@@ -37,6 +38,11 @@ BSModus* VektorisierWerkzeug() {
     return &vektorisieren;
 }
 
+BSModus* LinienWerkzeug() {
+    static BSModusLinieVerwenden verwenden;
+    return &verwenden;
+}
+
 struct WerkzeugEintrag {
     int cmdId;
     // Makes (once) and answers the tool; null until the tool is built.
@@ -56,7 +62,7 @@ constexpr WerkzeugEintrag kWerkzeuge[] = {
     {32989, &ZeichnungsWerkzeug},
     {33040, &LaengenWerkzeug},
     {33073, &VektorisierWerkzeug},
-    {33113, nullptr},
+    {33113, &LinienWerkzeug},
     {33202, nullptr},
     {33265, nullptr},
 };

@@ -34,6 +34,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/tools/WerkzeugHilfen.h"
 
 namespace {
 
@@ -320,7 +321,10 @@ void BSModusStichdaten::Einfuegen(CEdit_View* view, CFloatVect pt, UINT flags) {
     }
     const CFloatVect p = WinkelRaster(kontext, pt, TRUE);
     const int modus = view->GetStichlagenModus();
-    if (modus == kModusStichlagen || modus == kModusSchnitte) {
+    if (view->IsFreihand()) {
+        // A freehand stroke: its points are input on release.
+        view->StartFreihandlinie(p, false);
+    } else if (modus == kModusStichlagen || modus == kModusSchnitte) {
         // A stitch layer or a cut takes two presses: the first only marks
         // where the line starts.
         if (kontext->m_bErsterPunktAusstehend == 0) {
@@ -427,6 +431,10 @@ void BSModusStichdaten::OnLButtonUp(CView* view, UINT flags, const CFloatVect* p
     case kStichAktionEinfuegen:
         g_nAktion = kStichAktionElement;
         kontext->m_bZiehen = 0;
+        if (entwurf->GetFreihandlinie().GetSize() > 0) {
+            entwurf->AddFreihandpunkt(*pt);
+            entwurf->EndeFreihandlinie();
+        }
         Auffrischen(entwurf);
         break;
     case kAktionBerechnungsEnde:
@@ -617,6 +625,10 @@ BOOL BSModusStichdaten::OnMouseMove(CView* view, UINT flags, const CFloatVect* p
         return SetCursor(view);
     }
     if ((flags & MK_LBUTTON) != 0 && g_nAktion == kStichAktionEinfuegen) {
+        if (entwurf->GetFreihandlinie().GetSize() > 0) {
+            WerkzeugAutoScroll(view, *pt);
+            entwurf->AddFreihandpunkt(*pt);
+        }
         g_ptAktuell = *pt;
         return SetCursor(view);
     }
@@ -631,6 +643,7 @@ void BSModusStichdaten::Draw(CView* view, CDC* dc) {
     if (entwurf == nullptr || dc == nullptr) {
         return;
     }
+    entwurf->DrawFreihandlinie(dc, false);
     CEingabeKontext* kontext = entwurf->GetEingabeKontext();
     // The drawing pass may leave the context counting stitches; the mark
     // shows the mode's own current point.

@@ -127,6 +127,12 @@ void BSModusZeichnung::OnLButtonDown(CView* view, UINT flags, const CFloatVect* 
     editor.SetDragRef(*pt);
     m_bSchrittGemacht = 0;
     if (editor.IsInsertMode()) {
+        if (edit->IsFreihand()) {
+            // A freehand stroke: it becomes points (or a new line) on release.
+            edit->StartFreihandlinie(Gefangen(edit, *pt, true), false);
+            g_nAktion = kZeichenPunkt;
+            return;
+        }
         if (editor.GetCurrent() == nullptr) {
             g_nAktion = kZeichenNeueLinie;
             edit->ExecuteCommand(new LinieErstellenCommand(*pt));
@@ -172,6 +178,12 @@ BOOL BSModusZeichnung::OnMouseMove(CView* view, UINT flags, const CFloatVect* pt
     }
     CHelplineEditor& editor = edit->GetHelplineEditor();
     const bool links = (flags & MK_LBUTTON) != 0;
+    if (links && g_nAktion == kZeichenPunkt && edit->GetFreihandlinie().GetSize() > 0) {
+        WerkzeugAutoScroll(view, *pt);
+        edit->AddFreihandpunkt(*pt);
+        g_ptAktuell = *pt;
+        return SetCursor(view);
+    }
     if (links && (g_nAktion == kZeichenZiehen || g_nAktion == kZeichenAusgewaehlt ||
                   g_nAktion == kZeichenPunkt)) {
         WerkzeugAutoScroll(view, *pt);
@@ -223,9 +235,16 @@ void BSModusZeichnung::OnLButtonUp(CView* view, UINT flags, const CFloatVect* pt
         g_nAktion = gewaehlt != nullptr ? kZeichenAusgewaehlt : kZeichenKeine;
         break;
     }
+    case kZeichenPunkt:
+        if (edit->GetFreihandlinie().GetSize() > 0) {
+            edit->AddFreihandpunkt(*pt);
+            edit->EndeFreihandlinie();
+            g_nAktion = kZeichenAusgewaehlt;
+            break;
+        }
+        [[fallthrough]];
     case kZeichenZiehen:
     case kZeichenAusgewaehlt:
-    case kZeichenPunkt:
     case kZeichenNeueLinie:
         editor.DiscardSavedStates();
         g_nAktion = kZeichenAusgewaehlt;

@@ -40,6 +40,13 @@ public:
     UINT& HinweisTimer() { return m_nHinweisTimer; }
 };
 
+// The design view with a clock the test sets.
+class UhrEditView : public TestEditView {
+public:
+    DWORD GetTickZeit() const override { return uhr; }
+    DWORD uhr = 10000;
+};
+
 // A drawing line of straight segments through the points, appended to the
 // document's drawing.
 inline CHelplineBaustein* Polylinie(CEdit_Doc& doc, std::initializer_list<CFloatVect> punkte) {

@@ -51,13 +51,6 @@ TEST(ZeichnungFangTest, TheSegmentSnapsToFifteenDegreesAndKeepsItsLength) {
     }
 }
 
-// The design view with a clock the test sets.
-class UhrEditView : public TestEditView {
-public:
-    DWORD GetTickZeit() const override { return uhr; }
-    DWORD uhr = 10000;
-};
-
 class ZeichnungWerkzeugTest : public AnsichtUmgebung {
 protected:
     void SetUp() override {

@@ -8,7 +8,7 @@
 #include "../tools/WerkzeugUmgebung.h"
 #include "platform/ui/Input.h"
 #include "views/fadenkreuz/Fadenkreuz.h"
-#include "views/fadenkreuz/FadenkreuzAnsicht.h"
+#include "document/ansicht/basis/FadenkreuzAnsicht.h"
 
 namespace views_test {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kStich = 32836;
 constexpr int kBlock = 32835;
 constexpr int kZeichnung = 32989;
 
-class KreuzView : public FakeDesignView, public CFadenkreuzAnsicht {
+class KreuzView : public FakeDesignView {
 public:
     BOOL freihand = FALSE;
     BOOL tablett = FALSE;

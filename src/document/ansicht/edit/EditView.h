@@ -16,7 +16,9 @@
 #include "document/ansicht/basis/WerkzeugView.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/undo/punch/VektorisierenCommand.h"
+#include "document/ansicht/basis/FadenkreuzAnsicht.h"
 #include "geometry/FloatVect.h"
+#include "geometry/SFloatVectArray.h"
 #include "geometry/Transform2D.h"
 #include "model/NeedleSet.h"
 #include "model/gummiband/Gummiband.h"
@@ -163,7 +165,8 @@ constexpr UINT kMsgSticheBerechnen = 0x482;
 // ruler or scroll bar beside it (lParam the screen point), 0 elsewhere.
 constexpr UINT kMsgMausPosition = 0x47B;
 
-class CEdit_View : public CVuqView, public PunchLinienQuelle, public virtual CWerkzeugView {
+class CEdit_View : public CVuqView, public PunchLinienQuelle, public virtual CWerkzeugView,
+                   public CFadenkreuzAnsicht {
     DECLARE_DYNCREATE(CEdit_View)
     DECLARE_MESSAGE_MAP()
 
@@ -380,9 +383,35 @@ public:
     int GetStichAnzeige() const { return m_nStichAnzeige; }
     int GetParaBarVariante() const { return m_nParaBarVariante; }
     BOOL IsTablettVerwenden() const { return m_bTablettVerwenden; }
-    BOOL IsFreihand() const { return m_bFreihand; }
-    // The drawing tool's "F" key: freehand input on or off.
-    void SetFreihand(BOOL on) { m_bFreihand = on ? 1 : 0; }
+    // ---- freehand input (EditViewFreihand.cpp)
+    // Freehand drawing is possible now: in drawing mode unless the
+    // drawing-line editor is busy with a shape, in reference-point mode
+    // for every input but manual, pairwise and structured input while
+    // stitch layers are edited.
+    BOOL CanFreihand();
+    // Freehand input is switched on and possible now.
+    BOOL IsFreihand();
+    BOOL IsFreihandEingeschaltet() const { return m_bFreihand; }
+    // Switches freehand input on or off (the drawing tool's "F" key, the
+    // settings dialog); the stroke is emptied, the cross-hair redrawn.
+    void SetFreihand(BOOL on);
+    // A stroke begins at the point (closed: it was begun as a closed figure).
+    BOOL StartFreihandlinie(const CFloatVect& punkt, bool geschlossen);
+    // The point joins the stroke unless it lies within 1.0 of the last one;
+    // the new part of the stroke is drawn at once.
+    BOOL AddFreihandpunkt(const CFloatVect& punkt);
+    // The stroke as one polyline in the contrast colour; with lastOnly only
+    // its last three points.
+    void DrawFreihandlinie(CDC* dc, bool lastOnly);
+    // Thins and smooths the stroke and inputs it: as a line when it lasted
+    // long enough and has length, else as one click at its first point.
+    // FALSE when a closed-figure stroke ended as a click (nothing input).
+    bool EndeFreihandlinie();
+    const CSFloatVectArray& GetFreihandlinie() const { return m_Freihandlinie; }
+    // The cross-hair's questions.
+    BOOL IsFreihandEingabe() const override;
+    BOOL IsTablettEingabe() const override;
+    BOOL IsLaengeMessen() const override;
     virtual CEingabeKontext* GetEingabeKontext();
     // Whether the view shows drawing lines and template pictures.
     virtual void ShowZeichnung(bool show);
@@ -682,9 +711,93 @@ public:
     virtual BOOL IsLinkeTasteGedrueckt() const { return FALSE; }
     // Milliseconds since the system started.
     virtual DWORD GetTickZeit() const;
-    // The traced outlines of the bitmap vectorising taken into the drawing
-    // as a new drawing block, or null when there are none.
-    virtual CBaustein* TakeTracedOutlines() { return nullptr; }
+    // The result lines taken into the drawing (several as one new group),
+    // handed to the drawing-line editor and the special edit type ended;
+    // null when there are none (EditViewZeichnung.cpp).
+    virtual CBaustein* TakeTracedOutlines();
+
+    // ---- using a drawing line for the element (EditViewLinieVerwenden.cpp)
+    // The pick square around a client point (3 pixels each side) in design
+    // units, at least 2 units wide and high however far the view zooms.
+    CRect GetZeichnungTrefferRechteck(CPoint punkt);
+    // The drawing line at the client point; with take its polyline copy
+    // becomes the only result line.
+    BOOL PickZeichnungslinie(CPoint punkt, bool take);
+    // The client point lies on the first result line.
+    BOOL TrifftErgebnislinie(CPoint punkt);
+    // On the result line: the nearest point of the line becomes the
+    // section's start (end) point.
+    BOOL SetzeStartpunkt(CPoint punkt);
+    BOOL SetzeEndpunkt(CPoint punkt);
+    void ClearStartpunkt() { m_bStartpunktGesetzt = 0; }
+    void ClearEndpunkt() { m_bEndpunktGesetzt = 0; }
+    BOOL IsStartpunktGesetzt() const { return m_bStartpunktGesetzt; }
+    BOOL IsEndpunktGesetzt() const { return m_bEndpunktGesetzt; }
+    CFloatVect GetStartpunkt() const { return m_Startpunkt; }
+    CFloatVect GetEndpunkt() const { return m_Endpunkt; }
+    // The first result line is closed within 50 units.
+    BOOL IsErgebnislinieGeschlossen();
+    // The element's current point lies within 50 of the result line's
+    // first (last) point; never for circles.
+    BOOL IsNahAmLinienanfang();
+    BOOL IsNahAmLinienende();
+    // An element is in input, a result line picked and no point pending.
+    BOOL IsBereitZumVerwenden();
+    // The result line, cut to its section, applied to the element.
+    void VerwendeLinie();
+    // The input commands whose element takes a drawing line.
+    static bool IsLinienAufnahme(int eingabeArt);
+    // Reference-point mode with a line-taking input and an element.
+    BOOL KannLinieAufnehmen();
+    // The section of the points q from the curve parameters of the start
+    // and the end point (both given, or only the start); closed: the
+    // section may wrap around the line's start (the line's points p).
+    static CSFloatVectArray SchneideAbschnitt(const CSFloatVectArray& punkte, bool mitStart,
+                                              const CFloatVect& start, bool mitEnde,
+                                              const CFloatVect& ende, bool geschlossen);
+
+    // ---- the drawing-line commands (EditViewZeichnungBefehle.cpp)
+    // Dialogs and the DXF writer live above the document; the program
+    // installs them. A missing one answers IDCANCEL (false).
+    struct ZeichnungDialoge {
+        // 217 (the coordinate cleaning) in its drawing-line form: the option
+        // bits and the minimum distance in 0.1 mm.
+        INT_PTR (*saeubern)(CWnd* parent, WORD& optionen, short& mindestabstand) = nullptr;
+        // 165 "Freihand Einstellungen": the settings stored on OK, the
+        // active flag in and out.
+        INT_PTR (*freihand)(CWnd* parent, BOOL& aktiv) = nullptr;
+        // The save dialog and the writing of the drawing as DXF; false
+        // when cancelled.
+        bool (*dxfExport)(CObList* zeichnung, CWnd* parent) = nullptr;
+    };
+    static void SetZeichnungDialoge(const ZeichnungDialoge& dialoge);
+    static const ZeichnungDialoge& GetZeichnungDialoge();
+    void OnVektordatenImportieren();
+    void OnDxfExportieren();
+    void OnUpdateDxfExportieren(CCmdUI* pCmdUI);
+    void OnZeichnungBausteinModus();
+    void OnUpdateZeichnungBausteinModus(CCmdUI* pCmdUI);
+    void OnLinieAuftrennen();
+    void OnUpdateLinieAuftrennen(CCmdUI* pCmdUI);
+    void OnLinienVerbinden();
+    void OnUpdateLinienVerbinden(CCmdUI* pCmdUI);
+    void OnLinieRueckwaerts();
+    void OnUpdateLinieRueckwaerts(CCmdUI* pCmdUI);
+    void OnLinienSaeubern();
+    void OnUpdateLinienSaeubern(CCmdUI* pCmdUI);
+    void OnInKurvenUmwandeln();
+    void OnUpdateInKurvenUmwandeln(CCmdUI* pCmdUI);
+    void OnKivoZeichnung();
+    void OnUpdateKivoZeichnung(CCmdUI* pCmdUI);
+    void OnLinienFarbe();
+    void OnUpdateLinienFarbe(CCmdUI* pCmdUI);
+    LRESULT OnFarbeGewaehlt(WPARAM farbe, LPARAM id);
+    void OnLinieVerwenden();
+    void OnUpdateLinieVerwenden(CCmdUI* pCmdUI);
+    void OnInZeichnungAufnehmen();
+    void OnUpdateInZeichnungAufnehmen(CCmdUI* pCmdUI);
+    void OnFreihandEinstellungen();
+    void OnUpdateFreihandEinstellungen(CCmdUI* pCmdUI);
 
     // ---- template pictures (EditViewBild.cpp)
     // The template picture the picture commands work on: the only one of
@@ -721,7 +834,8 @@ public:
     void OnUpdateAuf256Farben(CCmdUI* pCmdUI);
     // The vectorise tool's option window: trace again (103), close (104),
     // apply the result lines (105), the result lines as a temporary
-    // drawing for line use (106).
+    // drawing for line use (106). 104 closes the line-use palette as well:
+    // it tells whichever tool is current that its companion window is done.
     void OnVektorNeuBerechnen();
     void OnVektorFensterZu();
     void OnKonturenVerwenden();
@@ -913,6 +1027,11 @@ protected:
     int m_nTablettZustand = 0;
     std::unique_ptr<CTablettObjekt> m_pTablett;
     BYTE m_bFreihand = 0;
+    // The freehand stroke in design units (kind 0x402 each), its start
+    // (tick count) and whether it began as a closed figure.
+    CSFloatVectArray m_Freihandlinie;
+    DWORD m_nFreihandStart = 0;
+    BYTE m_bFreihandGeschlossen = 0;
     BOOL m_bHilfslinienAnzeigen = TRUE;
     BOOL m_bZeichnungAnzeigen = TRUE;
     BOOL m_bVorlagebilderAnzeigen = TRUE;

@@ -23,6 +23,7 @@
 #include "document/undo/punch/UmwandlungCommand.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/controls/ColourPicker.h"
 
 IMPLEMENT_DYNCREATE(CEdit_View, CVuqView)
 
@@ -275,6 +276,33 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdFarbenAusblenden, &CEdit_View::OnUpdateFarbenAusblenden)
     ON_COMMAND(kCmdBildSkalieren, &CEdit_View::OnBildSkalieren)
     ON_UPDATE_COMMAND_UI(kCmdBildSkalieren, &CEdit_View::OnUpdateBildSkalieren)
+    // The drawing-line commands (EditViewZeichnungBefehle.cpp).
+    ON_COMMAND(33098, &CEdit_View::OnVektordatenImportieren)
+    ON_COMMAND(33361, &CEdit_View::OnDxfExportieren)
+    ON_UPDATE_COMMAND_UI(33361, &CEdit_View::OnUpdateDxfExportieren)
+    ON_COMMAND(33095, &CEdit_View::OnZeichnungBausteinModus)
+    ON_UPDATE_COMMAND_UI(33095, &CEdit_View::OnUpdateZeichnungBausteinModus)
+    ON_COMMAND(33096, &CEdit_View::OnLinieAuftrennen)
+    ON_UPDATE_COMMAND_UI(33096, &CEdit_View::OnUpdateLinieAuftrennen)
+    ON_COMMAND(33097, &CEdit_View::OnLinienVerbinden)
+    ON_UPDATE_COMMAND_UI(33097, &CEdit_View::OnUpdateLinienVerbinden)
+    ON_COMMAND(33114, &CEdit_View::OnLinieRueckwaerts)
+    ON_UPDATE_COMMAND_UI(33114, &CEdit_View::OnUpdateLinieRueckwaerts)
+    ON_COMMAND(33109, &CEdit_View::OnLinienSaeubern)
+    ON_UPDATE_COMMAND_UI(33109, &CEdit_View::OnUpdateLinienSaeubern)
+    ON_COMMAND(33115, &CEdit_View::OnInKurvenUmwandeln)
+    ON_UPDATE_COMMAND_UI(33115, &CEdit_View::OnUpdateInKurvenUmwandeln)
+    ON_COMMAND(33087, &CEdit_View::OnKivoZeichnung)
+    ON_UPDATE_COMMAND_UI(33087, &CEdit_View::OnUpdateKivoZeichnung)
+    ON_COMMAND(33039, &CEdit_View::OnLinienFarbe)
+    ON_UPDATE_COMMAND_UI(33039, &CEdit_View::OnUpdateLinienFarbe)
+    ON_MESSAGE(CPN_SELENDOK, &CEdit_View::OnFarbeGewaehlt)
+    ON_COMMAND(33113, &CEdit_View::OnLinieVerwenden)
+    ON_UPDATE_COMMAND_UI(33113, &CEdit_View::OnUpdateLinieVerwenden)
+    ON_COMMAND(33112, &CEdit_View::OnInZeichnungAufnehmen)
+    ON_UPDATE_COMMAND_UI(33112, &CEdit_View::OnUpdateInZeichnungAufnehmen)
+    ON_COMMAND(40022, &CEdit_View::OnFreihandEinstellungen)
+    ON_UPDATE_COMMAND_UI(40022, &CEdit_View::OnUpdateFreihandEinstellungen)
 END_MESSAGE_MAP()
 
 

@@ -159,6 +159,15 @@ void CEdit_View::DrawFadenkreuz(CDC* dc) {
     }
 }
 
+// The cross-hair's icons: the tablet while it delivers, the measuring tool.
+BOOL CEdit_View::IsTablettEingabe() const {
+    return m_bTablettVerwenden && m_pTablett && m_pTablett->GetState() != 0 ? TRUE : FALSE;
+}
+
+BOOL CEdit_View::IsLaengeMessen() const {
+    return m_nBearbeitungsart == kArtLaengenmessung ? TRUE : FALSE;
+}
+
 void CEdit_View::MeldeFadenkreuzWerkzeug() {
     if (!m_pFadenkreuz) {
         return;
