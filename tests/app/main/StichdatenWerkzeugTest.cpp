@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
 #include "dialogs/film/StichanzeigeBar.h"
 #include "model/stichdaten/DatenArray.h"
@@ -34,17 +35,6 @@ constexpr UINT kCmdNeuesMuster = 32768;
 constexpr UINT kCmdKoordinatenmodus = 32837;
 constexpr UINT kCmdRueckgaengigTest = 32779;
 
-// The question whether to save the punched design at the end: no.
-class NichtSpeichern : public ui::ModalHook {
-public:
-    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
-        answer = request.kind == ui::ModalKind::MessageBox ? IDNO : IDCANCEL;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-};
-
 class StichdatenWerkzeugTest : public ProgrammUmgebung {
 protected:
     CEdit_View* NeuesMuster() {
@@ -65,7 +55,7 @@ protected:
     }
     void TearDown() override {
         g_nAktion = kAktionKeine;
-        NichtSpeichern nein;
+        NichtSpeichernHook nein;
         ui::SetModalHook(&nein);
         Beende();
         ui::SetModalHook(nullptr);
