@@ -448,5 +448,81 @@ TEST_F(ProgFunktionenTest, HeadSelectionAsksItsDialogAndTheNeedlePickerChangesTh
     EXPECT_EQ(Kontext()->GetNadel(), nadel);
 }
 
+// The laser on at the current stitch: the bar takes the laser layout, the
+// needle is locked; the beam is a toggle of that layout.
+TEST_F(ProgFunktionenTest, TheLaserSwitchesToTheLaserLayoutAndLocksTheNeedle) {
+    StichmodusMitBlock();
+    ASSERT_GE(Bar()->CommandToIndex(33201), 0);
+    EXPECT_LT(Bar()->CommandToIndex(33256), 0);
+    EXPECT_TRUE(Frei(32916));
+    Befehl(33201);
+    ASSERT_TRUE(Da(32));
+    Kontext()->m_Zustand.m_LaserModus = 1;  // the state at the stitch after it
+    Idle();
+    EXPECT_EQ(Bar()->GetLayoutArt(), kProgLayoutLaser);
+    EXPECT_GE(Bar()->CommandToIndex(33256), 0);
+    EXPECT_EQ(Bild(33201), 48);
+    EXPECT_FALSE(Frei(32916));
+    EXPECT_FALSE(Bar()->GetEditBox(32901)->IsWindowEnabled());
+    Befehl(33256);
+    EXPECT_TRUE(Da(33));
+    Idle();
+    EXPECT_TRUE(Gedrueckt(33256));
+    // The laser layer box: layer 3 at the stitch.
+    Tippe(Bar()->GetEditBox(33085), "3");
+    int wert = 0;
+    ASSERT_TRUE(Da(34, &wert));
+    EXPECT_EQ(wert, 3);
+    // The laser off again: the manual layout comes back.
+    Kontext()->m_Zustand.m_LaserModus = 0;
+    Idle();
+    EXPECT_EQ(Bar()->GetLayoutArt(), kProgLayoutManuell);
+    EXPECT_LT(Bar()->CommandToIndex(33256), 0);
+}
+
+// Operating mode 2 shows the head buttons: the current head without a head
+// function at the stitch is disabled, another one is inserted and checked.
+TEST_F(ProgFunktionenTest, TheCurrentHeadIsDisabledUntilAHeadFunctionStandsAtTheStitch) {
+    m_doc->SetBetriebsart(2);
+    StichmodusMitBlock();
+    Kontext()->m_Zustand.m_Kopfart = 0;
+    NeuLayout();
+    ASSERT_GE(Bar()->CommandToIndex(33174), 0);
+    EXPECT_FALSE(Frei(33174)) << "F is the head and no head function is at the stitch";
+    EXPECT_TRUE(Frei(33176));
+    EXPECT_TRUE(Frei(33178));
+    Befehl(33178);
+    int wert = -1;
+    ASSERT_TRUE(Da(17, &wert));
+    EXPECT_EQ(wert, 2);
+    Idle();
+    EXPECT_TRUE(Gedrueckt(33178));
+    EXPECT_FALSE(Gedrueckt(33174));
+}
+
+TEST_F(ProgFunktionenTest, TheRepeatJumpButtonNeedsAJumpAtTheStitchAndTheMaximumUsesTheRememberedValue) {
+    m_doc->GetAnfangszustand().m_Praesenz1 |= 0x80;  // machine kind 1
+    StichmodusMitBlock();
+    NeuLayout();
+    ASSERT_GE(Bar()->CommandToIndex(33092), 0);
+    const INT_PTR vorher = Schritte();
+    Befehl(33092);
+    EXPECT_EQ(Schritte(), vorher) << "no repeat jump at the stitch";
+    Tippe(Bar()->GetEditBox(33093), "5");
+    int wert = 0;
+    ASSERT_TRUE(Da(16, &wert));
+    EXPECT_EQ(wert, 5);
+    m_view->SetFocus();
+    Idle();
+    EXPECT_TRUE(Gedrueckt(33092));
+
+    // Without a maximum at the stitch the button takes the remembered one.
+    Kontext()->m_nMaxStichWert = 60;
+    ASSERT_FALSE(Da(255));
+    Befehl(32964);
+    ASSERT_TRUE(Da(255, &wert));
+    EXPECT_EQ(wert, 60);
+}
+
 }  // namespace
 }  // namespace progtest

@@ -304,5 +304,28 @@ TEST_F(ProgKomplexTest, TheSequinAutomaticSwitchesARunningLineInOneStep) {
     EXPECT_EQ(context->GetSonderstichArt(), 1);
 }
 
+// A running line with a further curve cannot switch its sequin automatic
+// on, but one in sequin automatic can always switch it off.
+TEST_F(ProgKomplexTest, FurtherCurvesLockTheSequinAutomaticOnlyWhenItIsOff) {
+    Befehl(32826);
+    for (CPoint p : {CPoint(300, 200), CPoint(420, 260)}) {
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    auto* linie = dynamic_cast<CRunningObject*>(Kontext()->GetCurrentObject());
+    ASSERT_NE(linie, nullptr);
+    Kontext()->m_Zustand.m_Paillette = 1;
+    linie->Kurven.AddTail(KxLinie({{0, 0}, {50, 50}}));
+    Idle();
+    EXPECT_FALSE(Zustand(40058).m_bEnabled);
+    linie->PaillettenStich = 1;
+    linie->PaillettenStichArt = 2;
+    Kontext()->m_Zustand.m_Paillette = 0;
+    Idle();
+    const CTestCmdUI an = Zustand(40058);
+    EXPECT_TRUE(an.m_bEnabled);
+    EXPECT_EQ(an.m_nCheck, 1);
+}
+
 }  // namespace
 }  // namespace progtest

@@ -71,6 +71,18 @@ int FarbenInZeile(const QImage& image, int y) {
     return int(colours.size());
 }
 
+// The main window with a flyout's floating frame drawn where it stands.
+QImage MitFlyout(CMainFrame& frame, CFrameWnd& floating) {
+    frame.RecalcLayout();
+    QCoreApplication::processEvents();
+    QImage image = Bild(frame);
+    const CRect window = RectOf(frame);
+    const CRect rect = RectOf(floating);
+    QPainter painter(&image);
+    painter.drawImage(rect.left - window.left, rect.top - window.top, floating.GetWidget()->window()->grab().toImage());
+    return image;
+}
+
 class ScreenshotTest : public ProgrammUmgebung {
 protected:
     void Speichere(CMainFrame& frame, const char* name, QImage* out = nullptr) {
@@ -159,18 +171,9 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarLayoutsAndItsDivisionFlyout) {
     frame->SendMessage(WM_COMMAND, 32872, 0);
     CFlyoutToolBar* flyout = bar->GetFlyout();
     ASSERT_NE(flyout, nullptr);
-    frame->RecalcLayout();
-    QCoreApplication::processEvents();
-    QImage mitFlyout = Bild(*frame);
     CFrameWnd* floating = flyout->GetFloatingFrame();
     ASSERT_NE(floating, nullptr);
-    {
-        QPainter painter(&mitFlyout);
-        const CRect rect = RectOf(*floating);
-        painter.drawImage(rect.left - window.left, rect.top - window.top,
-                          floating->GetWidget()->window()->grab().toImage());
-    }
-    EXPECT_TRUE(mitFlyout.save(OutputFolder() + "/prog_bar_division_flyout.png"));
+    EXPECT_TRUE(MitFlyout(*frame, *floating).save(OutputFolder() + "/prog_bar_division_flyout.png"));
     CRect knopf;
     bar->GetItemRect(bar->CommandToIndex(32872), &knopf);
     bar->ClientToScreen(&knopf);
@@ -254,19 +257,9 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarsSequinButtonsAndStitchTypeFlyout)
     frame->SendMessage(WM_COMMAND, 40065, 0);
     CFlyoutToolBar* flyout = bar->GetFlyout();
     ASSERT_NE(flyout, nullptr);
-    frame->RecalcLayout();
-    QCoreApplication::processEvents();
-    QImage mitFlyout = Bild(*frame);
     CFrameWnd* floating = flyout->GetFloatingFrame();
     ASSERT_NE(floating, nullptr);
-    {
-        const CRect window = RectOf(*frame);
-        QPainter painter(&mitFlyout);
-        const CRect rect = RectOf(*floating);
-        painter.drawImage(rect.left - window.left, rect.top - window.top,
-                          floating->GetWidget()->window()->grab().toImage());
-    }
-    EXPECT_TRUE(mitFlyout.save(OutputFolder() + "/prog_bar_sequin_flyout.png"));
+    EXPECT_TRUE(MitFlyout(*frame, *floating).save(OutputFolder() + "/prog_bar_sequin_flyout.png"));
     flyout->SendMessage(WM_LBUTTONUP, CFlyoutToolBar::kOutsideClick, LPARAM(-1));
     ui::ModalScript nichtSpeichern;
     nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
