@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalHook.h"
 
 namespace progtest {

@@ -13,7 +13,10 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
+#include "document/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "parameters/bars/FlyoutToolBar.h"
+#include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
@@ -263,6 +266,38 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarsSequinButtonsAndStitchTypeFlyout)
     flyout->SendMessage(WM_LBUTTONUP, CFlyoutToolBar::kOutsideClick, LPARAM(-1));
     ui::ModalScript nichtSpeichern;
     nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
+    Beende();
+}
+
+// The help-line bar of the drawing-line tool with a circle selected: its
+// centre, radius and angles with their icons and units.
+TEST_F(ScreenshotTest, TheHelplineBarWithACircleSelected) {
+    RegisterProgrammParaBars();
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1180 700\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    frame->SendMessage(WM_COMMAND, 32768, 0);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->RecalcLayout();
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32989, 0);
+    m_app->OnIdle(0);
+    auto* kreis = new CHelplineBaustein();
+    kreis->SetCircle(400, 300, 250);
+    view->GetEditDoc()->GetZeichenlinien().AddTail(kreis);
+    view->GetHelplineEditor().SetInsertMode(false);
+    view->GetHelplineEditor().SelectBaustein(kreis);
+    for (int i = 0; i < 3; ++i) {
+        m_app->OnIdle(0);
+    }
+    auto* bar = dynamic_cast<CHelplineParaBar*>(frame->GetParaBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->GetAbschnitte() & CHelplineParaBar::kAbschnittKreis, 0);
+    Speichere(*frame, "helpline_bar_circle");
+    // The line went in without a step: nothing to save.
     Beende();
 }
 
