@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/welcome/WelcomeWnd.h"
+#include "parameters/bars/BarStriche.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "platform/gdi/Resources.h"
 
@@ -41,38 +42,13 @@ const HlrBild kHlrBilderListe[] = {
     {12, {{7, 1, 13, 5}, {13, 5, 11, 12}, {11, 12, 3, 12}, {3, 12, 1, 5}, {1, 5, 7, 1}}},
 };
 
-void HlrLinie(std::vector<COLORREF>& bild, int x0, int y0, int x1, int y1) {
-    const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
-    const int dy = y1 > y0 ? y0 - y1 : y1 - y0;
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        if (x0 >= 0 && x0 < kHlrBildW && y0 >= 0 && y0 < kHlrBildH) {
-            bild[size_t(y0 * kHlrBildW + x0)] = kHlrTinte;
-        }
-        if (x0 == x1 && y0 == y1) {
-            return;
-        }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-}
-
 const std::vector<COLORREF>& HlrStrip() {
     static const std::vector<COLORREF> strip = [] {
         std::vector<COLORREF> pixel(size_t(kHlrBilder * kHlrBildW * kHlrBildH), kHlrGrau);
         for (const HlrBild& b : kHlrBilderListe) {
             std::vector<COLORREF> bild(size_t(kHlrBildW * kHlrBildH), kHlrGrau);
             for (const HlrStrich& s : b.striche) {
-                HlrLinie(bild, s.x0, s.y0, s.x1, s.y1);
+                BarStrich(bild, kHlrBildW, kHlrBildH, s.x0, s.y0, s.x1, s.y1, kHlrTinte);
             }
             for (int y = 0; y < kHlrBildH; ++y) {
                 for (int x = 0; x < kHlrBildW; ++x) {

@@ -14,6 +14,7 @@
 
 #include "app/welcome/WelcomeWnd.h"
 #include "model/ProgrammHilfen.h"
+#include "parameters/bars/BarStriche.h"
 #include "platform/gdi/Resources.h"
 
 namespace {
@@ -133,28 +134,7 @@ const ProgBild kProgBilder203Liste[] = {
 };
 
 void ProgLinie(std::vector<COLORREF>& bild, int x0, int y0, int x1, int y1, COLORREF farbe) {
-    const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
-    const int dy = y1 > y0 ? y0 - y1 : y1 - y0;
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        if (x0 >= 0 && x0 < kProgBildW && y0 >= 0 && y0 < kProgBildH) {
-            bild[size_t(y0 * kProgBildW + x0)] = farbe;
-        }
-        if (x0 == x1 && y0 == y1) {
-            return;
-        }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    BarStrich(bild, kProgBildW, kProgBildH, x0, y0, x1, y1, farbe);
 }
 
 void ProgRing(std::vector<COLORREF>& bild, int cx, int cy, int r, COLORREF farbe) {

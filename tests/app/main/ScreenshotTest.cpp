@@ -86,6 +86,18 @@ QImage MitFlyout(CMainFrame& frame, CFrameWnd& floating) {
     return image;
 }
 
+// A new design through Datei > Neu, its window maximised; its view.
+CEdit_View* NeuesMuster(CMainFrame& frame) {
+    frame.SendMessage(WM_COMMAND, 32768, 0);
+    CMDIChildWnd* kind = frame.MDIGetActive();
+    if (kind == nullptr) {
+        return nullptr;
+    }
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame.RecalcLayout();
+    return dynamic_cast<CEdit_View*>(kind->GetActiveView());
+}
+
 class ScreenshotTest : public ProgrammUmgebung {
 protected:
     void Speichere(CMainFrame& frame, const char* name, QImage* out = nullptr) {
@@ -205,12 +217,7 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarsSequinButtonsAndStitchTypeFlyout)
     SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1180 700\nLoadBMPAtNewDesign=0\n");
     CMainFrame* frame = Starte();
     ASSERT_NE(frame, nullptr);
-    frame->SendMessage(WM_COMMAND, 32768, 0);
-    CMDIChildWnd* kind = frame->MDIGetActive();
-    ASSERT_NE(kind, nullptr);
-    kind->ShowWindow(SW_SHOWMAXIMIZED);
-    frame->RecalcLayout();
-    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    CEdit_View* view = NeuesMuster(*frame);
     ASSERT_NE(view, nullptr);
     CEdit_Doc* doc = view->GetEditDoc();
     doc->GetKopfKl()[768] = 1;
@@ -276,12 +283,7 @@ TEST_F(ScreenshotTest, TheHelplineBarWithACircleSelected) {
     SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1180 700\nLoadBMPAtNewDesign=0\n");
     CMainFrame* frame = Starte();
     ASSERT_NE(frame, nullptr);
-    frame->SendMessage(WM_COMMAND, 32768, 0);
-    CMDIChildWnd* kind = frame->MDIGetActive();
-    ASSERT_NE(kind, nullptr);
-    kind->ShowWindow(SW_SHOWMAXIMIZED);
-    frame->RecalcLayout();
-    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    CEdit_View* view = NeuesMuster(*frame);
     ASSERT_NE(view, nullptr);
     frame->SendMessage(WM_COMMAND, 32989, 0);
     m_app->OnIdle(0);
