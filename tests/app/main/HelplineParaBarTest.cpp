@@ -4,6 +4,7 @@
 // boxes as single undo steps, and the corner count of a polygon is taken
 // only within 3 ... 50.
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCoreApplication>
@@ -295,6 +296,33 @@ TEST_F(HelplineParaBarTest, TheParallelShiftIsLimitedAndKeptInTheProfile) {
     box->SetWindowText("0.0");
     KlickeKnopf(*bar, 33144);
     EXPECT_EQ(m_doc->GetZeichenlinien().GetCount(), linien + 1);
+}
+
+TEST_F(HelplineParaBarTest, ACentreOutsideTheDesignAreaIsPulledOntoItsBorder) {
+    auto* kreis = new CHelplineBaustein();
+    kreis->SetCircle(300, 200, 150);
+    Waehle(kreis);
+    CRect design;
+    m_view->GetDesignRect(&design);
+    CParaEditBox* x = Bar()->GetEditBox(33016);
+    ASSERT_TRUE(x->IsWindowVisible());
+    Tippe(x, "9000");
+    EXPECT_NEAR(ParaEditAtof(Text(x)), design.right * 0.1, 0.051);
+    auto* jetzt = dynamic_cast<CHelplineBaustein*>(Editor().GetCurrent());
+    ASSERT_NE(jetzt, nullptr);
+    CFloatVect mitte;
+    jetzt->GetCenter(mitte);
+    EXPECT_NEAR(mitte.x, design.right, 1.0);
+    EXPECT_NEAR(mitte.y, std::clamp(200.0, double(design.top), double(design.bottom)), 1.0);
+}
+
+TEST_F(HelplineParaBarTest, ClosingACurveClearsTheCircleBitOfTheInputWord) {
+    Editor().SetKind(WORD(CHelplineParaBar::kWortGerade | CHelplineParaBar::kWortKreis));
+    Befehl(33010);
+    EXPECT_NE(Editor().GetKind() & CHelplineParaBar::kWortGeschlossen, 0);
+    EXPECT_EQ(Editor().GetKind() & CHelplineParaBar::kWortKreis, 0);
+    Befehl(33010);
+    EXPECT_EQ(Editor().GetKind() & CHelplineParaBar::kWortGeschlossen, 0);
 }
 
 }  // namespace
