@@ -26,6 +26,7 @@
 #include "model/outline/lagen/LagenTexte.h"
 #include "model/running/RunningTexte.h"
 #include "model/segment/SegmentTexte.h"
+#include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBarResources.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "pictures/DibImage.h"
@@ -473,6 +474,7 @@ void EnterProgramResources() {
         RegisterKivoAssistent();
         // After the command names: the bar's flyouts take them as labels.
         AddProgParaBarResources();
+        AddHelplineParaBarResources();
         return true;
     }();
     (void)entered;

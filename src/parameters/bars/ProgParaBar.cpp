@@ -27,10 +27,18 @@
 
 IMPLEMENT_DYNAMIC(CProgParaBar, CParaBar)
 
+// A machine-function box commits on Enter and on Tab or an arrow key.
+#define PROG_FUNKTIONS_BOX(id)                                                             \
+    {MessageEntryKind::Control, 0, UINT(UM_CTRL_ENTER), UINT(id), UINT(id), nullptr,       \
+     &::ui::msgmap::CommandRange<&CProgParaBar::OnWertBoxEingabe>},                        \
+    {MessageEntryKind::Control, 0, UINT(UM_TAB_STEP), UINT(id), UINT(id), nullptr,         \
+     &::ui::msgmap::CommandRange<&CProgParaBar::OnWertBoxEingabe>},
+
 BEGIN_MESSAGE_MAP(CProgParaBar, CParaBar)
     ON_WM_CTLCOLOR()
     ON_WM_PAINT()
     ON_NOTIFY_REFLECT(TBN_DROPDOWN, &CProgParaBar::OnDropDown)
+    ON_MESSAGE(UM_CTRL_ENTER, &CProgParaBar::OnBoxEnter)
     ON_COMMAND(32938, &CProgParaBar::OnEingabeart)
     ON_UPDATE_COMMAND_UI(32938, &CProgParaBar::OnUpdateEingabeart)
     ON_COMMAND(32872, &CProgParaBar::OnTeilungFlyout)
@@ -91,6 +99,91 @@ BEGIN_MESSAGE_MAP(CProgParaBar, CParaBar)
     ON_UPDATE_COMMAND_UI(32943, &CProgParaBar::OnUpdateWertBox)
     ON_UPDATE_COMMAND_UI_RANGE(32884, 32891, &CProgParaBar::OnUpdateWertBox)
     ON_UPDATE_COMMAND_UI(33076, &CProgParaBar::OnUpdateWertBox)
+    // Machine functions: on/off buttons.
+    ON_COMMAND_RANGE(32902, 32904, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(32906, 32906, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(33034, 33037, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(33045, 33048, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(33055, 33055, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(33174, 33174, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(33176, 33176, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(33178, 33178, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(33201, 33201, &CProgParaBar::OnSchalter)
+    ON_COMMAND_RANGE(33256, 33256, &CProgParaBar::OnSchalter)
+    ON_UPDATE_COMMAND_UI_RANGE(32902, 32904, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI(32906, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI_RANGE(33034, 33037, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI_RANGE(33045, 33048, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI(33055, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI(33174, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI(33176, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI(33178, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI(33256, &CProgParaBar::OnUpdateSchalter)
+    ON_UPDATE_COMMAND_UI(33201, &CProgParaBar::OnUpdateLaser)
+    // Value buttons and their boxes.
+    ON_COMMAND_RANGE(32964, 32964, &CProgParaBar::OnWertKnopf)
+    ON_COMMAND_RANGE(33155, 33155, &CProgParaBar::OnWertKnopf)
+    ON_COMMAND_RANGE(33090, 33090, &CProgParaBar::OnWertKnopf)
+    ON_COMMAND_RANGE(33092, 33092, &CProgParaBar::OnWertKnopf)
+    ON_COMMAND_RANGE(33043, 33044, &CProgParaBar::OnWertKnopf)
+    ON_COMMAND_RANGE(33049, 33054, &CProgParaBar::OnWertKnopf)
+    ON_UPDATE_COMMAND_UI(32964, &CProgParaBar::UpdateFunktionsWert)
+    ON_UPDATE_COMMAND_UI(33068, &CProgParaBar::UpdateFunktionsWert)
+    ON_UPDATE_COMMAND_UI_RANGE(33155, 33156, &CProgParaBar::UpdateFunktionsWert)
+    ON_UPDATE_COMMAND_UI_RANGE(33090, 33093, &CProgParaBar::UpdateFunktionsWert)
+    ON_UPDATE_COMMAND_UI_RANGE(33043, 33044, &CProgParaBar::UpdateFunktionsWert)
+    ON_UPDATE_COMMAND_UI_RANGE(33049, 33054, &CProgParaBar::UpdateFunktionsWert)
+    ON_UPDATE_COMMAND_UI_RANGE(33056, 33063, &CProgParaBar::UpdateFunktionsWert)
+    ON_UPDATE_COMMAND_UI(33085, &CProgParaBar::UpdateFunktionsWert)
+    PROG_FUNKTIONS_BOX(33068)
+    PROG_FUNKTIONS_BOX(33156)
+    PROG_FUNKTIONS_BOX(33091)
+    PROG_FUNKTIONS_BOX(33093)
+    PROG_FUNKTIONS_BOX(33056)
+    PROG_FUNKTIONS_BOX(33057)
+    PROG_FUNKTIONS_BOX(33058)
+    PROG_FUNKTIONS_BOX(33059)
+    PROG_FUNKTIONS_BOX(33060)
+    PROG_FUNKTIONS_BOX(33061)
+    PROG_FUNKTIONS_BOX(33062)
+    PROG_FUNKTIONS_BOX(33063)
+    PROG_FUNKTIONS_BOX(33085)
+    // The needle.
+    ON_CONTROL(UM_CTRL_ENTER, 32901, &CProgParaBar::OnNadelBox)
+    ON_CONTROL(UM_TAB_STEP, 32901, &CProgParaBar::OnNadelBox)
+    ON_COMMAND(32916, &CProgParaBar::OnNaechsteNadel)
+    ON_UPDATE_COMMAND_UI(32901, &CProgParaBar::OnUpdateNadel)
+    ON_UPDATE_COMMAND_UI(32916, &CProgParaBar::OnUpdateNadel)
+    // The sequin devices.
+    ON_COMMAND_RANGE(32905, 32905, &CProgParaBar::OnPaillette)
+    ON_COMMAND_RANGE(33255, 33255, &CProgParaBar::OnPaillette)
+    ON_COMMAND_RANGE(33270, 33273, &CProgParaBar::OnPaillette)
+    ON_UPDATE_COMMAND_UI(32905, &CProgParaBar::OnUpdatePaillette)
+    ON_UPDATE_COMMAND_UI(33255, &CProgParaBar::OnUpdatePaillette)
+    ON_UPDATE_COMMAND_UI_RANGE(33270, 33273, &CProgParaBar::OnUpdatePaillette)
+    // Complex fills, offered by the main frame's tool bar.
+    ON_COMMAND_RANGE(33179, 33181, &CProgParaBar::OnStichlagenEbene)
+    ON_COMMAND_RANGE(32781, 32781, &CProgParaBar::OnStichlagenEbene)
+    ON_UPDATE_COMMAND_UI_RANGE(33179, 33181, &CProgParaBar::OnUpdateStichlagenEbene)
+    ON_UPDATE_COMMAND_UI(32781, &CProgParaBar::OnUpdateStichlagenEbene)
+    ON_COMMAND_RANGE(33185, 33185, &CProgParaBar::OnFuellStruktur)
+    ON_COMMAND_RANGE(33300, 33300, &CProgParaBar::OnFuellStruktur)
+    ON_COMMAND_RANGE(33203, 33204, &CProgParaBar::OnFuellStruktur)
+    ON_UPDATE_COMMAND_UI(33185, &CProgParaBar::OnUpdateFuellStruktur)
+    ON_UPDATE_COMMAND_UI(33300, &CProgParaBar::OnUpdateFuellStruktur)
+    ON_UPDATE_COMMAND_UI_RANGE(33203, 33204, &CProgParaBar::OnUpdateFuellStruktur)
+    // The parallel interlock line.
+    ON_COMMAND(33352, &CProgParaBar::OnParalleleVerzahnung)
+    ON_UPDATE_COMMAND_UI(33352, &CProgParaBar::OnUpdateParalleleVerzahnung)
+    ON_CONTROL(UM_CTRL_ENTER, 33353, &CProgParaBar::OnParallelDistanz)
+    ON_CONTROL(UM_TAB_STEP, 33353, &CProgParaBar::OnParallelDistanz)
+    // The sequin automatic and its stitch types.
+    ON_COMMAND(40058, &CProgParaBar::OnPaillettenautomatik)
+    ON_UPDATE_COMMAND_UI(40058, &CProgParaBar::OnUpdatePaillettenautomatik)
+    ON_COMMAND(40065, &CProgParaBar::ShowPaillettenStichartFlyout)
+    ON_UPDATE_COMMAND_UI(40065, &CProgParaBar::OnUpdatePaillettenStichartKnopf)
+    ON_COMMAND_RANGE(40059, 40064, &CProgParaBar::OnPaillettenStichart)
+    ON_UPDATE_COMMAND_UI_RANGE(40059, 40064, &CProgParaBar::OnUpdatePaillettenStichart)
 END_MESSAGE_MAP()
 
 namespace {
@@ -118,7 +211,8 @@ constexpr ProgBoxVorgabe kProgBoxen[CProgParaBar::kEditBoxAnzahl] = {
     {33058, 0, 2, false, 0, 13, 1, 7, false},
     {33059, 0, 2, false, -12, 12, 1, 0, false},
     {33060, 0, 2, false, 1, 13, 1, 1, false},
-    {33061, 0, 1, false, 0, 5, 1, 1, false},
+    // The small thread guide's function holds 1 ... 4 only.
+    {33061, 0, 1, false, 1, 4, 1, 1, false},
     {33062, 0, 5, false, 0, 65000, 1, 0, false},
     {33063, 0, 2, false, -10, 10, 1, 0, false},
     {33068, 1, 2, true, 0.1, 25.5, 0.1, 12.7, false},
@@ -262,6 +356,10 @@ BOOL CProgParaBar::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInf
         if ((teilung || form) && view == nullptr) {
             return FALSE;
         }
+        // The sequin stitch types travel on without a design view.
+        if (nID >= 40059 && nID <= 40064 && view == nullptr) {
+            return FALSE;
+        }
         if (form && view->GetEingabeKontext() != nullptr &&
             view->GetEingabeKontext()->GetEingabeArt() == kProgLayoutManuell) {
             return FALSE;
@@ -382,7 +480,11 @@ std::vector<CRect> CProgParaBar::FeldRects() const {
 }
 
 void CProgParaBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    m_bImUpdate = true;
+    m_bElementGeprueft = false;
     CParaBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    m_bImUpdate = false;
+    m_bElementGeprueft = false;
     // Docking, floating or another button size moved the belegung since the
     // controls were placed.
     if (FeldRects() != m_PlatzierteFelder) {

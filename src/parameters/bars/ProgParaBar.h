@@ -110,6 +110,38 @@ protected:
     void OnStichlaenge();
     void OnUpdateWertBox(CCmdUI* pCmdUI);
 
+    // The machine functions of manual input and the laser layout
+    // (ProgParaBarFunktionen.cpp): on/off buttons, value buttons with their
+    // boxes, the needle and the sequin devices.
+    void OnSchalter(UINT nID);
+    void OnUpdateSchalter(CCmdUI* pCmdUI);
+    void OnWertKnopf(UINT nID);
+    void OnWertBoxEingabe(UINT nID);
+    void UpdateFunktionsWert(CCmdUI* pCmdUI);
+    void OnNadelBox();
+    void OnNaechsteNadel();
+    void OnUpdateNadel(CCmdUI* pCmdUI);
+    void OnPaillette(UINT nID);
+    void OnUpdatePaillette(CCmdUI* pCmdUI);
+    void OnUpdateLaser(CCmdUI* pCmdUI);
+    LRESULT OnBoxEnter(WPARAM wParam, LPARAM lParam);
+
+    // Complex-fill edit levels, the parallel interlock line and the sequin
+    // automatic of line input (ProgParaBarKomplex.cpp).
+    void OnStichlagenEbene(UINT nID);
+    void OnUpdateStichlagenEbene(CCmdUI* pCmdUI);
+    void OnFuellStruktur(UINT nID);
+    void OnUpdateFuellStruktur(CCmdUI* pCmdUI);
+    void OnParalleleVerzahnung();
+    void OnUpdateParalleleVerzahnung(CCmdUI* pCmdUI);
+    void OnParallelDistanz();
+    void OnPaillettenautomatik();
+    void OnUpdatePaillettenautomatik(CCmdUI* pCmdUI);
+    void ShowPaillettenStichartFlyout();
+    void OnUpdatePaillettenStichartKnopf(CCmdUI* pCmdUI);
+    void OnPaillettenStichart(UINT nID);
+    void OnUpdatePaillettenStichart(CCmdUI* pCmdUI);
+
 private:
     BOOL CreateComboBoxes();
     BOOL CreateEditFields();
@@ -143,6 +175,15 @@ private:
     void CommitWert(UINT id, void (*setze)(CParaSatz& satz, double wert));
     // The division (32872) or border (32878) button follows the context's kind.
     void UpdateArtKnopf(CCmdUI* pCmdUI, bool rand);
+    // The active view's context with its element checked once per update
+    // pass (a command checks it anew); null without an active design view.
+    CEingabeKontext* FunktionsKontext(CEdit_View** view);
+    // A box's number checked against the design's lists; a refused one is
+    // reported and the box keeps the focus.
+    bool PruefeFunktionsBox(CEdit_View* view, UINT id, int code, int wert);
+    void ZeigeFunktionsBox(UINT id, int code, int wert);
+    // One button of the family of six sequin buttons.
+    void UpdatePaillettenKnopf(CCmdUI* pCmdUI, CEdit_View* view, CEingabeKontext* context);
 
     CFlyoutToolBar* m_pFlyout = nullptr;
     std::array<std::unique_ptr<CParaEditBox>, kEditBoxAnzahl> m_Boxen;
@@ -152,6 +193,11 @@ private:
     UINT m_nLayoutArt = 0;
     int m_nMaschinenArt = -1;
     std::vector<CRect> m_PlatzierteFelder;
+    // The bar's own update pass runs; the element was checked in it.
+    bool m_bImUpdate = false;
+    bool m_bElementGeprueft = false;
+    // A box whose number was refused keeps the focus after its Enter.
+    CParaEditBox* m_pAbgelehnt = nullptr;
 };
 
 // The bar the main frame makes for the stitch-programming modes.

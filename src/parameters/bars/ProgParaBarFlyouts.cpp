@@ -83,6 +83,7 @@ struct ProgEinheit {
 };
 constexpr ProgEinheit kProgEinheiten[] = {
     {32943, "mm"}, {33076, "mm"}, {32888, "mm"}, {32891, "mm"}, {32887, "-"}, {32890, "\xB0"},
+    {33353, "mm"},
 };
 
 }  // namespace

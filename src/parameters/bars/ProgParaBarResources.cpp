@@ -14,6 +14,7 @@
 
 #include "app/welcome/WelcomeWnd.h"
 #include "model/ProgrammHilfen.h"
+#include "parameters/bars/BarStriche.h"
 #include "platform/gdi/Resources.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr COLORREF kProgGrau = RGB(192, 192, 192);
 constexpr COLORREF kProgTinte = RGB(0, 0, 128);
 constexpr COLORREF kProgRot = RGB(176, 0, 0);
 constexpr COLORREF kProgGruen = RGB(0, 112, 0);
+constexpr COLORREF kProgSchwach = RGB(112, 112, 112);
 
 // A stroke from (x0, y0) to (x1, y1); a negative x1 makes a ring of radius
 // y1 around (x0, y0).
@@ -79,6 +81,18 @@ const ProgBild kProgBilder205Liste[] = {
     {28, RGB(128, 0, 128), {{2, 7, 5, 3}, {5, 3, 8, 7}, {8, 7, 11, 3}, {11, 3, 14, 7}}},
     {29, RGB(40, 40, 40), {{4, 2, 4, 12}, {4, 2, 10, 2}, {10, 2, 11, 4}, {11, 4, 10, 7}, {10, 7, 4, 7}}},
     {30, RGB(128, 0, 128), {{2, 6, 5, 2}, {5, 2, 8, 6}, {8, 6, 11, 2}, {11, 2, 14, 6}, {2, 12, 5, 8}, {5, 8, 8, 12}, {8, 12, 11, 8}, {11, 8, 14, 12}}},
+    // Parallel interlock line: a line and its parallel.
+    {73, kProgTinte, {{2, 4, 13, 4}, {2, 10, 13, 10}, {7, 5, 7, 9}, {6, 8, 8, 8}}},
+    // Sequin automatic on (a sequin on the line) and off.
+    {74, kProgRot, {{1, 11, 14, 11}, {7, 6, -1, 4}, {7, 6, -1, 2}}},
+    {75, RGB(96, 96, 96), {{1, 11, 14, 11}, {7, 6, -1, 4}}},
+    // Sequin stitch types: 2-point and 3-point rows, Y, I, E and V stitches.
+    {76, kProgRot, {{4, 7, -1, 2}, {11, 7, -1, 2}, {1, 12, 14, 12}}},
+    {77, kProgRot, {{3, 7, -1, 2}, {8, 7, -1, 2}, {13, 7, -1, 2}, {1, 12, 14, 12}}},
+    {78, kProgRot, {{3, 2, 7, 7}, {11, 2, 7, 7}, {7, 7, 7, 13}}},
+    {79, kProgRot, {{7, 2, 7, 12}, {5, 2, 9, 2}, {5, 12, 9, 12}}},
+    {80, kProgRot, {{4, 2, 4, 12}, {4, 2, 11, 2}, {4, 7, 9, 7}, {4, 12, 11, 12}}},
+    {81, kProgRot, {{3, 2, 7, 12}, {7, 12, 11, 2}}},
     // Round and blunt-divided borders.
     {82, kProgGruen, {{2, 4, 9, 4}, {2, 10, 9, 10}, {9, 7, -1, 3}}},
     {83, kProgGruen, {{2, 4, 11, 4}, {2, 10, 11, 10}, {11, 4, 11, 6}, {11, 8, 11, 10}, {9, 7, 13, 7}}},
@@ -95,31 +109,32 @@ const ProgBild kProgBilder203Liste[] = {
     {24, RGB(40, 40, 40), {{4, 2, 4, 12}, {4, 2, 11, 2}, {4, 7, 9, 7}, {4, 12, 11, 12}}},
     // Laser.
     {47, kProgRot, {{7, 1, 7, 13}, {3, 9, 11, 9}, {7, 9, -1, 3}}},
+    // Sequins of a design with an initial state: off, on.
+    {14, kProgSchwach, {{7, 7, -1, 5}}},
+    {15, kProgRot, {{7, 7, -1, 5}, {7, 7, -1, 3}, {7, 7, -1, 1}}},
+    // The sequin devices, inactive (grey) and active (red) side by side:
+    // device 2 has its mark on the left, device 1 on the right, the size is
+    // the sequin's size. Without a multiple device, 55/56 and 45/46.
+    {55, kProgSchwach, {{8, 7, -1, 4}, {13, 2, 13, 12}}},
+    {56, kProgRot, {{8, 7, -1, 4}, {8, 7, -1, 2}, {13, 2, 13, 12}}},
+    {45, kProgSchwach, {{7, 7, -1, 4}, {2, 2, 2, 12}}},
+    {46, kProgRot, {{7, 7, -1, 4}, {7, 7, -1, 2}, {2, 2, 2, 12}}},
+    {57, kProgSchwach, {{8, 7, -1, 3}, {13, 2, 13, 12}, {12, 12, 14, 12}}},
+    {58, kProgRot, {{8, 7, -1, 3}, {8, 7, -1, 1}, {13, 2, 13, 12}, {12, 12, 14, 12}}},
+    {59, kProgSchwach, {{7, 7, -1, 3}, {2, 2, 2, 12}, {1, 12, 3, 12}}},
+    {60, kProgRot, {{7, 7, -1, 3}, {7, 7, -1, 1}, {2, 2, 2, 12}, {1, 12, 3, 12}}},
+    {61, kProgSchwach, {{7, 7, -1, 4}, {13, 2, 13, 12}, {12, 12, 14, 12}}},
+    {62, kProgRot, {{7, 7, -1, 4}, {7, 7, -1, 2}, {13, 2, 13, 12}, {12, 12, 14, 12}}},
+    {63, kProgSchwach, {{8, 7, -1, 4}, {2, 2, 2, 12}, {1, 12, 3, 12}}},
+    {64, kProgRot, {{8, 7, -1, 4}, {8, 7, -1, 2}, {2, 2, 2, 12}, {1, 12, 3, 12}}},
+    {65, kProgSchwach, {{7, 7, -1, 5}, {14, 2, 14, 12}}},
+    {66, kProgRot, {{7, 7, -1, 5}, {7, 7, -1, 3}, {14, 2, 14, 12}}},
+    {67, kProgSchwach, {{8, 7, -1, 5}, {1, 2, 1, 12}}},
+    {68, kProgRot, {{8, 7, -1, 5}, {8, 7, -1, 3}, {1, 2, 1, 12}}},
 };
 
 void ProgLinie(std::vector<COLORREF>& bild, int x0, int y0, int x1, int y1, COLORREF farbe) {
-    const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
-    const int dy = y1 > y0 ? y0 - y1 : y1 - y0;
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        if (x0 >= 0 && x0 < kProgBildW && y0 >= 0 && y0 < kProgBildH) {
-            bild[size_t(y0 * kProgBildW + x0)] = farbe;
-        }
-        if (x0 == x1 && y0 == y1) {
-            return;
-        }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    BarStrich(bild, kProgBildW, kProgBildH, x0, y0, x1, y1, farbe);
 }
 
 void ProgRing(std::vector<COLORREF>& bild, int cx, int cy, int r, COLORREF farbe) {
@@ -246,6 +261,53 @@ const StringResource kProgTexte[] = {
     {33156, "\nDrehzahl"},
     {33085, "\nLaserlayer"},
     {33353, "\nParallelendistanz"},
+    // The machine functions of manual input and the laser layout.
+    {32906, "\nNadelstatus (O)"},
+    {32904, "\nBohren"},
+    {32905, "\nPailletten ein/aus"},
+    {33270, "\nPailletten ein/aus"},
+    {33272, "\nPailletten ein/aus"},
+    {33255, "\nPailletten ein/aus"},
+    {33271, "\nPailletten ein/aus"},
+    {33273, "\nPailletten ein/aus"},
+    {33034, "\nLangsamgang"},
+    {33035, "\nMoos"},
+    {33036, "\nKettel"},
+    {33037, "\nWickel"},
+    {33174, "\nF-Kopf"},
+    {33176, "\nK-Kopf"},
+    {33178, "\nW-Kopf"},
+    {32964, "\nmax. Stich"},
+    {33155, "\nDrehzahl"},
+    {33090, "\nKopfselektion"},
+    {33092, "\nRapportsprung"},
+    {33048, "\nSchnellgang"},
+    {33045, "\nSperrzeug"},
+    {33046, "\nBohrrolle"},
+    {33047, "\nBohrer 2"},
+    {33055, "\nSchnurhebel"},
+    {33044, "\nRapportsprung"},
+    {33049, "\nBohrtiefe"},
+    {33050, "\nBremswalze"},
+    {33051, "\ngr. Fadenleiter"},
+    {33052, "\nkl. Fadenleiter"},
+    {33053, "\nTextfunktion"},
+    {33054, "\nTouren\xE4nderung"},
+    {33201, "\nLaser"},
+    {33256, "\nLaserstrahl ein/aus (L)"},
+    // The sequin automatic of line input and its stitch types.
+    {40058, "\nPaillettenautomatik"},
+    {40065, "\nPaillettenstichart"},
+    {40059, "\n2-Punkt-Reihe"},
+    {40060, "\n3-Punkt-Reihe"},
+    {40061, "\nY-Stich"},
+    {40062, "\nI-Stich"},
+    {40063, "\nE-Stich"},
+    {40064, "\nV-Stich"},
+    // A number the design does not list, typed into a function box.
+    {2272, "Kopfselektion <%u> ist nicht g\xFCltig!"},
+    {2231, "Rapportmuster <%u> ist nicht g\xFCltig!"},
+    {2228, "Text <%u> ist nicht g\xFCltig!"},
     {33254, "Parameter"},
 };
 
@@ -256,7 +318,7 @@ constexpr UINT kProgNamensIds[] = {
     33308, 33309, 33310, 33311, 33312, 33313, 33314, 33315, 33316, 33337, 33338, 33343, 33344, 33075,
     33317, 33318, 33319, 33320, 33321, 33322, 33323, 33324, 33325, 33326, 33327, 33328, 33329,
     33330, 33331, 33332, 33333, 33334, 33335, 33336, 33339, 33340, 33341, 33342, 33345, 33346,
-    33347, 33348};
+    33347, 33348, 33352};
 
 }  // namespace
 

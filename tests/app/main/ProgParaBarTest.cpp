@@ -93,6 +93,19 @@ TEST_F(ProgParaBarTest, WithoutADesignTheBarShowsTheManualLayoutWithEveryCommand
     }
 }
 
+// The sequin stitch types are left to the rest of the routing while no
+// design view is active; the bar's other commands stay its own.
+TEST_F(ProgParaBarTest, WithoutADesignViewTheSequinStitchTypesTravelOn) {
+    CProgParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    for (UINT id = 40059; id <= 40064; ++id) {
+        EXPECT_FALSE(bar->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+    }
+    EXPECT_TRUE(bar->OnCmdMsg(40058, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(bar->OnCmdMsg(33352, CN_COMMAND, nullptr, nullptr));
+}
+
 TEST_F(ProgParaBarTest, KoordinatenmodusShowsTheBarAndATypedFringeIsOneUndoStep) {
     CEdit_View* view = OeffneMuster();
     ASSERT_NE(view, nullptr);

@@ -10,8 +10,13 @@
 #include "../QemTestPeer.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
+#include "model/EingabeKontext.h"
+#include "document/hilfslinie/HelplineEditor.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "parameters/bars/FlyoutToolBar.h"
+#include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
@@ -67,6 +72,30 @@ int FarbenInZeile(const QImage& image, int y) {
         colours.insert(image.pixel(x, y));
     }
     return int(colours.size());
+}
+
+// The main window with a flyout's floating frame drawn where it stands.
+QImage MitFlyout(CMainFrame& frame, CFrameWnd& floating) {
+    frame.RecalcLayout();
+    QCoreApplication::processEvents();
+    QImage image = Bild(frame);
+    const CRect window = RectOf(frame);
+    const CRect rect = RectOf(floating);
+    QPainter painter(&image);
+    painter.drawImage(rect.left - window.left, rect.top - window.top, floating.GetWidget()->window()->grab().toImage());
+    return image;
+}
+
+// A new design through Datei > Neu, its window maximised; its view.
+CEdit_View* NeuesMuster(CMainFrame& frame) {
+    frame.SendMessage(WM_COMMAND, 32768, 0);
+    CMDIChildWnd* kind = frame.MDIGetActive();
+    if (kind == nullptr) {
+        return nullptr;
+    }
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame.RecalcLayout();
+    return dynamic_cast<CEdit_View*>(kind->GetActiveView());
 }
 
 class ScreenshotTest : public ProgrammUmgebung {
@@ -157,18 +186,9 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarLayoutsAndItsDivisionFlyout) {
     frame->SendMessage(WM_COMMAND, 32872, 0);
     CFlyoutToolBar* flyout = bar->GetFlyout();
     ASSERT_NE(flyout, nullptr);
-    frame->RecalcLayout();
-    QCoreApplication::processEvents();
-    QImage mitFlyout = Bild(*frame);
     CFrameWnd* floating = flyout->GetFloatingFrame();
     ASSERT_NE(floating, nullptr);
-    {
-        QPainter painter(&mitFlyout);
-        const CRect rect = RectOf(*floating);
-        painter.drawImage(rect.left - window.left, rect.top - window.top,
-                          floating->GetWidget()->window()->grab().toImage());
-    }
-    EXPECT_TRUE(mitFlyout.save(OutputFolder() + "/prog_bar_division_flyout.png"));
+    EXPECT_TRUE(MitFlyout(*frame, *floating).save(OutputFolder() + "/prog_bar_division_flyout.png"));
     CRect knopf;
     bar->GetItemRect(bar->CommandToIndex(32872), &knopf);
     bar->ClientToScreen(&knopf);
@@ -185,6 +205,101 @@ TEST_F(ScreenshotTest, TheStitchProgrammingBarLayoutsAndItsDivisionFlyout) {
     Speichere(*frame, "prog_bar_manual_kind2");
     ui::ModalScript nichtSpeichern;
     nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
+    Beende();
+}
+
+// The manual layout of machine kind 0 with the sequin buttons: device 1 a
+// multiple device whose size 1 is on at the current stitch (active), device
+// 2 a single one (its sizes 2 and 3 greyed); then line input with the
+// sequin automatic on and the open stitch-type flyout.
+TEST_F(ScreenshotTest, TheStitchProgrammingBarsSequinButtonsAndStitchTypeFlyout) {
+    RegisterProgrammParaBars();
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1180 700\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    CEdit_View* view = NeuesMuster(*frame);
+    ASSERT_NE(view, nullptr);
+    CEdit_Doc* doc = view->GetEditDoc();
+    doc->GetKopfKl()[768] = 1;
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    for (CPoint p : {CPoint(700, 300), CPoint(760, 330), CPoint(820, 290)}) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    // The frame shows the stitch-programming bar once it is idle.
+    m_app->OnIdle(0);
+    frame->SendMessage(WM_COMMAND, 32905, 0);
+    for (int i = 0; i < 3; ++i) {
+        m_app->OnIdle(0);
+    }
+    auto* bar = dynamic_cast<CProgParaBar*>(frame->GetParaBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetLayoutArt(), kProgLayoutManuell);
+    const auto bild = [&](UINT id) {
+        UINT found = 0;
+        UINT style = 0;
+        int image = -1;
+        bar->GetButtonInfo(bar->CommandToIndex(id), found, style, image);
+        return image;
+    };
+    EXPECT_EQ(bild(32905), 58) << "device 1 size 1 on";
+    EXPECT_EQ(bild(33270), 61);
+    EXPECT_EQ(bild(33255), 45) << "device 2 without a multiple device";
+    Speichere(*frame, "prog_bar_sequins");
+
+    // Line input: a running line, the sequin automatic on, its stitch types.
+    frame->SendMessage(WM_COMMAND, 32837, 0);
+    if (!view->GetEingabeKontext()->IsEinfuegeModus()) {
+        frame->SendMessage(WM_COMMAND, 32827, 0);
+    }
+    frame->SendMessage(WM_COMMAND, 32826, 0);
+    for (CPoint p : {CPoint(300, 420), CPoint(420, 480), CPoint(520, 440)}) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    view->GetEingabeKontext()->m_Zustand.m_Paillette = 1;
+    m_app->OnIdle(0);
+    frame->SendMessage(WM_COMMAND, 40058, 0);
+    for (int i = 0; i < 3; ++i) {
+        m_app->OnIdle(0);
+    }
+    ASSERT_GE(bar->CommandToIndex(40065), 0);
+    frame->SendMessage(WM_COMMAND, 40065, 0);
+    CFlyoutToolBar* flyout = bar->GetFlyout();
+    ASSERT_NE(flyout, nullptr);
+    CFrameWnd* floating = flyout->GetFloatingFrame();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_TRUE(MitFlyout(*frame, *floating).save(OutputFolder() + "/prog_bar_sequin_flyout.png"));
+    flyout->SendMessage(WM_LBUTTONUP, CFlyoutToolBar::kOutsideClick, LPARAM(-1));
+    ui::ModalScript nichtSpeichern;
+    nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
+    Beende();
+}
+
+// The help-line bar of the drawing-line tool with a circle selected: its
+// centre, radius and angles with their icons and units.
+TEST_F(ScreenshotTest, TheHelplineBarWithACircleSelected) {
+    RegisterProgrammParaBars();
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1180 700\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    CEdit_View* view = NeuesMuster(*frame);
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32989, 0);
+    m_app->OnIdle(0);
+    auto* kreis = new CHelplineBaustein();
+    kreis->SetCircle(400, 300, 250);
+    view->GetEditDoc()->GetZeichenlinien().AddTail(kreis);
+    view->GetHelplineEditor().SetInsertMode(false);
+    view->GetHelplineEditor().SelectBaustein(kreis);
+    for (int i = 0; i < 3; ++i) {
+        m_app->OnIdle(0);
+    }
+    auto* bar = dynamic_cast<CHelplineParaBar*>(frame->GetParaBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->GetAbschnitte() & CHelplineParaBar::kAbschnittKreis, 0);
+    Speichere(*frame, "helpline_bar_circle");
+    // The line went in without a step: nothing to save.
     Beende();
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
 #include "dialogs/film/StichanzeigeBar.h"
 #include "model/stichdaten/DatenArray.h"
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         g_nAktion = kAktionKeine;
-        NichtSpeichern nein;
+        NichtSpeichernHook nein;
         ui::SetModalHook(&nein);
         Beende();
         ui::SetModalHook(nullptr);

@@ -1,0 +1,93 @@
+// The help-line bar's label icons (bitmap 239: 13 images of 16 x 15, drawn
+// here as strokes) and the tool tips of its ids.
+
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
+#include "app/welcome/WelcomeWnd.h"
+#include "parameters/bars/BarStriche.h"
+#include "parameters/bars/HelplineParaBar.h"
+#include "platform/gdi/Resources.h"
+
+namespace {
+
+constexpr int kHlrBildW = 16;
+constexpr int kHlrBildH = 15;
+constexpr int kHlrBilder = 13;
+constexpr COLORREF kHlrGrau = RGB(192, 192, 192);
+constexpr COLORREF kHlrTinte = RGB(0, 0, 128);
+
+struct HlrStrich {
+    int x0;
+    int y0;
+    int x1;
+    int y1;
+};
+struct HlrBild {
+    int index;
+    std::initializer_list<HlrStrich> striche;
+};
+
+// Centre x and y, width, height, radius, start and end angle, corner count.
+const HlrBild kHlrBilderListe[] = {
+    {0, {{2, 3, 7, 11}, {7, 3, 2, 11}, {9, 7, 14, 7}, {12, 5, 14, 7}, {12, 9, 14, 7}}},
+    {1, {{2, 3, 4, 7}, {6, 3, 4, 7}, {4, 7, 4, 11}, {10, 2, 10, 12}, {8, 10, 10, 12}, {12, 10, 10, 12}}},
+    {2, {{1, 7, 14, 7}, {1, 7, 3, 5}, {1, 7, 3, 9}, {14, 7, 12, 5}, {14, 7, 12, 9}, {1, 3, 1, 11}, {14, 3, 14, 11}}},
+    {3, {{7, 1, 7, 13}, {7, 1, 5, 3}, {7, 1, 9, 3}, {7, 13, 5, 11}, {7, 13, 9, 11}, {3, 1, 11, 1}, {3, 13, 11, 13}}},
+    {4, {{2, 12, 12, 2}, {12, 2, 9, 2}, {12, 2, 12, 5}, {2, 12, 2, 10}}},
+    {5, {{7, 2, 7, 12}, {7, 2, 5, 4}, {7, 2, 9, 4}, {4, 12, 10, 12}}},
+    {6, {{7, 2, 7, 12}, {7, 12, 5, 10}, {7, 12, 9, 10}, {4, 2, 10, 2}}},
+    {12, {{7, 1, 13, 5}, {13, 5, 11, 12}, {11, 12, 3, 12}, {3, 12, 1, 5}, {1, 5, 7, 1}}},
+};
+
+const std::vector<COLORREF>& HlrStrip() {
+    static const std::vector<COLORREF> strip = [] {
+        std::vector<COLORREF> pixel(size_t(kHlrBilder * kHlrBildW * kHlrBildH), kHlrGrau);
+        for (const HlrBild& b : kHlrBilderListe) {
+            std::vector<COLORREF> bild(size_t(kHlrBildW * kHlrBildH), kHlrGrau);
+            for (const HlrStrich& s : b.striche) {
+                BarStrich(bild, kHlrBildW, kHlrBildH, s.x0, s.y0, s.x1, s.y1, kHlrTinte);
+            }
+            for (int y = 0; y < kHlrBildH; ++y) {
+                for (int x = 0; x < kHlrBildW; ++x) {
+                    pixel[size_t(y * kHlrBilder * kHlrBildW + b.index * kHlrBildW + x)] = bild[size_t(y * kHlrBildW + x)];
+                }
+            }
+        }
+        return pixel;
+    }();
+    return strip;
+}
+
+COLORREF HlrPixel(int x, int y) {
+    return HlrStrip()[size_t(y * kHlrBilder * kHlrBildW + x)];
+}
+
+// Tool tips (status text, line break, label) of the ids that have none yet.
+const StringResource kHlrTexte[] = {
+    {33007, "\nLinientyp"},
+    {33014, "\nVerbindungsart"},
+    {33130, "\nGleichseitiges Vieleck"},
+    {33129, "\nEckenanzahl"},
+    {33016, "\nMittelpunkt"},
+    {33017, "\nMittelpunkt"},
+    {33015, "\nRadius"},
+    {33018, "\nStartwinkel"},
+    {33019, "\nEndwinkel"},
+    {33126, "\nBreite"},
+    {33127, "\nH\xF6he"},
+    {33125, "\nEckenrundungs-Radius"},
+    {33144, "\nLinie duplizieren"},
+    {33145, "\nParallelverschiebung "},
+};
+
+}  // namespace
+
+void AddHelplineParaBarResources() {
+    const HINSTANCE module = gdi::ModuleHandle(gdi::kProgramModule);
+    gdi::AddStringResources(module, kHlrTexte, std::size(kHlrTexte));
+    const std::vector<uint8_t> dib = MakePackedDib24(kHlrBilder * kHlrBildW, kHlrBildH, &HlrPixel);
+    gdi::AddBitmapResource(module, CHelplineParaBar::kIconBitmap, dib.data(), dib.size());
+}
