@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
@@ -45,7 +46,7 @@ class FreihandEingabeTest : public ProgrammUmgebung {
 protected:
     void TearDown() override {
         g_nAktion = kAktionKeine;
-        NichtSpeichern nein;
+        NichtSpeichernHook nein;
         ui::SetModalHook(&nein);
         Beende();
         ui::SetModalHook(nullptr);

@@ -103,17 +103,6 @@ inline std::vector<ACCEL> Tastenliste(UINT id) {
     ::DestroyAcceleratorTable(tabelle);
     return tasten;
 }
-// Every question answered at once: message boxes with No (the question
-// whether to save at the end), everything else cancelled.
-class NichtSpeichern : public ui::ModalHook {
-public:
-    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
-        answer = request.kind == ui::ModalKind::MessageBox ? IDNO : IDCANCEL;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-};
 
 class ProgrammUmgebung : public ::testing::Test {
 protected:
