@@ -311,8 +311,6 @@ void CEdit_View::OnUpdateInZeichnungAufnehmen(CCmdUI* pCmdUI) {
     pCmdUI->Enable(KannLinieAufnehmen());
 }
 
-}
-
 // ---- the freehand settings
 
 void CEdit_View::OnFreihandEinstellungen() {
