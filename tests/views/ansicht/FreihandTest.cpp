@@ -11,6 +11,7 @@
 #include "document/hilfslinie/HelplineEditor.h"
 #include "document/hilfslinie/HelplineUndoCommand.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
+#include "model/EingabeKontext.h"
 #include "model/FreihandEinstellungen.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
