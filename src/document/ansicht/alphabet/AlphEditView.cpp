@@ -194,6 +194,7 @@ void CAlphEditView::OnKoordinatenSaeubern() {
         }
     }
     GetDocument()->SetBuchstabeGeaendert(TRUE);
+    GetDocument()->SetModifiedFlag(TRUE);
     m_pKontext->RefreshEditFeedback();
     BroadcastUpdate(this, kHinweisAlles, nullptr);
     MeldeZeichen();

@@ -80,6 +80,7 @@ public:
     DWORD GetDisplayFlags() const override;
 
     // ---- drawing (AlphEditViewZeichnen.cpp)
+    void GetDesignRect(CRect* rect) override;
     void OnDraw(CDC* dc) override;
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

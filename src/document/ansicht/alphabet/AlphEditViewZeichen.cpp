@@ -52,7 +52,8 @@ BOOL CAlphEditView::GeheZuZeichen(WORD code, BOOL ask) {
     }
     KontextNeu();
     doc->LadeBuchstabe(code);
-    BroadcastUpdate(this, kHinweisAlles, nullptr);
+    // Another letter has another frame: the views lay it out anew.
+    BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     MeldeZeichen();
     return TRUE;
 }
@@ -73,7 +74,7 @@ BOOL CAlphEditView::LadeOriginal() {
     }
     KontextNeu();
     doc->LadeBuchstabe(doc->GetZeichen());
-    BroadcastUpdate(this, kHinweisAlles, nullptr);
+    BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     MeldeZeichen();
     return TRUE;
 }

@@ -1,6 +1,7 @@
 // The alphabet editor's picture: the template picture, the letter with its
 // construction and, with the preview on, its stitches, and the frame lines;
 // a frame drag is previewed over the bitmap.
+#include <algorithm>
 #include <cmath>
 
 #include "document/alphabet/AlphEditDoc.h"
@@ -20,6 +21,12 @@ constexpr COLORREF kAlphGrundlinienFarbe = RGB(0, 0, 255);
 constexpr COLORREF kAlphBreitenFarbe = RGB(255, 0, 0);
 constexpr COLORREF kAlphBoxFarbe = RGB(128, 128, 128);
 constexpr COLORREF kAlphZiehFarbe = RGB(255, 0, 255);
+// The letter's area is drawn on the design area's grey.
+constexpr COLORREF kAlphFlaeche = RGB(0xC0, 0xC0, 0xC0);
+// The area around a letter: as much again as its frame, at least this much.
+constexpr int kAlphMindestRand = 200;
+// The area without a letter.
+constexpr int kAlphLeererRand = 500;
 // Display modes of the flag word: stitches, or the construction alone.
 constexpr DWORD kAlphAnzeigeStiche = 0x80;
 constexpr DWORD kAlphAnzeigeKoordinaten = 0xC0;
@@ -89,6 +96,18 @@ void CAlphEditView::OnDraw(CDC* dc) {
     dc->GetClipBox(&clip);
     clip.NormalizeRect();
     kontext.m_ClipRect = clip;
+    {
+        CRect flaeche = clip;
+        flaeche.InflateRect(1, 1);
+        dc->LPtoDP(&flaeche);
+        flaeche.NormalizeRect();
+        const int gespeichert = dc->SaveDC();
+        dc->SetMapMode(MM_TEXT);
+        dc->SetWindowOrg(0, 0);
+        dc->SetViewportOrg(0, 0);
+        dc->FillSolidRect(&flaeche, kAlphFlaeche);
+        dc->RestoreDC(gespeichert);
+    }
     if (CBausteinList* bilder = GetVorlagebilder(); bilder != nullptr && !bilder->IsEmpty()) {
         bilder->Draw(dc, &kontext);
     }
@@ -102,6 +121,32 @@ void CAlphEditView::OnDraw(CDC* dc) {
     }
     DrawRahmen(dc);
     dc->SetBkMode(alterModus);
+}
+
+// The letter's frame and content with room around them, so that the letter
+// can be scrolled to and its lines dragged outwards.
+void CAlphEditView::GetDesignRect(CRect* rect) {
+    CAlphEditDoc* doc = GetDocument();
+    AktuellerBuchstabe* b = doc != nullptr ? doc->GetAktuellerBuchstabe() : nullptr;
+    if (b == nullptr) {
+        *rect = CRect(-kAlphLeererRand, -kAlphLeererRand, kAlphLeererRand, kAlphLeererRand);
+        return;
+    }
+    const CFloatVect p = b->GetPosition();
+    CFloatRect box;
+    double links = p.x + std::min(b->GetVorbreite(), b->GetNachbreite());
+    double rechts = p.x + std::max(b->GetVorbreite(), b->GetNachbreite());
+    double unten = p.y + std::min(b->GetGrundlinie(), b->GetOberlaenge());
+    double oben = p.y + std::max(b->GetGrundlinie(), b->GetOberlaenge());
+    if (InhaltsBox(box)) {
+        links = std::min(links, double(std::min(box.Left(), box.Right())));
+        rechts = std::max(rechts, double(std::max(box.Left(), box.Right())));
+        unten = std::min(unten, double(std::min(box.Top(), box.Bottom())));
+        oben = std::max(oben, double(std::max(box.Top(), box.Bottom())));
+    }
+    const int rand = std::max(kAlphMindestRand, int(std::max(rechts - links, oben - unten)));
+    *rect = CRect(int(std::floor(links)) - rand, int(std::floor(unten)) - rand,
+                  int(std::ceil(rechts)) + rand, int(std::ceil(oben)) + rand);
 }
 
 bool CAlphEditView::InhaltsBox(CFloatRect& box) const {
