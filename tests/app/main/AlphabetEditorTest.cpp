@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "AlphabetFixture.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "dialogs/alphabet/ZeichenlisteBar.h"
@@ -28,105 +29,7 @@
 namespace progtest {
 namespace {
 
-constexpr const char* kFixtureTitel = "Fixture";
-
-// A closed contour through the points, straight, with one point that lies
-// half a unit behind its predecessor: the minimum distance clean-up takes it.
-CKonturMitLagen* FixtureKontur(std::initializer_list<CFloatVect> ecken) {
-    CSFloatVectArray punkte;
-    bool erster = true;
-    for (const CFloatVect& p : ecken) {
-        punkte.Add(CSFloatVect(p, 1));
-        if (erster) {
-            punkte.Add(CSFloatVect(p + CFloatVect(0.5F, 0), 1));
-            erster = false;
-        }
-    }
-    punkte.Add(CSFloatVect(*ecken.begin(), 1));
-    auto* kontur = new CKonturMitLagen;
-    kontur->SetKontur(punkte);
-    return kontur;
-}
-
-// Three letters A, B and C of a stitch alphabet; A also has second contours.
-void BaueFixture(CSchrift& font) {
-    font.m_sName = kFixtureTitel;
-    font.m_nArt = kSchriftTFont;
-    font.m_nGroesse = 300;
-    const WORD codes[] = {'A', 'B', 'C'};
-    for (int i = 0; i < 3; ++i) {
-        auto letter = std::make_unique<CLagenBuchstabe>();
-        letter->m_nCharCode = codes[i];
-        const float breite = 200.0F + 50.0F * float(i);
-        letter->m_Konturen.AddTail(FixtureKontur({{0, 0}, {breite, 0}, {breite * 0.5F, 300}}));
-        if (i == 0) {
-            letter->GetKonturen2().AddTail(FixtureKontur({{60, 40}, {140, 40}, {100, 120}}));
-        }
-        letter->m_BoxMin = CFloatVect(0, 0);
-        letter->m_BoxMax = CFloatVect(breite, 300);
-        letter->m_fAbstandLinks = 20;
-        letter->m_fAbstandRechts = 30;
-        letter->m_fUnten = 0;
-        letter->m_fOben = 300;
-        font.m_Alphabet.push_back(std::move(letter));
-    }
-}
-
-QString AlphabetBilder() {
-    const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/views/alphabet";
-    QDir().mkpath(folder);
-    return folder;
-}
-
-class AlphabetEditorTest : public ProgrammUmgebung {
-protected:
-    void SetUp() override {
-        ProgrammUmgebung::SetUp();
-        CSchrift::RegisterFont(kFixtureTitel, &BaueFixture);
-    }
-    void TearDown() override {
-        CSchrift::UnregisterFont(kFixtureTitel);
-        ProgrammUmgebung::TearDown();
-    }
-    // The program started with the fixture's alphabet file opened; its view.
-    CAlphEditView* Oeffne() {
-        SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\nMainWindowSize=20 20 900 640\n");
-        m_frame = Starte();
-        if (m_frame == nullptr) {
-            return nullptr;
-        }
-        m_pfad = Pfad("Fixture.TFont");
-        SchreibeDatei(m_pfad, "alphabet");
-        if (m_app->OpenDocumentFile(m_pfad.c_str()) == nullptr) {
-            return nullptr;
-        }
-        return AktiveAnsicht();
-    }
-    CAlphEditView* AktiveAnsicht() {
-        CMDIChildWnd* kind = m_frame->MDIGetActive();
-        if (kind == nullptr) {
-            return nullptr;
-        }
-        kind->ShowWindow(SW_SHOWMAXIMIZED);
-        m_frame->RecalcLayout();
-        QCoreApplication::processEvents();
-        return dynamic_cast<CAlphEditView*>(kind->GetActiveView());
-    }
-    // The character list's line chosen as a person clicks it.
-    void WaehleZeile(int zeile) {
-        CZeichenlisteBar* bar = m_frame->GetZeichenliste();
-        ASSERT_NE(bar, nullptr);
-        bar->GetListe().SetCurSel(zeile);
-        bar->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZEICHENLISTE, LBN_SELCHANGE),
-                         LPARAM(bar->GetListe().m_hWnd));
-    }
-    static int Punkte(COutlineObject* flaeche) {
-        return flaeche != nullptr ? int(flaeche->GetAussenkurve().GetSize()) : -1;
-    }
-
-    CMainFrame* m_frame = nullptr;
-    std::string m_pfad;
-};
+using AlphabetEditorTest = AlphabetUmgebung;
 
 TEST_F(AlphabetEditorTest, DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft) {
     SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\nMainWindowSize=20 20 900 640\n");
@@ -157,7 +60,7 @@ TEST_F(AlphabetEditorTest, DateiOeffnenShowsTheFirstLetterWithTheCharacterListDo
 
     // The picture: the letter, its frame lines and the bar at the left.
     m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    view->ZoomToRect(CRect(-100, -60, 330, 360));
+    view->ZoomToRect(CRect(-120, -90, 350, 410));
     view->UpdateWindow();
     QCoreApplication::processEvents();
     const QImage bild = m_frame->GetWidget()->window()->grab().toImage();
@@ -208,9 +111,9 @@ TEST_F(AlphabetEditorTest, AChoiceInTheListAfterAChangeAsksFirst) {
         bool geaendert;
     };
     const Fall faelle[] = {
-        {"yes", IDYES, 'B', 10.0F, false},
-        {"no", IDNO, 'B', 0.0F, false},
-        {"cancel", IDCANCEL, 'A', 0.0F, true},
+        {"yes", IDYES, 'B', -20.0F, false},
+        {"no", IDNO, 'B', -30.0F, false},
+        {"cancel", IDCANCEL, 'A', -30.0F, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
