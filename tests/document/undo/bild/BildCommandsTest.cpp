@@ -369,3 +369,49 @@ TEST_F(BildCommands, TemplatePicturesTravelWithTheDesignFile) {
     EXPECT_TRUE(verwiesen->IsMissing());
     EXPECT_EQ(verwiesen->GetFileName(), CString(path.c_str()));
 }
+
+namespace {
+
+// The alphabet editor's picture: a scale within 0.016 of 1 on both axes is
+// refused, a zero factor too; a move of at least 0.2 marks the alphabet
+// modified and redraws its views, a shorter one does neither.
+TEST_F(BildCommands, TheAlphabetPictureScalesBeyondTheToleranceAndAMoveMarksTheAlphabet) {
+    AlphDesign d;
+    CBildBaustein* bild = Lade<AlphBildLadenCommand>(d.view, WriteBmp(m_folder, "s.bmp", 8));
+    ASSERT_NE(bild, nullptr);
+    struct Fall {
+        const char* name;
+        double fx, fy;
+        bool skaliert;
+    };
+    const Fall faelle[] = {
+        {"both within the tolerance", 1.015, 0.985, false},
+        {"a zero factor", 0.0, 1.5, false},
+        {"x beyond the tolerance", 1.02, 1.0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(d.view.SkaliereVorlagebild(f.fx, f.fy), f.skaliert);
+    }
+    d.view.SetToolCmd(kWerkzeugAlphabetBild);
+    struct Zug {
+        const char* name;
+        CFloatVect weg;
+        bool verschoben;
+    };
+    const Zug zuege[] = {{"shorter than 0.2", {0.1f, 0.1f}, false}, {"0.3 to the right", {0.3f, 0.0f}, true}};
+    for (const Zug& z : zuege) {
+        SCOPED_TRACE(z.name);
+        d.doc.SetModifiedFlag(FALSE);
+        d.view.hinweise.clear();
+        const CFloatVect vorher = bild->GetOrigin();
+        EXPECT_EQ(d.view.VerschiebeVorlagebild(CFloatVect(4, 4), CFloatVect(4, 4) + z.weg), z.verschoben);
+        EXPECT_EQ(d.doc.IsModified() != FALSE, z.verschoben);
+        EXPECT_EQ(d.view.hinweise.empty(), !z.verschoben);
+        const CFloatVect erwartet = z.verschoben ? vorher + z.weg : vorher;
+        EXPECT_NEAR(bild->GetOrigin().x, erwartet.x, 1e-4);
+        EXPECT_NEAR(bild->GetOrigin().y, erwartet.y, 1e-4);
+    }
+}
+
+}  // namespace
