@@ -8,6 +8,7 @@
 #include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "document/ansicht/alphabet/AlphEditView.h"
 #include "platform/ui/WindowStyles.h"
+#include "views/tools/BSModusAlphabet.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ void ZeichenlisteDeaktiviert(CAlphEditView* view) {
 void ZeichenlisteZeichen(CAlphEditView* view) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->AktualisiereZeichenliste(view);
+    }
+}
+
+// The alphabet tool's right-button release shows the popup palettes.
+void AlphabetPopup(CPoint screen) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->ShowPopupPalettes(screen.x, screen.y, false);
     }
 }
 
@@ -53,6 +61,7 @@ void CMainFrame::RichteAlphabetansichtenEin() {
     melder.zeichen = &ZeichenlisteZeichen;
     CAlphEditView::SetRahmenMelder(melder);
     CAlphEditView::SetSaeubernDialog(&AlphabetSaeubern);
+    BSModusAlphabet::SetPopupMelder(&AlphabetPopup);
 }
 
 void CMainFrame::ZeigeZeichenliste(CAlphEditView* view) {

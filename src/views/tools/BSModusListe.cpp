@@ -5,6 +5,7 @@
 
 #include "views/tools/BSModus.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/tools/BSModusAlphabet.h"
 #include "views/tools/BSModusBaustein.h"
 #include "views/tools/BSModusLaengeMessen.h"
 #include "views/tools/BSModusZeichnung.h"
@@ -24,6 +25,16 @@ BSModus* BausteinWerkzeug() {
 BSModus* ZeichnungsWerkzeug() {
     static BSModusZeichnung zeichnung;
     return &zeichnung;
+}
+
+BSModus* AlphabetWerkzeug() {
+    static BSModusAlphabet alphabet;
+    return &alphabet;
+}
+
+BSModus* AlphabetBildWerkzeug() {
+    static BSModusAlphabetBilder bilder;
+    return &bilder;
 }
 
 BSModus* LaengenWerkzeug() {
@@ -51,8 +62,8 @@ constexpr WerkzeugEintrag kWerkzeuge[] = {
     {33040, &LaengenWerkzeug},
     {33073, nullptr},
     {33113, nullptr},
-    {33202, nullptr},
-    {33265, nullptr},
+    {33202, &AlphabetWerkzeug},
+    {33265, &AlphabetBildWerkzeug},
 };
 constexpr int kAnzahl = int(std::size(kWerkzeuge));
 

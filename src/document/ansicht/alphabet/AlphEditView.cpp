@@ -10,11 +10,15 @@
 #include "model/outline/punkte/KonturWahl.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/Input.h"
+#include "document/ansicht/basis/MausWerkzeug.h"
 
 IMPLEMENT_DYNCREATE(CAlphEditView, CVuqView)
 
 BEGIN_MESSAGE_MAP(CAlphEditView, CVuqView)
     ON_WM_DESTROY()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
     ON_COMMAND(kCmdAlphEndpunkt, &CAlphEditView::OnEndpunkt)
     ON_COMMAND(kCmdAlphStartpunkt, &CAlphEditView::OnStartpunkt)
     ON_COMMAND(kCmdAlphLoch, &CAlphEditView::OnLoch)
@@ -202,4 +206,38 @@ void CAlphEditView::OnKoordinatenSaeubern() {
 
 void CAlphEditView::OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsBuchstabeGeladen() && g_AlphSaeubernDialog != nullptr);
+}
+
+// ---- keys -----------------------------------------------------------------
+
+void CAlphEditView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    CMausWerkzeug* tool = GetCurrentTool();
+    if (tool == nullptr) {
+        CVuqView::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    switch (nChar) {
+        case VK_HOME: tool->OnKeyLeft(this, TRUE); return;
+        case VK_END: tool->OnKeyRight(this, TRUE); return;
+        case VK_LEFT: tool->OnKeyLeft(this, FALSE); return;
+        case VK_RIGHT: tool->OnKeyRight(this, FALSE); return;
+        case VK_UP: tool->OnKeyUp(this, 0); return;
+        case VK_DOWN: tool->OnKeyDown(this, 0); return;
+        case VK_PRIOR: tool->OnPageUp(this); return;
+        case VK_NEXT: tool->OnPageDown(this); return;
+        case VK_DELETE:
+            if (tool->CanDelete(this)) {
+                tool->Delete(this, FALSE);
+            }
+            return;
+        case VK_ESCAPE: tool->Cancel(this); return;
+        default: CVuqView::OnKeyDown(nChar, nRepCnt, nFlags); return;
+    }
+}
+
+void CAlphEditView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    CMausWerkzeug* tool = GetCurrentTool();
+    if (tool == nullptr || !tool->OnChar(this, nChar)) {
+        CVuqView::OnChar(nChar, nRepCnt, nFlags);
+    }
 }

@@ -97,6 +97,12 @@ public:
     BOOL CanStichvorschau() const { return GetBuchstabenObjekt() != nullptr; }
     void NeuBerechnen();
 
+    // The template picture shown; switching tells every view (hint 5).
+    BOOL IsBilderAnzeigen() const { return m_bBilderAnzeigen; }
+    void SetBilderAnzeigen(BOOL on);
+    // Space: the current point scrolled to the middle of the client area.
+    void ZeigePunktInDerMitte();
+
     // ---- letters (AlphEditViewZeichen.cpp)
     // The current character code; 0 without a letter.
     WORD GetZeichen() const;
@@ -210,6 +216,9 @@ protected:
     void OnUpdateElementBefehl(CCmdUI* pCmdUI);
     void PaintUeberBild(CDC* dc) override;
     void OnDestroy();
+    // The keys go to the current tool, as in the design view.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
 
 private:
     // The letter's fill n (0 the letter, 1 its second contours).
@@ -231,6 +240,7 @@ private:
     BOOL m_bVerschieben = FALSE;
     BOOL m_bMessen = FALSE;
     BOOL m_bLagenband = FALSE;
+    BOOL m_bBilderAnzeigen = TRUE;
     int m_nFadenkreuz = kWerkzeugAlphabet;
     // The frame drag being previewed (code 0: none).
     int m_nZiehCode = 0;

@@ -7,6 +7,7 @@
 #include "document/alphabet/AlphEditDoc.h"
 #include "document/ansicht/alphabet/AlphEditView.h"
 #include "document/ansicht/basis/DesignPalette.h"
+#include "document/ansicht/basis/MausWerkzeug.h"
 #include "model/DarstellungsKontext.h"
 #include "model/EingabeKontext.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -108,7 +109,7 @@ void CAlphEditView::OnDraw(CDC* dc) {
         dc->FillSolidRect(&flaeche, kAlphFlaeche);
         dc->RestoreDC(gespeichert);
     }
-    if (CBausteinList* bilder = GetVorlagebilder(); bilder != nullptr && !bilder->IsEmpty()) {
+    if (CBausteinList* bilder = GetVorlagebilder(); m_bBilderAnzeigen && bilder != nullptr && !bilder->IsEmpty()) {
         bilder->Draw(dc, &kontext);
     }
     if (m_bStichvorschau) {
@@ -232,14 +233,40 @@ void CAlphEditView::DrawFrameDrag(CDC* dc) {
     dc->SelectObject(alt);
 }
 
+// The tool draws its previews (a frame drag, a dragged picture) over the
+// bitmap; without one the view draws a pending frame drag itself.
 void CAlphEditView::PaintUeberBild(CDC* dc) {
-    if (m_nZiehCode == kGriffKeiner) {
-        return;
-    }
     const int gespeichert = dc->SaveDC();
     OnPrepareDC(dc);
-    DrawFrameDrag(dc);
+    if (CMausWerkzeug* tool = GetCurrentTool()) {
+        DrawFrameDrag(dc);
+        tool->Draw(this, dc);
+    } else {
+        DrawFrameDrag(dc);
+    }
     dc->RestoreDC(gespeichert);
+}
+
+void CAlphEditView::SetBilderAnzeigen(BOOL on) {
+    m_bBilderAnzeigen = on ? TRUE : FALSE;
+    BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
+}
+
+void CAlphEditView::ZeigePunktInDerMitte() {
+    CEingabeKontext* k = m_pKontext.get();
+    if (k->GetBlock() == nullptr || k->GetCurrentObject() == nullptr || m_hWnd == nullptr) {
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    const CFloatVect a = ClientToDesign(CFloatVect(0, 0));
+    const CFloatVect b = ClientToDesign(CFloatVect(float(client.Width()), float(client.Height())));
+    const double halbB = std::round(std::fabs(b.x - a.x) / 2.0);
+    const double halbH = std::round(std::fabs(b.y - a.y) / 2.0);
+    const CFloatVect p = k->GetCurrentObject()->GetAktuellerStich(k) + k->GetBlock()->GetOrigin();
+    SetOrigin(CPoint(int(std::lround(p.x - halbB)), int(std::lround(p.y + halbH))));
+    Invalidate(FALSE);
+    UpdateWindow();
 }
 
 // ---- updates and activation -------------------------------------------------
