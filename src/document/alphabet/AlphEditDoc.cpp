@@ -26,12 +26,14 @@ CAlphEditDoc::~CAlphEditDoc() {
 void CAlphEditDoc::DeleteContents() {
     m_pBuchstabe.reset();
     m_nZeichen = 0;
+    m_nBlockId = 0;
     m_bBuchstabeGeaendert = FALSE;
     CEdit_Doc::DeleteContents();
 }
 
 void CAlphEditDoc::SetAktuellerBuchstabe(CDatenBaustein* block) {
     m_pBuchstabe = block == nullptr ? nullptr : std::make_unique<AktuellerBuchstabe>(block);
+    m_nBlockId = 0;
 }
 
 // ---- file ---------------------------------------------------------------

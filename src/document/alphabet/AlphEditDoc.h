@@ -24,7 +24,10 @@ public:
     ~CAlphEditDoc() override;
 
     // The letter being edited; null while none is loaded.
-    AktuellerBuchstabe* GetAktuellerBuchstabe() { return m_pBuchstabe.get(); }
+    AktuellerBuchstabe* GetAktuellerBuchstabe() {
+        GetBuchstabenBlock();
+        return m_pBuchstabe.get();
+    }
     // Loads the letter of the block into the record (null: none).
     void SetAktuellerBuchstabe(CDatenBaustein* block);
 
@@ -72,7 +75,8 @@ public:
     // the one there (its changes are dropped); the undo steps go with it.
     // FALSE (nothing changed) when the alphabet has no letter of the code.
     BOOL LadeBuchstabe(WORD code);
-    // The letter's block; null when none is loaded.
+    // The letter's block; null when none is loaded. Undo steps put copies
+    // of the block in its place: it is found by its id in the lists.
     CDatenBaustein* GetBuchstabenBlock() const;
     // The block's first complex fill (the letter) and its second one (the
     // second contour set); null when there is none.
@@ -92,5 +96,6 @@ private:
     std::unique_ptr<AktuellerBuchstabe> m_pBuchstabe;
     CLagenAlphabet m_Alphabet;
     WORD m_nZeichen = 0;
+    int m_nBlockId = 0;  // the letter's block, when the document made it
     BOOL m_bBuchstabeGeaendert = FALSE;
 };

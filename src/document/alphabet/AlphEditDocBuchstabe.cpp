@@ -60,13 +60,23 @@ COutlineObject* CAlphEditDoc::GetFlaeche(const CDatenBaustein* block, int n) {
 }
 
 CDatenBaustein* CAlphEditDoc::GetBuchstabenBlock() const {
-    return m_pBuchstabe != nullptr ? m_pBuchstabe->GetBlock() : nullptr;
+    if (m_pBuchstabe == nullptr) {
+        return nullptr;
+    }
+    if (m_nBlockId == 0) {
+        return m_pBuchstabe->GetBlock();
+    }
+    auto* block = dynamic_cast<CDatenBaustein*>(
+        const_cast<CAlphEditDoc*>(this)->GetBausteine().FindById(m_nBlockId, false));
+    m_pBuchstabe->SetBlock(block);
+    return block;
 }
 
 void CAlphEditDoc::EntferneBuchstabenBlock() {
     CDatenBaustein* block = GetBuchstabenBlock();
     m_pBuchstabe.reset();
     m_nZeichen = 0;
+    m_nBlockId = 0;
     m_bBuchstabeGeaendert = FALSE;
     if (block == nullptr) {
         return;
@@ -91,6 +101,7 @@ BOOL CAlphEditDoc::LadeBuchstabe(WORD code) {
     GetBausteine().AddTail(block);
     GetStichfolgeListe().AddTail(block);
     SetAktuellerBuchstabe(block);
+    m_nBlockId = block->GetId();
     m_pBuchstabe->SetMetrik(buchstabe->m_BoxMin.x - buchstabe->m_fAbstandLinks,
                             buchstabe->m_BoxMax.x + buchstabe->m_fAbstandRechts, buchstabe->m_fUnten,
                             buchstabe->m_fOben);
