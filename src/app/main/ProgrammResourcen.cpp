@@ -108,7 +108,7 @@ const StringResource kTexte[] = {
     {32833, "Zoomfaktor eingeben\nZoomfaktor"},
     {33157, "Standardgr\xF6\xDF" "e des Alphabets\nStandard"},
     // The alphabet editor asks before a changed letter is left.
-    {33199, "Der Buchstabe wurde ge\xE4ndert.\nSollen die \xC4nderungen \xFC" "bernommen werden?"},
+    {33199, "Das aktuelle Zeichen wurde ge\xE4ndert.\nSollen die \xC4nderungen in das Alphabet \xFC" "bernommen werden ?"},
     {57669, "Hilfe zu einem Befehl oder Fensterteil\nHilfe"},
     // Short names of the palette commands.
     {32781, "\nSonderlagen"},
