@@ -11,6 +11,10 @@
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "document/undo/bild/BildLadenCommand.h"
+#include "pictures/baustein/BildBaustein.h"
+#include "pictures/DibImage.h"
+#include "platform/core/File.h"
 #include "views/tools/BSModusAlphabet.h"
 
 namespace progtest {
@@ -120,6 +124,120 @@ TEST_F(AlphabetWerkzeugTest, EveryRightButtonReleaseShowsThePopupPalettes) {
     view->SendMessage(WM_MOUSEMOVE, MK_RBUTTON, Pixel(view, CFloatVect(320, 210)));
     view->SendMessage(WM_RBUTTONUP, 0, Pixel(view, CFloatVect(320, 210)));
     EXPECT_TRUE(m_frame->IsPopupShown());
+    SchliesseOhneFrage();
+}
+
+// A small grey BMP, 40 by 20 pixels at 10 pixels per mm.
+std::string AlphSchreibeBmp(const std::string& pfad) {
+    const int breite = 40;
+    const int hoehe = 20;
+    std::vector<BYTE> kopf(kDibHeaderBlock, 0);
+    auto* info = reinterpret_cast<BITMAPINFOHEADER*>(kopf.data());
+    info->biSize = 40;
+    info->biWidth = breite;
+    info->biHeight = hoehe;
+    info->biPlanes = 1;
+    info->biBitCount = 8;
+    info->biXPelsPerMeter = 10000;
+    info->biYPelsPerMeter = 10000;
+    auto* tabelle = reinterpret_cast<RGBQUAD*>(kopf.data() + 40);
+    for (int i = 0; i < 4; ++i) {
+        tabelle[i] = RGBQUAD{BYTE(i * 60), BYTE(i * 60), BYTE(i * 60), 0};
+    }
+    std::vector<BYTE> bits(size_t(DibStride(breite, 8)) * hoehe, 2);
+    CDibImage bild;
+    bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(kopf.data()), bits.data());
+    CFile datei(pfad.c_str(), CFile::modeCreate | CFile::modeWrite);
+    bild.WriteBmp(datei);
+    datei.Close();
+    return pfad;
+}
+
+// The picture tool, chosen through the frame: a drag moves the template
+// picture in one step (a shorter one than 0.2 none) and shows it again
+// afterwards, the arrows nudge it by a unit, Entf deletes it.
+TEST_F(AlphabetWerkzeugTest, ThePictureToolDragsNudgesAndDeletesTheTemplatePicture) {
+    CAlphEditView* view = Oeffne();
+    ASSERT_NE(view, nullptr);
+    const std::string pfad = AlphSchreibeBmp(Pfad("vorlage.bmp"));
+    {
+        // The loaded picture keeps its size: the scale dialog is cancelled.
+        ui::ModalScript skalierung;
+        ui::ModalScript::Step abbrechen;
+        abbrechen.kind = ui::ModalKind::Dialog;
+        abbrechen.answerAtOnce = true;
+        abbrechen.answer = IDCANCEL;
+        skalierung.Then(abbrechen);
+        ASSERT_TRUE(view->ExecuteCommand(new AlphBildLadenCommand(CString(pfad.c_str()), 0, 0)));
+    }
+    CBildBaustein* bild = view->GetVorlagebild();
+    ASSERT_NE(bild, nullptr);
+    m_frame->SendMessage(WM_COMMAND, kWerkzeugAlphabetBild, 0);
+    ASSERT_EQ(view->GetAnsichtZustand().toolCmd, kWerkzeugAlphabetBild);
+    CUndoManager& undo = view->GetDocument()->GetUndoManager();
+    undo.Clear();
+
+    struct Zug {
+        const char* name;
+        CFloatVect weg;
+        bool schritt;
+    };
+    for (const Zug& z : {Zug{"a tenth", {0.1F, 0}, false}, Zug{"forty units", {40, -20}, true}}) {
+        SCOPED_TRACE(z.name);
+        const CFloatVect vorher = view->GetVorlagebild()->GetOrigin();
+        const CFloatVect a = vorher + CFloatVect(50, 50);
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Pixel(view, a));
+        EXPECT_FALSE(view->IsBilderAnzeigen());
+        view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, Pixel(view, a + z.weg));
+        view->SendMessage(WM_LBUTTONUP, 0, Pixel(view, a + z.weg));
+        EXPECT_TRUE(view->IsBilderAnzeigen());
+        EXPECT_EQ(undo.CanUndo() != FALSE, z.schritt);
+        const CFloatVect nachher = view->GetVorlagebild()->GetOrigin();
+        EXPECT_NEAR(nachher.x - vorher.x, z.schritt ? z.weg.x : 0, 1.5);
+        EXPECT_NEAR(nachher.y - vorher.y, z.schritt ? z.weg.y : 0, 1.5);
+    }
+    struct Taste {
+        UINT vk;
+        CFloatVect weg;
+    };
+    for (const Taste& t : {Taste{VK_RIGHT, {1, 0}}, Taste{VK_LEFT, {-1, 0}}, Taste{VK_UP, {0, 1}},
+                           Taste{VK_DOWN, {0, -1}}}) {
+        SCOPED_TRACE(t.vk);
+        const CFloatVect vorher = view->GetVorlagebild()->GetOrigin();
+        view->SendMessage(WM_KEYDOWN, t.vk, 0);
+        const CFloatVect nachher = view->GetVorlagebild()->GetOrigin();
+        EXPECT_NEAR(nachher.x - vorher.x, t.weg.x, 1e-3);
+        EXPECT_NEAR(nachher.y - vorher.y, t.weg.y, 1e-3);
+    }
+    // Ctrl's ten units win over Shift's five.
+    EXPECT_FLOAT_EQ(BSModusAlphabetBilder::NudgeWeite(TRUE, TRUE), 10.0F);
+    EXPECT_FLOAT_EQ(BSModusAlphabetBilder::NudgeWeite(FALSE, TRUE), 5.0F);
+    EXPECT_FLOAT_EQ(BSModusAlphabetBilder::NudgeWeite(FALSE, FALSE), 1.0F);
+    view->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(view->GetVorlagebild(), nullptr);
+    ASSERT_TRUE(view->Undo());
+    EXPECT_NE(view->GetVorlagebild(), nullptr);
+    SchliesseOhneFrage();
+}
+
+// A press with Ctrl inverts the insert switch for that press only: with the
+// switch off it adds a point, and the next plain press picks again.
+TEST_F(AlphabetWerkzeugTest, CtrlInvertsTheInsertSwitchForOnePress) {
+    CAlphEditView* view = Oeffne();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->GetPunchKontext()->IsEinfuegeModus());
+    CUndoManager& undo = view->GetDocument()->GetUndoManager();
+    const CFloatVect p = view->GetBuchstabenBlock()->GetOrigin() + CFloatVect(60, 150);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, Pixel(view, p));
+    view->SendMessage(WM_LBUTTONUP, MK_CONTROL, Pixel(view, p));
+    EXPECT_EQ(undo.GetUndoName(), CString("Punkt einf\xFCgen"));
+    EXPECT_TRUE(HatPunkt(view, p));
+    EXPECT_FALSE(view->GetPunchKontext()->IsEinfuegeModus());
+    undo.Clear();
+    const CFloatVect leer = view->GetBuchstabenBlock()->GetOrigin() + CFloatVect(150, 250);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Pixel(view, leer));
+    view->SendMessage(WM_LBUTTONUP, 0, Pixel(view, leer));
+    EXPECT_FALSE(undo.CanUndo());
     SchliesseOhneFrage();
 }
 

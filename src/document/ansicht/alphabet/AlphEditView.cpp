@@ -2,6 +2,7 @@
 #include "document/ansicht/alphabet/AlphEditView.h"
 
 #include "document/alphabet/AlphEditDoc.h"
+#include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -29,6 +30,10 @@ BEGIN_MESSAGE_MAP(CAlphEditView, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdAlphNebenkontur, &CAlphEditView::OnUpdateElementBefehl)
     ON_COMMAND(kCmdAlphVerschieben, &CAlphEditView::OnVerschieben)
     ON_UPDATE_COMMAND_UI(kCmdAlphVerschieben, &CAlphEditView::OnUpdateVerschieben)
+    ON_COMMAND(kWerkzeugAlphabet, &CAlphEditView::OnAlphabetWerkzeug)
+    ON_COMMAND(kWerkzeugAlphabetBild, &CAlphEditView::OnBildWerkzeug)
+    ON_UPDATE_COMMAND_UI(kWerkzeugAlphabet, &CAlphEditView::OnUpdateWerkzeug)
+    ON_UPDATE_COMMAND_UI(kWerkzeugAlphabetBild, &CAlphEditView::OnUpdateWerkzeug)
     ON_COMMAND(kCmdAlphKoordinatenSaeubern, &CAlphEditView::OnKoordinatenSaeubern)
     ON_UPDATE_COMMAND_UI(kCmdAlphKoordinatenSaeubern, &CAlphEditView::OnUpdateKoordinatenSaeubern)
 END_MESSAGE_MAP()
@@ -175,6 +180,33 @@ void CAlphEditView::OnVerschieben() {
 void CAlphEditView::OnUpdateVerschieben(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsBuchstabeGeladen());
     pCmdUI->SetCheck(m_bVerschieben ? 1 : 0);
+}
+
+// ---- the two tools ---------------------------------------------------------
+
+// A tool switch ends what the tool before it was doing.
+void CAlphEditView::WechsleWerkzeug(int werkzeug) {
+    if (m_nToolCmd == werkzeug) {
+        return;
+    }
+    if (CMausWerkzeug* tool = GetCurrentTool()) {
+        tool->Cancel(this);
+    }
+    SetToolCmd(werkzeug);
+    Invalidate(FALSE);
+}
+
+void CAlphEditView::OnAlphabetWerkzeug() {
+    WechsleWerkzeug(kWerkzeugAlphabet);
+}
+
+void CAlphEditView::OnBildWerkzeug() {
+    WechsleWerkzeug(kWerkzeugAlphabetBild);
+}
+
+void CAlphEditView::OnUpdateWerkzeug(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(int(pCmdUI->m_nID) == m_nToolCmd ? 1 : 0);
 }
 
 // ---- coordinate clean-up ---------------------------------------------------

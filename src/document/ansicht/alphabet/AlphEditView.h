@@ -213,6 +213,11 @@ protected:
     void OnUpdateVerschieben(CCmdUI* pCmdUI);
     void OnKoordinatenSaeubern();
     void OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI);
+    // 33202 and 33265: the alphabet tool and the picture tool.
+    void OnAlphabetWerkzeug();
+    void OnBildWerkzeug();
+    void OnUpdateWerkzeug(CCmdUI* pCmdUI);
+    void WechsleWerkzeug(int werkzeug);
     void OnUpdateElementBefehl(CCmdUI* pCmdUI);
     void PaintUeberBild(CDC* dc) override;
     void OnDestroy();
