@@ -95,6 +95,8 @@ TEST_F(AlphabetEditorTest, CtrlSLeavesTheAlphabetFileAsItWas) {
     script.AnswerMessageBox(IDOK, "kann nicht gespeichert werden");
     view->SetFocus();
     QTest::keyClick(view->GetWidget(), Qt::Key_S, Qt::ControlModifier);
+    // Qt keeps the last key's modifiers as the keyboard's: Ctrl goes up.
+    QTest::keyRelease(view->GetWidget(), Qt::Key_Control);
     EXPECT_EQ(script.Remaining(), 0u);
     EXPECT_EQ(LeseDatei(m_pfad), vorher);
     EXPECT_TRUE(view->GetDocument()->IsModified());

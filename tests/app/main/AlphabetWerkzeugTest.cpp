@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include <QTest>
+
 #include "AlphabetFixture.h"
 #include "document/undo/UndoManager.h"
 #include "model/EingabeKontext.h"
@@ -13,8 +15,7 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "document/undo/bild/BildLadenCommand.h"
 #include "pictures/baustein/BildBaustein.h"
-#include "pictures/DibImage.h"
-#include "platform/core/File.h"
+#include "support/TestBmp.h"
 #include "views/tools/BSModusAlphabet.h"
 
 namespace progtest {
@@ -127,31 +128,64 @@ TEST_F(AlphabetWerkzeugTest, EveryRightButtonReleaseShowsThePopupPalettes) {
     SchliesseOhneFrage();
 }
 
-// A small grey BMP, 40 by 20 pixels at 10 pixels per mm.
-std::string AlphSchreibeBmp(const std::string& pfad) {
-    const int breite = 40;
-    const int hoehe = 20;
-    std::vector<BYTE> kopf(kDibHeaderBlock, 0);
-    auto* info = reinterpret_cast<BITMAPINFOHEADER*>(kopf.data());
-    info->biSize = 40;
-    info->biWidth = breite;
-    info->biHeight = hoehe;
-    info->biPlanes = 1;
-    info->biBitCount = 8;
-    info->biXPelsPerMeter = 10000;
-    info->biYPelsPerMeter = 10000;
-    auto* tabelle = reinterpret_cast<RGBQUAD*>(kopf.data() + 40);
-    for (int i = 0; i < 4; ++i) {
-        tabelle[i] = RGBQUAD{BYTE(i * 60), BYTE(i * 60), BYTE(i * 60), 0};
+// The calculation's error reports of a letter cut up by a test are
+// answered, as a person would.
+class RechenfehlerOk : public ui::ModalHook {
+public:
+    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
+        answer = request.kind == ui::ModalKind::MessageBox ? IDOK : IDCANCEL;
+        return true;
     }
-    std::vector<BYTE> bits(size_t(DibStride(breite, 8)) * hoehe, 2);
-    CDibImage bild;
-    bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(kopf.data()), bits.data());
-    CFile datei(pfad.c_str(), CFile::modeCreate | CFile::modeWrite);
-    bild.WriteBmp(datei);
-    datei.Close();
-    return pfad;
+    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
+    void Finished(const ui::ModalRequest&, INT_PTR) override {}
+};
+
+// Delete by edit level: a point at the contour level, the selected stitch
+// layer at the layer level unless the insert switch is on (Ctrl does not
+// invert it here), nothing without an element.
+TEST_F(AlphabetWerkzeugTest, DeleteAndCanDeleteFollowTheEditLevelAndTheInsertSwitch) {
+    CAlphEditView* view = Oeffne();
+    ASSERT_NE(view, nullptr);
+    BSModus* tool = BSModus::GetTool(kWerkzeugAlphabet);
+    RechenfehlerOk ok;
+    ui::SetModalHook(&ok);
+    CEingabeKontext* k = view->GetPunchKontext();
+    CUndoManager& undo = view->GetDocument()->GetUndoManager();
+    EXPECT_FALSE(tool->CanDelete(view));
+    EXPECT_FALSE(tool->CanDelete(nullptr));
+    view->SelectLetterElement();
+    ASSERT_TRUE(view->LagenBerechnen());
+    ASSERT_EQ(view->GetEditMode(), kAlphModusLagen);
+    k->m_EditAuswahl.m_Stichlage = 1;
+    k->m_EditAuswahl.m_Schnitt = 0;
+    EXPECT_TRUE(tool->CanDelete(view));
+    struct Fall {
+        const char* name;
+        BOOL einfuegen;
+        bool geloescht;
+    };
+    for (const Fall& f : {Fall{"insert on", TRUE, false}, Fall{"insert off", FALSE, true}}) {
+        SCOPED_TRACE(f.name);
+        k->SetEinfuegeModus(f.einfuegen);
+        g_nAktion = kAlphAktionElement;
+        k->m_EditAuswahl.m_Stichlage = 1;
+        undo.Clear();
+        tool->Delete(view, FALSE);
+        EXPECT_EQ(undo.CanUndo() != FALSE, f.geloescht);
+    }
+    k->SetEinfuegeModus(FALSE);
+    view->SetEditMode(kAlphModusKonturen);
+    g_nAktion = kAlphAktionElement;
+    k->m_EditAuswahl.m_Stichlage = 0;
+    k->m_EditAuswahl.m_PunktIndex = 1;
+    ASSERT_TRUE(tool->CanDelete(view));
+    undo.Clear();
+    tool->Delete(view, FALSE);
+    EXPECT_EQ(undo.GetUndoName(), CString("L\xF6schen"));
+    ui::SetModalHook(nullptr);
+    SchliesseOhneFrage();
 }
+
 
 // The picture tool, chosen through the frame: a drag moves the template
 // picture in one step (a shorter one than 0.2 none) and shows it again
@@ -159,7 +193,7 @@ std::string AlphSchreibeBmp(const std::string& pfad) {
 TEST_F(AlphabetWerkzeugTest, ThePictureToolDragsNudgesAndDeletesTheTemplatePicture) {
     CAlphEditView* view = Oeffne();
     ASSERT_NE(view, nullptr);
-    const std::string pfad = AlphSchreibeBmp(Pfad("vorlage.bmp"));
+    const std::string pfad = SchreibeTestBmp(Pfad("vorlage.bmp"), 8);
     {
         // The loaded picture keeps its size: the scale dialog is cancelled.
         ui::ModalScript skalierung;
@@ -200,6 +234,9 @@ TEST_F(AlphabetWerkzeugTest, ThePictureToolDragsNudgesAndDeletesTheTemplatePictu
         UINT vk;
         CFloatVect weg;
     };
+    // No modifier held from an earlier key: the plain nudge.
+    QTest::keyRelease(view->GetWidget(), Qt::Key_Control);
+    QTest::keyRelease(view->GetWidget(), Qt::Key_Shift);
     for (const Taste& t : {Taste{VK_RIGHT, {1, 0}}, Taste{VK_LEFT, {-1, 0}}, Taste{VK_UP, {0, 1}},
                            Taste{VK_DOWN, {0, -1}}}) {
         SCOPED_TRACE(t.vk);
