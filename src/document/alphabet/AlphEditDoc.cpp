@@ -1,7 +1,6 @@
 #include "document/alphabet/AlphEditDoc.h"
 
 #include "document/FarbVorgaben.h"
-#include "lettering/katalog/FontKatalog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 
@@ -39,7 +38,8 @@ void CAlphEditDoc::SetAktuellerBuchstabe(CDatenBaustein* block) {
 // ---- file ---------------------------------------------------------------
 
 BOOL CAlphEditDoc::OnOpenDocument(LPCTSTR lpszPathName) {
-    if (!m_Alphabet.LadeAusSchrift(GetAlphabetName(lpszPathName))) {
+    // The alphabet's name is its file's title.
+    if (!m_Alphabet.LadeAusSchrift(DateiTitel(lpszPathName))) {
         AfxMessageBox(GetDateiFehlerText(kDateiNichtLesbar, lpszPathName), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -10,7 +10,7 @@
 
 #include "document/EditDoc.h"
 #include "document/alphabet/AktuellerBuchstabe.h"
-#include "lettering/alphabet/LagenAlphabet.h"
+#include "model/blocks/buchstabe/LagenAlphabet.h"
 
 class CDataObject;
 class COutlineObject;

@@ -5,6 +5,8 @@
 // every right-button release.
 
 #include <chrono>
+#include <random>
+#include <vector>
 
 #include <QTest>
 
@@ -15,6 +17,8 @@
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "document/undo/bild/BildLadenCommand.h"
 #include "pictures/baustein/BildBaustein.h"
+#include "platform/core/Archive.h"
+#include "platform/core/File.h"
 #include "support/TestBmp.h"
 #include "views/tools/BSModusAlphabet.h"
 
@@ -139,6 +143,66 @@ public:
     void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
     void Finished(const ui::ModalRequest&, INT_PTR) override {}
 };
+
+std::vector<BYTE> BlockBytes(const CBaustein* block) {
+    CMemFile datei;
+    {
+        CArchive ar(&datei, CArchive::store);
+        ar.WriteObject(block);
+        ar.Close();
+    }
+    return datei.GetBytes();
+}
+
+// Seeded random presses, drags, Ctrl-presses, arrow keys and wheel notches
+// on the letter; undoing every step they made gives back the letter's
+// archive bytes.
+TEST_F(AlphabetWerkzeugTest, RandomMouseAndKeyEditsAreUndoneToTheLetterAsItWas) {
+    CAlphEditView* view = Oeffne();
+    ASSERT_NE(view, nullptr);
+    CUndoManager& undo = view->GetDocument()->GetUndoManager();
+    undo.Clear();
+    RechenfehlerOk ok;
+    ui::SetModalHook(&ok);
+    const std::vector<BYTE> vorher = BlockBytes(view->GetBuchstabenBlock());
+    std::mt19937 zufall(134);
+    std::uniform_real_distribution<float> x(10, 190);
+    std::uniform_real_distribution<float> y(10, 290);
+    std::uniform_int_distribution<int> art(0, 4);
+    for (int i = 0; i < 40; ++i) {
+        const CFloatVect o = view->GetBuchstabenBlock()->GetOrigin();
+        const CFloatVect p = o + CFloatVect(x(zufall), y(zufall));
+        const CFloatVect q = p + CFloatVect(x(zufall) / 10 - 10, y(zufall) / 10 - 15);
+        switch (art(zufall)) {
+            case 0:  // a drag from the tip
+                Ziehe(view, Spitze(view), Spitze(view) + (q - p) * 0.2F);
+                break;
+            case 1:  // a point added with Ctrl
+                view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, Pixel(view, p));
+                view->SendMessage(WM_LBUTTONUP, MK_CONTROL, Pixel(view, p));
+                break;
+            case 2:
+                view->SendMessage(WM_KEYDOWN, zufall() % 2 == 0 ? VK_LEFT : VK_RIGHT, 0);
+                break;
+            case 3:
+                view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(zufall() % 2 == 0 ? -120 : 120)),
+                                  Pixel(view, p));
+                break;
+            default:
+                Ziehe(view, p, q);
+                break;
+        }
+    }
+    ASSERT_TRUE(undo.CanUndo());
+    int schritte = 0;
+    while (undo.CanUndo() && schritte < 100) {
+        ASSERT_TRUE(view->Undo());
+        ++schritte;
+    }
+    EXPECT_EQ(BlockBytes(view->GetBuchstabenBlock()), vorher);
+    ui::SetModalHook(nullptr);
+    SchliesseOhneFrage();
+}
 
 // Delete by edit level: a point at the contour level, the selected stitch
 // layer at the layer level unless the insert switch is on (Ctrl does not

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lettering/alphabet/LagenAlphabet.h"
+#include "model/blocks/buchstabe/LagenAlphabet.h"
 #include "model/blocks/buchstabe/Schrift.h"
 
 namespace {

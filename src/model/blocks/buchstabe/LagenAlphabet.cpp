@@ -1,4 +1,4 @@
-#include "lettering/alphabet/LagenAlphabet.h"
+#include "model/blocks/buchstabe/LagenAlphabet.h"
 
 #include <algorithm>
 #include <cmath>
