@@ -560,6 +560,10 @@ private:
     // Places the macro and stencil files the file read carried.
     void PlatziereDateien();
     void SetzeDateiTitel(const char* pfad);
+public:
+    // The file name without folder and extension.
+    static CString DateiTitel(const char* pfad);
+private:
     void LoescheSchablonenRahmen();
 
     CFloatVectArray m_ZellenVersaetze;

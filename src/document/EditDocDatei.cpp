@@ -84,17 +84,6 @@ StichDaten LeseSatz(const Bytes& bytes, size_t offset) {
     return satz;
 }
 
-// The file name without folder and extension.
-CString DateiTitel(const char* pfad) {
-    const std::string voll = pfad != nullptr ? pfad : "";
-    const size_t trenner = voll.find_last_of("/\\");
-    std::string name = trenner == std::string::npos ? voll : voll.substr(trenner + 1);
-    const size_t punkt = name.rfind('.');
-    if (punkt != std::string::npos && punkt > 0) {
-        name.resize(punkt);
-    }
-    return CString(name.c_str());
-}
 
 template <class Liste>
 void TauscheObListen(Liste& a, Liste& b) {
@@ -134,6 +123,17 @@ void TauscheVersaetze(CFloatVectArray& a, CFloatVectArray& b) {
 }
 
 }  // namespace
+
+CString CEdit_Doc::DateiTitel(const char* pfad) {
+    const std::string voll = pfad != nullptr ? pfad : "";
+    const size_t trenner = voll.find_last_of("/\\");
+    std::string name = trenner == std::string::npos ? voll : voll.substr(trenner + 1);
+    const size_t punkt = name.rfind('.');
+    if (punkt != std::string::npos && punkt > 0) {
+        name.resize(punkt);
+    }
+    return CString(name.c_str());
+}
 
 // ---- the whole file in memory -----------------------------------------------
 

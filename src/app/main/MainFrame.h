@@ -24,6 +24,8 @@ class CDockState;
 class CSuchenDlg;
 class CFilmBar;
 class CStichanzeigeBar;
+class CZeichenlisteBar;
+class CAlphEditView;
 class CBaustein;
 class CDWordArray;
 class CDC;
@@ -156,6 +158,17 @@ public:
     // The bar (null until made); its state saved at closing while it shows
     // and is wanted; made anew when the frame rebuilds its docking layout.
     CStichanzeigeBar* GetStichanzeigeBar() const { return m_pStichanzeige.get(); }
+
+    // ---- the alphabet editor's character list (MainFrameZeichenliste.cpp):
+    // docked at the left and shown while an alphabet view is active (made
+    // on first use), hidden when it is deactivated or goes.
+    void ZeigeZeichenliste(CAlphEditView* view);
+    void VerbergeZeichenliste(CAlphEditView* view);
+    void AktualisiereZeichenliste(CAlphEditView* view);
+    CZeichenlisteBar* GetZeichenliste() const { return m_pZeichenliste.get(); }
+    // The alphabet views report to the program's main frame, and their
+    // coordinate clean-up runs the program's dialog.
+    static void RichteAlphabetansichtenEin();
     void SaveStichanzeigeState();
     void RebuildStichanzeige();
     bool IsStichanzeigeVisible() const;
@@ -292,6 +305,11 @@ private:
     std::unique_ptr<CStichanzeigeBar, StichanzeigeLoeschen> m_pStichanzeige;
     // A new bar docked at the right, hidden, its state loaded.
     bool ErzeugeStichanzeige();
+    // Deleted where the bar's class is known (MainFrameZeichenliste.cpp).
+    struct ZeichenlisteLoeschen {
+        void operator()(CZeichenlisteBar* bar) const;
+    };
+    std::unique_ptr<CZeichenlisteBar, ZeichenlisteLoeschen> m_pZeichenliste;
     int m_nPalettesShown = 1;
     bool m_bPopupShown = false;
     bool m_bPopupWithSecond = false;

@@ -8,6 +8,7 @@
 
 #include "app/main/KnopfBilder.h"
 #include "app/welcome/WelcomeWnd.h"
+#include "dialogs/alphabet/ZeichenlisteBar.h"
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ControlResources.h"
 #include "dialogs/controls/SvgBild.h"
@@ -112,6 +113,8 @@ const StringResource kTexte[] = {
     {32840, "Zeigt die gew\xE4hlten Objekte\ngew\xE4hlte Objekte"},
     {32833, "Zoomfaktor eingeben\nZoomfaktor"},
     {33157, "Standardgr\xF6\xDF" "e des Alphabets\nStandard"},
+    // The alphabet editor asks before a changed letter is left.
+    {33199, "Das aktuelle Zeichen wurde ge\xE4ndert.\nSollen die \xC4nderungen in das Alphabet \xFC" "bernommen werden ?"},
     {57669, "Hilfe zu einem Befehl oder Fensterteil\nHilfe"},
     // Short names of the palette commands.
     {32781, "\nSonderlagen"},
@@ -461,6 +464,7 @@ void EnterProgramResources() {
         AddPictureTexte();
         AddPictureUiResources();
         AddControlResources();
+        AddZeichenlisteResources();
         AddTemplatesResources();
         AddLetteringResources();
         AddFlaechenParaResources();

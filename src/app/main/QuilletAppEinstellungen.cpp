@@ -34,8 +34,6 @@ constexpr int kGrossesKreuz = 1000;
 // View hints: redraw everything; the palette changed.
 constexpr LPARAM kHintAllesNeu = 5;
 constexpr LPARAM kHintPalette = 4;
-// The display library's table of the standard colours.
-constexpr short kStandardfarbenArt = 1;
 // The library's colour dialogs: the language byte, and the flag choosing
 // the display colours instead of the standard colours.
 constexpr unsigned kSpracheFlags = 0xFF;
@@ -314,13 +312,8 @@ void CQuilletApp::OnStandardfarben() {
         return;
     }
     FuerJedesDokument(*this, [](CDocument* document) {
-        auto* alphabet = dynamic_cast<CAlphEditDoc*>(document);
-        // Without a standard table the alphabet keeps the colours it has.
-        if (alphabet != nullptr &&
-            GetFarbVorgaben().LoadFarbDefaultEx(alphabet->GetKopfFarbe(), alphabet->GetKopfFarbeEx(),
-                                                kStandardfarbenArt) != 0) {
-            alphabet->BaueFarbtabelle();
-            alphabet->UpdateAllViews(nullptr, kHintAllesNeu);
+        if (auto* alphabet = dynamic_cast<CAlphEditDoc*>(document)) {
+            alphabet->ReloadStandardColours();
         }
     });
 }

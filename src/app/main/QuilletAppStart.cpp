@@ -254,6 +254,8 @@ void CQuilletApp::RegisterTemplates() {
     AddDocTemplate(new CMultiDocTemplate(IDR_SCHABLONE, RUNTIME_CLASS(CEdit_Doc),
                                          RUNTIME_CLASS(CEditFrame),
                                          RUNTIME_CLASS(CSchabloneView)));
+    // Alphabet views show the character list and clean up through the frame.
+    CMainFrame::RichteAlphabetansichtenEin();
     AddDocTemplate(new CMultiExtDocTemplate(IDR_ALPHABETEDIT, RUNTIME_CLASS(CAlphEditDoc),
                                             RUNTIME_CLASS(CEditFrame),
                                             RUNTIME_CLASS(CAlphEditView)));

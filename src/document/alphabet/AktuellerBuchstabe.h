@@ -14,6 +14,8 @@ public:
     explicit AktuellerBuchstabe(CDatenBaustein* block) : m_pBlock(block) {}
 
     CDatenBaustein* GetBlock() const { return m_pBlock; }
+    // The block after an undo step put a copy of it in its place.
+    void SetBlock(CDatenBaustein* block) { m_pBlock = block; }
     CFloatVect GetPosition() const { return m_Position; }
     double GetVorbreite() const { return m_Vorbreite; }
     double GetNachbreite() const { return m_Nachbreite; }

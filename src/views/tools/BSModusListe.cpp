@@ -5,6 +5,7 @@
 
 #include "views/tools/BSModus.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/tools/BSModusAlphabet.h"
 #include "views/tools/BSModusBaustein.h"
 #include "views/tools/BSModusLaengeMessen.h"
 #include "views/tools/BSModusVektorisieren.h"
@@ -26,6 +27,16 @@ BSModus* BausteinWerkzeug() {
 BSModus* ZeichnungsWerkzeug() {
     static BSModusZeichnung zeichnung;
     return &zeichnung;
+}
+
+BSModus* AlphabetWerkzeug() {
+    static BSModusAlphabet alphabet;
+    return &alphabet;
+}
+
+BSModus* AlphabetBildWerkzeug() {
+    static BSModusAlphabetBilder bilder;
+    return &bilder;
 }
 
 BSModus* LaengenWerkzeug() {
@@ -63,8 +74,8 @@ constexpr WerkzeugEintrag kWerkzeuge[] = {
     {33040, &LaengenWerkzeug},
     {33073, &VektorisierWerkzeug},
     {33113, &LinienWerkzeug},
-    {33202, nullptr},
-    {33265, nullptr},
+    {33202, &AlphabetWerkzeug},
+    {33265, &AlphabetBildWerkzeug},
 };
 constexpr int kAnzahl = int(std::size(kWerkzeuge));
 

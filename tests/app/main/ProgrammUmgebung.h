@@ -107,9 +107,15 @@ inline std::vector<ACCEL> Tastenliste(UINT id) {
 class ProgrammUmgebung : public ::testing::Test {
 protected:
     void SetUp() override {
-        // File choosers browse in the process's current folder: the test's
-        // folder must not stay it once it is removed.
-        m_arbeitsordner = std::filesystem::current_path();
+        // The file chooser makes the chosen file's folder the working
+        // folder; the test's folder goes at its end, so the working folder
+        // is put back then (a deleted one left by a test before is replaced).
+        std::error_code ordnerFehler;
+        m_arbeitsordner = std::filesystem::current_path(ordnerFehler);
+        if (ordnerFehler) {
+            m_arbeitsordner = std::filesystem::temp_directory_path();
+            std::filesystem::current_path(m_arbeitsordner, ordnerFehler);
+        }
         TestApplication();
         ui::ResetForTests();
         ui::TakeModalFailures();
@@ -143,9 +149,10 @@ protected:
         } else {
             ::setenv("XDG_RUNTIME_DIR", m_oldRuntime.c_str(), 1);
         }
+        std::error_code ordnerFehler;
+        std::filesystem::current_path(m_arbeitsordner, ordnerFehler);
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
-        std::filesystem::current_path(m_arbeitsordner);
         std::filesystem::remove_all(m_root);
     }
 
@@ -189,11 +196,11 @@ protected:
         return buffer;
     }
 
+    std::filesystem::path m_arbeitsordner;
     std::filesystem::path m_root;
     std::filesystem::path m_folder;
     std::filesystem::path m_runtime;
     std::string m_oldRuntime;
-    std::filesystem::path m_arbeitsordner;
     std::string m_profil;
     std::unique_ptr<TestApp> m_app;
 };

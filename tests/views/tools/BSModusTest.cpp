@@ -25,7 +25,7 @@ TEST_F(WerkzeugTest, UnknownIdAndZeroGiveTheDefaultTool) {
     EXPECT_EQ(standard->GetCmdId(), 0);
     EXPECT_EQ(BSModus::GetTool(12345), standard);
     // A command of the order whose tool is not registered yet.
-    EXPECT_EQ(BSModus::GetTool(33265), standard);
+    EXPECT_EQ(BSModus::GetTool(33113), standard);
 }
 
 TEST_F(WerkzeugTest, RegisteredToolsAreFoundByIdInTheProgramOrder) {
@@ -34,12 +34,15 @@ TEST_F(WerkzeugTest, RegisteredToolsAreFoundByIdInTheProgramOrder) {
     const std::vector<int> reihenfolge(ids, ids + anzahl);
     EXPECT_EQ(reihenfolge, (std::vector<int>{0, 32835, 32838, 32837, 32836, 32828, 32989, 33040,
                                              33073, 33113, 33202, 33265}));
-    TestWerkzeug bilder(33265);
-    TestWerkzeug alphabet(33202);
-    EXPECT_TRUE(BSModus::RegisterTool(&bilder));
-    EXPECT_TRUE(BSModus::RegisterTool(&alphabet));
-    EXPECT_EQ(BSModus::GetTool(33265), &bilder);
-    EXPECT_EQ(BSModus::GetTool(33202), &alphabet);
+    // The alphabet editor's two tools have their slots from the start.
+    EXPECT_EQ(BSModus::GetTool(33202)->GetCmdId(), 33202);
+    EXPECT_EQ(BSModus::GetTool(33265)->GetCmdId(), 33265);
+    TestWerkzeug vektor(33073);
+    TestWerkzeug linie(33113);
+    EXPECT_TRUE(BSModus::RegisterTool(&vektor));
+    EXPECT_TRUE(BSModus::RegisterTool(&linie));
+    EXPECT_EQ(BSModus::GetTool(33073), &vektor);
+    EXPECT_EQ(BSModus::GetTool(33113), &linie);
     // Ids are unique and only the program's commands have a slot.
     TestWerkzeug zweiter(32835);
     TestWerkzeug fremd(40000);
@@ -47,7 +50,7 @@ TEST_F(WerkzeugTest, RegisteredToolsAreFoundByIdInTheProgramOrder) {
     EXPECT_FALSE(BSModus::RegisterTool(&fremd));
     EXPECT_EQ(BSModus::GetTool(40000), BSModus::GetTool(0));
     BSModus::ResetToolRegistry();
-    EXPECT_EQ(BSModus::GetTool(33265), BSModus::GetTool(0));
+    EXPECT_EQ(BSModus::GetTool(33113), BSModus::GetTool(0));
 }
 
 // ---- presses and releases

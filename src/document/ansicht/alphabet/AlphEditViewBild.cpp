@@ -28,20 +28,25 @@ bool CAlphEditView::VerschiebeVorlagebild(const CFloatVect& from, const CFloatVe
         return false;
     }
     bild->SetOrigin(bild->GetOrigin() + (to - from));
+    SetModifiedFlag(TRUE);
+    BroadcastUpdate(this, kHinweisAlles, nullptr);
     return true;
 }
 
 CFloatVect CAlphEditView::SkaliereVorlagebildDialog() {
     const CFloatVect faktoren = VorlagebildSkalierungsDialog(GetVorlagebild(), this);
-    if (faktoren.x != 0.0f && faktoren.y != 0.0f) {
-        SkaliereVorlagebild(faktoren.x, faktoren.y);
+    if (faktoren.x == 0.0f || faktoren.y == 0.0f || !SkaliereVorlagebild(faktoren.x, faktoren.y)) {
+        return CFloatVect(0.0f, 0.0f);
     }
+    BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
     return faktoren;
 }
 
 bool CAlphEditView::SkaliereVorlagebild(double fx, double fy) {
     CBildBaustein* bild = GetVorlagebild();
-    if (bild == nullptr || bild->IsTransformed() || fx == 0.0 || fy == 0.0) {
+    // A factor this near 1 changes nothing a person could see.
+    if (bild == nullptr || bild->IsTransformed() || fx == 0.0 || fy == 0.0 ||
+        (std::fabs(fx - 1.0) < kMinBildFaktor && std::fabs(fy - 1.0) < kMinBildFaktor)) {
         return false;
     }
     bild->ScaleBy(fx, fy);

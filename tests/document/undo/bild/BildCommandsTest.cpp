@@ -33,6 +33,7 @@
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/StummeAnsicht.h"
+#include "support/TestBmp.h"
 
 namespace {
 
@@ -89,29 +90,7 @@ ui::ModalScript::Step AtOnce(INT_PTR answer) {
 
 // A BMP of one 8-bit colour index or 24-bit colour, at 10 pixels per mm.
 std::string WriteBmp(const std::filesystem::path& folder, const char* name, int bitCount) {
-    const int width = 40;
-    const int height = 20;
-    std::vector<BYTE> header(kDibHeaderBlock, 0);
-    auto* info = reinterpret_cast<BITMAPINFOHEADER*>(header.data());
-    info->biSize = 40;
-    info->biWidth = width;
-    info->biHeight = height;
-    info->biPlanes = 1;
-    info->biBitCount = WORD(bitCount);
-    info->biXPelsPerMeter = 10000;
-    info->biYPelsPerMeter = 10000;
-    auto* table = reinterpret_cast<RGBQUAD*>(header.data() + 40);
-    for (int i = 0; i < 4; ++i) {
-        table[i] = RGBQUAD{BYTE(i * 60), BYTE(i * 60), BYTE(i * 60), 0};
-    }
-    std::vector<BYTE> bits(size_t(DibStride(width, bitCount)) * height, 2);
-    CDibImage picture;
-    picture.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(header.data()), bits.data());
-    const std::string path = (folder / name).string();
-    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-    picture.WriteBmp(file);
-    file.Close();
-    return path;
+    return SchreibeTestBmp((folder / name).string(), bitCount);
 }
 
 class BildCommands : public DocumentUmgebung {
@@ -367,3 +346,49 @@ TEST_F(BildCommands, TemplatePicturesTravelWithTheDesignFile) {
     EXPECT_TRUE(verwiesen->IsMissing());
     EXPECT_EQ(verwiesen->GetFileName(), CString(path.c_str()));
 }
+
+namespace {
+
+// The alphabet editor's picture: a scale within 0.016 of 1 on both axes is
+// refused, a zero factor too; a move of at least 0.2 marks the alphabet
+// modified and redraws its views, a shorter one does neither.
+TEST_F(BildCommands, TheAlphabetPictureScalesBeyondTheToleranceAndAMoveMarksTheAlphabet) {
+    AlphDesign d;
+    CBildBaustein* bild = Lade<AlphBildLadenCommand>(d.view, WriteBmp(m_folder, "s.bmp", 8));
+    ASSERT_NE(bild, nullptr);
+    struct Fall {
+        const char* name;
+        double fx, fy;
+        bool skaliert;
+    };
+    const Fall faelle[] = {
+        {"both within the tolerance", 1.015, 0.985, false},
+        {"a zero factor", 0.0, 1.5, false},
+        {"x beyond the tolerance", 1.02, 1.0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(d.view.SkaliereVorlagebild(f.fx, f.fy), f.skaliert);
+    }
+    d.view.SetToolCmd(kWerkzeugAlphabetBild);
+    struct Zug {
+        const char* name;
+        CFloatVect weg;
+        bool verschoben;
+    };
+    const Zug zuege[] = {{"shorter than 0.2", {0.1f, 0.1f}, false}, {"0.3 to the right", {0.3f, 0.0f}, true}};
+    for (const Zug& z : zuege) {
+        SCOPED_TRACE(z.name);
+        d.doc.SetModifiedFlag(FALSE);
+        d.view.hinweise.clear();
+        const CFloatVect vorher = bild->GetOrigin();
+        EXPECT_EQ(d.view.VerschiebeVorlagebild(CFloatVect(4, 4), CFloatVect(4, 4) + z.weg), z.verschoben);
+        EXPECT_EQ(d.doc.IsModified() != FALSE, z.verschoben);
+        EXPECT_EQ(d.view.hinweise.empty(), !z.verschoben);
+        const CFloatVect erwartet = z.verschoben ? vorher + z.weg : vorher;
+        EXPECT_NEAR(bild->GetOrigin().x, erwartet.x, 1e-4);
+        EXPECT_NEAR(bild->GetOrigin().y, erwartet.y, 1e-4);
+    }
+}
+
+}  // namespace
