@@ -35,6 +35,9 @@ protected:
         const CPoint c = view->CDIBSectionView::LogicalToClient(CPoint(int(std::lround(p.x)), int(std::lround(p.y))));
         return MAKELPARAM(c.x, c.y);
     }
+    static CFloatVect ClientToDesign(CAlphEditView* view, LPARAM pixel) {
+        return view->ClientToDesign(CFloatVect(GET_X_LPARAM(pixel), GET_Y_LPARAM(pixel)));
+    }
     static void Ziehe(CAlphEditView* view, CFloatVect a, CFloatVect b, UINT flags = 0) {
         view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | flags, Pixel(view, a));
         view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON | flags, Pixel(view, (a + b) * 0.5F));
@@ -290,9 +293,12 @@ TEST_F(AlphabetWerkzeugTest, ThePictureToolDragsNudgesAndDeletesTheTemplatePictu
         view->SendMessage(WM_LBUTTONUP, 0, Pixel(view, a + z.weg));
         EXPECT_TRUE(view->IsBilderAnzeigen());
         EXPECT_EQ(undo.CanUndo() != FALSE, z.schritt);
+        // The drag moves by whole pixels: what the mouse went, in design units.
+        const CFloatVect gegangen =
+            ClientToDesign(view, Pixel(view, a + z.weg)) - ClientToDesign(view, Pixel(view, a));
         const CFloatVect nachher = view->GetVorlagebild()->GetOrigin();
-        EXPECT_NEAR(nachher.x - vorher.x, z.schritt ? z.weg.x : 0, 1.5);
-        EXPECT_NEAR(nachher.y - vorher.y, z.schritt ? z.weg.y : 0, 1.5);
+        EXPECT_NEAR(nachher.x - vorher.x, z.schritt ? gegangen.x : 0, 0.5);
+        EXPECT_NEAR(nachher.y - vorher.y, z.schritt ? gegangen.y : 0, 0.5);
     }
     struct Taste {
         UINT vk;

@@ -24,8 +24,9 @@ TEST_F(WerkzeugTest, UnknownIdAndZeroGiveTheDefaultTool) {
     ASSERT_NE(standard, nullptr);
     EXPECT_EQ(standard->GetCmdId(), 0);
     EXPECT_EQ(BSModus::GetTool(12345), standard);
-    // A command of the order whose tool is not registered yet.
-    EXPECT_EQ(BSModus::GetTool(33113), standard);
+    // A command of the order whose tool only the program registers (the
+    // zoom box, at start).
+    EXPECT_EQ(BSModus::GetTool(32828), standard);
 }
 
 TEST_F(WerkzeugTest, RegisteredToolsAreFoundByIdInTheProgramOrder) {
@@ -34,15 +35,13 @@ TEST_F(WerkzeugTest, RegisteredToolsAreFoundByIdInTheProgramOrder) {
     const std::vector<int> reihenfolge(ids, ids + anzahl);
     EXPECT_EQ(reihenfolge, (std::vector<int>{0, 32835, 32838, 32837, 32836, 32828, 32989, 33040,
                                              33073, 33113, 33202, 33265}));
-    // The alphabet editor's two tools have their slots from the start.
-    EXPECT_EQ(BSModus::GetTool(33202)->GetCmdId(), 33202);
-    EXPECT_EQ(BSModus::GetTool(33265)->GetCmdId(), 33265);
-    TestWerkzeug vektor(33073);
-    TestWerkzeug linie(33113);
-    EXPECT_TRUE(BSModus::RegisterTool(&vektor));
-    EXPECT_TRUE(BSModus::RegisterTool(&linie));
-    EXPECT_EQ(BSModus::GetTool(33073), &vektor);
-    EXPECT_EQ(BSModus::GetTool(33113), &linie);
+    // The tools built with the views have their slots from the start.
+    for (const int id : {32835, 32836, 32837, 32989, 33040, 33073, 33113, 33202, 33265}) {
+        EXPECT_EQ(BSModus::GetTool(id)->GetCmdId(), id) << id;
+    }
+    TestWerkzeug zoom(32828);
+    EXPECT_TRUE(BSModus::RegisterTool(&zoom));
+    EXPECT_EQ(BSModus::GetTool(32828), &zoom);
     // Ids are unique and only the program's commands have a slot.
     TestWerkzeug zweiter(32835);
     TestWerkzeug fremd(40000);
@@ -50,7 +49,7 @@ TEST_F(WerkzeugTest, RegisteredToolsAreFoundByIdInTheProgramOrder) {
     EXPECT_FALSE(BSModus::RegisterTool(&fremd));
     EXPECT_EQ(BSModus::GetTool(40000), BSModus::GetTool(0));
     BSModus::ResetToolRegistry();
-    EXPECT_EQ(BSModus::GetTool(33113), BSModus::GetTool(0));
+    EXPECT_EQ(BSModus::GetTool(32828), BSModus::GetTool(0));
 }
 
 // ---- presses and releases
