@@ -51,17 +51,12 @@ CPoint StichGerundet(const CFloatVect& p) {
     return CPoint(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
-// A design point in client pixels, as the view maps its clicks (the
-// inverse of its linear client-to-design mapping).
-CPoint StichClient(CEdit_View* view, const CFloatVect& p) {
-    const CFloatVect null = view->ClientToDesign(CFloatVect(0, 0));
-    const CFloatVect eins = view->ClientToDesign(CFloatVect(100, 100));
-    const double sx = (eins.x - null.x) / 100.0;
-    const double sy = (eins.y - null.y) / 100.0;
-    if (sx == 0 || sy == 0) {
-        return CPoint(0, 0);
-    }
-    return CPoint(int(std::lround((p.x - null.x) / sx)), int(std::lround((p.y - null.y) / sy)));
+// A design point in device pixels by the device context's own mapping
+// (the view's, prepared for the paint).
+CPoint StichGeraet(CDC* dc, const CFloatVect& p) {
+    CPoint punkt = StichGerundet(p);
+    dc->LPtoDP(&punkt);
+    return punkt;
 }
 
 bool StichTasteGehalten(int taste) {
@@ -645,18 +640,27 @@ void BSModusStichdaten::Draw(CView* view, CDC* dc) {
     if (g_nAktion == kAktionPunkteGummiband && m_nZeichenZaehler != 0) {
         ZeichneStichVorschau(dc, m_aPunkte1, m_aPunkte2, m_nSchritt, m_nSchritt2);
     }
-    // Drawn in client pixels, placed as the view maps its clicks.
-    const int gespeichert = dc->SaveDC();
-    dc->SetMapMode(MM_TEXT);
-    dc->SetWindowOrg(0, 0);
-    dc->SetViewportOrg(0, 0);
+    // Placed by the paint's mapping, drawn in pixels so that the marks keep
+    // their size at every zoom.
     auto marke = [&](const CFloatVect& p) {
-        const CPoint c = StichClient(entwurf, p);
+        const CPoint c = StichGeraet(dc, p);
+        const int gespeichert = dc->SaveDC();
+        dc->SetMapMode(MM_TEXT);
+        dc->SetWindowOrg(0, 0);
+        dc->SetViewportOrg(0, 0);
         dc->Ellipse(c.x - kStichMarke, c.y - kStichMarke, c.x + kStichMarke + 1, c.y + kStichMarke + 1);
+        dc->RestoreDC(gespeichert);
     };
     auto linie = [&](const CFloatVect& a, const CFloatVect& b) {
-        dc->MoveTo(StichClient(entwurf, a));
-        dc->LineTo(StichClient(entwurf, b));
+        const CPoint von = StichGeraet(dc, a);
+        const CPoint bis = StichGeraet(dc, b);
+        const int gespeichert = dc->SaveDC();
+        dc->SetMapMode(MM_TEXT);
+        dc->SetWindowOrg(0, 0);
+        dc->SetViewportOrg(0, 0);
+        dc->MoveTo(von);
+        dc->LineTo(bis);
+        dc->RestoreDC(gespeichert);
     };
     if (element) {
         // The current point or stitch, so that stepping and picking show.
@@ -679,7 +683,6 @@ void BSModusStichdaten::Draw(CView* view, CDC* dc) {
             linie(punkte[anzahl - 1], g_ptAktuell);
         }
     }
-    dc->RestoreDC(gespeichert);
     dc->SelectObject(alterPinsel);
     dc->SelectObject(alterStift);
 }

@@ -272,6 +272,71 @@ TEST_F(StichdatenWerkzeugTest, CtrlQShowsTheFilledStitchListAndDownMovesTheCurre
     EXPECT_FALSE(bar->IsWindowVisible());
 }
 
+// The design stays where it is under the pointer while it grows: the
+// first block of a new design, painted, leaves the mapping as it was, the
+// next clicks land where the pointer is, and the current point's mark is
+// drawn round the point just clicked.
+TEST_F(StichdatenWerkzeugTest, TheDesignStaysUnderThePointerWhileItsFirstBlockIsPainted) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kCmdKoordinatenmodus, 0);
+    view->SendMessage(WM_CHAR, 'r', 0);
+    view->SetStartEndMarke(TRUE);
+    const std::vector<CPoint> klicks = {{120, 140}, {260, 150}, {330, 260}};
+    QImage bild;
+    for (CPoint k : klicks) {
+        const CFloatVect vorher = Design(view, k);
+        Klicke(view, k);
+        view->InvalidateView();
+        view->UpdateWindow();
+        QCoreApplication::processEvents();
+        bild = view->GetWidget()->grab().toImage();
+        const CFloatVect nachher = Design(view, k);
+        EXPECT_NEAR(nachher.x, vorher.x, 0.01) << "the design moved under the pointer";
+        EXPECT_NEAR(nachher.y, vorher.y, 0.01) << "the design moved under the pointer";
+    }
+    CRunningObject* linie = EinzigeLinie(doc);
+    ASSERT_NE(linie, nullptr);
+    const std::vector<CFloatVect> punkte = Punkte(EinzigerBlock(doc), linie);
+    ASSERT_EQ(punkte.size(), klicks.size());
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        EXPECT_NEAR(punkte[i].x, Design(view, klicks[i]).x, 0.51) << "point " << i;
+        EXPECT_NEAR(punkte[i].y, Design(view, klicks[i]).y, 0.51) << "point " << i;
+    }
+    // The mark: red round the last click, centred on it; the start's cross
+    // of the design end marks round the first click.
+    ASSERT_EQ(bild.devicePixelRatio(), 1.0);
+    auto mitte = [&](QRgb farbe, CPoint um, int radius, int& anzahl) {
+        anzahl = 0;
+        double sx = 0;
+        double sy = 0;
+        for (int y = um.y - radius; y <= um.y + radius; ++y) {
+            for (int x = um.x - radius; x <= um.x + radius; ++x) {
+                if ((bild.pixel(x, y) & 0xFFFFFF) == farbe) {
+                    ++anzahl;
+                    sx += x;
+                    sy += y;
+                }
+            }
+        }
+        return anzahl == 0 ? CFloatVect(-1, -1) : CFloatVect(float(sx / anzahl), float(sy / anzahl));
+    };
+    int rot = 0;
+    const CFloatVect marke = mitte(0xFF0000, klicks.back(), 8, rot);
+    ASSERT_GT(rot, 8) << "the mark is drawn";
+    EXPECT_NEAR(marke.x, klicks.back().x + 0.5, 1.0);
+    EXPECT_NEAR(marke.y, klicks.back().y + 0.5, 1.0);
+    int schwarz = 0;
+    const CFloatVect kreuz = mitte(0x000000, klicks.front(), 6, schwarz);
+    ASSERT_GT(schwarz, 8) << "the start's cross is drawn";
+    EXPECT_NEAR(kreuz.x, klicks.front().x + 0.5, 1.0);
+    EXPECT_NEAR(kreuz.y, klicks.front().y + 0.5, 1.0);
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(bild.save(ordner + "/punch_marke.png"));
+}
+
 // 32933 follows the mode: disabled in block mode, checked by the wish in
 // the stitch modes; the state is saved at closing only while the bar
 // shows and is wanted; the docked bar's close box sends 32933; a floating
