@@ -101,6 +101,8 @@ protected:
     void OnShowWindow(BOOL show, UINT status);
     void OnListeSelChange();
     LRESULT OnHelpHitTest(WPARAM, LPARAM);
+    // The tip of a control: the string of its id, at most 79 characters.
+    BOOL OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
     void NcPaintGripper(CDC* pDC, const CRect& rcClient) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "document/ansicht/edit/EditView.h"
 #include "document/undo/punch/BlockgrenzeCommand.h"
 #include "document/undo/punch/ElementEinstellungCommand.h"
+#include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "document/undo/punch/FuellStrukturCommand.h"
 #include "document/undo/punch/PunktEinfuegenCommand.h"
 #include "document/undo/punch/PunktVerschiebenCommand.h"
@@ -20,6 +21,7 @@
 #include "geometry/SFloatVectArray.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
+#include "model/MaschinenZustand.h"
 #include "model/ObjektTyp.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/app/WinApp.h"
+#include "views/tools/WerkzeugHilfen.h"
 
 namespace {
 
@@ -380,8 +383,11 @@ void BSModusStichdaten::OnLButtonDblClk(CView* view, UINT flags, const CFloatVec
     }
     entwurf->KillTimerA();
     CEingabeKontext* kontext = entwurf->GetEingabeKontext();
-    if (kontext->GetEingabeArtFeld() == kEingabeManuell ||
-        (g_nAktion != kStichAktionElement && g_nAktion != kStichAktionGewaehlt)) {
+    if (kontext->GetEingabeArtFeld() == kEingabeManuell) {
+        PailletteBeiDoppelklick(entwurf, flags);
+        return;
+    }
+    if (g_nAktion != kStichAktionElement && g_nAktion != kStichAktionGewaehlt) {
         return;
     }
     if (kontext->HitCurrentPoint(entwurf->GetHitRect(*pt))) {
@@ -392,6 +398,28 @@ void BSModusStichdaten::OnLButtonDblClk(CView* view, UINT flags, const CFloatVec
             haupt->PostMessage(WM_COMMAND, kCmdStichParameter, 0);
         }
     }
+}
+
+int BSModusStichdaten::DoppelklickPaillettenCode(const CMaschinenZustand& zustand, BOOL andereGroesse) {
+    CMaschinenZustand code = zustand;
+    if (andereGroesse && (code.m_PaillettenVariante == kVarianteA ||
+                          code.m_PaillettenVariante == kVarianteB)) {
+        code.m_PaillettenVariante = uint8_t(kVarianteAB - code.m_PaillettenVariante);
+    }
+    return code.GetPaillettenCode();
+}
+
+void BSModusStichdaten::PailletteBeiDoppelklick(CEdit_View* view, UINT flags) {
+    const CMaschinenZustand& zustand = view->GetEingabeKontext()->m_Zustand;
+    if (zustand.m_Paillette == 0) {
+        return;
+    }
+    // Shift takes the other size of a twin device for this one sequin.
+    const bool links = zustand.m_PaillettenEinrichtung == kPaillettenLinks;
+    const BOOL twin = links ? view->IsPaillettenTwin2() : view->IsPaillettenTwin1();
+    const BOOL andere = (flags & MK_SHIFT) != 0 && twin ? TRUE : FALSE;
+    view->ExecuteCommand(new PailletteCommand(DoppelklickPaillettenCode(zustand, andere)));
+    Auffrischen(view);
 }
 
 void BSModusStichdaten::OnLButtonUp(CView* view, UINT flags, const CFloatVect* pt) {
@@ -566,9 +594,10 @@ void BSModusStichdaten::OnRButtonUp(CView* view, UINT flags, const CFloatVect* p
     }
     entwurf->KillTimerA();
     if (g_nAktion != kAktionZweiPunkte && g_nAktion != kAktionPunkteGummiband && m_nSchritt == 1) {
-        // The armed right click shows the parameter bar of the input kind.
+        // The armed right click shows the parameter bar of the input kind
+        // with its palettes at the cursor.
         m_nSchritt = 0;
-        entwurf->SendMessage(WM_COMMAND, 33074, 0);
+        ZeigeParaBarAm(entwurf, *pt, entwurf->GetParaBarModus());
     }
 }
 

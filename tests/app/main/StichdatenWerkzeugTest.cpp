@@ -22,7 +22,11 @@
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/running/RunningObject.h"
+#include "platform/gdi/Resources.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/bars/ToolTips.h"
+#include "model/MaschinenZustand.h"
+#include "views/tools/BSModusStichdaten.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -335,6 +339,85 @@ TEST_F(StichdatenWerkzeugTest, TheDesignStaysUnderThePointerWhileItsFirstBlockIs
     const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
     QDir().mkpath(ordner);
     EXPECT_TRUE(bild.save(ordner + "/punch_marke.png"));
+}
+
+// The right button on the design: the input kind's palettes at the
+// cursor. In manual input with sequins on, a double click sets a sequin at
+// the current stitch, and undo takes it out.
+TEST_F(StichdatenWerkzeugTest, ARightClickShowsThePalettesAtTheCursorAndADoubleClickSetsASequin) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    for (CPoint p : {CPoint(100, 100), CPoint(160, 120), CPoint(220, 100)}) {
+        Klicke(view, p);
+    }
+    ASSERT_FALSE(frame->IsPopupShown());
+    const CPoint rechts(180, 200);
+    view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, Punkt(rechts));
+    view->SendMessage(WM_RBUTTONUP, 0, Punkt(rechts));
+    EXPECT_TRUE(frame->IsPopupShown());
+    POINT bildschirm{rechts.x, rechts.y};
+    view->ClientToScreen(&bildschirm);
+    EXPECT_NEAR(frame->GetPopupPoint().x, bildschirm.x, 1);
+    EXPECT_NEAR(frame->GetPopupPoint().y, bildschirm.y, 1);
+
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    ASSERT_EQ(kontext->GetEingabeArtFeld(), kEingabeManuell) << "raw stitches are manual input";
+    CDatenBaustein* block = EinzigerBlock(doc);
+    ASSERT_NE(block, nullptr);
+    const int objekteVorher = int(block->GetDataList()->GetCount());
+    // Without sequins on, a double click sets nothing.
+    view->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, Punkt(CPoint(220, 100)));
+    EXPECT_EQ(int(EinzigerBlock(doc)->GetDataList()->GetCount()), objekteVorher);
+    // Sequins on, as the stitch-programming bar's sequin button leaves the state.
+    kontext->m_Zustand.m_Paillette = 1;
+    view->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, Punkt(CPoint(220, 100)));
+    block = EinzigerBlock(doc);
+    ASSERT_NE(block, nullptr);
+    EXPECT_GT(int(block->GetDataList()->GetCount()), objekteVorher) << "a sequin function went in";
+    frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
+    EXPECT_EQ(int(EinzigerBlock(doc)->GetDataList()->GetCount()), objekteVorher);
+    kontext->m_Zustand.m_Paillette = 0;
+}
+
+// The other size of a twin device with Shift; a single-size device, or no
+// Shift, keeps the machine state's own.
+TEST(StichdatenDoppelklick, ShiftTakesTheOtherSizeOfATwinDevice) {
+    CMaschinenZustand zustand;
+    zustand.m_Paillette = 1;
+    zustand.m_PaillettenEinrichtung = kPaillettenLinks;
+    zustand.m_PaillettenVariante = kVarianteA;
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, FALSE), 0x10 | 0x04 | 1);
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x08 | 1);
+    zustand.m_PaillettenVariante = kVarianteB;
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x04 | 1);
+    zustand.m_PaillettenVariante = kVarianteAB;
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x0C | 1)
+        << "both sizes at once stay both";
+}
+
+// The tips of the bar's controls: the whole string of the control's id.
+TEST_F(StichdatenWerkzeugTest, TheStitchListsTipIsTheStringOfItsControl) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    Klicke(view, CPoint(100, 100));
+    Klicke(view, CPoint(140, 120));
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    const HINSTANCE modul = gdi::ModuleHandle(gdi::kProgramModule);
+    gdi::SetStringResource(modul, kStichanzeigeListeId, "Stiche und Befehle\nStichliste");
+    CRect liste;
+    bar->GetListe().GetWindowRect(&liste);
+    bar->ScreenToClient(&liste);
+    EXPECT_EQ(std::string(ui::ToolTipTextAt(bar, liste.CenterPoint())),
+              "Stiche und Befehle\nStichliste");
+    // Above the list, on the title: no control with a tip.
+    EXPECT_EQ(std::string(ui::ToolTipTextAt(bar, CPoint(liste.left + 2, 1))), "");
+    gdi::SetStringResource(modul, kStichanzeigeListeId, "");
 }
 
 // 32933 follows the mode: disabled in block mode, checked by the wish in
