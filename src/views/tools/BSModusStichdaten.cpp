@@ -47,6 +47,9 @@ constexpr UINT kCmdStichParameter = 32894;
 // The drag feedback and the current point's mark.
 constexpr COLORREF kStichMarkenFarbe = RGB(255, 0, 0);
 
+// Bits 0-1 of a sequin code: the state, which the sequin command decides.
+constexpr int kPaillettenZustandBits = 0x03;
+
 // The marks' radius, pixels.
 constexpr int kStichMarke = 4;
 
@@ -406,7 +409,8 @@ int BSModusStichdaten::DoppelklickPaillettenCode(const CMaschinenZustand& zustan
                           code.m_PaillettenVariante == kVarianteB)) {
         code.m_PaillettenVariante = uint8_t(kVarianteAB - code.m_PaillettenVariante);
     }
-    return code.GetPaillettenCode();
+    // The command takes device and size; it works out the state itself.
+    return code.GetPaillettenCode() & ~kPaillettenZustandBits;
 }
 
 void BSModusStichdaten::PailletteBeiDoppelklick(CEdit_View* view, UINT flags) {

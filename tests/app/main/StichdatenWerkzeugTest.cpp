@@ -26,6 +26,8 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/bars/ToolTips.h"
 #include "model/MaschinenZustand.h"
+#include "model/DarstellungsKontext.h"
+#include "model/stichdaten/StichdatenCodes.h"
 #include "views/tools/BSModusStichdaten.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
@@ -382,6 +384,26 @@ TEST_F(StichdatenWerkzeugTest, ARightClickShowsThePalettesAtTheCursorAndADoubleC
     block = EinzigerBlock(doc);
     ASSERT_NE(block, nullptr);
     EXPECT_GT(int(block->GetDataList()->GetCount()), objekteVorher) << "a sequin function went in";
+    // B on a twin device: the sequin takes the other size, one more step.
+    PaillettenDarstellung einstellungen;
+    doc->GetPaillettenEinstellungen(einstellungen);
+    einstellungen.twin1 = 1;
+    doc->SetPaillettenEinstellungen(einstellungen);
+    auto paillette = [&] {
+        int wert = -1;
+        CDatenBaustein* b = EinzigerBlock(doc);
+        return b != nullptr && b->QueryFunctionAtCurrent(kontext, kFunktionPaillette, &wert, nullptr) != 0
+                   ? wert
+                   : -1;
+    };
+    const int vorB = paillette();
+    ASSERT_GE(vorB, 0) << "the current stitch carries the sequin";
+    view->SendMessage(WM_CHAR, 'b', 0);
+    const int nachB = paillette();
+    EXPECT_NE(nachB & 0x08, vorB & 0x08) << "B changed the size";
+    EXPECT_EQ(nachB & 0xF0, vorB & 0xF0) << "on the same device";
+    frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
+    EXPECT_EQ(paillette(), vorB);
     frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
     EXPECT_EQ(int(EinzigerBlock(doc)->GetDataList()->GetCount()), objekteVorher);
     kontext->m_Zustand.m_Paillette = 0;
@@ -394,13 +416,37 @@ TEST(StichdatenDoppelklick, ShiftTakesTheOtherSizeOfATwinDevice) {
     zustand.m_Paillette = 1;
     zustand.m_PaillettenEinrichtung = kPaillettenLinks;
     zustand.m_PaillettenVariante = kVarianteA;
-    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, FALSE), 0x10 | 0x04 | 1);
-    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x08 | 1);
+    // (device - 1) * 16 + size * 4: the command decides the state bits.
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, FALSE), 0x10 | 0x04);
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x08);
     zustand.m_PaillettenVariante = kVarianteB;
-    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x04 | 1);
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x04);
     zustand.m_PaillettenVariante = kVarianteAB;
-    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x0C | 1)
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x0C)
         << "both sizes at once stay both";
+}
+
+// B: the other size of a twin device; nothing for a device of one size.
+TEST(StichdatenTasteB, TheOtherSizeOfATwinDevice) {
+    struct Fall {
+        const char* name;
+        int wert;
+        BOOL twin1;
+        BOOL twin2;
+        int code;
+    };
+    const Fall faelle[] = {
+        {"device 2, first size", 0x15, FALSE, TRUE, 24},
+        {"device 2, second size", 0x19, FALSE, TRUE, 20},
+        {"device 1, first size", 0x05, TRUE, FALSE, 8},
+        {"device 1, second size", 0x09, TRUE, FALSE, 4},
+        {"device 1 of one size", 0x05, FALSE, TRUE, 0},
+        {"device 2 of one size", 0x15, TRUE, FALSE, 0},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(BSModusStichdaten::AnderePaillettenGroesse(f.wert, f.twin1, f.twin2), f.code)
+            << f.name;
+    }
 }
 
 // The tips of the bar's controls: the whole string of the control's id.
