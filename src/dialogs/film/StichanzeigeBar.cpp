@@ -452,6 +452,38 @@ void CStichanzeigeBar::Leere() {
     m_nErsterIndex = 0;
 }
 
+CLDatenArray& CStichanzeigeBar::Saetze(CEdit_View* view, int gesamt) {
+    CBausteinList* folge = view->GetStickreihenfolge();
+    CEdit_Doc* doc = view->GetEditDoc();
+    const uint64_t stand = doc != nullptr ? doc->GetAenderungsStand() : 0;
+    const INT_PTR bloecke = folge != nullptr ? folge->GetCount() : -1;
+    if (m_bSaetzeGueltig && doc != nullptr && stand == m_nSaetzeStand && gesamt == m_nSaetzeGesamt &&
+        bloecke == m_nSaetzeBloecke) {
+        return m_Saetze;
+    }
+    m_Saetze.RemoveAll();
+    m_Saetze.SetSize(0, gesamt + 100);
+    if (folge != nullptr && !folge->IsEmpty() && doc != nullptr) {
+        CEingabeKontext lokal(&doc->GetAnfangszustand());
+        if (auto* erster = dynamic_cast<CDatenBaustein*>(folge->GetBaustein(folge->GetHeadPosition()))) {
+            erster->GetStartPoint(lokal.m_Position);
+        }
+        lokal.m_nErsterStich = 1;
+        m_Saetze.Add(LStichDaten());
+        int zaehler = 0;
+        for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
+            if (auto* block = dynamic_cast<CDatenBaustein*>(folge->GetNextBaustein(pos))) {
+                block->WriteStitchData(&m_Saetze, &zaehler, &lokal);
+            }
+        }
+    }
+    m_bSaetzeGueltig = doc != nullptr;
+    m_nSaetzeStand = stand;
+    m_nSaetzeGesamt = gesamt;
+    m_nSaetzeBloecke = bloecke;
+    return m_Saetze;
+}
+
 BOOL CStichanzeigeBar::FillList(CEingabeKontext* ctx) {
     if (m_Liste.GetSafeHwnd() == nullptr) {
         return FALSE;
@@ -473,22 +505,7 @@ BOOL CStichanzeigeBar::FillList(CEingabeKontext* ctx) {
     CEdit_Doc* doc = view->GetEditDoc();
     const int gesamt = folge == nullptr ? 0 : folge->WalkToBlock(nullptr, nullptr, false);
     const int aktuell = ctx->GetStichNummer();
-    CLDatenArray saetze;
-    saetze.SetSize(0, gesamt + 100);
-    if (folge != nullptr && !folge->IsEmpty() && doc != nullptr) {
-        CEingabeKontext lokal(&doc->GetAnfangszustand());
-        if (auto* erster = dynamic_cast<CDatenBaustein*>(folge->GetBaustein(folge->GetHeadPosition()))) {
-            erster->GetStartPoint(lokal.m_Position);
-        }
-        lokal.m_nErsterStich = 1;
-        saetze.Add(LStichDaten());
-        int zaehler = 0;
-        for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
-            if (auto* block = dynamic_cast<CDatenBaustein*>(folge->GetNextBaustein(pos))) {
-                block->WriteStitchData(&saetze, &zaehler, &lokal);
-            }
-        }
-    }
+    CLDatenArray& saetze = Saetze(view, gesamt);
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;

@@ -472,6 +472,40 @@ TEST_F(StichdatenWerkzeugTest, TheStitchListsTipIsTheStringOfItsControl) {
     gdi::SetStringResource(modul, kStichanzeigeListeId, "");
 }
 
+// The list keeps the design's records while only the position moves, and
+// builds them anew after a change: a dragged stitch lists its new length.
+TEST_F(StichdatenWerkzeugTest, TheStitchListFollowsAChangeOfTheDesign) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    for (CPoint p : {CPoint(100, 100), CPoint(160, 100), CPoint(220, 100)}) {
+        Klicke(view, p);
+    }
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    auto aktuelleZeile = [&] {
+        bar->FillList(view->GetEingabeKontext());
+        for (int i = 0; i < bar->GetListe().GetCount(); ++i) {
+            CString zeile;
+            bar->GetListe().GetText(i, zeile);
+            if (zeile.Find("[+]") >= 0) {
+                return std::string(zeile);
+            }
+        }
+        return std::string();
+    };
+    const std::string vorher = aktuelleZeile();
+    ASSERT_FALSE(vorher.empty());
+    EXPECT_EQ(aktuelleZeile(), vorher) << "filled again from the kept records";
+    // The last stitch picked (Ctrl) and dragged 40 pixels down.
+    Ziehe(view, CPoint(220, 100), CPoint(220, 140), MK_CONTROL);
+    const std::string nachher = aktuelleZeile();
+    EXPECT_NE(nachher, vorher) << nachher;
+    frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
+    EXPECT_EQ(aktuelleZeile(), vorher) << "undo counts as a change too";
+}
+
 // 32933 follows the mode: disabled in block mode, checked by the wish in
 // the stitch modes; the state is saved at closing only while the bar
 // shows and is wanted; the docked bar's close box sends 32933; a floating
