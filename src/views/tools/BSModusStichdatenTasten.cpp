@@ -437,8 +437,6 @@ BOOL BSModusStichdaten::Buchstabe(CEdit_View* view, UINT ch) {
     case 'F':
         if (manuell) {
             StichSende(33147);
-        } else {
-            view->SetFreihand(!view->IsFreihand());
         }
         return TRUE;
     case 'G':

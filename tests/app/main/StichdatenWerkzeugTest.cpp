@@ -140,12 +140,6 @@ TEST_F(StichdatenWerkzeugTest, ARunningLineIsClickedIntoANewDesignAndUndoTakesIt
     view->SendMessage(WM_CHAR, 'r', 0);
     CEingabeKontext* kontext = view->GetEingabeKontext();
     ASSERT_EQ(kontext->GetEingabeArtFeld(), kEingabeLinie) << "R: running-line input";
-    // F switches freehand input on and off outside manual input.
-    const BOOL freihand = view->IsFreihand();
-    view->SendMessage(WM_CHAR, 'f', 0);
-    EXPECT_NE(view->IsFreihand(), freihand);
-    view->SendMessage(WM_CHAR, 'F', 0);
-    EXPECT_EQ(view->IsFreihand(), freihand);
 
     const std::vector<CPoint> klicks = {{120, 140}, {260, 150}, {330, 260}, {200, 320}};
     for (CPoint p : klicks) {
