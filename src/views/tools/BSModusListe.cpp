@@ -5,6 +5,7 @@
 
 #include "views/tools/BSModus.h"
 #include "views/tools/BSModusStichdaten.h"
+#include "views/tools/BSModusText.h"
 #include "views/tools/BSModusBaustein.h"
 #include "views/tools/BSModusLaengeMessen.h"
 #include "views/tools/BSModusZeichnung.h"
@@ -43,7 +44,7 @@ struct WerkzeugEintrag {
 constexpr WerkzeugEintrag kWerkzeuge[] = {
     {0, &StandardWerkzeug},
     {32835, &BausteinWerkzeug},
-    {32838, nullptr},
+    {32838, &TextWerkzeug},
     {32837, &KoordinatenWerkzeug},
     {32836, &StichdatenWerkzeug},
     {32828, nullptr},
