@@ -4,6 +4,7 @@
 #include "views/tools/BSModusText.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -18,6 +19,8 @@
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
+#include "model/blocks/buchstabe/Schrift.h"
+#include "platform/gdi/CodePage.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Input.h"
@@ -68,6 +71,48 @@ std::vector<uint32_t> TextCursorPixel(Tinte tinte) {
 // line is near) or a frame (over a text).
 bool TextBalken(int x, int y) {
     return (x == 15 && y >= 6 && y <= 25) || ((y == 6 || y == 25) && x >= 12 && x <= 18);
+}
+
+// A lead byte of the double-byte code pages: Shift-JIS, GBK, Korean and Big5.
+bool TextIstFuehrendesByte(BYTE b, UINT codePage) {
+    switch (codePage) {
+    case 932:
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+        return b >= 0x81 && b <= 0xFE;
+    default:
+        return false;
+    }
+}
+
+// The default ANSI code page of the clipboard's locale; 1252 without one.
+UINT TextAblageCodePage() {
+    HANDLE ort = ::GetClipboardData(CF_LOCALE);
+    const auto* lcid = ort == nullptr ? nullptr : static_cast<const LCID*>(::GlobalLock(ort));
+    UINT codePage = 1252;
+    if (lcid != nullptr) {
+        char puffer[10] = {};
+        if (::GetLocaleInfoA(*lcid, LOCALE_IDEFAULTANSICODEPAGE, puffer, int(sizeof puffer)) > 0 &&
+            std::atoi(puffer) > 0) {
+            codePage = UINT(std::atoi(puffer));
+        }
+        ::GlobalUnlock(ort);
+    }
+    return codePage;
+}
+
+// Characters as bytes of a code page: the current one for the time of the
+// conversion; a code page this system cannot convert keeps the current one.
+std::string TextInCodePage(const QString& text, UINT codePage) {
+    const UINT aktuell = GetACP();
+    if (codePage == aktuell || !gdi::SetAnsiCodePage(codePage)) {
+        return gdi::ToAnsi(text);
+    }
+    std::string bytes = gdi::ToAnsi(text);
+    gdi::SetAnsiCodePage(aktuell);
+    return bytes;
 }
 
 }  // namespace
@@ -469,6 +514,84 @@ void BSModusText::Copy(CView* view) {
         }
     }
     BSModus::Copy(view);
+}
+
+BOOL BSModusText::CanPaste(CView* view) {
+    if (TextAnsicht(view) == nullptr) {
+        return BSModus::CanPaste(view);
+    }
+    return ::IsClipboardFormatAvailable(CF_TEXT) || ::IsClipboardFormatAvailable(CF_UNICODETEXT)
+               ? TRUE
+               : FALSE;
+}
+
+std::vector<DWORD> BSModusText::EinfuegeCodes(const std::string& bytes, bool rechtsNachLinks,
+                                              bool doppelByte, UINT codePage) {
+    std::vector<DWORD> codes;
+    const size_t n = bytes.find('\0') == std::string::npos ? bytes.size() : bytes.find('\0');
+    for (size_t i = 0; i < n; ++i) {
+        const BYTE b = BYTE(bytes[i]);
+        const bool paar = rechtsNachLinks ? (b == 6 || (b >= 251 && b <= 254))
+                                          : doppelByte && TextIstFuehrendesByte(b, codePage);
+        if (!paar) {
+            codes.push_back(b);
+            continue;
+        }
+        if (i + 1 >= n) {
+            break;  // a lead byte at the end has no second byte
+        }
+        codes.push_back(DWORD(b) * 256 + BYTE(bytes[i + 1]));
+        ++i;
+    }
+    return codes;
+}
+
+BOOL BSModusText::Paste(CView* view, BOOL dreiPunkt) {
+    CVuqView* ansicht = TextAnsicht(view);
+    if (ansicht == nullptr) {
+        return BSModus::Paste(view, dreiPunkt);
+    }
+    if (dreiPunkt) {
+        return FALSE;
+    }
+    if (!CanPaste(view)) {
+        return BSModus::Paste(view, dreiPunkt);
+    }
+    CTextController* c = ansicht->GetTextController();
+    if (!c->GetAuswahl().empty()) {
+        c->DeleteSelection(false, false, nullptr);
+    }
+    std::string bytes;
+    if (::OpenClipboard(view->GetSafeHwnd())) {
+        const UINT codePage = TextAblageCodePage();
+        if (HANDLE breit = ::GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* zeichen = static_cast<const char16_t*>(::GlobalLock(breit))) {
+                bytes = TextInCodePage(QString::fromUtf16(zeichen), codePage);
+                ::GlobalUnlock(breit);
+            }
+        } else if (HANDLE schmal = ::GetClipboardData(CF_TEXT)) {
+            if (const auto* zeichen = static_cast<const char*>(::GlobalLock(schmal))) {
+                bytes = zeichen;
+                ::GlobalUnlock(schmal);
+            }
+        }
+    }
+    ::CloseClipboard();
+    const CSchrift& schrift = c->GetSchrift();
+    for (DWORD code : EinfuegeCodes(bytes, schrift.IsRechtsNachLinksSchrift(), schrift.IsDBCS() != 0,
+                                    GetACP())) {
+        if (code == 10) {
+            continue;
+        }
+        if (code == 13) {
+            FuehreNeueZeile(ansicht);
+        } else {
+            FuehreEinfuegen(ansicht, code, false);
+        }
+    }
+    c->RefreshCaret();
+    NachCaret(ansicht);
+    return BSModus::Paste(view, dreiPunkt);
 }
 
 // ---- timer, cursor, prompt

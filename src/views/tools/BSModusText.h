@@ -9,6 +9,9 @@
 // Action states of this tool (g_nAktion): 0 idle, 1 marquee, 3 a text was
 // hit by the press (the drag selects letters).
 
+#include <string>
+#include <vector>
+
 #include "platform/core/String.h"
 #include "views/tools/BSModus.h"
 
@@ -48,6 +51,8 @@ public:
     void Delete(CView* view, BOOL cut) override;
     void Copy(CView* view) override;
     BOOL CanCopy(CView* view) override;
+    BOOL Paste(CView* view, BOOL dreiPunkt) override;
+    BOOL CanPaste(CView* view) override;
     void OnToolTimer(CView* view) override;
     BOOL SetCursor(CView* view) override;
     void GetIdleMessage(CView* view, UINT* id, LPCSTR* text) override;
@@ -55,6 +60,13 @@ public:
     // The selected letters as text: each letter's text, "\r\n" between
     // letters of different lines; empty without a current text.
     static CString AuswahlText(const CTextController& controller);
+    // The character codes of pasted bytes (up to the terminating zero):
+    // with a right-to-left alphabet a byte 6 or 251 to 254 and the next one
+    // form one code, in a double-byte alphabet a lead byte of the code page
+    // and the next one; every other byte is one code. A pair cut off by the
+    // end of the text gives nothing.
+    static std::vector<DWORD> EinfuegeCodes(const std::string& bytes, bool rechtsNachLinks,
+                                            bool doppelByte, UINT codePage);
 
 private:
     // The view as a design or template view with a text controller, else null.

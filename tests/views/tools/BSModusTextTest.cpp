@@ -2,9 +2,11 @@
 // marquee on empty space places the caret, typed letters, Backspace and
 // Enter are undoable steps, the wheel's notch, one line per Up and Down,
 // the copied text of two lines, Shift+double-click, a letter refused
-// outside the design area.
+// outside the design area, and pasted text.
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "../ansicht/EditViewUmgebung.h"
 #include "../../support/Blockschrift.h"
@@ -14,6 +16,7 @@
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/clipboard/Clipboard.h"
 #include "views/tools/BSModusText.h"
 
 namespace views_test {
@@ -178,6 +181,54 @@ TEST_F(BSModusTextTest, ALetterOutsideTheDesignAreaIsRefused) {
     Tippe("A");
     EXPECT_EQ(Text(), "");
     EXPECT_FALSE(doc.GetUndoManager().CanUndo());
+}
+
+// Pasting a, b, CR, LF, c, d inserts a, b, a new line, c, d; a lone line
+// feed inserts nothing; the pasted letters are one undo step each.
+TEST_F(BSModusTextTest, PastedTextBreaksLinesAtCarriageReturnsAndSkipsLineFeeds) {
+    Klick(CFloatVect(100, 100));
+    const char text[] = "ab\r\ncd\ne";
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof text);
+    ASSERT_NE(block, nullptr);
+    std::memcpy(::GlobalLock(block), text, sizeof text);
+    ::GlobalUnlock(block);
+    ASSERT_TRUE(::OpenClipboard(view->GetSafeHwnd()));
+    ::EmptyClipboard();
+    ASSERT_NE(::SetClipboardData(CF_TEXT, block), nullptr);
+    ::CloseClipboard();
+    EXPECT_TRUE(W().CanPaste(view));
+    EXPECT_FALSE(W().Paste(view, TRUE)) << "no three-point paste of text";
+    W().Paste(view, FALSE);
+    EXPECT_EQ(Text(), "ab|cde");
+    ASSERT_TRUE(view->Undo());
+    EXPECT_EQ(Text(), "ab|cd");
+}
+
+TEST(BSModusTextCodes, PastedBytesSplitIntoCharacterCodesByTheAlphabet) {
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        bool rechtsNachLinks;
+        bool doppelByte;
+        UINT codePage;
+        std::vector<DWORD> codes;
+    };
+    const Fall faelle[] = {
+        {"single bytes", "ab\r\nc", false, false, 1252, {'a', 'b', 13, 10, 'c'}},
+        {"right to left pairs", std::string("\x06" "A" "x" "\xFB" "B", 5), true, false, 1256,
+         {0x0641, 'x', 0xFB42}},
+        {"right to left pair cut off at the end", std::string("x\xFE", 2), true, false, 1256, {'x'}},
+        {"double-byte pair", std::string("\xB0\xA1" "a", 3), false, true, 936, {0xB0A1, 'a'}},
+        {"lead byte cut off at the end", std::string("a\xB0", 2), false, true, 936, {'a'}},
+        {"a lead byte of a single-byte alphabet", std::string("\xB0\xA1", 2), false, false, 936,
+         {0xB0, 0xA1}},
+        {"the split ends at the zero", std::string("a\0b", 3), false, false, 1252, {'a'}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(BSModusText::EinfuegeCodes(f.bytes, f.rechtsNachLinks, f.doppelByte, f.codePage),
+                  f.codes)
+            << f.name;
+    }
 }
 
 }  // namespace
