@@ -577,6 +577,9 @@ BOOL BSModusText::Paste(CView* view, BOOL dreiPunkt) {
         }
     }
     ::CloseClipboard();
+    // Each pasted letter drawn at once; the switch as it was afterwards.
+    const BOOL direkt = ansicht->IsUpdateDirekt();
+    ansicht->SetUpdateDirekt(TRUE);
     const CSchrift& schrift = c->GetSchrift();
     for (DWORD code : EinfuegeCodes(bytes, schrift.IsRechtsNachLinksSchrift(), schrift.IsDBCS() != 0,
                                     GetACP())) {
@@ -589,6 +592,7 @@ BOOL BSModusText::Paste(CView* view, BOOL dreiPunkt) {
             FuehreEinfuegen(ansicht, code, false);
         }
     }
+    ansicht->SetUpdateDirekt(direkt);
     c->RefreshCaret();
     NachCaret(ansicht);
     return BSModus::Paste(view, dreiPunkt);

@@ -198,8 +198,10 @@ TEST_F(BSModusTextTest, PastedTextBreaksLinesAtCarriageReturnsAndSkipsLineFeeds)
     ::CloseClipboard();
     EXPECT_TRUE(W().CanPaste(view));
     EXPECT_FALSE(W().Paste(view, TRUE)) << "no three-point paste of text";
+    ASSERT_FALSE(view->IsUpdateDirekt());
     W().Paste(view, FALSE);
     EXPECT_EQ(Text(), "ab|cde");
+    EXPECT_FALSE(view->IsUpdateDirekt()) << "the direct-update switch as it was";
     ASSERT_TRUE(view->Undo());
     EXPECT_EQ(Text(), "ab|cd");
 }
