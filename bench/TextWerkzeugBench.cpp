@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "../tests/support/Blockschrift.h"
 #include "EditViewBenchUmgebung.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextController.h"
@@ -18,25 +19,12 @@ namespace {
 
 using namespace edit_view_bench;
 
-// Every printable code a plain glyph, 600 by 1000 units.
-void TextBenchSchrift(CSchrift& font) {
-    font.m_nArt = kSchriftVFont;
-    for (WORD code = 33; code < 127; ++code) {
-        SchriftGlyph glyph;
-        glyph.code = code;
-        glyph.maxX = 600;
-        glyph.maxY = 1000;
-        glyph.top = 1000;
-        font.m_Glyphen.push_back(glyph);
-    }
-}
-
 struct TextUmgebung {
     ZeichenUmgebung u;
     BSModus* werkzeug = TextWerkzeug();
     TextUmgebung() {
         CSchrift::ResetFontRegistry();
-        CSchrift::RegisterFont("Bench", &TextBenchSchrift);
+        CSchrift::RegisterFont("Bench", &Blockschrift);
         u.view->SwitchEditMode(32838, 0);
         u.view->GetTextController()->LadeSchrift("Bench");
         Klick(CFloatVect(-9000, 9000));
