@@ -5,10 +5,10 @@
 
 #include "views/tools/BSModus.h"
 #include "views/tools/BSModusStichdaten.h"
-#include "views/tools/BSModusText.h"
 #include "views/tools/BSModusBaustein.h"
 #include "views/tools/BSModusLaengeMessen.h"
 #include "views/tools/BSModusZeichnung.h"
+#include "views/tools/BSModusText.h"
 
 namespace {
 

@@ -9,15 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <string>
 
 #include "../../support/Blockschrift.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "dialogs/film/StichanzeigeBar.h"
 #include "model/EingabeKontext.h"
-#include "model/blocks/buchstabe/Schrift.h"
-#include "model/blocks/text/TextController.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/RealistischerRenderer.h"
@@ -30,6 +27,8 @@
 #include "model/blocks/TransformFrame.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/Messages.h"
+#include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/text/TextController.h"
 
 namespace progtest {
 namespace {
