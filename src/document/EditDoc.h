@@ -237,7 +237,9 @@ private:
     CPoint m_SchablonenUrsprung;
     CKopfSelektionArray m_KopfSelektionen;
     std::array<COLORREF, kFarbtabelleGroesse> m_Farbtabelle{};
+    static uint64_t NeuerAenderungsStand();
     bool m_bNadelCacheGueltig = false;
+    uint64_t m_nAenderungsStand = NeuerAenderungsStand();
     std::array<BYTE, kNadelnMax + 1> m_NadelBenutzt{};
     // --- end of header section, template descriptor and colours --------------------------
 
@@ -301,6 +303,10 @@ public:
     // Tells the main frame when the state changes and forgets the used
     // needles of the colour table.
     void SetModifiedFlag(BOOL bModified = TRUE) override;
+    // A number that every change of the design makes new (every command,
+    // undo and redo marks the design modified), unique across documents:
+    // what the stitch list keeps is valid while it stays the same.
+    uint64_t GetAenderungsStand() const { return m_nAenderungsStand; }
     // The whole path is the title; "@" paths never go on the recent list.
     void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
     virtual BOOL IsMusterDokument() const { return TRUE; }

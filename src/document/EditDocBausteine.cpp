@@ -106,6 +106,7 @@ void CEdit_Doc::DeleteContents() {
     // The history's commands refer to blocks by serial id: on a design that
     // replaced this one they would undo into foreign blocks.
     m_UndoManager.Clear();
+    m_nAenderungsStand = NeuerAenderungsStand();
     m_VorlagenBilder.DeleteAll();
     // The stitch order shares the design's blocks: unlink it first.
     m_Stichfolge.RemoveAll();
@@ -124,6 +125,11 @@ void CEdit_Doc::DeleteContents() {
     m_ZellenVersaetze.RemoveAll();
 }
 
+uint64_t CEdit_Doc::NeuerAenderungsStand() {
+    static uint64_t s_stand = 0;
+    return ++s_stand;
+}
+
 void CEdit_Doc::SetModifiedFlag(BOOL bModified) {
     bool geaendert = (bModified != FALSE) != (IsModified() != FALSE);
     CDocument::SetModifiedFlag(bModified);
@@ -133,6 +139,7 @@ void CEdit_Doc::SetModifiedFlag(BOOL bModified) {
         }
         m_bBearbeitet = TRUE;
         m_bNadelCacheGueltig = false;
+        m_nAenderungsStand = NeuerAenderungsStand();
     }
     if (geaendert && g_HauptfensterAktualisieren != nullptr) {
         g_HauptfensterAktualisieren(1);

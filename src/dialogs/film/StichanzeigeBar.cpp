@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/helpers/ActiveView.h"
@@ -17,11 +20,13 @@
 #include "model/funktionen/SonderObject.h"
 #include "model/stichdaten/DatenArray.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/CodePage.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/bars/ToolTips.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/app/WinApp.h"
 #include "platform/ui/controls/ControlStyles.h"
@@ -336,6 +341,8 @@ ON_WM_WINDOWPOSCHANGING()
 ON_WM_SHOWWINDOW()
 ON_CONTROL(LBN_SELCHANGE, kStichanzeigeListeId, &CStichanzeigeBar::OnListeSelChange)
 ON_MESSAGE(WM_HELPHITTEST, &CStichanzeigeBar::OnHelpHitTest)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, &CStichanzeigeBar::OnToolTipText)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CStichanzeigeBar::OnToolTipText)
 END_MESSAGE_MAP()
 
 void CStichanzeigeBar::SetMelder(const Melder& melder) {
@@ -445,6 +452,38 @@ void CStichanzeigeBar::Leere() {
     m_nErsterIndex = 0;
 }
 
+CLDatenArray& CStichanzeigeBar::Saetze(CEdit_View* view, int gesamt) {
+    CBausteinList* folge = view->GetStickreihenfolge();
+    CEdit_Doc* doc = view->GetEditDoc();
+    const uint64_t stand = doc != nullptr ? doc->GetAenderungsStand() : 0;
+    const INT_PTR bloecke = folge != nullptr ? folge->GetCount() : -1;
+    if (m_bSaetzeGueltig && doc != nullptr && stand == m_nSaetzeStand && gesamt == m_nSaetzeGesamt &&
+        bloecke == m_nSaetzeBloecke) {
+        return m_Saetze;
+    }
+    m_Saetze.RemoveAll();
+    m_Saetze.SetSize(0, gesamt + 100);
+    if (folge != nullptr && !folge->IsEmpty() && doc != nullptr) {
+        CEingabeKontext lokal(&doc->GetAnfangszustand());
+        if (auto* erster = dynamic_cast<CDatenBaustein*>(folge->GetBaustein(folge->GetHeadPosition()))) {
+            erster->GetStartPoint(lokal.m_Position);
+        }
+        lokal.m_nErsterStich = 1;
+        m_Saetze.Add(LStichDaten());
+        int zaehler = 0;
+        for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
+            if (auto* block = dynamic_cast<CDatenBaustein*>(folge->GetNextBaustein(pos))) {
+                block->WriteStitchData(&m_Saetze, &zaehler, &lokal);
+            }
+        }
+    }
+    m_bSaetzeGueltig = doc != nullptr;
+    m_nSaetzeStand = stand;
+    m_nSaetzeGesamt = gesamt;
+    m_nSaetzeBloecke = bloecke;
+    return m_Saetze;
+}
+
 BOOL CStichanzeigeBar::FillList(CEingabeKontext* ctx) {
     if (m_Liste.GetSafeHwnd() == nullptr) {
         return FALSE;
@@ -466,22 +505,7 @@ BOOL CStichanzeigeBar::FillList(CEingabeKontext* ctx) {
     CEdit_Doc* doc = view->GetEditDoc();
     const int gesamt = folge == nullptr ? 0 : folge->WalkToBlock(nullptr, nullptr, false);
     const int aktuell = ctx->GetStichNummer();
-    CLDatenArray saetze;
-    saetze.SetSize(0, gesamt + 100);
-    if (folge != nullptr && !folge->IsEmpty() && doc != nullptr) {
-        CEingabeKontext lokal(&doc->GetAnfangszustand());
-        if (auto* erster = dynamic_cast<CDatenBaustein*>(folge->GetBaustein(folge->GetHeadPosition()))) {
-            erster->GetStartPoint(lokal.m_Position);
-        }
-        lokal.m_nErsterStich = 1;
-        saetze.Add(LStichDaten());
-        int zaehler = 0;
-        for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
-            if (auto* block = dynamic_cast<CDatenBaustein*>(folge->GetNextBaustein(pos))) {
-                block->WriteStitchData(&saetze, &zaehler, &lokal);
-            }
-        }
-    }
+    CLDatenArray& saetze = Saetze(view, gesamt);
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -622,6 +646,44 @@ void CStichanzeigeBar::MeldeSichtbarkeit(bool gezeigt) {
 
 LRESULT CStichanzeigeBar::OnHelpHitTest(WPARAM, LPARAM) {
     return kStichanzeigeHilfe;
+}
+
+BOOL CStichanzeigeBar::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
+    if (header == nullptr) {
+        return FALSE;
+    }
+    // The tool's id, or the control id of a tool that is a window, names
+    // the string of the tip.
+    UINT id = UINT(header->idFrom);
+    const UINT flags = header->code == TTN_NEEDTEXTA
+                           ? reinterpret_cast<TOOLTIPTEXTA*>(header)->uFlags
+                           : reinterpret_cast<TOOLTIPTEXTW*>(header)->uFlags;
+    if ((flags & TTF_IDISHWND) != 0) {
+        CWnd* tool = CWnd::FromHandle(reinterpret_cast<HWND>(header->idFrom));
+        id = tool != nullptr ? UINT(tool->GetDlgCtrlID()) : 0;
+    }
+    char text[80] = {};
+    if (id != 0) {
+        ::LoadString(AfxGetResourceHandle(), id, text, int(sizeof text));
+    }
+    if (header->code == TTN_NEEDTEXTA) {
+        auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
+        std::memcpy(tip->szText, text, sizeof tip->szText);
+        tip->lpszText = nullptr;
+    } else {
+        auto* tip = reinterpret_cast<TOOLTIPTEXTW*>(header);
+        const std::u16string breit = gdi::FromAnsi(text).toStdU16String();
+        const size_t n = std::min(breit.size(), std::size(tip->szText) - 1);
+        for (size_t i = 0; i < n; ++i) {
+            tip->szText[i] = WCHAR(breit[i]);
+        }
+        tip->szText[n] = 0;
+        tip->lpszText = nullptr;
+    }
+    if (result != nullptr) {
+        *result = 0;
+    }
+    return TRUE;
 }
 
 void CStichanzeigeBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {

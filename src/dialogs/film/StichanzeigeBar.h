@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "dialogs/controls/LabelCtrl.h"
+#include "model/stichdaten/DatenArray.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 #include "platform/ui/Wnd.h"
@@ -18,7 +19,6 @@
 
 class CEdit_View;
 class CEingabeKontext;
-class CLDatenArray;
 
 constexpr UINT kStichanzeigeBarId = 1618;
 constexpr UINT kStichanzeigeListeId = 1103;
@@ -101,6 +101,8 @@ protected:
     void OnShowWindow(BOOL show, UINT status);
     void OnListeSelChange();
     LRESULT OnHelpHitTest(WPARAM, LPARAM);
+    // The tip of a control: the string of its id, at most 79 characters.
+    BOOL OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
     void NcPaintGripper(CDC* pDC, const CRect& rcClient) override;
 
 private:
@@ -109,6 +111,9 @@ private:
     // The window text in the gripper band.
     void ZeichneTitel(CDC* dc, const CRect& client);
     void Leere();
+    // The records of the whole design, built anew only when the design
+    // changed since the last fill (a step through it changes nothing).
+    CLDatenArray& Saetze(CEdit_View* view, int gesamt);
     // The frame hears that the user closed (hidden while floating) or
     // showed the bar.
     void MeldeSichtbarkeit(bool gezeigt);
@@ -120,5 +125,11 @@ private:
     CLabelCtrl m_KopfD;
     CStichListBox m_Liste;
     int32_t m_nErsterIndex = 0;
+    // What the kept records were built from.
+    CLDatenArray m_Saetze;
+    bool m_bSaetzeGueltig = false;
+    uint64_t m_nSaetzeStand = 0;
+    int m_nSaetzeGesamt = -1;
+    INT_PTR m_nSaetzeBloecke = -1;
     BYTE m_bStateLoaded = 0;
 };

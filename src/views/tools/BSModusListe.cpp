@@ -11,6 +11,7 @@
 #include "views/tools/BSModusVektorisieren.h"
 #include "views/tools/BSModusLinieVerwenden.h"
 #include "views/tools/BSModusZeichnung.h"
+#include "views/tools/BSModusText.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ struct WerkzeugEintrag {
 constexpr WerkzeugEintrag kWerkzeuge[] = {
     {0, &StandardWerkzeug},
     {32835, &BausteinWerkzeug},
-    {32838, nullptr},
+    {32838, &TextWerkzeug},
     {32837, &KoordinatenWerkzeug},
     {32836, &StichdatenWerkzeug},
     {32828, nullptr},

@@ -13,6 +13,7 @@
 #include "document/ansicht/edit/EditView.h"
 #include "document/undo/punch/BlockgrenzeCommand.h"
 #include "document/undo/punch/ElementEinstellungCommand.h"
+#include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "document/undo/punch/FuellStrukturCommand.h"
 #include "document/undo/punch/PunktEinfuegenCommand.h"
 #include "document/undo/punch/PunktVerschiebenCommand.h"
@@ -20,6 +21,7 @@
 #include "geometry/SFloatVectArray.h"
 #include "model/DataObject.h"
 #include "model/EingabeKontext.h"
+#include "model/MaschinenZustand.h"
 #include "model/ObjektTyp.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -45,6 +47,9 @@ constexpr UINT kCmdStichParameter = 32894;
 // The drag feedback and the current point's mark.
 constexpr COLORREF kStichMarkenFarbe = RGB(255, 0, 0);
 
+// Bits 0-1 of a sequin code: the state, which the sequin command decides.
+constexpr int kPaillettenZustandBits = 0x03;
+
 // The marks' radius, pixels.
 constexpr int kStichMarke = 4;
 
@@ -52,17 +57,12 @@ CPoint StichGerundet(const CFloatVect& p) {
     return CPoint(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
-// A design point in client pixels, as the view maps its clicks (the
-// inverse of its linear client-to-design mapping).
-CPoint StichClient(CEdit_View* view, const CFloatVect& p) {
-    const CFloatVect null = view->ClientToDesign(CFloatVect(0, 0));
-    const CFloatVect eins = view->ClientToDesign(CFloatVect(100, 100));
-    const double sx = (eins.x - null.x) / 100.0;
-    const double sy = (eins.y - null.y) / 100.0;
-    if (sx == 0 || sy == 0) {
-        return CPoint(0, 0);
-    }
-    return CPoint(int(std::lround((p.x - null.x) / sx)), int(std::lround((p.y - null.y) / sy)));
+// A design point in device pixels by the device context's own mapping
+// (the view's, prepared for the paint).
+CPoint StichGeraet(CDC* dc, const CFloatVect& p) {
+    CPoint punkt = StichGerundet(p);
+    dc->LPtoDP(&punkt);
+    return punkt;
 }
 
 bool StichTasteGehalten(int taste) {
@@ -389,8 +389,11 @@ void BSModusStichdaten::OnLButtonDblClk(CView* view, UINT flags, const CFloatVec
     }
     entwurf->KillTimerA();
     CEingabeKontext* kontext = entwurf->GetEingabeKontext();
-    if (kontext->GetEingabeArtFeld() == kEingabeManuell ||
-        (g_nAktion != kStichAktionElement && g_nAktion != kStichAktionGewaehlt)) {
+    if (kontext->GetEingabeArtFeld() == kEingabeManuell) {
+        PailletteBeiDoppelklick(entwurf, flags);
+        return;
+    }
+    if (g_nAktion != kStichAktionElement && g_nAktion != kStichAktionGewaehlt) {
         return;
     }
     if (kontext->HitCurrentPoint(entwurf->GetHitRect(*pt))) {
@@ -401,6 +404,29 @@ void BSModusStichdaten::OnLButtonDblClk(CView* view, UINT flags, const CFloatVec
             haupt->PostMessage(WM_COMMAND, kCmdStichParameter, 0);
         }
     }
+}
+
+int BSModusStichdaten::DoppelklickPaillettenCode(const CMaschinenZustand& zustand, BOOL andereGroesse) {
+    CMaschinenZustand code = zustand;
+    if (andereGroesse && (code.m_PaillettenVariante == kVarianteA ||
+                          code.m_PaillettenVariante == kVarianteB)) {
+        code.m_PaillettenVariante = uint8_t(kVarianteAB - code.m_PaillettenVariante);
+    }
+    // The command takes device and size; it works out the state itself.
+    return code.GetPaillettenCode() & ~kPaillettenZustandBits;
+}
+
+void BSModusStichdaten::PailletteBeiDoppelklick(CEdit_View* view, UINT flags) {
+    const CMaschinenZustand& zustand = view->GetEingabeKontext()->m_Zustand;
+    if (zustand.m_Paillette == 0) {
+        return;
+    }
+    // Shift takes the other size of a twin device for this one sequin.
+    const bool links = zustand.m_PaillettenEinrichtung == kPaillettenLinks;
+    const BOOL twin = links ? view->IsPaillettenTwin2() : view->IsPaillettenTwin1();
+    const BOOL andere = (flags & MK_SHIFT) != 0 && twin ? TRUE : FALSE;
+    view->ExecuteCommand(new PailletteCommand(DoppelklickPaillettenCode(zustand, andere)));
+    Auffrischen(view);
 }
 
 void BSModusStichdaten::OnLButtonUp(CView* view, UINT flags, const CFloatVect* pt) {
@@ -579,9 +605,10 @@ void BSModusStichdaten::OnRButtonUp(CView* view, UINT flags, const CFloatVect* p
     }
     entwurf->KillTimerA();
     if (g_nAktion != kAktionZweiPunkte && g_nAktion != kAktionPunkteGummiband && m_nSchritt == 1) {
-        // The armed right click shows the parameter bar of the input kind.
+        // The armed right click shows the parameter bar of the input kind
+        // with its palettes at the cursor.
         m_nSchritt = 0;
-        entwurf->SendMessage(WM_COMMAND, 33074, 0);
+        ZeigeParaBarAm(entwurf, *pt, entwurf->GetParaBarModus());
     }
 }
 
@@ -658,18 +685,27 @@ void BSModusStichdaten::Draw(CView* view, CDC* dc) {
     if (g_nAktion == kAktionPunkteGummiband && m_nZeichenZaehler != 0) {
         ZeichneStichVorschau(dc, m_aPunkte1, m_aPunkte2, m_nSchritt, m_nSchritt2);
     }
-    // Drawn in client pixels, placed as the view maps its clicks.
-    const int gespeichert = dc->SaveDC();
-    dc->SetMapMode(MM_TEXT);
-    dc->SetWindowOrg(0, 0);
-    dc->SetViewportOrg(0, 0);
+    // Placed by the paint's mapping, drawn in pixels so that the marks keep
+    // their size at every zoom.
     auto marke = [&](const CFloatVect& p) {
-        const CPoint c = StichClient(entwurf, p);
+        const CPoint c = StichGeraet(dc, p);
+        const int gespeichert = dc->SaveDC();
+        dc->SetMapMode(MM_TEXT);
+        dc->SetWindowOrg(0, 0);
+        dc->SetViewportOrg(0, 0);
         dc->Ellipse(c.x - kStichMarke, c.y - kStichMarke, c.x + kStichMarke + 1, c.y + kStichMarke + 1);
+        dc->RestoreDC(gespeichert);
     };
     auto linie = [&](const CFloatVect& a, const CFloatVect& b) {
-        dc->MoveTo(StichClient(entwurf, a));
-        dc->LineTo(StichClient(entwurf, b));
+        const CPoint von = StichGeraet(dc, a);
+        const CPoint bis = StichGeraet(dc, b);
+        const int gespeichert = dc->SaveDC();
+        dc->SetMapMode(MM_TEXT);
+        dc->SetWindowOrg(0, 0);
+        dc->SetViewportOrg(0, 0);
+        dc->MoveTo(von);
+        dc->LineTo(bis);
+        dc->RestoreDC(gespeichert);
     };
     if (element) {
         // The current point or stitch, so that stepping and picking show.
@@ -692,7 +728,6 @@ void BSModusStichdaten::Draw(CView* view, CDC* dc) {
             linie(punkte[anzahl - 1], g_ptAktuell);
         }
     }
-    dc->RestoreDC(gespeichert);
     dc->SelectObject(alterPinsel);
     dc->SelectObject(alterStift);
 }

@@ -21,6 +21,7 @@ class CBaustein;
 class CDC;
 class CEdit_View;
 class CEingabeKontext;
+class CMaschinenZustand;
 
 // The tool's own states beyond the shared ones.
 enum StichdatenAktion : int {
@@ -95,6 +96,13 @@ public:
     // The effective insert mode of a press or move: the view's switch,
     // inverted while Ctrl is in the flags.
     static BOOL IsEinfuegen(CEdit_View* view, UINT flags);
+    // The sequin code a double click in manual input sets: the machine
+    // state's device and size, with the device's other size when asked.
+    static int DoppelklickPaillettenCode(const CMaschinenZustand& zustand, BOOL andereGroesse);
+    // B on a sequin: the other size of a twin device as the sequin
+    // command's code (20 or 24 for device 2, 4 or 8 for device 1), from
+    // the sequin code in effect; 0 when the device has one size only.
+    static int AnderePaillettenGroesse(int wert, BOOL twin1, BOOL twin2);
     // One step through the design's stitches and objects, back or
     // forward, by function with the flag; FALSE when it moved nothing.
     static BOOL Schritt(CEdit_View* view, bool vorwaerts, bool funktion);
@@ -123,6 +131,12 @@ private:
     void LoeseZug(CEdit_View* view, bool mitAlt);
     // Press step 5: the insertion at the point while the state is 2.
     void Einfuegen(CEdit_View* view, CFloatVect pt, UINT flags);
+    // A double click in manual input with sequins on: a sequin at the
+    // current stitch (Shift: the other size of a twin device).
+    static void PailletteBeiDoppelklick(CEdit_View* view, UINT flags);
+    // B in manual input with sequins on: the sequin at the current stitch
+    // changes to the other size of its twin device.
+    static void WechslePaillettenGroesse(CEdit_View* view);
     // Press step 6: grabbing the current point.
     void Greife(CEdit_View* view, CFloatVect pt);
     // Stores one point of a three-point paste; completes it when all are in.

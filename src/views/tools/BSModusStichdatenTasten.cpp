@@ -10,6 +10,7 @@
 #include "document/undo/punch/MaschinenfunktionCommand.h"
 #include "document/undo/punch/PunchLoeschenCommand.h"
 #include "model/DataObject.h"
+#include "model/stichdaten/StichdatenCodes.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/WerkzeugZustand.h"
@@ -76,6 +77,35 @@ bool StichIstLinienOderFlaeche(uint16_t art) {
 }  // namespace
 
 // ---- stepping
+
+int BSModusStichdaten::AnderePaillettenGroesse(int wert, BOOL twin1, BOOL twin2) {
+    // Bits 4-7 the device less one, bit 3 the second size.
+    const int geraet = (wert >> 4) & 0x0F;
+    const bool zweite = (wert & 0x08) != 0;
+    if (geraet == 1 && twin2) {
+        return zweite ? 20 : 24;
+    }
+    if (geraet == 0 && twin1) {
+        return zweite ? 4 : 8;
+    }
+    return 0;
+}
+
+void BSModusStichdaten::WechslePaillettenGroesse(CEdit_View* view) {
+    CEingabeKontext* k = view->GetEingabeKontext();
+    // The sequin at the current stitch, else the one the state is sewing.
+    int wert = 0;
+    CDatenBaustein* block = k->GetBlock();
+    if (block == nullptr || k->GetCurrentObject() == nullptr ||
+        block->QueryFunctionAtCurrent(k, kFunktionPaillette, &wert, nullptr) == 0) {
+        wert = k->m_Zustand.GetPaillettenCode();
+    }
+    const int code = AnderePaillettenGroesse(wert, view->IsPaillettenTwin1(), view->IsPaillettenTwin2());
+    if (code != 0) {
+        view->ExecuteCommand(new PailletteCommand(code));
+        Auffrischen(view);
+    }
+}
 
 BOOL BSModusStichdaten::Schritt(CEdit_View* view, bool vorwaerts, bool funktion) {
     CEingabeKontext* k = view->GetEingabeKontext();
@@ -384,6 +414,9 @@ BOOL BSModusStichdaten::Buchstabe(CEdit_View* view, UINT ch) {
             SetAktion(kAktionZweiPunkte, 1, 0);
             ShowIdleMessage();
             return TRUE;
+        }
+        if (manuell && k->m_Zustand.m_Paillette != 0) {
+            WechslePaillettenGroesse(view);
         }
         return FALSE;
     case 'C':

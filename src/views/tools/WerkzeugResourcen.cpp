@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/gdi/Resources.h"
+#include "views/tools/BSModusText.h"
 
 namespace {
 
@@ -142,4 +143,5 @@ void AddWerkzeugResourcen() {
         gdi::AddCursorResource(modul, {eintrag.id, kWerkzeugCursorGroesse, kWerkzeugCursorGroesse,
                                        POINT{15, 15}, bild.data()});
     }
+    AddTextWerkzeugResourcen();
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "../../support/Blockschrift.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "dialogs/film/StichanzeigeBar.h"
@@ -35,6 +36,8 @@
 #include "model/blocks/TransformFrame.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/Messages.h"
+#include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/text/TextController.h"
 
 namespace progtest {
 namespace {
@@ -247,6 +250,50 @@ TEST_F(DesignFensterTest, TheStitchListShowsBesideTheDesignInStitchMode) {
     QDir().mkpath(ordner);
     EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/stichanzeige.png"));
     Beende();
+}
+
+// Text mode in a new design: a click places the caret, "ABCD" typed, two
+// letters selected by Shift and the arrow key: the window with the caret
+// shown and the two letters framed goes to text_tool_caret.png.
+TEST_F(DesignFensterTest, TheTextToolShowsItsCaretAndTheSelectedLettersFramed) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    CSchrift::ResetFontRegistry();
+    CSchrift::RegisterFont("Block", &Blockschrift);
+    frame->SendMessage(WM_COMMAND, 32768, 0);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->RecalcLayout();
+    QCoreApplication::processEvents();
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CTextController& c = *view->GetTextController();
+    ASSERT_TRUE(c.LadeSchrift("Block"));
+    frame->SendMessage(WM_COMMAND, 32838, 0);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 250));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(150, 250));
+    for (char zeichen : std::string("ABCD")) {
+        view->SendMessage(WM_CHAR, WPARAM(BYTE(zeichen)), 0);
+    }
+    // Two letters back with the selection growing over them.
+    c.CaretLeft(true);
+    c.CaretLeft(true);
+    EXPECT_EQ(c.GetAuswahl().size(), 2u);
+    c.BlinkCaret(true);
+    view->InvalidateView();
+    QCoreApplication::processEvents();
+    frame->UpdateWindow();
+    QCoreApplication::processEvents();
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/text_tool_caret.png"));
+    if (auto* doc = view->GetDocument()) {
+        doc->SetModifiedFlag(FALSE);
+    }
+    Beende();
+    CSchrift::ResetFontRegistry();
 }
 
 // A frame handle dragged in block mode: while the button is held the block

@@ -23,7 +23,13 @@
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/running/RunningObject.h"
+#include "platform/gdi/Resources.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/bars/ToolTips.h"
+#include "model/MaschinenZustand.h"
+#include "model/DarstellungsKontext.h"
+#include "model/stichdaten/StichdatenCodes.h"
+#include "views/tools/BSModusStichdaten.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -260,6 +266,228 @@ TEST_F(StichdatenWerkzeugTest, CtrlQShowsTheFilledStitchListAndDownMovesTheCurre
     frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
     EXPECT_FALSE(frame->IsStichanzeigeSichtbar());
     EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+// The design stays where it is under the pointer while it grows: the
+// first block of a new design, painted, leaves the mapping as it was, the
+// next clicks land where the pointer is, and the current point's mark is
+// drawn round the point just clicked.
+TEST_F(StichdatenWerkzeugTest, TheDesignStaysUnderThePointerWhileItsFirstBlockIsPainted) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kCmdKoordinatenmodus, 0);
+    view->SendMessage(WM_CHAR, 'r', 0);
+    view->SetStartEndMarke(TRUE);
+    const std::vector<CPoint> klicks = {{120, 140}, {260, 150}, {330, 260}};
+    QImage bild;
+    for (CPoint k : klicks) {
+        const CFloatVect vorher = Design(view, k);
+        Klicke(view, k);
+        view->InvalidateView();
+        view->UpdateWindow();
+        QCoreApplication::processEvents();
+        bild = view->GetWidget()->grab().toImage();
+        const CFloatVect nachher = Design(view, k);
+        EXPECT_NEAR(nachher.x, vorher.x, 0.01) << "the design moved under the pointer";
+        EXPECT_NEAR(nachher.y, vorher.y, 0.01) << "the design moved under the pointer";
+    }
+    CRunningObject* linie = EinzigeLinie(doc);
+    ASSERT_NE(linie, nullptr);
+    const std::vector<CFloatVect> punkte = Punkte(EinzigerBlock(doc), linie);
+    ASSERT_EQ(punkte.size(), klicks.size());
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        EXPECT_NEAR(punkte[i].x, Design(view, klicks[i]).x, 0.51) << "point " << i;
+        EXPECT_NEAR(punkte[i].y, Design(view, klicks[i]).y, 0.51) << "point " << i;
+    }
+    // The mark: red round the last click, centred on it; the start's cross
+    // of the design end marks round the first click.
+    ASSERT_EQ(bild.devicePixelRatio(), 1.0);
+    auto mitte = [&](QRgb farbe, CPoint um, int radius, int& anzahl) {
+        anzahl = 0;
+        double sx = 0;
+        double sy = 0;
+        for (int y = um.y - radius; y <= um.y + radius; ++y) {
+            for (int x = um.x - radius; x <= um.x + radius; ++x) {
+                if ((bild.pixel(x, y) & 0xFFFFFF) == farbe) {
+                    ++anzahl;
+                    sx += x;
+                    sy += y;
+                }
+            }
+        }
+        return anzahl == 0 ? CFloatVect(-1, -1) : CFloatVect(float(sx / anzahl), float(sy / anzahl));
+    };
+    int rot = 0;
+    const CFloatVect marke = mitte(0xFF0000, klicks.back(), 8, rot);
+    ASSERT_GT(rot, 8) << "the mark is drawn";
+    EXPECT_NEAR(marke.x, klicks.back().x + 0.5, 1.0);
+    EXPECT_NEAR(marke.y, klicks.back().y + 0.5, 1.0);
+    int schwarz = 0;
+    const CFloatVect kreuz = mitte(0x000000, klicks.front(), 6, schwarz);
+    ASSERT_GT(schwarz, 8) << "the start's cross is drawn";
+    EXPECT_NEAR(kreuz.x, klicks.front().x + 0.5, 1.0);
+    EXPECT_NEAR(kreuz.y, klicks.front().y + 0.5, 1.0);
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(bild.save(ordner + "/punch_marke.png"));
+}
+
+// The right button on the design: the input kind's palettes at the
+// cursor. In manual input with sequins on, a double click sets a sequin at
+// the current stitch, and undo takes it out.
+TEST_F(StichdatenWerkzeugTest, ARightClickShowsThePalettesAtTheCursorAndADoubleClickSetsASequin) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    for (CPoint p : {CPoint(100, 100), CPoint(160, 120), CPoint(220, 100)}) {
+        Klicke(view, p);
+    }
+    ASSERT_FALSE(frame->IsPopupShown());
+    const CPoint rechts(180, 200);
+    view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, Punkt(rechts));
+    view->SendMessage(WM_RBUTTONUP, 0, Punkt(rechts));
+    EXPECT_TRUE(frame->IsPopupShown());
+    POINT bildschirm{rechts.x, rechts.y};
+    view->ClientToScreen(&bildschirm);
+    EXPECT_NEAR(frame->GetPopupPoint().x, bildschirm.x, 1);
+    EXPECT_NEAR(frame->GetPopupPoint().y, bildschirm.y, 1);
+
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    ASSERT_EQ(kontext->GetEingabeArtFeld(), kEingabeManuell) << "raw stitches are manual input";
+    CDatenBaustein* block = EinzigerBlock(doc);
+    ASSERT_NE(block, nullptr);
+    const int objekteVorher = int(block->GetDataList()->GetCount());
+    // Without sequins on, a double click sets nothing.
+    view->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, Punkt(CPoint(220, 100)));
+    EXPECT_EQ(int(EinzigerBlock(doc)->GetDataList()->GetCount()), objekteVorher);
+    // Sequins on, as the stitch-programming bar's sequin button leaves the state.
+    kontext->m_Zustand.m_Paillette = 1;
+    view->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, Punkt(CPoint(220, 100)));
+    block = EinzigerBlock(doc);
+    ASSERT_NE(block, nullptr);
+    EXPECT_GT(int(block->GetDataList()->GetCount()), objekteVorher) << "a sequin function went in";
+    // B on a twin device: the sequin takes the other size, one more step.
+    PaillettenDarstellung einstellungen;
+    doc->GetPaillettenEinstellungen(einstellungen);
+    einstellungen.twin1 = 1;
+    doc->SetPaillettenEinstellungen(einstellungen);
+    auto paillette = [&] {
+        int wert = -1;
+        CDatenBaustein* b = EinzigerBlock(doc);
+        return b != nullptr && b->QueryFunctionAtCurrent(kontext, kFunktionPaillette, &wert, nullptr) != 0
+                   ? wert
+                   : -1;
+    };
+    const int vorB = paillette();
+    ASSERT_GE(vorB, 0) << "the current stitch carries the sequin";
+    view->SendMessage(WM_CHAR, 'b', 0);
+    const int nachB = paillette();
+    EXPECT_NE(nachB & 0x08, vorB & 0x08) << "B changed the size";
+    EXPECT_EQ(nachB & 0xF0, vorB & 0xF0) << "on the same device";
+    frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
+    EXPECT_EQ(paillette(), vorB);
+    frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
+    EXPECT_EQ(int(EinzigerBlock(doc)->GetDataList()->GetCount()), objekteVorher);
+    kontext->m_Zustand.m_Paillette = 0;
+}
+
+// The other size of a twin device with Shift; a single-size device, or no
+// Shift, keeps the machine state's own.
+TEST(StichdatenDoppelklick, ShiftTakesTheOtherSizeOfATwinDevice) {
+    CMaschinenZustand zustand;
+    zustand.m_Paillette = 1;
+    zustand.m_PaillettenEinrichtung = kPaillettenLinks;
+    zustand.m_PaillettenVariante = kVarianteA;
+    // (device - 1) * 16 + size * 4: the command decides the state bits.
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, FALSE), 0x10 | 0x04);
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x08);
+    zustand.m_PaillettenVariante = kVarianteB;
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x04);
+    zustand.m_PaillettenVariante = kVarianteAB;
+    EXPECT_EQ(BSModusStichdaten::DoppelklickPaillettenCode(zustand, TRUE), 0x10 | 0x0C)
+        << "both sizes at once stay both";
+}
+
+// B: the other size of a twin device; nothing for a device of one size.
+TEST(StichdatenTasteB, TheOtherSizeOfATwinDevice) {
+    struct Fall {
+        const char* name;
+        int wert;
+        BOOL twin1;
+        BOOL twin2;
+        int code;
+    };
+    const Fall faelle[] = {
+        {"device 2, first size", 0x15, FALSE, TRUE, 24},
+        {"device 2, second size", 0x19, FALSE, TRUE, 20},
+        {"device 1, first size", 0x05, TRUE, FALSE, 8},
+        {"device 1, second size", 0x09, TRUE, FALSE, 4},
+        {"device 1 of one size", 0x05, FALSE, TRUE, 0},
+        {"device 2 of one size", 0x15, TRUE, FALSE, 0},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(BSModusStichdaten::AnderePaillettenGroesse(f.wert, f.twin1, f.twin2), f.code)
+            << f.name;
+    }
+}
+
+// The tips of the bar's controls: the whole string of the control's id.
+TEST_F(StichdatenWerkzeugTest, TheStitchListsTipIsTheStringOfItsControl) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    Klicke(view, CPoint(100, 100));
+    Klicke(view, CPoint(140, 120));
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    const HINSTANCE modul = gdi::ModuleHandle(gdi::kProgramModule);
+    gdi::SetStringResource(modul, kStichanzeigeListeId, "Stiche und Befehle\nStichliste");
+    CRect liste;
+    bar->GetListe().GetWindowRect(&liste);
+    bar->ScreenToClient(&liste);
+    EXPECT_EQ(std::string(ui::ToolTipTextAt(bar, liste.CenterPoint())),
+              "Stiche und Befehle\nStichliste");
+    // Above the list, on the title: no control with a tip.
+    EXPECT_EQ(std::string(ui::ToolTipTextAt(bar, CPoint(liste.left + 2, 1))), "");
+    gdi::SetStringResource(modul, kStichanzeigeListeId, "");
+}
+
+// The list keeps the design's records while only the position moves, and
+// builds them anew after a change: a dragged stitch lists its new length.
+TEST_F(StichdatenWerkzeugTest, TheStitchListFollowsAChangeOfTheDesign) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    for (CPoint p : {CPoint(100, 100), CPoint(160, 100), CPoint(220, 100)}) {
+        Klicke(view, p);
+    }
+    frame->SendMessage(WM_COMMAND, CMainFrame::kCmdStichanzeige, 0);
+    CStichanzeigeBar* bar = frame->GetStichanzeigeBar();
+    ASSERT_NE(bar, nullptr);
+    auto aktuelleZeile = [&] {
+        bar->FillList(view->GetEingabeKontext());
+        for (int i = 0; i < bar->GetListe().GetCount(); ++i) {
+            CString zeile;
+            bar->GetListe().GetText(i, zeile);
+            if (zeile.Find("[+]") >= 0) {
+                return std::string(zeile);
+            }
+        }
+        return std::string();
+    };
+    const std::string vorher = aktuelleZeile();
+    ASSERT_FALSE(vorher.empty());
+    EXPECT_EQ(aktuelleZeile(), vorher) << "filled again from the kept records";
+    // The last stitch picked (Ctrl) and dragged 40 pixels down.
+    Ziehe(view, CPoint(220, 100), CPoint(220, 140), MK_CONTROL);
+    const std::string nachher = aktuelleZeile();
+    EXPECT_NE(nachher, vorher) << nachher;
+    frame->SendMessage(WM_COMMAND, kCmdRueckgaengigTest, 0);
+    EXPECT_EQ(aktuelleZeile(), vorher) << "undo counts as a change too";
 }
 
 // 32933 follows the mode: disabled in block mode, checked by the wish in

@@ -89,7 +89,7 @@ protected:
         block->SetNumber(short(doc.GetStichfolgeListe().GetCount()));
         doc.GetBausteine().AddTail(block);
         doc.GetStichfolgeListe().AddTail(block);
-        doc.AktualisiereStartEnde();
+        view->InhaltOben();
         return block;
     }
     CBausteinList& Markiert() { return *view->GetMarkierteBausteine(); }

@@ -96,11 +96,13 @@ TEST_F(EditViewLayout, AMoveOutsideTheDesignStopsAtItsEdge) {
     Dazu(Quadrat(500, 500));
     CRect design;
     view->GetDesignRect(&design);
-    ASSERT_EQ(design, CRect(0, 0, 600, 600));
+    design.NormalizeRect();
     view->SelectBaustein(a, false);
-    ASSERT_TRUE(view->MoveMarked(CFloatVect(50, 50), CFloatVect(5000, -70), false, nullptr));
-    EXPECT_FLOAT_EQ(a->GetOrigin().x, 550);
-    EXPECT_FLOAT_EQ(a->GetOrigin().y, -50);
+    // Far beyond the right edge, 120 units down: the grip stops at the edge.
+    ASSERT_TRUE(view->MoveMarked(CFloatVect(50, 50),
+                                 CFloatVect(float(design.right) + 5000, -70), false, nullptr));
+    EXPECT_FLOAT_EQ(a->GetOrigin().x, float(design.right) - 50);
+    EXPECT_FLOAT_EQ(a->GetOrigin().y, -120);
 }
 
 TEST_F(EditViewLayout, TheFirstBlockMovedWithTheStartEndMarkRedrawsFullyElseByRegion) {

@@ -28,7 +28,22 @@ public:
             return FALSE;
         }
         OnInitialUpdate();
+        InhaltOben();
         return TRUE;
+    }
+    // The design area begins at the contents' top-left corner, and the view
+    // shows it from its own top-left corner: the tests' pixels lie where
+    // the contents begin.
+    void InhaltOben() {
+        CEdit_Doc* document = GetEditDoc();
+        document->AktualisiereStartEnde();
+        const CRect inhalt = document->GetMusterRechteck();
+        if (inhalt.IsRectNull()) {
+            return;
+        }
+        document->SetUrsprung(CPoint(inhalt.left, inhalt.bottom));
+        m_ptOrigin = CPoint(inhalt.left, inhalt.bottom);
+        OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
     }
     int& PaintZaehler() { return m_nPaintTiefe; }
     CBausteinList& Wartend() { return m_PendingUpdates; }

@@ -4,6 +4,7 @@
 
 #include "EditViewUmgebung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/DesignBloecke.h"
@@ -28,6 +29,12 @@ protected:
         doc.GetBausteine().DeleteAll();
         CVuqView::SetCalibration(CSize(0, 0));
         AnsichtUmgebung::TearDown();
+    }
+    // The client area in design units at 1:1 (2.5 units a pixel).
+    CSize ClientEinheiten() {
+        CRect client;
+        view->GetClientRect(&client);
+        return CSize(client.Width() * 5 / 2, client.Height() * 5 / 2);
     }
     CPoint SichtbareMitte() {
         CRect r;
@@ -89,15 +96,17 @@ TEST_F(EditViewZoomTest, ABoxDraggedEitherWayZoomsAlike) {
     view->Zoom1zu1();
     view->ZoomToRect(CRect(500, 400, 100, 100));
     EXPECT_NEAR(view->GetZoomFactor(), hin, 1e-9);
-    // 2000 x 1500 units of client over 400 x 300: factor 5.
-    EXPECT_NEAR(hin, 5.0, 1e-9);
+    // The client (2000 x 1500 units less the scroll bars) over 400 x 300.
+    const CSize client = ClientEinheiten();
+    EXPECT_NEAR(hin, std::floor(std::min(client.cx / 400.0, client.cy / 300.0) * 100) / 100, 1e-9);
 }
 
 TEST_F(EditViewZoomTest, EveryObjectFitsTheClientWithTwoPercentAround) {
     view->SendMessage(WM_COMMAND, 32831, 0);  // "Alle Bausteine"
-    // The client less 2 pixels each side is 1990 x 1490 units; the blocks
-    // widened by 2 % span 1040 x 520.
-    const double n = std::min(1990.0 / 1040, 1490.0 / 520);
+    // The client less 2 pixels each side (10 units); the blocks widened by
+    // 2 % span 1040 x 520.
+    const CSize client = ClientEinheiten();
+    const double n = std::min((client.cx - 10) / 1040.0, (client.cy - 10) / 520.0);
     EXPECT_NEAR(view->GetZoomFactor(), std::floor(n * 100) / 100, 1e-9);
 }
 

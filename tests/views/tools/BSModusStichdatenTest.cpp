@@ -15,6 +15,8 @@
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/File.h"
 #include "platform/ui/Messages.h"
 #include "views/tools/BSModusStichdaten.h"
 
@@ -63,6 +65,17 @@ protected:
             v.push_back(stiche.GetAt(i));
         }
         return v;
+    }
+
+    // The block as a design file stores it.
+    static std::vector<BYTE> BlockBytes(CBaustein* block) {
+        CMemFile datei;
+        {
+            CArchive ar(&datei, CArchive::store);
+            ar.WriteObject(block);
+            ar.Close();
+        }
+        return datei.GetBytes();
     }
 
     CEdit_Doc doc;
@@ -285,7 +298,13 @@ TEST_F(BSModusStichdatenTest, SeededInputInBothModesIsUndoneToTheSameStitches) {
         design_test::Block(CFloatVect(100, 100), {{40, 0}, {80, 30}, {120, 0}, {160, 30}}, 0);
     doc.GetBausteine().AddTail(block);
     doc.GetStichfolgeListe().AddTail(block);
+    // Drawn once in design order, as every design is before it is edited:
+    // the drawing gives each object the needle state it is sewn with.
+    view->InhaltOben();
+    view->UpdateWindow();
+    Pump(20);
     const std::vector<std::pair<float, float>> sticheVorher = StichdatenStiche(block);
+    const std::vector<BYTE> bytesVorher = BlockBytes(block);
     const int id = block->GetId();
     // Every step stays in the history.
     SetMaxUndoCount(1000);
@@ -337,10 +356,52 @@ TEST_F(BSModusStichdatenTest, SeededInputInBothModesIsUndoneToTheSameStitches) {
     ASSERT_EQ(doc.GetStichfolgeListe().GetCount(), 1);
     CBaustein* zurueck = doc.GetStichfolgeListe().GetBaustein(doc.GetStichfolgeListe().GetHeadPosition());
     EXPECT_EQ(zurueck->GetId(), id);
-    // The stitches come back exactly. (The block's frame may differ: leaving
-    // a block resets a modified block's frame outside the history.)
+    // The stitches come back exactly, and the block byte for byte: frame
+    // and extents included.
     EXPECT_EQ(StichdatenStiche(zurueck), sticheVorher);
+    EXPECT_EQ(BlockBytes(zurueck), bytesVorher);
     ResetMaxUndoCount();
+}
+
+// A stitch dragged, then the element left by a click on empty space: the
+// leaving changes nothing, and one undo gives the block back byte for
+// byte, its frame included.
+TEST_F(BSModusStichdatenTest, LeavingAnEditedElementChangesNothingOutsideTheHistory) {
+    CDatenBaustein* block =
+        design_test::Block(CFloatVect(100, 100), {{40, 0}, {80, 30}, {120, 0}, {160, 30}}, 0);
+    doc.GetBausteine().AddTail(block);
+    doc.GetStichfolgeListe().AddTail(block);
+    CDatenBaustein* anderer = design_test::Block(CFloatVect(400, 300), {{40, 0}, {80, 30}}, 1);
+    doc.GetBausteine().AddTail(anderer);
+    doc.GetStichfolgeListe().AddTail(anderer);
+    view->InhaltOben();
+    view->UpdateWindow();
+    Pump(20);
+    view->SwitchEditMode(kWerkzeugStich, 0);
+    const std::vector<BYTE> vorher = BlockBytes(block);
+    BSModus& w = *StichdatenWerkzeug();
+    // Ctrl inverts insert mode: the press picks the stitch at (180, 130).
+    const CFloatVect a(180, 130);
+    const CFloatVect b(195, 150);
+    view->SetCapture();
+    w.OnLButtonDown(view, MK_LBUTTON | MK_CONTROL, &a);
+    w.OnMouseMove(view, MK_LBUTTON | MK_CONTROL, &b);
+    w.OnLButtonUp(view, MK_CONTROL, &b);
+    ::ReleaseCapture();
+    ASSERT_TRUE(doc.GetUndoManager().CanUndo()) << "the drag moved the stitch";
+    // Undo and redo may put a copy in the block's place.
+    auto erster = [&] {
+        return doc.GetStichfolgeListe().GetBaustein(doc.GetStichfolgeListe().GetHeadPosition());
+    };
+    const std::vector<BYTE> bearbeitet = BlockBytes(erster());
+    ASSERT_NE(bearbeitet, vorher);
+    Klick(CFloatVect(440, 300), MK_CONTROL);
+    EXPECT_EQ(K().GetBlock(), anderer) << "the element was left for the other block";
+    EXPECT_EQ(BlockBytes(erster()), bearbeitet) << "leaving changed the block";
+    ASSERT_TRUE(view->Undo());
+    EXPECT_FALSE(doc.GetUndoManager().CanUndo());
+    ASSERT_EQ(doc.GetStichfolgeListe().GetCount(), 2);
+    EXPECT_EQ(BlockBytes(erster()), vorher);
 }
 
 }  // namespace

@@ -228,6 +228,10 @@ public:
     void KillUpdateTimer();
     UINT GetTimerA() const { return m_nTimerA; }
     UINT GetUpdateTimer() const { return m_nUpdateTimer; }
+    // The "UpdateDirekt" switch: changed blocks are redrawn at once instead
+    // of after the update timer.
+    BOOL IsUpdateDirekt() const { return m_bUpdateDirekt != 0 ? TRUE : FALSE; }
+    void SetUpdateDirekt(BOOL on) { m_bUpdateDirekt = on ? 1 : 0; }
 
     // ---- sequins
     // The design's sequin settings; FALSE (the record untouched) without a

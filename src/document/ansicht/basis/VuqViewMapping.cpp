@@ -56,8 +56,20 @@ void CVuqView::SetCalibration(CSize pixelsPer10mm) {
 }
 
 void CVuqView::GetDesignRect(CRect* rect) {
+    // The area the design lies in, not the bounding box of its stitches:
+    // that box grows with every block, and a mapping that followed it
+    // would move the design on the screen under the cursor.
+    // A template's page keeps the extents of its laid-out cells.
     CEdit_Doc* doc = GetEditDoc();
-    *rect = doc == nullptr ? CRect(0, 0, 0, 0) : doc->GetMusterRechteck();
+    *rect = CRect(0, 0, 0, 0);
+    if (doc == nullptr) {
+        return;
+    }
+    if (doc->GetSchablonenArt() != 0) {
+        *rect = doc->GetMusterRechteck();
+        return;
+    }
+    doc->GetZeichenflaeche(*rect);
 }
 
 double CVuqView::GetMaxZoom() {
