@@ -36,7 +36,7 @@ TEST_F(WerkzeugTest, RegisteredToolsAreFoundByIdInTheProgramOrder) {
     EXPECT_EQ(reihenfolge, (std::vector<int>{0, 32835, 32838, 32837, 32836, 32828, 32989, 33040,
                                              33073, 33113, 33202, 33265}));
     // The tools built with the views have their slots from the start.
-    for (const int id : {32835, 32836, 32837, 32989, 33040, 33073, 33113, 33202, 33265}) {
+    for (const int id : {32835, 32836, 32837, 32838, 32989, 33040, 33073, 33113, 33202, 33265}) {
         EXPECT_EQ(BSModus::GetTool(id)->GetCmdId(), id) << id;
     }
     TestWerkzeug zoom(32828);
