@@ -26,6 +26,7 @@
 #include "model/running/RunningTexte.h"
 #include "model/segment/SegmentTexte.h"
 #include "parameters/bars/ProgParaBarResources.h"
+#include "parameters/textbar/TextParaBar.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "pictures/DibImage.h"
 #include "pictures/digitizing/DigitizeDrawingLines.h"
@@ -422,6 +423,7 @@ void EnterProgramResources() {
         RegisterKivoAssistent();
         // After the command names: the bar's flyouts take them as labels.
         AddProgParaBarResources();
+        AddTextParaBarResources();
         return true;
     }();
     (void)entered;
