@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CSchriftComboBox, CParaComboBox)
     ON_CONTROL_REFLECT(CBN_CLOSEUP, &CSchriftComboBox::OnCloseUp)
     ON_CONTROL_REFLECT(CBN_DROPDOWN, &CSchriftComboBox::OnDropDown)
     ON_CONTROL_REFLECT(CBN_KILLFOCUS, &CSchriftComboBox::OnKillFocus)
+    ON_MESSAGE(CSchriftComboBox::kVorschauMeldung, &CSchriftComboBox::OnVorschauMeldung)
 END_MESSAGE_MAP()
 
 namespace {
@@ -279,6 +280,24 @@ void CSchriftComboBox::ZeigeVorschau(const CString& title) {
     m_pVorschau->Show(title, VorschauText(title), rect, nullptr);
 }
 
+void CSchriftComboBox::VorschauNachher(const CString& title) {
+    m_sVorschauTitel = title;
+    if (!m_bVorschauGemeldet && m_hWnd != nullptr) {
+        m_bVorschauGemeldet = PostMessage(kVorschauMeldung) != FALSE;
+    }
+}
+
+LRESULT CSchriftComboBox::OnVorschauMeldung(WPARAM, LPARAM) {
+    m_bVorschauGemeldet = false;
+    // An empty title (the separator) hides it; a closed list shows none.
+    if (m_sVorschauTitel.IsEmpty() || !GetDroppedState()) {
+        VersteckeVorschau();
+    } else {
+        ZeigeVorschau(m_sVorschauTitel);
+    }
+    return 0;
+}
+
 void CSchriftComboBox::VersteckeVorschau() {
     if (m_pVorschau != nullptr) {
         m_pVorschau->Hide();
@@ -334,11 +353,7 @@ void CSchriftComboBox::DrawItem(LPDRAWITEMSTRUCT item) {
     }
     dc->SetTextColor(text);
     if (selected) {
-        if (title.IsEmpty()) {
-            VersteckeVorschau();
-        } else {
-            ZeigeVorschau(title);
-        }
+        VorschauNachher(title);
     }
     if ((item->itemState & ODS_FOCUS) != 0 || (item->itemAction & ODA_FOCUS) != 0) {
         CRect focus(item->rcItem);

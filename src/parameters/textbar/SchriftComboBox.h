@@ -13,6 +13,7 @@
 
 #include "parameters/bars/ParaComboBox.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/ui/Messages.h"
 
 class CFont;
 class CSchriftVorschau;
@@ -27,6 +28,8 @@ public:
     // The list reaches this far below the owner's slot.
     static constexpr int kListenTiefe = 350;
     static constexpr int kListenBreite = 250;
+    // Posted to itself after drawing the highlighted item.
+    static constexpr UINT kVorschauMeldung = WM_APP + 0x31;
 
     CSchriftComboBox();
     ~CSchriftComboBox() override;
@@ -66,11 +69,15 @@ protected:
     void OnCloseUp();
     void OnDropDown();
     void OnKillFocus();
+    LRESULT OnVorschauMeldung(WPARAM wParam, LPARAM lParam);
 
 private:
     // The chosen item to the recent fonts and selected again in the
     // refreshed list; the preview hidden.
     void UebernimmAuswahl();
+    // The preview follows the highlighted item after the list's drawing:
+    // no window is made or destroyed while the list paints.
+    void VorschauNachher(const CString& title);
     void ZeigeVorschau(const CString& title);
     void VersteckeVorschau();
     bool IstTrenner(int index) const;
@@ -81,6 +88,8 @@ private:
     CString m_sPreviewSample;
     BYTE m_bScrollToTop = 0;
     std::unique_ptr<CSchriftVorschau> m_pVorschau;
+    CString m_sVorschauTitel;
+    bool m_bVorschauGemeldet = false;
 };
 
 // The separator item's text.
