@@ -91,6 +91,10 @@ class ProgrammUmgebung : public ::testing::Test {
 protected:
     void SetUp() override {
         TestApplication();
+        // The file chooser makes the chosen folder the working one, and the
+        // test's folder goes at its end.
+        std::error_code ohne;
+        m_cwd = std::filesystem::current_path(ohne);
         ui::ResetForTests();
         ui::TakeModalFailures();
         ResetShellState();
@@ -123,6 +127,8 @@ protected:
         } else {
             ::setenv("XDG_RUNTIME_DIR", m_oldRuntime.c_str(), 1);
         }
+        std::error_code ohne;
+        std::filesystem::current_path(m_cwd, ohne);
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
         std::filesystem::remove_all(m_root);
@@ -160,6 +166,7 @@ protected:
     }
 
     std::filesystem::path m_root;
+    std::filesystem::path m_cwd;
     std::filesystem::path m_folder;
     std::filesystem::path m_runtime;
     std::string m_oldRuntime;
