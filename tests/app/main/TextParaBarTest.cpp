@@ -418,5 +418,51 @@ TEST_F(TextParaBarTest, TheSatinToolTipIsCutToItsBuffer) {
     gdi::SetStringResource(gdi::ModuleHandle(gdi::kProgramModule), name, alt);
 }
 
+TEST_F(TextParaBarTest, StopAndTrimActOnTheLetterAtTheCaretOnly) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    FensterBefehl(kTextModus);
+    CTextController* c = Buchstaben(view, "VFont", false);
+    Idle();
+    EXPECT_NE(Stil(*Bar(), 32902) & TBBS_DISABLED, 0u) << "letters are selected";
+    const INT_PTR vorher = Schritte(view);
+    Befehl(32902);
+    EXPECT_EQ(Schritte(view), vorher);
+    c->ClearSelection();
+    Idle();
+    EXPECT_EQ(Stil(*Bar(), 32902) & TBBS_DISABLED, 0u);
+    Befehl(32902);
+    bool on = false;
+    ASSERT_TRUE(c->GetStopAn(on));
+    EXPECT_TRUE(on);
+    Befehl(32903);
+    ASSERT_TRUE(c->GetFadenschneiden(on));
+    EXPECT_TRUE(on);
+    Idle();
+    EXPECT_NE(Stil(*Bar(), 32902) & TBBS_CHECKED, 0u);
+    EXPECT_NE(Stil(*Bar(), 32903) & TBBS_CHECKED, 0u);
+    Befehl(kTextRueckgaengig);
+    ASSERT_TRUE(c->GetFadenschneiden(on));
+    EXPECT_FALSE(on);
+}
+
+TEST_F(TextParaBarTest, TheTemplateComboComesWithItsSettingWhenTheBarIsMadeAgain) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    FensterBefehl(kTextModus);
+    Idle();
+    EXPECT_EQ(Bar()->GetItemID(2), 0u);
+    EXPECT_EQ(Bar()->GetVorlagenCombo().m_hWnd, nullptr);
+    SetFormatvorlageVerwenden(true);
+    m_frame->RebuildBars();
+    Idle();
+    CTextParaBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetItemID(2), CTextParaBar::kVorlagenBox);
+    ASSERT_NE(bar->GetVorlagenCombo().m_hWnd, nullptr);
+    EXPECT_TRUE(bar->GetVorlagenCombo().IsWindowVisible());
+    SetFormatvorlageVerwenden(false);
+}
+
 }  // namespace
 }  // namespace progtest
