@@ -10,6 +10,7 @@
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "dialogs/controls/ParaEditBox.h"
+#include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "dialogs/rapport/RapportVerzeichnisDlg.h"
 #include "dialogs/textpara/TextParaDialog.h"
 #include "dialogs/textvorlage/TextVorlagenKatalog.h"
@@ -324,6 +325,45 @@ TEST_F(TextParaBarTest, TheRepeatDirectorysNumberReachesTheLetters) {
     Tippe(view, 33056, "1300");
     ASSERT_TRUE(c->GetNadel(needle));
     EXPECT_EQ(needle, 1200);
+}
+
+TEST_F(TextParaBarTest, TheNeedlePickerOpensBelowItsButtonWithTheDesignsColours) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    CEdit_Doc* doc = view->GetEditDoc();
+    FensterBefehl(kTextModus);
+    CTextController* c = Buchstaben(view, "VFont", false);
+    Idle();
+    ASSERT_EQ(Bar()->GetItemID(0), 32916u);
+    CRect knopf;
+    Bar()->GetItemRect(0, &knopf);
+    Bar()->ClientToScreen(&knopf);
+    int vorgabe = -1;
+    CPoint lage;
+    bool farben = true;
+    ui::ModalScript script;
+    ui::ModalScript::Step waehle;
+    waehle.kind = ui::ModalKind::Dialog;
+    waehle.act = [&](HWND hwnd) {
+        auto* dlg = dynamic_cast<CNadelAuswahlDlg*>(CWnd::FromHandlePermanent(hwnd));
+        ASSERT_NE(dlg, nullptr);
+        vorgabe = dlg->m_nSelected;
+        lage = dlg->m_Position;
+        for (int n = 1; n <= CNadelAuswahlDlg::kNadeln; ++n) {
+            farben = farben && dlg->m_Farben[n] == doc->GetFarbe(n);
+        }
+        dlg->m_nSelected = 7;
+        dlg->EndDialog(IDOK);
+    };
+    script.Then(waehle);
+    Befehl(32916);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(vorgabe, 1);
+    EXPECT_EQ(lage, CPoint(knopf.left, knopf.bottom));
+    EXPECT_TRUE(farben);
+    int needle = 0;
+    ASSERT_TRUE(c->GetNadel(needle));
+    EXPECT_EQ(needle, 7);
 }
 
 TEST_F(TextParaBarTest, TheParameterDialogsSpacingInPercentAndMillimetres) {
