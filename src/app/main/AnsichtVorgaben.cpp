@@ -14,6 +14,7 @@
 #include "dialogs/zoom/ZoomfaktorDlg.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
+#include "parameters/textbar/TextParaBar.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/EditViewVorgaben.h"
 #include "platform/ui/Input.h"
@@ -215,4 +216,5 @@ CAppAnsichtVorgaben g_AppVorgaben;
 void RegisterProgrammParaBars() {
     RegisterParaBar(ParaBarArt::Prog, &NewProgParaBar);
     RegisterParaBar(ParaBarArt::Helpline, &NewHelplineParaBar);
+    RegisterParaBar(ParaBarArt::Text, &NewTextParaBar);
 }

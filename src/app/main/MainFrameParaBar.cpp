@@ -10,7 +10,9 @@
 #include "app/main/PalettenSaetze.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
+#include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
+#include "parameters/textbar/TextParaBar.h"
 #include "model/EingabeView.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
@@ -106,6 +108,13 @@ void CMainFrame::SwitchParaBar(int mode, int /*editType*/, int x, int y) {
         popUp();
         if (art != ParaBarArt::Text) {
             ReplaceParaBar(mode);
+        }
+        // Every switch to the text tool, also from one design to another:
+        // a design with an initial machine state takes repeat patterns.
+        if (auto* textBar = dynamic_cast<CTextParaBar*>(m_pParaBar.get())) {
+            const auto* view = dynamic_cast<const CVuqView*>(GetActiveVuqView());
+            CEdit_Doc* doc = view != nullptr ? view->GetEditDoc() : nullptr;
+            textBar->SetRapportModus(doc != nullptr && !doc->IsOhneAnfangszustand());
         }
         SetModeSet(StandardSatz(), 0, false);
     } else if (mode == 32989) {

@@ -29,6 +29,7 @@
 #include "model/segment/SegmentTexte.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBarResources.h"
+#include "parameters/textbar/TextParaBar.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "pictures/DibImage.h"
 #include "pictures/digitizing/DigitizeDrawingLines.h"
@@ -479,6 +480,7 @@ void EnterProgramResources() {
         // After the command names: the bar's flyouts take them as labels.
         AddProgParaBarResources();
         AddHelplineParaBarResources();
+        AddTextParaBarResources();
         return true;
     }();
     (void)entered;

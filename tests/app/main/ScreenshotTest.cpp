@@ -18,6 +18,19 @@
 #include "parameters/bars/FlyoutToolBar.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
+#include "parameters/textbar/TextParaBar.h"
+#include "dialogs/controls/ParaEditBox.h"
+#include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/text/TextController.h"
+#include "model/blocks/text/TextBaustein.h"
+#include "lettering/vorschau/SchriftVorschau.h"
+#include "lettering/katalog/FontKatalog.h"
+#include "support/Blockschrift.h"
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <filesystem>
+#include <fstream>
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -301,6 +314,116 @@ TEST_F(ScreenshotTest, TheHelplineBarWithACircleSelected) {
     Speichere(*frame, "helpline_bar_circle");
     // The line went in without a step: nothing to save.
     Beende();
+// The frame with every other visible top-level window over it (dialogs,
+// dropped lists, previews), drawn where they stand.
+QImage BildMitFenstern(CMainFrame& frame) {
+    const CRect window = RectOf(frame);
+    QImage image = Bild(frame);
+    QPainter painter(&image);
+    QWidget* main = frame.GetWidget()->window();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == main || !top->isVisible() || top->windowHandle() == nullptr) {
+            continue;
+        }
+        const QRect lage = top->frameGeometry();
+        if (!lage.intersects(QRect(window.left, window.top, window.Width(), window.Height()))) {
+            continue;
+        }
+        painter.drawImage(lage.left() - window.left, lage.top() - window.top, top->grab().toImage());
+    }
+    return image;
+}
+
+TEST_F(ScreenshotTest, TheTextBarWithItsParameterDialogAndTheDroppedFontCombo) {
+    RegisterProgrammParaBars();
+    CSchrift::ResetFontRegistry();
+    for (const char* title : {"Antiqua", "Block", "Sternzeichen"}) {
+        CSchrift::RegisterFont(title, &Blockschrift);
+    }
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1180 700\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::filesystem::path fonts = m_root / "fonts";
+    std::filesystem::create_directories(fonts);
+    for (const char* name : {"Antiqua.VFont", "Block.TFont", "Sternzeichen.PFont"}) {
+        std::ofstream(fonts / name) << "x";
+    }
+    SetPfad(kPfadSchriften, fonts.string().c_str());
+    SetFontListChanged(true);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CMDIChildWnd* kind = OeffneUeberDialog(*frame, pfad);
+    ASSERT_NE(kind, nullptr);
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    kind->SendMessage(WM_COMMAND, 32838, 0);
+    CTextController* c = view->GetTextController();
+    ASSERT_TRUE(c->LadeSchrift("Antiqua"));
+    c->SetCurrent(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(c->TippeZeichen('A'));
+    ASSERT_TRUE(c->TippeZeichen('B'));
+    c->SetGroesse(40.0);
+    c->SelectAll();
+    m_app->OnIdle(0);
+    auto* bar = dynamic_cast<CTextParaBar*>(frame->GetParaBar());
+    ASSERT_NE(bar, nullptr);
+    frame->SendMessage(WM_COMMAND, 32910, 0);
+    for (int i = 0; i < 3; ++i) {
+        m_app->OnIdle(0);
+    }
+    ASSERT_TRUE(bar->GetDialog().IsWindowVisible());
+    // Beside the bar, which it would cover at its first place.
+    bar->GetDialog().SetWindowPos(nullptr, 640, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    frame->RecalcLayout();
+    QCoreApplication::processEvents();
+    QImage image = BildMitFenstern(*frame);
+    EXPECT_TRUE(image.save(OutputFolder() + "/text_bar.png"));
+    const CRect barRect = RectOf(*bar);
+    EXPECT_GT(FarbenInZeile(image, barRect.CenterPoint().y - RectOf(*frame).top), 4);
+    CString size;
+    bar->GetEditBox(32913)->GetWindowText(size);
+    EXPECT_EQ(size, "") << "the letters differ in size";
+
+    // The font list dropped with the highlighted font previewed beside it.
+    frame->SendMessage(WM_COMMAND, 32910, 0);
+    CSchriftComboBox& combo = bar->GetSchriftCombo();
+    combo.SetPreviewSample("");
+    combo.SetCurSel(combo.FindFont("Sternzeichen"));
+    // The open list is a window of the display's own: pictured only in real
+    // X windows (the offscreen platform cannot show it).
+    if (QGuiApplication::platformName() == "xcb") {
+        combo.ShowDropDown(TRUE);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_NE(combo.GetVorschau(), nullptr) << "drawing the highlighted item shows the preview";
+        ASSERT_NE(combo.GetVorschau()->GetText(), nullptr);
+        CString sample;
+        combo.GetVorschau()->GetText()->GetText(sample);
+        EXPECT_EQ(sample, "abcde");
+        CRect lage;
+        combo.GetVorschau()->GetWindowRect(&lage);
+        CRect feld;
+        combo.GetClientRect(&feld);
+        combo.ClientToScreen(&feld);
+        EXPECT_EQ(lage.left, feld.right);
+        EXPECT_EQ(lage.bottom, feld.bottom);
+        QImage liste = BildMitFenstern(*frame);
+        // The open list's own window, drawn where it stands.
+        if (auto* box = qobject_cast<QComboBox*>(combo.GetWidget()); box != nullptr && box->view() != nullptr) {
+            QWidget* popup = box->view()->window();
+            const CRect window = RectOf(*frame);
+            QPainter painter(&liste);
+            painter.drawImage(popup->frameGeometry().left() - window.left, popup->frameGeometry().top() - window.top,
+                              popup->grab().toImage());
+        }
+        EXPECT_TRUE(liste.save(OutputFolder() + "/font_combo.png"));
+        combo.ShowDropDown(FALSE);
+    }
+    ui::ModalScript nichtSpeichern;
+    nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
+    Beende();
+    CSchrift::ResetFontRegistry();
 }
 
 }  // namespace
