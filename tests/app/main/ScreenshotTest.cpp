@@ -314,6 +314,8 @@ TEST_F(ScreenshotTest, TheHelplineBarWithACircleSelected) {
     Speichere(*frame, "helpline_bar_circle");
     // The line went in without a step: nothing to save.
     Beende();
+}
+
 // The frame with every other visible top-level window over it (dialogs,
 // dropped lists, previews), drawn where they stand.
 QImage BildMitFenstern(CMainFrame& frame) {
@@ -425,6 +427,7 @@ TEST_F(ScreenshotTest, TheTextBarWithItsParameterDialogAndTheDroppedFontCombo) {
     Beende();
     CSchrift::ResetFontRegistry();
 }
+
 
 }  // namespace
 }  // namespace progtest
