@@ -12,6 +12,7 @@
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
 #include "dialogs/zoom/ZoomfaktorDlg.h"
+#include "parameters/bars/BausteinParaBar.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
 #include "document/ansicht/edit/EditView.h"
@@ -215,4 +216,5 @@ CAppAnsichtVorgaben g_AppVorgaben;
 void RegisterProgrammParaBars() {
     RegisterParaBar(ParaBarArt::Prog, &NewProgParaBar);
     RegisterParaBar(ParaBarArt::Helpline, &NewHelplineParaBar);
+    RegisterParaBar(ParaBarArt::Baustein, &NewBausteinParaBar);
 }

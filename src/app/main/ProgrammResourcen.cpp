@@ -25,6 +25,7 @@
 #include "model/outline/lagen/LagenTexte.h"
 #include "model/running/RunningTexte.h"
 #include "model/segment/SegmentTexte.h"
+#include "parameters/bars/BausteinParaBar.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBarResources.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
@@ -424,6 +425,7 @@ void EnterProgramResources() {
         // After the command names: the bar's flyouts take them as labels.
         AddProgParaBarResources();
         AddHelplineParaBarResources();
+        AddBausteinParaBarResources();
         return true;
     }();
     (void)entered;

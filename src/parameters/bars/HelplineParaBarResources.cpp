@@ -1,5 +1,6 @@
-// The help-line bar's label icons (bitmap 239: 13 images of 16 x 15, drawn
-// here as strokes) and the tool tips of its ids.
+// The label icons of the help-line and block bars (bitmap 239: 14 images
+// of 16 x 15, drawn here as strokes) and the tool tips of the help-line
+// bar's ids.
 
 #include <cstdint>
 #include <initializer_list>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kHlrBildW = 16;
 constexpr int kHlrBildH = 15;
-constexpr int kHlrBilder = 13;
+constexpr int kHlrBilder = 14;
 constexpr COLORREF kHlrGrau = RGB(192, 192, 192);
 constexpr COLORREF kHlrTinte = RGB(0, 0, 128);
 
@@ -30,7 +31,9 @@ struct HlrBild {
     std::initializer_list<HlrStrich> striche;
 };
 
-// Centre x and y, width, height, radius, start and end angle, corner count.
+// Centre (reference point) x and y, width, height, radius, start and end
+// angle of a circle line; rotation, slant, start, middle and end angle of a
+// text on a circle; corner count; curve distance.
 const HlrBild kHlrBilderListe[] = {
     {0, {{2, 3, 7, 11}, {7, 3, 2, 11}, {9, 7, 14, 7}, {12, 5, 14, 7}, {12, 9, 14, 7}}},
     {1, {{2, 3, 4, 7}, {6, 3, 4, 7}, {4, 7, 4, 11}, {10, 2, 10, 12}, {8, 10, 10, 12}, {12, 10, 10, 12}}},
@@ -39,7 +42,13 @@ const HlrBild kHlrBilderListe[] = {
     {4, {{2, 12, 12, 2}, {12, 2, 9, 2}, {12, 2, 12, 5}, {2, 12, 2, 10}}},
     {5, {{7, 2, 7, 12}, {7, 2, 5, 4}, {7, 2, 9, 4}, {4, 12, 10, 12}}},
     {6, {{7, 2, 7, 12}, {7, 12, 5, 10}, {7, 12, 9, 10}, {4, 2, 10, 2}}},
+    {7, {{7, 7, 13, 7}, {7, 7, 11, 2}, {12, 4, 13, 7}, {2, 12, 7, 7}}},
+    {8, {{2, 12, 13, 12}, {5, 2, 10, 2}, {5, 2, 2, 12}, {10, 2, 13, 12}}},
+    {9, {{2, 12, 6, 4}, {6, 4, 10, 3}, {2, 12, 2, 9}, {2, 12, 5, 11}}},
+    {10, {{2, 8, 7, 3}, {7, 3, 12, 8}, {7, 3, 7, 12}, {5, 10, 9, 10}}},
+    {11, {{13, 12, 9, 4}, {9, 4, 5, 3}, {13, 12, 13, 9}, {13, 12, 10, 11}}},
     {12, {{7, 1, 13, 5}, {13, 5, 11, 12}, {11, 12, 3, 12}, {3, 12, 1, 5}, {1, 5, 7, 1}}},
+    {13, {{1, 12, 14, 12}, {1, 4, 14, 4}, {7, 5, 7, 11}, {7, 5, 5, 7}, {7, 5, 9, 7}, {7, 11, 5, 9}, {7, 11, 9, 9}}},
 };
 
 const std::vector<COLORREF>& HlrStrip() {

@@ -27,6 +27,10 @@ public:
     virtual BOOL CreateControls(CFrameWnd* pParent) = 0;
     // Shows the values of the current element or selection.
     virtual void UpdateFromSelection() = 0;
+    // What the main frame calls when it shows the bar for a tool or the
+    // marked blocks changed; a bar whose layout depends on the selection
+    // recomputes it here (by default the same as UpdateFromSelection).
+    virtual void SetModeFromSelection() { UpdateFromSelection(); }
 
     // Only while the bar has a visible window; otherwise unhandled, so that
     // a hidden bar neither handles nor updates any command.
