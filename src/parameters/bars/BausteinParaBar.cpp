@@ -14,9 +14,6 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
-#include "platform/gdi/DC.h"
-#include "platform/gdi/Resources.h"
-#include "platform/ui/app/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CBausteinParaBar, CParaBar)
 
@@ -199,24 +196,8 @@ BOOL CBausteinParaBar::CreateEditBoxes() {
 }
 
 BOOL CBausteinParaBar::CreateIcons() {
-    CDC strip;
-    CDC work;
-    if (!strip.CreateCompatibleDC(nullptr) || !work.CreateCompatibleDC(nullptr)) {
-        return FALSE;
-    }
-    CBitmap stripBitmap;
-    if (!stripBitmap.Attach(::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(kIconBitmap)))) {
-        return FALSE;
-    }
-    CBitmap* alt = strip.SelectObject(&stripBitmap);
-    for (int i = 0; i < kBoxAnzahl; ++i) {
-        CGdiObject* vorher = CreateBitmapStatic(&m_Icons[size_t(i)], &m_IconBitmaps[size_t(i)], kBpIconBilder[i],
-                                                0, &strip, &work);
-        work.SelectObject(vorher);
-        m_IconDa[size_t(i)] = m_Icons[size_t(i)].m_hWnd != nullptr;
-    }
-    strip.SelectObject(alt);
-    return TRUE;
+    return CreateIconStatics(kIconBitmap, kBpIconBilder, kBoxAnzahl, m_Icons.data(), m_IconBitmaps.data(),
+                             m_IconDa.data());
 }
 
 CParaEditBox* CBausteinParaBar::GetEditBox(UINT id) const {
@@ -270,30 +251,6 @@ void CBausteinParaBar::SetModeFromSelection() {
 
 // ---- the layout --------------------------------------------------------------------------
 
-void CBausteinParaBar::SetSlot(int index, UINT id, UINT style, int imageOrWidth) {
-    UINT altId = 0;
-    UINT altStil = 0;
-    int altBild = 0;
-    GetButtonInfo(index, altId, altStil, altBild);
-    if (altId != id || altStil != style || altBild != imageOrWidth) {
-        SetButtonInfo(index, id, style, imageOrWidth);
-    }
-}
-
-bool CBausteinParaBar::SlotVerborgen(int index) const {
-    return (GetButtonStyle(index) & TBBS_HIDDEN) != 0;
-}
-
-bool CBausteinParaBar::SlotVerbergen(int index, bool verbergen) {
-    const UINT stil = GetButtonStyle(index);
-    const UINT neu = verbergen ? (stil | TBBS_HIDDEN) : (stil & ~UINT(TBBS_HIDDEN));
-    if (neu == stil) {
-        return false;
-    }
-    SetButtonStyle(index, neu);
-    return true;
-}
-
 void CBausteinParaBar::ZeigeBox(int box, bool zeigen) {
     CParaEditBox* feld = m_Boxen[size_t(box)].get();
     if (feld == nullptr || feld->m_hWnd == nullptr) {
@@ -308,15 +265,11 @@ void CBausteinParaBar::ZeigeBox(int box, bool zeigen) {
 }
 
 void CBausteinParaBar::ZeigeIcon(int icon, int slot, short margin, bool zeigen) {
-    if (!m_IconDa[size_t(icon)]) {
-        return;
-    }
-    CStatic& bild = m_Icons[size_t(icon)];
-    if (zeigen && !SlotVerborgen(slot)) {
-        PlaceControlRight(&bild, slot, 16, 15, margin);
-    } else if (bild.IsWindowVisible()) {
-        bild.ShowWindow(SW_HIDE);
-    }
+    ShowIconInSlot(m_Icons[size_t(icon)], m_IconDa[size_t(icon)], slot, margin, zeigen);
+}
+
+bool CBausteinParaBar::SlotVerborgen(int index) const {
+    return (GetButtonStyle(index) & TBBS_HIDDEN) != 0;
 }
 
 void CBausteinParaBar::LayoutNeu() {
@@ -338,12 +291,12 @@ void CBausteinParaBar::UpdateFromSelection() {
             } else if (modus == kModusTransformText && i == 9) {
                 slot = kBpTransformTextX;
             }
-            SetSlot(i, slot.id, slot.style, slot.imageOrWidth);
+            SetSlotIfChanged(i, slot.id, slot.style, slot.imageOrWidth);
         }
     } else if (modus == kModusHuelle) {
         for (int i = 0; i < kSlotAnzahl; ++i) {
             const BpSlot slot = i < int(std::size(kBpHuelle)) ? kBpHuelle[i] : BpSlot{0, kBpVerborgen, 0};
-            SetSlot(i, slot.id, slot.style, slot.imageOrWidth);
+            SetSlotIfChanged(i, slot.id, slot.style, slot.imageOrWidth);
         }
     } else {
         const bool kreis = modus == kModusKreisVor || modus == kModusKreisRueck;
@@ -366,7 +319,7 @@ void CBausteinParaBar::UpdateFromSelection() {
             if ((slot.style & TBBS_SEPARATOR) == 0 && id == slot.id && i != 12) {
                 slot.imageOrWidth = bild;
             }
-            SetSlot(i, slot.id, slot.style, slot.imageOrWidth);
+            SetSlotIfChanged(i, slot.id, slot.style, slot.imageOrWidth);
         }
     }
     // The frame lays the bar out; then the text boxes go into their slots.

@@ -114,9 +114,6 @@ protected:
 private:
     BOOL CreateEditBoxes();
     BOOL CreateIcons();
-    void SetSlot(int index, UINT id, UINT style, int imageOrWidth);
-    // Sets or clears the hidden state of the slot; whether it changed.
-    bool SlotVerbergen(int index, bool verbergen);
     bool SlotVerborgen(int index) const;
     void ZeigeBox(int box, bool zeigen);
     void ZeigeIcon(int icon, int slot, short margin, bool zeigen);

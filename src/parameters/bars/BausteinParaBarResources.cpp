@@ -4,7 +4,6 @@
 // help-line bar.
 
 #include <cstdint>
-#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -23,21 +22,7 @@ constexpr COLORREF kBprTinte = RGB(0, 0, 128);
 constexpr COLORREF kBprRot = RGB(176, 0, 0);
 constexpr COLORREF kBprGruen = RGB(0, 112, 0);
 
-// A stroke from (x0, y0) to (x1, y1); a negative x1 makes a ring of radius
-// y1 around (x0, y0).
-struct BprStrich {
-    int x0;
-    int y0;
-    int x1;
-    int y1;
-};
-struct BprBild {
-    int index;
-    COLORREF farbe;
-    std::initializer_list<BprStrich> striche;
-};
-
-const BprBild kBprBilderListe[] = {
+const BarBildDaten kBprBilderListe[] = {
     // Text on a curve: letters along an arc.
     {0, kBprTinte, {{8, 16, -1, 11}, {3, 3, 5, 8}, {5, 3, 3, 8}, {7, 1, 7, 6}, {11, 3, 12, 8}, {12, 3, 11, 8}}},
     // Free transform: a frame with a corner handle; with the stitch processor in red.
@@ -71,37 +56,9 @@ const BprBild kBprBilderListe[] = {
     {20, kBprTinte, {{1, 7, 14, 7}, {7, 1, 4, 4}, {7, 1, 10, 4}, {7, 13, 4, 10}, {7, 13, 10, 10}}},
 };
 
-void BprRing(std::vector<COLORREF>& bild, int cx, int cy, int r, COLORREF farbe) {
-    for (int y = 0; y < kBprBildH; ++y) {
-        for (int x = 0; x < kBprBildW; ++x) {
-            const int d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-            if (d >= r * r - r && d <= r * r + r) {
-                bild[size_t(y * kBprBildW + x)] = farbe;
-            }
-        }
-    }
-}
-
 const std::vector<COLORREF>& BprStrip() {
-    static const std::vector<COLORREF> strip = [] {
-        std::vector<COLORREF> pixel(size_t(kBprBilder * kBprBildW * kBprBildH), kBprGrau);
-        for (const BprBild& b : kBprBilderListe) {
-            std::vector<COLORREF> bild(size_t(kBprBildW * kBprBildH), kBprGrau);
-            for (const BprStrich& s : b.striche) {
-                if (s.x1 < 0) {
-                    BprRing(bild, s.x0, s.y0, s.y1, b.farbe);
-                } else {
-                    BarStrich(bild, kBprBildW, kBprBildH, s.x0, s.y0, s.x1, s.y1, b.farbe);
-                }
-            }
-            for (int y = 0; y < kBprBildH; ++y) {
-                for (int x = 0; x < kBprBildW; ++x) {
-                    pixel[size_t(y * kBprBilder * kBprBildW + b.index * kBprBildW + x)] = bild[size_t(y * kBprBildW + x)];
-                }
-            }
-        }
-        return pixel;
-    }();
+    static const std::vector<COLORREF> strip =
+        BarStreifen(kBprBilder, kBprBildW, kBprBildH, kBprBilderListe, std::size(kBprBilderListe), kBprGrau);
     return strip;
 }
 

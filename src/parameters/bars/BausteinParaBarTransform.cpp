@@ -129,21 +129,21 @@ void CBausteinParaBar::OnUpdateZerren(CCmdUI* pCmdUI) {
 }
 
 bool CBausteinParaBar::ZeigeTransformSection(CEdit_View& view, CBaustein& block) {
-    bool geaendert = SlotVerbergen(kBptErsterSlot, false);
+    bool geaendert = SetSlotHidden(kBptErsterSlot, false);
     bool neuePaare[kWertAnzahl] = {};
     for (int i = 0; i < kWertAnzahl; ++i) {
         const int slot = BptBoxSlot(i);
         if (SlotVerborgen(slot)) {
-            SlotVerbergen(slot, false);
-            SlotVerbergen(slot + 1, false);
+            SetSlotHidden(slot, false);
+            SetSlotHidden(slot + 1, false);
             neuePaare[i] = true;
             geaendert = true;
         }
     }
     // Drawing lines take typed values at once: no button.
     const bool knopf = view.GetEditLevel() != kEbeneZeichnung;
-    geaendert = SlotVerbergen(kBptKnopfSlot, !knopf) || geaendert;
-    geaendert = SlotVerbergen(kBptKnopfSlot + 1, !knopf) || geaendert;
+    geaendert = SetSlotHidden(kBptKnopfSlot, !knopf) || geaendert;
+    geaendert = SetSlotHidden(kBptKnopfSlot + 1, !knopf) || geaendert;
     if (geaendert) {
         LayoutNeu();
     }
@@ -187,18 +187,18 @@ bool CBausteinParaBar::HideTransformSection() {
         }
         geaendert = true;
     }
-    geaendert = SlotVerbergen(kBptErsterSlot, true) || geaendert;
+    geaendert = SetSlotHidden(kBptErsterSlot, true) || geaendert;
     for (int i = 0; i < kWertAnzahl; ++i) {
         if (m_Gezeigt.wert[size_t(i)] != kNichtGesetzt) {
             m_Gezeigt.wert[size_t(i)] = kNichtGesetzt;
-            SlotVerbergen(BptBoxSlot(i), true);
-            SlotVerbergen(BptBoxSlot(i) + 1, true);
+            SetSlotHidden(BptBoxSlot(i), true);
+            SetSlotHidden(BptBoxSlot(i) + 1, true);
             geaendert = true;
         }
     }
     if (!SlotVerborgen(kBptKnopfSlot)) {
-        SlotVerbergen(kBptKnopfSlot, true);
-        SlotVerbergen(kBptKnopfSlot + 1, true);
+        SetSlotHidden(kBptKnopfSlot, true);
+        SetSlotHidden(kBptKnopfSlot + 1, true);
         geaendert = true;
     }
     return geaendert;

@@ -68,6 +68,18 @@ public:
                                    CDC* pStripDC, CDC* pWorkDC);
     // FALSE when no button has the id; the image set only when it differs.
     BOOL SetButtonImage(UINT nID, int nImage);
+    // Label icons of the images of a bitmap resource (16 x 15 each), one
+    // picture static per image, not yet shown; created[i] tells which
+    // static exists. FALSE when the bitmap cannot be loaded.
+    BOOL CreateIconStatics(UINT nIDBitmap, const int* images, int count, CStatic* statics,
+                           CBitmap* bitmaps, bool* created);
+    // An icon at the right end of a visible slot, margin pixels from its
+    // right edge; hidden otherwise, or when hide is asked.
+    void ShowIconInSlot(CStatic& icon, bool created, int nIndex, short margin, bool show);
+    // The slot's id, style and image or width, set only when they differ.
+    void SetSlotIfChanged(int nIndex, UINT nID, UINT style, int imageOrWidth);
+    // Sets or clears the slot's hidden state; whether it changed.
+    bool SetSlotHidden(int nIndex, bool hidden);
 
     // The main frame's switch between bars: save and hide the outgoing
     // bar, restore and show the incoming one.

@@ -25,6 +25,8 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "parameters/bars/BausteinParaBar.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
 
 namespace progtest {
@@ -122,6 +124,19 @@ protected:
         m_doc->GetBausteine().AddTail(block);
         m_view->SelectBaustein(block, false);
         Idle();
+    }
+
+    // A text of one empty line in the straight envelope of a 30 x 10 mm frame.
+    static CTextBaustein* TextInHuelle() {
+        auto* text = new CTextBaustein;
+        text->GetChildren().AddTail(new CZeile);
+        CTransformFrame rahmen;
+        rahmen.P[0] = CFloatVect(0, 0);
+        rahmen.P[1] = CFloatVect(300, 0);
+        rahmen.P[2] = CFloatVect(300, 100);
+        rahmen.P[3] = CFloatVect(0, 100);
+        text->SetEnvelopeFromFrame(rahmen);
+        return text;
     }
 
     CMainFrame* m_frame = nullptr;
@@ -299,9 +314,7 @@ TEST_F(BausteinParaBarTest, TheModeOfTheMarkedSelectionChoosesTheLayout) {
     aufKreis->GetChildren().AddTail(new CZeile);
     aufKreis->AttachToHelpline(kreislinie, 0, 1.0F, 1.0F, 0.0F, 700.0F);
     aufKreis->SetForward(false);
-    auto* umhuellt = new CTextBaustein;
-    umhuellt->GetChildren().AddTail(new CZeile);
-    umhuellt->SetEnvelope("*", nullptr);
+    CTextBaustein* umhuellt = TextInHuelle();
     ASSERT_EQ(umhuellt->GetTyp(), kTypText);
 
     const std::vector<std::pair<CBaustein*, Fall>> faelle = {
@@ -348,6 +361,143 @@ TEST_F(BausteinParaBarTest, TheModeOfTheMarkedSelectionChoosesTheLayout) {
     Idle();
     EXPECT_EQ(Bar()->GetModus(), CBausteinParaBar::kModusTransform);
     EXPECT_FALSE(Sichtbar(33131));
+}
+
+// Drawing lines marked with the block tool: typed values go in at once, a
+// circle keeps its proportions.
+TEST_F(BausteinParaBarTest, DrawingLinesTakeTypedValuesAtOnceAndCirclesOnlyTheirPoint) {
+    auto* kreis = new CHelplineBaustein;
+    kreis->SetCircle(300, 200, 150);
+    auto* gerade = new CHelplineBaustein;
+    CSFloatVectArray punkte;
+    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
+    punkte.Add(CSFloatVect(CFloatVect(400, 100), kArtGerade));
+    gerade->SetPolyline(punkte);
+    m_doc->GetZeichenlinien().AddTail(kreis);
+    m_doc->GetZeichenlinien().AddTail(gerade);
+    m_view->SwitchEditMode(kWerkzeugBaustein, kEbeneZeichnung);
+    m_view->SelectBaustein(kreis, false);
+    Idle();
+    CBausteinParaBar* bar = Bar();
+    ASSERT_TRUE(Sichtbar(33131));
+    EXPECT_TRUE(Verborgen(23)) << "no \"Werte \xFC" "bernehmen\" for drawing lines";
+    EXPECT_FALSE(bar->GetEditBox(33131)->IsWindowEnabled());
+    EXPECT_FALSE(bar->GetEditBox(33134)->IsWindowEnabled());
+    EXPECT_TRUE(bar->GetEditBox(33135)->IsWindowEnabled());
+    m_view->SelectBaustein(gerade, false);
+    Idle();
+    EXPECT_TRUE(bar->GetEditBox(33131)->IsWindowEnabled()) << "a line that is no circle";
+    const int id = gerade->GetId();
+    const INT_PTR vorher = m_doc->GetUndoManager().GetCount();
+    Tippe(bar->GetEditBox(33131), "150");
+    EXPECT_EQ(m_doc->GetUndoManager().GetCount(), vorher + 1) << "Enter applies at once";
+    CBaustein* neu = m_view->FindBaustein(id);
+    ASSERT_NE(neu, nullptr);
+    double sx = 0, sy = 0, winkel = 0, kipp = 0;
+    neu->GetTransformValues(sx, sy, winkel, kipp);
+    EXPECT_NEAR(sx, 150.0, 1e-6);
+    Befehl(kBpRueckgaengig);
+    neu = m_view->FindBaustein(id);
+    ASSERT_NE(neu, nullptr);
+    neu->GetTransformValues(sx, sy, winkel, kipp);
+    EXPECT_NEAR(sx, 100.0, 1e-6);
+}
+
+TEST_F(BausteinParaBarTest, CtrlNinetyDegreesAddsATurnedCopyAndKeepsTheBlock) {
+    KlickeBlock();
+    QTest::keyPress(m_view->GetWidget(), Qt::Key_Control);
+    ASSERT_NE(GetAsyncKeyState(VK_CONTROL) & 0x8000, 0) << "Ctrl is seen as held";
+    KlickeKnopf(33150);
+    QTest::keyRelease(m_view->GetWidget(), Qt::Key_Control);
+    Idle();
+    EXPECT_EQ(m_doc->GetBausteine().GetCount(), 4);
+    CBaustein* alt = m_view->FindBaustein(m_nBlockId);
+    ASSERT_NE(alt, nullptr);
+    double sx = 0, sy = 0, winkel = 0, kipp = 0;
+    alt->GetTransformValues(sx, sy, winkel, kipp);
+    EXPECT_NEAR(winkel, 0.0, 1e-6) << "the block itself stays";
+    CBaustein* kopie = Markiert();
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_NE(kopie->GetId(), m_nBlockId) << "the copy is the marked block";
+    kopie->GetTransformValues(sx, sy, winkel, kipp);
+    EXPECT_NEAR(std::fmod(winkel + 360.0, 360.0), 90.0, 1e-6);
+    Befehl(kBpRueckgaengig);
+    EXPECT_EQ(m_doc->GetBausteine().GetCount(), 3);
+}
+
+// The text commands of the bar, each one undo step: the writing direction
+// of a text on a line, the text taken off its line, an envelope removed,
+// and the envelope dialog cancelled.
+TEST_F(BausteinParaBarTest, TheTextButtonsChangeTheMarkedTextAsUndoSteps) {
+    auto* gerade = new CHelplineBaustein;
+    CSFloatVectArray punkte;
+    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
+    punkte.Add(CSFloatVect(CFloatVect(1400, 0), kArtGerade));
+    gerade->SetPolyline(punkte);
+    m_doc->GetZeichenlinien().AddTail(gerade);
+    auto* text = new CTextBaustein;
+    text->GetChildren().AddTail(new CZeile);
+    text->AttachToHelpline(gerade, 0, 1.0F, 1.0F, 0.0F, 700.0F);
+    const int textId = text->GetId();
+    MarkiereNeu(text);
+    ASSERT_EQ(Bar()->GetModus(), CBausteinParaBar::kModusKurveVor);
+    UINT id = 0, stil = 0;
+    int bild = 0;
+    Bar()->GetButtonInfo(12, id, stil, bild);
+    EXPECT_EQ(bild, 6);
+    KlickeKnopf(32996);
+    Idle();
+    auto* jetzt = dynamic_cast<CTextBaustein*>(m_view->FindBaustein(textId));
+    ASSERT_NE(jetzt, nullptr);
+    EXPECT_FALSE(jetzt->IsForward());
+    EXPECT_EQ(Bar()->GetModus(), CBausteinParaBar::kModusKurveRueck);
+    Bar()->GetButtonInfo(12, id, stil, bild);
+    EXPECT_EQ(bild, 7) << "the direction's image follows";
+    Befehl(kBpRueckgaengig);
+    Idle();
+    jetzt = dynamic_cast<CTextBaustein*>(m_view->FindBaustein(textId));
+    ASSERT_NE(jetzt, nullptr);
+    EXPECT_TRUE(jetzt->IsForward());
+
+    // "Text auf Kurve" while it runs on the line takes it off.
+    m_view->SelectBaustein(jetzt, false);
+    Idle();
+    KlickeKnopf(32961);
+    Idle();
+    jetzt = dynamic_cast<CTextBaustein*>(m_view->FindBaustein(textId));
+    ASSERT_NE(jetzt, nullptr);
+    EXPECT_EQ(jetzt->GetHelpline(), nullptr);
+    EXPECT_EQ(Bar()->GetModus(), CBausteinParaBar::kModusTransformText);
+
+    // The envelope dialog cancelled executes nothing.
+    const INT_PTR vorher = m_doc->GetUndoManager().GetCount();
+    {
+        ui::ModalScript script;
+        ui::ModalScript::Step abbrechen;
+        abbrechen.kind = ui::ModalKind::Dialog;
+        abbrechen.answerAtOnce = true;
+        abbrechen.answer = IDCANCEL;
+        script.Then(abbrechen);
+        KlickeKnopf(32988);
+        EXPECT_EQ(script.Remaining(), 0u) << "dialog 215 opened";
+    }
+    EXPECT_EQ(m_doc->GetUndoManager().GetCount(), vorher);
+
+    // A text in an envelope: "Hüllform" removes it.
+    CTextBaustein* umhuellt = TextInHuelle();
+    const int huellId = umhuellt->GetId();
+    MarkiereNeu(umhuellt);
+    ASSERT_EQ(Bar()->GetModus(), CBausteinParaBar::kModusHuelle);
+    KlickeKnopf(32988);
+    Idle();
+    CBaustein* ohne = m_view->FindBaustein(huellId);
+    ASSERT_NE(ohne, nullptr);
+    EXPECT_NE(ohne->GetTyp(), kTypText);
+    EXPECT_EQ(Bar()->GetModus(), CBausteinParaBar::kModusTransformText);
+    Befehl(kBpRueckgaengig);
+    Idle();
+    ASSERT_NE(m_view->FindBaustein(huellId), nullptr);
+    EXPECT_EQ(m_view->FindBaustein(huellId)->GetTyp(), kTypText);
 }
 
 }  // namespace
