@@ -298,21 +298,14 @@ TEST_F(BausteinParaBarTest, TheModeOfTheMarkedSelectionChoosesTheLayout) {
 
     auto* frei = new CTextBaustein;
     frei->GetChildren().AddTail(new CZeile);
-    auto* gerade = new CHelplineBaustein;
-    CSFloatVectArray punkte;
-    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
-    punkte.Add(CSFloatVect(CFloatVect(1400, 0), kArtGerade));
-    gerade->SetPolyline(punkte);
+    CHelplineBaustein* gerade = design_test::Linie(1400);
     m_doc->GetZeichenlinien().AddTail(gerade);
-    auto* aufGerade = new CTextBaustein;
-    aufGerade->GetChildren().AddTail(new CZeile);
-    aufGerade->AttachToHelpline(gerade, 0, 1.0F, 1.0F, 0.0F, 700.0F);
+    CTextBaustein* aufGerade = design_test::TextAuf(gerade);
+    aufGerade->SetForward(true);
     auto* kreislinie = new CHelplineBaustein;
     kreislinie->SetCircle(0, 0, 400);
     m_doc->GetZeichenlinien().AddTail(kreislinie);
-    auto* aufKreis = new CTextBaustein;
-    aufKreis->GetChildren().AddTail(new CZeile);
-    aufKreis->AttachToHelpline(kreislinie, 0, 1.0F, 1.0F, 0.0F, 700.0F);
+    CTextBaustein* aufKreis = design_test::TextAuf(kreislinie);
     aufKreis->SetForward(false);
     CTextBaustein* umhuellt = TextInHuelle();
     ASSERT_EQ(umhuellt->GetTyp(), kTypText);
@@ -429,15 +422,10 @@ TEST_F(BausteinParaBarTest, CtrlNinetyDegreesAddsATurnedCopyAndKeepsTheBlock) {
 // of a text on a line, the text taken off its line, an envelope removed,
 // and the envelope dialog cancelled.
 TEST_F(BausteinParaBarTest, TheTextButtonsChangeTheMarkedTextAsUndoSteps) {
-    auto* gerade = new CHelplineBaustein;
-    CSFloatVectArray punkte;
-    punkte.Add(CSFloatVect(CFloatVect(0, 0), kArtGerade));
-    punkte.Add(CSFloatVect(CFloatVect(1400, 0), kArtGerade));
-    gerade->SetPolyline(punkte);
+    CHelplineBaustein* gerade = design_test::Linie(1400);
     m_doc->GetZeichenlinien().AddTail(gerade);
-    auto* text = new CTextBaustein;
-    text->GetChildren().AddTail(new CZeile);
-    text->AttachToHelpline(gerade, 0, 1.0F, 1.0F, 0.0F, 700.0F);
+    CTextBaustein* text = design_test::TextAuf(gerade);
+    text->SetForward(true);
     const int textId = text->GetId();
     MarkiereNeu(text);
     ASSERT_EQ(Bar()->GetModus(), CBausteinParaBar::kModusKurveVor);
