@@ -488,5 +488,24 @@ TEST_F(BausteinParaBarTest, TheTextButtonsChangeTheMarkedTextAsUndoSteps) {
     EXPECT_EQ(m_view->FindBaustein(huellId)->GetTyp(), kTypText);
 }
 
+// "zerren" hands the free transform to the view: its dialog opens for the
+// marked block, and cancelling it leaves the design as it was.
+TEST_F(BausteinParaBarTest, ZerrenOpensTheViewsFreeTransform) {
+    KlickeBlock();
+    ASSERT_FALSE(Gesperrt(32866));
+    const INT_PTR vorher = m_doc->GetUndoManager().GetCount();
+    {
+        ui::ModalScript script;
+        ui::ModalScript::Step abbrechen;
+        abbrechen.kind = ui::ModalKind::Dialog;
+        abbrechen.answerAtOnce = true;
+        abbrechen.answer = IDCANCEL;
+        script.Then(abbrechen);
+        KlickeKnopf(32866);
+        EXPECT_EQ(script.Remaining(), 0u) << "the view's dialog opened";
+    }
+    EXPECT_EQ(m_doc->GetUndoManager().GetCount(), vorher);
+}
+
 }  // namespace
 }  // namespace progtest
