@@ -19,7 +19,10 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "geometry/GeoMath.h"
+#include "app/welcome/WelcomeWnd.h"
 #include "model/WerkzeugZustand.h"
+#include "pictures/DibImage.h"
+#include "pictures/baustein/BildBaustein.h"
 #include "model/blocks/TransformFrame.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "model/blocks/liste/BausteinList.h"
@@ -505,6 +508,38 @@ TEST_F(BausteinParaBarTest, ZerrenOpensTheViewsFreeTransform) {
         EXPECT_EQ(script.Remaining(), 0u) << "the view's dialog opened";
     }
     EXPECT_EQ(m_doc->GetUndoManager().GetCount(), vorher);
+}
+
+// A template picture is taken over at 300 % at most; Enter alone lets 500 % stand.
+TEST_F(BausteinParaBarTest, ATemplatePictureIsTakenOverAtThreeHundredPercentAtMost) {
+    const std::vector<uint8_t> dib = MakePackedDib24(40, 30, +[](int x, int) { return COLORREF(RGB(x * 6, 90, 160)); });
+    CDibImage bild;
+    ASSERT_TRUE(bild.LoadPackedDib(dib.data(), dib.size()));
+    // The picture's first placing asks for its size: its own is kept.
+    ui::ModalScript skalierung;
+    ui::ModalScript::Step abbrechen;
+    abbrechen.kind = ui::ModalKind::Dialog;
+    abbrechen.answerAtOnce = true;
+    abbrechen.answer = IDCANCEL;
+    skalierung.Then(abbrechen);
+    auto* vorlage = new CBildBaustein();
+    ASSERT_TRUE(vorlage->SetPicture(bild, 0));
+    m_doc->GetVorlagenBilder().AddTail(vorlage);
+    m_view->SwitchEditMode(kWerkzeugBaustein, kEbeneVorlagebilder);
+    m_view->SelectBaustein(vorlage, false);
+    Idle();
+    CBausteinParaBar* bar = Bar();
+    ASSERT_TRUE(Sichtbar(33131));
+    EXPECT_FALSE(Verborgen(23));
+    Tippe(bar->GetEditBox(33131), "400");
+    EXPECT_EQ(Text(bar->GetEditBox(33131)), "400.0");
+    KlickeKnopf(33137);
+    EXPECT_EQ(Text(bar->GetEditBox(33131)), "300.0");
+    CBaustein* neu = Markiert();
+    ASSERT_NE(neu, nullptr);
+    double sx = 0, sy = 0, winkel = 0, kipp = 0;
+    neu->GetTransformValues(sx, sy, winkel, kipp);
+    EXPECT_NEAR(sx, 300.0, 1e-6);
 }
 
 }  // namespace
