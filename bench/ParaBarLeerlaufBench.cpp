@@ -3,7 +3,8 @@
 // Schiffli layout (machine kind 2) with the current stitch at the end of
 // the last block, where every pass asks each function of the layout at
 // that stitch and checks the element once; and 1,000 passes of the
-// help-line bar with a circle selected.
+// help-line bar with a circle selected; and 1,000 passes of the block bar
+// while a handle of the one marked block is dragged.
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,13 @@
 #include "model/StichObject.h"
 #include "document/hilfslinie/HelplineEditor.h"
 #include "model/blocks/hilfslinie/HelplineBaustein.h"
+#include "model/WerkzeugZustand.h"
+#include "model/blocks/TransformFrame.h"
+#include "parameters/bars/BausteinParaBar.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
 #include "parameters/bars/ProgParaBarResources.h"
+#include "dialogs/controls/ParaEditBox.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/FrameWnd.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -60,6 +65,7 @@ struct ProgBenchUmgebung {
     CEdit_View* view = nullptr;
     CProgParaBar bar;
     CHelplineParaBar helplineBar;
+    CBausteinParaBar bausteinBar;
 
     ProgBenchUmgebung() {
         static const std::string pfad =
@@ -91,9 +97,11 @@ struct ProgBenchUmgebung {
         // The bar's bitmaps and labels, as the program enters them at start.
         AddProgParaBarResources();
         AddHelplineParaBarResources();
+        AddBausteinParaBarResources();
         AddWerkzeugBitmap();
         bar.CreateControls(rahmen);
         helplineBar.CreateControls(rahmen);
+        bausteinBar.CreateControls(rahmen);
         if (view == nullptr) {
             return;
         }
@@ -110,6 +118,8 @@ struct ProgBenchUmgebung {
     ~ProgBenchUmgebung() {
         view->GetHelplineEditor().Clear();
         doc.GetZeichenlinien().DeleteAll();
+        g_nAktion = 0;
+        bausteinBar.DestroyWindow();
         helplineBar.DestroyWindow();
         bar.DestroyWindow();
         rahmen->DestroyWindow();
@@ -172,6 +182,42 @@ void BM_HelplineBarKreisUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kProgBenchPaesse);
 }
 BENCHMARK(BM_HelplineBarKreisUpdate)->Unit(benchmark::kMillisecond);
+
+void BM_BausteinBarGriffZug(benchmark::State& state) {
+    ProgBenchUmgebung umgebung;
+    if (umgebung.view == nullptr) {
+        state.SkipWithError("no design view");
+        return;
+    }
+    umgebung.view->SetToolCmd(kWerkzeugBaustein);
+    CBaustein* block = umgebung.doc.GetBausteine().GetBaustein(umgebung.doc.GetBausteine().GetHeadPosition());
+    umgebung.view->SelectBaustein(block, false);
+    umgebung.rahmen->paraBar = &umgebung.bausteinBar;
+    umgebung.bar.ShowWindow(SW_HIDE);
+    umgebung.helplineBar.ShowWindow(SW_HIDE);
+    umgebung.bausteinBar.ShowWindow(SW_SHOW);
+    umgebung.bausteinBar.SetModeFromSelection();
+    // The right edge's handle dragged 14 mm outwards.
+    g_nAktion = 4;
+    g_nGriff = kHandleEdge12;
+    g_ptDown = CFloatVect(0, 0);
+    g_ptAktuell = CFloatVect(140, 0);
+    umgebung.bausteinBar.OnUpdateCmdUI(umgebung.rahmen, TRUE);
+    CParaEditBox* breite = umgebung.bausteinBar.GetEditBox(33131);
+    if (breite == nullptr || !breite->IsWindowVisible()) {
+        g_nAktion = 0;
+        state.SkipWithError("the transform section does not show");
+        return;
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kProgBenchPaesse; ++i) {
+            umgebung.bausteinBar.OnUpdateCmdUI(umgebung.rahmen, TRUE);
+        }
+    }
+    g_nAktion = 0;
+    state.SetItemsProcessed(state.iterations() * kProgBenchPaesse);
+}
+BENCHMARK(BM_BausteinBarGriffZug)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
 #include "dialogs/zoom/ZoomfaktorDlg.h"
+#include "parameters/bars/BausteinParaBar.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
 #include "parameters/textbar/TextParaBar.h"
@@ -217,4 +218,5 @@ void RegisterProgrammParaBars() {
     RegisterParaBar(ParaBarArt::Prog, &NewProgParaBar);
     RegisterParaBar(ParaBarArt::Helpline, &NewHelplineParaBar);
     RegisterParaBar(ParaBarArt::Text, &NewTextParaBar);
+    RegisterParaBar(ParaBarArt::Baustein, &NewBausteinParaBar);
 }

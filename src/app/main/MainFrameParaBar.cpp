@@ -97,7 +97,7 @@ void CMainFrame::SwitchParaBar(int mode, int /*editType*/, int x, int y) {
         if (art != ParaBarArt::Baustein) {
             ReplaceParaBar(mode);
         }
-        m_pParaBar->UpdateFromSelection();
+        m_pParaBar->SetModeFromSelection();
         const CEdit_View* view = GetActiveEditView();
         if (view != nullptr && view->GetEditLevel() == kEbeneZeichnung) {
             SetModeSet(ZeichenlinienSatz(), 0, false);

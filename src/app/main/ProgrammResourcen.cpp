@@ -27,6 +27,7 @@
 #include "model/outline/lagen/LagenTexte.h"
 #include "model/running/RunningTexte.h"
 #include "model/segment/SegmentTexte.h"
+#include "parameters/bars/BausteinParaBar.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBarResources.h"
 #include "parameters/textbar/TextParaBar.h"
@@ -481,6 +482,7 @@ void EnterProgramResources() {
         AddProgParaBarResources();
         AddHelplineParaBarResources();
         AddTextParaBarResources();
+        AddBausteinParaBarResources();
         return true;
     }();
     (void)entered;

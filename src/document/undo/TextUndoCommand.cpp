@@ -40,7 +40,10 @@ CTextController* TextUndoCommand::ControllerVon(CVuqView* view) {
 }
 
 CString TextUndoCommand::Name(UINT id) {
-    return LoadResourceString(id);
+    // A bar button's entry puts its status text before a line break.
+    const CString text = LoadResourceString(id);
+    const int zeilenende = text.Find('\n');
+    return zeilenende < 0 ? text : text.Mid(zeilenende + 1);
 }
 
 void GibTextIds(CTextController& controller, int outTextId, int textId, int firstLineId) {

@@ -33,7 +33,7 @@ class TextUndoCommand : public UndoCommand {
 protected:
     // The view's text controller; null for no view.
     static CTextController* ControllerVon(CVuqView* view);
-    // The whole string-table entry (these names have no line break).
+    // The string-table entry, after its line break when it has one.
     static CString Name(UINT id);
 
     TextEditState m_Before;

@@ -222,23 +222,11 @@ BOOL CHelplineParaBar::CreateEditBoxes() {
 }
 
 void CHelplineParaBar::CreateIcons() {
-    CDC strip;
-    CDC work;
-    if (!strip.CreateCompatibleDC(nullptr) || !work.CreateCompatibleDC(nullptr)) {
-        return;
-    }
-    CBitmap stripBitmap;
-    if (!stripBitmap.Attach(::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(kIconBitmap)))) {
-        return;
-    }
-    CBitmap* alt = strip.SelectObject(&stripBitmap);
+    int bilder[kIconAnzahl];
     for (int i = 0; i < kIconAnzahl; ++i) {
-        CGdiObject* vorher = CreateBitmapStatic(&m_Icons[size_t(i)], &m_IconBitmaps[size_t(i)], kHlIcons[i].image,
-                                                kHlIcons[i].slot, &strip, &work);
-        work.SelectObject(vorher);
-        m_IconDa[size_t(i)] = m_Icons[size_t(i)].m_hWnd != nullptr;
+        bilder[i] = kHlIcons[i].image;
     }
-    strip.SelectObject(alt);
+    CreateIconStatics(kIconBitmap, bilder, kIconAnzahl, m_Icons.data(), m_IconBitmaps.data(), m_IconDa.data());
 }
 
 CParaEditBox* CHelplineParaBar::GetEditBox(UINT id) const {
@@ -261,22 +249,12 @@ CHelplineEditor* CHelplineParaBar::Editor(CEdit_View** view) const {
 // ---- layout --------------------------------------------------------------------------------
 
 void CHelplineParaBar::SetSlot(int index, UINT id, UINT style, int imageOrWidth) {
-    UINT altId = 0;
-    UINT altStil = 0;
-    int altBild = 0;
-    GetButtonInfo(index, altId, altStil, altBild);
-    if (altId != id || altStil != style || altBild != imageOrWidth) {
-        SetButtonInfo(index, id, style, imageOrWidth);
-    }
+    SetSlotIfChanged(index, id, style, imageOrWidth);
 }
 
 void CHelplineParaBar::ZeigeSlots(int from, int to, bool zeigen) {
     for (int i = from; i <= to; ++i) {
-        const UINT stil = GetButtonStyle(i);
-        const UINT neu = zeigen ? (stil & ~UINT(TBBS_HIDDEN)) : (stil | TBBS_HIDDEN);
-        if (neu != stil) {
-            SetButtonStyle(i, neu);
-        }
+        SetSlotHidden(i, !zeigen);
     }
 }
 
@@ -294,14 +272,14 @@ void CHelplineParaBar::ZeigeBox(UINT id, bool zeigen, int lessRight) {
 }
 
 void CHelplineParaBar::ZeigeIcon(int icon, int slot, short margin, bool zeigen) {
-    if (!m_IconDa[size_t(icon)]) {
-        return;
-    }
     CStatic& bild = m_Icons[size_t(icon)];
     if (zeigen) {
-        PlaceControlRight(&bild, slot, 16, 15, margin);
-    } else if (bild.IsWindowVisible()) {
-        bild.ShowWindow(SW_HIDE);
+        // Placed whatever the slot's state, as the layout asks.
+        if (m_IconDa[size_t(icon)]) {
+            PlaceControlRight(&bild, slot, 16, 15, margin);
+        }
+    } else {
+        ShowIconInSlot(bild, m_IconDa[size_t(icon)], slot, margin, false);
     }
 }
 

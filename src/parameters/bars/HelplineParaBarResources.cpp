@@ -1,8 +1,8 @@
-// The help-line bar's label icons (bitmap 239: 13 images of 16 x 15, drawn
-// here as strokes) and the tool tips of its ids.
+// The label icons of the help-line and block bars (bitmap 239: 14 images
+// of 16 x 15, drawn here as strokes) and the tool tips of the help-line
+// bar's ids.
 
 #include <cstdint>
-#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -15,49 +15,33 @@ namespace {
 
 constexpr int kHlrBildW = 16;
 constexpr int kHlrBildH = 15;
-constexpr int kHlrBilder = 13;
+constexpr int kHlrBilder = 14;
 constexpr COLORREF kHlrGrau = RGB(192, 192, 192);
 constexpr COLORREF kHlrTinte = RGB(0, 0, 128);
 
-struct HlrStrich {
-    int x0;
-    int y0;
-    int x1;
-    int y1;
-};
-struct HlrBild {
-    int index;
-    std::initializer_list<HlrStrich> striche;
-};
-
-// Centre x and y, width, height, radius, start and end angle, corner count.
-const HlrBild kHlrBilderListe[] = {
-    {0, {{2, 3, 7, 11}, {7, 3, 2, 11}, {9, 7, 14, 7}, {12, 5, 14, 7}, {12, 9, 14, 7}}},
-    {1, {{2, 3, 4, 7}, {6, 3, 4, 7}, {4, 7, 4, 11}, {10, 2, 10, 12}, {8, 10, 10, 12}, {12, 10, 10, 12}}},
-    {2, {{1, 7, 14, 7}, {1, 7, 3, 5}, {1, 7, 3, 9}, {14, 7, 12, 5}, {14, 7, 12, 9}, {1, 3, 1, 11}, {14, 3, 14, 11}}},
-    {3, {{7, 1, 7, 13}, {7, 1, 5, 3}, {7, 1, 9, 3}, {7, 13, 5, 11}, {7, 13, 9, 11}, {3, 1, 11, 1}, {3, 13, 11, 13}}},
-    {4, {{2, 12, 12, 2}, {12, 2, 9, 2}, {12, 2, 12, 5}, {2, 12, 2, 10}}},
-    {5, {{7, 2, 7, 12}, {7, 2, 5, 4}, {7, 2, 9, 4}, {4, 12, 10, 12}}},
-    {6, {{7, 2, 7, 12}, {7, 12, 5, 10}, {7, 12, 9, 10}, {4, 2, 10, 2}}},
-    {12, {{7, 1, 13, 5}, {13, 5, 11, 12}, {11, 12, 3, 12}, {3, 12, 1, 5}, {1, 5, 7, 1}}},
+// Centre (reference point) x and y, width, height, radius, start and end
+// angle of a circle line; rotation, slant, start, middle and end angle of a
+// text on a circle; corner count; curve distance.
+const BarBildDaten kHlrBilderListe[] = {
+    {0, kHlrTinte, {{2, 3, 7, 11}, {7, 3, 2, 11}, {9, 7, 14, 7}, {12, 5, 14, 7}, {12, 9, 14, 7}}},
+    {1, kHlrTinte, {{2, 3, 4, 7}, {6, 3, 4, 7}, {4, 7, 4, 11}, {10, 2, 10, 12}, {8, 10, 10, 12}, {12, 10, 10, 12}}},
+    {2, kHlrTinte, {{1, 7, 14, 7}, {1, 7, 3, 5}, {1, 7, 3, 9}, {14, 7, 12, 5}, {14, 7, 12, 9}, {1, 3, 1, 11}, {14, 3, 14, 11}}},
+    {3, kHlrTinte, {{7, 1, 7, 13}, {7, 1, 5, 3}, {7, 1, 9, 3}, {7, 13, 5, 11}, {7, 13, 9, 11}, {3, 1, 11, 1}, {3, 13, 11, 13}}},
+    {4, kHlrTinte, {{2, 12, 12, 2}, {12, 2, 9, 2}, {12, 2, 12, 5}, {2, 12, 2, 10}}},
+    {5, kHlrTinte, {{7, 2, 7, 12}, {7, 2, 5, 4}, {7, 2, 9, 4}, {4, 12, 10, 12}}},
+    {6, kHlrTinte, {{7, 2, 7, 12}, {7, 12, 5, 10}, {7, 12, 9, 10}, {4, 2, 10, 2}}},
+    {7, kHlrTinte, {{7, 7, 13, 7}, {7, 7, 11, 2}, {12, 4, 13, 7}, {2, 12, 7, 7}}},
+    {8, kHlrTinte, {{2, 12, 13, 12}, {5, 2, 10, 2}, {5, 2, 2, 12}, {10, 2, 13, 12}}},
+    {9, kHlrTinte, {{2, 12, 6, 4}, {6, 4, 10, 3}, {2, 12, 2, 9}, {2, 12, 5, 11}}},
+    {10, kHlrTinte, {{2, 8, 7, 3}, {7, 3, 12, 8}, {7, 3, 7, 12}, {5, 10, 9, 10}}},
+    {11, kHlrTinte, {{13, 12, 9, 4}, {9, 4, 5, 3}, {13, 12, 13, 9}, {13, 12, 10, 11}}},
+    {12, kHlrTinte, {{7, 1, 13, 5}, {13, 5, 11, 12}, {11, 12, 3, 12}, {3, 12, 1, 5}, {1, 5, 7, 1}}},
+    {13, kHlrTinte, {{1, 12, 14, 12}, {1, 4, 14, 4}, {7, 5, 7, 11}, {7, 5, 5, 7}, {7, 5, 9, 7}, {7, 11, 5, 9}, {7, 11, 9, 9}}},
 };
 
 const std::vector<COLORREF>& HlrStrip() {
-    static const std::vector<COLORREF> strip = [] {
-        std::vector<COLORREF> pixel(size_t(kHlrBilder * kHlrBildW * kHlrBildH), kHlrGrau);
-        for (const HlrBild& b : kHlrBilderListe) {
-            std::vector<COLORREF> bild(size_t(kHlrBildW * kHlrBildH), kHlrGrau);
-            for (const HlrStrich& s : b.striche) {
-                BarStrich(bild, kHlrBildW, kHlrBildH, s.x0, s.y0, s.x1, s.y1, kHlrTinte);
-            }
-            for (int y = 0; y < kHlrBildH; ++y) {
-                for (int x = 0; x < kHlrBildW; ++x) {
-                    pixel[size_t(y * kHlrBilder * kHlrBildW + b.index * kHlrBildW + x)] = bild[size_t(y * kHlrBildW + x)];
-                }
-            }
-        }
-        return pixel;
-    }();
+    static const std::vector<COLORREF> strip =
+        BarStreifen(kHlrBilder, kHlrBildW, kHlrBildH, kHlrBilderListe, std::size(kHlrBilderListe), kHlrGrau);
     return strip;
 }
 

@@ -27,6 +27,10 @@ public:
     virtual BOOL CreateControls(CFrameWnd* pParent) = 0;
     // Shows the values of the current element or selection.
     virtual void UpdateFromSelection() = 0;
+    // What the main frame calls when it shows the bar for a tool or the
+    // marked blocks changed; a bar whose layout depends on the selection
+    // recomputes it here (by default the same as UpdateFromSelection).
+    virtual void SetModeFromSelection() { UpdateFromSelection(); }
 
     // Only while the bar has a visible window; otherwise unhandled, so that
     // a hidden bar neither handles nor updates any command.
@@ -64,6 +68,18 @@ public:
                                    CDC* pStripDC, CDC* pWorkDC);
     // FALSE when no button has the id; the image set only when it differs.
     BOOL SetButtonImage(UINT nID, int nImage);
+    // Label icons of the images of a bitmap resource (16 x 15 each), one
+    // picture static per image, not yet shown; created[i] tells which
+    // static exists. FALSE when the bitmap cannot be loaded.
+    BOOL CreateIconStatics(UINT nIDBitmap, const int* images, int count, CStatic* statics,
+                           CBitmap* bitmaps, bool* created);
+    // An icon at the right end of a visible slot, margin pixels from its
+    // right edge; hidden otherwise, or when hide is asked.
+    void ShowIconInSlot(CStatic& icon, bool created, int nIndex, short margin, bool show);
+    // The slot's id, style and image or width, set only when they differ.
+    void SetSlotIfChanged(int nIndex, UINT nID, UINT style, int imageOrWidth);
+    // Sets or clears the slot's hidden state; whether it changed.
+    bool SetSlotHidden(int nIndex, bool hidden);
 
     // The main frame's switch between bars: save and hide the outgoing
     // bar, restore and show the incoming one.

@@ -7,7 +7,9 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/Resources.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/app/WinApp.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Static.h"
 
@@ -130,4 +132,56 @@ CGdiObject* CParaBar::CreateBitmapStatic(CStatic* pStatic, CBitmap* pBitmap, int
     pStatic->SetBitmap(static_cast<HBITMAP>(pBitmap->GetSafeHandle()));
     pWorkDC->SelectObject(static_cast<CGdiObject*>(pBitmap));
     return previous;
+}
+
+BOOL CParaBar::CreateIconStatics(UINT nIDBitmap, const int* images, int count, CStatic* statics,
+                                 CBitmap* bitmaps, bool* created) {
+    CDC strip;
+    CDC work;
+    if (!strip.CreateCompatibleDC(nullptr) || !work.CreateCompatibleDC(nullptr)) {
+        return FALSE;
+    }
+    CBitmap stripBitmap;
+    if (!stripBitmap.Attach(::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDBitmap)))) {
+        return FALSE;
+    }
+    CBitmap* old = strip.SelectObject(&stripBitmap);
+    for (int i = 0; i < count; ++i) {
+        CGdiObject* before = CreateBitmapStatic(&statics[i], &bitmaps[i], images[i], 0, &strip, &work);
+        work.SelectObject(before);
+        created[i] = statics[i].m_hWnd != nullptr;
+    }
+    strip.SelectObject(old);
+    return TRUE;
+}
+
+void CParaBar::ShowIconInSlot(CStatic& icon, bool created, int nIndex, short margin, bool show) {
+    if (!created) {
+        return;
+    }
+    if (show && nIndex < GetCount() && (GetButtonStyle(nIndex) & TBBS_HIDDEN) == 0) {
+        PlaceControlRight(&icon, nIndex, 16, 15, margin);
+    } else if (icon.IsWindowVisible()) {
+        icon.ShowWindow(SW_HIDE);
+    }
+}
+
+void CParaBar::SetSlotIfChanged(int nIndex, UINT nID, UINT style, int imageOrWidth) {
+    UINT oldId = 0;
+    UINT oldStyle = 0;
+    int oldImage = 0;
+    GetButtonInfo(nIndex, oldId, oldStyle, oldImage);
+    if (oldId != nID || oldStyle != style || oldImage != imageOrWidth) {
+        SetButtonInfo(nIndex, nID, style, imageOrWidth);
+    }
+}
+
+bool CParaBar::SetSlotHidden(int nIndex, bool hidden) {
+    const UINT style = GetButtonStyle(nIndex);
+    const UINT wanted = hidden ? (style | TBBS_HIDDEN) : (style & ~UINT(TBBS_HIDDEN));
+    if (wanted == style) {
+        return false;
+    }
+    SetButtonStyle(nIndex, wanted);
+    return true;
 }

@@ -18,6 +18,7 @@
 #include "parameters/bars/FlyoutToolBar.h"
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
+#include "parameters/bars/BausteinParaBar.h"
 #include "parameters/textbar/TextParaBar.h"
 #include "dialogs/controls/ParaEditBox.h"
 #include "model/blocks/buchstabe/Schrift.h"
@@ -426,6 +427,83 @@ TEST_F(ScreenshotTest, TheTextBarWithItsParameterDialogAndTheDroppedFontCombo) {
     nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
     Beende();
     CSchrift::ResetFontRegistry();
+}
+
+
+// The block bar of the block tool in four of its modes, one above the
+// other: a plain block (transform boxes with units and icons), a free text
+// (its two text buttons in front), a text on a circle (fitting, direction,
+// alignment, position, curve distance and the three angles) and a text in
+// an envelope.
+TEST_F(ScreenshotTest, TheBlockBarInItsModes) {
+    RegisterProgrammParaBars();
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1280 700\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
+    ASSERT_NE(view, nullptr);
+    CEdit_Doc* doc = view->GetEditDoc();
+    frame->SendMessage(WM_COMMAND, 32835, 0);
+    auto* frei = new CTextBaustein;
+    frei->GetChildren().AddTail(new CZeile);
+    auto* kreislinie = new CHelplineBaustein;
+    kreislinie->SetCircle(0, 0, 400);
+    doc->GetZeichenlinien().AddTail(kreislinie);
+    auto* aufKreis = new CTextBaustein;
+    aufKreis->GetChildren().AddTail(new CZeile);
+    aufKreis->AttachToHelpline(kreislinie, 0, 1.0F, 1.0F, 0.0F, 700.0F);
+    auto* umhuellt = new CTextBaustein;
+    umhuellt->GetChildren().AddTail(new CZeile);
+    umhuellt->SetEnvelope("*", nullptr);
+    CBaustein* block = doc->GetBausteine().GetBaustein(doc->GetBausteine().FindIndex(1));
+    for (CBaustein* text : {static_cast<CBaustein*>(frei), static_cast<CBaustein*>(aufKreis),
+                            static_cast<CBaustein*>(umhuellt)}) {
+        doc->GetBausteine().AddTail(text);
+    }
+    std::vector<QImage> bilder;
+    const short modi[] = {CBausteinParaBar::kModusTransform, CBausteinParaBar::kModusTransformText,
+                          CBausteinParaBar::kModusKreisVor, CBausteinParaBar::kModusHuelle};
+    CBaustein* markiert[] = {block, frei, aufKreis, umhuellt};
+    for (size_t i = 0; i < std::size(modi); ++i) {
+        view->SelectBaustein(markiert[i], false);
+        for (int n = 0; n < 3; ++n) {
+            m_app->OnIdle(0);
+            QCoreApplication::processEvents();
+        }
+        auto* bar = dynamic_cast<CBausteinParaBar*>(frame->GetParaBar());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetModus(), modi[i]);
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        frame->RecalcLayout();
+        QCoreApplication::processEvents();
+        CWnd* fenster = bar;
+        if (CFrameWnd* schwebend = GetFloatingFrameOf(*bar)) {
+            fenster = schwebend;
+        }
+        bilder.push_back(fenster->GetWidget()->grab().toImage());
+    }
+    int breite = 0;
+    int hoehe = 0;
+    for (const QImage& b : bilder) {
+        breite = std::max(breite, b.width());
+        hoehe += b.height() + 4;
+    }
+    QImage gesamt(breite, hoehe, QImage::Format_RGB32);
+    gesamt.fill(QColor(0, 128, 128));
+    QPainter painter(&gesamt);
+    int y = 0;
+    for (const QImage& b : bilder) {
+        painter.drawImage(0, y, b);
+        y += b.height() + 4;
+    }
+    painter.end();
+    EXPECT_TRUE(gesamt.save(OutputFolder() + "/block_bar_modes.png"));
+    // A bar of the transform layout carries more than the grey face.
+    EXPECT_GT(FarbenInZeile(bilder[0], bilder[0].height() / 2), 3);
+    doc->SetModifiedFlag(FALSE);
+    Beende();
 }
 
 
