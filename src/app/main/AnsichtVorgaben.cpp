@@ -24,9 +24,31 @@
 namespace {
 
 // The design views show the parameter bar of their mode in the main frame.
-void ZeigeParaBar(int mode, int variante) {
+void ZeigeParaBar(int mode, int variante, int x, int y) {
     if (CMainFrame* frame = GetMainFrame()) {
-        frame->SwitchParaBar(mode, variante, -1, -1);
+        frame->SwitchParaBar(mode, variante, x, y);
+    }
+}
+
+// Film (32958): the strip hidden when shown, else shown for the view.
+void FilmUmschalten(CEdit_View* view) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        if (frame->IsFilmStripVisible()) {
+            frame->HideFilmStrip();
+        } else {
+            frame->ShowFilmStrip(view);
+        }
+    }
+}
+
+bool FilmSichtbar() {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->IsFilmStripVisible();
+}
+
+void StartEndMarken(int start, int ende) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->ShowStartEndMarks(start, ende);
     }
 }
 
@@ -132,6 +154,9 @@ public:
         rahmen.stichliste = &Stichliste;
         rahmen.leisten = &LeistenNeu;
         rahmen.film = &FilmNeu;
+        rahmen.filmUmschalten = &FilmUmschalten;
+        rahmen.filmSichtbar = &FilmSichtbar;
+        rahmen.startEndMarken = &StartEndMarken;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();

@@ -63,6 +63,9 @@ const StringResource kTexte[] = {
     {IDS_BORDUERE, "Bord\xFCre"},
     {IDS_EINZELMOTIV, "Einzelmotiv"},
     {0xE001, "F\xFCr Hilfe F1 dr\xFC" "cken\n"},
+    // The needle status of the "OVR" pane.
+    {2104, "ein"},
+    {2105, "aus"},
     {2283, "Zur \xC4nderung der Sprache m\xFCssen alle Muster geschlossen werden!"},
     // Prompts of the frame's commands: status-bar text, newline, short name.
     {32768, "Erstellt ein neues Muster\nNeu"},
@@ -83,6 +86,10 @@ const StringResource kTexte[] = {
     {32927, "Im KESTO-Memory speichern\nKESTO-Memory"},
     {32958, "Zeigt den Film\nFilm"},
     {33002, "Start- und Endpunkt setzen\nStart- und Endpunkt"},
+    {32949, "Nadeln ein- oder ausblenden\nNadeln ein-/ausblenden"},
+    {33025, "F\xFCgt einen Doppelstich ein\nDoppelstich einf\xFCgen"},
+    {33140, "L\xF6scht die Referenzdaten des Objekts\nObjekt l\xF6schen"},
+    {33147, "F\xFCgt ein Makro ein\nMakro einf\xFCgen"},
     {33024, "Sticken\nSticken"},
     {33094, "Gro\xDF" "e Schaltkn\xF6pfe\nGro\xDF" "e Schaltkn\xF6pfe"},
     {33138, "Andere Programme ausw\xE4hlen\nSchnellstart Leiste"},
@@ -218,6 +225,7 @@ const MenuResourceItem kBearbeiten[] = {
     {"&Anzeigen > Film\tStrg+B", 32958},
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
     {"&Anzeigen > L\xE4ngenmessung\tStrg+L", 33040},
+    {"&Anzeigen > &Nadeln ein-/ausblenden\tF4", 32949},
 };
 // The block mode's stitch-data commands of a design window.
 const MenuResourceItem kStichdaten[] = {
@@ -237,6 +245,10 @@ const MenuResourceItem kStichdaten[] = {
     {"B&lock > R\xFC" "ckw\xE4rts sticken", 32963},
     {"B&lock > Automatisch erstellen", 32957},
     {"B&lock > Alles verbinden", 32813},
+    {"B&lock > Blockgrenze", 32812},
+    {"B&lock > Makro einf\xFCgen\tF", 33147},
+    {"&Bearbeiten > Doppelstich einf\xFCgen\tStrg+E", 33025},
+    {"&Bearbeiten > Objekt l\xF6schen\tStrg+Entf", 33140},
 };
 const MenuResourceItem kGemeinsam[] = {
     {"&Anzeigen > &Werkzeugleiste", 32787},
@@ -306,6 +318,12 @@ std::vector<ACCEL> MusterTasten() {
     tasten.push_back({FVIRTKEY, VK_F1 + 6, 40051});
     tasten.push_back({FVIRTKEY, VK_F1 + 7, 40052});
     tasten.push_back({FVIRTKEY, VK_F1 + 8, 40053});
+    // The design's needles, start and end point and the element input keys.
+    tasten.push_back({FVIRTKEY, VK_F1 + 3, 32949});
+    tasten.push_back({kStrg, 'P', 33002});
+    tasten.push_back({kStrg, 'E', 33025});
+    tasten.push_back({kStrg, VK_DELETE, 33140});
+    tasten.push_back({FVIRTKEY, VK_INSERT, 32827});
     return tasten;
 }
 

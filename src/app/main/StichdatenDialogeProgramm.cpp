@@ -9,6 +9,9 @@
 #include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "dialogs/controls/ErrorBox.h"
 #include "dialogs/korrektur/PlattstichKorrekturDlg.h"
+#include "dialogs/korrektur/VerzahnungAutomatikDlg.h"
+#include "dialogs/macros/MakroAuswahlDlg.h"
+#include "dialogs/nadeln/NadelnAusblendenDlg.h"
 #include "dialogs/suchen/BlockgrenzeDlg.h"
 #include "dialogs/transform/StichdatenDlg.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
@@ -201,6 +204,54 @@ public:
         laenge = dlg.m_nLaenge;
         minimum = dlg.m_nMinimum;
         return true;
+    }
+
+    bool NadelnAusblenden(CEdit_View* view, const CNeedleSet& benutzt, CNeedleSet& versteckt,
+                          BYTE& koordinaten, BYTE& laser, const COLORREF* farben) override {
+        CNadelnAusblendenDlg dlg(CNadelnAusblendenDlg::FormFuer(benutzt), view);
+        dlg.SetUsedNeedles(benutzt);
+        dlg.SetHiddenNeedles(versteckt);
+        dlg.SetNeedleColors(farben);
+        dlg.m_bKoordinaten = koordinaten;
+        dlg.m_bLaser = laser;
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        versteckt = dlg.GetHiddenNeedles();
+        koordinaten = dlg.m_bKoordinaten;
+        laser = dlg.m_bLaser;
+        return true;
+    }
+
+    bool MakroAuswahl(CEdit_View* view, CString& name, double& breite, double& hoehe) override {
+        CMakroAuswahlDlg dlg(view);
+        dlg.SetName(name);
+        dlg.SetGroesse(float(breite), float(hoehe));
+        dlg.SetEinzelModus(TRUE);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        name = dlg.GetName();
+        breite = dlg.GetGroesse().x;
+        hoehe = dlg.GetGroesse().y;
+        return true;
+    }
+
+    VerzahnungsWahl VerzahnungAutomatik(CEdit_View* view, double& gesamt, double& unverzahnt,
+                                        BOOL automatik) override {
+        CVerzahnungAutomatikDlg dlg(view, gesamt, unverzahnt, automatik);
+        switch (dlg.DoModal()) {
+        case IDOK:
+            gesamt = dlg.m_dGesamt;
+            unverzahnt = dlg.m_dUnverzahnt;
+            return kVerzahnungBerechnen;
+        case IDC_VA_BEARBEITEN:
+            return kVerzahnungBearbeiten;
+        case IDC_VA_ENTFERNEN:
+            return kVerzahnungEntfernen;
+        default:
+            return kVerzahnungAbgebrochen;
+        }
     }
 
     int FehlerMelden(const CString& caption, long code, const char* modul, WORD zeile,

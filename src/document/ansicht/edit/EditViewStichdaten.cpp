@@ -451,3 +451,7 @@ void CEdit_View::OnLaserautomatik() {
 void CEdit_View::OnUpdateLaserautomatik(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Pruefung(this).Laserautomatik());
 }
+
+void CEdit_View::OnUpdateFunktionenErsetzen(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}
