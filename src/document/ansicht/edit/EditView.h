@@ -634,7 +634,7 @@ public:
     // The point clean-up (options, minimum distance) of every marked line
     // that is no closed shape; whether any was cleaned.
     virtual bool SaeubereLinien(int options, int distance, CDWordArray* ids);
-    // Adjacent blocks of the list merge: walked in the list's order, a data
+    // Adjacent blocks of the list merge: walked in stitch order, a data
     // block B whose number follows its predecessor A's directly, A a plain
     // data block, gives A its objects and leaves the design and the list (A
     // stays the predecessor); other blocks are skipped. Whether anything

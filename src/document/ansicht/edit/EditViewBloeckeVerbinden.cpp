@@ -18,12 +18,18 @@ bool CEdit_View::JoinBlocks(CBausteinList* blocks) {
     }
     folge->NumberDataBlocks();
     folge->Normalize();
-    // The chosen blocks in their list's order: a block joins the one before
-    // it only when it follows it directly in the stitch order.
+    // The chosen blocks in stitch order, however they were chosen: a block
+    // joins the one before it only when it follows it directly.
     std::vector<CBaustein*> reihe;
     reihe.reserve(size_t(blocks->GetCount()));
-    for (POSITION pos = blocks->GetHeadPosition(); pos != nullptr;) {
-        reihe.push_back(blocks->GetNextBaustein(pos));
+    for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
+        CBaustein* block = folge->GetNextBaustein(pos);
+        if (blocks->Find(block) != nullptr) {
+            reihe.push_back(block);
+        }
+    }
+    if (reihe.size() < 2) {
+        return false;
     }
     bool verbunden = false;
     CBaustein* vorgaenger = reihe.front();

@@ -3,6 +3,8 @@
 // the mode's source, the input context moved to a stitch, elements and
 // drawing lines picked at a point or in a rectangle.
 
+#include <algorithm>
+
 #include "document/ansicht/edit/EditView.h"
 
 #include "document/ansicht/basis/MausWerkzeug.h"
@@ -89,13 +91,12 @@ BOOL CEdit_View::IsGummibandAktiv() {
     return m_bGummibandShown != 0 ? TRUE : FALSE;
 }
 
-void CEdit_View::GotoStich(int stich) {
-    CEingabeKontext* kontext = GetEingabeKontext();
-    CBausteinList* folge = GetStickreihenfolge();
-    if (kontext == nullptr || folge == nullptr || folge->IsEmpty()) {
-        return;
-    }
-    // The walk starts at the design's start point with its first block.
+namespace {
+
+// The context on record `stich` of the stitch order, counted by the blocks'
+// own records from the first data block's start point; false when no
+// block takes the number.
+bool PlatziereAufStich(CEingabeKontext* kontext, CBausteinList* folge, int stich) {
     kontext->Reset(TRUE);
     kontext->InitMaschinenZustand();
     kontext->m_nErsterStich = 1;
@@ -104,18 +105,48 @@ void CEdit_View::GotoStich(int stich) {
         erster = dynamic_cast<CDatenBaustein*>(folge->GetNextBaustein(pos));
     }
     if (erster == nullptr) {
-        return;
+        return false;
     }
     CFloatVect start;
     erster->GetStartPoint(start);
     kontext->m_Position = start;
-    int rest = stich;
+    int rest = std::max(stich, 0);
     for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
         auto* block = dynamic_cast<CDatenBaustein*>(folge->GetNextBaustein(pos));
         if (block != nullptr && block->GotoStitchNumber(kontext, rest) != 0) {
             kontext->m_BlockOrigin = block->GetOrigin();
-            break;
+            return true;
         }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The blocks' record counts leave out the records between blocks that the
+// context's stitch number counts. The number placed by never shows less
+// than it, so a binary search finds the least one that shows at least the
+// stitch asked for; a number without a stitch of its own (a record between
+// blocks) gives the next block's first stitch.
+void CEdit_View::GotoStich(int stich) {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    CBausteinList* folge = GetStickreihenfolge();
+    if (kontext == nullptr || folge == nullptr || folge->IsEmpty() ||
+        !PlatziereAufStich(kontext, folge, stich)) {
+        return;
+    }
+    if (kontext->GetStichNummer() > stich) {
+        int unten = 0;
+        int oben = stich;
+        while (unten < oben) {
+            const int mitte = unten + (oben - unten) / 2;
+            if (PlatziereAufStich(kontext, folge, mitte) && kontext->GetStichNummer() >= stich) {
+                oben = mitte;
+            } else {
+                unten = mitte + 1;
+            }
+        }
+        PlatziereAufStich(kontext, folge, oben);
     }
     CDatenBaustein* block = kontext->GetBlock();
     CDataObject* element = kontext->GetCurrentObject();
@@ -142,7 +173,20 @@ CBaustein* CEdit_View::PickElement(const CFloatVect& punkt, BOOL flag) {
     CEingabeKontext* kontext = GetEingabeKontext();
     const CDataObject* alt = kontext->GetCurrentObject();
     const EditAuswahl auswahl = kontext->m_EditAuswahl;
-    CBaustein* neu = PickElementsInRect(GetHitRect(punkt));
+    const CRect rechteck = GetHitRect(punkt);
+    // A pick on the current stitch again searches on after it, so that
+    // repeated clicks on one spot step through every hit there.
+    if (CDatenBaustein* block = kontext->GetBlock(); block != nullptr && kontext->GetCurrentObject() != nullptr) {
+        const CFloatVect stich = kontext->GetCurrentObject()->GetAktuellerStich(kontext) + block->GetOrigin();
+        CRect r = rechteck;
+        r.NormalizeRect();
+        if (stich.x >= float(r.left) && stich.x <= float(r.right) && stich.y >= float(r.top) &&
+            stich.y <= float(r.bottom)) {
+            kontext->m_bSuchSperre = 1;
+        }
+    }
+    CBaustein* neu = PickElementsInRect(rechteck);
+    kontext->m_bSuchSperre = 0;
     // A pick that keeps the contour leaves the element's part selection as
     // it was when the element stayed the same.
     if (flag && neu != nullptr && kontext->GetCurrentObject() == alt) {
