@@ -43,7 +43,7 @@ unset QT_QPA_PLATFORM
 # a design is opened in it by key presses through Ctrl+O and the file
 # chooser, and its main window is pictured (xvfb/app/main/start_design_open.png).
 out=build/asan/test-output
-bilder=(app/main parameters/sheet views/schablone_seite.png
+bilder=(app/main parameters/sheet views/schablone_seite.png views/ansicht/nadeln_ausgeblendet.png
         dialogs/status_progress.png dialogs/progress_dialog.png)
 rm -rf "$out/xvfb"
 for b in "${bilder[@]}"; do rm -rf "${out:?}/$b"; done
@@ -53,6 +53,7 @@ unter_xvfb() {
 }
 unter_xvfb app/main/test_app_main 'ScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*'
 unter_xvfb platform_ui/test_platform_ui 'ScreenTest.UnderX*'
+unter_xvfb app/main/test_app_main 'EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle'
 unter_xvfb parameters/sheet/test_parasheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
 unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'
 unter_xvfb dialogs/test_dialogs 'ProgressTest.TheStatusBarProgressFillsTheRightHalfOfPaneZeroWithItsButton:ProgressTest.OneWorkerRunsBehindTheDialogAndThePictureShowsItsParts'

@@ -27,6 +27,7 @@
 #include "model/ObjektTyp.h"
 #include "model/WerkzeugZustand.h"
 #include "model/outline/OutlineObject.h"
+#include "model/running/RunningObject.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
@@ -42,6 +43,7 @@ constexpr UINT kCmdEingabeNeuesFenster = 57648;
 constexpr UINT kCmdEingabeNeu = 32768;
 constexpr UINT kCmdEingabeLoch = 32929;
 constexpr UINT kCmdEingabeTeilung = 32930;
+constexpr UINT kCmdEingabeBlockgrenze = 32812;
 
 // The question whether to save at the end: no.
 class EingabeNichtSpeichern : public ui::ModalHook {
@@ -181,6 +183,15 @@ protected:
         return dynamic_cast<COutlineObject*>(view->GetEingabeKontext()->GetCurrentObject());
     }
 
+    // The secondary-contour command past the fill's last secondary contour
+    // goes back to the outer contour.
+    void KonturZurueckZurAussenkontur(CEdit_View* view) {
+        CEingabeKontext* kontext = view->GetEingabeKontext();
+        kontext->m_EditAuswahl.m_Nebenkontur = 1;
+        frame->SendMessage(WM_COMMAND, 33086, 0);
+        ASSERT_EQ(kontext->m_EditAuswahl.m_Nebenkontur, 0);
+    }
+
     CMainFrame* frame = nullptr;
 };
 
@@ -243,6 +254,34 @@ TEST_F(EingabeBefehleTest, NeedleDialogHidesANeedleInThisViewAndRedrawsTheOtherV
     EXPECT_EQ(BlockPixel(andere, 0), 0) << "the other view was drawn again";
     EXPECT_FALSE(doc->GetUndoManager().CanUndo()) << "no undo step";
     EXPECT_FALSE(doc->IsModified());
+}
+
+// The picture: needle 2 hidden by its dialog, the film strip shown by its
+// command, the whole main window.
+TEST_F(EingabeBefehleTest, ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle) {
+    CEdit_View* view = OeffneMuster({1, 1, 2});
+    ASSERT_NE(view, nullptr);
+    if (!frame->IsFilmStripVisible()) {
+        frame->SendMessage(WM_COMMAND, kCmdEingabeFilm, 0);
+    }
+    ASSERT_TRUE(frame->IsFilmStripVisible());
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("Nadeln ausblenden", [](ui::DialogDriver& drv) {
+            drv.Check(IDC_NA_NADEL + 2, BST_CHECKED);
+            drv.Click(IDOK);
+        }));
+        frame->SendMessage(WM_COMMAND, kCmdEingabeNadeln, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    frame->RecalcLayout();
+    EXPECT_EQ(BlockPixel(view, 2), 0);
+    EXPECT_GT(BlockPixel(view, 1), 0);
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/views/ansicht";
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    frame->GetWidget()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->GetWidget()->grab().toImage().save(ordner + "/nadeln_ausgeblendet.png"));
 }
 
 TEST_F(EingabeBefehleTest, ANeedleFromTwentyOnOpensTheNinetyNineNeedleForm) {
@@ -330,6 +369,117 @@ TEST_F(EingabeBefehleTest, HoleTwiceReturnsToTheOuterContoursLastPointAndDivisio
     frame->SendMessage(WM_COMMAND, 32931, 0);
     EXPECT_EQ(kontext->m_EditAuswahl.m_Lagelinie, 0);
     EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, letzter);
+}
+
+TEST_F(EingabeBefehleTest, StitchDirectionLinesVisitOneTwoANewThirdAndTheOuterContour) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    COutlineObject* fill = KlickeFuellung(view);
+    ASSERT_NE(fill, nullptr);
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    // Two lines across the fill, each of two clicked points.
+    for (int linie = 1; linie <= 2; ++linie) {
+        frame->SendMessage(WM_COMMAND, 32931, 0);
+        ASSERT_EQ(kontext->m_EditAuswahl.m_Lagelinie, linie);
+        Klicke(view, CPoint(200, 180 + 80 * linie));
+        Klicke(view, CPoint(380, 190 + 80 * linie));
+    }
+    ASSERT_EQ(fill->GetLagelinien().GetCount(), 2);
+    // From the outer contour the command steps through both, then a new one.
+    KonturZurueckZurAussenkontur(view);
+    std::vector<int> besucht;
+    for (int i = 0; i < 4; ++i) {
+        frame->SendMessage(WM_COMMAND, 32931, 0);
+        besucht.push_back(kontext->m_EditAuswahl.m_Lagelinie);
+    }
+    EXPECT_EQ(besucht, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, int(fill->GetKontur(0, 0, 0, 0, 0)->GetSize()) - 1);
+}
+
+TEST_F(EingabeBefehleTest, WithInsertModeOffCtrlOffersTheInputKindsAndShowsInsertChecked) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    if (kontext->IsEinfuegeModus()) {
+        frame->SendMessage(WM_COMMAND, kCmdEinfuegeModus, 0);
+    }
+    ASSERT_FALSE(kontext->IsEinfuegeModus());
+    EXPECT_FALSE(Update(kEingabeLinie).enabled);
+    EXPECT_EQ(Update(kCmdEinfuegeModus).check, 0);
+    view->SetFocus();
+    QTest::keyPress(view->GetWidget(), Qt::Key_Control, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const EingabeZustand linie = Update(kEingabeLinie);
+    const EingabeZustand einfuegen = Update(kCmdEinfuegeModus);
+    QTest::keyRelease(view->GetWidget(), Qt::Key_Control, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(linie.enabled) << "Ctrl inverts insert mode";
+    EXPECT_EQ(einfuegen.check, 1);
+    // The Insert key switches insert mode back on.
+    QTest::keyClick(view->GetWidget(), Qt::Key_Insert);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+    EXPECT_TRUE(kontext->IsEinfuegeModus());
+}
+
+TEST_F(EingabeBefehleTest, BlockBoundaryAtTheDesignsFirstStitchIsOfferedButChangesNothing) {
+    CEdit_View* view = OeffneMuster({1, 1, 1});
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kWerkzeugStich, 0);
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    // The first block's start point: its first object, point 0.
+    ASSERT_NE(view->PickElement(CFloatVect(-200.0F, -100.0F), FALSE), nullptr);
+    ASSERT_EQ(kontext->GetBlock(), doc->GetStichfolgeListe().GetHead());
+    ASSERT_EQ(kontext->m_EditAuswahl.m_PunktIndex, 0);
+    EXPECT_TRUE(Update(kCmdEingabeBlockgrenze).enabled);
+    EXPECT_EQ(Update(kCmdEingabeBlockgrenze).check, 0);
+    frame->SendMessage(WM_COMMAND, kCmdEingabeBlockgrenze, 0);
+    EXPECT_FALSE(doc->GetUndoManager().CanUndo());
+    EXPECT_EQ(doc->GetStichfolgeListe().GetCount(), 3);
+    // The second block's start: a boundary, checked; the command joins it
+    // to the first.
+    ASSERT_NE(view->PickElement(CFloatVect(-50.0F, -100.0F), FALSE), nullptr);
+    ASSERT_EQ(kontext->m_EditAuswahl.m_PunktIndex, 0);
+    EXPECT_EQ(Update(kCmdEingabeBlockgrenze).check, 1);
+    frame->SendMessage(WM_COMMAND, kCmdEingabeBlockgrenze, 0);
+    EXPECT_EQ(doc->GetStichfolgeListe().GetCount(), 2);
+    ASSERT_TRUE(doc->GetUndoManager().CanUndo());
+    frame->SendMessage(WM_COMMAND, 32779, 0);
+    EXPECT_EQ(doc->GetStichfolgeListe().GetCount(), 3);
+}
+
+TEST_F(EingabeBefehleTest, BranchesOfARunningLineAreOffWhileItsSequinStitchHasAKind) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+    view->SendMessage(WM_CHAR, 'r', 0);
+    for (CPoint p : {CPoint(150, 150), CPoint(300, 200), CPoint(420, 160)}) {
+        Klicke(view, p);
+    }
+    auto* linie = dynamic_cast<CRunningObject*>(view->GetEingabeKontext()->GetCurrentObject());
+    ASSERT_NE(linie, nullptr);
+    struct Fall {
+        uint8_t stich;
+        int16_t art;
+        bool angeboten;
+    };
+    for (const Fall& fall : {Fall{0, 0, true}, Fall{1, 0, true}, Fall{0, 2, true}, Fall{1, 2, false}}) {
+        linie->PaillettenStich = fall.stich;
+        linie->PaillettenStichArt = fall.art;
+        EXPECT_EQ(Update(32932).enabled != FALSE, fall.angeboten) << int(fall.stich) << " " << fall.art;
+    }
+    linie->PaillettenStich = 0;
+    linie->PaillettenStichArt = 0;
+    // A new branch after the main line, and back onto its last point.
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    frame->SendMessage(WM_COMMAND, 32932, 0);
+    EXPECT_EQ(kontext->m_EditAuswahl.m_Loch, 1);
+    EXPECT_EQ(Update(32932).check, 1);
+    frame->SendMessage(WM_COMMAND, 32932, 0);
+    EXPECT_EQ(kontext->m_EditAuswahl.m_Loch, 0);
+    EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, int(linie->GetKurve(0)->GetSize()) - 1);
 }
 
 // The update handlers answer by the element and mode they find.
