@@ -46,6 +46,12 @@ bool FilmSichtbar() {
     return frame != nullptr && frame->IsFilmStripVisible();
 }
 
+void PopupSchliessen() {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->RetractPopupPalettes();
+    }
+}
+
 void StartEndMarken(int start, int ende) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->ShowStartEndMarks(start, ende);
@@ -157,6 +163,7 @@ public:
         rahmen.filmUmschalten = &FilmUmschalten;
         rahmen.filmSichtbar = &FilmSichtbar;
         rahmen.startEndMarken = &StartEndMarken;
+        rahmen.popupSchliessen = &PopupSchliessen;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();

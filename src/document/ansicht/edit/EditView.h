@@ -360,6 +360,8 @@ public:
         bool (*filmSichtbar)() = nullptr;
         // The start and end choices drawn on the frame's tool-bar button.
         void (*startEndMarken)(int start, int ende) = nullptr;
+        // The popup parameter palettes at the cursor taken back.
+        void (*popupSchliessen)() = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();

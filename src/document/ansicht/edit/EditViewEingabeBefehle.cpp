@@ -162,7 +162,9 @@ void CEdit_View::OnUpdateBlockgrenze(CCmdUI* pCmdUI) {
 
 void CEdit_View::OnParaPopupSchliessen() {
     m_nParaPopup = -1;
-    ShowParaBar(-1, CPoint(-1, -1));
+    if (GetRahmenMelder().popupSchliessen != nullptr) {
+        GetRahmenMelder().popupSchliessen();
+    }
 }
 
 // ---- double stitch (33025) and deleting the object's reference data (33140)
