@@ -25,6 +25,7 @@
 #include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
+#include "model/StichDaten.h"
 #include "model/WerkzeugZustand.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
@@ -60,8 +61,10 @@ public:
 struct EingabeZustand : CCmdUI {
     BOOL enabled = TRUE;
     int check = 0;
+    std::string text;
     void Enable(BOOL on) override { enabled = on; }
     void SetCheck(int c) override { check = c; }
+    void SetText(LPCTSTR t) override { text = t != nullptr ? t : ""; }
 };
 
 class EingabeBefehleTest : public ProgrammUmgebung {
@@ -480,6 +483,32 @@ TEST_F(EingabeBefehleTest, BranchesOfARunningLineAreOffWhileItsSequinStitchHasAK
     frame->SendMessage(WM_COMMAND, 32932, 0);
     EXPECT_EQ(kontext->m_EditAuswahl.m_Loch, 0);
     EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, int(linie->GetKurve(0)->GetSize()) - 1);
+}
+
+// In stitch-data mode the "OVR" pane shows the needle status at the
+// current stitch, and "Makro einfügen" opens the macro choice, which
+// changes nothing when cancelled.
+TEST_F(EingabeBefehleTest, StitchModeShowsTheNeedleStatusAndACancelledMacroChangesNothing) {
+    CEdit_View* view = OeffneMuster({1, 1});
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kWerkzeugStich, 0);
+    view->GotoStich(3);
+    ASSERT_NE(view->GetEingabeKontext()->GetBlock(), nullptr);
+    const EingabeZustand status = Update(ID_INDICATOR_OVR);
+    EXPECT_TRUE(status.enabled);
+    EXPECT_TRUE(status.text == "ein" || status.text == "aus") << status.text;
+    EXPECT_EQ(status.text == "ein",
+              view->GetEingabeKontext()->GetMaschinenFunktion(kFunktionNadelstatus) != 0);
+    ASSERT_TRUE(Update(33147).enabled) << "manual input in stitch-data mode";
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("Makro", [](ui::DialogDriver& drv) { drv.Click(IDCANCEL); }));
+        frame->SendMessage(WM_COMMAND, 33147, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_FALSE(doc->GetUndoManager().CanUndo());
+    EXPECT_EQ(Profilwert("Einstellungen", "ManuellMakroName"), "<fehlt>");
 }
 
 // The update handlers answer by the element and mode they find.
