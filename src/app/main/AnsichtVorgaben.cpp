@@ -46,6 +46,11 @@ bool FilmSichtbar() {
     return frame != nullptr && frame->IsFilmStripVisible();
 }
 
+int FilmTab() {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? frame->IsFilmStripStickreihenfolge() : -1;
+}
+
 void PopupSchliessen() {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->RetractPopupPalettes();
@@ -164,6 +169,7 @@ public:
         rahmen.filmSichtbar = &FilmSichtbar;
         rahmen.startEndMarken = &StartEndMarken;
         rahmen.popupSchliessen = &PopupSchliessen;
+        rahmen.filmTab = &FilmTab;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();

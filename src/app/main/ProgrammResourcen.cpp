@@ -247,6 +247,14 @@ const MenuResourceItem kStichdaten[] = {
     {"B&lock > Alles verbinden", 32813},
     {"B&lock > Blockgrenze", 32812},
     {"B&lock > Makro einf\xFCgen\tF", 33147},
+    {"B&lock > -", 0},
+    {"B&lock > &Gruppieren\tStrg+G", 32810},
+    {"B&lock > Gruppierung &aufheben", 32811},
+    {"B&lock > Eins nach v&orn", 32807},
+    {"B&lock > Eins nach h&inten", 32808},
+    {"B&lock > Nach &vorn setzen", 32805},
+    {"B&lock > Nach &hinten setzen", 32806},
+    {"&Bearbeiten > Alles &markieren\tStrg+A", 32870},
     {"&Bearbeiten > Doppelstich einf\xFCgen\tStrg+E", 33025},
     {"&Bearbeiten > Objekt l\xF6schen\tStrg+Entf", 33140},
 };
@@ -324,6 +332,13 @@ std::vector<ACCEL> MusterTasten() {
     tasten.push_back({kStrg, 'E', 33025});
     tasten.push_back({kStrg, VK_DELETE, 33140});
     tasten.push_back({FVIRTKEY, VK_INSERT, 32827});
+    // Block arrangement.
+    tasten.push_back({kStrg, 'G', 32810});
+    tasten.push_back({kStrg, 'A', 32870});
+    tasten.push_back({kStrg, VK_PRIOR, 32807});
+    tasten.push_back({kStrg, VK_NEXT, 32808});
+    tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_PRIOR, 32805});
+    tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_NEXT, 32806});
     return tasten;
 }
 

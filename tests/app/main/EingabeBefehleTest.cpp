@@ -511,6 +511,27 @@ TEST_F(EingabeBefehleTest, StitchModeShowsTheNeedleStatusAndACancelledMacroChang
     EXPECT_EQ(Profilwert("Einstellungen", "ManuellMakroName"), "<fehlt>");
 }
 
+TEST_F(EingabeBefehleTest, CtrlAThenCtrlGGroupTheDesignAndUndoTakesTheGroupBack) {
+    CEdit_View* view = OeffneMuster({1, 1, 1});
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kWerkzeugBaustein, 0);
+    ASSERT_TRUE(view->IsBausteinModus(false));
+    view->SetFocus();
+    QTest::keyClick(view->GetWidget(), Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+    EXPECT_EQ(view->GetMarkierteBausteine()->GetCount(), 3);
+    QTest::keyClick(view->GetWidget(), Qt::Key_G, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+    ASSERT_EQ(doc->GetBausteine().GetCount(), 1);
+    EXPECT_TRUE(static_cast<CBaustein*>(doc->GetBausteine().GetHead())->IsGroup());
+    EXPECT_EQ(doc->GetStichfolgeListe().GetCount(), 3) << "the blocks still sew in their order";
+    frame->SendMessage(WM_COMMAND, 32779, 0);
+    EXPECT_EQ(doc->GetBausteine().GetCount(), 3);
+}
+
 // The update handlers answer by the element and mode they find.
 TEST_F(EingabeBefehleTest, UpdateRulesFollowTheModeAndTheElement) {
     CEdit_View* view = NeuesMuster();

@@ -362,6 +362,8 @@ public:
         void (*startEndMarken)(int start, int ende) = nullptr;
         // The popup parameter palettes at the cursor taken back.
         void (*popupSchliessen)() = nullptr;
+        // The film strip's tab (1 the stitch order); -1 without a strip.
+        int (*filmTab)() = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();
@@ -622,9 +624,28 @@ public:
     virtual bool CutDelete(bool cut);
     virtual bool Paste(CDWordArray* ids);
     virtual bool Duplicate(CDWordArray* ids);
-    // The new group of the selected blocks, or null.
+    // ---- block arrangement (EditViewGruppieren.cpp)
+    // Two or more blocks of the current selection can become a group: in
+    // block mode, or outside it while the film strip shows the blocks; never
+    // for template pictures nor for a drawing line that carries blocks.
+    bool CanGroup();
+    // The new group of the selected blocks in the place of the first one
+    // taken, marked alone; null when they cannot be grouped.
     virtual CBaustein* Gruppieren();
+    // The one marked group's members in its place, marked, their serial ids
+    // in ids; false (marks dropped) for anything else, text blocks included.
     virtual bool GruppeAufloesen(CDWordArray* ids);
+    void OnGruppieren();
+    void OnUpdateGruppieren(CCmdUI* pCmdUI);
+    void OnGruppeAufloesen();
+    void OnUpdateGruppeAufloesen(CCmdUI* pCmdUI);
+    // 32805 to the end, 32806 to the start, 32807 one on, 32808 one back.
+    void OnStapeln(UINT nID);
+    void OnUpdateStapeln(CCmdUI* pCmdUI);
+    // 32809 "tauschen" is never offered.
+    void OnUpdateTauschen(CCmdUI* pCmdUI);
+    void OnAllesMarkieren();
+    void OnUpdateAllesMarkieren(CCmdUI* pCmdUI);
     // Drawing lines in block mode at the drawing-line level
     // (EditViewLinien.cpp): some marked line is neither a polyline nor
     // carries attached blocks.
@@ -949,6 +970,10 @@ private:
     CGummiband m_Gummiband;
     // The popup parameter dialog shown last (-1: none).
     int m_nParaPopup = -1;
+    // Outside block mode, grouping follows the film strip's blocks tab.
+    bool IsGruppierenImFilm();
+    bool KannGruppeAufloesen();
+    bool KannStapeln(UINT nID);
     // The steps of the contour commands.
     bool KonturBefehlBereit(int minTyp);
     void KonturZurueck(int loch, int insel, int lage, int neben, int verzahnung);

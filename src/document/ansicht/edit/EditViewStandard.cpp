@@ -272,6 +272,16 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_COMMAND(33363, &CEdit_View::OnVerzahnungBerechnen)
     ON_UPDATE_COMMAND_UI(33363, &CEdit_View::OnUpdateVerzahnungBerechnen)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_OVR, &CEdit_View::OnUpdateNadelstatus)
+    // Block arrangement (EditViewGruppieren.cpp).
+    ON_COMMAND(32810, &CEdit_View::OnGruppieren)
+    ON_UPDATE_COMMAND_UI(32810, &CEdit_View::OnUpdateGruppieren)
+    ON_COMMAND(32811, &CEdit_View::OnGruppeAufloesen)
+    ON_UPDATE_COMMAND_UI(32811, &CEdit_View::OnUpdateGruppeAufloesen)
+    ON_COMMAND_RANGE(32805, 32808, &CEdit_View::OnStapeln)
+    ON_UPDATE_COMMAND_UI_RANGE(32805, 32808, &CEdit_View::OnUpdateStapeln)
+    ON_UPDATE_COMMAND_UI(32809, &CEdit_View::OnUpdateTauschen)
+    ON_COMMAND(32870, &CEdit_View::OnAllesMarkieren)
+    ON_UPDATE_COMMAND_UI(32870, &CEdit_View::OnUpdateAllesMarkieren)
 END_MESSAGE_MAP()
 
 
@@ -473,16 +483,6 @@ void CEdit_View::ForgetBaustein(CBaustein* block) {
 
 
 
-// ---- editing operations the editing view brings: nothing done here ---------
-
-
-CBaustein* CEdit_View::Gruppieren() {
-    return nullptr;
-}
-
-bool CEdit_View::GruppeAufloesen(CDWordArray*) {
-    return false;
-}
 
 
 
