@@ -63,6 +63,10 @@ const StringResource kTexte[] = {
     {IDS_BORDUERE, "Bord\xFCre"},
     {IDS_EINZELMOTIV, "Einzelmotiv"},
     {0xE001, "F\xFCr Hilfe F1 dr\xFC" "cken\n"},
+    // The stitch display settings' menu labels.
+    {2118, "Stricheln ab:"},
+    {2119, "Min. Stichl\xE4nge:"},
+    {2137, "ausblenden ab:"},
     // The needle status of the "OVR" pane.
     {2104, "ein"},
     {2105, "aus"},
@@ -226,6 +230,9 @@ const MenuResourceItem kBearbeiten[] = {
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
     {"&Anzeigen > L\xE4ngenmessung\tStrg+L", 33040},
     {"&Anzeigen > &Nadeln ein-/ausblenden\tF4", 32949},
+    {"&Anzeigen > &Stiche > stricheln ab...", 33067},
+    {"&Anzeigen > &Stiche > ausblenden ab", 40005},
+    {"&Anzeigen > &Stiche > Fadenschneiden ausblenden", 40006},
 };
 // The block mode's stitch-data commands of a design window.
 const MenuResourceItem kStichdaten[] = {
@@ -278,6 +285,7 @@ const MenuResourceItem kGemeinsam[] = {
 // The design's own settings, after the common ones.
 const MenuResourceItem kEinstellungenMuster[] = {
     {"&Einstellungen > Muster&parameter > Paillettengr\xF6\xDF" "e und Form", 33142},
+    {"&Einstellungen > Muster&parameter > &Minimale Stichl\xE4nge", 33023},
     {"&Einstellungen > Standardfarben \xFC" "bernehmen", 40075},
 };
 const MenuResourceItem kFenster[] = {

@@ -5,6 +5,8 @@
 // bei", "Plattstichkorrektur", "Saeubern", "Distanzanpassung" and
 // "Stichteilung (Stichdaten)"; their errors go to the program's error box.
 
+#include <memory>
+
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 #include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "dialogs/controls/ErrorBox.h"
@@ -12,6 +14,7 @@
 #include "dialogs/korrektur/VerzahnungAutomatikDlg.h"
 #include "dialogs/macros/MakroAuswahlDlg.h"
 #include "dialogs/nadeln/NadelnAusblendenDlg.h"
+#include "dialogs/stichlaenge/StichlaengenDlg.h"
 #include "dialogs/suchen/BlockgrenzeDlg.h"
 #include "dialogs/transform/StichdatenDlg.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
@@ -252,6 +255,29 @@ public:
         default:
             return kVerzahnungAbgebrochen;
         }
+    }
+
+    bool Stichlaenge(CWnd* parent, UINT dialog, int& wert) override {
+        std::unique_ptr<CStichlaengeDlg> dlg;
+        switch (dialog) {
+        case IDD_MAXIMALER_STICH:
+            dlg = std::make_unique<CMaximalerStichDlg>(parent);
+            break;
+        case IDD_STICHE_AUSBLENDEN:
+            dlg = std::make_unique<CSticheAusblendenDlg>(parent);
+            break;
+        case IDD_MINIMALER_STICH:
+            dlg = std::make_unique<CMinimalerStichDlg>(parent);
+            break;
+        default:
+            return false;
+        }
+        dlg->m_nWert = wert;
+        if (dlg->DoModal() != IDOK) {
+            return false;
+        }
+        wert = dlg->m_nWert;
+        return true;
     }
 
     int FehlerMelden(const CString& caption, long code, const char* modul, WORD zeile,

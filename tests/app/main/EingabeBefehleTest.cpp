@@ -20,12 +20,14 @@
 #include "app/main/MainFrame.h"
 #include "dialogs/nadeln/NadelnAusblendenDlg.h"
 #include "dialogs/startende/StartEndpunktDlg.h"
+#include "dialogs/stichlaenge/StichlaengenDlg.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
 #include "model/ObjektTyp.h"
 #include "model/StichDaten.h"
+#include "model/StichObject.h"
 #include "model/WerkzeugZustand.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
@@ -530,6 +532,64 @@ TEST_F(EingabeBefehleTest, CtrlAThenCtrlGGroupTheDesignAndUndoTakesTheGroupBack)
     EXPECT_EQ(doc->GetStichfolgeListe().GetCount(), 3) << "the blocks still sew in their order";
     frame->SendMessage(WM_COMMAND, 32779, 0);
     EXPECT_EQ(doc->GetBausteine().GetCount(), 3);
+}
+
+// "stricheln ab" at 5.0 mm: the menu item shows it and every window of the
+// design draws the longer stitches dashed; thread cuts and "ausblenden ab"
+// are the same program-wide values.
+TEST_F(EingabeBefehleTest, DashingFromFiveMillimetresRedrawsEveryWindowAndLabelsTheItem) {
+    CEdit_View* view = OeffneMuster({1, 1});
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, kCmdEingabeNeuesFenster, 0);
+    CEdit_View* andere = Maximiert();
+    ASSERT_NE(andere, nullptr);
+    const int vorher = BlockPixel(andere, 0);
+    ASSERT_GT(vorher, 0);
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("", [](ui::DialogDriver& drv) {
+            drv.SetText(IDC_SL_WERT, "5.0");
+            drv.Click(IDOK);
+        }));
+        frame->SendMessage(WM_COMMAND, 33067, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_EQ(CStichObject::GetMaximalerStich(), 50);
+    EXPECT_EQ(Profilwert("Einstellungen", "MaximalerStich"), "50");
+    EXPECT_EQ(Update(33067).text, "Stricheln ab: 5.0 mm");
+    // The zigzag's stitches are 8.2 mm long: the other window shows them
+    // dashed now, with fewer coloured pixels.
+    EXPECT_LT(BlockPixel(andere, 0), vorher);
+    EXPECT_EQ(Update(40005).text, "ausblenden ab: 999.9 mm");
+    const BOOL geschnitten = CStichObject::IsFadenschneidenAusblenden();
+    frame->SendMessage(WM_COMMAND, 40006, 0);
+    EXPECT_NE(CStichObject::IsFadenschneidenAusblenden(), geschnitten);
+    EXPECT_EQ(Update(40006).check, geschnitten ? 0 : 1);
+    CStichObject::SetFadenschneidenAusblenden(geschnitten);
+    CStichObject::ResetEinstellungen();
+}
+
+TEST_F(EingabeBefehleTest, TheMinimumStitchIsTheDesignsAndTheEmptyDesignsPaneShowsNothing) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kWerkzeugBaustein, 0);
+    EXPECT_EQ(Update(kPaneGroesse).text, "0.0 x 0.0 mm #0");
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("", [](ui::DialogDriver& drv) {
+            drv.SetText(IDC_SL_MINIMAL_WERT, "25.5");
+            drv.Click(IDOK);
+        }));
+        frame->SendMessage(WM_COMMAND, 33023, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_EQ(doc->GetMinimalerStichDesign(), 255);
+    EXPECT_EQ(Update(33023).text, "Min. Stichl\xE4nge: 25.5 mm");
+    EXPECT_FALSE(doc->GetUndoManager().CanUndo()) << "no undo step";
+    // 25.6 mm does not fit the header's byte.
+    EXPECT_FALSE(doc->SetMinimalerStichDesign(256));
+    EXPECT_EQ(doc->GetMinimalerStichDesign(), 255);
 }
 
 // The update handlers answer by the element and mode they find.

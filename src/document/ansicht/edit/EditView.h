@@ -532,6 +532,9 @@ public:
     CNeedleSet GetVersteckteNadeln();
     void OnStartEndpunkt();
     void OnUpdateStartEndpunkt(CCmdUI* pCmdUI);
+    // 33023: the design's minimum stitch (EditViewMinimalerStich.cpp).
+    void OnMinimalerStich();
+    void OnUpdateMinimalerStich(CCmdUI* pCmdUI);
 
     // ---- element input commands (EditViewEingabeBefehle.cpp,
     // EditViewKonturwahl.cpp): each acts on the input context's element

@@ -234,6 +234,8 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_UPDATE_COMMAND_UI(32949, &CEdit_View::OnUpdateNadelnAusblenden)
     ON_COMMAND(33002, &CEdit_View::OnStartEndpunkt)
     ON_UPDATE_COMMAND_UI(33002, &CEdit_View::OnUpdateStartEndpunkt)
+    ON_COMMAND(33023, &CEdit_View::OnMinimalerStich)
+    ON_UPDATE_COMMAND_UI(33023, &CEdit_View::OnUpdateMinimalerStich)
     // The element input commands (EditViewEingabeBefehle.cpp,
     // EditViewKonturwahl.cpp).
     ON_COMMAND(32928, &CEdit_View::OnEndpunkt)

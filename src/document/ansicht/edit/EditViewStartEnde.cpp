@@ -7,6 +7,7 @@
 #include "document/EditDoc.h"
 #include "document/StartEndDialog.h"
 #include "document/undo/StartEndPunktCommand.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/app/CmdUI.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/core/Types.h"
 
 class CEdit_View;
+class CWnd;
 class CNadelStopListe;
 class CParaSatz;
 struct SuchKriterien;
@@ -126,6 +127,11 @@ public:
                                                 double& /*unverzahnt*/, BOOL /*automatik*/) {
         return kVerzahnungAbgebrochen;
     }
+
+    // The stitch length settings: 814 "stricheln ab", 846 "ausblenden ab"
+    // and 813 the minimum stitch, each in 0.1 mm, preset with the value; OK
+    // writes the program setting and leaves the value. Whether OK.
+    virtual bool Stichlaenge(CWnd* /*parent*/, UINT /*dialog*/, int& /*wert*/) { return false; }
 
     // The program's error box with the caption: the code, the source
     // module and line, the build date and the text; the button pressed.
