@@ -51,6 +51,12 @@ int FilmTab() {
     return frame != nullptr ? frame->IsFilmStripStickreihenfolge() : -1;
 }
 
+void TrennButton(UINT command, int image) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->SetTrennButton(command, image);
+    }
+}
+
 void PopupSchliessen() {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->RetractPopupPalettes();
@@ -170,6 +176,7 @@ public:
         rahmen.startEndMarken = &StartEndMarken;
         rahmen.popupSchliessen = &PopupSchliessen;
         rahmen.filmTab = &FilmTab;
+        rahmen.trennButton = &TrennButton;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();

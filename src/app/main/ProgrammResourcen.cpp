@@ -176,7 +176,8 @@ const StringResource kTexte[] = {
     {33306, "\nStartpunkt"},
     {33350, "\nVerzahnungslinie"},
     {33358, "\nAussenkontur => Stepplinienf\xFCllung"},
-    {33360, "\nObjekt verbinden"},
+    {33359, "Objekt an aktivem Punkt auftrennen\nObjekt auftrennen"},
+    {33360, "Objekt mit benachbartem Objekt verbinden\nObjekt verbinden"},
     {33363, "\nVerzahnungslinien berechnen"},
 };
 

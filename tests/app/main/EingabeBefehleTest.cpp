@@ -592,6 +592,55 @@ TEST_F(EingabeBefehleTest, TheMinimumStitchIsTheDesignsAndTheEmptyDesignsPaneSho
     EXPECT_EQ(doc->GetMinimalerStichDesign(), 255);
 }
 
+// The split/join button of a running line: split in the middle, join at
+// an end with a running line beside it, one undo step each.
+TEST_F(EingabeBefehleTest, TheSplitJoinButtonSplitsInTheMiddleAndJoinsAtTheEnd) {
+    CEdit_View* view = NeuesMuster();
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kWerkzeugKoordinaten, 0);
+    view->SendMessage(WM_CHAR, 'r', 0);
+    for (CPoint p : {CPoint(150, 150), CPoint(250, 200), CPoint(350, 160), CPoint(450, 220)}) {
+        Klicke(view, p);
+    }
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    ASSERT_NE(dynamic_cast<CRunningObject*>(kontext->GetCurrentObject()), nullptr);
+    ASSERT_NE(kontext->GetBlock(), nullptr);
+    // Undo puts a copy of the block back: it is looked up each time.
+    const auto objekte = [&] {
+        auto* block = static_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
+        return block->GetDataList()->GetCount();
+    };
+    const INT_PTR vorher = objekte();
+    // The last point with nothing after it: neither.
+    EXPECT_FALSE(Update(kCmdObjektVerbinden).enabled);
+    // The palette of running-line input, as the mode's bar shows it.
+    view->SendMessage(WM_COMMAND, 33074, 0);
+    CDockToolBar& palette = frame->GetPalette(kPaletteModus1);
+    ASSERT_GE(palette.CommandToIndex(kCmdObjektVerbinden), 0);
+    // A point in the middle: split.
+    view->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    ASSERT_GT(kontext->m_EditAuswahl.m_PunktIndex, 0);
+    EXPECT_TRUE(Update(kCmdObjektVerbinden).enabled);
+    EXPECT_GE(palette.CommandToIndex(kCmdObjektAuftrennen), 0) << "the button shows the split";
+    frame->SendMessage(WM_COMMAND, kCmdObjektAuftrennen, 0);
+    EXPECT_EQ(objekte(), vorher + 1);
+    ASSERT_TRUE(doc->GetUndoManager().CanUndo());
+    // The context stands on the second line's first point, after the
+    // first line: the button joins them again.
+    ASSERT_EQ(kontext->m_EditAuswahl.m_Loch, 0);
+    ASSERT_EQ(kontext->m_EditAuswahl.m_PunktIndex, 0);
+    EXPECT_TRUE(Update(kCmdObjektAuftrennen).enabled);
+    EXPECT_GE(palette.CommandToIndex(kCmdObjektVerbinden), 0) << "the button shows the join";
+    frame->SendMessage(WM_COMMAND, kCmdObjektVerbinden, 0);
+    EXPECT_EQ(objekte(), vorher);
+    // Both steps undone one by one.
+    frame->SendMessage(WM_COMMAND, 32779, 0);
+    EXPECT_EQ(objekte(), vorher + 1);
+    frame->SendMessage(WM_COMMAND, 32779, 0);
+    EXPECT_EQ(objekte(), vorher);
+}
+
 // The update handlers answer by the element and mode they find.
 TEST_F(EingabeBefehleTest, UpdateRulesFollowTheModeAndTheElement) {
     CEdit_View* view = NeuesMuster();

@@ -132,6 +132,9 @@ constexpr UINT kCmdMittellinieInPaare = 33075;
 constexpr UINT kCmdUmwandlungErster = 33308;
 constexpr UINT kCmdUmwandlungLetzter = 33348;
 constexpr UINT kCmdUmwandlungStepplinienfuellung = 33358;
+// Split and join of running lines: one button and one pair of handlers.
+constexpr UINT kCmdObjektAuftrennen = 33359;
+constexpr UINT kCmdObjektVerbinden = 33360;
 
 // The buttons of the stitch-out simulation dialog.
 constexpr UINT kCmdSimulationErster = 1179;
@@ -364,6 +367,8 @@ public:
         void (*popupSchliessen)() = nullptr;
         // The film strip's tab (1 the stitch order); -1 without a strip.
         int (*filmTab)() = nullptr;
+        // The mode palette's split/join button shows the command's picture.
+        void (*trennButton)(UINT command, int image) = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();
@@ -532,6 +537,10 @@ public:
     CNeedleSet GetVersteckteNadeln();
     void OnStartEndpunkt();
     void OnUpdateStartEndpunkt(CCmdUI* pCmdUI);
+    // Split and join of running lines, 33359 and 33360 alike
+    // (EditViewObjektTrennen.cpp).
+    void OnObjektTrennen();
+    void OnUpdateObjektTrennen(CCmdUI* pCmdUI);
     // 33023: the design's minimum stitch (EditViewMinimalerStich.cpp).
     void OnMinimalerStich();
     void OnUpdateMinimalerStich(CCmdUI* pCmdUI);

@@ -235,6 +235,10 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_COMMAND(33002, &CEdit_View::OnStartEndpunkt)
     ON_UPDATE_COMMAND_UI(33002, &CEdit_View::OnUpdateStartEndpunkt)
     ON_COMMAND(33023, &CEdit_View::OnMinimalerStich)
+    ON_COMMAND(kCmdObjektAuftrennen, &CEdit_View::OnObjektTrennen)
+    ON_COMMAND(kCmdObjektVerbinden, &CEdit_View::OnObjektTrennen)
+    ON_UPDATE_COMMAND_UI(kCmdObjektAuftrennen, &CEdit_View::OnUpdateObjektTrennen)
+    ON_UPDATE_COMMAND_UI(kCmdObjektVerbinden, &CEdit_View::OnUpdateObjektTrennen)
     ON_UPDATE_COMMAND_UI(33023, &CEdit_View::OnUpdateMinimalerStich)
     // The element input commands (EditViewEingabeBefehle.cpp,
     // EditViewKonturwahl.cpp).
