@@ -363,6 +363,12 @@ TEST_F(EingabeBefehleTest, HoleTwiceReturnsToTheOuterContoursLastPointAndDivisio
     EXPECT_EQ(kontext->m_EditAuswahl.m_PunktIndex, -1);
     EXPECT_TRUE(kontext->IsEinfuegeModus());
     EXPECT_EQ(Update(kCmdEingabeTeilung).check, 1);
+    // While the division line is the current contour no fill conversion
+    // is offered, though "Gegliedert ==> Standard" shows enabled.
+    for (UINT id : {33337u, 33315u, 33316u, 33344u, 33343u}) {
+        EXPECT_FALSE(Update(id).enabled) << id;
+    }
+    EXPECT_TRUE(Update(33338).enabled);
     // Stitch-direction lines: a new line 1, then, with no point, back.
     frame->SendMessage(WM_COMMAND, 32931, 0);
     EXPECT_EQ(kontext->m_EditAuswahl.m_Lagelinie, 1);

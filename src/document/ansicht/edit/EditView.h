@@ -612,8 +612,9 @@ public:
     void OnUpdateUmwandlung(CCmdUI* pCmdUI);
     void OnUmwandlungTaste(UINT nID);
     // Whether the command's conversion applies now: reference-point mode,
-    // a current object that meets the command's condition.
-    bool IsUmwandlungAngeboten(UINT nID);
+    // a current object that meets the command's condition (with anzeige the
+    // condition its menu item is offered under).
+    bool IsUmwandlungAngeboten(UINT nID, bool anzeige = false);
 
     // ---- block layout (EditViewLayout.cpp); each answers whether it
     // changed the design

@@ -262,7 +262,7 @@ void CEdit_View::OnMittellinieInPaare() {
 
 void CEdit_View::OnUpdateMittellinieInPaare(CCmdUI* pCmdUI) {
     if (!IsBausteinModus(false)) {
-        pCmdUI->Enable(IsUmwandlungAngeboten(kCmdMittellinieInPaare));
+        pCmdUI->Enable(IsUmwandlungAngeboten(kCmdMittellinieInPaare, true));
         return;
     }
     pCmdUI->Enable(Pruefung(this).MittellinieInPaare());
