@@ -11,10 +11,12 @@
 #include "app/tablet/TablettObjekt.h"
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
+#include "dialogs/suchen/SuchenDlg.h"
 #include "dialogs/zoom/ZoomfaktorDlg.h"
 #include "parameters/bars/ProgParaBar.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/EditViewVorgaben.h"
+#include "model/EingabeKontext.h"
 #include "platform/ui/Input.h"
 #include "views/fadenkreuz/FadenkreuzObjekt.h"
 #include "views/tools/WerkzeugHilfen.h"
@@ -54,6 +56,28 @@ int FilmTab() {
 void TrennButton(UINT command, int image) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->SetTrennButton(command, image);
+    }
+}
+
+bool SuchenSichtbar() {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->HasSuchenDlg() && frame->GetSuchenDlg()->IsWindowVisible();
+}
+
+void SuchenZeigen(const SuchKriterien& kriterien) {
+    if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->ShowSuchen()) {
+        frame->SetSuchenKriterien(kriterien);
+    }
+}
+
+bool SuchenKriterien(SuchKriterien& kriterien) {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->GetSuchenKriterien(kriterien);
+}
+
+void SuchenSchliessen() {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->CloseSuchen();
     }
 }
 
@@ -177,6 +201,10 @@ public:
         rahmen.popupSchliessen = &PopupSchliessen;
         rahmen.filmTab = &FilmTab;
         rahmen.trennButton = &TrennButton;
+        rahmen.suchenSichtbar = &SuchenSichtbar;
+        rahmen.suchenZeigen = &SuchenZeigen;
+        rahmen.suchenKriterien = &SuchenKriterien;
+        rahmen.suchenSchliessen = &SuchenSchliessen;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();

@@ -263,6 +263,7 @@ const MenuResourceItem kStichdaten[] = {
     {"B&lock > Nach &vorn setzen", 32805},
     {"B&lock > Nach &hinten setzen", 32806},
     {"&Bearbeiten > Alles &markieren\tStrg+A", 32870},
+    {"&Bearbeiten > &Suchen\tStrg+F", 32797},
     {"&Bearbeiten > Doppelstich einf\xFCgen\tStrg+E", 33025},
     {"&Bearbeiten > Objekt l\xF6schen\tStrg+Entf", 33140},
 };
@@ -287,6 +288,7 @@ const MenuResourceItem kGemeinsam[] = {
 const MenuResourceItem kEinstellungenMuster[] = {
     {"&Einstellungen > Muster&parameter > Paillettengr\xF6\xDF" "e und Form", 33142},
     {"&Einstellungen > Muster&parameter > &Minimale Stichl\xE4nge", 33023},
+    {"&Einstellungen > Muster&parameter > &Anfangszust. Maschinenfkt.", 32966},
     {"&Einstellungen > Standardfarben \xFC" "bernehmen", 40075},
 };
 const MenuResourceItem kFenster[] = {
@@ -344,6 +346,7 @@ std::vector<ACCEL> MusterTasten() {
     // Block arrangement.
     tasten.push_back({kStrg, 'G', 32810});
     tasten.push_back({kStrg, 'A', 32870});
+    tasten.push_back({kStrg, 'F', 32797});
     tasten.push_back({kStrg, VK_PRIOR, 32807});
     tasten.push_back({kStrg, VK_NEXT, 32808});
     tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_PRIOR, 32805});

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 #include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "dialogs/controls/ErrorBox.h"
@@ -277,6 +278,16 @@ public:
             return false;
         }
         wert = dlg->m_nWert;
+        return true;
+    }
+
+    bool Anfangszustand(CEdit_View* view, CMaschinenZustand& zustand) override {
+        CAnfangszustandDlg dlg(view);
+        dlg.FromMaschinenZustand(zustand, view->GetEditDoc());
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        dlg.ToMaschinenZustand(zustand);
         return true;
     }
 

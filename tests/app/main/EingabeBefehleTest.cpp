@@ -20,6 +20,7 @@
 #include "app/main/MainFrame.h"
 #include "dialogs/nadeln/NadelnAusblendenDlg.h"
 #include "dialogs/startende/StartEndpunktDlg.h"
+#include "dialogs/suchen/SuchenDlg.h"
 #include "dialogs/stichlaenge/StichlaengenDlg.h"
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
@@ -645,6 +646,67 @@ TEST_F(EingabeBefehleTest, TheSplitJoinButtonSplitsInTheMiddleAndJoinsAtTheEnd) 
     EXPECT_EQ(objekte(), vorher + 1);
     frame->SendMessage(WM_COMMAND, 32779, 0);
     EXPECT_EQ(objekte(), vorher);
+}
+
+// Ctrl+F shows the search window in stitch-data mode; "suchen aus" closes
+// it and keeps the criteria, which step to the next block boundary; in
+// block mode neither the window nor the steps are offered.
+TEST_F(EingabeBefehleTest, TheSearchWindowComesWithCtrlFAndItsCriteriaOutliveIt) {
+    CEdit_View* view = OeffneMuster({1, 1, 1});
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, kWerkzeugStich, 0);
+    view->SetFocus();
+    QTest::keyClick(view->GetWidget(), Qt::Key_F, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+    ASSERT_TRUE(frame->HasSuchenDlg());
+    EXPECT_TRUE(frame->GetSuchenDlg()->IsWindowVisible());
+    EXPECT_EQ(Update(32797).check, 1);
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    // Block boundaries as the criterion, taken over when the window closes.
+    SuchKriterien bloecke = kontext->m_Suche;
+    bloecke.art = 4;
+    frame->SetSuchenKriterien(bloecke);
+    frame->SendMessage(WM_COMMAND, 32992, 0);
+    EXPECT_FALSE(frame->HasSuchenDlg());
+    EXPECT_EQ(kontext->m_Suche.art, 4);
+    EXPECT_TRUE(Update(32990).enabled) << "the record keeps a criterion";
+    view->GotoStich(1);
+    CBaustein* vorher = kontext->GetBlock();
+    ASSERT_NE(vorher, nullptr);
+    frame->SendMessage(WM_COMMAND, 32990, 0);
+    EXPECT_NE(kontext->GetBlock(), vorher) << "the next block boundary";
+    EXPECT_EQ(g_nAktion, int(kAktionMarkierteZiehen));
+    frame->SendMessage(WM_COMMAND, kWerkzeugBaustein, 0);
+    EXPECT_FALSE(Update(32797).enabled);
+    EXPECT_FALSE(Update(32990).enabled);
+    EXPECT_FALSE(Update(32991).enabled);
+}
+
+TEST_F(EingabeBefehleTest, TheInitialMachineStateRecordsAStepOnlyForAChange) {
+    CEdit_View* view = OeffneMuster({1, 1});
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("Anfangszustand", [](ui::DialogDriver& drv) { drv.Click(IDOK); }));
+        frame->SendMessage(WM_COMMAND, 32966, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_FALSE(doc->GetUndoManager().CanUndo()) << "the same state: no step";
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("Anfangszustand", [](ui::DialogDriver& drv) {
+            drv.SetText(1330, "3");
+            drv.Click(IDOK);
+        }));
+        frame->SendMessage(WM_COMMAND, 32966, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_TRUE(doc->GetUndoManager().CanUndo());
+    EXPECT_EQ(doc->GetAnfangszustand().GetNadel(), 3);
+    frame->SendMessage(WM_COMMAND, 32779, 0);
+    EXPECT_EQ(doc->GetAnfangszustand().GetNadel(), 1);
 }
 
 // The update handlers answer by the element and mode they find.

@@ -29,6 +29,7 @@ class CEingabeKontext;
 class CTextBaustein;
 class CTextController;
 class CDibImage;
+struct SuchKriterien;
 struct KivoAssistentErgebnis;
 
 // The lists the design view edits.
@@ -369,6 +370,13 @@ public:
         int (*filmTab)() = nullptr;
         // The mode palette's split/join button shows the command's picture.
         void (*trennButton)(UINT command, int image) = nullptr;
+        // The frame's modeless search window (dialog 197): whether it is
+        // shown; shown with the criteria; its criteria (false without a
+        // window or a criterion); hidden and destroyed.
+        bool (*suchenSichtbar)() = nullptr;
+        void (*suchenZeigen)(const SuchKriterien& kriterien) = nullptr;
+        bool (*suchenKriterien)(SuchKriterien& kriterien) = nullptr;
+        void (*suchenSchliessen)() = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();
@@ -541,6 +549,15 @@ public:
     // (EditViewObjektTrennen.cpp).
     void OnObjektTrennen();
     void OnUpdateObjektTrennen(CCmdUI* pCmdUI);
+    // The search (EditViewSuchen.cpp): 32797 the window on or off, 32990
+    // and 32991 the next and previous hit, 32992 the window closed; and
+    // 32966 the design's initial machine state.
+    void OnSuchen();
+    void OnUpdateSuchen(CCmdUI* pCmdUI);
+    void OnSuchenWeiter(UINT nID);
+    void OnUpdateSuchenWeiter(CCmdUI* pCmdUI);
+    void OnSuchenAus();
+    void OnAnfangszustand();
     // 33023: the design's minimum stitch (EditViewMinimalerStich.cpp).
     void OnMinimalerStich();
     void OnUpdateMinimalerStich(CCmdUI* pCmdUI);
@@ -987,6 +1004,9 @@ private:
     bool IsGruppierenImFilm();
     bool KannGruppeAufloesen();
     bool KannStapeln(UINT nID);
+    // The search window's criteria taken into the context's record.
+    void UebernimmSuchKriterien();
+    bool IsSuchfensterSichtbar();
     // The steps of the contour commands.
     bool KonturBefehlBereit(int minTyp);
     void KonturZurueck(int loch, int insel, int lage, int neben, int verzahnung);

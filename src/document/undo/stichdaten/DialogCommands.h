@@ -15,6 +15,7 @@
 #include "platform/core/Types.h"
 
 class CEdit_View;
+class CMaschinenZustand;
 class CWnd;
 class CNadelStopListe;
 class CParaSatz;
@@ -132,6 +133,10 @@ public:
     // and 813 the minimum stitch, each in 0.1 mm, preset with the value; OK
     // writes the program setting and leaves the value. Whether OK.
     virtual bool Stichlaenge(CWnd* /*parent*/, UINT /*dialog*/, int& /*wert*/) { return false; }
+
+    // "Anfangszustand" (210) on the design's initial state; OK leaves the
+    // dialog's values in it. Whether OK.
+    virtual bool Anfangszustand(CEdit_View* /*view*/, CMaschinenZustand& /*zustand*/) { return false; }
 
     // The program's error box with the caption: the code, the source
     // module and line, the build date and the text; the button pressed.
