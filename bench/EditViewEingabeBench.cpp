@@ -1,7 +1,7 @@
 // The design view's element operations over 500 blocks with 157,000
-// stitches: moving the input context to the design's last stitch, and one
-// idle pass of every update handler of the block, stitch-data and element
-// input commands in stitch-data mode.
+// stitches: moving the input context to the design's last stitch, a forward
+// search, and one idle pass of every update handler of the block,
+// stitch-data and element input commands in stitch-data mode.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +25,24 @@ void BM_GotoStichLetzter157000(benchmark::State& state) {
     state.counters["Stiche"] = double(kBloecke) * kSticheProBlock;
 }
 BENCHMARK(BM_GotoStichLetzter157000)->Unit(benchmark::kMillisecond);
+
+// A forward search for block boundaries through the design, from its first
+// stitch to the next hit, as ">>" of the search window runs it.
+void BM_SuchenVorwaerts157000(benchmark::State& state) {
+    ZeichenUmgebung u;
+    u.view->SwitchEditMode(kWerkzeugStich, kEbeneBausteine);
+    CEingabeKontext* kontext = u.view->GetEingabeKontext();
+    for (auto _ : state) {
+        state.PauseTiming();
+        u.view->GotoStich(kBloecke * kSticheProBlock / 2);
+        kontext->m_Suche.art = 4;
+        state.ResumeTiming();
+        u.view->OnSuchenWeiter(32990);
+        benchmark::DoNotOptimize(kontext->GetBlock());
+    }
+    state.counters["Stiche"] = double(kBloecke) * kSticheProBlock;
+}
+BENCHMARK(BM_SuchenVorwaerts157000)->Unit(benchmark::kMillisecond);
 
 // What the idle update answers, kept so the calls are not optimised away.
 struct BenchCmdUI : CCmdUI {
