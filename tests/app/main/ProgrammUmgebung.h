@@ -108,6 +108,10 @@ protected:
         m_oldRuntime = old != nullptr ? old : "";
         ::setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
         m_profil = Pfad(kProfilName);
+        // The program's file dialogs may move the working folder into the
+        // test's folder, which TearDown deletes.
+        std::error_code fehler;
+        m_oldCwd = std::filesystem::current_path(fehler);
     }
     void TearDown() override {
         m_app.reset();
@@ -125,6 +129,10 @@ protected:
         }
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
+        if (!m_oldCwd.empty()) {
+            std::error_code fehler;
+            std::filesystem::current_path(m_oldCwd, fehler);
+        }
         std::filesystem::remove_all(m_root);
     }
 
@@ -163,6 +171,7 @@ protected:
     std::filesystem::path m_folder;
     std::filesystem::path m_runtime;
     std::string m_oldRuntime;
+    std::filesystem::path m_oldCwd;
     std::string m_profil;
     std::unique_ptr<TestApp> m_app;
 };
