@@ -46,14 +46,14 @@ out=build/asan/test-output
 bilder=(app/main parameters/sheet views/schablone_seite.png views/ansicht/zeichnung_import.png
         dialogs/status_progress.png dialogs/progress_dialog.png
         views/ansicht/vorlagebild_eingefuegt.png dialogs/export_dpi.png
-        views/alphabet/alphabet_editor.png)
+        views/alphabet/alphabet_editor.png views/ansicht/nadeln_ausgeblendet.png)
 rm -rf "$out/xvfb"
 for b in "${bilder[@]}"; do rm -rf "${out:?}/$b"; done
 unter_xvfb() {
   LSAN_OPTIONS="suppressions=$PWD/scripts/xvfb-lsan.supp" \
     xvfb-run -a env QT_QPA_PLATFORM=xcb "build/asan/tests/$1" --gtest_filter="$2"
 }
-unter_xvfb app/main/test_app_main 'ScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft'
+unter_xvfb app/main/test_app_main 'ScreenshotTest.*:DesignFensterTest.*:KnopfBilderTest.*:MenueleisteTest.*:StartProzessTest.UnderX*:VorlagebildImProgrammTest.*:ZeichnungImportTest.ATextFileIsRefusedThenTheDxfFileBecomesDrawingLinesAndIsUndone:AlphabetEditorTest.DateiOeffnenShowsTheFirstLetterWithTheCharacterListDockedLeft:EingabeBefehleTest.ThePictureShowsTheFilmStripAndTheDesignWithoutItsHiddenNeedle'
 unter_xvfb platform_ui/test_platform_ui 'ScreenTest.UnderX*'
 unter_xvfb parameters/sheet/test_parasheet 'FlaechenParaSeitenTest.EveryPageIsPictured'
 unter_xvfb views/test_views 'SchabloneViewTest.ARibbonPageShowsItsNumberedCellsFilledAndEmpty'

@@ -171,6 +171,10 @@ public:
     // stays. The minimum stitch length comes from the profile once per process.
     void SetzeKopfVorgaben();
     static void VergissMinimalerStich();
+    // The design's own minimum stitch of the automatic programs (0.1 mm,
+    // 1 to 255), kept in its header; a value outside is refused.
+    int GetMinimalerStichDesign() const;
+    BOOL SetMinimalerStichDesign(int wert);
     const CKopfSelektionArray* GetKopfSelektionen() const override { return &m_KopfSelektionen; }
     CKopfSelektionArray& GetKopfSelektionen() { return m_KopfSelektionen; }
     void SetKopfSelektionen(const CKopfSelektionArray& table) override { m_KopfSelektionen.Copy(table); }

@@ -45,6 +45,18 @@ void CEdit_Doc::VergissMinimalerStich() {
     ResetMinimalerStich();
 }
 
+int CEdit_Doc::GetMinimalerStichDesign() const {
+    return m_KopfG[kKopfGMinimalerStich];
+}
+
+BOOL CEdit_Doc::SetMinimalerStichDesign(int wert) {
+    if (wert < 1 || wert > 255) {
+        return FALSE;
+    }
+    m_KopfG[kKopfGMinimalerStich] = BYTE(wert);
+    return TRUE;
+}
+
 void CEdit_Doc::SerializeKopf(CArchive& ar) {
     SerialisiereBlock(ar, m_KopfG.data(), kKopfGGroesse);
     SerialisiereBlock(ar, m_KopfKl.data(), kKopfKlGroesse);

@@ -11,6 +11,7 @@
 #include "app/tablet/TablettObjekt.h"
 #include "dialogs/anzeige/AnzeigeDialoge.h"
 #include "dialogs/ausrichtung/BlockDialoge.h"
+#include "dialogs/suchen/SuchenDlg.h"
 #include "dialogs/zoom/ZoomfaktorDlg.h"
 #include "parameters/bars/BausteinParaBar.h"
 #include "parameters/bars/HelplineParaBar.h"
@@ -18,6 +19,7 @@
 #include "parameters/textbar/TextParaBar.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/EditViewVorgaben.h"
+#include "model/EingabeKontext.h"
 #include "platform/ui/Input.h"
 #include "views/fadenkreuz/FadenkreuzObjekt.h"
 #include "views/tools/WerkzeugHilfen.h"
@@ -27,9 +29,70 @@
 namespace {
 
 // The design views show the parameter bar of their mode in the main frame.
-void ZeigeParaBar(int mode, int variante) {
+void ZeigeParaBar(int mode, int variante, int x, int y) {
     if (CMainFrame* frame = GetMainFrame()) {
-        frame->SwitchParaBar(mode, variante, -1, -1);
+        frame->SwitchParaBar(mode, variante, x, y);
+    }
+}
+
+// Film (32958): the strip hidden when shown, else shown for the view.
+void FilmUmschalten(CEdit_View* view) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        if (frame->IsFilmStripVisible()) {
+            frame->HideFilmStrip();
+        } else {
+            frame->ShowFilmStrip(view);
+        }
+    }
+}
+
+bool FilmSichtbar() {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->IsFilmStripVisible();
+}
+
+int FilmTab() {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? frame->IsFilmStripStickreihenfolge() : -1;
+}
+
+void TrennButton(UINT command, int image) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->SetTrennButton(command, image);
+    }
+}
+
+bool SuchenSichtbar() {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->HasSuchenDlg() && frame->GetSuchenDlg()->IsWindowVisible();
+}
+
+void SuchenZeigen(const SuchKriterien& kriterien) {
+    if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->ShowSuchen()) {
+        frame->SetSuchenKriterien(kriterien);
+    }
+}
+
+bool SuchenKriterien(SuchKriterien& kriterien) {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->GetSuchenKriterien(kriterien);
+}
+
+void SuchenSchliessen() {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->CloseSuchen();
+    }
+}
+
+void PopupSchliessen() {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->RetractPopupPalettes();
+    }
+}
+
+void StartEndMarken(int start, int ende) {
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->ShowStartEndMarks(start, ende);
     }
 }
 
@@ -135,6 +198,16 @@ public:
         rahmen.stichliste = &Stichliste;
         rahmen.leisten = &LeistenNeu;
         rahmen.film = &FilmNeu;
+        rahmen.filmUmschalten = &FilmUmschalten;
+        rahmen.filmSichtbar = &FilmSichtbar;
+        rahmen.startEndMarken = &StartEndMarken;
+        rahmen.popupSchliessen = &PopupSchliessen;
+        rahmen.filmTab = &FilmTab;
+        rahmen.trennButton = &TrennButton;
+        rahmen.suchenSichtbar = &SuchenSichtbar;
+        rahmen.suchenZeigen = &SuchenZeigen;
+        rahmen.suchenKriterien = &SuchenKriterien;
+        rahmen.suchenSchliessen = &SuchenSchliessen;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();

@@ -283,7 +283,9 @@ const char* const kWerkzeugBilder[kWerkzeugImages] = {
     // 63: 33360 Objekt verbinden: two objects linked
     "<rect x='1.5' y='1.5' width='5' height='5' fill='#9cc3ee' stroke='#2563b0'/><rect x='9.5' y='8.5' width='5' height='5' fill='#f3cf6b' stroke='#8a6410'/>"
     "<path d='M6.5 4.5h3v4' fill='none' stroke='#1f8a3b' stroke-width='1.6'/>",
-    nullptr,
+    // 64: 33359 Objekt auftrennen: a line cut in two at its active point
+    "<path d='M1.5 12.5l5-5M9.5 5.5l5-5' fill='none' stroke='#2563b0' stroke-width='1.6'/>"
+    "<path d='M6 4l4 4M10 4l-4 4' stroke='#c62828' stroke-width='1.3'/>",
     // 65: 33363 Verzahnungslinien berechnen
     "<rect x='1.5' y='2.5' width='5' height='10' fill='#9cc3ee'/><rect x='6.5' y='2.5' width='4' height='10' fill='#f3cf6b'/>"
     "<path d='M6.5 1.5l-2 2 4 2-4 2 4 2-4 2' fill='none' stroke='#c62828' stroke-width='1.3'/>" KB_KLEINER_KREISPFEIL,

@@ -112,6 +112,9 @@ public:
     void ShowPopupPalettes(int x, int y, bool withSecond);
     void RetractPopupPalettes();
     void SetZoomButton(int index, UINT command, int image);
+    // The mode palette's split/join button (33359 or 33360, docked and in
+    // the popup) becomes the command with the image.
+    void SetTrennButton(UINT command, int image);
     void ShowStartEndMarks(int first, int second);
 
     // ---- what the views and tests read

@@ -420,6 +420,19 @@ void CMainFrame::SetZoomButton(int index, UINT command, int image) {
     m_wndPopup[2].SetColumns(1);
 }
 
+void CMainFrame::SetTrennButton(UINT command, int image) {
+    for (CDockToolBar* bar : {static_cast<CDockToolBar*>(&m_wndPalette[0]),
+                              static_cast<CDockToolBar*>(&m_wndPopup[0])}) {
+        int index = bar->CommandToIndex(kCmdObjektAuftrennen);
+        if (index < 0) {
+            index = bar->CommandToIndex(kCmdObjektVerbinden);
+        }
+        if (index >= 0 && bar->GetItemID(index) != command) {
+            bar->SetButtonInfo(index, command, TBBS_BUTTON, image);
+        }
+    }
+}
+
 void CMainFrame::ShowStartEndMarks(int first, int second) {
     first &= 0xF;
     second &= 0xF;

@@ -69,6 +69,13 @@ const StringResource kTexte[] = {
     {IDS_BORDUERE, "Bord\xFCre"},
     {IDS_EINZELMOTIV, "Einzelmotiv"},
     {0xE001, "F\xFCr Hilfe F1 dr\xFC" "cken\n"},
+    // The stitch display settings' menu labels.
+    {2118, "Stricheln ab:"},
+    {2119, "Min. Stichl\xE4nge:"},
+    {2137, "ausblenden ab:"},
+    // The needle status of the "OVR" pane.
+    {2104, "ein"},
+    {2105, "aus"},
     {2283, "Zur \xC4nderung der Sprache m\xFCssen alle Muster geschlossen werden!"},
     // Prompts of the frame's commands: status-bar text, newline, short name.
     {32768, "Erstellt ein neues Muster\nNeu"},
@@ -89,6 +96,10 @@ const StringResource kTexte[] = {
     {32927, "Im KESTO-Memory speichern\nKESTO-Memory"},
     {32958, "Zeigt den Film\nFilm"},
     {33002, "Start- und Endpunkt setzen\nStart- und Endpunkt"},
+    {32949, "Nadeln ein- oder ausblenden\nNadeln ein-/ausblenden"},
+    {33025, "F\xFCgt einen Doppelstich ein\nDoppelstich einf\xFCgen"},
+    {33140, "L\xF6scht die Referenzdaten des Objekts\nObjekt l\xF6schen"},
+    {33147, "F\xFCgt ein Makro ein\nMakro einf\xFCgen"},
     {33024, "Sticken\nSticken"},
     {33094, "Gro\xDF" "e Schaltkn\xF6pfe\nGro\xDF" "e Schaltkn\xF6pfe"},
     {33138, "Andere Programme ausw\xE4hlen\nSchnellstart Leiste"},
@@ -176,7 +187,8 @@ const StringResource kTexte[] = {
     {33306, "\nStartpunkt"},
     {33350, "\nVerzahnungslinie"},
     {33358, "\nAussenkontur => Stepplinienf\xFCllung"},
-    {33360, "\nObjekt verbinden"},
+    {33359, "Objekt an aktivem Punkt auftrennen\nObjekt auftrennen"},
+    {33360, "Objekt mit benachbartem Objekt verbinden\nObjekt verbinden"},
     {33363, "\nVerzahnungslinien berechnen"},
 };
 
@@ -236,6 +248,10 @@ const MenuResourceItem kBearbeiten[] = {
     {"&Anzeigen > Film\tStrg+B", 32958},
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
     {"&Anzeigen > L\xE4ngenmessung\tStrg+L", 33040},
+    {"&Anzeigen > &Nadeln ein-/ausblenden\tF4", 32949},
+    {"&Anzeigen > &Stiche > stricheln ab...", 33067},
+    {"&Anzeigen > &Stiche > ausblenden ab", 40005},
+    {"&Anzeigen > &Stiche > Fadenschneiden ausblenden", 40006},
 };
 // The template pictures of a design window.
 const MenuResourceItem kVorlagebild[] = {
@@ -267,6 +283,19 @@ const MenuResourceItem kStichdaten[] = {
     {"B&lock > Automatisch erstellen", 32957},
     {"B&lock > Alles verbinden", 32813},
     {"B&lock > Speichern als Makro", 32970},
+    {"B&lock > Blockgrenze", 32812},
+    {"B&lock > Makro einf\xFCgen\tF", 33147},
+    {"B&lock > -", 0},
+    {"B&lock > &Gruppieren\tStrg+G", 32810},
+    {"B&lock > Gruppierung &aufheben", 32811},
+    {"B&lock > Eins nach v&orn", 32807},
+    {"B&lock > Eins nach h&inten", 32808},
+    {"B&lock > Nach &vorn setzen", 32805},
+    {"B&lock > Nach &hinten setzen", 32806},
+    {"&Bearbeiten > Alles &markieren\tStrg+A", 32870},
+    {"&Bearbeiten > &Suchen\tStrg+F", 32797},
+    {"&Bearbeiten > Doppelstich einf\xFCgen\tStrg+E", 33025},
+    {"&Bearbeiten > Objekt l\xF6schen\tStrg+Entf", 33140},
 };
 // The drawing lines of a design window.
 const MenuResourceItem kZeichnung[] = {
@@ -299,6 +328,8 @@ const MenuResourceItem kGemeinsam[] = {
 // The design's own settings, after the common ones.
 const MenuResourceItem kEinstellungenMuster[] = {
     {"&Einstellungen > Muster&parameter > Paillettengr\xF6\xDF" "e und Form", 33142},
+    {"&Einstellungen > Muster&parameter > &Minimale Stichl\xE4nge", 33023},
+    {"&Einstellungen > Muster&parameter > &Anfangszust. Maschinenfkt.", 32966},
     {"&Einstellungen > Standardfarben \xFC" "bernehmen", 40075},
     {"&Einstellungen > Stichart speichern", 32939},
     {"&Einstellungen > Textvorlage speichern", 32968},
@@ -359,6 +390,20 @@ std::vector<ACCEL> MusterTasten() {
     tasten.push_back({FVIRTKEY, VK_F1 + 6, 40051});
     tasten.push_back({FVIRTKEY, VK_F1 + 7, 40052});
     tasten.push_back({FVIRTKEY, VK_F1 + 8, 40053});
+    // The design's needles, start and end point and the element input keys.
+    tasten.push_back({FVIRTKEY, VK_F1 + 3, 32949});
+    tasten.push_back({kStrg, 'P', 33002});
+    tasten.push_back({kStrg, 'E', 33025});
+    tasten.push_back({kStrg, VK_DELETE, 33140});
+    tasten.push_back({FVIRTKEY, VK_INSERT, 32827});
+    // Block arrangement.
+    tasten.push_back({kStrg, 'G', 32810});
+    tasten.push_back({kStrg, 'A', 32870});
+    tasten.push_back({kStrg, 'F', 32797});
+    tasten.push_back({kStrg, VK_PRIOR, 32807});
+    tasten.push_back({kStrg, VK_NEXT, 32808});
+    tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_PRIOR, 32805});
+    tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_NEXT, 32806});
     return tasten;
 }
 

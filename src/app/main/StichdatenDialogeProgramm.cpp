@@ -5,10 +5,17 @@
 // bei", "Plattstichkorrektur", "Saeubern", "Distanzanpassung" and
 // "Stichteilung (Stichdaten)"; their errors go to the program's error box.
 
+#include <memory>
+
+#include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
 #include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "dialogs/controls/ErrorBox.h"
 #include "dialogs/korrektur/PlattstichKorrekturDlg.h"
+#include "dialogs/korrektur/VerzahnungAutomatikDlg.h"
+#include "dialogs/macros/MakroAuswahlDlg.h"
+#include "dialogs/nadeln/NadelnAusblendenDlg.h"
+#include "dialogs/stichlaenge/StichlaengenDlg.h"
 #include "dialogs/suchen/BlockgrenzeDlg.h"
 #include "dialogs/transform/StichdatenDlg.h"
 #include "dialogs/farben/StandardfarbenDlg.h"
@@ -200,6 +207,87 @@ public:
         art = dlg.m_nArt;
         laenge = dlg.m_nLaenge;
         minimum = dlg.m_nMinimum;
+        return true;
+    }
+
+    bool NadelnAusblenden(CEdit_View* view, const CNeedleSet& benutzt, CNeedleSet& versteckt,
+                          BYTE& koordinaten, BYTE& laser, const COLORREF* farben) override {
+        CNadelnAusblendenDlg dlg(CNadelnAusblendenDlg::FormFuer(benutzt), view);
+        dlg.SetUsedNeedles(benutzt);
+        dlg.SetHiddenNeedles(versteckt);
+        dlg.SetNeedleColors(farben);
+        dlg.m_bKoordinaten = koordinaten;
+        dlg.m_bLaser = laser;
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        versteckt = dlg.GetHiddenNeedles();
+        koordinaten = dlg.m_bKoordinaten;
+        laser = dlg.m_bLaser;
+        return true;
+    }
+
+    bool MakroAuswahl(CEdit_View* view, CString& name, double& breite, double& hoehe) override {
+        CMakroAuswahlDlg dlg(view);
+        dlg.SetName(name);
+        dlg.SetGroesse(float(breite), float(hoehe));
+        dlg.SetEinzelModus(TRUE);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        name = dlg.GetName();
+        breite = dlg.GetGroesse().x;
+        hoehe = dlg.GetGroesse().y;
+        return true;
+    }
+
+    VerzahnungsWahl VerzahnungAutomatik(CEdit_View* view, double& gesamt, double& unverzahnt,
+                                        BOOL automatik) override {
+        CVerzahnungAutomatikDlg dlg(view, gesamt, unverzahnt, automatik);
+        switch (dlg.DoModal()) {
+        case IDOK:
+            gesamt = dlg.m_dGesamt;
+            unverzahnt = dlg.m_dUnverzahnt;
+            return kVerzahnungBerechnen;
+        case IDC_VA_BEARBEITEN:
+            return kVerzahnungBearbeiten;
+        case IDC_VA_ENTFERNEN:
+            return kVerzahnungEntfernen;
+        default:
+            return kVerzahnungAbgebrochen;
+        }
+    }
+
+    bool Stichlaenge(CWnd* parent, UINT dialog, int& wert) override {
+        std::unique_ptr<CStichlaengeDlg> dlg;
+        switch (dialog) {
+        case IDD_MAXIMALER_STICH:
+            dlg = std::make_unique<CMaximalerStichDlg>(parent);
+            break;
+        case IDD_STICHE_AUSBLENDEN:
+            dlg = std::make_unique<CSticheAusblendenDlg>(parent);
+            break;
+        case IDD_MINIMALER_STICH:
+            dlg = std::make_unique<CMinimalerStichDlg>(parent);
+            break;
+        default:
+            return false;
+        }
+        dlg->m_nWert = wert;
+        if (dlg->DoModal() != IDOK) {
+            return false;
+        }
+        wert = dlg->m_nWert;
+        return true;
+    }
+
+    bool Anfangszustand(CEdit_View* view, CMaschinenZustand& zustand) override {
+        CAnfangszustandDlg dlg(view);
+        dlg.FromMaschinenZustand(zustand, view->GetEditDoc());
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        dlg.ToMaschinenZustand(zustand);
         return true;
     }
 

@@ -223,43 +223,16 @@ StichanzeigeListe ListeStichanzeige(CLDatenArray& saetze, int aktuell, int gesam
     return liste;
 }
 
-namespace {
-
-// The context placed by the blocks' record numbers; FALSE when no block
-// takes the number.
-bool StichanzeigePlatziere(CEingabeKontext* kontext, CBausteinList* folge, int nummer) {
-    kontext->Reset(TRUE);
-    kontext->InitMaschinenZustand();
-    int rest = std::max(nummer, 0);
-    for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
-        auto* block = dynamic_cast<CDatenBaustein*>(folge->GetNextBaustein(pos));
-        if (block != nullptr && block->GotoStitchNumber(kontext, rest) != 0) {
-            kontext->m_BlockOrigin = block->GetOrigin();
-            folge->BeginContextWalk(kontext);
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 BOOL StichanzeigeGeheZu(CEdit_View* view, int nummer) {
     CEingabeKontext* kontext = view == nullptr ? nullptr : view->GetEingabeKontext();
     CBausteinList* folge = view == nullptr ? nullptr : view->GetStickreihenfolge();
-    if (kontext == nullptr || folge == nullptr || folge->IsEmpty() ||
-        !StichanzeigePlatziere(kontext, folge, nummer)) {
+    if (kontext == nullptr || folge == nullptr || folge->IsEmpty()) {
         return FALSE;
     }
-    // The list counts as the context counts: the position the number names
-    // in the title line.
-    const int erreicht = kontext->GetStichNummer();
-    if (erreicht != nummer) {
-        StichanzeigePlatziere(kontext, folge, nummer - (erreicht - nummer));
-    }
-    g_nAktion = kAktionMarkierteZiehen;
-    view->InvalidateView();
-    return TRUE;
+    // The view counts as the list counts: the position the number names in
+    // the title line.
+    view->GotoStich(nummer);
+    return kontext->GetBlock() != nullptr ? TRUE : FALSE;
 }
 
 void AddStichanzeigeTexte() {

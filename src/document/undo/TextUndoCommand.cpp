@@ -12,7 +12,7 @@
 
 namespace {
 
-const StringResource kTexte[] = {
+const StringResource kTextUndoTexte[] = {
     {kNameZeichenEinfuegen, "Zeichen einf\xFC" "gen"},
     {kNameNeueZeile, "neue Zeile"},
     {kNameParameter, "Parameter"},
@@ -32,7 +32,7 @@ CTextBaustein* TextMitId(CTextController& controller, int id) {
 }  // namespace
 
 void AddTextCommandTexte() {
-    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTexte, std::size(kTexte));
+    gdi::AddStringResources(gdi::ModuleHandle(gdi::kProgramModule), kTextUndoTexte, std::size(kTextUndoTexte));
 }
 
 CTextController* TextUndoCommand::ControllerVon(CVuqView* view) {

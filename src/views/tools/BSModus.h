@@ -88,7 +88,9 @@ public:
     void SetAktion(int aktion, int schritt, int schritt2) override;
     // During two-point or band point input: the view's band from the
     // working points entered so far.
-    void RebuildGummiband(CView* view);
+    void RebuildGummiband(CView* view) override;
+    BOOL ScrolleZu(CView* view, CPoint punkt) override { return AutoScrollStep(view, punkt, FALSE); }
+    void ZeigeLeerlauf() override { ShowIdleMessage(); }
     // TRUE (and the guide-line cursor set) when g_ptAktuell lies on a guide
     // line of the view.
     BOOL HitGuideLine(CView* view);

@@ -230,34 +230,11 @@ CFloatVect BSModusStichdaten::WinkelRasterMit(CEingabeKontext* kontext, CFloatVe
 // ---- picking
 
 CBaustein* BSModusStichdaten::PickeElement(CEdit_View* view, CFloatVect pt) {
-    return PickeImRechteck(view, view->GetHitRect(pt));
+    return view->PickElement(pt, FALSE);
 }
 
 CBaustein* BSModusStichdaten::PickeImRechteck(CEdit_View* view, CRect rect) {
-    CEingabeKontext* kontext = view->GetEingabeKontext();
-    CBausteinList* folge = view->GetStickreihenfolge();
-    rect.NormalizeRect();
-    kontext->m_bEndpunktGetroffen = 0;
-    kontext->m_bStartpunktGetroffen = 0;
-    kontext->m_bSegmentGetroffen = 0;
-    kontext->m_bErsterPunktAusstehend = 0;
-    CDatenBaustein* alt = kontext->GetBlock();
-    // The search starts at the current block, so that repeated clicks on
-    // one spot step to the next hit.
-    CDatenBaustein* neu = folge == nullptr ? nullptr : folge->FindDataBlockAt(kontext, rect);
-    if (neu == nullptr) {
-        if (alt != nullptr) {
-            kontext->Reset(TRUE);
-        }
-        kontext->SetEingabeArt(kEingabeManuell);
-        view->InvalidateView();
-        return nullptr;
-    }
-    kontext->m_BlockOrigin = neu->GetOrigin();
-    // The block left behind gets its frame reset by the step that edited
-    // it (at its end), so that undo takes the reset back with the edit.
-    view->InvalidateView();
-    return neu;
+    return view->PickElementsInRect(rect);
 }
 
 // ---- buttons

@@ -144,7 +144,7 @@ void BSModusZeichnung::OnLButtonDown(CView* view, UINT flags, const CFloatVect* 
         InvalidateGanz(view);
         return;
     }
-    CBaustein* getroffen = editor.Pick(edit->GetHitRect(*pt));
+    CBaustein* getroffen = edit->PickZeichnung(*pt);
     if (getroffen == nullptr) {
         g_nAktion = kZeichenKeine;
         g_ptAktuell = *pt;
@@ -230,7 +230,7 @@ void BSModusZeichnung::OnLButtonUp(CView* view, UINT flags, const CFloatVect* pt
         CRect rahmen(int(g_ptDown.x), int(g_ptDown.y), int(g_ptAktuell.x), int(g_ptAktuell.y));
         rahmen.NormalizeRect();
         editor.SetRubberBand(true);
-        CBaustein* gewaehlt = editor.Pick(rahmen);
+        CBaustein* gewaehlt = edit->PickZeichnungInRect(rahmen);
         editor.SetRubberBand(false);
         g_nAktion = gewaehlt != nullptr ? kZeichenAusgewaehlt : kZeichenKeine;
         break;

@@ -36,6 +36,8 @@
 #include "model/blocks/TransformFrame.h"
 #include "model/blocks/liste/BausteinList.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/bars/StatusBar.h"
+#include "dialogs/suchen/SuchenDlg.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextController.h"
 
@@ -448,6 +450,89 @@ TEST_F(DesignFensterTest, CtrlF12TypesTheFontsCharacterTableIntoAnEmptyDesign) {
     CSchrift::UnregisterFont("Tabelle");
     Beende();
 }
+
+// Status pane 6 in block mode (size and stitches) and in stitch-data mode
+// (stitch n of the total): the status bar pictured in both
+// (status_pane_6.png, block mode above, stitch-data mode below).
+TEST_F(DesignFensterTest, StatusPaneSixShowsTheSizeInBlockModeAndTheStitchInStitchMode) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
+    ASSERT_NE(view, nullptr);
+    CStatusBar& bar = frame->GetStatusBar();
+    const auto feld = [&] {
+        bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        QCoreApplication::processEvents();
+        return std::string(bar.GetPaneText(bar.CommandToIndex(ID_PANE_GROESSE)));
+    };
+    const auto leiste = [&] {
+        bar.GetWidget()->repaint();
+        return bar.GetWidget()->grab().toImage();
+    };
+    frame->SendMessage(WM_COMMAND, 32835, 0);
+    EXPECT_EQ(feld().find(" mm #"), std::string("80.0 x 36.0").size()) << feld();
+    const QImage bausteine = leiste();
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    view->GotoStich(22);
+    const std::string stich = feld();
+    EXPECT_EQ(stich.rfind("22 - ", 0), 0u) << stich;
+    const QImage stiche = leiste();
+    QImage bild(std::max(bausteine.width(), stiche.width()), bausteine.height() + stiche.height(),
+                QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    for (int y = 0; y < bausteine.height(); ++y) {
+        for (int x = 0; x < bausteine.width(); ++x) {
+            bild.setPixel(x, y, bausteine.pixel(x, y));
+        }
+    }
+    for (int y = 0; y < stiche.height(); ++y) {
+        for (int x = 0; x < stiche.width(); ++x) {
+            bild.setPixel(x, bausteine.height() + y, stiche.pixel(x, y));
+        }
+    }
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(bild.save(ordner + "/status_pane_6.png"));
+    Beende();
+}
+
+// The search window after ">>" found the next block boundary
+// (suchen_fenster.png).
+TEST_F(DesignFensterTest, TheSearchWindowStaysBesideTheDesignAfterAHit) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    CEdit_View* view = OeffneImFenster(*m_app, frame, pfad);
+    ASSERT_NE(view, nullptr);
+    frame->SendMessage(WM_COMMAND, 32836, 0);
+    view->GotoStich(1);
+    frame->SendMessage(WM_COMMAND, 32797, 0);
+    ASSERT_TRUE(frame->HasSuchenDlg());
+    SuchKriterien bloecke = view->GetEingabeKontext()->m_Suche;
+    bloecke.art = 4;
+    frame->SetSuchenKriterien(bloecke);
+    CBaustein* vorher = view->GetEingabeKontext()->GetBlock();
+    frame->SendMessage(WM_COMMAND, 32990, 0);
+    EXPECT_NE(view->GetEingabeKontext()->GetBlock(), vorher);
+    EXPECT_TRUE(frame->GetSuchenDlg()->IsWindowVisible());
+    view->InvalidateView();
+    QCoreApplication::processEvents();
+    frame->UpdateWindow();
+    QCoreApplication::processEvents();
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    // The window with its criterion, and the main window with the design
+    // at the hit (suchen_treffer.png).
+    EXPECT_TRUE(frame->GetSuchenDlg()->GetWidget()->grab().toImage().save(ordner + "/suchen_fenster.png"));
+    EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/suchen_treffer.png"));
+    Beende();
+}
+
 
 }  // namespace
 }  // namespace progtest

@@ -373,6 +373,48 @@ TEST_F(BlockCommands, JoiningMakesOneBlockOfTheChosenAndUndoBringsThemBack) {
     layout_test::UndoRedoRunden(d, vorher, nachher);
 }
 
+// A block joins the chosen block before it only when it follows that
+// block directly in the stitch order; the others are left as they are.
+TEST_F(BlockCommands, JoiningSkipsBlocksThatDoNotFollowTheirPredecessor) {
+    struct Fall {
+        const char* name;
+        std::initializer_list<int> gewaehlt;
+        size_t bloeckeNachher;  // 0: nothing joined, no history
+        std::vector<int> bleiben;  // indices of the chosen blocks still there
+    };
+    const Fall faelle[] = {
+        {"two apart", {1, 3}, 0, {}},
+        {"a run and one apart", {1, 2, 4}, 5, {1, 4}},
+        {"two runs", {0, 1, 3, 4}, 4, {0, 3}},
+        {"a run of three", {2, 3, 4}, 4, {2}},
+    };
+    for (const Fall& fall : faelle) {
+        LayoutDesign d;
+        const Abdruck vorher = d.Nimm();
+        std::vector<int> bleibIds;
+        for (int i : fall.bleiben) {
+            bleibIds.push_back(d.IdAt(i));
+        }
+        auto* c = new BloeckeVerbindenCommand(FilmIds(d, fall.gewaehlt).ids);
+        if (fall.bloeckeNachher == 0) {
+            EXPECT_FALSE(d.Fuehre(c)) << fall.name;
+            EXPECT_EQ(d.Nimm(), vorher) << fall.name;
+            EXPECT_FALSE(d.doc.GetUndoManager().CanUndo()) << fall.name;
+            continue;
+        }
+        ASSERT_TRUE(d.Fuehre(c)) << fall.name;
+        const Abdruck nachher = d.Nimm();
+        EXPECT_EQ(nachher.ids.size(), fall.bloeckeNachher) << fall.name;
+        std::vector<int> danach;
+        for (int i = 0; i < c->GetIdsAfter().GetSize(); ++i) {
+            danach.push_back(int(c->GetIdsAfter()[i]));
+        }
+        EXPECT_EQ(danach, bleibIds) << fall.name;
+        // Undo brings back every block under its id with its bytes.
+        layout_test::UndoRedoRunden(d, vorher, nachher);
+    }
+}
+
 TEST_F(BlockCommands, SortingOrJoiningFewerThanTwoBlocksLeavesNoHistory) {
     LayoutDesign d;
     const Abdruck vorher = d.Nimm();

@@ -103,6 +103,42 @@ TEST_F(StichdatenBefehleTest, CommandsOutsideTheirTestsAreNotOfferedAndDoNothing
     EXPECT_EQ(d.Nimm(), vorher);
 }
 
+// A plain block that holds reference data, and a text block (kind 1).
+class KoordinatenBaustein : public CDatenBaustein {
+public:
+    bool HasStitchObjects() const override { return true; }
+};
+class TextArtBaustein : public CDatenBaustein {
+public:
+    short GetTyp() const override { return 1; }
+};
+
+TEST_F(StichdatenBefehleTest, APlainSelectionMixedWithATextBlockLeavesCoordinatesToStitchesOff) {
+    auto* koordinaten = new KoordinatenBaustein();
+    auto* text = new TextArtBaustein();
+    for (CBaustein* block : {static_cast<CBaustein*>(koordinaten), static_cast<CBaustein*>(text)}) {
+        d.doc.GetBausteine().AddTail(block);
+        d.doc.GetStichfolgeListe().AddTail(block);
+    }
+    d.view.DeselectBaustein(nullptr);
+    d.view.SelectBaustein(koordinaten, false);
+    EXPECT_TRUE(Angeboten(kCmdKoordinatenInStiche)) << "plain blocks, one with reference data";
+    d.view.SelectBaustein(text, true);
+    EXPECT_FALSE(Angeboten(kCmdKoordinatenInStiche)) << "a text block among them";
+    d.view.DeselectBaustein(nullptr);
+}
+
+TEST_F(StichdatenBefehleTest, OptimisingIsOffForADesignWithAnInitialMachineState) {
+    EXPECT_TRUE(Angeboten(kCmdOptimieren));
+    d.doc.GetAnfangszustand().m_Art = kZustandMit;
+    EXPECT_FALSE(Angeboten(kCmdOptimieren));
+    const layout_test::Abdruck vorher = d.Nimm();
+    EXPECT_TRUE(Sende(kCmdOptimieren));
+    EXPECT_FALSE(d.doc.GetUndoManager().CanUndo());
+    EXPECT_EQ(d.Nimm(), vorher);
+    d.doc.GetAnfangszustand().m_Art = kZustandOhne;
+}
+
 TEST_F(StichdatenBefehleTest, CoordinateProcessorReportsBlocksWithoutStitchesOnce) {
     auto* block = new FehlerBaustein();
     d.doc.GetBausteine().AddTail(block);

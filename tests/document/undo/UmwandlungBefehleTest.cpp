@@ -155,7 +155,7 @@ TEST_F(UmwandlungBefehle, OutsideItsConditionACommandIsNeitherOfferedNorRun) {
         {"fill to running line on a stitch-direction line", 33315,
          [](UmwandlungBefehle& t) {
              t.Auf(kObjektOutline);
-             t.D().k().m_EditAuswahl.m_Stichlage = 1;
+             t.D().k().m_EditAuswahl.m_Lagelinie = 1;
          }},
         {"fill to running-line fill on an uncalculated fill", 33358,
          [](UmwandlungBefehle& t) {

@@ -524,7 +524,7 @@ namespace views_test {
 namespace {
 
 std::vector<std::pair<int, int>> g_paraBars;
-void MerkeParaBar(int mode, int variante) {
+void MerkeParaBar(int mode, int variante, int /*x*/, int /*y*/) {
     g_paraBars.emplace_back(mode, variante);
 }
 

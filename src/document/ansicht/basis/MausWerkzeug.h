@@ -5,6 +5,7 @@
 // commands already need, do not depend on the tools.
 
 #include "geometry/FloatVect.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Types.h"
 
 class CView;
@@ -70,6 +71,14 @@ public:
     virtual void OnDialogDone(CView* /*view*/, int /*verwenden*/) {}
     // The shared action state and the tool's input steps (-1 keeps a step).
     virtual void SetAktion(int /*aktion*/, int /*schritt*/, int /*schritt2*/) {}
+    // During two-point or band point input: the view's band from the points
+    // entered so far.
+    virtual void RebuildGummiband(CView* /*view*/) {}
+    // One scroll step towards a client point outside the window; TRUE when
+    // the view scrolled.
+    virtual BOOL ScrolleZu(CView* /*view*/, CPoint /*punkt*/) { return FALSE; }
+    // The main frame shows the tool's idle prompt again.
+    virtual void ZeigeLeerlauf() {}
 };
 
 // The tool of a command id (the default tool for an unknown one); null until

@@ -398,6 +398,16 @@ protected:
     void SchrittAnker(const CFloatVect* point, CFloatVect& anker, CFloatVect& halb);
     void OnLinieDick();
     void OnUpdateLinieDick(CCmdUI* pCmdUI);
+    // The stitch display settings (VuqViewStichAnzeige.cpp): 33067 dashed
+    // from, 40005 hidden from, 40006 thread cuts hidden.
+    void OnSticheStricheln();
+    void OnUpdateSticheStricheln(CCmdUI* pCmdUI);
+    void OnSticheAusblenden();
+    void OnUpdateSticheAusblenden(CCmdUI* pCmdUI);
+    void OnFadenschneidenAusblenden();
+    void OnUpdateFadenschneidenAusblenden(CCmdUI* pCmdUI);
+    // Hint 5 to this view and every other view of the document.
+    void ZeichneAlleNeu();
 
     // The frame's ruler side, or null for a frame without rulers.
     CEditRahmen* GetEditRahmen() const;

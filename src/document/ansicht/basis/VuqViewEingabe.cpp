@@ -51,6 +51,12 @@ BEGIN_MESSAGE_MAP(CVuqView, CDIBSectionView)
     ON_UPDATE_COMMAND_UI(kCmdLinieDick, &CVuqView::OnUpdateLinieDick)
     ON_COMMAND(kCmdBildExport, &CVuqView::OnExportPicture)
     ON_UPDATE_COMMAND_UI(kCmdBildExport, &CVuqView::OnUpdateExportPicture)
+    ON_COMMAND(33067, &CVuqView::OnSticheStricheln)
+    ON_UPDATE_COMMAND_UI(33067, &CVuqView::OnUpdateSticheStricheln)
+    ON_COMMAND(40005, &CVuqView::OnSticheAusblenden)
+    ON_UPDATE_COMMAND_UI(40005, &CVuqView::OnUpdateSticheAusblenden)
+    ON_COMMAND(40006, &CVuqView::OnFadenschneidenAusblenden)
+    ON_UPDATE_COMMAND_UI(40006, &CVuqView::OnUpdateFadenschneidenAusblenden)
 END_MESSAGE_MAP()
 
 namespace {

@@ -33,6 +33,7 @@ class CTextBaustein;
 class CSFloatVectArray;
 class CTextController;
 class CDibImage;
+struct SuchKriterien;
 struct KivoAssistentErgebnis;
 
 // The lists the design view edits.
@@ -153,6 +154,9 @@ constexpr UINT kCmdMittellinieInPaare = 33075;
 constexpr UINT kCmdUmwandlungErster = 33308;
 constexpr UINT kCmdUmwandlungLetzter = 33348;
 constexpr UINT kCmdUmwandlungStepplinienfuellung = 33358;
+// Split and join of running lines: one button and one pair of handlers.
+constexpr UINT kCmdObjektAuftrennen = 33359;
+constexpr UINT kCmdObjektVerbinden = 33360;
 
 // The buttons of the stitch-out simulation dialog.
 constexpr UINT kCmdSimulationErster = 1179;
@@ -271,7 +275,8 @@ public:
     BOOL IsAlphabetView() const override { return FALSE; }
     BOOL IsKoordinatenModus() const override;
     BOOL IsGummibandModus() const override { return FALSE; }
-    void RefreshGummiband() override {}
+    // The rubber band rebuilt and shown (Part of every input step).
+    void RefreshGummiband() override { RefreshGummiband(TRUE, FALSE); }
     CDataObject* GetBuchstabenObjekt() const override { return nullptr; }
     using CVuqView::InvalidateRect;
     using CVuqView::LogicalToClient;
@@ -354,7 +359,8 @@ public:
     // The main frame's parameter bar for a mode (the tool command, in the
     // stitch-data and reference-point modes the input command) with the
     // view's bar variant; the program points it at its main frame.
-    using ParaBarMelder = void (*)(int mode, int variante);
+    // A point (screen coordinates) of (-1, -1) shows no popup.
+    using ParaBarMelder = void (*)(int mode, int variante, int x, int y);
     static void SetParaBarMelder(ParaBarMelder melder);
     // The stitch-programming bar refills its stitch-type lists when the
     // input context asks; the program points this at its main frame's bar.
@@ -374,6 +380,25 @@ public:
         void (*leisten)() = nullptr;
         // The film strip repaints (a block or the design changed).
         void (*film)() = nullptr;
+        // Film (32958): the frame's film strip shown for this view or hidden;
+        // and whether it is shown.
+        void (*filmUmschalten)(CEdit_View* view) = nullptr;
+        bool (*filmSichtbar)() = nullptr;
+        // The start and end choices drawn on the frame's tool-bar button.
+        void (*startEndMarken)(int start, int ende) = nullptr;
+        // The popup parameter palettes at the cursor taken back.
+        void (*popupSchliessen)() = nullptr;
+        // The film strip's tab (1 the stitch order); -1 without a strip.
+        int (*filmTab)() = nullptr;
+        // The mode palette's split/join button shows the command's picture.
+        void (*trennButton)(UINT command, int image) = nullptr;
+        // The frame's modeless search window (dialog 197): whether it is
+        // shown; shown with the criteria; its criteria (false without a
+        // window or a criterion); hidden and destroyed.
+        bool (*suchenSichtbar)() = nullptr;
+        void (*suchenZeigen)(const SuchKriterien& kriterien) = nullptr;
+        bool (*suchenKriterien)(SuchKriterien& kriterien) = nullptr;
+        void (*suchenSchliessen)() = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();
@@ -597,14 +622,107 @@ public:
     bool IsNurZeichentabelle();
 
     // ---- the object-type conversions of the reference-point mode
+    // ---- film strip, needles and start and end point
+    // (EditViewFilm.cpp, EditViewNadeln.cpp, EditViewStartEnde.cpp)
+    void OnFilm();
+    void OnUpdateFilm(CCmdUI* pCmdUI);
+    // 32778 "Funktionen ersetzen" is never offered.
+    void OnUpdateFunktionenErsetzen(CCmdUI* pCmdUI);
+    void OnNadelnAusblenden();
+    void OnUpdateNadelnAusblenden(CCmdUI* pCmdUI);
+    // The needles of the stitch order and of the initial machine state.
+    CNeedleSet GetBenutzteNadeln();
+    // The needles the view does not draw (needles 1 to 128).
+    CNeedleSet GetVersteckteNadeln();
+    void OnStartEndpunkt();
+    void OnUpdateStartEndpunkt(CCmdUI* pCmdUI);
+    // Split and join of running lines, 33359 and 33360 alike
+    // (EditViewObjektTrennen.cpp).
+    void OnObjektTrennen();
+    void OnUpdateObjektTrennen(CCmdUI* pCmdUI);
+    // The search (EditViewSuchen.cpp): 32797 the window on or off, 32990
+    // and 32991 the next and previous hit, 32992 the window closed; and
+    // 32966 the design's initial machine state.
+    void OnSuchen();
+    void OnUpdateSuchen(CCmdUI* pCmdUI);
+    void OnSuchenWeiter(UINT nID);
+    void OnUpdateSuchenWeiter(CCmdUI* pCmdUI);
+    void OnSuchenAus();
+    void OnAnfangszustand();
+    // 33023: the design's minimum stitch (EditViewMinimalerStich.cpp).
+    void OnMinimalerStich();
+    void OnUpdateMinimalerStich(CCmdUI* pCmdUI);
+
+    // ---- element input commands (EditViewEingabeBefehle.cpp,
+    // EditViewKonturwahl.cpp): each acts on the input context's element
+    void OnEndpunkt();
+    void OnUpdateEndpunkt(CCmdUI* pCmdUI);
+    void OnStartpunkt();
+    void OnUpdateStartpunkt(CCmdUI* pCmdUI);
+    void OnNebenkontur();
+    void OnUpdateNebenkontur(CCmdUI* pCmdUI);
+    void OnLoch();
+    void OnUpdateLoch(CCmdUI* pCmdUI);
+    void OnInsel();
+    void OnUpdateInsel(CCmdUI* pCmdUI);
+    void OnTeilungslinie();
+    void OnUpdateTeilungslinie(CCmdUI* pCmdUI);
+    // 32931 and 33111 curved, 32782 straight.
+    void OnStichlage(UINT nID);
+    void OnUpdateStichlage(CCmdUI* pCmdUI);
+    void OnZweige();
+    void OnUpdateZweige(CCmdUI* pCmdUI);
+    void OnVerzahnungslinie();
+    void OnUpdateVerzahnungslinie(CCmdUI* pCmdUI);
+    void OnBlockgrenze();
+    void OnUpdateBlockgrenze(CCmdUI* pCmdUI);
+    void OnParaPopupSchliessen();
+    void OnDoppelstich();
+    void OnUpdateDoppelstich(CCmdUI* pCmdUI);
+    void OnObjektLoeschen();
+    void OnUpdateObjektLoeschen(CCmdUI* pCmdUI);
+    void OnMakroEinfuegen();
+    void OnUpdateMakroEinfuegen(CCmdUI* pCmdUI);
+    void OnVerzahnungBerechnen();
+    void OnUpdateVerzahnungBerechnen(CCmdUI* pCmdUI);
+    // Status pane "OVR": the needle status at the context's position.
+    void OnUpdateNadelstatus(CCmdUI* pCmdUI);
+    // Whether the current element is a complex fill with no stitch-direction
+    // lines and no islands.
+    BOOL IsPlainComplexFill();
+
+    // ---- the view's element operations (EditViewElement.cpp), called by
+    // the mouse tools, the stitch list and the stitch-programming bar
+    // Rebuilds the rubber band from the mode's source; show FALSE restarts
+    // it at the cursor, keep leaves the shown band's flag off meanwhile.
+    void RefreshGummiband(BOOL show, BOOL keep);
+    // The band's free end to the point (design coordinates).
+    void SetGummibandPunkt(const CFloatVect& punkt, BOOL flag);
+    BOOL IsGummibandAktiv();
+    // The context moved to stitch s of the design (1-based).
+    void GotoStich(int stich);
+    // The element at the point; repeated picks step through the hits. The
+    // flag keeps the current contour. The new current block, or null.
+    CBaustein* PickElement(const CFloatVect& punkt, BOOL flag);
+    CBaustein* PickElementsInRect(CRect rect);
+    // The drawing-line editor picks at the point or in the rectangle; what
+    // it picked, or null.
+    CBaustein* PickZeichnung(const CFloatVect& punkt);
+    CBaustein* PickZeichnungInRect(CRect rect);
+    // The parameter bar of the current mode with the popup at the client
+    // point ((-1, -1): none).
+    void ShowParaBar(int popup, CPoint punkt);
+    int GetParaPopup() const { return m_nParaPopup; }
+
     // (EditViewUmwandlung.cpp): the menu and palette commands with their
     // insert variants, and the function keys F7 to F9
     void OnUmwandlung(UINT nID);
     void OnUpdateUmwandlung(CCmdUI* pCmdUI);
     void OnUmwandlungTaste(UINT nID);
     // Whether the command's conversion applies now: reference-point mode,
-    // a current object that meets the command's condition.
-    bool IsUmwandlungAngeboten(UINT nID);
+    // a current object that meets the command's condition (with anzeige the
+    // condition its menu item is offered under).
+    bool IsUmwandlungAngeboten(UINT nID, bool anzeige = false);
 
     // ---- block layout (EditViewLayout.cpp); each answers whether it
     // changed the design
@@ -627,9 +745,28 @@ public:
     virtual bool CutDelete(bool cut);
     virtual bool Paste(CDWordArray* ids);
     virtual bool Duplicate(CDWordArray* ids);
-    // The new group of the selected blocks, or null.
+    // ---- block arrangement (EditViewGruppieren.cpp)
+    // Two or more blocks of the current selection can become a group: in
+    // block mode, or outside it while the film strip shows the blocks; never
+    // for template pictures nor for a drawing line that carries blocks.
+    bool CanGroup();
+    // The new group of the selected blocks in the place of the first one
+    // taken, marked alone; null when they cannot be grouped.
     virtual CBaustein* Gruppieren();
+    // The one marked group's members in its place, marked, their serial ids
+    // in ids; false (marks dropped) for anything else, text blocks included.
     virtual bool GruppeAufloesen(CDWordArray* ids);
+    void OnGruppieren();
+    void OnUpdateGruppieren(CCmdUI* pCmdUI);
+    void OnGruppeAufloesen();
+    void OnUpdateGruppeAufloesen(CCmdUI* pCmdUI);
+    // 32805 to the end, 32806 to the start, 32807 one on, 32808 one back.
+    void OnStapeln(UINT nID);
+    void OnUpdateStapeln(CCmdUI* pCmdUI);
+    // 32809 "tauschen" is never offered.
+    void OnUpdateTauschen(CCmdUI* pCmdUI);
+    void OnAllesMarkieren();
+    void OnUpdateAllesMarkieren(CCmdUI* pCmdUI);
     // Drawing lines in block mode at the drawing-line level
     // (EditViewLinien.cpp): some marked line is neither a polyline nor
     // carries attached blocks.
@@ -641,11 +778,11 @@ public:
     // The point clean-up (options, minimum distance) of every marked line
     // that is no closed shape; whether any was cleaned.
     virtual bool SaeubereLinien(int options, int distance, CDWordArray* ids);
-    // The plain data blocks of the list become one: the first of them in
-    // the stitch order takes the objects of the others, which leave the
-    // design; the list ends holding that block alone. False (nothing
-    // changed) for fewer than two blocks or one that is no plain data block
-    // of the stitch order (EditViewBloeckeVerbinden.cpp).
+    // Adjacent blocks of the list merge: walked in stitch order, a data
+    // block B whose number follows its predecessor A's directly, A a plain
+    // data block, gives A its objects and leaves the design and the list (A
+    // stays the predecessor); other blocks are skipped. Whether anything
+    // was merged (EditViewBloeckeVerbinden.cpp).
     virtual bool JoinBlocks(CBausteinList* blocks);
     // Centres blocks into each other (EditViewZentrieren.cpp): mode word of
     // dialog 209, margins left, right, top, bottom (0.1 mm); out: one
@@ -1109,6 +1246,19 @@ private:
 
     // ---- the tools' side
     CGummiband m_Gummiband;
+    // The popup parameter dialog shown last (-1: none).
+    int m_nParaPopup = -1;
+    // Outside block mode, grouping follows the film strip's blocks tab.
+    bool IsGruppierenImFilm();
+    bool KannGruppeAufloesen();
+    bool KannStapeln(UINT nID);
+    // The search window's criteria taken into the context's record.
+    void UebernimmSuchKriterien();
+    bool IsSuchfensterSichtbar();
+    // The steps of the contour commands.
+    bool KonturBefehlBereit(int minTyp);
+    void KonturZurueck(int loch, int insel, int lage, int neben, int verzahnung);
+    void KonturNeu(int32_t& nummer, int wert);
     BOOL m_bSelbstScrollen = FALSE;
 
     // ---- selection and layout

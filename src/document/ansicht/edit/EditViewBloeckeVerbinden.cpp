@@ -16,26 +16,34 @@ bool CEdit_View::JoinBlocks(CBausteinList* blocks) {
         blocks->GetCount() < 2) {
         return false;
     }
-    // The chosen blocks in stitch order; each must be a plain data block.
-    std::vector<CDatenBaustein*> reihe;
+    folge->NumberDataBlocks();
+    folge->Normalize();
+    // The chosen blocks in stitch order, however they were chosen: a block
+    // joins the one before it only when it follows it directly.
+    std::vector<CBaustein*> reihe;
     reihe.reserve(size_t(blocks->GetCount()));
     for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
         CBaustein* block = folge->GetNextBaustein(pos);
-        if (blocks->Find(block) == nullptr) {
-            continue;
+        if (blocks->Find(block) != nullptr) {
+            reihe.push_back(block);
         }
-        if (!IsDatenBaustein(block) || block->GetTyp() != kTypNormal) {
-            return false;
-        }
-        reihe.push_back(static_cast<CDatenBaustein*>(block));
     }
-    if (reihe.size() != size_t(blocks->GetCount())) {
+    if (reihe.size() < 2) {
         return false;
     }
-    CDatenBaustein* ziel = reihe.front();
+    bool verbunden = false;
+    CBaustein* vorgaenger = reihe.front();
     CEingabeKontext kontext(&doc->GetAnfangszustand());
     for (size_t i = 1; i < reihe.size(); ++i) {
-        CDatenBaustein* quelle = reihe[i];
+        auto* ziel = dynamic_cast<CDatenBaustein*>(vorgaenger);
+        auto* quelle = dynamic_cast<CDatenBaustein*>(reihe[i]);
+        const bool folgt = ziel != nullptr && quelle != nullptr && ziel->GetTyp() == kTypNormal &&
+                           folge->Find(ziel) != nullptr && folge->Find(quelle) != nullptr &&
+                           quelle->GetNumber() == ziel->GetNumber() + 1;
+        if (!folgt) {
+            vorgaenger = reihe[i];
+            continue;
+        }
         // Raw stitches meeting at the seam become one object.
         ziel->JoinBlock(quelle, &kontext);
         kontext.Reset(TRUE);
@@ -43,11 +51,15 @@ bool CEdit_View::JoinBlocks(CBausteinList* blocks) {
         ForgetBaustein(quelle);
         folge->RemoveAt(folge->Find(quelle));
         quelle->RemoveFromList(*bausteine);
+        blocks->RemoveAt(blocks->Find(quelle));
         delete quelle;
+        folge->NumberDataBlocks();
+        folge->Normalize();
+        verbunden = true;
     }
-    folge->NumberDataBlocks();
-    bausteine->SetParent(0);
-    blocks->RemoveAll();
-    blocks->AddTail(ziel);
-    return true;
+    if (verbunden) {
+        bausteine->SetParent(0);
+        doc->SetModifiedFlag(TRUE);
+    }
+    return verbunden;
 }

@@ -518,8 +518,14 @@ void CEdit_View::OnUpdateEingabeart(CCmdUI* pCmdUI) {
 // Insert mode belongs to the input context; switching it off while
 // appending steps back onto the last point (the context does).
 void CEdit_View::OnEinfuegeModus() {
-    if (CEingabeKontext* kontext = GetEingabeKontext()) {
-        kontext->SetEinfuegeModus(kontext->IsEinfuegeModus() ? FALSE : TRUE);
+    CEingabeKontext* kontext = GetEingabeKontext();
+    if (kontext == nullptr) {
+        return;
+    }
+    // The switch reaches the drawing-line editor and the rubber band too.
+    SetAlleLagen(kontext->IsEinfuegeModus() == FALSE);
+    if (CMausWerkzeug* werkzeug = GetCurrentTool()) {
+        werkzeug->SetCursor(this);
     }
 }
 
@@ -528,7 +534,11 @@ void CEdit_View::OnUpdateEinfuegeModus(CCmdUI* pCmdUI) {
     const bool modus = IsStichModus(false) || IsKoordinatenModus(false) || IsZeichnungsModus(false);
     pCmdUI->Enable(kontext != nullptr && GetEditLevel() != kEbeneVorlagebilder &&
                    GetBearbeitungsart() == kArtKeine && modus);
-    pCmdUI->SetCheck(kontext != nullptr && kontext->IsEinfuegen() ? 1 : 0);
+    // Ctrl inverts the mode for a click, except for drawing lines.
+    const BOOL an = kontext == nullptr ? FALSE
+                    : IsZeichnungsModus(false) ? kontext->IsEinfuegeModus()
+                                               : kontext->IsEinfuegen();
+    pCmdUI->SetCheck(an ? 1 : 0);
 }
 
 void CEdit_View::SetStichartListenMelder(StichartListenMelder melder) {
@@ -549,9 +559,21 @@ int CEdit_View::GetParaBarModus() {
     return m_nToolCmd;
 }
 
+void CEdit_View::ShowParaBar(int popup, CPoint punkt) {
+    if (punkt.x >= 0 && punkt.y >= 0) {
+        ClientToScreen(&punkt);
+    } else {
+        punkt = CPoint(-1, -1);
+    }
+    m_nParaPopup = popup;
+    if (g_ParaBarMelder != nullptr) {
+        g_ParaBarMelder(GetParaBarModus(), popup, punkt.x, punkt.y);
+    }
+}
+
 void CEdit_View::OnParaBarAktualisieren() {
     if (g_ParaBarMelder != nullptr) {
-        g_ParaBarMelder(GetParaBarModus(), m_nParaBarVariante);
+        g_ParaBarMelder(GetParaBarModus(), m_nParaBarVariante, -1, -1);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/controls/ColourPicker.h"
+#include "platform/ui/bars/StatusBar.h"
 
 IMPLEMENT_DYNCREATE(CEdit_View, CVuqView)
 
@@ -303,6 +304,75 @@ BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_UPDATE_COMMAND_UI(33112, &CEdit_View::OnUpdateInZeichnungAufnehmen)
     ON_COMMAND(40022, &CEdit_View::OnFreihandEinstellungen)
     ON_UPDATE_COMMAND_UI(40022, &CEdit_View::OnUpdateFreihandEinstellungen)
+    // Film strip, needles, start and end point (EditViewFilm.cpp,
+    // EditViewNadeln.cpp, EditViewStartEnde.cpp).
+    ON_COMMAND(32958, &CEdit_View::OnFilm)
+    ON_UPDATE_COMMAND_UI(32958, &CEdit_View::OnUpdateFilm)
+    ON_UPDATE_COMMAND_UI(32778, &CEdit_View::OnUpdateFunktionenErsetzen)
+    ON_COMMAND(32949, &CEdit_View::OnNadelnAusblenden)
+    ON_UPDATE_COMMAND_UI(32949, &CEdit_View::OnUpdateNadelnAusblenden)
+    ON_COMMAND(33002, &CEdit_View::OnStartEndpunkt)
+    ON_UPDATE_COMMAND_UI(33002, &CEdit_View::OnUpdateStartEndpunkt)
+    ON_COMMAND(33023, &CEdit_View::OnMinimalerStich)
+    ON_COMMAND(32797, &CEdit_View::OnSuchen)
+    ON_UPDATE_COMMAND_UI(32797, &CEdit_View::OnUpdateSuchen)
+    ON_COMMAND_RANGE(32990, 32991, &CEdit_View::OnSuchenWeiter)
+    ON_UPDATE_COMMAND_UI_RANGE(32990, 32991, &CEdit_View::OnUpdateSuchenWeiter)
+    ON_COMMAND(32992, &CEdit_View::OnSuchenAus)
+    ON_COMMAND(32966, &CEdit_View::OnAnfangszustand)
+    ON_COMMAND(kCmdObjektAuftrennen, &CEdit_View::OnObjektTrennen)
+    ON_COMMAND(kCmdObjektVerbinden, &CEdit_View::OnObjektTrennen)
+    ON_UPDATE_COMMAND_UI(kCmdObjektAuftrennen, &CEdit_View::OnUpdateObjektTrennen)
+    ON_UPDATE_COMMAND_UI(kCmdObjektVerbinden, &CEdit_View::OnUpdateObjektTrennen)
+    ON_UPDATE_COMMAND_UI(33023, &CEdit_View::OnUpdateMinimalerStich)
+    // The element input commands (EditViewEingabeBefehle.cpp,
+    // EditViewKonturwahl.cpp).
+    ON_COMMAND(32928, &CEdit_View::OnEndpunkt)
+    ON_UPDATE_COMMAND_UI(32928, &CEdit_View::OnUpdateEndpunkt)
+    ON_COMMAND(33306, &CEdit_View::OnStartpunkt)
+    ON_UPDATE_COMMAND_UI(33306, &CEdit_View::OnUpdateStartpunkt)
+    ON_COMMAND(33086, &CEdit_View::OnNebenkontur)
+    ON_UPDATE_COMMAND_UI(33086, &CEdit_View::OnUpdateNebenkontur)
+    ON_COMMAND(32929, &CEdit_View::OnLoch)
+    ON_UPDATE_COMMAND_UI(32929, &CEdit_View::OnUpdateLoch)
+    ON_COMMAND(33069, &CEdit_View::OnInsel)
+    ON_UPDATE_COMMAND_UI(33069, &CEdit_View::OnUpdateInsel)
+    ON_COMMAND(32930, &CEdit_View::OnTeilungslinie)
+    ON_UPDATE_COMMAND_UI(32930, &CEdit_View::OnUpdateTeilungslinie)
+    ON_COMMAND_RANGE(32931, 32931, &CEdit_View::OnStichlage)
+    ON_COMMAND_RANGE(33111, 33111, &CEdit_View::OnStichlage)
+    ON_COMMAND_RANGE(32782, 32782, &CEdit_View::OnStichlage)
+    ON_UPDATE_COMMAND_UI(32931, &CEdit_View::OnUpdateStichlage)
+    ON_UPDATE_COMMAND_UI(33111, &CEdit_View::OnUpdateStichlage)
+    ON_UPDATE_COMMAND_UI(32782, &CEdit_View::OnUpdateStichlage)
+    ON_COMMAND(32932, &CEdit_View::OnZweige)
+    ON_COMMAND(33071, &CEdit_View::OnZweige)
+    ON_UPDATE_COMMAND_UI(32932, &CEdit_View::OnUpdateZweige)
+    ON_UPDATE_COMMAND_UI(33071, &CEdit_View::OnUpdateZweige)
+    ON_COMMAND(33350, &CEdit_View::OnVerzahnungslinie)
+    ON_UPDATE_COMMAND_UI(33350, &CEdit_View::OnUpdateVerzahnungslinie)
+    ON_COMMAND(32812, &CEdit_View::OnBlockgrenze)
+    ON_UPDATE_COMMAND_UI(32812, &CEdit_View::OnUpdateBlockgrenze)
+    ON_COMMAND(32934, &CEdit_View::OnParaPopupSchliessen)
+    ON_COMMAND(33025, &CEdit_View::OnDoppelstich)
+    ON_UPDATE_COMMAND_UI(33025, &CEdit_View::OnUpdateDoppelstich)
+    ON_COMMAND(33140, &CEdit_View::OnObjektLoeschen)
+    ON_UPDATE_COMMAND_UI(33140, &CEdit_View::OnUpdateObjektLoeschen)
+    ON_COMMAND(33147, &CEdit_View::OnMakroEinfuegen)
+    ON_UPDATE_COMMAND_UI(33147, &CEdit_View::OnUpdateMakroEinfuegen)
+    ON_COMMAND(33363, &CEdit_View::OnVerzahnungBerechnen)
+    ON_UPDATE_COMMAND_UI(33363, &CEdit_View::OnUpdateVerzahnungBerechnen)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_OVR, &CEdit_View::OnUpdateNadelstatus)
+    // Block arrangement (EditViewGruppieren.cpp).
+    ON_COMMAND(32810, &CEdit_View::OnGruppieren)
+    ON_UPDATE_COMMAND_UI(32810, &CEdit_View::OnUpdateGruppieren)
+    ON_COMMAND(32811, &CEdit_View::OnGruppeAufloesen)
+    ON_UPDATE_COMMAND_UI(32811, &CEdit_View::OnUpdateGruppeAufloesen)
+    ON_COMMAND_RANGE(32805, 32808, &CEdit_View::OnStapeln)
+    ON_UPDATE_COMMAND_UI_RANGE(32805, 32808, &CEdit_View::OnUpdateStapeln)
+    ON_UPDATE_COMMAND_UI(32809, &CEdit_View::OnUpdateTauschen)
+    ON_COMMAND(32870, &CEdit_View::OnAllesMarkieren)
+    ON_UPDATE_COMMAND_UI(32870, &CEdit_View::OnUpdateAllesMarkieren)
 END_MESSAGE_MAP()
 
 
@@ -504,16 +574,6 @@ void CEdit_View::ForgetBaustein(CBaustein* block) {
 
 
 
-// ---- editing operations the editing view brings: nothing done here ---------
-
-
-CBaustein* CEdit_View::Gruppieren() {
-    return nullptr;
-}
-
-bool CEdit_View::GruppeAufloesen(CDWordArray*) {
-    return false;
-}
 
 
 

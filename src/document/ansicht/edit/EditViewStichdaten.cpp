@@ -262,7 +262,7 @@ void CEdit_View::OnMittellinieInPaare() {
 
 void CEdit_View::OnUpdateMittellinieInPaare(CCmdUI* pCmdUI) {
     if (!IsBausteinModus(false)) {
-        pCmdUI->Enable(IsUmwandlungAngeboten(kCmdMittellinieInPaare));
+        pCmdUI->Enable(IsUmwandlungAngeboten(kCmdMittellinieInPaare, true));
         return;
     }
     pCmdUI->Enable(Pruefung(this).MittellinieInPaare());
@@ -450,4 +450,8 @@ void CEdit_View::OnLaserautomatik() {
 
 void CEdit_View::OnUpdateLaserautomatik(CCmdUI* pCmdUI) {
     pCmdUI->Enable(Pruefung(this).Laserautomatik());
+}
+
+void CEdit_View::OnUpdateFunktionenErsetzen(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
 }

@@ -30,10 +30,10 @@ bool IstGedrueckt(int taste) {
 
 }  // namespace
 
-bool CEdit_View::IsUmwandlungAngeboten(UINT nID) {
+bool CEdit_View::IsUmwandlungAngeboten(UINT nID, bool anzeige) {
     const CEingabeKontext* kontext = GetEingabeKontext();
     return IsKoordinatenModus() && kontext != nullptr &&
-           kontext->GetCurrentObject() != nullptr && IsUmwandlungMoeglich(nID, *kontext);
+           kontext->GetCurrentObject() != nullptr && IsUmwandlungMoeglich(nID, *kontext, anzeige);
 }
 
 void CEdit_View::OnUmwandlung(UINT nID) {
@@ -56,7 +56,7 @@ void CEdit_View::OnUpdateUmwandlung(CCmdUI* pCmdUI) {
         OnUpdateMittellinieInPaare(pCmdUI);
         return;
     }
-    pCmdUI->Enable(IsUmwandlungAngeboten(pCmdUI->m_nID));
+    pCmdUI->Enable(IsUmwandlungAngeboten(pCmdUI->m_nID, true));
 }
 
 void CEdit_View::OnUmwandlungTaste(UINT nID) {

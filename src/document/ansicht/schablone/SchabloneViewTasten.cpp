@@ -12,7 +12,7 @@
 namespace {
 
 // The previous-state bit of a key message's flags: an auto-repeat.
-constexpr UINT kWiederholung = 0x4000;
+constexpr UINT kSchabloneTasteWiederholung = 0x4000;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void CSchabloneView::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT nFlags) {
     case VK_SHIFT:
     case VK_CONTROL:
         // Held down, the key repeats: the tool hears of it once.
-        if ((nFlags & kWiederholung) == 0) {
+        if ((nFlags & kSchabloneTasteWiederholung) == 0) {
             ModifikatorGeaendert();
         }
         break;

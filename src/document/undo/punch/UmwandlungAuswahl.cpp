@@ -44,11 +44,10 @@ const Befehle kBefehle[] = {
 constexpr UINT kStepplinienfuellung = 33358;
 
 // A complex fill is converted only while one of its contours is edited:
-// no division, direction, stitch-direction or interlock line is current.
+// no division, stitch-direction or interlock line is current.
 bool AnKontur(const CEingabeKontext& context) {
     const EditAuswahl& teil = context.m_EditAuswahl;
-    return teil.m_Teilungslinie == 0 && teil.m_Lagelinie == 0 && teil.m_Stichlage == 0 &&
-           teil.m_Verzahnungslinie == 0;
+    return teil.m_Teilungslinie == 0 && teil.m_Lagelinie == 0 && teil.m_Verzahnungslinie == 0;
 }
 
 // What a command asks of the current object before it may convert it.
@@ -60,26 +59,34 @@ enum class Bedingung {
     Running,              // a running object
     RunningRing,          // a running object of one closed polyline
     FillAnKontur,         // a complex fill edited at one of its contours
+    Fill,                 // any complex fill
     FillBerechnet,        // a complex fill with calculated stitches
 };
 
+// The command's condition, and the one its menu item and button are
+// offered under where the two differ.
 struct Freigabe {
     UINT ids[6];
     Bedingung bedingung;
+    Bedingung anzeige;
 };
 
 const Freigabe kFreigaben[] = {
-    {{33075, 33320, 33330}, Bedingung::SatinMittellinie},
-    {{33311, 33321, 33331, 33308, 33317, 33327}, Bedingung::Satin},
-    {{33310, 33319, 33329}, Bedingung::Satin},
-    {{33312, 33322, 33332}, Bedingung::SatinRingOhneTrenn},
-    {{33309, 33318, 33328}, Bedingung::SatinOhneTrenn},
-    {{33313, 33323, 33333}, Bedingung::Running},
-    {{33314, 33324, 33334}, Bedingung::RunningRing},
-    {{33337, 33339, 33340, 33338, 33341, 33342}, Bedingung::FillAnKontur},
-    {{33315, 33326, 33336, 33344, 33347, 33348}, Bedingung::FillAnKontur},
-    {{33316, 33325, 33335, 33343, 33345, 33346}, Bedingung::FillAnKontur},
-    {{kStepplinienfuellung}, Bedingung::FillBerechnet},
+    {{33075, 33320, 33330}, Bedingung::SatinMittellinie, Bedingung::SatinMittellinie},
+    {{33311, 33321, 33331, 33308, 33317, 33327}, Bedingung::Satin, Bedingung::Satin},
+    {{33310, 33319, 33329}, Bedingung::Satin, Bedingung::Satin},
+    // Offered only for a closed centre line without split points, though the
+    // command itself takes any satin.
+    {{33312, 33322, 33332}, Bedingung::Satin, Bedingung::SatinRingOhneTrenn},
+    {{33309, 33318, 33328}, Bedingung::SatinOhneTrenn, Bedingung::SatinOhneTrenn},
+    {{33313, 33323, 33333}, Bedingung::Running, Bedingung::Running},
+    {{33314, 33324, 33334}, Bedingung::RunningRing, Bedingung::RunningRing},
+    {{33337, 33339, 33340}, Bedingung::FillAnKontur, Bedingung::FillAnKontur},
+    // Shown for any complex fill; the command asks the fill conditions.
+    {{33338, 33341, 33342}, Bedingung::FillAnKontur, Bedingung::Fill},
+    {{33315, 33326, 33336, 33344, 33347, 33348}, Bedingung::FillAnKontur, Bedingung::FillAnKontur},
+    {{33316, 33325, 33335, 33343, 33345, 33346}, Bedingung::FillAnKontur, Bedingung::FillAnKontur},
+    {{kStepplinienfuellung}, Bedingung::FillBerechnet, Bedingung::FillBerechnet},
 };
 
 const Freigabe* FreigabeVon(UINT commandId) {
@@ -104,7 +111,7 @@ bool IsUmwandlungBefehl(UINT commandId) {
     return FreigabeVon(commandId) != nullptr;
 }
 
-bool IsUmwandlungMoeglich(UINT commandId, const CEingabeKontext& context) {
+bool IsUmwandlungMoeglich(UINT commandId, const CEingabeKontext& context, bool anzeige) {
     const Freigabe* freigabe = FreigabeVon(commandId);
     CDataObject* object = context.GetCurrentObject();
     if (freigabe == nullptr || object == nullptr) {
@@ -113,7 +120,7 @@ bool IsUmwandlungMoeglich(UINT commandId, const CEingabeKontext& context) {
     auto* satin = object->GetTyp() == kObjektSegment ? dynamic_cast<CSegmentObject*>(object) : nullptr;
     auto* running = dynamic_cast<CRunningObject*>(object);
     auto* fill = object->GetTyp() == kObjektOutline ? dynamic_cast<COutlineObject*>(object) : nullptr;
-    switch (freigabe->bedingung) {
+    switch (anzeige ? freigabe->anzeige : freigabe->bedingung) {
     case Bedingung::SatinMittellinie:
         return satin != nullptr && satin->HasMittelLinienMarke();
     case Bedingung::Satin:
@@ -129,6 +136,8 @@ bool IsUmwandlungMoeglich(UINT commandId, const CEingabeKontext& context) {
         return running != nullptr && IsRingOhneKurven(*running);
     case Bedingung::FillAnKontur:
         return fill != nullptr && AnKontur(context);
+    case Bedingung::Fill:
+        return fill != nullptr;
     case Bedingung::FillBerechnet:
         return fill != nullptr && fill->IsCalculated();
     }

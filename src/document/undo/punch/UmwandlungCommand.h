@@ -165,7 +165,9 @@ bool IsUmwandlungBefehl(UINT commandId);
 
 // Whether the conversion of the command id applies to the context's
 // current object (the creators' conditions; the view checks the mode).
-bool IsUmwandlungMoeglich(UINT commandId, const CEingabeKontext& context);
+// With anzeige, the condition the menu item is offered under (which for a
+// few commands differs from the command's own).
+bool IsUmwandlungMoeglich(UINT commandId, const CEingabeKontext& context, bool anzeige = false);
 
 // The function keys' commands (40051 F7, 40052 F8, 40053 F9): the in-place
 // conversion for the kind of the current object in reference-point mode;

@@ -11,9 +11,12 @@
 #include "document/EditDoc.h"
 #include "document/undo/BausteinUndoCommand.h"
 #include "model/blocks/liste/BausteinList.h"
+#include "model/NeedleSet.h"
 #include "platform/core/Types.h"
 
 class CEdit_View;
+class CMaschinenZustand;
+class CWnd;
 class CNadelStopListe;
 class CParaSatz;
 struct SuchKriterien;
@@ -95,6 +98,45 @@ public:
                               int& /*minimum*/) {
         return false;
     }
+
+    // "Nadeln ausblenden" (201, or 872 when a needle from 20 up is used) on
+    // the used needles, the hidden ones, the two switches ("Koord. aus",
+    // "Laser aus": 1 shown) and the colours of needles 1 to 99; OK leaves the
+    // edited values in them. Whether OK.
+    virtual bool NadelnAusblenden(CEdit_View* /*view*/, const CNeedleSet& /*benutzt*/,
+                                  CNeedleSet& /*versteckt*/, BYTE& /*koordinaten*/,
+                                  BYTE& /*laser*/, const COLORREF* /*farben*/) {
+        return false;
+    }
+    // "Makroauswahl" for one macro inserted once: the name and the width and
+    // height in percent. Whether OK.
+    virtual bool MakroAuswahl(CEdit_View* /*view*/, CString& /*name*/, double& /*breite*/,
+                              double& /*hoehe*/) {
+        return false;
+    }
+    // The answers of "Verzahnungslinienautomatik".
+    enum VerzahnungsWahl : int {
+        kVerzahnungAbgebrochen = 0,
+        kVerzahnungBerechnen = 1,   // OK: the lines calculated with the widths
+        kVerzahnungBearbeiten = 2,  // the lines kept as editable lines
+        kVerzahnungEntfernen = 3,   // the automatic and its lines removed
+    };
+    // "Verzahnungslinienautomatik" on the total and the non-interlocked
+    // width in mm, for a fill whose automatic is on or off; OK leaves the
+    // edited widths in them.
+    virtual VerzahnungsWahl VerzahnungAutomatik(CEdit_View* /*view*/, double& /*gesamt*/,
+                                                double& /*unverzahnt*/, BOOL /*automatik*/) {
+        return kVerzahnungAbgebrochen;
+    }
+
+    // The stitch length settings: 814 "stricheln ab", 846 "ausblenden ab"
+    // and 813 the minimum stitch, each in 0.1 mm, preset with the value; OK
+    // writes the program setting and leaves the value. Whether OK.
+    virtual bool Stichlaenge(CWnd* /*parent*/, UINT /*dialog*/, int& /*wert*/) { return false; }
+
+    // "Anfangszustand" (210) on the design's initial state; OK leaves the
+    // dialog's values in it. Whether OK.
+    virtual bool Anfangszustand(CEdit_View* /*view*/, CMaschinenZustand& /*zustand*/) { return false; }
 
     // The program's error box with the caption: the code, the source
     // module and line, the build date and the text; the button pressed.

@@ -254,9 +254,19 @@ void CDatenBaustein::GetNeedleSet(CNeedleSet& needles) const {
         if (object->GetTyp() < kObjektStich) {
             continue;
         }
-        const int nadel = static_cast<const CStichObject*>(object)->GetNadel();
+        const auto* stiche = static_cast<const CStichObject*>(object);
+        const int nadel = stiche->GetNadel();
         if (nadel >= 1 && nadel < kNadelGrenze) {
             needles.Set(nadel, true);
+        }
+        // Raw stitches change needles within the object as well.
+        const CSFloatVectArray& folge = stiche->GetStiche();
+        for (int i = 0; i < folge.GetSize(); ++i) {
+            const uint16_t kind = folge.GetAt(i).kind;
+            const int neu = kind & StichFlag::NadelMaske;
+            if ((kind & StichFlag::Nadelwechsel) != 0 && neu >= 1 && neu < kNadelGrenze) {
+                needles.Set(neu, true);
+            }
         }
     }
 }

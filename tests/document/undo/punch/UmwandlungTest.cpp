@@ -577,9 +577,9 @@ TEST_F(Umwandlung, FunctionKeysPickTheConversionOfTheObjectsKind) {
                           fill->HasLagenListenOrSchnitte() ? "Gegliedert ==> Standard (F7)"
                                                            : "Standard ==> Gegliedert (F7)",
                           "Aussenkontur => Mittellinie (F8)", "Aussenkontur => Stepplinie (F9)"}));
-    d.k().m_EditAuswahl.m_Stichlage = 1;
+    d.k().m_EditAuswahl.m_Lagelinie = 1;
     EXPECT_EQ(keys(), (std::vector<std::string>{"", "", ""}));
-    d.k().m_EditAuswahl.m_Stichlage = 0;
+    d.k().m_EditAuswahl.m_Lagelinie = 0;
     // Outside reference-point mode the keys do nothing.
     d.view.werkzeug = kWerkzeugStich;
     EXPECT_EQ(keys(), (std::vector<std::string>{"", "", ""}));
