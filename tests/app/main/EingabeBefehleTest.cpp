@@ -229,6 +229,9 @@ TEST_F(EingabeBefehleTest, NeedleDialogHidesANeedleInThisViewAndRedrawsTheOtherV
     CEdit_View* andere = Maximiert();
     ASSERT_NE(andere, nullptr);
     ASSERT_NE(andere, view);
+    // A new window shows the drawing area's corner: all blocks into it too.
+    frame->SendMessage(WM_COMMAND, 32831, 0);
+    QCoreApplication::processEvents();
     ASSERT_GT(BlockPixel(andere, 0), 0);
     // Its own needle set changes without a redraw: its picture stays until
     // a hint draws it again.
@@ -550,6 +553,8 @@ TEST_F(EingabeBefehleTest, DashingFromFiveMillimetresRedrawsEveryWindowAndLabels
     frame->SendMessage(WM_COMMAND, kCmdEingabeNeuesFenster, 0);
     CEdit_View* andere = Maximiert();
     ASSERT_NE(andere, nullptr);
+    frame->SendMessage(WM_COMMAND, 32831, 0);
+    QCoreApplication::processEvents();
     const int vorher = BlockPixel(andere, 0);
     ASSERT_GT(vorher, 0);
     {
