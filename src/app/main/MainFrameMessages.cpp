@@ -53,8 +53,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_REGISTERED_MESSAGE(s_openFileMessage, &CMainFrame::OnOpenFileMessage)
     ON_COMMAND(ID_DRUCKER, &CMainFrame::OnDrucker)
     ON_UPDATE_COMMAND_UI(ID_DRUCKER, &CMainFrame::OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_RINGBUFFER, &CMainFrame::OnDrucker)
-    ON_UPDATE_COMMAND_UI(ID_RINGBUFFER, &CMainFrame::OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_RINGBUFFER, &CMainFrame::OnRingbufferEinstellung)
+    ON_UPDATE_COMMAND_UI(ID_RINGBUFFER, &CMainFrame::OnUpdateAlwaysEnabled)
     ON_COMMAND(ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolBar)
     ON_COMMAND(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar)
@@ -125,6 +125,7 @@ void CMainFrame::StoreWindowState() {
 
 BOOL CMainFrame::DestroyWindow() {
     CloseSuchen();
+    SchliesseRingbufferFenster();
     const CQuilletApp* app = GetQuilletApp();
     if (m_bCreated && (app == nullptr || !app->IsStartAborted())) {
         SaveDockLayout();

@@ -132,6 +132,9 @@ BOOL CQuilletApp::InitInstance() {
         SetAppHandleBitmap(&m_bausteinBitmap);
     }
     m_pMainWnd->UpdateWindow();
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->UpdateRingbufferFenster();
+    }
     WriteProfileString("Version", "PathName", GetProgrammdatei());
     // Qt's application object took the number format from the environment;
     // every number the program writes or reads has a decimal point.
