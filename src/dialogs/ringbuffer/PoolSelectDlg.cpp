@@ -83,9 +83,9 @@ BOOL CPoolSelectDlg::OnInitDialog() {
     SetWindowText(LoadResourceString(m_bAuswahl ? IDS_PS_TITEL_AUSWAHL : IDS_PS_TITEL_EINSTELLEN));
     m_bEingebettet = QemHandshake();
     m_Liste.SubclassDlgItem(IDC_PS_LISTE, this);
-    auto* format = static_cast<CComboBox*>(GetDlgItem(IDC_PS_FORMAT));
+    m_Format.SubclassDlgItem(IDC_PS_FORMAT, this);
     for (const char* text : kPsFormate) {
-        format->AddString(text);
+        m_Format.AddString(text);
     }
     const bool aktiv = m_bEingebettet || GetProfileInt(kPelmarkSektion, kRbAktiv, 0) == 1;
     CheckDlgButton(IDC_PS_AKTIV, aktiv ? BST_CHECKED : BST_UNCHECKED);
@@ -159,9 +159,8 @@ void CPoolSelectDlg::ZeigeEinstellungen() {
     m_bZeigen = true;
     const int type = m_Pfad.m_nType;
     CheckRadioButton(IDC_PS_RINGBUFFER, IDC_PS_PFAD, type > kRingbuffer ? IDC_PS_PFAD : IDC_PS_RINGBUFFER);
-    auto* format = static_cast<CComboBox*>(GetDlgItem(IDC_PS_FORMAT));
-    format->EnableWindow(type > kRingbuffer);
-    format->SetCurSel(type > kRingbuffer ? type - 1 : -1);
+    m_Format.EnableWindow(type > kRingbuffer);
+    m_Format.SetCurSel(type > kRingbuffer ? type - 1 : -1);
     GetDlgItem(IDC_PS_NAME_AUTO)->EnableWindow(type > kRingbuffer);
     CheckDlgButton(IDC_PS_NAME_AUTO, m_Pfad.m_nAutoName != 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_PS_SAEUBERN, m_Pfad.m_bCleaning ? BST_CHECKED : BST_UNCHECKED);
@@ -216,7 +215,7 @@ void CPoolSelectDlg::OnRingbuffer() {
 }
 
 void CPoolSelectDlg::OnPfad() {
-    const int sel = static_cast<CComboBox*>(GetDlgItem(IDC_PS_FORMAT))->GetCurSel();
+    const int sel = m_Format.GetCurSel();
     m_Pfad.m_nType = (sel < 0 ? 0 : sel) + 1;
     SpeichereZeile();
     ZeigeEinstellungen();

@@ -6,6 +6,7 @@
 // the target. Each change of the selected row's settings is saved at once.
 #include "app/maschine/RingbufferPfad.h"
 #include "dialogs/ringbuffer/PoolListe.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 class CPoolSelectDlg : public CDialog {
@@ -58,6 +59,7 @@ private:
     bool m_bFuellen = false;
     bool m_bZeigen = false;
     CPoolListe m_Liste;
+    CComboBox m_Format;
     CRingbufferPfad m_Pfad;     // the selected row's entry
     CRingbufferPfad m_Aktuell;  // the current target when the dialog opened
     int m_nZeile = -1;
