@@ -289,3 +289,28 @@ TEST_F(RingbufferProgrammTest, TheFullNoticeWaitsUntilCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RingbufferProgrammTest, TheDesignsRingBufferTextsQuoteTheCurrentTargetInCodePage1252) {
+    SchreibeProfil("[Pelmark]\nKestoRingbufferPath=" + m_ring + "\n");
+    ASSERT_NE(Starte(), nullptr);
+    CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;
+    const struct {
+        int code;
+        std::string text;
+    } faelle[] = {
+        {4098, "Ringbufferzugriff nicht m\xF6glich (2)\nPath:<" + m_ring + ">"},
+        {4101, "Ringbufferverwaltung nicht eingerichtet (5)\nPath:<" + m_ring + ">"},
+        {2, "Ringbufferzugriff nicht m\xF6glich"},
+        {10, "Ung\xFCltiger Pfad zum Tempor\xE4rverzeichnis (Zugriffsrechte pr\xFC" "fen)"},
+    };
+    for (const auto& f : faelle) {
+        const std::string text(doc.GetSpeicherStatusText(f.code));
+        EXPECT_EQ(text, f.text) << f.code;
+        EXPECT_EQ(text.find('\xC3'), std::string::npos) << f.code;
+    }
+}
+
+}  // namespace
