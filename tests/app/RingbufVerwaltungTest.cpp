@@ -233,7 +233,8 @@ TEST_F(RingbufVerwaltungTest, ASlotWithoutHeadListsAsUnknown) {
 }
 
 TEST_F(RingbufVerwaltungTest, TransferWritesTheSlotAndMovesTheWriteIndex) {
-    Ring(10, 4, 11);
+    // A slot count of 0 is read as 11.
+    Ring(10, 4, 0);
     Maschine(kMiBreiteAbzug, 5);
     Maschine(kMiLaengeAbzug, 7);
     CRingbufVerwaltung manager;

@@ -3,6 +3,7 @@
 // ring-buffer window follows "Sticken >> Ringbuffer / Maschinenpfad" and
 // opens the contents list, against the stand-in machine program.
 #include "../KestoTestPeer.h"
+#include "../QemTestPeer.h"
 #include "ProgrammUmgebung.h"
 #include "app/maschine/LockedIniFile.h"
 #include "app/maschine/RingbufVerwaltung.h"
@@ -311,6 +312,61 @@ TEST_F(RingbufferProgrammTest, TheDesignsRingBufferTextsQuoteTheCurrentTargetInC
         EXPECT_EQ(text, f.text) << f.code;
         EXPECT_EQ(text.find('\xC3'), std::string::npos) << f.code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RingbufferProgrammTest, ARingBufferFolderEndsInMusterInAnyCaseAndAMissingOneIsRemembered) {
+    SchreibeProfil();
+    ASSERT_NE(Starte(), nullptr);
+    const std::string klein = (m_root / "klein" / "muster").string();
+    std::filesystem::create_directories(klein);
+    CPoolSelectDlg dialog(nullptr, false);
+    const struct {
+        std::string ordner;
+        int typ;
+        bool gueltig;
+    } faelle[] = {
+        {m_ring, kRingbuffer, true},
+        {klein, kRingbuffer, true},
+        {(m_root / "maschine" / "Kesto").string(), kRingbuffer, false},
+        {(m_root / "maschine" / "Kesto").string(), kPfadDST, true},
+        {"", kPfadDST, false},
+        {(m_root / "fehlt").string(), kPfadDST, false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(dialog.PruefeOrdner(f.ordner.c_str(), f.typ), f.gueltig) << f.ordner << " " << f.typ;
+    }
+    // Made meanwhile, the same folder stays invalid until another is checked.
+    std::filesystem::create_directories(m_root / "fehlt");
+    EXPECT_FALSE(dialog.PruefeOrdner((m_root / "fehlt").string().c_str(), kPfadDST));
+    EXPECT_TRUE(dialog.PruefeOrdner(m_ring.c_str(), kRingbuffer));
+    EXPECT_TRUE(dialog.PruefeOrdner((m_root / "fehlt").string().c_str(), kPfadDST));
+}
+
+TEST_F(RingbufferProgrammTest, AnActiveBeltSetUpFixesTheRotationAndEmbeddedModeTheSwitch) {
+    SchreibeProfil("[Pelmark]\nKestoRingbufferPath1=" + m_ring + "|A\nKestoRingbufferDrehen1=1\n");
+    WritePrivateProfileString(kMaschinenSektion, kMiGurtbandAktiv, "1", m_ini.c_str());
+    WritePrivateProfileString(kMaschinenSektion, kMiGurtbandDrehung, "2", m_ini.c_str());
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    QemTestPeer peer(QemSocketPath(), QemTestPeer::Antwort::Richtig);
+    ASSERT_TRUE(peer.Lauscht());
+    ui::ModalScript script;
+    script.Then(DialogStep("einstellen", [](ui::DialogDriver& d) {
+        CWnd* dialog = CWnd::FromHandle(d.Window());
+        EXPECT_EQ(dialog->IsDlgButtonChecked(IDC_PS_DREHEN_0 + 2), UINT(BST_CHECKED));
+        EXPECT_FALSE(::IsWindowEnabled(d.Item(IDC_PS_DREHEN_0)));
+        // Beside the machine program the ring buffer counts as on.
+        EXPECT_FALSE(::IsWindowEnabled(d.Item(IDC_PS_AKTIV)));
+        EXPECT_EQ(dialog->IsDlgButtonChecked(IDC_PS_AKTIV), UINT(BST_CHECKED));
+        d.Click(IDCANCEL);
+    }));
+    frame->SendMessage(WM_COMMAND, ID_RINGBUFFER, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(Profilwert("Pelmark", "KestoRingbufferDrehen1"), "1");
 }
 
 }  // namespace

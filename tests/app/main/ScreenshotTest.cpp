@@ -12,6 +12,7 @@
 #include "ProgrammUmgebung.h"
 #include "app/maschine/LockedIniFile.h"
 #include "app/maschine/RingbufVerwaltung.h"
+#include "dialogs/ringbuffer/RingbufferFullDlg.h"
 #include "dialogs/ringbuffer/RingbufferResources.h"
 #include "dialogs/ringbuffer/RingbufferWnd.h"
 #include "platform/ui/controls/ListCtrl.h"
@@ -299,6 +300,34 @@ TEST_F(RingbufferScreenshotTest, TheWindowBesideTheMainWindowWithItsList) {
     fenster->SendMessage(WM_COMMAND, IDC_RW_KNOPF, 0);
     EXPECT_EQ(script.Remaining(), 0u);
     EXPECT_TRUE(image.save(OutputFolder() + "/ringbuffer_window.png"));
+    Beende();
+}
+
+TEST_F(RingbufferScreenshotTest, TheSelectionModeAndTheFullNotice) {
+    SchreibeProfil("[Pelmark]\nKestoRingbufferAktiv=1\nKestoRingbufferPath=" + m_ring + "\nKestoRingbufferPath1=" +
+                   m_ring + "|Halle 2\nKestoRingbufferPath2=C:\\Kesto\\MUSTER|Halle 1\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetRingbufferWnd(), nullptr);
+    QImage auswahl;
+    QImage voll;
+    ui::ModalScript script;
+    script.Then(DialogStep("Kesto Ringbuffer", [&](ui::DialogDriver& d) {
+        QCoreApplication::processEvents();
+        auswahl = Zusammen({CWnd::FromHandle(d.Window())});
+        d.Click(IDCANCEL);
+    }));
+    script.Then(DialogStep("Ringbuffer", [&](ui::DialogDriver& d) {
+        QCoreApplication::processEvents();
+        voll = Zusammen({CWnd::FromHandle(d.Window())});
+        d.Click(IDCANCEL);
+    }));
+    frame->GetRingbufferWnd()->SendMessage(WM_COMMAND, IDC_RW_KNOPF, 0);
+    CRingbufferFullDlg notiz(frame);
+    EXPECT_EQ(notiz.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_TRUE(auswahl.save(OutputFolder() + "/ringbuffer_selection.png"));
+    EXPECT_TRUE(voll.save(OutputFolder() + "/ringbuffer_full.png"));
     Beende();
 }
 
