@@ -314,6 +314,7 @@ private:
     CSuchenDlg* m_pSuchenDlg = nullptr;  // owned; null until first use
     CRingbufferWnd* m_pRingbufferWnd = nullptr;  // owned; null while the ring buffer is off
     void OnRingbufferEinstellung();
+    LRESULT OnRingbufferGeaendert(WPARAM, LPARAM);
     void SchliesseRingbufferFenster();
 };
 

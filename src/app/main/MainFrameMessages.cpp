@@ -4,8 +4,11 @@
 #include "app/handshake/QemHandshake.h"
 #include "app/helpers/ActiveView.h"
 #include "app/main/MainFrame.h"
+
+#include "dialogs/ringbuffer/RingbufferWnd.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
+#include "dialogs/ringbuffer/RingbufferWnd.h"
 #include "document/ansicht/basis/VuqView.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Atoms.h"
@@ -49,6 +52,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_SYSCOLORCHANGE, &CMainFrame::OnSysColorChangeMessage)
     ON_MESSAGE(WM_SETMESSAGESTRING, &CMainFrame::OnSetMessageString)
     ON_MESSAGE(WM_APP + 2, &CMainFrame::OnAppHook)
+    ON_MESSAGE(WM_RINGBUFFER_GEAENDERT, &CMainFrame::OnRingbufferGeaendert)
     ON_REGISTERED_MESSAGE(s_kestoBackHwnd, &CMainFrame::OnKestoBackHwnd)
     ON_REGISTERED_MESSAGE(s_openFileMessage, &CMainFrame::OnOpenFileMessage)
     ON_COMMAND(ID_DRUCKER, &CMainFrame::OnDrucker)

@@ -19,6 +19,11 @@ void CMainFrame::OnRingbufferEinstellung() {
     UpdateRingbufferFenster();
 }
 
+LRESULT CMainFrame::OnRingbufferGeaendert(WPARAM, LPARAM) {
+    UpdateRingbufferFenster();
+    return 0;
+}
+
 void CMainFrame::UpdateRingbufferFenster() {
     const bool aktiv = GetProfileInt(kPelmarkSektion, kRbAktiv, 0) == 1;
     if (!aktiv) {

@@ -194,10 +194,14 @@ bool CRingbufVerwaltung::ReadIndexes(RingIndizes& out) {
         return false;
     }
     FlushMachineIni(m_strIniPath);
+    ReadIndexesHeld(out);
+    return true;
+}
+
+void CRingbufVerwaltung::ReadIndexesHeld(RingIndizes& out) const {
     out.count = SlotCount(int(GetPrivateProfileInt(kMaschinenSektion, kMiRingBuf, 0, m_strIniPath)));
     out.wn = RbIndex(int(GetPrivateProfileInt(kMaschinenSektion, kMiRingWn, -1, m_strIniPath)), out.count);
     out.rn = RbIndex(int(GetPrivateProfileInt(kMaschinenSektion, kMiRingRn, -1, m_strIniPath)), out.count);
-    return true;
 }
 
 int CRingbufVerwaltung::GetCount() {
@@ -585,13 +589,7 @@ bool CRingbufVerwaltung::TransferDesign(CString name, int width, int feed, int c
         if (GetPrivateProfileInt(kMaschinenSektion, kMiRingOn, 0, m_strIniPath) != 1) {
             return false;
         }
-        lock.Close();
-        if (!ReadIndexes(ring)) {
-            return false;
-        }
-        if (!lock.Lock(m_strIniPath, "RingbufSenden", __LINE__)) {
-            return false;
-        }
+        ReadIndexesHeld(ring);
         breiteAbzug = int(GetPrivateProfileInt(kMaschinenSektion, kMiBreiteAbzug, -1, m_strIniPath));
         laengeAbzug = int(GetPrivateProfileInt(kMaschinenSektion, kMiLaengeAbzug, -1, m_strIniPath));
         overlap = GetPrivateProfileInt(kMaschinenSektion, kMiUeberlapp, 0, m_strIniPath) == 1;

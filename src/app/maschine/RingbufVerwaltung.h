@@ -78,6 +78,8 @@ private:
     void Clear();
     // Reads Wn, Rn and the count under the lock; false when the lock fails.
     bool ReadIndexes(RingIndizes& out);
+    // The same with the lock held by the caller.
+    void ReadIndexesHeld(RingIndizes& out) const;
     int ReadRingKey(const char* key, int def);
     bool WriteRingKey(const char* key, const char* value, bool retries);
     bool WriteRequest(const char* value, bool retries);

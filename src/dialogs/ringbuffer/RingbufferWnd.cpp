@@ -103,6 +103,9 @@ void CRingbufferWnd::OnVerbindungWeg() {
     CPoolSelectDlg einstellen(this, false);
     if (einstellen.DoModal() == IDOK) {
         Refresh();
+        if (CWnd* owner = GetOwner()) {
+            owner->PostMessage(WM_RINGBUFFER_GEAENDERT, 0, 0);
+        }
     }
     m_bBusy = false;
 }

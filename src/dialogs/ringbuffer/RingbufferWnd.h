@@ -10,6 +10,9 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 constexpr const char* kRingbufferSektion = "Ringbuffer";
+// Posted to the window's owner after the settings changed from the window:
+// the owner opens or closes the window as "KestoRingbufferAktiv" says.
+constexpr UINT WM_RINGBUFFER_GEAENDERT = WM_APP + 0x273;
 constexpr const char* kRingbufferPosition = "Position";
 
 class CRingbufferWnd : public CDialog {

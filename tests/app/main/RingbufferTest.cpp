@@ -210,6 +210,15 @@ TEST_F(RingbufferProgrammTest, WithoutAMachineTheWindowSaysSoAndOffersTheSetting
     EXPECT_TRUE(WaitUntil([&] { return script.Remaining() == 0u; }, 4000));
     Pump(50);
     EXPECT_FALSE(fenster->IsBusy());
+    // Switched off in the settings it offers, the window goes.
+    script.AnswerMessageBox(IDOK, "Keine Verbindung zur Kesto Maschine!");
+    script.Then(DialogStep("einstellen", [](ui::DialogDriver& d) {
+        d.Check(IDC_PS_AKTIV, BST_UNCHECKED);
+        d.Click(IDOK);
+    }));
+    EXPECT_TRUE(WaitUntil([&] { return frame->GetRingbufferWnd() == nullptr; }, 4000));
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_NE(Profilwert("Ringbuffer", "Position"), "<fehlt>");
 }
 
 TEST_F(RingbufferProgrammTest, SettingsRowsAreRenumberedAndRewrittenByPosition) {
