@@ -379,3 +379,36 @@ TEST_F(RingbufferProgrammTest, AnActiveBeltSetUpFixesTheRotationAndEmbeddedModeT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RingbufferProgrammTest, AClickBelowTheRowsAndInsertAddNumberedRows) {
+    SchreibeProfil("[Pelmark]\nKestoRingbufferPath1=" + m_ring + "|A\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    ui::ModalScript script;
+    script.Then(DialogStep("einstellen", [this](ui::DialogDriver& d) {
+        CListCtrl* liste = Liste(d, IDC_PS_LISTE);
+        CRect client;
+        liste->GetClientRect(&client);
+        const LPARAM unten = MAKELPARAM(20, client.bottom - 5);
+        ::SendMessage(d.Item(IDC_PS_LISTE), WM_LBUTTONDOWN, MK_LBUTTON, unten);
+        ASSERT_EQ(liste->GetItemCount(), 2);
+        EXPECT_EQ(std::string(liste->GetItemText(1, 0)), "2");
+        // The new row has no name yet: no further row.
+        ::SendMessage(d.Item(IDC_PS_LISTE), WM_LBUTTONDOWN, MK_LBUTTON, unten);
+        EXPECT_EQ(liste->GetItemCount(), 2);
+        static_cast<CEditListCtrl*>(liste)->SelectItem(0);
+        Taste(d, VK_INSERT);
+        ASSERT_EQ(liste->GetItemCount(), 3);
+        EXPECT_EQ(std::string(liste->GetItemText(1, 2)), m_ring);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(std::string(liste->GetItemText(i, 0)), std::to_string(i + 1));
+        }
+        d.Click(IDCANCEL);
+    }));
+    frame->SendMessage(WM_COMMAND, ID_RINGBUFFER, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+}
+
+}  // namespace
