@@ -301,6 +301,10 @@ public:
     // Told with 1 whenever the modified state changes (caption and bars).
     using HauptfensterAktualisierenFn = void (*)(int);
     static void SetHauptfensterAktualisieren(HauptfensterAktualisierenFn fn);
+    // The folder of the current ring-buffer or machine-path target, quoted
+    // by the ring-buffer save texts; installed by the program (null: none).
+    using RingpufferOrdnerFn = CString (*)();
+    static void SetRingpufferOrdner(RingpufferOrdnerFn fn);
 
     BOOL OnNewDocument() override;
     void DeleteContents() override;

@@ -29,6 +29,7 @@ constexpr WORD kErsteFreieRapportNummer = 1000;
 constexpr int kMaxKoepfe = 64;
 
 CEdit_Doc::HauptfensterAktualisierenFn g_HauptfensterAktualisieren = nullptr;
+CEdit_Doc::RingpufferOrdnerFn g_RingpufferOrdner = nullptr;
 
 // "count v1 v2 ..."; as many values as present when the count claims more.
 void LeseZahlenliste(const std::string& text, std::vector<int>& werte) {
@@ -57,6 +58,10 @@ int16_t Auf16Bit(int wert) {
 
 void CEdit_Doc::SetHauptfensterAktualisieren(HauptfensterAktualisierenFn fn) {
     g_HauptfensterAktualisieren = fn;
+}
+
+void CEdit_Doc::SetRingpufferOrdner(RingpufferOrdnerFn fn) {
+    g_RingpufferOrdner = fn;
 }
 
 COLORREF CEdit_Doc::LeseZeichenlinienFarbe() {
@@ -382,7 +387,7 @@ CString CEdit_Doc::GetSpeicherStatusText(int code) const {
     }
     // The ring buffer's own path comes with its settings record.
     if (code >= 4098 && code <= 4101) {
-        return GetSpeicherStatusText(code, CString());
+        return GetSpeicherStatusText(code, g_RingpufferOrdner != nullptr ? g_RingpufferOrdner() : CString());
     }
     return CString();
 }

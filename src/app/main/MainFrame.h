@@ -22,6 +22,7 @@
 
 class CDockState;
 class CSuchenDlg;
+class CRingbufferWnd;
 class CFilmBar;
 class CStichanzeigeBar;
 class CZeichenlisteBar;
@@ -210,6 +211,11 @@ public:
     bool GetSuchenKriterien(SuchKriterien& kriterien) const;
     void SetSuchenKriterien(const SuchKriterien& kriterien);
     bool HasSuchenDlg() const { return m_pSuchenDlg != nullptr; }
+    // ---- the ring-buffer window (MainFrameRingbuffer.cpp)
+    // Opens window 273 while "Pelmark"/"KestoRingbufferAktiv" is 1 and
+    // closes it, storing its position, when it is 0.
+    void UpdateRingbufferFenster();
+    CRingbufferWnd* GetRingbufferWnd() const { return m_pRingbufferWnd; }
     CSuchenDlg* GetSuchenDlg() const { return m_pSuchenDlg; }
 
     // Cleans a loaded dock state before it is applied: entries of bar id 0,
@@ -327,6 +333,10 @@ private:
     bool m_bCreated = false;
     CInstanzServer m_instanzServer;
     CSuchenDlg* m_pSuchenDlg = nullptr;  // owned; null until first use
+    CRingbufferWnd* m_pRingbufferWnd = nullptr;  // owned; null while the ring buffer is off
+    void OnRingbufferEinstellung();
+    LRESULT OnRingbufferGeaendert(WPARAM, LPARAM);
+    void SchliesseRingbufferFenster();
 };
 
 // Left, top, right and bottom from up to four decimal numbers of the text

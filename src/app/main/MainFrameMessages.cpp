@@ -4,8 +4,11 @@
 #include "app/handshake/QemHandshake.h"
 #include "app/helpers/ActiveView.h"
 #include "app/main/MainFrame.h"
+
+#include "dialogs/ringbuffer/RingbufferWnd.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
+#include "dialogs/ringbuffer/RingbufferWnd.h"
 #include "document/ansicht/basis/VuqView.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Atoms.h"
@@ -49,12 +52,13 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_SYSCOLORCHANGE, &CMainFrame::OnSysColorChangeMessage)
     ON_MESSAGE(WM_SETMESSAGESTRING, &CMainFrame::OnSetMessageString)
     ON_MESSAGE(WM_APP + 2, &CMainFrame::OnAppHook)
+    ON_MESSAGE(WM_RINGBUFFER_GEAENDERT, &CMainFrame::OnRingbufferGeaendert)
     ON_REGISTERED_MESSAGE(s_kestoBackHwnd, &CMainFrame::OnKestoBackHwnd)
     ON_REGISTERED_MESSAGE(s_openFileMessage, &CMainFrame::OnOpenFileMessage)
     ON_COMMAND(ID_DRUCKER, &CMainFrame::OnDrucker)
     ON_UPDATE_COMMAND_UI(ID_DRUCKER, &CMainFrame::OnUpdateAlwaysDisabled)
-    ON_COMMAND(ID_RINGBUFFER, &CMainFrame::OnDrucker)
-    ON_UPDATE_COMMAND_UI(ID_RINGBUFFER, &CMainFrame::OnUpdateAlwaysDisabled)
+    ON_COMMAND(ID_RINGBUFFER, &CMainFrame::OnRingbufferEinstellung)
+    ON_UPDATE_COMMAND_UI(ID_RINGBUFFER, &CMainFrame::OnUpdateAlwaysEnabled)
     ON_COMMAND(ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolBar)
     ON_COMMAND(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar)
@@ -125,6 +129,7 @@ void CMainFrame::StoreWindowState() {
 
 BOOL CMainFrame::DestroyWindow() {
     CloseSuchen();
+    SchliesseRingbufferFenster();
     const CQuilletApp* app = GetQuilletApp();
     if (m_bCreated && (app == nullptr || !app->IsStartAborted())) {
         SaveDockLayout();

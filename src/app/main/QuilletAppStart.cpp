@@ -21,6 +21,8 @@
 #include "views/tools/BSModusZoomBox.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
+
+#include "app/maschine/RingbufferPfad.h"
 #include "app/tablet/Tablett.h"
 #include "app/welcome/VersionTexts.h"
 #include "dialogs/controls/BitteWartenFenster.h"
@@ -124,6 +126,7 @@ BOOL CQuilletApp::InitInstance() {
     InstallStartEndDialog();
     InstallStichartSpeichernDialog();
     RegisterTemplates();
+    CEdit_Doc::SetRingpufferOrdner([] { return CRingbufferPfad(0, true).m_strFolder; });
     if (!CreateMainFrame()) {
         AfxMessageBox("Quillet could not be loaded (2)");
         return FALSE;
@@ -132,6 +135,9 @@ BOOL CQuilletApp::InitInstance() {
         SetAppHandleBitmap(&m_bausteinBitmap);
     }
     m_pMainWnd->UpdateWindow();
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->UpdateRingbufferFenster();
+    }
     WriteProfileString("Version", "PathName", GetProgrammdatei());
     // Qt's application object took the number format from the environment;
     // every number the program writes or reads has a decimal point.

@@ -268,11 +268,12 @@ TEST_F(MainFrameTest, CommandsWithoutActionAreDisabledAndTheBarsToggle) {
         void Enable(BOOL on) override { enabled = on; }
         void SetCheck(int c) override { check = c; }
     };
-    for (UINT id : {ID_DRUCKER, ID_RINGBUFFER}) {
+    // Printer set-up has no action; the ring-buffer settings have one.
+    for (const auto& [id, enabled] : {std::pair{ID_DRUCKER, FALSE}, std::pair{ID_RINGBUFFER, TRUE}}) {
         Zustand state;
         state.m_nID = id;
         state.DoUpdate(frame, TRUE);
-        EXPECT_FALSE(state.enabled) << id;
+        EXPECT_EQ(state.enabled, enabled) << id;
     }
     EXPECT_TRUE(frame->GetStatusBar().IsVisible());
     frame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR, 0);

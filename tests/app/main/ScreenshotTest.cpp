@@ -10,6 +10,13 @@
 #include "../QemTestPeer.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "app/maschine/LockedIniFile.h"
+#include "app/maschine/RingbufVerwaltung.h"
+#include "dialogs/ringbuffer/RingbufferFullDlg.h"
+#include "dialogs/ringbuffer/RingbufferResources.h"
+#include "dialogs/ringbuffer/RingbufferWnd.h"
+#include "platform/ui/controls/ListCtrl.h"
+#include "../../platform_ui/dialogs/DialogTestSupport.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
@@ -506,6 +513,142 @@ TEST_F(ScreenshotTest, TheBlockBarInItsModes) {
     Beende();
 }
 
+
+}  // namespace
+}  // namespace progtest
+
+namespace progtest {
+namespace {
+
+// The machine link: the settings dialog opened from the menu command with
+// three machines, and the ring-buffer window beside the main window with the
+// contents list of four waiting designs.
+class RingbufferScreenshotTest : public ScreenshotTest {
+protected:
+    void SetUp() override {
+        ScreenshotTest::SetUp();
+        CRingbufVerwaltung::ResetShared();
+        m_ring = (m_root / "maschine" / "Kesto" / "MUSTER").string();
+        m_ini = (m_root / "maschine" / "Kesto" / "Kesto.INI").string();
+        std::filesystem::create_directories(m_ring);
+        for (const auto& [key, value] : {std::pair{kMiRingOn, 1}, {kMiRingWn, 2}, {kMiRingRn, 9}, {kMiRingBuf, 11}}) {
+            WritePrivateProfileString(kMaschinenSektion, key, std::to_string(value).c_str(), m_ini.c_str());
+        }
+    }
+    void TearDown() override {
+        CRingbufVerwaltung::ResetShared();
+        ScreenshotTest::TearDown();
+    }
+    static QImage Zusammen(const std::vector<CWnd*>& windows) {
+        CRect all;
+        for (CWnd* wnd : windows) {
+            all.UnionRect(&all, RectOf(*wnd));
+        }
+        QImage image(all.Width(), all.Height(), QImage::Format_RGB32);
+        image.fill(QColor(0, 128, 128));
+        QPainter painter(&image);
+        for (CWnd* wnd : windows) {
+            const CRect rect = RectOf(*wnd);
+            painter.drawImage(rect.left - all.left, rect.top - all.top,
+                              wnd->GetWidget()->window()->grab().toImage());
+        }
+        return image;
+    }
+    std::string m_ring;
+    std::string m_ini;
+};
+
+TEST_F(RingbufferScreenshotTest, TheSettingsDialogWithThreeMachines) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=20 20 820 560\n[Pelmark]\nKestoRingbufferPath=" + m_ring +
+                   "\nKestoRingbufferPath1=C:\\Kesto\\MUSTER|Halle 1\nKestoRingbufferPath2=" + m_ring +
+                   "|Halle 2\nKestoRingbufferPath3=D:\\Stick\\Pfad|Band\nKestoRingbufferTyp3=1\n"
+                   "KestoRingbufferDrehen2=1\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    QImage image;
+    ui::ModalScript script;
+    script.Then(DialogStep("Kesto Ringbuffer", [&](ui::DialogDriver& d) {
+        QCoreApplication::processEvents();
+        image = Zusammen({CWnd::FromHandle(d.Window())});
+        EXPECT_EQ(CWnd::FromHandle(d.Window())->IsDlgButtonChecked(IDC_PS_DREHEN_0 + 1), UINT(BST_CHECKED));
+        d.Click(IDCANCEL);
+    }));
+    frame->SendMessage(WM_COMMAND, ID_RINGBUFFER, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_TRUE(image.save(OutputFolder() + "/ringbuffer_settings.png"));
+    EXPECT_GT(FarbenInZeile(image, image.height() / 5), 2);
+    Beende();
+}
+
+TEST_F(RingbufferScreenshotTest, TheWindowBesideTheMainWindowWithItsList) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=20 20 820 560\n[Pelmark]\nKestoRingbufferAktiv=1\n"
+                   "KestoRingbufferAuswahlAnzeigen=0\nKestoRingbufferPath=" + m_ring +
+                   "\nKestoRingbufferPath1=" + m_ring + "|Halle 2\n[Ringbuffer]\nPosition=600 60\n");
+    const char* namen[] = {"Rose", "Tulpe", "Lilie", "Nelke"};
+    const int nummern[] = {9, 10, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        std::tm zeit{};
+        zeit.tm_mday = 20 + i;
+        zeit.tm_mon = 11;
+        zeit.tm_year = 126;
+        zeit.tm_hour = 8 + i;
+        const std::vector<uint8_t> bytes = CRingbufVerwaltung::SlotBytes(namen[i], 10, 20, 0, false, zeit);
+        char datei[32];
+        std::snprintf(datei, sizeof datei, "/ZAVI1_%02d.K00", nummern[i]);
+        SchreibeDatei(m_ring + datei, std::string(bytes.begin(), bytes.end()));
+    }
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    CRingbufferWnd* fenster = frame->GetRingbufferWnd();
+    ASSERT_NE(fenster, nullptr);
+    fenster->Zaehlen();
+    CString anzahl;
+    fenster->GetDlgItemText(IDC_RW_ANZAHL, anzahl);
+    EXPECT_EQ(std::string(anzahl), "4");
+    QImage image;
+    ui::ModalScript script;
+    script.Then(DialogStep("Ringbuffer", [&](ui::DialogDriver& d) {
+        CWnd* liste = CWnd::FromHandle(d.Window());
+        liste->SetWindowPos(nullptr, 150, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        QCoreApplication::processEvents();
+        image = Zusammen({frame, fenster, liste});
+        EXPECT_EQ(static_cast<CListCtrl*>(CWnd::FromHandle(d.Item(IDC_RL_LISTE)))->GetItemCount(), 4);
+        d.Click(IDCANCEL);
+    }));
+    fenster->SendMessage(WM_COMMAND, IDC_RW_KNOPF, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_TRUE(image.save(OutputFolder() + "/ringbuffer_window.png"));
+    Beende();
+}
+
+TEST_F(RingbufferScreenshotTest, TheSelectionModeAndTheFullNotice) {
+    SchreibeProfil("[Pelmark]\nKestoRingbufferAktiv=1\nKestoRingbufferPath=" + m_ring + "\nKestoRingbufferPath1=" +
+                   m_ring + "|Halle 2\nKestoRingbufferPath2=C:\\Kesto\\MUSTER|Halle 1\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetRingbufferWnd(), nullptr);
+    QImage auswahl;
+    QImage voll;
+    ui::ModalScript script;
+    script.Then(DialogStep("Kesto Ringbuffer", [&](ui::DialogDriver& d) {
+        QCoreApplication::processEvents();
+        auswahl = Zusammen({CWnd::FromHandle(d.Window())});
+        d.Click(IDCANCEL);
+    }));
+    script.Then(DialogStep("Ringbuffer", [&](ui::DialogDriver& d) {
+        QCoreApplication::processEvents();
+        voll = Zusammen({CWnd::FromHandle(d.Window())});
+        d.Click(IDCANCEL);
+    }));
+    frame->GetRingbufferWnd()->SendMessage(WM_COMMAND, IDC_RW_KNOPF, 0);
+    CRingbufferFullDlg notiz(frame);
+    EXPECT_EQ(notiz.DoModal(), IDCANCEL);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_TRUE(auswahl.save(OutputFolder() + "/ringbuffer_selection.png"));
+    EXPECT_TRUE(voll.save(OutputFolder() + "/ringbuffer_full.png"));
+    Beende();
+}
 
 }  // namespace
 }  // namespace progtest
