@@ -166,6 +166,21 @@ void BM_PaintSchlicht(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSchlicht)->Unit(benchmark::kMillisecond);
 
+// The thread colours a picture shows: its distinct colours other than white.
+size_t Fadenfarben(const QImage& image) {
+    std::vector<QRgb> farben;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb f = zeile[x] | 0xFF000000u;
+            if (f != 0xFFFFFFFFu && std::find(farben.begin(), farben.end(), f) == farben.end()) {
+                farben.push_back(f);
+            }
+        }
+    }
+    return farben.size();
+}
+
 // Paint plain into the 3006 x 3006 picture of MusterToPNG (1 pixel =
 // 0.1 mm) with lines of 1 and of 3 pixels: a wide pen should cost about its
 // stroke's pixels, so the 3-pixel picture stays within twice the 1-pixel one.
@@ -185,6 +200,8 @@ void BM_PaintSchlichtDick(benchmark::State& state) {
                                          nullptr, 0, 1, 1, CPoint(0, 0), CRect(), nullptr));
         summe += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    // The four needles in their own colours.
+    state.counters["colours"] = double(Fadenfarben(image));
     Verhaeltnis(state, summe / double(state.iterations()));
 }
 BENCHMARK(BM_PaintSchlichtDick)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
