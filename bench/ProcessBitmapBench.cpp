@@ -27,10 +27,10 @@ void BM_ProcessBitmap(benchmark::State& state) {
         state.PauseTiming();
         // Fingerprints of the reduced picture and of its edge list, so that a
         // faster reduction can be shown to give the same contours.
-        state.counters["picture"] = BildFingerabdruck(*result);
+        state.counters["picture"] = double(BildFingerabdruck(*result));
         CEDGE_RGBA_List* edges = DI_MakeEdgelist(result, nullptr, nullptr, kToleranz, kSaeubern,
                                                  false, true, PIXEL{255, 255, 255, 0});
-        state.counters["edges"] = KantenFingerabdruck(*edges);
+        state.counters["edges"] = double(KantenFingerabdruck(*edges));
         FreeEdgeList(edges);
         state.ResumeTiming();
         FreeImage_RGBA(result);

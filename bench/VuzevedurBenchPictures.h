@@ -9,9 +9,13 @@
 #include <random>
 #include <vector>
 
+#include "../tests/vuzevedur/support/Fingerprint.h"
 #include "vuzevedur/Vuzevedur.h"
 
 namespace vuz_bench {
+
+using vuz_test::BildFingerabdruck;
+using vuz_test::KantenFingerabdruck;
 
 constexpr int kToleranz = 4389;       // "Toleranz" 150
 constexpr float kSaeubern = 0.0006f;  // "Saeubern" 60
@@ -57,58 +61,6 @@ inline DI_IMAGE_VUQ_RGBA* Zeichnung(int size, bool greyscale) {
         }
     }
     return image;
-}
-
-// A fingerprint (FNV-1a, cut to 32 bits so that a benchmark counter holds it
-// exactly) of a picture's colours, and of an edge list: every edge's region,
-// colour, hole flag and counts and every point's position and flags.
-class CFingerabdruck {
-public:
-    template <class T>
-    void Add(const T& value) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
-        for (size_t i = 0; i < sizeof(T); ++i) {
-            m_Hash = (m_Hash ^ bytes[i]) * 1099511628211ull;
-        }
-    }
-    double Wert() const { return double(uint32_t(m_Hash ^ (m_Hash >> 32))); }
-
-private:
-    uint64_t m_Hash = 1469598103934665603ull;
-};
-
-inline double BildFingerabdruck(const DI_IMAGE_VUQ_RGBA& image) {
-    CFingerabdruck f;
-    for (int y = 0; y < image.m_Height; ++y) {
-        for (int x = 0; x < image.m_Width; ++x) {
-            const PIXEL& p = image.m_Rows[y][x];
-            f.Add(p.m_R);
-            f.Add(p.m_G);
-            f.Add(p.m_B);
-        }
-    }
-    return f.Wert();
-}
-
-inline double KantenFingerabdruck(const CEDGE_RGBA_List& list) {
-    CFingerabdruck f;
-    POSITION pos = list.GetHeadPosition();
-    while (pos != nullptr) {
-        const auto* edge = static_cast<const CEDGE_RGBA*>(list.GetNext(pos));
-        f.Add(edge->m_Region);
-        f.Add(edge->m_Colour.m_R);
-        f.Add(edge->m_Colour.m_G);
-        f.Add(edge->m_Colour.m_B);
-        f.Add(edge->m_Hole);
-        f.Add(edge->m_PointCount);
-        f.Add(edge->m_RegionPixels);
-        for (const CEDGE_POINT* p = edge->m_pFirst; p != nullptr; p = p->m_pNext) {
-            f.Add(p->m_X);
-            f.Add(p->m_Y);
-            f.Add(p->m_Flags);
-        }
-    }
-    return f.Wert();
 }
 
 }  // namespace vuz_bench
