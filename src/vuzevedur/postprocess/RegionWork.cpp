@@ -223,8 +223,11 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     constexpr CPixelPos kVier[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     constexpr int32_t kVonErstem = 1;
     constexpr int32_t kVonZweitem = 2;
-    std::vector<CPixelPos> fromFirst{first};
-    std::vector<CPixelPos> fromSecond{second};
+    // Kept between calls: the fills of a large region reach millions of pixels.
+    std::vector<CPixelPos>& fromFirst = m_VomErsten;
+    std::vector<CPixelPos>& fromSecond = m_VomZweiten;
+    fromFirst.assign(1, first);
+    fromSecond.assign(1, second);
     m_S2.At(first.x, first.y) = kVonErstem;
     m_S2.At(second.x, second.y) = kVonZweitem;
     size_t readFirst = 0;

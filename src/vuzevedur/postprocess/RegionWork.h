@@ -88,4 +88,6 @@ private:
     int m_T;
     CRegionMap m_S1;
     CRegionMap m_S2;
+    std::vector<CPixelPos> m_VomErsten;  // the two fills of TrenneAb
+    std::vector<CPixelPos> m_VomZweiten;
 };
