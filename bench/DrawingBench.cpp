@@ -1,6 +1,8 @@
-// The drawing layer's two hottest paths: copying a 1920 x 1080 24-bit DIB
-// section into a 32-bit image (every view paint does it) and drawing 500
-// rotated ruler labels.
+// The drawing layer's hottest paths: copying a 1920 x 1080 24-bit DIB
+// section into a 32-bit image (every view paint does it), drawing 500
+// rotated ruler labels, and a polyline of 100 stitches along a sloped row
+// with pens of 1, 2, 3 and 9 pixels (a wide pen should cost about its
+// stroke's pixels, not the stroke's bounding box of about 2 million).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,9 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/Pen.h"
+
+#include <vector>
 
 namespace {
 
@@ -45,6 +50,28 @@ void BitBltDibSectionToImage(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(kWidth) * kHeight);
 }
 BENCHMARK(BitBltDibSectionToImage)->Unit(benchmark::kMillisecond);
+
+void SlopedPolyline(benchmark::State& state) {
+    const int width = int(state.range(0));
+    QImage picture(3000, 3000, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&picture);
+    CPen pen(PS_SOLID, width, RGB(200, 30, 40));
+    dc.SelectObject(&pen);
+    // 100 stitches of 22 pixels at 30 degrees, each a pixel off the row.
+    std::vector<POINT> points;
+    for (int i = 0; i < 100; ++i) {
+        points.push_back({LONG(100 + i * 19), LONG(2900 - i * 11 - (i % 2))});
+    }
+    for (auto _ : state) {
+        dc.Polyline(points.data(), int(points.size()));
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    dc.SelectStockObject(BLACK_PEN);
+    state.SetItemsProcessed(state.iterations() * int64_t(points.size() - 1));
+}
+BENCHMARK(SlopedPolyline)->Arg(1)->Arg(2)->Arg(3)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 void RotatedRulerLabels(benchmark::State& state) {
     QImage ruler(24, kHeight, QImage::Format_RGB32);

@@ -42,7 +42,9 @@ public:
         for (int r = 1; r < reihen; ++r) {
             const int nadel = 1 + (r - 1) * kNadeln / reihen;
             if (nadel != m_nadel) {
-                m_inhalt.saetze.push_back(muster_datei::Nadelwechsel(nadel));
+                // Flag B: the needle change the drawing takes as a colour
+                // change (without it only the statistics count it).
+                m_inhalt.saetze.push_back(muster_datei::Befehl(3, nadel, false, true));
                 m_nadel = nadel;
             }
             const double s = sMin + r * kReihenAbstand;

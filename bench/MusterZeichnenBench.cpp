@@ -3,7 +3,8 @@
 // and drawn as one-pixel lines into a raw 24-bit buffer of 1920 x 1080;
 // (b) Paint plain into 1920 x 1080, fitted; (c) Paint realistic (thickness
 // 0.3 mm, light at 90 degrees) into the 3006 x 3006 picture MusterToPNG
-// makes at 254 dpi, in bands; (d) MusterToPNG at 254 dpi with the
+// makes at 254 dpi, in bands; (b') Paint plain into that picture with
+// 1- and 3-pixel lines; (d) MusterToPNG at 254 dpi with the
 // realistic view, and the PNG writing of such a picture alone. Each prints
 // its ratio to the floor. Aims: (b) under 50 ms, (c) well under 0.6 s.
 
@@ -164,6 +165,46 @@ void BM_PaintSchlicht(benchmark::State& state) {
     Verhaeltnis(state, summe / double(state.iterations()));
 }
 BENCHMARK(BM_PaintSchlicht)->Unit(benchmark::kMillisecond);
+
+// The thread colours a picture shows: its distinct colours other than white.
+size_t Fadenfarben(const QImage& image) {
+    std::vector<QRgb> farben;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb f = zeile[x] | 0xFF000000u;
+            if (f != 0xFFFFFFFFu && std::find(farben.begin(), farben.end(), f) == farben.end()) {
+                farben.push_back(f);
+            }
+        }
+    }
+    return farben.size();
+}
+
+// Paint plain into the 3006 x 3006 picture of MusterToPNG (1 pixel =
+// 0.1 mm) with lines of 1 and of 3 pixels: a wide pen should cost about its
+// stroke's pixels, so the 3-pixel picture stays within twice the 1-pixel one.
+void BM_PaintSchlichtDick(benchmark::State& state) {
+    QImage image(kPngSeite, kPngSeite, QImage::Format_RGB32);
+    CDC dc;
+    dc.AttachImage(&image);
+    CMusterDarst m(&dc, BenchMuster().pfad.c_str(), 1, 0, 16000);
+    Farben(m);
+    m.SetLinienDicke(double(state.range(0)));
+    const CRect muster(-3, 3003, 3003, -3);
+    double summe = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(m.Paint(CRect(0, 0, kPngSeite, kPngSeite), 0.0, muster, 0, 2, 0,
+                                         nullptr, 0, 1, 1, CPoint(0, 0), CRect(), nullptr));
+        summe += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    // The four needles in their own colours.
+    state.counters["colours"] = double(Fadenfarben(image));
+    Verhaeltnis(state, summe / double(state.iterations()));
+}
+BENCHMARK(BM_PaintSchlichtDick)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PaintRealistisch(benchmark::State& state) {
     QImage image(kPngSeite, kPngSeite, QImage::Format_RGB32);

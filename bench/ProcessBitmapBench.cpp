@@ -24,6 +24,15 @@ void BM_ProcessBitmap(benchmark::State& state) {
         DI_IMAGE_VUQ_RGBA* result =
             DI_ProcessBitmap(source, nullptr, nullptr, true, undither, kToleranz, kSaeubern);
         benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        // Fingerprints of the reduced picture and of its edge list, so that a
+        // faster reduction can be shown to give the same contours.
+        state.counters["picture"] = double(BildFingerabdruck(*result));
+        CEDGE_RGBA_List* edges = DI_MakeEdgelist(result, nullptr, nullptr, kToleranz, kSaeubern,
+                                                 false, true, PIXEL{255, 255, 255, 0});
+        state.counters["edges"] = double(KantenFingerabdruck(*edges));
+        FreeEdgeList(edges);
+        state.ResumeTiming();
         FreeImage_RGBA(result);
     }
     FreeImage_RGBA(source);

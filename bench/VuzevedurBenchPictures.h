@@ -9,9 +9,13 @@
 #include <random>
 #include <vector>
 
+#include "../tests/vuzevedur/support/Fingerprint.h"
 #include "vuzevedur/Vuzevedur.h"
 
 namespace vuz_bench {
+
+using vuz_test::BildFingerabdruck;
+using vuz_test::KantenFingerabdruck;
 
 constexpr int kToleranz = 4389;       // "Toleranz" 150
 constexpr float kSaeubern = 0.0006f;  // "Saeubern" 60

@@ -131,10 +131,13 @@ void DrawPolyline(const CDC::Impl& impl, const std::vector<QPoint>& points) {
     if (AllSame(points)) {
         return;
     }
+    // The stroke is one pen label throughout, so its spans go straight to
+    // the surface: no mask over the stroke's bounding box, which for a
+    // sloped polyline is many times its pixels.
     const std::vector<QPolygonF> stroke = Stroke(PathThrough(points, false), drawing.pen);
-    gdi::Mask mask(BoundsOf(stroke) & rasterizer.ClipBounds());
-    gdi::FillPolygons(mask, stroke, true, kPen);
-    rasterizer.Apply(mask);
+    gdi::ScanPolygons(
+        BoundsOf(stroke) & rasterizer.ClipBounds(), stroke, true,
+        [&](int y, int left, int right) { rasterizer.PaintSpan(y, left, right, kPen); });
 }
 
 std::vector<QPoint> ToDevice(const CDC::Impl& impl, const POINT* points, int count) {
@@ -176,12 +179,14 @@ std::vector<QPoint> EllipseOutlineInOrder(const QRect& box) {
         // Only the row's ends are outline: walking the inside too would cost
         // the ellipse's area instead of its perimeter.
         const bool hollow = parts.inner.left <= parts.inner.right;
-        const int leftEnd = hollow ? std::min(parts.row.right, parts.inner.left - 1) : parts.row.right;
+        const int leftEnd =
+            hollow ? std::min(parts.row.right, parts.inner.left - 1) : parts.row.right;
         for (int x = parts.row.left; x <= leftEnd; ++x) {
             pixels.emplace_back(x, y);
         }
         if (hollow) {
-            for (int x = std::max(parts.row.left, parts.inner.right + 1); x <= parts.row.right; ++x) {
+            for (int x = std::max(parts.row.left, parts.inner.right + 1); x <= parts.row.right;
+                 ++x) {
                 pixels.emplace_back(x, y);
             }
         }

@@ -296,7 +296,12 @@ int64_t FirstPixelFrom(double x) {
 }  // namespace
 
 void FillPolygons(Mask& mask, const std::vector<QPolygonF>& polygons, bool winding, uint8_t label) {
-    const QRect& bounds = mask.Bounds();
+    ScanPolygons(mask.Bounds(), polygons, winding,
+                 [&](int y, int left, int right) { mask.SetSpan(y, left, right, label); });
+}
+
+void ScanPolygons(const QRect& bounds, const std::vector<QPolygonF>& polygons, bool winding,
+                  const SpanVisitor& span) {
     if (bounds.isEmpty()) {
         return;
     }
@@ -346,7 +351,7 @@ void FillPolygons(Mask& mask, const std::vector<QPolygonF>& polygons, bool windi
             const int64_t right =
                 std::min<int64_t>(FirstPixelFrom(crossings[i + 1].first) - 1, bounds.right());
             if (left <= right) {
-                mask.SetSpan(y, int(left), int(right), label);
+                span(y, int(left), int(right));
             }
         }
     }
@@ -429,6 +434,38 @@ void Rasterizer::Plot(int x, int y, uint8_t label) {
     if (label != kNone && Visible(x, y)) {
         Paint(x, y, label);
     }
+}
+
+void Rasterizer::PaintSpan(int y, int left, int right, uint8_t label) {
+    if (label == kNone || y < m_clipBounds.top() || y > m_clipBounds.bottom()) {
+        return;
+    }
+    for (const QRect& clipRect : m_clipRects) {
+        if (y < clipRect.top() || y > clipRect.bottom()) {
+            continue;
+        }
+        const int from = std::max(left, clipRect.left());
+        const int to = std::min(right, clipRect.right());
+        if (from > to) {
+            continue;
+        }
+        if (CopiesPenWords(label)) {
+            // What Paint writes for each pixel, a row at a time.
+            auto* row = reinterpret_cast<uint32_t*>(m_pixels.Row(y));
+            std::fill(row + from, row + to + 1, 0xFF000000u | (m_source.pen & 0xFFFFFF));
+            continue;
+        }
+        for (int x = from; x <= to; ++x) {
+            Paint(x, y, label);
+        }
+    }
+}
+
+bool Rasterizer::CopiesPenWords(uint8_t label) const {
+    const QImage::Format format = m_pixels.Format();
+    return label == kPen && m_source.rop2 == R2_COPYPEN &&
+           (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+            format == QImage::Format_ARGB32_Premultiplied);
 }
 
 void Rasterizer::Apply(const Mask& mask) {

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace gdi {
@@ -111,6 +112,13 @@ void ThinLine(QPoint from, QPoint to, const QRect& bounds, LineStyle& style, Vis
 // ThinLine closes up with the fill; a pixel on a left or top edge is
 // inside, on a right or bottom edge outside.
 void FillPolygons(Mask& mask, const std::vector<QPolygonF>& polygons, bool winding, uint8_t label);
+// The same pixels as FillPolygons, handed out as spans: span(y, left,
+// right) for each run of inside pixels of row y within `bounds` (right
+// inclusive), the runs of a row disjoint and left to right. A figure
+// costs its rows and its pixels rather than its bounding box.
+using SpanVisitor = std::function<void(int y, int left, int right)>;
+void ScanPolygons(const QRect& bounds, const std::vector<QPolygonF>& polygons, bool winding,
+                  const SpanVisitor& span);
 
 // The pixels [left, right] of row y of the ellipse inscribed in `box`
 // (which is not empty): the pixel centres inside the ellipse, widened so
@@ -145,10 +153,15 @@ public:
     const QRect& ClipBounds() const { return m_clipBounds; }
     bool Visible(int x, int y) const;
     void Plot(int x, int y, uint8_t label);
+    // Paints pixels [left, right] of row y that are inside the clip.
+    void PaintSpan(int y, int left, int right, uint8_t label);
     void Apply(const Mask& mask);
 
 private:
     void Paint(int x, int y, uint8_t label);
+    // Whether painting `label` is a plain store of the pen's colour into
+    // 32-bit pixels, so a span can be filled as a run of words.
+    bool CopiesPenWords(uint8_t label) const;
 
     PixelAccess m_pixels;
     std::vector<QRect> m_clipRects;

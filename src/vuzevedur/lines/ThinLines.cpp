@@ -41,13 +41,35 @@ private:
     };
 
     bool Inside(CPixelPos p) const { return m_N.Inside(p.x, p.y); }
+
+    // Whether the (2r + 1)-square around (x, y) lies inside the picture and
+    // has one colour throughout. Every test of a line step near p reads only
+    // pixels of such a square, and in it every step widens into an area, so
+    // the pixel can be passed over without following anything.
+    bool EinfarbigesFenster(int x, int y, int r) const {
+        if (x < r || y < r || x + r >= m_B.m_Width || y + r >= m_B.m_Height) {
+            return false;
+        }
+        const PIXEL& c = PixelAt(m_B, x, y);
+        for (int v = y - r; v <= y + r; ++v) {
+            const PIXEL* row = m_B.m_Rows[v];
+            for (int u = x - r; u <= x + r; ++u) {
+                if (row[u].m_R != c.m_R || row[u].m_G != c.m_G || row[u].m_B != c.m_B) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
     const PIXEL& Farbe(CPixelPos p) const { return PixelAt(m_B, p.x, p.y); }
 
     // Phase 1: every free pixel with a thin continuation down-right starts a line.
     void SucheLinien() {
         for (int y = 0; y < m_N.Height(); ++y) {
             for (int x = 0; x < m_N.Width(); ++x) {
-                if (m_N.At(x, y) != 0) {
+                // The five candidates and their thin-step tests lie in the
+                // 3 x 3 square around the pixel.
+                if (m_N.At(x, y) != 0 || EinfarbigesFenster(x, y, 1)) {
                     continue;
                 }
                 const int32_t number = int32_t(m_Lines.size());
@@ -167,7 +189,8 @@ private:
             CKette& chain = line.points;
             const size_t n = chain.size();
             const CPixelPos e = end == 0 ? chain[0] : chain[n - 1];
-            const CPixelPos direction = end == 0 ? chain[0] - chain[1] : chain[n - 1] - chain[n - 2];
+            const CPixelPos direction =
+                end == 0 ? chain[0] - chain[1] : chain[n - 1] - chain[n - 2];
             CFarbLinie politik(m_B, m_N, m_T, colour, number);
             if (LaeuftInFlaeche(politik, e, direction)) {
                 continue;
@@ -255,7 +278,9 @@ private:
         int32_t number = -1;
         for (int y = 0; y < m_N.Height(); ++y) {
             for (int x = 0; x < m_N.Width(); ++x) {
-                if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
+                // The first double-width step reads only the 5 x 5 square.
+                if (m_N.At(x, y) == 0 && !EinfarbigesFenster(x, y, 2) &&
+                    FolgeDoppelteLinie({x, y}, number)) {
                     --number;
                 }
             }
@@ -302,7 +327,8 @@ private:
 
     bool FolgeDoppelteLinie(CPixelPos start, int32_t number) {
         const PIXEL colour = Farbe(start);
-        std::vector<CPixelPos> marked{start};
+        std::vector<CPixelPos>& marked = m_DoppeltMarkiert;  // reused: one call per pixel
+        marked.assign(1, start);
         m_N.At(start.x, start.y) = number;
         CPixelPos p = start;
         CPixelPos partner{-1, -1};
@@ -439,6 +465,7 @@ private:
     CRegionMap m_Q;
     int m_T;
     std::vector<CLinie> m_Lines;  // index = line number; entry 0 unused
+    std::vector<CPixelPos> m_DoppeltMarkiert;
 };
 
 }  // namespace

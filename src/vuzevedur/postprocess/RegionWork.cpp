@@ -1,6 +1,7 @@
 #include "vuzevedur/postprocess/RegionWork.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/core/Tick.h"
 #include "vuzevedur/lines/LinePolicies.h"
@@ -187,8 +188,33 @@ void CRegionsArbeit::TrenneZerfalleneRegionen(const std::vector<CPixelPos>& take
     }
 }
 
+// Whether two pixels of `region` beside one pixel are joined by a short way
+// round it: the corner between them, or for opposite pixels a detour of three
+// pixels on either side. Joined pixels leave the region whole.
+bool CRegionsArbeit::KurzVerbunden(CPixelPos first, CPixelPos second, int32_t region) const {
+    const CPixelPos d = second - first;
+    if (std::abs(d.x) == 1 && std::abs(d.y) == 1) {
+        return Region({first.x + d.x, first.y}) == region ||
+               Region({first.x, first.y + d.y}) == region;
+    }
+    // Opposite pixels: d is (0, +-2) or (+-2, 0); go round on either side.
+    const CPixelPos middle{(first.x + second.x) / 2, (first.y + second.y) / 2};
+    const CPixelPos side{d.y != 0 ? 1 : 0, d.x != 0 ? 1 : 0};
+    for (int sign : {1, -1}) {
+        const CPixelPos s{side.x * sign, side.y * sign};
+        if (Region(first + s) == region && Region(middle + s) == region &&
+            Region(second + s) == region) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     const int32_t region = Region(first);
+    if (KurzVerbunden(first, second, region)) {
+        return;  // the fills below would meet and change nothing
+    }
     const DI_REGION record = m_Table[region];
     // Fills within the region (four neighbours) from both pixels in turn: they
     // meet when the region still holds together, and the fill of a part that
@@ -197,8 +223,11 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     constexpr CPixelPos kVier[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     constexpr int32_t kVonErstem = 1;
     constexpr int32_t kVonZweitem = 2;
-    std::vector<CPixelPos> fromFirst{first};
-    std::vector<CPixelPos> fromSecond{second};
+    // Kept between calls: the fills of a large region reach millions of pixels.
+    std::vector<CPixelPos>& fromFirst = m_VomErsten;
+    std::vector<CPixelPos>& fromSecond = m_VomZweiten;
+    fromFirst.assign(1, first);
+    fromSecond.assign(1, second);
     m_S2.At(first.x, first.y) = kVonErstem;
     m_S2.At(second.x, second.y) = kVonZweitem;
     size_t readFirst = 0;

@@ -60,6 +60,7 @@ private:
     // reachable becomes a region of its own.
     void TrenneZerfalleneRegionen(const std::vector<CPixelPos>& taken);
     void TrenneAb(CPixelPos first, CPixelPos second);
+    bool KurzVerbunden(CPixelPos first, CPixelPos second, int32_t region) const;
 
     // Crossing arms of the diagonal check.
     struct CArm {
@@ -87,4 +88,6 @@ private:
     int m_T;
     CRegionMap m_S1;
     CRegionMap m_S2;
+    std::vector<CPixelPos> m_VomErsten;  // the two fills of TrenneAb
+    std::vector<CPixelPos> m_VomZweiten;
 };
