@@ -13,6 +13,7 @@
 #include "dialogs/ausrichtung/BlockDialoge.h"
 #include "dialogs/zoom/ZoomfaktorDlg.h"
 #include "parameters/bars/ProgParaBar.h"
+#include "parameters/bars/alphabet/AlphEditParaBar.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/EditViewVorgaben.h"
 #include "platform/ui/Input.h"
@@ -213,4 +214,5 @@ CAppAnsichtVorgaben g_AppVorgaben;
 
 void RegisterProgrammParaBars() {
     RegisterParaBar(ParaBarArt::Prog, &NewProgParaBar);
+    RegisterParaBar(ParaBarArt::AlphEdit, &NewAlphEditParaBar);
 }

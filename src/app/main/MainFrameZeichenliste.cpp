@@ -12,9 +12,11 @@
 
 namespace {
 
+// Both alphabet tools edit with the alphabet bar in the parameter bar's place.
 void ZeichenlisteAktiviert(CAlphEditView* view) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->ZeigeZeichenliste(view);
+        frame->SwitchParaBar(kWerkzeugAlphabet, 0, -1, -1);
     }
 }
 

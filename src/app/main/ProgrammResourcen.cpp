@@ -27,6 +27,7 @@
 #include "model/running/RunningTexte.h"
 #include "model/segment/SegmentTexte.h"
 #include "parameters/bars/ProgParaBarResources.h"
+#include "parameters/bars/alphabet/AlphEditParaBar.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "pictures/DibImage.h"
 #include "pictures/digitizing/DigitizeDrawingLines.h"
@@ -426,6 +427,7 @@ void EnterProgramResources() {
         RegisterKivoAssistent();
         // After the command names: the bar's flyouts take them as labels.
         AddProgParaBarResources();
+        AddAlphEditParaBarResources();
         return true;
     }();
     (void)entered;
