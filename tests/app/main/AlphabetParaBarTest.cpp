@@ -130,6 +130,10 @@ TEST_F(AlphabetParaBarTest, OpeningAnAlphabetShowsTheBarWithTheFirstLetter) {
         bar->ScreenToClient(&box);
         EXPECT_EQ(box.left, slot.left) << id;
     }
+    // The bars that moved for the switch leave the window active and the
+    // keys with the letter.
+    EXPECT_EQ(CWnd::GetActiveWindow(), static_cast<CWnd*>(m_frame));
+    EXPECT_EQ(CWnd::GetFocus(), static_cast<CWnd*>(view));
     // The picture tool keeps the bar.
     Befehl(kWerkzeugAlphabetBild);
     EXPECT_EQ(Bar(), bar);

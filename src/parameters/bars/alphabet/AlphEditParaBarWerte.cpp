@@ -109,11 +109,9 @@ void CAlphEditParaBar::OnUpdateGroesse(CCmdUI* pCmdUI) {
     if (HatFokus(box)) {
         return;
     }
-    if (view->IsBuchstabeGeaendert()) {
-        pCmdUI->Enable(FALSE);
-        return;
-    }
-    pCmdUI->Enable(TRUE);
+    // While the letter has changes the size cannot be changed; the box
+    // still shows it.
+    pCmdUI->Enable(view->IsBuchstabeGeaendert() ? FALSE : TRUE);
     const int groesse = view->GetDocument()->GetSchriftgroesse();
     if (AlphBoxLeer(box) || std::fabs(groesse - box->GetDouble() * 10.0) > kAlphWertToleranz) {
         box->SetValue(groesse * 0.1);
