@@ -174,6 +174,14 @@ TEST_F(AlphabetParaBarTest, EnablingFollowsTheLetter) {
     EXPECT_FALSE(view->IsBuchstabeGeaendert());
     EXPECT_FLOAT_EQ(view->GetDocument()->GetAlphabet().FindBuchstabe('A')->m_fUnten, -20.0F);
     EXPECT_FALSE(Aktiv(kAlphIdUebernehmen));
+    // Reloading drops a change without asking.
+    Aendere(view);
+    ui::ModalScript still;
+    Befehl(kAlphIdNeuLaden);
+    EXPECT_TRUE(still.Seen().empty());
+    EXPECT_FALSE(view->IsBuchstabeGeaendert());
+    EXPECT_EQ(view->GetZeichen(), WORD('A'));
+    EXPECT_FLOAT_EQ(view->GetDocument()->GetAlphabet().FindBuchstabe('A')->m_fUnten, -20.0F);
 }
 
 // "Nachfolgendes Zeichen" ends at code 255 of a single-byte alphabet.
