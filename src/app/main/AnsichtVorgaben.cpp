@@ -17,6 +17,7 @@
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBar.h"
 #include "parameters/textbar/TextParaBar.h"
+#include "parameters/bars/alphabet/AlphEditParaBar.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/edit/EditViewVorgaben.h"
 #include "model/EingabeKontext.h"
@@ -292,4 +293,5 @@ void RegisterProgrammParaBars() {
     RegisterParaBar(ParaBarArt::Helpline, &NewHelplineParaBar);
     RegisterParaBar(ParaBarArt::Text, &NewTextParaBar);
     RegisterParaBar(ParaBarArt::Baustein, &NewBausteinParaBar);
+    RegisterParaBar(ParaBarArt::AlphEdit, &NewAlphEditParaBar);
 }

@@ -144,6 +144,8 @@ public:
     // and command 32933 ("Alphanum. Stichanzeige"); the bar itself comes
     // with its own subsystem, and without it nothing shows.
     static constexpr UINT kCmdStichanzeige = 32933;
+    // The message that shows the alphabet bar for the active alphabet view.
+    static constexpr UINT kAlphabetBarZeigen = WM_APP + 3;
     // The bar shows when show and the setting are both on, else it hides.
     void ShowStichanzeigeBySetting(bool show);
     // Nothing after an aborted start or while the frame is minimised; with
@@ -238,6 +240,10 @@ protected:
     LRESULT OnKestoBackHwnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenFileMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnAppHook(WPARAM wParam, LPARAM lParam);
+    // Posted when an alphabet view is activated: the alphabet bar takes the
+    // parameter bar's place once the activation is done; the window stays
+    // active and the view keeps the keyboard focus.
+    LRESULT OnAlphabetBarZeigen(WPARAM wParam, LPARAM lParam);
     void OnDrucker() {}
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
     void OnViewToolBar();

@@ -3,6 +3,7 @@
 
 #include "app/handshake/QemHandshake.h"
 #include "app/helpers/ActiveView.h"
+#include "document/ansicht/alphabet/AlphEditView.h"
 #include "app/main/MainFrame.h"
 
 #include "dialogs/ringbuffer/RingbufferWnd.h"
@@ -53,6 +54,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_SETMESSAGESTRING, &CMainFrame::OnSetMessageString)
     ON_MESSAGE(WM_APP + 2, &CMainFrame::OnAppHook)
     ON_MESSAGE(WM_RINGBUFFER_GEAENDERT, &CMainFrame::OnRingbufferGeaendert)
+    ON_MESSAGE(CMainFrame::kAlphabetBarZeigen, &CMainFrame::OnAlphabetBarZeigen)
     ON_REGISTERED_MESSAGE(s_kestoBackHwnd, &CMainFrame::OnKestoBackHwnd)
     ON_REGISTERED_MESSAGE(s_openFileMessage, &CMainFrame::OnOpenFileMessage)
     ON_COMMAND(ID_DRUCKER, &CMainFrame::OnDrucker)
@@ -208,6 +210,18 @@ LRESULT CMainFrame::OnOpenFileMessage(WPARAM, LPARAM lParam) {
 
 // The application's hook for this message is empty.
 LRESULT CMainFrame::OnAppHook(WPARAM, LPARAM) {
+    return 0;
+}
+
+LRESULT CMainFrame::OnAlphabetBarZeigen(WPARAM, LPARAM) {
+    if (GetActiveAlphEditView() == nullptr) {
+        return 0;
+    }
+    SwitchParaBar(kWerkzeugAlphabet, 0, -1, -1);
+    // The bars of the row floated away and back for a moment and took the
+    // window's activation with them: without it the views ignore the mouse.
+    SetActiveWindow();
+    SetFocusToActiveView();
     return 0;
 }
 

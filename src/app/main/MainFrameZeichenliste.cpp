@@ -12,9 +12,17 @@
 
 namespace {
 
+// Both alphabet tools edit with the alphabet bar in the parameter bar's place.
 void ZeichenlisteAktiviert(CAlphEditView* view) {
     if (CMainFrame* frame = GetMainFrame()) {
         frame->ZeigeZeichenliste(view);
+        // Only when another bar stands there, and once the activation is
+        // done: the switch lays the bars out anew and moves the bars of its
+        // row away and back, which must not happen under a press.
+        ParaBarArt art = ParaBarArt::Prog;
+        if (!frame->GetParaBarArt(art) || art != ParaBarArt::AlphEdit) {
+            frame->PostMessage(CMainFrame::kAlphabetBarZeigen);
+        }
     }
 }
 

@@ -31,6 +31,7 @@
 #include "parameters/bars/HelplineParaBar.h"
 #include "parameters/bars/ProgParaBarResources.h"
 #include "parameters/textbar/TextParaBar.h"
+#include "parameters/bars/alphabet/AlphEditParaBar.h"
 #include "parameters/sheet/FlaechenParaDlg.h"
 #include "pictures/DibImage.h"
 #include "pictures/digitizing/DigitizeDrawingLines.h"
@@ -528,6 +529,7 @@ void EnterProgramResources() {
         AddHelplineParaBarResources();
         AddTextParaBarResources();
         AddBausteinParaBarResources();
+        AddAlphEditParaBarResources();
         return true;
     }();
     (void)entered;

@@ -10,6 +10,8 @@
 #include "../QemTestPeer.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "AlphabetFixture.h"
+#include "parameters/bars/alphabet/AlphEditParaBar.h"
 #include "app/maschine/LockedIniFile.h"
 #include "app/maschine/RingbufVerwaltung.h"
 #include "dialogs/ringbuffer/RingbufferFullDlg.h"
@@ -511,6 +513,53 @@ TEST_F(ScreenshotTest, TheBlockBarInItsModes) {
     EXPECT_GT(FarbenInZeile(bilder[0], bilder[0].height() / 2), 3);
     doc->SetModifiedFlag(FALSE);
     Beende();
+}
+
+
+// The alphabet bar in the parameter bar's place while a letter is edited,
+// for a single-byte alphabet and for a double-byte one (the wider code box).
+TEST_F(ScreenshotTest, TheAlphabetBarOverALetterBeingEdited) {
+    RegisterProgrammParaBars();
+    CSchrift::RegisterFont(kFixtureTitel, &BaueFixture);
+    for (bool dbcs : {false, true}) {
+        SCOPED_TRACE(dbcs ? "dbcs" : "single byte");
+        SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\nMainWindowSize=0 0 1000 640\n");
+        CMainFrame* frame = Starte();
+        ASSERT_NE(frame, nullptr);
+        const std::string pfad = Pfad("Fixture.TFont");
+        SchreibeDatei(pfad, "alphabet");
+        ASSERT_NE(m_app->OpenDocumentFile(pfad.c_str()), nullptr);
+        // The bar comes once the window's activation is done.
+        QCoreApplication::processEvents();
+        CMDIChildWnd* kind = frame->MDIGetActive();
+        ASSERT_NE(kind, nullptr);
+        kind->ShowWindow(SW_SHOWMAXIMIZED);
+        auto* view = dynamic_cast<CAlphEditView*>(kind->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        if (dbcs) {
+            view->GetDocument()->GetAlphabet().SetDBCS(TRUE);
+        }
+        // A letter being edited: its contour level, a changed base line.
+        frame->SendMessage(WM_COMMAND, kAlphIdKonturen, 0);
+        ASSERT_TRUE(view->DropFrame(kGriffGrundlinie, CFloatVect(0, 10)));
+        for (int i = 0; i < 3; ++i) {
+            m_app->OnIdle(0);
+        }
+        view->ZoomToRect(CRect(-120, -90, 350, 410));
+        auto* bar = dynamic_cast<CAlphEditParaBar*>(frame->GetParaBar());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->IsDBCS(), dbcs ? TRUE : FALSE);
+        QImage image;
+        Speichere(*frame, dbcs ? "alphabet_bar_dbcs" : "alphabet_bar", &image);
+        const CRect barRect = RectOf(*bar);
+        const CRect window = RectOf(*frame);
+        EXPECT_GT(FarbenInZeile(image, barRect.CenterPoint().y - window.top), 4);
+        ui::ModalScript nichtSpeichern;
+        nichtSpeichern.AnswerMessageBox(IDNO, "speichern");
+        Beende();
+        m_app.reset();
+    }
+    CSchrift::UnregisterFont(kFixtureTitel);
 }
 
 

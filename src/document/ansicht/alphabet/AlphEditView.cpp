@@ -34,6 +34,10 @@ BEGIN_MESSAGE_MAP(CAlphEditView, CVuqView)
     ON_COMMAND(kWerkzeugAlphabetBild, &CAlphEditView::OnBildWerkzeug)
     ON_UPDATE_COMMAND_UI(kWerkzeugAlphabet, &CAlphEditView::OnUpdateWerkzeug)
     ON_UPDATE_COMMAND_UI(kWerkzeugAlphabetBild, &CAlphEditView::OnUpdateWerkzeug)
+    ON_COMMAND(kCmdAlphRueckgaengig, &CAlphEditView::OnRueckgaengig)
+    ON_UPDATE_COMMAND_UI(kCmdAlphRueckgaengig, &CAlphEditView::OnUpdateRueckgaengig)
+    ON_COMMAND(kCmdAlphWiederherstellen, &CAlphEditView::OnWiederherstellen)
+    ON_UPDATE_COMMAND_UI(kCmdAlphWiederherstellen, &CAlphEditView::OnUpdateWiederherstellen)
     ON_COMMAND(kCmdAlphKoordinatenSaeubern, &CAlphEditView::OnKoordinatenSaeubern)
     ON_UPDATE_COMMAND_UI(kCmdAlphKoordinatenSaeubern, &CAlphEditView::OnUpdateKoordinatenSaeubern)
 END_MESSAGE_MAP()
@@ -194,6 +198,26 @@ void CAlphEditView::WechsleWerkzeug(int werkzeug) {
     }
     SetToolCmd(werkzeug);
     Invalidate(FALSE);
+}
+
+// ---- Bearbeiten > Rückgängig and Wiederherstellen ----------------------------
+
+void CAlphEditView::OnRueckgaengig() {
+    Undo();
+}
+
+void CAlphEditView::OnWiederherstellen() {
+    Redo();
+}
+
+void CAlphEditView::OnUpdateRueckgaengig(CCmdUI* pCmdUI) {
+    CAlphEditDoc* doc = GetDocument();
+    pCmdUI->Enable(doc != nullptr && doc->GetUndoManager().CanUndo());
+}
+
+void CAlphEditView::OnUpdateWiederherstellen(CCmdUI* pCmdUI) {
+    CAlphEditDoc* doc = GetDocument();
+    pCmdUI->Enable(doc != nullptr && doc->GetUndoManager().CanRedo());
 }
 
 void CAlphEditView::OnAlphabetWerkzeug() {

@@ -29,6 +29,8 @@ constexpr UINT kCmdAlphLoch = 32929;
 constexpr UINT kCmdAlphNebenkontur = 33086;
 constexpr UINT kCmdAlphVerschieben = 32799;
 constexpr UINT kCmdAlphKoordinatenSaeubern = 33078;
+constexpr UINT kCmdAlphRueckgaengig = 32779;
+constexpr UINT kCmdAlphWiederherstellen = 33146;
 // The question before a changed letter is left.
 constexpr UINT kIdsAlphUebernehmenFrage = 33199;
 
@@ -122,6 +124,9 @@ public:
     BOOL CanLadeOriginal() const { return IsBuchstabeGeaendert(); }
     // The letter as the alphabet holds it, its changes dropped.
     BOOL LadeOriginal();
+    // The current letter loaded again from the alphabet without asking,
+    // also when it is unchanged (a new font size lays it out anew).
+    BOOL LadeZeichenNeu();
     // No TrueType loading here: the font's outlines are not read.
     BOOL CanLadeTrueType() const { return FALSE; }
     BOOL LadeTrueType() { return FALSE; }
@@ -213,6 +218,11 @@ protected:
     void OnUpdateVerschieben(CCmdUI* pCmdUI);
     void OnKoordinatenSaeubern();
     void OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI);
+    // The letter's steps are undone and redone from the menu as in a design.
+    void OnRueckgaengig();
+    void OnWiederherstellen();
+    void OnUpdateRueckgaengig(CCmdUI* pCmdUI);
+    void OnUpdateWiederherstellen(CCmdUI* pCmdUI);
     // 33202 and 33265: the alphabet tool and the picture tool.
     void OnAlphabetWerkzeug();
     void OnBildWerkzeug();

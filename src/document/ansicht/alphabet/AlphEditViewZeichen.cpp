@@ -68,8 +68,12 @@ BOOL CAlphEditView::UebernimmBuchstabe() {
 }
 
 BOOL CAlphEditView::LadeOriginal() {
+    return CanLadeOriginal() ? LadeZeichenNeu() : FALSE;
+}
+
+BOOL CAlphEditView::LadeZeichenNeu() {
     CAlphEditDoc* doc = GetDocument();
-    if (doc == nullptr || !CanLadeOriginal()) {
+    if (doc == nullptr || doc->GetZeichen() == 0) {
         return FALSE;
     }
     KontextNeu();
