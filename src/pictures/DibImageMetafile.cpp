@@ -46,7 +46,7 @@ std::string Lower(std::string text) {
 HENHMETAFILE ConvertWmfToEmf(const char* path) {
     std::vector<uint8_t> bytes;
     try {
-        CFile file(path, CFile::modeRead | CFile::typeBinary);
+        CFile file(path, CFile::modeRead | CFile::typeBinary | CFile::modeRegularFile);
         if (!pictures::ReadRestOfFile(file, bytes, kMaxMetafileBytes)) {
             SetLastError(ERROR_INVALID_DATA);
             return nullptr;
