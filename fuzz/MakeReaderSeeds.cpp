@@ -251,7 +251,7 @@ void SeedsDerSchreiber(SeedOrdner& seeds) {
     para.WriteIni("Punchpara", ini.c_str(), CParaSatz::kIniAlles);
     seeds.Schreibe("parasatz_ini", "standard", LiesDatei(ini));
 
-    // A text template with its defaults and one with every attribute set.
+    // A text template with its defaults.
     const std::string bpf = (ordner / "vorlage.bpf").string();
     CTextVorlage vorlage;
     vorlage.SpeichereDatei(bpf.c_str());

@@ -324,26 +324,7 @@ TEST_F(DesignDateiTest, ABlockStoredTwiceIsRefused) {
 }
 
 TEST_F(DesignDateiTest, AStitchObjectOfTwoBlocksIsRefused) {
-    {
-        // The first block's first object also in the grouped block: that
-        // block's list refers back to it, and the two blocks would both
-        // delete it.
-        CEdit_Doc doc;
-        doc.OnNewDocument();
-        BaueKleinesMuster(doc);
-        auto* erster = dynamic_cast<CDatenBaustein*>(doc.GetBausteine().GetAt(int(0)));
-        auto* gruppe = dynamic_cast<CGruppe*>(doc.GetBausteine().GetAt(int(1)));
-        ASSERT_NE(erster, nullptr);
-        ASSERT_NE(gruppe, nullptr);
-        auto* zweiter = dynamic_cast<CDatenBaustein*>(gruppe->GetChildren().GetHead());
-        ASSERT_NE(zweiter, nullptr);
-        ASSERT_FALSE(erster->GetDataList()->IsEmpty());
-        zweiter->GetDataList()->AddTail(erster->GetDataList()->GetHead());
-        const bool gespeichert = doc.OnSaveDocument(Pfad("geteilt.NC").c_str()) != FALSE;
-        // One owner again before the document goes.
-        zweiter->GetDataList()->RemoveTail();
-        ASSERT_TRUE(gespeichert);
-    }
+    ASSERT_TRUE(SpeichereGeteiltesObjekt(Pfad("geteilt.NC")));
     ui::ModalScript script;
     script.Then(Box("geteilt.NC", IDOK));
     CEdit_Doc leser;
