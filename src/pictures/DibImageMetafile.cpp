@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -168,8 +169,13 @@ DWORD CDibImage::LoadMetafile(const char* path) {
     if (played && NewPicture(int(width), int(height), 24, false)) {
         BITMAPINFOHEADER& h = m_pInfo->bmiHeader;
         if (header.szlMillimeters.cx > 0 && header.szlMillimeters.cy > 0) {
-            h.biXPelsPerMeter = LONG(double(header.szlDevice.cx) * 2000 * massstab / header.szlMillimeters.cx);
-            h.biYPelsPerMeter = LONG(double(header.szlDevice.cy) * 2000 * massstab / header.szlMillimeters.cy);
+            // A header may claim any device size; the field holds at most this.
+            const auto aufloesung = [massstab](LONG geraet, LONG mm) {
+                return LONG(std::clamp(double(geraet) * 2000 * massstab / mm, double(std::numeric_limits<LONG>::min()),
+                                       double(std::numeric_limits<LONG>::max())));
+            };
+            h.biXPelsPerMeter = aufloesung(header.szlDevice.cx, header.szlMillimeters.cx);
+            h.biYPelsPerMeter = aufloesung(header.szlDevice.cy, header.szlMillimeters.cy);
         }
         std::memcpy(m_pBits, sectionBits, h.biSizeImage);
         built = true;
