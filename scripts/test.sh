@@ -23,15 +23,16 @@ bash scripts/install-deps.sh
 cmake --preset asan
 cmake --build --preset asan
 
-# The seed inputs: written at build time (build/asan/fuzz/seeds) or
-# committed (fuzz/seeds); the readers that draw need no display.
+# The seed inputs of every fuzz target: written at build time
+# (build/asan/fuzz/seeds/<target>) or committed (fuzz/seeds/<target>); the
+# metafile import and the running page's table also read the metafile and
+# parameter-file seeds. The readers that draw need no display.
 export QT_QPA_PLATFORM=offscreen
-for seeds in array_archive picture_file packed_dib; do
-  "build/asan/fuzz/fuzz_$seeds" "build/asan/fuzz/seeds/$seeds"/*
-done
-for seeds in fuzz/seeds/*/; do
+for seeds in build/asan/fuzz/seeds/*/ fuzz/seeds/*/; do
   "build/asan/fuzz/fuzz_$(basename "$seeds")" "$seeds"*
 done
+build/asan/fuzz/fuzz_meta_import build/asan/fuzz/seeds/{enh,win}_metafile/*
+build/asan/fuzz/fuzz_run_para_tabelle build/asan/fuzz/seeds/parasatz_ini/*
 unset QT_QPA_PLATFORM
 
 # The pictures of the main window, a design window, the stitch parameter

@@ -13,6 +13,7 @@
 
 #include "document/EditDoc.h"
 #include "document/KopfBytes.h"
+#include "geometry/TypedObList.h"
 #include "model/DesignBereich.h"
 #include "model/blocks/Baustein.h"
 #include "platform/core/Archive.h"
@@ -302,6 +303,8 @@ void CEdit_Doc::LeseBausteinListen(CArchive& ar) {
     // met a second time anywhere (its owners would delete it twice) is
     // refused, whichever list or group it turns up in.
     CGruppenLadeRahmen sitzung(nullptr);
+    // So are the stitch objects of the blocks of all three lists.
+    CListLoadSitzung objekte(ar);
     auto* rahmen = static_cast<CBaustein*>(ar.ReadObject(RUNTIME_CLASS(CBaustein)));
     SetSchablonenRahmen(rahmen);
     // Registers the frame block as read, so that no list takes it again.

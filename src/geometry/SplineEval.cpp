@@ -27,8 +27,10 @@ constexpr uint16_t kInsideClearedBits = 0x0018;
 // (far outside any design) they are held so that the cubic stays finite.
 constexpr double kMaxBackwardExtension = 1e15;
 // Bounding boxes sample curved segments every 1.0; segments longer than this
-// many steps are sampled this many times instead, so that the walk ends.
-constexpr double kMaxBoxSamples = 1e6;
+// many steps (1 m, longer than a curve of any design) are sampled this many
+// times instead, so that the walk ends soon: an imported arc may be
+// kilometres long, and a box is computed for each of its segments.
+constexpr double kMaxBoxSamples = 1e4;
 
 // A NaN distance reads as the start.
 double SanitizeLength(double s) {

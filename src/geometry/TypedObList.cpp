@@ -49,6 +49,22 @@ CListLoad::~CListLoad() {
     }
 }
 
+CListLoadSitzung::CListLoadSitzung(CArchive& ar) {
+    if (CListLoad::s_pCurrent != nullptr && CListLoad::s_pCurrent->archive == &ar) {
+        return;
+    }
+    m_pOwnScope = std::make_unique<CListLoad::CScope>();
+    m_pOwnScope->archive = &ar;
+    m_pOwnScope->outer = CListLoad::s_pCurrent;
+    CListLoad::s_pCurrent = m_pOwnScope.get();
+}
+
+CListLoadSitzung::~CListLoadSitzung() {
+    if (m_pOwnScope) {
+        CListLoad::s_pCurrent = m_pOwnScope->outer;
+    }
+}
+
 void CListLoad::Throw(int cause) const {
     throw CArchiveException(CArchiveException::Cause(cause), m_ar.GetFile()->GetFilePath());
 }

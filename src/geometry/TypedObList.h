@@ -25,7 +25,8 @@
 //   load ends without Commit (an exception), they are removed from the list
 //   and destroyed, so that nothing leaks.
 // - A list of lists runs the loads of its element lists inside its own; they
-//   share one set of owned objects. Objects replaced during a load (integer
+//   share one set of owned objects. Sibling lists (the object lists of two
+//   blocks) share it while a CListLoadSitzung of the archive is open. Objects replaced during a load (integer
 //   point lists converted to float ones) stay alive until the outermost load
 //   ends, because the archive may still hand them out to a later reference.
 class CListLoad {
@@ -50,6 +51,7 @@ public:
     static void DeleteObject(CObject* element) { delete element; }
 
 private:
+    friend class CListLoadSitzung;
     struct CScope;
 
     [[noreturn]] void Throw(int cause) const;
@@ -64,6 +66,21 @@ private:
     bool m_committed = false;
     CScope* m_pScope;
     std::unique_ptr<CScope> m_pOwnScope;  // set when this is the outermost load
+};
+
+// While it lives, every list load on the archive is part of one load in the
+// sense above, so that an object one list took is refused by every other
+// list of the archive, not only by the lists of one list of lists. Opened
+// again on the same archive it joins the session already open.
+class CListLoadSitzung {
+public:
+    explicit CListLoadSitzung(CArchive& ar);
+    ~CListLoadSitzung();
+    CListLoadSitzung(const CListLoadSitzung&) = delete;
+    CListLoadSitzung& operator=(const CListLoadSitzung&) = delete;
+
+private:
+    std::unique_ptr<CListLoad::CScope> m_pOwnScope;  // set when this opened the session
 };
 
 template <class T>

@@ -37,7 +37,7 @@ double LoadMakroDatei(const CString& name, CSFloatVectArray* stitches, CFloatVec
     }
     try {
         CFile file;
-        if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+        if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::modeRegularFile)) {
             return 0.0;
         }
         CArchive ar(&file, CArchive::load);

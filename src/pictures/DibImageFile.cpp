@@ -84,7 +84,7 @@ DWORD CDibImage::Load(const char* path) {
     }
     CFile file;
     CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &error)) {
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::modeRegularFile, &error)) {
         Clear();
         m_nStatus = int(LastErrorFromErrno(error.m_lOsError) | kPictureOpenErrorFlag);
         return 0;

@@ -10,8 +10,10 @@
 #include "platform/gdi/metafile/MetaFile.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ constexpr uint16_t kPlaceableKey = 0xCDD7;  // the bytes D7 CD
 constexpr LONG kDefaultExtent = 10000;      // 0.01 mm, without a placeable header
 constexpr uint64_t kMaxMetafileBytes = uint64_t(256) << 20;
 constexpr int MM_HIMETRIC = 3;
+// A metafile is drawn at twice its bounds, but on no more pixels than this
+// (drawn smaller beyond): its few bytes may declare bounds the size of a
+// wall, and every record would then paint across all of them.
+constexpr double kMetafileHoechstePixel = 4096.0 * 4096.0;
 // Offsets of the bounds and frame rectangles in the enhanced header.
 constexpr size_t kBoundsOffset = 8;
 constexpr size_t kFrameOffset = 24;
@@ -41,7 +47,7 @@ std::string Lower(std::string text) {
 HENHMETAFILE ConvertWmfToEmf(const char* path) {
     std::vector<uint8_t> bytes;
     try {
-        CFile file(path, CFile::modeRead | CFile::typeBinary);
+        CFile file(path, CFile::modeRead | CFile::typeBinary | CFile::modeRegularFile);
         if (!pictures::ReadRestOfFile(file, bytes, kMaxMetafileBytes)) {
             SetLastError(ERROR_INVALID_DATA);
             return nullptr;
@@ -118,8 +124,14 @@ DWORD CDibImage::LoadMetafile(const char* path) {
     } release{emf};
     ENHMETAHEADER header{};
     GetEnhMetaFileHeader(emf, sizeof header, &header);
-    const int64_t width = 2 * (int64_t(header.rclBounds.right) - header.rclBounds.left);
-    const int64_t height = 2 * (int64_t(header.rclBounds.bottom) - header.rclBounds.top);
+    int64_t width = 2 * (int64_t(header.rclBounds.right) - header.rclBounds.left);
+    int64_t height = 2 * (int64_t(header.rclBounds.bottom) - header.rclBounds.top);
+    double massstab = 1.0;
+    if (width > 0 && height > 0 && double(width) * double(height) > kMetafileHoechstePixel) {
+        massstab = std::sqrt(kMetafileHoechstePixel / (double(width) * double(height)));
+        width = std::max<int64_t>(1, int64_t(double(width) * massstab));
+        height = std::max<int64_t>(1, int64_t(double(height) * massstab));
+    }
     if (!PictureFitsLimit(width, height, 24)) {
         m_nStatus = int(ERROR_NOT_ENOUGH_MEMORY | kPictureOpenErrorFlag);
         return 0;
@@ -157,8 +169,13 @@ DWORD CDibImage::LoadMetafile(const char* path) {
     if (played && NewPicture(int(width), int(height), 24, false)) {
         BITMAPINFOHEADER& h = m_pInfo->bmiHeader;
         if (header.szlMillimeters.cx > 0 && header.szlMillimeters.cy > 0) {
-            h.biXPelsPerMeter = LONG(int64_t(header.szlDevice.cx) * 2000 / header.szlMillimeters.cx);
-            h.biYPelsPerMeter = LONG(int64_t(header.szlDevice.cy) * 2000 / header.szlMillimeters.cy);
+            // A header may claim any device size; the field holds at most this.
+            const auto aufloesung = [massstab](LONG geraet, LONG mm) {
+                return LONG(std::clamp(double(geraet) * 2000 * massstab / mm, double(std::numeric_limits<LONG>::min()),
+                                       double(std::numeric_limits<LONG>::max())));
+            };
+            h.biXPelsPerMeter = aufloesung(header.szlDevice.cx, header.szlMillimeters.cx);
+            h.biYPelsPerMeter = aufloesung(header.szlDevice.cy, header.szlMillimeters.cy);
         }
         std::memcpy(m_pBits, sectionBits, h.biSizeImage);
         built = true;

@@ -4,6 +4,7 @@
 #include "pictures/DibImageBytes.h"
 #include "platform/core/File.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
@@ -150,7 +151,7 @@ DWORD CDibImage::ReadPcx(CFile& file) {
                 stream[out++] = b;
             }
         }
-    } else {
+    } else if (dataLength > 0) {
         std::memcpy(stream.data(), data.data(), std::min(dataLength, stream.size()));
     }
     const size_t stride = size_t(GetStride());
@@ -307,6 +308,11 @@ bool CDibImage::ReadGifImage(CByteReader& in) {
         return false;
     }
     const size_t pixels = size_t(width) * size_t(height);
+    // A frame beyond the picture limit is beyond every canvas too.
+    if (pixels != 0 && !PictureFitsLimit(width, height, 8)) {
+        m_nStatus = kGifReadError;
+        return false;
+    }
     std::vector<uint8_t> values;
     if (!DecodeGifLzw(in, values, pixels)) {
         m_nStatus = kGifReadError;
@@ -339,9 +345,20 @@ bool CDibImage::ReadGifImage(CByteReader& in) {
     }
     const size_t stride = size_t(GetStride());
     const size_t byteOffset = size_t(placedLeft) * size_t(depth) / 8;
+    // The codes may end before the frame does: the values they left out are 0.
+    std::vector<uint8_t> teilZeile;
     for (int r = 0; r < visibleHeight; ++r) {
         BYTE* row = m_pBits + size_t(canvasHeight - 1 - (top + r)) * stride + byteOffset;
-        PackGifRow(row, values.data() + size_t(sourceRow[size_t(r)]) * width, visibleWidth, depth);
+        const size_t anfang = size_t(sourceRow[size_t(r)]) * width;
+        if (anfang + size_t(visibleWidth) <= values.size()) {
+            PackGifRow(row, values.data() + anfang, visibleWidth, depth);
+            continue;
+        }
+        teilZeile.assign(size_t(visibleWidth), 0);
+        if (anfang < values.size()) {
+            std::copy(values.begin() + std::ptrdiff_t(anfang), values.end(), teilZeile.begin());
+        }
+        PackGifRow(row, teilZeile.data(), visibleWidth, depth);
     }
     return true;
 }
@@ -391,11 +408,9 @@ bool CDibImage::DecodeGifLzw(CByteReader& in, std::vector<uint8_t>& out, size_t 
         codes.insert(codes.end(), in.Here(), in.Here() + length);
         in.Skip(length);
     }
-    try {
-        out.assign(pixels + 256, 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    // The values grow with what the codes spell, never with the declared
+    // frame alone: a few bytes may declare 65535 x 65535 pixels.
+    out.clear();
     // Per call: the string table and the stack a string is spelt on.
     std::vector<uint16_t> prefix(kLzwTableSize);
     std::vector<uint8_t> suffix(kLzwTableSize);
@@ -414,8 +429,8 @@ bool CDibImage::DecodeGifLzw(CByteReader& in, std::vector<uint8_t>& out, size_t 
         firstValue[size_t(i)] = uint8_t(i);
     }
     auto emit = [&](uint8_t v) {
-        if (written < out.size()) {
-            out[written] = v;
+        if (written < pixels) {
+            out.push_back(v);
         }
         ++written;
     };

@@ -8,9 +8,11 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -79,10 +81,12 @@ uint16_t TiffShort(TIFF* tif, ttag_t tag, uint16_t fallback) {
 // Pixels per metre from a TIFF resolution and unit.
 LONG TiffResolution(float value, uint16_t unit) {
     const double v = value;
+    // A file may claim any resolution; a header field holds at most this.
+    const double groesste = double(std::numeric_limits<LONG>::max());
     if (unit == RESUNIT_CENTIMETER) {
-        return v >= 10 ? LONG(v * 100) : 0;
+        return v >= 10 ? LONG(std::min(v * 100, groesste)) : 0;
     }
-    return v >= 25 ? LONG(v * kInchesPerMetre) : 0;
+    return v >= 25 ? LONG(std::min(v * kInchesPerMetre, groesste)) : 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "vektor/MetaImport.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -27,8 +28,14 @@ constexpr double kFastRund = 0.01;
 // 0x9AC6CDD7 (D7 CD) and has a header of this length.
 constexpr size_t kPlaceableHeader = 22;
 
+// Rounded half away from zero, kept inside int (a file's extents and
+// scales may multiply to anything; not a number gives 0).
 int RundeWeg(double v) {
-    return int(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
+    if (std::isnan(v)) {
+        return 0;
+    }
+    const double gerundet = v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5);
+    return int(std::clamp(gerundet, double(INT_MIN), double(INT_MAX)));
 }
 
 int16_t S16(const std::string& b, size_t at) {

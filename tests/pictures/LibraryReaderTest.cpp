@@ -334,7 +334,11 @@ INSTANTIATE_TEST_SUITE_P(Tiff, TiffResolution,
                          ::testing::Values(TiffResolutionCase{"BigEndianInch", "wb", 300, RESUNIT_INCH, 11811},
                                            TiffResolutionCase{"LittleEndianInch", "wl", 300, RESUNIT_INCH, 11811},
                                            TiffResolutionCase{"Centimetre", "wl", 118, RESUNIT_CENTIMETER, 11800},
-                                           TiffResolutionCase{"SmallCentimetre", "wl", 9, RESUNIT_CENTIMETER, 0}),
+                                           TiffResolutionCase{"SmallCentimetre", "wl", 9, RESUNIT_CENTIMETER, 0},
+                                           // More than a header field holds: the field's largest.
+                                           TiffResolutionCase{"HugeCentimetre", "wl", 1.7e8f, RESUNIT_CENTIMETER,
+                                                              2147483647},
+                                           TiffResolutionCase{"HugeInch", "wl", 3e9f, RESUNIT_INCH, 2147483647}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TiffReader, RgbStripsPixels) {

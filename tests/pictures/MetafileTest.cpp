@@ -87,3 +87,18 @@ TEST_F(Metafiles, MissingMetafileGivesNoPicture) {
     EXPECT_NE(LoadPictureFile("/nonexistent/x.emf", picture), 0);
     EXPECT_FALSE(picture.IsValid());
 }
+
+// Bounds the size of a wall cost no minutes: the picture is drawn smaller,
+// on at most 4096 x 4096 pixels, in the bounds' proportions.
+TEST_F(Metafiles, HugeBoundsAreDrawnOnAtMostSixteenMillionPixels) {
+    EmfWriter w(SIZE{400000, 100000});
+    w.MoveTo(0, 0);
+    w.LineTo(399999, 99999);
+    const std::string path = WriteTestFile("wall.emf", w.Finish());
+    CDibImage picture;
+    EXPECT_EQ(LoadPictureFile(path.c_str(), picture), 0);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_NEAR(picture.GetWidth(), 8192, 2);
+    EXPECT_NEAR(picture.GetHeight(), 2048, 2);
+    EXPECT_LE(int64_t(picture.GetWidth()) * picture.GetHeight(), int64_t(4096) * 4096);
+}

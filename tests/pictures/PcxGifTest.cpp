@@ -322,3 +322,20 @@ TEST(GifReader, Failures) {
     EXPECT_NE(LoadBytes(picture, file), 0u);
     EXPECT_EQ(picture.GetStatus(), 66);
 }
+
+// A few bytes may declare a frame of 65535 x 65535 pixels; the values grow
+// with what the codes spell, and a frame beyond the picture limit is refused.
+TEST(GifReader, DeclaredFrameSizesCostOnlyWhatTheCodesSpell) {
+    CDibImage picture;
+    CGifWriter huge(4, 2, 7);
+    huge.Image(0, 0, 65535, 65535, {1, 2, 3, 4});
+    EXPECT_NE(LoadBytes(picture, huge.Finish()), 0u);
+    EXPECT_EQ(picture.GetStatus(), 66);
+    // Within the limit: the four values spelt fill the top row, the rest is 0.
+    CGifWriter wide(4, 2, 7);
+    wide.Image(0, 0, 16000, 16000, {1, 2, 3, 4});
+    const Bytes file = wide.Finish();
+    ASSERT_EQ(LoadBytes(picture, file), file.size());
+    EXPECT_EQ(Bytes(Row(picture, 1), Row(picture, 1) + 4), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(Bytes(Row(picture, 0), Row(picture, 0) + 4), (Bytes{0, 0, 0, 0}));
+}

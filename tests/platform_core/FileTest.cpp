@@ -132,6 +132,40 @@ TEST(File, OpenModes) {
     EXPECT_EQ(error.m_cause, CFileException::accessDenied);
 }
 
+// A reader of outside files opens only regular ones: a FIFO put in place of
+// the file after its name was checked would otherwise block the opening
+// until a writer comes, a device would never end.
+TEST(File, RegularFileOnlyRefusesAFifoADeviceAndAFolderAtOnce) {
+    ScratchFolder folder;
+    const std::string path = folder / "Muster.NC";
+    WriteText(path, "stiche");
+    const UINT flags = CFile::modeRead | CFile::typeBinary | CFile::modeRegularFile;
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), flags));
+        char buffer[16] = {};
+        EXPECT_EQ(file.Read(buffer, sizeof buffer), 6u);
+        EXPECT_STREQ(buffer, "stiche");
+    }
+    // The file swapped for a FIFO with no writer.
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {{"fifo", path}, {"device", "/dev/null"}, {"folder", folder.Path().string()}};
+    for (const auto& c : cases) {
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(c.path.c_str(), flags, &error)) << c.name;
+        EXPECT_FALSE(file.IsOpen()) << c.name;
+        EXPECT_NE(error.m_cause, CFileException::none) << c.name;
+    }
+    // Without the flag a device still opens, as before.
+    CFile device;
+    EXPECT_TRUE(device.Open("/dev/null", CFile::modeRead));
+}
+
 TEST(File, WindowsNamesOpenExistingFiles) {
     ScratchFolder folder;
     fs::create_directories(folder.Path() / "Alphabete");

@@ -2,6 +2,7 @@
 // faults (nested insertions, circles under unequal scales, one straight
 // line, runaway insertions, non-finite numbers).
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -325,6 +326,20 @@ TEST_F(DXF_ImportTest, AlmostVerticalLineAtAHugeScaleIsRefused) {
     EXPECT_EQ(Lies(import, Datei(DxfEntities("0\nLINE\n10\n0\n20\n0\n11\n0.000001\n21\n10\n"), ".dxf")),
               nullptr);
     EXPECT_EQ(script.Remaining(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// An arc of a kilometre's radius in a few bytes: its outline's box is
+// sampled a bounded number of times per segment, so the import takes no
+// minutes (it took over a minute under the sanitizers).
+TEST_F(DXF_ImportTest, AnArcOfAKilometresRadiusImportsAtOnce) {
+    const auto anfang = std::chrono::steady_clock::now();
+    auto g = Eins("0\nARC\n10\n0\n20\n0\n40\n999999910\n50\n0\n51\n9050\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
+    (void)g;
 }
 
 }  // namespace

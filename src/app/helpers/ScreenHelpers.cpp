@@ -25,6 +25,12 @@ CPoint ClampIntoArea(const CSize& size, int x, int y, const CRect& area) {
     return CPoint(x, y);
 }
 
+int BegrenzteKoordinate(long long wert) {
+    // Far beyond any screen, far below the overflow of int.
+    constexpr long long kWeitDraussen = 1 << 24;
+    return int(std::clamp(wert, -kWeitDraussen, kWeitDraussen));
+}
+
 CRect GetScreensUnion() {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);

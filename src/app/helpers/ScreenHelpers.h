@@ -13,6 +13,9 @@ class CWnd;
 // right or bottom edge, as the order of the two steps gives.
 CPoint ClampIntoArea(const CSize& size, int x, int y, const CRect& area);
 
+// A stored coordinate limited to what any screen can hold, so that adding
+// the window's size to it cannot overflow.
+int BegrenzteKoordinate(long long wert);
 // The union of all monitor rectangles.
 CRect GetScreensUnion();
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/handshake/QemHandshake.h"
+#include "app/helpers/ScreenHelpers.h"
 #include "app/main/MainFrame.h"
 #include "app/main/ProgrammResourcen.h"
 #include "app/welcome/VersionTexts.h"
@@ -22,18 +23,20 @@ constexpr const char* kStandardGroesse = "50 50 590 430";
 }  // namespace
 
 RECT LeseFensterRechteck(const std::string& text) {
-    long values[4] = {0, 0, 0, 0};
+    // Kept to what a screen can hold, so that the width and height the
+    // placement takes from it cannot overflow.
+    int values[4] = {0, 0, 0, 0};
     const char* p = text.c_str();
-    for (long& value : values) {
+    for (int& value : values) {
         char* end = nullptr;
-        const long v = std::strtol(p, &end, 10);
+        const long long v = std::strtoll(p, &end, 10);
         if (end == p) {
             break;
         }
-        value = v;
+        value = BegrenzteKoordinate(v);
         p = end;
     }
-    return RECT{int(values[0]), int(values[1]), int(values[2]), int(values[3])};
+    return RECT{values[0], values[1], values[2], values[3]};
 }
 
 namespace {

@@ -13,14 +13,7 @@ namespace {
 constexpr char kPositionX[] = "PositionX";
 constexpr char kPositionY[] = "PositionY";
 
-// Far beyond any screen, far below the overflow of int.
-constexpr long long kWeitDraussen = 1 << 24;
-
 }  // namespace
-
-int BegrenzteKoordinate(long long wert) {
-    return int(std::clamp(wert, -kWeitDraussen, kWeitDraussen));
-}
 
 void PlatziereImBereich(CWnd& fenster, int x, int y, const CRect& bereich) {
     CRect rechteck;

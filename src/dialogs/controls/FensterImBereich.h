@@ -3,13 +3,10 @@
 // position comes from the profile (outside input) and only ever moves the
 // window onto the area it must lie in.
 
+#include "app/helpers/ScreenHelpers.h"
 #include "platform/core/Rect.h"
 
 class CWnd;
-
-// A stored coordinate limited to what any screen can hold, so that adding
-// the window's size to it cannot overflow.
-int BegrenzteKoordinate(long long wert);
 
 // Moves the window's top-left corner to (x, y), keeping its size, then
 // right or down when it sticks out left or above the area, then left or up

@@ -6,12 +6,12 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
-#include "platform/core/FileAttributes.h"
 
 bool LeseDateiAnfang(const char* pfad, size_t grenze, std::vector<BYTE>& bytes, bool* laenger) {
+    // Only a regular file: a pipe or device of the name, also one put there
+    // after any check of the name, would block the reading or never end.
     CFile datei;
-    if (pfad == nullptr || !IsRegularFile(pfad) ||
-        !datei.Open(pfad, CFile::modeRead | CFile::typeBinary)) {
+    if (pfad == nullptr || !datei.Open(pfad, CFile::modeRead | CFile::typeBinary | CFile::modeRegularFile)) {
         return false;
     }
     try {

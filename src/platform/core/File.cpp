@@ -256,6 +256,12 @@ bool CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
             flags |= O_TRUNC;
         }
     }
+    // Opening a FIFO for reading waits for a writer; without blocking it
+    // returns at once, and what was opened is checked on the descriptor.
+    const bool nurRegulaer = (openFlags & modeRegularFile) != 0;
+    if (nurRegulaer) {
+        flags |= O_NONBLOCK;
+    }
 
     const std::string path = ResolveWindowsPath(m_strFileName);
     int fd;
@@ -265,10 +271,18 @@ bool CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
     int osError = fd < 0 ? errno : 0;
     if (fd >= 0) {
         struct stat info;
-        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        if (::fstat(fd, &info) != 0) {
+            osError = nurRegulaer ? errno : 0;
+        } else if (S_ISDIR(info.st_mode)) {
+            osError = EISDIR;
+        } else if (nurRegulaer && !S_ISREG(info.st_mode)) {
+            osError = EINVAL;
+        } else if (nurRegulaer && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            osError = errno;
+        }
+        if (osError != 0) {
             ::close(fd);
             fd = -1;
-            osError = EISDIR;
         }
     }
     if (fd < 0) {

@@ -35,6 +35,10 @@ public:
         modeNoTruncate = 0x2000,
         typeText = 0x4000,
         typeBinary = 0x8000,
+        // Opens only a regular file: a FIFO, device or folder of the name is
+        // refused (EINVAL, EISDIR) at once, also when it replaced the file
+        // after a check of the name, since the opening itself never blocks.
+        modeRegularFile = 0x10000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
 

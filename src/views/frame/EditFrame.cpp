@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/helpers/ScreenHelpers.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/docview/View.h"
@@ -41,18 +42,19 @@ bool CEditFrame::IsSichtbar(CWnd* wnd) {
 
 BOOL CEditFrame::PreCreateWindow(CREATESTRUCT& cs) {
     const std::string wert = GetProfileString(kEinstellungen, kChildWindowSize, kVorgabeGroesse);
-    // Each number is read where the previous one stopped.
-    long zahlen[4] = {0, 0, 0, 0};
+    // Each number is read where the previous one stopped, and kept to what
+    // a screen can hold: the profile may say anything.
+    int zahlen[4] = {0, 0, 0, 0};
     const char* lesen = wert.c_str();
-    for (long& zahl : zahlen) {
+    for (int& zahl : zahlen) {
         char* ende = nullptr;
-        zahl = std::strtol(lesen, &ende, 10);
+        zahl = BegrenzteKoordinate(std::strtoll(lesen, &ende, 10));
         lesen = ende;
     }
-    cs.x = int(zahlen[0]);
-    cs.y = int(zahlen[1]);
-    cs.cx = int(zahlen[2] - zahlen[0]);
-    cs.cy = int(zahlen[3] - zahlen[1]);
+    cs.x = zahlen[0];
+    cs.y = zahlen[1];
+    cs.cx = zahlen[2] - zahlen[0];
+    cs.cy = zahlen[3] - zahlen[1];
     return CMDIChildWnd::PreCreateWindow(cs);
 }
 

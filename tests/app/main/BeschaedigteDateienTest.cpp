@@ -1,5 +1,6 @@
-// Damaged and hostile files through the running program: a damaged design
-// and a pipe of a design's name are refused by the program's open with their
+// Damaged and hostile files through the running program: a damaged design,
+// one whose blocks share a stitch object, and a pipe of a design's name are
+// refused by the program's open with their
 // messages, a design saved through the File menu's command removes what
 // killed saves left in its folder, and the program's start cleans its own
 // folder.
@@ -26,7 +27,7 @@ namespace {
 
 class BeschaedigteDateienTest : public ProgrammUmgebung {};
 
-TEST_F(BeschaedigteDateienTest, ADamagedDesignAndAPipeAreRefusedByTheProgramsOpen) {
+TEST_F(BeschaedigteDateienTest, DamagedDesignsAndAPipeAreRefusedByTheProgramsOpen) {
     SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n");
     ASSERT_NE(Starte(), nullptr);
     // The stored small design with two header bytes that put its end
@@ -40,11 +41,13 @@ TEST_F(BeschaedigteDateienTest, ADamagedDesignAndAPipeAreRefusedByTheProgramsOpe
     design_datei_test::SchreibeDatei(Pfad("weit.NC"), weit);
     const std::string rohr = Pfad("rohr.NC");
     ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    // One stitch object in two blocks (both would delete it).
+    ASSERT_TRUE(design_datei_test::SpeichereGeteiltesObjekt(Pfad("geteilt.NC")));
 
     const struct {
         std::string pfad;
         const char* meldung;
-    } faelle[] = {{Pfad("weit.NC"), "besch"}, {rohr, "keine Musterdatei"}};
+    } faelle[] = {{Pfad("weit.NC"), "besch"}, {rohr, "keine Musterdatei"}, {Pfad("geteilt.NC"), "besch"}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.pfad);
         ui::ModalScript script;

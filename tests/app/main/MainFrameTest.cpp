@@ -115,6 +115,8 @@ TEST(MainWindowSize, MissingNumbersAreZero) {
         {"60 70", {60, 70, 0, 0}},
         {"", {0, 0, 0, 0}},
         {"-5 7 abc 9", {-5, 7, 0, 0}},
+        // Numbers beyond any screen are kept to what a screen can hold.
+        {"-99999999999999999999 0 99999999999 16777216", {-16777216, 0, 16777216, 16777216}},
     };
     for (const Fall& fall : faelle) {
         const RECT r = LeseFensterRechteck(fall.text);

@@ -128,4 +128,25 @@ inline void BaueKleinesMuster(CEdit_Doc& doc) {
                      CPoint(0, 0));
 }
 
+// Saves the small design with the first block's first object also in the
+// grouped block: the file refers back to that object from the second block,
+// which a reader must refuse (both blocks would delete it). True when saved.
+inline bool SpeichereGeteiltesObjekt(const std::string& pfad) {
+    CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;
+    doc.OnNewDocument();
+    BaueKleinesMuster(doc);
+    auto* erster = dynamic_cast<CDatenBaustein*>(doc.GetBausteine().GetAt(int(0)));
+    auto* gruppe = dynamic_cast<CGruppe*>(doc.GetBausteine().GetAt(int(1)));
+    auto* zweiter = gruppe != nullptr ? dynamic_cast<CDatenBaustein*>(gruppe->GetChildren().GetHead()) : nullptr;
+    if (erster == nullptr || zweiter == nullptr || erster->GetDataList()->IsEmpty()) {
+        return false;
+    }
+    zweiter->GetDataList()->AddTail(erster->GetDataList()->GetHead());
+    const bool gespeichert = doc.OnSaveDocument(pfad.c_str()) != FALSE;
+    // One owner again before the document goes.
+    zweiter->GetDataList()->RemoveTail();
+    return gespeichert;
+}
+
 }  // namespace design_datei_test

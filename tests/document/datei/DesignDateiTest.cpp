@@ -323,6 +323,16 @@ TEST_F(DesignDateiTest, ABlockStoredTwiceIsRefused) {
     EXPECT_TRUE(leser.GetBausteine().IsEmpty());
 }
 
+TEST_F(DesignDateiTest, AStitchObjectOfTwoBlocksIsRefused) {
+    ASSERT_TRUE(SpeichereGeteiltesObjekt(Pfad("geteilt.NC")));
+    ui::ModalScript script;
+    script.Then(Box("geteilt.NC", IDOK));
+    CEdit_Doc leser;
+    EXPECT_FALSE(leser.OnOpenDocument(Pfad("geteilt.NC").c_str()));
+    EXPECT_EQ(leser.GetLetzterDateiFehler(), CEdit_Doc::kDateiBeschaedigt);
+    EXPECT_TRUE(leser.GetBausteine().IsEmpty());
+}
+
 struct Schaden {
     const char* name;
     std::function<Bytes(const Bytes&)> mache;

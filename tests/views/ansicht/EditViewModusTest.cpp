@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "StillesWerkzeug.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,10 @@ TEST(RasterEinstellungTest, SpacingTextsReadAsHundredthsOfAMillimetre) {
         int abstand;
     };
     for (const Fall& f : {Fall{"10", 1000}, Fall{"7.5", 705}, Fall{"7.50", 750}, Fall{"", 0},
-                          Fall{"5.00", 500}, Fall{"0.05", 5}}) {
+                          Fall{"5.00", 500}, Fall{"0.05", 5},
+                          // Beyond int the spacing is int's largest or smallest.
+                          Fall{"99999999", INT_MAX}, Fall{"21474836.47", INT_MAX},
+                          Fall{"-99999999999999999999.99", INT_MIN}}) {
         EXPECT_EQ(CRasterEinstellung::LiesAbstand(f.text), f.abstand) << f.text;
     }
 }

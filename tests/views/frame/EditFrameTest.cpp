@@ -99,7 +99,9 @@ TEST_F(EditFrameTest, TheStoredSizeGivesPositionAndSize) {
         const char* wert;
         int x, y, cx, cy;
     };
-    for (Fall f : {Fall{nullptr, 0, 0, 300, 300}, Fall{"10 20 410 320", 10, 20, 400, 300}}) {
+    for (Fall f : {Fall{nullptr, 0, 0, 300, 300}, Fall{"10 20 410 320", 10, 20, 400, 300},
+                   // Beyond any screen: kept to what a screen can hold, so the size stays an int.
+                   Fall{"-99999999999999999999 0 99999999999999999999 5", -16777216, 0, 33554432, 5}}) {
         const CREATESTRUCT cs = Vorbereitet(f.wert);
         EXPECT_EQ(cs.x, f.x) << (f.wert ? f.wert : "default");
         EXPECT_EQ(cs.y, f.y);

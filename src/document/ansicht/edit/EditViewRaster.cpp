@@ -2,6 +2,8 @@
 
 #include "document/ansicht/edit/EditView.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +13,9 @@
 namespace {
 
 constexpr const char* kRaster = "GRID";
+// Each part of a spacing text at most this, so that the spacing stays
+// computable.
+constexpr long long kGroessteZahl = 1LL << 40;
 
 }  // namespace
 
@@ -20,12 +25,17 @@ int CRasterEinstellung::LiesAbstand(const char* text) {
     }
     const std::string wert = text;
     const std::string::size_type punkt = wert.find('.');
+    // Kept inside int whatever the profile holds.
+    auto zahl = [](const char* t) { return std::clamp(std::strtoll(t, nullptr, 10), -kGroessteZahl, kGroessteZahl); };
+    long long abstand = 0;
     if (punkt == std::string::npos) {
-        return std::atoi(wert.c_str()) * 100;
+        abstand = zahl(wert.c_str()) * 100;
+    } else {
+        // The digits after the point are read as a number of their own: the
+        // program always writes two of them, so "5.5" reads as 505.
+        abstand = zahl(wert.substr(0, punkt).c_str()) * 100 + zahl(wert.c_str() + punkt + 1);
     }
-    // The digits after the point are read as a number of their own: the
-    // program always writes two of them, so "5.5" reads as 505.
-    return std::atoi(wert.substr(0, punkt).c_str()) * 100 + std::atoi(wert.c_str() + punkt + 1);
+    return int(std::clamp<long long>(abstand, INT_MIN, INT_MAX));
 }
 
 void CRasterEinstellung::Laden() {

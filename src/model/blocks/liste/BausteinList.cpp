@@ -3,6 +3,7 @@
 
 #include "model/blocks/liste/BausteinList.h"
 
+#include "geometry/TypedObList.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
 #include "model/blocks/gruppe/Gruppe.h"
 #include "platform/core/ArchiveCount.h"
@@ -140,6 +141,9 @@ void CBausteinList::Serialize(CArchive& ar) {
         return;
     }
     SitzungsRahmen rahmen;
+    // The object lists of all blocks read share one ownership: an object
+    // that two blocks held would be deleted by both.
+    CListLoadSitzung objekte(ar);
     const DWORD_PTR count = ar.ReadCount();
     EnsureCountFits(ar, count, kKleinsterBlockSatz);
     for (DWORD_PTR i = 0; i < count; ++i) {

@@ -1,11 +1,11 @@
 #include "platform/gdi/metafile/MetaFileStore.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/core/LastError.h"
 #include "platform/gdi/metafile/MetaFileBytes.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -82,32 +82,31 @@ bool ReadWholeFile(LPCSTR path, std::vector<uint8_t>& bytes) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    std::FILE* file = std::fopen(ResolveWindowsPath(path).c_str(), "rb");
-    if (file == nullptr) {
-        SetLastError(LastErrorFromErrno(errno));
+    // Only a regular file: a FIFO of the name would block the reading.
+    CFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::modeRegularFile, &error)) {
+        SetLastError(LastErrorFromErrno(error.m_lOsError));
         return false;
     }
     bytes.clear();
     uint8_t chunk[65536];
-    bool ok = true;
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        if (got == 0) {
-            ok = std::ferror(file) == 0;
-            if (!ok) {
-                SetLastError(ERROR_READ_FAULT);
+    try {
+        for (;;) {
+            const UINT got = file.Read(chunk, UINT(sizeof chunk));
+            if (got == 0) {
+                return true;
             }
-            break;
+            if (bytes.size() + got > kMaxMetaFileBytes) {
+                SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+                return false;
+            }
+            bytes.insert(bytes.end(), chunk, chunk + got);
         }
-        if (bytes.size() + got > kMaxMetaFileBytes) {
-            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-            ok = false;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
+    } catch (const CFileException&) {
+        SetLastError(ERROR_READ_FAULT);
+        return false;
     }
-    std::fclose(file);
-    return ok;
 }
 
 }  // namespace gdi::meta

@@ -342,9 +342,12 @@ void SetMenuBarChildButtons(HWND hWnd, HWND child) {
             button->setAutoRaise(true);
             button->setFocusPolicy(Qt::NoFocus);
             button->setProperty("systemCommand", command);
-            QObject::connect(button, &QToolButton::clicked, button, [child, command] {
+            // A copy: a lambda may not capture a structured binding in every
+            // compiler the tree is built with.
+            const auto befehl = command;
+            QObject::connect(button, &QToolButton::clicked, button, [child, befehl] {
                 if (IsWindow(child)) {
-                    ::PostMessage(child, WM_SYSCOMMAND, WPARAM(command), 0);
+                    ::PostMessage(child, WM_SYSCOMMAND, WPARAM(befehl), 0);
                 }
             });
             layout->addWidget(button);
