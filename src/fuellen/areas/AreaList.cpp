@@ -19,7 +19,7 @@ int RowParity(int row, int referenceRow) {
 
 }  // namespace
 
-const CHashZeile* CAreaList::IndexedRow(int row) const {
+CHashZeile* CAreaList::IndexedRow(int row) const {
     if (m_pRows == nullptr || row < 0) {
         return nullptr;
     }

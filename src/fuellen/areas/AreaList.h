@@ -414,7 +414,7 @@ private:
     // are indexed once; the index is made anew whenever m_pRows, its length
     // or its ends differ from those it was made of (the rows are built
     // before the areas and never reordered while the areas are walked).
-    const CHashZeile* IndexedRow(int row) const;
+    CHashZeile* IndexedRow(int row) const;
     mutable std::vector<CHashZeile*> m_RowIndex;
     mutable const CHashList* m_pIndexedRows = nullptr;
     mutable POSITION m_IndexedHead = nullptr;

@@ -62,7 +62,7 @@ bool CAreaList::SnapCornerToNeighbour(CAreaElement& area, bool stepIn, bool look
         ordinalA = StepOrdinal(ordinalA, corner, up, count);
         ordinalN = StepOrdinal(ordinalN, d, up, count);
     }
-    const CHashZeile* row = RowObject(*m_pRows, h);
+    const CHashZeile* row = IndexedRow(h);
     if (row == nullptr) {
         return false;
     }

@@ -143,7 +143,7 @@ bool CAreaList::ConnectAcrossGap(CFlaechenParameter& parameter, CAreaVisit& visi
         CornerRow(a, c) != CornerRow(*n, d) || m_pCurves == nullptr || m_pRows == nullptr) {
         return false;
     }
-    const CHashZeile* row = RowObject(*m_pRows, CornerRow(a, c));
+    const CHashZeile* row = IndexedRow(CornerRow(a, c));
     const CCurveElement* curve = m_pCurves->FindByNr(int(a.m_nContour[c]), false);
     if (row == nullptr || curve == nullptr || curve->m_pFirstRail == nullptr) {
         return false;
@@ -202,7 +202,7 @@ bool CAreaList::TravelAroundGap(CFlaechenParameter& parameter, CAreaVisit& visit
         return false;
     }
     const int hRow = c < 2 ? a.m_nInitialFirstRow - 1 : a.m_nInitialLastRow + 1;
-    const CHashZeile* row = RowObject(*m_pRows, hRow);
+    const CHashZeile* row = IndexedRow(hRow);
     const CCurveElement* curveA = m_pCurves->FindByNr(int(a.m_nContour[c]), false);
     const CCurveElement* curveN = m_pCurves->FindByNr(int(n.m_nContour[d]), false);
     if (row == nullptr || curveA == nullptr || curveN == nullptr) {

@@ -17,15 +17,6 @@ inline CSplinePos CrossingCurvePos(const CHashElement& crossing) {
     return CSplinePos(crossing.m_fT, crossing.m_nSegment, crossing.m_nKurve);
 }
 
-// The scan row of that number; null outside the list.
-inline CHashZeile* RowObject(const CHashList& rows, int row) {
-    if (row < 0) {
-        return nullptr;
-    }
-    const POSITION pos = rows.FindIndex(row);
-    return pos != nullptr ? rows.GetAt(pos) : nullptr;
-}
-
 // The direction in which distances along a straight row grow, read from two
 // of its crossings; (0, 0) when they coincide.
 inline CFloatVect RowDirection(const CHashElement& a, const CHashElement& b) {

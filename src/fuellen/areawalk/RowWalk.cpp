@@ -67,7 +67,7 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
     for (int k = 0, r = from; k < count; ++k, r += step) {
         CHashElement* left = nullptr;
         CHashElement* right = nullptr;
-        CHashZeile* row = m_pRows != nullptr ? RowObject(*m_pRows, r) : nullptr;
+        CHashZeile* row = IndexedRow(r);
         if (row == nullptr || !GetRowCrossings(area, r, left, right)) {
             break;
         }

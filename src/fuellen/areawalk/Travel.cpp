@@ -81,7 +81,7 @@ bool CAreaList::GetRowApproachPoints(const CFloatVect& a, const CFloatVect& b, b
                                      CFloatVect& outB) const {
     CHashElement* left = nullptr;
     CHashElement* right = nullptr;
-    CHashZeile* hashRow = m_pRows != nullptr ? RowObject(*m_pRows, row) : nullptr;
+    CHashZeile* hashRow = IndexedRow(row);
     if (row < area.m_nInitialFirstRow || row > area.m_nInitialLastRow || hashRow == nullptr ||
         !GetRowCrossings(area, row, left, right)) {
         return false;

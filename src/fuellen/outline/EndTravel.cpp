@@ -1,6 +1,8 @@
 // The end of a block: the row placement remembers the row link that passed
 // nearest the end point, which the travel to the end point follows.
 
+#include <algorithm>
+
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/scanrows/HashZeile.h"
@@ -8,11 +10,34 @@
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 
+namespace {
+
+// The measured distance to a segment is that of a float point in the
+// segment's box (its foot or an end), its coordinate differences rounded to
+// float: never below the distance to the box less a relative 2^-24. The band
+// covers that and the rounding of the squares, so a segment that passes this
+// test measures more than best and would not have been taken.
+constexpr double kEndTravelBoxBand = 1e-6;
+
+bool IsSegmentBoxFartherThan(const CFloatVect& a, const CFloatVect& b, const CFloatVect& p,
+                             double best) {
+    const double px = p.x;
+    const double py = p.y;
+    const double gapX = std::max({double(std::min(a.x, b.x)) - px, px - double(std::max(a.x, b.x)), 0.0});
+    const double gapY = std::max({double(std::min(a.y, b.y)) - py, py - double(std::max(a.y, b.y)), 0.0});
+    return (gapX * gapX + gapY * gapY) * (1.0 - kEndTravelBoxBand) > best * best;
+}
+
+}  // namespace
+
 int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
-                                        double* distance) {
+                                        double* distance, double below) {
     int nearest = -1;
-    double best = kFarAway;
+    double best = below;
     for (INT_PTR i = 0; i + 1 < line.GetSize(); ++i) {
+        if (IsSegmentBoxFartherThan(line[i], line[i + 1], p, best)) {
+            continue;
+        }
         const double d = CFloatLine(line[i], line[i + 1]).GetDistanceToSegment(p);
         if (d < best) {
             best = d;
@@ -52,9 +77,12 @@ void COutlineParameter::MerkeNaechsteZeile(const CRasterZeile& row) {
         return;
     }
     const CFloatVect e = endCurve->m_pFirstRail->GetPointAtPos(end);
+    // Only a link nearer than the remembered one replaces it: the search
+    // may leave out every segment that is not.
+    const bool first = m_BesteZeile.m_ZeilenNr < 0;
     double d = kFarAway;
-    NaechstesSegment(m_Verbindung, e, &d);
-    if (m_BesteZeile.m_ZeilenNr < 0 || d < m_BesteZeile.m_Abstand) {
+    NaechstesSegment(m_Verbindung, e, &d, first ? kFarAway : m_BesteZeile.m_Abstand);
+    if (first || d < m_BesteZeile.m_Abstand) {
         m_BesteZeile.m_Abstand = d;
         m_BesteZeile.m_ZeilenNr = row.m_pRow->GetNummer();
         m_BesteZeile.m_Punkte.Copy(m_Verbindung);

@@ -898,9 +898,10 @@ public:
     // end point lies before or beyond the link.
     void FahreZumEndpunkt(uint16_t n, int32_t reference, CAreaList& areas, CAreaElement* last);
     // The segment (i, i + 1) of line nearest to p, its distance in
-    // *distance; the first of equally near ones. -1 for fewer than 2 points.
+    // *distance; the first of equally near ones. Only segments nearer than
+    // below count: -1 and below when there is none (or fewer than 2 points).
     static int NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
-                                double* distance);
+                                double* distance, double below = kFarAway);
 
     // One area underlay course under the block that starts at position
     // (blocks/AreaUnderlay.cpp): the block's fill curve and its holes,
