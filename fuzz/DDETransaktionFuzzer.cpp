@@ -2,8 +2,8 @@
 // sends it. The reader never reads past the bytes, keeps names and data
 // within their bounds, and a frame it accepts writes back to the same bytes.
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/ui/dde/DDETransport.h"
@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<DDETransaktion> t = DDELeseTransaktion(data, size);
     if (t) {
-        if (t->topic.size() > kDDEMaxName || t->item.size() > kDDEMaxName || t->daten.size() > kDDEMaxData) {
+        if (t->topic.size() > kDDEMaxName || t->item.size() > kDDEMaxName ||
+            t->daten.size() > kDDEMaxData) {
             __builtin_trap();
         }
         const std::vector<uint8_t> again = DDESchreibeTransaktion(*t);
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         }
     }
-    if (const std::optional<DDEAntwort> a = DDELeseAntwort(data, size); a && a->daten.size() > kDDEMaxData) {
+    if (const std::optional<DDEAntwort> a = DDELeseAntwort(data, size);
+        a && a->daten.size() > kDDEMaxData) {
         __builtin_trap();
     }
     return 0;

@@ -62,7 +62,8 @@ bool DirUpdateOpen() {
     ::unlink(path.c_str());
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const mode_t before = ::umask(0077);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     ::umask(before);
     if (!bound) {
         if (fd >= 0) {
@@ -133,7 +134,8 @@ BOOL CDirUpdateNotifier::Start(CWnd* window, int notificationId) {
     m_pWnd = window;
     m_nNotificationId = notificationId;
     if (m_nTimerId == 0) {
-        m_nTimerId = window != nullptr ? window->SetTimer(UINT_PTR(notificationId), kDirUpdateTimerMs) : 0;
+        m_nTimerId =
+            window != nullptr ? window->SetTimer(UINT_PTR(notificationId), kDirUpdateTimerMs) : 0;
         if (m_nTimerId == 0) {
             return FALSE;
         }
@@ -154,7 +156,8 @@ void CDirUpdateNotifier::Stop() {
     }
 }
 
-CString CDirUpdateNotifier::BuildMessage(const char* computer, const char* share, const char* folder, WORD value) {
+CString CDirUpdateNotifier::BuildMessage(const char* computer, const char* share,
+                                         const char* folder, WORD value) {
     CString message;
     message.Format("%s UpdateDir %s:%s:%x", computer, share, folder, unsigned(value));
     return message;
@@ -168,7 +171,8 @@ BOOL CDirUpdateNotifier::SendUpdate(int drive, const char* folder, WORD value) {
     if (!GetDriveShareName(drive, share)) {
         share.Empty();
     }
-    const CString message = BuildMessage(DirUpdateComputer(), share, folder != nullptr ? folder : "", value);
+    const CString message =
+        BuildMessage(DirUpdateComputer(), share, folder != nullptr ? folder : "", value);
     // With its zero it must fit the receivers' buffer.
     const size_t size = size_t(message.GetLength()) + 1;
     if (size > kDirUpdateMaxNachricht) {
@@ -187,7 +191,8 @@ BOOL CDirUpdateNotifier::SendUpdate(int drive, const char* folder, WORD value) {
 
 BOOL CDirUpdateNotifier::GetUpdate(int drive, CString* folder, WORD* value) const {
     CString share;
-    if (!GetDriveShareName(drive, share) || share.IsEmpty() || share.CompareNoCase(m_strShare) != 0) {
+    if (!GetDriveShareName(drive, share) || share.IsEmpty() ||
+        share.CompareNoCase(m_strShare) != 0) {
         return FALSE;
     }
     if (folder != nullptr) {

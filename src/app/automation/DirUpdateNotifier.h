@@ -53,7 +53,8 @@ public:
     UINT_PTR GetTimerId() const { return m_nTimerId; }
 
     // The message text a sender builds.
-    static CString BuildMessage(const char* computer, const char* share, const char* folder, WORD value);
+    static CString BuildMessage(const char* computer, const char* share, const char* folder,
+                                WORD value);
     // The process-wide computer name (empty until the first start).
     static const CString& GetComputerName();
     // This instance's mailslot socket (empty while closed).

@@ -52,9 +52,10 @@ void CAuftragsServer::Bediene() {
     uint8_t laenge[2] = {};
     char pfad[kAuftragsMaxPfad + 1] = {};
     size_t n = 0;
-    const bool gelesen = dde::IstEigenerPeer(client) && dde::LeseGenau(client, laenge, 2, kDDEFrameZeitMs) &&
-                         (n = size_t(laenge[0]) | size_t(laenge[1]) << 8) <= kAuftragsMaxPfad && n > 0 &&
-                         dde::LeseGenau(client, reinterpret_cast<uint8_t*>(pfad), n, kDDEFrameZeitMs);
+    const bool gelesen =
+        dde::IstEigenerPeer(client) && dde::LeseGenau(client, laenge, 2, kDDEFrameZeitMs) &&
+        (n = size_t(laenge[0]) | size_t(laenge[1]) << 8) <= kAuftragsMaxPfad && n > 0 &&
+        dde::LeseGenau(client, reinterpret_cast<uint8_t*>(pfad), n, kDDEFrameZeitMs);
     if (gelesen && std::string(pfad, n).find('\0') == std::string::npos) {
         // One request at a time: the job may run a nested message loop.
         m_notifier->setEnabled(false);
@@ -67,7 +68,8 @@ void CAuftragsServer::Bediene() {
             m_notifier->setEnabled(true);
         }
         const uint32_t code = uint32_t(int32_t(result));
-        const uint8_t antwort[4] = {uint8_t(code), uint8_t(code >> 8), uint8_t(code >> 16), uint8_t(code >> 24)};
+        const uint8_t antwort[4] = {uint8_t(code), uint8_t(code >> 8), uint8_t(code >> 16),
+                                    uint8_t(code >> 24)};
         dde::SchreibeGanz(client, antwort, 4);
     }
     ::close(client);

@@ -49,7 +49,8 @@ bool QuilletDDELeseFarbe(const CString& text, COLORREF& farbe) {
         return false;
     }
     const auto byte = [](const CString& part) { return BYTE(std::atoi(part)); };
-    farbe = RGB(byte(text.Left(first)), byte(text.Mid(first + 1, second - first - 1)), byte(text.Mid(second + 1)));
+    farbe = RGB(byte(text.Left(first)), byte(text.Mid(first + 1, second - first - 1)),
+                byte(text.Mid(second + 1)));
     return true;
 }
 
@@ -88,9 +89,12 @@ BOOL CQuilletDDEServer::CreateTopics() {
         CDDEStringItem* item;
         const char* name;
         const char* wert;
-    } items[] = {{&m_SchablonenPfad, "SchablonenPfad", ""}, {&m_Schablone, "Schablone", ""},
-                 {&m_Nadel, "Nadel", "1"},                  {&m_Monogramm, "Monogramm", ""},
-                 {&m_Exit, "Exit", ""},                     {&m_MusterFertig, "MusterFertig", "0"}};
+    } items[] = {{&m_SchablonenPfad, "SchablonenPfad", ""},
+                 {&m_Schablone, "Schablone", ""},
+                 {&m_Nadel, "Nadel", "1"},
+                 {&m_Monogramm, "Monogramm", ""},
+                 {&m_Exit, "Exit", ""},
+                 {&m_MusterFertig, "MusterFertig", "0"}};
     for (const auto& entry : items) {
         entry.item->Create(entry.name);
         m_Topic.AddItem(entry.item);
@@ -134,9 +138,10 @@ CString CQuilletDDEServer::RunMonogrammJob() {
     schablone.m_strName = m_Schablone.GetString();
     CString ordner = m_SchablonenPfad.GetString();
     if (ordner.IsEmpty()) {
-        const CString profil = app != nullptr ? app->GetProfileString(kQuilletDDEEinstellungen, "Schablonen",
-                                                                      "c:\\vuq\\schablonen\\")
-                                              : CString("c:\\vuq\\schablonen\\");
+        const CString profil = app != nullptr
+                                   ? app->GetProfileString(kQuilletDDEEinstellungen, "Schablonen",
+                                                           "c:\\vuq\\schablonen\\")
+                                   : CString("c:\\vuq\\schablonen\\");
         ordner = QuilletDDEOhneBackslash(profil);
     }
     const DWORD ordnerArt = GetFileAttributes(ordner);
@@ -186,7 +191,9 @@ CString CQuilletDDEServer::RunMonogrammJob() {
             }
         }
         const int profilFeld =
-            app != nullptr ? int(app->GetProfileInt(kQuilletDDEEinstellungen, "PNGGesamtesStickfeld", 0)) : 0;
+            app != nullptr
+                ? int(app->GetProfileInt(kQuilletDDEEinstellungen, "PNGGesamtesStickfeld", 0))
+                : 0;
         ganzesFeld = ini.GetInt("JOX", "PNGGesamtesStickfeld", profilFeld) != 0 ? TRUE : FALSE;
         int anzahl = ini.GetInt("NeedleColors", "Used", 0);
         if (anzahl >= 100 || anzahl < 0) {
@@ -247,8 +254,10 @@ CString CQuilletDDEServer::RunMonogrammJob() {
     // Fonts load by title from the registry; the folder is only checked.
     view->ApplySchablone(false);
     TraceZeit("VorInsertAsMonogramm");
-    if (schablone.m_nFelder > 0 && view->GetTextController().GetSchrift().m_sName != schablone.m_Felder[0].schrift) {
-        fehler.Format("6 Font File <%s> can not be loaded", schablone.m_Felder[0].schrift.operator const char*());
+    if (schablone.m_nFelder > 0 &&
+        view->GetTextController().GetSchrift().m_sName != schablone.m_Felder[0].schrift) {
+        fehler.Format("6 Font File <%s> can not be loaded",
+                      schablone.m_Felder[0].schrift.operator const char*());
         return fehler;
     }
     view->ImportText(nadel, text);
@@ -273,8 +282,8 @@ CString CQuilletDDEServer::RunMonogrammJob() {
         TraceZeit("NachExportAlsBild");
         if (code >= 1) {
             char meldung[512] = {};
-            FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, DWORD(code), 0,
-                          meldung, sizeof(meldung), nullptr);
+            FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                          DWORD(code), 0, meldung, sizeof(meldung), nullptr);
             fehler.Format("%d Bild <%s> Error ", code + 20, bildPfad.operator const char*());
             return fehler + meldung;
         }

@@ -111,8 +111,8 @@ protected:
         ProgrammUmgebung::TearDown();
     }
     CMainFrame* StarteMitDienst(const std::string& extra = "") {
-        SchreibeProfil(std::string("[Einstellungen]\nLoadBMPAtNewDesign=0\n") + extra + "[Pelmark]\nDDEDienst=" +
-                       kAutomationDienst + "\n");
+        SchreibeProfil(std::string("[Einstellungen]\nLoadBMPAtNewDesign=0\n") + extra +
+                       "[Pelmark]\nDDEDienst=" + kAutomationDienst + "\n");
         CMainFrame* frame = Starte();
         if (frame != nullptr) {
             POSITION pos = m_app->GetFirstDocTemplatePosition();
@@ -126,11 +126,13 @@ protected:
     // further lines for section "JOX" and others.
     std::string SchreibeSchablone(const std::string& name, const std::string& extra = "") {
         const std::string path = (m_schablonen / name).string();
-        SchreibeDatei(path, std::string("[Schablone]\nName=Namensband\nLayoutTyp=0\nZellen=2\nSpalten=2\nZeilen=1\n"
-                                        "ZellenBreite=600\nZellenHoehe=200\nSpaltenAbstand=20\nZeilenAbstand=30\n"
-                                        "Felder=1\nFeld1Art=1\nFeld1Breite=560\nFeld1ObenOffset=30\n"
-                                        "Feld1UntenOffset=30\nFeld1Zeilen=1\nFeld1Groesse=100\nFeld1Schrift=") +
-                                m_schrift + "\n" + extra);
+        SchreibeDatei(
+            path,
+            std::string("[Schablone]\nName=Namensband\nLayoutTyp=0\nZellen=2\nSpalten=2\nZeilen=1\n"
+                        "ZellenBreite=600\nZellenHoehe=200\nSpaltenAbstand=20\nZeilenAbstand=30\n"
+                        "Felder=1\nFeld1Art=1\nFeld1Breite=560\nFeld1ObenOffset=30\n"
+                        "Feld1UntenOffset=30\nFeld1Zeilen=1\nFeld1Groesse=100\nFeld1Schrift=") +
+                m_schrift + "\n" + extra);
         return path;
     }
     // Pokes the job's items, runs it and reads "MusterFertig".
@@ -143,10 +145,10 @@ protected:
                 return;
             }
             CString wert;
-            if (conv.Poke("SchablonenPfad", folder.c_str()) && conv.Poke("Schablone", name.c_str()) &&
-                conv.Poke("Nadel", nadel.c_str()) &&
-                conv.Poke(CF_TEXT, "Monogramm", reinterpret_cast<const uint8_t*>(text.c_str()), text.size() + 1,
-                          kQuilletAutoJobZeitMs) &&
+            if (conv.Poke("SchablonenPfad", folder.c_str()) &&
+                conv.Poke("Schablone", name.c_str()) && conv.Poke("Nadel", nadel.c_str()) &&
+                conv.Poke(CF_TEXT, "Monogramm", reinterpret_cast<const uint8_t*>(text.c_str()),
+                          text.size() + 1, kQuilletAutoJobZeitMs) &&
                 conv.Request("MusterFertig", wert, 5000)) {
                 ergebnis = wert.operator const char*();
             }
@@ -163,7 +165,8 @@ TEST_F(AutomationTest, TheWireRefusesFramesBeyondTheirBoundsOrLength) {
     DDETransaktion t{XTYP_POKE, CF_TEXT, "Berechnen", "Monogramm", {'A', 'B', 0}};
     const std::vector<uint8_t> frame = DDESchreibeTransaktion(t);
     // Golden header: magic, type, format, topic, item and data lengths.
-    const std::vector<uint8_t> kopf = {'Q', 'D', 'D', 'E', 0x90, 0x40, 1, 0, 9, 0, 9, 0, 3, 0, 0, 0};
+    const std::vector<uint8_t> kopf = {'Q', 'D', 'D', 'E', 0x90, 0x40, 1, 0,
+                                       9,   0,   9,   0,   3,    0,    0, 0};
     ASSERT_EQ(std::vector<uint8_t>(frame.begin(), frame.begin() + 16), kopf);
     const auto gelesen = DDELeseTransaktion(frame.data(), frame.size());
     ASSERT_TRUE(gelesen.has_value());
@@ -241,7 +244,8 @@ TEST_F(AutomationTest, AProgramOfAnotherUserIsRefusedBeforeAnyTransaction) {
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, server.GetSocketPath().c_str());
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
-            const std::vector<uint8_t> frame = DDESchreibeTransaktion({XTYP_CONNECT, 0, "System", "TraceDienst", {}});
+            const std::vector<uint8_t> frame =
+                DDESchreibeTransaktion({XTYP_CONNECT, 0, "System", "TraceDienst", {}});
             ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
             uint8_t antwort[16];
             geschlossen = dde::LeseGenau(fd, antwort, 12, 3000) == false;
@@ -298,12 +302,14 @@ TEST_F(AutomationTest, EveryErrorOfTheJobHasItsText) {
         std::string ordner, name, nadel, text, erwartet;
     } faelle[] = {
         {ordner + "/fehlt", "Gut", "1", "A", "10 Template Folder <" + ordner + "/fehlt> not found"},
-        {ordner + "/eine.datei", "Gut", "1", "A", "10a Template Folder <" + ordner + "/eine.datei> not found"},
+        {ordner + "/eine.datei", "Gut", "1", "A",
+         "10a Template Folder <" + ordner + "/eine.datei> not found"},
         {ordner, "Nichts", "1", "A", "10 Template File <" + ordner + "\\Nichts.BPSX> not found"},
         {ordner, "..\\x", "1", "A", "10 Template File <" + ordner + "\\..\\x.BPS> not found"},
         {ordner, "Fontweg", "1", "A", "11 Font Folder <" + ordner + "/fehlt> not found"},
         {ordner, "Fontdatei", "1", "A", "11a Font Folder <" + ordner + "/eine.datei> not found"},
-        {ordner, "Kaputt", "1", "A", "2 Template File <" + ordner + "\\Kaputt.BPS> can not be loaded"},
+        {ordner, "Kaputt", "1", "A",
+         "2 Template File <" + ordner + "\\Kaputt.BPS> can not be loaded"},
         {ordner, "Gut", "1", "", "3 No Text Line given"},
         {ordner, "Gut", "0", "A", "4 Invalid Needle number"},
         {ordner, "Gut", "20", "A", "4 Invalid Needle number"},
@@ -347,8 +353,10 @@ TEST_F(AutomationTest, ThePictureIsExportedWithItsResolutionAndTheStitchCountWri
     ASSERT_NE(StarteMitDienst("PNGGesamtesStickfeld=1\n"), nullptr);
     CQuilletDDEServer::SetBildExport(&AutomationExport::Exportiere);
     const std::string bild = (m_root / "Muster.PNG").string();
-    SchreibeSchablone("Bild.BPS", "[JOX]\nPNGFilePath=" + bild + "\nPNGRes=300\nStatistikErzeugen=1\n"
-                                  "[NeedleColors]\nUsed=150\nNeedle1RGB=10,20,30\nNeedle02RGB=1,2\n");
+    SchreibeSchablone("Bild.BPS",
+                      "[JOX]\nPNGFilePath=" + bild +
+                          "\nPNGRes=300\nStatistikErzeugen=1\n"
+                          "[NeedleColors]\nUsed=150\nNeedle1RGB=10,20,30\nNeedle02RGB=1,2\n");
     EXPECT_EQ(Job(Ordner(), "Bild", "2", "Anna"), "1");
     EXPECT_EQ(AutomationExport::pfad, bild);
     EXPECT_EQ(AutomationExport::dpi, 300);
@@ -408,7 +416,8 @@ TEST_F(AutomationJobTest, TheRequestsLinesNeedleAndTemplateDecideTheCode) {
         {"line 1 empty, line 2 set", setup + "[Text]\nNadel=1\nLine1=\nLine2=B\n", 3},
         {"needle missing", setup + "[Text]\nLine1=A\n", 4},
         {"needle 20", setup + "[Text]\nNadel=20\nLine1=A\n", 4},
-        {"template missing", "[Setup]\nSchablone=" + Ordner() + "/fehlt.BPS\n[Text]\nNadel=1\nLine1=A\n", 2},
+        {"template missing",
+         "[Setup]\nSchablone=" + Ordner() + "/fehlt.BPS\n[Text]\nNadel=1\nLine1=A\n", 2},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -441,8 +450,8 @@ TEST_F(AutomationJobTest, TheJobRequestModeAnswersThroughItsSocket) {
     ASSERT_TRUE(frame->GetAuftragsServer().IsOffen());
     const std::string schablone = SchreibeSchablone("Gut.BPS");
     const std::string ziel = (m_root / "ziel2.NCS").string();
-    const std::string auftrag =
-        Auftrag("[Setup]\nSchablone=" + schablone + "\nZieldatei=" + ziel + "\n[Text]\nNadel=1\nLine1=Anna\n");
+    const std::string auftrag = Auftrag("[Setup]\nSchablone=" + schablone + "\nZieldatei=" + ziel +
+                                        "\n[Text]\nNadel=1\nLine1=Anna\n");
     std::string antwort;
     int status = -1;
     AutomationClient([&] {

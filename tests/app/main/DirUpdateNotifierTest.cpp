@@ -50,7 +50,8 @@ public:
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, to.c_str());
-        return ::sendto(m_fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+        return ::sendto(m_fd, bytes.data(), bytes.size(), 0,
+                        reinterpret_cast<const sockaddr*>(&address),
                         sizeof(address)) == ssize_t(bytes.size());
     }
     // Every message waiting.
@@ -132,8 +133,11 @@ TEST_F(DirUpdateNotifierTest, TheMessagesPartsAreSplitAtTheFirstAndLastColon) {
         const char* folder;
         WORD value;
     } faelle[] = {
-        {"teil:a:b:1f", "teil", "a:b", 0x1F}, {"teil::7", "teil", "", 0},  {":a:7", "", "", 0},
-        {"teil", "teil", "", 0},              {"teil:7", "teil", "", 7},
+        {"teil:a:b:1f", "teil", "a:b", 0x1F},
+        {"teil::7", "teil", "", 0},
+        {":a:7", "", "", 0},
+        {"teil", "teil", "", 0},
+        {"teil:7", "teil", "", 7},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.rest);
@@ -188,10 +192,13 @@ TEST_F(DirUpdateNotifierTest, MessagesBeyondTheNoticeBufferAreRefused) {
     Poll();
     EXPECT_EQ(m_fenster.meldungen, 0);
     // A notice of 120 bytes is not sent at all.
-    const size_t rahmen = size_t(CDirUpdateNotifier::GetComputerName().GetLength()) + 11 + 1 + 2 + 1;
+    const size_t rahmen =
+        size_t(CDirUpdateNotifier::GetComputerName().GetLength()) + 11 + 1 + 2 + 1;
     const std::string folder(120 - rahmen, 'y');
-    ASSERT_EQ(CDirUpdateNotifier::BuildMessage(CDirUpdateNotifier::GetComputerName(), "", folder.c_str(), 1)
-                      .GetLength() + 1,
+    ASSERT_EQ(CDirUpdateNotifier::BuildMessage(CDirUpdateNotifier::GetComputerName(), "",
+                                               folder.c_str(), 1)
+                      .GetLength() +
+                  1,
               120);
     EXPECT_FALSE(m_notifier.SendUpdate(3, folder.c_str(), 1));
     EXPECT_TRUE(m_anderer->Alle().empty());
@@ -203,7 +210,8 @@ TEST_F(DirUpdateNotifierTest, TheValueEndsTheMessageInLowerCaseHex) {
     ASSERT_TRUE(m_notifier.SendUpdate(3, "\\a", 255));
     const std::vector<std::string> bei = m_anderer->Alle();
     ASSERT_EQ(bei.size(), 1u);
-    EXPECT_EQ(bei[0], std::string(CDirUpdateNotifier::GetComputerName()) + " UpdateDir :\\a:ff" + '\0');
+    EXPECT_EQ(bei[0],
+              std::string(CDirUpdateNotifier::GetComputerName()) + " UpdateDir :\\a:ff" + '\0');
     EXPECT_EQ(GetWindowsFamily(), 1);
     EXPECT_FALSE(IsDriveShared(3));
 }

@@ -44,10 +44,12 @@ int QuilletAutoMain(const std::vector<std::string>& args, std::ostream& out, std
     CString text;
     if (command == "monogramm" && (args.size() == 5 || args.size() == 6)) {
         const bool ok = (args.size() < 6 || conv.Poke("SchablonenPfad", args[5].c_str())) &&
-                        conv.Poke("Schablone", args[2].c_str()) && conv.Poke("Nadel", args[3].c_str());
+                        conv.Poke("Schablone", args[2].c_str()) &&
+                        conv.Poke("Nadel", args[3].c_str());
         std::vector<uint8_t> data(args[4].begin(), args[4].end());
         data.push_back(0);
-        if (!ok || !conv.Poke(CF_TEXT, "Monogramm", data.data(), data.size(), kQuilletAutoJobZeitMs) ||
+        if (!ok ||
+            !conv.Poke(CF_TEXT, "Monogramm", data.data(), data.size(), kQuilletAutoJobZeitMs) ||
             !conv.Request("MusterFertig", text, kDDEFrameZeitMs)) {
             err << "the job was not answered\n";
             return 1;

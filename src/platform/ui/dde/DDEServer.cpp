@@ -86,8 +86,9 @@ BOOL CDDEItem::CanAdvise(UINT format) {
 }
 
 CString CDDEItem::FormatName(UINT format) {
-    static const char* const names[] = {"TEXT", "BITMAP", "METAFILEPICT", "SYLK",    "DIF",  "TIFF",
-                                        "OEMTEXT", "DIB", "PALETTE",      "PENDATA", "RIFF", "WAVE"};
+    static const char* const names[] = {"TEXT",    "BITMAP",  "METAFILEPICT", "SYLK",
+                                        "DIF",     "TIFF",    "OEMTEXT",      "DIB",
+                                        "PALETTE", "PENDATA", "RIFF",         "WAVE"};
     if (format >= 1 && format <= 12) {
         return names[format - 1];
     }
@@ -264,13 +265,16 @@ void CDDEConv::AddAdvise(const char* item) {
 
 void CDDEConv::RemoveAdvise(const char* item) {
     m_advise.erase(std::remove_if(m_advise.begin(), m_advise.end(),
-                                  [&](const std::string& s) { return CString(s.c_str()).CompareNoCase(item) == 0; }),
+                                  [&](const std::string& s) {
+                                      return CString(s.c_str()).CompareNoCase(item) == 0;
+                                  }),
                    m_advise.end());
 }
 
 bool CDDEConv::HasAdvise(const char* item) const {
-    return std::any_of(m_advise.begin(), m_advise.end(),
-                       [&](const std::string& s) { return CString(s.c_str()).CompareNoCase(item) == 0; });
+    return std::any_of(m_advise.begin(), m_advise.end(), [&](const std::string& s) {
+        return CString(s.c_str()).CompareNoCase(item) == 0;
+    });
 }
 
 BOOL CDDEConv::ConnectTo(const char* service, const char* topic) {
@@ -332,7 +336,8 @@ BOOL CDDEConv::Transact(const DDETransaktion& t, DDEAntwort& answer, int timeout
             return TRUE;
         }
         // Advise data arrives unasked before the answer.
-        if (!dde::LeseGenau(m_hConv, kopf + kDDEAntwortKopf, kDDEKopfGroesse - kDDEAntwortKopf, kDDEFrameZeitMs)) {
+        if (!dde::LeseGenau(m_hConv, kopf + kDDEAntwortKopf, kDDEKopfGroesse - kDDEAntwortKopf,
+                            kDDEFrameZeitMs)) {
             return FALSE;
         }
         const std::optional<size_t> rest = DDERestlaenge(kopf, kDDEKopfGroesse);
@@ -348,7 +353,8 @@ BOOL CDDEConv::Transact(const DDETransaktion& t, DDEAntwort& answer, int timeout
         if (!advise || advise->typ != XTYP_ADVDATA) {
             return FALSE;
         }
-        m_received.emplace_back(advise->item, DDETextAusDaten(advise->daten.data(), advise->daten.size()));
+        m_received.emplace_back(advise->item,
+                                DDETextAusDaten(advise->daten.data(), advise->daten.size()));
     }
 }
 
@@ -384,7 +390,8 @@ BOOL CDDEConv::Poke(const char* item, const char* text) {
     return Poke(CF_TEXT, item, data.data(), data.size());
 }
 
-BOOL CDDEConv::Poke(UINT format, const char* item, const uint8_t* data, size_t size, int timeoutMs) {
+BOOL CDDEConv::Poke(UINT format, const char* item, const uint8_t* data, size_t size,
+                    int timeoutMs) {
     DDETransaktion t{XTYP_POKE, format, m_hszTopic.GetText().operator const char*(), item,
                      std::vector<uint8_t>(data, data + size)};
     DDEAntwort answer;
@@ -395,13 +402,15 @@ std::vector<std::pair<std::string, std::string>> CDDEConv::TakeAdvise() {
     return std::exchange(m_received, {});
 }
 
-std::vector<std::pair<std::string, std::string>> CDDEConv::WildConnect(const char* service, const char* topic) {
+std::vector<std::pair<std::string, std::string>> CDDEConv::WildConnect(const char* service,
+                                                                       const char* topic) {
     std::vector<std::pair<std::string, std::string>> pairs;
     CDDEConv conv;
     const std::string path = DDEDienstPfad(service != nullptr ? service : "");
     conv.m_hConv = path.empty() ? -1 : dde::Verbinde(path, kDDEFrameZeitMs);
     conv.m_bClient = conv.m_hConv >= 0;
-    DDETransaktion t{XTYP_WILDCONNECT, 0, topic != nullptr ? topic : "", service != nullptr ? service : "", {}};
+    DDETransaktion t{
+        XTYP_WILDCONNECT, 0, topic != nullptr ? topic : "", service != nullptr ? service : "", {}};
     DDEAntwort answer;
     if (conv.m_hConv < 0 || !conv.Transact(t, answer, kDDEFrameZeitMs) || answer.ergebnis == 0) {
         return pairs;
@@ -520,16 +529,19 @@ BOOL CDDEServer::AddTopic(CDDETopic* topic) {
     return TRUE;
 }
 
-UINT CDDEServer::OtherTransaction(UINT, UINT, CDDEConv*, const char*, const char*, const uint8_t*, size_t) {
+UINT CDDEServer::OtherTransaction(UINT, UINT, CDDEConv*, const char*, const char*, const uint8_t*,
+                                  size_t) {
     return 0;
 }
 
-BOOL CDDEServer::RequestItem(UINT format, const char* topic, const char* item, std::vector<uint8_t>& data) {
+BOOL CDDEServer::RequestItem(UINT format, const char* topic, const char* item,
+                             std::vector<uint8_t>& data) {
     CDDETopic* found = FindTopic(topic);
     return found != nullptr && found->Request(format, item, data);
 }
 
-BOOL CDDEServer::PokeItem(UINT format, const char* topic, const char* item, const uint8_t* data, size_t size) {
+BOOL CDDEServer::PokeItem(UINT format, const char* topic, const char* item, const uint8_t* data,
+                          size_t size) {
     CDDETopic* found = FindTopic(topic);
     return found != nullptr && found->Poke(format, item, data, size);
 }
@@ -540,7 +552,8 @@ BOOL CDDEServer::AdviseDataItem(UINT format, int conversation, const char* topic
     while (pos != nullptr) {
         auto* conv = static_cast<CDDEConv*>(m_ConvList.GetNext(pos));
         if (conv->GetHandle() == conversation) {
-            const DDETransaktion t{XTYP_ADVDATA, format, topic, item, std::vector<uint8_t>(data, data + size)};
+            const DDETransaktion t{XTYP_ADVDATA, format, topic, item,
+                                   std::vector<uint8_t>(data, data + size)};
             const std::vector<uint8_t> frame = DDESchreibeTransaktion(t);
             return dde::SchreibeGanz(conv->GetHandle(), frame.data(), frame.size());
         }
@@ -567,7 +580,8 @@ void CDDEServer::PostAdvise(CDDETopic* topic, CDDEItem* item) {
     POSITION pos = m_ConvList.GetHeadPosition();
     while (pos != nullptr) {
         auto* conv = static_cast<CDDEConv*>(m_ConvList.GetNext(pos));
-        if (conv->GetTopic().CompareNoCase(topic->GetName()) != 0 || !conv->HasAdvise(item->GetName())) {
+        if (conv->GetTopic().CompareNoCase(topic->GetName()) != 0 ||
+            !conv->HasAdvise(item->GetName())) {
             continue;
         }
         if (!have) {
@@ -576,8 +590,10 @@ void CDDEServer::PostAdvise(CDDETopic* topic, CDDEItem* item) {
                 return;
             }
         }
-        Trace("Request %s|%s", topic->GetName().operator const char*(), item->GetName().operator const char*());
-        AdviseDataItem(CF_TEXT, conv->GetHandle(), topic->GetName(), item->GetName(), data.data(), data.size());
+        Trace("Request %s|%s", topic->GetName().operator const char*(),
+              item->GetName().operator const char*());
+        AdviseDataItem(CF_TEXT, conv->GetHandle(), topic->GetName(), item->GetName(), data.data(),
+                       data.size());
     }
 }
 
@@ -595,7 +611,8 @@ DDEAntwort CDDEServer::DdeServerCallback(UINT type, UINT format, CDDEConv* conv,
             break;
         case XTYP_WILDCONNECT: {
             // The service name travels in the item's place.
-            if (item != nullptr && *item != 0 && server->m_strServiceName.CompareNoCase(item) != 0) {
+            if (item != nullptr && *item != 0 &&
+                server->m_strServiceName.CompareNoCase(item) != 0) {
                 break;
             }
             const bool named = topic != nullptr && *topic != 0;
@@ -637,7 +654,8 @@ DDEAntwort CDDEServer::DdeServerCallback(UINT type, UINT format, CDDEConv* conv,
                 answer.ergebnis = TRUE;
             } else {
                 server->Trace("Can't advise on %s|%s", topic, item);
-                answer.ergebnis = server->OtherTransaction(type, format, conv, topic, item, data, size);
+                answer.ergebnis =
+                    server->OtherTransaction(type, format, conv, topic, item, data, size);
             }
             break;
         case XTYP_REQUEST:
@@ -661,11 +679,13 @@ DDEAntwort CDDEServer::DdeServerCallback(UINT type, UINT format, CDDEConv* conv,
                 }
             } else {
                 server->Trace("Poke %s|%s failed", topic, item);
-                answer.ergebnis = server->OtherTransaction(type, format, conv, topic, item, data, size);
+                answer.ergebnis =
+                    server->OtherTransaction(type, format, conv, topic, item, data, size);
             }
             break;
         case XTYP_ADVDATA:
-            if (conv != nullptr && server->AdviseDataItem(format, conv->GetHandle(), topic, item, data, size)) {
+            if (conv != nullptr &&
+                server->AdviseDataItem(format, conv->GetHandle(), topic, item, data, size)) {
                 answer.ergebnis = DDE_FACK;
             } else {
                 server->Trace("AdviseData %s|%s failed", topic, item);
@@ -732,8 +752,8 @@ void CDDEServer::OnAccept() {
         ::close(fd);
         return;
     }
-    const DDEAntwort answer = DdeServerCallback(t->typ, t->format, nullptr, t->topic.c_str(), t->item.c_str(),
-                                                t->daten.data(), t->daten.size());
+    const DDEAntwort answer = DdeServerCallback(t->typ, t->format, nullptr, t->topic.c_str(),
+                                                t->item.c_str(), t->daten.data(), t->daten.size());
     const std::vector<uint8_t> frame = DDESchreibeAntwort(answer);
     const bool sent = dde::SchreibeGanz(fd, frame.data(), frame.size());
     if (t->typ != XTYP_CONNECT || answer.ergebnis == 0 || !sent) {
@@ -741,9 +761,11 @@ void CDDEServer::OnAccept() {
         return;
     }
     auto* conv = new CDDEConv(this, fd, t->topic.c_str());
-    DdeServerCallback(XTYP_CONNECT_CONFIRM, 0, conv, t->topic.c_str(), m_strServiceName, nullptr, 0);
+    DdeServerCallback(XTYP_CONNECT_CONFIRM, 0, conv, t->topic.c_str(), m_strServiceName, nullptr,
+                      0);
     conv->m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    QObject::connect(conv->m_notifier.get(), &QSocketNotifier::activated, [this, conv] { OnConvReadable(conv); });
+    QObject::connect(conv->m_notifier.get(), &QSocketNotifier::activated,
+                     [this, conv] { OnConvReadable(conv); });
 }
 
 void CDDEServer::OnConvReadable(CDDEConv* conv) {
@@ -761,8 +783,8 @@ void CDDEServer::OnConvReadable(CDDEConv* conv) {
     if (dde::LeseGenau(fd, whole.data() + kDDEKopfGroesse, *rest, kDDEFrameZeitMs)) {
         t = DDELeseTransaktion(whole.data(), whole.size());
     }
-    if (!t || t->typ == XTYP_DISCONNECT || t->typ == XTYP_CONNECT_CONFIRM || t->typ == XTYP_CONNECT ||
-        t->typ == XTYP_WILDCONNECT) {
+    if (!t || t->typ == XTYP_DISCONNECT || t->typ == XTYP_CONNECT_CONFIRM ||
+        t->typ == XTYP_CONNECT || t->typ == XTYP_WILDCONNECT) {
         CloseConv(conv);
         return;
     }
@@ -770,8 +792,8 @@ void CDDEServer::OnConvReadable(CDDEConv* conv) {
     // when a job inside one runs a nested message loop.
     conv->AddRef();
     EnableNotifiers(false);
-    const DDEAntwort answer = DdeServerCallback(t->typ, t->format, conv, conv->GetTopic(), t->item.c_str(),
-                                                t->daten.data(), t->daten.size());
+    const DDEAntwort answer = DdeServerCallback(t->typ, t->format, conv, conv->GetTopic(),
+                                                t->item.c_str(), t->daten.data(), t->daten.size());
     const bool alive = conv->GetRefCount() > 1;
     EnableNotifiers(true);
     if (alive) {

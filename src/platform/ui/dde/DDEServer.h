@@ -199,7 +199,8 @@ public:
     // The advise data received so far (item and text), oldest first.
     std::vector<std::pair<std::string, std::string>> TakeAdvise();
     // A wild connect: the (service, topic) pairs a service answers.
-    static std::vector<std::pair<std::string, std::string>> WildConnect(const char* service, const char* topic);
+    static std::vector<std::pair<std::string, std::string>> WildConnect(const char* service,
+                                                                        const char* topic);
 
 private:
     friend class CDDEServer;
@@ -233,10 +234,12 @@ public:
 
     virtual BOOL CreateTopics() { return TRUE; }
     virtual UINT GetLastError() { return m_uLastError; }
-    virtual UINT OtherTransaction(UINT type, UINT format, CDDEConv* conv, const char* topic, const char* item,
-                                  const uint8_t* data, size_t size);
-    virtual BOOL RequestItem(UINT format, const char* topic, const char* item, std::vector<uint8_t>& data);
-    virtual BOOL PokeItem(UINT format, const char* topic, const char* item, const uint8_t* data, size_t size);
+    virtual UINT OtherTransaction(UINT type, UINT format, CDDEConv* conv, const char* topic,
+                                  const char* item, const uint8_t* data, size_t size);
+    virtual BOOL RequestItem(UINT format, const char* topic, const char* item,
+                             std::vector<uint8_t>& data);
+    virtual BOOL PokeItem(UINT format, const char* topic, const char* item, const uint8_t* data,
+                          size_t size);
     virtual BOOL AdviseDataItem(UINT format, int conversation, const char* topic, const char* item,
                                 const uint8_t* data, size_t size);
     virtual BOOL ExecuteCommand(const char* topic, const uint8_t* data, size_t size);

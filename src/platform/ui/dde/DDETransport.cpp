@@ -90,7 +90,8 @@ std::vector<uint8_t> DDESchreibeAntwort(const DDEAntwort& a) {
 }
 
 std::optional<size_t> DDERestlaenge(const uint8_t* kopf, size_t size) {
-    if (kopf == nullptr || size < kDDEKopfGroesse || std::memcmp(kopf, kDDETransportMagic, 4) != 0) {
+    if (kopf == nullptr || size < kDDEKopfGroesse ||
+        std::memcmp(kopf, kDDETransportMagic, 4) != 0) {
         return std::nullopt;
     }
     const size_t topic = DDETransportGet16(kopf + 8);
@@ -120,7 +121,8 @@ std::optional<DDETransaktion> DDELeseTransaktion(const uint8_t* data, size_t siz
 }
 
 std::optional<size_t> DDEAntwortRestlaenge(const uint8_t* kopf, size_t size) {
-    if (kopf == nullptr || size < kDDEAntwortKopf || std::memcmp(kopf, kDDETransportAntwortMagic, 4) != 0) {
+    if (kopf == nullptr || size < kDDEAntwortKopf ||
+        std::memcmp(kopf, kDDETransportAntwortMagic, 4) != 0) {
         return std::nullopt;
     }
     const size_t data = DDETransportGet32(kopf + 8);
@@ -155,8 +157,8 @@ bool DDEIstDienstname(const std::string& name) {
         return false;
     }
     for (const char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
         if (!ok) {
             return false;
         }
@@ -188,7 +190,8 @@ void SetPeerUidForTests(std::optional<unsigned> uid) {
 bool IstEigenerPeer(int fd) {
     ucred credentials{};
     socklen_t length = sizeof(credentials);
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof(credentials)) {
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+        length != sizeof(credentials)) {
         return false;
     }
     const unsigned uid = DDETransportPeerUid() ? *DDETransportPeerUid() : unsigned(credentials.uid);
@@ -199,8 +202,9 @@ bool LeseGenau(int fd, uint8_t* out, size_t n, int ms) {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     size_t done = 0;
     while (done < n) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now()).count();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              ende - std::chrono::steady_clock::now())
+                              .count();
         if (left <= 0 || !DDETransportWarte(fd, POLLIN, int(left))) {
             return false;
         }
@@ -250,8 +254,8 @@ int Verbinde(const std::string& path, int ms) {
     if (r < 0 && errno == EINPROGRESS) {
         int fehler = 0;
         socklen_t len = sizeof(fehler);
-        r = DDETransportWarte(fd, POLLOUT, ms) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &fehler, &len) == 0 &&
-                    fehler == 0
+        r = DDETransportWarte(fd, POLLOUT, ms) &&
+                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &fehler, &len) == 0 && fehler == 0
                 ? 0
                 : -1;
     }
@@ -270,8 +274,9 @@ int Lausche(const std::string& path) {
     ::unlink(path.c_str());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const mode_t before = ::umask(0077);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-                       ::listen(fd, 8) == 0;
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::listen(fd, 8) == 0;
     ::umask(before);
     if (!bound) {
         if (fd >= 0) {
