@@ -11,10 +11,13 @@
 #include <cstdarg>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <QImage>
 
 #include "ProgrammUmgebung.h"
 #include "app/automation/DirUpdateNotifier.h"
@@ -338,12 +341,16 @@ struct AutomationExport {
     static inline int dpi = 0;
     static inline BOOL ganz = FALSE;
     static inline bool hatText = false;
+    static inline std::map<int, COLORREF> farben;
     static int Exportiere(CVuqView& view, const char* path, int res, BOOL whole) {
         pfad = path;
         dpi = res;
         ganz = whole;
         auto* doc = dynamic_cast<CEdit_Doc*>(view.GetDocument());
         hatText = doc != nullptr && doc->IsSchablonenDesign();
+        for (int n : {1, 2, 99}) {
+            farben[n] = doc != nullptr ? doc->GetFarbe(n, TRUE) : 0;
+        }
         SchreibeDatei(path, "PNG");
         return 0;
     }
@@ -356,12 +363,16 @@ TEST_F(AutomationTest, ThePictureIsExportedWithItsResolutionAndTheStitchCountWri
     SchreibeSchablone("Bild.BPS",
                       "[JOX]\nPNGFilePath=" + bild +
                           "\nPNGRes=300\nStatistikErzeugen=1\n"
-                          "[NeedleColors]\nUsed=150\nNeedle1RGB=10,20,30\nNeedle02RGB=1,2\n");
+                          "[NeedleColors]\nUsed=150\nNeedle1RGB=10,20,30\nNeedle02RGB=1,2\nNeedle99RGB=5,6,7\n");
     EXPECT_EQ(Job(Ordner(), "Bild", "2", "Anna"), "1");
     EXPECT_EQ(AutomationExport::pfad, bild);
     EXPECT_EQ(AutomationExport::dpi, 300);
     EXPECT_TRUE(AutomationExport::ganz);
     EXPECT_TRUE(AutomationExport::hatText);
+    // "Used" of 150 reads 99 needles; a text with one comma sets nothing.
+    EXPECT_EQ(AutomationExport::farben[1], RGB(10, 20, 30));
+    EXPECT_EQ(AutomationExport::farben[99], RGB(5, 6, 7));
+    EXPECT_NE(AutomationExport::farben[2], RGB(1, 2, 0));
     IniFile stat((m_root / "Muster.INI").string().c_str());
     EXPECT_GE(stat.GetInt("Muster", "Stichzahl", -1), 0);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
@@ -390,6 +401,27 @@ TEST_F(AutomationTest, OnlyExitInAnyCaseClosesTheProgram) {
         ui::PumpMessages();
     }
     EXPECT_EQ(GetMainFrame(), nullptr);
+}
+
+// Under X the program's own export writes the job's picture, which is kept.
+TEST_F(AutomationTest, UnderXTheJobsPictureIsWrittenAndKept) {
+    const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    if (plattform == nullptr || std::string(plattform) != "xcb") {
+        GTEST_SKIP() << "pictures under Xvfb: run with QT_QPA_PLATFORM=xcb, as scripts/test.sh does";
+    }
+    ASSERT_NE(StarteMitDienst(), nullptr);
+    const std::string ordner = std::string(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/app/main";
+    std::filesystem::create_directories(ordner);
+    const std::string bild = ordner + "/dde_monogramm.png";
+    std::filesystem::remove(bild);
+    SchreibeSchablone("Bild.BPS", "[JOX]\nPNGFilePath=" + bild + "\nPNGRes=96\n");
+    const std::string ergebnis = Job(Ordner(), "Bild", "2", "Anna");
+    if (ergebnis.rfind("70 Bild", 0) == 0) {
+        GTEST_SKIP() << "this build's design view has no picture export: " << ergebnis;
+    }
+    ASSERT_EQ(ergebnis, "1");
+    QImage png(QString::fromStdString(bild));
+    EXPECT_FALSE(png.isNull());
 }
 
 // ---- job request files ------------------------------------------------------
