@@ -304,6 +304,7 @@ TEST_F(AutomationTest, EveryErrorOfTheJobHasItsText) {
     struct Fall {
         std::string ordner, name, nadel, text, erwartet;
     } faelle[] = {
+        {"", "Gut", "1", "A", "10 Template Folder <c:\\vuq\\schablonen> not found"},
         {ordner + "/fehlt", "Gut", "1", "A", "10 Template Folder <" + ordner + "/fehlt> not found"},
         {ordner + "/eine.datei", "Gut", "1", "A",
          "10a Template Folder <" + ordner + "/eine.datei> not found"},
@@ -334,6 +335,29 @@ TEST_F(AutomationTest, WithoutAPicturePathTheDesignGoesToTheRingBufferWhichIsNot
     EXPECT_GT(ergebnis.size(), 3u);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
     EXPECT_EQ(m_app->TakePendingSchablone(), nullptr);
+}
+
+TEST_F(AutomationTest, AnAdviseLinkOnTheResultReceivesEveryResult) {
+    ASSERT_NE(StarteMitDienst(), nullptr);
+    SchreibeSchablone("Gut.BPS");
+    std::vector<std::pair<std::string, std::string>> erhalten;
+    AutomationClient([&] {
+        CDDEConv conv;
+        ASSERT_TRUE(conv.ConnectTo(kAutomationDienst, "Berechnen"));
+        ASSERT_TRUE(conv.AdviseStart("MusterFertig"));
+        EXPECT_FALSE(conv.AdviseStart("Unbekannt"));
+        conv.Poke("SchablonenPfad", Ordner().c_str());
+        conv.Poke("Schablone", "Gut");
+        conv.Poke("Nadel", "0");
+        conv.Poke("Monogramm", "A");
+        conv.Poke("Nadel", "1");
+        conv.Poke(CF_TEXT, "Monogramm", reinterpret_cast<const uint8_t*>("B"), 2, kQuilletAutoJobZeitMs);
+        erhalten = conv.TakeAdvise();
+    });
+    ASSERT_EQ(erhalten.size(), 2u);
+    EXPECT_EQ(erhalten[0], std::make_pair(std::string("MusterFertig"), std::string("4 Invalid Needle number")));
+    EXPECT_EQ(erhalten[1].first, "MusterFertig");
+    EXPECT_EQ(erhalten[1].second.substr(0, 3), "12 ");
 }
 
 struct AutomationExport {

@@ -27,6 +27,8 @@ namespace {
 
 constexpr WORD kDDEServerTextFormats[] = {WORD(CF_TEXT), 0};
 constexpr WORD kDDEServerNoFormats[] = {0};
+// A server holds at most this many conversations; more are refused.
+constexpr INT_PTR kDDEServerMaxConvs = 32;
 // At most this many distinct formats are listed for a topic.
 constexpr int kDDEServerMaxFormats = 100;
 
@@ -731,7 +733,7 @@ void CDDEServer::OnAccept() {
         return;
     }
     // Another user's program is refused before any transaction.
-    if (!dde::IstEigenerPeer(fd)) {
+    if (!dde::IstEigenerPeer(fd) || m_ConvList.GetCount() >= kDDEServerMaxConvs) {
         ::close(fd);
         return;
     }
