@@ -23,6 +23,7 @@ class CFrameWnd;
 class CSchablonenPara;
 class CEdit_Doc;
 class CSchabloneView;
+class IniFile;
 class CStringList;
 struct BITMAPINFO;
 
@@ -159,6 +160,9 @@ public:
     // 1 to 19, 5 no design, 6 no view, 7 not a template view, 10 + n saving
     // failed with the document's code n. Nothing is shown.
     int RunJobFile(const char* path);
+    // The request's text: its lines "Line1", "Line2", ... up to the first
+    // empty one, joined by line feeds.
+    static CString ReadJobText(IniFile& auftrag);
     // The jobs' common steps. A new template design for the descriptor (it
     // waits for the design's view only while this runs); null when none.
     CEdit_Doc* CreateJobDocument(const CSchablonenPara& schablone);

@@ -60,6 +60,23 @@ int CQuilletApp::GetJobView(CEdit_Doc& doc, CSchabloneView*& view) {
     return view != nullptr ? 0 : 7;
 }
 
+CString CQuilletApp::ReadJobText(IniFile& auftrag) {
+    CString text;
+    for (int n = 1; n <= kAuftragMaxZeilen && text.GetLength() < kAuftragMaxText; ++n) {
+        CString key;
+        key.Format("Line%d", n);
+        const CString line = auftrag.GetString("Text", key, "");
+        if (line.IsEmpty()) {
+            break;
+        }
+        text += line + "\n";
+    }
+    while (!text.IsEmpty() && text[text.GetLength() - 1] == '\n') {
+        text = text.Left(text.GetLength() - 1);
+    }
+    return text;
+}
+
 int CQuilletApp::RunJobFile(const char* path) {
     CWaitDialogSuppressor unterdrueckt;
     CString schablonenDatei;
@@ -71,18 +88,7 @@ int CQuilletApp::RunJobFile(const char* path) {
         schablonenDatei = auftrag.GetString("Setup", "Schablone", "");
         zielDatei = auftrag.GetString("Setup", "Zieldatei", "");
         nadel = auftrag.GetInt("Text", "Nadel", 0);
-        for (int n = 1; n <= kAuftragMaxZeilen && text.GetLength() < kAuftragMaxText; ++n) {
-            CString key;
-            key.Format("Line%d", n);
-            const CString line = auftrag.GetString("Text", key, "");
-            if (line.IsEmpty()) {
-                break;
-            }
-            text += line + "\n";
-        }
-    }
-    while (!text.IsEmpty() && text[text.GetLength() - 1] == '\n') {
-        text = text.Left(text.GetLength() - 1);
+        text = ReadJobText(auftrag);
     }
     CSchablonenPara schablone;
     if (schablonenDatei.IsEmpty() || !schablone.LoadBPS(schablonenDatei)) {

@@ -351,11 +351,13 @@ TEST_F(AutomationTest, AnAdviseLinkOnTheResultReceivesEveryResult) {
         conv.Poke("Nadel", "0");
         conv.Poke("Monogramm", "A");
         conv.Poke("Nadel", "1");
-        conv.Poke(CF_TEXT, "Monogramm", reinterpret_cast<const uint8_t*>("B"), 2, kQuilletAutoJobZeitMs);
+        conv.Poke(CF_TEXT, "Monogramm", reinterpret_cast<const uint8_t*>("B"), 2,
+                  kQuilletAutoJobZeitMs);
         erhalten = conv.TakeAdvise();
     });
     ASSERT_EQ(erhalten.size(), 2u);
-    EXPECT_EQ(erhalten[0], std::make_pair(std::string("MusterFertig"), std::string("4 Invalid Needle number")));
+    EXPECT_EQ(erhalten[0],
+              std::make_pair(std::string("MusterFertig"), std::string("4 Invalid Needle number")));
     EXPECT_EQ(erhalten[1].first, "MusterFertig");
     EXPECT_EQ(erhalten[1].second.substr(0, 3), "12 ");
 }
@@ -384,10 +386,11 @@ TEST_F(AutomationTest, ThePictureIsExportedWithItsResolutionAndTheStitchCountWri
     ASSERT_NE(StarteMitDienst("PNGGesamtesStickfeld=1\n"), nullptr);
     CQuilletDDEServer::SetBildExport(&AutomationExport::Exportiere);
     const std::string bild = (m_root / "Muster.PNG").string();
-    SchreibeSchablone("Bild.BPS",
-                      "[JOX]\nPNGFilePath=" + bild +
-                          "\nPNGRes=300\nStatistikErzeugen=1\n"
-                          "[NeedleColors]\nUsed=150\nNeedle1RGB=10,20,30\nNeedle02RGB=1,2\nNeedle99RGB=5,6,7\n");
+    SchreibeSchablone(
+        "Bild.BPS",
+        "[JOX]\nPNGFilePath=" + bild +
+            "\nPNGRes=300\nStatistikErzeugen=1\n"
+            "[NeedleColors]\nUsed=150\nNeedle1RGB=10,20,30\nNeedle02RGB=1,2\nNeedle99RGB=5,6,7\n");
     EXPECT_EQ(Job(Ordner(), "Bild", "2", "Anna"), "1");
     EXPECT_EQ(AutomationExport::pfad, bild);
     EXPECT_EQ(AutomationExport::dpi, 300);
@@ -431,7 +434,8 @@ TEST_F(AutomationTest, OnlyExitInAnyCaseClosesTheProgram) {
 TEST_F(AutomationTest, UnderXTheJobsPictureIsWrittenAndKept) {
     const char* plattform = std::getenv("QT_QPA_PLATFORM");
     if (plattform == nullptr || std::string(plattform) != "xcb") {
-        GTEST_SKIP() << "pictures under Xvfb: run with QT_QPA_PLATFORM=xcb, as scripts/test.sh does";
+        GTEST_SKIP()
+            << "pictures under Xvfb: run with QT_QPA_PLATFORM=xcb, as scripts/test.sh does";
     }
     ASSERT_NE(StarteMitDienst(), nullptr);
     const std::string ordner = std::string(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/app/main";
@@ -480,6 +484,23 @@ TEST_F(AutomationJobTest, TheRequestsLinesNeedleAndTemplateDecideTheCode) {
         EXPECT_EQ(m_app->RunJobFile(Auftrag(fall.text).c_str()), fall.code);
         EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
         EXPECT_EQ(m_app->TakePendingSchablone(), nullptr);
+    }
+}
+
+TEST_F(AutomationJobTest, TheTextIsTheLinesUpToTheFirstEmptyOne) {
+    struct Fall {
+        const char* zeilen;
+        const char* text;
+    } faelle[] = {
+        {"Line1=A\nLine2=B\n", "A\nB"},
+        {"Line1=A\nLine2=B\nLine4=D\n", "A\nB"},
+        {"Line1=\nLine2=B\n", ""},
+        {"", ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeilen);
+        IniFile auftrag(Auftrag(std::string("[Text]\n") + fall.zeilen).c_str());
+        EXPECT_STREQ(CQuilletApp::ReadJobText(auftrag), fall.text);
     }
 }
 

@@ -336,24 +336,26 @@ TEST_F(StartProzessTest, OffscreenTheServiceAndTheJobRequestsAnswerTheAutomation
     WritePrivateProfileString("Pelmark", "AuftragsModus", "1", m_profil.c_str());
     const std::filesystem::path schablonen = m_root / "schablonen";
     std::filesystem::create_directories(schablonen);
-    SchreibeDatei((schablonen / "Band.BPS").string(),
-                  "[Schablone]\nName=Band\nLayoutTyp=0\nZellen=2\nSpalten=2\nZeilen=1\nZellenBreite=600\n"
-                  "ZellenHoehe=200\nSpaltenAbstand=20\nZeilenAbstand=30\nFelder=1\nFeld1Art=1\n"
-                  "Feld1Breite=560\nFeld1ObenOffset=30\nFeld1UntenOffset=30\nFeld1Zeilen=1\n"
-                  "Feld1Groesse=100\nFeld1Schrift=Block\n");
+    SchreibeDatei(
+        (schablonen / "Band.BPS").string(),
+        "[Schablone]\nName=Band\nLayoutTyp=0\nZellen=2\nSpalten=2\nZeilen=1\nZellenBreite=600\n"
+        "ZellenHoehe=200\nSpaltenAbstand=20\nZeilenAbstand=30\nFelder=1\nFeld1Art=1\n"
+        "Feld1Breite=560\nFeld1ObenOffset=30\nFeld1UntenOffset=30\nFeld1Zeilen=1\n"
+        "Feld1Groesse=100\nFeld1Schrift=Block\n");
     const std::string ziel = (m_root / "auftrag.NCS").string();
     const std::string auftrag = (m_root / "auftrag.ini").string();
-    SchreibeDatei(auftrag, "[Setup]\nSchablone=" + (schablonen / "Band.BPS").string() + "\nZieldatei=" + ziel +
-                               "\n[Text]\nNadel=2\nLine1=Anna\n");
+    SchreibeDatei(auftrag, "[Setup]\nSchablone=" + (schablonen / "Band.BPS").string() +
+                               "\nZieldatei=" + ziel + "\n[Text]\nNadel=2\nLine1=Anna\n");
     Programmlauf lauf;
     ASSERT_TRUE(lauf.Starte(m_programm, m_folder.string(), Umgebung("offscreen"),
                             (m_root / "ausgabe.log").string()));
-    ASSERT_TRUE(Warte([&] { return std::filesystem::exists(m_runtime / "DDE-QuilletProzess") || !lauf.Laeuft(); },
-                      kStartZeitMs));
+    ASSERT_TRUE(Warte(
+        [&] { return std::filesystem::exists(m_runtime / "DDE-QuilletProzess") || !lauf.Laeuft(); },
+        kStartZeitMs));
     ASSERT_TRUE(lauf.Laeuft()) << lauf.Ausgabe();
     const auto frage = [&](const std::string& argumente) {
-        const std::string befehl = "XDG_RUNTIME_DIR='" + m_runtime.string() + "' '" QUILLET_AUTO_PATH "' " +
-                                   argumente + " 2>&1";
+        const std::string befehl = "XDG_RUNTIME_DIR='" + m_runtime.string() +
+                                   "' '" QUILLET_AUTO_PATH "' " + argumente + " 2>&1";
         std::string out;
         if (FILE* p = ::popen(befehl.c_str(), "r")) {
             char buffer[512];
