@@ -96,6 +96,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
     CPopupToolBar::SetHidePopupsHandler(&HidePopupsOfMainFrame);
     // Other copies of the program ask this frame whether it shows.
     m_instanzServer.Oeffne(this);
+    StarteAutomation();
     m_bCreated = true;
     return 0;
 }

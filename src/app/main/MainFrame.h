@@ -14,7 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "app/main/AuftragsServer.h"
 #include "app/main/EinzelInstanz.h"
+#include "app/main/QuilletDDEServer.h"
 #include "app/main/ParaBarRegistry.h"
 #include "parameters/bars/DockToolBar.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -132,6 +134,16 @@ public:
     HWND GetMaschinenFenster() const;
     bool IsEingebettet() const { return m_bEingebettet; }
     const CInstanzServer& GetInstanzServer() const { return m_instanzServer; }
+    // ---- automation (MainFrameAutomation.cpp)
+    // The design-computation service, registered after the start under
+    // "Pelmark"/"DDEDienst" (empty: not at all); shut down with the window.
+    CQuilletDDEServer& GetDDEServer() { return m_ddeServer; }
+    // "Pelmark"/"AuftragsModus" 1: the frame takes job requests through
+    // "RequestMessage" (instead of "WM_KESTO_BACKHWND").
+    bool IsAuftragsModus() const { return m_bAuftragsModus; }
+    const CAuftragsServer& GetAuftragsServer() const { return m_auftragsServer; }
+    // The job request message's number (0 outside the job request mode).
+    static UINT GetRequestMessage();
 
     // ---- film strip, stitch list: nothing without them
     bool ShowFilmStrip(CView* view);
@@ -238,6 +250,7 @@ protected:
     LRESULT OnSysColorChangeMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnKestoBackHwnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRequestMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenFileMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnAppHook(WPARAM wParam, LPARAM lParam);
     // Posted when an alphabet view is activated: the alphabet bar takes the
@@ -268,7 +281,9 @@ protected:
 
 private:
     // Creation steps.
-    static bool RegisterFrameMessages();
+    bool RegisterFrameMessages();
+    void StarteAutomation();
+    void BeendeAutomation();
     bool CreateMainToolBar();
     bool CreateStatusBar();
     bool CreatePalettes();
@@ -338,6 +353,9 @@ private:
     bool m_bEingebettet = false;
     bool m_bCreated = false;
     CInstanzServer m_instanzServer;
+    CQuilletDDEServer m_ddeServer;
+    CAuftragsServer m_auftragsServer;
+    bool m_bAuftragsModus = false;
     CSuchenDlg* m_pSuchenDlg = nullptr;  // owned; null until first use
     CRingbufferWnd* m_pRingbufferWnd = nullptr;  // owned; null while the ring buffer is off
     void OnRingbufferEinstellung();

@@ -23,6 +23,7 @@ namespace {
 // frame registers them).
 UINT s_kestoBackHwnd = 0;
 UINT s_openFileMessage = 0;
+UINT s_requestMessage = 0;
 // The machine-control program's window, once it announced itself.
 HWND s_maschinenFenster = nullptr;
 
@@ -57,6 +58,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(CMainFrame::kAlphabetBarZeigen, &CMainFrame::OnAlphabetBarZeigen)
     ON_REGISTERED_MESSAGE(s_kestoBackHwnd, &CMainFrame::OnKestoBackHwnd)
     ON_REGISTERED_MESSAGE(s_openFileMessage, &CMainFrame::OnOpenFileMessage)
+    ON_REGISTERED_MESSAGE(s_requestMessage, &CMainFrame::OnRequestMessage)
     ON_COMMAND(ID_DRUCKER, &CMainFrame::OnDrucker)
     ON_UPDATE_COMMAND_UI(ID_DRUCKER, &CMainFrame::OnUpdateAlwaysDisabled)
     ON_COMMAND(ID_RINGBUFFER, &CMainFrame::OnRingbufferEinstellung)
@@ -82,8 +84,15 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 bool CMainFrame::RegisterFrameMessages() {
-    s_kestoBackHwnd = RegisterWindowMessage("WM_KESTO_BACKHWND");
+    m_bAuftragsModus = GetProfileInt("Pelmark", "AuftragsModus", 0) == 1;
     s_openFileMessage = GetOpenFileMessage();
+    // In the job request mode the machine-control program's message is not
+    // taken; the job request's is.
+    if (m_bAuftragsModus) {
+        s_requestMessage = RegisterWindowMessage(kAuftragsNachricht);
+        return s_requestMessage != 0 && s_openFileMessage != 0;
+    }
+    s_kestoBackHwnd = RegisterWindowMessage("WM_KESTO_BACKHWND");
     return s_kestoBackHwnd != 0 && s_openFileMessage != 0;
 }
 
@@ -160,6 +169,7 @@ void CMainFrame::OnDestroy() {
     }
     CPopupToolBar::SetHidePopupsHandler(nullptr);
     CMDIFrameWnd::OnDestroy();
+    BeendeAutomation();
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
@@ -245,4 +255,22 @@ void CMainFrame::OnViewStatusBar() {
 
 void CMainFrame::OnUpdateViewStatusBar(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_wndStatusBar.IsVisible() ? 1 : 0);
+}
+
+UINT CMainFrame::GetRequestMessage() {
+    return s_requestMessage;
+}
+
+// A job request: the atom's name (at most 255 characters) is the path of
+// the request file; the job's result code is the message's result.
+LRESULT CMainFrame::OnRequestMessage(WPARAM, LPARAM lParam) {
+    CQuilletApp* app = GetQuilletApp();
+    if (!m_bAuftragsModus || app == nullptr) {
+        return 0;
+    }
+    char pfad[kAuftragsMaxPfad + 1] = {};
+    if (GlobalGetAtomName(ATOM(lParam), pfad, int(sizeof(pfad))) == 0) {
+        return 0;
+    }
+    return app->RunJobFile(pfad);
 }

@@ -21,6 +21,9 @@ class CDocTemplate;
 class CLetterCopyBuffer;
 class CFrameWnd;
 class CSchablonenPara;
+class CEdit_Doc;
+class CSchabloneView;
+class IniFile;
 class CStringList;
 struct BITMAPINFO;
 
@@ -150,6 +153,22 @@ public:
     void SetPendingSchablone(const CSchablonenPara& schablone);
     // The waiting descriptor, handed over once (null when none waits).
     std::unique_ptr<CSchablonenPara> TakePendingSchablone();
+
+    // ---- automation (QuilletAppAuftrag.cpp)
+    // Computes the template design a job request file names and saves it:
+    // 1 saved, 2 template file not loaded, 3 no text line, 4 needle outside
+    // 1 to 19, 5 no design, 6 no view, 7 not a template view, 10 + n saving
+    // failed with the document's code n. Nothing is shown.
+    int RunJobFile(const char* path);
+    // The request's text: its lines "Line1", "Line2", ... up to the first
+    // empty one, joined by line feeds.
+    static CString ReadJobText(IniFile& auftrag);
+    // The jobs' common steps. A new template design for the descriptor (it
+    // waits for the design's view only while this runs); null when none.
+    CEdit_Doc* CreateJobDocument(const CSchablonenPara& schablone);
+    // The design's first view as a template view after the layout update:
+    // 0, or 6 without a view, 7 when it is no template view.
+    static int GetJobView(CEdit_Doc& doc, CSchabloneView*& view);
 
     // ---- help and the tutorial (QuilletAppHilfe.cpp)
     // With [VERSION] "HelpCmd" 1, every help request is shown first and

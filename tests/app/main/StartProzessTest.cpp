@@ -18,6 +18,8 @@
 
 #include <QDir>
 
+#include "platform/core/Profile.h"
+
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
 #include "Programmlauf.h"
@@ -323,6 +325,61 @@ TEST_F(StartProzessTest, OffscreenTheStartedProgramExitsCleanlyOnTheCloseOfItsWi
     ASSERT_TRUE(lauf.Laeuft()) << lauf.Ausgabe();
     ::kill(lauf.GetPid(), SIGTERM);
     ErwarteGeschlossenenRahmen(lauf);
+}
+
+// The automation as another program of the user meets it: quillet_auto
+// asks the started program's design-computation service and hands its job
+// request mode a request file; "EXIT" into "Exit" ends the program.
+TEST_F(StartProzessTest, OffscreenTheServiceAndTheJobRequestsAnswerTheAutomationClient) {
+    BereiteProgrammordnerVor();
+    WritePrivateProfileString("Pelmark", "DDEDienst", "QuilletProzess", m_profil.c_str());
+    WritePrivateProfileString("Pelmark", "AuftragsModus", "1", m_profil.c_str());
+    const std::filesystem::path schablonen = m_root / "schablonen";
+    std::filesystem::create_directories(schablonen);
+    SchreibeDatei(
+        (schablonen / "Band.BPS").string(),
+        "[Schablone]\nName=Band\nLayoutTyp=0\nZellen=2\nSpalten=2\nZeilen=1\nZellenBreite=600\n"
+        "ZellenHoehe=200\nSpaltenAbstand=20\nZeilenAbstand=30\nFelder=1\nFeld1Art=1\n"
+        "Feld1Breite=560\nFeld1ObenOffset=30\nFeld1UntenOffset=30\nFeld1Zeilen=1\n"
+        "Feld1Groesse=100\nFeld1Schrift=Block\n");
+    const std::string ziel = (m_root / "auftrag.NCS").string();
+    const std::string auftrag = (m_root / "auftrag.ini").string();
+    SchreibeDatei(auftrag, "[Setup]\nSchablone=" + (schablonen / "Band.BPS").string() +
+                               "\nZieldatei=" + ziel + "\n[Text]\nNadel=2\nLine1=Anna\n");
+    Programmlauf lauf;
+    ASSERT_TRUE(lauf.Starte(m_programm, m_folder.string(), Umgebung("offscreen"),
+                            (m_root / "ausgabe.log").string()));
+    ASSERT_TRUE(Warte(
+        [&] { return std::filesystem::exists(m_runtime / "DDE-QuilletProzess") || !lauf.Laeuft(); },
+        kStartZeitMs));
+    ASSERT_TRUE(lauf.Laeuft()) << lauf.Ausgabe();
+    const auto frage = [&](const std::string& argumente) {
+        const std::string befehl = "XDG_RUNTIME_DIR='" + m_runtime.string() +
+                                   "' '" QUILLET_AUTO_PATH "' " + argumente + " 2>&1";
+        std::string out;
+        if (FILE* p = ::popen(befehl.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof(buffer), p) != nullptr) {
+                out += buffer;
+            }
+            ::pclose(p);
+        }
+        return out;
+    };
+    EXPECT_EQ(frage("job '" + auftrag + "'"), "1\n");
+    EXPECT_TRUE(std::filesystem::exists(ziel));
+    // The job runs and answers; the program has no font of that title, so
+    // its answer is the font's error text.
+    EXPECT_EQ(frage("QuilletProzess monogramm Band 2 Anna '" + schablonen.string() + "'"),
+              "6 Font File <Block> can not be loaded\n");
+    EXPECT_EQ(frage("QuilletProzess monogramm Band 2 Anna '" + (m_root / "fehlt").string() + "'"),
+              "10 Template Folder <" + (m_root / "fehlt").string() + "> not found\n");
+    EXPECT_EQ(frage("QuilletProzess request Nadel"), "2\n");
+    EXPECT_EQ(frage("QuilletProzess exit"), "");
+    const std::optional<int> code = lauf.WarteAufEnde(kEndeZeitMs);
+    ASSERT_TRUE(code.has_value()) << lauf.Ausgabe();
+    EXPECT_EQ(*code, 0) << lauf.Ausgabe();
+    EXPECT_FALSE(std::filesystem::exists(m_runtime / "DDE-QuilletProzess"));
 }
 
 }  // namespace
