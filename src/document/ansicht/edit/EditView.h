@@ -377,6 +377,9 @@ public:
         void (*suchenZeigen)(const SuchKriterien& kriterien) = nullptr;
         bool (*suchenKriterien)(SuchKriterien& kriterien) = nullptr;
         void (*suchenSchliessen)() = nullptr;
+        // Whether the machine-control program answered the handshake: the
+        // menu then starts a new column at "Alles markieren".
+        bool (*steuerprogramm)() = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();
@@ -558,6 +561,14 @@ public:
     void OnUpdateSuchenWeiter(CCmdUI* pCmdUI);
     void OnSuchenAus();
     void OnAnfangszustand();
+    // The design check (EditViewPruefen.cpp): 33042 checks, 33065 (F5) and
+    // 33066 (Shift+F5) go to the next or previous error found.
+    bool IsMusterPruefbar();
+    void OnMusterPruefen();
+    void OnUpdateMusterPruefen(CCmdUI* pCmdUI);
+    void OnFehlerWeiter(UINT nID);
+    void GeheZuFehler(bool vorwaerts);
+    void MeldeFehler(int anzahl, UINT text);
     // 33023: the design's minimum stitch (EditViewMinimalerStich.cpp).
     void OnMinimalerStich();
     void OnUpdateMinimalerStich(CCmdUI* pCmdUI);
