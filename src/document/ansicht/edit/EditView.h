@@ -567,8 +567,16 @@ public:
     void OnMusterPruefen();
     void OnUpdateMusterPruefen(CCmdUI* pCmdUI);
     void OnFehlerWeiter(UINT nID);
-    void GeheZuFehler(bool vorwaerts);
+    // From the start of the design the first error (after a check).
+    void GeheZuFehler(bool vorwaerts, bool vomAnfang = false);
     void MeldeFehler(int anzahl, UINT text);
+    // The error F5 or Shift+F5 went to last and the context's stitch number
+    // there.
+    struct FehlerBesuch {
+        int fehler = 0;
+        int erreicht = 0;
+    };
+    FehlerBesuch m_FehlerBesuch;
     // 33023: the design's minimum stitch (EditViewMinimalerStich.cpp).
     void OnMinimalerStich();
     void OnUpdateMinimalerStich(CCmdUI* pCmdUI);

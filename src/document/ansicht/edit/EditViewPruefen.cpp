@@ -38,7 +38,7 @@ void CEdit_View::MeldeFehler(int anzahl, UINT text) {
     CString meldung;
     meldung.Format(" %d %s", anzahl, LoadResString(text).str().c_str());
     AfxMessageBox(meldung);
-    GeheZuFehler(true);
+    GeheZuFehler(true, true);
 }
 
 void CEdit_View::OnMusterPruefen() {
@@ -72,14 +72,21 @@ void CEdit_View::OnFehlerWeiter(UINT nID) {
     GeheZuFehler(nID == kCmdFehlerNaechster);
 }
 
-void CEdit_View::GeheZuFehler(bool vorwaerts) {
+void CEdit_View::GeheZuFehler(bool vorwaerts, bool vomAnfang) {
     CEdit_Doc* doc = GetEditDoc();
     CEingabeKontext* kontext = GetEingabeKontext();
     CBausteinList* folge = GetStickreihenfolge();
     if (!IsMusterPruefbar() || kontext == nullptr || (!IsStichModus(false) && !IsKoordinatenModus(false))) {
         return;
     }
-    const int stich = doc->GetFehlerStich(kontext->GetStichNummer(), vorwaerts);
+    // The context counts the moves between blocks, which the search by
+    // stitch number does not: standing where the last visit left it, the
+    // walk goes on from the error visited then.
+    int hier = vomAnfang ? 0 : kontext->GetStichNummer();
+    if (!vomAnfang && m_FehlerBesuch.erreicht != 0 && hier == m_FehlerBesuch.erreicht) {
+        hier = m_FehlerBesuch.fehler;
+    }
+    const int stich = doc->GetFehlerStich(hier, vorwaerts);
     if (stich == 0) {
         return;
     }
@@ -88,6 +95,7 @@ void CEdit_View::GeheZuFehler(bool vorwaerts) {
     kontext->m_Suche.stichNummer = stich;
     doc->StepStitches(kontext, 1);
     kontext->m_Suche = gemerkt;
+    m_FehlerBesuch = {stich, kontext->GetStichNummer()};
     if (vorwaerts) {
         g_nAktion = kAktionMarkierteZiehen;
     }
