@@ -930,6 +930,48 @@ TEST_F(EingabeBefehleTest, ACleanDesignShowsTheCheckDialogAndItsVomagCheckReport
         << "the context stands on the fast-run function";
 }
 
+// The check's report and the design at the second error F5 went to:
+// muster_pruefen_meldung.png (the message box) and muster_pruefen_fehler.png
+// (the window, the stitch cursor on the long stitch of the first block).
+TEST_F(EingabeBefehleTest, ThePictureShowsTheChecksReportAndTheErrorF5WentTo) {
+    CEdit_View* view = OeffneMuster({1, 1});
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kWerkzeugStich, 0);
+    doc->GetAnfangszustand().m_Art = kZustandMit;
+    auto* block = static_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
+    // 15 mm, still inside the window.
+    static_cast<CStichObject*>(block->GetDataList()->GetHead())->GetStiche().SetAt(3, CSFloatVect(60, 150, 0));
+    block->RecalcExtents();
+    view->InvalidateView();
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    QImage meldung;
+    {
+        ui::ModalScript script;
+        ui::ModalScript::Step schritt;
+        schritt.textContains = " 2 Fehler bei Musterpr";
+        schritt.act = [&meldung](HWND box) {
+            QCoreApplication::processEvents();
+            if (CWnd* fenster = CWnd::FromHandle(box); fenster != nullptr && fenster->GetWidget() != nullptr) {
+                meldung = fenster->GetWidget()->grab().toImage();
+            }
+            PostMessage(box, WM_COMMAND, IDOK, 0);
+        };
+        script.Then(schritt);
+        PruefTaste(view, Qt::Key_F5, Qt::ControlModifier);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    ASSERT_FALSE(meldung.isNull());
+    EXPECT_TRUE(meldung.save(ordner + "/muster_pruefen_meldung.png"));
+    PruefTaste(view, Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(PruefOrt(view->GetEingabeKontext()), PruefStich(block, 4));
+    view->InvalidateView();
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/muster_pruefen_fehler.png"));
+}
+
 // Beside the machine-control program "Alles markieren" begins a new menu
 // column; without it the item sits in the column it had.
 TEST_F(EingabeBefehleTest, SelectAllBeginsAMenuColumnOnlyBesideTheMachineControlProgram) {

@@ -569,6 +569,8 @@ public:
     void OnFehlerWeiter(UINT nID);
     // From the start of the design the first error (after a check).
     void GeheZuFehler(bool vorwaerts, bool vomAnfang = false);
+    // Scrolls the context's current stitch into sight (a search hit, an error).
+    void ScrolleZuStich(CEingabeKontext* kontext);
     void MeldeFehler(int anzahl, UINT text);
     // The error F5 or Shift+F5 went to last and the context's stitch number
     // there.

@@ -99,15 +99,7 @@ void CEdit_View::GeheZuFehler(bool vorwaerts, bool vomAnfang) {
     if (vorwaerts) {
         g_nAktion = kAktionMarkierteZiehen;
     }
-    CDatenBaustein* block = kontext->GetBlock();
-    CDataObject* element = kontext->GetCurrentObject();
-    if (block != nullptr && element != nullptr) {
-        const CFloatVect ort = element->GetAktuellerStich(kontext) + block->GetOrigin();
-        const CRect client = LogicalToClient(CFloatRect(ort, ort));
-        if (CMausWerkzeug* werkzeug = GetCurrentTool()) {
-            werkzeug->ScrolleZu(this, CPoint(client.left, client.top));
-        }
-    }
+    ScrolleZuStich(kontext);
     folge->BeginContextWalk(kontext);
     RefreshGummiband(TRUE, FALSE);
     kontext->CheckElement(FALSE);
