@@ -972,6 +972,58 @@ TEST_F(EingabeBefehleTest, ThePictureShowsTheChecksReportAndTheErrorF5WentTo) {
     EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/muster_pruefen_fehler.png"));
 }
 
+// The plain conversion command converts the fill in place; with Shift held
+// the converted copy goes before the fill, with Ctrl held after it (each in
+// a block of its own), and the fill stays.
+TEST_F(EingabeBefehleTest, ShiftOrCtrlHeldInsertsTheConvertedCopyBeforeOrAfterTheFill) {
+    struct Fall {
+        const char* name;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        std::vector<bool> fuellungen;  // per object of the block: a complex fill
+    };
+    const Fall faelle[] = {
+        {"plain: in place", Qt::Key_unknown, Qt::NoModifier, {false}},
+        {"Shift: before", Qt::Key_Shift, Qt::ShiftModifier, {false, true}},
+        {"Ctrl: after", Qt::Key_Control, Qt::ControlModifier, {true, false}},
+    };
+    ASSERT_NE(NeuesMuster(), nullptr);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        frame->SendMessage(WM_COMMAND, kCmdEingabeNeu, 0);
+        CEdit_View* view = Maximiert();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(KlickeFuellung(view), nullptr);
+        CDatenBaustein* block = view->GetEingabeKontext()->GetBlock();
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->GetDataList()->GetCount(), 1);
+        if (fall.taste != Qt::Key_unknown) {
+            QTest::keyPress(view->GetWidget(), fall.taste, fall.mit);
+        }
+        // "Aussenkontur => Stepplinie".
+        EXPECT_TRUE(Update(33315).enabled);
+        frame->SendMessage(WM_COMMAND, 33315, 0);
+        if (fall.taste != Qt::Key_unknown) {
+            QTest::keyRelease(view->GetWidget(), fall.taste, Qt::NoModifier);
+        }
+        // An inserted copy gets a block of its own beside the fill's.
+        std::vector<bool> fuellungen;
+        auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+        for (POSITION b = doc->GetStichfolgeListe().GetHeadPosition(); b != nullptr;) {
+            auto* daten = dynamic_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetNextBaustein(b));
+            for (POSITION pos = daten != nullptr ? daten->GetDataList()->GetHeadPosition() : nullptr; pos != nullptr;) {
+                CDataObject* object = daten->GetDataList()->GetNext(pos);
+                fuellungen.push_back(object->GetTyp() == kObjektOutline);
+                if (object->GetTyp() != kObjektOutline) {
+                    EXPECT_NE(dynamic_cast<CRunningObject*>(object), nullptr) << "the running line";
+                }
+            }
+        }
+        EXPECT_EQ(fuellungen, fall.fuellungen);
+        EXPECT_TRUE(doc->GetUndoManager().CanUndo());
+    }
+}
+
 // Beside the machine-control program "Alles markieren" begins a new menu
 // column; without it the item sits in the column it had.
 TEST_F(EingabeBefehleTest, SelectAllBeginsAMenuColumnOnlyBesideTheMachineControlProgram) {
