@@ -997,6 +997,9 @@ TEST_F(EingabeBefehleTest, ShiftOrCtrlHeldInsertsTheConvertedCopyBeforeOrAfterTh
         CDatenBaustein* block = view->GetEingabeKontext()->GetBlock();
         ASSERT_NE(block, nullptr);
         ASSERT_EQ(block->GetDataList()->GetCount(), 1);
+        // Earlier tests of the process may leave a modifier seen as held.
+        QTest::keyRelease(view->GetWidget(), Qt::Key_Shift, Qt::NoModifier);
+        QTest::keyRelease(view->GetWidget(), Qt::Key_Control, Qt::NoModifier);
         if (fall.taste != Qt::Key_unknown) {
             QTest::keyPress(view->GetWidget(), fall.taste, fall.mit);
         }
