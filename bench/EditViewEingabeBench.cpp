@@ -1,11 +1,13 @@
 // The design view's element operations over 500 blocks with 157,000
 // stitches: moving the input context to the design's last stitch, a forward
-// search, and one idle pass of every update handler of the block,
-// stitch-data and element input commands in stitch-data mode.
+// search, the design check and the VOMAG check, and one idle pass of every
+// update handler of the block, stitch-data and element input commands in
+// stitch-data mode.
 
 #include <benchmark/benchmark.h>
 
 #include "EditViewBenchUmgebung.h"
+#include "document/EditDoc.h"
 #include "model/EingabeKontext.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/bars/StatusBar.h"
@@ -43,6 +45,20 @@ void BM_SuchenVorwaerts157000(benchmark::State& state) {
     state.counters["Stiche"] = double(kBloecke) * kSticheProBlock;
 }
 BENCHMARK(BM_SuchenVorwaerts157000)->Unit(benchmark::kMillisecond);
+
+// The design check and the VOMAG check over every record of the design:
+// the walk the check command makes before it reports.
+void BM_MusterPruefen157000(benchmark::State& state) {
+    ZeichenUmgebung u;
+    CEdit_Doc* doc = u.view->GetEditDoc();
+    const bool vomag = state.range(0) != 0;
+    const CEdit_Doc::VomagWerte werte;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vomag ? doc->PruefeVomag(werte) : doc->PruefeMuster());
+    }
+    state.counters["Stiche"] = double(kBloecke) * kSticheProBlock;
+}
+BENCHMARK(BM_MusterPruefen157000)->ArgName("vomag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What the idle update answers, kept so the calls are not optimised away.
 struct BenchCmdUI : CCmdUI {

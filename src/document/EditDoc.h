@@ -379,6 +379,22 @@ public:
     // Moves the edit context through the stitch order; direction 1 forward.
     // 0 nothing to move to, 1 moved, 2 stopped at a stop.
     int StepStitches(CEingabeKontext* context, int direction);
+
+    // The design check and the check for VOMAG machines
+    // (EditDocPruefung.cpp). Each walks the stitch order, keeps the stitch
+    // numbers of the errors it found in stitch order, one per error, and
+    // returns their number; F5 and Shift+F5 visit them.
+    struct VomagWerte {
+        int rapportzahl = 5;      // fewest stitches between two repeat jumps
+        int schnellNachAus = 2;   // fewest stitches from needle off to fast run on
+        int schnellNachEin = 2;   // fewest stitches from needle on to fast run on
+    };
+    int PruefeMuster();
+    int PruefeVomag(const VomagWerte& werte);
+    int GetFehlerAnzahl() const { return int(m_Fehler.size()); }
+    // The stitch number of the first error after (vorwaerts) or before the
+    // stitch number; 0 when there is none.
+    int GetFehlerStich(int stich, bool vorwaerts) const;
     // Clears the stitch order and collects it from the block tree: first the
     // blocks numbered 0, 1, 2 ... without gap, then the rest by number.
     void BaueStichfolgeNeu();
@@ -444,6 +460,7 @@ private:
     std::array<BYTE, kKopfFarbeExGroesse> m_KopfFarbeEx{};
     std::array<BYTE, kSchablonenBlockGroesse> m_Schablonenblock{};
     CMaschinenZustand m_Anfangszustand;
+    std::vector<int> m_Fehler;  // stitch numbers of the last check's errors, ascending
     BYTE m_bMitStichdaten = 0;
 
 public:

@@ -60,6 +60,11 @@ public:
     // The 12-byte record with the 1-based index; a move (0, 0) when no object
     // holds it.
     void GetStichRecord(LStichDaten* out, int index, CFloatVect origin, CEingabeKontext* context);
+    // Every record of the list in order, handed over with its 1-based index
+    // as GetStichRecord and CountStichdaten count them (a temporary context
+    // set up as for counting); one walk instead of one search per record.
+    using StichRecordFn = void (*)(void* ziel, int index, const LStichDaten& record);
+    void ForEachStichRecord(CFloatVect origin, StichRecordFn fn, void* ziel);
 
 private:
     // The function objects a stitch object at `at` needs so that the state

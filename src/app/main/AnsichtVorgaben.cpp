@@ -68,6 +68,11 @@ bool SuchenSichtbar() {
     return frame != nullptr && frame->HasSuchenDlg() && frame->GetSuchenDlg()->IsWindowVisible();
 }
 
+bool Steuerprogramm() {
+    const CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->IsEingebettet();
+}
+
 void SuchenZeigen(const SuchKriterien& kriterien) {
     if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->ShowSuchen()) {
         frame->SetSuchenKriterien(kriterien);
@@ -209,6 +214,7 @@ public:
         rahmen.suchenZeigen = &SuchenZeigen;
         rahmen.suchenKriterien = &SuchenKriterien;
         rahmen.suchenSchliessen = &SuchenSchliessen;
+        rahmen.steuerprogramm = &Steuerprogramm;
         CEdit_View::SetRahmenMelder(rahmen);
         SetAktiverModusLookup(&AktiverModus);
         InstallBlockDialoge();

@@ -74,6 +74,10 @@ const StringResource kTexte[] = {
     {2118, "Stricheln ab:"},
     {2119, "Min. Stichl\xE4nge:"},
     {2137, "ausblenden ab:"},
+    // The design check's messages.
+    {2236, "Fehler bei VOMAG Pr\xFC" "fung gefunden\n Fehler anzeigen mit F5"},
+    {2237, "Keine Fehler bei VOMAG Pr\xFC" "fung gefunden"},
+    {2238, "Fehler bei Musterpr\xFC" "fung gefunden\n Fehler anzeigen mit F5"},
     // The needle status of the "OVR" pane.
     {2104, "ein"},
     {2105, "aus"},
@@ -295,6 +299,7 @@ const MenuResourceItem kStichdaten[] = {
     {"B&lock > Nach &hinten setzen", 32806},
     {"&Bearbeiten > Alles &markieren\tStrg+A", 32870},
     {"&Bearbeiten > &Suchen\tStrg+F", 32797},
+    {"&Bearbeiten > Muster pr\xFC" "fen\tStrg+F5", 33042},
     {"&Bearbeiten > Doppelstich einf\xFCgen\tStrg+E", 33025},
     {"&Bearbeiten > Objekt l\xF6schen\tStrg+Entf", 33140},
 };
@@ -401,6 +406,10 @@ std::vector<ACCEL> MusterTasten() {
     tasten.push_back({kStrg, 'G', 32810});
     tasten.push_back({kStrg, 'A', 32870});
     tasten.push_back({kStrg, 'F', 32797});
+    // The design check and its errors.
+    tasten.push_back({kStrg, VK_F1 + 4, 33042});
+    tasten.push_back({FVIRTKEY, VK_F1 + 4, 33065});
+    tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_F1 + 4, 33066});
     tasten.push_back({kStrg, VK_PRIOR, 32807});
     tasten.push_back({kStrg, VK_NEXT, 32808});
     tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_PRIOR, 32805});

@@ -9,6 +9,7 @@
 
 #include "dialogs/anfangszustand/AnfangszustandDlg.h"
 #include "dialogs/bearbeiten/LaserAutomatikDlg.h"
+#include "dialogs/bearbeiten/MusterPruefenDlg.h"
 #include "dialogs/bearbeiten/SaeubernDlg.h"
 #include "dialogs/controls/ErrorBox.h"
 #include "dialogs/korrektur/PlattstichKorrekturDlg.h"
@@ -288,6 +289,17 @@ public:
             return false;
         }
         dlg.ToMaschinenZustand(zustand);
+        return true;
+    }
+
+    bool MusterPruefen(CEdit_View* view, CEdit_Doc::VomagWerte& werte) override {
+        CMusterPruefenDlg dlg(view);
+        if (dlg.DoModal() != IDOK) {
+            return false;
+        }
+        werte.rapportzahl = dlg.m_nRapportzahl;
+        werte.schnellNachAus = dlg.m_nSchnellgangAus;
+        werte.schnellNachEin = dlg.m_nSchnellgangEin;
         return true;
     }
 

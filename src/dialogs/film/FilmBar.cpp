@@ -1086,8 +1086,11 @@ void CFilmBar::AuswahlGeaendert() {
                 }
                 if (m_List.GetSel(k) > 0) {
                     m_pView->MarkFromFilm(block, true);
-                } else {
-                    m_pView->GetMarkierteBausteine()->RemoveAt(m_pView->GetMarkierteBausteine()->Find(block));
+                } else if (CBausteinList* markiert = m_pView->GetMarkierteBausteine()) {
+                    // An item that was never marked has nothing to take back.
+                    if (POSITION pos = markiert->Find(block)) {
+                        markiert->RemoveAt(pos);
+                    }
                 }
             }
         }

@@ -47,6 +47,21 @@ void RichteEin(CEingabeKontext& context, CDataObject* first, const CFloatVect& o
     }
 }
 
+// Record `lokal` (1 to count) of one object, the context standing before it.
+void LeseObjektSatz(CDataObject* object, int lokal, int count, const CFloatVect& origin,
+                    CEingabeKontext& context, LStichDaten* out) {
+    if (CStichObject* stich = AlsStichObjekt(object)) {
+        stich->GetStichRecord(&context, lokal, origin, out);
+    } else if (auto* sonder = dynamic_cast<CSonderObject*>(object); sonder && lokal == count) {
+        out->SetFromStichDaten(sonder->GetStichDaten());
+    } else if (auto* marke = dynamic_cast<CDataStructObject*>(object);
+               marke && (lokal == count || (count >= 3 && lokal == count - 1))) {
+        out->SetFromStichDaten(marke->GetStichDaten(lokal == count ? TRUE : FALSE));
+    } else {
+        out->SetBewegung(object->GetRoundedPos(origin) - RundeVect(context.m_Position));
+    }
+}
+
 }  // namespace
 
 int CDataList::WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeKontext* context) {
@@ -165,18 +180,35 @@ void CDataList::GetStichRecord(LStichDaten* out, int index, CFloatVect origin,
             summe += count;
             continue;
         }
-        const int lokal = index - summe;
         vorher.ZurueckIn(*context);
-        if (CStichObject* stich = AlsStichObjekt(object)) {
-            stich->GetStichRecord(context, lokal, origin, out);
-        } else if (auto* sonder = dynamic_cast<CSonderObject*>(object); sonder && lokal == count) {
-            out->SetFromStichDaten(sonder->GetStichDaten());
-        } else if (auto* marke = dynamic_cast<CDataStructObject*>(object);
-                   marke && (lokal == count || (count >= 3 && lokal == count - 1))) {
-            out->SetFromStichDaten(marke->GetStichDaten(lokal == count ? TRUE : FALSE));
-        } else {
-            out->SetBewegung(object->GetRoundedPos(origin) - RundeVect(context->m_Position));
-        }
+        LeseObjektSatz(object, index - summe, count, origin, *context, out);
         return;
+    }
+}
+
+void CDataList::ForEachStichRecord(CFloatVect origin, StichRecordFn fn, void* ziel) {
+    if (IsEmpty()) {
+        return;
+    }
+    CEingabeKontext context;
+    RichteEin(context, GetHead(), origin);
+    int summe = 0;
+    LStichDaten satz;
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+        CDataObject* object = GetNext(pos);
+        const KontextStand vorher(context);
+        const int count = object->CountStichdaten(origin, &context);
+        if (count <= 0) {
+            continue;
+        }
+        const KontextStand nachher(context);
+        vorher.ZurueckIn(context);
+        for (int lokal = 1; lokal <= count; ++lokal) {
+            satz = LStichDaten(0, 0);
+            LeseObjektSatz(object, lokal, count, origin, context, &satz);
+            fn(ziel, summe + lokal, satz);
+        }
+        nachher.ZurueckIn(context);
+        summe += count;
     }
 }

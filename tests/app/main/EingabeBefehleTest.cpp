@@ -29,6 +29,9 @@
 #include "model/ObjektTyp.h"
 #include "model/StichDaten.h"
 #include "model/StichObject.h"
+#include "model/DataList.h"
+#include "model/funktionen/SonderObject.h"
+#include "model/stichdaten/StichdatenCodes.h"
 #include "model/WerkzeugZustand.h"
 #include "model/outline/OutlineObject.h"
 #include "model/running/RunningObject.h"
@@ -36,6 +39,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
+#include "platform/ui/app/Menu.h"
 
 namespace progtest {
 namespace {
@@ -800,6 +804,264 @@ TEST_F(EingabeBefehleTest, PickingOnePointStepsThroughEveryBlockThereAndBack) {
     // Nothing there: no block, manual input.
     EXPECT_EQ(view->PickElement(CFloatVect(900.0F, 900.0F), FALSE), nullptr);
     EXPECT_EQ(view->GetEingabeKontext()->GetEingabeArtFeld(), kEingabeManuell);
+}
+
+}  // namespace
+}  // namespace progtest
+
+namespace progtest {
+namespace {
+
+constexpr UINT kCmdEingabePruefen = 33042;
+
+// The design's stitch i of block b, where the view puts it.
+CFloatVect PruefStich(CDatenBaustein* block, int i) {
+    auto* stiche = static_cast<CStichObject*>(block->GetDataList()->GetHead());
+    return CFloatVect(stiche->GetStiche().GetAt(i)) + stiche->GetStartpunkt() + block->GetOrigin();
+}
+
+void PruefTaste(CEdit_View* view, Qt::Key taste, Qt::KeyboardModifiers mit) {
+    view->SetFocus();
+    QTest::keyClick(view->GetWidget(), taste, mit);
+    QCoreApplication::processEvents();
+    ui::PumpMessages();
+}
+
+// The current stitch of the context, in design coordinates.
+CFloatVect PruefOrt(CEingabeKontext* kontext) {
+    return kontext->GetCurrentObject()->GetAktuellerStich(kontext) + kontext->GetBlock()->GetOrigin();
+}
+
+TEST_F(EingabeBefehleTest, CtrlF5ReportsTheOverlongStepsAndF5AndShiftF5WalkThem) {
+    CEdit_View* view = OeffneMuster({1, 1});
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kWerkzeugStich, 0);
+    ASSERT_TRUE(view->IsStichModus(false));
+    CEingabeKontext* kontext = view->GetEingabeKontext();
+    // Without an initial machine state there is nothing to check, and F5
+    // leaves the context.
+    EXPECT_FALSE(Update(kCmdEingabePruefen).enabled);
+    view->GotoStich(1);
+    const int vorher = kontext->GetStichNummer();
+    PruefTaste(view, Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(kontext->GetStichNummer(), vorher);
+
+    // An initial state; both blocks get a step of 22 mm (the initial
+    // maximum is 12.7 mm) in the middle of their zigzag.
+    doc->GetAnfangszustand().m_Art = kZustandMit;
+    std::vector<CDatenBaustein*> bloecke;
+    for (POSITION pos = doc->GetStichfolgeListe().GetHeadPosition(); pos != nullptr;) {
+        auto* block = static_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetNextBaustein(pos));
+        auto* stiche = static_cast<CStichObject*>(block->GetDataList()->GetHead());
+        stiche->GetStiche().SetAt(3, CSFloatVect(60, 220, 0));
+        block->RecalcExtents();
+        bloecke.push_back(block);
+    }
+    ASSERT_EQ(bloecke.size(), 2u);
+    EXPECT_TRUE(Update(kCmdEingabePruefen).enabled);
+    {
+        ui::ModalScript script;
+        script.AnswerMessageBox(IDOK, " 4 Fehler bei Musterpr");
+        PruefTaste(view, Qt::Key_F5, Qt::ControlModifier);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_EQ(doc->GetFehlerAnzahl(), 4) << "into and out of the long stitch in each block";
+    // The first error is visited at once: the long stitch of block 1.
+    ASSERT_NE(kontext->GetBlock(), nullptr);
+    EXPECT_EQ(kontext->GetBlock(), bloecke[0]);
+    EXPECT_EQ(PruefOrt(kontext), PruefStich(bloecke[0], 3));
+    EXPECT_EQ(g_nAktion, int(kAktionMarkierteZiehen));
+    const std::vector<std::pair<CDatenBaustein*, int>> weg = {
+        {bloecke[0], 4}, {bloecke[1], 3}, {bloecke[1], 4}};
+    for (const auto& [block, stich] : weg) {
+        PruefTaste(view, Qt::Key_F5, Qt::NoModifier);
+        EXPECT_EQ(kontext->GetBlock(), block);
+        EXPECT_EQ(PruefOrt(kontext), PruefStich(block, stich)) << stich;
+    }
+    // Past the last error F5 stays; Shift+F5 goes back the same way.
+    PruefTaste(view, Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(PruefOrt(kontext), PruefStich(bloecke[1], 4));
+    for (auto it = weg.rbegin() + 1; it != weg.rend(); ++it) {
+        PruefTaste(view, Qt::Key_F5, Qt::ShiftModifier);
+        EXPECT_EQ(kontext->GetBlock(), it->first);
+        EXPECT_EQ(PruefOrt(kontext), PruefStich(it->first, it->second)) << it->second;
+    }
+    PruefTaste(view, Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(PruefOrt(kontext), PruefStich(bloecke[0], 3));
+    PruefTaste(view, Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(PruefOrt(kontext), PruefStich(bloecke[0], 3)) << "nothing before the first";
+}
+
+TEST_F(EingabeBefehleTest, ACleanDesignShowsTheCheckDialogAndItsVomagCheckReports) {
+    CEdit_View* view = OeffneMuster({1, 1});
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    doc->GetAnfangszustand().m_Art = kZustandMit;
+    frame->SendMessage(WM_COMMAND, kWerkzeugStich, 0);
+    {
+        // "nein": no VOMAG check.
+        ui::ModalScript script;
+        script.Then(DialogStep("Muster pr\xFC" "fen", [](ui::DialogDriver& drv) { drv.Click(IDCANCEL); }));
+        frame->SendMessage(WM_COMMAND, kCmdEingabePruefen, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+        EXPECT_EQ(script.Seen().size(), 1u);
+    }
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("Muster pr\xFC" "fen", [](ui::DialogDriver& drv) { drv.Click(IDOK); }));
+        script.AnswerMessageBox(IDOK, "Keine Fehler bei VOMAG");
+        frame->SendMessage(WM_COMMAND, kCmdEingabePruefen, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    // Fast run at once after needle off at the end of block 2.
+    auto* block = static_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetTail());
+    for (const auto& [code, wert] : {std::pair{int(kFunktionNadelstatus), 0}, std::pair{int(kFunktionSchnellgang), 1}}) {
+        StichDaten satz;
+        satz.SetFunktion(code, wert);
+        auto* funktion = new CSonderObject(satz);
+        funktion->SetStartpunkt(block->GetDataList()->GetTail()->GetEndpunkt());
+        block->GetDataList()->AddTail(funktion);
+    }
+    {
+        ui::ModalScript script;
+        script.Then(DialogStep("Muster pr\xFC" "fen", [](ui::DialogDriver& drv) { drv.Click(IDOK); }));
+        script.AnswerMessageBox(IDOK, " 1 Fehler bei VOMAG");
+        frame->SendMessage(WM_COMMAND, kCmdEingabePruefen, 0);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    EXPECT_EQ(view->GetEingabeKontext()->GetBlock(), block);
+    EXPECT_NE(dynamic_cast<CSonderObject*>(view->GetEingabeKontext()->GetCurrentObject()), nullptr)
+        << "the context stands on the fast-run function";
+}
+
+// The check's report and the design at the second error F5 went to:
+// muster_pruefen_meldung.png (the message box) and muster_pruefen_fehler.png
+// (the window, the stitch cursor on the long stitch of the first block).
+TEST_F(EingabeBefehleTest, ThePictureShowsTheChecksReportAndTheErrorF5WentTo) {
+    CEdit_View* view = OeffneMuster({1, 1});
+    ASSERT_NE(view, nullptr);
+    auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+    frame->SendMessage(WM_COMMAND, kWerkzeugStich, 0);
+    doc->GetAnfangszustand().m_Art = kZustandMit;
+    auto* block = static_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetHead());
+    // 15 mm, still inside the window.
+    static_cast<CStichObject*>(block->GetDataList()->GetHead())->GetStiche().SetAt(3, CSFloatVect(60, 150, 0));
+    block->RecalcExtents();
+    view->InvalidateView();
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    QImage meldung;
+    {
+        ui::ModalScript script;
+        ui::ModalScript::Step schritt;
+        schritt.textContains = " 2 Fehler bei Musterpr";
+        schritt.act = [&meldung](HWND box) {
+            QCoreApplication::processEvents();
+            if (CWnd* fenster = CWnd::FromHandle(box); fenster != nullptr && fenster->GetWidget() != nullptr) {
+                meldung = fenster->GetWidget()->grab().toImage();
+            }
+            PostMessage(box, WM_COMMAND, IDOK, 0);
+        };
+        script.Then(schritt);
+        PruefTaste(view, Qt::Key_F5, Qt::ControlModifier);
+        EXPECT_EQ(script.Remaining(), 0u);
+    }
+    ASSERT_FALSE(meldung.isNull());
+    EXPECT_TRUE(meldung.save(ordner + "/muster_pruefen_meldung.png"));
+    PruefTaste(view, Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(PruefOrt(view->GetEingabeKontext()), PruefStich(block, 4));
+    view->InvalidateView();
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(ordner + "/muster_pruefen_fehler.png"));
+}
+
+// The plain conversion command converts the fill in place; with Shift held
+// the converted copy goes before the fill, with Ctrl held after it (each in
+// a block of its own), and the fill stays.
+TEST_F(EingabeBefehleTest, ShiftOrCtrlHeldInsertsTheConvertedCopyBeforeOrAfterTheFill) {
+    struct Fall {
+        const char* name;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        std::vector<bool> fuellungen;  // per object of the block: a complex fill
+    };
+    const Fall faelle[] = {
+        {"plain: in place", Qt::Key_unknown, Qt::NoModifier, {false}},
+        {"Shift: before", Qt::Key_Shift, Qt::ShiftModifier, {false, true}},
+        {"Ctrl: after", Qt::Key_Control, Qt::ControlModifier, {true, false}},
+    };
+    ASSERT_NE(NeuesMuster(), nullptr);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        frame->SendMessage(WM_COMMAND, kCmdEingabeNeu, 0);
+        CEdit_View* view = Maximiert();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(KlickeFuellung(view), nullptr);
+        CDatenBaustein* block = view->GetEingabeKontext()->GetBlock();
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->GetDataList()->GetCount(), 1);
+        // Earlier tests of the process may leave a modifier seen as held.
+        QTest::keyRelease(view->GetWidget(), Qt::Key_Shift, Qt::NoModifier);
+        QTest::keyRelease(view->GetWidget(), Qt::Key_Control, Qt::NoModifier);
+        if (fall.taste != Qt::Key_unknown) {
+            QTest::keyPress(view->GetWidget(), fall.taste, fall.mit);
+        }
+        // "Aussenkontur => Stepplinie".
+        EXPECT_TRUE(Update(33315).enabled);
+        frame->SendMessage(WM_COMMAND, 33315, 0);
+        if (fall.taste != Qt::Key_unknown) {
+            QTest::keyRelease(view->GetWidget(), fall.taste, Qt::NoModifier);
+        }
+        // An inserted copy gets a block of its own beside the fill's.
+        std::vector<bool> fuellungen;
+        auto* doc = dynamic_cast<CEdit_Doc*>(view->GetDocument());
+        for (POSITION b = doc->GetStichfolgeListe().GetHeadPosition(); b != nullptr;) {
+            auto* daten = dynamic_cast<CDatenBaustein*>(doc->GetStichfolgeListe().GetNextBaustein(b));
+            for (POSITION pos = daten != nullptr ? daten->GetDataList()->GetHeadPosition() : nullptr; pos != nullptr;) {
+                CDataObject* object = daten->GetDataList()->GetNext(pos);
+                fuellungen.push_back(object->GetTyp() == kObjektOutline);
+                if (object->GetTyp() != kObjektOutline) {
+                    EXPECT_NE(dynamic_cast<CRunningObject*>(object), nullptr) << "the running line";
+                }
+            }
+        }
+        EXPECT_EQ(fuellungen, fall.fuellungen);
+        EXPECT_TRUE(doc->GetUndoManager().CanUndo());
+    }
+}
+
+// Beside the machine-control program "Alles markieren" begins a new menu
+// column; without it the item sits in the column it had.
+TEST_F(EingabeBefehleTest, SelectAllBeginsAMenuColumnOnlyBesideTheMachineControlProgram) {
+    CEdit_View* view = OeffneMuster({1});
+    ASSERT_NE(view, nullptr);
+    HMENU leiste = ::GetMenu(frame->m_hWnd);
+    ASSERT_NE(leiste, nullptr);
+    HMENU bearbeiten = nullptr;
+    for (int i = 0; i < ::GetMenuItemCount(leiste) && bearbeiten == nullptr; ++i) {
+        HMENU sub = ::GetSubMenu(leiste, i);
+        if (sub != nullptr && ::GetMenuState(sub, 32870, MF_BYCOMMAND) != 0xFFFFFFFFu) {
+            bearbeiten = sub;
+        }
+    }
+    ASSERT_NE(bearbeiten, nullptr);
+    const auto umbruch = [&] {
+        frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(bearbeiten), 0);
+        return (::GetMenuState(bearbeiten, 32870, MF_BYCOMMAND) & MF_MENUBARBREAK) != 0;
+    };
+    EXPECT_FALSE(umbruch());
+    const CEdit_View::RahmenMelder vorher = CEdit_View::GetRahmenMelder();
+    CEdit_View::RahmenMelder mitProgramm = vorher;
+    mitProgramm.steuerprogramm = [] { return true; };
+    CEdit_View::SetRahmenMelder(mitProgramm);
+    EXPECT_TRUE(umbruch());
+    char text[128] = {};
+    ::GetMenuString(bearbeiten, 32870, text, sizeof(text), MF_BYCOMMAND);
+    EXPECT_STREQ(text, "Alles &markieren\tStrg+A");
+    CEdit_View::SetRahmenMelder(vorher);
+    EXPECT_FALSE(umbruch());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "dialogs/film/FilmBar.h"
+#include "model/blocks/gruppe/Gruppe.h"
 #include "dialogs/film/ZahlDialog.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "platform/ui/ModalHook.h"
@@ -158,6 +159,56 @@ TEST_F(FilmBarTest, TheVisibilityIconOfOneOfSeveralSelectedItemsTogglesThemAll) 
     EXPECT_EQ(bloecke[0]->GetVisible(), 0);
     // Below the icon row the list takes the click.
     EXPECT_FALSE(bar->Klick(Punkt(0, 4, 40)));
+}
+
+// The strip's tab as the program reports it to the view, for one test.
+class FilmTabMelder {
+public:
+    explicit FilmTabMelder(CFilmBar* bar) : m_vorher(CEdit_View::GetRahmenMelder()) {
+        s_bar = bar;
+        CEdit_View::RahmenMelder melder = m_vorher;
+        melder.filmTab = [] { return s_bar->IsStickreihenfolge() ? 1 : 0; };
+        CEdit_View::SetRahmenMelder(melder);
+    }
+    ~FilmTabMelder() {
+        CEdit_View::SetRahmenMelder(m_vorher);
+        s_bar = nullptr;
+    }
+
+private:
+    static inline CFilmBar* s_bar = nullptr;
+    CEdit_View::RahmenMelder m_vorher;
+};
+
+// Outside block mode the grouping icon of the block tab still groups the
+// selected items, as one undo step.
+TEST_F(FilmBarTest, TheGroupingIconGroupsTheSelectionInTheBlockTabAlsoInStitchMode) {
+    Bloecke(3);
+    FilmTabMelder tab(bar);
+    view->Setze(kWerkzeugStich, kEbeneBausteine);
+    bar->SetView(view);
+    bar->SelectTab(0);
+    bar->Refill(FALSE);
+    bar->GetListe().SetSel(-1, FALSE);
+    bar->GetListe().SetSel(0, TRUE);
+    bar->GetListe().SetSel(2, TRUE);
+    bar->AuswahlGeaendert();
+    int x = 0;
+    while (x < 80 && bar->SymbolAt(CPoint(x, 4), bloecke[0]) != CFilmBar::kGruppierung) {
+        ++x;
+    }
+    ASSERT_LT(x, 80) << "the block tab shows the grouping icon";
+    EXPECT_TRUE(bar->Klick(Punkt(0, x, 4)));
+    ASSERT_EQ(doc.GetBausteine().GetCount(), 2);
+    CBaustein* gruppe = nullptr;
+    for (POSITION pos = doc.GetBausteine().GetHeadPosition(); pos != nullptr;) {
+        CBaustein* b = doc.GetBausteine().GetNextBaustein(pos);
+        gruppe = b->IsGroup() ? b : gruppe;
+    }
+    ASSERT_NE(gruppe, nullptr);
+    EXPECT_EQ(static_cast<CGruppe*>(gruppe)->GetCount(), 2);
+    ASSERT_TRUE(view->Undo());
+    EXPECT_EQ(doc.GetBausteine().GetCount(), 3);
 }
 
 TEST_F(FilmBarTest, NoNeedleStopOrTrimIconInTheBlockTabAndNoNeedleIconWithAnInitialState) {

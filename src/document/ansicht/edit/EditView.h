@@ -399,6 +399,9 @@ public:
         void (*suchenZeigen)(const SuchKriterien& kriterien) = nullptr;
         bool (*suchenKriterien)(SuchKriterien& kriterien) = nullptr;
         void (*suchenSchliessen)() = nullptr;
+        // Whether the machine-control program answered the handshake: the
+        // menu then starts a new column at "Alles markieren".
+        bool (*steuerprogramm)() = nullptr;
     };
     static void SetRahmenMelder(const RahmenMelder& melder);
     static const RahmenMelder& GetRahmenMelder();
@@ -649,6 +652,24 @@ public:
     void OnUpdateSuchenWeiter(CCmdUI* pCmdUI);
     void OnSuchenAus();
     void OnAnfangszustand();
+    // The design check (EditViewPruefen.cpp): 33042 checks, 33065 (F5) and
+    // 33066 (Shift+F5) go to the next or previous error found.
+    bool IsMusterPruefbar();
+    void OnMusterPruefen();
+    void OnUpdateMusterPruefen(CCmdUI* pCmdUI);
+    void OnFehlerWeiter(UINT nID);
+    // From the start of the design the first error (after a check).
+    void GeheZuFehler(bool vorwaerts, bool vomAnfang = false);
+    // Scrolls the context's current stitch into sight (a search hit, an error).
+    void ScrolleZuStich(CEingabeKontext* kontext);
+    void MeldeFehler(int anzahl, UINT text);
+    // The error F5 or Shift+F5 went to last and the context's stitch number
+    // there.
+    struct FehlerBesuch {
+        int fehler = 0;
+        int erreicht = 0;
+    };
+    FehlerBesuch m_FehlerBesuch;
     // 33023: the design's minimum stitch (EditViewMinimalerStich.cpp).
     void OnMinimalerStich();
     void OnUpdateMinimalerStich(CCmdUI* pCmdUI);

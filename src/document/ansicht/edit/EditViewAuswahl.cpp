@@ -239,7 +239,9 @@ CEdit_View::FilmStreifen* CEdit_View::GetFilmStreifen() {
 }
 
 void CEdit_View::MarkFromFilm(CBaustein* block, bool add) {
-    if (IsBausteinModus(false)) {
+    // In the stitch-data and reference-point modes the strip's block tab
+    // marks the blocks as block mode does, so that its grouping works there.
+    if (IsBausteinModus(false) || (!IsTextModus(false) && !IsZeichnungsModus(false))) {
         // A pick in the strip adds to what is marked; only none empties it.
         if (block == nullptr) {
             GetMarkierteBausteine()->RemoveAll();

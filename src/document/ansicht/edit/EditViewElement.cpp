@@ -4,6 +4,7 @@
 // drawing lines picked at a point or in a rectangle.
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/ansicht/edit/EditView.h"
 
@@ -153,11 +154,7 @@ void CEdit_View::GotoStich(int stich) {
     CMausWerkzeug* werkzeug = GetCurrentTool();
     if (block != nullptr && element != nullptr) {
         g_nAktion = kAktionMarkierteZiehen;
-        const CFloatVect ort = element->GetAktuellerStich(kontext) + block->GetOrigin();
-        const CRect client = LogicalToClient(CFloatRect(ort, ort));
-        if (werkzeug != nullptr) {
-            werkzeug->ScrolleZu(this, CPoint(client.left, client.top));
-        }
+        ScrolleZuStich(kontext);
     }
     // The machine state up to the block, as the walk leaves it.
     folge->BeginContextWalk(kontext);
@@ -248,4 +245,17 @@ CBaustein* CEdit_View::PickZeichnungInRect(CRect rect) {
         RefreshGummiband();
     }
     return getroffen;
+}
+
+// The tool's scrolling takes the stitch's place in the design, not in the
+// window.
+void CEdit_View::ScrolleZuStich(CEingabeKontext* kontext) {
+    CDatenBaustein* block = kontext->GetBlock();
+    CDataObject* element = kontext->GetCurrentObject();
+    CMausWerkzeug* werkzeug = GetCurrentTool();
+    if (block == nullptr || element == nullptr || werkzeug == nullptr) {
+        return;
+    }
+    const CFloatVect ort = element->GetAktuellerStich(kontext) + block->GetOrigin();
+    werkzeug->ScrolleZu(this, CPoint(int(std::lround(ort.x)), int(std::lround(ort.y))));
 }

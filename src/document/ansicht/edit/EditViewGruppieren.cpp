@@ -16,6 +16,7 @@
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/app/Menu.h"
 
 namespace {
 
@@ -270,6 +271,17 @@ void CEdit_View::OnAllesMarkieren() {
 }
 
 void CEdit_View::OnUpdateAllesMarkieren(CCmdUI* pCmdUI) {
+    // The item is written anew with its own text, beginning a new menu
+    // column beside the machine-control program.
+    const auto steuerprogramm = GetRahmenMelder().steuerprogramm;
+    const UINT umbruch = steuerprogramm != nullptr && steuerprogramm() ? MF_MENUBARBREAK : 0;
+    if (pCmdUI->m_pMenu != nullptr &&
+        (pCmdUI->m_pMenu->GetMenuState(pCmdUI->m_nIndex, MF_BYPOSITION) & MF_MENUBARBREAK) != umbruch) {
+        CString text;
+        pCmdUI->m_pMenu->GetMenuString(pCmdUI->m_nIndex, text, MF_BYPOSITION);
+        pCmdUI->m_pMenu->ModifyMenu(pCmdUI->m_nIndex, MF_BYPOSITION | MF_STRING | umbruch,
+                                    pCmdUI->m_nID, text);
+    }
     if (IsBausteinModus(false)) {
         CBausteinList* liste = GetBearbeitungsListe(false);
         pCmdUI->Enable(liste != nullptr && !liste->IsEmpty());

@@ -95,15 +95,7 @@ void CEdit_View::OnSuchenWeiter(UINT nID) {
     doc->StepStitches(kontext, nID == kCmdSuchenVorwaerts ? kSuchenVorwaerts : kSuchenRueckwaerts);
     g_nAktion = kAktionMarkierteZiehen;
     folge->BeginContextWalk(kontext);
-    CDatenBaustein* block = kontext->GetBlock();
-    CDataObject* element = kontext->GetCurrentObject();
-    if (block != nullptr && element != nullptr) {
-        const CFloatVect ort = element->GetAktuellerStich(kontext) + block->GetOrigin();
-        const CRect client = LogicalToClient(CFloatRect(ort, ort));
-        if (CMausWerkzeug* werkzeug = GetCurrentTool()) {
-            werkzeug->ScrolleZu(this, CPoint(client.left, client.top));
-        }
-    }
+    ScrolleZuStich(kontext);
     RefreshGummiband(TRUE, FALSE);
     kontext->CheckElement(FALSE);
     InvalidateView();

@@ -137,6 +137,10 @@ public:
     // "Anfangszustand" (210) on the design's initial state; OK leaves the
     // dialog's values in it. Whether OK.
     virtual bool Anfangszustand(CEdit_View* /*view*/, CMaschinenZustand& /*zustand*/) { return false; }
+    // "Muster prüfen" (213) after a design check without errors, showing the
+    // VOMAG values; "ja" leaves them in werte (and in the profile) and asks
+    // for the VOMAG check. Whether "ja".
+    virtual bool MusterPruefen(CEdit_View* /*view*/, CEdit_Doc::VomagWerte& /*werte*/) { return false; }
 
     // The program's error box with the caption: the code, the source
     // module and line, the build date and the text; the button pressed.
