@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "NichtSpeichernHook.h"
 #include "ProgrammUmgebung.h"
 #include "../../document/DesignBloecke.h"
 #include "app/main/MainFrame.h"
@@ -27,20 +28,10 @@ namespace {
 
 constexpr UINT kCmdNadelStopZuordnen = 33161;
 
-class NadelZuordnungNein : public ui::ModalHook {
-public:
-    bool AnswerAtOnce(const ui::ModalRequest& request, INT_PTR& answer) override {
-        answer = request.kind == ui::ModalKind::MessageBox ? IDNO : IDCANCEL;
-        return true;
-    }
-    void WindowUp(const ui::ModalRequest&, HWND, std::function<void(INT_PTR)>) override {}
-    void Finished(const ui::ModalRequest&, INT_PTR) override {}
-};
-
 class NadelZuordnungTest : public ProgrammUmgebung {
 protected:
     void TearDown() override {
-        NadelZuordnungNein nein;
+        NichtSpeichernHook nein;
         ui::SetModalHook(&nein);
         Beende();
         ui::SetModalHook(nullptr);
