@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QWidget>
 
 #include "../../document/DesignBloecke.h"
 #include "NichtSpeichernHook.h"
