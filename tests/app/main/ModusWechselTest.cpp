@@ -24,6 +24,7 @@
 #include "model/blocks/liste/BausteinList.h"
 #include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
+#include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
 
 namespace progtest {
@@ -34,7 +35,14 @@ constexpr UINT kMwStich = 32836;
 constexpr UINT kMwText = 32838;
 constexpr UINT kMwZeichnung = 32989;
 constexpr UINT kMwZeichnungBausteine = 33095;  // block mode on the drawing lines
+constexpr UINT kMwEinfuegen = 32827;
 constexpr int kMwInArbeit = 2;
+
+// The check mark an update handler gave.
+struct ModusWechselHaken : CCmdUI {
+    int check = -1;
+    void SetCheck(int c) override { check = c; }
+};
 
 class ModusWechselTest : public ProgrammUmgebung {
 protected:
@@ -70,6 +78,12 @@ protected:
         m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
         m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
     }
+    int Haken(UINT id) {
+        ModusWechselHaken haken;
+        haken.m_nID = id;
+        haken.DoUpdate(m_frame, TRUE);
+        return haken.check;
+    }
     CBaustein* Markiert() const {
         CBausteinList* m = m_view->GetMarkierteBausteine();
         return m->GetCount() == 1 ? m->GetBaustein(m->GetHeadPosition()) : nullptr;
@@ -87,12 +101,19 @@ TEST_F(ModusWechselTest, DrawingModeTakesTheViewsInsertModeSoTheFirstClicksDrawA
     Befehl(kMwZeichnung);
     ASSERT_TRUE(m_view->IsZeichnungsModus(false));
     EXPECT_TRUE(m_view->GetHelplineEditor().IsInsertMode());
+    EXPECT_EQ(Haken(kMwEinfuegen), 1) << "\"Einf\xFCgen\" shows what the clicks will do";
     Klicke(CPoint(200, 200));
     Klicke(CPoint(400, 220));
     ASSERT_EQ(m_doc->GetZeichenlinien().GetCount(), 1);
     auto* linie = dynamic_cast<CHelplineBaustein*>(m_doc->GetZeichenlinien().GetHead());
     ASSERT_NE(linie, nullptr);
     EXPECT_EQ(linie->GetPointCount(), 2);
+
+    // One press of "Einfügen" turns to editing the lines drawn.
+    Befehl(kMwEinfuegen);
+    EXPECT_FALSE(m_view->GetHelplineEditor().IsInsertMode());
+    EXPECT_EQ(Haken(kMwEinfuegen), 0);
+    m_doc->SetModifiedFlag(FALSE);
 }
 
 // Block mode with a data block selected: stitch data takes it as the
@@ -166,9 +187,12 @@ TEST_F(ModusWechselTest, DrawingLinesInWorkAreBlockModesSelectionOnTheDrawingLev
     EXPECT_EQ(g_nAktion, kAktionKeine);
 
     editor.Clear();
+    m_view->SetInsertMode(TRUE);
     Befehl(kMwZeichnung);
     ASSERT_TRUE(m_view->IsZeichnungsModus(false));
     EXPECT_TRUE(editor.IsEdited(linie));
+    EXPECT_FALSE(editor.IsInsertMode()) << "lines in work are edited, not continued";
+    EXPECT_FALSE(m_view->GetInsertMode());
     EXPECT_EQ(g_nAktion, kMwInArbeit);
     EXPECT_EQ(Markiert(), nullptr);
 }

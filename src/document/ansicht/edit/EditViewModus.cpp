@@ -417,9 +417,13 @@ int CEdit_View::VerlasseBausteinModus(int neu, bool warStichdaten, CRect& unguel
         DeselectBaustein(nullptr);
     } else if (neu == kWerkzeugZeichnung) {
         if (m_nEditLevel == kEbeneZeichnung) {
-            // The drawing lines selected as blocks become the lines in work.
-            GetHelplineEditor().Clear();
-            GetHelplineEditor().SelectList(&m_Markiert, false);
+            // The drawing lines selected as blocks become the lines in work,
+            // edited as they are: a selection exists only outside insert mode.
+            CHelplineEditor& editor = GetHelplineEditor();
+            editor.Clear();
+            SetInsertMode(FALSE);
+            editor.SetInsertMode(false);
+            editor.SelectList(&m_Markiert, false);
         }
         DeselectBaustein(nullptr);
         zustand = ZeichnungsZustand();
@@ -662,7 +666,11 @@ void CEdit_View::OnEinfuegeModus() {
         return;
     }
     // The switch reaches the drawing-line editor and the rubber band too.
-    SetAlleLagen(kontext->IsEinfuegeModus() == FALSE);
+    // Drawing lines go by the editor's mode, which the mode switch took
+    // from the view's switch.
+    const BOOL an = IsZeichnungsModus(false) ? (m_HelplineEditor.IsInsertMode() ? TRUE : FALSE)
+                                             : kontext->IsEinfuegeModus();
+    SetAlleLagen(an == FALSE);
     if (CMausWerkzeug* werkzeug = GetCurrentTool()) {
         werkzeug->SetCursor(this);
     }
@@ -675,7 +683,7 @@ void CEdit_View::OnUpdateEinfuegeModus(CCmdUI* pCmdUI) {
                    GetBearbeitungsart() == kArtKeine && modus);
     // Ctrl inverts the mode for a click, except for drawing lines.
     const BOOL an = kontext == nullptr ? FALSE
-                    : IsZeichnungsModus(false) ? kontext->IsEinfuegeModus()
+                    : IsZeichnungsModus(false) ? (m_HelplineEditor.IsInsertMode() ? TRUE : FALSE)
                                                : kontext->IsEinfuegen();
     pCmdUI->SetCheck(an ? 1 : 0);
 }
