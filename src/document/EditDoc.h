@@ -545,6 +545,14 @@ public:
     CBaustein* GetSchablonenRahmen() const { return m_pSchablonenRahmen; }
     void SetSchablonenRahmen(CBaustein* rahmen);
 
+    // --- printing and new versions (EditDocDrucken.cpp, EditDocNeueVersion.cpp)
+    static constexpr UINT kBefehlDrucken = 32774;
+    static constexpr UINT kBefehlNeueVersion = 32793;
+    // The path of the next version of a design file: the name with "_" and
+    // the number one above the one it ends in (1 when it ends in none),
+    // counted on past names already taken; its extension is kept.
+    static CString NaechsteVersion(const CString& pfad);
+
     // --- stencils, frames and the design colours (EditDocStencil.cpp, EditDocMusterfarben.cpp)
     static constexpr UINT kBefehlMusterfarben = 33401;
     static constexpr UINT kBefehlStencilSpeichern = 33402;
@@ -575,6 +583,14 @@ protected:
     // path, then saves there and takes it as the document's).
     void OnDateiSpeichern();
     void OnDateiSpeichernUnter();
+    // "&Drucken": the print dialog, then the design's page (MusterDruck);
+    // where no printer exists the dialog offers a PDF beside the design.
+    void OnDrucken();
+    void OnUpdateDrucken(CCmdUI* pCmdUI);
+    // "Neue &Version": saves the design as its next version and goes on in
+    // that file; the file before stays as it was. A design without a file
+    // asks for a name as "Speichern unter" does.
+    void OnNeueVersion();
     void OnUpdateStencilSpeichern(CCmdUI* pCmdUI);
     void OnUpdateRahmenSpeichern(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
