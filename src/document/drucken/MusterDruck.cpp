@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -36,13 +35,6 @@ QRect DruckFlaeche(QPaintDevice& seite) {
         return paged->pageLayout().paintRectPixels(seite.logicalDpiX());
     }
     return QRect(0, 0, seite.width(), seite.height());
-}
-
-// The design's file name without its folder; a new design's title.
-CString DruckName(const CEdit_Doc& doc) {
-    const std::string& pfad = doc.GetPathName().IsEmpty() ? doc.GetTitle().str() : doc.GetPathName().str();
-    const size_t trenner = pfad.find_last_of("\\/");
-    return CString((trenner == std::string::npos ? pfad : pfad.substr(trenner + 1)).c_str());
 }
 
 }  // namespace
@@ -78,7 +70,7 @@ MusterSeite DruckeMusterSeite(CVuqView& view, QPaintDevice& seite) {
     maler.setFont(schrift);
     const int zeile = maler.fontMetrics().height();
     maler.drawText(QRect(flaeche.left(), flaeche.top(), flaeche.width(), zeile), Qt::AlignLeft,
-                   gdi::FromAnsi(DruckName(*doc)));
+                   gdi::FromAnsi(doc->GetAnzeigeName()));
     maler.drawText(QRect(flaeche.left(), flaeche.top() + zeile, flaeche.width(), zeile),
                    Qt::AlignLeft, gdi::FromAnsi(groesse));
 

@@ -21,6 +21,7 @@
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "document/EditDoc.h"
 #include "document/drucken/MusterDruck.h"
+#include "dialogs/musterkopf/MusterkopfDlg.h"
 #include "dialogs/startende/StartEndpunktDlg.h"
 #include "model/blocks/rahmen/RahmenBaustein.h"
 #include "parameters/ProgramFolders.h"
@@ -315,6 +316,49 @@ TEST_F(DateiBefehleTest, TheQuickStartTilesPrintTheDesignAndExit) {
     m_frame->SendMessage(WM_COMMAND, ID_SCHNELLSTART, 0);
     EXPECT_EQ(ende.Remaining(), 0u);
     EXPECT_EQ(GetMainFrame(), nullptr);
+}
+
+// The design header: shown with the design's size and stitch count; the
+// head distance and minimum stitch typed in become the design's, a bad
+// value is refused, Cancel changes nothing.
+TEST_F(DateiBefehleTest, TheDesignHeaderShowsTheDesignAndTakesItsTwoValues) {
+    ASSERT_NE(StarteMitProbe(), nullptr);
+    m_doc->SetModifiedFlag(FALSE);
+    CString name;
+    CString groesse;
+    QImage bild;
+    ui::ModalScript script;
+    script.Then(DialogStep("Musterkopf", [&](ui::DialogDriver& d) {
+        name = d.Text(IDC_MK_NAME);
+        groesse = d.Text(IDC_MK_GROESSE);
+        bild = CWnd::FromHandle(d.Window())->GetWidget()->grab().toImage();
+        d.SetText(IDC_MK_KOPFABSTAND, "4250");
+        d.SetText(IDC_MK_MINIMALER_STICH, "0");
+        d.Click(IDOK);  // refused: the dialog stays
+        d.SetText(IDC_MK_MINIMALER_STICH, "1,2");
+        d.Click(IDOK);
+    }));
+    script.AnswerMessageBox(IDOK, "minimale Stichl");
+    m_frame->SendMessage(WM_COMMAND, CEdit_Doc::kBefehlMusterkopf, 0);
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(name, CString("Probe"));
+    EXPECT_EQ(groesse, CString("80.0 x 36.0 mm"));
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(bild.save(ordner + "/musterkopf.png"));
+    EXPECT_EQ(m_doc->GetKopfabstand(), 4250);
+    EXPECT_EQ(m_doc->GetMinimalerStichDesign(), 12);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    m_doc->SetModifiedFlag(FALSE);
+    ui::ModalScript abbrechen;
+    abbrechen.Then(DialogStep("Musterkopf", [](ui::DialogDriver& d) {
+        d.SetText(IDC_MK_KOPFABSTAND, "7");
+        d.Click(IDCANCEL);
+    }));
+    m_frame->SendMessage(WM_COMMAND, CEdit_Doc::kBefehlMusterkopf, 0);
+    EXPECT_EQ(m_doc->GetKopfabstand(), 4250);
+    EXPECT_FALSE(m_doc->IsModified());
 }
 
 }  // namespace
