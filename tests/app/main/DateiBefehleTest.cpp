@@ -91,6 +91,7 @@ TEST_F(DateiBefehleTest, PrintingGoesThroughThePrintDialogIntoAPdfBesideTheDesig
     EXPECT_TRUE(Freigegeben(CEdit_Doc::kBefehlDrucken));
     const std::string pdf = Pfad("Probe.pdf");
     QString angeboten;
+    QImage bild;
     ui::ModalScript script;
     ui::ModalScript::Step drucken;
     drucken.kind = ui::ModalKind::CommonDialog;
@@ -99,6 +100,7 @@ TEST_F(DateiBefehleTest, PrintingGoesThroughThePrintDialogIntoAPdfBesideTheDesig
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         angeboten = dialog->printer()->outputFileName();
+        bild = dialog->grab().toImage();
         dialog->accept();
     };
     script.Then(drucken);
@@ -109,6 +111,9 @@ TEST_F(DateiBefehleTest, PrintingGoesThroughThePrintDialogIntoAPdfBesideTheDesig
     ASSERT_GT(bytes.size(), 1000u);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_FALSE(m_doc->IsModified());
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(bild.save(ordner + "/druckdialog.png"));
 }
 
 TEST_F(DateiBefehleTest, CancellingThePrintDialogPrintsNothing) {
