@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs/PrintDialog.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QPrintDialog>
@@ -10,6 +11,12 @@
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/Wnd.h"
+
+namespace {
+
+constexpr int kPrintDialogMinBreite = 480;
+
+}  // namespace
 
 CPrintDialog::CPrintDialog(CWnd* pParentWnd)
     : m_pParentWnd(pParentWnd), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
@@ -46,7 +53,8 @@ INT_PTR CPrintDialog::DoModal() {
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog->adjustSize();
-    const QSize size = dialog->sizeHint();
+    // Wide enough for the printer's name and the output file's path.
+    const QSize size(std::max(dialog->sizeHint().width(), kPrintDialogMinBreite), dialog->sizeHint().height());
     const HWND hwnd = ui::CreateWidgetWindow(dialog, 0, WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                              RECT{0, 0, size.width(), size.height()},
                                              owner != nullptr ? owner->hwnd : nullptr, 0, nullptr);
