@@ -129,10 +129,13 @@ public:
     // profile, each of those two empty when the folder does not exist.
     void LoadDataFolders();
 
-    // What the quick-start bar's machine, print-and-statistics and backup
-    // buttons start: no such programs belong to this system.
-    virtual void StarteMaschine() {}
-    virtual void StarteDruckUndStatistik() {}
+    // What the quick-start bar's machine and print-and-statistics buttons
+    // start: the design's "Sticken" and "Drucken" (its page carries the
+    // design's size and stitch count) on the active design, after the open
+    // dialog when none is open (QuilletAppSchnellstart.cpp). No backup
+    // program belongs to this system: the backup button does nothing.
+    virtual void StarteMaschine();
+    virtual void StarteDruckUndStatistik();
     virtual void StarteBackup() {}
 
     // The program file's full path.

@@ -295,6 +295,10 @@ public:
     // transparent, through a temporary file beside the target. 0 when
     // written or when the design is empty; else the system error code.
     int ExportPicture(const char* path, int dpi, BOOL wholeField);
+    // The design rectangle r drawn into a white 32-bit picture of dpi dots
+    // per inch, kExportRand pixels wider on each side (export and print).
+    // 0, or the system error code.
+    int RenderExportBild(const CRect& r, int dpi, CDibImage& bild);
     static constexpr int kExportRand = 3;
     // p = dpi x 10000 / 254 pixels per metre; w = p x width / 10000, h alike.
     static ExportMasse BerechneExportMasse(const CRect& rechteck, int dpi);
