@@ -3,10 +3,13 @@
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "dialogs/einstellungen/TastaturDlg.h"
 #include "dialogs/einstellungen/UndoSchritteDlg.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "platform/ui/app/CmdUI.h"
+#include "platform/ui/docview/DocTemplate.h"
+#include "platform/ui/docview/Document.h"
 #include "views/kalibrierung/MonitorSkalierungDlg.h"
 #include "views/tools/BSModus.h"
 
@@ -55,13 +58,25 @@ void CMainFrame::OnTastatur() {
     }
 }
 
-// A changed calibration or maximum zoom rescales every view.
+// A changed calibration or maximum zoom rescales every view; a view zoomed
+// beyond a lowered maximum comes down to it first.
 void CMainFrame::OnMonitorSkalierung() {
-    if (BearbeiteKalibrierung(this)) {
-        if (CQuilletApp* app = GetQuilletApp()) {
-            app->RefreshAllDocuments(nullptr);
+    CQuilletApp* app = GetQuilletApp();
+    if (!BearbeiteKalibrierung(this) || app == nullptr) {
+        return;
+    }
+    for (POSITION t = app->GetFirstDocTemplatePosition(); t != nullptr;) {
+        CDocTemplate* vorlage = app->GetNextDocTemplate(t);
+        for (POSITION d = vorlage->GetFirstDocPosition(); d != nullptr;) {
+            CDocument* doc = vorlage->GetNextDoc(d);
+            for (POSITION v = doc->GetFirstViewPosition(); v != nullptr;) {
+                if (auto* view = dynamic_cast<CVuqView*>(doc->GetNextView(v))) {
+                    view->LimitZoom();
+                }
+            }
         }
     }
+    app->RefreshAllDocuments(nullptr);
 }
 
 void CMainFrame::OnUndoSchritte() {
