@@ -3,13 +3,10 @@
 #include "app/main/MainFrame.h"
 #include "app/main/QuilletApp.h"
 #include "dialogs/einstellungen/EinfacheEinstellungen.h"
-#include "document/ansicht/basis/VuqView.h"
 #include "dialogs/einstellungen/TastaturDlg.h"
 #include "dialogs/einstellungen/UndoSchritteDlg.h"
 #include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "platform/ui/app/CmdUI.h"
-#include "platform/ui/docview/DocTemplate.h"
-#include "platform/ui/docview/Document.h"
 #include "views/kalibrierung/MonitorSkalierungDlg.h"
 #include "views/tools/BSModus.h"
 
@@ -58,25 +55,13 @@ void CMainFrame::OnTastatur() {
     }
 }
 
-// A changed calibration or maximum zoom rescales every view; a view zoomed
-// beyond a lowered maximum comes down to it first.
+// A changed calibration or maximum zoom rescales every view.
 void CMainFrame::OnMonitorSkalierung() {
-    CQuilletApp* app = GetQuilletApp();
-    if (!BearbeiteKalibrierung(this) || app == nullptr) {
-        return;
-    }
-    for (POSITION t = app->GetFirstDocTemplatePosition(); t != nullptr;) {
-        CDocTemplate* vorlage = app->GetNextDocTemplate(t);
-        for (POSITION d = vorlage->GetFirstDocPosition(); d != nullptr;) {
-            CDocument* doc = vorlage->GetNextDoc(d);
-            for (POSITION v = doc->GetFirstViewPosition(); v != nullptr;) {
-                if (auto* view = dynamic_cast<CVuqView*>(doc->GetNextView(v))) {
-                    view->LimitZoom();
-                }
-            }
+    if (BearbeiteKalibrierung(this)) {
+        if (CQuilletApp* app = GetQuilletApp()) {
+            app->RefreshAllDocuments(nullptr);
         }
     }
-    app->RefreshAllDocuments(nullptr);
 }
 
 void CMainFrame::OnUndoSchritte() {
