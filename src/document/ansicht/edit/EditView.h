@@ -1114,11 +1114,13 @@ protected:
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
     LRESULT OnMausPosition(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
-    // The fit of a rectangle (design units) into the window, its centre
-    // kept; nothing for an empty rectangle or window.
-    void ZoomAufRechteck(const CRect& rect);
     void OnAlleBausteine();
     void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
+    // What "gewählte Objekte" fits (design units), by the editing kind:
+    // the input context's current object at its block, the marked blocks,
+    // the current text block, the drawing-line editor's selection; FALSE
+    // when there is none or the kind has no selection.
+    BOOL GetAuswahlRechteck(CRect& r);
     void OnGewaehlteObjekte();
     void OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI);
     // Over the bitmap: the marks, the tool's feedback, the film strip's
