@@ -30,6 +30,7 @@ namespace {
 
 constexpr UINT kStandardCmdNeu = 32768;
 constexpr UINT kStandardCmdTextmodus = 32838;
+constexpr UINT kStandardCmdBaustein = 32835;
 
 class StandardSchriftTest : public ProgrammUmgebung {
 protected:
@@ -141,7 +142,16 @@ TEST_F(StandardSchriftTest, AFreshFontFolderGetsTheProgramsFontAndATypedWordIsSt
     EXPECT_EQ(buchstaben, 6);
     EXPECT_TRUE(view->GetEditDoc()->IsModified());
 
+    frame->SendMessage(WM_COMMAND, kStandardCmdBaustein, 0);
     frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    for (int i = 0; i < 3; ++i) {
+        Idle();
+    }
+    view->InvalidateView();
+    QCoreApplication::processEvents();
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+    frame->UpdateWindow();
     QCoreApplication::processEvents();
     const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
     QDir().mkpath(folder);
