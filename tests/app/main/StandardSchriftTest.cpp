@@ -1,6 +1,7 @@
 // The program's own stitch font in the running program: a fresh font folder
 // gets it at start, the text bar's font combo lists it, and a word typed
-// with the text tool into a new design becomes letters with stitches.
+// with the text tool into a new design becomes letters with stitches, which
+// the design's picture export shows.
 
 #include <filesystem>
 #include <functional>
@@ -30,7 +31,6 @@ namespace {
 
 constexpr UINT kStandardCmdNeu = 32768;
 constexpr UINT kStandardCmdTextmodus = 32838;
-constexpr UINT kStandardCmdBaustein = 32835;
 
 class StandardSchriftTest : public ProgrammUmgebung {
 protected:
@@ -142,20 +142,20 @@ TEST_F(StandardSchriftTest, AFreshFontFolderGetsTheProgramsFontAndATypedWordIsSt
     EXPECT_EQ(buchstaben, 6);
     EXPECT_TRUE(view->GetEditDoc()->IsModified());
 
-    frame->SendMessage(WM_COMMAND, kStandardCmdBaustein, 0);
-    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    for (int i = 0; i < 3; ++i) {
-        Idle();
-    }
-    view->InvalidateView();
-    QCoreApplication::processEvents();
-    view->UpdateWindow();
-    QCoreApplication::processEvents();
-    frame->UpdateWindow();
-    QCoreApplication::processEvents();
+    // The design's picture as the export command writes it: the word's
+    // satin columns in the needle's colour on a transparent ground.
     const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
     QDir().mkpath(folder);
-    EXPECT_TRUE(frame->GetWidget()->window()->grab().toImage().save(folder + "/standardschrift_text.png"));
+    const QString png = folder + "/standardschrift_text.png";
+    ASSERT_EQ(view->ExportPicture(png.toStdString().c_str(), 96, FALSE), 0);
+    const QImage bild(png);
+    int gestickt = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            gestickt += qAlpha(bild.pixel(x, y)) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gestickt, bild.width() * bild.height() / 20);
 }
 
 TEST_F(StandardSchriftTest, AFontFolderWithFontsOfItsOwnIsLeftAlone) {
