@@ -20,10 +20,14 @@
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/buchstabe/TextParameter.h"
+#include "model/blocks/liste/BausteinList.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/gdi/DC.h"
 
 namespace {
+
+// A drawing pass over a design begins at its first block.
+constexpr DWORD kPassAnfangFuerTest = 0;
 
 class StandardSchriftTest : public UiTest {
 protected:
@@ -167,6 +171,62 @@ TEST_F(StandardSchriftTest, ALetterDrawsItsStitches) {
         image.save(QString(QUILLET_TEST_OUTPUT_DIR) + "/lettering/standardschrift_H_" +
                    QString::number(anzeige, 16) + ".png");
     }
+}
+
+TEST_F(StandardSchriftTest, AWordInOnePassDrawsEveryLetter) {
+    CSchrift font;
+    BaueStandardSchrift(font);
+    std::vector<std::unique_ptr<CBuchstabe>> woerter;
+    CBausteinList liste;
+    const std::string wort = "Hallo";
+    for (size_t i = 0; i < wort.size(); ++i) {
+        CTextParameter params;
+        params.SetDefaults();
+        params.m_pSchrift = &font;
+        params.m_Position = CFloatVect(float(i) * 250.0F, 0.0F);
+        auto letter = std::make_unique<CBuchstabe>();
+        ASSERT_EQ(letter->ApplyTextParams(params, WORD(wort[i]), false), 1);
+        liste.AddTail(letter.get());
+        woerter.push_back(std::move(letter));
+    }
+    for (DWORD anzeige : {DWORD(0x40), DWORD(0x80), DWORD(0x81)}) {
+      for (int start : {1, 0, 2}) {
+        SCOPED_TRACE(anzeige);
+        SCOPED_TRACE(start);
+        QImage image(1300, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDC dc;
+        dc.AttachImage(&image);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetViewportOrg(0, 0);
+        dc.SetViewportExt(1300, 400);
+        dc.SetWindowExt(1300, -400);
+        dc.SetWindowOrg(-50, 350);
+        CDarstellungsKontext kontext;
+        kontext.m_dwFlags = (kontext.m_dwFlags & ~DWORD(0xC1)) | anzeige | kPassAnfangFuerTest;
+        kontext.m_Zustand.SetNadel(start);
+        liste.Draw(&dc, &kontext);
+        for (size_t i = 0; i < woerter.size(); ++i) {
+            CRect box;
+            woerter[i]->GetBoundRect(box);
+            box.OffsetRect(CPoint(int(woerter[i]->GetOrigin().x), int(woerter[i]->GetOrigin().y)));
+            box.NormalizeRect();
+            CRect pixel = box;
+            dc.LPtoDP(&pixel);
+            pixel.NormalizeRect();
+            int farbig = 0;
+            for (int y = std::max(0, int(pixel.top)); y < std::min(400, int(pixel.bottom)); ++y) {
+                for (int x = std::max(0, int(pixel.left)); x < std::min(1300, int(pixel.right)); ++x) {
+                    farbig += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(farbig, 100) << "letter " << i;
+        }
+        image.save(QString(QUILLET_TEST_OUTPUT_DIR) + "/lettering/standardschrift_wort_" +
+                   QString::number(anzeige, 16) + "_" + QString::number(start) + ".png");
+      }
+    }
+    liste.RemoveAll();
 }
 
 }  // namespace

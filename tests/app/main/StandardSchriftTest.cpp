@@ -142,8 +142,12 @@ TEST_F(StandardSchriftTest, AFreshFontFolderGetsTheProgramsFontAndATypedWordIsSt
     EXPECT_EQ(buchstaben, 6);
     EXPECT_TRUE(view->GetEditDoc()->IsModified());
 
-    // The design's picture as the export command writes it: the word's
+    // Once the program is idle, the design's picture as the export command
+    // writes it: the word's
     // satin columns in the needle's colour on a transparent ground.
+    for (int i = 0; i < 3; ++i) {
+        Idle();
+    }
     const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
     QDir().mkpath(folder);
     const QString png = folder + "/standardschrift_text.png";
