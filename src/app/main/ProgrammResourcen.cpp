@@ -218,6 +218,9 @@ const MenuResourceItem kDateiMuster[] = {
     {"&Datei > Im KESTO-Memory speichern\tStrg+F1", 32927},
     {"&Datei > -", 0},
     {"&Datei > &Rahmen importieren", 32845},
+    {"&Datei > Rahmen speichern", 33403},
+    {"&Datei > Stencil \xF6" "ffnen", 33404},
+    {"&Datei > Stencil speichern", 33402},
     {"&Datei > Zeichentabelle\tAlt+F1", 40054},
     {"&Datei > Buchstabe im Alphabet speichern", 40021},
     {"&Datei > Vorlagebild &importieren > aus Datei", 32790},
@@ -254,6 +257,7 @@ const MenuResourceItem kBearbeiten[] = {
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
     {"&Anzeigen > L\xE4ngenmessung\tStrg+L", 33040},
     {"&Anzeigen > &Nadeln ein-/ausblenden\tF4", 32949},
+    {"&Anzeigen > &Verimo\tStrg+T", 33141},
     {"&Anzeigen > &Stiche > stricheln ab...", 33067},
     {"&Anzeigen > &Stiche > ausblenden ab", 40005},
     {"&Anzeigen > &Stiche > Fadenschneiden ausblenden", 40006},
@@ -337,6 +341,7 @@ const MenuResourceItem kEinstellungenMuster[] = {
     {"&Einstellungen > Muster&parameter > &Minimale Stichl\xE4nge", 33023},
     {"&Einstellungen > Muster&parameter > &Anfangszust. Maschinenfkt.", 32966},
     {"&Einstellungen > Standardfarben \xFC" "bernehmen", 40075},
+    {"&Einstellungen > &Musterfarben einstellen", 33401},
     {"&Einstellungen > Stichart speichern", 32939},
     {"&Einstellungen > Textvorlage speichern", 32968},
     {"&Einstellungen > &Grundeinstellungen > Standard Parameter", 40016},
@@ -402,6 +407,10 @@ std::vector<ACCEL> MusterTasten() {
     tasten.push_back({kStrg, 'E', 33025});
     tasten.push_back({kStrg, VK_DELETE, 33140});
     tasten.push_back({FVIRTKEY, VK_INSERT, 32827});
+    // Escape ends what the current tool is doing; Ctrl+T switches the
+    // realistic display.
+    tasten.push_back({FVIRTKEY, VK_ESCAPE, 3});
+    tasten.push_back({kStrg, 'T', 33141});
     // Block arrangement.
     tasten.push_back({kStrg, 'G', 32810});
     tasten.push_back({kStrg, 'A', 32870});

@@ -1,0 +1,106 @@
+// Commands a design window offers only through its menu and keys: the
+// stencil, frame and design-colour entries, the realistic display on its
+// entry and on Ctrl+T, Escape leaving the zoom tool, and Page Down zooming
+// in through the tool.
+
+#include <string>
+
+#include <QTest>
+
+#include "BefehlsZensus.h"
+#include "platform/ui/app/CmdUI.h"
+#include "platform/ui/app/Menu.h"
+
+namespace progtest {
+namespace {
+
+// The path of the menu item with the command, empty when none holds it.
+std::string PlatzImMenue(HMENU menu, UINT id, const std::string& pfad = "") {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[128] = {};
+        GetMenuString(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+        const std::string hier = pfad.empty() ? text : pfad + " > " + text;
+        if (HMENU sub = GetSubMenu(menu, i); sub != nullptr) {
+            if (std::string tiefer = PlatzImMenue(sub, id, hier); !tiefer.empty()) {
+                return tiefer;
+            }
+        } else if (GetMenuItemID(menu, i) == id) {
+            return hier;
+        }
+    }
+    return {};
+}
+
+class BefehlsPlaetzeTest : public ProbeUmgebung {
+protected:
+    static CTestCmdUI Zustand(UINT id) {
+        CTestCmdUI zustand;
+        zustand.m_nID = id;
+        GetMainFrame()->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &zustand, nullptr);
+        return zustand;
+    }
+};
+
+TEST_F(BefehlsPlaetzeTest, TheDesignWindowsMenuHoldsTheStencilFrameColourAndRealisticEntries) {
+    ASSERT_NE(StarteMitProbe(), nullptr);
+    HMENU leiste = ::GetMenu(GetMainFrame()->m_hWnd);
+    ASSERT_NE(leiste, nullptr);
+    const struct {
+        UINT id;
+        const char* platz;
+    } faelle[] = {
+        {33141, "&Anzeigen > &Verimo\tStrg+T"},
+        {33401, "&Einstellungen > &Musterfarben einstellen"},
+        {33402, "&Datei > Stencil speichern"},
+        {33403, "&Datei > Rahmen speichern"},
+        {33404, "&Datei > Stencil \xF6" "ffnen"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.id);
+        EXPECT_EQ(PlatzImMenue(leiste, fall.id), fall.platz);
+        AFX_CMDHANDLERINFO info;
+        EXPECT_TRUE(GetMainFrame()->OnCmdMsg(fall.id, CN_COMMAND, nullptr, &info));
+    }
+    Beende();
+}
+
+TEST_F(BefehlsPlaetzeTest, CtrlTSwitchesTheRealisticDisplayOnAndOff) {
+    CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE((view->GetVerimoFenster() != nullptr));
+    QTest::keyClick(view->GetWidget(), Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE((view->GetVerimoFenster() != nullptr));
+    EXPECT_EQ(Zustand(33141).m_nCheck, 1);
+    QTest::keyClick(view->GetWidget(), Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE((view->GetVerimoFenster() != nullptr));
+    Beende();
+}
+
+TEST_F(BefehlsPlaetzeTest, EscapeLeavesTheZoomBoxTool) {
+    CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    GetMainFrame()->SendMessage(WM_COMMAND, 32828, 0);
+    ASSERT_EQ(Zustand(32828).m_nCheck, 1) << "the zoom box tool is current";
+    QTest::keyClick(view->GetWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Zustand(32828).m_nCheck, 0) << "Escape gave the mode back";
+    Beende();
+}
+
+// With the key settings' defaults Page Down sends "Gr\xF6sser": one step of
+// the square root of two.
+TEST_F(BefehlsPlaetzeTest, PageDownZoomsInOneStep) {
+    CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    GetMainFrame()->SendMessage(WM_COMMAND, 32830, 0);
+    ASSERT_DOUBLE_EQ(view->GetZoomFactor(), 1.0);
+    QTest::keyClick(view->GetWidget(), Qt::Key_PageDown);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(view->GetZoomFactor(), 1.41, 1e-9);
+    Beende();
+}
+
+}  // namespace
+}  // namespace progtest

@@ -1,0 +1,182 @@
+// The census of the program's commands, one test per kind of place a person
+// reaches them from: the frame's menu, keys and quick-start tiles without
+// a document; a design window's menu, its keys, and its bars, palettes and
+// flyouts as they change with the modes; a template design's and an
+// alphabet's windows. The ids come from the resources and the running bars,
+// so a command added later is counted without a change here.
+
+#include <string>
+#include <vector>
+
+#include "AlphabetFixture.h"
+#include "BefehlsZensus.h"
+#include "ProbeMuster.h"
+#include "ProgrammUmgebung.h"
+#include "dialogs/schnellstart/SchnellstartDlg.h"
+#include "parameters/bars/ParaBar.h"
+
+namespace progtest {
+namespace {
+
+std::vector<Fundstelle> Zusammen(std::vector<std::vector<Fundstelle>> teile) {
+    std::vector<Fundstelle> alle;
+    for (std::vector<Fundstelle>& teil : teile) {
+        alle.insert(alle.end(), teil.begin(), teil.end());
+    }
+    return alle;
+}
+
+// The frame's bars as they stand: the main tool bar, the three docked
+// palettes and their popup twins, the parameter bar and an open flyout.
+std::vector<Fundstelle> RahmenLeisten(CMainFrame& frame) {
+    std::vector<Fundstelle> aus;
+    SammleLeiste(frame.GetMainToolBar(), "main tool bar", aus);
+    for (UINT id : {kPaletteModus1, kPaletteModus2, kPaletteZoom}) {
+        SammleLeiste(frame.GetPalette(id), "palette " + std::to_string(id), aus);
+    }
+    for (UINT id : {kPopupModus1, kPopupModus2, kPopupZoom}) {
+        SammleLeiste(frame.GetPopup(id), "popup palette " + std::to_string(id), aus);
+    }
+    if (CParaBar* bar = frame.GetParaBar()) {
+        SammleLeiste(*bar, std::string("parameter bar ") + bar->GetRuntimeClass()->m_lpszClassName, aus);
+    }
+    if (HWND flyout = GetWatchedFlyoutForTests(); flyout != nullptr) {
+        if (auto* leiste = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(flyout))) {
+            SammleLeiste(*leiste, "flyout", aus);
+        }
+    }
+    return aus;
+}
+
+// The quick-start tiles that send a command to the frame.
+std::vector<Fundstelle> SchnellstartBefehle() {
+    std::vector<Fundstelle> aus;
+    int nummer = 0;
+    for (int knopf : kSchnellstartKnoepfe) {
+        ++nummer;
+        if (const UINT id = SchnellstartBefehl(knopf); id != 0) {
+            aus.push_back({id, "quick-start tile " + std::to_string(nummer)});
+        }
+    }
+    return aus;
+}
+
+void Melde(const BefehlsZensus& zensus) {
+    std::string ohne;
+    for (UINT id : zensus.GetOhneHandlerGemeldet()) {
+        ohne += " " + std::to_string(id);
+    }
+    std::printf("census: %d commands, %d run;%s%s\n", zensus.GetGeprueft(), zensus.GetAusgefuehrt(),
+                ohne.empty() ? "" : " still without handler:", ohne.c_str());
+}
+
+// What reached no handler in another window, in a design window opened
+// now in the same program: there every command of the shared menus must
+// reach one.
+void PruefeImMuster(CQuilletApp& app, CMainFrame& frame, const std::string& pfad,
+                    const std::vector<Fundstelle>& anderswo) {
+    SchreibeMuster(pfad);
+    CEdit_View* view = OeffneImFenster(app, &frame, pfad);
+    ASSERT_NE(view, nullptr);
+    BefehlsZensus zensus(app, frame, dynamic_cast<CEdit_Doc*>(view->GetDocument()));
+    zensus.Pruefe(anderswo);
+    Melde(zensus);
+    view->GetDocument()->OnCloseDocument();
+}
+
+class BefehlsZensusTest : public ProbeUmgebung {
+protected:
+    // The running program's parameter bars (the shell state reset before
+    // each test forgot them).
+    void SetUp() override {
+        ProbeUmgebung::SetUp();
+        RegisterProgrammParaBars();
+    }
+    void Zaehle(CEdit_View* view, const std::vector<Fundstelle>& befehle, bool leisten = false) {
+        ASSERT_NE(view, nullptr);
+        CMainFrame* frame = GetMainFrame();
+        BefehlsZensus zensus(*m_app, *frame, dynamic_cast<CEdit_Doc*>(view->GetDocument()));
+        if (leisten) {
+            zensus.m_leisten = [frame] { return RahmenLeisten(*frame); };
+        }
+        zensus.Pruefe(befehle);
+        Melde(zensus);
+        Beende();
+    }
+};
+
+TEST_F(BefehlsZensusTest, TheFramesMenuKeysAndQuickStartTilesWithoutADesign) {
+    SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    BefehlsZensus zensus(*m_app, *frame, nullptr);
+    zensus.m_anderswo = true;
+    zensus.Pruefe(Zusammen({MenueBefehle(IDR_MAINFRAME), TastenBefehle(IDR_MAINFRAME), SchnellstartBefehle()}));
+    Melde(zensus);
+    PruefeImMuster(*m_app, *frame, Pfad("Probe.NC"), zensus.GetAnderswo());
+    Beende();
+}
+
+TEST_F(BefehlsZensusTest, TheDesignWindowsMenu) {
+    CEdit_View* view = StarteMitProbe();
+    Zaehle(view, MenueBefehle(IDR_MUSTER));
+}
+
+TEST_F(BefehlsZensusTest, TheDesignWindowsKeys) {
+    CEdit_View* view = StarteMitProbe();
+    Zaehle(view, TastenBefehle(IDR_MUSTER));
+}
+
+// The modes and input tools change the palettes and the parameter bar, and
+// the bar's drop-down buttons open flyouts: every button that appears on
+// the way is counted.
+TEST_F(BefehlsZensusTest, TheBarsPalettesAndFlyoutsOfADesignWindow) {
+    CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    Zaehle(view, RahmenLeisten(*GetMainFrame()), true);
+}
+
+TEST_F(BefehlsZensusTest, TheTemplateDesignsMenuAndKeys) {
+    SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\nMainWindowSize=20 20 900 640\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Schablone.NCS");
+    ASSERT_TRUE(SchreibeLeeresMuster(pfad, 1));
+    CDocument* doc = m_app->OpenDocumentFile(pfad.c_str());
+    ASSERT_NE(doc, nullptr);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->RecalcLayout();
+    QCoreApplication::processEvents();
+    BefehlsZensus zensus(*m_app, *frame, dynamic_cast<CEdit_Doc*>(doc));
+    zensus.m_anderswo = true;
+    zensus.m_leisten = [frame] { return RahmenLeisten(*frame); };
+    zensus.Pruefe(Zusammen({MenueBefehle(IDR_SCHABLONE), TastenBefehle(IDR_SCHABLONE), RahmenLeisten(*frame)}));
+    Melde(zensus);
+    PruefeImMuster(*m_app, *frame, Pfad("Probe.NC"), zensus.GetAnderswo());
+    Beende();
+}
+
+class AlphabetZensusTest : public AlphabetUmgebung {
+protected:
+    void SetUp() override {
+        AlphabetUmgebung::SetUp();
+        RegisterProgrammParaBars();
+    }
+};
+
+TEST_F(AlphabetZensusTest, TheAlphabetWindowsMenuKeysAndBars) {
+    CAlphEditView* view = Oeffne();
+    ASSERT_NE(view, nullptr);
+    BefehlsZensus zensus(*m_app, *m_frame, view->GetDocument());
+    zensus.m_anderswo = true;
+    zensus.m_leisten = [this] { return RahmenLeisten(*m_frame); };
+    zensus.Pruefe(Zusammen({MenueBefehle(IDR_ALPHABETEDIT), TastenBefehle(IDR_ALPHABETEDIT), RahmenLeisten(*m_frame)}));
+    Melde(zensus);
+    PruefeImMuster(*m_app, *m_frame, Pfad("Probe.NC"), zensus.GetAnderswo());
+    SchliesseOhneFrage();
+}
+
+}  // namespace
+}  // namespace progtest
