@@ -318,6 +318,59 @@ const MenuResourceItem kZeichnung[] = {
     {"Zeichnung > Linie verwenden\tX", 33113},
     {"Zeichnung > in Zeichnung aufnehmen", 33112},
 };
+// The design view's display switches, its grid and help lines, the drawing
+// display and the block commands that have no bar button.
+const MenuResourceItem kAnsichtMuster[] = {
+    {"&Bearbeiten > &L\xF6schen\tEntf", 32852},
+    {"&Bearbeiten > &Duplizieren\tStrg+D", 32945},
+    {"&Bearbeiten > &Normieren", 32896},
+    {"B&lock > 3 Pkt. Kopie\tStrg+M", 32962},
+    {"B&lock > Zentrieren\tAlt+Z", 33031},
+    {"&Anzeigen > Neu&zeichnen\tStrg+Z", 32869},
+    {"&Anzeigen > &Gesamtmuster neuzeichnen\tStrg+W", 32950},
+    {"&Anzeigen > Stickablauf\tStrg+Y", 32972},
+    {"&Anzeigen > Rapportdarstellung\tStrg+R", 40015},
+    {"&Anzeigen > &Koordinaten > &Nadelfarben", 32846},
+    {"&Anzeigen > &Koordinaten > &Blass", 32847},
+    {"&Anzeigen > &Koordinaten > &Schwarz", 32848},
+    {"&Anzeigen > &Koordinaten > &Linienfarben", 32871},
+    {"&Anzeigen > &Koordinaten > &Aus\tF3", 32850},
+    {"&Anzeigen > &Koordinaten > vor Stiche", 33082},
+    {"&Anzeigen > &Koordinaten > Start/Endpunkt", 40004},
+    {"&Anzeigen > &Koordinaten > &Kurvig", 32897},
+    {"&Anzeigen > &Koordinaten > Linie &dick", 40009},
+    {"&Anzeigen > &Koordinaten > &Referenzpunkte > aus", 32923},
+    {"&Anzeigen > &Koordinaten > &Referenzpunkte > 1", 33079},
+    {"&Anzeigen > &Koordinaten > &Referenzpunkte > 2", 33080},
+    {"&Anzeigen > &Koordinaten > &Referenzpunkte > 3", 33081},
+    {"&Anzeigen > &Stiche > &Aus\tF2", 32822},
+    {"&Anzeigen > &Stiche > &Nadelfarben", 32824},
+    {"&Anzeigen > &Stiche > &Blass", 32825},
+    {"&Anzeigen > &Stiche > &Schwarz", 32854},
+    {"&Anzeigen > &Stiche > &Einstichpunkte", 32900},
+    {"&Anzeigen > Te&xt > &Gef\xFCllt", 32924},
+    {"&Anzeigen > Te&xt > &Koordinaten", 32925},
+    {"&Anzeigen > Te&xt > &Stiche", 32926},
+    {"&Anzeigen > Markierungen > Alles", 32954},
+    {"&Anzeigen > Markierungen > Auswahl", 33005},
+    {"&Anzeigen > Markierungen > Aus\tShift+F2", 33006},
+    {"&Anzeigen > Musteranfang/-ende Marke", 32953},
+    {"&Anzeigen > Gummiband", 32791},
+    {"&Anzeigen > Gro\xDF" "es Kreuz", 33003},
+    {"&Layout > &Raster anzeigen", 32817},
+    {"&Layout > Raster &einstellen...", 32818},
+    {"&Layout > &Hilfslinien anzeigen\tStrg+J", 32815},
+    {"&Layout > H&ilfslinien einstellen...", 32816},
+    {"Zeichnung > &Anzeigen\tF11", 33110},
+    {"Zeichnung > einfarbig", 40008},
+    {"Zeichnung > Punkte anzeigen", 33123},
+    {"&Einstellungen > Schnelles Einf\xFCgen und L\xF6schen", 33004},
+    {"&Einstellungen > Duplizierverschiebung", 32967},
+    {"&Einstellungen > &Linienfarben einstellen", 32956},
+    {"&Einstellungen > Zeichnungsfarben einstellen", 33020},
+    {"&Einstellungen > &Grundeinstellungen > Kurvenanfang frei definieren > Aussenkontur", 40073},
+    {"&Einstellungen > &Grundeinstellungen > Kurvenanfang frei definieren > Stepplinie", 40074},
+};
 const MenuResourceItem kGemeinsam[] = {
     {"&Anzeigen > &Werkzeugleiste", 32787},
     {"&Anzeigen > S&tatuszeile", 32788},
@@ -392,6 +445,22 @@ const ACCEL kTasten[] = {
     {kAlt, VK_F1 + 11, 40068},
 };
 
+// The keys of the design view's display entries.
+const ACCEL kAnsichtTasten[] = {
+    {kStrg, 'D', 32945},
+    {kStrg, 'M', 32962},
+    {kAlt, 'Z', 33031},
+    {kStrg, 'Z', 32869},
+    {kStrg, 'W', 32950},
+    {kStrg, 'Y', 32972},
+    {kStrg, 'R', 40015},
+    {FVIRTKEY, VK_F1 + 2, 32850},
+    {FVIRTKEY, VK_F1 + 1, 32822},
+    {BYTE(FVIRTKEY | FSHIFT), VK_F1 + 1, 33006},
+    {kStrg, 'J', 32815},
+    {FVIRTKEY, VK_F1 + 10, 33110},
+};
+
 // The design documents add length measuring (Ctrl+L) and the function
 // keys of the object-type conversions, without modifiers.
 std::vector<ACCEL> MusterTasten() {
@@ -411,6 +480,10 @@ std::vector<ACCEL> MusterTasten() {
     // realistic display.
     tasten.push_back({FVIRTKEY, VK_ESCAPE, 3});
     tasten.push_back({kStrg, 'T', 33141});
+    // The display keys the design menu shows.
+    for (const ACCEL& taste : kAnsichtTasten) {
+        tasten.push_back(taste);
+    }
     // Block arrangement.
     tasten.push_back({kStrg, 'G', 32810});
     tasten.push_back({kStrg, 'A', 32870});
@@ -486,7 +559,7 @@ void AddProgrammResourcen() {
         Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
     static const std::vector<MenuResourceItem> muster =
         Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kZeichnung, kVorlagebild,
-              kGemeinsam,
+              kGemeinsam, kAnsichtMuster,
               kEinstellungenMuster, kFenster, kHilfe);
     ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
     static const std::vector<ACCEL> musterTasten = MusterTasten();

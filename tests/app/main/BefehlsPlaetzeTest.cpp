@@ -89,6 +89,48 @@ TEST_F(BefehlsPlaetzeTest, EscapeLeavesTheZoomBoxTool) {
     Beende();
 }
 
+// The display switches the menu shows with a key: the key through the
+// real window flips the entry's check mark, and again back.
+TEST_F(BefehlsPlaetzeTest, TheDisplayKeysOfTheDesignMenuFlipTheirEntries) {
+    CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    HMENU leiste = ::GetMenu(GetMainFrame()->m_hWnd);
+    const struct {
+        UINT id;
+        const char* platz;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+    } faelle[] = {
+        {32850, "&Anzeigen > &Koordinaten > &Aus\tF3", Qt::Key_F3, Qt::NoModifier},
+        {32822, "&Anzeigen > &Stiche > &Aus\tF2", Qt::Key_F2, Qt::NoModifier},
+        {32815, "&Layout > &Hilfslinien anzeigen\tStrg+J", Qt::Key_J, Qt::ControlModifier},
+        {33110, "Zeichnung > &Anzeigen\tF11", Qt::Key_F11, Qt::NoModifier},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.platz);
+        EXPECT_EQ(PlatzImMenue(leiste, fall.id), fall.platz);
+        const int vorher = Zustand(fall.id).m_nCheck;
+        QTest::keyClick(view->GetWidget(), fall.taste, fall.mit);
+        QCoreApplication::processEvents();
+        EXPECT_NE(Zustand(fall.id).m_nCheck, vorher);
+        QTest::keyClick(view->GetWidget(), fall.taste, fall.mit);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Zustand(fall.id).m_nCheck, vorher);
+    }
+    Beende();
+}
+
+TEST_F(BefehlsPlaetzeTest, HilfethemenAsksTheHelpSystemForItsContents) {
+    ASSERT_NE(StarteMitProbe(), nullptr);
+    HMENU leiste = ::GetMenu(GetMainFrame()->m_hWnd);
+    ASSERT_EQ(PlatzImMenue(leiste, 57667), "&Hilfe > &Hilfethemen");
+    const size_t vorher = m_app->GetHelpCalls().size();
+    GetMainFrame()->SendMessage(WM_COMMAND, 57667, 0);
+    ASSERT_EQ(m_app->GetHelpCalls().size(), vorher + 1);
+    EXPECT_EQ(m_app->GetHelpCalls().back().command, UINT(HELP_FINDER));
+    Beende();
+}
+
 // With the key settings' defaults Page Down sends "Gr\xF6sser": one step of
 // the square root of two.
 TEST_F(BefehlsPlaetzeTest, PageDownZoomsInOneStep) {

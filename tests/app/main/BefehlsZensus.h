@@ -25,6 +25,7 @@
 #include "app/main/PalettenSaetze.h"
 #include "app/main/QuilletApp.h"
 #include "document/EditDoc.h"
+#include "parameters/bars/ParaBar.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/CmdUI.h"
 #include "platform/ui/app/MDIWnd.h"
@@ -47,7 +48,6 @@ inline const std::set<UINT> kNochOhneHandler = {
     32927,  // Im KESTO-Memory speichern: the machine link's save
     33024,  // Sticken: the machine link's stitch-out
     57669,  // the frame's context help mode
-    33303,  // Zeichen hinzufuegen: the alphabet view knows no character source yet
 };
 
 // Bar buttons that only label the field beside them: no command by design.
@@ -181,9 +181,12 @@ public:
     // buttons join the census.
     std::function<std::vector<Fundstelle>()> m_leisten;
 
-    // Each id once, in the order found (and found anew by m_leisten): its
-    // routing is asked when it is found, in the state that shows it; then
-    // it runs, where it is enabled then.
+    // Each id's routing is asked once, when it is first found, in the state
+    // that shows it. It runs once, the first time its turn comes while it
+    // is enabled: after each command the bars are read again (m_leisten),
+    // and their buttons not yet run that are enabled now run next, so the
+    // palette sets, parameter bars and flyouts of every mode and input
+    // tool that a command opens are walked through.
     void Pruefe(const std::vector<Fundstelle>& befehle) {
         std::vector<Fundstelle> lauf;
         Finde(befehle, lauf);
@@ -191,18 +194,43 @@ public:
             const Fundstelle f = lauf[i];
             SCOPED_TRACE(f.wo);
             AFX_CMDHANDLERINFO info;
-            if (ZensusNurRouten(f.id) || m_frame.OnCmdMsg(f.id, CN_COMMAND, nullptr, &info) == FALSE ||
-                !Aktiv(f.id)) {
+            if (m_gelaufen.count(f.id) != 0 || ZensusNurRouten(f.id) ||
+                m_frame.OnCmdMsg(f.id, CN_COMMAND, nullptr, &info) == FALSE || !Aktiv(f.id)) {
                 continue;
             }
+            m_gelaufen.insert(f.id);
             if (!Ausfuehren(f)) {
+                m_offen.clear();
                 return;
             }
             if (m_leisten) {
-                Finde(m_leisten(), lauf);
+                std::vector<Fundstelle> jetzt = m_leisten();
+                std::vector<Fundstelle> neu;
+                Finde(jetzt, neu);
+                std::vector<Fundstelle> gleich;
+                for (const Fundstelle& knopf : jetzt) {
+                    m_leistenOrte.insert(knopf.wo.substr(0, knopf.wo.find(" button ")));
+                    AFX_CMDHANDLERINFO knopfInfo;
+                    if (m_gelaufen.count(knopf.id) == 0 && !ZensusNurRouten(knopf.id) &&
+                        m_frame.OnCmdMsg(knopf.id, CN_COMMAND, nullptr, &knopfInfo) != FALSE && Aktiv(knopf.id)) {
+                        gleich.push_back(knopf);
+                    }
+                }
+                lauf.insert(lauf.begin() + std::ptrdiff_t(i + 1), gleich.begin(), gleich.end());
             }
         }
+        // Disabled by their update handler all the way (a state that needs
+        // input the walk does not make): reported, not failed.
+        for (const auto& [id, f] : m_offen) {
+            m_gesehen.insert(id);
+            m_nieAktiv.push_back(id);
+        }
+        m_offen.clear();
     }
+
+    // The bars whose buttons the census met (main tool bar, each palette,
+    // each parameter bar class, flyout).
+    const std::set<std::string>& GetLeistenOrte() const { return m_leistenOrte; }
 
     // With it, a command that reaches no handler here is kept for another
     // window (the design window offers the fullest routing) instead of
@@ -211,15 +239,35 @@ public:
     const std::vector<Fundstelle>& GetAnderswo() const { return m_zurueck; }
 
     int GetGeprueft() const { return int(m_gesehen.size()); }
-    int GetAusgefuehrt() const { return m_ausgefuehrt; }
+    int GetAusgefuehrt() const { return int(m_gelaufen.size()); }
     const std::vector<UINT>& GetOhneHandlerGemeldet() const { return m_ohneHandler; }
+    const std::vector<UINT>& GetNieAktiv() const { return m_nieAktiv; }
 
 private:
+    // A command whose update handler disables it while nothing handles it
+    // (a button of another input kind) is asked again when it shows up
+    // next; only what never finds a handler is reported.
     void Finde(const std::vector<Fundstelle>& befehle, std::vector<Fundstelle>& lauf) {
         for (const Fundstelle& f : befehle) {
-            if (m_gesehen.insert(f.id).second && Geroutet(f)) {
-                lauf.push_back(f);
+            if (m_gesehen.count(f.id) != 0) {
+                continue;
             }
+            AFX_CMDHANDLERINFO info;
+            if (m_frame.OnCmdMsg(f.id, CN_COMMAND, nullptr, &info) != FALSE) {
+                m_gesehen.insert(f.id);
+                m_offen.erase(f.id);
+                lauf.push_back(f);
+                continue;
+            }
+            CTestCmdUI zustand;
+            zustand.m_nID = f.id;
+            if (m_frame.OnCmdMsg(f.id, CN_UPDATE_COMMAND_UI, &zustand, nullptr) != FALSE && !zustand.m_bEnabled) {
+                m_offen.emplace(f.id, f);
+                continue;
+            }
+            m_gesehen.insert(f.id);
+            m_offen.erase(f.id);
+            Geroutet(f);
         }
     }
 
@@ -239,7 +287,9 @@ private:
             m_zurueck.push_back(f);
             return false;
         }
-        ADD_FAILURE() << "command " << f.id << " (" << f.wo << ") reaches no handler";
+        CParaBar* bar = m_frame.GetParaBar();
+        ADD_FAILURE() << "command " << f.id << " (" << f.wo << ") reaches no handler (parameter bar "
+                      << (bar != nullptr ? bar->GetRuntimeClass()->m_lpszClassName : "none") << ")";
         return false;
     }
 
@@ -258,7 +308,6 @@ private:
         UndoCommand* schrittVorher = m_doc != nullptr ? m_doc->GetUndoManager().GetCurrent() : nullptr;
         m_frame.SendMessage(WM_COMMAND, f.id, 0);
         QCoreApplication::processEvents();
-        ++m_ausgefuehrt;
         const std::string modale = m_antworten.Nimm();
         if (GetMainFrame() != &m_frame || ::IsWindow(m_frame.m_hWnd) == FALSE) {
             ADD_FAILURE() << "command " << f.id << " (" << f.wo << ") ended the program; modals: " << modale;
@@ -329,9 +378,12 @@ private:
     CMDIChildWnd* m_kind = nullptr;
     ZensusAntworten m_antworten;
     std::set<UINT> m_gesehen;
+    std::set<UINT> m_gelaufen;
+    std::map<UINT, Fundstelle> m_offen;
+    std::vector<UINT> m_nieAktiv;
+    std::set<std::string> m_leistenOrte;
     std::vector<UINT> m_ohneHandler;
     std::vector<Fundstelle> m_zurueck;
-    int m_ausgefuehrt = 0;
 };
 
 // The program with the three-block design open in its maximised window.

@@ -66,8 +66,13 @@ void Melde(const BefehlsZensus& zensus) {
     for (UINT id : zensus.GetOhneHandlerGemeldet()) {
         ohne += " " + std::to_string(id);
     }
-    std::printf("census: %d commands, %d run;%s%s\n", zensus.GetGeprueft(), zensus.GetAusgefuehrt(),
-                ohne.empty() ? "" : " still without handler:", ohne.c_str());
+    std::string nie;
+    for (UINT id : zensus.GetNieAktiv()) {
+        nie += " " + std::to_string(id);
+    }
+    std::printf("census: %d commands, %d run;%s%s%s%s\n", zensus.GetGeprueft(), zensus.GetAusgefuehrt(),
+                ohne.empty() ? "" : " still without handler:", ohne.c_str(),
+                nie.empty() ? "" : "; disabled all the way:", nie.c_str());
 }
 
 // What reached no handler in another window, in a design window opened
@@ -133,7 +138,22 @@ TEST_F(BefehlsZensusTest, TheDesignWindowsKeys) {
 TEST_F(BefehlsZensusTest, TheBarsPalettesAndFlyoutsOfADesignWindow) {
     CEdit_View* view = StarteMitProbe();
     ASSERT_NE(view, nullptr);
-    Zaehle(view, RahmenLeisten(*GetMainFrame()), true);
+    CMainFrame* frame = GetMainFrame();
+    BefehlsZensus zensus(*m_app, *frame, dynamic_cast<CEdit_Doc*>(view->GetDocument()));
+    zensus.m_leisten = [frame] { return RahmenLeisten(*frame); };
+    zensus.Pruefe(RahmenLeisten(*frame));
+    Melde(zensus);
+    std::string orte;
+    for (const std::string& ort : zensus.GetLeistenOrte()) {
+        orte += ort + "; ";
+    }
+    std::printf("bars met: %s\n", orte.c_str());
+    // The walk reached the parameter bars of the modes and their flyouts.
+    for (const char* ort : {"parameter bar CProgParaBar", "parameter bar CBausteinParaBar",
+                            "parameter bar CTextParaBar", "flyout"}) {
+        EXPECT_EQ(zensus.GetLeistenOrte().count(ort), 1u) << ort;
+    }
+    Beende();
 }
 
 TEST_F(BefehlsZensusTest, TheTemplateDesignsMenuAndKeys) {
