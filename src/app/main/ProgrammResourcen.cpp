@@ -371,6 +371,11 @@ const MenuResourceItem kAnsichtMuster[] = {
     {"&Einstellungen > &Grundeinstellungen > Kurvenanfang frei definieren > Aussenkontur", 40073},
     {"&Einstellungen > &Grundeinstellungen > Kurvenanfang frei definieren > Stepplinie", 40074},
 };
+// The template window's own entries (the template views share the menu).
+const MenuResourceItem kSchablonenEintraege[] = {
+    {"&Datei > Textdatei importieren", 33162},
+    {"&Bearbeiten > Schablonen Einstellung", 33165},
+};
 const MenuResourceItem kGemeinsam[] = {
     {"&Anzeigen > &Werkzeugleiste", 32787},
     {"&Anzeigen > S&tatuszeile", 32788},
@@ -559,7 +564,7 @@ void AddProgrammResourcen() {
         Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
     static const std::vector<MenuResourceItem> muster =
         Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kZeichnung, kVorlagebild,
-              kGemeinsam, kAnsichtMuster,
+              kGemeinsam, kAnsichtMuster, kSchablonenEintraege,
               kEinstellungenMuster, kFenster, kHilfe);
     ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
     static const std::vector<ACCEL> musterTasten = MusterTasten();

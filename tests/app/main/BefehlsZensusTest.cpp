@@ -75,18 +75,48 @@ void Melde(const BefehlsZensus& zensus) {
                 nie.empty() ? "" : "; disabled all the way:", nie.c_str());
 }
 
+// A template design opened in its window, maximised; its document.
+CEdit_Doc* OeffneSchablone(CQuilletApp& app, CMainFrame& frame, const std::string& pfad) {
+    if (!SchreibeLeeresMuster(pfad, 1)) {
+        return nullptr;
+    }
+    CDocument* doc = app.OpenDocumentFile(pfad.c_str());
+    CMDIChildWnd* kind = frame.MDIGetActive();
+    if (doc == nullptr || kind == nullptr) {
+        return nullptr;
+    }
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame.RecalcLayout();
+    QCoreApplication::processEvents();
+    return dynamic_cast<CEdit_Doc*>(doc);
+}
+
+// What reached no handler in a design window, in a template window opened
+// now in the same program (the template views' own commands share the menu).
+void PruefeInSchablone(CQuilletApp& app, CMainFrame& frame, const std::string& pfad,
+                       const std::vector<Fundstelle>& anderswo) {
+    CEdit_Doc* doc = OeffneSchablone(app, frame, pfad);
+    ASSERT_NE(doc, nullptr);
+    BefehlsZensus zensus(app, frame, doc);
+    zensus.Pruefe(anderswo);
+    Melde(zensus);
+    doc->OnCloseDocument();
+}
+
 // What reached no handler in another window, in a design window opened
-// now in the same program: there every command of the shared menus must
-// reach one.
+// now in the same program, and what reaches none there in a template
+// window: every command of the shared menus must reach one in one of them.
 void PruefeImMuster(CQuilletApp& app, CMainFrame& frame, const std::string& pfad,
                     const std::vector<Fundstelle>& anderswo) {
     SchreibeMuster(pfad);
     CEdit_View* view = OeffneImFenster(app, &frame, pfad);
     ASSERT_NE(view, nullptr);
     BefehlsZensus zensus(app, frame, dynamic_cast<CEdit_Doc*>(view->GetDocument()));
+    zensus.m_anderswo = true;
     zensus.Pruefe(anderswo);
     Melde(zensus);
     view->GetDocument()->OnCloseDocument();
+    PruefeInSchablone(app, frame, pfad + "S", zensus.GetAnderswo());
 }
 
 class BefehlsZensusTest : public ProbeUmgebung {
@@ -97,15 +127,14 @@ protected:
         ProbeUmgebung::SetUp();
         RegisterProgrammParaBars();
     }
-    void Zaehle(CEdit_View* view, const std::vector<Fundstelle>& befehle, bool leisten = false) {
+    void Zaehle(CEdit_View* view, const std::vector<Fundstelle>& befehle) {
         ASSERT_NE(view, nullptr);
         CMainFrame* frame = GetMainFrame();
         BefehlsZensus zensus(*m_app, *frame, dynamic_cast<CEdit_Doc*>(view->GetDocument()));
-        if (leisten) {
-            zensus.m_leisten = [frame] { return RahmenLeisten(*frame); };
-        }
+        zensus.m_anderswo = true;
         zensus.Pruefe(befehle);
         Melde(zensus);
+        PruefeInSchablone(*m_app, *frame, Pfad("Schablone.NCS"), zensus.GetAnderswo());
         Beende();
     }
 };
@@ -160,16 +189,9 @@ TEST_F(BefehlsZensusTest, TheTemplateDesignsMenuAndKeys) {
     SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\nMainWindowSize=20 20 900 640\n");
     CMainFrame* frame = Starte();
     ASSERT_NE(frame, nullptr);
-    const std::string pfad = Pfad("Schablone.NCS");
-    ASSERT_TRUE(SchreibeLeeresMuster(pfad, 1));
-    CDocument* doc = m_app->OpenDocumentFile(pfad.c_str());
+    CEdit_Doc* doc = OeffneSchablone(*m_app, *frame, Pfad("Schablone.NCS"));
     ASSERT_NE(doc, nullptr);
-    CMDIChildWnd* kind = frame->MDIGetActive();
-    ASSERT_NE(kind, nullptr);
-    kind->ShowWindow(SW_SHOWMAXIMIZED);
-    frame->RecalcLayout();
-    QCoreApplication::processEvents();
-    BefehlsZensus zensus(*m_app, *frame, dynamic_cast<CEdit_Doc*>(doc));
+    BefehlsZensus zensus(*m_app, *frame, doc);
     zensus.m_anderswo = true;
     zensus.m_leisten = [frame] { return RahmenLeisten(*frame); };
     zensus.Pruefe(Zusammen({MenueBefehle(IDR_SCHABLONE), TastenBefehle(IDR_SCHABLONE), RahmenLeisten(*frame)}));
