@@ -504,6 +504,13 @@ std::vector<ACCEL> MusterTasten() {
     return tasten;
 }
 
+// The template designs add the realistic display's Ctrl+T.
+std::vector<ACCEL> SchablonenTasten() {
+    std::vector<ACCEL> tasten(std::begin(kTasten), std::end(kTasten));
+    tasten.push_back({kStrg, 'T', 33141});
+    return tasten;
+}
+
 // The handle glyphs: white where the block's colour shows, black elsewhere;
 // size handles as squares, rotate handles as rings, slant handles as bars,
 // the fixed handle as a small square and the reference point as a cross.
@@ -568,10 +575,13 @@ void AddProgrammResourcen() {
               kEinstellungenMuster, kFenster, kHilfe);
     ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
     static const std::vector<ACCEL> musterTasten = MusterTasten();
+    static const std::vector<ACCEL> schablonenTasten = SchablonenTasten();
     for (UINT id : {IDR_MUSTER, IDR_SCHABLONE, IDR_ALPHABETEDIT}) {
         ui::AddMenuResource(module, id, muster.data(), muster.size());
         if (id == IDR_MUSTER) {
             ui::AddAcceleratorResource(module, id, musterTasten.data(), musterTasten.size());
+        } else if (id == IDR_SCHABLONE) {
+            ui::AddAcceleratorResource(module, id, schablonenTasten.data(), schablonenTasten.size());
         } else {
             ui::AddAcceleratorResource(module, id, kTasten, std::size(kTasten));
         }

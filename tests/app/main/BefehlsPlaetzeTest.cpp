@@ -78,6 +78,27 @@ TEST_F(BefehlsPlaetzeTest, CtrlTSwitchesTheRealisticDisplayOnAndOff) {
     Beende();
 }
 
+TEST_F(BefehlsPlaetzeTest, CtrlTSwitchesTheRealisticDisplayOfATemplateWindow) {
+    SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\nMainWindowSize=20 20 900 640\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Schablone.NCS");
+    SchreibeMuster(pfad, 1);
+    ASSERT_NE(m_app->OpenDocumentFile(pfad.c_str()), nullptr);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    CView* view = kind->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    const int vorher = Zustand(33141).m_nCheck;
+    QTest::keyClick(view->GetWidget(), Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_NE(Zustand(33141).m_nCheck, vorher);
+    QTest::keyClick(view->GetWidget(), Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Zustand(33141).m_nCheck, vorher);
+    Beende();
+}
+
 TEST_F(BefehlsPlaetzeTest, EscapeLeavesTheZoomBoxTool) {
     CEdit_View* view = StarteMitProbe();
     ASSERT_NE(view, nullptr);

@@ -75,11 +75,10 @@ void Melde(const BefehlsZensus& zensus) {
                 nie.empty() ? "" : "; disabled all the way:", nie.c_str());
 }
 
-// A template design opened in its window, maximised; its document.
+// The three-block design as a template design opened in its window,
+// maximised; its document.
 CEdit_Doc* OeffneSchablone(CQuilletApp& app, CMainFrame& frame, const std::string& pfad) {
-    if (!SchreibeLeeresMuster(pfad, 1)) {
-        return nullptr;
-    }
+    SchreibeMuster(pfad, 1);
     CDocument* doc = app.OpenDocumentFile(pfad.c_str());
     CMDIChildWnd* kind = frame.MDIGetActive();
     if (doc == nullptr || kind == nullptr) {
