@@ -223,7 +223,13 @@ public:
         // input the walk does not make): reported, not failed.
         for (const auto& [id, f] : m_offen) {
             m_gesehen.insert(id);
-            m_nieAktiv.push_back(id);
+            CTestCmdUI zustand;
+            zustand.m_nID = id;
+            if (m_frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &zustand, nullptr) != FALSE && !zustand.m_bEnabled) {
+                m_nieAktiv.push_back(id);
+            } else {
+                Geroutet(f);
+            }
         }
         m_offen.clear();
     }
@@ -240,13 +246,15 @@ public:
 
     int GetGeprueft() const { return int(m_gesehen.size()); }
     int GetAusgefuehrt() const { return int(m_gelaufen.size()); }
+    // How many of them left an undo step that the census undid.
+    int GetRueckgaengig() const { return m_rueckgaengig; }
     const std::vector<UINT>& GetOhneHandlerGemeldet() const { return m_ohneHandler; }
     const std::vector<UINT>& GetNieAktiv() const { return m_nieAktiv; }
 
 private:
-    // A command whose update handler disables it while nothing handles it
-    // (a button of another input kind) is asked again when it shows up
-    // next; only what never finds a handler is reported.
+    // A command that nothing handles in the state that shows it (a button
+    // of another mode or input kind) is asked again when it shows up next;
+    // only what never finds a handler on the whole walk is reported.
     void Finde(const std::vector<Fundstelle>& befehle, std::vector<Fundstelle>& lauf) {
         for (const Fundstelle& f : befehle) {
             if (m_gesehen.count(f.id) != 0) {
@@ -257,17 +265,9 @@ private:
                 m_gesehen.insert(f.id);
                 m_offen.erase(f.id);
                 lauf.push_back(f);
-                continue;
-            }
-            CTestCmdUI zustand;
-            zustand.m_nID = f.id;
-            if (m_frame.OnCmdMsg(f.id, CN_UPDATE_COMMAND_UI, &zustand, nullptr) != FALSE && !zustand.m_bEnabled) {
+            } else {
                 m_offen.emplace(f.id, f);
-                continue;
             }
-            m_gesehen.insert(f.id);
-            m_offen.erase(f.id);
-            Geroutet(f);
         }
     }
 
@@ -332,6 +332,7 @@ private:
         if (schritt != nullptr && schritt != schrittVorher && f.id != ID_EDIT_UNDO && f.id != ID_EDIT_REDO) {
             m_frame.SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
             QCoreApplication::processEvents();
+            ++m_rueckgaengig;
             std::vector<BYTE> zurueck;
             EXPECT_EQ(m_doc->SchreibeDesignBytes(zurueck), CEdit_Doc::kDateiOk);
             EXPECT_TRUE(zurueck == vorher) << "undo after command " << f.id << " (" << f.wo
@@ -381,6 +382,7 @@ private:
     std::set<UINT> m_gelaufen;
     std::map<UINT, Fundstelle> m_offen;
     std::vector<UINT> m_nieAktiv;
+    int m_rueckgaengig = 0;
     std::set<std::string> m_leistenOrte;
     std::vector<UINT> m_ohneHandler;
     std::vector<Fundstelle> m_zurueck;

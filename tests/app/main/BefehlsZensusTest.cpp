@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
 #include "AlphabetFixture.h"
 #include "BefehlsZensus.h"
 #include "ProbeMuster.h"
@@ -70,7 +72,8 @@ void Melde(const BefehlsZensus& zensus) {
     for (UINT id : zensus.GetNieAktiv()) {
         nie += " " + std::to_string(id);
     }
-    std::printf("census: %d commands, %d run;%s%s%s%s\n", zensus.GetGeprueft(), zensus.GetAusgefuehrt(),
+    std::printf("census: %d commands, %d run, %d undone;%s%s%s%s\n", zensus.GetGeprueft(),
+                zensus.GetAusgefuehrt(), zensus.GetRueckgaengig(),
                 ohne.empty() ? "" : " still without handler:", ohne.c_str(),
                 nie.empty() ? "" : "; disabled all the way:", nie.c_str());
 }
@@ -126,6 +129,12 @@ protected:
         ProbeUmgebung::SetUp();
         RegisterProgrammParaBars();
     }
+    // Block mode with every block selected, so that the block commands are
+    // enabled and leave undo steps to check.
+    static void WaehleAlleBloecke() {
+        GetMainFrame()->SendMessage(WM_COMMAND, 32835, 0);
+        GetMainFrame()->SendMessage(WM_COMMAND, 32870, 0);
+    }
     void Zaehle(CEdit_View* view, const std::vector<Fundstelle>& befehle) {
         ASSERT_NE(view, nullptr);
         CMainFrame* frame = GetMainFrame();
@@ -152,11 +161,15 @@ TEST_F(BefehlsZensusTest, TheFramesMenuKeysAndQuickStartTilesWithoutADesign) {
 
 TEST_F(BefehlsZensusTest, TheDesignWindowsMenu) {
     CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    WaehleAlleBloecke();
     Zaehle(view, MenueBefehle(IDR_MUSTER));
 }
 
 TEST_F(BefehlsZensusTest, TheDesignWindowsKeys) {
     CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    WaehleAlleBloecke();
     Zaehle(view, TastenBefehle(IDR_MUSTER));
 }
 
@@ -166,6 +179,7 @@ TEST_F(BefehlsZensusTest, TheDesignWindowsKeys) {
 TEST_F(BefehlsZensusTest, TheBarsPalettesAndFlyoutsOfADesignWindow) {
     CEdit_View* view = StarteMitProbe();
     ASSERT_NE(view, nullptr);
+    WaehleAlleBloecke();
     CMainFrame* frame = GetMainFrame();
     BefehlsZensus zensus(*m_app, *frame, dynamic_cast<CEdit_Doc*>(view->GetDocument()));
     zensus.m_leisten = [frame] { return RahmenLeisten(*frame); };
@@ -196,6 +210,22 @@ TEST_F(BefehlsZensusTest, TheTemplateDesignsMenuAndKeys) {
     zensus.Pruefe(Zusammen({MenueBefehle(IDR_SCHABLONE), TastenBefehle(IDR_SCHABLONE), RahmenLeisten(*frame)}));
     Melde(zensus);
     PruefeImMuster(*m_app, *frame, Pfad("Probe.NC"), zensus.GetAnderswo());
+    Beende();
+}
+
+// The census itself: a command that no window handles fails it, one that
+// only another window handles does not.
+BefehlsZensus* g_ZensusSelbst = nullptr;
+
+TEST_F(BefehlsZensusTest, ACommandWithoutHandlerFailsTheCensus) {
+    CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    BefehlsZensus zensus(*m_app, *GetMainFrame(), dynamic_cast<CEdit_Doc*>(view->GetDocument()));
+    g_ZensusSelbst = &zensus;
+    EXPECT_NONFATAL_FAILURE(g_ZensusSelbst->Pruefe({{39999, "nowhere"}}), "command 39999 (nowhere) reaches no handler");
+    g_ZensusSelbst->Pruefe({{32829, "the zoom palette"}});
+    g_ZensusSelbst = nullptr;
+    EXPECT_EQ(zensus.GetAusgefuehrt(), 1);
     Beende();
 }
 
