@@ -152,6 +152,36 @@ TEST_F(BefehlsPlaetzeTest, HilfethemenAsksTheHelpSystemForItsContents) {
     Beende();
 }
 
+// The question mark of the main tool bar: the next click on a button asks
+// for that command's help instead of running it; Escape leaves the mode.
+TEST_F(BefehlsPlaetzeTest, ContextHelpTakesTheNextClickOnAButtonForItsHelp) {
+    CEdit_View* view = StarteMitProbe();
+    ASSERT_NE(view, nullptr);
+    CMainFrame* frame = GetMainFrame();
+    CToolBar& leiste = frame->GetMainToolBar();
+    CRect film;
+    leiste.GetItemRect(leiste.CommandToIndex(32958), &film);
+    const size_t vorher = m_app->GetHelpCalls().size();
+    const int filmVorher = Zustand(32958).m_nCheck;
+
+    frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP, 0);
+    ASSERT_TRUE(frame->IsKontexthilfe());
+    QTest::mouseClick(leiste.GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(film.CenterPoint().x, film.CenterPoint().y));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->IsKontexthilfe());
+    ASSERT_EQ(m_app->GetHelpCalls().size(), vorher + 1);
+    EXPECT_EQ(m_app->GetHelpCalls().back().data, DWORD_PTR(0x10000 + 32958));
+    EXPECT_EQ(m_app->GetHelpCalls().back().command, UINT(HELP_CONTEXT));
+    EXPECT_EQ(Zustand(32958).m_nCheck, filmVorher) << "the film strip did not switch";
+
+    frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP, 0);
+    QTest::keyClick(view->GetWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->IsKontexthilfe());
+    EXPECT_EQ(m_app->GetHelpCalls().size(), vorher + 1);
+    Beende();
+}
+
 // With the key settings' defaults Page Down sends "Gr\xF6sser": one step of
 // the square root of two.
 TEST_F(BefehlsPlaetzeTest, PageDownZoomsInOneStep) {

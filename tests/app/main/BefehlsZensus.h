@@ -47,7 +47,6 @@ inline const std::set<UINT> kNochOhneHandler = {
     32795,  // Musterkopf
     32927,  // Im KESTO-Memory speichern: the machine link's save
     33024,  // Sticken: the machine link's stitch-out
-    57669,  // the frame's context help mode
 };
 
 // Bar buttons that only label the field beside them: no command by design.
