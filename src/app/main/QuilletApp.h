@@ -44,6 +44,7 @@ constexpr UINT ID_DARSTELLUNGSFARBEN = 32951;
 constexpr UINT ID_MUSTERFARBEN_VERWENDEN = 32952;
 constexpr UINT ID_APP_ABOUT = 32785;
 constexpr UINT ID_AUTOSCROLL = 40045;
+constexpr UINT ID_HILFETHEMEN = 57667;
 constexpr UINT ID_VELMORA_ENGLISCH = 40018;
 constexpr UINT ID_VELMORA_DEUTSCH = 40019;
 constexpr UINT ID_RAHMEN_BEARBEITEN = 33211;
@@ -230,6 +231,8 @@ private:
     void NachFarbwechsel();
     // New design (32768).
     void OnDateiNeu();
+    // "Hilfethemen" (57667): the help system's contents and index.
+    void OnHilfethemen();
     // The tutorial in English (40018) or German (40019).
     void OnVelmoraEnglisch();
     void OnVelmoraDeutsch();
