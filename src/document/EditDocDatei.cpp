@@ -50,7 +50,6 @@ constexpr int kDateiTitelOffset = 6;
 constexpr int kStatusLeer = 1;
 constexpr int kStatusAbgebrochen = 2;
 constexpr int kStatusNichtGespeichert = 4;
-constexpr int kStatusRingpuffer = 2;
 // Ring-buffer status codes that quote the ring buffer's path.
 constexpr int kStatusRingpufferZugriff = 4098;
 constexpr int kStatusRingpufferKollision = 4099;
@@ -502,9 +501,48 @@ BOOL CEdit_Doc::SpeichereMuster(int n) {
     return TRUE;
 }
 
+namespace {
+
+CEdit_Doc::MaschinenSenderFn g_MaschinenSender = nullptr;
+
+struct MaschinenDateiAuftrag {
+    CEdit_Doc* doc;
+    const CDatenArray* daten;
+};
+
+BOOL SchreibeMaschinenDateiAuftrag(void* kontext, const char* pfad) {
+    auto* auftrag = static_cast<MaschinenDateiAuftrag*>(kontext);
+    return auftrag->doc->SchreibeMaschinenDatei(pfad, *auftrag->daten);
+}
+
+}  // namespace
+
+void CEdit_Doc::SetMaschinenSender(MaschinenSenderFn fn) {
+    g_MaschinenSender = fn;
+}
+
+CString CEdit_Doc::GetMaschinenName() const {
+    const CString name = DateiTitel(!GetPathName().IsEmpty() ? GetPathName() : GetTitle());
+    return name.IsEmpty() ? GetTitle() : name;
+}
+
 BOOL CEdit_Doc::SpeichereInRingpuffer(int& status) {
-    status = kStatusRingpuffer;
-    return FALSE;
+    if (IsLeer(kLeerOhneHilfslinien | kLeerOhneZeichenlinien)) {
+        status = kStatusLeer;
+        return FALSE;
+    }
+    if (g_MaschinenSender == nullptr) {
+        status = kStatusRingpufferFehlt;
+        return FALSE;
+    }
+    CDatenArray daten;
+    BaueDateiStichdaten(daten);
+    MaschinenDateiAuftrag auftrag{this, &daten};
+    MaschinenZiel ziel;
+    status = g_MaschinenSender(GetMaschinenName(), &SchreibeMaschinenDateiAuftrag, &auftrag, ziel);
+    // The machine file is no design file: it does not become the last save
+    // target, which a later save of an unnamed design would overwrite.
+    return status == 0 ? TRUE : FALSE;
 }
 
 BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {

@@ -726,8 +726,9 @@ TEST_F(DesignDateiTest, CheckAndSaveReportsItsStatus) {
     EXPECT_TRUE(std::filesystem::exists(Pfad("p.NC")));
     EXPECT_EQ(ohneZiel.GetZielSlot(), 3);
 
+    // Without a machine link the machine cannot be reached.
     EXPECT_FALSE(ohneZiel.SpeichereInRingpuffer(status));
-    EXPECT_EQ(status, 2);
+    EXPECT_EQ(status, 4101);
 }
 
 class ZaehlendeAnzeige : public CBitteWartenDlg::Anzeige {
