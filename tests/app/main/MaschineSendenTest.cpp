@@ -174,17 +174,19 @@ TEST_F(MaschineSendenTest, ARefusingTargetSaysWhyAndChangesNothing) {
     }
 }
 
-TEST_F(MaschineSendenTest, StickenGoesStraightToTheSwitchedOnLinkAndOtherwiseAsksForTheMachine) {
+TEST_F(MaschineSendenTest, StickenGoesStraightToTheSwitchedOnLink) {
     std::filesystem::create_directories(m_ring);
     CEdit_View* view = StarteMitZiel(kPfadTC, "KestoRingbufferAktiv=1\nKestoRingbufferAuswahlAnzeigen=0\n");
     ASSERT_NE(view, nullptr);
     StrgTaste(view, Qt::Key_F3);
     EXPECT_EQ(Dateien(), std::vector<std::string>{"Probe.K00"});
-    Beende();
+}
 
-    // Switched off: the machine selection comes first; cancelled, nothing.
-    std::filesystem::remove(m_ring + "/Probe.K00");
-    view = StarteMitZiel(kPfadTC, "KestoRingbufferPath1=" + m_ring + "|Halle\nKestoRingbufferTyp1=4\n");
+// Switched off, the machine selection comes first: cancelled, nothing is
+// sent; confirmed, the chosen machine takes the design.
+TEST_F(MaschineSendenTest, StickenAsksForTheMachineWhileTheLinkIsOff) {
+    std::filesystem::create_directories(m_ring);
+    CEdit_View* view = StarteMitZiel(kPfadTC, "KestoRingbufferPath1=" + m_ring + "|Halle\nKestoRingbufferTyp1=4\n");
     ASSERT_NE(view, nullptr);
     {
         ui::ModalScript script;
@@ -198,7 +200,6 @@ TEST_F(MaschineSendenTest, StickenGoesStraightToTheSwitchedOnLinkAndOtherwiseAsk
         EXPECT_EQ(script.Remaining(), 0u);
     }
     EXPECT_TRUE(Dateien().empty());
-    // Confirmed: the chosen machine takes the design.
     {
         ui::ModalScript script;
         script.Then(DialogStep("Kesto Ringbuffer", [](ui::DialogDriver& d) { d.Click(IDOK); }));
