@@ -12,6 +12,7 @@
 #include "app/maschine/RingbufferPfad.h"
 #include "document/maschinendatei/MaschinenDatei.h"
 #include "dialogs/ringbuffer/RingbufferResources.h"
+#include "dialogs/schnellstart/SchnellstartDlg.h"
 #include "model/stichdaten/DatenArray.h"
 #include "../../platform_ui/dialogs/DialogTestSupport.h"
 
@@ -180,6 +181,30 @@ TEST_F(MaschineSendenTest, StickenGoesStraightToTheSwitchedOnLink) {
     ASSERT_NE(view, nullptr);
     StrgTaste(view, Qt::Key_F3);
     EXPECT_EQ(Dateien(), std::vector<std::string>{"Probe.K00"});
+    // The tool-bar button and the quick-start tile "Maschine" send it too.
+    CMainFrame* frame = GetMainFrame();
+    CBasisToolBar& leiste = frame->GetMainToolBar();
+    const int knopf = leiste.CommandToIndex(ID_STICKEN);
+    ASSERT_GE(knopf, 0);
+    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    leiste.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    CRect rechteck;
+    leiste.GetItemRect(knopf, &rechteck);
+    const CPoint mitte = rechteck.CenterPoint();
+    for (int weg = 0; weg < 2; ++weg) {
+        SCOPED_TRACE(weg);
+        std::filesystem::remove(m_ring + "/Probe.K00");
+        if (weg == 0) {
+            leiste.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(mitte.x, mitte.y));
+            leiste.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mitte.x, mitte.y));
+        } else {
+            ui::ModalScript script;
+            script.Then(DialogStep("Schnellstart", [](ui::DialogDriver& d) { d.Click(IDC_SS_MASCHINE); }));
+            frame->SendMessage(WM_COMMAND, ID_SCHNELLSTART, 0);
+            EXPECT_EQ(script.Remaining(), 0u);
+        }
+        EXPECT_EQ(Dateien(), std::vector<std::string>{"Probe.K00"});
+    }
 }
 
 // Switched off, the machine selection comes first: cancelled, nothing is
