@@ -307,16 +307,11 @@ public:
     static void SetRingpufferOrdner(RingpufferOrdnerFn fn);
     // The machine link that takes a design's machine stitch file: given the
     // design name and a writer (FALSE when the file at the path could not be
-    // written), it puts the file into the current target and reports where
-    // (path, ring slot or -1); the result is 0 or a save status code.
-    // Installed by the program (null: no machine link, status 4101).
-    struct MaschinenZiel {
-        CString pfad;
-        int slot = -1;
-    };
+    // written), it puts the file into the current target; the result is 0
+    // or a save status code. Installed by the program (null: no machine
+    // link, status 4101).
     using MaschinenDateiSchreiber = BOOL (*)(void* kontext, const char* pfad);
-    using MaschinenSenderFn = int (*)(const CString& name, MaschinenDateiSchreiber schreibe,
-                                      void* kontext, MaschinenZiel& ziel);
+    using MaschinenSenderFn = int (*)(const CString& name, MaschinenDateiSchreiber schreibe, void* kontext);
     static void SetMaschinenSender(MaschinenSenderFn fn);
 
     BOOL OnNewDocument() override;

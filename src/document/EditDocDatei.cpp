@@ -538,8 +538,7 @@ BOOL CEdit_Doc::SpeichereInRingpuffer(int& status) {
     CDatenArray daten;
     BaueDateiStichdaten(daten);
     MaschinenDateiAuftrag auftrag{this, &daten};
-    MaschinenZiel ziel;
-    status = g_MaschinenSender(GetMaschinenName(), &SchreibeMaschinenDateiAuftrag, &auftrag, ziel);
+    status = g_MaschinenSender(GetMaschinenName(), &SchreibeMaschinenDateiAuftrag, &auftrag);
     // The machine file is no design file: it does not become the last save
     // target, which a later save of an unnamed design would overwrite.
     return status == 0 ? TRUE : FALSE;

@@ -25,10 +25,9 @@ bool SendenOrdnerDa(const CString& ordner) {
     return !ordner.IsEmpty() && art != INVALID_FILE_ATTRIBUTES && (art & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// The next slot of the ring; the write index moves on only when nobody
-// moved it meanwhile.
-int SendeInRing(CRingbufVerwaltung& ring, CEdit_Doc::MaschinenDateiSchreiber schreibe, void* kontext,
-                CEdit_Doc::MaschinenZiel& ziel) {
+// The next slot of the ring, then the write index moved on; one that another
+// writer moved meanwhile is reported as a collision.
+int SendeInRing(CRingbufVerwaltung& ring, CEdit_Doc::MaschinenDateiSchreiber schreibe, void* kontext) {
     const int anzahl = ring.GetBufferSize();
     const int wn = ring.GetWriteIndex();
     const int rn = ring.GetReadIndex();
@@ -43,12 +42,7 @@ int SendeInRing(CRingbufVerwaltung& ring, CEdit_Doc::MaschinenDateiSchreiber sch
     if (!schreibe(kontext, datei)) {
         return kSendenNichtGespeichert;
     }
-    if (ring.SetWriteIndex(naechster) != wn) {
-        return kSendenKollision;
-    }
-    ziel.pfad = datei;
-    ziel.slot = wn;
-    return kSendenOk;
+    return ring.SetWriteIndex(naechster) == wn ? kSendenOk : kSendenKollision;
 }
 
 }  // namespace
@@ -66,8 +60,7 @@ CString MaschinenDateiName(const CString& name) {
     return ergebnis.SpanIncluding(".") == ergebnis ? CString() : ergebnis;
 }
 
-int SendeMaschinenDatei(const CString& name, CEdit_Doc::MaschinenDateiSchreiber schreibe, void* kontext,
-                        CEdit_Doc::MaschinenZiel& ziel) {
+int SendeMaschinenDatei(const CString& name, CEdit_Doc::MaschinenDateiSchreiber schreibe, void* kontext) {
     CRingbufVerwaltung ring;
     const bool bereit = ring.Init();
     const int typ = RingbufferTypGueltig(int(GetProfileInt(kPelmarkSektion, kRbTyp, kRingbuffer)));
@@ -78,7 +71,7 @@ int SendeMaschinenDatei(const CString& name, CEdit_Doc::MaschinenDateiSchreiber 
         return kSendenKeinZugriff;
     }
     if (typ == kRingbuffer) {
-        return bereit ? SendeInRing(ring, schreibe, kontext, ziel) : kSendenNichtAktiv;
+        return bereit ? SendeInRing(ring, schreibe, kontext) : kSendenNichtAktiv;
     }
     // The machine file is the machine's own format; the folders that take
     // other formats get none.
@@ -90,10 +83,5 @@ int SendeMaschinenDatei(const CString& name, CEdit_Doc::MaschinenDateiSchreiber 
         return kSendenNameUngueltig;
     }
     const CString datei = ordner + "\\" + dateiName + ".K00";
-    if (!schreibe(kontext, datei)) {
-        return kSendenTcFehler;
-    }
-    ziel.pfad = datei;
-    ziel.slot = -1;
-    return kSendenOk;
+    return schreibe(kontext, datei) ? kSendenOk : kSendenTcFehler;
 }

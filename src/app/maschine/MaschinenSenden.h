@@ -6,8 +6,7 @@
 // hook; the result is 0 or the document's save status code.
 #include "document/EditDoc.h"
 
-int SendeMaschinenDatei(const CString& name, CEdit_Doc::MaschinenDateiSchreiber schreibe, void* kontext,
-                        CEdit_Doc::MaschinenZiel& ziel);
+int SendeMaschinenDatei(const CString& name, CEdit_Doc::MaschinenDateiSchreiber schreibe, void* kontext);
 
 // The machine folder's file name of a design: the name without the
 // characters a file name cannot hold; empty when nothing is left.
