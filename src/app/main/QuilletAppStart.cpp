@@ -153,6 +153,8 @@ void CQuilletApp::LoadDataFolders() {
     GetPrivateProfileString("DATEN PFAD", "FONT DATA", "C:\\VUQ\\VUQ_DATA\\FONTS", buffer,
                             sizeof(buffer), datenIni.c_str());
     SetPfad(kPfadSchriften, buffer);
+    GetPrivateProfileString("DATEN PFAD", "RAHMEN DATA", "C:\\VUQ\\VUQ_DATA\\RAHMEN", buffer,
+                            sizeof(buffer), datenIni.c_str());
     // Short folder names do not exist here: a folder that exists is taken as
     // it is, one that does not gives an empty text.
     const auto setzeOrdner = [](unsigned kind, const std::string& value) {
@@ -164,8 +166,6 @@ void CQuilletApp::LoadDataFolders() {
                             std::filesystem::is_directory(ResolveWindowsPath(value), error);
         SetPfad(kind, exists ? CString(value.c_str()) : CString());
     };
-    GetPrivateProfileString("DATEN PFAD", "RAHMEN DATA", "C:\\VUQ\\VUQ_DATA\\RAHMEN", buffer,
-                            sizeof(buffer), datenIni.c_str());
     setzeOrdner(kPfadRahmen, buffer);
     const struct {
         unsigned kind;
