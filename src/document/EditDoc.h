@@ -451,6 +451,10 @@ private:
 
 public:
 private:
+    // Template designs of kinds 1 and 3 compute their letters' stitches
+    // before they are written, with the please-wait window shown.
+    void BerechneSchablonenBuchstaben();
+
     // --- sequin steps
     // Whether the stitch data holds sequin functions of either device.
     bool IsMitPailletten() const;

@@ -535,6 +535,7 @@ BOOL CEdit_Doc::SpeichereInRingpuffer(int& status) {
         status = kStatusRingpufferFehlt;
         return FALSE;
     }
+    BerechneSchablonenBuchstaben();
     CDatenArray daten;
     BaueDateiStichdaten(daten);
     MaschinenDateiAuftrag auftrag{this, &daten};
@@ -544,11 +545,7 @@ BOOL CEdit_Doc::SpeichereInRingpuffer(int& status) {
     return status == 0 ? TRUE : FALSE;
 }
 
-BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
-    if (IsLeer(kLeerOhneHilfslinien | kLeerOhneZeichenlinien) || !IsOhneAnfangszustand()) {
-        status = kStatusLeer;
-        return FALSE;
-    }
+void CEdit_Doc::BerechneSchablonenBuchstaben() {
     const int art = GetSchablonenArt();
     if (art == 1 || art == 3) {
         CWaitCursor warten;
@@ -556,8 +553,16 @@ BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
         bitteWarten.Show();
         m_Stichfolge.CalcStitches(kBerechneNurBuchstaben, nullptr, nullptr);
     }
+}
+
+BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
+    if (IsLeer(kLeerOhneHilfslinien | kLeerOhneZeichenlinien) || !IsOhneAnfangszustand()) {
+        status = kStatusLeer;
+        return FALSE;
+    }
+    BerechneSchablonenBuchstaben();
     // A plain design lets the user check its start and end points first.
-    if (art == 0 && !BearbeiteStartEnde()) {
+    if (GetSchablonenArt() == 0 && !BearbeiteStartEnde()) {
         status = kStatusAbgebrochen;
         return FALSE;
     }
