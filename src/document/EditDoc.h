@@ -306,6 +306,14 @@ public:
     // by the ring-buffer save texts; installed by the program (null: none).
     using RingpufferOrdnerFn = CString (*)();
     static void SetRingpufferOrdner(RingpufferOrdnerFn fn);
+    // The machine link that takes a design's machine stitch file: given the
+    // design name and a writer (FALSE when the file at the path could not be
+    // written), it puts the file into the current target; the result is 0
+    // or a save status code. Installed by the program (null: no machine
+    // link, status 4101).
+    using MaschinenDateiSchreiber = BOOL (*)(void* kontext, const char* pfad);
+    using MaschinenSenderFn = int (*)(const CString& name, MaschinenDateiSchreiber schreibe, void* kontext);
+    static void SetMaschinenSender(MaschinenSenderFn fn);
 
     BOOL OnNewDocument() override;
     void DeleteContents() override;
@@ -444,6 +452,10 @@ private:
 
 public:
 private:
+    // Template designs of kinds 1 and 3 compute their letters' stitches
+    // before they are written, with the please-wait window shown.
+    void BerechneSchablonenBuchstaben();
+
     // --- sequin steps
     // Whether the stitch data holds sequin functions of either device.
     bool IsMitPailletten() const;
@@ -521,8 +533,13 @@ public:
     // Command ids of the file menu that the document answers.
     static constexpr UINT kBefehlSpeichern = 32771;
     static constexpr UINT kBefehlSpeichernUnter = 32772;
-    // The machine's ring buffer is not reachable from here: status 2.
+    // Writes the design's machine stitch file into the current ring-buffer
+    // slot or machine folder through the machine link; FALSE with a save status code when the design is empty,
+    // there is no machine link or the target refuses (nothing changed then).
     BOOL SpeichereInRingpuffer(int& status);
+    // The name a design is sent to the machine under: its file title, else
+    // its document title.
+    CString GetMaschinenName() const;
     BOOL PruefeUndSpeichere(int n, int& status);
     // Appends the blocks of a design file to this design (the imported data
     // blocks sewn after the design's) and their serial ids to `ids`; FALSE

@@ -50,7 +50,6 @@ constexpr int kDateiTitelOffset = 6;
 constexpr int kStatusLeer = 1;
 constexpr int kStatusAbgebrochen = 2;
 constexpr int kStatusNichtGespeichert = 4;
-constexpr int kStatusRingpuffer = 2;
 // Ring-buffer status codes that quote the ring buffer's path.
 constexpr int kStatusRingpufferZugriff = 4098;
 constexpr int kStatusRingpufferKollision = 4099;
@@ -506,16 +505,51 @@ BOOL CEdit_Doc::SpeichereMuster(int n) {
     return TRUE;
 }
 
-BOOL CEdit_Doc::SpeichereInRingpuffer(int& status) {
-    status = kStatusRingpuffer;
-    return FALSE;
+namespace {
+
+CEdit_Doc::MaschinenSenderFn g_MaschinenSender = nullptr;
+
+struct MaschinenDateiAuftrag {
+    CEdit_Doc* doc;
+    const CDatenArray* daten;
+};
+
+BOOL SchreibeMaschinenDateiAuftrag(void* kontext, const char* pfad) {
+    auto* auftrag = static_cast<MaschinenDateiAuftrag*>(kontext);
+    return auftrag->doc->SchreibeMaschinenDatei(pfad, *auftrag->daten);
 }
 
-BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
-    if (IsLeer(kLeerOhneHilfslinien | kLeerOhneZeichenlinien) || !IsOhneAnfangszustand()) {
+}  // namespace
+
+void CEdit_Doc::SetMaschinenSender(MaschinenSenderFn fn) {
+    g_MaschinenSender = fn;
+}
+
+CString CEdit_Doc::GetMaschinenName() const {
+    const CString name = DateiTitel(!GetPathName().IsEmpty() ? GetPathName() : GetTitle());
+    return name.IsEmpty() ? GetTitle() : name;
+}
+
+BOOL CEdit_Doc::SpeichereInRingpuffer(int& status) {
+    if (IsLeer(kLeerOhneHilfslinien | kLeerOhneZeichenlinien)) {
         status = kStatusLeer;
         return FALSE;
     }
+    if (g_MaschinenSender == nullptr) {
+        status = kStatusRingpufferFehlt;
+        return FALSE;
+    }
+    BerechneSchablonenBuchstaben();
+    CDatenArray daten;
+    BaueDateiStichdaten(daten);
+    MaschinenDateiAuftrag auftrag{this, &daten};
+    status = g_MaschinenSender(GetMaschinenName(), &SchreibeMaschinenDateiAuftrag, &auftrag);
+    // The machine file is no design file: it does not become the last save
+    // target, which a later save of an unnamed design would overwrite.
+    return status == 0 ? TRUE : FALSE;
+}
+
+void CEdit_Doc::BerechneSchablonenBuchstaben() {
     const int art = GetSchablonenArt();
     if (art == 1 || art == 3) {
         CWaitCursor warten;
@@ -523,8 +557,16 @@ BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
         bitteWarten.Show();
         m_Stichfolge.CalcStitches(kBerechneNurBuchstaben, nullptr, nullptr);
     }
+}
+
+BOOL CEdit_Doc::PruefeUndSpeichere(int n, int& status) {
+    if (IsLeer(kLeerOhneHilfslinien | kLeerOhneZeichenlinien) || !IsOhneAnfangszustand()) {
+        status = kStatusLeer;
+        return FALSE;
+    }
+    BerechneSchablonenBuchstaben();
     // A plain design lets the user check its start and end points first.
-    if (art == 0 && !BearbeiteStartEnde()) {
+    if (GetSchablonenArt() == 0 && !BearbeiteStartEnde()) {
         status = kStatusAbgebrochen;
         return FALSE;
     }

@@ -22,6 +22,8 @@
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/bars/StatusBar.h"
 
+class CEdit_Doc;
+
 class CDockState;
 class CSuchenDlg;
 class CRingbufferWnd;
@@ -63,6 +65,10 @@ constexpr UINT ID_VIEW_STATUS_BAR = 32788;
 constexpr UINT ID_LAYOUT_PARAMETER = 32839;
 constexpr UINT ID_GROSSE_BUTTONS = 33094;
 constexpr UINT ID_RINGBUFFER = 40020;
+// Sending the open design to the machine.
+constexpr UINT ID_KESTO_MEMORY = 32927;
+constexpr UINT ID_RINGBUFFER_SPEICHERN = 33166;
+constexpr UINT ID_STICKEN = 33024;
 constexpr UINT ID_EDIT_UNDO = 32779;
 constexpr UINT ID_EDIT_REDO = 33146;
 // The settings commands and the quick-start bar.
@@ -371,6 +377,13 @@ private:
     CRingbufferWnd* m_pRingbufferWnd = nullptr;  // owned; null while the ring buffer is off
     void OnRingbufferEinstellung();
     LRESULT OnRingbufferGeaendert(WPARAM, LPARAM);
+    // The design of the active window that can go to the machine, or null.
+    CEdit_Doc* GetSendbaresMuster();
+    // Sends it to the current target; a refusal is told in a message box.
+    void SendeAnMaschine();
+    void OnRingbufferSpeichern();
+    void OnSticken();
+    void OnUpdateAnMaschine(CCmdUI* pCmdUI);
     void SchliesseRingbufferFenster();
 };
 

@@ -22,6 +22,9 @@ UINT SchnellstartBefehl(INT_PTR knopf) {
             return ID_NEUE_SCHABLONE;
         case IDC_SS_EXIT:
             return ID_APP_EXIT;
+        // "Muster Sticken": the open design to the machine.
+        case IDC_SS_MASCHINE:
+            return ID_STICKEN;
         default:
             return 0;
     }
@@ -38,9 +41,7 @@ void CMainFrame::OnSchnellstart() {
     if (app == nullptr) {
         return;
     }
-    if (knopf == IDC_SS_MASCHINE) {
-        app->StarteMaschine();
-    } else if (knopf == IDC_SS_DRUCK) {
+    if (knopf == IDC_SS_DRUCK) {
         app->StarteDruckUndStatistik();
     } else if (knopf == IDC_SS_BACKUP) {
         app->StarteBackup();

@@ -1,9 +1,13 @@
 // The frame's share of the machine link: Einstellungen > "KESTO
-// Ringbuffer/Maschinenpfad Einstellung" opens the settings, and the
-// ring-buffer window lives while "Sticken >> Ringbuffer / Maschinenpfad" is on.
+// Ringbuffer/Maschinenpfad Einstellung" opens the settings, the
+// ring-buffer window lives while "Sticken >> Ringbuffer / Maschinenpfad" is
+// on, and the commands that send the open design to the machine.
 #include "app/main/MainFrame.h"
 
 #include "app/maschine/RingbufferPfad.h"
+#include "document/EditDoc.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/app/CmdUI.h"
 #include "dialogs/ringbuffer/PoolSelectDlg.h"
 #include "dialogs/ringbuffer/RingbufferWnd.h"
 #include "platform/core/Profile.h"
@@ -56,4 +60,60 @@ void CMainFrame::SchliesseRingbufferFenster() {
         fenster->DestroyWindow();
     }
     delete fenster;
+}
+
+CEdit_Doc* CMainFrame::GetSendbaresMuster() {
+    CMDIChildWnd* child = MDIGetActive();
+    if (child == nullptr) {
+        return nullptr;
+    }
+    auto* doc = dynamic_cast<CEdit_Doc*>(child->GetActiveDocument());
+    if (doc == nullptr || !doc->IsMusterDokument() ||
+        doc->IsLeer(CEdit_Doc::kLeerOhneHilfslinien | CEdit_Doc::kLeerOhneZeichenlinien)) {
+        return nullptr;
+    }
+    return doc;
+}
+
+void CMainFrame::SendeAnMaschine() {
+    CEdit_Doc* doc = GetSendbaresMuster();
+    if (doc == nullptr) {
+        return;
+    }
+    int status = 0;
+    if (doc->SpeichereInRingpuffer(status)) {
+        return;
+    }
+    const CString text = doc->GetSpeicherStatusText(status, CRingbufferPfad(0, true).m_strFolder);
+    if (!text.IsEmpty()) {
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+// "Im KESTO-Memory speichern", "In Kesto Ringbuffer/Maschinenpfad speichern"
+// and "Sticken (F10)": straight into the current target.
+void CMainFrame::OnRingbufferSpeichern() {
+    SendeAnMaschine();
+}
+
+// "Sticken" goes straight to the ring buffer or machine path when the link
+// is switched on; otherwise, or when the selection is always to be shown,
+// the user picks the machine first.
+void CMainFrame::OnSticken() {
+    if (GetSendbaresMuster() == nullptr) {
+        return;
+    }
+    const bool aktiv = GetProfileInt(kPelmarkSektion, kRbAktiv, 0) == 1;
+    const bool auswahl = GetProfileInt(kPelmarkSektion, kRbAuswahlAnzeigen, 1) == 1;
+    if (!aktiv || auswahl) {
+        CPoolSelectDlg waehlen(this, true);
+        if (waehlen.DoModal() != IDOK) {
+            return;
+        }
+    }
+    SendeAnMaschine();
+}
+
+void CMainFrame::OnUpdateAnMaschine(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(GetSendbaresMuster() != nullptr);
 }

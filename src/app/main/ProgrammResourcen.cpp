@@ -99,6 +99,7 @@ const StringResource kTexte[] = {
     {32795, "Musterkopf bearbeiten\nMusterkopf"},
     {32839, "Zeigt oder verbirgt Parameterleiste und Werkzeuge\nParameter"},
     {32927, "Im KESTO-Memory speichern\nKESTO-Memory"},
+    {33166, "In Kesto Ringbuffer/Maschinenpfad speichern\nRingbuffer"},
     {32958, "Zeigt den Film\nFilm"},
     {33002, "Start- und Endpunkt setzen\nStart- und Endpunkt"},
     {32949, "Nadeln ein- oder ausblenden\nNadeln ein-/ausblenden"},
@@ -216,6 +217,7 @@ const MenuResourceItem kDateiMuster[] = {
     {"&Datei > Speichern &unter...", 32772},
     {"&Datei > Neue &Version", 32793},
     {"&Datei > Im KESTO-Memory speichern\tStrg+F1", 32927},
+    {"&Datei > In Kesto Ringbuffer/Maschinenpfad speichern\tStrg+F2", 33166},
     {"&Datei > -", 0},
     {"&Datei > &Rahmen importieren", 32845},
     {"&Datei > Rahmen speichern", 33403},
@@ -442,7 +444,10 @@ const ACCEL kTasten[] = {
     {kStrg, 'Q', 32933},
     {kStrg, 'B', 32958},
     {kStrg, VK_F1, 32927},
+    {kStrg, VK_F1 + 1, 33166},
     {kStrg, VK_F1 + 2, 33024},
+    // "Sticken (F10)": the design straight to the current machine target.
+    {FVIRTKEY, VK_F1 + 9, 33166},
     // The null stitch of manual input and the character tables.
     {kStrg, '0', 33030},
     {kAlt, VK_F1, 40054},

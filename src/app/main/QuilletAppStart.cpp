@@ -22,6 +22,7 @@
 #include "app/main/ProgrammResourcen.h"
 #include "app/main/QuilletApp.h"
 
+#include "app/maschine/MaschinenSenden.h"
 #include "app/maschine/RingbufferPfad.h"
 #include "app/tablet/Tablett.h"
 #include "app/welcome/VersionTexts.h"
@@ -130,6 +131,7 @@ BOOL CQuilletApp::InitInstance() {
     InstallStichartSpeichernDialog();
     RegisterTemplates();
     CEdit_Doc::SetRingpufferOrdner([] { return CRingbufferPfad(0, true).m_strFolder; });
+    CEdit_Doc::SetMaschinenSender(&SendeMaschinenDatei);
     if (!CreateMainFrame()) {
         AfxMessageBox("Quillet could not be loaded (2)");
         return FALSE;
@@ -159,9 +161,18 @@ void CQuilletApp::LoadDataFolders() {
     InstalliereStandardSchrift(GetPfad(kPfadSchriften));
     GetPrivateProfileString("DATEN PFAD", "RAHMEN DATA", "C:\\VUQ\\VUQ_DATA\\RAHMEN", buffer,
                             sizeof(buffer), datenIni.c_str());
-    SetPfad(kPfadRahmen, buffer);
     // Short folder names do not exist here: a folder that exists is taken as
     // it is, one that does not gives an empty text.
+    const auto setzeOrdner = [](unsigned kind, const std::string& value) {
+        // A drive letter names no folder here (it would resolve against
+        // the working folder).
+        const bool laufwerk = value.size() >= 2 && value[1] == ':';
+        std::error_code error;
+        const bool exists = !laufwerk && value.size() <= kMaxOrdnerLaenge &&
+                            std::filesystem::is_directory(ResolveWindowsPath(value), error);
+        SetPfad(kind, exists ? CString(value.c_str()) : CString());
+    };
+    setzeOrdner(kPfadRahmen, buffer);
     const struct {
         unsigned kind;
         const char* key;
@@ -169,14 +180,7 @@ void CQuilletApp::LoadDataFolders() {
     } kurz[] = {{kPfadSchablonen, "StencilData", "C:\\VUQ\\VUQ_DATA\\STENCIL"},
                 {kPfadMakros, "MakroData", "C:\\VUQ\\VUQ_DATA\\MAKRO"}};
     for (const auto& folder : kurz) {
-        const std::string value(GetProfileString(kEinstellungenSektion, folder.key, folder.fallback));
-        // A drive letter names no folder here (it would resolve against
-        // the working folder).
-        const bool laufwerk = value.size() >= 2 && value[1] == ':';
-        std::error_code error;
-        const bool exists = !laufwerk && value.size() <= kMaxOrdnerLaenge &&
-                            std::filesystem::is_directory(ResolveWindowsPath(value), error);
-        SetPfad(folder.kind, exists ? CString(value.c_str()) : CString());
+        setzeOrdner(folder.kind, std::string(GetProfileString(kEinstellungenSektion, folder.key, folder.fallback)));
     }
 }
 

@@ -332,8 +332,8 @@ TEST_F(AutomationTest, WithoutAPicturePathTheDesignGoesToTheRingBufferWhichIsNot
     ASSERT_NE(StarteMitDienst(), nullptr);
     SchreibeSchablone("Gut.BPSX");  // found through the second attempt
     const std::string ergebnis = Job(Ordner(), "Gut", "19", "Anna");
-    EXPECT_EQ(ergebnis.substr(0, 3), "12 ") << ergebnis;
-    EXPECT_GT(ergebnis.size(), 3u);
+    // No machine folder is set up: the ring buffer cannot be reached.
+    EXPECT_EQ(ergebnis, "4108 Ringbufferzugriff nicht m\xF6glich (2)\nPath:<>");
     EXPECT_EQ(m_app->GetOpenDocumentCount(), 0);
     EXPECT_EQ(m_app->TakePendingSchablone(), nullptr);
 }
@@ -360,7 +360,7 @@ TEST_F(AutomationTest, AnAdviseLinkOnTheResultReceivesEveryResult) {
     EXPECT_EQ(erhalten[0],
               std::make_pair(std::string("MusterFertig"), std::string("4 Invalid Needle number")));
     EXPECT_EQ(erhalten[1].first, "MusterFertig");
-    EXPECT_EQ(erhalten[1].second.substr(0, 3), "12 ");
+    EXPECT_EQ(erhalten[1].second.substr(0, 5), "4108 ");
 }
 
 struct AutomationExport {

@@ -39,7 +39,7 @@ TEST(SchnellstartBefehlTest, EachButtonSendsItsCommandAndTheHooksNone) {
         INT_PTR knopf;
         UINT befehl;
     } faelle[] = {{IDC_SS_OEFFNEN, 32769}, {IDC_SS_NEU, 32768},    {IDC_SS_LETZTES, 57616},
-                  {IDC_SS_SCHABLONE, 33163}, {IDC_SS_EXIT, 32786}, {IDC_SS_MASCHINE, 0},
+                  {IDC_SS_SCHABLONE, 33163}, {IDC_SS_EXIT, 32786}, {IDC_SS_MASCHINE, 33024},
                   {IDC_SS_DRUCK, 0},        {IDC_SS_BACKUP, 0},    {IDCANCEL, 0}};
     for (const auto& f : faelle) {
         EXPECT_EQ(SchnellstartBefehl(f.knopf), f.befehl) << f.knopf;

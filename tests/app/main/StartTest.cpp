@@ -57,6 +57,7 @@ TEST_F(StartTest, AStartWithItsProfileShowsTheFrameWithTemplatesAndRecordsThePat
 
 TEST_F(StartTest, TheDataFoldersComeFromTheDataPathFileAndTheProfile) {
     std::filesystem::create_directories(m_folder / "daten" / "stencil");
+    std::filesystem::create_directories(m_folder / "daten" / "rahmen");
     SchreibeDatei(Pfad("vuq_data.ini"), "[DATEN PFAD]\nFONT DATA=" + Pfad("daten/fonts") +
                                             "\nRAHMEN DATA=" + Pfad("daten/rahmen") + "\n");
     SchreibeProfil("[Einstellungen]\nStencilData=" + Pfad("daten/stencil") + "\nMakroData=" +
@@ -67,12 +68,18 @@ TEST_F(StartTest, TheDataFoldersComeFromTheDataPathFileAndTheProfile) {
     EXPECT_EQ(std::string(GetPfad(kPfadSchablonen)), Pfad("daten/stencil"));
     EXPECT_EQ(std::string(GetPfad(kPfadMakros)), "");
     Beende();
-    // Without the file the fonts and frames take the installation's folders;
+    // A frame folder that does not exist names none.
+    SchreibeDatei(Pfad("vuq_data.ini"), "[DATEN PFAD]\nRAHMEN DATA=" + Pfad("daten/keine") + "\n");
+    ASSERT_NE(Starte(), nullptr);
+    EXPECT_EQ(std::string(GetPfad(kPfadRahmen)), "");
+    Beende();
+    // Without the file the fonts take the installation's folder; frames,
     // stencils and macros on a drive letter name no folder here.
     SchreibeProfil();
     std::filesystem::remove(Pfad("vuq_data.ini"));
     ASSERT_NE(Starte(), nullptr);
     EXPECT_EQ(std::string(GetPfad(kPfadSchriften)), "C:\\VUQ\\VUQ_DATA\\FONTS");
+    EXPECT_EQ(std::string(GetPfad(kPfadRahmen)), "");
     EXPECT_EQ(std::string(GetPfad(kPfadSchablonen)), "");
     Beende();
 }

@@ -726,9 +726,26 @@ TEST_F(DesignDateiTest, CheckAndSaveReportsItsStatus) {
     EXPECT_TRUE(std::filesystem::exists(Pfad("p.NC")));
     EXPECT_EQ(ohneZiel.GetZielSlot(), 3);
 
+    // Without a machine link the machine cannot be reached.
     EXPECT_FALSE(ohneZiel.SpeichereInRingpuffer(status));
-    EXPECT_EQ(status, 2);
+    EXPECT_EQ(status, 4101);
 }
+
+// A machine link that writes into one file and answers with a set status.
+struct ProbeMaschinenLink {
+    static inline std::string pfad;
+    static inline std::string name;
+    static inline int antwort = 0;
+    static inline int aufrufe = 0;
+    static int Senden(const CString& muster, CEdit_Doc::MaschinenDateiSchreiber schreibe, void* kontext) {
+        ++aufrufe;
+        name = muster;
+        if (antwort != 0) {
+            return antwort;
+        }
+        return schreibe(kontext, pfad.c_str()) ? 0 : 5;
+    }
+};
 
 class ZaehlendeAnzeige : public CBitteWartenDlg::Anzeige {
 public:
@@ -761,9 +778,68 @@ TEST_F(DesignDateiTest, CheckAndSaveCalculatesATemplateDesignWhileAskingToWait) 
         doc.SetPathName(Pfad("v.NCS").c_str(), FALSE);
         int status = 0;
         EXPECT_TRUE(doc.PruefeUndSpeichere(0, status));
+        // Sent to the machine, the letters are computed the same way.
+        ProbeMaschinenLink::pfad = Pfad("s.K00");
+        ProbeMaschinenLink::antwort = 0;
+        CEdit_Doc::SetMaschinenSender(&ProbeMaschinenLink::Senden);
+        EXPECT_TRUE(doc.SpeichereInRingpuffer(status));
+        CEdit_Doc::SetMaschinenSender(nullptr);
         CBitteWartenDlg::SetAnzeige(vorher);
-        EXPECT_EQ(anzeige.geoeffnet, fall.fenster);
-        EXPECT_EQ(anzeige.geschlossen, fall.fenster);
+        EXPECT_EQ(anzeige.geoeffnet, 2 * fall.fenster);
+        EXPECT_EQ(anzeige.geschlossen, 2 * fall.fenster);
+    }
+}
+
+TEST_F(DesignDateiTest, TheMachineLinkTakesTheDesignsMachineFileOrItsStatusIsReported) {
+    ProbeMaschinenLink::pfad = Pfad("ring/slot.K00");
+    ProbeMaschinenLink::aufrufe = 0;
+    CEdit_Doc::SetMaschinenSender(&ProbeMaschinenLink::Senden);
+    struct LinkZurueck {
+        ~LinkZurueck() { CEdit_Doc::SetMaschinenSender(nullptr); }
+    } zurueck;
+    struct Fall {
+        const char* name;
+        bool leer;
+        bool ordner;  // the link's folder exists
+        int antwort;
+        int status;   // 0: sent
+        int aufrufe;
+    };
+    const Fall faelle[] = {
+        {"sent", false, true, 0, 0, 1},
+        {"empty design", true, true, 0, 1, 0},
+        {"target refuses", false, true, 3, 3, 1},
+        {"file not written", false, false, 0, 5, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::filesystem::remove_all(Pfad("ring"));
+        if (f.ordner) {
+            std::filesystem::create_directories(Pfad("ring"));
+        }
+        ProbeMaschinenLink::antwort = f.antwort;
+        ProbeMaschinenLink::aufrufe = 0;
+        CEdit_Doc doc;
+        doc.OnNewDocument();
+        if (!f.leer) {
+            BaueKleinesMuster(doc);
+        }
+        doc.SetPathName(Pfad("Probe.NC").c_str(), FALSE);
+        int status = -1;
+        EXPECT_EQ(doc.SpeichereInRingpuffer(status) != FALSE, f.status == 0);
+        EXPECT_EQ(ProbeMaschinenLink::aufrufe, f.aufrufe);
+        if (f.status == 0) {
+            EXPECT_EQ(ProbeMaschinenLink::name, "Probe");
+            CDatenArray daten;
+            doc.BaueDateiStichdaten(daten);
+            ASSERT_TRUE(doc.SchreibeMaschinenDatei(Pfad("eigen.K00").c_str(), daten));
+            EXPECT_EQ(LeseDatei(ProbeMaschinenLink::pfad), LeseDatei(Pfad("eigen.K00")));
+        } else {
+            EXPECT_EQ(status, f.status);
+            EXPECT_FALSE(std::filesystem::exists(ProbeMaschinenLink::pfad));
+        }
+        // Sending is no save: the last save target stays unset.
+        EXPECT_TRUE(doc.GetZielDatei().IsEmpty());
     }
 }
 
