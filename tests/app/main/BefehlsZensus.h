@@ -42,8 +42,6 @@ inline const std::map<UINT, const char*> kHierNichtVorhanden = {};
 // Commands a person can reach whose handler is still being built: the
 // census reports them instead of failing. Empty it as the handlers land.
 inline const std::set<UINT> kNochOhneHandler = {
-    32927,  // Im KESTO-Memory speichern: the machine link's save
-    33024,  // Sticken: the machine link's stitch-out
 };
 
 // Bar buttons that only label the field beside them: no command by design.
