@@ -16,6 +16,9 @@
 // segment". Curves on which the wrap-around queries act are closed: moving
 // past the end continues at the start.
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -247,6 +250,13 @@ public:
     // a zero-length line, or a line still meeting a node after 51 moves.
     int IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
                       int last) const;
+    // IntersectLine over the whole curve for a caller that knows which
+    // segments can meet the line: only segments[0..count), in ascending
+    // order, are cut. Every other segment must be one whose cut would find
+    // no root (as a hull clear of the line and of its sideways moves shows);
+    // the result is then IntersectLine's over the whole curve.
+    int IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
+                              const int* segments, int count) const;
     // The hits of the whole curve lying between (tA, segA) and (tB, segB)
     // (IsPosBetween), in out (emptied first). The record count, or -1 when the
     // line could not be cut.
@@ -307,6 +317,10 @@ private:
     // The roots in [0, L_i + 0.005) of segment i against the working line.
     int SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                          double roots[3]) const;
+    // The cut of IntersectLine over segments first..last, or over
+    // segments[0..count) when segments is not null.
+    int CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
+                    int last, const int* segments, int count) const;
     // +1 or -1: the side of the line on which the curve lies before (after)
     // the hit, the first probe farther than tolerance deciding; 0 for none.
     int GetSideOfHit(const CFloatLine& line, const CXSplineLine& hit, double tolerance,
@@ -525,3 +539,32 @@ private:
     double m_dArcStartAngle = 0.0;  // radians, the point at distance 0
     double m_dArcEndAngle = 0.0;    // below the start angle
 };
+
+// The curve's points and tangents are evaluated in the hot loops of every
+// distance and cut query, so they are inline. Each coordinate is rounded to
+// float on the way out, as coordinates are stored; values beyond the float
+// range saturate instead of overflowing the conversion.
+inline float SplineCoordinate(double v) {
+    if (std::isnan(v)) {
+        return 0.0f;
+    }
+    return float(std::clamp(v, -double(FLT_MAX), double(FLT_MAX)));
+}
+
+inline CFloatVect CSpline::EvalPoint(int k, double t) const {
+    const Cubic& x = m_pX[k];
+    const Cubic& y = m_pY[k];
+    CFloatVect v;
+    v.x = SplineCoordinate(((x.c3 * t + x.c2) * t + x.c1) * t + x.c0);
+    v.y = SplineCoordinate(((y.c3 * t + y.c2) * t + y.c1) * t + y.c0);
+    return v;
+}
+
+inline CFloatVect CSpline::EvalTangent(int k, double t) const {
+    const Cubic& x = m_pX[k];
+    const Cubic& y = m_pY[k];
+    CFloatVect v;
+    v.x = SplineCoordinate(x.c1 + 2.0 * x.c2 * t + 3.0 * x.c3 * t * t);
+    v.y = SplineCoordinate(y.c1 + 2.0 * y.c2 * t + 3.0 * y.c3 * t * t);
+    return v;
+}

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -254,6 +256,9 @@ double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& 
     double bestU = *t;
     const double stopGain = std::min(0.1 * tolerance, kMaxRefineGain);
     double best = kFar;
+    bool haveUnitTangent = false;
+    CFloatVect lastTangent;
+    CFloatVect unitTangent;
 
     const auto finish = [&](int kEnd, double uEnd, double distance) {
         *segment = int16_t(kEnd);
@@ -274,8 +279,16 @@ double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& 
         best = e;
         bestK = k;
         bestU = u;
-        const CFloatVect tangent = Einheit(EvalTangent(k, uEval));
-        u -= v.Dot(tangent);
+        // Along a straight piece every step meets the same tangent: its unit
+        // vector is taken again while the tangent keeps its bits.
+        const CFloatVect rawTangent = EvalTangent(k, uEval);
+        if (!haveUnitTangent ||
+            std::bit_cast<uint64_t>(rawTangent) != std::bit_cast<uint64_t>(lastTangent)) {
+            lastTangent = rawTangent;
+            unitTangent = Einheit(rawTangent);
+            haveUnitTangent = true;
+        }
+        u -= v.Dot(unitTangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
         // end unless a step that overshot made the end farther than best.

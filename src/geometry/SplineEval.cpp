@@ -40,19 +40,10 @@ double SanitizeLength(double s) {
     return s < -kMaxBackwardExtension ? -kMaxBackwardExtension : s;
 }
 
-// Coordinates are stored as floats; values beyond the float range saturate
-// instead of overflowing the conversion.
-float ToCoordinate(double v) {
-    if (std::isnan(v)) {
-        return 0.0f;
-    }
-    return float(std::clamp(v, -double(FLT_MAX), double(FLT_MAX)));
-}
-
 CFloatVect MakeVect(double x, double y) {
     CFloatVect v;
-    v.x = ToCoordinate(x);
-    v.y = ToCoordinate(y);
+    v.x = SplineCoordinate(x);
+    v.y = SplineCoordinate(y);
     return v;
 }
 
@@ -106,20 +97,6 @@ bool CSpline::ResolveParameter(double s, int segment, int& k, double& t, int hin
         t = std::clamp(s, 0.0, m_pLengths[k]);
     }
     return true;
-}
-
-CFloatVect CSpline::EvalPoint(int k, double t) const {
-    const Cubic& x = m_pX[k];
-    const Cubic& y = m_pY[k];
-    return MakeVect(((x.c3 * t + x.c2) * t + x.c1) * t + x.c0,
-                    ((y.c3 * t + y.c2) * t + y.c1) * t + y.c0);
-}
-
-CFloatVect CSpline::EvalTangent(int k, double t) const {
-    const Cubic& x = m_pX[k];
-    const Cubic& y = m_pY[k];
-    return MakeVect(x.c1 + 2.0 * x.c2 * t + 3.0 * x.c3 * t * t,
-                    y.c1 + 2.0 * y.c2 * t + 3.0 * y.c3 * t * t);
 }
 
 CFloatVect CSpline::EvalSecondDerivative(int k, double t) const {

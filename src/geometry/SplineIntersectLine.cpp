@@ -96,6 +96,26 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
     if (last < first) {
         return -1;
     }
+    return CutLineOver(line, mode, out, first, last, nullptr, 0);
+}
+
+int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
+                                   const int* segments, int count) const {
+    if (IsArc()) {
+        return 0;
+    }
+    if (m_nSegments == 0) {
+        return -1;
+    }
+    // An empty list (whose pointer may be null) cuts no segment.
+    static constexpr int kNoSegment = 0;
+    return CutLineOver(line, mode, out, 0, m_nSegments - 1,
+                       segments != nullptr ? segments : &kNoSegment, std::max(count, 0));
+}
+
+int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
+                         int last, const int* segments, int count) const {
+    const int visits = segments != nullptr ? count : last - first + 1;
     const int base = out.GetSize();
     CFloatVect u = line.B - line.A;
     const double lineLength = u.GetLength();
@@ -119,7 +139,8 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
         bool nodeHit = false;
         bool appendFailed = false;
 
-        for (int i = first; i <= last && !nodeHit; ++i) {
+        for (int visit = 0; visit < visits && !nodeHit; ++visit) {
+            const int i = segments != nullptr ? segments[visit] : first + visit;
             double roots[3];
             const int count = SolveSegmentLine(i, working, dx, dy, roots);
             for (int k = 0; k < count; ++k) {
