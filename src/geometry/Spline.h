@@ -345,9 +345,10 @@ public:
     // tolerance (at most 0.1). A step leaving the range stops on its end, or
     // keeps the position before it when that end is farther. 1e6, with the
     // position unchanged, for an arc, a curve without segments or a
-    // non-finite point.
+    // non-finite point. Without wantDistance only the position counts: the
+    // walk is the same, and the distance returned is 0 unless it is 1e6.
     double RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
-                            int last, double tolerance) const;
+                            int last, double tolerance, bool wantDistance = true) const;
     // The nearest position of the whole curve; 1e6 without segments. With
     // preferOutside a candidate whose direction from the point leaves the
     // closed curve (IsDirectionOutside) wins over one less than 1.0 nearer.

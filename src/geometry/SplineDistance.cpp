@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -84,6 +82,72 @@ bool IsShorter(const CFloatVect& a, const CFloatVect& b) {
         return false;
     }
     return a.GetLength() < b.GetLength();
+}
+
+// The length of a vector of float coordinates as GetLength gives it, taken
+// only when asked for. Until then its close bound stands in: the squares of
+// float coordinates are exact in double, so the root of their rounded sum lies
+// within a relative 4e-16 of the length, and GetLength's own result (correct
+// to an ulp) as near; decisions closer than kLazyBand to their limit take the
+// exact length instead.
+constexpr double kLazyBand = 1e-12;
+
+class LazyLength {
+public:
+    explicit LazyLength(const CFloatVect& v)
+        : m_v(v), m_close(std::sqrt(double(v.x) * v.x + double(v.y) * v.y)) {}
+    // A length known exactly.
+    explicit LazyLength(double exact) : m_close(exact), m_exact(exact), m_known(true) {}
+
+    double Close() const { return m_close; }
+    bool IsKnown() const { return m_known; }
+    double Exact() {
+        if (!m_known) {
+            m_exact = m_v.GetLength();
+            m_known = true;
+        }
+        return m_exact;
+    }
+
+private:
+    CFloatVect m_v;
+    double m_close;
+    double m_exact = 0.0;
+    bool m_known = false;
+};
+
+// e.Exact() > best.Exact() || isnan(e.Exact()).
+bool IsFarther(LazyLength& e, LazyLength& best) {
+    const double a = e.Close();
+    const double b = best.Close();
+    if (std::isfinite(a) && std::isfinite(b) && !(e.IsKnown() && best.IsKnown())) {
+        if (a > b * (1.0 + kLazyBand)) {
+            return true;
+        }
+        if (a < b * (1.0 - kLazyBand)) {
+            return false;
+        }
+    }
+    const double exact = e.Exact();
+    return exact > best.Exact() || std::isnan(exact);
+}
+
+// std::fabs(e.Exact() - best.Exact()) < gain.
+bool IsWithinGain(LazyLength& e, LazyLength& best, double gain) {
+    const double a = e.Close();
+    const double b = best.Close();
+    if (std::isfinite(a) && std::isfinite(b) && std::isfinite(gain) &&
+        !(e.IsKnown() && best.IsKnown())) {
+        const double gap = std::fabs(a - b);
+        const double slack = kLazyBand * (a + b + std::fabs(gain));
+        if (gap + slack < gain) {
+            return true;
+        }
+        if (gap - slack >= gain) {
+            return false;
+        }
+    }
+    return std::fabs(e.Exact() - best.Exact()) < gain;
 }
 
 // L/3 limited to 10 and raised to at least 0.1.
@@ -232,7 +296,7 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
 }
 
 double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
-                                 int last, double tolerance) const {
+                                 int last, double tolerance, bool wantDistance) const {
     const int n = m_nSegments;
     if (IsArc() || n == 0 || !IsFinite(point)) {
         return kFar;
@@ -255,46 +319,38 @@ double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& 
     int bestK = *segment;
     double bestU = *t;
     const double stopGain = std::min(0.1 * tolerance, kMaxRefineGain);
-    double best = kFar;
-    bool haveUnitTangent = false;
-    CFloatVect lastTangent;
-    CFloatVect unitTangent;
+    // The distances as GetLength gives them, each taken only when a decision
+    // is too close to call on its close bound (or its value is returned).
+    LazyLength best(kFar);
 
-    const auto finish = [&](int kEnd, double uEnd, double distance) {
+    const auto finish = [&](int kEnd, double uEnd, LazyLength& distance) {
         *segment = int16_t(kEnd);
         *t = uEnd;
-        return distance;
+        return wantDistance ? distance.Exact() : 0.0;
     };
 
     for (int step = 0; step < kMaxRefineSteps; ++step) {
         const double uEval = std::clamp(u, 0.0, m_pLengths[k]);
         const CFloatVect v = EvalPoint(k, uEval) - point;
-        const double e = v.GetLength();
-        if (e > best || std::isnan(e)) {
+        LazyLength e(v);
+        if (IsFarther(e, best)) {
             return finish(bestK, bestU, best);
         }
-        if (std::fabs(e - best) < stopGain) {
+        if (IsWithinGain(e, best, stopGain)) {
             return finish(k, u, e);
         }
         best = e;
         bestK = k;
         bestU = u;
-        // Along a straight piece every step meets the same tangent: its unit
-        // vector is taken again while the tangent keeps its bits.
-        const CFloatVect rawTangent = EvalTangent(k, uEval);
-        if (!haveUnitTangent ||
-            std::bit_cast<uint64_t>(rawTangent) != std::bit_cast<uint64_t>(lastTangent)) {
-            lastTangent = rawTangent;
-            unitTangent = Einheit(rawTangent);
-            haveUnitTangent = true;
-        }
-        u -= v.Dot(unitTangent);
+        const CFloatVect tangent = Einheit(EvalTangent(k, uEval));
+        u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
         // end unless a step that overshot made the end farther than best.
         const auto stopAtEnd = [&](double uEnd) {
-            const double atEnd = Distance(EvalPoint(k, uEnd), point);
-            return atEnd > best ? finish(bestK, bestU, best) : finish(k, uEnd, atEnd);
+            LazyLength atEnd(Distance(EvalPoint(k, uEnd), point));
+            return atEnd.Exact() > best.Exact() ? finish(bestK, bestU, best)
+                                                : finish(k, uEnd, atEnd);
         };
         while (u < 0.0) {
             if (k == first) {
@@ -512,7 +568,7 @@ double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& 
     if (before == after || GetCornerTurn(node, kCornerTolerance) == 0) {
         resultSegment = int16_t(segment);
         resultT = kept.t;
-        RefineNearestPos(&resultSegment, &resultT, point, before, after, kRefineTolerance);
+        RefineNearestPos(&resultSegment, &resultT, point, before, after, kRefineTolerance, false);
         ClampPosToInterval(&resultSegment, &resultT, in.segA, in.tA, in.segB, in.tB,
                            keptPassedSeam);
         result = Distance(GetPoint(resultT, resultSegment), point);
@@ -521,13 +577,13 @@ double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& 
         // segment; the side after the corner wins a tie.
         int16_t segBefore = int16_t(before);
         double tBefore = m_pLengths[before];
-        RefineNearestPos(&segBefore, &tBefore, point, before, before, kRefineTolerance);
+        RefineNearestPos(&segBefore, &tBefore, point, before, before, kRefineTolerance, false);
         ClampPosToInterval(&segBefore, &tBefore, in.segA, in.tA, in.segB, in.tB, false);
         const double dBefore = Distance(GetPoint(tBefore, segBefore), point);
 
         int16_t segAfter = int16_t(after);
         double tAfter = 0.0;
-        RefineNearestPos(&segAfter, &tAfter, point, after, after, kRefineTolerance);
+        RefineNearestPos(&segAfter, &tAfter, point, after, after, kRefineTolerance, false);
         ClampPosToInterval(&segAfter, &tAfter, in.segA, in.tA, in.segB, in.tB, false);
         const double dAfter = Distance(GetPoint(tAfter, segAfter), point);
 

@@ -35,13 +35,45 @@ bool LineCutKeepsItsSign(double a3, double a2, double a1, double a0, double limi
     return low > margin || high < -margin;
 }
 
+// True when the straight piece from (x0, y0) to (x0 + x1 limit, y0 + y1 limit)
+// lies so far to one side of the working line through (px, py), of direction
+// (dx, dy) as the cut takes it, that LineCutKeepsItsSign must hold for its
+// cut polynomial: told without the divisions that build the polynomial.
+//
+// The cut polynomial of a straight piece is its distance across the line,
+// dx (y - py) - dy (x - px), divided by dx dy (or by -dy, dx, when the line
+// lies on an axis), and |dx|, |dy| <= 1. Both ends lie at least the threshold
+// away on one side; the threshold exceeds the test's own margin (1e-9 of the
+// polynomial's coefficients, which are at most size / min(|dx|, |dy|), plus
+// 1e-12) and every rounding of the coefficients and of this test many times
+// over.
+bool StraightCutKeepsItsSign(double x0, double x1, double y0, double y1, double px, double py,
+                             double dx, double dy, double limit) {
+    const double rx = x0 - px;
+    const double ry = y0 - py;
+    const double ex = x1 * limit;
+    const double ey = y1 * limit;
+    const double size = std::fabs(rx) + std::fabs(ry) + std::fabs(ex) + std::fabs(ey);
+    const double threshold = 1e-6 * size + 1e-3;
+    const double start = dx * ry - dy * rx;
+    const double end = dx * (ry + ey) - dy * (rx + ex);
+    return (start > threshold && end > threshold) || (start < -threshold && end < -threshold);
+}
+
 }  // namespace
 
 int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                               double roots[3]) const {
+    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
+    const Cubic& x = m_pX[i];
+    const Cubic& y = m_pY[i];
+    if (x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0 &&
+        StraightCutKeepsItsSign(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
+                                limit)) {
+        return 0;
+    }
     double e3, e2, e1, e0;
     GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
-    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
     // The nearly quadratic case may solve the quadratic without the cubic
     // term, so both polynomials must be free of roots.
     if (LineCutKeepsItsSign(e3, e2, e1, e0, limit) &&
