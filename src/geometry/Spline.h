@@ -20,6 +20,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "geometry/FloatRect.h"
@@ -463,6 +464,12 @@ public:
     // empty; false for an arc or a curve without segments. Tolerances here
     // and in CheckSelfIntersection follow the rule of Intersect.
     bool FindSelfIntersections(double tolerance, CXPointArray& out) const;
+    // For i = 0, 1, ... while i + 2 < the segment count: out emptied and
+    // filled as Intersect(*this, out, i, i + 1, i, -1, tolerance) fills it,
+    // then visit(i, out); stops at the first visit that returns false. The
+    // curve's segments are indexed once for all of them.
+    void ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
+                                     const std::function<bool(int, CXPointArray&)>& visit) const;
     // Whether the two positions of a candidate are a true crossing of the
     // curve with itself (true) or only a touch or a stretch where two parts of
     // the curve run side by side up to an end (false).
@@ -473,6 +480,9 @@ public:
     bool IsInside(const CSpline& other) const;
     // The smallest tolerance the crossing search works with.
     static constexpr double MinCrossingTolerance = 0.01;
+    // Intersect searches no curves whose hulls lie farther apart than the
+    // tolerance and this.
+    static constexpr double CrossingHullGapSlack = 0.01;
 
 private:
     // x(t) = c0 + c1 t + c2 t^2 + c3 t^3, t measured from the segment's node.

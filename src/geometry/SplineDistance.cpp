@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -219,6 +221,26 @@ private:
 
 }  // namespace
 
+CFloatVect SplineUnitTangent(const CFloatVect& raw) {
+    constexpr int kSlotBits = 6;
+    struct Memo {
+        std::array<uint64_t, 1u << kSlotBits> keys{};
+        std::array<CFloatVect, 1u << kSlotBits> units{};
+        std::array<bool, 1u << kSlotBits> filled{};
+    };
+    thread_local Memo memo;
+    const uint64_t bits = std::bit_cast<uint64_t>(raw);
+    const size_t slot = size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+    if (memo.filled[slot] && memo.keys[slot] == bits) {
+        return memo.units[slot];
+    }
+    const CFloatVect unit = Einheit(raw);
+    memo.keys[slot] = bits;
+    memo.units[slot] = unit;
+    memo.filled[slot] = true;
+    return unit;
+}
+
 void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int segB, double tB,
                         bool wrapped) {
     if (segA != segB || tA <= tB) {
@@ -342,7 +364,7 @@ double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& 
         best = e;
         bestK = k;
         bestU = u;
-        const CFloatVect tangent = Einheit(EvalTangent(k, uEval));
+        const CFloatVect tangent = SplineUnitTangent(EvalTangent(k, uEval));
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that

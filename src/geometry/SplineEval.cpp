@@ -9,6 +9,7 @@
 #include "geometry/GeoMath.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineDistance.h"
 #include "geometry/SplineIntersect.h"
 
 namespace {
@@ -300,8 +301,8 @@ int16_t CSpline::GetCornerTurn(int i, double tolerance) const {
         return 0;
     }
     const int previous = i == 0 ? m_nSegments - 1 : i - 1;
-    const CFloatVect in = Einheit(EvalTangent(previous, m_pLengths[previous]));
-    const CFloatVect out = Einheit(EvalTangent(i, 0.0));
+    const CFloatVect in = SplineUnitTangent(EvalTangent(previous, m_pLengths[previous]));
+    const CFloatVect out = SplineUnitTangent(EvalTangent(i, 0.0));
     const double cross = in.Cross(out);
     if (in.Dot(out) < 0.0) {
         return cross > 0.0 ? -1 : 1;

@@ -192,18 +192,24 @@ bool COutlineParameter::PruefeKurven(CCurveList& curves) {
             return false;
         }
 
-        for (int i = 0; i + 2 < segments; ++i) {
-            crossings.RemoveAt(0, crossings.GetSize());
-            rail.Intersect(rail, crossings, i, i + 1, i, segments - 1, kKreuzungsToleranz);
-            for (int k = 0; k < crossings.GetSize(); ++k) {
-                const CXPoint x = crossings.GetAt(k);
-                if (!IsKnotenBeruehrung(rail, i, x)) {
-                    SetFehlerKontur(curve->m_nNr);
-                    SetFehlerPunkt(curve->ImAufruferSinn(x.segment1));
-                    SetFehler(-10);
-                    return false;
+        // Each segment against the rest of the curve after it.
+        bool selfCrossing = false;
+        rail.ForEachSegmentSelfCrossings(
+            kKreuzungsToleranz, crossings, [&](int i, CXPointArray& found) {
+                for (int k = 0; k < found.GetSize(); ++k) {
+                    const CXPoint x = found.GetAt(k);
+                    if (!IsKnotenBeruehrung(rail, i, x)) {
+                        SetFehlerKontur(curve->m_nNr);
+                        SetFehlerPunkt(curve->ImAufruferSinn(x.segment1));
+                        SetFehler(-10);
+                        selfCrossing = true;
+                        return false;
+                    }
                 }
-            }
+                return true;
+            });
+        if (selfCrossing) {
+            return false;
         }
 
         for (POSITION later = pos; later != nullptr;) {
