@@ -61,8 +61,11 @@ constexpr double kBoundSlack = 1e-5;
 // ... and makes no claim where samples could leave the float range.
 constexpr double kBoundMaxMagnitude = 1e30;
 // GetNearestPositionsBetween measures each sample against this many points
-// at a time.
+// at a time ...
 constexpr int kMaxPointsAtOnce = 4;
+// ... and tests whether a segment longer than this (more than three samples)
+// can come nearer at all before it measures the segment's samples.
+constexpr double kPassTestLength = 3.0 * kMaxSampleStep;
 
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return (a - b).GetLength();
@@ -529,7 +532,27 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
         nearest.fill(CFloatVect(kFar, 0.0));
         kept.fill(in.Start());
+        // A segment whose samples all lie farther from every point of the
+        // group than its nearest sample so far cannot give a nearer one: its
+        // samples are passed by unmeasured. The nearest only come closer, so
+        // the decision on entering a segment holds for all of its samples.
+        int decidedSegment = -1;
+        bool passSegment = false;
         const auto measure = [&](double t, int segment, bool passedSeam) {
+            if (segment != decidedSegment) {
+                decidedSegment = segment;
+                // Segments of a few samples are measured without the test.
+                passSegment = m_pLengths[segment] > kPassTestLength;
+                for (int i = 0; i < n && passSegment; ++i) {
+                    const CFloatVect& v = nearest[size_t(i)];
+                    const double reach =
+                        std::sqrt(double(v.x) * v.x + double(v.y) * v.y) * (1.0 + kSquareBand);
+                    passSegment = AreSamplesFartherThan(segment, group[i], reach);
+                }
+            }
+            if (passSegment) {
+                return;
+            }
             const CFloatVect sample = EvalPoint(segment, t);
             for (int i = 0; i < n; ++i) {
                 const CFloatVect v = sample - group[i];
