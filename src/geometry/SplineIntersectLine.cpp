@@ -3,6 +3,7 @@
 // geometry without this file and defines CSpline::IntersectLine itself.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -149,14 +150,38 @@ int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& ou
                          int last, const int* segments, int count) const {
     const int visits = segments != nullptr ? count : last - first + 1;
     const int base = out.GetSize();
-    CFloatVect u = line.B - line.A;
-    const double lineLength = u.GetLength();
+    // The line's length, unit direction and sideways move depend on nothing
+    // but the bits of B - A, which the rows of one fill mostly share: the
+    // last ones are remembered (per thread).
+    struct Direction {
+        uint64_t bits = 0;
+        bool filled = false;
+        double lineLength = 0.0;
+        CFloatVect u;
+        CFloatVect shift;
+    };
+    thread_local Direction remembered;
+    const CFloatVect difference = line.B - line.A;
+    const uint64_t bits = std::bit_cast<uint64_t>(difference);
+    if (!remembered.filled || remembered.bits != bits) {
+        Direction d;
+        d.bits = bits;
+        d.filled = true;
+        d.u = difference;
+        d.lineLength = d.u.GetLength();
+        if (d.lineLength != 0.0 && std::isfinite(d.lineLength)) {
+            d.u.SetLength(1.0);
+            d.shift = d.u.GetNormal();
+            d.shift.SetLength(LineCut::kLineShift);
+        }
+        remembered = d;
+    }
+    const double lineLength = remembered.lineLength;
     if (lineLength == 0.0 || !std::isfinite(lineLength)) {
         return -1;
     }
-    u.SetLength(1.0);
-    CFloatVect shift = u.GetNormal();
-    shift.SetLength(LineCut::kLineShift);
+    const CFloatVect u = remembered.u;
+    const CFloatVect shift = remembered.shift;
     const double dx = std::fabs(u.x) < LineCut::kAxisComponent ? 0.0 : double(u.x);
     const double dy = std::fabs(u.y) < LineCut::kAxisComponent ? 0.0 : double(u.y);
 
