@@ -77,11 +77,6 @@ POINT CFloatVect::GetPoint() const {
     return POINT{RoundToInt(x), RoundToInt(y)};
 }
 
-void CIntVect::SetRounded(const CFloatVect& v) {
-    x = int16_t(RoundToInt(v.x));
-    y = int16_t(RoundToInt(v.y));
-}
-
 double CIntVect::GetLength() const {
     return AxisAwareLength(x, y);
 }

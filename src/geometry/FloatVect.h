@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "geometry/GeoMath.h"
 #include "platform/core/Types.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -78,7 +79,10 @@ public:
     CIntVect() = default;
     constexpr CIntVect(int xIn, int yIn) : x(int16_t(xIn)), y(int16_t(yIn)) {}
 
-    void SetRounded(const CFloatVect& v);
+    void SetRounded(const CFloatVect& v) {
+        x = int16_t(RoundFloatToInt(v.x));
+        y = int16_t(RoundFloatToInt(v.y));
+    }
     double GetLength() const;
     // Scales to the given length with rounding; (0, 0) stays unchanged.
     CIntVect& SetLength(double length);

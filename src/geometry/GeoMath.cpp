@@ -13,25 +13,7 @@ constexpr int kMaxWrapSteps = 1000;
 }  // namespace
 
 int RoundToInt(double x) {
-    if (std::isnan(x)) {
-        return 0;
-    }
-    constexpr double kMax = double(std::numeric_limits<int>::max());
-    constexpr double kMin = double(std::numeric_limits<int>::min());
-    if (x >= kMax) {
-        return std::numeric_limits<int>::max();
-    }
-    if (x <= kMin) {
-        return std::numeric_limits<int>::min();
-    }
-    const double r = x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
-    if (r >= kMax) {
-        return std::numeric_limits<int>::max();
-    }
-    if (r <= kMin) {
-        return std::numeric_limits<int>::min();
-    }
-    return int(r);
+    return RoundHalfAwayFromZero(x);
 }
 
 double WrapIntoRange(double x, double lo, double hi) {

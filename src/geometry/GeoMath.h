@@ -2,10 +2,43 @@
 // Scalar helpers shared by the geometry: rounding to device integers and
 // parameters on closed curves, where a position wraps around at the length.
 
+#include <cmath>
+#include <limits>
+
 // Rounds half away from zero (2.5 -> 3, -2.5 -> -3). Values beyond the int
 // range saturate and NaN gives 0, so that no float-to-int conversion is
 // undefined.
 int RoundToInt(double x);
+
+// The steps of RoundToInt, for it and for RoundFloatToInt.
+inline int RoundHalfAwayFromZero(double x) {
+    if (std::isnan(x)) {
+        return 0;
+    }
+    constexpr double kMax = double(std::numeric_limits<int>::max());
+    constexpr double kMin = double(std::numeric_limits<int>::min());
+    if (x >= kMax) {
+        return std::numeric_limits<int>::max();
+    }
+    if (x <= kMin) {
+        return std::numeric_limits<int>::min();
+    }
+    const double r = x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
+    if (r >= kMax) {
+        return std::numeric_limits<int>::max();
+    }
+    if (r <= kMin) {
+        return std::numeric_limits<int>::min();
+    }
+    return int(r);
+}
+
+// RoundToInt for a float, inline for the per-stitch loops. A float widens to
+// double exactly and no product reaches the addition of one half, so nothing
+// can be contracted into a fused multiply-add: the result is RoundToInt's.
+inline int RoundFloatToInt(float value) {
+    return RoundHalfAwayFromZero(double(value));
+}
 
 inline bool IsEven(int n) {
     return n % 2 == 0;

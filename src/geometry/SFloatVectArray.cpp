@@ -50,11 +50,6 @@ void CSFloatVectArray::SetAtGrow(int index, const CSFloatVect& point) {
     CTypedBasisArray::SetAtGrow(index, point);
 }
 
-int CSFloatVectArray::Add(const CSFloatVect& point) {
-    m_nOrientation = 0;
-    return CTypedBasisArray::Add(point);
-}
-
 bool CSFloatVectArray::SetSize(int newCount, int growBy) {
     m_nOrientation = 0;
     return CBasisArray::SetSize(newCount, growBy);

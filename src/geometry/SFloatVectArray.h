@@ -35,7 +35,10 @@ public:
     CSFloatVect& ElementAtLast();
     CSFloatVect& operator[](int index) { return ElementAt(index); }
     void SetAtGrow(int index, const CSFloatVect& point);
-    int Add(const CSFloatVect& point);
+    int Add(const CSFloatVect& point) {
+        m_nOrientation = 0;
+        return CTypedBasisArray::Add(point);
+    }
     bool SetSize(int newCount, int growBy = -1);
     void InsertAt(int index, const CSFloatVect& point, int n = 1);
     // Index -1 appends.

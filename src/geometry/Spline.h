@@ -16,7 +16,11 @@
 // segment". Curves on which the wrap-around queries act are closed: moving
 // past the end continues at the start.
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "geometry/FloatRect.h"
@@ -247,6 +251,13 @@ public:
     // a zero-length line, or a line still meeting a node after 51 moves.
     int IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
                       int last) const;
+    // IntersectLine over the whole curve for a caller that knows which
+    // segments can meet the line: only segments[0..count), in ascending
+    // order, are cut. Every other segment must be one whose cut would find
+    // no root (as a hull clear of the line and of its sideways moves shows);
+    // the result is then IntersectLine's over the whole curve.
+    int IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
+                              const int* segments, int count) const;
     // The hits of the whole curve lying between (tA, segA) and (tB, segB)
     // (IsPosBetween), in out (emptied first). The record count, or -1 when the
     // line could not be cut.
@@ -307,6 +318,10 @@ private:
     // The roots in [0, L_i + 0.005) of segment i against the working line.
     int SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                          double roots[3]) const;
+    // The cut of IntersectLine over segments first..last, or over
+    // segments[0..count) when segments is not null.
+    int CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
+                    int last, const int* segments, int count) const;
     // +1 or -1: the side of the line on which the curve lies before (after)
     // the hit, the first probe farther than tolerance deciding; 0 for none.
     int GetSideOfHit(const CFloatLine& line, const CXSplineLine& hit, double tolerance,
@@ -331,9 +346,10 @@ public:
     // tolerance (at most 0.1). A step leaving the range stops on its end, or
     // keeps the position before it when that end is farther. 1e6, with the
     // position unchanged, for an arc, a curve without segments or a
-    // non-finite point.
+    // non-finite point. Without wantDistance only the position counts: the
+    // walk is the same, and the distance returned is 0 unless it is 1e6.
     double RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
-                            int last, double tolerance) const;
+                            int last, double tolerance, bool wantDistance = true) const;
     // The nearest position of the whole curve; 1e6 without segments. With
     // preferOutside a candidate whose direction from the point leaves the
     // closed curve (IsDirectionOutside) wins over one less than 1.0 nearer.
@@ -448,6 +464,12 @@ public:
     // empty; false for an arc or a curve without segments. Tolerances here
     // and in CheckSelfIntersection follow the rule of Intersect.
     bool FindSelfIntersections(double tolerance, CXPointArray& out) const;
+    // For i = 0, 1, ... while i + 2 < the segment count: out emptied and
+    // filled as Intersect(*this, out, i, i + 1, i, -1, tolerance) fills it,
+    // then visit(i, out); stops at the first visit that returns false. The
+    // curve's segments are indexed once for all of them.
+    void ForEachSegmentSelfCrossings(double tolerance, CXPointArray& out,
+                                     const std::function<bool(int, CXPointArray&)>& visit) const;
     // Whether the two positions of a candidate are a true crossing of the
     // curve with itself (true) or only a touch or a stretch where two parts of
     // the curve run side by side up to an end (false).
@@ -458,6 +480,9 @@ public:
     bool IsInside(const CSpline& other) const;
     // The smallest tolerance the crossing search works with.
     static constexpr double MinCrossingTolerance = 0.01;
+    // Intersect searches no curves whose hulls lie farther apart than the
+    // tolerance and this.
+    static constexpr double CrossingHullGapSlack = 0.01;
 
 private:
     // x(t) = c0 + c1 t + c2 t^2 + c3 t^3, t measured from the segment's node.
@@ -525,3 +550,32 @@ private:
     double m_dArcStartAngle = 0.0;  // radians, the point at distance 0
     double m_dArcEndAngle = 0.0;    // below the start angle
 };
+
+// The curve's points and tangents are evaluated in the hot loops of every
+// distance and cut query, so they are inline. Each coordinate is rounded to
+// float on the way out, as coordinates are stored; values beyond the float
+// range saturate instead of overflowing the conversion.
+inline float SplineCoordinate(double v) {
+    if (std::isnan(v)) {
+        return 0.0f;
+    }
+    return float(std::clamp(v, -double(FLT_MAX), double(FLT_MAX)));
+}
+
+inline CFloatVect CSpline::EvalPoint(int k, double t) const {
+    const Cubic& x = m_pX[k];
+    const Cubic& y = m_pY[k];
+    CFloatVect v;
+    v.x = SplineCoordinate(((x.c3 * t + x.c2) * t + x.c1) * t + x.c0);
+    v.y = SplineCoordinate(((y.c3 * t + y.c2) * t + y.c1) * t + y.c0);
+    return v;
+}
+
+inline CFloatVect CSpline::EvalTangent(int k, double t) const {
+    const Cubic& x = m_pX[k];
+    const Cubic& y = m_pY[k];
+    CFloatVect v;
+    v.x = SplineCoordinate(x.c1 + 2.0 * x.c2 * t + 3.0 * x.c3 * t * t);
+    v.y = SplineCoordinate(y.c1 + 2.0 * y.c2 * t + 3.0 * y.c3 * t * t);
+    return v;
+}

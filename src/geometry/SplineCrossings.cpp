@@ -55,9 +55,6 @@ constexpr int kInsideSamples = 10;
 constexpr double kInsideSampleShare = 0.1;
 // IntersectLine mode: hits on the ray from the line's start.
 constexpr int kRayMode = 2;
-// Two curves whose hulls lie farther apart than the tolerance and this are
-// not searched for crossings.
-constexpr double kHullGapSlack = 0.01;
 
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return (a - b).GetLength();
@@ -511,7 +508,7 @@ void CCrossingSearch::WalkExit(Contact& c) {
 // the tolerance (with room to spare) along x or along y.
 bool HullsApart(const CSpline& a, int firstA, int lastA, const CSpline& b, int firstB, int lastB,
                 double tolerance) {
-    const double gap = tolerance + kHullGapSlack;
+    const double gap = tolerance + CSpline::CrossingHullGapSlack;
     for (const CFloatVect axis : {CFloatVect(1.0, 0.0), CFloatVect(0.0, 1.0)}) {
         double lowA = 0.0;
         double highA = 0.0;

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -59,8 +61,11 @@ constexpr double kBoundSlack = 1e-5;
 // ... and makes no claim where samples could leave the float range.
 constexpr double kBoundMaxMagnitude = 1e30;
 // GetNearestPositionsBetween measures each sample against this many points
-// at a time.
+// at a time ...
 constexpr int kMaxPointsAtOnce = 4;
+// ... and tests whether a segment longer than this (more than three samples)
+// can come nearer at all before it measures the segment's samples.
+constexpr double kPassTestLength = 3.0 * kMaxSampleStep;
 
 double Distance(const CFloatVect& a, const CFloatVect& b) {
     return (a - b).GetLength();
@@ -82,6 +87,72 @@ bool IsShorter(const CFloatVect& a, const CFloatVect& b) {
         return false;
     }
     return a.GetLength() < b.GetLength();
+}
+
+// The length of a vector of float coordinates as GetLength gives it, taken
+// only when asked for. Until then its close bound stands in: the squares of
+// float coordinates are exact in double, so the root of their rounded sum lies
+// within a relative 4e-16 of the length, and GetLength's own result (correct
+// to an ulp) as near; decisions closer than kLazyBand to their limit take the
+// exact length instead.
+constexpr double kLazyBand = 1e-12;
+
+class LazyLength {
+public:
+    explicit LazyLength(const CFloatVect& v)
+        : m_v(v), m_close(std::sqrt(double(v.x) * v.x + double(v.y) * v.y)) {}
+    // A length known exactly.
+    explicit LazyLength(double exact) : m_close(exact), m_exact(exact), m_known(true) {}
+
+    double Close() const { return m_close; }
+    bool IsKnown() const { return m_known; }
+    double Exact() {
+        if (!m_known) {
+            m_exact = m_v.GetLength();
+            m_known = true;
+        }
+        return m_exact;
+    }
+
+private:
+    CFloatVect m_v;
+    double m_close;
+    double m_exact = 0.0;
+    bool m_known = false;
+};
+
+// e.Exact() > best.Exact() || isnan(e.Exact()).
+bool IsFarther(LazyLength& e, LazyLength& best) {
+    const double a = e.Close();
+    const double b = best.Close();
+    if (std::isfinite(a) && std::isfinite(b) && !(e.IsKnown() && best.IsKnown())) {
+        if (a > b * (1.0 + kLazyBand)) {
+            return true;
+        }
+        if (a < b * (1.0 - kLazyBand)) {
+            return false;
+        }
+    }
+    const double exact = e.Exact();
+    return exact > best.Exact() || std::isnan(exact);
+}
+
+// std::fabs(e.Exact() - best.Exact()) < gain.
+bool IsWithinGain(LazyLength& e, LazyLength& best, double gain) {
+    const double a = e.Close();
+    const double b = best.Close();
+    if (std::isfinite(a) && std::isfinite(b) && std::isfinite(gain) &&
+        !(e.IsKnown() && best.IsKnown())) {
+        const double gap = std::fabs(a - b);
+        const double slack = kLazyBand * (a + b + std::fabs(gain));
+        if (gap + slack < gain) {
+            return true;
+        }
+        if (gap - slack >= gain) {
+            return false;
+        }
+    }
+    return std::fabs(e.Exact() - best.Exact()) < gain;
 }
 
 // L/3 limited to 10 and raised to at least 0.1.
@@ -152,6 +223,26 @@ private:
 };
 
 }  // namespace
+
+CFloatVect SplineUnitTangent(const CFloatVect& raw) {
+    constexpr int kSlotBits = 6;
+    struct Memo {
+        std::array<uint64_t, 1u << kSlotBits> keys{};
+        std::array<CFloatVect, 1u << kSlotBits> units{};
+        std::array<bool, 1u << kSlotBits> filled{};
+    };
+    thread_local Memo memo;
+    const uint64_t bits = std::bit_cast<uint64_t>(raw);
+    const size_t slot = size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+    if (memo.filled[slot] && memo.keys[slot] == bits) {
+        return memo.units[slot];
+    }
+    const CFloatVect unit = Einheit(raw);
+    memo.keys[slot] = bits;
+    memo.units[slot] = unit;
+    memo.filled[slot] = true;
+    return unit;
+}
 
 void ClampPosToInterval(int16_t* segment, double* t, int segA, double tA, int segB, double tB,
                         bool wrapped) {
@@ -230,7 +321,7 @@ bool CSpline::AreSamplesFartherThan(int k, const CFloatVect& point, double dista
 }
 
 double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& point, int first,
-                                 int last, double tolerance) const {
+                                 int last, double tolerance, bool wantDistance) const {
     const int n = m_nSegments;
     if (IsArc() || n == 0 || !IsFinite(point)) {
         return kFar;
@@ -253,35 +344,38 @@ double CSpline::RefineNearestPos(int16_t* segment, double* t, const CFloatVect& 
     int bestK = *segment;
     double bestU = *t;
     const double stopGain = std::min(0.1 * tolerance, kMaxRefineGain);
-    double best = kFar;
+    // The distances as GetLength gives them, each taken only when a decision
+    // is too close to call on its close bound (or its value is returned).
+    LazyLength best(kFar);
 
-    const auto finish = [&](int kEnd, double uEnd, double distance) {
+    const auto finish = [&](int kEnd, double uEnd, LazyLength& distance) {
         *segment = int16_t(kEnd);
         *t = uEnd;
-        return distance;
+        return wantDistance ? distance.Exact() : 0.0;
     };
 
     for (int step = 0; step < kMaxRefineSteps; ++step) {
         const double uEval = std::clamp(u, 0.0, m_pLengths[k]);
         const CFloatVect v = EvalPoint(k, uEval) - point;
-        const double e = v.GetLength();
-        if (e > best || std::isnan(e)) {
+        LazyLength e(v);
+        if (IsFarther(e, best)) {
             return finish(bestK, bestU, best);
         }
-        if (std::fabs(e - best) < stopGain) {
+        if (IsWithinGain(e, best, stopGain)) {
             return finish(k, u, e);
         }
         best = e;
         bestK = k;
         bestU = u;
-        const CFloatVect tangent = Einheit(EvalTangent(k, uEval));
+        const CFloatVect tangent = SplineUnitTangent(EvalTangent(k, uEval));
         u -= v.Dot(tangent);
         // Past the start of a segment the walk continues on the previous one,
         // but not beyond first (nor past the end of last); it stops on that
         // end unless a step that overshot made the end farther than best.
         const auto stopAtEnd = [&](double uEnd) {
-            const double atEnd = Distance(EvalPoint(k, uEnd), point);
-            return atEnd > best ? finish(bestK, bestU, best) : finish(k, uEnd, atEnd);
+            LazyLength atEnd(Distance(EvalPoint(k, uEnd), point));
+            return atEnd.Exact() > best.Exact() ? finish(bestK, bestU, best)
+                                                : finish(k, uEnd, atEnd);
         };
         while (u < 0.0) {
             if (k == first) {
@@ -438,7 +532,27 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
         nearest.fill(CFloatVect(kFar, 0.0));
         kept.fill(in.Start());
+        // A segment whose samples all lie farther from every point of the
+        // group than its nearest sample so far cannot give a nearer one: its
+        // samples are passed by unmeasured. The nearest only come closer, so
+        // the decision on entering a segment holds for all of its samples.
+        int decidedSegment = -1;
+        bool passSegment = false;
         const auto measure = [&](double t, int segment, bool passedSeam) {
+            if (segment != decidedSegment) {
+                decidedSegment = segment;
+                // Segments of a few samples are measured without the test.
+                passSegment = m_pLengths[segment] > kPassTestLength;
+                for (int i = 0; i < n && passSegment; ++i) {
+                    const CFloatVect& v = nearest[size_t(i)];
+                    const double reach =
+                        std::sqrt(double(v.x) * v.x + double(v.y) * v.y) * (1.0 + kSquareBand);
+                    passSegment = AreSamplesFartherThan(segment, group[i], reach);
+                }
+            }
+            if (passSegment) {
+                return;
+            }
             const CFloatVect sample = EvalPoint(segment, t);
             for (int i = 0; i < n; ++i) {
                 const CFloatVect v = sample - group[i];
@@ -499,7 +613,7 @@ double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& 
     if (before == after || GetCornerTurn(node, kCornerTolerance) == 0) {
         resultSegment = int16_t(segment);
         resultT = kept.t;
-        RefineNearestPos(&resultSegment, &resultT, point, before, after, kRefineTolerance);
+        RefineNearestPos(&resultSegment, &resultT, point, before, after, kRefineTolerance, false);
         ClampPosToInterval(&resultSegment, &resultT, in.segA, in.tA, in.segB, in.tB,
                            keptPassedSeam);
         result = Distance(GetPoint(resultT, resultSegment), point);
@@ -508,13 +622,13 @@ double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& 
         // segment; the side after the corner wins a tie.
         int16_t segBefore = int16_t(before);
         double tBefore = m_pLengths[before];
-        RefineNearestPos(&segBefore, &tBefore, point, before, before, kRefineTolerance);
+        RefineNearestPos(&segBefore, &tBefore, point, before, before, kRefineTolerance, false);
         ClampPosToInterval(&segBefore, &tBefore, in.segA, in.tA, in.segB, in.tB, false);
         const double dBefore = Distance(GetPoint(tBefore, segBefore), point);
 
         int16_t segAfter = int16_t(after);
         double tAfter = 0.0;
-        RefineNearestPos(&segAfter, &tAfter, point, after, after, kRefineTolerance);
+        RefineNearestPos(&segAfter, &tAfter, point, after, after, kRefineTolerance, false);
         ClampPosToInterval(&segAfter, &tAfter, in.segA, in.tA, in.segB, in.tB, false);
         const double dAfter = Distance(GetPoint(tAfter, segAfter), point);
 

@@ -9,6 +9,7 @@
 #include "geometry/GeoMath.h"
 #include "geometry/SFloatVectArray.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineDistance.h"
 #include "geometry/SplineIntersect.h"
 
 namespace {
@@ -40,19 +41,10 @@ double SanitizeLength(double s) {
     return s < -kMaxBackwardExtension ? -kMaxBackwardExtension : s;
 }
 
-// Coordinates are stored as floats; values beyond the float range saturate
-// instead of overflowing the conversion.
-float ToCoordinate(double v) {
-    if (std::isnan(v)) {
-        return 0.0f;
-    }
-    return float(std::clamp(v, -double(FLT_MAX), double(FLT_MAX)));
-}
-
 CFloatVect MakeVect(double x, double y) {
     CFloatVect v;
-    v.x = ToCoordinate(x);
-    v.y = ToCoordinate(y);
+    v.x = SplineCoordinate(x);
+    v.y = SplineCoordinate(y);
     return v;
 }
 
@@ -106,20 +98,6 @@ bool CSpline::ResolveParameter(double s, int segment, int& k, double& t, int hin
         t = std::clamp(s, 0.0, m_pLengths[k]);
     }
     return true;
-}
-
-CFloatVect CSpline::EvalPoint(int k, double t) const {
-    const Cubic& x = m_pX[k];
-    const Cubic& y = m_pY[k];
-    return MakeVect(((x.c3 * t + x.c2) * t + x.c1) * t + x.c0,
-                    ((y.c3 * t + y.c2) * t + y.c1) * t + y.c0);
-}
-
-CFloatVect CSpline::EvalTangent(int k, double t) const {
-    const Cubic& x = m_pX[k];
-    const Cubic& y = m_pY[k];
-    return MakeVect(x.c1 + 2.0 * x.c2 * t + 3.0 * x.c3 * t * t,
-                    y.c1 + 2.0 * y.c2 * t + 3.0 * y.c3 * t * t);
 }
 
 CFloatVect CSpline::EvalSecondDerivative(int k, double t) const {
@@ -323,8 +301,8 @@ int16_t CSpline::GetCornerTurn(int i, double tolerance) const {
         return 0;
     }
     const int previous = i == 0 ? m_nSegments - 1 : i - 1;
-    const CFloatVect in = Einheit(EvalTangent(previous, m_pLengths[previous]));
-    const CFloatVect out = Einheit(EvalTangent(i, 0.0));
+    const CFloatVect in = SplineUnitTangent(EvalTangent(previous, m_pLengths[previous]));
+    const CFloatVect out = SplineUnitTangent(EvalTangent(i, 0.0));
     const double cross = in.Cross(out);
     if (in.Dot(out) < 0.0) {
         return cross > 0.0 ? -1 : 1;

@@ -3,6 +3,7 @@
 // geometry without this file and defines CSpline::IntersectLine itself.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -35,13 +36,45 @@ bool LineCutKeepsItsSign(double a3, double a2, double a1, double a0, double limi
     return low > margin || high < -margin;
 }
 
+// True when the straight piece from (x0, y0) to (x0 + x1 limit, y0 + y1 limit)
+// lies so far to one side of the working line through (px, py), of direction
+// (dx, dy) as the cut takes it, that LineCutKeepsItsSign must hold for its
+// cut polynomial: told without the divisions that build the polynomial.
+//
+// The cut polynomial of a straight piece is its distance across the line,
+// dx (y - py) - dy (x - px), divided by dx dy (or by -dy, dx, when the line
+// lies on an axis), and |dx|, |dy| <= 1. Both ends lie at least the threshold
+// away on one side; the threshold exceeds the test's own margin (1e-9 of the
+// polynomial's coefficients, which are at most size / min(|dx|, |dy|), plus
+// 1e-12) and every rounding of the coefficients and of this test many times
+// over.
+bool StraightCutKeepsItsSign(double x0, double x1, double y0, double y1, double px, double py,
+                             double dx, double dy, double limit) {
+    const double rx = x0 - px;
+    const double ry = y0 - py;
+    const double ex = x1 * limit;
+    const double ey = y1 * limit;
+    const double size = std::fabs(rx) + std::fabs(ry) + std::fabs(ex) + std::fabs(ey);
+    const double threshold = 1e-6 * size + 1e-3;
+    const double start = dx * ry - dy * rx;
+    const double end = dx * (ry + ey) - dy * (rx + ex);
+    return (start > threshold && end > threshold) || (start < -threshold && end < -threshold);
+}
+
 }  // namespace
 
 int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                               double roots[3]) const {
+    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
+    const Cubic& x = m_pX[i];
+    const Cubic& y = m_pY[i];
+    if (x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0 &&
+        StraightCutKeepsItsSign(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
+                                limit)) {
+        return 0;
+    }
     double e3, e2, e1, e0;
     GetLineCubic(i, working, dx, dy, e3, e2, e1, e0);
-    const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
     // The nearly quadratic case may solve the quadratic without the cubic
     // term, so both polynomials must be free of roots.
     if (LineCutKeepsItsSign(e3, e2, e1, e0, limit) &&
@@ -96,15 +129,59 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
     if (last < first) {
         return -1;
     }
+    return CutLineOver(line, mode, out, first, last, nullptr, 0);
+}
+
+int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
+                                   const int* segments, int count) const {
+    if (IsArc()) {
+        return 0;
+    }
+    if (m_nSegments == 0) {
+        return -1;
+    }
+    // An empty list (whose pointer may be null) cuts no segment.
+    static constexpr int kNoSegment = 0;
+    return CutLineOver(line, mode, out, 0, m_nSegments - 1,
+                       segments != nullptr ? segments : &kNoSegment, std::max(count, 0));
+}
+
+int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
+                         int last, const int* segments, int count) const {
+    const int visits = segments != nullptr ? count : last - first + 1;
     const int base = out.GetSize();
-    CFloatVect u = line.B - line.A;
-    const double lineLength = u.GetLength();
+    // The line's length, unit direction and sideways move depend on nothing
+    // but the bits of B - A, which the rows of one fill mostly share: the
+    // last ones are remembered (per thread).
+    struct Direction {
+        uint64_t bits = 0;
+        bool filled = false;
+        double lineLength = 0.0;
+        CFloatVect u;
+        CFloatVect shift;
+    };
+    thread_local Direction remembered;
+    const CFloatVect difference = line.B - line.A;
+    const uint64_t bits = std::bit_cast<uint64_t>(difference);
+    if (!remembered.filled || remembered.bits != bits) {
+        Direction d;
+        d.bits = bits;
+        d.filled = true;
+        d.u = difference;
+        d.lineLength = d.u.GetLength();
+        if (d.lineLength != 0.0 && std::isfinite(d.lineLength)) {
+            d.u.SetLength(1.0);
+            d.shift = d.u.GetNormal();
+            d.shift.SetLength(LineCut::kLineShift);
+        }
+        remembered = d;
+    }
+    const double lineLength = remembered.lineLength;
     if (lineLength == 0.0 || !std::isfinite(lineLength)) {
         return -1;
     }
-    u.SetLength(1.0);
-    CFloatVect shift = u.GetNormal();
-    shift.SetLength(LineCut::kLineShift);
+    const CFloatVect u = remembered.u;
+    const CFloatVect shift = remembered.shift;
     const double dx = std::fabs(u.x) < LineCut::kAxisComponent ? 0.0 : double(u.x);
     const double dy = std::fabs(u.y) < LineCut::kAxisComponent ? 0.0 : double(u.y);
 
@@ -119,7 +196,8 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
         bool nodeHit = false;
         bool appendFailed = false;
 
-        for (int i = first; i <= last && !nodeHit; ++i) {
+        for (int visit = 0; visit < visits && !nodeHit; ++visit) {
+            const int i = segments != nullptr ? segments[visit] : first + visit;
             double roots[3];
             const int count = SolveSegmentLine(i, working, dx, dy, roots);
             for (int k = 0; k < count; ++k) {

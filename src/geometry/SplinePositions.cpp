@@ -293,6 +293,33 @@ double CSpline::GetDistanceBetween(double a, double b, int direction) const {
 }
 
 double CSpline::GetShortestDistanceBetweenPos(const CSplinePos& a, const CSplinePos& b) const {
+    // The two ways round add up to the curve's length, so the node distances
+    // from the start tell which one is shorter unless the two come within the
+    // rounding of such sums (far below the band): only that way is summed.
+    const int n = m_nSegments;
+    if (!IsArc() && n > 0 && a.segment >= 0 && a.segment < n && b.segment >= 0 &&
+        b.segment < n && std::isfinite(a.t) && std::isfinite(b.t)) {
+        // The positions clamped into their segments, as GetLengthBetween
+        // takes them.
+        const double rawA = a.t;  // packed members: copied before clamp binds them
+        const double rawB = b.t;
+        const double tA = std::clamp(rawA, 0.0, m_pLengths[a.segment]);
+        const double tB = std::clamp(rawB, 0.0, m_pLengths[b.segment]);
+        const double total = m_pStarts[n];
+        const double from = m_pStarts[a.segment] + tA;
+        const double to = m_pStarts[b.segment] + tB;
+        const bool ahead = a.segment < b.segment || (a.segment == b.segment && tA <= tB);
+        const double forward = ahead ? to - from : total - (from - to);
+        const double band = 1e-12 * (n + 4) * std::fabs(total) + 1e-9;
+        if (std::isfinite(total) && std::isfinite(forward)) {
+            if (forward < 0.5 * total - band) {
+                return GetDistanceBetweenPos(a, b, 1);
+            }
+            if (forward > 0.5 * total + band) {
+                return GetDistanceBetweenPos(a, b, -1);
+            }
+        }
+    }
     return std::min(GetDistanceBetweenPos(a, b, 1), GetDistanceBetweenPos(a, b, -1));
 }
 

@@ -5,6 +5,7 @@
 // through it really change sides (CheckSelfIntersection).
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -139,6 +140,74 @@ int EndSide(const std::vector<CFloatVect>& line, bool fromFront, double reach, c
 }
 
 }  // namespace
+
+void CSpline::ForEachSegmentSelfCrossings(
+    double tolerance, CXPointArray& out,
+    const std::function<bool(int, CXPointArray&)>& visit) const {
+    const int n = m_nSegments;
+    if (n < 3) {
+        return;
+    }
+    if (IsArc()) {
+        for (int i = 0; i + 2 < n; ++i) {
+            out.RemoveAt(0, out.GetSize());
+            if (!visit(i, out)) {
+                return;
+            }
+        }
+        return;
+    }
+    if (!(tolerance >= MinCrossingTolerance)) {
+        tolerance = MinCrossingTolerance;
+    }
+    // Intersect's hull test of segment i against i + 1..n - 1: the hull
+    // ranges of single segments, and those of every tail taken from them (the
+    // same minima and maxima of the same values).
+    const double gap = tolerance + CrossingHullGapSlack;
+    std::vector<double> low[2];
+    std::vector<double> high[2];
+    std::vector<double> tailLow[2];
+    std::vector<double> tailHigh[2];
+    const CFloatVect axes[2] = {CFloatVect(1.0, 0.0), CFloatVect(0.0, 1.0)};
+    for (int axis = 0; axis < 2; ++axis) {
+        low[axis].resize(size_t(n));
+        high[axis].resize(size_t(n));
+        for (int k = 0; k < n; ++k) {
+            GetHullRange(axes[axis], &low[axis][size_t(k)], &high[axis][size_t(k)], k, k);
+        }
+        tailLow[axis].assign(size_t(n) + 1, DBL_MAX);
+        tailHigh[axis].assign(size_t(n) + 1, -DBL_MAX);
+        for (int k = n - 1; k >= 0; --k) {
+            tailLow[axis][size_t(k)] = std::min(tailLow[axis][size_t(k) + 1], low[axis][size_t(k)]);
+            tailHigh[axis][size_t(k)] =
+                std::max(tailHigh[axis][size_t(k) + 1], high[axis][size_t(k)]);
+        }
+    }
+    const auto hullsApart = [&](int i) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const double lowA = low[axis][size_t(i)];
+            const double highA = high[axis][size_t(i)];
+            const double lowB = tailLow[axis][size_t(i) + 1];
+            const double highB = tailHigh[axis][size_t(i) + 1];
+            if (lowB - highA > gap || lowA - highB > gap) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const CSegmentReach reach =
+        MakeSegmentReach(m_pX.get(), m_pY.get(), m_pLengths.get(), 0, n - 1);
+    for (int i = 0; i + 2 < n; ++i) {
+        out.RemoveAt(0, out.GetSize());
+        if (!hullsApart(i)) {
+            SearchCrossings(*this, *this, m_pLengths.get(), m_pLengths.get(), reach, i, i, i + 1,
+                            n - 1, tolerance, out);
+        }
+        if (!visit(i, out)) {
+            return;
+        }
+    }
+}
 
 bool CSpline::FindSelfIntersections(double tolerance, CXPointArray& out) const {
     out.RemoveAll();

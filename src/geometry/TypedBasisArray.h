@@ -87,6 +87,13 @@ protected:
         if (!HasTypedView() || index < 0) {
             return;
         }
+        // Appending within the block to elements of exactly the type's size:
+        // what growing by one and writing would leave, without the zeroing.
+        if (index == m_nSize && index < m_nMaxSize && m_nElementSize == sizeof(T)) {
+            std::memcpy(TypedBytes(index), static_cast<const void*>(&value), sizeof(T));
+            ++m_nSize;
+            return;
+        }
         if (index >= m_nSize) {
             GrowOrThrow(index < std::numeric_limits<int>::max() && SetSize(index + 1));
         }

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "fuellen/parameters/OutlineParameter.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
+#include "geometry/SplineIntersect.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -62,17 +64,76 @@ struct Stimme {
     int m_nStimmen;
 };
 
+// The box of a curve's control points, to pass by the curves that a probe
+// ray's line certainly misses. The line cut solves a segment only where its
+// cut polynomial can change sign; for a line this far clear of every control
+// point, beyond the cut's sideways moves and its axis snapping, no segment's
+// polynomial can, so the cut would find nothing.
+class ContourCurvesBox {
+public:
+    explicit ContourCurvesBox(const CSpline& curve) {
+        m_known = !curve.IsArc() && curve.GetHullRange(CFloatVect(1.0, 0.0), &m_xLow, &m_xHigh) &&
+                  curve.GetHullRange(CFloatVect(0.0, 1.0), &m_yLow, &m_yHigh) &&
+                  std::isfinite(m_xLow) && std::isfinite(m_xHigh) && std::isfinite(m_yLow) &&
+                  std::isfinite(m_yHigh);
+    }
+    // False only when the line through ray.A and ray.B misses the curve as the
+    // line cut sees it.
+    bool MayMeet(const CFloatLine& ray) const {
+        if (!m_known) {
+            return true;
+        }
+        const double ux = double(ray.B.x) - ray.A.x;
+        const double uy = double(ray.B.y) - ray.A.y;
+        const double length = std::sqrt(ux * ux + uy * uy);
+        if (!(length > 0.0) || !std::isfinite(length)) {
+            return true;
+        }
+        const double dx = ux / length;
+        const double dy = uy / length;
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        double reach = 0.0;
+        for (const double x : {m_xLow, m_xHigh}) {
+            for (const double y : {m_yLow, m_yHigh}) {
+                const double rx = x - ray.A.x;
+                const double ry = y - ray.A.y;
+                const double across = dx * ry - dy * rx;
+                low = std::min(low, across);
+                high = std::max(high, across);
+                reach = std::max(reach, std::fabs(dx * rx + dy * ry));
+            }
+        }
+        const double margin = kFesterRand + kSchraegRand * reach;
+        return low <= margin && high >= -margin;
+    }
+
+private:
+    // Every sideways move of the line cut together, with room to spare, and
+    // its snapping of a nearly axis-parallel line onto the axis.
+    static constexpr double kFesterRand = 1.0 + LineCut::kMaxLineShifts * LineCut::kLineShift;
+    static constexpr double kSchraegRand = 2.0 * LineCut::kAxisComponent;
+    bool m_known = false;
+    double m_xLow = 0.0;
+    double m_xHigh = 0.0;
+    double m_yLow = 0.0;
+    double m_yHigh = 0.0;
+};
+
 // The curve whose crossing of the ray from p along normal lies nearest,
 // among the curves the ray crosses an odd number of times; null for none.
+// boxes[i] is the box of the i-th curve of curves.
 CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* self,
                                  const CFloatVect& p, const CFloatVect& normal,
+                                 const std::vector<ContourCurvesBox>& boxes,
                                  CXSplineLineArray& hits) {
     const CFloatLine ray(p, p + normal);
     CCurveElement* nearest = nullptr;
     double nearestDistance = kFern;
-    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+    size_t index = 0;
+    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr; ++index) {
         CCurveElement* other = curves.GetNext(pos);
-        if (other == self) {
+        if (other == self || !boxes[index].MayMeet(ray)) {
             continue;
         }
         hits.RemoveAt(0, hits.GetSize());
@@ -131,18 +192,24 @@ bool COutlineParameter::PruefeKurven(CCurveList& curves) {
             return false;
         }
 
-        for (int i = 0; i + 2 < segments; ++i) {
-            crossings.RemoveAt(0, crossings.GetSize());
-            rail.Intersect(rail, crossings, i, i + 1, i, segments - 1, kKreuzungsToleranz);
-            for (int k = 0; k < crossings.GetSize(); ++k) {
-                const CXPoint x = crossings.GetAt(k);
-                if (!IsKnotenBeruehrung(rail, i, x)) {
-                    SetFehlerKontur(curve->m_nNr);
-                    SetFehlerPunkt(curve->ImAufruferSinn(x.segment1));
-                    SetFehler(-10);
-                    return false;
+        // Each segment against the rest of the curve after it.
+        bool selfCrossing = false;
+        rail.ForEachSegmentSelfCrossings(
+            kKreuzungsToleranz, crossings, [&](int i, CXPointArray& found) {
+                for (int k = 0; k < found.GetSize(); ++k) {
+                    const CXPoint x = found.GetAt(k);
+                    if (!IsKnotenBeruehrung(rail, i, x)) {
+                        SetFehlerKontur(curve->m_nNr);
+                        SetFehlerPunkt(curve->ImAufruferSinn(x.segment1));
+                        SetFehler(-10);
+                        selfCrossing = true;
+                        return false;
+                    }
                 }
-            }
+                return true;
+            });
+        if (selfCrossing) {
+            return false;
         }
 
         for (POSITION later = pos; later != nullptr;) {
@@ -170,6 +237,11 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
     CXPointArray crossings;
     std::vector<Stimme> votes;
     votes.reserve(kNestingSonden);
+    std::vector<ContourCurvesBox> boxes;
+    boxes.reserve(size_t(m_Kurven.GetCount()));
+    for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
+        boxes.emplace_back(*m_Kurven.GetNext(pos)->m_pFirstRail);
+    }
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = m_Kurven.GetNext(pos);
         const CSpline& rail = *curve->m_pFirstRail;
@@ -181,7 +253,7 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
             const double s = length * kSondenAbstand * probe;
             const CFloatVect normal = rail.GetTangent(s, -1).GetNormal();
             CCurveElement* voted =
-                NaechsteUmgebende(m_Kurven, curve, rail.GetPoint(s, -1), normal, hits);
+                NaechsteUmgebende(m_Kurven, curve, rail.GetPoint(s, -1), normal, boxes, hits);
             if (voted == nullptr) {
                 continue;
             }

@@ -44,6 +44,17 @@ public:
         m_known = curve.GetHullRange(across, &m_low, &m_high) &&
                   curve.GetHullRange(along, &alongLow, &alongHigh);
         m_alongReach = std::max(std::fabs(alongLow), std::fabs(alongHigh));
+        // Each segment's own reach, the same bound segment by segment; the
+        // curve's reach along the rows widens every one of them.
+        if (m_known && !curve.IsArc()) {
+            const int count = curve.GetSegmentCount();
+            m_segmentLow.resize(size_t(count));
+            m_segmentHigh.resize(size_t(count));
+            for (int i = 0; i < count; ++i) {
+                curve.GetHullRange(across, &m_segmentLow[size_t(i)], &m_segmentHigh[size_t(i)], i,
+                                   i);
+            }
+        }
     }
     // False only when a row at across (and along, its point's place along
     // the rows) certainly misses the curve.
@@ -51,11 +62,28 @@ public:
         if (!m_known) {
             return true;
         }
-        const double margin = kFesterRand + kSchraegRand * (m_alongReach + std::fabs(along));
+        const double margin = Margin(along);
         return across >= m_low - margin && across <= m_high + margin;
+    }
+    // Whether the row's cut may be limited to the segments Candidates lists.
+    bool KnowsSegments() const { return !m_segmentLow.empty(); }
+    // The segments, in order, that a row at across may meet; every other
+    // segment lies clear of the row by the same margin as the whole curve.
+    void Candidates(double across, double along, std::vector<int>& segments) const {
+        segments.clear();
+        const double margin = Margin(along);
+        for (size_t i = 0; i < m_segmentLow.size(); ++i) {
+            if (across >= m_segmentLow[i] - margin && across <= m_segmentHigh[i] + margin) {
+                segments.push_back(int(i));
+            }
+        }
     }
 
 private:
+    double Margin(double along) const {
+        return kFesterRand + kSchraegRand * (m_alongReach + std::fabs(along));
+    }
+
     // Every sideways move of the line cut together, with room to spare.
     static constexpr double kFesterRand =
         1.0 + LineCut::kMaxLineShifts * LineCut::kLineShift;
@@ -64,6 +92,8 @@ private:
     double m_low = 0.0;
     double m_high = 0.0;
     double m_alongReach = 0.0;
+    std::vector<double> m_segmentLow;
+    std::vector<double> m_segmentHigh;
 };
 
 std::vector<ParallelRowsHull> ParallelRowsHulls(CCurveList& curves, const CFloatVect& across,
@@ -252,6 +282,7 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
     const std::vector<ParallelRowsHull> hulls = ParallelRowsHulls(*curves, acrossAxis, along);
 
     CXSplineLineArray hits;
+    std::vector<int> candidates;
     int number = 0;
     while (current > lowerValue) {
         upper.Offset(s.Negate());
@@ -269,7 +300,14 @@ int COutlineParameter::CalcParallelZeilen(CHashList& rows, CCurveList* curves) {
         for (POSITION pos = curves->GetHeadPosition(); pos != nullptr; ++curveIndex) {
             CCurveElement* curve = curves->GetNext(pos);
             int count = 0;
-            if (hulls[curveIndex].Reaches(across, alongQ)) {
+            const ParallelRowsHull& hull = hulls[curveIndex];
+            if (hull.Reaches(across, alongQ) && hull.KnowsSegments()) {
+                hull.Candidates(across, alongQ, candidates);
+                hits.RemoveAt(0, hits.GetSize());
+                curve->m_pFirstRail->IntersectLineSegments(line, 0, hits, candidates.data(),
+                                                           int(candidates.size()));
+                count = hits.GetSize();
+            } else if (hull.Reaches(across, alongQ)) {
                 count = Schneide(*curve->m_pFirstRail, line, hits);
             } else {
                 hits.RemoveAt(0, hits.GetSize());

@@ -24,7 +24,8 @@ void CZeilenVerbindung::CopyFrom(const CZeilenVerbindung& source) {
 }
 
 void CZeilenVerbindung::Reset() {
-    RemoveAll();
+    // Every row fills it again: the block stays for the next row.
+    RemoveAt(0, GetSize());
     m_MehrAlsZweiPositionen = 0;
     m_Enden.SetRectEmpty();
     m_StartPos = 0.0;

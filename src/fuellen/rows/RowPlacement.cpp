@@ -1,6 +1,7 @@
 // The working stitch array of a fill and the placement of the fill rows.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -399,6 +400,11 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     const bool divided = IsLaengenTeilung(GetTeilung());
     int sigma = 1;
     bool firstStitch = true;
+    // The current point rounded, kept while the current point stays the
+    // same bits (it mostly is the last stitch's point).
+    CFloatVect roundedPoint = m_AktPunkt;
+    CIntVect roundedCurrent;
+    roundedCurrent.SetRounded(m_AktPunkt);
     for (int i = 0; i <= t; ++i) {
         CFloatVect d = lauf.PunktBei(P.GetAt(i));
 
@@ -433,8 +439,10 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
 
         CIntVect rounded;
         rounded.SetRounded(d);
-        CIntVect roundedCurrent;
-        roundedCurrent.SetRounded(m_AktPunkt);
+        if (std::bit_cast<uint64_t>(roundedPoint) != std::bit_cast<uint64_t>(m_AktPunkt)) {
+            roundedPoint = m_AktPunkt;
+            roundedCurrent.SetRounded(m_AktPunkt);
+        }
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
             if (firstStitch && PruefeKurzLang(d, P, i, lauf.m_VorigeVerbindung,
                                               lauf.m_bStartVerbunden, lauf.m_Zeile)) {
@@ -447,6 +455,8 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
             firstStitch = false;
         }
         m_AktPunkt = d;
+        roundedPoint = d;
+        roundedCurrent = rounded;
         m_ArbeitsPos = kKeinePos;
     }
 }

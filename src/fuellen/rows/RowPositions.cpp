@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
@@ -14,6 +16,7 @@
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 #include "platform/core/CrtRand.h"
+#include "platform/core/Exceptions.h"
 
 using namespace RowPositionen;
 
@@ -101,6 +104,58 @@ void SortByDistance(CXSplineLineArray& hits) {
             --j;
         }
         hits.SetAt(j, hit);
+    }
+}
+
+// The grid positions of a row without position kinds, as inserting them one
+// by one before each stretch's end would leave them (the same tests on the
+// same values, the same limit on the count), but moved into place once: the
+// grid is found first and then the positions are spread out from the back.
+void RowPositionsRasterOhneArten(CFloatArray& positions, double g0, double step, int dir,
+                                 double m) {
+    thread_local std::vector<std::pair<int, double>> wanted;
+    wanted.clear();
+    const int oldSize = positions.GetSize();
+    const int last = oldSize - 1;
+    double grid = g0;
+    int steps = 0;
+    bool full = false;
+    for (int index = 1; index <= last && steps < kMaxSchritte && !full; ++index) {
+        const double stretchEnd = positions.GetAt(index);
+        const double stretchStart = positions.GetAt(index - 1);
+        while ((grid - stretchEnd) * dir < 0 && steps++ < kMaxSchritte) {
+            if ((grid - stretchStart) * dir < m) {
+                grid += step;
+                continue;
+            }
+            if ((stretchEnd - grid) * dir < m) {
+                break;  // considered again in the next stretch
+            }
+            if (oldSize + int(wanted.size()) >= kMaxPositionen) {
+                full = true;
+                break;
+            }
+            wanted.emplace_back(index, grid);
+            grid += step;
+        }
+    }
+    const int inserted = int(wanted.size());
+    if (inserted == 0) {
+        return;
+    }
+    if (!positions.SetSize(oldSize + inserted)) {
+        throw CMemoryException();
+    }
+    // Each original position moves up by the grid positions before it; those
+    // of the stretch ending at original j go just below it.
+    int w = inserted - 1;
+    int target = oldSize + inserted - 1;
+    for (int j = last; w >= 0; --j) {
+        positions.SetAt(target--, positions.GetAt(j));
+        while (w >= 0 && wanted[size_t(w)].first == j) {
+            positions.SetAt(target--, float(wanted[size_t(w)].second));
+            --w;
+        }
     }
 }
 
@@ -354,6 +409,10 @@ void CFlaechenParameter::TeilungRaster(CFloatArray& positions, CIntArray& kinds,
     }
 
     const bool withKinds = kinds.GetSize() > 0;
+    if (!withKinds) {
+        RowPositionsRasterOhneArten(positions, g0, a * dir, dir, m);
+        return;
+    }
     const int mode = m_SchabloneFlags & 3;
     int32_t state = 0;
     double grid = g0;
