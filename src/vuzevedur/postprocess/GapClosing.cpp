@@ -21,6 +21,7 @@ constexpr size_t kDritteLinieGrenze = 5;
 }  // namespace
 
 void CRegionsArbeit::SchliesseLueckenInLinien() {
+    m_Verbunden.Vergiss();
     m_S1.Clear();
     m_S2.Clear();
     for (int y = 0; y < m_M.Height(); ++y) {
@@ -148,7 +149,7 @@ bool CRegionsArbeit::SchliesseEnde(CKette& line) {
     if (s > 0 && s != region && m_Table[s].m_PixelCount > 0) {
         --m_Table[s].m_PixelCount;
     }
-    m_M.At(g.x, g.y) = region;
+    SetzeRegion(g, region);
     m_S1.At(g.x, g.y) = 1;
     PixelAt(m_B, g.x, g.y) = colour;
     m_Table[region].AddPixel(g.x, g.y);

@@ -12,6 +12,7 @@
 
 #include "vuzevedur/Vuzevedur.h"
 #include "vuzevedur/lines/LineFollower.h"
+#include "vuzevedur/postprocess/ConnectedSets.h"
 #include "vuzevedur/records/Region.h"
 #include "vuzevedur/records/RegionMap.h"
 #include "vuzevedur/records/Settings.h"
@@ -52,6 +53,9 @@ private:
     int Abstand(int32_t a, int32_t b) const;
     // Moves pixel p into region `region` (count and box, colour in B).
     void UebernehmePixel(CPixelPos p, int32_t region);
+    // Gives pixel p the number `region` in the map; every change of a single
+    // pixel's region goes through here, so the known connected sets stay true.
+    void SetzeRegion(CPixelPos p, int32_t region);
     // Makes the diagonal step onto q (from q - step) 4-connected by moving a
     // usable corner pixel into `region`; returns it, or (-1, -1).
     CPixelPos MacheKontaktVierfach(CPixelPos q, CPixelPos step, int32_t region);
@@ -90,4 +94,8 @@ private:
     CRegionMap m_S2;
     std::vector<CPixelPos> m_VomErsten;  // the two fills of TrenneAb
     std::vector<CPixelPos> m_VomZweiten;
+    // Sets found connected by earlier fills, and those each fill has reached.
+    CVerbundeneMengen m_Verbunden;
+    std::vector<int32_t> m_MengenVomErsten;
+    std::vector<int32_t> m_MengenVomZweiten;
 };
