@@ -1,6 +1,7 @@
 #include "vuzevedur/lines/ThinLines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "vuzevedur/lines/LinePolicies.h"
@@ -13,6 +14,70 @@ constexpr size_t kNachbarLinieGrenze = 10;
 constexpr size_t kLangeLinie = 6;
 // The area beside a short line's ends is counted up to 2 * (this - points).
 constexpr int kKurzeLinieBasis = 8;
+
+// Per row of a picture, which pixels have a 5 x 5 square around them that
+// lies inside the picture and is narrow: the sum of the squared spreads of
+// red, green and blue stays within the tolerance, so any two of its pixels
+// are within the tolerance of each other.
+class CEngesFenster {
+public:
+    CEngesFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance)
+        : m_Picture(picture),
+          m_Toleranz(tolerance),
+          m_Eng(size_t(std::max(picture.m_Width, 0))),
+          m_Min(size_t(std::max(picture.m_Width, 0))),
+          m_Max(size_t(std::max(picture.m_Width, 0))) {}
+
+    void Zeile(int y) {
+        std::fill(m_Eng.begin(), m_Eng.end(), uint8_t(0));
+        const int width = m_Picture.m_Width;
+        if (y < kRand || y + kRand >= m_Picture.m_Height || width <= 2 * kRand) {
+            return;
+        }
+        for (int x = 0; x < width; ++x) {
+            CSpanne column = CSpanne::Von(m_Picture.m_Rows[y - kRand][x]);
+            for (int v = y - kRand + 1; v <= y + kRand; ++v) {
+                column.Nimm(m_Picture.m_Rows[v][x]);
+            }
+            m_Min[size_t(x)] = column.min;
+            m_Max[size_t(x)] = column.max;
+        }
+        for (int x = kRand; x + kRand < width; ++x) {
+            CSpanne square{m_Min[size_t(x - kRand)], m_Max[size_t(x - kRand)]};
+            for (int u = x - kRand + 1; u <= x + kRand; ++u) {
+                square.Nimm(m_Min[size_t(u)]);
+                square.Nimm(m_Max[size_t(u)]);
+            }
+            m_Eng[size_t(x)] = FarbAbstand(square.min, square.max) <= m_Toleranz ? 1 : 0;
+        }
+    }
+
+    bool Eng(int x) const { return m_Eng[size_t(x)] != 0; }
+
+private:
+    static constexpr int kRand = 2;
+
+    // Smallest and largest value per channel.
+    struct CSpanne {
+        PIXEL min;
+        PIXEL max;
+        static CSpanne Von(const PIXEL& p) { return {p, p}; }
+        void Nimm(const PIXEL& p) {
+            min.m_R = std::min(min.m_R, p.m_R);
+            min.m_G = std::min(min.m_G, p.m_G);
+            min.m_B = std::min(min.m_B, p.m_B);
+            max.m_R = std::max(max.m_R, p.m_R);
+            max.m_G = std::max(max.m_G, p.m_G);
+            max.m_B = std::max(max.m_B, p.m_B);
+        }
+    };
+
+    const DI_IMAGE_VUQ_RGBA& m_Picture;
+    int m_Toleranz;
+    std::vector<uint8_t> m_Eng;
+    std::vector<PIXEL> m_Min;
+    std::vector<PIXEL> m_Max;
+};
 
 class CDuenneLinien {
 public:
@@ -42,19 +107,20 @@ private:
 
     bool Inside(CPixelPos p) const { return m_N.Inside(p.x, p.y); }
 
-    // Whether the (2r + 1)-square around (x, y) lies inside the picture and
-    // has one colour throughout. Every test of a line step near p reads only
-    // pixels of such a square, and in it every step widens into an area, so
-    // the pixel can be passed over without following anything.
-    bool EinfarbigesFenster(int x, int y, int r) const {
-        if (x < r || y < r || x + r >= m_B.m_Width || y + r >= m_B.m_Height) {
+    // Whether the 3 x 3 square around (x, y) lies inside the picture and each
+    // of its pixels is within the tolerance of the middle one. The five
+    // candidates from the middle and their thin-step tests read only this
+    // square and compare with the middle's colour, so every step would widen
+    // into an area and none is accepted.
+    bool NahesFenster(int x, int y) const {
+        if (x < 1 || y < 1 || x + 1 >= m_B.m_Width || y + 1 >= m_B.m_Height) {
             return false;
         }
         const PIXEL& c = PixelAt(m_B, x, y);
-        for (int v = y - r; v <= y + r; ++v) {
+        for (int v = y - 1; v <= y + 1; ++v) {
             const PIXEL* row = m_B.m_Rows[v];
-            for (int u = x - r; u <= x + r; ++u) {
-                if (row[u].m_R != c.m_R || row[u].m_G != c.m_G || row[u].m_B != c.m_B) {
+            for (int u = x - 1; u <= x + 1; ++u) {
+                if (FarbAbstand(row[u], c) > m_T) {
                     return false;
                 }
             }
@@ -67,9 +133,7 @@ private:
     void SucheLinien() {
         for (int y = 0; y < m_N.Height(); ++y) {
             for (int x = 0; x < m_N.Width(); ++x) {
-                // The five candidates and their thin-step tests lie in the
-                // 3 x 3 square around the pixel.
-                if (m_N.At(x, y) != 0 || EinfarbigesFenster(x, y, 1)) {
+                if (m_N.At(x, y) != 0 || NahesFenster(x, y)) {
                     continue;
                 }
                 const int32_t number = int32_t(m_Lines.size());
@@ -276,11 +340,13 @@ private:
     // pixel is filled on them.
     void MarkiereDoppelteLinien() {
         int32_t number = -1;
+        CEngesFenster narrow(m_B, m_T);
         for (int y = 0; y < m_N.Height(); ++y) {
+            narrow.Zeile(y);
             for (int x = 0; x < m_N.Width(); ++x) {
-                // The first double-width step reads only the 5 x 5 square.
-                if (m_N.At(x, y) == 0 && !EinfarbigesFenster(x, y, 2) &&
-                    FolgeDoppelteLinie({x, y}, number)) {
+                // The first double-width step reads only the 5 x 5 square and
+                // needs a pixel in it that is not similar.
+                if (m_N.At(x, y) == 0 && !narrow.Eng(x) && FolgeDoppelteLinie({x, y}, number)) {
                     --number;
                 }
             }
