@@ -1,5 +1,8 @@
 #include "vuzevedur/filters/Antidithering.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -44,8 +47,14 @@ void BlockZeile(const DI_IMAGE_VUQ_RGBA& b, int y, std::vector<CBlockMittel>& ro
 }
 
 // The truncated mean of three channel values, 0 to 765.
-inline int DrittelVon(int sum) {
-    return sum / 3;
+// Exact for every sum of three bytes (0 to 765): the error of the factor
+// stays below a third over that range.
+inline int32_t DrittelVon(int32_t sum) {
+    return (sum * 21846) >> 16;
+}
+
+inline int Quadrat(int v) {
+    return v * v;
 }
 
 }  // namespace
@@ -120,51 +129,114 @@ void LinienAntidithering(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& tar
     constexpr int kDx[] = {-1, 1, 0, 0, -1, 1, -1, 1};
     constexpr int kDy[] = {0, 0, -1, 1, -1, -1, 1, 1};
     // The twenty lines of three pixels through P, in the order of preference.
-    constexpr Nachbar kLinien[20][2] = {{Links, Rechts},
-                                        {UntenLinks, ObenRechts},
-                                        {Unten, Oben},
-                                        {UntenRechts, ObenLinks},
-                                        {UntenLinks, Oben},
-                                        {UntenRechts, Oben},
-                                        {UntenRechts, Links},
-                                        {ObenRechts, Links},
-                                        {ObenRechts, Unten},
-                                        {ObenLinks, Unten},
-                                        {ObenLinks, Rechts},
-                                        {UntenLinks, Rechts},
-                                        {Links, Unten},
-                                        {Links, Oben},
-                                        {Rechts, Unten},
-                                        {Rechts, Oben},
-                                        {UntenLinks, UntenRechts},
-                                        {UntenRechts, ObenRechts},
-                                        {ObenRechts, ObenLinks},
-                                        {ObenLinks, UntenLinks}};
+    constexpr int kLinienZahl = 20;
+    // Rows with at most one pixel in this many left open go pixel by pixel.
+    constexpr size_t kEinzelnAnteil = 8;
+    constexpr Nachbar kLinien[kLinienZahl][2] = {{Links, Rechts},
+                                                 {UntenLinks, ObenRechts},
+                                                 {Unten, Oben},
+                                                 {UntenRechts, ObenLinks},
+                                                 {UntenLinks, Oben},
+                                                 {UntenRechts, Oben},
+                                                 {UntenRechts, Links},
+                                                 {ObenRechts, Links},
+                                                 {ObenRechts, Unten},
+                                                 {ObenLinks, Unten},
+                                                 {ObenLinks, Rechts},
+                                                 {UntenLinks, Rechts},
+                                                 {Links, Unten},
+                                                 {Links, Oben},
+                                                 {Rechts, Unten},
+                                                 {Rechts, Oben},
+                                                 {UntenLinks, UntenRechts},
+                                                 {UntenRechts, ObenRechts},
+                                                 {ObenRechts, ObenLinks},
+                                                 {ObenLinks, UntenLinks}};
+    const int width = source.m_Width;
+    if (width < 3 || source.m_Height < 3) {
+        return;
+    }
+    // One row at a time, one line shape at a time over the whole row, on the
+    // channels laid out one after the other, so that the inner loop takes
+    // several pixels at once; a shape replaces the best so far only when
+    // strictly more uniform, which keeps the order of preference.
+    const size_t w = size_t(width);
+    const size_t inner = w - 2;
+    // Red, green and blue of the rows above, at and below the pixel.
+    std::vector<int32_t> planes(9 * w);
+    auto plane = [&](int dy, int channel) {
+        return planes.data() + (size_t(dy + 1) * 3 + size_t(channel)) * w;
+    };
+    std::vector<int32_t> bestDeviation(inner);
+    std::vector<int32_t> best(inner);  // red, green and blue of the mean, one byte each
     for (int y = 1; y <= source.m_Height - 2; ++y) {
-        for (int x = 1; x <= source.m_Width - 2; ++x) {
-            const PIXEL& p = PixelAt(source, x, y);
-            int bestDeviation = std::numeric_limits<int>::max();
-            PIXEL best{};
-            for (const auto& line : kLinien) {
-                const PIXEL& first = PixelAt(source, x + kDx[line[0]], y + kDy[line[0]]);
-                const PIXEL& second = PixelAt(source, x + kDx[line[1]], y + kDy[line[1]]);
-                const PIXEL mean = MakePixel(DrittelVon(first.m_R + p.m_R + second.m_R),
-                                             DrittelVon(first.m_G + p.m_G + second.m_G),
-                                             DrittelVon(first.m_B + p.m_B + second.m_B));
-                const int deviation =
-                    FarbAbstand(first, mean) + FarbAbstand(p, mean) + FarbAbstand(second, mean);
-                if (deviation < bestDeviation) {
-                    bestDeviation = deviation;
-                    best = mean;
-                    if (deviation == 0) {
-                        break;  // no later line can be more uniform
-                    }
+        for (int dy = -1; dy <= 1; ++dy) {
+            const PIXEL* row = source.m_Rows[y + dy];
+            int32_t* r = plane(dy, 0);
+            int32_t* g = plane(dy, 1);
+            int32_t* b = plane(dy, 2);
+            for (size_t x = 0; x < w; ++x) {
+                r[x] = row[x].m_R;
+                g[x] = row[x].m_G;
+                b[x] = row[x].m_B;
+            }
+        }
+        std::fill(bestDeviation.begin(), bestDeviation.end(), std::numeric_limits<int32_t>::max());
+        const int32_t* pr = plane(0, 0) + 1;
+        const int32_t* pg = plane(0, 1) + 1;
+        const int32_t* pb = plane(0, 2) + 1;
+        // One line shape for the pixels from..to - 1 of the row: it replaces
+        // the best so far where it is strictly more uniform.
+        auto measure = [&](int shape, size_t from, size_t to) {
+            const auto& line = kLinien[shape];
+            const ptrdiff_t first = kDx[line[0]] + 1;
+            const ptrdiff_t second = kDx[line[1]] + 1;
+            const int32_t* fr = plane(kDy[line[0]], 0) + first;
+            const int32_t* fg = plane(kDy[line[0]], 1) + first;
+            const int32_t* fb = plane(kDy[line[0]], 2) + first;
+            const int32_t* sr = plane(kDy[line[1]], 0) + second;
+            const int32_t* sg = plane(kDy[line[1]], 1) + second;
+            const int32_t* sb = plane(kDy[line[1]], 2) + second;
+            for (size_t i = from; i < to; ++i) {
+                const int32_t r = DrittelVon(fr[i] + pr[i] + sr[i]);
+                const int32_t g = DrittelVon(fg[i] + pg[i] + sg[i]);
+                const int32_t b = DrittelVon(fb[i] + pb[i] + sb[i]);
+                const int32_t deviation =
+                    Quadrat(fr[i] - r) + Quadrat(pr[i] - r) + Quadrat(sr[i] - r) +
+                    Quadrat(fg[i] - g) + Quadrat(pg[i] - g) + Quadrat(sg[i] - g) +
+                    Quadrat(fb[i] - b) + Quadrat(pb[i] - b) + Quadrat(sb[i] - b);
+                // Without a branch, so that the compiler can take several
+                // pixels at once.
+                const bool better = deviation < bestDeviation[i];
+                bestDeviation[i] = better ? deviation : bestDeviation[i];
+                best[i] = better ? (r | g << 8 | b << 16) : best[i];
+            }
+        };
+        // The first shape settles every pixel whose row neighbours share its
+        // colour (no later shape can beat no deviation at all). Where few are
+        // left, they go on one by one until one shape is uniform; otherwise
+        // the whole row takes every shape.
+        measure(0, 0, inner);
+        size_t open = 0;
+        for (size_t i = 0; i < inner; ++i) {
+            open += bestDeviation[i] != 0 ? 1 : 0;
+        }
+        if (open * kEinzelnAnteil > inner) {
+            for (int shape = 1; shape < kLinienZahl; ++shape) {
+                measure(shape, 0, inner);
+            }
+        } else {
+            for (size_t i = 0; i < inner; ++i) {
+                for (int shape = 1; shape < kLinienZahl && bestDeviation[i] != 0; ++shape) {
+                    measure(shape, i, i + 1);
                 }
             }
-            PIXEL& out = PixelAt(target, x, y);
-            out.m_R = best.m_R;
-            out.m_G = best.m_G;
-            out.m_B = best.m_B;
+        }
+        PIXEL* out = target.m_Rows[y] + 1;
+        for (size_t i = 0; i < inner; ++i) {
+            out[i].m_R = uint8_t(best[i]);
+            out[i].m_G = uint8_t(best[i] >> 8);
+            out[i].m_B = uint8_t(best[i] >> 16);
         }
     }
 }
