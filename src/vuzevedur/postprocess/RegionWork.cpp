@@ -51,14 +51,27 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
         m_Table[i].StartBox(width, height);
     }
     std::vector<CFarbSumme> sums(size_t(regionCount) + 1);
+    // By runs of one region in a row: a run adds its length to the count and
+    // widens the box by its two ends.
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+        const PIXEL* colours = m_A.m_Rows[y];
+        for (int x = 0; x < width;) {
             const int32_t k = m_M.At(x, y);
+            const int start = x;
+            while (x < width && m_M.At(x, y) == k) {
+                ++x;
+            }
             if (k <= 0 || k > regionCount) {
                 continue;
             }
-            sums[size_t(k)].Add(PixelAt(m_A, x, y));
-            m_Table[k].AddPixel(x, y);
+            CFarbSumme& sum = sums[size_t(k)];
+            for (int i = start; i < x; ++i) {
+                sum.Add(colours[i]);
+            }
+            DI_REGION& record = m_Table[k];
+            record.AddPixel(start, y);
+            record.AddPixel(x - 1, y);
+            record.m_PixelCount += x - start - 2;
         }
     }
     for (INT_PTR i = 1; i <= regionCount; ++i) {

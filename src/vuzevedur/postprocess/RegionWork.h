@@ -51,6 +51,7 @@ private:
     bool Inside(CPixelPos p) const { return m_M.Inside(p.x, p.y); }
     int32_t Region(CPixelPos p) const { return m_M.Get(p.x, p.y, -1); }
     int Abstand(int32_t a, int32_t b) const;
+    bool InnenEinheitlich(int x, int y) const;
     // Moves pixel p into region `region` (count and box, colour in B).
     void UebernehmePixel(CPixelPos p, int32_t region);
     // Gives pixel p the number `region` in the map; every change of a single
