@@ -24,31 +24,56 @@ public:
     CEngesFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance)
         : m_Picture(picture),
           m_Toleranz(tolerance),
-          m_Eng(size_t(std::max(picture.m_Width, 0))),
-          m_Min(size_t(std::max(picture.m_Width, 0))),
-          m_Max(size_t(std::max(picture.m_Width, 0))) {}
+          m_Width(size_t(std::max(picture.m_Width, 0))),
+          m_Eng(m_Width),
+          m_SpalteMin(m_Width * kKanaele),
+          m_SpalteMax(m_Width * kKanaele),
+          m_Min(m_Width * kKanaele),
+          m_Max(m_Width * kKanaele) {}
 
     void Zeile(int y) {
         std::fill(m_Eng.begin(), m_Eng.end(), uint8_t(0));
-        const int width = m_Picture.m_Width;
-        if (y < kRand || y + kRand >= m_Picture.m_Height || width <= 2 * kRand) {
+        if (y < kRand || y + kRand >= m_Picture.m_Height || m_Width <= 2 * kRand) {
             return;
         }
-        for (int x = 0; x < width; ++x) {
-            CSpanne column = CSpanne::Von(m_Picture.m_Rows[y - kRand][x]);
-            for (int v = y - kRand + 1; v <= y + kRand; ++v) {
-                column.Nimm(m_Picture.m_Rows[v][x]);
+        // The bytes of a row taken as one array (the alpha bytes ride along
+        // unused), so that the smallest and largest values go many at once.
+        const size_t bytes = m_Width * kKanaele;
+        const auto* first = reinterpret_cast<const uint8_t*>(m_Picture.m_Rows[y - kRand]);
+        std::copy_n(first, bytes, m_SpalteMin.begin());
+        std::copy_n(first, bytes, m_SpalteMax.begin());
+        for (int v = y - kRand + 1; v <= y + kRand; ++v) {
+            const auto* row = reinterpret_cast<const uint8_t*>(m_Picture.m_Rows[v]);
+            uint8_t* low = m_SpalteMin.data();
+            uint8_t* high = m_SpalteMax.data();
+            for (size_t i = 0; i < bytes; ++i) {
+                low[i] = std::min(low[i], row[i]);
+                high[i] = std::max(high[i], row[i]);
             }
-            m_Min[size_t(x)] = column.min;
-            m_Max[size_t(x)] = column.max;
         }
-        for (int x = kRand; x + kRand < width; ++x) {
-            CSpanne square{m_Min[size_t(x - kRand)], m_Max[size_t(x - kRand)]};
-            for (int u = x - kRand + 1; u <= x + kRand; ++u) {
-                square.Nimm(m_Min[size_t(u)]);
-                square.Nimm(m_Max[size_t(u)]);
+        // Element i of the square arrays: the columns of pixels x - 2 .. x + 2
+        // for the pixel x = i / 4 + 2.
+        const size_t inner = (m_Width - 2 * kRand) * kKanaele;
+        std::copy_n(m_SpalteMin.begin(), inner, m_Min.begin());
+        std::copy_n(m_SpalteMax.begin(), inner, m_Max.begin());
+        for (size_t shift = kKanaele; shift <= 2 * kRand * kKanaele; shift += kKanaele) {
+            const uint8_t* low = m_SpalteMin.data() + shift;
+            const uint8_t* high = m_SpalteMax.data() + shift;
+            uint8_t* squareLow = m_Min.data();
+            uint8_t* squareHigh = m_Max.data();
+            for (size_t i = 0; i < inner; ++i) {
+                squareLow[i] = std::min(squareLow[i], low[i]);
+                squareHigh[i] = std::max(squareHigh[i], high[i]);
             }
-            m_Eng[size_t(x)] = FarbAbstand(square.min, square.max) <= m_Toleranz ? 1 : 0;
+        }
+        for (size_t x = kRand; x + kRand < m_Width; ++x) {
+            const size_t i = (x - kRand) * kKanaele;
+            int spread = 0;
+            for (size_t c = 0; c < 3; ++c) {
+                const int d = int(m_Max[i + c]) - int(m_Min[i + c]);
+                spread += d * d;
+            }
+            m_Eng[x] = spread <= m_Toleranz ? 1 : 0;
         }
     }
 
@@ -56,27 +81,18 @@ public:
 
 private:
     static constexpr int kRand = 2;
-
-    // Smallest and largest value per channel.
-    struct CSpanne {
-        PIXEL min;
-        PIXEL max;
-        static CSpanne Von(const PIXEL& p) { return {p, p}; }
-        void Nimm(const PIXEL& p) {
-            min.m_R = std::min(min.m_R, p.m_R);
-            min.m_G = std::min(min.m_G, p.m_G);
-            min.m_B = std::min(min.m_B, p.m_B);
-            max.m_R = std::max(max.m_R, p.m_R);
-            max.m_G = std::max(max.m_G, p.m_G);
-            max.m_B = std::max(max.m_B, p.m_B);
-        }
-    };
+    static constexpr size_t kKanaele = sizeof(PIXEL);
 
     const DI_IMAGE_VUQ_RGBA& m_Picture;
     int m_Toleranz;
+    size_t m_Width;
     std::vector<uint8_t> m_Eng;
-    std::vector<PIXEL> m_Min;
-    std::vector<PIXEL> m_Max;
+    // Per byte of a row: smallest and largest over the five rows, then over
+    // the five columns as well.
+    std::vector<uint8_t> m_SpalteMin;
+    std::vector<uint8_t> m_SpalteMax;
+    std::vector<uint8_t> m_Min;
+    std::vector<uint8_t> m_Max;
 };
 
 class CDuenneLinien {
