@@ -22,14 +22,7 @@ int32_t CVerbundeneMengen::Wurzel(int32_t set) {
     return root;
 }
 
-int32_t CVerbundeneMengen::Menge(CPixelPos p) {
-    if (m_Oben.size() <= 1) {
-        return 0;
-    }
-    const int32_t set = m_Mengen->At(p.x, p.y);
-    if (set == 0) {
-        return 0;
-    }
+int32_t CVerbundeneMengen::LebendeWurzel(int32_t set) {
     const int32_t root = Wurzel(set);
     return m_Lebt[size_t(root)] != 0 ? root : 0;
 }

@@ -23,7 +23,13 @@ public:
     void Vergiss();
 
     // The live set of pixel p, or 0 when p is in none.
-    int32_t Menge(CPixelPos p);
+    int32_t Menge(CPixelPos p) {
+        if (m_Oben.size() <= 1) {
+            return 0;
+        }
+        const int32_t set = m_Mengen->At(p.x, p.y);
+        return set == 0 ? 0 : LebendeWurzel(set);
+    }
     // Pixel p is about to change its region: its set is no longer known.
     void PixelWechselt(CPixelPos p);
 
@@ -35,6 +41,8 @@ public:
 
 private:
     int32_t Wurzel(int32_t set);
+    // The root of `set` while it is still true, else 0.
+    int32_t LebendeWurzel(int32_t set);
 
     int m_Width;
     int m_Height;
