@@ -9,6 +9,16 @@
 
 #include "vuzevedur/records/Colour.h"
 
+// The row loops below are built twice where the compiler and loader allow:
+// once for processors with AVX2, which take twice as many channel values per
+// step, and once for every other; the loader picks one at start. The
+// arithmetic is whole numbers only, so both give the same bytes.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define VUZ_ANTIDITHERING_KLONE __attribute__((target_clones("avx2", "default")))
+#else
+#define VUZ_ANTIDITHERING_KLONE
+#endif
+
 namespace {
 
 // The truncated third of a sum of three bytes (0 to 765), in 16 bits so
@@ -82,6 +92,7 @@ private:
 
 }  // namespace
 
+VUZ_ANTIDITHERING_KLONE
 void Antidithering(const DI_IMAGE_VUQ_RGBA& b, DI_IMAGE_VUQ_RGBA& c, const CRegionMap& lines) {
     // Above every real spread (at most 3 * 4 * 128^2).
     constexpr int32_t kFehlt = std::numeric_limits<int32_t>::max();
@@ -151,6 +162,7 @@ double Kantenanteil(const DI_IMAGE_VUQ_RGBA& picture) {
     return double(edges) / (double(width) * double(height));
 }
 
+VUZ_ANTIDITHERING_KLONE
 void LinienAntidithering(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& target) {
     enum Nachbar { Links, Rechts, Oben, Unten, ObenLinks, ObenRechts, UntenLinks, UntenRechts };
     constexpr int kDx[] = {-1, 1, 0, 0, -1, 1, -1, 1};
@@ -267,3 +279,5 @@ void LinienAntidithering(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& tar
         }
     }
 }
+
+#undef VUZ_ANTIDITHERING_KLONE
