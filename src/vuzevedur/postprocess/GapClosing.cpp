@@ -27,7 +27,7 @@ void CRegionsArbeit::SchliesseLueckenInLinien() {
     for (int y = 0; y < m_M.Height(); ++y) {
         for (int x = 0; x < m_M.Width(); ++x) {
             const int32_t region = m_M.At(x, y);
-            if (m_S1.At(x, y) != 0 || region <= 0 ||
+            if (m_S1.At(x, y) != 0 || region <= 0 || InnenEinheitlich(x, y) ||
                 !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
                 continue;
             }

@@ -51,7 +51,19 @@ private:
     bool Inside(CPixelPos p) const { return m_M.Inside(p.x, p.y); }
     int32_t Region(CPixelPos p) const { return m_M.Get(p.x, p.y, -1); }
     int Abstand(int32_t a, int32_t b) const;
-    bool InnenEinheitlich(int x, int y) const;
+    // Whether (x, y) lies off the map's border with all eight neighbours in
+    // its own region: no neighbour offers a merge and no region line passes.
+    bool InnenEinheitlich(int x, int y) const {
+        if (x < 1 || y < 1 || x + 1 >= m_M.Width() || y + 1 >= m_M.Height()) {
+            return false;
+        }
+        const int32_t d = m_M.At(x, y);
+        const int32_t* above = &m_M.At(x - 1, y - 1);
+        const int32_t* own = &m_M.At(x - 1, y);
+        const int32_t* below = &m_M.At(x - 1, y + 1);
+        return (above[0] == d) & (above[1] == d) & (above[2] == d) & (own[0] == d) & (own[2] == d) &
+               (below[0] == d) & (below[1] == d) & (below[2] == d);
+    }
     // Moves pixel p into region `region` (count and box, colour in B).
     void UebernehmePixel(CPixelPos p, int32_t region);
     // Gives pixel p the number `region` in the map; every change of a single

@@ -179,20 +179,6 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
     }
 }
 
-// Whether (x, y) lies off the map's border with all eight neighbours in its
-// own region: then no neighbour offers a merge.
-bool CRegionsArbeit::InnenEinheitlich(int x, int y) const {
-    if (x < 1 || y < 1 || x + 1 >= m_M.Width() || y + 1 >= m_M.Height()) {
-        return false;
-    }
-    const int32_t d = m_M.At(x, y);
-    const int32_t* above = &m_M.At(x - 1, y - 1);
-    const int32_t* own = &m_M.At(x - 1, y);
-    const int32_t* below = &m_M.At(x - 1, y + 1);
-    return (above[0] == d) & (above[1] == d) & (above[2] == d) & (own[0] == d) & (own[2] == d) &
-           (below[0] == d) & (below[1] == d) & (below[2] == d);
-}
-
 void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
     const int bound = std::max(1, RoundToInt(m_T * 0.5));
     m_S1.Clear();
