@@ -43,7 +43,14 @@ private:
         int32_t right;
     };
 
+    // `from` is a pixel of the region: one of exactly its colour joins at
+    // once (unless no tolerance admits even that), since it lies as near the
+    // seed as `from` does.
     bool Nimmt(const PIXEL& from, const PIXEL& colour) const {
+        if (m_Toleranz >= 0 && from.m_R == colour.m_R && from.m_G == colour.m_G &&
+            from.m_B == colour.m_B) {
+            return true;
+        }
         return FarbAbstand(from, colour) <= m_Toleranz &&
                FarbAbstand(m_Seed, colour) <= 2 * int64_t(m_Toleranz);
     }
