@@ -25,9 +25,13 @@ void CRegionsArbeit::SchliesseLueckenInLinien() {
     m_S1.Clear();
     m_S2.Clear();
     for (int y = 0; y < m_M.Height(); ++y) {
+        // Whether the pixel before had one region around it; closing a gap
+        // changes the map, after which the next pixel is looked at whole.
+        bool uniform = false;
         for (int x = 0; x < m_M.Width(); ++x) {
+            uniform = uniform ? InnenEinheitlichWeiter(x, y) : InnenEinheitlich(x, y);
             const int32_t region = m_M.At(x, y);
-            if (m_S1.At(x, y) != 0 || region <= 0 || InnenEinheitlich(x, y) ||
+            if (m_S1.At(x, y) != 0 || region <= 0 || uniform ||
                 !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
                 continue;
             }

@@ -64,6 +64,15 @@ private:
         return (above[0] == d) & (above[1] == d) & (above[2] == d) & (own[0] == d) & (own[2] == d) &
                (below[0] == d) & (below[1] == d) & (below[2] == d);
     }
+    // The same for (x, y) when (x - 1, y) was found so and the map has not
+    // changed since: only the column to the right is new.
+    bool InnenEinheitlichWeiter(int x, int y) const {
+        if (x + 1 >= m_M.Width()) {
+            return false;
+        }
+        const int32_t d = m_M.At(x, y);
+        return (m_M.At(x + 1, y - 1) == d) & (m_M.At(x + 1, y) == d) & (m_M.At(x + 1, y + 1) == d);
+    }
     // Moves pixel p into region `region` (count and box, colour in B).
     void UebernehmePixel(CPixelPos p, int32_t region);
     // Gives pixel p the number `region` in the map; every change of a single
