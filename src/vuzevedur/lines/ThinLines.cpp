@@ -143,13 +143,51 @@ private:
         }
         return true;
     }
+    static bool GleicheFarbe(const PIXEL& a, const PIXEL& b) {
+        return a.m_R == b.m_R && a.m_G == b.m_G && a.m_B == b.m_B;
+    }
+
+    // Whether the 3 x 3 square around (x, y) lies inside the picture in one
+    // colour: then it is near throughout (for any tolerance that admits equal
+    // colours).
+    bool EinfarbigesFenster(int x, int y) const {
+        if (m_T < 0 || x < 1 || y < 1 || x + 1 >= m_B.m_Width || y + 1 >= m_B.m_Height) {
+            return false;
+        }
+        const PIXEL& c = PixelAt(m_B, x, y);
+        for (int v = y - 1; v <= y + 1; ++v) {
+            const PIXEL* row = m_B.m_Rows[v];
+            if (!GleicheFarbe(row[x - 1], c) || !GleicheFarbe(row[x], c) ||
+                !GleicheFarbe(row[x + 1], c)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The same for (x, y) when the square around (x - 1, y) was so and no
+    // pixel has changed since: only the column to the right is new.
+    bool EinfarbigWeiter(int x, int y) const {
+        if (x + 1 >= m_B.m_Width) {
+            return false;
+        }
+        const PIXEL& c = PixelAt(m_B, x, y);
+        return GleicheFarbe(m_B.m_Rows[y - 1][x + 1], c) && GleicheFarbe(m_B.m_Rows[y][x + 1], c) &&
+               GleicheFarbe(m_B.m_Rows[y + 1][x + 1], c);
+    }
+
     const PIXEL& Farbe(CPixelPos p) const { return PixelAt(m_B, p.x, p.y); }
 
     // Phase 1: every free pixel with a thin continuation down-right starts a line.
     void SucheLinien() {
         for (int y = 0; y < m_N.Height(); ++y) {
+            // Whether the square around the pixel before was one colour; a
+            // line taken below repaints pixels, after which the next square
+            // is looked at whole.
+            bool flat = false;
             for (int x = 0; x < m_N.Width(); ++x) {
-                if (m_N.At(x, y) != 0 || NahesFenster(x, y)) {
+                flat = flat ? EinfarbigWeiter(x, y) : EinfarbigesFenster(x, y);
+                if (m_N.At(x, y) != 0 || flat || NahesFenster(x, y)) {
                     continue;
                 }
                 const int32_t number = int32_t(m_Lines.size());
