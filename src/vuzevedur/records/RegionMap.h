@@ -25,6 +25,8 @@ public:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_Width && y < m_Height; }
     int32_t& At(int x, int y) { return m_Cells[size_t(y) * size_t(m_Width) + size_t(x)]; }
     int32_t At(int x, int y) const { return m_Cells[size_t(y) * size_t(m_Width) + size_t(x)]; }
+    // The values of row y, left to right.
+    const int32_t* Row(int y) const { return m_Cells.data() + size_t(y) * size_t(m_Width); }
     // The value at (x, y), or `outside` for a position off the map.
     int32_t Get(int x, int y, int32_t outside) const { return Inside(x, y) ? At(x, y) : outside; }
 
