@@ -45,6 +45,29 @@ BENCHMARK(BM_ProcessBitmap)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The three calls of a tracing, one after the other, on five filled shapes
+// with two holes: the reduction, the edge list and the curve fit at the
+// program's defaults (dark lines kept, no undithering).
+void BM_DreiAufrufe(benchmark::State& state) {
+    const int size = int(state.range(0));
+    DI_IMAGE_VUQ_RGBA* source = FuenfFormen(size);
+    const float fit = 0.003f * float(size);
+    int64_t contours = 0;
+    for (auto _ : state) {
+        DI_IMAGE_VUQ_RGBA* reduced =
+            DI_ProcessBitmap(source, nullptr, nullptr, true, false, kToleranz, kSaeubern);
+        CEDGE_RGBA_List* edges = DI_MakeEdgelist(reduced, nullptr, nullptr, kToleranz, kSaeubern,
+                                                 false, true, PIXEL{255, 255, 255, 0});
+        DI_CurveFitting(edges, fit, fit, 0.02 * size, 50.0);
+        contours = edges->GetCount();
+        FreeEdgeList(edges);
+        FreeImage_RGBA(reduced);
+    }
+    state.counters["edges"] = double(contours);
+    FreeImage_RGBA(source);
+}
+BENCHMARK(BM_DreiAufrufe)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

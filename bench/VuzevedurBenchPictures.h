@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../tests/vuzevedur/support/Fingerprint.h"
+#include "../tests/vuzevedur/support/ShapesPicture.h"
 #include "vuzevedur/Vuzevedur.h"
 
 namespace vuz_bench {
@@ -62,5 +63,7 @@ inline DI_IMAGE_VUQ_RGBA* Zeichnung(int size, bool greyscale) {
     }
     return image;
 }
+
+using vuz_test::FuenfFormen;
 
 }  // namespace vuz_bench

@@ -48,9 +48,24 @@ void Stift(VerimoDaten& v, POINT p, int eintrag) {
     const int x1 = std::min(v.breite - 1, p.x + bis);
     const int r0 = std::max(0, p.y + von);
     const int r1 = std::min(v.hoehe - 1, p.y + bis);
+    if (x0 > x1 || r0 > r1) {
+        return;
+    }
+    // The square is clipped already: its rows are written straight.
+    if (v.palettenModus != 0) {
+        for (int r = r0; r <= r1; ++r) {
+            BYTE* zeile = v.bild.data() + size_t(r) * size_t(v.breite);
+            std::fill(zeile + x0, zeile + x1 + 1, BYTE(eintrag & 0xFF));
+        }
+        return;
+    }
+    const RGBQUAD& q = v.schatten[size_t(eintrag)];
     for (int r = r0; r <= r1; ++r) {
-        for (int x = x0; x <= x1; ++x) {
-            v.SetzePixel(x, r, eintrag);
+        BYTE* punkt = v.bild.data() + 3 * (size_t(r) * size_t(v.breite) + size_t(x0));
+        for (int x = x0; x <= x1; ++x, punkt += 3) {
+            punkt[0] = q.rgbBlue;
+            punkt[1] = q.rgbGreen;
+            punkt[2] = q.rgbRed;
         }
     }
 }
@@ -123,23 +138,25 @@ void SammlePunkte(VerimoDaten& v, int64_t x0, int64_t r0, int64_t dx, int64_t dr
 void ZeichneSegment(VerimoDaten& v, POINT a, POINT b) {
     const int64_t dx = int64_t(b.x) - a.x;
     const int64_t dy = int64_t(b.y) - a.y;
-    const CFloatVect s{float(dx), float(dy)};
-    double cosinus = v.licht.GetCosine(s);
-    double sinus = v.licht.GetSine(s);
     const int64_t laenge = std::max(std::llabs(dx), std::llabs(dy));
-    if (v.beleuchtungEin == 0) {
-        sinus = 1.0;
-    }
     // Every segment draws its weights, visible or not, so that what follows
     // is shaded alike whatever part of the design is in view.
     VerimoGewichte w{};
     for (int k = 1; k <= 11; ++k) {
         w[size_t(k)] = 0.07 + v.zufall.Next() * 0.1 / CVerimoZufall::kMax;
     }
-    const VerimoProfil p = BerechneStichProfil(std::fabs(sinus), w);
+    // The light and the profile only for a segment that is drawn: a banded
+    // picture passes every segment once per band.
     if (laenge == 0 || Unsichtbar(v, a.x, a.y, b.x, b.y)) {
         return;
     }
+    const CFloatVect s{float(dx), float(dy)};
+    double cosinus = v.licht.GetCosine(s);
+    double sinus = v.licht.GetSine(s);
+    if (v.beleuchtungEin == 0) {
+        sinus = 1.0;
+    }
+    const VerimoProfil p = BerechneStichProfil(std::fabs(sinus), w);
     int64_t grenzen[12];
     for (int k = 0; k < 11; ++k) {
         grenzen[k] = int64_t(double(laenge) * p[size_t(k)]);

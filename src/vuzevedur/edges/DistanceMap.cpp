@@ -1,5 +1,6 @@
 #include "vuzevedur/edges/DistanceMap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -137,9 +138,108 @@ private:
     std::vector<CPixelPos> m_Pixels;
 };
 
+// The distances by two sweeps over the picture. A pixel's pass number is one
+// more than the fewest steps (four neighbours) to a border pixel of its
+// region: the passes are a breadth-first walk inwards, and the box of a pass
+// never cuts off a pixel of the next, since the straight way from any pixel
+// to the picture's edge meets the pass before in its row and its column.
+// Every shortest way to the nearest border pixel stays inside the region (a
+// way leaving it would meet a nearer border pixel first), so a sweep down and
+// to the right and one up and to the left, each looking at the two
+// neighbours already swept, find every distance exactly.
+class CAbstandsSweeps {
+public:
+    CAbstandsSweeps(const CRegionMap& regions, CRegionArray& table, AbstaendeZuGrenzen& map)
+        : m_Regions(regions),
+          m_Table(table),
+          m_Map(map),
+          m_Width(regions.Width()),
+          m_Height(regions.Height()),
+          m_Innen(size_t(table.GetSize()), 0) {}
+
+    void Fuelle() {
+        Vorwaerts();
+        Rueckwaerts();
+        for (INT_PTR index = 1; index < m_Table.GetSize(); ++index) {
+            if (m_Innen[size_t(index)] != 0) {
+                m_Table[index].m_InnerDistance = m_Innen[size_t(index)];
+            }
+        }
+    }
+
+private:
+    // Above every distance of a picture whose sides are shorter than it.
+    static constexpr int kOffen = kGroessterAbstand;
+
+    bool Gueltig(int32_t k) const {
+        return k >= 1 && k < m_Table.GetSize() && !m_Table[k].IsEmpty();
+    }
+    int32_t Region(int x, int y) const { return m_Regions.At(x, y); }
+
+    // Region plane, 1 on the border, and inside the fewest steps + 1 from the
+    // border pixels above and to the left.
+    void Vorwaerts() {
+        for (int y = 0; y < m_Height; ++y) {
+            uint16_t* distances = m_Map.m_Abstaende[y];
+            const uint16_t* above = y > 0 ? m_Map.m_Abstaende[y - 1] : nullptr;
+            for (int x = 0; x < m_Width; ++x) {
+                const int32_t k = Region(x, y);
+                m_Map.m_Regionen[y][x] = k;
+                if (!Gueltig(k)) {
+                    continue;
+                }
+                const bool border = x == 0 || y == 0 || x == m_Width - 1 || y == m_Height - 1 ||
+                                    Region(x - 1, y) != k || Region(x + 1, y) != k ||
+                                    Region(x, y - 1) != k || Region(x, y + 1) != k;
+                if (border) {
+                    distances[x] = 1;
+                    continue;
+                }
+                // Inside, both neighbours lie in the region and were swept.
+                distances[x] =
+                    uint16_t(std::min(kOffen, std::min(int(distances[x - 1]), int(above[x])) + 1));
+            }
+        }
+    }
+
+    // The border pixels below and to the right; the inner distances.
+    void Rueckwaerts() {
+        for (int y = m_Height - 1; y >= 0; --y) {
+            uint16_t* distances = m_Map.m_Abstaende[y];
+            const uint16_t* below = y + 1 < m_Height ? m_Map.m_Abstaende[y + 1] : nullptr;
+            for (int x = m_Width - 1; x >= 0; --x) {
+                const int32_t k = Region(x, y);
+                if (!Gueltig(k)) {
+                    continue;
+                }
+                int d = distances[x];
+                if (d != 1) {
+                    d = std::min(d, std::min(int(distances[x + 1]), int(below[x])) + 1);
+                    distances[x] = uint16_t(d);
+                }
+                uint16_t& inner = m_Innen[size_t(k)];
+                inner = std::max(inner, uint16_t(d));
+            }
+        }
+    }
+
+    const CRegionMap& m_Regions;
+    CRegionArray& m_Table;
+    AbstaendeZuGrenzen& m_Map;
+    int m_Width;
+    int m_Height;
+    std::vector<uint16_t> m_Innen;  // per region its largest distance, 0 = no pixel seen
+};
+
 }  // namespace
 
 void FuelleAbstandsKarte(const CRegionMap& regions, CRegionArray& table, AbstaendeZuGrenzen& map) {
+    if (std::max(regions.Width(), regions.Height()) < kGroessterAbstand) {
+        CAbstandsSweeps(regions, table, map).Fuelle();
+        return;
+    }
+    // Sides this long could hold distances beyond the 16 bits, where the
+    // passes stop: they are walked pass by pass.
     CRandPixel border(regions, table, map);
     border.Sammle();
     CAbstandsPaesse passes(regions, map);
@@ -148,6 +248,7 @@ void FuelleAbstandsKarte(const CRegionMap& regions, CRegionArray& table, Abstaen
         if (record.IsEmpty() || border.Anzahl(index) == 0) {
             continue;
         }
-        record.m_InnerDistance = passes.Fuelle(int32_t(index), border.Von(index), border.Anzahl(index));
+        record.m_InnerDistance =
+            passes.Fuelle(int32_t(index), border.Von(index), border.Anzahl(index));
     }
 }

@@ -112,26 +112,57 @@ CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
         std::fill_n(&m_E[size_t(y) * size_t(m_Width) + size_t(left)], right - left + 1, 0);
     }
     CMarkierung marks;
-    auto other = [&](int x, int y) { return m_Regions.Get(x, y, -1) != region; };
     for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
-        for (int x = box.m_Left; x <= box.m_Right; ++x) {
-            if (m_Regions.At(x, y) != region) {
-                continue;
+        // Off the picture's border all four neighbours exist and no pixel
+        // touches the picture's edge: the row's inner part goes without
+        // branches (pixels of other regions keep the 0 cleared above).
+        const int from = box.m_Left;
+        const int to = box.m_Right;
+        const int innerFrom = std::max(from, 1);
+        const int innerTo = std::min(to, m_Width - 2);
+        if (y > 0 && y < m_Height - 1 && innerFrom <= innerTo) {
+            const int32_t* above = m_Regions.Row(y - 1);
+            const int32_t* own = m_Regions.Row(y);
+            const int32_t* below = m_Regions.Row(y + 1);
+            uint8_t* marksRow = &m_E[size_t(y) * size_t(m_Width)];
+            int64_t count = 0;
+            for (int x = innerFrom; x <= innerTo; ++x) {
+                const bool in = own[x] == region;
+                const int sides = int(above[x] != region) + int(below[x] != region) +
+                                  int(own[x - 1] != region) + int(own[x + 1] != region);
+                marksRow[x] = in ? uint8_t(kMarke + sides) : uint8_t(0);
+                count += in ? 1 : 0;
             }
-            const bool up = other(x, y - 1);
-            const bool down = other(x, y + 1);
-            const bool leftSide = other(x - 1, y);
-            const bool rightSide = other(x + 1, y);
-            E({x, y}) = uint8_t(kMarke + int(up) + int(down) + int(leftSide) + int(rightSide));
-            ++marks.m_Pixels;
-            const bool onSide = x == 0 || x == m_Width - 1;
-            const bool onTopOrBottom = y == 0 || y == m_Height - 1;
-            if ((onSide && (!up || !down)) || (onTopOrBottom && (!leftSide || !rightSide))) {
-                marks.m_AmRand = true;
-            }
+            marks.m_Pixels += count;
+            MarkiereRandpixel(region, y, from, std::min(to, innerFrom - 1), marks);
+            MarkiereRandpixel(region, y, std::max(from, innerTo + 1), to, marks);
+            continue;
         }
+        MarkiereRandpixel(region, y, from, to, marks);
     }
     return marks;
+}
+
+// The pixels from..to of row y one by one, with the picture's border in view.
+void CKantenVerfolgung::MarkiereRandpixel(int32_t region, int y, int from, int to,
+                                          CMarkierung& marks) {
+    auto other = [&](int u, int v) { return m_Regions.Get(u, v, -1) != region; };
+    for (int x = from; x <= to; ++x) {
+        if (m_Regions.At(x, y) != region) {
+            continue;
+        }
+        const bool up = other(x, y - 1);
+        const bool down = other(x, y + 1);
+        const bool leftSide = other(x - 1, y);
+        const bool rightSide = other(x + 1, y);
+        E({x, y}) = uint8_t(kMarke + int(up) + int(down) + int(leftSide) + int(rightSide));
+        ++marks.m_Pixels;
+        const bool onSide = x == 0 || x == m_Width - 1;
+        const bool onTopOrBottom = y == 0 || y == m_Height - 1;
+        if ((onSide && (!up || !down)) || (onTopOrBottom && (!leftSide || !rightSide))) {
+            marks.m_AmRand = true;
+        }
+    }
 }
 
 bool CKantenVerfolgung::IstHintergrund(const DI_REGION& record, const CMarkierung& marks,
@@ -140,18 +171,18 @@ bool CKantenVerfolgung::IstHintergrund(const DI_REGION& record, const CMarkierun
         return false;
     }
     switch (background.m_Modus) {
-    case EHintergrundModus::Alle:
-        return true;
-    case EHintergrundModus::Aussen:
-        return marks.m_AmRand;
-    case EHintergrundModus::Keiner:
-        break;
+        case EHintergrundModus::Alle:
+            return true;
+        case EHintergrundModus::Aussen:
+            return marks.m_AmRand;
+        case EHintergrundModus::Keiner:
+            break;
     }
     return false;
 }
 
-void CKantenVerfolgung::VerfolgeRegion(CEDGE_RGBA_List& list, int32_t region,
-                                       const CPixelBox& box, const CMarkierung& marks) {
+void CKantenVerfolgung::VerfolgeRegion(CEDGE_RGBA_List& list, int32_t region, const CPixelBox& box,
+                                       const CMarkierung& marks) {
     const DI_REGION& record = m_Table[region];
     const int64_t moveLimit = kSchritteProPixel * marks.m_Pixels + kSchritteZusatz;
     CPixelPos cursor{box.m_Left, box.m_Top};
@@ -161,8 +192,8 @@ void CKantenVerfolgung::VerfolgeRegion(CEDGE_RGBA_List& list, int32_t region,
         VerfolgeKante(cursor, hole, *edge, moveLimit);
         if (edge->m_PointCount > kMindestPunkte) {
             edge->m_Region = region;
-            edge->m_Colour = MakePixel(record.m_Colour.m_R, record.m_Colour.m_G,
-                                       record.m_Colour.m_B);
+            edge->m_Colour =
+                MakePixel(record.m_Colour.m_R, record.m_Colour.m_G, record.m_Colour.m_B);
             edge->m_Hole = hole ? 1 : 0;
             edge->m_RegionPixels = AlsI32(marks.m_Pixels);
             edge->m_InnerDistance = record.m_InnerDistance;

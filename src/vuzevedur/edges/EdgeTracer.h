@@ -42,6 +42,7 @@ private:
     // Clears E over the box and one pixel around it, then marks the region's
     // pixels with 240 plus their sides that face the border or another region.
     CMarkierung MarkiereRegion(int32_t region, const CPixelBox& box);
+    void MarkiereRandpixel(int32_t region, int y, int from, int to, CMarkierung& marks);
     bool IstHintergrund(const DI_REGION& record, const CMarkierung& marks,
                         const CHintergrundWahl& background) const;
     // The edges of the marked region, appended to list.

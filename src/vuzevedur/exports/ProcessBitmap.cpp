@@ -85,8 +85,11 @@ private:
         const int height = m_Source.m_Height;
         m_A = MakeRgbaImage(width, height);
         m_B = MakeRgbaImage(width, height);
-        m_C = MakeRgbaImage(width, height);
-        if (!m_A || !m_B || !m_C) {
+        // The third picture serves only the antidithering passes.
+        if (m_Undither) {
+            m_C = MakeRgbaImage(width, height);
+        }
+        if (!m_A || !m_B || (m_Undither && !m_C)) {
             return false;
         }
         m_M = std::make_unique<CRegionMap>(width, height);

@@ -1,6 +1,7 @@
 #include "vuzevedur/lines/ThinLines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "vuzevedur/lines/LinePolicies.h"
@@ -13,6 +14,86 @@ constexpr size_t kNachbarLinieGrenze = 10;
 constexpr size_t kLangeLinie = 6;
 // The area beside a short line's ends is counted up to 2 * (this - points).
 constexpr int kKurzeLinieBasis = 8;
+
+// Per row of a picture, which pixels have a 5 x 5 square around them that
+// lies inside the picture and is narrow: the sum of the squared spreads of
+// red, green and blue stays within the tolerance, so any two of its pixels
+// are within the tolerance of each other.
+class CEngesFenster {
+public:
+    CEngesFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance)
+        : m_Picture(picture),
+          m_Toleranz(tolerance),
+          m_Width(size_t(std::max(picture.m_Width, 0))),
+          m_Eng(m_Width),
+          m_SpalteMin(m_Width * kKanaele),
+          m_SpalteMax(m_Width * kKanaele),
+          m_Min(m_Width * kKanaele),
+          m_Max(m_Width * kKanaele) {}
+
+    void Zeile(int y) {
+        std::fill(m_Eng.begin(), m_Eng.end(), uint8_t(0));
+        if (y < kRand || y + kRand >= m_Picture.m_Height || m_Width <= 2 * kRand) {
+            return;
+        }
+        // The bytes of a row taken as one array (the alpha bytes ride along
+        // unused), so that the smallest and largest values go many at once.
+        const size_t bytes = m_Width * kKanaele;
+        const auto* first = reinterpret_cast<const uint8_t*>(m_Picture.m_Rows[y - kRand]);
+        std::copy_n(first, bytes, m_SpalteMin.begin());
+        std::copy_n(first, bytes, m_SpalteMax.begin());
+        for (int v = y - kRand + 1; v <= y + kRand; ++v) {
+            const auto* row = reinterpret_cast<const uint8_t*>(m_Picture.m_Rows[v]);
+            uint8_t* low = m_SpalteMin.data();
+            uint8_t* high = m_SpalteMax.data();
+            for (size_t i = 0; i < bytes; ++i) {
+                low[i] = std::min(low[i], row[i]);
+                high[i] = std::max(high[i], row[i]);
+            }
+        }
+        // Element i of the square arrays: the columns of pixels x - 2 .. x + 2
+        // for the pixel x = i / 4 + 2.
+        const size_t inner = (m_Width - 2 * kRand) * kKanaele;
+        std::copy_n(m_SpalteMin.begin(), inner, m_Min.begin());
+        std::copy_n(m_SpalteMax.begin(), inner, m_Max.begin());
+        for (size_t shift = kKanaele; shift <= 2 * kRand * kKanaele; shift += kKanaele) {
+            const uint8_t* low = m_SpalteMin.data() + shift;
+            const uint8_t* high = m_SpalteMax.data() + shift;
+            uint8_t* squareLow = m_Min.data();
+            uint8_t* squareHigh = m_Max.data();
+            for (size_t i = 0; i < inner; ++i) {
+                squareLow[i] = std::min(squareLow[i], low[i]);
+                squareHigh[i] = std::max(squareHigh[i], high[i]);
+            }
+        }
+        for (size_t x = kRand; x + kRand < m_Width; ++x) {
+            const size_t i = (x - kRand) * kKanaele;
+            int spread = 0;
+            for (size_t c = 0; c < 3; ++c) {
+                const int d = int(m_Max[i + c]) - int(m_Min[i + c]);
+                spread += d * d;
+            }
+            m_Eng[x] = spread <= m_Toleranz ? 1 : 0;
+        }
+    }
+
+    bool Eng(int x) const { return m_Eng[size_t(x)] != 0; }
+
+private:
+    static constexpr int kRand = 2;
+    static constexpr size_t kKanaele = sizeof(PIXEL);
+
+    const DI_IMAGE_VUQ_RGBA& m_Picture;
+    int m_Toleranz;
+    size_t m_Width;
+    std::vector<uint8_t> m_Eng;
+    // Per byte of a row: smallest and largest over the five rows, then over
+    // the five columns as well.
+    std::vector<uint8_t> m_SpalteMin;
+    std::vector<uint8_t> m_SpalteMax;
+    std::vector<uint8_t> m_Min;
+    std::vector<uint8_t> m_Max;
+};
 
 class CDuenneLinien {
 public:
@@ -42,34 +123,71 @@ private:
 
     bool Inside(CPixelPos p) const { return m_N.Inside(p.x, p.y); }
 
-    // Whether the (2r + 1)-square around (x, y) lies inside the picture and
-    // has one colour throughout. Every test of a line step near p reads only
-    // pixels of such a square, and in it every step widens into an area, so
-    // the pixel can be passed over without following anything.
-    bool EinfarbigesFenster(int x, int y, int r) const {
-        if (x < r || y < r || x + r >= m_B.m_Width || y + r >= m_B.m_Height) {
+    // Whether the 3 x 3 square around (x, y) lies inside the picture and each
+    // of its pixels is within the tolerance of the middle one. The five
+    // candidates from the middle and their thin-step tests read only this
+    // square and compare with the middle's colour, so every step would widen
+    // into an area and none is accepted.
+    bool NahesFenster(int x, int y) const {
+        if (x < 1 || y < 1 || x + 1 >= m_B.m_Width || y + 1 >= m_B.m_Height) {
             return false;
         }
         const PIXEL& c = PixelAt(m_B, x, y);
-        for (int v = y - r; v <= y + r; ++v) {
+        for (int v = y - 1; v <= y + 1; ++v) {
             const PIXEL* row = m_B.m_Rows[v];
-            for (int u = x - r; u <= x + r; ++u) {
-                if (row[u].m_R != c.m_R || row[u].m_G != c.m_G || row[u].m_B != c.m_B) {
+            for (int u = x - 1; u <= x + 1; ++u) {
+                if (FarbAbstand(row[u], c) > m_T) {
                     return false;
                 }
             }
         }
         return true;
     }
+    static bool GleicheFarbe(const PIXEL& a, const PIXEL& b) {
+        return a.m_R == b.m_R && a.m_G == b.m_G && a.m_B == b.m_B;
+    }
+
+    // Whether the 3 x 3 square around (x, y) lies inside the picture in one
+    // colour: then it is near throughout (for any tolerance that admits equal
+    // colours).
+    bool EinfarbigesFenster(int x, int y) const {
+        if (m_T < 0 || x < 1 || y < 1 || x + 1 >= m_B.m_Width || y + 1 >= m_B.m_Height) {
+            return false;
+        }
+        const PIXEL& c = PixelAt(m_B, x, y);
+        for (int v = y - 1; v <= y + 1; ++v) {
+            const PIXEL* row = m_B.m_Rows[v];
+            if (!GleicheFarbe(row[x - 1], c) || !GleicheFarbe(row[x], c) ||
+                !GleicheFarbe(row[x + 1], c)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The same for (x, y) when the square around (x - 1, y) was so and no
+    // pixel has changed since: only the column to the right is new.
+    bool EinfarbigWeiter(int x, int y) const {
+        if (x + 1 >= m_B.m_Width) {
+            return false;
+        }
+        const PIXEL& c = PixelAt(m_B, x, y);
+        return GleicheFarbe(m_B.m_Rows[y - 1][x + 1], c) && GleicheFarbe(m_B.m_Rows[y][x + 1], c) &&
+               GleicheFarbe(m_B.m_Rows[y + 1][x + 1], c);
+    }
+
     const PIXEL& Farbe(CPixelPos p) const { return PixelAt(m_B, p.x, p.y); }
 
     // Phase 1: every free pixel with a thin continuation down-right starts a line.
     void SucheLinien() {
         for (int y = 0; y < m_N.Height(); ++y) {
+            // Whether the square around the pixel before was one colour; a
+            // line taken below repaints pixels, after which the next square
+            // is looked at whole.
+            bool flat = false;
             for (int x = 0; x < m_N.Width(); ++x) {
-                // The five candidates and their thin-step tests lie in the
-                // 3 x 3 square around the pixel.
-                if (m_N.At(x, y) != 0 || EinfarbigesFenster(x, y, 1)) {
+                flat = flat ? EinfarbigWeiter(x, y) : EinfarbigesFenster(x, y);
+                if (m_N.At(x, y) != 0 || flat || NahesFenster(x, y)) {
                     continue;
                 }
                 const int32_t number = int32_t(m_Lines.size());
@@ -276,11 +394,13 @@ private:
     // pixel is filled on them.
     void MarkiereDoppelteLinien() {
         int32_t number = -1;
+        CEngesFenster narrow(m_B, m_T);
         for (int y = 0; y < m_N.Height(); ++y) {
+            narrow.Zeile(y);
             for (int x = 0; x < m_N.Width(); ++x) {
-                // The first double-width step reads only the 5 x 5 square.
-                if (m_N.At(x, y) == 0 && !EinfarbigesFenster(x, y, 2) &&
-                    FolgeDoppelteLinie({x, y}, number)) {
+                // The first double-width step reads only the 5 x 5 square and
+                // needs a pixel in it that is not similar.
+                if (m_N.At(x, y) == 0 && !narrow.Eng(x) && FolgeDoppelteLinie({x, y}, number)) {
                     --number;
                 }
             }

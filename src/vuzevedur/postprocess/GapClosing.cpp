@@ -21,12 +21,17 @@ constexpr size_t kDritteLinieGrenze = 5;
 }  // namespace
 
 void CRegionsArbeit::SchliesseLueckenInLinien() {
+    m_Verbunden.Vergiss();
     m_S1.Clear();
     m_S2.Clear();
     for (int y = 0; y < m_M.Height(); ++y) {
+        // Whether the pixel before had one region around it; closing a gap
+        // changes the map, after which the next pixel is looked at whole.
+        bool uniform = false;
         for (int x = 0; x < m_M.Width(); ++x) {
+            uniform = uniform ? InnenEinheitlichWeiter(x, y) : InnenEinheitlich(x, y);
             const int32_t region = m_M.At(x, y);
-            if (m_S1.At(x, y) != 0 || region <= 0 ||
+            if (m_S1.At(x, y) != 0 || region <= 0 || uniform ||
                 !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
                 continue;
             }
@@ -148,7 +153,7 @@ bool CRegionsArbeit::SchliesseEnde(CKette& line) {
     if (s > 0 && s != region && m_Table[s].m_PixelCount > 0) {
         --m_Table[s].m_PixelCount;
     }
-    m_M.At(g.x, g.y) = region;
+    SetzeRegion(g, region);
     m_S1.At(g.x, g.y) = 1;
     PixelAt(m_B, g.x, g.y) = colour;
     m_Table[region].AddPixel(g.x, g.y);

@@ -80,6 +80,7 @@ bool CRegionsArbeit::IstLinienStueck(int32_t region) {
 }
 
 void CRegionsArbeit::RegionenAufEinerLinieVerschmelzen() {
+    m_Verbunden.Vergiss();
     for (INT_PTR index = 1; index < m_Table.GetSize(); ++index) {
         const int32_t i = int32_t(index);
         if (m_Table[i].IsEmpty() || m_Table[i].m_PixelCount >= m_Settings.m_MinRegionGroesse ||

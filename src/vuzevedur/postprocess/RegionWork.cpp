@@ -18,7 +18,8 @@ CRegionsArbeit::CRegionsArbeit(const DI_IMAGE_VUQ_RGBA& colours, DI_IMAGE_VUQ_RG
       m_Settings(settings),
       m_T(settings.m_Toleranz),
       m_S1(regions.Width(), regions.Height()),
-      m_S2(regions.Width(), regions.Height()) {}
+      m_S2(regions.Width(), regions.Height()),
+      m_Verbunden(regions.Width(), regions.Height()) {}
 
 void CRegionsArbeit::Run(int regionCount, VuzevedurProgress progress, float start, float end) {
     const DWORD started = GetTickCount();
@@ -50,14 +51,27 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
         m_Table[i].StartBox(width, height);
     }
     std::vector<CFarbSumme> sums(size_t(regionCount) + 1);
+    // By runs of one region in a row: a run adds its length to the count and
+    // widens the box by its two ends.
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+        const PIXEL* colours = m_A.m_Rows[y];
+        for (int x = 0; x < width;) {
             const int32_t k = m_M.At(x, y);
+            const int start = x;
+            while (x < width && m_M.At(x, y) == k) {
+                ++x;
+            }
             if (k <= 0 || k > regionCount) {
                 continue;
             }
-            sums[size_t(k)].Add(PixelAt(m_A, x, y));
-            m_Table[k].AddPixel(x, y);
+            CFarbSumme& sum = sums[size_t(k)];
+            for (int i = start; i < x; ++i) {
+                sum.Add(colours[i]);
+            }
+            DI_REGION& record = m_Table[k];
+            record.AddPixel(start, y);
+            record.AddPixel(x - 1, y);
+            record.m_PixelCount += x - start - 2;
         }
     }
     for (INT_PTR i = 1; i <= regionCount; ++i) {
@@ -125,9 +139,14 @@ void CRegionsArbeit::UebernehmePixel(CPixelPos p, int32_t region) {
     if (old > 0 && m_Table[old].m_PixelCount > 0) {
         --m_Table[old].m_PixelCount;
     }
-    m_M.At(p.x, p.y) = region;
+    SetzeRegion(p, region);
     m_Table[region].AddPixel(p.x, p.y);
     PixelAt(m_B, p.x, p.y) = m_Table[region].m_Colour;
+}
+
+void CRegionsArbeit::SetzeRegion(CPixelPos p, int32_t region) {
+    m_Verbunden.PixelWechselt(p);
+    m_M.At(p.x, p.y) = region;
 }
 
 bool CRegionsArbeit::EckeNutzbar(CPixelPos corner, CPixelPos away, int32_t region) {
@@ -216,6 +235,27 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
         return;  // the fills below would meet and change nothing
     }
     const DI_REGION record = m_Table[region];
+    std::vector<int32_t>& setsFirst = m_MengenVomErsten;
+    std::vector<int32_t>& setsSecond = m_MengenVomZweiten;
+    setsFirst.clear();
+    setsSecond.clear();
+    // A set reached by one fill that the other has reached too joins them.
+    bool met = false;
+    auto reach = [&](CPixelPos q, std::vector<int32_t>& own, const std::vector<int32_t>& other) {
+        const int32_t set = m_Verbunden.Menge(q);
+        if (set == 0 || std::find(own.begin(), own.end(), set) != own.end()) {
+            return;
+        }
+        if (std::find(other.begin(), other.end(), set) != other.end()) {
+            met = true;
+        }
+        own.push_back(set);
+    };
+    reach(first, setsFirst, setsSecond);
+    reach(second, setsSecond, setsFirst);
+    if (met) {
+        return;  // an earlier fill found them connected
+    }
     // Fills within the region (four neighbours) from both pixels in turn: they
     // meet when the region still holds together, and the fill of a part that
     // fell off runs dry after that part alone, so a small piece never costs a
@@ -232,9 +272,9 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     m_S2.At(second.x, second.y) = kVonZweitem;
     size_t readFirst = 0;
     size_t readSecond = 0;
-    bool met = false;
     // One pixel of one fill; false when that fill has run dry.
-    auto grow = [&](std::vector<CPixelPos>& reached, size_t& read, int32_t own) {
+    auto grow = [&](std::vector<CPixelPos>& reached, size_t& read, int32_t own,
+                    std::vector<int32_t>& ownSets, const std::vector<int32_t>& otherSets) {
         if (read == reached.size()) {
             return false;
         }
@@ -248,6 +288,7 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
             if (mark == 0) {
                 m_S2.At(q.x, q.y) = own;
                 reached.push_back(q);
+                reach(q, ownSets, otherSets);
             } else if (mark != own) {
                 met = true;
             }
@@ -257,15 +298,15 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     bool firstDry = false;
     bool secondDry = false;
     while (!met && !firstDry && !secondDry) {
-        firstDry = !grow(fromFirst, readFirst, kVonErstem);
+        firstDry = !grow(fromFirst, readFirst, kVonErstem, setsFirst, setsSecond);
         if (!met && !firstDry) {
-            secondDry = !grow(fromSecond, readSecond, kVonZweitem);
+            secondDry = !grow(fromSecond, readSecond, kVonZweitem, setsSecond, setsFirst);
         }
     }
     if (!met && !secondDry) {
         // The first part is the small one: the second part still has to be
         // found whole, for it is the one that becomes a new region.
-        while (grow(fromSecond, readSecond, kVonZweitem)) {
+        while (grow(fromSecond, readSecond, kVonZweitem, setsSecond, setsFirst)) {
         }
     }
     for (const CPixelPos& q : fromFirst) {
@@ -275,6 +316,19 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
         m_S2.At(q.x, q.y) = 0;
     }
     if (met) {
+        // Everything both fills reached hangs together: the next check of
+        // two of these pixels is answered without a fill.
+        const int32_t set = m_Verbunden.NeueMenge();
+        for (const std::vector<CPixelPos>* part : {&fromFirst, &fromSecond}) {
+            for (const CPixelPos& q : *part) {
+                m_Verbunden.Nimm(q, set);
+            }
+        }
+        for (const std::vector<int32_t>* sets : {&setsFirst, &setsSecond}) {
+            for (const int32_t older : *sets) {
+                m_Verbunden.Verbinde(older, set);
+            }
+        }
         return;
     }
     const int32_t fresh = int32_t(m_Table.GetSize());

@@ -12,6 +12,7 @@
 
 #include "vuzevedur/Vuzevedur.h"
 #include "vuzevedur/lines/LineFollower.h"
+#include "vuzevedur/postprocess/ConnectedSets.h"
 #include "vuzevedur/records/Region.h"
 #include "vuzevedur/records/RegionMap.h"
 #include "vuzevedur/records/Settings.h"
@@ -50,8 +51,33 @@ private:
     bool Inside(CPixelPos p) const { return m_M.Inside(p.x, p.y); }
     int32_t Region(CPixelPos p) const { return m_M.Get(p.x, p.y, -1); }
     int Abstand(int32_t a, int32_t b) const;
+    // Whether (x, y) lies off the map's border with all eight neighbours in
+    // its own region: no neighbour offers a merge and no region line passes.
+    bool InnenEinheitlich(int x, int y) const {
+        if (x < 1 || y < 1 || x + 1 >= m_M.Width() || y + 1 >= m_M.Height()) {
+            return false;
+        }
+        const int32_t d = m_M.At(x, y);
+        const int32_t* above = &m_M.At(x - 1, y - 1);
+        const int32_t* own = &m_M.At(x - 1, y);
+        const int32_t* below = &m_M.At(x - 1, y + 1);
+        return (above[0] == d) & (above[1] == d) & (above[2] == d) & (own[0] == d) & (own[2] == d) &
+               (below[0] == d) & (below[1] == d) & (below[2] == d);
+    }
+    // The same for (x, y) when (x - 1, y) was found so and the map has not
+    // changed since: only the column to the right is new.
+    bool InnenEinheitlichWeiter(int x, int y) const {
+        if (x + 1 >= m_M.Width()) {
+            return false;
+        }
+        const int32_t d = m_M.At(x, y);
+        return (m_M.At(x + 1, y - 1) == d) & (m_M.At(x + 1, y) == d) & (m_M.At(x + 1, y + 1) == d);
+    }
     // Moves pixel p into region `region` (count and box, colour in B).
     void UebernehmePixel(CPixelPos p, int32_t region);
+    // Gives pixel p the number `region` in the map; every change of a single
+    // pixel's region goes through here, so the known connected sets stay true.
+    void SetzeRegion(CPixelPos p, int32_t region);
     // Makes the diagonal step onto q (from q - step) 4-connected by moving a
     // usable corner pixel into `region`; returns it, or (-1, -1).
     CPixelPos MacheKontaktVierfach(CPixelPos q, CPixelPos step, int32_t region);
@@ -90,4 +116,8 @@ private:
     CRegionMap m_S2;
     std::vector<CPixelPos> m_VomErsten;  // the two fills of TrenneAb
     std::vector<CPixelPos> m_VomZweiten;
+    // Sets found connected by earlier fills, and those each fill has reached.
+    CVerbundeneMengen m_Verbunden;
+    std::vector<int32_t> m_MengenVomErsten;
+    std::vector<int32_t> m_MengenVomZweiten;
 };

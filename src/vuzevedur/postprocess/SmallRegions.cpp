@@ -183,9 +183,13 @@ void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
     const int bound = std::max(1, RoundToInt(m_T * 0.5));
     m_S1.Clear();
     for (int y = 0; y < m_M.Height(); ++y) {
+        // Whether the pixel before had one region around it; a merge below
+        // changes the map, after which the next pixel is looked at whole.
+        bool uniform = false;
         for (int x = 0; x < m_M.Width(); ++x) {
+            uniform = uniform ? InnenEinheitlichWeiter(x, y) : InnenEinheitlich(x, y);
             const int32_t d = m_M.At(x, y);
-            if (d <= 0) {
+            if (d <= 0 || uniform) {
                 continue;
             }
             for (int ny = y - 1; ny <= y + 1; ++ny) {

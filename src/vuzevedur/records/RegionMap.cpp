@@ -1,6 +1,7 @@
 #include "vuzevedur/records/RegionMap.h"
 
 #include <algorithm>
+#include <new>
 
 void CPixelBox::Widen(int x, int y) {
     if (IsEmpty()) {
@@ -15,12 +16,28 @@ void CPixelBox::Widen(int x, int y) {
 }
 
 CRegionMap::CRegionMap(int width, int height)
-    : m_Width(std::max(width, 0)),
-      m_Height(std::max(height, 0)),
-      m_Cells(size_t(m_Width) * size_t(m_Height), 0) {}
+    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)) {
+    // One cell at least, so that an empty map still has storage to point at.
+    const size_t count = std::max<size_t>(size_t(m_Width) * size_t(m_Height), 1);
+    m_Cells.reset(static_cast<int32_t*>(std::calloc(count, sizeof(int32_t))));
+    if (!m_Cells) {
+        throw std::bad_alloc();
+    }
+}
+
+CRegionMap::CRegionMap(const CRegionMap& other) : CRegionMap(other.m_Width, other.m_Height) {
+    std::copy_n(other.m_Cells.get(), size_t(m_Width) * size_t(m_Height), m_Cells.get());
+}
+
+CRegionMap& CRegionMap::operator=(const CRegionMap& other) {
+    if (this != &other) {
+        *this = CRegionMap(other);
+    }
+    return *this;
+}
 
 void CRegionMap::Clear() {
-    std::fill(m_Cells.begin(), m_Cells.end(), 0);
+    std::fill_n(m_Cells.get(), size_t(m_Width) * size_t(m_Height), 0);
 }
 
 void CRegionMap::ClearBox(const CPixelBox& box) {

@@ -4,7 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 struct CPixelBox {
     int32_t m_Left = 0;
@@ -19,12 +20,18 @@ struct CPixelBox {
 class CRegionMap {
 public:
     CRegionMap(int width, int height);
+    CRegionMap(const CRegionMap& other);
+    CRegionMap& operator=(const CRegionMap& other);
+    CRegionMap(CRegionMap&&) noexcept = default;
+    CRegionMap& operator=(CRegionMap&&) noexcept = default;
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_Width && y < m_Height; }
     int32_t& At(int x, int y) { return m_Cells[size_t(y) * size_t(m_Width) + size_t(x)]; }
     int32_t At(int x, int y) const { return m_Cells[size_t(y) * size_t(m_Width) + size_t(x)]; }
+    // The values of row y, left to right.
+    const int32_t* Row(int y) const { return m_Cells.get() + size_t(y) * size_t(m_Width); }
     // The value at (x, y), or `outside` for a position off the map.
     int32_t Get(int x, int y, int32_t outside) const { return Inside(x, y) ? At(x, y) : outside; }
 
@@ -33,7 +40,13 @@ public:
     void ClearBox(const CPixelBox& box);
 
 private:
+    struct CFreigabe {
+        void operator()(int32_t* cells) const { std::free(cells); }
+    };
+
     int m_Width;
     int m_Height;
-    std::vector<int32_t> m_Cells;
+    // Taken zeroed from the system: a large map's pages are only made when a
+    // step first writes them, and scratch maps are written sparsely.
+    std::unique_ptr<int32_t[], CFreigabe> m_Cells;
 };

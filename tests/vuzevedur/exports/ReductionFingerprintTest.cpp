@@ -9,6 +9,7 @@
 
 #include "vuzevedur/support/EdgeLists.h"
 #include "vuzevedur/support/Fingerprint.h"
+#include "vuzevedur/support/ShapesPicture.h"
 #include "vuzevedur/support/TestPictures.h"
 
 using namespace vuz_test;
@@ -18,39 +19,8 @@ namespace {
 constexpr int kFingerabdruckToleranz = 4389;       // "Toleranz" 150
 constexpr float kFingerabdruckSaeubern = 0.0006f;  // "Saeubern" 60
 
-// Five filled shapes, two of them with a hole, and one-pixel diagonal lines,
-// in flat colours on white; the shapes scale with the picture.
-CRgbaImagePtr FuenfFormen(int size) {
-    return Bild(size, size, [=](int x, int y) {
-        const auto in = [&](int cx, int cy, int r) {
-            const int64_t dx = x - int64_t(cx) * size / 100;
-            const int64_t dy = y - int64_t(cy) * size / 100;
-            const int64_t rr = int64_t(r) * size / 100;
-            return dx * dx + dy * dy < rr * rr;
-        };
-        if ((x - y + size) % (size / 3) == 0 && x > size / 10) {
-            return MakePixel(20, 20, 20);  // a thin dark line
-        }
-        if (in(25, 25, 18) && !in(25, 25, 7)) {
-            return MakePixel(200, 30, 30);  // a ring
-        }
-        if (in(72, 30, 15)) {
-            return MakePixel(30, 140, 40);
-        }
-        // A sloped band: its borders are stairs.
-        const int64_t u = int64_t(x) * 3 + int64_t(y) * 2;
-        if (u > int64_t(size) * 230 / 100 && u < int64_t(size) * 270 / 100 && y > size / 2) {
-            return MakePixel(30, 40, 180);
-        }
-        if (x > size * 55 / 100 && x < size * 90 / 100 && y > size * 60 / 100 &&
-            y < size * 92 / 100 && !in(72, 76, 8)) {
-            return MakePixel(0, 0, 0);  // a black square with a round hole
-        }
-        if (in(20, 80, 10)) {
-            return MakePixel(230, 200, 20);
-        }
-        return kWeiss;
-    });
+CRgbaImagePtr FuenfFormenBild(int size) {
+    return CRgbaImagePtr(FuenfFormen(size));
 }
 
 struct FingerabdruckFall {
@@ -66,7 +36,7 @@ class ReductionFingerprint : public testing::TestWithParam<FingerabdruckFall> {}
 
 TEST_P(ReductionFingerprint, StaysByteForByteTheSame) {
     const FingerabdruckFall& c = GetParam();
-    CRgbaImagePtr source = c.size == 0 ? Motiv(200, 150, 3) : FuenfFormen(c.size);
+    CRgbaImagePtr source = c.size == 0 ? Motiv(200, 150, 3) : FuenfFormenBild(c.size);
     CRgbaImagePtr reduced(DI_ProcessBitmap(source.get(), nullptr, nullptr, c.keepDark, c.undither,
                                            kFingerabdruckToleranz, kFingerabdruckSaeubern));
     ASSERT_TRUE(reduced);
