@@ -3,9 +3,11 @@
 // with the text tool into a new design becomes letters with stitches, which
 // the design's picture export shows.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 
 #include "ProgrammUmgebung.h"
 #include "document/EditDoc.h"
+#include "document/ansicht/basis/VuqView.h"
 #include "document/ansicht/edit/EditView.h"
 #include "lettering/katalog/FontKatalog.h"
 #include "lettering/standardschrift/StandardSchrift.h"
@@ -65,6 +68,34 @@ int Stiche(CBuchstabe& letter) {
     for (POSITION pos = letter.GetDataList()->GetHeadPosition(); pos != nullptr;) {
         if (auto* o = dynamic_cast<CStichObject*>(letter.GetDataList()->GetNext(pos))) {
             n += o->GetStichAnzahl();
+        }
+    }
+    return n;
+}
+
+// The stitched (not transparent) pixels of an exported picture inside the
+// letter's box, the box mapped as the export maps the design's extent.
+int StandardSchriftGestickt(const QImage& bild, CBuchstabe& letter, const CRect& gesamt,
+                            const ExportMasse& masse) {
+    CRect box;
+    letter.GetBoundRect(box);
+    box.OffsetRect(CPoint(int(letter.GetOrigin().x), int(letter.GetOrigin().y)));
+    box.NormalizeRect();
+    const auto spalte = [&](int x) {
+        return CVuqView::kExportRand +
+               int(int64_t(x - gesamt.left) * masse.breite / std::max(gesamt.Width(), 1));
+    };
+    // The picture's top row is the design's largest y.
+    const auto reihe = [&](int y) {
+        return CVuqView::kExportRand +
+               int(int64_t(gesamt.bottom - y) * masse.hoehe / std::max(gesamt.Height(), 1));
+    };
+    int n = 0;
+    for (int y = std::max(0, reihe(box.bottom)); y <= std::min(bild.height() - 1, reihe(box.top));
+         ++y) {
+        for (int x = std::max(0, spalte(box.left)); x <= std::min(bild.width() - 1, spalte(box.right));
+             ++x) {
+            n += qAlpha(bild.pixel(x, y)) != 0 ? 1 : 0;
         }
     }
     return n;
@@ -126,9 +157,13 @@ TEST_F(StandardSchriftTest, AFreshFontFolderGetsTheProgramsFontAndATypedWordIsSt
     ASSERT_NE(zeile, nullptr);
     std::string getippt;
     int buchstaben = 0;
+    std::vector<CBuchstabe*> gestickteBuchstaben;
     for (POSITION pos = zeile->GetChildren().GetHeadPosition(); pos != nullptr;) {
         auto* letter = dynamic_cast<CBuchstabe*>(zeile->GetChildren().GetNextBaustein(pos));
         ASSERT_NE(letter, nullptr);
+        if (!letter->IsSpace()) {
+            gestickteBuchstaben.push_back(letter);
+        }
         CString zeichen;
         letter->GetText(zeichen);
         getippt += static_cast<const char*>(zeichen);
@@ -153,13 +188,18 @@ TEST_F(StandardSchriftTest, AFreshFontFolderGetsTheProgramsFontAndATypedWordIsSt
     const QString png = folder + "/standardschrift_text.png";
     ASSERT_EQ(view->ExportPicture(png.toStdString().c_str(), 96, FALSE), 0);
     const QImage bild(png);
-    int gestickt = 0;
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            gestickt += qAlpha(bild.pixel(x, y)) != 0 ? 1 : 0;
-        }
+    ASSERT_FALSE(bild.isNull());
+    // Every letter shows its stitches inside its own box of the picture,
+    // placed by the export's mapping of the design's extent.
+    const CRect gesamt = view->GetEditDoc()->GetGesamtRect();
+    const ExportMasse masse = CVuqView::BerechneExportMasse(gesamt, 96);
+    for (CBuchstabe* letter : gestickteBuchstaben) {
+        CString zeichen;
+        letter->GetText(zeichen);
+        SCOPED_TRACE(static_cast<const char*>(zeichen));
+        const int gestickt = StandardSchriftGestickt(bild, *letter, gesamt, masse);
+        EXPECT_GT(gestickt, 50) << "the letter's box in the picture has its stitches";
     }
-    EXPECT_GT(gestickt, bild.width() * bild.height() / 20);
 }
 
 TEST_F(StandardSchriftTest, AFontFolderWithFontsOfItsOwnIsLeftAlone) {
