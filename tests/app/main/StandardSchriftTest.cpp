@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 
 #include "ProgrammUmgebung.h"
@@ -26,6 +27,8 @@
 #include "model/blocks/text/TextController.h"
 #include "parameters/textbar/SchriftComboBox.h"
 #include "parameters/textbar/TextParaBar.h"
+#include "platform/gdi/DC.h"
+#include "platform/ui/PaintDC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/app/MDIWnd.h"
 
@@ -44,7 +47,10 @@ protected:
         m_fonts = m_root / "daten" / "fonts";
         std::filesystem::create_directories(m_fonts);
         SchreibeDatei(Pfad("vuq_data.ini"), "[DATEN PFAD]\nFONT DATA=" + m_fonts.string() + "\n");
-        SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1100 760\nLoadBMPAtNewDesign=0\n");
+        // The typed letters reach the window's picture with the next update
+        // tick: a short one keeps the test quick.
+        SchreibeProfil(
+            "[Einstellungen]\nMainWindowSize=0 0 1100 760\nLoadBMPAtNewDesign=0\nUpdateSpeed=20\n");
     }
     void TearDown() override {
         ui::ModalScript script;
@@ -199,6 +205,40 @@ TEST_F(StandardSchriftTest, AFreshFontFolderGetsTheProgramsFontAndATypedWordIsSt
         SCOPED_TRACE(static_cast<const char*>(zeichen));
         const int gestickt = StandardSchriftGestickt(bild, *letter, gesamt, masse);
         EXPECT_GT(gestickt, 50) << "the letter's box in the picture has its stitches";
+    }
+
+    // The design window, as a person sees it: each letter's stitches in
+    // its box, placed by the window's own mapping of the design.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    frame->UpdateWindow();
+    QCoreApplication::processEvents();
+    const QImage fenster = view->GetWidget()->grab().toImage();
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_TRUE(fenster.save(folder + "/standardschrift_fenster.png"));
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc);
+    const QRgb grund = fenster.pixel(1, 1);
+    for (CBuchstabe* letter : gestickteBuchstaben) {
+        CString zeichen;
+        letter->GetText(zeichen);
+        SCOPED_TRACE(static_cast<const char*>(zeichen));
+        CRect box;
+        letter->GetBoundRect(box);
+        box.OffsetRect(CPoint(int(letter->GetOrigin().x), int(letter->GetOrigin().y)));
+        dc.LPtoDP(&box);
+        box.NormalizeRect();
+        const double skala = fenster.width() / double(std::max(client.Width(), 1));
+        int farbig = 0;
+        for (int y = std::max(0, int(box.top * skala)); y < std::min(fenster.height(), int(box.bottom * skala)); ++y) {
+            for (int x = std::max(0, int(box.left * skala)); x < std::min(fenster.width(), int(box.right * skala)); ++x) {
+                farbig += fenster.pixel(x, y) != grund ? 1 : 0;
+            }
+        }
+        EXPECT_GT(farbig, 50) << "the letter's box in the window has its stitches";
     }
 }
 
