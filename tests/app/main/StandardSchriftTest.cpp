@@ -242,6 +242,52 @@ TEST_F(StandardSchriftTest, AFreshFontFolderGetsTheProgramsFontAndATypedWordIsSt
     }
 }
 
+// Without a font chosen the text tool writes in the most recently used font
+// that the folder holds, else in the program's own.
+TEST_F(StandardSchriftTest, AFreshTextToolTypesInTheProgramsFont) {
+    const struct {
+        const char* name;
+        const char* zuletzt;
+    } faelle[] = {
+        {"no font used yet", ""},
+        {"the last font is gone", "MRUFontList1=Fehlt^05\n"},
+        {"the last font is the program's", "MRUFontList1=Blockschrift^05\n"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SchreibeProfil(std::string("[Einstellungen]\nMainWindowSize=0 0 1100 760\nLoadBMPAtNewDesign=0\n"
+                                   "[Monogramm]\n") +
+                       fall.zuletzt);
+        CMainFrame* frame = Starte();
+        ASSERT_NE(frame, nullptr);
+        frame->SendMessage(WM_COMMAND, kStandardCmdNeu, 0);
+        CMDIChildWnd* kind = frame->MDIGetActive();
+        ASSERT_NE(kind, nullptr);
+        auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        frame->SendMessage(WM_COMMAND, kStandardCmdTextmodus, 0);
+        Idle();
+        CRect client;
+        view->GetClientRect(&client);
+        const CPoint klick(client.Width() / 4, client.Height() / 2);
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Punkt(klick));
+        view->SendMessage(WM_LBUTTONUP, 0, Punkt(klick));
+        for (char zeichen : std::string("Ab")) {
+            view->SendMessage(WM_CHAR, WPARAM(zeichen), 0);
+        }
+        Idle();
+        CTextController& c = *view->GetTextController();
+        EXPECT_STREQ(static_cast<const char*>(c.GetSchrift().m_sName), kStandardSchriftTitel);
+        CTextBaustein* text = c.GetCurrentText();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->GetFirstLine(), nullptr);
+        EXPECT_EQ(text->GetFirstLine()->GetChildren().GetCount(), 2);
+        ui::ModalScript script;
+        script.AnswerMessageBox(IDNO, "speichern");
+        Beende();
+    }
+}
+
 TEST_F(StandardSchriftTest, AFontFolderWithFontsOfItsOwnIsLeftAlone) {
     SchreibeDatei((m_fonts / "Eigene.TFont").string(), "alphabet");
     ASSERT_NE(Starte(), nullptr);
