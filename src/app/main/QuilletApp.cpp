@@ -9,6 +9,7 @@
 #include "dialogs/info/AboutDlg.h"
 #include "document/ansicht/basis/BausteinAblage.h"
 #include "document/hilfslinie/ZeichenlinienZustand.h"
+#include "model/blocks/text/TextController.h"
 #include "document/schablone/SchablonenPara.h"
 #include "lettering/LetterCopyBuffer.h"
 #include "model/blocks/Baustein.h"
@@ -82,6 +83,7 @@ int CQuilletApp::ExitInstance() {
     }
     m_bausteinBitmap.DeleteObject();
     SaveSettings();
+    CTextController::SetStartSchriftQuelle(nullptr);
     return CBasisApp::ExitInstance();
 }
 

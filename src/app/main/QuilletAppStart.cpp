@@ -37,7 +37,10 @@
 #include "document/ansicht/alphabet/AlphEditView.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/schablone/SchabloneView.h"
+#include "lettering/katalog/FontMru.h"
 #include "lettering/standardschrift/StandardSchrift.h"
+#include "model/blocks/buchstabe/Schrift.h"
+#include "model/blocks/text/TextController.h"
 #include "model/blocks/Baustein.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
@@ -85,6 +88,23 @@ bool IstBeschreibbar(const std::string& folder) {
     ::close(fd);
     ::unlink(muster.c_str());
     return true;
+}
+
+// The font a fresh text tool writes in: the most recently used one that the
+// font folder still holds, else the program's own.
+CString QuilletAppStartSchrift() {
+    CStringList zuletzt;
+    GetMruFonts(zuletzt);
+    for (POSITION pos = zuletzt.GetHeadPosition(); pos != nullptr;) {
+        const std::string eintrag = zuletzt.GetNext(pos).str();
+        // An entry is the title, "^" and the two kind digits.
+        const size_t dach = eintrag.rfind('^');
+        const CString titel(eintrag.substr(0, dach).c_str());
+        if (CSchrift::IsFontRegistered(titel)) {
+            return titel;
+        }
+    }
+    return CString(kStandardSchriftTitel);
 }
 
 }  // namespace
@@ -159,6 +179,7 @@ void CQuilletApp::LoadDataFolders() {
     // A font folder without any font gets the program's own, so that texts
     // can be written from the first start on.
     InstalliereStandardSchrift(GetPfad(kPfadSchriften));
+    CTextController::SetStartSchriftQuelle(&QuilletAppStartSchrift);
     GetPrivateProfileString("DATEN PFAD", "RAHMEN DATA", "C:\\VUQ\\VUQ_DATA\\RAHMEN", buffer,
                             sizeof(buffer), datenIni.c_str());
     // Short folder names do not exist here: a folder that exists is taken as

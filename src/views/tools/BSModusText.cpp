@@ -153,7 +153,13 @@ CVuqView* BSModusText::TextAnsicht(CView* view) {
 
 CTextController* BSModusText::Controller(CView* view) {
     CVuqView* vuq = TextAnsicht(view);
-    return vuq == nullptr ? nullptr : vuq->GetTextController();
+    CTextController* controller = vuq == nullptr ? nullptr : vuq->GetTextController();
+    // A tool that has no font yet takes the program's start font, so that
+    // the first click and the first key already write.
+    if (controller != nullptr) {
+        controller->LadeStartSchrift();
+    }
+    return controller;
 }
 
 BOOL BSModusText::FuehreEinfuegen(CVuqView* view, DWORD code, bool getippt) {

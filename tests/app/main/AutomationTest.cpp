@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstring>
@@ -456,9 +457,23 @@ TEST_F(AutomationTest, UnderXTheJobsPictureIsWrittenAndKept) {
     }
     ASSERT_EQ(ergebnis, "1");
     QImage png(QString::fromStdString(bild));
-    EXPECT_FALSE(png.isNull());
+    ASSERT_FALSE(png.isNull());
     IniFile stat((ordner + "/dde_monogramm.ini").c_str());
     EXPECT_GT(stat.GetInt("Muster", "Stichzahl", -1), 100) << "the name is stitched";
+    // The realistic picture shows the name's stitches: opaque pixels on the
+    // transparent ground, in each third of the picture's width, where the
+    // letters stand.
+    int gestickt[3] = {};
+    for (int y = 0; y < png.height(); ++y) {
+        for (int x = 0; x < png.width(); ++x) {
+            if (qAlpha(png.pixel(x, y)) != 0) {
+                ++gestickt[std::min(2, 3 * x / png.width())];
+            }
+        }
+    }
+    for (int drittel = 0; drittel < 3; ++drittel) {
+        EXPECT_GT(gestickt[drittel], png.width() * png.height() / 60) << "third " << drittel;
+    }
 }
 
 // ---- job request files ------------------------------------------------------

@@ -307,6 +307,18 @@ void CDIBSectionView::MoveImageWindow() {
         m_rcImage.left = m_rcImage.right - m_nBitmapWidth;
         if (m_rcImage.right <= alt) break;
     }
+    // A client wider or taller than the bitmap leaves the steps no room:
+    // the image then starts where the visible part starts, so that the
+    // window shows its own part of the design and not the scroll area's
+    // beginning.
+    if (stepX <= 0 && m_rcImage.left != m_rcVisible.left) {
+        m_rcImage.left = std::clamp(m_rcVisible.left, m_nMinX, std::max(m_nMinX, m_nMaxX - m_nBitmapWidth));
+        m_rcImage.right = m_rcImage.left + m_nBitmapWidth;
+    }
+    if (stepY <= 0 && m_rcImage.top != m_rcVisible.top) {
+        m_rcImage.top = std::clamp(m_rcVisible.top, m_nMinY, std::max(m_nMinY, m_nMaxY - m_nBitmapHeight));
+        m_rcImage.bottom = m_rcImage.top + m_nBitmapHeight;
+    }
     m_rcDirty = m_rcImage;
     RenderDirty();
 }

@@ -27,9 +27,12 @@ constexpr const char* kVerimo = "Verimo";
 constexpr int kNadelFarben = 100;
 constexpr int kZusatzFarben = 4;
 constexpr int kErsteZusatzFarbe = 200;
-// The realistic pass: realistic drawing (0x1000000), filled display (0x80),
-// drawn (0x1).
-constexpr DWORD kRealistischeFlags = 0x1000081;
+// The realistic pass: filled display (0x80), drawn (0x1). The pass begins
+// with the design's starting state, so no block may take the state from its
+// own first object (0x1000000): a letter would then start with the needle
+// status its objects kept from the stitch calculation, and every letter
+// behind a trim would be left out.
+constexpr DWORD kRealistischeFlags = 0x81;
 constexpr int32_t kNieAusblenden = 0x7FFFFFFF;
 // The progress of a realistic picture in percent.
 constexpr int kFortschrittBereich = 100;

@@ -82,10 +82,13 @@ private:
         return true;
     }
     // A text block for the cell's current text line at its origin in the
-    // cell; typing goes into it.
+    // cell, measured from the cell's corner as the page lays the cell out;
+    // typing goes into it.
     void NeueTextzeile() {
         const CPoint origin = m_View.GetTextOrigin(m_nZeile, 0);
-        const CFloatVect punkt(float(origin.x), float(origin.y));
+        CBausteinList* liste = m_View.GetBausteine();
+        const CRect zelle = m_View.GetFeldRect(liste != nullptr ? int(liste->GetCount()) - 1 : 0);
+        const CFloatVect punkt(float(zelle.left + origin.x), float(zelle.top + origin.y));
         auto* text = new CTextBaustein;
         auto* zeile = new CZeile;
         text->SetOrigin(punkt);

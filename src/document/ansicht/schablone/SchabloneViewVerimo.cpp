@@ -25,6 +25,11 @@ constexpr int kSonderFarben = 200;
 constexpr int kSonderAnzahl = 4;
 // No fading: every stitch shown.
 constexpr int kOhneGrenze = INT_MAX;
+// The realistic picture is made of the stitches: the stitch display (0x80),
+// drawn (0x1), whatever the page shows its texts as. In the filled display
+// a letter draws its shapes without its stitches, which would leave the
+// picture empty.
+constexpr DWORD kSchabloneRealistischeAnzeige = 0x81;
 
 }  // namespace
 
@@ -58,6 +63,7 @@ void CSchabloneView::ZeichneBloecke(CDC* dc, CDarstellungsKontext& kontext, cons
         bild = g_Verimo.bild(dc, *realistisch, farben);
     }
     if (bild != nullptr) {
+        kontext.m_dwFlags = kSchabloneRealistischeAnzeige;
         kontext.m_pVerimo = bild->GetAusgabe();
         kontext.m_nSticheAusblendenAb = realistisch->ausblendenAktiv != 0 ? realistisch->ausblendenAb : kOhneGrenze;
         kontext.m_bFadenschneidenAusblenden = realistisch->fadenschneiden != 0 ? 1 : 0;

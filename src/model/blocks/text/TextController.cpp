@@ -132,6 +132,21 @@ bool CTextController::LadeSchrift(const CString& name) {
     return true;
 }
 
+namespace {
+CTextController::StartSchriftQuelle g_TextControllerStartSchrift = nullptr;
+}  // namespace
+
+void CTextController::SetStartSchriftQuelle(StartSchriftQuelle quelle) {
+    g_TextControllerStartSchrift = quelle;
+}
+
+void CTextController::LadeStartSchrift() {
+    if (!m_pSchrift->m_sName.IsEmpty() || g_TextControllerStartSchrift == nullptr) {
+        return;
+    }
+    LadeSchrift(g_TextControllerStartSchrift());
+}
+
 void CTextController::Anzeigen() {
     if (m_Anzeige != nullptr) {
         m_Anzeige(*this, m_pAnzeigeUser);

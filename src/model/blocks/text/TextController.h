@@ -175,6 +175,12 @@ public:
     // The current font; false (nothing changed) for a name that cannot be
     // loaded, an empty one included.
     bool LadeSchrift(const CString& name);
+    // The font a text tool starts with while it has none: the program names
+    // it (the most recently used font, else its own); nothing while none is
+    // named or it cannot be loaded.
+    using StartSchriftQuelle = CString (*)();
+    static void SetStartSchriftQuelle(StartSchriftQuelle quelle);
+    void LadeStartSchrift();
     CSchrift& GetSchrift() const { return *m_pSchrift; }
     const CTextVorlage& GetVorlage() const { return m_Vorlage; }
     void SetVorlage(const CTextVorlage& vorlage) { m_Vorlage = vorlage; }
