@@ -11,12 +11,10 @@
 
 // The row loops below are built twice where the compiler and loader allow:
 // once for processors with AVX2, which take twice as many channel values per
-// step, and once for every other; the loader picks one at start. The
+// step, and once for every other; the first call picks one by the processor. The
 // arithmetic is whole numbers only, so both give the same bytes.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
-#define VUZ_ANTIDITHERING_KLONE __attribute__((target_clones("avx2", "default")))
-#else
-#define VUZ_ANTIDITHERING_KLONE
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VUZ_ANTIDITHERING_AVX2 1
 #endif
 
 namespace {
@@ -92,8 +90,10 @@ private:
 
 }  // namespace
 
-VUZ_ANTIDITHERING_KLONE
-void Antidithering(const DI_IMAGE_VUQ_RGBA& b, DI_IMAGE_VUQ_RGBA& c, const CRegionMap& lines) {
+namespace {
+
+[[gnu::always_inline]] inline void AntiditheringRumpf(const DI_IMAGE_VUQ_RGBA& b, DI_IMAGE_VUQ_RGBA& c,
+                                                      const CRegionMap& lines) {
     // Above every real spread (at most 3 * 4 * 128^2).
     constexpr int32_t kFehlt = std::numeric_limits<int32_t>::max();
     const int width = b.m_Width;
@@ -142,6 +142,8 @@ void Antidithering(const DI_IMAGE_VUQ_RGBA& b, DI_IMAGE_VUQ_RGBA& c, const CRegi
     }
 }
 
+}  // namespace
+
 double Kantenanteil(const DI_IMAGE_VUQ_RGBA& picture) {
     const int width = picture.m_Width;
     const int height = picture.m_Height;
@@ -162,8 +164,10 @@ double Kantenanteil(const DI_IMAGE_VUQ_RGBA& picture) {
     return double(edges) / (double(width) * double(height));
 }
 
-VUZ_ANTIDITHERING_KLONE
-void LinienAntidithering(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& target) {
+namespace {
+
+[[gnu::always_inline]] inline void LinienAntiditheringRumpf(const DI_IMAGE_VUQ_RGBA& source,
+                                                            DI_IMAGE_VUQ_RGBA& target) {
     enum Nachbar { Links, Rechts, Oben, Unten, ObenLinks, ObenRechts, UntenLinks, UntenRechts };
     constexpr int kDx[] = {-1, 1, 0, 0, -1, 1, -1, 1};
     constexpr int kDy[] = {0, 0, -1, 1, -1, -1, 1, 1};
@@ -280,4 +284,51 @@ void LinienAntidithering(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& tar
     }
 }
 
-#undef VUZ_ANTIDITHERING_KLONE
+#ifdef VUZ_ANTIDITHERING_AVX2
+// The loader's own function multi-versioning would export the resolvers from
+// the library, so the choice is made here, once, by the processor's flags.
+__attribute__((target("avx2"))) void AntiditheringAvx2(const DI_IMAGE_VUQ_RGBA& b, DI_IMAGE_VUQ_RGBA& c,
+                                                      const CRegionMap& lines) {
+    AntiditheringRumpf(b, c, lines);
+}
+void AntiditheringStandard(const DI_IMAGE_VUQ_RGBA& b, DI_IMAGE_VUQ_RGBA& c, const CRegionMap& lines) {
+    AntiditheringRumpf(b, c, lines);
+}
+__attribute__((target("avx2"))) void LinienAntiditheringAvx2(const DI_IMAGE_VUQ_RGBA& source,
+                                                            DI_IMAGE_VUQ_RGBA& target) {
+    LinienAntiditheringRumpf(source, target);
+}
+void LinienAntiditheringStandard(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& target) {
+    LinienAntiditheringRumpf(source, target);
+}
+bool AntiditheringMitAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#endif
+
+}  // namespace
+
+void Antidithering(const DI_IMAGE_VUQ_RGBA& b, DI_IMAGE_VUQ_RGBA& c, const CRegionMap& lines) {
+#ifdef VUZ_ANTIDITHERING_AVX2
+    if (AntiditheringMitAvx2()) {
+        AntiditheringAvx2(b, c, lines);
+        return;
+    }
+    AntiditheringStandard(b, c, lines);
+#else
+    AntiditheringRumpf(b, c, lines);
+#endif
+}
+
+void LinienAntidithering(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& target) {
+#ifdef VUZ_ANTIDITHERING_AVX2
+    if (AntiditheringMitAvx2()) {
+        LinienAntiditheringAvx2(source, target);
+        return;
+    }
+    LinienAntiditheringStandard(source, target);
+#else
+    LinienAntiditheringRumpf(source, target);
+#endif
+}
