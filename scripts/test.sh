@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds everything once in one tree under the
-# sanitizers (clang, AddressSanitizer and UndefinedBehaviorSanitizer): the
+# sanitizers (gcc, AddressSanitizer and UndefinedBehaviorSanitizer): the
 # program, the libraries, every test, the benchmarks and the fuzz targets, so
 # that none of them can rot unnoticed, and runs every test. The benchmarks are
 # built, never run here; the fuzz targets are not fuzzed here, only their
