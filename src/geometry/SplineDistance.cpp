@@ -75,11 +75,16 @@ double Distance(const CFloatVect& a, const CFloatVect& b) {
 // the square and of the length (both far below 1e-15).
 constexpr double kSquareBand = 1e-12;
 
+// The square of a vector's length as the comparisons below take it.
+double SquareOfFloatVect(const CFloatVect& v) {
+    return double(v.x) * v.x + double(v.y) * v.y;
+}
+
 // a.GetLength() < b.GetLength(), decided on the squares unless the call is too
 // close; float coordinates keep the squares exact and in the normal range.
-bool IsShorter(const CFloatVect& a, const CFloatVect& b) {
-    const double squareA = double(a.x) * a.x + double(a.y) * a.y;
-    const double squareB = double(b.x) * b.x + double(b.y) * b.y;
+// squareB is SquareOfFloatVect(b), taken once by the caller.
+bool IsShorterThanSquared(const CFloatVect& a, const CFloatVect& b, double squareB) {
+    const double squareA = SquareOfFloatVect(a);
     if (squareA < squareB * (1.0 - kSquareBand)) {
         return true;
     }
@@ -528,9 +533,12 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
         // one segment a position was found. The vector from a point to its
         // kept sample is at first exactly kFar long.
         std::array<CFloatVect, kMaxPointsAtOnce> nearest;
+        // Their squares, taken once when a nearer sample is kept.
+        std::array<double, kMaxPointsAtOnce> nearestSquare;
         std::array<CSplinePos, kMaxPointsAtOnce> kept;
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
         nearest.fill(CFloatVect(kFar, 0.0));
+        nearestSquare.fill(SquareOfFloatVect(nearest[0]));
         kept.fill(in.Start());
         // A segment whose samples all lie farther from every point of the
         // group than its nearest sample so far cannot give a nearer one: its
@@ -544,9 +552,8 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
                 // Segments of a few samples are measured without the test.
                 passSegment = m_pLengths[segment] > kPassTestLength;
                 for (int i = 0; i < n && passSegment; ++i) {
-                    const CFloatVect& v = nearest[size_t(i)];
                     const double reach =
-                        std::sqrt(double(v.x) * v.x + double(v.y) * v.y) * (1.0 + kSquareBand);
+                        std::sqrt(nearestSquare[size_t(i)]) * (1.0 + kSquareBand);
                     passSegment = AreSamplesFartherThan(segment, group[i], reach);
                 }
             }
@@ -556,8 +563,9 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
             const CFloatVect sample = EvalPoint(segment, t);
             for (int i = 0; i < n; ++i) {
                 const CFloatVect v = sample - group[i];
-                if (IsShorter(v, nearest[size_t(i)])) {
+                if (IsShorterThanSquared(v, nearest[size_t(i)], nearestSquare[size_t(i)])) {
                     nearest[size_t(i)] = v;
+                    nearestSquare[size_t(i)] = SquareOfFloatVect(v);
                     kept[size_t(i)] = CSplinePos(t, segment);
                     keptPassedSeam[size_t(i)] = passedSeam;
                 }

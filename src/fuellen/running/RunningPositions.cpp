@@ -342,25 +342,37 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
     const int g = NormalDirection(direction);
     const CFloatVect p0 = spline.GetPoint(current, -1);
     double candidate = current;
+    // The point at candidate once the walk has evaluated it: GetPointAlong
+    // resolves a length to the same segment and parameter as GetPoint(s, -1),
+    // so it is the point the pull-back would compute again.
+    CFloatVect candidatePoint = p0;
+    bool candidatePointKnown = false;
 
     // Walk in half units until the chord is long enough; each probe moves
     // towards the end length, so the walk ends there at the latest.
     if (step > 0.0) {
         Chord previousChord;  // of length 0
+        CFloatVect previousPoint = p0;
         int probeSegment = -1;
         for (;;) {
             const double probe = candidate + kWalkStep * g;
             if (Reached(probe, endLength, g) || probe == candidate) {
                 candidate = endLength;
+                candidatePointKnown = false;
                 break;
             }
-            const Chord chord(spline.GetPointAlong(probe, probeSegment), p0);
+            const CFloatVect probePoint = spline.GetPointAlong(probe, probeSegment);
+            const Chord chord(probePoint, p0);
             // The curve turns back towards the stitch's start.
             if (chord.IsShorterThan(previousChord) && previousChord.IsAbove(verkuerzt)) {
+                candidatePoint = previousPoint;
                 break;
             }
             previousChord = chord;
+            previousPoint = probePoint;
             candidate = probe;
+            candidatePoint = probePoint;
+            candidatePointKnown = true;
             if (!chord.IsBelow(step)) {
                 break;
             }
@@ -369,8 +381,14 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
 
     // Pull the end back while the chord strays from the curve, but not so far
     // that the stitch becomes shorter than the shortened length.
+    // The interval of the deviation query runs between current and
+    // candidate, in the order GetNearestPositionsBetweenLengths gives them;
+    // current's end is split once for all tries.
+    const double fromLength = std::max(current, 0.0);
+    int16_t fromSegment;
+    const double fromT = spline.SplitLength(fromLength, fromSegment);
     for (int tries = 0; tries < kMaxStraightenTries; ++tries) {
-        const CFloatVect p = spline.GetPoint(candidate, -1);
+        const CFloatVect p = candidatePointKnown ? candidatePoint : spline.GetPoint(candidate, -1);
         const double dx = double(p.x) - p0.x;
         const double dy = double(p.y) - p0.y;
         const double fractions[] = {0.5, 0.75, 0.25};
@@ -380,9 +398,16 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
         }
         // A negative length would read as "the curve's end" to the query.
         double distances[3];
-        spline.GetNearestPositionsBetweenLengths(onChord, 3, distances, nullptr, nullptr,
-                                                 std::max(current, 0.0), std::max(candidate, 0.0),
-                                                 false);
+        const double toLength = std::max(candidate, 0.0);
+        int16_t toSegment;
+        const double toT = spline.SplitLength(toLength, toSegment);
+        if (fromLength >= toLength) {
+            spline.GetNearestPositionsBetween(onChord, 3, distances, nullptr, nullptr, toSegment,
+                                              fromSegment, toT, fromT);
+        } else {
+            spline.GetNearestPositionsBetween(onChord, 3, distances, nullptr, nullptr, fromSegment,
+                                              toSegment, fromT, toT);
+        }
         double deviation = 0.0;
         for (const double distance : distances) {
             deviation = std::max(deviation, distance);
@@ -391,10 +416,13 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
             break;
         }
         const double shorter = candidate - g * deviation * 0.5;
-        if (Distance(spline.GetPoint(shorter, -1), p0) < verkuerzt) {
+        const CFloatVect shorterPoint = spline.GetPoint(shorter, -1);
+        if (Chord(shorterPoint, p0).IsBelow(verkuerzt)) {
             break;
         }
         candidate = shorter;
+        candidatePoint = shorterPoint;
+        candidatePointKnown = true;
     }
 
     current = candidate;
