@@ -1029,6 +1029,7 @@ public:
     // A circle 4 pixels around the point's pixel with the selected pen and
     // brush, when it is visible in the context.
     void DrawPunktMarke(CDC* dc, CPoint punkt);
+    void DrawEingabeMarken(CDC* dc) override;
     // The start (ende false) or end mark of a line being taken over; null
     // clears it.
     void SetPunktMarke(bool ende, const CFloatVect* punkt);
@@ -1113,6 +1114,10 @@ protected:
     void SichereAnzeige();
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
     LRESULT OnMausPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    // The pointer is no longer over the design: the cross-hair goes and
+    // automatic scrolling stops.
+    void VerlasseFenster();
     void OnDestroy();
     void OnAlleBausteine();
     void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
