@@ -2,7 +2,8 @@
 // pointer moved over the design window of a new design (as Qt reports the
 // moves, so that the view's mouse hook follows it) draws the cross-hair's
 // two lines through the pointer; a paint keeps it; leaving the window, for
-// another window of the program or for none, takes it away entirely.
+// another window of the program or for none, takes it away entirely, and
+// the rubber band with it.
 
 #include <vector>
 
@@ -163,11 +164,13 @@ TEST_F(FadenkreuzImProgrammTest, TheCrossHairRunsThroughThePointerAndGoesWhenThe
     Verarbeite();
     EXPECT_FALSE(kreuz->IsGezeigt());
     EXPECT_EQ(Vergleiche(ohne, Bild(view)).gesamt, 0) << "nothing of the figure stays";
+    EXPECT_TRUE(view->IsGummibandVersteckt()) << "no band end where the pointer left";
 
     // Back in, then onto the status bar of the program: the view's mouse
     // hook reports the pointer away from the design.
     ZeigerAuf(view, punkte[0]);
     ASSERT_TRUE(kreuz->IsGezeigt());
+    EXPECT_FALSE(view->IsGummibandVersteckt());
     CWnd* leiste = frame->GetMessageBar();
     ASSERT_NE(leiste, nullptr);
     ZeigerAuf(leiste, CPoint(20, 5));

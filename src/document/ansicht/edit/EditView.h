@@ -845,6 +845,7 @@ public:
     // Shows or hides the view's rubber band.
     virtual void ShowGummiband(bool /*show*/) {}
     CGummiband* GetGummiband() override { return &m_Gummiband; }
+    BOOL IsGummibandVersteckt() const override { return m_bGummibandVersteckt; }
 
     // ---- what the mouse tools ask of the view (EditViewWerkzeug.cpp)
     void StopToolTimer() override { KillTimerA(); }
@@ -1291,6 +1292,8 @@ private:
 
     // ---- the tools' side
     CGummiband m_Gummiband;
+    // The band put away while the pointer is off the design.
+    BOOL m_bGummibandVersteckt = FALSE;
     // The popup parameter dialog shown last (-1: none).
     int m_nParaPopup = -1;
     // Outside block mode, grouping follows the film strip's blocks tab.

@@ -137,6 +137,10 @@ LRESULT CEdit_View::OnMausPosition(WPARAM wParam, LPARAM lParam) {
         VerlasseFenster();
         return 0;
     }
+    if (m_bGummibandVersteckt) {
+        m_bGummibandVersteckt = FALSE;
+        m_Gummiband.Invalidate();
+    }
     POINT p{short(LOWORD(DWORD(lParam))), short(HIWORD(DWORD(lParam)))};
     ScreenToClient(&p);
     UpdateStatusPane(ClientToDesign(CFloatVect(float(p.x), float(p.y))));
@@ -152,6 +156,14 @@ LRESULT CEdit_View::OnMouseLeave(WPARAM, LPARAM) {
 }
 
 void CEdit_View::VerlasseFenster() {
+    // The band's free end follows the pointer in point editing: off the
+    // design it would stand where the pointer left.
+    const bool punktEingabe = IsStichModus(false) || IsKoordinatenModus(false) ||
+                              IsZeichnungsModus(false) || IsGummibandAktiv();
+    if (punktEingabe && !m_bGummibandVersteckt) {
+        m_bGummibandVersteckt = TRUE;
+        m_Gummiband.Invalidate();
+    }
     KillAutoScrollTimer();
     if (m_pFadenkreuz) {
         m_pFadenkreuz->SetShown(0);
