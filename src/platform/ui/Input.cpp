@@ -16,7 +16,9 @@
 #include <QPointer>
 #include <QStyleHints>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace ui {
 
@@ -26,6 +28,8 @@ namespace {
 std::array<BYTE, 256> g_keys{};
 HWND g_capture = nullptr;
 HWND g_focus = nullptr;
+// The windows waiting for WM_MOUSELEAVE.
+std::vector<HWND> g_leaveWanted;
 bool g_settingFocus = false;
 int g_translating = 0;
 // The last event let through to a Qt control. Qt hands an event the control
@@ -429,6 +433,21 @@ bool IsMenuWidget(const QObject* watched) {
     return false;
 }
 
+// The pointer left the widget of a window that asked to hear of it.
+void HandleLeave(QObject* receiver) {
+    WindowRecord* r = LookupWidget(receiver);
+    if (r == nullptr) {
+        return;
+    }
+    const HWND hWnd = r->hwnd;
+    const auto it = std::find(g_leaveWanted.begin(), g_leaveWanted.end(), hWnd);
+    if (it == g_leaveWanted.end()) {
+        return;
+    }
+    g_leaveWanted.erase(it);
+    ::SendMessage(hWnd, WM_MOUSELEAVE, 0, 0);
+}
+
 class InputRouter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -451,6 +470,9 @@ public:
             return HandleMouse(watched, static_cast<QMouseEvent*>(event));
         case QEvent::Wheel:
             return HandleWheel(watched, static_cast<QWheelEvent*>(event));
+        case QEvent::Leave:
+            HandleLeave(watched);
+            return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return HandleKey(watched, static_cast<QKeyEvent*>(event));
@@ -524,6 +546,8 @@ bool TranslatingInput() {
 }
 
 void ForgetInputState(HWND hWnd) {
+    g_leaveWanted.erase(std::remove(g_leaveWanted.begin(), g_leaveWanted.end(), hWnd),
+                        g_leaveWanted.end());
     if (g_capture == hWnd) {
         g_capture = nullptr;
     }
@@ -537,6 +561,7 @@ void ForgetInputState(HWND hWnd) {
 
 void ResetInputState() {
     g_keys.fill(0);
+    g_leaveWanted.clear();
     g_capture = nullptr;
     g_focus = nullptr;
     g_click = Click{};
@@ -678,6 +703,19 @@ BOOL GetCursorPos(LPPOINT lpPoint) {
     }
     const QPoint p = QCursor::pos();
     *lpPoint = POINT{p.x(), p.y()};
+    return TRUE;
+}
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* lpEventTrack) {
+    if (lpEventTrack == nullptr || ui::Lookup(lpEventTrack->hwndTrack) == nullptr) {
+        return FALSE;
+    }
+    auto& wanted = ui::g_leaveWanted;
+    const HWND hWnd = lpEventTrack->hwndTrack;
+    wanted.erase(std::remove(wanted.begin(), wanted.end(), hWnd), wanted.end());
+    if ((lpEventTrack->dwFlags & TME_LEAVE) != 0 && (lpEventTrack->dwFlags & TME_CANCEL) == 0) {
+        wanted.push_back(hWnd);
+    }
     return TRUE;
 }
 

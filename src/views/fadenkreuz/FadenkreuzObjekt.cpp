@@ -13,6 +13,12 @@ public:
     void Draw(CDC* dc) override { m_Figur.Draw(dc); }
     void SetEnabled(BOOL enabled) override { m_Figur.SetEnabled(enabled); }
     BOOL IsEnabled() const override { return m_Figur.IsEnabled(); }
+    void MoveTo(const CFloatVect& position, CDC* dc) override { m_Figur.MoveTo(position, dc); }
+    void SetShown(BYTE shown) override { m_Figur.SetShown(shown); }
+    BOOL IsGezeigt() const override {
+        return m_Figur.IsActive() && m_Figur.GetShowCount() > 0 ? TRUE : FALSE;
+    }
+    CFloatVect GetPosition() const override { return m_Figur.GetPosition(); }
 
 private:
     CFadenkreuz m_Figur;

@@ -91,7 +91,8 @@ void BSModus::Draw(CView* view, CDC* dc) {
                 vuq->RefreshGummiband();
             }
         }
-        if (CGummiband* band = werkzeug->GetGummiband()) {
+        CGummiband* band = werkzeug->GetGummiband();
+        if (band != nullptr && !werkzeug->IsGummibandVersteckt()) {
             band->Draw(dc, 0);
         }
         werkzeug->DrawEingabeMarken(dc);

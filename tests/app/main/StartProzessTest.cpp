@@ -305,6 +305,152 @@ TEST_F(StartProzessTest,
     ErwarteGeschlossenenRahmen(lauf);
 }
 
+// Per column and per row of the area, how many of its pixels differ
+// between two pictures of the same size; the column and the row where most
+// do (picture coordinates).
+struct StartAbweichung {
+    std::vector<int> spalten;
+    std::vector<int> zeilen;
+    QRect bereich;
+    int spalte = -1;
+    int zeile = -1;
+    int InSpalte(int x) const {
+        return bereich.contains(x, bereich.top()) ? spalten[size_t(x - bereich.left())] : 0;
+    }
+    int InZeile(int y) const {
+        return bereich.contains(bereich.left(), y) ? zeilen[size_t(y - bereich.top())] : 0;
+    }
+};
+StartAbweichung StartVergleiche(const QImage& a, const QImage& b, const QRect& bereich) {
+    StartAbweichung d;
+    d.bereich = bereich & a.rect();
+    if (a.size() != b.size() || d.bereich.isEmpty()) {
+        return d;
+    }
+    d.spalten.assign(size_t(d.bereich.width()), 0);
+    d.zeilen.assign(size_t(d.bereich.height()), 0);
+    for (int y = d.bereich.top(); y <= d.bereich.bottom(); ++y) {
+        for (int x = d.bereich.left(); x <= d.bereich.right(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++d.spalten[size_t(x - d.bereich.left())];
+                ++d.zeilen[size_t(y - d.bereich.top())];
+            }
+        }
+    }
+    d.spalte = d.bereich.left() +
+               int(std::max_element(d.spalten.begin(), d.spalten.end()) - d.spalten.begin());
+    d.zeile = d.bereich.top() +
+              int(std::max_element(d.zeilen.begin(), d.zeilen.end()) - d.zeilen.begin());
+    return d;
+}
+
+TEST_F(StartProzessTest, UnderXTheMeasuringCrossHairRunsThroughThePointerAndGoesWhenItLeaves) {
+    const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    if (plattform == nullptr || std::string(plattform) != "xcb") {
+        GTEST_SKIP() << "drives an X display: run with QT_QPA_PLATFORM=xcb under xvfb-run, as "
+                        "scripts/test.sh does";
+    }
+    XBedienung x;
+    ASSERT_TRUE(x.IsVerbunden()) << x.GetFehler();
+    ASSERT_EQ(x.GetFehler(), "");
+    BereiteProgrammordnerVor();
+    // No quick-start tiles and no picture question: Ctrl+N makes the design.
+    WritePrivateProfileString("Einstellungen", "ShowAuswahl", "0", m_profil.c_str());
+    WritePrivateProfileString("Einstellungen", "LoadBMPAtNewDesign", "0", m_profil.c_str());
+
+    Programmlauf lauf;
+    ASSERT_TRUE(lauf.Starte(m_programm, m_folder.string(), Umgebung("xcb"),
+                            (m_root / "ausgabe.log").string()));
+    const uint32_t pid = uint32_t(lauf.GetPid());
+    xcb_window_t rahmen = XCB_NONE;
+    ASSERT_TRUE(Warte(
+        [&] {
+            for (xcb_window_t w : x.SichtbareFenster(pid)) {
+                if (!x.IsUntergeordnet(w) && x.Titel(w).rfind(kRahmenTitel, 0) == 0) {
+                    rahmen = w;
+                }
+            }
+            return (rahmen != XCB_NONE && Profilwert("Version", "PathName") == m_programm) ||
+                   !lauf.Laeuft();
+        },
+        kStartZeitMs));
+    ASSERT_TRUE(lauf.Laeuft() && rahmen != XCB_NONE) << lauf.Ausgabe();
+    x.Platziere(rahmen, 0, 0, 1000, 760);
+    // The pointer away from the program while it draws.
+    x.BewegeZeiger(1200, 1000);
+    const QImage leer = StillesBild(x, rahmen);
+    ASSERT_FALSE(leer.isNull());
+    x.Fokussiere(rahmen);
+    ASSERT_TRUE(x.Taste('n', {kXkControlL}));
+    // The design window: the new grey area in the frame.
+    QImage muster;
+    Befund befund;
+    ASSERT_TRUE(Warte(
+        [&] {
+            muster = StillesBild(x, rahmen);
+            befund = Vergleiche(leer, muster);
+            return befund.grau > kMinGrauPixel;
+        },
+        kSchrittZeitMs))
+        << lauf.Ausgabe();
+    ASSERT_TRUE(x.Taste('l', {kXkControlL})) << "length measuring";
+    const QRect flaeche = befund.flaeche;
+    const QPoint ursprung = x.Ort(rahmen).topLeft();
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/app/main";
+    QDir().mkpath(ordner);
+
+    // Two points in the design area: each picture against the one with the
+    // pointer away shows the two lines crossing at the pointer.
+    const QImage ohne = StillesBild(x, rahmen);
+    const std::vector<QPoint> punkte = {flaeche.center(),
+                                        flaeche.topLeft() + QPoint(flaeche.width() * 3 / 4,
+                                                                   flaeche.height() / 4)};
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const QPoint p = punkte[i];
+        x.BewegeZeiger(ursprung.x() + p.x() - 3, ursprung.y() + p.y() - 3);
+        x.BewegeZeiger(ursprung.x() + p.x(), ursprung.y() + p.y());
+        StartAbweichung d;
+        QImage mit;
+        Warte(
+            [&] {
+                mit = StillesBild(x, rahmen);
+                d = StartVergleiche(ohne, mit, flaeche);
+                return d.spalte == p.x() && d.zeile == p.y();
+            },
+            kSchrittZeitMs);
+        EXPECT_TRUE(mit.save(ordner + QString("/fadenkreuz_zeiger_%1.png").arg(i)));
+        EXPECT_EQ(d.spalte, p.x()) << "vertical line at the pointer, point " << i;
+        EXPECT_EQ(d.zeile, p.y()) << "horizontal line at the pointer, point " << i;
+        EXPECT_GT(d.InZeile(p.y()), flaeche.width() / 3) << "dotted across the design";
+        EXPECT_GT(d.InSpalte(p.x()), flaeche.height() / 3);
+    }
+    const QPoint zuletzt = punkte.back();
+
+    // Off the program: the lines are gone (the measuring band from the
+    // first point stays, as it does for a pointer that comes back).
+    x.BewegeZeiger(1200, 1000);
+    StartAbweichung weg;
+    QImage danach;
+    auto linienWeg = [&] {
+        return weg.InZeile(zuletzt.y()) < flaeche.width() / 8 &&
+               weg.InSpalte(zuletzt.x()) < flaeche.height() / 8;
+    };
+    Warte(
+        [&] {
+            danach = StillesBild(x, rahmen);
+            weg = StartVergleiche(ohne, danach, flaeche);
+            return linienWeg();
+        },
+        kSchrittZeitMs);
+    EXPECT_TRUE(danach.save(ordner + "/fadenkreuz_zeiger_weg.png"));
+    EXPECT_TRUE(linienWeg()) << weg.InZeile(zuletzt.y()) << " pixels of the row and "
+                             << weg.InSpalte(zuletzt.x()) << " of the column stayed";
+
+    x.SchliesseWieFenstermanager(rahmen);
+    // The new design is unchanged: the close asks nothing.
+    ErwarteGeschlossenenRahmen(lauf);
+}
+
 TEST_F(StartProzessTest, OffscreenTheStartedProgramExitsCleanlyOnTheCloseOfItsWindow) {
     BereiteProgrammordnerVor();
     std::map<std::string, std::string> umgebung = Umgebung("offscreen");

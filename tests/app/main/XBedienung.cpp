@@ -23,6 +23,9 @@ using Antwort = std::unique_ptr<T, Frei>;
 constexpr uint32_t kShiftL = 0xFFE1;
 constexpr uint8_t kXKeyPress = 2;
 constexpr uint8_t kXKeyRelease = 3;
+constexpr uint8_t kXButtonPress = 4;
+constexpr uint8_t kXButtonRelease = 5;
+constexpr uint8_t kXMotionNotify = 6;
 // The test extension's FakeInput request, as the protocol lays it out
 // (36 bytes; libxcb fills in the opcodes and the length).
 constexpr uint8_t kFakeInput = 2;
@@ -246,6 +249,36 @@ void XBedienung::Druecke(xcb_keycode_t code, bool unten) {
     teile[3].iov_len = 0;
     const xcb_protocol_request_t request = {2, &g_xtest, kFakeInput, 1};
     xcb_send_request(m_connection, 0, teile + 2, &request);
+}
+
+void XBedienung::SendeZeiger(uint8_t typ, uint8_t detail, int x, int y) {
+    FakeInputAnfrage anfrage;
+    anfrage.typ = typ;
+    anfrage.detail = detail;
+    anfrage.wurzel = typ == kXMotionNotify ? m_screen->root : XCB_NONE;
+    anfrage.x = int16_t(x);
+    anfrage.y = int16_t(y);
+    iovec teile[4] = {};
+    teile[2].iov_base = &anfrage;
+    teile[2].iov_len = sizeof(anfrage);
+    const xcb_protocol_request_t request = {2, &g_xtest, kFakeInput, 1};
+    xcb_send_request(m_connection, 0, teile + 2, &request);
+    xcb_flush(m_connection);
+}
+
+void XBedienung::BewegeZeiger(int x, int y) {
+    if (m_fehler.empty()) {
+        SendeZeiger(kXMotionNotify, 0, x, y);
+    }
+}
+
+void XBedienung::Klicke(int x, int y) {
+    if (!m_fehler.empty()) {
+        return;
+    }
+    SendeZeiger(kXMotionNotify, 0, x, y);
+    SendeZeiger(kXButtonPress, 1, 0, 0);
+    SendeZeiger(kXButtonRelease, 1, 0, 0);
 }
 
 bool XBedienung::Taste(uint32_t keysym, std::initializer_list<uint32_t> modifikatoren) {

@@ -50,6 +50,10 @@ public:
     bool Taste(uint32_t keysym, std::initializer_list<uint32_t> modifikatoren = {});
     // Types printable ASCII text; false at the first character no key types.
     bool Tippe(const std::string& text);
+    // Moves the pointer to the screen point, as a hand moves the mouse.
+    void BewegeZeiger(int x, int y);
+    // Moves the pointer there and clicks the left button.
+    void Klicke(int x, int y);
     // The window manager's close: WM_DELETE_WINDOW of WM_PROTOCOLS.
     void SchliesseWieFenstermanager(xcb_window_t window);
 
@@ -64,6 +68,7 @@ private:
     std::optional<Tastenort> FindeTaste(uint32_t keysym) const;
     void LadeTastatur();
     void Druecke(xcb_keycode_t code, bool unten);
+    void SendeZeiger(uint8_t typ, uint8_t detail, int x, int y);
 
     xcb_connection_t* m_connection = nullptr;
     xcb_screen_t* m_screen = nullptr;

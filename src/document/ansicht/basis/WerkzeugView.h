@@ -23,6 +23,8 @@ public:
     // TRUE when the band must be renewed from the element input before it
     // is drawn.
     virtual BOOL IsGummibandVeraltet() const { return FALSE; }
+    // TRUE while the band is put away because the pointer left the view.
+    virtual BOOL IsGummibandVersteckt() const { return FALSE; }
     // The view's own point-input marks, drawn after the band.
     virtual void DrawEingabeMarken(CDC* /*dc*/) {}
 

@@ -845,6 +845,7 @@ public:
     // Shows or hides the view's rubber band.
     virtual void ShowGummiband(bool /*show*/) {}
     CGummiband* GetGummiband() override { return &m_Gummiband; }
+    BOOL IsGummibandVersteckt() const override { return m_bGummibandVersteckt; }
 
     // ---- what the mouse tools ask of the view (EditViewWerkzeug.cpp)
     void StopToolTimer() override { KillTimerA(); }
@@ -1029,6 +1030,7 @@ public:
     // A circle 4 pixels around the point's pixel with the selected pen and
     // brush, when it is visible in the context.
     void DrawPunktMarke(CDC* dc, CPoint punkt);
+    void DrawEingabeMarken(CDC* dc) override;
     // The start (ende false) or end mark of a line being taken over; null
     // clears it.
     void SetPunktMarke(bool ende, const CFloatVect* punkt);
@@ -1113,6 +1115,10 @@ protected:
     void SichereAnzeige();
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
     LRESULT OnMausPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    // The pointer is no longer over the design: the cross-hair goes and
+    // automatic scrolling stops.
+    void VerlasseFenster();
     void OnDestroy();
     void OnAlleBausteine();
     void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
@@ -1286,6 +1292,8 @@ private:
 
     // ---- the tools' side
     CGummiband m_Gummiband;
+    // The band put away while the pointer is off the design.
+    BOOL m_bGummibandVersteckt = FALSE;
     // The popup parameter dialog shown last (-1: none).
     int m_nParaPopup = -1;
     // Outside block mode, grouping follows the film strip's blocks tab.

@@ -589,6 +589,11 @@ void CEdit_View::PaintUeberBild(CDC* dc) {
     if (m_pStickAblauf) {
         m_pStickAblauf->Paint(dc);
     }
+    // The paint covered the cross-hair where it renewed the window: it is
+    // drawn again there, in the paint's clip.
+    if (m_pFadenkreuz && m_pFadenkreuz->IsGezeigt()) {
+        DrawFadenkreuz(dc);
+    }
     dc->RestoreDC(gespeichert);
     RecordTopLeft();
 }

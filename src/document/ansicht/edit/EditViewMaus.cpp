@@ -6,6 +6,7 @@
 
 #include "document/ansicht/basis/EditRahmen.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/app/FrameWnd.h"
@@ -100,6 +101,14 @@ LRESULT MausHook(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void CEdit_View::InstallMouseHook() {
+    // The hook sees only the pointer over this program's windows; leaving
+    // for another program's window or the desktop comes as WM_MOUSELEAVE.
+    if (m_hWnd != nullptr) {
+        TRACKMOUSEEVENT verlassen;
+        verlassen.dwFlags = TME_LEAVE;
+        verlassen.hwndTrack = m_hWnd;
+        TrackMouseEvent(&verlassen);
+    }
     if (g_hMausHook != nullptr && g_pHookView == this) {
         return;
     }
@@ -125,14 +134,38 @@ LRESULT CEdit_View::OnMausPosition(WPARAM wParam, LPARAM lParam) {
     // Hover scrolling comes with element input; without it a cursor over
     // the rulers counts as outside.
     if (wParam != 1) {
-        KillAutoScrollTimer();
+        VerlasseFenster();
         return 0;
+    }
+    if (m_bGummibandVersteckt) {
+        m_bGummibandVersteckt = FALSE;
+        m_Gummiband.Invalidate();
     }
     POINT p{short(LOWORD(DWORD(lParam))), short(HIWORD(DWORD(lParam)))};
     ScreenToClient(&p);
-    const CFloatVect design = ClientToDesign(CFloatVect(float(p.x), float(p.y)));
-    if (CEditRahmen* rahmen = GetEditRahmen()) {
-        rahmen->SetLinealMarken(int(std::lround(design.x)), int(std::lround(design.y)));
+    UpdateStatusPane(ClientToDesign(CFloatVect(float(p.x), float(p.y))));
+    if (m_pFadenkreuz) {
+        m_pFadenkreuz->SetShown(1);
     }
     return 0;
+}
+
+LRESULT CEdit_View::OnMouseLeave(WPARAM, LPARAM) {
+    VerlasseFenster();
+    return 0;
+}
+
+void CEdit_View::VerlasseFenster() {
+    // The band's free end follows the pointer in point editing: off the
+    // design it would stand where the pointer left.
+    const bool punktEingabe = IsStichModus(false) || IsKoordinatenModus(false) ||
+                              IsZeichnungsModus(false) || IsGummibandAktiv();
+    if (punktEingabe && !m_bGummibandVersteckt) {
+        m_bGummibandVersteckt = TRUE;
+        m_Gummiband.Invalidate();
+    }
+    KillAutoScrollTimer();
+    if (m_pFadenkreuz) {
+        m_pFadenkreuz->SetShown(0);
+    }
 }

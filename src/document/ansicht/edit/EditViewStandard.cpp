@@ -52,6 +52,7 @@ CEdit_View::UndoTextFn g_UndoTextMelder = nullptr;
 BEGIN_MESSAGE_MAP(CEdit_View, CVuqView)
     ON_WM_DESTROY()
     ON_MESSAGE(kMsgMausPosition, &CEdit_View::OnMausPosition)
+    ON_MESSAGE(WM_MOUSELEAVE, &CEdit_View::OnMouseLeave)
     ON_MESSAGE(kMsgSticheBerechnen, &CEdit_View::OnRecalcStitches)
     ON_COMMAND(kCmdStartEndMarke, &CEdit_View::OnStartEndMarke)
     ON_UPDATE_COMMAND_UI(kCmdStartEndMarke, &CEdit_View::OnUpdateStartEndMarke)

@@ -75,24 +75,30 @@ void CEdit_View::ZeichneUeberlagerungen(CDC* dc) {
             }
         }
     }
-    // The two point marks of a line being taken over.
-    if (m_bStartpunktGesetzt || m_bEndpunktGesetzt) {
-        CPen stift(PS_SOLID, 1, GetLinienfarbeAktiv());
-        CBrush pinsel(GetLinienfarbeAktiv());
-        CPen* alterStift = dc->SelectObject(&stift);
-        CBrush* alterPinsel = dc->SelectObject(&pinsel);
-        if (m_bStartpunktGesetzt) {
-            DrawPunktMarke(dc, CPoint(Gerundet(m_Startpunkt.x), Gerundet(m_Startpunkt.y)));
-        }
-        if (m_bEndpunktGesetzt) {
-            DrawPunktMarke(dc, CPoint(Gerundet(m_Endpunkt.x), Gerundet(m_Endpunkt.y)));
-        }
-        dc->SelectObject(alterPinsel);
-        dc->SelectObject(alterStift);
-    }
+    DrawEingabeMarken(dc);
     if (CMausWerkzeug* werkzeug = GetCurrentTool()) {
         werkzeug->Draw(this, dc);
     }
+}
+
+// The two point marks of a line being taken over: with the paint's other
+// overlays, and again over the tool's rubber band, which may cross them.
+void CEdit_View::DrawEingabeMarken(CDC* dc) {
+    if (dc == nullptr || (m_bStartpunktGesetzt == 0 && m_bEndpunktGesetzt == 0)) {
+        return;
+    }
+    CPen stift(PS_SOLID, 1, GetLinienfarbeAktiv());
+    CBrush pinsel(GetLinienfarbeAktiv());
+    CPen* alterStift = dc->SelectObject(&stift);
+    CBrush* alterPinsel = dc->SelectObject(&pinsel);
+    if (m_bStartpunktGesetzt) {
+        DrawPunktMarke(dc, CPoint(Gerundet(m_Startpunkt.x), Gerundet(m_Startpunkt.y)));
+    }
+    if (m_bEndpunktGesetzt) {
+        DrawPunktMarke(dc, CPoint(Gerundet(m_Endpunkt.x), Gerundet(m_Endpunkt.y)));
+    }
+    dc->SelectObject(alterPinsel);
+    dc->SelectObject(alterStift);
 }
 
 void CEdit_View::SetPunktMarke(bool ende, const CFloatVect* punkt) {
@@ -149,6 +155,8 @@ void CEdit_View::ErzeugeFadenkreuz() {
     if (m_pFadenkreuz) {
         m_pFadenkreuz->SetWindow(this);
         m_pFadenkreuz->SetEnabled(m_bFadenkreuz);
+        // Drawn once the pointer is over the view.
+        m_pFadenkreuz->SetShown(0);
         MeldeFadenkreuzWerkzeug();
     }
 }

@@ -46,6 +46,13 @@ void CEdit_View::UpdateStatusPane(const CFloatVect& punkt) {
     if (CEditRahmen* rahmen = GetEditRahmen()) {
         rahmen->SetLinealMarken(WerkzeugGerundet(punkt.x), WerkzeugGerundet(punkt.y));
     }
+    if (m_pFadenkreuz && !IsZoomTool()) {
+        m_pFadenkreuz->MoveTo(punkt, nullptr);
+    }
+    // The band from the points entered so far runs to the pointer.
+    if (IsGummibandAktiv()) {
+        SetGummibandPunkt(punkt, TRUE);
+    }
 }
 
 double CEdit_View::GetZoomFaktor() const {

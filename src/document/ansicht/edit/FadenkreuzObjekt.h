@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "geometry/FloatVect.h"
 #include "platform/core/Types.h"
 
 class CDC;
@@ -18,6 +19,16 @@ public:
     virtual void SetTool(int commandId) = 0;
     // Draws the figure, or takes it away when drawn again.
     virtual void Draw(CDC* dc) = 0;
+    // Takes the figure away from its old point and draws it at the new one
+    // (design units; null draws on a client context of the window).
+    virtual void MoveTo(const CFloatVect& /*position*/, CDC* /*dc*/) {}
+    // Whether the pointer is over the view: off takes the figure away, on
+    // draws it again where it was last moved.
+    virtual void SetShown(BYTE /*shown*/) {}
+    // TRUE while the figure stands in the window, so that a paint that
+    // covered it draws it again.
+    virtual BOOL IsGezeigt() const { return FALSE; }
+    virtual CFloatVect GetPosition() const { return CFloatVect(); }
     // The cross-hair option.
     virtual void SetEnabled(BOOL enabled) = 0;
     virtual BOOL IsEnabled() const = 0;
