@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "vuzevedur/records/ZeroedBlocks.h"
+
 void CPixelBox::Widen(int x, int y) {
     if (IsEmpty()) {
         m_Left = m_Right = x;
@@ -19,7 +21,7 @@ CRegionMap::CRegionMap(int width, int height)
     : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)) {
     // One cell at least, so that an empty map still has storage to point at.
     const size_t count = std::max<size_t>(size_t(m_Width) * size_t(m_Height), 1);
-    m_Cells.reset(static_cast<int32_t*>(std::calloc(count, sizeof(int32_t))));
+    m_Cells.reset(static_cast<int32_t*>(AllocateZeroedBlock(count * sizeof(int32_t))));
     if (!m_Cells) {
         throw std::bad_alloc();
     }
@@ -35,6 +37,8 @@ CRegionMap& CRegionMap::operator=(const CRegionMap& other) {
     }
     return *this;
 }
+
+void CRegionMap::CFreigabe::operator()(int32_t* cells) const { ReleaseZeroedBlock(cells); }
 
 void CRegionMap::Clear() {
     std::fill_n(m_Cells.get(), size_t(m_Width) * size_t(m_Height), 0);

@@ -41,12 +41,12 @@ public:
 
 private:
     struct CFreigabe {
-        void operator()(int32_t* cells) const { std::free(cells); }
+        void operator()(int32_t* cells) const;
     };
 
     int m_Width;
     int m_Height;
-    // Taken zeroed from the system: a large map's pages are only made when a
-    // step first writes them, and scratch maps are written sparsely.
+    // Taken zeroed from the system: a map's pages are only made when a step
+    // first writes them, and scratch maps are written sparsely.
     std::unique_ptr<int32_t[], CFreigabe> m_Cells;
 };
