@@ -45,7 +45,8 @@ bool AllocatePlane(int width, int height, T**& rows) {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
                   "a plane's elements are used as zero bytes");
     T* block = rows == nullptr ? nullptr
-                               : static_cast<T*>(AllocateZeroedBlock(std::max<size_t>(count, 1) * sizeof(T)));
+                               : static_cast<T*>(AllocateZeroedBlock(
+                                     std::max<size_t>(count, 1) * sizeof(T), EBlockNutzung::Ganz));
     if (block == nullptr) {
         delete[] rows;
         rows = nullptr;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "vuzevedur/records/ZeroedBlocks.h"
+
 struct CPixelBox {
     int32_t m_Left = 0;
     int32_t m_Right = -1;
@@ -19,7 +21,9 @@ struct CPixelBox {
 
 class CRegionMap {
 public:
-    CRegionMap(int width, int height);
+    // A map that every pixel's region number will fill is made `Ganz`; a
+    // scratch map written here and there `Verstreut`.
+    CRegionMap(int width, int height, EBlockNutzung use = EBlockNutzung::Verstreut);
     CRegionMap(const CRegionMap& other);
     CRegionMap& operator=(const CRegionMap& other);
     CRegionMap(CRegionMap&&) noexcept = default;

@@ -42,7 +42,7 @@ void* ZeroedBlockFromHeap(size_t bytes) {
 
 // A fresh mapping is zero. The data starts on a large-page boundary, so that
 // every 2 MB of it can be one page; the header sits in the small page before.
-void* ZeroedBlockMapped(size_t bytes) {
+void* ZeroedBlockMapped(size_t bytes, EBlockNutzung use) {
     if (bytes > SIZE_MAX - 2 * kZeroedBlockLargePage) {
         return nullptr;
     }
@@ -54,8 +54,10 @@ void* ZeroedBlockMapped(size_t bytes) {
     }
     const uintptr_t base = reinterpret_cast<uintptr_t>(start);
     const uintptr_t data = ZeroedBlockRoundUp(base + kZeroedBlockHeaderRoom, kZeroedBlockLargePage);
-    // Only a hint: without large pages the block is made of small ones.
-    madvise(reinterpret_cast<void*>(data), ZeroedBlockRoundUp(bytes, 4096), MADV_HUGEPAGE);
+    if (use == EBlockNutzung::Ganz) {
+        // Only a hint: without large pages the block is made of small ones.
+        madvise(reinterpret_cast<void*>(data), ZeroedBlockRoundUp(bytes, 4096), MADV_HUGEPAGE);
+    }
     *reinterpret_cast<CZeroedBlockHeader*>(data - kZeroedBlockHeaderRoom) =
         CZeroedBlockHeader{start, mapped};
     return reinterpret_cast<void*>(data);
@@ -63,8 +65,9 @@ void* ZeroedBlockMapped(size_t bytes) {
 
 }  // namespace
 
-void* AllocateZeroedBlock(size_t bytes) {
-    return bytes >= kZeroedBlockMappedFrom ? ZeroedBlockMapped(bytes) : ZeroedBlockFromHeap(bytes);
+void* AllocateZeroedBlock(size_t bytes, EBlockNutzung use) {
+    return bytes >= kZeroedBlockMappedFrom ? ZeroedBlockMapped(bytes, use)
+                                           : ZeroedBlockFromHeap(bytes);
 }
 
 void ReleaseZeroedBlock(void* block) {
