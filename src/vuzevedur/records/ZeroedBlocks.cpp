@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,8 +14,8 @@ struct CZeroedBlockHeader {
     size_t m_MappedBytes;  // 0 for a heap block
 };
 
-// The header's room keeps the data aligned to a cache line.
-constexpr size_t kZeroedBlockHeaderRoom = 64;
+// The header's room keeps the data aligned as the heap aligns its blocks.
+constexpr size_t kZeroedBlockHeaderRoom = alignof(std::max_align_t);
 static_assert(sizeof(CZeroedBlockHeader) <= kZeroedBlockHeaderRoom);
 
 constexpr size_t kZeroedBlockLargePage = size_t(2) << 20;

@@ -22,7 +22,7 @@ TEST_P(ZeroedBlocks, ReadZeroHoldEveryByteAndRelease) {
     const CZeroedBlockCase& c = GetParam();
     auto* block = static_cast<unsigned char*>(AllocateZeroedBlock(c.m_Bytes, c.m_Use));
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 64, 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % alignof(std::max_align_t), 0u);
     EXPECT_EQ(block[0], 0);
     EXPECT_EQ(block[c.m_Bytes / 2], 0);
     EXPECT_EQ(block[c.m_Bytes - 1], 0);
