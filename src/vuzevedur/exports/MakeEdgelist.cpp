@@ -82,7 +82,8 @@ private:
         if (!m_A || !m_B) {
             return false;
         }
-        m_M = std::make_unique<CRegionMap>(m_Picture.m_Width, m_Picture.m_Height);
+        m_M = std::make_unique<CRegionMap>(m_Picture.m_Width, m_Picture.m_Height,
+                                           EBlockNutzung::Ganz);
         CopyImage(m_Picture, *m_A);
         CopyImage(m_Picture, *m_B);
         return true;

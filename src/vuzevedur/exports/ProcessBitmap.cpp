@@ -92,7 +92,7 @@ private:
         if (!m_A || !m_B || (m_Undither && !m_C)) {
             return false;
         }
-        m_M = std::make_unique<CRegionMap>(width, height);
+        m_M = std::make_unique<CRegionMap>(width, height, EBlockNutzung::Ganz);
         m_N = std::make_unique<CRegionMap>(width, height);
         return true;
     }

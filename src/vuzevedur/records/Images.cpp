@@ -6,8 +6,10 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <type_traits>
 
 #include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/ZeroedBlocks.h"
 
 namespace {
 
@@ -40,7 +42,11 @@ bool AllocatePlane(int width, int height, T**& rows) {
         return true;
     }
     rows = new (std::nothrow) T*[size_t(height)];
-    T* block = rows == nullptr ? nullptr : new (std::nothrow) T[count]();
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                  "a plane's elements are used as zero bytes");
+    T* block = rows == nullptr ? nullptr
+                               : static_cast<T*>(AllocateZeroedBlock(
+                                     std::max<size_t>(count, 1) * sizeof(T), EBlockNutzung::Ganz));
     if (block == nullptr) {
         delete[] rows;
         rows = nullptr;
@@ -55,7 +61,7 @@ bool AllocatePlane(int width, int height, T**& rows) {
 template <class T>
 void ReleasePlane(T** rows, int height) {
     if (rows != nullptr && height > 0) {
-        delete[] rows[0];
+        ReleaseZeroedBlock(rows[0]);
     }
     delete[] rows;
 }

@@ -15,17 +15,18 @@ void CPixelBox::Widen(int x, int y) {
     m_Bottom = std::max(m_Bottom, y);
 }
 
-CRegionMap::CRegionMap(int width, int height)
+CRegionMap::CRegionMap(int width, int height, EBlockNutzung use)
     : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)) {
     // One cell at least, so that an empty map still has storage to point at.
     const size_t count = std::max<size_t>(size_t(m_Width) * size_t(m_Height), 1);
-    m_Cells.reset(static_cast<int32_t*>(std::calloc(count, sizeof(int32_t))));
+    m_Cells.reset(static_cast<int32_t*>(AllocateZeroedBlock(count * sizeof(int32_t), use)));
     if (!m_Cells) {
         throw std::bad_alloc();
     }
 }
 
-CRegionMap::CRegionMap(const CRegionMap& other) : CRegionMap(other.m_Width, other.m_Height) {
+CRegionMap::CRegionMap(const CRegionMap& other)
+    : CRegionMap(other.m_Width, other.m_Height, EBlockNutzung::Ganz) {
     std::copy_n(other.m_Cells.get(), size_t(m_Width) * size_t(m_Height), m_Cells.get());
 }
 
@@ -35,6 +36,8 @@ CRegionMap& CRegionMap::operator=(const CRegionMap& other) {
     }
     return *this;
 }
+
+void CRegionMap::CFreigabe::operator()(int32_t* cells) const { ReleaseZeroedBlock(cells); }
 
 void CRegionMap::Clear() {
     std::fill_n(m_Cells.get(), size_t(m_Width) * size_t(m_Height), 0);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "vuzevedur/records/ZeroedBlocks.h"
+
 struct CPixelBox {
     int32_t m_Left = 0;
     int32_t m_Right = -1;
@@ -19,7 +21,9 @@ struct CPixelBox {
 
 class CRegionMap {
 public:
-    CRegionMap(int width, int height);
+    // A map that every pixel's region number will fill is made `Ganz`; a
+    // scratch map written here and there `Verstreut`.
+    CRegionMap(int width, int height, EBlockNutzung use = EBlockNutzung::Verstreut);
     CRegionMap(const CRegionMap& other);
     CRegionMap& operator=(const CRegionMap& other);
     CRegionMap(CRegionMap&&) noexcept = default;
@@ -41,12 +45,12 @@ public:
 
 private:
     struct CFreigabe {
-        void operator()(int32_t* cells) const { std::free(cells); }
+        void operator()(int32_t* cells) const;
     };
 
     int m_Width;
     int m_Height;
-    // Taken zeroed from the system: a large map's pages are only made when a
-    // step first writes them, and scratch maps are written sparsely.
+    // Taken zeroed from the system: a map's pages are only made when a step
+    // first writes them, and scratch maps are written sparsely.
     std::unique_ptr<int32_t[], CFreigabe> m_Cells;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// All-zero memory blocks for the work pictures and maps. A 4,000 x 4,000
+// picture's plane is 64 MB; a dozen of them are made and dropped per tracing,
+// and taking each from the system in 4 KB pages cost a fifth of the time in
+// page faults. Large blocks that a step writes whole therefore come in 2 MB
+// pages where the system offers them; a sparsely written scratch map keeps
+// small pages, so that only the pages it touches are made (and zeroed).
+// Small blocks come from the heap as before.
+
+#include <cstddef>
+
+// How a block will be written.
+enum class EBlockNutzung {
+    Ganz,       // every byte, as a picture or a region map
+    Verstreut,  // here and there, as a scratch map
+};
+
+// A block of `bytes` zero bytes, aligned for any element type of a plane; null
+// when there is no memory. Release it with ReleaseZeroedBlock only.
+void* AllocateZeroedBlock(size_t bytes, EBlockNutzung use);
+
+// Releases a block of AllocateZeroedBlock; null is ignored.
+void ReleaseZeroedBlock(void* block);
