@@ -42,7 +42,14 @@ int CStichObject::WriteStichdaten(CDatenArray* out, CFloatVect origin, CEingabeK
         // the machine makes.
         const CSFloatVect zweiter = m_Stiche.GetAt(1);
         CSFloatVect& erster = m_Stiche.ElementAt(0);
+        const CFloatVect vorher(erster);
         erster.AssignVect(zweiter - (RundeVect(zweiter + stichOrigin) - schreiber.GetP()));
+        // The extent follows the first stitch as it is written, so that the
+        // one stored with the object is the one its stitches give when read
+        // back.
+        if (!(CFloatVect(erster) == vorher)) {
+            UpdateExtent(0);
+        }
     }
     for (int i = 1; i < count; ++i) {
         const CSFloatVect stich = m_Stiche.GetAt(i);

@@ -166,6 +166,45 @@ TEST(Stichdaten, ReadingAWildRangeStaysInsideTheData) {
     EXPECT_EQ(object->GetStichAnzahl(), 1);
 }
 
+// Writing puts the first stitch on the machine's whole-number move to the
+// second; the extent stored with the object is the one its stitches give,
+// as reading it back computes it. Per case: the start point, the stitches,
+// and the first stitch and extent after writing.
+TEST(Stichdaten, TheExtentFollowsTheFirstStitchTheWritingMoves) {
+    struct Fall {
+        CFloatVect start;
+        std::vector<CSFloatVect> stiche;
+        CFloatVect erster;
+        CFloatVect min;
+        CFloatVect max;
+    };
+    const Fall faelle[] = {
+        // An extreme first stitch moves inside: the extent shrinks to it.
+        {CFloatVect(), {{-0.26F, 0, 0}, {10, 0, 0}}, CFloatVect(0, 0), CFloatVect(0, 0),
+         CFloatVect(10, 0)},
+        // A start off the grid: the first stitch moves outside the others.
+        {CFloatVect(0.6F, 0.7F), {{0, 0, 0}, {10, 5, 0}}, CFloatVect(-1, -1), CFloatVect(-1, -1),
+         CFloatVect(10, 5)},
+        // Already on the grid: nothing moves.
+        {CFloatVect(), {{0, 0, 0}, {10, -5, 0}}, CFloatVect(0, 0), CFloatVect(0, -5),
+         CFloatVect(10, 0)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.start.x);
+        auto object = Objekt(fall.start, fall.stiche);
+        Kontext k;
+        CDatenArray out;
+        object->WriteStichdaten(&out, {}, &k.ctx);
+        const CFloatVect erster(object->GetStiche().GetAt(0));
+        EXPECT_NEAR(erster.x, fall.erster.x, 1e-4);
+        EXPECT_NEAR(erster.y, fall.erster.y, 1e-4);
+        EXPECT_NEAR(object->GetExtentMin().x, fall.min.x, 1e-4);
+        EXPECT_NEAR(object->GetExtentMin().y, fall.min.y, 1e-4);
+        EXPECT_NEAR(object->GetExtentMax().x, fall.max.x, 1e-4);
+        EXPECT_NEAR(object->GetExtentMax().y, fall.max.y, 1e-4);
+    }
+}
+
 TEST(Stichdaten, UpdateNadelStatusTakesTheNeedleAndLeavesTheLastChange) {
     auto object = Objekt(CFloatVect(), {{0, 0, 0}, {1, 0, StichFlag::Nadelwechsel | 4},
                                         {2, 0, StichFlag::Nadelwechsel | 6}});

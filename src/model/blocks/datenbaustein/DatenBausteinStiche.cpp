@@ -150,8 +150,19 @@ void CDatenBaustein::WriteStitchData(CLDatenArray* target, int* counter, CEingab
 }
 
 int* CDatenBaustein::WriteStitchData2(CDatenArray* target, int* counter, CEingabeKontext* context) {
+    bool ausdehnungNeu = false;
     for (POSITION pos = m_Objects.GetHeadPosition(); pos != nullptr;) {
-        m_Objects.GetNext(pos)->WriteStichdaten(target, m_Origin, context);
+        CDataObject* object = m_Objects.GetNext(pos);
+        const CFloatVect minVorher = object->GetExtentMin();
+        const CFloatVect maxVorher = object->GetExtentMax();
+        object->WriteStichdaten(target, m_Origin, context);
+        ausdehnungNeu = ausdehnungNeu || !(object->GetExtentMin() == minVorher) ||
+                        !(object->GetExtentMax() == maxVorher);
+    }
+    // Writing may move an object's first stitch and with it its extent: the
+    // box stored with the block is the one its objects give when read back.
+    if (ausdehnungNeu) {
+        RecalcExtents();
     }
     if (counter != nullptr) {
         m_nNumber = short(*counter);

@@ -147,6 +147,26 @@ TEST(DatenBausteinStiche, StitchDataWritersNumberTheBlockFromTheCounter) {
     EXPECT_GE(daten.GetSize(), 2);
 }
 
+// Writing moves the first stitch of an object whose start lies off the
+// whole-number grid onto the machine's move: the block's box follows, as
+// reading the design back gives it.
+TEST(DatenBausteinStiche, TheBoxFollowsAFirstStitchTheWritingMoves) {
+    CDatenBaustein block;
+    block.GetDataList()->AddTail(Rohstiche({0.6F, 0.7F}, {{0, 0}, {10, 5}}));
+    block.RecalcExtents();
+    ASSERT_EQ(block.GetBoxMin(), CFloatVect(1, 1));
+    CEingabeKontext context;
+    context.m_nErsterStich = 1;
+    CDatenArray daten;
+    block.WriteStitchData2(&daten, nullptr, &context);
+    EXPECT_EQ(block.GetBoxMin(), CFloatVect(0, 0)) << "the first stitch went to (-0.4, -0.3)";
+    const CFloatVect min = block.GetBoxMin();
+    const CFloatVect max = block.GetBoxMax();
+    block.RecalcExtents();
+    EXPECT_EQ(block.GetBoxMin(), min);
+    EXPECT_EQ(block.GetBoxMax(), max);
+}
+
 // Random blocks of raw stitches and single machine functions between them:
 // the output is the start point, then every stitch in order without those
 // that lie on the previous end, each function's bits on the next point.
