@@ -7,6 +7,7 @@
 
 #include "dialogs/controls/ParaEditBox.h"
 #include "document/ansicht/basis/VuqView.h"
+#include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/text/TextController.h"
 #include "parameters/ParaSatz.h"
@@ -172,8 +173,27 @@ void CTextParaBar::OnDialogFeld(UINT nID) {
     }
 }
 
-void CTextParaBar::OnDialogKnopf(UINT) {
-    // "Füllung", "Rand" and "Running": the dialog keeps its check buttons.
+void CTextParaBar::OnDialogKnopf(UINT nID) {
+    // "Rand" and "Running" choose the letters' pair mode: a satin border
+    // letter or an outline letter made beside each alphabet letter.
+    if (nID != IDC_TP_RAND && nID != IDC_TP_RUNNING) {
+        return;
+    }
+    const TextBarZiel ziel = Ziel();
+    if (!ziel.textModus || m_Dialog.m_hWnd == nullptr) {
+        return;
+    }
+    const UINT geklickt = m_Dialog.IsDlgButtonChecked(int(nID));
+    if (geklickt == BST_INDETERMINATE) {
+        // The mixed state the letters showed: nothing chosen yet.
+        return;
+    }
+    const auto an = [&](int id) { return m_Dialog.IsDlgButtonChecked(id) == BST_CHECKED; };
+    BYTE kind = 0;
+    kind |= an(IDC_TP_RAND) ? BYTE(kBuchstabeZweitFuellung) : BYTE(0);
+    kind |= an(IDC_TP_RUNNING) ? BYTE(kBuchstabeZweitUmriss) : BYTE(0);
+    ziel.controller->SetRandart(kind);
+    m_Dialog.RefreshAlle(*ziel.controller);
 }
 
 void CTextParaBar::OnDialogSeite(UINT) {

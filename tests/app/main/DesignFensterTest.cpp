@@ -180,6 +180,42 @@ TEST_F(DesignFensterTest, ADesignChosenThroughTheOpenCommandIsDrawnInItsWindow) 
     Beende();
 }
 
+// A main window wider than the design view's first bitmap: the maximized
+// design window is drawn to its right edge, with no blank strip there.
+TEST_F(DesignFensterTest, AWideDesignWindowIsDrawnToItsRightEdge) {
+    SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1500 800\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    const std::string pfad = Pfad("Probe.NC");
+    SchreibeMuster(pfad);
+    ASSERT_NE(m_app->OpenDocumentFile(pfad.c_str()), nullptr);
+    CMDIChildWnd* kind = frame->MDIGetActive();
+    ASSERT_NE(kind, nullptr);
+    auto* view = dynamic_cast<CEdit_View*>(kind->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    const int ersteBreite = view->GetBitmapWidth();
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->RecalcLayout();
+    QCoreApplication::processEvents();
+    view->UpdateWindow();
+    QCoreApplication::processEvents();
+
+    CRect client;
+    view->GetClientRect(&client);
+    ASSERT_GT(client.Width(), ersteBreite) << "the window must be wider than the first bitmap";
+    EXPECT_GE(view->GetBitmapWidth(), client.Width());
+    EXPECT_GE(view->GetBitmapHeight(), client.Height());
+    // The strip beyond the first bitmap's width shows the view's grey
+    // background like the rest of the empty area.
+    const QImage ansicht = view->GetWidget()->grab().toImage();
+    const QImage streifen = ansicht.copy(ersteBreite, 0, ansicht.width() - ersteBreite, ansicht.height());
+    EXPECT_GT(AnzahlPixel(streifen, qRgb(0xC0, 0xC0, 0xC0)), streifen.width() * streifen.height() / 2);
+    const QString ordner = QString(QUILLET_TEST_OUTPUT_DIR) + "/app/main";
+    QDir().mkpath(ordner);
+    EXPECT_TRUE(ansicht.save(ordner + "/design_view_wide.png"));
+    Beende();
+}
+
 TEST_F(DesignFensterTest, TheRealisticPassShowsItsProgressOnTheStatusBarUntilItEnds) {
     SchreibeProfil("[Einstellungen]\nMainWindowSize=0 0 1000 760\n");
     CMainFrame* frame = Starte();

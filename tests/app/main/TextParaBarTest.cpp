@@ -7,8 +7,12 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <vector>
+
+#include "AlphabetFixture.h"
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
+#include "app/main/MainFrame.h"
 #include "dialogs/controls/ParaEditBox.h"
 #include "dialogs/nadeln/NadelAuswahlDlg.h"
 #include "dialogs/rapport/RapportVerzeichnisDlg.h"
@@ -43,6 +47,21 @@ constexpr UINT kTextModus = 32838;
 void TextBarTFont(CSchrift& font) {
     Blockschrift(font);
     font.m_nArt = kSchriftTFont;
+}
+
+// The letters of the first line: each one's partner flag, in order.
+std::vector<bool> PartnerFolge(const CTextController& c) {
+    std::vector<bool> folge;
+    const CTextBaustein* text = c.GetCurrentText();
+    const CZeile* line = text != nullptr ? text->GetFirstLine() : nullptr;
+    if (line == nullptr) {
+        return folge;
+    }
+    for (POSITION pos = line->GetChildren().GetHeadPosition(); pos != nullptr;) {
+        const auto* letter = dynamic_cast<const CBuchstabe*>(line->GetChildren().GetNextBaustein(pos));
+        folge.push_back(letter != nullptr && letter->IsPartner());
+    }
+    return folge;
 }
 
 class TextParaBarTest : public ProgrammUmgebung {
@@ -406,6 +425,46 @@ TEST_F(TextParaBarTest, TheParameterDialogsSpacingInPercentAndMillimetres) {
     FensterBefehl(kTextModus);
     Idle();
     EXPECT_FALSE(Bar()->GetDialog().IsWindowVisible());
+}
+
+// "Rand" in the text parameter dialog puts the alphabet letters into a pair
+// mode: each gets its border letter made right after it, in one undo step.
+TEST_F(TextParaBarTest, TheBorderCheckButtonMakesAPartnerBesideEachLetter) {
+    CEdit_View* view = OeffneMuster();
+    ASSERT_NE(view, nullptr);
+    FensterBefehl(kTextModus);
+    // A stitch alphabet (the TextParaBarTest registry is reset on tear-down).
+    CSchrift::RegisterFont(kFixtureTitel, &BaueFixture);
+    CTextController* c = Buchstaben(view, kFixtureTitel, false);
+    Idle();
+    Befehl(32910);
+    CTextParaDialog& dlg = Bar()->GetDialog();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    Idle();
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TP_RAND), UINT(BST_UNCHECKED));
+    ASSERT_EQ(PartnerFolge(*c), (std::vector<bool>{false, false}));
+
+    const INT_PTR vorher = Schritte(view);
+    dlg.GetDlgItem(IDC_TP_RAND)->SendMessage(BM_CLICK, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PartnerFolge(*c), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(Schritte(view), vorher + 1);
+    BYTE kind = 0;
+    ASSERT_TRUE(c->GetRandart(kind));
+    EXPECT_EQ(kind, BYTE(kBuchstabeZweitFuellung));
+    Idle();
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_TP_RAND), UINT(BST_CHECKED));
+    // The partners are stitched: their own stitches, the border's role.
+    const auto* a = dynamic_cast<const CBuchstabe*>(c->GetCurrentText()->GetFirstLine()->GetChildren().GetHead());
+    ASSERT_NE(a, nullptr);
+    const CBuchstabe* partner = a->GetPartner();
+    ASSERT_NE(partner, nullptr);
+    EXPECT_TRUE(partner->TestLetterFlags());
+
+    Befehl(kTextRueckgaengig);
+    EXPECT_EQ(PartnerFolge(*c), (std::vector<bool>{false, false})) << "undo takes the partners away";
+    Befehl(ID_EDIT_REDO);
+    EXPECT_EQ(PartnerFolge(*c), (std::vector<bool>{false, true, false, true})) << "redo makes them again";
 }
 
 TEST_F(TextParaBarTest, WithoutALengthTheFieldLeavesTheBarWithoutLayingItOutAgain) {

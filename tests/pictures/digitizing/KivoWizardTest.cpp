@@ -4,6 +4,7 @@
 // results and leave the design's colour table as it was.
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "KivoBilder.h"
@@ -383,3 +384,35 @@ TEST_F(KivoWizardTest, ProgressWithoutALivePageGoesOn) {
 }
 
 }  // namespace
+
+// The wizard has no tabs: its title bar names the step it is on.
+TEST_F(KivoWizardTest, TheTitleBarNamesTheCurrentStep) {
+    CEdit_Doc doc;
+    CKivoConversion wizard(&doc);
+    wizard.SetSourceImage(kivo_test::Testbild());
+    wizard.SetPictureRect(0, 0, 1000, 750);
+    std::vector<std::string> titel;
+    const auto merke = [&](ui::DialogDriver& d) {
+        CString text;
+        CWnd::FromHandle(d.Window())->GetWindowText(text);
+        titel.emplace_back(text.str());
+    };
+    ui::ModalScript script(60000);
+    script.Then(DialogStep(
+        "",
+        [&](ui::DialogDriver& d) {
+            merke(d);
+            d.Click(ID_WIZNEXT);  // optimises, stays
+            Pump(20);
+            d.Click(ID_WIZNEXT);
+            Pump(20);  // the page posts its buttons
+            merke(d);
+            d.Click(ID_WIZBACK);
+            merke(d);
+            d.Click(IDCANCEL);
+        },
+        ui::ModalKind::PropertySheet));
+    EXPECT_EQ(wizard.DoWizard(), 0);
+    EXPECT_EQ(titel, (std::vector<std::string>{"Kivo: Bild optimieren", "Kivo: Vektoren erzeugen",
+                                               "Kivo: Bild optimieren"}));
+}

@@ -376,16 +376,17 @@ TEST_F(DialogTest, ALanguageVariantShowsItsOwnTexts) {
     EXPECT_EQ(ui::FindDialogResource(nullptr, 101)->items[0].text, CString("Nadel:"));
 }
 
-// The label's ink: pixels clearly darker than the dialog's face, right of
-// the box (the first 16 pixels hold the box or the circle).
-int LabelInk(const QImage& control, int* darkest) {
+// The label's ink: pixels clearly darker than the dialog's face, from the
+// first column on (16 for a check box or radio button: those pixels hold
+// the box or the circle).
+int LabelInk(const QImage& control, int* darkest, int firstColumn = 16) {
     const int face = qGray(QColor(GetRValue(GetSysColor(COLOR_BTNFACE)), GetGValue(GetSysColor(COLOR_BTNFACE)),
                                   GetBValue(GetSysColor(COLOR_BTNFACE)))
                                .rgb());
     int ink = 0;
     *darkest = 255;
     for (int y = 0; y < control.height(); ++y) {
-        for (int x = 16; x < control.width(); ++x) {
+        for (int x = firstColumn; x < control.width(); ++x) {
             const int grey = qGray(control.pixel(x, y));
             if (grey < face - 40) {
                 ++ink;
@@ -435,6 +436,41 @@ TEST_F(DialogTest, DisabledCheckBoxesAndRadioButtonsShowTheirLabelsGreyed) {
     EXPECT_GT(inkRadio, inkEnabled / 2);
     EXPECT_GT(darkestBox, darkestEnabled + 40);
     EXPECT_GT(darkestRadio, darkestEnabled + 40);
+}
+
+// A disabled static text draws greyed on the face (the system's grey text
+// colour), an enabled one in the dialog's black.
+TEST_F(DialogTest, DisabledStaticTextsDrawGreyed) {
+    ui::AddDialogResource(Program(), 808,
+                          {"Anzeige", kModal, 0, 0, 160, 50, "MS Sans Serif", 8,
+                           {{1310, "STATIC", SS_LEFT, "Stichl\xE4nge", 7, 10, 80, 10},
+                            {1311, "STATIC", SS_LEFT | WS_DISABLED, "Stichl\xE4nge", 7, 24, 80, 10},
+                            {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 103, 7, 50, 14}}});
+    CDialog dlg(808);
+    QImage picture;
+    QImage enabled;
+    QImage disabled;
+    ui::ModalScript script;
+    script.Then(DialogStep("Anzeige", [&](ui::DialogDriver& d) {
+        picture = CWnd::FromHandle(d.Window())->GetWidget()->grab().toImage();
+        enabled = dlg.GetDlgItem(1310)->GetWidget()->grab().toImage();
+        disabled = dlg.GetDlgItem(1311)->GetWidget()->grab().toImage();
+        d.Click(IDOK);
+    }));
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/platform_ui";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(picture.save(folder + "/disabled_static_text.png"));
+    int darkestEnabled = 255;
+    int darkestDisabled = 255;
+    const int inkEnabled = LabelInk(enabled, &darkestEnabled, 0);
+    const int inkDisabled = LabelInk(disabled, &darkestDisabled, 0);
+    ASSERT_GT(inkEnabled, 20);
+    EXPECT_GT(inkDisabled, inkEnabled / 2);
+    EXPECT_LT(darkestEnabled, 40);
+    // The grey text's full-ink pixels are the grey itself.
+    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+    EXPECT_NEAR(darkestDisabled, qGray(GetRValue(grey), GetGValue(grey), GetBValue(grey)), 12);
 }
 
 }  // namespace

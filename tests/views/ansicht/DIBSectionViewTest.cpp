@@ -168,6 +168,28 @@ TEST_F(DIBSectionViewTest, AfterAnySequenceOfScrollsAndInvalidationsTheWindowSho
     }
 }
 
+// A window wider and taller than the desktop (the bitmap's smallest size),
+// made so and then resized larger again: the bitmap grows with it and the
+// whole client area shows the design, with no blank strip at the edges.
+TEST_F(DIBSectionViewTest, AClientLargerThanTheBitmapGrowsTheBitmap) {
+    MusterView* view = Erzeuge(CSize(6000, 5000));
+    const CSize start(view->GetBitmapWidth(), view->GetBitmapHeight());
+    for (const CSize zusatz : {CSize(43, 0), CSize(43, 17), CSize(150, 90)}) {
+        view->MoveWindow(0, 0, start.cx + zusatz.cx, start.cy + zusatz.cy);
+        view->UpdateWindow();
+        CRect client;
+        view->GetClientRect(&client);
+        EXPECT_GE(view->GetBitmapWidth(), client.Width());
+        EXPECT_GE(view->GetBitmapHeight(), client.Height());
+        EXPECT_EQ(view->GetImageRect().Size(), CSize(view->GetBitmapWidth(), view->GetBitmapHeight()));
+        ZeigtMuster(*view, "grown");
+        view->ScrollToPosition(CPoint(2500, 1500));
+        view->UpdateWindow();
+        ZeigtMuster(*view, "grown and scrolled");
+        view->ScrollToPosition(CPoint(0, 0));
+    }
+}
+
 TEST_F(DIBSectionViewTest, TheContrastColourFollowsTheBackground) {
     MusterView view;
     view.SetBackgroundColor(RGB(0, 0, 0));

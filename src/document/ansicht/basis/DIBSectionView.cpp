@@ -209,6 +209,51 @@ BOOL CDIBSectionView::CreateBitmap() {
     return TRUE;
 }
 
+bool CDIBSectionView::GrowBitmapToClient() {
+    // Not while the bitmap is selected into the temporary context: its
+    // holder draws into the old pixels.
+    if (m_hDIB == nullptr || m_pDibDC != nullptr) {
+        return false;
+    }
+    CRect client;
+    GetClientRect(&client);
+    const int width = std::max(m_nBitmapWidth, int(client.Width()));
+    const int height = std::max(m_nBitmapHeight, int(client.Height()));
+    if ((width == m_nBitmapWidth && height == m_nBitmapHeight) ||
+        static_cast<long long>(width) * height > kMaxDibPixel) {
+        return false;
+    }
+    CClientDC display(this);
+    CDibDC dc;
+    dc.CreateCompatibleDC(&display);
+    BitmapHeader info = m_Info;
+    info.header.biWidth = width;
+    info.header.biHeight = height;
+    void* bits = nullptr;
+    HBITMAP neu = CreateDIBSection(dc.GetSafeHdc(), reinterpret_cast<const BITMAPINFO*>(&info),
+                                   DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (neu == nullptr) {
+        // Without memory for more the view keeps drawing into what it has.
+        return false;
+    }
+    DeleteObject(m_hDIB);
+    m_hDIB = neu;
+    m_pBits = bits;
+    m_Info = info;
+    m_nBitmapWidth = width;
+    m_nBitmapHeight = height;
+    dc.m_Size = CSize(width, height);
+    HGDIOBJ alt = ::SelectObject(dc.GetSafeHdc(), m_hDIB);
+    dc.FillSolidRect(0, 0, width, height, m_crBackground);
+    ::SelectObject(dc.GetSafeHdc(), alt);
+    // The image keeps its corner; all of it is rendered again.
+    m_rcImage.right = m_rcImage.left + width;
+    m_rcImage.bottom = m_rcImage.top + height;
+    m_rcDirty = m_rcImage;
+    m_bRenderPending = TRUE;
+    return true;
+}
+
 bool CDIBSectionView::EnsureDibDC() {
     if (m_pDibDC != nullptr) {
         return false;
@@ -327,6 +372,9 @@ void CDIBSectionView::PaintFromDIB(CDC* paintDC) {
     if (m_hDIB == nullptr) {
         return;
     }
+    // A window larger than the desktop (or than the bitmap that could be
+    // made) would otherwise show a blank strip beyond the bitmap's edge.
+    GrowBitmapToClient();
     const bool eigener = EnsureDibDC();
     m_pDibDC->SetMapMode(MM_TEXT);
     if (m_bFirstPaint) {

@@ -107,6 +107,8 @@ private:
     // Creates the bitmap of at least the desktop's size; FALSE when no size
     // down to the desktop's can be made.
     BOOL CreateBitmap();
+    // Makes the bitmap at least as large as the client area; whether it grew.
+    bool GrowBitmapToClient();
     // Moves the bitmap's window until it holds the visible rectangle.
     void MoveImageWindow();
     // OnDraw into the bitmap, clipped to the dirty rectangle.

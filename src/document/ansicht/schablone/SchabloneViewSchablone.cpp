@@ -86,6 +86,9 @@ void CSchabloneView::ApplySchablone(bool anwenden) {
         }
     }
     CTextController& c = GetTextController();
+    // The texts typed here are laid out into the template's fields: the
+    // controller gives the document's fields to every arrangement.
+    c.SetSchablone(doc->GetSchablonenArt() != 0 ? doc : nullptr);
     CTextBaustein* text = c.GetCurrentText();
     CZeile* zeile = c.GetCurrentLine();
     CBaustein* buchstabe = c.GetCurrentLetter();

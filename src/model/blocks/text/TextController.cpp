@@ -208,6 +208,7 @@ void CTextController::SnapshotLetterParams(std::vector<TextLetterRecord>& record
         TextLetterRecord record;
         record.id = letter->GetId();
         record.kopie.reset(KopieMitId(letter));
+        record.hattePartner = letter->GetPartner() != nullptr;
         records.push_back(std::move(record));
     }
 }
@@ -234,6 +235,9 @@ void CTextController::ApplyParams(const CTextVorlage& vorlage) {
         params.m_pSchrift = font != nullptr && font->HasGlyph(letter->GetCharCode()) ? font : nullptr;
         params.m_pSchablonenDokument = m_pView != nullptr ? m_pView->GetDesignZumAendern() : nullptr;
         letter->ReapplyTextParams(params);
+        if ((vorlage.m_nMaske & kAttrPaar) != 0) {
+            ApplyPaar(*letter, vorlage.m_nPaar);
+        }
         if (auto* text = dynamic_cast<CTextBaustein*>(letter->GetOwner())) {
             if (std::find(texte.begin(), texte.end(), text) == texte.end()) {
                 texte.push_back(text);
@@ -252,6 +256,36 @@ void CTextController::ApplyParams(const CTextVorlage& vorlage) {
     Relayout(m_pText, true);
 }
 
+void CTextController::ApplyPaar(CBuchstabe& letter, int paar) {
+    // Only the pair bits are defined: the letter's own set stays its
+    // first-letter set, a partner made takes the border set.
+    CTextParameter record;
+    record.m_FlagB = BYTE(paar & 0x0E);
+    record.m_ParaSatz1 = letter.GetParaSatz();
+    record.m_ParaSatz2 = m_Vorlage.m_Rand;
+    record.m_pListe = m_pStickreihenfolge;
+    letter.ApplyDefinedTextParams(record);
+}
+
+void CTextController::RemoveStalePartner(CBuchstabe& letter) {
+    auto* partner = dynamic_cast<CBuchstabe*>(letter.GetPartner());
+    auto* text = dynamic_cast<CTextBaustein*>(letter.GetOwner());
+    CZeile* line = text != nullptr ? text->FindLineOfLetter(&letter) : nullptr;
+    if (partner == nullptr || !partner->IsPartner() || line == nullptr) {
+        return;
+    }
+    if (m_pStickreihenfolge != nullptr) {
+        if (POSITION at = m_pStickreihenfolge->Find(partner)) {
+            m_pStickreihenfolge->RemoveAt(at);
+        }
+    }
+    if (POSITION at = line->GetChildren().Find(partner)) {
+        line->GetChildren().RemoveAt(at);
+    }
+    std::erase(m_Auswahl, partner->GetId());
+    delete partner;
+}
+
 void CTextController::RestoreLetterParams(const std::vector<TextLetterRecord>& records) {
     m_Auswahl.clear();
     std::vector<CTextBaustein*> texte;
@@ -264,6 +298,10 @@ void CTextController::RestoreLetterParams(const std::vector<TextLetterRecord>& r
         letter->CopyFrom(*record.kopie);
         letter->SetOwner(owner);
         m_Auswahl.push_back(record.id);
+        // A partner the change made goes with the pair mode it was made for.
+        if (!record.hattePartner) {
+            RemoveStalePartner(*letter);
+        }
         if (auto* text = dynamic_cast<CTextBaustein*>(owner)) {
             if (std::find(texte.begin(), texte.end(), text) == texte.end()) {
                 texte.push_back(text);

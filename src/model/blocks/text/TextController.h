@@ -94,6 +94,8 @@ struct TextCursorState {
 struct TextLetterRecord {
     int id = 0;
     std::unique_ptr<CBuchstabe> kopie;
+    // Whether the letter had a partner then: one made since goes on restore.
+    bool hattePartner = false;
 };
 
 // How the attribute setters run their change as one undo step (the view's
@@ -317,6 +319,15 @@ public:
     // Border kind of the letters: 4 satin border, 8 running border, 0 none
     // (their pair bits); false when mixed.
     bool GetRandart(BYTE& kind) const;
+    // The pair mode of the letters (kBuchstabeZweitFuellung and/or
+    // kBuchstabeZweitUmriss): an alphabet letter in a pair mode gets its
+    // partner made beside it. One undoable step.
+    bool SetRandart(BYTE kind);
+    // The pair bits through the letter's defined-values path (which makes
+    // a missing partner); a restored letter that had no partner loses the
+    // one made since.
+    void ApplyPaar(CBuchstabe& letter, int paar);
+    void RemoveStalePartner(CBuchstabe& letter);
     bool ToggleMaxTextLaenge();
     bool GetMaxTextLaenge(double& mm) const;
     bool SetMaxTextLaenge(double mm);

@@ -95,6 +95,12 @@ bool CTextController::Aendere(const CTextVorlage& neu) {
         CTextVorlage danach(eigene);
         neu.UebertrageAuf(danach);
         change = change || danach != eigene;
+        // The pair bits are not among the compared attributes; a first
+        // letter's bits are the ones asked for (a second letter keeps its
+        // role bit).
+        if ((neu.m_nMaske & kAttrPaar) != 0 && !IsAttachedLetter(letter)) {
+            change = change || (eigene.m_nPaar & ~int(kBuchstabeZweitRolle)) != neu.m_nPaar;
+        }
     }
     if (!change) {
         return false;
@@ -248,6 +254,12 @@ bool CTextController::GetPlattstich(BYTE& satin) const {
 bool CTextController::SetPlattstich(BYTE satin) {
     CTextVorlage neu = Aenderung(kAttrRandart);
     neu.m_nRandart = satin & kBuchstabeRand;
+    return Aendere(neu);
+}
+
+bool CTextController::SetRandart(BYTE kind) {
+    CTextVorlage neu = Aenderung(kAttrPaar);
+    neu.m_nPaar = kind & (kBuchstabeZweitFuellung | kBuchstabeZweitUmriss);
     return Aendere(neu);
 }
 

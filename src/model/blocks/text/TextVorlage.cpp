@@ -77,6 +77,7 @@ void CTextVorlage::AusBuchstabe(const CBuchstabe& letter) {
     m_nDrehwinkel = letter.m_nDrehwinkel;
     m_nStichlage = letter.m_nStichlage;
     m_nRandart = letter.m_nLetterFlags & kBuchstabeRand;
+    m_nPaar = letter.m_nLetterFlags & (kBuchstabeZweitRolle | kBuchstabeZweitFuellung | kBuchstabeZweitUmriss);
     m_nAusrichtung = letter.m_nLayoutMode;
     m_nUebergang = letter.m_nConnectMode;
     m_nVerstechenAb = letter.m_nVerstickGrenze;
@@ -181,6 +182,9 @@ void CTextVorlage::UebertrageAuf(CTextVorlage& other) const {
     }
     if ((m_nMaske & kAttrSchrift) != 0) {
         other.m_sSchrift = m_sSchrift;
+    }
+    if ((m_nMaske & kAttrPaar) != 0) {
+        other.m_nPaar = m_nPaar;
     }
     if ((m_nMaske & kAttrFuellung) != 0) {
         other.m_Fuellung = m_Fuellung;

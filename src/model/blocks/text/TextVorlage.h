@@ -43,12 +43,15 @@ enum TextAttributBit : unsigned {
     kAttrMaxTextLaenge = 1u << 18,
     kAttrTeilung = 1u << 19,
     kAttrUnterleger = 1u << 23,
+    // The pair mode of alphabet letters (letter flag bits 1-3): a border
+    // letter ("Rand") or an outline letter ("Running") made beside each.
+    kAttrPaar = 1u << 24,
     kAttrSchrift = 1u << 20,
     kAttrFuellung = 1u << 21,
     kAttrRand = 1u << 22,
     // Everything a template carries; division and underlay travel inside
     // the parameter sets then.
-    kAttrAlle = 0xFFFFFFFFu & ~(kAttrTeilung | kAttrUnterleger),
+    kAttrAlle = 0xFFFFFFFFu & ~(kAttrTeilung | kAttrUnterleger | kAttrPaar),
 };
 
 // The underlay flags of the text bar.
@@ -113,6 +116,9 @@ public:
     // zigzag, 0x08 contour, 0x20 centre line.
     int m_nTeilung = 0;
     int m_nUnterleger = 0;
+    // The letters' pair-mode bits (letter flags & 0x0E); a change of them
+    // goes through the letters' defined-values path, which makes partners.
+    int m_nPaar = 0;
     CParaSatz m_Fuellung;
     CParaSatz m_Rand;
     // The values a change carries; neither compared nor stored.

@@ -209,9 +209,16 @@ void ApplyControlColours(HWND control, UINT message) {
     QWidget* w = r->widget.data();
     QPalette palette = w->palette();
     QPalette wanted = palette;
-    wanted.setColor(QPalette::WindowText, colours.text);
-    wanted.setColor(QPalette::Text, colours.text);
-    wanted.setColor(QPalette::ButtonText, colours.text);
+    // The parent's text colour is for the enabled control; a disabled one
+    // draws its text in the system's grey, as the system's controls do, so
+    // that it reads as unavailable on the dialog's face.
+    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+    const QColor disabled(GetRValue(grey), GetGValue(grey), GetBValue(grey));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        wanted.setColor(QPalette::Active, role, colours.text);
+        wanted.setColor(QPalette::Inactive, role, colours.text);
+        wanted.setColor(QPalette::Disabled, role, disabled);
+    }
     if (brush && !colours.transparent) {
         wanted.setColor(QPalette::Window, colours.background);
         wanted.setColor(QPalette::Base, colours.background);

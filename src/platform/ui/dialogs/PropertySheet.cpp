@@ -263,15 +263,7 @@ BOOL CPropertySheet::OnInitDialog() {
         m_tab = std::make_unique<CTabCtrl>();
         m_tab->SubclassDlgItem(AFX_IDC_TAB_CONTROL, this);
         for (size_t i = 0; i < m_pages.size(); ++i) {
-            CPropertyPage* page = m_pages[i];
-            CString caption = page->m_strCaption;
-            if ((page->m_psp.dwFlags & PSP_USETITLE) != 0 && page->m_psp.pszTitle != nullptr) {
-                caption = page->m_psp.pszTitle;
-            } else if (caption.IsEmpty()) {
-                const ui::DialogResource* r = page->GetTemplate();
-                caption = r != nullptr ? r->caption : CString();
-            }
-            m_tab->InsertItem(int(i), caption);
+            m_tab->InsertItem(int(i), PageCaption(*m_pages[i]));
         }
     }
     // The pages' place: below the tabs, inside the margins.
@@ -290,6 +282,17 @@ BOOL CPropertySheet::OnInitDialog() {
         ApplyWizardButtons();
     }
     return TRUE;
+}
+
+CString CPropertySheet::PageCaption(CPropertyPage& page) {
+    if ((page.m_psp.dwFlags & PSP_USETITLE) != 0 && page.m_psp.pszTitle != nullptr) {
+        return page.m_psp.pszTitle;
+    }
+    if (!page.m_strCaption.IsEmpty()) {
+        return page.m_strCaption;
+    }
+    const ui::DialogResource* r = page.GetTemplate();
+    return r != nullptr ? r->caption : CString();
 }
 
 bool CPropertySheet::MakePage(int index) {
@@ -334,6 +337,11 @@ bool CPropertySheet::ChangePage(int index, bool validate) {
         old->ShowWindow(SW_HIDE);
     }
     page->ShowWindow(SW_SHOW);
+    // A wizard has no tabs: its title bar names the step the user is on.
+    if (IsWizard()) {
+        const CString caption = PageCaption(*page);
+        SetWindowText(caption.IsEmpty() ? m_caption : caption);
+    }
     if (m_tab && m_tab->m_hWnd != nullptr && m_tab->GetCurSel() != index) {
         m_tab->SetCurSel(index);
     }

@@ -151,6 +151,8 @@ private:
     bool IsWizard() const { return (m_psh.dwFlags & PSH_WIZARD) != 0; }
     bool MakePage(int index);
     bool ChangePage(int index, bool validate);
+    // The page's title: its PSP_USETITLE title, its caption, or its template's.
+    static CString PageCaption(CPropertyPage& page);
     void ApplyWizardButtons();
     void EndSheet(int result, bool applyPages);
     int IndexOfTemplate(UINT id) const;
