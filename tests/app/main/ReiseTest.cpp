@@ -1,0 +1,458 @@
+// A person's journey through the program, from the first start to the
+// machine file: the real executable started from a fresh program folder
+// under an X display, driven only by the mouse and the keyboard through the
+// X test extension, as a person drives it. Coordinates come from the
+// windows and their pictures, never from fixed screen positions. After each
+// step the window's picture goes to test-output/xvfb/journey/ and the
+// design's state is read from outside: the pictures, the captions, the
+// saved file's bytes and the machine file.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QDir>
+#include <QImage>
+
+#include "ProgrammUmgebung.h"
+#include "app/main/KnopfBilder.h"
+#include "app/main/PalettenSaetze.h"
+#include "app/main/ProgrammResourcen.h"
+#include "dialogs/controls/SvgBild.h"
+#include "Programmlauf.h"
+#include "XBedienung.h"
+
+namespace progtest {
+namespace {
+
+constexpr int kReiseStartMs = 90000;
+constexpr int kReiseSchrittMs = 20000;
+constexpr int kReiseEndeMs = 60000;
+
+constexpr uint32_t kReiseCtrl = 0xFFE3;
+constexpr uint32_t kReiseAlt = 0xFFE9;
+constexpr uint32_t kReiseShift = 0xFFE1;
+constexpr uint32_t kReiseReturn = 0xFF0D;
+constexpr uint32_t kReiseEscape = 0xFF1B;
+
+constexpr const char* kReiseRahmenTitel = "Vuq Quillet";
+
+
+// The picture on a bar's button of the command, as the bars draw it on
+// their grey (a null image when no bar shows the command).
+QImage ReiseKnopfBild(UINT befehl) {
+    auto suche = [befehl](const ButtonSatz& satz, UINT strip) -> QImage {
+        for (int i = 0; i < satz.count; ++i) {
+            if (satz.ids[i] == befehl) {
+                return SvgBild(KnopfBildQuellen(strip)[size_t(satz.images[i])], 16, 15,
+                               RGB(192, 192, 192));
+            }
+        }
+        return {};
+    };
+    for (const ButtonSatz& satz : {ModusSatz(), StandardSatz(), ZoomSatz()}) {
+        const UINT strip = satz.ids == ModusSatz().ids  ? IDB_MODUS
+                           : satz.ids == ZoomSatz().ids ? IDB_ZOOM
+                                                        : IDB_WERKZEUGE;
+        QImage bild = suche(satz, strip);
+        if (!bild.isNull()) {
+            return bild;
+        }
+    }
+    for (int tool : {32798, 32801, 32820, 32826, 33077}) {
+        QImage bild = suche(WerkzeugSatz(tool), IDB_WERKZEUGE);
+        if (!bild.isNull()) {
+            return bild;
+        }
+    }
+    int bild = 0;
+    for (int i = 0; i < kMainToolBarCount; ++i) {
+        if (MainToolBarButtons()[i] == befehl) {
+            return SvgBild(KnopfBildQuellen(IDR_MAINFRAME)[size_t(bild)], 16, 15,
+                           RGB(192, 192, 192));
+        }
+        bild += MainToolBarButtons()[i] != 0 ? 1 : 0;
+    }
+    return {};
+}
+
+bool ReiseAehnlich(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b)) <
+           40;
+}
+
+// Where the picture shows the button's picture: the middle of the best
+// place where nearly all of its drawn pixels agree (null when none does).
+std::optional<QPoint> ReiseFindeBild(const QImage& bildschirm, const QImage& knopf) {
+    std::vector<QPoint> gezeichnet;
+    for (int y = 0; y < knopf.height(); ++y) {
+        for (int x = 0; x < knopf.width(); ++x) {
+            if ((knopf.pixel(x, y) & 0xFFFFFF) != 0xC0C0C0) {
+                gezeichnet.emplace_back(x, y);
+            }
+        }
+    }
+    if (gezeichnet.empty()) {
+        return std::nullopt;
+    }
+    const int erlaubt = int(gezeichnet.size()) / 10;
+    int besteFehler = erlaubt + 1;
+    std::optional<QPoint> bester;
+    for (int y = 0; y + knopf.height() <= bildschirm.height(); ++y) {
+        for (int x = 0; x + knopf.width() <= bildschirm.width(); ++x) {
+            int fehler = 0;
+            for (const QPoint& p : gezeichnet) {
+                if (!ReiseAehnlich(bildschirm.pixel(x + p.x(), y + p.y()), knopf.pixel(p))) {
+                    if (++fehler >= besteFehler) {
+                        break;
+                    }
+                }
+            }
+            if (fehler < besteFehler) {
+                besteFehler = fehler;
+                bester = QPoint(x + knopf.width() / 2, y + knopf.height() / 2);
+            }
+        }
+    }
+    return bester;
+}
+
+// The design area: the box around the squares of the view's grey, this
+// wide, that the picture shows where the earlier one did not.
+constexpr int kReiseQuadrat = 40;
+QRect ReiseDesignFlaeche(const QImage& vorher, const QImage& nachher) {
+    const int breite = nachher.width();
+    const int hoehe = nachher.height();
+    std::vector<int> summe(size_t(breite + 1) * size_t(hoehe + 1), 0);
+    auto s = [&](int x, int y) -> int& {
+        return summe[size_t(y) * size_t(breite + 1) + size_t(x)];
+    };
+    for (int y = 0; y < hoehe; ++y) {
+        for (int x = 0; x < breite; ++x) {
+            const QRgb c = nachher.pixel(x, y) & 0xFFFFFF;
+            const bool neu = x >= vorher.width() || y >= vorher.height() ||
+                             (vorher.pixel(x, y) & 0xFFFFFF) != c;
+            s(x + 1, y + 1) = (neu && c == 0xC0C0C0 ? 1 : 0) + s(x, y + 1) + s(x + 1, y) - s(x, y);
+        }
+    }
+    QRect flaeche;
+    const int q = kReiseQuadrat;
+    for (int y = 0; y + q <= hoehe; ++y) {
+        for (int x = 0; x + q <= breite; ++x) {
+            if (s(x + q, y + q) - s(x, y + q) - s(x + q, y) + s(x, y) == q * q) {
+                flaeche |= QRect(x, y, q, q);
+            }
+        }
+    }
+    return flaeche;
+}
+
+// The stitch pixels in the rectangle: colours other than the view's grey,
+// white, black and the greys of its grid and edges.
+int ReiseStichPixel(const QImage& bild, const QRect& r) {
+    int n = 0;
+    const QRect innen = r & bild.rect();
+    for (int y = innen.top(); y <= innen.bottom(); ++y) {
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            const QRgb c = bild.pixel(x, y);
+            n += qRed(c) != qGreen(c) || qGreen(c) != qBlue(c) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// The box around the stitch pixels in the rectangle.
+QRect ReiseStichBox(const QImage& bild, const QRect& r) {
+    QRect box;
+    const QRect innen = r & bild.rect();
+    for (int y = innen.top(); y <= innen.bottom(); ++y) {
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            const QRgb c = bild.pixel(x, y);
+            if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+class ReiseTest : public ProgrammUmgebung {
+protected:
+    void SetUp() override {
+        ProgrammUmgebung::SetUp();
+        m_bilder = QString(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/journey";
+        QDir(m_bilder).removeRecursively();
+        QDir().mkpath(m_bilder);
+    }
+
+    // The program folder as the start command leaves it, the program
+    // linked into it.
+    void BereiteOrdnerVor() {
+        const std::string befehl = "bash '" QUILLET_SOURCE_DIR
+                                   "/scripts/prepare-program-folder.sh' '" +
+                                   m_folder.string() + "' >/dev/null";
+        ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+        m_programm = Pfad("quillet");
+        std::error_code error;
+        std::filesystem::create_hard_link(QUILLET_PROGRAM_PATH, m_programm, error);
+        if (error) {
+            std::filesystem::copy_file(QUILLET_PROGRAM_PATH, m_programm, error);
+        }
+        ASSERT_FALSE(error) << error.message();
+    }
+
+    std::map<std::string, std::string> Umgebung() const {
+        return {{"QT_QPA_PLATFORM", "xcb"},
+                {"XDG_RUNTIME_DIR", m_runtime.string()},
+                {"LSAN_OPTIONS", "suppressions=" QUILLET_SOURCE_DIR "/scripts/xvfb-lsan.supp"}};
+    }
+
+    xcb_window_t Fenster(const std::function<bool(xcb_window_t)>& passt) {
+        for (xcb_window_t w : m_x.SichtbareFenster(m_pid)) {
+            if (passt(w)) {
+                return w;
+            }
+        }
+        return XCB_NONE;
+    }
+    // A window of the program whose caption starts with the text.
+    xcb_window_t FensterMitTitel(const std::string& anfang, int ms = kReiseSchrittMs) {
+        xcb_window_t w = XCB_NONE;
+        Warte(
+            [&] {
+                w = Fenster([&](xcb_window_t f) { return m_x.Titel(f).rfind(anfang, 0) == 0; });
+                return w != XCB_NONE || !m_lauf.Laeuft();
+            },
+            ms);
+        return w;
+    }
+    std::vector<std::string> Titel() {
+        std::vector<std::string> titel;
+        for (xcb_window_t w : m_x.SichtbareFenster(m_pid)) {
+            titel.push_back(m_x.Titel(w));
+        }
+        return titel;
+    }
+
+    // The window's picture once it stands still.
+    QImage Still(xcb_window_t fenster) {
+        QImage letztes;
+        int gleich = 0;
+        Warte(
+            [&] {
+                m_x.Gleiche();
+                const QImage jetzt = m_x.Bild(fenster);
+                gleich = !jetzt.isNull() && jetzt == letztes ? gleich + 1 : 0;
+                letztes = jetzt;
+                return gleich >= 3;
+            },
+            kReiseSchrittMs);
+        return letztes;
+    }
+    // The main window's still picture, saved under the step's name.
+    QImage Bild(const char* name) {
+        const QImage bild = Still(m_rahmen);
+        EXPECT_TRUE(bild.save(m_bilder + "/" + name + ".png")) << name;
+        return bild;
+    }
+    // The whole screen, for the dialogs over the main window.
+    QImage Bildschirm(const char* name) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        QImage bild = m_x.Bild(m_x.Wurzel()).copy(0, 0, 1100, 800);
+        EXPECT_TRUE(bild.save(m_bilder + "/" + name + ".png")) << name;
+        return bild;
+    }
+
+    void Starte() {
+        ASSERT_TRUE(m_x.IsVerbunden()) << m_x.GetFehler();
+        ASSERT_EQ(m_x.GetFehler(), "");
+        ASSERT_NO_FATAL_FAILURE(BereiteOrdnerVor());
+        ASSERT_TRUE(m_lauf.Starte(m_programm, m_folder.string(), Umgebung(),
+                                  (m_root / "ausgabe.log").string()));
+        m_pid = uint32_t(m_lauf.GetPid());
+        ASSERT_TRUE(Warte(
+            [&] {
+                m_rahmen = Fenster([&](xcb_window_t w) {
+                    return !m_x.IsUntergeordnet(w) &&
+                           m_x.Titel(w).rfind(kReiseRahmenTitel, 0) == 0;
+                });
+                return (m_rahmen != XCB_NONE &&
+                        Profilwert("Version", "PathName") == m_programm) ||
+                       !m_lauf.Laeuft();
+            },
+            kReiseStartMs));
+        ASSERT_TRUE(m_lauf.Laeuft() && m_rahmen != XCB_NONE) << m_lauf.Ausgabe();
+        m_x.Platziere(m_rahmen, 0, 0, 1000, 760);
+        m_x.Fokussiere(m_rahmen);
+    }
+
+    // The screen position of a point of the main window's picture.
+    QPoint Schirm(QPoint imRahmen) { return m_x.Ort(m_rahmen).topLeft() + imRahmen; }
+    // A click on the bar button of the command, found in the main window's
+    // picture; false when no bar shows it.
+    bool KlickeKnopf(UINT befehl) {
+        const QImage knopf = ReiseKnopfBild(befehl);
+        if (knopf.isNull()) {
+            return false;
+        }
+        const std::optional<QPoint> ort = ReiseFindeBild(Still(m_rahmen), knopf);
+        if (!ort) {
+            return false;
+        }
+        Klick(Schirm(*ort));
+        return true;
+    }
+    // The point of the design area at the fractions of its width and height.
+    QPoint Bei(double fx, double fy) const {
+        return m_flaeche.topLeft() +
+               QPoint(int(fx * m_flaeche.width()), int(fy * m_flaeche.height()));
+    }
+    QRect Zwischen(double fx0, double fy0, double fx1, double fy1) const {
+        return QRect(Bei(fx0, fy0), Bei(fx1, fy1));
+    }
+    // A click as a hand makes it: the pointer there a moment, pressed,
+    // held a moment, let go.
+    void Klick(QPoint schirm) {
+        m_x.Zeige(schirm);
+        Pause(60);
+        m_x.Knopf(1, true);
+        Pause(60);
+        m_x.Knopf(1, false);
+        Pause(120);
+    }
+    void KlickeIn(std::initializer_list<std::pair<double, double>> punkte) {
+        for (const auto& [fx, fy] : punkte) {
+            Klick(Schirm(Bei(fx, fy)));
+        }
+    }
+    static void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    void TippeTaste(uint32_t taste, std::initializer_list<uint32_t> mods = {}) {
+        ASSERT_TRUE(m_x.Taste(taste, mods));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    XBedienung m_x;
+    QRect m_flaeche;
+    Programmlauf m_lauf;
+    uint32_t m_pid = 0;
+    xcb_window_t m_rahmen = XCB_NONE;
+    std::string m_programm;
+    QString m_bilder;
+};
+
+TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine) {
+    const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    if (plattform == nullptr || std::string(plattform) != "xcb" || !m_x.IsVerbunden()) {
+        GTEST_SKIP() << "drives an X display: run with QT_QPA_PLATFORM=xcb under xvfb-run, as "
+                        "scripts/test.sh does";
+    }
+    ASSERT_NO_FATAL_FAILURE(Starte());
+    // A fresh program greets with its quick-start tiles; Escape closes them.
+    const xcb_window_t schnellstart = FensterMitTitel("Schnellstart");
+    ASSERT_NE(schnellstart, xcb_window_t(XCB_NONE)) << m_lauf.Ausgabe();
+    Bildschirm("01_start");
+    m_x.Fokussiere(schnellstart);
+    ASSERT_TRUE(m_x.Taste(kReiseEscape));
+    ASSERT_TRUE(Warte([&] { return FensterMitTitel("Schnellstart", 0) == XCB_NONE; }, kReiseSchrittMs));
+
+    // The "Datei" menu through its mnemonic: its entries drop down over
+    // the main window.
+    m_x.Fokussiere(m_rahmen);
+    const QImage leer = Still(m_rahmen);
+    ASSERT_TRUE(m_x.Taste('d', {kReiseAlt}));
+    QImage menue;
+    EXPECT_TRUE(Warte(
+        [&] {
+            menue = m_x.Bild(m_x.Wurzel()).copy(m_x.Ort(m_rahmen));
+            return ReiseStichPixel(menue, QRect(0, 20, 230, 200)) !=
+                   ReiseStichPixel(leer, QRect(0, 20, 230, 200)) ||
+                   menue.copy(0, 20, 230, 200) != leer.copy(0, 20, 230, 200);
+        },
+        kReiseSchrittMs))
+        << "Alt+D opened no menu";
+    Bildschirm("02_datei_menue");
+
+    // "Neu": a new design; a fresh program asks for a template picture
+    // at once, which the person declines.
+    ASSERT_TRUE(m_x.Taste('n'));
+    const xcb_window_t frage = FensterMitTitel("\xC3\x96" "ffnen");
+    ASSERT_NE(frage, xcb_window_t(XCB_NONE)) << "no picture question at the new design";
+    Bildschirm("03_neu_bildfrage");
+    m_x.Fokussiere(frage);
+    ASSERT_TRUE(m_x.Taste(kReiseEscape));
+    ASSERT_TRUE(Warte([&] { return FensterMitTitel("\xC3\x96" "ffnen", 0) == XCB_NONE; },
+                      kReiseSchrittMs));
+    EXPECT_NE(m_x.Titel(m_rahmen).find(" - "), std::string::npos) << m_x.Titel(m_rahmen);
+    const QImage neu = Still(m_rahmen);
+    m_flaeche = ReiseDesignFlaeche(leer, neu);
+    ASSERT_GT(m_flaeche.width(), 150) << "no design area in the picture";
+    ASSERT_GT(m_flaeche.height(), 150) << "no design area in the picture";
+    // The design window maximised by a double click on its caption (the
+    // active caption's blue above the design area).
+    int titelY = m_flaeche.top();
+    while (titelY > 0 && (neu.pixel(m_flaeche.center().x(), titelY) & 0xFFFFFF) != 0x000080) {
+        --titelY;
+    }
+    ASSERT_GT(titelY, 0) << "no caption above the design area";
+    const QPoint titel = Schirm(QPoint(m_flaeche.left() + 20, titelY));
+    m_x.Zeige(titel);
+    Pause(60);
+    for (int i = 0; i < 2; ++i) {
+        m_x.Knopf(1, true);
+        Pause(30);
+        m_x.Knopf(1, false);
+        Pause(60);
+    }
+    Pause(500);
+    const QImage gross = Bild("04_neues_muster");
+    m_flaeche = ReiseDesignFlaeche(leer, gross);
+    EXPECT_GT(m_flaeche.width(), 600) << "the design window is not maximised";
+    EXPECT_EQ(ReiseStichPixel(gross, m_flaeche), 0);
+
+    // Reference-point mode from the mode palette; "A" for a fill area, its
+    // four corners clicked, "H" for a hole and its four corners.
+    ASSERT_TRUE(KlickeKnopf(32837)) << "no Koordinatenmodus button";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    m_x.Fokussiere(m_rahmen);
+    TippeTaste('a');
+    KlickeIn({{0.1, 0.1}});
+    Bild("05a");
+    KlickeIn({{0.55, 0.1}});
+    Bild("05b");
+    KlickeIn({{0.55, 0.55}, {0.1, 0.55}});
+    Bild("05c");
+    TippeTaste('h');
+    KlickeIn({{0.25, 0.25}, {0.4, 0.25}, {0.4, 0.4}, {0.25, 0.4}});
+    Bild("05_fuellung");
+    // "M": the fill is calculated and a satin's centre line begins.
+    TippeTaste('m');
+    KlickeIn({{0.7, 0.1}, {0.75, 0.3}, {0.7, 0.5}});
+    QImage bild = Bild("06_satin");
+    const QRect fuellung = Zwischen(0.12, 0.12, 0.53, 0.53);
+    const QRect loch = Zwischen(0.28, 0.28, 0.37, 0.37);
+    EXPECT_GT(ReiseStichPixel(bild, fuellung), 2000) << "the fill has no stitches";
+    EXPECT_LT(ReiseStichPixel(bild, loch), 50) << "the hole is sewn";
+    // "R": a running line below.
+    TippeTaste('r');
+    KlickeIn({{0.1, 0.75}, {0.5, 0.85}, {0.9, 0.75}});
+    // Block mode ends the input of the running line.
+    ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
+    bild = Bild("07_stepplinie");
+    EXPECT_GT(ReiseStichPixel(bild, Zwischen(0.65, 0.12, 0.8, 0.48)), 100) << "no satin";
+    EXPECT_GT(ReiseStichPixel(bild, Zwischen(0.1, 0.7, 0.9, 0.9)), 50) << "no running line";
+    m_x.SchliesseWieFenstermanager(m_rahmen);
+    m_lauf.WarteAufEnde(kReiseEndeMs);
+}
+
+}  // namespace
+}  // namespace progtest
