@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,13 @@
 #include "app/main/PalettenSaetze.h"
 #include "app/main/ProgrammResourcen.h"
 #include "dialogs/controls/SvgBild.h"
+#include "document/EditDoc.h"
+#include "model/DataList.h"
+#include "model/ObjektTyp.h"
+#include "model/StichObject.h"
+#include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/outline/OutlineObject.h"
+#include "parameters/ParaSatz.h"
 #include "Programmlauf.h"
 #include "XBedienung.h"
 
@@ -186,6 +194,61 @@ QRect ReiseStichBox(const QImage& bild, const QRect& r) {
     return box;
 }
 
+
+// What a design file holds, read as the program reads it: per block its
+// objects by type; a fill with its outer points, holes, distance and
+// angle; raw stitches with their count.
+std::string ReiseInhalt(const std::string& pfad) {
+    CEdit_Doc doc;
+    doc.m_bAutoDelete = FALSE;
+    if (!doc.OnOpenDocument(pfad.c_str())) {
+        return "<unreadable>";
+    }
+    std::string text;
+    CBausteinList& bloecke = doc.GetBausteine();
+    for (POSITION pos = bloecke.GetHeadPosition(); pos != nullptr;) {
+        auto* block = dynamic_cast<CDatenBaustein*>(bloecke.GetNextBaustein(pos));
+        text += "block:";
+        if (block == nullptr) {
+            text += " other;";
+            continue;
+        }
+        for (POSITION o = block->GetDataList()->GetHeadPosition(); o != nullptr;) {
+            CDataObject* objekt = block->GetDataList()->GetNext(o);
+            text += " " + std::to_string(objekt->GetTyp());
+            if (auto* fill = dynamic_cast<COutlineObject*>(objekt)) {
+                CSFloatVectArrayList loecher;
+                fill->GetLoecher(loecher);
+                CParaSatz para;
+                fill->GetParameter(&para);
+                text += QString::asprintf("(fill %d points %d holes distance %d angle %d)",
+                                          int(fill->GetAussenkurve().GetSize()),
+                                          int(loecher.GetCount()), int(para.m_Stichdichte.Get()),
+                                          int(para.GetStichlageWinkel()))
+                            .toStdString();
+                for (int i = 0; i < fill->GetAussenkurve().GetSize(); ++i) {
+                    text += QString::asprintf(" %.0f,%.0f", fill->GetAussenkurve().GetAt(i).x,
+                                              fill->GetAussenkurve().GetAt(i).y)
+                                .toStdString();
+                }
+                for (POSITION l = loecher.GetHeadPosition(); l != nullptr;) {
+                    CSFloatVectArray* loch = loecher.GetNext(l);
+                    text += " hole";
+                    for (int i = 0; i < loch->GetSize(); ++i) {
+                        text += QString::asprintf(" %.0f,%.0f", loch->GetAt(i).x, loch->GetAt(i).y)
+                                    .toStdString();
+                    }
+                }
+            } else if (auto* stiche = dynamic_cast<CStichObject*>(objekt)) {
+                text += "(" + std::to_string(stiche->GetStichAnzahl()) + " stitches)";
+            }
+        }
+        text += ";";
+    }
+    doc.GetBausteine().DeleteAll();
+    return text;
+}
+
 class ReiseTest : public ProgrammUmgebung {
 protected:
     void SetUp() override {
@@ -235,6 +298,17 @@ protected:
             },
             ms);
         return w;
+    }
+    std::string Fensterliste() {
+        std::string text;
+        for (xcb_window_t w : m_x.SichtbareFenster(m_pid)) {
+            const QRect r = m_x.Ort(w);
+            text += QString::asprintf("%x '%s' %s %d,%d %dx%d\n", w, m_x.Titel(w).c_str(),
+                                      m_x.IsUntergeordnet(w) ? "transient" : "", r.x(), r.y(),
+                                      r.width(), r.height())
+                        .toStdString();
+        }
+        return text;
     }
     std::vector<std::string> Titel() {
         std::vector<std::string> titel;
@@ -341,6 +415,101 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 
+    // A dialog of the program on the screen (the bars' hidden frames stand
+    // far off it), once one shows within the time.
+    xcb_window_t Dialog(int ms = kReiseSchrittMs) {
+        const QRect schirm = m_x.Ort(m_x.Wurzel());
+        xcb_window_t w = XCB_NONE;
+        Warte(
+            [&] {
+                w = Fenster([&](xcb_window_t f) {
+                    return f != m_rahmen && m_x.Ort(f).intersects(schirm);
+                });
+                return w != XCB_NONE || !m_lauf.Laeuft();
+            },
+            ms);
+        return w;
+    }
+    // A file chooser's name typed (through its label's mnemonic), Enter.
+    bool WaehleDatei(const std::string& pfad, const char* bild = nullptr) {
+        xcb_window_t w = XCB_NONE;
+        // Message boxes on the way (captioned with the program's name) are
+        // answered and told.
+        for (int i = 0; i < 3; ++i) {
+            w = Dialog();
+            if (w == XCB_NONE || m_x.Titel(w) != "quillet") {
+                break;
+            }
+            ADD_FAILURE() << "a message before the file chooser";
+            Meldungen();
+            w = XCB_NONE;
+        }
+        if (w == XCB_NONE) {
+            return false;
+        }
+        if (bild != nullptr) {
+            Still(w).save(m_bilder + "/" + bild + ".png");
+        }
+        m_x.Fokussiere(w);
+        TippeTaste('n', {kReiseAlt});
+        m_x.Tippe(pfad);
+        TippeTaste(kReiseReturn);
+        return Warte(
+            [&] {
+                const std::vector<xcb_window_t> alle = m_x.SichtbareFenster(m_pid);
+                return std::find(alle.begin(), alle.end(), w) == alle.end();
+            },
+            kReiseSchrittMs);
+    }
+    // The captions of the program's dialogs standing (message boxes,
+    // wizards), each pictured and answered with Escape (with Return for
+    // the question at the end, "nein" being its default); empty when none.
+    std::string Meldungen(bool nein = false) {
+        std::string titel;
+        Pause(300);
+        const QRect schirm = m_x.Ort(m_x.Wurzel());
+        for (int runde = 0; runde < 4; ++runde) {
+            // The bars' hidden frames stand far off the screen.
+            const xcb_window_t w = Fenster([&](xcb_window_t f) {
+                return f != m_rahmen && m_x.Ort(f).intersects(schirm);
+            });
+            if (w == XCB_NONE) {
+                break;
+            }
+            titel += "[" + m_x.Titel(w) + "] ";
+            const QImage bild = Still(w);
+            bild.save(m_bilder + QString::asprintf("/meldung_%02d.png", ++m_meldungen));
+            m_x.Fokussiere(w);
+            m_x.Taste(nein ? uint32_t('n') : kReiseEscape);
+            Warte(
+                [&] {
+                    const std::vector<xcb_window_t> alle = m_x.SichtbareFenster(m_pid);
+                    return std::find(alle.begin(), alle.end(), w) == alle.end();
+                },
+                3000);
+        }
+        return titel;
+    }
+    // The middle of a white box of the parameter bar (the row under the
+    // main tool bar) as wide as asked.
+    std::optional<QPoint> WeissesFeld(const QImage& bild, int minBreite, int maxBreite) {
+        for (int y = 40; y < 80; ++y) {
+            int lauf = 0;
+            for (int x = 0; x <= bild.width(); ++x) {
+                if (x < bild.width() && (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                    ++lauf;
+                    continue;
+                }
+                if (lauf >= minBreite && lauf <= maxBreite) {
+                    return QPoint(x - lauf / 2, y + 4);
+                }
+                lauf = 0;
+            }
+        }
+        return std::nullopt;
+    }
+
+    int m_meldungen = 0;
     XBedienung m_x;
     QRect m_flaeche;
     Programmlauf m_lauf;
@@ -425,33 +594,228 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     m_x.Fokussiere(m_rahmen);
     TippeTaste('a');
-    KlickeIn({{0.1, 0.1}});
-    Bild("05a");
-    KlickeIn({{0.55, 0.1}});
-    Bild("05b");
-    KlickeIn({{0.55, 0.55}, {0.1, 0.55}});
-    Bild("05c");
+    // A new fill's first click is its start, free of the outline.
+    KlickeIn({{0.05, 0.05}, {0.1, 0.1}, {0.55, 0.1}, {0.55, 0.55}, {0.1, 0.55}});
     TippeTaste('h');
     KlickeIn({{0.25, 0.25}, {0.4, 0.25}, {0.4, 0.4}, {0.25, 0.4}});
+
     Bild("05_fuellung");
     // "M": the fill is calculated and a satin's centre line begins.
     TippeTaste('m');
+
+    EXPECT_EQ(Meldungen(), "") << "step: fill area with a hole";
     KlickeIn({{0.7, 0.1}, {0.75, 0.3}, {0.7, 0.5}});
     QImage bild = Bild("06_satin");
     const QRect fuellung = Zwischen(0.12, 0.12, 0.53, 0.53);
     const QRect loch = Zwischen(0.28, 0.28, 0.37, 0.37);
-    EXPECT_GT(ReiseStichPixel(bild, fuellung), 2000) << "the fill has no stitches";
-    EXPECT_LT(ReiseStichPixel(bild, loch), 50) << "the hole is sewn";
+    EXPECT_GT(ReiseStichPixel(bild, fuellung), 2000) << "step: fill area: no stitches";
+    EXPECT_LT(ReiseStichPixel(bild, loch), 50) << "step: fill area: the hole is sewn";
     // "R": a running line below.
     TippeTaste('r');
+    EXPECT_EQ(Meldungen(), "") << "step: satin";
     KlickeIn({{0.1, 0.75}, {0.5, 0.85}, {0.9, 0.75}});
-    // Block mode ends the input of the running line.
-    ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
     bild = Bild("07_stepplinie");
-    EXPECT_GT(ReiseStichPixel(bild, Zwischen(0.65, 0.12, 0.8, 0.48)), 100) << "no satin";
-    EXPECT_GT(ReiseStichPixel(bild, Zwischen(0.1, 0.7, 0.9, 0.9)), 50) << "no running line";
-    m_x.SchliesseWieFenstermanager(m_rahmen);
-    m_lauf.WarteAufEnde(kReiseEndeMs);
+    EXPECT_EQ(Meldungen(), "") << "step: running line";
+    EXPECT_GT(ReiseStichPixel(bild, Zwischen(0.65, 0.12, 0.8, 0.48)), 100)
+        << "step: satin: no stitches";
+    EXPECT_GT(ReiseStichPixel(bild, Zwischen(0.1, 0.7, 0.9, 0.9)), 50)
+        << "step: running line: no stitches";
+
+    // The fill picked (Ctrl+click on its corner: no new point), its stitch
+    // distance typed into the parameter bar's box, Enter.
+    m_x.HalteTaste(kReiseCtrl, true);
+    KlickeIn({{0.1, 0.1}});
+    m_x.HalteTaste(kReiseCtrl, false);
+    const QImage vorDichte = Bild("08_fuellung_gewaehlt");
+    const std::optional<QPoint> dichteBox = WeissesFeld(vorDichte, 35, 60);
+    EXPECT_TRUE(dichteBox.has_value()) << "step: parameter bar: no stitch-distance box";
+    if (dichteBox) {
+        Klick(Schirm(*dichteBox));
+        TippeTaste(0xFF50);  // Home
+        TippeTaste(0xFF57, {kReiseShift});  // Shift+End
+        m_x.Tippe("20");
+        TippeTaste(kReiseReturn);
+    }
+    const QImage nachDichte = Bild("09_dichte");
+    EXPECT_EQ(Meldungen(), "") << "step: parameter bar";
+    EXPECT_NE(ReiseStichPixel(nachDichte, fuellung), ReiseStichPixel(vorDichte, fuellung))
+        << "step: parameter bar: the fill's stitches did not change with its distance";
+
+    // Undo (Ctrl+U) takes the distance back, redo (Ctrl+Shift+U) brings it.
+    TippeTaste('u', {kReiseCtrl});
+    const QImage rueck = Bild("10_rueckgaengig");
+    EXPECT_EQ(ReiseStichPixel(rueck, fuellung), ReiseStichPixel(vorDichte, fuellung))
+        << "step: undo";
+    TippeTaste('u', {kReiseCtrl, kReiseShift});
+    const QImage wieder = Bild("11_wiederherstellen");
+    EXPECT_EQ(ReiseStichPixel(wieder, fuellung), ReiseStichPixel(nachDichte, fuellung))
+        << "step: redo";
+
+    // Block mode: the block dragged by its fill, deleted with Entf, and
+    // brought back with undo.
+    ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
+    const QImage vorZug = Bild("12_bausteinmodus");
+    const QRect vorBox = ReiseStichBox(vorZug, m_flaeche);
+    const QPoint zug(60, 40);
+    if (!vorBox.isEmpty()) {
+        const QPoint griff = Schirm(vorBox.center());
+        m_x.Zeige(griff);
+        Pause(60);
+        m_x.Knopf(1, true);
+        for (int i = 1; i <= 8; ++i) {
+            Pause(40);
+            m_x.Zeige(griff + zug * i / 8);
+        }
+        Pause(60);
+        m_x.Knopf(1, false);
+        Pause(200);
+    }
+    const QImage nachZug = Bild("13_verschoben");
+    const QRect nachBox = ReiseStichBox(nachZug, m_flaeche);
+    EXPECT_FALSE(vorBox.isEmpty()) << "step: select/move: nothing to move";
+    EXPECT_NEAR(nachBox.left() - vorBox.left(), zug.x(), 4) << "step: move";
+    EXPECT_NEAR(nachBox.top() - vorBox.top(), zug.y(), 4) << "step: move";
+    TippeTaste(0xFFFF);  // Entf
+    const QImage geloescht = Bild("14_geloescht");
+    EXPECT_EQ(ReiseStichPixel(geloescht, m_flaeche), 0) << "step: delete";
+    TippeTaste('u', {kReiseCtrl});
+    const QImage zurueck = Bild("15_zurueck");
+    EXPECT_EQ(ReiseStichBox(zurueck, m_flaeche), nachBox) << "step: undo of the delete";
+
+    // A text: text mode, a click where it goes, letters typed.
+    ASSERT_TRUE(KlickeKnopf(32838)) << "no Textmodus button";
+    const QImage vorText = Still(m_rahmen);
+    const QRect textOrt = Zwischen(0.6, 0.55, 1.0, 1.0);
+    Klick(Schirm(Bei(0.65, 0.75)));
+    m_x.Tippe("Ab");
+    Pause(500);
+    const QImage text = Bild("16_text");
+    EXPECT_EQ(Meldungen(), "") << "step: text";
+    EXPECT_GT(ReiseStichPixel(text, textOrt), ReiseStichPixel(vorText, textOrt) + 50)
+        << "step: text: no letters sewn";
+    ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
+
+    // A picture: Datei > Vorlagebild importieren > aus Datei, chosen by
+    // name; the digitizing that follows is let run with its defaults.
+    const std::string vorlage = (m_root / "vorlage.png").string();
+    {
+        QImage v(300, 300, QImage::Format_RGB32);
+        v.fill(Qt::white);
+        for (int y = 75; y < 225; ++y) {
+            for (int x = 75; x < 225; ++x) {
+                v.setPixel(x, y, 0xFF000000);
+            }
+        }
+        ASSERT_TRUE(v.save(QString::fromStdString(vorlage)));
+    }
+    m_x.Fokussiere(m_rahmen);
+    const QImage vorBild = Still(m_rahmen);
+    TippeTaste('d', {kReiseAlt});
+    TippeTaste('i');
+    TippeTaste(kReiseReturn);
+    EXPECT_TRUE(WaehleDatei(vorlage, "17_vorlagebild_wahl")) << "step: picture: no chooser";
+    // The picture's scale is taken as offered (Enter for OK); the
+    // digitizing follows, its pages taken with their defaults.
+    std::string seiten;
+    for (int i = 0; i < 6; ++i) {
+        const xcb_window_t w = Dialog(4000);
+        if (w == XCB_NONE) {
+            break;
+        }
+        seiten += "[" + m_x.Titel(w) + "] ";
+        Still(w).save(m_bilder + QString::asprintf("/18_digitalisieren_%d.png", i));
+        m_x.Fokussiere(w);
+        TippeTaste(kReiseReturn);
+        Warte(
+            [&] {
+                const std::vector<xcb_window_t> alle = m_x.SichtbareFenster(m_pid);
+                return std::find(alle.begin(), alle.end(), w) == alle.end();
+            },
+            kReiseSchrittMs);
+    }
+    std::cerr << "digitizing pages: " << seiten << "\n";
+    const QImage digital = Bild("19_digitalisiert");
+    int schwarz = 0;
+    for (int y = m_flaeche.top(); y <= m_flaeche.bottom(); ++y) {
+        for (int x = m_flaeche.left(); x <= m_flaeche.right(); ++x) {
+            schwarz += (digital.pixel(x, y) & 0xFFFFFF) == 0 && (vorBild.pixel(x, y) & 0xFFFFFF) != 0;
+        }
+    }
+    EXPECT_GT(schwarz, 5000) << "step: picture: the template picture is not shown";
+    EXPECT_NE(seiten, "") << "step: automatic digitizing: no wizard came";
+
+    // Saved under a name: Datei > Speichern unter, the name typed.
+    const std::string datei = (m_root / "Reise.NC").string();
+    m_x.Fokussiere(m_rahmen);
+    TippeTaste('d', {kReiseAlt});
+    TippeTaste('u');
+    EXPECT_TRUE(WaehleDatei(datei, "20_speichern_unter")) << "step: save as: no chooser";
+    EXPECT_TRUE(Warte([&] { return std::filesystem::exists(datei); }, kReiseSchrittMs))
+        << "step: save as: no file";
+    EXPECT_EQ(Meldungen(), "") << "step: save as";
+    const std::string gespeichert = LeseDatei(datei);
+    Bild("21_gespeichert");
+    EXPECT_NE(m_x.Titel(m_rahmen).find("Reise"), std::string::npos)
+        << "step: save as: " << m_x.Titel(m_rahmen);
+    const std::string inhalt = ReiseInhalt(datei);
+    std::cerr << "saved: " << inhalt << "\n";
+    EXPECT_NE(inhalt.find("(fill 4 points 1 holes distance 2000"), std::string::npos)
+        << "step: save as: " << inhalt;
+
+    // Closed through the design window's close button (the last of the
+    // maximised window's buttons at the menu bar's right end).
+    const QImage vorSchliessen = Still(m_rahmen);
+    const QColor leiste = vorSchliessen.pixelColor(vorSchliessen.width() - 60, 8);
+    int knopfX = vorSchliessen.width() - 1;
+    while (knopfX > 0 && vorSchliessen.pixelColor(knopfX, 8) == leiste) {
+        --knopfX;
+    }
+    Klick(Schirm(QPoint(knopfX - 5, 8)));
+    Pause(800);
+    EXPECT_EQ(Meldungen(), "") << "step: close";
+    const QImage zu = Bild("22_geschlossen");
+    EXPECT_EQ(m_x.Titel(m_rahmen).find("Reise"), std::string::npos)
+        << "step: close: " << m_x.Titel(m_rahmen);
+
+    // Reopened through Ctrl+O; saving it again writes the same bytes.
+    m_x.Fokussiere(m_rahmen);
+    TippeTaste('o', {kReiseCtrl});
+    EXPECT_TRUE(WaehleDatei(datei, "23_oeffnen")) << "step: reopen: no chooser";
+    EXPECT_TRUE(Warte([&] { return m_x.Titel(m_rahmen).find("Reise") != std::string::npos; },
+                      kReiseSchrittMs))
+        << "step: reopen: " << m_x.Titel(m_rahmen);
+    const QImage wiederOffen = Bild("24_wieder_geoeffnet");
+    EXPECT_EQ(ReiseStichPixel(wiederOffen, QRect(QPoint(0, 0), wiederOffen.size())) > 0,
+              ReiseStichPixel(digital, QRect(QPoint(0, 0), digital.size())) > 0)
+        << "step: reopen: the stitches";
+    m_x.Fokussiere(m_rahmen);
+    TippeTaste('s', {kReiseCtrl});
+    Pause(1500);
+    EXPECT_EQ(LeseDatei(datei), gespeichert) << "step: reopen: the same bytes";
+
+    // Sent to the machine: Muster > Sticken (Ctrl+F3) builds the machine
+    // file in the machine folder.
+    const std::filesystem::path maschine = m_folder / "VUQ_DATA";
+    TippeTaste(0xFFC0, {kReiseCtrl});  // F3
+    Pause(1500);
+    Bildschirm("25_sticken");
+    const std::string meldung = Meldungen();
+    bool maschinenDatei = false;
+    for (const auto& eintrag : std::filesystem::recursive_directory_iterator(m_root)) {
+        const std::string name = eintrag.path().filename().string();
+        maschinenDatei |= name.rfind("ZAVI", 0) == 0;
+    }
+    EXPECT_TRUE(maschinenDatei) << "step: machine: no machine file landed (" << meldung << ")";
+
+    // Quit: Datei > Beenden.
+    m_x.Fokussiere(m_rahmen);
+    TippeTaste('d', {kReiseAlt});
+    TippeTaste('b');
+    Pause(1000);
+    Meldungen(true);
+    const std::optional<int> code = m_lauf.WarteAufEnde(kReiseEndeMs);
+    EXPECT_TRUE(code.has_value()) << "step: quit: still running";
+    EXPECT_EQ(code.value_or(-1), 0) << "step: quit\n" << m_lauf.Ausgabe();
 }
 
 }  // namespace
