@@ -198,6 +198,7 @@ public:
     BOOL LeseSchablone(CArchive& ar);
     CSchablonenPara* GetSchablone();
     BOOL HasSchablone() const { return m_pSchablone != nullptr; }
+    BOOL IsSchablonenDokument() const override { return HasSchablone(); }
     void SetSchablone(const CSchablonenPara& schablone);
     void SetSchablonenArt(int art);
     int GetSchablonenArt() const;

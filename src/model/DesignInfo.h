@@ -31,6 +31,8 @@ public:
     // The punch editor sets the needle the design starts with; FALSE when
     // the design keeps no initial state.
     virtual BOOL SetAnfangsNadel(int /*needle*/) { return FALSE; }
+    // A template design: one made from a template descriptor.
+    virtual BOOL IsSchablonenDokument() const { return FALSE; }
 
     // ---- what the element input context asks of the design
     // The top level of the block list (data blocks, groups, pictures ...);

@@ -35,6 +35,7 @@
 #include "document/ansicht/alphabet/AlphEditView.h"
 #include "document/ansicht/edit/EditView.h"
 #include "document/ansicht/schablone/SchabloneView.h"
+#include "lettering/standardschrift/StandardSchrift.h"
 #include "model/blocks/Baustein.h"
 #include "parameters/ProgramFolders.h"
 #include "platform/core/File.h"
@@ -151,6 +152,9 @@ void CQuilletApp::LoadDataFolders() {
     GetPrivateProfileString("DATEN PFAD", "FONT DATA", "C:\\VUQ\\VUQ_DATA\\FONTS", buffer,
                             sizeof(buffer), datenIni.c_str());
     SetPfad(kPfadSchriften, buffer);
+    // A font folder without any font gets the program's own, so that texts
+    // can be written from the first start on.
+    InstalliereStandardSchrift(GetPfad(kPfadSchriften));
     GetPrivateProfileString("DATEN PFAD", "RAHMEN DATA", "C:\\VUQ\\VUQ_DATA\\RAHMEN", buffer,
                             sizeof(buffer), datenIni.c_str());
     SetPfad(kPfadRahmen, buffer);

@@ -29,6 +29,7 @@
 #include "document/EditDoc.h"
 #include "document/ansicht/schablone/SchabloneView.h"
 #include "document/schablone/SchablonenPara.h"
+#include "lettering/standardschrift/StandardSchrift.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageQueue.h"
@@ -437,12 +438,18 @@ TEST_F(AutomationTest, UnderXTheJobsPictureIsWrittenAndKept) {
         GTEST_SKIP()
             << "pictures under Xvfb: run with QT_QPA_PLATFORM=xcb, as scripts/test.sh does";
     }
+    // The job writes its name in the program's own font, read from the
+    // font folder the program fills at start.
+    const std::filesystem::path fonts = m_root / "fonts";
+    std::filesystem::create_directories(fonts);
+    SchreibeDatei(Pfad("vuq_data.ini"), "[DATEN PFAD]\nFONT DATA=" + fonts.string() + "\n");
+    m_schrift = kStandardSchriftTitel;
     ASSERT_NE(StarteMitDienst(), nullptr);
     const std::string ordner = std::string(QUILLET_TEST_OUTPUT_DIR) + "/xvfb/app/main";
     std::filesystem::create_directories(ordner);
     const std::string bild = ordner + "/dde_monogramm.png";
     std::filesystem::remove(bild);
-    SchreibeSchablone("Bild.BPS", "[JOX]\nPNGFilePath=" + bild + "\nPNGRes=96\n");
+    SchreibeSchablone("Bild.BPS", "[JOX]\nPNGFilePath=" + bild + "\nPNGRes=96\nStatistikErzeugen=1\n");
     const std::string ergebnis = Job(Ordner(), "Bild", "2", "Anna");
     if (ergebnis.rfind("70 Bild", 0) == 0) {
         GTEST_SKIP() << "this build's design view has no picture export: " << ergebnis;
@@ -450,6 +457,8 @@ TEST_F(AutomationTest, UnderXTheJobsPictureIsWrittenAndKept) {
     ASSERT_EQ(ergebnis, "1");
     QImage png(QString::fromStdString(bild));
     EXPECT_FALSE(png.isNull());
+    IniFile stat((ordner + "/dde_monogramm.ini").c_str());
+    EXPECT_GT(stat.GetInt("Muster", "Stichzahl", -1), 100) << "the name is stitched";
 }
 
 // ---- job request files ------------------------------------------------------

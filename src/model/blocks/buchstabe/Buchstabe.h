@@ -212,6 +212,14 @@ public:
     int ReapplyTextParams(const CTextParameter& params);
     void WriteTextParams(CTextParameter& params) const;
     int ApplyDefinedTextParams(CTextParameter& params);
+    // The partner a pair mode asks for: a copy of the letter in the second
+    // role with the record's second parameter set, put right after the
+    // letter in its line and in the record's letter list; null (nothing
+    // made) for a letter that stands in no line of its text.
+    CBuchstabe* MachePartner(const CTextParameter& params);
+    // In the record's template design whose stitch order begins with this
+    // letter, the design's starting needle follows the letter's needle.
+    void NadelInsSchablonenDokument(const CTextParameter& params) const;
     int SetFont(const CSchrift& font);
     // Writes the letter's objects back into the font as its glyph, in glyph
     // units (the placement undone); the font is first switched to the

@@ -9,12 +9,15 @@
 
 #include "geometry/GeoMath.h"
 #include "geometry/Transform2D.h"
+#include "model/DesignInfo.h"
 #include "model/EingabeKontext.h"
 #include "model/StichObject.h"
 #include "model/blocks/buchstabe/Buchstabe.h"
 #include "model/blocks/buchstabe/LagenBuchstabe.h"
 #include "model/blocks/buchstabe/Schrift.h"
 #include "model/blocks/buchstabe/TextParameter.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "vaskort/ergebnis/KonturMitLagen.h"
 
 namespace {
@@ -541,6 +544,7 @@ int CBuchstabe::ReapplyTextParams(const CTextParameter& params) {
         const bool zweiter = letter->TestLetterFlags();
         letter->SetNeedle(zweiter ? params.m_nNadel2.Get() : params.m_nNadel1.Get());
         letter->m_ParaSatz = zweiter ? params.m_ParaSatz2 : params.m_ParaSatz1;
+        letter->NadelInsSchablonenDokument(params);
         letter->m_nLayoutMode = WORD(params.m_LayoutMode.Get() & 0x0F);
         letter->m_nLetterFlags = FlagsFuerArt(letter->m_nFontKind, params.m_FlagA, params.m_FlagB);
         letter->m_nConnectMode = BYTE(params.m_ConnectMode.Get() & 0x0F);
@@ -597,6 +601,39 @@ void CBuchstabe::WriteTextParams(CTextParameter& params) const {
     params.m_ScaleY = m_fScaleY;
 }
 
+void CBuchstabe::NadelInsSchablonenDokument(const CTextParameter& params) const {
+    CDesignInfo* design = params.m_pSchablonenDokument;
+    if (design == nullptr || !design->IsSchablonenDokument()) {
+        return;
+    }
+    const CObList* folge = design->GetStichfolge();
+    if (folge != nullptr && !folge->IsEmpty() && folge->GetHead() == this) {
+        design->SetAnfangsNadel(m_nNeedle);
+    }
+}
+
+CBuchstabe* CBuchstabe::MachePartner(const CTextParameter& params) {
+    auto* text = dynamic_cast<CTextBaustein*>(m_pOwner);
+    CZeile* line = text != nullptr ? text->FindLineOfLetter(this) : nullptr;
+    POSITION at = line != nullptr ? line->GetChildren().Find(this) : nullptr;
+    if (at == nullptr) {
+        // Pairs are kept by the lines of a text: a letter outside one has
+        // no place for a partner.
+        return nullptr;
+    }
+    CBuchstabe* partner = CloneAsPartner();
+    partner->m_ParaSatz.MergeDefined(params.m_ParaSatz2);
+    partner->Rebuild();
+    // The partner stands right after its letter, where the line's layout
+    // and the stitch order look for it.
+    line->GetChildren().CObList::InsertAfter(at, partner);
+    partner->SetOwner(text);
+    if (params.m_pListe != nullptr && params.m_pListe->Find(this) != nullptr) {
+        params.m_pListe->InsertAfter(this, partner);
+    }
+    return partner;
+}
+
 int CBuchstabe::ApplyDefinedTextParams(CTextParameter& params) {
     bool platzieren = false;
     bool neuAufbauen = false;
@@ -639,6 +676,7 @@ int CBuchstabe::ApplyDefinedTextParams(CTextParameter& params) {
     const ParamValue<WORD>& nadel = TestLetterFlags() ? params.m_nNadel2 : params.m_nNadel1;
     if (nadel.IsDefined()) {
         SetNeedle(nadel.Get());
+        NadelInsSchablonenDokument(params);
     }
 
     // 3. The lettering values.
@@ -675,8 +713,11 @@ int CBuchstabe::ApplyDefinedTextParams(CTextParameter& params) {
         } else if (!hatteRolle && zweitRolle) {
             m_ParaSatz = params.m_ParaSatz2;
         }
-        // The partner a pair mode asks for is made by the text block's line,
-        // which inserts it after this letter.
+        // A pair mode asks for a partner: one the letter has took the flags
+        // with them; a missing one is made.
+        if (GetPartnerMode() != 0 && GetPartner() == nullptr) {
+            MachePartner(params);
+        }
     }
     if (params.m_FlagA.IsDefined() && SetLetterFlags(params.m_FlagA, kBuchstabeRand) != 0) {
         platzieren = true;

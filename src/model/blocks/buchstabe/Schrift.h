@@ -6,6 +6,10 @@
 // into a letter block. Every offset and count is checked against the data it
 // points into; a glyph that does not fit counts as missing.
 //
+// Glyph fonts (VFont, PFont, SFont) live as font files in the font folder
+// (SchriftDatei.cpp); a font is found by its title, the file name without
+// its extension, in any letter case.
+//
 // The process-wide writing direction of the selected lettering font lives
 // here too.
 
@@ -76,6 +80,8 @@ public:
     int StoreGlyph(const CBuchstabe& letter, const CDatenArray& data);
 
     bool IsAlphabet() const;
+    // Back to a font with nothing in it.
+    void Clear();
 
     CString m_sName;
     WORD m_nArt = kSchriftVFont;
@@ -89,22 +95,44 @@ public:
     WORD m_nGroesse = 0;
 
     // ---- fonts by name (SchriftDienste.cpp) --------------------------------
-    // Font files are not read here: a font is known by its title once a
-    // builder is registered under it, and loading runs that builder into a
-    // fresh font. The registry is process-wide.
+    // A font is known by its title: a builder registered under it (fonts the
+    // program makes itself, and the tests' fonts) or a glyph font file of
+    // that title in the font folder. The registry is process-wide and goes
+    // first.
     using Aufbau = std::function<void(CSchrift&)>;
     static void RegisterFont(const CString& title, Aufbau builder, bool rightToLeft = false);
     static void UnregisterFont(const CString& title);
     static void ResetFontRegistry();
     static bool IsFontRegistered(const CString& title);
     // Empties the font and builds the one registered under the name (in any
-    // letter case); nonzero on success, 0 (and the font emptied) otherwise.
-    // The flag is kept for callers; every registered font loads the same way.
+    // letter case), else reads the font folder's file of that title;
+    // nonzero on success, 0 (and the font emptied) otherwise. The flag is
+    // kept for callers; every font loads the same way.
     int Load(const CString& name, int flag = 0);
     // A double-byte stitch alphabet.
     BOOL IsDBCS() const;
-    // Font files are not written; the font stays as it is.
+    // Writes the font back to the file it was read from; FALSE (the file
+    // unchanged) for a font that came from no file or when writing fails.
     BOOL SaveFontFile();
+
+    // ---- font files (SchriftDatei.cpp) --------------------------------------
+    // The font's file form; IsFontFileKind tells which kinds have one.
+    std::vector<BYTE> ToFontFileBytes() const;
+    // Empties the font and reads the file form; false (the font emptied) for
+    // bytes that are no complete, consistent font file.
+    bool FromFontFileBytes(const BYTE* data, size_t size);
+    // Reads the file (its title becomes the font's name) and remembers it
+    // for SaveFontFile; false (the font emptied) when it cannot be read.
+    bool ReadFontFile(const CString& path);
+    // Writes the file form through a temporary file, so that a failed write
+    // leaves the old file as it was.
+    bool WriteFontFile(const CString& path) const;
+    // The font folder's glyph font file of the title (in any letter case);
+    // empty when there is none.
+    static CString FindFontFile(const CString& title);
+    static bool IsFontFileKind(WORD art);
+    // The file the font was read from; empty for a built font.
+    CString m_sDatei;
     // The slant the font suggests in degrees; 0 without a font header.
     int GetStandardLage() const;
     // Set for alphabets made from a font whose language reorders.

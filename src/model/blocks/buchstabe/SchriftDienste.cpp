@@ -27,18 +27,6 @@ std::vector<RegistrierteSchrift>::iterator Finde(const CString& title) {
     return g_register.end();
 }
 
-void Leere(CSchrift& font) {
-    font.m_sName.Empty();
-    font.m_nArt = kSchriftVFont;
-    font.m_Kopf.clear();
-    font.m_Glyphen.clear();
-    font.m_GlyphDaten.RemoveAll();
-    font.m_Alphabet.clear();
-    font.m_nKursiv = 0;
-    font.m_nLeerzeichenWert = 50;
-    font.m_nGroesse = 0;
-    font.m_bRechtsNachLinks = false;
-}
 
 }  // namespace
 
@@ -70,24 +58,47 @@ void CSchrift::ResetFontRegistry() {
 }
 
 bool CSchrift::IsFontRegistered(const CString& title) {
-    std::lock_guard<std::mutex> lock(g_registerSperre);
-    return Finde(title) != g_register.end();
+    {
+        std::lock_guard<std::mutex> lock(g_registerSperre);
+        if (Finde(title) != g_register.end()) {
+            return true;
+        }
+    }
+    return !FindFontFile(title).IsEmpty();
+}
+
+void CSchrift::Clear() {
+    m_sName.Empty();
+    m_nArt = kSchriftVFont;
+    m_Kopf.clear();
+    m_Glyphen.clear();
+    m_GlyphDaten.RemoveAll();
+    m_Alphabet.clear();
+    m_nKursiv = 0;
+    m_nLeerzeichenWert = 50;
+    m_nGroesse = 0;
+    m_bRechtsNachLinks = false;
+    m_sDatei.Empty();
 }
 
 int CSchrift::Load(const CString& name, int /*flag*/) {
-    Leere(*this);
+    Clear();
     Aufbau aufbau;
     bool rechtsNachLinks = false;
     CString titel;
     {
         std::lock_guard<std::mutex> lock(g_registerSperre);
         auto it = Finde(name);
-        if (it == g_register.end()) {
-            return 0;
+        if (it != g_register.end()) {
+            aufbau = it->aufbau;
+            rechtsNachLinks = it->rechtsNachLinks;
+            titel = it->titel;
         }
-        aufbau = it->aufbau;
-        rechtsNachLinks = it->rechtsNachLinks;
-        titel = it->titel;
+    }
+    if (!aufbau) {
+        // Not one the program builds: the font folder's file of that title.
+        const CString datei = FindFontFile(name);
+        return !datei.IsEmpty() && ReadFontFile(datei) ? 1 : 0;
     }
     // The builder runs unlocked: it may itself ask the registry.
     aufbau(*this);
@@ -103,7 +114,7 @@ BOOL CSchrift::IsDBCS() const {
 }
 
 BOOL CSchrift::SaveFontFile() {
-    return FALSE;
+    return !m_sDatei.IsEmpty() && WriteFontFile(m_sDatei) ? TRUE : FALSE;
 }
 
 int CSchrift::GetStandardLage() const {

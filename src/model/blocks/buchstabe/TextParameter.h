@@ -9,6 +9,8 @@
 #include "parameters/ParamValue.h"
 
 class CBaustein;
+class CBausteinList;
+class CDesignInfo;
 class CSchrift;
 
 struct CTextParameter {
@@ -47,6 +49,13 @@ struct CTextParameter {
     CFloatVect m_Position;  // where the letter goes
     bool m_bPositionBehalten = false;
     CBaustein* m_pOwner = nullptr;  // the owning text block, not owned
+    // The list the text controller keeps the letters in (the stitch order):
+    // a partner made for a letter goes in right after it. Null: the
+    // partner goes only into the letter's line.
+    CBausteinList* m_pListe = nullptr;  // not owned
+    // The template design the record is applied in: its first letter
+    // carries the design's starting needle. Null outside a template design.
+    CDesignInfo* m_pSchablonenDokument = nullptr;  // not owned
 
     // Every value defined, with the letter defaults of a new text and the
     // sets' values.

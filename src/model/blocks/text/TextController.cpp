@@ -217,6 +217,7 @@ void CTextController::ApplyParams(const CTextVorlage& vorlage) {
         letter->WriteTextParams(params);
         vorlage.UebertrageAuf(params);
         params.m_pSchrift = font != nullptr && font->HasGlyph(letter->GetCharCode()) ? font : nullptr;
+        params.m_pSchablonenDokument = m_pView != nullptr ? m_pView->GetDesignZumAendern() : nullptr;
         letter->ReapplyTextParams(params);
         if (auto* text = dynamic_cast<CTextBaustein*>(letter->GetOwner())) {
             if (std::find(texte.begin(), texte.end(), text) == texte.end()) {

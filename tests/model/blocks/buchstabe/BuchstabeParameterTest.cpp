@@ -4,6 +4,8 @@
 #include "BuchstabeHilfen.h"
 #include "model/blocks/buchstabe/LagenBuchstabe.h"
 #include "model/blocks/buchstabe/TextParameter.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/text/TextBaustein.h"
 
 namespace {
 
@@ -593,6 +595,146 @@ TEST_F(BuchstabeParameter, WritingBackSwitchesTheRecordsFontToTheLettersKnownFon
         EXPECT_EQ(params.m_bSchriftDefiniert, f.defined);
     }
     CSchrift::ResetFontRegistry();
+}
+
+// ---- partners and template designs ----
+
+// A stitch-alphabet letter standing in the one line of a text, and in a
+// stitch order of its own.
+struct TextMitAlphabetBuchstabe {
+    TextMitAlphabetBuchstabe() {
+        letter = new CBuchstabe;
+        SetzeGlyphe(*letter);
+        letter->m_nFontKind = kSchriftRFont;
+        letter->UpdatePlacement();
+        line = new CZeile;
+        line->GetChildren().AddTail(letter);
+        text.GetChildren().AddTail(line);
+        letter->SetOwner(&text);
+        folge.AddTail(letter);
+    }
+    ~TextMitAlphabetBuchstabe() { folge.RemoveAll(); }
+    int Anzahl() const { return int(line->GetChildren().GetCount()); }
+    CBaustein* Nach(CBaustein* block) const {
+        POSITION pos = line->GetChildren().Find(block);
+        line->GetChildren().GetNextBaustein(pos);
+        return pos != nullptr ? line->GetChildren().GetBaustein(pos) : nullptr;
+    }
+
+    CTextBaustein text;
+    CZeile* line = nullptr;
+    CBuchstabe* letter = nullptr;
+    CBausteinList folge;
+};
+
+// A template design (or not) whose stitch order is the given list.
+class SchablonenDesign : public FakeDesign {
+public:
+    SchablonenDesign(const CBausteinList& folge, BOOL schablone)
+        : FakeDesign(0, FALSE), m_folge(folge), m_schablone(schablone) {}
+    const CObList* GetStichfolge() const override { return &m_folge; }
+    BOOL IsSchablonenDokument() const override { return m_schablone; }
+    BOOL SetAnfangsNadel(int needle) override {
+        m_zustand.SetNadel(needle);
+        return TRUE;
+    }
+    const CBausteinList& m_folge;
+    BOOL m_schablone;
+};
+
+TEST_F(BuchstabeParameter, APairModeMakesTheMissingPartnerAfterTheLetter) {
+    TextMitAlphabetBuchstabe t;
+    CTextParameter params;
+    params.m_ParaSatz2.SetAllDefined(FALSE);
+    params.m_ParaSatz2.SetBreite(22);
+    params.m_pListe = &t.folge;
+    params.m_FlagB = BYTE(kBuchstabeZweitFuellung);
+    EXPECT_EQ(t.letter->ApplyDefinedTextParams(params), 1);
+    ASSERT_EQ(t.Anzahl(), 2);
+    auto* partner = dynamic_cast<CBuchstabe*>(t.Nach(t.letter));
+    ASSERT_NE(partner, nullptr);
+    EXPECT_TRUE(partner->IsPartner());
+    EXPECT_EQ(t.letter->GetPartner(), partner);
+    EXPECT_EQ(partner->GetOwner(), &t.text);
+    EXPECT_NE(partner->GetId(), t.letter->GetId());
+    EXPECT_TRUE(partner->TestLetterFlags()) << "the partner takes the second role";
+    EXPECT_EQ(partner->GetParaBreite(), 22);
+    EXPECT_FALSE(t.letter->TestLetterFlags());
+    ASSERT_EQ(t.folge.GetCount(), 2);
+    EXPECT_EQ(t.folge.GetBaustein(t.folge.GetTailPosition()), partner);
+
+    // The pair stands: the flags again, or another pair mode, make no
+    // second partner; the one there takes the new flags.
+    params.m_FlagB = BYTE(kBuchstabeZweitUmriss);
+    EXPECT_EQ(t.letter->ApplyDefinedTextParams(params), 1);
+    EXPECT_EQ(t.Anzahl(), 2);
+    EXPECT_EQ(partner->GetLetterFlagBits(), int(kBuchstabeZweitUmriss));
+}
+
+TEST_F(BuchstabeParameter, NoPartnerWithoutAPairModeOrALine) {
+    struct Fall {
+        const char* name;
+        WORD art;
+        BYTE flags;
+    } const faelle[] = {
+        {"glyph font letter", kSchriftVFont, BYTE(kBuchstabeZweitFuellung)},
+        {"the letter takes the second role itself",
+         kSchriftRFont, BYTE(kBuchstabeZweitRolle | kBuchstabeZweitFuellung)},
+        {"no pair bits", kSchriftRFont, BYTE(0)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TextMitAlphabetBuchstabe t;
+        t.letter->m_nFontKind = fall.art;
+        CTextParameter params;
+        params.m_FlagB = fall.flags;
+        t.letter->ApplyDefinedTextParams(params);
+        EXPECT_EQ(t.Anzahl(), 1);
+    }
+    // A letter in no line has nowhere to put a partner.
+    letter.m_nFontKind = kSchriftRFont;
+    CTextParameter params;
+    params.m_FlagB = BYTE(kBuchstabeZweitFuellung);
+    EXPECT_EQ(letter.ApplyDefinedTextParams(params), 1);
+    EXPECT_EQ(letter.MachePartner(params), nullptr);
+}
+
+TEST_F(BuchstabeParameter, TheFirstLetterOfATemplateDesignCarriesItsStartingNeedle) {
+    struct Fall {
+        const char* name;
+        BOOL schablone;
+        bool ersterBuchstabe;
+        int startnadel;
+    } const faelle[] = {
+        {"first letter of a template design", TRUE, true, 7},
+        {"a later letter", TRUE, false, 1},
+        {"an ordinary design", FALSE, true, 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TextMitAlphabetBuchstabe t;
+        CBuchstabe davor;
+        if (!fall.ersterBuchstabe) {
+            t.folge.AddHead(&davor);
+        }
+        SchablonenDesign design(t.folge, fall.schablone);
+        design.m_zustand.SetNadel(1);
+        CTextParameter params;
+        t.letter->WriteTextParams(params);
+        params.m_nNadel1 = WORD(7);
+        params.m_pSchablonenDokument = &design;
+        EXPECT_EQ(t.letter->ReapplyTextParams(params), 1);
+        EXPECT_EQ(t.letter->GetNeedle(), 7);
+        EXPECT_EQ(design.GetAnfangszustand().GetNadel(), fall.startnadel);
+
+        // Only the needle defined: the same through the defined values.
+        design.m_zustand.SetNadel(1);
+        CTextParameter nadel;
+        nadel.m_nNadel1 = WORD(4);
+        nadel.m_pSchablonenDokument = &design;
+        t.letter->ApplyDefinedTextParams(nadel);
+        EXPECT_EQ(design.GetAnfangszustand().GetNadel(), fall.startnadel == 1 ? 1 : 4);
+    }
 }
 
 }  // namespace

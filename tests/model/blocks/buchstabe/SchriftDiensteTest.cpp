@@ -99,7 +99,7 @@ TEST_F(SchriftDiensteTest, KindAnswersFollowTheRegisteredFont) {
     }
 }
 
-TEST_F(SchriftDiensteTest, SavingAFontFileIsRefusedAndChangesNothing) {
+TEST_F(SchriftDiensteTest, SavingAFontTheProgramBuiltIsRefusedAndChangesNothing) {
     CSchrift::RegisterFont("A", [](CSchrift& f) { Alphabet(f, kSchriftTFont); });
     CSchrift font;
     ASSERT_EQ(font.Load("A"), 1);
