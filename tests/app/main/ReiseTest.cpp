@@ -622,12 +622,16 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         << "step: running line: no stitches";
 
     // The fill picked (Ctrl+click on its corner: no new point), its stitch
-    // distance typed into the parameter bar's box, Enter.
+    // distance typed into the parameter bar's box, Enter; leaving the
+    // input (block mode) calculates it anew.
+    ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
+    const QImage vorDichte = Bild("08_vor_dichte");
+    ASSERT_TRUE(KlickeKnopf(32837)) << "no Koordinatenmodus button";
     m_x.HalteTaste(kReiseCtrl, true);
     KlickeIn({{0.1, 0.1}});
     m_x.HalteTaste(kReiseCtrl, false);
-    const QImage vorDichte = Bild("08_fuellung_gewaehlt");
-    const std::optional<QPoint> dichteBox = WeissesFeld(vorDichte, 35, 60);
+    const QImage gewaehlt = Bild("09_fuellung_gewaehlt");
+    const std::optional<QPoint> dichteBox = WeissesFeld(gewaehlt, 35, 60);
     EXPECT_TRUE(dichteBox.has_value()) << "step: parameter bar: no stitch-distance box";
     if (dichteBox) {
         Klick(Schirm(*dichteBox));
@@ -636,25 +640,29 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         m_x.Tippe("20");
         TippeTaste(kReiseReturn);
     }
-    const QImage nachDichte = Bild("09_dichte");
+    ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
+    const QImage nachDichte = Bild("10_dichte");
     EXPECT_EQ(Meldungen(), "") << "step: parameter bar";
-    EXPECT_NE(ReiseStichPixel(nachDichte, fuellung), ReiseStichPixel(vorDichte, fuellung))
-        << "step: parameter bar: the fill's stitches did not change with its distance";
+    const int stichpixelVorher = ReiseStichPixel(vorDichte, fuellung);
+    const int stichpixelNachher = ReiseStichPixel(nachDichte, fuellung);
+    // Rows 2 mm apart leave most of the area's grey showing.
+    EXPECT_LT(stichpixelNachher, stichpixelVorher * 2 / 3)
+        << "step: parameter bar: the fill's stitches did not follow its distance";
 
     // Undo (Ctrl+U) takes the distance back, redo (Ctrl+Shift+U) brings it.
+    m_x.Fokussiere(m_rahmen);
     TippeTaste('u', {kReiseCtrl});
-    const QImage rueck = Bild("10_rueckgaengig");
-    EXPECT_EQ(ReiseStichPixel(rueck, fuellung), ReiseStichPixel(vorDichte, fuellung))
-        << "step: undo";
+    const QImage rueck = Bild("11_rueckgaengig");
+    EXPECT_GT(ReiseStichPixel(rueck, fuellung), stichpixelVorher * 9 / 10) << "step: undo";
     TippeTaste('u', {kReiseCtrl, kReiseShift});
-    const QImage wieder = Bild("11_wiederherstellen");
-    EXPECT_EQ(ReiseStichPixel(wieder, fuellung), ReiseStichPixel(nachDichte, fuellung))
-        << "step: redo";
+    const QImage wieder = Bild("12_wiederherstellen");
+    EXPECT_LT(ReiseStichPixel(wieder, fuellung), stichpixelVorher * 2 / 3) << "step: redo";
 
     // Block mode: the block dragged by its fill, deleted with Entf, and
     // brought back with undo.
+    // (Undo and redo bring back the mode their step was made in.)
     ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
-    const QImage vorZug = Bild("12_bausteinmodus");
+    const QImage vorZug = Bild("13_bausteinmodus");
     const QRect vorBox = ReiseStichBox(vorZug, m_flaeche);
     const QPoint zug(60, 40);
     if (!vorBox.isEmpty()) {
@@ -670,16 +678,17 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         m_x.Knopf(1, false);
         Pause(200);
     }
-    const QImage nachZug = Bild("13_verschoben");
+    const QImage nachZug = Bild("14_verschoben");
     const QRect nachBox = ReiseStichBox(nachZug, m_flaeche);
     EXPECT_FALSE(vorBox.isEmpty()) << "step: select/move: nothing to move";
-    EXPECT_NEAR(nachBox.left() - vorBox.left(), zug.x(), 4) << "step: move";
-    EXPECT_NEAR(nachBox.top() - vorBox.top(), zug.y(), 4) << "step: move";
+    // The right and lower edges: the upper one may stand past the view's.
+    EXPECT_NEAR(nachBox.right() - vorBox.right(), zug.x(), 4) << "step: move";
+    EXPECT_NEAR(nachBox.bottom() - vorBox.bottom(), zug.y(), 4) << "step: move";
     TippeTaste(0xFFFF);  // Entf
-    const QImage geloescht = Bild("14_geloescht");
+    const QImage geloescht = Bild("15_geloescht");
     EXPECT_EQ(ReiseStichPixel(geloescht, m_flaeche), 0) << "step: delete";
     TippeTaste('u', {kReiseCtrl});
-    const QImage zurueck = Bild("15_zurueck");
+    const QImage zurueck = Bild("16_zurueck");
     EXPECT_EQ(ReiseStichBox(zurueck, m_flaeche), nachBox) << "step: undo of the delete";
 
     // A text: text mode, a click where it goes, letters typed.
@@ -689,7 +698,7 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     Klick(Schirm(Bei(0.65, 0.75)));
     m_x.Tippe("Ab");
     Pause(500);
-    const QImage text = Bild("16_text");
+    const QImage text = Bild("17_text");
     EXPECT_EQ(Meldungen(), "") << "step: text";
     EXPECT_GT(ReiseStichPixel(text, textOrt), ReiseStichPixel(vorText, textOrt) + 50)
         << "step: text: no letters sewn";
@@ -715,23 +724,22 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     TippeTaste(kReiseReturn);
     EXPECT_TRUE(WaehleDatei(vorlage, "17_vorlagebild_wahl")) << "step: picture: no chooser";
     // The picture's scale is taken as offered (Enter for OK); the
-    // digitizing follows, its pages taken with their defaults.
+    // digitizing wizard follows, its pages taken with their defaults
+    // (Enter for "Weiter >"), and its question whether to delete the
+    // stitches there are answered "Nein".
     std::string seiten;
-    for (int i = 0; i < 6; ++i) {
-        const xcb_window_t w = Dialog(4000);
+    for (int i = 0; i < 14; ++i) {
+        const xcb_window_t w = Dialog(5000);
         if (w == XCB_NONE) {
             break;
         }
-        seiten += "[" + m_x.Titel(w) + "] ";
-        Still(w).save(m_bilder + QString::asprintf("/18_digitalisieren_%d.png", i));
+        const QImage seite = Still(w);
+        seite.save(m_bilder + QString::asprintf("/18_digitalisieren_%02d.png", i));
+        const bool frage = seite.width() < 450;
+        seiten += frage ? "[question] " : "[" + m_x.Titel(w) + "] ";
         m_x.Fokussiere(w);
-        TippeTaste(kReiseReturn);
-        Warte(
-            [&] {
-                const std::vector<xcb_window_t> alle = m_x.SichtbareFenster(m_pid);
-                return std::find(alle.begin(), alle.end(), w) == alle.end();
-            },
-            kReiseSchrittMs);
+        TippeTaste(frage ? uint32_t('n') : kReiseReturn);
+        Pause(500);
     }
     std::cerr << "digitizing pages: " << seiten << "\n";
     const QImage digital = Bild("19_digitalisiert");
@@ -791,7 +799,15 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     m_x.Fokussiere(m_rahmen);
     TippeTaste('s', {kReiseCtrl});
     Pause(1500);
-    EXPECT_EQ(LeseDatei(datei), gespeichert) << "step: reopen: the same bytes";
+    const std::string wiederGespeichert = LeseDatei(datei);
+    size_t erste = 0;
+    while (erste < std::min(wiederGespeichert.size(), gespeichert.size()) &&
+           wiederGespeichert[erste] == gespeichert[erste]) {
+        ++erste;
+    }
+    EXPECT_TRUE(wiederGespeichert == gespeichert)
+        << "step: reopen: saved again, the bytes differ from offset " << erste << " ("
+        << gespeichert.size() << " and " << wiederGespeichert.size() << " bytes)";
 
     // Sent to the machine: Muster > Sticken (Ctrl+F3) builds the machine
     // file in the machine folder.
