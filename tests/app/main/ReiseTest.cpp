@@ -239,6 +239,7 @@ std::string ReiseInhalt(const std::string& pfad) {
                                     .toStdString();
                     }
                 }
+                loecher.DeleteAll();
             } else if (auto* stiche = dynamic_cast<CStichObject*>(objekt)) {
                 text += "(" + std::to_string(stiche->GetStichAnzahl()) + " stitches)";
             }
@@ -298,24 +299,6 @@ protected:
             },
             ms);
         return w;
-    }
-    std::string Fensterliste() {
-        std::string text;
-        for (xcb_window_t w : m_x.SichtbareFenster(m_pid)) {
-            const QRect r = m_x.Ort(w);
-            text += QString::asprintf("%x '%s' %s %d,%d %dx%d\n", w, m_x.Titel(w).c_str(),
-                                      m_x.IsUntergeordnet(w) ? "transient" : "", r.x(), r.y(),
-                                      r.width(), r.height())
-                        .toStdString();
-        }
-        return text;
-    }
-    std::vector<std::string> Titel() {
-        std::vector<std::string> titel;
-        for (xcb_window_t w : m_x.SichtbareFenster(m_pid)) {
-            titel.push_back(m_x.Titel(w));
-        }
-        return titel;
     }
 
     // The window's picture once it stands still.
@@ -591,18 +574,16 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     // Reference-point mode from the mode palette; "A" for a fill area, its
     // four corners clicked, "H" for a hole and its four corners.
     ASSERT_TRUE(KlickeKnopf(32837)) << "no Koordinatenmodus button";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Pause(500);
     m_x.Fokussiere(m_rahmen);
     TippeTaste('a');
     // A new fill's first click is its start, free of the outline.
     KlickeIn({{0.05, 0.05}, {0.1, 0.1}, {0.55, 0.1}, {0.55, 0.55}, {0.1, 0.55}});
     TippeTaste('h');
     KlickeIn({{0.25, 0.25}, {0.4, 0.25}, {0.4, 0.4}, {0.25, 0.4}});
-
     Bild("05_fuellung");
     // "M": the fill is calculated and a satin's centre line begins.
     TippeTaste('m');
-
     EXPECT_EQ(Meldungen(), "") << "step: fill area with a hole";
     KlickeIn({{0.7, 0.1}, {0.75, 0.3}, {0.7, 0.5}});
     QImage bild = Bild("06_satin");
@@ -691,11 +672,21 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     const QImage zurueck = Bild("16_zurueck");
     EXPECT_EQ(ReiseStichBox(zurueck, m_flaeche), nachBox) << "step: undo of the delete";
 
-    // A text: text mode, a click where it goes, letters typed.
+    // A text: text mode, the font chosen from the text bar's list (its
+    // first entry), a click where the text goes, letters typed.
     ASSERT_TRUE(KlickeKnopf(32838)) << "no Textmodus button";
-    const QImage vorText = Still(m_rahmen);
+    const QImage vorText = Bild("17_textmodus");
+    const std::optional<QPoint> schriftListe = WeissesFeld(vorText, 150, 260);
+    EXPECT_TRUE(schriftListe.has_value()) << "step: text: no font list in the bar";
+    if (schriftListe) {
+        Klick(Schirm(*schriftListe));
+        Pause(500);
+        Bildschirm("17_schriftliste");
+        TippeTaste(0xFF54);  // Down
+        TippeTaste(kReiseReturn);
+    }
     const QRect textOrt = Zwischen(0.6, 0.55, 1.0, 1.0);
-    Klick(Schirm(Bei(0.65, 0.75)));
+    Klick(Schirm(Bei(0.65, 0.8)));
     m_x.Tippe("Ab");
     Pause(500);
     const QImage text = Bild("17_text");
@@ -741,7 +732,6 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         TippeTaste(frage ? uint32_t('n') : kReiseReturn);
         Pause(500);
     }
-    std::cerr << "digitizing pages: " << seiten << "\n";
     const QImage digital = Bild("19_digitalisiert");
     int schwarz = 0;
     for (int y = m_flaeche.top(); y <= m_flaeche.bottom(); ++y) {
@@ -750,7 +740,8 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         }
     }
     EXPECT_GT(schwarz, 5000) << "step: picture: the template picture is not shown";
-    EXPECT_NE(seiten, "") << "step: automatic digitizing: no wizard came";
+    EXPECT_NE(seiten.find("[question]"), std::string::npos)
+        << "step: automatic digitizing: no wizard came: " << seiten;
 
     // Saved under a name: Datei > Speichern unter, the name typed.
     const std::string datei = (m_root / "Reise.NC").string();
@@ -766,9 +757,15 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     EXPECT_NE(m_x.Titel(m_rahmen).find("Reise"), std::string::npos)
         << "step: save as: " << m_x.Titel(m_rahmen);
     const std::string inhalt = ReiseInhalt(datei);
-    std::cerr << "saved: " << inhalt << "\n";
-    EXPECT_NE(inhalt.find("(fill 4 points 1 holes distance 2000"), std::string::npos)
+    // The fill with its hole at the typed distance, the satin and the
+    // running line in the first block; the traced square a fill of its own.
+    EXPECT_NE(inhalt.find("block: 21(fill 4 points 1 holes distance 2000"), std::string::npos)
         << "step: save as: " << inhalt;
+    EXPECT_NE(inhalt.find(" 22("), std::string::npos) << "step: save as: no satin: " << inhalt;
+    EXPECT_NE(inhalt.find(" 10("), std::string::npos)
+        << "step: save as: no running line: " << inhalt;
+    EXPECT_NE(inhalt.find("(fill", inhalt.find("(fill") + 1), std::string::npos)
+        << "step: automatic digitizing: no traced fill saved: " << inhalt;
 
     // Closed through the design window's close button (the last of the
     // maximised window's buttons at the menu bar's right end).
@@ -809,19 +806,21 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         << "step: reopen: saved again, the bytes differ from offset " << erste << " ("
         << gespeichert.size() << " and " << wiederGespeichert.size() << " bytes)";
 
-    // Sent to the machine: Muster > Sticken (Ctrl+F3) builds the machine
-    // file in the machine folder.
-    const std::filesystem::path maschine = m_folder / "VUQ_DATA";
+    // Sent to the machine: Muster > Sticken (Ctrl+F3) is to build the
+    // machine file in the machine folder. No command of the program sends
+    // a design there yet ("Sticken" has no handler), so this step fails
+    // until one does.
     TippeTaste(0xFFC0, {kReiseCtrl});  // F3
     Pause(1500);
     Bildschirm("25_sticken");
     const std::string meldung = Meldungen();
     bool maschinenDatei = false;
     for (const auto& eintrag : std::filesystem::recursive_directory_iterator(m_root)) {
-        const std::string name = eintrag.path().filename().string();
-        maschinenDatei |= name.rfind("ZAVI", 0) == 0;
+        maschinenDatei |= eintrag.path().filename().string().rfind("ZAVI", 0) == 0;
     }
-    EXPECT_TRUE(maschinenDatei) << "step: machine: no machine file landed (" << meldung << ")";
+    EXPECT_TRUE(maschinenDatei) << "step: machine: Ctrl+F3 (Sticken) left no machine file "
+                                   "(messages: "
+                                << meldung << ")";
 
     // Quit: Datei > Beenden.
     m_x.Fokussiere(m_rahmen);
