@@ -674,12 +674,19 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
 
     // A text: text mode, the font chosen from the text bar's list (its
     // first entry), a click where the text goes, letters typed.
+    std::string schriften;
+    for (const auto& e : std::filesystem::directory_iterator(m_folder / "VUQ_DATA" / "FONTS")) {
+        schriften += e.path().filename().string() + " ";
+    }
+    EXPECT_NE(schriften, "") << "step: text: the fresh font folder got no font";
     ASSERT_TRUE(KlickeKnopf(32838)) << "no Textmodus button";
     const QImage vorText = Bild("17_textmodus");
     const std::optional<QPoint> schriftListe = WeissesFeld(vorText, 150, 260);
     EXPECT_TRUE(schriftListe.has_value()) << "step: text: no font list in the bar";
     if (schriftListe) {
         Klick(Schirm(*schriftListe));
+        Pause(500);
+        TippeTaste(0xFF54, {kReiseAlt});  // Alt+Down opens the list
         Pause(500);
         Bildschirm("17_schriftliste");
         TippeTaste(0xFF54);  // Down
