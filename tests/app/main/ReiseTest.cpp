@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iostream>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -42,10 +41,13 @@
 namespace progtest {
 namespace {
 
+// A start under the sanitizers on a busy machine takes seconds; these bound
+// a hang, not the expected time.
 constexpr int kReiseStartMs = 90000;
 constexpr int kReiseSchrittMs = 20000;
 constexpr int kReiseEndeMs = 60000;
 
+// X key symbols.
 constexpr uint32_t kReiseCtrl = 0xFFE3;
 constexpr uint32_t kReiseAlt = 0xFFE9;
 constexpr uint32_t kReiseShift = 0xFFE1;
@@ -53,7 +55,6 @@ constexpr uint32_t kReiseReturn = 0xFF0D;
 constexpr uint32_t kReiseEscape = 0xFF1B;
 
 constexpr const char* kReiseRahmenTitel = "Vuq Quillet";
-
 
 // The picture on a bar's button of the command, as the bars draw it on
 // their grey (a null image when no bar shows the command).
@@ -325,7 +326,7 @@ protected:
     // The whole screen, for the dialogs over the main window.
     QImage Bildschirm(const char* name) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        QImage bild = m_x.Bild(m_x.Wurzel()).copy(0, 0, 1100, 800);
+        QImage bild = m_x.Bild(m_x.Wurzel());
         EXPECT_TRUE(bild.save(m_bilder + "/" + name + ".png")) << name;
         return bild;
     }
