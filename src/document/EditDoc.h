@@ -546,6 +546,15 @@ public:
     CBaustein* GetSchablonenRahmen() const { return m_pSchablonenRahmen; }
     void SetSchablonenRahmen(CBaustein* rahmen);
 
+    // --- printing and new versions (EditDocDrucken.cpp, EditDocNeueVersion.cpp)
+    static constexpr UINT kBefehlDrucken = 32774;
+    static constexpr UINT kBefehlNeueVersion = 32793;
+    static constexpr UINT kBefehlMusterkopf = 32795;
+    // The path of the next version of a design file: the name with "_" and
+    // the number one above the one it ends in (1 when it ends in none),
+    // counted on past names already taken; its extension is kept.
+    static CString NaechsteVersion(const CString& pfad);
+
     // --- stencils, frames and the design colours (EditDocStencil.cpp, EditDocMusterfarben.cpp)
     static constexpr UINT kBefehlMusterfarben = 33401;
     static constexpr UINT kBefehlStencilSpeichern = 33402;
@@ -576,6 +585,16 @@ protected:
     // path, then saves there and takes it as the document's).
     void OnDateiSpeichern();
     void OnDateiSpeichernUnter();
+    // "&Drucken": the print dialog, then the design's page (MusterDruck);
+    // where no printer exists the dialog offers a PDF beside the design.
+    void OnDrucken();
+    void OnUpdateDrucken(CCmdUI* pCmdUI);
+    // "Neue &Version": saves the design as its next version and goes on in
+    // that file; the file before stays as it was. A design without a file
+    // asks for a name as "Speichern unter" does.
+    void OnNeueVersion();
+    // "Muster&kopf": the design header dialog (MusterkopfDialog.h).
+    void OnMusterkopf();
     void OnUpdateStencilSpeichern(CCmdUI* pCmdUI);
     void OnUpdateRahmenSpeichern(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
@@ -595,6 +614,9 @@ private:
 public:
     // The file name without folder and extension.
     static CString DateiTitel(const char* pfad);
+    // The design's name as the user knows it: its file's title, a new
+    // design's document title.
+    CString GetAnzeigeName() const { return DateiTitel(GetPathName().IsEmpty() ? GetTitle() : GetPathName()); }
 private:
     void LoescheSchablonenRahmen();
 

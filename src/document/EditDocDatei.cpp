@@ -483,6 +483,10 @@ BEGIN_MESSAGE_MAP(CEdit_Doc, CDocument)
     ON_COMMAND(CEdit_Doc::kBefehlRahmenSpeichern, &CEdit_Doc::OnRahmenSpeichern)
     ON_UPDATE_COMMAND_UI(CEdit_Doc::kBefehlRahmenSpeichern, &CEdit_Doc::OnUpdateRahmenSpeichern)
     ON_COMMAND(CEdit_Doc::kBefehlStencilOeffnen, &CEdit_Doc::OnStencilOeffnen)
+    ON_COMMAND(CEdit_Doc::kBefehlDrucken, &CEdit_Doc::OnDrucken)
+    ON_UPDATE_COMMAND_UI(CEdit_Doc::kBefehlDrucken, &CEdit_Doc::OnUpdateDrucken)
+    ON_COMMAND(CEdit_Doc::kBefehlNeueVersion, &CEdit_Doc::OnNeueVersion)
+    ON_COMMAND(CEdit_Doc::kBefehlMusterkopf, &CEdit_Doc::OnMusterkopf)
 END_MESSAGE_MAP()
 
 void CEdit_Doc::OnDateiSpeichern() {

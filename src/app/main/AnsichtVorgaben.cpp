@@ -135,6 +135,20 @@ BOOL FrageZoomfaktor(CWnd* parent, double maxFaktor, double aktuell, double& fak
     return TRUE;
 }
 
+// The views map with the calibration the program applied from its profile.
+CSize ProgrammKalibrierung() {
+    return CSize(zoomwerte::GetKalibrierungX(), zoomwerte::GetKalibrierungY());
+}
+
+// A zoom palette button the active view puts in place (the alphabet view
+// its standard size, the others 1:1).
+void ZoomKnopf(int index, UINT command, int image) {
+    CMainFrame* frame = GetMainFrame();
+    if (frame != nullptr && frame->GetPalette(kPaletteZoom).GetItemID(index) != command) {
+        frame->SetZoomButton(index, command, image);
+    }
+}
+
 // An active design view shows the film strip with its blocks.
 void FilmZeigen(CEdit_View* view) {
     if (CMainFrame* frame = GetMainFrame()) {
@@ -222,6 +236,11 @@ public:
         CVuqView::SetZoomfaktorFrage(&FrageZoomfaktor);
         CVuqView::SetSelectRadiusQuelle(&zoomwerte::GetSelectRadius);
         CVuqView::SetMaxExtentQuelle(&zoomwerte::GetMaxExtent);
+        CVuqView::ZoomWerteQuelle zoom;
+        zoom.kalibrierung = &ProgrammKalibrierung;
+        zoom.maxZoom = &zoomwerte::GetMaxZoom;
+        CVuqView::SetZoomWerteQuelle(zoom);
+        CVuqView::SetZoomKnopfSetzer(&ZoomKnopf);
         CEdit_View::SetFadenkreuzFabrik(&ErzeugeFadenkreuzObjekt);
         CEdit_View::SetRealistischerRendererFabrik(&ErzeugeVerimoAusgabe);
         CEdit_View::SetTablettFabrik(&ErzeugeTablettObjekt);
@@ -230,6 +249,8 @@ public:
         CEdit_View::SetTablettFabrik(nullptr);
         CEdit_View::SetRealistischerRendererFabrik(nullptr);
         CEdit_View::SetFadenkreuzFabrik(nullptr);
+        CVuqView::SetZoomKnopfSetzer(nullptr);
+        CVuqView::SetZoomWerteQuelle(CVuqView::ZoomWerteQuelle());
         CVuqView::SetMaxExtentQuelle(nullptr);
         CVuqView::SetSelectRadiusQuelle(nullptr);
         CVuqView::SetZoomfaktorFrage(nullptr);

@@ -126,6 +126,11 @@ bool CMainFrame::CreateStatusBar() {
     int width = 0;
     m_wndStatusBar.GetPaneInfo(0, id, style, width);
     m_wndStatusBar.SetPaneInfo(0, id, style | SBPS_STRETCH, width);
+    // The value panes' resource texts only size them; until the first idle
+    // update they are as empty as without a design.
+    for (UINT pane : {ID_PANE_GROESSE, ID_PANE_ZOOM, ID_PANE_POSITION}) {
+        m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(pane), "");
+    }
     return true;
 }
 

@@ -68,6 +68,8 @@ constexpr UINT ID_EDIT_REDO = 33146;
 // The settings commands and the quick-start bar.
 constexpr UINT ID_MONITOR_SKALIERUNG = 32843;
 constexpr UINT ID_SCHNELLSTART = 33138;
+// The context help of the main tool bar's question-mark button.
+constexpr UINT ID_CONTEXT_HELP = 57669;
 constexpr UINT ID_TASTATUR = 33139;
 constexpr UINT ID_UNDO_SCHRITTE = 40046;
 constexpr UINT ID_IMPORTDIALOG_ANZEIGEN = 40077;
@@ -90,6 +92,8 @@ public:
     ~CMainFrame() override;
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // In context help the next click is taken for the help topic.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL DestroyWindow() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
@@ -133,6 +137,8 @@ public:
     CPoint GetPopupPoint() const { return m_ptPopup; }
     HWND GetMaschinenFenster() const;
     bool IsEingebettet() const { return m_bEingebettet; }
+    // Whether the next click asks for help instead (MainFrameKontexthilfe.cpp).
+    bool IsKontexthilfe() const { return m_bKontexthilfe; }
     const CInstanzServer& GetInstanzServer() const { return m_instanzServer; }
     // ---- automation (MainFrameAutomation.cpp)
     // The design-computation service, registered after the start under
@@ -269,6 +275,10 @@ protected:
     void OnUpdateGrosseButtons(CCmdUI* pCmdUI);
     // ---- settings commands (MainFrameEinstellungen.cpp)
     void OnSchnellstart();
+    // Context help: the help cursor until the next click or Escape.
+    void OnContextHelp();
+    bool BeantworteKontexthilfe(const MSG& msg);
+    void BeendeKontexthilfe();
     void OnTastatur();
     void OnMonitorSkalierung();
     void OnUndoSchritte();
@@ -342,6 +352,7 @@ private:
     std::unique_ptr<CZeichenlisteBar, ZeichenlisteLoeschen> m_pZeichenliste;
     int m_nPalettesShown = 1;
     bool m_bPopupShown = false;
+    bool m_bKontexthilfe = false;
     bool m_bPopupWithSecond = false;
     CPoint m_ptPopup{0, 0};
     CString m_strUndoPrefix;

@@ -218,6 +218,9 @@ const MenuResourceItem kDateiMuster[] = {
     {"&Datei > Im KESTO-Memory speichern\tStrg+F1", 32927},
     {"&Datei > -", 0},
     {"&Datei > &Rahmen importieren", 32845},
+    {"&Datei > Rahmen speichern", 33403},
+    {"&Datei > Stencil \xF6" "ffnen", 33404},
+    {"&Datei > Stencil speichern", 33402},
     {"&Datei > Zeichentabelle\tAlt+F1", 40054},
     {"&Datei > Buchstabe im Alphabet speichern", 40021},
     {"&Datei > Vorlagebild &importieren > aus Datei", 32790},
@@ -254,6 +257,7 @@ const MenuResourceItem kBearbeiten[] = {
     {"&Anzeigen > Alphanum. Stichanzeige\tStrg+Q", 32933},
     {"&Anzeigen > L\xE4ngenmessung\tStrg+L", 33040},
     {"&Anzeigen > &Nadeln ein-/ausblenden\tF4", 32949},
+    {"&Anzeigen > &Verimo\tStrg+T", 33141},
     {"&Anzeigen > &Stiche > stricheln ab...", 33067},
     {"&Anzeigen > &Stiche > ausblenden ab", 40005},
     {"&Anzeigen > &Stiche > Fadenschneiden ausblenden", 40006},
@@ -314,6 +318,64 @@ const MenuResourceItem kZeichnung[] = {
     {"Zeichnung > Linie verwenden\tX", 33113},
     {"Zeichnung > in Zeichnung aufnehmen", 33112},
 };
+// The design view's display switches, its grid and help lines, the drawing
+// display and the block commands that have no bar button.
+const MenuResourceItem kAnsichtMuster[] = {
+    {"&Bearbeiten > &L\xF6schen\tEntf", 32852},
+    {"&Bearbeiten > &Duplizieren\tStrg+D", 32945},
+    {"&Bearbeiten > &Normieren", 32896},
+    {"B&lock > 3 Pkt. Kopie\tStrg+M", 32962},
+    {"B&lock > Zentrieren\tAlt+Z", 33031},
+    {"&Anzeigen > Neu&zeichnen\tStrg+Z", 32869},
+    {"&Anzeigen > &Gesamtmuster neuzeichnen\tStrg+W", 32950},
+    {"&Anzeigen > Stickablauf\tStrg+Y", 32972},
+    {"&Anzeigen > Rapportdarstellung\tStrg+R", 40015},
+    {"&Anzeigen > &Koordinaten > &Nadelfarben", 32846},
+    {"&Anzeigen > &Koordinaten > &Blass", 32847},
+    {"&Anzeigen > &Koordinaten > &Schwarz", 32848},
+    {"&Anzeigen > &Koordinaten > &Linienfarben", 32871},
+    {"&Anzeigen > &Koordinaten > &Aus\tF3", 32850},
+    {"&Anzeigen > &Koordinaten > vor Stiche", 33082},
+    {"&Anzeigen > &Koordinaten > Start/Endpunkt", 40004},
+    {"&Anzeigen > &Koordinaten > &Kurvig", 32897},
+    {"&Anzeigen > &Koordinaten > Linie &dick", 40009},
+    {"&Anzeigen > &Koordinaten > &Referenzpunkte > aus", 32923},
+    {"&Anzeigen > &Koordinaten > &Referenzpunkte > 1", 33079},
+    {"&Anzeigen > &Koordinaten > &Referenzpunkte > 2", 33080},
+    {"&Anzeigen > &Koordinaten > &Referenzpunkte > 3", 33081},
+    {"&Anzeigen > &Stiche > &Aus\tF2", 32822},
+    {"&Anzeigen > &Stiche > &Nadelfarben", 32824},
+    {"&Anzeigen > &Stiche > &Blass", 32825},
+    {"&Anzeigen > &Stiche > &Schwarz", 32854},
+    {"&Anzeigen > &Stiche > &Einstichpunkte", 32900},
+    {"&Anzeigen > Te&xt > &Gef\xFCllt", 32924},
+    {"&Anzeigen > Te&xt > &Koordinaten", 32925},
+    {"&Anzeigen > Te&xt > &Stiche", 32926},
+    {"&Anzeigen > Markierungen > Alles", 32954},
+    {"&Anzeigen > Markierungen > Auswahl", 33005},
+    {"&Anzeigen > Markierungen > Aus\tShift+F2", 33006},
+    {"&Anzeigen > Musteranfang/-ende Marke", 32953},
+    {"&Anzeigen > Gummiband", 32791},
+    {"&Anzeigen > Gro\xDF" "es Kreuz", 33003},
+    {"&Layout > &Raster anzeigen", 32817},
+    {"&Layout > Raster &einstellen...", 32818},
+    {"&Layout > &Hilfslinien anzeigen\tStrg+J", 32815},
+    {"&Layout > H&ilfslinien einstellen...", 32816},
+    {"Zeichnung > &Anzeigen\tF11", 33110},
+    {"Zeichnung > einfarbig", 40008},
+    {"Zeichnung > Punkte anzeigen", 33123},
+    {"&Einstellungen > Schnelles Einf\xFCgen und L\xF6schen", 33004},
+    {"&Einstellungen > Duplizierverschiebung", 32967},
+    {"&Einstellungen > &Linienfarben einstellen", 32956},
+    {"&Einstellungen > Zeichnungsfarben einstellen", 33020},
+    {"&Einstellungen > &Grundeinstellungen > Kurvenanfang frei definieren > Aussenkontur", 40073},
+    {"&Einstellungen > &Grundeinstellungen > Kurvenanfang frei definieren > Stepplinie", 40074},
+};
+// The template window's own entries (the template views share the menu).
+const MenuResourceItem kSchablonenEintraege[] = {
+    {"&Datei > Textdatei importieren", 33162},
+    {"&Bearbeiten > Schablonen Einstellung", 33165},
+};
 const MenuResourceItem kGemeinsam[] = {
     {"&Anzeigen > &Werkzeugleiste", 32787},
     {"&Anzeigen > S&tatuszeile", 32788},
@@ -337,6 +399,7 @@ const MenuResourceItem kEinstellungenMuster[] = {
     {"&Einstellungen > Muster&parameter > &Minimale Stichl\xE4nge", 33023},
     {"&Einstellungen > Muster&parameter > &Anfangszust. Maschinenfkt.", 32966},
     {"&Einstellungen > Standardfarben \xFC" "bernehmen", 40075},
+    {"&Einstellungen > &Musterfarben einstellen", 33401},
     {"&Einstellungen > Stichart speichern", 32939},
     {"&Einstellungen > Textvorlage speichern", 32968},
     {"&Einstellungen > &Grundeinstellungen > Standard Parameter", 40016},
@@ -387,6 +450,22 @@ const ACCEL kTasten[] = {
     {kAlt, VK_F1 + 11, 40068},
 };
 
+// The keys of the design view's display entries.
+const ACCEL kAnsichtTasten[] = {
+    {kStrg, 'D', 32945},
+    {kStrg, 'M', 32962},
+    {kAlt, 'Z', 33031},
+    {kStrg, 'Z', 32869},
+    {kStrg, 'W', 32950},
+    {kStrg, 'Y', 32972},
+    {kStrg, 'R', 40015},
+    {FVIRTKEY, VK_F1 + 2, 32850},
+    {FVIRTKEY, VK_F1 + 1, 32822},
+    {BYTE(FVIRTKEY | FSHIFT), VK_F1 + 1, 33006},
+    {kStrg, 'J', 32815},
+    {FVIRTKEY, VK_F1 + 10, 33110},
+};
+
 // The design documents add length measuring (Ctrl+L) and the function
 // keys of the object-type conversions, without modifiers.
 std::vector<ACCEL> MusterTasten() {
@@ -402,6 +481,14 @@ std::vector<ACCEL> MusterTasten() {
     tasten.push_back({kStrg, 'E', 33025});
     tasten.push_back({kStrg, VK_DELETE, 33140});
     tasten.push_back({FVIRTKEY, VK_INSERT, 32827});
+    // Escape ends what the current tool is doing; Ctrl+T switches the
+    // realistic display.
+    tasten.push_back({FVIRTKEY, VK_ESCAPE, 3});
+    tasten.push_back({kStrg, 'T', 33141});
+    // The display keys the design menu shows.
+    for (const ACCEL& taste : kAnsichtTasten) {
+        tasten.push_back(taste);
+    }
     // Block arrangement.
     tasten.push_back({kStrg, 'G', 32810});
     tasten.push_back({kStrg, 'A', 32870});
@@ -414,6 +501,13 @@ std::vector<ACCEL> MusterTasten() {
     tasten.push_back({kStrg, VK_NEXT, 32808});
     tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_PRIOR, 32805});
     tasten.push_back({BYTE(FVIRTKEY | FSHIFT), VK_NEXT, 32806});
+    return tasten;
+}
+
+// The template designs add the realistic display's Ctrl+T.
+std::vector<ACCEL> SchablonenTasten() {
+    std::vector<ACCEL> tasten(std::begin(kTasten), std::end(kTasten));
+    tasten.push_back({kStrg, 'T', 33141});
     return tasten;
 }
 
@@ -477,14 +571,17 @@ void AddProgrammResourcen() {
         Menue(kDateiRahmen, kDateiEnde, kGemeinsam, kHilfe);
     static const std::vector<MenuResourceItem> muster =
         Menue(kDateiMuster, kDateiEnde, kBearbeiten, kStichdaten, kZeichnung, kVorlagebild,
-              kGemeinsam,
+              kGemeinsam, kAnsichtMuster, kSchablonenEintraege,
               kEinstellungenMuster, kFenster, kHilfe);
     ui::AddMenuResource(module, IDR_MAINFRAME, rahmen.data(), rahmen.size());
     static const std::vector<ACCEL> musterTasten = MusterTasten();
+    static const std::vector<ACCEL> schablonenTasten = SchablonenTasten();
     for (UINT id : {IDR_MUSTER, IDR_SCHABLONE, IDR_ALPHABETEDIT}) {
         ui::AddMenuResource(module, id, muster.data(), muster.size());
         if (id == IDR_MUSTER) {
             ui::AddAcceleratorResource(module, id, musterTasten.data(), musterTasten.size());
+        } else if (id == IDR_SCHABLONE) {
+            ui::AddAcceleratorResource(module, id, schablonenTasten.data(), schablonenTasten.size());
         } else {
             ui::AddAcceleratorResource(module, id, kTasten, std::size(kTasten));
         }

@@ -44,6 +44,7 @@ constexpr UINT ID_DARSTELLUNGSFARBEN = 32951;
 constexpr UINT ID_MUSTERFARBEN_VERWENDEN = 32952;
 constexpr UINT ID_APP_ABOUT = 32785;
 constexpr UINT ID_AUTOSCROLL = 40045;
+constexpr UINT ID_HILFETHEMEN = 57667;
 constexpr UINT ID_VELMORA_ENGLISCH = 40018;
 constexpr UINT ID_VELMORA_DEUTSCH = 40019;
 constexpr UINT ID_RAHMEN_BEARBEITEN = 33211;
@@ -129,10 +130,13 @@ public:
     // profile, each of those two empty when the folder does not exist.
     void LoadDataFolders();
 
-    // What the quick-start bar's machine, print-and-statistics and backup
-    // buttons start: no such programs belong to this system.
-    virtual void StarteMaschine() {}
-    virtual void StarteDruckUndStatistik() {}
+    // What the quick-start bar's machine and print-and-statistics buttons
+    // start: the design's "Sticken" and "Drucken" (its page carries the
+    // design's size and stitch count) on the active design, after the open
+    // dialog when none is open (QuilletAppSchnellstart.cpp). No backup
+    // program belongs to this system: the backup button does nothing.
+    virtual void StarteMaschine();
+    virtual void StarteDruckUndStatistik();
     virtual void StarteBackup() {}
 
     // The program file's full path.
@@ -227,6 +231,8 @@ private:
     void NachFarbwechsel();
     // New design (32768).
     void OnDateiNeu();
+    // "Hilfethemen" (57667): the help system's contents and index.
+    void OnHilfethemen();
     // The tutorial in English (40018) or German (40019).
     void OnVelmoraEnglisch();
     void OnVelmoraDeutsch();

@@ -77,6 +77,10 @@ void CQuilletApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     CBasisApp::WinHelp(dwData, nCmd);
 }
 
+void CQuilletApp::OnHilfethemen() {
+    WinHelp(0, HELP_FINDER);
+}
+
 void CQuilletApp::OnVelmoraEnglisch() {
     StarteVelmora(false);
 }

@@ -28,6 +28,7 @@
 #include "dialogs/controls/BitteWartenFenster.h"
 #include "dialogs/controls/ParaEditCheck.h"
 #include "dialogs/maschinenfunktion/MaschinenFunktionsDialoge.h"
+#include "dialogs/musterkopf/MusterkopfDlg.h"
 #include "dialogs/startende/StartEndpunktDlg.h"
 #include "dialogs/stichart/StichartSpeichernDlg.h"
 #include "document/EditDoc.h"
@@ -125,6 +126,7 @@ BOOL CQuilletApp::InitInstance() {
     InstallStencilAuswahl();
     InstallMaschinenFunktionsDialoge();
     InstallStartEndDialog();
+    InstallMusterkopfDialog();
     InstallStichartSpeichernDialog();
     RegisterTemplates();
     CEdit_Doc::SetRingpufferOrdner([] { return CRingbufferPfad(0, true).m_strFolder; });

@@ -364,8 +364,8 @@ void CHelplineEditor::DrawEditing(CDC* dc) {
         return;
     }
     if (m_pGroup != nullptr) {
-        const int width = m_pEditView != nullptr ? m_pEditView->GetLinienbreite() : 1;
-        m_pGroup->DrawHelpline(dc, Helpline::GetLinienfarbeAktiv(), width, 0);
+        // A group in work shows in the active colour over its lines' own.
+        m_pGroup->DrawHelpline(dc, Helpline::GetLinienfarbeAktiv(), kZeichneOhneEigeneFarbe, 0);
     }
 }
 

@@ -43,7 +43,9 @@ void CEingabeKontext::SavePosition(EingabePosition& position) const {
     position.m_bNadelwechselAusstehend = m_bNadelwechselAusstehend;
     position.m_bBohrwechselAusstehend = m_bBohrwechselAusstehend;
     position.m_Parameter = *this;
-    position.m_Zustand = m_Zustand;
+    // The presence flag words belong to the context's design, not to a
+    // position in it: a snapshot carries the values only.
+    position.m_Zustand.CopyFrom(m_Zustand);
 }
 
 void CEingabeKontext::RestorePosition(const EingabePosition& position) {
@@ -66,7 +68,7 @@ void CEingabeKontext::RestorePosition(const EingabePosition& position) {
     m_bNadelwechselAusstehend = position.m_bNadelwechselAusstehend;
     m_bBohrwechselAusstehend = position.m_bBohrwechselAusstehend;
     m_bErsterPunktAusstehend = 0;
-    m_Zustand = position.m_Zustand;
+    m_Zustand.CopyFrom(position.m_Zustand);
     CParaSatz::operator=(position.m_Parameter);
 }
 

@@ -223,10 +223,13 @@ BOOL CNadelStopListe::Apply() {
         }
     }
     if (folge != nullptr && m_pDocument != nullptr) {
+        // The stitch objects take their needles from the changes now in
+        // place. Inserting the changes that their old needles ask for would
+        // put the old starting needle back as a change of its own.
         CEingabeKontext kontext(&m_pDocument->GetAnfangszustand());
         for (POSITION pos = folge->GetHeadPosition(); pos != nullptr;) {
             if (auto* data = dynamic_cast<CDatenBaustein*>(folge->GetNext(pos))) {
-                data->InsertStateFunctions(kontext.m_Zustand);
+                data->ReplayNeedleStatus(&kontext);
             }
         }
     }

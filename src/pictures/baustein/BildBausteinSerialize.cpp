@@ -47,7 +47,11 @@ void CBildBaustein::Serialize(CArchive& ar) {
         // A stored picture that could not be read is gone: the record then
         // names the file only, so that it reads back.
         const bool stored = (m_bEmbedded != 0 || m_bFromImage != 0) && HasPixels(*m_pSource);
-        const bool flags = m_bEmbedded != 0 || m_bFromImage != 0 || m_bReduceColors != 0;
+        // The flag byte only when it carries something: a picture written
+        // or the colour reduction. A block whose stored picture is gone
+        // writes what a block that names its file writes, so the record
+        // reads back to itself.
+        const bool flags = stored || m_bReduceColors != 0;
         const WORD version = flags ? kVersion : kVersionOhneFlags;
         ar << version << m_sFileName << m_nWidth << m_nHeight << m_dBrightness << m_dSaturation;
         if (version >= kVersion) {
@@ -107,17 +111,20 @@ void CBildBaustein::Serialize(CArchive& ar) {
     } else {
         LoadReferencedPicture();
     }
+    const auto lageZurueck = [this, &lage] {
+        m_Origin = lage.origin;
+        m_RefPoint = lage.refPoint;
+        for (int i = 0; i < 4; ++i) {
+            m_Frame[i] = lage.frame[i];
+        }
+        m_dScaleX = lage.scaleX;
+        m_dScaleY = lage.scaleY;
+        m_dAngle = lage.angle;
+        m_dSlant = lage.slant;
+    };
     m_BoxMin = lage.boxMin;
     m_BoxMax = lage.boxMax;
-    m_Origin = lage.origin;
-    m_RefPoint = lage.refPoint;
-    for (int i = 0; i < 4; ++i) {
-        m_Frame[i] = lage.frame[i];
-    }
-    m_dScaleX = lage.scaleX;
-    m_dScaleY = lage.scaleY;
-    m_dAngle = lage.angle;
-    m_dSlant = lage.slant;
+    lageZurueck();
     m_DisplayOffset = CPoint(0, 0);
     m_bTransformed = 0;
     if (version <= kVersionOhneMarken) {
@@ -125,6 +132,13 @@ void CBildBaustein::Serialize(CArchive& ar) {
         return;
     }
     ReadMarks(ar);
+    // Rendering the transformed picture again must not move the block: the
+    // transformation it repeats is the archived one, and its rounding (or a
+    // picture too large to render) would else drift the frame, origin and
+    // parameters a little at every save.
+    if (m_bTransformed != 0) {
+        lageZurueck();
+    }
 }
 
 void CBildBaustein::LoadStoredPicture(CArchive& ar) {

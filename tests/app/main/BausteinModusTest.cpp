@@ -149,6 +149,11 @@ TEST_F(BausteinModusTest, TheMouseMovesADrawingLinesPointInDrawingMode) {
 
     ASSERT_NO_FATAL_FAILURE(KlickeModusKnopf(frame, kWerkzeugZeichnung));
     ASSERT_TRUE(view->IsZeichnungsModus(false));
+    // Drawing mode starts with new-line input; "Einfügen" switches to
+    // editing the lines there.
+    ASSERT_TRUE(view->GetHelplineEditor().IsInsertMode());
+    frame->SendMessage(WM_COMMAND, 32827, 0);
+    ASSERT_FALSE(view->GetHelplineEditor().IsInsertMode());
 
     const CFloatVect ecke(-100, 0);
     view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ProbeLParam(view, ecke));

@@ -13,16 +13,23 @@
 #include "document/DesignBloecke.h"
 #include "document/EditDoc.h"
 #include "document/ansicht/edit/EditView.h"
+#include "document/schablone/SchablonenPara.h"
 #include "platform/ui/ModalHook.h"
 #include "platform/ui/app/MDIWnd.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 namespace progtest {
 
-inline void SchreibeMuster(const std::string& pfad) {
+// With a layout type >= 0 a template design.
+inline void SchreibeMuster(const std::string& pfad, int layoutTyp = -1) {
     CEdit_Doc doc;
     doc.m_bAutoDelete = FALSE;
     ASSERT_TRUE(doc.OnNewDocument());
+    if (layoutTyp >= 0) {
+        CSchablonenPara schablone;
+        schablone.m_nLayoutTyp = layoutTyp;
+        doc.SetSchablone(schablone);
+    }
     const CFloatVect orte[] = {{-300, -200}, {0, 0}, {200, -300}};
     short nummer = 0;
     for (const CFloatVect& ort : orte) {

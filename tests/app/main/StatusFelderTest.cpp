@@ -52,5 +52,25 @@ TEST_F(StatusFelderTest, EmptyWithoutADesignThenTheDesignsSizeAndStitches) {
     Beende();
 }
 
+TEST_F(StatusFelderTest, TheValuePanesShowNoSizingTextBeforeTheFirstIdleUpdate) {
+    SchreibeProfil("[Einstellungen]\nLoadBMPAtNewDesign=0\n");
+    CMainFrame* frame = Starte();
+    ASSERT_NE(frame, nullptr);
+    CStatusBar& bar = frame->GetStatusBar();
+    for (UINT id : {ID_PANE_GROESSE, ID_PANE_ZOOM, ID_PANE_POSITION}) {
+        const int index = bar.CommandToIndex(id);
+        ASSERT_GE(index, 0) << id;
+        // No idle update has run on the bar: the text is what it was made with.
+        EXPECT_EQ(std::string(bar.GetPaneText(index)), "") << id;
+        // The pane keeps the width its resource text gave it.
+        UINT paneId = 0;
+        UINT style = 0;
+        int width = 0;
+        bar.GetPaneInfo(index, paneId, style, width);
+        EXPECT_GT(width, 40) << id;
+    }
+    Beende();
+}
+
 }  // namespace
 }  // namespace progtest

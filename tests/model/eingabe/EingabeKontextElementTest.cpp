@@ -219,6 +219,29 @@ TEST_F(EingabeElementTest, SnapshotRoundTripOnAMixedDesign) {
     }
 }
 
+// The machine state travels in a snapshot by its values: the presence
+// flag words stay with the context on both ways.
+TEST_F(EingabeElementTest, SnapshotsCarryTheMachineValuesButNotItsFlagWords) {
+    const uint16_t flags1 = m_kontext.m_Zustand.m_Praesenz1;
+    const uint16_t flags2 = m_kontext.m_Zustand.m_Praesenz2;
+    m_kontext.m_Zustand.m_Nadel = 4;
+    m_kontext.m_Zustand.m_Praesenz1 = uint16_t(flags1 | Praesenz1::Kopfselektion);
+    m_kontext.m_Zustand.m_Praesenz2 = uint16_t(flags2 | 0x0001);
+    EingabePosition position;
+    m_kontext.SavePosition(position);
+    EXPECT_EQ(position.m_Zustand.m_Nadel, 4u);
+    EXPECT_EQ(position.m_Zustand.m_Praesenz1, CMaschinenZustand().m_Praesenz1);
+    EXPECT_EQ(position.m_Zustand.m_Praesenz2, CMaschinenZustand().m_Praesenz2);
+
+    position.m_Zustand.m_Nadel = 6;
+    position.m_Zustand.m_Praesenz1 = 0;
+    position.m_Zustand.m_Praesenz2 = 0x0400;
+    m_kontext.RestorePosition(position);
+    EXPECT_EQ(m_kontext.m_Zustand.m_Nadel, 6u);
+    EXPECT_EQ(m_kontext.m_Zustand.m_Praesenz1, uint16_t(flags1 | Praesenz1::Kopfselektion));
+    EXPECT_EQ(m_kontext.m_Zustand.m_Praesenz2, uint16_t(flags2 | 0x0001));
+}
+
 TEST_F(EingabeElementTest, ApplyParameterGivesTheElementOnlyTheDefinedValues) {
     CDatenBaustein* block = m_design.NeuerBlock();
     auto* running = new CRunningObject();

@@ -169,6 +169,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1}, {}}}),
     [](const ::testing::TestParamInfo<ApplyFall>& info) { return std::string(info.param.name); });
 
+// The regression: a new starting needle put a needle change back to the
+// old needle at the head of the first block, which moved the stop behind
+// it by the change's records; only a second assignment then replaced it.
+TEST_F(NadelStopListeTest, ANewStartingNeedleReplacesItAndMovesNothing) {
+    CDatenBaustein* block = m_design.NeuerBlock();
+    CStichObject* vorStop = Stiche(block, 1);
+    Funktion(block, kFunktionStop, 0);
+    CStichObject* nachStop = Stiche(block, 1);
+    CNadelStopListe vorher;
+    Fuelle(vorher);
+    ASSERT_EQ(vorher.GetCount(), 2);
+    const int stopStich = vorher.GetEintrag(1)->stichNummer;
+
+    for (int nadel : {3, 5}) {
+        Zuordnen({nadel, 0});
+        EXPECT_EQ(Nadeln(), (std::vector<int>{nadel, 0})) << "needle " << nadel;
+        EXPECT_EQ(Codes(block), (std::vector<int>{kFunktionStop})) << "needle " << nadel;
+        CNadelStopListe danach;
+        Fuelle(danach);
+        ASSERT_EQ(danach.GetCount(), 2);
+        EXPECT_EQ(danach.GetEintrag(1)->stichNummer, stopStich) << "needle " << nadel;
+        EXPECT_EQ(m_design.m_zustand.GetNadel(), nadel);
+        // The stitches sewn with the starting needle carry the new one.
+        EXPECT_EQ(vorStop->GetNadelAtStich(-1), nadel);
+        EXPECT_EQ(nachStop->GetNadelAtStich(-1), nadel);
+    }
+}
+
 TEST_F(NadelStopListeTest, LettersWithTheOldNeedleFollowTheStartingNeedle) {
     std::vector<CBuchstabe*> buchstaben;
     for (int nadel : {1, 1, 2, 1}) {

@@ -202,10 +202,27 @@ TEST_F(BildBausteinArchiv, UnreadableEmbeddedPictureLeavesTheBlockMissing) {
     const size_t bmp = kBausteinRecord + 2 + 1 + 4 + 16 + 1;
     ASSERT_EQ(record[bmp], 'B');
     record[bmp + 14] = 0x7F;
-    CBildBaustein copy;
-    EXPECT_EQ(Load(design, record, [&](CArchive& ar) { copy.Serialize(ar); }), 0u);
-    EXPECT_TRUE(copy.IsMissing());
-    EXPECT_EQ(copy.Draw(nullptr, nullptr), 0);
+    // Not reduced (0x07) and reduced (0x03): the record written then names
+    // the file only, and reads back to itself.
+    const struct {
+        BYTE flag;
+        WORD version;
+    } faelle[] = {{0x07, 2}, {0x03, 3}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int(fall.flag));
+        record[bmp - 1] = fall.flag;
+        CBildBaustein copy;
+        EXPECT_EQ(Load(design, record, [&](CArchive& ar) { copy.Serialize(ar); }), 0u);
+        EXPECT_TRUE(copy.IsMissing());
+        EXPECT_EQ(copy.Draw(nullptr, nullptr), 0);
+        const Bytes zurueck = Store(design, [&](CArchive& ar) { copy.Serialize(ar); });
+        ASSERT_GT(zurueck.size(), kBausteinRecord + 2);
+        EXPECT_EQ(Bytes(zurueck.begin() + kBausteinRecord, zurueck.begin() + kBausteinRecord + 2),
+                  Le16(fall.version));
+        CBildBaustein wieder;
+        EXPECT_EQ(Load(design, zurueck, [&](CArchive& ar) { wieder.Serialize(ar); }), 0u);
+        EXPECT_EQ(Store(design, [&](CArchive& ar) { wieder.Serialize(ar); }), zurueck);
+    }
 }
 
 TEST_F(BildBausteinArchiv, TruncatedRecordsReadWithoutCrash) {
@@ -280,4 +297,29 @@ TEST_F(BildBausteinArchiv, TransformedPictureIsRenderedAgainWhenRead) {
     EXPECT_EQ(copy.GetDisplayOffset().x, block->GetDisplayOffset().x);
     EXPECT_EQ(copy.GetDisplayOffset().y, block->GetDisplayOffset().y);
     EXPECT_EQ(Store(design, [&](CArchive& ar) { copy.Serialize(ar); }), record);
+}
+
+// A transformed picture read back renders again without moving: the
+// record it writes then is the record it read, for transformations whose
+// rendering rounds and for one too large to render.
+TEST_F(BildBausteinArchiv, TransformedPictureWritesBackTheRecordItRead) {
+    const struct {
+        double scaleX, scaleY, angle, slant;
+    } faelle[] = {{150.0, 100.0, 30.0, 0.0}, {87.5, 133.0, 211.7, 13.0}, {400000.0, 300000.0, 45.0, 0.0}};
+    CDibImage picture;
+    MakeIndexed(picture, 40, 20, [](int x, int) { return x < 20 ? 1 : 2; });
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.scaleX);
+        auto block = Platziere(picture);
+        block->SetTransform(fall.scaleX, fall.scaleY, fall.angle, fall.slant);
+        BildDesign design;
+        const Bytes record = Store(design, [&](CArchive& ar) { block->Serialize(ar); });
+        CBildBaustein copy;
+        EXPECT_EQ(Load(design, record, [&](CArchive& ar) { copy.Serialize(ar); }), 0u);
+        const Bytes zurueck = Store(design, [&](CArchive& ar) { copy.Serialize(ar); });
+        EXPECT_EQ(zurueck, record);
+        CBildBaustein wieder;
+        EXPECT_EQ(Load(design, zurueck, [&](CArchive& ar) { wieder.Serialize(ar); }), 0u);
+        EXPECT_EQ(Store(design, [&](CArchive& ar) { wieder.Serialize(ar); }), zurueck);
+    }
 }

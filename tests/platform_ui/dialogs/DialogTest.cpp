@@ -4,6 +4,12 @@
 
 #include "DialogTestSupport.h"
 
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
+
+#include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/Font.h"
 #include "platform/ui/controls/Edit.h"
 
@@ -368,6 +374,67 @@ TEST_F(DialogTest, ALanguageVariantShowsItsOwnTexts) {
     english.GetDlgItemText(IDOK, ok);
     EXPECT_EQ(ok, CString("OK"));
     EXPECT_EQ(ui::FindDialogResource(nullptr, 101)->items[0].text, CString("Nadel:"));
+}
+
+// The label's ink: pixels clearly darker than the dialog's face, right of
+// the box (the first 16 pixels hold the box or the circle).
+int LabelInk(const QImage& control, int* darkest) {
+    const int face = qGray(QColor(GetRValue(GetSysColor(COLOR_BTNFACE)), GetGValue(GetSysColor(COLOR_BTNFACE)),
+                                  GetBValue(GetSysColor(COLOR_BTNFACE)))
+                               .rgb());
+    int ink = 0;
+    *darkest = 255;
+    for (int y = 0; y < control.height(); ++y) {
+        for (int x = 16; x < control.width(); ++x) {
+            const int grey = qGray(control.pixel(x, y));
+            if (grey < face - 40) {
+                ++ink;
+                *darkest = std::min(*darkest, grey);
+            }
+        }
+    }
+    return ink;
+}
+
+TEST_F(DialogTest, DisabledCheckBoxesAndRadioButtonsShowTheirLabelsGreyed) {
+    ui::AddDialogResource(Program(), 807,
+                          {"Anzeige", kModal, 0, 0, 160, 70, "MS Sans Serif", 8,
+                           {{1300, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, "Stiche zeigen", 7, 10, 80, 10},
+                            {1301, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_DISABLED, "Stiche zeigen", 7, 24,
+                             80, 10},
+                            {1302, "BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_DISABLED | WS_GROUP, "Stiche zeigen",
+                             7, 38, 80, 10},
+                            {IDOK, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 103, 7, 50, 14}}});
+    CDialog dlg(807);
+    QImage picture;
+    QImage enabled;
+    QImage disabledBox;
+    QImage disabledRadio;
+    ui::ModalScript script;
+    script.Then(DialogStep("Anzeige", [&](ui::DialogDriver& d) {
+        picture = CWnd::FromHandle(d.Window())->GetWidget()->grab().toImage();
+        enabled = dlg.GetDlgItem(1300)->GetWidget()->grab().toImage();
+        disabledBox = dlg.GetDlgItem(1301)->GetWidget()->grab().toImage();
+        disabledRadio = dlg.GetDlgItem(1302)->GetWidget()->grab().toImage();
+        d.Click(IDOK);
+    }));
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    const QString folder = QString(QUILLET_TEST_OUTPUT_DIR) + "/platform_ui";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(picture.save(folder + "/disabled_check_boxes.png"));
+    int darkestEnabled = 255;
+    int darkestBox = 255;
+    int darkestRadio = 255;
+    const int inkEnabled = LabelInk(enabled, &darkestEnabled);
+    const int inkBox = LabelInk(disabledBox, &darkestBox);
+    const int inkRadio = LabelInk(disabledRadio, &darkestRadio);
+    ASSERT_GT(inkEnabled, 20);
+    // The same text greyed: about as much ink, none of it as dark as the
+    // enabled label's.
+    EXPECT_GT(inkBox, inkEnabled / 2);
+    EXPECT_GT(inkRadio, inkEnabled / 2);
+    EXPECT_GT(darkestBox, darkestEnabled + 40);
+    EXPECT_GT(darkestRadio, darkestEnabled + 40);
 }
 
 }  // namespace

@@ -8,6 +8,14 @@
 #include <cmath>
 
 #include "document/DesignBloecke.h"
+#include "model/DataObject.h"
+#include "model/EingabeKontext.h"
+#include "model/blocks/liste/BausteinList.h"
+#include "model/blocks/text/TextBaustein.h"
+#include "model/blocks/text/TextController.h"
+#include "platform/ui/app/CmdUI.h"
+
+#include <functional>
 
 namespace views_test {
 namespace {
@@ -35,6 +43,12 @@ protected:
         CRect client;
         view->GetClientRect(&client);
         return CSize(client.Width() * 5 / 2, client.Height() * 5 / 2);
+    }
+    static CRect PlatzRechteckVon(CBaustein* block) {
+        CRect r;
+        block->GetBoundRect(r);
+        r.OffsetRect(int(std::lround(block->GetOrigin().x)), int(std::lround(block->GetOrigin().y)));
+        return r;
     }
     CPoint SichtbareMitte() {
         CRect r;
@@ -141,4 +155,77 @@ TEST_F(EditViewZoomTest, ACaretOutsideTheClientIsScrolledIntoItAndAVisibleOneSta
 }
 
 }  // namespace
+// Whether the view offers "gewählte Objekte".
+struct AuswahlAngebot : CCmdUI {
+    bool an = false;
+    void Enable(BOOL on) override { an = on != FALSE; }
+};
+
+TEST_F(EditViewZoomTest, SelectedObjectsFitWhatTheEditingKindHasSelected) {
+    constexpr UINT kGewaehlt = 32840;
+    CDatenBaustein* block = dynamic_cast<CDatenBaustein*>(doc.GetBausteine().GetHead());
+    ASSERT_NE(block, nullptr);
+    // A text block of its own, far from the data block.
+    auto* linie = design_test::Linie(400);
+    CTextBaustein* text = design_test::TextAuf(linie);
+    text->MoveBy(CFloatVect(-3000, 2000));
+    doc.GetBausteine().AddTail(text);
+    struct Fall {
+        const char* name;
+        int werkzeug;
+        std::function<void()> waehle;  // null: nothing selected
+        bool angeboten;
+        CRect rechteck;  // what is fitted (design units)
+    };
+    CRect objektRect = dynamic_cast<CDataObject*>(block->GetDataList()->GetHead())->GetRect();
+    objektRect.OffsetRect(int(std::lround(block->GetOrigin().x)), int(std::lround(block->GetOrigin().y)));
+    const CRect textRect = PlatzRechteckVon(text);
+    ASSERT_GT(view->FaktorFuer(objektRect), 0.0) << "the object has an area to fit";
+    const Fall faelle[] = {
+        {"stitch data without element", kWerkzeugStich, nullptr, false, CRect()},
+        {"stitch data", kWerkzeugStich, [&] {
+             view->GetEingabeKontext()->SetElement(block);
+             view->GetEingabeKontext()->m_pObject = block->GetDataList()->GetHead();
+         }, true, objektRect},
+        {"text without text block", kWerkzeugText, nullptr, false, CRect()},
+        {"text", kWerkzeugText, [&] { view->GetTextController()->SetCurrent(text, nullptr, nullptr); }, true,
+         textRect},
+        // Another kind has nothing to fit: offered, and nothing happens.
+        {"length measuring", kWerkzeugLaengenmessung, nullptr, true, CRect()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        view->GetEingabeKontext()->Reset(1);
+        view->GetTextController()->SetCurrent(nullptr, nullptr, nullptr);
+        view->Zoom1zu1();
+        view->SetOrigin(CPoint(0, 0));
+        view->Werkzeug() = f.werkzeug;
+        if (f.waehle) {
+            f.waehle();
+        }
+        AuswahlAngebot angebot;
+        angebot.m_nID = kGewaehlt;
+        view->OnCmdMsg(kGewaehlt, CN_UPDATE_COMMAND_UI, &angebot, nullptr);
+        EXPECT_EQ(angebot.an, f.angeboten);
+        const double vorher = view->GetZoomFactor();
+        const CPoint sichtVorher = view->GetOrigin();
+        // The fit of the selection's rectangle, as "Alle Bausteine" fits
+        // the whole design; 0 for nothing to fit.
+        const double faktor = f.waehle ? view->FaktorFuer(f.rechteck) : 0.0;
+        view->OnCmdMsg(kGewaehlt, CN_COMMAND, nullptr, nullptr);
+        if (faktor == 0.0) {
+            EXPECT_EQ(view->GetZoomFactor(), vorher);
+            EXPECT_EQ(view->GetOrigin(), sichtVorher);
+        } else {
+            EXPECT_NEAR(view->GetZoomFactor(), std::floor(faktor * 100) / 100, 1e-9);
+        }
+    }
+    view->Werkzeug() = kWerkzeugBaustein;
+    view->GetEingabeKontext()->Reset(1);
+    view->GetTextController()->SetCurrent(nullptr, nullptr, nullptr);
+    doc.GetBausteine().RemoveTail();
+    delete text;
+    delete linie;
+}
+
 }  // namespace views_test

@@ -64,8 +64,12 @@ protected:
         linie = Polylinie(doc, {{0, 0}, {200, 0}, {200, 100}});
         view = new UhrEditView();
         ASSERT_TRUE(view->Erzeuge(rahmen, &doc));
+        // Existing lines are edited: the insert switch off, which the
+        // drawing-line editor takes when the mode begins.
+        view->SetInsertMode(FALSE);
         view->SwitchEditMode(kWerkzeugZeichnung, kEbeneZeichnung);
         ASSERT_TRUE(view->IsZeichnungsModus(false));
+        ASSERT_FALSE(view->GetHelplineEditor().IsInsertMode());
         ASSERT_EQ(view->GetCurrentTool(), &werkzeug());
     }
     void TearDown() override {

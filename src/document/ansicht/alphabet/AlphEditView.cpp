@@ -1,6 +1,9 @@
 // The alphabet editor's view: its commands, its document and its letter.
 #include "document/ansicht/alphabet/AlphEditView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "document/alphabet/AlphEditDoc.h"
 #include "document/ansicht/edit/EditView.h"
 #include "model/EingabeKontext.h"
@@ -40,11 +43,15 @@ BEGIN_MESSAGE_MAP(CAlphEditView, CVuqView)
     ON_UPDATE_COMMAND_UI(kCmdAlphWiederherstellen, &CAlphEditView::OnUpdateWiederherstellen)
     ON_COMMAND(kCmdAlphKoordinatenSaeubern, &CAlphEditView::OnKoordinatenSaeubern)
     ON_UPDATE_COMMAND_UI(kCmdAlphKoordinatenSaeubern, &CAlphEditView::OnUpdateKoordinatenSaeubern)
+    ON_COMMAND(kCmdZoomStandard, &CAlphEditView::OnZoomStandard)
+    ON_UPDATE_COMMAND_UI(kCmdZoomStandard, &CAlphEditView::OnUpdateZoomStandardAlphabet)
 END_MESSAGE_MAP()
 
 namespace {
 
 CAlphEditView::SaeubernDialog g_AlphSaeubernDialog = nullptr;
+// The standard size's picture in the zoom strip.
+constexpr int kBildZoomStandard = 6;
 CAlphEditView::RahmenMelder g_AlphRahmenMelder;
 
 }  // namespace
@@ -112,6 +119,10 @@ void CAlphEditView::KontextNeu() {
 
 void CAlphEditView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
     CVuqView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate) {
+        // The zoom palettes offer the standard size in place of 1:1 here.
+        ZeigeZoomKnopf(kCmdZoomStandard, kBildZoomStandard);
+    }
     void (*melder)(CAlphEditView*) =
         bActivate ? g_AlphRahmenMelder.aktiviert : g_AlphRahmenMelder.deaktiviert;
     if (melder != nullptr) {
@@ -296,4 +307,33 @@ void CAlphEditView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (tool == nullptr || !tool->OnChar(this, nChar)) {
         CVuqView::OnChar(nChar, nRepCnt, nFlags);
     }
+}
+
+// ---- standard size -----------------------------------------------------------
+
+BOOL CAlphEditView::GetBuchstabenRahmen(CRect& rect) {
+    CAlphEditDoc* doc = GetDocument();
+    AktuellerBuchstabe* b = doc != nullptr ? doc->GetAktuellerBuchstabe() : nullptr;
+    if (b == nullptr) {
+        return FALSE;
+    }
+    const CFloatVect p = b->GetPosition();
+    rect = CRect(int(std::floor(p.x + std::min(b->GetVorbreite(), b->GetNachbreite()))),
+                 int(std::floor(p.y + std::min(b->GetGrundlinie(), b->GetOberlaenge()))),
+                 int(std::ceil(p.x + std::max(b->GetVorbreite(), b->GetNachbreite()))),
+                 int(std::ceil(p.y + std::max(b->GetGrundlinie(), b->GetOberlaenge()))));
+    return TRUE;
+}
+
+void CAlphEditView::OnZoomStandard() {
+    VerlasseZoomWerkzeug();
+    CRect rahmen;
+    if (GetBuchstabenRahmen(rahmen)) {
+        ZoomAufRechteck(rahmen);
+    }
+}
+
+void CAlphEditView::OnUpdateZoomStandardAlphabet(CCmdUI* pCmdUI) {
+    CRect rahmen;
+    pCmdUI->Enable(GetBuchstabenRahmen(rahmen));
 }

@@ -218,6 +218,12 @@ protected:
     void OnUpdateVerschieben(CCmdUI* pCmdUI);
     void OnKoordinatenSaeubern();
     void OnUpdateKoordinatenSaeubern(CCmdUI* pCmdUI);
+    // 33157 "Standard": the letter's frame (advance widths, baseline to
+    // ascender) fills the window; nothing without a letter.
+    void OnZoomStandard();
+    void OnUpdateZoomStandardAlphabet(CCmdUI* pCmdUI);
+    // The letter's frame (design units); FALSE without a letter.
+    BOOL GetBuchstabenRahmen(CRect& rect);
     // The letter's steps are undone and redone from the menu as in a design.
     void OnRueckgaengig();
     void OnWiederherstellen();

@@ -72,6 +72,9 @@ constexpr UINT kCmdZoomGroesserWerkzeug = 32828;
 constexpr UINT kCmdZoom1zu1 = 32830;
 constexpr UINT kCmdZoomMax = 33033;
 constexpr UINT kCmdZoomfaktor = 32833;
+// "Standard": the alphabet view's standard size; in the other views its
+// palette button becomes 1:1 again.
+constexpr UINT kCmdZoomStandard = 33157;
 // "Muster als Bild exportieren".
 constexpr UINT kCmdBildExport = 40072;
 // The status-bar pane of the zoom factor.
@@ -185,6 +188,10 @@ public:
     // units wide or high it is a click and zooms one step around its
     // corner. An empty client does nothing.
     void ZoomToRect(CRect rect);
+    // The fit of a rectangle (design units) into the window shrunk by 2
+    // pixels, widened by 2 %, its centre kept; nothing for an empty
+    // rectangle or window.
+    void ZoomAufRechteck(const CRect& rect);
     // Factor 1, and the maximum zoom.
     void Zoom1zu1();
     void ZoomMax();
@@ -210,13 +217,34 @@ public:
     CFloatVect ClientToDesign(const CFloatVect& client);
     virtual void GetVisibleRect(CRect* rect);
     virtual void GetCursorPoint(CPoint* point);
+    // The design's pictures and blocks in the middle of the client area.
     void CenterDesign();
+    // The top-left point that centres them (not clamped).
+    CPoint ZentrierterUrsprung();
+    // A new view's window gets its final size only after its first
+    // update: it centres the design when it is sized, until it is first
+    // painted or centred.
+    void SetZentrierenAusstehend() { m_bZentrierenAusstehend = 1; }
     // The union of the lists' bounding rectangles; empty lists and null
     // ones add nothing, none gives (0, 0, 0, 0).
     static CRect VereinteGrenzen(std::initializer_list<CBausteinList*> listen);
-    // Device pixels per 10 mm of the screen (the calibration).
+    // Device pixels per 10 mm of the screen (the calibration): the one set
+    // here, else the program's, else from the display's resolution.
     static CSize GetCalibration();
     static void SetCalibration(CSize pixelsPer10mm);
+    // The screen calibration and the maximum zoom the program holds (from
+    // its profile, applied at start and by the calibration dialog); the
+    // program installs them. Without them the display's resolution and a
+    // maximum of 12 apply.
+    struct ZoomWerteQuelle {
+        CSize (*kalibrierung)() = nullptr;
+        double (*maxZoom)() = nullptr;
+    };
+    static void SetZoomWerteQuelle(const ZoomWerteQuelle& quelle);
+    // Puts a command with its picture on a button of the main frame's zoom
+    // palettes; the program installs it.
+    using ZoomKnopfSetzer = void (*)(int index, UINT command, int image);
+    static void SetZoomKnopfSetzer(ZoomKnopfSetzer setzer);
 
     // ---- timers
     void StartTimerA(UINT interval);
@@ -295,6 +323,10 @@ public:
     // transparent, through a temporary file beside the target. 0 when
     // written or when the design is empty; else the system error code.
     int ExportPicture(const char* path, int dpi, BOOL wholeField);
+    // The design rectangle r drawn into a white 32-bit picture of dpi dots
+    // per inch, kExportRand pixels wider on each side (export and print).
+    // 0, or the system error code.
+    int RenderExportBild(const CRect& r, int dpi, CDibImage& bild);
     static constexpr int kExportRand = 3;
     // p = dpi x 10000 / 254 pixels per metre; w = p x width / 10000, h alike.
     static ExportMasse BerechneExportMasse(const CRect& rechteck, int dpi);
@@ -373,6 +405,9 @@ protected:
     void OnMButtonDblClk(UINT nFlags, CPoint point);
     void OnMButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
+    // A view still to be centred (SetZentrierenAusstehend) centres its
+    // design once its window has a size.
+    void OnSize(UINT nType, int cx, int cy);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -389,6 +424,11 @@ protected:
     void OnUpdateZoom1zu1(CCmdUI* pCmdUI);
     void OnUpdateZoomMax(CCmdUI* pCmdUI);
     void OnUpdateZoomBox(CCmdUI* pCmdUI);
+    // 33157 in every view but the alphabet view: the palette's button
+    // becomes 1:1 (enabled as 1:1 is).
+    void OnUpdateZoomStandard(CCmdUI* pCmdUI);
+    // The zoom palettes' third button shows the command with the picture.
+    static void ZeigeZoomKnopf(UINT command, int image);
     // A zoom command leaves the zoom tool for the tool before it.
     void VerlasseZoomWerkzeug();
     // Half the client size in design units.
@@ -480,6 +520,7 @@ protected:
     UINT m_nUpdateTimer = 0;
     BYTE m_bFlushRunning = 0;
     BYTE m_bUpdateDirekt = 0;
+    BYTE m_bZentrierenAusstehend = 0;
     int m_nToolCmd = 0;
     CPoint m_ptOrigin{0, 0};
     CBausteinList m_PendingUpdates;

@@ -49,20 +49,7 @@ CString CVuqView::ExportTempPfad(const CString& pfad) {
     return CString(((mitEndung ? s.substr(0, punkt) : s) + kExportTempEnde).c_str());
 }
 
-int CVuqView::ExportPicture(const char* path, int dpi, BOOL wholeField) {
-    CEdit_Doc* doc = GetEditDoc();
-    if (doc == nullptr || doc->IsLeer(0)) {
-        return 0;
-    }
-    if (path == nullptr || *path == '\0' || dpi <= 0) {
-        return int(ERROR_INVALID_PARAMETER);
-    }
-    CRect r = wholeField ? doc->GetZellenRechteck(0) : CRect(0, 0, 0, 0);
-    r.NormalizeRect();
-    if (r.IsRectEmpty()) {
-        r = doc->GetGesamtRect();
-    }
-    r.NormalizeRect();
+int CVuqView::RenderExportBild(const CRect& r, int dpi, CDibImage& bild) {
     const ExportMasse m = BerechneExportMasse(r, dpi);
     // The picture is 3 pixels wider on each side than the design.
     const int64_t bildBreite = m.breite + 2 * kExportRand;
@@ -109,11 +96,28 @@ int CVuqView::ExportPicture(const char* path, int dpi, BOOL wholeField) {
     dc.SetBkMode(alterModus);
     ::SelectObject(dc.GetSafeHdc(), alt);
 
-    CDibImage bild;
     const BOOL kopiert = bild.LoadInfoAndBits(reinterpret_cast<const BITMAPINFO*>(info), bits);
     ::DeleteObject(dib);
-    if (!kopiert) {
-        return int(ERROR_NOT_ENOUGH_MEMORY);
+    return kopiert ? 0 : int(ERROR_NOT_ENOUGH_MEMORY);
+}
+
+int CVuqView::ExportPicture(const char* path, int dpi, BOOL wholeField) {
+    CEdit_Doc* doc = GetEditDoc();
+    if (doc == nullptr || doc->IsLeer(0)) {
+        return 0;
+    }
+    if (path == nullptr || *path == '\0' || dpi <= 0) {
+        return int(ERROR_INVALID_PARAMETER);
+    }
+    CRect r = wholeField ? doc->GetZellenRechteck(0) : CRect(0, 0, 0, 0);
+    r.NormalizeRect();
+    if (r.IsRectEmpty()) {
+        r = doc->GetGesamtRect();
+    }
+    r.NormalizeRect();
+    CDibImage bild;
+    if (const int fehler = RenderExportBild(r, dpi, bild); fehler != 0) {
+        return fehler;
     }
     bild.SetAlphaFromColor(kExportWeiss);
 

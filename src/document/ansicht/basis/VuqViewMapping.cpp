@@ -13,7 +13,7 @@
 
 namespace {
 
-// The maximum zoom until the calibration changes it.
+// The maximum zoom until the calibration is applied.
 constexpr double kVorgabeMaxZoom = 12.0;
 // Design units per 10 mm.
 constexpr int kEinheitenPro10mm = 100;
@@ -22,7 +22,8 @@ constexpr int kEinheitenPro10mm = 100;
 constexpr int kUpdateRand = 6;
 constexpr int kUpdateZusatz = 20;
 
-CSize g_Kalibrierung{0, 0};  // (0, 0): from the display's resolution
+CSize g_Kalibrierung{0, 0};  // (0, 0): the program's, else the display's resolution
+CVuqView::ZoomWerteQuelle g_ZoomWerteQuelle;
 
 // Rounding to the nearest integer, halves away from zero.
 int Gerundet(double value) {
@@ -46,6 +47,12 @@ CSize CVuqView::GetCalibration() {
     if (g_Kalibrierung.cx > 0 && g_Kalibrierung.cy > 0) {
         return g_Kalibrierung;
     }
+    if (g_ZoomWerteQuelle.kalibrierung != nullptr) {
+        const CSize kalibrierung = g_ZoomWerteQuelle.kalibrierung();
+        if (kalibrierung.cx > 0 && kalibrierung.cy > 0) {
+            return kalibrierung;
+        }
+    }
     const int dpiX = GetDeviceCaps(nullptr, LOGPIXELSX);
     const int dpiY = GetDeviceCaps(nullptr, LOGPIXELSY);
     return CSize(Gerundet((dpiX > 0 ? dpiX : 96) / 2.54), Gerundet((dpiY > 0 ? dpiY : 96) / 2.54));
@@ -53,6 +60,10 @@ CSize CVuqView::GetCalibration() {
 
 void CVuqView::SetCalibration(CSize pixelsPer10mm) {
     g_Kalibrierung = pixelsPer10mm;
+}
+
+void CVuqView::SetZoomWerteQuelle(const ZoomWerteQuelle& quelle) {
+    g_ZoomWerteQuelle = quelle;
 }
 
 void CVuqView::GetDesignRect(CRect* rect) {
@@ -73,6 +84,9 @@ void CVuqView::GetDesignRect(CRect* rect) {
 }
 
 double CVuqView::GetMaxZoom() {
+    if (g_ZoomWerteQuelle.maxZoom != nullptr) {
+        return g_ZoomWerteQuelle.maxZoom();
+    }
     return kVorgabeMaxZoom;
 }
 
@@ -191,6 +205,19 @@ CRect CVuqView::VereinteGrenzen(std::initializer_list<CBausteinList*> listen) {
 }
 
 void CVuqView::CenterDesign() {
+    m_bZentrierenAusstehend = 0;
+    SetOrigin(ZentrierterUrsprung());
+    OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+}
+
+void CVuqView::OnSize(UINT nType, int cx, int cy) {
+    CDIBSectionView::OnSize(nType, cx, cy);
+    if (m_bZentrierenAusstehend != 0 && cx > 0 && cy > 0) {
+        CenterDesign();
+    }
+}
+
+CPoint CVuqView::ZentrierterUrsprung() {
     const CRect gesamt = VereinteGrenzen({GetVorlagebilder(), GetBausteine()});
     CRect client;
     GetClientRect(&client);
@@ -202,8 +229,7 @@ void CVuqView::CenterDesign() {
     const int hoehe = client.Height() * kEinheitenPro10mm / teilerY;
     const int offsetX = Gerundet((breite - gesamt.Width()) / 2.0);
     const int offsetY = Gerundet((hoehe - std::abs(gesamt.Height())) / 2.0);
-    SetOrigin(CPoint(gesamt.left - offsetX, gesamt.bottom + offsetY));
-    OnUpdate(nullptr, kHinweisAusdehnung, nullptr);
+    return CPoint(gesamt.left - offsetX, gesamt.bottom + offsetY);
 }
 
 CRect CVuqView::UpdateRechteck(const CRect& design) {

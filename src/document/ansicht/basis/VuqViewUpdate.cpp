@@ -152,6 +152,11 @@ void CVuqView::Umskalieren(CObject* hint) {
     if (CEdit_Doc* doc = GetEditDoc()) {
         SetBackgroundColor(doc->GetHintergrundfarbe(IsRealistischeAnzeige()));
     }
+    // A lowered maximum (a new calibration) brings a view zoomed beyond it
+    // down to it before its scroll area is measured.
+    if (m_fZoom > GetMaxZoom()) {
+        LimitZoom();
+    }
     if (m_hWnd == nullptr) {
         return;
     }

@@ -16,6 +16,8 @@ void CVuqView::OnPaint() {
         return;
     }
     m_nPaintTiefe = 1;
+    // What the user has seen stays where it is when the window resizes.
+    m_bZentrierenAusstehend = 0;
     {
         CPaintDC dc(this);
         PaintFromDIB(&dc);

@@ -19,6 +19,12 @@ constexpr int kKlickGroesse = 5;
 constexpr int kFitRand = 2;
 // A fitted rectangle gets this share of its size on each side.
 constexpr double kFitZugabe = 0.02;
+// The zoom palettes' third button: 1:1 in the design views, the standard
+// size in the alphabet view, each with its picture of the zoom strip.
+constexpr int kZoomKnopfIndex = 2;
+constexpr int kBild1zu1 = 2;
+
+CVuqView::ZoomKnopfSetzer g_ZoomKnopfSetzer = nullptr;
 
 }  // namespace
 
@@ -149,6 +155,17 @@ double CVuqView::FaktorFuer(const CRect& rect) {
     return std::clamp(n, kMinZoom, std::max(kMinZoom, GetMaxZoom()));
 }
 
+void CVuqView::ZoomAufRechteck(const CRect& rect) {
+    const double n = FaktorFuer(rect);
+    if (n == 0.0) {
+        return;
+    }
+    VerlasseZoomWerkzeug();
+    m_ZoomList.Record(n);
+    const CPoint mitte = rect.CenterPoint();
+    ZoomUm(CFloatVect(mitte.x, mitte.y), HalbeClientGroesse(), m_ZoomList.GetFactor());
+}
+
 void CVuqView::ZoomToRect(CRect rect) {
     rect.NormalizeRect();
     if (rect.Width() == 0) {
@@ -249,6 +266,23 @@ void CVuqView::OnUpdateZoom1zu1(CCmdUI* pCmdUI) {
 
 void CVuqView::OnUpdateZoomMax(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_fZoom != GetMaxZoom());
+}
+
+void CVuqView::SetZoomKnopfSetzer(ZoomKnopfSetzer setzer) {
+    g_ZoomKnopfSetzer = setzer;
+}
+
+void CVuqView::ZeigeZoomKnopf(UINT command, int image) {
+    if (g_ZoomKnopfSetzer != nullptr) {
+        g_ZoomKnopfSetzer(kZoomKnopfIndex, command, image);
+    }
+}
+
+void CVuqView::OnUpdateZoomStandard(CCmdUI* pCmdUI) {
+    // The alphabet view's standard size stands on the palette: this view
+    // shows 1:1 there instead.
+    ZeigeZoomKnopf(kCmdZoom1zu1, kBild1zu1);
+    pCmdUI->Enable(m_fZoom != 1.0);
 }
 
 void CVuqView::OnUpdateZoomBox(CCmdUI* pCmdUI) {

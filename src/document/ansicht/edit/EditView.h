@@ -1114,11 +1114,13 @@ protected:
     LRESULT OnRecalcStitches(WPARAM wParam, LPARAM lParam);
     LRESULT OnMausPosition(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
-    // The fit of a rectangle (design units) into the window, its centre
-    // kept; nothing for an empty rectangle or window.
-    void ZoomAufRechteck(const CRect& rect);
     void OnAlleBausteine();
     void OnUpdateAlleBausteine(CCmdUI* pCmdUI);
+    // What "gewählte Objekte" fits (design units), by the editing kind:
+    // the input context's current object at its block, the marked blocks,
+    // the current text block, the drawing-line editor's selection; FALSE
+    // when there is none or the kind has no selection.
+    BOOL GetAuswahlRechteck(CRect& r);
     void OnGewaehlteObjekte();
     void OnUpdateGewaehlteObjekte(CCmdUI* pCmdUI);
     // Over the bitmap: the marks, the tool's feedback, the film strip's
@@ -1224,8 +1226,25 @@ private:
     // The preparation by the new command; false refuses the switch. The
     // level is the one the new mode works at.
     bool BereiteModusVor(int toolCmd, int alt, int& level);
-    // Leaving the old mode: block, object and selection carried over.
+    // Leaving the old mode: block, object and selection carried over, and
+    // the mouse tools' shared state set for the new mode.
     void VerlasseModus(int alt, int neu, int level, bool warStichdaten, CRect& ungueltig);
+    // The steps of VerlasseModus, one per mode left. Each answers the shared
+    // tool state the new mode starts in (kAktionKeine, or 2 with an element
+    // in work), or -1 to leave it as it is.
+    int VerlasseBausteinModus(int neu, bool warStichdaten, CRect& ungueltig);
+    int VerlasseElementModus(int alt, int neu, int level, CRect& ungueltig);
+    int VerlasseTextModus(int neu, int level);
+    int VerlasseZeichnungsModus(int neu, int level, bool warStichdaten, CRect& ungueltig);
+    // The context's element taken into stitch or reference-point mode from
+    // the template-picture or drawing level: it keeps its stitch when the
+    // mode it was last seen in matches, else starts at its first one.
+    int UebernimmElement(int neu, bool warStichdaten, CRect& ungueltig);
+    // Into drawing mode: an element in work while the drawing-line editor
+    // has lines in work.
+    int ZeichnungsZustand();
+    // The text block's last letter becomes the text controller's caret.
+    void UebernimmTextbaustein(CBaustein* block);
     void MerkeTablett(int alt);
     // The tablet made, prepared when it is used, and given its scale.
     void ErzeugeTablett();

@@ -75,7 +75,7 @@ constexpr long kRapportSchritt = 271;
 constexpr int kNadelAnzahl = 99;
 
 constexpr const char* kHelplines = "Helplines";
-constexpr const char* kEinstellungen = "Einstellungen";
+constexpr const char* kAnzeigeEinstellungen = "Einstellungen";
 
 CEdit_View::AnzeigeDialoge g_Dialoge;
 
@@ -478,7 +478,7 @@ void CEdit_View::OnUpdateZeichnungAnzeigen(CCmdUI* pCmdUI) {
 void CEdit_View::OnZeichnungEinfarbig() {
     SetBearbeitungsart(kArtKeine);
     m_bEinfarbig = !m_bEinfarbig;
-    WriteProfileInt(kEinstellungen, "ZeichnungEinfarbig", m_bEinfarbig ? 1 : 0);
+    WriteProfileInt(kAnzeigeEinstellungen, "ZeichnungEinfarbig", m_bEinfarbig ? 1 : 0);
     BroadcastUpdate(this, kHinweisAusdehnung, nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "model/StichObject.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
+#include "model/blocks/hilfslinie/HelplineBaustein.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Trace.h"
 #include "platform/gdi/DC.h"
@@ -478,16 +479,20 @@ void CEdit_View::DrawZeichenlinien(CDC* dc) {
     }
     CBausteinList* markiert = m_nEditLevel == kEbeneZeichnung ? &m_Markiert : nullptr;
     const bool zeichnungsModus = GetAnsichtZustand().toolCmd == kWerkzeugZeichnung;
+    const int einfarbig = m_bEinfarbig ? kZeichneOhneEigeneFarbe : 0;
     for (POSITION pos = linien->GetHeadPosition(); pos != nullptr;) {
         CBaustein* linie = linien->GetNextBaustein(pos);
-        if (markiert != nullptr && markiert->Find(linie) != nullptr) {
+        if (linie->GetVisible() == 0) {
+            continue;
+        }
+        if (m_HelplineEditor.IsEdited(linie) || (markiert != nullptr && markiert->Find(linie) != nullptr)) {
             // The line being edited is drawn by the window paint in drawing mode.
             if (!zeichnungsModus) {
-                linie->DrawHelpline(dc, GetLinienfarbeAktiv(), 2, 0);
+                linie->DrawHelpline(dc, GetLinienfarbeAktiv(), kZeichneOhneEigeneFarbe, 0);
             }
             continue;
         }
-        linie->DrawHelpline(dc, GetLinienfarbeInaktiv(), m_bEinfarbig ? 2 : 0, 0);
+        linie->DrawHelpline(dc, GetLinienfarbeInaktiv(), einfarbig, 0);
     }
 }
 

@@ -36,7 +36,7 @@ constexpr int kMitGroessengriffen = -2;
 // CalcStitches flag: recalculate the blocks from the start block on.
 constexpr int kBerechneAb = 2;
 constexpr int kEinzelnAnfassen = 0x500;  // handle-code bits: a run of envelope points
-constexpr const char* kEinstellungen = "Einstellungen";
+constexpr const char* kLayoutEinstellungen = "Einstellungen";
 
 bool KeinNennenswerterWeg(const CFloatVect& d, float grenze) {
     return std::fabs(d.x) < grenze && std::fabs(d.y) < grenze;
@@ -509,9 +509,9 @@ bool CEdit_View::Duplicate(CDWordArray* ids) {
     if (!IsBausteinModus(false) || markiert->IsEmpty()) {
         return false;
     }
-    const CFloatVect versatz(float(int(GetProfileInt(kEinstellungen, "VerschiebungX", 0))),
-                             float(int(GetProfileInt(kEinstellungen, "VerschiebungY", 0))));
-    const double drehung = int(GetProfileInt(kEinstellungen, "Drehwinkel", 0)) / 10.0;
+    const CFloatVect versatz(float(int(GetProfileInt(kLayoutEinstellungen, "VerschiebungX", 0))),
+                             float(int(GetProfileInt(kLayoutEinstellungen, "VerschiebungY", 0))));
+    const double drehung = int(GetProfileInt(kLayoutEinstellungen, "Drehwinkel", 0)) / 10.0;
     CBausteinList quelle;
     quelle.AddTail(markiert);
     DeselectBaustein(nullptr);

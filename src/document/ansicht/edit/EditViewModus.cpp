@@ -9,6 +9,9 @@
 #include "document/undo/punch/ElementEinstellungCommand.h"
 #include "model/EingabeKontext.h"
 #include "model/WerkzeugZustand.h"
+#include "model/DataObject.h"
+#include "model/ObjektTyp.h"
+#include "model/blocks/text/TextBaustein.h"
 #include "model/blocks/text/TextController.h"
 #include "model/blocks/Baustein.h"
 #include "model/blocks/datenbaustein/DatenBaustein.h"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr UINT kTextTimerMs = 400;
 constexpr int kSelektionZyklus = -2;
+// The mouse tools' shared state while the new mode has an element (or
+// drawing lines) in work.
+constexpr int kModusElementInArbeit = 2;
 const char* const kBerechnungsFehler =
     "Fehler in Berechnung der Stiche!\nTeilweise wurden keine Stiche erzeugt";
 
@@ -280,8 +286,10 @@ bool CEdit_View::BereiteModusVor(int toolCmd, int alt, int& level) {
         return true;
     }
     case kWerkzeugZeichnung: {
+        // The editor works through this view, in the insert mode that the
+        // view's switch shows.
         CHelplineEditor& editor = GetHelplineEditor();
-        (void)editor;
+        editor.SetInsertMode(m_bEinfuegen != FALSE);
         CBausteinList* zeichnung = GetZeichnung();
         if (!m_bZeichnungAnzeigen && zeichnung != nullptr && !zeichnung->IsEmpty()) {
             OnUpdate(this, kHinweisAusdehnung, nullptr);
@@ -361,62 +369,163 @@ void CEdit_View::UebernimmDatenbaustein(CBaustein* block) {
 }
 
 void CEdit_View::VerlasseModus(int alt, int neu, int level, bool warStichdaten, CRect& ungueltig) {
-    CEingabeKontext* kontext = GetEingabeKontext();
-    CBausteinList* bausteine = GetBausteine();
-    CDatenBaustein* block = kontext->GetBlock();
+    int zustand = -1;
     switch (alt) {
-    case kWerkzeugBaustein: {
-        if (m_Markiert.IsEmpty()) {
-            break;
-        }
-        auto* erster = static_cast<CBaustein*>(m_Markiert.GetHead());
-        if (IsStichOderKoordinaten(neu) && m_nEditLevel == kEbeneBausteine) {
-            UebernimmDatenbaustein(erster);
-            DeselectBaustein(nullptr);
-        } else if (IsStichOderKoordinaten(neu)) {
-            if (block != nullptr && kontext->GetCurrentObject() != nullptr) {
-                (void)warStichdaten;
-            }
-        } else if (neu == kWerkzeugText) {
-            (void)IsTextBaustein(erster);
-            DeselectBaustein(nullptr);
-        } else if (neu == kWerkzeugZeichnung) {
-            if (m_nEditLevel == kEbeneZeichnung) {
-                GetHelplineEditor().Clear();
-                GetHelplineEditor().SelectList(&m_Markiert, false);
-            }
-            DeselectBaustein(nullptr);
-        }
+    case kWerkzeugBaustein:
+        zustand = VerlasseBausteinModus(neu, warStichdaten, ungueltig);
         break;
-    }
     case kWerkzeugKoordinaten:
     case kWerkzeugStich:
-        if (block == nullptr) {
-            break;
+        zustand = VerlasseElementModus(alt, neu, level, ungueltig);
+        break;
+    case kWerkzeugText:
+        zustand = VerlasseTextModus(neu, level);
+        break;
+    case kWerkzeugZeichnung:
+        zustand = VerlasseZeichnungsModus(neu, level, warStichdaten, ungueltig);
+        break;
+    default:
+        break;
+    }
+    if (zustand < 0) {
+        return;
+    }
+    // The new mode's tool starts from the state; its own steps stay.
+    if (CMausWerkzeug* tool = FindMausWerkzeug(neu)) {
+        tool->SetAktion(zustand, -1, -1);
+    } else {
+        g_nAktion = zustand;
+    }
+}
+
+int CEdit_View::VerlasseBausteinModus(int neu, bool warStichdaten, CRect& ungueltig) {
+    if (m_Markiert.IsEmpty()) {
+        return -1;
+    }
+    auto* erster = static_cast<CBaustein*>(m_Markiert.GetHead());
+    int zustand = -1;
+    if (IsStichOderKoordinaten(neu) && m_nEditLevel == kEbeneBausteine) {
+        UebernimmDatenbaustein(erster);
+        zustand = GetEingabeKontext()->GetBlock() != nullptr ? kModusElementInArbeit : kAktionKeine;
+        DeselectBaustein(nullptr);
+    } else if (IsStichOderKoordinaten(neu)) {
+        zustand = UebernimmElement(neu, warStichdaten, ungueltig);
+    } else if (neu == kWerkzeugText) {
+        if (IsTextBaustein(erster)) {
+            UebernimmTextbaustein(erster);
         }
-        if (alt == kWerkzeugKoordinaten && neu != kWerkzeugZeichnung && m_nEditLevel == kEbeneBausteine) {
-            BerechneWennNoetig(block, ungueltig);
+        DeselectBaustein(nullptr);
+    } else if (neu == kWerkzeugZeichnung) {
+        if (m_nEditLevel == kEbeneZeichnung) {
+            // The drawing lines selected as blocks become the lines in work,
+            // edited as they are: a selection exists only outside insert mode.
+            CHelplineEditor& editor = GetHelplineEditor();
+            editor.Clear();
+            SetInsertMode(FALSE);
+            editor.SetInsertMode(false);
+            editor.SelectList(&m_Markiert, false);
         }
-        if (neu == kWerkzeugBaustein) {
-            if (level == kEbeneBausteine) {
-                Normiere(block);
-                DeselectBaustein(nullptr);
-                if (bausteine != nullptr && bausteine->FindTopLevel(block) == block) {
-                    WaehleAus(block);
-                }
-                kontext->Reset(1);
-            }
-        } else if (neu == kWerkzeugText) {
-            if (block->IsModified()) {
-                block->ResetTransform();
+        DeselectBaustein(nullptr);
+        zustand = ZeichnungsZustand();
+    }
+    return zustand;
+}
+
+int CEdit_View::VerlasseElementModus(int alt, int neu, int level, CRect& ungueltig) {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    CDatenBaustein* block = kontext->GetBlock();
+    if (block == nullptr) {
+        return -1;
+    }
+    if (neu == kWerkzeugZeichnung) {
+        return ZeichnungsZustand();
+    }
+    if (alt == kWerkzeugKoordinaten && m_nEditLevel == kEbeneBausteine) {
+        BerechneWennNoetig(block, ungueltig);
+    }
+    if (neu == kWerkzeugBaustein) {
+        if (level == kEbeneBausteine) {
+            Normiere(block);
+            DeselectBaustein(nullptr);
+            CBausteinList* bausteine = GetBausteine();
+            if (bausteine != nullptr && bausteine->FindTopLevel(block) == block) {
+                WaehleAus(block);
             }
             kontext->Reset(1);
         }
-        break;
-    case kWerkzeugZeichnung: {
-        CHelplineEditor& editor = GetHelplineEditor();
-        editor.Finish(true);
-        if (neu == kWerkzeugBaustein && level == kEbeneBausteine) {
+        return kAktionKeine;
+    }
+    if (IsStichOderKoordinaten(neu)) {
+        CDataObject* object = kontext->GetCurrentObject();
+        if (object != nullptr && object->GetTyp() > kObjektStich) {
+            object->GotoErsterStich(kontext);
+        }
+        return kModusElementInArbeit;
+    }
+    if (neu == kWerkzeugText) {
+        if (block->IsModified()) {
+            block->ResetTransform();
+        }
+        kontext->Reset(1);
+        return kAktionKeine;
+    }
+    return -1;
+}
+
+int CEdit_View::VerlasseTextModus(int neu, int level) {
+    CTextController* text = GetTextController();
+    if (text == nullptr) {
+        return -1;
+    }
+    text->FinishInput();
+    CBaustein* block = text->GetCurrentText();
+    if (block == nullptr) {
+        return -1;
+    }
+    if (neu == kWerkzeugBaustein) {
+        if (level == kEbeneBausteine) {
+            WaehleAus(block);
+        }
+        return kAktionKeine;
+    }
+    if (IsStichOderKoordinaten(neu)) {
+        UebernimmDatenbaustein(block);
+        return GetEingabeKontext()->GetBlock() != nullptr ? kModusElementInArbeit : kAktionKeine;
+    }
+    if (neu == kWerkzeugZeichnung) {
+        return ZeichnungsZustand();
+    }
+    return -1;
+}
+
+int CEdit_View::VerlasseZeichnungsModus(int neu, int level, bool warStichdaten, CRect& ungueltig) {
+    CHelplineEditor& editor = GetHelplineEditor();
+    // The lines that were in work: they are drawn plain again, and block
+    // mode on the drawing level takes them as its selection.
+    CObList inArbeit;
+    editor.GetSelection(&inArbeit);
+    if (!inArbeit.IsEmpty()) {
+        CRect r;
+        editor.GetSelectionRect(&r);
+        ungueltig.UnionRect(&ungueltig, &r);
+    }
+    editor.Finish(true);
+    CEingabeKontext* kontext = GetEingabeKontext();
+    CDatenBaustein* block = kontext->GetBlock();
+    CBausteinList* bausteine = GetBausteine();
+    if (neu == kWerkzeugBaustein) {
+        if (level == kEbeneZeichnung) {
+            DeselectBaustein(nullptr);
+            CBausteinList* zeichnung = GetZeichnung();
+            for (POSITION pos = inArbeit.GetHeadPosition(); pos != nullptr;) {
+                auto* linie = static_cast<CBaustein*>(inArbeit.GetNext(pos));
+                // Finish may have taken a line that was never completed.
+                if (zeichnung != nullptr && zeichnung->Find(linie) != nullptr) {
+                    SelectBaustein(linie, true);
+                    linie->CycleSelection(kSelektionZyklus);
+                }
+            }
+        } else if (level == kEbeneBausteine) {
             Normiere(block);
             if (block != nullptr) {
                 DeselectBaustein(nullptr);
@@ -427,18 +536,52 @@ void CEdit_View::VerlasseModus(int alt, int neu, int level, bool warStichdaten, 
             } else if (bausteine != nullptr && bausteine->GetCount() == 1) {
                 WaehleAus(static_cast<CBaustein*>(bausteine->GetHead()));
             }
-        } else if (neu != kWerkzeugBaustein && !IsStichOderKoordinaten(neu)) {
-            if (block != nullptr && kontext->GetCurrentObject() != nullptr) {
-                BerechneWennNoetig(block, ungueltig);
-            } else {
-                Normiere(block);
-            }
         }
-        break;
+        return kAktionKeine;
     }
-    default:
-        break;
+    if (IsStichOderKoordinaten(neu)) {
+        return UebernimmElement(neu, warStichdaten, ungueltig);
     }
+    if (block != nullptr && kontext->GetCurrentObject() != nullptr && !block->IsCalculated(kontext)) {
+        BerechneWennNoetig(block, ungueltig);
+        block->RecalcExtents();
+        block->ResetTransform();
+    } else {
+        Normiere(block);
+    }
+    return kAktionKeine;
+}
+
+int CEdit_View::UebernimmElement(int neu, bool warStichdaten, CRect& ungueltig) {
+    CEingabeKontext* kontext = GetEingabeKontext();
+    CDatenBaustein* block = kontext->GetBlock();
+    CDataObject* object = kontext->GetCurrentObject();
+    if (block == nullptr || object == nullptr || object->GetTyp() <= kObjektStich) {
+        return kAktionKeine;
+    }
+    const bool gleicheSicht = (neu == kWerkzeugStich) == warStichdaten;
+    if (gleicheSicht) {
+        object->GetAktuellerStich(kontext);
+    } else {
+        BerechneWennNoetig(block, ungueltig);
+        object->GotoErsterStich(kontext);
+    }
+    return kModusElementInArbeit;
+}
+
+int CEdit_View::ZeichnungsZustand() {
+    return GetHelplineEditor().HasSelection() > 0 ? kModusElementInArbeit : kAktionKeine;
+}
+
+void CEdit_View::UebernimmTextbaustein(CBaustein* block) {
+    CTextController* text = GetTextController();
+    auto* textBaustein = dynamic_cast<CTextBaustein*>(block);
+    if (text == nullptr || textBaustein == nullptr) {
+        return;
+    }
+    CZeile* zeile = textBaustein->GetFirstLine();
+    text->SetCurrent(textBaustein, zeile, zeile != nullptr ? zeile->GetLastLetter(true) : nullptr);
+    text->UpdateCaret();
 }
 
 // ---- the mode commands -----------------------------------------------------
@@ -523,7 +666,11 @@ void CEdit_View::OnEinfuegeModus() {
         return;
     }
     // The switch reaches the drawing-line editor and the rubber band too.
-    SetAlleLagen(kontext->IsEinfuegeModus() == FALSE);
+    // Drawing lines go by the editor's mode, which the mode switch took
+    // from the view's switch.
+    const BOOL an = IsZeichnungsModus(false) ? (m_HelplineEditor.IsInsertMode() ? TRUE : FALSE)
+                                             : kontext->IsEinfuegeModus();
+    SetAlleLagen(an == FALSE);
     if (CMausWerkzeug* werkzeug = GetCurrentTool()) {
         werkzeug->SetCursor(this);
     }
@@ -536,7 +683,7 @@ void CEdit_View::OnUpdateEinfuegeModus(CCmdUI* pCmdUI) {
                    GetBearbeitungsart() == kArtKeine && modus);
     // Ctrl inverts the mode for a click, except for drawing lines.
     const BOOL an = kontext == nullptr ? FALSE
-                    : IsZeichnungsModus(false) ? kontext->IsEinfuegeModus()
+                    : IsZeichnungsModus(false) ? (m_HelplineEditor.IsInsertMode() ? TRUE : FALSE)
                                                : kontext->IsEinfuegen();
     pCmdUI->SetCheck(an ? 1 : 0);
 }

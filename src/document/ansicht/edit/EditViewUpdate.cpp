@@ -193,9 +193,11 @@ void CEdit_View::OnInitialUpdate() {
         }
         m_bLeeresMuster = doc->GetBausteine().IsEmpty() && doc->GetZeichenlinien().IsEmpty();
         doc->AktualisiereStartEnde();
-        CRect design;
-        GetDesignRect(&design);
-        m_ptOrigin = CPoint(design.left, design.bottom);
+        // A further window on the design shows it as opening it does, in
+        // the middle: here for the window's size now (the rescale below
+        // clamps and scrolls there), again when the window is sized.
+        m_ptOrigin = ZentrierterUrsprung();
+        SetZentrierenAusstehend();
     }
     m_dwAnzeige |= DarstellungsFlag::Zeichnen;
     if (GetAnsichtZustand().toolCmd == 0) {

@@ -257,9 +257,11 @@ public:
     // The design display: "LinienfarbeInaktiv", plain, when the block is
     // visible or hidden blocks are drawn.
     int Draw(CDC* dc, CDarstellungsKontext* context) override;
-    // The block interface's form: no transform; the width is not used (help
-    // lines are drawn with hairlines).
-    void DrawHelpline(CDC* dc, COLORREF colour, int width, int mode) override;
+    // The block interface's form, as the design views call it: the first
+    // number is the mode (kZeichneOhneEigeneFarbe for lines in work and for
+    // "Zeichnung einfarbig"), the second is not used; no transform. Help
+    // lines are drawn with hairlines.
+    void DrawHelpline(CDC* dc, COLORREF colour, int mode, int unused) override;
     // Mode: kZeichneGestrichelt, kZeichneOhneEigeneFarbe; the transform,
     // when given, maps the absolute points.
     virtual void DrawHelpline(CDC* dc, COLORREF colour, int mode, const CTransform2D* transform);

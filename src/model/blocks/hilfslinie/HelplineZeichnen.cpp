@@ -43,7 +43,7 @@ int CHelplineBaustein::Draw(CDC* dc, CDarstellungsKontext* context) {
     return 1;
 }
 
-void CHelplineBaustein::DrawHelpline(CDC* dc, COLORREF colour, int /*width*/, int mode) {
+void CHelplineBaustein::DrawHelpline(CDC* dc, COLORREF colour, int mode, int /*unused*/) {
     DrawHelpline(dc, colour, mode, nullptr);
 }
 

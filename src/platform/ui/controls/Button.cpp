@@ -1,6 +1,7 @@
 #include "platform/ui/controls/Button.h"
 
 #include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/GdiObjectData.h"
 #include "platform/gdi/Resources.h"
 #include "platform/ui/controls/ControlWindow.h"
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -138,15 +140,30 @@ UINT DialogCode(const ButtonState& s) {
     return s.type == BS_GROUPBOX ? DLGC_STATIC : DLGC_BUTTON;
 }
 
+// A disabled check box or radio button shows its label in the system's
+// grey text colour: the style's own disabled colour is about as light as a
+// dialog's button face, so the label would vanish on it.
+void ButtonGreyedLabel(QAbstractButton* button) {
+    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+    const QColor colour(GetRValue(grey), GetGValue(grey), GetBValue(grey));
+    QPalette palette = button->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, role, colour);
+    }
+    button->setPalette(palette);
+}
+
 QAbstractButton* MakeButtonWidget(DWORD type, DWORD style) {
     if (IsCheckType(type)) {
         auto* box = new QCheckBox;
         box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
+        ButtonGreyedLabel(box);
         return box;
     }
     if (IsRadioType(type)) {
         auto* radio = new QRadioButton;
         radio->setAutoExclusive(false);  // groups are the dialog's (WS_GROUP)
+        ButtonGreyedLabel(radio);
         return radio;
     }
     if (type == BS_OWNERDRAW) {

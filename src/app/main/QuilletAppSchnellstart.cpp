@@ -1,0 +1,35 @@
+// The quick-start bar's buttons that act on a design: without an open
+// design the user chooses one first.
+
+#include "app/helpers/ActiveView.h"
+#include "app/main/MainFrame.h"
+#include "app/main/QuilletApp.h"
+#include "document/EditDoc.h"
+
+namespace {
+
+constexpr UINT kSchnellstartSticken = 33024;
+
+// The command sent to the main frame for the active design; the open
+// dialog first when no design is active. Nothing when none opens.
+void SchnellstartMitMuster(CWnd* hauptfenster, UINT befehl) {
+    if (hauptfenster == nullptr) {
+        return;
+    }
+    if (GetActiveEditView() == nullptr) {
+        hauptfenster->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+    }
+    if (GetActiveEditView() != nullptr) {
+        hauptfenster->SendMessage(WM_COMMAND, befehl, 0);
+    }
+}
+
+}  // namespace
+
+void CQuilletApp::StarteMaschine() {
+    SchnellstartMitMuster(m_pMainWnd, kSchnellstartSticken);
+}
+
+void CQuilletApp::StarteDruckUndStatistik() {
+    SchnellstartMitMuster(m_pMainWnd, CEdit_Doc::kBefehlDrucken);
+}

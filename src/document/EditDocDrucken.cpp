@@ -1,0 +1,58 @@
+// "&Drucken": the design printed on the printer the print dialog chose, or
+// into a PDF file where the machine has no printer.
+
+#include <string>
+
+#include "document/EditDoc.h"
+#include "document/ansicht/basis/VuqView.h"
+#include "document/drucken/MusterDruck.h"
+#include "parameters/ProgramFolders.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/app/CmdUI.h"
+#include "platform/ui/dialogs/PrintDialog.h"
+
+#include <QPrinter>
+
+namespace {
+
+// The PDF offered without a printer: beside the design file, else in the
+// program folder under the design's title.
+CString DruckPdfPfad(const CEdit_Doc& doc) {
+    std::string pfad = doc.GetPathName().str();
+    if (pfad.empty()) {
+        pfad = GetPfad(kPfadProgramm).str();
+        if (!pfad.empty() && pfad.back() != '\\' && pfad.back() != '/') {
+            pfad += '\\';
+        }
+        pfad += doc.GetTitle().str();
+    }
+    const size_t trenner = pfad.find_last_of("\\/");
+    const size_t punkt = pfad.find_last_of('.');
+    if (punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner + 1)) {
+        pfad.erase(punkt);
+    }
+    return CString((pfad + ".pdf").c_str());
+}
+
+}  // namespace
+
+void CEdit_Doc::OnDrucken() {
+    CVuqView* view = GetVuqView();
+    if (view == nullptr || IsLeer(0)) {
+        return;
+    }
+    CPrintDialog dialog(view);
+    dialog.SetOutputFileName(DruckPdfPfad(*this));
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    CWaitCursor warten;
+    if (!drucken::DruckeMusterSeite(*view, dialog.GetPrinter()).gedruckt) {
+        AfxMessageBox("Drucken des Musters nicht m\xF6glich!", MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CEdit_Doc::OnUpdateDrucken(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(GetVuqView() != nullptr && !IsLeer(0));
+}
