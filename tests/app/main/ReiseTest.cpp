@@ -484,7 +484,9 @@ protected:
                     ++lauf;
                     continue;
                 }
-                if (lauf >= minBreite && lauf <= maxBreite) {
+                // A box of the bar stands between its edges; the white
+                // beyond the bar's end reaches the window's edge.
+                if (lauf >= minBreite && lauf <= maxBreite && x < bild.width()) {
                     return QPoint(x - lauf / 2, y + 4);
                 }
                 lauf = 0;
@@ -673,8 +675,8 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     const QImage zurueck = Bild("16_zurueck");
     EXPECT_EQ(ReiseStichBox(zurueck, m_flaeche), nachBox) << "step: undo of the delete";
 
-    // A text: text mode, the font chosen from the text bar's list (its
-    // first entry), a click where the text goes, letters typed.
+    // A text: text mode, the font chosen from the text bar's list, a click
+    // where the text goes, letters typed.
     std::string schriften;
     for (const auto& e : std::filesystem::directory_iterator(m_folder / "VUQ_DATA" / "FONTS")) {
         schriften += e.path().filename().string() + " ";
@@ -685,23 +687,52 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     const std::optional<QPoint> schriftListe = WeissesFeld(vorText, 150, 260);
     EXPECT_TRUE(schriftListe.has_value()) << "step: text: no font list in the bar";
     if (schriftListe) {
+        // The list drops below the field over the design.
+        const QRect unterFeld(schriftListe->x() - 60, schriftListe->y() + 20, 120, 40);
+        const QImage leerUnten = m_x.Bild(m_x.Wurzel()).copy(unterFeld.translated(Schirm({0, 0})));
+        auto offen = [&] {
+            return Warte(
+                [&] {
+                    return m_x.Bild(m_x.Wurzel()).copy(unterFeld.translated(Schirm({0, 0}))) !=
+                           leerUnten;
+                },
+                3000);
+        };
         Klick(Schirm(*schriftListe));
-        Pause(500);
-        TippeTaste(0xFF54, {kReiseAlt});  // Alt+Down opens the list
-        Pause(500);
-        Bildschirm("17_schriftliste");
-        TippeTaste(0xFF54);  // Down
+        EXPECT_TRUE(offen()) << "step: text: a click on the font field opened no list";
+        Bildschirm("17_schriftliste_klick");
+        TippeTaste(kReiseEscape);
+        EXPECT_FALSE(offen()) << "step: text: Escape left the font list open";
+        // From the keyboard: Alt+Down opens it, Down past the line between
+        // the recent fonts (none yet) and the catalogue to its first font,
+        // Return chooses it.
+        TippeTaste(0xFF54, {kReiseAlt});
+        EXPECT_TRUE(offen()) << "step: text: Alt+Down in the font field opened no list";
+        TippeTaste(0xFF54);
+        TippeTaste(0xFF54);
+        Bildschirm("17_schriftliste_taste");
         TippeTaste(kReiseReturn);
+        Pause(300);
+        EXPECT_FALSE(offen()) << "step: text: Return left the font list open";
+        // The chosen font's name in the field.
+        const QImage gewaehlt = Bild("17_schrift_gewaehlt");
+        int schrift = 0;
+        for (int x = schriftListe->x() - 60; x < schriftListe->x() + 60; ++x) {
+            schrift += qGray(gewaehlt.pixel(x, schriftListe->y())) < 100 ? 1 : 0;
+        }
+        EXPECT_GT(schrift, 5) << "step: text: no font chosen in the field";
     }
     const QRect textOrt = Zwischen(0.6, 0.55, 1.0, 1.0);
     Klick(Schirm(Bei(0.65, 0.8)));
     m_x.Tippe("Ab");
     Pause(500);
-    const QImage text = Bild("17_text");
+    Bild("17_text");
     EXPECT_EQ(Meldungen(), "") << "step: text";
-    EXPECT_GT(ReiseStichPixel(text, textOrt), ReiseStichPixel(vorText, textOrt) + 50)
-        << "step: text: no letters sewn";
+    // Leaving the text input (block mode) shows the letters sewn.
     ASSERT_TRUE(KlickeKnopf(32835)) << "no Bausteinmodus button";
+    const QImage text = Bild("17_text_fertig");
+    EXPECT_GT(ReiseStichPixel(text, textOrt), ReiseStichPixel(zurueck, textOrt) + 50)
+        << "step: text: no letters sewn";
 
     // A picture: Datei > Vorlagebild importieren > aus Datei, chosen by
     // name; the digitizing that follows is let run with its defaults.
