@@ -180,6 +180,27 @@ int ReiseStichPixel(const QImage& bild, const QRect& r) {
     return n;
 }
 
+// How level the stitches in the rectangle run: of the stitch pixels, the
+// share whose right neighbour is one too.
+double ReiseWaagrecht(const QImage& bild, const QRect& r) {
+    auto stich = [&](int x, int y) {
+        const QRgb c = bild.pixel(x, y);
+        return qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+    };
+    int alle = 0;
+    int waagrecht = 0;
+    const QRect innen = r & bild.rect().adjusted(0, 0, -1, 0);
+    for (int y = innen.top(); y <= innen.bottom(); ++y) {
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            if (stich(x, y)) {
+                ++alle;
+                waagrecht += stich(x + 1, y) ? 1 : 0;
+            }
+        }
+    }
+    return alle > 0 ? double(waagrecht) / alle : 0.0;
+}
+
 // The box around the stitch pixels in the rectangle.
 QRect ReiseStichBox(const QImage& bild, const QRect& r) {
     QRect box;
@@ -225,7 +246,7 @@ std::string ReiseInhalt(const std::string& pfad) {
                 text += QString::asprintf("(fill %d points %d holes distance %d angle %d)",
                                           int(fill->GetAussenkurve().GetSize()),
                                           int(loecher.GetCount()), int(para.m_Stichdichte.Get()),
-                                          int(para.GetStichlageWinkel()))
+                                          int(para.GetStichlageFlaeche()))
                             .toStdString();
                 for (int i = 0; i < fill->GetAussenkurve().GetSize(); ++i) {
                     text += QString::asprintf(" %.0f,%.0f", fill->GetAussenkurve().GetAt(i).x,
@@ -615,6 +636,43 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     KlickeIn({{0.1, 0.1}});
     m_x.HalteTaste(kReiseCtrl, false);
     const QImage gewaehlt = Bild("09_fuellung_gewaehlt");
+    // The stitch angle ("Stichlage", "Winkel") on the first page of the
+    // stitch parameters the bar's "Parameter" button opens: 45 degrees,
+    // OK. Its box is the fourth box of the page's right column.
+    EXPECT_TRUE(KlickeKnopf(32894)) << "step: angle: no Parameter button";
+    if (const xcb_window_t blatt = Dialog(5000); blatt != XCB_NONE) {
+        const QImage seite = Still(blatt);
+        seite.save(m_bilder + "/09_parameter.png");
+        std::vector<QPoint> kaesten;
+        for (int y = 1; y < seite.height(); ++y) {
+            int lauf = 0;
+            for (int x = seite.width() / 2; x <= seite.width(); ++x) {
+                const bool weiss = x < seite.width() && (seite.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+                const bool neu = weiss && (seite.pixel(x, y - 1) & 0xFFFFFF) != 0xFFFFFF;
+                if (weiss && neu) {
+                    ++lauf;
+                    continue;
+                }
+                if (lauf >= 20 && lauf <= 80 &&
+                    (kaesten.empty() || y + 6 - kaesten.back().y() > 4)) {
+                    kaesten.emplace_back(x - lauf / 2, y + 6);
+                }
+                lauf = 0;
+            }
+        }
+        EXPECT_GE(kaesten.size(), 4u) << "step: angle: no Winkel box on the page";
+        if (kaesten.size() >= 4) {
+            Klick(m_x.Ort(blatt).topLeft() + kaesten[3]);
+            TippeTaste(0xFF50);  // Home
+            TippeTaste(0xFF57, {kReiseShift});  // Shift+End
+            m_x.Tippe("45");
+            Bildschirm("09_winkel");
+        }
+        TippeTaste(kReiseReturn);  // OK
+        EXPECT_TRUE(Warte([&] { return Dialog(0) == XCB_NONE; }, kReiseSchrittMs))
+            << "step: angle: the parameter sheet stayed open";
+    }
+    Bild("09_winkel_gesetzt");
     const std::optional<QPoint> dichteBox = WeissesFeld(gewaehlt, 35, 60);
     EXPECT_TRUE(dichteBox.has_value()) << "step: parameter bar: no stitch-distance box";
     if (dichteBox) {
@@ -632,6 +690,10 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     // Rows 2 mm apart leave most of the area's grey showing.
     EXPECT_LT(stichpixelNachher, stichpixelVorher * 2 / 3)
         << "step: parameter bar: the fill's stitches did not follow its distance";
+    // The rows, level before, run at 45 degrees now.
+    EXPECT_GT(ReiseWaagrecht(vorDichte, fuellung), 0.7) << "step: angle: the rows before";
+    EXPECT_LT(ReiseWaagrecht(nachDichte, fuellung), 0.6)
+        << "step: angle: the fill's rows did not turn";
 
     // Undo (Ctrl+U) takes the distance back, redo (Ctrl+Shift+U) brings it.
     m_x.Fokussiere(m_rahmen);
@@ -798,7 +860,8 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     const std::string inhalt = ReiseInhalt(datei);
     // The fill with its hole at the typed distance, the satin and the
     // running line in the first block; the traced square a fill of its own.
-    EXPECT_NE(inhalt.find("block: 21(fill 4 points 1 holes distance 2000"), std::string::npos)
+    EXPECT_NE(inhalt.find("block: 21(fill 4 points 1 holes distance 2000 angle 450)"),
+              std::string::npos)
         << "step: save as: " << inhalt;
     EXPECT_NE(inhalt.find(" 22("), std::string::npos) << "step: save as: no satin: " << inhalt;
     EXPECT_NE(inhalt.find(" 10("), std::string::npos)
