@@ -299,9 +299,10 @@ LRESULT CSchriftComboBox::OnVorschauMeldung(WPARAM, LPARAM) {
 }
 
 void CSchriftComboBox::VersteckeVorschau() {
-    if (m_pVorschau != nullptr) {
-        m_pVorschau->Hide();
-        m_pVorschau.reset();
+    // Destroying the window moves the focus, whose loss comes back here:
+    // the preview is taken out of the member before it goes.
+    if (std::unique_ptr<CSchriftVorschau> vorschau = std::move(m_pVorschau)) {
+        vorschau->Hide();
     }
 }
 

@@ -448,10 +448,24 @@ void HandleLeave(QObject* receiver) {
     ::SendMessage(hWnd, WM_MOUSELEAVE, 0, 0);
 }
 
+// The open list of a control (a combo box's drop-down: a Qt popup whose
+// parent is the control) holds the keys and clicks while it is open, as a
+// dropped list does: Escape closes it and Return chooses, and neither may
+// become an accelerator of the frame on the way.
+bool IsControlPopup(const QObject* watched) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    const QWidget* window = widget != nullptr ? widget->window() : nullptr;
+    if (window == nullptr || window->windowType() != Qt::Popup || LookupWidget(window) != nullptr) {
+        return false;
+    }
+    const WindowRecord* control = LookupWidgetOrAncestor(window);
+    return control != nullptr && control->wrapsControl;
+}
+
 class InputRouter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType() || IsMenuWidget(watched)) {
+        if (!watched->isWidgetType() || IsMenuWidget(watched) || IsControlPopup(watched)) {
             return false;
         }
         switch (event->type()) {

@@ -389,6 +389,19 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         break;
     default:
         r->style |= WS_VISIBLE;
+        if (widget->isWindow()) {
+            // A window shown without activation (a preview beside an open
+            // list) leaves the active window, and the list, as they are:
+            // while a Qt popup is open, any other window Qt shows would
+            // close it, except one of the tool-tip kind, which takes no
+            // focus either.
+            const bool ohneAktivierung = nCmdShow == SW_SHOWNOACTIVATE || nCmdShow == SW_SHOWNA;
+            widget->setAttribute(Qt::WA_ShowWithoutActivating, ohneAktivierung);
+            if (ohneAktivierung && !widget->isVisible() && QApplication::activePopupWidget() != nullptr &&
+                widget->windowType() == Qt::Window && (r->style & WS_CAPTION) != WS_CAPTION) {
+                widget->setWindowFlags((widget->windowFlags() & ~Qt::WindowType_Mask) | Qt::ToolTip);
+            }
+        }
         widget->show();
         break;
     }

@@ -7,7 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
 
 #include "ProbeMuster.h"
 #include "ProgrammUmgebung.h"
@@ -242,6 +247,51 @@ TEST_F(SchriftComboBoxTest, KindIconsAndItemHeightFromTheFont) {
     ASSERT_TRUE(font.CreateFontIndirect(&lf));
     combo->SetItemFont(&font, FALSE);
     EXPECT_EQ(combo->GetItemHoehe(), 16);
+}
+
+// The person's way to a font: a click on the closed field opens the list
+// and Escape closes it again (no accelerator takes it on the way), Alt+Down
+// opens it from the keyboard, and a click on an item chooses that font.
+TEST_F(SchriftComboBoxTest, AClickOrAltDownOpensTheListEscapeClosesItAndAClickChooses) {
+    CSchriftComboBox* combo = Combo();
+    ASSERT_NE(combo, nullptr);
+    Neuaufbau(*combo);
+    auto* feld = qobject_cast<QComboBox*>(combo->GetWidget());
+    ASSERT_NE(feld, nullptr);
+    QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(combo->GetDroppedState()) << "a click";
+    EXPECT_TRUE(feld->view()->isVisible()) << "a click";
+    QTest::keyClick(feld->view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->GetDroppedState()) << "Escape";
+    EXPECT_FALSE(feld->view()->isVisible()) << "Escape";
+    EXPECT_EQ(combo->GetVorschau(), nullptr) << "Escape";
+    combo->SetFocus();
+    QTest::keyClick(feld, Qt::Key_Down, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(feld->view()->isVisible()) << "Alt+Down";
+    EXPECT_TRUE(combo->GetDroppedState()) << "Alt+Down";
+    const int block = combo->FindFont("Block");
+    ASSERT_GE(block, 0);
+    // Down highlights the next font: its preview shows beside the list,
+    // which stays open.
+    QTest::keyClick(feld->view(), Qt::Key_Down);
+    QTest::qWait(200);
+    EXPECT_TRUE(feld->view()->isVisible()) << "Down";
+    EXPECT_NE(combo->GetVorschau(), nullptr) << "Down";
+    const QModelIndex item = feld->view()->model()->index(block, 0);
+    // A release at once after the opening is the opening click's own.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    QTest::mouseClick(feld->view()->viewport(), Qt::LeftButton, {},
+                      feld->view()->visualRect(item).center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->GetDroppedState()) << "the click on an item";
+    CString font;
+    ASSERT_TRUE(m_c->GetSchriftName(font));
+    EXPECT_EQ(font, "Block");
+    EXPECT_EQ(Mru(), std::vector<std::string>{"Block^12"});
+    EXPECT_EQ(combo->GetVorschau(), nullptr);
 }
 
 }  // namespace

@@ -237,11 +237,15 @@ std::optional<XBedienung::Tastenort> XBedienung::FindeTaste(uint32_t keysym) con
     return std::nullopt;
 }
 
-void XBedienung::Druecke(xcb_keycode_t code, bool unten) {
+void XBedienung::FalscheEingabe(uint8_t typ, uint8_t detail, int16_t x, int16_t y) {
     FakeInputAnfrage anfrage;
-    anfrage.typ = unten ? kXKeyPress : kXKeyRelease;
-    anfrage.detail = code;
-    anfrage.wurzel = XCB_NONE;
+    anfrage.typ = typ;
+    anfrage.detail = detail;
+    // A motion names the root window its position is on; keys and buttons
+    // take none.
+    anfrage.wurzel = typ == kXMotionNotify ? m_screen->root : XCB_NONE;
+    anfrage.x = x;
+    anfrage.y = y;
     iovec teile[4] = {};
     teile[2].iov_base = &anfrage;
     teile[2].iov_len = sizeof(anfrage);
@@ -251,34 +255,16 @@ void XBedienung::Druecke(xcb_keycode_t code, bool unten) {
     xcb_send_request(m_connection, 0, teile + 2, &request);
 }
 
-void XBedienung::SendeZeiger(uint8_t typ, uint8_t detail, int x, int y) {
-    FakeInputAnfrage anfrage;
-    anfrage.typ = typ;
-    anfrage.detail = detail;
-    anfrage.wurzel = typ == kXMotionNotify ? m_screen->root : XCB_NONE;
-    anfrage.x = int16_t(x);
-    anfrage.y = int16_t(y);
-    iovec teile[4] = {};
-    teile[2].iov_base = &anfrage;
-    teile[2].iov_len = sizeof(anfrage);
-    const xcb_protocol_request_t request = {2, &g_xtest, kFakeInput, 1};
-    xcb_send_request(m_connection, 0, teile + 2, &request);
-    xcb_flush(m_connection);
-}
-
 void XBedienung::BewegeZeiger(int x, int y) {
-    if (m_fehler.empty()) {
-        SendeZeiger(kXMotionNotify, 0, x, y);
-    }
+    Zeige(QPoint(x, y));
 }
 
 void XBedienung::Klicke(int x, int y) {
-    if (!m_fehler.empty()) {
-        return;
-    }
-    SendeZeiger(kXMotionNotify, 0, x, y);
-    SendeZeiger(kXButtonPress, 1, 0, 0);
-    SendeZeiger(kXButtonRelease, 1, 0, 0);
+    Klicke(QPoint(x, y));
+}
+
+void XBedienung::Druecke(xcb_keycode_t code, bool unten) {
+    FalscheEingabe(unten ? kXKeyPress : kXKeyRelease, code, 0, 0);
 }
 
 bool XBedienung::Taste(uint32_t keysym, std::initializer_list<uint32_t> modifikatoren) {
@@ -318,6 +304,59 @@ bool XBedienung::Tippe(const std::string& text) {
         }
     }
     return true;
+}
+
+bool XBedienung::HalteTaste(uint32_t keysym, bool unten) {
+    const std::optional<Tastenort> taste = FindeTaste(keysym);
+    if (!taste || !m_fehler.empty()) {
+        return false;
+    }
+    Druecke(taste->code, unten);
+    xcb_flush(m_connection);
+    return true;
+}
+
+void XBedienung::Zeige(QPoint ort) {
+    if (!m_fehler.empty()) {
+        return;
+    }
+    // detail 0: an absolute position on the root window.
+    FalscheEingabe(kXMotionNotify, 0, int16_t(ort.x()), int16_t(ort.y()));
+    xcb_flush(m_connection);
+}
+
+void XBedienung::Knopf(int knopf, bool unten) {
+    if (!m_fehler.empty()) {
+        return;
+    }
+    FalscheEingabe(unten ? kXButtonPress : kXButtonRelease, uint8_t(knopf), 0, 0);
+    xcb_flush(m_connection);
+}
+
+void XBedienung::Klicke(QPoint ort, int knopf) {
+    Zeige(ort);
+    Knopf(knopf, true);
+    Knopf(knopf, false);
+}
+
+void XBedienung::Ziehe(QPoint von, QPoint nach, int schritte, int knopf) {
+    Zeige(von);
+    Knopf(knopf, true);
+    for (int i = 1; i <= schritte; ++i) {
+        Zeige(von + (nach - von) * i / schritte);
+    }
+    Knopf(knopf, false);
+}
+
+void XBedienung::Gleiche() {
+    Antwort<xcb_get_input_focus_reply_t> antwort(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+QPoint XBedienung::Zeiger() {
+    Antwort<xcb_query_pointer_reply_t> zeiger(xcb_query_pointer_reply(
+        m_connection, xcb_query_pointer(m_connection, m_screen->root), nullptr));
+    return zeiger ? QPoint(zeiger->root_x, zeiger->root_y) : QPoint();
 }
 
 void XBedienung::SchliesseWieFenstermanager(xcb_window_t window) {

@@ -2,7 +2,9 @@
 // A user at an X display, for tests that drive another process's windows:
 // the top-level windows of a process, their captions and pictures, key
 // presses through the X test extension (as a keyboard types them, into the
-// window that has the input focus) and the close a window manager sends.
+// window that has the input focus), the mouse's moves, clicks and drags
+// through the same extension (as the pointer makes them, at screen
+// positions) and the close a window manager sends.
 // Only the core protocol and the test extension's one request are used, so
 // that nothing beyond libxcb is needed.
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 class XBedienung {
@@ -29,6 +32,8 @@ public:
     // Empty when the test extension and a keyboard map are there, else why not.
     const std::string& GetFehler() const { return m_fehler; }
 
+    // The screen's root window (its picture is the whole screen).
+    xcb_window_t Wurzel() const { return m_screen != nullptr ? m_screen->root : XCB_NONE; }
     // The mapped top-level windows whose _NET_WM_PID is the process's.
     std::vector<xcb_window_t> SichtbareFenster(uint32_t pid);
     // The caption (_NET_WM_NAME, else WM_NAME), as UTF-8.
@@ -54,6 +59,24 @@ public:
     void BewegeZeiger(int x, int y);
     // Moves the pointer there and clicks the left button.
     void Klicke(int x, int y);
+    // Holds the key of the key symbol down or lets it go (a modifier held
+    // through clicks); false when the keyboard has no such key.
+    bool HalteTaste(uint32_t keysym, bool unten);
+
+    // The pointer to the screen position, as the mouse moves it there.
+    void Zeige(QPoint ort);
+    // Presses or releases the mouse button (1 left, 2 middle, 3 right)
+    // where the pointer is.
+    void Knopf(int knopf, bool unten);
+    // A click of the button at the screen position: there, pressed, let go.
+    void Klicke(QPoint ort, int knopf = 1);
+    // A press at von, the pointer moved to nach in that many steps with the
+    // button held, let go there.
+    void Ziehe(QPoint von, QPoint nach, int schritte = 8, int knopf = 1);
+    // Waits until the server has carried out every request sent so far.
+    void Gleiche();
+    // Where the pointer is on the screen.
+    QPoint Zeiger();
     // The window manager's close: WM_DELETE_WINDOW of WM_PROTOCOLS.
     void SchliesseWieFenstermanager(xcb_window_t window);
 
@@ -68,7 +91,7 @@ private:
     std::optional<Tastenort> FindeTaste(uint32_t keysym) const;
     void LadeTastatur();
     void Druecke(xcb_keycode_t code, bool unten);
-    void SendeZeiger(uint8_t typ, uint8_t detail, int x, int y);
+    void FalscheEingabe(uint8_t typ, uint8_t detail, int16_t x, int16_t y);
 
     xcb_connection_t* m_connection = nullptr;
     xcb_screen_t* m_screen = nullptr;

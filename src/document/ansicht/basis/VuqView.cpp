@@ -218,6 +218,13 @@ BOOL CVuqView::QueueUpdate(CBaustein* block) {
     return FinishQueue();
 }
 
+void CVuqView::QueueChangedBlock(CBaustein* block) {
+    const CBausteinList* bausteine = GetBausteine();
+    if (block != nullptr && bausteine != nullptr && bausteine->FindTopLevel(block) != nullptr) {
+        QueueUpdate(block);
+    }
+}
+
 BOOL CVuqView::QueueUpdates(CObList* blocks) {
     if (m_bFlushRunning) {
         return TRUE;

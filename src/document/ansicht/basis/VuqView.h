@@ -152,7 +152,10 @@ public:
     BOOL QueueUpdate(CBaustein* block);
     BOOL QueueUpdates(CObList* blocks);
     // A block re-laid outside a command (a text) waits with the others.
-    void QueueChangedBlock(CBaustein* block) override { QueueUpdate(block); }
+    // Only a block of this design waits for the refresh: the model hands on
+    // every text it lays out, also a font preview's own sample, which is
+    // gone before the refresh comes.
+    void QueueChangedBlock(CBaustein* block) override;
     // Empties the pending list; derived views first redraw its blocks.
     virtual BOOL FlushPendingUpdates();
     const CBausteinList& GetPendingUpdates() const { return m_PendingUpdates; }

@@ -46,6 +46,8 @@ public:
             view()->setMinimumWidth(droppedWidth);
         }
         QComboBox::showPopup();
+        // An empty list does not drop down.
+        dropped = view()->isVisible();
     }
     // An owner-drawn drop-down list draws its closed field too: the chosen
     // item, or item -1 when none is chosen, marked as the field.
