@@ -296,14 +296,12 @@ protected:
             std::filesystem::copy_file(QUILLET_PROGRAM_PATH, m_programm, error);
         }
         ASSERT_FALSE(error) << error.message();
-        // The machine the design goes to: a machine folder of the machine's
-        // own format, where "Sticken" sends without asking, as the machine
-        // settings leave it once set up.
+        // The machine the design goes to, as its settings leave it once set
+        // up: a machine folder of the machine's own format.
         m_maschine = m_folder / "MASCHINE";
         std::filesystem::create_directories(m_maschine);
         std::ofstream profil(m_folder / "VezEzerevu8.ini", std::ios::app);
-        profil << "[Pelmark]\nKestoRingbufferTyp=4\nKestoRingbufferPath=" << m_maschine.string()
-               << "\nKestoRingbufferAktiv=1\nKestoRingbufferAuswahlAnzeigen=0\n";
+        profil << "[Pelmark]\nKestoRingbufferTyp=4\nKestoRingbufferPath=" << m_maschine.string() << "\n";
     }
     std::filesystem::path m_maschine;
 
@@ -759,22 +757,19 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
     const std::optional<QPoint> schriftListe = WeissesFeld(vorText, 150, 260);
     EXPECT_TRUE(schriftListe.has_value()) << "step: text: no font list in the bar";
     if (schriftListe) {
-        // The list drops below the field over the design.
-        const QRect unterFeld(schriftListe->x() - 60, schriftListe->y() + 20, 120, 40);
-        const QImage leerUnten = m_x.Bild(m_x.Wurzel()).copy(unterFeld.translated(Schirm({0, 0})));
+        // The open list is a window of its own above the bar.
+        const size_t fensterZu = m_x.SichtbareFenster(m_pid).size();
         auto offen = [&] {
-            return Warte(
-                [&] {
-                    return m_x.Bild(m_x.Wurzel()).copy(unterFeld.translated(Schirm({0, 0}))) !=
-                           leerUnten;
-                },
-                3000);
+            return Warte([&] { return m_x.SichtbareFenster(m_pid).size() > fensterZu; }, 3000);
+        };
+        auto zu = [&] {
+            return Warte([&] { return m_x.SichtbareFenster(m_pid).size() <= fensterZu; }, 3000);
         };
         Klick(Schirm(*schriftListe));
         EXPECT_TRUE(offen()) << "step: text: a click on the font field opened no list";
         Bildschirm("17_schriftliste_klick");
         TippeTaste(kReiseEscape);
-        EXPECT_FALSE(offen()) << "step: text: Escape left the font list open";
+        EXPECT_TRUE(zu()) << "step: text: Escape left the font list open";
         // From the keyboard: Alt+Down opens it, Down past the line between
         // the recent fonts (none yet) and the catalogue to its first font,
         // Return chooses it.
@@ -785,7 +780,7 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         Bildschirm("17_schriftliste_taste");
         TippeTaste(kReiseReturn);
         Pause(300);
-        EXPECT_FALSE(offen()) << "step: text: Return left the font list open";
+        EXPECT_TRUE(zu()) << "step: text: Return left the font list open";
         // The chosen font's name in the field.
         const QImage gewaehlt = Bild("17_schrift_gewaehlt");
         int schrift = 0;
@@ -918,11 +913,11 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
         << "step: reopen: saved again, the bytes differ from offset " << erste << " ("
         << gespeichert.size() << " and " << wiederGespeichert.size() << " bytes)";
 
-    // Sent to the machine: Muster > Sticken (Ctrl+F3) builds the machine
-    // file in the machine folder.
-    TippeTaste(0xFFC0, {kReiseCtrl});  // F3
+    // Sent to the machine: Datei > In Kesto Ringbuffer/Maschinenpfad
+    // speichern (Ctrl+F2) builds the machine file in the machine folder.
+    TippeTaste(0xFFBF, {kReiseCtrl});  // F2
     Pause(1500);
-    Bildschirm("25_sticken");
+    Bildschirm("25_maschine");
     const std::string meldung = Meldungen();
     std::string maschinenDatei;
     for (const auto& eintrag : std::filesystem::directory_iterator(m_maschine)) {
@@ -930,7 +925,7 @@ TEST_F(ReiseTest, UnderXAPersonPunchesADesignSavesReopensAndSendsItToTheMachine)
             maschinenDatei = LeseDatei(eintrag.path());
         }
     }
-    EXPECT_FALSE(maschinenDatei.empty()) << "step: machine: Ctrl+F3 (Sticken) left no machine file "
+    EXPECT_FALSE(maschinenDatei.empty()) << "step: machine: Ctrl+F2 left no machine file "
                                             "(messages: "
                                          << meldung << ")";
     // The writer's end record closes the stitch records.
