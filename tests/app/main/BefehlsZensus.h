@@ -39,11 +39,6 @@ namespace progtest {
 // machine; each with the reason.
 inline const std::map<UINT, const char*> kHierNichtVorhanden = {};
 
-// Commands a person can reach whose handler is still being built: the
-// census reports them instead of failing. Empty it as the handlers land.
-inline const std::set<UINT> kNochOhneHandler = {
-};
-
 // Bar buttons that only label the field beside them: no command by design.
 inline const std::set<UINT> kNurBeschriftung = {32969, 33305, 33158, 33263};
 
@@ -242,7 +237,6 @@ public:
     int GetAusgefuehrt() const { return int(m_gelaufen.size()); }
     // How many of them left an undo step that the census undid.
     int GetRueckgaengig() const { return m_rueckgaengig; }
-    const std::vector<UINT>& GetOhneHandlerGemeldet() const { return m_ohneHandler; }
     const std::vector<UINT>& GetNieAktiv() const { return m_nieAktiv; }
 
 private:
@@ -271,10 +265,6 @@ private:
             return true;
         }
         if (kHierNichtVorhanden.count(f.id) != 0 || kNurBeschriftung.count(f.id) != 0) {
-            return false;
-        }
-        if (kNochOhneHandler.count(f.id) != 0) {
-            m_ohneHandler.push_back(f.id);
             return false;
         }
         if (m_anderswo) {
@@ -378,7 +368,6 @@ private:
     std::vector<UINT> m_nieAktiv;
     int m_rueckgaengig = 0;
     std::set<std::string> m_leistenOrte;
-    std::vector<UINT> m_ohneHandler;
     std::vector<Fundstelle> m_zurueck;
 };
 

@@ -64,18 +64,12 @@ std::vector<Fundstelle> SchnellstartBefehle() {
 }
 
 void Melde(const BefehlsZensus& zensus) {
-    std::string ohne;
-    for (UINT id : zensus.GetOhneHandlerGemeldet()) {
-        ohne += " " + std::to_string(id);
-    }
     std::string nie;
     for (UINT id : zensus.GetNieAktiv()) {
         nie += " " + std::to_string(id);
     }
-    std::printf("census: %d commands, %d run, %d undone;%s%s%s%s\n", zensus.GetGeprueft(),
-                zensus.GetAusgefuehrt(), zensus.GetRueckgaengig(),
-                ohne.empty() ? "" : " still without handler:", ohne.c_str(),
-                nie.empty() ? "" : "; disabled all the way:", nie.c_str());
+    std::printf("census: %d commands, %d run, %d undone%s%s\n", zensus.GetGeprueft(), zensus.GetAusgefuehrt(),
+                zensus.GetRueckgaengig(), nie.empty() ? "" : "; disabled all the way:", nie.c_str());
 }
 
 // The three-block design as a template design opened in its window,
