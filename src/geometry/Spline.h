@@ -374,6 +374,12 @@ public:
     void GetNearestPositionsBetweenLengths(const CFloatVect* points, int count, double* distances,
                                            double* outT, int16_t* outSegment, double sA, double sB,
                                            bool keepOrder) const;
+    // The largest of the distances GetNearestPositionsBetween gives for the
+    // points over the interval, bit for bit, or 0 when none is larger (a NaN
+    // distance is passed over). Only the lengths that can be the largest are
+    // taken; the others are ruled out on their squares.
+    double GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA,
+                                            int segB, double tA, double tB) const;
     // Every local minimum of the distance to point within the interval: a
     // minimum is listed once the distance rises above factor times it.
     void FindNearPositions(const CFloatVect& point, CSPArray& out, int segA, double tA, int segB,
@@ -528,6 +534,17 @@ private:
     double RefineKeptSample(const CFloatVect& point, const SplineInterval& in,
                             const CSplinePos& kept, bool keptPassedSeam, double* outT,
                             int16_t* outSegment) const;
+    // The same search; returns the vector from point to the position found,
+    // whose length is that distance.
+    CFloatVect RefineKeptSampleVector(const CFloatVect& point, const SplineInterval& in,
+                                      const CSplinePos& kept, bool keptPassedSeam, double* outT,
+                                      int16_t* outSegment) const;
+    // The coarse search of GetNearestPositionsBetween for n points (at most
+    // four): the nearest sample of each within the interval, whether it was
+    // found after the seam of an interval that passes it and, where asked
+    // for, the square of its distance.
+    void FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
+                         CSplinePos* kept, bool* keptPassedSeam, double* keptSquare) const;
     // Every coarse sample of segment k (any t in [0, L]) lies farther than
     // distance from point (SplineDistance.cpp); false where that cannot be
     // told.

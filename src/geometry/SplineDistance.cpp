@@ -516,6 +516,71 @@ double CSpline::GetNearestPosBetween(const CFloatVect& point, double* outT, int1
     return distance;
 }
 
+void CSpline::FindKeptSamples(const CFloatVect* group, int n, const SplineInterval& in,
+                              CSplinePos* kept, bool* keptPassedSeam, double* keptSquare) const {
+    // Coarse walk, each sample measured against every point of the group; the
+    // seam flag tells the clamp on which side of a seam inside one segment a
+    // position was found. The vector from a point to its kept sample is at
+    // first exactly kFar long.
+    std::array<CFloatVect, kMaxPointsAtOnce> nearest;
+    // Their squares, taken once when a nearer sample is kept.
+    std::array<double, kMaxPointsAtOnce> nearestSquare;
+    nearest.fill(CFloatVect(kFar, 0.0));
+    nearestSquare.fill(SquareOfFloatVect(nearest[0]));
+    std::fill(kept, kept + n, in.Start());
+    std::fill(keptPassedSeam, keptPassedSeam + n, false);
+    // A segment whose samples all lie farther from every point of the group
+    // than its nearest sample so far cannot give a nearer one: its samples are
+    // passed by unmeasured. The nearest only come closer, so the decision on
+    // entering a segment holds for all of its samples.
+    int decidedSegment = -1;
+    bool passSegment = false;
+    const auto measure = [&](double t, int segment, bool passedSeam) {
+        if (segment != decidedSegment) {
+            decidedSegment = segment;
+            // Segments of a few samples are measured without the test.
+            passSegment = m_pLengths[segment] > kPassTestLength;
+            for (int i = 0; i < n && passSegment; ++i) {
+                const double reach = std::sqrt(nearestSquare[size_t(i)]) * (1.0 + kSquareBand);
+                passSegment = AreSamplesFartherThan(segment, group[i], reach);
+            }
+        }
+        if (passSegment) {
+            return;
+        }
+        const CFloatVect sample = EvalPoint(segment, t);
+        for (int i = 0; i < n; ++i) {
+            const CFloatVect v = sample - group[i];
+            if (IsShorterThanSquared(v, nearest[size_t(i)], nearestSquare[size_t(i)])) {
+                nearest[size_t(i)] = v;
+                nearestSquare[size_t(i)] = SquareOfFloatVect(v);
+                kept[i] = CSplinePos(t, segment);
+                keptPassedSeam[i] = passedSeam;
+            }
+        }
+    };
+    WalkInterval(
+        *this, in,
+        [&](double length, bool onA, bool onB) {
+            // On A's and B's segments only the part inside the interval
+            // counts.
+            double limit = length / 3.0;
+            if (onA) {
+                limit = (length - in.tA) / 3.0;
+            }
+            if (onB) {
+                limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
+            }
+            return BoundedStep(limit);
+        },
+        measure);
+    // B lies after the seam of an interval that passes it.
+    measure(in.tB, in.segB, in.wraps);
+    if (keptSquare != nullptr) {
+        std::copy(nearestSquare.begin(), nearestSquare.begin() + n, keptSquare);
+    }
+}
+
 void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, double* distances,
                                          double* outT, int16_t* outSegment, int segA, int segB,
                                          double tA, double tB) const {
@@ -527,68 +592,9 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
     for (int first = 0; first < count; first += kMaxPointsAtOnce) {
         const int n = std::min(count - first, kMaxPointsAtOnce);
         const CFloatVect* group = points + first;
-
-        // Coarse walk, each sample measured against every point of the
-        // group; the seam flag tells the clamp on which side of a seam inside
-        // one segment a position was found. The vector from a point to its
-        // kept sample is at first exactly kFar long.
-        std::array<CFloatVect, kMaxPointsAtOnce> nearest;
-        // Their squares, taken once when a nearer sample is kept.
-        std::array<double, kMaxPointsAtOnce> nearestSquare;
         std::array<CSplinePos, kMaxPointsAtOnce> kept;
         std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
-        nearest.fill(CFloatVect(kFar, 0.0));
-        nearestSquare.fill(SquareOfFloatVect(nearest[0]));
-        kept.fill(in.Start());
-        // A segment whose samples all lie farther from every point of the
-        // group than its nearest sample so far cannot give a nearer one: its
-        // samples are passed by unmeasured. The nearest only come closer, so
-        // the decision on entering a segment holds for all of its samples.
-        int decidedSegment = -1;
-        bool passSegment = false;
-        const auto measure = [&](double t, int segment, bool passedSeam) {
-            if (segment != decidedSegment) {
-                decidedSegment = segment;
-                // Segments of a few samples are measured without the test.
-                passSegment = m_pLengths[segment] > kPassTestLength;
-                for (int i = 0; i < n && passSegment; ++i) {
-                    const double reach =
-                        std::sqrt(nearestSquare[size_t(i)]) * (1.0 + kSquareBand);
-                    passSegment = AreSamplesFartherThan(segment, group[i], reach);
-                }
-            }
-            if (passSegment) {
-                return;
-            }
-            const CFloatVect sample = EvalPoint(segment, t);
-            for (int i = 0; i < n; ++i) {
-                const CFloatVect v = sample - group[i];
-                if (IsShorterThanSquared(v, nearest[size_t(i)], nearestSquare[size_t(i)])) {
-                    nearest[size_t(i)] = v;
-                    nearestSquare[size_t(i)] = SquareOfFloatVect(v);
-                    kept[size_t(i)] = CSplinePos(t, segment);
-                    keptPassedSeam[size_t(i)] = passedSeam;
-                }
-            }
-        };
-        WalkInterval(
-            *this, in,
-            [&](double length, bool onA, bool onB) {
-                // On A's and B's segments only the part inside the interval
-                // counts.
-                double limit = length / 3.0;
-                if (onA) {
-                    limit = (length - in.tA) / 3.0;
-                }
-                if (onB) {
-                    limit = onA ? std::min(limit, in.tB / 3.0) : in.tB / 3.0;
-                }
-                return BoundedStep(limit);
-            },
-            measure);
-        // B lies after the seam of an interval that passes it.
-        measure(in.tB, in.segB, in.wraps);
-
+        FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), nullptr);
         for (int i = 0; i < n; ++i) {
             const int k = first + i;
             distances[k] =
@@ -599,9 +605,56 @@ void CSpline::GetNearestPositionsBetween(const CFloatVect* points, int count, do
     }
 }
 
+double CSpline::GetLargestNearestDistanceBetween(const CFloatVect* points, int count, int segA,
+                                                 int segB, double tA, double tB) const {
+    double largest = 0.0;
+    if (IsArc() || m_nSegments == 0) {
+        return largest;
+    }
+    const SplineInterval in = ClampInterval(*this, segA, tA, segB, tB);
+    for (int first = 0; first < count; first += kMaxPointsAtOnce) {
+        const int n = std::min(count - first, kMaxPointsAtOnce);
+        const CFloatVect* group = points + first;
+        std::array<CSplinePos, kMaxPointsAtOnce> kept;
+        std::array<bool, kMaxPointsAtOnce> keptPassedSeam{};
+        std::array<double, kMaxPointsAtOnce> keptSquare{};
+        FindKeptSamples(group, n, in, kept.data(), keptPassedSeam.data(), keptSquare.data());
+        // The vectors to the nearest positions; their lengths are the
+        // distances GetNearestPositionsBetween returns.
+        std::array<CFloatVect, kMaxPointsAtOnce> toNearest;
+        std::array<double, kMaxPointsAtOnce> squares;
+        double largestSquare = 0.0;
+        bool allFinite = true;
+        for (int i = 0; i < n; ++i) {
+            toNearest[size_t(i)] = RefineKeptSampleVector(group[i], in, kept[size_t(i)],
+                                                          keptPassedSeam[size_t(i)], nullptr,
+                                                          nullptr);
+            squares[size_t(i)] = SquareOfFloatVect(toNearest[size_t(i)]);
+            allFinite = allFinite && std::isfinite(squares[size_t(i)]);
+            largestSquare = std::max(largestSquare, squares[size_t(i)]);
+        }
+        // A square clearly below the largest one belongs to a shorter length,
+        // which cannot be the largest: only the lengths too close to call are
+        // taken. Without finite squares every length is taken.
+        for (int i = 0; i < n; ++i) {
+            if (allFinite && squares[size_t(i)] < largestSquare * (1.0 - kSquareBand)) {
+                continue;
+            }
+            largest = std::max(largest, toNearest[size_t(i)].GetLength());
+        }
+    }
+    return largest;
+}
+
 double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& in,
                                  const CSplinePos& kept, bool keptPassedSeam, double* outT,
                                  int16_t* outSegment) const {
+    return RefineKeptSampleVector(point, in, kept, keptPassedSeam, outT, outSegment).GetLength();
+}
+
+CFloatVect CSpline::RefineKeptSampleVector(const CFloatVect& point, const SplineInterval& in,
+                                           const CSplinePos& kept, bool keptPassedSeam,
+                                           double* outT, int16_t* outSegment) const {
     // The stretch to refine over: across the node when the kept sample lies
     // on it.
     const int segment = kept.segment;
@@ -617,14 +670,14 @@ double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& 
 
     int16_t resultSegment;
     double resultT;
-    double result;
+    CFloatVect result;
     if (before == after || GetCornerTurn(node, kCornerTolerance) == 0) {
         resultSegment = int16_t(segment);
         resultT = kept.t;
         RefineNearestPos(&resultSegment, &resultT, point, before, after, kRefineTolerance, false);
         ClampPosToInterval(&resultSegment, &resultT, in.segA, in.tA, in.segB, in.tB,
                            keptPassedSeam);
-        result = Distance(GetPoint(resultT, resultSegment), point);
+        result = GetPoint(resultT, resultSegment) - point;
     } else {
         // At a corner the nearest point of each side is searched on its own
         // segment; the side after the corner wins a tie.
@@ -632,22 +685,22 @@ double CSpline::RefineKeptSample(const CFloatVect& point, const SplineInterval& 
         double tBefore = m_pLengths[before];
         RefineNearestPos(&segBefore, &tBefore, point, before, before, kRefineTolerance, false);
         ClampPosToInterval(&segBefore, &tBefore, in.segA, in.tA, in.segB, in.tB, false);
-        const double dBefore = Distance(GetPoint(tBefore, segBefore), point);
+        const CFloatVect toBefore = GetPoint(tBefore, segBefore) - point;
 
         int16_t segAfter = int16_t(after);
         double tAfter = 0.0;
         RefineNearestPos(&segAfter, &tAfter, point, after, after, kRefineTolerance, false);
         ClampPosToInterval(&segAfter, &tAfter, in.segA, in.tA, in.segB, in.tB, false);
-        const double dAfter = Distance(GetPoint(tAfter, segAfter), point);
+        const CFloatVect toAfter = GetPoint(tAfter, segAfter) - point;
 
-        if (dBefore < dAfter) {
+        if (IsShorterThanSquared(toBefore, toAfter, SquareOfFloatVect(toAfter))) {
             resultSegment = segBefore;
             resultT = tBefore;
-            result = dBefore;
+            result = toBefore;
         } else {
             resultSegment = segAfter;
             resultT = tAfter;
-            result = dAfter;
+            result = toAfter;
         }
     }
 

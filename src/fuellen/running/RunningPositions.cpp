@@ -397,21 +397,16 @@ double NextStichLaenge(const CSpline& spline, double /*pieceStart*/, double endL
             onChord[i] = CFloatVect(p0.x + dx * fractions[i], p0.y + dy * fractions[i]);
         }
         // A negative length would read as "the curve's end" to the query.
-        double distances[3];
         const double toLength = std::max(candidate, 0.0);
         int16_t toSegment;
         const double toT = spline.SplitLength(toLength, toSegment);
-        if (fromLength >= toLength) {
-            spline.GetNearestPositionsBetween(onChord, 3, distances, nullptr, nullptr, toSegment,
-                                              fromSegment, toT, fromT);
-        } else {
-            spline.GetNearestPositionsBetween(onChord, 3, distances, nullptr, nullptr, fromSegment,
-                                              toSegment, fromT, toT);
-        }
-        double deviation = 0.0;
-        for (const double distance : distances) {
-            deviation = std::max(deviation, distance);
-        }
+        // The largest of the three distances: only that one decides.
+        const double deviation =
+            fromLength >= toLength
+                ? spline.GetLargestNearestDistanceBetween(onChord, 3, toSegment, fromSegment, toT,
+                                                          fromT)
+                : spline.GetLargestNearestDistanceBetween(onChord, 3, fromSegment, toSegment,
+                                                          fromT, toT);
         if (deviation <= kMaxDeviation) {
             break;
         }
