@@ -34,11 +34,31 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
                                         double* distance, double below) {
     int nearest = -1;
     double best = below;
-    for (INT_PTR i = 0; i + 1 < line.GetSize(); ++i) {
-        if (IsSegmentBoxFartherThan(line[i], line[i + 1], p, best)) {
+    const CSFloatVect* points = line.GetData();
+    const int count = points != nullptr ? line.GetSize() : 0;
+    // Every segment's box lies in the box of all points: when that lies
+    // beyond the bound, so does each segment's, and none is measured.
+    if (count >= 2) {
+        CFloatVect low = points[0];
+        CFloatVect high = points[0];
+        for (int i = 1; i < count; ++i) {
+            low.x = std::min(low.x, points[i].x);
+            low.y = std::min(low.y, points[i].y);
+            high.x = std::max(high.x, points[i].x);
+            high.y = std::max(high.y, points[i].y);
+        }
+        if (IsSegmentBoxFartherThan(low, high, p, best)) {
+            if (distance != nullptr) {
+                *distance = best;
+            }
+            return nearest;
+        }
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        if (IsSegmentBoxFartherThan(points[i], points[i + 1], p, best)) {
             continue;
         }
-        const double d = CFloatLine(line[i], line[i + 1]).GetDistanceToSegment(p);
+        const double d = CFloatLine(points[i], points[i + 1]).GetDistanceToSegment(p);
         if (d < best) {
             best = d;
             nearest = int(i);
