@@ -2,9 +2,7 @@
 // nearest the end point, which the travel to the end point follows.
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <vector>
+#include <cstring>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
@@ -31,25 +29,13 @@ bool IsSegmentBoxFartherThan(const CFloatVect& a, const CFloatVect& b, const CFl
     return (gapX * gapX + gapY * gapY) * (1.0 - kEndTravelBoxBand) > best * best;
 }
 
-// The square of the length CFloatLine::GetDistanceToSegment measures: the
-// same float difference (to the foot or to the nearer end), squared exactly
-// in double instead of put through the root.
-double EndTravelSquaredDistance(const CFloatLine& segment, const CFloatVect& p) {
-    auto within = [](double v, double a, double b) {
-        return a <= b ? (a <= v && v <= b) : (b <= v && v <= a);
-    };
-    auto square = [](const CFloatVect& v) { return double(v.x) * v.x + double(v.y) * v.y; };
-    const CFloatVect foot = segment.GetFoot(p);
-    if (within(foot.x, segment.A.x, segment.B.x) && within(foot.y, segment.A.y, segment.B.y)) {
-        return square(foot - p);
-    }
-    return std::fmin(square(segment.A - p), square(segment.B - p));
+// Point i of a list's packed, unaligned points.
+CFloatVect EndTravelPoint(const CSFloatVect* points, int i) {
+    CFloatVect v;
+    std::memcpy(static_cast<void*>(&v), reinterpret_cast<const unsigned char*>(points + i),
+                sizeof(CFloatVect));
+    return v;
 }
-
-// The measured length is the float difference's exact length within an ulp
-// or two, and the square holds it within as little: a segment whose square
-// lies this share beyond the least square measures more than that segment.
-constexpr double kEndTravelSquareBand = 1e-9;
 
 }  // namespace
 
@@ -57,23 +43,19 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
                                         double* distance, double below) {
     int nearest = -1;
     double best = below;
-    // The points copied out once: the list packs them unaligned.
-    thread_local std::vector<CFloatVect> points;
-    const int count = line.GetSize();
-    points.resize(size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) {
-        points[size_t(i)] = line.GetAt(i);
-    }
+    const CSFloatVect* points = line.GetData();
+    const int count = points != nullptr ? line.GetSize() : 0;
     // Every segment's box lies in the box of all points: when that lies
     // beyond the bound, so does each segment's, and none is measured.
     if (count >= 2) {
-        CFloatVect low = points[0];
-        CFloatVect high = points[0];
+        CFloatVect low = EndTravelPoint(points, 0);
+        CFloatVect high = low;
         for (int i = 1; i < count; ++i) {
-            low.x = std::min(low.x, points[i].x);
-            low.y = std::min(low.y, points[i].y);
-            high.x = std::max(high.x, points[i].x);
-            high.y = std::max(high.y, points[i].y);
+            const CFloatVect q = EndTravelPoint(points, i);
+            low.x = std::min(low.x, q.x);
+            low.y = std::min(low.y, q.y);
+            high.x = std::max(high.x, q.x);
+            high.y = std::max(high.y, q.y);
         }
         if (IsSegmentBoxFartherThan(low, high, p, best)) {
             if (distance != nullptr) {
@@ -82,29 +64,18 @@ int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFlo
             return nearest;
         }
     }
-    // The result is the first segment of the least measured distance, when
-    // that lies below the bound. Squares find the few segments that can
-    // give it; only they are measured, in order, as before.
-    thread_local std::vector<double> squares;
-    squares.assign(size_t(std::max(count - 1, 0)), std::numeric_limits<double>::quiet_NaN());
-    double least = std::numeric_limits<double>::infinity();
+    CFloatVect a = count > 0 ? EndTravelPoint(points, 0) : CFloatVect();
     for (int i = 0; i + 1 < count; ++i) {
-        if (IsSegmentBoxFartherThan(points[i], points[i + 1], p, below)) {
+        const CFloatVect b = EndTravelPoint(points, i + 1);
+        const CFloatVect start = a;
+        a = b;
+        if (IsSegmentBoxFartherThan(start, b, p, best)) {
             continue;
         }
-        const double q = EndTravelSquaredDistance(CFloatLine(points[i], points[i + 1]), p);
-        squares[size_t(i)] = q;
-        least = std::fmin(least, q);
-    }
-    const double limit = least * (1.0 + kEndTravelSquareBand);
-    for (int i = 0; i + 1 < count; ++i) {
-        if (!(squares[size_t(i)] <= limit)) {
-            continue;
-        }
-        const double d = CFloatLine(points[i], points[i + 1]).GetDistanceToSegment(p);
+        const double d = CFloatLine(start, b).GetDistanceToSegment(p);
         if (d < best) {
             best = d;
-            nearest = int(i);
+            nearest = i;
         }
     }
     if (distance != nullptr) {
