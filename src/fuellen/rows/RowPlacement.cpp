@@ -42,6 +42,24 @@ bool IsOn(uint32_t flags, uint32_t flag) {
     return (flags & flag) != 0;
 }
 
+// CIntVect::SetRounded for the stitch loop: within this range the rounding
+// half away from zero is the truncation of x plus or minus one half, which
+// a plain conversion gives; beyond it, and for what is not a number, the
+// full rounding with its limits.
+constexpr double kRowPlacementSchnellRunden = 1e9;
+
+int RowPlacementRunden(float value) {
+    const double x = value;
+    if (std::fabs(x) < kRowPlacementSchnellRunden) {
+        return int(x > 0 ? x + 0.5 : x - 0.5);
+    }
+    return RoundFloatToInt(value);
+}
+
+CIntVect RowPlacementGerundet(const CFloatVect& v) {
+    return CIntVect(int16_t(RowPlacementRunden(v.x)), int16_t(RowPlacementRunden(v.y)));
+}
+
 }  // namespace
 
 int32_t CFlaechenParameter::StartFill(float x, float y) {
@@ -403,8 +421,7 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     // The current point rounded, kept while the current point stays the
     // same bits (it mostly is the last stitch's point).
     CFloatVect roundedPoint = m_AktPunkt;
-    CIntVect roundedCurrent;
-    roundedCurrent.SetRounded(m_AktPunkt);
+    CIntVect roundedCurrent = RowPlacementGerundet(m_AktPunkt);
     for (int i = 0; i <= t; ++i) {
         CFloatVect d = lauf.PunktBei(P.GetAt(i));
 
@@ -437,11 +454,10 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
             }
         }
 
-        CIntVect rounded;
-        rounded.SetRounded(d);
+        const CIntVect rounded = RowPlacementGerundet(d);
         if (std::bit_cast<uint64_t>(roundedPoint) != std::bit_cast<uint64_t>(m_AktPunkt)) {
             roundedPoint = m_AktPunkt;
-            roundedCurrent.SetRounded(m_AktPunkt);
+            roundedCurrent = RowPlacementGerundet(m_AktPunkt);
         }
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
             if (firstStitch && PruefeKurzLang(d, P, i, lauf.m_VorigeVerbindung,
