@@ -20,7 +20,7 @@ namespace {
 // test measures more than best and would not have been taken.
 constexpr double kEndTravelBoxBand = 1e-6;
 
-bool IsSegmentBoxFartherThan(const CFloatVect& a, const CFloatVect& b, const CFloatVect& p,
+inline bool IsSegmentBoxFartherThan(const CFloatVect& a, const CFloatVect& b, const CFloatVect& p,
                              double best) {
     const double px = p.x;
     const double py = p.y;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "fuellen/parameters/FlaechenParameter.h"
@@ -15,6 +16,7 @@
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 #include "platform/core/CrtRand.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -483,8 +485,19 @@ void CFlaechenParameter::ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf) {
     if (IsEinfacherRand(GetRandArt())) {
         m_Verbindung.Add(CSFloatVect(lauf.m_EintrittsPunkt, 0));
     }
-    for (int i = lauf.m_LetzterAlterStich + 1; i < m_Stiche.GetSize(); ++i) {
-        m_Verbindung.Add(m_Stiche.GetAt(i));
+    // The row's stitches appended in one block.
+    const int first = lauf.m_LetzterAlterStich + 1;
+    const int count = m_Stiche.GetSize() - first;
+    const CSFloatVect* stitches = m_Stiche.GetData();
+    if (count > 0 && stitches != nullptr) {
+        const int base = m_Verbindung.GetSize();
+        if (!m_Verbindung.SetSize(base + count)) {
+            throw CMemoryException();
+        }
+        if (m_Verbindung.GetData() != nullptr) {
+            std::memcpy(static_cast<void*>(&m_Verbindung.ElementAt(base)), stitches + first,
+                        size_t(count) * sizeof(CSFloatVect));
+        }
     }
     if (lauf.m_bGekruemmt) {
         m_Verbindung.m_pKurve = std::make_unique<CSpline>();
