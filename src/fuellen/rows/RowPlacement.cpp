@@ -11,6 +11,7 @@
 #include "fuellen/parameters/PlenmoraState.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
 #include "fuellen/scanrows/RasterZeilenRing.h"
+#include "fuellen/rows/RowPositionsShared.h"
 #include "fuellen/rows/ZeilenLauf.h"
 #include "geometry/FloatRect.h"
 #include "geometry/SFloatVect.h"
@@ -240,8 +241,8 @@ void CFlaechenParameter::ZeilenBeginnen(ZeilenLauf& lauf, CRasterZeilenRing& rin
         !IsOn(lauf.m_Flags, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
 
     VerkuerzeZeile(lauf.m_Zeile, ring);
-    lauf.m_Richtung = lauf.m_Zeile.GetEndPoint() - lauf.m_Zeile.GetStartPoint();
-    lauf.m_Richtung.SetLength(1.0);
+    lauf.m_Richtung =
+        RowPositionen::ZeilenEinheit(lauf.m_Zeile.GetEndPoint() - lauf.m_Zeile.GetStartPoint());
     lauf.m_pRingZeile = ring.GetZeile(-1);
 }
 
@@ -295,7 +296,7 @@ void CFlaechenParameter::ZeilenBereich(ZeilenLauf& lauf) {
             row.m_Line = slot.m_Line;
         }
         lauf.m_BereichStart = 0.0;
-        lauf.m_BereichEnde = (row.m_Line.B - row.m_Line.A).GetLength();
+        lauf.m_BereichEnde = RowPositionen::ZeilenLaenge(row.m_Line.B - row.m_Line.A);
         if (lauf.m_bProjizierterStart) {
             lauf.m_BereichStart = lauf.m_Richtung.Dot(m_AktPunkt - row.m_Line.A);
             if (lauf.m_BereichStart > lauf.m_BereichEnde) {
@@ -324,7 +325,8 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
         AddTeilungslinien(P, K, row);
     }
 
-    const double rowLength = (slot.GetEndPoint() - slot.GetStartPoint()).GetLength();
+    const double rowLength =
+        RowPositionen::ZeilenLaenge(slot.GetEndPoint() - slot.GetStartPoint());
     const int n = P.GetUpperBound();
     switch (GetTeilung()) {
         case TeilungsArt::Einfach: {
