@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "geometry/FloatRect.h"
 #include "geometry/FloatVect.h"
@@ -258,6 +259,29 @@ public:
     // the result is then IntersectLine's over the whole curve.
     int IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
                               const int* segments, int count) const;
+    // The box of every segment's control points, made once for the many line
+    // cuts of one curve: a cut passes by the segments whose box lies so far
+    // from its line that their cut could find no root. It belongs to the
+    // curve it was made of and holds while that curve is unchanged.
+    class LineCutBoxes {
+    public:
+        explicit LineCutBoxes(const CSpline& curve);
+
+    private:
+        friend class CSpline;
+        struct Box {
+            double centreX;
+            double centreY;
+            double halfX;
+            double halfY;
+            double threshold;  // the least clearance, less the line's own share
+        };
+        std::vector<Box> m_boxes;
+    };
+    // IntersectLine over the whole curve, passing by the segments the boxes
+    // show clear of the line; the same result.
+    int IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out,
+                      const LineCutBoxes& boxes) const;
     // The hits of the whole curve lying between (tA, segA) and (tB, segB)
     // (IsPosBetween), in out (emptied first). The record count, or -1 when the
     // line could not be cut.
@@ -321,14 +345,16 @@ private:
     // The cut of IntersectLine over segments first..last, or over
     // segments[0..count) when segments is not null.
     int CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
-                    int last, const int* segments, int count) const;
+                    int last, const int* segments, int count,
+                    const LineCutBoxes* boxes = nullptr) const;
     // +1 or -1: the side of the line on which the curve lies before (after)
     // the hit, the first probe farther than tolerance deciding; 0 for none.
     int GetSideOfHit(const CFloatLine& line, const CXSplineLine& hit, double tolerance,
                      bool after) const;
     // The parity of the hits of the right-hand ray at a sample: 1 odd, 0
     // even, -1 when the ray could not be cut.
-    int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch) const;
+    int GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
+                        const LineCutBoxes& boxes) const;
 
 public:
     // ---- Distances and nearest positions (SplineDistance.cpp,

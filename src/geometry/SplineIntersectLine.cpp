@@ -61,16 +61,99 @@ bool StraightCutKeepsItsSign(double x0, double x1, double y0, double y1, double 
     return (start > threshold && end > threshold) || (start < -threshold && end < -threshold);
 }
 
+// The same for a curved segment, x and y its cubics: the Bernstein points of
+// the segment over [0, limit] (its control points there) all lie so far to
+// one side of the working line that both tests of SolveSegmentLine must hold.
+//
+// The cut polynomial's Bernstein coefficients over [0, limit] are the
+// distances of these points across the line, divided by dx dy (or by -dy,
+// dx on an axis). The margin of LineCutKeepsItsSign is at most 1e-9 of the
+// coefficients' size, which is at most size / |dx dy|, plus 1e-12; dropping a
+// cubic term of at most kNearlyQuadratic, as the nearly quadratic case does,
+// moves the last coefficient by at most kNearlyQuadratic limit^3. The
+// threshold holds all of that and every rounding many times over.
+bool CurvedCutKeepsItsSign(const double (&x)[4], const double (&y)[4], double px, double py,
+                           double dx, double dy, double limit) {
+    const double l2 = limit * limit;
+    const double l3 = l2 * limit;
+    const double x0 = x[0] - px;
+    const double x1 = x[1] * limit;
+    const double x2 = x[2] * l2;
+    const double x3 = x[3] * l3;
+    const double y0 = y[0] - py;
+    const double y1 = y[1] * limit;
+    const double y2 = y[2] * l2;
+    const double y3 = y[3] * l3;
+    const double size = std::fabs(x0) + std::fabs(x1) + std::fabs(x2) + std::fabs(x3) +
+                        std::fabs(y0) + std::fabs(y1) + std::fabs(y2) + std::fabs(y3);
+    const double threshold = 1e-6 * size + 1e-3 + 2.0 * LineCut::kNearlyQuadratic * l3;
+    const double d0 = dx * y0 - dy * x0;
+    const double d1 = dx * (y0 + y1 / 3.0) - dy * (x0 + x1 / 3.0);
+    const double d2 = dx * (y0 + (2.0 * y1 + y2) / 3.0) - dy * (x0 + (2.0 * x1 + x2) / 3.0);
+    const double d3 = dx * (y0 + y1 + y2 + y3) - dy * (x0 + x1 + x2 + x3);
+    const double low = std::min(std::min(d0, d1), std::min(d2, d3));
+    const double high = std::max(std::max(d0, d1), std::max(d2, d3));
+    return low > threshold || high < -threshold;
+}
+
+// The clearance below which a segment's box does not count as clear of a
+// line: CurvedCutKeepsItsSign's threshold, with the sizes bounded from the
+// box's segment and the line's point, taken twice over.
+constexpr double kBoxRelativeClearance = 2e-6;
+constexpr double kBoxFixedClearance = 2e-3;
+
 }  // namespace
+
+CSpline::LineCutBoxes::LineCutBoxes(const CSpline& curve) {
+    if (curve.IsArc()) {
+        return;
+    }
+    const int n = curve.m_nSegments;
+    m_boxes.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        // The Bernstein points over [0, limit] as CurvedCutKeepsItsSign
+        // takes them, before the line's point is subtracted.
+        const double limit = curve.m_pLengths[i] + LineCut::kRootLimitSlack;
+        const double l2 = limit * limit;
+        const double l3 = l2 * limit;
+        const Cubic& x = curve.m_pX[i];
+        const Cubic& y = curve.m_pY[i];
+        const double x1 = x.c1 * limit;
+        const double x2 = x.c2 * l2;
+        const double x3 = x.c3 * l3;
+        const double y1 = y.c1 * limit;
+        const double y2 = y.c2 * l2;
+        const double y3 = y.c3 * l3;
+        const double xs[4] = {x.c0, x.c0 + x1 / 3.0, x.c0 + (2.0 * x1 + x2) / 3.0,
+                              x.c0 + x1 + x2 + x3};
+        const double ys[4] = {y.c0, y.c0 + y1 / 3.0, y.c0 + (2.0 * y1 + y2) / 3.0,
+                              y.c0 + y1 + y2 + y3};
+        const auto [xLow, xHigh] = std::minmax({xs[0], xs[1], xs[2], xs[3]});
+        const auto [yLow, yHigh] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
+        const double size = std::fabs(x.c0) + std::fabs(x1) + std::fabs(x2) + std::fabs(x3) +
+                            std::fabs(y.c0) + std::fabs(y1) + std::fabs(y2) + std::fabs(y3);
+        Box& box = m_boxes[size_t(i)];
+        box.centreX = 0.5 * (xLow + xHigh);
+        box.centreY = 0.5 * (yLow + yHigh);
+        box.halfX = 0.5 * (xHigh - xLow);
+        box.halfY = 0.5 * (yHigh - yLow);
+        box.threshold = kBoxRelativeClearance * size + kBoxFixedClearance +
+                        4.0 * LineCut::kNearlyQuadratic * l3;
+    }
+}
 
 int CSpline::SolveSegmentLine(int i, const CFloatLine& working, double dx, double dy,
                               double roots[3]) const {
     const double limit = m_pLengths[i] + LineCut::kRootLimitSlack;
     const Cubic& x = m_pX[i];
     const Cubic& y = m_pY[i];
-    if (x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0 &&
-        StraightCutKeepsItsSign(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
-                                limit)) {
+    if (x.c2 == 0.0 && x.c3 == 0.0 && y.c2 == 0.0 && y.c3 == 0.0) {
+        if (StraightCutKeepsItsSign(x.c0, x.c1, y.c0, y.c1, working.A.x, working.A.y, dx, dy,
+                                    limit)) {
+            return 0;
+        }
+    } else if (CurvedCutKeepsItsSign({x.c0, x.c1, x.c2, x.c3}, {y.c0, y.c1, y.c2, y.c3},
+                                     working.A.x, working.A.y, dx, dy, limit)) {
         return 0;
     }
     double e3, e2, e1, e0;
@@ -132,6 +215,21 @@ int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& 
     return CutLineOver(line, mode, out, first, last, nullptr, 0);
 }
 
+int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& out,
+                           const LineCutBoxes& boxes) const {
+    if (IsArc()) {
+        return 0;
+    }
+    const int n = m_nSegments;
+    if (n == 0) {
+        return -1;
+    }
+    // Boxes of another curve, or of this one before it changed, pass by
+    // nothing.
+    const bool fits = boxes.m_boxes.size() == size_t(n);
+    return CutLineOver(line, mode, out, 0, n - 1, nullptr, 0, fits ? &boxes : nullptr);
+}
+
 int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLineArray& out,
                                    const int* segments, int count) const {
     if (IsArc()) {
@@ -147,7 +245,8 @@ int CSpline::IntersectLineSegments(const CFloatLine& line, int mode, CXSplineLin
 }
 
 int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& out, int first,
-                         int last, const int* segments, int count) const {
+                         int last, const int* segments, int count,
+                         const LineCutBoxes* boxes) const {
     const int visits = segments != nullptr ? count : last - first + 1;
     const int base = out.GetSize();
     // The line's length, unit direction and sideways move depend on nothing
@@ -195,9 +294,24 @@ int CSpline::CutLineOver(const CFloatLine& line, int mode, CXSplineLineArray& ou
         LineCut::HitCollector collector(mode, lineLength);
         bool nodeHit = false;
         bool appendFailed = false;
+        const double px = working.A.x;
+        const double py = working.A.y;
+        const double lineShare = kBoxRelativeClearance * (std::fabs(px) + std::fabs(py));
 
         for (int visit = 0; visit < visits && !nodeHit; ++visit) {
             const int i = segments != nullptr ? segments[visit] : first + visit;
+            if (boxes != nullptr) {
+                // The control points' distances across the line lie within
+                // the box's reach of its centre's: all clear on one side by
+                // more than CurvedCutKeepsItsSign asks means no root.
+                const LineCutBoxes::Box& box = boxes->m_boxes[size_t(i)];
+                const double centre = dx * (box.centreY - py) - dy * (box.centreX - px);
+                const double reach = std::fabs(dx) * box.halfY + std::fabs(dy) * box.halfX;
+                const double clearance = box.threshold + lineShare;
+                if (centre - reach > clearance || centre + reach < -clearance) {
+                    continue;
+                }
+            }
             double roots[3];
             const int count = SolveSegmentLine(i, working, dx, dy, roots);
             for (int k = 0; k < count; ++k) {

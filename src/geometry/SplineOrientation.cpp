@@ -27,11 +27,12 @@ constexpr int kModeRay = 2;
 
 }  // namespace
 
-int CSpline::GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch) const {
+int CSpline::GetSampleParity(const CSplinePos& pos, CXSplineLineArray& scratch,
+                             const LineCutBoxes& boxes) const {
     const CFloatVect p = GetPointAtPos(pos);
     const CFloatVect t = GetTangentAtPos(pos);
     scratch.RemoveAt(0, scratch.GetSize());
-    if (IntersectLine(CFloatLine(p, p + CFloatVect(t.y, -t.x)), kModeRay, scratch, -1, -1) < 0) {
+    if (IntersectLine(CFloatLine(p, p + CFloatVect(t.y, -t.x)), kModeRay, scratch, boxes) < 0) {
         return -1;
     }
     const double s = GetLengthAtPos(pos);
@@ -66,12 +67,14 @@ int16_t CSpline::GetOrientation(void* context1, SampleFilter filter, void* conte
     int odd = 0;
     int even = 0;
     CXSplineLineArray scratch;
+    // Every sample's ray cuts the same curve.
+    const LineCutBoxes boxes(*this);
     auto vote = [&](const CSplinePos& pos) {
         if (filter != nullptr && context2 != nullptr && filter(context1, pos, context2)) {
             return;
         }
         // A ray that could not be cut (it keeps meeting nodes) does not vote.
-        const int parity = GetSampleParity(pos, scratch);
+        const int parity = GetSampleParity(pos, scratch, boxes);
         if (parity == 1) {
             ++odd;
         } else if (parity == 0) {

@@ -95,12 +95,12 @@ int CAreaList::StitchRows(CAreaElement& area, int from, int to, bool downward, b
         if (outRow != nullptr) {
             *outRow = r;
         }
-        const CFloatVect rowDirection = RowDirection(*left, *right);
+        // The row's direction only for the clamped first and last rows.
         if (clampStart != nullptr && r == from) {
-            ClampEnd(record, *row, *clampStart, rowDirection, true);
+            ClampEnd(record, *row, *clampStart, RowDirection(*left, *right), true);
         }
         if (clampEnd != nullptr && r == to) {
-            ClampEnd(record, *row, *clampEnd, rowDirection, false);
+            ClampEnd(record, *row, *clampEnd, RowDirection(*left, *right), false);
         }
         parameter.PlaceZeilenBisEnde(ring, record);
         ++fed;

@@ -122,10 +122,12 @@ private:
 
 // The curve whose crossing of the ray from p along normal lies nearest,
 // among the curves the ray crosses an odd number of times; null for none.
-// boxes[i] is the box of the i-th curve of curves.
+// boxes[i] is the box of the i-th curve of curves, segmentBoxes[i] those of
+// its segments.
 CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* self,
                                  const CFloatVect& p, const CFloatVect& normal,
                                  const std::vector<ContourCurvesBox>& boxes,
+                                 const std::vector<CSpline::LineCutBoxes>& segmentBoxes,
                                  CXSplineLineArray& hits) {
     const CFloatLine ray(p, p + normal);
     CCurveElement* nearest = nullptr;
@@ -137,7 +139,7 @@ CCurveElement* NaechsteUmgebende(const CCurveList& curves, const CCurveElement* 
             continue;
         }
         hits.RemoveAt(0, hits.GetSize());
-        const int count = other->m_pFirstRail->IntersectLine(ray, 2, hits, 0, -1);
+        const int count = other->m_pFirstRail->IntersectLine(ray, 2, hits, segmentBoxes[index]);
         if (count <= 0 || count % 2 == 0) {
             continue;
         }
@@ -238,9 +240,13 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
     std::vector<Stimme> votes;
     votes.reserve(kNestingSonden);
     std::vector<ContourCurvesBox> boxes;
+    std::vector<CSpline::LineCutBoxes> segmentBoxes;
     boxes.reserve(size_t(m_Kurven.GetCount()));
+    segmentBoxes.reserve(size_t(m_Kurven.GetCount()));
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
-        boxes.emplace_back(*m_Kurven.GetNext(pos)->m_pFirstRail);
+        const CSpline& rail = *m_Kurven.GetNext(pos)->m_pFirstRail;
+        boxes.emplace_back(rail);
+        segmentBoxes.emplace_back(rail);
     }
     for (POSITION pos = m_Kurven.GetHeadPosition(); pos != nullptr;) {
         CCurveElement* curve = m_Kurven.GetNext(pos);
@@ -253,7 +259,8 @@ void COutlineParameter::SucheUmgebendeKurven(bool rejectIntersecting) {
             const double s = length * kSondenAbstand * probe;
             const CFloatVect normal = rail.GetTangent(s, -1).GetNormal();
             CCurveElement* voted =
-                NaechsteUmgebende(m_Kurven, curve, rail.GetPoint(s, -1), normal, boxes, hits);
+                NaechsteUmgebende(m_Kurven, curve, rail.GetPoint(s, -1), normal, boxes,
+                                  segmentBoxes, hits);
             if (voted == nullptr) {
                 continue;
             }

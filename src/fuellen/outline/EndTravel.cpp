@@ -2,6 +2,7 @@
 // nearest the end point, which the travel to the end point follows.
 
 #include <algorithm>
+#include <cstring>
 
 #include "fuellen/curves/CurveList.h"
 #include "fuellen/parameters/OutlineParameter.h"
@@ -19,7 +20,7 @@ namespace {
 // test measures more than best and would not have been taken.
 constexpr double kEndTravelBoxBand = 1e-6;
 
-bool IsSegmentBoxFartherThan(const CFloatVect& a, const CFloatVect& b, const CFloatVect& p,
+inline bool IsSegmentBoxFartherThan(const CFloatVect& a, const CFloatVect& b, const CFloatVect& p,
                              double best) {
     const double px = p.x;
     const double py = p.y;
@@ -28,20 +29,53 @@ bool IsSegmentBoxFartherThan(const CFloatVect& a, const CFloatVect& b, const CFl
     return (gapX * gapX + gapY * gapY) * (1.0 - kEndTravelBoxBand) > best * best;
 }
 
+// Point i of a list's packed, unaligned points.
+CFloatVect EndTravelPoint(const CSFloatVect* points, int i) {
+    CFloatVect v;
+    std::memcpy(static_cast<void*>(&v), reinterpret_cast<const unsigned char*>(points + i),
+                sizeof(CFloatVect));
+    return v;
+}
+
 }  // namespace
 
 int COutlineParameter::NaechstesSegment(const CSFloatVectArray& line, const CFloatVect& p,
                                         double* distance, double below) {
     int nearest = -1;
     double best = below;
-    for (INT_PTR i = 0; i + 1 < line.GetSize(); ++i) {
-        if (IsSegmentBoxFartherThan(line[i], line[i + 1], p, best)) {
+    const CSFloatVect* points = line.GetData();
+    const int count = points != nullptr ? line.GetSize() : 0;
+    // Every segment's box lies in the box of all points: when that lies
+    // beyond the bound, so does each segment's, and none is measured.
+    if (count >= 2) {
+        CFloatVect low = EndTravelPoint(points, 0);
+        CFloatVect high = low;
+        for (int i = 1; i < count; ++i) {
+            const CFloatVect q = EndTravelPoint(points, i);
+            low.x = std::min(low.x, q.x);
+            low.y = std::min(low.y, q.y);
+            high.x = std::max(high.x, q.x);
+            high.y = std::max(high.y, q.y);
+        }
+        if (IsSegmentBoxFartherThan(low, high, p, best)) {
+            if (distance != nullptr) {
+                *distance = best;
+            }
+            return nearest;
+        }
+    }
+    CFloatVect a = count > 0 ? EndTravelPoint(points, 0) : CFloatVect();
+    for (int i = 0; i + 1 < count; ++i) {
+        const CFloatVect b = EndTravelPoint(points, i + 1);
+        const CFloatVect start = a;
+        a = b;
+        if (IsSegmentBoxFartherThan(start, b, p, best)) {
             continue;
         }
-        const double d = CFloatLine(line[i], line[i + 1]).GetDistanceToSegment(p);
+        const double d = CFloatLine(start, b).GetDistanceToSegment(p);
         if (d < best) {
             best = d;
-            nearest = int(i);
+            nearest = i;
         }
     }
     if (distance != nullptr) {

@@ -4,17 +4,20 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "fuellen/parameters/FlaechenParameter.h"
 #include "fuellen/parameters/PlenmoraState.h"
 #include "fuellen/records/RasterlinienAbschnitt.h"
 #include "fuellen/scanrows/RasterZeilenRing.h"
+#include "fuellen/rows/RowPositionsShared.h"
 #include "fuellen/rows/ZeilenLauf.h"
 #include "geometry/FloatRect.h"
 #include "geometry/SFloatVect.h"
 #include "geometry/Spline.h"
 #include "platform/core/CrtRand.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 
@@ -40,6 +43,24 @@ const CSplinePos kKeinePos{0.0, -1, -1};
 
 bool IsOn(uint32_t flags, uint32_t flag) {
     return (flags & flag) != 0;
+}
+
+// CIntVect::SetRounded for the stitch loop: within this range the rounding
+// half away from zero is the truncation of x plus or minus one half, which
+// a plain conversion gives; beyond it, and for what is not a number, the
+// full rounding with its limits.
+constexpr double kRowPlacementSchnellRunden = 1e9;
+
+int RowPlacementRunden(float value) {
+    const double x = value;
+    if (std::fabs(x) < kRowPlacementSchnellRunden) {
+        return int(x > 0 ? x + 0.5 : x - 0.5);
+    }
+    return RoundFloatToInt(value);
+}
+
+CIntVect RowPlacementGerundet(const CFloatVect& v) {
+    return CIntVect(int16_t(RowPlacementRunden(v.x)), int16_t(RowPlacementRunden(v.y)));
 }
 
 }  // namespace
@@ -220,8 +241,8 @@ void CFlaechenParameter::ZeilenBeginnen(ZeilenLauf& lauf, CRasterZeilenRing& rin
         !IsOn(lauf.m_Flags, kKeineVerbindung) && ring.GetZeile(-2)->m_nLink != 0;
 
     VerkuerzeZeile(lauf.m_Zeile, ring);
-    lauf.m_Richtung = lauf.m_Zeile.GetEndPoint() - lauf.m_Zeile.GetStartPoint();
-    lauf.m_Richtung.SetLength(1.0);
+    lauf.m_Richtung =
+        RowPositionen::ZeilenEinheit(lauf.m_Zeile.GetEndPoint() - lauf.m_Zeile.GetStartPoint());
     lauf.m_pRingZeile = ring.GetZeile(-1);
 }
 
@@ -275,7 +296,7 @@ void CFlaechenParameter::ZeilenBereich(ZeilenLauf& lauf) {
             row.m_Line = slot.m_Line;
         }
         lauf.m_BereichStart = 0.0;
-        lauf.m_BereichEnde = (row.m_Line.B - row.m_Line.A).GetLength();
+        lauf.m_BereichEnde = RowPositionen::ZeilenLaenge(row.m_Line.B - row.m_Line.A);
         if (lauf.m_bProjizierterStart) {
             lauf.m_BereichStart = lauf.m_Richtung.Dot(m_AktPunkt - row.m_Line.A);
             if (lauf.m_BereichStart > lauf.m_BereichEnde) {
@@ -304,7 +325,8 @@ void CFlaechenParameter::ZeilenTeilung(ZeilenLauf& lauf, CRasterZeilenRing& ring
         AddTeilungslinien(P, K, row);
     }
 
-    const double rowLength = (slot.GetEndPoint() - slot.GetStartPoint()).GetLength();
+    const double rowLength =
+        RowPositionen::ZeilenLaenge(slot.GetEndPoint() - slot.GetStartPoint());
     const int n = P.GetUpperBound();
     switch (GetTeilung()) {
         case TeilungsArt::Einfach: {
@@ -403,8 +425,7 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
     // The current point rounded, kept while the current point stays the
     // same bits (it mostly is the last stitch's point).
     CFloatVect roundedPoint = m_AktPunkt;
-    CIntVect roundedCurrent;
-    roundedCurrent.SetRounded(m_AktPunkt);
+    CIntVect roundedCurrent = RowPlacementGerundet(m_AktPunkt);
     for (int i = 0; i <= t; ++i) {
         CFloatVect d = lauf.PunktBei(P.GetAt(i));
 
@@ -437,11 +458,10 @@ void CFlaechenParameter::ZeilenStiche(ZeilenLauf& lauf) {
             }
         }
 
-        CIntVect rounded;
-        rounded.SetRounded(d);
+        const CIntVect rounded = RowPlacementGerundet(d);
         if (std::bit_cast<uint64_t>(roundedPoint) != std::bit_cast<uint64_t>(m_AktPunkt)) {
             roundedPoint = m_AktPunkt;
-            roundedCurrent.SetRounded(m_AktPunkt);
+            roundedCurrent = RowPlacementGerundet(m_AktPunkt);
         }
         if (rounded.x != roundedCurrent.x || rounded.y != roundedCurrent.y) {
             if (firstStitch && PruefeKurzLang(d, P, i, lauf.m_VorigeVerbindung,
@@ -467,8 +487,19 @@ void CFlaechenParameter::ZeilenVerbindungWeitergeben(const ZeilenLauf& lauf) {
     if (IsEinfacherRand(GetRandArt())) {
         m_Verbindung.Add(CSFloatVect(lauf.m_EintrittsPunkt, 0));
     }
-    for (int i = lauf.m_LetzterAlterStich + 1; i < m_Stiche.GetSize(); ++i) {
-        m_Verbindung.Add(m_Stiche.GetAt(i));
+    // The row's stitches appended in one block.
+    const int first = lauf.m_LetzterAlterStich + 1;
+    const int count = m_Stiche.GetSize() - first;
+    const CSFloatVect* stitches = m_Stiche.GetData();
+    if (count > 0 && stitches != nullptr) {
+        const int base = m_Verbindung.GetSize();
+        if (!m_Verbindung.SetSize(base + count)) {
+            throw CMemoryException();
+        }
+        if (m_Verbindung.GetData() != nullptr) {
+            std::memcpy(static_cast<void*>(&m_Verbindung.ElementAt(base)), stitches + first,
+                        size_t(count) * sizeof(CSFloatVect));
+        }
     }
     if (lauf.m_bGekruemmt) {
         m_Verbindung.m_pKurve = std::make_unique<CSpline>();

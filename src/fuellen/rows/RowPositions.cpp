@@ -2,6 +2,7 @@
 // division kinds 1 to 5.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -67,6 +68,48 @@ void RemoveAt(CFloatArray& positions, CIntArray& kinds, int index) {
     }
 }
 
+namespace {
+
+// The last vector of ZeilenLaenge and ZeilenEinheit, by its bits.
+struct RowPositionsRichtung {
+    uint64_t bits = 0;
+    bool lengthKnown = false;
+    bool unitKnown = false;
+    double length = 0.0;
+    CFloatVect unit;
+};
+
+RowPositionsRichtung& RowPositionsGemerkt(const CFloatVect& v) {
+    thread_local RowPositionsRichtung remembered;
+    const uint64_t bits = std::bit_cast<uint64_t>(v);
+    if (remembered.bits != bits) {
+        remembered = RowPositionsRichtung{};
+        remembered.bits = bits;
+    }
+    return remembered;
+}
+
+}  // namespace
+
+double ZeilenLaenge(const CFloatVect& v) {
+    RowPositionsRichtung& r = RowPositionsGemerkt(v);
+    if (!r.lengthKnown) {
+        r.length = v.GetLength();
+        r.lengthKnown = true;
+    }
+    return r.length;
+}
+
+CFloatVect ZeilenEinheit(const CFloatVect& v) {
+    RowPositionsRichtung& r = RowPositionsGemerkt(v);
+    if (!r.unitKnown) {
+        r.unit = v;
+        r.unit.SetLength(1.0);
+        r.unitKnown = true;
+    }
+    return r.unit;
+}
+
 double PosMod(double x, double period) {
     const double r = x - std::floor(x / period) * period;
     // Rounding can give the period itself for a tiny negative x.
@@ -77,9 +120,7 @@ ZeilenAchse AchseVon(const CRasterZeile& row) {
     ZeilenAchse axis;
     axis.m_bKurve = row.m_pCurve != nullptr;
     axis.m_Start = row.GetStartPoint();
-    CFloatVect unit = row.GetEndPoint() - axis.m_Start;
-    unit.SetLength(1.0);
-    axis.m_Unit = unit;
+    axis.m_Unit = ZeilenEinheit(row.GetEndPoint() - axis.m_Start);
     axis.m_Zeilenpunkt = axis.m_Start;
     if (row.m_pRow != nullptr) {
         axis.m_Nummer = row.m_pRow->GetNummer();

@@ -74,12 +74,18 @@ void InsertSorted(CFloatArray& positions, CIntArray& kinds, double x, int dir) {
 // straight rows measure from the row start along the row (behind it
 // negative), curved rows along the row curve.
 std::vector<Kreuzung> InselKreuzungen(const CRasterZeile& row) {
-    const ZeilenAchse axis = AchseVon(row);
     std::vector<Kreuzung> crossings;
+    // Most rows cross no island: the row's axis is made for the first one.
+    bool haveAxis = false;
+    ZeilenAchse axis;
     for (POSITION pos = row.m_pRow->m_Elemente.GetHeadPosition(); pos != nullptr;) {
         const CHashElement* element = row.m_pRow->m_Elemente.GetNext(pos);
         if (element == nullptr || !IsInsel(*element)) {
             continue;
+        }
+        if (!haveAxis) {
+            axis = AchseVon(row);
+            haveAxis = true;
         }
         const double distance = axis.m_bKurve ? double(element->m_fAbstand)
                                               : (element->m_Punkt - axis.m_Start).Dot(axis.m_Unit);

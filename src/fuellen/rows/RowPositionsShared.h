@@ -47,6 +47,12 @@ bool InsertAt(CFloatArray& positions, CIntArray& kinds, int index, double x, int
 // Removes the position at index (and its kind).
 void RemoveAt(CFloatArray& positions, CIntArray& kinds, int index);
 
+// v.GetLength() and v with its length set to 1 (SetLength), remembered for
+// the last vector asked on the thread: the placement of one row asks for its
+// direction's length and unit vector several times, each a costly root.
+double ZeilenLaenge(const CFloatVect& v);
+CFloatVect ZeilenEinheit(const CFloatVect& v);
+
 // x brought into [0, period) by whole periods (period > 0).
 double PosMod(double x, double period);
 

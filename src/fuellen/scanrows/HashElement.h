@@ -5,6 +5,7 @@
 // Pointer-sized links (the crossings' link records) hold crossing pointers; a
 // null link means "not linked".
 
+#include <cstddef>
 #include <cstdint>
 
 #include "geometry/FloatVect.h"
@@ -32,6 +33,10 @@ public:
 
     CHashElement() = default;
     ~CHashElement() override = default;
+    // Crossings are made and deleted by the thousand: their memory is kept
+    // for the next ones (ScanBlockPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
     CHashElement(const CHashElement&) = delete;
     CHashElement& operator=(const CHashElement&) = delete;
 

@@ -1,9 +1,18 @@
 #include <cmath>
 
 #include "fuellen/scanrows/HashZeile.h"
+#include "fuellen/scanrows/ScanBlockPool.h"
 #include "geometry/FloatLine.h"
 #include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
+
+void* CHashZeile::operator new(std::size_t size) {
+    return CScanBlockPool<sizeof(CHashZeile)>::Allocate(size);
+}
+
+void CHashZeile::operator delete(void* p, std::size_t size) {
+    CScanBlockPool<sizeof(CHashZeile)>::Release(p, size);
+}
 
 namespace {
 

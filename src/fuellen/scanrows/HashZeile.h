@@ -3,6 +3,7 @@
 // angle, or curves that follow the stitch-direction lines. A row records where
 // it crosses the contour curves of the area, sorted along the row.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -26,6 +27,10 @@ public:
     CHashZeile();
     // Deletes the crossings, the row curve and the marks.
     ~CHashZeile() override;
+    // Rows are made and deleted by the thousand: their memory is kept for
+    // the next ones (ScanBlockPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
     CHashZeile(const CHashZeile&) = delete;
     CHashZeile& operator=(const CHashZeile&) = delete;
 
