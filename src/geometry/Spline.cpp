@@ -1,6 +1,7 @@
 #include "geometry/Spline.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -444,6 +445,36 @@ int CSpline::CopySegments(const CSpline& source, int first, int last) {
     m_arcCentre = CFloatVect(0.0, 0.0);
     m_dArcRadius = 0.0;
     return 1;
+}
+
+bool CSpline::IsBitIdentical(const CSpline& other) const {
+    const size_t n = m_nSegments;
+    if (n != other.m_nSegments) {
+        return false;
+    }
+    const auto same = [](const void* a, const void* b, size_t bytes) {
+        return bytes == 0 || std::memcmp(a, b, bytes) == 0;
+    };
+    const auto sameValue = [&same](const double& a, const double& b) {
+        return same(&a, &b, sizeof(double));
+    };
+    if (!sameValue(m_dLength, other.m_dLength) || !sameValue(m_dArcRadius, other.m_dArcRadius)) {
+        return false;
+    }
+    if (IsArc() &&
+        (!same(&m_arcCentre, &other.m_arcCentre, sizeof(CFloatVect)) ||
+         !sameValue(m_dArcStartAngle, other.m_dArcStartAngle) ||
+         !sameValue(m_dArcEndAngle, other.m_dArcEndAngle))) {
+        return false;
+    }
+    if (n == 0) {
+        return true;
+    }
+    return same(m_pX.get(), other.m_pX.get(), n * sizeof(Cubic)) &&
+           same(m_pY.get(), other.m_pY.get(), n * sizeof(Cubic)) &&
+           same(m_pLengths.get(), other.m_pLengths.get(), n * sizeof(double)) &&
+           same(m_pKinds.get(), other.m_pKinds.get(), (n + 1) * sizeof(uint16_t)) &&
+           same(m_pStarts.get(), other.m_pStarts.get(), (n + 1) * sizeof(double));
 }
 
 void CSpline::GetPoints(CSFloatVectArray& out) const {

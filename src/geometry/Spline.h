@@ -82,6 +82,10 @@ public:
     // or beyond the source means its last segment; first > last copies only
     // last). 0, with this curve unchanged, when the source has no segments.
     int CopySegments(const CSpline& source, int first, int last);
+    // Whether other holds the same curve bit for bit: segments, lengths, node
+    // kinds and, for an arc, the same arc. What a copy made by CopySegments
+    // of a cubic curve compares equal to.
+    bool IsBitIdentical(const CSpline& other) const;
     // The n + 1 nodes with their kind words; one point (0, 0) of kind 0 for a
     // curve without segments.
     void GetPoints(CSFloatVectArray& out) const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -320,6 +321,66 @@ TEST(SplineBuild, CreateLineAndCopySegments) {
     ASSERT_NE(target.CopySegments(line, -1, -1), 0);
     EXPECT_FALSE(target.IsArc());
     EXPECT_VECT_NEAR(target.GetPoint(5.0, -1), CFloatVect(4, 6), 1e-6);
+}
+
+TEST(SplineBuild, IsBitIdenticalComparesEveryBitOfTheCurve) {
+    const CSFloatVectArray points =
+        MakePoints({{0, 0, C}, {10, 5, C}, {20, 0, C}, {30, 8, C}, {35, 20, S}});
+    CSpline curve;
+    ASSERT_EQ(curve.Create(points, 0, -1, -1), 1);
+    CSpline arc;
+    ASSERT_EQ(arc.CreateArc(CFloatVect(0, 0), 10.0, 0.0, 1.0), 1);
+    CSpline empty;
+    struct Case {
+        const char* name;
+        std::function<void(CSpline&)> build;
+        bool same;
+    };
+    const Case cases[] = {
+        {"a copy", [&](CSpline& s) { s.CopySegments(curve, -1, -1); }, true},
+        {"built again from the points", [&](CSpline& s) { s.Create(points, 0, -1, -1); }, true},
+        {"one segment fewer", [&](CSpline& s) { s.CopySegments(curve, 0, 2); }, false},
+        {"a node moved by one float step",
+         [&](CSpline& s) {
+             CSFloatVectArray moved;
+             moved.Copy(points);
+             moved.ElementAt(2).x = std::nextafter(moved[2].x, 100.0f);
+             s.Create(moved, 0, -1, -1);
+         },
+         false},
+        {"a node of another kind",
+         [&](CSpline& s) {
+             CSFloatVectArray other;
+             other.Copy(points);
+             other.ElementAt(4).kind = C;
+             s.Create(other, 0, -1, -1);
+         },
+         false},
+        {"the same nodes as a polyline",
+         [&](CSpline& s) { s.Create(points, CSpline::OptionPolyline, -1, -1); }, false},
+        {"a moved copy",
+         [&](CSpline& s) {
+             s.CopySegments(curve, -1, -1);
+             s.Move(CFloatVect(0.5f, 0.0f));
+         },
+         false},
+        {"an arc", [&](CSpline& s) { s.CreateArc(CFloatVect(0, 0), 10.0, 0.0, 1.0); }, false},
+        {"no segments", [](CSpline&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpline s;
+        c.build(s);
+        EXPECT_EQ(s.IsBitIdentical(curve), c.same);
+        EXPECT_EQ(curve.IsBitIdentical(s), c.same) << "both ways";
+    }
+    CSpline otherArc;
+    ASSERT_EQ(otherArc.CreateArc(CFloatVect(0, 0), 10.0, 0.0, 1.0), 1);
+    EXPECT_TRUE(otherArc.IsBitIdentical(arc));
+    ASSERT_EQ(otherArc.CreateArc(CFloatVect(0, 1), 10.0, 0.0, 1.0), 1);
+    EXPECT_FALSE(otherArc.IsBitIdentical(arc)) << "another centre";
+    CSpline alsoEmpty;
+    EXPECT_TRUE(alsoEmpty.IsBitIdentical(empty));
 }
 
 TEST(SplineBuild, MoveShiftsEveryPoint) {

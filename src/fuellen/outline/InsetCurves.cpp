@@ -7,14 +7,19 @@
 #include "fuellen/outline/InsetCurves.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "fuellen/curves/CurveElement.h"
 #include "fuellen/parameters/OutlineParameter.h"
 #include "geometry/FloatLine.h"
 #include "geometry/FloatRect.h"
 #include "geometry/GeoConstants.h"
+#include "geometry/SFloatVectArray.h"
+#include "geometry/Spline.h"
 #include "geometry/TypedArrays.h"
 
 namespace {
@@ -222,6 +227,21 @@ struct COutlineParameter::InnenkonturNachbarn {
 };
 
 void COutlineParameter::BerechneInnenkonturen(CCurveList& curves, InnenkonturModus mode) {
+    std::vector<CCurveElement*> elemente;
+    for (POSITION pos = curves.GetHeadPosition(); pos != nullptr;) {
+        elemente.push_back(curves.GetNext(pos));
+    }
+    const bool merkbar = IstInnenkonturMerkbar(elemente, mode);
+    if (merkbar && UebernimmGemerkteInnenkonturen(elemente, mode)) {
+        return;
+    }
+    BaueInnenkonturen(curves, mode);
+    if (merkbar) {
+        MerkeInnenkonturen(elemente, mode);
+    }
+}
+
+void COutlineParameter::BaueInnenkonturen(CCurveList& curves, InnenkonturModus mode) {
     const InnenkonturNachbarn nachbarn(curves);
     CSFloatVectArray innen;
 
@@ -392,4 +412,190 @@ bool COutlineParameter::EntwirreInnenkonturen(InnenkonturModus mode,
         }
     }
     return changed;
+}
+
+// The store of inset computations: a fill's underlays inset its contours
+// again, the contour underlay usually at the run distance the travel rails
+// already have, the area underlay on copies of the same contours, once per
+// block. The inset is a function of what BerechneInnenkonturen reads and
+// nothing else: per contour in list order its role (fill curve, hole,
+// island, other), its fill-curve number, its source points and its first
+// rail, and the run distance. A computation whose inputs all match a kept
+// one bit for bit gets the kept curves copied, the same curves it would
+// have built.
+
+namespace {
+
+// Kept computations: the fill's own rails, the contour underlay's and the
+// area underlay's two distances fit with room to spare.
+constexpr size_t kInsetVorratsPlaetze = 4;
+
+enum class InsetRolle : uint8_t { Fuellkurve, Loch, Insel, Andere };
+
+// All the inset reads of a contour's kind.
+InsetRolle InsetRolleVon(const CCurveElement& element) {
+    if (IsInsel(element)) {
+        return InsetRolle::Insel;
+    }
+    if (element.IsHole()) {
+        return InsetRolle::Loch;
+    }
+    return element.IsKind0Or2() ? InsetRolle::Fuellkurve : InsetRolle::Andere;
+}
+
+bool InsetGleicherPunkt(const CSFloatVect& a, const CSFloatVect& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) && a.kind == b.kind;
+}
+
+bool InsetGleichePunkte(const CSFloatVectArray& a, const CSFloatVectArray& b) {
+    if (a.GetSize() != b.GetSize()) {
+        return false;
+    }
+    for (int i = 0; i < a.GetSize(); ++i) {
+        if (!InsetGleicherPunkt(a.GetAt(i), b.GetAt(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CSpline* InsetZiel(CCurveElement& element, COutlineParameter::InnenkonturModus mode) {
+    return mode == COutlineParameter::InnenkonturModus::Unterleger ? &element.m_ThirdSpline
+                                                                   : element.m_pSecondRail;
+}
+
+}  // namespace
+
+struct COutlineParameter::InnenkonturVorrat {
+    struct Kontur {
+        InsetRolle rolle = InsetRolle::Andere;
+        int fuellNr = -1;
+        bool hatQuelle = false;
+        CSFloatVectArray quelle;
+        CSpline kontur;
+        CSpline innen;
+    };
+    struct Eintrag {
+        uint16_t runAbst = 0;
+        std::vector<Kontur> konturen;
+    };
+
+    bool Passt(const Eintrag& eintrag, const std::vector<CCurveElement*>& elemente,
+               uint16_t runAbst) const {
+        if (eintrag.runAbst != runAbst || eintrag.konturen.size() != elemente.size()) {
+            return false;
+        }
+        for (size_t k = 0; k < elemente.size(); ++k) {
+            const Kontur& kept = eintrag.konturen[k];
+            const CCurveElement& element = *elemente[k];
+            const bool hatQuelle = element.m_pSourcePoints != nullptr;
+            if (kept.rolle != InsetRolleVon(element) || kept.fuellNr != FuellKurvenNr(element) ||
+                kept.hatQuelle != hatQuelle ||
+                (hatQuelle && !InsetGleichePunkte(kept.quelle, *element.m_pSourcePoints)) ||
+                !kept.kontur.IsBitIdentical(*element.m_pFirstRail)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Eintrag> eintraege;
+    // Where the next computation is kept once the store is full.
+    size_t naechster = 0;
+};
+
+void COutlineParameter::InnenkonturVorratLoeschen::operator()(InnenkonturVorrat* vorrat) const {
+    delete vorrat;
+}
+
+bool COutlineParameter::IstInnenkonturMerkbar(const std::vector<CCurveElement*>& elemente,
+                                              InnenkonturModus mode) {
+    // The inset writes only its target curves: none of them may be a
+    // contour it reads, nor be written twice. A contour without segments
+    // (or an arc, which a copy would not keep) leaves a target as it was,
+    // which the store could not repeat.
+    std::vector<const CSpline*> ziele;
+    for (CCurveElement* element : elemente) {
+        if (element->m_pFirstRail == nullptr || element->m_pFirstRail->GetSegmentCount() == 0 ||
+            element->m_pFirstRail->IsArc()) {
+            return false;
+        }
+        CSpline* ziel = InsetZiel(*element, mode);
+        if (ziel == nullptr) {
+            return false;
+        }
+        ziele.push_back(ziel);
+        if (mode == InnenkonturModus::Beide) {
+            ziele.push_back(&element->m_ThirdSpline);
+        }
+    }
+    std::vector<const CSpline*> sorted = ziele;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        return false;
+    }
+    for (const CCurveElement* element : elemente) {
+        if (std::binary_search(sorted.begin(), sorted.end(), element->m_pFirstRail)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool COutlineParameter::UebernimmGemerkteInnenkonturen(const std::vector<CCurveElement*>& elemente,
+                                                       InnenkonturModus mode) {
+    if (m_pInnenkonturVorrat == nullptr) {
+        return false;
+    }
+    for (const InnenkonturVorrat::Eintrag& eintrag : m_pInnenkonturVorrat->eintraege) {
+        if (!m_pInnenkonturVorrat->Passt(eintrag, elemente, m_RunAbst)) {
+            continue;
+        }
+        for (size_t k = 0; k < elemente.size(); ++k) {
+            CCurveElement& element = *elemente[k];
+            const CSpline& innen = eintrag.konturen[k].innen;
+            InsetZiel(element, mode)->CopySegments(innen, -1, -1);
+            if (mode == InnenkonturModus::Beide) {
+                element.m_ThirdSpline.CopySegments(innen, -1, -1);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void COutlineParameter::MerkeInnenkonturen(const std::vector<CCurveElement*>& elemente,
+                                           InnenkonturModus mode) {
+    InnenkonturVorrat::Eintrag eintrag;
+    eintrag.runAbst = m_RunAbst;
+    eintrag.konturen.resize(elemente.size());
+    for (size_t k = 0; k < elemente.size(); ++k) {
+        CCurveElement& element = *elemente[k];
+        const CSpline& innen = *InsetZiel(element, mode);
+        // A failed build left a curve without segments, which a copy would
+        // not give back.
+        if (innen.GetSegmentCount() == 0 || innen.IsArc()) {
+            return;
+        }
+        InnenkonturVorrat::Kontur& kontur = eintrag.konturen[k];
+        kontur.rolle = InsetRolleVon(element);
+        kontur.fuellNr = FuellKurvenNr(element);
+        kontur.hatQuelle = element.m_pSourcePoints != nullptr;
+        if (kontur.hatQuelle) {
+            kontur.quelle.Copy(*element.m_pSourcePoints);
+        }
+        kontur.kontur.CopySegments(*element.m_pFirstRail, -1, -1);
+        kontur.innen.CopySegments(innen, -1, -1);
+    }
+    if (m_pInnenkonturVorrat == nullptr) {
+        m_pInnenkonturVorrat.reset(new InnenkonturVorrat);
+    }
+    InnenkonturVorrat& vorrat = *m_pInnenkonturVorrat;
+    if (vorrat.eintraege.size() < kInsetVorratsPlaetze) {
+        vorrat.eintraege.push_back(std::move(eintrag));
+        return;
+    }
+    vorrat.eintraege[vorrat.naechster] = std::move(eintrag);
+    vorrat.naechster = (vorrat.naechster + 1) % kInsetVorratsPlaetze;
 }

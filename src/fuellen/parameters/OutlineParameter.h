@@ -306,6 +306,8 @@ public:
     void BerechneInnenkonturen(CCurveList& curves, InnenkonturModus mode);
 
 private:
+    // The inset itself, without the store.
+    void BaueInnenkonturen(CCurveList& curves, InnenkonturModus mode);
     struct InnenkonturNachbarn;
     // The inset points of the contour at index k, before they are untangled.
     // ramp carries the pull-back of the last point close to a neighbour.
@@ -321,6 +323,26 @@ private:
     // crossed a neighbour's.
     static bool EntwirreInnenkonturen(InnenkonturModus mode, const InnenkonturNachbarn& nachbarn,
                                       CSFloatVectArray& innen);
+    // The inputs and inset curves of the latest inset computations: the
+    // underlays inset the fill's contours again, often at a distance already
+    // used (the contour underlay at the run distance, the area underlay's
+    // copies of the same contours), and take the kept curves where every
+    // input matches bit for bit.
+    struct InnenkonturVorrat;
+    struct InnenkonturVorratLoeschen {
+        void operator()(InnenkonturVorrat* vorrat) const;
+    };
+    std::unique_ptr<InnenkonturVorrat, InnenkonturVorratLoeschen> m_pInnenkonturVorrat;
+    // Whether the store may stand in for the inset of elemente (in list
+    // order) in mode: its targets are distinct and none is a contour it reads.
+    static bool IstInnenkonturMerkbar(const std::vector<CCurveElement*>& elemente,
+                                      InnenkonturModus mode);
+    // Copies the kept inset curves into the targets when a kept computation
+    // had these inputs at this run distance; false when none had.
+    bool UebernimmGemerkteInnenkonturen(const std::vector<CCurveElement*>& elemente,
+                                        InnenkonturModus mode);
+    // Keeps the inputs and the inset curves just built.
+    void MerkeInnenkonturen(const std::vector<CCurveElement*>& elemente, InnenkonturModus mode);
 
 public:
     // ---- Stitch-direction lines (outline/DirectionLines.cpp) ----

@@ -345,3 +345,121 @@ TEST(InsetCurves, FixtureShapesKeepTheInsetInvariants) {
         }
     }
 }
+
+namespace {
+
+// A plate with two round holes, the second so near the edge and the first
+// that both insets pull back there: the inset reads every contour.
+void BaueLochplatte(CCurveList& list) {
+    CSFloatVectArray points;
+    Rechteck(points, CFloatVect(0, 0), CFloatVect(400, 300));
+    AddKontur(list, points, kAussen, 0, 0);
+    Kreis(points, CFloatVect(120, 150), 60.0, 36);
+    AddKontur(list, points, kLoch, 1, 0);
+    Kreis(points, CFloatVect(200, 150), 15.0, 24);
+    AddKontur(list, points, kLoch, 2, 0);
+}
+
+CSpline& Ziel(CCurveElement& element, Modus mode) {
+    return mode == Modus::Unterleger ? element.m_ThirdSpline : element.m_SecondRail;
+}
+
+// What a case does to a plate before the second inset.
+enum class Aenderung {
+    Keine,
+    Kopien,           // the same contours as new elements, as an underlay copies them
+    LochVerschoben,   // a hole's points and rail moved
+    NurPunkte,        // a hole's points moved, its rail kept
+    NurSchiene,       // the outer rail rebuilt straight, its points kept
+    RunAbst,          // another run distance
+    FremdesLoch,      // a hole given to another fill curve
+    KonturWeniger,    // the last hole gone
+};
+
+void Aendere(Aenderung aenderung, COutlineParameter& p, CCurveList& list) {
+    switch (aenderung) {
+    case Aenderung::Keine:
+    case Aenderung::Kopien:
+        break;
+    case Aenderung::LochVerschoben:
+    case Aenderung::NurPunkte: {
+        CCurveElement& hole = Element(list, 2);
+        CSFloatVectArray& quelle = *hole.m_pSourcePoints;
+        for (int i = 0; i < quelle.GetSize(); ++i) {
+            quelle.ElementAt(i).AssignVect(CFloatVect(quelle[i]) + CFloatVect(6, 0));
+        }
+        if (aenderung == Aenderung::LochVerschoben) {
+            hole.m_FirstRail.Create(quelle, 0, -1, -1);
+        }
+        break;
+    }
+    case Aenderung::NurSchiene:
+        Element(list, 0).m_FirstRail.Create(*Element(list, 0).m_pSourcePoints,
+                                            CSpline::OptionPolyline, -1, -1);
+        break;
+    case Aenderung::RunAbst:
+        p.m_RunAbst = 6;
+        break;
+    case Aenderung::FremdesLoch:
+        Element(list, 2).m_nLinkB = 7;
+        break;
+    case Aenderung::KonturWeniger:
+        delete list.RemoveTail();
+        break;
+    }
+}
+
+}  // namespace
+
+// The underlays inset the fill's contours again; the inset kept from an
+// earlier computation stands in only where it is the inset the inputs give,
+// bit for bit, and never for contours that changed since.
+TEST(InsetCurves, AKeptInsetStandsInOnlyForTheSameInputs) {
+    const struct {
+        const char* name;
+        Aenderung aenderung;
+        Modus mode;
+    } cases[] = {
+        {"the same contours, the underlay curve", Aenderung::Keine, Modus::Unterleger},
+        {"the same contours, both curves", Aenderung::Keine, Modus::Beide},
+        {"copies of the contours", Aenderung::Kopien, Modus::Schiene},
+        {"a hole moved", Aenderung::LochVerschoben, Modus::Schiene},
+        {"a hole's points moved, not its rail", Aenderung::NurPunkte, Modus::Unterleger},
+        {"the outer rail rebuilt, not its points", Aenderung::NurSchiene, Modus::Schiene},
+        {"another run distance", Aenderung::RunAbst, Modus::Unterleger},
+        {"a hole of another fill curve", Aenderung::FremdesLoch, Modus::Schiene},
+        {"one contour fewer", Aenderung::KonturWeniger, Modus::Unterleger},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        COutlineParameter kept;
+        kept.m_RunAbst = uint16_t(kRunAbst);
+        BaueLochplatte(kept.m_Kurven);
+        kept.BerechneInnenkonturen(kept.m_Kurven, Modus::Schiene);
+        CCurveList kopien;
+        CCurveList& zweite = c.aenderung == Aenderung::Kopien ? kopien : kept.m_Kurven;
+        if (c.aenderung == Aenderung::Kopien) {
+            BaueLochplatte(kopien);
+        }
+        Aendere(c.aenderung, kept, zweite);
+        kept.BerechneInnenkonturen(zweite, c.mode);
+
+        COutlineParameter fresh;
+        fresh.m_RunAbst = uint16_t(kRunAbst);
+        BaueLochplatte(fresh.m_Kurven);
+        Aendere(c.aenderung, fresh, fresh.m_Kurven);
+        fresh.BerechneInnenkonturen(fresh.m_Kurven, c.mode);
+
+        ASSERT_EQ(zweite.GetCount(), fresh.m_Kurven.GetCount());
+        for (int k = 0; k < fresh.m_Kurven.GetCount(); ++k) {
+            CCurveElement& a = Element(zweite, k);
+            CCurveElement& b = Element(fresh.m_Kurven, k);
+            ASSERT_GT(Ziel(b, c.mode).GetSegmentCount(), 0) << "contour " << k;
+            EXPECT_TRUE(Ziel(a, c.mode).IsBitIdentical(Ziel(b, c.mode))) << "contour " << k;
+            if (c.mode == Modus::Beide) {
+                EXPECT_TRUE(a.m_ThirdSpline.IsBitIdentical(b.m_ThirdSpline)) << "contour " << k;
+            }
+        }
+        kopien.DeleteAll();
+    }
+}
