@@ -51,7 +51,9 @@ public:
         GlaetteFlaechen();
         Report(0.5f);
         m_C.reset();
-        if (m_KeepDark) {
+        // Without the smoothing B still equals A here, and the restore would
+        // change nothing.
+        if (m_KeepDark && m_Undither) {
             StelleDunklePixelWiederHer(*m_A, *m_B, m_Settings.m_DunkelFarbe);
         }
         SchreibeZeit("Nach Antidithering", m_Start);
