@@ -1,6 +1,9 @@
 #include "vuzevedur/regions/RegionFill.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "vuzevedur/records/Colour.h"
@@ -43,12 +46,18 @@ private:
         int32_t right;
     };
 
+    // A pixel's red, green and blue as one word: equal words, equal colours.
+    static uint32_t Farbwort(const PIXEL& p) {
+        uint32_t value;
+        std::memcpy(&value, &p, sizeof value);
+        return value & kFarbMaske;
+    }
+
     // `from` is a pixel of the region: one of exactly its colour joins at
     // once (unless no tolerance admits even that), since it lies as near the
     // seed as `from` does.
     bool Nimmt(const PIXEL& from, const PIXEL& colour) const {
-        if (m_Toleranz >= 0 && from.m_R == colour.m_R && from.m_G == colour.m_G &&
-            from.m_B == colour.m_B) {
+        if (m_GleicheNimmt && Farbwort(from) == Farbwort(colour)) {
             return true;
         }
         return FarbAbstand(from, colour) <= m_Toleranz &&
@@ -59,15 +68,16 @@ private:
     // one before it.
     void Verbreitere(Run& run) {
         const PIXEL* row = m_Picture.m_Rows[run.y];
-        while (run.left > 0 && m_Map.At(run.left - 1, run.y) == 0 &&
-               Nimmt(row[run.left], row[run.left - 1])) {
+        int32_t* marks = &m_Map.At(0, run.y);
+        while (run.left > 0 && marks[run.left - 1] == 0 && Nimmt(row[run.left], row[run.left - 1])) {
             --run.left;
-            m_Map.At(run.left, run.y) = m_Number;
+            marks[run.left] = m_Number;
         }
-        while (run.right + 1 < m_Map.Width() && m_Map.At(run.right + 1, run.y) == 0 &&
+        const int32_t last = m_Map.Width() - 1;
+        while (run.right < last && marks[run.right + 1] == 0 &&
                Nimmt(row[run.right], row[run.right + 1])) {
             ++run.right;
-            m_Map.At(run.right, run.y) = m_Number;
+            marks[run.right] = m_Number;
         }
     }
 
@@ -77,27 +87,32 @@ private:
         const PIXEL* from = m_Picture.m_Rows[run.y];
         const PIXEL* row = m_Picture.m_Rows[y];
         int32_t* marks = &m_Map.At(0, y);
-        int32_t start = -1;
-        for (int32_t x = run.left; x <= run.right; ++x) {
-            const bool taken = marks[x] == 0 && Nimmt(from[x], row[x]);
-            if (taken) {
-                marks[x] = m_Number;
-                if (start < 0) {
-                    start = x;
-                }
-            } else if (start >= 0) {
-                m_Runs.push_back(Run{y, start, x - 1});
-                start = -1;
+        const int32_t right = run.right;
+        int32_t x = run.left;
+        while (x <= right) {
+            if (marks[x] != 0 || !Nimmt(from[x], row[x])) {
+                ++x;
+                continue;
             }
-        }
-        if (start >= 0) {
-            m_Runs.push_back(Run{y, start, run.right});
+            const int32_t start = x;
+            do {
+                marks[x] = m_Number;
+                ++x;
+            } while (x <= right && marks[x] == 0 && Nimmt(from[x], row[x]));
+            m_Runs.push_back(Run{y, start, x - 1});
+            ++x;  // not taken, or past the run
         }
     }
+
+    // The alpha byte is the fourth of a pixel.
+    static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
+    static constexpr uint32_t kFarbMaske =
+        std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
 
     const DI_IMAGE_VUQ_RGBA& m_Picture;
     CRegionMap& m_Map;
     int m_Toleranz;
+    bool m_GleicheNimmt = m_Toleranz >= 0;
     PIXEL m_Seed{};
     int32_t m_Number = 0;
     std::vector<Run> m_Runs;  // reused for every region
@@ -108,9 +123,11 @@ private:
 int MakeRegions(const DI_IMAGE_VUQ_RGBA& picture, CRegionMap& map, int tolerance) {
     CRegionsFuellung fill(picture, map, tolerance);
     int number = 1;
+    const int width = map.Width();
     for (int y = 0; y < map.Height(); ++y) {
-        for (int x = 0; x < map.Width(); ++x) {
-            if (map.At(x, y) == 0) {
+        const int32_t* row = map.Row(y);
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == 0) {
                 fill.Fuelle(x, y, number);
                 ++number;
             }
