@@ -98,6 +98,15 @@ void EngeZeile(const uint8_t* const* rows, size_t width, uint8_t* low, uint8_t* 
 #endif
 }
 
+// The first index from `from` on, below `to`, whose flag is 0; `to` when none.
+int NaechsteNull(const uint8_t* flags, int from, int to) {
+    if (from >= to) {
+        return to;
+    }
+    const void* found = std::memchr(flags + from, 0, size_t(to - from));
+    return found == nullptr ? to : int(static_cast<const uint8_t*>(found) - flags);
+}
+
 // Per row of a picture, which pixels have a 5 x 5 square around them that
 // lies inside the picture and is narrow: the sum of the squared spreads of
 // red, green and blue stays within the tolerance, so any two of its pixels
@@ -127,7 +136,8 @@ public:
                   m_Toleranz);
     }
 
-    bool Eng(int x) const { return m_Eng[size_t(x)] != 0; }
+    // The first pixel from x on whose square is not narrow, or the width.
+    int NaechsteWeite(int x) const { return NaechsteNull(m_Eng.data(), x, int(m_Width)); }
 
 private:
     const DI_IMAGE_VUQ_RGBA& m_Picture;
@@ -246,7 +256,12 @@ private:
                     measuredTo = std::min(width, x + kEinfarbigBlock);
                     EinfarbigeFenster(m_B, m_T, y, x, measuredTo, flat.data());
                 }
-                if (flat[size_t(x)] != 0 || m_N.At(x, y) != 0 || NahesFenster(x, y)) {
+                x = NaechsteNull(flat.data(), x, measuredTo);
+                if (x == measuredTo) {
+                    --x;  // the block is done; the loop measures the next one
+                    continue;
+                }
+                if (m_N.At(x, y) != 0 || NahesFenster(x, y)) {
                     continue;
                 }
                 const int32_t number = int32_t(m_Lines.size());
@@ -457,10 +472,10 @@ private:
         CEngesFenster narrow(m_B, m_T);
         for (int y = 0; y < m_N.Height(); ++y) {
             narrow.Zeile(y);
-            for (int x = 0; x < m_N.Width(); ++x) {
-                // The first double-width step reads only the 5 x 5 square and
-                // needs a pixel in it that is not similar.
-                if (!narrow.Eng(x) && m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
+            // The first double-width step reads only the 5 x 5 square and
+            // needs a pixel in it that is not similar.
+            for (int x = narrow.NaechsteWeite(0); x < m_N.Width(); x = narrow.NaechsteWeite(x + 1)) {
+                if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
                     --number;
                 }
             }
