@@ -37,7 +37,8 @@ public:
             return nullptr;
         }
         Report(0.03f);
-        CopyImage(m_Source, *m_A);
+        // A is read only from the copy after the thin-line search on; until
+        // then the steps read the source itself.
         CopyImage(m_Source, *m_B);
         Report(0.04f);
         BewahreDunkleLinien();
@@ -105,11 +106,10 @@ private:
         if (!m_KeepDark) {
             return;
         }
-        m_Settings.m_DunkelFarbe = FindeDunkelsteFarbe(*m_A);
+        m_Settings.m_DunkelFarbe = FindeDunkelsteFarbe(m_Source);
         Report(0.05f);
-        VerbreiteDunkelFarbe(*m_A, *m_B, m_Settings.m_DunkelFarbe, m_Settings.m_Toleranz);
+        VerbreiteDunkelFarbe(m_Source, *m_B, m_Settings.m_DunkelFarbe, m_Settings.m_Toleranz);
         Report(0.06f);
-        CopyImage(*m_B, *m_A);
         Report(0.07f);
     }
 
