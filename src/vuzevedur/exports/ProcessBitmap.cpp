@@ -36,17 +36,20 @@ public:
         if (!ErzeugeArbeitsbilder()) {
             return nullptr;
         }
+        // The work pictures are made together now; the points stay as before.
         Report(0.03f);
-        // A is read only from the copy after the thin-line search on; until
-        // then the steps read the source itself.
-        CopyImage(m_Source, *m_B);
         Report(0.04f);
         BewahreDunkleLinien();
         GlaetteLinien();
         Report(0.2f);
         SchreibeZeit("Nach LinienAntidithering", m_Start);
         DuenneLinienSuchenUndVerdicken(*m_B, *m_M, *m_N, m_Settings.m_Toleranz);
-        CopyImage(*m_B, *m_A);
+        // A is first read from here on, as the colours the regions are
+        // measured in; before, the steps read the source itself.
+        m_A = MakeRgbaImageCopy(*m_B);
+        if (!m_A) {
+            return nullptr;
+        }
         Report(0.4f);
         SchreibeZeit("Nach DuenneLinienSuchenUndVerdicken", m_Start);
         GlaetteFlaechen();
@@ -86,13 +89,12 @@ private:
     bool ErzeugeArbeitsbilder() {
         const int width = m_Source.m_Width;
         const int height = m_Source.m_Height;
-        m_A = MakeRgbaImage(width, height);
-        m_B = MakeRgbaImage(width, height);
+        m_B = MakeRgbaImageCopy(m_Source);
         // The third picture serves only the antidithering passes.
         if (m_Undither) {
             m_C = MakeRgbaImage(width, height);
         }
-        if (!m_A || !m_B || (m_Undither && !m_C)) {
+        if (!m_B || (m_Undither && !m_C)) {
             return false;
         }
         m_M = std::make_unique<CRegionMap>(width, height, EBlockNutzung::Ganz);

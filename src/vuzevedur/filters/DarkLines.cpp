@@ -26,7 +26,9 @@ inline uint32_t DunkelWort(const PIXEL& p) {
     return value;
 }
 
-inline void SetzeDunkelWort(PIXEL& p, uint32_t value) { std::memcpy(&p, &value, sizeof value); }
+inline void SetzeDunkelWort(PIXEL& p, uint32_t value) {
+    std::memcpy(&p, &value, sizeof value);
+}
 
 // distances[x] = FarbAbstand(row[x], colour) for the `width` pixels of a row.
 [[gnu::always_inline]] inline void DunkelAbstaendeRumpf(const PIXEL* __restrict row, size_t width,
@@ -48,8 +50,8 @@ inline void SetzeDunkelWort(PIXEL& p, uint32_t value) { std::memcpy(&p, &value, 
 // order of preference among the near pixels; near[x] is 0 or 1.
 [[gnu::always_inline]] inline void DunkelVerbreitenRumpf(
     const PIXEL* __restrict rowAbove, const PIXEL* __restrict row, const PIXEL* __restrict rowBelow,
-    const uint8_t* __restrict above, const uint8_t* __restrict own,
-    const uint8_t* __restrict below, size_t width, PIXEL* __restrict out) {
+    const uint8_t* __restrict above, const uint8_t* __restrict own, const uint8_t* __restrict below,
+    size_t width, PIXEL* __restrict out) {
     for (size_t x = 1; x + 1 < width; ++x) {
         const uint32_t self = DunkelWort(row[x]);
         uint32_t chosen = own[x + 1] != 0 ? DunkelWort(row[x + 1]) : self;
@@ -131,8 +133,8 @@ PIXEL FindeDunkelsteFarbe(const DI_IMAGE_VUQ_RGBA& picture) {
         DunkelAbstaende(row, width, black, distances.data());
         const int32_t nearest = *std::min_element(distances.begin(), distances.end());
         if (nearest < bestDistance) {
-            const auto x = size_t(std::find(distances.begin(), distances.end(), nearest) -
-                                  distances.begin());
+            const auto x =
+                size_t(std::find(distances.begin(), distances.end(), nearest) - distances.begin());
             bestDistance = nearest;
             best = row[x];
         }

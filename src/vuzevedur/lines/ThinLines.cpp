@@ -34,8 +34,7 @@ constexpr size_t kEngKanaele = sizeof(PIXEL);
 // width * 4 bytes; spread: scratch of (width - 4) * 4 bytes; narrow[x] for
 // x = 2 .. width - 3 receives the answer.
 [[gnu::always_inline]] inline void EngeZeileRumpf(const uint8_t* const* rows, size_t width,
-                                                  uint8_t* __restrict low,
-                                                  uint8_t* __restrict high,
+                                                  uint8_t* __restrict low, uint8_t* __restrict high,
                                                   uint8_t* __restrict spread,
                                                   uint8_t* __restrict narrow, int tolerance) {
     // Smallest and largest value of each byte over the five rows.
@@ -52,12 +51,11 @@ constexpr size_t kEngKanaele = sizeof(PIXEL);
     // Then over the five columns: element i belongs to the pixel i / 4 + 2.
     const size_t inner = (width - 2 * kEngRand) * kEngKanaele;
     for (size_t i = 0; i < inner; ++i) {
-        const uint8_t a = std::min(std::min(std::min(low[i], low[i + 4]),
-                                            std::min(low[i + 8], low[i + 12])),
-                                   low[i + 16]);
-        const uint8_t b = std::max(std::max(std::max(high[i], high[i + 4]),
-                                            std::max(high[i + 8], high[i + 12])),
-                                   high[i + 16]);
+        const uint8_t a = std::min(
+            std::min(std::min(low[i], low[i + 4]), std::min(low[i + 8], low[i + 12])), low[i + 16]);
+        const uint8_t b =
+            std::max(std::max(std::max(high[i], high[i + 4]), std::max(high[i + 8], high[i + 12])),
+                     high[i + 16]);
         spread[i] = uint8_t(b - a);
     }
     const size_t pixels = width - 2 * kEngRand;
@@ -474,7 +472,8 @@ private:
             narrow.Zeile(y);
             // The first double-width step reads only the 5 x 5 square and
             // needs a pixel in it that is not similar.
-            for (int x = narrow.NaechsteWeite(0); x < m_N.Width(); x = narrow.NaechsteWeite(x + 1)) {
+            for (int x = narrow.NaechsteWeite(0); x < m_N.Width();
+                 x = narrow.NaechsteWeite(x + 1)) {
                 if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
                     --number;
                 }

@@ -69,7 +69,8 @@ private:
     void Verbreitere(Run& run) {
         const PIXEL* row = m_Picture.m_Rows[run.y];
         int32_t* marks = &m_Map.At(0, run.y);
-        while (run.left > 0 && marks[run.left - 1] == 0 && Nimmt(row[run.left], row[run.left - 1])) {
+        while (run.left > 0 && marks[run.left - 1] == 0 &&
+               Nimmt(row[run.left], row[run.left - 1])) {
             --run.left;
             marks[run.left] = m_Number;
         }
