@@ -1,5 +1,6 @@
 #include "vuzevedur/regions/RegionFill.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -88,9 +89,13 @@ private:
         const PIXEL* from = m_Picture.m_Rows[run.y];
         const PIXEL* row = m_Picture.m_Rows[y];
         int32_t* marks = &m_Map.At(0, y);
-        const int32_t right = run.right;
+        const int32_t end = run.right + 1;
         int32_t x = run.left;
-        while (x <= right) {
+        while (x < end) {
+            x += GenommeneStrecke(marks + x, end - x);
+            if (x == end) {
+                break;
+            }
             if (marks[x] != 0 || !Nimmt(from[x], row[x])) {
                 ++x;
                 continue;
@@ -99,10 +104,56 @@ private:
             do {
                 marks[x] = m_Number;
                 ++x;
-            } while (x <= right && marks[x] == 0 && Nimmt(from[x], row[x]));
+                if (m_GleicheNimmt) {
+                    const int32_t same = GleicheFreieStrecke(from + x, row + x, marks + x, end - x);
+                    std::fill_n(marks + x, same, m_Number);
+                    x += same;
+                }
+            } while (x < end && marks[x] == 0 && Nimmt(from[x], row[x]));
             m_Runs.push_back(Run{y, start, x - 1});
             ++x;  // not taken, or past the run
         }
+    }
+
+    // Pixels go in blocks of this many through the tests below, which the
+    // compiler widens; the pixels after the last whole block go one by one.
+    static constexpr int32_t kBlock = 8;
+
+    // How many of the `count` cells from `marks` on belong to a region
+    // already, counted in whole blocks up to the first block with a free one.
+    static int32_t GenommeneStrecke(const int32_t* marks, int32_t count) {
+        int32_t n = 0;
+        while (n + kBlock <= count) {
+            uint32_t free = 0;
+            for (int32_t k = 0; k < kBlock; ++k) {
+                free |= uint32_t(marks[n + k] == 0);
+            }
+            if (free != 0) {
+                break;
+            }
+            n += kBlock;
+        }
+        return n;
+    }
+
+    // How many of the `count` pixels from `row` on are free and of exactly the
+    // colour of the pixel beside them in `from`, in whole blocks: each of
+    // them joins the region.
+    static int32_t GleicheFreieStrecke(const PIXEL* from, const PIXEL* row, const int32_t* marks,
+                                       int32_t count) {
+        int32_t n = 0;
+        while (n + kBlock <= count) {
+            uint32_t refused = 0;
+            for (int32_t k = 0; k < kBlock; ++k) {
+                refused |=
+                    uint32_t(marks[n + k] != 0) | (Farbwort(from[n + k]) ^ Farbwort(row[n + k]));
+            }
+            if (refused != 0) {
+                break;
+            }
+            n += kBlock;
+        }
+        return n;
     }
 
     // The alpha byte is the fourth of a pixel.
