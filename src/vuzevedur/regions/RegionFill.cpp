@@ -119,6 +119,7 @@ private:
     // compiler widens; the pixels after the last whole block go one by one.
     static constexpr int32_t kBlock = 8;
 
+public:
     // How many of the `count` cells from `marks` on belong to a region
     // already, counted in whole blocks up to the first block with a free one.
     static int32_t GenommeneStrecke(const int32_t* marks, int32_t count) {
@@ -136,6 +137,7 @@ private:
         return n;
     }
 
+private:
     // How many of the `count` pixels from `row` on are free and of exactly the
     // colour of the pixel beside them in `from`, in whole blocks: each of
     // them joins the region.
@@ -179,7 +181,8 @@ int MakeRegions(const DI_IMAGE_VUQ_RGBA& picture, CRegionMap& map, int tolerance
     for (int y = 0; y < map.Height(); ++y) {
         const int32_t* row = map.Row(y);
         for (int x = 0; x < width; ++x) {
-            if (row[x] == 0) {
+            x += CRegionsFuellung::GenommeneStrecke(row + x, width - x);
+            if (x < width && row[x] == 0) {
                 fill.Fuelle(x, y, number);
                 ++number;
             }
