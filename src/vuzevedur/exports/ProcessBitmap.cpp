@@ -36,22 +36,28 @@ public:
         if (!ErzeugeArbeitsbilder()) {
             return nullptr;
         }
+        // The work pictures are made together now; the points stay as before.
         Report(0.03f);
-        CopyImage(m_Source, *m_A);
-        CopyImage(m_Source, *m_B);
         Report(0.04f);
         BewahreDunkleLinien();
         GlaetteLinien();
         Report(0.2f);
         SchreibeZeit("Nach LinienAntidithering", m_Start);
         DuenneLinienSuchenUndVerdicken(*m_B, *m_M, *m_N, m_Settings.m_Toleranz);
-        CopyImage(*m_B, *m_A);
+        // A is first read from here on, as the colours the regions are
+        // measured in; before, the steps read the source itself.
+        m_A = MakeRgbaImageCopy(*m_B);
+        if (!m_A) {
+            return nullptr;
+        }
         Report(0.4f);
         SchreibeZeit("Nach DuenneLinienSuchenUndVerdicken", m_Start);
         GlaetteFlaechen();
         Report(0.5f);
         m_C.reset();
-        if (m_KeepDark) {
+        // Without the smoothing B still equals A here, and the restore would
+        // change nothing.
+        if (m_KeepDark && m_Undither) {
             StelleDunklePixelWiederHer(*m_A, *m_B, m_Settings.m_DunkelFarbe);
         }
         SchreibeZeit("Nach Antidithering", m_Start);
@@ -83,13 +89,12 @@ private:
     bool ErzeugeArbeitsbilder() {
         const int width = m_Source.m_Width;
         const int height = m_Source.m_Height;
-        m_A = MakeRgbaImage(width, height);
-        m_B = MakeRgbaImage(width, height);
+        m_B = MakeRgbaImageCopy(m_Source);
         // The third picture serves only the antidithering passes.
         if (m_Undither) {
             m_C = MakeRgbaImage(width, height);
         }
-        if (!m_A || !m_B || (m_Undither && !m_C)) {
+        if (!m_B || (m_Undither && !m_C)) {
             return false;
         }
         m_M = std::make_unique<CRegionMap>(width, height, EBlockNutzung::Ganz);
@@ -103,11 +108,10 @@ private:
         if (!m_KeepDark) {
             return;
         }
-        m_Settings.m_DunkelFarbe = FindeDunkelsteFarbe(*m_A);
+        m_Settings.m_DunkelFarbe = FindeDunkelsteFarbe(m_Source);
         Report(0.05f);
-        VerbreiteDunkelFarbe(*m_A, *m_B, m_Settings.m_DunkelFarbe, m_Settings.m_Toleranz);
+        VerbreiteDunkelFarbe(m_Source, *m_B, m_Settings.m_DunkelFarbe, m_Settings.m_Toleranz);
         Report(0.06f);
-        CopyImage(*m_B, *m_A);
         Report(0.07f);
     }
 

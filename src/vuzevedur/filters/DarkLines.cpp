@@ -1,25 +1,142 @@
 #include "vuzevedur/filters/DarkLines.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "vuzevedur/records/Colour.h"
+
+// The row loops below are built twice where the compiler allows: once for
+// processors with AVX2, which take twice as many pixels per step, and once for
+// every other; the processor's flags pick one at the first call. The
+// arithmetic is whole numbers only, so both give the same answers.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VUZ_DUNKLE_LINIEN_AVX2 1
+#endif
+
+namespace {
+
+// A pixel as one word, alpha included, so that rows go many pixels at once.
+inline uint32_t DunkelWort(const PIXEL& p) {
+    uint32_t value;
+    std::memcpy(&value, &p, sizeof value);
+    return value;
+}
+
+inline void SetzeDunkelWort(PIXEL& p, uint32_t value) {
+    std::memcpy(&p, &value, sizeof value);
+}
+
+// distances[x] = FarbAbstand(row[x], colour) for the `width` pixels of a row.
+[[gnu::always_inline]] inline void DunkelAbstaendeRumpf(const PIXEL* __restrict row, size_t width,
+                                                        PIXEL colour,
+                                                        int32_t* __restrict distances) {
+    const int32_t r = colour.m_R;
+    const int32_t g = colour.m_G;
+    const int32_t b = colour.m_B;
+    for (size_t x = 0; x < width; ++x) {
+        const uint32_t w = DunkelWort(row[x]);
+        const int32_t dr = int32_t(w & 0xFFu) - r;
+        const int32_t dg = int32_t((w >> 8) & 0xFFu) - g;
+        const int32_t db = int32_t((w >> 16) & 0xFFu) - b;
+        distances[x] = dr * dr + dg * dg + db * db;
+    }
+}
+
+// One interior row of the spread: self, above, below, left, right is the
+// order of preference among the near pixels; near[x] is 0 or 1.
+[[gnu::always_inline]] inline void DunkelVerbreitenRumpf(
+    const PIXEL* __restrict rowAbove, const PIXEL* __restrict row, const PIXEL* __restrict rowBelow,
+    const uint8_t* __restrict above, const uint8_t* __restrict own, const uint8_t* __restrict below,
+    size_t width, PIXEL* __restrict out) {
+    for (size_t x = 1; x + 1 < width; ++x) {
+        const uint32_t self = DunkelWort(row[x]);
+        uint32_t chosen = own[x + 1] != 0 ? DunkelWort(row[x + 1]) : self;
+        chosen = own[x - 1] != 0 ? DunkelWort(row[x - 1]) : chosen;
+        chosen = below[x] != 0 ? DunkelWort(rowBelow[x]) : chosen;
+        chosen = above[x] != 0 ? DunkelWort(rowAbove[x]) : chosen;
+        chosen = own[x] != 0 ? self : chosen;
+        SetzeDunkelWort(out[x], chosen);
+    }
+}
+
+#ifdef VUZ_DUNKLE_LINIEN_AVX2
+// The loader's own function multi-versioning would export the resolvers from
+// the library, so the choice is made here, once, by the processor's flags.
+bool DunkelMitAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+__attribute__((target("avx2"))) void DunkelAbstaendeAvx2(const PIXEL* row, size_t width,
+                                                         PIXEL colour, int32_t* distances) {
+    DunkelAbstaendeRumpf(row, width, colour, distances);
+}
+void DunkelAbstaendeStandard(const PIXEL* row, size_t width, PIXEL colour, int32_t* distances) {
+    DunkelAbstaendeRumpf(row, width, colour, distances);
+}
+__attribute__((target("avx2"))) void DunkelVerbreitenAvx2(const PIXEL* rowAbove, const PIXEL* row,
+                                                          const PIXEL* rowBelow,
+                                                          const uint8_t* above, const uint8_t* own,
+                                                          const uint8_t* below, size_t width,
+                                                          PIXEL* out) {
+    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, width, out);
+}
+void DunkelVerbreitenStandard(const PIXEL* rowAbove, const PIXEL* row, const PIXEL* rowBelow,
+                              const uint8_t* above, const uint8_t* own, const uint8_t* below,
+                              size_t width, PIXEL* out) {
+    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, width, out);
+}
+#endif
+
+void DunkelAbstaende(const PIXEL* row, size_t width, PIXEL colour, int32_t* distances) {
+#ifdef VUZ_DUNKLE_LINIEN_AVX2
+    if (DunkelMitAvx2()) {
+        DunkelAbstaendeAvx2(row, width, colour, distances);
+        return;
+    }
+    DunkelAbstaendeStandard(row, width, colour, distances);
+#else
+    DunkelAbstaendeRumpf(row, width, colour, distances);
+#endif
+}
+
+void DunkelVerbreiten(const PIXEL* rowAbove, const PIXEL* row, const PIXEL* rowBelow,
+                      const uint8_t* above, const uint8_t* own, const uint8_t* below, size_t width,
+                      PIXEL* out) {
+#ifdef VUZ_DUNKLE_LINIEN_AVX2
+    if (DunkelMitAvx2()) {
+        DunkelVerbreitenAvx2(rowAbove, row, rowBelow, above, own, below, width, out);
+        return;
+    }
+    DunkelVerbreitenStandard(rowAbove, row, rowBelow, above, own, below, width, out);
+#else
+    DunkelVerbreitenRumpf(rowAbove, row, rowBelow, above, own, below, width, out);
+#endif
+}
+
+}  // namespace
 
 PIXEL FindeDunkelsteFarbe(const DI_IMAGE_VUQ_RGBA& picture) {
     constexpr int kStart = 255 * 255 * 255;
     const PIXEL black{};
     PIXEL best{};
     int bestDistance = kStart;
-    for (int y = 0; y < picture.m_Height; ++y) {
-        for (int x = 0; x < picture.m_Width; ++x) {
-            const PIXEL& p = PixelAt(picture, x, y);
-            const int distance = FarbAbstand(p, black);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = p;
-            }
+    const auto width = size_t(std::max(picture.m_Width, 0));
+    std::vector<int32_t> distances(width);
+    for (int y = 0; y < picture.m_Height && width > 0; ++y) {
+        // A row can only hold a new best when its nearest pixel is nearer
+        // than the best so far; the first such pixel of the row is it.
+        const PIXEL* row = picture.m_Rows[y];
+        DunkelAbstaende(row, width, black, distances.data());
+        const int32_t nearest = *std::min_element(distances.begin(), distances.end());
+        if (nearest < bestDistance) {
+            const auto x =
+                size_t(std::find(distances.begin(), distances.end(), nearest) - distances.begin());
+            bestDistance = nearest;
+            best = row[x];
         }
     }
     best.m_A = 0;
@@ -36,10 +153,11 @@ void VerbreiteDunkelFarbe(const DI_IMAGE_VUQ_RGBA& a, DI_IMAGE_VUQ_RGBA& b, cons
     // colour, measured once per pixel instead of once per neighbour.
     const auto w = size_t(width);
     std::vector<uint8_t> near(3 * w);
+    std::vector<int32_t> distances(w);
     auto measure = [&](int y, uint8_t* flags) {
-        const PIXEL* row = a.m_Rows[y];
+        DunkelAbstaende(a.m_Rows[y], w, dark, distances.data());
         for (size_t x = 0; x < w; ++x) {
-            flags[x] = FarbAbstand(row[x], dark) <= tolerance ? 1 : 0;
+            flags[x] = distances[x] <= tolerance ? 1 : 0;
         }
     };
     uint8_t* above = near.data();
@@ -51,26 +169,8 @@ void VerbreiteDunkelFarbe(const DI_IMAGE_VUQ_RGBA& a, DI_IMAGE_VUQ_RGBA& b, cons
         std::swap(above, own);
         std::swap(own, below);
         measure(y + 1, below);
-        const PIXEL* rowAbove = a.m_Rows[y - 1];
-        const PIXEL* row = a.m_Rows[y];
-        const PIXEL* rowBelow = a.m_Rows[y + 1];
-        PIXEL* out = b.m_Rows[y];
-        // Self, above, below, left, right: the order of preference.
-        for (size_t x = 1; x + 1 < w; ++x) {
-            if (own[x] != 0) {
-                out[x] = row[x];
-            } else if (above[x] != 0) {
-                out[x] = rowAbove[x];
-            } else if (below[x] != 0) {
-                out[x] = rowBelow[x];
-            } else if (own[x - 1] != 0) {
-                out[x] = row[x - 1];
-            } else if (own[x + 1] != 0) {
-                out[x] = row[x + 1];
-            } else {
-                out[x] = row[x];
-            }
-        }
+        DunkelVerbreiten(a.m_Rows[y - 1], a.m_Rows[y], a.m_Rows[y + 1], above, own, below, w,
+                         b.m_Rows[y]);
     }
 }
 

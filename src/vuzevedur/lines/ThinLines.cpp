@@ -1,7 +1,10 @@
 #include "vuzevedur/lines/ThinLines.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "vuzevedur/lines/LinePolicies.h"
@@ -15,6 +18,93 @@ constexpr size_t kLangeLinie = 6;
 // The area beside a short line's ends is counted up to 2 * (this - points).
 constexpr int kKurzeLinieBasis = 8;
 
+// The row loops below are built twice where the compiler allows: once for
+// processors with AVX2, which take twice as many bytes per step, and once for
+// every other; the processor's flags pick one at the first call. The
+// arithmetic is whole numbers only, so both give the same answers.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VUZ_DUENNE_LINIEN_AVX2 1
+#endif
+
+constexpr int kEngRand = 2;  // the square reaches this far from its middle
+constexpr size_t kEngKanaele = sizeof(PIXEL);
+
+// One row of the narrow-square test. rows: the five picture rows around the
+// row, as bytes (the alpha bytes ride along unused); low and high: scratch of
+// width * 4 bytes; spread: scratch of (width - 4) * 4 bytes; narrow[x] for
+// x = 2 .. width - 3 receives the answer.
+[[gnu::always_inline]] inline void EngeZeileRumpf(const uint8_t* const* rows, size_t width,
+                                                  uint8_t* __restrict low, uint8_t* __restrict high,
+                                                  uint8_t* __restrict spread,
+                                                  uint8_t* __restrict narrow, int tolerance) {
+    // Smallest and largest value of each byte over the five rows.
+    const size_t bytes = width * kEngKanaele;
+    const uint8_t* __restrict r0 = rows[0];
+    const uint8_t* __restrict r1 = rows[1];
+    const uint8_t* __restrict r2 = rows[2];
+    const uint8_t* __restrict r3 = rows[3];
+    const uint8_t* __restrict r4 = rows[4];
+    for (size_t i = 0; i < bytes; ++i) {
+        low[i] = std::min(std::min(std::min(r0[i], r1[i]), std::min(r2[i], r3[i])), r4[i]);
+        high[i] = std::max(std::max(std::max(r0[i], r1[i]), std::max(r2[i], r3[i])), r4[i]);
+    }
+    // Then over the five columns: element i belongs to the pixel i / 4 + 2.
+    const size_t inner = (width - 2 * kEngRand) * kEngKanaele;
+    for (size_t i = 0; i < inner; ++i) {
+        const uint8_t a = std::min(
+            std::min(std::min(low[i], low[i + 4]), std::min(low[i + 8], low[i + 12])), low[i + 16]);
+        const uint8_t b =
+            std::max(std::max(std::max(high[i], high[i + 4]), std::max(high[i + 8], high[i + 12])),
+                     high[i + 16]);
+        spread[i] = uint8_t(b - a);
+    }
+    const size_t pixels = width - 2 * kEngRand;
+    uint8_t* out = narrow + kEngRand;
+    for (size_t x = 0; x < pixels; ++x) {
+        const uint8_t* d = spread + x * kEngKanaele;
+        const int32_t sum = int32_t(d[0]) * int32_t(d[0]) + int32_t(d[1]) * int32_t(d[1]) +
+                            int32_t(d[2]) * int32_t(d[2]);
+        out[x] = sum <= tolerance ? 1 : 0;
+    }
+}
+
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+// The loader's own function multi-versioning would export the resolvers from
+// the library, so the choice is made here, once, by the processor's flags.
+__attribute__((target("avx2"))) void EngeZeileAvx2(const uint8_t* const* rows, size_t width,
+                                                   uint8_t* low, uint8_t* high, uint8_t* spread,
+                                                   uint8_t* narrow, int tolerance) {
+    EngeZeileRumpf(rows, width, low, high, spread, narrow, tolerance);
+}
+void EngeZeileStandard(const uint8_t* const* rows, size_t width, uint8_t* low, uint8_t* high,
+                       uint8_t* spread, uint8_t* narrow, int tolerance) {
+    EngeZeileRumpf(rows, width, low, high, spread, narrow, tolerance);
+}
+#endif
+
+void EngeZeile(const uint8_t* const* rows, size_t width, uint8_t* low, uint8_t* high,
+               uint8_t* spread, uint8_t* narrow, int tolerance) {
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        EngeZeileAvx2(rows, width, low, high, spread, narrow, tolerance);
+        return;
+    }
+    EngeZeileStandard(rows, width, low, high, spread, narrow, tolerance);
+#else
+    EngeZeileRumpf(rows, width, low, high, spread, narrow, tolerance);
+#endif
+}
+
+// The first index from `from` on, below `to`, whose flag is 0; `to` when none.
+int NaechsteNull(const uint8_t* flags, int from, int to) {
+    if (from >= to) {
+        return to;
+    }
+    const void* found = std::memchr(flags + from, 0, size_t(to - from));
+    return found == nullptr ? to : int(static_cast<const uint8_t*>(found) - flags);
+}
+
 // Per row of a picture, which pixels have a 5 x 5 square around them that
 // lies inside the picture and is narrow: the sum of the squared spreads of
 // red, green and blue stays within the tolerance, so any two of its pixels
@@ -26,74 +116,74 @@ public:
           m_Toleranz(tolerance),
           m_Width(size_t(std::max(picture.m_Width, 0))),
           m_Eng(m_Width),
-          m_SpalteMin(m_Width * kKanaele),
-          m_SpalteMax(m_Width * kKanaele),
-          m_Min(m_Width * kKanaele),
-          m_Max(m_Width * kKanaele) {}
+          m_Min(m_Width * kEngKanaele),
+          m_Max(m_Width * kEngKanaele),
+          m_Spanne(m_Width * kEngKanaele) {}
 
     void Zeile(int y) {
-        std::fill(m_Eng.begin(), m_Eng.end(), uint8_t(0));
-        if (y < kRand || y + kRand >= m_Picture.m_Height || m_Width <= 2 * kRand) {
+        if (y < kEngRand || y + kEngRand >= m_Picture.m_Height || m_Width <= 2 * kEngRand) {
+            std::fill(m_Eng.begin(), m_Eng.end(), uint8_t(0));
             return;
         }
-        // The bytes of a row taken as one array (the alpha bytes ride along
-        // unused), so that the smallest and largest values go many at once.
-        const size_t bytes = m_Width * kKanaele;
-        const auto* first = reinterpret_cast<const uint8_t*>(m_Picture.m_Rows[y - kRand]);
-        std::copy_n(first, bytes, m_SpalteMin.begin());
-        std::copy_n(first, bytes, m_SpalteMax.begin());
-        for (int v = y - kRand + 1; v <= y + kRand; ++v) {
-            const auto* row = reinterpret_cast<const uint8_t*>(m_Picture.m_Rows[v]);
-            uint8_t* low = m_SpalteMin.data();
-            uint8_t* high = m_SpalteMax.data();
-            for (size_t i = 0; i < bytes; ++i) {
-                low[i] = std::min(low[i], row[i]);
-                high[i] = std::max(high[i], row[i]);
-            }
+        // The two pixels at each end are never written and stay not narrow.
+        const uint8_t* rows[2 * kEngRand + 1];
+        for (int v = 0; v <= 2 * kEngRand; ++v) {
+            rows[v] = reinterpret_cast<const uint8_t*>(m_Picture.m_Rows[y - kEngRand + v]);
         }
-        // Element i of the square arrays: the columns of pixels x - 2 .. x + 2
-        // for the pixel x = i / 4 + 2.
-        const size_t inner = (m_Width - 2 * kRand) * kKanaele;
-        std::copy_n(m_SpalteMin.begin(), inner, m_Min.begin());
-        std::copy_n(m_SpalteMax.begin(), inner, m_Max.begin());
-        for (size_t shift = kKanaele; shift <= 2 * kRand * kKanaele; shift += kKanaele) {
-            const uint8_t* low = m_SpalteMin.data() + shift;
-            const uint8_t* high = m_SpalteMax.data() + shift;
-            uint8_t* squareLow = m_Min.data();
-            uint8_t* squareHigh = m_Max.data();
-            for (size_t i = 0; i < inner; ++i) {
-                squareLow[i] = std::min(squareLow[i], low[i]);
-                squareHigh[i] = std::max(squareHigh[i], high[i]);
-            }
-        }
-        for (size_t x = kRand; x + kRand < m_Width; ++x) {
-            const size_t i = (x - kRand) * kKanaele;
-            int spread = 0;
-            for (size_t c = 0; c < 3; ++c) {
-                const int d = int(m_Max[i + c]) - int(m_Min[i + c]);
-                spread += d * d;
-            }
-            m_Eng[x] = spread <= m_Toleranz ? 1 : 0;
-        }
+        EngeZeile(rows, m_Width, m_Min.data(), m_Max.data(), m_Spanne.data(), m_Eng.data(),
+                  m_Toleranz);
     }
 
-    bool Eng(int x) const { return m_Eng[size_t(x)] != 0; }
+    // The first pixel from x on whose square is not narrow, or the width.
+    int NaechsteWeite(int x) const { return NaechsteNull(m_Eng.data(), x, int(m_Width)); }
 
 private:
-    static constexpr int kRand = 2;
-    static constexpr size_t kKanaele = sizeof(PIXEL);
-
     const DI_IMAGE_VUQ_RGBA& m_Picture;
     int m_Toleranz;
     size_t m_Width;
     std::vector<uint8_t> m_Eng;
-    // Per byte of a row: smallest and largest over the five rows, then over
-    // the five columns as well.
-    std::vector<uint8_t> m_SpalteMin;
-    std::vector<uint8_t> m_SpalteMax;
+    // Per byte of a row: smallest and largest over the five rows, then the
+    // spread over the five columns as well.
     std::vector<uint8_t> m_Min;
     std::vector<uint8_t> m_Max;
+    std::vector<uint8_t> m_Spanne;
 };
+
+// Pixels of a row measured at once for the one-colour test.
+constexpr int kEinfarbigBlock = 256;
+
+// flat[x] for x in [from, to) of row y: whether the 3 x 3 square around (x, y)
+// lies inside the picture in one colour (red, green and blue). Then it is near
+// throughout for any tolerance that admits equal colours; with a negative
+// tolerance no square counts.
+void EinfarbigeFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance, int y, int from, int to,
+                       uint8_t* flat) {
+    std::fill(flat + from, flat + to, uint8_t(0));
+    if (tolerance < 0 || y < 1 || y + 1 >= picture.m_Height) {
+        return;
+    }
+    const int first = std::max(from, 1);
+    const int last = std::min(to, picture.m_Width - 1);
+    // A pixel as one word with its alpha byte masked off.
+    static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
+    const uint32_t rgbMask = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+    const PIXEL* above = picture.m_Rows[y - 1];
+    const PIXEL* row = picture.m_Rows[y];
+    const PIXEL* below = picture.m_Rows[y + 1];
+    auto word = [](const PIXEL& p) {
+        uint32_t value;
+        std::memcpy(&value, &p, sizeof value);
+        return value;
+    };
+    for (int x = first; x < last; ++x) {
+        const uint32_t c = word(row[x]);
+        const uint32_t differs = (word(above[x - 1]) ^ c) | (word(above[x]) ^ c) |
+                                 (word(above[x + 1]) ^ c) | (word(row[x - 1]) ^ c) |
+                                 (word(row[x + 1]) ^ c) | (word(below[x - 1]) ^ c) |
+                                 (word(below[x]) ^ c) | (word(below[x + 1]) ^ c);
+        flat[x] = (differs & rgbMask) == 0 ? 1 : 0;
+    }
+}
 
 class CDuenneLinien {
 public:
@@ -105,7 +195,11 @@ public:
         VerbindeLinien();
         MarkiereDoppelteLinien();
         Verdicke();
-        m_M.Clear();
+        // Only the corner marks stay in the scratch map; clearing just them
+        // spares a pass over the whole map.
+        for (const CPixelPos& p : m_EckenMarkiert) {
+            m_M.At(p.x, p.y) = 0;
+        }
     }
 
 private:
@@ -143,51 +237,29 @@ private:
         }
         return true;
     }
-    static bool GleicheFarbe(const PIXEL& a, const PIXEL& b) {
-        return a.m_R == b.m_R && a.m_G == b.m_G && a.m_B == b.m_B;
-    }
-
-    // Whether the 3 x 3 square around (x, y) lies inside the picture in one
-    // colour: then it is near throughout (for any tolerance that admits equal
-    // colours).
-    bool EinfarbigesFenster(int x, int y) const {
-        if (m_T < 0 || x < 1 || y < 1 || x + 1 >= m_B.m_Width || y + 1 >= m_B.m_Height) {
-            return false;
-        }
-        const PIXEL& c = PixelAt(m_B, x, y);
-        for (int v = y - 1; v <= y + 1; ++v) {
-            const PIXEL* row = m_B.m_Rows[v];
-            if (!GleicheFarbe(row[x - 1], c) || !GleicheFarbe(row[x], c) ||
-                !GleicheFarbe(row[x + 1], c)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // The same for (x, y) when the square around (x - 1, y) was so and no
-    // pixel has changed since: only the column to the right is new.
-    bool EinfarbigWeiter(int x, int y) const {
-        if (x + 1 >= m_B.m_Width) {
-            return false;
-        }
-        const PIXEL& c = PixelAt(m_B, x, y);
-        return GleicheFarbe(m_B.m_Rows[y - 1][x + 1], c) && GleicheFarbe(m_B.m_Rows[y][x + 1], c) &&
-               GleicheFarbe(m_B.m_Rows[y + 1][x + 1], c);
-    }
 
     const PIXEL& Farbe(CPixelPos p) const { return PixelAt(m_B, p.x, p.y); }
 
     // Phase 1: every free pixel with a thin continuation down-right starts a line.
     void SucheLinien() {
+        const int width = m_N.Width();
+        std::vector<uint8_t> flat(size_t(std::max(width, 0)));
         for (int y = 0; y < m_N.Height(); ++y) {
-            // Whether the square around the pixel before was one colour; a
-            // line taken below repaints pixels, after which the next square
-            // is looked at whole.
-            bool flat = false;
-            for (int x = 0; x < m_N.Width(); ++x) {
-                flat = flat ? EinfarbigWeiter(x, y) : EinfarbigesFenster(x, y);
-                if (m_N.At(x, y) != 0 || flat || NahesFenster(x, y)) {
+            // Whether the square around each pixel is one colour, measured a
+            // block of the row at a time; a line taken repaints pixels, after
+            // which the rest of the row is measured anew.
+            int measuredTo = 0;
+            for (int x = 0; x < width; ++x) {
+                if (x >= measuredTo) {
+                    measuredTo = std::min(width, x + kEinfarbigBlock);
+                    EinfarbigeFenster(m_B, m_T, y, x, measuredTo, flat.data());
+                }
+                x = NaechsteNull(flat.data(), x, measuredTo);
+                if (x == measuredTo) {
+                    --x;  // the block is done; the loop measures the next one
+                    continue;
+                }
+                if (m_N.At(x, y) != 0 || NahesFenster(x, y)) {
                     continue;
                 }
                 const int32_t number = int32_t(m_Lines.size());
@@ -204,6 +276,7 @@ private:
                         PixelAt(m_B, p.x, p.y) = line.colour;
                     }
                     m_Lines.push_back(std::move(line));
+                    measuredTo = x + 1;
                 } else {
                     verfolger.GibFrei(line.points);
                 }
@@ -397,10 +470,11 @@ private:
         CEngesFenster narrow(m_B, m_T);
         for (int y = 0; y < m_N.Height(); ++y) {
             narrow.Zeile(y);
-            for (int x = 0; x < m_N.Width(); ++x) {
-                // The first double-width step reads only the 5 x 5 square and
-                // needs a pixel in it that is not similar.
-                if (m_N.At(x, y) == 0 && !narrow.Eng(x) && FolgeDoppelteLinie({x, y}, number)) {
+            // The first double-width step reads only the 5 x 5 square and
+            // needs a pixel in it that is not similar.
+            for (int x = narrow.NaechsteWeite(0); x < m_N.Width();
+                 x = narrow.NaechsteWeite(x + 1)) {
+                if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
                     --number;
                 }
             }
@@ -447,24 +521,20 @@ private:
 
     bool FolgeDoppelteLinie(CPixelPos start, int32_t number) {
         const PIXEL colour = Farbe(start);
+        CPixelPos direction{0, 1};
+        CPixelPos next, nextPartner, ownPartner;
+        // The first step's tests read the start's neighbours, never its own
+        // mark, so the start is marked only once a step is found: most starts
+        // find none.
+        if (!DoppelSchritt(start, direction, colour, next, nextPartner, ownPartner)) {
+            return false;
+        }
         std::vector<CPixelPos>& marked = m_DoppeltMarkiert;  // reused: one call per pixel
         marked.assign(1, start);
         m_N.At(start.x, start.y) = number;
-        CPixelPos p = start;
-        CPixelPos partner{-1, -1};
-        CPixelPos direction{0, 1};
+        CPixelPos from = start;
         size_t points = 1;
         while (true) {
-            CPixelPos next, nextPartner, ownPartner;
-            CPixelPos from = p;
-            bool found = DoppelSchritt(p, direction, colour, next, nextPartner, ownPartner);
-            if (!found && partner.x >= 0) {
-                from = partner;
-                found = DoppelSchritt(partner, direction, colour, next, nextPartner, ownPartner);
-            }
-            if (!found) {
-                break;
-            }
             direction = next - from;
             if (ownPartner.x >= 0 && m_N.At(ownPartner.x, ownPartner.y) == 0) {
                 m_N.At(ownPartner.x, ownPartner.y) = number;
@@ -477,8 +547,17 @@ private:
                 marked.push_back(nextPartner);
             }
             ++points;
-            p = next;
-            partner = nextPartner;
+            const CPixelPos p = next;
+            const CPixelPos partner = nextPartner;
+            from = p;
+            bool found = DoppelSchritt(p, direction, colour, next, nextPartner, ownPartner);
+            if (!found && partner.x >= 0) {
+                from = partner;
+                found = DoppelSchritt(partner, direction, colour, next, nextPartner, ownPartner);
+            }
+            if (!found) {
+                break;
+            }
         }
         if (points < 3) {
             for (const CPixelPos& q : marked) {
@@ -574,6 +653,7 @@ private:
             PixelAt(m_B, chosen.x, chosen.y) = Farbe(q);
             if (m_N.At(chosen.x, chosen.y) == 0) {
                 m_M.At(chosen.x, chosen.y) = 2;
+                m_EckenMarkiert.push_back(chosen);
             }
             m_N.At(chosen.x, chosen.y) = number;
         }
@@ -586,6 +666,7 @@ private:
     int m_T;
     std::vector<CLinie> m_Lines;  // index = line number; entry 0 unused
     std::vector<CPixelPos> m_DoppeltMarkiert;
+    std::vector<CPixelPos> m_EckenMarkiert;  // the corner marks in the scratch map
 };
 
 }  // namespace

@@ -29,10 +29,11 @@ bool PlaneCount(int width, int height, size_t elementSize, size_t& count) {
     return true;
 }
 
-// Row table of `height` pointers into one block of width x height elements;
-// null rows and block on failure, with nothing left allocated.
+// Row table of `height` pointers into one block of width x height elements,
+// zero unless the caller overwrites every element; null rows and block on
+// failure, with nothing left allocated.
 template <class T>
-bool AllocatePlane(int width, int height, T**& rows) {
+bool AllocatePlane(int width, int height, T**& rows, bool zeroed = true) {
     size_t count = 0;
     rows = nullptr;
     if (!PlaneCount(width, height, sizeof(T), count)) {
@@ -44,9 +45,12 @@ bool AllocatePlane(int width, int height, T**& rows) {
     rows = new (std::nothrow) T*[size_t(height)];
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
                   "a plane's elements are used as zero bytes");
-    T* block = rows == nullptr ? nullptr
-                               : static_cast<T*>(AllocateZeroedBlock(
-                                     std::max<size_t>(count, 1) * sizeof(T), EBlockNutzung::Ganz));
+    const size_t bytes = std::max<size_t>(count, 1) * sizeof(T);
+    T* block = nullptr;
+    if (rows != nullptr) {
+        block = static_cast<T*>(zeroed ? AllocateZeroedBlock(bytes, EBlockNutzung::Ganz)
+                                       : AllocateOverwrittenBlock(bytes));
+    }
     if (block == nullptr) {
         delete[] rows;
         rows = nullptr;
@@ -67,14 +71,14 @@ void ReleasePlane(T** rows, int height) {
 }
 
 template <class Image, class T>
-Image* NewPlaneImage(int width, int height) {
+Image* NewPlaneImage(int width, int height, bool zeroed = true) {
     auto* image = new (std::nothrow) Image;
     if (image == nullptr) {
         return nullptr;
     }
     image->m_Width = width;
     image->m_Height = height;
-    if (!AllocatePlane<T>(width, height, image->m_Rows)) {
+    if (!AllocatePlane<T>(width, height, image->m_Rows, zeroed)) {
         delete image;
         return nullptr;
     }
@@ -226,6 +230,15 @@ DI_IMAGE_VUQ_RGBA* UpScaler_RGBA(const DI_IMAGE_VUQ_RGBA* source, int factor) {
 
 CRgbaImagePtr MakeRgbaImage(int width, int height) {
     return CRgbaImagePtr(NewImage_RGBA(width, height));
+}
+
+CRgbaImagePtr MakeRgbaImageCopy(const DI_IMAGE_VUQ_RGBA& source) {
+    CRgbaImagePtr copy(
+        NewPlaneImage<DI_IMAGE_VUQ_RGBA, PIXEL>(source.m_Width, source.m_Height, false));
+    if (copy) {
+        CopyImage(source, *copy);
+    }
+    return copy;
 }
 
 void CopyImage(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& target) {

@@ -15,6 +15,10 @@ using CRgbaImagePtr = std::unique_ptr<DI_IMAGE_VUQ_RGBA, CRgbaImageRelease>;
 // A new all-zero colour image, or null (negative or oversized size, no memory).
 CRgbaImagePtr MakeRgbaImage(int width, int height);
 
+// A new image with the size and pixels of source, or null (no memory). Its
+// memory is not cleared first, as every pixel is written.
+CRgbaImagePtr MakeRgbaImageCopy(const DI_IMAGE_VUQ_RGBA& source);
+
 // Copies all pixels of source into target; both have the same size.
 void CopyImage(const DI_IMAGE_VUQ_RGBA& source, DI_IMAGE_VUQ_RGBA& target);
 

@@ -6,6 +6,13 @@
 // pages where the system offers them; a sparsely written scratch map keeps
 // small pages, so that only the pages it touches are made (and zeroed).
 // Small blocks come from the heap as before.
+//
+// The system zeroes every page it hands out, at a cost of several times a
+// plain memset on a loaded machine. So a few released large blocks written
+// whole are kept (marked free for the system to take back should it run
+// short) and handed to the next step or export call that asks for one of the
+// same size: cleared in place, or not at all when the step overwrites every
+// byte.
 
 #include <cstddef>
 
@@ -19,5 +26,13 @@ enum class EBlockNutzung {
 // when there is no memory. Release it with ReleaseZeroedBlock only.
 void* AllocateZeroedBlock(size_t bytes, EBlockNutzung use);
 
-// Releases a block of AllocateZeroedBlock; null is ignored.
+// The same for a block whose every byte is written before any is read, as the
+// copy of a picture: its bytes may be anything.
+void* AllocateOverwrittenBlock(size_t bytes);
+
+// Releases a block of AllocateZeroedBlock or AllocateOverwrittenBlock; null is
+// ignored.
 void ReleaseZeroedBlock(void* block);
+
+// Gives the kept blocks back to the system.
+void ReleaseKeptBlocks();

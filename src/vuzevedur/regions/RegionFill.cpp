@@ -1,6 +1,10 @@
 #include "vuzevedur/regions/RegionFill.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "vuzevedur/records/Colour.h"
@@ -43,12 +47,18 @@ private:
         int32_t right;
     };
 
+    // A pixel's red, green and blue as one word: equal words, equal colours.
+    static uint32_t Farbwort(const PIXEL& p) {
+        uint32_t value;
+        std::memcpy(&value, &p, sizeof value);
+        return value & kFarbMaske;
+    }
+
     // `from` is a pixel of the region: one of exactly its colour joins at
     // once (unless no tolerance admits even that), since it lies as near the
     // seed as `from` does.
     bool Nimmt(const PIXEL& from, const PIXEL& colour) const {
-        if (m_Toleranz >= 0 && from.m_R == colour.m_R && from.m_G == colour.m_G &&
-            from.m_B == colour.m_B) {
+        if (m_GleicheNimmt && Farbwort(from) == Farbwort(colour)) {
             return true;
         }
         return FarbAbstand(from, colour) <= m_Toleranz &&
@@ -59,15 +69,17 @@ private:
     // one before it.
     void Verbreitere(Run& run) {
         const PIXEL* row = m_Picture.m_Rows[run.y];
-        while (run.left > 0 && m_Map.At(run.left - 1, run.y) == 0 &&
+        int32_t* marks = &m_Map.At(0, run.y);
+        while (run.left > 0 && marks[run.left - 1] == 0 &&
                Nimmt(row[run.left], row[run.left - 1])) {
             --run.left;
-            m_Map.At(run.left, run.y) = m_Number;
+            marks[run.left] = m_Number;
         }
-        while (run.right + 1 < m_Map.Width() && m_Map.At(run.right + 1, run.y) == 0 &&
+        const int32_t last = m_Map.Width() - 1;
+        while (run.right < last && marks[run.right + 1] == 0 &&
                Nimmt(row[run.right], row[run.right + 1])) {
             ++run.right;
-            m_Map.At(run.right, run.y) = m_Number;
+            marks[run.right] = m_Number;
         }
     }
 
@@ -77,27 +89,84 @@ private:
         const PIXEL* from = m_Picture.m_Rows[run.y];
         const PIXEL* row = m_Picture.m_Rows[y];
         int32_t* marks = &m_Map.At(0, y);
-        int32_t start = -1;
-        for (int32_t x = run.left; x <= run.right; ++x) {
-            const bool taken = marks[x] == 0 && Nimmt(from[x], row[x]);
-            if (taken) {
-                marks[x] = m_Number;
-                if (start < 0) {
-                    start = x;
-                }
-            } else if (start >= 0) {
-                m_Runs.push_back(Run{y, start, x - 1});
-                start = -1;
+        const int32_t end = run.right + 1;
+        int32_t x = run.left;
+        while (x < end) {
+            x += GenommeneStrecke(marks + x, end - x);
+            if (x == end) {
+                break;
             }
-        }
-        if (start >= 0) {
-            m_Runs.push_back(Run{y, start, run.right});
+            if (marks[x] != 0 || !Nimmt(from[x], row[x])) {
+                ++x;
+                continue;
+            }
+            const int32_t start = x;
+            do {
+                marks[x] = m_Number;
+                ++x;
+                if (m_GleicheNimmt) {
+                    const int32_t same = GleicheFreieStrecke(from + x, row + x, marks + x, end - x);
+                    std::fill_n(marks + x, same, m_Number);
+                    x += same;
+                }
+            } while (x < end && marks[x] == 0 && Nimmt(from[x], row[x]));
+            m_Runs.push_back(Run{y, start, x - 1});
+            ++x;  // not taken, or past the run
         }
     }
+
+    // Pixels go in blocks of this many through the tests below, which the
+    // compiler widens; the pixels after the last whole block go one by one.
+    static constexpr int32_t kBlock = 8;
+
+public:
+    // How many of the `count` cells from `marks` on belong to a region
+    // already, counted in whole blocks up to the first block with a free one.
+    static int32_t GenommeneStrecke(const int32_t* marks, int32_t count) {
+        int32_t n = 0;
+        while (n + kBlock <= count) {
+            uint32_t free = 0;
+            for (int32_t k = 0; k < kBlock; ++k) {
+                free |= uint32_t(marks[n + k] == 0);
+            }
+            if (free != 0) {
+                break;
+            }
+            n += kBlock;
+        }
+        return n;
+    }
+
+private:
+    // How many of the `count` pixels from `row` on are free and of exactly the
+    // colour of the pixel beside them in `from`, in whole blocks: each of
+    // them joins the region.
+    static int32_t GleicheFreieStrecke(const PIXEL* from, const PIXEL* row, const int32_t* marks,
+                                       int32_t count) {
+        int32_t n = 0;
+        while (n + kBlock <= count) {
+            uint32_t refused = 0;
+            for (int32_t k = 0; k < kBlock; ++k) {
+                refused |=
+                    uint32_t(marks[n + k] != 0) | (Farbwort(from[n + k]) ^ Farbwort(row[n + k]));
+            }
+            if (refused != 0) {
+                break;
+            }
+            n += kBlock;
+        }
+        return n;
+    }
+
+    // The alpha byte is the fourth of a pixel.
+    static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
+    static constexpr uint32_t kFarbMaske =
+        std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
 
     const DI_IMAGE_VUQ_RGBA& m_Picture;
     CRegionMap& m_Map;
     int m_Toleranz;
+    bool m_GleicheNimmt = m_Toleranz >= 0;
     PIXEL m_Seed{};
     int32_t m_Number = 0;
     std::vector<Run> m_Runs;  // reused for every region
@@ -108,9 +177,12 @@ private:
 int MakeRegions(const DI_IMAGE_VUQ_RGBA& picture, CRegionMap& map, int tolerance) {
     CRegionsFuellung fill(picture, map, tolerance);
     int number = 1;
+    const int width = map.Width();
     for (int y = 0; y < map.Height(); ++y) {
-        for (int x = 0; x < map.Width(); ++x) {
-            if (map.At(x, y) == 0) {
+        const int32_t* row = map.Row(y);
+        for (int x = 0; x < width; ++x) {
+            x += CRegionsFuellung::GenommeneStrecke(row + x, width - x);
+            if (x < width && row[x] == 0) {
                 fill.Fuelle(x, y, number);
                 ++number;
             }

@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <thread>
+#include <vector>
 
+#include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/Images.h"
 #include "vuzevedur/records/RegionMap.h"
 #include "vuzevedur/records/ZeroedBlocks.h"
 
@@ -40,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CZeroedBlockCase{(size_t(64) << 20) + 12, EBlockNutzung::Ganz},
                       CZeroedBlockCase{(size_t(64) << 20) + 12, EBlockNutzung::Verstreut}));
 
-TEST(ZeroedBlocksRelease, NullIsIgnored) { ReleaseZeroedBlock(nullptr); }
+TEST(ZeroedBlocksRelease, NullIsIgnored) {
+    ReleaseZeroedBlock(nullptr);
+}
 
 // A 4,000 x 4,000 map is mapped on its own; its copy holds the same cells.
 TEST(ZeroedBlocksRegionMap, LargeMapStartsZeroAndCopies) {
@@ -53,6 +59,104 @@ TEST(ZeroedBlocksRegionMap, LargeMapStartsZeroAndCopies) {
     EXPECT_EQ(copy.At(3999, 3999), 7);
     EXPECT_EQ(copy.At(17, 2000), -3);
     EXPECT_EQ(copy.At(18, 2000), 0);
+}
+
+// Released large blocks are kept for the next ones; the fixture starts and
+// ends with none kept, so that no other test sees what these leave.
+class ZeroedBlocksKept : public ::testing::Test {
+protected:
+    void SetUp() override { ReleaseKeptBlocks(); }
+    void TearDown() override { ReleaseKeptBlocks(); }
+
+    static constexpr size_t kBytes = (size_t(64) << 20) + 12;
+};
+
+// A kept block comes back for a block of the same size: cleared when zero
+// bytes are asked for, whatever its last user wrote.
+TEST_F(ZeroedBlocksKept, WholeBlockComesBackClearedForTheSameSize) {
+    auto* first = static_cast<unsigned char*>(AllocateZeroedBlock(kBytes, EBlockNutzung::Ganz));
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 0x5A, kBytes);
+    ReleaseZeroedBlock(first);
+    auto* second = static_cast<unsigned char*>(AllocateZeroedBlock(kBytes, EBlockNutzung::Ganz));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, first);
+    for (size_t i : {size_t(0), size_t(4095), kBytes / 2, kBytes - 1}) {
+        EXPECT_EQ(second[i], 0) << i;
+    }
+    ReleaseZeroedBlock(second);
+}
+
+// A block to be overwritten takes a kept one as it is, and a picture copied
+// into it holds the copy's pixels.
+TEST_F(ZeroedBlocksKept, PictureCopyInAKeptBlockHoldsTheSourcePixels) {
+    CRgbaImagePtr old = MakeRgbaImage(4000, 4000);
+    ASSERT_TRUE(old);
+    FillImage(*old, PIXEL{1, 2, 3, 4});
+    old.reset();
+    CRgbaImagePtr source = MakeRgbaImage(4000, 4000);
+    ASSERT_TRUE(source);
+    PixelAt(*source, 0, 0) = PIXEL{9, 8, 7, 0};
+    PixelAt(*source, 3999, 3999) = PIXEL{200, 100, 50, 0};
+    const CRgbaImagePtr copy = MakeRgbaImageCopy(*source);
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->m_Width, 4000);
+    ASSERT_EQ(copy->m_Height, 4000);
+    EXPECT_EQ(std::memcmp(copy->m_Rows[0], source->m_Rows[0], size_t(4000) * 4000 * sizeof(PIXEL)),
+              0);
+}
+
+// A region map made whole after a picture of the same bytes was released
+// reads zero everywhere, as the region fill needs it.
+TEST_F(ZeroedBlocksKept, RegionMapAfterAReleasedPictureReadsZero) {
+    CRgbaImagePtr picture = MakeRgbaImage(4000, 4000);
+    ASSERT_TRUE(picture);
+    FillImage(*picture, PIXEL{255, 255, 255, 255});
+    picture.reset();
+    const CRegionMap map(4000, 4000, EBlockNutzung::Ganz);
+    for (int y = 0; y < 4000; y += 999) {
+        for (int x = 0; x < 4000; x += 37) {
+            ASSERT_EQ(map.At(x, y), 0) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(map.At(3999, 3999), 0);
+}
+
+// Threads taking and releasing blocks at once each get a block of their own
+// that reads zero.
+TEST_F(ZeroedBlocksKept, ThreadsTakeAndReleaseBlocksSafely) {
+    constexpr size_t kSize = size_t(16) << 20;
+    constexpr int kThreads = 4;
+    std::vector<int> faults(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &faults] {
+            for (int round = 0; round < 12; ++round) {
+                auto* block = static_cast<unsigned char*>(
+                    round % 2 == 0 ? AllocateZeroedBlock(kSize, EBlockNutzung::Ganz)
+                                   : AllocateOverwrittenBlock(kSize));
+                if (block == nullptr) {
+                    ++faults[size_t(t)];
+                    continue;
+                }
+                if (round % 2 == 0 &&
+                    (block[0] != 0 || block[kSize / 3] != 0 || block[kSize - 1] != 0)) {
+                    ++faults[size_t(t)];
+                }
+                std::memset(block, 0x40 + t, kSize);
+                if (block[kSize / 2] != 0x40 + t || block[kSize - 1] != 0x40 + t) {
+                    ++faults[size_t(t)];
+                }
+                ReleaseZeroedBlock(block);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(faults[size_t(t)], 0) << "thread " << t;
+    }
 }
 
 }  // namespace
