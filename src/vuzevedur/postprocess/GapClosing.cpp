@@ -22,16 +22,25 @@ constexpr size_t kDritteLinieGrenze = 5;
 
 void CRegionsArbeit::SchliesseLueckenInLinien() {
     m_Verbunden.Vergiss();
-    m_S1.Clear();
-    m_S2.Clear();
+    LeereS1();
+    LeereS2();
+    // Every part of the gap closing marks in both.
+    m_S1Benutzt = true;
+    m_S2Benutzt = true;
     for (int y = 0; y < m_M.Height(); ++y) {
         // Whether the pixel before had one region around it; closing a gap
         // changes the map, after which the next pixel is looked at whole.
         bool uniform = false;
         for (int x = 0; x < m_M.Width(); ++x) {
-            uniform = uniform ? InnenEinheitlichWeiter(x, y) : InnenEinheitlich(x, y);
+            if (uniform) {
+                x = EndeDesEinheitlichenLaufs(x, y);
+                uniform = false;
+            } else if (InnenEinheitlich(x, y)) {
+                uniform = true;
+                continue;
+            }
             const int32_t region = m_M.At(x, y);
-            if (m_S1.At(x, y) != 0 || region <= 0 || uniform ||
+            if (m_S1.At(x, y) != 0 || region <= 0 ||
                 !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
                 continue;
             }

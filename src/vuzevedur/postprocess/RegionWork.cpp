@@ -87,6 +87,57 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
     }
 }
 
+namespace {
+
+// The first column from `from` on (before `to`) where one of the three rows
+// differs from d, else `to`. Blocks of columns are compared without branches
+// so that the compiler compares them several at a time: most of a picture's
+// pixels lie inside a region, and the scans of the post-processing pass over
+// every one of them.
+int RegionsArbeitErsteAbweichung(const int32_t* above, const int32_t* own, const int32_t* below,
+                                 int32_t d, int from, int to) {
+    constexpr int kBlock = 16;
+    int k = from;
+    for (; k + kBlock <= to; k += kBlock) {
+        uint32_t differs = 0;
+        for (int j = 0; j < kBlock; ++j) {
+            differs |= uint32_t(above[k + j] ^ d) | uint32_t(own[k + j] ^ d) |
+                       uint32_t(below[k + j] ^ d);
+        }
+        if (differs != 0) {
+            break;
+        }
+    }
+    while (k < to && above[k] == d && own[k] == d && below[k] == d) {
+        ++k;
+    }
+    return k;
+}
+
+}  // namespace
+
+int CRegionsArbeit::EndeDesEinheitlichenLaufs(int x, int y) const {
+    // The run's region is that of (x, y): its column was compared for x - 1.
+    const int32_t d = m_M.At(x, y);
+    const int column = RegionsArbeitErsteAbweichung(m_M.Row(y - 1), m_M.Row(y), m_M.Row(y + 1), d,
+                                                    x + 1, m_M.Width());
+    return column - 1;
+}
+
+void CRegionsArbeit::LeereS1() {
+    if (m_S1Benutzt) {
+        m_S1.Clear();
+        m_S1Benutzt = false;
+    }
+}
+
+void CRegionsArbeit::LeereS2() {
+    if (m_S2Benutzt) {
+        m_S2.Clear();
+        m_S2Benutzt = false;
+    }
+}
+
 int CRegionsArbeit::Abstand(int32_t a, int32_t b) const {
     return FarbAbstand(m_Table[a].m_Colour, m_Table[b].m_Colour);
 }
@@ -159,6 +210,7 @@ bool CRegionsArbeit::EckeNutzbar(CPixelPos corner, CPixelPos away, int32_t regio
     if (own == 0 || own == region) {
         return true;
     }
+    m_S2Benutzt = true;
     const CKette line = FolgeRegionsLinie(m_M, m_S2, own, corner, away, kEckLinieGrenze);
     return line.size() <= kEckLinieKurz &&
            (line.empty() || line.front() == corner || line.back() == corner);
@@ -268,6 +320,7 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     std::vector<CPixelPos>& fromSecond = m_VomZweiten;
     fromFirst.assign(1, first);
     fromSecond.assign(1, second);
+    m_S2Benutzt = true;
     m_S2.At(first.x, first.y) = kVonErstem;
     m_S2.At(second.x, second.y) = kVonZweitem;
     size_t readFirst = 0;

@@ -45,11 +45,18 @@ public:
     // must not be merged along the other line.
     bool DiagonalErlaubt(int bound, CPixelPos p, CPixelPos q);
 
-    CRegionMap& Scratch1() { return m_S1; }
+    CRegionMap& Scratch1() {
+        m_S1Benutzt = true;
+        return m_S1;
+    }
 
 private:
     bool Inside(CPixelPos p) const { return m_M.Inside(p.x, p.y); }
     int32_t Region(CPixelPos p) const { return m_M.Get(p.x, p.y, -1); }
+    // Clear the scratch maps for a step that needs them so. Whatever passes a
+    // scratch map to a writer first sets its m_S1Benutzt or m_S2Benutzt.
+    void LeereS1();
+    void LeereS2();
     int Abstand(int32_t a, int32_t b) const;
     // Whether (x, y) lies off the map's border with all eight neighbours in
     // its own region: no neighbour offers a merge and no region line passes.
@@ -64,15 +71,11 @@ private:
         return (above[0] == d) & (above[1] == d) & (above[2] == d) & (own[0] == d) & (own[2] == d) &
                (below[0] == d) & (below[1] == d) & (below[2] == d);
     }
-    // The same for (x, y) when (x - 1, y) was found so and the map has not
-    // changed since: only the column to the right is new.
-    bool InnenEinheitlichWeiter(int x, int y) const {
-        if (x + 1 >= m_M.Width()) {
-            return false;
-        }
-        const int32_t d = m_M.At(x, y);
-        return (m_M.At(x + 1, y - 1) == d) & (m_M.At(x + 1, y) == d) & (m_M.At(x + 1, y + 1) == d);
-    }
+    // The end of a run of such pixels in row y: when (x - 1, y) was found so
+    // and the map has not changed since, each pixel from x on is so while the
+    // column to its right holds the same region. Returns the first pixel from
+    // x on that is not (the row's last pixel at the latest).
+    int EndeDesEinheitlichenLaufs(int x, int y) const;
     // Moves pixel p into region `region` (count and box, colour in B).
     void UebernehmePixel(CPixelPos p, int32_t region);
     // Gives pixel p the number `region` in the map; every change of a single
@@ -114,6 +117,11 @@ private:
     int m_T;
     CRegionMap m_S1;
     CRegionMap m_S2;
+    // Whether a scratch map may hold marks. A new map is clear, and a clear
+    // map is not cleared again: at 4,000 x 4,000 a map is 64 MB, and clearing
+    // a sparse map that no step has written would make every one of its pages.
+    bool m_S1Benutzt = false;
+    bool m_S2Benutzt = false;
     std::vector<CPixelPos> m_VomErsten;  // the two fills of TrenneAb
     std::vector<CPixelPos> m_VomZweiten;
     // Sets found connected by earlier fills, and those each fill has reached.

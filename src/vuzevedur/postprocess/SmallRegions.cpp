@@ -29,6 +29,7 @@ int Dot(CPixelPos a, CPixelPos b) {
 
 CRegionsArbeit::CArm CRegionsArbeit::Arm(CPixelPos start, CPixelPos away, size_t limit) {
     CArm arm;
+    m_S2Benutzt = true;
     const CKette line = FolgeFarbLinie(m_B, m_S2, m_T, start, away, limit);
     if (line.size() <= 1) {
         arm.code =
@@ -127,7 +128,7 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
     // Sides first (above, right, left, below), then the diagonals.
     constexpr CPixelPos kNachbarn[] = {{0, -1}, {1, 0},  {-1, 0}, {0, 1},
                                        {1, 1},  {1, -1}, {-1, 1}, {-1, -1}};
-    m_S1.Clear();
+    LeereS1();
     for (INT_PTR index = 1; index < m_Table.GetSize(); ++index) {
         const int32_t i = int32_t(index);
         const DI_REGION region = m_Table[i];
@@ -181,15 +182,21 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
 
 void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
     const int bound = std::max(1, RoundToInt(m_T * 0.5));
-    m_S1.Clear();
+    LeereS1();
     for (int y = 0; y < m_M.Height(); ++y) {
         // Whether the pixel before had one region around it; a merge below
         // changes the map, after which the next pixel is looked at whole.
         bool uniform = false;
         for (int x = 0; x < m_M.Width(); ++x) {
-            uniform = uniform ? InnenEinheitlichWeiter(x, y) : InnenEinheitlich(x, y);
+            if (uniform) {
+                x = EndeDesEinheitlichenLaufs(x, y);
+                uniform = false;
+            } else if (InnenEinheitlich(x, y)) {
+                uniform = true;
+                continue;
+            }
             const int32_t d = m_M.At(x, y);
-            if (d <= 0 || uniform) {
+            if (d <= 0) {
                 continue;
             }
             for (int ny = y - 1; ny <= y + 1; ++ny) {
