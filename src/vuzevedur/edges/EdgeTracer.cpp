@@ -96,8 +96,11 @@ void CKantenVerfolgung::BaueListe(CEDGE_RGBA_List& list, int first, int last,
         if (box.IsEmpty()) {
             continue;
         }
+        if (IstHintergrund(region, record, box, background)) {
+            continue;
+        }
         const CMarkierung marks = MarkiereRegion(region, box);
-        if (marks.m_Pixels == 0 || IstHintergrund(record, marks, background)) {
+        if (marks.m_Pixels == 0) {
             continue;
         }
         VerfolgeRegion(list, region, box, marks);
@@ -157,15 +160,11 @@ void CKantenVerfolgung::MarkiereRandpixel(int32_t region, int y, int from, int t
         const bool rightSide = other(x + 1, y);
         E({x, y}) = uint8_t(kMarke + int(up) + int(down) + int(leftSide) + int(rightSide));
         ++marks.m_Pixels;
-        const bool onSide = x == 0 || x == m_Width - 1;
-        const bool onTopOrBottom = y == 0 || y == m_Height - 1;
-        if ((onSide && (!up || !down)) || (onTopOrBottom && (!leftSide || !rightSide))) {
-            marks.m_AmRand = true;
-        }
     }
 }
 
-bool CKantenVerfolgung::IstHintergrund(const DI_REGION& record, const CMarkierung& marks,
+bool CKantenVerfolgung::IstHintergrund(int32_t region, const DI_REGION& record,
+                                       const CPixelBox& box,
                                        const CHintergrundWahl& background) const {
     if (FarbAbstand(record.m_Colour, background.m_Farbe) > background.m_Toleranz) {
         return false;
@@ -174,9 +173,34 @@ bool CKantenVerfolgung::IstHintergrund(const DI_REGION& record, const CMarkierun
         case EHintergrundModus::Alle:
             return true;
         case EHintergrundModus::Aussen:
-            return marks.m_AmRand;
+            return LaeuftAmRand(region, box);
         case EHintergrundModus::Keiner:
             break;
+    }
+    return false;
+}
+
+bool CKantenVerfolgung::LaeuftAmRand(int32_t region, const CPixelBox& box) const {
+    auto own = [&](int x, int y) { return m_Regions.Get(x, y, -1) == region; };
+    for (const int x : {0, m_Width - 1}) {
+        if (x < box.m_Left || x > box.m_Right) {
+            continue;
+        }
+        for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
+            if (own(x, y) && (own(x, y - 1) || own(x, y + 1))) {
+                return true;
+            }
+        }
+    }
+    for (const int y : {0, m_Height - 1}) {
+        if (y < box.m_Top || y > box.m_Bottom) {
+            continue;
+        }
+        for (int x = box.m_Left; x <= box.m_Right; ++x) {
+            if (own(x, y) && (own(x - 1, y) || own(x + 1, y))) {
+                return true;
+            }
+        }
     }
     return false;
 }

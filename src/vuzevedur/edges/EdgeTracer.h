@@ -36,15 +36,21 @@ public:
 private:
     struct CMarkierung {
         int64_t m_Pixels = 0;
-        bool m_AmRand = false;  // runs along the picture's border
     };
 
     // Clears E over the box and one pixel around it, then marks the region's
     // pixels with 240 plus their sides that face the border or another region.
     CMarkierung MarkiereRegion(int32_t region, const CPixelBox& box);
     void MarkiereRandpixel(int32_t region, int y, int from, int to, CMarkierung& marks);
-    bool IstHintergrund(const DI_REGION& record, const CMarkierung& marks,
+    // Decided before the marking, which a background region (often most of
+    // the picture) is spared: only the picture's border rows and columns
+    // within the box are looked at.
+    bool IstHintergrund(int32_t region, const DI_REGION& record, const CPixelBox& box,
                         const CHintergrundWahl& background) const;
+    // Whether a pixel of the region within the box runs along the picture's
+    // border: one on a side column with a neighbour of its region above or
+    // below, or on the top or bottom row with one to the left or right.
+    bool LaeuftAmRand(int32_t region, const CPixelBox& box) const;
     // The edges of the marked region, appended to list.
     void VerfolgeRegion(CEDGE_RGBA_List& list, int32_t region, const CPixelBox& box,
                         const CMarkierung& marks);

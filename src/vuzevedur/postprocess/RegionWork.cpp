@@ -8,6 +8,76 @@
 #include "vuzevedur/records/Colour.h"
 #include "vuzevedur/records/Timing.h"
 
+namespace {
+
+// The first column from `from` on (before `to`) where one of the three rows
+// differs from d, else `to`. Blocks of columns are compared without branches
+// so that the compiler compares them several at a time: most of a picture's
+// pixels lie inside a region, and the scans of the post-processing pass over
+// every one of them.
+int RegionsArbeitErsteAbweichung(const int32_t* above, const int32_t* own, const int32_t* below,
+                                 int32_t d, int from, int to) {
+    constexpr int kBlock = 16;
+    int k = from;
+    for (; k + kBlock <= to; k += kBlock) {
+        uint32_t differs = 0;
+        for (int j = 0; j < kBlock; ++j) {
+            differs |= uint32_t(above[k + j] ^ d) | uint32_t(own[k + j] ^ d) |
+                       uint32_t(below[k + j] ^ d);
+        }
+        if (differs != 0) {
+            break;
+        }
+    }
+    while (k < to && above[k] == d && own[k] == d && below[k] == d) {
+        ++k;
+    }
+    return k;
+}
+
+// The end of the run of region d in a row that starts at `from`: the first
+// column before `to` of another region, else `to`.
+int RegionsArbeitLaufEnde(const int32_t* row, int32_t d, int from, int to) {
+    constexpr int kBlock = 16;
+    int k = from;
+    for (; k + kBlock <= to; k += kBlock) {
+        uint32_t differs = 0;
+        for (int j = 0; j < kBlock; ++j) {
+            differs |= uint32_t(row[k + j] ^ d);
+        }
+        if (differs != 0) {
+            break;
+        }
+    }
+    while (k < to && row[k] == d) {
+        ++k;
+    }
+    return k;
+}
+
+// Adds the colours of a run to sum; the channels are summed in 32 bits over
+// pieces short enough never to overflow.
+void RegionsArbeitAddiereLauf(CFarbSumme& sum, const PIXEL* colours, int count) {
+    constexpr int kStueck = 1 << 16;  // 65536 * 255 < 2^32
+    for (int start = 0; start < count; start += kStueck) {
+        const int end = std::min(count, start + kStueck);
+        uint32_t r = 0;
+        uint32_t g = 0;
+        uint32_t b = 0;
+        for (int i = start; i < end; ++i) {
+            r += colours[i].m_R;
+            g += colours[i].m_G;
+            b += colours[i].m_B;
+        }
+        sum.m_R += r;
+        sum.m_G += g;
+        sum.m_B += b;
+        sum.m_Count += end - start;
+    }
+}
+
+}  // namespace
+
 CRegionsArbeit::CRegionsArbeit(const DI_IMAGE_VUQ_RGBA& colours, DI_IMAGE_VUQ_RGBA& output,
                                CRegionMap& regions, CRegionArray& table,
                                const CArbeitsEinstellungen& settings)
@@ -55,19 +125,15 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
     // widens the box by its two ends.
     for (int y = 0; y < height; ++y) {
         const PIXEL* colours = m_A.m_Rows[y];
+        const int32_t* row = m_M.Row(y);
         for (int x = 0; x < width;) {
-            const int32_t k = m_M.At(x, y);
+            const int32_t k = row[x];
             const int start = x;
-            while (x < width && m_M.At(x, y) == k) {
-                ++x;
-            }
+            x = RegionsArbeitLaufEnde(row, k, x + 1, width);
             if (k <= 0 || k > regionCount) {
                 continue;
             }
-            CFarbSumme& sum = sums[size_t(k)];
-            for (int i = start; i < x; ++i) {
-                sum.Add(colours[i]);
-            }
+            RegionsArbeitAddiereLauf(sums[size_t(k)], colours + start, x - start);
             DI_REGION& record = m_Table[k];
             record.AddPixel(start, y);
             record.AddPixel(x - 1, y);
@@ -78,43 +144,18 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
         m_Table[i].m_Colour = sums[size_t(i)].Mean();
     }
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int32_t k = m_M.At(x, y);
+        const int32_t* row = m_M.Row(y);
+        PIXEL* painted = m_B.m_Rows[y];
+        for (int x = 0; x < width;) {
+            const int32_t k = row[x];
+            const int start = x;
+            x = RegionsArbeitLaufEnde(row, k, x + 1, width);
             if (k > 0 && k <= regionCount) {
-                PixelAt(m_B, x, y) = m_Table[k].m_Colour;
+                std::fill(painted + start, painted + x, m_Table[k].m_Colour);
             }
         }
     }
 }
-
-namespace {
-
-// The first column from `from` on (before `to`) where one of the three rows
-// differs from d, else `to`. Blocks of columns are compared without branches
-// so that the compiler compares them several at a time: most of a picture's
-// pixels lie inside a region, and the scans of the post-processing pass over
-// every one of them.
-int RegionsArbeitErsteAbweichung(const int32_t* above, const int32_t* own, const int32_t* below,
-                                 int32_t d, int from, int to) {
-    constexpr int kBlock = 16;
-    int k = from;
-    for (; k + kBlock <= to; k += kBlock) {
-        uint32_t differs = 0;
-        for (int j = 0; j < kBlock; ++j) {
-            differs |= uint32_t(above[k + j] ^ d) | uint32_t(own[k + j] ^ d) |
-                       uint32_t(below[k + j] ^ d);
-        }
-        if (differs != 0) {
-            break;
-        }
-    }
-    while (k < to && above[k] == d && own[k] == d && below[k] == d) {
-        ++k;
-    }
-    return k;
-}
-
-}  // namespace
 
 int CRegionsArbeit::EndeDesEinheitlichenLaufs(int x, int y) const {
     // The run's region is that of (x, y): its column was compared for x - 1.
