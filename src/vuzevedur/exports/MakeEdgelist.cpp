@@ -96,8 +96,7 @@ private:
         choice.m_Toleranz = m_Settings.m_Toleranz;
         choice.m_Farbe = background;
         if (findBackground) {
-            const std::optional<PIXEL> found =
-                FindeHintergrund(m_Picture, m_Settings.m_Toleranz);
+            const std::optional<PIXEL> found = FindeHintergrund(m_Picture, m_Settings.m_Toleranz);
             if (!found) {
                 return choice;
             }

@@ -100,6 +100,7 @@ private:
 
     // Steps of the line merge.
     bool IstLinienStueck(int32_t region);
+    void LoescheLinienMarken(const CPixelBox& box);
     bool VerschmelzeLinie(int32_t region);
     bool SucheFortsetzung(int32_t region, const CKette& line, CKette& continuation);
     bool Verbinde(int32_t region, const CKette& line, const CKette& continuation);
@@ -122,6 +123,9 @@ private:
     // a sparse map that no step has written would make every one of its pages.
     bool m_S1Benutzt = false;
     bool m_S2Benutzt = false;
+    std::vector<CPixelPos> m_LinienMarken;  // lines marked in S1 by the line merge
+    std::vector<CPixelPos> m_Randpixel;     // the thickness test of a line piece
+    std::vector<CPixelPos> m_ZweiterRing;
     std::vector<CPixelPos> m_VomErsten;  // the two fills of TrenneAb
     std::vector<CPixelPos> m_VomZweiten;
     // Sets found connected by earlier fills, and those each fill has reached.
