@@ -6,6 +6,7 @@
 
 #include "vuzevedur/edges/EdgeChain.h"
 #include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/RowScan.h"
 
 namespace {
 
@@ -100,25 +101,23 @@ void CKantenVerfolgung::BaueListe(CEDGE_RGBA_List& list, int first, int last,
             continue;
         }
         const CMarkierung marks = MarkiereRegion(region, box);
-        if (marks.m_Pixels == 0) {
-            continue;
+        if (marks.m_Pixels != 0) {
+            VerfolgeRegion(list, region, box, marks);
         }
-        VerfolgeRegion(list, region, box, marks);
+        LoescheMarken();
     }
 }
 
 CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
                                                                  const CPixelBox& box) {
-    const int left = std::max(box.m_Left - 1, 0);
-    const int right = std::min(box.m_Right + 1, m_Width - 1);
-    for (int y = std::max(box.m_Top - 1, 0); y <= std::min(box.m_Bottom + 1, m_Height - 1); ++y) {
-        std::fill_n(&m_E[size_t(y) * size_t(m_Width) + size_t(left)], right - left + 1, 0);
-    }
+    m_Markiert.assign(size_t(box.m_Bottom - box.m_Top + 1), CMarkierteSpalten{m_Width, -1});
+    m_MarkiertOben = box.m_Top;
     CMarkierung marks;
     for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
         // Off the picture's border all four neighbours exist and no pixel
-        // touches the picture's edge: the row's inner part goes without
-        // branches (pixels of other regions keep the 0 cleared above).
+        // touches the picture's edge: the region's runs in the row's inner
+        // part go without branches, and the stretches between them, where E
+        // stays 0, are only searched.
         const int from = box.m_Left;
         const int to = box.m_Right;
         const int innerFrom = std::max(from, 1);
@@ -128,15 +127,21 @@ CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
             const int32_t* own = m_Regions.Row(y);
             const int32_t* below = m_Regions.Row(y + 1);
             uint8_t* marksRow = &m_E[size_t(y) * size_t(m_Width)];
-            int64_t count = 0;
-            for (int x = innerFrom; x <= innerTo; ++x) {
-                const bool in = own[x] == region;
-                const int sides = int(above[x] != region) + int(below[x] != region) +
-                                  int(own[x - 1] != region) + int(own[x + 1] != region);
-                marksRow[x] = in ? uint8_t(kMarke + sides) : uint8_t(0);
-                count += in ? 1 : 0;
+            CMarkierteSpalten& marked = m_Markiert[size_t(y - box.m_Top)];
+            const int end = innerTo + 1;
+            for (int x = row_scan::ErsteMit(own, region, innerFrom, end); x < end;
+                 x = row_scan::ErsteMit(own, region, x, end)) {
+                const int runEnd = row_scan::ErsteOhne(own, region, x + 1, end);
+                for (int k = x; k < runEnd; ++k) {
+                    const int sides = int(above[k] != region) + int(below[k] != region) +
+                                      int(own[k - 1] != region) + int(own[k + 1] != region);
+                    marksRow[k] = uint8_t(kMarke + sides);
+                }
+                marks.m_Pixels += runEnd - x;
+                marked.m_Von = std::min(marked.m_Von, x);
+                marked.m_Bis = runEnd - 1;
+                x = runEnd;
             }
-            marks.m_Pixels += count;
             MarkiereRandpixel(region, y, from, std::min(to, innerFrom - 1), marks);
             MarkiereRandpixel(region, y, std::max(from, innerTo + 1), to, marks);
             continue;
@@ -144,6 +149,17 @@ CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
         MarkiereRandpixel(region, y, from, to, marks);
     }
     return marks;
+}
+
+void CKantenVerfolgung::LoescheMarken() {
+    for (size_t i = 0; i < m_Markiert.size(); ++i) {
+        const CMarkierteSpalten& marked = m_Markiert[i];
+        if (marked.m_Von <= marked.m_Bis) {
+            uint8_t* row = &m_E[size_t(m_MarkiertOben + int(i)) * size_t(m_Width)];
+            std::fill(row + marked.m_Von, row + marked.m_Bis + 1, uint8_t(0));
+        }
+    }
+    m_Markiert.clear();
 }
 
 // The pixels from..to of row y one by one, with the picture's border in view.
@@ -160,6 +176,9 @@ void CKantenVerfolgung::MarkiereRandpixel(int32_t region, int y, int from, int t
         const bool rightSide = other(x + 1, y);
         E({x, y}) = uint8_t(kMarke + int(up) + int(down) + int(leftSide) + int(rightSide));
         ++marks.m_Pixels;
+        CMarkierteSpalten& marked = m_Markiert[size_t(y - m_MarkiertOben)];
+        marked.m_Von = std::min(marked.m_Von, x);
+        marked.m_Bis = std::max(marked.m_Bis, x);
     }
 }
 
@@ -239,11 +258,10 @@ bool CKantenVerfolgung::SucheStart(const CPixelBox& box, CPixelPos& cursor) cons
     for (int y = cursor.y; y <= box.m_Bottom; ++y) {
         const int from = y == cursor.y ? cursor.x : box.m_Left;
         const uint8_t* row = &m_E[size_t(y) * size_t(m_Width)];
-        for (int x = from; x <= box.m_Right; ++x) {
-            if (row[x] > kMarke) {
-                cursor = {x, y};
-                return true;
-            }
+        const int x = row_scan::ErsteUeber(row, kMarke, from, box.m_Right + 1);
+        if (x <= box.m_Right) {
+            cursor = {x, y};
+            return true;
         }
     }
     return false;

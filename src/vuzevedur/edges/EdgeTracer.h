@@ -38,9 +38,12 @@ private:
         int64_t m_Pixels = 0;
     };
 
-    // Clears E over the box and one pixel around it, then marks the region's
-    // pixels with 240 plus their sides that face the border or another region.
+    // Marks the region's pixels in the box with 240 plus their sides that face
+    // the border or another region. E is 0 everywhere else: LoescheMarken
+    // clears what a region marked once its edges are traced, so a region's box
+    // (a thin diagonal line's spans the picture) is never cleared whole.
     CMarkierung MarkiereRegion(int32_t region, const CPixelBox& box);
+    void LoescheMarken();
     void MarkiereRandpixel(int32_t region, int y, int from, int to, CMarkierung& marks);
     // Decided before the marking, which a background region (often most of
     // the picture) is spared: only the picture's border rows and columns
@@ -73,4 +76,12 @@ private:
     int m_Width;
     int m_Height;
     std::vector<uint8_t> m_E;
+    // Per row of the box being marked, the first and the last marked column
+    // (none while m_Von > m_Bis).
+    struct CMarkierteSpalten {
+        int m_Von;
+        int m_Bis;
+    };
+    std::vector<CMarkierteSpalten> m_Markiert;
+    int m_MarkiertOben = 0;  // the box's top row
 };

@@ -97,6 +97,9 @@ void CRegionsArbeit::RegionenAufEinerLinieVerschmelzen() {
             m_S1.ClearBox(m_Table[i].Box());
         }
     }
+    if (marksKnown && m_LinienMarken.empty()) {
+        m_S1Benutzt = false;  // every mark made here has been cleared again
+    }
 }
 
 // The kept lines' marks within box are cleared, as clearing the box would;

@@ -6,54 +6,10 @@
 #include "platform/core/Tick.h"
 #include "vuzevedur/lines/LinePolicies.h"
 #include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/RowScan.h"
 #include "vuzevedur/records/Timing.h"
 
 namespace {
-
-// The first column from `from` on (before `to`) where one of the three rows
-// differs from d, else `to`. Blocks of columns are compared without branches
-// so that the compiler compares them several at a time: most of a picture's
-// pixels lie inside a region, and the scans of the post-processing pass over
-// every one of them.
-int RegionsArbeitErsteAbweichung(const int32_t* above, const int32_t* own, const int32_t* below,
-                                 int32_t d, int from, int to) {
-    constexpr int kBlock = 16;
-    int k = from;
-    for (; k + kBlock <= to; k += kBlock) {
-        uint32_t differs = 0;
-        for (int j = 0; j < kBlock; ++j) {
-            differs |= uint32_t(above[k + j] ^ d) | uint32_t(own[k + j] ^ d) |
-                       uint32_t(below[k + j] ^ d);
-        }
-        if (differs != 0) {
-            break;
-        }
-    }
-    while (k < to && above[k] == d && own[k] == d && below[k] == d) {
-        ++k;
-    }
-    return k;
-}
-
-// The end of the run of region d in a row that starts at `from`: the first
-// column before `to` of another region, else `to`.
-int RegionsArbeitLaufEnde(const int32_t* row, int32_t d, int from, int to) {
-    constexpr int kBlock = 16;
-    int k = from;
-    for (; k + kBlock <= to; k += kBlock) {
-        uint32_t differs = 0;
-        for (int j = 0; j < kBlock; ++j) {
-            differs |= uint32_t(row[k + j] ^ d);
-        }
-        if (differs != 0) {
-            break;
-        }
-    }
-    while (k < to && row[k] == d) {
-        ++k;
-    }
-    return k;
-}
 
 // Adds the colours of a run to sum; the channels are summed in 32 bits over
 // pieces short enough never to overflow.
@@ -129,7 +85,7 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
         for (int x = 0; x < width;) {
             const int32_t k = row[x];
             const int start = x;
-            x = RegionsArbeitLaufEnde(row, k, x + 1, width);
+            x = row_scan::ErsteOhne(row, k, x + 1, width);
             if (k <= 0 || k > regionCount) {
                 continue;
             }
@@ -149,7 +105,7 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
         for (int x = 0; x < width;) {
             const int32_t k = row[x];
             const int start = x;
-            x = RegionsArbeitLaufEnde(row, k, x + 1, width);
+            x = row_scan::ErsteOhne(row, k, x + 1, width);
             if (k > 0 && k <= regionCount) {
                 std::fill(painted + start, painted + x, m_Table[k].m_Colour);
             }
@@ -160,7 +116,7 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
 int CRegionsArbeit::EndeDesEinheitlichenLaufs(int x, int y) const {
     // The run's region is that of (x, y): its column was compared for x - 1.
     const int32_t d = m_M.At(x, y);
-    const int column = RegionsArbeitErsteAbweichung(m_M.Row(y - 1), m_M.Row(y), m_M.Row(y + 1), d,
+    const int column = row_scan::ErsteOhneInDrei(m_M.Row(y - 1), m_M.Row(y), m_M.Row(y + 1), d,
                                                     x + 1, m_M.Width());
     return column - 1;
 }
