@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vuzevedur/records/Directions.h"
+#include "vuzevedur/records/RowScan.h"
 
 namespace {
 
@@ -174,51 +175,67 @@ private:
     bool Gueltig(int32_t k) const {
         return k >= 1 && k < m_Table.GetSize() && !m_Table[k].IsEmpty();
     }
-    int32_t Region(int x, int y) const { return m_Regions.At(x, y); }
 
     // Region plane, 1 on the border, and inside the fewest steps + 1 from the
-    // border pixels above and to the left.
+    // border pixels above and to the left. Row by row in runs of one region:
+    // a run's ends lie beside another region (or the picture's side), so its
+    // pixels between are border pixels only by the rows above and below.
     void Vorwaerts() {
         for (int y = 0; y < m_Height; ++y) {
+            const int32_t* own = m_Regions.Row(y);
+            std::copy(own, own + m_Width, m_Map.m_Regionen[y]);
+            const bool edgeRow = y == 0 || y == m_Height - 1;
+            const int32_t* regionsAbove = edgeRow ? nullptr : m_Regions.Row(y - 1);
+            const int32_t* regionsBelow = edgeRow ? nullptr : m_Regions.Row(y + 1);
             uint16_t* distances = m_Map.m_Abstaende[y];
             const uint16_t* above = y > 0 ? m_Map.m_Abstaende[y - 1] : nullptr;
-            for (int x = 0; x < m_Width; ++x) {
-                const int32_t k = Region(x, y);
-                m_Map.m_Regionen[y][x] = k;
+            for (int x = 0; x < m_Width;) {
+                const int32_t k = own[x];
+                const int start = x;
+                x = row_scan::ErsteOhne(own, k, x + 1, m_Width);
                 if (!Gueltig(k)) {
                     continue;
                 }
-                const bool border = x == 0 || y == 0 || x == m_Width - 1 || y == m_Height - 1 ||
-                                    Region(x - 1, y) != k || Region(x + 1, y) != k ||
-                                    Region(x, y - 1) != k || Region(x, y + 1) != k;
-                if (border) {
-                    distances[x] = 1;
-                    continue;
+                distances[start] = 1;
+                distances[x - 1] = 1;
+                for (int i = start + 1; i < x - 1; ++i) {
+                    if (edgeRow || regionsAbove[i] != k || regionsBelow[i] != k) {
+                        distances[i] = 1;
+                        continue;
+                    }
+                    // Inside, both neighbours lie in the region and were swept.
+                    distances[i] = uint16_t(
+                        std::min(kOffen, std::min(int(distances[i - 1]), int(above[i])) + 1));
                 }
-                // Inside, both neighbours lie in the region and were swept.
-                distances[x] =
-                    uint16_t(std::min(kOffen, std::min(int(distances[x - 1]), int(above[x])) + 1));
             }
         }
     }
 
-    // The border pixels below and to the right; the inner distances.
+    // The border pixels below and to the right; the inner distances. Each
+    // run from its right end, which needs only its own row and the row below.
     void Rueckwaerts() {
         for (int y = m_Height - 1; y >= 0; --y) {
+            const int32_t* own = m_Regions.Row(y);
             uint16_t* distances = m_Map.m_Abstaende[y];
             const uint16_t* below = y + 1 < m_Height ? m_Map.m_Abstaende[y + 1] : nullptr;
-            for (int x = m_Width - 1; x >= 0; --x) {
-                const int32_t k = Region(x, y);
+            for (int x = 0; x < m_Width;) {
+                const int32_t k = own[x];
+                const int start = x;
+                x = row_scan::ErsteOhne(own, k, x + 1, m_Width);
                 if (!Gueltig(k)) {
                     continue;
                 }
-                int d = distances[x];
-                if (d != 1) {
-                    d = std::min(d, std::min(int(distances[x + 1]), int(below[x])) + 1);
-                    distances[x] = uint16_t(d);
+                uint16_t deepest = 0;
+                for (int i = x - 1; i >= start; --i) {
+                    int d = distances[i];
+                    if (d != 1) {
+                        d = std::min(d, std::min(int(distances[i + 1]), int(below[i])) + 1);
+                        distances[i] = uint16_t(d);
+                    }
+                    deepest = std::max(deepest, uint16_t(d));
                 }
                 uint16_t& inner = m_Innen[size_t(k)];
-                inner = std::max(inner, uint16_t(d));
+                inner = std::max(inner, deepest);
             }
         }
     }
