@@ -198,14 +198,17 @@ private:
                 }
                 distances[start] = 1;
                 distances[x - 1] = 1;
+                // The distance to the left is kept at hand rather than read
+                // back from the row just written.
+                int left = 1;
                 for (int i = start + 1; i < x - 1; ++i) {
                     if (edgeRow || regionsAbove[i] != k || regionsBelow[i] != k) {
-                        distances[i] = 1;
-                        continue;
+                        left = 1;
+                    } else {
+                        // Inside, both neighbours lie in the region and were swept.
+                        left = std::min(kOffen, std::min(left, int(above[i])) + 1);
                     }
-                    // Inside, both neighbours lie in the region and were swept.
-                    distances[i] = uint16_t(
-                        std::min(kOffen, std::min(int(distances[i - 1]), int(above[i])) + 1));
+                    distances[i] = uint16_t(left);
                 }
             }
         }
@@ -225,17 +228,19 @@ private:
                 if (!Gueltig(k)) {
                     continue;
                 }
-                uint16_t deepest = 0;
+                int deepest = 0;
+                int right = 0;  // the distance to the right, once swept
                 for (int i = x - 1; i >= start; --i) {
                     int d = distances[i];
                     if (d != 1) {
-                        d = std::min(d, std::min(int(distances[i + 1]), int(below[i])) + 1);
+                        d = std::min(d, std::min(right, int(below[i])) + 1);
                         distances[i] = uint16_t(d);
                     }
-                    deepest = std::max(deepest, uint16_t(d));
+                    right = d;
+                    deepest = std::max(deepest, d);
                 }
                 uint16_t& inner = m_Innen[size_t(k)];
-                inner = std::max(inner, deepest);
+                inner = std::max(inner, uint16_t(deepest));
             }
         }
     }
