@@ -23,10 +23,7 @@ constexpr size_t kDritteLinieGrenze = 5;
 void CRegionsArbeit::SchliesseLueckenInLinien() {
     m_Verbunden.Vergiss();
     LeereS1();
-    LeereS2();
-    // Every part of the gap closing marks in both.
-    m_S1Benutzt = true;
-    m_S2Benutzt = true;
+    m_S1Benutzt = true;  // every part of the gap closing marks in it
     for (int y = 0; y < m_M.Height(); ++y) {
         // Whether the pixel before had one region around it; closing a gap
         // changes the map, after which the next pixel is looked at whole.

@@ -119,9 +119,7 @@ void CRegionsArbeit::LoescheLinienMarken(const CPixelBox& box) {
 // Scans the region's box for its lines; true after a merge.
 bool CRegionsArbeit::VerschmelzeLinie(int32_t region) {
     const CPixelBox box = m_Table[region].Box();
-    // The line search, the continuation and the join mark in both.
-    m_S1Benutzt = true;
-    m_S2Benutzt = true;
+    m_S1Benutzt = true;  // the line search marks in it
     for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
         for (int x = box.m_Left; x <= box.m_Right; ++x) {
             if (m_M.At(x, y) != region || m_S1.At(x, y) != 0 ||

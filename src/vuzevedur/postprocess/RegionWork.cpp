@@ -107,7 +107,9 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
             const int start = x;
             x = row_scan::ErsteOhne(row, k, x + 1, width);
             if (k > 0 && k <= regionCount) {
-                std::fill(painted + start, painted + x, m_Table[k].m_Colour);
+                // A copy: the colour read through the table could alias the row.
+                const PIXEL colour = m_Table[k].m_Colour;
+                std::fill(painted + start, painted + x, colour);
             }
         }
     }
@@ -128,15 +130,23 @@ void CRegionsArbeit::LeereS1() {
     }
 }
 
-void CRegionsArbeit::LeereS2() {
-    if (m_S2Benutzt) {
-        m_S2.Clear();
-        m_S2Benutzt = false;
-    }
-}
-
 int CRegionsArbeit::Abstand(int32_t a, int32_t b) const {
     return FarbAbstand(m_Table[a].m_Colour, m_Table[b].m_Colour);
+}
+
+template <class Step>
+void CRegionsArbeit::JedeStrecke(const CPixelBox& box, int32_t region, Step step) {
+    const int left = std::max(box.m_Left, 0);
+    const int end = std::min(box.m_Right, m_M.Width() - 1) + 1;
+    for (int y = std::max(box.m_Top, 0); y <= std::min(box.m_Bottom, m_M.Height() - 1); ++y) {
+        const int32_t* row = m_M.Row(y);
+        for (int x = row_scan::ErsteMit(row, region, left, end); x < end;
+             x = row_scan::ErsteMit(row, region, x, end)) {
+            const int runEnd = row_scan::ErsteOhne(row, region, x + 1, end);
+            step(y, x, runEnd);
+            x = runEnd;
+        }
+    }
 }
 
 void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
@@ -159,25 +169,17 @@ void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
     }
     into.m_PixelCount += from.m_PixelCount;
     into.m_InnerDistance = std::max(into.m_InnerDistance, from.m_InnerDistance);
-    for (int y = std::max(oldBox.m_Top, 0); y <= std::min(oldBox.m_Bottom, m_M.Height() - 1); ++y) {
-        for (int x = std::max(oldBox.m_Left, 0); x <= std::min(oldBox.m_Right, m_M.Width() - 1);
-             ++x) {
-            if (m_M.At(x, y) == r) {
-                m_M.At(x, y) = k;
-            }
-        }
-    }
+    JedeStrecke(oldBox, r, [&](int y, int from, int to) {
+        std::fill(&m_M.At(from, y), &m_M.At(to - 1, y) + 1, k);
+    });
     const CPixelBox paint = into.m_Colour == before ? oldBox : into.Box();
-    for (int y = std::max(paint.m_Top, 0); y <= std::min(paint.m_Bottom, m_M.Height() - 1); ++y) {
-        for (int x = std::max(paint.m_Left, 0); x <= std::min(paint.m_Right, m_M.Width() - 1);
-             ++x) {
-            if (m_M.At(x, y) == k) {
-                PixelAt(m_B, x, y) = into.m_Colour;
-            }
-        }
-    }
+    const PIXEL colour = into.m_Colour;
+    JedeStrecke(paint, k, [&](int y, int from, int to) {
+        std::fill(&PixelAt(m_B, from, y), &PixelAt(m_B, to - 1, y) + 1, colour);
+    });
     m_Table[r].Reset();
 }
+
 
 void CRegionsArbeit::UebernehmePixel(CPixelPos p, int32_t region) {
     const int32_t old = m_M.At(p.x, p.y);
@@ -207,7 +209,6 @@ bool CRegionsArbeit::EckeNutzbar(CPixelPos corner, CPixelPos away, int32_t regio
     if (own == 0 || own == region) {
         return true;
     }
-    m_S2Benutzt = true;
     const CKette line = FolgeRegionsLinie(m_M, m_S2, own, corner, away, kEckLinieGrenze);
     return line.size() <= kEckLinieKurz &&
            (line.empty() || line.front() == corner || line.back() == corner);
@@ -317,7 +318,6 @@ void CRegionsArbeit::TrenneAb(CPixelPos first, CPixelPos second) {
     std::vector<CPixelPos>& fromSecond = m_VomZweiten;
     fromFirst.assign(1, first);
     fromSecond.assign(1, second);
-    m_S2Benutzt = true;
     m_S2.At(first.x, first.y) = kVonErstem;
     m_S2.At(second.x, second.y) = kVonZweitem;
     size_t readFirst = 0;

@@ -53,10 +53,13 @@ public:
 private:
     bool Inside(CPixelPos p) const { return m_M.Inside(p.x, p.y); }
     int32_t Region(CPixelPos p) const { return m_M.Get(p.x, p.y, -1); }
-    // Clear the scratch maps for a step that needs them so. Whatever passes a
-    // scratch map to a writer first sets its m_S1Benutzt or m_S2Benutzt.
+    // Clears S1 for a step that needs it so. Whatever passes S1 to a writer
+    // first sets m_S1Benutzt.
     void LeereS1();
-    void LeereS2();
+    // step(y, from, to) for every run of region's pixels in the part of box
+    // that lies on the map, row by row; a step may change the run it is given.
+    template <class Step>
+    void JedeStrecke(const CPixelBox& box, int32_t region, Step step);
     int Abstand(int32_t a, int32_t b) const;
     // Whether (x, y) lies off the map's border with all eight neighbours in
     // its own region: no neighbour offers a merge and no region line passes.
@@ -116,13 +119,18 @@ private:
     CRegionArray& m_Table;
     const CArbeitsEinstellungen& m_Settings;
     int m_T;
+    // S1 holds the lines a step has taken. Whether it may hold marks: a new
+    // map is clear, and a clear map is not cleared again, since at 4,000 x
+    // 4,000 a map is 64 MB and clearing a sparse map that no step has written
+    // would make every one of its pages.
     CRegionMap m_S1;
-    CRegionMap m_S2;
-    // Whether a scratch map may hold marks. A new map is clear, and a clear
-    // map is not cleared again: at 4,000 x 4,000 a map is 64 MB, and clearing
-    // a sparse map that no step has written would make every one of its pages.
     bool m_S1Benutzt = false;
-    bool m_S2Benutzt = false;
+    // S2 is the scratch map of the short walks and fills (crossing arms, line
+    // ends, neighbouring lines, the splitting fills): every one of them leaves
+    // it clear again (the line followers and fills release what they mark,
+    // TrenneAb clears its two fills), so it is clear between any two steps
+    // and never cleared whole.
+    CRegionMap m_S2;
     std::vector<CPixelPos> m_LinienMarken;  // lines marked in S1 by the line merge
     std::vector<CPixelPos> m_Randpixel;     // the thickness test of a line piece
     std::vector<CPixelPos> m_ZweiterRing;

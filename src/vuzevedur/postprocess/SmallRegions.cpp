@@ -29,7 +29,6 @@ int Dot(CPixelPos a, CPixelPos b) {
 
 CRegionsArbeit::CArm CRegionsArbeit::Arm(CPixelPos start, CPixelPos away, size_t limit) {
     CArm arm;
-    m_S2Benutzt = true;
     const CKette line = FolgeFarbLinie(m_B, m_S2, m_T, start, away, limit);
     if (line.size() <= 1) {
         arm.code =
