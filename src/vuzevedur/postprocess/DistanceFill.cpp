@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vuzevedur/records/RowScan.h"
+
 namespace {
 
 constexpr int kGroessterAbstand = 65535;
@@ -93,8 +95,9 @@ bool IstHoechstensZweiDick(const CRegionMap& regions, int32_t region, const CPix
     CPixelBox ring;
     for (int y = top; y <= bottom; ++y) {
         const int32_t* row = regions.Row(y);
-        for (int x = left; x <= right; ++x) {
-            if (row[x] == region && onBorder({x, y})) {
+        for (int x = row_scan::ErsteMit(row, region, left, right + 1); x <= right;
+             x = row_scan::ErsteMit(row, region, x + 1, right + 1)) {
+            if (onBorder({x, y})) {
                 border.push_back({x, y});
                 ring.Widen(x, y);
             }

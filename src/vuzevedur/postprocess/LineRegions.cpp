@@ -13,6 +13,7 @@
 #include "vuzevedur/postprocess/DistanceFill.h"
 #include "vuzevedur/postprocess/RegionWork.h"
 #include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/RowScan.h"
 
 namespace {
 
@@ -120,10 +121,14 @@ void CRegionsArbeit::LoescheLinienMarken(const CPixelBox& box) {
 bool CRegionsArbeit::VerschmelzeLinie(int32_t region) {
     const CPixelBox box = m_Table[region].Box();
     m_S1Benutzt = true;  // the line search marks in it
+    const int end = box.m_Right + 1;
     for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
-        for (int x = box.m_Left; x <= box.m_Right; ++x) {
-            if (m_M.At(x, y) != region || m_S1.At(x, y) != 0 ||
-                !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
+        // The region's pixels in row order, each found when it is reached: a
+        // join that fails may still have changed the map.
+        const int32_t* row = m_M.Row(y);
+        for (int x = row_scan::ErsteMit(row, region, box.m_Left, end); x < end;
+             x = row_scan::ErsteMit(row, region, x + 1, end)) {
+            if (m_S1.At(x, y) != 0 || !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
                 continue;
             }
             const CKette first = FolgeRegionsLinie(m_M, m_S1, region, {x, y}, {0, 1}, SIZE_MAX);

@@ -134,21 +134,6 @@ int CRegionsArbeit::Abstand(int32_t a, int32_t b) const {
     return FarbAbstand(m_Table[a].m_Colour, m_Table[b].m_Colour);
 }
 
-template <class Step>
-void CRegionsArbeit::JedeStrecke(const CPixelBox& box, int32_t region, Step step) {
-    const int left = std::max(box.m_Left, 0);
-    const int end = std::min(box.m_Right, m_M.Width() - 1) + 1;
-    for (int y = std::max(box.m_Top, 0); y <= std::min(box.m_Bottom, m_M.Height() - 1); ++y) {
-        const int32_t* row = m_M.Row(y);
-        for (int x = row_scan::ErsteMit(row, region, left, end); x < end;
-             x = row_scan::ErsteMit(row, region, x, end)) {
-            const int runEnd = row_scan::ErsteOhne(row, region, x + 1, end);
-            step(y, x, runEnd);
-            x = runEnd;
-        }
-    }
-}
-
 void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
     if (k == r || k <= 0 || r <= 0) {
         return;

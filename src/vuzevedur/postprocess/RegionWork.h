@@ -7,6 +7,7 @@
 // One object holds what all these steps share (the pictures, the region map
 // and table, two scratch maps); each step lives in a source file of its own.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "vuzevedur/postprocess/ConnectedSets.h"
 #include "vuzevedur/records/Region.h"
 #include "vuzevedur/records/RegionMap.h"
+#include "vuzevedur/records/RowScan.h"
 #include "vuzevedur/records/Settings.h"
 
 class CRegionsArbeit {
@@ -141,3 +143,18 @@ private:
     std::vector<int32_t> m_MengenVomErsten;
     std::vector<int32_t> m_MengenVomZweiten;
 };
+
+template <class Step>
+void CRegionsArbeit::JedeStrecke(const CPixelBox& box, int32_t region, Step step) {
+    const int left = std::max(box.m_Left, 0);
+    const int end = std::min(box.m_Right, m_M.Width() - 1) + 1;
+    for (int y = std::max(box.m_Top, 0); y <= std::min(box.m_Bottom, m_M.Height() - 1); ++y) {
+        const int32_t* row = m_M.Row(y);
+        for (int x = row_scan::ErsteMit(row, region, left, end); x < end;
+             x = row_scan::ErsteMit(row, region, x, end)) {
+            const int runEnd = row_scan::ErsteOhne(row, region, x + 1, end);
+            step(y, x, runEnd);
+            x = runEnd;
+        }
+    }
+}

@@ -137,11 +137,9 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
         int32_t best = 0;
         int bestDistance = 0;
         if (!region.BoxIsEmpty()) {
-            for (int y = region.m_Top; y <= region.m_Bottom; ++y) {
-                for (int x = region.m_Left; x <= region.m_Right; ++x) {
-                    if (m_M.At(x, y) != i) {
-                        continue;
-                    }
+            // The search for the neighbour changes nothing in the map.
+            JedeStrecke(region.Box(), i, [&](int y, int from, int to) {
+                for (int x = from; x < to; ++x) {
                     for (const CPixelPos& step : kNachbarn) {
                         const CPixelPos n{x + step.x, y + step.y};
                         const int32_t j = Region(n);
@@ -159,7 +157,7 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
                         bestDistance = distance;
                     }
                 }
-            }
+            });
         }
         if (best != 0) {
             Verschmelze(best, i);
@@ -167,13 +165,9 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
         }
         // No usable neighbour: the pixels are handed out one by one later.
         if (!region.BoxIsEmpty()) {
-            for (int y = region.m_Top; y <= region.m_Bottom; ++y) {
-                for (int x = region.m_Left; x <= region.m_Right; ++x) {
-                    if (m_M.At(x, y) == i) {
-                        m_M.At(x, y) = 0;
-                    }
-                }
-            }
+            JedeStrecke(region.Box(), i, [&](int y, int from, int to) {
+                std::fill(&m_M.At(from, y), &m_M.At(to - 1, y) + 1, 0);
+            });
         }
         m_Table[i].Reset();
     }
