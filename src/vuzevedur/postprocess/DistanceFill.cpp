@@ -8,16 +8,23 @@ namespace {
 
 constexpr int kGroessterAbstand = 65535;
 
+// The part of box that lies on the map.
+CPixelBox DistanceFillAufKarte(const CRegionMap& regions, const CPixelBox& box) {
+    return CPixelBox{std::max(box.m_Left, 0), std::min(box.m_Right, regions.Width() - 1),
+                     std::max(box.m_Top, 0), std::min(box.m_Bottom, regions.Height() - 1)};
+}
+
 }  // namespace
 
 uint16_t FuelleRegionsAbstaende(const CRegionMap& regions, int32_t region, const CPixelBox& box,
                                 AbstaendeZuGrenzen& map, int originX, int originY) {
     const int width = regions.Width();
     const int height = regions.Height();
-    const int left = std::max(box.m_Left, 0);
-    const int right = std::min(box.m_Right, width - 1);
-    const int top = std::max(box.m_Top, 0);
-    const int bottom = std::min(box.m_Bottom, height - 1);
+    const CPixelBox onMap = DistanceFillAufKarte(regions, box);
+    const int left = onMap.m_Left;
+    const int right = onMap.m_Right;
+    const int top = onMap.m_Top;
+    const int bottom = onMap.m_Bottom;
     auto distance = [&](int x, int y) -> uint16_t& {
         return map.m_Abstaende[y - originY][x - originX];
     };
@@ -72,10 +79,11 @@ bool IstHoechstensZweiDick(const CRegionMap& regions, int32_t region, const CPix
     constexpr CPixelPos kSeiten[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     const int width = regions.Width();
     const int height = regions.Height();
-    const int left = std::max(box.m_Left, 0);
-    const int right = std::min(box.m_Right, width - 1);
-    const int top = std::max(box.m_Top, 0);
-    const int bottom = std::min(box.m_Bottom, height - 1);
+    const CPixelBox onMap = DistanceFillAufKarte(regions, box);
+    const int left = onMap.m_Left;
+    const int right = onMap.m_Right;
+    const int top = onMap.m_Top;
+    const int bottom = onMap.m_Bottom;
     auto own = [&](CPixelPos p) { return regions.Get(p.x, p.y, -1) == region; };
     // For a pixel of the region: distance 1 in the filling (off the box the
     // filling gives none).

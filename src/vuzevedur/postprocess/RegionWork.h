@@ -58,6 +58,11 @@ private:
     // Clears S1 for a step that needs it so. Whatever passes S1 to a writer
     // first sets m_S1Benutzt.
     void LeereS1();
+    // step(x, y) for every pixel, in row order, that has a neighbour of
+    // another region or lies on the map's border; a step may change the map,
+    // after which the next pixel is looked at whole.
+    template <class Step>
+    void JederPixelAmRand(Step step);
     // step(y, from, to) for every run of region's pixels in the part of box
     // that lies on the map, row by row; a step may change the run it is given.
     template <class Step>
@@ -155,6 +160,25 @@ void CRegionsArbeit::JedeStrecke(const CPixelBox& box, int32_t region, Step step
             const int runEnd = row_scan::ErsteOhne(row, region, x + 1, end);
             step(y, x, runEnd);
             x = runEnd;
+        }
+    }
+}
+
+template <class Step>
+void CRegionsArbeit::JederPixelAmRand(Step step) {
+    for (int y = 0; y < m_M.Height(); ++y) {
+        // Whether the pixel before had one region around it: no step has run
+        // since, so only the column to the right of the next one is new.
+        bool uniform = false;
+        for (int x = 0; x < m_M.Width(); ++x) {
+            if (uniform) {
+                x = EndeDesEinheitlichenLaufs(x, y);
+                uniform = false;
+            } else if (InnenEinheitlich(x, y)) {
+                uniform = true;
+                continue;
+            }
+            step(x, y);
         }
     }
 }

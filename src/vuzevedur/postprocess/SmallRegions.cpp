@@ -176,38 +176,26 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
 void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
     const int bound = std::max(1, RoundToInt(m_T * 0.5));
     LeereS1();
-    for (int y = 0; y < m_M.Height(); ++y) {
-        // Whether the pixel before had one region around it; a merge below
-        // changes the map, after which the next pixel is looked at whole.
-        bool uniform = false;
-        for (int x = 0; x < m_M.Width(); ++x) {
-            if (uniform) {
-                x = EndeDesEinheitlichenLaufs(x, y);
-                uniform = false;
-            } else if (InnenEinheitlich(x, y)) {
-                uniform = true;
-                continue;
-            }
-            const int32_t d = m_M.At(x, y);
-            if (d <= 0) {
-                continue;
-            }
-            for (int ny = y - 1; ny <= y + 1; ++ny) {
-                for (int nx = x - 1; nx <= x + 1; ++nx) {
-                    const CPixelPos n{nx, ny};
-                    const int32_t f = Region(n);
-                    // Pixels without a region (0) are no region to merge.
-                    if (f <= 0 || f == d || Abstand(d, f) > bound ||
-                        !DiagonalErlaubt(bound, {x, y}, n)) {
-                        continue;
-                    }
-                    Verschmelze(d, f);
-                    const CPixelPos step{nx - x, ny - y};
-                    if (IsDiagonal(step) && Region({x, ny}) != d && Region({nx, y}) != d) {
-                        MacheKontaktVierfach(n, step, d);
-                    }
+    JederPixelAmRand([&](int x, int y) {
+        const int32_t d = m_M.At(x, y);
+        if (d <= 0) {
+            return;
+        }
+        for (int ny = y - 1; ny <= y + 1; ++ny) {
+            for (int nx = x - 1; nx <= x + 1; ++nx) {
+                const CPixelPos n{nx, ny};
+                const int32_t f = Region(n);
+                // Pixels without a region (0) are no region to merge.
+                if (f <= 0 || f == d || Abstand(d, f) > bound ||
+                    !DiagonalErlaubt(bound, {x, y}, n)) {
+                    continue;
+                }
+                Verschmelze(d, f);
+                const CPixelPos step{nx - x, ny - y};
+                if (IsDiagonal(step) && Region({x, ny}) != d && Region({nx, y}) != d) {
+                    MacheKontaktVierfach(n, step, d);
                 }
             }
         }
-    }
+    });
 }
