@@ -132,11 +132,14 @@ CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
             for (int x = row_scan::ErsteMit(own, region, innerFrom, end); x < end;
                  x = row_scan::ErsteMit(own, region, x, end)) {
                 const int runEnd = row_scan::ErsteOhne(own, region, x + 1, end);
+                // Within the run only the rows above and below can add a side;
+                // its ends add theirs to the left and to the right.
                 for (int k = x; k < runEnd; ++k) {
-                    const int sides = int(above[k] != region) + int(below[k] != region) +
-                                      int(own[k - 1] != region) + int(own[k + 1] != region);
-                    marksRow[k] = uint8_t(kMarke + sides);
+                    marksRow[k] =
+                        uint8_t(kMarke + int(above[k] != region) + int(below[k] != region));
                 }
+                marksRow[x] = uint8_t(marksRow[x] + int(own[x - 1] != region));
+                marksRow[runEnd - 1] = uint8_t(marksRow[runEnd - 1] + int(own[runEnd] != region));
                 marks.m_Pixels += runEnd - x;
                 marked.m_Von = std::min(marked.m_Von, x);
                 marked.m_Bis = runEnd - 1;
