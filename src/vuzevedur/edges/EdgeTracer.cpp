@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <new>
 
 #include "vuzevedur/edges/EdgeChain.h"
 #include "vuzevedur/records/Colour.h"
@@ -79,7 +80,13 @@ CKantenVerfolgung::CKantenVerfolgung(const CRegionMap& regions, const CRegionArr
       m_Table(table),
       m_Width(regions.Width()),
       m_Height(regions.Height()),
-      m_E(size_t(regions.Width()) * size_t(regions.Height()), 0) {}
+      m_E(static_cast<uint8_t*>(AllocateZeroedBlock(
+          std::max<size_t>(size_t(regions.Width()) * size_t(regions.Height()), 1),
+          EBlockNutzung::Verstreut))) {
+    if (!m_E) {
+        throw std::bad_alloc();
+    }
+}
 
 void CKantenVerfolgung::BaueListe(CEDGE_RGBA_List& list, int first, int last,
                                   const CHintergrundWahl& background) {

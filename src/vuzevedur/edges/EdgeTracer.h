@@ -4,6 +4,7 @@
 // midpoints of the pixel sides.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "vuzevedur/Vuzevedur.h"
@@ -11,6 +12,7 @@
 #include "vuzevedur/records/Directions.h"
 #include "vuzevedur/records/Region.h"
 #include "vuzevedur/records/RegionMap.h"
+#include "vuzevedur/records/ZeroedBlocks.h"
 
 // The background regions the edge list leaves out: those whose colour lies
 // within `m_Toleranz` of `m_Farbe`, as `m_Modus` says.
@@ -75,7 +77,12 @@ private:
     const CRegionArray& m_Table;
     int m_Width;
     int m_Height;
-    std::vector<uint8_t> m_E;
+    // One byte per pixel, taken zeroed from the system: only the pages under
+    // the regions traced are ever made.
+    struct CFreigabe {
+        void operator()(uint8_t* marks) const { ReleaseZeroedBlock(marks); }
+    };
+    std::unique_ptr<uint8_t[], CFreigabe> m_E;
     // Per row of the box being marked, the first and the last marked column
     // (none while m_Von > m_Bis).
     struct CMarkierteSpalten {
