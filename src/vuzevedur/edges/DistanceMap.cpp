@@ -199,15 +199,16 @@ private:
                 distances[start] = 1;
                 distances[x - 1] = 1;
                 // The distance to the left is kept at hand rather than read
-                // back from the row just written.
+                // back from the row just written, and all that does not
+                // depend on it is worked out first: a border pixel's 1 is
+                // below every distance from the left, so d = min(left + 1,
+                // own) with own = 1 on the border and the way from above
+                // inside (both neighbours lie in the region and were swept).
                 int left = 1;
                 for (int i = start + 1; i < x - 1; ++i) {
-                    if (edgeRow || regionsAbove[i] != k || regionsBelow[i] != k) {
-                        left = 1;
-                    } else {
-                        // Inside, both neighbours lie in the region and were swept.
-                        left = std::min(kOffen, std::min(left, int(above[i])) + 1);
-                    }
+                    const bool border = edgeRow || regionsAbove[i] != k || regionsBelow[i] != k;
+                    const int own = border ? 1 : std::min(kOffen, int(above[i]) + 1);
+                    left = std::min(left + 1, own);
                     distances[i] = uint16_t(left);
                 }
             }
@@ -231,13 +232,12 @@ private:
                 int deepest = 0;
                 int right = 0;  // the distance to the right, once swept
                 for (int i = x - 1; i >= start; --i) {
-                    int d = distances[i];
-                    if (d != 1) {
-                        d = std::min(d, std::min(right, int(below[i])) + 1);
-                        distances[i] = uint16_t(d);
-                    }
-                    right = d;
-                    deepest = std::max(deepest, d);
+                    // A border pixel keeps its 1 (below right + 1 as well).
+                    const int d = distances[i];
+                    const int own = d == 1 ? 1 : std::min(d, int(below[i]) + 1);
+                    right = std::min(own, right + 1);
+                    distances[i] = uint16_t(right);
+                    deepest = std::max(deepest, right);
                 }
                 uint16_t& inner = m_Innen[size_t(k)];
                 inner = std::max(inner, uint16_t(deepest));
