@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vuzevedur/records/Directions.h"
+#include "vuzevedur/records/RowScan.h"
 
 namespace {
 
@@ -174,51 +175,72 @@ private:
     bool Gueltig(int32_t k) const {
         return k >= 1 && k < m_Table.GetSize() && !m_Table[k].IsEmpty();
     }
-    int32_t Region(int x, int y) const { return m_Regions.At(x, y); }
 
     // Region plane, 1 on the border, and inside the fewest steps + 1 from the
-    // border pixels above and to the left.
+    // border pixels above and to the left. Row by row in runs of one region:
+    // a run's ends lie beside another region (or the picture's side), so its
+    // pixels between are border pixels only by the rows above and below.
     void Vorwaerts() {
         for (int y = 0; y < m_Height; ++y) {
+            const int32_t* own = m_Regions.Row(y);
+            std::copy(own, own + m_Width, m_Map.m_Regionen[y]);
+            const bool edgeRow = y == 0 || y == m_Height - 1;
+            const int32_t* regionsAbove = edgeRow ? nullptr : m_Regions.Row(y - 1);
+            const int32_t* regionsBelow = edgeRow ? nullptr : m_Regions.Row(y + 1);
             uint16_t* distances = m_Map.m_Abstaende[y];
             const uint16_t* above = y > 0 ? m_Map.m_Abstaende[y - 1] : nullptr;
-            for (int x = 0; x < m_Width; ++x) {
-                const int32_t k = Region(x, y);
-                m_Map.m_Regionen[y][x] = k;
+            for (int x = 0; x < m_Width;) {
+                const int32_t k = own[x];
+                const int start = x;
+                x = row_scan::ErsteOhne(own, k, x + 1, m_Width);
                 if (!Gueltig(k)) {
                     continue;
                 }
-                const bool border = x == 0 || y == 0 || x == m_Width - 1 || y == m_Height - 1 ||
-                                    Region(x - 1, y) != k || Region(x + 1, y) != k ||
-                                    Region(x, y - 1) != k || Region(x, y + 1) != k;
-                if (border) {
-                    distances[x] = 1;
-                    continue;
+                distances[start] = 1;
+                distances[x - 1] = 1;
+                // The distance to the left is kept at hand rather than read
+                // back from the row just written, and all that does not
+                // depend on it is worked out first: a border pixel's 1 is
+                // below every distance from the left, so d = min(left + 1,
+                // own) with own = 1 on the border and the way from above
+                // inside (both neighbours lie in the region and were swept).
+                int left = 1;
+                for (int i = start + 1; i < x - 1; ++i) {
+                    const bool border = edgeRow || regionsAbove[i] != k || regionsBelow[i] != k;
+                    const int own = border ? 1 : std::min(kOffen, int(above[i]) + 1);
+                    left = std::min(left + 1, own);
+                    distances[i] = uint16_t(left);
                 }
-                // Inside, both neighbours lie in the region and were swept.
-                distances[x] =
-                    uint16_t(std::min(kOffen, std::min(int(distances[x - 1]), int(above[x])) + 1));
             }
         }
     }
 
-    // The border pixels below and to the right; the inner distances.
+    // The border pixels below and to the right; the inner distances. Each
+    // run from its right end, which needs only its own row and the row below.
     void Rueckwaerts() {
         for (int y = m_Height - 1; y >= 0; --y) {
+            const int32_t* own = m_Regions.Row(y);
             uint16_t* distances = m_Map.m_Abstaende[y];
             const uint16_t* below = y + 1 < m_Height ? m_Map.m_Abstaende[y + 1] : nullptr;
-            for (int x = m_Width - 1; x >= 0; --x) {
-                const int32_t k = Region(x, y);
+            for (int x = 0; x < m_Width;) {
+                const int32_t k = own[x];
+                const int start = x;
+                x = row_scan::ErsteOhne(own, k, x + 1, m_Width);
                 if (!Gueltig(k)) {
                     continue;
                 }
-                int d = distances[x];
-                if (d != 1) {
-                    d = std::min(d, std::min(int(distances[x + 1]), int(below[x])) + 1);
-                    distances[x] = uint16_t(d);
+                int deepest = 0;
+                int right = 0;  // the distance to the right, once swept
+                for (int i = x - 1; i >= start; --i) {
+                    // A border pixel keeps its 1 (below right + 1 as well).
+                    const int d = distances[i];
+                    const int own = d == 1 ? 1 : std::min(d, int(below[i]) + 1);
+                    right = std::min(own, right + 1);
+                    distances[i] = uint16_t(right);
+                    deepest = std::max(deepest, right);
                 }
                 uint16_t& inner = m_Innen[size_t(k)];
-                inner = std::max(inner, uint16_t(d));
+                inner = std::max(inner, uint16_t(deepest));
             }
         }
     }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <new>
 
 #include "vuzevedur/edges/EdgeChain.h"
 #include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/RowScan.h"
 
 namespace {
 
@@ -78,7 +80,13 @@ CKantenVerfolgung::CKantenVerfolgung(const CRegionMap& regions, const CRegionArr
       m_Table(table),
       m_Width(regions.Width()),
       m_Height(regions.Height()),
-      m_E(size_t(regions.Width()) * size_t(regions.Height()), 0) {}
+      m_E(static_cast<uint8_t*>(AllocateZeroedBlock(
+          std::max<size_t>(size_t(regions.Width()) * size_t(regions.Height()), 1),
+          EBlockNutzung::Verstreut))) {
+    if (!m_E) {
+        throw std::bad_alloc();
+    }
+}
 
 void CKantenVerfolgung::BaueListe(CEDGE_RGBA_List& list, int first, int last,
                                   const CHintergrundWahl& background) {
@@ -96,26 +104,27 @@ void CKantenVerfolgung::BaueListe(CEDGE_RGBA_List& list, int first, int last,
         if (box.IsEmpty()) {
             continue;
         }
-        const CMarkierung marks = MarkiereRegion(region, box);
-        if (marks.m_Pixels == 0 || IstHintergrund(record, marks, background)) {
+        if (IstHintergrund(region, record, box, background)) {
             continue;
         }
-        VerfolgeRegion(list, region, box, marks);
+        const CMarkierung marks = MarkiereRegion(region, box);
+        if (marks.m_Pixels != 0) {
+            VerfolgeRegion(list, region, box, marks);
+        }
+        LoescheMarken();
     }
 }
 
 CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
                                                                  const CPixelBox& box) {
-    const int left = std::max(box.m_Left - 1, 0);
-    const int right = std::min(box.m_Right + 1, m_Width - 1);
-    for (int y = std::max(box.m_Top - 1, 0); y <= std::min(box.m_Bottom + 1, m_Height - 1); ++y) {
-        std::fill_n(&m_E[size_t(y) * size_t(m_Width) + size_t(left)], right - left + 1, 0);
-    }
+    m_Markiert.assign(size_t(box.m_Bottom - box.m_Top + 1), CMarkierteSpalten{m_Width, -1});
+    m_MarkiertOben = box.m_Top;
     CMarkierung marks;
     for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
         // Off the picture's border all four neighbours exist and no pixel
-        // touches the picture's edge: the row's inner part goes without
-        // branches (pixels of other regions keep the 0 cleared above).
+        // touches the picture's edge: the region's runs in the row's inner
+        // part go without branches, and the stretches between them, where E
+        // stays 0, are only searched.
         const int from = box.m_Left;
         const int to = box.m_Right;
         const int innerFrom = std::max(from, 1);
@@ -125,15 +134,24 @@ CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
             const int32_t* own = m_Regions.Row(y);
             const int32_t* below = m_Regions.Row(y + 1);
             uint8_t* marksRow = &m_E[size_t(y) * size_t(m_Width)];
-            int64_t count = 0;
-            for (int x = innerFrom; x <= innerTo; ++x) {
-                const bool in = own[x] == region;
-                const int sides = int(above[x] != region) + int(below[x] != region) +
-                                  int(own[x - 1] != region) + int(own[x + 1] != region);
-                marksRow[x] = in ? uint8_t(kMarke + sides) : uint8_t(0);
-                count += in ? 1 : 0;
+            CMarkierteSpalten& marked = m_Markiert[size_t(y - box.m_Top)];
+            const int end = innerTo + 1;
+            for (int x = row_scan::ErsteMit(own, region, innerFrom, end); x < end;
+                 x = row_scan::ErsteMit(own, region, x, end)) {
+                const int runEnd = row_scan::ErsteOhne(own, region, x + 1, end);
+                // Within the run only the rows above and below can add a side;
+                // its ends add theirs to the left and to the right.
+                for (int k = x; k < runEnd; ++k) {
+                    marksRow[k] =
+                        uint8_t(kMarke + int(above[k] != region) + int(below[k] != region));
+                }
+                marksRow[x] = uint8_t(marksRow[x] + int(own[x - 1] != region));
+                marksRow[runEnd - 1] = uint8_t(marksRow[runEnd - 1] + int(own[runEnd] != region));
+                marks.m_Pixels += runEnd - x;
+                marked.m_Von = std::min(marked.m_Von, x);
+                marked.m_Bis = runEnd - 1;
+                x = runEnd;
             }
-            marks.m_Pixels += count;
             MarkiereRandpixel(region, y, from, std::min(to, innerFrom - 1), marks);
             MarkiereRandpixel(region, y, std::max(from, innerTo + 1), to, marks);
             continue;
@@ -141,6 +159,17 @@ CKantenVerfolgung::CMarkierung CKantenVerfolgung::MarkiereRegion(int32_t region,
         MarkiereRandpixel(region, y, from, to, marks);
     }
     return marks;
+}
+
+void CKantenVerfolgung::LoescheMarken() {
+    for (size_t i = 0; i < m_Markiert.size(); ++i) {
+        const CMarkierteSpalten& marked = m_Markiert[i];
+        if (marked.m_Von <= marked.m_Bis) {
+            uint8_t* row = &m_E[size_t(m_MarkiertOben + int(i)) * size_t(m_Width)];
+            std::fill(row + marked.m_Von, row + marked.m_Bis + 1, uint8_t(0));
+        }
+    }
+    m_Markiert.clear();
 }
 
 // The pixels from..to of row y one by one, with the picture's border in view.
@@ -157,15 +186,14 @@ void CKantenVerfolgung::MarkiereRandpixel(int32_t region, int y, int from, int t
         const bool rightSide = other(x + 1, y);
         E({x, y}) = uint8_t(kMarke + int(up) + int(down) + int(leftSide) + int(rightSide));
         ++marks.m_Pixels;
-        const bool onSide = x == 0 || x == m_Width - 1;
-        const bool onTopOrBottom = y == 0 || y == m_Height - 1;
-        if ((onSide && (!up || !down)) || (onTopOrBottom && (!leftSide || !rightSide))) {
-            marks.m_AmRand = true;
-        }
+        CMarkierteSpalten& marked = m_Markiert[size_t(y - m_MarkiertOben)];
+        marked.m_Von = std::min(marked.m_Von, x);
+        marked.m_Bis = std::max(marked.m_Bis, x);
     }
 }
 
-bool CKantenVerfolgung::IstHintergrund(const DI_REGION& record, const CMarkierung& marks,
+bool CKantenVerfolgung::IstHintergrund(int32_t region, const DI_REGION& record,
+                                       const CPixelBox& box,
                                        const CHintergrundWahl& background) const {
     if (FarbAbstand(record.m_Colour, background.m_Farbe) > background.m_Toleranz) {
         return false;
@@ -174,9 +202,34 @@ bool CKantenVerfolgung::IstHintergrund(const DI_REGION& record, const CMarkierun
         case EHintergrundModus::Alle:
             return true;
         case EHintergrundModus::Aussen:
-            return marks.m_AmRand;
+            return LaeuftAmRand(region, box);
         case EHintergrundModus::Keiner:
             break;
+    }
+    return false;
+}
+
+bool CKantenVerfolgung::LaeuftAmRand(int32_t region, const CPixelBox& box) const {
+    auto own = [&](int x, int y) { return m_Regions.Get(x, y, -1) == region; };
+    for (const int x : {0, m_Width - 1}) {
+        if (x < box.m_Left || x > box.m_Right) {
+            continue;
+        }
+        for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
+            if (own(x, y) && (own(x, y - 1) || own(x, y + 1))) {
+                return true;
+            }
+        }
+    }
+    for (const int y : {0, m_Height - 1}) {
+        if (y < box.m_Top || y > box.m_Bottom) {
+            continue;
+        }
+        for (int x = box.m_Left; x <= box.m_Right; ++x) {
+            if (own(x, y) && (own(x - 1, y) || own(x + 1, y))) {
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -215,11 +268,10 @@ bool CKantenVerfolgung::SucheStart(const CPixelBox& box, CPixelPos& cursor) cons
     for (int y = cursor.y; y <= box.m_Bottom; ++y) {
         const int from = y == cursor.y ? cursor.x : box.m_Left;
         const uint8_t* row = &m_E[size_t(y) * size_t(m_Width)];
-        for (int x = from; x <= box.m_Right; ++x) {
-            if (row[x] > kMarke) {
-                cursor = {x, y};
-                return true;
-            }
+        const int x = row_scan::ErsteUeber(row, kMarke, from, box.m_Right + 1);
+        if (x <= box.m_Right) {
+            cursor = {x, y};
+            return true;
         }
     }
     return false;

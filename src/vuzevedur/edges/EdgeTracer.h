@@ -4,6 +4,7 @@
 // midpoints of the pixel sides.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "vuzevedur/Vuzevedur.h"
@@ -11,6 +12,7 @@
 #include "vuzevedur/records/Directions.h"
 #include "vuzevedur/records/Region.h"
 #include "vuzevedur/records/RegionMap.h"
+#include "vuzevedur/records/ZeroedBlocks.h"
 
 // The background regions the edge list leaves out: those whose colour lies
 // within `m_Toleranz` of `m_Farbe`, as `m_Modus` says.
@@ -36,15 +38,24 @@ public:
 private:
     struct CMarkierung {
         int64_t m_Pixels = 0;
-        bool m_AmRand = false;  // runs along the picture's border
     };
 
-    // Clears E over the box and one pixel around it, then marks the region's
-    // pixels with 240 plus their sides that face the border or another region.
+    // Marks the region's pixels in the box with 240 plus their sides that face
+    // the border or another region. E is 0 everywhere else: LoescheMarken
+    // clears what a region marked once its edges are traced, so a region's box
+    // (a thin diagonal line's spans the picture) is never cleared whole.
     CMarkierung MarkiereRegion(int32_t region, const CPixelBox& box);
+    void LoescheMarken();
     void MarkiereRandpixel(int32_t region, int y, int from, int to, CMarkierung& marks);
-    bool IstHintergrund(const DI_REGION& record, const CMarkierung& marks,
+    // Decided before the marking, which a background region (often most of
+    // the picture) is spared: only the picture's border rows and columns
+    // within the box are looked at.
+    bool IstHintergrund(int32_t region, const DI_REGION& record, const CPixelBox& box,
                         const CHintergrundWahl& background) const;
+    // Whether a pixel of the region within the box runs along the picture's
+    // border: one on a side column with a neighbour of its region above or
+    // below, or on the top or bottom row with one to the left or right.
+    bool LaeuftAmRand(int32_t region, const CPixelBox& box) const;
     // The edges of the marked region, appended to list.
     void VerfolgeRegion(CEDGE_RGBA_List& list, int32_t region, const CPixelBox& box,
                         const CMarkierung& marks);
@@ -66,5 +77,18 @@ private:
     const CRegionArray& m_Table;
     int m_Width;
     int m_Height;
-    std::vector<uint8_t> m_E;
+    // One byte per pixel, taken zeroed from the system: only the pages under
+    // the regions traced are ever made.
+    struct CFreigabe {
+        void operator()(uint8_t* marks) const { ReleaseZeroedBlock(marks); }
+    };
+    std::unique_ptr<uint8_t[], CFreigabe> m_E;
+    // Per row of the box being marked, the first and the last marked column
+    // (none while m_Von > m_Bis).
+    struct CMarkierteSpalten {
+        int m_Von;
+        int m_Bis;
+    };
+    std::vector<CMarkierteSpalten> m_Markiert;
+    int m_MarkiertOben = 0;  // the box's top row
 };

@@ -31,8 +31,9 @@ constexpr float kFertig = 1.0f;
 // The region of the point is number 2 (every other pixel is region 1).
 constexpr int kPunktRegionNummer = 2;
 
-// The edge list of one call: the work pictures, the region map and table live
-// as long as it.
+// The edge list of one call: the work picture, the region map and table live
+// as long as it. The caller's picture is only read, so it serves as the
+// colour source itself; the work picture B receives the region colours.
 class CKantenListenErzeugung {
 public:
     CKantenListenErzeugung(const DI_IMAGE_VUQ_RGBA& picture, AbstaendeZuGrenzen* distances,
@@ -77,14 +78,12 @@ private:
     bool Report(float fraction) { return m_Progress == nullptr || m_Progress(fraction); }
 
     bool ErzeugeArbeitsbilder() {
-        m_A = MakeRgbaImage(m_Picture.m_Width, m_Picture.m_Height);
         m_B = MakeRgbaImage(m_Picture.m_Width, m_Picture.m_Height);
-        if (!m_A || !m_B) {
+        if (!m_B) {
             return false;
         }
         m_M = std::make_unique<CRegionMap>(m_Picture.m_Width, m_Picture.m_Height,
                                            EBlockNutzung::Ganz);
-        CopyImage(m_Picture, *m_A);
         CopyImage(m_Picture, *m_B);
         return true;
     }
@@ -97,7 +96,7 @@ private:
         choice.m_Toleranz = m_Settings.m_Toleranz;
         choice.m_Farbe = background;
         if (findBackground) {
-            const std::optional<PIXEL> found = FindeHintergrund(*m_A, m_Settings.m_Toleranz);
+            const std::optional<PIXEL> found = FindeHintergrund(m_Picture, m_Settings.m_Toleranz);
             if (!found) {
                 return choice;
             }
@@ -114,7 +113,7 @@ private:
     CEdgeListPtr Fertigstellen(int regionCount, int first, int last,
                                const CHintergrundWahl& background,
                                const CFortschrittsPunkte& points) {
-        CRegionsArbeit work(*m_A, *m_B, *m_M, m_Regions, m_Settings);
+        CRegionsArbeit work(m_Picture, *m_B, *m_M, m_Regions, m_Settings);
         work.Run(regionCount, nullptr, 0.0f, 1.0f);
         if (!Report(points.m_Nachbearbeitet)) {
             return nullptr;
@@ -137,7 +136,6 @@ private:
     VuzevedurProgress m_Progress;
     CArbeitsEinstellungen m_Settings;
     DWORD m_Start;
-    CRgbaImagePtr m_A;
     CRgbaImagePtr m_B;
     std::unique_ptr<CRegionMap> m_M;
     CRegionArray m_Regions;

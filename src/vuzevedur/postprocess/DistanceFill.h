@@ -4,8 +4,10 @@
 // small regions with it.
 
 #include <cstdint>
+#include <vector>
 
 #include "vuzevedur/Vuzevedur.h"
+#include "vuzevedur/records/Directions.h"
 #include "vuzevedur/records/RegionMap.h"
 
 // Fills `map` for region `region` over `box` of the region map: the region
@@ -16,3 +18,11 @@
 // region without pixels in the box).
 uint16_t FuelleRegionsAbstaende(const CRegionMap& regions, int32_t region, const CPixelBox& box,
                                 AbstaendeZuGrenzen& map, int originX, int originY);
+
+// Whether the largest distance FuelleRegionsAbstaende gives region `region`
+// over `box` is 2 or less, found without a map: a pixel's distance up to 3
+// follows from its neighbourhood and the boxes of the first two rings, so
+// only the border pixels and their neighbours are looked at after one scan of
+// the box. `border` and `second` are work lists kept by the caller.
+bool IstHoechstensZweiDick(const CRegionMap& regions, int32_t region, const CPixelBox& box,
+                           std::vector<CPixelPos>& border, std::vector<CPixelPos>& second);

@@ -22,38 +22,31 @@ constexpr size_t kDritteLinieGrenze = 5;
 
 void CRegionsArbeit::SchliesseLueckenInLinien() {
     m_Verbunden.Vergiss();
-    m_S1.Clear();
-    m_S2.Clear();
-    for (int y = 0; y < m_M.Height(); ++y) {
-        // Whether the pixel before had one region around it; closing a gap
-        // changes the map, after which the next pixel is looked at whole.
-        bool uniform = false;
-        for (int x = 0; x < m_M.Width(); ++x) {
-            uniform = uniform ? InnenEinheitlichWeiter(x, y) : InnenEinheitlich(x, y);
-            const int32_t region = m_M.At(x, y);
-            if (m_S1.At(x, y) != 0 || region <= 0 || uniform ||
-                !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
-                continue;
-            }
-            CRegionsLinie politik(m_M, m_S1, region);
-            CLinienVerfolger<CRegionsLinie> verfolger(politik);
-            CKette line = verfolger.Verfolge({x, y}, {0, 1});
-            if (line.size() < kLueckenLinieMindestens) {
-                continue;
-            }
-            SchliesseEnden(line);
-            VerlaengereEnden(line);
-            for (size_t i = 1; i < line.size(); ++i) {
-                const CPixelPos q = line[i];
-                const CPixelPos step = q - line[i - 1];
-                if (std::abs(step.x) == 1 && std::abs(step.y) == 1 &&
-                    Region({q.x - step.x, q.y}) != region &&
-                    Region({q.x, q.y - step.y}) != region) {
-                    MacheKontaktVierfach(q, step, region);
-                }
+    LeereS1();
+    m_S1Benutzt = true;  // every part of the gap closing marks in it
+    JederPixelAmRand([&](int x, int y) {
+        const int32_t region = m_M.At(x, y);
+        if (m_S1.At(x, y) != 0 || region <= 0 ||
+            !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
+            return;
+        }
+        CRegionsLinie politik(m_M, m_S1, region);
+        CLinienVerfolger<CRegionsLinie> verfolger(politik);
+        CKette line = verfolger.Verfolge({x, y}, {0, 1});
+        if (line.size() < kLueckenLinieMindestens) {
+            return;
+        }
+        SchliesseEnden(line);
+        VerlaengereEnden(line);
+        for (size_t i = 1; i < line.size(); ++i) {
+            const CPixelPos q = line[i];
+            const CPixelPos step = q - line[i - 1];
+            if (std::abs(step.x) == 1 && std::abs(step.y) == 1 &&
+                Region({q.x - step.x, q.y}) != region && Region({q.x, q.y - step.y}) != region) {
+                MacheKontaktVierfach(q, step, region);
             }
         }
-    }
+    });
 }
 
 void CRegionsArbeit::SchliesseEnden(CKette& line) {

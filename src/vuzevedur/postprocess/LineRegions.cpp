@@ -13,6 +13,7 @@
 #include "vuzevedur/postprocess/DistanceFill.h"
 #include "vuzevedur/postprocess/RegionWork.h"
 #include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/RowScan.h"
 
 namespace {
 
@@ -67,20 +68,18 @@ std::vector<CPixelPos> Vorausring(CPixelPos end, CPixelPos v, int g) {
 }  // namespace
 
 bool CRegionsArbeit::IstLinienStueck(int32_t region) {
-    const CPixelBox box = m_Table[region].Box();
-    AbstaendeZuGrenzen* map =
-        NeueAbstaendeMap(box.m_Right - box.m_Left + 1, box.m_Bottom - box.m_Top + 1);
-    if (map == nullptr) {
-        throw std::bad_alloc();
-    }
-    const uint16_t thickness =
-        FuelleRegionsAbstaende(m_M, region, box, *map, box.m_Left, box.m_Top);
-    FreeAbstaendeMap(map);
-    return thickness <= kLinienDicke;
+    static_assert(kLinienDicke == 2, "the thickness test answers for two pixels");
+    return IstHoechstensZweiDick(m_M, region, m_Table[region].Box(), m_Randpixel, m_ZweiterRing);
 }
 
 void CRegionsArbeit::RegionenAufEinerLinieVerschmelzen() {
     m_Verbunden.Vergiss();
+    // On a clear scratch map the marks left behind are exactly the lines the
+    // search kept (every other mark is released where it is made), so those
+    // are cleared instead of the region's box, which for a thin diagonal
+    // piece is far larger than the piece.
+    const bool marksKnown = !m_S1Benutzt;
+    m_LinienMarken.clear();
     for (INT_PTR index = 1; index < m_Table.GetSize(); ++index) {
         const int32_t i = int32_t(index);
         if (m_Table[i].IsEmpty() || m_Table[i].m_PixelCount >= m_Settings.m_MinRegionGroesse ||
@@ -90,19 +89,46 @@ void CRegionsArbeit::RegionenAufEinerLinieVerschmelzen() {
         while (VerschmelzeLinie(i) && !m_Table[i].IsEmpty() &&
                m_Table[i].m_PixelCount < m_Settings.m_MinRegionGroesse) {
         }
-        if (!m_Table[i].BoxIsEmpty()) {
+        if (m_Table[i].BoxIsEmpty()) {
+            continue;
+        }
+        if (marksKnown) {
+            LoescheLinienMarken(m_Table[i].Box());
+        } else {
             m_S1.ClearBox(m_Table[i].Box());
         }
     }
+    if (marksKnown && m_LinienMarken.empty()) {
+        m_S1Benutzt = false;  // every mark made here has been cleared again
+    }
+}
+
+// The kept lines' marks within box are cleared, as clearing the box would;
+// those outside stay marked and listed.
+void CRegionsArbeit::LoescheLinienMarken(const CPixelBox& box) {
+    auto inBox = [&](CPixelPos p) {
+        return p.x >= box.m_Left && p.x <= box.m_Right && p.y >= box.m_Top && p.y <= box.m_Bottom;
+    };
+    for (const CPixelPos p : m_LinienMarken) {
+        if (inBox(p)) {
+            m_S1.At(p.x, p.y) = 0;
+        }
+    }
+    std::erase_if(m_LinienMarken, inBox);
 }
 
 // Scans the region's box for its lines; true after a merge.
 bool CRegionsArbeit::VerschmelzeLinie(int32_t region) {
     const CPixelBox box = m_Table[region].Box();
+    m_S1Benutzt = true;  // the line search marks in it
+    const int end = box.m_Right + 1;
     for (int y = box.m_Top; y <= box.m_Bottom; ++y) {
-        for (int x = box.m_Left; x <= box.m_Right; ++x) {
-            if (m_M.At(x, y) != region || m_S1.At(x, y) != 0 ||
-                !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
+        // The region's pixels in row order, each found when it is reached: a
+        // join that fails may still have changed the map.
+        const int32_t* row = m_M.Row(y);
+        for (int x = row_scan::ErsteMit(row, region, box.m_Left, end); x < end;
+             x = row_scan::ErsteMit(row, region, x + 1, end)) {
+            if (m_S1.At(x, y) != 0 || !RegionsLinieGehtWeiter(m_M, m_S1, {x, y}, {0, 1})) {
                 continue;
             }
             const CKette first = FolgeRegionsLinie(m_M, m_S1, region, {x, y}, {0, 1}, SIZE_MAX);
@@ -112,6 +138,7 @@ bool CRegionsArbeit::VerschmelzeLinie(int32_t region) {
             CRegionsLinie politik(m_M, m_S1, region);
             CLinienVerfolger<CRegionsLinie> verfolger(politik);
             CKette line = verfolger.Verfolge(first[0], first[1] - first[0]);
+            m_LinienMarken.insert(m_LinienMarken.end(), line.begin(), line.end());
             CKette continuation;
             if (!SucheFortsetzung(region, line, continuation)) {
                 std::reverse(line.begin(), line.end());

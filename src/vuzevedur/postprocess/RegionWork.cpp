@@ -6,7 +6,33 @@
 #include "platform/core/Tick.h"
 #include "vuzevedur/lines/LinePolicies.h"
 #include "vuzevedur/records/Colour.h"
+#include "vuzevedur/records/RowScan.h"
 #include "vuzevedur/records/Timing.h"
+
+namespace {
+
+// Adds the colours of a run to sum; the channels are summed in 32 bits over
+// pieces short enough never to overflow.
+void RegionsArbeitAddiereLauf(CFarbSumme& sum, const PIXEL* colours, int count) {
+    constexpr int kStueck = 1 << 16;  // 65536 * 255 < 2^32
+    for (int start = 0; start < count; start += kStueck) {
+        const int end = std::min(count, start + kStueck);
+        uint32_t r = 0;
+        uint32_t g = 0;
+        uint32_t b = 0;
+        for (int i = start; i < end; ++i) {
+            r += colours[i].m_R;
+            g += colours[i].m_G;
+            b += colours[i].m_B;
+        }
+        sum.m_R += r;
+        sum.m_G += g;
+        sum.m_B += b;
+        sum.m_Count += end - start;
+    }
+}
+
+}  // namespace
 
 CRegionsArbeit::CRegionsArbeit(const DI_IMAGE_VUQ_RGBA& colours, DI_IMAGE_VUQ_RGBA& output,
                                CRegionMap& regions, CRegionArray& table,
@@ -55,19 +81,15 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
     // widens the box by its two ends.
     for (int y = 0; y < height; ++y) {
         const PIXEL* colours = m_A.m_Rows[y];
+        const int32_t* row = m_M.Row(y);
         for (int x = 0; x < width;) {
-            const int32_t k = m_M.At(x, y);
+            const int32_t k = row[x];
             const int start = x;
-            while (x < width && m_M.At(x, y) == k) {
-                ++x;
-            }
+            x = row_scan::ErsteOhne(row, k, x + 1, width);
             if (k <= 0 || k > regionCount) {
                 continue;
             }
-            CFarbSumme& sum = sums[size_t(k)];
-            for (int i = start; i < x; ++i) {
-                sum.Add(colours[i]);
-            }
+            RegionsArbeitAddiereLauf(sums[size_t(k)], colours + start, x - start);
             DI_REGION& record = m_Table[k];
             record.AddPixel(start, y);
             record.AddPixel(x - 1, y);
@@ -78,12 +100,33 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
         m_Table[i].m_Colour = sums[size_t(i)].Mean();
     }
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int32_t k = m_M.At(x, y);
+        const int32_t* row = m_M.Row(y);
+        PIXEL* painted = m_B.m_Rows[y];
+        for (int x = 0; x < width;) {
+            const int32_t k = row[x];
+            const int start = x;
+            x = row_scan::ErsteOhne(row, k, x + 1, width);
             if (k > 0 && k <= regionCount) {
-                PixelAt(m_B, x, y) = m_Table[k].m_Colour;
+                // A copy: the colour read through the table could alias the row.
+                const PIXEL colour = m_Table[k].m_Colour;
+                std::fill(painted + start, painted + x, colour);
             }
         }
+    }
+}
+
+int CRegionsArbeit::EndeDesEinheitlichenLaufs(int x, int y) const {
+    // The run's region is that of (x, y): its column was compared for x - 1.
+    const int32_t d = m_M.At(x, y);
+    const int column = row_scan::ErsteOhneInDrei(m_M.Row(y - 1), m_M.Row(y), m_M.Row(y + 1), d,
+                                                    x + 1, m_M.Width());
+    return column - 1;
+}
+
+void CRegionsArbeit::LeereS1() {
+    if (m_S1Benutzt) {
+        m_S1.Clear();
+        m_S1Benutzt = false;
     }
 }
 
@@ -111,25 +154,17 @@ void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
     }
     into.m_PixelCount += from.m_PixelCount;
     into.m_InnerDistance = std::max(into.m_InnerDistance, from.m_InnerDistance);
-    for (int y = std::max(oldBox.m_Top, 0); y <= std::min(oldBox.m_Bottom, m_M.Height() - 1); ++y) {
-        for (int x = std::max(oldBox.m_Left, 0); x <= std::min(oldBox.m_Right, m_M.Width() - 1);
-             ++x) {
-            if (m_M.At(x, y) == r) {
-                m_M.At(x, y) = k;
-            }
-        }
-    }
+    JedeStrecke(oldBox, r, [&](int y, int from, int to) {
+        std::fill(&m_M.At(from, y), &m_M.At(to - 1, y) + 1, k);
+    });
     const CPixelBox paint = into.m_Colour == before ? oldBox : into.Box();
-    for (int y = std::max(paint.m_Top, 0); y <= std::min(paint.m_Bottom, m_M.Height() - 1); ++y) {
-        for (int x = std::max(paint.m_Left, 0); x <= std::min(paint.m_Right, m_M.Width() - 1);
-             ++x) {
-            if (m_M.At(x, y) == k) {
-                PixelAt(m_B, x, y) = into.m_Colour;
-            }
-        }
-    }
+    const PIXEL colour = into.m_Colour;
+    JedeStrecke(paint, k, [&](int y, int from, int to) {
+        std::fill(&PixelAt(m_B, from, y), &PixelAt(m_B, to - 1, y) + 1, colour);
+    });
     m_Table[r].Reset();
 }
+
 
 void CRegionsArbeit::UebernehmePixel(CPixelPos p, int32_t region) {
     const int32_t old = m_M.At(p.x, p.y);

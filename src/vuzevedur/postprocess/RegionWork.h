@@ -7,6 +7,7 @@
 // One object holds what all these steps share (the pictures, the region map
 // and table, two scratch maps); each step lives in a source file of its own.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "vuzevedur/postprocess/ConnectedSets.h"
 #include "vuzevedur/records/Region.h"
 #include "vuzevedur/records/RegionMap.h"
+#include "vuzevedur/records/RowScan.h"
 #include "vuzevedur/records/Settings.h"
 
 class CRegionsArbeit {
@@ -45,11 +47,26 @@ public:
     // must not be merged along the other line.
     bool DiagonalErlaubt(int bound, CPixelPos p, CPixelPos q);
 
-    CRegionMap& Scratch1() { return m_S1; }
+    CRegionMap& Scratch1() {
+        m_S1Benutzt = true;
+        return m_S1;
+    }
 
 private:
     bool Inside(CPixelPos p) const { return m_M.Inside(p.x, p.y); }
     int32_t Region(CPixelPos p) const { return m_M.Get(p.x, p.y, -1); }
+    // Clears S1 for a step that needs it so. Whatever passes S1 to a writer
+    // first sets m_S1Benutzt.
+    void LeereS1();
+    // step(x, y) for every pixel, in row order, that has a neighbour of
+    // another region or lies on the map's border; a step may change the map,
+    // after which the next pixel is looked at whole.
+    template <class Step>
+    void JederPixelAmRand(Step step);
+    // step(y, from, to) for every run of region's pixels in the part of box
+    // that lies on the map, row by row; a step may change the run it is given.
+    template <class Step>
+    void JedeStrecke(const CPixelBox& box, int32_t region, Step step);
     int Abstand(int32_t a, int32_t b) const;
     // Whether (x, y) lies off the map's border with all eight neighbours in
     // its own region: no neighbour offers a merge and no region line passes.
@@ -64,15 +81,11 @@ private:
         return (above[0] == d) & (above[1] == d) & (above[2] == d) & (own[0] == d) & (own[2] == d) &
                (below[0] == d) & (below[1] == d) & (below[2] == d);
     }
-    // The same for (x, y) when (x - 1, y) was found so and the map has not
-    // changed since: only the column to the right is new.
-    bool InnenEinheitlichWeiter(int x, int y) const {
-        if (x + 1 >= m_M.Width()) {
-            return false;
-        }
-        const int32_t d = m_M.At(x, y);
-        return (m_M.At(x + 1, y - 1) == d) & (m_M.At(x + 1, y) == d) & (m_M.At(x + 1, y + 1) == d);
-    }
+    // The end of a run of such pixels in row y: when (x - 1, y) was found so
+    // and the map has not changed since, each pixel from x on is so while the
+    // column to its right holds the same region. Returns the first pixel from
+    // x on that is not (the row's last pixel at the latest).
+    int EndeDesEinheitlichenLaufs(int x, int y) const;
     // Moves pixel p into region `region` (count and box, colour in B).
     void UebernehmePixel(CPixelPos p, int32_t region);
     // Gives pixel p the number `region` in the map; every change of a single
@@ -97,6 +110,7 @@ private:
 
     // Steps of the line merge.
     bool IstLinienStueck(int32_t region);
+    void LoescheLinienMarken(const CPixelBox& box);
     bool VerschmelzeLinie(int32_t region);
     bool SucheFortsetzung(int32_t region, const CKette& line, CKette& continuation);
     bool Verbinde(int32_t region, const CKette& line, const CKette& continuation);
@@ -112,8 +126,21 @@ private:
     CRegionArray& m_Table;
     const CArbeitsEinstellungen& m_Settings;
     int m_T;
+    // S1 holds the lines a step has taken. Whether it may hold marks: a new
+    // map is clear, and a clear map is not cleared again, since at 4,000 x
+    // 4,000 a map is 64 MB and clearing a sparse map that no step has written
+    // would make every one of its pages.
     CRegionMap m_S1;
+    bool m_S1Benutzt = false;
+    // S2 is the scratch map of the short walks and fills (crossing arms, line
+    // ends, neighbouring lines, the splitting fills): every one of them leaves
+    // it clear again (the line followers and fills release what they mark,
+    // TrenneAb clears its two fills), so it is clear between any two steps
+    // and never cleared whole.
     CRegionMap m_S2;
+    std::vector<CPixelPos> m_LinienMarken;  // lines marked in S1 by the line merge
+    std::vector<CPixelPos> m_Randpixel;     // the thickness test of a line piece
+    std::vector<CPixelPos> m_ZweiterRing;
     std::vector<CPixelPos> m_VomErsten;  // the two fills of TrenneAb
     std::vector<CPixelPos> m_VomZweiten;
     // Sets found connected by earlier fills, and those each fill has reached.
@@ -121,3 +148,37 @@ private:
     std::vector<int32_t> m_MengenVomErsten;
     std::vector<int32_t> m_MengenVomZweiten;
 };
+
+template <class Step>
+void CRegionsArbeit::JedeStrecke(const CPixelBox& box, int32_t region, Step step) {
+    const int left = std::max(box.m_Left, 0);
+    const int end = std::min(box.m_Right, m_M.Width() - 1) + 1;
+    for (int y = std::max(box.m_Top, 0); y <= std::min(box.m_Bottom, m_M.Height() - 1); ++y) {
+        const int32_t* row = m_M.Row(y);
+        for (int x = row_scan::ErsteMit(row, region, left, end); x < end;
+             x = row_scan::ErsteMit(row, region, x, end)) {
+            const int runEnd = row_scan::ErsteOhne(row, region, x + 1, end);
+            step(y, x, runEnd);
+            x = runEnd;
+        }
+    }
+}
+
+template <class Step>
+void CRegionsArbeit::JederPixelAmRand(Step step) {
+    for (int y = 0; y < m_M.Height(); ++y) {
+        // Whether the pixel before had one region around it: no step has run
+        // since, so only the column to the right of the next one is new.
+        bool uniform = false;
+        for (int x = 0; x < m_M.Width(); ++x) {
+            if (uniform) {
+                x = EndeDesEinheitlichenLaufs(x, y);
+                uniform = false;
+            } else if (InnenEinheitlich(x, y)) {
+                uniform = true;
+                continue;
+            }
+            step(x, y);
+        }
+    }
+}

@@ -127,7 +127,7 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
     // Sides first (above, right, left, below), then the diagonals.
     constexpr CPixelPos kNachbarn[] = {{0, -1}, {1, 0},  {-1, 0}, {0, 1},
                                        {1, 1},  {1, -1}, {-1, 1}, {-1, -1}};
-    m_S1.Clear();
+    LeereS1();
     for (INT_PTR index = 1; index < m_Table.GetSize(); ++index) {
         const int32_t i = int32_t(index);
         const DI_REGION region = m_Table[i];
@@ -137,11 +137,9 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
         int32_t best = 0;
         int bestDistance = 0;
         if (!region.BoxIsEmpty()) {
-            for (int y = region.m_Top; y <= region.m_Bottom; ++y) {
-                for (int x = region.m_Left; x <= region.m_Right; ++x) {
-                    if (m_M.At(x, y) != i) {
-                        continue;
-                    }
+            // The search for the neighbour changes nothing in the map.
+            JedeStrecke(region.Box(), i, [&](int y, int from, int to) {
+                for (int x = from; x < to; ++x) {
                     for (const CPixelPos& step : kNachbarn) {
                         const CPixelPos n{x + step.x, y + step.y};
                         const int32_t j = Region(n);
@@ -159,7 +157,7 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
                         bestDistance = distance;
                     }
                 }
-            }
+            });
         }
         if (best != 0) {
             Verschmelze(best, i);
@@ -167,13 +165,9 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
         }
         // No usable neighbour: the pixels are handed out one by one later.
         if (!region.BoxIsEmpty()) {
-            for (int y = region.m_Top; y <= region.m_Bottom; ++y) {
-                for (int x = region.m_Left; x <= region.m_Right; ++x) {
-                    if (m_M.At(x, y) == i) {
-                        m_M.At(x, y) = 0;
-                    }
-                }
-            }
+            JedeStrecke(region.Box(), i, [&](int y, int from, int to) {
+                std::fill(&m_M.At(from, y), &m_M.At(to - 1, y) + 1, 0);
+            });
         }
         m_Table[i].Reset();
     }
@@ -181,33 +175,27 @@ void CRegionsArbeit::EntferneZuKleineRegionen() {
 
 void CRegionsArbeit::VerschmelzeRegionenMitGleicherFarbe() {
     const int bound = std::max(1, RoundToInt(m_T * 0.5));
-    m_S1.Clear();
-    for (int y = 0; y < m_M.Height(); ++y) {
-        // Whether the pixel before had one region around it; a merge below
-        // changes the map, after which the next pixel is looked at whole.
-        bool uniform = false;
-        for (int x = 0; x < m_M.Width(); ++x) {
-            uniform = uniform ? InnenEinheitlichWeiter(x, y) : InnenEinheitlich(x, y);
-            const int32_t d = m_M.At(x, y);
-            if (d <= 0 || uniform) {
-                continue;
-            }
-            for (int ny = y - 1; ny <= y + 1; ++ny) {
-                for (int nx = x - 1; nx <= x + 1; ++nx) {
-                    const CPixelPos n{nx, ny};
-                    const int32_t f = Region(n);
-                    // Pixels without a region (0) are no region to merge.
-                    if (f <= 0 || f == d || Abstand(d, f) > bound ||
-                        !DiagonalErlaubt(bound, {x, y}, n)) {
-                        continue;
-                    }
-                    Verschmelze(d, f);
-                    const CPixelPos step{nx - x, ny - y};
-                    if (IsDiagonal(step) && Region({x, ny}) != d && Region({nx, y}) != d) {
-                        MacheKontaktVierfach(n, step, d);
-                    }
+    LeereS1();
+    JederPixelAmRand([&](int x, int y) {
+        const int32_t d = m_M.At(x, y);
+        if (d <= 0) {
+            return;
+        }
+        for (int ny = y - 1; ny <= y + 1; ++ny) {
+            for (int nx = x - 1; nx <= x + 1; ++nx) {
+                const CPixelPos n{nx, ny};
+                const int32_t f = Region(n);
+                // Pixels without a region (0) are no region to merge.
+                if (f <= 0 || f == d || Abstand(d, f) > bound ||
+                    !DiagonalErlaubt(bound, {x, y}, n)) {
+                    continue;
+                }
+                Verschmelze(d, f);
+                const CPixelPos step{nx - x, ny - y};
+                if (IsDiagonal(step) && Region({x, ny}) != d && Region({nx, y}) != d) {
+                    MacheKontaktVierfach(n, step, d);
                 }
             }
         }
-    }
+    });
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "vuzevedur/edges/DistanceMap.h"
 #include "vuzevedur/postprocess/DistanceFill.h"
 #include "vuzevedur/postprocess/RegionWork.h"
@@ -96,6 +99,58 @@ TEST(DistanceMap, EveryPixelOfAConcaveRegionGetsItsDistance) {
     }
     EXPECT_EQ(regions.table[l].m_InnerDistance, 3);
     EXPECT_EQ(zeros, 0);
+}
+
+// The line-piece test without a map answers as the filling's largest
+// distance does, also over a box wider than the region (a table's box only
+// grows while regions change).
+void VergleicheDickenTest(const DI_IMAGE_VUQ_RGBA& picture, int tolerance) {
+    CRegionen regions(picture, tolerance);
+    const int w = picture.m_Width;
+    const int h = picture.m_Height;
+    std::vector<CPixelPos> border;
+    std::vector<CPixelPos> second;
+    int thin = 0;
+    int thick = 0;
+    for (INT_PTR i = 1; i < regions.table.GetSize(); ++i) {
+        const CPixelBox wide = regions.table[i].Box();
+        for (const CPixelBox& box :
+             {regions.table[i].Box(),
+              CPixelBox{wide.m_Left - 3, wide.m_Right + 2, wide.m_Top - 1, wide.m_Bottom + 4}}) {
+            CKartePtr reference(NeueAbstaendeMap(w, h));
+            const bool expected =
+                FuelleRegionsAbstaende(regions.map, int32_t(i), box, *reference, 0, 0) <= 2;
+            EXPECT_EQ(IstHoechstensZweiDick(regions.map, int32_t(i), box, border, second), expected)
+                << "region " << i;
+            (expected ? thin : thick) += 1;
+        }
+    }
+    EXPECT_GT(thin, 0);
+    EXPECT_GT(thick, 0);
+}
+
+TEST(DistanceFill, TwoPixelThicknessTestEqualsTheFillingOnShapes) {
+    VergleicheDickenTest(*Formen(90, 64), 100);
+}
+
+TEST(DistanceFill, TwoPixelThicknessTestEqualsTheFillingOnAPicture) {
+    for (const int seed : {1, 5, 9}) {
+        VergleicheDickenTest(*Motiv(120, 90, seed), 400);
+    }
+}
+
+// Bands two and three pixels thick, straight and diagonal, with a bulge: the
+// answer changes exactly at the third pixel.
+TEST(DistanceFill, TwoPixelThicknessTestOnBands) {
+    const auto picture = Bild(60, 40, [](int x, int y) {
+        const bool flat = x >= 2 && x < 28 && y >= 3 && y < 5;     // 2 thick
+        const bool flat3 = x >= 2 && x < 28 && y >= 8 && y < 11;   // 3 thick
+        const bool diagonal = x > 32 && std::abs(x - 32 - y) < 2;  // 3 wide along a row
+        const bool bulge = x >= 2 && x < 28 && y >= 14 && y < 16;  // 2 thick ...
+        const bool knob = x >= 12 && x < 15 && y >= 16 && y < 19;  // ... with a 3 x 3 knob
+        return flat || flat3 || diagonal || bulge || knob ? kGruen : kWeiss;
+    });
+    VergleicheDickenTest(*picture, 100);
 }
 
 }  // namespace
