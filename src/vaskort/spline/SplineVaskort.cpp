@@ -268,3 +268,12 @@ double GetNearestPosInRange(const CSpline& curve, CFloatVect point, double* t, i
     }
     return best;
 }
+
+// The punching cut needs no segment boxes: it keeps its own cut for every
+// line, so the boxes stay empty and the boxed query is the plain one.
+CSpline::LineCutBoxes::LineCutBoxes(const CSpline& /*curve*/) {}
+
+int CSpline::IntersectLine(const CFloatLine& line, int mode, CXSplineLineArray& hits,
+                           const LineCutBoxes& /*boxes*/) const {
+    return IntersectLine(line, mode, hits, -1, -1);
+}
