@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "vuzevedur/Vuzevedur.h"
@@ -172,6 +173,27 @@ INSTANTIATE_TEST_SUITE_P(EdgeList, EdgeListPocket,
                          [](const testing::TestParamInfo<CTaschenFall>& info) {
                              return info.param.name;
                          });
+
+// A picture without pixels may come without rows: it gives an empty list,
+// with a distance map of its size as well.
+TEST(EdgeList, PicturesWithoutPixelsGiveEmptyLists) {
+    for (const auto& [w, h] : {std::pair{0, 5}, std::pair{7, 0}, std::pair{0, 0}}) {
+        DI_IMAGE_VUQ_RGBA picture;
+        picture.m_Width = w;
+        picture.m_Height = h;
+        AbstaendeZuGrenzen map;
+        map.m_Width = w;
+        map.m_Height = h;
+        for (AbstaendeZuGrenzen* distances : {static_cast<AbstaendeZuGrenzen*>(nullptr), &map}) {
+            for (const bool outerOnly : {false, true}) {
+                const CListePtr list(DI_MakeEdgelist(&picture, distances, nullptr, kToleranz, 0.0f,
+                                                     outerOnly, true, kWeiss));
+                ASSERT_TRUE(list) << w << " x " << h;
+                EXPECT_TRUE(list->IsEmpty());
+            }
+        }
+    }
+}
 
 TEST(EdgeList, RegionsAreListedByNumberEachOuterEdgeFirst) {
     const auto picture = Motiv(60, 50, 7);
