@@ -256,6 +256,9 @@ private:
 }  // namespace
 
 void FuelleAbstandsKarte(const CRegionMap& regions, CRegionArray& table, AbstaendeZuGrenzen& map) {
+    if (regions.Width() == 0 || regions.Height() == 0) {
+        return;  // no pixel to fill, and the map of an empty picture may have no rows
+    }
     if (std::max(regions.Width(), regions.Height()) < kGroessterAbstand) {
         CAbstandsSweeps(regions, table, map).Fuelle();
         return;

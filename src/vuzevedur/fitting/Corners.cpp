@@ -76,9 +76,9 @@ CPixelPos CEckenSuche::Gitter(size_t i) const {
 }
 
 size_t CEckenSuche::NaechsteVerschieden(size_t i) const {
-    const CPixelPos own = Gitter(i);
+    const CPixelPos own = Raster(i);
     for (size_t k = 1; k <= kSchritteBisVerschieden; ++k) {
-        if (!(Gitter(Nach(i, k)) == own)) {
+        if (!(Raster(Nach(i, k)) == own)) {
             return Nach(i, k);
         }
     }
@@ -86,9 +86,9 @@ size_t CEckenSuche::NaechsteVerschieden(size_t i) const {
 }
 
 size_t CEckenSuche::VorherigeVerschieden(size_t i) const {
-    const CPixelPos own = Gitter(i);
+    const CPixelPos own = Raster(i);
     for (size_t k = 1; k <= kSchritteBisVerschieden; ++k) {
-        if (!(Gitter(Vor(i, k)) == own)) {
+        if (!(Raster(Vor(i, k)) == own)) {
             return Vor(i, k);
         }
     }
@@ -99,26 +99,33 @@ size_t CEckenSuche::VorherigeVerschieden(size_t i) const {
 // at every new grid position; a point whose position lies far from the
 // window's mean is a candidate.
 bool CEckenSuche::Kandidaten() {
+    // No point moves here: each grid position is worked out once and looked
+    // up by the window, which asks for most of them several times.
+    m_RasterWerte.resize(m_Chain.size());
+    for (size_t i = 0; i < m_Chain.size(); ++i) {
+        m_RasterWerte[i] = Gitter(i);
+    }
+    m_RasterGilt = true;
     CPixelPos back[kFenster];
     CPixelPos ahead[kFenster];
     size_t lastAhead = 0;
     size_t lastBack = 0;
     for (int k = 0; k < kFenster; ++k) {
         lastAhead = NaechsteVerschieden(lastAhead);
-        ahead[k] = Gitter(lastAhead);
+        ahead[k] = Raster(lastAhead);
         lastBack = VorherigeVerschieden(lastBack);
-        back[k] = Gitter(lastBack);
+        back[k] = Raster(lastBack);
     }
     bool found = false;
-    CPixelPos previous = Gitter(0);
+    CPixelPos previous = Raster(0);
     for (size_t i = 0; i < m_Chain.size(); ++i) {
-        const CPixelPos g = Gitter(i);
+        const CPixelPos g = Raster(i);
         if (i > 0 && !(g == previous)) {
             std::copy_backward(back, back + kFenster - 1, back + kFenster);
             back[0] = previous;
             std::copy(ahead + 1, ahead + kFenster, ahead);
             lastAhead = NaechsteVerschieden(lastAhead);
-            ahead[kFenster - 1] = Gitter(lastAhead);
+            ahead[kFenster - 1] = Raster(lastAhead);
         }
         previous = g;
         CFitPunkt& p = m_Chain[i];
@@ -138,6 +145,7 @@ bool CEckenSuche::Kandidaten() {
             p.KeineEcke();
         }
     }
+    m_RasterGilt = false;
     return found;
 }
 

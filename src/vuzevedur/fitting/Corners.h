@@ -4,6 +4,8 @@
 // checked against the angle the outline makes there; a corner cut off by the
 // staircase is replaced by the point where its two sides meet.
 
+#include <vector>
+
 #include "vuzevedur/fitting/FitChain.h"
 #include "vuzevedur/records/Directions.h"
 
@@ -30,6 +32,8 @@ private:
     size_t Vor(size_t i, size_t k = 1) const {
         return (i + m_Chain.size() - k % m_Chain.size()) % m_Chain.size();
     }
+    // Gitter(i), from the values Kandidaten keeps while no point moves.
+    CPixelPos Raster(size_t i) const { return m_RasterGilt ? m_RasterWerte[i] : Gitter(i); }
     // Moves point `moved` onto the pixel corner shared by the sides of a and b.
     void AufPixelEcke(size_t a, size_t b, size_t moved);
 
@@ -51,4 +55,6 @@ private:
                                     float strength);
 
     CFitKette& m_Chain;
+    std::vector<CPixelPos> m_RasterWerte;
+    bool m_RasterGilt = false;
 };

@@ -10,11 +10,31 @@ constexpr size_t kKuerzesteGeglaetteteFolge = 4;
 
 }  // namespace
 
+bool CWhittakerGlaetter::Glaettbar(size_t n, double lambda) {
+    return n >= kKuerzesteGeglaetteteFolge && lambda > 0.0 && std::isfinite(lambda);
+}
+
 void CWhittakerGlaetter::Glaette(std::vector<double>& values, double lambda) {
-    const size_t n = values.size();
-    if (n < kKuerzesteGeglaetteteFolge || !(lambda > 0.0) || !std::isfinite(lambda)) {
+    if (!Glaettbar(values.size(), lambda)) {
         return;
     }
+    Zerlege(values.size(), lambda);
+    Loese(values);
+}
+
+void CWhittakerGlaetter::GlaetteBeide(std::vector<double>& xs, std::vector<double>& ys,
+                                      double lambda) {
+    if (!Glaettbar(xs.size(), lambda) || ys.size() != xs.size()) {
+        Glaette(xs, lambda);
+        Glaette(ys, lambda);
+        return;
+    }
+    Zerlege(xs.size(), lambda);
+    Loese(xs);
+    Loese(ys);
+}
+
+void CWhittakerGlaetter::Zerlege(size_t n, double lambda) {
     // The bands of A = I + lambda D'D: every row k of D is (1, -2, 1) at
     // k, k + 1, k + 2 and adds its outer product to A.
     std::vector<double>& a0 = m_D;
@@ -55,6 +75,13 @@ void CWhittakerGlaetter::Glaette(std::vector<double>& values, double lambda) {
             a2[i] = a2[i] / a0[i];
         }
     }
+}
+
+void CWhittakerGlaetter::Loese(std::vector<double>& values) const {
+    const size_t n = values.size();
+    const std::vector<double>& a0 = m_D;
+    const std::vector<double>& a1 = m_L1;
+    const std::vector<double>& a2 = m_L2;
     // Forward, diagonal and backward solves.
     for (size_t i = 1; i < n; ++i) {
         values[i] -= a1[i - 1] * values[i - 1];
@@ -89,8 +116,7 @@ void GlaetteKette(CFitKette& chain, double lambda, CWhittakerGlaetter& smoother)
             xs.push_back(chain[i].m_X);
             ys.push_back(chain[i].m_Y);
         }
-        smoother.Glaette(xs, lambda);
-        smoother.Glaette(ys, lambda);
+        smoother.GlaetteBeide(xs, ys, lambda);
         for (size_t i = start; i <= end; ++i) {
             chain[i].m_X = float(xs[i - start]);
             chain[i].m_Y = float(ys[i - start]);

@@ -13,8 +13,17 @@
 class CWhittakerGlaetter {
 public:
     void Glaette(std::vector<double>& values, double lambda);
+    // The same for two value lists of one length (a run's x and y), which
+    // share the matrix: it is factored once.
+    void GlaetteBeide(std::vector<double>& xs, std::vector<double>& ys, double lambda);
 
 private:
+    static bool Glaettbar(size_t n, double lambda);
+    // Factors I + lambda D'D for n values into the bands.
+    void Zerlege(size_t n, double lambda);
+    // Solves with the factored bands, in place.
+    void Loese(std::vector<double>& values) const;
+
     // The three bands of the factor L D L' of the pentadiagonal matrix.
     std::vector<double> m_D;
     std::vector<double> m_L1;

@@ -8,23 +8,16 @@ namespace {
 
 constexpr int kGroessterAbstand = 65535;
 
-// The part of box that lies on the map.
-CPixelBox DistanceFillAufKarte(const CRegionMap& regions, const CPixelBox& box) {
-    return CPixelBox{std::max(box.m_Left, 0), std::min(box.m_Right, regions.Width() - 1),
-                     std::max(box.m_Top, 0), std::min(box.m_Bottom, regions.Height() - 1)};
-}
-
 }  // namespace
 
 uint16_t FuelleRegionsAbstaende(const CRegionMap& regions, int32_t region, const CPixelBox& box,
                                 AbstaendeZuGrenzen& map, int originX, int originY) {
     const int width = regions.Width();
     const int height = regions.Height();
-    const CPixelBox onMap = DistanceFillAufKarte(regions, box);
-    const int left = onMap.m_Left;
-    const int right = onMap.m_Right;
-    const int top = onMap.m_Top;
-    const int bottom = onMap.m_Bottom;
+    const int left = std::max(box.m_Left, 0);
+    const int right = std::min(box.m_Right, width - 1);
+    const int top = std::max(box.m_Top, 0);
+    const int bottom = std::min(box.m_Bottom, height - 1);
     auto distance = [&](int x, int y) -> uint16_t& {
         return map.m_Abstaende[y - originY][x - originX];
     };
@@ -79,11 +72,8 @@ bool IstHoechstensZweiDick(const CRegionMap& regions, int32_t region, const CPix
     constexpr CPixelPos kSeiten[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     const int width = regions.Width();
     const int height = regions.Height();
-    const CPixelBox onMap = DistanceFillAufKarte(regions, box);
-    const int left = onMap.m_Left;
-    const int right = onMap.m_Right;
-    const int top = onMap.m_Top;
-    const int bottom = onMap.m_Bottom;
+    const CPixelBox onMap{std::max(box.m_Left, 0), std::min(box.m_Right, width - 1),
+                          std::max(box.m_Top, 0), std::min(box.m_Bottom, height - 1)};
     auto own = [&](CPixelPos p) { return regions.Get(p.x, p.y, -1) == region; };
     // For a pixel of the region: distance 1 in the filling (off the box the
     // filling gives none).
@@ -93,7 +83,8 @@ bool IstHoechstensZweiDick(const CRegionMap& regions, int32_t region, const CPix
                !own({p.x, p.y + 1});
     };
     auto inBox = [&](CPixelPos p) {
-        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+        return p.x >= onMap.m_Left && p.x <= onMap.m_Right && p.y >= onMap.m_Top &&
+               p.y <= onMap.m_Bottom;
     };
     // A pass fills only the inside of the box of the pass before.
     auto within = [](const CPixelBox& ring, CPixelPos p) {
@@ -101,10 +92,11 @@ bool IstHoechstensZweiDick(const CRegionMap& regions, int32_t region, const CPix
     };
     border.clear();
     CPixelBox ring;
-    for (int y = top; y <= bottom; ++y) {
+    const int end = onMap.m_Right + 1;
+    for (int y = onMap.m_Top; y <= onMap.m_Bottom; ++y) {
         const int32_t* row = regions.Row(y);
-        for (int x = row_scan::ErsteMit(row, region, left, right + 1); x <= right;
-             x = row_scan::ErsteMit(row, region, x + 1, right + 1)) {
+        for (int x = row_scan::ErsteMit(row, region, onMap.m_Left, end); x < end;
+             x = row_scan::ErsteMit(row, region, x + 1, end)) {
             if (onBorder({x, y})) {
                 border.push_back({x, y});
                 ring.Widen(x, y);

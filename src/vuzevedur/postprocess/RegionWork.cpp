@@ -79,7 +79,8 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
     std::vector<CFarbSumme> sums(size_t(regionCount) + 1);
     // By runs of one region in a row: a run adds its length to the count and
     // widens the box by its two ends.
-    for (int y = 0; y < height; ++y) {
+    // A picture without pixels may have no rows at all.
+    for (int y = 0; y < height && width > 0; ++y) {
         const PIXEL* colours = m_A.m_Rows[y];
         const int32_t* row = m_M.Row(y);
         for (int x = 0; x < width;) {
@@ -99,7 +100,7 @@ void CRegionsArbeit::RegionsStatistik(int regionCount) {
     for (INT_PTR i = 1; i <= regionCount; ++i) {
         m_Table[i].m_Colour = sums[size_t(i)].Mean();
     }
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height && width > 0; ++y) {
         const int32_t* row = m_M.Row(y);
         PIXEL* painted = m_B.m_Rows[y];
         for (int x = 0; x < width;) {
@@ -119,7 +120,7 @@ int CRegionsArbeit::EndeDesEinheitlichenLaufs(int x, int y) const {
     // The run's region is that of (x, y): its column was compared for x - 1.
     const int32_t d = m_M.At(x, y);
     const int column = row_scan::ErsteOhneInDrei(m_M.Row(y - 1), m_M.Row(y), m_M.Row(y + 1), d,
-                                                    x + 1, m_M.Width());
+                                                 x + 1, m_M.Width());
     return column - 1;
 }
 
@@ -164,7 +165,6 @@ void CRegionsArbeit::Verschmelze(int32_t k, int32_t r) {
     });
     m_Table[r].Reset();
 }
-
 
 void CRegionsArbeit::UebernehmePixel(CPixelPos p, int32_t region) {
     const int32_t old = m_M.At(p.x, p.y);

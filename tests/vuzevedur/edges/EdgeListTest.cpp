@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "vuzevedur/Vuzevedur.h"
@@ -119,22 +120,79 @@ TEST(EdgeList, RingGivesItsOuterEdgeAndOneHoleWithTheRingsPixels) {
     EXPECT_DOUBLE_EQ(Flaeche(*ring[0]) + Flaeche(*ring[1]), pixels);
 }
 
+// The white edges of a list.
+int Weisse(const CListePtr& list) {
+    int count = 0;
+    for (const CEDGE_RGBA* e : Kanten(*list)) {
+        count += e->m_Colour == kWeiss ? 1 : 0;
+    }
+    return count;
+}
+
 TEST(EdgeList, BackgroundModesLeaveOutAllOrOnlyOuterBackground) {
     // The white inside the ring has the background colour but does not touch
     // the picture's border.
     const auto picture = MitRing(15, 14, {2, 3, 10, 8}, {5, 5, 4, 3});
-    auto whites = [](const CListePtr& list) {
-        int count = 0;
-        for (const CEDGE_RGBA* e : Kanten(*list)) {
-            count += e->m_Colour == kWeiss ? 1 : 0;
-        }
-        return count;
-    };
-    EXPECT_EQ(whites(Liste(picture, true, nullptr, false)), 0);
-    EXPECT_EQ(whites(Liste(picture, true, nullptr, true)), 1);
+    EXPECT_EQ(Weisse(Liste(picture, true, nullptr, false)), 0);
+    EXPECT_EQ(Weisse(Liste(picture, true, nullptr, true)), 1);
     // Nothing is background when the given colour is far from every region:
     // the outer white with its hole, the ring with its hole, the inner white.
     EXPECT_EQ(Liste(picture, false, nullptr, false, kBlau)->GetCount(), 5);
+}
+
+// A white pocket inside a red frame that reaches the picture's border
+// through a gap: it runs along the border (and is outer background) only
+// where two of its pixels lie side by side on the border row or column.
+struct CTaschenFall {
+    const char* name;
+    bool top;    // the gap opens to the top row, else to the left column
+    int width;   // pixels of the gap along the border
+    int whites;  // white edges left with outer background only
+};
+
+class EdgeListPocket : public testing::TestWithParam<CTaschenFall> {};
+
+TEST_P(EdgeListPocket, RunsAlongTheBorderOnlyWithTwoPixelsSideBySide) {
+    const CTaschenFall& c = GetParam();
+    const CRechteck frame{0, 0, 12, 10};
+    const CRechteck pocket{3, 3, 5, 4};
+    const auto picture = Bild(16, 14, [&](int x, int y) {
+        const bool gap =
+            c.top ? (y < 3 && x >= 4 && x < 4 + c.width) : (x < 3 && y >= 4 && y < 4 + c.width);
+        return frame.Contains(x, y) && !pocket.Contains(x, y) && !gap ? kRot : kWeiss;
+    });
+    EXPECT_EQ(Weisse(Liste(picture, false, nullptr, true)), c.whites);
+    EXPECT_EQ(Weisse(Liste(picture, false, nullptr, false)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeList, EdgeListPocket,
+                         testing::Values(CTaschenFall{"TopOnePixel", true, 1, 1},
+                                         CTaschenFall{"TopTwoPixels", true, 2, 0},
+                                         CTaschenFall{"SideOnePixel", false, 1, 1},
+                                         CTaschenFall{"SideTwoPixels", false, 2, 0}),
+                         [](const testing::TestParamInfo<CTaschenFall>& info) {
+                             return info.param.name;
+                         });
+
+// A picture without pixels may come without rows: it gives an empty list,
+// with a distance map of its size as well.
+TEST(EdgeList, PicturesWithoutPixelsGiveEmptyLists) {
+    for (const auto& [w, h] : {std::pair{0, 5}, std::pair{7, 0}, std::pair{0, 0}}) {
+        DI_IMAGE_VUQ_RGBA picture;
+        picture.m_Width = w;
+        picture.m_Height = h;
+        AbstaendeZuGrenzen map;
+        map.m_Width = w;
+        map.m_Height = h;
+        for (AbstaendeZuGrenzen* distances : {static_cast<AbstaendeZuGrenzen*>(nullptr), &map}) {
+            for (const bool outerOnly : {false, true}) {
+                const CListePtr list(DI_MakeEdgelist(&picture, distances, nullptr, kToleranz, 0.0f,
+                                                     outerOnly, true, kWeiss));
+                ASSERT_TRUE(list) << w << " x " << h;
+                EXPECT_TRUE(list->IsEmpty());
+            }
+        }
+    }
 }
 
 TEST(EdgeList, RegionsAreListedByNumberEachOuterEdgeFirst) {
