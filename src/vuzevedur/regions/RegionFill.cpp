@@ -92,7 +92,7 @@ private:
         const int32_t end = run.right + 1;
         int32_t x = run.left;
         while (x < end) {
-            x += GenommeneStrecke(marks + x, end - x);
+            x += BelegteZellen(marks + x, end - x);
             if (x == end) {
                 break;
             }
@@ -115,45 +115,22 @@ private:
         }
     }
 
-    // Pixels go in blocks of this many through the tests below, which the
-    // compiler widens; the pixels after the last whole block go one by one.
-    static constexpr int32_t kBlock = 8;
-
-public:
-    // How many of the `count` cells from `marks` on belong to a region
-    // already, counted in whole blocks up to the first block with a free one.
-    static int32_t GenommeneStrecke(const int32_t* marks, int32_t count) {
-        int32_t n = 0;
-        while (n + kBlock <= count) {
-            uint32_t free = 0;
-            for (int32_t k = 0; k < kBlock; ++k) {
-                free |= uint32_t(marks[n + k] == 0);
-            }
-            if (free != 0) {
-                break;
-            }
-            n += kBlock;
-        }
-        return n;
-    }
-
-private:
     // How many of the `count` pixels from `row` on are free and of exactly the
     // colour of the pixel beside them in `from`, in whole blocks: each of
     // them joins the region.
     static int32_t GleicheFreieStrecke(const PIXEL* from, const PIXEL* row, const int32_t* marks,
                                        int32_t count) {
         int32_t n = 0;
-        while (n + kBlock <= count) {
+        while (n + kZellenBlock <= count) {
             uint32_t refused = 0;
-            for (int32_t k = 0; k < kBlock; ++k) {
+            for (int32_t k = 0; k < kZellenBlock; ++k) {
                 refused |=
                     uint32_t(marks[n + k] != 0) | (Farbwort(from[n + k]) ^ Farbwort(row[n + k]));
             }
             if (refused != 0) {
                 break;
             }
-            n += kBlock;
+            n += kZellenBlock;
         }
         return n;
     }
@@ -174,6 +151,21 @@ private:
 
 }  // namespace
 
+int32_t BelegteZellen(const int32_t* cells, int32_t count) {
+    int32_t n = 0;
+    while (n + kZellenBlock <= count) {
+        uint32_t free = 0;
+        for (int32_t k = 0; k < kZellenBlock; ++k) {
+            free |= uint32_t(cells[n + k] == 0);
+        }
+        if (free != 0) {
+            break;
+        }
+        n += kZellenBlock;
+    }
+    return n;
+}
+
 int MakeRegions(const DI_IMAGE_VUQ_RGBA& picture, CRegionMap& map, int tolerance) {
     CRegionsFuellung fill(picture, map, tolerance);
     int number = 1;
@@ -181,7 +173,7 @@ int MakeRegions(const DI_IMAGE_VUQ_RGBA& picture, CRegionMap& map, int tolerance
     for (int y = 0; y < map.Height(); ++y) {
         const int32_t* row = map.Row(y);
         for (int x = 0; x < width; ++x) {
-            x += CRegionsFuellung::GenommeneStrecke(row + x, width - x);
+            x += BelegteZellen(row + x, width - x);
             if (x < width && row[x] == 0) {
                 fill.Fuelle(x, y, number);
                 ++number;
