@@ -71,6 +71,10 @@ constexpr size_t kEngKanaele = sizeof(PIXEL);
 #ifdef VUZ_DUENNE_LINIEN_AVX2
 // The loader's own function multi-versioning would export the resolvers from
 // the library, so the choice is made here, once, by the processor's flags.
+bool DuenneLinienMitAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
 __attribute__((target("avx2"))) void EngeZeileAvx2(const uint8_t* const* rows, size_t width,
                                                    uint8_t* low, uint8_t* high, uint8_t* spread,
                                                    uint8_t* narrow, int tolerance) {
@@ -85,8 +89,7 @@ void EngeZeileStandard(const uint8_t* const* rows, size_t width, uint8_t* low, u
 void EngeZeile(const uint8_t* const* rows, size_t width, uint8_t* low, uint8_t* high,
                uint8_t* spread, uint8_t* narrow, int tolerance) {
 #ifdef VUZ_DUENNE_LINIEN_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
+    if (DuenneLinienMitAvx2()) {
         EngeZeileAvx2(rows, width, low, high, spread, narrow, tolerance);
         return;
     }
@@ -149,6 +152,53 @@ private:
     std::vector<uint8_t> m_Spanne;
 };
 
+// flat[x] for x in [first, last): whether the 3 x 3 pixels around x in the
+// three rows have one colour (the bits of `mask` of each pixel's word).
+[[gnu::always_inline]] inline void EinfarbigeZeileRumpf(const PIXEL* __restrict above,
+                                                        const PIXEL* __restrict row,
+                                                        const PIXEL* __restrict below, int first,
+                                                        int last, uint32_t mask,
+                                                        uint8_t* __restrict flat) {
+    auto word = [](const PIXEL& p) {
+        uint32_t value;
+        std::memcpy(&value, &p, sizeof value);
+        return value;
+    };
+    for (int x = first; x < last; ++x) {
+        const uint32_t c = word(row[x]);
+        const uint32_t differs = (word(above[x - 1]) ^ c) | (word(above[x]) ^ c) |
+                                 (word(above[x + 1]) ^ c) | (word(row[x - 1]) ^ c) |
+                                 (word(row[x + 1]) ^ c) | (word(below[x - 1]) ^ c) |
+                                 (word(below[x]) ^ c) | (word(below[x + 1]) ^ c);
+        flat[x] = (differs & mask) == 0 ? 1 : 0;
+    }
+}
+
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+__attribute__((target("avx2"))) void EinfarbigeZeileAvx2(const PIXEL* above, const PIXEL* row,
+                                                         const PIXEL* below, int first, int last,
+                                                         uint32_t mask, uint8_t* flat) {
+    EinfarbigeZeileRumpf(above, row, below, first, last, mask, flat);
+}
+void EinfarbigeZeileStandard(const PIXEL* above, const PIXEL* row, const PIXEL* below, int first,
+                             int last, uint32_t mask, uint8_t* flat) {
+    EinfarbigeZeileRumpf(above, row, below, first, last, mask, flat);
+}
+#endif
+
+void EinfarbigeZeile(const PIXEL* above, const PIXEL* row, const PIXEL* below, int first, int last,
+                     uint32_t mask, uint8_t* flat) {
+#ifdef VUZ_DUENNE_LINIEN_AVX2
+    if (DuenneLinienMitAvx2()) {
+        EinfarbigeZeileAvx2(above, row, below, first, last, mask, flat);
+        return;
+    }
+    EinfarbigeZeileStandard(above, row, below, first, last, mask, flat);
+#else
+    EinfarbigeZeileRumpf(above, row, below, first, last, mask, flat);
+#endif
+}
+
 // Pixels of a row measured at once for the one-colour test.
 constexpr int kEinfarbigBlock = 256;
 
@@ -167,22 +217,8 @@ void EinfarbigeFenster(const DI_IMAGE_VUQ_RGBA& picture, int tolerance, int y, i
     // A pixel as one word with its alpha byte masked off.
     static_assert(sizeof(PIXEL) == sizeof(uint32_t) && offsetof(PIXEL, m_A) == 3);
     const uint32_t rgbMask = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
-    const PIXEL* above = picture.m_Rows[y - 1];
-    const PIXEL* row = picture.m_Rows[y];
-    const PIXEL* below = picture.m_Rows[y + 1];
-    auto word = [](const PIXEL& p) {
-        uint32_t value;
-        std::memcpy(&value, &p, sizeof value);
-        return value;
-    };
-    for (int x = first; x < last; ++x) {
-        const uint32_t c = word(row[x]);
-        const uint32_t differs = (word(above[x - 1]) ^ c) | (word(above[x]) ^ c) |
-                                 (word(above[x + 1]) ^ c) | (word(row[x - 1]) ^ c) |
-                                 (word(row[x + 1]) ^ c) | (word(below[x - 1]) ^ c) |
-                                 (word(below[x]) ^ c) | (word(below[x + 1]) ^ c);
-        flat[x] = (differs & rgbMask) == 0 ? 1 : 0;
-    }
+    EinfarbigeZeile(picture.m_Rows[y - 1], picture.m_Rows[y], picture.m_Rows[y + 1], first, last,
+                    rgbMask, flat);
 }
 
 class CDuenneLinien {
