@@ -27,7 +27,7 @@ inline uint32_t DunkelWort(const PIXEL& p) {
 }
 
 inline void SetzeDunkelWort(PIXEL& p, uint32_t value) {
-    std::memcpy(&p, &value, sizeof value);
+    std::memcpy(static_cast<void*>(&p), &value, sizeof value);
 }
 
 // distances[x] = FarbAbstand(row[x], colour) for the `width` pixels of a row.
