@@ -11,6 +11,16 @@
 
 namespace {
 
+// Four cells, or four pixels as words, that the compiler takes in one go.
+using CVierZellen = int32_t __attribute__((vector_size(4 * sizeof(int32_t))));
+
+// Whether some element of the four is not 0.
+inline bool IrgendeineGesetzt(CVierZellen four) {
+    uint64_t halves[2];
+    std::memcpy(halves, &four, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // A pixel joins a region when it touches one of its pixels (four neighbours)
 // within the tolerance of that pixel's colour and lies within twice the
 // tolerance of the seed. That rule gives the same region whatever order the
@@ -122,12 +132,17 @@ private:
                                        int32_t count) {
         int32_t n = 0;
         while (n + kZellenBlock <= count) {
-            uint32_t refused = 0;
-            for (int32_t k = 0; k < kZellenBlock; ++k) {
-                refused |=
-                    uint32_t(marks[n + k] != 0) | (Farbwort(from[n + k]) ^ Farbwort(row[n + k]));
+            CVierZellen refused{};
+            for (int32_t k = 0; k < kZellenBlock; k += 4) {
+                CVierZellen cells;
+                CVierZellen above;
+                CVierZellen own;
+                std::memcpy(&cells, marks + n + k, sizeof cells);
+                std::memcpy(&above, from + n + k, sizeof above);
+                std::memcpy(&own, row + n + k, sizeof own);
+                refused |= cells | ((above ^ own) & int32_t(kFarbMaske));
             }
-            if (refused != 0) {
+            if (IrgendeineGesetzt(refused)) {
                 break;
             }
             n += kZellenBlock;
@@ -154,11 +169,13 @@ private:
 int32_t BelegteZellen(const int32_t* cells, int32_t count) {
     int32_t n = 0;
     while (n + kZellenBlock <= count) {
-        uint32_t free = 0;
-        for (int32_t k = 0; k < kZellenBlock; ++k) {
-            free |= uint32_t(cells[n + k] == 0);
+        CVierZellen free{};
+        for (int32_t k = 0; k < kZellenBlock; k += 4) {
+            CVierZellen block;
+            std::memcpy(&block, cells + n + k, sizeof block);
+            free |= block == 0;
         }
-        if (free != 0) {
+        if (IrgendeineGesetzt(free)) {
             break;
         }
         n += kZellenBlock;
