@@ -26,36 +26,31 @@ constexpr int kKurzeLinieBasis = 8;
 #define VUZ_DUENNE_LINIEN_AVX2 1
 #endif
 
-constexpr int kEngRand = 2;  // the square reaches this far from its middle
+constexpr int kEngRand = 1;  // the square reaches this far from its middle
 constexpr size_t kEngKanaele = sizeof(PIXEL);
 
-// One row of the narrow-square test. rows: the five picture rows around the
+// One row of the narrow-square test. rows: the three picture rows around the
 // row, as bytes (the alpha bytes ride along unused); low and high: scratch of
-// width * 4 bytes; spread: scratch of (width - 4) * 4 bytes; narrow[x] for
-// x = 2 .. width - 3 receives the answer.
+// width * 4 bytes; spread: scratch of (width - 2) * 4 bytes; narrow[x] for
+// x = 1 .. width - 2 receives the answer.
 [[gnu::always_inline]] inline void EngeZeileRumpf(const uint8_t* const* rows, size_t width,
                                                   uint8_t* __restrict low, uint8_t* __restrict high,
                                                   uint8_t* __restrict spread,
                                                   uint8_t* __restrict narrow, int tolerance) {
-    // Smallest and largest value of each byte over the five rows.
+    // Smallest and largest value of each byte over the three rows.
     const size_t bytes = width * kEngKanaele;
     const uint8_t* __restrict r0 = rows[0];
     const uint8_t* __restrict r1 = rows[1];
     const uint8_t* __restrict r2 = rows[2];
-    const uint8_t* __restrict r3 = rows[3];
-    const uint8_t* __restrict r4 = rows[4];
     for (size_t i = 0; i < bytes; ++i) {
-        low[i] = std::min(std::min(std::min(r0[i], r1[i]), std::min(r2[i], r3[i])), r4[i]);
-        high[i] = std::max(std::max(std::max(r0[i], r1[i]), std::max(r2[i], r3[i])), r4[i]);
+        low[i] = std::min(std::min(r0[i], r1[i]), r2[i]);
+        high[i] = std::max(std::max(r0[i], r1[i]), r2[i]);
     }
-    // Then over the five columns: element i belongs to the pixel i / 4 + 2.
+    // Then over the three columns: element i belongs to the pixel i / 4 + 1.
     const size_t inner = (width - 2 * kEngRand) * kEngKanaele;
     for (size_t i = 0; i < inner; ++i) {
-        const uint8_t a = std::min(
-            std::min(std::min(low[i], low[i + 4]), std::min(low[i + 8], low[i + 12])), low[i + 16]);
-        const uint8_t b =
-            std::max(std::max(std::max(high[i], high[i + 4]), std::max(high[i + 8], high[i + 12])),
-                     high[i + 16]);
+        const uint8_t a = std::min(std::min(low[i], low[i + 4]), low[i + 8]);
+        const uint8_t b = std::max(std::max(high[i], high[i + 4]), high[i + 8]);
         spread[i] = uint8_t(b - a);
     }
     const size_t pixels = width - 2 * kEngRand;
@@ -108,7 +103,7 @@ int NaechsteNull(const uint8_t* flags, int from, int to) {
     return found == nullptr ? to : int(static_cast<const uint8_t*>(found) - flags);
 }
 
-// Per row of a picture, which pixels have a 5 x 5 square around them that
+// Per row of a picture, which pixels have a 3 x 3 square around them that
 // lies inside the picture and is narrow: the sum of the squared spreads of
 // red, green and blue stays within the tolerance, so any two of its pixels
 // are within the tolerance of each other.
@@ -145,8 +140,8 @@ private:
     int m_Toleranz;
     size_t m_Width;
     std::vector<uint8_t> m_Eng;
-    // Per byte of a row: smallest and largest over the five rows, then the
-    // spread over the five columns as well.
+    // Per byte of a row: smallest and largest over the three rows, then the
+    // spread over the three columns as well.
     std::vector<uint8_t> m_Min;
     std::vector<uint8_t> m_Max;
     std::vector<uint8_t> m_Spanne;
@@ -506,8 +501,12 @@ private:
         CEngesFenster narrow(m_B, m_T);
         for (int y = 0; y < m_N.Height(); ++y) {
             narrow.Zeile(y);
-            // The first double-width step reads only the 5 x 5 square and
-            // needs a pixel in it that is not similar.
+            // A double-width line starts only where its first step finds a
+            // side that ends: p's neighbour away from the side, or the
+            // neighbour of the step's pixel away from it, is not similar. Both
+            // lie in the 3 x 3 square around p, so where that square is
+            // narrow (every two of its pixels within the tolerance, which is
+            // within twice of the start too) no line starts.
             for (int x = narrow.NaechsteWeite(0); x < m_N.Width();
                  x = narrow.NaechsteWeite(x + 1)) {
                 if (m_N.At(x, y) == 0 && FolgeDoppelteLinie({x, y}, number)) {
